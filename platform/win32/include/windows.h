@@ -86,3 +86,44 @@ typedef HKEY__* HKEY;
 #define DLL_THREAD_DETACH 3
 
 #define MAX_PATH 260
+
+// ---------------------------------------------------------------------------------------------------------
+// Further base types.
+typedef BOOL* LPBOOL;
+typedef LONG* PLONG;
+typedef LONG LSTATUS;
+typedef DWORD REGSAM;
+typedef HKEY* PHKEY;
+typedef WORD ATOM;
+typedef int64_t LONG64;
+typedef uint64_t DWORD64;
+typedef uint64_t ULONG64;
+typedef char16_t* PWSTR;
+typedef const char16_t* PCWSTR;
+typedef void* PVOID;
+typedef DWORD* PDWORD;
+
+struct FILETIME {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+};
+typedef FILETIME* PFILETIME;
+typedef FILETIME* LPFILETIME;
+
+struct SECURITY_ATTRIBUTES {
+  DWORD nLength;
+  LPVOID lpSecurityDescriptor;
+  BOOL bInheritHandle;
+};
+typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
+
+// Resource ids passed where a name is expected.
+#define MAKEINTRESOURCEW(i) ((LPWSTR)((ULONG_PTR)((WORD)(i))))
+#define MAKEINTRESOURCE MAKEINTRESOURCEW
+#define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
+
+#include "winerror.h"
+#include "winbase_rv.h"
+#include "winnls_rv.h"
+#include "winreg_rv.h"
+#include "winuser_rv.h"

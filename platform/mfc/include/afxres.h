@@ -1,0 +1,11 @@
+#pragma once
+// The MFC resource chain: the current resource handle and the string look-up across the extension
+// libraries linked into the chain.
+#include "windows.h"
+
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE instance);
+HINSTANCE AfxGetInstanceHandle();
+// The module that holds string `id`: the current resource handle first, then every extension library in
+// the chain, then the host program; the current resource handle when none holds it.
+HINSTANCE AfxFindStringResourceHandle(UINT id);

@@ -1,0 +1,43 @@
+#pragma once
+// Text services shared by the Windows and MFC stand-ins: length, case mapping, code-page conversion and the
+// Windows printf formatter, all on UTF-16 code units.
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+namespace rv {
+
+// Length of a NUL-terminated UTF-16 string; 0 for null.
+size_t strLen(const char16_t* s);
+
+// Simple (one-to-one) case mapping for Latin, Latin-1, Latin Extended-A, Greek and Cyrillic, as the
+// Windows locale-neutral mapping does; every other code unit maps to itself.
+char16_t toUpper(char16_t c);
+char16_t toLower(char16_t c);
+// Ordinal comparison after lower-casing both sides; <0, 0 or >0.
+int compareNoCase(std::u16string_view a, std::u16string_view b);
+// White space in the sense of iswspace.
+bool isSpace(char16_t c);
+
+// UTF-8 at the OS boundary; an invalid sequence becomes U+FFFD, a lone surrogate becomes U+FFFD.
+std::string toUtf8(std::u16string_view s);
+std::u16string fromUtf8(std::string_view s);
+
+// Windows-1251, the system's ANSI code page. A character that 1251 cannot hold becomes `defaultChar`
+// and sets *usedDefault when given.
+std::string toCp1251(std::u16string_view s, char defaultChar = '?', bool* usedDefault = nullptr);
+std::u16string fromCp1251(std::string_view s);
+
+// Paths at the OS boundary: a path may arrive with either separator; the OS gets '/' and UTF-8, and
+// paths handed back to module code use '\\' as on Windows.
+std::string osPath(std::u16string_view path);
+std::u16string windowsPath(std::string_view osPath);
+
+// Appends the text of a Windows wide printf format: %s and %ls take a wide string, %hs and %S a narrow one
+// (decoded as the ANSI code page, 1251, as Windows does), l is 32-bit, I64 and ll are 64-bit, I and z are
+// pointer-sized. %n writes nothing. Unknown conversions are copied as they stand.
+void appendFormatV(std::u16string& out, const char16_t* format, va_list args);
+std::u16string formatV(const char16_t* format, va_list args);
+std::u16string format(const char16_t* format, ...);
+
+}  // namespace rv

@@ -1,0 +1,20 @@
+// Path conversion at the OS boundary.
+#include "rvtext.h"
+
+namespace rv {
+
+std::string osPath(std::u16string_view path) {
+  std::string out = toUtf8(path);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
+std::u16string windowsPath(std::string_view osPath) {
+  std::u16string out = fromUtf8(osPath);
+  for (char16_t& c : out)
+    if (c == u'/') c = u'\\';
+  return out;
+}
+
+}  // namespace rv
