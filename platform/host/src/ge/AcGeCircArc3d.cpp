@@ -1,0 +1,199 @@
+#include <cmath>
+
+#include "gearc3d.h"
+#include "geline3d.h"
+#include "geplane.h"
+#include "geAngles.h"
+
+using rvge::normalizeAngle;
+
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& cent, const AcGeVector3d& nrm, double radius) {
+  set(cent, nrm, radius);
+}
+
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& cent, const AcGeVector3d& nrm, const AcGeVector3d& refVec,
+                             double radius, double startAngle, double endAngle) {
+  set(cent, nrm, refVec, radius, startAngle, endAngle);
+}
+
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& s, const AcGePoint3d& m, const AcGePoint3d& e) { set(s, m, e); }
+
+AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& cent, const AcGeVector3d& nrm, double radius) {
+  // The reference vector of a full circle follows the arbitrary axis rule of its plane.
+  return set(cent, nrm, nrm.perpVector(), radius, 0.0, AcGe::k2Pi);
+}
+
+AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& cent, const AcGeVector3d& nrm, const AcGeVector3d& refVec,
+                                  double radius, double startAngle, double endAngle) {
+  mCenter = cent;
+  mRadius = radius;
+  setAxes(nrm, refVec);
+  return setAngles(startAngle, endAngle);
+}
+
+AcGeCircArc3d& AcGeCircArc3d::setAxes(const AcGeVector3d& normal, const AcGeVector3d& refVec) {
+  const AcGeVector3d n = normal.normal();
+  if (n.isZeroLength()) return *this;
+  AcGeVector3d r = refVec.orthoProject(n);
+  if (r.isZeroLength()) r = n.perpVector();
+  mNormal = n;
+  mRefVec = r.normal();
+  return *this;
+}
+
+AcGeCircArc3d& AcGeCircArc3d::setAngles(double startAng, double endAng) {
+  if (std::isfinite(startAng) && std::isfinite(endAng) && endAng < startAng)
+    endAng += AcGe::k2Pi * std::ceil((startAng - endAng) / AcGe::k2Pi);
+  mStartAng = startAng;
+  mEndAng = endAng;
+  return *this;
+}
+
+AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& s, const AcGePoint3d& m, const AcGePoint3d& e) {
+  AcGe::ErrorCondition error;
+  return set(s, m, e, error);
+}
+
+AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& s, const AcGePoint3d& m, const AcGePoint3d& e,
+                                  AcGe::ErrorCondition& error) {
+  if (s.isEqualTo(m)) { error = AcGe::kEqualArg1Arg2; return *this; }
+  if (s.isEqualTo(e)) { error = AcGe::kEqualArg1Arg3; return *this; }
+  if (m.isEqualTo(e)) { error = AcGe::kEqualArg2Arg3; return *this; }
+  const AcGeVector3d a = m - s, b = e - s;
+  const AcGeVector3d n = a.crossProduct(b);
+  if (a.isParallelTo(b)) { error = AcGe::kLinearlyDependentArg1Arg2Arg3; return *this; }
+  // Circumcentre relative to s: (|a|^2 (b x n) + |b|^2 (n x a)) / (2 |n|^2), with n = a x b.
+  const double nn = n.lengthSqrd();
+  const AcGeVector3d c = (n.crossProduct(a) * b.lengthSqrd() + b.crossProduct(n) * a.lengthSqrd()) / (2.0 * nn);
+  mCenter = s + c;
+  mRadius = c.length();
+  // With the normal a x b the points s, m, e run counter-clockwise.
+  mNormal = n.normal();
+  mRefVec = (s - mCenter).normal();
+  mStartAng = 0.0;
+  mEndAng = 0.0;
+  const double sweep = paramOf(e);
+  mEndAng = sweep <= 0.0 ? AcGe::k2Pi : sweep;
+  error = AcGe::kOk;
+  return *this;
+}
+
+void AcGeCircArc3d::getPlane(AcGePlane& plane) const {
+  plane.set(mCenter, mRefVec, mNormal.crossProduct(mRefVec));
+}
+
+AcGePoint3d AcGeCircArc3d::evalPoint(double param) const {
+  const AcGeVector3d side = mNormal.crossProduct(mRefVec);
+  return mCenter + (mRefVec * std::cos(param) + side * std::sin(param)) * mRadius;
+}
+
+AcGeVector3d AcGeCircArc3d::evalDerivative(double param) const {
+  const AcGeVector3d side = mNormal.crossProduct(mRefVec);
+  return (mRefVec * -std::sin(param) + side * std::cos(param)) * mRadius;
+}
+
+AcGeVector3d AcGeCircArc3d::tangentAt(double param) const { return evalDerivative(param).normal(); }
+
+double AcGeCircArc3d::paramOf(const AcGePoint3d& pnt, const AcGeTol&) const {
+  const AcGeVector3d v = pnt - mCenter;
+  const AcGeVector3d side = mNormal.crossProduct(mRefVec);
+  const double a = std::atan2(v.dotProduct(side), v.dotProduct(mRefVec));
+  return mStartAng + normalizeAngle(a - mStartAng);
+}
+
+bool AcGeCircArc3d::containsParam(double param, const AcGeTol& tol) const {
+  const double angTol = mRadius > 0.0 ? tol.equalPoint() / mRadius : 0.0;
+  const double rel = normalizeAngle(param - mStartAng);
+  return rel <= (mEndAng - mStartAng) + angTol || rel >= AcGe::k2Pi - angTol;
+}
+
+AcGePoint3d AcGeCircArc3d::closestPointTo(const AcGePoint3d& pnt, const AcGeTol& tol) const {
+  const AcGeVector3d v = (pnt - mCenter).orthoProject(mNormal);
+  if (v.length() <= tol.equalPoint()) return startPoint();
+  const double a = paramOf(pnt, tol);
+  if (containsParam(a, tol)) return evalPoint(a);
+  const AcGePoint3d s = startPoint(), e = endPoint();
+  return pnt.distanceTo(s) <= pnt.distanceTo(e) ? s : e;
+}
+
+double AcGeCircArc3d::length(double fromParam, double toParam, double) const {
+  return std::fabs(toParam - fromParam) * std::fabs(mRadius);
+}
+
+double AcGeCircArc3d::paramAtLength(double datumParam, double len, bool posParamDir, double) const {
+  if (mRadius == 0.0) return datumParam;
+  const double d = len / std::fabs(mRadius);
+  return posParamDir ? datumParam + d : datumParam - d;
+}
+
+bool AcGeCircArc3d::isClosed(const AcGeTol& tol) const {
+  return mEndAng - mStartAng >= AcGe::k2Pi - (mRadius > 0.0 ? tol.equalPoint() / mRadius : 0.0);
+}
+
+bool AcGeCircArc3d::isDegenerate(AcGe::EntityId& degenerateType, const AcGeTol& tol) const {
+  if (std::fabs(mRadius) > tol.equalPoint()) return false;
+  degenerateType = AcGe::kPointEnt3d;
+  return true;
+}
+
+bool AcGeCircArc3d::tangent(const AcGePoint3d& pnt, AcGeLine3d& line, const AcGeTol& tol) const {
+  if (!isOn(pnt, tol)) return false;
+  line.set(pnt, tangentAt(paramOf(pnt, tol)));
+  return true;
+}
+
+AcGeCurve3d& AcGeCircArc3d::reverseParam() {
+  // Turning the normal over runs the same path the other way; a point at angle a then lies at -a.
+  const double included = mEndAng - mStartAng;
+  const double start = normalizeAngle(-mEndAng);
+  mNormal.negate();
+  mStartAng = start;
+  mEndAng = start + included;
+  return *this;
+}
+
+AcGeEntity3d& AcGeCircArc3d::transformBy(const AcGeMatrix3d& xfm) {
+  // Similarity transformations only: the radius takes the scale, the normal follows the axes' turn.
+  const AcGeVector3d side = mNormal.crossProduct(mRefVec);
+  AcGeVector3d ref = mRefVec, sd = side;
+  ref.transformBy(xfm);
+  sd.transformBy(xfm);
+  mCenter.transformBy(xfm);
+  mRadius *= ref.length();
+  mNormal = ref.crossProduct(sd).normal();
+  mRefVec = ref.normal();
+  return *this;
+}
+
+bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& intn, AcGePoint3d& p1, AcGePoint3d& p2,
+                                  const AcGeTol& tol) const {
+  intn = 0;
+  AcGePlane plane;
+  getPlane(plane);
+  const AcGeVector3d u = line.direction();
+  AcGePoint3d cand[2];
+  int n = 0;
+  if (std::fabs(u.dotProduct(mNormal)) > tol.equalVector()) {
+    // Crossing the arc's plane: at most one point.
+    AcGePoint3d p;
+    if (!line.intersectWith(plane, p, tol)) return false;
+    if (std::fabs(p.distanceTo(mCenter) - std::fabs(mRadius)) > tol.equalPoint()) return false;
+    cand[n++] = p;
+  } else {
+    if (!plane.isOn(line.pointOnLine(), tol)) return false;
+    const AcGePoint3d p = line.pointOnLine();
+    const double tf = (mCenter - p).dotProduct(u);
+    const AcGePoint3d foot = p + u * tf;
+    const double dist = foot.distanceTo(mCenter), r = std::fabs(mRadius);
+    if (dist > r + tol.equalPoint()) return false;
+    const double h = dist >= r - tol.equalPoint() ? 0.0 : std::sqrt(r * r - dist * dist);
+    cand[n++] = foot - u * h;
+    if (h != 0.0) cand[n++] = foot + u * h;
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!containsParam(paramOf(cand[i], tol), tol) || !line.isOn(cand[i], tol)) continue;
+    (intn == 0 ? p1 : p2) = cand[i];
+    ++intn;
+  }
+  return intn > 0;
+}
