@@ -1,0 +1,303 @@
+// AcRxDynamicLinker: modules mapped with dlopen, driven through their acrxEntryPoint.
+#include "rxdlinkr.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "rvtext.h"
+
+namespace fs = std::filesystem;
+
+struct AcRxDynamicLinker::Module {
+  std::u16string path;  // full path of the mapped file
+  void* handle = nullptr;
+  AcRxEntryPointFunc entry = nullptr;
+  int loadCount = 1;
+  bool locked = true;
+  bool mdiAware = false;
+};
+
+namespace {
+
+const char kEntryPointName[] = "acrxEntryPoint";
+const char kApiVersionName[] = "acrxGetApiVersion";
+
+// A host file name as a path of this system: UTF-8, either slash accepted.
+fs::path toPath(const ACHAR* name) {
+  std::string utf8 = rv::toUtf8(name == nullptr ? std::u16string_view() : std::u16string_view(name));
+  for (char& c : utf8) {
+    if (c == '\\') c = '/';
+  }
+  return fs::path(utf8);
+}
+
+std::u16string fromPath(const fs::path& p) { return rv::fromUtf8(p.string()); }
+
+fs::path programFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
+bool isFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+fs::path fullPath(const fs::path& p) {
+  std::error_code ec;
+  fs::path c = fs::weakly_canonical(fs::absolute(p, ec), ec);
+  return ec ? p : c;
+}
+
+// True when the symbol at addr lies in the object that handle maps, not in one of its dependencies
+// (dlsym also searches those, and every module exports an acrxEntryPoint).
+bool definedBy(void* handle, void* addr) {
+  struct link_map* own = nullptr;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 || own == nullptr) return false;
+  Dl_info info{};
+  struct link_map* owner = nullptr;
+  if (dladdr1(addr, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) == 0) return false;
+  return owner == own;
+}
+
+std::u16string quoted(const ACHAR* name) { return u"\"" + std::u16string(name == nullptr ? u"" : name) + u"\""; }
+
+}  // namespace
+
+AcRxDynamicLinker::AcRxDynamicLinker() = default;
+
+AcRxDynamicLinker::~AcRxDynamicLinker() = default;
+
+bool AcRxDynamicLinker::fail(bool printit, std::u16string message) {
+  mLastError = std::move(message);
+  if (printit) {
+    std::fprintf(stderr, "%s\n", rv::toUtf8(mLastError).c_str());
+    std::fflush(stderr);
+  }
+  return false;
+}
+
+AcRxDynamicLinker::Module* AcRxDynamicLinker::findModule(const ACHAR* moduleName) const {
+  if (moduleName == nullptr || *moduleName == 0) return nullptr;
+  fs::path wanted = toPath(moduleName);
+  if (wanted.has_parent_path()) {
+    std::u16string full = fromPath(fullPath(wanted));
+    for (const auto& m : mModules) {
+      if (m->path == full) return m.get();
+    }
+    return nullptr;
+  }
+  // A bare file name: module files are named without regard to case on the host.
+  std::u16string name = fromPath(wanted.filename());
+  for (const auto& m : mModules) {
+    if (rv::compareNoCase(fromPath(toPath(m->path.c_str()).filename()), name) == 0) return m.get();
+  }
+  return nullptr;
+}
+
+AcRxDynamicLinker::Module* AcRxDynamicLinker::moduleOfApp(void* appId) const {
+  for (const auto& m : mModules) {
+    if (m.get() == appId) return m.get();
+  }
+  return nullptr;
+}
+
+bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
+  if (fileName == nullptr || *fileName == 0) return fail(printit, u"No module file named");
+  if (Module* loaded = findModule(fileName)) {
+    ++loaded->loadCount;
+    mLastError.clear();
+    return true;
+  }
+
+  // Look for the file: as named, then beside the host program, then beside the loaded modules.
+  fs::path named = toPath(fileName);
+  fs::path found;
+  if (isFile(named)) {
+    found = named;
+  } else if (!named.has_parent_path()) {
+    std::vector<fs::path> folders{programFolder()};
+    for (const auto& m : mModules) folders.push_back(toPath(m->path.c_str()).parent_path());
+    for (const fs::path& folder : folders) {
+      if (!folder.empty() && isFile(folder / named)) {
+        found = folder / named;
+        break;
+      }
+    }
+  }
+  if (found.empty()) return fail(printit, u"Module file not found: " + quoted(fileName));
+  found = fullPath(found);
+  std::u16string path = fromPath(found);
+  if (Module* loaded = findModule(path.c_str())) {  // the same file under another name
+    ++loaded->loadCount;
+    mLastError.clear();
+    return true;
+  }
+
+  void* handle = dlopen(found.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* why = dlerror();
+    return fail(printit, u"Cannot load module " + quoted(fileName) + u": " + rv::fromUtf8(why ? why : "unknown error"));
+  }
+  void* entry = dlsym(handle, kEntryPointName);
+  if (entry == nullptr || !definedBy(handle, entry)) {
+    dlclose(handle);
+    return fail(printit, u"Module " + quoted(fileName) + u" has no acrxEntryPoint");
+  }
+
+  void* version = dlsym(handle, kApiVersionName);
+  if (version != nullptr && definedBy(handle, version)) {
+    int built = reinterpret_cast<AcRxApiVersionFunc>(version)();
+    if (built != ACRX_API_VERSION) {
+      dlclose(handle);
+      return fail(printit, u"Module " + quoted(fileName) + u" is built for host library generation " +
+                               rv::fromUtf8(std::to_string(built)) + u", this host is generation " +
+                               rv::fromUtf8(std::to_string(ACRX_API_VERSION)));
+    }
+  }
+
+  auto module = std::make_unique<Module>();
+  module->path = path;
+  module->handle = handle;
+  module->entry = reinterpret_cast<AcRxEntryPointFunc>(entry);
+  Module* m = module.get();
+  // Known (and locked) before its initialisation, so that it can unlock itself with its id.
+  mModules.push_back(std::move(module));
+
+  AcRx::AppRetCode answer = AcRx::kRetError;
+  bool threw = false;
+  try {
+    answer = m->entry(AcRx::kInitAppMsg, m);
+  } catch (...) {
+    threw = true;
+  }
+  if (answer != AcRx::kRetOK || threw) {
+    unmap(m);
+    return fail(printit, u"Module " + quoted(fileName) +
+                             (threw ? std::u16string(u" failed in its initialisation")
+                                    : u" refused to initialise (code " + rv::fromUtf8(std::to_string(answer)) + u")"));
+  }
+  mLastError.clear();
+  return true;
+}
+
+bool AcRxDynamicLinker::unloadModule(const ACHAR* fileName, bool printit, bool) {
+  Module* m = findModule(fileName);
+  if (m == nullptr) return fail(printit, u"Module " + quoted(fileName) + u" is not loaded");
+  if (m->loadCount > 1) {
+    --m->loadCount;
+    mLastError.clear();
+    return true;
+  }
+  if (m->locked) return fail(printit, u"Module " + quoted(fileName) + u" is locked and cannot be unloaded");
+  AcRx::AppRetCode answer = AcRx::kRetError;
+  try {
+    answer = m->entry(AcRx::kUnloadAppMsg, m);
+  } catch (...) {
+    answer = AcRx::kRetError;
+  }
+  if (answer != AcRx::kRetOK) return fail(printit, u"Module " + quoted(fileName) + u" refused to unload");
+  unmap(m);
+  mLastError.clear();
+  return true;
+}
+
+void AcRxDynamicLinker::unmap(Module* module) {
+  for (auto it = mModules.begin(); it != mModules.end(); ++it) {
+    if (it->get() != module) continue;
+    std::unique_ptr<Module> gone = std::move(*it);
+    mModules.erase(it);
+    dlclose(gone->handle);
+    return;
+  }
+}
+
+bool AcRxDynamicLinker::unlockApplication(void* appId) const {
+  Module* m = moduleOfApp(appId);
+  if (m == nullptr) return false;
+  m->locked = false;
+  return true;
+}
+
+bool AcRxDynamicLinker::lockApplication(void* appId) const {
+  Module* m = moduleOfApp(appId);
+  if (m == nullptr) return false;
+  m->locked = true;
+  return true;
+}
+
+bool AcRxDynamicLinker::isApplicationLocked(const ACHAR* moduleName) const {
+  Module* m = findModule(moduleName);
+  return m != nullptr && m->locked;
+}
+
+bool AcRxDynamicLinker::registerAppMDIAware(void* appId) const {
+  Module* m = moduleOfApp(appId);
+  if (m == nullptr) return false;
+  m->mdiAware = true;
+  return true;
+}
+
+bool AcRxDynamicLinker::registerAppNotMDIAware(void* appId) const {
+  Module* m = moduleOfApp(appId);
+  if (m == nullptr) return false;
+  m->mdiAware = false;
+  return true;
+}
+
+bool AcRxDynamicLinker::isAppMDIAware(const ACHAR* moduleName) const {
+  Module* m = findModule(moduleName);
+  return m != nullptr && m->mdiAware;
+}
+
+AcRx::AppRetCode AcRxDynamicLinker::sendMessage(const ACHAR* moduleName, AcRx::AppMsgCode msg, void* pkt) {
+  Module* m = findModule(moduleName);
+  if (m == nullptr) return AcRx::kRetError;
+  try {
+    return m->entry(msg, pkt);
+  } catch (...) {
+    return AcRx::kRetError;
+  }
+}
+
+AcRx::AppRetCode AcRxDynamicLinker::broadcastMessage(AcRx::AppMsgCode msg, void* pkt) {
+  // A module may load or unload others while it handles the message: walk a copy of the list.
+  AcRx::AppRetCode result = AcRx::kRetOK;
+  for (const std::u16string& path : loadedModules()) {
+    AcRx::AppRetCode answer = sendMessage(path.c_str(), msg, pkt);
+    if (result == AcRx::kRetOK && answer != AcRx::kRetOK) result = answer;
+  }
+  return result;
+}
+
+bool AcRxDynamicLinker::isModuleLoaded(const ACHAR* moduleName) const { return findModule(moduleName) != nullptr; }
+
+int AcRxDynamicLinker::loadCount(const ACHAR* moduleName) const {
+  Module* m = findModule(moduleName);
+  return m == nullptr ? 0 : m->loadCount;
+}
+
+void* AcRxDynamicLinker::appId(const ACHAR* moduleName) const { return findModule(moduleName); }
+
+void* AcRxDynamicLinker::getModuleHandle(const ACHAR* moduleName) const {
+  Module* m = findModule(moduleName);
+  return m == nullptr ? nullptr : m->handle;
+}
+
+void* AcRxDynamicLinker::getSymbolAddress(const ACHAR* moduleName, const char* symbol) const {
+  Module* m = findModule(moduleName);
+  if (m == nullptr || symbol == nullptr) return nullptr;
+  return dlsym(m->handle, symbol);
+}
+
+std::vector<std::u16string> AcRxDynamicLinker::loadedModules() const {
+  std::vector<std::u16string> paths;
+  for (const auto& m : mModules) paths.push_back(m->path);
+  return paths;
+}

@@ -1,0 +1,4 @@
+// AcRxService.
+#include "rxsrvice.h"
+
+AcRxService::~AcRxService() = default;
