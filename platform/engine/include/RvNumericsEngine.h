@@ -7,3 +7,4 @@
 #else
 #define RV_ENGINE_API extern "C"
 #endif
+#include "RvEngineGeology.h"
