@@ -8,3 +8,4 @@
 #define RV_ENGINE_API extern "C"
 #endif
 #include "RvEngineGeology.h"
+#include "RvEngineSurface.h"

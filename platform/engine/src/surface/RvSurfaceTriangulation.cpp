@@ -1,0 +1,436 @@
+// Triangulation routines: surfaces from polylines, from loose points with structure lines, insertion of
+// lines into a surface, neighbour links and surface borders.
+
+#include "RvEngineSurface.h"
+#include "RvSurfaceTables.h"
+#include "RvTriangulator.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace rv::engine;
+
+namespace {
+
+bool finite(const Vec3& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Adds a polyline to the triangulation as points and required edges; returns its vertex numbers.
+std::vector<int> addPolyline(Triangulator& tr, const Polyline& pl, uint8_t flags)
+{
+    std::vector<int> ids;
+    ids.reserve(pl.points.size());
+    for (const Vec3& p : pl.points)
+        ids.push_back(tr.addPoint(p.x, p.y, p.z));
+    for (size_t i = 1; i < ids.size(); ++i)
+        tr.addSegment(ids[i - 1], ids[i], flags);
+    if (pl.closed && ids.size() > 2)
+        tr.addSegment(ids.back(), ids.front(), flags);
+    return ids;
+}
+
+bool allFinite(const std::vector<Polyline>& lines)
+{
+    for (const Polyline& pl : lines)
+        for (const Vec3& p : pl.points)
+            if (!finite(p))
+                return false;
+    return true;
+}
+
+// Writes the used points (renumbered in their order) and the faces with links, all from 1.
+int writeCompactSurface(const Triangulator& tr, const std::vector<Face>& faces, const Layout& layout, double* points,
+                        int* pointCount, int pointCap, int* outFaces, int* outLinks, int* faceCount, int faceCap,
+                        std::vector<int>& number)
+{
+    number.assign(tr.points().size(), -1);
+    for (const Face& f : faces)
+        for (int v : f.v)
+            number[v] = 0;
+    int n = 0;
+    for (int& k : number)
+        if (k == 0)
+            k = n++;
+    if (n > pointCap || static_cast<int>(faces.size()) > faceCap)
+        return kCapacity;
+    for (size_t i = 0; i < number.size(); ++i)
+        if (number[i] >= 0) {
+            const Vec3& p = tr.points()[i];
+            layout.set(points, number[i], p.x, p.y, p.z);
+        }
+    for (size_t j = 0; j < faces.size(); ++j)
+        for (int k = 0; k < 3; ++k) {
+            outFaces[3 * j + k] = number[faces[j].v[k]] + 1;
+            outLinks[3 * j + k] = faces[j].n[k] + 1;
+        }
+    *pointCount = n;
+    *faceCount = static_cast<int>(faces.size());
+    return kOk;
+}
+
+bool positive(const int* p)
+{
+    return p && *p > 0;
+}
+
+} // namespace
+
+RV_ENGINE_API int RV_J_TRS4T(double* lead, int* leadCount, double* second, int* secondCount, double* other,
+                             int* otherCount, double* tolerance, double* points, int* perPoint, int* xAt, int* yAt,
+                             int* zAt, int* pointCount, int* pointCap, int*, int*, int*, int*, int*, int*, int*, int*,
+                             int*, int* faces, int* links, int* faceCount, int* faceCap, int*, int*, int*, int*)
+{
+    return guarded([&] {
+        Layout layout;
+        if (!leadCount || !secondCount || !otherCount || !tolerance || !points || !pointCount || !positive(pointCap) ||
+            !faces || !links || !faceCount || !positive(faceCap) || !readLayout(perPoint, xAt, yAt, zAt, layout))
+            return int(kBadArgs);
+        if ((*leadCount > 0 && !lead) || (*secondCount > 0 && !second) || (*otherCount > 0 && !other))
+            return int(kBadArgs);
+        const auto first = readPolylines(lead, *leadCount);
+        const auto bounds = readPolylines(second, *secondCount);
+        const auto rest = readPolylines(other, *otherCount);
+        if (!allFinite(first) || !allFinite(bounds) || !allFinite(rest))
+            return int(kBadArgs);
+
+        Triangulator tr(*tolerance);
+        bool bounded = false;
+        for (const Polyline& pl : first)
+            addPolyline(tr, pl, 0);
+        for (const Polyline& pl : bounds) {
+            addPolyline(tr, pl, pl.closed ? Triangulator::kBoundary : 0);
+            bounded = bounded || pl.closed;
+        }
+        for (const Polyline& pl : rest)
+            addPolyline(tr, pl, 0);
+        if (!tr.triangulate())
+            return int(kDegenerate);
+        tr.carve(bounded);
+        const std::vector<Face> result = tr.faces();
+        if (result.empty())
+            return int(kDegenerate);
+        std::vector<int> number;
+        const int rc = writeCompactSurface(tr, result, layout, points, pointCount, *pointCap, faces, links, faceCount,
+                                           *faceCap, number);
+        if (rc != kOk)
+            return rc;
+        return tr.crossings() > 0 ? int(kCrossed) : int(kOk);
+    });
+}
+
+RV_ENGINE_API int RV_J_TRS5T(double* boundary, int* boundaryCount, double* lines, int* lineCount, double* tolerance,
+                             double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
+                             int* pointCap, int*, int*, int*, int*, int*, int*, int* faces, int* links,
+                             int* faceCount, int* faceCap, int* border, int* borderCount, int* borderCap, int*)
+{
+    return guarded([&] {
+        Layout layout;
+        if (!boundary || !boundaryCount || !lineCount || !tolerance || !points || !pointCount ||
+            !positive(pointCap) || !faces || !links || !faceCount || !positive(faceCap) || !border ||
+            !borderCount || !positive(borderCap) || !readLayout(perPoint, xAt, yAt, zAt, layout))
+            return int(kBadArgs);
+        if (*lineCount > 0 && !lines)
+            return int(kBadArgs);
+        std::vector<Polyline> outline = readPolylines(boundary, *boundaryCount);
+        const auto breaklines = readPolylines(lines, *lineCount);
+        if (outline.empty() || !allFinite(outline) || !allFinite(breaklines))
+            return int(kBadArgs);
+        Polyline edge = outline.front();
+        if (edge.points.size() < 3)
+            return int(kDegenerate);
+        edge.closed = true;
+
+        Triangulator tr(*tolerance);
+        addPolyline(tr, edge, Triangulator::kBoundary);
+        for (const Polyline& pl : breaklines)
+            addPolyline(tr, pl, 0);
+        if (!tr.triangulate())
+            return int(kDegenerate);
+        tr.carve(true);
+        const std::vector<Face> result = tr.faces();
+        if (result.empty())
+            return int(kDegenerate);
+        std::vector<int> number;
+        int rc = writeCompactSurface(tr, result, layout, points, pointCount, *pointCap, faces, links, faceCount,
+                                     *faceCap, number);
+        if (rc != kOk)
+            return rc;
+        auto loops = boundaryLoops(result);
+        for (auto& loop : loops)
+            for (int& v : loop)
+                v = number[v];
+        if (!writeChain(loops, border, borderCount, *borderCap))
+            return int(kCapacity);
+        return tr.crossings() > 0 ? int(kCrossed) : int(kOk);
+    });
+}
+
+namespace {
+
+// Maps the triangulator's vertices onto a caller's point table that keeps its own numbering: a vertex
+// made from table point i gets number i (the first such point), other vertices are appended.
+struct TableNumbering {
+    std::vector<int> number; // triangulator vertex -> 0-based table number
+
+    int ensure(const Triangulator& tr, int vertex, double* table, const Layout& layout, int& count, int cap)
+    {
+        if (number.size() < tr.points().size())
+            number.resize(tr.points().size(), -1);
+        if (number[vertex] >= 0)
+            return number[vertex];
+        if (count >= cap)
+            return -1;
+        const Vec3& p = tr.points()[vertex];
+        layout.set(table, count, p.x, p.y, p.z);
+        number[vertex] = count++;
+        return number[vertex];
+    }
+};
+
+// Writes faces and links (1-based) in table numbering; appends vertices that the table lacks.
+int writeFacesInTable(const Triangulator& tr, const std::vector<Face>& result, TableNumbering& numbering,
+                      double* points, const Layout& layout, int& count, int pointCap, int* faces, int* links,
+                      int* faceCount, int faceCap)
+{
+    if (static_cast<int>(result.size()) > faceCap)
+        return kCapacity;
+    for (size_t j = 0; j < result.size(); ++j)
+        for (int k = 0; k < 3; ++k) {
+            const int v = numbering.ensure(tr, result[j].v[k], points, layout, count, pointCap);
+            if (v < 0)
+                return kCapacity;
+            faces[3 * j + k] = v + 1;
+            links[3 * j + k] = result[j].n[k] + 1;
+        }
+    *faceCount = static_cast<int>(result.size());
+    return kOk;
+}
+
+// Chains of the given lines in table numbering, each closed line returning to its first point.
+int writeLineChains(const Triangulator& tr, const std::vector<std::vector<int>>& lineIds,
+                    const std::vector<bool>& closed, TableNumbering& numbering, double* points,
+                    const Layout& layout, int& count, int pointCap, int* chain, int* chainCount, int chainCap)
+{
+    std::vector<std::vector<int>> loops;
+    for (size_t i = 0; i < lineIds.size(); ++i) {
+        std::vector<int> loop;
+        for (int id : lineIds[i]) {
+            const int v = numbering.ensure(tr, id, points, layout, count, pointCap);
+            if (v < 0)
+                return kCapacity;
+            loop.push_back(v);
+        }
+        if (closed[i] && !loop.empty())
+            loop.push_back(loop.front());
+        loops.push_back(std::move(loop));
+    }
+    return writeChain(loops, chain, chainCount, chainCap) ? kOk : kCapacity;
+}
+
+// Below this option value the closed structure lines bound the surface (even-odd rule); otherwise
+// the surface fills the convex hull of the points.
+constexpr double kBoundedOption = -10.0;
+
+} // namespace
+
+RV_ENGINE_API int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
+                            int* pointCap, char* marks, double* lines, int* lineCount, int* chain, int* chainCount,
+                            int* chainCap, int*, int*, int*, double*, double* tolerance, double* option, int* faces,
+                            int* links, int* faceCount, int* faceCap, int*)
+{
+    return guarded([&] {
+        Layout layout;
+        if (!points || !pointCount || !pointCap || !marks || !lineCount || !chain || !chainCount || !chainCap ||
+            !tolerance || !option || !faces || !links || !faceCount || !positive(faceCap) ||
+            !readLayout(perPoint, xAt, yAt, zAt, layout))
+            return int(kBadArgs);
+        if (*pointCount < 0 || *pointCount > *pointCap || (*lineCount > 0 && !lines))
+            return int(kBadArgs);
+        const bool bounded = *option <= kBoundedOption;
+        Triangulator tr(*tolerance);
+        const int n = *pointCount;
+        TableNumbering numbering;
+        numbering.number.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const Vec3 p{layout.X(points, i), layout.Y(points, i), layout.Z(points, i)};
+            if (!finite(p))
+                return int(kBadArgs);
+            const int id = tr.addPoint(p.x, p.y, p.z);
+            marks[i] = 0;
+            if (id < static_cast<int>(numbering.number.size())) {
+                marks[i] = 1; // merged into an earlier point
+                continue;
+            }
+            numbering.number.push_back(i);
+        }
+        const auto structure = readPolylines(lines, *lineCount);
+        if (!allFinite(structure))
+            return int(kBadArgs);
+        std::vector<std::vector<int>> ids;
+        std::vector<bool> closed;
+        for (const Polyline& pl : structure) {
+            ids.push_back(addPolyline(tr, pl, bounded && pl.closed ? Triangulator::kBoundary : 0));
+            closed.push_back(pl.closed);
+        }
+        if (!tr.triangulate())
+            return int(kDegenerate);
+        tr.carve(bounded);
+        const std::vector<Face> result = tr.faces();
+        if (result.empty())
+            return int(kDegenerate);
+        int count = n;
+        int rc = writeLineChains(tr, ids, closed, numbering, points, layout, count, *pointCap, chain, chainCount,
+                                 *chainCap);
+        if (rc == kOk)
+            rc = writeFacesInTable(tr, result, numbering, points, layout, count, *pointCap, faces, links, faceCount,
+                                   *faceCap);
+        *pointCount = count;
+        if (rc != kOk)
+            return rc;
+        return tr.crossings() > 0 ? int(kCrossed) : int(kOk);
+    });
+}
+
+RV_ENGINE_API int RV_IV_STR(int* faces, int* links, int* faceCount, int* faceCap, double* points, int* perPoint,
+                            int* xAt, int* yAt, int* zAt, int* pointCount, int* pointCap, int* chain,
+                            int* chainCount, int* chainCap, double* tolerance, char* marks, double* lines,
+                            int* lineCount, int* lineChain, int* lineChainCount, int* lineChainCap, int*)
+{
+    return guarded([&] {
+        Layout layout;
+        if (!faces || !links || !faceCount || !positive(faceCap) || !points || !pointCount || !pointCap ||
+            !chainCount || !tolerance || !lineCount || !lineChain || !lineChainCount || !lineChainCap ||
+            !readLayout(perPoint, xAt, yAt, zAt, layout))
+            return int(kBadArgs);
+        const int n = *pointCount, f = *faceCount;
+        if (n < 3 || n > *pointCap || f < 1 || f > *faceCap || (*chainCount > 0 && !chain) ||
+            (*lineCount > 0 && !lines) || (chainCap && *chainCount > *chainCap))
+            return int(kBadArgs);
+        for (int i = 0; i < 3 * f; ++i)
+            if (faces[i] < 1 || faces[i] > n || links[i] < 0 || links[i] > f)
+                return int(kBadArgs);
+
+        Triangulator tr(*tolerance);
+        TableNumbering numbering;
+        std::vector<int> idOf(n);
+        for (int i = 0; i < n; ++i) {
+            const Vec3 p{layout.X(points, i), layout.Y(points, i), layout.Z(points, i)};
+            if (!finite(p))
+                return int(kBadArgs);
+            idOf[i] = tr.addPoint(p.x, p.y, p.z);
+            if (marks)
+                marks[i] = idOf[i] < static_cast<int>(numbering.number.size()) ? 1 : 0;
+            if (idOf[i] == static_cast<int>(numbering.number.size()))
+                numbering.number.push_back(i);
+        }
+        // The surface keeps its extent: its border edges bound the new triangulation, and the edges that
+        // its chain requires stay required.
+        for (int j = 0; j < f; ++j)
+            for (int k = 0; k < 3; ++k)
+                if (links[3 * j + k] == 0)
+                    tr.addSegment(idOf[faces[3 * j + k] - 1], idOf[faces[3 * j + (k + 1) % 3] - 1],
+                                  Triangulator::kBoundary);
+        for (int i = 1; i < *chainCount; ++i)
+            if (chain[i - 1] >= 1 && chain[i - 1] <= n && chain[i] >= 1 && chain[i] <= n)
+                tr.addSegment(idOf[chain[i - 1] - 1], idOf[chain[i] - 1], 0);
+        const auto inserted = readPolylines(lines, *lineCount);
+        if (!allFinite(inserted))
+            return int(kBadArgs);
+        std::vector<std::vector<int>> ids;
+        std::vector<bool> closed;
+        for (const Polyline& pl : inserted) {
+            ids.push_back(addPolyline(tr, pl, 0));
+            closed.push_back(pl.closed);
+        }
+        if (!tr.triangulate())
+            return int(kDegenerate);
+        tr.carve(true);
+        const std::vector<Face> result = tr.faces();
+        if (result.empty())
+            return int(kDegenerate);
+        int count = n;
+        int rc = writeLineChains(tr, ids, closed, numbering, points, layout, count, *pointCap, lineChain,
+                                 lineChainCount, *lineChainCap);
+        if (rc == kOk)
+            rc = writeFacesInTable(tr, result, numbering, points, layout, count, *pointCap, faces, links, faceCount,
+                                   *faceCap);
+        *pointCount = count;
+        return rc;
+    });
+}
+
+RV_ENGINE_API int RV_J_TS1(int* faces, int* faceCount, int* pointCount, int* links, int* work, int* faceCap)
+{
+    return guarded([&] {
+        if (!faces || !faceCount || !pointCount || !links || !faceCap)
+            return int(kBadArgs);
+        const int f = *faceCount, n = *pointCount;
+        if (f < 0 || f > *faceCap || n < 0)
+            return int(kBadArgs);
+        for (int i = 0; i < 3 * f; ++i)
+            if (faces[i] < 1 || faces[i] > n)
+                return int(kBadArgs);
+        // Sort the directed edges by their undirected key; the two faces of an edge then meet.
+        struct E {
+            uint64_t key;
+            int face, k;
+        };
+        std::vector<E> edges;
+        edges.reserve(3 * static_cast<size_t>(f));
+        for (int j = 0; j < f; ++j)
+            for (int k = 0; k < 3; ++k) {
+                const auto a = static_cast<uint32_t>(faces[3 * j + k]);
+                const auto b = static_cast<uint32_t>(faces[3 * j + (k + 1) % 3]);
+                const uint64_t key = (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+                edges.push_back({key, j, k});
+                links[3 * j + k] = 0;
+            }
+        std::sort(edges.begin(), edges.end(), [](const E& l, const E& r) { return l.key < r.key; });
+        for (size_t i = 0; i + 1 < edges.size(); ++i)
+            if (edges[i].key == edges[i + 1].key) {
+                links[3 * edges[i].face + edges[i].k] = edges[i + 1].face + 1;
+                links[3 * edges[i + 1].face + edges[i + 1].k] = edges[i].face + 1;
+                while (i + 1 < edges.size() && edges[i].key == edges[i + 1].key)
+                    ++i; // a third face on an edge stays unlinked
+            }
+        if (work)
+            for (int j = 0; j < f; ++j)
+                work[j] = j + 1;
+        return int(kOk);
+    });
+}
+
+RV_ENGINE_API int RV_J_LIMMI(int* faces, int* links, int* faceCount, int* chain, int* chainCount, int* chainCap,
+                             int* pairs)
+{
+    return guarded([&] {
+        if (!faces || !links || !faceCount || !chain || !chainCount || !positive(chainCap))
+            return int(kBadArgs);
+        const int f = *faceCount;
+        if (f < 1)
+            return int(kDegenerate);
+        std::vector<Face> set(f);
+        for (int j = 0; j < f; ++j)
+            for (int k = 0; k < 3; ++k) {
+                const int v = faces[3 * j + k], l = links[3 * j + k];
+                if (v < 1 || l < 0 || l > f)
+                    return int(kBadArgs);
+                set[j].v[k] = v - 1;
+                set[j].n[k] = l - 1;
+            }
+        const auto loops = boundaryLoops(set);
+        if (!writeChain(loops, chain, chainCount, *chainCap))
+            return int(kCapacity);
+        if (pairs) {
+            int m = 0;
+            for (const auto& loop : loops)
+                for (size_t i = 1; i < loop.size() && m < *chainCap; ++i, ++m) {
+                    pairs[2 * m] = loop[i - 1] + 1;
+                    pairs[2 * m + 1] = loop[i] + 1;
+                }
+        }
+        return int(kOk);
+    });
+}

@@ -1,0 +1,665 @@
+#include "RvTriangulator.h"
+
+#include "RvPredicates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace rv::engine {
+namespace {
+
+uint64_t edgeKey(int u, int w)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(u)) << 32) | static_cast<uint32_t>(w);
+}
+
+// Position along the Hilbert curve of a 2^16 x 2^16 grid: neighbours in the order are neighbours in the
+// plane, so the walking location takes a few steps per point.
+uint64_t hilbertKey(uint32_t x, uint32_t y)
+{
+    constexpr uint32_t n = 1u << 16;
+    uint64_t d = 0;
+    for (uint32_t s = n / 2; s > 0; s /= 2) {
+        const uint32_t rx = (x & s) ? 1u : 0u;
+        const uint32_t ry = (y & s) ? 1u : 0u;
+        d += static_cast<uint64_t>(s) * s * ((3u * rx) ^ ry);
+        if (ry == 0) {
+            if (rx == 1) {
+                x = n - 1 - x;
+                y = n - 1 - y;
+            }
+            std::swap(x, y);
+        }
+    }
+    return d;
+}
+
+int64_t cellIndex(double v, double cell)
+{
+    const double q = std::floor(v / cell);
+    constexpr double lim = 9.0e15;
+    return static_cast<int64_t>(std::clamp(q, -lim, lim));
+}
+
+uint64_t cellKey(int64_t ix, int64_t iy)
+{
+    return (static_cast<uint64_t>(ix) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(iy);
+}
+
+// For three collinear points: does c lie on the same side of a as b (along their line)?
+bool sameDirection(const Vec3& a, const Vec3& c, const Vec3& b)
+{
+    if (a.x != b.x)
+        return (c.x > a.x) == (b.x > a.x) && c.x != a.x;
+    return (c.y > a.y) == (b.y > a.y) && c.y != a.y;
+}
+
+} // namespace
+
+Triangulator::Triangulator(double tolerance) : m_tol(tolerance > 0.0 && std::isfinite(tolerance) ? tolerance : 0.0) {}
+
+int Triangulator::addPoint(double x, double y, double z)
+{
+    bool added = false;
+    return findOrAddPoint(x, y, z, added);
+}
+
+int Triangulator::findOrAddPoint(double x, double y, double z, bool& added)
+{
+    added = false;
+    if (m_tol > 0.0) {
+        const int64_t ix = cellIndex(x, m_tol), iy = cellIndex(y, m_tol);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = m_cellHead.find(cellKey(ix + dx, iy + dy));
+                if (it == m_cellHead.end())
+                    continue;
+                for (int p = it->second; p >= 0; p = m_cellNext[p])
+                    if (std::fabs(m_points[p].x - x) <= m_tol && std::fabs(m_points[p].y - y) <= m_tol)
+                        return p;
+            }
+    } else {
+        double bx = x, by = y;
+        uint64_t kx, ky;
+        std::memcpy(&kx, &bx, sizeof kx);
+        std::memcpy(&ky, &by, sizeof ky);
+        const auto it = m_cellHead.find(cellKey(static_cast<int64_t>(kx), static_cast<int64_t>(ky)));
+        if (it != m_cellHead.end())
+            for (int p = it->second; p >= 0; p = m_cellNext[p])
+                if (m_points[p].x == x && m_points[p].y == y)
+                    return p;
+    }
+    const int id = static_cast<int>(m_points.size());
+    m_points.push_back({x, y, z});
+    m_vtri.push_back(-1);
+    uint64_t key;
+    if (m_tol > 0.0) {
+        key = cellKey(cellIndex(x, m_tol), cellIndex(y, m_tol));
+    } else {
+        uint64_t kx, ky;
+        std::memcpy(&kx, &x, sizeof kx);
+        std::memcpy(&ky, &y, sizeof ky);
+        key = cellKey(static_cast<int64_t>(kx), static_cast<int64_t>(ky));
+    }
+    auto [it, fresh] = m_cellHead.try_emplace(key, id);
+    m_cellNext.push_back(fresh ? -1 : it->second);
+    it->second = id;
+    added = true;
+    return id;
+}
+
+void Triangulator::addSegment(int a, int b, uint8_t flags)
+{
+    if (a == b || a < 0 || b < 0 || a >= pointCount() || b >= pointCount())
+        return;
+    m_segments.push_back({a, b, static_cast<uint8_t>(flags | kConstrained)});
+}
+
+int Triangulator::newTri()
+{
+    if (!m_free.empty()) {
+        const int t = m_free.back();
+        m_free.pop_back();
+        return t;
+    }
+    m_tris.push_back(Tri{});
+    return static_cast<int>(m_tris.size()) - 1;
+}
+
+void Triangulator::freeTri(int t)
+{
+    m_tris[t].v[0] = kDead;
+    m_tris[t].stamp = 0;
+    m_free.push_back(t);
+}
+
+double Triangulator::orient(int a, int b, const Vec3& p) const
+{
+    const Vec3& A = m_points[a];
+    const Vec3& B = m_points[b];
+    return orient2d(A.x, A.y, B.x, B.y, p.x, p.y);
+}
+
+bool Triangulator::strictlyBetween(const Vec3& a, const Vec3& b, const Vec3& p) const
+{
+    if (a.x != b.x)
+        return (p.x > std::min(a.x, b.x)) && (p.x < std::max(a.x, b.x));
+    return (p.y > std::min(a.y, b.y)) && (p.y < std::max(a.y, b.y));
+}
+
+bool Triangulator::conflict(int t, const Vec3& p) const
+{
+    const Tri& T = m_tris[t];
+    if (T.v[2] == kInf) {
+        const double o = orient(T.v[0], T.v[1], p);
+        if (o != 0.0)
+            return o > 0.0;
+        return strictlyBetween(m_points[T.v[0]], m_points[T.v[1]], p);
+    }
+    const Vec3& a = m_points[T.v[0]];
+    const Vec3& b = m_points[T.v[1]];
+    const Vec3& c = m_points[T.v[2]];
+    return incircle(a.x, a.y, b.x, b.y, c.x, c.y, p.x, p.y) > 0.0;
+}
+
+int Triangulator::locate(double x, double y, int t)
+{
+    if (t < 0 || t >= static_cast<int>(m_tris.size()) || m_tris[t].v[0] == kDead) {
+        t = 0;
+        while (m_tris[t].v[0] == kDead)
+            ++t;
+    }
+    if (isGhost(t))
+        t = m_tris[t].n[0];
+    const Vec3 p{x, y, 0.0};
+    const size_t limit = 4 * m_tris.size() + 64;
+    for (size_t steps = 0; steps < limit; ++steps) {
+        const Tri& T = m_tris[t];
+        if (T.v[2] == kInf)
+            return t;
+        m_rand ^= m_rand << 13;
+        m_rand ^= m_rand >> 17;
+        m_rand ^= m_rand << 5;
+        const int r = static_cast<int>(m_rand % 3);
+        int next = -1;
+        for (int i = 0; i < 3 && next < 0; ++i) {
+            const int k = (r + i) % 3;
+            if (orient(T.v[k], T.v[(k + 1) % 3], p) < 0.0)
+                next = T.n[k];
+        }
+        if (next < 0)
+            return t;
+        t = next;
+    }
+    // The walk cannot cycle in exact arithmetic; scan as a last resort all the same.
+    for (int s = 0; s < static_cast<int>(m_tris.size()); ++s) {
+        const Tri& T = m_tris[s];
+        if (T.v[0] == kDead || T.v[2] == kInf)
+            continue;
+        if (orient(T.v[0], T.v[1], p) >= 0 && orient(T.v[1], T.v[2], p) >= 0 && orient(T.v[2], T.v[0], p) >= 0)
+            return s;
+    }
+    for (int s = 0; s < static_cast<int>(m_tris.size()); ++s)
+        if (m_tris[s].v[0] != kDead && isGhost(s) && conflict(s, p))
+            return s;
+    return t;
+}
+
+int Triangulator::edgeIndex(int t, int u, int w) const
+{
+    const Tri& T = m_tris[t];
+    for (int k = 0; k < 3; ++k)
+        if (T.v[k] == u && T.v[(k + 1) % 3] == w)
+            return k;
+    return -1;
+}
+
+void Triangulator::setEdgeFlags(int t, int k, uint8_t flags)
+{
+    Tri& T = m_tris[t];
+    T.c[k] = flags;
+    const int nb = T.n[k];
+    const int kk = edgeIndex(nb, T.v[(k + 1) % 3], T.v[k]);
+    if (kk >= 0)
+        m_tris[nb].c[kk] = flags;
+}
+
+void Triangulator::linkBack(int outer, int u, int w, int t)
+{
+    const int k = edgeIndex(outer, w, u);
+    if (k >= 0)
+        m_tris[outer].n[k] = t;
+}
+
+bool Triangulator::insertVertex(int vi, int hint)
+{
+    const Vec3 p = m_points[vi];
+    const int t0 = locate(p.x, p.y, hint);
+    std::vector<Segment> resplit;
+    std::vector<std::pair<int, uint8_t>> unmarked;
+    if (!isGhost(t0)) {
+        const Tri& T = m_tris[t0];
+        for (int k = 0; k < 3; ++k) {
+            const Vec3& q = m_points[T.v[k]];
+            if (q.x == p.x && q.y == p.y)
+                return false;
+        }
+        // A point on a required edge splits it: the edge gives way and its two halves are required.
+        for (int k = 0; k < 3; ++k) {
+            const int a = m_tris[t0].v[k], b = m_tris[t0].v[(k + 1) % 3];
+            if ((m_tris[t0].c[k] & kConstrained) && orient(a, b, p) == 0.0) {
+                resplit.push_back({a, vi, m_tris[t0].c[k]});
+                resplit.push_back({vi, b, m_tris[t0].c[k]});
+                unmarked.push_back({k, m_tris[t0].c[k]});
+                setEdgeFlags(t0, k, 0);
+            }
+        }
+    }
+
+    ++m_stamp;
+    m_stack.assign(1, t0);
+    m_cavity.clear();
+    m_boundary.clear();
+    m_tris[t0].stamp = m_stamp;
+    while (!m_stack.empty()) {
+        const int c = m_stack.back();
+        m_stack.pop_back();
+        m_cavity.push_back(c);
+        for (int k = 0; k < 3; ++k) {
+            const Tri& T = m_tris[c];
+            const int nb = T.n[k];
+            if (m_tris[nb].stamp == m_stamp)
+                continue;
+            if (!(T.c[k] & kConstrained) && conflict(nb, p)) {
+                m_tris[nb].stamp = m_stamp;
+                m_stack.push_back(nb);
+            } else {
+                m_boundary.push_back({T.v[k], T.v[(k + 1) % 3], nb, T.c[k]});
+            }
+        }
+    }
+    // A required edge with the cavity on both sides would leave a hole: refuse the point instead.
+    for (const BoundaryEdge& e : m_boundary)
+        if (m_tris[e.outer].stamp == m_stamp) {
+            for (const auto& [k, flags] : unmarked)
+                setEdgeFlags(t0, k, flags);
+            return false;
+        }
+
+    const size_t m = m_boundary.size();
+    std::vector<int> ids(m);
+    for (size_t j = 0; j < m; ++j)
+        ids[j] = j < m_cavity.size() ? m_cavity[j] : newTri();
+    for (size_t j = m; j < m_cavity.size(); ++j)
+        freeTri(m_cavity[j]);
+    for (size_t j = 0; j < m; ++j) {
+        const BoundaryEdge& e = m_boundary[j];
+        Tri& T = m_tris[ids[j]];
+        T.v[0] = e.u;
+        T.v[1] = e.w;
+        T.v[2] = vi;
+        T.n[0] = e.outer;
+        T.n[1] = T.n[2] = -1;
+        T.c[0] = e.flags;
+        T.c[1] = T.c[2] = 0;
+        T.stamp = 0;
+        linkBack(e.outer, e.u, e.w, ids[j]);
+    }
+    // Around the new vertex the cavity border is one loop: the triangle on edge (u, w) meets the one
+    // that starts at w across (w, p).
+    std::vector<std::pair<int, int>> starts(m);
+    for (size_t j = 0; j < m; ++j)
+        starts[j] = {m_boundary[j].u, static_cast<int>(j)};
+    std::sort(starts.begin(), starts.end());
+    for (size_t j = 0; j < m; ++j) {
+        const int w = m_boundary[j].w;
+        const auto it = std::lower_bound(starts.begin(), starts.end(), std::make_pair(w, -1));
+        if (it == starts.end() || it->first != w)
+            continue;
+        const int other = ids[it->second];
+        m_tris[ids[j]].n[1] = other;
+        m_tris[other].n[2] = ids[j];
+    }
+    for (size_t j = 0; j < m; ++j) {
+        Tri& T = m_tris[ids[j]];
+        int r = 0;
+        if (T.v[0] == kInf)
+            r = 1;
+        else if (T.v[1] == kInf)
+            r = 2;
+        if (r != 0) {
+            const Tri old = T;
+            for (int i = 0; i < 3; ++i) {
+                T.v[i] = old.v[(i + r) % 3];
+                T.n[i] = old.n[(i + r) % 3];
+                T.c[i] = old.c[(i + r) % 3];
+            }
+        }
+        for (int i = 0; i < 3; ++i)
+            if (T.v[i] >= 0)
+                m_vtri[T.v[i]] = ids[j];
+    }
+    m_last = ids[0];
+    for (const Segment& s : resplit)
+        enforce(s);
+    return true;
+}
+
+bool Triangulator::triangulate()
+{
+    const int n = pointCount();
+    if (n < 3)
+        return false;
+    double x0 = m_points[0].x, x1 = x0, y0 = m_points[0].y, y1 = y0;
+    for (const Vec3& p : m_points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const double sx = x1 > x0 ? 65535.0 / (x1 - x0) : 0.0;
+    const double sy = y1 > y0 ? 65535.0 / (y1 - y0) : 0.0;
+    std::vector<std::pair<uint64_t, int>> order(n);
+    for (int i = 0; i < n; ++i) {
+        const auto gx = static_cast<uint32_t>((m_points[i].x - x0) * sx);
+        const auto gy = static_cast<uint32_t>((m_points[i].y - y0) * sy);
+        order[i] = {hilbertKey(gx, gy), i};
+    }
+    std::sort(order.begin(), order.end());
+
+    const int a = order[0].second;
+    const int b = order[1].second; // points are distinct after merging
+    int c = -1;
+    size_t ci = 0;
+    for (size_t i = 2; i < order.size(); ++i)
+        if (orient(a, b, m_points[order[i].second]) != 0.0) {
+            c = order[i].second;
+            ci = i;
+            break;
+        }
+    if (c < 0)
+        return false;
+    int v0 = a, v1 = b, v2 = c;
+    if (orient(a, b, m_points[c]) < 0.0)
+        std::swap(v1, v2);
+
+    m_tris.assign(4, Tri{});
+    const int T0 = 0, g0 = 1, g1 = 2, g2 = 3;
+    m_tris[T0] = Tri{{v0, v1, v2}, {g0, g1, g2}, {0, 0, 0}, 0};
+    m_tris[g0] = Tri{{v1, v0, kInf}, {T0, g2, g1}, {0, 0, 0}, 0};
+    m_tris[g1] = Tri{{v2, v1, kInf}, {T0, g0, g2}, {0, 0, 0}, 0};
+    m_tris[g2] = Tri{{v0, v2, kInf}, {T0, g1, g0}, {0, 0, 0}, 0};
+    m_vtri[v0] = m_vtri[v1] = m_vtri[v2] = T0;
+    m_last = T0;
+    for (size_t i = 2; i < order.size(); ++i)
+        if (i != ci)
+            insertVertex(order[i].second, m_last);
+    m_built = true;
+
+    // Enforce the segments; splitting may append more of them, so go by index.
+    for (size_t i = 0; i < m_segments.size(); ++i)
+        enforce(m_segments[i]);
+    return true;
+}
+
+void Triangulator::fillPseudoPolygon(int a, int b, const std::vector<int>& poly, size_t lo, size_t hi,
+                                     std::vector<std::array<int, 3>>& out) const
+{
+    if (lo >= hi)
+        return;
+    size_t c = lo;
+    const Vec3& A = m_points[a];
+    const Vec3& B = m_points[b];
+    for (size_t i = lo + 1; i < hi; ++i) {
+        const Vec3& C = m_points[poly[c]];
+        const Vec3& D = m_points[poly[i]];
+        if (incircle(A.x, A.y, B.x, B.y, C.x, C.y, D.x, D.y) > 0.0)
+            c = i;
+    }
+    out.push_back({a, b, poly[c]});
+    fillPseudoPolygon(a, poly[c], poly, lo, c, out);
+    fillPseudoPolygon(poly[c], b, poly, c + 1, hi, out);
+}
+
+void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vector<std::array<int, 3>>& tris,
+                                 int a, int b, uint8_t flags)
+{
+    ++m_stamp;
+    for (int t : removed)
+        m_tris[t].stamp = m_stamp;
+    std::unordered_map<uint64_t, std::pair<int, uint8_t>> outside;
+    for (int t : removed)
+        for (int k = 0; k < 3; ++k) {
+            const Tri& T = m_tris[t];
+            if (m_tris[T.n[k]].stamp != m_stamp)
+                outside[edgeKey(T.v[k], T.v[(k + 1) % 3])] = {T.n[k], T.c[k]};
+        }
+    for (int t : removed)
+        freeTri(t);
+    std::unordered_map<uint64_t, std::pair<int, int>> inner;
+    for (const auto& v : tris) {
+        const int t = newTri();
+        Tri& T = m_tris[t];
+        T = Tri{{v[0], v[1], v[2]}, {-1, -1, -1}, {0, 0, 0}, 0};
+        for (int k = 0; k < 3; ++k) {
+            const int u = v[k], w = v[(k + 1) % 3];
+            if (const auto it = outside.find(edgeKey(u, w)); it != outside.end()) {
+                m_tris[t].n[k] = it->second.first;
+                m_tris[t].c[k] = it->second.second;
+                linkBack(it->second.first, u, w, t);
+            } else if (const auto in = inner.find(edgeKey(w, u)); in != inner.end()) {
+                const auto [o, ok] = in->second;
+                m_tris[t].n[k] = o;
+                m_tris[o].n[ok] = t;
+                const bool base = (u == a && w == b) || (u == b && w == a);
+                const uint8_t f = base ? flags : 0;
+                m_tris[t].c[k] = f;
+                m_tris[o].c[ok] = f;
+            } else {
+                inner[edgeKey(u, w)] = {t, k};
+            }
+        }
+        for (int k = 0; k < 3; ++k)
+            m_vtri[v[k]] = t;
+        m_last = t;
+    }
+}
+
+int Triangulator::splitAtCrossing(int a, int b, int t, int k)
+{
+    const Tri& T = m_tris[t];
+    const int r = T.v[k], l = T.v[(k + 1) % 3];
+    const Vec3 &A = m_points[a], &B = m_points[b], &R = m_points[r], &L = m_points[l];
+    // Parameter of the crossing along r -> l.
+    const double d1x = B.x - A.x, d1y = B.y - A.y, d2x = L.x - R.x, d2y = L.y - R.y;
+    const double den = d1x * d2y - d1y * d2x;
+    double s = den != 0.0 ? ((R.x - A.x) * d1y - (R.y - A.y) * d1x) / den : 0.5;
+    s = std::clamp(s, 0.0, 1.0);
+    const double x = R.x + s * d2x, y = R.y + s * d2y, z = R.z + s * (L.z - R.z);
+    const uint8_t old = T.c[k];
+    bool added = false;
+    const int vi = findOrAddPoint(x, y, z, added);
+    setEdgeFlags(t, k, 0);
+    if (added && !insertVertex(vi, t)) {
+        setEdgeFlags(t, k, old);
+        return -1;
+    }
+    ++m_crossings;
+    m_segments.push_back({r, vi, old});
+    m_segments.push_back({vi, l, old});
+    return vi;
+}
+
+void Triangulator::enforce(const Segment& first)
+{
+    std::vector<Segment> todo{first};
+    while (!todo.empty()) {
+        const Segment s = todo.back();
+        todo.pop_back();
+        const int a = s.a, b = s.b;
+        if (a == b || m_vtri[a] < 0 || m_vtri[b] < 0)
+            continue;
+        const Vec3 A = m_points[a], B = m_points[b];
+
+        // Turn around a until the triangle whose corner holds the direction to b.
+        int found = -1, fi = -1;
+        bool handled = false;
+        const int start = m_vtri[a];
+        int t = start;
+        for (size_t guard = 0; guard < m_tris.size() + 8; ++guard) {
+            const Tri& T = m_tris[t];
+            int i = 0;
+            while (i < 3 && T.v[i] != a)
+                ++i;
+            if (i == 3)
+                break;
+            const int c1 = T.v[(i + 1) % 3], c2 = T.v[(i + 2) % 3];
+            if (c1 == b) {
+                setEdgeFlags(t, i, T.c[i] | s.flags);
+                handled = true;
+                break;
+            }
+            if (c2 == b) {
+                const int k = (i + 2) % 3;
+                setEdgeFlags(t, k, T.c[k] | s.flags);
+                handled = true;
+                break;
+            }
+            if (c1 != kInf && c2 != kInf) {
+                const double o1 = orient(a, c1, B), o2 = orient(a, c2, B);
+                if (o1 == 0.0 && sameDirection(A, m_points[c1], B)) {
+                    setEdgeFlags(t, i, T.c[i] | s.flags);
+                    todo.push_back({c1, b, s.flags});
+                    handled = true;
+                    break;
+                }
+                if (o2 == 0.0 && sameDirection(A, m_points[c2], B)) {
+                    const int k = (i + 2) % 3;
+                    setEdgeFlags(t, k, T.c[k] | s.flags);
+                    todo.push_back({c2, b, s.flags});
+                    handled = true;
+                    break;
+                }
+                if (o1 > 0.0 && o2 < 0.0) {
+                    found = t;
+                    fi = i;
+                    break;
+                }
+            }
+            t = T.n[(i + 2) % 3];
+            if (t == start)
+                break;
+        }
+        if (handled || found < 0)
+            continue;
+
+        // Walk along a -> b collecting the crossed triangles and the vertices on either side.
+        std::vector<int> removed{found};
+        std::vector<int> left{m_tris[found].v[(fi + 2) % 3]}, right{m_tris[found].v[(fi + 1) % 3]};
+        int cur = found, k = (fi + 1) % 3;
+        int end = -1;
+        bool split = false;
+        while (true) {
+            if (m_tris[cur].c[k] & kConstrained) {
+                const int x = splitAtCrossing(a, b, cur, k);
+                if (x >= 0) {
+                    todo.push_back({x, b, s.flags});
+                    todo.push_back({a, x, s.flags});
+                }
+                split = true;
+                break;
+            }
+            const int r = m_tris[cur].v[k], l = m_tris[cur].v[(k + 1) % 3];
+            const int nt = m_tris[cur].n[k];
+            if (isGhost(nt)) {
+                split = true; // cannot happen for a segment inside the hull
+                break;
+            }
+            const int kk = edgeIndex(nt, l, r);
+            const int d = m_tris[nt].v[(kk + 2) % 3];
+            removed.push_back(nt);
+            if (d == b) {
+                end = b;
+                break;
+            }
+            const double o = orient2d(A.x, A.y, B.x, B.y, m_points[d].x, m_points[d].y);
+            if (o == 0.0) {
+                end = d;
+                break;
+            }
+            if (o > 0.0) {
+                left.push_back(d);
+                k = (kk + 1) % 3; // edge (r, d)
+            } else {
+                right.push_back(d);
+                k = (kk + 2) % 3; // edge (d, l)
+            }
+            cur = nt;
+        }
+        if (split)
+            continue;
+        if (end != b)
+            todo.push_back({end, b, s.flags});
+        std::vector<std::array<int, 3>> tris;
+        fillPseudoPolygon(a, end, left, 0, left.size(), tris);
+        std::reverse(right.begin(), right.end());
+        fillPseudoPolygon(end, a, right, 0, right.size(), tris);
+        replaceRegion(removed, tris, a, end, s.flags);
+    }
+}
+
+void Triangulator::carve(bool byBoundary)
+{
+    const size_t n = m_tris.size();
+    m_keep.assign(n, 0);
+    std::vector<int8_t> state(n, -1);
+    std::vector<int> queue;
+    for (size_t t = 0; t < n; ++t)
+        if (m_tris[t].v[0] != kDead && isGhost(static_cast<int>(t))) {
+            state[t] = 0;
+            queue.push_back(static_cast<int>(t));
+        }
+    for (size_t q = 0; q < queue.size(); ++q) {
+        const Tri& T = m_tris[queue[q]];
+        for (int k = 0; k < 3; ++k) {
+            const int nb = T.n[k];
+            if (nb < 0 || state[nb] >= 0)
+                continue;
+            state[nb] = static_cast<int8_t>(state[queue[q]] ^ ((T.c[k] & kBoundary) ? 1 : 0));
+            queue.push_back(nb);
+        }
+    }
+    for (size_t t = 0; t < n; ++t) {
+        if (m_tris[t].v[0] == kDead || isGhost(static_cast<int>(t)))
+            continue;
+        m_keep[t] = byBoundary ? (state[t] == 1) : 1;
+    }
+}
+
+std::vector<Face> Triangulator::faces() const
+{
+    std::vector<Face> out;
+    if (!m_built)
+        return out;
+    const size_t n = m_tris.size();
+    std::vector<int> id(n, -1);
+    const bool carved = m_keep.size() == n;
+    for (size_t t = 0; t < n; ++t) {
+        const Tri& T = m_tris[t];
+        if (T.v[0] == kDead || T.v[2] == kInf || (carved && !m_keep[t]))
+            continue;
+        id[t] = static_cast<int>(out.size());
+        out.push_back(Face{{T.v[0], T.v[1], T.v[2]}, {-1, -1, -1}});
+    }
+    for (size_t t = 0; t < n; ++t) {
+        if (id[t] < 0)
+            continue;
+        for (int k = 0; k < 3; ++k)
+            out[id[t]].n[k] = id[m_tris[t].n[k]];
+    }
+    return out;
+}
+
+} // namespace rv::engine

@@ -1,0 +1,119 @@
+#pragma once
+// Constrained Delaunay triangulation in plan (x, y), carrying z along.
+//
+// Points are merged within a tolerance as they are added, inserted in Hilbert order by Bowyer-Watson
+// with a walking point location (O(n log n) in practice), then segments are enforced as edges. A
+// segment that crosses an earlier one is split at their crossing, which becomes a new point (z taken
+// along the earlier segment). The outside of the hull is modelled by ghost triangles around one
+// vertex at infinity, so collinear and cocircular inputs need no special cases; the predicates are exact.
+//
+// Faces are counter-clockwise. Link k of a face is its neighbour across the edge from corner k to
+// corner k + 1 (mod 3), -1 where there is none.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace rv::engine {
+
+struct Vec3 {
+    double x = 0.0, y = 0.0, z = 0.0;
+};
+
+struct Face {
+    int v[3];
+    int n[3];
+};
+
+class Triangulator {
+public:
+    enum EdgeFlag : uint8_t { kConstrained = 1, kBoundary = 2 };
+
+    explicit Triangulator(double tolerance);
+    Triangulator(const Triangulator&) = delete;
+    Triangulator& operator=(const Triangulator&) = delete;
+
+    // Adds a point and returns its vertex number; a point within the tolerance (in x and y) of an
+    // earlier one returns that one's number and keeps its z.
+    int addPoint(double x, double y, double z);
+    // Requires an edge between two vertices; kBoundary marks an edge of a region border (parity rule).
+    void addSegment(int a, int b, uint8_t flags);
+
+    // Builds the triangulation. False when there are fewer than three points not on one line.
+    bool triangulate();
+    // Keeps only the triangles inside the boundary segments (even-odd rule) when byBoundary is set;
+    // otherwise every triangle of the convex hull stays.
+    void carve(bool byBoundary);
+    // The kept triangles, numbered afresh, with links among them.
+    std::vector<Face> faces() const;
+
+    const std::vector<Vec3>& points() const { return m_points; }
+    int pointCount() const { return static_cast<int>(m_points.size()); }
+    // Number of points made where segments crossed.
+    int crossings() const { return m_crossings; }
+    // The segments as they stand after splitting, as vertex pairs.
+    const std::vector<std::pair<int, int>>& segments() const { return m_doneSegments; }
+
+private:
+    static constexpr int kInf = -1;
+    static constexpr int kDead = -2;
+
+    struct Tri {
+        int v[3];
+        int n[3];
+        uint8_t c[3];
+        uint32_t stamp;
+    };
+    struct Segment {
+        int a, b;
+        uint8_t flags;
+    };
+    struct BoundaryEdge {
+        int u, w, outer;
+        uint8_t flags;
+    };
+
+    int findOrAddPoint(double x, double y, double z, bool& added);
+    bool isGhost(int t) const { return m_tris[t].v[2] == kInf; }
+    int newTri();
+    void freeTri(int t);
+    int locate(double x, double y, int start);
+    bool conflict(int t, const Vec3& p) const;
+    double orient(int a, int b, const Vec3& p) const;
+    bool strictlyBetween(const Vec3& a, const Vec3& b, const Vec3& p) const;
+    bool insertVertex(int vi, int hint);
+    void linkBack(int outer, int u, int w, int t);
+    void enforce(const Segment& s);
+    int edgeIndex(int t, int u, int w) const;
+    void setEdgeFlags(int t, int k, uint8_t flags);
+    void replaceRegion(const std::vector<int>& removed, const std::vector<std::array<int, 3>>& tris, int a,
+                       int b, uint8_t flags);
+    void fillPseudoPolygon(int a, int b, const std::vector<int>& poly, std::size_t lo, std::size_t hi,
+                           std::vector<std::array<int, 3>>& out) const;
+    int splitAtCrossing(int a, int b, int t, int k);
+
+    double m_tol;
+    std::vector<Vec3> m_points;
+    std::vector<Tri> m_tris;
+    std::vector<int> m_free;
+    std::vector<int> m_vtri;
+    std::vector<Segment> m_segments;
+    std::vector<std::pair<int, int>> m_doneSegments;
+    std::vector<int8_t> m_keep;
+    // Tolerance grid for merging points: cell key -> first point, then a chain through m_cellNext.
+    std::unordered_map<uint64_t, int> m_cellHead;
+    std::vector<int> m_cellNext;
+    int m_last = -1;
+    int m_crossings = 0;
+    uint32_t m_stamp = 0;
+    uint32_t m_rand = 2463534242u;
+    bool m_built = false;
+
+    // Scratch space reused by every insertion.
+    std::vector<int> m_stack, m_cavity;
+    std::vector<BoundaryEdge> m_boundary;
+};
+
+} // namespace rv::engine
