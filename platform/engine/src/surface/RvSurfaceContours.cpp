@@ -1,0 +1,280 @@
+// Contours of a triangulated surface: per-triangle level segments, traced contour polylines, and the
+// point index that the tracing takes its coincidence tolerance from.
+
+#include "RvEngineSurface.h"
+#include "RvSurfaceTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+using namespace rv::engine;
+
+namespace {
+
+// Level steps below this make no progress at six decimals and are refused.
+constexpr double kMinStep = 0.0000005;
+
+constexpr double kClosedCode = -999998.0;
+constexpr double kOpenCode = -999997.0;
+
+// A vertex at the level counts as above it, so that every triangle crosses a level in zero or two
+// edges and neighbouring triangles agree on the crossing of their common edge.
+inline bool above(double z, double level)
+{
+    return z >= level;
+}
+
+// Crossing of edge (p, q) with the level, computed from the lower-numbered end so that both faces of an
+// edge get the same bits.
+struct Crossing {
+    double x, y;
+};
+
+Crossing cross(int ip, double px, double py, double pz, int iq, double qx, double qy, double qz, double level)
+{
+    if (iq < ip) {
+        std::swap(px, qx);
+        std::swap(py, qy);
+        std::swap(pz, qz);
+    }
+    const double t = (level - pz) / (qz - pz);
+    return {px + t * (qx - px), py + t * (qy - py)};
+}
+
+bool validStep(const double* step)
+{
+    return step && std::isfinite(*step) && *step >= kMinStep;
+}
+
+} // namespace
+
+RV_ENGINE_API int RV_ISO_TRZ(double* ux, double* uy, double* uz, double* vx, double* vy, double* vz, double* wx,
+                             double* wy, double* wz, double* step, int* segmentCount, double* segments,
+                             int* segmentCap)
+{
+    return guarded([&] {
+        if (!ux || !uy || !uz || !vx || !vy || !vz || !wx || !wy || !wz || !segmentCount || !segments ||
+            !segmentCap || !validStep(step))
+            return int(kBadArgs);
+        const double x[3] = {*ux, *vx, *wx}, y[3] = {*uy, *vy, *wy}, z[3] = {*uz, *vz, *wz};
+        for (int i = 0; i < 3; ++i)
+            if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(z[i]))
+                return int(kBadArgs);
+        *segmentCount = 0;
+        const double zmin = std::min({z[0], z[1], z[2]}), zmax = std::max({z[0], z[1], z[2]});
+        const double first = std::ceil(zmin / *step), last = std::floor(zmax / *step);
+        if (last - first + 1 > *segmentCap)
+            return int(kCapacity);
+        int count = 0;
+        for (double k = first; k <= last; k += 1.0) {
+            const double level = k * *step;
+            Crossing pts[2];
+            int found = 0;
+            for (int e = 0; e < 3 && found < 2; ++e) {
+                const int a = e, b = (e + 1) % 3;
+                if (above(z[a], level) == above(z[b], level))
+                    continue;
+                pts[found++] = cross(a, x[a], y[a], z[a], b, x[b], y[b], z[b], level);
+            }
+            if (found < 2 || (pts[0].x == pts[1].x && pts[0].y == pts[1].y))
+                continue;
+            double* s = segments + 6 * count++;
+            s[0] = pts[0].x;
+            s[1] = pts[0].y;
+            s[2] = level;
+            s[3] = pts[1].x;
+            s[4] = pts[1].y;
+            s[5] = level;
+        }
+        *segmentCount = count;
+        return int(kOk);
+    });
+}
+
+namespace {
+
+// Traces the contours of one level through the face links and writes them as headed runs.
+int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level, double* indexValue,
+               int* faces, int* links, int* faceCount, double* items, int* itemCap)
+{
+    Layout layout;
+    if (!points || !level || !indexValue || !faces || !links || !faceCount || !items || !itemCap ||
+        !readLayout(perPoint, xAt, yAt, zAt, layout) || layout.z < 0 || !std::isfinite(*level))
+        return kBadArgs;
+    const int f = *faceCount;
+    if (f < 0 || *itemCap < 0)
+        return kBadArgs;
+    for (int i = 0; i < 3 * f; ++i)
+        if (faces[i] < 1 || links[i] < 0 || links[i] > f)
+            return kBadArgs;
+    const double L = *level;
+    const double tol = std::isfinite(*indexValue) && *indexValue > 0.0 ? *indexValue : 0.0;
+    auto z = [&](int v) { return layout.Z(points, v - 1); };
+    // Edge k of face j goes from corner k to corner k + 1; it is "down" when it leaves the high side.
+    auto isDown = [&](int j, int k) {
+        return above(z(faces[3 * j + k]), L) && !above(z(faces[3 * j + (k + 1) % 3]), L);
+    };
+    auto isUp = [&](int j, int k) {
+        return !above(z(faces[3 * j + k]), L) && above(z(faces[3 * j + (k + 1) % 3]), L);
+    };
+    auto crossingOf = [&](int j, int k) {
+        const int a = faces[3 * j + k], b = faces[3 * j + (k + 1) % 3];
+        return cross(a, layout.X(points, a - 1), layout.Y(points, a - 1), z(a), b, layout.X(points, b - 1),
+                     layout.Y(points, b - 1), z(b), L);
+    };
+    auto edgeOf = [&](int j, bool down) {
+        for (int k = 0; k < 3; ++k)
+            if (down ? isDown(j, k) : isUp(j, k))
+                return k;
+        return -1;
+    };
+    // The neighbour across edge k, when its link is mutual.
+    auto across = [&](int j, int k) {
+        const int g = links[3 * j + k] - 1;
+        if (g < 0)
+            return -1;
+        const int a = faces[3 * j + k], b = faces[3 * j + (k + 1) % 3];
+        for (int m = 0; m < 3; ++m)
+            if (faces[3 * g + m] == b && faces[3 * g + (m + 1) % 3] == a)
+                return g;
+        return -1;
+    };
+
+    std::vector<char> done(f, 0);
+    std::vector<Crossing> run;
+    int written = 0;
+    for (int start = 0; start < f; ++start) {
+        if (done[start] || edgeOf(start, true) < 0)
+            continue;
+        run.clear();
+        bool closed = false;
+        // Forward through the down edges: higher ground stays on the right.
+        int j = start;
+        while (true) {
+            done[j] = 1;
+            const int k = edgeOf(j, true);
+            run.push_back(crossingOf(j, k));
+            const int g = across(j, k);
+            if (g == start) {
+                closed = true;
+                break;
+            }
+            if (g < 0 || done[g] || edgeOf(g, true) < 0)
+                break;
+            j = g;
+        }
+        if (!closed) {
+            // Backward through the up edges, to the other end of the open contour.
+            std::vector<Crossing> back;
+            j = start;
+            while (true) {
+                const int k = edgeOf(j, false);
+                back.push_back(crossingOf(j, k));
+                const int g = across(j, k);
+                if (g < 0 || done[g] || edgeOf(g, false) < 0)
+                    break;
+                done[g] = 1;
+                j = g;
+            }
+            run.insert(run.begin(), back.rbegin(), back.rend());
+        }
+        // A level through a vertex gives the vertex twice in a row: keep it once.
+        std::vector<Crossing> clean;
+        for (const Crossing& c : run)
+            if (clean.empty() || std::fabs(clean.back().x - c.x) > tol || std::fabs(clean.back().y - c.y) > tol)
+                clean.push_back(c);
+        if (closed && clean.size() > 1 && std::fabs(clean.back().x - clean.front().x) <= tol &&
+            std::fabs(clean.back().y - clean.front().y) <= tol)
+            clean.pop_back();
+        if (clean.size() < 2 || (closed && clean.size() < 3))
+            continue;
+        const int need = 1 + static_cast<int>(clean.size());
+        if (written + need > *itemCap)
+            return kCapacity;
+        items[2 * written] = closed ? kClosedCode : kOpenCode;
+        items[2 * written + 1] = static_cast<double>(clean.size());
+        ++written;
+        for (const Crossing& c : clean) {
+            items[2 * written] = c.x;
+            items[2 * written + 1] = c.y;
+            ++written;
+        }
+    }
+    return written;
+}
+
+} // namespace
+
+RV_ENGINE_API int RV_ISO_2SD(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level,
+                             double* indexValue, int* faces, int* links, int* faceCount, double* items, int* itemCap)
+{
+    return guarded([&] {
+        return traceLevel(points, perPoint, xAt, yAt, zAt, level, indexValue, faces, links, faceCount, items, itemCap);
+    });
+}
+
+RV_ENGINE_API int RV_ISO_2SU(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level,
+                             double* indexValue, int* faces, int* links, int* faceCount, double* items, int* itemCap)
+{
+    return guarded([&] {
+        return traceLevel(points, perPoint, xAt, yAt, zAt, level, indexValue, faces, links, faceCount, items, itemCap);
+    });
+}
+
+// Number of values that RV_JI_NDX writes into its value array (callers give 20 or more).
+constexpr int kIndexValues = 10;
+
+RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
+                            char* flags, int* order, int* cap, int* rank, double* values)
+{
+    return guarded([&] {
+        Layout layout;
+        if (!points || !pointCount || !flags || !order || !cap || !rank || !values ||
+            !readLayout(perPoint, xAt, yAt, zAt, layout))
+            return int(kBadArgs);
+        const int n = *pointCount;
+        if (n < 1)
+            return int(kDegenerate);
+        if (n > *cap)
+            return int(kCapacity);
+        double lo[3] = {layout.X(points, 0), layout.Y(points, 0), layout.Z(points, 0)};
+        double hi[3] = {lo[0], lo[1], lo[2]};
+        for (int i = 0; i < n; ++i) {
+            const double p[3] = {layout.X(points, i), layout.Y(points, i), layout.Z(points, i)};
+            for (int a = 0; a < 3; ++a) {
+                if (!std::isfinite(p[a]))
+                    return int(kBadArgs);
+                lo[a] = std::min(lo[a], p[a]);
+                hi[a] = std::max(hi[a], p[a]);
+            }
+        }
+        std::vector<int> idx(n);
+        std::iota(idx.begin(), idx.end(), 0);
+        std::sort(idx.begin(), idx.end(), [&](int a, int b) {
+            const double ax = layout.X(points, a), bx = layout.X(points, b);
+            if (ax != bx)
+                return ax < bx;
+            const double ay = layout.Y(points, a), by = layout.Y(points, b);
+            return ay != by ? ay < by : a < b;
+        });
+        const double extent = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 1.0});
+        const double tol = 1e-9 * extent;
+        for (int i = 0; i < n; ++i) {
+            order[i] = idx[i] + 1;
+            rank[idx[i]] = i + 1;
+            flags[idx[i]] = 0;
+            if (i > 0 && std::fabs(layout.X(points, idx[i]) - layout.X(points, idx[i - 1])) <= tol &&
+                std::fabs(layout.Y(points, idx[i]) - layout.Y(points, idx[i - 1])) <= tol)
+                flags[idx[i]] = 1;
+        }
+        const double out[kIndexValues] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2], double(n), extent, 0.0, tol};
+        std::copy(out, out + kIndexValues, values);
+        return int(kOk);
+    });
+}
+
+RV_ENGINE_API int RV_ISO_TR2(double*)
+{
+    return kBadArgs;
+}

@@ -1,0 +1,169 @@
+#include "SurfaceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace rvtest;
+
+namespace {
+
+struct ContourRun {
+    bool closed;
+    std::vector<std::pair<double, double>> pts;
+};
+
+// Contours of one level through the routines as the contour preview and builder call them.
+struct ContourSurface {
+    std::vector<double> table;
+    std::vector<int> faces, links;
+    int pointCount = 0, faceCount = 0;
+    double indexValue = 0;
+
+    explicit ContourSurface(const Tin& t)
+    {
+        pointCount = static_cast<int>(t.points.size());
+        for (const P3& p : t.points)
+            table.insert(table.end(), {p.x, p.y, p.z});
+        faces = t.faces;
+        faceCount = t.faceCount();
+        int cap = 3 * faceCount + 2000;
+        faces.resize(3 * cap);
+        links.assign(3 * cap, 0);
+        std::vector<int> work(cap);
+        EXPECT_EQ(RV_J_TS1(faces.data(), &faceCount, &pointCount, links.data(), work.data(), &cap), 0);
+        EXPECT_TRUE(linksConsistent([&] {
+            Tin c = t;
+            c.links.assign(links.begin(), links.begin() + 3 * faceCount);
+            return c;
+        }()));
+        std::vector<char> flags(cap);
+        std::vector<int> order(cap), rank(cap);
+        std::vector<double> values(20);
+        int per = 3, xa = 1, ya = 2, za = 3;
+        EXPECT_EQ(RV_JI_NDX(table.data(), &per, &xa, &ya, &za, &pointCount, flags.data(), order.data(), &cap,
+                            rank.data(), values.data()),
+                  0);
+        indexValue = values[9];
+    }
+
+    int trace(double level, std::vector<ContourRun>& runs, bool first = true, int cap = 0)
+    {
+        int per = 3, xa = 1, ya = 2, za = 3;
+        int c = cap > 0 ? cap : 10 * (faceCount + 200);
+        std::vector<double> items(2 * static_cast<size_t>(c));
+        const int k = (first ? RV_ISO_2SD : RV_ISO_2SU)(table.data(), &per, &xa, &ya, &za, &level, &indexValue,
+                                                         faces.data(), links.data(), &faceCount, items.data(), &c);
+        runs.clear();
+        for (int i = 0; i < k;) {
+            ContourRun r;
+            r.closed = items[2 * i] == -999998.0;
+            const int m = static_cast<int>(items[2 * i + 1]);
+            for (int q = 1; q <= m; ++q)
+                r.pts.push_back({items[2 * (i + q)], items[2 * (i + q) + 1]});
+            runs.push_back(r);
+            i += m + 1;
+        }
+        return k;
+    }
+};
+
+Tin grid(int n, double (*height)(double, double), double lo, double hi)
+{
+    std::vector<P3> pts;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const double x = lo + (hi - lo) * i / n, y = lo + (hi - lo) * j / n;
+            pts.push_back({x, y, height(x, y)});
+        }
+    return triangulate(pts);
+}
+
+TEST(Contours, PlaneGivesTheStraightLevelLine)
+{
+    const Tin t = grid(10, [](double x, double) { return x; }, 0.0, 1.0);
+    ASSERT_EQ(t.rc, 0);
+    ContourSurface s(t);
+    std::vector<ContourRun> runs;
+    for (bool first : {true, false}) {
+        ASSERT_GT(s.trace(0.55, runs, first), 0);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_FALSE(runs[0].closed);
+        for (const auto& [x, y] : runs[0].pts)
+            EXPECT_NEAR(x, 0.55, 1e-12);
+        // From one side of the square to the other, higher ground (larger x) on the right.
+        const auto& a = runs[0].pts.front();
+        const auto& b = runs[0].pts.back();
+        EXPECT_NEAR(std::fabs(a.second - b.second), 1.0, 1e-12);
+        EXPECT_GT(b.second, a.second); // heading +y, larger x lies on the right
+    }
+}
+
+TEST(Contours, LevelThroughGridVerticesIsTheLineOnce)
+{
+    // z = x at level 0.5 passes through a column of vertices: the line x = 0.5 without repeated points.
+    const Tin t = grid(10, [](double x, double) { return x; }, 0.0, 1.0);
+    ContourSurface s(t);
+    std::vector<ContourRun> runs;
+    ASSERT_GT(s.trace(0.5, runs), 0);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].pts.size(), 11u);
+    for (size_t i = 0; i < runs[0].pts.size(); ++i) {
+        EXPECT_NEAR(runs[0].pts[i].first, 0.5, 1e-12);
+        if (i > 0)
+            EXPECT_GT(std::fabs(runs[0].pts[i].second - runs[0].pts[i - 1].second), 1e-9);
+    }
+}
+
+TEST(Contours, ParaboloidGivesAClosedCircle)
+{
+    const Tin t = grid(40, [](double x, double y) { return x * x + y * y; }, -2.0, 2.0);
+    ContourSurface s(t);
+    std::vector<ContourRun> runs;
+    ASSERT_GT(s.trace(1.0, runs), 0);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].closed);
+    // Linear interpolation of the paraboloid on a grid of spacing 0.1 stays within h^2/4 of the circle.
+    for (const auto& [x, y] : runs[0].pts)
+        EXPECT_NEAR(std::hypot(x, y), 1.0, 0.01);
+    EXPECT_NE(runs[0].pts.front(), runs[0].pts.back());
+    // Above the surface's top, and on a too small buffer.
+    EXPECT_EQ(s.trace(100.0, runs), 0);
+    EXPECT_EQ(s.trace(1.0, runs, true, 5), -2);
+}
+
+TEST(Contours, TrianglePreviewSegments)
+{
+    struct Case {
+        double z[3];
+        double step;
+        int rc, segments;
+    } cases[] = {
+        {{0, 1, 2}, 1.0, 0, 1},   // levels 0 and 2 touch a corner only, level 1 crosses
+        {{0.2, 0.4, 0.9}, 0.5, 0, 1},
+        {{5, 5, 5}, 1.0, 0, 0},   // a flat triangle on a level
+        {{0, 1, 2}, 0.0, -1, 0},  // refused steps
+        {{0, 1, 2}, -1.0, -1, 0},
+        {{0, 1, 2}, 0.0000001, -1, 0},
+    };
+    for (const Case& c : cases) {
+        double x[3] = {0, 1, 0}, y[3] = {0, 0, 1}, z[3] = {c.z[0], c.z[1], c.z[2]};
+        double step = c.step;
+        int count = 0, cap = 10;
+        std::vector<double> buf(60);
+        const int rc = RV_ISO_TRZ(&x[0], &y[0], &z[0], &x[1], &y[1], &z[1], &x[2], &y[2], &z[2], &step, &count,
+                                  buf.data(), &cap);
+        EXPECT_EQ(rc, c.rc);
+        if (rc != 0)
+            continue;
+        EXPECT_EQ(count, c.segments);
+        for (int s = 0; s < count; ++s) {
+            EXPECT_EQ(buf[6 * s + 2], buf[6 * s + 5]);
+            // Both ends on the triangle's border, at the level by linear interpolation of z = z0 + (z1-z0)x + (z2-z0)y.
+            for (int e = 0; e < 2; ++e) {
+                const double px = buf[6 * s + 3 * e], py = buf[6 * s + 3 * e + 1];
+                EXPECT_NEAR(c.z[0] + (c.z[1] - c.z[0]) * px + (c.z[2] - c.z[0]) * py, buf[6 * s + 2], 1e-12);
+            }
+        }
+    }
+}
+
+} // namespace
