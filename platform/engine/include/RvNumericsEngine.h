@@ -1,11 +1,11 @@
 #pragma once
 // RvNumericsEngine: the native mathematics library. Routines are named RV_<family>_<code>, take every
-// argument by address and return an int code (0 = success) unless stated otherwise.
+// argument by address and return an int code (0 = success) unless stated otherwise. This header
+// includes the headers of every subject; platform/engine/README.md lists the routines.
+#include "RvEngineApi.h"
 
-#if defined(RV_ENGINE_BUILD)
-#define RV_ENGINE_API extern "C" __attribute__((visibility("default")))
-#else
-#define RV_ENGINE_API extern "C"
-#endif
+#include "RvEngineAngles.h"
+#include "RvEngineClothoid.h"
 #include "RvEngineGeology.h"
+#include "RvEnginePending.h"
 #include "RvEngineSurface.h"

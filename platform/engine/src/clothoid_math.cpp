@@ -1,0 +1,254 @@
+// Fresnel integrals, the clothoid integral and the clothoid model of the routines.
+#include "clothoid_math.h"
+
+#include <algorithm>
+#include <complex>
+#include <limits>
+
+namespace rv::clothoid {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kEps = std::numeric_limits<double>::epsilon();
+
+// cos and sin of pi x^2 / 2 without the loss of the rounded square: x^2 / 4 is split exactly into a
+// double and its rounding error, and only the fraction of a turn is kept.
+void halfPiSquare(double x, double& c, double& s) {
+  double p = x * x;
+  double e = std::fma(x, x, -p);
+  double q = 0.25 * p;
+  double turns = (q - std::floor(q)) + 0.25 * e;
+  double a = 2.0 * kPi * turns;
+  c = std::cos(a);
+  s = std::sin(a);
+}
+
+// Power series of C and S, for |x| <= 1.5.
+Fresnel fresnelSeries(double x) {
+  double t = 0.5 * kPi * x * x;
+  double t2 = t * t;
+  double c = 0.0;
+  double s = 0.0;
+  double term = x; // x * t^n / n!, n even for C, odd for S
+  for (int n = 0; n < 80; n += 2) {
+    double tc = term / (2 * n + 1);
+    double termS = term * t / (n + 1);
+    double ts = termS / (2 * n + 3);
+    if ((n / 2) % 2 == 0) {
+      c += tc;
+      s += ts;
+    } else {
+      c -= tc;
+      s -= ts;
+    }
+    if (std::fabs(tc) <= kEps * 0.25 * std::fabs(c) && std::fabs(ts) <= kEps * 0.25 * std::fabs(s)) break;
+    term = termS * t / (n + 2);
+  }
+  (void)t2;
+  return {c, s};
+}
+
+// Continued fraction of the complementary error function behind C and S, for x > 1.5 (modified Lentz).
+Fresnel fresnelFraction(double x) {
+  using C = std::complex<double>;
+  const double tiny = 1e-300;
+  double pix2 = kPi * x * x;
+  C b(1.0, -pix2);
+  C cc = 1.0 / tiny;
+  C d = 1.0 / b;
+  C h = d;
+  double n = -1.0;
+  for (int k = 2; k < 500; ++k) {
+    n += 2.0;
+    double a = -n * (n + 1.0);
+    b += 4.0;
+    d = 1.0 / (a * d + b);
+    cc = b + a / cc;
+    C del = cc * d;
+    h *= del;
+    if (std::fabs(del.real() - 1.0) + std::fabs(del.imag()) < kEps) break;
+  }
+  h *= C(x, -x);
+  double cs = 0.0;
+  double sn = 0.0;
+  halfPiSquare(x, cs, sn);
+  C r = C(0.5, 0.5) * (1.0 - C(cs, sn) * h);
+  return {r.real(), r.imag()};
+}
+
+// int_0^h exp(i (a u + c u^2 / 2)) du by its power series, for |a h| + |c| h^2 / 2 <= 1 (h >= 0).
+// With b_m = g_m h^m the coefficients follow (m + 1) b_{m+1} = i (a h b_m + c h^2 b_{m-1}).
+Vec2 seriesIntegral(double a, double c, double h) {
+  const double A = a * h;
+  const double Cc = c * h * h;
+  double pr = 0.0, pi = 0.0;   // b_{m-1}
+  double br = 1.0, bi = 0.0;   // b_m
+  double sr = 1.0, si = 0.0;   // sum of b_m / (m + 1)
+  for (int m = 0; m < 60; ++m) {
+    // b_{m+1} = i (A b_m + Cc b_{m-1}) / (m + 1)
+    double qr = A * br + Cc * pr;
+    double qi = A * bi + Cc * pi;
+    double nr = -qi / (m + 1);
+    double ni = qr / (m + 1);
+    pr = br;
+    pi = bi;
+    br = nr;
+    bi = ni;
+    double k = 1.0 / (m + 2);
+    sr += br * k;
+    si += bi * k;
+    double size = std::fabs(br) + std::fabs(bi) + std::fabs(pr) + std::fabs(pi);
+    double scale = std::max(std::fabs(si), 1e-6 * std::fabs(sr));
+    if (size <= 1e-17 * scale || size == 0.0) break;
+  }
+  return {sr * h, si * h};
+}
+
+// The clothoid integral through the Fresnel integrals (c != 0), for very long winding pieces.
+Vec2 fresnelIntegral(double k, double c, double h) {
+  double lambda = std::sqrt(kPi / std::fabs(c));
+  double sign = c > 0.0 ? 1.0 : -1.0;
+  double w0 = (k / c) / lambda;
+  double w1 = (h + k / c) / lambda;
+  Fresnel f0 = fresnel(w0);
+  Fresnel f1 = fresnel(w1);
+  double dc = f1.c - f0.c;
+  double ds = sign * (f1.s - f0.s);
+  double phase = -k * k / (2.0 * c);
+  double cp = std::cos(phase);
+  double sp = std::sin(phase);
+  return {lambda * (dc * cp - ds * sp), lambda * (dc * sp + ds * cp)};
+}
+
+} // namespace
+
+Fresnel fresnel(double x) {
+  if (!std::isfinite(x)) {
+    if (std::isnan(x)) return {x, x};
+    return x > 0 ? Fresnel{0.5, 0.5} : Fresnel{-0.5, -0.5};
+  }
+  double ax = std::fabs(x);
+  Fresnel r = ax <= 1.5 ? fresnelSeries(ax) : fresnelFraction(ax);
+  if (x < 0.0) {
+    r.c = -r.c;
+    r.s = -r.s;
+  }
+  return r;
+}
+
+Vec2 clothoidIntegral(double k, double c, double h) {
+  if (h == 0.0) return {0.0, 0.0};
+  if (h < 0.0) {
+    // The piece behind the start, run forward: t = -u turns k into -k.
+    Vec2 r = clothoidIntegral(-k, c, -h);
+    return {-r.x, -r.y};
+  }
+  if (c == 0.0) {
+    // Arc (or straight line): exp(i k h / 2) * 2 sin(k h / 2) / k.
+    double half = 0.5 * k * h;
+    if (half == 0.0) return {h, 0.0};
+    double chord = 2.0 * std::sin(half) / k;
+    return {chord * std::cos(half), chord * std::sin(half)};
+  }
+  double phase = (std::fabs(k) + 0.5 * std::fabs(c) * h) * h;
+  if (phase <= 1.0) return seriesIntegral(k, c, h);
+  double pieces = std::ceil(phase);
+  if (pieces > 256.0) return fresnelIntegral(k, c, h);
+  int n = static_cast<int>(pieces);
+  double step = h / n;
+  Vec2 sum;
+  for (int j = 0; j < n; ++j) {
+    double s = step * j;
+    double kj = k + c * s;
+    Vec2 local = seriesIntegral(kj, c, step);
+    double turn = s * (k + 0.5 * c * s);
+    sum = sum + rotate(local, {std::cos(turn), std::sin(turn)});
+  }
+  return sum;
+}
+
+Vec2 Clothoid::tangent(double s) const {
+  double t = turn(s);
+  return rotate({std::cos(t), std::sin(t)}, dir);
+}
+
+Vec2 Clothoid::point(double s) const {
+  Vec2 p = basePoint(s);
+  if (offset == 0.0) return p;
+  return p + offset * rightNormal(s);
+}
+
+bool Clothoid::baseAt(double d, double& s) const {
+  if (offset == 0.0) {
+    s = d;
+    return true;
+  }
+  // distance(s) = s + offset (k0 s + dk s^2 / 2) = d, on the branch where the speed 1 + offset k0 > 0.
+  double b = 1.0 + offset * k0;
+  double a2 = offset * dk; // twice the quadratic coefficient
+  if (b <= 0.0) return false;
+  double disc = b * b + 2.0 * a2 * d;
+  if (disc < 0.0) return false;
+  s = 2.0 * d / (b + std::sqrt(disc));
+  return speed(s) > 0.0;
+}
+
+double Clothoid::signedRadius(double s) const { return radiusFromCurvature(offsetCurvature(s), sense); }
+
+double radiusFromCurvature(double curvature, int sense) {
+  if (std::fabs(curvature) <= 1.0 / kInfiniteRadius) return sense > 0 ? -kInfiniteRadius : kInfiniteRadius;
+  return -1.0 / curvature;
+}
+
+int makeClothoid(double startRadius, double endRadius, double baseLength, double baseX, double baseY,
+                 double dirX, double dirY, double offset, Clothoid& out, bool checkOffset) {
+  const double values[] = {startRadius, endRadius, baseLength, baseX, baseY, dirX, dirY, offset};
+  for (double v : values) {
+    if (!std::isfinite(v)) return kBadArgument;
+  }
+  if (startRadius == 0.0 || endRadius == 0.0 || baseLength < 0.0) return kBadArgument;
+  double dirLength = std::hypot(dirX, dirY);
+  if (!(dirLength > 0.0)) return kBadArgument;
+  Clothoid c;
+  c.start = {baseX, baseY};
+  c.dir = {dirX / dirLength, dirY / dirLength};
+  c.sense = startRadius > 0.0 ? -1 : 1;
+  c.k0 = isInfiniteRadius(startRadius) ? 0.0 : -1.0 / startRadius;
+  double k1 = isInfiniteRadius(endRadius) ? 0.0 : c.sense / std::fabs(endRadius);
+  c.length = baseLength;
+  c.dk = baseLength > 0.0 ? (k1 - c.k0) / baseLength : 0.0;
+  c.offset = offset;
+  if (checkOffset && !c.offsetRegular(0.0, c.length)) return kOffsetCusp;
+  out = c;
+  return kOk;
+}
+
+int loadClothoid(const double* r1, const double* r2, const double* len, const double* bx, const double* by,
+                 const double* dx, const double* dy, const double* off, Clothoid& out, bool checkOffset) {
+  if (!allPresent(r1, r2, len, bx, by, dx, dy)) return kBadArgument;
+  return makeClothoid(*r1, *r2, *len, *bx, *by, *dx, *dy, off ? *off : 0.0, out, checkOffset);
+}
+
+void storeClothoid(const Clothoid& c, double* r1, double* r2, double* len, double* bx, double* by,
+                   double* dx, double* dy) {
+  *r1 = radiusFromCurvature(c.k0, c.sense);
+  *r2 = std::fabs(radiusFromCurvature(c.curvature(c.length), c.sense));
+  *len = c.length;
+  *bx = c.start.x;
+  *by = c.start.y;
+  *dx = c.dir.x;
+  *dy = c.dir.y;
+}
+
+bool acceptedDistance(const Clothoid& c, double d) {
+  double reach = std::max(c.length, 1e-9);
+  return std::isfinite(d) && d >= -reach && d <= c.curveLength() + reach;
+}
+
+int scanPieces(const Clothoid& c, double maxTurn, int minPieces) {
+  double turn = std::max(std::fabs(c.k0), std::fabs(c.curvature(c.length))) * c.length;
+  double n = std::ceil(turn / maxTurn);
+  return static_cast<int>(std::clamp(n, static_cast<double>(minPieces), 4096.0));
+}
+
+} // namespace rv::clothoid
