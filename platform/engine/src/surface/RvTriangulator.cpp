@@ -612,6 +612,16 @@ void Triangulator::enforce(const Segment& first)
 
 void Triangulator::carve(bool byBoundary)
 {
+    carveBy(byBoundary ? 1 : 0);
+}
+
+void Triangulator::carveIntersection()
+{
+    carveBy(3);
+}
+
+void Triangulator::carveBy(int need)
+{
     const size_t n = m_tris.size();
     m_keep.assign(n, 0);
     std::vector<int8_t> state(n, -1);
@@ -627,14 +637,15 @@ void Triangulator::carve(bool byBoundary)
             const int nb = T.n[k];
             if (nb < 0 || state[nb] >= 0)
                 continue;
-            state[nb] = static_cast<int8_t>(state[queue[q]] ^ ((T.c[k] & kBoundary) ? 1 : 0));
+            const int flip = ((T.c[k] & kBoundary) ? 1 : 0) | ((T.c[k] & kSecondBoundary) ? 2 : 0);
+            state[nb] = static_cast<int8_t>(state[queue[q]] ^ flip);
             queue.push_back(nb);
         }
     }
     for (size_t t = 0; t < n; ++t) {
         if (m_tris[t].v[0] == kDead || isGhost(static_cast<int>(t)))
             continue;
-        m_keep[t] = byBoundary ? (state[t] == 1) : 1;
+        m_keep[t] = state[t] >= 0 && (state[t] & need) == need;
     }
 }
 

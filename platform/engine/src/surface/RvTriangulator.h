@@ -29,7 +29,7 @@ struct Face {
 
 class Triangulator {
 public:
-    enum EdgeFlag : uint8_t { kConstrained = 1, kBoundary = 2 };
+    enum EdgeFlag : uint8_t { kConstrained = 1, kBoundary = 2, kSecondBoundary = 4 };
 
     explicit Triangulator(double tolerance);
     Triangulator(const Triangulator&) = delete;
@@ -46,6 +46,9 @@ public:
     // Keeps only the triangles inside the boundary segments (even-odd rule) when byBoundary is set;
     // otherwise every triangle of the convex hull stays.
     void carve(bool byBoundary);
+    // Keeps only the triangles inside both the kBoundary and the kSecondBoundary segments (even-odd
+    // rule for each): the intersection of two regions.
+    void carveIntersection();
     // The kept triangles, numbered afresh, with links among them.
     std::vector<Face> faces() const;
 
@@ -93,6 +96,8 @@ private:
     void fillPseudoPolygon(int a, int b, const std::vector<int>& poly, std::size_t lo, std::size_t hi,
                            std::vector<std::array<int, 3>>& out) const;
     int splitAtCrossing(int a, int b, int t, int k);
+    // Keeps the triangles whose parity bits (bit 0: kBoundary, bit 1: kSecondBoundary) include need.
+    void carveBy(int need);
 
     double m_tol;
     std::vector<Vec3> m_points;
