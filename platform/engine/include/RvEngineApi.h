@@ -1,0 +1,7 @@
+#pragma once
+// How the engine's routines are declared: C linkage, exported from the library, every argument by address.
+#if defined(RV_ENGINE_BUILD)
+#define RV_ENGINE_API extern "C" __attribute__((visibility("default")))
+#else
+#define RV_ENGINE_API extern "C"
+#endif
