@@ -56,7 +56,10 @@ RV_ENGINE_API int RV_JCL_F9(double* r1, double* r2, double* len, double* bx, dou
   for (size_t i = 0; i < roots.size(); ++i) {
     Vec2 p = c.point(roots[i]);
     double t = dot(p - a, u) / chordLength;
-    hits.push_back({p, t, t >= -tol && t <= 1.0 + tol, touching[i]});
+    // A crossing where the line runs along the tangent is a touching point, also when rounding let the
+    // root finder see it as a crossing.
+    bool touch = touching[i] || std::fabs(cross(u, c.tangent(roots[i]))) <= 1e-8;
+    hits.push_back({p, t, t >= -tol && t <= 1.0 + tol, touch});
   }
   // Points on the segment first, then by their distance from it; the two kept in order along the line.
   auto gap = [](const Hit& h) { return h.onSegment ? 0.0 : (h.along < 0.0 ? -h.along : h.along - 1.0); };

@@ -54,7 +54,11 @@ template <class F, class DF>
 void findRoots(const F& f, const DF& df, double a, double b, int pieces, double touchTol,
                std::vector<double>& roots, std::vector<bool>* touching) {
   auto add = [&](double x, bool touch) {
-    if (!roots.empty() && std::fabs(x - roots.back()) <= 1e-12 * std::max(1.0, b - a)) return;
+    // Two roots this close are one double root (a touching point) split by rounding.
+    if (!roots.empty() && std::fabs(x - roots.back()) <= 1e-9 * std::max(1.0, b - a)) {
+      if (touching) touching->back() = true;
+      return;
+    }
     roots.push_back(x);
     if (touching) touching->push_back(touch);
   };

@@ -151,7 +151,8 @@ std::vector<std::pair<double, double>> curveCrossings(const Clothoid& a, const C
       if (norm(a.point(s) - b.point(t)) > 1e-9 * scale) continue;
       bool seen = false;
       for (const auto& f : found) {
-        if (norm(a.point(f.first) - a.point(s)) <= 1e-9 * scale) seen = true;
+        // Crossings where the curves touch converge only to about the square root of the precision.
+        if (norm(a.point(f.first) - a.point(s)) <= 1e-6 * scale) seen = true;
       }
       if (!seen) found.emplace_back(s, t);
     }
