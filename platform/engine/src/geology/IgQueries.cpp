@@ -327,13 +327,12 @@ RV_ENGINE_API int RV_IG_L38(int* adjectives, double* points, int* columns, int* 
   if (!readRings(points, list, table, *tableCount, s.pts, rings, keys)) return kBadInput;
   if (s.pointCount() < s.lastColumnPoint()) s.pts = readPoints(points, s.lastColumnPoint());
   const std::vector<Adjective> adj = readAdjectives(adjectives, s.lastColumnPoint());
-  bool unnamed = false;
+  // A polygon that touches no column segment keeps its element.
   for (size_t k = 0; k < rings.size(); ++k) {
     const int key = polygonElement(s, adj, rings[k]);
     if (key != 0) table[3 * k] = key;
-    unnamed = unnamed || table[3 * k] == 0;
   }
-  return unnamed ? -1 : 0;
+  return 0;
 }
 
 RV_ENGINE_API int RV_IG_PR1(double* first, int* firstCount, double* second, int* secondCount,
