@@ -1,0 +1,627 @@
+// Surface intersections: the lines where two surfaces meet, a polyline laid on a surface, and the
+// crossings of a plan polyline (with or without arcs) with an infinite line.
+
+#include "RvEngineSurface.h"
+#include "RvPredicates.h"
+#include "RvSurfaceTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+using namespace rv::engine;
+
+namespace {
+
+struct Tri3 {
+    Vec3 p[3];
+    double x0, y0, x1, y1;
+};
+
+// Faces of a surface bucketed by their plan boxes on a uniform grid.
+class FaceGrid {
+public:
+    explicit FaceGrid(std::vector<Tri3> tris) : m_tris(std::move(tris))
+    {
+        if (m_tris.empty())
+            return;
+        m_x0 = m_tris[0].x0, m_y0 = m_tris[0].y0;
+        double x1 = m_tris[0].x1, y1 = m_tris[0].y1;
+        for (const Tri3& t : m_tris) {
+            m_x0 = std::min(m_x0, t.x0);
+            m_y0 = std::min(m_y0, t.y0);
+            x1 = std::max(x1, t.x1);
+            y1 = std::max(y1, t.y1);
+        }
+        const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(m_tris.size()))));
+        m_nx = m_ny = std::min(side, 2048);
+        m_cx = std::max((x1 - m_x0) / m_nx, 1e-300);
+        m_cy = std::max((y1 - m_y0) / m_ny, 1e-300);
+        std::vector<int> count(static_cast<size_t>(m_nx) * m_ny + 1, 0);
+        auto each = [&](const Tri3& t, auto&& f) {
+            const int i0 = cellX(t.x0), i1 = cellX(t.x1), j0 = cellY(t.y0), j1 = cellY(t.y1);
+            for (int i = i0; i <= i1; ++i)
+                for (int j = j0; j <= j1; ++j)
+                    f(i * m_ny + j);
+        };
+        for (const Tri3& t : m_tris)
+            each(t, [&](int c) { ++count[c + 1]; });
+        for (size_t c = 1; c < count.size(); ++c)
+            count[c] += count[c - 1];
+        m_start = count;
+        m_items.resize(count.back());
+        for (size_t f = 0; f < m_tris.size(); ++f)
+            each(m_tris[f], [&](int c) { m_items[count[c]++] = static_cast<int>(f); });
+    }
+
+    const std::vector<Tri3>& tris() const { return m_tris; }
+
+    // Calls f(face) for the faces whose cells meet the box (a face may come more than once).
+    template <class F>
+    void query(double x0, double y0, double x1, double y1, F&& f) const
+    {
+        if (m_tris.empty())
+            return;
+        const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
+        for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j) {
+                const int c = i * m_ny + j;
+                for (int k = m_start[c]; k < m_start[c + 1]; ++k)
+                    f(m_items[k]);
+            }
+    }
+
+    // Elevation of the surface at (x, y); false outside every face.
+    bool height(double x, double y, double& z) const
+    {
+        bool found = false;
+        query(x, y, x, y, [&](int f) {
+            if (found)
+                return;
+            const Tri3& t = m_tris[f];
+            const double o0 = orient2d(t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y, x, y);
+            const double o1 = orient2d(t.p[2].x, t.p[2].y, t.p[0].x, t.p[0].y, x, y);
+            const double o2 = orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, x, y);
+            const bool in = (o0 >= 0 && o1 >= 0 && o2 >= 0) || (o0 <= 0 && o1 <= 0 && o2 <= 0);
+            const double s = o0 + o1 + o2;
+            if (!in || s == 0.0)
+                return;
+            z = (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
+            found = true;
+        });
+        return found;
+    }
+
+private:
+    int cellX(double x) const { return std::clamp(static_cast<int>((x - m_x0) / m_cx), 0, m_nx - 1); }
+    int cellY(double y) const { return std::clamp(static_cast<int>((y - m_y0) / m_cy), 0, m_ny - 1); }
+
+    std::vector<Tri3> m_tris;
+    std::vector<int> m_start, m_items;
+    double m_x0 = 0, m_y0 = 0, m_cx = 1, m_cy = 1;
+    int m_nx = 1, m_ny = 1;
+};
+
+// Reads faces (1-based triples) of a point table into plan-boxed triangles; false on a bad index.
+bool readFaces(const double* points, const Layout& layout, int pointCount, const int* faces, int faceCount,
+               std::vector<Tri3>& out)
+{
+    out.resize(faceCount);
+    for (int j = 0; j < faceCount; ++j) {
+        Tri3& t = out[j];
+        for (int k = 0; k < 3; ++k) {
+            const int v = faces[3 * j + k];
+            if (v < 1 || v > pointCount)
+                return false;
+            t.p[k] = {layout.X(points, v - 1), layout.Y(points, v - 1), layout.Z(points, v - 1)};
+            if (!std::isfinite(t.p[k].x) || !std::isfinite(t.p[k].y) || !std::isfinite(t.p[k].z))
+                return false;
+        }
+        t.x0 = std::min({t.p[0].x, t.p[1].x, t.p[2].x});
+        t.x1 = std::max({t.p[0].x, t.p[1].x, t.p[2].x});
+        t.y0 = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
+        t.y1 = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
+    }
+    return true;
+}
+
+// Plane of a triangle as z = a x + b y + c; false for a triangle without plan area.
+bool plane(const Tri3& t, double& a, double& b, double& c)
+{
+    const double ux = t.p[1].x - t.p[0].x, uy = t.p[1].y - t.p[0].y, uz = t.p[1].z - t.p[0].z;
+    const double vx = t.p[2].x - t.p[0].x, vy = t.p[2].y - t.p[0].y, vz = t.p[2].z - t.p[0].z;
+    const double det = ux * vy - uy * vx;
+    if (det == 0.0)
+        return false;
+    a = (uz * vy - uy * vz) / det;
+    b = (ux * vz - uz * vx) / det;
+    c = t.p[0].z - a * t.p[0].x - b * t.p[0].y;
+    return true;
+}
+
+struct P2 {
+    double x, y;
+};
+
+// Clips a convex polygon by the half plane on the left of a -> b (counter-clockwise triangle edges).
+std::vector<P2> clipLeft(const std::vector<P2>& poly, const P2& a, const P2& b)
+{
+    std::vector<P2> out;
+    const size_t n = poly.size();
+    for (size_t i = 0; i < n; ++i) {
+        const P2& p = poly[i];
+        const P2& q = poly[(i + 1) % n];
+        const double sp = orient2d(a.x, a.y, b.x, b.y, p.x, p.y);
+        const double sq = orient2d(a.x, a.y, b.x, b.y, q.x, q.y);
+        if (sp >= 0)
+            out.push_back(p);
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+            const double s = sp / (sp - sq);
+            out.push_back({p.x + s * (q.x - p.x), p.y + s * (q.y - p.y)});
+        }
+    }
+    return out;
+}
+
+std::vector<P2> ccw(const Tri3& t)
+{
+    std::vector<P2> v{{t.p[0].x, t.p[0].y}, {t.p[1].x, t.p[1].y}, {t.p[2].x, t.p[2].y}};
+    if (orient2d(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y) < 0)
+        std::swap(v[1], v[2]);
+    return v;
+}
+
+// Joins segments whose ends agree within a tolerance into polylines (nodes of degree other than 2 end
+// them); closed ones repeat their first node.
+class SegmentJoiner {
+public:
+    explicit SegmentJoiner(double tol) : m_tol(tol > 0 ? tol : 1e-12) {}
+
+    void add(const Vec3& a, const Vec3& b)
+    {
+        const int i = node(a), j = node(b);
+        if (i == j)
+            return;
+        const uint64_t key = (static_cast<uint64_t>(std::min(i, j)) << 32) | static_cast<uint32_t>(std::max(i, j));
+        if (!m_seen.emplace(key, 0).second)
+            return;
+        m_adj[i].push_back(j);
+        m_adj[j].push_back(i);
+    }
+
+    std::vector<std::vector<int>> lines() const
+    {
+        std::vector<std::vector<int>> out;
+        std::unordered_map<uint64_t, char> used;
+        auto key = [](int i, int j) {
+            return (static_cast<uint64_t>(std::min(i, j)) << 32) | static_cast<uint32_t>(std::max(i, j));
+        };
+        auto walk = [&](int from, int to) {
+            std::vector<int> line{from};
+            int prev = from, cur = to;
+            used[key(from, to)] = 1;
+            while (true) {
+                line.push_back(cur);
+                if (cur == from || m_adj[cur].size() != 2)
+                    break;
+                const int next = m_adj[cur][0] == prev ? m_adj[cur][1] : m_adj[cur][0];
+                if (used.count(key(cur, next)))
+                    break;
+                used[key(cur, next)] = 1;
+                prev = cur;
+                cur = next;
+            }
+            out.push_back(std::move(line));
+        };
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < m_adj.size(); ++i) {
+                if (pass == 0 && m_adj[i].size() == 2)
+                    continue; // open lines start at their ends first
+                for (int j : m_adj[i])
+                    if (!used.count(key(static_cast<int>(i), j)))
+                        walk(static_cast<int>(i), j);
+            }
+        return out;
+    }
+
+    const std::vector<Vec3>& nodes() const { return m_nodes; }
+
+private:
+    int node(const Vec3& p)
+    {
+        const auto ix = static_cast<int64_t>(std::floor(p.x / m_tol)), iy = static_cast<int64_t>(std::floor(p.y / m_tol));
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = m_cells.find(cell(ix + dx, iy + dy));
+                if (it == m_cells.end())
+                    continue;
+                for (int n : it->second)
+                    if (std::fabs(m_nodes[n].x - p.x) <= m_tol && std::fabs(m_nodes[n].y - p.y) <= m_tol)
+                        return n;
+            }
+        m_nodes.push_back(p);
+        m_adj.emplace_back();
+        m_cells[cell(ix, iy)].push_back(static_cast<int>(m_nodes.size()) - 1);
+        return static_cast<int>(m_nodes.size()) - 1;
+    }
+    static uint64_t cell(int64_t x, int64_t y)
+    {
+        return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
+    }
+
+    double m_tol;
+    std::vector<Vec3> m_nodes;
+    std::vector<std::vector<int>> m_adj;
+    std::unordered_map<uint64_t, std::vector<int>> m_cells;
+    std::unordered_map<uint64_t, char> m_seen;
+};
+
+} // namespace
+
+RV_ENGINE_API int RV_J_CRTR4(double* points1, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount1,
+                             int* pointCap, int* faces1, int* faceCount1, double* points2, int* perPoint2, int* xAt2,
+                             int* yAt2, int* zAt2, int* faces2, int* faceCount2, int* chain, int* chainCount,
+                             int* chainCap, int*, double* tolerance)
+{
+    return guarded([&] {
+        Layout l1, l2;
+        if (!points1 || !pointCount1 || !pointCap || !faces1 || !faceCount1 || !points2 || !faces2 || !faceCount2 ||
+            !chain || !chainCount || !chainCap || !tolerance || !readLayout(perPoint, xAt, yAt, zAt, l1) ||
+            !readLayout(perPoint2, xAt2, yAt2, zAt2, l2) || l1.z < 0 || l2.z < 0)
+            return int(kBadArgs);
+        const int n1 = *pointCount1, f1 = *faceCount1, f2 = *faceCount2;
+        if (n1 < 3 || n1 > *pointCap || f1 < 1 || f2 < 1)
+            return int(kBadArgs);
+        // The second surface's point count is not given: its faces may name any point below the capacity.
+        std::vector<Tri3> a, b;
+        if (!readFaces(points1, l1, n1, faces1, f1, a) || !readFaces(points2, l2, *pointCap, faces2, f2, b))
+            return int(kBadArgs);
+        const FaceGrid grid(std::move(b));
+        SegmentJoiner joiner(*tolerance);
+        std::vector<int> seen(grid.tris().size(), -1);
+        for (int i = 0; i < f1; ++i) {
+            const Tri3& ta = a[i];
+            double aa, ab, ac;
+            if (!plane(ta, aa, ab, ac))
+                continue;
+            const std::vector<P2> pa = ccw(ta);
+            grid.query(ta.x0, ta.y0, ta.x1, ta.y1, [&](int j) {
+                if (seen[j] == i)
+                    return;
+                seen[j] = i;
+                const Tri3& tb = grid.tris()[j];
+                if (tb.x1 < ta.x0 || tb.x0 > ta.x1 || tb.y1 < ta.y0 || tb.y0 > ta.y1)
+                    return;
+                double ba, bb, bc;
+                if (!plane(tb, ba, bb, bc))
+                    return;
+                // Common plan polygon, then where the difference of the two planes changes sign on it.
+                std::vector<P2> poly = pa;
+                const std::vector<P2> pb = ccw(tb);
+                for (int e = 0; e < 3 && poly.size() >= 3; ++e)
+                    poly = clipLeft(poly, pb[e], pb[(e + 1) % 3]);
+                if (poly.size() < 3)
+                    return;
+                const double da = aa - ba, db = ab - bb, dc = ac - bc;
+                std::vector<Vec3> ends;
+                const size_t m = poly.size();
+                for (size_t k = 0; k < m && ends.size() < 2; ++k) {
+                    const P2& p = poly[k];
+                    const P2& q = poly[(k + 1) % m];
+                    const double dp = da * p.x + db * p.y + dc, dq = da * q.x + db * q.y + dc;
+                    if (dp == 0.0 && dq == 0.0)
+                        continue;
+                    if (dp == 0.0 || (dp < 0) != (dq < 0)) {
+                        if (dq == 0.0)
+                            continue; // taken as the next edge's start
+                        const double s = dp / (dp - dq);
+                        const double x = p.x + s * (q.x - p.x), y = p.y + s * (q.y - p.y);
+                        ends.push_back({x, y, aa * x + ab * y + ac});
+                    }
+                }
+                if (ends.size() == 2)
+                    joiner.add(ends[0], ends[1]);
+            });
+        }
+        // New points follow the first surface's own points; the chain names them from 1.
+        std::vector<int> number(joiner.nodes().size(), 0);
+        int count = n1, written = 0;
+        for (const auto& line : joiner.lines()) {
+            if (written + static_cast<int>(line.size()) + 1 > *chainCap)
+                return int(kCapacity);
+            for (int v : line) {
+                if (number[v] == 0) {
+                    if (count >= *pointCap)
+                        return int(kCapacity);
+                    const Vec3& p = joiner.nodes()[v];
+                    l1.set(points1, count, p.x, p.y, p.z);
+                    number[v] = ++count;
+                }
+                chain[written++] = number[v];
+            }
+            chain[written++] = 0;
+        }
+        *chainCount = written;
+        *pointCount1 = count;
+        return int(kOk);
+    });
+}
+
+namespace {
+
+struct Sink {
+    double* data;
+    int* count;
+    int cap;
+    bool overflow = false;
+
+    void point(double x, double y, double z)
+    {
+        if (*count >= cap) {
+            overflow = true;
+            return;
+        }
+        double* p = data + 3LL * *count;
+        p[0] = x;
+        p[1] = y;
+        p[2] = z;
+        ++*count;
+    }
+    void end()
+    {
+        if (*count > 0 && data[3LL * (*count - 1)] != kOpenEnd)
+            point(kOpenEnd, kOpenEnd, kOpenEnd);
+    }
+};
+
+} // namespace
+
+RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, int* perPoint, int* xAt, int* yAt,
+                             int* zAt, int* pointCount, int* cap, int*, int*, double* line, int* lineCount, int*, int*,
+                             double*, double* out1, int* out1Count, int* out1Cap, double* out2, int* out2Count,
+                             int* out2Cap, double* out3, int* out3Count, int* out3Cap)
+{
+    return guarded([&] {
+        Layout layout;
+        if (!faces || !faceCount || !points || !pointCount || !cap || !line || !lineCount || !out1 || !out1Count ||
+            !out1Cap || !out2 || !out2Count || !out2Cap || !out3 || !out3Count || !out3Cap ||
+            !readLayout(perPoint, xAt, yAt, zAt, layout) || layout.z < 0)
+            return int(kBadArgs);
+        if (*faceCount < 1 || *pointCount < 3 || *pointCount > *cap)
+            return int(kBadArgs);
+        std::vector<Tri3> tris;
+        if (!readFaces(points, layout, *pointCount, faces, *faceCount, tris))
+            return int(kBadArgs);
+        const auto lines = readPolylines(line, *lineCount);
+        if (lines.empty())
+            return int(kDegenerate);
+        const FaceGrid grid(std::move(tris));
+        Sink draped{out1, out1Count, *out1Cap}, vertices{out2, out2Count, *out2Cap}, outside{out3, out3Count, *out3Cap};
+        *out1Count = *out2Count = *out3Count = 0;
+        for (Polyline pl : lines) {
+            if (pl.closed)
+                pl.points.push_back(pl.points.front());
+            int lastSide = -1; // 1 on the surface, 0 off it
+            // The vertex line of a piece on the surface ends where the draped line ends (a border point).
+            auto closeVertexRun = [&] {
+                if (lastSide != 1 || *out1Count == 0 || *out2Count == 0)
+                    return;
+                const double* d = out1 + 3LL * (*out1Count - 1);
+                const double* v = out2 + 3LL * (*out2Count - 1);
+                if (d[0] != kOpenEnd && (v[0] != d[0] || v[1] != d[1]))
+                    vertices.point(d[0], d[1], d[2]);
+            };
+            for (size_t i = 1; i < pl.points.size(); ++i) {
+                const Vec3 p = pl.points[i - 1], q = pl.points[i];
+                // Where the segment crosses face edges, in order along it.
+                std::vector<double> ts{0.0, 1.0};
+                grid.query(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y), [&](int f) {
+                    const Tri3& t = grid.tris()[f];
+                    for (int e = 0; e < 3; ++e) {
+                        const Vec3& a = t.p[e];
+                        const Vec3& b = t.p[(e + 1) % 3];
+                        const double o1 = orient2d(p.x, p.y, q.x, q.y, a.x, a.y);
+                        const double o2 = orient2d(p.x, p.y, q.x, q.y, b.x, b.y);
+                        if ((o1 > 0 && o2 > 0) || (o1 < 0 && o2 < 0) || o1 == o2)
+                            continue;
+                        const double dx = q.x - p.x, dy = q.y - p.y, ex = b.x - a.x, ey = b.y - a.y;
+                        const double den = dx * ey - dy * ex;
+                        if (den == 0.0)
+                            continue;
+                        const double s = ((a.x - p.x) * ey - (a.y - p.y) * ex) / den;
+                        const double u = ((a.x - p.x) * dy - (a.y - p.y) * dx) / den;
+                        if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0)
+                            ts.push_back(s);
+                    }
+                });
+                std::sort(ts.begin(), ts.end());
+                ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
+                auto at = [&](double s) {
+                    return Vec3{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z)};
+                };
+                for (size_t k = 1; k < ts.size(); ++k) {
+                    const Vec3 a = at(ts[k - 1]), b = at(ts[k]), mid = at(0.5 * (ts[k - 1] + ts[k]));
+                    double zm;
+                    const int side = grid.height(mid.x, mid.y, zm) ? 1 : 0;
+                    double za = a.z, zb = b.z;
+                    if (side == 1) {
+                        if (!grid.height(a.x, a.y, za) || !grid.height(b.x, b.y, zb))
+                            za = zb = zm;
+                    }
+                    if (side != lastSide) {
+                        closeVertexRun();
+                        draped.end();
+                        vertices.end();
+                        outside.end();
+                        if (side == 1) {
+                            draped.point(a.x, a.y, za);
+                            vertices.point(a.x, a.y, za);
+                        } else {
+                            outside.point(a.x, a.y, a.z);
+                        }
+                        lastSide = side;
+                    }
+                    if (side == 1) {
+                        draped.point(b.x, b.y, zb);
+                        if (k + 1 == ts.size())
+                            vertices.point(b.x, b.y, zb);
+                    } else {
+                        outside.point(b.x, b.y, b.z);
+                    }
+                }
+            }
+            closeVertexRun();
+            draped.end();
+            vertices.end();
+            outside.end();
+        }
+        if (draped.overflow || vertices.overflow || outside.overflow)
+            return int(kCapacity);
+        return int(kOk);
+    });
+}
+
+namespace {
+
+// Crossing of segment p-q with the infinite line through a-b; s is the parameter along p-q.
+bool lineCrossing(double px, double py, double qx, double qy, double ax, double ay, double bx, double by, double& s)
+{
+    const double op = orient2d(ax, ay, bx, by, px, py), oq = orient2d(ax, ay, bx, by, qx, qy);
+    if (op == 0.0 && oq == 0.0)
+        return false; // along the line: no single crossing
+    if ((op > 0 && oq > 0) || (op < 0 && oq < 0))
+        return false;
+    s = op / (op - oq);
+    return true;
+}
+
+} // namespace
+
+RV_ENGINE_API int RV_JM_LINP(double* vertices, int* perPoint, int* xAt, int* yAt, int* zAt, int* vertexCount,
+                             double* x1, double* y1, double* x2, double* y2, int* option, double* crossings,
+                             int* crossingCount, int* crossingCap, double* parameter)
+{
+    return guarded([&] {
+        Layout layout;
+        if (!vertices || !vertexCount || !x1 || !y1 || !x2 || !y2 || !option || !crossings || !crossingCount ||
+            !crossingCap || !parameter || !readLayout(perPoint, xAt, yAt, zAt, layout))
+            return int(kBadArgs);
+        const int n = *vertexCount;
+        if (n < 2 || (*x1 == *x2 && *y1 == *y2))
+            return int(kDegenerate);
+        std::vector<Vec3> found;
+        for (int i = 1; i < n; ++i) {
+            double s;
+            const double px = layout.X(vertices, i - 1), py = layout.Y(vertices, i - 1);
+            const double qx = layout.X(vertices, i), qy = layout.Y(vertices, i);
+            if (!lineCrossing(px, py, qx, qy, *x1, *y1, *x2, *y2, s))
+                continue;
+            const double pz = layout.Z(vertices, i - 1), qz = layout.Z(vertices, i);
+            found.push_back({px + s * (qx - px), py + s * (qy - py), pz + s * (qz - pz)});
+        }
+        if (*option != 0) {
+            const double dx = *x2 - *x1, dy = *y2 - *y1;
+            std::stable_sort(found.begin(), found.end(), [&](const Vec3& a, const Vec3& b) {
+                return (a.x - *x1) * dx + (a.y - *y1) * dy < (b.x - *x1) * dx + (b.y - *y1) * dy;
+            });
+        }
+        const double merge = std::max(0.0, *parameter);
+        int count = 0;
+        for (const Vec3& p : found) {
+            if (count > 0) {
+                const double* last = crossings + 3LL * (count - 1);
+                if (std::hypot(p.x - last[0], p.y - last[1]) <= merge)
+                    continue; // a crossing at a vertex is found by both of its segments
+            }
+            if (count >= *crossingCap)
+                return int(kCapacity);
+            double* o = crossings + 3LL * count++;
+            o[0] = p.x;
+            o[1] = p.y;
+            o[2] = p.z;
+        }
+        *crossingCount = count;
+        return int(kOk);
+    });
+}
+
+RV_ENGINE_API int RV_JM_LJNP(double* vertices, int* perPoint, int* xAt, int* yAt, int* bulgeAt, int* vertexCount,
+                             double* x1, double* y1, double* x2, double* y2, double* crossings, int* crossingCount,
+                             int* crossingCap)
+{
+    return guarded([&] {
+        Layout layout;
+        if (!vertices || !vertexCount || !x1 || !y1 || !x2 || !y2 || !crossings || !crossingCount || !crossingCap ||
+            !readLayout(perPoint, xAt, yAt, bulgeAt, layout))
+            return int(kBadArgs);
+        const int n = *vertexCount;
+        if (n < 2 || (*x1 == *x2 && *y1 == *y2))
+            return int(kDegenerate);
+        const double dx = *x2 - *x1, dy = *y2 - *y1, len = std::hypot(dx, dy);
+        const double ux = dx / len, uy = dy / len;
+        int count = 0;
+        auto put = [&](double x, double y) {
+            if (count > 0) {
+                const double* last = crossings + 3LL * (count - 1);
+                if (std::hypot(x - last[0], y - last[1]) <= 1e-9 * std::max(1.0, std::hypot(x, y)))
+                    return true;
+            }
+            if (count >= *crossingCap)
+                return false;
+            double* o = crossings + 3LL * count++;
+            o[0] = x;
+            o[1] = y;
+            o[2] = 0.0;
+            return true;
+        };
+        for (int i = 1; i < n; ++i) {
+            const double px = layout.X(vertices, i - 1), py = layout.Y(vertices, i - 1);
+            const double qx = layout.X(vertices, i), qy = layout.Y(vertices, i);
+            const double bulge = layout.Z(vertices, i - 1);
+            if (bulge == 0.0 || !std::isfinite(bulge)) {
+                double s;
+                if (lineCrossing(px, py, qx, qy, *x1, *y1, *x2, *y2, s) && !put(px + s * (qx - px), py + s * (qy - py)))
+                    return int(kCapacity);
+                continue;
+            }
+            // Arc from p to q with bulge b = tan(sweep / 4), counter-clockwise for b > 0.
+            const double chord = std::hypot(qx - px, qy - py);
+            if (chord == 0.0)
+                continue;
+            const double sweep = 4.0 * std::atan(bulge);
+            const double r = chord / (2.0 * std::sin(std::fabs(sweep) / 2.0));
+            const double mx = (px + qx) / 2, my = (py + qy) / 2;
+            const double h = r * std::cos(std::fabs(sweep) / 2.0) * (bulge > 0 ? 1.0 : -1.0);
+            const double cx = mx - h * (qy - py) / chord, cy = my + h * (qx - px) / chord;
+            // Line points at distance r from the centre, ordered along the arc from p.
+            const double t0 = (cx - *x1) * ux + (cy - *y1) * uy;
+            const double fx = *x1 + t0 * ux - cx, fy = *y1 + t0 * uy - cy;
+            const double d2 = r * r - (fx * fx + fy * fy);
+            if (d2 < 0.0)
+                continue;
+            const double w = std::sqrt(d2);
+            const double a0 = std::atan2(py - cy, px - cx);
+            std::vector<std::pair<double, std::pair<double, double>>> hits;
+            for (double sgn : {-1.0, 1.0}) {
+                const double x = *x1 + (t0 + sgn * w) * ux, y = *y1 + (t0 + sgn * w) * uy;
+                double a = std::atan2(y - cy, x - cx) - a0;
+                // Angle travelled from p in the arc's own sense, in [0, 2 pi).
+                if (sweep < 0)
+                    a = -a;
+                a = std::fmod(a, 2 * M_PI);
+                if (a < 0)
+                    a += 2 * M_PI;
+                if (a <= std::fabs(sweep) + 1e-12)
+                    hits.push_back({a, {x, y}});
+                if (w == 0.0)
+                    break;
+            }
+            std::sort(hits.begin(), hits.end());
+            for (const auto& hit : hits)
+                if (!put(hit.second.first, hit.second.second))
+                    return int(kCapacity);
+        }
+        *crossingCount = count;
+        return int(kOk);
+    });
+}
