@@ -1,0 +1,38 @@
+#pragma once
+// Result-buffer chains and console output of the host's utility interface.
+#include <ostream>
+
+#include "AdAChar.h"
+#include "adscodes.h"
+#include "adsdef.h"
+
+// A new zero-filled result buffer of the given type; strings and binary buffers are set by the caller
+// with memory from acutNewString / malloc, which acutRelRb frees.
+struct resbuf* acutNewRb(int type);
+// Releases a whole chain with the texts and binary chunks its links own. Null is accepted.
+int acutRelRb(struct resbuf* rb);
+// Builds a chain from (type, value) pairs ended by 0. Types are result types (RTSHORT, RTSTR ...) or
+// group codes; the value's C type follows the type: short/int for 16-bit codes, int for 32-bit codes,
+// double for reals, const ACHAR* for texts, ads_point (double*) for points, ads_name for entity names,
+// ads_binary* for binary chunks; RTLB, RTLE, RTDOTE, RTNIL and RTT carry none. Null for an unknown type.
+struct resbuf* acutBuildList(int rtype, ...);
+// A deep copy of a chain (null for null).
+struct resbuf* acutCopyRb(const struct resbuf* rb);
+
+// Texts owned by result buffers and returned by readers of the host.
+ACHAR* acutNewString(const ACHAR* text);
+void acutDelString(ACHAR*& text);
+
+// Writes a formatted text (wide printf form: %s takes a wide string) to the host's text window, the
+// stream set by acutSetPrintStream (standard output unless set).
+int acutPrintf(const ACHAR* format, ...);
+// Sends acutPrintf's output to `stream` (tests capture it); null restores standard output.
+void acutSetPrintStream(std::ostream* stream);
+
+int acutCvUnit(ads_real value, const ACHAR* oldunit, const ACHAR* newunit, ads_real* result);
+
+namespace AcDbResbuf {
+// What a group code's value is in a result buffer and in filing.
+enum class ValueKind { kNone, kString, kReal, kPoint, kInt16, kInt32, kInt64, kInt8, kBool, kObjectId, kHandle, kBinary };
+ValueKind kindOfCode(int code);
+}  // namespace AcDbResbuf

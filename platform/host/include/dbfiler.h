@@ -1,0 +1,351 @@
+#pragma once
+// Filers: the streams that objects write their fields to and read them from (dwgOutFields /
+// dwgInFields, dxfOutFields / dxfInFields). A filer's status sticks: after the first failure every
+// further read or write fails with the same status until resetFilerStatus.
+#include <cstddef>
+
+#include "AdAChar.h"
+#include "acadstrc.h"
+#include "acdb.h"
+#include "adesk.h"
+#include "adsdef.h"
+#include "dbhandle.h"
+#include "dbid.h"
+
+class AcDbDatabase;
+class AcGePoint2d;
+class AcGePoint3d;
+class AcGeVector2d;
+class AcGeVector3d;
+class AcGeScale3d;
+
+class AcDbDwgFiler {
+public:
+  virtual ~AcDbDwgFiler() = default;
+
+  virtual Acad::ErrorStatus filerStatus() const { return mStatus; }
+  virtual AcDb::FilerType filerType() const = 0;
+  virtual void setFilerStatus(Acad::ErrorStatus es) { mStatus = es; }
+  virtual void resetFilerStatus() { mStatus = Acad::eOk; }
+  // The database whose ids the filer reads and writes (null for a filer without one).
+  virtual AcDbDatabase* database() const { return nullptr; }
+  virtual Acad::ErrorStatus dwgVersion(AcDb::AcDbDwgVersion& ver, AcDb::MaintenanceReleaseVersion& maint) const {
+    ver = AcDb::kDHL_CURRENT;
+    maint = AcDb::kMReleaseCurrent;
+    return Acad::eOk;
+  }
+
+  virtual Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* id) = 0;
+  virtual Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) = 0;
+  virtual Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId* id) = 0;
+  virtual Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) = 0;
+  virtual Acad::ErrorStatus readHardPointerId(AcDbHardPointerId* id) = 0;
+  virtual Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) = 0;
+  virtual Acad::ErrorStatus readSoftPointerId(AcDbSoftPointerId* id) = 0;
+  virtual Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) = 0;
+
+  // Texts are UTF-16. readString(ACHAR**) hands out a new text that the caller frees with
+  // acutDelString (or free).
+  virtual Acad::ErrorStatus readString(ACHAR** value) = 0;
+  virtual Acad::ErrorStatus writeString(const ACHAR* value) = 0;
+  virtual Acad::ErrorStatus readBChunk(ads_binary* value) = 0;
+  virtual Acad::ErrorStatus writeBChunk(const ads_binary& value) = 0;
+  virtual Acad::ErrorStatus readAcDbHandle(AcDbHandle* value) = 0;
+  virtual Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& value) = 0;
+
+  virtual Acad::ErrorStatus readInt64(Adesk::Int64* value) = 0;
+  virtual Acad::ErrorStatus writeInt64(Adesk::Int64 value) = 0;
+  virtual Acad::ErrorStatus readInt32(Adesk::Int32* value) = 0;
+  virtual Acad::ErrorStatus writeInt32(Adesk::Int32 value) = 0;
+  virtual Acad::ErrorStatus readInt16(Adesk::Int16* value) = 0;
+  virtual Acad::ErrorStatus writeInt16(Adesk::Int16 value) = 0;
+  virtual Acad::ErrorStatus readInt8(Adesk::Int8* value) = 0;
+  virtual Acad::ErrorStatus writeInt8(Adesk::Int8 value) = 0;
+  virtual Acad::ErrorStatus readUInt64(Adesk::UInt64* value) = 0;
+  virtual Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) = 0;
+  virtual Acad::ErrorStatus readUInt32(Adesk::UInt32* value) = 0;
+  virtual Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) = 0;
+  virtual Acad::ErrorStatus readUInt16(Adesk::UInt16* value) = 0;
+  virtual Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) = 0;
+  virtual Acad::ErrorStatus readUInt8(Adesk::UInt8* value) = 0;
+  virtual Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) = 0;
+  virtual Acad::ErrorStatus readBoolean(Adesk::Boolean* value) = 0;
+  virtual Acad::ErrorStatus writeBoolean(Adesk::Boolean value) = 0;
+  virtual Acad::ErrorStatus readBool(bool* value) = 0;
+  virtual Acad::ErrorStatus writeBool(bool value) = 0;
+  virtual Acad::ErrorStatus readDouble(double* value) = 0;
+  virtual Acad::ErrorStatus writeDouble(double value) = 0;
+  virtual Acad::ErrorStatus readPoint2d(AcGePoint2d* value) = 0;
+  virtual Acad::ErrorStatus writePoint2d(const AcGePoint2d& value) = 0;
+  virtual Acad::ErrorStatus readPoint3d(AcGePoint3d* value) = 0;
+  virtual Acad::ErrorStatus writePoint3d(const AcGePoint3d& value) = 0;
+  virtual Acad::ErrorStatus readVector2d(AcGeVector2d* value) = 0;
+  virtual Acad::ErrorStatus writeVector2d(const AcGeVector2d& value) = 0;
+  virtual Acad::ErrorStatus readVector3d(AcGeVector3d* value) = 0;
+  virtual Acad::ErrorStatus writeVector3d(const AcGeVector3d& value) = 0;
+  virtual Acad::ErrorStatus readScale3d(AcGeScale3d* value) = 0;
+  virtual Acad::ErrorStatus writeScale3d(const AcGeScale3d& value) = 0;
+  // Raw bytes of a length both sides know.
+  virtual Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr length) = 0;
+  virtual Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UIntPtr length) = 0;
+  // A memory address, meaningful only inside one session (copy and undo filers).
+  virtual Acad::ErrorStatus readAddress(void** value) = 0;
+  virtual Acad::ErrorStatus writeAddress(const void* value) = 0;
+
+  virtual Acad::ErrorStatus seek(Adesk::Int64 offset, int method) { return Acad::eNotApplicable; }
+  virtual Adesk::Int64 tell() const { return 0; }
+
+  // Overloads by type, as the host offers them.
+  Acad::ErrorStatus writeItem(const AcDbHardOwnershipId& v) { return writeHardOwnershipId(v); }
+  Acad::ErrorStatus writeItem(const AcDbSoftOwnershipId& v) { return writeSoftOwnershipId(v); }
+  Acad::ErrorStatus writeItem(const AcDbHardPointerId& v) { return writeHardPointerId(v); }
+  Acad::ErrorStatus writeItem(const AcDbSoftPointerId& v) { return writeSoftPointerId(v); }
+  Acad::ErrorStatus writeItem(const ACHAR* v) { return writeString(v); }
+  Acad::ErrorStatus writeItem(const ads_binary& v) { return writeBChunk(v); }
+  Acad::ErrorStatus writeItem(const AcDbHandle& v) { return writeAcDbHandle(v); }
+  Acad::ErrorStatus writeItem(Adesk::Int64 v) { return writeInt64(v); }
+  Acad::ErrorStatus writeItem(Adesk::Int32 v) { return writeInt32(v); }
+  Acad::ErrorStatus writeItem(Adesk::Int16 v) { return writeInt16(v); }
+  Acad::ErrorStatus writeItem(Adesk::Int8 v) { return writeInt8(v); }
+  Acad::ErrorStatus writeItem(Adesk::UInt64 v) { return writeUInt64(v); }
+  Acad::ErrorStatus writeItem(Adesk::UInt32 v) { return writeUInt32(v); }
+  Acad::ErrorStatus writeItem(Adesk::UInt16 v) { return writeUInt16(v); }
+  Acad::ErrorStatus writeItem(Adesk::UInt8 v) { return writeUInt8(v); }
+  Acad::ErrorStatus writeItem(bool v) { return writeBool(v); }
+  Acad::ErrorStatus writeItem(double v) { return writeDouble(v); }
+  Acad::ErrorStatus writeItem(const AcGePoint2d& v) { return writePoint2d(v); }
+  Acad::ErrorStatus writeItem(const AcGePoint3d& v) { return writePoint3d(v); }
+  Acad::ErrorStatus writeItem(const AcGeVector2d& v) { return writeVector2d(v); }
+  Acad::ErrorStatus writeItem(const AcGeVector3d& v) { return writeVector3d(v); }
+  Acad::ErrorStatus writeItem(const AcGeScale3d& v) { return writeScale3d(v); }
+  Acad::ErrorStatus writeItem(const void* buf, Adesk::UIntPtr len) { return writeBytes(buf, len); }
+  Acad::ErrorStatus readItem(AcDbHardOwnershipId* v) { return readHardOwnershipId(v); }
+  Acad::ErrorStatus readItem(AcDbSoftOwnershipId* v) { return readSoftOwnershipId(v); }
+  Acad::ErrorStatus readItem(AcDbHardPointerId* v) { return readHardPointerId(v); }
+  Acad::ErrorStatus readItem(AcDbSoftPointerId* v) { return readSoftPointerId(v); }
+  Acad::ErrorStatus readItem(ACHAR** v) { return readString(v); }
+  Acad::ErrorStatus readItem(ads_binary* v) { return readBChunk(v); }
+  Acad::ErrorStatus readItem(AcDbHandle* v) { return readAcDbHandle(v); }
+  Acad::ErrorStatus readItem(Adesk::Int64* v) { return readInt64(v); }
+  Acad::ErrorStatus readItem(Adesk::Int32* v) { return readInt32(v); }
+  Acad::ErrorStatus readItem(Adesk::Int16* v) { return readInt16(v); }
+  Acad::ErrorStatus readItem(Adesk::Int8* v) { return readInt8(v); }
+  Acad::ErrorStatus readItem(Adesk::UInt64* v) { return readUInt64(v); }
+  Acad::ErrorStatus readItem(Adesk::UInt32* v) { return readUInt32(v); }
+  Acad::ErrorStatus readItem(Adesk::UInt16* v) { return readUInt16(v); }
+  Acad::ErrorStatus readItem(Adesk::UInt8* v) { return readUInt8(v); }
+  Acad::ErrorStatus readItem(bool* v) { return readBool(v); }
+  Acad::ErrorStatus readItem(double* v) { return readDouble(v); }
+  Acad::ErrorStatus readItem(AcGePoint2d* v) { return readPoint2d(v); }
+  Acad::ErrorStatus readItem(AcGePoint3d* v) { return readPoint3d(v); }
+  Acad::ErrorStatus readItem(AcGeVector2d* v) { return readVector2d(v); }
+  Acad::ErrorStatus readItem(AcGeVector3d* v) { return readVector3d(v); }
+  Acad::ErrorStatus readItem(AcGeScale3d* v) { return readScale3d(v); }
+  Acad::ErrorStatus readItem(void* buf, Adesk::UIntPtr len) { return readBytes(buf, len); }
+
+protected:
+  AcDbDwgFiler() = default;
+  Acad::ErrorStatus mStatus = Acad::eOk;
+};
+
+// The filer of this stand-in for every purpose: a tagged binary stream in memory. Each item is
+// written with a one-byte tag of its shape, so a reader that asks for another shape, or reads past
+// the data, fails with a status instead of reading garbage (eEndOfObject past the end, eFilerError
+// for a wrong shape). Ids are written as handle and kind; reading resolves a handle in the filer's
+// database (creating the entry for an object not loaded yet), so reading needs a database to
+// resolve non-null ids. Signed and unsigned integers of one width share a tag.
+class AcDbBinaryDwgFiler : public AcDbDwgFiler {
+public:
+  enum Tag : Adesk::UInt8 {
+    kTagInt8 = 1, kTagInt16, kTagInt32, kTagInt64, kTagBool, kTagDouble, kTagString, kTagBinary,
+    kTagHandle, kTagPoint2d, kTagPoint3d, kTagBytes, kTagAddress,
+    kTagHardOwnership, kTagSoftOwnership, kTagHardPointer, kTagSoftPointer,
+  };
+
+  // A writer (empty buffer) of the given type for `db`.
+  explicit AcDbBinaryDwgFiler(AcDb::FilerType type = AcDb::kFileFiler, AcDbDatabase* db = nullptr);
+  // A reader of `length` bytes (copied).
+  AcDbBinaryDwgFiler(const Adesk::UInt8* data, size_t length, AcDb::FilerType type = AcDb::kFileFiler,
+                     AcDbDatabase* db = nullptr);
+  ~AcDbBinaryDwgFiler() override;
+  AcDbBinaryDwgFiler(const AcDbBinaryDwgFiler&) = delete;
+  AcDbBinaryDwgFiler& operator=(const AcDbBinaryDwgFiler&) = delete;
+
+  AcDb::FilerType filerType() const override { return mType; }
+  AcDbDatabase* database() const override { return mDb; }
+  void setDatabase(AcDbDatabase* db) { mDb = db; }
+
+  const Adesk::UInt8* data() const;
+  size_t size() const;
+  // Read position, and whether every byte has been read.
+  size_t position() const { return mPos; }
+  bool atEnd() const { return mPos >= size(); }
+  void rewind() { mPos = 0; mStatus = Acad::eOk; }
+  // Kind and position of the next item without reading it (0 at the end).
+  Adesk::UInt8 peekTag() const;
+  // Moves the read position past one whole item of any kind; false at the end or on a bad item.
+  bool skipItem();
+  // Appends raw bytes (already tagged items of another filer).
+  void appendRaw(const Adesk::UInt8* data, size_t length);
+
+  Acad::ErrorStatus seek(Adesk::Int64 offset, int method) override;
+  Adesk::Int64 tell() const override { return Adesk::Int64(mPos); }
+
+  Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* id) override;
+  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override;
+  Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId* id) override;
+  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override;
+  Acad::ErrorStatus readHardPointerId(AcDbHardPointerId* id) override;
+  Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override;
+  Acad::ErrorStatus readSoftPointerId(AcDbSoftPointerId* id) override;
+  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override;
+  Acad::ErrorStatus readString(ACHAR** value) override;
+  Acad::ErrorStatus writeString(const ACHAR* value) override;
+  Acad::ErrorStatus readBChunk(ads_binary* value) override;
+  Acad::ErrorStatus writeBChunk(const ads_binary& value) override;
+  Acad::ErrorStatus readAcDbHandle(AcDbHandle* value) override;
+  Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& value) override;
+  Acad::ErrorStatus readInt64(Adesk::Int64* value) override;
+  Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;
+  Acad::ErrorStatus readInt32(Adesk::Int32* value) override;
+  Acad::ErrorStatus writeInt32(Adesk::Int32 value) override;
+  Acad::ErrorStatus readInt16(Adesk::Int16* value) override;
+  Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;
+  Acad::ErrorStatus readInt8(Adesk::Int8* value) override;
+  Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;
+  Acad::ErrorStatus readUInt64(Adesk::UInt64* value) override;
+  Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;
+  Acad::ErrorStatus readUInt32(Adesk::UInt32* value) override;
+  Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;
+  Acad::ErrorStatus readUInt16(Adesk::UInt16* value) override;
+  Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override;
+  Acad::ErrorStatus readUInt8(Adesk::UInt8* value) override;
+  Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;
+  Acad::ErrorStatus readBoolean(Adesk::Boolean* value) override;
+  Acad::ErrorStatus writeBoolean(Adesk::Boolean value) override;
+  Acad::ErrorStatus readBool(bool* value) override;
+  Acad::ErrorStatus writeBool(bool value) override;
+  Acad::ErrorStatus readDouble(double* value) override;
+  Acad::ErrorStatus writeDouble(double value) override;
+  Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
+  Acad::ErrorStatus writePoint2d(const AcGePoint2d& value) override;
+  Acad::ErrorStatus readPoint3d(AcGePoint3d* value) override;
+  Acad::ErrorStatus writePoint3d(const AcGePoint3d& value) override;
+  Acad::ErrorStatus readVector2d(AcGeVector2d* value) override;
+  Acad::ErrorStatus writeVector2d(const AcGeVector2d& value) override;
+  Acad::ErrorStatus readVector3d(AcGeVector3d* value) override;
+  Acad::ErrorStatus writeVector3d(const AcGeVector3d& value) override;
+  Acad::ErrorStatus readScale3d(AcGeScale3d* value) override;
+  Acad::ErrorStatus writeScale3d(const AcGeScale3d& value) override;
+  Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr length) override;
+  Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UIntPtr length) override;
+  Acad::ErrorStatus readAddress(void** value) override;
+  Acad::ErrorStatus writeAddress(const void* value) override;
+
+  // The handles of every id item in the data, for keeping referenced objects of opaque data.
+  template <typename F>
+  void forEachIdHandle(F&& f) const;
+
+private:
+  bool begin(Adesk::UInt8 tag);
+  bool take(void* out, size_t n);
+  void put(Adesk::UInt8 tag, const void* bytes, size_t n);
+  Acad::ErrorStatus writeId(Adesk::UInt8 tag, const AcDbObjectId& id);
+  Acad::ErrorStatus readId(AcDbObjectId* id);
+  Acad::ErrorStatus readInteger(Adesk::UInt8 tag, void* out, size_t n);
+  Acad::ErrorStatus readDoubles(Adesk::UInt8 tag, double* out, int n);
+
+  struct Buffer;
+  Buffer* mBuf;
+  size_t mPos = 0;
+  AcDb::FilerType mType;
+  AcDbDatabase* mDb;
+};
+
+// DXF filing: a stream of (group code, value) pairs held as text, "code\nvalue\n" per group as
+// DXF files hold them. Readers read one group at a time and may push the last group back.
+class AcDbDxfFiler {
+public:
+  AcDbDxfFiler(AcDbDatabase* db = nullptr);
+  // A reader over DXF text (UTF-16).
+  AcDbDxfFiler(const ACHAR* text, AcDbDatabase* db = nullptr);
+  virtual ~AcDbDxfFiler();
+  AcDbDxfFiler(const AcDbDxfFiler&) = delete;
+  AcDbDxfFiler& operator=(const AcDbDxfFiler&) = delete;
+
+  virtual Acad::ErrorStatus filerStatus() const { return mStatus; }
+  virtual AcDb::FilerType filerType() const { return AcDb::kFileFiler; }
+  virtual void setFilerStatus(Acad::ErrorStatus es) { mStatus = es; }
+  virtual void resetFilerStatus() { mStatus = Acad::eOk; }
+  virtual AcDbDatabase* database() const { return mDb; }
+  // The text written so far (writer) or the whole input (reader).
+  const ACHAR* text() const;
+  int precision() const { return mPrecision; }
+  void setPrecision(int p) { mPrecision = p; }
+
+  // Reads the next group into `rb` (strings in it are owned by the filer until the next read).
+  virtual Acad::ErrorStatus readResBuf(resbuf* rb);
+  virtual Acad::ErrorStatus writeResBuf(const resbuf& rb);
+  virtual Acad::ErrorStatus pushBackItem();
+  // The subclass marker (group 100): the reader checks that the next group is exactly this marker.
+  virtual bool atSubclassData(const ACHAR* subClassName);
+  virtual bool atEOF();
+  virtual bool atEndOfObject();
+  virtual Acad::ErrorStatus writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id);
+  virtual Acad::ErrorStatus writeString(AcDb::DxfCode code, const ACHAR* value);
+  virtual Acad::ErrorStatus writeBChunk(AcDb::DxfCode code, const ads_binary& value);
+  virtual Acad::ErrorStatus writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& value);
+  virtual Acad::ErrorStatus writeInt64(AcDb::DxfCode code, Adesk::Int64 value);
+  virtual Acad::ErrorStatus writeInt32(AcDb::DxfCode code, Adesk::Int32 value);
+  virtual Acad::ErrorStatus writeInt16(AcDb::DxfCode code, Adesk::Int16 value);
+  virtual Acad::ErrorStatus writeInt8(AcDb::DxfCode code, Adesk::Int8 value);
+  virtual Acad::ErrorStatus writeUInt32(AcDb::DxfCode code, Adesk::UInt32 value);
+  virtual Acad::ErrorStatus writeUInt16(AcDb::DxfCode code, Adesk::UInt16 value);
+  virtual Acad::ErrorStatus writeUInt8(AcDb::DxfCode code, Adesk::UInt8 value);
+  virtual Acad::ErrorStatus writeBoolean(AcDb::DxfCode code, Adesk::Boolean value);
+  virtual Acad::ErrorStatus writeBool(AcDb::DxfCode code, bool value);
+  virtual Acad::ErrorStatus writeDouble(AcDb::DxfCode code, double value, int prec = -1);
+  virtual Acad::ErrorStatus writePoint2d(AcDb::DxfCode code, const AcGePoint2d& value, int prec = -1);
+  virtual Acad::ErrorStatus writePoint3d(AcDb::DxfCode code, const AcGePoint3d& value, int prec = -1);
+  virtual Acad::ErrorStatus writeVector2d(AcDb::DxfCode code, const AcGeVector2d& value, int prec = -1);
+  virtual Acad::ErrorStatus writeVector3d(AcDb::DxfCode code, const AcGeVector3d& value, int prec = -1);
+  virtual Acad::ErrorStatus writeScale3d(AcDb::DxfCode code, const AcGeScale3d& value, int prec = -1);
+  virtual Acad::ErrorStatus writeEmbeddedObjectStart();
+  // Sets the filer's status and message for a reader that met an unexpected group.
+  virtual Acad::ErrorStatus setError(Acad::ErrorStatus es, const ACHAR* format, ...);
+  virtual Acad::ErrorStatus setError(const ACHAR* format, ...);
+  virtual const ACHAR* errorMessage() const;
+
+  Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ACHAR* v) { return writeString(code, v); }
+  Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int32 v) { return writeInt32(code, v); }
+  Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int16 v) { return writeInt16(code, v); }
+  Acad::ErrorStatus writeItem(AcDb::DxfCode code, double v) { return writeDouble(code, v); }
+  Acad::ErrorStatus writeItem(AcDb::DxfCode code, bool v) { return writeBool(code, v); }
+  Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcDbObjectId& v) { return writeObjectId(code, v); }
+  Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGePoint3d& v) { return writePoint3d(code, v); }
+  Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGePoint2d& v) { return writePoint2d(code, v); }
+  Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGeVector3d& v) { return writeVector3d(code, v); }
+
+private:
+  struct Impl;
+  Impl* mImpl;
+  Acad::ErrorStatus mStatus = Acad::eOk;
+  AcDbDatabase* mDb;
+  int mPrecision = 16;
+};
+
+template <typename F>
+void AcDbBinaryDwgFiler::forEachIdHandle(F&& f) const {
+  AcDbBinaryDwgFiler scan(data(), size(), mType, nullptr);
+  while (!scan.atEnd()) {
+    Adesk::UInt8 tag = scan.peekTag();
+    if (tag >= kTagHardOwnership && tag <= kTagSoftPointer) {
+      Adesk::UInt64 h = 0;
+      scan.mPos += 1;
+      if (!scan.take(&h, sizeof h)) return;
+      if (h != 0) f(AcDbHandle(h), tag);
+      continue;
+    }
+    if (!scan.skipItem()) return;
+  }
+}

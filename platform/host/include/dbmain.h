@@ -1,0 +1,544 @@
+#pragma once
+// The host's object database: database-resident objects (AcDbObject), entities (AcDbEntity), the
+// database itself (AcDbDatabase), their reactors and the open/close functions.
+//
+// Objects in a database belong to it: they are opened (acdbOpenObject) for read, write or notify,
+// used, and closed, never deleted by their user. An object that is not in a database belongs to
+// whoever made it.
+#include <memory>
+#include <vector>
+
+#include "AdAChar.h"
+#include "acadstrc.h"
+#include "acdb.h"
+#include "adesk.h"
+#include "adsdef.h"
+#include "dbcolor.h"
+#include "dbfiler.h"
+#include "dbhandle.h"
+#include "dbid.h"
+#include "dbidar.h"
+#include "dbintar.h"
+#include "dbptrar.h"
+#include "gemat3d.h"
+#include "gepnt3d.h"
+#if __has_include("gept3dar.h")
+#include "gept3dar.h"
+#else
+typedef AcArray<AcGePoint3d> AcGePoint3dArray;
+#endif
+#include "gevec3d.h"
+#include "rxclass.h"
+#include "rxobject.h"
+
+class AcDbDatabase;
+class AcDbDictionary;
+class AcDbEntity;
+class AcDbIdMapping;
+class AcDbObject;
+class AcDbExtents;
+class AcDbBlockTable;
+class AcDbLayerTable;
+class AcDbLinetypeTable;
+class AcDbTextStyleTable;
+class AcDbDimStyleTable;
+class AcDbViewportTable;
+class AcDbUCSTable;
+class AcDbRegAppTable;
+class AcDbViewTable;
+class AcDbBlockTableRecord;
+class AcGiWorldDraw;
+class AcGiViewportDraw;
+class AcGePlane;
+class AcDbObjectImpl;
+
+// Receives the notifications of one object. Transient reactors are added with addReactor and are
+// not filed; persistent reactors are objects (their ids are filed with the object they watch).
+class AcDbObjectReactor : public AcRxObject {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbObjectReactor);
+  virtual void cancelled(const AcDbObject* dbObj) {}
+  virtual void copied(const AcDbObject* dbObj, const AcDbObject* newObj) {}
+  virtual void erased(const AcDbObject* dbObj, Adesk::Boolean isErasing = true) {}
+  virtual void goodbye(const AcDbObject* dbObj) {}
+  virtual void openedForModify(const AcDbObject* dbObj) {}
+  virtual void modified(const AcDbObject* dbObj) {}
+  virtual void subObjModified(const AcDbObject* dbObj, const AcDbObject* subObj) {}
+  virtual void modifyUndone(const AcDbObject* dbObj) {}
+  virtual void modifiedXData(const AcDbObject* dbObj) {}
+  virtual void unappended(const AcDbObject* dbObj) {}
+  virtual void reappended(const AcDbObject* dbObj) {}
+  virtual void objectClosed(const AcDbObjectId objId) {}
+};
+
+class AcDbEntityReactor : public AcDbObjectReactor {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbEntityReactor);
+  virtual void modifiedGraphics(const AcDbEntity* dbObj) {}
+};
+
+class AcDbObject : public AcRxObject {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbObject);
+  ~AcDbObject() override;
+
+  // Identity and ownership.
+  AcDbObjectId objectId() const;
+  AcDbObjectId ownerId() const;
+  virtual Acad::ErrorStatus setOwnerId(AcDbObjectId objId);
+  void getAcDbHandle(AcDbHandle& handle) const;
+  AcDbHandle handle() const;
+  AcDbDatabase* database() const;
+  AcDbDatabase* databaseToUse() const;
+  AcDbDatabase* intendedDatabase() const;
+  Acad::ErrorStatus setIntendedDatabase(AcDbDatabase* db);
+
+  // Extension dictionary: a dictionary the object owns, made on request.
+  Acad::ErrorStatus createExtensionDictionary();
+  AcDbObjectId extensionDictionary() const;
+  // Erases the extension dictionary when it is empty (eContainerNotEmpty otherwise in the host; here
+  // eNotApplicable).
+  Acad::ErrorStatus releaseExtensionDictionary();
+
+  // Open state. The host's rules: one writer or up to 256 readers; a writer excludes readers and
+  // another writer; notify opens may come on top of either.
+  Acad::ErrorStatus upgradeOpen();
+  Acad::ErrorStatus downgradeOpen();
+  Acad::ErrorStatus upgradeFromNotify(Adesk::Boolean& wasWritable);
+  Acad::ErrorStatus downgradeToNotify(Adesk::Boolean wasWritable);
+  // Ends one open: after a write open, sends the modified notifications (object reactors, then the
+  // database reactors). For an object outside a database it does nothing.
+  Acad::ErrorStatus close();
+  // Ends a write open and restores the object as it was when it was opened.
+  Acad::ErrorStatus cancel();
+  // Erases (or unerases with false) the object; needs a write open. Erased objects stay in the
+  // database until it is closed, are not saved, and open only when asked (openErased).
+  Acad::ErrorStatus erase(Adesk::Boolean erasing = true);
+
+  // Guards of members: reading needs an open (any mode), writing a write open; a member called on
+  // an object in the wrong state aborts through the host's abort service, as on the host.
+  void assertReadEnabled() const;
+  void assertWriteEnabled(Adesk::Boolean autoUndo = true, Adesk::Boolean recordModified = true);
+  void assertNotifyEnabled() const;
+
+  bool isDatabaseResident() const;
+  bool isPersistent() const { return isDatabaseResident(); }
+  bool isErased() const;
+  bool isEraseStatusToggled() const;
+  bool isReadEnabled() const;
+  bool isWriteEnabled() const;
+  bool isNotifyEnabled() const;
+  bool isModified() const;
+  bool isModifiedXData() const;
+  bool isModifiedGraphics() const;
+  bool isNewObject() const;
+  bool isNotifying() const;
+  bool isUndoing() const;
+  bool isCancelling() const;
+  bool isReallyClosing() const;
+  bool isTransactionResident() const { return false; }
+  bool isAProxy() const;
+  int numReaders() const;
+
+  // Filing.
+  virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+  virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+  virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+  Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
+  Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer);
+  Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer) const;
+  virtual AcDb::DuplicateRecordCloning mergeStyle() const { return AcDb::kDrcIgnore; }
+
+  // Extended data: a result-buffer chain of groups (1001 application name, then its values). xData
+  // returns a new copy (all applications, or the one named), which the caller releases with
+  // acutRelRb; null when there is none. setXData replaces the data of each application named in the
+  // chain; an application with no values after its name removes that application's data. Every
+  // application must be registered in the database's application table (eIllegalReplacement... here
+  // eInvalidInput otherwise).
+  virtual resbuf* xData(const ACHAR* regappName = nullptr) const;
+  virtual Acad::ErrorStatus setXData(const resbuf* xdata);
+
+  // Reactors.
+  void addReactor(AcDbObjectReactor* newObj) const;
+  void removeReactor(AcDbObjectReactor* newObj) const;
+  virtual void addPersistentReactor(AcDbObjectId objId);
+  virtual Acad::ErrorStatus removePersistentReactor(AcDbObjectId objId);
+  bool hasPersistentReactor(AcDbObjectId objId) const;
+  AcDbObjectIdArray persistentReactors() const;
+
+  // Copies.
+  AcRxObject* clone() const override;
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+  virtual Acad::ErrorStatus deepClone(AcDbObject* pOwnerObject, AcDbObject*& pClonedObject, AcDbIdMapping& idMap,
+                                      Adesk::Boolean isPrimary = true) const;
+  virtual Acad::ErrorStatus wblockClone(AcRxObject* pOwnerObject, AcDbObject*& pClonedObject, AcDbIdMapping& idMap,
+                                        Adesk::Boolean isPrimary = true) const;
+
+  // Notifications this object receives as a persistent reactor of another object.
+  virtual void cancelled(const AcDbObject* dbObj) {}
+  virtual void copied(const AcDbObject* dbObj, const AcDbObject* newObj) {}
+  virtual void erased(const AcDbObject* dbObj, Adesk::Boolean isErasing = true) {}
+  virtual void goodbye(const AcDbObject* dbObj) {}
+  virtual void openedForModify(const AcDbObject* dbObj) {}
+  virtual void modified(const AcDbObject* dbObj) {}
+  virtual void subObjModified(const AcDbObject* dbObj, const AcDbObject* subObj) {}
+  virtual void modifyUndone(const AcDbObject* dbObj) {}
+  virtual void modifiedXData(const AcDbObject* dbObj) {}
+  virtual void unappended(const AcDbObject* dbObj) {}
+  virtual void reappended(const AcDbObject* dbObj) {}
+  virtual void objectClosed(const AcDbObjectId objId) {}
+  virtual void modifiedGraphics(const AcDbEntity* dbEnt) {}
+
+  // Marks the graphics as changed (entities redraw on close).
+  void recordGraphicsModified(Adesk::Boolean setModified = true);
+  // Drawing for objects that draw (entities and some custom objects); the base draws nothing.
+  Adesk::Boolean worldDraw(AcGiWorldDraw* mode);
+  void viewportDraw(AcGiViewportDraw* mode);
+
+protected:
+  AcDbObject();
+  // Hooks of derived classes: called by erase (before the state changes; a failure refuses the
+  // erase), by opens and by close.
+  virtual Acad::ErrorStatus subErase(Adesk::Boolean erasing) { return Acad::eOk; }
+  virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
+  virtual Acad::ErrorStatus subClose() { return Acad::eOk; }
+  virtual Acad::ErrorStatus subCancel() { return Acad::eOk; }
+  virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) { return true; }
+  virtual void subViewportDraw(AcGiViewportDraw* mode) {}
+
+private:
+  friend class AcDbDatabase;
+  friend class AcDbObjectImpl;
+  friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
+  std::unique_ptr<AcDbObjectImpl> mImpl;
+};
+
+// Database-wide notifications.
+class AcDbDatabaseReactor : public AcRxObject {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbDatabaseReactor);
+  virtual void objectAppended(const AcDbDatabase* dwg, const AcDbObject* dbObj) {}
+  virtual void objectUnAppended(const AcDbDatabase* dwg, const AcDbObject* dbObj) {}
+  virtual void objectReAppended(const AcDbDatabase* dwg, const AcDbObject* dbObj) {}
+  virtual void objectOpenedForModify(const AcDbDatabase* dwg, const AcDbObject* dbObj) {}
+  virtual void objectModified(const AcDbDatabase* dwg, const AcDbObject* dbObj) {}
+  virtual void objectErased(const AcDbDatabase* dwg, const AcDbObject* dbObj, Adesk::Boolean pErased = true) {}
+  virtual void headerSysVarWillChange(const AcDbDatabase* dwg, const ACHAR* name) {}
+  virtual void headerSysVarChanged(const AcDbDatabase* dwg, const ACHAR* name, Adesk::Boolean bSuccess) {}
+  virtual void proxyResurrectionCompleted(const AcDbDatabase* dwg, const ACHAR* appname, AcDbObjectIdArray& objects) {}
+  virtual void goodbye(const AcDbDatabase* dwg) {}
+};
+
+class AcDbDatabaseImpl;
+
+// A drawing: its objects by handle, the fixed tables and dictionaries, header variables, reactors.
+class AcDbDatabase : public AcRxObject {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbDatabase);
+  // buildDefaultDrawing: make the symbol tables with their standard records (model and paper space,
+  // layer "0", line types "ByBlock", "ByLayer", "Continuous", text style "Standard", dimension style
+  // "Standard", the "*Active" view port, application "ACAD") and the named-object dictionary.
+  // Without it the database is empty, ready for readDwgFile.
+  explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+  ~AcDbDatabase() override;
+  AcDbDatabase(const AcDbDatabase&) = delete;
+  AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+
+  // Adds an object, giving it a handle and an id; the object is left open for write, so the
+  // caller closes it. eAlreadyInDb for an object of a database.
+  Acad::ErrorStatus addAcDbObject(AcDbObject* pObj);
+  Acad::ErrorStatus addAcDbObject(AcDbObjectId& objId, AcDbObject* pObj);
+  // The id of a handle; with createIfNotFound an entry is made for a handle not used yet.
+  Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound, const AcDbHandle& objHandle,
+                                    Adesk::UInt32 xRefId = 0);
+
+  Acad::ErrorStatus getBlockTable(AcDbBlockTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getLayerTable(AcDbLayerTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getViewportTable(AcDbViewportTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getUCSTable(AcDbUCSTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getRegAppTable(AcDbRegAppTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getViewTable(AcDbViewTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getBlockTable(p, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getLayerTable(p, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getLinetypeTable(p, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getTextStyleTable(p, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getDimStyleTable(p, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbViewportTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getViewportTable(p, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbUCSTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getUCSTable(p, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getRegAppTable(p, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbViewTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getViewTable(p, mode); }
+  Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& pDict, AcDb::OpenMode mode = AcDb::kForRead);
+
+  AcDbObjectId blockTableId() const;
+  AcDbObjectId layerTableId() const;
+  AcDbObjectId linetypeTableId() const;
+  AcDbObjectId textStyleTableId() const;
+  AcDbObjectId dimStyleTableId() const;
+  AcDbObjectId viewportTableId() const;
+  AcDbObjectId UCSTableId() const;
+  AcDbObjectId regAppTableId() const;
+  AcDbObjectId viewTableId() const;
+  AcDbObjectId namedObjectsDictionaryId() const;
+  AcDbObjectId modelSpaceId() const;
+  AcDbObjectId paperSpaceId() const;
+  // The block that entities are added to by commands: model space while TILEMODE is 1.
+  AcDbObjectId currentSpaceId() const;
+  AcDbObjectId byLayerLinetype() const;
+  AcDbObjectId byBlockLinetype() const;
+  AcDbObjectId continuousLinetype() const;
+  AcDbObjectId layerZero() const;
+
+  // Header variables that modules read and set.
+  AcDbObjectId clayer() const;
+  Acad::ErrorStatus setClayer(AcDbObjectId objId);
+  AcDbObjectId celtype() const;
+  Acad::ErrorStatus setCeltype(AcDbObjectId objId);
+  AcDbObjectId textstyle() const;
+  Acad::ErrorStatus setTextstyle(AcDbObjectId objId);
+  AcDbObjectId dimstyle() const;
+  Acad::ErrorStatus setDimstyle(AcDbObjectId objId);
+  AcCmColor cecolor() const;
+  Acad::ErrorStatus setCecolor(const AcCmColor& color);
+  AcDb::LineWeight celweight() const;
+  Acad::ErrorStatus setCelweight(AcDb::LineWeight weight);
+  double celtscale() const;
+  Acad::ErrorStatus setCeltscale(double scale);
+  double ltscale() const;
+  Acad::ErrorStatus setLtscale(double scale);
+  bool tileMode() const;
+  Acad::ErrorStatus setTileMode(bool tileMode);
+  Adesk::Int16 luprec() const;
+  Acad::ErrorStatus setLuprec(Adesk::Int16 prec);
+  Adesk::Int16 lunits() const;
+  Acad::ErrorStatus setLunits(Adesk::Int16 units);
+  Adesk::Int16 auprec() const;
+  Acad::ErrorStatus setAuprec(Adesk::Int16 prec);
+  Adesk::Int16 aunits() const;
+  Acad::ErrorStatus setAunits(Adesk::Int16 units);
+  double angbase() const;
+  Acad::ErrorStatus setAngbase(double angle);
+  bool angdir() const;
+  Acad::ErrorStatus setAngdir(bool clockwise);
+  Adesk::Int16 pdmode() const;
+  Acad::ErrorStatus setPdmode(Adesk::Int16 mode);
+  double pdsize() const;
+  Acad::ErrorStatus setPdsize(double size);
+  double textsize() const;
+  Acad::ErrorStatus setTextsize(double size);
+  Adesk::Int16 insunits() const;
+  Acad::ErrorStatus setInsunits(Adesk::Int16 units);
+  double elevation() const;
+  Acad::ErrorStatus setElevation(double elevation);
+  double thickness() const;
+  Acad::ErrorStatus setThickness(double thickness);
+  AcDbHandle handseed() const;
+  Acad::ErrorStatus setHandseed(const AcDbHandle& handle);
+
+  // Drawing files in this stand-in's own format. saveAs writes every object that is not erased;
+  // readDwgFile fills an empty database (made without the default drawing) and refuses a damaged
+  // file with eDwgNotRecoverable (eFileNotFound when it cannot be opened, eInvalidDwgVersion for a
+  // newer format), leaving the database unchanged.
+  Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bBakAndRename = true,
+                           AcDb::AcDbDwgVersion dwgVer = AcDb::kDHL_CURRENT, void* pSecParams = nullptr);
+  Acad::ErrorStatus save();
+  Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shmode = 0, bool bAllowCPConversion = false,
+                                const ACHAR* wszPassword = nullptr);
+  // The same, through memory (a whole file's bytes).
+  Acad::ErrorStatus writeToBuffer(std::vector<Adesk::UInt8>& bytes) const;
+  Acad::ErrorStatus readFromBuffer(const Adesk::UInt8* bytes, size_t length);
+  Acad::ErrorStatus getFilename(const ACHAR*& pOutput) const;
+  const ACHAR* filename() const;
+
+  // Reactors: database reactors are transient and belong to their caller.
+  void addReactor(AcDbDatabaseReactor* pReactor) const;
+  void removeReactor(AcDbDatabaseReactor* pReactor) const;
+
+  // Undo recording: while disabled, changes are not recorded for undo.
+  void disableUndoRecording(bool disable);
+  bool undoRecording() const;
+
+  // Ids of every object of the database (loaded, not erased unless asked), in handle order.
+  AcDbObjectIdArray objectIds(bool includeErased = false) const;
+  // Number of open objects (the host refuses to save or close with objects open for write).
+  int numberOfOpenObjects() const;
+
+  AcDbDatabaseImpl* impl() const { return mImpl.get(); }
+
+private:
+  friend class AcDbObject;
+  friend class AcDbObjectImpl;
+  friend class AcDbDatabaseImpl;
+  std::unique_ptr<AcDbDatabaseImpl> mImpl;
+};
+
+// An axis-aligned box; empty until a point is added.
+class AcDbExtents {
+public:
+  AcDbExtents();
+  AcDbExtents(const AcGePoint3d& min, const AcGePoint3d& max);
+  AcGePoint3d minPoint() const { return mMin; }
+  AcGePoint3d maxPoint() const { return mMax; }
+  Acad::ErrorStatus set(const AcGePoint3d& min, const AcGePoint3d& max);
+  void addPoint(const AcGePoint3d& pt);
+  void addExt(const AcDbExtents& src);
+  void expandBy(const AcGeVector3d& vec);
+  void transformBy(const AcGeMatrix3d& mat);
+  bool isEmpty() const { return mMin.x > mMax.x; }
+
+private:
+  AcGePoint3d mMin, mMax;
+};
+
+// Base of everything drawn: layer, colour, line type and its scale, line weight, visibility, and
+// the drawing, editing and query protocol that derived entities implement through the sub* hooks.
+class AcDbEntity : public AcDbObject {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbEntity);
+  ~AcDbEntity() override;
+
+  AcDbObjectId blockId() const;
+
+  AcCmColor color() const;
+  virtual Acad::ErrorStatus setColor(const AcCmColor& color, Adesk::Boolean doSubents = true);
+  Adesk::UInt16 colorIndex() const;
+  virtual Acad::ErrorStatus setColorIndex(Adesk::UInt16 color, Adesk::Boolean doSubents = true);
+  AcCmEntityColor entityColor() const;
+
+  // The layer's name as a new text the caller frees (acutDelString).
+  ACHAR* layer() const;
+  AcDbObjectId layerId() const;
+  // eKeyNotFound when the layer is not in the entity's database (or the working database).
+  virtual Acad::ErrorStatus setLayer(const ACHAR* newVal, Adesk::Boolean doSubents = true,
+                                     bool allowHiddenLayer = false);
+  virtual Acad::ErrorStatus setLayer(AcDbObjectId newVal, Adesk::Boolean doSubents = true,
+                                     bool allowHiddenLayer = false);
+  ACHAR* linetype() const;
+  AcDbObjectId linetypeId() const;
+  virtual Acad::ErrorStatus setLinetype(const ACHAR* newVal, Adesk::Boolean doSubents = true);
+  virtual Acad::ErrorStatus setLinetype(AcDbObjectId newVal, Adesk::Boolean doSubents = true);
+  double linetypeScale() const;
+  virtual Acad::ErrorStatus setLinetypeScale(double newval, Adesk::Boolean doSubents = true);
+  AcDb::Visibility visibility() const;
+  virtual Acad::ErrorStatus setVisibility(AcDb::Visibility newVal, Adesk::Boolean doSubents = true);
+  AcDb::LineWeight lineWeight() const;
+  virtual Acad::ErrorStatus setLineWeight(AcDb::LineWeight newVal, Adesk::Boolean doSubents = true);
+  // Copies layer, colour, line type, line type scale, line weight and visibility.
+  Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* pEntity, Adesk::Boolean doSubents = true);
+  // Sets the properties to the database's current ones (CLAYER, CECOLOR, CELTYPE, CELTSCALE,
+  // CELWEIGHT); the entity's own database, else the one given, else the working database.
+  void setDatabaseDefaults(AcDbDatabase* pDb = nullptr);
+
+  Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const { return subGetGeomExtents(extents); }
+  Acad::ErrorStatus explode(AcDbVoidPtrArray& entitySet) const { return subExplode(entitySet); }
+  Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) { return subTransformBy(xform); }
+  Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& pEnt) const {
+    return subGetTransformedCopy(xform, pEnt);
+  }
+  Acad::ErrorStatus intersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                  Adesk::GsMarker thisGsMarker = 0, Adesk::GsMarker otherGsMarker = 0) const {
+    return subIntersectWith(pEnt, intType, points, thisGsMarker, otherGsMarker);
+  }
+  Acad::ErrorStatus intersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                  AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker = 0,
+                                  Adesk::GsMarker otherGsMarker = 0) const {
+    return subIntersectWith(pEnt, intType, projPlane, points, thisGsMarker, otherGsMarker);
+  }
+  Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                  AcDbIntArray& geomIds) const {
+    return subGetGripPoints(gripPoints, osnapModes, geomIds);
+  }
+  Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    return subMoveGripPointsAt(indices, offset);
+  }
+  Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& stretchPoints) const { return subGetStretchPoints(stretchPoints); }
+  Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    return subMoveStretchPointsAt(indices, offset);
+  }
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                   const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                   const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                   AcDbIntArray& geomIds) const {
+    return subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+  }
+  void list() const { subList(); }
+  Acad::ErrorStatus highlight() const { return Acad::eOk; }
+  Acad::ErrorStatus unhighlight() const { return Acad::eOk; }
+  Acad::ErrorStatus draw() { return Acad::eOk; }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  AcDbEntity();
+  virtual Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const { return Acad::eInvalidExtents; }
+  virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& pEnt) const;
+  virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType,
+                                             AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                             Adesk::GsMarker otherGsMarker) const;
+  virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType,
+                                             const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                             Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const;
+  virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                             AcDbIntArray& geomIds) const { return Acad::eOk; }
+  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    return Acad::eOk;
+  }
+  virtual Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const;
+  virtual Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  virtual Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                              AcDbIntArray& geomIds) const {
+    return Acad::eOk;
+  }
+  virtual void subList() const;
+
+private:
+  AcCmColor mColor;
+  AcDbObjectId mLayer;
+  AcDbObjectId mLinetype;
+  double mLinetypeScale = 1.0;
+  Adesk::Int32 mLineWeight = AcDb::kLnWtByLayer;
+  Adesk::Int32 mVisibility = AcDb::kVisible;
+};
+
+// Opens an object of a database. Errors: eNullObjectId, eUnknownHandle (id of no object),
+// eWasErased (erased and not openErased), eWasOpenForWrite / eWasOpenForRead / eWasOpenForNotify
+// (refused by the open state), eAtMaxReaders, eNotThatKindOfClass (typed forms).
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased = false);
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& pEnt, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+
+template <class T>
+inline Acad::ErrorStatus acdbOpenObject(T*& pObj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false) {
+  pObj = nullptr;
+  AcDbObject* p = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(p, id, mode, openErased);
+  if (es != Acad::eOk) return es;
+  pObj = T::cast(p);
+  if (pObj == nullptr) {
+    p->close();
+    return Acad::eNotThatKindOfClass;
+  }
+  return Acad::eOk;
+}
+
+// The entity name of an id (and back) in the result-buffer interface.
+Acad::ErrorStatus acdbGetAdsName(ads_name& objName, AcDbObjectId objId);
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const ads_name objName);
+
+// The database that host services work on when no database is given (the current document's).
+AcDbDatabase* acdbCurDwg();
+
+// Registers the database classes of the host (idempotent; done when the library loads).
+void acdbInitDatabaseClasses();

@@ -1,0 +1,71 @@
+#pragma once
+// Proxies: objects and entities of classes whose module is not loaded. A proxy keeps the object's
+// own data as it was read and writes it back unchanged, so a drawing passed through a session
+// without the module loses nothing. Proxy entities draw nothing.
+#include <string>
+#include <vector>
+
+#include "dbmain.h"
+
+// What a proxy knows of its original class (from the drawing's class table).
+struct AcDbProxyClassInfo {
+  std::u16string name;
+  std::u16string dxfName;
+  std::u16string appName;
+  std::vector<std::u16string> ancestors;  // parent, grandparent ... up to AcDbObject
+  Adesk::Int32 proxyFlags = 0;
+};
+
+class AcDbProxyObject : public AcDbObject {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbProxyObject);
+  AcDbProxyObject();
+  ~AcDbProxyObject() override;
+  enum { kNoOperation = 0, kEraseAllowed = 0x1, kCloningAllowed = 0x80, kAllButCloningAllowed = 0x1,
+         kAllAllowedBits = 0x81, kMergeIgnore = 0, kMergeReplace = 0x100, kMergeMangleName = 0x200 };
+
+  const ACHAR* originalClassName() const;
+  const ACHAR* originalDxfName() const;
+  const ACHAR* applicationDescription() const;
+  int proxyFlags() const;
+  const AcDbProxyClassInfo& classInfo() const { return mInfo; }
+  void setClassInfo(const AcDbProxyClassInfo& info) { mInfo = info; }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+
+private:
+  AcDbProxyClassInfo mInfo;
+  std::vector<Adesk::UInt8> mData;
+};
+
+class AcDbProxyEntity : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbProxyEntity);
+  AcDbProxyEntity();
+  ~AcDbProxyEntity() override;
+  enum { kNoOperation = 0, kEraseAllowed = 0x1, kTransformAllowed = 0x2, kColorChangeAllowed = 0x4,
+         kLayerChangeAllowed = 0x8, kLinetypeChangeAllowed = 0x10, kLinetypeScaleChangeAllowed = 0x20,
+         kVisibilityChangeAllowed = 0x40, kCloningAllowed = 0x80, kLineWeightChangeAllowed = 0x100,
+         kPlotStyleNameChangeAllowed = 0x200, kAllButCloningAllowed = 0x37F, kAllAllowedBits = 0x3FF };
+
+  const ACHAR* originalClassName() const;
+  const ACHAR* originalDxfName() const;
+  const ACHAR* applicationDescription() const;
+  int proxyFlags() const;
+  const AcDbProxyClassInfo& classInfo() const { return mInfo; }
+  void setClassInfo(const AcDbProxyClassInfo& info) { mInfo = info; }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+
+private:
+  AcDbProxyClassInfo mInfo;
+  std::vector<Adesk::UInt8> mData;
+};

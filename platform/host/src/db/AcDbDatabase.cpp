@@ -1,0 +1,352 @@
+#include <algorithm>
+
+#include "DbImpl.h"
+#include "dbapserv.h"
+#include "dbdict.h"
+#include "dbsymtb.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabaseReactor, AcRxObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
+
+const AcDbObjectId AcDbObjectId::kNull;
+
+// --- ids --------------------------------------------------------------------------------------
+
+bool AcDbObjectId::isValid() const { return mStub && mStub->db && mStub->object; }
+bool AcDbObjectId::isErased() const {
+  return mStub && mStub->object && AcDbObjectImpl::of(mStub->object)->erased;
+}
+bool AcDbObjectId::isResident() const { return isValid(); }
+AcDbHandle AcDbObjectId::handle() const { return mStub ? mStub->handle : AcDbHandle(); }
+AcDbDatabase* AcDbObjectId::database() const { return mStub ? mStub->db : nullptr; }
+AcRxClass* AcDbObjectId::objectClass() const { return mStub && mStub->object ? mStub->object->isA() : nullptr; }
+
+AcDbObjectId rvdbIdForHandle(AcDbDatabase* db, AcDbHandle handle, bool create) {
+  if (!db || handle.isNull()) return AcDbObjectId::kNull;
+  return AcDbObjectId(db->impl()->stubFor(handle, create));
+}
+
+AcDbObjectId rvdbIdForHandleText(AcDbDatabase* db, const ACHAR* hex) {
+  return rvdbIdForHandle(db, AcDbHandle(hex), false);
+}
+
+Acad::ErrorStatus acdbGetAdsName(ads_name& objName, AcDbObjectId objId) {
+  objName[0] = objId.asOldId();
+  objName[1] = 0;
+  return objId.isNull() ? Acad::eNullObjectId : Acad::eOk;
+}
+
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const ads_name objName) {
+  objId.setFromOldId(objName[0]);
+  return objId.isNull() ? Acad::eNullObjectId : Acad::eOk;
+}
+
+// --- database implementation ------------------------------------------------------------------
+
+AcDbDatabaseImpl::~AcDbDatabaseImpl() {
+  // Objects go first (their destructors may look at ids), then the entries.
+  for (auto& [h, stub] : stubs) {
+    delete stub->object;
+    stub->object = nullptr;
+  }
+}
+
+AcDbStub* AcDbDatabaseImpl::stubFor(AcDbHandle h, bool create) {
+  auto it = stubs.find(h.value());
+  if (it != stubs.end()) return it->second.get();
+  if (!create) return nullptr;
+  auto stub = std::make_unique<AcDbStub>();
+  stub->db = self;
+  stub->handle = h;
+  AcDbStub* raw = stub.get();
+  stubs.emplace(h.value(), std::move(stub));
+  if (!(h < handseed)) handseed = AcDbHandle(h.value() + 1);
+  return raw;
+}
+
+AcDbObjectId AcDbDatabaseImpl::add(AcDbObject* obj, AcDbHandle handle) {
+  AcDbStub* stub = stubFor(handle, true);
+  stub->object = obj;
+  AcDbObjectImpl* m = AcDbObjectImpl::of(obj);
+  m->stub = stub;
+  m->intendedDb = nullptr;
+  return AcDbObjectId(stub);
+}
+
+namespace {
+template <class Table, class Record>
+AcDbObjectId addRecord(AcDbDatabase* db, AcDbObjectId tableId, const ACHAR* name, Record* rec = nullptr) {
+  if (!rec) rec = new Record;
+  rec->setName(name);
+  Table* table = nullptr;
+  AcDbObjectId id;
+  if (acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) {
+    delete rec;
+    return id;
+  }
+  if (table->add(id, rec) != Acad::eOk) delete rec;
+  else rec->close();
+  table->close();
+  return id;
+}
+
+template <class Table>
+AcDbObjectId addRoot(AcDbDatabase* db) {
+  auto* obj = new Table;
+  AcDbObjectId id;
+  db->addAcDbObject(id, obj);
+  obj->close();
+  return id;
+}
+}  // namespace
+
+void AcDbDatabaseImpl::buildDefaultDrawing() {
+  AcDbDatabase* db = self;
+  roots[kBlockTable] = addRoot<AcDbBlockTable>(db);
+  roots[kLayerTable] = addRoot<AcDbLayerTable>(db);
+  roots[kLinetypeTable] = addRoot<AcDbLinetypeTable>(db);
+  roots[kTextStyleTable] = addRoot<AcDbTextStyleTable>(db);
+  roots[kDimStyleTable] = addRoot<AcDbDimStyleTable>(db);
+  roots[kViewportTable] = addRoot<AcDbViewportTable>(db);
+  roots[kUCSTable] = addRoot<AcDbUCSTable>(db);
+  roots[kRegAppTable] = addRoot<AcDbRegAppTable>(db);
+  roots[kViewTable] = addRoot<AcDbViewTable>(db);
+  roots[kNamedObjects] = addRoot<AcDbDictionary>(db);
+
+  addRecord<AcDbBlockTable, AcDbBlockTableRecord>(db, roots[kBlockTable], ACDB_MODEL_SPACE);
+  addRecord<AcDbBlockTable, AcDbBlockTableRecord>(db, roots[kBlockTable], ACDB_PAPER_SPACE);
+  addRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(db, roots[kLinetypeTable], u"ByBlock");
+  addRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(db, roots[kLinetypeTable], u"ByLayer");
+  auto* cont = new AcDbLinetypeTableRecord;
+  cont->setComments(u"Solid line");
+  addRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(db, roots[kLinetypeTable], u"Continuous", cont);
+  findFixedRecords();
+  auto* zero = new AcDbLayerTableRecord;
+  AcCmColor white;
+  white.setColorIndex(7);
+  zero->setColor(white);
+  zero->setLinetypeObjectId(continuous);
+  addRecord<AcDbLayerTable, AcDbLayerTableRecord>(db, roots[kLayerTable], u"0", zero);
+  auto* standard = new AcDbTextStyleTableRecord;
+  standard->setFileName(u"txt");
+  AcDbObjectId standardId = addRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(db, roots[kTextStyleTable], u"Standard", standard);
+  AcDbObjectId dimId = addRecord<AcDbDimStyleTable, AcDbDimStyleTableRecord>(db, roots[kDimStyleTable], u"Standard");
+  addRecord<AcDbViewportTable, AcDbViewportTableRecord>(db, roots[kViewportTable], u"*Active");
+  addRecord<AcDbRegAppTable, AcDbRegAppTableRecord>(db, roots[kRegAppTable], u"ACAD");
+  findFixedRecords();
+  vars.clayer = layerZero;
+  vars.celtype = byLayer;
+  vars.textstyle = standardId;
+  vars.dimstyle = dimId;
+}
+
+// Finds the fixed records (model and paper space, the three standard line types, layer "0") by name.
+void AcDbDatabaseImpl::findFixedRecords() {
+  auto lookup = [&](Root root, const ACHAR* name) {
+    AcDbStub* s = roots[root].stub();
+    auto* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
+    if (!table) return AcDbObjectId::kNull;
+    for (const AcDbObjectId& id : table->recordIds()) {
+      auto* rec = id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
+      if (rec && !id.isErased() && acdbCompareNames(rec->getName(), name) == 0) return id;
+    }
+    return AcDbObjectId::kNull;
+  };
+  modelSpace = lookup(kBlockTable, ACDB_MODEL_SPACE);
+  paperSpace = lookup(kBlockTable, ACDB_PAPER_SPACE);
+  byLayer = lookup(kLinetypeTable, u"ByLayer");
+  byBlock = lookup(kLinetypeTable, u"ByBlock");
+  continuous = lookup(kLinetypeTable, u"Continuous");
+  layerZero = lookup(kLayerTable, u"0");
+}
+
+// --- database ---------------------------------------------------------------------------------
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : mImpl(std::make_unique<AcDbDatabaseImpl>()) {
+  acdbInitDatabaseClasses();
+  mImpl->self = this;
+  if (buildDefaultDrawing) mImpl->buildDefaultDrawing();
+}
+
+AcDbDatabase::~AcDbDatabase() {
+  mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->goodbye(this); });
+  if (acdbHostApplicationServices()->workingDatabase() == this) acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* pObj) {
+  AcDbObjectId id;
+  return addAcDbObject(id, pObj);
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* pObj) {
+  if (!pObj) return Acad::eNullObjectPointer;
+  if (pObj->isDatabaseResident()) return Acad::eAlreadyInDb;
+  AcDbHandle h = mImpl->handseed;
+  objId = mImpl->add(pObj, h);
+  AcDbObjectImpl* m = AcDbObjectImpl::of(pObj);
+  m->writer = true;
+  m->readers = 0;
+  m->newObject = true;
+  m->appendPending = true;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound, const AcDbHandle& objHandle,
+                                                Adesk::UInt32) {
+  retId = AcDbObjectId(mImpl->stubFor(objHandle, createIfNotFound));
+  if (objHandle.isNull()) return Acad::eNullHandle;
+  return retId.isNull() ? Acad::eUnknownHandle : Acad::eOk;
+}
+
+#define RV_DB_TABLE_GETTER(GETTER, TYPE, ROOT, IDFN)                                       \
+  Acad::ErrorStatus AcDbDatabase::GETTER(TYPE*& pTable, AcDb::OpenMode mode) {            \
+    return acdbOpenObject(pTable, mImpl->roots[AcDbDatabaseImpl::ROOT], mode);             \
+  }                                                                                        \
+  AcDbObjectId AcDbDatabase::IDFN() const { return mImpl->roots[AcDbDatabaseImpl::ROOT]; }
+RV_DB_TABLE_GETTER(getBlockTable, AcDbBlockTable, kBlockTable, blockTableId)
+RV_DB_TABLE_GETTER(getLayerTable, AcDbLayerTable, kLayerTable, layerTableId)
+RV_DB_TABLE_GETTER(getLinetypeTable, AcDbLinetypeTable, kLinetypeTable, linetypeTableId)
+RV_DB_TABLE_GETTER(getTextStyleTable, AcDbTextStyleTable, kTextStyleTable, textStyleTableId)
+RV_DB_TABLE_GETTER(getDimStyleTable, AcDbDimStyleTable, kDimStyleTable, dimStyleTableId)
+RV_DB_TABLE_GETTER(getViewportTable, AcDbViewportTable, kViewportTable, viewportTableId)
+RV_DB_TABLE_GETTER(getUCSTable, AcDbUCSTable, kUCSTable, UCSTableId)
+RV_DB_TABLE_GETTER(getRegAppTable, AcDbRegAppTable, kRegAppTable, regAppTableId)
+RV_DB_TABLE_GETTER(getViewTable, AcDbViewTable, kViewTable, viewTableId)
+RV_DB_TABLE_GETTER(getNamedObjectsDictionary, AcDbDictionary, kNamedObjects, namedObjectsDictionaryId)
+#undef RV_DB_TABLE_GETTER
+
+AcDbObjectId AcDbDatabase::modelSpaceId() const { return mImpl->modelSpace; }
+AcDbObjectId AcDbDatabase::paperSpaceId() const { return mImpl->paperSpace; }
+AcDbObjectId AcDbDatabase::currentSpaceId() const { return mImpl->vars.tileMode ? mImpl->modelSpace : mImpl->paperSpace; }
+AcDbObjectId AcDbDatabase::byLayerLinetype() const { return mImpl->byLayer; }
+AcDbObjectId AcDbDatabase::byBlockLinetype() const { return mImpl->byBlock; }
+AcDbObjectId AcDbDatabase::continuousLinetype() const { return mImpl->continuous; }
+AcDbObjectId AcDbDatabase::layerZero() const { return mImpl->layerZero; }
+
+// Header variables: each setter tells the reactors before and after, as the host does.
+#define RV_DB_VAR(GET, SET, TYPE, FIELD, NAME)                                                   \
+  TYPE AcDbDatabase::GET() const { return TYPE(mImpl->vars.FIELD); }                             \
+  Acad::ErrorStatus AcDbDatabase::SET(TYPE value) {                                              \
+    mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarWillChange(this, NAME); }); \
+    mImpl->vars.FIELD = value;                                                                   \
+    mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarChanged(this, NAME, true); }); \
+    return Acad::eOk;                                                                            \
+  }
+RV_DB_VAR(clayer, setClayer, AcDbObjectId, clayer, u"CLAYER")
+RV_DB_VAR(celtype, setCeltype, AcDbObjectId, celtype, u"CELTYPE")
+RV_DB_VAR(textstyle, setTextstyle, AcDbObjectId, textstyle, u"TEXTSTYLE")
+RV_DB_VAR(dimstyle, setDimstyle, AcDbObjectId, dimstyle, u"DIMSTYLE")
+RV_DB_VAR(celweight, setCelweight, AcDb::LineWeight, celweight, u"CELWEIGHT")
+RV_DB_VAR(celtscale, setCeltscale, double, celtscale, u"CELTSCALE")
+RV_DB_VAR(ltscale, setLtscale, double, ltscale, u"LTSCALE")
+RV_DB_VAR(tileMode, setTileMode, bool, tileMode, u"TILEMODE")
+RV_DB_VAR(luprec, setLuprec, Adesk::Int16, luprec, u"LUPREC")
+RV_DB_VAR(lunits, setLunits, Adesk::Int16, lunits, u"LUNITS")
+RV_DB_VAR(auprec, setAuprec, Adesk::Int16, auprec, u"AUPREC")
+RV_DB_VAR(aunits, setAunits, Adesk::Int16, aunits, u"AUNITS")
+RV_DB_VAR(angbase, setAngbase, double, angbase, u"ANGBASE")
+RV_DB_VAR(angdir, setAngdir, bool, angdir, u"ANGDIR")
+RV_DB_VAR(pdmode, setPdmode, Adesk::Int16, pdmode, u"PDMODE")
+RV_DB_VAR(pdsize, setPdsize, double, pdsize, u"PDSIZE")
+RV_DB_VAR(textsize, setTextsize, double, textsize, u"TEXTSIZE")
+RV_DB_VAR(insunits, setInsunits, Adesk::Int16, insunits, u"INSUNITS")
+RV_DB_VAR(elevation, setElevation, double, elevation, u"ELEVATION")
+RV_DB_VAR(thickness, setThickness, double, thickness, u"THICKNESS")
+#undef RV_DB_VAR
+
+AcCmColor AcDbDatabase::cecolor() const { return mImpl->vars.cecolor; }
+Acad::ErrorStatus AcDbDatabase::setCecolor(const AcCmColor& color) {
+  mImpl->vars.cecolor = color;
+  return Acad::eOk;
+}
+
+AcDbHandle AcDbDatabase::handseed() const { return mImpl->handseed; }
+Acad::ErrorStatus AcDbDatabase::setHandseed(const AcDbHandle& handle) {
+  // Handles in use must stay unique: the seed only grows past the largest handle.
+  if (!mImpl->stubs.empty() && handle.value() <= mImpl->stubs.rbegin()->first) return Acad::eInvalidInput;
+  mImpl->handseed = handle;
+  return Acad::eOk;
+}
+
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* pReactor) const {
+  auto& v = mImpl->reactors;
+  if (pReactor && std::find(v.begin(), v.end(), pReactor) == v.end()) v.push_back(pReactor);
+}
+
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* pReactor) const {
+  auto& v = mImpl->reactors;
+  v.erase(std::remove(v.begin(), v.end(), pReactor), v.end());
+}
+
+void AcDbDatabase::disableUndoRecording(bool disable) { mImpl->undoRecording = !disable; }
+bool AcDbDatabase::undoRecording() const { return mImpl->undoRecording; }
+
+AcDbObjectIdArray AcDbDatabase::objectIds(bool includeErased) const {
+  AcDbObjectIdArray ids;
+  for (auto& [h, stub] : mImpl->stubs) {
+    if (!stub->object) continue;
+    if (!includeErased && AcDbObjectImpl::of(stub->object)->erased) continue;
+    ids.append(AcDbObjectId(stub.get()));
+  }
+  return ids;
+}
+
+int AcDbDatabase::numberOfOpenObjects() const {
+  int n = 0;
+  for (auto& [h, stub] : mImpl->stubs)
+    if (stub->object && AcDbObjectImpl::of(stub->object)->isOpen()) ++n;
+  return n;
+}
+
+Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& pOutput) const {
+  pOutput = mImpl->fileName.c_str();
+  return Acad::eOk;
+}
+const ACHAR* AcDbDatabase::filename() const { return mImpl->fileName.c_str(); }
+
+// --- opening ----------------------------------------------------------------------------------
+
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+  pObj = nullptr;
+  if (id.isNull()) return Acad::eNullObjectId;
+  AcDbStub* stub = id.stub();
+  if (!stub->object) return Acad::ePermanentlyErased;
+  AcDbObject* obj = stub->object;
+  AcDbObjectImpl& m = *AcDbObjectImpl::of(obj);
+  if (m.erased && !openErased) return Acad::eWasErased;
+  switch (mode) {
+    case AcDb::kForRead:
+      if (m.writer) return Acad::eWasOpenForWrite;
+      if (m.readers >= 256) return Acad::eAtMaxReaders;
+      ++m.readers;
+      break;
+    case AcDb::kForWrite:
+      if (m.writer) return Acad::eWasOpenForWrite;
+      if (m.readers > 0) return Acad::eWasOpenForRead;
+      if (m.notifying) return Acad::eWasNotifying;
+      m.writer = true;
+      break;
+    case AcDb::kForNotify:
+      ++m.notifiers;
+      break;
+    default: return Acad::eInvalidInput;
+  }
+  Acad::ErrorStatus es = obj->subOpen(mode);
+  if (es != Acad::eOk) {
+    if (mode == AcDb::kForRead) --m.readers;
+    else if (mode == AcDb::kForWrite) m.writer = false;
+    else --m.notifiers;
+    return es;
+  }
+  if (mode == AcDb::kForWrite) {
+    m.notify([&](auto* r) { r->openedForModify(obj); });
+    if (AcDbDatabase* d = stub->db)
+      d->impl()->forEachReactor([&](AcDbDatabaseReactor* r) { r->objectOpenedForModify(d, obj); });
+  }
+  pObj = obj;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+  return acdbOpenObject(pObj, id, mode, openErased);
+}

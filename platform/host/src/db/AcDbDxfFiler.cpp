@@ -1,0 +1,290 @@
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DbStub.h"
+#include "acutads.h"
+#include "dbfiler.h"
+#include "dbid.h"
+#include "gepnt2d.h"
+#include "gepnt3d.h"
+#include "gescl3d.h"
+#include "gevec2d.h"
+#include "gevec3d.h"
+#include "rvtext.h"
+
+Acad::ErrorStatus acdbGetAdsName(ads_name& objName, AcDbObjectId objId);
+
+struct AcDbDxfFiler::Impl {
+  std::u16string out;
+  struct Group {
+    int code;
+    std::u16string value;
+  };
+  std::vector<Group> groups;
+  size_t pos = 0;
+  size_t lastStart = 0;
+  std::u16string lastString;
+  std::u16string message;
+  bool reader = false;
+};
+
+namespace {
+using AcDbResbuf::ValueKind;
+
+std::u16string fromAscii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+std::u16string number(double v, int prec) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*g", prec, v);
+  return fromAscii(buf);
+}
+
+bool isPointCode(int c) {
+  return (c >= 10 && c <= 18) || (c >= 110 && c <= 112) || (c >= 210 && c <= 219) || (c >= 1010 && c <= 1013);
+}
+
+bool parseInt(const std::u16string& s, long long& v) {
+  std::string a = rv::toUtf8(s);
+  char* end = nullptr;
+  v = std::strtoll(a.c_str(), &end, 10);
+  return end && end != a.c_str() && *end == 0;
+}
+bool parseDouble(const std::u16string& s, double& v) {
+  std::string a = rv::toUtf8(s);
+  char* end = nullptr;
+  v = std::strtod(a.c_str(), &end);
+  return end && end != a.c_str() && *end == 0;
+}
+}  // namespace
+
+AcDbDxfFiler::AcDbDxfFiler(AcDbDatabase* db) : mImpl(new Impl), mDb(db) {}
+
+AcDbDxfFiler::AcDbDxfFiler(const ACHAR* text, AcDbDatabase* db) : mImpl(new Impl), mDb(db) {
+  mImpl->reader = true;
+  std::u16string all = text ? text : u"";
+  mImpl->out = all;
+  std::vector<std::u16string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i <= all.size(); ++i) {
+    if (i == all.size() || all[i] == u'\n') {
+      std::u16string line = all.substr(start, i - start);
+      if (!line.empty() && line.back() == u'\r') line.pop_back();
+      if (i < all.size() || !line.empty()) lines.push_back(line);
+      start = i + 1;
+    }
+  }
+  for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+    long long code = 0;
+    std::u16string c = lines[i];
+    while (!c.empty() && c.front() == u' ') c.erase(c.begin());
+    if (!parseInt(c, code)) {
+      mStatus = Acad::eInvalidDxfCode;
+      break;
+    }
+    mImpl->groups.push_back({int(code), lines[i + 1]});
+  }
+  if (lines.size() % 2) mStatus = Acad::eInvalidDxfCode;
+}
+
+AcDbDxfFiler::~AcDbDxfFiler() { delete mImpl; }
+
+const ACHAR* AcDbDxfFiler::text() const { return mImpl->out.c_str(); }
+
+Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb) {
+  if (!rb) return Acad::eInvalidInput;
+  if (mStatus != Acad::eOk) return mStatus;
+  Impl& m = *mImpl;
+  if (m.pos >= m.groups.size()) return Acad::eEndOfFile;
+  m.lastStart = m.pos;
+  const Impl::Group& g = m.groups[m.pos++];
+  rb->rbnext = nullptr;
+  rb->restype = short(g.code);
+  long long iv = 0;
+  double dv = 0;
+  switch (AcDbResbuf::kindOfCode(g.code)) {
+    case ValueKind::kString:
+    case ValueKind::kHandle:
+      m.lastString = g.value;
+      rb->resval.rstring = const_cast<ACHAR*>(m.lastString.c_str());
+      return Acad::eOk;
+    case ValueKind::kReal:
+      if (!parseDouble(g.value, dv)) return mStatus = Acad::eInvalidDxfCode;
+      rb->resval.rreal = dv;
+      return Acad::eOk;
+    case ValueKind::kPoint: {
+      if (!parseDouble(g.value, dv)) return mStatus = Acad::eInvalidDxfCode;
+      rb->resval.rpoint[0] = dv;
+      rb->resval.rpoint[1] = rb->resval.rpoint[2] = 0.0;
+      for (int k = 1; k <= 2; ++k) {
+        if (m.pos < m.groups.size() && m.groups[m.pos].code == g.code + 10 * k) {
+          if (!parseDouble(m.groups[m.pos].value, dv)) return mStatus = Acad::eInvalidDxfCode;
+          rb->resval.rpoint[k] = dv;
+          ++m.pos;
+        }
+      }
+      return Acad::eOk;
+    }
+    case ValueKind::kInt8:
+    case ValueKind::kBool:
+    case ValueKind::kInt16:
+      if (!parseInt(g.value, iv)) return mStatus = Acad::eInvalidDxfCode;
+      rb->resval.rint = short(iv);
+      return Acad::eOk;
+    case ValueKind::kInt32:
+      if (!parseInt(g.value, iv)) return mStatus = Acad::eInvalidDxfCode;
+      rb->resval.rlong = Adesk::Int32(iv);
+      return Acad::eOk;
+    case ValueKind::kInt64:
+      if (!parseInt(g.value, iv)) return mStatus = Acad::eInvalidDxfCode;
+      rb->resval.mnInt64 = iv;
+      return Acad::eOk;
+    case ValueKind::kObjectId: {
+      AcDbObjectId id = rvdbIdForHandleText(mDb, g.value.c_str());
+      acdbGetAdsName(rb->resval.rlname, id);
+      return Acad::eOk;
+    }
+    case ValueKind::kBinary:
+    case ValueKind::kNone:
+      m.lastString = g.value;
+      rb->resval.rstring = const_cast<ACHAR*>(m.lastString.c_str());
+      return Acad::eOk;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::pushBackItem() {
+  if (mImpl->pos == 0) return Acad::eInvalidInput;
+  mImpl->pos = mImpl->lastStart;
+  return Acad::eOk;
+}
+
+bool AcDbDxfFiler::atSubclassData(const ACHAR* subClassName) {
+  Impl& m = *mImpl;
+  if (m.pos < m.groups.size() && m.groups[m.pos].code == AcDb::kDxfSubclass &&
+      m.groups[m.pos].value == std::u16string(subClassName ? subClassName : u"")) {
+    ++m.pos;
+    return true;
+  }
+  return false;
+}
+
+bool AcDbDxfFiler::atEOF() { return mImpl->pos >= mImpl->groups.size(); }
+bool AcDbDxfFiler::atEndOfObject() { return atEOF() || mImpl->groups[mImpl->pos].code == 0; }
+
+Acad::ErrorStatus AcDbDxfFiler::writeResBuf(const resbuf& rb) {
+  switch (AcDbResbuf::kindOfCode(rb.restype)) {
+    case ValueKind::kString:
+    case ValueKind::kHandle: return writeString(AcDb::DxfCode(rb.restype), rb.resval.rstring);
+    case ValueKind::kReal: return writeDouble(AcDb::DxfCode(rb.restype), rb.resval.rreal);
+    case ValueKind::kPoint:
+      return writePoint3d(AcDb::DxfCode(rb.restype), AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]));
+    case ValueKind::kInt8:
+    case ValueKind::kBool:
+    case ValueKind::kInt16: return writeInt16(AcDb::DxfCode(rb.restype), rb.resval.rint);
+    case ValueKind::kInt32: return writeInt32(AcDb::DxfCode(rb.restype), rb.resval.rlong);
+    case ValueKind::kInt64: return writeInt64(AcDb::DxfCode(rb.restype), rb.resval.mnInt64);
+    case ValueKind::kObjectId: {
+      AcDbObjectId id;
+      id.setFromOldId(rb.resval.rlname[0]);
+      return writeObjectId(AcDb::DxfCode(rb.restype), id);
+    }
+    case ValueKind::kBinary: return writeBChunk(AcDb::DxfCode(rb.restype), rb.resval.rbinary);
+    case ValueKind::kNone: return writeString(AcDb::DxfCode(rb.restype), u"");
+  }
+  return Acad::eOk;
+}
+
+namespace {
+void put(std::u16string& out, int code, const std::u16string& value) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%3d", code);
+  out += fromAscii(buf);
+  out += u'\n';
+  out += value;
+  out += u'\n';
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDxfFiler::writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id) {
+  ACHAR buf[20] = u"0";
+  id.handle().getIntoAsciiBuffer(buf, 20);
+  put(mImpl->out, code, buf);
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeString(AcDb::DxfCode code, const ACHAR* value) {
+  put(mImpl->out, code, value ? value : u"");
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
+  std::u16string hex;
+  for (short i = 0; i < value.clen; ++i) {
+    unsigned char b = static_cast<unsigned char>(value.buf[i]);
+    hex += u"0123456789ABCDEF"[b >> 4];
+    hex += u"0123456789ABCDEF"[b & 15];
+  }
+  put(mImpl->out, code, hex);
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbHandle& value) {
+  ACHAR buf[20];
+  value.getIntoAsciiBuffer(buf, 20);
+  put(mImpl->out, code, buf);
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeInt64(AcDb::DxfCode code, Adesk::Int64 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeInt32(AcDb::DxfCode code, Adesk::Int32 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeInt16(AcDb::DxfCode code, Adesk::Int16 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeInt8(AcDb::DxfCode code, Adesk::Int8 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeUInt32(AcDb::DxfCode code, Adesk::UInt32 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeUInt16(AcDb::DxfCode code, Adesk::UInt16 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeUInt8(AcDb::DxfCode code, Adesk::UInt8 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeBoolean(AcDb::DxfCode code, Adesk::Boolean v) { return writeBool(code, v); }
+Acad::ErrorStatus AcDbDxfFiler::writeBool(AcDb::DxfCode code, bool v) { put(mImpl->out, code, v ? u"1" : u"0"); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeDouble(AcDb::DxfCode code, double v, int prec) {
+  put(mImpl->out, code, number(v, prec < 0 ? mPrecision : prec));
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writePoint2d(AcDb::DxfCode code, const AcGePoint2d& v, int prec) {
+  writeDouble(code, v.x, prec);
+  return writeDouble(AcDb::DxfCode(code + 10), v.y, prec);
+}
+Acad::ErrorStatus AcDbDxfFiler::writePoint3d(AcDb::DxfCode code, const AcGePoint3d& v, int prec) {
+  writeDouble(code, v.x, prec);
+  writeDouble(AcDb::DxfCode(code + 10), v.y, prec);
+  return writeDouble(AcDb::DxfCode(code + 20), v.z, prec);
+}
+Acad::ErrorStatus AcDbDxfFiler::writeVector2d(AcDb::DxfCode code, const AcGeVector2d& v, int prec) {
+  return writePoint2d(code, AcGePoint2d(v.x, v.y), prec);
+}
+Acad::ErrorStatus AcDbDxfFiler::writeVector3d(AcDb::DxfCode code, const AcGeVector3d& v, int prec) {
+  return writePoint3d(code, AcGePoint3d(v.x, v.y, v.z), prec);
+}
+Acad::ErrorStatus AcDbDxfFiler::writeScale3d(AcDb::DxfCode code, const AcGeScale3d& v, int prec) {
+  return writePoint3d(code, AcGePoint3d(v.sx, v.sy, v.sz), prec);
+}
+Acad::ErrorStatus AcDbDxfFiler::writeEmbeddedObjectStart() {
+  put(mImpl->out, AcDb::kDxfEmbeddedObjectStart, u"Embedded Object");
+  return mStatus;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::setError(Acad::ErrorStatus es, const ACHAR* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  mImpl->message = format ? rv::formatV(format, ap) : u"";
+  va_end(ap);
+  mStatus = es;
+  return es;
+}
+Acad::ErrorStatus AcDbDxfFiler::setError(const ACHAR* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  mImpl->message = format ? rv::formatV(format, ap) : u"";
+  va_end(ap);
+  if (mStatus == Acad::eOk) mStatus = Acad::eInvalidDxfCode;
+  return mStatus;
+}
+const ACHAR* AcDbDxfFiler::errorMessage() const { return mImpl->message.c_str(); }

@@ -1,0 +1,273 @@
+#include <limits>
+
+#include "DbImpl.h"
+#include "acutads.h"
+#include "dbapserv.h"
+#include "dbsymtb.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
+
+namespace {
+constexpr Adesk::UInt32 kEntityVersion = 1;
+
+// The database an entity's names are looked up in.
+AcDbDatabase* lookupDb(const AcDbObject* obj) {
+  if (AcDbDatabase* db = obj->databaseToUse()) return db;
+  return acdbHostApplicationServices()->workingDatabase();
+}
+
+ACHAR* recordName(const AcDbObjectId& id) {
+  auto* rec = id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
+  return acutNewString(rec ? rec->getName() : u"");
+}
+}  // namespace
+
+// --- extents ----------------------------------------------------------------------------------
+
+AcDbExtents::AcDbExtents()
+    : mMin(std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::max()),
+      mMax(-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()) {}
+AcDbExtents::AcDbExtents(const AcGePoint3d& min, const AcGePoint3d& max) : AcDbExtents() { set(min, max); }
+
+Acad::ErrorStatus AcDbExtents::set(const AcGePoint3d& min, const AcGePoint3d& max) {
+  if (min.x > max.x || min.y > max.y || min.z > max.z) return Acad::eInvalidExtents;
+  mMin = min;
+  mMax = max;
+  return Acad::eOk;
+}
+
+void AcDbExtents::addPoint(const AcGePoint3d& p) {
+  mMin.set(std::min(mMin.x, p.x), std::min(mMin.y, p.y), std::min(mMin.z, p.z));
+  mMax.set(std::max(mMax.x, p.x), std::max(mMax.y, p.y), std::max(mMax.z, p.z));
+}
+
+void AcDbExtents::addExt(const AcDbExtents& src) {
+  if (src.isEmpty()) return;
+  addPoint(src.mMin);
+  addPoint(src.mMax);
+}
+
+void AcDbExtents::expandBy(const AcGeVector3d& vec) {
+  if (isEmpty()) return;
+  addPoint(mMin + vec);
+  addPoint(mMax + vec);
+}
+
+void AcDbExtents::transformBy(const AcGeMatrix3d& mat) {
+  if (isEmpty()) return;
+  AcGePoint3d lo = mMin, hi = mMax;
+  *this = AcDbExtents();
+  for (int i = 0; i < 8; ++i) {
+    AcGePoint3d p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    addPoint(p.transformBy(mat));
+  }
+}
+
+// --- entity -----------------------------------------------------------------------------------
+
+AcDbEntity::AcDbEntity() { mColor.setColorIndex(256); }
+AcDbEntity::~AcDbEntity() = default;
+
+AcDbObjectId AcDbEntity::blockId() const { return ownerId(); }
+
+AcCmColor AcDbEntity::color() const { assertReadEnabled(); return mColor; }
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, Adesk::Boolean) {
+  assertWriteEnabled();
+  mColor = color;
+  recordGraphicsModified();
+  return Acad::eOk;
+}
+Adesk::UInt16 AcDbEntity::colorIndex() const { assertReadEnabled(); return mColor.colorIndex(); }
+Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color, Adesk::Boolean doSubents) {
+  if (color > 257) return Acad::eInvalidInput;
+  AcCmColor c;
+  c.setColorIndex(color);
+  return setColor(c, doSubents);
+}
+AcCmEntityColor AcDbEntity::entityColor() const { return color().entityColor(); }
+
+ACHAR* AcDbEntity::layer() const { assertReadEnabled(); return recordName(mLayer); }
+AcDbObjectId AcDbEntity::layerId() const { assertReadEnabled(); return mLayer; }
+
+Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* newVal, Adesk::Boolean doSubents, bool allowHidden) {
+  AcDbDatabase* db = lookupDb(this);
+  if (!db) return Acad::eNoDatabase;
+  AcDbLayerTable* table = nullptr;
+  Acad::ErrorStatus es = db->getLayerTable(table);
+  if (es != Acad::eOk) return es;
+  AcDbObjectId id;
+  es = table->getAt(newVal, id);
+  table->close();
+  if (es != Acad::eOk) return es;
+  return setLayer(id, doSubents, allowHidden);
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId newVal, Adesk::Boolean, bool) {
+  if (newVal.isNull()) return Acad::eNullObjectId;
+  if (!newVal.stub()->object || !AcDbLayerTableRecord::cast(newVal.stub()->object)) return Acad::eWrongObjectType;
+  if (database() && newVal.database() != database()) return Acad::eWrongDatabase;
+  assertWriteEnabled();
+  mLayer = newVal;
+  recordGraphicsModified();
+  return Acad::eOk;
+}
+
+ACHAR* AcDbEntity::linetype() const { assertReadEnabled(); return recordName(mLinetype); }
+AcDbObjectId AcDbEntity::linetypeId() const { assertReadEnabled(); return mLinetype; }
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* newVal, Adesk::Boolean doSubents) {
+  AcDbDatabase* db = lookupDb(this);
+  if (!db) return Acad::eNoDatabase;
+  AcDbLinetypeTable* table = nullptr;
+  Acad::ErrorStatus es = db->getLinetypeTable(table);
+  if (es != Acad::eOk) return es;
+  AcDbObjectId id;
+  es = table->getAt(newVal, id);
+  table->close();
+  if (es != Acad::eOk) return es;
+  return setLinetype(id, doSubents);
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId newVal, Adesk::Boolean) {
+  if (newVal.isNull()) return Acad::eNullObjectId;
+  if (!newVal.stub()->object || !AcDbLinetypeTableRecord::cast(newVal.stub()->object)) return Acad::eWrongObjectType;
+  if (database() && newVal.database() != database()) return Acad::eWrongDatabase;
+  assertWriteEnabled();
+  mLinetype = newVal;
+  recordGraphicsModified();
+  return Acad::eOk;
+}
+
+double AcDbEntity::linetypeScale() const { assertReadEnabled(); return mLinetypeScale; }
+Acad::ErrorStatus AcDbEntity::setLinetypeScale(double newval, Adesk::Boolean) {
+  if (!(newval > 0)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mLinetypeScale = newval;
+  return Acad::eOk;
+}
+
+AcDb::Visibility AcDbEntity::visibility() const { assertReadEnabled(); return AcDb::Visibility(mVisibility); }
+Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility newVal, Adesk::Boolean) {
+  if (newVal != AcDb::kVisible && newVal != AcDb::kInvisible) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mVisibility = newVal;
+  recordGraphicsModified();
+  return Acad::eOk;
+}
+
+AcDb::LineWeight AcDbEntity::lineWeight() const { assertReadEnabled(); return AcDb::LineWeight(mLineWeight); }
+Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight newVal, Adesk::Boolean) {
+  if (newVal < AcDb::kLnWtByLwDefault || newVal > AcDb::kLnWt211) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mLineWeight = newVal;
+  recordGraphicsModified();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* pEntity, Adesk::Boolean) {
+  if (!pEntity) return Acad::eNullEntityPointer;
+  assertWriteEnabled();
+  mColor = pEntity->mColor;
+  mLayer = pEntity->mLayer;
+  mLinetype = pEntity->mLinetype;
+  mLinetypeScale = pEntity->mLinetypeScale;
+  mLineWeight = pEntity->mLineWeight;
+  mVisibility = pEntity->mVisibility;
+  recordGraphicsModified();
+  return Acad::eOk;
+}
+
+void AcDbEntity::setDatabaseDefaults(AcDbDatabase* pDb) {
+  AcDbDatabase* db = database() ? database() : pDb ? pDb : acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
+  assertWriteEnabled();
+  mLayer = db->clayer();
+  mLinetype = db->celtype();
+  mColor = db->cecolor();
+  mLinetypeScale = db->celtscale();
+  mLineWeight = db->celweight();
+}
+
+Acad::ErrorStatus AcDbEntity::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& pEnt) const {
+  pEnt = AcDbEntity::cast(clone());
+  if (!pEnt) return Acad::eNotApplicable;
+  Acad::ErrorStatus es = pEnt->transformBy(xform);
+  if (es != Acad::eOk) {
+    delete pEnt;
+    pEnt = nullptr;
+  }
+  return es;
+}
+
+Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersect, AcGePoint3dArray&, Adesk::GsMarker,
+                                               Adesk::GsMarker) const {
+  return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersect, const AcGePlane&, AcGePoint3dArray&,
+                                               Adesk::GsMarker, Adesk::GsMarker) const {
+  return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus AcDbEntity::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
+  AcDbIntArray modes, ids;
+  return getGripPoints(stretchPoints, modes, ids);
+}
+Acad::ErrorStatus AcDbEntity::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  return moveGripPointsAt(indices, offset);
+}
+
+void AcDbEntity::subList() const {
+  ACHAR* layerName = layer();
+  acutPrintf(u"\n%s  Layer: \"%s\"\n", isA() ? isA()->name() : u"", layerName ? layerName : u"");
+  acutDelString(layerName);
+}
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kEntityVersion);
+  filer->writeUInt32(mColor.color());
+  filer->writeHardPointerId(mLayer);
+  filer->writeHardPointerId(mLinetype);
+  filer->writeDouble(mLinetypeScale);
+  filer->writeInt32(mLineWeight);
+  filer->writeInt32(mVisibility);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0, color = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return filer->filerStatus();
+  if (version > kEntityVersion) return Acad::eMakeMeProxy;
+  AcDbHardPointerId layerId, ltId;
+  filer->readUInt32(&color);
+  filer->readHardPointerId(&layerId);
+  filer->readHardPointerId(&ltId);
+  filer->readDouble(&mLinetypeScale);
+  filer->readInt32(&mLineWeight);
+  filer->readInt32(&mVisibility);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  mColor.setColor(color);
+  mLayer = layerId;
+  mLinetype = ltId;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& pEnt, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+  return acdbOpenObject(pEnt, id, mode, openErased);
+}
+
+// --- working database -------------------------------------------------------------------------
+
+namespace {
+// The host's process-wide services object, as the host has exactly one.
+AcDbHostApplicationServices gServices;
+AcDbDatabase* gWorkingDb = nullptr;
+}  // namespace
+
+AcDbHostApplicationServices* acdbHostApplicationServices() { return &gServices; }
+AcDbDatabase* AcDbHostApplicationServices::workingDatabase() const { return gWorkingDb; }
+void AcDbHostApplicationServices::setWorkingDatabase(AcDbDatabase* pDatabase) { gWorkingDb = pDatabase; }
+AcDbDatabase* acdbCurDwg() { return gWorkingDb; }

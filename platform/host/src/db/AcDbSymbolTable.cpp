@@ -1,0 +1,613 @@
+#include <cstdlib>
+#include <cstring>
+
+#include "DbImpl.h"
+#include "acutads.h"
+#include "dbdict.h"
+#include "dbsymtb.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord)
+
+namespace {
+constexpr Adesk::UInt32 kRecordVersion = 1;
+
+// The object behind an id without opening it, for look-ups inside the database's own containers.
+template <class T>
+T* peek(const AcDbObjectId& id) {
+  return id.stub() ? T::cast(id.stub()->object) : nullptr;
+}
+
+bool validSymbolName(const ACHAR* name) {
+  if (!name || !*name) return false;
+  // A leading '*' marks the host's own names (*Model_Space, *Active, anonymous blocks).
+  for (const ACHAR* p = name[0] == u'*' ? name + 1 : name; *p; ++p)
+    if (std::u16string_view(u"<>/\\\":;?*|,=`").find(*p) != std::u16string_view::npos) return false;
+  return true;
+}
+
+Acad::ErrorStatus readText(AcDbDwgFiler* filer, std::u16string& out) {
+  ACHAR* text = nullptr;
+  if (filer->readString(&text) != Acad::eOk) return filer->filerStatus();
+  out = text ? text : u"";
+  std::free(text);
+  return Acad::eOk;
+}
+
+ACHAR* newText(const std::u16string& s) { return acutNewString(s.c_str()); }
+}  // namespace
+
+// --- records ----------------------------------------------------------------------------------
+
+AcDbSymbolTableRecord::AcDbSymbolTableRecord() = default;
+AcDbSymbolTableRecord::~AcDbSymbolTableRecord() = default;
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(ACHAR*& pName) const {
+  assertReadEnabled();
+  pName = newText(mName);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(const ACHAR*& pName) const {
+  assertReadEnabled();
+  pName = mName.c_str();
+  return Acad::eOk;
+}
+const ACHAR* AcDbSymbolTableRecord::getName() const { return mName.c_str(); }
+
+Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* pName) {
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  if (!validSymbolName(pName)) return Acad::eInvalidSymbolTableName;
+  if (auto* table = peek<AcDbSymbolTable>(ownerId())) {
+    AcDbObjectId other;
+    if (table->getAt(pName, other) == Acad::eOk && other != objectId()) return Acad::eDuplicateRecordName;
+  }
+  assertWriteEnabled();
+  mName = pName;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kRecordVersion);
+  filer->writeString(mName.c_str());
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return filer->filerStatus();
+  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  return readText(filer, mName);
+}
+
+// --- tables -----------------------------------------------------------------------------------
+
+AcDbSymbolTable::AcDbSymbolTable() = default;
+AcDbSymbolTable::~AcDbSymbolTable() = default;
+
+const std::vector<AcDbObjectId>& AcDbSymbolTable::recordIds() const { return mRecords; }
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbObjectId& recordId, bool getErasedRecord) const {
+  assertReadEnabled();
+  recordId.setNull();
+  if (!entryName) return Acad::eInvalidInput;
+  for (const AcDbObjectId& id : mRecords) {
+    auto* rec = peek<AcDbSymbolTableRecord>(id);
+    if (!rec || acdbCompareNames(rec->getName(), entryName) != 0) continue;
+    if (id.isErased() && !getErasedRecord) continue;
+    recordId = id;
+    return Acad::eOk;
+  }
+  return Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbSymbolTableRecord*& pRec, AcDb::OpenMode openMode,
+                                         bool openErasedRec) const {
+  pRec = nullptr;
+  AcDbObjectId id;
+  Acad::ErrorStatus es = getAt(entryName, id, openErasedRec);
+  if (es != Acad::eOk) return es;
+  return acdbOpenObject(pRec, id, openMode, openErasedRec);
+}
+
+bool AcDbSymbolTable::has(const ACHAR* name) const {
+  AcDbObjectId id;
+  return getAt(name, id) == Acad::eOk;
+}
+
+bool AcDbSymbolTable::has(AcDbObjectId id) const {
+  assertReadEnabled();
+  return !id.isErased() && std::find(mRecords.begin(), mRecords.end(), id) != mRecords.end();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* pRecord) {
+  AcDbObjectId id;
+  return add(id, pRecord);
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRecord* pRecord) {
+  recordId.setNull();
+  if (!pRecord) return Acad::eNullObjectPointer;
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  if (!database()) return Acad::eNotInDatabase;
+  if (!pRecord->isKindOf(recordClass())) return Acad::eWrongObjectType;
+  if (pRecord->isDatabaseResident()) return Acad::eAlreadyInDb;
+  if (!validSymbolName(pRecord->getName())) return Acad::eInvalidSymbolTableName;
+  if (has(pRecord->getName())) return Acad::eDuplicateRecordName;
+  Acad::ErrorStatus es = database()->addAcDbObject(recordId, pRecord);
+  if (es != Acad::eOk) return es;
+  assertWriteEnabled();
+  pRecord->setOwnerId(objectId());
+  mRecords.push_back(recordId);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& pIterator, bool atBeginning,
+                                               bool skipDeleted) const {
+  assertReadEnabled();
+  pIterator = new AcDbSymbolTableIterator(mRecords);
+  pIterator->start(atBeginning, skipDeleted);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::subErase(Adesk::Boolean erasing) {
+  // The fixed tables of a drawing cannot be erased.
+  return erasing ? Acad::eNotApplicable : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kRecordVersion);
+  filer->writeUInt32(Adesk::UInt32(mRecords.size()));
+  for (const AcDbObjectId& id : mRecords) filer->writeHardOwnershipId(id);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0, n = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return filer->filerStatus();
+  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (filer->readUInt32(&n) != Acad::eOk) return filer->filerStatus();
+  std::vector<AcDbObjectId> ids;
+  for (Adesk::UInt32 i = 0; i < n; ++i) {
+    AcDbHardOwnershipId id;
+    if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
+    ids.push_back(id);
+  }
+  mRecords = std::move(ids);
+  return Acad::eOk;
+}
+
+// --- iterator ---------------------------------------------------------------------------------
+
+void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
+  mSkipDeleted = skipDeleted;
+  mPos = atBeginning ? 0 : (long long)mIds.size() - 1;
+  skip(atBeginning);
+}
+
+void AcDbSymbolTableIterator::skip(bool forward) {
+  while (mPos >= 0 && mPos < (long long)mIds.size() && mSkipDeleted && mIds[size_t(mPos)].isErased())
+    mPos += forward ? 1 : -1;
+}
+
+bool AcDbSymbolTableIterator::done() const { return mPos < 0 || mPos >= (long long)mIds.size(); }
+
+void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
+  mSkipDeleted = skipDeleted;
+  if (done()) return;
+  mPos += forward ? 1 : -1;
+  skip(forward);
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const {
+  if (done()) return Acad::eInvalidIndex;
+  id = mIds[size_t(mPos)];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& pRecord, AcDb::OpenMode openMode,
+                                                     bool openErasedRecord) const {
+  pRecord = nullptr;
+  if (done()) return Acad::eInvalidIndex;
+  return acdbOpenObject(pRecord, mIds[size_t(mPos)], openMode, openErasedRecord);
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) {
+  auto it = std::find(mIds.begin(), mIds.end(), id);
+  if (it == mIds.end()) return Acad::eKeyNotFound;
+  mPos = it - mIds.begin();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::seek(const AcDbSymbolTableRecord* pRecord) {
+  return pRecord ? seek(pRecord->objectId()) : Acad::eNullObjectPointer;
+}
+
+// --- typed tables -----------------------------------------------------------------------------
+
+#define RV_DB_TABLE_DEFINE(TABLE, RECORD, ITERATOR, DXF)                                                 \
+  ACRX_DXF_DEFINE_MEMBERS(TABLE, AcDbSymbolTable, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DXF, "AcDb") \
+  TABLE::TABLE() = default;                                                                             \
+  AcRxClass* TABLE::recordClass() const { return RECORD::desc(); }                                      \
+  Acad::ErrorStatus TABLE::getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode openMode,        \
+                                 bool openErasedRec) const {                                            \
+    pRec = nullptr;                                                                                     \
+    AcDbObjectId id;                                                                                    \
+    Acad::ErrorStatus es = AcDbSymbolTable::getAt(entryName, id, openErasedRec);                       \
+    if (es != Acad::eOk) return es;                                                                     \
+    return acdbOpenObject(pRec, id, openMode, openErasedRec);                                           \
+  }                                                                                                     \
+  Acad::ErrorStatus TABLE::add(RECORD* pRecord) { return AcDbSymbolTable::add(pRecord); }               \
+  Acad::ErrorStatus TABLE::add(AcDbObjectId& recordId, RECORD* pRecord) {                               \
+    return AcDbSymbolTable::add(recordId, pRecord);                                                     \
+  }                                                                                                     \
+  Acad::ErrorStatus TABLE::newIterator(ITERATOR*& pIterator, bool atBeginning, bool skipDeleted) const { \
+    assertReadEnabled();                                                                                \
+    pIterator = new ITERATOR(recordIds());                                                              \
+    pIterator->start(atBeginning, skipDeleted);                                                         \
+    return Acad::eOk;                                                                                   \
+  }                                                                                                     \
+  Acad::ErrorStatus ITERATOR::getRecord(RECORD*& pRecord, AcDb::OpenMode openMode, bool openErasedRec) const { \
+    pRecord = nullptr;                                                                                  \
+    if (done()) return Acad::eInvalidIndex;                                                             \
+    return acdbOpenObject(pRecord, mIds[size_t(mPos)], openMode, openErasedRec);                        \
+  }
+
+RV_DB_TABLE_DEFINE(AcDbBlockTable, AcDbBlockTableRecord, AcDbBlockTableIterator, BLOCK_TABLE)
+RV_DB_TABLE_DEFINE(AcDbLayerTable, AcDbLayerTableRecord, AcDbLayerTableIterator, LAYER_TABLE)
+RV_DB_TABLE_DEFINE(AcDbLinetypeTable, AcDbLinetypeTableRecord, AcDbLinetypeTableIterator, LTYPE_TABLE)
+RV_DB_TABLE_DEFINE(AcDbTextStyleTable, AcDbTextStyleTableRecord, AcDbTextStyleTableIterator, STYLE_TABLE)
+RV_DB_TABLE_DEFINE(AcDbDimStyleTable, AcDbDimStyleTableRecord, AcDbDimStyleTableIterator, DIMSTYLE_TABLE)
+RV_DB_TABLE_DEFINE(AcDbViewportTable, AcDbViewportTableRecord, AcDbViewportTableIterator, VPORT_TABLE)
+RV_DB_TABLE_DEFINE(AcDbViewTable, AcDbViewTableRecord, AcDbViewTableIterator, VIEW_TABLE)
+RV_DB_TABLE_DEFINE(AcDbUCSTable, AcDbUCSTableRecord, AcDbUCSTableIterator, UCS_TABLE)
+RV_DB_TABLE_DEFINE(AcDbRegAppTable, AcDbRegAppTableRecord, AcDbRegAppTableIterator, APPID_TABLE)
+#undef RV_DB_TABLE_DEFINE
+
+// --- records with data ------------------------------------------------------------------------
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, BLOCK_RECORD, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LAYER, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbLinetypeTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LTYPE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, STYLE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DIMSTYLE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VPORT, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbViewTableRecord, AcDbAbstractViewTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VIEW, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbUCSTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, UCS, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbRegAppTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, APPID, "AcDb")
+
+AcDbViewportTableRecord::AcDbViewportTableRecord() = default;
+AcDbViewTableRecord::AcDbViewTableRecord() = default;
+AcDbUCSTableRecord::AcDbUCSTableRecord() = default;
+AcDbRegAppTableRecord::AcDbRegAppTableRecord() = default;
+AcDbLayerTableRecord::AcDbLayerTableRecord() { mColor.setColorIndex(7); }
+AcDbLinetypeTableRecord::AcDbLinetypeTableRecord() = default;
+AcDbTextStyleTableRecord::AcDbTextStyleTableRecord() = default;
+AcDbDimStyleTableRecord::AcDbDimStyleTableRecord() = default;
+
+// Each record files its base, its version, then its fields.
+#define RV_DB_RECORD_FILING(CLASS, BASE, OUT, IN)                               \
+  Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* f) const {                \
+    Acad::ErrorStatus es = BASE::dwgOutFields(f);                               \
+    if (es != Acad::eOk) return es;                                             \
+    f->writeUInt32(kRecordVersion);                                             \
+    OUT;                                                                        \
+    return f->filerStatus();                                                    \
+  }                                                                             \
+  Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* f) {                       \
+    Acad::ErrorStatus es = BASE::dwgInFields(f);                                \
+    if (es != Acad::eOk) return es;                                             \
+    Adesk::UInt32 version = 0;                                                  \
+    if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();          \
+    if (version > kRecordVersion) return Acad::eMakeMeProxy;                    \
+    IN;                                                                         \
+    return f->filerStatus();                                                    \
+  }
+
+RV_DB_RECORD_FILING(AcDbLayerTableRecord, AcDbSymbolTableRecord,
+                    (f->writeBool(mFrozen), f->writeBool(mOff), f->writeBool(mLocked), f->writeBool(mPlottable),
+                     f->writeUInt32(mColor.color()), f->writeHardPointerId(mLinetype), f->writeInt32(mLineWeight),
+                     f->writeString(mDescription.c_str())),
+                    {
+                      Adesk::UInt32 color = 0;
+                      AcDbHardPointerId lt;
+                      f->readBool(&mFrozen);
+                      f->readBool(&mOff);
+                      f->readBool(&mLocked);
+                      f->readBool(&mPlottable);
+                      f->readUInt32(&color);
+                      f->readHardPointerId(&lt);
+                      f->readInt32(&mLineWeight);
+                      readText(f, mDescription);
+                      mColor.setColor(color);
+                      mLinetype = lt;
+                    })
+
+RV_DB_RECORD_FILING(AcDbLinetypeTableRecord, AcDbSymbolTableRecord,
+                    {
+                      f->writeString(mComments.c_str());
+                      f->writeDouble(mPatternLength);
+                      f->writeUInt32(Adesk::UInt32(mDashes.size()));
+                      for (double d : mDashes) f->writeDouble(d);
+                    },
+                    {
+                      Adesk::UInt32 n = 0;
+                      readText(f, mComments);
+                      f->readDouble(&mPatternLength);
+                      if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+                      if (n > 12) return Acad::eFilerError;
+                      mDashes.assign(n, 0.0);
+                      for (double& d : mDashes) f->readDouble(&d);
+                    })
+
+RV_DB_RECORD_FILING(AcDbTextStyleTableRecord, AcDbSymbolTableRecord,
+                    (f->writeDouble(mTextSize), f->writeDouble(mXScale), f->writeDouble(mOblique),
+                     f->writeDouble(mPriorSize), f->writeBool(mVertical), f->writeUInt8(mFlagBits),
+                     f->writeString(mFileName.c_str()), f->writeString(mBigFontFileName.c_str())),
+                    {
+                      f->readDouble(&mTextSize);
+                      f->readDouble(&mXScale);
+                      f->readDouble(&mOblique);
+                      f->readDouble(&mPriorSize);
+                      f->readBool(&mVertical);
+                      f->readUInt8(&mFlagBits);
+                      readText(f, mFileName);
+                      readText(f, mBigFontFileName);
+                    })
+
+RV_DB_RECORD_FILING(AcDbDimStyleTableRecord, AcDbSymbolTableRecord,
+                    (f->writeDouble(mDimscale), f->writeDouble(mDimtxt), f->writeDouble(mDimasz),
+                     f->writeHardPointerId(mDimtxsty)),
+                    {
+                      AcDbHardPointerId id;
+                      f->readDouble(&mDimscale);
+                      f->readDouble(&mDimtxt);
+                      f->readDouble(&mDimasz);
+                      f->readHardPointerId(&id);
+                      mDimtxsty = id;
+                    })
+
+RV_DB_RECORD_FILING(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord,
+                    (f->writePoint2d(mCenter), f->writeDouble(mHeight), f->writeDouble(mWidth), f->writeDouble(mTwist),
+                     f->writePoint3d(mTarget), f->writeVector3d(mViewDir)),
+                    {
+                      f->readPoint2d(&mCenter);
+                      f->readDouble(&mHeight);
+                      f->readDouble(&mWidth);
+                      f->readDouble(&mTwist);
+                      f->readPoint3d(&mTarget);
+                      f->readVector3d(&mViewDir);
+                    })
+
+RV_DB_RECORD_FILING(AcDbUCSTableRecord, AcDbSymbolTableRecord,
+                    (f->writePoint3d(mOrigin), f->writeVector3d(mXAxis), f->writeVector3d(mYAxis)),
+                    {
+                      f->readPoint3d(&mOrigin);
+                      f->readVector3d(&mXAxis);
+                      f->readVector3d(&mYAxis);
+                    })
+#undef RV_DB_RECORD_FILING
+
+ACHAR* AcDbLayerTableRecord::description() const {
+  assertReadEnabled();
+  return newText(mDescription);
+}
+Acad::ErrorStatus AcDbLayerTableRecord::setDescription(const ACHAR* description) {
+  assertWriteEnabled();
+  mDescription = description ? description : u"";
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLinetypeTableRecord::comments(ACHAR*& pString) const {
+  assertReadEnabled();
+  pString = newText(mComments);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbLinetypeTableRecord::setComments(const ACHAR* pString) {
+  assertWriteEnabled();
+  mComments = pString ? pString : u"";
+  return Acad::eOk;
+}
+double AcDbLinetypeTableRecord::patternLength() const { assertReadEnabled(); return mPatternLength; }
+void AcDbLinetypeTableRecord::setPatternLength(double v) { assertWriteEnabled(); mPatternLength = v; }
+int AcDbLinetypeTableRecord::numDashes() const { assertReadEnabled(); return int(mDashes.size()); }
+void AcDbLinetypeTableRecord::setNumDashes(int count) {
+  assertWriteEnabled();
+  if (count >= 0 && count <= 12) mDashes.resize(size_t(count), 0.0);
+}
+double AcDbLinetypeTableRecord::dashLengthAt(int index) const {
+  assertReadEnabled();
+  return index >= 0 && index < int(mDashes.size()) ? mDashes[size_t(index)] : 0.0;
+}
+void AcDbLinetypeTableRecord::setDashLengthAt(int index, double value) {
+  assertWriteEnabled();
+  if (index >= 0 && index < int(mDashes.size())) mDashes[size_t(index)] = value;
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::setTextSize(double size) {
+  if (size < 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mTextSize = size;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbTextStyleTableRecord::setXScale(double xScale) {
+  if (xScale <= 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mXScale = xScale;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbTextStyleTableRecord::fileName(ACHAR*& name) const { name = newText(mFileName); return Acad::eOk; }
+Acad::ErrorStatus AcDbTextStyleTableRecord::fileName(const ACHAR*& name) const { name = mFileName.c_str(); return Acad::eOk; }
+Acad::ErrorStatus AcDbTextStyleTableRecord::setFileName(const ACHAR* name) {
+  assertWriteEnabled();
+  mFileName = name ? name : u"";
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbTextStyleTableRecord::bigFontFileName(ACHAR*& name) const { name = newText(mBigFontFileName); return Acad::eOk; }
+Acad::ErrorStatus AcDbTextStyleTableRecord::bigFontFileName(const ACHAR*& name) const { name = mBigFontFileName.c_str(); return Acad::eOk; }
+Acad::ErrorStatus AcDbTextStyleTableRecord::setBigFontFileName(const ACHAR* name) {
+  assertWriteEnabled();
+  mBigFontFileName = name ? name : u"";
+  return Acad::eOk;
+}
+
+// --- blocks -----------------------------------------------------------------------------------
+
+AcDbBlockTableRecord::AcDbBlockTableRecord() = default;
+AcDbBlockTableRecord::~AcDbBlockTableRecord() = default;
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* pEntity) {
+  AcDbObjectId id;
+  return appendAcDbEntity(id, pEntity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& pOutputId, AcDbEntity* pEntity) {
+  pOutputId.setNull();
+  if (!pEntity) return Acad::eNullEntityPointer;
+  if (!database()) return Acad::eNotInDatabase;
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  Acad::ErrorStatus es = database()->addAcDbObject(pOutputId, pEntity);
+  if (es != Acad::eOk) return es;
+  assertWriteEnabled();
+  pEntity->setOwnerId(objectId());
+  // An entity made without properties takes the drawing's current layer and line type.
+  if (pEntity->layerId().isNull()) pEntity->setLayer(database()->clayer());
+  if (pEntity->linetypeId().isNull()) pEntity->setLinetype(database()->celtype());
+  mEntities.push_back(pOutputId);
+  return Acad::eOk;
+}
+
+const std::vector<AcDbObjectId>& AcDbBlockTableRecord::entityIds() const { return mEntities; }
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& pIterator, bool atBeginning,
+                                                    bool skipDeleted) const {
+  assertReadEnabled();
+  pIterator = new AcDbBlockTableRecordIterator(this, mEntities);
+  pIterator->start(atBeginning, skipDeleted);
+  return Acad::eOk;
+}
+
+AcGePoint3d AcDbBlockTableRecord::origin() const { assertReadEnabled(); return mOrigin; }
+Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mOrigin = pt;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbBlockTableRecord::comments(ACHAR*& pString) const { pString = newText(mComments); return Acad::eOk; }
+Acad::ErrorStatus AcDbBlockTableRecord::setComments(const ACHAR* pString) {
+  assertWriteEnabled();
+  mComments = pString ? pString : u"";
+  return Acad::eOk;
+}
+bool AcDbBlockTableRecord::isLayout() const {
+  return acdbCompareNames(getName(), ACDB_MODEL_SPACE) == 0 || acdbCompareNames(getName(), ACDB_PAPER_SPACE) == 0;
+}
+bool AcDbBlockTableRecord::isAnonymous() const { return getName()[0] == u'*' && !isLayout(); }
+
+
+
+Acad::ErrorStatus AcDbBlockTableRecord::subErase(Adesk::Boolean erasing) {
+  if (isLayout()) return Acad::eNotApplicable;
+  for (const AcDbObjectId& id : mEntities) {
+    AcDbObject* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForWrite, true) != Acad::eOk) continue;
+    if (ent->isErased() != bool(erasing)) ent->erase(erasing);
+    ent->close();
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kRecordVersion);
+  f->writePoint3d(mOrigin);
+  f->writeString(mComments.c_str());
+  f->writeUInt32(Adesk::UInt32(mEntities.size()));
+  for (const AcDbObjectId& id : mEntities) f->writeHardOwnershipId(id);
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0, n = 0;
+  if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
+  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  f->readPoint3d(&mOrigin);
+  readText(f, mComments);
+  if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+  std::vector<AcDbObjectId> ids;
+  for (Adesk::UInt32 i = 0; i < n; ++i) {
+    AcDbHardOwnershipId id;
+    if (f->readHardOwnershipId(&id) != Acad::eOk) return f->filerStatus();
+    ids.push_back(id);
+  }
+  mEntities = std::move(ids);
+  return Acad::eOk;
+}
+
+AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* block, std::vector<AcDbObjectId> ids)
+    : mBlock(const_cast<AcDbBlockTableRecord*>(block)), mIds(std::move(ids)) {}
+
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
+  mSkipDeleted = skipDeleted;
+  mPos = atBeginning ? 0 : (long long)mIds.size() - 1;
+  skip(atBeginning);
+}
+void AcDbBlockTableRecordIterator::skip(bool forward) {
+  while (mPos >= 0 && mPos < (long long)mIds.size() && mSkipDeleted && mIds[size_t(mPos)].isErased())
+    mPos += forward ? 1 : -1;
+}
+bool AcDbBlockTableRecordIterator::done() const { return mPos < 0 || mPos >= (long long)mIds.size(); }
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
+  mSkipDeleted = skipDeleted;
+  if (done()) return;
+  mPos += forward ? 1 : -1;
+  skip(forward);
+}
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& entityId) const {
+  if (done()) return Acad::eInvalidIndex;
+  entityId = mIds[size_t(mPos)];
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& pEntity, AcDb::OpenMode openMode,
+                                                          bool openErasedEntity) const {
+  pEntity = nullptr;
+  if (done()) return Acad::eInvalidIndex;
+  return acdbOpenAcDbEntity(pEntity, mIds[size_t(mPos)], openMode, openErasedEntity);
+}
+Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
+  auto it = std::find(mIds.begin(), mIds.end(), id);
+  if (it == mIds.end()) return Acad::eKeyNotFound;
+  mPos = it - mIds.begin();
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(const AcDbEntity* pEntity) {
+  return pEntity ? seek(static_cast<const AcDbObject*>(pEntity)->objectId()) : Acad::eNullEntityPointer;
+}
+
+bool acdbRegApp(const ACHAR* appName, AcDbDatabase* db) {
+  if (!db) db = acdbCurDwg();
+  if (!db || !validSymbolName(appName)) return false;
+  AcDbRegAppTable* table = nullptr;
+  if (db->getRegAppTable(table, AcDb::kForWrite) != Acad::eOk) return false;
+  bool ok = table->has(appName);
+  if (!ok) {
+    auto* rec = new AcDbRegAppTableRecord;
+    rec->setName(appName);
+    ok = table->add(rec) == Acad::eOk;
+    if (ok) rec->close();
+    else delete rec;
+  }
+  table->close();
+  return ok;
+}

@@ -1,0 +1,2 @@
+// Registration of the standard entities (extended as entities are added).
+void rvdbInitEntityClasses() {}

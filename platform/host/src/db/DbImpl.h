@@ -1,0 +1,112 @@
+#pragma once
+// Private state of objects and databases.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DbStub.h"
+#include "dbmain.h"
+
+class AcDbObjectImpl {
+public:
+  AcDbObject* self = nullptr;
+  AcDbStub* stub = nullptr;
+  AcDbDatabase* intendedDb = nullptr;
+  AcDbObjectId owner;
+  AcDbObjectId extDict;
+  std::vector<AcDbObjectId> persistentReactors;
+  std::vector<AcDbObjectReactor*> transientReactors;
+  resbuf* xdata = nullptr;
+
+  int readers = 0;
+  bool writer = false;
+  int notifiers = 0;
+  bool erased = false;
+  bool eraseToggled = false;
+  bool newObject = false;
+  bool appendPending = false;
+  bool modified = false;
+  bool modifiedXData = false;
+  bool modifiedGraphics = false;
+  bool notifying = false;
+  bool closing = false;
+
+  ~AcDbObjectImpl();
+  static AcDbObjectImpl* of(const AcDbObject* obj) { return obj->mImpl.get(); }
+  bool resident() const { return stub != nullptr; }
+  bool isOpen() const { return readers > 0 || writer || notifiers > 0; }
+  AcDbDatabase* db() const { return stub ? stub->db : nullptr; }
+
+  // Sends one notification to the transient reactors, the persistent reactors (opened for notify)
+  // and, when given, the database reactors.
+  template <typename F>
+  void notify(F&& f);
+  void sendModified();
+  void sendErased(bool erasing);
+  void sendAppended();
+};
+
+struct AcDbHeaderVars {
+  AcDbObjectId clayer, celtype, textstyle, dimstyle;
+  AcCmColor cecolor;
+  Adesk::Int32 celweight = AcDb::kLnWtByLayer;
+  double celtscale = 1.0, ltscale = 1.0;
+  bool tileMode = true;
+  Adesk::Int16 luprec = 4, lunits = 2, auprec = 0, aunits = 0, pdmode = 0, insunits = 6;
+  double angbase = 0.0;
+  bool angdir = false;
+  double pdsize = 0.0, textsize = 2.5, elevation = 0.0, thickness = 0.0;
+};
+
+class AcDbDatabaseImpl {
+public:
+  AcDbDatabase* self = nullptr;
+  std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs;
+  AcDbHandle handseed = AcDbHandle(1);
+  enum Root { kBlockTable, kLayerTable, kLinetypeTable, kTextStyleTable, kDimStyleTable, kViewportTable,
+              kUCSTable, kRegAppTable, kViewTable, kNamedObjects, kRootCount };
+  AcDbObjectId roots[kRootCount];
+  AcDbObjectId modelSpace, paperSpace, byLayer, byBlock, continuous, layerZero;
+  AcDbHeaderVars vars;
+  std::vector<AcDbDatabaseReactor*> reactors;
+  bool undoRecording = true;
+  std::u16string fileName;
+
+  ~AcDbDatabaseImpl();
+  AcDbStub* stubFor(AcDbHandle h, bool create);
+  AcDbObjectId add(AcDbObject* obj, AcDbHandle handle);
+  void buildDefaultDrawing();
+  void findFixedRecords();
+  template <typename F>
+  void forEachReactor(F&& f) {
+    std::vector<AcDbDatabaseReactor*> copy = reactors;
+    for (AcDbDatabaseReactor* r : copy)
+      if (std::find(reactors.begin(), reactors.end(), r) != reactors.end()) f(r);
+  }
+};
+
+
+// Header variables filed with the drawing.
+void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* filer);
+Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* filer);
+
+// Runs f(reactor) for each transient reactor still attached, and f(persistentObject) for each
+// persistent reactor that can be opened for notify.
+template <typename F>
+inline void AcDbObjectImpl::notify(F&& f) {
+  notifying = true;
+  std::vector<AcDbObjectReactor*> copy = transientReactors;
+  for (AcDbObjectReactor* r : copy)
+    if (std::find(transientReactors.begin(), transientReactors.end(), r) != transientReactors.end()) f(r);
+  std::vector<AcDbObjectId> persist = persistentReactors;
+  for (const AcDbObjectId& id : persist) {
+    AcDbObject* target = nullptr;
+    if (acdbOpenObject(target, id, AcDb::kForNotify) != Acad::eOk) continue;
+    f(target);
+    target->close();
+  }
+  notifying = false;
+}
+
