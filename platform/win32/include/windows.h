@@ -102,6 +102,7 @@ typedef char16_t* PWSTR;
 typedef const char16_t* PCWSTR;
 typedef void* PVOID;
 typedef DWORD* PDWORD;
+typedef UINT* PUINT;
 
 struct FILETIME {
   DWORD dwLowDateTime;

@@ -1,0 +1,3 @@
+#pragma once
+// Included by the source file that holds an MFC extension library's entry point.
+#include "afx.h"

@@ -1,0 +1,3 @@
+#pragma once
+// MFC umbrella header: everything is in afx.h.
+#include "afx.h"
