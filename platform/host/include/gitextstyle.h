@@ -1,0 +1,72 @@
+#pragma once
+// A text style for drawing text: font file or typeface, size, width factor, oblique angle and the
+// underline, overline, vertical, backward and upside-down settings.
+#include <string>
+
+#include "AdAChar.h"
+#include "gepnt2d.h"
+
+class AcGiWorldDraw;
+
+class AcGiTextStyle {
+public:
+  AcGiTextStyle() = default;
+  AcGiTextStyle(const ACHAR* fontName, const ACHAR* bigFontName, double textSize, double xScale,
+                double obliqueAngle, double trackPercent, bool isBackward, bool isUpsideDown, bool isVertical,
+                bool isOverlined, bool isUnderlined, const ACHAR* styleName = nullptr);
+
+  void setTextSize(double size) { mTextSize = size; }
+  double textSize() const { return mTextSize; }
+  void setXScale(double xScale) { mXScale = xScale; }
+  double xScale() const { return mXScale; }
+  // Oblique angle in radians, positive leaning right.
+  void setObliquingAngle(double obliquingAngle) { mOblique = obliquingAngle; }
+  double obliquingAngle() const { return mOblique; }
+  void setTrackingPercent(double trackPercent) { mTracking = trackPercent; }
+  double trackingPercent() const { return mTracking; }
+
+  void setFileName(const ACHAR* fontName) { mFileName = fontName ? fontName : u""; }
+  const ACHAR* fileName() const { return mFileName.c_str(); }
+  void setBigFontFileName(const ACHAR* bigFontFileName) { mBigFontFileName = bigFontFileName ? bigFontFileName : u""; }
+  const ACHAR* bigFontFileName() const { return mBigFontFileName.c_str(); }
+  void setStyleName(const ACHAR* name) { mStyleName = name ? name : u""; }
+  const ACHAR* styleName() const { return mStyleName.c_str(); }
+  // A TrueType face; the charset and pitch are kept as given.
+  void setFont(const ACHAR* typeface, bool bold, bool italic, int charset, int pitchAndFamily);
+  const ACHAR* typeface() const { return mTypeface.c_str(); }
+  bool isBold() const { return mBold; }
+  bool isItalic() const { return mItalic; }
+
+  void setUnderlined(bool v) { mUnderlined = v; }
+  bool isUnderlined() const { return mUnderlined; }
+  void setOverlined(bool v) { mOverlined = v; }
+  bool isOverlined() const { return mOverlined; }
+  void setVertical(bool v) { mVertical = v; }
+  bool isVertical() const { return mVertical; }
+  void setBackward(bool v) { mBackward = v; }
+  bool isBackward() const { return mBackward; }
+  void setUpsideDown(bool v) { mUpsideDown = v; }
+  bool isUpsideDown() const { return mUpsideDown; }
+
+  // Width and height of the string drawn in this style. Without font metrics every character advances
+  // by kCharAdvance times the text size times the width factor; the height is the text size.
+  AcGePoint2d extents(const ACHAR* str, bool penups, int len, bool raw, AcGiWorldDraw* ctxt = nullptr) const;
+  static constexpr double kCharAdvance = 0.7;
+
+private:
+  std::u16string mFileName = u"txt";
+  std::u16string mBigFontFileName;
+  std::u16string mStyleName;
+  std::u16string mTypeface;
+  double mTextSize = 1.0;
+  double mXScale = 1.0;
+  double mOblique = 0.0;
+  double mTracking = 1.0;
+  bool mBold = false;
+  bool mItalic = false;
+  bool mUnderlined = false;
+  bool mOverlined = false;
+  bool mVertical = false;
+  bool mBackward = false;
+  bool mUpsideDown = false;
+};

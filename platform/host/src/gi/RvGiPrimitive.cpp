@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <cmath>
+
+#include "girecord.h"
+
+namespace {
+// Segments for an arc of this radius and sweep so that the chords stay within `deviation`.
+int arcSegments(double radius, double sweep, double deviation) {
+  const double r = std::fabs(radius);
+  double step = AcGe::kPi / 4;
+  if (deviation > 0.0 && r > deviation) step = std::min(step, 2.0 * std::acos(1.0 - deviation / r));
+  const int n = static_cast<int>(std::ceil(std::fabs(sweep) / step));
+  return std::clamp(n, 8, 4096);
+}
+}  // namespace
+
+std::vector<AcGePoint3d> RvGiPrimitive::outline(double deviation) const {
+  std::vector<AcGePoint3d> out;
+  switch (kind) {
+    case kCircle:
+    case kArc: {
+      const double sweep = kind == kCircle ? AcGe::k2Pi : sweepAngle;
+      const AcGeVector3d s = startVector.normal();
+      const AcGeVector3d side = normal.normal().crossProduct(s);
+      const int n = arcSegments(radius, sweep, deviation);
+      for (int i = 0; i <= n; ++i) {
+        const double t = sweep * i / n;
+        out.push_back(center + (s * std::cos(t) + side * std::sin(t)) * radius);
+      }
+      if (kind == kArc && arcType == kAcGiArcSector) {
+        out.push_back(center);
+        out.push_back(out.front());
+      } else if (kind == kArc && arcType == kAcGiArcChord) {
+        out.push_back(out.front());
+      }
+      break;
+    }
+    case kText: {
+      const AcGeVector3d dir = direction.normal();
+      const AcGeVector3d up = normal.normal().crossProduct(dir);
+      const double width = height * widthFactor * AcGiTextStyle::kCharAdvance * static_cast<double>(text.size());
+      out.push_back(position);
+      out.push_back(position + dir * width + up * height);
+      break;
+    }
+    default:
+      out = points;
+      break;
+  }
+  return out;
+}
+
+namespace {
+void extendBox(bool& any, AcGePoint3d& lo, AcGePoint3d& hi, const AcGePoint3d& p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+  if (!any) {
+    lo = hi = p;
+    any = true;
+    return;
+  }
+  for (unsigned int i = 0; i < 3; ++i) {
+    lo[i] = std::min(lo[i], p[i]);
+    hi[i] = std::max(hi[i], p[i]);
+  }
+}
+
+// The exact box of a circle or arc: its end points (and centre or chord for closed types) and, for each
+// axis, the points where the coordinate is extreme when they lie within the sweep.
+void arcBox(const RvGiPrimitive& prim, bool& any, AcGePoint3d& lo, AcGePoint3d& hi) {
+  const double sweep = prim.kind == RvGiPrimitive::kCircle ? AcGe::k2Pi : prim.sweepAngle;
+  const AcGeVector3d s = prim.startVector.normal();
+  const AcGeVector3d w = prim.normal.normal().crossProduct(s);
+  auto at = [&](double t) { return prim.center + (s * std::cos(t) + w * std::sin(t)) * prim.radius; };
+  extendBox(any, lo, hi, at(0.0));
+  extendBox(any, lo, hi, at(sweep));
+  if (prim.kind == RvGiPrimitive::kArc && prim.arcType == kAcGiArcSector) extendBox(any, lo, hi, prim.center);
+  for (unsigned int i = 0; i < 3; ++i) {
+    if (s[i] == 0.0 && w[i] == 0.0) continue;
+    const double t0 = std::atan2(w[i], s[i]);
+    for (double t : {t0, t0 + AcGe::kPi, t0 + AcGe::k2Pi, t0 - AcGe::kPi}) {
+      if (t >= 0.0 && t <= sweep) extendBox(any, lo, hi, at(t));
+    }
+  }
+}
+}  // namespace
+
+bool RvGiDisplayList::extents(AcGePoint3d& minPoint, AcGePoint3d& maxPoint) const {
+  bool any = false;
+  for (const RvGiPrimitive& prim : mPrimitives) {
+    if (prim.kind == RvGiPrimitive::kCircle || prim.kind == RvGiPrimitive::kArc) {
+      arcBox(prim, any, minPoint, maxPoint);
+      continue;
+    }
+    for (const AcGePoint3d& p : prim.outline(0.0)) extendBox(any, minPoint, maxPoint, p);
+  }
+  return any;
+}

@@ -1,0 +1,604 @@
+#include <cmath>
+#include <utility>
+
+#include "gearc3d.h"
+#include "girecord.h"
+
+namespace {
+
+// The traits the recording contexts hand out: plain values, copied into every primitive.
+class RecordingTraits : public AcGiDrawableTraits {
+public:
+  void setColor(const Adesk::UInt16 color) override {
+    mTraits.colorIndex = color;
+    mTraits.trueColor.setColorIndex(color);
+    mTraits.hasTrueColor = false;
+  }
+  void setTrueColor(const AcCmEntityColor& color) override {
+    mTraits.trueColor = color;
+    mTraits.hasTrueColor = color.isByColor();
+    if (!color.isByColor()) mTraits.colorIndex = color.colorIndex();
+  }
+  void setLayer(const AcDbObjectId layerId) override { mTraits.layerId = layerId; }
+  void setLineType(const AcDbObjectId linetypeId) override { mTraits.lineTypeId = linetypeId; }
+  void setSelectionMarker(const Adesk::LongPtr markerId) override { mTraits.selectionMarker = markerId; }
+  void setFillType(const AcGiFillType fillType) override { mTraits.fillType = fillType; }
+  void setLineWeight(const AcDb::LineWeight lw) override { mTraits.lineWeight = lw; }
+  void setLineTypeScale(double scale) override { mTraits.lineTypeScale = scale; }
+  void setThickness(double thickness) override { mTraits.thickness = thickness; }
+  void setTransparencyAlpha(Adesk::UInt8 alpha) override { mTraits.transparencyAlpha = alpha; }
+
+  Adesk::UInt16 color() const override { return mTraits.colorIndex; }
+  AcCmEntityColor trueColor() const override { return mTraits.trueColor; }
+  AcDbObjectId layerId() const override { return mTraits.layerId; }
+  AcDbObjectId lineTypeId() const override { return mTraits.lineTypeId; }
+  AcGiFillType fillType() const override { return mTraits.fillType; }
+  AcDb::LineWeight lineWeight() const override { return mTraits.lineWeight; }
+  double lineTypeScale() const override { return mTraits.lineTypeScale; }
+  double thickness() const override { return mTraits.thickness; }
+  Adesk::UInt8 transparencyAlpha() const override { return mTraits.transparencyAlpha; }
+
+  RvGiTraits mTraits;
+};
+
+}  // namespace
+
+class RvGiRecordingContextImpl;
+
+namespace {
+
+template <class Base>
+class RecordingGeometry : public Base {
+public:
+  RecordingGeometry(RvGiRecordingContextImpl& ctx, bool viewport) : mCtx(ctx), mViewport(viewport) {}
+
+  void getModelToWorldTransform(AcGeMatrix3d& xMat) const override;
+  void getWorldToModelTransform(AcGeMatrix3d& xMat) const override;
+  Adesk::Boolean pushModelTransform(const AcGeVector3d& vNormal) override;
+  Adesk::Boolean pushModelTransform(const AcGeMatrix3d& xMat) override;
+  Adesk::Boolean popModelTransform() override;
+
+  Adesk::Boolean circle(const AcGePoint3d& center, const double radius, const AcGeVector3d& normal) const override;
+  Adesk::Boolean circle(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3) const override;
+  Adesk::Boolean circularArc(const AcGePoint3d& center, const double radius, const AcGeVector3d& normal,
+                             const AcGeVector3d& startVector, const double sweepAngle,
+                             const AcGiArcType arcType) const override;
+  Adesk::Boolean circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
+                             const AcGiArcType arcType) const override;
+  Adesk::Boolean polyline(const Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList, const AcGeVector3d* pNormal,
+                          Adesk::LongPtr lBaseSubEntMarker) const override;
+  Adesk::Boolean polygon(const Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList) const override;
+  Adesk::Boolean mesh(const Adesk::UInt32 rows, const Adesk::UInt32 columns, const AcGePoint3d* pVertexList,
+                      const AcGiEdgeData*, const AcGiFaceData*, const AcGiVertexData*, const bool) const override;
+  Adesk::Boolean shell(const Adesk::UInt32 nbVertex, const AcGePoint3d* pVertexList, const Adesk::UInt32 faceListSize,
+                       const Adesk::Int32* pFaceList, const AcGiEdgeData*, const AcGiFaceData*, const AcGiVertexData*,
+                       const struct resbuf*, const bool) const override;
+  Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                      const double height, const double width, const double oblique, const ACHAR* pMsg) const override;
+  Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                      const ACHAR* pMsg, const Adesk::Int32 length, const Adesk::Boolean raw,
+                      const AcGiTextStyle& style) const override;
+  Adesk::Boolean xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const override;
+  Adesk::Boolean ray(const AcGePoint3d& basePoint, const AcGePoint3d& throughPoint) const override;
+  Adesk::Boolean pline(const AcDbPolyline&, Adesk::UInt32, Adesk::UInt32) const override;
+  Adesk::Boolean draw(AcGiDrawable* pDrawable) const override;
+  Adesk::Boolean pushClipBoundary(AcGiClipBoundary* pBoundary) override;
+  void popClipBoundary() override;
+  Adesk::Boolean worldLine(const AcGePoint3d pnts[2]) override;
+
+protected:
+  RvGiRecordingContextImpl& mCtx;
+  bool mViewport;
+};
+
+class RecordingWorldGeometry : public RecordingGeometry<AcGiWorldGeometry> {
+public:
+  using RecordingGeometry::RecordingGeometry;
+  void setExtents(AcGePoint3d*) const override {}
+};
+
+class RecordingViewportGeometry : public RecordingGeometry<AcGiViewportGeometry> {
+public:
+  using RecordingGeometry::RecordingGeometry;
+  Adesk::Boolean polylineEye(const Adesk::UInt32 n, const AcGePoint3d* p) const override;
+  Adesk::Boolean polygonEye(const Adesk::UInt32 n, const AcGePoint3d* p) const override;
+  Adesk::Boolean polylineDc(const Adesk::UInt32 n, const AcGePoint3d* p) const override;
+  Adesk::Boolean polygonDc(const Adesk::UInt32 n, const AcGePoint3d* p) const override;
+};
+
+class RecordingContext : public AcGiContext {
+public:
+  explicit RecordingContext(const RvGiRecordingOptions& o) : mOptions(o) {}
+  Adesk::Boolean isPsOut() const override { return false; }
+  Adesk::Boolean isPlotGeneration() const override { return mOptions.plotGeneration; }
+  AcDbDatabase* database() const override { return mOptions.database; }
+  bool isBoundaryClipping() const override { return false; }
+
+private:
+  const RvGiRecordingOptions& mOptions;
+};
+
+// A plan view: eye coordinates are world coordinates, looking down the Z axis.
+class RecordingViewport : public AcGiViewport {
+public:
+  explicit RecordingViewport(const RvGiRecordingOptions& o) : mOptions(o) {}
+  void getModelToEyeTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
+  void getEyeToModelTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
+  void getWorldToEyeTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
+  void getEyeToWorldTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
+  Adesk::Boolean isPerspective() const override { return false; }
+  void getNumPixelsInUnitSquare(const AcGePoint3d&, AcGePoint2d& area, bool) const override {
+    area.set(mOptions.pixelsPerUnit, mOptions.pixelsPerUnit);
+  }
+  void getCameraLocation(AcGePoint3d& p) const override { p.set(0.0, 0.0, 1.0); }
+  void getCameraTarget(AcGePoint3d& p) const override { p = AcGePoint3d::kOrigin; }
+  void getCameraUpVector(AcGeVector3d& v) const override { v = AcGeVector3d::kYAxis; }
+  Adesk::ULongPtr viewportId() const override { return mOptions.viewportNumber; }
+  Adesk::Int16 acadWindowId() const override { return static_cast<Adesk::Int16>(mOptions.viewportNumber); }
+  void getViewportDcCorners(AcGePoint2d& lowerLeft, AcGePoint2d& upperRight) const override {
+    lowerLeft.set(0.0, 0.0);
+    upperRight.set(1024.0, 768.0);
+  }
+  Adesk::Boolean getFrontAndBackClipValues(Adesk::Boolean& clipFront, Adesk::Boolean& clipBack, double& front,
+                                           double& back) const override {
+    clipFront = clipBack = false;
+    front = back = 0.0;
+    return false;
+  }
+  double linetypeScaleMultiplier() const override { return mOptions.linetypeScaleMultiplier; }
+  Adesk::Boolean layerVisible(const AcDbObjectId&) const override { return true; }
+  AcGeVector3d viewDir() const override { return AcGeVector3d::kZAxis; }
+
+private:
+  const RvGiRecordingOptions& mOptions;
+};
+
+template <class Base>
+class RecordingDrawBase : public Base {
+public:
+  explicit RecordingDrawBase(RvGiRecordingContextImpl& ctx) : mCtx(ctx) {}
+  AcGiRegenType regenType() const override;
+  Adesk::Boolean regenAbort() const override;
+  AcGiSubEntityTraits& subEntityTraits() const override;
+  AcGiGeometry* rawGeometry() const override;
+  Adesk::Boolean isDragging() const override;
+  AcGiContext* context() override;
+  Adesk::UInt32 numberOfIsolines() const override;
+  double deviation(const AcGiDeviationType type, const AcGePoint3d& pt) const override;
+
+protected:
+  RvGiRecordingContextImpl& mCtx;
+};
+
+class RecordingWorldDraw : public RecordingDrawBase<AcGiWorldDraw> {
+public:
+  using RecordingDrawBase::RecordingDrawBase;
+  AcGiWorldGeometry& geometry() const override;
+};
+
+class RecordingViewportDraw : public RecordingDrawBase<AcGiViewportDraw> {
+public:
+  using RecordingDrawBase::RecordingDrawBase;
+  AcGiViewport& viewport() const override;
+  AcGiViewportGeometry& geometry() const override;
+  Adesk::UInt32 sequenceNumber() const override;
+  Adesk::Boolean isValidId(const Adesk::ULongPtr id) const override;
+  AcDbObjectId viewportObjectId() const override { return AcDbObjectId(); }
+};
+
+}  // namespace
+
+class RvGiRecordingContextImpl {
+public:
+  RvGiRecordingContextImpl(RvGiDisplayList& list, const RvGiRecordingOptions& options)
+      : list(list), options(options), context(this->options), viewport(this->options), worldGeometry(*this, false),
+        viewportGeometry(*this, true), worldDraw(*this), viewportDraw(*this) {
+    transforms.push_back(AcGeMatrix3d::kIdentity);
+  }
+
+  const AcGeMatrix3d& modelToWorld() const { return transforms.back(); }
+
+  // A primitive stamped with the current traits, transform and nesting.
+  RvGiPrimitive start(RvGiPrimitive::Kind kind, bool fromViewport) const {
+    RvGiPrimitive p;
+    p.kind = kind;
+    p.traits = traits.mTraits;
+    p.modelToWorld = modelToWorld();
+    p.fromViewportDraw = fromViewport;
+    p.nesting = nesting;
+    return p;
+  }
+
+  void record(RvGiPrimitive prim) { list.add(std::move(prim)); }
+
+  bool drawDrawable(AcGiDrawable* drawable) {
+    if (drawable == nullptr) return abort;
+    // A drawable starts from the default traits and leaves its caller's traits and transforms as they were.
+    const RvGiTraits saved = traits.mTraits;
+    const size_t depth = transforms.size();
+    traits.mTraits = RvGiTraits();
+    ++nesting;
+    const bool complete = drawable->worldDraw(&worldDraw);
+    if (!complete && !abort) drawable->viewportDraw(&viewportDraw);
+    --nesting;
+    transforms.resize(depth);
+    traits.mTraits = saved;
+    return complete;
+  }
+
+  RvGiDisplayList& list;
+  RvGiRecordingOptions options;
+  RecordingTraits traits;
+  std::vector<AcGeMatrix3d> transforms;
+  std::vector<AcGiClipBoundary*> clips;
+  RecordingContext context;
+  RecordingViewport viewport;
+  RecordingWorldGeometry worldGeometry;
+  RecordingViewportGeometry viewportGeometry;
+  RecordingWorldDraw worldDraw;
+  RecordingViewportDraw viewportDraw;
+  bool abort = false;
+  int nesting = 0;
+};
+
+namespace {
+
+// The image of a direction under the transform, as a unit vector (zero for a degenerate transform).
+AcGeVector3d mapDirection(const AcGeMatrix3d& m, const AcGeVector3d& v) { return (m * v).normal(); }
+
+// The normal that keeps "counter-clockwise about the normal" true after the transform (also for mirrors):
+// the image of the in-plane frame (s, n x s) spans the new plane in the same order.
+AcGeVector3d mapNormal(const AcGeMatrix3d& m, const AcGeVector3d& normal, const AcGeVector3d& start) {
+  const AcGeVector3d n = normal.normal();
+  const AcGeVector3d side = n.crossProduct(start);
+  return (m * start).crossProduct(m * side).normal();
+}
+
+// Text and arc sizes scale by the transform's stretch across the drawing plane.
+double mapLength(const AcGeMatrix3d& m, const AcGeVector3d& unitDir, double len) { return (m * unitDir).length() * len; }
+
+std::u16string textOf(const ACHAR* msg, Adesk::Int32 length) {
+  if (msg == nullptr) return {};
+  if (length < 0) return std::u16string(msg);
+  std::u16string s;
+  for (Adesk::Int32 i = 0; i < length && msg[i] != 0; ++i) s.push_back(msg[i]);
+  return s;
+}
+
+template <class Base>
+void RecordingGeometry<Base>::getModelToWorldTransform(AcGeMatrix3d& xMat) const {
+  xMat = mCtx.modelToWorld();
+}
+
+template <class Base>
+void RecordingGeometry<Base>::getWorldToModelTransform(AcGeMatrix3d& xMat) const {
+  xMat = mCtx.modelToWorld().inverse();
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::pushModelTransform(const AcGeVector3d& vNormal) {
+  mCtx.transforms.push_back(mCtx.modelToWorld() * AcGeMatrix3d::planeToWorld(vNormal));
+  return true;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::pushModelTransform(const AcGeMatrix3d& xMat) {
+  mCtx.transforms.push_back(mCtx.modelToWorld() * xMat);
+  return true;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::popModelTransform() {
+  // The bottom of the stack (the identity of the regeneration) is never popped.
+  if (mCtx.transforms.size() <= 1) return false;
+  mCtx.transforms.pop_back();
+  return true;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::circle(const AcGePoint3d& center, const double radius,
+                                               const AcGeVector3d& normal) const {
+  if (!std::isfinite(radius) || normal.isZeroLength()) return mCtx.abort;
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  const AcGeVector3d start = normal.perpVector().normal();
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kCircle, mViewport);
+  p.center = m * center;
+  p.radius = mapLength(m, start, std::fabs(radius));
+  p.normal = mapNormal(m, normal, start);
+  p.startVector = mapDirection(m, start);
+  p.sweepAngle = AcGe::k2Pi;
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::circle(const AcGePoint3d& p1, const AcGePoint3d& p2,
+                                               const AcGePoint3d& p3) const {
+  AcGeCircArc3d arc;
+  AcGe::ErrorCondition err;
+  arc.set(p1, p2, p3, err);
+  if (err != AcGe::kOk) return mCtx.abort;  // no circle through collinear or coincident points
+  return circle(arc.center(), arc.radius(), arc.normal());
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::circularArc(const AcGePoint3d& center, const double radius,
+                                                    const AcGeVector3d& normal, const AcGeVector3d& startVector,
+                                                    const double sweepAngle, const AcGiArcType arcType) const {
+  if (!std::isfinite(radius) || !std::isfinite(sweepAngle) || normal.isZeroLength()) return mCtx.abort;
+  AcGeVector3d start = startVector.orthoProject(normal);
+  if (start.isZeroLength()) start = normal.perpVector();
+  start.normalize();
+  // A negative sweep runs clockwise: the same arc as the positive sweep about the reversed normal.
+  AcGeVector3d n = normal.normal();
+  double sweep = sweepAngle;
+  if (sweep < 0.0) {
+    n.negate();
+    sweep = -sweep;
+  }
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kArc, mViewport);
+  p.center = m * center;
+  p.radius = mapLength(m, start, std::fabs(radius));
+  p.normal = mapNormal(m, n, start);
+  p.startVector = mapDirection(m, start);
+  p.sweepAngle = sweep;
+  p.arcType = arcType;
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::circularArc(const AcGePoint3d& start, const AcGePoint3d& point,
+                                                    const AcGePoint3d& end, const AcGiArcType arcType) const {
+  AcGeCircArc3d arc;
+  AcGe::ErrorCondition err;
+  arc.set(start, point, end, err);
+  if (err != AcGe::kOk) return mCtx.abort;
+  return circularArc(arc.center(), arc.radius(), arc.normal(), start - arc.center(), arc.endAng() - arc.startAng(),
+                     arcType);
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::polyline(const Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList,
+                                                 const AcGeVector3d* pNormal, Adesk::LongPtr marker) const {
+  if (nbPoints == 0 || pVertexList == nullptr) return mCtx.abort;
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kPolyline, mViewport);
+  for (Adesk::UInt32 i = 0; i < nbPoints; ++i) p.points.push_back(m * pVertexList[i]);
+  if (pNormal != nullptr) p.polylineNormal = mapDirection(m, *pNormal);
+  else p.polylineNormal.set(0.0, 0.0, 0.0);
+  p.baseSubEntMarker = marker;
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::polygon(const Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList) const {
+  if (nbPoints == 0 || pVertexList == nullptr) return mCtx.abort;
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kPolygon, mViewport);
+  for (Adesk::UInt32 i = 0; i < nbPoints; ++i) p.points.push_back(m * pVertexList[i]);
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::mesh(const Adesk::UInt32 rows, const Adesk::UInt32 columns,
+                                             const AcGePoint3d* pVertexList, const AcGiEdgeData*,
+                                             const AcGiFaceData*, const AcGiVertexData*, const bool) const {
+  if (rows < 2 || columns < 2 || pVertexList == nullptr) return mCtx.abort;
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kMesh, mViewport);
+  p.rows = rows;
+  p.columns = columns;
+  for (Adesk::UInt32 i = 0; i < rows * columns; ++i) p.points.push_back(m * pVertexList[i]);
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+// Whether the face list is well formed: counts followed by that many indexes below nbVertex.
+bool validFaceList(Adesk::UInt32 nbVertex, Adesk::UInt32 size, const Adesk::Int32* list) {
+  Adesk::UInt32 i = 0;
+  while (i < size) {
+    const Adesk::Int32 count = list[i] < 0 ? -list[i] : list[i];
+    if (count == 0 || static_cast<Adesk::UInt32>(count) > size - i - 1) return false;
+    for (Adesk::Int32 k = 1; k <= count; ++k) {
+      const Adesk::Int32 idx = list[i + static_cast<Adesk::UInt32>(k)];
+      if (idx < 0 || static_cast<Adesk::UInt32>(idx) >= nbVertex) return false;
+    }
+    i += static_cast<Adesk::UInt32>(count) + 1;
+  }
+  return true;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::shell(const Adesk::UInt32 nbVertex, const AcGePoint3d* pVertexList,
+                                              const Adesk::UInt32 faceListSize, const Adesk::Int32* pFaceList,
+                                              const AcGiEdgeData*, const AcGiFaceData*, const AcGiVertexData*,
+                                              const struct resbuf*, const bool) const {
+  if (nbVertex == 0 || pVertexList == nullptr || faceListSize == 0 || pFaceList == nullptr) return mCtx.abort;
+  // A face list that names missing vertices is refused: nothing is drawn.
+  if (!validFaceList(nbVertex, faceListSize, pFaceList)) return mCtx.abort;
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kShell, mViewport);
+  for (Adesk::UInt32 i = 0; i < nbVertex; ++i) p.points.push_back(m * pVertexList[i]);
+  p.faceList.assign(pFaceList, pFaceList + faceListSize);
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                                             const AcGeVector3d& direction, const double height, const double width,
+                                             const double oblique, const ACHAR* pMsg) const {
+  if (pMsg == nullptr || normal.isZeroLength() || direction.isZeroLength()) return mCtx.abort;
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  const AcGeVector3d dir = direction.orthoProject(normal).normal();
+  const AcGeVector3d up = normal.normal().crossProduct(dir);
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kText, mViewport);
+  p.position = m * position;
+  p.normal = mapNormal(m, normal, dir);
+  p.direction = mapDirection(m, dir);
+  p.height = mapLength(m, up, height);
+  p.widthFactor = width;
+  p.oblique = oblique;
+  p.text = pMsg;
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                                             const AcGeVector3d& direction, const ACHAR* pMsg,
+                                             const Adesk::Int32 length, const Adesk::Boolean raw,
+                                             const AcGiTextStyle& style) const {
+  if (pMsg == nullptr || normal.isZeroLength() || direction.isZeroLength()) return mCtx.abort;
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  const AcGeVector3d dir = direction.orthoProject(normal).normal();
+  const AcGeVector3d up = normal.normal().crossProduct(dir);
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kText, mViewport);
+  p.position = m * position;
+  p.normal = mapNormal(m, normal, dir);
+  p.direction = mapDirection(m, dir);
+  p.height = mapLength(m, up, style.textSize());
+  p.widthFactor = style.xScale();
+  p.oblique = style.obliquingAngle();
+  p.text = textOf(pMsg, length);
+  p.raw = raw;
+  p.style = std::make_shared<AcGiTextStyle>(style);
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const {
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kXline, mViewport);
+  p.points = {m * p1, m * p2};
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::ray(const AcGePoint3d& basePoint, const AcGePoint3d& throughPoint) const {
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kRay, mViewport);
+  p.points = {m * basePoint, m * throughPoint};
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::pline(const AcDbPolyline&, Adesk::UInt32, Adesk::UInt32) const {
+  // Lightweight polylines draw themselves segment by segment through polyline and circularArc.
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::draw(AcGiDrawable* pDrawable) const {
+  mCtx.drawDrawable(pDrawable);
+  return mCtx.abort;
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::pushClipBoundary(AcGiClipBoundary* pBoundary) {
+  mCtx.clips.push_back(pBoundary);
+  return true;
+}
+
+template <class Base>
+void RecordingGeometry<Base>::popClipBoundary() {
+  if (!mCtx.clips.empty()) mCtx.clips.pop_back();
+}
+
+template <class Base>
+Adesk::Boolean RecordingGeometry<Base>::worldLine(const AcGePoint3d pnts[2]) {
+  if (pnts == nullptr) return mCtx.abort;
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kPolyline, mViewport);
+  p.modelToWorld = AcGeMatrix3d::kIdentity;
+  p.points = {pnts[0], pnts[1]};
+  p.polylineNormal.set(0.0, 0.0, 0.0);
+  mCtx.record(std::move(p));
+  return mCtx.abort;
+}
+
+// Eye coordinates are world coordinates in the plan view; display coordinates are pixels from the origin.
+Adesk::Boolean recordInSpace(RvGiRecordingContextImpl& ctx, RvGiPrimitive::Kind kind, RvGiPrimitive::Space space,
+                             Adesk::UInt32 n, const AcGePoint3d* pts) {
+  if (n == 0 || pts == nullptr) return ctx.abort;
+  const double ppu = ctx.options.pixelsPerUnit > 0.0 ? ctx.options.pixelsPerUnit : 1.0;
+  RvGiPrimitive p = ctx.start(kind, true);
+  p.space = space;
+  p.modelToWorld = AcGeMatrix3d::kIdentity;
+  for (Adesk::UInt32 i = 0; i < n; ++i)
+    p.points.push_back(space == RvGiPrimitive::kDisplay ? AcGePoint3d(pts[i].x / ppu, pts[i].y / ppu, 0.0) : pts[i]);
+  p.polylineNormal.set(0.0, 0.0, 0.0);
+  ctx.record(std::move(p));
+  return ctx.abort;
+}
+
+Adesk::Boolean RecordingViewportGeometry::polylineEye(const Adesk::UInt32 n, const AcGePoint3d* p) const {
+  return recordInSpace(mCtx, RvGiPrimitive::kPolyline, RvGiPrimitive::kEye, n, p);
+}
+Adesk::Boolean RecordingViewportGeometry::polygonEye(const Adesk::UInt32 n, const AcGePoint3d* p) const {
+  return recordInSpace(mCtx, RvGiPrimitive::kPolygon, RvGiPrimitive::kEye, n, p);
+}
+Adesk::Boolean RecordingViewportGeometry::polylineDc(const Adesk::UInt32 n, const AcGePoint3d* p) const {
+  return recordInSpace(mCtx, RvGiPrimitive::kPolyline, RvGiPrimitive::kDisplay, n, p);
+}
+Adesk::Boolean RecordingViewportGeometry::polygonDc(const Adesk::UInt32 n, const AcGePoint3d* p) const {
+  return recordInSpace(mCtx, RvGiPrimitive::kPolygon, RvGiPrimitive::kDisplay, n, p);
+}
+
+template <class Base>
+AcGiRegenType RecordingDrawBase<Base>::regenType() const { return mCtx.options.regenType; }
+template <class Base>
+Adesk::Boolean RecordingDrawBase<Base>::regenAbort() const { return mCtx.abort; }
+template <class Base>
+AcGiSubEntityTraits& RecordingDrawBase<Base>::subEntityTraits() const { return mCtx.traits; }
+template <class Base>
+Adesk::Boolean RecordingDrawBase<Base>::isDragging() const { return mCtx.options.dragging; }
+template <class Base>
+AcGiContext* RecordingDrawBase<Base>::context() { return &mCtx.context; }
+template <class Base>
+Adesk::UInt32 RecordingDrawBase<Base>::numberOfIsolines() const { return mCtx.options.isolines; }
+template <class Base>
+double RecordingDrawBase<Base>::deviation(const AcGiDeviationType, const AcGePoint3d&) const {
+  return mCtx.options.deviation;
+}
+
+template <>
+AcGiGeometry* RecordingDrawBase<AcGiWorldDraw>::rawGeometry() const { return &mCtx.worldGeometry; }
+template <>
+AcGiGeometry* RecordingDrawBase<AcGiViewportDraw>::rawGeometry() const { return &mCtx.viewportGeometry; }
+
+AcGiWorldGeometry& RecordingWorldDraw::geometry() const { return mCtx.worldGeometry; }
+AcGiViewport& RecordingViewportDraw::viewport() const { return mCtx.viewport; }
+AcGiViewportGeometry& RecordingViewportDraw::geometry() const { return mCtx.viewportGeometry; }
+Adesk::UInt32 RecordingViewportDraw::sequenceNumber() const { return mCtx.options.viewportNumber; }
+Adesk::Boolean RecordingViewportDraw::isValidId(const Adesk::ULongPtr id) const {
+  return id == mCtx.options.viewportNumber;
+}
+
+}  // namespace
+
+RvGiRecordingContext::RvGiRecordingContext(RvGiDisplayList& list, const RvGiRecordingOptions& options)
+    : mImpl(std::make_unique<RvGiRecordingContextImpl>(list, options)) {}
+
+RvGiRecordingContext::~RvGiRecordingContext() = default;
+
+AcGiWorldDraw* RvGiRecordingContext::worldDraw() { return &mImpl->worldDraw; }
+AcGiViewportDraw* RvGiRecordingContext::viewportDraw() { return &mImpl->viewportDraw; }
+
+bool RvGiRecordingContext::draw(AcGiDrawable* drawable) {
+  if (drawable == nullptr) return false;
+  mImpl->nesting = -1;  // the drawable drawn directly is at depth 0
+  const bool complete = mImpl->drawDrawable(drawable);
+  mImpl->nesting = 0;
+  return complete;
+}
+
+void RvGiRecordingContext::setAbort(bool abort) { mImpl->abort = abort; }
+
+size_t RvGiRecordingContext::transformDepth() const { return mImpl->transforms.size() - 1; }

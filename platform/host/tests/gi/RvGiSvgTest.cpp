@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "gisvg.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+struct PaletteCase {
+  Adesk::UInt16 index;
+  int r, g, b;
+};
+
+TEST(RvGiPalette, StandardColours) {
+  // The host's standard palette: the seven named colours, two greys, the hue groups of ten shades
+  // (pure hue, half way to white, then darker pairs) and six greys at the end.
+  const PaletteCase cases[] = {
+      {1, 255, 0, 0},      {2, 255, 255, 0},    {3, 0, 255, 0},      {4, 0, 255, 255},   {5, 0, 0, 255},
+      {6, 255, 0, 255},    {7, 255, 255, 255},  {8, 128, 128, 128},  {9, 192, 192, 192}, {10, 255, 0, 0},
+      {11, 255, 127, 127}, {12, 165, 0, 0},     {13, 165, 82, 82},   {14, 127, 0, 0},    {16, 76, 0, 0},
+      {19, 38, 19, 19},    {20, 255, 63, 0},    {21, 255, 159, 127}, {30, 255, 127, 0},  {40, 255, 191, 0},
+      {50, 255, 255, 0},   {90, 0, 255, 0},     {130, 0, 255, 255},  {170, 0, 0, 255},   {210, 255, 0, 255},
+      {250, 51, 51, 51},   {251, 80, 80, 80},   {254, 190, 190, 190}, {255, 255, 255, 255},
+  };
+  for (const auto& c : cases) {
+    Adesk::UInt8 r = 0, g = 0, b = 0;
+    ASSERT_TRUE(rvgiPaletteRgb(c.index, r, g, b)) << c.index;
+    EXPECT_EQ(r, c.r) << c.index;
+    EXPECT_EQ(g, c.g) << c.index;
+    EXPECT_EQ(b, c.b) << c.index;
+  }
+  Adesk::UInt8 r, g, b;
+  EXPECT_FALSE(rvgiPaletteRgb(0, r, g, b));    // by block
+  EXPECT_FALSE(rvgiPaletteRgb(256, r, g, b));  // by layer
+}
+
+// A line of 100 along X in red, a filled blue circle above it touching y = 50, and a label running up
+// from (60, 0) that stays within those extents.
+RvGiDisplayList sampleDrawing() {
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  AcGiWorldDraw* wd = ctx.worldDraw();
+  const AcGePoint3d pts[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)};
+  wd->subEntityTraits().setColor(1);
+  wd->subEntityTraits().setLineWeight(AcDb::kLnWt100);
+  wd->geometry().polyline(2, pts);
+  wd->subEntityTraits().setColor(5);
+  wd->subEntityTraits().setFillType(kAcGiFillAlways);
+  wd->geometry().circle(AcGePoint3d(50, 25, 0), 25.0, AcGeVector3d::kZAxis);
+  wd->subEntityTraits().setTrueColor(AcCmEntityColor(10, 20, 30));
+  wd->geometry().text(AcGePoint3d(60, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(0, 1, 0), 5.0, 1.0, 0.0,
+                      u"Ось <1> & «Б»");
+  return list;
+}
+
+TEST(RvGiSvg, PictureIsFittedToTheExtents) {
+  RvGiSvgOptions options;
+  options.width = 220;
+  options.margin = 10;
+  const std::string svg = rvgiToSvg(sampleDrawing(), options);
+  // Extents 100 x 50 in 200 pixels: 2 pixels a unit, picture 220 x 120, y pointing down.
+  EXPECT_NE(svg.find("width=\"220\" height=\"120\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("points=\"10,110 210,110\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<circle cx=\"110\" cy=\"60\" r=\"50\" stroke=\"#0000ff\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"#0000ff\""), std::string::npos);
+}
+
+TEST(RvGiSvg, ColoursWeightsAndText) {
+  RvGiSvgOptions options;
+  options.width = 220;
+  options.margin = 10;
+  const std::string svg = rvgiToSvg(sampleDrawing(), options);
+  // Red line 1.00 mm wide at 96 dots an inch: 3.78 pixels.
+  EXPECT_NE(svg.find("stroke=\"#ff0000\" stroke-width=\"3.78\" fill=\"none\""), std::string::npos) << svg;
+  // The text: true colour, turned to run up the page, 5 units high (10 pixels of capitals).
+  EXPECT_NE(svg.find("rotate(-90)"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"#0a141e\""), std::string::npos);
+  EXPECT_NE(svg.find("font-size=\"13.889\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">Ось &lt;1&gt; &amp; «Б»</text>"), std::string::npos) << svg;
+}
+
+TEST(RvGiSvg, ByLayerColourComesFromTheLayer) {
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  const AcGePoint3d pts[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)};
+  ctx.worldDraw()->geometry().polyline(2, pts);  // by layer, the default
+  RvGiSvgOptions options;
+  EXPECT_NE(rvgiToSvg(list, options).find("stroke=\"#000000\""), std::string::npos);
+  options.layerColor = [](const AcDbObjectId&) {
+    AcCmEntityColor c;
+    c.setColorIndex(3);
+    return c;
+  };
+  EXPECT_NE(rvgiToSvg(list, options).find("stroke=\"#00ff00\""), std::string::npos);
+}
+
+TEST(RvGiSvg, ArcsAndEmptyDrawings) {
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  ctx.worldDraw()->geometry().circularArc(AcGePoint3d(0, 0, 0), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
+                                          kPi / 2);
+  AcGePoint3d lo, hi;
+  ASSERT_TRUE(list.extents(lo, hi));
+  EXPECT_NEAR(lo.x, 0.0, 1e-12);
+  EXPECT_NEAR(hi.y, 1.0, 1e-12);
+  RvGiSvgOptions options;
+  options.width = 102;
+  options.margin = 1;
+  const std::string svg = rvgiToSvg(list, options);
+  EXPECT_NE(svg.find("<polyline points=\"101,101 "), std::string::npos) << svg;  // starts at (1, 0)
+  EXPECT_NE(svg.find(" 1,1\""), std::string::npos) << svg;                        // ends at (0, 1)
+  const std::string empty = rvgiToSvg(RvGiDisplayList());
+  EXPECT_NE(empty.find("<svg"), std::string::npos);
+  EXPECT_NE(empty.find("</svg>"), std::string::npos);
+}
+
+// Width and height from a PNG file's header chunk.
+bool pngSize(const std::string& path, unsigned& width, unsigned& height) {
+  std::ifstream f(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return false;
+  auto be32 = [&](size_t at) {
+    return (unsigned(static_cast<unsigned char>(bytes[at])) << 24) |
+           (unsigned(static_cast<unsigned char>(bytes[at + 1])) << 16) |
+           (unsigned(static_cast<unsigned char>(bytes[at + 2])) << 8) | unsigned(static_cast<unsigned char>(bytes[at + 3]));
+  };
+  width = be32(16);
+  height = be32(20);
+  return true;
+}
+
+TEST(RvGiSvg, ABrowserGradeRendererAcceptsThePicture) {
+  if (std::system("command -v rsvg-convert > /dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert not installed";
+  RvGiSvgOptions options;
+  options.width = 220;
+  options.margin = 10;
+  const std::string dir = testing::TempDir();
+  const std::string svgPath = dir + "rvgi_sample.svg", pngPath = dir + "rvgi_sample.png";
+  std::u16string widePath(svgPath.begin(), svgPath.end());
+  ASSERT_TRUE(rvgiWriteSvg(sampleDrawing(), widePath.c_str(), options));
+  std::remove(pngPath.c_str());
+  const std::string cmd = "rsvg-convert -o '" + pngPath + "' '" + svgPath + "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  unsigned w = 0, h = 0;
+  ASSERT_TRUE(pngSize(pngPath, w, h));
+  EXPECT_EQ(w, 220u);
+  EXPECT_EQ(h, 120u);
+}
+
+TEST(RvGiSvg, WritingToAnImpossiblePathFails) {
+  EXPECT_FALSE(rvgiWriteSvg(sampleDrawing(), u"/nonexistent-folder/x/picture.svg"));
+  EXPECT_FALSE(rvgiWriteSvg(sampleDrawing(), nullptr));
+}
+}  // namespace
