@@ -137,7 +137,10 @@ Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key, AcDbObjectId& returnI
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
   auto it = find(key);
   if (it == mEntries.end()) return Acad::eKeyNotFound;
-  return remove(it->id) == Acad::eOk ? (returnId = it->id, Acad::eOk) : Acad::eKeyNotFound;
+  AcDbObjectId id = it->id;
+  Acad::ErrorStatus es = remove(id);
+  if (es == Acad::eOk) returnId = id;
+  return es;
 }
 
 Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId objId) {

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "acutads.h"
+#include "dbdict.h"
+#include "dbsymtb.h"
+#include "dbxrecrd.h"
+
+namespace {
+// A fresh drawing with one xrecord in the named-object dictionary.
+struct Drawing : ::testing::Test {
+  AcDbDatabase db;
+  AcDbObjectId xrecId;
+  void SetUp() override {
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* x = new AcDbXrecord;
+    ASSERT_EQ(nod->setAt(u"TEST", x, xrecId), Acad::eOk);
+    EXPECT_TRUE(x->isWriteEnabled());
+    x->close();
+    nod->close();
+  }
+};
+
+struct Recorder : AcDbObjectReactor {
+  std::vector<std::string> events;
+  void modified(const AcDbObject*) override { events.push_back("modified"); }
+  void erased(const AcDbObject*, Adesk::Boolean e) override { events.push_back(e ? "erased" : "unerased"); }
+  void openedForModify(const AcDbObject*) override { events.push_back("openedForModify"); }
+  void objectClosed(const AcDbObjectId) override { events.push_back("closed"); }
+};
+
+// An xrecord that counts the modifications of the objects it watches.
+struct Watcher : AcDbXrecord {
+  static inline int count = 0;
+  void modified(const AcDbObject*) override { ++count; }
+};
+
+struct DbRecorder : AcDbDatabaseReactor {
+  std::vector<std::string> events;
+  void objectAppended(const AcDbDatabase*, const AcDbObject*) override { events.push_back("appended"); }
+  void objectModified(const AcDbDatabase*, const AcDbObject*) override { events.push_back("modified"); }
+  void objectErased(const AcDbDatabase*, const AcDbObject*, Adesk::Boolean e) override {
+    events.push_back(e ? "erased" : "unerased");
+  }
+  void objectOpenedForModify(const AcDbDatabase*, const AcDbObject*) override { events.push_back("openedForModify"); }
+};
+}  // namespace
+
+TEST_F(Drawing, OpenModesFollowTheHostRules) {
+  struct Case {
+    AcDb::OpenMode first;
+    AcDb::OpenMode second;
+    Acad::ErrorStatus expected;
+  } cases[] = {
+      {AcDb::kForRead, AcDb::kForRead, Acad::eOk},
+      {AcDb::kForRead, AcDb::kForWrite, Acad::eWasOpenForRead},
+      {AcDb::kForWrite, AcDb::kForRead, Acad::eWasOpenForWrite},
+      {AcDb::kForWrite, AcDb::kForWrite, Acad::eWasOpenForWrite},
+      {AcDb::kForWrite, AcDb::kForNotify, Acad::eOk},
+      {AcDb::kForRead, AcDb::kForNotify, Acad::eOk},
+  };
+  for (const Case& c : cases) {
+    AcDbObject* a = nullptr;
+    ASSERT_EQ(acdbOpenObject(a, xrecId, c.first), Acad::eOk);
+    AcDbObject* b = nullptr;
+    EXPECT_EQ(acdbOpenObject(b, xrecId, c.second), c.expected) << c.first << " then " << c.second;
+    if (b) {
+      EXPECT_EQ(b, a);
+      b->close();
+    } else {
+      EXPECT_EQ(b, nullptr);
+    }
+    a->close();
+    EXPECT_EQ(db.numberOfOpenObjects(), 0);
+  }
+}
+
+TEST_F(Drawing, NullIdAndWrongClass) {
+  AcDbObject* obj = nullptr;
+  EXPECT_EQ(acdbOpenObject(obj, AcDbObjectId::kNull, AcDb::kForRead), Acad::eNullObjectId);
+  AcDbDictionary* dict = nullptr;
+  EXPECT_EQ(acdbOpenObject(dict, xrecId, AcDb::kForRead), Acad::eNotThatKindOfClass);
+  EXPECT_EQ(dict, nullptr);
+  // The failed typed open leaves the object closed.
+  AcDbXrecord* x = nullptr;
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+  x->close();
+  AcDbEntity* ent = nullptr;
+  EXPECT_EQ(acdbOpenAcDbEntity(ent, xrecId, AcDb::kForRead), Acad::eNotThatKindOfClass);
+}
+
+TEST_F(Drawing, UpgradeAndDowngrade) {
+  AcDbObject* a = nullptr;
+  ASSERT_EQ(acdbOpenObject(a, xrecId, AcDb::kForRead), Acad::eOk);
+  AcDbObject* b = nullptr;
+  ASSERT_EQ(acdbOpenObject(b, xrecId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(a->upgradeOpen(), Acad::eHadMultipleReaders);
+  b->close();
+  EXPECT_EQ(a->upgradeOpen(), Acad::eOk);
+  EXPECT_TRUE(a->isWriteEnabled());
+  EXPECT_EQ(a->downgradeOpen(), Acad::eOk);
+  EXPECT_FALSE(a->isWriteEnabled());
+  EXPECT_TRUE(a->isReadEnabled());
+  a->close();
+  EXPECT_EQ(a->close(), Acad::eNotOpenForRead);
+}
+
+TEST_F(Drawing, EraseNeedsWriteAndHidesTheObject) {
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(acdbOpenObject(obj, xrecId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(obj->erase(), Acad::eNotOpenForWrite);
+  obj->close();
+  ASSERT_EQ(acdbOpenObject(obj, xrecId, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(obj->erase(), Acad::eOk);
+  EXPECT_TRUE(obj->isErased());
+  obj->close();
+  EXPECT_TRUE(xrecId.isErased());
+  EXPECT_EQ(acdbOpenObject(obj, xrecId, AcDb::kForRead), Acad::eWasErased);
+  ASSERT_EQ(acdbOpenObject(obj, xrecId, AcDb::kForWrite, true), Acad::eOk);
+  EXPECT_EQ(obj->erase(false), Acad::eOk);
+  obj->close();
+  EXPECT_FALSE(xrecId.isErased());
+  // An erased dictionary entry is not found by name.
+  ASSERT_EQ(acdbOpenObject(obj, xrecId, AcDb::kForWrite), Acad::eOk);
+  obj->erase();
+  obj->close();
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(nod), Acad::eOk);
+  AcDbObjectId found;
+  EXPECT_EQ(nod->getAt(u"TEST", found), Acad::eKeyNotFound);
+  EXPECT_FALSE(nod->has(u"test"));
+  nod->close();
+}
+
+TEST_F(Drawing, ReactorsHearModifyEraseAndClose) {
+  Recorder rec;
+  DbRecorder dbRec;
+  db.addReactor(&dbRec);
+  AcDbXrecord* x = nullptr;
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForRead), Acad::eOk);
+  x->addReactor(&rec);
+  x->close();
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+  resbuf* rb = acutBuildList(1, u"text", 0);
+  ASSERT_EQ(x->setFromRbChain(*rb), Acad::eOk);
+  acutRelRb(rb);
+  x->close();
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+  x->erase();
+  x->close();
+  std::vector<std::string> expected = {"closed", "openedForModify", "modified", "closed",
+                                       "openedForModify", "erased", "modified", "closed"};
+  EXPECT_EQ(rec.events, expected);
+  std::vector<std::string> dbExpected = {"openedForModify", "modified", "openedForModify", "erased", "modified"};
+  EXPECT_EQ(dbRec.events, dbExpected);
+  // A removed reactor hears nothing after its removal (the open itself it heard).
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite, true), Acad::eOk);
+  x->removeReactor(&rec);
+  x->erase(false);
+  x->close();
+  expected.push_back("openedForModify");
+  EXPECT_EQ(rec.events, expected);
+  db.removeReactor(&dbRec);
+}
+
+TEST_F(Drawing, AppendIsAnnouncedAtFirstClose) {
+  DbRecorder dbRec;
+  db.addReactor(&dbRec);
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* x = new AcDbXrecord;
+  AcDbObjectId id;
+  ASSERT_EQ(nod->setAt(u"SECOND", x, id), Acad::eOk);
+  EXPECT_TRUE(dbRec.events.empty() || dbRec.events == std::vector<std::string>{"openedForModify"});
+  x->close();
+  nod->close();
+  EXPECT_NE(std::find(dbRec.events.begin(), dbRec.events.end(), "appended"), dbRec.events.end());
+  db.removeReactor(&dbRec);
+  EXPECT_EQ(db.addAcDbObject(x), Acad::eAlreadyInDb);
+}
+
+TEST_F(Drawing, PersistentReactorIsNotified) {
+  // A second xrecord watches the first through a persistent reactor.
+  Watcher::count = 0;
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* w = new Watcher;
+  AcDbObjectId wid;
+  ASSERT_EQ(nod->setAt(u"WATCHER", w, wid), Acad::eOk);
+  w->close();
+  nod->close();
+  AcDbObject* x = nullptr;
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+  x->addPersistentReactor(wid);
+  x->close();
+  EXPECT_EQ(Watcher::count, 1);
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+  EXPECT_TRUE(x->hasPersistentReactor(wid));
+  EXPECT_EQ(x->removePersistentReactor(wid), Acad::eOk);
+  EXPECT_EQ(x->removePersistentReactor(wid), Acad::eKeyNotFound);
+  x->close();
+}
+
