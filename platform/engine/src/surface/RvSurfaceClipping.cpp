@@ -403,10 +403,8 @@ RV_ENGINE_API int RV_JJ_CR1S(double* points, int* perPoint, int* xAt, int* yAt, 
         Triangulator tr(std::max(0.0, *tolerance));
         std::vector<int> tableOf; // triangulator vertex -> table number
         auto vertex = [&](int k) {
-            const int id = tr.addPoint(t.x(k), t.y(k), 0.0);
-            if (id == static_cast<int>(tableOf.size()))
-                tableOf.push_back(k);
-            return id;
+            tableOf.push_back(k);
+            return tr.addPoint(t.x(k), t.y(k), 0.0);
         };
         for (size_t i = 1; i < a.size(); ++i)
             tr.addSegment(vertex(a[i - 1]), vertex(a[i]), Triangulator::kBoundary);
@@ -417,7 +415,7 @@ RV_ENGINE_API int RV_JJ_CR1S(double* points, int* perPoint, int* xAt, int* yAt, 
             tr.carveIntersection();
             for (const auto& loop : boundaryLoops(tr.faces())) {
                 for (int v : loop) {
-                    if (v >= static_cast<int>(tableOf.size())) {
+                    if (v >= static_cast<int>(tableOf.size()) || tableOf[v] == 0) {
                         const Vec3& p = tr.points()[v];
                         while (static_cast<int>(tableOf.size()) <= v)
                             tableOf.push_back(0);

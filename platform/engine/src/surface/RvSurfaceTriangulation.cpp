@@ -172,10 +172,18 @@ namespace {
 // Maps the triangulator's vertices onto a caller's point table that keeps its own numbering: a vertex
 // made from table point i gets number i (the first such point), other vertices are appended.
 struct TableNumbering {
-    std::vector<int> number; // triangulator vertex -> 0-based table number
+    std::vector<int> number; // triangulator point -> 0-based table number
 
-    int ensure(const Triangulator& tr, int vertex, double* table, const Layout& layout, int& count, int cap)
+    // The table's own points are the triangulator's first points, in order.
+    explicit TableNumbering(int tablePoints) : number(tablePoints)
     {
+        for (int i = 0; i < tablePoints; ++i)
+            number[i] = i;
+    }
+
+    int ensure(const Triangulator& tr, int point, double* table, const Layout& layout, int& count, int cap)
+    {
+        const int vertex = tr.representative(point);
         if (number.size() < tr.points().size())
             number.resize(tr.points().size(), -1);
         if (number[vertex] >= 0)
@@ -220,7 +228,8 @@ int writeLineChains(const Triangulator& tr, const std::vector<std::vector<int>>&
             const int v = numbering.ensure(tr, id, points, layout, count, pointCap);
             if (v < 0)
                 return kCapacity;
-            loop.push_back(v);
+            if (loop.empty() || loop.back() != v)
+                loop.push_back(v); // points merged into one vertex appear once
         }
         if (closed[i] && !loop.empty())
             loop.push_back(loop.front());
@@ -251,19 +260,13 @@ RV_ENGINE_API int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, i
         const bool bounded = *option <= kBoundedOption;
         Triangulator tr(*tolerance);
         const int n = *pointCount;
-        TableNumbering numbering;
-        numbering.number.reserve(n);
+        TableNumbering numbering(n);
+        tr.reserve(static_cast<std::size_t>(n) + static_cast<std::size_t>(std::max(*lineCount, 0)));
         for (int i = 0; i < n; ++i) {
             const Vec3 p{layout.X(points, i), layout.Y(points, i), layout.Z(points, i)};
             if (!finite(p))
                 return int(kBadArgs);
-            const int id = tr.addPoint(p.x, p.y, p.z);
-            marks[i] = 0;
-            if (id < static_cast<int>(numbering.number.size())) {
-                marks[i] = 1; // merged into an earlier point
-                continue;
-            }
-            numbering.number.push_back(i);
+            tr.addPoint(p.x, p.y, p.z);
         }
         const auto structure = readPolylines(lines, *lineCount);
         if (!allFinite(structure))
@@ -276,6 +279,8 @@ RV_ENGINE_API int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, i
         }
         if (!tr.triangulate())
             return int(kDegenerate);
+        for (int i = 0; i < n; ++i)
+            marks[i] = tr.representative(i) != i ? 1 : 0; // merged into another point
         tr.carve(bounded);
         const std::vector<Face> result = tr.faces();
         if (result.empty())
@@ -313,17 +318,13 @@ RV_ENGINE_API int RV_IV_STR(int* faces, int* links, int* faceCount, int* faceCap
                 return int(kBadArgs);
 
         Triangulator tr(*tolerance);
-        TableNumbering numbering;
+        TableNumbering numbering(n);
         std::vector<int> idOf(n);
         for (int i = 0; i < n; ++i) {
             const Vec3 p{layout.X(points, i), layout.Y(points, i), layout.Z(points, i)};
             if (!finite(p))
                 return int(kBadArgs);
             idOf[i] = tr.addPoint(p.x, p.y, p.z);
-            if (marks)
-                marks[i] = idOf[i] < static_cast<int>(numbering.number.size()) ? 1 : 0;
-            if (idOf[i] == static_cast<int>(numbering.number.size()))
-                numbering.number.push_back(i);
         }
         // The surface keeps its extent: its border edges bound the new triangulation, and the edges that
         // its chain requires stay required.
@@ -346,6 +347,9 @@ RV_ENGINE_API int RV_IV_STR(int* faces, int* links, int* faceCount, int* faceCap
         }
         if (!tr.triangulate())
             return int(kDegenerate);
+        if (marks)
+            for (int i = 0; i < n; ++i)
+                marks[i] = tr.representative(i) != i ? 1 : 0;
         tr.carve(true);
         const std::vector<Face> result = tr.faces();
         if (result.empty())

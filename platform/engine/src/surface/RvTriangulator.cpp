@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
+#include <unordered_map>
 
 namespace rv::engine {
 namespace {
@@ -36,18 +36,6 @@ uint64_t hilbertKey(uint32_t x, uint32_t y)
     return d;
 }
 
-int64_t cellIndex(double v, double cell)
-{
-    const double q = std::floor(v / cell);
-    constexpr double lim = 9.0e15;
-    return static_cast<int64_t>(std::clamp(q, -lim, lim));
-}
-
-uint64_t cellKey(int64_t ix, int64_t iy)
-{
-    return (static_cast<uint64_t>(ix) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(iy);
-}
-
 // For three collinear points: does c lie on the same side of a as b (along their line)?
 bool sameDirection(const Vec3& a, const Vec3& c, const Vec3& b)
 {
@@ -60,54 +48,20 @@ bool sameDirection(const Vec3& a, const Vec3& c, const Vec3& b)
 
 Triangulator::Triangulator(double tolerance) : m_tol(tolerance > 0.0 && std::isfinite(tolerance) ? tolerance : 0.0) {}
 
-int Triangulator::addPoint(double x, double y, double z)
+void Triangulator::reserve(std::size_t n)
 {
-    bool added = false;
-    return findOrAddPoint(x, y, z, added);
+    m_points.reserve(n);
+    m_vtri.reserve(n);
+    m_alias.reserve(n);
+    m_tris.reserve(2 * n + 64);
 }
 
-int Triangulator::findOrAddPoint(double x, double y, double z, bool& added)
+int Triangulator::addPoint(double x, double y, double z)
 {
-    added = false;
-    if (m_tol > 0.0) {
-        const int64_t ix = cellIndex(x, m_tol), iy = cellIndex(y, m_tol);
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto it = m_cellHead.find(cellKey(ix + dx, iy + dy));
-                if (it == m_cellHead.end())
-                    continue;
-                for (int p = it->second; p >= 0; p = m_cellNext[p])
-                    if (std::fabs(m_points[p].x - x) <= m_tol && std::fabs(m_points[p].y - y) <= m_tol)
-                        return p;
-            }
-    } else {
-        double bx = x, by = y;
-        uint64_t kx, ky;
-        std::memcpy(&kx, &bx, sizeof kx);
-        std::memcpy(&ky, &by, sizeof ky);
-        const auto it = m_cellHead.find(cellKey(static_cast<int64_t>(kx), static_cast<int64_t>(ky)));
-        if (it != m_cellHead.end())
-            for (int p = it->second; p >= 0; p = m_cellNext[p])
-                if (m_points[p].x == x && m_points[p].y == y)
-                    return p;
-    }
-    const int id = static_cast<int>(m_points.size());
     m_points.push_back({x, y, z});
     m_vtri.push_back(-1);
-    uint64_t key;
-    if (m_tol > 0.0) {
-        key = cellKey(cellIndex(x, m_tol), cellIndex(y, m_tol));
-    } else {
-        uint64_t kx, ky;
-        std::memcpy(&kx, &x, sizeof kx);
-        std::memcpy(&ky, &y, sizeof ky);
-        key = cellKey(static_cast<int64_t>(kx), static_cast<int64_t>(ky));
-    }
-    auto [it, fresh] = m_cellHead.try_emplace(key, id);
-    m_cellNext.push_back(fresh ? -1 : it->second);
-    it->second = id;
-    added = true;
-    return id;
+    m_alias.push_back(-1);
+    return static_cast<int>(m_points.size()) - 1;
 }
 
 void Triangulator::addSegment(int a, int b, uint8_t flags)
@@ -243,8 +197,10 @@ bool Triangulator::insertVertex(int vi, int hint)
         const Tri& T = m_tris[t0];
         for (int k = 0; k < 3; ++k) {
             const Vec3& q = m_points[T.v[k]];
-            if (q.x == p.x && q.y == p.y)
+            if (q.x == p.x && q.y == p.y) {
+                m_alias[vi] = T.v[k];
                 return false;
+            }
         }
         // A point on a required edge splits it: the edge gives way and its two halves are required.
         for (int k = 0; k < 3; ++k) {
@@ -280,16 +236,34 @@ bool Triangulator::insertVertex(int vi, int hint)
             }
         }
     }
+    // The new vertex's neighbours would be the cavity's border vertices, and in a Delaunay triangulation
+    // the nearest vertex is a neighbour: a border vertex within the tolerance takes the point over.
     // A required edge with the cavity on both sides would leave a hole: refuse the point instead.
-    for (const BoundaryEdge& e : m_boundary)
-        if (m_tris[e.outer].stamp == m_stamp) {
-            for (const auto& [k, flags] : unmarked)
-                setEdgeFlags(t0, k, flags);
-            return false;
+    int merge = -1;
+    double nearest = 0.0;
+    bool refuse = false;
+    for (const BoundaryEdge& e : m_boundary) {
+        refuse = refuse || m_tris[e.outer].stamp == m_stamp;
+        if (e.u < 0)
+            continue;
+        const Vec3& q = m_points[e.u];
+        const double d = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+        if ((d <= m_tol * m_tol || (q.x == p.x && q.y == p.y)) && (merge < 0 || d < nearest)) {
+            merge = e.u;
+            nearest = d;
         }
+    }
+    if (merge >= 0 || refuse) {
+        for (const auto& [k, flags] : unmarked)
+            setEdgeFlags(t0, k, flags);
+        if (merge >= 0)
+            m_alias[vi] = merge;
+        return false;
+    }
 
     const size_t m = m_boundary.size();
-    std::vector<int> ids(m);
+    std::vector<int>& ids = m_ids;
+    ids.resize(m);
     for (size_t j = 0; j < m; ++j)
         ids[j] = j < m_cavity.size() ? m_cavity[j] : newTri();
     for (size_t j = m; j < m_cavity.size(); ++j)
@@ -309,16 +283,27 @@ bool Triangulator::insertVertex(int vi, int hint)
     }
     // Around the new vertex the cavity border is one loop: the triangle on edge (u, w) meets the one
     // that starts at w across (w, p).
-    std::vector<std::pair<int, int>> starts(m);
+    std::vector<std::pair<int, int>>& starts = m_starts;
+    starts.resize(m);
     for (size_t j = 0; j < m; ++j)
         starts[j] = {m_boundary[j].u, static_cast<int>(j)};
-    std::sort(starts.begin(), starts.end());
+    if (m > 16)
+        std::sort(starts.begin(), starts.end());
     for (size_t j = 0; j < m; ++j) {
         const int w = m_boundary[j].w;
-        const auto it = std::lower_bound(starts.begin(), starts.end(), std::make_pair(w, -1));
-        if (it == starts.end() || it->first != w)
+        int at = -1;
+        if (m > 16) {
+            const auto it = std::lower_bound(starts.begin(), starts.end(), std::make_pair(w, -1));
+            if (it != starts.end() && it->first == w)
+                at = it->second;
+        } else {
+            for (size_t q = 0; q < m && at < 0; ++q)
+                if (starts[q].first == w)
+                    at = starts[q].second;
+        }
+        if (at < 0)
             continue;
-        const int other = ids[it->second];
+        const int other = ids[at];
         m_tris[ids[j]].n[1] = other;
         m_tris[other].n[2] = ids[j];
     }
@@ -365,26 +350,38 @@ bool Triangulator::triangulate()
     for (int i = 0; i < n; ++i) {
         const auto gx = static_cast<uint32_t>((m_points[i].x - x0) * sx);
         const auto gy = static_cast<uint32_t>((m_points[i].y - y0) * sy);
-        order[i] = {hilbertKey(gx, gy), i};
+        order[i] = {hilbertKey(gx, gy), i}; // ties keep the input order
     }
     std::sort(order.begin(), order.end());
 
+    // The first triangle: the first point, the first one apart from it, the first one off their line.
+    auto apart = [&](int u, int w) {
+        const Vec3 &P = m_points[u], &Q = m_points[w];
+        const double d = std::hypot(P.x - Q.x, P.y - Q.y);
+        return d > m_tol && (P.x != Q.x || P.y != Q.y);
+    };
     const int a = order[0].second;
-    const int b = order[1].second; // points are distinct after merging
-    int c = -1;
-    size_t ci = 0;
-    for (size_t i = 2; i < order.size(); ++i)
-        if (orient(a, b, m_points[order[i].second]) != 0.0) {
-            c = order[i].second;
-            ci = i;
-            break;
+    int b = -1, c = -1;
+    size_t bi = 0, ci = 0;
+    for (size_t i = 1; i < order.size() && b < 0; ++i)
+        if (apart(a, order[i].second)) {
+            b = order[i].second;
+            bi = i;
         }
+    for (size_t i = bi + 1; b >= 0 && i < order.size() && c < 0; ++i) {
+        const int q = order[i].second;
+        if (apart(a, q) && apart(b, q) && orient(a, b, m_points[q]) != 0.0) {
+            c = q;
+            ci = i;
+        }
+    }
     if (c < 0)
         return false;
     int v0 = a, v1 = b, v2 = c;
     if (orient(a, b, m_points[c]) < 0.0)
         std::swap(v1, v2);
 
+    m_tris.reserve(2 * static_cast<size_t>(n) + 64);
     m_tris.assign(4, Tri{});
     const int T0 = 0, g0 = 1, g1 = 2, g2 = 3;
     m_tris[T0] = Tri{{v0, v1, v2}, {g0, g1, g2}, {0, 0, 0}, 0};
@@ -393,8 +390,8 @@ bool Triangulator::triangulate()
     m_tris[g2] = Tri{{v0, v2, kInf}, {T0, g1, g0}, {0, 0, 0}, 0};
     m_vtri[v0] = m_vtri[v1] = m_vtri[v2] = T0;
     m_last = T0;
-    for (size_t i = 2; i < order.size(); ++i)
-        if (i != ci)
+    for (size_t i = 1; i < order.size(); ++i)
+        if (i != bi && i != ci)
             insertVertex(order[i].second, m_last);
     m_built = true;
 
@@ -479,12 +476,14 @@ int Triangulator::splitAtCrossing(int a, int b, int t, int k)
     s = std::clamp(s, 0.0, 1.0);
     const double x = R.x + s * d2x, y = R.y + s * d2y, z = R.z + s * (L.z - R.z);
     const uint8_t old = T.c[k];
-    bool added = false;
-    const int vi = findOrAddPoint(x, y, z, added);
+    int vi = addPoint(x, y, z);
     setEdgeFlags(t, k, 0);
-    if (added && !insertVertex(vi, t)) {
-        setEdgeFlags(t, k, old);
-        return -1;
+    if (!insertVertex(vi, t)) {
+        if (m_alias[vi] < 0) {
+            setEdgeFlags(t, k, old);
+            return -1;
+        }
+        vi = m_alias[vi];
     }
     ++m_crossings;
     m_segments.push_back({r, vi, old});
@@ -498,7 +497,7 @@ void Triangulator::enforce(const Segment& first)
     while (!todo.empty()) {
         const Segment s = todo.back();
         todo.pop_back();
-        const int a = s.a, b = s.b;
+        const int a = representative(s.a), b = representative(s.b);
         if (a == b || m_vtri[a] < 0 || m_vtri[b] < 0)
             continue;
         const Vec3 A = m_points[a], B = m_points[b];

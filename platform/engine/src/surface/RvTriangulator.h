@@ -13,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace rv::engine {
@@ -35,9 +34,15 @@ public:
     Triangulator(const Triangulator&) = delete;
     Triangulator& operator=(const Triangulator&) = delete;
 
-    // Adds a point and returns its vertex number; a point within the tolerance (in x and y) of an
-    // earlier one returns that one's number and keeps its z.
+    // Adds a point and returns its number (points are numbered in the order they are added). A point
+    // within the tolerance (plan distance) of a vertex inserted before it is not inserted: it merges
+    // into that vertex, its representative. Points go in by position along a space-filling curve, and
+    // among points of one small cell in input order, so that as a rule the first point of a group stays.
     int addPoint(double x, double y, double z);
+    // Makes room for n points (and their triangles) ahead of adding them.
+    void reserve(std::size_t n);
+    // The vertex that stands for a point: itself, or the vertex it merged into.
+    int representative(int v) const { return m_alias[v] >= 0 ? m_alias[v] : v; }
     // Requires an edge between two vertices; kBoundary marks an edge of a region border (parity rule).
     void addSegment(int a, int b, uint8_t flags);
 
@@ -78,7 +83,6 @@ private:
         uint8_t flags;
     };
 
-    int findOrAddPoint(double x, double y, double z, bool& added);
     bool isGhost(int t) const { return m_tris[t].v[2] == kInf; }
     int newTri();
     void freeTri(int t);
@@ -107,9 +111,8 @@ private:
     std::vector<Segment> m_segments;
     std::vector<std::pair<int, int>> m_doneSegments;
     std::vector<int8_t> m_keep;
-    // Tolerance grid for merging points: cell key -> first point, then a chain through m_cellNext.
-    std::unordered_map<uint64_t, int> m_cellHead;
-    std::vector<int> m_cellNext;
+    // For a point that was not inserted because an inserted vertex lies within the tolerance: that vertex.
+    std::vector<int> m_alias;
     int m_last = -1;
     int m_crossings = 0;
     uint32_t m_stamp = 0;
@@ -117,7 +120,8 @@ private:
     bool m_built = false;
 
     // Scratch space reused by every insertion.
-    std::vector<int> m_stack, m_cavity;
+    std::vector<int> m_stack, m_cavity, m_ids;
+    std::vector<std::pair<int, int>> m_starts;
     std::vector<BoundaryEdge> m_boundary;
 };
 
