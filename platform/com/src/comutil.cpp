@@ -5,6 +5,7 @@
 
 #include "comdef.h"
 #include "rvcomText.h"
+#include "rvtext.h"
 
 void _com_issue_error(HRESULT hr) { throw _com_error(hr); }
 
@@ -38,7 +39,7 @@ void _bstr_t::own(BSTR text) { data_ = text ? std::make_shared<Data>(text) : nul
 
 _bstr_t::_bstr_t(const char* utf8) {
   if (!utf8) return;
-  const std::u16string text = rvcom::fromUtf8(utf8);
+  const std::u16string text = rv::fromUtf8(utf8);
   own(allocOrThrow(text.data(), static_cast<UINT>(text.size())));
 }
 

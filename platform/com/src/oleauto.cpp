@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rvcomText.h"
+#include "rvtext.h"
 
 // ---- BSTR: a 32-bit byte count before the text, a zero code unit after it ----
 
@@ -314,7 +315,7 @@ struct Number {
 };
 
 bool parseNumber(std::u16string_view text, Number& out) {
-  std::string s = rvcom::toUtf8(rvcom::trim(text));
+  std::string s = rv::toUtf8(rvcom::trim(text));
   if (s.empty()) return false;
   const char* first = s.data();
   const char* last = s.data() + s.size();
@@ -365,8 +366,8 @@ HRESULT readNumber(const VARIANT& v, Number& n, USHORT flags) {
       std::u16string_view text(v.bstrVal ? v.bstrVal : u"", SysStringLen(v.bstrVal));
       if (parseNumber(text, n)) return S_OK;
       const std::u16string_view t = rvcom::trim(text);
-      if (rvcom::compareNoCase(t, u"True") == 0) { n.i = -1; return S_OK; }
-      if (rvcom::compareNoCase(t, u"False") == 0) { n.i = 0; return S_OK; }
+      if (rv::compareNoCase(t, u"True") == 0) { n.i = -1; return S_OK; }
+      if (rv::compareNoCase(t, u"False") == 0) { n.i = 0; return S_OK; }
       return DISP_E_TYPEMISMATCH;
     }
     default:
@@ -423,7 +424,7 @@ std::u16string formatNumber(const VARIANT& v) {
       break;
     }
   }
-  return rvcom::fromUtf8(buf);
+  return rv::fromUtf8(buf);
 }
 
 HRESULT toBstr(const VARIANT& src, USHORT flags, VARIANT& out) {

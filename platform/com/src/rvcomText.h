@@ -1,21 +1,11 @@
 #pragma once
-// Text and date helpers shared by the COM support classes and the ADO provider.
+// Date helpers shared by the COM support classes and the ADO provider.
 #include <string>
 #include <string_view>
 
 #include "oleauto.h"
 
 namespace rvcom {
-
-std::string toUtf8(std::u16string_view text);
-std::u16string fromUtf8(std::string_view text);
-
-// Compares two texts ignoring the case of Latin and Cyrillic letters, as the database engine compares
-// text: negative, zero or positive.
-int compareNoCase(std::u16string_view a, std::u16string_view b);
-char32_t foldCase(char32_t c);
-// Decodes the code points of a UTF-16 text (a lone surrogate reads as U+FFFD).
-std::u32string codePoints(std::u16string_view text);
 
 struct DateParts {
   int year = 1899, month = 12, day = 30;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../rvcomText.h"
+#include "rvtext.h"
 #include "AdoState.h"
 
 using namespace rvado;
@@ -14,17 +15,17 @@ const char16_t kLockRetry[] = u"Jet OLEDB:Lock Retry";
 
 bool knownProvider(std::u16string_view name) {
   auto startsWith = [&](std::u16string_view prefix) {
-    return name.size() >= prefix.size() && rvcom::compareNoCase(name.substr(0, prefix.size()), prefix) == 0;
+    return name.size() >= prefix.size() && rv::compareNoCase(name.substr(0, prefix.size()), prefix) == 0;
   };
   return startsWith(u"Microsoft.ACE.OLEDB") || startsWith(u"Microsoft.Jet.OLEDB") ||
-         rvcom::compareNoCase(name, u"SQLite") == 0;
+         rv::compareNoCase(name, u"SQLite") == 0;
 }
 
 bool isProgId(const OLECHAR* progId, std::u16string_view name) {
   if (!progId) return true;
   const std::u16string_view id(progId);
-  return rvcom::compareNoCase(id, name) == 0 ||
-         (id.size() > name.size() && id[name.size()] == u'.' && rvcom::compareNoCase(id.substr(0, name.size()), name) == 0);
+  return rv::compareNoCase(id, name) == 0 ||
+         (id.size() > name.size() && id[name.size()] == u'.' && rv::compareNoCase(id.substr(0, name.size()), name) == 0);
 }
 
 // The provider properties of a connection: the lock delay (milliseconds between retries) and the
@@ -171,13 +172,12 @@ HRESULT _Connection::Open(const _bstr_t& connectionString, const _bstr_t& userId
     }
     const std::u16string* source = parsed.find(u"Data Source");
     if (!source || source->empty()) fail(E_FAIL, u"No database file was given (Data Source).");
-    std::u16string path = *source;
-    std::replace(path.begin(), path.end(), u'\\', u'/');
+    const std::u16string path = *source;
 
     auto db = std::make_shared<Database>();
     db->path = path;
     db->readOnly = s.mode == adModeRead;
-    const std::string file = rvcom::toUtf8(path);
+    const std::string file = rv::osPath(path);  // either separator
     const int flags = (db->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(file.c_str(), &db->handle, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -229,7 +229,7 @@ _RecordsetPtr _Connection::Execute(const _bstr_t& commandText, VARIANT* recordsA
       return rs;
     }
     if (type != adCmdText && type != adCmdUnknown) failAdo(adErrFeatureNotAvailable);
-    const std::string sql = rvcom::toUtf8(std::u16string_view(commandText, commandText.length()));
+    const std::string sql = rv::toUtf8(std::u16string_view(commandText, commandText.length()));
     {
       Statement stmt(db, sql, true);
       if (sqlite3_column_count(stmt.get()) == 0 || !sqlite3_stmt_readonly(stmt.get())) {

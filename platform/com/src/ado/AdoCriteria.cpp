@@ -1,6 +1,7 @@
 #include "AdoCriteria.h"
 
 #include "../rvcomText.h"
+#include "rvtext.h"
 
 namespace rvado {
 
@@ -72,7 +73,7 @@ class Lexer {
 
  private:
   static Tok keyword(const std::u16string& w) {
-    auto is = [&](std::u16string_view k) { return rvcom::compareNoCase(w, k) == 0; };
+    auto is = [&](std::u16string_view k) { return rv::compareNoCase(w, k) == 0; };
     if (is(u"AND")) return Tok::And;
     if (is(u"OR")) return Tok::Or;
     if (is(u"LIKE")) return Tok::Like;
@@ -158,7 +159,7 @@ class Lexer {
 
 int findColumn(const std::vector<CriteriaColumn>& columns, std::u16string_view name) {
   for (size_t i = 0; i < columns.size(); ++i)
-    if (rvcom::compareNoCase(columns[i].name, name) == 0) return static_cast<int>(i);
+    if (rv::compareNoCase(columns[i].name, name) == 0) return static_cast<int>(i);
   refuse();
 }
 
@@ -234,7 +235,7 @@ class CriteriaParser {
       return "rv_like(" + field + ", " + param(-1, std::move(pattern)) + ")";
     }
     if (token_.kind != Tok::Op) refuse();
-    const std::string op = rvcom::toUtf8(token_.text);
+    const std::string op = rv::toUtf8(token_.text);
     advance();
     if (token_.kind == Tok::Null) {  // "Field = Null" and "Field <> Null" test for Null, as ADO does
       advance();
@@ -307,10 +308,10 @@ std::vector<SortKey> parseSort(std::u16string_view text, const std::vector<Crite
     if (t.kind != Tok::Ident || keys.size() >= static_cast<size_t>(kMaxClauses)) refuse();
     SortKey key{findColumn(columns, t.text), false};
     t = lexer.next();
-    if (t.kind == Tok::Ident && rvcom::compareNoCase(t.text, u"DESC") == 0) {
+    if (t.kind == Tok::Ident && rv::compareNoCase(t.text, u"DESC") == 0) {
       key.descending = true;
       t = lexer.next();
-    } else if (t.kind == Tok::Ident && rvcom::compareNoCase(t.text, u"ASC") == 0) {
+    } else if (t.kind == Tok::Ident && rv::compareNoCase(t.text, u"ASC") == 0) {
       t = lexer.next();
     }
     keys.push_back(key);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../rvcomText.h"
+#include "rvtext.h"
 #include "AdoState.h"
 
 using namespace rvado;
@@ -51,7 +52,7 @@ bool findTable(Database& db, std::u16string_view name, TableInfo& out) {
   Statement st(db, "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
   st.bind(1, _variant_t(std::u16string(name).c_str()));
   if (st.step() != SQLITE_ROW) return false;
-  out.name = rvcom::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+  out.name = rv::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
   out.isView = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))) == "view";
   return true;
 }
@@ -66,7 +67,7 @@ std::vector<TableColumn> tableColumns(Database& db, std::u16string_view table) {
   st.bind(1, _variant_t(std::u16string(table).c_str()));
   std::vector<TableColumn> out;
   while (st.step() == SQLITE_ROW)
-    out.push_back({rvcom::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))), sqlite3_column_int(st.get(), 1)});
+    out.push_back({rv::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))), sqlite3_column_int(st.get(), 1)});
   return out;
 }
 
@@ -74,8 +75,8 @@ std::vector<TableColumn> tableColumns(Database& db, std::u16string_view table) {
 // without rowid.
 std::string rowidName(Database& db, std::u16string_view table, const std::vector<TableColumn>& cols) {
   for (const char* candidate : {"rowid", "oid", "_rowid_"}) {
-    const std::u16string c = rvcom::fromUtf8(candidate);
-    if (std::any_of(cols.begin(), cols.end(), [&](const TableColumn& t) { return rvcom::compareNoCase(t.name, c) == 0; }))
+    const std::u16string c = rv::fromUtf8(candidate);
+    if (std::any_of(cols.begin(), cols.end(), [&](const TableColumn& t) { return rv::compareNoCase(t.name, c) == 0; }))
       continue;
     sqlite3_stmt* probe = nullptr;
     const std::string sql = std::string("SELECT ") + candidate + " FROM " + quoteIdentifier(table) + " LIMIT 0";
@@ -86,7 +87,7 @@ std::string rowidName(Database& db, std::u16string_view table, const std::vector
   return "";
 }
 
-std::u16string columnText(const char* s) { return rvcom::fromUtf8(s ? s : ""); }
+std::u16string columnText(const char* s) { return rv::fromUtf8(s ? s : ""); }
 
 // Reads the table or query into the recordset: its columns, their types and every record.
 void load(RecordsetState& s, Database& db) {
@@ -112,7 +113,7 @@ void load(RecordsetState& s, Database& db) {
     if (s.tableSource) s.rowidName = rowidName(db, tableName, baseColumns);
     sql = "SELECT " + (s.rowidName.empty() ? std::string() : s.rowidName + ", ") + "* FROM " + quoteIdentifier(tableName);
   } else {
-    sql = rvcom::toUtf8(s.source);
+    sql = rv::toUtf8(s.source);
   }
 
   Statement st(db, sql, true);
@@ -134,7 +135,7 @@ void load(RecordsetState& s, Database& db) {
     if (origin && table && dbName && std::string(dbName) == "main") {
       const std::u16string t = columnText(table);
       if (base.empty()) base = t;
-      if (rvcom::compareNoCase(base, t) != 0) singleBase = false;
+      if (rv::compareNoCase(base, t) != 0) singleBase = false;
       c.baseName = columnText(origin);
       const char* declared = nullptr;
       int notNull = 0, pk = 0, autoinc = 0;
@@ -169,7 +170,7 @@ void load(RecordsetState& s, Database& db) {
       for (const TableColumn& t : baseColumns) {
         if (t.pk == 0) continue;
         auto it = std::find_if(s.columns.begin(), s.columns.end(),
-                               [&](const Column& c) { return rvcom::compareNoCase(c.baseName, t.name) == 0; });
+                               [&](const Column& c) { return rv::compareNoCase(c.baseName, t.name) == 0; });
         if (it == s.columns.end()) all = false;
         else pk.emplace_back(t.pk, static_cast<int>(it - s.columns.begin()));
       }
@@ -499,7 +500,7 @@ int RecordsetState::columnIndex(const VARIANT& index) const {
   if (index.vt == VT_BSTR) {
     const std::u16string name = textOf(index);
     for (size_t i = 0; i < columns.size(); ++i)
-      if (rvcom::compareNoCase(columns[i].name, name) == 0) return static_cast<int>(i);
+      if (rv::compareNoCase(columns[i].name, name) == 0) return static_cast<int>(i);
     failAdo(adErrItemNotFound);
   }
   _variant_t n;
@@ -543,8 +544,8 @@ HRESULT _Recordset::CreateComObject(const OLECHAR* progId, _Recordset** out) {
   if (progId) {
     const std::u16string_view id(progId);
     const std::u16string_view name = u"ADODB.Recordset";
-    const bool ok = rvcom::compareNoCase(id, name) == 0 ||
-                    (id.size() > name.size() && id[name.size()] == u'.' && rvcom::compareNoCase(id.substr(0, name.size()), name) == 0);
+    const bool ok = rv::compareNoCase(id, name) == 0 ||
+                    (id.size() > name.size() && id[name.size()] == u'.' && rv::compareNoCase(id.substr(0, name.size()), name) == 0);
     if (!ok) return E_NOINTERFACE;
   }
   *out = new _Recordset();
@@ -1093,7 +1094,7 @@ void _Recordset::PutIndex(const _bstr_t& indexName) {
         while (st.step() == SQLITE_ROW) {
           const std::u16string n = columnText(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
           const std::string origin = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-          if (rvcom::compareNoCase(n, name) == 0 || (origin == "pk" && rvcom::compareNoCase(name, u"PrimaryKey") == 0)) {
+          if (rv::compareNoCase(n, name) == 0 || (origin == "pk" && rv::compareNoCase(name, u"PrimaryKey") == 0)) {
             found = n;
             break;
           }
@@ -1101,7 +1102,7 @@ void _Recordset::PutIndex(const _bstr_t& indexName) {
       }
       auto columnOf = [&](const std::u16string& base) {
         for (size_t i = 0; i < s.columns.size(); ++i)
-          if (rvcom::compareNoCase(s.columns[i].baseName, base) == 0) return static_cast<int>(i);
+          if (rv::compareNoCase(s.columns[i].baseName, base) == 0) return static_cast<int>(i);
         fail(DB_E_NOINDEX, u"The index '" + name + u"' cannot be used.");
       };
       if (!found.empty()) {
@@ -1112,7 +1113,7 @@ void _Recordset::PutIndex(const _bstr_t& indexName) {
           keys.push_back({columnOf(columnText(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)))),
                           sqlite3_column_int(st.get(), 2) != 0});
         }
-      } else if (rvcom::compareNoCase(name, u"PrimaryKey") == 0) {
+      } else if (rv::compareNoCase(name, u"PrimaryKey") == 0) {
         std::vector<std::pair<int, std::u16string>> pk;  // an INTEGER PRIMARY KEY has no separate index
         for (const TableColumn& t : tableColumns(db, s.baseTable))
           if (t.pk) pk.emplace_back(t.pk, t.name);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../rvcomText.h"
+#include "rvtext.h"
 
 namespace rvado {
 
@@ -60,7 +61,7 @@ void ErrorList::record(const _com_error& e, LONG nativeError) {
 
 LONG PropertyBag::find(std::u16string_view name) const {
   for (size_t i = 0; i < entries.size(); ++i)
-    if (rvcom::compareNoCase(entries[i].name, name) == 0) return static_cast<LONG>(i);
+    if (rv::compareNoCase(entries[i].name, name) == 0) return static_cast<LONG>(i);
   return -1;
 }
 
@@ -84,7 +85,7 @@ void Database::failSqlite(int rc, std::u16string_view what) const {
   std::u16string text(what);
   if (handle) {
     if (!text.empty()) text += u": ";
-    text += rvcom::fromUtf8(sqlite3_errmsg(handle));
+    text += rv::fromUtf8(sqlite3_errmsg(handle));
   }
   const int primary = rc & 0xff;
   HRESULT hr = E_FAIL;
@@ -128,7 +129,7 @@ void Statement::bind(int index, const VARIANT& value) { bindVariant(db_, stmt_, 
 
 std::string quoteIdentifier(std::u16string_view name) {
   std::string out = "\"";
-  for (char c : rvcom::toUtf8(name)) {
+  for (char c : rv::toUtf8(name)) {
     if (c == '"') out += '"';
     out += c;
   }
@@ -141,23 +142,23 @@ std::string quoteIdentifier(std::u16string_view name) {
 namespace {
 
 int collateNoCase(void*, int n1, const void* s1, int n2, const void* s2) {
-  const std::u16string a = rvcom::fromUtf8(std::string_view(static_cast<const char*>(s1), n1));
-  const std::u16string b = rvcom::fromUtf8(std::string_view(static_cast<const char*>(s2), n2));
-  return rvcom::compareNoCase(a, b);
+  const std::u16string a = rv::fromUtf8(std::string_view(static_cast<const char*>(s1), n1));
+  const std::u16string b = rv::fromUtf8(std::string_view(static_cast<const char*>(s2), n2));
+  return rv::compareNoCase(a, b);
 }
 
 // '*' and '%' stand for any run of characters; everything else matches itself, case ignored.
-bool likeMatch(const std::u32string& text, size_t t, const std::u32string& pattern, size_t p) {
+bool likeMatch(const std::u16string& text, size_t t, const std::u16string& pattern, size_t p) {
   while (p < pattern.size()) {
-    const char32_t c = pattern[p];
-    if (c == U'*' || c == U'%') {
-      while (p < pattern.size() && (pattern[p] == U'*' || pattern[p] == U'%')) ++p;
+    const char16_t c = pattern[p];
+    if (c == u'*' || c == u'%') {
+      while (p < pattern.size() && (pattern[p] == u'*' || pattern[p] == u'%')) ++p;
       if (p == pattern.size()) return true;
       for (size_t k = t; k <= text.size(); ++k)
         if (likeMatch(text, k, pattern, p)) return true;
       return false;
     }
-    if (t >= text.size() || rvcom::foldCase(text[t]) != rvcom::foldCase(c)) return false;
+    if (t >= text.size() || rv::toLower(text[t]) != rv::toLower(c)) return false;
     ++t;
     ++p;
   }
@@ -171,7 +172,7 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   }
   auto text = [](sqlite3_value* v) {
     const unsigned char* s = sqlite3_value_text(v);
-    return rvcom::codePoints(rvcom::fromUtf8(s ? reinterpret_cast<const char*>(s) : ""));
+    return rv::fromUtf8(s ? reinterpret_cast<const char*>(s) : "");
   };
   sqlite3_result_int(ctx, likeMatch(text(argv[0]), 0, text(argv[1]), 0) ? 1 : 0);
 }
@@ -243,7 +244,7 @@ ConnectionString ConnectionString::parse(std::u16string_view text) {
       value = std::u16string(rvcom::trim(value));
     }
     auto found = std::find_if(result.pairs.begin(), result.pairs.end(),
-                              [&](const auto& p) { return rvcom::compareNoCase(p.first, key) == 0; });
+                              [&](const auto& p) { return rv::compareNoCase(p.first, key) == 0; });
     if (found != result.pairs.end())
       found->second = value;
     else
@@ -254,7 +255,7 @@ ConnectionString ConnectionString::parse(std::u16string_view text) {
 
 const std::u16string* ConnectionString::find(std::u16string_view key) const {
   for (const auto& p : pairs)
-    if (rvcom::compareNoCase(p.first, key) == 0) return &p.second;
+    if (rv::compareNoCase(p.first, key) == 0) return &p.second;
   return nullptr;
 }
 
@@ -358,7 +359,7 @@ _variant_t naturalValue(sqlite3_stmt* stmt, int column) {
     case SQLITE_FLOAT: return _variant_t(sqlite3_column_double(stmt, column));
     case SQLITE_TEXT: {
       const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-      const std::u16string text = rvcom::fromUtf8(std::string_view(s ? s : "", sqlite3_column_bytes(stmt, column)));
+      const std::u16string text = rv::fromUtf8(std::string_view(s ? s : "", sqlite3_column_bytes(stmt, column)));
       return _variant_t(_bstr_t(text.data(), static_cast<UINT>(text.size())));
     }
     case SQLITE_BLOB: return byteArray(sqlite3_column_blob(stmt, column), sqlite3_column_bytes(stmt, column));
@@ -447,12 +448,12 @@ void bindVariant(Database& db, sqlite3_stmt* stmt, int index, const VARIANT& val
       if (datesAsNumbers) {
         rc = sqlite3_bind_double(stmt, index, value.date);
       } else {
-        const std::string text = rvcom::toUtf8(rvcom::formatDate(value.date, true));
+        const std::string text = rv::toUtf8(rvcom::formatDate(value.date, true));
         rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
       }
       break;
     case VT_BSTR: {
-      const std::string text = rvcom::toUtf8(textOf(value));
+      const std::string text = rv::toUtf8(textOf(value));
       rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
       break;
     }
@@ -483,7 +484,7 @@ int compareValues(const VARIANT& a, const VARIANT& b) {
   if (ra != rb) return ra < rb ? -1 : 1;
   switch (ra) {
     case 0: return 0;
-    case 2: return rvcom::compareNoCase(textOf(a), textOf(b));
+    case 2: return rv::compareNoCase(textOf(a), textOf(b));
     case 3: {
       const std::vector<BYTE> x = bytesOf(a), y = bytesOf(b);
       return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end()) ? -1 : (x == y ? 0 : 1);

@@ -159,3 +159,15 @@ TEST(AdoSmartPointer, NullPointerAndReferenceCounts) {
   EXPECT_EQ(a.CreateInstance(u"ADODB.Recordset"), E_NOINTERFACE);
   EXPECT_FALSE(a);
 }
+
+TEST_F(AdoTest, DataSourceWithBackslashes) {
+  std::u16string windowsStyle = u16(path_);
+  for (char16_t& c : windowsStyle)
+    if (c == u'/') c = u'\\';
+  _ConnectionPtr c;
+  c.CreateInstance();
+  const std::u16string cs = u"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + windowsStyle + u";user id=;password=;";
+  c->Open(_bstr_t(cs.c_str()), _bstr_t(u""), _bstr_t(u""), adOptionUnspecified);
+  _RecordsetPtr rs = c->Execute(_bstr_t(u"SELECT count(*) AS N FROM Pipes"), nullptr, adCmdText);
+  EXPECT_EQ(static_cast<int32_t>(rs->GetFields()->GetItem(_variant_t(int32_t{0}))->GetValue()), 5);
+}
