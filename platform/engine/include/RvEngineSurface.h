@@ -14,7 +14,7 @@
 //   -2 a capacity too small for the answer; -3 degenerate input; -5 triangulation made, crossing
 //   breaklines split at new points; -9 internal failure. Nothing is written beyond a capacity.
 
-#include "RvNumericsEngine.h"
+#include "RvEngineApi.h"
 
 // --- Triangulation -------------------------------------------------------------------------------
 
@@ -62,7 +62,6 @@ RV_ENGINE_API int RV_ISO_2SU(double* points, int* perPoint, int* xAt, int* yAt, 
 RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
                             char* flags, int* order, int* cap, int* rank, double* values);
 
-RV_ENGINE_API int RV_ISO_TR2(double* unused);
 
 // --- Clipping and point location ------------------------------------------------------------------
 
@@ -170,3 +169,49 @@ RV_ENGINE_API int RV_J_CLPA1(double*, double*, double*, double*, double*, double
                              double*, double*, double*, double*, double*, double*, double*);
 RV_ENGINE_API int RV_JV_PRFC(double*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*, double*,
                              int*, int*, double*, int*, double*, char*, int*, int*, double*, double*);
+
+// Forwarded routines without a meaning in this system, all of one shape (as the other families'):
+// each returns -1 and touches no argument.
+RV_ENGINE_API int RV_ISO_TR2(double* values, int* count, double* result);
+RV_ENGINE_API int RV_ISO_TR4(double* values, int* count, double* result);
+RV_ENGINE_API int RV_ISO_X3(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_TRS4S(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_STRP(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_SECR(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_DLOO(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_LMPT(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_TS2(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_TS6(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_GRTR(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_TRGR(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_G1OUT(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_TRP(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_TRP2(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_RTR1(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_RTR6(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_RTR7(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_ADTR(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_ADTR2(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_MOVTR(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_DEPTR(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_ADDTR(double* values, int* count, double* result);
+RV_ENGINE_API int RV_J_DETR1(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_SLJ(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_CR29(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_CR5R(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_CR5P(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_SLI(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_SECA(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_CRT3(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_FLP2(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_GEN0(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_BR10(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_BR30(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_BR01(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JJ_BR03(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JZ_NTR(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JZ_TRIG(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JV_PRFM(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JV_SS(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JV_PRZM(double* values, int* count, double* result);
+RV_ENGINE_API int RV_JI_FLPG(double* values, int* count, double* result);

@@ -273,8 +273,3 @@ RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, i
         return int(kOk);
     });
 }
-
-RV_ENGINE_API int RV_ISO_TR2(double*)
-{
-    return kBadArgs;
-}

@@ -111,7 +111,8 @@ TEST(PointUtilities, RoutinesWithoutMeaningRefuse)
     EXPECT_EQ(RV_JZ_CLO3(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &i[0], &i[1], &v[8], &v[9], &v[10],
                          &v[11], &v[12], &v[13], &v[14], &v[15]),
               -1);
-    EXPECT_EQ(RV_ISO_TR2(&v[0]), -1);
+    EXPECT_EQ(RV_ISO_TR2(&v[0], &i[0], &v[1]), -1);
+    EXPECT_EQ(RV_JJ_BR03(&v[0], &i[0], &v[1]), -1);
     for (double x : v)
         EXPECT_EQ(x, 0.0);
 }
