@@ -96,8 +96,9 @@ void load(RecordsetState& s, Database& db) {
   std::u16string tableName;
   if (type == adCmdTable || type == adCmdTableDirect || type == adCmdUnknown) {
     TableInfo info;
+    // A named table may hold blanks; an unknown command type takes only a single word for a name.
     const bool plain = isPlainWord(s.source);
-    if (plain && findTable(db, unquoteName(s.source), info)) {
+    if ((plain || type != adCmdUnknown) && findTable(db, unquoteName(s.source), info)) {
       tableName = info.name;
       s.tableSource = !info.isView;
     } else if (type != adCmdUnknown || plain) {

@@ -87,3 +87,21 @@ TEST_F(AdoTest, TableWithoutRowidIsWrittenByItsKey) {
   _RecordsetPtr after = open(u"Codes");
   EXPECT_TRUE(after->GetEndOfFile());
 }
+
+TEST_F(AdoTest, TableNamesWithBlanks) {
+  conn_->Execute(_bstr_t(u"CREATE TABLE \"Pipe Kinds\" (Id INTEGER PRIMARY KEY, [Kind Name] TEXT)"), nullptr, adCmdText);
+  conn_->Execute(_bstr_t(u"INSERT INTO \"Pipe Kinds\" VALUES (1, 'steel')"), nullptr, adCmdText);
+  for (const char16_t* name : {u"Pipe Kinds", u"[Pipe Kinds]", u"\"pipe kinds\""}) {
+    _RecordsetPtr rs = open(name, adOpenStatic, adLockOptimistic, adCmdTable);
+    EXPECT_EQ(rs->GetRecordCount(), 1) << readable(name);
+    rs->PutFilter(_variant_t(u"[Kind Name] = 'STEEL'"));
+    EXPECT_EQ(rs->GetRecordCount(), 1);
+  }
+  _RecordsetPtr rs;
+  rs.CreateInstance();
+  EXPECT_EQ(codeOf([&] {
+              rs->Open(_variant_t(u"Pipe Kinds"), _variant_t(static_cast<IDispatch*>(conn_.GetInterfacePtr())),
+                       adOpenStatic, adLockReadOnly, adCmdUnknown);
+            }),
+            DB_E_ERRORSINCOMMAND);  // not a single word: taken for a query, and not a valid one
+}
