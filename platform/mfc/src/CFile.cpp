@@ -90,7 +90,7 @@ UINT CFile::Read(void* buf, UINT count) {
     ssize_t n = ::read(m_fd, static_cast<char*>(buf) + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throwErrno(errno);
+      throwErrno(errno == EBADF ? EACCES : errno);  // a wrong access mode is "access denied" on Windows
     }
     if (n == 0) break;
     done += static_cast<UINT>(n);
@@ -107,7 +107,7 @@ void CFile::Write(const void* buf, UINT count) {
     ssize_t n = ::write(m_fd, static_cast<const char*>(buf) + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throwErrno(errno);
+      throwErrno(errno == EBADF ? EACCES : errno);  // a wrong access mode is "access denied" on Windows
     }
     done += static_cast<UINT>(n);
   }

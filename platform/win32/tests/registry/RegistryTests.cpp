@@ -1,0 +1,216 @@
+// The registry: keys, typed values, enumeration, Windows error codes, persistence and damaged files.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "rvregistry.h"
+#include "rvtext.h"
+#include "windows.h"
+
+namespace {
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/rvregXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    m_dir = dir;
+    setenv("RV_REGISTRY_ROOT", (m_dir + "/nested/root").c_str(), 1);
+    rvRegistry::reload();
+  }
+  void TearDown() override {
+    std::system(("rm -rf '" + m_dir + "'").c_str());
+    unsetenv("RV_REGISTRY_ROOT");
+    rvRegistry::reload();
+  }
+  std::string fileText() const {
+    std::ifstream in(rvRegistry::filePath(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void writeFile(const std::string& text) const {
+    std::ofstream out(rvRegistry::filePath(), std::ios::binary | std::ios::trunc);
+    out << text;
+  }
+  std::string m_dir;
+};
+
+const BYTE* bytes(const char16_t* s) { return reinterpret_cast<const BYTE*>(s); }
+DWORD sizeWithNul(const char16_t* s) { return static_cast<DWORD>((rv::strLen(s) + 1) * sizeof(char16_t)); }
+
+TEST_F(RegistryTest, CreateSetQueryAcrossAReloadOfTheFile) {
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Vestrel\\Civil\\21", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, &disposition),
+            ERROR_SUCCESS);
+  EXPECT_EQ(disposition, static_cast<DWORD>(REG_CREATED_NEW_KEY));
+  const char16_t* folder = u"C:\\Данные\\Проекты";
+  DWORD number = 0xCAFE;
+  const BYTE blob[] = {0, 1, 0xFF, '\n', '\t'};
+  const char16_t multi[] = u"one\0два\0";
+  ASSERT_EQ(RegSetValueExW(key, u"Folder", 0, REG_SZ, bytes(folder), sizeWithNul(folder)), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"Count", 0, REG_DWORD, reinterpret_cast<BYTE*>(&number), 4), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"Blob", 0, REG_BINARY, blob, sizeof blob), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"List", 0, REG_MULTI_SZ, bytes(multi), sizeof multi), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"Path", 0, REG_EXPAND_SZ, bytes(u"%TEMP%"), sizeWithNul(u"%TEMP%")), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"Odd\tname\n%", 0, REG_SZ, bytes(u"x"), 4), ERROR_SUCCESS);
+  ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+  rvRegistry::reload();
+  EXPECT_EQ(rvRegistry::loadError(), "");
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"software\\VESTREL\\civil\\21", 0, KEY_READ, &key), ERROR_SUCCESS);
+  char16_t text[64];
+  DWORD type = 0, size = sizeof text;
+  ASSERT_EQ(RegQueryValueExW(key, u"folder", nullptr, &type, reinterpret_cast<BYTE*>(text), &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(size, sizeWithNul(folder));
+  EXPECT_EQ(std::u16string(text), folder);
+  DWORD back = 0;
+  size = 4;
+  ASSERT_EQ(RegQueryValueExW(key, u"Count", nullptr, &type, reinterpret_cast<BYTE*>(&back), &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(back, 0xCAFEu);
+  BYTE blobBack[16];
+  size = sizeof blobBack;
+  ASSERT_EQ(RegQueryValueExW(key, u"Blob", nullptr, &type, blobBack, &size), ERROR_SUCCESS);
+  EXPECT_EQ(size, sizeof blob);
+  EXPECT_EQ(std::memcmp(blobBack, blob, sizeof blob), 0);
+  size = sizeof text;
+  ASSERT_EQ(RegQueryValueExW(key, u"List", nullptr, &type, reinterpret_cast<BYTE*>(text), &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_MULTI_SZ));
+  EXPECT_EQ(std::u16string(text, size / 2), std::u16string(multi, sizeof multi / 2));
+  size = sizeof text;
+  ASSERT_EQ(RegQueryValueExW(key, u"Odd\tname\n%", nullptr, &type, reinterpret_cast<BYTE*>(text), &size), ERROR_SUCCESS);
+  EXPECT_EQ(std::u16string(text), u"x");
+  RegCloseKey(key);
+  EXPECT_EQ(fileText().rfind("RVREGISTRY 1\n", 0), 0u);
+}
+
+TEST_F(RegistryTest, SizesMissingValuesAndShortBuffers) {
+  HKEY key;
+  ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, u"Software\\T", &key), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_SZ, bytes(u"default"), sizeWithNul(u"default")), ERROR_SUCCESS);
+  DWORD type = 0, size = 0;
+  EXPECT_EQ(RegQueryValueExW(key, u"", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+  EXPECT_EQ(size, 16u);
+  BYTE small[4];
+  size = sizeof small;
+  EXPECT_EQ(RegQueryValueExW(key, nullptr, nullptr, &type, small, &size), ERROR_MORE_DATA);
+  EXPECT_EQ(size, 16u);
+  EXPECT_EQ(RegQueryValueExW(key, u"absent", nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegQueryValueExW(key, nullptr, nullptr, &type, small, nullptr), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(RegDeleteValueW(key, u""), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteValueW(key, u""), ERROR_FILE_NOT_FOUND);
+  HKEY missing = reinterpret_cast<HKEY>(1);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Nope", 0, KEY_READ, &missing), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(missing, nullptr);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, EnumerationAndDeletion) {
+  HKEY key, sub;
+  ASSERT_EQ(RegCreateKeyW(HKEY_LOCAL_MACHINE, u"Software\\E", &key), ERROR_SUCCESS);
+  for (const char16_t* name : {u"b", u"A", u"c"}) {
+    ASSERT_EQ(RegCreateKeyW(key, name, &sub), ERROR_SUCCESS);
+    RegCloseKey(sub);
+  }
+  DWORD one = 1, two = 2;
+  RegSetValueExW(key, u"z", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4);
+  RegSetValueExW(key, u"y", 0, REG_DWORD, reinterpret_cast<BYTE*>(&two), 4);
+  std::u16string names;
+  char16_t name[8];
+  for (DWORD i = 0;; ++i) {
+    DWORD length = 8;
+    LSTATUS s = RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr);
+    if (s == ERROR_NO_MORE_ITEMS) break;
+    ASSERT_EQ(s, ERROR_SUCCESS);
+    EXPECT_EQ(length, 1u);
+    names += name;
+  }
+  EXPECT_EQ(names, u"Abc");  // in name order without case
+  DWORD length = 1;
+  EXPECT_EQ(RegEnumKeyExW(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+  EXPECT_EQ(length, 2u);
+  std::u16string values;
+  for (DWORD i = 0;; ++i) {
+    DWORD nameLength = 8, type = 0, data = 0, size = 4;
+    LSTATUS s = RegEnumValueW(key, i, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size);
+    if (s == ERROR_NO_MORE_ITEMS) break;
+    ASSERT_EQ(s, ERROR_SUCCESS);
+    values += name;
+    values += char16_t(u'0' + data);
+  }
+  EXPECT_EQ(values, u"z1y2");  // in creation order
+  DWORD subKeys = 0, valueCount = 0;
+  ASSERT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &valueCount, nullptr, nullptr,
+                             nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(subKeys, 3u);
+  EXPECT_EQ(valueCount, 2u);
+
+  ASSERT_EQ(RegCreateKeyW(key, u"b\\deep", &sub), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteKeyW(key, u"b"), ERROR_ACCESS_DENIED);  // has a subkey
+  EXPECT_EQ(RegDeleteKeyW(key, u"B\\deep"), ERROR_SUCCESS);
+  DWORD v = 0, size = 4;
+  EXPECT_EQ(RegQueryValueExW(sub, u"x", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size), ERROR_KEY_DELETED);
+  RegCloseKey(sub);
+  EXPECT_EQ(RegDeleteKeyW(key, u"b"), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteTreeW(key, nullptr), ERROR_SUCCESS);
+  ASSERT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &valueCount, nullptr, nullptr,
+                             nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(subKeys + valueCount, 0u);
+  RegCloseKey(key);
+  EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u""), ERROR_INVALID_PARAMETER);
+
+  rvRegistry::reload();
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\E", 0, KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_EQ(RegEnumKeyExW(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, HandlesThatAreNotOpenAreRefused) {
+  HKEY bogus = reinterpret_cast<HKEY>(0x1234);
+  DWORD size = 0;
+  EXPECT_EQ(RegQueryValueExW(bogus, u"x", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegSetValueExW(bogus, u"x", 0, REG_DWORD, nullptr, 0), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegCloseKey(bogus), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(RegistryTest, DamagedFileIsReportedAndKeptNeverACrash) {
+  HKEY key;
+  ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, u"Software\\D", &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+  const std::string damaged[] = {
+      "garbage\n",
+      "RVREGISTRY 1\nV\t1\tx\t00\n",
+      "RVREGISTRY 1\nK\tHKEY_CURRENT_USER\\S\nV\t1\tx\t0\n",
+      "RVREGISTRY 1\nK\tHKEY_CURRENT_USER\\S\nV\tfour\tx\t00\n",
+      "RVREGISTRY 1\nK\tHKEY_NOWHERE\\S\n",
+      "RVREGISTRY 1\nK\tHKEY_CURRENT_USER\\S%G1\n",
+      "RVREGISTRY 1\nX\n",
+  };
+  for (const auto& text : damaged) {
+    writeFile(text);
+    rvRegistry::reload();
+    EXPECT_NE(rvRegistry::loadError(), "") << text;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software", 0, KEY_READ, &key), ERROR_REGISTRY_CORRUPT);
+    EXPECT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, u"Software\\New", &key), ERROR_REGISTRY_CORRUPT);
+    EXPECT_EQ(fileText(), text);  // the damaged file is left for inspection
+  }
+  writeFile("");
+  rvRegistry::reload();
+  EXPECT_EQ(rvRegistry::loadError(), "");
+  EXPECT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, u"Software\\New", &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+}  // namespace
