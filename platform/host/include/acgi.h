@@ -9,6 +9,7 @@
 #include "dbcolor.h"
 #include "dbid.h"
 #include "gemat3d.h"
+#include "gept2dar.h"
 #include "gidrawable.h"
 #include "gitextstyle.h"
 
@@ -145,12 +146,11 @@ public:
   virtual Adesk::UInt8 transparencyAlpha() const = 0;
 };
 
-// A clip boundary pushed around geometry: points of the outline in the clip plane's coordinates.
+// A clip boundary pushed around geometry: the outline in the clip plane's coordinates.
 struct AcGiClipBoundary {
   AcGeVector3d m_vNormal{0.0, 0.0, 1.0};
   AcGePoint3d m_ptPoint;
-  const AcGePoint2d* m_aptPoints = nullptr;  // outline, m_nPoints points (the caller's array)
-  Adesk::UInt32 m_nPoints = 0;
+  AcGePoint2dArray m_aptPoints;
   AcGeMatrix3d m_xToClipSpace;
   AcGeMatrix3d m_xInverseBlockRefXForm;
   Adesk::Boolean m_bClippingFront = false;

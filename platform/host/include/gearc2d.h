@@ -68,6 +68,11 @@ public:
   AcGe::EntityId type() const override { return AcGe::kCircArc2d; }
   AcGeEntity2d* copy() const override { return new AcGeCircArc2d(*this); }
   void getInterval(AcGeInterval& range) const override { range.set(mStartAng, mEndAng); }
+  bool setInterval(const AcGeInterval& range) override {
+    if (!range.isBounded()) return false;
+    setAngles(range.lowerBound(), range.upperBound());
+    return true;
+  }
   AcGePoint2d evalPoint(double param) const override;
   AcGeVector2d evalDerivative(double param) const override;
   // Angle of the point about the centre in the arc's sense, in [startAng, startAng + 2pi).
@@ -81,6 +86,11 @@ public:
   // The same path run the other way: start and end exchanged, the sense turned over.
   AcGeCurve2d& reverseParam() override;
   AcGeEntity2d& transformBy(const AcGeMatrix2d& xfm) override;
+
+protected:
+  // Evenly spaced points, as many as the chord height allows.
+  void appendSamples(double fromParam, double toParam, double approxEps, AcGePoint2dArray& points,
+                     AcGeDoubleArray& params) const override;
 
 private:
   // The unit vector perpendicular to the reference vector in the arc's sense.

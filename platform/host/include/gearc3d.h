@@ -42,15 +42,26 @@ public:
   AcGeCircArc3d& setAngles(double startAngle, double endAngle);
 
   bool isDegenerate(AcGe::EntityId& degenerateType, const AcGeTol& tol = AcGeContext::gTol) const;
-  // The tangent line at `pnt`, when the point lies on the arc.
+  // The tangent line at `pnt`, when the point lies on the arc. Its direction runs against the arc's
+  // direction of travel (clockwise about the normal).
   bool tangent(const AcGePoint3d& pnt, AcGeLine3d& line, const AcGeTol& tol = AcGeContext::gTol) const;
+  // Unit direction of travel at the parameter.
   AcGeVector3d tangentAt(double param) const;
   bool intersectWith(const AcGeLinearEnt3d& line, int& intn, AcGePoint3d& p1, AcGePoint3d& p2,
+                     const AcGeTol& tol = AcGeContext::gTol) const;
+  // Intersections with a coplanar arc (a tangent contact counts once); arcs in different planes meet
+  // where the other arc crosses this arc's plane on both circles.
+  bool intersectWith(const AcGeCircArc3d& arc, int& intn, AcGePoint3d& p1, AcGePoint3d& p2,
                      const AcGeTol& tol = AcGeContext::gTol) const;
 
   AcGe::EntityId type() const override { return AcGe::kCircArc3d; }
   AcGeEntity3d* copy() const override { return new AcGeCircArc3d(*this); }
   void getInterval(AcGeInterval& range) const override { range.set(mStartAng, mEndAng); }
+  bool setInterval(const AcGeInterval& range) override {
+    if (!range.isBounded()) return false;
+    setAngles(range.lowerBound(), range.upperBound());
+    return true;
+  }
   AcGePoint3d evalPoint(double param) const override;
   AcGeVector3d evalDerivative(double param) const override;
   double paramOf(const AcGePoint3d& pnt, const AcGeTol& tol = AcGeContext::gTol) const override;
@@ -62,6 +73,10 @@ public:
   bool isClosed(const AcGeTol& tol = AcGeContext::gTol) const override;
   AcGeCurve3d& reverseParam() override;
   AcGeEntity3d& transformBy(const AcGeMatrix3d& xfm) override;
+
+protected:
+  void appendSamples(double fromParam, double toParam, double approxEps, AcGePoint3dArray& points,
+                     AcGeDoubleArray& params) const override;
 
 private:
   bool containsParam(double param, const AcGeTol& tol) const;

@@ -1,7 +1,10 @@
 #pragma once
 // Base of the 2D curves: a point for each parameter of an interval, with the queries every curve answers.
 #include "geent2d.h"
+#include "gedblar.h"
 #include "geintrvl.h"
+#include "gept2dar.h"
+#include "gevptar.h"
 
 class AcGeBoundBlock2d;
 
@@ -12,6 +15,8 @@ public:
   }
 
   virtual void getInterval(AcGeInterval& range) const = 0;
+  // Restricts a bounded curve to the parameters of `range`; false for curves that cannot be restricted.
+  virtual bool setInterval(const AcGeInterval& range) { return false; }
   void getInterval(AcGeInterval& range, AcGePoint2d& startPoint, AcGePoint2d& endPoint) const;
   virtual AcGePoint2d evalPoint(double param) const = 0;
   // First derivative with respect to the parameter.
@@ -39,4 +44,23 @@ public:
 
   AcGeBoundBlock2d boundBlock() const;
   AcGeBoundBlock2d orthoBoundBlock() const;
+
+  // Appends numSample points evenly spaced in parameter over the curve, both ends included (the start
+  // point alone for 1). An unbounded curve appends nothing.
+  void getSamplePoints(int numSample, AcGePoint2dArray& pointArray) const;
+  // Appends points from fromParam to toParam, close enough that the chords between them stay within
+  // approxEps of the curve, and their parameters.
+  void getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint2dArray& pointArray,
+                       AcGeDoubleArray& paramArray) const;
+  // Appends to offsetCurveList the curves at `distance` from this one, positive to the left of its
+  // direction. The caller owns the new curves (AcGeCurve2d objects). Segments, lines and rays move
+  // sideways; an arc changes its radius and vanishes when the radius would not stay positive.
+  void getTrimmedOffset(double distance, AcGeVoidPointerArray& offsetCurveList,
+                        AcGe::OffsetCrvExtType extensionType = AcGe::kFillet,
+                        const AcGeTol& tol = AcGeContext::gTol) const;
+
+protected:
+  // The points of getSamplePoints between two parameters; the default bisects until the chords fit.
+  virtual void appendSamples(double fromParam, double toParam, double approxEps, AcGePoint2dArray& points,
+                             AcGeDoubleArray& params) const;
 };

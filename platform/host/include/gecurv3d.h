@@ -1,7 +1,10 @@
 #pragma once
 // Base of the 3D curves: a point for each parameter of an interval, with the queries every curve answers.
 #include "geent3d.h"
+#include "gedblar.h"
 #include "geintrvl.h"
+#include "gept3dar.h"
+#include "gevptar.h"
 
 class AcGeBoundBlock3d;
 
@@ -12,6 +15,8 @@ public:
   }
 
   virtual void getInterval(AcGeInterval& range) const = 0;
+  // Restricts a bounded curve to the parameters of `range`; false for curves that cannot be restricted.
+  virtual bool setInterval(const AcGeInterval& range) { return false; }
   void getInterval(AcGeInterval& range, AcGePoint3d& startPoint, AcGePoint3d& endPoint) const;
   virtual AcGePoint3d evalPoint(double param) const = 0;
   virtual AcGeVector3d evalDerivative(double param) const = 0;
@@ -35,4 +40,16 @@ public:
 
   AcGeBoundBlock3d boundBlock() const;
   AcGeBoundBlock3d orthoBoundBlock() const;
+
+  // Appends numSample points evenly spaced in parameter over the curve, both ends included (the start
+  // point alone for 1). An unbounded curve appends nothing.
+  void getSamplePoints(int numSample, AcGePoint3dArray& pointArray) const;
+  // Appends points from fromParam to toParam whose chords stay within approxEps of the curve, and their
+  // parameters.
+  void getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint3dArray& pointArray,
+                       AcGeDoubleArray& paramArray) const;
+
+protected:
+  virtual void appendSamples(double fromParam, double toParam, double approxEps, AcGePoint3dArray& points,
+                             AcGeDoubleArray& params) const;
 };

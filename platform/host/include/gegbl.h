@@ -63,6 +63,9 @@ enum ErrorCondition {
   kSingularPoint
 };
 
+// How the pieces of an offset are joined where their ends no longer meet.
+enum OffsetCrvExtType { kFillet, kChamfer, kExtend };
+
 // Where a point lies with respect to a closed region.
 enum PointContainment { kInside, kOutside, kOnBoundary };
 

@@ -37,6 +37,9 @@ public:
   AcGeCurve2d& reverseParam() override;
 
 protected:
+  // A straight entity needs only its two end points.
+  void appendSamples(double fromParam, double toParam, double approxEps, AcGePoint2dArray& points,
+                     AcGeDoubleArray& params) const override;
   AcGeLinearEnt2d() = default;
   AcGeLinearEnt2d(const AcGePoint2d& pnt, const AcGeVector2d& vec) : mPoint(pnt), mVector(vec) {}
   // Clamps a parameter into this entity's interval.

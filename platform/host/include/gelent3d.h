@@ -37,6 +37,9 @@ public:
   AcGeCurve3d& reverseParam() override;
 
 protected:
+  // A straight entity needs only its two end points.
+  void appendSamples(double fromParam, double toParam, double approxEps, AcGePoint3dArray& points,
+                     AcGeDoubleArray& params) const override;
   AcGeLinearEnt3d() = default;
   AcGeLinearEnt3d(const AcGePoint3d& pnt, const AcGeVector3d& vec) : mPoint(pnt), mVector(vec) {}
   double clampParam(double param) const;

@@ -255,3 +255,14 @@ bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& intn, AcGePoint
   }
   return intn > 0;
 }
+
+void AcGeCircArc2d::appendSamples(double a, double b, double eps, AcGePoint2dArray& pts,
+                                  AcGeDoubleArray& params) const {
+  const int n = rvge::arcPieces(mRadius, b - a, eps);
+  for (int i = 0; i <= n; ++i) {
+    const double t = i == n ? b : a + (b - a) * i / n;
+    pts.append(evalPoint(t));
+    params.append(t);
+    if (a == b) return;
+  }
+}

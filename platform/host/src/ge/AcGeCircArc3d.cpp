@@ -138,7 +138,9 @@ bool AcGeCircArc3d::isDegenerate(AcGe::EntityId& degenerateType, const AcGeTol& 
 
 bool AcGeCircArc3d::tangent(const AcGePoint3d& pnt, AcGeLine3d& line, const AcGeTol& tol) const {
   if (!isOn(pnt, tol)) return false;
-  line.set(pnt, tangentAt(paramOf(pnt, tol)));
+  // The host's tangent line of a 3D arc points against the direction of travel (clockwise about the
+  // normal); callers reverse it to continue along the arc.
+  line.set(pnt, -tangentAt(paramOf(pnt, tol)));
   return true;
 }
 
@@ -192,6 +194,62 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& intn, AcGePo
   }
   for (int i = 0; i < n; ++i) {
     if (!containsParam(paramOf(cand[i], tol), tol) || !line.isOn(cand[i], tol)) continue;
+    (intn == 0 ? p1 : p2) = cand[i];
+    ++intn;
+  }
+  return intn > 0;
+}
+
+void AcGeCircArc3d::appendSamples(double a, double b, double eps, AcGePoint3dArray& pts,
+                                  AcGeDoubleArray& params) const {
+  const int n = rvge::arcPieces(mRadius, b - a, eps);
+  for (int i = 0; i <= n; ++i) {
+    const double t = i == n ? b : a + (b - a) * i / n;
+    pts.append(evalPoint(t));
+    params.append(t);
+    if (a == b) return;
+  }
+}
+
+bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& intn, AcGePoint3d& p1, AcGePoint3d& p2,
+                                  const AcGeTol& tol) const {
+  intn = 0;
+  AcGePlane plane;
+  getPlane(plane);
+  AcGePoint3d cand[2];
+  int n = 0;
+  if (mNormal.isParallelTo(arc.mNormal, tol)) {
+    if (!plane.isOn(arc.mCenter, tol)) return false;
+    // Coplanar circles: the radical line at distance a from this centre, half chord h.
+    const double r1 = std::fabs(mRadius), r2 = std::fabs(arc.mRadius);
+    const AcGeVector3d cc = arc.mCenter - mCenter;
+    const double d = cc.length();
+    if (d <= tol.equalPoint()) return false;
+    if (d > r1 + r2 + tol.equalPoint() || d < std::fabs(r1 - r2) - tol.equalPoint()) return false;
+    const double a = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
+    const double h2 = r1 * r1 - a * a;
+    const AcGeVector3d u = cc / d;
+    const AcGeVector3d side = mNormal.crossProduct(u);
+    const AcGePoint3d base = mCenter + u * a;
+    const double h = h2 <= tol.equalPoint() * tol.equalPoint() ? 0.0 : std::sqrt(h2);
+    cand[n++] = base + side * h;
+    if (h != 0.0) cand[n++] = base - side * h;
+  } else {
+    // The other circle's plane cuts this plane in a line; its points on both circles are the answers.
+    AcGePlane other;
+    arc.getPlane(other);
+    AcGeLine3d line;
+    if (!plane.intersectWith(other, line, tol)) return false;
+    AcGeCircArc3d full(mCenter, mNormal, mRefVec, mRadius, 0.0, AcGe::k2Pi);
+    int m = 0;
+    AcGePoint3d q1, q2;
+    if (!full.intersectWith(line, m, q1, q2, tol)) return false;
+    const AcGePoint3d q[2] = {q1, q2};
+    for (int i = 0; i < m; ++i)
+      if (std::fabs(q[i].distanceTo(arc.mCenter) - std::fabs(arc.mRadius)) <= tol.equalPoint()) cand[n++] = q[i];
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!containsParam(paramOf(cand[i], tol), tol) || !arc.containsParam(arc.paramOf(cand[i], tol), tol)) continue;
     (intn == 0 ? p1 : p2) = cand[i];
     ++intn;
   }

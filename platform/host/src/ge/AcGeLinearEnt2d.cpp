@@ -38,9 +38,13 @@ AcGeEntity2d& AcGeLinearEnt2d::transformBy(const AcGeMatrix2d& xfm) {
 }
 
 AcGeCurve2d& AcGeLinearEnt2d::reverseParam() {
-  // A segment keeps its interval [0, 1] and runs from its old end; a line just turns round; a ray cannot
+  // A segment keeps its interval and runs from its old end; a line just turns round; a ray cannot
   // be run the other way and stays as it is.
-  if (type() == AcGe::kLineSeg2d) mPoint += mVector;
+  if (type() == AcGe::kLineSeg2d) {
+    AcGeInterval range;
+    getInterval(range);
+    mPoint += mVector * (range.lowerBound() + range.upperBound());
+  }
   if (type() != AcGe::kRay2d) mVector.negate();
   return *this;
 }
@@ -97,3 +101,11 @@ const AcGeLine2d AcGeLine2d::kXAxis(AcGePoint2d(0.0, 0.0), AcGeVector2d(1.0, 0.0
 const AcGeLine2d AcGeLine2d::kYAxis(AcGePoint2d(0.0, 0.0), AcGeVector2d(0.0, 1.0));
 
 void AcGeLineSeg2d::getBisector(AcGeLine2d& line) const { line.set(midPoint(), mVector.perpVector()); }
+
+void AcGeLinearEnt2d::appendSamples(double a, double b, double, AcGePoint2dArray& pts, AcGeDoubleArray& params) const {
+  pts.append(evalPoint(a));
+  params.append(a);
+  if (a == b) return;
+  pts.append(evalPoint(b));
+  params.append(b);
+}

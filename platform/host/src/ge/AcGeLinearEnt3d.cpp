@@ -39,7 +39,12 @@ AcGeEntity3d& AcGeLinearEnt3d::transformBy(const AcGeMatrix3d& xfm) {
 }
 
 AcGeCurve3d& AcGeLinearEnt3d::reverseParam() {
-  if (type() == AcGe::kLineSeg3d) mPoint += mVector;
+  // As in 2D: a segment runs from its old end, a line turns round, a ray stays.
+  if (type() == AcGe::kLineSeg3d) {
+    AcGeInterval range;
+    getInterval(range);
+    mPoint += mVector * (range.lowerBound() + range.upperBound());
+  }
   if (type() != AcGe::kRay3d) mVector.negate();
   return *this;
 }
@@ -103,3 +108,11 @@ void AcGeLinearEnt3d::getLine(AcGeLine3d& line) const { line.set(mPoint, mVector
 const AcGeLine3d AcGeLine3d::kXAxis(AcGePoint3d(0.0, 0.0, 0.0), AcGeVector3d(1.0, 0.0, 0.0));
 const AcGeLine3d AcGeLine3d::kYAxis(AcGePoint3d(0.0, 0.0, 0.0), AcGeVector3d(0.0, 1.0, 0.0));
 const AcGeLine3d AcGeLine3d::kZAxis(AcGePoint3d(0.0, 0.0, 0.0), AcGeVector3d(0.0, 0.0, 1.0));
+
+void AcGeLinearEnt3d::appendSamples(double a, double b, double, AcGePoint3dArray& pts, AcGeDoubleArray& params) const {
+  pts.append(evalPoint(a));
+  params.append(a);
+  if (a == b) return;
+  pts.append(evalPoint(b));
+  params.append(b);
+}

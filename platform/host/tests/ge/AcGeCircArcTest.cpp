@@ -217,7 +217,7 @@ TEST(AcGeCircArc3d, CentreFormTangentAndClosestPoint) {
   EXPECT_TRUE(arc.closestPointTo(AcGePoint3d(5, 5, 9)).isEqualTo(AcGePoint3d(std::sqrt(2.0), std::sqrt(2.0), 1), kFine));
   AcGeLine3d t;
   ASSERT_TRUE(arc.tangent(AcGePoint3d(2, 0, 1), t));
-  EXPECT_TRUE(t.direction().isEqualTo(AcGeVector3d::kYAxis, kFine));
+  EXPECT_TRUE(t.direction().isEqualTo(-AcGeVector3d::kYAxis, kFine));  // against the travel
   EXPECT_NEAR(arc.length(), kPi, 1e-14);
   // Normal -Z turns the sense: angle pi/2 lies at -Y.
   const AcGeCircArc3d down(AcGePoint3d(0, 0, 0), -AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 0.0, kPi / 2);

@@ -1,0 +1,5 @@
+#pragma once
+// Arrays of reals (parameters, distances).
+#include "acarray.h"
+
+typedef AcArray<double> AcGeDoubleArray;

@@ -1,0 +1,5 @@
+#pragma once
+// Arrays of integers.
+#include "acarray.h"
+
+typedef AcArray<int> AcGeIntArray;
