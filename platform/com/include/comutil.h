@@ -1,6 +1,7 @@
 #pragma once
 // COM support classes: _bstr_t (a shared UTF-16 string) and _variant_t (a VARIANT that owns its value).
-// Failures are raised through _com_issue_error, which throws _com_error (see comdef.h).
+// Failures are raised through _com_issue_error, which throws _com_error (see comdef.h). Narrow text is in
+// the system's ANSI code page (Windows-1251), as on Windows.
 #include <cstddef>
 #include <memory>
 
@@ -16,7 +17,7 @@ class _bstr_t {
   _bstr_t() noexcept = default;
   _bstr_t(const _bstr_t& other) noexcept = default;
   _bstr_t(_bstr_t&& other) noexcept = default;
-  _bstr_t(const char* utf8);
+  _bstr_t(const char* ansi);
   _bstr_t(const OLECHAR* text);
   _bstr_t(const OLECHAR* text, UINT length);
   _bstr_t(const _variant_t& value);
@@ -26,7 +27,7 @@ class _bstr_t {
 
   _bstr_t& operator=(const _bstr_t& other) noexcept = default;
   _bstr_t& operator=(_bstr_t&& other) noexcept = default;
-  _bstr_t& operator=(const char* utf8);
+  _bstr_t& operator=(const char* ansi);
   _bstr_t& operator=(const OLECHAR* text);
   _bstr_t& operator=(const _variant_t& value);
 
@@ -74,7 +75,7 @@ class _variant_t : public tagVARIANT {
   _variant_t(const CY& value);
   _variant_t(const _bstr_t& value);
   _variant_t(const OLECHAR* value);
-  _variant_t(const char* utf8);
+  _variant_t(const char* ansi);
   _variant_t(IDispatch* value, bool addRef = true);
   _variant_t(IUnknown* value, bool addRef = true);
   _variant_t(bool value);
@@ -98,7 +99,7 @@ class _variant_t : public tagVARIANT {
   _variant_t& operator=(const CY& value);
   _variant_t& operator=(const _bstr_t& value);
   _variant_t& operator=(const OLECHAR* value);
-  _variant_t& operator=(const char* utf8);
+  _variant_t& operator=(const char* ansi);
   _variant_t& operator=(IDispatch* value);
   _variant_t& operator=(bool value);
   _variant_t& operator=(BYTE value);
@@ -129,7 +130,7 @@ class _variant_t : public tagVARIANT {
   VARIANT Detach();
   VARIANT& GetVARIANT() noexcept { return *this; }
   VARIANT* GetAddress();
-  void SetString(const char* utf8);
+  void SetString(const char* ansi);
 };
 
 // The value passed for an omitted optional argument: VT_ERROR holding DISP_E_PARAMNOTFOUND.

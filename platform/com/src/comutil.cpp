@@ -37,9 +37,9 @@ BSTR allocOrThrow(const OLECHAR* text, UINT length) {
 
 void _bstr_t::own(BSTR text) { data_ = text ? std::make_shared<Data>(text) : nullptr; }
 
-_bstr_t::_bstr_t(const char* utf8) {
-  if (!utf8) return;
-  const std::u16string text = rv::fromUtf8(utf8);
+_bstr_t::_bstr_t(const char* ansi) {
+  if (!ansi) return;
+  const std::u16string text = rv::fromCp1251(ansi);
   own(allocOrThrow(text.data(), static_cast<UINT>(text.size())));
 }
 
@@ -67,7 +67,7 @@ _bstr_t::_bstr_t(BSTR text, bool copy) {
   }
 }
 
-_bstr_t& _bstr_t::operator=(const char* utf8) { return *this = _bstr_t(utf8); }
+_bstr_t& _bstr_t::operator=(const char* ansi) { return *this = _bstr_t(ansi); }
 _bstr_t& _bstr_t::operator=(const OLECHAR* text) { return *this = _bstr_t(text); }
 _bstr_t& _bstr_t::operator=(const _variant_t& value) { return *this = _bstr_t(value); }
 
@@ -214,7 +214,7 @@ _variant_t::_variant_t(const OLECHAR* value) {
   vt = VT_BSTR;
   bstrVal = value ? allocOrThrow(value, static_cast<UINT>(std::char_traits<char16_t>::length(value))) : nullptr;
 }
-_variant_t::_variant_t(const char* utf8) : _variant_t(_bstr_t(utf8)) {}
+_variant_t::_variant_t(const char* ansi) : _variant_t(_bstr_t(ansi)) {}
 _variant_t::_variant_t(IDispatch* value, bool addRef) {
   VariantInit(this);
   vt = VT_DISPATCH;
@@ -287,7 +287,7 @@ _variant_t& _variant_t::operator=(double value) { return *this = _variant_t(valu
 _variant_t& _variant_t::operator=(const CY& value) { return *this = _variant_t(value); }
 _variant_t& _variant_t::operator=(const _bstr_t& value) { return *this = _variant_t(value); }
 _variant_t& _variant_t::operator=(const OLECHAR* value) { return *this = _variant_t(value); }
-_variant_t& _variant_t::operator=(const char* utf8) { return *this = _variant_t(utf8); }
+_variant_t& _variant_t::operator=(const char* ansi) { return *this = _variant_t(ansi); }
 _variant_t& _variant_t::operator=(IDispatch* value) { return *this = _variant_t(value, true); }
 _variant_t& _variant_t::operator=(bool value) { return *this = _variant_t(value); }
 _variant_t& _variant_t::operator=(BYTE value) { return *this = _variant_t(value); }
@@ -375,7 +375,7 @@ VARIANT* _variant_t::GetAddress() {
   return this;
 }
 
-void _variant_t::SetString(const char* utf8) { *this = _variant_t(utf8); }
+void _variant_t::SetString(const char* ansi) { *this = _variant_t(ansi); }
 
 // ---- _com_error ----
 

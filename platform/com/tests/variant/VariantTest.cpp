@@ -131,7 +131,7 @@ TEST(BstrT, SharingConcatenationAndDetach) {
   EXPECT_TRUE(a == u"Труба");
   EXPECT_TRUE(_bstr_t() == u"");
   EXPECT_TRUE(!_bstr_t());
-  EXPECT_EQ(std::u16string(_bstr_t("UTF-8 \xD0\xAF")), u"UTF-8 Я");
+  EXPECT_EQ(std::u16string(_bstr_t("ANSI \xDF")), u"ANSI Я");  // Windows-1251
   BSTR detached = a.Detach();  // b is a separate string, a shared nothing
   EXPECT_EQ(std::u16string(detached), u"Труба");
   EXPECT_EQ(a.length(), 0u);
