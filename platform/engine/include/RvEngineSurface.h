@@ -136,6 +136,15 @@ RV_ENGINE_API int RV_JS_D03W(double* points, int* pointCount, int* pointCap, dou
                              int* ranges2, int* range2Count, int* range2Cap, int* chain2, int* chain2Count,
                              int* chain2Cap, char* flags2, double* secondValue, double* firstValue);
 
+// --- Arc fillets between two circles (records of 7 values; the result is the number of records) -----
+
+RV_ENGINE_API int RV_J_OKR3L(double* length, double* ax, double* ay, double* ar, double* bx, double* by, double* br,
+                             double* buffer);
+RV_ENGINE_API int RV_J_OKR3R(double* radius, double* ax, double* ay, double* ar, double* bx, double* by, double* br,
+                             double* buffer);
+RV_ENGINE_API int RV_J_OKR3U(double* px, double* py, double* ax, double* ay, double* ar, double* bx, double* by,
+                             double* br, double* buffer);
+
 // --- Point-set utilities --------------------------------------------------------------------------
 
 RV_ENGINE_API int RV_II_DENT(double* points, int* perPoint, int* xAt, int* yAt, int* pointCount,
