@@ -191,3 +191,193 @@ TEST(Triangulation, CrossingBreaklinesAreSplitAtANewPoint)
 }
 
 } // namespace
+
+namespace {
+
+bool properlyCross(const P3& a, const P3& b, const P3& c, const P3& d)
+{
+    const long double o1 = orientL(a, b, c), o2 = orientL(a, b, d), o3 = orientL(c, d, a), o4 = orientL(c, d, b);
+    return ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0));
+}
+
+TEST(Triangulation, ManyCrossingBreaklinesStayUncrossed)
+{
+    std::mt19937 gen(11);
+    std::uniform_real_distribution<double> u(0.0, 100.0);
+    std::vector<P3> pts;
+    for (int i = 0; i < 200; ++i)
+        pts.push_back({u(gen), u(gen), 0.0});
+    std::vector<double> lines;
+    std::vector<std::pair<P3, P3>> segs;
+    for (int l = 0; l < 25; ++l) {
+        const P3 a{u(gen), u(gen), 1.0}, b{u(gen), u(gen), 2.0};
+        lines.insert(lines.end(), {a.x, a.y, a.z, b.x, b.y, b.z, -999999, -999999, -999999});
+        segs.push_back({a, b});
+    }
+    const Tin t = triangulate(pts, lines);
+    ASSERT_TRUE(t.rc == 0 || t.rc == -5);
+    EXPECT_EQ(t.rc, -5);
+    EXPECT_TRUE(linksConsistent(t));
+    const auto h = hull(t.points);
+    EXPECT_NEAR(static_cast<double>(facesArea(t)), static_cast<double>(polygonArea(h)), 1e-6);
+    for (int j = 0; j < t.faceCount(); ++j)
+        for (int k = 0; k < 3; ++k) {
+            const P3& a = t.points[t.faces[3 * j + k] - 1];
+            const P3& b = t.points[t.faces[3 * j + (k + 1) % 3] - 1];
+            EXPECT_GT(orientL(a, b, t.points[t.faces[3 * j + (k + 2) % 3] - 1]), 0);
+            for (const auto& [c, d] : segs) {
+                if (!properlyCross(a, b, c, d))
+                    continue;
+                // Splitting at a crossing moves the pieces by rounding: an edge may pass the original
+                // line only within rounding distance of a vertex made at a crossing.
+                const long double ab = orientL(c, d, a) / std::hypot(d.x - c.x, d.y - c.y);
+                const long double bb = orientL(c, d, b) / std::hypot(d.x - c.x, d.y - c.y);
+                ASSERT_LT(std::min(std::fabs(ab), std::fabs(bb)), 1e-9L) << "face " << j;
+            }
+        }
+}
+
+TEST(Triangulation, BreaklinesAlongGridLinesThroughVertices)
+{
+    std::vector<P3> pts;
+    for (int i = 0; i <= 12; ++i)
+        for (int j = 0; j <= 12; ++j)
+            pts.push_back({double(i), double(j), 0.0});
+    // A line along a row of vertices, a diagonal through vertices, and a line hitting vertices and gaps.
+    std::vector<double> lines{0, 5, 0, 12, 5, 0, -999999, -999999, -999999, 0, 0, 0, 12, 12, 0,
+                              -999999, -999999, -999999, 0, 1, 0, 12, 7, 0, -999999, -999999, -999999};
+    const Tin t = triangulate(pts, lines);
+    ASSERT_TRUE(t.rc == 0 || t.rc == -5);
+    EXPECT_TRUE(linksConsistent(t));
+    EXPECT_NEAR(static_cast<double>(facesArea(t)), 144.0, 1e-9);
+    auto id = [&](double x, double y) {
+        for (size_t i = 0; i < t.points.size(); ++i)
+            if (t.points[i].x == x && t.points[i].y == y)
+                return static_cast<int>(i) + 1;
+        return -1;
+    };
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_TRUE(hasEdge(t, id(i, 5), id(i + 1, 5))) << i;
+        EXPECT_TRUE(hasEdge(t, id(i, i), id(i + 1, i + 1))) << i;
+    }
+    // The line from (0, 1) to (12, 7) passes the vertices (2k, 1 + k).
+    for (int k = 0; k < 6; ++k)
+        EXPECT_TRUE(hasEdge(t, id(2 * k, 1 + k), id(2 * k + 2, 2 + k))) << k;
+}
+
+TEST(Triangulation, SurfacesFromPolylineTables)
+{
+    // Lead, second (a closed outline: the surface's border) and other polylines, as the grading passes them.
+    auto table = [](std::vector<P3> pts, bool separator) {
+        std::vector<double> t;
+        for (const P3& p : pts)
+            t.insert(t.end(), {p.x, p.y, p.z});
+        if (separator)
+            t.insert(t.end(), {-999999, -999999, -999999});
+        return t;
+    };
+    std::vector<double> lead = table({{2, 2, 5}, {8, 2, 5}, {8, 8, 5}, {2, 8, 5}, {2, 2, 5}}, true);
+    std::vector<double> outer = table({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, true);
+    std::vector<double> other = table({{5, 1, 2}, {5, 9, 2}}, true);
+    const int t = 10 * (5 + 5 + 2 + 200);
+    lead.resize(3 * t), outer.resize(3 * t), other.resize(3 * t);
+    int n1 = 6, n2 = 6, n3 = 3, per = 3, xa = 1, ya = 2, za = 3, cap = t, pc = 0, fc = 0, zero = 0;
+    double tol = 0.00001;
+    std::vector<double> out(3 * t);
+    std::vector<int> aux(t), faces(3 * t), links(3 * t);
+    const int rc = RV_J_TRS4T(lead.data(), &n1, outer.data(), &n2, other.data(), &n3, &tol, out.data(), &per, &xa, &ya,
+                              &za, &pc, &cap, aux.data(), &zero, &cap, aux.data(), &zero, &cap, aux.data(), &zero, &cap,
+                              faces.data(), links.data(), &fc, &cap, aux.data(), &zero, &cap, aux.data());
+    ASSERT_EQ(rc, -5); // the other line crosses the lead polyline twice
+    Tin s;
+    for (int i = 0; i < pc; ++i)
+        s.points.push_back({out[3 * i], out[3 * i + 1], out[3 * i + 2]});
+    s.faces.assign(faces.begin(), faces.begin() + 3 * fc);
+    s.links.assign(links.begin(), links.begin() + 3 * fc);
+    EXPECT_TRUE(linksConsistent(s));
+    EXPECT_NEAR(static_cast<double>(facesArea(s)), 100.0, 1e-9);
+    // 4 + 4 + 2 polyline points and the two crossings (5, 2) and (5, 8), every one used.
+    EXPECT_EQ(pc, 12);
+
+    // The bounded form: only inside the boundary, border returned as a closed chain.
+    std::vector<double> boundary = table({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 10, 0}, {0, 10, 0}}, false);
+    boundary.resize(3 * t);
+    std::vector<double> breaks = table({{1, 1, 3}, {3, 3, 3}}, true);
+    breaks.resize(3 * t);
+    int nb = 6, nl = 3, bc = 0;
+    std::vector<int> border(t);
+    ASSERT_EQ(RV_J_TRS5T(boundary.data(), &nb, breaks.data(), &nl, &tol, out.data(), &per, &xa, &ya, &za, &pc, &cap,
+                         aux.data(), &zero, &cap, aux.data(), &zero, &cap, faces.data(), links.data(), &fc, &cap,
+                         border.data(), &bc, &cap, aux.data()),
+              0);
+    Tin b;
+    for (int i = 0; i < pc; ++i)
+        b.points.push_back({out[3 * i], out[3 * i + 1], out[3 * i + 2]});
+    b.faces.assign(faces.begin(), faces.begin() + 3 * fc);
+    b.links.assign(links.begin(), links.begin() + 3 * fc);
+    EXPECT_NEAR(static_cast<double>(facesArea(b)), 64.0, 1e-9);
+    EXPECT_TRUE(linksConsistent(b));
+    ASSERT_EQ(bc, 8); // six corners, the first again, then 0
+    EXPECT_EQ(border[0], border[6]);
+    EXPECT_EQ(border[7], 0);
+    std::vector<P3> ring;
+    for (int i = 0; i < 6; ++i)
+        ring.push_back(b.points[border[i] - 1]);
+    EXPECT_NEAR(static_cast<double>(polygonArea(ring)), 64.0, 1e-9); // counter-clockwise
+}
+
+TEST(Triangulation, BordersAndLinksOfAFaceSet)
+{
+    // Two faces of a unit square, given without links: the links, then the border loop.
+    std::vector<int> faces{1, 2, 3, 1, 3, 4}, links(6, -7), work(2);
+    int fc = 2, pc = 4, cap = 2;
+    ASSERT_EQ(RV_J_TS1(faces.data(), &fc, &pc, links.data(), work.data(), &cap), 0);
+    EXPECT_EQ(links, (std::vector<int>{0, 0, 2, 1, 0, 0}));
+    std::vector<int> chain(20), pairs(40);
+    int count = 0, ccap = 20;
+    ASSERT_EQ(RV_J_LIMMI(faces.data(), links.data(), &fc, chain.data(), &count, &ccap, pairs.data()), 0);
+    ASSERT_EQ(count, 6);
+    EXPECT_EQ(std::vector<int>(chain.begin(), chain.begin() + 6), (std::vector<int>{1, 2, 3, 4, 1, 0}));
+    ccap = 4;
+    EXPECT_EQ(RV_J_LIMMI(faces.data(), links.data(), &fc, chain.data(), &count, &ccap, pairs.data()), -2);
+    faces[0] = 0;
+    EXPECT_EQ(RV_J_TS1(faces.data(), &fc, &pc, links.data(), work.data(), &cap), -1);
+}
+
+TEST(Triangulation, LinesInsertedIntoASurface)
+{
+    // A 10 x 10 square of four corner points, then a closed triangle inserted inside it.
+    std::vector<P3> square{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const Tin t = triangulate(square);
+    ASSERT_EQ(t.rc, 0);
+    const int cap = 100;
+    std::vector<double> pts(3 * cap);
+    for (int i = 0; i < 4; ++i)
+        pts[3 * i] = square[i].x, pts[3 * i + 1] = square[i].y;
+    std::vector<int> faces(t.faces), links(t.links), chain(cap), lineChain(cap), work(cap);
+    faces.resize(3 * cap), links.resize(3 * cap);
+    std::vector<char> marks(cap);
+    std::vector<double> lines{2, 2, 1, 8, 2, 1, 5, 7, 1, -999998, -999998, -999998};
+    int fc = t.faceCount(), fcap = cap, per = 3, xa = 1, ya = 2, za = 3, pc = 4, pcap = cap, cc = 0, ccap = cap, lc = 4,
+        lcc = 0, lccap = cap;
+    double tol = 0.001;
+    ASSERT_EQ(RV_IV_STR(faces.data(), links.data(), &fc, &fcap, pts.data(), &per, &xa, &ya, &za, &pc, &pcap,
+                        chain.data(), &cc, &ccap, &tol, marks.data(), lines.data(), &lc, lineChain.data(), &lcc, &lccap,
+                        work.data()),
+              0);
+    EXPECT_EQ(pc, 7);
+    EXPECT_EQ(std::vector<int>(lineChain.begin(), lineChain.begin() + lcc), (std::vector<int>{5, 6, 7, 5, 0}));
+    Tin s;
+    for (int i = 0; i < pc; ++i)
+        s.points.push_back({pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]});
+    s.faces.assign(faces.begin(), faces.begin() + 3 * fc);
+    s.links.assign(links.begin(), links.begin() + 3 * fc);
+    EXPECT_EQ(fc, 2 * 7 - 2 - 4);
+    EXPECT_TRUE(linksConsistent(s));
+    EXPECT_NEAR(static_cast<double>(facesArea(s)), 100.0, 1e-9);
+    EXPECT_TRUE(hasEdge(s, 5, 6));
+    EXPECT_TRUE(hasEdge(s, 6, 7));
+    EXPECT_TRUE(hasEdge(s, 7, 5));
+}
+
+} // namespace
