@@ -22,6 +22,8 @@ enum FilerType {
 
 enum Visibility { kVisible = 0, kInvisible = 1 };
 
+enum Planarity { kNonPlanar = 0, kPlanar = 1, kLinear = 2 };
+
 enum DuplicateRecordCloning {
   kDrcNotApplicable = 0,
   kDrcIgnore = 1,

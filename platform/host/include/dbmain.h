@@ -22,11 +22,8 @@
 #include "dbptrar.h"
 #include "gemat3d.h"
 #include "gepnt3d.h"
-#if __has_include("gept3dar.h")
 #include "gept3dar.h"
-#else
-typedef AcArray<AcGePoint3d> AcGePoint3dArray;
-#endif
+#include "gidrawable.h"
 #include "gevec3d.h"
 #include "rxclass.h"
 #include "rxobject.h"
@@ -77,7 +74,7 @@ public:
   virtual void modifiedGraphics(const AcDbEntity* dbObj) {}
 };
 
-class AcDbObject : public AcRxObject {
+class AcDbObject : public AcRxObject, public AcGiDrawable {
 public:
   ACRX_DECLARE_MEMBERS(AcDbObject);
   ~AcDbObject() override;
@@ -122,7 +119,7 @@ public:
   void assertNotifyEnabled() const;
 
   bool isDatabaseResident() const;
-  bool isPersistent() const { return isDatabaseResident(); }
+  Adesk::Boolean isPersistent() const override { return isDatabaseResident(); }
   bool isErased() const;
   bool isEraseStatusToggled() const;
   bool isReadEnabled() const;
@@ -193,9 +190,6 @@ public:
 
   // Marks the graphics as changed (entities redraw on close).
   void recordGraphicsModified(Adesk::Boolean setModified = true);
-  // Drawing for objects that draw (entities and some custom objects); the base draws nothing.
-  Adesk::Boolean worldDraw(AcGiWorldDraw* mode);
-  void viewportDraw(AcGiViewportDraw* mode);
 
 protected:
   AcDbObject();
@@ -205,8 +199,6 @@ protected:
   virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
   virtual Acad::ErrorStatus subClose() { return Acad::eOk; }
   virtual Acad::ErrorStatus subCancel() { return Acad::eOk; }
-  virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) { return true; }
-  virtual void subViewportDraw(AcGiViewportDraw* mode) {}
 
 private:
   friend class AcDbDatabase;

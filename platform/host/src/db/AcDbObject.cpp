@@ -568,6 +568,3 @@ Acad::ErrorStatus AcDbObject::wblockClone(AcRxObject* pOwnerObject, AcDbObject*&
 void AcDbObject::recordGraphicsModified(Adesk::Boolean setModified) {
   mImpl->modifiedGraphics = setModified;
 }
-
-Adesk::Boolean AcDbObject::worldDraw(AcGiWorldDraw* mode) { return subWorldDraw(mode); }
-void AcDbObject::viewportDraw(AcGiViewportDraw* mode) { subViewportDraw(mode); }

@@ -1,2 +1,11 @@
-// Registration of the standard entities (extended as entities are added).
-void rvdbInitEntityClasses() {}
+// Registration of the standard entities.
+#include "dbents.h"
+#include "dbpl.h"
+
+void rvdbInitEntityClasses() {
+  AcDbCurve::rxInit();
+  AcDbLine::rxInit();
+  AcDbArc::rxInit();
+  AcDbCircle::rxInit();
+  AcDbPolyline::rxInit();
+}

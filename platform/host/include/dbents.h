@@ -1,0 +1,372 @@
+#pragma once
+// The host's standard entities that modules create and read: line, arc, circle, point, ray, xline,
+// face, text, and the 3D polyline with its vertices. Each keeps its real geometry and files it.
+#include <string>
+#include <vector>
+
+#include "dbcurve.h"
+
+class AcDbLine : public AcDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbLine);
+  AcDbLine();
+  AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end);
+  AcGePoint3d startPoint() const;
+  Acad::ErrorStatus setStartPoint(const AcGePoint3d& pt);
+  AcGePoint3d endPoint() const;
+  Acad::ErrorStatus setEndPoint(const AcGePoint3d& pt);
+  double thickness() const;
+  Acad::ErrorStatus setThickness(double t);
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& v);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  bool getPath(RvDbCurvePath& path) const override;
+  AcDbCurve* subCurve(double from, double to) const override;
+  Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override { return Acad::eNotApplicable; }
+
+private:
+  AcGePoint3d mStart, mEnd;
+  double mThickness = 0;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+};
+
+// A circular arc: centre, radius, and start and end angles (radians, counter-clockwise about the
+// normal, measured in the plane's own axes); its parameter is the angle.
+class AcDbArc : public AcDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbArc);
+  AcDbArc();
+  AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle);
+  AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle, double endAngle);
+  AcGePoint3d center() const;
+  Acad::ErrorStatus setCenter(const AcGePoint3d& pt);
+  double radius() const;
+  Acad::ErrorStatus setRadius(double r);
+  double startAngle() const;
+  Acad::ErrorStatus setStartAngle(double a);
+  double endAngle() const;
+  Acad::ErrorStatus setEndAngle(double a);
+  double totalAngle() const;
+  double length() const;
+  double thickness() const;
+  Acad::ErrorStatus setThickness(double t);
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& v);
+
+  Acad::ErrorStatus getArea(double& area) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  bool getPath(RvDbCurvePath& path) const override;
+  AcDbCurve* subCurve(double from, double to) const override;
+  Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+
+private:
+  AcGePoint3d mCenter;
+  double mRadius = 0, mStart = 0, mEnd = 0, mThickness = 0;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+};
+
+class AcDbCircle : public AcDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbCircle);
+  AcDbCircle();
+  AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
+  AcGePoint3d center() const;
+  Acad::ErrorStatus setCenter(const AcGePoint3d& pt);
+  double radius() const;
+  Acad::ErrorStatus setRadius(double r);
+  double circumference() const;
+  double diameter() const { return 2 * radius(); }
+  double thickness() const;
+  Acad::ErrorStatus setThickness(double t);
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& v);
+
+  Adesk::Boolean isClosed() const override { return true; }
+  Adesk::Boolean isPeriodic() const override { return true; }
+  Acad::ErrorStatus getArea(double& area) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  bool getPath(RvDbCurvePath& path) const override;
+  Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+
+private:
+  AcGePoint3d mCenter;
+  double mRadius = 0, mThickness = 0;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+};
+
+class AcDbPoint : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbPoint);
+  AcDbPoint();
+  AcDbPoint(const AcGePoint3d& position);
+  AcGePoint3d position() const;
+  Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
+  double thickness() const;
+  Acad::ErrorStatus setThickness(double t);
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& v);
+  double ecsRotation() const;
+  Acad::ErrorStatus setEcsRotation(double a);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+
+private:
+  AcGePoint3d mPosition;
+  double mThickness = 0, mRotation = 0;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+};
+
+// Infinite lines: a ray from its base point, an xline both ways. The parameter is the distance from
+// the base point along the unit direction.
+class AcDbRay : public AcDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbRay);
+  AcDbRay();
+  AcGePoint3d basePoint() const;
+  void setBasePoint(const AcGePoint3d& pt);
+  AcGeVector3d unitDir() const;
+  void setUnitDir(const AcGeVector3d& v);
+  AcGePoint3d secondPoint() const;
+  void setSecondPoint(const AcGePoint3d& pt);
+
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  virtual bool isBothWays() const { return false; }
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override { return Acad::eInvalidExtents; }
+
+private:
+  AcGePoint3d mBase;
+  AcGeVector3d mDir = AcGeVector3d(1, 0, 0);
+};
+
+class AcDbXline : public AcDbRay {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbXline);
+  AcDbXline();
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override { return Acad::eNotApplicable; }
+
+protected:
+  bool isBothWays() const override { return true; }
+};
+
+// A face of three or four corners (the fourth equal to the third for a triangle) with an
+// invisibility flag per edge.
+class AcDbFace : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbFace);
+  AcDbFace();
+  AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, const AcGePoint3d& pt3,
+           Adesk::Boolean e0vis = true, Adesk::Boolean e1vis = true, Adesk::Boolean e2vis = true,
+           Adesk::Boolean e3vis = true);
+  AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, Adesk::Boolean e0vis = true,
+           Adesk::Boolean e1vis = true, Adesk::Boolean e2vis = true, Adesk::Boolean e3vis = true);
+  // eInvalidIndex for an index outside 0..3.
+  Acad::ErrorStatus getVertexAt(Adesk::UInt16 index, AcGePoint3d& pt) const;
+  Acad::ErrorStatus setVertexAt(Adesk::UInt16 index, const AcGePoint3d& pt);
+  Acad::ErrorStatus isEdgeVisibleAt(Adesk::UInt16 index, Adesk::Boolean& visible) const;
+  Acad::ErrorStatus makeEdgeVisibleAt(Adesk::UInt16 index);
+  Acad::ErrorStatus makeEdgeInvisibleAt(Adesk::UInt16 index);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+
+private:
+  AcGePoint3d mPts[4];
+  Adesk::UInt8 mInvisible = 0;  // bit i: edge i hidden
+};
+
+// Single-line text: position, height, rotation, width factor, obliquing, style and justification.
+class AcDbText : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbText);
+  AcDbText();
+  AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style = AcDbObjectId::kNull,
+           double height = 0, double rotation = 0);
+  AcGePoint3d position() const;
+  Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
+  AcGePoint3d alignmentPoint() const;
+  Acad::ErrorStatus setAlignmentPoint(const AcGePoint3d& pt);
+  bool isDefaultAlignment() const;
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& v);
+  double thickness() const;
+  Acad::ErrorStatus setThickness(double t);
+  double oblique() const;
+  Acad::ErrorStatus setOblique(double a);
+  double rotation() const;
+  Acad::ErrorStatus setRotation(double a);
+  double height() const;
+  Acad::ErrorStatus setHeight(double h);
+  double widthFactor() const;
+  Acad::ErrorStatus setWidthFactor(double w);
+  // A new copy of the text (acutDelString), or the text itself in the const form.
+  ACHAR* textString() const;
+  const ACHAR* textStringConst() const;
+  Acad::ErrorStatus setTextString(const ACHAR* text);
+  AcDbObjectId textStyle() const;
+  Acad::ErrorStatus setTextStyle(AcDbObjectId id);
+  AcDb::TextHorzMode horizontalMode() const;
+  Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode mode);
+  AcDb::TextVertMode verticalMode() const;
+  Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode);
+  bool isMirroredInX() const;
+  Acad::ErrorStatus mirrorInX(bool mirror);
+  bool isMirroredInY() const;
+  Acad::ErrorStatus mirrorInY(bool mirror);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
+private:
+  AcGePoint3d mPosition, mAlignment;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+  double mThickness = 0, mOblique = 0, mRotation = 0, mHeight = 0, mWidth = 1;
+  std::u16string mText;
+  AcDbObjectId mStyle;
+  Adesk::Int16 mHorz = AcDb::kTextLeft, mVert = AcDb::kTextBase;
+  Adesk::UInt8 mMirror = 0;
+};
+
+class AcDb3dPolylineVertex : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDb3dPolylineVertex);
+  AcDb3dPolylineVertex();
+  AcDb3dPolylineVertex(const AcGePoint3d& pt);
+  AcDb::Vertex3dType vertexType() const;
+  AcGePoint3d position() const;
+  Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+  AcGePoint3d mPosition;
+  Adesk::Int16 mType = AcDb::k3dSimpleVertex;
+};
+
+class AcDbObjectIterator;
+
+// A polyline of straight pieces in space; its vertices are objects it owns. The parameter is the
+// vertex number.
+class AcDb3dPolyline : public AcDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(AcDb3dPolyline);
+  AcDb3dPolyline();
+  AcDb3dPolyline(AcDb::Poly3dType type, AcGePoint3dArray& vertices, Adesk::Boolean closed = false);
+  ~AcDb3dPolyline() override;
+
+  // Adds a vertex at the end (to the database when this polyline is in one; then left open for
+  // write, so the caller closes it).
+  Acad::ErrorStatus appendVertex(AcDb3dPolylineVertex* vertex);
+  Acad::ErrorStatus appendVertex(AcDbObjectId& objId, AcDb3dPolylineVertex* vertex);
+  Acad::ErrorStatus insertVertexAt(const AcDb3dPolylineVertex* indexVt, AcDb3dPolylineVertex* newVertex);
+  AcDbObjectIterator* vertexIterator() const;
+  Acad::ErrorStatus openVertex(AcDb3dPolylineVertex*& vertex, AcDbObjectId vertId, AcDb::OpenMode mode,
+                               bool openErased = false) const;
+  // The vertex positions in order.
+  Acad::ErrorStatus getVertices(AcGePoint3dArray& points) const;
+  int numVerts() const;
+  Acad::ErrorStatus setClosed(bool closed);
+  Acad::ErrorStatus makeClosed() { return setClosed(true); }
+  Acad::ErrorStatus makeOpen() { return setClosed(false); }
+  AcDb::Poly3dType polyType() const { return AcDb::k3dSimplePoly; }
+  double length() const;
+
+  Adesk::Boolean isClosed() const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  bool getPath(RvDbCurvePath& path) const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subClose() override;
+
+private:
+  friend class AcDbDatabase;
+  // Vertices not yet in a database are held here; in a database they are objects owned by id.
+  std::vector<AcDb3dPolylineVertex*> mPending;
+  std::vector<AcDbObjectId> mVertexIds;
+  bool mClosed = false;
+};
+
+// Walks ids owned by a container object (vertices of a polyline).
+class AcDbObjectIterator {
+public:
+  AcDbObjectIterator(std::vector<AcDbObjectId> ids, std::vector<AcDbEntity*> pending = {})
+      : mIds(std::move(ids)), mPending(std::move(pending)) {}
+  bool done() const { return mPos >= count(); }
+  void step(bool backwards = false, bool skipErasedObjects = true) { ++mPos; }
+  void start(bool atEnd = false) { mPos = 0; }
+  // The current object (pending vertices of a polyline outside a database) and its id.
+  AcDbEntity* entity();
+  AcDbObjectId objectId() const { return mPos < mIds.size() ? mIds[mPos] : AcDbObjectId::kNull; }
+  bool seek(AcDbObjectId id);
+
+private:
+  size_t count() const { return mIds.empty() ? mPending.size() : mIds.size(); }
+  std::vector<AcDbObjectId> mIds;
+  std::vector<AcDbEntity*> mPending;
+  size_t mPos = 0;
+};

@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <cmath>
+
+#include "DbCurvePath.h"
+#include "dbcurve.h"
+#include "geplane.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbCurve, AcDbEntity)
+
+AcDbCurve::AcDbCurve() = default;
+AcDbCurve::~AcDbCurve() = default;
+
+#define RV_PATH_OR_NA                               \
+  assertReadEnabled();                              \
+  RvDbCurvePath path;                               \
+  if (!getPath(path) || path.empty()) return Acad::eNotApplicable;
+
+Adesk::Boolean AcDbCurve::isClosed() const {
+  RvDbCurvePath path;
+  if (!getPath(path) || path.empty()) return false;
+  return path.closed || path.pieces.front().p0.isEqualTo(path.pieces.back().p1);
+}
+
+Adesk::Boolean AcDbCurve::isPeriodic() const { return false; }
+
+Acad::ErrorStatus AcDbCurve::getPlane(AcGePlane& plane, AcDb::Planarity& type) const {
+  RV_PATH_OR_NA
+  // The plane of the first arc, else of the first two independent pieces.
+  for (const auto& pc : path.pieces)
+    if (pc.arc) {
+      plane.set(pc.center, pc.xAxis.crossProduct(pc.yAxis));
+      type = AcDb::kPlanar;
+      return Acad::eOk;
+    }
+  AcGePoint3d o = path.pieces.front().p0;
+  AcGeVector3d first = path.pieces.front().p1 - o;
+  for (const auto& pc : path.pieces) {
+    AcGeVector3d n = first.crossProduct(pc.p1 - o);
+    if (n.length() > 1e-12 * std::max(1.0, first.length())) {
+      plane.set(o, n);
+      type = AcDb::kPlanar;
+      return Acad::eOk;
+    }
+  }
+  type = AcDb::kLinear;
+  plane.set(o, first.isZeroLength() ? AcGeVector3d::kZAxis : first.perpVector());
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCurve::getStartParam(double& param) const {
+  RV_PATH_OR_NA
+  param = path.startParam();
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbCurve::getEndParam(double& param) const {
+  RV_PATH_OR_NA
+  param = path.endParam();
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbCurve::getStartPoint(AcGePoint3d& point) const {
+  RV_PATH_OR_NA
+  point = path.pieces.front().p0;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbCurve::getEndPoint(AcGePoint3d& point) const {
+  RV_PATH_OR_NA
+  point = path.pieces.back().p1;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbCurve::getPointAtParam(double param, AcGePoint3d& point) const {
+  RV_PATH_OR_NA
+  return path.pointAt(param, point);
+}
+Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+  RV_PATH_OR_NA
+  AcGePoint3d nearest;
+  double t = path.closestParam(point, false, nearest);
+  if (nearest.distanceTo(point) > rvdbOnCurveTol(point)) return Acad::eInvalidInput;
+  param = t;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbCurve::getDistAtParam(double param, double& dist) const {
+  RV_PATH_OR_NA
+  return path.distAt(param, dist);
+}
+Acad::ErrorStatus AcDbCurve::getParamAtDist(double dist, double& param) const {
+  RV_PATH_OR_NA
+  return path.paramAtDist(dist, param);
+}
+Acad::ErrorStatus AcDbCurve::getDistAtPoint(const AcGePoint3d& point, double& dist) const {
+  double t;
+  Acad::ErrorStatus es = getParamAtPoint(point, t);
+  return es == Acad::eOk ? getDistAtParam(t, dist) : es;
+}
+Acad::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) const {
+  double t;
+  Acad::ErrorStatus es = getParamAtDist(dist, t);
+  return es == Acad::eOk ? getPointAtParam(t, point) : es;
+}
+Acad::ErrorStatus AcDbCurve::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
+  RV_PATH_OR_NA
+  return path.derivAt(param, firstDeriv);
+}
+Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const {
+  double t;
+  Acad::ErrorStatus es = getParamAtPoint(point, t);
+  return es == Acad::eOk ? getFirstDeriv(t, firstDeriv) : es;
+}
+Acad::ErrorStatus AcDbCurve::getSecondDeriv(double param, AcGeVector3d& secDeriv) const {
+  RV_PATH_OR_NA
+  return path.deriv2At(param, secDeriv);
+}
+Acad::ErrorStatus AcDbCurve::getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const {
+  double t;
+  Acad::ErrorStatus es = getParamAtPoint(point, t);
+  return es == Acad::eOk ? getSecondDeriv(t, secDeriv) : es;
+}
+Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                               Adesk::Boolean extend) const {
+  RV_PATH_OR_NA
+  path.closestParam(givenPoint, extend, pointOnCurve);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                               AcGePoint3d& pointOnCurve, Adesk::Boolean extend) const {
+  // Seen along the direction: the nearest point of the curve projected onto the plane normal to it.
+  RV_PATH_OR_NA
+  if (direction.isZeroLength()) return Acad::eInvalidInput;
+  AcGeVector3d d = direction.normal();
+  double best = -1;
+  for (const auto& pc : path.pieces) {
+    for (int k = 0; k <= 64; ++k) {
+      double u = k / 64.0;
+      AcGePoint3d q = pc.pointAt(u);
+      AcGeVector3d v = q - givenPoint;
+      double dist = (v - d * v.dotProduct(d)).length();
+      if (best < 0 || dist < best) {
+        best = dist;
+        pointOnCurve = q;
+      }
+    }
+  }
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbCurve::getOrthoProjectedCurve(const AcGePlane&, AcDbCurve*& projCrv) const {
+  projCrv = nullptr;
+  return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getProjectedCurve(const AcGePlane&, const AcGeVector3d&, AcDbCurve*& projCrv) const {
+  projCrv = nullptr;
+  return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& curves) const {
+  assertReadEnabled();
+  return offsetCurves(offsetDist, curves);
+}
+
+Acad::ErrorStatus AcDbCurve::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                             AcDbVoidPtrArray& curves) const {
+  return getOffsetCurves(offsetDist, curves);
+}
+
+// Pieces between consecutive parameters, the parameters sorted and taken within the curve; the ends
+// of the curve are added. A closed curve split at inner parameters gives its pieces in order.
+Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
+  RV_PATH_OR_NA
+  double t0 = path.startParam(), t1 = path.endParam();
+  std::vector<double> cuts{t0};
+  std::vector<double> sorted;
+  for (int i = 0; i < params.length(); ++i) sorted.push_back(params[i]);
+  std::sort(sorted.begin(), sorted.end());
+  double tol = 1e-10 * std::max(1.0, std::abs(t1 - t0));
+  for (double t : sorted) {
+    if (t < t0 - tol || t > t1 + tol) return Acad::eInvalidInput;
+    if (t - cuts.back() > tol) cuts.push_back(t);
+  }
+  if (t1 - cuts.back() > tol) cuts.push_back(t1);
+  else cuts.back() = t1;
+  std::vector<AcDbCurve*> made;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    AcDbCurve* piece = subCurve(cuts[i], cuts[i + 1]);
+    if (!piece) {
+      for (AcDbCurve* c : made) delete c;
+      return Acad::eNotApplicable;
+    }
+    made.push_back(piece);
+  }
+  for (AcDbCurve* c : made) curveSegments.append(c);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const {
+  AcGeDoubleArray params;
+  for (int i = 0; i < points.length(); ++i) {
+    double t;
+    Acad::ErrorStatus es = getParamAtPoint(points[i], t);
+    if (es != Acad::eOk) return es;
+    params.append(t);
+  }
+  return getSplitCurves(params, curveSegments);
+}
+
+Acad::ErrorStatus AcDbCurve::extend(double) { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbCurve::extend(Adesk::Boolean, const AcGePoint3d&) { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
+  RV_PATH_OR_NA
+  area = 0;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCurve::reverseCurve() { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus AcDbCurve::getAcGeCurve(AcGeCurve3d*& pGeCurve, const AcGeTol&) const {
+  pGeCurve = nullptr;
+  return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus AcDbCurve::subGetGeomExtents(AcDbExtents& extents) const {
+  RV_PATH_OR_NA
+  extents = AcDbExtents();
+  path.extents(extents);
+  return Acad::eOk;
+}

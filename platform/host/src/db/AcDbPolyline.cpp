@@ -1,0 +1,553 @@
+#include <cmath>
+
+#include "DbCurvePath.h"
+#include "acgi.h"
+#include "dbents.h"
+#include "dbpl.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LWPOLYLINE, "AcDb")
+
+namespace {
+constexpr Adesk::UInt32 kVersion = 1;
+// Vertex counts above this in a file are damage, not data.
+constexpr Adesk::UInt32 kMaxVerts = 1u << 26;
+}  // namespace
+
+AcDbPolyline::AcDbPolyline() = default;
+AcDbPolyline::AcDbPolyline(unsigned int num_verts) { mVerts.reserve(num_verts); }
+AcDbPolyline::~AcDbPolyline() = default;
+
+unsigned int AcDbPolyline::numVerts() const { assertReadEnabled(); return unsigned(mVerts.size()); }
+
+unsigned int AcDbPolyline::numSegs() const {
+  size_t n = mVerts.size();
+  if (n < 2) return 0;
+  return unsigned(mClosed ? n : n - 1);
+}
+
+AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& p) const {
+  AcGePoint3d q(p.x, p.y, mElevation);
+  if (mNormal.isEqualTo(AcGeVector3d::kZAxis)) return q;
+  return q.transformBy(AcGeMatrix3d::planeToWorld(mNormal));
+}
+
+Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge, double startWidth,
+                                            double endWidth, Adesk::Int32 vertexIdentifier) {
+  if (index > mVerts.size()) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  Vertex v;
+  v.pt = pt;
+  v.bulge = bulge;
+  v.startWidth = startWidth < 0 ? mConstantWidth : startWidth;
+  v.endWidth = endWidth < 0 ? mConstantWidth : endWidth;
+  v.id = vertexIdentifier;
+  mVerts.insert(mVerts.begin() + index, v);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mVerts.erase(mVerts.begin() + index);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& pt) const {
+  assertReadEnabled();
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  pt = toWorld(mVerts[index].pt);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& pt) const {
+  assertReadEnabled();
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  pt = mVerts[index].pt;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& pt) {
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mVerts[index].pt = pt;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
+  assertReadEnabled();
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  bulge = mVerts[index].bulge;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mVerts[index].bulge = bulge;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
+  assertReadEnabled();
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  startWidth = mVerts[index].startWidth;
+  endWidth = mVerts[index].endWidth;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  if (startWidth < 0 || endWidth < 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mVerts[index].startWidth = startWidth;
+  mVerts[index].endWidth = endWidth;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::getStartWidthAt(unsigned int index, double& w) const {
+  double e;
+  return getWidthsAt(index, w, e);
+}
+Acad::ErrorStatus AcDbPolyline::getEndWidthAt(unsigned int index, double& w) const {
+  double s;
+  return getWidthsAt(index, s, w);
+}
+Acad::ErrorStatus AcDbPolyline::getVertexIdentifierAt(unsigned int index, Adesk::Int32& id) const {
+  assertReadEnabled();
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  id = mVerts[index].id;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::setVertexIdentifierAt(unsigned int index, Adesk::Int32 id) {
+  if (index >= mVerts.size()) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mVerts[index].id = id;
+  return Acad::eOk;
+}
+
+AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
+  assertReadEnabled();
+  if (mVerts.empty()) return kEmpty;
+  if (mVerts.size() == 1) return index == 0 ? kPoint : kEmpty;
+  if (index >= numSegs()) return kEmpty;
+  const Vertex& a = mVerts[index];
+  const Vertex& b = mVerts[(index + 1) % mVerts.size()];
+  if (a.pt.isEqualTo(b.pt)) return kCoincident;
+  return a.bulge != 0 ? kArc : kLine;
+}
+
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg2d& ln) const {
+  if (segType(index) != kLine) return Acad::eInvalidIndex;
+  ln.set(mVerts[index].pt, mVerts[(index + 1) % mVerts.size()].pt);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d& ln) const {
+  if (segType(index) != kLine) return Acad::eInvalidIndex;
+  ln.set(toWorld(mVerts[index].pt), toWorld(mVerts[(index + 1) % mVerts.size()].pt));
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const {
+  if (segType(index) != kArc) return Acad::eInvalidIndex;
+  // The host's flag false: the number is tan(angle / 4), not the arc's height.
+  arc.set(mVerts[index].pt, mVerts[(index + 1) % mVerts.size()].pt, mVerts[index].bulge, false);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const {
+  if (segType(index) != kArc) return Acad::eInvalidIndex;
+  RvDbCurvePath path;
+  getPath(path);
+  const auto& pc = path.pieces[index];
+  AcGePoint3d mid = pc.pointAt(0.5);
+  arc.set(pc.p0, mid, pc.p1);
+  return Acad::eOk;
+}
+
+Adesk::Boolean AcDbPolyline::onSegAt(unsigned int index, const AcGePoint2d& pt2d, double& param) const {
+  assertReadEnabled();
+  if (index >= numSegs()) return false;
+  RvDbCurvePath path;
+  getPath(path);
+  const auto& pc = path.pieces[index];
+  AcGePoint3d p = toWorld(pt2d);
+  double u = pc.closestU(p, false);
+  if (pc.pointAt(u).distanceTo(p) > rvdbOnCurveTol(p)) return false;
+  param = index + u;
+  return true;
+}
+
+void AcDbPolyline::setClosed(Adesk::Boolean closed) { assertWriteEnabled(); mClosed = closed; }
+void AcDbPolyline::setPlinegen(Adesk::Boolean plinegen) { assertWriteEnabled(); mPlinegen = plinegen; }
+Adesk::Boolean AcDbPolyline::hasPlinegen() const { assertReadEnabled(); return mPlinegen; }
+double AcDbPolyline::elevation() const { assertReadEnabled(); return mElevation; }
+void AcDbPolyline::setElevation(double elev) { assertWriteEnabled(); mElevation = elev; }
+double AcDbPolyline::thickness() const { assertReadEnabled(); return mThickness; }
+Acad::ErrorStatus AcDbPolyline::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
+
+Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
+  assertReadEnabled();
+  for (const Vertex& v : mVerts)
+    if (v.startWidth != mConstantWidth || v.endWidth != mConstantWidth) return Acad::eInvalidInput;
+  width = mConstantWidth;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPolyline::setConstantWidth(double width) {
+  if (width < 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mConstantWidth = width;
+  for (Vertex& v : mVerts) v.startWidth = v.endWidth = width;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbPolyline::normal() const { assertReadEnabled(); return mNormal; }
+void AcDbPolyline::setNormal(const AcGeVector3d& normal) {
+  if (normal.isZeroLength()) return;
+  assertWriteEnabled();
+  mNormal = normal.normal();
+}
+Adesk::Boolean AcDbPolyline::isOnlyLines() const { return !hasBulges(); }
+Adesk::Boolean AcDbPolyline::hasBulges() const {
+  assertReadEnabled();
+  for (const Vertex& v : mVerts)
+    if (v.bulge != 0) return true;
+  return false;
+}
+Adesk::Boolean AcDbPolyline::hasWidth() const {
+  assertReadEnabled();
+  for (const Vertex& v : mVerts)
+    if (v.startWidth != 0 || v.endWidth != 0) return true;
+  return false;
+}
+Acad::ErrorStatus AcDbPolyline::reset(Adesk::Boolean reuse, unsigned int numVerts) {
+  assertWriteEnabled();
+  if (!reuse) mVerts.clear();
+  else if (numVerts < mVerts.size()) mVerts.resize(numVerts);
+  return Acad::eOk;
+}
+double AcDbPolyline::length() const {
+  RvDbCurvePath path;
+  getPath(path);
+  return path.length();
+}
+
+Adesk::Boolean AcDbPolyline::isClosed() const { assertReadEnabled(); return mClosed; }
+
+bool AcDbPolyline::getPath(RvDbCurvePath& path) const {
+  size_t n = mVerts.size();
+  if (n == 0) return false;
+  if (n == 1) {
+    AcGePoint3d p = toWorld(mVerts[0].pt);
+    path.addLine(p, p, 0, 0);
+    return true;
+  }
+  for (unsigned i = 0; i < numSegs(); ++i) {
+    const Vertex& a = mVerts[i];
+    const Vertex& b = mVerts[(i + 1) % n];
+    path.addBulge(toWorld(a.pt), toWorld(b.pt), a.bulge, mNormal, i, i + 1.0);
+  }
+  path.closed = mClosed;
+  return true;
+}
+
+// Signed area by the shoelace over the vertices plus each arc's circular segment; the host answers
+// the area's size.
+Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
+  assertReadEnabled();
+  double sum = 0;
+  size_t n = mVerts.size();
+  for (unsigned i = 0; i < numSegs(); ++i) {
+    const Vertex& a = mVerts[i];
+    const Vertex& b = mVerts[(i + 1) % n];
+    sum += a.pt.x * b.pt.y - b.pt.x * a.pt.y;
+    if (a.bulge != 0 && !a.pt.isEqualTo(b.pt)) {
+      double chord = (b.pt - a.pt).length();
+      double theta = 4 * std::atan(a.bulge);
+      double r = chord / (2 * std::sin(std::abs(theta) / 2));
+      sum += r * r * (theta - std::sin(theta));
+    }
+  }
+  // An open polyline counts as closed by its chord back to the start.
+  if (!mClosed && n > 1) sum += mVerts[n - 1].pt.x * mVerts[0].pt.y - mVerts[0].pt.x * mVerts[n - 1].pt.y;
+  area = std::abs(sum) / 2;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::reverseCurve() {
+  assertWriteEnabled();
+  size_t n = mVerts.size();
+  if (n < 2) return Acad::eOk;
+  std::vector<Vertex> r(n);
+  if (!mClosed) {
+    for (size_t i = 0; i < n; ++i) r[i] = mVerts[n - 1 - i];
+    // The segment data moves with its segment and turns round.
+    for (size_t i = 0; i + 1 < n; ++i) {
+      const Vertex& seg = mVerts[n - 2 - i];
+      r[i].bulge = -seg.bulge;
+      r[i].startWidth = seg.endWidth;
+      r[i].endWidth = seg.startWidth;
+    }
+    r[n - 1].bulge = 0;
+  } else {
+    // Vertex 0 stays first; segment i of the result is segment n-1-i of the original reversed.
+    for (size_t i = 0; i < n; ++i) r[i] = mVerts[(n - i) % n];
+    for (size_t i = 0; i < n; ++i) {
+      const Vertex& seg = mVerts[(n - 1 - i) % n];
+      r[i].bulge = -seg.bulge;
+      r[i].startWidth = seg.endWidth;
+      r[i].endWidth = seg.startWidth;
+    }
+  }
+  mVerts = std::move(r);
+  return Acad::eOk;
+}
+
+// A polyline for parameters [from, to]: whole segments in between, the cut segments shortened
+// with the bulge of their remaining angle.
+AcDbCurve* AcDbPolyline::subCurve(double from, double to) const {
+  size_t n = mVerts.size();
+  if (n < 2 || from > to) return nullptr;
+  RvDbCurvePath path;
+  getPath(path);
+  auto* pl = new AcDbPolyline;
+  pl->setPropertiesFrom(this);
+  pl->mNormal = mNormal;
+  pl->mElevation = mElevation;
+  pl->mConstantWidth = mConstantWidth;
+  AcGeMatrix3d toPlane = AcGeMatrix3d::worldToPlane(mNormal);
+  auto planePoint = [&](double t) {
+    AcGePoint3d p;
+    path.pointAt(t, p);
+    if (!mNormal.isEqualTo(AcGeVector3d::kZAxis)) p.transformBy(toPlane);
+    return AcGePoint2d(p.x, p.y);
+  };
+  auto partBulge = [&](unsigned seg, double u0, double u1) {
+    double b = mVerts[seg].bulge;
+    if (b == 0) return 0.0;
+    return std::tan(std::atan(b) * (u1 - u0));
+  };
+  unsigned first = unsigned(std::floor(from)), last = unsigned(std::ceil(to));
+  if (first >= numSegs()) first = numSegs() - 1;
+  for (unsigned seg = first; seg < last && seg < numSegs(); ++seg) {
+    double u0 = std::max(0.0, from - seg), u1 = std::min(1.0, to - seg);
+    if (u1 <= u0) continue;
+    Vertex v = mVerts[seg];
+    v.pt = planePoint(seg + u0);
+    v.bulge = partBulge(seg, u0, u1);
+    pl->mVerts.push_back(v);
+  }
+  Vertex end;
+  end.pt = planePoint(to);
+  end.startWidth = end.endWidth = mConstantWidth;
+  pl->mVerts.push_back(end);
+  return pl;
+}
+
+// Each segment moved to the right by dist (an arc's radius grows when it turns to the left);
+// neighbouring straight segments meet at the intersection of their offset lines, other joints are
+// joined by a straight piece.
+Acad::ErrorStatus AcDbPolyline::offsetCurves(double dist, AcDbVoidPtrArray& out) const {
+  size_t n = mVerts.size();
+  if (n < 2) return Acad::eDegenerateGeometry;
+  struct Seg {
+    AcGePoint2d a, b;
+    double bulge;
+  };
+  std::vector<Seg> segs;
+  for (unsigned i = 0; i < numSegs(); ++i) {
+    AcGePoint2d a = mVerts[i].pt, b = mVerts[(i + 1) % n].pt;
+    if (a.isEqualTo(b)) continue;
+    double bulge = mVerts[i].bulge;
+    AcGeVector2d chord = b - a;
+    AcGeVector2d right(chord.y, -chord.x);
+    right = right * (1.0 / right.length());
+    if (bulge == 0) {
+      segs.push_back({a + right * dist, b + right * dist, 0.0});
+      continue;
+    }
+    double theta = 4 * std::atan(bulge);
+    double len = chord.length();
+    AcGeVector2d left(-chord.y / len, chord.x / len);
+    AcGePoint2d mid(a.x + chord.x / 2, a.y + chord.y / 2);
+    AcGePoint2d c = mid + left * ((len / 2) / std::tan(theta / 2));
+    double r = std::abs((len / 2) / std::sin(theta / 2));
+    double r2 = theta > 0 ? r + dist : r - dist;
+    if (!(r2 > 0)) return Acad::eDegenerateGeometry;
+    AcGeVector2d ua = (a - c) * (1.0 / r), ub = (b - c) * (1.0 / r);
+    segs.push_back({c + ua * r2, c + ub * r2, bulge});
+  }
+  if (segs.empty()) return Acad::eDegenerateGeometry;
+  auto* pl = new AcDbPolyline;
+  pl->setPropertiesFrom(this);
+  pl->mNormal = mNormal;
+  pl->mElevation = mElevation;
+  auto lineMeet = [](const Seg& s, const Seg& t, AcGePoint2d& p) {
+    AcGeVector2d d1 = s.b - s.a, d2 = t.b - t.a;
+    double den = d1.x * d2.y - d1.y * d2.x;
+    if (std::abs(den) < 1e-12 * d1.length() * d2.length()) return false;
+    AcGeVector2d w = t.a - s.a;
+    double k = (w.x * d2.y - w.y * d2.x) / den;
+    p = s.a + d1 * k;
+    return true;
+  };
+  std::vector<Vertex> verts;
+  for (size_t i = 0; i < segs.size(); ++i) {
+    Vertex v;
+    v.pt = segs[i].a;
+    v.bulge = segs[i].bulge;
+    if (i > 0 || mClosed) {
+      const Seg& prev = segs[(i + segs.size() - 1) % segs.size()];
+      AcGePoint2d p;
+      if (prev.bulge == 0 && segs[i].bulge == 0 && lineMeet(prev, segs[i], p)) {
+        v.pt = p;
+      } else if (!prev.b.isEqualTo(segs[i].a) && (i > 0)) {
+        Vertex joint;
+        joint.pt = prev.b;
+        verts.push_back(joint);
+      }
+    }
+    verts.push_back(v);
+  }
+  if (!mClosed) {
+    Vertex end;
+    end.pt = segs.back().b;
+    verts.push_back(end);
+  }
+  pl->mVerts = std::move(verts);
+  pl->mClosed = mClosed;
+  out.append(pl);
+  return Acad::eOk;
+}
+
+Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
+  RvDbCurvePath path;
+  if (!getPath(path)) return true;
+  std::vector<AcGePoint3d> run;
+  auto flush = [&]() {
+    if (run.size() >= 2) mode->geometry().polyline(Adesk::UInt32(run.size()), run.data());
+    run.clear();
+  };
+  for (const auto& pc : path.pieces) {
+    if (pc.arc) {
+      flush();
+      mode->geometry().circularArc(pc.center, pc.radius, pc.xAxis.crossProduct(pc.yAxis),
+                                   pc.xAxis * std::cos(pc.a0) + pc.yAxis * std::sin(pc.a0), pc.sweep);
+      continue;
+    }
+    if (run.empty()) run.push_back(pc.p0);
+    run.push_back(pc.p1);
+  }
+  flush();
+  return true;
+}
+
+// Vertices are moved in the world and brought back into the plane of the transformed normal; a
+// mirror turns arcs round.
+Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
+  AcGeVector3d n = mNormal;
+  n.transformBy(xform);
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  n = n.normal();
+  AcGeMatrix3d toPlane = AcGeMatrix3d::worldToPlane(n);
+  double scale = xform.scale();
+  double elev = mElevation;
+  for (Vertex& v : mVerts) {
+    AcGePoint3d p = toWorld(v.pt);
+    p.transformBy(xform).transformBy(toPlane);
+    v.pt.set(p.x, p.y);
+    elev = p.z;
+    v.startWidth *= scale;
+    v.endWidth *= scale;
+    if (xform.det() < 0) v.bulge = -v.bulge;
+  }
+  mNormal = n;
+  mElevation = mVerts.empty() ? mElevation : elev;
+  mConstantWidth *= scale;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
+  assertReadEnabled();
+  RvDbCurvePath path;
+  if (!getPath(path) || mVerts.size() < 2) return Acad::eNotApplicable;
+  AcGeVector3d x, y;
+  AcGeMatrix3d m = AcGeMatrix3d::planeToWorld(mNormal);
+  x = AcGeVector3d(1, 0, 0).transformBy(m);
+  y = AcGeVector3d(0, 1, 0).transformBy(m);
+  for (const auto& pc : path.pieces) {
+    AcDbEntity* piece;
+    if (!pc.arc) {
+      piece = new AcDbLine(pc.p0, pc.p1);
+    } else {
+      // The arc counter-clockwise about the normal from its first to its last point.
+      AcGePoint3d s = pc.sweep > 0 ? pc.p0 : pc.p1, e = pc.sweep > 0 ? pc.p1 : pc.p0;
+      auto ang = [&](const AcGePoint3d& p) {
+        AcGeVector3d v = p - pc.center;
+        return std::atan2(v.dotProduct(y), v.dotProduct(x));
+      };
+      piece = new AcDbArc(pc.center, mNormal, pc.radius, ang(s), ang(e));
+    }
+    piece->setPropertiesFrom(this);
+    entitySet.append(piece);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  for (const Vertex& v : mVerts) grips.append(toWorld(v.pt));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  AcGeVector3d local = offset;
+  local.transformBy(AcGeMatrix3d::worldToPlane(mNormal));
+  for (int i = 0; i < indices.length(); ++i) {
+    int k = indices[i];
+    if (k < 0 || size_t(k) >= mVerts.size()) continue;
+    mVerts[size_t(k)].pt += AcGeVector2d(local.x, local.y);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writeBool(mClosed);
+  f->writeBool(mPlinegen);
+  f->writeDouble(mElevation);
+  f->writeDouble(mThickness);
+  f->writeDouble(mConstantWidth);
+  f->writeVector3d(mNormal);
+  f->writeUInt32(Adesk::UInt32(mVerts.size()));
+  for (const Vertex& v : mVerts) {
+    f->writePoint2d(v.pt);
+    f->writeDouble(v.bulge);
+    f->writeDouble(v.startWidth);
+    f->writeDouble(v.endWidth);
+    f->writeInt32(v.id);
+  }
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbCurve::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0, n = 0;
+  if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
+  if (version > kVersion) return Acad::eMakeMeProxy;
+  f->readBool(&mClosed);
+  f->readBool(&mPlinegen);
+  f->readDouble(&mElevation);
+  f->readDouble(&mThickness);
+  f->readDouble(&mConstantWidth);
+  f->readVector3d(&mNormal);
+  if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+  if (n > kMaxVerts) return Acad::eFilerError;
+  std::vector<Vertex> verts;
+  for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+    Vertex v;
+    f->readPoint2d(&v.pt);
+    f->readDouble(&v.bulge);
+    f->readDouble(&v.startWidth);
+    f->readDouble(&v.endWidth);
+    f->readInt32(&v.id);
+    verts.push_back(v);
+  }
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  mVerts = std::move(verts);
+  return Acad::eOk;
+}

@@ -1,0 +1,214 @@
+#include "DbCurvePath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}
+
+double rvdbOnCurveTol(const AcGePoint3d& p) {
+  double size = std::max({1.0, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+  return std::max(AcGeContext::gTol.equalPoint(), 1e-9 * size);
+}
+
+AcGePoint3d RvDbCurvePath::Piece::pointAt(double u) const {
+  if (!arc) return p0 + (p1 - p0) * u;
+  double a = a0 + sweep * u;
+  return center + xAxis * (radius * std::cos(a)) + yAxis * (radius * std::sin(a));
+}
+
+AcGeVector3d RvDbCurvePath::Piece::derivAt(double u) const {
+  if (!arc) return p1 - p0;
+  double a = a0 + sweep * u;
+  return (xAxis * (-std::sin(a)) + yAxis * std::cos(a)) * (radius * sweep);
+}
+
+AcGeVector3d RvDbCurvePath::Piece::deriv2At(double u) const {
+  if (!arc) return AcGeVector3d(0, 0, 0);
+  double a = a0 + sweep * u;
+  return (xAxis * (-std::cos(a)) + yAxis * (-std::sin(a))) * (radius * sweep * sweep);
+}
+
+double RvDbCurvePath::Piece::length() const { return arc ? radius * std::abs(sweep) : p0.distanceTo(p1); }
+
+double RvDbCurvePath::Piece::closestU(const AcGePoint3d& p, bool extend) const {
+  if (!arc) {
+    AcGeVector3d d = p1 - p0;
+    double len2 = d.dotProduct(d);
+    if (len2 == 0) return 0;
+    double u = (p - p0).dotProduct(d) / len2;
+    return extend ? u : std::clamp(u, 0.0, 1.0);
+  }
+  if (sweep == 0 || radius == 0) return 0;
+  AcGeVector3d v = p - center;
+  double phi = std::atan2(v.dotProduct(yAxis), v.dotProduct(xAxis));
+  // Angle from the start in the direction of the sweep, in [0, 2 pi).
+  double rel = (phi - a0) * (sweep > 0 ? 1 : -1);
+  rel = std::fmod(rel, 2 * kPi);
+  if (rel < 0) rel += 2 * kPi;
+  double span = std::abs(sweep);
+  if (rel <= span + 1e-15) return rel / span;
+  if (extend) return rel / span;
+  // Outside the arc: the nearer end.
+  return pointAt(0).distanceTo(p) <= pointAt(1).distanceTo(p) ? 0.0 : 1.0;
+}
+
+void RvDbCurvePath::addLine(const AcGePoint3d& a, const AcGePoint3d& b, double t0, double t1) {
+  Piece pc;
+  pc.p0 = a;
+  pc.p1 = b;
+  pc.t0 = t0;
+  pc.t1 = t1;
+  pieces.push_back(pc);
+}
+
+void RvDbCurvePath::addArc(const AcGePoint3d& center, double radius, const AcGeVector3d& xAxis,
+                           const AcGeVector3d& yAxis, double a0, double sweep, double t0, double t1) {
+  Piece pc;
+  pc.arc = true;
+  pc.center = center;
+  pc.radius = radius;
+  pc.xAxis = xAxis;
+  pc.yAxis = yAxis;
+  pc.a0 = a0;
+  pc.sweep = sweep;
+  pc.t0 = t0;
+  pc.t1 = t1;
+  pc.p0 = pc.pointAt(0);
+  pc.p1 = pc.pointAt(1);
+  pieces.push_back(pc);
+}
+
+void RvDbCurvePath::addBulge(const AcGePoint3d& a, const AcGePoint3d& b, double bulge, const AcGeVector3d& normal,
+                             double t0, double t1) {
+  AcGeVector3d chord = b - a;
+  double len = chord.length();
+  if (bulge == 0 || len == 0) {
+    addLine(a, b, t0, t1);
+    return;
+  }
+  double theta = 4 * std::atan(bulge);
+  AcGeVector3d u = chord * (1.0 / len);
+  AcGeVector3d left = normal.crossProduct(u);
+  AcGePoint3d mid = a + chord * 0.5;
+  AcGePoint3d center = mid + left * ((len / 2) / std::tan(theta / 2));
+  double radius = std::abs((len / 2) / std::sin(theta / 2));
+  AcGeVector3d x = (a - center) * (1.0 / radius);
+  AcGeVector3d y = normal.crossProduct(x);
+  addArc(center, radius, x, y, 0.0, theta, t0, t1);
+  // The end is the given vertex exactly, not its round-off.
+  pieces.back().p0 = a;
+  pieces.back().p1 = b;
+}
+
+bool RvDbCurvePath::locate(double t, size_t& index, double& u) const {
+  if (pieces.empty()) return false;
+  double tol = 1e-12 * std::max(1.0, std::abs(endParam()));
+  if (t < startParam() - tol || t > endParam() + tol) return false;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& pc = pieces[i];
+    if (t <= pc.t1 + tol || i + 1 == pieces.size()) {
+      index = i;
+      u = pc.t1 == pc.t0 ? 0.0 : std::clamp((t - pc.t0) / (pc.t1 - pc.t0), 0.0, 1.0);
+      return true;
+    }
+  }
+  return false;
+}
+
+Acad::ErrorStatus RvDbCurvePath::pointAt(double t, AcGePoint3d& p) const {
+  size_t i;
+  double u;
+  if (!locate(t, i, u)) return Acad::eInvalidInput;
+  p = u == 0 ? pieces[i].p0 : u == 1 ? pieces[i].p1 : pieces[i].pointAt(u);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbCurvePath::derivAt(double t, AcGeVector3d& d) const {
+  size_t i;
+  double u;
+  if (!locate(t, i, u)) return Acad::eInvalidInput;
+  const Piece& pc = pieces[i];
+  d = pc.derivAt(u) * (1.0 / (pc.t1 - pc.t0));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbCurvePath::deriv2At(double t, AcGeVector3d& d) const {
+  size_t i;
+  double u;
+  if (!locate(t, i, u)) return Acad::eInvalidInput;
+  const Piece& pc = pieces[i];
+  double k = 1.0 / (pc.t1 - pc.t0);
+  d = pc.deriv2At(u) * (k * k);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbCurvePath::distAt(double t, double& dist) const {
+  size_t i;
+  double u;
+  if (!locate(t, i, u)) return Acad::eInvalidInput;
+  dist = 0;
+  for (size_t k = 0; k < i; ++k) dist += pieces[k].length();
+  dist += pieces[i].length() * u;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbCurvePath::paramAtDist(double dist, double& t) const {
+  double total = length();
+  double tol = 1e-9 * std::max(1.0, total);
+  if (pieces.empty() || dist < -tol || dist > total + tol) return Acad::eInvalidInput;
+  double acc = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    double len = pieces[i].length();
+    if (dist <= acc + len || i + 1 == pieces.size()) {
+      double u = len > 0 ? std::clamp((dist - acc) / len, 0.0, 1.0) : 0.0;
+      t = pieces[i].t0 + u * (pieces[i].t1 - pieces[i].t0);
+      return Acad::eOk;
+    }
+    acc += len;
+  }
+  return Acad::eInvalidInput;
+}
+
+double RvDbCurvePath::length() const {
+  double l = 0;
+  for (const Piece& pc : pieces) l += pc.length();
+  return l;
+}
+
+double RvDbCurvePath::closestParam(const AcGePoint3d& p, bool extend, AcGePoint3d& nearest) const {
+  double best = -1, bestT = 0;
+  bool ext = extend && pieces.size() == 1;
+  for (const Piece& pc : pieces) {
+    double u = pc.closestU(p, ext);
+    AcGePoint3d q = pc.pointAt(u);
+    double d = q.distanceTo(p);
+    if (best < 0 || d < best) {
+      best = d;
+      bestT = pc.t0 + u * (pc.t1 - pc.t0);
+      nearest = u == 0 ? pc.p0 : u == 1 ? pc.p1 : q;
+    }
+  }
+  return bestT;
+}
+
+void RvDbCurvePath::extents(AcDbExtents& ext) const {
+  for (const Piece& pc : pieces) {
+    ext.addPoint(pc.p0);
+    ext.addPoint(pc.p1);
+    if (!pc.arc) continue;
+    // The extreme points along each world axis that lie within the sweep.
+    for (int k = 0; k < 3; ++k) {
+      double xk = k == 0 ? pc.xAxis.x : k == 1 ? pc.xAxis.y : pc.xAxis.z;
+      double yk = k == 0 ? pc.yAxis.x : k == 1 ? pc.yAxis.y : pc.yAxis.z;
+      if (xk == 0 && yk == 0) continue;
+      double a = std::atan2(yk, xk);
+      for (double cand : {a, a + kPi}) {
+        AcGePoint3d q = pc.center + pc.xAxis * (pc.radius * std::cos(cand)) + pc.yAxis * (pc.radius * std::sin(cand));
+        double u = pc.closestU(q, false);
+        if (pc.pointAt(u).distanceTo(q) <= 1e-9 * std::max(1.0, pc.radius)) ext.addPoint(q);
+      }
+    }
+  }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A curve as a chain of line and circular-arc pieces, each with its own parameter range, in world
+// coordinates. The host's curves answer the curve protocol through it.
+#include <vector>
+
+#include "dbmain.h"
+
+class RvDbCurvePath {
+public:
+  struct Piece {
+    bool arc = false;
+    double t0 = 0, t1 = 0;      // parameter range
+    AcGePoint3d p0, p1;         // line ends
+    AcGePoint3d center;         // arc: point = center + r (cos a X + sin a Y), a = a0 + sweep u
+    AcGeVector3d xAxis, yAxis;  // unit, perpendicular; normal = X x Y
+    double radius = 0, a0 = 0, sweep = 0;
+
+    AcGePoint3d pointAt(double u) const;
+    AcGeVector3d derivAt(double u) const;   // d point / d u
+    AcGeVector3d deriv2At(double u) const;  // d2 point / d u2
+    double length() const;
+    // The u in [0, 1] of the nearest point (u outside when extended).
+    double closestU(const AcGePoint3d& p, bool extend) const;
+  };
+
+  std::vector<Piece> pieces;
+  bool closed = false;
+
+  void addLine(const AcGePoint3d& a, const AcGePoint3d& b, double t0, double t1);
+  // An arc from angle a0 turning sweep (signed, about X x Y).
+  void addArc(const AcGePoint3d& center, double radius, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis,
+              double a0, double sweep, double t0, double t1);
+  // A polyline piece from a to b with a bulge, in the plane of the unit normal.
+  void addBulge(const AcGePoint3d& a, const AcGePoint3d& b, double bulge, const AcGeVector3d& normal, double t0, double t1);
+
+  bool empty() const { return pieces.empty(); }
+  double startParam() const { return pieces.front().t0; }
+  double endParam() const { return pieces.back().t1; }
+  // The piece holding a parameter (the last one for the end), and the local u; false outside.
+  bool locate(double t, size_t& index, double& u) const;
+  Acad::ErrorStatus pointAt(double t, AcGePoint3d& p) const;
+  Acad::ErrorStatus derivAt(double t, AcGeVector3d& d) const;
+  Acad::ErrorStatus deriv2At(double t, AcGeVector3d& d) const;
+  Acad::ErrorStatus distAt(double t, double& dist) const;
+  Acad::ErrorStatus paramAtDist(double dist, double& t) const;
+  double length() const;
+  // Parameter of the nearest point; with extend the first and last pieces go on past the ends
+  // (single-piece curves only).
+  double closestParam(const AcGePoint3d& p, bool extend, AcGePoint3d& nearest) const;
+  void extents(AcDbExtents& ext) const;
+};
+
+// Tolerance for "the point is on the curve": the global equal-point tolerance, widened with the
+// size of the coordinates so that round-off of large survey coordinates is accepted.
+double rvdbOnCurveTol(const AcGePoint3d& p);
