@@ -59,6 +59,7 @@ class AcRxDynamicLinker : public AcRxObject {
   struct Module;
   Module* findModule(const ACHAR* moduleName) const;
   Module* moduleOfApp(void* appId) const;
+  bool setModuleFlag(void* appId, bool Module::*flag, bool value) const;
   bool fail(bool printit, std::u16string message);
   void unmap(Module* module);
 

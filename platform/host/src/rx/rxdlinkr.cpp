@@ -218,19 +218,16 @@ void AcRxDynamicLinker::unmap(Module* module) {
   }
 }
 
-bool AcRxDynamicLinker::unlockApplication(void* appId) const {
+bool AcRxDynamicLinker::setModuleFlag(void* appId, bool Module::*flag, bool value) const {
   Module* m = moduleOfApp(appId);
   if (m == nullptr) return false;
-  m->locked = false;
+  m->*flag = value;
   return true;
 }
 
-bool AcRxDynamicLinker::lockApplication(void* appId) const {
-  Module* m = moduleOfApp(appId);
-  if (m == nullptr) return false;
-  m->locked = true;
-  return true;
-}
+bool AcRxDynamicLinker::unlockApplication(void* appId) const { return setModuleFlag(appId, &Module::locked, false); }
+
+bool AcRxDynamicLinker::lockApplication(void* appId) const { return setModuleFlag(appId, &Module::locked, true); }
 
 bool AcRxDynamicLinker::isApplicationLocked(const ACHAR* moduleName) const {
   Module* m = findModule(moduleName);
@@ -238,17 +235,11 @@ bool AcRxDynamicLinker::isApplicationLocked(const ACHAR* moduleName) const {
 }
 
 bool AcRxDynamicLinker::registerAppMDIAware(void* appId) const {
-  Module* m = moduleOfApp(appId);
-  if (m == nullptr) return false;
-  m->mdiAware = true;
-  return true;
+  return setModuleFlag(appId, &Module::mdiAware, true);
 }
 
 bool AcRxDynamicLinker::registerAppNotMDIAware(void* appId) const {
-  Module* m = moduleOfApp(appId);
-  if (m == nullptr) return false;
-  m->mdiAware = false;
-  return true;
+  return setModuleFlag(appId, &Module::mdiAware, false);
 }
 
 bool AcRxDynamicLinker::isAppMDIAware(const ACHAR* moduleName) const {
