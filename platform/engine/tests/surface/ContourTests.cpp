@@ -66,20 +66,10 @@ struct ContourSurface {
     }
 };
 
-Tin grid(int n, double (*height)(double, double), double lo, double hi)
-{
-    std::vector<P3> pts;
-    for (int i = 0; i <= n; ++i)
-        for (int j = 0; j <= n; ++j) {
-            const double x = lo + (hi - lo) * i / n, y = lo + (hi - lo) * j / n;
-            pts.push_back({x, y, height(x, y)});
-        }
-    return triangulate(pts);
-}
 
 TEST(Contours, PlaneGivesTheStraightLevelLine)
 {
-    const Tin t = grid(10, [](double x, double) { return x; }, 0.0, 1.0);
+    const Tin t = gridSurface(10, [](double x, double) { return x; }, 0.0, 1.0);
     ASSERT_EQ(t.rc, 0);
     ContourSurface s(t);
     std::vector<ContourRun> runs;
@@ -100,7 +90,7 @@ TEST(Contours, PlaneGivesTheStraightLevelLine)
 TEST(Contours, LevelThroughGridVerticesIsTheLineOnce)
 {
     // z = x at level 0.5 passes through a column of vertices: the line x = 0.5 without repeated points.
-    const Tin t = grid(10, [](double x, double) { return x; }, 0.0, 1.0);
+    const Tin t = gridSurface(10, [](double x, double) { return x; }, 0.0, 1.0);
     ContourSurface s(t);
     std::vector<ContourRun> runs;
     ASSERT_GT(s.trace(0.5, runs), 0);
@@ -115,7 +105,7 @@ TEST(Contours, LevelThroughGridVerticesIsTheLineOnce)
 
 TEST(Contours, ParaboloidGivesAClosedCircle)
 {
-    const Tin t = grid(40, [](double x, double y) { return x * x + y * y; }, -2.0, 2.0);
+    const Tin t = gridSurface(40, [](double x, double y) { return x * x + y * y; }, -2.0, 2.0);
     ContourSurface s(t);
     std::vector<ContourRun> runs;
     ASSERT_GT(s.trace(1.0, runs), 0);

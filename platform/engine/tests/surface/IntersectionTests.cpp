@@ -6,16 +6,6 @@ using namespace rvtest;
 
 namespace {
 
-Tin gridSurface(int n, double (*height)(double, double), double lo, double hi)
-{
-    std::vector<P3> pts;
-    for (int i = 0; i <= n; ++i)
-        for (int j = 0; j <= n; ++j) {
-            const double x = lo + (hi - lo) * i / n, y = lo + (hi - lo) * j / n;
-            pts.push_back({x, y, height(x, y)});
-        }
-    return triangulate(pts);
-}
 
 std::vector<std::vector<P3>> intersect(const Tin& a, const Tin& b)
 {

@@ -169,4 +169,16 @@ inline bool hasEdge(const Tin& t, int a, int b)
     return false;
 }
 
+// A regular (n + 1) x (n + 1) grid of points over [lo, hi]^2 with the given heights, triangulated.
+inline Tin gridSurface(int n, double (*height)(double, double), double lo, double hi)
+{
+    std::vector<P3> pts;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const double x = lo + (hi - lo) * i / n, y = lo + (hi - lo) * j / n;
+            pts.push_back({x, y, height(x, y)});
+        }
+    return triangulate(pts);
+}
+
 } // namespace rvtest
