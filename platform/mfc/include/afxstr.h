@@ -14,14 +14,9 @@
 class CString;
 class CStringA;
 
-namespace rv {
-// Variadic formatting arguments as the C formatter reads them: a string object goes as its text pointer,
-// as it does on Windows where a CString passed to "..." is read as its buffer.
-template <class T>
-inline const T& formatArg(const T& v) { return v; }
-inline const char16_t* formatArg(const CString& s);
-inline const char* formatArg(const CStringA& s);
-}  // namespace rv
+// A string object passed to a formatting function goes as its text pointer (see rvFormatArg).
+inline const char16_t* rvFormatArg(const CString& s);
+inline const char* rvFormatArg(const CStringA& s);
 
 class CString {
  public:
@@ -76,15 +71,15 @@ class CString {
 
   // Formatting with the Windows meaning of the conversions (%s is a wide string, %hs a narrow one).
   template <class... A>
-  void Format(const char16_t* format, const A&... args) { FormatImpl(format, rv::formatArg(args)...); }
+  void Format(const char16_t* format, const A&... args) { FormatImpl(format, rvFormatArg(args)...); }
   template <class... A>
   void Format(UINT formatId, const A&... args) {
     CString f;
     f.LoadString(formatId);
-    FormatImpl(f.GetString(), rv::formatArg(args)...);
+    FormatImpl(f.GetString(), rvFormatArg(args)...);
   }
   template <class... A>
-  void AppendFormat(const char16_t* format, const A&... args) { AppendFormatImpl(format, rv::formatArg(args)...); }
+  void AppendFormat(const char16_t* format, const A&... args) { AppendFormatImpl(format, rvFormatArg(args)...); }
   void FormatV(const char16_t* format, va_list args);
   void AppendFormatV(const char16_t* format, va_list args);
 
@@ -199,7 +194,5 @@ class CStringA {
   std::string m_s;
 };
 
-namespace rv {
-inline const char16_t* formatArg(const CString& s) { return s.GetString(); }
-inline const char* formatArg(const CStringA& s) { return s.GetString(); }
-}  // namespace rv
+inline const char16_t* rvFormatArg(const CString& s) { return s.GetString(); }
+inline const char* rvFormatArg(const CStringA& s) { return s.GetString(); }

@@ -41,3 +41,11 @@ std::u16string formatV(const char16_t* format, va_list args);
 std::u16string format(const char16_t* format, ...);
 
 }  // namespace rv
+
+// Variadic formatting arguments as the C formatter reads them. String classes add overloads (found by
+// argument-dependent look-up) that pass their text pointer, as a CString passed to "..." is read on
+// Windows; everything else goes as it is.
+template <class T>
+inline const T& rvFormatArg(const T& v) {
+  return v;
+}

@@ -324,6 +324,18 @@ Key* resolve(Registry& r, HKEY key, LPCWSTR subKey, bool create, std::vector<std
   return k;
 }
 
+// Runs `use` on the existing key that `key` designates, under the registry's lock.
+template <class F>
+LSTATUS withKey(HKEY key, F&& use) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  std::vector<std::u16string> path;
+  LSTATUS status;
+  Key* k = resolve(r, key, nullptr, false, path, status);
+  if (!k) return status;
+  return use(r, k);
+}
+
 HKEY newHandle(Registry& r, std::vector<std::u16string> path) {
   auto* open = new OpenKey{std::move(path)};
   r.handles.insert(open);
@@ -402,50 +414,38 @@ LSTATUS RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result) {
 }
 
 LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
-  Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
-  std::vector<std::u16string> path;
-  LSTATUS status;
-  Key* k = resolve(r, key, nullptr, false, path, status);
-  if (!k) return status;
-  Value* v = k->findValue(valueName ? valueName : u"");
-  if (!v) return ERROR_FILE_NOT_FOUND;
-  return deliverData(*v, type, data, dataSize);
+  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+    Value* v = k->findValue(valueName ? valueName : u"");
+    if (!v) return ERROR_FILE_NOT_FOUND;
+    return deliverData(*v, type, data, dataSize);
+  });
 }
 
 LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataSize) {
   if (!data && dataSize) return ERROR_INVALID_PARAMETER;
-  Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
-  std::vector<std::u16string> path;
-  LSTATUS status;
-  Key* k = resolve(r, key, nullptr, false, path, status);
-  if (!k) return status;
-  std::u16string name = valueName ? valueName : u"";
-  Value* v = k->findValue(name);
-  if (!v) {
-    k->values.push_back(Value{name, REG_NONE, {}});
-    v = &k->values.back();
-  }
-  v->type = type;
-  v->data.assign(data, data + dataSize);
-  return save(r);
+  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+    std::u16string name = valueName ? valueName : u"";
+    Value* v = k->findValue(name);
+    if (!v) {
+      k->values.push_back(Value{name, REG_NONE, {}});
+      v = &k->values.back();
+    }
+    v->type = type;
+    v->data.assign(data, data + dataSize);
+    return save(r);
+  });
 }
 
 LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName) {
-  Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
-  std::vector<std::u16string> path;
-  LSTATUS status;
-  Key* k = resolve(r, key, nullptr, false, path, status);
-  if (!k) return status;
-  std::u16string name = valueName ? valueName : u"";
-  for (auto it = k->values.begin(); it != k->values.end(); ++it)
-    if (rv::compareNoCase(it->name, name) == 0) {
-      k->values.erase(it);
-      return save(r);
-    }
-  return ERROR_FILE_NOT_FOUND;
+  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+    std::u16string name = valueName ? valueName : u"";
+    for (auto it = k->values.begin(); it != k->values.end(); ++it)
+      if (rv::compareNoCase(it->name, name) == 0) {
+        k->values.erase(it);
+        return save(r);
+      }
+    return ERROR_FILE_NOT_FOUND;
+  });
 }
 
 namespace {
@@ -481,62 +481,50 @@ LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey) { return deleteKey(key, subKey,
 
 LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD, LPWSTR keyClass,
                       LPDWORD classLength, PFILETIME lastWriteTime) {
-  Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
-  std::vector<std::u16string> path;
-  LSTATUS status;
-  Key* k = resolve(r, key, nullptr, false, path, status);
-  if (!k) return status;
-  if (index >= k->subkeys.size()) return ERROR_NO_MORE_ITEMS;
-  auto it = k->subkeys.begin();
-  std::advance(it, index);
-  if (keyClass && classLength && *classLength) keyClass[0] = 0;
-  if (classLength) *classLength = 0;
-  if (lastWriteTime) *lastWriteTime = FILETIME{0, 0};
-  return deliverName(it->second->name, name, nameLength);
+  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+    if (index >= k->subkeys.size()) return ERROR_NO_MORE_ITEMS;
+    auto it = k->subkeys.begin();
+    std::advance(it, index);
+    if (keyClass && classLength && *classLength) keyClass[0] = 0;
+    if (classLength) *classLength = 0;
+    if (lastWriteTime) *lastWriteTime = FILETIME{0, 0};
+    return deliverName(it->second->name, name, nameLength);
+  });
 }
 
 LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameLength, LPDWORD, LPDWORD type,
                       LPBYTE data, LPDWORD dataSize) {
-  Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
-  std::vector<std::u16string> path;
-  LSTATUS status;
-  Key* k = resolve(r, key, nullptr, false, path, status);
-  if (!k) return status;
-  if (index >= k->values.size()) return ERROR_NO_MORE_ITEMS;
-  const Value& v = k->values[index];
-  LSTATUS named = deliverName(v.name, valueName, valueNameLength);
-  if (named != ERROR_SUCCESS) return named;
-  return deliverData(v, type, data, dataSize);
+  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+    if (index >= k->values.size()) return ERROR_NO_MORE_ITEMS;
+    const Value& v = k->values[index];
+    LSTATUS named = deliverName(v.name, valueName, valueNameLength);
+    if (named != ERROR_SUCCESS) return named;
+    return deliverData(v, type, data, dataSize);
+  });
 }
 
 LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD, LPDWORD subKeys,
                          LPDWORD maxSubKeyLength, LPDWORD maxClassLength, LPDWORD values, LPDWORD maxValueNameLength,
                          LPDWORD maxValueLength, LPDWORD securityDescriptor, PFILETIME lastWriteTime) {
-  Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
-  std::vector<std::u16string> path;
-  LSTATUS status;
-  Key* k = resolve(r, key, nullptr, false, path, status);
-  if (!k) return status;
-  DWORD maxKey = 0, maxName = 0, maxData = 0;
-  for (const auto& [unused, sub] : k->subkeys) maxKey = std::max<DWORD>(maxKey, static_cast<DWORD>(sub->name.size()));
-  for (const auto& v : k->values) {
-    maxName = std::max<DWORD>(maxName, static_cast<DWORD>(v.name.size()));
-    maxData = std::max<DWORD>(maxData, static_cast<DWORD>(v.data.size()));
-  }
-  if (keyClass && classLength && *classLength) keyClass[0] = 0;
-  if (classLength) *classLength = 0;
-  if (subKeys) *subKeys = static_cast<DWORD>(k->subkeys.size());
-  if (maxSubKeyLength) *maxSubKeyLength = maxKey;
-  if (maxClassLength) *maxClassLength = 0;
-  if (values) *values = static_cast<DWORD>(k->values.size());
-  if (maxValueNameLength) *maxValueNameLength = maxName;
-  if (maxValueLength) *maxValueLength = maxData;
-  if (securityDescriptor) *securityDescriptor = 0;
-  if (lastWriteTime) *lastWriteTime = FILETIME{0, 0};
-  return ERROR_SUCCESS;
+  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+    DWORD maxKey = 0, maxName = 0, maxData = 0;
+    for (const auto& [unused, sub] : k->subkeys) maxKey = std::max<DWORD>(maxKey, static_cast<DWORD>(sub->name.size()));
+    for (const auto& v : k->values) {
+      maxName = std::max<DWORD>(maxName, static_cast<DWORD>(v.name.size()));
+      maxData = std::max<DWORD>(maxData, static_cast<DWORD>(v.data.size()));
+    }
+    if (keyClass && classLength && *classLength) keyClass[0] = 0;
+    if (classLength) *classLength = 0;
+    if (subKeys) *subKeys = static_cast<DWORD>(k->subkeys.size());
+    if (maxSubKeyLength) *maxSubKeyLength = maxKey;
+    if (maxClassLength) *maxClassLength = 0;
+    if (values) *values = static_cast<DWORD>(k->values.size());
+    if (maxValueNameLength) *maxValueNameLength = maxName;
+    if (maxValueLength) *maxValueLength = maxData;
+    if (securityDescriptor) *securityDescriptor = 0;
+    if (lastWriteTime) *lastWriteTime = FILETIME{0, 0};
+    return ERROR_SUCCESS;
+  });
 }
 
 LSTATUS RegCloseKey(HKEY key) {
