@@ -76,6 +76,16 @@ Fresnel fresnelFraction(double x) {
   return {r.real(), r.imag()};
 }
 
+// 1 / n for the series below, so that its loop multiplies instead of dividing.
+struct Reciprocals {
+  double value[64];
+  constexpr Reciprocals() : value() {
+    value[0] = 0.0;
+    for (int n = 1; n < 64; ++n) value[n] = 1.0 / n;
+  }
+};
+constexpr Reciprocals kReciprocal;
+
 // int_0^h exp(i (a u + c u^2 / 2)) du by its power series, for |a h| + |c| h^2 / 2 <= 1 (h >= 0).
 // With b_m = g_m h^m the coefficients follow (m + 1) b_{m+1} = i (a h b_m + c h^2 b_{m-1}).
 Vec2 seriesIntegral(double a, double c, double h) {
@@ -88,13 +98,13 @@ Vec2 seriesIntegral(double a, double c, double h) {
     // b_{m+1} = i (A b_m + Cc b_{m-1}) / (m + 1)
     double qr = A * br + Cc * pr;
     double qi = A * bi + Cc * pi;
-    double nr = -qi / (m + 1);
-    double ni = qr / (m + 1);
+    double nr = -qi * kReciprocal.value[m + 1];
+    double ni = qr * kReciprocal.value[m + 1];
     pr = br;
     pi = bi;
     br = nr;
     bi = ni;
-    double k = 1.0 / (m + 2);
+    double k = kReciprocal.value[m + 2];
     sr += br * k;
     si += bi * k;
     double size = std::fabs(br) + std::fabs(bi) + std::fabs(pr) + std::fabs(pi);

@@ -15,6 +15,28 @@ constexpr int kMinPieces = 8;
 
 Vec2 leftOf(Vec2 t) { return {-t.y, t.x}; }
 
+// The point and tangent at the last base length asked for: findRoots() asks for a function and its
+// derivative at the same places, and each point costs a clothoid integral.
+class PointCache {
+public:
+  explicit PointCache(const Clothoid& c, bool onCurve) : c_(c), onCurve_(onCurve) {}
+  const PointCache& at(double s) {
+    if (s != s_) {
+      s_ = s;
+      t = c_.tangent(s);
+      p = onCurve_ ? c_.point(s) : c_.basePoint(s);
+    }
+    return *this;
+  }
+  Vec2 p;
+  Vec2 t;
+
+private:
+  const Clothoid& c_;
+  bool onCurve_;
+  double s_ = std::nan("");
+};
+
 // Size of the problem, for tolerances on function values.
 double scaleOf(const Clothoid& c, Vec2 p) { return c.length + norm(p - c.start) + std::fabs(c.offset) + 1.0; }
 
@@ -22,8 +44,15 @@ double scaleOf(const Clothoid& c, Vec2 p) { return c.length + norm(p - c.start) 
 
 std::vector<double> normalFeet(const Clothoid& c, Vec2 p) {
   // g(s) = (p - C(s)) . T(s); g'(s) = -1 + k(s) (p - C(s)) . N(s), N the left normal.
-  auto g = [&](double s) { return dot(p - c.basePoint(s), c.tangent(s)); };
-  auto dg = [&](double s) { return -1.0 + c.curvature(s) * dot(p - c.basePoint(s), leftOf(c.tangent(s))); };
+  PointCache at(c, false);
+  auto g = [&](double s) {
+    const PointCache& q = at.at(s);
+    return dot(p - q.p, q.t);
+  };
+  auto dg = [&](double s) {
+    const PointCache& q = at.at(s);
+    return -1.0 + c.curvature(s) * dot(p - q.p, leftOf(q.t));
+  };
   std::vector<double> roots;
   findRoots(g, dg, 0.0, c.length, scanPieces(c, kPieceTurn, kMinPieces), 1e-13 * scaleOf(c, p), roots);
   return roots;
@@ -46,8 +75,15 @@ double closestBase(const Clothoid& c, Vec2 p) {
 
 std::vector<double> tangentPointsFrom(const Clothoid& c, Vec2 p) {
   // q(s) = T(s) x (p - P(s)); q'(s) = -k(s) T(s) . (p - P(s)).
-  auto q = [&](double s) { return cross(c.tangent(s), p - c.point(s)); };
-  auto dq = [&](double s) { return -c.curvature(s) * dot(c.tangent(s), p - c.point(s)); };
+  PointCache at(c, true);
+  auto q = [&](double s) {
+    const PointCache& k = at.at(s);
+    return cross(k.t, p - k.p);
+  };
+  auto dq = [&](double s) {
+    const PointCache& k = at.at(s);
+    return -c.curvature(s) * dot(k.t, p - k.p);
+  };
   std::vector<double> roots;
   findRoots(q, dq, 0.0, c.length, scanPieces(c, kPieceTurn, kMinPieces), 1e-13 * scaleOf(c, p), roots);
   return roots;
@@ -55,8 +91,9 @@ std::vector<double> tangentPointsFrom(const Clothoid& c, Vec2 p) {
 
 std::vector<double> lineCrossings(const Clothoid& c, Vec2 a, Vec2 u, std::vector<bool>& touching) {
   // h(s) = u x (P(s) - a); h'(s) = speed(s) u x T(s).
-  auto h = [&](double s) { return cross(u, c.point(s) - a); };
-  auto dh = [&](double s) { return c.speed(s) * cross(u, c.tangent(s)); };
+  PointCache at(c, true);
+  auto h = [&](double s) { return cross(u, at.at(s).p - a); };
+  auto dh = [&](double s) { return c.speed(s) * cross(u, at.at(s).t); };
   std::vector<double> roots;
   touching.clear();
   findRoots(h, dh, 0.0, c.length, scanPieces(c, kPieceTurn, kMinPieces), 1e-12 * scaleOf(c, a), roots,
@@ -66,11 +103,13 @@ std::vector<double> lineCrossings(const Clothoid& c, Vec2 a, Vec2 u, std::vector
 
 std::vector<double> circleCrossings(const Clothoid& c, Vec2 q, double r) {
   // f(s) = |P(s) - q| - r; f'(s) = speed(s) T(s) . (P(s) - q) / |P(s) - q|.
-  auto f = [&](double s) { return norm(c.point(s) - q) - r; };
+  PointCache at(c, true);
+  auto f = [&](double s) { return norm(at.at(s).p - q) - r; };
   auto df = [&](double s) {
-    Vec2 v = c.point(s) - q;
+    const PointCache& k = at.at(s);
+    Vec2 v = k.p - q;
     double n = norm(v);
-    return n > 0.0 ? c.speed(s) * dot(c.tangent(s), v) / n : 0.0;
+    return n > 0.0 ? c.speed(s) * dot(k.t, v) / n : 0.0;
   };
   std::vector<double> roots;
   findRoots(f, df, 0.0, c.length, scanPieces(c, kPieceTurn, kMinPieces), 1e-12 * (scaleOf(c, q) + r), roots);
