@@ -625,6 +625,7 @@ void Triangulator::carveBy(int need)
     m_keep.assign(n, 0);
     std::vector<int8_t> state(n, -1);
     std::vector<int> queue;
+    queue.reserve(n);
     for (size_t t = 0; t < n; ++t)
         if (m_tris[t].v[0] != kDead && isGhost(static_cast<int>(t))) {
             state[t] = 0;
@@ -656,6 +657,7 @@ std::vector<Face> Triangulator::faces() const
     const size_t n = m_tris.size();
     std::vector<int> id(n, -1);
     const bool carved = m_keep.size() == n;
+    out.reserve(n);
     for (size_t t = 0; t < n; ++t) {
         const Tri& T = m_tris[t];
         if (T.v[0] == kDead || T.v[2] == kInf || (carved && !m_keep[t]))

@@ -381,3 +381,52 @@ TEST(Triangulation, LinesInsertedIntoASurface)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Triangulation, DegenerateAndFarAwayInputs)
+{
+    // Points on one circle: all on the hull, every triangulation is Delaunay; n - 2 faces.
+    std::vector<P3> circle;
+    for (int i = 0; i < 64; ++i)
+        circle.push_back({std::cos(2 * M_PI * i / 64), std::sin(2 * M_PI * i / 64), 0.0});
+    const Tin c = triangulate(circle);
+    ASSERT_EQ(c.rc, 0);
+    EXPECT_EQ(c.faceCount(), static_cast<int>(hull(circle).size()) - 2);
+    EXPECT_TRUE(linksConsistent(c));
+
+    // Survey coordinates far from the origin: the same random cloud shifted by millions of units gives
+    // the same number of faces and a valid Delaunay triangulation.
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> u(0.0, 500.0);
+    std::vector<P3> near, far;
+    for (int i = 0; i < 300; ++i) {
+        const double x = std::round(u(gen) * 1000) / 1000, y = std::round(u(gen) * 1000) / 1000;
+        near.push_back({x, y, 0.0});
+        far.push_back({x + 7500000.0, y + 5600000.0, 0.0});
+    }
+    const Tin a = triangulate(near), b = triangulate(far);
+    ASSERT_EQ(a.rc, 0);
+    ASSERT_EQ(b.rc, 0);
+    EXPECT_EQ(a.faceCount(), b.faceCount());
+    EXPECT_TRUE(linksConsistent(b));
+
+    // Nearly collinear points: a line of points each lifted by at most 1e-12, plus one apex.
+    std::vector<P3> thin;
+    for (int i = 0; i < 50; ++i)
+        thin.push_back({double(i), (i % 3 == 0 ? 1e-12 : 0.0) * (i % 2 ? 1 : -1), 0.0});
+    thin.push_back({25.0, 10.0, 0.0});
+    const Tin t = triangulate(thin, {}, -1.0, 0.0);
+    ASSERT_EQ(t.rc, 0);
+    EXPECT_TRUE(linksConsistent(t));
+    for (int j = 0; j < t.faceCount(); ++j)
+        EXPECT_GT(orientL(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
+                          t.points[t.faces[3 * j + 2] - 1]),
+                  0);
+    EXPECT_NEAR(static_cast<double>(facesArea(t)), static_cast<double>(polygonArea(hull(thin))), 1e-9);
+    // Every one of the 51 points is a corner of some face.
+    std::set<int> used(t.faces.begin(), t.faces.end());
+    EXPECT_EQ(used.size(), 51u);
+}
+
+} // namespace
