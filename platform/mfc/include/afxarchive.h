@@ -64,6 +64,10 @@ class CArchive {
   CArchive& operator<<(unsigned long long v) { return writeRaw(static_cast<uint64_t>(v)); }
   CArchive& operator<<(float v) { return writeRaw(v); }
   CArchive& operator<<(double v) { return writeRaw(v); }
+  // Text literals go in the string forms (as CString and CStringA would), never as a pointer's truth value.
+  CArchive& operator<<(const char16_t* s);
+  CArchive& operator<<(const char* s);
+  CArchive& operator<<(const void*) = delete;
 
   CArchive& operator>>(BYTE& v) { return readRaw(v); }
   CArchive& operator>>(char& v) { return readRaw(v); }

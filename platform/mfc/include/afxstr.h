@@ -161,6 +161,10 @@ class CString {
 
 typedef CString CStringW;
 
+// The field `index` (0-based) of `fullString` split at `separator` into `result`; FALSE when there are
+// fewer fields.
+BOOL AfxExtractSubString(CString& result, LPCTSTR fullString, int index, char16_t separator = u'\n');
+
 // The narrow string, minimal: text in the ANSI code page unless built from UTF-8 explicitly.
 class CStringA {
  public:

@@ -429,3 +429,7 @@ CArchive& operator>>(CArchive& ar, CStringA& s) {
   }
   return ar;
 }
+
+CArchive& CArchive::operator<<(const char16_t* s) { return *this << CString(s); }
+
+CArchive& CArchive::operator<<(const char* s) { return *this << CStringA(s); }

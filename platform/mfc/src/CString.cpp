@@ -330,6 +330,21 @@ BOOL CString::LoadString(HINSTANCE instance, UINT id) {
   return TRUE;
 }
 
+BOOL AfxExtractSubString(CString& result, LPCTSTR fullString, int index, char16_t separator) {
+  result.Empty();
+  if (!fullString || index < 0) return FALSE;
+  std::u16string_view text(fullString);
+  size_t start = 0;
+  for (int i = 0; i < index; ++i) {
+    size_t next = text.find(separator, start);
+    if (next == std::u16string_view::npos) return FALSE;
+    start = next + 1;
+  }
+  size_t end = text.find(separator, start);
+  result = CString(text.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start));
+  return TRUE;
+}
+
 void CStringA::Format(const char* format, ...) {
   va_list args;
   va_start(args, format);

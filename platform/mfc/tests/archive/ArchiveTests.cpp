@@ -422,3 +422,12 @@ TEST(CArchive, ArchiveOverADiskFileWithASmallBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CArchive, TextLiteralsGoInTheStringForms) {
+  Bytes got = store([](CArchive& ar) { ar << u"Я" << "b"; });
+  EXPECT_EQ(got, (Bytes{0xFF, 0xFE, 0xFF, 0x01, 0x2F, 0x04, 0x01, 'b'}));
+}
+
+}  // namespace

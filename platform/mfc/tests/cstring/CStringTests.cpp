@@ -207,3 +207,20 @@ TEST(CString, InvalidUtf8BecomesReplacementCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CString, ExtractSubString) {
+  CString field;
+  EXPECT_TRUE(AfxExtractSubString(field, u"a;;c", 0, u';'));
+  EXPECT_EQ(field, CString(u"a"));
+  EXPECT_TRUE(AfxExtractSubString(field, u"a;;c", 1, u';'));
+  EXPECT_TRUE(field.IsEmpty());
+  EXPECT_TRUE(AfxExtractSubString(field, u"a;;c", 2, u';'));
+  EXPECT_EQ(field, CString(u"c"));
+  EXPECT_FALSE(AfxExtractSubString(field, u"a;;c", 3, u';'));
+  EXPECT_TRUE(AfxExtractSubString(field, u"Имя\nОписание", 1));
+  EXPECT_EQ(field, CString(u"Описание"));
+}
+
+}  // namespace
