@@ -11,25 +11,25 @@
 namespace recording {
 
 // Names of the routines called, in order.
-std::vector<std::string> &calls();
-void *realRoutine(const char *name);
+std::vector<std::string>& calls();
+void* realRoutine(const char* name);
 
-template <class F> struct Hook;
+template <class F>
+struct Hook;
 
-template <class R, class... A> struct Hook<R(A...)> {
-  const char *name;
+template <class R, class... A>
+struct Hook<R(A...)> {
+  const char* name;
   std::function<R(A...)> fn;
 
   R call(A... args) {
     calls().push_back(name);
-    if (fn)
-      return fn(args...);
+    if (fn) return fn(args...);
     return real(args...);
   }
-  static R forward(const char *routine, A... args) {
-    auto *p = reinterpret_cast<R (*)(A...)>(realRoutine(routine));
-    if (p == nullptr)
-      throw std::runtime_error(routine);
+  static R forward(const char* routine, A... args) {
+    auto* p = reinterpret_cast<R (*)(A...)>(realRoutine(routine));
+    if (p == nullptr) throw std::runtime_error(routine);
     return p(args...);
   }
   R real(A... args) const { return forward(name, args...); }
@@ -70,4 +70,4 @@ extern Hook<decltype(RV_IG_PR2)> hook_IG_PR2;
 // Clears the hooks and the call list.
 void reset();
 
-} // namespace recording
+}  // namespace recording

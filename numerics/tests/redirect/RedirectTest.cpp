@@ -17,42 +17,39 @@ using redirecttest::forwarders;
 using redirecttest::script;
 
 class Redirect : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     script() = {};
-    mPrevious =
-        acrxSetAbortHandler([this](const ACHAR *m) { aborts.emplace_back(m); });
-    for (size_t i = 0; i < kMaxParameters; ++i)
-      pointers[i] = &storage[i];
+    mPrevious = acrxSetAbortHandler([this](const ACHAR* m) { aborts.emplace_back(m); });
+    for (size_t i = 0; i < kMaxParameters; ++i) pointers[i] = &storage[i];
   }
   void TearDown() override { acrxSetAbortHandler(std::move(mPrevious)); }
 
   static constexpr size_t kMaxParameters = 64;
   double storage[kMaxParameters] = {};
-  void *pointers[kMaxParameters] = {};
+  void* pointers[kMaxParameters] = {};
   std::vector<std::u16string> aborts;
 
-private:
+ private:
   AcRxAbortHandler mPrevious;
 };
 
 TEST_F(Redirect, EveryForwarderReachesItsRoutineWithThePointersInOrder) {
   ASSERT_FALSE(forwarders().empty());
-  for (const auto &f : forwarders()) {
+  for (const auto& f : forwarders()) {
     SCOPED_TRACE(f.member);
     script().routine.clear();
     f.call(pointers);
     EXPECT_EQ(script().routine, f.routine);
     ASSERT_EQ(script().args.size(), static_cast<size_t>(f.parameters));
-    for (int i = 0; i < f.parameters; ++i)
-      EXPECT_EQ(script().args[static_cast<size_t>(i)], pointers[i]);
+    for (int i = 0; i < f.parameters; ++i) EXPECT_EQ(script().args[static_cast<size_t>(i)], pointers[i]);
   }
 }
 
 TEST_F(Redirect, ResultsPassThroughUnchanged) {
   const int codes[] = {-3, 0, 1, 7, -10};
   const double values[] = {-3.0, 0.1 + 0.2, 1e-300, -0.0};
-  for (const auto &f : forwarders()) {
+  for (const auto& f : forwarders()) {
     SCOPED_TRACE(f.member);
     if (f.returnsDouble) {
       for (double v : values) {
@@ -71,7 +68,7 @@ TEST_F(Redirect, ResultsPassThroughUnchanged) {
 
 TEST_F(Redirect, AnAbortThatComesBackGivesTheFailureValue) {
   script().doThrow = true;
-  for (const auto &f : forwarders()) {
+  for (const auto& f : forwarders()) {
     SCOPED_TRACE(f.member);
     aborts.clear();
     EXPECT_EQ(f.call(pointers), static_cast<double>(f.abortValue));
@@ -82,29 +79,26 @@ TEST_F(Redirect, AnAbortThatComesBackGivesTheFailureValue) {
 
 TEST_F(Redirect, FailureValuesOfTheClothoidAndCircleMembers) {
   std::set<std::string> minusOne;
-  for (const auto &f : forwarders()) {
-    if (f.abortValue == -1)
-      minusOne.insert(f.member);
+  for (const auto& f : forwarders()) {
+    if (f.abortValue == -1) minusOne.insert(f.member);
   }
-  EXPECT_EQ(minusOne, (std::set<std::string>{"JZ_CLO3", "JZ_CLO3S", "JZ_CLO3D",
-                                             "JZ_CLO4", "J_CLPA1"}));
+  EXPECT_EQ(minusOne, (std::set<std::string>{"JZ_CLO3", "JZ_CLO3S", "JZ_CLO3D", "JZ_CLO4", "J_CLPA1"}));
 }
 
 TEST_F(Redirect, ClothoidMemberReachesTheShortName) {
-  for (const auto &f : forwarders()) {
-    if (std::string(f.member) == "JZ_CLO3S")
-      EXPECT_STREQ(f.routine, "RV_JZ_CL3S");
+  for (const auto& f : forwarders()) {
+    if (std::string(f.member) == "JZ_CLO3S") EXPECT_STREQ(f.routine, "RV_JZ_CL3S");
   }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // Through the forwarders to the library's own routines: checks worked out by
 // hand.
 class RedirectToLibrary : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { script() = {}, script().real = true; }
   void TearDown() override { script() = {}; }
 };
@@ -132,20 +126,17 @@ TEST_F(RedirectToLibrary, DuplicatePointsAreMarkedAndRemoved) {
   double tolerance = 1e-19;
   char marks[5] = {};
   int work[5] = {};
-  RvMtRedirect::II_DENT(points, &dimension, &xAt, &yAt, &count, &tolerance,
-                        marks, work);
+  RvMtRedirect::II_DENT(points, &dimension, &xAt, &yAt, &count, &tolerance, marks, work);
   int duplicates = 0;
-  for (char m : marks)
-    duplicates += m == -9 ? 1 : 0;
+  for (char m : marks) duplicates += m == -9 ? 1 : 0;
   EXPECT_EQ(duplicates, 2);
-  EXPECT_NE(marks[0], -9); // the first of each group stays
+  EXPECT_NE(marks[0], -9);  // the first of each group stays
   EXPECT_NE(marks[1], -9);
   int removeCode = -9;
   RvMtRedirect::J_CLNT(points, &dimension, &count, &removeCode, marks);
   ASSERT_EQ(count, 3);
   const double expected[] = {0, 0, 1, 1, 2, 2};
-  for (int i = 0; i < 6; ++i)
-    EXPECT_DOUBLE_EQ(points[i], expected[i]);
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(points[i], expected[i]);
 }
 
-} // namespace
+}  // namespace

@@ -203,9 +203,10 @@ RV_ENGINE_API int RV_NJ_BI(double* p1x, double* p1y, double* p2x, double* p2y, d
   if (p1x == nullptr || p1y == nullptr || p2x == nullptr || p2y == nullptr || p3x == nullptr || p3y == nullptr ||
       radius == nullptr || reduce == nullptr || shareFirst == nullptr || shareSecond == nullptr ||
       q1x == nullptr || q1y == nullptr || q2x == nullptr || q2y == nullptr || bulge == nullptr ||
-      tangent == nullptr || length == nullptr || !(*radius > 0.0)) {
+      tangent == nullptr || length == nullptr) {
     return kBadInput;
   }
+  if (!(*radius > 0.0)) return 1;  // no arc
   const P a{*p1x, *p1y};
   const P v{*p2x, *p2y};
   const P b{*p3x, *p3y};
