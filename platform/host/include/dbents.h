@@ -296,6 +296,7 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
+  friend class AcDb3dPolyline;
   AcGePoint3d mPosition;
   Adesk::Int16 mType = AcDb::k3dSimpleVertex;
 };

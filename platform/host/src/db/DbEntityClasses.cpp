@@ -8,4 +8,11 @@ void rvdbInitEntityClasses() {
   AcDbArc::rxInit();
   AcDbCircle::rxInit();
   AcDbPolyline::rxInit();
+  AcDbPoint::rxInit();
+  AcDbRay::rxInit();
+  AcDbXline::rxInit();
+  AcDbFace::rxInit();
+  AcDbText::rxInit();
+  AcDb3dPolylineVertex::rxInit();
+  AcDb3dPolyline::rxInit();
 }

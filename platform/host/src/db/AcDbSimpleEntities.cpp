@@ -1,0 +1,386 @@
+// Point, ray, xline, face and text.
+#include <cmath>
+#include <cstdlib>
+
+#include "DbCurvePath.h"
+#include "DbStub.h"
+#include "acgi.h"
+#include "dbents.h"
+#include "acutads.h"
+#include "dbsymtb.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbPoint, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POINT, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbRay, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RAY, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbXline, AcDbRay, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, XLINE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbFace, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, 3DFACE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TEXT, "AcDb")
+
+namespace {
+constexpr Adesk::UInt32 kVersion = 1;
+
+Acad::ErrorStatus readVersion(AcDbDwgFiler* f) {
+  Adesk::UInt32 v = 0;
+  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
+  return v > kVersion ? Acad::eMakeMeProxy : Acad::eOk;
+}
+
+AcGeVector3d unitOr(const AcGeVector3d& v, const AcGeVector3d& fallback) {
+  return v.isZeroLength() ? fallback : v.normal();
+}
+}  // namespace
+
+// --- point ------------------------------------------------------------------------------------
+
+AcDbPoint::AcDbPoint() = default;
+AcDbPoint::AcDbPoint(const AcGePoint3d& position) : mPosition(position) {}
+AcGePoint3d AcDbPoint::position() const { assertReadEnabled(); return mPosition; }
+Acad::ErrorStatus AcDbPoint::setPosition(const AcGePoint3d& pt) { assertWriteEnabled(); mPosition = pt; return Acad::eOk; }
+double AcDbPoint::thickness() const { assertReadEnabled(); return mThickness; }
+Acad::ErrorStatus AcDbPoint::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
+AcGeVector3d AcDbPoint::normal() const { assertReadEnabled(); return mNormal; }
+Acad::ErrorStatus AcDbPoint::setNormal(const AcGeVector3d& v) {
+  if (v.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mNormal = v.normal();
+  return Acad::eOk;
+}
+double AcDbPoint::ecsRotation() const { assertReadEnabled(); return mRotation; }
+Acad::ErrorStatus AcDbPoint::setEcsRotation(double a) { assertWriteEnabled(); mRotation = a; return Acad::eOk; }
+
+Adesk::Boolean AcDbPoint::subWorldDraw(AcGiWorldDraw* mode) {
+  AcGePoint3d pts[2] = {mPosition, mPosition};
+  mode->geometry().polyline(2, pts);
+  return true;
+}
+Acad::ErrorStatus AcDbPoint::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  mPosition.transformBy(xform);
+  AcGeVector3d n = mNormal;
+  mNormal = unitOr(n.transformBy(xform), mNormal);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPoint::subGetGeomExtents(AcDbExtents& extents) const {
+  extents = AcDbExtents(mPosition, mPosition);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPoint::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
+  grips.append(mPosition);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbPoint::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writePoint3d(mPosition);
+  f->writeDouble(mThickness);
+  f->writeDouble(mRotation);
+  f->writeVector3d(mNormal);
+  return f->filerStatus();
+}
+Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+  if (es == Acad::eOk) es = readVersion(f);
+  if (es != Acad::eOk) return es;
+  f->readPoint3d(&mPosition);
+  f->readDouble(&mThickness);
+  f->readDouble(&mRotation);
+  f->readVector3d(&mNormal);
+  return f->filerStatus();
+}
+
+// --- ray and xline ----------------------------------------------------------------------------
+
+AcDbRay::AcDbRay() = default;
+AcGePoint3d AcDbRay::basePoint() const { assertReadEnabled(); return mBase; }
+void AcDbRay::setBasePoint(const AcGePoint3d& pt) { assertWriteEnabled(); mBase = pt; }
+AcGeVector3d AcDbRay::unitDir() const { assertReadEnabled(); return mDir; }
+void AcDbRay::setUnitDir(const AcGeVector3d& v) {
+  if (v.isZeroLength()) return;
+  assertWriteEnabled();
+  mDir = v.normal();
+}
+AcGePoint3d AcDbRay::secondPoint() const { assertReadEnabled(); return mBase + mDir; }
+void AcDbRay::setSecondPoint(const AcGePoint3d& pt) { setUnitDir(pt - mBase); }
+
+Acad::ErrorStatus AcDbRay::getStartParam(double& param) const { param = 0; return Acad::eOk; }
+Acad::ErrorStatus AcDbRay::getEndParam(double& param) const { param = 1e99; return Acad::eOk; }
+Acad::ErrorStatus AcDbRay::getStartPoint(AcGePoint3d& point) const { point = basePoint(); return Acad::eOk; }
+Acad::ErrorStatus AcDbRay::getEndPoint(AcGePoint3d&) const { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbRay::getPointAtParam(double param, AcGePoint3d& point) const {
+  assertReadEnabled();
+  if (!isBothWays() && param < 0) return Acad::eInvalidInput;
+  point = mBase + mDir * param;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbRay::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+  assertReadEnabled();
+  AcGeVector3d v = point - mBase;
+  double t = v.dotProduct(mDir);
+  if ((v - mDir * t).length() > rvdbOnCurveTol(point)) return Acad::eInvalidInput;
+  if (!isBothWays() && t < -rvdbOnCurveTol(point)) return Acad::eInvalidInput;
+  param = t;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbRay::getFirstDeriv(double, AcGeVector3d& firstDeriv) const {
+  firstDeriv = unitDir();
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbRay::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                             Adesk::Boolean extend) const {
+  assertReadEnabled();
+  double t = (givenPoint - mBase).dotProduct(mDir);
+  if (!isBothWays() && !extend && t < 0) t = 0;
+  pointOnCurve = mBase + mDir * t;
+  return Acad::eOk;
+}
+Adesk::Boolean AcDbRay::subWorldDraw(AcGiWorldDraw* mode) {
+  if (isBothWays()) mode->geometry().xline(mBase, mBase + mDir);
+  else mode->geometry().ray(mBase, mBase + mDir);
+  return true;
+}
+Acad::ErrorStatus AcDbRay::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  AcGePoint3d second = mBase + mDir;
+  mBase.transformBy(xform);
+  second.transformBy(xform);
+  mDir = unitOr(second - mBase, mDir);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbRay::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writePoint3d(mBase);
+  f->writeVector3d(mDir);
+  return f->filerStatus();
+}
+Acad::ErrorStatus AcDbRay::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbCurve::dwgInFields(f);
+  if (es == Acad::eOk) es = readVersion(f);
+  if (es != Acad::eOk) return es;
+  f->readPoint3d(&mBase);
+  f->readVector3d(&mDir);
+  return f->filerStatus();
+}
+
+AcDbXline::AcDbXline() = default;
+Acad::ErrorStatus AcDbXline::getStartParam(double& param) const { param = -1e99; return Acad::eOk; }
+
+// --- face -------------------------------------------------------------------------------------
+
+AcDbFace::AcDbFace() = default;
+AcDbFace::AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, const AcGePoint3d& pt3,
+                   Adesk::Boolean e0vis, Adesk::Boolean e1vis, Adesk::Boolean e2vis, Adesk::Boolean e3vis)
+    : mPts{pt0, pt1, pt2, pt3} {
+  mInvisible = Adesk::UInt8((e0vis ? 0 : 1) | (e1vis ? 0 : 2) | (e2vis ? 0 : 4) | (e3vis ? 0 : 8));
+}
+AcDbFace::AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, Adesk::Boolean e0vis,
+                   Adesk::Boolean e1vis, Adesk::Boolean e2vis, Adesk::Boolean e3vis)
+    : AcDbFace(pt0, pt1, pt2, pt2, e0vis, e1vis, e2vis, e3vis) {}
+
+Acad::ErrorStatus AcDbFace::getVertexAt(Adesk::UInt16 index, AcGePoint3d& pt) const {
+  assertReadEnabled();
+  if (index > 3) return Acad::eInvalidIndex;
+  pt = mPts[index];
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbFace::setVertexAt(Adesk::UInt16 index, const AcGePoint3d& pt) {
+  if (index > 3) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mPts[index] = pt;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbFace::isEdgeVisibleAt(Adesk::UInt16 index, Adesk::Boolean& visible) const {
+  assertReadEnabled();
+  if (index > 3) return Acad::eInvalidIndex;
+  visible = !(mInvisible & (1 << index));
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbFace::makeEdgeVisibleAt(Adesk::UInt16 index) {
+  if (index > 3) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mInvisible = Adesk::UInt8(mInvisible & ~(1 << index));
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbFace::makeEdgeInvisibleAt(Adesk::UInt16 index) {
+  if (index > 3) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mInvisible = Adesk::UInt8(mInvisible | (1 << index));
+  return Acad::eOk;
+}
+Adesk::Boolean AcDbFace::subWorldDraw(AcGiWorldDraw* mode) {
+  for (int i = 0; i < 4; ++i) {
+    if (mInvisible & (1 << i)) continue;
+    AcGePoint3d edge[2] = {mPts[i], mPts[(i + 1) % 4]};
+    if (edge[0].isEqualTo(edge[1])) continue;
+    mode->geometry().polyline(2, edge);
+  }
+  return true;
+}
+Acad::ErrorStatus AcDbFace::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  for (AcGePoint3d& p : mPts) p.transformBy(xform);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbFace::subGetGeomExtents(AcDbExtents& extents) const {
+  extents = AcDbExtents();
+  for (const AcGePoint3d& p : mPts) extents.addPoint(p);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbFace::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
+  for (const AcGePoint3d& p : mPts) grips.append(p);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbFace::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  for (const AcGePoint3d& p : mPts) f->writePoint3d(p);
+  f->writeUInt8(mInvisible);
+  return f->filerStatus();
+}
+Acad::ErrorStatus AcDbFace::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+  if (es == Acad::eOk) es = readVersion(f);
+  if (es != Acad::eOk) return es;
+  for (AcGePoint3d& p : mPts) f->readPoint3d(&p);
+  f->readUInt8(&mInvisible);
+  return f->filerStatus();
+}
+
+// --- text -------------------------------------------------------------------------------------
+
+AcDbText::AcDbText() = default;
+AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style, double height, double rotation)
+    : mPosition(position), mAlignment(position), mRotation(rotation), mHeight(height), mText(text ? text : u""),
+      mStyle(style) {}
+AcGePoint3d AcDbText::position() const { assertReadEnabled(); return mPosition; }
+Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& pt) { assertWriteEnabled(); mPosition = pt; return Acad::eOk; }
+AcGePoint3d AcDbText::alignmentPoint() const { assertReadEnabled(); return mAlignment; }
+Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& pt) { assertWriteEnabled(); mAlignment = pt; return Acad::eOk; }
+bool AcDbText::isDefaultAlignment() const { return horizontalMode() == AcDb::kTextLeft && verticalMode() == AcDb::kTextBase; }
+AcGeVector3d AcDbText::normal() const { assertReadEnabled(); return mNormal; }
+Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& v) {
+  if (v.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mNormal = v.normal();
+  return Acad::eOk;
+}
+double AcDbText::thickness() const { assertReadEnabled(); return mThickness; }
+Acad::ErrorStatus AcDbText::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
+double AcDbText::oblique() const { assertReadEnabled(); return mOblique; }
+Acad::ErrorStatus AcDbText::setOblique(double a) { assertWriteEnabled(); mOblique = a; return Acad::eOk; }
+double AcDbText::rotation() const { assertReadEnabled(); return mRotation; }
+Acad::ErrorStatus AcDbText::setRotation(double a) { assertWriteEnabled(); mRotation = a; return Acad::eOk; }
+double AcDbText::height() const { assertReadEnabled(); return mHeight; }
+Acad::ErrorStatus AcDbText::setHeight(double h) {
+  if (!(h > 0)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mHeight = h;
+  return Acad::eOk;
+}
+double AcDbText::widthFactor() const { assertReadEnabled(); return mWidth; }
+Acad::ErrorStatus AcDbText::setWidthFactor(double w) {
+  if (!(w > 0)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mWidth = w;
+  return Acad::eOk;
+}
+ACHAR* AcDbText::textString() const { assertReadEnabled(); return acutNewString(mText.c_str()); }
+const ACHAR* AcDbText::textStringConst() const { assertReadEnabled(); return mText.c_str(); }
+Acad::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
+  if (!text) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mText = text;
+  return Acad::eOk;
+}
+AcDbObjectId AcDbText::textStyle() const { assertReadEnabled(); return mStyle; }
+Acad::ErrorStatus AcDbText::setTextStyle(AcDbObjectId id) { assertWriteEnabled(); mStyle = id; return Acad::eOk; }
+AcDb::TextHorzMode AcDbText::horizontalMode() const { assertReadEnabled(); return AcDb::TextHorzMode(mHorz); }
+Acad::ErrorStatus AcDbText::setHorizontalMode(AcDb::TextHorzMode mode) { assertWriteEnabled(); mHorz = Adesk::Int16(mode); return Acad::eOk; }
+AcDb::TextVertMode AcDbText::verticalMode() const { assertReadEnabled(); return AcDb::TextVertMode(mVert); }
+Acad::ErrorStatus AcDbText::setVerticalMode(AcDb::TextVertMode mode) { assertWriteEnabled(); mVert = Adesk::Int16(mode); return Acad::eOk; }
+bool AcDbText::isMirroredInX() const { assertReadEnabled(); return mMirror & 2; }
+Acad::ErrorStatus AcDbText::mirrorInX(bool m) { assertWriteEnabled(); mMirror = Adesk::UInt8(m ? mMirror | 2 : mMirror & ~2); return Acad::eOk; }
+bool AcDbText::isMirroredInY() const { assertReadEnabled(); return mMirror & 4; }
+Acad::ErrorStatus AcDbText::mirrorInY(bool m) { assertWriteEnabled(); mMirror = Adesk::UInt8(m ? mMirror | 4 : mMirror & ~4); return Acad::eOk; }
+
+Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+  AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
+  AcGeVector3d dir = AcGeVector3d(std::cos(mRotation), std::sin(mRotation), 0).transformBy(toWorld);
+  AcGePoint3d at = isDefaultAlignment() ? mPosition : mAlignment;
+  mode->geometry().text(at, mNormal, dir, mHeight, mWidth, mOblique, mText.c_str());
+  return true;
+}
+Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
+  AcGeVector3d dir = AcGeVector3d(std::cos(mRotation), std::sin(mRotation), 0).transformBy(toWorld);
+  AcGePoint3d top = mPosition + AcGeVector3d(0, mHeight, 0).transformBy(toWorld).rotateBy(mRotation, mNormal);
+  mPosition.transformBy(xform);
+  mAlignment.transformBy(xform);
+  top.transformBy(xform);
+  AcGeVector3d n = mNormal;
+  mNormal = unitOr(n.transformBy(xform), mNormal);
+  dir.transformBy(xform);
+  AcGeVector3d inPlane = dir.transformBy(AcGeMatrix3d::worldToPlane(mNormal));
+  mRotation = std::atan2(inPlane.y, inPlane.x);
+  mHeight = mPosition.distanceTo(top);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
+  // The box of the text's cell: one character height per character by the width factor.
+  AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
+  AcGeVector3d dir = AcGeVector3d(std::cos(mRotation), std::sin(mRotation), 0).transformBy(toWorld);
+  AcGeVector3d up = mNormal.crossProduct(dir);
+  double w = mHeight * mWidth * double(mText.size());
+  extents = AcDbExtents();
+  extents.addPoint(mPosition);
+  extents.addPoint(mPosition + dir * w);
+  extents.addPoint(mPosition + up * mHeight);
+  extents.addPoint(mPosition + dir * w + up * mHeight);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writePoint3d(mPosition);
+  f->writePoint3d(mAlignment);
+  f->writeVector3d(mNormal);
+  f->writeDouble(mThickness);
+  f->writeDouble(mOblique);
+  f->writeDouble(mRotation);
+  f->writeDouble(mHeight);
+  f->writeDouble(mWidth);
+  f->writeString(mText.c_str());
+  f->writeHardPointerId(mStyle);
+  f->writeInt16(mHorz);
+  f->writeInt16(mVert);
+  f->writeUInt8(mMirror);
+  return f->filerStatus();
+}
+Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+  if (es == Acad::eOk) es = readVersion(f);
+  if (es != Acad::eOk) return es;
+  ACHAR* text = nullptr;
+  AcDbHardPointerId style;
+  f->readPoint3d(&mPosition);
+  f->readPoint3d(&mAlignment);
+  f->readVector3d(&mNormal);
+  f->readDouble(&mThickness);
+  f->readDouble(&mOblique);
+  f->readDouble(&mRotation);
+  f->readDouble(&mHeight);
+  f->readDouble(&mWidth);
+  f->readString(&text);
+  f->readHardPointerId(&style);
+  f->readInt16(&mHorz);
+  f->readInt16(&mVert);
+  f->readUInt8(&mMirror);
+  mText = text ? text : u"";
+  std::free(text);
+  mStyle = style;
+  return f->filerStatus();
+}
