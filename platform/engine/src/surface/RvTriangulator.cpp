@@ -494,7 +494,10 @@ int Triangulator::splitAtCrossing(int a, int b, int t, int k)
 void Triangulator::enforce(const Segment& first)
 {
     std::vector<Segment> todo{first};
-    while (!todo.empty()) {
+    // Each step either finishes a piece or splits it at a vertex; rounding at crossings cannot make
+    // this go on for ever, but a bound keeps any input from doing so.
+    size_t budget = 64 + 8 * (m_points.size() + m_segments.size());
+    while (!todo.empty() && budget-- > 0) {
         const Segment s = todo.back();
         todo.pop_back();
         const int a = representative(s.a), b = representative(s.b);

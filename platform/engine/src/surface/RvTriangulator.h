@@ -1,8 +1,9 @@
 #pragma once
 // Constrained Delaunay triangulation in plan (x, y), carrying z along.
 //
-// Points are merged within a tolerance as they are added, inserted in Hilbert order by Bowyer-Watson
-// with a walking point location (O(n log n) in practice), then segments are enforced as edges. A
+// Points are inserted in Hilbert order by Bowyer-Watson with a walking point location (O(n log n) in
+// practice); a point within the tolerance of a vertex merges into it. Then segments are enforced as
+// edges by re-triangulating the triangles they cross (pseudo-polygons, Delaunay within each). A
 // segment that crosses an earlier one is split at their crossing, which becomes a new point (z taken
 // along the earlier segment). The outside of the hull is modelled by ghost triangles around one
 // vertex at infinity, so collinear and cocircular inputs need no special cases; the predicates are exact.
@@ -43,7 +44,8 @@ public:
     void reserve(std::size_t n);
     // The vertex that stands for a point: itself, or the vertex it merged into.
     int representative(int v) const { return m_alias[v] >= 0 ? m_alias[v] : v; }
-    // Requires an edge between two vertices; kBoundary marks an edge of a region border (parity rule).
+    // Requires an edge between two points; kBoundary (or kSecondBoundary) marks an edge of a region
+    // border, whose inside the carving finds by the even-odd rule.
     void addSegment(int a, int b, uint8_t flags);
 
     // Builds the triangulation. False when there are fewer than three points not on one line.
@@ -61,8 +63,6 @@ public:
     int pointCount() const { return static_cast<int>(m_points.size()); }
     // Number of points made where segments crossed.
     int crossings() const { return m_crossings; }
-    // The segments as they stand after splitting, as vertex pairs.
-    const std::vector<std::pair<int, int>>& segments() const { return m_doneSegments; }
 
 private:
     static constexpr int kInf = -1;
@@ -109,7 +109,6 @@ private:
     std::vector<int> m_free;
     std::vector<int> m_vtri;
     std::vector<Segment> m_segments;
-    std::vector<std::pair<int, int>> m_doneSegments;
     std::vector<int8_t> m_keep;
     // For a point that was not inserted because an inserted vertex lies within the tolerance: that vertex.
     std::vector<int> m_alias;
