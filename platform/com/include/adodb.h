@@ -421,6 +421,16 @@ class _Connection : public ComObjectBase<IDispatch> {
   std::unique_ptr<rvado::ConnectionState> state_;
 };
 
+// The records of a table or query, read when opened, with a current position. Columns are typed by their
+// declaration: INTEGER/INT/LONG adInteger, SMALLINT adSmallInt, TINYINT/BYTE adUnsignedTinyInt, BIGINT
+// adBigInt, REAL/DOUBLE/FLOAT/NUMERIC adDouble, SINGLE adSingle, CURRENCY/MONEY adCurrency, DATE/DATETIME
+// adDate, BIT/BOOLEAN/YESNO adBoolean, VARCHAR(n)/TEXT(n) adVarWChar, CHAR(n) adWChar, TEXT/MEMO
+// adLongVarWChar, BLOB/LONGBINARY adLongVarBinary, VARBINARY(n) adVarBinary; a computed column by its
+// values. Dates are stored as "YYYY-MM-DD HH:MM:SS" text, booleans as 1/0, currency as a number.
+// Writing: a record is found again by its rowid, else by its primary key, else by all its values as read;
+// a write that would touch any other number of records than one is undone and refused. Immediate lock
+// types write on Update (and on any move off an edited record); adLockBatchOptimistic keeps changes until
+// UpdateBatch, which writes what it can and flags the rest (adFilterConflictingRecords).
 class _Recordset : public ComObjectBase<IDispatch> {
  public:
   // progId: null, "ADODB.Recordset" or a versioned form of it.
@@ -432,6 +442,8 @@ class _Recordset : public ComObjectBase<IDispatch> {
   // variant) or a connection string; then the recordset opens and closes a connection of its own.
   HRESULT Open(const _variant_t& source, const _variant_t& activeConnection, CursorTypeEnum cursorType,
                LockTypeEnum lockType, LONG options);
+  // Refused (adErrIllegalOperation) while an edit is in progress in immediate mode; pending batch
+  // changes are dropped.
   HRESULT Close();
   HRESULT Requery(LONG options = adOptionUnspecified);
 
