@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RvMtGuard.h"
+#include "dbpl.h"
 #include "RvNumericsEngine.h"
 
 namespace {
@@ -539,6 +540,25 @@ void RvGeSpiral::getSamplePoints(int count, AcArray<AcGePoint2d>& points) {
   if (count <= 2) return;
   AcArray<double> params;
   getSamplePoints(0.0, 1.0, length() / count, points, params);
+}
+
+AcDbPolyline* RvGeSpiral::getDbPolyline(int segments) {
+  auto* polyline = new AcDbPolyline();
+  AcArray<AcGePoint3d> points;
+  math_getPolyline(length() / segments, points);
+  if (points.length() < 2) return polyline;
+  for (int i = 0; i < points.length(); ++i) {
+    AcGePoint2d p(points[i].x, points[i].y);
+    double bulge = 0.0;
+    if (i + 1 < points.length()) {
+      AcGePoint2d next(points[i + 1].x, points[i + 1].y);
+      double r = points[i].z;
+      // A clockwise piece (r >= 0) has a negative bulge.
+      bulge = r >= 0.0 ? -bulgeFromRadius(p, next, r) : bulgeFromRadius(p, next, std::fabs(r));
+    }
+    polyline->addVertexAt(static_cast<unsigned int>(i), p, bulge, -1.0, -1.0);
+  }
+  return polyline;
 }
 
 double RvGeSpiral::bulgeFromRadius(const AcGePoint2d& p1, const AcGePoint2d& p2, double radius) {

@@ -130,6 +130,9 @@ public:
                        AcArray<double>& params);
   // The points at t = 0, 1/count, ..., 1; nothing for a count of 2 or less.
   void getSamplePoints(int count, AcArray<AcGePoint2d>& points);
+  // A new lightweight polyline of about `segments` arc pieces along the curve (empty when the curve has
+  // no polyline); the caller owns it.
+  AcDbPolyline* getDbPolyline(int segments);
   // Bulge (never negative) of the arc of radius |radius| over the chord p1-p2: the shorter arc, the
   // longer one for a negative radius; 0 when the chord is longer than the diameter or of zero length.
   static double bulgeFromRadius(const AcGePoint2d& p1, const AcGePoint2d& p2, double radius);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "RvGeSpiral.h"
+#include "dbpl.h"
 
 namespace {
 
@@ -169,6 +171,37 @@ TEST(SpiralGeometry, PolylineAndSamples) {
   ASSERT_EQ(params.length(), 6);
   EXPECT_EQ(params[5], 1.0);
   EXPECT_NEAR(samples[5].distanceTo(entryEnd()), 0.0, 1e-11);
+}
+
+// The host polyline follows the curve: vertices on it, bulges of clockwise arcs whose middles lie on it.
+TEST(SpiralGeometry, HostPolyline) {
+  RvGeSpiral s = entry();
+  std::unique_ptr<AcDbPolyline> pl(s.getDbPolyline(10));
+  ASSERT_EQ(pl->numVerts(), 11u);
+  for (unsigned int i = 0; i < 11; ++i) {
+    AcGePoint2d p;
+    ASSERT_EQ(pl->getPointAt(i, p), Acad::eOk);
+    EXPECT_NEAR(p.distanceTo(s.evalPoint(i / 10.0)), 0.0, 1e-11);
+    double bulge = 1;
+    pl->getBulgeAt(i, bulge);
+    if (i == 10) {
+      EXPECT_EQ(bulge, 0.0);
+      continue;
+    }
+    EXPECT_LT(bulge, 0.0);
+    // The arc's middle: the chord's middle moved by |bulge| x half chord, to the left of the chord for a
+    // clockwise (negative) bulge.
+    AcGePoint2d q = s.evalPoint((i + 1) / 10.0);
+    AcGeVector2d chord = q - p;
+    AcGePoint2d mid = p + chord * 0.5 - chord.perpVector() * (bulge * 0.5);
+    EXPECT_NEAR(s.distanceTo(mid), 0.0, 1e-6) << i;
+  }
+  // No polyline: empty, still the caller's.
+  RvGeSpiral broken(AcGePoint2d(0, 0), AcGeVector2d(1, 0), 0.0, 100.0, 50.0, 1.0);
+  std::unique_ptr<AcDbPolyline> none(broken.getDbPolyline(10));
+  EXPECT_EQ(none->numVerts(), 0u);
+  std::unique_ptr<AcDbPolyline> zero(s.getDbPolyline(0));
+  EXPECT_EQ(zero->numVerts(), 0u);
 }
 
 } // namespace
