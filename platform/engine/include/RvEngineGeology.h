@@ -139,7 +139,12 @@ RV_ENGINE_API int RV_IG_R26(double* points, int* columns, int* columnCount, int*
 // crossing point, parameters along both lines).
 RV_ENGINE_API int RV_IG_PR1(double* first, int* firstCount, double* second, int* secondCount,
                             double* records, int* recordCount, int* capacity);
-RV_ENGINE_API int RV_IG_PR2(double* section, int* l1, int* l2, int* l3, int* l4, int* sectionCount,
+// Polygons between two point lines: the section becomes the first line with the crossings inserted,
+// then the second line with them (layout 3, 1, 2, 3: x, y, z); between consecutive crossings along the
+// first line the lines enclose a polygon (along the first line, back along the second), listed in the
+// first list when it lies left of the first line and in the second when right, each ended by 0. Pairs:
+// the numbers of each crossing in the first and in the second part.
+RV_ENGINE_API int RV_IG_PR2(double* section, int* perPoint, int* xAt, int* yAt, int* zAt, int* sectionCount,
                             int* capacity, double* first, int* firstCount, double* second, int* secondCount,
                             double* records, int* recordCount, int* list1, int* list1Count,
                             int* list1Capacity, int* list2, int* list2Count, int* list2Capacity,

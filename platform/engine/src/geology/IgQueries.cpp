@@ -379,8 +379,115 @@ RV_ENGINE_API int RV_IG_PR1(double* first, int* firstCount, double* second, int*
   return 0;
 }
 
-// No meaning of its own is fixed for the polygons between two profile lines yet.
-RV_ENGINE_API int RV_IG_PR2(double*, int*, int*, int*, int*, int*, int*, double*, int*, double*, int*, double*,
-                            int*, int*, int*, int*, int*, int*, int*, int*, int*, int*) {
-  return -1;
+namespace {
+
+struct LinePoint {
+  double x, y, z;
+  double along;   // plan distance from the line's start
+  int crossing;   // index of the crossing record, -1 for a vertex
+};
+
+// The line's vertices with the crossings inserted at their distances along it (a crossing on a vertex
+// takes that vertex). `which` selects the record's distance: 3 along the first line, 4 along the second.
+std::vector<LinePoint> withCrossings(const double* line, int count, const double* records, int recordCount,
+                                     int which, double tol) {
+  std::vector<LinePoint> out;
+  double run = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const double* v = line + 3 * i;
+    if (i > 0) run += std::hypot(v[0] - line[3 * (i - 1)], v[1] - line[3 * (i - 1) + 1]);
+    out.push_back({v[0], v[1], v[2], run, -1});
+  }
+  for (int j = 0; j < recordCount; ++j) {
+    const double at = records[5 * j + which];
+    auto it = std::find_if(out.begin(), out.end(), [&](const LinePoint& p) { return p.along >= at - tol; });
+    if (it != out.end() && std::fabs(it->along - at) <= tol && it->crossing < 0) {
+      it->crossing = j;
+      continue;
+    }
+    if (it == out.begin() || it == out.end()) continue;  // beyond the line: no place for it
+    const LinePoint& a = *(it - 1);
+    const LinePoint& b = *it;
+    const double t = (at - a.along) / (b.along - a.along);
+    out.insert(it, {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z), at, j});
+  }
+  return out;
+}
+
+}  // namespace
+
+RV_ENGINE_API int RV_IG_PR2(double* section, int* perPoint, int* xAt, int* yAt, int* zAt, int* sectionCount,
+                            int* capacity, double* first, int* firstCount, double* second, int* secondCount,
+                            double* records, int* recordCount, int* list1, int* list1Count, int* list1Capacity,
+                            int* list2, int* list2Count, int* list2Capacity, int* pairs, int* pairCount,
+                            int* pairCapacity) {
+  if (section == nullptr || perPoint == nullptr || xAt == nullptr || yAt == nullptr || zAt == nullptr ||
+      sectionCount == nullptr || capacity == nullptr || first == nullptr || firstCount == nullptr ||
+      second == nullptr || secondCount == nullptr || records == nullptr || recordCount == nullptr ||
+      list1 == nullptr || list1Count == nullptr || list2 == nullptr || list2Count == nullptr || pairs == nullptr ||
+      pairCount == nullptr || *perPoint != 3 || *xAt != 1 || *yAt != 2 || *zAt != 3 || *firstCount < 2 ||
+      *secondCount < 2 || *recordCount < 0) {
+    return kBadInput;
+  }
+  const double tol = 1e-9;
+  const std::vector<LinePoint> one = withCrossings(first, *firstCount, records, *recordCount, 3, tol);
+  const std::vector<LinePoint> two = withCrossings(second, *secondCount, records, *recordCount, 4, tol);
+  // Point numbers of each crossing in the first and in the second part of the new section.
+  std::vector<int> inOne(static_cast<size_t>(*recordCount), 0);
+  std::vector<int> inTwo(static_cast<size_t>(*recordCount), 0);
+  for (size_t i = 0; i < one.size(); ++i) {
+    if (one[i].crossing >= 0) inOne[static_cast<size_t>(one[i].crossing)] = static_cast<int>(i) + 1;
+  }
+  for (size_t i = 0; i < two.size(); ++i) {
+    if (two[i].crossing >= 0) inTwo[static_cast<size_t>(two[i].crossing)] = static_cast<int>(one.size() + i) + 1;
+  }
+  std::vector<int> order;
+  for (int j = 0; j < *recordCount; ++j) {
+    if (inOne[static_cast<size_t>(j)] != 0 && inTwo[static_cast<size_t>(j)] != 0) order.push_back(j);
+  }
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return inOne[static_cast<size_t>(a)] < inOne[static_cast<size_t>(b)]; });
+  std::vector<Pt> all;
+  for (const LinePoint& p : one) all.push_back({p.x, p.y});
+  for (const LinePoint& p : two) all.push_back({p.x, p.y});
+  // Between consecutive crossings the lines enclose a polygon: along the first line, back along the
+  // second. Those left of the first line go to the first list, those right of it to the second.
+  std::vector<int> left;
+  std::vector<int> right;
+  for (size_t k = 0; k + 1 < order.size(); ++k) {
+    Ring ring;
+    for (int n = inOne[static_cast<size_t>(order[k])]; n <= inOne[static_cast<size_t>(order[k + 1])]; ++n) ring.push_back(n);
+    const int from = inTwo[static_cast<size_t>(order[k + 1])];
+    const int to = inTwo[static_cast<size_t>(order[k])];
+    const int step = to >= from ? 1 : -1;
+    for (int n = from + step; n != to; n += step) ring.push_back(n);
+    const double area = ringArea(all, ring);
+    if (area == 0.0) continue;
+    std::vector<int>& target = area > 0.0 ? left : right;
+    target.insert(target.end(), ring.begin(), ring.end());
+    target.push_back(0);
+  }
+  if (!fits(all.size(), capacity) || !fits(left.size(), list1Capacity) || !fits(right.size(), list2Capacity) ||
+      !fits(order.size(), pairCapacity)) {
+    return kCapacityExceeded;
+  }
+  size_t i = 0;
+  for (const auto* part : {&one, &two}) {
+    for (const LinePoint& p : *part) {
+      section[3 * i] = p.x;
+      section[3 * i + 1] = p.y;
+      section[3 * i + 2] = p.z;
+      ++i;
+    }
+  }
+  *sectionCount = static_cast<int>(all.size());
+  std::copy(left.begin(), left.end(), list1);
+  *list1Count = static_cast<int>(left.size());
+  std::copy(right.begin(), right.end(), list2);
+  *list2Count = static_cast<int>(right.size());
+  for (size_t k = 0; k < order.size(); ++k) {
+    pairs[2 * k] = inOne[static_cast<size_t>(order[k])];
+    pairs[2 * k + 1] = inTwo[static_cast<size_t>(order[k])];
+  }
+  *pairCount = static_cast<int>(order.size());
+  return 0;
 }

@@ -383,6 +383,30 @@ TEST(IgSection, ProfileLinesCrossInPlan) {
   EXPECT_DOUBLE_EQ(records[4], 5.0);
 }
 
+TEST(IgSection, PolygonsBetweenTwoProfileLines) {
+  std::vector<double> first{0, 0, 0, 10, 0, 0};
+  std::vector<double> second{0, -1, 5, 2, 1, 5, 8, 1, 5, 10, -1, 5};
+  int n1 = 2, n2 = 4, count = 0, cap = 100;
+  std::vector<double> records(500);
+  ASSERT_EQ(RV_IG_PR1(first.data(), &n1, second.data(), &n2, records.data(), &count, &cap), 0);
+  ASSERT_EQ(count, 2);
+  std::vector<double> section(300);
+  int per = 3, x = 1, y = 2, z = 3, sectionCount = 6;
+  std::vector<int> left(100), right(100), pairs(200);
+  int leftCount = 0, rightCount = 0, pairCount = 0;
+  ASSERT_EQ(RV_IG_PR2(section.data(), &per, &x, &y, &z, &sectionCount, &cap, first.data(), &n1, second.data(), &n2,
+                      records.data(), &count, left.data(), &leftCount, &cap, right.data(), &rightCount, &cap,
+                      pairs.data(), &pairCount, &cap),
+            0);
+  // First line 1..4 with the crossings at x = 1 and 9; second line 5..10 with them at 6 and 9.
+  EXPECT_EQ(sectionCount, 10);
+  EXPECT_DOUBLE_EQ(section[3 * 1], 1.0);
+  EXPECT_DOUBLE_EQ(section[3 * 5 + 2], 5.0);
+  EXPECT_EQ(std::vector<int>(left.begin(), left.begin() + leftCount), (std::vector<int>{2, 3, 8, 7, 0}));
+  EXPECT_EQ(rightCount, 0);
+  EXPECT_EQ(std::vector<int>(pairs.begin(), pairs.begin() + 2 * pairCount), (std::vector<int>{2, 6, 3, 9}));
+}
+
 TEST(IgSection, RenamingChangesTheTableAndTheColumnContacts) {
   std::vector<int> table{1, 1, 4, 2, 6, 9, 1, 11, 14};
   int count = 3, from = 1, to = 7;
