@@ -25,6 +25,11 @@ constexpr int kSampleLimit = 1000000;
 constexpr int kBadArgument = -1;
 
 const AcGePoint2d kFailurePoint(kRvGeNoValue, kRvGeNoValue);
+
+// Appends the first n (x, y) pairs of a routine's buffer, n cut to the buffer's capacity.
+void appendPairs(const std::vector<double>& buffer, int n, int capacity, AcArray<AcGePoint2d>& points) {
+  for (int i = 0; i < std::min(n, capacity); ++i) points.append(AcGePoint2d(buffer[2 * i], buffer[2 * i + 1]));
+}
 const AcGeVector2d kFailureVector(kRvGeNoValue, kRvGeNoValue);
 
 } // namespace
@@ -201,7 +206,7 @@ int RvGeSpiral::math_getNormalPoint(const AcGePoint2d& point, AcArray<AcGePoint2
     return RV_JCL_F16(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
                       &m_startDirection.x, &m_startDirection.y, &m_offset, &x, &y, buffer.data());
   });
-  for (int i = 0; i < std::min(n, kNormalCapacity); ++i) feet.append(AcGePoint2d(buffer[2 * i], buffer[2 * i + 1]));
+  appendPairs(buffer, n, kNormalCapacity, feet);
   return n;
 }
 
@@ -293,8 +298,7 @@ int RvGeSpiral::math_getTangentPoints(const AcGePoint2d& point, AcArray<AcGePoin
     return RV_JCL_F14(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
                       &m_startDirection.x, &m_startDirection.y, &m_offset, &x, &y, buffer.data());
   });
-  for (int i = 0; i < std::min(n, kTangentCapacity); ++i)
-    points.append(AcGePoint2d(buffer[2 * i], buffer[2 * i + 1]));
+  appendPairs(buffer, n, kTangentCapacity, points);
   return n;
 }
 

@@ -133,12 +133,5 @@ RV_ENGINE_API int RV_JCL_F14(double* r1, double* r2, double* len, double* bx, do
   if (!finite(px) || !finite(py)) return kBadArgument;
   Clothoid c;
   if (int rc = loadClothoid(r1, r2, len, bx, by, dx, dy, off, c, true); rc != kOk) return rc;
-  std::vector<double> roots = tangentPointsFrom(c, {*px, *py});
-  int n = static_cast<int>(std::min<size_t>(roots.size(), kCapacityTangentPoints));
-  for (int i = 0; i < n; ++i) {
-    Vec2 p = c.point(roots[i]);
-    points[2 * i] = p.x;
-    points[2 * i + 1] = p.y;
-  }
-  return n;
+  return writeCurvePoints(c, tangentPointsFrom(c, {*px, *py}), kCapacityTangentPoints, points);
 }

@@ -250,6 +250,16 @@ void storeClothoid(const Clothoid& c, double* r1, double* r2, double* len, doubl
   *dy = c.dir.y;
 }
 
+int writeCurvePoints(const Clothoid& c, const std::vector<double>& at, int capacity, double* xy) {
+  int n = static_cast<int>(std::min<size_t>(at.size(), static_cast<size_t>(std::max(capacity, 0))));
+  for (int i = 0; i < n; ++i) {
+    Vec2 p = c.point(at[i]);
+    xy[2 * i] = p.x;
+    xy[2 * i + 1] = p.y;
+  }
+  return n;
+}
+
 bool acceptedDistance(const Clothoid& c, double d) {
   double reach = std::max(c.length, 1e-9);
   return std::isfinite(d) && d >= -reach && d <= c.curveLength() + reach;

@@ -118,6 +118,9 @@ int loadClothoid(const double* r1, const double* r2, const double* len, const do
 void storeClothoid(const Clothoid& c, double* r1, double* r2, double* len, double* bx, double* by,
                    double* dx, double* dy);
 
+// Writes the curve's points at the base lengths as (x, y) pairs, at most `capacity`; returns the count.
+int writeCurvePoints(const Clothoid& c, const std::vector<double>& at, int capacity, double* xy);
+
 template <class... P>
 bool allPresent(P*... p) {
   return ((p != nullptr) && ...);

@@ -184,14 +184,7 @@ RV_ENGINE_API int RV_JCL_F16(double* r1, double* r2, double* len, double* bx, do
   if (!allPresent(px, py, points)) return kBadArgument;
   if (!std::isfinite(*px) || !std::isfinite(*py)) return kBadArgument;
   RV_LOAD(c);
-  std::vector<double> feet = normalFeet(c, {*px, *py});
-  int n = static_cast<int>(std::min<size_t>(feet.size(), kCapacityFeet));
-  for (int i = 0; i < n; ++i) {
-    Vec2 q = c.point(feet[i]);
-    points[2 * i] = q.x;
-    points[2 * i + 1] = q.y;
-  }
-  return n;
+  return writeCurvePoints(c, normalFeet(c, {*px, *py}), kCapacityFeet, points);
 }
 
 RV_ENGINE_API int RV_JCL_F0A(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
