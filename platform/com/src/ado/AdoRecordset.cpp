@@ -458,6 +458,18 @@ void commitEdit(RecordsetState& s) {
   s.appendColumn = -1;  // the next AppendChunk starts a new value
 }
 
+// The records an AffectEnum names: the current one, those the filter shows, or all.
+std::vector<size_t> affectedRows(const RecordsetState& s, AffectEnum affect) {
+  if (affect == adAffectCurrent) {
+    if (s.isBOF() || s.isEOF()) failAdo(adErrNoCurrentRecord);
+    return {s.view[s.pos]};
+  }
+  if (affect == adAffectGroup) return s.view;
+  std::vector<size_t> all(s.rows.size());
+  for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+  return all;
+}
+
 void setFilterText(RecordsetState& s, const std::u16string& text) {
   if (rvcom::trim(text).empty()) {
     s.filterCriteria.reset();
@@ -745,15 +757,7 @@ HRESULT _Recordset::UpdateBatch(AffectEnum affect) {
       failAdo(adErrInvalidArgument);
     commitEdit(s);
     if (!s.batchMode()) return S_OK;  // in immediate mode every change is already written
-    std::vector<size_t> chosen;
-    if (affect == adAffectCurrent) {
-      if (s.isBOF() || s.isEOF()) failAdo(adErrNoCurrentRecord);
-      chosen.push_back(s.view[s.pos]);
-    } else if (affect == adAffectGroup) {
-      chosen = s.view;
-    } else {
-      for (size_t i = 0; i < s.rows.size(); ++i) chosen.push_back(i);
-    }
+    const std::vector<size_t> chosen = affectedRows(s, affect);
     for (Row& r : s.rows) r.affected = false;
     Database& db = *s.db;
     db.exec("SAVEPOINT rv_batch");
@@ -796,15 +800,7 @@ HRESULT _Recordset::CancelBatch(AffectEnum affect) {
   s.requireOpen();
   if (s.editMode == adEditAdd) CancelUpdate();
   s.editMode = adEditNone;
-  std::vector<size_t> chosen;
-  if (affect == adAffectCurrent) {
-    if (s.isBOF() || s.isEOF()) failAdo(adErrNoCurrentRecord);
-    chosen.push_back(s.view[s.pos]);
-  } else if (affect == adAffectGroup) {
-    chosen = s.view;
-  } else {
-    for (size_t i = 0; i < s.rows.size(); ++i) chosen.push_back(i);
-  }
+  const std::vector<size_t> chosen = affectedRows(s, affect);
   for (size_t i : chosen) {
     Row& r = s.rows[i];
     if (r.gone) continue;
@@ -833,15 +829,8 @@ HRESULT _Recordset::Delete(AffectEnum affect) {
     }
     s.editMode = adEditNone;
     s.resetChunks();
-    std::vector<size_t> chosen;
-    if (affect == adAffectCurrent) {
-      s.currentRow();
-      chosen.push_back(s.view[s.pos]);
-    } else if (affect == adAffectGroup) {
-      chosen = s.view;
-    } else {
-      for (size_t i = 0; i < s.rows.size(); ++i) chosen.push_back(i);
-    }
+    if (affect == adAffectCurrent) s.currentRow();  // a deleted record cannot be deleted again
+    const std::vector<size_t> chosen = affectedRows(s, affect);
     for (Row& r : s.rows) r.affected = false;
     for (size_t i : chosen) {
       Row& r = s.rows[i];
@@ -860,27 +849,24 @@ HRESULT _Recordset::Delete(AffectEnum affect) {
   });
 }
 
-HRESULT _Recordset::MoveFirst() {
-  RecordsetState& s = *state_;
+namespace {
+
+// MoveFirst and MoveLast: an empty recordset has no first or last record.
+HRESULT moveToEnd(RecordsetState& s, bool last) {
   return recordingErrors(s.errors, [&]() -> HRESULT {
     prepareMove(s);
     purge(s);
     if (s.view.empty()) failAdo(adErrNoCurrentRecord);
-    s.pos = 0;
+    s.pos = last ? static_cast<long long>(s.view.size()) - 1 : 0;
     return S_OK;
   });
 }
 
-HRESULT _Recordset::MoveLast() {
-  RecordsetState& s = *state_;
-  return recordingErrors(s.errors, [&]() -> HRESULT {
-    prepareMove(s);
-    purge(s);
-    if (s.view.empty()) failAdo(adErrNoCurrentRecord);
-    s.pos = static_cast<long long>(s.view.size()) - 1;
-    return S_OK;
-  });
-}
+}  // namespace
+
+HRESULT _Recordset::MoveFirst() { return moveToEnd(*state_, false); }
+
+HRESULT _Recordset::MoveLast() { return moveToEnd(*state_, true); }
 
 HRESULT _Recordset::MoveNext() {
   RecordsetState& s = *state_;
