@@ -63,13 +63,31 @@ bool AcGeCurve2d::isClosed(const AcGeTol& tol) const {
 AcGeBoundBlock2d AcGeCurve2d::boundBlock() const { return orthoBoundBlock(); }
 
 AcGeBoundBlock2d AcGeCurve2d::orthoBoundBlock() const {
-  // Dense sampling of a bounded curve; unbounded curves give an empty box.
   AcGeBoundBlock2d box;
   AcGeInterval range;
   getInterval(range);
-  if (!range.isBounded()) return box;
-  const int n = 256;
+  if (!range.isBounded()) return box;  // unbounded curves give an empty box
   const double a = range.lowerBound(), b = range.upperBound();
+  if (type() == AcGe::kCircArc2d) {
+    // The ends and the points where the arc runs parallel to an axis: 0, 1/4, 1/2, 3/4 of a turn from
+    // the X axis, found as parameters of the arc.
+    const AcGeCircArc2d* arc = static_cast<const AcGeCircArc2d*>(this);
+    box.extend(evalPoint(a));
+    box.extend(evalPoint(b));
+    const AcGePoint2d c = arc->center();
+    const double r = std::fabs(arc->radius());
+    const AcGePoint2d extremes[4] = {c + AcGeVector2d(r, 0), c + AcGeVector2d(0, r), c - AcGeVector2d(r, 0),
+                                     c - AcGeVector2d(0, r)};
+    for (const AcGePoint2d& p : extremes)
+      if (arc->paramOf(p) <= b) box.extend(p);
+    return box;
+  }
+  if (isKindOf(AcGe::kLinearEnt2d)) {
+    box.extend(evalPoint(a));
+    return box.extend(evalPoint(b));
+  }
+  // Other curves: dense sampling.
+  const int n = 256;
   for (int i = 0; i <= n; ++i) box.extend(evalPoint(a + (b - a) * i / n));
   return box;
 }

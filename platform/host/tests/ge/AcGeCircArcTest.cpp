@@ -224,3 +224,23 @@ TEST(AcGeCircArc3d, CentreFormTangentAndClosestPoint) {
   EXPECT_TRUE(down.endPoint().isEqualTo(AcGePoint3d(0, -1, 0), kFine));
 }
 }  // namespace
+
+namespace {
+TEST(AcGeCircArc2d, TransformsKeepTheArcOnItsImage) {
+  const double k = std::sqrt(2.0) / 2.0;
+  // Scaled by 2 about the origin and moved by (1, 0): centre (1, 0), radius 2.
+  AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, 3.14159265358979323846 / 2);
+  arc.transformBy(AcGeMatrix2d::translation(AcGeVector2d(1, 0)) * AcGeMatrix2d::scaling(2.0));
+  EXPECT_TRUE(arc.center().isEqualTo(AcGePoint2d(1, 0)));
+  EXPECT_NEAR(arc.radius(), 2.0, 1e-14);
+  EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint2d(3, 0), AcGeTol(1e-12, 1e-12)));
+  EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint2d(1, 2), AcGeTol(1e-12, 1e-12)));
+  // Mirrored in the Y axis: from (-1, 0) to (0, 1), now clockwise, through (-k, k).
+  AcGeCircArc2d m(AcGePoint2d(0, 0), 1.0, 0.0, 3.14159265358979323846 / 2);
+  m.mirror(AcGeLine2d(AcGePoint2d(0, 0), AcGeVector2d(0, 1)));
+  EXPECT_TRUE(m.isClockWise());
+  EXPECT_TRUE(m.startPoint().isEqualTo(AcGePoint2d(-1, 0), AcGeTol(1e-12, 1e-12)));
+  EXPECT_TRUE(m.endPoint().isEqualTo(AcGePoint2d(0, 1), AcGeTol(1e-12, 1e-12)));
+  EXPECT_TRUE(m.isOn(AcGePoint2d(-k, k)));
+}
+}  // namespace
