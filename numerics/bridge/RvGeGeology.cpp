@@ -68,6 +68,7 @@ int RvGeGeology::math_CreateSectionDescriptiveAdjectives(
     const AcArray<int>& correlationElements, int mode) {
   const int siteCount = len(siteAdjectives);
   if (siteCount < 2) return -2;
+  if (!within(siteColumns, siteCount)) return kOutsideReference;
   const int n = capacity({siteCount, len(sectionBoreholes)});
   auto siteAdj = rvgeo::adjectives(siteAdjectives, n);
   // Site points go with the site adjectives: point i with adjective i.
@@ -122,8 +123,12 @@ int RvGeGeology::math_CreatePolygon(const AcArray<DescriptiveAdjectives>& adject
                                     AcArray<AcGePoint2d>& secondPoints, AcArray<int>& tags) {
   if (len(adjectives) < 2) return -1;
   if (len(edgeStarts) < 2) return -2;
+  if (!within(edgeStarts, len(points)) || !within(edgeEnds, len(points)) || !within(columns, len(points))) {
+    return kOutsideReference;
+  }
   const int n = capacity({len(firstPoints), len(recalculationValues), len(edgeStarts), len(adjectives)});
-  auto adj = rvgeo::adjectives(adjectives, n);
+  // Column points are read with their adjectives: room for every point.
+  auto adj = rvgeo::adjectives(adjectives, roomFor(n, len(points)));
   auto pts = points2(points, n);
   auto cols = contents(columns, n);
   auto edgeBuf = edges(edgeStarts, edgeEnds, n);
@@ -200,6 +205,9 @@ int RvGeGeology::math_CreateSectionWithColumn(const AcArray<DescriptiveAdjective
   if (len(points) < 2) return -1;
   if (len(columns) < 2) return -2;
   if (len(edgeStarts) < 2) return -3;
+  if (!within(edgeStarts, len(points)) || !within(edgeEnds, len(points)) || !within(columns, len(points))) {
+    return kOutsideReference;
+  }
   const int n = capacity({len(columns), len(edgeStarts), len(points)});
   auto adj = rvgeo::adjectives(adjectives, n);
   auto pts = points2(points, n);
@@ -229,6 +237,7 @@ int RvGeGeology::math_SectionBoreholeStation(const AcArray<AcGePoint2d>& points,
                                              AcArray<AcGePoint2d>& columnStations) {
   if (len(points) < 2) return -1;
   if (len(columns) < 2) return -2;
+  if (!within(columns, len(points))) return kOutsideReference;
   const int n = capacity({len(columns), len(points)});
   auto pts = points2(points, n);
   auto cols = contents(columns, n);
@@ -270,6 +279,7 @@ int RvGeGeology::math_getFragmentDescription(const AcArray<int>& polygonList,
   if (len(polygonList) < 2) return -1;
   if (len(polygonTable) < 2) return -2;
   if (len(edgeStarts) < 2) return -3;
+  if (!within(polygonTable, len(polygonList))) return kOutsideReference;
   const int n = capacity({len(polygonTable), len(edgeStarts), len(polygonList)});
   auto list = ints(polygonList, n);
   auto table = contents(polygonTable, n);
@@ -293,6 +303,7 @@ int RvGeGeology::math_getElementByPoint(const AcArray<AcGePoint2d>& points, cons
   if (len(points) < 2) return -1;
   if (len(polygonList) < 1) return -2;
   if (len(polygonTable) < 1) return -3;
+  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points))) return kOutsideReference;
   const int n = capacity({len(polygonList), len(polygonTable), len(points)});
   auto pts = points2(points, n);
   auto list = ints(polygonList, n);
@@ -317,6 +328,7 @@ int RvGeGeology::math_getElementByPoint(const AcArray<AcGePoint2d>& points, cons
   if (len(points) < 2) return -1;
   if (len(polygonList) < 1) return -2;
   if (len(polygonTable) < 1) return -3;
+  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points))) return kOutsideReference;
   const int n = capacity({len(polygonList), len(polygonTable), len(points)});
   auto pts = points2(points, n);
   auto list = ints(polygonList, n);
@@ -343,6 +355,7 @@ int RvGeGeology::math_GetSectionBorder(const AcArray<AcGePoint2d>& points, const
                                        AcArray<int>& bottomBorder) {
   if (len(points) < 2) return -1;
   if (len(edgeStarts) < 2) return -2;
+  if (!within(edgeStarts, len(points)) || !within(edgeEnds, len(points))) return kOutsideReference;
   const int n = capacity({len(edgeStarts), len(points)});
   auto pts = points2(points, n);
   auto edgeBuf = edges(edgeStarts, edgeEnds, n);

@@ -31,6 +31,23 @@ std::vector<V> zeros(int records, int perRecord) {
 
 inline int roomFor(int n, int count) { return std::max(n, count); }
 
+// True when every number (by its absolute value) lies within 0..count: the point numbers of edges and
+// lists, which routines without a point count read from their buffers.
+inline bool within(const AcArray<int>& numbers, int count) {
+  for (int i = 0; i < len(numbers); ++i) {
+    if (numbers[i] < -count || numbers[i] > count) return false;
+  }
+  return true;
+}
+
+// True when every range lies within 1..count.
+inline bool within(const AcArray<ContentsList>& ranges, int count) {
+  for (int i = 0; i < len(ranges); ++i) {
+    if (ranges[i].first < 1 || ranges[i].last < 1 || ranges[i].first > count || ranges[i].last > count) return false;
+  }
+  return true;
+}
+
 inline std::vector<double> points2(const AcArray<AcGePoint2d>& a, int n) {
   auto buf = zeros<double>(roomFor(n, len(a)), 2);
   for (int i = 0; i < len(a); ++i) {

@@ -373,9 +373,12 @@ int RvGeGeology::math_correctPolygon(const AcArray<DescriptiveAdjectives>& adjec
   if (len(secondPoints) < 2) return -4;
   if (len(values) < 1) return -5;
   if (len(polygonTable) < 1) return -6;
+  if (!within(polygonTable, len(values)) || !within(values, len(points)) || !within(columns, len(points))) {
+    return kOutsideReference;
+  }
   const int n = capacity({len(secondPoints), len(values), len(polygonTable), len(columns), len(points),
                           len(adjectives)});
-  auto adj = rvgeo::adjectives(adjectives, n);
+  auto adj = rvgeo::adjectives(adjectives, roomFor(n, len(points)));
   auto pts = points2(points, n);
   auto cols = contents(columns, n);
   auto second = points2(secondPoints, n);
@@ -405,9 +408,13 @@ int RvGeGeology::math_RenameElementByPoint(AcArray<DescriptiveAdjectives>& adjec
   if (len(columns) < 2) return -3;
   if (len(polygonList) < 1) return -4;
   if (len(polygonTable) < 1) return -5;
+  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points)) ||
+      !within(columns, len(points))) {
+    return kOutsideReference;
+  }
   const int n = capacity({len(firstPoints), len(polygonTable), len(polygonList), len(columns), len(points),
                           len(adjectives)});
-  auto adj = rvgeo::adjectives(adjectives, n);
+  auto adj = rvgeo::adjectives(adjectives, roomFor(n, len(points)));
   auto pts = points2(points, n);
   auto cols = contents(columns, n);
   auto list = ints(polygonList, n);
@@ -447,6 +454,10 @@ int RvGeGeology::math_RenameElementByPoint(const AcArray<AcGePoint2d>& points, c
   if (len(columns) < 2) return -2;
   if (len(polygonList) < 1) return -3;
   if (len(polygonTable) < 1) return -4;
+  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points)) ||
+      !within(columns, len(points))) {
+    return kOutsideReference;
+  }
   const int n = capacity({len(firstPoints), len(polygonTable), len(polygonList), len(columns), len(points)});
   auto pts = points2(points, n);
   auto cols = contents(columns, n);

@@ -50,6 +50,10 @@ inline int rvgeBottomElement(int32_t contactElements) { return contactElements %
 
 class RvGeGeology {
  public:
+  // An edge, a list entry or a range names a point or list position outside its array; the routines
+  // that get no count would read past their buffers, so such input is refused before any call.
+  static constexpr int kOutsideReference = -9;
+
   RvGeGeology() {}
   ~RvGeGeology() {}
   RvGeGeology& operator=(const RvGeGeology&) { return *this; }

@@ -297,6 +297,31 @@ TEST_F(Polygon, EmptyPairsStartAtZero) {
   EXPECT_EQ(pairTags, AcArray<int>{5});
 }
 
+// Routines that get no point count would read past their buffers: such input never reaches them.
+TEST_F(Polygon, NumbersOutsideTheirArraysAreRefused) {
+  ends[1] = 9;
+  EXPECT_EQ(call(0), RvGeGeology::kOutsideReference);
+  ends[1] = 3;
+  starts[0] = -4;
+  EXPECT_EQ(call(0), RvGeGeology::kOutsideReference);
+  starts[0] = 1;
+  columns[0].last = 4;
+  EXPECT_EQ(call(0), RvGeGeology::kOutsideReference);
+  EXPECT_TRUE(recording::calls().empty());
+  EXPECT_EQ(list, AcArray<int>{7});
+
+  AcArray<AcGePoint2d> stations;
+  AcArray<ContentsList> beyond{ContentsList{1, 1, 2}, ContentsList{2, 3, 5}};
+  EXPECT_EQ(RvGeGeology::math_SectionBoreholeStation(points, beyond, stations), RvGeGeology::kOutsideReference);
+  AcArray<ContentsList> pastList{ContentsList{1, 1, 3}};
+  AcArray<int> results;
+  int element = 0;
+  AcGePoint2d at(0.5, 0.2);
+  EXPECT_EQ(RvGeGeology::math_getElementByPoint(points, AcArray<int>{1, 2}, pastList, at, results, element),
+            RvGeGeology::kOutsideReference);
+  EXPECT_TRUE(recording::calls().empty());
+}
+
 TEST_F(GeologyTest, BorderRebuildsOnlyOnZero) {
   AcArray<AcGePoint2d> points{AcGePoint2d(0, 0), AcGePoint2d(1, 0)};
   AcArray<int> starts{1, 2}, ends{2, 1}, top{9}, bottom{9};
