@@ -290,7 +290,9 @@ TEST(SpiralSegment, FlagsAndCodes) {
     EXPECT_EQ(c.v(8), 10.0);
     EXPECT_EQ(c.v(11), 40.0);
     ASSERT_EQ(points.length(), k.expected) << k.code << " " << k.flag1 << k.flag2 << k.extend;
-    if (k.expected >= 1) EXPECT_EQ(points[0].x, (k.code == 3 && k.flag1 == 0 && k.extend == 0) ? 3.0 : 1.0);
+    if (k.expected >= 1) {
+      EXPECT_EQ(points[0].x, (k.code == 3 && k.flag1 == 0 && k.extend == 0) ? 3.0 : 1.0);
+    }
   }
 }
 

@@ -121,6 +121,33 @@ TEST(ClothoidConstruct, FromPointDirectionRadius) {
   }
 }
 
+TEST(ClothoidConstruct, FromPointDirectionRadiusRefusals) {
+  // Turning left with radius 100 at the start, a point to the right needs an inflection: no spiral.
+  double x = 0, y = 0, ex = 50, ey = -10, dx = 1, dy = 0, radius = -100.0;
+  SpiralValues got;
+  EXPECT_LT(RV_JCL_A11(&x, &y, &ex, &ey, &dx, &dy, &radius, RV_SPIRAL_ARGS7(got)), 0);
+  // Outside the design range: from straight to radius 20 over 100 turns 2.5 rad.
+  SpiralValues far{1e20, 20.0, 100.0, 0, 0, 1, 0, 0};
+  Xy e = pointAt(far, far.len);
+  radius = 1e20;
+  EXPECT_EQ(RV_JCL_A11(&far.bx, &far.by, &e.x, &e.y, &far.dx, &far.dy, &radius, RV_SPIRAL_ARGS7(got)), 0);
+  EXPECT_EQ(RV_JCS_A11(&far.bx, &far.by, &e.x, &e.y, &far.dx, &far.dy, &radius, RV_SPIRAL_ARGS7(got)), -2);
+  double zero = 0.0;
+  EXPECT_EQ(RV_JCL_A11(&x, &y, &ex, &ey, &dx, &dy, &zero, RV_SPIRAL_ARGS7(got)), -1);
+  EXPECT_EQ(RV_JCL_A11(&x, &y, &x, &y, &dx, &dy, &radius, RV_SPIRAL_ARGS7(got)), -1);
+}
+
+TEST(ClothoidRoutines, MissingArgumentsAreRefused) {
+  SpiralValues s{1e20, 100.0, 50.0, 0, 0, 1, 0, 0};
+  double d = 1, x = 0, y = 0;
+  int flag = 0;
+  EXPECT_EQ(RV_JCL_F12(RV_SPIRAL_ARGS(s), nullptr), -1);
+  EXPECT_EQ(RV_JCL_F3(nullptr, &s.r2, &s.len, &s.bx, &s.by, &s.dx, &s.dy, &s.off, &d, &x, &y), -1);
+  EXPECT_EQ(RV_JCL_F9(RV_SPIRAL_ARGS(s), &x, &y, &d, &d, &x, &y, nullptr, &x, &y, &flag), -1);
+  EXPECT_EQ(RV_JCL_F15(&s.r1, &s.r2, &s.len, &s.bx, &s.by, &s.dx, &s.dy, nullptr), -1);
+  EXPECT_EQ(RV_JCL_R12(&x, &y, &d, &d, &x, &y, nullptr, &d, &d, &d, &d, &d, &d), -1);
+}
+
 TEST(ClothoidFull, GrowingSpiralStartsAtItsStraightPoint) {
   // Curvature 1/200 to 1/100 over 50: rate 1e-4, A = 100, the straight point 50 before the start.
   SpiralValues s{200.0, 100.0, 50.0, 3, 4, 0, 1, 0};
