@@ -118,8 +118,9 @@ public:
 
   AcGiWorldDraw* worldDraw();
   AcGiViewportDraw* viewportDraw();
-  // Draws as the host does: worldDraw, then viewportDraw when worldDraw answered false. The traits start
-  // from their defaults for each drawable. Returns worldDraw's answer.
+  // Draws as the host does: the traits start from their defaults and the drawable sets its own into them
+  // (setAttributes); then worldDraw, and viewportDraw when worldDraw answered false. A drawable that
+  // answers kDrawableIsInvisible is not drawn. Returns worldDraw's answer.
   bool draw(AcGiDrawable* drawable);
   // Asks every later primitive call to answer "abort" (the regeneration was cancelled).
   void setAbort(bool abort);

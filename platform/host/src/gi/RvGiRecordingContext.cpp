@@ -217,10 +217,16 @@ public:
     const RvGiTraits saved = traits.mTraits;
     const size_t depth = transforms.size();
     traits.mTraits = RvGiTraits();
-    ++nesting;
-    const bool complete = drawable->worldDraw(&worldDraw);
-    if (!complete && !abort) drawable->viewportDraw(&viewportDraw);
-    --nesting;
+    // As on the host, the drawable first puts its own properties (an entity's colour, layer, line type
+    // ...) into the traits; an invisible drawable is not drawn.
+    const Adesk::UInt32 flags = drawable->setAttributes(&traits);
+    bool complete = true;
+    if ((flags & AcGiDrawable::kDrawableIsInvisible) == 0) {
+      ++nesting;
+      complete = drawable->worldDraw(&worldDraw);
+      if (!complete && !abort) drawable->viewportDraw(&viewportDraw);
+      --nesting;
+    }
     transforms.resize(depth);
     traits.mTraits = saved;
     return complete;

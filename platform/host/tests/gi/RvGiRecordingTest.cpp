@@ -263,3 +263,36 @@ TEST(RvGiDisplayList, ExtentsCoverCirclesAndText) {
   EXPECT_NEAR(hi.y, 7.0, 1e-9);
 }
 }  // namespace
+
+namespace {
+// A drawable with properties of its own, as an entity has: they reach the traits before it draws.
+class ColouredDrawable : public AcGiDrawable {
+public:
+  bool invisible = false;
+
+protected:
+  Adesk::UInt32 subSetAttributes(AcGiDrawableTraits* traits) override {
+    traits->setColor(4);
+    traits->setLineWeight(AcDb::kLnWt030);
+    return invisible ? kDrawableIsInvisible : kDrawableIsAnEntity;
+  }
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
+    const AcGePoint3d pts[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)};
+    wd->geometry().polyline(2, pts);
+    return true;
+  }
+};
+
+TEST(RvGiRecording, DrawableAttributesSetTheStartingTraits) {
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  ColouredDrawable d;
+  ctx.draw(&d);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].traits.colorIndex, 4);
+  EXPECT_EQ(list[0].traits.lineWeight, AcDb::kLnWt030);
+  d.invisible = true;
+  ctx.draw(&d);
+  EXPECT_EQ(list.size(), 1u);
+}
+}  // namespace
