@@ -387,7 +387,8 @@ class _Connection : public ComObjectBase<IDispatch> {
   // Provider: absent, a Jet or ACE OLE DB provider, or "SQLite". The file must exist (an empty file is
   // an empty database).
   HRESULT Open(const _bstr_t& connectionString, const _bstr_t& userId, const _bstr_t& password, LONG options);
-  // Rolls back an open transaction and closes the recordsets opened on this connection.
+  // Closes the recordsets opened on this connection; refused (adErrInTransaction) inside a transaction.
+  // Releasing the last reference rolls an open transaction back.
   HRESULT Close();
   // One SQL statement (adCmdText) or a table (adCmdTable, adCmdTableDirect); returns a read-only
   // forward-only recordset for a query, a closed one otherwise. The statement is the caller's text,

@@ -150,6 +150,11 @@ _Connection::_Connection() : state_(std::make_unique<ConnectionState>()) { fillC
 _Connection::~_Connection() {
   state_->properties->changed = nullptr;  // property objects may outlive the connection
   if (state_->isOpen()) {
+    // The last reference goes: what is not committed is rolled back.
+    if (state_->db->transactionLevel > 0) {
+      sqlite3_exec(state_->db->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+      state_->db->transactionLevel = 0;
+    }
     try {
       Close();
     } catch (const _com_error&) {
@@ -202,7 +207,8 @@ HRESULT _Connection::Close() {
   ConnectionState& s = *state_;
   return recordingErrors(s.errors, [&]() -> HRESULT {
     Database& db = s.requireOpen();
-    // Closing a connection closes the recordsets opened on it and rolls back what is not committed.
+    if (db.transactionLevel > 0) failAdo(adErrInTransaction);
+    // Closing a connection closes the recordsets opened on it.
     const std::vector<RecordsetState*> open = db.openRecordsets;
     for (RecordsetState* rs : open) {
       rs->open = false;
@@ -210,7 +216,6 @@ HRESULT _Connection::Close() {
       rs->editMode = adEditNone;
     }
     db.openRecordsets.clear();
-    if (db.transactionLevel > 0) sqlite3_exec(db.handle, "ROLLBACK", nullptr, nullptr, nullptr);
     db.close();
     s.db.reset();
     return S_OK;

@@ -42,6 +42,7 @@ std::u16string adoDescription(ErrorValueEnum number) {
     case adErrInvalidConnection:
       return u"The connection cannot be used to perform this operation. It is either closed or invalid in this context.";
     case adErrInvalidTransaction: return u"No transaction is active.";
+    case adErrInTransaction: return u"Connection object cannot be explicitly closed while in a transaction.";
     default: return u"Unspecified error.";
   }
 }

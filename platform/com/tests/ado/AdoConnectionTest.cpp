@@ -171,3 +171,12 @@ TEST_F(AdoTest, DataSourceWithBackslashes) {
   _RecordsetPtr rs = c->Execute(_bstr_t(u"SELECT count(*) AS N FROM Pipes"), nullptr, adCmdText);
   EXPECT_EQ(static_cast<int32_t>(rs->GetFields()->GetItem(_variant_t(int32_t{0}))->GetValue()), 5);
 }
+
+TEST_F(AdoTest, ClosingInsideATransactionIsRefusedReleasingRollsBack) {
+  conn_->BeginTrans();
+  conn_->Execute(_bstr_t(u"DELETE FROM Pipes WHERE Id = 1"), nullptr, adCmdText);
+  EXPECT_EQ(codeOf([&] { conn_->Close(); }), adoError(adErrInTransaction));
+  EXPECT_EQ(conn_->GetState(), adStateOpen);
+  conn_ = nullptr;  // the last reference
+  EXPECT_EQ(storedIds(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+}
