@@ -1,10 +1,8 @@
-// Forwarders to the native library, one routine each, all under the native-call
-// guard.
+// Forwarders to the native library, one routine each, all under the native-call guard.
 //
-// Three members (MM_KA4, J_AFFTR, JV_PRFC) could let the routine's exception
-// reach their caller, but no caller catches it: the toolbox's aperture test and
-// plane transformation only read the result. They are guarded like the others,
-// with the failure value 0 that their callers already treat as failure.
+// Three members (MM_KA4, J_AFFTR, JV_PRFC) could let the routine's exception reach their caller, but no
+// caller catches it: the toolbox's aperture test and plane transformation only read the result. They are
+// guarded like the others, with the failure value 0 that their callers already treat as failure.
 #include "RvMtRedirect.h"
 
 #include "RvMtGuard.h"
@@ -76,6 +74,12 @@ int RvMtRedirect::JJ_CR5R(double* values, int* count, double* result) {
 
 int RvMtRedirect::JJ_CR5P(double* values, int* count, double* result) {
   return rvmtGuardCode(RV_MT_SITE, kFailed, [&] { return RV_JJ_CR5P(values, count, result); });
+}
+
+int RvMtRedirect::J_OKR3U(double* px, double* py, double* ax, double* ay, double* ar, double* bx, double* by,
+                          double* br, double* buffer) {
+  return rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode,
+                       [&] { return RV_J_OKR3U(px, py, ax, ay, ar, bx, by, br, buffer); });
 }
 
 int RvMtRedirect::JZ_NTR(double* values, int* count, double* result) {

@@ -1,11 +1,9 @@
 #pragma once
-// RvMtRedirect: the native library's routines for modules that do not link
-// against the library. Each member forwards to one routine (named after it with
-// the RV_ prefix; JZ_CLO3S reaches RV_JZ_CL3S), passes every pointer on
-// unchanged and returns the routine's result unchanged. A routine that throws
-// ends the host program through the native-call guard; should the abort come
-// back, the member returns 0 (0.0 for the double members), -1 for the JZ_CLO
-// and J_CLPA1 members and -10 for J_OKR3U.
+// RvMtRedirect: the native library's routines for modules that do not link against the library. Each
+// member forwards to one routine (named after it with the RV_ prefix; JZ_CLO3S reaches RV_JZ_CL3S),
+// passes every pointer on unchanged and returns the routine's result unchanged. A routine that throws
+// ends the host program through the native-call guard; should the abort come back, the member returns
+// 0 (0.0 for the double members), -1 for the JZ_CLO and J_CLPA1 members and -10 for J_OKR3U.
 
 class RvMtRedirect {
  public:
@@ -28,6 +26,8 @@ class RvMtRedirect {
                      int* resultCount, int* resultCap, double* tolerance, int* pairs, int* pairCap);
   static int JJ_CR5R(double* values, int* count, double* result);
   static int JJ_CR5P(double* values, int* count, double* result);
+  static int J_OKR3U(double* px, double* py, double* ax, double* ay, double* ar, double* bx, double* by, double* br,
+                     double* buffer);
   static int JZ_NTR(double* values, int* count, double* result);
   static int JM_LINP(double* vertices, int* perPoint, int* xAt, int* yAt, int* zAt, int* vertexCount, double* x1,
                      double* y1, double* x2, double* y2, int* option, double* crossings, int* crossingCount,

@@ -1,6 +1,6 @@
-// Recording stand-ins for every routine the forwarders reach: each records the
-// pointers it receives and answers the scripted result, or throws when told to.
-// The executable's definitions take the place of the library's.
+// Recording stand-ins for every routine the forwarders reach: each records the pointers it receives and
+// answers the scripted result, or throws when told to. The executable's definitions take the place of
+// the library's.
 #include "RedirectRecording.h"
 
 #include <dlfcn.h>
@@ -113,6 +113,13 @@ extern "C" int RV_JJ_CR5R(double* values, int* count, double* result) {
 extern "C" int RV_JJ_CR5P(double* values, int* count, double* result) {
   if (redirecttest::script().real) return redirecttest::real<decltype(RV_JJ_CR5P)>("RV_JJ_CR5P")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_CR5P", {values, count, result});
+}
+
+extern "C" int RV_J_OKR3U(double* px, double* py, double* ax, double* ay, double* ar, double* bx, double* by,
+                          double* br, double* buffer) {
+  if (redirecttest::script().real)
+    return redirecttest::real<decltype(RV_J_OKR3U)>("RV_J_OKR3U")(px, py, ax, ay, ar, bx, by, br, buffer);
+  return redirecttest::answer<int>("RV_J_OKR3U", {px, py, ax, ay, ar, bx, by, br, buffer});
 }
 
 extern "C" int RV_JZ_NTR(double* values, int* count, double* result) {

@@ -1,5 +1,4 @@
-// Every forwarder with its routine, its parameter count and its failure value
-// after an abort.
+// Every forwarder with its routine, its parameter count and its failure value after an abort.
 #include "RedirectRecording.h"
 #include "RvMtRedirect.h"
 
@@ -74,6 +73,13 @@ const std::vector<Forwarder>& forwarders() {
        [](void* const* p) {
          return static_cast<double>(
              RvMtRedirect::JJ_CR5P(static_cast<double*>(p[0]), static_cast<int*>(p[1]), static_cast<double*>(p[2])));
+       }},
+      {"J_OKR3U", "RV_J_OKR3U", 9, false, -10,
+       [](void* const* p) {
+         return static_cast<double>(
+             RvMtRedirect::J_OKR3U(static_cast<double*>(p[0]), static_cast<double*>(p[1]), static_cast<double*>(p[2]),
+                                   static_cast<double*>(p[3]), static_cast<double*>(p[4]), static_cast<double*>(p[5]),
+                                   static_cast<double*>(p[6]), static_cast<double*>(p[7]), static_cast<double*>(p[8])));
        }},
       {"JZ_NTR", "RV_JZ_NTR", 3, false, 0,
        [](void* const* p) {

@@ -85,6 +85,15 @@ TEST_F(Redirect, FailureValuesOfTheClothoidAndCircleMembers) {
   EXPECT_EQ(minusOne, (std::set<std::string>{"JZ_CLO3", "JZ_CLO3S", "JZ_CLO3D", "JZ_CLO4", "J_CLPA1"}));
 }
 
+TEST_F(Redirect, NinetyTwoMembersInTheClassOrder) {
+  ASSERT_EQ(forwarders().size(), 92u);
+  EXPECT_STREQ(forwarders().front().member, "ISO_TR2");
+  EXPECT_STREQ(forwarders().back().member, "JV_PRFC");
+  for (const auto& f : forwarders()) {
+    if (std::string(f.member) == "J_OKR3U") EXPECT_EQ(f.abortValue, -10);
+  }
+}
+
 TEST_F(Redirect, ClothoidMemberReachesTheShortName) {
   for (const auto& f : forwarders()) {
     if (std::string(f.member) == "JZ_CLO3S") EXPECT_STREQ(f.routine, "RV_JZ_CL3S");
