@@ -227,8 +227,10 @@ int pointRadius(double* p1x, double* p1y, double* p2x, double* p2y, double* dx, 
   double L = 0.0, dk = 0.0;
   if (int rc = spiralFromCurvedStart(p, u, k1, q, L, dk); rc != kOk) return rc;
   double k2 = k1 + dk * L;
-  // The spiral keeps its sense: its end curvature must not have crossed zero.
-  if (sense * k2 < -1e-12 * std::fabs(k1)) return kNoSolution;
+  // The spiral keeps its sense: its end curvature must not have crossed zero. An end curvature within
+  // the construction's accuracy of zero is a straight end.
+  if (sense * k2 < -1e-9 * std::fabs(k1)) return kNoSolution;
+  if (std::fabs(k2) <= 1e-9 * std::fabs(k1)) k2 = 0.0;
   if (designRange && !inDesignRange(k1, k2, dk)) return kNoSolution;
   writeSeven(*radius, std::fabs(radiusFromCurvature(sense * k2 > 0.0 ? k2 : 0.0, sense)), L, p, u, outR1, outR2,
              outLen, outBx, outBy, outDx, outDy);

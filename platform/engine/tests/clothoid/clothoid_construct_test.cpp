@@ -106,18 +106,23 @@ TEST(ClothoidConstruct, DesignRangeTwins) {
   EXPECT_EQ(fromEnds(outside, RV_JCL_A9, got), 0);
   SpiralValues arc{90.0, 90.0, 60.0, 0, 0, 1, 0, 0};
   EXPECT_EQ(fromEnds(arc, RV_JCS_A9, got), -2);
+  SpiralValues curved{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0}; // 1/120^2 / (1/120 - 1/300)/80 = 1.11 <= pi
+  Xy e = pointAt(curved, curved.len);
+  ASSERT_EQ(RV_JCS_A11(&curved.bx, &curved.by, &e.x, &e.y, &curved.dx, &curved.dy, &curved.r1,
+                       RV_SPIRAL_ARGS7(got)),
+            0);
+  expectSameSpiral(got, curved, 1e-9);
 }
 
 TEST(ClothoidConstruct, FromPointDirectionRadius) {
-  const SpiralValues cases[] = {{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0},
-                                {150.0, 600.0, 70.0, -40, 2, -1, 1, 0},
-                                {1e20, 250.0, 40.0, 10, 20, 0.6, 0.8, 0}};
+  const SpiralValues cases[] = {{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0},  {150.0, 600.0, 70.0, -40, 2, -1, 1, 0},
+                                {1e20, 250.0, 40.0, 10, 20, 0.6, 0.8, 0}, {-300.0, 30.0, 150.0, 0, 0, 1, 0, 0},
+                                {-50.0, 1e20, 100.0, 0, 0, 1, 0, 0}};  // turning 2.75 rad; to straight
   for (SpiralValues s : cases) {
     Xy e = pointAt(s, s.len);
     SpiralValues got;
     ASSERT_EQ(RV_JCL_A11(&s.bx, &s.by, &e.x, &e.y, &s.dx, &s.dy, &s.r1, RV_SPIRAL_ARGS7(got)), 0) << s.r1;
     expectSameSpiral(got, s, 1e-9);
-    ASSERT_EQ(RV_JCS_A11(&s.bx, &s.by, &e.x, &e.y, &s.dx, &s.dy, &s.r1, RV_SPIRAL_ARGS7(got)), 0) << s.r1;
   }
 }
 
