@@ -180,3 +180,20 @@ TEST_F(AdoTest, ClosingInsideATransactionIsRefusedReleasingRollsBack) {
   conn_ = nullptr;  // the last reference
   EXPECT_EQ(storedIds(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
 }
+
+TEST_F(AdoTest, AWriteBlockedByAnotherConnectionFailsAfterTheRetries) {
+  _ConnectionPtr other = openConnection();
+  PropertiesPtr props = other->GetProperties();
+  props->GetItem(_variant_t(u"Jet OLEDB:Lock Delay"))->PutValue(_variant_t(int32_t{10}, VT_INT));
+  props->GetItem(_variant_t(u"Jet OLEDB:Lock Retry"))->PutValue(_variant_t(int32_t{1}, VT_INT));
+  conn_->BeginTrans();
+  conn_->Execute(_bstr_t(u"UPDATE Pipes SET Count = 1 WHERE Id = 1"), nullptr, adCmdText);
+  EXPECT_EQ(codeOf([&] { other->Execute(_bstr_t(u"UPDATE Pipes SET Count = 2 WHERE Id = 2"), nullptr, adCmdText); }), E_FAIL);
+  EXPECT_EQ(other->GetErrors()->GetCount(), 1);
+  conn_->CommitTrans();
+  other->Execute(_bstr_t(u"UPDATE Pipes SET Count = 2 WHERE Id = 2"), nullptr, adCmdText);
+  _RecordsetPtr rs = open(u"SELECT Count FROM Pipes WHERE Id IN (1, 2) ORDER BY Id");
+  EXPECT_EQ(static_cast<int32_t>(value(rs, u"Count")), 1);
+  rs->MoveNext();
+  EXPECT_EQ(static_cast<int32_t>(value(rs, u"Count")), 2);
+}
