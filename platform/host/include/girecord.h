@@ -27,7 +27,7 @@ struct RvGiTraits {
 // One recorded primitive. Which fields are filled depends on the kind.
 struct RvGiPrimitive {
   enum Kind {
-    kPolyline,   // points; closed false
+    kPolyline,   // points (a lightweight polyline's arcs tessellated), width
     kPolygon,    // points, closed
     kCircle,     // center, radius, normal
     kArc,        // center, radius, normal, startVector, sweepAngle, arcType
@@ -48,6 +48,7 @@ struct RvGiPrimitive {
   int nesting = 0;  // depth of nested drawables (0 for the drawable drawn directly)
 
   std::vector<AcGePoint3d> points;
+  double width = 0.0;  // width of a lightweight polyline drawn through pline, in drawing units
   Adesk::LongPtr baseSubEntMarker = -1;
   AcGeVector3d polylineNormal;  // zero when none was given
 

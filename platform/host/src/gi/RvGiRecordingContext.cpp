@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "dbpl.h"
 #include "gearc3d.h"
 #include "girecord.h"
 
@@ -495,9 +497,50 @@ Adesk::Boolean RecordingGeometry<Base>::ray(const AcGePoint3d& basePoint, const 
   return mCtx.abort;
 }
 
+// The segments [fromIndex, fromIndex + numSegs) of a lightweight polyline (all from fromIndex when
+// numSegs is 0) as one polyline primitive: arcs are tessellated within the regeneration's deviation, and
+// the polyline's width (its constant width, or its widest segment) is kept.
 template <class Base>
-Adesk::Boolean RecordingGeometry<Base>::pline(const AcDbPolyline&, Adesk::UInt32, Adesk::UInt32) const {
-  // Lightweight polylines draw themselves segment by segment through polyline and circularArc.
+Adesk::Boolean RecordingGeometry<Base>::pline(const AcDbPolyline& pl, Adesk::UInt32 fromIndex,
+                                              Adesk::UInt32 numSegs) const {
+  const unsigned int n = pl.numVerts();
+  if (n == 0) return mCtx.abort;
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kPolyline, mViewport);
+  p.polylineNormal = mapDirection(m, pl.normal());
+  const unsigned int segCount = n == 1 ? 0 : (pl.isClosed() ? n : n - 1);
+  const unsigned int last = numSegs == 0 ? segCount : std::min<unsigned int>(segCount, fromIndex + numSegs);
+  auto add = [&p, &m](const AcGePoint3d& q) {
+    const AcGePoint3d w = m * q;
+    if (p.points.empty() || !p.points.back().isEqualTo(w)) p.points.push_back(w);
+  };
+  if (segCount == 0) {
+    AcGePoint3d q;
+    if (pl.getPointAt(0, q) == Acad::eOk) add(q);
+  }
+  double widest = 0.0;
+  for (unsigned int i = fromIndex; i < last; ++i) {
+    double sw = 0.0, ew = 0.0;
+    if (pl.getWidthsAt(i, sw, ew) == Acad::eOk) widest = std::max(widest, std::max(sw, ew));
+    if (pl.segType(i) == AcDbPolyline::kArc) {
+      AcGeCircArc3d arc;
+      if (pl.getArcSegAt(i, arc) != Acad::eOk) continue;
+      AcGePoint3dArray pts;
+      AcGeDoubleArray params;
+      arc.getSamplePoints(arc.startAng(), arc.endAng(), mCtx.options.deviation, pts, params);
+      for (const AcGePoint3d& q : pts) add(q);
+      continue;
+    }
+    AcGeLineSeg3d seg;
+    if (pl.getLineSegAt(i, seg) != Acad::eOk) continue;
+    add(seg.startPoint());
+    add(seg.endPoint());
+  }
+  if (p.points.empty()) return mCtx.abort;
+  double constant = 0.0;
+  p.width = pl.getConstantWidth(constant) == Acad::eOk ? constant : widest;
+  p.width = mapLength(m, AcGeVector3d::kXAxis, p.width);
+  mCtx.record(std::move(p));
   return mCtx.abort;
 }
 

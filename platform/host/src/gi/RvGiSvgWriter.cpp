@@ -167,7 +167,9 @@ private:
 
   std::string style(const RvGiPrimitive& prim, bool filled) const {
     const std::string c = color(prim.traits);
-    std::string s = " stroke=\"" + c + "\" stroke-width=\"" + num(strokeWidth(prim.traits)) + "\" fill=\"" +
+    // A wide polyline is as wide as its width at the picture's scale, never thinner than its line weight.
+    const double width = std::max(strokeWidth(prim.traits), prim.width * mScale);
+    std::string s = " stroke=\"" + c + "\" stroke-width=\"" + num(width) + "\" fill=\"" +
                     (filled ? c : std::string("none")) + "\"";
     if (prim.traits.transparencyAlpha < 255) s += " opacity=\"" + num(prim.traits.transparencyAlpha / 255.0) + "\"";
     return s;

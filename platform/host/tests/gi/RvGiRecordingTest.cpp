@@ -296,3 +296,36 @@ TEST(RvGiRecording, DrawableAttributesSetTheStartingTraits) {
   EXPECT_EQ(list.size(), 1u);
 }
 }  // namespace
+
+#include "dbpl.h"
+
+namespace {
+TEST(RvGiRecording, LightweightPolylinesAreTessellatedWithTheirWidth) {
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0));
+  pl.addVertexAt(1, AcGePoint2d(10, 0), 1.0);  // half circle about (10, 5), counter-clockwise
+  pl.addVertexAt(2, AcGePoint2d(10, 10));
+  pl.setConstantWidth(0.5);
+  RvGiDisplayList list;
+  RvGiRecordingOptions options;
+  options.deviation = 0.001;
+  RvGiRecordingContext ctx(list, options);
+  ctx.worldDraw()->geometry().pline(pl);
+  ctx.worldDraw()->geometry().pline(pl, 1, 1);
+  ASSERT_EQ(list.size(), 2u);
+  const RvGiPrimitive& all = list[0];
+  EXPECT_EQ(all.kind, RvGiPrimitive::kPolyline);
+  EXPECT_DOUBLE_EQ(all.width, 0.5);
+  ASSERT_GE(all.points.size(), 4u);
+  EXPECT_TRUE(all.points.front().isEqualTo(AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(all.points[1].isEqualTo(AcGePoint3d(10, 0, 0)));
+  EXPECT_TRUE(all.points.back().isEqualTo(AcGePoint3d(10, 10, 0), AcGeTol(1e-9, 1e-9)));
+  double maxX = 0.0;
+  for (size_t i = 1; i < all.points.size(); ++i) {
+    maxX = std::max(maxX, all.points[i].x);
+    if (i >= 2) EXPECT_NEAR(all.points[i].distanceTo(AcGePoint3d(10, 5, 0)), 5.0, 1e-9);
+  }
+  EXPECT_NEAR(maxX, 15.0, 0.001);  // the arc bulges to the right of its upward chord
+  EXPECT_TRUE(list[1].points.front().isEqualTo(AcGePoint3d(10, 0, 0)));
+}
+}  // namespace
