@@ -1,5 +1,7 @@
 // Registration of the standard entities.
 #include "dbents.h"
+#include "dbhatch.h"
+#include "dbmtext.h"
 #include "dbpl.h"
 
 void rvdbInitEntityClasses() {
@@ -15,4 +17,6 @@ void rvdbInitEntityClasses() {
   AcDbText::rxInit();
   AcDb3dPolylineVertex::rxInit();
   AcDb3dPolyline::rxInit();
+  AcDbMText::rxInit();
+  AcDbHatch::rxInit();
 }

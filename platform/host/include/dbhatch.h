@@ -1,0 +1,88 @@
+#pragma once
+// AcDbHatch: a filled region given by boundary loops (polylines with bulges) in the plane of the
+// normal at the elevation, with its pattern.
+#include <string>
+#include <vector>
+
+#include "dbmain.h"
+#include "gedblar.h"
+#include "gept2dar.h"
+
+class AcDbHatch : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbHatch);
+  AcDbHatch();
+  ~AcDbHatch() override;
+
+  enum HatchObjectType { kHatchObject = 0, kGradientObject = 1 };
+  enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
+  enum HatchStyle { kNormal = 0, kOuter = 1, kIgnore = 2 };
+  // Loop kinds (bit flags); the numbers are the host's.
+  enum HatchLoopType {
+    kDefault = 0, kExternal = 1, kPolyline = 2, kDerived = 4, kTextbox = 8, kOutermost = 0x10,
+    kNotClosed = 0x20, kSelfIntersecting = 0x40, kTextIsland = 0x80, kDuplicate = 0x100,
+  };
+
+  HatchObjectType hatchObjectType() const;
+  Acad::ErrorStatus setHatchObjectType(HatchObjectType type);
+  HatchPatternType patternType() const;
+  const ACHAR* patternName() const;
+  // eInvalidInput for an empty name of a predefined pattern.
+  Acad::ErrorStatus setPattern(HatchPatternType patType, const ACHAR* patName);
+  double patternAngle() const;
+  Acad::ErrorStatus setPatternAngle(double angle);
+  double patternScale() const;
+  Acad::ErrorStatus setPatternScale(double scale);
+  double patternSpace() const;
+  Acad::ErrorStatus setPatternSpace(double space);
+  bool patternDouble() const;
+  Acad::ErrorStatus setPatternDouble(bool isDouble);
+  HatchStyle hatchStyle() const;
+  Acad::ErrorStatus setHatchStyle(HatchStyle style);
+  bool associative() const;
+  Acad::ErrorStatus setAssociative(bool isAssociative);
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+  double elevation() const;
+  Acad::ErrorStatus setElevation(double elevation);
+
+  // A loop of vertices in the hatch's plane, with one bulge per vertex (an empty array for none);
+  // eInvalidInput for fewer than two vertices or a bulge count that does not match.
+  Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges);
+  // A loop from closed polylines and circles of the database (their outline is copied).
+  Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds);
+  Acad::ErrorStatus insertLoopAt(int loopIndex, Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
+                                 const AcGeDoubleArray& bulges);
+  Acad::ErrorStatus removeLoopAt(int loopIndex);
+  int numLoops() const;
+  Adesk::Int32 loopTypeAt(int loopIndex) const;
+  Acad::ErrorStatus getLoopAt(int loopIndex, Adesk::Int32& loopType, AcGePoint2dArray& vertices,
+                              AcGeDoubleArray& bulges) const;
+  // The pattern lines are not computed here; the call checks the loops.
+  Acad::ErrorStatus evaluateHatch(bool bUnderestimateNumLines = false);
+  // The filled area: each loop's area (bulges counted) added or taken away by how deep it lies
+  // inside the other loops (normal style).
+  Acad::ErrorStatus getArea(double& area) const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
+private:
+  struct Loop {
+    Adesk::Int32 type = 0;
+    std::vector<AcGePoint2d> pts;
+    std::vector<double> bulges;
+  };
+  AcGePoint3d toWorld(const AcGePoint2d& p) const;
+  std::vector<Loop> mLoops;
+  Adesk::Int16 mObjectType = kHatchObject, mPatternType = kPreDefined, mStyle = kNormal;
+  std::u16string mPatternName = u"SOLID";
+  double mAngle = 0, mScale = 1, mSpace = 1, mElevation = 0;
+  bool mDouble = false, mAssociative = false;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+};

@@ -1,0 +1,85 @@
+#pragma once
+// AcDbMText: paragraph text with a location, a width, a text height, an attachment point and the
+// host's formatting codes in its contents ("\P" breaks a paragraph).
+#include <string>
+
+#include "dbmain.h"
+
+class AcDbText;
+
+class AcDbMText : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbMText);
+  AcDbMText();
+  ~AcDbMText() override;
+
+  // Where the location sits on the text's box; the numbers are the host's.
+  enum AttachmentPoint {
+    kTopLeft = 1, kTopCenter = 2, kTopRight = 3,
+    kMiddleLeft = 4, kMiddleCenter = 5, kMiddleRight = 6,
+    kBottomLeft = 7, kBottomCenter = 8, kBottomRight = 9,
+  };
+  enum FlowDirection { kLtoR = 1, kRtoL = 2, kTtoB = 3, kBtoT = 4, kByStyle = 5 };
+
+  AcGePoint3d location() const;
+  Acad::ErrorStatus setLocation(const AcGePoint3d& pt);
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& v);
+  // Direction of the text's x axis in the world; setting it keeps it in the text's plane.
+  AcGeVector3d direction() const;
+  Acad::ErrorStatus setDirection(const AcGeVector3d& v);
+  double rotation() const;
+  Acad::ErrorStatus setRotation(double angle);
+  double width() const;
+  Acad::ErrorStatus setWidth(double w);
+  double textHeight() const;
+  Acad::ErrorStatus setTextHeight(double h);
+  AttachmentPoint attachment() const;
+  Acad::ErrorStatus setAttachment(AttachmentPoint type);
+  FlowDirection flowDirection() const;
+  Acad::ErrorStatus setFlowDirection(FlowDirection dir);
+  AcDbObjectId textStyle() const;
+  Acad::ErrorStatus setTextStyle(AcDbObjectId id);
+  double lineSpacingFactor() const;
+  Acad::ErrorStatus setLineSpacingFactor(double factor);
+  // The contents with their formatting codes: a new text (acutDelString) or the text itself.
+  ACHAR* contents() const;
+  const ACHAR* contentsConst() const;
+  Acad::ErrorStatus setContents(const ACHAR* text);
+  // The contents without formatting codes, paragraphs joined by line breaks.
+  std::u16string text() const;
+  // Size of the text's box: lines of the text height by the line spacing (1.6 heights per line at
+  // factor 1), the width of the longest line (characters at the text height), or the set width.
+  double actualHeight() const;
+  double actualWidth() const;
+
+  Acad::ErrorStatus setBackgroundFill(bool enable);
+  bool backgroundFillOn() const;
+  Acad::ErrorStatus setUseBackgroundColor(bool enable);
+  bool useBackgroundColorOn() const;
+  Acad::ErrorStatus setBackgroundScaleFactor(double scale);
+  Acad::ErrorStatus getBackgroundScaleFactor(double& scale) const;
+  Acad::ErrorStatus setBackgroundFillColor(const AcCmColor& color);
+  AcCmColor getBackgroundFillColor() const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // One text per line.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+
+private:
+  void box(AcGePoint3d corners[4]) const;
+  AcGePoint3d mLocation;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1), mDirection = AcGeVector3d(1, 0, 0);
+  double mWidth = 0, mHeight = 2.5, mSpacing = 1.0, mBackgroundScale = 1.5;
+  Adesk::Int16 mAttachment = kTopLeft, mFlow = kLtoR;
+  AcDbObjectId mStyle;
+  std::u16string mContents;
+  bool mBackground = false, mUseBackgroundColor = false;
+  AcCmColor mBackgroundColor;
+};

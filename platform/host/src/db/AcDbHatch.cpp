@@ -1,0 +1,310 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "DbCurvePath.h"
+#include "acgi.h"
+#include "dbents.h"
+#include "dbhatch.h"
+#include "dbpl.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, "AcDb")
+
+namespace {
+constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kMaxCount = 1u << 24;
+
+// Signed area of a loop with bulges (counter-clockwise positive).
+double loopArea(const std::vector<AcGePoint2d>& pts, const std::vector<double>& bulges) {
+  double sum = 0;
+  size_t n = pts.size();
+  for (size_t i = 0; i < n; ++i) {
+    const AcGePoint2d& a = pts[i];
+    const AcGePoint2d& b = pts[(i + 1) % n];
+    sum += a.x * b.y - b.x * a.y;
+    double bulge = i < bulges.size() ? bulges[i] : 0.0;
+    if (bulge != 0 && !a.isEqualTo(b)) {
+      double chord = (b - a).length();
+      double theta = 4 * std::atan(bulge);
+      double r = chord / (2 * std::sin(std::abs(theta) / 2));
+      sum += r * r * (theta - std::sin(theta));
+    }
+  }
+  return sum / 2;
+}
+
+// Whether p lies inside the straight-sided outline of a loop (even-odd rule on the vertices).
+bool inside(const std::vector<AcGePoint2d>& pts, const AcGePoint2d& p) {
+  bool in = false;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    const AcGePoint2d& a = pts[i];
+    const AcGePoint2d& b = pts[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+}  // namespace
+
+AcDbHatch::AcDbHatch() = default;
+AcDbHatch::~AcDbHatch() = default;
+
+AcDbHatch::HatchObjectType AcDbHatch::hatchObjectType() const { assertReadEnabled(); return HatchObjectType(mObjectType); }
+Acad::ErrorStatus AcDbHatch::setHatchObjectType(HatchObjectType type) { assertWriteEnabled(); mObjectType = Adesk::Int16(type); return Acad::eOk; }
+AcDbHatch::HatchPatternType AcDbHatch::patternType() const { assertReadEnabled(); return HatchPatternType(mPatternType); }
+const ACHAR* AcDbHatch::patternName() const { assertReadEnabled(); return mPatternName.c_str(); }
+Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType patType, const ACHAR* patName) {
+  if (patType != kUserDefined && (!patName || !*patName)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mPatternType = Adesk::Int16(patType);
+  mPatternName = patName ? patName : u"_USER";
+  return Acad::eOk;
+}
+double AcDbHatch::patternAngle() const { assertReadEnabled(); return mAngle; }
+Acad::ErrorStatus AcDbHatch::setPatternAngle(double angle) { assertWriteEnabled(); mAngle = angle; return Acad::eOk; }
+double AcDbHatch::patternScale() const { assertReadEnabled(); return mScale; }
+Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
+  if (!(scale > 0)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mScale = scale;
+  return Acad::eOk;
+}
+double AcDbHatch::patternSpace() const { assertReadEnabled(); return mSpace; }
+Acad::ErrorStatus AcDbHatch::setPatternSpace(double space) {
+  if (!(space > 0)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mSpace = space;
+  return Acad::eOk;
+}
+bool AcDbHatch::patternDouble() const { assertReadEnabled(); return mDouble; }
+Acad::ErrorStatus AcDbHatch::setPatternDouble(bool isDouble) { assertWriteEnabled(); mDouble = isDouble; return Acad::eOk; }
+AcDbHatch::HatchStyle AcDbHatch::hatchStyle() const { assertReadEnabled(); return HatchStyle(mStyle); }
+Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) { assertWriteEnabled(); mStyle = Adesk::Int16(style); return Acad::eOk; }
+bool AcDbHatch::associative() const { assertReadEnabled(); return mAssociative; }
+Acad::ErrorStatus AcDbHatch::setAssociative(bool a) { assertWriteEnabled(); mAssociative = a; return Acad::eOk; }
+AcGeVector3d AcDbHatch::normal() const { assertReadEnabled(); return mNormal; }
+Acad::ErrorStatus AcDbHatch::setNormal(const AcGeVector3d& n) {
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mNormal = n.normal();
+  return Acad::eOk;
+}
+double AcDbHatch::elevation() const { assertReadEnabled(); return mElevation; }
+Acad::ErrorStatus AcDbHatch::setElevation(double e) { assertWriteEnabled(); mElevation = e; return Acad::eOk; }
+
+Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
+                                          const AcGeDoubleArray& bulges) {
+  if (loopIndex < 0 || size_t(loopIndex) > mLoops.size()) return Acad::eInvalidIndex;
+  if (vertices.length() < 2 || (bulges.length() != 0 && bulges.length() != vertices.length())) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  Loop loop;
+  loop.type = loopType | kPolyline;
+  for (int i = 0; i < vertices.length(); ++i) loop.pts.push_back(vertices[i]);
+  // A loop given with its first vertex repeated at the end is the same loop.
+  if (loop.pts.size() > 2 && loop.pts.front().isEqualTo(loop.pts.back())) loop.pts.pop_back();
+  for (size_t i = 0; i < loop.pts.size(); ++i) loop.bulges.push_back(bulges.length() ? bulges[int(i)] : 0.0);
+  mLoops.insert(mLoops.begin() + loopIndex, std::move(loop));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges) {
+  return insertLoopAt(int(mLoops.size()), loopType, vertices, bulges);
+}
+
+Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds) {
+  if (dbObjIds.length() != 1) return Acad::eInvalidInput;
+  AcDbEntity* ent = nullptr;
+  Acad::ErrorStatus es = acdbOpenAcDbEntity(ent, dbObjIds[0], AcDb::kForRead);
+  if (es != Acad::eOk) return es;
+  AcGePoint2dArray pts;
+  AcGeDoubleArray bulges;
+  if (auto* pl = AcDbPolyline::cast(ent)) {
+    for (unsigned i = 0; i < pl->numVerts(); ++i) {
+      AcGePoint2d p;
+      double b;
+      pl->getPointAt(i, p);
+      pl->getBulgeAt(i, b);
+      pts.append(p);
+      bulges.append(b);
+    }
+  } else if (auto* c = AcDbCircle::cast(ent)) {
+    AcGePoint3d ctr = c->center();
+    pts.append(AcGePoint2d(ctr.x + c->radius(), ctr.y));
+    pts.append(AcGePoint2d(ctr.x - c->radius(), ctr.y));
+    bulges.append(1.0);
+    bulges.append(1.0);
+  } else {
+    ent->close();
+    return Acad::eNotApplicable;
+  }
+  ent->close();
+  return appendLoop(loopType, pts, bulges);
+}
+
+Acad::ErrorStatus AcDbHatch::removeLoopAt(int loopIndex) {
+  if (loopIndex < 0 || size_t(loopIndex) >= mLoops.size()) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mLoops.erase(mLoops.begin() + loopIndex);
+  return Acad::eOk;
+}
+
+int AcDbHatch::numLoops() const { assertReadEnabled(); return int(mLoops.size()); }
+Adesk::Int32 AcDbHatch::loopTypeAt(int loopIndex) const {
+  assertReadEnabled();
+  return loopIndex >= 0 && size_t(loopIndex) < mLoops.size() ? mLoops[size_t(loopIndex)].type : 0;
+}
+
+Acad::ErrorStatus AcDbHatch::getLoopAt(int loopIndex, Adesk::Int32& loopType, AcGePoint2dArray& vertices,
+                                       AcGeDoubleArray& bulges) const {
+  assertReadEnabled();
+  if (loopIndex < 0 || size_t(loopIndex) >= mLoops.size()) return Acad::eInvalidIndex;
+  const Loop& l = mLoops[size_t(loopIndex)];
+  loopType = l.type;
+  for (const AcGePoint2d& p : l.pts) vertices.append(p);
+  for (double b : l.bulges) bulges.append(b);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
+  return mLoops.empty() ? Acad::eInvalidInput : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::getArea(double& area) const {
+  assertReadEnabled();
+  area = 0;
+  for (size_t i = 0; i < mLoops.size(); ++i) {
+    int depth = 0;
+    for (size_t j = 0; j < mLoops.size(); ++j)
+      if (j != i && inside(mLoops[j].pts, mLoops[i].pts.front())) ++depth;
+    double a = std::abs(loopArea(mLoops[i].pts, mLoops[i].bulges));
+    area += (depth % 2 == 0) ? a : -a;
+  }
+  return Acad::eOk;
+}
+
+AcGePoint3d AcDbHatch::toWorld(const AcGePoint2d& p) const {
+  AcGePoint3d q(p.x, p.y, mElevation);
+  if (mNormal.isEqualTo(AcGeVector3d::kZAxis)) return q;
+  return q.transformBy(AcGeMatrix3d::planeToWorld(mNormal));
+}
+
+// The boundaries are drawn; the pattern is not.
+Adesk::Boolean AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
+  for (const Loop& l : mLoops) {
+    RvDbCurvePath path;
+    for (size_t i = 0; i < l.pts.size(); ++i)
+      path.addBulge(toWorld(l.pts[i]), toWorld(l.pts[(i + 1) % l.pts.size()]), l.bulges[i], mNormal, double(i), i + 1.0);
+    for (const auto& pc : path.pieces) {
+      if (pc.arc) {
+        mode->geometry().circularArc(pc.center, pc.radius, pc.xAxis.crossProduct(pc.yAxis), pc.xAxis, pc.sweep);
+      } else {
+        AcGePoint3d seg[2] = {pc.p0, pc.p1};
+        mode->geometry().polyline(2, seg);
+      }
+    }
+  }
+  return true;
+}
+
+Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
+  AcGeVector3d n = mNormal;
+  n.transformBy(xform);
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  n = n.normal();
+  AcGeMatrix3d toPlane = AcGeMatrix3d::worldToPlane(n);
+  double elev = mElevation;
+  for (Loop& l : mLoops)
+    for (size_t i = 0; i < l.pts.size(); ++i) {
+      AcGePoint3d p = toWorld(l.pts[i]);
+      p.transformBy(xform).transformBy(toPlane);
+      l.pts[i].set(p.x, p.y);
+      elev = p.z;
+      if (xform.det() < 0) l.bulges[i] = -l.bulges[i];
+    }
+  mNormal = n;
+  mElevation = elev;
+  mScale *= xform.scale();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
+  if (mLoops.empty()) return Acad::eInvalidExtents;
+  extents = AcDbExtents();
+  for (const Loop& l : mLoops) {
+    RvDbCurvePath path;
+    for (size_t i = 0; i < l.pts.size(); ++i)
+      path.addBulge(toWorld(l.pts[i]), toWorld(l.pts[(i + 1) % l.pts.size()]), l.bulges[i], mNormal, double(i), i + 1.0);
+    path.extents(extents);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writeInt16(mObjectType);
+  f->writeInt16(mPatternType);
+  f->writeInt16(mStyle);
+  f->writeString(mPatternName.c_str());
+  f->writeDouble(mAngle);
+  f->writeDouble(mScale);
+  f->writeDouble(mSpace);
+  f->writeDouble(mElevation);
+  f->writeBool(mDouble);
+  f->writeBool(mAssociative);
+  f->writeVector3d(mNormal);
+  f->writeUInt32(Adesk::UInt32(mLoops.size()));
+  for (const Loop& l : mLoops) {
+    f->writeInt32(l.type);
+    f->writeUInt32(Adesk::UInt32(l.pts.size()));
+    for (size_t i = 0; i < l.pts.size(); ++i) {
+      f->writePoint2d(l.pts[i]);
+      f->writeDouble(l.bulges[i]);
+    }
+  }
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 v = 0, nLoops = 0;
+  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
+  if (v > kVersion) return Acad::eMakeMeProxy;
+  ACHAR* name = nullptr;
+  f->readInt16(&mObjectType);
+  f->readInt16(&mPatternType);
+  f->readInt16(&mStyle);
+  f->readString(&name);
+  mPatternName = name ? name : u"";
+  std::free(name);
+  f->readDouble(&mAngle);
+  f->readDouble(&mScale);
+  f->readDouble(&mSpace);
+  f->readDouble(&mElevation);
+  f->readBool(&mDouble);
+  f->readBool(&mAssociative);
+  f->readVector3d(&mNormal);
+  if (f->readUInt32(&nLoops) != Acad::eOk) return f->filerStatus();
+  if (nLoops > kMaxCount) return Acad::eFilerError;
+  std::vector<Loop> loops;
+  for (Adesk::UInt32 k = 0; k < nLoops && f->filerStatus() == Acad::eOk; ++k) {
+    Loop l;
+    Adesk::UInt32 n = 0;
+    f->readInt32(&l.type);
+    if (f->readUInt32(&n) != Acad::eOk) break;
+    if (n > kMaxCount || n < 1) return Acad::eFilerError;
+    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+      AcGePoint2d p;
+      double b = 0;
+      f->readPoint2d(&p);
+      f->readDouble(&b);
+      l.pts.push_back(p);
+      l.bulges.push_back(b);
+    }
+    loops.push_back(std::move(l));
+  }
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  mLoops = std::move(loops);
+  return Acad::eOk;
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dbhatch.h"
+#include "dbmtext.h"
+#include "dbsymtb.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+AcGePoint2dArray square(double x0, double y0, double side) {
+  AcGePoint2dArray pts;
+  pts.append(AcGePoint2d(x0, y0));
+  pts.append(AcGePoint2d(x0 + side, y0));
+  pts.append(AcGePoint2d(x0 + side, y0 + side));
+  pts.append(AcGePoint2d(x0, y0 + side));
+  return pts;
+}
+
+template <class T>
+T* reload(AcDbDatabase& db, T* ent, AcDbDatabase& back) {
+  AcDbBlockTableRecord* ms = nullptr;
+  EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
+  ent->close();
+  ms->close();
+  std::vector<Adesk::UInt8> bytes;
+  EXPECT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+  EXPECT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+  AcDbObjectId id2;
+  back.getAcDbObjectId(id2, false, id.handle());
+  T* out = nullptr;
+  EXPECT_EQ(acdbOpenObject(out, id2, AcDb::kForRead), Acad::eOk);
+  return out;
+}
+}  // namespace
+
+TEST(AcDbHatch, AreaOfLoopsWithHolesAndBulges) {
+  AcDbHatch hatch;
+  AcGeDoubleArray none;
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, square(0, 0, 10), none), Acad::eOk);
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kPolyline, square(2, 2, 3), none), Acad::eOk);
+  // A circle of radius 1 as two half-circle bulges, inside the hole's island rule: depth 1 -> taken away.
+  AcGePoint2dArray circle;
+  circle.append(AcGePoint2d(8, 7));
+  circle.append(AcGePoint2d(6, 7));
+  AcGeDoubleArray halves;
+  halves.append(1.0);
+  halves.append(1.0);
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kPolyline, circle, halves), Acad::eOk);
+  double area;
+  ASSERT_EQ(hatch.getArea(area), Acad::eOk);
+  EXPECT_NEAR(area, 100 - 9 - kPi, 1e-9);
+  AcGeDoubleArray wrong;
+  wrong.append(0.5);
+  EXPECT_EQ(hatch.appendLoop(AcDbHatch::kPolyline, square(0, 0, 1), wrong), Acad::eInvalidInput);
+  EXPECT_EQ(hatch.numLoops(), 3);
+  EXPECT_EQ(hatch.removeLoopAt(5), Acad::eInvalidIndex);
+}
+
+TEST(AcDbHatch, SaveAndReload) {
+  AcDbDatabase db, back(false, true);
+  auto* hatch = new AcDbHatch;
+  hatch->setPattern(AcDbHatch::kPreDefined, u"ANSI31");
+  hatch->setPatternAngle(0.25);
+  hatch->setPatternScale(2.0);
+  hatch->setElevation(3.0);
+  AcGeDoubleArray bulges;
+  for (int i = 0; i < 4; ++i) bulges.append(i == 2 ? 0.5 : 0.0);
+  hatch->appendLoop(AcDbHatch::kExternal, square(1, 1, 4), bulges);
+  AcDbHatch* h = reload(db, hatch, back);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(std::u16string(h->patternName()), u"ANSI31");
+  EXPECT_EQ(h->patternType(), AcDbHatch::kPreDefined);
+  EXPECT_EQ(h->patternAngle(), 0.25);
+  EXPECT_EQ(h->patternScale(), 2.0);
+  EXPECT_EQ(h->elevation(), 3.0);
+  ASSERT_EQ(h->numLoops(), 1);
+  Adesk::Int32 type;
+  AcGePoint2dArray pts;
+  AcGeDoubleArray b;
+  ASSERT_EQ(h->getLoopAt(0, type, pts, b), Acad::eOk);
+  EXPECT_TRUE(type & AcDbHatch::kExternal);
+  ASSERT_EQ(pts.length(), 4);
+  EXPECT_EQ(pts[2].x, 5);
+  EXPECT_EQ(b[2], 0.5);
+  h->close();
+}
+
+TEST(AcDbMText, ContentsBoxAndFiling) {
+  AcDbDatabase db, back(false, true);
+  auto* m = new AcDbMText;
+  m->setLocation(AcGePoint3d(10, 20, 0));
+  m->setTextHeight(2.0);
+  m->setAttachment(AcDbMText::kMiddleCenter);
+  m->setContents(u"{\\fArial|b1;ПК}\\P1+00\\~м");
+  m->setRotation(kPi / 2);
+  m->setBackgroundFill(true);
+  EXPECT_EQ(m->text(), u"ПК\r\n1+00 м");
+  EXPECT_EQ(m->setAttachment(AcDbMText::AttachmentPoint(10)), Acad::eInvalidInput);
+  AcDbMText* r = reload(db, m, back);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(std::u16string(r->contentsConst()), u"{\\fArial|b1;ПК}\\P1+00\\~м");
+  EXPECT_EQ(r->attachment(), AcDbMText::kMiddleCenter);
+  EXPECT_EQ(r->textHeight(), 2.0);
+  EXPECT_NEAR(r->rotation(), kPi / 2, 1e-12);
+  EXPECT_TRUE(r->backgroundFillOn());
+  // Two lines: one height plus one line pitch (5/3 heights).
+  EXPECT_NEAR(r->actualHeight(), 2.0 + 2.0 * 5.0 / 3.0, 1e-12);
+  r->close();
+}
