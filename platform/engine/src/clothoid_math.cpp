@@ -26,7 +26,6 @@ void halfPiSquare(double x, double& c, double& s) {
 // Power series of C and S, for |x| <= 1.5.
 Fresnel fresnelSeries(double x) {
   double t = 0.5 * kPi * x * x;
-  double t2 = t * t;
   double c = 0.0;
   double s = 0.0;
   double term = x; // x * t^n / n!, n even for C, odd for S
@@ -44,7 +43,6 @@ Fresnel fresnelSeries(double x) {
     if (std::fabs(tc) <= kEps * 0.25 * std::fabs(c) && std::fabs(ts) <= kEps * 0.25 * std::fabs(s)) break;
     term = termS * t / (n + 2);
   }
-  (void)t2;
   return {c, s};
 }
 

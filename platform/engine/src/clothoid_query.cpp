@@ -199,14 +199,12 @@ RV_ENGINE_API int RV_JCL_F0A(double* r1, double* r2, double* len, double* bx, do
   double pieces = std::max(1.0, std::ceil(total / *step * (1.0 - 1e-12)));
   if (!(pieces + 1.0 <= static_cast<double>(*capacity))) return kCapacity;
   int n = static_cast<int>(pieces);
-  auto baseOf = [&](double d, double& s) { return c.baseAt(d, s); };
-  double s0 = 0.0;
   Vec2 p0 = c.point(0.0);
   for (int i = 0; i < n; ++i) {
     double dEnd = (i + 1 == n) ? total : total * (i + 1) / n;
     double dMid = total * (i + 0.5) / n;
     double s1 = 0.0, sm = 0.0;
-    if (!baseOf(dEnd, s1) || !baseOf(dMid, sm)) return kOffsetCusp;
+    if (!c.baseAt(dEnd, s1) || !c.baseAt(dMid, sm)) return kOffsetCusp;
     if (i + 1 == n) s1 = c.length;
     Vec2 p1 = c.point(s1);
     Vec2 pm = c.point(sm);
@@ -225,9 +223,7 @@ RV_ENGINE_API int RV_JCL_F0A(double* r1, double* r2, double* len, double* bx, do
     records[3 * i + 1] = p0.y;
     records[3 * i + 2] = r;
     p0 = p1;
-    s0 = s1;
   }
-  (void)s0;
   records[3 * n] = p0.x;
   records[3 * n + 1] = p0.y;
   records[3 * n + 2] = 0.0;
