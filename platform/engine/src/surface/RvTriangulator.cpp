@@ -427,11 +427,17 @@ void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vec
     for (int t : removed)
         m_tris[t].stamp = m_stamp;
     std::unordered_map<uint64_t, std::pair<int, uint8_t>> outside;
+    // A required edge can lie inside the region as a slit: the segment passes beside one of its ends
+    // while the faces on both of its sides reach across the segment. It must come back with its flags.
+    std::unordered_map<uint64_t, uint8_t> slits;
     for (int t : removed)
         for (int k = 0; k < 3; ++k) {
             const Tri& T = m_tris[t];
+            const int u = T.v[k], w = T.v[(k + 1) % 3];
             if (m_tris[T.n[k]].stamp != m_stamp)
-                outside[edgeKey(T.v[k], T.v[(k + 1) % 3])] = {T.n[k], T.c[k]};
+                outside[edgeKey(u, w)] = {T.n[k], T.c[k]};
+            else if ((T.c[k] & kConstrained) && u < w)
+                slits[edgeKey(u, w)] = T.c[k];
         }
     for (int t : removed)
         freeTri(t);
@@ -451,7 +457,11 @@ void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vec
                 m_tris[t].n[k] = o;
                 m_tris[o].n[ok] = t;
                 const bool base = (u == a && w == b) || (u == b && w == a);
-                const uint8_t f = base ? flags : 0;
+                uint8_t f = base ? flags : 0;
+                if (const auto sl = slits.find(edgeKey(std::min(u, w), std::max(u, w))); sl != slits.end()) {
+                    f |= sl->second;
+                    slits.erase(sl);
+                }
                 m_tris[t].c[k] = f;
                 m_tris[o].c[ok] = f;
             } else {
@@ -462,6 +472,9 @@ void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vec
             m_vtri[v[k]] = t;
         m_last = t;
     }
+    // A slit that the new triangles do not hold as an edge is required again.
+    for (const auto& [key, f] : slits)
+        m_segments.push_back({static_cast<int>(key >> 32), static_cast<int>(key & 0xffffffffu), f});
 }
 
 int Triangulator::splitAtCrossing(int a, int b, int t, int k)

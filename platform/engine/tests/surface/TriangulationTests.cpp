@@ -430,3 +430,111 @@ TEST(Triangulation, DegenerateAndFarAwayInputs)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Triangulation, DegenerateGridInputsWithOverlappingBreaklinesStayValid)
+{
+    // Integer points with many repeats, and breaklines between grid points: collinear, overlapping,
+    // through vertices and crossing. Whatever the case, the result is a valid triangulation of the hull.
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+        std::mt19937 gen(seed);
+        std::uniform_int_distribution<int> u(0, 8);
+        std::vector<P3> pts;
+        for (int i = 0; i < 60; ++i)
+            pts.push_back({double(u(gen)), double(u(gen)), double(u(gen))});
+        std::vector<double> lines;
+        for (int l = 0; l < 8; ++l) {
+            const int n = 2 + u(gen) % 3;
+            for (int k = 0; k < n; ++k)
+                lines.insert(lines.end(), {double(u(gen)), double(u(gen)), 0.0});
+            const double m = l % 2 ? -999998.0 : -999999.0;
+            lines.insert(lines.end(), {m, m, m});
+        }
+        const Tin t = triangulate(pts, lines);
+        if (t.rc == -3)
+            continue; // all points on one line: possible for a tiny draw
+        ASSERT_TRUE(t.rc == 0 || t.rc == -5) << "seed " << seed;
+        EXPECT_TRUE(linksConsistent(t)) << "seed " << seed;
+        const auto h = hull(t.points);
+        EXPECT_NEAR(static_cast<double>(facesArea(t)), static_cast<double>(polygonArea(h)), 1e-9) << "seed " << seed;
+        for (int j = 0; j < t.faceCount(); ++j)
+            ASSERT_GT(orientL(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
+                              t.points[t.faces[3 * j + 2] - 1]),
+                      0)
+                << "seed " << seed;
+        // Every chain edge of a structure line is covered by edges of the faces along its line.
+        for (size_t i = 1; i < t.chain.size(); ++i) {
+            const int a = t.chain[i - 1], b = t.chain[i];
+            if (a <= 0 || b <= 0 || a == b)
+                continue;
+            // The segment a-b must not be properly crossed by any face edge.
+            const P3 &pa = t.points[a - 1], &pb = t.points[b - 1];
+            for (int j = 0; j < t.faceCount(); ++j)
+                for (int k = 0; k < 3; ++k) {
+                    const P3& c = t.points[t.faces[3 * j + k] - 1];
+                    const P3& d = t.points[t.faces[3 * j + (k + 1) % 3] - 1];
+                    if (!properlyCross(pa, pb, c, d))
+                        continue;
+                    const long double dc = orientL(pa, pb, c) / std::hypot(pb.x - pa.x, pb.y - pa.y);
+                    const long double dd = orientL(pa, pb, d) / std::hypot(pb.x - pa.x, pb.y - pa.y);
+                    ASSERT_LT(std::min(std::fabs(dc), std::fabs(dd)), 1e-9L) << "seed " << seed;
+                }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Triangulation, RandomClosedOutlinesBoundValidSurfaces)
+{
+    // Random closed lines (crossing one another) bound the surface by the even-odd rule.
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+        std::mt19937 gen(seed);
+        std::uniform_real_distribution<double> u(0.0, 100.0);
+        std::vector<P3> pts;
+        for (int i = 0; i < 80; ++i)
+            pts.push_back({u(gen), u(gen), 0.0});
+        std::vector<double> lines;
+        for (int l = 0; l < 3; ++l) {
+            for (int k = 0; k < 5; ++k)
+                lines.insert(lines.end(), {u(gen), u(gen), 0.0});
+            lines.insert(lines.end(), {-999998.0, -999998.0, -999998.0});
+        }
+        const Tin t = triangulate(pts, lines, -10.0);
+        if (t.rc == -3)
+            continue;
+        ASSERT_TRUE(t.rc == 0 || t.rc == -5) << "seed " << seed;
+        EXPECT_TRUE(linksConsistent(t)) << "seed " << seed;
+        for (int j = 0; j < t.faceCount(); ++j)
+            ASSERT_GT(orientL(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
+                              t.points[t.faces[3 * j + 2] - 1]),
+                      0)
+                << "seed " << seed;
+        // Each face's centroid is inside an odd number of the closed lines.
+        for (int j = 0; j < t.faceCount(); ++j) {
+            P3 c{0, 0, 0};
+            for (int k = 0; k < 3; ++k) {
+                c.x += t.points[t.faces[3 * j + k] - 1].x / 3;
+                c.y += t.points[t.faces[3 * j + k] - 1].y / 3;
+            }
+            int inside = 0;
+            for (int l = 0; l < 3; ++l) {
+                const double* ring = &lines[18 * l];
+                bool in = false;
+                for (int k = 0; k < 5; ++k) {
+                    const double ax = ring[3 * k], ay = ring[3 * k + 1];
+                    const double bx = ring[3 * ((k + 1) % 5)], by = ring[3 * ((k + 1) % 5) + 1];
+                    if ((ay > c.y) != (by > c.y) && c.x < ax + (c.y - ay) * (bx - ax) / (by - ay))
+                        in = !in;
+                }
+                inside += in;
+            }
+            EXPECT_EQ(inside % 2, 1) << "seed " << seed << " face " << j;
+        }
+    }
+}
+
+} // namespace
