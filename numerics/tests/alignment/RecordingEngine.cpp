@@ -1,22 +1,5 @@
-// A recording stand-in for the engine's alignment routines: each routine of the
-// test executable takes the place of the library's (the dynamic linker finds
-// the executable's definition first). A test installs a hook to look at the
-// arguments and script the outputs and the result; without a hook the call goes
-// on to the library's own routine.
+// The engine's alignment routines defined by the test executable, each passing its call to its hook.
 #include "RecordingEngine.h"
-
-#include <dlfcn.h>
-
-namespace recording {
-
-std::vector<std::string>& calls() {
-  static std::vector<std::string> list;
-  return list;
-}
-
-void* realRoutine(const char* name) { return dlsym(RTLD_NEXT, name); }
-
-}  // namespace recording
 
 recording::Hook<decltype(RV_SS_PRFC)> recording::hook_SS_PRFC{"RV_SS_PRFC", {}};
 extern "C" double RV_SS_PRFC(double* records, int* kinds, int* count, double* value) {

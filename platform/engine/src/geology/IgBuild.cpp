@@ -14,19 +14,6 @@ namespace {
 
 constexpr double kNoValue = -1e19;  // below this a column point's elevation means "not known"
 
-bool fits(size_t count, const int* capacity) { return capacity != nullptr && count <= static_cast<size_t>(std::max(*capacity, 0)); }
-
-// The section's result counts: points, then edges.
-int storeSection(const Section& s, double* points, int* pointCount, const int* pointCapacity, int* edges,
-                 int* edgeCount, const int* edgeCapacity) {
-  if (!fits(s.pts.size(), pointCapacity) || !fits(s.edges.size(), edgeCapacity)) return kCapacityExceeded;
-  writePoints(s.pts, points);
-  writeEdges(s.edges, edges);
-  *pointCount = s.pointCount();
-  *edgeCount = static_cast<int>(s.edges.size());
-  return 0;
-}
-
 double columnStation(const Section& s, const Column& c) { return s.at(c.first).x; }
 
 }  // namespace

@@ -13,20 +13,6 @@ using namespace rvig;
 
 namespace {
 
-bool fits(size_t count, const int* capacity) {
-  return capacity == nullptr || count <= static_cast<size_t>(std::max(*capacity, 0));
-}
-
-int store(const Section& s, double* points, int* pointCount, const int* pointCapacity, int* edges,
-          int* edgeCount, const int* edgeCapacity) {
-  if (!fits(s.pts.size(), pointCapacity) || !fits(s.edges.size(), edgeCapacity)) return kCapacityExceeded;
-  writePoints(s.pts, points);
-  writeEdges(s.edges, edges);
-  *pointCount = s.pointCount();
-  *edgeCount = static_cast<int>(s.edges.size());
-  return 0;
-}
-
 bool anyNull(std::initializer_list<const void*> args) {
   return std::any_of(args.begin(), args.end(), [](const void* p) { return p == nullptr; });
 }
@@ -184,7 +170,7 @@ RV_ENGINE_API int RV_IG_R21(double* points, int* pointCount, int* pointCapacity,
     if (n != u && n != v && distanceToSegment(s.at(n), s.at(u), s.at(v)) <= tol) return kRefused;
   }
   addEdge(s, u, v);
-  return store(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
+  return storeSection(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
 }
 
 RV_ENGINE_API int RV_IG_R22(double* points, int* pointCount, int* columns, int* columnCount, double* x,
@@ -195,7 +181,7 @@ RV_ENGINE_API int RV_IG_R22(double* points, int* pointCount, int* columns, int* 
   const std::vector<Edge> fragment = fragmentAt(s, {*x, *y});
   if (fragment.empty()) return kNotFound;
   for (const Edge& e : fragment) removeEdge(s, e.a, e.b);
-  return store(s, points, pointCount, nullptr, edges, edgeCount, nullptr);
+  return storeSection(s, points, pointCount, nullptr, edges, edgeCount, nullptr);
 }
 
 RV_ENGINE_API int RV_IG_R23S(double* points, int* pointCount, int* columns, int* columnCount,
@@ -208,7 +194,7 @@ RV_ENGINE_API int RV_IG_R23S(double* points, int* pointCount, int* columns, int*
   if (!readSection(s, points, *pointCount, columns, *columnCount, edges, *edgeCount)) return kBadInput;
   const int code = movePoint(s, {*fromX, *fromY}, {*toX, *toY});
   if (code != 0) return code;
-  return store(s, points, pointCount, nullptr, edges, edgeCount, edgeCapacity);
+  return storeSection(s, points, pointCount, nullptr, edges, edgeCount, edgeCapacity);
 }
 
 RV_ENGINE_API int RV_IG_R24(double* points, int* pointCount, int* columns, int* columnCount, int* edges,
@@ -217,7 +203,7 @@ RV_ENGINE_API int RV_IG_R24(double* points, int* pointCount, int* columns, int* 
   Section s;
   if (!readSection(s, points, *pointCount, columns, *columnCount, edges, *edgeCount)) return kBadInput;
   normalise(s);
-  return store(s, points, pointCount, nullptr, edges, edgeCount, nullptr);
+  return storeSection(s, points, pointCount, nullptr, edges, edgeCount, nullptr);
 }
 
 RV_ENGINE_API int RV_IG_L21(int* list, int* listCount, int* edges, int* edgeCount, int* edgeCapacity) {
@@ -257,12 +243,7 @@ RV_ENGINE_API int RV_IG_L22(double* points, int* edges, int* edgeCount, int* lis
   const std::vector<Pt> pts = readPoints(points, highestPoint(es, {}));
   PolygonTable t;
   for (const Ring& r : traceFaces(pts, es)) appendPolygon(t, 0, r);
-  if (!fits(t.list.size(), listCapacity) || !fits(t.table.size(), tableCapacity)) return kCapacityExceeded;
-  std::copy(t.list.begin(), t.list.end(), list);
-  writeColumns(t.table, table);
-  *listCount = static_cast<int>(t.list.size());
-  *tableCount = static_cast<int>(t.table.size());
-  return 0;
+  return storePolygons(t, list, listCount, listCapacity, table, tableCount, tableCapacity);
 }
 
 RV_ENGINE_API int RV_IG_R13(double* points, int* pointCount, int* pointCapacity, int* columns,
@@ -286,7 +267,7 @@ RV_ENGINE_API int RV_IG_R13(double* points, int* pointCount, int* pointCapacity,
   *y3 = to.y;
   *x4 = old.x;
   *y4 = old.y;
-  return store(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
+  return storeSection(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
 }
 
 RV_ENGINE_API int RV_IG_R15(double* points, int* pointCount, int* columns, int* columnCount, int* edges,
@@ -403,7 +384,7 @@ RV_ENGINE_API int RV_IG_R16(double* points, int* pointCount, int* pointCapacity,
   }
   if (*join != 0) addEdge(s, n, added);
   if (pointConflicts(s, added, tolerance(s.pts))) return kRefused;
-  return store(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
+  return storeSection(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
 }
 
 RV_ENGINE_API int RV_IG_R18(double* points, int* pointCount, int* pointCapacity, int* columns,
@@ -463,7 +444,7 @@ RV_ENGINE_API int RV_IG_R18(double* points, int* pointCount, int* pointCapacity,
   s.at(n) = target;
   for (size_t k = 0; k + 1 < chain.size(); ++k) addEdge(s, chain[k], chain[k + 1]);
   if (pointConflicts(s, n, tol)) return kRefused;
-  return store(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
+  return storeSection(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
 }
 
 RV_ENGINE_API int RV_IG_R25Q(int* adjectives, double* points, int* columns, int* columnCount, int* list,

@@ -11,10 +11,6 @@ using namespace rvig;
 
 namespace {
 
-bool fits(size_t count, const int* capacity) {
-  return capacity != nullptr && count <= static_cast<size_t>(std::max(*capacity, 0));
-}
-
 // Polygons sorted left to right, then top down, so that the order follows the section.
 void sortRings(const std::vector<Pt>& pts, std::vector<Ring>& rings) {
   auto key = [&](const Ring& r) {
@@ -27,16 +23,6 @@ void sortRings(const std::vector<Pt>& pts, std::vector<Ring>& rings) {
     return std::make_pair(minX, -maxY);
   };
   std::stable_sort(rings.begin(), rings.end(), [&](const Ring& a, const Ring& b) { return key(a) < key(b); });
-}
-
-int storeTable(const PolygonTable& t, int* list, int* listCount, const int* listCapacity, int* table,
-               int* tableCount, const int* tableCapacity) {
-  if (!fits(t.list.size(), listCapacity) || !fits(t.table.size(), tableCapacity)) return kCapacityExceeded;
-  std::copy(t.list.begin(), t.list.end(), list);
-  writeColumns(t.table, table);
-  *listCount = static_cast<int>(t.list.size());
-  *tableCount = static_cast<int>(t.table.size());
-  return 0;
 }
 
 // The points a routine without a point count refers to.
@@ -77,12 +63,7 @@ RV_ENGINE_API int RV_IG_L35Q(int* adjectives, double* points, int* columns, int*
     return kBadInput;
   }
   Section s;
-  s.cols = readColumns(columns, *columnCount);
-  s.edges = readEdges(edges, *edgeCount);
-  s.pts = readPoints(points, highestPoint(s.edges, s.cols));
-  for (const Edge& e : s.edges) {
-    if (e.a < 1 || e.b < 1) return kBadInput;
-  }
+  if (!readUncounted(s, points, columns, *columnCount, edges, *edgeCount)) return kBadInput;
   const std::vector<Adjective> adj = readAdjectives(adjectives, s.lastColumnPoint());
   std::vector<Ring> rings = traceFaces(s.pts, s.edges);
   sortRings(s.pts, rings);
@@ -105,7 +86,7 @@ RV_ENGINE_API int RV_IG_L35Q(int* adjectives, double* points, int* columns, int*
     if (*it != 0) around.push_back(*it);
   }
   if (!fits(around.size(), outlineCapacity) || !fits(unnamed.size(), fourthCapacity)) return kCapacityExceeded;
-  const int code = storeTable(t, list, listCount, listCapacity, table, tableCount, tableCapacity);
+  const int code = storePolygons(t, list, listCount, listCapacity, table, tableCount, tableCapacity);
   if (code != 0) return code;
   std::copy(around.begin(), around.end(), outline);
   *outlineCount = static_cast<int>(around.size());
@@ -142,7 +123,7 @@ RV_ENGINE_API int RV_IG_L36(int* numbers, double* /*points*/, double* layoutPoin
     }
     appendPolygon(t, numbers[corner - 1], r);
   }
-  return storeTable(t, list, listCount, listCapacity, table, tableCount, tableCapacity);
+  return storePolygons(t, list, listCount, listCapacity, table, tableCount, tableCapacity);
 }
 
 RV_ENGINE_API int RV_IG_H5(int* /*adjectives*/, double* points, int* columns, int* columnCount, int* edges,
@@ -156,12 +137,7 @@ RV_ENGINE_API int RV_IG_H5(int* /*adjectives*/, double* points, int* columns, in
     return kBadInput;
   }
   Section s;
-  s.cols = readColumns(columns, *columnCount);
-  s.edges = readEdges(edges, *edgeCount);
-  s.pts = readPoints(points, highestPoint(s.edges, s.cols));
-  for (const Edge& e : s.edges) {
-    if (e.a < 1 || e.b < 1) return kBadInput;
-  }
+  if (!readUncounted(s, points, columns, *columnCount, edges, *edgeCount)) return kBadInput;
   const double tol = tolerance(s.pts);
   const double x = *station;
   // Points of the new column: existing points on the vertical, then crossings of the lines with it.

@@ -105,6 +105,31 @@ bool readSection(Section& s, const double* pts, int pointCount, const int* cols,
   return true;
 }
 
+bool readUncounted(Section& s, const double* pts, const int* cols, int columnCount, const int* edges, int edgeCount) {
+  if (columnCount < 0 || edgeCount < 0) return false;
+  s.cols = readColumns(cols, columnCount);
+  s.edges = readEdges(edges, edgeCount);
+  for (const Edge& e : s.edges) {
+    if (e.a < 1 || e.b < 1) return false;
+  }
+  s.pts = readPoints(pts, highestPoint(s.edges, s.cols));
+  return true;
+}
+
+bool fits(size_t count, const int* capacity) {
+  return capacity == nullptr || count <= static_cast<size_t>(std::max(*capacity, 0));
+}
+
+int storeSection(const Section& s, double* points, int* pointCount, const int* pointCapacity, int* edges,
+                 int* edgeCount, const int* edgeCapacity) {
+  if (!fits(s.pts.size(), pointCapacity) || !fits(s.edges.size(), edgeCapacity)) return kCapacityExceeded;
+  writePoints(s.pts, points);
+  writeEdges(s.edges, edges);
+  *pointCount = s.pointCount();
+  *edgeCount = static_cast<int>(s.edges.size());
+  return 0;
+}
+
 std::vector<Ring> traceFaces(const std::vector<Pt>& pts, const std::vector<Edge>& edges) {
   const int n = static_cast<int>(pts.size());
   // Neighbours of each point in counter-clockwise order of direction.
@@ -174,6 +199,16 @@ void appendPolygon(PolygonTable& t, int key, const Ring& ring) {
   t.list.insert(t.list.end(), ring.begin(), ring.end());
   t.table.push_back({key, first, static_cast<int>(t.list.size())});
   t.list.push_back(0);
+}
+
+int storePolygons(const PolygonTable& t, int* list, int* listCount, const int* listCapacity, int* table,
+                  int* tableCount, const int* tableCapacity) {
+  if (!fits(t.list.size(), listCapacity) || !fits(t.table.size(), tableCapacity)) return kCapacityExceeded;
+  std::copy(t.list.begin(), t.list.end(), list);
+  writeColumns(t.table, table);
+  *listCount = static_cast<int>(t.list.size());
+  *tableCount = static_cast<int>(t.table.size());
+  return 0;
 }
 
 bool readPolygons(const int* list, int listCount, const int* table, int tableCount, std::vector<Ring>& rings,

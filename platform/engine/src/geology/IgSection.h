@@ -70,6 +70,16 @@ int highestPoint(const std::vector<Edge>& edges, const std::vector<Column>& cols
 bool readSection(Section& s, const double* pts, int pointCount, const int* cols, int columnCount,
                  const int* edges, int edgeCount);
 
+// Reads the columns and edges of a routine that gets no point count, and the points they name; false
+// when an edge names no point.
+bool readUncounted(Section& s, const double* pts, const int* cols, int columnCount, const int* edges, int edgeCount);
+
+// True when `count` records fit the capacity (no capacity given: no limit).
+bool fits(size_t count, const int* capacity);
+// Writes points and edges with their counts; kCapacityExceeded (nothing written) when either does not fit.
+int storeSection(const Section& s, double* points, int* pointCount, const int* pointCapacity, int* edges,
+                 int* edgeCount, const int* edgeCapacity);
+
 // Polygons: each polygon's point numbers counter-clockwise, without repeating the first.
 using Ring = std::vector<int>;
 std::vector<Ring> traceFaces(const std::vector<Pt>& pts, const std::vector<Edge>& edges);
@@ -82,6 +92,10 @@ struct PolygonTable {
   std::vector<Column> table;
 };
 void appendPolygon(PolygonTable& t, int key, const Ring& ring);
+// Writes the list and the table with their counts; kCapacityExceeded (nothing written) when either does
+// not fit.
+int storePolygons(const PolygonTable& t, int* list, int* listCount, const int* listCapacity, int* table,
+                  int* tableCount, const int* tableCapacity);
 // Reads the polygons of a table; false when a range lies outside the list.
 bool readPolygons(const int* list, int listCount, const int* table, int tableCount, std::vector<Ring>& rings,
                   std::vector<int>& keys);
