@@ -161,7 +161,10 @@ Vec2 clothoidIntegral(double k, double c, double h) {
   double phase = (std::fabs(k) + 0.5 * std::fabs(c) * h) * h;
   if (phase <= 1.0) return seriesIntegral(k, c, h);
   double pieces = std::ceil(phase);
-  if (pieces > 256.0) return fresnelIntegral(k, c, h);
+  // Very long winding pieces go through the Fresnel integrals, whose difference keeps its accuracy
+  // while the piece stays within a few thousand units of A from the clothoid's straight point.
+  double fromStraight = std::max(std::fabs(k), std::fabs(k + c * h)) / std::sqrt(std::fabs(c));
+  if (pieces > 65536.0 || (pieces > 256.0 && fromStraight < 1e3)) return fresnelIntegral(k, c, h);
   int n = static_cast<int>(pieces);
   double step = h / n;
   Vec2 sum;
