@@ -157,3 +157,51 @@ TEST(Contours, TrianglePreviewSegments)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Contours, TracedRunsUseEveryTriangleSegmentOnce)
+{
+    // On a random surface, the edges of the traced runs of a level are the triangles' level segments.
+    std::mt19937 gen(3);
+    std::uniform_real_distribution<double> u(0.0, 100.0), h(0.0, 10.0);
+    std::vector<P3> pts;
+    for (int i = 0; i < 400; ++i)
+        pts.push_back({u(gen), u(gen), h(gen)});
+    const Tin t = triangulate(pts);
+    ASSERT_EQ(t.rc, 0);
+    ContourSurface s(t);
+    for (double level : {1.25, 3.5, 5.75, 8.125}) {
+        std::vector<ContourRun> runs;
+        ASSERT_GE(s.trace(level, runs), 0);
+        size_t edges = 0;
+        for (const ContourRun& r : runs) {
+            edges += r.closed ? r.pts.size() : r.pts.size() - 1;
+        }
+        size_t segments = 0;
+        for (int j = 0; j < t.faceCount(); ++j) {
+            P3 c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = t.points[t.faces[3 * j + k] - 1];
+            double step = level, x[3] = {c[0].x, c[1].x, c[2].x}, y[3] = {c[0].y, c[1].y, c[2].y};
+            double z[3];
+            for (int k = 0; k < 3; ++k)
+                z[k] = c[k].z;
+            const double zmin = std::min({z[0], z[1], z[2]}), zmax = std::max({z[0], z[1], z[2]});
+            if (!(zmin <= level && level <= zmax))
+                continue;
+            int count = 0, cap = 20;
+            std::vector<double> buf(6 * 20);
+            // The segment at exactly this level: step = level picks multiples 0, level, 2 level ...; count
+            // only the one at the level itself.
+            ASSERT_EQ(RV_ISO_TRZ(&x[0], &y[0], &z[0], &x[1], &y[1], &z[1], &x[2], &y[2], &z[2], &step, &count,
+                                 buf.data(), &cap),
+                      0);
+            for (int q = 0; q < count; ++q)
+                segments += buf[6 * q + 2] == level;
+        }
+        EXPECT_EQ(edges, segments) << level;
+    }
+}
+
+} // namespace
