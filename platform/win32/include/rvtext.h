@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace rv {
 
@@ -47,5 +48,9 @@ std::u16string format(const char16_t* format, ...);
 // Windows; everything else goes as it is.
 template <class T>
 inline const T& rvFormatArg(const T& v) {
+  static_assert(std::is_scalar_v<T> || std::is_array_v<T>,
+                "a formatting argument must be a number, a pointer or a string");
   return v;
 }
+inline const char16_t* rvFormatArg(const std::u16string& s) { return s.c_str(); }
+inline const char* rvFormatArg(const std::string& s) { return s.c_str(); }

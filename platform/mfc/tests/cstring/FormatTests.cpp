@@ -169,3 +169,13 @@ TEST(CStringFormat, UnknownConversionAndTrailingPercentAreKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CStringFormat, StandardStringsGoAsTheirText) {
+  CString s;
+  s.Format(u"%s|%hs", std::u16string(u"Ширина"), std::string("w"));
+  EXPECT_EQ(s, CString(u"Ширина|w"));
+}
+
+}  // namespace
