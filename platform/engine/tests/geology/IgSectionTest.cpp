@@ -422,3 +422,180 @@ TEST(IgSection, RenamingChangesTheTableAndTheColumnContacts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TwoIdentical, ColumnStationsAndContacts) {
+  std::vector<double> stations(2 * kCap);
+  ASSERT_EQ(RV_IG_H8(b.points.data(), b.columns.data(), &b.columnCount, stations.data()), 0);
+  EXPECT_EQ(std::vector<double>(stations.begin(), stations.begin() + 4), (std::vector<double>{0, 100, 10, 100}));
+  std::vector<int> contacts(kCap);
+  int count = 0;
+  ASSERT_EQ(RV_IG_H9(b.adjectives.data(), &b.adjectiveCount, b.columns.data(), &b.columnCount, contacts.data(),
+                     &count),
+            0);
+  EXPECT_EQ(std::vector<int>(contacts.begin(), contacts.begin() + count), (std::vector<int>{2, 5}));
+}
+
+TEST_F(TwoIdentical, VerticalCutSplitsEveryLayer) {
+  double station = 4.0, top = 100.0, bottom = 95.0;
+  int cap = kCap;
+  Built cut = b;
+  std::vector<int> tags(kCap);
+  ASSERT_EQ(RV_IG_H5(b.adjectives.data(), b.points.data(), b.columns.data(), &b.columnCount, b.edges.data(),
+                     &b.edgeCount, &station, &top, &bottom, cut.points.data(), tags.data(), &cut.pointCount, &cap,
+                     cut.edges.data(), &cut.edgeCount, &cap),
+            0);
+  EXPECT_EQ(cut.pointCount, 9);
+  EXPECT_EQ(std::vector<int>(tags.begin(), tags.begin() + 9), (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 2, 3}));
+  EXPECT_EQ(cut.edgeCount, 12);
+  Polygons p = polygons(cut);
+  const auto got = elementAreas(cut, p);
+  const std::vector<std::pair<int, double>> expected{{1, 8.0}, {1, 12.0}, {2, 12.0}, {2, 18.0}};
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].first, expected[i].first);
+    EXPECT_NEAR(got[i].second, expected[i].second, 1e-9);
+  }
+
+  // Renaming by point: one polygon, or every polygon of its element.
+  std::vector<int> result(kCap), work(kCap);
+  std::vector<double> pairs(4);
+  int resultCount = 0, pairCount = 0, value = 5, whole = 1;
+  double x = 2.0, y = 99.0;
+  ASSERT_EQ(RV_IG_R25Q(cut.adjectives.data(), cut.points.data(), cut.columns.data(), &cut.columnCount, p.list.data(),
+                       p.table.data(), &p.tableCount, &x, &y, &value, result.data(), &resultCount, work.data(),
+                       work.data(), &pairCount, pairs.data(), work.data(), &whole),
+            0);
+  EXPECT_EQ(resultCount, 2);
+  EXPECT_EQ(cut.adjectives[2], 5);         // top of the first column: element 5 below
+  EXPECT_EQ(cut.adjectives[5 + 2], 5002);  // its contact: 5 above, 2 below
+  x = 8.0;
+  y = 96.0;
+  value = 6;
+  ASSERT_EQ(RV_IG_R27(cut.points.data(), cut.columns.data(), &cut.columnCount, p.list.data(), p.table.data(),
+                      &p.tableCount, &x, &y, &value, &pairCount, pairs.data(), work.data()),
+            0);
+  int sixes = 0, fives = 0;
+  for (int k = 0; k < p.tableCount; ++k) {
+    sixes += p.table[3 * k] == 6 ? 1 : 0;
+    fives += p.table[3 * k] == 5 ? 1 : 0;
+  }
+  EXPECT_EQ(sixes, 1);
+  EXPECT_EQ(fives, 2);
+}
+
+TEST_F(TwoIdentical, PolygonListAndLinesConvertBothWays) {
+  Polygons p = polygons(b);
+  int cap = kCap, edgeCount = 0;
+  std::vector<int> edges(2 * kCap);
+  ASSERT_EQ(RV_IG_L21(p.list.data(), &p.listCount, edges.data(), &edgeCount, &cap), 0);
+  EXPECT_EQ(edgeCount, 7);  // the shared contact once
+  Polygons back;
+  std::vector<int> work(kCap);
+  ASSERT_EQ(RV_IG_L22(b.points.data(), edges.data(), &edgeCount, back.list.data(), &back.listCount, &cap, work.data(),
+                      &cap, back.table.data(), &back.tableCount, &cap),
+            0);
+  EXPECT_EQ(back.tableCount, 2);
+  EXPECT_NEAR(area(b, back, 0) + area(b, back, 1), 50.0, 1e-9);
+
+  // Layout polygons take the element of their top left point.
+  std::vector<int> numbers{7, 8, 9, 7, 8, 9};
+  int pointCount = b.pointCount;
+  Polygons layout;
+  ASSERT_EQ(RV_IG_L36(numbers.data(), b.points.data(), b.points.data(), &pointCount, b.edges.data(), &b.edgeCount,
+                      layout.list.data(), &layout.listCount, &cap, layout.table.data(), &layout.tableCount, &cap,
+                      work.data(), &cap, work.data(), &cap, work.data(), &cap),
+            0);
+  ASSERT_EQ(layout.tableCount, 2);
+  EXPECT_EQ(layout.table[0], 7);
+  EXPECT_EQ(layout.table[3], 8);
+}
+
+TEST_F(TwoIdentical, PathsAlongTheLines) {
+  double x1 = 0, y1 = 100, x2 = 10, y2 = 95;
+  int cap = kCap, count = 0, value = 0;
+  std::vector<int> path(kCap);
+  ASSERT_EQ(RV_IG_R15(b.points.data(), &b.pointCount, b.columns.data(), &b.columnCount, b.edges.data(), &b.edgeCount,
+                      &x1, &y1, &x2, &y2, path.data(), &count, &cap, &value),
+            0);
+  ASSERT_EQ(count, 4);
+  EXPECT_EQ(path[0], 1);
+  EXPECT_EQ(path[3], 6);
+  EXPECT_EQ(value, 3);
+  value = 2;
+  EXPECT_EQ(RV_IG_R15(b.points.data(), &b.pointCount, b.columns.data(), &b.columnCount, b.edges.data(), &b.edgeCount,
+                      &x1, &y1, &x2, &y2, path.data(), &count, &cap, &value),
+            2);
+}
+
+TEST_F(TwoIdentical, AutomaticPinchingOutOutsideTheColumnRange) {
+  int cap = kCap, all = 0, first = 2, last = 2;
+  double fraction = 0.25;
+  Built rebuilt = b;
+  ASSERT_EQ(RV_IG_R32(rebuilt.adjectives.data(), rebuilt.points.data(), &rebuilt.pointCount, &cap,
+                      rebuilt.columns.data(), &rebuilt.columnCount, &all, &all, &fraction, rebuilt.edges.data(),
+                      &rebuilt.edgeCount, &cap),
+            0);
+  EXPECT_EQ(rebuilt.pointCount, 6);
+  EXPECT_EQ(rebuilt.edgeCount, 7);
+  // The only gap lies outside columns 2..2: nothing correlates, every layer ends in one tip at a quarter.
+  ASSERT_EQ(RV_IG_R32(rebuilt.adjectives.data(), rebuilt.points.data(), &rebuilt.pointCount, &cap,
+                      rebuilt.columns.data(), &rebuilt.columnCount, &first, &last, &fraction, rebuilt.edges.data(),
+                      &rebuilt.edgeCount, &cap),
+            0);
+  ASSERT_EQ(rebuilt.pointCount, 7);
+  EXPECT_DOUBLE_EQ(rebuilt.points[12], 2.5);
+  Polygons p = polygons(rebuilt);
+  EXPECT_EQ(p.tableCount, 4);  // two wedges from each column
+}
+
+TEST(IgSection, SplitAndSnappedMoveOfATip) {
+  Site st = site({{1, 1, 2.0}, {1, 2, 3.0}, {2, 1, 5.0}}, {{0, 0, 100}, {10, 0, 100}});
+  Built b = section(st, {1, 2});
+  int cap = kCap;
+  Built moved = b;
+  double x1 = 5, y1 = b.points[11], x2 = 5.3, y2 = 95.72, x3 = 0, y3 = 0, x4 = 0, y4 = 0, snap = 0.5;
+  ASSERT_EQ(RV_IG_R13(moved.points.data(), &moved.pointCount, &cap, moved.columns.data(), &moved.columnCount,
+                      moved.edges.data(), &moved.edgeCount, &cap, &x1, &y1, &x2, &y2, &x3, &y3, &x4, &y4, &snap),
+            0);
+  EXPECT_DOUBLE_EQ(x3, 5.5);
+  EXPECT_DOUBLE_EQ(y3, 95.5);
+  EXPECT_DOUBLE_EQ(x4, 5.0);
+  EXPECT_DOUBLE_EQ(moved.points[10], 5.5);
+
+  // Split the tip: a new point takes over its line to the bottom of the first column.
+  std::vector<int> nodes{6, 3};
+  int nodeCount = 2, join = 1;
+  double x = 4.0, y = 95.5;
+  ASSERT_EQ(RV_IG_R16(b.points.data(), &b.pointCount, &cap, b.columns.data(), &b.columnCount, b.edges.data(),
+                      &b.edgeCount, &cap, nodes.data(), &nodeCount, &join, &x, &y),
+            0);
+  EXPECT_EQ(b.pointCount, 7);
+  bool tipToColumn = false, newToColumn = false, joined = false;
+  for (int i = 0; i < b.edgeCount; ++i) {
+    const int s = std::abs(b.edges[2 * i]), e = b.edges[2 * i + 1];
+    tipToColumn = tipToColumn || (s == 3 && e == 6) || (s == 6 && e == 3);
+    newToColumn = newToColumn || (s == 3 && e == 7) || (s == 7 && e == 3);
+    joined = joined || (s == 7 && e == 6) || (s == 6 && e == 7);
+  }
+  EXPECT_FALSE(tipToColumn);
+  EXPECT_TRUE(newToColumn);
+  EXPECT_TRUE(joined);
+}
+
+TEST(IgSection, BorderGapsBetweenUnconnectedLines) {
+  std::vector<double> points{0, 0, 1, 0, 2, 0, 3, 0};
+  std::vector<int> edges{1, 2, 3, 4}, work(8), top(8), bottom(8);
+  int edgeCount = 2, topCount = 0, bottomCount = 0, cap = 8;
+  ASSERT_EQ(RV_IG_H6(points.data(), edges.data(), &edgeCount, work.data(), top.data(), &topCount, &cap, bottom.data(),
+                     &bottomCount, &cap),
+            0);
+  EXPECT_EQ(std::vector<int>(top.begin(), top.begin() + topCount), (std::vector<int>{1, 2, 0, 3, 4}));
+  cap = 4;
+  EXPECT_EQ(RV_IG_H6(points.data(), edges.data(), &edgeCount, work.data(), top.data(), &topCount, &cap, bottom.data(),
+                     &bottomCount, &cap),
+            3);
+}
+
+}  // namespace
