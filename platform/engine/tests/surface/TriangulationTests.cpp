@@ -538,3 +538,45 @@ TEST(Triangulation, RandomClosedOutlinesBoundValidSurfaces)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Triangulation, InsertedLinesAreCutAtTheSurfaceBorder)
+{
+    // A line from inside the square to far outside: the surface keeps its extent, the line's inner part
+    // becomes edges up to the border point (10, 5).
+    std::vector<P3> square{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const Tin t = triangulate(square);
+    const int cap = 100;
+    std::vector<double> pts(3 * cap);
+    for (int i = 0; i < 4; ++i)
+        pts[3 * i] = square[i].x, pts[3 * i + 1] = square[i].y;
+    std::vector<int> faces(t.faces), links(t.links), chain(cap), lineChain(cap), work(cap);
+    faces.resize(3 * cap), links.resize(3 * cap);
+    std::vector<char> marks(cap);
+    std::vector<double> lines{5, 5, 1, 20, 5, 1, -999999, -999999, -999999};
+    int fc = t.faceCount(), fcap = cap, per = 3, xa = 1, ya = 2, za = 3, pc = 4, pcap = cap, cc = 0, ccap = cap, lc = 3,
+        lcc = 0, lccap = cap;
+    double tol = 0.001;
+    ASSERT_EQ(RV_IV_STR(faces.data(), links.data(), &fc, &fcap, pts.data(), &per, &xa, &ya, &za, &pc, &pcap,
+                        chain.data(), &cc, &ccap, &tol, marks.data(), lines.data(), &lc, lineChain.data(), &lcc, &lccap,
+                        work.data()),
+              0);
+    Tin s;
+    for (int i = 0; i < pc; ++i)
+        s.points.push_back({pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]});
+    s.faces.assign(faces.begin(), faces.begin() + 3 * fc);
+    s.links.assign(links.begin(), links.begin() + 3 * fc);
+    EXPECT_NEAR(static_cast<double>(facesArea(s)), 100.0, 1e-9);
+    EXPECT_TRUE(linksConsistent(s));
+    int border = -1;
+    for (int i = 0; i < pc; ++i)
+        if (std::fabs(s.points[i].x - 10) < 1e-12 && std::fabs(s.points[i].y - 5) < 1e-12)
+            border = i + 1;
+    ASSERT_GT(border, 0);
+    EXPECT_TRUE(hasEdge(s, 5, border));
+    for (int v : s.faces)
+        EXPECT_NE(s.points[v - 1].x, 20.0); // the outer end is no corner
+}
+
+} // namespace
