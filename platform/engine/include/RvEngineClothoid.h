@@ -20,7 +20,7 @@
 // pointer), -2 the geometry asked for does not exist, -3 the result does not fit the buffer, -4 the
 // offset reaches the centre of curvature (no regular parallel curve), -5 an iterative construction did
 // not converge.
-#include "RvNumericsEngine.h"
+#include "RvEngineApi.h"
 
 // Polyline through the curve: points at equal distances no longer than *step, start and end included.
 // Record i of `records` is (x, y, r): r is the signed radius (positive clockwise, +-1e20 straight) of
