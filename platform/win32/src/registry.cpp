@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 #include "rvregistry.h"
@@ -324,16 +325,20 @@ Key* resolve(Registry& r, HKEY key, LPCWSTR subKey, bool create, std::vector<std
   return k;
 }
 
-// Runs `use` on the existing key that `key` designates, under the registry's lock.
+// Runs `use` on the existing key that `key` and `subKey` designate, under the registry's lock; `use` also
+// gets the key's path from the root.
 template <class F>
-LSTATUS withKey(HKEY key, F&& use) {
+LSTATUS withKey(HKEY key, LPCWSTR subKey, F&& use) {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);
   std::vector<std::u16string> path;
   LSTATUS status;
-  Key* k = resolve(r, key, nullptr, false, path, status);
+  Key* k = resolve(r, key, subKey, false, path, status);
   if (!k) return status;
-  return use(r, k);
+  if constexpr (std::is_invocable_v<F, Registry&, Key*, const std::vector<std::u16string>&>)
+    return use(r, k, path);
+  else
+    return use(r, k);
 }
 
 HKEY newHandle(Registry& r, std::vector<std::u16string> path) {
@@ -414,7 +419,7 @@ LSTATUS RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result) {
 }
 
 LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
-  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+  return withKey(key, nullptr, [&](Registry& r, Key* k) -> LSTATUS {
     Value* v = k->findValue(valueName ? valueName : u"");
     if (!v) return ERROR_FILE_NOT_FOUND;
     return deliverData(*v, type, data, dataSize);
@@ -423,7 +428,7 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPB
 
 LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataSize) {
   if (!data && dataSize) return ERROR_INVALID_PARAMETER;
-  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+  return withKey(key, nullptr, [&](Registry& r, Key* k) -> LSTATUS {
     std::u16string name = valueName ? valueName : u"";
     Value* v = k->findValue(name);
     if (!v) {
@@ -437,7 +442,7 @@ LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYT
 }
 
 LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName) {
-  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+  return withKey(key, nullptr, [&](Registry& r, Key* k) -> LSTATUS {
     std::u16string name = valueName ? valueName : u"";
     for (auto it = k->values.begin(); it != k->values.end(); ++it)
       if (rv::compareNoCase(it->name, name) == 0) {
@@ -450,25 +455,21 @@ LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName) {
 
 namespace {
 LSTATUS deleteKey(HKEY key, LPCWSTR subKey, bool tree) {
-  Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
-  std::vector<std::u16string> path;
-  LSTATUS status;
-  Key* k = resolve(r, key, subKey, false, path, status);
-  if (!k) return status;
-  if (tree && (!subKey || !*subKey)) {
-    // Everything under the key goes; the key itself stays.
-    k->subkeys.clear();
-    k->values.clear();
+  return withKey(key, subKey, [&](Registry& r, Key* k, const std::vector<std::u16string>& path) -> LSTATUS {
+    if (tree && (!subKey || !*subKey)) {
+      // Everything under the key goes; the key itself stays.
+      k->subkeys.clear();
+      k->values.clear();
+      return save(r);
+    }
+    if (path.size() <= 1) return ERROR_ACCESS_DENIED;  // a root key cannot be deleted
+    if (!tree && !k->subkeys.empty()) return ERROR_ACCESS_DENIED;
+    std::vector<std::u16string> parentPath(path.begin(), path.end() - 1);
+    Key* parent = walk(r, parentPath, false);
+    if (!parent) return ERROR_KEY_DELETED;
+    parent->subkeys.erase(lower(path.back()));
     return save(r);
-  }
-  if (path.size() <= 1) return ERROR_ACCESS_DENIED;  // a root key cannot be deleted
-  if (!tree && !k->subkeys.empty()) return ERROR_ACCESS_DENIED;
-  std::vector<std::u16string> parentPath(path.begin(), path.end() - 1);
-  Key* parent = walk(r, parentPath, false);
-  if (!parent) return ERROR_KEY_DELETED;
-  parent->subkeys.erase(lower(path.back()));
-  return save(r);
+  });
 }
 }  // namespace
 
@@ -481,7 +482,7 @@ LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey) { return deleteKey(key, subKey,
 
 LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD, LPWSTR keyClass,
                       LPDWORD classLength, PFILETIME lastWriteTime) {
-  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+  return withKey(key, nullptr, [&](Registry& r, Key* k) -> LSTATUS {
     if (index >= k->subkeys.size()) return ERROR_NO_MORE_ITEMS;
     auto it = k->subkeys.begin();
     std::advance(it, index);
@@ -494,7 +495,7 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LP
 
 LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameLength, LPDWORD, LPDWORD type,
                       LPBYTE data, LPDWORD dataSize) {
-  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+  return withKey(key, nullptr, [&](Registry& r, Key* k) -> LSTATUS {
     if (index >= k->values.size()) return ERROR_NO_MORE_ITEMS;
     const Value& v = k->values[index];
     LSTATUS named = deliverName(v.name, valueName, valueNameLength);
@@ -506,7 +507,7 @@ LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueName
 LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD, LPDWORD subKeys,
                          LPDWORD maxSubKeyLength, LPDWORD maxClassLength, LPDWORD values, LPDWORD maxValueNameLength,
                          LPDWORD maxValueLength, LPDWORD securityDescriptor, PFILETIME lastWriteTime) {
-  return withKey(key, [&](Registry& r, Key* k) -> LSTATUS {
+  return withKey(key, nullptr, [&](Registry& r, Key* k) -> LSTATUS {
     DWORD maxKey = 0, maxName = 0, maxData = 0;
     for (const auto& [unused, sub] : k->subkeys) maxKey = std::max<DWORD>(maxKey, static_cast<DWORD>(sub->name.size()));
     for (const auto& v : k->values) {
