@@ -638,6 +638,10 @@ void Triangulator::carveIntersection()
 void Triangulator::carveBy(int need)
 {
     const size_t n = m_tris.size();
+    if (need == 0) {
+        m_keep.clear(); // every triangle of the hull stays
+        return;
+    }
     m_keep.assign(n, 0);
     std::vector<int8_t> state(n, -1);
     std::vector<int> queue;
