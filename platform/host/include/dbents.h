@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dbcurve.h"
+#include "gescl3d.h"
 
 class AcDbLine : public AcDbCurve {
 public:
@@ -370,4 +371,83 @@ private:
   std::vector<AcDbObjectId> mIds;
   std::vector<AcDbEntity*> mPending;
   size_t mPos = 0;
+};
+
+// A block attribute: a text with a tag, owned by its block reference.
+class AcDbAttribute : public AcDbText {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbAttribute);
+  AcDbAttribute();
+  AcDbAttribute(const AcGePoint3d& position, const ACHAR* text, const ACHAR* tag,
+                AcDbObjectId style = AcDbObjectId::kNull);
+  // The tag as a new text (acutDelString) or the tag itself.
+  ACHAR* tag() const;
+  const ACHAR* tagConst() const;
+  // eInvalidInput for an empty tag or one with a space.
+  Acad::ErrorStatus setTag(const ACHAR* newTag);
+  bool isInvisible() const;
+  Acad::ErrorStatus setInvisible(bool invisible);
+  bool isConstant() const { return false; }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+
+private:
+  std::u16string mTag;
+  bool mInvisible = false;
+};
+
+// An insertion of a block: position, scale, rotation and normal, and the attributes it owns.
+class AcDbBlockReference : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbBlockReference);
+  AcDbBlockReference();
+  AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRec);
+  ~AcDbBlockReference() override;
+
+  AcDbObjectId blockTableRecord() const;
+  Acad::ErrorStatus setBlockTableRecord(AcDbObjectId id);
+  AcGePoint3d position() const;
+  Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
+  AcGeScale3d scaleFactors() const;
+  // eInvalidInput for a zero factor.
+  Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
+  double rotation() const;
+  Acad::ErrorStatus setRotation(double angle);
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& v);
+  // Block coordinates to world: the block's origin goes to the position, then scale, rotation about
+  // the normal and the plane of the normal.
+  AcGeMatrix3d blockTransform() const;
+
+  // Attributes: in a database they are objects owned by the reference (left open for write for the
+  // caller to close); outside one the reference keeps them until it is added.
+  Acad::ErrorStatus appendAttribute(AcDbAttribute* pAttr);
+  Acad::ErrorStatus appendAttribute(AcDbObjectId& attrId, AcDbAttribute* pAttr);
+  AcDbObjectIterator* attributeIterator() const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Copies of the block's entities placed by the block transform (the caller owns them).
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subClose() override;
+
+private:
+  friend class AcDbBlockTableRecord;
+  AcDbObjectId mBlock;
+  AcGePoint3d mPosition;
+  AcGeScale3d mScale = AcGeScale3d(1, 1, 1);
+  double mRotation = 0;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+  std::vector<AcDbObjectId> mAttributes;
+  std::vector<AcDbAttribute*> mPending;
 };

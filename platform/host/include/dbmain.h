@@ -491,6 +491,8 @@ protected:
     return Acad::eOk;
   }
   virtual void subList() const;
+  // The entity's properties become the traits its drawing starts with.
+  Adesk::UInt32 subSetAttributes(AcGiDrawableTraits* traits) override;
 
 private:
   AcCmColor mColor;

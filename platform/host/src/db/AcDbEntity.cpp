@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "DbImpl.h"
+#include "acgi.h"
 #include "acutads.h"
 #include "dbapserv.h"
 #include "dbsymtb.h"
@@ -214,6 +215,17 @@ Acad::ErrorStatus AcDbEntity::subGetStretchPoints(AcGePoint3dArray& stretchPoint
 }
 Acad::ErrorStatus AcDbEntity::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
   return moveGripPointsAt(indices, offset);
+}
+
+Adesk::UInt32 AcDbEntity::subSetAttributes(AcGiDrawableTraits* traits) {
+  if (!traits) return kDrawableIsAnEntity;
+  if (mColor.isByColor()) traits->setTrueColor(mColor.entityColor());
+  else traits->setColor(mColor.colorIndex());
+  traits->setLayer(mLayer);
+  traits->setLineType(mLinetype);
+  traits->setLineWeight(AcDb::LineWeight(mLineWeight));
+  traits->setLineTypeScale(mLinetypeScale);
+  return kDrawableIsAnEntity | (mVisibility == AcDb::kInvisible ? kDrawableIsInvisible : 0);
 }
 
 void AcDbEntity::subList() const {

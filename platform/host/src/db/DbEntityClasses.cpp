@@ -18,5 +18,7 @@ void rvdbInitEntityClasses() {
   AcDb3dPolylineVertex::rxInit();
   AcDb3dPolyline::rxInit();
   AcDbMText::rxInit();
+  AcDbAttribute::rxInit();
+  AcDbBlockReference::rxInit();
   AcDbHatch::rxInit();
 }

@@ -1,0 +1,312 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "DbImpl.h"
+#include "acgi.h"
+#include "acutads.h"
+#include "dbents.h"
+#include "dbsymtb.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbAttribute, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTRIB, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, "AcDb")
+
+namespace {
+constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kMaxAttributes = 1u << 20;
+
+template <class T>
+T* peek(const AcDbObjectId& id) {
+  return id.stub() ? T::cast(id.stub()->object) : nullptr;
+}
+}  // namespace
+
+// --- attribute --------------------------------------------------------------------------------
+
+AcDbAttribute::AcDbAttribute() = default;
+AcDbAttribute::AcDbAttribute(const AcGePoint3d& position, const ACHAR* text, const ACHAR* tag, AcDbObjectId style)
+    : AcDbText(position, text, style), mTag(tag ? tag : u"") {}
+ACHAR* AcDbAttribute::tag() const { assertReadEnabled(); return acutNewString(mTag.c_str()); }
+const ACHAR* AcDbAttribute::tagConst() const { assertReadEnabled(); return mTag.c_str(); }
+Acad::ErrorStatus AcDbAttribute::setTag(const ACHAR* newTag) {
+  if (!newTag || !*newTag || std::u16string_view(newTag).find(u' ') != std::u16string_view::npos)
+    return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mTag = newTag;
+  return Acad::eOk;
+}
+bool AcDbAttribute::isInvisible() const { assertReadEnabled(); return mInvisible; }
+Acad::ErrorStatus AcDbAttribute::setInvisible(bool invisible) { assertWriteEnabled(); mInvisible = invisible; return Acad::eOk; }
+Adesk::Boolean AcDbAttribute::subWorldDraw(AcGiWorldDraw* mode) {
+  return mInvisible ? Adesk::Boolean(true) : AcDbText::subWorldDraw(mode);
+}
+Acad::ErrorStatus AcDbAttribute::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbText::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writeString(mTag.c_str());
+  f->writeBool(mInvisible);
+  return f->filerStatus();
+}
+Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbText::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 v = 0;
+  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
+  if (v > kVersion) return Acad::eMakeMeProxy;
+  ACHAR* tag = nullptr;
+  f->readString(&tag);
+  f->readBool(&mInvisible);
+  mTag = tag ? tag : u"";
+  std::free(tag);
+  return f->filerStatus();
+}
+
+// --- block reference --------------------------------------------------------------------------
+
+AcDbBlockReference::AcDbBlockReference() = default;
+AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRec)
+    : mBlock(blockTableRec), mPosition(position) {}
+AcDbBlockReference::~AcDbBlockReference() {
+  for (AcDbAttribute* a : mPending) delete a;
+}
+
+AcDbObjectId AcDbBlockReference::blockTableRecord() const { assertReadEnabled(); return mBlock; }
+Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId id) {
+  if (!id.isNull() && !peek<AcDbBlockTableRecord>(id)) return Acad::eWrongObjectType;
+  assertWriteEnabled();
+  mBlock = id;
+  return Acad::eOk;
+}
+AcGePoint3d AcDbBlockReference::position() const { assertReadEnabled(); return mPosition; }
+Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& pt) { assertWriteEnabled(); mPosition = pt; return Acad::eOk; }
+AcGeScale3d AcDbBlockReference::scaleFactors() const { assertReadEnabled(); return mScale; }
+Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
+  if (scale.sx == 0 || scale.sy == 0 || scale.sz == 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mScale = scale;
+  return Acad::eOk;
+}
+double AcDbBlockReference::rotation() const { assertReadEnabled(); return mRotation; }
+Acad::ErrorStatus AcDbBlockReference::setRotation(double angle) { assertWriteEnabled(); mRotation = angle; return Acad::eOk; }
+AcGeVector3d AcDbBlockReference::normal() const { assertReadEnabled(); return mNormal; }
+Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& v) {
+  if (v.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mNormal = v.normal();
+  return Acad::eOk;
+}
+
+AcGeMatrix3d AcDbBlockReference::blockTransform() const {
+  AcGePoint3d origin;
+  if (auto* btr = peek<AcDbBlockTableRecord>(mBlock)) {
+    AcDbObjectImpl* m = AcDbObjectImpl::of(btr);
+    ++m->readers;
+    origin = btr->origin();
+    --m->readers;
+  }
+  AcGeMatrix3d scale;
+  scale.setToIdentity();
+  scale(0, 0) = mScale.sx;
+  scale(1, 1) = mScale.sy;
+  scale(2, 2) = mScale.sz;
+  return AcGeMatrix3d::translation(mPosition - AcGePoint3d::kOrigin) * AcGeMatrix3d::planeToWorld(mNormal) *
+         AcGeMatrix3d::rotation(mRotation, AcGeVector3d::kZAxis) * scale *
+         AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin);
+}
+
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbAttribute* pAttr) {
+  AcDbObjectId id;
+  return appendAttribute(id, pAttr);
+}
+
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& attrId, AcDbAttribute* pAttr) {
+  attrId.setNull();
+  if (!pAttr) return Acad::eNullObjectPointer;
+  if (pAttr->isDatabaseResident()) return Acad::eAlreadyInDb;
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  assertWriteEnabled();
+  if (!database()) {
+    mPending.push_back(pAttr);
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus es = database()->addAcDbObject(attrId, pAttr);
+  if (es != Acad::eOk) return es;
+  pAttr->setOwnerId(objectId());
+  if (pAttr->layerId().isNull()) pAttr->setPropertiesFrom(this);
+  mAttributes.push_back(attrId);
+  return Acad::eOk;
+}
+
+AcDbObjectIterator* AcDbBlockReference::attributeIterator() const {
+  assertReadEnabled();
+  std::vector<AcDbObjectId> ids;
+  for (const AcDbObjectId& id : mAttributes)
+    if (!id.isErased()) ids.push_back(id);
+  std::vector<AcDbEntity*> pending(mPending.begin(), mPending.end());
+  return new AcDbObjectIterator(ids, ids.empty() ? pending : std::vector<AcDbEntity*>{});
+}
+
+// Draws each entity of the block under the block transform, then the attributes (already placed in
+// the world).
+Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+  AcDbBlockTableRecord* btr = nullptr;
+  if (acdbOpenObject(btr, mBlock, AcDb::kForRead) == Acad::eOk) {
+    mode->geometry().pushModelTransform(blockTransform());
+    for (const AcDbObjectId& id : btr->entityIds()) {
+      AcDbEntity* ent = nullptr;
+      if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+      if (ent->visibility() == AcDb::kVisible) ent->worldDraw(mode);
+      ent->close();
+    }
+    mode->geometry().popModelTransform();
+    btr->close();
+  }
+  for (const AcDbObjectId& id : mAttributes) {
+    AcDbEntity* attr = nullptr;
+    if (acdbOpenAcDbEntity(attr, id, AcDb::kForRead) != Acad::eOk) continue;
+    attr->worldDraw(mode);
+    attr->close();
+  }
+  return true;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
+  AcGeVector3d dir = AcGeVector3d(std::cos(mRotation), std::sin(mRotation), 0).transformBy(toWorld);
+  AcGeVector3d n = mNormal;
+  n.transformBy(xform);
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  mPosition.transformBy(xform);
+  dir.transformBy(xform);
+  double s = dir.length();
+  mNormal = n.normal();
+  AcGeVector3d inPlane = dir.transformBy(AcGeMatrix3d::worldToPlane(mNormal));
+  mRotation = std::atan2(inPlane.y, inPlane.x);
+  mScale.set(mScale.sx * s, mScale.sy * s, mScale.sz * s);
+  for (const AcDbObjectId& id : mAttributes) {
+    AcDbEntity* attr = nullptr;
+    if (acdbOpenAcDbEntity(attr, id, AcDb::kForWrite) != Acad::eOk) continue;
+    attr->transformBy(xform);
+    attr->close();
+  }
+  for (AcDbAttribute* a : mPending) a->transformBy(xform);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
+  AcDbBlockTableRecord* btr = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(btr, mBlock, AcDb::kForRead);
+  if (es != Acad::eOk) return Acad::eInvalidExtents;
+  extents = AcDbExtents();
+  AcGeMatrix3d xf = blockTransform();
+  for (const AcDbObjectId& id : btr->entityIds()) {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+    AcDbExtents e;
+    if (ent->getGeomExtents(e) == Acad::eOk) {
+      e.transformBy(xf);
+      extents.addExt(e);
+    }
+    ent->close();
+  }
+  btr->close();
+  return extents.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entitySet) const {
+  AcDbBlockTableRecord* btr = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(btr, mBlock, AcDb::kForRead);
+  if (es != Acad::eOk) return es;
+  AcGeMatrix3d xf = blockTransform();
+  for (const AcDbObjectId& id : btr->entityIds()) {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+    AcDbEntity* copy = nullptr;
+    if (ent->getTransformedCopy(xf, copy) == Acad::eOk && copy) entitySet.append(copy);
+    ent->close();
+  }
+  btr->close();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subErase(Adesk::Boolean erasing) {
+  for (const AcDbObjectId& id : mAttributes) {
+    AcDbObject* a = nullptr;
+    if (acdbOpenObject(a, id, AcDb::kForWrite, true) != Acad::eOk) continue;
+    if (a->isErased() != bool(erasing)) a->erase(erasing);
+    a->close();
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subClose() {
+  if (!database() || mPending.empty()) return Acad::eOk;
+  std::vector<AcDbAttribute*> pending;
+  pending.swap(mPending);
+  for (AcDbAttribute* a : pending) {
+    AcDbObjectId id;
+    if (database()->addAcDbObject(id, a) != Acad::eOk) {
+      delete a;
+      continue;
+    }
+    a->setOwnerId(objectId());
+    if (a->layerId().isNull()) a->setPropertiesFrom(this);
+    a->close();
+    mAttributes.push_back(id);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writeHardPointerId(mBlock);
+  f->writePoint3d(mPosition);
+  f->writeScale3d(mScale);
+  f->writeDouble(mRotation);
+  f->writeVector3d(mNormal);
+  std::vector<AcDbObjectId> live;
+  for (const AcDbObjectId& id : mAttributes)
+    if (!id.isErased()) live.push_back(id);
+  f->writeUInt32(Adesk::UInt32(live.size()));
+  for (const AcDbObjectId& id : live) f->writeHardOwnershipId(id);
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 v = 0, n = 0;
+  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
+  if (v > kVersion) return Acad::eMakeMeProxy;
+  AcDbHardPointerId block;
+  f->readHardPointerId(&block);
+  f->readPoint3d(&mPosition);
+  f->readScale3d(&mScale);
+  f->readDouble(&mRotation);
+  f->readVector3d(&mNormal);
+  if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+  if (n > kMaxAttributes) return Acad::eFilerError;
+  std::vector<AcDbObjectId> attrs;
+  for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+    AcDbHardOwnershipId id;
+    f->readHardOwnershipId(&id);
+    attrs.push_back(id);
+  }
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  mBlock = block;
+  // Copies made in the session share no attribute objects with their source.
+  if (f->filerType() == AcDb::kFileFiler) mAttributes = std::move(attrs);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids, bool, bool) const {
+  assertReadEnabled();
+  if (!database()) return Acad::eNotInDatabase;
+  AcDbObjectIdArray all = database()->objectIds();
+  for (int i = 0; i < all.length(); ++i)
+    if (auto* ref = peek<AcDbBlockReference>(all[i]); ref && ref->mBlock == objectId()) ids.append(all[i]);
+  return Acad::eOk;
+}
