@@ -3,6 +3,7 @@
 #include "gearc2d.h"
 #include "geline2d.h"
 #include "geAngles.h"
+#include "geCurveImpl.h"
 
 using rvge::normalizeAngle;
 
@@ -132,17 +133,11 @@ double AcGeCircArc2d::paramOf(const AcGePoint2d& pnt, const AcGeTol&) const {
 }
 
 bool AcGeCircArc2d::containsParam(double param, const AcGeTol& tol) const {
-  const double angTol = mRadius > 0.0 ? tol.equalPoint() / mRadius : 0.0;
-  const double rel = normalizeAngle(param - mStartAng);
-  return rel <= includedAngle() + angTol || rel >= AcGe::k2Pi - angTol;
+  return rvge::arcContains(mRadius, mStartAng, includedAngle(), param, tol);
 }
 
 AcGePoint2d AcGeCircArc2d::closestPointTo(const AcGePoint2d& pnt, const AcGeTol& tol) const {
-  if (pnt.isEqualTo(mCenter, tol)) return startPoint();
-  const double a = paramOf(pnt, tol);
-  if (containsParam(a, tol)) return evalPoint(a);
-  const AcGePoint2d s = startPoint(), e = endPoint();
-  return pnt.distanceTo(s) <= pnt.distanceTo(e) ? s : e;
+  return rvge::arcClosestPoint(*this, pnt, mCenter, tol);
 }
 
 double AcGeCircArc2d::length(double fromParam, double toParam, double) const {
@@ -150,14 +145,10 @@ double AcGeCircArc2d::length(double fromParam, double toParam, double) const {
 }
 
 double AcGeCircArc2d::paramAtLength(double datumParam, double len, bool posParamDir, double) const {
-  if (mRadius == 0.0) return datumParam;
-  const double d = len / std::fabs(mRadius);
-  return posParamDir ? datumParam + d : datumParam - d;
+  return rvge::arcParamAtLength(mRadius, datumParam, len, posParamDir);
 }
 
-bool AcGeCircArc2d::isClosed(const AcGeTol& tol) const {
-  return includedAngle() >= AcGe::k2Pi - (mRadius > 0.0 ? tol.equalPoint() / mRadius : 0.0);
-}
+bool AcGeCircArc2d::isClosed(const AcGeTol& tol) const { return rvge::arcClosed(mRadius, includedAngle(), tol); }
 
 bool AcGeCircArc2d::isInside(const AcGePoint2d& pnt, const AcGeTol& tol) const {
   return pnt.distanceTo(mCenter) < mRadius - tol.equalPoint();
@@ -258,11 +249,5 @@ bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& intn, AcGePoint
 
 void AcGeCircArc2d::appendSamples(double a, double b, double eps, AcGePoint2dArray& pts,
                                   AcGeDoubleArray& params) const {
-  const int n = rvge::arcPieces(mRadius, b - a, eps);
-  for (int i = 0; i <= n; ++i) {
-    const double t = i == n ? b : a + (b - a) * i / n;
-    pts.append(evalPoint(t));
-    params.append(t);
-    if (a == b) return;
-  }
+  rvge::arcSamples(*this, a, b, eps, pts, params);
 }

@@ -4,6 +4,7 @@
 #include "geline3d.h"
 #include "geplane.h"
 #include "geAngles.h"
+#include "geCurveImpl.h"
 
 using rvge::normalizeAngle;
 
@@ -102,18 +103,14 @@ double AcGeCircArc3d::paramOf(const AcGePoint3d& pnt, const AcGeTol&) const {
 }
 
 bool AcGeCircArc3d::containsParam(double param, const AcGeTol& tol) const {
-  const double angTol = mRadius > 0.0 ? tol.equalPoint() / mRadius : 0.0;
-  const double rel = normalizeAngle(param - mStartAng);
-  return rel <= (mEndAng - mStartAng) + angTol || rel >= AcGe::k2Pi - angTol;
+  return rvge::arcContains(mRadius, mStartAng, mEndAng - mStartAng, param, tol);
 }
 
 AcGePoint3d AcGeCircArc3d::closestPointTo(const AcGePoint3d& pnt, const AcGeTol& tol) const {
+  // A point on the axis is as near to every point of the circle: the start point answers.
   const AcGeVector3d v = (pnt - mCenter).orthoProject(mNormal);
   if (v.length() <= tol.equalPoint()) return startPoint();
-  const double a = paramOf(pnt, tol);
-  if (containsParam(a, tol)) return evalPoint(a);
-  const AcGePoint3d s = startPoint(), e = endPoint();
-  return pnt.distanceTo(s) <= pnt.distanceTo(e) ? s : e;
+  return rvge::arcClosestPoint(*this, pnt, mCenter, tol);
 }
 
 double AcGeCircArc3d::length(double fromParam, double toParam, double) const {
@@ -121,14 +118,10 @@ double AcGeCircArc3d::length(double fromParam, double toParam, double) const {
 }
 
 double AcGeCircArc3d::paramAtLength(double datumParam, double len, bool posParamDir, double) const {
-  if (mRadius == 0.0) return datumParam;
-  const double d = len / std::fabs(mRadius);
-  return posParamDir ? datumParam + d : datumParam - d;
+  return rvge::arcParamAtLength(mRadius, datumParam, len, posParamDir);
 }
 
-bool AcGeCircArc3d::isClosed(const AcGeTol& tol) const {
-  return mEndAng - mStartAng >= AcGe::k2Pi - (mRadius > 0.0 ? tol.equalPoint() / mRadius : 0.0);
-}
+bool AcGeCircArc3d::isClosed(const AcGeTol& tol) const { return rvge::arcClosed(mRadius, mEndAng - mStartAng, tol); }
 
 bool AcGeCircArc3d::isDegenerate(AcGe::EntityId& degenerateType, const AcGeTol& tol) const {
   if (std::fabs(mRadius) > tol.equalPoint()) return false;
@@ -202,13 +195,7 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& intn, AcGePo
 
 void AcGeCircArc3d::appendSamples(double a, double b, double eps, AcGePoint3dArray& pts,
                                   AcGeDoubleArray& params) const {
-  const int n = rvge::arcPieces(mRadius, b - a, eps);
-  for (int i = 0; i <= n; ++i) {
-    const double t = i == n ? b : a + (b - a) * i / n;
-    pts.append(evalPoint(t));
-    params.append(t);
-    if (a == b) return;
-  }
+  rvge::arcSamples(*this, a, b, eps, pts, params);
 }
 
 bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& intn, AcGePoint3d& p1, AcGePoint3d& p2,

@@ -2,27 +2,13 @@
 #include <cmath>
 
 #include "gecomp2d.h"
+#include "geCompositeImpl.h"
 
-namespace {
-double spanOf(const AcGeCurve2d& c) {
-  AcGeInterval r;
-  c.getInterval(r);
-  return r.isBounded() ? r.upperBound() - r.lowerBound() : 0.0;
-}
-double lowerOf(const AcGeCurve2d& c) {
-  AcGeInterval r;
-  c.getInterval(r);
-  return r.isBoundedBelow() ? r.lowerBound() : 0.0;
-}
-}  // namespace
-
-AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcGeCompositeCurve2d& other) : AcGeCurve2d(other) { *this = other; }
+AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcGeCompositeCurve2d& other)
+    : AcGeCurve2d(other), mCurves(rvge::copyCurves(other.mCurves)) {}
 
 AcGeCompositeCurve2d& AcGeCompositeCurve2d::operator=(const AcGeCompositeCurve2d& other) {
-  if (this == &other) return *this;
-  std::vector<std::unique_ptr<AcGeCurve2d>> curves;
-  for (const auto& c : other.mCurves) curves.emplace_back(static_cast<AcGeCurve2d*>(c->copy()));
-  mCurves = std::move(curves);
+  if (this != &other) mCurves = rvge::copyCurves(other.mCurves);
   return *this;
 }
 
@@ -32,38 +18,18 @@ void AcGeCompositeCurve2d::getCurveList(AcGeVoidPointerArray& curveList) const {
 }
 
 AcGeCompositeCurve2d& AcGeCompositeCurve2d::setCurveList(const AcGeVoidPointerArray& curveList) {
-  std::vector<std::unique_ptr<AcGeCurve2d>> curves;
-  for (void* p : curveList)
-    if (p != nullptr) curves.emplace_back(static_cast<AcGeCurve2d*>(static_cast<AcGeCurve2d*>(p)->copy()));
-  mCurves = std::move(curves);
+  mCurves = rvge::copyCurves<AcGeCurve2d>(curveList);
   return *this;
 }
 
-double AcGeCompositeCurve2d::startOf(int i) const {
-  double s = 0.0;
-  for (int k = 0; k < i && k < static_cast<int>(mCurves.size()); ++k) s += spanOf(*mCurves[k]);
-  return s;
-}
+double AcGeCompositeCurve2d::startOf(int i) const { return rvge::startOf(mCurves, i); }
 
 double AcGeCompositeCurve2d::globalToLocalParam(double param, int& segNum) const {
-  segNum = 0;
-  if (mCurves.empty()) return param;
-  double s = 0.0;
-  const int last = static_cast<int>(mCurves.size()) - 1;
-  for (int i = 0; i <= last; ++i) {
-    const double span = spanOf(*mCurves[i]);
-    if (param <= s + span || i == last) {
-      segNum = i;
-      return lowerOf(*mCurves[i]) + (param - s);
-    }
-    s += span;
-  }
-  return param;
+  return rvge::globalToLocal(mCurves, param, segNum);
 }
 
 double AcGeCompositeCurve2d::localToGlobalParam(double param, int segNum) const {
-  if (segNum < 0 || segNum >= static_cast<int>(mCurves.size())) return param;
-  return startOf(segNum) + (param - lowerOf(*mCurves[segNum]));
+  return rvge::localToGlobal(mCurves, param, segNum);
 }
 
 void AcGeCompositeCurve2d::getInterval(AcGeInterval& range) const {
@@ -85,47 +51,21 @@ AcGeVector2d AcGeCompositeCurve2d::evalDerivative(double param) const {
 }
 
 double AcGeCompositeCurve2d::paramOf(const AcGePoint2d& pnt, const AcGeTol& tol) const {
-  double best = 0.0, bestDist = -1.0;
-  for (int i = 0; i < static_cast<int>(mCurves.size()); ++i) {
-    const AcGePoint2d q = mCurves[i]->closestPointTo(pnt, tol);
-    const double d = q.distanceTo(pnt);
-    if (bestDist < 0.0 || d < bestDist) {
-      bestDist = d;
-      best = localToGlobalParam(mCurves[i]->paramOf(q, tol), i);
-    }
-  }
-  return best;
+  return rvge::chainParamOf(mCurves, pnt, tol);
 }
 
 AcGePoint2d AcGeCompositeCurve2d::closestPointTo(const AcGePoint2d& pnt, const AcGeTol& tol) const {
   return evalPoint(paramOf(pnt, tol));
 }
 
-double AcGeCompositeCurve2d::lengthFromStart(double param) const {
-  double len = 0.0;
-  int seg;
-  const double local = globalToLocalParam(param, seg);
-  for (int i = 0; i < seg; ++i) len += mCurves[i]->length();
-  if (!mCurves.empty()) len += mCurves[seg]->length(lowerOf(*mCurves[seg]), local);
-  return len;
-}
+double AcGeCompositeCurve2d::lengthFromStart(double param) const { return rvge::lengthFromStart(mCurves, param); }
 
 double AcGeCompositeCurve2d::length(double fromParam, double toParam, double) const {
   return std::fabs(lengthFromStart(toParam) - lengthFromStart(fromParam));
 }
 
 double AcGeCompositeCurve2d::paramAtLength(double datumParam, double len, bool posParamDir, double tol) const {
-  double target = lengthFromStart(datumParam) + (posParamDir ? len : -len);
-  if (mCurves.empty() || target <= 0.0) return 0.0;
-  for (int i = 0; i < static_cast<int>(mCurves.size()); ++i) {
-    const double l = mCurves[i]->length();
-    if (target <= l || i + 1 == static_cast<int>(mCurves.size())) {
-      const double lo = lowerOf(*mCurves[i]);
-      return localToGlobalParam(mCurves[i]->paramAtLength(lo, std::min(target, l), true, tol), i);
-    }
-    target -= l;
-  }
-  return 0.0;
+  return rvge::chainParamAtLength(mCurves, lengthFromStart(datumParam) + (posParamDir ? len : -len), tol);
 }
 
 AcGeCurve2d& AcGeCompositeCurve2d::reverseParam() {
@@ -141,30 +81,5 @@ AcGeEntity2d& AcGeCompositeCurve2d::transformBy(const AcGeMatrix2d& xfm) {
 
 void AcGeCompositeCurve2d::appendSamples(double a, double b, double eps, AcGePoint2dArray& pts,
                                          AcGeDoubleArray& params) const {
-  if (mCurves.empty()) return;
-  const bool forward = a <= b;
-  const double lo = forward ? a : b, hi = forward ? b : a;
-  AcGePoint2dArray all;
-  AcGeDoubleArray allParams;
-  for (int i = 0; i < static_cast<int>(mCurves.size()); ++i) {
-    const double s = startOf(i), e = s + spanOf(*mCurves[i]);
-    const double from = std::max(lo, s), to = std::min(hi, e);
-    if (from > to || (from == to && i > 0 && allParams.length() > 0)) continue;
-    AcGePoint2dArray piecePts;
-    AcGeDoubleArray pieceParams;
-    const double l0 = lowerOf(*mCurves[i]);
-    mCurves[i]->getSamplePoints(l0 + (from - s), l0 + (to - s), eps, piecePts, pieceParams);
-    for (int k = 0; k < piecePts.length(); ++k) {
-      // The first point of a later curve repeats the last point of the one before.
-      if (k == 0 && allParams.length() > 0) continue;
-      all.append(piecePts[k]);
-      allParams.append(s + (pieceParams[k] - l0));
-    }
-  }
-  if (!forward) {
-    all.reverse();
-    allParams.reverse();
-  }
-  pts.append(all);
-  params.append(allParams);
+  rvge::chainSamples(mCurves, a, b, eps, pts, params);
 }

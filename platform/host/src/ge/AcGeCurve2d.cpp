@@ -1,9 +1,9 @@
 #include <cmath>
-#include <limits>
 
 #include "gearc2d.h"
 #include "geblok2d.h"
 #include "gecurv2d.h"
+#include "geCurveImpl.h"
 #include "gelent2d.h"
 
 void AcGeCurve2d::getInterval(AcGeInterval& range, AcGePoint2d& startPoint, AcGePoint2d& endPoint) const {
@@ -26,34 +26,13 @@ bool AcGeCurve2d::isOn(const AcGePoint2d& pnt, double& param, const AcGeTol& tol
   return true;
 }
 
-bool AcGeCurve2d::isOn(double param, const AcGeTol&) const {
-  AcGeInterval range;
-  getInterval(range);
-  return range.contains(param);
-}
+bool AcGeCurve2d::isOn(double param, const AcGeTol&) const { return rvge::intervalOf(*this).contains(param); }
 
-double AcGeCurve2d::length() const {
-  AcGeInterval range;
-  getInterval(range);
-  if (!range.isBounded()) return std::numeric_limits<double>::infinity();
-  return length(range.lowerBound(), range.upperBound());
-}
+double AcGeCurve2d::length() const { return rvge::wholeLength(*this); }
 
-bool AcGeCurve2d::hasStartPoint(AcGePoint2d& startPnt) const {
-  AcGeInterval range;
-  getInterval(range);
-  if (!range.isBoundedBelow()) return false;
-  startPnt = evalPoint(range.lowerBound());
-  return true;
-}
+bool AcGeCurve2d::hasStartPoint(AcGePoint2d& startPnt) const { return rvge::boundPoint(*this, true, startPnt); }
 
-bool AcGeCurve2d::hasEndPoint(AcGePoint2d& endPnt) const {
-  AcGeInterval range;
-  getInterval(range);
-  if (!range.isBoundedAbove()) return false;
-  endPnt = evalPoint(range.upperBound());
-  return true;
-}
+bool AcGeCurve2d::hasEndPoint(AcGePoint2d& endPnt) const { return rvge::boundPoint(*this, false, endPnt); }
 
 bool AcGeCurve2d::isClosed(const AcGeTol& tol) const {
   AcGePoint2d s, e;
@@ -93,19 +72,7 @@ AcGeBoundBlock2d AcGeCurve2d::orthoBoundBlock() const {
 }
 
 void AcGeCurve2d::getSamplePoints(int numSample, AcGePoint2dArray& pointArray) const {
-  AcGeInterval range;
-  getInterval(range);
-  if (numSample <= 0 || !range.isBounded()) return;
-  const double a = range.lowerBound(), b = range.upperBound();
-  if (numSample == 1) {
-    pointArray.append(evalPoint(a));
-    return;
-  }
-  for (int i = 0; i < numSample; ++i) {
-    // The last point is evaluated at the end parameter itself, not at a sum that may fall short of it.
-    const double t = i == numSample - 1 ? b : a + (b - a) * i / (numSample - 1);
-    pointArray.append(evalPoint(t));
-  }
+  rvge::samplesByCount(*this, numSample, pointArray);
 }
 
 void AcGeCurve2d::getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint2dArray& pointArray,
@@ -114,38 +81,8 @@ void AcGeCurve2d::getSamplePoints(double fromParam, double toParam, double appro
   appendSamples(fromParam, toParam, approxEps, pointArray, paramArray);
 }
 
-namespace {
-// Distance from p to the chord a-b.
-double chordDeviation(const AcGePoint2d& p, const AcGePoint2d& a, const AcGePoint2d& b) {
-  const AcGeVector2d ab = b - a;
-  const double len = ab.length();
-  if (len == 0.0) return p.distanceTo(a);
-  return std::fabs(ab.x * (p.y - a.y) - ab.y * (p.x - a.x)) / len;
-}
-
-void bisect(const AcGeCurve2d& c, double a, const AcGePoint2d& pa, double b, const AcGePoint2d& pb, double eps,
-            int depth, int maxDepth, AcGePoint2dArray& pts, AcGeDoubleArray& params) {
-  const double m = 0.5 * (a + b);
-  const AcGePoint2d pm = c.evalPoint(m);
-  // Two forced levels keep a symmetric bulge from hiding behind a chord through its middle.
-  if (depth >= maxDepth || (depth >= 2 && chordDeviation(pm, pa, pb) <= eps)) return;
-  bisect(c, a, pa, m, pm, eps, depth + 1, maxDepth, pts, params);
-  pts.append(pm);
-  params.append(m);
-  bisect(c, m, pm, b, pb, eps, depth + 1, maxDepth, pts, params);
-}
-}  // namespace
-
 void AcGeCurve2d::appendSamples(double a, double b, double eps, AcGePoint2dArray& pts, AcGeDoubleArray& params) const {
-  // Without a usable tolerance the subdivision stops at 64 pieces.
-  const bool usable = std::isfinite(eps) && eps > 0.0;
-  const AcGePoint2d pa = evalPoint(a), pb = evalPoint(b);
-  pts.append(pa);
-  params.append(a);
-  if (a == b) return;
-  bisect(*this, a, pa, b, pb, usable ? eps : 0.0, 0, usable ? 20 : 6, pts, params);
-  pts.append(pb);
-  params.append(b);
+  rvge::bisectedSamples(*this, a, b, eps, pts, params);
 }
 
 void AcGeCurve2d::getTrimmedOffset(double distance, AcGeVoidPointerArray& offsetCurveList, AcGe::OffsetCrvExtType,

@@ -1,7 +1,7 @@
 #include <cmath>
-#include <limits>
 
 #include "gecurv3d.h"
+#include "geCurveImpl.h"
 #include "geblok3d.h"
 
 void AcGeCurve3d::getInterval(AcGeInterval& range, AcGePoint3d& startPoint, AcGePoint3d& endPoint) const {
@@ -24,34 +24,13 @@ bool AcGeCurve3d::isOn(const AcGePoint3d& pnt, double& param, const AcGeTol& tol
   return true;
 }
 
-bool AcGeCurve3d::isOn(double param, const AcGeTol&) const {
-  AcGeInterval range;
-  getInterval(range);
-  return range.contains(param);
-}
+bool AcGeCurve3d::isOn(double param, const AcGeTol&) const { return rvge::intervalOf(*this).contains(param); }
 
-double AcGeCurve3d::length() const {
-  AcGeInterval range;
-  getInterval(range);
-  if (!range.isBounded()) return std::numeric_limits<double>::infinity();
-  return length(range.lowerBound(), range.upperBound());
-}
+double AcGeCurve3d::length() const { return rvge::wholeLength(*this); }
 
-bool AcGeCurve3d::hasStartPoint(AcGePoint3d& startPnt) const {
-  AcGeInterval range;
-  getInterval(range);
-  if (!range.isBoundedBelow()) return false;
-  startPnt = evalPoint(range.lowerBound());
-  return true;
-}
+bool AcGeCurve3d::hasStartPoint(AcGePoint3d& startPnt) const { return rvge::boundPoint(*this, true, startPnt); }
 
-bool AcGeCurve3d::hasEndPoint(AcGePoint3d& endPnt) const {
-  AcGeInterval range;
-  getInterval(range);
-  if (!range.isBoundedAbove()) return false;
-  endPnt = evalPoint(range.upperBound());
-  return true;
-}
+bool AcGeCurve3d::hasEndPoint(AcGePoint3d& endPnt) const { return rvge::boundPoint(*this, false, endPnt); }
 
 bool AcGeCurve3d::isClosed(const AcGeTol& tol) const {
   AcGePoint3d s, e;
@@ -73,19 +52,7 @@ AcGeBoundBlock3d AcGeCurve3d::orthoBoundBlock() const {
 }
 
 void AcGeCurve3d::getSamplePoints(int numSample, AcGePoint3dArray& pointArray) const {
-  AcGeInterval range;
-  getInterval(range);
-  if (numSample <= 0 || !range.isBounded()) return;
-  const double a = range.lowerBound(), b = range.upperBound();
-  if (numSample == 1) {
-    pointArray.append(evalPoint(a));
-    return;
-  }
-  for (int i = 0; i < numSample; ++i) {
-    // The last point is evaluated at the end parameter itself, not at a sum that may fall short of it.
-    const double t = i == numSample - 1 ? b : a + (b - a) * i / (numSample - 1);
-    pointArray.append(evalPoint(t));
-  }
+  rvge::samplesByCount(*this, numSample, pointArray);
 }
 
 void AcGeCurve3d::getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint3dArray& pointArray,
@@ -94,36 +61,6 @@ void AcGeCurve3d::getSamplePoints(double fromParam, double toParam, double appro
   appendSamples(fromParam, toParam, approxEps, pointArray, paramArray);
 }
 
-namespace {
-// Distance from p to the chord a-b.
-double chordDeviation(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
-  const AcGeVector3d ab = b - a;
-  const double len = ab.length();
-  if (len == 0.0) return p.distanceTo(a);
-  return ab.crossProduct(p - a).length() / len;
-}
-
-void bisect(const AcGeCurve3d& c, double a, const AcGePoint3d& pa, double b, const AcGePoint3d& pb, double eps,
-            int depth, int maxDepth, AcGePoint3dArray& pts, AcGeDoubleArray& params) {
-  const double m = 0.5 * (a + b);
-  const AcGePoint3d pm = c.evalPoint(m);
-  // Two forced levels keep a symmetric bulge from hiding behind a chord through its middle.
-  if (depth >= maxDepth || (depth >= 2 && chordDeviation(pm, pa, pb) <= eps)) return;
-  bisect(c, a, pa, m, pm, eps, depth + 1, maxDepth, pts, params);
-  pts.append(pm);
-  params.append(m);
-  bisect(c, m, pm, b, pb, eps, depth + 1, maxDepth, pts, params);
-}
-}  // namespace
-
 void AcGeCurve3d::appendSamples(double a, double b, double eps, AcGePoint3dArray& pts, AcGeDoubleArray& params) const {
-  // Without a usable tolerance the subdivision stops at 64 pieces.
-  const bool usable = std::isfinite(eps) && eps > 0.0;
-  const AcGePoint3d pa = evalPoint(a), pb = evalPoint(b);
-  pts.append(pa);
-  params.append(a);
-  if (a == b) return;
-  bisect(*this, a, pa, b, pb, usable ? eps : 0.0, 0, usable ? 20 : 6, pts, params);
-  pts.append(pb);
-  params.append(b);
+  rvge::bisectedSamples(*this, a, b, eps, pts, params);
 }

@@ -1,15 +1,10 @@
 #include <cmath>
 
+#include "geCurveImpl.h"
 #include "geline2d.h"
 #include "gelnsg2d.h"
 
-double AcGeLinearEnt2d::clampParam(double param) const {
-  AcGeInterval range;
-  getInterval(range);
-  if (range.isBoundedBelow() && param < range.lowerBound()) return range.lowerBound();
-  if (range.isBoundedAbove() && param > range.upperBound()) return range.upperBound();
-  return param;
-}
+double AcGeLinearEnt2d::clampParam(double param) const { return rvge::clampToInterval(*this, param); }
 
 double AcGeLinearEnt2d::paramOf(const AcGePoint2d& pnt, const AcGeTol&) const {
   const double vv = mVector.lengthSqrd();
@@ -49,17 +44,6 @@ AcGeCurve2d& AcGeLinearEnt2d::reverseParam() {
   return *this;
 }
 
-namespace {
-// Whether `param` lies in the entity's interval, the bounds widened by `pad` (in parameter units).
-bool inRange(const AcGeLinearEnt2d& ent, double param, double pad) {
-  AcGeInterval range;
-  ent.getInterval(range);
-  if (range.isBoundedBelow() && param < range.lowerBound() - pad) return false;
-  if (range.isBoundedAbove() && param > range.upperBound() + pad) return false;
-  return true;
-}
-}  // namespace
-
 bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPnt, const AcGeTol& tol) const {
   const AcGeVector2d& u = mVector;
   const AcGeVector2d& v = line.mVector;
@@ -71,7 +55,7 @@ bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& in
   const AcGeVector2d w = line.mPoint - mPoint;
   const double s = (w.x * v.y - w.y * v.x) / den;
   const double t = (w.x * u.y - w.y * u.x) / den;
-  if (!inRange(*this, s, tol.equalPoint() / ul) || !inRange(line, t, tol.equalPoint() / vl)) return false;
+  if (!rvge::withinInterval(*this, s, tol.equalPoint() / ul) || !rvge::withinInterval(line, t, tol.equalPoint() / vl)) return false;
   intPnt = evalPoint(s);
   return true;
 }
@@ -103,9 +87,5 @@ const AcGeLine2d AcGeLine2d::kYAxis(AcGePoint2d(0.0, 0.0), AcGeVector2d(0.0, 1.0
 void AcGeLineSeg2d::getBisector(AcGeLine2d& line) const { line.set(midPoint(), mVector.perpVector()); }
 
 void AcGeLinearEnt2d::appendSamples(double a, double b, double, AcGePoint2dArray& pts, AcGeDoubleArray& params) const {
-  pts.append(evalPoint(a));
-  params.append(a);
-  if (a == b) return;
-  pts.append(evalPoint(b));
-  params.append(b);
+  rvge::endSamples(*this, a, b, pts, params);
 }

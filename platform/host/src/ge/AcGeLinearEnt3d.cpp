@@ -1,16 +1,11 @@
 #include <cmath>
 
+#include "geCurveImpl.h"
 #include "geline3d.h"
 #include "gelnsg3d.h"
 #include "geplane.h"
 
-double AcGeLinearEnt3d::clampParam(double param) const {
-  AcGeInterval range;
-  getInterval(range);
-  if (range.isBoundedBelow() && param < range.lowerBound()) return range.lowerBound();
-  if (range.isBoundedAbove() && param > range.upperBound()) return range.upperBound();
-  return param;
-}
+double AcGeLinearEnt3d::clampParam(double param) const { return rvge::clampToInterval(*this, param); }
 
 double AcGeLinearEnt3d::paramOf(const AcGePoint3d& pnt, const AcGeTol&) const {
   const double vv = mVector.lengthSqrd();
@@ -49,16 +44,6 @@ AcGeCurve3d& AcGeLinearEnt3d::reverseParam() {
   return *this;
 }
 
-namespace {
-bool inRange(const AcGeLinearEnt3d& ent, double param, double pad) {
-  AcGeInterval range;
-  ent.getInterval(range);
-  if (range.isBoundedBelow() && param < range.lowerBound() - pad) return false;
-  if (range.isBoundedAbove() && param > range.upperBound() + pad) return false;
-  return true;
-}
-}  // namespace
-
 bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& intPnt, const AcGeTol& tol) const {
   const AcGeVector3d& u = mVector;
   const AcGeVector3d& v = line.mVector;
@@ -73,7 +58,7 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& in
   const double t = (a * e - b * d) / den;
   const AcGePoint3d p1 = evalPoint(s), p2 = line.evalPoint(t);
   if (p1.distanceTo(p2) > tol.equalPoint()) return false;
-  if (!inRange(*this, s, tol.equalPoint() / ul) || !inRange(line, t, tol.equalPoint() / vl)) return false;
+  if (!rvge::withinInterval(*this, s, tol.equalPoint() / ul) || !rvge::withinInterval(line, t, tol.equalPoint() / vl)) return false;
   intPnt = p1;
   return true;
 }
@@ -83,7 +68,7 @@ bool AcGeLinearEnt3d::intersectWith(const AcGePlane& plane, AcGePoint3d& intPnt,
   const double den = n.dotProduct(mVector);
   if (std::fabs(den) <= tol.equalVector() * mVector.length()) return false;
   const double s = (plane.pointOnPlane() - mPoint).dotProduct(n) / den;
-  if (!inRange(*this, s, tol.equalPoint() / mVector.length())) return false;
+  if (!rvge::withinInterval(*this, s, tol.equalPoint() / mVector.length())) return false;
   intPnt = evalPoint(s);
   return true;
 }
@@ -110,9 +95,5 @@ const AcGeLine3d AcGeLine3d::kYAxis(AcGePoint3d(0.0, 0.0, 0.0), AcGeVector3d(0.0
 const AcGeLine3d AcGeLine3d::kZAxis(AcGePoint3d(0.0, 0.0, 0.0), AcGeVector3d(0.0, 0.0, 1.0));
 
 void AcGeLinearEnt3d::appendSamples(double a, double b, double, AcGePoint3dArray& pts, AcGeDoubleArray& params) const {
-  pts.append(evalPoint(a));
-  params.append(a);
-  if (a == b) return;
-  pts.append(evalPoint(b));
-  params.append(b);
+  rvge::endSamples(*this, a, b, pts, params);
 }

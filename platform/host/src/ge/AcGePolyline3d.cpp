@@ -52,24 +52,5 @@ AcGeEntity3d& AcGePolyline3d::transformBy(const AcGeMatrix3d& xfm) {
 
 void AcGePolyline3d::appendSamples(double a, double b, double, AcGePoint3dArray& pts,
                                    AcGeDoubleArray& params) const {
-  pts.append(evalPoint(a));
-  params.append(a);
-  if (a == b) return;
-  // Fit points strictly between the two parameters, in the direction from a to b.
-  const int n = mPoints.length();
-  if (a < b) {
-    for (int i = static_cast<int>(std::floor(a)) + 1; i < n && i < b; ++i) {
-      if (i <= a) continue;
-      pts.append(mPoints[i]);
-      params.append(i);
-    }
-  } else {
-    for (int i = static_cast<int>(std::ceil(a)) - 1; i >= 0 && i > b; --i) {
-      if (i >= a || i >= n) continue;
-      pts.append(mPoints[i]);
-      params.append(i);
-    }
-  }
-  pts.append(evalPoint(b));
-  params.append(b);
+  rvge::polySamples(mPoints, a, b, pts, params);
 }

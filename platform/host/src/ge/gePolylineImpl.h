@@ -3,6 +3,9 @@
 // parameter i and the parameter runs linearly along each piece.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+
+#include "gedblar.h"
 
 namespace rvge {
 
@@ -72,6 +75,31 @@ double polyParamAtLength(const Points& pts, double s) {
     s -= piece;
   }
   return n - 1.0;
+}
+
+// The points from parameter a to b: the two ends and the fit points strictly between, in that order.
+template <class Points>
+void polySamples(const Points& fit, double a, double b, Points& pts, AcGeDoubleArray& params) {
+  using Point = std::remove_cv_t<std::remove_reference_t<decltype(fit[0])>>;
+  pts.append(polyEval<Point>(fit, a));
+  params.append(a);
+  if (a == b) return;
+  const int n = fit.length();
+  if (a < b) {
+    for (int i = static_cast<int>(std::floor(a)) + 1; i < n && i < b; ++i) {
+      if (i <= a) continue;
+      pts.append(fit[i]);
+      params.append(i);
+    }
+  } else {
+    for (int i = static_cast<int>(std::ceil(a)) - 1; i >= 0 && i > b; --i) {
+      if (i >= a || i >= n) continue;
+      pts.append(fit[i]);
+      params.append(i);
+    }
+  }
+  pts.append(polyEval<Point>(fit, b));
+  params.append(b);
 }
 
 }  // namespace rvge

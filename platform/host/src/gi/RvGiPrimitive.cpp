@@ -3,16 +3,7 @@
 
 #include "girecord.h"
 
-namespace {
-// Segments for an arc of this radius and sweep so that the chords stay within `deviation`.
-int arcSegments(double radius, double sweep, double deviation) {
-  const double r = std::fabs(radius);
-  double step = AcGe::kPi / 4;
-  if (deviation > 0.0 && r > deviation) step = std::min(step, 2.0 * std::acos(1.0 - deviation / r));
-  const int n = static_cast<int>(std::ceil(std::fabs(sweep) / step));
-  return std::clamp(n, 8, 4096);
-}
-}  // namespace
+#include "../ge/geCurveImpl.h"
 
 std::vector<AcGePoint3d> RvGiPrimitive::outline(double deviation) const {
   std::vector<AcGePoint3d> out;
@@ -22,7 +13,8 @@ std::vector<AcGePoint3d> RvGiPrimitive::outline(double deviation) const {
       const double sweep = kind == kCircle ? AcGe::k2Pi : sweepAngle;
       const AcGeVector3d s = startVector.normal();
       const AcGeVector3d side = normal.normal().crossProduct(s);
-      const int n = arcSegments(radius, sweep, deviation);
+      // At least eight pieces, so that even a coarse picture shows a round shape.
+      const int n = std::max(8, rvge::arcPieces(radius, sweep, deviation));
       for (int i = 0; i <= n; ++i) {
         const double t = sweep * i / n;
         out.push_back(center + (s * std::cos(t) + side * std::sin(t)) * radius);
