@@ -1,0 +1,56 @@
+#pragma once
+// The host editor: command stack, editor reactors, the commands running in each document, strings sent
+// to a document's command line, and the host's windows.
+//
+// There is no interactive command line here. A command runs when the host program or a test calls
+// acedRunCommand (or acedBeginCommand/acedEndCommand for commands that nest): the editor reactors hear
+// commandWillStart before the command's function and commandEnded, commandCancelled or commandFailed
+// after it, as on the host. Strings sent with acedSendStringToExecute are recorded, not executed.
+#include <string>
+#include <vector>
+
+#include "acadstrc.h"
+#include "acedcmd.h"
+#include "acedreactor.h"
+
+class AcApDocument;
+class CWnd;
+class CView;
+
+// How a command run ends, and which reactor notification it gives.
+enum class AcEdCommandOutcome { kEnded, kCancelled, kFailed };
+
+// Starts a command in a document (the reactors hear commandWillStart). Commands nest: one started while
+// another runs in the same document is transparent to it.
+void acedBeginCommand(AcApDocument* doc, const ACHAR* cmdName);
+// Ends the innermost command of the document with the outcome's notification. eNotApplicable when no
+// command runs in the document.
+Acad::ErrorStatus acedEndCommand(AcApDocument* doc, AcEdCommandOutcome outcome = AcEdCommandOutcome::kEnded);
+// Runs a registered command (global or local name) in a document: begins it, calls its function and
+// ends it. eKeyNotFound (and the reactors' unknownCommand) when no command has that name.
+Acad::ErrorStatus acedRunCommand(AcApDocument* doc, const ACHAR* cmdName);
+
+// The global name of the outermost command running in the document; eNotApplicable (and a null name)
+// when none runs.
+Acad::ErrorStatus acedGetCommandForDocument(AcApDocument* doc, const ACHAR*& pGlobalCmdName);
+// Number of commands running in the document (nested ones counted).
+int acedCommandDepth(AcApDocument* doc);
+
+// A string sent to a document's command line, as the editor recorded it.
+struct AcEdSentString {
+  AcApDocument* document;
+  std::u16string text;
+  bool activate;
+  bool wrapUpInactiveDoc;
+  bool echoString;
+};
+// Records the string for the document; the host executes it when the document next waits for input,
+// which never happens here.
+Acad::ErrorStatus acedSendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate = true,
+                                          bool wrapUpInactiveDoc = false, bool echoString = true);
+const std::vector<AcEdSentString>& acedSentStrings();
+void acedClearSentStrings();
+
+// The host's main frame and drawing view: there are no windows here, both are null.
+CWnd* acedGetAcadFrame();
+CView* acedGetAcadDwgView();

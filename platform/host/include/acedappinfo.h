@@ -1,0 +1,52 @@
+#pragma once
+// A module's demand-load entry: what the host reads at start-up to know when to load a module by itself.
+// Entries are kept in the registry below HKEY_CURRENT_USER\Software\RvHost\Applications\<application>,
+// with the values "DESCRIPTION" (text), "LOADER" (the module file) and "LOADCTRLS" (the load reasons).
+#include <string>
+
+#include "AdAChar.h"
+#include "adesk.h"
+
+#define RVHOST_APPLICATIONS_KEY ACRX_T("Software\\RvHost\\Applications")
+
+class AcadApp {
+ public:
+  // Reasons for the host to load a module (combinable).
+  enum LoadReasons {
+    kOnProxyDetection = 0x01,
+    kOnAutoCADStartup = 0x02,
+    kOnCommandInvocation = 0x04,
+    kOnLoadRequest = 0x08,
+    kLoadDisabled = 0x10,
+    kTransparentlyLoadable = 0x20,
+  };
+  enum ErrorStatus { eOk = 0, eInvalidKey = 1, eInvalidSubKey = 2, eKeyNotFound = 3, eOutOfMemory = 4,
+                     eInvalidValue = 5, eValueNotFound = 6, eKeyExists = 7, eRegAccessDenied = 8,
+                     eRejected = 9, eUnknownError = 10 };
+};
+
+class AcadAppInfo {
+ public:
+  AcadAppInfo() = default;
+
+  const ACHAR* appName() const { return mAppName.c_str(); }
+  void setAppName(const ACHAR* name) { mAppName = name == nullptr ? u"" : name; }
+  const ACHAR* moduleName() const { return mModuleName.c_str(); }
+  void setModuleName(const ACHAR* name) { mModuleName = name == nullptr ? u"" : name; }
+  const ACHAR* appDesc() const { return mAppDesc.c_str(); }
+  void setAppDesc(const ACHAR* desc) { mAppDesc = desc == nullptr ? u"" : desc; }
+  AcadApp::LoadReasons loadReason() const { return mLoadReason; }
+  void setLoadReason(AcadApp::LoadReasons reason) { mLoadReason = reason; }
+
+  // Writes the entry of appName (eInvalidKey without one); readFromRegistry reads it back.
+  AcadApp::ErrorStatus writeToRegistry();
+  AcadApp::ErrorStatus readFromRegistry();
+  // Removes the entry of appName.
+  AcadApp::ErrorStatus delFromRegistry();
+
+ private:
+  std::u16string mAppName;
+  std::u16string mModuleName;
+  std::u16string mAppDesc;
+  AcadApp::LoadReasons mLoadReason = AcadApp::kOnLoadRequest;
+};

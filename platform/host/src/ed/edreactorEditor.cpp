@@ -1,0 +1,118 @@
+// The host editor: its reactors, the commands running in each document and the strings sent to a
+// document's command line.
+#include <algorithm>
+#include <map>
+
+#include "aced.h"
+#include "rxboiler.h"
+#include "rxclass.h"
+#include "rxdict.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcEditorReactor, AcRxObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcEditor, AcRxObject)
+
+void AcEditor::addReactor(AcEditorReactor* reactor) {
+  if (reactor == nullptr || hasReactor(reactor)) return;
+  mReactors.push_back(reactor);
+}
+
+void AcEditor::removeReactor(AcEditorReactor* reactor) {
+  mReactors.erase(std::remove(mReactors.begin(), mReactors.end(), reactor), mReactors.end());
+}
+
+bool AcEditor::hasReactor(const AcEditorReactor* reactor) const {
+  return std::find(mReactors.begin(), mReactors.end(), reactor) != mReactors.end();
+}
+
+AcEditor* acedEditorObject() {
+  // Kept in the system registry for the life of the process, where modules look it up by name.
+  AcRxDictionary* registry = acrxSysRegistry();
+  if (AcEditor* editor = AcEditor::cast(registry->at(ACAD_EDITOR))) return editor;
+  AcEditorReactor::rxInit();
+  AcEditor::rxInit();
+  acrxBuildClassHierarchy();
+  auto* editor = new AcEditor();
+  registry->atPut(ACAD_EDITOR, editor);
+  return editor;
+}
+
+namespace {
+
+// The commands running in each document, outermost first. Main thread only, as on the host.
+std::map<AcApDocument*, std::vector<std::u16string>>& runningCommands() {
+  static std::map<AcApDocument*, std::vector<std::u16string>> commands;
+  return commands;
+}
+
+std::vector<AcEdSentString>& sentStrings() {
+  static std::vector<AcEdSentString> strings;
+  return strings;
+}
+
+struct RegisterAtLoad {
+  RegisterAtLoad() { acedEditorObject(); }
+} gRegisterAtLoad;
+
+}  // namespace
+
+void acedBeginCommand(AcApDocument* doc, const ACHAR* cmdName) {
+  std::u16string name = cmdName == nullptr ? std::u16string() : std::u16string(cmdName);
+  runningCommands()[doc].push_back(name);
+  acedEditor->forEachReactor([&](AcEditorReactor* r) { r->commandWillStart(name.c_str()); });
+}
+
+Acad::ErrorStatus acedEndCommand(AcApDocument* doc, AcEdCommandOutcome outcome) {
+  auto it = runningCommands().find(doc);
+  if (it == runningCommands().end() || it->second.empty()) return Acad::eNotApplicable;
+  // The reactors still find the command running while they hear that it ends, as on the host.
+  std::u16string name = it->second.back();
+  acedEditor->forEachReactor([&](AcEditorReactor* r) {
+    switch (outcome) {
+      case AcEdCommandOutcome::kEnded: r->commandEnded(name.c_str()); break;
+      case AcEdCommandOutcome::kCancelled: r->commandCancelled(name.c_str()); break;
+      case AcEdCommandOutcome::kFailed: r->commandFailed(name.c_str()); break;
+    }
+  });
+  it = runningCommands().find(doc);
+  if (it == runningCommands().end() || it->second.empty()) return Acad::eOk;
+  it->second.pop_back();
+  if (it->second.empty()) runningCommands().erase(it);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus acedRunCommand(AcApDocument* doc, const ACHAR* cmdName) {
+  AcEdCommand* command = acedRegCmds->lookupCmd(cmdName);
+  if (command == nullptr) {
+    acedEditor->forEachReactor([&](AcEditorReactor* r) { r->unknownCommand(cmdName, nullptr); });
+    return Acad::eKeyNotFound;
+  }
+  acedBeginCommand(doc, command->globalName());
+  if (AcRxFunctionPtr function = command->functionAddr()) function();
+  return acedEndCommand(doc, AcEdCommandOutcome::kEnded);
+}
+
+Acad::ErrorStatus acedGetCommandForDocument(AcApDocument* doc, const ACHAR*& pGlobalCmdName) {
+  pGlobalCmdName = nullptr;
+  auto it = runningCommands().find(doc);
+  if (it == runningCommands().end() || it->second.empty()) return Acad::eNotApplicable;
+  pGlobalCmdName = it->second.front().c_str();
+  return Acad::eOk;
+}
+
+int acedCommandDepth(AcApDocument* doc) {
+  auto it = runningCommands().find(doc);
+  return it == runningCommands().end() ? 0 : static_cast<int>(it->second.size());
+}
+
+Acad::ErrorStatus acedSendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate,
+                                          bool wrapUpInactiveDoc, bool echoString) {
+  if (text == nullptr) return Acad::eInvalidInput;
+  sentStrings().push_back({doc, text, activate, wrapUpInactiveDoc, echoString});
+  return Acad::eOk;
+}
+
+const std::vector<AcEdSentString>& acedSentStrings() { return sentStrings(); }
+void acedClearSentStrings() { sentStrings().clear(); }
+
+CWnd* acedGetAcadFrame() { return nullptr; }
+CView* acedGetAcadDwgView() { return nullptr; }
