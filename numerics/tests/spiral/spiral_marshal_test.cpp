@@ -185,6 +185,27 @@ TEST(SpiralReverse, FieldsAfterEachResult) {
   }
 }
 
+// reverseParam goes through the virtual table: a derived reversal that spoils the fields and fails is
+// undone.
+class FailingReversal : public OpenSpiral {
+public:
+  using OpenSpiral::OpenSpiral;
+  int math_reverseParam(int negateOffset) override {
+    calledWith = negateOffset;
+    m_baseLength = -1;
+    return -4;
+  }
+  int calledWith = 0;
+};
+
+TEST(SpiralReverse, ThroughTheVirtualTable) {
+  FailingReversal s(AcGePoint2d(1, 2), AcGeVector2d(0, 1), 300.0, 120.0, 80.0, 0.5);
+  RvGeSpiral& base = s;
+  EXPECT_EQ(&base.reverseParam(), &base);
+  EXPECT_EQ(s.calledWith, 1);
+  EXPECT_EQ(s.m_baseLength, 80.0);
+}
+
 TEST(SpiralRadius, DroppedOutputsAndCentre) {
   ScopedStandIn script(-3, [](const StandInCall& c) {
     if (c.routine == "RV_JCL_F12") {
