@@ -253,3 +253,24 @@ TEST_F(FileTest, FileFind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileTest, StdioPositionCountsOnlyWhatWasRead) {
+  writeBytes("p.txt", "first\r\nsecond\r\nthird\r\n");
+  CStdioFile f(path("p.txt"), CFile::modeReadWrite);
+  CString line;
+  ASSERT_TRUE(f.ReadString(line));
+  EXPECT_EQ(f.GetPosition(), 7u);
+  ULONGLONG mark = f.GetPosition();
+  ASSERT_TRUE(f.ReadString(line));
+  EXPECT_EQ(line, CString(u"second"));
+  f.Seek(static_cast<LONGLONG>(mark), CFile::begin);
+  ASSERT_TRUE(f.ReadString(line));
+  EXPECT_EQ(line, CString(u"second"));
+  f.WriteString(u"THIRD\n");  // writes where reading stopped
+  f.Close();
+  EXPECT_EQ(bytesOf("p.txt"), "first\r\nsecond\r\nTHIRD\r\n");
+}
+
+}  // namespace

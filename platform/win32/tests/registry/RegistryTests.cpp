@@ -20,12 +20,17 @@ class RegistryTest : public ::testing::Test {
     char dir[] = "/tmp/rvregXXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     m_dir = dir;
+    const char* previous = std::getenv("RV_REGISTRY_ROOT");
+    m_previousRoot = previous ? previous : "";
     setenv("RV_REGISTRY_ROOT", (m_dir + "/nested/root").c_str(), 1);
     rvRegistry::reload();
   }
   void TearDown() override {
     std::system(("rm -rf '" + m_dir + "'").c_str());
-    unsetenv("RV_REGISTRY_ROOT");
+    if (m_previousRoot.empty())
+      unsetenv("RV_REGISTRY_ROOT");
+    else
+      setenv("RV_REGISTRY_ROOT", m_previousRoot.c_str(), 1);
     rvRegistry::reload();
   }
   std::string fileText() const {
@@ -39,6 +44,7 @@ class RegistryTest : public ::testing::Test {
     out << text;
   }
   std::string m_dir;
+  std::string m_previousRoot;
 };
 
 const BYTE* bytes(const char16_t* s) { return reinterpret_cast<const BYTE*>(s); }
