@@ -46,6 +46,17 @@ std::vector<int> intPairs(const AcArray<AcGePoint2d>& pairs, int capacity) {
   return table;
 }
 
+// True when both numbers of every pair name one of the count points; the routines read the points by
+// these numbers without knowing how many there are.
+bool pairsWithin(const AcArray<AcGePoint2d>& pairs, int count) {
+  for (int i = 0; i < len(pairs); ++i) {
+    const int a = static_cast<int>(pairs[i].x);
+    const int b = static_cast<int>(pairs[i].y);
+    if (a < 1 || b < 1 || a > count || b > count) return false;
+  }
+  return true;
+}
+
 AcGePolyline2d* newFragment(const double* record) {
   AcGePoint2dArray fit;
   for (int k = 0; k < kFitPoints; ++k) fit.append(AcGePoint2d(record[2 * k], record[2 * k + 1]));
@@ -225,6 +236,7 @@ int RvGeAlignment::createPreviouslyAlignment(const AcArray<AcGePoint2d>& points,
                                              AcArray<AcGePoint3d>& triples, AcArray<void*>& fragments, double value) {
   const int nP = len(points);
   if (nP <= 1) return kTooFewPoints;
+  if (!pairsWithin(pairsB, nP) || !pairsWithin(pairsC, nP) || !pairsWithin(pairsE, nP)) return kBadPair;
   int capacity = nP + len(pairsB) + len(pairsC) + len(pairsE) + 100;
   auto table = pointTable(points, capacity);
   auto b = intPairs(pairsB, capacity);
@@ -261,6 +273,11 @@ int RvGeAlignment::attachmentFragmentsPreviouslyAlignment(const AcArray<AcGePoin
   const int nP = len(points);
   if (nP <= 1) return kTooFewPoints;
   const int m = len(triples);
+  for (int i = 0; i < m; ++i) {
+    const int from = static_cast<int>(triples[i].y);
+    const int to = static_cast<int>(triples[i].z);
+    if (from < 1 || to < 1 || from > nP || to > nP) return kBadPair;
+  }
   const int capacity = m + nP + 100;
   auto table = pointTable(points, capacity);
   auto intTriples = zeros<int>(capacity, 3);

@@ -18,6 +18,7 @@ class RvGeAlignment {
   // Results of the assembly services besides the routines' own codes.
   static constexpr int kTooFewPoints = -1;  // fewer than two points: nothing to assemble
   static constexpr int kBadFragment = -2;   // a fragment of more than three fit points, or too many of them
+  static constexpr int kBadPair = -3;       // a pair or triple names a point outside the points
 
   RvGeAlignment() {}
   ~RvGeAlignment() {}
@@ -38,13 +39,13 @@ class RvGeAlignment {
   // The routine's code; the arc is set from its outputs unless the code is 1.
   static int filletTangentAlignment(const AcGePoint2d& p1, const AcGePoint2d& p2, const AcGePoint2d& p3, double a,
                                     double b, AcGeCircArc2d& arc, double& c, double& d, double e, double f, double g);
-  // 0 on success, kTooFewPoints, kBadFragment, or the routine's code.
+  // 0 on success, kTooFewPoints, kBadPair, kBadFragment, or the routine's code.
   static int createPreviouslyAlignment(const AcArray<AcGePoint2d>& points, const AcArray<AcGePoint2d>& pairsB,
                                        const AcArray<AcGePoint2d>& pairsC, const AcArray<void*>& fragmentsD,
                                        const AcArray<AcGePoint2d>& pairsE, const AcArray<void*>& fragmentsF,
                                        AcArray<AcGePoint3d>& triples, AcArray<void*>& fragments, double value);
-  // 0 on success, kTooFewPoints, kBadFragment, or the routine's code. On success the old fragments are
-  // deleted and replaced.
+  // 0 on success, kTooFewPoints, kBadPair, kBadFragment, or the routine's code. On success the old
+  // fragments are deleted and replaced.
   static int attachmentFragmentsPreviouslyAlignment(const AcArray<AcGePoint2d>& points, AcArray<AcGePoint3d>& triples,
                                                     AcArray<void*>& fragments, double value);
 };

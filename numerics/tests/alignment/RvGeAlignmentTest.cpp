@@ -228,6 +228,24 @@ TEST_F(Alignment, ChainNeedsTwoPointsAndFragmentsOfThreePoints) {
   EXPECT_TRUE(recording::calls().empty());
 }
 
+// The routines read points by the numbers of the pairs and triples: numbers outside the points are refused.
+TEST_F(Alignment, PairsAndTriplesNameExistingPoints) {
+  AcArray<AcGePoint2d> points{AcGePoint2d(0, 0), AcGePoint2d(10, 0)}, none;
+  AcArray<void*> noFragments, out;
+  AcArray<AcGePoint3d> triples{AcGePoint3d(1, 1, 2)};
+  EXPECT_EQ(RvGeAlignment::createPreviouslyAlignment(points, AcArray<AcGePoint2d>{AcGePoint2d(1, 3)}, none,
+                                                     noFragments, none, noFragments, triples, out, 0),
+            RvGeAlignment::kBadPair);
+  EXPECT_EQ(RvGeAlignment::createPreviouslyAlignment(points, none, none, noFragments,
+                                                     AcArray<AcGePoint2d>{AcGePoint2d(0.5, 1)}, noFragments, triples,
+                                                     out, 0),
+            RvGeAlignment::kBadPair);
+  EXPECT_EQ(triples.length(), 1);
+  AcArray<AcGePoint3d> farTriples{AcGePoint3d(1, 1, 1e6)};
+  EXPECT_EQ(RvGeAlignment::attachmentFragmentsPreviouslyAlignment(points, farTriples, out, 0), RvGeAlignment::kBadPair);
+  EXPECT_TRUE(recording::calls().empty());
+}
+
 TEST_F(Alignment, NullFragmentsTakeNoRecord) {
   AcArray<AcGePoint2d> points{AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(20, 0)};
   AcArray<void*> d{nullptr, fragment({AcGePoint2d(10, 0), AcGePoint2d(15, 1), AcGePoint2d(20, 0)})};
@@ -256,8 +274,8 @@ TEST_F(Alignment, NullFragmentsTakeNoRecord) {
   ASSERT_EQ(RvGeAlignment::createPreviouslyAlignment(points, b, c, d, none, noFragments, triples, out, 0), 0);
   own(out);
   ASSERT_EQ(triples.length(), 2);
-  EXPECT_EQ(triples[0], AcGePoint3d(1, 1, 1));
-  EXPECT_EQ(triples[1], AcGePoint3d(2, 1, 1));
+  EXPECT_EQ(triples[0], AcGePoint3d(1, 1, 2));
+  EXPECT_EQ(triples[1], AcGePoint3d(2, 2, 3));
   ASSERT_EQ(out.length(), 2);
   EXPECT_EQ(static_cast<AcGePolyline2d*>(out[1])->fitPointAt(1), AcGePoint2d(15, 1));
 }

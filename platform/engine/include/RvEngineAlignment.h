@@ -38,15 +38,17 @@ RV_ENGINE_API int RV_NJ_BI(double* p1x, double* p1y, double* p2x, double* p2y, d
                            double* q1y, double* q2x, double* q2y, double* bulge, double* tangent, double* length,
                            double* minRadius);
 // The alignment chain: tangents (point pairs), fragments joined to point pairs (second and third sets).
-// Result: per element in chain order a triple (kind 1 tangent / 2 second set / 3 third set, its 1-based
-// number in its set, +1 or -1 for its direction) and a fragment record of its three points. 1 = an element
-// names a point pair that does not join the chain, 2 = the elements branch.
+// Result: per element in chain order a triple (kind 1 tangent / 2 second set / 3 third set, the point it
+// starts from, the point it ends at) and a fragment record of its three points in chain direction. 1 = an
+// element names a point pair that does not join the chain, 2 = the elements branch. Pairs name points of
+// the table by number; the table's size is not passed, so callers keep them within it.
 RV_ENGINE_API int RV_NJ_LTS(double* points, int* recordSize, int* xAt, int* yAt, int* tangents, int* tangentCount,
                             int* secondPairs, double* secondFragments, int* secondCount, int* thirdPairs,
                             double* thirdFragments, int* thirdCount, int* triples, double* records, int* count,
                             int* capacity, double* value);
-// Re-attaches fragments: each record's ends snap to the nearest points; its triple becomes (kind, start
-// point, end point). 1 = an end farther than `value` (when above 0) from every point.
+// Re-attaches fragments: each record's ends snap to the nearest of the points the triples name (1 up to
+// the highest named); its triple becomes (kind, start point, end point). 1 = an end farther than `value`
+// (when above 0) from every such point.
 RV_ENGINE_API int RV_NJ_CL1(double* points, int* recordSize, int* xAt, int* yAt, int* triples, double* records,
                             int* count, double* value);
 // Orders polyline points from an origin (nearest first, then nearest remaining), dropping points within

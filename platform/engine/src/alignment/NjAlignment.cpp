@@ -249,13 +249,13 @@ RV_ENGINE_API int RV_NJ_LTS(double* points, int* recordSize, int* xAt, int* yAt,
     return kBadInput;
   }
   struct Element {
-    int kind, number, from, to;
+    int kind, from, to;
     const double* fragment;
   };
   std::vector<Element> elements;
   auto add = [&](int kind, const int* pairs, int n, const double* fragments) {
     for (int k = 0; k < n; ++k) {
-      elements.push_back({kind, k + 1, pairs[2 * k], pairs[2 * k + 1], fragments ? fragments + 6 * k : nullptr});
+      elements.push_back({kind, pairs[2 * k], pairs[2 * k + 1], fragments ? fragments + 6 * k : nullptr});
     }
   };
   add(1, tangents, *tangentCount, nullptr);
@@ -299,8 +299,8 @@ RV_ENGINE_API int RV_NJ_LTS(double* points, int* recordSize, int* xAt, int* yAt,
     const bool forward = e.from == cur;
     const int next = forward ? e.to : e.from;
     triples[3 * k] = e.kind;
-    triples[3 * k + 1] = e.number;
-    triples[3 * k + 2] = forward ? 1 : -1;
+    triples[3 * k + 1] = cur;
+    triples[3 * k + 2] = next;
     P a, m, b;
     if (e.fragment == nullptr) {
       a = at(cur);

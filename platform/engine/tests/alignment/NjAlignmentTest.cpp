@@ -99,7 +99,7 @@ TEST(NjAlignment, ChainOfTangentsAndFragments) {
                       records.data(), &count, &cap, &value),
             0);
   ASSERT_EQ(count, 3);
-  const int expectedTriples[] = {1, 1, -1, 2, 1, 1, 1, 2, 1};
+  const int expectedTriples[] = {1, 1, 2, 2, 2, 3, 1, 3, 4};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(triples[i], expectedTriples[i]);
   const double expectedRecords[] = {0, 0, 5, 0, 10, 0, 10, 0, 15, 1, 20, 0, 20, 0, 25, 2.5, 30, 5};
   for (int i = 0; i < 18; ++i) EXPECT_DOUBLE_EQ(records[i], expectedRecords[i]);
