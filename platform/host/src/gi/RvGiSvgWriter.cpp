@@ -96,6 +96,41 @@ std::string xmlEscape(const std::string& s) {
   return out;
 }
 
+// The text as shown: unless drawn raw, the host's control codes become their characters (%%d degree,
+// %%c diameter, %%p plus-minus, %%% percent, %%nnn the character of that code) and the underline and
+// overline switches (%%u, %%o) are dropped.
+std::u16string shownText(const std::u16string& text, bool raw) {
+  if (raw) return text;
+  std::u16string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'%' || i + 2 >= text.size() || text[i + 1] != u'%') {
+      out.push_back(text[i]);
+      continue;
+    }
+    const char16_t code = text[i + 2];
+    size_t used = 3;
+    switch (code) {
+      case u'd': case u'D': out.push_back(u'\u00B0'); break;
+      case u'c': case u'C': out.push_back(u'\u2300'); break;
+      case u'p': case u'P': out.push_back(u'\u00B1'); break;
+      case u'%': out.push_back(u'%'); break;
+      case u'u': case u'U': case u'o': case u'O': break;
+      default:
+        if (code >= u'0' && code <= u'9') {
+          unsigned value = 0;
+          size_t k = i + 2;
+          while (k < text.size() && k < i + 5 && text[k] >= u'0' && text[k] <= u'9') value = value * 10 + (text[k++] - u'0');
+          out.push_back(static_cast<char16_t>(value));
+          used = k - i;
+        } else {
+          out.append(text, i, 3);  // not a control code: shown as it stands
+        }
+    }
+    i += used - 1;
+  }
+  return out;
+}
+
 class SvgPainter {
 public:
   SvgPainter(const RvGiDisplayList& list, const RvGiSvgOptions& options) : mList(list), mOptions(options) {}
@@ -253,7 +288,7 @@ private:
     out << "<text x=\"0\" y=\"0\" transform=\"" << transform << "\" font-family=\"sans-serif\" font-size=\""
         << num(fontSize) << "\" fill=\"" << color(prim.traits) << "\"";
     if (prim.traits.transparencyAlpha < 255) out << " opacity=\"" << num(prim.traits.transparencyAlpha / 255.0) << "\"";
-    out << " xml:space=\"preserve\">" << xmlEscape(rv::toUtf8(prim.text)) << "</text>\n";
+    out << " xml:space=\"preserve\">" << xmlEscape(rv::toUtf8(shownText(prim.text, prim.raw))) << "</text>\n";
   }
 
   void paintShell(std::ostream& out, const RvGiPrimitive& prim, bool fill) const {

@@ -157,3 +157,21 @@ TEST(RvGiSvg, WritingToAnImpossiblePathFails) {
   EXPECT_FALSE(rvgiWriteSvg(sampleDrawing(), nullptr));
 }
 }  // namespace
+
+namespace {
+TEST(RvGiSvg, ControlCodesOfTextAreShownAsTheirCharacters) {
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  AcGiWorldGeometry& g = ctx.worldDraw()->geometry();
+  AcGiTextStyle style;
+  g.text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, u"45%%d %%c10 %%p0.5 %%u100%%%", -1, false,
+         style);
+  g.text(AcGePoint3d(0, 5, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, u"%%d raw", -1, true, style);
+  g.text(AcGePoint3d(0, 9, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, u"%%065 and 5%%", -1, false, style);
+  EXPECT_EQ(list[0].text, u"45%%d %%c10 %%p0.5 %%u100%%%");  // the record keeps the text as drawn
+  const std::string svg = rvgiToSvg(list);
+  EXPECT_NE(svg.find(">45° ⌀10 ±0.5 100%</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">%%d raw</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">A and 5%%</text>"), std::string::npos) << svg;
+}
+}  // namespace
