@@ -33,6 +33,7 @@ std::vector<RvMessageBoxRecord> records();
 void clearRecords();
 // When on, each box is also written to standard error (the runner turns this on).
 void setEcho(bool on);
-// Queue, records, default answer and echo back to their initial state.
+// Queue, records, default answer and echo back to their initial state (the environment is read again
+// at the next box).
 void reset();
 }  // namespace rvMessageBoxes

@@ -168,7 +168,7 @@ void reset() {
   s.records.clear();
   s.defaultAnswer = 0;
   s.echo = false;
-  s.environmentRead = true;
+  s.environmentRead = false;
 }
 
 }  // namespace rvMessageBoxes

@@ -59,3 +59,17 @@ TEST_F(MessageBoxTest, NullTextsAndAfxMessageBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageBoxTest, AnswersFromTheEnvironment) {
+  setenv("RV_MESSAGEBOX_ANSWERS", "no, 1,bogus,Cancel", 1);
+  rvMessageBoxes::reset();
+  EXPECT_EQ(rvMessageBoxes::pendingAnswers(), 3u);
+  EXPECT_EQ(MessageBoxW(nullptr, u"a", u"b", MB_YESNO), IDNO);
+  EXPECT_EQ(MessageBoxW(nullptr, u"a", u"b", MB_OKCANCEL), IDOK);
+  EXPECT_EQ(MessageBoxW(nullptr, u"a", u"b", MB_OKCANCEL), IDCANCEL);
+  unsetenv("RV_MESSAGEBOX_ANSWERS");
+}
+
+}  // namespace
