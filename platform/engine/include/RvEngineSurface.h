@@ -1,7 +1,7 @@
 #pragma once
 // Surface routines of RvNumericsEngine: triangulation, contours, clipping and point location, surface
-// intersections, loops, slope hachures and small point-set utilities (families J, JJ, JZ, ISO, JS, JV,
-// JM, JI, MM, II, IV).
+// intersections, loops, slope hachures, grading, arc fillets between circles and small point-set
+// utilities (families J, JJ, JZ, ISO, JS, JV, JM, JI, MM, II, IV).
 //
 // Conventions shared by these routines (platform/engine/README.md has the full table):
 // - Every argument by address. Point tables are flat doubles with a layout of ints: values per point,

@@ -138,6 +138,24 @@ TEST(Triangulation, BreaklinesBecomeEdgesAndReportedChains)
     EXPECT_EQ(t.chain.back(), 0);
     for (int i = 0; i + 2 < 5; ++i)
         EXPECT_TRUE(hasEdge(t, t.chain[i], t.chain[i + 1])) << i;
+    // Constrained Delaunay: every edge other than a breakline edge is locally Delaunay.
+    std::set<std::pair<int, int>> required;
+    for (int i = 0; i + 2 < 5; ++i)
+        required.insert({std::min(t.chain[i], t.chain[i + 1]), std::max(t.chain[i], t.chain[i + 1])});
+    for (int j = 0; j < t.faceCount(); ++j)
+        for (int k = 0; k < 3; ++k) {
+            const int g = t.links[3 * j + k] - 1;
+            const int a = t.faces[3 * j + k], b = t.faces[3 * j + (k + 1) % 3];
+            if (g < 0 || required.count({std::min(a, b), std::max(a, b)}))
+                continue;
+            int opposite = 0;
+            for (int m = 0; m < 3; ++m)
+                if (t.faces[3 * g + m] != a && t.faces[3 * g + m] != b)
+                    opposite = t.faces[3 * g + m];
+            EXPECT_LE(incircleRel(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
+                                  t.points[t.faces[3 * j + 2] - 1], t.points[opposite - 1]),
+                      1e-12L);
+        }
     // Line points were appended after the loose points, with their own z.
     EXPECT_EQ(t.points.size(), 300u + 4u);
     EXPECT_EQ(t.points[t.chain[0] - 1].z, 1.0);
