@@ -132,3 +132,37 @@ TEST(AcGePlane, DistancesProjectionAndIntersections) {
   EXPECT_TRUE(AcGePoint3d(q, uv).isEqualTo(AcGePoint3d(4, 6, 3)));
 }
 }  // namespace
+
+#include "geintrvl.h"
+
+namespace {
+TEST(AcGeMatrix3d, ProjectionAndOrthogonalityTests) {
+  // Along (1, 0, -1) onto the XY plane: (x, y, z) goes to (x + z, y, 0).
+  const AcGeMatrix3d proj = AcGeMatrix3d::projection(AcGePlane::kXYPlane, AcGeVector3d(1, 0, -1));
+  EXPECT_TRUE((proj * AcGePoint3d(1, 2, 3)).isEqualTo(AcGePoint3d(4, 2, 0), kFine));
+  EXPECT_TRUE(AcGeMatrix3d::rotation(0.4, AcGeVector3d(1, 1, 0)).isUniScaledOrtho());
+  EXPECT_TRUE((AcGeMatrix3d::scaling(3.0) * AcGeMatrix3d::rotation(1.0, AcGeVector3d::kZAxis)).isUniScaledOrtho());
+  EXPECT_FALSE(AcGeScale3d(1, 2, 1).getMatrix().isUniScaledOrtho());
+  EXPECT_TRUE(AcGeScale3d(1, 2, 1).getMatrix().isScaledOrtho());
+  AcGeMatrix3d shear;
+  shear.entry[0][1] = 1.0;
+  EXPECT_FALSE(shear.isScaledOrtho());
+  EXPECT_NEAR(shear.det(), 1.0, 1e-15);
+}
+
+TEST(AcGeInterval, BoundsAndContainment) {
+  const AcGeInterval closed(3.0, 1.0);  // bounds in any order
+  EXPECT_DOUBLE_EQ(closed.lowerBound(), 1.0);
+  EXPECT_DOUBLE_EQ(closed.upperBound(), 3.0);
+  EXPECT_DOUBLE_EQ(closed.length(), 2.0);
+  EXPECT_TRUE(closed.contains(1.0));
+  EXPECT_FALSE(closed.contains(3.1));
+  const AcGeInterval below(true, 0.0);
+  EXPECT_TRUE(below.isBoundedBelow());
+  EXPECT_FALSE(below.isBoundedAbove());
+  EXPECT_TRUE(below.contains(1e300));
+  EXPECT_FALSE(below.contains(-1.0));
+  EXPECT_DOUBLE_EQ(below.length(), -1.0);  // unbounded: no length
+  EXPECT_TRUE(AcGeInterval().isUnBounded());
+}
+}  // namespace
