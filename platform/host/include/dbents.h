@@ -451,3 +451,77 @@ private:
   std::vector<AcDbObjectId> mAttributes;
   std::vector<AcDbAttribute*> mPending;
 };
+
+// A vertex of a 2D polyline: its position in the polyline's plane (z is the elevation), and the
+// bulge and widths of the segment that starts there.
+class AcDb2dVertex : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDb2dVertex);
+  AcDb2dVertex();
+  AcDb2dVertex(const AcGePoint3d& position, double bulge = 0, double startWidth = 0, double endWidth = 0);
+  AcDb::Vertex2dType vertexType() const;
+  AcGePoint3d position() const;
+  Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
+  double bulge() const;
+  Acad::ErrorStatus setBulge(double newVal);
+  double startWidth() const;
+  Acad::ErrorStatus setStartWidth(double newVal);
+  double endWidth() const;
+  Acad::ErrorStatus setEndWidth(double newVal);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+  friend class AcDb2dPolyline;
+  AcGePoint3d mPosition;
+  double mBulge = 0, mStartWidth = 0, mEndWidth = 0;
+  Adesk::Int16 mType = AcDb::k2dVertex;
+};
+
+// The older 2D polyline whose vertices are objects it owns; geometry as the lightweight polyline
+// (parameter = vertex number, bulges per vertex).
+class AcDb2dPolyline : public AcDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(AcDb2dPolyline);
+  AcDb2dPolyline();
+  AcDb2dPolyline(AcDb::Poly2dType type, AcGePoint3dArray& vertices, double elevation = 0, Adesk::Boolean closed = false,
+                 double defStartWidth = 0, double defEndWidth = 0, AcGeDoubleArray* bulges = nullptr);
+  ~AcDb2dPolyline() override;
+
+  AcDb::Poly2dType polyType() const { return AcDb::k2dSimplePoly; }
+  Acad::ErrorStatus appendVertex(AcDb2dVertex* vertex);
+  Acad::ErrorStatus appendVertex(AcDbObjectId& objId, AcDb2dVertex* vertex);
+  AcDbObjectIterator* vertexIterator() const;
+  Acad::ErrorStatus openVertex(AcDb2dVertex*& vertex, AcDbObjectId vertId, AcDb::OpenMode mode,
+                               bool openErased = false) const;
+  // The world position of one of this polyline's vertices.
+  AcGePoint3d vertexPosition(const AcDb2dVertex& vert) const;
+  double elevation() const;
+  Acad::ErrorStatus setElevation(double elev);
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& v);
+  Acad::ErrorStatus makeClosed();
+  Acad::ErrorStatus makeOpen();
+  int numVerts() const;
+  double length() const;
+
+  Adesk::Boolean isClosed() const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  bool getPath(RvDbCurvePath& path) const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subClose() override;
+
+private:
+  // The vertices in order: the database's objects, then those not yet added.
+  std::vector<const AcDb2dVertex*> vertices() const;
+  std::vector<AcDb2dVertex*> mPending;
+  std::vector<AcDbObjectId> mVertexIds;
+  bool mClosed = false;
+  double mElevation = 0;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+};

@@ -38,6 +38,9 @@ AcDbObject::AcDbObject() : mImpl(std::make_unique<AcDbObjectImpl>()) { mImpl->se
 AcDbObject::~AcDbObject() {
   std::vector<AcDbObjectReactor*> copy = mImpl->transientReactors;
   for (AcDbObjectReactor* r : copy) r->goodbye(this);
+  // An object of a database is deleted only by its database; should a caller delete it anyway, its
+  // entry must not point at freed memory.
+  if (mImpl->stub && mImpl->stub->object == this) mImpl->stub->object = nullptr;
 }
 
 AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(mImpl->stub); }

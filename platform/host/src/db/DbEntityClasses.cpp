@@ -17,6 +17,8 @@ void rvdbInitEntityClasses() {
   AcDbText::rxInit();
   AcDb3dPolylineVertex::rxInit();
   AcDb3dPolyline::rxInit();
+  AcDb2dVertex::rxInit();
+  AcDb2dPolyline::rxInit();
   AcDbMText::rxInit();
   AcDbAttribute::rxInit();
   AcDbBlockReference::rxInit();

@@ -1,0 +1,262 @@
+#include "DbCurvePath.h"
+#include "DbImpl.h"
+#include "acgi.h"
+#include "dbents.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDb2dVertex, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, "AcDb")
+
+namespace {
+constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kMaxVerts = 1u << 26;
+}  // namespace
+
+AcDb2dVertex::AcDb2dVertex() = default;
+AcDb2dVertex::AcDb2dVertex(const AcGePoint3d& position, double bulge, double startWidth, double endWidth)
+    : mPosition(position), mBulge(bulge), mStartWidth(startWidth), mEndWidth(endWidth) {}
+AcDb::Vertex2dType AcDb2dVertex::vertexType() const { assertReadEnabled(); return AcDb::Vertex2dType(mType); }
+AcGePoint3d AcDb2dVertex::position() const { assertReadEnabled(); return mPosition; }
+Acad::ErrorStatus AcDb2dVertex::setPosition(const AcGePoint3d& pt) { assertWriteEnabled(); mPosition = pt; return Acad::eOk; }
+double AcDb2dVertex::bulge() const { assertReadEnabled(); return mBulge; }
+Acad::ErrorStatus AcDb2dVertex::setBulge(double v) { assertWriteEnabled(); mBulge = v; return Acad::eOk; }
+double AcDb2dVertex::startWidth() const { assertReadEnabled(); return mStartWidth; }
+Acad::ErrorStatus AcDb2dVertex::setStartWidth(double v) {
+  if (v < 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mStartWidth = v;
+  return Acad::eOk;
+}
+double AcDb2dVertex::endWidth() const { assertReadEnabled(); return mEndWidth; }
+Acad::ErrorStatus AcDb2dVertex::setEndWidth(double v) {
+  if (v < 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mEndWidth = v;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDb2dVertex::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writePoint3d(mPosition);
+  f->writeDouble(mBulge);
+  f->writeDouble(mStartWidth);
+  f->writeDouble(mEndWidth);
+  f->writeInt16(mType);
+  return f->filerStatus();
+}
+Acad::ErrorStatus AcDb2dVertex::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 v = 0;
+  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
+  if (v > kVersion) return Acad::eMakeMeProxy;
+  f->readPoint3d(&mPosition);
+  f->readDouble(&mBulge);
+  f->readDouble(&mStartWidth);
+  f->readDouble(&mEndWidth);
+  f->readInt16(&mType);
+  return f->filerStatus();
+}
+
+AcDb2dPolyline::AcDb2dPolyline() = default;
+AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType, AcGePoint3dArray& vertices, double elevation, Adesk::Boolean closed,
+                               double defStartWidth, double defEndWidth, AcGeDoubleArray* bulges)
+    : mClosed(closed), mElevation(elevation) {
+  for (int i = 0; i < vertices.length(); ++i) {
+    double b = bulges && i < bulges->length() ? (*bulges)[i] : 0.0;
+    AcGePoint3d p(vertices[i].x, vertices[i].y, elevation);
+    mPending.push_back(new AcDb2dVertex(p, b, defStartWidth, defEndWidth));
+  }
+}
+AcDb2dPolyline::~AcDb2dPolyline() {
+  for (AcDb2dVertex* v : mPending) delete v;
+}
+
+std::vector<const AcDb2dVertex*> AcDb2dPolyline::vertices() const {
+  std::vector<const AcDb2dVertex*> out;
+  for (const AcDbObjectId& id : mVertexIds)
+    if (auto* v = id.stub() ? AcDb2dVertex::cast(id.stub()->object) : nullptr; v && !id.isErased()) out.push_back(v);
+  for (const AcDb2dVertex* v : mPending) out.push_back(v);
+  return out;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDb2dVertex* vertex) {
+  AcDbObjectId id;
+  return appendVertex(id, vertex);
+}
+
+Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDbObjectId& objId, AcDb2dVertex* vertex) {
+  objId.setNull();
+  if (!vertex) return Acad::eNullObjectPointer;
+  if (vertex->isDatabaseResident()) return Acad::eAlreadyInDb;
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  assertWriteEnabled();
+  if (!database()) {
+    mPending.push_back(vertex);
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus es = database()->addAcDbObject(objId, vertex);
+  if (es != Acad::eOk) return es;
+  vertex->setOwnerId(objectId());
+  vertex->setPropertiesFrom(this);
+  mVertexIds.push_back(objId);
+  return Acad::eOk;
+}
+
+AcDbObjectIterator* AcDb2dPolyline::vertexIterator() const {
+  assertReadEnabled();
+  std::vector<AcDbObjectId> ids;
+  for (const AcDbObjectId& id : mVertexIds)
+    if (!id.isErased()) ids.push_back(id);
+  std::vector<AcDbEntity*> pending(mPending.begin(), mPending.end());
+  return new AcDbObjectIterator(ids, ids.empty() ? pending : std::vector<AcDbEntity*>{});
+}
+
+Acad::ErrorStatus AcDb2dPolyline::openVertex(AcDb2dVertex*& vertex, AcDbObjectId vertId, AcDb::OpenMode mode,
+                                             bool openErased) const {
+  vertex = nullptr;
+  if (std::find(mVertexIds.begin(), mVertexIds.end(), vertId) == mVertexIds.end()) return Acad::eInvalidInput;
+  return acdbOpenObject(vertex, vertId, mode, openErased);
+}
+
+AcGePoint3d AcDb2dPolyline::vertexPosition(const AcDb2dVertex& vert) const {
+  AcGePoint3d p(vert.mPosition.x, vert.mPosition.y, mElevation);
+  return mNormal.isEqualTo(AcGeVector3d::kZAxis) ? p : p.transformBy(AcGeMatrix3d::planeToWorld(mNormal));
+}
+
+double AcDb2dPolyline::elevation() const { assertReadEnabled(); return mElevation; }
+Acad::ErrorStatus AcDb2dPolyline::setElevation(double elev) { assertWriteEnabled(); mElevation = elev; return Acad::eOk; }
+AcGeVector3d AcDb2dPolyline::normal() const { assertReadEnabled(); return mNormal; }
+Acad::ErrorStatus AcDb2dPolyline::setNormal(const AcGeVector3d& v) {
+  if (v.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mNormal = v.normal();
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDb2dPolyline::makeClosed() { assertWriteEnabled(); mClosed = true; return Acad::eOk; }
+Acad::ErrorStatus AcDb2dPolyline::makeOpen() { assertWriteEnabled(); mClosed = false; return Acad::eOk; }
+Adesk::Boolean AcDb2dPolyline::isClosed() const { assertReadEnabled(); return mClosed; }
+int AcDb2dPolyline::numVerts() const { return int(vertices().size()); }
+double AcDb2dPolyline::length() const {
+  RvDbCurvePath path;
+  return getPath(path) ? path.length() : 0.0;
+}
+
+bool AcDb2dPolyline::getPath(RvDbCurvePath& path) const {
+  std::vector<const AcDb2dVertex*> vs = vertices();
+  size_t n = vs.size();
+  if (n == 0) return false;
+  if (n == 1) {
+    AcGePoint3d p = vertexPosition(*vs[0]);
+    path.addLine(p, p, 0, 0);
+    return true;
+  }
+  size_t segs = mClosed ? n : n - 1;
+  for (size_t i = 0; i < segs; ++i)
+    path.addBulge(vertexPosition(*vs[i]), vertexPosition(*vs[(i + 1) % n]), vs[i]->mBulge, mNormal, double(i), i + 1.0);
+  path.closed = mClosed;
+  return true;
+}
+
+Adesk::Boolean AcDb2dPolyline::subWorldDraw(AcGiWorldDraw* mode) {
+  RvDbCurvePath path;
+  if (!getPath(path)) return true;
+  for (const auto& pc : path.pieces) {
+    if (pc.arc) {
+      mode->geometry().circularArc(pc.center, pc.radius, pc.xAxis.crossProduct(pc.yAxis), pc.xAxis, pc.sweep);
+    } else {
+      AcGePoint3d seg[2] = {pc.p0, pc.p1};
+      mode->geometry().polyline(2, seg);
+    }
+  }
+  return true;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subErase(Adesk::Boolean erasing) {
+  for (const AcDbObjectId& id : mVertexIds) {
+    AcDbObject* v = nullptr;
+    if (acdbOpenObject(v, id, AcDb::kForWrite, true) != Acad::eOk) continue;
+    if (v->isErased() != bool(erasing)) v->erase(erasing);
+    v->close();
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subClose() {
+  if (!database() || mPending.empty()) return Acad::eOk;
+  std::vector<AcDb2dVertex*> pending;
+  pending.swap(mPending);
+  for (AcDb2dVertex* v : pending) {
+    AcDbObjectId id;
+    if (database()->addAcDbObject(id, v) != Acad::eOk) {
+      delete v;
+      continue;
+    }
+    v->setOwnerId(objectId());
+    v->setPropertiesFrom(this);
+    v->close();
+    mVertexIds.push_back(id);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writeBool(mClosed);
+  f->writeDouble(mElevation);
+  f->writeVector3d(mNormal);
+  bool asObjects = f->filerType() == AcDb::kFileFiler && mPending.empty();
+  f->writeBool(asObjects);
+  if (asObjects) {
+    std::vector<AcDbObjectId> live;
+    for (const AcDbObjectId& id : mVertexIds)
+      if (!id.isErased()) live.push_back(id);
+    f->writeUInt32(Adesk::UInt32(live.size()));
+    for (const AcDbObjectId& id : live) f->writeHardOwnershipId(id);
+  } else {
+    std::vector<const AcDb2dVertex*> vs = vertices();
+    f->writeUInt32(Adesk::UInt32(vs.size()));
+    for (const AcDb2dVertex* v : vs) {
+      f->writePoint3d(v->mPosition);
+      f->writeDouble(v->mBulge);
+      f->writeDouble(v->mStartWidth);
+      f->writeDouble(v->mEndWidth);
+    }
+  }
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbCurve::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 v = 0, n = 0;
+  bool asObjects = false;
+  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
+  if (v > kVersion) return Acad::eMakeMeProxy;
+  f->readBool(&mClosed);
+  f->readDouble(&mElevation);
+  f->readVector3d(&mNormal);
+  f->readBool(&asObjects);
+  if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+  if (n > kMaxVerts) return Acad::eFilerError;
+  for (AcDb2dVertex* p : mPending) delete p;
+  mPending.clear();
+  mVertexIds.clear();
+  for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+    if (asObjects) {
+      AcDbHardOwnershipId id;
+      f->readHardOwnershipId(&id);
+      mVertexIds.push_back(id);
+    } else {
+      auto* vx = new AcDb2dVertex;
+      f->readPoint3d(&vx->mPosition);
+      f->readDouble(&vx->mBulge);
+      f->readDouble(&vx->mStartWidth);
+      f->readDouble(&vx->mEndWidth);
+      mPending.push_back(vx);
+    }
+  }
+  return f->filerStatus();
+}
