@@ -285,10 +285,14 @@ private:
     if (std::fabs(prim.widthFactor - 1.0) > 1e-9 && prim.widthFactor > 0.0)
       transform += " scale(" + num(prim.widthFactor) + " 1)";
     if (std::fabs(prim.oblique) > 1e-9) transform += " skewX(" + num(-prim.oblique * 180.0 / AcGe::kPi) + ")";
+    // The text is stretched to the width the display list gives it, so that the picture and its extents agree.
+    const std::u16string shown = shownText(prim.text, prim.raw);
+    const double length = prim.height * AcGiTextStyle::kCharAdvance * static_cast<double>(shown.size()) * mScale;
     out << "<text x=\"0\" y=\"0\" transform=\"" << transform << "\" font-family=\"sans-serif\" font-size=\""
-        << num(fontSize) << "\" fill=\"" << color(prim.traits) << "\"";
+        << num(fontSize) << "\" textLength=\"" << num(length) << "\" lengthAdjust=\"spacingAndGlyphs\" fill=\""
+        << color(prim.traits) << "\"";
     if (prim.traits.transparencyAlpha < 255) out << " opacity=\"" << num(prim.traits.transparencyAlpha / 255.0) << "\"";
-    out << " xml:space=\"preserve\">" << xmlEscape(rv::toUtf8(shownText(prim.text, prim.raw))) << "</text>\n";
+    out << " xml:space=\"preserve\">" << xmlEscape(rv::toUtf8(shown)) << "</text>\n";
   }
 
   void paintShell(std::ostream& out, const RvGiPrimitive& prim, bool fill) const {
