@@ -4,6 +4,7 @@
 // standard 256-colour palette, a true colour as it is), its line weight, its fill and its transparency.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "girecord.h"
 
@@ -16,6 +17,9 @@ struct RvGiSvgOptions {
   bool darkBackground = false;
   // Colour of a layer, for primitives drawn by layer; without it they take the foreground colour.
   std::function<AcCmEntityColor(const AcDbObjectId& layerId)> layerColor;
+  // Dash pattern of a line type, as the host keeps it: dash lengths in drawing units, positive for a dash,
+  // negative for a gap, 0 for a dot. Without it, or for an empty pattern, lines are continuous.
+  std::function<std::vector<double>(const AcDbObjectId& lineTypeId)> lineTypePattern;
   // Line weight of primitives drawn by layer, by block or with the default weight.
   AcDb::LineWeight defaultLineWeight = AcDb::kLnWt025;
   double pixelsPerMillimetre = 96.0 / 25.4;

@@ -207,7 +207,25 @@ private:
     std::string s = " stroke=\"" + c + "\" stroke-width=\"" + num(width) + "\" fill=\"" +
                     (filled ? c : std::string("none")) + "\"";
     if (prim.traits.transparencyAlpha < 255) s += " opacity=\"" + num(prim.traits.transparencyAlpha / 255.0) + "\"";
-    return s;
+    return s + dashes(prim);
+  }
+
+  // The line type's pattern at the primitive's line type scale, in pixels; a dot is a short dash.
+  std::string dashes(const RvGiPrimitive& prim) const {
+    if (!mOptions.lineTypePattern || prim.traits.lineTypeId.isNull()) return {};
+    const std::vector<double> pattern = mOptions.lineTypePattern(prim.traits.lineTypeId);
+    std::string list;
+    double total = 0.0;
+    for (double d : pattern) {
+      const double len = std::isfinite(d) ? std::fabs(d) * prim.traits.lineTypeScale * mScale : 0.0;
+      const double px = d == 0.0 ? 0.5 : len;
+      total += px;
+      if (!list.empty()) list += ' ';
+      list += num(px);
+    }
+    // A pattern too fine to see is drawn continuous, as the host does.
+    if (list.empty() || !(total >= 2.0)) return {};
+    return " stroke-dasharray=\"" + list + "\"";
   }
 
   std::string pointList(const std::vector<AcGePoint3d>& pts) const {

@@ -175,3 +175,26 @@ TEST(RvGiSvg, ControlCodesOfTextAreShownAsTheirCharacters) {
   EXPECT_NE(svg.find(">A and 5%%</text>"), std::string::npos) << svg;
 }
 }  // namespace
+
+#include "dbmain.h"
+
+namespace {
+TEST(RvGiSvg, LineTypesBecomeDashPatternsAtTheirScale) {
+  AcDbDatabase db;
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  AcGiWorldDraw* wd = ctx.worldDraw();
+  const AcGePoint3d pts[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)};
+  wd->subEntityTraits().setLineType(db.continuousLinetype());
+  wd->subEntityTraits().setLineTypeScale(2.0);
+  wd->geometry().polyline(2, pts);
+  RvGiSvgOptions options;
+  options.width = 110;
+  options.margin = 5;  // one pixel a unit
+  options.lineTypePattern = [](const AcDbObjectId&) { return std::vector<double>{5.0, -2.5, 0.0, -2.5}; };
+  const std::string svg = rvgiToSvg(list, options);
+  EXPECT_NE(svg.find("stroke-dasharray=\"10 5 0.5 5\""), std::string::npos) << svg;
+  options.lineTypePattern = [](const AcDbObjectId&) { return std::vector<double>{}; };
+  EXPECT_EQ(rvgiToSvg(list, options).find("stroke-dasharray"), std::string::npos);
+}
+}  // namespace
