@@ -8,6 +8,8 @@
 #include "gedblar.h"
 #include "gept2dar.h"
 
+class RvDbCurvePath;
+
 class AcDbHatch : public AcDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(AcDbHatch);
@@ -79,6 +81,7 @@ private:
     std::vector<double> bulges;
   };
   AcGePoint3d toWorld(const AcGePoint2d& p) const;
+  RvDbCurvePath loopPath(const Loop& l) const;
   std::vector<Loop> mLoops;
   Adesk::Int16 mObjectType = kHatchObject, mPatternType = kPreDefined, mStyle = kNormal;
   std::u16string mPatternName = u"SOLID";

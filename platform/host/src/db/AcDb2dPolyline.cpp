@@ -160,43 +160,17 @@ bool AcDb2dPolyline::getPath(RvDbCurvePath& path) const {
 
 Adesk::Boolean AcDb2dPolyline::subWorldDraw(AcGiWorldDraw* mode) {
   RvDbCurvePath path;
-  if (!getPath(path)) return true;
-  for (const auto& pc : path.pieces) {
-    if (pc.arc) {
-      mode->geometry().circularArc(pc.center, pc.radius, pc.xAxis.crossProduct(pc.yAxis), pc.xAxis, pc.sweep);
-    } else {
-      AcGePoint3d seg[2] = {pc.p0, pc.p1};
-      mode->geometry().polyline(2, seg);
-    }
-  }
+  if (getPath(path)) rvdbDrawPath(mode, path);
   return true;
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subErase(Adesk::Boolean erasing) {
-  for (const AcDbObjectId& id : mVertexIds) {
-    AcDbObject* v = nullptr;
-    if (acdbOpenObject(v, id, AcDb::kForWrite, true) != Acad::eOk) continue;
-    if (v->isErased() != bool(erasing)) v->erase(erasing);
-    v->close();
-  }
+  rvdbEraseOwned(mVertexIds, erasing);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subClose() {
-  if (!database() || mPending.empty()) return Acad::eOk;
-  std::vector<AcDb2dVertex*> pending;
-  pending.swap(mPending);
-  for (AcDb2dVertex* v : pending) {
-    AcDbObjectId id;
-    if (database()->addAcDbObject(id, v) != Acad::eOk) {
-      delete v;
-      continue;
-    }
-    v->setOwnerId(objectId());
-    v->setPropertiesFrom(this);
-    v->close();
-    mVertexIds.push_back(id);
-  }
+  rvdbAddPending(this, mPending, mVertexIds);
   return Acad::eOk;
 }
 

@@ -221,31 +221,13 @@ Acad::ErrorStatus AcDb3dPolyline::subMoveGripPointsAt(const AcDbIntArray& indice
 
 // Vertices go with their polyline.
 Acad::ErrorStatus AcDb3dPolyline::subErase(Adesk::Boolean erasing) {
-  for (const AcDbObjectId& id : mVertexIds) {
-    AcDbObject* v = nullptr;
-    if (acdbOpenObject(v, id, AcDb::kForWrite, true) != Acad::eOk) continue;
-    if (v->isErased() != bool(erasing)) v->erase(erasing);
-    v->close();
-  }
+  rvdbEraseOwned(mVertexIds, erasing);
   return Acad::eOk;
 }
 
 // A polyline built outside the database brings its vertices in at its first close there.
 Acad::ErrorStatus AcDb3dPolyline::subClose() {
-  if (!database() || mPending.empty()) return Acad::eOk;
-  std::vector<AcDb3dPolylineVertex*> pending;
-  pending.swap(mPending);
-  for (AcDb3dPolylineVertex* v : pending) {
-    AcDbObjectId id;
-    if (database()->addAcDbObject(id, v) != Acad::eOk) {
-      delete v;
-      continue;
-    }
-    v->setOwnerId(objectId());
-    v->setPropertiesFrom(this);
-    v->close();
-    mVertexIds.push_back(id);
-  }
+  rvdbAddPending(this, mPending, mVertexIds);
   return Acad::eOk;
 }
 

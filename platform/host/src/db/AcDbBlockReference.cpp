@@ -231,30 +231,12 @@ Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entitySet) co
 }
 
 Acad::ErrorStatus AcDbBlockReference::subErase(Adesk::Boolean erasing) {
-  for (const AcDbObjectId& id : mAttributes) {
-    AcDbObject* a = nullptr;
-    if (acdbOpenObject(a, id, AcDb::kForWrite, true) != Acad::eOk) continue;
-    if (a->isErased() != bool(erasing)) a->erase(erasing);
-    a->close();
-  }
+  rvdbEraseOwned(mAttributes, erasing);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockReference::subClose() {
-  if (!database() || mPending.empty()) return Acad::eOk;
-  std::vector<AcDbAttribute*> pending;
-  pending.swap(mPending);
-  for (AcDbAttribute* a : pending) {
-    AcDbObjectId id;
-    if (database()->addAcDbObject(id, a) != Acad::eOk) {
-      delete a;
-      continue;
-    }
-    a->setOwnerId(objectId());
-    if (a->layerId().isNull()) a->setPropertiesFrom(this);
-    a->close();
-    mAttributes.push_back(id);
-  }
+  rvdbAddPending(this, mPending, mAttributes);
   return Acad::eOk;
 }
 

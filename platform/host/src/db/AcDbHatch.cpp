@@ -180,6 +180,14 @@ Acad::ErrorStatus AcDbHatch::getArea(double& area) const {
   return Acad::eOk;
 }
 
+// A loop as world pieces, closed back to its first vertex.
+RvDbCurvePath AcDbHatch::loopPath(const Loop& l) const {
+  RvDbCurvePath path;
+  for (size_t i = 0; i < l.pts.size(); ++i)
+    path.addBulge(toWorld(l.pts[i]), toWorld(l.pts[(i + 1) % l.pts.size()]), l.bulges[i], mNormal, double(i), i + 1.0);
+  return path;
+}
+
 AcGePoint3d AcDbHatch::toWorld(const AcGePoint2d& p) const {
   AcGePoint3d q(p.x, p.y, mElevation);
   if (mNormal.isEqualTo(AcGeVector3d::kZAxis)) return q;
@@ -188,19 +196,7 @@ AcGePoint3d AcDbHatch::toWorld(const AcGePoint2d& p) const {
 
 // The boundaries are drawn; the pattern is not.
 Adesk::Boolean AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
-  for (const Loop& l : mLoops) {
-    RvDbCurvePath path;
-    for (size_t i = 0; i < l.pts.size(); ++i)
-      path.addBulge(toWorld(l.pts[i]), toWorld(l.pts[(i + 1) % l.pts.size()]), l.bulges[i], mNormal, double(i), i + 1.0);
-    for (const auto& pc : path.pieces) {
-      if (pc.arc) {
-        mode->geometry().circularArc(pc.center, pc.radius, pc.xAxis.crossProduct(pc.yAxis), pc.xAxis, pc.sweep);
-      } else {
-        AcGePoint3d seg[2] = {pc.p0, pc.p1};
-        mode->geometry().polyline(2, seg);
-      }
-    }
-  }
+  for (const Loop& l : mLoops) rvdbDrawPath(mode, loopPath(l));
   return true;
 }
 
@@ -229,12 +225,7 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
   if (mLoops.empty()) return Acad::eInvalidExtents;
   extents = AcDbExtents();
-  for (const Loop& l : mLoops) {
-    RvDbCurvePath path;
-    for (size_t i = 0; i < l.pts.size(); ++i)
-      path.addBulge(toWorld(l.pts[i]), toWorld(l.pts[(i + 1) % l.pts.size()]), l.bulges[i], mNormal, double(i), i + 1.0);
-    path.extents(extents);
-  }
+  for (const Loop& l : mLoops) loopPath(l).extents(extents);
   return Acad::eOk;
 }
 

@@ -482,6 +482,15 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
   return Acad::eOk;
 }
 
+void rvdbEraseOwned(const std::vector<AcDbObjectId>& ids, bool erasing) {
+  for (const AcDbObjectId& id : ids) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForWrite, true) != Acad::eOk) continue;
+    if (obj->isErased() != erasing) obj->erase(erasing);
+    obj->close();
+  }
+}
+
 // --- reactors ---------------------------------------------------------------------------------
 
 void AcDbObject::addReactor(AcDbObjectReactor* reactor) const {

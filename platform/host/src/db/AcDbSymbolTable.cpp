@@ -516,12 +516,7 @@ bool AcDbBlockTableRecord::isAnonymous() const { return getName()[0] == u'*' && 
 
 Acad::ErrorStatus AcDbBlockTableRecord::subErase(Adesk::Boolean erasing) {
   if (isLayout()) return Acad::eNotApplicable;
-  for (const AcDbObjectId& id : mEntities) {
-    AcDbObject* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForWrite, true) != Acad::eOk) continue;
-    if (ent->isErased() != bool(erasing)) ent->erase(erasing);
-    ent->close();
-  }
+  rvdbEraseOwned(mEntities, erasing);
   return Acad::eOk;
 }
 

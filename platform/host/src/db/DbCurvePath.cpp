@@ -1,6 +1,9 @@
 #include "DbCurvePath.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "acgi.h"
 #include <cmath>
 
 namespace {
@@ -211,4 +214,23 @@ void RvDbCurvePath::extents(AcDbExtents& ext) const {
       }
     }
   }
+}
+
+void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path) {
+  std::vector<AcGePoint3d> run;
+  auto flush = [&]() {
+    if (run.size() >= 2) mode->geometry().polyline(Adesk::UInt32(run.size()), run.data());
+    run.clear();
+  };
+  for (const auto& pc : path.pieces) {
+    if (pc.arc) {
+      flush();
+      mode->geometry().circularArc(pc.center, pc.radius, pc.xAxis.crossProduct(pc.yAxis),
+                                   pc.xAxis * std::cos(pc.a0) + pc.yAxis * std::sin(pc.a0), pc.sweep);
+      continue;
+    }
+    if (run.empty()) run.push_back(pc.p0);
+    run.push_back(pc.p1);
+  }
+  flush();
 }

@@ -50,6 +50,10 @@ public:
   void extents(AcDbExtents& ext) const;
 };
 
+class AcGiWorldDraw;
+// Draws the pieces: runs of lines as polylines, arcs as circular arcs.
+void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path);
+
 // Tolerance for "the point is on the curve": the global equal-point tolerance, widened with the
 // size of the coordinates so that round-off of large survey coordinates is accepted.
 double rvdbOnCurveTol(const AcGePoint3d& p);

@@ -88,6 +88,30 @@ public:
 };
 
 
+// Erases (or unerases) the objects an owner takes with it; those already in that state and those
+// that cannot be opened are left alone.
+void rvdbEraseOwned(const std::vector<AcDbObjectId>& ids, bool erasing);
+
+// Adds the sub-objects made while their owner was outside a database (vertices, attributes) at the
+// owner's first close in one; each is closed and its id appended to `ids`.
+template <class T>
+void rvdbAddPending(AcDbEntity* owner, std::vector<T*>& pending, std::vector<AcDbObjectId>& ids) {
+  if (!owner->database() || pending.empty()) return;
+  std::vector<T*> items;
+  items.swap(pending);
+  for (T* item : items) {
+    AcDbObjectId id;
+    if (owner->database()->addAcDbObject(id, item) != Acad::eOk) {
+      delete item;
+      continue;
+    }
+    item->setOwnerId(owner->objectId());
+    if (item->layerId().isNull()) item->setPropertiesFrom(owner);
+    item->close();
+    ids.push_back(id);
+  }
+}
+
 // Header variables filed with the drawing.
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* filer);
 Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* filer);
