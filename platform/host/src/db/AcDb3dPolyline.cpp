@@ -78,21 +78,7 @@ Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDb3dPolylineVertex* vertex) {
 }
 
 Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDbObjectId& objId, AcDb3dPolylineVertex* vertex) {
-  objId.setNull();
-  if (!vertex) return Acad::eNullObjectPointer;
-  if (vertex->isDatabaseResident()) return Acad::eAlreadyInDb;
-  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
-  assertWriteEnabled();
-  if (!database()) {
-    mPending.push_back(vertex);
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus es = database()->addAcDbObject(objId, vertex);
-  if (es != Acad::eOk) return es;
-  vertex->setOwnerId(objectId());
-  vertex->setPropertiesFrom(this);
-  mVertexIds.push_back(objId);
-  return Acad::eOk;
+  return rvdbAppendOwned(this, mPending, mVertexIds, objId, vertex);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::insertVertexAt(const AcDb3dPolylineVertex* indexVt, AcDb3dPolylineVertex* newVertex) {
@@ -118,11 +104,7 @@ Acad::ErrorStatus AcDb3dPolyline::insertVertexAt(const AcDb3dPolylineVertex* ind
 
 AcDbObjectIterator* AcDb3dPolyline::vertexIterator() const {
   assertReadEnabled();
-  std::vector<AcDbObjectId> ids;
-  for (const AcDbObjectId& id : mVertexIds)
-    if (!id.isErased()) ids.push_back(id);
-  std::vector<AcDbEntity*> pending(mPending.begin(), mPending.end());
-  return new AcDbObjectIterator(ids, ids.empty() ? pending : std::vector<AcDbEntity*>{});
+  return rvdbOwnedIterator(mPending, mVertexIds);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::openVertex(AcDb3dPolylineVertex*& vertex, AcDbObjectId vertId, AcDb::OpenMode mode,
@@ -241,9 +223,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
   bool asObjects = f->filerType() == AcDb::kFileFiler && mPending.empty();
   f->writeBool(asObjects);
   if (asObjects) {
-    std::vector<AcDbObjectId> live;
-    for (const AcDbObjectId& id : mVertexIds)
-      if (!id.isErased()) live.push_back(id);
+    std::vector<AcDbObjectId> live = rvdbLiveIds(mVertexIds);
     f->writeUInt32(Adesk::UInt32(live.size()));
     for (const AcDbObjectId& id : live) f->writeHardOwnershipId(id);
   } else {

@@ -120,30 +120,12 @@ Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbAttribute* pAttr) {
 }
 
 Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& attrId, AcDbAttribute* pAttr) {
-  attrId.setNull();
-  if (!pAttr) return Acad::eNullObjectPointer;
-  if (pAttr->isDatabaseResident()) return Acad::eAlreadyInDb;
-  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
-  assertWriteEnabled();
-  if (!database()) {
-    mPending.push_back(pAttr);
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus es = database()->addAcDbObject(attrId, pAttr);
-  if (es != Acad::eOk) return es;
-  pAttr->setOwnerId(objectId());
-  if (pAttr->layerId().isNull()) pAttr->setPropertiesFrom(this);
-  mAttributes.push_back(attrId);
-  return Acad::eOk;
+  return rvdbAppendOwned(this, mPending, mAttributes, attrId, pAttr);
 }
 
 AcDbObjectIterator* AcDbBlockReference::attributeIterator() const {
   assertReadEnabled();
-  std::vector<AcDbObjectId> ids;
-  for (const AcDbObjectId& id : mAttributes)
-    if (!id.isErased()) ids.push_back(id);
-  std::vector<AcDbEntity*> pending(mPending.begin(), mPending.end());
-  return new AcDbObjectIterator(ids, ids.empty() ? pending : std::vector<AcDbEntity*>{});
+  return rvdbOwnedIterator(mPending, mAttributes);
 }
 
 // Draws each entity of the block under the block transform, then the attributes (already placed in
@@ -249,9 +231,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeScale3d(mScale);
   f->writeDouble(mRotation);
   f->writeVector3d(mNormal);
-  std::vector<AcDbObjectId> live;
-  for (const AcDbObjectId& id : mAttributes)
-    if (!id.isErased()) live.push_back(id);
+  std::vector<AcDbObjectId> live = rvdbLiveIds(mAttributes);
   f->writeUInt32(Adesk::UInt32(live.size()));
   for (const AcDbObjectId& id : live) f->writeHardOwnershipId(id);
   return f->filerStatus();

@@ -482,6 +482,13 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
   return Acad::eOk;
 }
 
+std::vector<AcDbObjectId> rvdbLiveIds(const std::vector<AcDbObjectId>& ids) {
+  std::vector<AcDbObjectId> live;
+  for (const AcDbObjectId& id : ids)
+    if (!id.isErased()) live.push_back(id);
+  return live;
+}
+
 void rvdbEraseOwned(const std::vector<AcDbObjectId>& ids, bool erasing) {
   for (const AcDbObjectId& id : ids) {
     AcDbObject* obj = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DbStub.h"
+#include "dbents.h"
 #include "dbmain.h"
 
 class AcDbObjectImpl {
@@ -110,6 +111,39 @@ void rvdbAddPending(AcDbEntity* owner, std::vector<T*>& pending, std::vector<AcD
     item->close();
     ids.push_back(id);
   }
+}
+
+// Appends a sub-object to its owner (which must be open for write): to the database when the owner
+// is in one (the item is then left open for write), else to the pending list.
+template <class T>
+Acad::ErrorStatus rvdbAppendOwned(AcDbEntity* owner, std::vector<T*>& pending, std::vector<AcDbObjectId>& ids,
+                                  AcDbObjectId& objId, T* item) {
+  objId.setNull();
+  if (!item) return Acad::eNullObjectPointer;
+  if (item->isDatabaseResident()) return Acad::eAlreadyInDb;
+  if (!owner->isWriteEnabled()) return Acad::eNotOpenForWrite;
+  owner->assertWriteEnabled();
+  if (!owner->database()) {
+    pending.push_back(item);
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus es = owner->database()->addAcDbObject(objId, item);
+  if (es != Acad::eOk) return es;
+  item->setOwnerId(owner->objectId());
+  if (item->layerId().isNull()) item->setPropertiesFrom(owner);
+  ids.push_back(objId);
+  return Acad::eOk;
+}
+
+// The ids of the sub-objects that are not erased.
+std::vector<AcDbObjectId> rvdbLiveIds(const std::vector<AcDbObjectId>& ids);
+
+// An iterator over the live sub-objects, or over the pending ones of an owner outside a database.
+template <class T>
+AcDbObjectIterator* rvdbOwnedIterator(const std::vector<T*>& pending, const std::vector<AcDbObjectId>& ids) {
+  std::vector<AcDbObjectId> live = rvdbLiveIds(ids);
+  std::vector<AcDbEntity*> items(pending.begin(), pending.end());
+  return new AcDbObjectIterator(live, live.empty() ? items : std::vector<AcDbEntity*>{});
 }
 
 // Header variables filed with the drawing.
