@@ -51,17 +51,32 @@ Triangulator::Triangulator(double tolerance) : m_tol(tolerance > 0.0 && std::isf
 void Triangulator::reserve(std::size_t n)
 {
     m_points.reserve(n);
-    m_vtri.reserve(n);
-    m_alias.reserve(n);
     m_tris.reserve(2 * n + 64);
 }
 
 int Triangulator::addPoint(double x, double y, double z)
 {
     m_points.push_back({x, y, z});
+    return static_cast<int>(m_points.size()) - 1;
+}
+
+int Triangulator::addInternalPoint(double x, double y, double z)
+{
+    const int e = addPoint(x, y, z);
+    m_xy.push_back({x, y, z});
+    m_toExt.push_back(e);
+    m_toInt.push_back(static_cast<int>(m_xy.size()) - 1);
     m_vtri.push_back(-1);
     m_alias.push_back(-1);
-    return static_cast<int>(m_points.size()) - 1;
+    return static_cast<int>(m_xy.size()) - 1;
+}
+
+int Triangulator::representative(int v) const
+{
+    if (!m_built)
+        return v;
+    const int a = m_alias[m_toInt[v]];
+    return a >= 0 ? m_toExt[a] : v;
 }
 
 void Triangulator::addSegment(int a, int b, uint8_t flags)
@@ -91,8 +106,8 @@ void Triangulator::freeTri(int t)
 
 double Triangulator::orient(int a, int b, const Vec3& p) const
 {
-    const Vec3& A = m_points[a];
-    const Vec3& B = m_points[b];
+    const Vec3& A = m_xy[a];
+    const Vec3& B = m_xy[b];
     return orient2d(A.x, A.y, B.x, B.y, p.x, p.y);
 }
 
@@ -110,11 +125,11 @@ bool Triangulator::conflict(int t, const Vec3& p) const
         const double o = orient(T.v[0], T.v[1], p);
         if (o != 0.0)
             return o > 0.0;
-        return strictlyBetween(m_points[T.v[0]], m_points[T.v[1]], p);
+        return strictlyBetween(m_xy[T.v[0]], m_xy[T.v[1]], p);
     }
-    const Vec3& a = m_points[T.v[0]];
-    const Vec3& b = m_points[T.v[1]];
-    const Vec3& c = m_points[T.v[2]];
+    const Vec3& a = m_xy[T.v[0]];
+    const Vec3& b = m_xy[T.v[1]];
+    const Vec3& c = m_xy[T.v[2]];
     return incircle(a.x, a.y, b.x, b.y, c.x, c.y, p.x, p.y) > 0.0;
 }
 
@@ -189,14 +204,14 @@ void Triangulator::linkBack(int outer, int u, int w, int t)
 
 bool Triangulator::insertVertex(int vi, int hint)
 {
-    const Vec3 p = m_points[vi];
+    const Vec3 p = m_xy[vi];
     const int t0 = locate(p.x, p.y, hint);
     std::vector<Segment> resplit;
     std::vector<std::pair<int, uint8_t>> unmarked;
     if (!isGhost(t0)) {
         const Tri& T = m_tris[t0];
         for (int k = 0; k < 3; ++k) {
-            const Vec3& q = m_points[T.v[k]];
+            const Vec3& q = m_xy[T.v[k]];
             if (q.x == p.x && q.y == p.y) {
                 m_alias[vi] = T.v[k];
                 return false;
@@ -246,7 +261,7 @@ bool Triangulator::insertVertex(int vi, int hint)
         refuse = refuse || m_tris[e.outer].stamp == m_stamp;
         if (e.u < 0)
             continue;
-        const Vec3& q = m_points[e.u];
+        const Vec3& q = m_xy[e.u];
         const double d = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
         if ((d <= m_tol * m_tol || (q.x == p.x && q.y == p.y)) && (merge < 0 || d < nearest)) {
             merge = e.u;
@@ -353,32 +368,42 @@ bool Triangulator::triangulate()
         order[i] = {hilbertKey(gx, gy), i}; // ties keep the input order
     }
     std::sort(order.begin(), order.end());
+    // Inside, vertices are numbered along the curve, so that neighbours in the plane are neighbours in
+    // memory; the numbers are translated at the borders of this class.
+    m_toExt.resize(n);
+    m_toInt.resize(n);
+    m_xy.resize(n);
+    for (int i = 0; i < n; ++i) {
+        m_toExt[i] = order[i].second;
+        m_toInt[order[i].second] = i;
+        m_xy[i] = m_points[order[i].second];
+    }
+    std::vector<std::pair<uint64_t, int>>().swap(order);
+    m_vtri.assign(n, -1);
+    m_alias.assign(n, -1);
+    for (Segment& sg : m_segments) {
+        sg.a = m_toInt[sg.a];
+        sg.b = m_toInt[sg.b];
+    }
 
     // The first triangle: the first point, the first one apart from it, the first one off their line.
     auto apart = [&](int u, int w) {
-        const Vec3 &P = m_points[u], &Q = m_points[w];
+        const Vec3 &P = m_xy[u], &Q = m_xy[w];
         const double d = std::hypot(P.x - Q.x, P.y - Q.y);
         return d > m_tol && (P.x != Q.x || P.y != Q.y);
     };
-    const int a = order[0].second;
+    const int a = 0;
     int b = -1, c = -1;
-    size_t bi = 0, ci = 0;
-    for (size_t i = 1; i < order.size() && b < 0; ++i)
-        if (apart(a, order[i].second)) {
-            b = order[i].second;
-            bi = i;
-        }
-    for (size_t i = bi + 1; b >= 0 && i < order.size() && c < 0; ++i) {
-        const int q = order[i].second;
-        if (apart(a, q) && apart(b, q) && orient(a, b, m_points[q]) != 0.0) {
-            c = q;
-            ci = i;
-        }
-    }
+    for (int i = 1; i < n && b < 0; ++i)
+        if (apart(a, i))
+            b = i;
+    for (int i = b + 1; b >= 0 && i < n && c < 0; ++i)
+        if (apart(a, i) && apart(b, i) && orient(a, b, m_xy[i]) != 0.0)
+            c = i;
     if (c < 0)
         return false;
     int v0 = a, v1 = b, v2 = c;
-    if (orient(a, b, m_points[c]) < 0.0)
+    if (orient(a, b, m_xy[c]) < 0.0)
         std::swap(v1, v2);
 
     m_tris.reserve(2 * static_cast<size_t>(n) + 64);
@@ -390,10 +415,10 @@ bool Triangulator::triangulate()
     m_tris[g2] = Tri{{v0, v2, kInf}, {T0, g1, g0}, {0, 0, 0}, 0};
     m_vtri[v0] = m_vtri[v1] = m_vtri[v2] = T0;
     m_last = T0;
-    for (size_t i = 1; i < order.size(); ++i)
-        if (i != bi && i != ci)
-            insertVertex(order[i].second, m_last);
     m_built = true;
+    for (int i = 1; i < n; ++i)
+        if (i != b && i != c)
+            insertVertex(i, m_last);
 
     // Enforce the segments; splitting may append more of them, so go by index.
     for (size_t i = 0; i < m_segments.size(); ++i)
@@ -407,11 +432,11 @@ void Triangulator::fillPseudoPolygon(int a, int b, const std::vector<int>& poly,
     if (lo >= hi)
         return;
     size_t c = lo;
-    const Vec3& A = m_points[a];
-    const Vec3& B = m_points[b];
+    const Vec3& A = m_xy[a];
+    const Vec3& B = m_xy[b];
     for (size_t i = lo + 1; i < hi; ++i) {
-        const Vec3& C = m_points[poly[c]];
-        const Vec3& D = m_points[poly[i]];
+        const Vec3& C = m_xy[poly[c]];
+        const Vec3& D = m_xy[poly[i]];
         if (incircle(A.x, A.y, B.x, B.y, C.x, C.y, D.x, D.y) > 0.0)
             c = i;
     }
@@ -481,7 +506,7 @@ int Triangulator::splitAtCrossing(int a, int b, int t, int k)
 {
     const Tri& T = m_tris[t];
     const int r = T.v[k], l = T.v[(k + 1) % 3];
-    const Vec3 &A = m_points[a], &B = m_points[b], &R = m_points[r], &L = m_points[l];
+    const Vec3 &A = m_xy[a], &B = m_xy[b], &R = m_xy[r], &L = m_xy[l];
     // Parameter of the crossing along r -> l.
     const double d1x = B.x - A.x, d1y = B.y - A.y, d2x = L.x - R.x, d2y = L.y - R.y;
     const double den = d1x * d2y - d1y * d2x;
@@ -489,7 +514,7 @@ int Triangulator::splitAtCrossing(int a, int b, int t, int k)
     s = std::clamp(s, 0.0, 1.0);
     const double x = R.x + s * d2x, y = R.y + s * d2y, z = R.z + s * (L.z - R.z);
     const uint8_t old = T.c[k];
-    int vi = addPoint(x, y, z);
+    int vi = addInternalPoint(x, y, z);
     setEdgeFlags(t, k, 0);
     if (!insertVertex(vi, t)) {
         if (m_alias[vi] < 0) {
@@ -513,10 +538,11 @@ void Triangulator::enforce(const Segment& first)
     while (!todo.empty() && budget-- > 0) {
         const Segment s = todo.back();
         todo.pop_back();
-        const int a = representative(s.a), b = representative(s.b);
+        const int a = m_alias[s.a] >= 0 ? m_alias[s.a] : s.a;
+        const int b = m_alias[s.b] >= 0 ? m_alias[s.b] : s.b;
         if (a == b || m_vtri[a] < 0 || m_vtri[b] < 0)
             continue;
-        const Vec3 A = m_points[a], B = m_points[b];
+        const Vec3 A = m_xy[a], B = m_xy[b];
 
         // Turn around a until the triangle whose corner holds the direction to b.
         int found = -1, fi = -1;
@@ -544,13 +570,13 @@ void Triangulator::enforce(const Segment& first)
             }
             if (c1 != kInf && c2 != kInf) {
                 const double o1 = orient(a, c1, B), o2 = orient(a, c2, B);
-                if (o1 == 0.0 && sameDirection(A, m_points[c1], B)) {
+                if (o1 == 0.0 && sameDirection(A, m_xy[c1], B)) {
                     setEdgeFlags(t, i, T.c[i] | s.flags);
                     todo.push_back({c1, b, s.flags});
                     handled = true;
                     break;
                 }
-                if (o2 == 0.0 && sameDirection(A, m_points[c2], B)) {
+                if (o2 == 0.0 && sameDirection(A, m_xy[c2], B)) {
                     const int k = (i + 2) % 3;
                     setEdgeFlags(t, k, T.c[k] | s.flags);
                     todo.push_back({c2, b, s.flags});
@@ -599,7 +625,7 @@ void Triangulator::enforce(const Segment& first)
                 end = b;
                 break;
             }
-            const double o = orient2d(A.x, A.y, B.x, B.y, m_points[d].x, m_points[d].y);
+            const double o = orient2d(A.x, A.y, B.x, B.y, m_xy[d].x, m_xy[d].y);
             if (o == 0.0) {
                 end = d;
                 break;
@@ -683,7 +709,7 @@ std::vector<Face> Triangulator::faces() const
         if (T.v[0] == kDead || T.v[2] == kInf || (carved && !m_keep[t]))
             continue;
         id[t] = static_cast<int>(out.size());
-        out.push_back(Face{{T.v[0], T.v[1], T.v[2]}, {-1, -1, -1}});
+        out.push_back(Face{{m_toExt[T.v[0]], m_toExt[T.v[1]], m_toExt[T.v[2]]}, {-1, -1, -1}});
     }
     for (size_t t = 0; t < n; ++t) {
         if (id[t] < 0)

@@ -43,7 +43,7 @@ public:
     // Makes room for n points (and their triangles) ahead of adding them.
     void reserve(std::size_t n);
     // The vertex that stands for a point: itself, or the vertex it merged into.
-    int representative(int v) const { return m_alias[v] >= 0 ? m_alias[v] : v; }
+    int representative(int v) const;
     // Requires an edge between two points; kBoundary (or kSecondBoundary) marks an edge of a region
     // border, whose inside the carving finds by the even-odd rule.
     void addSegment(int a, int b, uint8_t flags);
@@ -84,6 +84,8 @@ private:
     };
 
     bool isGhost(int t) const { return m_tris[t].v[2] == kInf; }
+    // Adds a point during the triangulation (a crossing); returns its inside number.
+    int addInternalPoint(double x, double y, double z);
     int newTri();
     void freeTri(int t);
     int locate(double x, double y, int start);
@@ -104,13 +106,17 @@ private:
     void carveBy(int need);
 
     double m_tol;
-    std::vector<Vec3> m_points;
+    std::vector<Vec3> m_points; // in the caller's numbering
+    // Inside the triangulation vertices are numbered along the Hilbert curve: their coordinates, and
+    // the translations between the two numberings.
+    std::vector<Vec3> m_xy;
+    std::vector<int> m_toExt, m_toInt;
     std::vector<Tri> m_tris;
     std::vector<int> m_free;
     std::vector<int> m_vtri;
     std::vector<Segment> m_segments;
     std::vector<int8_t> m_keep;
-    // For a point that was not inserted because an inserted vertex lies within the tolerance: that vertex.
+    // For a vertex that was not inserted because another lies within the tolerance: that one (inside numbers).
     std::vector<int> m_alias;
     int m_last = -1;
     int m_crossings = 0;
