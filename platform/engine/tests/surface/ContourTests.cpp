@@ -205,3 +205,28 @@ TEST(Contours, TracedRunsUseEveryTriangleSegmentOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Contours, PointIndexWritesTenValuesAndRefusesSmallCapacity)
+{
+    std::vector<double> pts{0, 0, 1, 4, 0, 2, 4, 3, 5, 4, 3, 5};
+    int per = 3, xa = 1, ya = 2, za = 3, n = 4, cap = 4;
+    std::vector<char> flags(4);
+    std::vector<int> order(4), rank(4);
+    std::vector<double> values(20, -7.0);
+    ASSERT_EQ(RV_JI_NDX(pts.data(), &per, &xa, &ya, &za, &n, flags.data(), order.data(), &cap, rank.data(),
+                        values.data()),
+              0);
+    EXPECT_EQ(std::vector<double>(values.begin(), values.begin() + 6), (std::vector<double>{0, 0, 1, 4, 3, 5}));
+    for (int i = 10; i < 20; ++i)
+        EXPECT_EQ(values[i], -7.0); // within the smaller of the callers' buffers
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(flags, (std::vector<char>{0, 0, 0, 1})); // the fourth point repeats the third
+    cap = 3;
+    EXPECT_EQ(RV_JI_NDX(pts.data(), &per, &xa, &ya, &za, &n, flags.data(), order.data(), &cap, rank.data(),
+                        values.data()),
+              -2);
+}
+
+} // namespace
