@@ -158,6 +158,15 @@ inline bool linksConsistent(const Tin& t)
     return true;
 }
 
+// Every face turns counter-clockwise with a positive area.
+inline bool facesCounterClockwise(const Tin& t)
+{
+    for (int j = 0; j < t.faceCount(); ++j)
+        if (orientL(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1], t.points[t.faces[3 * j + 2] - 1]) <= 0)
+            return false;
+    return true;
+}
+
 inline bool hasEdge(const Tin& t, int a, int b)
 {
     for (int j = 0; j < t.faceCount(); ++j)

@@ -45,10 +45,7 @@ TEST(Triangulation, RandomPointsSatisfyEulerDelaunayAndHullArea)
         EXPECT_EQ(t.faceCount(), 2 * 400 - 2 - static_cast<int>(h.size()));
         EXPECT_NEAR(static_cast<double>(facesArea(t)), static_cast<double>(polygonArea(h)), 1e-6);
         EXPECT_TRUE(linksConsistent(t));
-        for (int j = 0; j < t.faceCount(); ++j)
-            EXPECT_GT(orientL(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
-                              t.points[t.faces[3 * j + 2] - 1]),
-                      0);
+        EXPECT_TRUE(facesCounterClockwise(t));
         expectDelaunay(t, false);
     }
 }
@@ -437,10 +434,7 @@ TEST(Triangulation, DegenerateAndFarAwayInputs)
     const Tin t = triangulate(thin, {}, -1.0, 0.0);
     ASSERT_EQ(t.rc, 0);
     EXPECT_TRUE(linksConsistent(t));
-    for (int j = 0; j < t.faceCount(); ++j)
-        EXPECT_GT(orientL(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
-                          t.points[t.faces[3 * j + 2] - 1]),
-                  0);
+    EXPECT_TRUE(facesCounterClockwise(t));
     EXPECT_NEAR(static_cast<double>(facesArea(t)), static_cast<double>(polygonArea(hull(thin))), 1e-9);
     // Every one of the 51 points is a corner of some face.
     std::set<int> used(t.faces.begin(), t.faces.end());
@@ -476,11 +470,7 @@ TEST(Triangulation, DegenerateGridInputsWithOverlappingBreaklinesStayValid)
         EXPECT_TRUE(linksConsistent(t)) << "seed " << seed;
         const auto h = hull(t.points);
         EXPECT_NEAR(static_cast<double>(facesArea(t)), static_cast<double>(polygonArea(h)), 1e-9) << "seed " << seed;
-        for (int j = 0; j < t.faceCount(); ++j)
-            ASSERT_GT(orientL(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
-                              t.points[t.faces[3 * j + 2] - 1]),
-                      0)
-                << "seed " << seed;
+        ASSERT_TRUE(facesCounterClockwise(t)) << "seed " << seed;
         // Every chain edge of a structure line is covered by edges of the faces along its line.
         for (size_t i = 1; i < t.chain.size(); ++i) {
             const int a = t.chain[i - 1], b = t.chain[i];
@@ -526,11 +516,7 @@ TEST(Triangulation, RandomClosedOutlinesBoundValidSurfaces)
             continue;
         ASSERT_TRUE(t.rc == 0 || t.rc == -5) << "seed " << seed;
         EXPECT_TRUE(linksConsistent(t)) << "seed " << seed;
-        for (int j = 0; j < t.faceCount(); ++j)
-            ASSERT_GT(orientL(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
-                              t.points[t.faces[3 * j + 2] - 1]),
-                      0)
-                << "seed " << seed;
+        ASSERT_TRUE(facesCounterClockwise(t)) << "seed " << seed;
         // Each face's centroid is inside an odd number of the closed lines.
         for (int j = 0; j < t.faceCount(); ++j) {
             P3 c{0, 0, 0};
