@@ -207,7 +207,11 @@ namespace {
 int readChunk(Field& field, COleVariant& data) {
   const LONG size = field.GetActualSize();
   if (size < 1) return 0;
-  data = static_cast<const VARIANT&>(field.GetChunk(size));
+  // Chunks continue where the previous read of this field and record stopped, so a second read of the
+  // same value would give Null; the whole value is then taken as it stands.
+  _variant_t chunk = field.GetChunk(size);
+  if (chunk.vt == VT_NULL) chunk = field.GetValue();
+  data = static_cast<const VARIANT&>(chunk);
   return 1;
 }
 
