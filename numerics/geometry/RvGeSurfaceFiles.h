@@ -1,0 +1,13 @@
+#pragma once
+// Writing and reading one surface container's file.
+#include "RvGeSurface.h"
+
+// The version double both surface files carry after their header.
+inline constexpr double kRvSurfaceFileVersion = 1.0;
+
+// Creates or truncates the file and archives the container into it (512-byte archive buffer). 1 on
+// success; 0 for an empty name or any error, without a message.
+int rvSaveSurfaceFile(CObject& container, const CString& fileName);
+// Loads the container from the file: missing for an empty name or no file; refused when the file exists
+// but could not be read to the end or `headerRefused` was set by the container's Serialize.
+RvGeLoadResult rvLoadSurfaceFile(CObject& container, const CString& fileName, const bool& headerRefused);
