@@ -6,6 +6,7 @@
 
 #include "RvEngineAngles.h"
 #include "RvEngineClothoid.h"
+#include "RvEngineFillet.h"
 #include "RvEngineAlignment.h"
 #include "RvEngineGeology.h"
 #include "RvEnginePending.h"

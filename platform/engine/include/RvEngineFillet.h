@@ -1,0 +1,193 @@
+#pragma once
+// Fillets (families JCL, JCS and J): arcs, biclothoids and clothoid-arc-clothoid chains between two
+// tangents; arcs between two circles and between a tangent and a circle.
+//
+// Tangents are given by three points: a point of the first tangent, the vertex, a point of the second
+// tangent. The fillet runs from the first tangent to the second; its tangent points must lie on the two
+// legs (between the vertex and the given points).
+// Arc block: signed radius (positive: the arc turns clockwise from start to end), centre, start, end.
+// Spiral block: seven values as in RvEngineClothoid.h (signed start radius, end radius, base length,
+// base point, start direction).
+// Solution record: centre x, centre y, signed radius, start x, start y, end x, end y.
+//
+// Codes: 0 success, -1 bad argument (a null pointer, a value not finite, a radius or length not
+// positive, a leg of length 0), -2 no such fillet (parallel tangents, a fillet longer than its legs, no
+// circle through the point), -3 more solutions than the buffer holds, -5 no convergence.
+// The JCS twin of a routine makes the same construction but accepts only clothoids on their design
+// branch (each turning by at most a right angle); for single arcs it is the JCL routine.
+#include "RvEngineApi.h"
+
+// --- Single arcs between two tangents ----------------------------------------------------------------
+// Outputs: arc block, then the arc's length (C1, C3, C4, C5); C2 reads the length from its last slot.
+
+// Arc of radius |*r| (the routine writes the signed radius of the turn).
+RV_ENGINE_API int RV_JCL_C1(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* length);
+// Arc of the given length.
+RV_ENGINE_API int RV_JCL_C2(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* length);
+// Arc starting at the given start point (projected onto the first tangent; written back).
+RV_ENGINE_API int RV_JCL_C3(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* length);
+// Arc ending at the given end point (projected onto the second tangent; written back).
+RV_ENGINE_API int RV_JCL_C4(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* length);
+// Arc through the point q. Of the two circles tangent to both tangents through q, the one whose arc
+// between its tangent points holds q.
+RV_ENGINE_API int RV_JCL_C5(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* qx, double* qy, double* r, double* cx, double* cy, double* sx, double* sy,
+                            double* ex, double* ey, double* length);
+// Every circle tangent to both tangent lines through q with its tangent points on the legs, as solution
+// records by ascending radius; *count receives their number. *maxRadius: the largest radius accepted
+// (0 or less: any).
+RV_ENGINE_API int RV_JCL_C5S(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                             double* qx, double* qy, double* records, int* count, double* maxRadius);
+// As RV_JCL_C5S with any radius.
+RV_ENGINE_API int RV_JCL_C6(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* qx, double* qy, double* records, int* count);
+
+RV_ENGINE_API int RV_JCS_C1(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* length);
+RV_ENGINE_API int RV_JCS_C2(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* length);
+RV_ENGINE_API int RV_JCS_C3(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* length);
+RV_ENGINE_API int RV_JCS_C4(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* length);
+RV_ENGINE_API int RV_JCS_C5(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
+                            double* qx, double* qy, double* r, double* cx, double* cy, double* sx, double* sy,
+                            double* ex, double* ey, double* length);
+
+// --- Biclothoids and clothoid-arc-clothoid chains between two tangents ------------------------------
+// Argument groups of the declarations below.
+#define RV_FILLET_CORNER double *p1x, double *p1y, double *vx, double *vy, double *p3x, double *p3y
+#define RV_FILLET_SPIRAL(n)                                                                              \
+  double *n##R1, double *n##R2, double *n##Len, double *n##Bx, double *n##By, double *n##Dx, double *n##Dy
+
+// Biclothoid: two clothoids, the first from straight to a radius R, the second from R back to straight,
+// meeting at a common point M, together turning by the deflection. Outputs: M, extra values, then the
+// spiral blocks of the first (a) and second (b) clothoid. Extra values x1, x2: A of each clothoid; x3,
+// x4 (unsymmetrical routines): R and the length of the first clothoid.
+// Symmetrical (equal lengths): B1 by R; B2 by the start point (projected onto the first tangent); B3 by
+// the end point (projected onto the second tangent); B4 by the length of each clothoid (x0: R).
+RV_ENGINE_API int RV_JCL_B1(RV_FILLET_CORNER, double* radius, double* mx, double* my, double* x1, double* x2,
+                            RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B2(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,
+                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B3(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,
+                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B4(RV_FILLET_CORNER, double* length, double* x0, double* mx, double* my, double* x1,
+                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+// Unsymmetrical: *ratio is the second clothoid's length over the first's (positive).
+// B5 by the start point and the ratio; B7 by R and the ratio; B8 by the two lengths, given in the
+// base-length slots aLen and bLen; B9 by the end point and the ratio.
+RV_ENGINE_API int RV_JCL_B5(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,
+                            double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B7(RV_FILLET_CORNER, double* radius, double* ratio, double* mx, double* my, double* x1,
+                            double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B8(RV_FILLET_CORNER, double* x0, double* mx, double* my, double* x1, double* x2,
+                            double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B9(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,
+                            double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+
+RV_ENGINE_API int RV_JCS_B1(RV_FILLET_CORNER, double* radius, double* mx, double* my, double* x1, double* x2,
+                            RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B2(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,
+                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B3(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,
+                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B4(RV_FILLET_CORNER, double* length, double* x0, double* mx, double* my, double* x1,
+                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B5(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,
+                            double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B7(RV_FILLET_CORNER, double* radius, double* ratio, double* mx, double* my, double* x1,
+                            double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B8(RV_FILLET_CORNER, double* x0, double* mx, double* my, double* x1, double* x2,
+                            double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B9(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,
+                            double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+
+// Clothoid-arc-clothoid chain: a clothoid from straight to R, an arc of radius R (arc block; extra
+// value: its length), a clothoid from R to straight (extra values after each spiral block: its A).
+// D1 by the lengths l1, l2 of the clothoids and R (*r, in/out: the signed radius is written).
+RV_ENGINE_API int RV_JCL_D1(RV_FILLET_CORNER, double* l1, double* l2, double* r, double* cx, double* cy,
+                            double* sx, double* sy, double* ex, double* ey, double* arcLength,
+                            RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b), double* a2);
+// D2 by R and the arc's centre (*cx, *cy, in/out): the clothoids' lengths follow from the centre's
+// distances to the tangents.
+RV_ENGINE_API int RV_JCL_D2(RV_FILLET_CORNER, double* r, double* cx, double* cy, double* sx, double* sy,
+                            double* ex, double* ey, double* arcLength, RV_FILLET_SPIRAL(a), double* a1,
+                            RV_FILLET_SPIRAL(b), double* a2);
+// D3 by the start point (projected onto the first tangent) and the lengths l1, l2; D4 by the end
+// point. *maxRadius: the largest radius searched (0 or less: 1e6 times the legs). R follows.
+RV_ENGINE_API int RV_JCL_D3(RV_FILLET_CORNER, double* qx, double* qy, double* l1, double* l2, double* maxRadius,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* arcLength, double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
+                            double* a2);
+RV_ENGINE_API int RV_JCL_D4(RV_FILLET_CORNER, double* qx, double* qy, double* l1, double* l2, double* maxRadius,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                            double* arcLength, double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
+                            double* a2);
+// The S twins: the same chain run the other way, from the second tangent to the first (the first
+// length and spiral block belong to the clothoid on the second tangent).
+RV_ENGINE_API int RV_JCL_D1S(RV_FILLET_CORNER, double* l1, double* l2, double* r, double* cx, double* cy,
+                             double* sx, double* sy, double* ex, double* ey, double* arcLength,
+                             RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b), double* a2);
+RV_ENGINE_API int RV_JCL_D2S(RV_FILLET_CORNER, double* r, double* cx, double* cy, double* sx, double* sy,
+                             double* ex, double* ey, double* arcLength, RV_FILLET_SPIRAL(a), double* a1,
+                             RV_FILLET_SPIRAL(b), double* a2);
+RV_ENGINE_API int RV_JCL_D3S(RV_FILLET_CORNER, double* qx, double* qy, double* l1, double* l2, double* maxRadius,
+                             double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                             double* arcLength, double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
+                             double* a2);
+RV_ENGINE_API int RV_JCL_D4S(RV_FILLET_CORNER, double* qx, double* qy, double* l1, double* l2, double* maxRadius,
+                             double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
+                             double* arcLength, double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
+                             double* a2);
+
+// --- Arcs between two circles ------------------------------------------------------------------------
+// Circles as centre x, centre y, radius. Records as above: the arc starts on the first circle and ends
+// on the second, touching both. Results: the number of records, or a negative code (OK4, OK5: the code;
+// the number goes to *count, more than *capacity fails with -3). *tolerance: accepted for the calling
+// convention; the constructions are exact.
+// OK1: by the radius (as RV_J_OKR3R). OK5: by the arc's length (as RV_J_OKR3L). OK4: through the point
+// (as RV_J_OKR3U). OK2: the arcs touching the first circle at its point nearest to (px, py).
+RV_ENGINE_API int RV_JCL_OK1(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* radius,
+                             double* records, double* tolerance);
+RV_ENGINE_API int RV_JCL_OK2(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* px,
+                             double* py, double* records, double* tolerance);
+RV_ENGINE_API int RV_JCL_OK4(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* px,
+                             double* py, double* records, int* count, int* capacity, double* tolerance);
+RV_ENGINE_API int RV_JCL_OK5(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* length,
+                             double* records, int* count, int* capacity, double* tolerance);
+
+// --- Arcs between a tangent and a circle -------------------------------------------------------------
+// The tangent is the line through (t1x, t1y) and (t2x, t2y), run from t1 to t2; the circle is centre x,
+// centre y, radius. Each arc starts on the tangent, leaving it in its direction of travel, and ends
+// where it touches the circle (from outside or inside). Records are the seven-value solution records,
+// except RC3's (centre x, y, start x, y, end x, y).
+// RC3: every arc of radius *radius; result: their number. RC5: by the arc's length; RC4: through the
+// point; both write *count records (more than *capacity: -3) and return 0, or -2 when there is none.
+RV_ENGINE_API int RV_JCL_RC3(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, double* cy, double* cr,
+                             double* radius, double* records, double* tolerance);
+RV_ENGINE_API int RV_JCL_RC5(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, double* cy, double* cr,
+                             double* length, double* records, int* count, int* capacity, double* tolerance);
+RV_ENGINE_API int RV_JCL_RC4(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, double* cy, double* cr,
+                             double* px, double* py, double* records, int* count, int* capacity, double* tolerance);
+// RC1: the two arcs starting at the point (projected onto the tangent), one on each side of it: their
+// end points on the circle, centres and signed radii. RC2: the two arcs ending at the point (projected
+// onto the circle) and touching the tangent: centres, signed radii and start points on the tangent.
+RV_ENGINE_API int RV_JCL_RC1(double* t1x, double* t1y, double* t2x, double* t2y, double* px, double* py, double* cx,
+                             double* cy, double* cr, double* e1x, double* e1y, double* c1x, double* c1y, double* r1,
+                             double* e2x, double* e2y, double* c2x, double* c2y, double* r2, double* tolerance);
+RV_ENGINE_API int RV_JCL_RC2(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, double* cy, double* cr,
+                             double* px, double* py, double* c1x, double* c1y, double* r1, double* s1x, double* s1y,
+                             double* c2x, double* c2y, double* r2, double* s2x, double* s2y, double* tolerance);
