@@ -5,6 +5,7 @@
 #include "acutads.h"
 #include "dbdict.h"
 #include "dbsymtb.h"
+#include "dbsymutl.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject)
@@ -19,12 +20,12 @@ T* peek(const AcDbObjectId& id) {
   return id.stub() ? T::cast(id.stub()->object) : nullptr;
 }
 
+// Record names follow the host's symbol-name rule; a leading '*' marks the host's own names
+// (*Model_Space, *Active, anonymous blocks).
 bool validSymbolName(const ACHAR* name) {
   if (!name || !*name) return false;
-  // A leading '*' marks the host's own names (*Model_Space, *Active, anonymous blocks).
-  for (const ACHAR* p = name[0] == u'*' ? name + 1 : name; *p; ++p)
-    if (std::u16string_view(u"<>/\\\":;?*|,=`").find(*p) != std::u16string_view::npos) return false;
-  return true;
+  const ACHAR* rest = name[0] == u'*' && name[1] ? name + 1 : name;
+  return acdbSymUtil()->validateSymbolName(rest, false) == Acad::eOk;
 }
 
 Acad::ErrorStatus readText(AcDbDwgFiler* filer, std::u16string& out) {

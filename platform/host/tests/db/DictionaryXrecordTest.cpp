@@ -6,6 +6,7 @@
 #include "acutads.h"
 #include "dbdict.h"
 #include "dbsymtb.h"
+#include "dbsymutl.h"
 #include "dbxrecrd.h"
 
 namespace {
@@ -253,4 +254,24 @@ TEST(AcDbSymbolTable, DefaultRecordsAndNames) {
   delete it;
   lt->close();
   EXPECT_EQ(names, (std::vector<std::u16string>{u"0", u"Оси"}));
+}
+
+TEST(AcDbSymbolUtilities, SymbolNames) {
+  struct Case {
+    const ACHAR* name;
+    bool allowBar;
+    Acad::ErrorStatus expected;
+  } cases[] = {
+      {u"Трасса 1", false, Acad::eOk},        {u"", false, Acad::eInvalidSymbolTableName},
+      {u"a|b", false, Acad::eInvalidSymbolTableName}, {u"a|b", true, Acad::eOk},
+      {u"a<b", true, Acad::eInvalidSymbolTableName},  {u"a=b", false, Acad::eInvalidSymbolTableName},
+      {u"tab\tname", false, Acad::eInvalidSymbolTableName}, {nullptr, false, Acad::eInvalidInput},
+  };
+  for (const Case& c : cases) EXPECT_EQ(acdbSymUtil()->validateSymbolName(c.name, c.allowBar), c.expected);
+  std::u16string longName(256, u'x');
+  EXPECT_EQ(acdbSymUtil()->validateSymbolName(longName.c_str(), false), Acad::eInvalidSymbolTableName);
+  AcDbDatabase db;
+  EXPECT_EQ(acdbSymUtil()->blockModelSpaceId(&db), db.modelSpaceId());
+  EXPECT_FALSE(acdbSymUtil()->textStyleStandardId(&db).isNull());
+  EXPECT_TRUE(acdbSymUtil()->isBlockModelSpaceName(u"*MODEL_SPACE"));
 }
