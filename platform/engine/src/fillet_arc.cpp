@@ -333,16 +333,16 @@ RV_ENGINE_API int RV_JCL_RC1(double* t1x, double* t1y, double* t2x, double* t2y,
   if (int code = readTangentCircle(t1x, t1y, t2x, t2y, cx, cy, cr, l, k); code != kOk) return code;
   const Vec2 s = l.foot({*px, *py});
   const Vec2 w = s - k.c;
-  Fillet found[2];
-  int side = 0;
+  // Centre s + t n with |s + t n - c| = t + r (outside) or |t - r| (inside), left side first.
+  std::vector<Fillet> found;
   for (int sign : {1, -1}) {
     const Vec2 n = sign * l.left();
-    // Centre s + t n with |s + t n - c| = t + r (outside), else |t - r| (inside).
-    double t = (k.r * k.r - dot(w, w)) / (2.0 * (dot(n, w) - k.r));
-    if (!(t > 0.0) || !std::isfinite(t)) t = (k.r * k.r - dot(w, w)) / (2.0 * (dot(n, w) + k.r));
-    if (!(t > 0.0) || !std::isfinite(t)) return kNoSolution;
-    found[side++] = touching(l, k, s + t * n, t);
+    for (double f : {-1.0, 1.0}) {
+      const double t = (k.r * k.r - dot(w, w)) / (2.0 * (dot(n, w) + f * k.r));
+      if (t > 0.0 && std::isfinite(t)) found.push_back(touching(l, k, s + t * n, t));
+    }
   }
+  if (found.size() < 2) return kNoSolution;
   double* slots[2][5] = {{e1x, e1y, c1x, c1y, r1}, {e2x, e2y, c2x, c2y, r2}};
   for (int i = 0; i < 2; ++i) {
     const double v[5] = {found[i].end.x, found[i].end.y, found[i].centre.x, found[i].centre.y,
