@@ -67,4 +67,15 @@ protected:
   // New curves at the offset (getOffsetCurves's sign convention).
   virtual Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const { return Acad::eNotApplicable; }
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Crossings with another curve built of lines and arcs (seen from above for the form with a
+  // projection plane; in space, at equal heights, for the other); eNotApplicable for other entities.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+
+private:
+  Acad::ErrorStatus intersect(const AcDbEntity* pEnt, AcDb::Intersect intType, bool sameZ,
+                              AcGePoint3dArray& points) const;
 };

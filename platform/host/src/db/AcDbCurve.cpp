@@ -222,3 +222,26 @@ Acad::ErrorStatus AcDbCurve::subGetGeomExtents(AcDbExtents& extents) const {
   path.extents(extents);
   return Acad::eOk;
 }
+
+// Curves made of lines and arcs meet each other here; other entities answer eNotApplicable.
+Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                              Adesk::GsMarker, Adesk::GsMarker) const {
+  return intersect(pEnt, intType, true, points);
+}
+
+Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane&,
+                                              AcGePoint3dArray& points, Adesk::GsMarker, Adesk::GsMarker) const {
+  return intersect(pEnt, intType, false, points);
+}
+
+Acad::ErrorStatus AcDbCurve::intersect(const AcDbEntity* pEnt, AcDb::Intersect intType, bool sameZ,
+                                       AcGePoint3dArray& points) const {
+  if (!pEnt) return Acad::eNullEntityPointer;
+  const AcDbCurve* other = AcDbCurve::cast(pEnt);
+  RvDbCurvePath a, b;
+  if (!getPath(a) || !other || !other->getPath(b) || a.empty() || b.empty()) return Acad::eNotApplicable;
+  bool extThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
+  bool extArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
+  for (const AcGePoint3d& p : rvdbIntersect(a, extThis, b, extArg, sameZ)) points.append(p);
+  return Acad::eOk;
+}

@@ -234,3 +234,98 @@ void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path) {
   }
   flush();
 }
+
+namespace {
+struct Hit2d {
+  double x, y;
+};
+
+// The u of a piece at a point known to be on its line or circle (seen from above), or -1e300 when the
+// point is outside the piece and it may not be extended.
+bool pieceU(const RvDbCurvePath::Piece& pc, double x, double y, bool extend, double& u) {
+  AcGePoint3d p(x, y, 0);
+  if (!pc.arc) {
+    double dx = pc.p1.x - pc.p0.x, dy = pc.p1.y - pc.p0.y, len2 = dx * dx + dy * dy;
+    if (len2 == 0) return false;
+    u = ((x - pc.p0.x) * dx + (y - pc.p0.y) * dy) / len2;
+    double tol = 1e-9;
+    return extend || (u >= -tol && u <= 1 + tol);
+  }
+  // Angle about the centre in the piece's own axes, seen from above: the arc's plane is taken to be
+  // parallel to XY, its sweep sign follows the normal.
+  double vx = x - pc.center.x, vy = y - pc.center.y;
+  double phi = std::atan2(vx * pc.yAxis.x + vy * pc.yAxis.y, vx * pc.xAxis.x + vy * pc.xAxis.y);
+  double rel = (phi - pc.a0) * (pc.sweep > 0 ? 1 : -1);
+  rel = std::fmod(rel, 2 * kPi);
+  if (rel < 0) rel += 2 * kPi;
+  double span = std::abs(pc.sweep);
+  double tol = 1e-9;
+  if (rel > span + tol && 2 * kPi - rel < tol) rel -= 2 * kPi;  // just before the start
+  u = rel / span;
+  return extend || rel <= span + tol;
+}
+
+std::vector<Hit2d> crossings(const RvDbCurvePath::Piece& a, const RvDbCurvePath::Piece& b) {
+  std::vector<Hit2d> out;
+  if (!a.arc && !b.arc) {
+    double d1x = a.p1.x - a.p0.x, d1y = a.p1.y - a.p0.y, d2x = b.p1.x - b.p0.x, d2y = b.p1.y - b.p0.y;
+    double den = d1x * d2y - d1y * d2x;
+    double scale = std::hypot(d1x, d1y) * std::hypot(d2x, d2y);
+    if (scale == 0 || std::abs(den) <= 1e-12 * scale) return out;
+    double wx = b.p0.x - a.p0.x, wy = b.p0.y - a.p0.y;
+    double t = (wx * d2y - wy * d2x) / den;
+    out.push_back({a.p0.x + d1x * t, a.p0.y + d1y * t});
+    return out;
+  }
+  if (a.arc && b.arc) {
+    double dx = b.center.x - a.center.x, dy = b.center.y - a.center.y, d = std::hypot(dx, dy);
+    double r0 = a.radius, r1 = b.radius;
+    if (d == 0 || d > r0 + r1 + 1e-12 * (r0 + r1) || d < std::abs(r0 - r1) - 1e-12 * (r0 + r1)) return out;
+    double l = (r0 * r0 - r1 * r1 + d * d) / (2 * d);
+    double h2 = r0 * r0 - l * l;
+    double h = h2 > 0 ? std::sqrt(h2) : 0;
+    double mx = a.center.x + dx * l / d, my = a.center.y + dy * l / d;
+    out.push_back({mx - dy * h / d, my + dx * h / d});
+    if (h > 0) out.push_back({mx + dy * h / d, my - dx * h / d});
+    return out;
+  }
+  const RvDbCurvePath::Piece& ln = a.arc ? b : a;
+  const RvDbCurvePath::Piece& arc = a.arc ? a : b;
+  double dx = ln.p1.x - ln.p0.x, dy = ln.p1.y - ln.p0.y;
+  double fx = ln.p0.x - arc.center.x, fy = ln.p0.y - arc.center.y;
+  double qa = dx * dx + dy * dy, qb = 2 * (fx * dx + fy * dy), qc = fx * fx + fy * fy - arc.radius * arc.radius;
+  if (qa == 0) return out;
+  double disc = qb * qb - 4 * qa * qc;
+  if (disc < -1e-12 * qb * qb) return out;
+  double sq = disc > 0 ? std::sqrt(disc) : 0;
+  for (double t : {(-qb - sq) / (2 * qa), (-qb + sq) / (2 * qa)}) {
+    out.push_back({ln.p0.x + dx * t, ln.p0.y + dy * t});
+    if (sq == 0) break;
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<AcGePoint3d> rvdbIntersect(const RvDbCurvePath& a, bool extendA, const RvDbCurvePath& b, bool extendB,
+                                       bool sameZ) {
+  std::vector<AcGePoint3d> out;
+  bool extA = extendA && a.pieces.size() == 1, extB = extendB && b.pieces.size() == 1;
+  for (const auto& pa : a.pieces) {
+    for (const auto& pb : b.pieces) {
+      for (const Hit2d& h : crossings(pa, pb)) {
+        double ua, ub;
+        if (!pieceU(pa, h.x, h.y, extA, ua) || !pieceU(pb, h.x, h.y, extB, ub)) continue;
+        AcGePoint3d onA = pa.arc ? AcGePoint3d(h.x, h.y, pa.pointAt(ua).z) : pa.pointAt(ua);
+        AcGePoint3d onB = pb.arc ? AcGePoint3d(h.x, h.y, pb.pointAt(ub).z) : pb.pointAt(ub);
+        onA.x = h.x;
+        onA.y = h.y;
+        if (sameZ && std::abs(onA.z - onB.z) > rvdbOnCurveTol(onA)) continue;
+        bool seen = false;
+        for (const AcGePoint3d& q : out)
+          if (q.distanceTo(onA) <= rvdbOnCurveTol(onA)) seen = true;
+        if (!seen) out.push_back(onA);
+      }
+    }
+  }
+  return out;
+}

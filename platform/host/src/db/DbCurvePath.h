@@ -50,6 +50,13 @@ public:
   void extents(AcDbExtents& ext) const;
 };
 
+// Crossings of two paths seen from above (x and y; z is ignored when comparing): the points on `a`
+// where it meets `b`. extendA / extendB let a single-piece path go on (a line without ends, an arc
+// as its full circle). With `sameZ` only crossings where both paths are at the same point in space
+// count. Points closer than the tolerance count once.
+std::vector<AcGePoint3d> rvdbIntersect(const RvDbCurvePath& a, bool extendA, const RvDbCurvePath& b, bool extendB,
+                                       bool sameZ);
+
 class AcGiWorldDraw;
 // Draws the pieces: runs of lines as polylines, arcs as circular arcs.
 void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "dbents.h"
+#include "dbpl.h"
+#include "geplane.h"
+
+namespace {
+constexpr double kTol = 1e-9;
+
+std::vector<std::pair<double, double>> sorted(const AcGePoint3dArray& pts) {
+  std::vector<std::pair<double, double>> v;
+  for (int i = 0; i < pts.length(); ++i) v.emplace_back(std::round(pts[i].x * 1e9) / 1e9, std::round(pts[i].y * 1e9) / 1e9);
+  std::sort(v.begin(), v.end());
+  return v;
+}
+}  // namespace
+
+TEST(AcDbCurveIntersect, LinesArcsAndCircles) {
+  AcDbLine a(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 4, 0));
+  AcDbLine b(AcGePoint3d(0, 4, 0), AcGePoint3d(4, 0, 0));
+  AcDbLine shortB(AcGePoint3d(0, 4, 0), AcGePoint3d(1, 3, 0));
+  AcDbLine parallel(AcGePoint3d(1, 0, 0), AcGePoint3d(5, 4, 0));
+  AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 5);
+  AcDbArc upper(AcGePoint3d(0, 0, 0), 5, 0, 3.14159265358979323846);  // the half above the x axis
+  AcDbLine horizontal(AcGePoint3d(-10, 3, 0), AcGePoint3d(10, 3, 0));
+  AcDbLine low(AcGePoint3d(-10, -3, 0), AcGePoint3d(10, -3, 0));
+  AcDbCircle other(AcGePoint3d(6, 0, 0), AcGeVector3d(0, 0, 1), 5);
+
+  struct Case {
+    const char* what;
+    const AcDbCurve* x;
+    const AcDbCurve* y;
+    AcDb::Intersect mode;
+    std::vector<std::pair<double, double>> expected;
+  } cases[] = {
+      {"crossing lines", &a, &b, AcDb::kOnBothOperands, {{2, 2}}},
+      {"too short", &a, &shortB, AcDb::kOnBothOperands, {}},
+      {"extended argument", &a, &shortB, AcDb::kExtendArg, {{2, 2}}},
+      {"parallel", &a, &parallel, AcDb::kExtendBoth, {}},
+      {"line and circle (3-4-5)", &horizontal, &circle, AcDb::kOnBothOperands, {{-4, 3}, {4, 3}}},
+      {"below the half circle", &low, &upper, AcDb::kOnBothOperands, {}},
+      {"the half circle extended", &low, &upper, AcDb::kExtendArg, {{-4, -3}, {4, -3}}},
+      {"two circles", &circle, &other, AcDb::kOnBothOperands, {{3, -4}, {3, 4}}},
+  };
+  for (const Case& c : cases) {
+    AcGePoint3dArray pts;
+    ASSERT_EQ(c.x->intersectWith(c.y, c.mode, pts), Acad::eOk) << c.what;
+    EXPECT_EQ(sorted(pts), c.expected) << c.what;
+  }
+}
+
+TEST(AcDbCurveIntersect, PolylineAndProjection) {
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0));
+  pl.addVertexAt(1, AcGePoint2d(10, 0), 1.0);  // half circle of radius 5 about (10,5), through (15,5)
+  pl.addVertexAt(2, AcGePoint2d(10, 10));
+  AcDbLine cut(AcGePoint3d(5, -5, 0), AcGePoint3d(5, 20, 0));
+  AcDbLine across(AcGePoint3d(0, 5, 0), AcGePoint3d(20, 5, 0));
+  AcGePoint3dArray pts;
+  ASSERT_EQ(pl.intersectWith(&cut, AcDb::kOnBothOperands, pts), Acad::eOk);
+  EXPECT_EQ(sorted(pts), (std::vector<std::pair<double, double>>{{5, 0}}));
+  pts.setLogicalLength(0);
+  ASSERT_EQ(pl.intersectWith(&across, AcDb::kOnBothOperands, pts), Acad::eOk);
+  EXPECT_EQ(sorted(pts), (std::vector<std::pair<double, double>>{{15, 5}}));
+
+  // At different heights the lines meet only seen from above.
+  AcDbLine high(AcGePoint3d(5, -5, 2), AcGePoint3d(5, 20, 2));
+  pts.setLogicalLength(0);
+  ASSERT_EQ(pl.intersectWith(&high, AcDb::kOnBothOperands, pts), Acad::eOk);
+  EXPECT_EQ(pts.length(), 0);
+  ASSERT_EQ(pl.intersectWith(&high, AcDb::kOnBothOperands, AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis), pts),
+            Acad::eOk);
+  ASSERT_EQ(pts.length(), 1);
+  EXPECT_NEAR(pts[0].z, 0, kTol);  // the point on this curve
+}
