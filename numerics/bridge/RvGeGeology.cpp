@@ -297,23 +297,52 @@ int RvGeGeology::math_getFragmentDescription(const AcArray<int>& polygonList,
   return 0;
 }
 
+namespace {
+
+// Checks and buffers of the two element look-ups.
+struct ElementQuery {
+  int check = 0;
+  int n = 0;
+  std::vector<double> pts;
+  std::vector<int> list;
+  std::vector<int> table;
+  int tableCount = 0;
+  double x = 0.0;
+  double y = 0.0;
+
+  ElementQuery(const AcArray<AcGePoint2d>& points, const AcArray<int>& polygonList,
+               const AcArray<ContentsList>& polygonTable, const AcGePoint2d& point) {
+    if (len(points) < 2) {
+      check = -1;
+    } else if (len(polygonList) < 1) {
+      check = -2;
+    } else if (len(polygonTable) < 1) {
+      check = -3;
+    } else if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points))) {
+      check = RvGeGeology::kOutsideReference;
+    }
+    if (check != 0) return;
+    n = capacity({len(polygonList), len(polygonTable), len(points)});
+    pts = points2(points, n);
+    list = ints(polygonList, n);
+    table = contents(polygonTable, n);
+    tableCount = len(polygonTable);
+    x = point.x;
+    y = point.y;
+  }
+};
+
+}  // namespace
+
 int RvGeGeology::math_getElementByPoint(const AcArray<AcGePoint2d>& points, const AcArray<int>& polygonList,
                                         const AcArray<ContentsList>& polygonTable, AcGePoint2d& point, int& first,
                                         int& second) {
-  if (len(points) < 2) return -1;
-  if (len(polygonList) < 1) return -2;
-  if (len(polygonTable) < 1) return -3;
-  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points))) return kOutsideReference;
-  const int n = capacity({len(polygonList), len(polygonTable), len(points)});
-  auto pts = points2(points, n);
-  auto list = ints(polygonList, n);
-  auto table = contents(polygonTable, n);
-  int tableCount = len(polygonTable);
-  double x = point.x, y = point.y;
+  ElementQuery q(points, polygonList, polygonTable, point);
+  if (q.check != 0) return q.check;
   int element = 0, polygon = 0;
   int code = 0;
   if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_IG2(pts.data(), list.data(), table.data(), &tableCount, &x, &y, &element, &polygon);
+        code = RV_IG_IG2(q.pts.data(), q.list.data(), q.table.data(), &q.tableCount, &q.x, &q.y, &element, &polygon);
       })) {
     return kRvMtAbortedCode;
   }
@@ -325,22 +354,15 @@ int RvGeGeology::math_getElementByPoint(const AcArray<AcGePoint2d>& points, cons
 int RvGeGeology::math_getElementByPoint(const AcArray<AcGePoint2d>& points, const AcArray<int>& polygonList,
                                         const AcArray<ContentsList>& polygonTable, AcGePoint2d& point,
                                         AcArray<int>& results, int& element) {
-  if (len(points) < 2) return -1;
-  if (len(polygonList) < 1) return -2;
-  if (len(polygonTable) < 1) return -3;
-  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points))) return kOutsideReference;
-  const int n = capacity({len(polygonList), len(polygonTable), len(points)});
-  auto pts = points2(points, n);
-  auto list = ints(polygonList, n);
-  auto table = contents(polygonTable, n);
-  auto out = zeros<int>(roomFor(n, len(polygonTable)), 1);
-  auto work = zeros<int>(n, 1);
-  int tableCount = len(polygonTable), resultCount = 0, found = 0;
-  double x = point.x, y = point.y;
+  ElementQuery q(points, polygonList, polygonTable, point);
+  if (q.check != 0) return q.check;
+  auto out = zeros<int>(roomFor(q.n, len(polygonTable)), 1);
+  auto work = zeros<int>(q.n, 1);
+  int resultCount = 0, found = 0;
   int code = 0;
   if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_IG3(pts.data(), list.data(), table.data(), &tableCount, &x, &y, out.data(), &resultCount,
-                         work.data(), &found);
+        code = RV_IG_IG3(q.pts.data(), q.list.data(), q.table.data(), &q.tableCount, &q.x, &q.y, out.data(),
+                         &resultCount, work.data(), &found);
       })) {
     return kRvMtAbortedCode;
   }

@@ -439,16 +439,7 @@ TEST_F(GeologyTest, TwoIdenticalBoreholesGiveRectangles) {
                                             first, second, tags),
             0);
   ASSERT_EQ(table.length(), 2);
-  double areas[3] = {};
-  for (int k = 0; k < table.length(); ++k) {
-    double twice = 0.0;
-    for (int i = table[k].first; i <= table[k].last; ++i) {
-      const AcGePoint2d& p = points[list[i - 1] - 1];
-      const AcGePoint2d& q = points[list[(i == table[k].last ? table[k].first : i + 1) - 1] - 1];
-      twice += p.x * q.y - q.x * p.y;
-    }
-    areas[table[k].key] += twice / 2.0;
-  }
+  std::map<int, double> areas = elementAreas(points, list, table);
   EXPECT_NEAR(areas[1], 10.0 * 2.0, 1e-9);
   EXPECT_NEAR(areas[2], 10.0 * 3.0, 1e-9);
 

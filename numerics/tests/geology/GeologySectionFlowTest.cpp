@@ -56,16 +56,7 @@ TEST_F(GeologyTest, ThreeBoreholesWithALensGiveTheHandWorkedAreas) {
   ASSERT_EQ(RvGeGeology::math_CreatePolygon(adj, points, columns, starts, ends, recalc, list, table, third, fourth,
                                             first, second, tags),
             0);
-  std::map<int, double> areas;
-  for (int k = 0; k < table.length(); ++k) {
-    double twice = 0.0;
-    for (int i = table[k].first; i <= table[k].last; ++i) {
-      const AcGePoint2d& p = points[list[i - 1] - 1];
-      const AcGePoint2d& q = points[list[(i == table[k].last ? table[k].first : i + 1) - 1] - 1];
-      twice += p.x * q.y - q.x * p.y;
-    }
-    areas[table[k].key] += twice / 2.0;
-  }
+  std::map<int, double> areas = elementAreas(points, list, table);
   ASSERT_EQ(areas.size(), 3u);
   EXPECT_NEAR(areas[1], 26.25 + 31.875 + 1.0 + 0.5, 1e-9);
   EXPECT_NEAR(areas[3], 2.5 + 3.75, 1e-9);

@@ -48,6 +48,15 @@ bool readRings(const double* points, const int* list, const int* table, int tabl
   return true;
 }
 
+// The smallest polygon of the table that contains p (1-based, 0 for none) with the polygons' elements;
+// -1 for an unreadable table.
+int locate(const double* points, const int* list, const int* table, int tableCount, Pt p, std::vector<int>& keys) {
+  std::vector<Pt> pts;
+  std::vector<Ring> rings;
+  if (!readRings(points, list, table, tableCount, pts, rings, keys)) return -1;
+  return polygonAt(pts, rings, p);
+}
+
 }  // namespace
 
 RV_ENGINE_API int RV_IG_L35Q(int* adjectives, double* points, int* columns, int* columnCount, int* edges,
@@ -237,11 +246,9 @@ RV_ENGINE_API int RV_IG_IG2(double* points, int* list, int* table, int* tableCou
       y == nullptr || element == nullptr || polygon == nullptr) {
     return kBadInput;
   }
-  std::vector<Pt> pts;
-  std::vector<Ring> rings;
   std::vector<int> keys;
-  if (!readRings(points, list, table, *tableCount, pts, rings, keys)) return kBadInput;
-  const int k = polygonAt(pts, rings, {*x, *y});
+  const int k = locate(points, list, table, *tableCount, {*x, *y}, keys);
+  if (k < 0) return kBadInput;
   *polygon = k;
   *element = k == 0 ? 0 : keys[static_cast<size_t>(k - 1)];
   return 0;
@@ -253,11 +260,9 @@ RV_ENGINE_API int RV_IG_IG3(double* points, int* list, int* table, int* tableCou
       y == nullptr || polygons == nullptr || polygonCount == nullptr || element == nullptr) {
     return kBadInput;
   }
-  std::vector<Pt> pts;
-  std::vector<Ring> rings;
   std::vector<int> keys;
-  if (!readRings(points, list, table, *tableCount, pts, rings, keys)) return kBadInput;
-  const int k = polygonAt(pts, rings, {*x, *y});
+  const int k = locate(points, list, table, *tableCount, {*x, *y}, keys);
+  if (k < 0) return kBadInput;
   *element = k == 0 ? 0 : keys[static_cast<size_t>(k - 1)];
   int count = 0;
   for (size_t i = 0; k != 0 && i < keys.size(); ++i) {
