@@ -64,6 +64,8 @@ protected:
   virtual bool getPath(RvDbCurvePath& path) const { return false; }
   // A new curve of this kind for the parameter range [from, to] of this one (split curves).
   virtual AcDbCurve* subCurve(double from, double to) const { return nullptr; }
+  // A new curve: this one moved along dir onto the plane; null when the result is not of this kind.
+  virtual AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const { return nullptr; }
   // New curves at the offset (getOffsetCurves's sign convention).
   virtual Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const { return Acad::eNotApplicable; }
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;

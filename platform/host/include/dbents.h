@@ -25,6 +25,7 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+  AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
   bool getPath(RvDbCurvePath& path) const override;
   AcDbCurve* subCurve(double from, double to) const override;
   Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const override;
@@ -69,6 +70,7 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+  AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
   bool getPath(RvDbCurvePath& path) const override;
   AcDbCurve* subCurve(double from, double to) const override;
   Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const override;
@@ -106,6 +108,7 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+  AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
   bool getPath(RvDbCurvePath& path) const override;
   Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -335,6 +338,7 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+  AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
   bool getPath(RvDbCurvePath& path) const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;

@@ -76,6 +76,7 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+  AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
   bool getPath(RvDbCurvePath& path) const override;
   AcDbCurve* subCurve(double from, double to) const override;
   Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const override;

@@ -77,6 +77,7 @@ Adesk::UInt32 AcCmEntityColor::lookUpRGB(Adesk::UInt8 i) {
   else if (h < 240) g = x, b = c;
   else if (h < 300) r = x, b = c;
   else r = c, b = x;
-  auto byte = [&](double t) { return Adesk::UInt32((t + m) * 255.0 + 0.5); };
+  // The palette's components are truncated, not rounded: 11 is 255,127,127 and 17 is 127,63,63.
+  auto byte = [&](double t) { return Adesk::UInt32((t + m) * 255.0 + 1e-9); };
   return (byte(r) << 16) | (byte(g) << 8) | byte(b);
 }

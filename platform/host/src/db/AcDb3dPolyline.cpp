@@ -2,6 +2,7 @@
 #include "DbImpl.h"
 #include "acgi.h"
 #include "dbents.h"
+#include "geplane.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, "AcDb")
@@ -261,4 +262,13 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* f) {
     }
   }
   return f->filerStatus();
+}
+
+AcDbCurve* AcDb3dPolyline::projected(const AcGePlane& plane, const AcGeVector3d& dir) const {
+  AcGePoint3dArray pts;
+  getVertices(pts);
+  for (int i = 0; i < pts.length(); ++i) pts[i] = pts[i].project(plane, dir);
+  auto* pl = new AcDb3dPolyline(AcDb::k3dSimplePoly, pts, mClosed);
+  pl->setPropertiesFrom(this);
+  return pl;
 }

@@ -3,6 +3,7 @@
 
 #include "DbCurvePath.h"
 #include "dbcurve.h"
+#include "dbents.h"
 #include "geplane.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbCurve, AcDbEntity)
@@ -142,13 +143,19 @@ Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, co
   }
   return Acad::eOk;
 }
-Acad::ErrorStatus AcDbCurve::getOrthoProjectedCurve(const AcGePlane&, AcDbCurve*& projCrv) const {
-  projCrv = nullptr;
-  return Acad::eNotApplicable;
+Acad::ErrorStatus AcDbCurve::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCrv) const {
+  return getProjectedCurve(plane, plane.normal(), projCrv);
 }
-Acad::ErrorStatus AcDbCurve::getProjectedCurve(const AcGePlane&, const AcGeVector3d&, AcDbCurve*& projCrv) const {
+// eInvalidInput for a direction along the plane; eNotApplicable when the projection is not a curve of
+// this kind (an arc seen at an angle).
+Acad::ErrorStatus AcDbCurve::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
+                                               AcDbCurve*& projCrv) const {
+  assertReadEnabled();
   projCrv = nullptr;
-  return Acad::eNotApplicable;
+  if (projDir.isZeroLength() || std::abs(projDir.normal().dotProduct(plane.normal())) < 1e-12)
+    return Acad::eInvalidInput;
+  projCrv = projected(plane, projDir);
+  return projCrv ? Acad::eOk : Acad::eNotApplicable;
 }
 Acad::ErrorStatus AcDbCurve::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& curves) const {
   assertReadEnabled();

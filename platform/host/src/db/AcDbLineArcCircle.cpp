@@ -3,6 +3,7 @@
 #include "DbCurvePath.h"
 #include "acgi.h"
 #include "dbents.h"
+#include "geplane.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbLine, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LINE, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbArc, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ARC, "AcDb")
@@ -368,4 +369,33 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&mThickness);
   f->readVector3d(&mNormal);
   return f->filerStatus();
+}
+
+namespace {
+// Circles and arcs stay what they are only when their plane is parallel to the target plane and they
+// are moved square to it.
+bool keepsCircles(const AcGeVector3d& normal, const AcGePlane& plane, const AcGeVector3d& dir) {
+  return normal.isParallelTo(plane.normal()) && dir.isParallelTo(plane.normal());
+}
+}  // namespace
+
+AcDbCurve* AcDbLine::projected(const AcGePlane& plane, const AcGeVector3d& dir) const {
+  auto* line = new AcDbLine(mStart.project(plane, dir), mEnd.project(plane, dir));
+  line->setPropertiesFrom(this);
+  line->mNormal = plane.normal();
+  return line;
+}
+
+AcDbCurve* AcDbArc::projected(const AcGePlane& plane, const AcGeVector3d& dir) const {
+  if (!keepsCircles(mNormal, plane, dir)) return nullptr;
+  auto* arc = new AcDbArc(mCenter.project(plane, dir), mNormal, mRadius, mStart, mEnd);
+  arc->setPropertiesFrom(this);
+  return arc;
+}
+
+AcDbCurve* AcDbCircle::projected(const AcGePlane& plane, const AcGeVector3d& dir) const {
+  if (!keepsCircles(mNormal, plane, dir)) return nullptr;
+  auto* c = new AcDbCircle(mCenter.project(plane, dir), mNormal, mRadius);
+  c->setPropertiesFrom(this);
+  return c;
 }

@@ -4,6 +4,7 @@
 #include "acgi.h"
 #include "dbents.h"
 #include "dbpl.h"
+#include "geplane.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LWPOLYLINE, "AcDb")
 
@@ -534,4 +535,14 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   mVerts = std::move(verts);
   return Acad::eOk;
+}
+
+// A polyline keeps its kind when moved square onto a plane parallel to its own: only its elevation
+// changes.
+AcDbCurve* AcDbPolyline::projected(const AcGePlane& plane, const AcGeVector3d& dir) const {
+  if (!mNormal.isParallelTo(plane.normal()) || !dir.isParallelTo(plane.normal())) return nullptr;
+  auto* pl = AcDbPolyline::cast(clone());
+  if (!pl) return nullptr;
+  pl->mElevation = (plane.pointOnPlane() - AcGePoint3d::kOrigin).dotProduct(mNormal);
+  return pl;
 }

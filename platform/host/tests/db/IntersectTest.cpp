@@ -76,3 +76,52 @@ TEST(AcDbCurveIntersect, PolylineAndProjection) {
   ASSERT_EQ(pts.length(), 1);
   EXPECT_NEAR(pts[0].z, 0, kTol);  // the point on this curve
 }
+
+TEST(AcDbCurveProjection, OntoTheXYPlane) {
+  AcGePlane xy(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
+  AcDbLine line(AcGePoint3d(1, 2, 5), AcGePoint3d(4, 6, -3));
+  AcDbCurve* flat = nullptr;
+  ASSERT_EQ(line.getOrthoProjectedCurve(xy, flat), Acad::eOk);
+  auto* fl = AcDbLine::cast(flat);
+  ASSERT_NE(fl, nullptr);
+  EXPECT_NEAR(fl->startPoint().z, 0, kTol);
+  EXPECT_NEAR(fl->endPoint().y, 6, kTol);
+  double len;
+  fl->getDistAtParam(5, len);  // the flat line is 5 long (3-4-5)
+  double end;
+  fl->getEndParam(end);
+  EXPECT_NEAR(end, 5, kTol);
+  delete flat;
+
+  AcGePoint3dArray pts;
+  pts.append(AcGePoint3d(0, 0, 1));
+  pts.append(AcGePoint3d(3, 0, 2));
+  pts.append(AcGePoint3d(3, 4, 9));
+  AcDb3dPolyline p3(AcDb::k3dSimplePoly, pts);
+  ASSERT_EQ(p3.getOrthoProjectedCurve(xy, flat), Acad::eOk);
+  auto* f3 = AcDb3dPolyline::cast(flat);
+  ASSERT_NE(f3, nullptr);
+  EXPECT_NEAR(f3->length(), 7, kTol);
+  delete flat;
+
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+  pl.addVertexAt(1, AcGePoint2d(2, 0));
+  pl.setElevation(10);
+  AcGePlane raised(AcGePoint3d(0, 0, 3), AcGeVector3d::kZAxis);
+  ASSERT_EQ(pl.getOrthoProjectedCurve(raised, flat), Acad::eOk);
+  auto* f2 = AcDbPolyline::cast(flat);
+  ASSERT_NE(f2, nullptr);
+  EXPECT_EQ(f2->elevation(), 3);
+  double bulge;
+  f2->getBulgeAt(0, bulge);
+  EXPECT_EQ(bulge, 1.0);
+  delete flat;
+
+  // An arc seen at an angle is no arc.
+  AcDbArc arc(AcGePoint3d(0, 0, 0), 1, 0, 1);
+  AcGePlane tilted(AcGePoint3d::kOrigin, AcGeVector3d(1, 0, 1));
+  EXPECT_EQ(arc.getOrthoProjectedCurve(tilted, flat), Acad::eNotApplicable);
+  EXPECT_EQ(flat, nullptr);
+  EXPECT_EQ(line.getProjectedCurve(xy, AcGeVector3d(1, 0, 0), flat), Acad::eInvalidInput);
+}
