@@ -155,6 +155,14 @@ RV_ENGINE_API int RV_MM_XSHT(double* points, int* perPoint, int* xAt, int* yAt, 
 RV_ENGINE_API int RV_JJ_XSHT(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
                              double* tolerance, double* zTolerance, int* order, double* x, double* y, double* z);
 RV_ENGINE_API int RV_MM_CMS(double* points, int* pointCount, double* x, double* y);
+// Foot of the normal from a point to a straight segment (F47) or to an arc given by its ends and bulge
+// (F46; bulge 0 is the chord). Result 1 when the foot lies on the piece, 0 when it lies on the piece's
+// line or circle beyond its ends (foot and distance written all the same), -3 for a point piece or a
+// point at the arc's centre, -1 for invalid arguments.
+RV_ENGINE_API int RV_JCL_F46(double* sx, double* sy, double* ex, double* ey, double* bulge, double* px, double* py,
+                             double* fx, double* fy, double* distance);
+RV_ENGINE_API int RV_JCL_F47(double* sx, double* sy, double* ex, double* ey, double* px, double* py, double* fx,
+                             double* fy, double* distance);
 RV_ENGINE_API int RV_MM_KA4(double* px, double* py, double* qx, double* qy, double* rx, double* ry);
 RV_ENGINE_API int RV_J_AFFTR(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
                              double* dx, double* dy, double* p1x, double* p1y, double* p2x, double* p2y,

@@ -263,3 +263,80 @@ RV_ENGINE_API int RV_JV_PRFC(double*, int*, int*, int*, int*, int*, int*, int*, 
 {
     return kBadArgs;
 }
+
+namespace {
+
+// Foot of the normal on the segment's line: 1 when it falls between the ends (within a relative hair).
+int segmentFoot(double sx, double sy, double ex, double ey, double px, double py, double& fx, double& fy, double& d)
+{
+    const double dx = ex - sx, dy = ey - sy, len2 = dx * dx + dy * dy;
+    if (!(len2 > 0.0))
+        return kDegenerate;
+    const double t = ((px - sx) * dx + (py - sy) * dy) / len2;
+    fx = sx + t * dx;
+    fy = sy + t * dy;
+    d = std::hypot(px - fx, py - fy);
+    constexpr double kHair = 1e-12;
+    return (t >= -kHair && t <= 1.0 + kHair) ? 1 : 0;
+}
+
+bool finiteAll(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+} // namespace
+
+RV_ENGINE_API int RV_JCL_F47(double* sx, double* sy, double* ex, double* ey, double* px, double* py, double* fx,
+                             double* fy, double* distance)
+{
+    return guarded([&] {
+        if (!sx || !sy || !ex || !ey || !px || !py || !fx || !fy || !distance ||
+            !finiteAll({*sx, *sy, *ex, *ey, *px, *py}))
+            return int(kBadArgs);
+        return segmentFoot(*sx, *sy, *ex, *ey, *px, *py, *fx, *fy, *distance);
+    });
+}
+
+RV_ENGINE_API int RV_JCL_F46(double* sx, double* sy, double* ex, double* ey, double* bulge, double* px, double* py,
+                             double* fx, double* fy, double* distance)
+{
+    return guarded([&] {
+        if (!sx || !sy || !ex || !ey || !bulge || !px || !py || !fx || !fy || !distance ||
+            !finiteAll({*sx, *sy, *ex, *ey, *bulge, *px, *py}))
+            return int(kBadArgs);
+        const double b = *bulge;
+        if (b == 0.0)
+            return segmentFoot(*sx, *sy, *ex, *ey, *px, *py, *fx, *fy, *distance);
+        const double dx = *ex - *sx, dy = *ey - *sy, chord = std::hypot(dx, dy);
+        if (!(chord > 0.0))
+            return int(kDegenerate);
+        // Centre on the chord's normal: the sagitta is b * chord / 2, the radius chord (1 + b^2) / (4 |b|).
+        // For a counter-clockwise arc (b > 0) the centre lies left of the chord when |b| < 1.
+        const double offset = chord * (1.0 - b * b) / (4.0 * b);  // signed distance from the chord midpoint
+        const double nx = -dy / chord, ny = dx / chord;             // left normal
+        const double cx = (*sx + *ex) / 2.0 + offset * nx, cy = (*sy + *ey) / 2.0 + offset * ny;
+        const double r = chord * (1.0 + b * b) / (4.0 * std::fabs(b));
+        const double vx = *px - cx, vy = *py - cy, v = std::hypot(vx, vy);
+        if (!(v > 0.0))
+            return int(kDegenerate);
+        *fx = cx + r * vx / v;
+        *fy = cy + r * vy / v;
+        *distance = std::fabs(v - r);
+        // On the arc when the sweep from the start to the foot, in the arc's sense, is within the arc's
+        // sweep 4 atan |b|.
+        const double sweep = 4.0 * std::atan(std::fabs(b));
+        const double a0 = std::atan2(*sy - cy, *sx - cx), af = std::atan2(*fy - cy, *fx - cx);
+        double turn = (b > 0.0) ? af - a0 : a0 - af;
+        const double twoPi = 2.0 * std::acos(-1.0);
+        while (turn < 0.0)
+            turn += twoPi;
+        while (turn >= twoPi)
+            turn -= twoPi;
+        constexpr double kHair = 1e-12;
+        return (turn <= sweep + kHair || turn >= twoPi - kHair) ? 1 : 0;
+    });
+}
