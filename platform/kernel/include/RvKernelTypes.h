@@ -1,0 +1,36 @@
+#pragma once
+// Shared codes of the base object module: the entity type codes of its own classes and the grip kinds
+// of its grip glyphs.
+#include "adesk.h"
+
+namespace RvSt {
+// The kind code of an object. The presentation layer completes the list of codes; the kernel fixes
+// only the underlying type and its own codes below.
+enum EntityType : int;
+}  // namespace RvSt
+
+namespace RvOb {
+// Entity type codes of the kernel's own classes (RvSt::EntityType values).
+inline constexpr int kTypeNone = 0;
+inline constexpr int kTypeRvDbPoint = 400;
+inline constexpr int kTypeRvDbRedPoint = 401;
+inline constexpr int kTypeRvDbLine = 500;
+inline constexpr int kTypeRvDbArc = 501;
+inline constexpr int kTypeRvDbSpiral = 502;
+inline constexpr int kTypeRvDb3dPolyline = 503;
+inline constexpr int kTypeRvDbBreak = 504;
+inline constexpr int kTypeRvDbSwitch = 505;
+
+inline RvSt::EntityType entityTypeOf(int code) { return static_cast<RvSt::EntityType>(code); }
+
+// Kind of a grip, and the glyph code drawn for it by rvobGripWorldDraw.
+enum GripType : int {
+  kGripVertex = 0,         // vertex: filled square
+  kGripArcMiddle = 1,      // arc midpoint: filled triangle
+  kGripMiddle = 2,         // inscription or casing middle: circle
+  kGripSize = 3,           // structure size: diamond
+  kGripEnd = 4,            // break or casing end: bar across the direction
+  kGripRotation = 5,       // rotation and direction: arrow along the direction
+  kGripLineMiddle = 11,    // straight-segment midpoint: outlined square
+};
+}  // namespace RvOb

@@ -1,0 +1,36 @@
+// The module's entry: registers the kernel's run-time classes when the host loads it.
+#include "RvDbArc.h"
+#include "RvDbCurve.h"
+#include "RvDbEntity.h"
+#include "RvDbLine.h"
+#include "RvGiWorldDraw.h"
+#include "RvKernelCurveForward.h"
+#include "rvobServices.h"
+#include "rxdlinkr.h"
+
+void rvobInitKernelClasses() {
+  RvDbEntity::rxInit();
+  RvDbCurve::rxInit();
+  RvDbLine::rxInit();
+  RvDbArc::rxInit();
+  RvGiWorldDraw::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+std::unique_ptr<AcDbCurve> rvobShapeOf(const AcDbEntity* entity) {
+  if (const RvDbLine* line = RvDbLine::cast(entity)) return line->hostCurve();
+  if (const RvDbArc* arc = RvDbArc::cast(entity)) return arc->hostCurve();
+  return nullptr;
+}
+
+// Classes stay registered after an unload request: drawings may still hold kernel objects, and the
+// module refuses to be unloaded (it is locked).
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
+  if (msg == AcRx::kInitAppMsg) {
+    rvobInitKernelClasses();
+    acrxDynamicLinker->registerAppMDIAware(appId);
+  }
+  return AcRx::kRetOK;
+}
+
+extern "C" int acrxGetApiVersion() { return ACRX_API_VERSION; }

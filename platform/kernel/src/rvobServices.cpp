@@ -1,0 +1,195 @@
+#include "rvobServices.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "RvDbCurve.h"
+#include "RvDbEntity.h"
+#include "acgi.h"
+#include "dbmain.h"
+#include "dbpl.h"
+#include "gearc3d.h"
+
+namespace {
+struct DrawingState {
+  double outputScale = 1.0;
+  RvObSettingsDrawing settings;
+};
+
+// Forgets a drawing's state when the drawing goes away, so that a later drawing at the same address
+// starts fresh.
+class DrawingStateReactor : public AcDbDatabaseReactor {
+public:
+  void goodbye(const AcDbDatabase* database) override;
+};
+
+// Per-drawing state of the module: the output scale and the settings, one entry per open drawing.
+std::map<const AcDbDatabase*, DrawingState>& drawingStates() {
+  static std::map<const AcDbDatabase*, DrawingState> states;
+  return states;
+}
+
+DrawingStateReactor& stateReactor() {
+  static DrawingStateReactor reactor;
+  return reactor;
+}
+
+void DrawingStateReactor::goodbye(const AcDbDatabase* database) { drawingStates().erase(database); }
+
+// A drawing's state, made on first use; the no-drawing state serves calls without any drawing.
+DrawingState& stateOf(AcDbDatabase* database) {
+  if (database == nullptr) database = acdbCurDwg();
+  auto& states = drawingStates();
+  auto it = states.find(database);
+  if (it != states.end()) return it->second;
+  if (database != nullptr) database->addReactor(&stateReactor());
+  return states[database];
+}
+
+// The process-wide erase switch (off: objects made by modules refuse a plain erase).
+bool gEraseEnabled = false;
+}  // namespace
+
+double rvobGetOutputScale(AcDbDatabase* database) { return stateOf(database).outputScale; }
+
+bool rvobSetOutputScale(double scale, AcDbDatabase* database) {
+  if (!std::isfinite(scale) || scale <= 0) return false;
+  stateOf(database).outputScale = scale;
+  return true;
+}
+
+int rvobGetPrecision(AcDbDatabase* database) {
+  if (database == nullptr) database = acdbCurDwg();
+  return database != nullptr ? database->luprec() : 4;
+}
+
+RvObSettingsDrawing& rvobSettingsDrawing(AcDbDatabase* database) { return stateOf(database).settings; }
+
+bool rvobIsEraseEnabled() { return gEraseEnabled; }
+void rvobSetEraseEnabled(bool enabled) { gEraseEnabled = enabled; }
+
+bool rvobIsEraseEnabled(const AcDbEntity* entity, bool) {
+  if (gEraseEnabled || entity == nullptr || !entity->isDatabaseResident()) return true;
+  if (const RvDbEntity* e = RvDbEntity::cast(entity)) return e->isOwnerErase();
+  if (const RvDbCurve* c = RvDbCurve::cast(entity)) return c->isOwnerErase();
+  return false;
+}
+
+namespace {
+// Outline of a glyph in its own frame (unit half-size, direction along +X), as a closed polygon.
+std::vector<AcGePoint2d> glyphOutline(int glyph) {
+  switch (glyph) {
+    case RvOb::kGripArcMiddle:
+      return {{-1, -1}, {1, 0}, {-1, 1}};
+    case RvOb::kGripMiddle: {
+      std::vector<AcGePoint2d> circle;
+      for (int i = 0; i < 16; ++i) circle.emplace_back(std::cos(i * M_PI / 8), std::sin(i * M_PI / 8));
+      return circle;
+    }
+    case RvOb::kGripSize:
+      return {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    case RvOb::kGripEnd:
+      return {{-0.25, -1}, {0.25, -1}, {0.25, 1}, {-0.25, 1}};
+    case RvOb::kGripRotation:
+      return {{-1, -0.4}, {0.2, -0.4}, {0.2, -1}, {1, 0}, {0.2, 1}, {0.2, 0.4}, {-1, 0.4}};
+    default:
+      return {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  }
+}
+
+bool drawGlyph(int glyph, const AcGePoint3d* at, AcGiWorldDraw* worldDraw, double size, AcGeVector2d dir) {
+  if (worldDraw == nullptr || at == nullptr || !(size > 0)) return false;
+  const double len = std::hypot(dir.x, dir.y);
+  if (!(len > 0)) dir = AcGeVector2d(1, 0);
+  else dir = AcGeVector2d(dir.x / len, dir.y / len);
+  const double h = 0.5 * size;
+  std::vector<AcGePoint3d> points;
+  for (const AcGePoint2d& p : glyphOutline(glyph))
+    points.emplace_back(at->x + h * (p.x * dir.x - p.y * dir.y), at->y + h * (p.x * dir.y + p.y * dir.x), at->z);
+  worldDraw->subEntityTraits().setFillType(kAcGiFillAlways);
+  worldDraw->geometry().polygon(static_cast<Adesk::UInt32>(points.size()), points.data());
+  worldDraw->subEntityTraits().setFillType(kAcGiFillNever);
+  return true;
+}
+}  // namespace
+
+bool rvobGripWorldDraw(int glyph, AcDbGripData*, AcGiWorldDraw* worldDraw, const AcDbObjectId&, int,
+                       AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction) {
+  return drawGlyph(glyph, imageGripPoint, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0));
+}
+
+bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entity,
+                       int drawType, AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d& direction) {
+  return rvobGripWorldDraw(glyph, grip, worldDraw, entity, drawType, imageGripPoint, gripSize, &direction);
+}
+
+bool rvobGripWorldDraw(int glyph, const AcGePoint3d* gripPoint, AcGiWorldDraw* worldDraw, const AcDbObjectId&, int,
+                       AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction) {
+  const AcGePoint3d* at = imageGripPoint != nullptr ? imageGripPoint : gripPoint;
+  return drawGlyph(glyph, at, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0));
+}
+
+int rvobStrToDouble(const ACHAR* text, double& value) {
+  if (text == nullptr || text[0] == 0) return 0;
+  static const std::u16string allowed = u"+-.0123456789";
+  std::string ascii;
+  for (const ACHAR* p = text; *p; ++p) {
+    if (allowed.find(*p) == std::u16string::npos) return 0;
+    ascii.push_back(static_cast<char>(*p));
+  }
+  for (char c : {'-', '+', '.'})
+    if (ascii.size() >= 2 && ascii[0] == c && ascii[1] == c) return 0;
+  value = std::strtod(ascii.c_str(), nullptr);
+  return 1;
+}
+
+void rvobGetBulgeFrom3Point(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, double& bulge) {
+  bulge = 0;
+  const AcGeVector3d a = p2 - p1, b = p3 - p1;
+  const AcGeVector3d n = a.crossProduct(b);
+  if (n.length() <= 1e-12 * (a.length() * b.length() + 1e-300)) return;  // collinear or coincident: no arc
+  AcGeCircArc3d arc(p1, p2, p3);
+  const double s = arc.normal().z >= 0 ? 1.0 : -1.0;
+  bulge = s * std::fabs(std::tan((arc.endAng() - arc.startAng()) / 4));
+}
+
+void rvobSplitArc(const AcGeCircArc2d& arc, const AcGePoint2d& point, double& bulgeBefore, double& bulgeAfter) {
+  const double a = arc.paramOf(point);
+  const double start = arc.startAng(), end = arc.endAng();
+  const auto p3 = [](const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0); };
+  rvobGetBulgeFrom3Point(p3(arc.startPoint()), p3(arc.evalPoint(start + 0.5 * (a - start))), p3(point), bulgeBefore);
+  rvobGetBulgeFrom3Point(p3(point), p3(arc.evalPoint(a + std::fabs(end - a) * 0.5)), p3(arc.endPoint()), bulgeAfter);
+}
+
+AcDbEntity* rvobGetOffsetPoly(const AcDbEntity* entity, double distance) {
+  const AcDbPolyline* pl = AcDbPolyline::cast(entity);
+  if (pl == nullptr || pl->isA() != AcDbPolyline::desc() || pl->numVerts() < 2) return nullptr;
+  AcDbVoidPtrArray out;
+  if (pl->getOffsetCurves(distance, out) != Acad::eOk || out.length() == 0) return nullptr;
+  AcDbEntity* first = static_cast<AcDbEntity*>(static_cast<AcRxObject*>(out[0]));
+  for (int i = 1; i < out.length(); ++i) delete static_cast<AcRxObject*>(out[i]);
+  return first;
+}
+
+AcDbEntity* rvobCreateWipeout(const AcGePoint3dArray& points) {
+  if (points.length() < 3) return nullptr;
+  auto* outline = new AcDbPolyline(points.length());
+  for (int i = 0; i < points.length(); ++i) outline->addVertexAt(i, AcGePoint2d(points[i].x, points[i].y));
+  outline->setClosed(true);
+  return outline;
+}
+
+AcGePoint3dArray& rvobGetPreviewIsolinesArray() {
+  static AcGePoint3dArray segments;  // shared by every module that shows the preview
+  return segments;
+}
+
+AcCmColor& rvobGetPreviewIsolinesColor() {
+  static AcCmColor color = [] {
+    AcCmColor c;
+    c.setColorIndex(3);
+    return c;
+  }();
+  return color;
+}
