@@ -21,6 +21,10 @@ public:
   AcGeVector3d normal() const;
   Acad::ErrorStatus setNormal(const AcGeVector3d& v);
 
+  // Moves the start or the end to the parameter or point (on the line's extension, on the arc's
+  // circle); eInvalidInput for a point off it or a parameter inside the curve.
+  Acad::ErrorStatus extend(double newParam) override;
+  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
@@ -66,6 +70,10 @@ public:
   Acad::ErrorStatus setNormal(const AcGeVector3d& v);
 
   Acad::ErrorStatus getArea(double& area) const override;
+  // Moves the start or the end to the parameter or point (on the line's extension, on the arc's
+  // circle); eInvalidInput for a point off it or a parameter inside the curve.
+  Acad::ErrorStatus extend(double newParam) override;
+  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 

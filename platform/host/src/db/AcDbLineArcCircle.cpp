@@ -399,3 +399,51 @@ AcDbCurve* AcDbCircle::projected(const AcGePlane& plane, const AcGeVector3d& dir
   c->setPropertiesFrom(this);
   return c;
 }
+
+Acad::ErrorStatus AcDbLine::extend(double newParam) {
+  double len = mStart.distanceTo(mEnd);
+  if (len == 0) return Acad::eDegenerateGeometry;
+  AcGeVector3d dir = (mEnd - mStart) * (1.0 / len);
+  if (newParam >= 0 && newParam <= len) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  AcGePoint3d p = mStart + dir * newParam;
+  if (newParam < 0) mStart = p;
+  else mEnd = p;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
+  double len = mStart.distanceTo(mEnd);
+  if (len == 0) return Acad::eDegenerateGeometry;
+  AcGeVector3d dir = (mEnd - mStart) * (1.0 / len);
+  AcGeVector3d v = toPoint - mStart;
+  if ((v - dir * v.dotProduct(dir)).length() > rvdbOnCurveTol(toPoint)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  if (extendStart) mStart = toPoint;
+  else mEnd = toPoint;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::extend(double newParam) {
+  double total = totalAngle();
+  if (newParam >= mStart && newParam <= mStart + total) return Acad::eInvalidInput;
+  if (newParam > mStart + 2 * kPi || newParam < mStart + total - 2 * kPi) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  if (newParam > mStart + total) mEnd = normAngle(newParam);
+  else mStart = normAngle(newParam);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
+  AcGeVector3d x, y;
+  planeAxes(mNormal, x, y);
+  AcGeVector3d v = toPoint - mCenter;
+  if (std::abs(v.dotProduct(mNormal)) > rvdbOnCurveTol(toPoint) ||
+      std::abs(v.length() - mRadius) > rvdbOnCurveTol(toPoint))
+    return Acad::eInvalidInput;
+  assertWriteEnabled();
+  double a = normAngle(std::atan2(v.dotProduct(y), v.dotProduct(x)));
+  if (extendStart) mStart = a;
+  else mEnd = a;
+  return Acad::eOk;
+}

@@ -125,3 +125,23 @@ TEST(AcDbCurveProjection, OntoTheXYPlane) {
   EXPECT_EQ(flat, nullptr);
   EXPECT_EQ(line.getProjectedCurve(xy, AcGeVector3d(1, 0, 0), flat), Acad::eInvalidInput);
 }
+
+TEST(AcDbCurveExtend, LinesAndArcs) {
+  AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0));
+  EXPECT_EQ(line.extend(2.0), Acad::eInvalidInput);
+  ASSERT_EQ(line.extend(10.0), Acad::eOk);
+  EXPECT_NEAR(line.endPoint().x, 6, kTol);
+  EXPECT_NEAR(line.endPoint().y, 8, kTol);
+  ASSERT_EQ(line.extend(true, AcGePoint3d(-3, -4, 0)), Acad::eOk);
+  EXPECT_NEAR(line.startPoint().x, -3, kTol);
+  EXPECT_EQ(line.extend(false, AcGePoint3d(1, 0, 0)), Acad::eInvalidInput);
+
+  AcDbArc arc(AcGePoint3d(0, 0, 0), 2, 0, 1);
+  ASSERT_EQ(arc.extend(1.5), Acad::eOk);
+  EXPECT_NEAR(arc.endAngle(), 1.5, kTol);
+  ASSERT_EQ(arc.extend(-0.5), Acad::eOk);
+  EXPECT_NEAR(arc.totalAngle(), 2.0, kTol);
+  ASSERT_EQ(arc.extend(false, AcGePoint3d(0, 2, 0)), Acad::eOk);
+  EXPECT_NEAR(arc.endAngle(), 3.14159265358979323846 / 2, kTol);
+  EXPECT_EQ(arc.extend(false, AcGePoint3d(0, 3, 0)), Acad::eInvalidInput);
+}
