@@ -1,7 +1,10 @@
 #pragma once
 // Colours of entities and layers: AcCmEntityColor is the packed value (method and red, green, blue
 // or colour index), AcCmColor the full colour with its optional name.
+#include <string>
+
 #include "AdAChar.h"
+#include "acadstrc.h"
 #include "adesk.h"
 
 class AcCmEntityColor {
@@ -40,6 +43,14 @@ public:
   // RGB of a colour index (the host's standard palette; 7 is white).
   static Adesk::UInt32 lookUpRGB(Adesk::UInt8 colorIndex);
 
+  // The layer-off mark of an index-kind colour: its index is made negative (bit 15), as the host shows
+  // the colours of layers that are off; method and colour stay. A true colour has no room for the mark
+  // and is left as it is.
+  void setLayerOff();
+  bool isLayerOff() const;
+  // The true-colour form: an index colour 1-255 becomes its palette RGB; other colours stay.
+  AcCmEntityColor makeTrueColor() const;
+
   bool operator==(const AcCmEntityColor& o) const { return mValue == o.mValue; }
   bool operator!=(const AcCmEntityColor& o) const { return mValue != o.mValue; }
 
@@ -47,9 +58,29 @@ private:
   Adesk::UInt32 mValue = (Adesk::UInt32(kByLayer) << 24) | 256u;
 };
 
+// The full colour: the packed value with an optional colour name and colour-book name (a colour-book
+// colour carries both).
 class AcCmColor {
 public:
   AcCmColor() = default;
+  AcCmColor(const AcCmColor&) = default;
+  AcCmColor& operator=(const AcCmColor&) = default;
+  virtual ~AcCmColor() = default;
+
+  // The packed value: method byte, then red, green, blue (or the index in the low 16 bits). A method
+  // byte that is not one of the host's gives eInvalidInput and leaves the colour unchanged. Clears the
+  // names.
+  Acad::ErrorStatus setRGBM(Adesk::UInt32 rgbm);
+  Adesk::UInt32 getRGBM() const { return mColor.color(); }
+  // Null or empty clears a name.
+  Acad::ErrorStatus setNames(const ACHAR* colorName, const ACHAR* bookName = nullptr);
+  const ACHAR* colorName() const { return mColorName.c_str(); }
+  const ACHAR* bookName() const { return mBookName.c_str(); }
+  bool hasColorName() const { return !mColorName.empty(); }
+  bool hasBookName() const { return !mBookName.empty(); }
+  // The text the host shows: the localized ByLayer and ByBlock names and names of colours 1-7, the
+  // number of other index colours, "r,g,b" of a true colour, the colour name of a book colour.
+  const ACHAR* colorNameForDisplay();
 
   AcCmEntityColor::ColorMethod colorMethod() const { return mColor.colorMethod(); }
   void setColorMethod(AcCmEntityColor::ColorMethod method) { mColor.setColorMethod(method); }
@@ -74,4 +105,7 @@ public:
 
 private:
   AcCmEntityColor mColor;
+  std::u16string mColorName;
+  std::u16string mBookName;
+  std::u16string mDisplayName;  // the text colorNameForDisplay last gave
 };
