@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RvGiWorldDraw.h"
+#include "dbmain.h"
+#include "girecord.h"
+#include "rvobServices.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}
+
+TEST(rvobServices, OutputScaleIsKeptPerDrawing) {
+  AcDbDatabase a, b;
+  EXPECT_EQ(rvobGetOutputScale(&a), 1.0);
+  EXPECT_TRUE(rvobSetOutputScale(500.0, &a));
+  EXPECT_TRUE(rvobSetOutputScale(0.25, &b));
+  EXPECT_EQ(rvobGetOutputScale(&a), 500.0);
+  EXPECT_EQ(rvobGetOutputScale(&b), 0.25);
+  for (double bad : {0.0, -2.0, std::nan(""), HUGE_VAL}) {
+    EXPECT_FALSE(rvobSetOutputScale(bad, &a));
+    EXPECT_EQ(rvobGetOutputScale(&a), 500.0);
+  }
+}
+
+TEST(rvobServices, OutputScaleOfAGoneDrawingIsForgotten) {
+  auto first = std::make_unique<AcDbDatabase>();
+  rvobSetOutputScale(42.0, first.get());
+  first.reset();
+  AcDbDatabase second;
+  EXPECT_EQ(rvobGetOutputScale(&second), 1.0);
+}
+
+TEST(rvobServices, StrToDoubleAcceptsOnlyPlainNumbers) {
+  struct Case {
+    const char16_t* text;
+    int result;
+    double value;
+  } cases[] = {
+      {u"12.5", 1, 12.5}, {u"-3.25", 1, -3.25}, {u"+7", 1, 7},    {u"--3", 0, 0},  {u"++3", 0, 0},
+      {u"..5", 0, 0},     {u"1,5", 0, 0},       {u"", 0, 0},      {u"12a", 0, 0},  {u" 1", 0, 0},
+      {u"0.5.5", 1, 0.5}, {u".5", 1, 0.5},
+  };
+  for (const Case& c : cases) {
+    double value = -999;
+    EXPECT_EQ(rvobStrToDouble(c.text, value), c.result);
+    EXPECT_EQ(value, c.result ? c.value : -999);
+  }
+  double v = 0;
+  EXPECT_EQ(rvobStrToDouble(nullptr, v), 0);
+}
+
+TEST(rvobServices, BulgeFromThreePointsIsTheQuarterAngleTangent) {
+  double bulge = 7;
+  // A half circle counter-clockwise: tan(pi/4) = 1; clockwise: -1; a quarter: tan(pi/8).
+  rvobGetBulgeFrom3Point(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 1, 0), AcGePoint3d(-1, 0, 0), bulge);
+  EXPECT_NEAR(bulge, 1.0, 1e-12);
+  rvobGetBulgeFrom3Point(AcGePoint3d(-1, 0, 0), AcGePoint3d(0, 1, 0), AcGePoint3d(1, 0, 0), bulge);
+  EXPECT_NEAR(bulge, -1.0, 1e-12);
+  rvobGetBulgeFrom3Point(AcGePoint3d(1, 0, 0), AcGePoint3d(std::cos(kPi / 4), std::sin(kPi / 4), 0),
+                         AcGePoint3d(0, 1, 0), bulge);
+  EXPECT_NEAR(bulge, std::tan(kPi / 8), 1e-12);
+  rvobGetBulgeFrom3Point(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0), bulge);
+  EXPECT_EQ(bulge, 0.0);
+}
+
+TEST(rvobServices, SplitArcGivesTheBulgesOfBothParts) {
+  // The upper half of the unit circle split at 90 degrees: two quarter arcs.
+  AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kPi);
+  double before = 0, after = 0;
+  rvobSplitArc(arc, AcGePoint2d(0, 1), before, after);
+  EXPECT_NEAR(before, std::tan(kPi / 8), 1e-9);
+  EXPECT_NEAR(after, std::tan(kPi / 8), 1e-9);
+}
+
+TEST(rvobServices, EraseSwitchIsProcessWide) {
+  const bool was = rvobIsEraseEnabled();
+  rvobSetEraseEnabled(true);
+  EXPECT_TRUE(rvobIsEraseEnabled());
+  rvobSetEraseEnabled(false);
+  EXPECT_FALSE(rvobIsEraseEnabled());
+  rvobSetEraseEnabled(was);
+}
+
+TEST(rvobServices, GripGlyphsAreFilledPolygonsAtTheGripPoint) {
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  AcGePoint3d at(5, 5, 0);
+  AcGeVector2d along(0, 1);
+  for (int glyph : {0, 1, 2, 3, 5}) {
+    list.clear();
+    EXPECT_TRUE(rvobGripWorldDraw(glyph, static_cast<AcDbGripData*>(nullptr), ctx.worldDraw(), AcDbObjectId::kNull,
+                                  0, &at, 2.0, &along));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolygon);
+    EXPECT_EQ(list[0].traits.fillType, kAcGiFillAlways);
+    for (const AcGePoint3d& p : list[0].points) EXPECT_LE(p.distanceTo(at), std::sqrt(2.0) + 1e-9);
+  }
+  EXPECT_FALSE(rvobGripWorldDraw(0, static_cast<AcDbGripData*>(nullptr), nullptr, AcDbObjectId::kNull, 0, &at, 2.0,
+                                 &along));
+}
+
+TEST(rvobServices, WipeoutNeedsThreePoints) {
+  AcGePoint3dArray pts;
+  pts.append(AcGePoint3d(0, 0, 5));
+  pts.append(AcGePoint3d(1, 0, 5));
+  EXPECT_EQ(rvobCreateWipeout(pts), nullptr);
+  pts.append(AcGePoint3d(1, 1, 5));
+  std::unique_ptr<AcDbEntity> w(rvobCreateWipeout(pts));
+  ASSERT_NE(w, nullptr);
+}
