@@ -462,6 +462,11 @@ public:
   Acad::ErrorStatus unhighlight() const { return Acad::eOk; }
   Acad::ErrorStatus draw() { return Acad::eOk; }
 
+  // DXF: the subclass marker "AcDbEntity", then layer (8), line type (6), colour (62), line weight
+  // (370), line type scale (48) and visibility (60). The reader answers eBadDxfSequence when the
+  // marker is missing.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 

@@ -267,6 +267,48 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbEntity");
+  ACHAR* layerName = recordName(mLayer);
+  ACHAR* ltName = recordName(mLinetype);
+  filer->writeString(AcDb::kDxfLayerName, layerName);
+  filer->writeString(AcDb::kDxfLinetypeName, ltName);
+  acutDelString(layerName);
+  acutDelString(ltName);
+  filer->writeInt16(AcDb::kDxfColor, Adesk::Int16(mColor.colorIndex()));
+  filer->writeInt16(AcDb::kDxfLineWeight, Adesk::Int16(mLineWeight));
+  filer->writeDouble(AcDb::DxfCode(48), mLinetypeScale);
+  filer->writeInt16(AcDb::kDxfVisibility, Adesk::Int16(mVisibility));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  if (!filer->atSubclassData(u"AcDbEntity")) return Acad::eBadDxfSequence;
+  assertWriteEnabled();
+  resbuf rb;
+  while (filer->readResBuf(&rb) == Acad::eOk) {
+    switch (rb.restype) {
+      case AcDb::kDxfLayerName:
+        if (setLayer(rb.resval.rstring) != Acad::eOk) setLayer(databaseToUse() ? databaseToUse()->layerZero() : mLayer);
+        break;
+      case AcDb::kDxfLinetypeName: setLinetype(rb.resval.rstring); break;
+      case AcDb::kDxfColor: setColorIndex(Adesk::UInt16(rb.resval.rint)); break;
+      case AcDb::kDxfLineWeight: setLineWeight(AcDb::LineWeight(rb.resval.rint)); break;
+      case 48: setLinetypeScale(rb.resval.rreal); break;
+      case AcDb::kDxfVisibility: setVisibility(rb.resval.rint ? AcDb::kInvisible : AcDb::kVisible); break;
+      default:
+        // The next subclass's data (or anything else) is left for the caller.
+        filer->pushBackItem();
+        return Acad::eOk;
+    }
+  }
+  return filer->filerStatus() == Acad::eEndOfFile ? Acad::eOk : filer->filerStatus();
+}
+
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& pEnt, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
   return acdbOpenObject(pEnt, id, mode, openErased);
 }

@@ -95,3 +95,38 @@ TEST(AcDbDxfFiler, MalformedTextIsRefused) {
   AcDbDxfFiler odd(u"x\n1\n");
   EXPECT_EQ(odd.filerStatus(), Acad::eInvalidDxfCode);
 }
+
+TEST(AcDbDxfFiler, EntityPropertiesRoundTrip) {
+  AcDbDatabase db;
+  AcDbLayerTable* lt = nullptr;
+  ASSERT_EQ(db.getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
+  auto* rec = new AcDbLayerTableRecord;
+  rec->setName(u"Оси");
+  AcDbObjectId layerId;
+  lt->add(layerId, rec);
+  rec->close();
+  lt->close();
+  AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+  line.setDatabaseDefaults(&db);
+  line.setLayer(layerId);
+  line.setColorIndex(5);
+  line.setLineWeight(AcDb::kLnWt030);
+  line.setLinetype(db.continuousLinetype());
+  AcDbDxfFiler out(&db);
+  ASSERT_EQ(line.dxfOutFields(&out), Acad::eOk);
+  out.writeString(AcDb::kDxfSubclass, u"AcDbLine");
+
+  AcDbLine back;
+  back.setIntendedDatabase(&db);
+  AcDbDxfFiler in(out.text(), &db);
+  ASSERT_EQ(back.dxfInFields(&in), Acad::eOk);
+  EXPECT_EQ(back.layerId(), layerId);
+  EXPECT_EQ(back.colorIndex(), 5);
+  EXPECT_EQ(back.lineWeight(), AcDb::kLnWt030);
+  EXPECT_EQ(back.linetypeId(), db.continuousLinetype());
+  EXPECT_TRUE(in.atSubclassData(u"AcDbLine"));
+
+  AcDbDxfFiler wrong(u"100\nAcDbCurve\n", &db);
+  AcDbLine other;
+  EXPECT_EQ(other.dxfInFields(&wrong), Acad::eBadDxfSequence);
+}
