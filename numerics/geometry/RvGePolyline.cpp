@@ -2,6 +2,7 @@
 #include "RvGePolyline.h"
 
 #include "RvGeArchiveRead.h"
+#include "RvGeVectorOps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,29 +17,6 @@ IMPLEMENT_SERIAL(RvGePolyline3d, RvGePolyline, 1)
 IMPLEMENT_SERIAL(RvGePolyline3dWithArc, RvGePolyline3d, 1)
 
 namespace {
-
-size_t countOrZero(int count) { return count < 0 ? 0 : static_cast<size_t>(count); }
-
-template <class T>
-void removeAt(std::vector<T>& items, int i) {
-  if (i < 0 || static_cast<size_t>(i) >= items.size()) return;
-  items.erase(items.begin() + i);
-}
-
-template <class T>
-void removeFirst(std::vector<T>& items) {
-  if (!items.empty()) items.erase(items.begin());
-}
-
-template <class T>
-void removeLast(std::vector<T>& items) {
-  if (!items.empty()) items.pop_back();
-}
-
-template <class T>
-void releaseAll(std::vector<T>& items) {
-  std::vector<T>().swap(items);
-}
 
 double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
@@ -114,7 +92,7 @@ int RvGePolyline::GetType() const {
 
 // --- RvGePolyline2d ---------------------------------------------------------------------------------
 
-RvGePolyline2d::RvGePolyline2d(int count) : m_points(countOrZero(count)) {}
+RvGePolyline2d::RvGePolyline2d(int count) : m_points(rvSizeOrZero(count)) {}
 
 void RvGePolyline2d::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -137,10 +115,10 @@ int RvGePolyline2d::Add(double x, double y) {
   return GetCount() - 1;
 }
 
-void RvGePolyline2d::SetSize(int count) { m_points.resize(countOrZero(count)); }
-void RvGePolyline2d::RemoveAt(int i) { removeAt(m_points, i); }
-void RvGePolyline2d::RemoveFirst() { removeFirst(m_points); }
-void RvGePolyline2d::RemoveLast() { removeLast(m_points); }
+void RvGePolyline2d::SetSize(int count) { m_points.resize(rvSizeOrZero(count)); }
+void RvGePolyline2d::RemoveAt(int i) { rvRemoveAt(m_points, i); }
+void RvGePolyline2d::RemoveFirst() { rvRemoveFirst(m_points); }
+void RvGePolyline2d::RemoveLast() { rvRemoveLast(m_points); }
 void RvGePolyline2d::RemoveAll() { m_points.clear(); }
 
 void RvGePolyline2d::ConvertFromPolyline(AcDbPolyline* polyline) {
@@ -174,7 +152,7 @@ AcDbPolyline* RvGePolyline2d::GetAcDbPolyline() const {
 
 // --- RvGePolyline3d ---------------------------------------------------------------------------------
 
-RvGePolyline3d::RvGePolyline3d(int count) : m_points(countOrZero(count)) {}
+RvGePolyline3d::RvGePolyline3d(int count) : m_points(rvSizeOrZero(count)) {}
 
 void RvGePolyline3d::serializePoints(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -193,11 +171,11 @@ void RvGePolyline3d::Serialize(CArchive& ar) { serializePoints(ar); }
 
 AcDbEntity* RvGePolyline3d::GetAcDbEntity() const { return GetAcDb3dPolyline(); }
 
-void RvGePolyline3d::RemoveFirst() { removeFirst(m_points); }
-void RvGePolyline3d::RemoveLast() { removeLast(m_points); }
-void RvGePolyline3d::RemoveAll() { releaseAll(m_points); }
-void RvGePolyline3d::RemoveAt(int i) { removeAt(m_points, i); }
-void RvGePolyline3d::SetSize(int count) { m_points.resize(countOrZero(count)); }
+void RvGePolyline3d::RemoveFirst() { rvRemoveFirst(m_points); }
+void RvGePolyline3d::RemoveLast() { rvRemoveLast(m_points); }
+void RvGePolyline3d::RemoveAll() { rvReleaseAll(m_points); }
+void RvGePolyline3d::RemoveAt(int i) { rvRemoveAt(m_points, i); }
+void RvGePolyline3d::SetSize(int count) { m_points.resize(rvSizeOrZero(count)); }
 
 int RvGePolyline3d::Add(double x, double y, double z) {
   m_points.emplace_back(x, y, z);
@@ -240,7 +218,7 @@ AcDbPolyline* RvGePolyline3d::GetAcDbPolyline() const {
 
 // --- RvGePolyline3dWithArc --------------------------------------------------------------------------
 
-RvGePolyline3dWithArc::RvGePolyline3dWithArc(int count) : RvGePolyline3d(count), m_bulges(countOrZero(count)) {}
+RvGePolyline3dWithArc::RvGePolyline3dWithArc(int count) : RvGePolyline3d(count), m_bulges(rvSizeOrZero(count)) {}
 
 void RvGePolyline3dWithArc::Serialize(CArchive& ar) {
   serializePoints(ar);
@@ -261,28 +239,28 @@ void RvGePolyline3dWithArc::Serialize(CArchive& ar) {
 AcDbEntity* RvGePolyline3dWithArc::GetAcDbEntity() const { return GetAcDb3dPolyline(); }
 
 void RvGePolyline3dWithArc::RemoveFirst() {
-  removeFirst(m_points);
-  removeFirst(m_bulges);
+  rvRemoveFirst(m_points);
+  rvRemoveFirst(m_bulges);
 }
 
 void RvGePolyline3dWithArc::RemoveLast() {
-  removeLast(m_points);
-  removeLast(m_bulges);
+  rvRemoveLast(m_points);
+  rvRemoveLast(m_bulges);
 }
 
 void RvGePolyline3dWithArc::RemoveAll() {
-  releaseAll(m_points);
-  releaseAll(m_bulges);
+  rvReleaseAll(m_points);
+  rvReleaseAll(m_bulges);
 }
 
 void RvGePolyline3dWithArc::RemoveAt(int i) {
-  removeAt(m_points, i);
-  removeAt(m_bulges, i);
+  rvRemoveAt(m_points, i);
+  rvRemoveAt(m_bulges, i);
 }
 
 void RvGePolyline3dWithArc::SetSize(int count) {
-  m_points.resize(countOrZero(count));
-  m_bulges.resize(countOrZero(count), 0.0);
+  m_points.resize(rvSizeOrZero(count));
+  m_bulges.resize(rvSizeOrZero(count), 0.0);
 }
 
 void RvGePolyline3dWithArc::SetAt(int i, const RvGePoint3d& p, double bulge) {

@@ -4,6 +4,7 @@
 #include "RvGeArchiveRead.h"
 #include "RvGeSurface.h"
 #include "RvGeSurfaceFiles.h"
+#include "RvGeVectorOps.h"
 
 IMPLEMENT_SERIAL(RvGeSurfaceFaces, CObject, 1)
 
@@ -56,24 +57,15 @@ void RvGeSurfaceFaces::setOwners() {
 void RvGeSurfaceFaces::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     setOwners();
-    ar << CString(kFacesHeader) << kRvSurfaceFileVersion;
+    rvWriteSurfaceHeader(ar, kFacesHeader);
     ar << static_cast<int>(m_faces.size());
     for (RvGeFace& face : m_faces) face.Serialize(ar);
     return;
   }
   m_faces.clear();
   m_headerRefused = false;
-  CString header;
-  double version = 0.0;
-  ar >> header >> version;
-  if (header.CompareNoCase(kFacesHeader) != 0) {
+  if (!rvReadSurfaceHeader(ar, kFacesHeader, m_owner, RvMt::otFaces)) {
     m_headerRefused = true;
-    if (m_owner != nullptr) m_owner->ShowSerializeError(RvMt::otFaces, RvMt::setFormat);
-    return;
-  }
-  if (version != kRvSurfaceFileVersion) {
-    m_headerRefused = true;
-    if (m_owner != nullptr) m_owner->ShowSerializeError(RvMt::otFaces, RvMt::setVersion);
     return;
   }
   rvReadCounted(ar, m_faces, [&ar](RvGeFace& face) { face.Serialize(ar); });
@@ -87,22 +79,15 @@ int RvGeSurfaceFaces::Add(const RvGeFace& face) {
   return GetCount() - 1;
 }
 
-void RvGeSurfaceFaces::SetSize(int count) { m_faces.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+void RvGeSurfaceFaces::SetSize(int count) { m_faces.resize(rvSizeOrZero(count)); }
 
-void RvGeSurfaceFaces::RemoveAt(int i) {
-  if (i < 0 || i >= GetCount()) return;
-  m_faces.erase(m_faces.begin() + i);
-}
+void RvGeSurfaceFaces::RemoveAt(int i) { rvRemoveAt(m_faces, i); }
 
-void RvGeSurfaceFaces::RemoveFirst() {
-  if (!m_faces.empty()) m_faces.erase(m_faces.begin());
-}
+void RvGeSurfaceFaces::RemoveFirst() { rvRemoveFirst(m_faces); }
 
-void RvGeSurfaceFaces::RemoveLast() {
-  if (!m_faces.empty()) m_faces.pop_back();
-}
+void RvGeSurfaceFaces::RemoveLast() { rvRemoveLast(m_faces); }
 
-void RvGeSurfaceFaces::RemoveAll() { std::vector<RvGeFace>().swap(m_faces); }
+void RvGeSurfaceFaces::RemoveAll() { rvReleaseAll(m_faces); }
 
 int* RvGeSurfaceFaces::GetIndexesAsPtr(int n) const { return tableOf(m_faces, n, 0); }
 
@@ -123,11 +108,8 @@ int RvGeSurfaceFaces::SaveAs(const CString& fileName) { return rvSaveSurfaceFile
 
 int RvGeSurfaceFaces::Load() {
   m_headerRefused = false;
-  m_lastLoad = rvLoadSurfaceFile(*this, m_fileName, m_headerRefused);
+  m_lastLoad = rvLoadSurfaceFile(*this, m_fileName, m_headerRefused, m_owner, RvMt::otFaces);
   if (m_lastLoad == RvGeLoadResult::loaded) return 1;
   m_faces.clear();
-  if (m_lastLoad == RvGeLoadResult::refused && !m_headerRefused && m_owner != nullptr) {
-    m_owner->ShowSerializeError(RvMt::otFaces, RvMt::setLoad);
-  }
   return 0;
 }

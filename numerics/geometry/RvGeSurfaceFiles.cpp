@@ -20,7 +20,9 @@ int rvSaveSurfaceFile(CObject& container, const CString& fileName) {
   return 0;
 }
 
-RvGeLoadResult rvLoadSurfaceFile(CObject& container, const CString& fileName, const bool& headerRefused) {
+namespace {
+
+RvGeLoadResult readFile(CObject& container, const CString& fileName) {
   if (fileName.IsEmpty()) return RvGeLoadResult::missing;
   if (GetFileAttributesW(fileName) == INVALID_FILE_ATTRIBUTES) return RvGeLoadResult::missing;
   try {
@@ -36,5 +38,33 @@ RvGeLoadResult rvLoadSurfaceFile(CObject& container, const CString& fileName, co
   } catch (const std::exception&) {
     return RvGeLoadResult::refused;
   }
-  return headerRefused ? RvGeLoadResult::refused : RvGeLoadResult::loaded;
+  return RvGeLoadResult::loaded;
+}
+
+}  // namespace
+
+RvGeLoadResult rvLoadSurfaceFile(CObject& container, const CString& fileName, const bool& headerRefused,
+                                 RvGeSurface* owner, RvMt::ObjectType kind) {
+  const RvGeLoadResult result = readFile(container, fileName);
+  if (result == RvGeLoadResult::loaded && headerRefused) return RvGeLoadResult::refused;
+  if (result == RvGeLoadResult::refused && owner != nullptr) owner->ShowSerializeError(kind, RvMt::setLoad);
+  return result;
+}
+
+void rvWriteSurfaceHeader(CArchive& ar, const char16_t* header) { ar << CString(header) << kRvSurfaceFileVersion; }
+
+bool rvReadSurfaceHeader(CArchive& ar, const char16_t* header, RvGeSurface* owner, RvMt::ObjectType kind) {
+  CString text;
+  double version = 0.0;
+  ar >> text >> version;
+  RvMt::SerializeErrorType error;
+  if (text.CompareNoCase(header) != 0) {
+    error = RvMt::setFormat;
+  } else if (version != kRvSurfaceFileVersion) {
+    error = RvMt::setVersion;
+  } else {
+    return true;
+  }
+  if (owner != nullptr) owner->ShowSerializeError(kind, error);
+  return false;
 }

@@ -4,6 +4,7 @@
 #include "RvGeArchiveRead.h"
 #include "RvGeSurface.h"
 #include "RvGeSurfaceFiles.h"
+#include "RvGeVectorOps.h"
 
 IMPLEMENT_SERIAL(RvGeSurfacePoints, CObject, 1)
 
@@ -28,7 +29,7 @@ void RvGeSurfacePoints::clear() {
 
 void RvGeSurfacePoints::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar << CString(kPointsHeader) << kRvSurfaceFileVersion;
+    rvWriteSurfaceHeader(ar, kPointsHeader);
     ar << static_cast<int>(m_index.size());
     for (double v : m_index) ar << v;
     ar << static_cast<int>(m_points.size());
@@ -37,17 +38,8 @@ void RvGeSurfacePoints::Serialize(CArchive& ar) {
   }
   clear();
   m_headerRefused = false;
-  CString header;
-  double version = 0.0;
-  ar >> header >> version;
-  if (header.CompareNoCase(kPointsHeader) != 0) {
+  if (!rvReadSurfaceHeader(ar, kPointsHeader, m_owner, RvMt::otPoints)) {
     m_headerRefused = true;
-    if (m_owner != nullptr) m_owner->ShowSerializeError(RvMt::otPoints, RvMt::setFormat);
-    return;
-  }
-  if (version != kRvSurfaceFileVersion) {
-    m_headerRefused = true;
-    if (m_owner != nullptr) m_owner->ShowSerializeError(RvMt::otPoints, RvMt::setVersion);
     return;
   }
   rvReadCounted(ar, m_index, [&ar](double& v) { ar >> v; });
@@ -59,22 +51,15 @@ int RvGeSurfacePoints::Add(double x, double y, double z) {
   return GetCount() - 1;
 }
 
-void RvGeSurfacePoints::SetSize(int count) { m_points.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+void RvGeSurfacePoints::SetSize(int count) { m_points.resize(rvSizeOrZero(count)); }
 
-void RvGeSurfacePoints::RemoveAt(int i) {
-  if (i < 0 || i >= GetCount()) return;
-  m_points.erase(m_points.begin() + i);
-}
+void RvGeSurfacePoints::RemoveAt(int i) { rvRemoveAt(m_points, i); }
 
-void RvGeSurfacePoints::RemoveFirst() {
-  if (!m_points.empty()) m_points.erase(m_points.begin());
-}
+void RvGeSurfacePoints::RemoveFirst() { rvRemoveFirst(m_points); }
 
-void RvGeSurfacePoints::RemoveLast() {
-  if (!m_points.empty()) m_points.pop_back();
-}
+void RvGeSurfacePoints::RemoveLast() { rvRemoveLast(m_points); }
 
-void RvGeSurfacePoints::RemoveAll() { std::vector<RvGePoint3d>().swap(m_points); }
+void RvGeSurfacePoints::RemoveAll() { rvReleaseAll(m_points); }
 
 // x, y, z of the first min(count, m) points in a zero-filled table of m points (m = n, or the count
 // when n is 0); null when m is not positive.
@@ -108,11 +93,8 @@ int RvGeSurfacePoints::SaveAs(const CString& fileName) { return rvSaveSurfaceFil
 
 int RvGeSurfacePoints::Load() {
   m_headerRefused = false;
-  m_lastLoad = rvLoadSurfaceFile(*this, m_fileName, m_headerRefused);
+  m_lastLoad = rvLoadSurfaceFile(*this, m_fileName, m_headerRefused, m_owner, RvMt::otPoints);
   if (m_lastLoad == RvGeLoadResult::loaded) return 1;
   clear();
-  if (m_lastLoad == RvGeLoadResult::refused && !m_headerRefused && m_owner != nullptr) {
-    m_owner->ShowSerializeError(RvMt::otPoints, RvMt::setLoad);
-  }
   return 0;
 }

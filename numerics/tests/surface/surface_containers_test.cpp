@@ -5,18 +5,6 @@
 
 namespace {
 
-const std::u16string kPointsFormat = u"Некорректный формат файла Точек поверхности.";
-const std::u16string kPointsVersion = u"Некорректная версия файла Точек поверхности.";
-const std::u16string kFacesFormat = u"Некорректный формат файла Граней поверхности.";
-const std::u16string kFacesVersion = u"Некорректная версия файла Граней поверхности.";
-const std::u16string kFacesLoad = u"Ошибка загрузки в файле Граней поверхности.";
-
-RvGeFace face(int i0, int i1, int i2, int l0, int l1, int l2) {
-  RvGeFace f;
-  f.Set(i0, i1, i2, l0, l1, l2);
-  return f;
-}
-
 class SurfaceContainersTest : public SurfaceFolderTest {};
 
 TEST_F(SurfaceContainersTest, PointsArchiveMatchesHandBuiltBytes) {
@@ -150,7 +138,7 @@ TEST_F(SurfaceContainersTest, CountBeyondTheFileIsRefusedWithoutAllocatingForIt)
   EXPECT_EQ(owner.GetSurfacePoints().Load(), 0);
   EXPECT_EQ(owner.GetSurfacePoints().GetCount(), 0);
   EXPECT_EQ(owner.GetSurfacePoints().GetPointIndexCount(), 0);
-  EXPECT_EQ(takeBoxes(), std::vector<std::u16string>{u"Ошибка загрузки в файле Точек поверхности."});
+  EXPECT_EQ(takeBoxes(), std::vector<std::u16string>{kPointsLoad});
 }
 
 TEST_F(SurfaceContainersTest, SaveAndLoadWithoutFileNameDoNothing) {

@@ -13,6 +13,20 @@
 #include "RvGeSurface.h"
 #include "rvmessagebox.h"
 
+// The surface's messages.
+inline const std::u16string kPointsFormat = u"Некорректный формат файла Точек поверхности.";
+inline const std::u16string kPointsVersion = u"Некорректная версия файла Точек поверхности.";
+inline const std::u16string kPointsLoad = u"Ошибка загрузки в файле Точек поверхности.";
+inline const std::u16string kFacesFormat = u"Некорректный формат файла Граней поверхности.";
+inline const std::u16string kFacesVersion = u"Некорректная версия файла Граней поверхности.";
+inline const std::u16string kFacesLoad = u"Ошибка загрузки в файле Граней поверхности.";
+
+inline RvGeFace face(int i0, int i1, int i2, int l0, int l1, int l2) {
+  RvGeFace f;
+  f.Set(i0, i1, i2, l0, l1, l2);
+  return f;
+}
+
 class SurfaceFolderTest : public testing::Test {
 protected:
   void SetUp() override {

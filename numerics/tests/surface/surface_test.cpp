@@ -5,19 +5,6 @@
 
 namespace {
 
-const std::u16string kPointsLoad = u"Ошибка загрузки в файле Точек поверхности.";
-const std::u16string kFacesLoad = u"Ошибка загрузки в файле Граней поверхности.";
-const std::u16string kPointsFormat = u"Некорректный формат файла Точек поверхности.";
-const std::u16string kFacesFormat = u"Некорректный формат файла Граней поверхности.";
-const std::u16string kFacesVersion = u"Некорректная версия файла Граней поверхности.";
-const std::u16string kPointsVersion = u"Некорректная версия файла Точек поверхности.";
-
-RvGeFace face(int i0, int i1, int i2, int l0, int l1, int l2) {
-  RvGeFace f;
-  f.Set(i0, i1, i2, l0, l1, l2);
-  return f;
-}
-
 // Exposes the cache test.
 class TestSurface : public RvGeSurface {
 public:
