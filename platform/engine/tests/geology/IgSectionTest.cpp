@@ -184,7 +184,9 @@ TEST_F(TwoIdentical, BordersAndFragmentDescription) {
     if (s == 3 && e == 6) expected = 2000;     // bottom
     if (s == -1 && e == 2) expected = 1000;    // first column, going down: the section lies to its left (east)
     if (s == -5 && e == 6) expected = 2;       // second column: the section lies to its right (west)
-    if (expected >= 0) EXPECT_EQ(description[i], expected) << s << "->" << e;
+    if (expected >= 0) {
+      EXPECT_EQ(description[i], expected) << s << "->" << e;
+    }
   }
 }
 
