@@ -43,10 +43,6 @@ std::u16string number(double v, int prec) {
   return fromAscii(buf);
 }
 
-bool isPointCode(int c) {
-  return (c >= 10 && c <= 18) || (c >= 110 && c <= 112) || (c >= 210 && c <= 219) || (c >= 1010 && c <= 1013);
-}
-
 bool parseInt(const std::u16string& s, long long& v) {
   std::string a = rv::toUtf8(s);
   char* end = nullptr;
