@@ -204,3 +204,31 @@ TEST_F(Drawing, PersistentReactorIsNotified) {
   x->close();
 }
 
+
+TEST(AcDbDatabase, UndoRecordingFlagAndHandleSeed) {
+  AcDbDatabase db;
+  EXPECT_TRUE(db.undoRecording());
+  db.disableUndoRecording(true);
+  EXPECT_FALSE(db.undoRecording());
+  db.disableUndoRecording(false);
+  EXPECT_TRUE(db.undoRecording());
+
+  AcDbBlockTableRecord* ms = nullptr;
+  ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(ms->appendAcDbEntity(nullptr), Acad::eNullEntityPointer);
+  ms->close();
+  // A new handle follows the highest one in use, also after a reload.
+  AcDbHandle seed = db.handseed();
+  std::vector<Adesk::UInt8> bytes;
+  ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(back.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* added = new AcDbXrecord;
+  AcDbObjectId id;
+  ASSERT_EQ(nod->setAt(u"NEW", added, id), Acad::eOk);
+  added->close();
+  nod->close();
+  EXPECT_EQ(id.handle(), seed);
+}
