@@ -207,7 +207,8 @@ private:
   // Saves a container unless its file was refused at Open and it has gained no content since.
   void savePoints();
   void saveFaces();
-  // The reason the loaded pair cannot be a surface, or false when it can.
+  // Whether the loaded pair cannot make a surface (too few points, no faces, indexes or links outside
+  // the arrays); shows the box of the file at fault.
   bool rejectLoaded();
 
   RvGeSurfacePoints m_points;
