@@ -55,19 +55,12 @@ int arcLength(ArcRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v, c
   return singleArc(routine, CornerSlots(p1, v, p3), b, arc, code);
 }
 
-int arcStart(ArcRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
-             const AcGePoint2d& start, AcGeCircArc2d& arc, int* code) {
+// A given start or end point goes in its slot of the arc block, which the routine may move.
+int arcAtPoint(ArcRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
+               const AcGePoint2d& point, bool atStart, AcGeCircArc2d& arc, int* code) {
   ArcBlock b;
-  b.sx = start.x;
-  b.sy = start.y;
-  return singleArc(routine, CornerSlots(p1, v, p3), b, arc, code);
-}
-
-int arcEnd(ArcRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
-           const AcGePoint2d& end, AcGeCircArc2d& arc, int* code) {
-  ArcBlock b;
-  b.ex = end.x;
-  b.ey = end.y;
+  (atStart ? b.sx : b.ex) = point.x;
+  (atStart ? b.sy : b.ey) = point.y;
   return singleArc(routine, CornerSlots(p1, v, p3), b, arc, code);
 }
 
@@ -340,20 +333,20 @@ int RvGeFillet::math_fillet_fix_TT_arc_length(const AcGePoint2d& p1, const AcGeP
 }
 int RvGeFillet::math_fillet_TT_arc_point_start(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
                                                const AcGePoint2d& start, AcGeCircArc2d& arc, int* code) {
-  return arcStart(RV_JCL_C3, p1, v, p3, start, arc, code);
+  return arcAtPoint(RV_JCL_C3, p1, v, p3, start, true, arc, code);
 }
 int RvGeFillet::math_fillet_fix_TT_arc_point_start(const AcGePoint2d& p1, const AcGePoint2d& v,
                                                    const AcGePoint2d& p3, const AcGePoint2d& start,
                                                    AcGeCircArc2d& arc, int* code) {
-  return arcStart(RV_JCS_C3, p1, v, p3, start, arc, code);
+  return arcAtPoint(RV_JCS_C3, p1, v, p3, start, true, arc, code);
 }
 int RvGeFillet::math_fillet_TT_arc_point_end(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
                                              const AcGePoint2d& end, AcGeCircArc2d& arc, int* code) {
-  return arcEnd(RV_JCL_C4, p1, v, p3, end, arc, code);
+  return arcAtPoint(RV_JCL_C4, p1, v, p3, end, false, arc, code);
 }
 int RvGeFillet::math_fillet_fix_TT_arc_point_end(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
                                                  const AcGePoint2d& end, AcGeCircArc2d& arc, int* code) {
-  return arcEnd(RV_JCS_C4, p1, v, p3, end, arc, code);
+  return arcAtPoint(RV_JCS_C4, p1, v, p3, end, false, arc, code);
 }
 int RvGeFillet::math_fillet_TT_arc_point_on(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
                                             const AcGePoint2d& point, AcGeCircArc2d& arc, int* code) {
