@@ -1,8 +1,10 @@
 // The module's entry: registers the kernel's run-time classes when the host loads it.
+#include "RvDb3dPolyline.h"
 #include "RvDbArc.h"
 #include "RvDbCurve.h"
 #include "RvDbEntity.h"
 #include "RvDbLine.h"
+#include "RvDbPoint.h"
 #include "RvGiWorldDraw.h"
 #include "RvKernelCurveForward.h"
 #include "rvobServices.h"
@@ -13,6 +15,8 @@ void rvobInitKernelClasses() {
   RvDbCurve::rxInit();
   RvDbLine::rxInit();
   RvDbArc::rxInit();
+  RvDbPoint::rxInit();
+  RvDb3dPolyline::rxInit();
   RvGiWorldDraw::rxInit();
   acrxBuildClassHierarchy();
 }
@@ -20,6 +24,9 @@ void rvobInitKernelClasses() {
 std::unique_ptr<AcDbCurve> rvobShapeOf(const AcDbEntity* entity) {
   if (const RvDbLine* line = RvDbLine::cast(entity)) return line->hostCurve();
   if (const RvDbArc* arc = RvDbArc::cast(entity)) return arc->hostCurve();
+  // A 3D polyline crosses other curves by its plan.
+  if (const RvDb3dPolyline* poly = RvDb3dPolyline::cast(entity))
+    return std::unique_ptr<AcDbCurve>(AcDbCurve::cast(poly->polyline()->clone()));
   return nullptr;
 }
 

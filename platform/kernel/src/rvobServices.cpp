@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "RvDb3dPolyline.h"
 #include "RvDbCurve.h"
 #include "RvDbEntity.h"
 #include "acgi.h"
@@ -163,6 +164,23 @@ void rvobSplitArc(const AcGeCircArc2d& arc, const AcGePoint2d& point, double& bu
 }
 
 AcDbEntity* rvobGetOffsetPoly(const AcDbEntity* entity, double distance) {
+  // A kernel 3D polyline: its plan is offset and a copy of it takes the offset plan.
+  if (const RvDb3dPolyline* poly = RvDb3dPolyline::cast(entity)) {
+    std::unique_ptr<AcDbEntity> plan(rvobGetOffsetPoly(poly->polyline(), distance));
+    const AcDbPolyline* offset = AcDbPolyline::cast(plan.get());
+    if (offset == nullptr || static_cast<int>(offset->numVerts()) != poly->numVerts()) return nullptr;
+    auto* copy = new RvDb3dPolyline(*poly);
+    copy->setPropertiesFrom(poly);
+    for (int i = 0; i < copy->numVerts(); ++i) {
+      AcGePoint3d p;
+      double bulge = 0;
+      offset->getPointAt(static_cast<unsigned>(i), p);
+      offset->getBulgeAt(static_cast<unsigned>(i), bulge);
+      copy->setPointAt(i, AcGePoint3d(p.x, p.y, copy->elevationAt(i)));
+      copy->setBulgeAt(i, bulge);
+    }
+    return copy;
+  }
   const AcDbPolyline* pl = AcDbPolyline::cast(entity);
   if (pl == nullptr || pl->isA() != AcDbPolyline::desc() || pl->numVerts() < 2) return nullptr;
   AcDbVoidPtrArray out;

@@ -1,0 +1,103 @@
+#pragma once
+// RvDb3dPolyline: a 3D polyline with bulges. It keeps a plan lightweight polyline (positions and
+// bulges) and one elevation per vertex; along a segment the elevation changes linearly with the plan
+// distance. Parameter i is vertex i (within an arc segment proportional to its angle, as for the plan
+// polyline); distances are 3D lengths. Its area is the plan area.
+#include <vector>
+
+#include "RvDbCurve.h"
+#include "dbpl.h"
+
+class RvDb3dPolyline : public RvDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(RvDb3dPolyline);
+  // The two approximation values: the chord step of sampled lines and the angle step (radians) of
+  // sampled arcs; 0 takes the default. Callers pass 1.0 and 0.0.
+  RvDb3dPolyline(double approximate = 1.0, double approximateArc = 0.0);
+  RvDb3dPolyline(const RvDb3dPolyline& other);
+  ~RvDb3dPolyline() override;
+
+  int numVerts() const;
+  Acad::ErrorStatus getPointAt(int index, AcGePoint3d& point) const;
+  Acad::ErrorStatus setPointAt(int index, const AcGePoint3d& point);
+  // Inserts a vertex before index (index = numVerts appends).
+  Acad::ErrorStatus addVertexAt(int index, const AcGePoint3d& point, double bulge = 0.0);
+  Acad::ErrorStatus removeVertexAt(int index);
+  Acad::ErrorStatus getBulgeAt(int index, double& bulge) const;
+  Acad::ErrorStatus setBulgeAt(int index, double bulge);
+  double elevationAt(int index) const;
+  Acad::ErrorStatus setElevationAt(int index, double elevation);
+  // The elevation at a parameter, at a plan point on the polyline, and at a 3D distance from the start
+  // (linear along each segment); 0 off the polyline.
+  double elevationAtParam(double param) const;
+  double elevationAtPoint(const AcGePoint3d& point) const;
+  double elevationAtDist(double dist) const;
+  // Kind of segment i: 0 line, 1 arc (the plan polyline's kinds).
+  int segType(int index) const;
+  // Segment i in space: a line between its vertices; an arc in the plane of its start elevation.
+  Acad::ErrorStatus getLineSegAt(int index, AcGeLineSeg3d& line) const;
+  Acad::ErrorStatus getArcSegAt(int index, AcGeCircArc3d& arc) const;
+  void setClosed(bool closed);
+  // Keeps the first count vertices.
+  void reset(int count);
+  // The plan polyline (elevation 0); setPolyline takes positions and bulges from a lightweight
+  // polyline and gives every vertex the polyline's elevation.
+  const AcDbPolyline* polyline() const;
+  Acad::ErrorStatus setPolyline(const AcDbPolyline* plan);
+  // Copies everything of another 3D polyline.
+  Acad::ErrorStatus loadData(const RvDb3dPolyline* other);
+  double approximate() const;
+  double approximateArc() const;
+  void setApproximate(double value);
+  void setApproximateArc(double value);
+  // The vertices with arc segments sampled at the approximation steps, in order.
+  Acad::ErrorStatus getSamplePoints(AcGePoint3dArray& points) const;
+  double length() const;
+
+  CString typeString() const override;
+  RvSt::EntityType entityType() const override;
+  bool model2d(AcArray<void*>& entities) const override;
+  bool model3d(AcArray<void*>& entities) const override;
+
+  Adesk::Boolean isClosed() const override;
+  Adesk::Boolean isPlanar() const override;
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  // Status eInvalidInput when the point is off the polyline in plan.
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getArea(double& area) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Grips: the vertices (kind 0), then the middle of each segment (kind 1 on arcs, 11 on lines).
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
+private:
+  int numSegs() const;
+  bool validIndex(int index) const { return index >= 0 && index < numVerts(); }
+  // The plan length and the 3D length of segment i.
+  double planLength(int seg) const;
+  double segLength(int seg) const;
+  AcDbPolyline mPlan;
+  std::vector<double> mElevations;
+  double mApproximate = 1.0, mApproximateArc = 0.0;
+};

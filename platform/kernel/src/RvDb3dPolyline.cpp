@@ -1,0 +1,585 @@
+#include "RvDb3dPolyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "acgi.h"
+#include "dbents.h"
+#include "rvobFiling.h"
+
+namespace {
+constexpr Adesk::UInt16 kPolyVersion = 1;
+constexpr double kDefaultArcStep = 3.14159265358979323846 / 36;  // 5 degrees
+
+AcGePoint3d flat(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0); }
+}  // namespace
+
+ACRX_DXF_DEFINE_MEMBERS(RvDb3dPolyline, RvDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDB3DPOLYLINE,
+                        RvKernel)
+
+RvDb3dPolyline::RvDb3dPolyline(double approximate, double approximateArc)
+    : mApproximate(approximate), mApproximateArc(approximateArc) {}
+
+RvDb3dPolyline::RvDb3dPolyline(const RvDb3dPolyline& other) : RvDbCurve() { loadData(&other); }
+
+RvDb3dPolyline::~RvDb3dPolyline() = default;
+
+int RvDb3dPolyline::numVerts() const {
+  assertReadEnabled();
+  return static_cast<int>(mElevations.size());
+}
+
+int RvDb3dPolyline::numSegs() const {
+  const int n = static_cast<int>(mElevations.size());
+  if (n < 2) return 0;
+  return mPlan.isClosed() ? n : n - 1;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getPointAt(int index, AcGePoint3d& point) const {
+  if (!validIndex(index)) return Acad::eInvalidIndex;
+  AcGePoint2d p;
+  mPlan.getPointAt(static_cast<unsigned>(index), p);
+  point = AcGePoint3d(p.x, p.y, mElevations[index]);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::setPointAt(int index, const AcGePoint3d& point) {
+  if (!validIndex(index)) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mPlan.setPointAt(static_cast<unsigned>(index), AcGePoint2d(point.x, point.y));
+  mElevations[index] = point.z;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::addVertexAt(int index, const AcGePoint3d& point, double bulge) {
+  if (index < 0 || index > numVerts()) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mPlan.addVertexAt(static_cast<unsigned>(index), AcGePoint2d(point.x, point.y), bulge);
+  mElevations.insert(mElevations.begin() + index, point.z);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::removeVertexAt(int index) {
+  if (!validIndex(index)) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mPlan.removeVertexAt(static_cast<unsigned>(index));
+  mElevations.erase(mElevations.begin() + index);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getBulgeAt(int index, double& bulge) const {
+  if (!validIndex(index)) return Acad::eInvalidIndex;
+  return mPlan.getBulgeAt(static_cast<unsigned>(index), bulge);
+}
+
+Acad::ErrorStatus RvDb3dPolyline::setBulgeAt(int index, double bulge) {
+  if (!validIndex(index)) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  return mPlan.setBulgeAt(static_cast<unsigned>(index), bulge);
+}
+
+double RvDb3dPolyline::elevationAt(int index) const { return validIndex(index) ? mElevations[index] : 0.0; }
+
+Acad::ErrorStatus RvDb3dPolyline::setElevationAt(int index, double elevation) {
+  if (!validIndex(index)) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  mElevations[index] = elevation;
+  return Acad::eOk;
+}
+
+double RvDb3dPolyline::elevationAtParam(double param) const {
+  assertReadEnabled();
+  const int segs = numSegs();
+  if (segs == 0) return mElevations.empty() ? 0.0 : mElevations[0];
+  if (param < -1e-12 || param > segs + 1e-12) return 0.0;
+  const int i = std::clamp(static_cast<int>(std::floor(param)), 0, segs - 1);
+  const double f = param - i;
+  const double z0 = mElevations[i], z1 = mElevations[(i + 1) % mElevations.size()];
+  return z0 + f * (z1 - z0);
+}
+
+double RvDb3dPolyline::elevationAtPoint(const AcGePoint3d& point) const {
+  double param = 0;
+  if (getParamAtPoint(point, param) != Acad::eOk) return 0.0;
+  return elevationAtParam(param);
+}
+
+double RvDb3dPolyline::elevationAtDist(double dist) const {
+  double param = 0;
+  if (getParamAtDist(dist, param) != Acad::eOk) return 0.0;
+  return elevationAtParam(param);
+}
+
+int RvDb3dPolyline::segType(int index) const {
+  assertReadEnabled();
+  return mPlan.segType(static_cast<unsigned>(index)) == AcDbPolyline::kArc ? 1 : 0;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getLineSegAt(int index, AcGeLineSeg3d& line) const {
+  if (index < 0 || index >= numSegs()) return Acad::eInvalidIndex;
+  AcGePoint3d a, b;
+  getPointAt(index, a);
+  getPointAt((index + 1) % numVerts(), b);
+  line.set(a, b);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getArcSegAt(int index, AcGeCircArc3d& arc) const {
+  if (index < 0 || index >= numSegs() || segType(index) != 1) return Acad::eInvalidIndex;
+  AcGeCircArc2d plan;
+  Acad::ErrorStatus es = mPlan.getArcSegAt(static_cast<unsigned>(index), plan);
+  if (es != Acad::eOk) return es;
+  const double z = mElevations[index];
+  const AcGePoint2d s = plan.startPoint(), m = plan.evalPoint(0.5 * (plan.startAng() + plan.endAng())),
+                    e = plan.endPoint();
+  AcGePoint3d s3(s.x, s.y, z), m3(m.x, m.y, z), e3(e.x, e.y, z);
+  double bulge = 0;
+  mPlan.getBulgeAt(static_cast<unsigned>(index), bulge);
+  // The travel direction of the segment: from its start vertex to its end vertex.
+  AcGePoint3d start;
+  getPointAt(index, start);
+  if (AcGePoint3d(start.x, start.y, z).distanceTo(s3) > AcGePoint3d(start.x, start.y, z).distanceTo(e3))
+    std::swap(s3, e3);
+  arc.set(s3, m3, e3);
+  return Acad::eOk;
+}
+
+void RvDb3dPolyline::setClosed(bool closed) {
+  assertWriteEnabled();
+  mPlan.setClosed(closed);
+}
+
+void RvDb3dPolyline::reset(int count) {
+  assertWriteEnabled();
+  if (count < 0) count = 0;
+  if (count >= numVerts()) return;
+  mPlan.reset(Adesk::kTrue, static_cast<unsigned>(count));
+  mElevations.resize(count);
+}
+
+const AcDbPolyline* RvDb3dPolyline::polyline() const {
+  assertReadEnabled();
+  return &mPlan;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::setPolyline(const AcDbPolyline* plan) {
+  if (plan == nullptr) return Acad::eNullObjectPointer;
+  assertWriteEnabled();
+  mPlan.reset(Adesk::kFalse, 0);
+  mElevations.clear();
+  for (unsigned i = 0; i < plan->numVerts(); ++i) {
+    AcGePoint2d p;
+    double bulge = 0;
+    plan->getPointAt(i, p);
+    plan->getBulgeAt(i, bulge);
+    mPlan.addVertexAt(i, p, bulge);
+    mElevations.push_back(plan->elevation());
+  }
+  mPlan.setClosed(plan->isClosed());
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::loadData(const RvDb3dPolyline* other) {
+  if (other == nullptr) return Acad::eNullObjectPointer;
+  if (other == this) return Acad::eOk;
+  assertWriteEnabled();
+  mPlan.reset(Adesk::kFalse, 0);
+  for (unsigned i = 0; i < other->mPlan.numVerts(); ++i) {
+    AcGePoint2d p;
+    double bulge = 0;
+    other->mPlan.getPointAt(i, p);
+    other->mPlan.getBulgeAt(i, bulge);
+    mPlan.addVertexAt(i, p, bulge);
+  }
+  mPlan.setClosed(other->mPlan.isClosed());
+  mElevations = other->mElevations;
+  mApproximate = other->mApproximate;
+  mApproximateArc = other->mApproximateArc;
+  return Acad::eOk;
+}
+
+double RvDb3dPolyline::approximate() const { return mApproximate; }
+double RvDb3dPolyline::approximateArc() const { return mApproximateArc; }
+void RvDb3dPolyline::setApproximate(double value) {
+  assertWriteEnabled();
+  mApproximate = value;
+}
+void RvDb3dPolyline::setApproximateArc(double value) {
+  assertWriteEnabled();
+  mApproximateArc = value;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getSamplePoints(AcGePoint3dArray& points) const {
+  assertReadEnabled();
+  const int n = numVerts();
+  if (n == 0) return Acad::eOk;
+  const double step = mApproximateArc > 0 ? mApproximateArc : kDefaultArcStep;
+  for (int i = 0; i < numSegs(); ++i) {
+    AcGePoint3d p;
+    getPointAt(i, p);
+    points.append(p);
+    if (segType(i) != 1) continue;
+    double bulge = 0;
+    mPlan.getBulgeAt(static_cast<unsigned>(i), bulge);
+    const int parts = std::max(2, static_cast<int>(std::ceil(4 * std::atan(std::fabs(bulge)) / step)));
+    for (int k = 1; k < parts; ++k) {
+      getPointAtParam(i + static_cast<double>(k) / parts, p);
+      points.append(p);
+    }
+  }
+  AcGePoint3d last;
+  getPointAt(mPlan.isClosed() ? 0 : n - 1, last);
+  points.append(last);
+  return Acad::eOk;
+}
+
+double RvDb3dPolyline::planLength(int seg) const {
+  double d0 = 0, d1 = 0;
+  mPlan.getDistAtParam(seg, d0);
+  mPlan.getDistAtParam(seg + 1, d1);
+  return d1 - d0;
+}
+
+double RvDb3dPolyline::segLength(int seg) const {
+  const double dz = mElevations[(seg + 1) % mElevations.size()] - mElevations[seg];
+  return std::hypot(planLength(seg), dz);
+}
+
+double RvDb3dPolyline::length() const {
+  assertReadEnabled();
+  double total = 0;
+  for (int i = 0; i < numSegs(); ++i) total += segLength(i);
+  return total;
+}
+
+CString RvDb3dPolyline::typeString() const { return CString(u"RvDb3dPolyline"); }
+RvSt::EntityType RvDb3dPolyline::entityType() const { return RvOb::entityTypeOf(RvOb::kTypeRvDb3dPolyline); }
+
+bool RvDb3dPolyline::model2d(AcArray<void*>& entities) const {
+  assertReadEnabled();
+  auto* plan = AcDbPolyline::cast(mPlan.clone());
+  if (plan == nullptr) return false;
+  plan->setPropertiesFrom(this);
+  entities.append(plan);
+  return true;
+}
+
+bool RvDb3dPolyline::model3d(AcArray<void*>& entities) const {
+  assertReadEnabled();
+  AcGePoint3dArray points;
+  getSamplePoints(points);
+  if (mPlan.isClosed() && points.length() > 1) points.removeLast();
+  auto* poly = new AcDb3dPolyline(AcDb::k3dSimplePoly, points, mPlan.isClosed());
+  poly->setPropertiesFrom(this);
+  entities.append(poly);
+  return true;
+}
+
+Adesk::Boolean RvDb3dPolyline::isClosed() const {
+  assertReadEnabled();
+  return mPlan.isClosed();
+}
+
+Adesk::Boolean RvDb3dPolyline::isPlanar() const {
+  assertReadEnabled();
+  for (double z : mElevations)
+    if (std::fabs(z - mElevations.front()) > 1e-10) return Adesk::kFalse;
+  return Adesk::kTrue;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getStartParam(double& param) const {
+  param = 0;
+  return numVerts() > 0 ? Acad::eOk : Acad::eDegenerateGeometry;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getEndParam(double& param) const {
+  assertReadEnabled();
+  param = numSegs();
+  return numVerts() > 0 ? Acad::eOk : Acad::eDegenerateGeometry;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getStartPoint(AcGePoint3d& point) const { return getPointAt(0, point); }
+
+Acad::ErrorStatus RvDb3dPolyline::getEndPoint(AcGePoint3d& point) const {
+  return getPointAt(isClosed() ? 0 : numVerts() - 1, point);
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getPointAtParam(double param, AcGePoint3d& point) const {
+  assertReadEnabled();
+  if (numSegs() == 0) return Acad::eDegenerateGeometry;
+  AcGePoint3d p;
+  Acad::ErrorStatus es = mPlan.getPointAtParam(param, p);
+  if (es != Acad::eOk) return es;
+  point = AcGePoint3d(p.x, p.y, elevationAtParam(param));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+  assertReadEnabled();
+  if (numSegs() == 0) return Acad::eDegenerateGeometry;
+  return mPlan.getParamAtPoint(flat(point), param);
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getDistAtParam(double param, double& dist) const {
+  assertReadEnabled();
+  const int segs = numSegs();
+  if (segs == 0) return Acad::eDegenerateGeometry;
+  if (param < -1e-12 || param > segs + 1e-12) return Acad::eInvalidInput;
+  const int i = std::clamp(static_cast<int>(std::floor(param)), 0, segs - 1);
+  dist = 0;
+  for (int k = 0; k < i; ++k) dist += segLength(k);
+  dist += (param - i) * segLength(i);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getParamAtDist(double dist, double& param) const {
+  assertReadEnabled();
+  const int segs = numSegs();
+  if (segs == 0) return Acad::eDegenerateGeometry;
+  if (dist < -1e-9) return Acad::eInvalidInput;
+  double walked = 0;
+  for (int i = 0; i < segs; ++i) {
+    const double len = segLength(i);
+    if (dist <= walked + len || i == segs - 1) {
+      if (dist > walked + len + 1e-9) return Acad::eInvalidInput;
+      param = i + (len > 0 ? std::clamp((dist - walked) / len, 0.0, 1.0) : 0.0);
+      return Acad::eOk;
+    }
+    walked += len;
+  }
+  return Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getDistAtPoint(const AcGePoint3d& point, double& dist) const {
+  double param = 0;
+  Acad::ErrorStatus es = getParamAtPoint(point, param);
+  return es != Acad::eOk ? es : getDistAtParam(param, dist);
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getPointAtDist(double dist, AcGePoint3d& point) const {
+  double param = 0;
+  Acad::ErrorStatus es = getParamAtDist(dist, param);
+  return es != Acad::eOk ? es : getPointAtParam(param, point);
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
+  assertReadEnabled();
+  const int segs = numSegs();
+  if (segs == 0) return Acad::eDegenerateGeometry;
+  AcGeVector3d plan;
+  Acad::ErrorStatus es = mPlan.getFirstDeriv(param, plan);
+  if (es != Acad::eOk) return es;
+  const int i = std::clamp(static_cast<int>(std::floor(param)), 0, segs - 1);
+  const double dz = mElevations[(i + 1) % mElevations.size()] - mElevations[i];
+  firstDeriv = AcGeVector3d(plan.x, plan.y, dz);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                                    Adesk::Boolean extend) const {
+  assertReadEnabled();
+  if (numSegs() == 0) return Acad::eDegenerateGeometry;
+  AcGePoint3d onPlan;
+  Acad::ErrorStatus es = mPlan.getClosestPointTo(flat(givenPoint), onPlan, extend);
+  if (es != Acad::eOk) return es;
+  double param = 0;
+  if (mPlan.getParamAtPoint(onPlan, param) != Acad::eOk) {
+    pointOnCurve = onPlan;  // on the extension: no elevation there
+    return Acad::eOk;
+  }
+  return getPointAtParam(param, pointOnCurve);
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getArea(double& area) const {
+  assertReadEnabled();
+  return mPlan.getArea(area);
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
+  assertReadEnabled();
+  const int segs = numSegs();
+  if (segs == 0) return Acad::eDegenerateGeometry;
+  std::vector<double> cuts{0.0};
+  for (int i = 0; i < params.length(); ++i)
+    if (params[i] > 1e-12 && params[i] < segs - 1e-12) cuts.push_back(params[i]);
+  cuts.push_back(segs);
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a < 1e-12; }), cuts.end());
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double from = cuts[k], to = cuts[k + 1];
+    auto* piece = new RvDb3dPolyline(mApproximate, mApproximateArc);
+    piece->setPropertiesFrom(this);
+    double at = from;
+    while (at < to - 1e-12) {
+      const int seg = std::min(static_cast<int>(std::floor(at + 1e-12)), segs - 1);
+      const double next = std::min(to, static_cast<double>(seg + 1));
+      double bulge = 0;
+      mPlan.getBulgeAt(static_cast<unsigned>(seg), bulge);
+      // The part of an arc segment keeps its circle: its bulge is that of its share of the angle.
+      const double partBulge = std::tan((next - at) * std::atan(bulge));
+      AcGePoint3d p;
+      getPointAtParam(at, p);
+      piece->addVertexAt(piece->numVerts(), p, partBulge);
+      at = next;
+    }
+    AcGePoint3d end;
+    getPointAtParam(to, end);
+    piece->addVertexAt(piece->numVerts(), end, 0.0);
+    curveSegments.append(piece);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+  assertReadEnabled();
+  AcDbVoidPtrArray planOffsets;
+  Acad::ErrorStatus es = mPlan.getOffsetCurves(offsetDist, planOffsets);
+  if (es != Acad::eOk) return es;
+  for (int i = 0; i < planOffsets.length(); ++i) {
+    AcRxObject* made = static_cast<AcRxObject*>(planOffsets[i]);
+    AcDbPolyline* plan = AcDbPolyline::cast(made);
+    if (plan != nullptr && static_cast<int>(plan->numVerts()) == numVerts()) {
+      auto* copy = new RvDb3dPolyline(*this);
+      copy->setPropertiesFrom(this);
+      for (int v = 0; v < numVerts(); ++v) {
+        AcGePoint2d p;
+        double bulge = 0;
+        plan->getPointAt(static_cast<unsigned>(v), p);
+        plan->getBulgeAt(static_cast<unsigned>(v), bulge);
+        copy->mPlan.setPointAt(static_cast<unsigned>(v), p);
+        copy->mPlan.setBulgeAt(static_cast<unsigned>(v), bulge);
+      }
+      offsetCurves.append(copy);
+      delete made;
+    } else {
+      offsetCurves.append(made);  // the plan offset changed the vertices: handed out as a plan curve
+    }
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::writeVersion(filer, kPolyVersion)) != Acad::eOk) return es;
+  filer->writeDouble(mApproximate);
+  filer->writeDouble(mApproximateArc);
+  filer->writeBool(mPlan.isClosed());
+  filer->writeUInt32(static_cast<Adesk::UInt32>(mElevations.size()));
+  for (unsigned i = 0; i < mElevations.size(); ++i) {
+    AcGePoint2d p;
+    double bulge = 0;
+    mPlan.getPointAt(i, p);
+    mPlan.getBulgeAt(i, bulge);
+    filer->writePoint2d(p);
+    filer->writeDouble(bulge);
+    filer->writeDouble(mElevations[i]);
+  }
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::readVersion(filer, kPolyVersion)) != Acad::eOk) return es;
+  bool closed = false;
+  Adesk::UInt32 count = 0;
+  filer->readDouble(&mApproximate);
+  filer->readDouble(&mApproximateArc);
+  filer->readBool(&closed);
+  if (filer->readUInt32(&count) != Acad::eOk) return filer->filerStatus();
+  mPlan.reset(Adesk::kFalse, 0);
+  mElevations.clear();
+  // Vertices are read one by one, so that a damaged count ends at the end of the data, not in memory.
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    AcGePoint2d p;
+    double bulge = 0, z = 0;
+    filer->readPoint2d(&p);
+    filer->readDouble(&bulge);
+    if (filer->readDouble(&z) != Acad::eOk) return filer->filerStatus();
+    mPlan.addVertexAt(i, p, bulge);
+    mElevations.push_back(z);
+  }
+  mPlan.setClosed(closed);
+  return filer->filerStatus();
+}
+
+Adesk::Boolean RvDb3dPolyline::subWorldDraw(AcGiWorldDraw* mode) {
+  assertReadEnabled();
+  AcGePoint3dArray points;
+  getSamplePoints(points);
+  if (points.length() < 2) return Adesk::kTrue;
+  std::vector<AcGePoint3d> list(points.begin(), points.end());
+  mode->geometry().polyline(static_cast<Adesk::UInt32>(list.size()), list.data());
+  return Adesk::kTrue;
+}
+
+// Transforms every vertex; a mirror in plan turns each arc the other way.
+Acad::ErrorStatus RvDb3dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  AcGeVector3d ex = AcGeVector3d::kXAxis, ey = AcGeVector3d::kYAxis;
+  ex.transformBy(xform);
+  ey.transformBy(xform);
+  const bool mirrored = ex.x * ey.y - ex.y * ey.x < 0;
+  for (int i = 0; i < numVerts(); ++i) {
+    AcGePoint3d p;
+    getPointAt(i, p);
+    p.transformBy(xform);
+    mPlan.setPointAt(static_cast<unsigned>(i), AcGePoint2d(p.x, p.y));
+    mElevations[i] = p.z;
+    if (mirrored) {
+      double bulge = 0;
+      mPlan.getBulgeAt(static_cast<unsigned>(i), bulge);
+      mPlan.setBulgeAt(static_cast<unsigned>(i), -bulge);
+    }
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::subGetGeomExtents(AcDbExtents& extents) const {
+  AcGePoint3dArray points;
+  getSamplePoints(points);
+  if (points.length() == 0) return Acad::eInvalidExtents;
+  for (const AcGePoint3d& p : points) extents.addPoint(p);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&,
+                                                   AcDbIntArray&) const {
+  assertReadEnabled();
+  for (int i = 0; i < numVerts(); ++i) {
+    AcGePoint3d p;
+    getPointAt(i, p);
+    gripPoints.append(p);
+  }
+  for (int i = 0; i < numSegs(); ++i) {
+    AcGePoint3d p;
+    getPointAtParam(i + 0.5, p);
+    gripPoints.append(p);
+  }
+  return Acad::eOk;
+}
+
+// A vertex grip moves its vertex; a middle grip moves both ends of its segment.
+Acad::ErrorStatus RvDb3dPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  const int n = numVerts();
+  std::vector<bool> moved(n, false);
+  for (int k = 0; k < indices.length(); ++k) {
+    const int index = indices[k];
+    if (index >= 0 && index < n) moved[index] = true;
+    if (index >= n && index < n + numSegs()) {
+      moved[index - n] = true;
+      moved[(index - n + 1) % n] = true;
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!moved[i]) continue;
+    AcGePoint3d p;
+    getPointAt(i, p);
+    setPointAt(i, p + offset);
+  }
+  return Acad::eOk;
+}
