@@ -37,7 +37,7 @@ function(rv_add_module)
   target_link_libraries(${target} PUBLIC ${M_LINKS})
 endfunction()
 
-# A test executable over the sources in the given folder, discovered test by test.
+# A test executable over the sources in the given folder.
 # rv_add_tests(NAME platform_mfc DIR tests LINKS ...)
 function(rv_add_tests)
   if(NOT RV_BUILD_TESTS)
@@ -56,15 +56,11 @@ function(rv_add_test_exe name srcs dir links)
   add_executable(${target} ${srcs})
   target_compile_definitions(${target} PRIVATE ${RV_FAMILY_DEFS} RV_TEST_DATA_DIR="${dir}/data")
   target_link_libraries(${target} PRIVATE ${links} GTest::gtest GTest::gmock GTest::gtest_main)
-  if(RV_SFX)
-    set(prefix "f${RV_SFX}.")
-  else()
-    set(prefix "")
-  endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    TEST_PREFIX "${prefix}"
-    PROPERTIES ENVIRONMENT "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${target};ASAN_OPTIONS=detect_leaks=0")
+  # One CTest entry per executable: a process per test costs more than the tests themselves
+  # under the sanitizers.
+  add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${target};ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
 # One test executable per immediate subfolder of DIR (NAME_<sub>), and one for the files directly in DIR.
