@@ -106,7 +106,8 @@ public:
   // Ends one open: after a write open, sends the modified notifications (object reactors, then the
   // database reactors). For an object outside a database it does nothing.
   Acad::ErrorStatus close();
-  // Ends a write open and restores the object as it was when it was opened.
+  // Ends a write open and restores the object as it was when it was opened (as recorded for undo:
+  // nothing is restored while the database's undo recording is off).
   Acad::ErrorStatus cancel();
   // Erases (or unerases with false) the object; needs a write open. Erased objects stay in the
   // database until it is closed, are not saved, and open only when asked (openErased).

@@ -120,6 +120,8 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   mImpl->modified = mImpl->modifiedXData = mImpl->modifiedGraphics = false;
   mImpl->writer = false;
   mImpl->readers = 1;
+  mImpl->undoSnapshot.clear();
+  mImpl->snapshotTaken = false;
   return Acad::eOk;
 }
 
@@ -158,6 +160,8 @@ Acad::ErrorStatus AcDbObject::close() {
     m.modified = m.modifiedXData = m.modifiedGraphics = false;
     m.newObject = false;
     m.eraseToggled = false;
+    m.undoSnapshot.clear();
+    m.snapshotTaken = false;
   } else if (m.readers > 0) {
     --m.readers;
   } else if (m.notifiers > 0) {
@@ -171,13 +175,24 @@ Acad::ErrorStatus AcDbObject::close() {
   return Acad::eOk;
 }
 
+// Ends a write open without its changes: the object is filed back in from the state recorded before
+// its first change (when the database records undo), and the reactors hear cancelled, not modified.
 Acad::ErrorStatus AcDbObject::cancel() {
-  if (!mImpl->resident()) return Acad::eOk;
-  if (!mImpl->writer) return close();
+  AcDbObjectImpl& m = *mImpl;
+  if (!m.resident()) return Acad::eOk;
+  if (!m.writer) return close();
+  if (!m.undoSnapshot.empty()) {
+    m.undoing = true;
+    AcDbBinaryDwgFiler filer(m.undoSnapshot.data(), m.undoSnapshot.size(), AcDb::kUndoFiler, database());
+    dwgInFields(&filer);
+    m.undoing = false;
+  }
   subCancel();
-  mImpl->notify([&](auto* r) { r->cancelled(this); });
-  mImpl->writer = false;
-  mImpl->modified = false;
+  m.notify([&](auto* r) { r->cancelled(this); });
+  m.writer = false;
+  m.modified = m.modifiedXData = m.modifiedGraphics = false;
+  m.undoSnapshot.clear();
+  m.snapshotTaken = false;
   return Acad::eOk;
 }
 
@@ -207,11 +222,20 @@ void AcDbObject::assertReadEnabled() const {
 }
 
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
-  if (mImpl->resident() && !mImpl->writer) {
+  AcDbObjectImpl& m = *mImpl;
+  if (m.resident() && !m.writer) {
     acrx_abort(u"!%s@%d: %s", u"dbobject", 0, acadErrorStatusText(Acad::eNotOpenForWrite));
     return;
   }
-  if (recordModified) mImpl->modified = true;
+  // Like the host, the state before the first change of a write open is recorded for undo.
+  if (autoUndo && m.resident() && !m.snapshotTaken && !m.undoing && !m.newObject && database()->undoRecording()) {
+    m.snapshotTaken = true;
+    m.undoing = true;  // filing out must not record again
+    AcDbBinaryDwgFiler filer(AcDb::kUndoFiler, database());
+    if (dwgOutFields(&filer) == Acad::eOk) m.undoSnapshot.assign(filer.data(), filer.data() + filer.size());
+    m.undoing = false;
+  }
+  if (recordModified) m.modified = true;
 }
 
 void AcDbObject::assertNotifyEnabled() const {
@@ -230,7 +254,7 @@ bool AcDbObject::isModifiedXData() const { return mImpl->modifiedXData; }
 bool AcDbObject::isModifiedGraphics() const { return mImpl->modifiedGraphics; }
 bool AcDbObject::isNewObject() const { return mImpl->newObject; }
 bool AcDbObject::isNotifying() const { return mImpl->notifying; }
-bool AcDbObject::isUndoing() const { return false; }
+bool AcDbObject::isUndoing() const { return mImpl->undoing; }
 bool AcDbObject::isCancelling() const { return false; }
 bool AcDbObject::isReallyClosing() const { return mImpl->closing; }
 int AcDbObject::numReaders() const { return mImpl->readers; }

@@ -33,6 +33,11 @@ public:
   bool modifiedGraphics = false;
   bool notifying = false;
   bool closing = false;
+  // The object as it was before the first change of this write open (undo filer data), kept while
+  // the database records undo, so that cancel can put it back.
+  std::vector<Adesk::UInt8> undoSnapshot;
+  bool snapshotTaken = false;
+  bool undoing = false;
 
   ~AcDbObjectImpl();
   static AcDbObjectImpl* of(const AcDbObject* obj) { return obj->mImpl.get(); }

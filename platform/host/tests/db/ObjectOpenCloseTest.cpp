@@ -232,3 +232,40 @@ TEST(AcDbDatabase, UndoRecordingFlagAndHandleSeed) {
   nod->close();
   EXPECT_EQ(id.handle(), seed);
 }
+
+TEST_F(Drawing, CancelPutsTheObjectBackWhileUndoIsRecorded) {
+  auto setText = [&](const ACHAR* text) {
+    AcDbXrecord* x = nullptr;
+    EXPECT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+    resbuf* rb = acutBuildList(1, text, 0);
+    EXPECT_EQ(x->setFromRbChain(*rb), Acad::eOk);
+    acutRelRb(rb);
+    return x;
+  };
+  auto text = [&]() {
+    AcDbXrecord* x = nullptr;
+    EXPECT_EQ(acdbOpenObject(x, xrecId, AcDb::kForRead), Acad::eOk);
+    resbuf* rb = nullptr;
+    x->rbChain(&rb);
+    x->close();
+    std::u16string t = rb ? rb->resval.rstring : u"";
+    acutRelRb(rb);
+    return t;
+  };
+  setText(u"first")->close();
+  struct Cancelled : AcDbObjectReactor {
+    int count = 0;
+    void cancelled(const AcDbObject*) override { ++count; }
+  } rec;
+  AcDbXrecord* x = setText(u"second");
+  x->addReactor(&rec);
+  ASSERT_EQ(x->cancel(), Acad::eOk);
+  EXPECT_EQ(rec.count, 1);
+  x->removeReactor(&rec);
+  EXPECT_EQ(text(), u"first");
+
+  db.disableUndoRecording(true);
+  setText(u"third")->cancel();
+  EXPECT_EQ(text(), u"third");  // nothing was recorded to go back to
+  db.disableUndoRecording(false);
+}
