@@ -1,0 +1,44 @@
+#pragma once
+// RvMt3dGrade: static triangulated-surface and profile computations through the native library. Members
+// return 1 on success and 0 on failure; on failure (bad input, arrays that do not match, a failing
+// routine) the caller's outputs are left as each member says.
+#include "acarray.h"
+#include "dbents.h"
+#include "dbpl.h"
+#include "gepnt2d.h"
+#include "gepnt3d.h"
+
+class RvMt3dGrade {
+public:
+  RvMt3dGrade() {}
+  RvMt3dGrade(const RvMt3dGrade&) {}
+  RvMt3dGrade& operator=(const RvMt3dGrade&) { return *this; }
+  virtual ~RvMt3dGrade();
+
+  // --- Profile intersections and section polygons ---------------------------------------------------
+
+  // Appends one element per plan crossing of the two lines to each of the three parallel arrays: the
+  // difference in height (second minus first), the crossing point, and the distances along the first and
+  // the second line (as the two coordinates of secondPoints).
+  static int math_intersectElevation(const AcArray<AcGePoint3d>& firstLine, const AcArray<AcGePoint3d>& secondLine,
+                                     AcArray<AcGePoint2d>& firstPoints, AcArray<AcGePoint2d>& secondPoints,
+                                     AcArray<double>& crossingValues);
+  // From the lines and their crossings (the three parallel arrays, of one length): section becomes the
+  // lines with the crossings inserted; the lists give the polygons between them, left and right of the
+  // first line (point numbers from 1, each polygon ended by 0); the pair items the crossings' 0-based
+  // points in the two parts.
+  static int math_getPolygonWithSection(AcArray<AcGePoint3d>& section, const AcArray<AcGePoint3d>& firstLine,
+                                        const AcArray<AcGePoint3d>& secondLine,
+                                        const AcArray<AcGePoint2d>& firstPoints,
+                                        const AcArray<AcGePoint2d>& secondPoints,
+                                        const AcArray<double>& crossingValues, AcArray<int>& firstSectionList,
+                                        AcArray<int>& secondSectionList, AcArray<int>& firstPairItems,
+                                        AcArray<int>& secondPairItems);
+  // Crossings of a lightweight polyline with a construction line: straight pieces only (useZ: heights
+  // along the polyline; option 0 polyline order, else along the line; crossings closer than parameter
+  // dropped), or with the polyline's arcs.
+  static int rvutGetIntersPointsPolyXLine(AcDbPolyline* polyline, AcDbXline* xline, AcArray<AcGePoint3d>& crossings,
+                                          int useZ, int option, double parameter);
+  static int rvutGetIntersPointsPolyArcXLine(AcDbPolyline* polyline, AcDbXline* xline,
+                                             AcArray<AcGePoint3d>& crossings);
+};
