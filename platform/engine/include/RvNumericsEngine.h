@@ -11,3 +11,4 @@
 #include "RvEngineGeology.h"
 #include "RvEnginePending.h"
 #include "RvEngineSurface.h"
+#include "RvEngineTransition.h"

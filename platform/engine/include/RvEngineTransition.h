@@ -1,0 +1,79 @@
+#pragma once
+// Transition clothoids between a tangent and a circle and between two circles (road design's spiral
+// transitions). Every argument by address; result 0 on success, a negative code otherwise (codes as for
+// the clothoid routines: -1 bad argument, -2 no such transition); outputs are written only on success.
+//
+// Argument groups: a tangent is two points (the line run from the first to the second); a circle is its
+// centre and radius (order per routine); a spiral block is the seven clothoid values (start radius,
+// end radius, base length, base point, start direction), its base-length slot in/out where a routine
+// takes a given length there; a bulge block is the arc's start and end point, signed radius and length.
+#include "RvEngineApi.h"
+
+#define RV_TRANSITION_TANGENT double *t1x, double *t1y, double *t2x, double *t2y
+#define RV_TRANSITION_SPIRAL(n)                                                                            \
+  double *n##R1, double *n##R2, double *n##Len, double *n##Bx, double *n##By, double *n##Dx, double *n##Dy
+#define RV_TRANSITION_BULGE double *asx, double *asy, double *aex, double *aey, double *rho, double *lambda
+
+// --- Single clothoids from a tangent ------------------------------------------------------------------
+// R13: the clothoid leaving the tangent with zero curvature and ending on the circle with its curvature
+// (the circle wholly on one side of the tangent, clear of it). Outputs: the end point (m), A and the
+// total turn of the tangent (radians), the spiral block.
+RV_ENGINE_API int RV_JCL_R13(RV_TRANSITION_TANGENT, double* r, double* cx, double* cy, double* mx, double* my,
+                             double* a, double* turn, RV_TRANSITION_SPIRAL(s));
+// R4: the clothoid of the given length from straight at t1, along the tangent, to the signed radius
+// (positive: turning clockwise). Outputs: the centre of the end circle, the end point (m), A, the total
+// turn, the spiral block, the end point again (q) and the foot of the centre on the tangent (f).
+RV_ENGINE_API int RV_JCL_R4(RV_TRANSITION_TANGENT, double* length, double* radius, double* cx, double* cy,
+                            double* mx, double* my, double* a, double* turn, RV_TRANSITION_SPIRAL(s), double* qx,
+                            double* qy, double* fx, double* fy);
+// R1: as R4 from the start point (projected onto the tangent). Outputs: the centre of the end circle,
+// the end point (m), A, the total turn, the spiral block.
+RV_ENGINE_API int RV_JCL_R1(RV_TRANSITION_TANGENT, double* px, double* py, double* length, double* radius,
+                            double* cx, double* cy, double* mx, double* my, double* a, double* turn,
+                            RV_TRANSITION_SPIRAL(s));
+
+// --- Clothoids between two circles --------------------------------------------------------------------
+RV_ENGINE_API int RV_JCL_A1(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* v1,
+                            double* v2, RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_A1(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* v1,
+                            double* v2, RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b));
+// A2, A3: fixed circle (centre, radius), a point, a choice, the moved circle's radius, a value; outputs
+// a value, the moved circle's new centre and the spiral block.
+RV_ENGINE_API int RV_JCL_A2(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR,
+                            double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s));
+RV_ENGINE_API int RV_JCS_A2(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR,
+                            double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s));
+RV_ENGINE_API int RV_JCL_A3(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR,
+                            double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s));
+RV_ENGINE_API int RV_JCS_A3(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR,
+                            double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s));
+
+// --- Tangent-circle chains ----------------------------------------------------------------------------
+// Circle as centre x, y, radius. choice: 1 or 2.
+RV_ENGINE_API int RV_JCL_RA4(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, int* choice,
+                             RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE);
+RV_ENGINE_API int RV_JCL_RA4A(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
+                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE);
+RV_ENGINE_API int RV_JCL_RA4B(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
+                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE);
+RV_ENGINE_API int RV_JCL_RA3(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, int* choice,
+                             RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),
+                             RV_TRANSITION_BULGE);
+RV_ENGINE_API int RV_JCL_RA3A(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
+                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),
+                              RV_TRANSITION_BULGE);
+RV_ENGINE_API int RV_JCL_RA3B(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
+                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),
+                              RV_TRANSITION_BULGE);
+// R40: the spiral block (length slot in/out), then the arc's start and end point, a vector, rho, lambda.
+RV_ENGINE_API int RV_JCL_R40(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
+                             RV_TRANSITION_SPIRAL(s), double* asx, double* asy, double* aex, double* aey,
+                             double* vx, double* vy, double* rho, double* lambda);
+// Every solution as chain records of 27 values (three spiral blocks, then the bulge block); at most 10.
+// RA3R also writes segment records (start x, y, end x, y) of the straight piece of each solution.
+RV_ENGINE_API int RV_JCL_RA3V(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, double* w2,
+                              double* w3, double* w4, double* chains, int* count);
+RV_ENGINE_API int RV_JCL_RA3W(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, double* w2,
+                              double* w3, double* w4, double* chains, int* count);
+RV_ENGINE_API int RV_JCL_RA3R(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, double* chains,
+                              double* segments, int* count, double* w3, double* w4, double* w5, double* w2);

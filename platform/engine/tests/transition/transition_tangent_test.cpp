@@ -1,0 +1,194 @@
+// Clothoids from a tangent computed by the engine: each leaves the tangent with zero curvature and meets
+// its circle with the circle's curvature, position and tangent direction continuous at the joint.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RvNumericsEngine.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct V {
+  double x, y;
+};
+V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
+double dot(V a, V b) { return a.x * b.x + a.y * b.y; }
+double cross(V a, V b) { return a.x * b.y - a.y * b.x; }
+double norm(V a) { return std::hypot(a.x, a.y); }
+
+// A spiral block and the clothoid it describes, evaluated independently of the engine by Simpson's rule
+// on the tangent angle theta(s) = sense * s^2 / (2 R L) (from straight).
+struct Block {
+  double r1 = 0, r2 = 0, len = 0, bx = 0, by = 0, dx = 0, dy = 0;
+  int sense() const { return r1 > 0 ? -1 : 1; } // positive start radius: clockwise
+  double theta(double s) const { return sense() * s * s / (2.0 * r2 * len); }
+  V dir(double s) const {
+    double a = std::atan2(dy, dx) + theta(s);
+    return {std::cos(a), std::sin(a)};
+  }
+  V point(double s) const {
+    const int n = 4000;
+    double h = s / n, sx = 0, sy = 0;
+    for (int i = 0; i <= n; ++i) {
+      double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+      V d = dir(i * h);
+      sx += w * d.x;
+      sy += w * d.y;
+    }
+    return {bx + sx * h / 3, by + sy * h / 3};
+  }
+};
+
+struct R13Case {
+  double t1x, t1y, t2x, t2y, cx, cy, r;
+};
+
+class R13Geometry : public ::testing::TestWithParam<R13Case> {};
+
+TEST_P(R13Geometry, TangentToCircleWithMatchingCurvature) {
+  R13Case c = GetParam();
+  double mx = 0, my = 0, a = 0, turn = 0;
+  Block b;
+  ASSERT_EQ(RV_JCL_R13(&c.t1x, &c.t1y, &c.t2x, &c.t2y, &c.r, &c.cx, &c.cy, &mx, &my, &a, &turn, &b.r1, &b.r2, &b.len,
+                       &b.bx, &b.by, &b.dx, &b.dy),
+            0);
+  const V t1{c.t1x, c.t1y}, t2{c.t2x, c.t2y}, centre{c.cx, c.cy};
+  const V u{(t2.x - t1.x) / norm(t2 - t1), (t2.y - t1.y) / norm(t2 - t1)};
+  // Start: on the tangent, along it, straight.
+  EXPECT_NEAR(cross(u, V{b.bx, b.by} - t1), 0.0, 1e-10);
+  EXPECT_NEAR(b.dx * u.x + b.dy * u.y, norm(V{b.dx, b.dy}), 1e-12);
+  EXPECT_GE(std::fabs(b.r1), 1e19);
+  // End: the circle's curvature; A^2 = R L; the turn L / (2R).
+  EXPECT_NEAR(b.r2, c.r, 1e-9);
+  EXPECT_NEAR(a * a, c.r * b.len, 1e-8 * c.r * b.len);
+  EXPECT_NEAR(turn, b.len / (2 * c.r), 1e-12);
+  // Turning towards the circle.
+  EXPECT_EQ(b.sense(), cross(u, centre - t1) > 0 ? 1 : -1);
+  // End point on the circle, with the tangent there perpendicular to the radius.
+  V e = b.point(b.len);
+  EXPECT_NEAR(e.x, mx, 1e-9);
+  EXPECT_NEAR(e.y, my, 1e-9);
+  EXPECT_NEAR(norm(V{mx, my} - centre), c.r, 1e-9);
+  EXPECT_NEAR(dot(b.dir(b.len), V{mx, my} - centre), 0.0, 1e-9);
+  // The centre of curvature at the end is the circle's centre.
+  V d = b.dir(b.len);
+  V cc{mx - b.sense() * c.r * d.y, my + b.sense() * c.r * d.x};
+  EXPECT_NEAR(norm(cc - centre), 0.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, R13Geometry,
+                         ::testing::Values(R13Case{0, 0, 100, 0, 30, 105, 100},     // left of the tangent
+                                           R13Case{0, 0, 100, 0, 30, -105, 100},    // right of it
+                                           R13Case{10, 20, 10, 120, -260, 300, 250}, // a tangent along Y
+                                           R13Case{-5, 3, 7, 11, 0, 120, 60},       // oblique
+                                           R13Case{0, 0, 1, 0, 0, 80, 40}));        // a clothoid turning past a right angle
+
+// Hand-worked: for R = 100, L = 50 the shift of the circle is p = L^2/(24R) - L^4/(2688R^3)
+// + L^6/(506880R^5) and its centre lies x_m = L/2 - L^3/(240R^2) + L^5/(34560R^4) from the start.
+TEST(R13, ShiftSeriesGivesTheLength) {
+  const double R = 100, L = 50;
+  const double p = L * L / (24 * R) - std::pow(L, 4) / (2688 * std::pow(R, 3)) + std::pow(L, 6) / (506880 * std::pow(R, 5));
+  const double xm = L / 2 - std::pow(L, 3) / (240 * R * R) + std::pow(L, 5) / (34560 * std::pow(R, 4));
+  double t1x = -200, t1y = 0, t2x = 200, t2y = 0, cx = 0, cy = R + p, r = R, mx, my, a, turn;
+  Block b;
+  ASSERT_EQ(RV_JCL_R13(&t1x, &t1y, &t2x, &t2y, &r, &cx, &cy, &mx, &my, &a, &turn, &b.r1, &b.r2, &b.len, &b.bx, &b.by,
+                       &b.dx, &b.dy),
+            0);
+  EXPECT_NEAR(b.len, L, 1e-6);
+  EXPECT_NEAR(b.bx, -xm, 1e-6);
+  EXPECT_NEAR(b.by, 0.0, 1e-12);
+  EXPECT_NEAR(a, std::sqrt(R * L), 1e-6);
+}
+
+TEST(R13, ImpossibleRequestsFailAndTouchNothing) {
+  struct Case {
+    double t2x, cy, r;
+    int code;
+  } cases[] = {
+      {100, 50, 60, -2},   // circle crosses the tangent
+      {100, 60, 60, -2},   // circle touches it
+      {100, 400, 10, -2},  // too far for any clothoid turning less than a half turn
+      {0, 150, 40, -1},    // tangent of two equal points
+      {100, 150, 0, -1},   // radius 0
+      {100, NAN, 40, -1},  // centre not finite
+  };
+  for (const Case& c : cases) {
+    double t1x = 0, t1y = 0, t2x = c.t2x, t2y = 0, cx = 0, cy = c.cy, r = c.r;
+    double out[11];
+    for (double& o : out) o = 7.5;
+    EXPECT_EQ(RV_JCL_R13(&t1x, &t1y, &t2x, &t2y, &r, &cx, &cy, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5],
+                         &out[6], &out[7], &out[8], &out[9], &out[10]),
+              c.code)
+        << c.cy << " " << c.r;
+    for (double o : out) EXPECT_EQ(o, 7.5);
+  }
+}
+
+// R4 and R1: a clothoid of length L from straight to R; the end circle's centre lies R from the end
+// point on the inside, and A^2 = R L.
+struct LengthRadiusCase {
+  double length, radius; // signed radius, positive clockwise
+};
+class LengthRadius : public ::testing::TestWithParam<LengthRadiusCase> {};
+
+TEST_P(LengthRadius, R4AndR1EndOnTheirCircle) {
+  const LengthRadiusCase k = GetParam();
+  double t1x = 3, t1y = 4, t2x = 3 + 30, t2y = 4 + 40; // direction (0.6, 0.8)
+  double len = k.length, rad = k.radius, cx, cy, mx, my, a, turn, qx, qy, fx, fy;
+  Block b;
+  ASSERT_EQ(RV_JCL_R4(&t1x, &t1y, &t2x, &t2y, &len, &rad, &cx, &cy, &mx, &my, &a, &turn, &b.r1, &b.r2, &b.len, &b.bx,
+                      &b.by, &b.dx, &b.dy, &qx, &qy, &fx, &fy),
+            0);
+  const double R = std::fabs(k.radius);
+  EXPECT_EQ(b.bx, 3.0);
+  EXPECT_EQ(b.by, 4.0);
+  EXPECT_NEAR(b.len, k.length, 1e-12);
+  EXPECT_NEAR(b.r2, R, 1e-9);
+  EXPECT_EQ(b.sense(), k.radius > 0 ? -1 : 1);
+  EXPECT_NEAR(a * a, R * k.length, 1e-9 * R * k.length);
+  EXPECT_NEAR(turn, k.length / (2 * R), 1e-12);
+  V e = b.point(k.length);
+  EXPECT_NEAR(e.x, mx, 1e-9);
+  EXPECT_NEAR(e.y, my, 1e-9);
+  EXPECT_EQ(qx, mx);
+  EXPECT_EQ(qy, my);
+  EXPECT_NEAR(norm(V{cx, cy} - V{mx, my}), R, 1e-9);
+  EXPECT_NEAR(dot(b.dir(k.length), V{cx, cy} - V{mx, my}), 0.0, 1e-9);
+  // The foot of the centre on the tangent.
+  EXPECT_NEAR(cross(V{0.6, 0.8}, V{fx, fy} - V{3, 4}), 0.0, 1e-10);
+  EXPECT_NEAR(dot(V{0.6, 0.8}, V{cx, cy} - V{fx, fy}), 0.0, 1e-10);
+
+  // R1 from a start point off the tangent: the same clothoid moved along it to the point's foot.
+  double px = 3 + 0.6 * 10 - 0.8 * 5, py = 4 + 0.8 * 10 + 0.6 * 5; // 10 along, 5 off
+  double c1x, c1y, m1x, m1y, a1, turn1;
+  Block b1;
+  ASSERT_EQ(RV_JCL_R1(&t1x, &t1y, &t2x, &t2y, &px, &py, &len, &rad, &c1x, &c1y, &m1x, &m1y, &a1, &turn1, &b1.r1,
+                      &b1.r2, &b1.len, &b1.bx, &b1.by, &b1.dx, &b1.dy),
+            0);
+  EXPECT_NEAR(b1.bx, 9.0, 1e-12);
+  EXPECT_NEAR(b1.by, 12.0, 1e-12);
+  EXPECT_NEAR(c1x - cx, 6.0, 1e-9);
+  EXPECT_NEAR(c1y - cy, 8.0, 1e-9);
+  EXPECT_NEAR(m1x - mx, 6.0, 1e-9);
+  EXPECT_NEAR(a1, a, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LengthRadius,
+                         ::testing::Values(LengthRadiusCase{50, 100}, LengthRadiusCase{50, -100},
+                                           LengthRadiusCase{120, 80}, LengthRadiusCase{1, 1000}));
+
+TEST(LengthRadius, BadValuesFail) {
+  double t1x = 0, t1y = 0, t2x = 1, t2y = 0;
+  for (auto [len, rad] : {std::pair{0.0, 100.0}, {-5.0, 100.0}, {50.0, 0.0}, {50.0, 1e20}, {NAN, 100.0}}) {
+    double l = len, r = rad, o[17];
+    for (double& v : o) v = 7.5;
+    EXPECT_EQ(RV_JCL_R4(&t1x, &t1y, &t2x, &t2y, &l, &r, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &o[8],
+                        &o[9], &o[10], &o[11], &o[12], &o[13], &o[14], &o[15], &o[16]),
+              -1);
+    for (double v : o) EXPECT_EQ(v, 7.5);
+  }
+}
+
+} // namespace
