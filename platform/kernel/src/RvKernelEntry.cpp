@@ -1,10 +1,13 @@
 // The module's entry: registers the kernel's run-time classes when the host loads it.
 #include "RvDb3dPolyline.h"
 #include "RvDbArc.h"
+#include "RvDbBreak.h"
 #include "RvDbCurve.h"
 #include "RvDbEntity.h"
 #include "RvDbLine.h"
 #include "RvDbPoint.h"
+#include "RvDbSpiral.h"
+#include "RvDbSwitch.h"
 #include "RvGiWorldDraw.h"
 #include "RvKernelCurveForward.h"
 #include "rvobServices.h"
@@ -17,6 +20,9 @@ void rvobInitKernelClasses() {
   RvDbArc::rxInit();
   RvDbPoint::rxInit();
   RvDb3dPolyline::rxInit();
+  RvDbSpiral::rxInit();
+  RvDbBreak::rxInit();
+  RvDbSwitch::rxInit();
   RvGiWorldDraw::rxInit();
   acrxBuildClassHierarchy();
 }
