@@ -3,6 +3,7 @@
 #include "RvDbArc.h"
 #include "RvDbBreak.h"
 #include "RvDbCurve.h"
+#include "RvDbEntities.h"
 #include "RvDbEntity.h"
 #include "RvDbLine.h"
 #include "RvDbPoint.h"
@@ -23,6 +24,7 @@ void rvobInitKernelClasses() {
   RvDbSpiral::rxInit();
   RvDbBreak::rxInit();
   RvDbSwitch::rxInit();
+  RvDbEntities::rxInit();
   RvGiWorldDraw::rxInit();
   acrxBuildClassHierarchy();
 }
