@@ -5,7 +5,7 @@
 
 #include "RvDbArc.h"
 #include "RvDbLine.h"
-#include "dbsymtb.h"
+#include "../KernelTestDrawing.h"
 #include "rvobServices.h"
 
 namespace {
@@ -14,15 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 struct KernelCurves : ::testing::Test {
   void SetUp() override { rvobInitKernelClasses(); }
 
-  static AcDbObjectId append(AcDbDatabase& db, AcDbEntity* entity) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    space->close();
-    return id;
-  }
+  static AcDbObjectId append(AcDbDatabase& db, AcDbEntity* entity) { return appendToModelSpace(db, entity); }
 
   static std::vector<Adesk::UInt8> save(AcDbDatabase& db) {
     std::vector<Adesk::UInt8> bytes;

@@ -5,7 +5,7 @@
 
 #include "RvDb3dPolyline.h"
 #include "RvDbPoint.h"
-#include "dbsymtb.h"
+#include "../KernelTestDrawing.h"
 #include "rvobServices.h"
 
 namespace {
@@ -21,15 +21,7 @@ RvDb3dPolyline* makePoly(bool closed) {
   return p;
 }
 
-AcDbObjectId append(AcDbDatabase& db, AcDbEntity* entity) {
-  AcDbBlockTableRecord* space = nullptr;
-  EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  space->close();
-  return id;
-}
+AcDbObjectId append(AcDbDatabase& db, AcDbEntity* entity) { return appendToModelSpace(db, entity); }
 }  // namespace
 
 TEST(RvDb3dPolyline, LengthAndAreaAreTheAnalyticOnes) {

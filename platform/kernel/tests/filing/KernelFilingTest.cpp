@@ -10,19 +10,11 @@
 #include "RvDbSpiral.h"
 #include "RvDbSwitch.h"
 #include "dbproxy.h"
-#include "dbsymtb.h"
+#include "../KernelTestDrawing.h"
 #include "rvobServices.h"
 
 namespace {
-AcDbObjectId append(AcDbDatabase& db, AcDbEntity* entity) {
-  AcDbBlockTableRecord* space = nullptr;
-  EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  space->close();
-  return id;
-}
+AcDbObjectId append(AcDbDatabase& db, AcDbEntity* entity) { return appendToModelSpace(db, entity); }
 
 template <class T>
 T* openIn(AcDbDatabase& db, const AcDbObjectId& original) {

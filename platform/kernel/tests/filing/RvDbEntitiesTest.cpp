@@ -5,7 +5,7 @@
 #include "RvDbEntities.h"
 #include "RvDbLine.h"
 #include "dbents.h"
-#include "dbsymtb.h"
+#include "../KernelTestDrawing.h"
 #include "girecord.h"
 #include "rvobServices.h"
 
@@ -24,12 +24,7 @@ TEST(RvDbEntities, HoldsDrawsAndFilesItsEntities) {
   EXPECT_EQ(drawn[0].kind, RvGiPrimitive::kCircle);
   EXPECT_EQ(drawn[1].kind, RvGiPrimitive::kPolyline);
 
-  AcDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  ASSERT_EQ(space->appendAcDbEntity(id, list), Acad::eOk);
-  list->close();
-  space->close();
+  const AcDbObjectId id = appendToModelSpace(db, list);
   std::vector<Adesk::UInt8> bytes;
   ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
 
