@@ -364,11 +364,6 @@ TEST(FilletChain, ReverseTwinRunsFromTheSecondTangent) {
   Corner k(-0.7, 1000, 1000);
   Chain c;
   ASSERT_EQ(chainByRadius(RV_JCL_D1S, k, 30, 50, 200, c), 0);
-  Corner back(0, 0, 0);
-  back.p1x = k.p3x;
-  back.p1y = k.p3y;
-  back.p3x = k.p1x;
-  back.p3y = k.p1y;
   // Started on the second tangent, ended on the first, turning the other way.
   EXPECT_NEAR(lineDistance(k.v(), k.p3(), at(c.a, 0).point), 0, 1e-9);
   EXPECT_NEAR(lineDistance(k.p1(), k.v(), at(c.b, c.b.len).point), 0, 1e-9);
