@@ -7,6 +7,9 @@
 #include "dbpl.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
+#include "gepoly3d.h"
+
+class RvGeSurface;
 
 class RvMt3dGrade {
 public:
@@ -14,6 +17,23 @@ public:
   RvMt3dGrade(const RvMt3dGrade&) {}
   RvMt3dGrade& operator=(const RvMt3dGrade&) { return *this; }
   virtual ~RvMt3dGrade();
+
+  // --- Surfaces from polylines --------------------------------------------------------------------
+  // polylines holds AcGePolyline3d* (null entries skipped). Each polyline is a breakline; the library's
+  // answer replaces the surface's points and faces when it made at least one face, and leaves the
+  // surface untouched on failure. first / second / lead: an index, or -1 for the first (the last for
+  // second) polyline; an index outside the array fails.
+
+  // The polylines at first and second lead the two first tables, the others follow.
+  static int rvutCreateSurfaceFromPolylines(const AcArray<void*>& polylines, RvGeSurface& surface, int first,
+                                            int second);
+  // The polyline at lead first, then those whose index is listed, then the others.
+  static int rvutCreateSurfaceFromPolylines(const AcArray<void*>& polylines, RvGeSurface& surface,
+                                            const AcArray<int>& listed, int lead);
+  // The surface inside boundary with the polylines as breaklines; borders gets the border loops
+  // (AcGePolyline3d*, owned by the caller).
+  static int rvutCreateSurfaceFromPolylines(const AcGePolyline3d* boundary, const AcArray<void*>& polylines,
+                                            RvGeSurface& surface, AcArray<void*>& borders, double tolerance);
 
   // --- Profile intersections and section polygons ---------------------------------------------------
 
