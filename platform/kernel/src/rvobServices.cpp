@@ -8,7 +8,10 @@
 #include "RvDbCurve.h"
 #include "RvDbEntity.h"
 #include "acgi.h"
+#include "acutads.h"
+#include "dbdict.h"
 #include "dbmain.h"
+#include "dbxrecrd.h"
 #include "dbpl.h"
 #include "gearc3d.h"
 
@@ -52,11 +55,68 @@ DrawingState& stateOf(AcDbDatabase* database) {
 bool gEraseEnabled = false;
 }  // namespace
 
-double rvobGetOutputScale(AcDbDatabase* database) { return stateOf(database).outputScale; }
+namespace {
+// The output scale is filed with the drawing as a real (group 40) in this entry of the named-object
+// dictionary, so that it survives a save; the per-drawing state answers when the drawing cannot be read.
+constexpr const ACHAR* kOutputScaleKey = u"RVOB_OUTPUT_SCALE";
+constexpr short kRealGroup = 40;
+
+bool readFiledScale(AcDbDatabase* database, double& scale) {
+  AcDbDictionary* nod = nullptr;
+  if (database == nullptr || database->getNamedObjectsDictionary(nod, AcDb::kForRead) != Acad::eOk) return false;
+  AcDbObjectId id;
+  const bool found = nod->getAt(kOutputScaleKey, id) == Acad::eOk;
+  nod->close();
+  AcDbXrecord* record = nullptr;
+  if (!found || acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) return false;
+  resbuf* chain = nullptr;
+  record->rbChain(&chain);
+  record->close();
+  const bool ok = chain != nullptr && chain->restype == kRealGroup && std::isfinite(chain->resval.rreal) &&
+                  chain->resval.rreal > 0;
+  if (ok) scale = chain->resval.rreal;
+  acutRelRb(chain);
+  return ok;
+}
+
+void fileScale(AcDbDatabase* database, double scale) {
+  AcDbDictionary* nod = nullptr;
+  if (database == nullptr || database->getNamedObjectsDictionary(nod, AcDb::kForWrite) != Acad::eOk) return;
+  resbuf value{};
+  value.restype = kRealGroup;
+  value.resval.rreal = scale;
+  AcDbObjectId id;
+  AcDbXrecord* record = nullptr;
+  if (nod->getAt(kOutputScaleKey, id) == Acad::eOk) {
+    if (acdbOpenObject(record, id, AcDb::kForWrite) == Acad::eOk) {
+      record->setFromRbChain(value);
+      record->close();
+    }
+  } else {
+    record = new AcDbXrecord();
+    if (nod->setAt(kOutputScaleKey, record, id) == Acad::eOk) {
+      record->setFromRbChain(value);
+      record->close();
+    } else {
+      delete record;
+    }
+  }
+  nod->close();
+}
+}  // namespace
+
+double rvobGetOutputScale(AcDbDatabase* database) {
+  if (database == nullptr) database = acdbCurDwg();
+  double filed = 0;
+  if (readFiledScale(database, filed)) return filed;
+  return stateOf(database).outputScale;
+}
 
 bool rvobSetOutputScale(double scale, AcDbDatabase* database) {
   if (!std::isfinite(scale) || scale <= 0) return false;
+  if (database == nullptr) database = acdbCurDwg();
   stateOf(database).outputScale = scale;
+  fileScale(database, scale);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "RvGiWorldDraw.h"
 #include "dbmain.h"
@@ -22,6 +24,19 @@ TEST(rvobServices, OutputScaleIsKeptPerDrawing) {
     EXPECT_FALSE(rvobSetOutputScale(bad, &a));
     EXPECT_EQ(rvobGetOutputScale(&a), 500.0);
   }
+}
+
+TEST(rvobServices, OutputScaleIsSavedWithTheDrawing) {
+  std::vector<Adesk::UInt8> bytes;
+  {
+    AcDbDatabase db;
+    ASSERT_TRUE(rvobSetOutputScale(200.0, &db));
+    ASSERT_TRUE(rvobSetOutputScale(250.0, &db));  // replaces the filed value
+    ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+  }
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+  EXPECT_EQ(rvobGetOutputScale(&back), 250.0);
 }
 
 TEST(rvobServices, OutputScaleOfAGoneDrawingIsForgotten) {
