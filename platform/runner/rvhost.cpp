@@ -1,6 +1,8 @@
 // rvhost: the host program. Loads the module files named on its command line in order through the
 // dynamic linker (each receives the initialisation message), reports what loaded and what did not, and
-// unloads the loaded modules in reverse order.
+// unloads the loaded modules in reverse order. Between the two it can make or open a drawing, tell the
+// modules it was loaded, list its objects, write a picture of model space, save it, and reopen the saved
+// file to write the picture again (rvhostDrawing.h).
 //
 // The command line is kept to options followed by module files, so that later steps (drawings,
 // pictures) can be added as further options without changing what exists.
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rvhostDrawing.h"
 #include "rvtext.h"
 #include "rxdlinkr.h"
 
@@ -20,30 +23,75 @@ struct Options {
   bool quiet = false;
   bool help = false;
   std::vector<std::u16string> modules;
+  // Drawing steps, in the order they run.
+  bool newDrawing = false;
+  std::u16string openFile;  // empty: no file to open
+  bool demo = false;
+  bool list = false;
+  std::u16string svgFile;
+  std::u16string saveFile;
+  bool reopen = false;
+  // A drawing is made (or opened) when any drawing step is asked for.
+  bool wantsDrawing() const {
+    return newDrawing || !openFile.empty() || demo || list || !svgFile.empty() || !saveFile.empty() || reopen;
+  }
 };
 
 void printUsage(FILE* out, const char* program) {
   std::fprintf(out,
-               "Usage: %s [options] module...\n"
+               "Usage: %s [options] [module...]\n"
                "Loads each module file in order (sending it the initialisation message), reports what\n"
                "loaded, then unloads the loaded modules in reverse order (a module that keeps itself\n"
                "locked stays loaded).\n"
                "A module named without folder is looked for in the current folder and beside this program.\n"
                "\n"
-               "Options:\n"
-               "  -q, --quiet   report failures only\n"
-               "  -h, --help    show this text\n"
+               "With a drawing option, a drawing is made (or opened) after the modules load and the modules\n"
+               "receive the drawing-load message; the steps run in the order of the options below.\n"
                "\n"
-               "Exit status: 0 when every module loaded (and unloaded unless locked), 1 when one did not, 2 for a usage error.\n",
+               "Options:\n"
+               "  -q, --quiet   report failures only (a listing asked for is still printed)\n"
+               "  -h, --help    show this text\n"
+               "  --new         make a new drawing (the default for the drawing options)\n"
+               "  --open FILE   open a drawing file instead\n"
+               "  --demo        add a line, an arc, a circle, a polyline with a bulge and a text to model space\n"
+               "  --list        list the drawing's objects: class, handle, owner's handle\n"
+               "  --svg FILE    write a picture of model space as SVG\n"
+               "  --save FILE   save the drawing to FILE\n"
+               "  --reopen      then open the saved file, list it again (with --list), write its picture to\n"
+               "                the --svg name with -reopened before the extension and check both pictures agree\n"
+               "\n"
+               "Exit status: 0 when every module loaded (and unloaded unless locked) and every drawing step succeeded,\n"
+               "1 when one did not, 2 for a usage error.\n",
                program);
 }
 
-// Parses the command line; false (with a message on stderr) for an unknown option or no module.
+// Parses the command line; false (with a message on stderr) for an unknown option, an option without
+// its file, contradicting options, or nothing to do.
 bool parseArguments(int argc, char** argv, Options& options) {
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (!optionsEnded && arg == "--") {
+    std::u16string* fileOption = nullptr;
+    if (!optionsEnded) {
+      if (arg == "--open") fileOption = &options.openFile;
+      if (arg == "--svg") fileOption = &options.svgFile;
+      if (arg == "--save") fileOption = &options.saveFile;
+    }
+    if (fileOption != nullptr) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        std::fprintf(stderr, "%s: %s needs a file name\n", argv[0], argv[i]);
+        return false;
+      }
+      *fileOption = rv::fromUtf8(argv[++i]);
+    } else if (!optionsEnded && arg == "--new") {
+      options.newDrawing = true;
+    } else if (!optionsEnded && arg == "--demo") {
+      options.demo = true;
+    } else if (!optionsEnded && arg == "--list") {
+      options.list = true;
+    } else if (!optionsEnded && arg == "--reopen") {
+      options.reopen = true;
+    } else if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && (arg == "-q" || arg == "--quiet")) {
       options.quiet = true;
@@ -56,7 +104,15 @@ bool parseArguments(int argc, char** argv, Options& options) {
       options.modules.push_back(rv::fromUtf8(arg));
     }
   }
-  if (!options.help && options.modules.empty()) {
+  if (options.newDrawing && !options.openFile.empty()) {
+    std::fprintf(stderr, "%s: --new and --open exclude each other\n", argv[0]);
+    return false;
+  }
+  if (options.reopen && options.saveFile.empty()) {
+    std::fprintf(stderr, "%s: --reopen needs --save\n", argv[0]);
+    return false;
+  }
+  if (!options.help && options.modules.empty() && !options.wantsDrawing()) {
     std::fprintf(stderr, "%s: no module file named\n", argv[0]);
     return false;
   }
@@ -102,6 +158,103 @@ void unloadModules(AcRxDynamicLinker& linker, const Options& options, const std:
   }
 }
 
+void reportError(const std::string& error) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", error.c_str());
+}
+
+// Tells the loaded modules that a drawing was loaded (or is about to be closed); a refusal is reported.
+bool tellModules(AcRxDynamicLinker& linker, AcRx::AppMsgCode msg) {
+  if (linker.broadcastMessage(msg, nullptr) == AcRx::kRetOK) return true;
+  reportError(msg == AcRx::kLoadDwgMsg ? "a module refused the drawing-load message"
+                                       : "a module refused the drawing-unload message");
+  return false;
+}
+
+// The listing and the picture of the current drawing; the picture's text is kept in `svg`.
+bool describeDrawing(AcDbDatabase* db, const Options& options, const std::u16string& svgFile, std::string& svg) {
+  if (options.list) {
+    for (const std::string& line : rvhostListObjects(db)) std::printf("object:     %s\n", line.c_str());
+  }
+  if (svgFile.empty()) return true;
+  std::string error;
+  if (!rvhostPicture(db, svg, error)) {
+    reportError(error);
+    return false;
+  }
+  if (!rvhostWriteFile(svgFile, svg)) {
+    reportError("picture not written: " + utf8(svgFile));
+    return false;
+  }
+  if (!options.quiet) std::printf("picture:    %s\n", utf8(svgFile).c_str());
+  return true;
+}
+
+// Opens the saved drawing again and checks that it gives the same picture.
+bool reopenDrawing(AcRxDynamicLinker& linker, const Options& options, const std::string& firstSvg) {
+  std::string error;
+  AcApDocument* doc = rvhostOpenDrawing(options.saveFile, error);
+  if (doc == nullptr) {
+    reportError(error);
+    return false;
+  }
+  if (!options.quiet) std::printf("reopened:   %s\n", utf8(options.saveFile).c_str());
+  bool ok = tellModules(linker, AcRx::kLoadDwgMsg);
+  const std::u16string svgFile = options.svgFile.empty() ? std::u16string() : rvhostReopenedName(options.svgFile);
+  std::string svg;
+  if (describeDrawing(doc->database(), options, svgFile, svg) && !svgFile.empty()) {
+    if (svg != firstSvg) {
+      reportError("the reopened drawing's picture differs: " + utf8(svgFile));
+      ok = false;
+    } else if (!options.quiet) {
+      std::printf("same picture after reopening\n");
+    }
+  } else if (!svgFile.empty()) {
+    ok = false;
+  }
+  ok = tellModules(linker, AcRx::kUnloadDwgMsg) && ok;
+  rvhostCloseDrawing(doc);
+  return ok;
+}
+
+// The drawing steps asked for on the command line; false when one failed.
+bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
+  std::string error;
+  AcApDocument* doc =
+      options.openFile.empty() ? rvhostNewDrawing(error) : rvhostOpenDrawing(options.openFile, error);
+  if (doc == nullptr) {
+    reportError(error);
+    return false;
+  }
+  if (!options.quiet) {
+    if (options.openFile.empty()) std::printf("drawing:    new\n");
+    else std::printf("drawing:    %s\n", utf8(options.openFile).c_str());
+  }
+  bool ok = tellModules(linker, AcRx::kLoadDwgMsg);
+  AcDbDatabase* db = doc->database();
+  if (options.demo) {
+    if (rvhostAddDemoEntities(db, error)) {
+      if (!options.quiet) std::printf("demo:       line, arc, circle, polyline, text added\n");
+    } else {
+      reportError(error);
+      ok = false;
+    }
+  }
+  std::string svg;
+  ok = describeDrawing(db, options, options.svgFile, svg) && ok;
+  bool saved = false;
+  if (!options.saveFile.empty()) {
+    saved = rvhostSaveDrawing(db, options.saveFile, error);
+    if (!saved) reportError(error);
+    else if (!options.quiet) std::printf("saved:      %s\n", utf8(options.saveFile).c_str());
+    ok = ok && saved;
+  }
+  ok = tellModules(linker, AcRx::kUnloadDwgMsg) && ok;
+  rvhostCloseDrawing(doc);
+  if (options.reopen && saved) ok = reopenDrawing(linker, options, svg) && ok;
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +270,7 @@ int main(int argc, char** argv) {
   AcRxDynamicLinker* linker = acrxDynamicLinker;
   bool allOk = true;
   std::vector<std::u16string> loaded = loadModules(*linker, options, allOk);
+  if (options.wantsDrawing() && !runDrawing(*linker, options)) allOk = false;
   std::fflush(stdout);
   unloadModules(*linker, options, loaded, allOk);
   return allOk ? kExitOk : kExitFailed;

@@ -1,0 +1,224 @@
+// The host program's drawing steps: the demonstration drawing made, listed, drawn, saved, reopened and
+// drawn again, run as the program itself from the bin folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dbents.h"
+#include "dbpl.h"
+#include "dbsymtb.h"
+#include "rvtext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSfx = std::to_string(RV_HOST_FAMILY);
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+fs::path binFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+// Runs the host program in `folder` with the test module's message log written to `folder`/messages.
+RunResult runHost(const fs::path& folder, const std::string& arguments) {
+  std::string command = "cd '" + folder.string() + "' && RV_TEST_MODULE_LOG='" + (folder / "messages").string() +
+                        "' '" + (binFolder() / ("rvhost" + kSfx)).string() + "' " + arguments + " 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+  int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream s(text);
+  for (std::string line; std::getline(s, line);) out.push_back(line);
+  return out;
+}
+
+std::string hex(const AcDbHandle& handle) {
+  ACHAR buffer[32] = {};
+  EXPECT_TRUE(handle.getIntoAsciiBuffer(buffer, 32));
+  return rv::toUtf8(buffer);
+}
+
+class RunnerDrawing : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("rv_runner_drawing_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string testModule() const { return "'" + (binFolder() / ("RvTestModule" + kSfx + ".arx")).string() + "'"; }
+
+  fs::path folder;
+};
+
+// The demonstration cycle: both pictures are written and identical, the listing is the drawing's objects
+// before and after reopening, the modules hear of each drawing.
+TEST_F(RunnerDrawing, DemoSavedReopenedGivesTheSamePicture) {
+  RunResult r = runHost(folder, "--demo --list --svg demo.svg --save demo.dwg --reopen " + testModule());
+  ASSERT_EQ(r.status, 0) << r.output;
+
+  const std::string first = readFile(folder / "demo.svg");
+  const std::string second = readFile(folder / "demo-reopened.svg");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.find("<svg"), std::string::npos);
+  EXPECT_NE(first.find("<circle"), std::string::npos);  // the circle
+  EXPECT_NE(first.find("Чертёж"), std::string::npos);   // the text
+  EXPECT_NE(r.output.find("same picture after reopening"), std::string::npos) << r.output;
+
+  // The saved drawing reopens here too, with the five entities as made.
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.readDwgFile(rv::fromUtf8((folder / "demo.dwg").string()).c_str()), Acad::eOk);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  ASSERT_EQ(ids.size(), 5u);
+  {
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, ids[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(line->startPoint(), AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(line->endPoint(), AcGePoint3d(100, 0, 0));
+    line->close();
+    AcDbArc* arc = nullptr;
+    ASSERT_EQ(acdbOpenObject(arc, ids[1], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(arc->center(), AcGePoint3d(75, 0, 0));
+    EXPECT_DOUBLE_EQ(arc->radius(), 25.0);
+    EXPECT_NEAR(arc->endAngle() - arc->startAngle(), M_PI, 1e-12);
+    arc->close();
+    AcDbCircle* circle = nullptr;
+    ASSERT_EQ(acdbOpenObject(circle, ids[2], AcDb::kForRead), Acad::eOk);
+    EXPECT_DOUBLE_EQ(circle->radius(), 15.0);
+    EXPECT_EQ(circle->colorIndex(), 1);
+    circle->close();
+    AcDbPolyline* outline = nullptr;
+    ASSERT_EQ(acdbOpenObject(outline, ids[3], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(outline->numVerts(), 4u);
+    EXPECT_TRUE(outline->isClosed());
+    double bulge = 0.0;
+    EXPECT_EQ(outline->getBulgeAt(3, bulge), Acad::eOk);
+    EXPECT_DOUBLE_EQ(bulge, -1.0);
+    outline->close();
+    AcDbText* text = nullptr;
+    ASSERT_EQ(acdbOpenObject(text, ids[4], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(std::u16string(text->textStringConst()), u"Чертёж");
+    text->close();
+  }
+
+  // The listing: one line per object of the saved drawing, class, handle and owner, printed the same
+  // before and after reopening.
+  std::vector<std::string> expected;
+  for (const AcDbObjectId& id : db.objectIds()) {
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+    expected.push_back("object:     " + rv::toUtf8(object->isA()->name()) + " " + hex(object->handle()) +
+                       " (owner " + hex(object->ownerId().handle()) + ")");
+    object->close();
+  }
+  std::vector<std::string> listed[2];
+  int part = 0;
+  for (const std::string& line : lines(r.output)) {
+    if (line.rfind("reopened:", 0) == 0) part = 1;
+    if (line.rfind("object:", 0) == 0) listed[part].push_back(line);
+  }
+  EXPECT_EQ(listed[0], expected);
+  EXPECT_EQ(listed[1], expected);
+  const std::string entityOwner = " (owner " + hex(db.modelSpaceId().handle()) + ")";
+  int entities = 0;
+  for (const std::string& line : expected) {
+    for (const char* cls : {"AcDbLine ", "AcDbArc ", "AcDbCircle ", "AcDbPolyline ", "AcDbText "}) {
+      if (line.find(cls) != std::string::npos) {
+        ++entities;
+        EXPECT_NE(line.find(entityOwner), std::string::npos) << line;
+      }
+    }
+  }
+  EXPECT_EQ(entities, 5);
+
+  // The module heard: initialisation, drawing loaded and closed twice, unloading.
+  const std::string m = "RvTestModule" + kSfx + " ";
+  EXPECT_EQ(readFile(folder / "messages"), m + "1\n" + m + "3\n" + m + "4\n" + m + "3\n" + m + "4\n" + m + "2\n");
+
+  // Opening the saved file in a new run draws the same picture again.
+  RunResult again = runHost(folder, "--quiet --open demo.dwg --svg third.svg");
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_EQ(again.output, "");
+  EXPECT_EQ(readFile(folder / "third.svg"), first);
+}
+
+// The picture is a document an SVG renderer accepts (when one is installed).
+TEST_F(RunnerDrawing, PictureRendersToPng) {
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert not installed";
+  RunResult r = runHost(folder, "--quiet --demo --svg demo.svg");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string command =
+      "rsvg-convert '" + (folder / "demo.svg").string() + "' -o '" + (folder / "demo.png").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string png = readFile(folder / "demo.png");
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+// Wrong command lines, missing and damaged files: a clear message and a failing status, never a crash.
+TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
+  ASSERT_EQ(runHost(folder, "--quiet --demo --save good.dwg").status, 0);
+  const std::string good = readFile(folder / "good.dwg");
+  ASSERT_GT(good.size(), 16u);
+  std::ofstream(folder / "cut.dwg", std::ios::binary) << good.substr(0, good.size() / 2);
+  std::ofstream(folder / "text.dwg", std::ios::binary) << "not a drawing";
+
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"--new --open good.dwg", 2, "--new and --open exclude each other"},
+      {"--demo --reopen", 2, "--reopen needs --save"},
+      {"--open", 2, "--open needs a file name"},
+      {"--svg", 2, "--svg needs a file name"},
+      {"--save ''", 2, "--save needs a file name"},
+      {"--open no-such.dwg --list", 1, "drawing not opened: no-such.dwg"},
+      {"--open cut.dwg --list", 1, "drawing not opened: cut.dwg"},
+      {"--open text.dwg", 1, "drawing not opened: text.dwg"},
+      {"--demo --svg no-such-folder/x.svg", 1, "picture not written: no-such-folder/x.svg"},
+      {"--demo --save no-such-folder/x.dwg --reopen", 1, "drawing not saved: no-such-folder/x.dwg"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = runHost(folder, c.arguments);
+    EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.text), std::string::npos) << c.arguments << "\n" << r.output;
+    EXPECT_EQ(r.output.find("object:"), std::string::npos) << c.arguments;  // nothing listed from a refused file
+  }
+}
+
+}  // namespace

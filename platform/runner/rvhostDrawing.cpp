@@ -1,0 +1,181 @@
+// The host program's drawing steps.
+#include "rvhostDrawing.h"
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "acadstrc.h"
+#include "dbents.h"
+#include "dbpl.h"
+#include "dbsymtb.h"
+#include "gisvg.h"
+#include "rvtext.h"
+
+namespace {
+
+std::string statusText(Acad::ErrorStatus es) { return rv::toUtf8(acadErrorStatusText(es)); }
+
+std::string handleText(const AcDbHandle& handle) {
+  ACHAR buffer[32] = {};
+  if (!handle.getIntoAsciiBuffer(buffer, sizeof buffer / sizeof buffer[0])) return "?";
+  return rv::toUtf8(buffer);
+}
+
+// Appends an entity to model space; the entity is the block's from then on, or deleted when refused.
+bool appendToModelSpace(AcDbDatabase* db, AcDbEntity* entity, std::string& error) {
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) {
+    delete entity;
+    error = "model space cannot be opened: " + statusText(es);
+    return false;
+  }
+  es = space->appendAcDbEntity(entity);
+  space->close();
+  if (es != Acad::eOk) {
+    delete entity;
+    error = "entity not added: " + statusText(es);
+    return false;
+  }
+  entity->close();
+  return true;
+}
+
+}  // namespace
+
+AcApDocument* rvhostNewDrawing(std::string& error) {
+  AcApDocument* doc = nullptr;
+  Acad::ErrorStatus es = acDocManager->newDocument(doc);
+  if (es != Acad::eOk || doc == nullptr) {
+    error = "no new drawing: " + statusText(es);
+    return nullptr;
+  }
+  return doc;
+}
+
+AcApDocument* rvhostOpenDrawing(const std::u16string& path, std::string& error) {
+  AcApDocument* doc = nullptr;
+  Acad::ErrorStatus es = acDocManager->openDocument(path.c_str(), doc);
+  if (es != Acad::eOk || doc == nullptr) {
+    error = "drawing not opened: " + rv::toUtf8(path) + ": " + statusText(es);
+    return nullptr;
+  }
+  return doc;
+}
+
+void rvhostCloseDrawing(AcApDocument* doc) {
+  if (doc != nullptr) acDocManager->closeDocument(doc);
+}
+
+bool rvhostAddDemoEntities(AcDbDatabase* db, std::string& error) {
+  constexpr double kPi = std::numbers::pi;
+  if (!appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)), error)) return false;
+  // A half circle over the line's right half.
+  if (!appendToModelSpace(db, new AcDbArc(AcGePoint3d(75, 0, 0), 25.0, 0.0, kPi), error)) return false;
+  auto* circle = new AcDbCircle(AcGePoint3d(25, 25, 0), AcGeVector3d::kZAxis, 15.0);
+  circle->setColorIndex(1);
+  if (!appendToModelSpace(db, circle, error)) return false;
+  // A closed outline below the line whose last side bulges out to the left into a half circle (bulge -1:
+  // clockwise from the lower left corner to the upper one).
+  auto* outline = new AcDbPolyline();
+  outline->addVertexAt(0, AcGePoint2d(0, -10));
+  outline->addVertexAt(1, AcGePoint2d(100, -10));
+  outline->addVertexAt(2, AcGePoint2d(100, -40));
+  outline->addVertexAt(3, AcGePoint2d(0, -40), -1.0);
+  outline->setClosed(true);
+  outline->setColorIndex(5);
+  if (!appendToModelSpace(db, outline, error)) return false;
+  auto* text = new AcDbText(AcGePoint3d(10, -30, 0), u"Чертёж", db->textstyle(), 5.0);
+  text->setColorIndex(3);
+  return appendToModelSpace(db, text, error);
+}
+
+std::vector<std::string> rvhostListObjects(AcDbDatabase* db) {
+  std::vector<std::string> lines;
+  for (const AcDbObjectId& id : db->objectIds()) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk || object == nullptr) {
+      lines.push_back("? " + handleText(id.handle()) + " (owner ?)");
+      continue;
+    }
+    lines.push_back(rv::toUtf8(object->isA()->name()) + " " + handleText(object->handle()) + " (owner " +
+                    handleText(object->ownerId().handle()) + ")");
+    object->close();
+  }
+  return lines;
+}
+
+bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error) {
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead);
+  if (es != Acad::eOk) {
+    error = "model space cannot be opened: " + statusText(es);
+    return false;
+  }
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  RvGiRecordingOptions options;
+  options.database = db;
+  RvGiRecordingContext context(list, options);
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;  // erased ones are not drawn
+    context.draw(entity);
+    entity->close();
+  }
+  return true;
+}
+
+bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error) {
+  RvGiDisplayList list;
+  if (!rvhostRegenerate(db, list, error)) return false;
+  RvGiSvgOptions options;
+  options.layerColor = [](const AcDbObjectId& layerId) {
+    AcCmEntityColor color;
+    color.setColorIndex(7);
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
+      color = layer->entityColor();
+      layer->close();
+    }
+    return color;
+  };
+  options.lineTypePattern = [](const AcDbObjectId& lineTypeId) {
+    std::vector<double> dashes;
+    AcDbLinetypeTableRecord* lineType = nullptr;
+    if (acdbOpenObject(lineType, lineTypeId, AcDb::kForRead) == Acad::eOk) {
+      for (int i = 0; i < lineType->numDashes(); ++i) dashes.push_back(lineType->dashLengthAt(i));
+      lineType->close();
+    }
+    return dashes;
+  };
+  svg = rvgiToSvg(list, options);
+  return true;
+}
+
+bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string& error) {
+  Acad::ErrorStatus es = db->saveAs(path.c_str());
+  if (es != Acad::eOk) {
+    error = "drawing not saved: " + rv::toUtf8(path) + ": " + statusText(es);
+    return false;
+  }
+  return true;
+}
+
+bool rvhostWriteFile(const std::u16string& path, const std::string& text) {
+  std::ofstream out(rv::osPath(path), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(text.data(), std::streamsize(text.size()));
+  out.close();
+  return bool(out);
+}
+
+std::u16string rvhostReopenedName(const std::u16string& path) {
+  const size_t slash = path.find_last_of(u"/\\");
+  const size_t dot = path.find_last_of(u'.');
+  const bool hasExtension = dot != std::u16string::npos && dot > 0 &&
+                            (slash == std::u16string::npos || dot > slash + 1);
+  if (!hasExtension) return path + u"-reopened";
+  return path.substr(0, dot) + u"-reopened" + path.substr(dot);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The host program's drawing steps: make or open a drawing as a document, fill the demonstration
+// drawing, list its objects, regenerate model space into a picture, save it.
+#include <string>
+#include <vector>
+
+#include "acdocman.h"
+#include "girecord.h"
+
+// A new drawing with the standard records, made the current document. Null with the reason in `error`.
+AcApDocument* rvhostNewDrawing(std::string& error);
+// A drawing file opened as the current document. Null with the reason in `error`.
+AcApDocument* rvhostOpenDrawing(const std::u16string& path, std::string& error);
+// Closes the document (its drawing goes with it).
+void rvhostCloseDrawing(AcApDocument* doc);
+
+// Adds to model space a line, an arc, a circle, a closed polyline with a bulged segment and a text.
+bool rvhostAddDemoEntities(AcDbDatabase* db, std::string& error);
+
+// One line per object of the drawing in handle order: class, handle and owner's handle ("0" for none).
+std::vector<std::string> rvhostListObjects(AcDbDatabase* db);
+
+// Draws every visible entity of model space, in the block's order, into the list.
+bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error);
+// The SVG picture of model space, with the layers' colours and the line types' patterns.
+bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error);
+
+// Saves the drawing to the file.
+bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string& error);
+
+// Writes text to a file; false when it cannot be written.
+bool rvhostWriteFile(const std::u16string& path, const std::string& text);
+// The file's name with "-reopened" before its extension: demo.svg -> demo-reopened.svg.
+std::u16string rvhostReopenedName(const std::u16string& path);
