@@ -7,6 +7,7 @@
 #include "RvDbEntity.h"
 #include "RvDbLine.h"
 #include "RvDbPoint.h"
+#include "RvDbPolyline.h"
 #include "RvDbSpiral.h"
 #include "RvDbSwitch.h"
 #include "RvGiWorldDraw.h"
@@ -25,6 +26,7 @@ void rvobInitKernelClasses() {
   RvDbBreak::rxInit();
   RvDbSwitch::rxInit();
   RvDbEntities::rxInit();
+  RvDbPolyline::rxInit();
   RvGiWorldDraw::rxInit();
   acrxBuildClassHierarchy();
 }

@@ -4,6 +4,7 @@
 
 #include "RvDbEntities.h"
 #include "RvDbLine.h"
+#include "RvDbPolyline.h"
 #include "dbents.h"
 #include "../KernelTestDrawing.h"
 #include "girecord.h"
@@ -43,5 +44,28 @@ TEST(RvDbEntities, HoldsDrawsAndFilesItsEntities) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->endPoint().x, 2);
   EXPECT_EQ(read->at(2), nullptr);
+  read->close();
+}
+
+TEST(RvDbPolyline, IsAHostPolylineOfTheKernelsClassAndKeepsItThroughAReload) {
+  rvobInitKernelClasses();
+  AcDbDatabase db;
+  auto* pl = new RvDbPolyline();
+  pl->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+  pl->addVertexAt(1, AcGePoint2d(4, 0));
+  EXPECT_TRUE(pl->isKindOf(AcDbPolyline::desc()));
+  const AcDbObjectId id = appendToModelSpace(db, pl);
+  std::vector<Adesk::UInt8> bytes;
+  ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+  AcDbObjectId backId;
+  ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  RvDbPolyline* read = nullptr;
+  ASSERT_EQ(acdbOpenObject(read, backId, AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(read->numVerts(), 2u);
+  double bulge = 0;
+  read->getBulgeAt(0, bulge);
+  EXPECT_EQ(bulge, 0.5);
   read->close();
 }
