@@ -214,4 +214,152 @@ public:
   static int math_fillet_TC_arc_point_end(const AcGePoint2d& t1, const AcGePoint2d& t2,
                                           const AcGeCircArc2d& circle, const AcGePoint2d& point,
                                           AcGeCircArc2d& first, AcGeCircArc2d& second);
+
+  // === Transition clothoids (RvGeFilletTransition.cpp) ===============================================
+  // A tangent is the line through t1 and t2; a circle contributes its centre and radius. Members returning
+  // a code give the routine's code (-10 after an abort); a negative code is a failure like a positive
+  // one: the spirals, arcs, values, moved circles and arrays stay as passed. Points and vectors the
+  // routine writes itself (the centre and points of the length-radius members, the vector of
+  // math_fillet_TC_clothoid_curve) may be written also on failure. The meanings of the values w1..w5 and of
+  // the returned values are the library's.
+
+  // --- Single clothoids from a tangent ---
+  static int math_fillet_TC_clothoid(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
+                                     RvGeSpiral& spiral);
+  // 1 on success, 0 otherwise.
+  static int math_fillet_TC_clothoid_length_radius_center(const AcGePoint2d& t1, const AcGePoint2d& t2, double length,
+                                                          double radius, AcGePoint2d& centre, RvGeSpiral& spiral,
+                                                          AcGePoint2d& second, AcGePoint2d& third);
+  static int math_fillet_TC_clothoid_length_radius_point_start(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                               const AcGePoint2d& start, double length,
+                                                               double radius, RvGeSpiral& spiral,
+                                                               AcGePoint2d& point);
+
+  // --- Clothoids between two circles (success: code 0); fix_: the design-range twins ---
+  static int math_fillet_CC_clothoid(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& firstValue,
+                                     double& secondValue, RvGeSpiral& firstSpiral, RvGeSpiral& secondSpiral);
+  static int math_fillet_fix_CC_clothoid(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                         double& firstValue, double& secondValue, RvGeSpiral& firstSpiral,
+                                         RvGeSpiral& secondSpiral);
+  // The moved circle keeps its radius and angles and gets the routine's new centre.
+  static int math_fillet_CC_clothoid_point_start(const AcGeCircArc2d& fixed, AcGeCircArc2d& moved,
+                                                 const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral,
+                                                 double& value);
+  static int math_fillet_fix_CC_clothoid_point_start(const AcGeCircArc2d& fixed, AcGeCircArc2d& moved,
+                                                     const AcGePoint2d& point, double w1, int flag,
+                                                     RvGeSpiral& spiral, double& value);
+  static int math_fillet_CC_clothoid_point_end(AcGeCircArc2d& moved, const AcGeCircArc2d& fixed,
+                                               const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral,
+                                               double& value);
+  static int math_fillet_fix_CC_clothoid_point_end(AcGeCircArc2d& moved, const AcGeCircArc2d& fixed,
+                                                   const AcGePoint2d& point, double w1, int flag,
+                                                   RvGeSpiral& spiral, double& value);
+
+  // --- Tangent-circle chains with one outcome (success: code 0) ---
+  // flag: non-zero passes the choice 2, zero the choice 1. w2, w3, w4: the given lengths of the clothoids.
+  static int math_fillet_TC_clothoid_curve_clothoid(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                    const AcGeCircArc2d& circle, double w1, int flag, double w2,
+                                                    double w3, RvGeSpiral& first, AcGeCircArc2d& arc,
+                                                    RvGeSpiral& second);
+  static int math_fillet_TC_clothoid_curve_clothoid_backward(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                             const AcGeCircArc2d& circle, double w1, double w2,
+                                                             double w3, RvGeSpiral& first, AcGeCircArc2d& arc,
+                                                             RvGeSpiral& second);
+  static int math_fillet_TC_clothoid_curve_clothoid_forward(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                            const AcGeCircArc2d& circle, double w1, double w2,
+                                                            double w3, RvGeSpiral& first, AcGeCircArc2d& arc,
+                                                            RvGeSpiral& second);
+  static int math_fillet_TC_clothoid_curve_clothoid_clothoid(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                             const AcGeCircArc2d& circle, double w1, int flag,
+                                                             double w2, double w3, double w4, RvGeSpiral& first,
+                                                             AcGeCircArc2d& arc, RvGeSpiral& second,
+                                                             RvGeSpiral& third);
+  static int math_fillet_TC_clothoid_curve_clothoid_clothoid_backward(
+      const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle, double w1, double w2, double w3,
+      double w4, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, RvGeSpiral& third);
+  static int math_fillet_TC_clothoid_curve_clothoid_clothoid_forward(
+      const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle, double w1, double w2, double w3,
+      double w4, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, RvGeSpiral& third);
+  static int math_fillet_TC_clothoid_curve(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
+                                           double w1, double w2, RvGeSpiral& spiral, AcGeCircArc2d& arc,
+                                           AcGeVector2d& vector);
+
+  // --- Tangent-circle chains, every solution (success: code 0) ---
+  // Per solution: new RvGeSpiral*, AcGeCircArc2d*, RvGeSpiral*, (line-and-S: AcGeLineSeg2d*), RvGeSpiral*,
+  // owned by the caller. The array is emptied (pointers dropped, not deleted) only on success.
+  static int math_fillet_TC_clothoid_curve_clothoid_clothoid(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                             const AcGeCircArc2d& circle, double w1, double w2,
+                                                             double w3, double w4, AcArray<void*>& chains);
+  static int math_fillet_TC_clothoid_curve_clothoid_S_clothoid(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                               const AcGeCircArc2d& circle, double w1, double w2,
+                                                               double w3, double w4, AcArray<void*>& chains);
+  static int math_fillet_TC_clothoid_curve_clothoid_line_S_clothoid(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                                    const AcGeCircArc2d& circle, double w1,
+                                                                    double w2, double w3, double w4, double w5,
+                                                                    AcArray<void*>& chains);
+  // === End of transition clothoids ==================================================================
+
+  // === Fillets next to a clothoid; common tangents (RvGeFilletSAS.cpp) ================================
+  // TS: a tangent (the line through t1 and t2) with a clothoid; CS: a circle (centre and radius) with a
+  // clothoid; SS: two clothoids. Every solution the routine reports is returned, in its order, as new
+  // objects owned by the caller (AcGeCircArc2d*, RvGeSpiral*, AcGeLineSeg2d*). New clothoids have offset 0
+  // and the magnitude of the reported end radius. fix_: the design-range twins. A count beyond the
+  // scratch buffer's capacity is cut to it. -10 after an abort.
+
+  // --- Arcs with a clothoid; the array is emptied (pointers dropped, not deleted) at entry ---
+  // Code 1 gives no arc; other codes give the arcs of the reported count.
+  static int math_fillet_TS_arc(const RvGeSpiral& spiral, const AcGePoint2d& point, const AcGePoint2d& t1,
+                                const AcGePoint2d& t2, AcArray<void*>& arcs);
+  static int math_fillet_CS_arc(const RvGeSpiral& spiral, const AcGePoint2d& point, const AcGeCircArc2d& circle,
+                                AcArray<void*>& arcs);
+  static int math_fillet_fix_CS_arc(const RvGeSpiral& spiral, const AcGePoint2d& point,
+                                    const AcGeCircArc2d& circle, AcArray<void*>& arcs);
+  // The arcs of the reported count whatever the code.
+  static int math_fillet_TS_arc_radius(const AcGePoint2d& t1, const AcGePoint2d& t2, const RvGeSpiral& spiral,
+                                       double radius, AcArray<void*>& arcs);
+  static int math_fillet_fix_TS_arc_radius(const AcGePoint2d& t1, const AcGePoint2d& t2, const RvGeSpiral& spiral,
+                                           double radius, AcArray<void*>& arcs);
+  static int math_fillet_CS_arc_radius(const AcGeCircArc2d& circle, const RvGeSpiral& spiral, double radius,
+                                       AcArray<void*>& arcs);
+  static int math_fillet_fix_CS_arc_radius(const AcGeCircArc2d& circle, const RvGeSpiral& spiral, double radius,
+                                           AcArray<void*>& arcs);
+
+  // --- Clothoid-arc-clothoid, two candidates (success: code 0) ---
+  // Both arrays are emptied at entry. When the routine succeeds, a candidate whose code is 0 gets
+  // clothoid, clothoid, arc (the arc clockwise for radius > 0) and every candidate's extras are written.
+  static int math_fillet_TS_spiral_arc_spiral(const RvGeSpiral& spiral, double radius, double value,
+                                              const AcGePoint2d& point, const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                              AcArray<void*>& first, int& firstCode, double& firstExtra,
+                                              AcArray<void*>& second, int& secondCode, double& secondExtra);
+  static int math_fillet_fix_TS_spiral_arc_spiral(const RvGeSpiral& spiral, double radius, double value,
+                                                  const AcGePoint2d& point, const AcGePoint2d& t1,
+                                                  const AcGePoint2d& t2, AcArray<void*>& first, int& firstCode,
+                                                  double& firstExtra, AcArray<void*>& second, int& secondCode,
+                                                  double& secondExtra);
+  static int math_fillet_CS_spiral_arc_spiral(const RvGeSpiral& spiral, double radius, double value,
+                                              const AcGePoint2d& point, const AcGeCircArc2d& circle,
+                                              AcArray<void*>& first, int& firstCode, double& firstExtra1,
+                                              double& firstExtra2, double& firstExtra3, AcArray<void*>& second,
+                                              int& secondCode, double& secondExtra1, double& secondExtra2,
+                                              double& secondExtra3);
+  static int math_fillet_fix_CS_spiral_arc_spiral(const RvGeSpiral& spiral, double radius, double value,
+                                                  const AcGePoint2d& point, const AcGeCircArc2d& circle,
+                                                  AcArray<void*>& first, int& firstCode, double& firstExtra1,
+                                                  double& firstExtra2, double& firstExtra3, AcArray<void*>& second,
+                                                  int& secondCode, double& secondExtra1, double& secondExtra2,
+                                                  double& secondExtra3);
+
+  // --- Clothoid-arc pairs between a tangent and a circle (success: code 0) ---
+  // Appends (never empties) one clothoid to spirals and one arc to arcs per solution; an arc whose
+  // reported radius is 0 stays default-constructed.
+  static int math_fillet_TC_spiral_arc(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
+                                       double d1, double d2, AcArray<void*>& spirals, AcArray<void*>& arcs);
+
+  // --- Common tangents: the array is emptied after the call; the segments of the reported count ---
+  static int math_fillet_CC_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                    AcArray<void*>& segments);
+  static int math_fillet_CS_tangent(const AcGeCircArc2d& circle, const RvGeSpiral& spiral,
+                                    AcArray<void*>& segments);
+  static int math_fillet_SS_tangent(const RvGeSpiral& first, const RvGeSpiral& second, AcArray<void*>& segments);
+  // === End of fillets next to a clothoid ============================================================
 };
