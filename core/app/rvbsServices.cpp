@@ -29,6 +29,8 @@ constexpr const ACHAR* kHelpViewer = u"ebk.exe";
 constexpr const ACHAR* kShowHelpValue = u"ShowHelp";
 // Extended-data text: the group code of the command name in the record.
 constexpr int kCommandNameGroup = 1000;
+// Plain text, where the host refuses the extended-data code in a record.
+constexpr int kCommandNameFallbackGroup = 1;
 
 // Number of open modal states; never below 0. Main thread only.
 int gModalCount = 0;
@@ -52,6 +54,8 @@ AcDbXrecord* openCommandRecord(AcDbDatabase* db, AcDb::OpenMode mode) {
   if (record == nullptr && recordObject != nullptr) recordObject->close();
   return record;
 }
+
+bool isTextCode(int code) { return code == kCommandNameGroup || code == kCommandNameFallbackGroup; }
 
 using ProjectFolderFunction = CString (*)();
 
@@ -201,7 +205,12 @@ void rvbsWriteCommandRecord(AcDbDatabase* db, const CString& name) {
   AcDbXrecord* record = openCommandRecord(db, AcDb::kForWrite);
   if (record == nullptr) return;
   resbuf* data = acutBuildList(kCommandNameGroup, name.GetString(), 0);
-  if (data != nullptr) record->setFromRbChain(*data);
+  if (data != nullptr && record->setFromRbChain(*data) == Acad::eInvalidResBuf) {
+    // A host whose records refuse extended-data codes keeps the name as a plain text item; readers take
+    // the first item's text whatever its code.
+    data->restype = kCommandNameFallbackGroup;
+    record->setFromRbChain(*data);
+  }
   acutRelRb(data);
   record->close();
 }
@@ -214,7 +223,7 @@ int rvbsGetCurrentCommand(CString& name) {
   AcDbXrecord* record = openCommandRecord(acdbHostApplicationServices()->workingDatabase(), AcDb::kForRead);
   if (record == nullptr) return 0;
   resbuf* data = nullptr;
-  if (record->rbChain(&data) == Acad::eOk && data != nullptr && data->restype == kCommandNameGroup &&
+  if (record->rbChain(&data) == Acad::eOk && data != nullptr && isTextCode(data->restype) &&
       data->resval.rstring != nullptr) {
     name = data->resval.rstring;
   }

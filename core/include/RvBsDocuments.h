@@ -1,0 +1,9 @@
+#pragma once
+// How the core module and the modules above it reach the host's documents: the current one, the one of
+// a drawing and the drawing of a document. One place, so that the rest speaks of documents only.
+class AcApDocument;
+class AcDbDatabase;
+
+AcApDocument* rvbsCurrentDocument();
+AcApDocument* rvbsDocumentOf(const AcDbDatabase* db);
+AcDbDatabase* rvbsDatabaseOf(AcApDocument* doc);
