@@ -35,6 +35,25 @@ public:
   static int rvutCreateSurfaceFromPolylines(const AcGePolyline3d* boundary, const AcArray<void*>& polylines,
                                             RvGeSurface& surface, AcArray<void*>& borders, double tolerance);
 
+  // --- Surface intersections, loops and boundaries -------------------------------------------------
+  // Output polylines are new AcGePolyline3d objects owned by the caller.
+
+  // Intersection lines of two surfaces; lines is emptied first.
+  static int rvutSurfaceIntersectWithSurface(const RvGeSurface& firstSurface, const RvGeSurface& secondSurface,
+                                             AcArray<void*>& lines);
+  // The polyline laid on the surface (mode 0 the first answer, else the second); lines is emptied first.
+  // An empty polyline fails.
+  static int rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, const AcGePolyline3d& polyline, int mode,
+                                              AcArray<void*>& lines);
+  // Replaces the polyline by its form without self-crossing loops; 1 when replaced. On failure, or when
+  // fewer than 2 points would be left, the polyline is kept as it was and 0 returned.
+  static int rvutRemoveLoops(AcGePolyline3d& polyline, int clockWise);
+  // Appends the boundary loops of the surface.
+  static int rvutGetSurfaceBoundaries(const RvGeSurface& surface, AcArray<void*>& boundaries);
+  // Highest / lowest z of the surface's points (NaN heights after the first passed over); 0.0 when empty.
+  static double GetMaxElevation(const RvGeSurface& surface);
+  static double GetMinElevation(const RvGeSurface& surface);
+
   // --- Profile intersections and section polygons ---------------------------------------------------
 
   // Appends one element per plan crossing of the two lines to each of the three parallel arrays: the

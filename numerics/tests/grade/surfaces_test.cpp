@@ -1,0 +1,157 @@
+// Surface with surface, surface with polyline, loops, boundaries and elevations, on planes over a square.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "RvGeSurface.h"
+#include "RvMt3dGrade.h"
+
+namespace {
+
+constexpr double kEps = 1e-6;
+
+struct Owned {
+  AcArray<void*> raw;
+  ~Owned() {
+    for (int i = 0; i < raw.length(); ++i) delete static_cast<AcGePolyline3d*>(raw[i]);
+  }
+  const AcGePolyline3d& at(int i) const { return *static_cast<const AcGePolyline3d*>(raw[i]); }
+};
+
+// The plane z = height(x, y) over [0, 4] x [0, 4], triangulated from a grid of short polylines.
+void planeSurface(RvGeSurface& surface, const std::function<double(double, double)>& height) {
+  Owned lines;
+  for (int j = 0; j <= 4; ++j) {
+    AcGePoint3dArray row;
+    for (int i = 0; i <= 4; ++i) row.append(AcGePoint3d(i, j, height(i, j)));
+    lines.raw.append(new AcGePolyline3d(row));
+  }
+  ASSERT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(lines.raw, surface, -1, -1), 1);
+  ASSERT_GT(surface.GetSurfaceFaces().GetCount(), 0);
+}
+
+TEST(RvMt3dGradeSurfacesTest, TwoPlanesMeetInAStraightLine) {
+  RvGeSurface flat(CString(_T("flat"))), tilted(CString(_T("tilted")));
+  planeSurface(flat, [](double, double) { return 0.0; });
+  // The meeting line x = 2.3 runs through the faces, off the grid's edges.
+  planeSurface(tilted, [](double x, double) { return x - 2.3; });
+  Owned lines;
+  int marker = 0;
+  lines.raw.append(&marker);
+  lines.raw.setLogicalLength(0);
+  ASSERT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithSurface(flat, tilted, lines.raw), 1);
+  ASSERT_GE(lines.raw.length(), 1);
+  double lowY = 10, highY = -10;
+  for (int i = 0; i < lines.raw.length(); ++i)
+    for (int k = 0; k < lines.at(i).numFitPoints(); ++k) {
+      const AcGePoint3d p = lines.at(i).fitPointAt(k);
+      EXPECT_NEAR(p.x, 2.3, kEps);  // x - 2.3 = 0
+      EXPECT_NEAR(p.z, 0.0, kEps);
+      lowY = std::min(lowY, p.y);
+      highY = std::max(highY, p.y);
+    }
+  EXPECT_NEAR(lowY, 0.0, kEps);
+  EXPECT_NEAR(highY, 4.0, kEps);
+
+  RvGeSurface empty(CString(_T("empty")));
+  Owned none;
+  none.raw.append(&marker);
+  EXPECT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithSurface(flat, empty, none.raw), 0);
+  EXPECT_EQ(none.raw.length(), 0);  // emptied, the old pointer not deleted
+}
+
+TEST(RvMt3dGradeSurfacesTest, PolylineLaidOnAPlane) {
+  RvGeSurface tilted(CString(_T("tilted")));
+  planeSurface(tilted, [](double x, double) { return x - 2.0; });
+  AcGePoint3dArray across;
+  across.append(AcGePoint3d(-1, 2.5, 9));
+  across.append(AcGePoint3d(5, 2.5, 9));
+  const AcGePolyline3d line(across);
+  Owned draped, own;
+  ASSERT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithPolyline(tilted, line, 0, draped.raw), 1);
+  ASSERT_GE(draped.raw.length(), 1);
+  for (int i = 0; i < draped.raw.length(); ++i)
+    for (int k = 0; k < draped.at(i).numFitPoints(); ++k) {
+      const AcGePoint3d p = draped.at(i).fitPointAt(k);
+      EXPECT_NEAR(p.y, 2.5, kEps);
+      EXPECT_NEAR(p.z, p.x - 2.0, kEps);  // heights from the surface
+      EXPECT_GE(p.x, -kEps);
+      EXPECT_LE(p.x, 4 + kEps);
+    }
+  ASSERT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithPolyline(tilted, line, 5, own.raw), 1);
+  EXPECT_GE(own.raw.length(), 1);
+
+  Owned none;
+  EXPECT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithPolyline(tilted, AcGePolyline3d(), 0, none.raw), 0);
+}
+
+bool segmentsCross(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d) {
+  auto side = [](const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& r) {
+    return (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
+  };
+  return side(a, b, c) * side(a, b, d) < -1e-12 && side(c, d, a) * side(c, d, b) < -1e-12;
+}
+
+TEST(RvMt3dGradeSurfacesTest, RemoveLoopsLeavesNoCrossing) {
+  AcGePoint3dArray points;
+  for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(3, 1, 0), AcGePoint3d(2, -1, 0),
+                        AcGePoint3d(6, -1, 0)})
+    points.append(p);
+  AcGePolyline3d line(points);
+  ASSERT_EQ(RvMt3dGrade::rvutRemoveLoops(line, 0), 1);
+  ASSERT_GE(line.numFitPoints(), 2);
+  for (int i = 0; i + 1 < line.numFitPoints(); ++i)
+    for (int j = i + 2; j + 1 < line.numFitPoints(); ++j)
+      EXPECT_FALSE(segmentsCross(line.fitPointAt(i), line.fitPointAt(i + 1), line.fitPointAt(j),
+                                 line.fitPointAt(j + 1)))
+          << i << " " << j;
+  EXPECT_TRUE(line.startPoint().isEqualTo(AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(line.endPoint().isEqualTo(AcGePoint3d(6, -1, 0)));
+
+  AcGePoint3dArray single;
+  single.append(AcGePoint3d(1, 2, 3));
+  AcGePolyline3d one(single);
+  EXPECT_EQ(RvMt3dGrade::rvutRemoveLoops(one, 0), 0);
+  ASSERT_EQ(one.numFitPoints(), 1);
+  EXPECT_TRUE(one.fitPointAt(0).isEqualTo(AcGePoint3d(1, 2, 3)));
+}
+
+TEST(RvMt3dGradeSurfacesTest, BoundaryOfASquareSurface) {
+  RvGeSurface flat(CString(_T("flat")));
+  planeSurface(flat, [](double, double) { return 1.0; });
+  Owned boundaries;
+  int marker = 0;
+  boundaries.raw.append(&marker);
+  ASSERT_EQ(RvMt3dGrade::rvutGetSurfaceBoundaries(flat, boundaries.raw), 1);
+  ASSERT_EQ(boundaries.raw.length(), 2);  // appended after what was there
+  EXPECT_EQ(boundaries.raw[0], &marker);
+  const AcGePolyline3d& loop = boundaries.at(1);
+  double area = 0;
+  for (int i = 0; i < loop.numFitPoints(); ++i) {
+    const AcGePoint3d p = loop.fitPointAt(i), q = loop.fitPointAt((i + 1) % loop.numFitPoints());
+    EXPECT_TRUE(p.x == 0 || p.x == 4 || p.y == 0 || p.y == 4);
+    area += p.x * q.y - q.x * p.y;
+  }
+  EXPECT_NEAR(std::fabs(area) / 2, 16.0, 1e-9);
+  boundaries.raw.removeAt(0);
+
+  RvGeSurface empty(CString(_T("empty")));
+  EXPECT_EQ(RvMt3dGrade::rvutGetSurfaceBoundaries(empty, boundaries.raw), 0);
+  EXPECT_EQ(boundaries.raw.length(), 1);
+}
+
+TEST(RvMt3dGradeSurfacesTest, Elevations) {
+  RvGeSurface s(CString(_T("s")));
+  EXPECT_EQ(RvMt3dGrade::GetMaxElevation(s), 0.0);
+  EXPECT_EQ(RvMt3dGrade::GetMinElevation(s), 0.0);
+  s.GetSurfacePoints().Add(0, 0, 5);
+  s.GetSurfacePoints().Add(1, 0, std::nan(""));
+  s.GetSurfacePoints().Add(0, 1, 7);
+  s.GetSurfacePoints().Add(1, 1, -2);
+  EXPECT_EQ(RvMt3dGrade::GetMaxElevation(s), 7.0);
+  EXPECT_EQ(RvMt3dGrade::GetMinElevation(s), -2.0);
+}
+
+}  // namespace
