@@ -40,6 +40,13 @@ std::unique_ptr<AcDbCurve> rvobShapeOf(const AcDbEntity* entity) {
   return nullptr;
 }
 
+// Modules that link the kernel use its classes before any message reaches it (their own entry points,
+// programs and tests that link it directly), so the classes are registered as soon as the library is
+// mapped as well; the entry point's registration then does nothing.
+namespace {
+__attribute__((constructor)) void rvobRegisterAtLoad() { rvobInitKernelClasses(); }
+}  // namespace
+
 // Classes stay registered after an unload request: drawings may still hold kernel objects, and the
 // module refuses to be unloaded (it is locked).
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {

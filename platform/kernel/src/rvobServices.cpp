@@ -223,33 +223,6 @@ void rvobSplitArc(const AcGeCircArc2d& arc, const AcGePoint2d& point, double& bu
   rvobGetBulgeFrom3Point(p3(point), p3(arc.evalPoint(a + std::fabs(end - a) * 0.5)), p3(arc.endPoint()), bulgeAfter);
 }
 
-AcDbEntity* rvobGetOffsetPoly(const AcDbEntity* entity, double distance) {
-  // A kernel 3D polyline: its plan is offset and a copy of it takes the offset plan.
-  if (const RvDb3dPolyline* poly = RvDb3dPolyline::cast(entity)) {
-    std::unique_ptr<AcDbEntity> plan(rvobGetOffsetPoly(poly->polyline(), distance));
-    const AcDbPolyline* offset = AcDbPolyline::cast(plan.get());
-    if (offset == nullptr || static_cast<int>(offset->numVerts()) != poly->numVerts()) return nullptr;
-    auto* copy = new RvDb3dPolyline(*poly);
-    copy->setPropertiesFrom(poly);
-    for (int i = 0; i < copy->numVerts(); ++i) {
-      AcGePoint3d p;
-      double bulge = 0;
-      offset->getPointAt(static_cast<unsigned>(i), p);
-      offset->getBulgeAt(static_cast<unsigned>(i), bulge);
-      copy->setPointAt(i, AcGePoint3d(p.x, p.y, copy->elevationAt(i)));
-      copy->setBulgeAt(i, bulge);
-    }
-    return copy;
-  }
-  const AcDbPolyline* pl = AcDbPolyline::cast(entity);
-  if (pl == nullptr || pl->isA() != AcDbPolyline::desc() || pl->numVerts() < 2) return nullptr;
-  AcDbVoidPtrArray out;
-  if (pl->getOffsetCurves(distance, out) != Acad::eOk || out.length() == 0) return nullptr;
-  AcDbEntity* first = static_cast<AcDbEntity*>(static_cast<AcRxObject*>(out[0]));
-  for (int i = 1; i < out.length(); ++i) delete static_cast<AcRxObject*>(out[i]);
-  return first;
-}
-
 AcDbEntity* rvobCreateWipeout(const AcGePoint3dArray& points) {
   if (points.length() < 3) return nullptr;
   auto* outline = new AcDbPolyline(points.length());
