@@ -83,5 +83,9 @@ AcDbEntity* rvobCreateWipeout(const AcGePoint3dArray& points);
 AcGePoint3dArray& rvobGetPreviewIsolinesArray();
 AcCmColor& rvobGetPreviewIsolinesColor();
 
+// Whether the current view looks straight down: the view direction (VIEWDIR) is the Z axis within the
+// global tolerance. False when the view direction cannot be read.
+bool rvobIsPlanView();
+
 // Registers the kernel's run-time classes (done when the module is loaded; repeated calls do nothing).
 void rvobInitKernelClasses();

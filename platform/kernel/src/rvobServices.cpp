@@ -8,7 +8,9 @@
 #include "RvDbCurve.h"
 #include "RvDbEntity.h"
 #include "acgi.h"
+#include "acedads.h"
 #include "acutads.h"
+#include "adscodes.h"
 #include "dbdict.h"
 #include "dbmain.h"
 #include "dbxrecrd.h"
@@ -243,4 +245,11 @@ AcCmColor& rvobGetPreviewIsolinesColor() {
     return c;
   }();
   return color;
+}
+
+bool rvobIsPlanView() {
+  resbuf value{};
+  if (acedGetVar(u"VIEWDIR", &value) != RTNORM || value.restype != RT3DPOINT) return false;
+  const AcGeVector3d dir(value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]);
+  return dir.isEqualTo(AcGeVector3d::kZAxis, AcGeContext::gTol);
 }

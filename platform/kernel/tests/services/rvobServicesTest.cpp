@@ -125,3 +125,5 @@ TEST(rvobServices, WipeoutNeedsThreePoints) {
   std::unique_ptr<AcDbEntity> w(rvobCreateWipeout(pts));
   ASSERT_NE(w, nullptr);
 }
+
+TEST(rvobServices, TheDefaultViewIsAPlanView) { EXPECT_TRUE(rvobIsPlanView()); }
