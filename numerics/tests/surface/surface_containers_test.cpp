@@ -141,6 +141,17 @@ TEST_F(SurfaceContainersTest, CountBeyondTheFileIsRefusedWithoutAllocatingForIt)
   EXPECT_EQ(takeBoxes(), std::vector<std::u16string>{kPointsLoad});
 }
 
+TEST_F(SurfaceContainersTest, HeaderLengthBeyondTheFileIsRefused) {
+  // The 16-bit string form with a 32-bit length of 0xFFFFFFFE characters and a few bytes after it.
+  const Bytes file = ByteBuilder().u8(0xFF).u16(0xFFFE).u8(0xFF).u16(0xFFFF).i32(-2).f64(1.0).i32(0).bytes();
+  writeFile(path("S", ".tin"), file);
+  RvGeSurface owner(CString(u"S"));
+  ASSERT_EQ(owner.Init(folder()), 1);
+  EXPECT_EQ(owner.GetSurfaceFaces().Load(), 0);
+  EXPECT_EQ(takeBoxes(), std::vector<std::u16string>{kFacesLoad});
+  EXPECT_EQ(readFile(path("S", ".tin")), file);
+}
+
 TEST_F(SurfaceContainersTest, SaveAndLoadWithoutFileNameDoNothing) {
   RvGeSurfacePoints points;
   points.Add(1, 2, 3);

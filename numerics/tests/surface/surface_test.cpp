@@ -183,6 +183,18 @@ TEST_F(SurfaceTest, PointsWithoutFacesOpenEmptyAndKeepTheFiles) {
   expectOpensEmptyAndKeepsFiles("Bare", {kFacesFormat}, "faceless");
 }
 
+TEST_F(SurfaceTest, MissingFacesFileIsCreatedAndThePointsFileKept) {
+  writeFile(path("Half", ".pnt"), threePointsFile());
+  TestSurface s(CString(u"Half"));
+  ASSERT_EQ(s.Init(folder()), 1);
+  ASSERT_EQ(s.Open(), 1);
+  EXPECT_EQ(s.GetSurfacePoints().GetCount(), 0);
+  EXPECT_EQ(takeBoxes(), std::vector<std::u16string>{kFacesFormat});
+  EXPECT_EQ(readFile(path("Half", ".tin")), ByteBuilder().str16(u"Vestrel SRF Faces File.").f64(1.0).i32(0).bytes());
+  EXPECT_EQ(s.Close(), 1);
+  EXPECT_EQ(readFile(path("Half", ".pnt")), threePointsFile());
+}
+
 TEST_F(SurfaceTest, FaceIndexesOrLinksOutsideTheArraysAreRefused) {
   struct Case {
     RvGeFace bad;
