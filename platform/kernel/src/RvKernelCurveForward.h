@@ -8,6 +8,21 @@
 
 // When another kernel curve is the other side of a crossing, its host curve stands for it.
 std::unique_ptr<AcDbCurve> rvobShapeOf(const AcDbEntity* entity);
+// Replaces the host lines and arcs among new curves by kernel lines and arcs with the properties of
+// source (the pieces and offsets of a kernel curve are kernel curves).
+void rvobToKernelCurves(const AcDbEntity* source, AcDbVoidPtrArray& curves);
+
+#define RV_KERNEL_FORWARD_NEW_CURVES(CLASS, NAME, SIG, ARGS, OUT)  \
+  Acad::ErrorStatus CLASS::NAME SIG const {                        \
+    assertReadEnabled();                                           \
+    std::unique_ptr<AcDbCurve> c = hostCurve();                    \
+    if (!c) return Acad::eNotApplicable;                           \
+    AcDbVoidPtrArray made;                                         \
+    Acad::ErrorStatus es = c->NAME ARGS;                           \
+    rvobToKernelCurves(this, made);                                \
+    for (int i = 0; i < made.length(); ++i) OUT.append(made[i]);   \
+    return es;                                                     \
+  }
 
 #define RV_KERNEL_FORWARD_1(CLASS, RET, NAME, SIG, ARGS, CONSTQ) \
   RET CLASS::NAME SIG CONSTQ {                                     \
@@ -40,9 +55,9 @@ std::unique_ptr<AcDbCurve> rvobShapeOf(const AcDbEntity* entity);
   RV_KERNEL_FORWARD_1(CLASS, Acad::ErrorStatus, getClosestPointTo,                                           \
                       (const AcGePoint3d& g, AcGePoint3d& p, Adesk::Boolean e), (g, p, e), const)            \
   RV_KERNEL_FORWARD_1(CLASS, Acad::ErrorStatus, getArea, (double& a), (a), const)                            \
-  RV_KERNEL_FORWARD_1(CLASS, Acad::ErrorStatus, getOffsetCurves, (double d, AcDbVoidPtrArray& o), (d, o), const) \
-  RV_KERNEL_FORWARD_1(CLASS, Acad::ErrorStatus, getSplitCurves, (const AcGeDoubleArray& t, AcDbVoidPtrArray& o), (t, o), const) \
-  RV_KERNEL_FORWARD_1(CLASS, Acad::ErrorStatus, getSplitCurves, (const AcGePoint3dArray& t, AcDbVoidPtrArray& o), (t, o), const) \
+  RV_KERNEL_FORWARD_NEW_CURVES(CLASS, getOffsetCurves, (double d, AcDbVoidPtrArray& o), (d, made), o)       \
+  RV_KERNEL_FORWARD_NEW_CURVES(CLASS, getSplitCurves, (const AcGeDoubleArray& t, AcDbVoidPtrArray& o), (t, made), o) \
+  RV_KERNEL_FORWARD_NEW_CURVES(CLASS, getSplitCurves, (const AcGePoint3dArray& t, AcDbVoidPtrArray& o), (t, made), o) \
   Acad::ErrorStatus CLASS::subGetGeomExtents(AcDbExtents& e) const {                                        \
     assertReadEnabled();                                                                                     \
     std::unique_ptr<AcDbCurve> c = hostCurve();                                                              \

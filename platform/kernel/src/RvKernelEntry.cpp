@@ -12,6 +12,7 @@
 #include "RvDbSwitch.h"
 #include "RvGiWorldDraw.h"
 #include "RvKernelCurveForward.h"
+#include "dbents.h"
 #include "rvobServices.h"
 #include "rxdlinkr.h"
 
@@ -38,6 +39,24 @@ std::unique_ptr<AcDbCurve> rvobShapeOf(const AcDbEntity* entity) {
   if (const RvDb3dPolyline* poly = RvDb3dPolyline::cast(entity))
     return std::unique_ptr<AcDbCurve>(AcDbCurve::cast(poly->polyline()->clone()));
   return nullptr;
+}
+
+void rvobToKernelCurves(const AcDbEntity* source, AcDbVoidPtrArray& curves) {
+  for (int i = 0; i < curves.length(); ++i) {
+    AcRxObject* made = static_cast<AcRxObject*>(curves[i]);
+    AcDbEntity* kernel = nullptr;
+    if (made->isA() == AcDbLine::desc()) {
+      const AcDbLine* line = static_cast<const AcDbLine*>(made);
+      kernel = new RvDbLine(line->startPoint(), line->endPoint());
+    } else if (made->isA() == AcDbArc::desc()) {
+      const AcDbArc* arc = static_cast<const AcDbArc*>(made);
+      kernel = new RvDbArc(arc->center(), arc->radius(), arc->startAngle(), arc->endAngle());
+    }
+    if (kernel == nullptr) continue;
+    kernel->setPropertiesFrom(source);
+    delete made;
+    curves[i] = kernel;
+  }
 }
 
 // Modules that link the kernel use its classes before any message reaches it (their own entry points,

@@ -135,3 +135,31 @@ TEST_F(KernelCurves, KernelCurvesCrossEachOther) {
   EXPECT_NEAR(x0, -std::sqrt(3.0), 1e-9);
   EXPECT_NEAR(x1, std::sqrt(3.0), 1e-9);
 }
+
+TEST_F(KernelCurves, PiecesAndOffsetsOfKernelCurvesAreKernelCurves) {
+  RvDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  line.setColorIndex(4);
+  AcGeDoubleArray at;
+  at.append(4.0);
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(line.getSplitCurves(at, pieces), Acad::eOk);
+  ASSERT_EQ(pieces.length(), 2);
+  auto* first = RvDbLine::cast(static_cast<AcRxObject*>(pieces[0]));
+  auto* second = RvDbLine::cast(static_cast<AcRxObject*>(pieces[1]));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  expectPoint(first->endPoint(), AcGePoint3d(4, 0, 0));
+  expectPoint(second->startPoint(), AcGePoint3d(4, 0, 0));
+  EXPECT_EQ(first->colorIndex(), 4);
+  delete first;
+  delete second;
+
+  RvDbArc arc(AcGePoint3d(0, 0, 0), 5, 0, kPi / 2);
+  AcDbVoidPtrArray offsets;
+  ASSERT_EQ(arc.getOffsetCurves(1.0, offsets), Acad::eOk);  // outwards for arcs
+  ASSERT_EQ(offsets.length(), 1);
+  auto* bigger = RvDbArc::cast(static_cast<AcRxObject*>(offsets[0]));
+  ASSERT_NE(bigger, nullptr);
+  EXPECT_NEAR(bigger->radius(), 6, 1e-12);
+  delete bigger;
+}
