@@ -214,9 +214,20 @@ public:
     if (copy == nullptr) return Adesk::kFalse;
     return take(copy);
   }
+  // A nested entity draws with its own properties; the traits and initial properties come back after.
   Adesk::Boolean draw(AcGiDrawable* drawable) const override {
     if (drawable == nullptr) return Adesk::kFalse;
+    auto* self = const_cast<RvGiWorldDrawImpl*>(this);
+    AcDbEntity* nested = AcDbEntity::cast(dynamic_cast<AcRxObject*>(drawable));
+    const CaptureTraits savedTraits = traits;
+    AcDbEntity* savedInitial = initial;
+    if (nested != nullptr) {
+      traits = CaptureTraits();
+      self->initial = nested;
+    }
     drawable->worldDraw(owner);
+    traits = savedTraits;
+    self->initial = savedInitial;
     return Adesk::kFalse;
   }
   Adesk::Boolean pushClipBoundary(AcGiClipBoundary*) override { return Adesk::kFalse; }

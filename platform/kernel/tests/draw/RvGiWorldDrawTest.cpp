@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "RvDbArc.h"
+#include "RvDbEntities.h"
 #include "RvDbLine.h"
 #include "RvGiWorldDraw.h"
 #include "dbents.h"
@@ -121,4 +122,19 @@ TEST(KernelDraw, LineAndArcDrawTheirGeometryIntoTheRecordingContext) {
   EXPECT_NEAR(list[1].radius, 2, 1e-12);
   EXPECT_NEAR(list[1].sweepAngle, kPi / 2, 1e-12);
   EXPECT_NEAR(list[1].startVector.y, 1, 1e-12);
+}
+
+TEST(RvGiWorldDraw, NestedEntitiesKeepTheirOwnProperties) {
+  RvDbEntities list;
+  list.setColorIndex(1);
+  auto* line = new RvDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  line->setColorIndex(3);
+  list.append(line);
+  RvGiWorldDraw capture(&list);
+  list.worldDraw(&capture);
+  AcArray<void*> entities;
+  capture.entityArray(entities);
+  ASSERT_EQ(entities.length(), 1);
+  EXPECT_EQ(static_cast<AcDbEntity*>(static_cast<AcRxObject*>(entities[0]))->colorIndex(), 3);
+  freeAll(entities);
 }
