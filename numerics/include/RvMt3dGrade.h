@@ -11,6 +11,28 @@
 
 class RvGeSurface;
 
+// One element of a grading footprint: six values handed on in order, and a flag byte.
+struct FootprintData {
+  double values[6] = {0, 0, 0, 0, 0, 0};
+  char flag = 0;
+};
+
+// One topology entry of a grading answer.
+struct FootprintTopology {
+  int index = 0;
+  double value = 0.0;
+};
+
+// One grading polygon: its 1-based number in its set, the 0-based range of the library's chain, the
+// 0-based indexes of its points in the output point array and each point's flag.
+struct GradePolygonData {
+  int number = 0;
+  int first = 0;
+  int last = 0;
+  AcArray<int> pointIndexes;
+  AcArray<int> vertexFlags;
+};
+
 class RvMt3dGrade {
 public:
   RvMt3dGrade() {}
@@ -34,6 +56,18 @@ public:
   // (AcGePolyline3d*, owned by the caller).
   static int rvutCreateSurfaceFromPolylines(const AcGePolyline3d* boundary, const AcArray<void*>& polylines,
                                             RvGeSurface& surface, AcArray<void*>& borders, double tolerance);
+
+  // --- Grading surfaces ----------------------------------------------------------------------------
+  // A grading from the footprint against a surface, or to the elevation firstValue with the reach limit
+  // secondValue. On success every output is replaced; on failure none is touched.
+  static int math_CreateGradeSurface(const RvGeSurface& surface, const AcArray<FootprintData>& footprints,
+                                     AcArray<AcGePoint3d>& points, AcArray<FootprintTopology>& topology,
+                                     AcArray<GradePolygonData>& firstPolygons, AcArray<int>& firstList,
+                                     AcArray<GradePolygonData>& secondPolygons, AcArray<int>& secondList);
+  static int math_CreateGradeElevation(const AcArray<FootprintData>& footprints, double firstValue,
+                                       double secondValue, AcArray<AcGePoint3d>& points,
+                                       AcArray<FootprintTopology>& topology, AcArray<GradePolygonData>& firstPolygons,
+                                       AcArray<GradePolygonData>& secondPolygons);
 
   // --- Surface intersections, loops and boundaries -------------------------------------------------
   // Output polylines are new AcGePolyline3d objects owned by the caller.

@@ -155,3 +155,101 @@ TEST(RvMt3dGradeSurfacesTest, Elevations) {
 }
 
 }  // namespace
+
+namespace {
+
+AcArray<FootprintData> squareFootprint(double lo, double hi, double z, double cut, double fill, double reach) {
+  AcArray<FootprintData> f;
+  for (const auto& xy : {std::pair<double, double>{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}}) {
+    FootprintData d;
+    const double values[6] = {xy.first, xy.second, z, cut, fill, reach};
+    std::copy(values, values + 6, d.values);
+    f.append(d);
+  }
+  return f;
+}
+
+// Plan distance of a point outside or inside an axis-parallel square from its edges.
+double offsetFromSquare(const AcGePoint3d& p, double lo, double hi) {
+  const double c = (lo + hi) / 2, h = (hi - lo) / 2;
+  return std::fabs(std::max(std::fabs(p.x - c), std::fabs(p.y - c)) - h);
+}
+
+void expectPolygonsInside(const AcArray<GradePolygonData>& polygons, int pointCount) {
+  for (int i = 0; i < polygons.length(); ++i) {
+    EXPECT_EQ(polygons[i].number, i + 1);
+    EXPECT_EQ(polygons[i].pointIndexes.length(), polygons[i].vertexFlags.length());
+    for (int k = 0; k < polygons[i].pointIndexes.length(); ++k) {
+      EXPECT_GE(polygons[i].pointIndexes[k], 0);
+      EXPECT_LT(polygons[i].pointIndexes[k], pointCount);
+    }
+  }
+}
+
+TEST(RvMt3dGradeGradingTest, GradeToAnElevationOffsetsTheFootprintByTheReach) {
+  // Footprint at 0 graded to the elevation 2 with slopes of 1 run per unit rise and no reach limit:
+  // daylight 2 away.
+  AcArray<AcGePoint3d> points = AcArray<AcGePoint3d>({AcGePoint3d(9, 9, 9)});
+  AcArray<FootprintTopology> topology;
+  AcArray<GradePolygonData> first, second;
+  ASSERT_EQ(RvMt3dGrade::math_CreateGradeElevation(squareFootprint(0, 10, 0, 1, 1, 0), 2.0, 0.0, points, topology,
+                                                   first, second),
+            1);
+  ASSERT_EQ(points.length(), 8);
+  for (int i = 4; i < 8; ++i) {
+    EXPECT_NEAR(points[i].z, 2.0, 1e-9) << i;
+    EXPECT_NEAR(offsetFromSquare(points[i], 0, 10), 2.0, 1e-9) << i;
+  }
+  EXPECT_EQ(first.length(), 3);  // one slope face per footprint edge (the footprint runs open)
+  expectPolygonsInside(first, 8);
+  expectPolygonsInside(second, 8);
+  for (int i = 0; i < first.length(); ++i) EXPECT_GE(first[i].pointIndexes.length(), 3);
+  // The reach limit (second value) caps the daylight's distance: 1 away, at height 1.
+  ASSERT_EQ(RvMt3dGrade::math_CreateGradeElevation(squareFootprint(0, 10, 0, 1, 1, 0), 2.0, 1.0, points, topology,
+                                                   first, second),
+            1);
+  ASSERT_EQ(points.length(), 8);
+  EXPECT_NEAR(points[5].z, 1.0, 1e-9);
+  EXPECT_NEAR(offsetFromSquare(points[5], 0, 10), 1.0, 1e-9);
+
+  // A second call replaces every output.
+  AcArray<FootprintData> triangle = squareFootprint(0, 10, 0, 1, 1, 0);
+  triangle.removeAt(3);
+  ASSERT_EQ(RvMt3dGrade::math_CreateGradeElevation(triangle, 2.0, 0.0, points, topology, first, second), 1);
+  EXPECT_EQ(points.length(), 6);
+  EXPECT_EQ(first.length(), 2);
+
+  AcArray<FootprintData> one = triangle;
+  one.setLogicalLength(1);
+  EXPECT_EQ(RvMt3dGrade::math_CreateGradeElevation(one, 2.0, 0.0, points, topology, first, second), 0);
+  EXPECT_EQ(points.length(), 6);
+}
+
+TEST(RvMt3dGradeGradingTest, GradeAgainstGroundMeetsItWhereTheSlopeDoes) {
+  RvGeSurface ground(CString(_T("ground")));
+  planeSurface(ground, [](double, double) { return 0.0; });
+  // Footprint 1 above the flat ground, fill reach 0.5 per unit: daylight 0.5 out, on the ground.
+  AcArray<AcGePoint3d> points;
+  AcArray<FootprintTopology> topology;
+  AcArray<GradePolygonData> first, second;
+  AcArray<int> list1, list2;
+  ASSERT_EQ(RvMt3dGrade::math_CreateGradeSurface(ground, squareFootprint(1, 3, 1, 0.5, 0.5, 0.5), points, topology,
+                                                 first, list1, second, list2),
+            1);
+  ASSERT_EQ(points.length(), 8);
+  for (int i = 4; i < 8; ++i) {
+    EXPECT_NEAR(points[i].z, 0.0, 1e-9) << i;
+    EXPECT_NEAR(offsetFromSquare(points[i], 1, 3), 0.5, 1e-9) << i;
+  }
+  expectPolygonsInside(first, 8);
+  expectPolygonsInside(second, 8);
+
+  RvGeSurface empty(CString(_T("empty")));
+  AcArray<AcGePoint3d> kept = AcArray<AcGePoint3d>({AcGePoint3d(1, 1, 1)});
+  EXPECT_EQ(RvMt3dGrade::math_CreateGradeSurface(empty, squareFootprint(1, 3, 1, 0.5, 0.5, 0.5), kept, topology, first,
+                                                 list1, second, list2),
+            0);
+  EXPECT_EQ(kept.length(), 1);
+}
+
+}  // namespace
