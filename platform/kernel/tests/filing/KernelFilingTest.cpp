@@ -114,14 +114,7 @@ TEST(KernelFiling, ADrawingSavedWithoutTheKernelLosesNothing) {
   }
 
   // With the kernel back, everything is there.
-  RvDbLine::rxInit();
-  RvDbArc::rxInit();
-  RvDbPoint::rxInit();
-  RvDb3dPolyline::rxInit();
-  RvDbSpiral::rxInit();
-  RvDbBreak::rxInit();
-  RvDbSwitch::rxInit();
-  acrxBuildClassHierarchy();
+  rvobInitKernelClasses();
   AcDbDatabase back(false, true);
   ASSERT_EQ(back.readFromBuffer(withoutKernel.data(), withoutKernel.size()), Acad::eOk);
   expectSame(back, d);
