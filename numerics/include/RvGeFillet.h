@@ -297,6 +297,56 @@ public:
                                                                     const AcGeCircArc2d& circle, double w1,
                                                                     double w2, double w3, double w4, double w5,
                                                                     AcArray<void*>& chains);
+
+  // --- S (circles turning opposite ways) and U (the same way) transitions between two circles ---
+  // Success: code 0. choice: non-zero passes the choice 1, zero the choice 2 (the reverse of the
+  // tangent-circle chains). The tangent members also return the straight piece's start and end points.
+  static int math_fillet_CC_clothoid_S_clothoid_in_length(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                          double inLength, int choice, RvGeSpiral& spiral1,
+                                                          RvGeSpiral& spiral2);
+  static int math_fillet_CC_clothoid_S_clothoid_out_length(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                           double outLength, int choice, RvGeSpiral& spiral1,
+                                                           RvGeSpiral& spiral2);
+  static int math_fillet_CC_clothoid_S_clothoid_length_ratio(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                             double ratio, int choice, RvGeSpiral& spiral1,
+                                                             RvGeSpiral& spiral2);
+  static int math_fillet_CC_clothoid_U_clothoid_in_length(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                          double inLength, int choice, RvGeSpiral& spiral1,
+                                                          RvGeSpiral& spiral2);
+  static int math_fillet_CC_clothoid_U_clothoid_out_length(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                           double outLength, int choice, RvGeSpiral& spiral1,
+                                                           RvGeSpiral& spiral2);
+  static int math_fillet_CC_clothoid_U_clothoid_length_ratio(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                             double ratio, int choice, RvGeSpiral& spiral1,
+                                                             RvGeSpiral& spiral2);
+#define RV_FILLET_TANGENT_TRANSITION(name)                                                                    \
+  static int name(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice,  \
+                  RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2, RvGeSpiral& spiral2)
+  RV_FILLET_TANGENT_TRANSITION(math_fillet_CC_clothoid_S_tangent_clothoid_in_length_tangent_length);
+  RV_FILLET_TANGENT_TRANSITION(math_fillet_CC_clothoid_S_tangent_clothoid_out_length_tangent_length);
+  RV_FILLET_TANGENT_TRANSITION(math_fillet_CC_clothoid_S_tangent_clothoid_in_length_out_length);
+  RV_FILLET_TANGENT_TRANSITION(math_fillet_CC_clothoid_U_tangent_clothoid_in_length_tangent_length);
+  RV_FILLET_TANGENT_TRANSITION(math_fillet_CC_clothoid_U_tangent_clothoid_out_length_tangent_length);
+  RV_FILLET_TANGENT_TRANSITION(math_fillet_CC_clothoid_U_tangent_clothoid_in_length_out_length);
+#undef RV_FILLET_TANGENT_TRANSITION
+  static int math_fillet_CC_clothoid_S_tangent_clothoid_tangent_length(const AcGeCircArc2d& first,
+                                                                       const AcGeCircArc2d& second, AcGePoint2d p,
+                                                                       double tangentLength, int choice,
+                                                                       RvGeSpiral& spiral1, AcGePoint2d& point1,
+                                                                       AcGePoint2d& point2, RvGeSpiral& spiral2);
+  static int math_fillet_CC_clothoid_U_tangent_clothoid_tangent_length(const AcGeCircArc2d& first,
+                                                                       const AcGeCircArc2d& second, AcGePoint2d p,
+                                                                       double tangentLength, int choice,
+                                                                       RvGeSpiral& spiral1, AcGePoint2d& point1,
+                                                                       AcGePoint2d& point2, RvGeSpiral& spiral2);
+  static int math_fillet_CC_clothoid_clothoid_S_curve_clothoid_clothoid(
+      const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, double d4, double d5,
+      int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2, AcGeCircArc2d& arc, RvGeSpiral& spiral3,
+      RvGeSpiral& spiral4);
+  static int math_fillet_CC_clothoid_clothoid_U_curve_clothoid_clothoid(
+      const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, double d4, double d5,
+      int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2, AcGeCircArc2d& arc, RvGeSpiral& spiral3,
+      RvGeSpiral& spiral4);
   // === End of transition clothoids ==================================================================
 
   // === Fillets next to a clothoid; common tangents (RvGeFilletSAS.cpp) ================================

@@ -77,3 +77,47 @@ RV_ENGINE_API int RV_JCL_RA3W(RV_TRANSITION_TANGENT, double* cx, double* cy, dou
                               double* w3, double* w4, double* chains, int* count);
 RV_ENGINE_API int RV_JCL_RA3R(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, double* chains,
                               double* segments, int* count, double* w3, double* w4, double* w5, double* w2);
+
+// --- S and U transitions between two circles ---------------------------------------------------------
+// Circles as centre x, y, radius; choice 1 or 2. S: the circles turn opposite ways, the two clothoids
+// meet at an inflection point; U: the same way (an egg-shaped transition). S1/U1 by the entry clothoid's
+// length, S2/U2 by the exit clothoid's length, S3/U3 by the ratio exit length / entry length.
+#define RV_TRANSITION_CIRCLE(n) double *n##x, double *n##y, double *n##r
+RV_ENGINE_API int RV_JCL_S1(RV_TRANSITION_CIRCLE(a), double* d1, RV_TRANSITION_CIRCLE(b), int* choice,
+                            RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_U1(RV_TRANSITION_CIRCLE(a), double* d1, RV_TRANSITION_CIRCLE(b), int* choice,
+                            RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_S2(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, int* choice,
+                            RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_U2(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, int* choice,
+                            RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_S3(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, int* choice,
+                            RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_U3(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, int* choice,
+                            RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+// With a straight piece between the clothoids (its start and end point after the first spiral block).
+#define RV_TRANSITION_TANGENT_OUT                                                                          \
+  RV_TRANSITION_SPIRAL(s), double *p1x, double *p1y, double *p2x, double *p2y, RV_TRANSITION_SPIRAL(t)
+RV_ENGINE_API int RV_JCL_S4(RV_TRANSITION_CIRCLE(a), double* inLength, double* tangentLength, RV_TRANSITION_CIRCLE(b),
+                            int* choice, RV_TRANSITION_TANGENT_OUT);
+RV_ENGINE_API int RV_JCL_U4(RV_TRANSITION_CIRCLE(a), double* inLength, double* tangentLength, RV_TRANSITION_CIRCLE(b),
+                            int* choice, RV_TRANSITION_TANGENT_OUT);
+RV_ENGINE_API int RV_JCL_S5(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* tangentLength, double* outLength,
+                            int* choice, RV_TRANSITION_TANGENT_OUT);
+RV_ENGINE_API int RV_JCL_U5(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* tangentLength, double* outLength,
+                            int* choice, RV_TRANSITION_TANGENT_OUT);
+RV_ENGINE_API int RV_JCL_S6(RV_TRANSITION_CIRCLE(a), double* inLength, RV_TRANSITION_CIRCLE(b), double* outLength,
+                            int* choice, RV_TRANSITION_TANGENT_OUT);
+RV_ENGINE_API int RV_JCL_U6(RV_TRANSITION_CIRCLE(a), double* inLength, RV_TRANSITION_CIRCLE(b), double* outLength,
+                            int* choice, RV_TRANSITION_TANGENT_OUT);
+RV_ENGINE_API int RV_JCL_S7(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* px, double* py,
+                            double* tangentLength, int* choice, RV_TRANSITION_TANGENT_OUT);
+RV_ENGINE_API int RV_JCL_U7(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* px, double* py,
+                            double* tangentLength, int* choice, RV_TRANSITION_TANGENT_OUT);
+// Clothoid, clothoid, arc, clothoid, clothoid: four spiral blocks, then the bulge block of the arc.
+RV_ENGINE_API int RV_JCL_SS1(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, double* d2, double* d3,
+                             double* d4, double* d5, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t),
+                             RV_TRANSITION_SPIRAL(u), RV_TRANSITION_SPIRAL(v), RV_TRANSITION_BULGE);
+RV_ENGINE_API int RV_JCL_UU1(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, double* d2, double* d3,
+                             double* d4, double* d5, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t),
+                             RV_TRANSITION_SPIRAL(u), RV_TRANSITION_SPIRAL(v), RV_TRANSITION_BULGE);
