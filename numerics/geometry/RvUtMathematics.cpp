@@ -141,6 +141,20 @@ AcGePoint2d centreOf(std::vector<double>& t, int count) {
 }
 
 
+// Centre of mass of a polygon; a last point equal to the first (in 3D for 3D points) is left out.
+template <class Point>
+AcGePoint2d centreOfPolygon(const AcArray<Point>& points) {
+  int n = points.length();
+  if (n < 2) return AcGePoint2d(kFailureCoordinate, kFailureCoordinate);
+  if (points[0].isEqualTo(points[n - 1])) --n;
+  std::vector<double> t(2 * static_cast<size_t>(n + kCentreSpare), 0.0);
+  for (int i = 0; i < n; ++i) {
+    t[2 * i] = points[i].x;
+    t[2 * i + 1] = points[i].y;
+  }
+  return centreOf(t, n);
+}
+
 } // namespace
 
 int RvUtMathematics::findPoint(const AcArray<AcGePoint3d>& points, const AcGePoint3d& point, int& index,
@@ -239,25 +253,9 @@ int RvUtMathematics::sortPolyline(const AcArray<AcGePoint2d>& points, const AcAr
 }
 
 AcGePoint2d RvUtMathematics::getCoordinatesCentreMass(const AcArray<AcGePoint2d>& points) {
-  int n = points.length();
-  if (n < 2) return AcGePoint2d(kFailureCoordinate, kFailureCoordinate);
-  if (points[0].isEqualTo(points[n - 1])) --n;
-  std::vector<double> t(2 * static_cast<size_t>(n + kCentreSpare), 0.0);
-  for (int i = 0; i < n; ++i) {
-    t[2 * i] = points[i].x;
-    t[2 * i + 1] = points[i].y;
-  }
-  return centreOf(t, n);
+  return centreOfPolygon(points);
 }
 
 AcGePoint2d RvUtMathematics::getCoordinatesCentreMass(const AcArray<AcGePoint3d>& points) {
-  int n = points.length();
-  if (n < 2) return AcGePoint2d(kFailureCoordinate, kFailureCoordinate);
-  if (points[0].isEqualTo(points[n - 1])) --n;
-  std::vector<double> t(2 * static_cast<size_t>(n + kCentreSpare), 0.0);
-  for (int i = 0; i < n; ++i) {
-    t[2 * i] = points[i].x;
-    t[2 * i + 1] = points[i].y;
-  }
-  return centreOf(t, n);
+  return centreOfPolygon(points);
 }
