@@ -8,6 +8,8 @@
 #include "RvDbCurve.h"
 #include "dbpl.h"
 
+class AcDb3dPolyline;
+
 class RvDb3dPolyline : public RvDbCurve {
 public:
   ACRX_DECLARE_MEMBERS(RvDb3dPolyline);
@@ -44,6 +46,8 @@ public:
   // polyline and gives every vertex the polyline's elevation.
   const AcDbPolyline* polyline() const;
   Acad::ErrorStatus setPolyline(const AcDbPolyline* plan);
+  // Takes the vertices of a host 3D polyline (straight segments, elevations from the vertices).
+  Acad::ErrorStatus setPolyline(const AcDb3dPolyline* poly);
   // Copies everything of another 3D polyline.
   Acad::ErrorStatus loadData(const RvDb3dPolyline* other);
   double approximate() const;

@@ -179,6 +179,22 @@ Acad::ErrorStatus RvDb3dPolyline::setPolyline(const AcDbPolyline* plan) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus RvDb3dPolyline::setPolyline(const AcDb3dPolyline* poly) {
+  if (poly == nullptr) return Acad::eNullObjectPointer;
+  AcGePoint3dArray points;
+  Acad::ErrorStatus es = poly->getVertices(points);
+  if (es != Acad::eOk) return es;
+  assertWriteEnabled();
+  mPlan.reset(Adesk::kFalse, 0);
+  mElevations.clear();
+  for (int i = 0; i < points.length(); ++i) {
+    mPlan.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y));
+    mElevations.push_back(points[i].z);
+  }
+  mPlan.setClosed(poly->isClosed());
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus RvDb3dPolyline::loadData(const RvDb3dPolyline* other) {
   if (other == nullptr) return Acad::eNullObjectPointer;
   if (other == this) return Acad::eOk;

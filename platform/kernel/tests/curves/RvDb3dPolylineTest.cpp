@@ -5,6 +5,7 @@
 
 #include "RvDb3dPolyline.h"
 #include "RvDbPoint.h"
+#include "dbents.h"
 #include "../KernelTestDrawing.h"
 #include "rvobServices.h"
 
@@ -133,4 +134,26 @@ TEST(RvDb3dPolyline, PointAndPolylineSurviveSaveAndReload) {
   EXPECT_EQ(q->GetDescElevation(), 99.5);
   EXPECT_EQ(q->entityType(), static_cast<RvSt::EntityType>(400));
   q->close();
+}
+
+TEST(RvDb3dPolyline, TakesTheVerticesOfAHostPolyline) {
+  AcGePoint3dArray points;
+  points.append(AcGePoint3d(0, 0, 1));
+  points.append(AcGePoint3d(3, 4, 2));
+  points.append(AcGePoint3d(3, 8, 2));
+  AcDb3dPolyline host(AcDb::k3dSimplePoly, points, false);
+  RvDb3dPolyline p;
+  ASSERT_EQ(p.setPolyline(&host), Acad::eOk);
+  ASSERT_EQ(p.numVerts(), 3);
+  EXPECT_EQ(p.elevationAt(1), 2);
+  EXPECT_NEAR(p.length(), std::sqrt(26.0) + 4.0, 1e-12);  // hypot(5, 1) + 4
+
+  AcDbPolyline plan;
+  plan.addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+  plan.addVertexAt(1, AcGePoint2d(2, 0));
+  plan.setElevation(7);
+  ASSERT_EQ(p.setPolyline(&plan), Acad::eOk);
+  ASSERT_EQ(p.numVerts(), 2);
+  EXPECT_EQ(p.elevationAt(0), 7);
+  EXPECT_NEAR(p.length(), kPi, 1e-12);  // a half circle of radius 1
 }
