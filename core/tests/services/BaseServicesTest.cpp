@@ -1,0 +1,152 @@
+// The core module's base services: product names and key, host generation, tolerance comparison, the
+// counted modal state, help through the shell and the project module, strings.
+#include <gtest/gtest.h>
+
+#include "RvBsCmd.h"
+#include "dbapserv.h"
+#include "dbdict.h"
+#include "getol.h"
+#include "rvbsServices.h"
+#include "rvtext.h"
+#include "rxdlinkr.h"
+#include "shellapi.h"
+
+void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+
+namespace {
+
+const std::u16string kSfx = rv::fromUtf8(std::to_string(RV_HOST_FAMILY));
+
+TEST(BaseServices, ProductNamesAndKey) {
+  EXPECT_EQ(rvbsGetManufacturerName(), CString(u"Tavrix"));
+  EXPECT_EQ(rvbsGetProductName(), CString(u"Vestrel 2024"));
+  EXPECT_EQ(rvbsGetProductNameShort(), CString(u"Vestrel"));
+  EXPECT_EQ(rvbsRegistryProductKey(), CString(u"Software\\Tavrix\\Vestrel\\24.0\\"));
+  EXPECT_EQ(rvbsGetLinetypesFileName(), CString(u"acadiso.lin"));
+  EXPECT_EQ(rvbsGetHatchesFileName(), CString(u"acadiso.pat"));
+}
+
+TEST(BaseServices, PlatformGeneration) {
+  struct Case {
+    const char16_t* version;
+    int generation;
+  };
+  const Case cases[] = {{u"18.0s (LMS Tech)", 10}, {u"18.1", 11}, {u"18.2.51.0", 12}, {u"24.0", 100},
+                        {u"18.3", 100},            {u"18", 100},  {u"", 100}};
+  for (const Case& c : cases) EXPECT_EQ(rvbsPlatformVersionOf(c.version), c.generation) << rv::toUtf8(c.version);
+  EXPECT_EQ(rvbsPlatformVersionOf(nullptr), 100);
+  EXPECT_EQ(rvbsPlatformVersion(), 100);
+}
+
+TEST(BaseServices, IsEqualIncludesTheTolerance) {
+  const AcGeTol tol(0.25, 0.25);  // exactly representable, so a + t is exact
+  struct Case {
+    double a, b;
+    bool equal;
+  };
+  const Case cases[] = {{1.0, 1.25, true}, {1.25, 1.0, true}, {1.0, 1.0, true}, {1.0, 1.5, false}, {-1.0, -1.25, true},
+                        {-1.0, -1.5, false}};
+  for (const Case& c : cases) EXPECT_EQ(isEqual(c.a, c.b, tol), c.equal) << c.a << " " << c.b;
+}
+
+TEST(BaseServices, ModalStateCountsAndNeverGoesBelowZero) {
+  ASSERT_EQ(rvbsModalStateCount(), 0);
+  rvbsEndModalState();
+  EXPECT_EQ(rvbsModalStateCount(), 0);
+  rvbsBeginModalState();
+  rvbsBeginModalState();
+  EXPECT_EQ(rvbsModalStateCount(), 2);
+  rvbsEndModalState();
+  EXPECT_EQ(rvbsModalStateCount(), 1);
+  rvbsEndModalState();
+  rvbsEndModalState();
+  EXPECT_EQ(rvbsModalStateCount(), 0);
+  rvbsBeginModalState();
+  EXPECT_EQ(rvbsModalStateCount(), 1);
+  rvbsEndModalState();
+}
+
+TEST(BaseServices, HelpParameters) {
+  struct Case {
+    const char16_t* topic;
+    const char16_t* parameters;
+  };
+  const Case cases[] = {
+      {u"Guide.chm::/a/b.htm", u"Guide.ebk a/b.htm"},
+      {u"12", u"Vestrel.ebk index.html?12"},
+      {u"Manual.chm::/page.htm", u"Manual.ebk page.htm"},
+      // A topic with blanks or quotes stays one argument.
+      {u"a b", u"Vestrel.ebk \"index.html?a b\""},
+      {u"x\" & calc", u"Vestrel.ebk \"index.html?x\\\" & calc\""},
+      {u"Guide.chm::/my page.htm", u"Guide.ebk \"my page.htm\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rvbsHelpParameters(c.topic), CString(c.parameters)) << rv::toUtf8(c.topic);
+}
+
+TEST(BaseServices, HelpWithoutProjectModuleStartsNothing) {
+  rvClearShellCalls();
+  rvbsHelp(nullptr, u"12", 0, 0);
+  EXPECT_TRUE(rvShellCalls().empty());
+  EXPECT_EQ(rvbsGetDefaultPathHatchPattern(), CString());
+}
+
+TEST(BaseServices, HelpOpensTheViewerOfTheProductFolder) {
+  AcRxDynamicLinker* linker = acrxDynamicLinker;
+  const std::u16string project = u"RvProject" + kSfx + u".arx";
+  ASSERT_TRUE(linker->loadModule(project.c_str(), false)) << rv::toUtf8(linker->lastError());
+  CString folder = rvbsProjectHelpFolder();
+  ASSERT_FALSE(folder.IsEmpty());
+  EXPECT_EQ(folder.Right(6), CString(u"\\Help\\"));
+  EXPECT_EQ(rvbsGetDefaultPathHatchPattern() + u"Help\\", folder);
+
+  rvClearShellCalls();
+  HWND parent = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x10));
+  rvbsHelp(parent, u"Guide.chm::/a/b.htm", 0, 0);
+  ASSERT_EQ(rvShellCalls().size(), 1u);
+  const RvShellCall& call = rvShellCalls()[0];
+  EXPECT_EQ(call.parent, parent);
+  EXPECT_EQ(call.verb, u"open");
+  EXPECT_EQ(call.file, std::u16string((folder + u"ebk.exe").GetString()));
+  EXPECT_EQ(call.parameters, u"Guide.ebk a/b.htm");
+  EXPECT_EQ(call.directory, std::u16string(folder.GetString()));
+  EXPECT_EQ(call.showCmd, SW_SHOW);
+
+  // Automatic help follows the user's "ShowHelp" value.
+  struct Case {
+    const char16_t* value;  // null: no value
+    bool opens;
+  };
+  const Case cases[] = {{u"1", true}, {u"0", false}, {u"2", false}, {u"", false}, {nullptr, false}};
+  for (const Case& c : cases) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, rvbsRegistryProductKey(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    RegDeleteValueW(key, u"ShowHelp");
+    if (c.value != nullptr) {
+      std::u16string v = c.value;
+      RegSetValueExW(key, u"ShowHelp", 0, REG_SZ, reinterpret_cast<const BYTE*>(v.c_str()),
+                     static_cast<DWORD>((v.size() + 1) * sizeof(char16_t)));
+    }
+    RegCloseKey(key);
+    rvClearShellCalls();
+    RvBsCmd::ShowHelpTheme(u"12");
+    EXPECT_EQ(rvShellCalls().size(), c.opens ? 1u : 0u) << (c.value ? rv::toUtf8(c.value) : "missing");
+  }
+  EXPECT_TRUE(linker->unloadModule(project.c_str(), false));
+}
+
+TEST(BaseServices, ClassOfAnId) {
+  EXPECT_EQ(rvbsGetClass(AcDbObjectId()), nullptr);
+  AcDbDatabase db;
+  EXPECT_EQ(rvbsGetClass(db.namedObjectsDictionaryId()), AcDbDictionary::desc());
+}
+
+TEST(BaseServices, StringsOfTheCoreModule) {
+  EXPECT_EQ(rvbsLoadString(1038), CString(u"*Различные*"));
+  EXPECT_NE(rvbsGetInstance(), nullptr);
+  CString path = rvbsGetAppPath();
+  EXPECT_EQ(path.Right(1), CString(u"\\"));
+}
+
+}  // namespace
