@@ -192,3 +192,55 @@ RV_ENGINE_API int RV_JCL_RC1(double* t1x, double* t1y, double* t2x, double* t2y,
 RV_ENGINE_API int RV_JCL_RC2(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, double* cy, double* cr,
                              double* px, double* py, double* c1x, double* c1y, double* r1, double* s1x, double* s1y,
                              double* c2x, double* c2y, double* r2, double* s2x, double* s2y, double* tolerance);
+
+// --- Next to a clothoid; common tangents -------------------------------------------------------------
+// Spiral blocks as above; a circle block is centre x, centre y, radius; a tangent is two points on it.
+// Tangent record: start x, start y, end x, end y. RR4: the common tangents of two circles, the outer
+// pair first, then the inner pair (a touching pair once), each from its point on the first circle to
+// its point on the second; -2 with count 0 when there is none (concentric or nested circles).
+// The clothoid members (CA1..CA6, RA41, RR2, RR3) are not computed yet: they return -1 and write nothing.
+RV_ENGINE_API int RV_JCL_CA1(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* px, double* py, double* t1x, double* t1y, double* t2x, double* t2y,
+                             double* tolerance, double* records, int* count);
+RV_ENGINE_API int RV_JCL_CA2(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* px, double* py, double* cx, double* cy, double* cr, double* tolerance,
+                             double* records, int* count);
+RV_ENGINE_API int RV_JCS_CA2(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* px, double* py, double* cx, double* cy, double* cr, double* tolerance,
+                             double* records, int* count);
+RV_ENGINE_API int RV_JCL_CA3(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2,
+                             double* len, double* bx, double* by, double* dx, double* dy, double* radius,
+                             double* tolerance, double* records, int* count);
+RV_ENGINE_API int RV_JCS_CA3(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2,
+                             double* len, double* bx, double* by, double* dx, double* dy, double* radius,
+                             double* tolerance, double* records, int* count);
+RV_ENGINE_API int RV_JCL_CA4(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx,
+                             double* by, double* dx, double* dy, double* radius, double* tolerance,
+                             double* records, int* count);
+RV_ENGINE_API int RV_JCS_CA4(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx,
+                             double* by, double* dx, double* dy, double* radius, double* tolerance,
+                             double* records, int* count);
+RV_ENGINE_API int RV_JCL_CA5(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* t1x, double* t1y, double* t2x, double* t2y, double* radius, double* px,
+                             double* py, double* value, double* first, int* firstCode, double* second,
+                             int* secondCode);
+RV_ENGINE_API int RV_JCS_CA5(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* t1x, double* t1y, double* t2x, double* t2y, double* radius, double* px,
+                             double* py, double* value, double* first, int* firstCode, double* second,
+                             int* secondCode);
+RV_ENGINE_API int RV_JCL_CA6(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* cx, double* cy, double* cr, double* radius, double* px, double* py,
+                             double* value, double* first, int* firstCode, double* second, int* secondCode);
+RV_ENGINE_API int RV_JCS_CA6(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* cx, double* cy, double* cr, double* radius, double* px, double* py,
+                             double* value, double* first, int* firstCode, double* second, int* secondCode);
+RV_ENGINE_API int RV_JC_RA41(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, double* cy, double* cr,
+                             double* d1, double* d2, double* records, int* count, int* capacity,
+                             double* tolerance);
+RV_ENGINE_API int RV_JCL_RR4(double* c1x, double* c1y, double* r1, double* c2x, double* c2y, double* r2,
+                             double* tolerance, double* records, int* count);
+RV_ENGINE_API int RV_JCL_RR2(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx,
+                             double* by, double* dx, double* dy, double* tolerance, double* records, int* count);
+RV_ENGINE_API int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx, double* aby, double* adx,
+                             double* ady, double* br1, double* br2, double* blen, double* bbx, double* bby,
+                             double* bdx, double* bdy, double* tolerance, double* records, int* count);
