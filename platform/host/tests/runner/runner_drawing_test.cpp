@@ -1,10 +1,8 @@
 // The host program's drawing steps: the demonstration drawing made, listed, drawn, saved, reopened and
 // drawn again, run as the program itself from the bin folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,32 +15,21 @@
 #include "dbpl.h"
 #include "dbsymtb.h"
 #include "rvtext.h"
+#include "../rx/RunHostProgram.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kSfx = std::to_string(RV_HOST_FAMILY);
-
-struct RunResult {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
-fs::path binFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+using hostprogram::binFolder;
+using hostprogram::kSfx;
+using hostprogram::RunResult;
 
 // Runs the host program in `folder` with the test module's message log written to `folder`/messages.
 RunResult runHost(const fs::path& folder, const std::string& arguments) {
-  std::string command = "cd '" + folder.string() + "' && RV_TEST_MODULE_LOG='" + (folder / "messages").string() +
-                        "' '" + (binFolder() / ("rvhost" + kSfx)).string() + "' " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-  int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
+  const std::string log = (folder / "messages").string();
+  return hostprogram::runCommand("cd '" + folder.string() + "' && RV_TEST_MODULE_LOG='" + log + "' '" +
+                                 (binFolder() / ("rvhost" + kSfx)).string() + "' " + arguments);
 }
 
 std::string readFile(const fs::path& path) {

@@ -1,33 +1,17 @@
 // The host program: what it reports and its exit status for modules that load, stay locked or fail.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "RunHostProgram.h"
 
 namespace {
 
-const std::string kSfx = std::to_string(RV_HOST_FAMILY);
-
-struct RunResult {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
+using hostprogram::kSfx;
+using hostprogram::RunResult;
 
 RunResult runHost(const std::string& arguments) {
-  fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
-  std::string command = "cd '" + bin.string() + "' && ./rvhost" + kSfx + " " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-  int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
+  return hostprogram::runCommand("cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " " + arguments);
 }
 
 std::string module(const char* name) { return std::string(name) + kSfx + ".arx"; }
