@@ -198,7 +198,12 @@ RV_ENGINE_API int RV_JCL_RC2(double* t1x, double* t1y, double* t2x, double* t2y,
 // Tangent record: start x, start y, end x, end y. RR4: the common tangents of two circles, the outer
 // pair first, then the inner pair (a touching pair once), each from its point on the first circle to
 // its point on the second; -2 with count 0 when there is none (concentric or nested circles).
-// The clothoid members (CA1..CA6, RA41, RR2, RR3) are not computed yet: they return -1 and write nothing.
+// CA3 (line) and CA4 (circle): every arc of the given radius touching the clothoid and the line or circle,
+// as solution records from the point on the line or circle to the point on the clothoid, the shorter turn
+// (-2 with count 0 when there is none); RR2: the tangents of the circle touching the clothoid, from the
+// circle's point of contact to the clothoid's. The JCS twins accept only a clothoid turning by at most a
+// right angle (-2 otherwise). CA1, CA2, CA5, CA6, RA41 and RR3 are not computed yet: they return -1 and
+// write nothing.
 RV_ENGINE_API int RV_JCL_CA1(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
                              double* px, double* py, double* t1x, double* t1y, double* t2x, double* t2y,
                              double* tolerance, double* records, int* count);

@@ -1,6 +1,7 @@
 // Fillets next to a clothoid and common tangents (RV_JCL_CA*, RV_JCS_CA*, RV_JC_RA41, RV_JCL_RR*).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "RvEngineFillet.h"
 #include "fillet_math.h"
@@ -9,10 +10,185 @@ using namespace rv::fillet;
 
 namespace {
 
+using rv::clothoid::Clothoid;
+using rv::clothoid::cross;
+using rv::clothoid::dot;
+using rv::clothoid::norm;
+
 constexpr int kNotComputed = -1;
 constexpr int kTangentRecord = 4;
+constexpr int kArcRecord = 7;
+constexpr int kArcCapacity = 1000;
+constexpr int kTangentCapacity = 10;
+constexpr double kPieceTurn = 0.1;
+constexpr int kMinPieces = 16;
+constexpr double kRightAngle = 1.5707963267948966;
+
+Vec2 leftNormal(Vec2 t) { return {-t.y, t.x}; }
+
+// Roots of f (derivative df) along the whole clothoid.
+template <class F, class DF>
+std::vector<double> rootsAlong(const Clothoid& c, const F& f, const DF& df, double scale) {
+  std::vector<double> roots;
+  rv::clothoid::findRoots(f, df, 0.0, c.length, rv::clothoid::scanPieces(c, kPieceTurn, kMinPieces),
+                          1e-13 * std::max(1.0, scale), roots);
+  return roots;
+}
+
+// The design branch: the clothoid turns by at most a right angle.
+bool onDesignBranch(const Clothoid& c) { return std::fabs(c.turn(c.length)) <= kRightAngle; }
+
+// Writes an arc record: centre, signed radius of the shorter turn from start to end (positive clockwise).
+void writeArcRecord(double* rec, Vec2 centre, double R, Vec2 start, Vec2 end) {
+  const double turn = cross(start - centre, end - centre);
+  rec[0] = centre.x;
+  rec[1] = centre.y;
+  rec[2] = turn >= 0.0 ? -R : R;
+  rec[3] = start.x;
+  rec[4] = start.y;
+  rec[5] = end.x;
+  rec[6] = end.y;
+}
+
+// A circle of radius R touching the clothoid at s from side rho (+1 left, -1 right) has its centre at
+// P(s) + rho R nL(s); moving along the clothoid it moves by (1 - rho R k(s)) t(s).
+Vec2 touchingCentre(const Clothoid& c, double s, int rho, double R) {
+  return c.point(s) + (rho * R) * leftNormal(c.tangent(s));
+}
+double centreSpeed(const Clothoid& c, double s, int rho, double R) { return 1.0 - rho * R * c.curvature(s); }
+
+// Every arc of radius R touching the line through a along unit u and the clothoid: from the point on the
+// line to the point on the clothoid.
+int arcsLineClothoid(Vec2 a, Vec2 u, const Clothoid& c, double R, double* records, int* count) {
+  const Vec2 nT = leftNormal(u);
+  int n = 0;
+  for (int tau : {1, -1}) {
+    for (int rho : {1, -1}) {
+      auto g = [&](double s) { return dot(nT, touchingCentre(c, s, rho, R) - a) - tau * R; };
+      auto dg = [&](double s) { return centreSpeed(c, s, rho, R) * dot(nT, c.tangent(s)); };
+      for (double s : rootsAlong(c, g, dg, R + norm(c.start - a))) {
+        if (n >= kArcCapacity) return rv::clothoid::kCapacity;
+        const Vec2 centre = touchingCentre(c, s, rho, R);
+        writeArcRecord(records + kArcRecord * n, centre, R, centre - (tau * R) * nT, c.point(s));
+        ++n;
+      }
+    }
+  }
+  *count = n;
+  return n > 0 ? kOk : kNoSolution;
+}
+
+// Every arc of radius R touching the circle about q of radius r and the clothoid: from the point on the
+// circle to the point on the clothoid. Touching from outside, the centres are r + R from q; from inside,
+// |r - R|.
+int arcsCircleClothoid(Vec2 q, double r, const Clothoid& c, double R, double* records, int* count) {
+  int n = 0;
+  for (double d : {r + R, std::fabs(r - R)}) {
+    if (d <= 0.0) continue;
+    for (int rho : {1, -1}) {
+      auto h = [&](double s) { return norm(touchingCentre(c, s, rho, R) - q) - d; };
+      auto dh = [&](double s) {
+        const Vec2 w = touchingCentre(c, s, rho, R) - q;
+        const double len = norm(w);
+        return len > 0.0 ? centreSpeed(c, s, rho, R) * dot(w, c.tangent(s)) / len : 0.0;
+      };
+      for (double s : rootsAlong(c, h, dh, R + r + norm(c.start - q))) {
+        if (n >= kArcCapacity) return rv::clothoid::kCapacity;
+        const Vec2 centre = touchingCentre(c, s, rho, R);
+        const Vec2 w = centre - q;
+        const Vec2 dir = (1.0 / norm(w)) * w;
+        // Outside, and inside with R < r: the point towards the centre; inside with R > r: away from it.
+        const double side = (d == r + R || R < r) ? 1.0 : -1.0;
+        writeArcRecord(records + kArcRecord * n, centre, R, q + (side * r) * dir, c.point(s));
+        ++n;
+      }
+    }
+  }
+  *count = n;
+  return n > 0 ? kOk : kNoSolution;
+}
+
+int tsArcRadius(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2, double* len, double* bx,
+                double* by, double* dx, double* dy, double* radius, double* tolerance, double* records, int* count,
+                bool design) {
+  if (records == nullptr || count == nullptr || !finiteValues(t1x, t1y, t2x, t2y, radius, tolerance))
+    return kBadArgument;
+  Clothoid c;
+  if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk || *radius <= 0.0)
+    return kBadArgument;
+  const Vec2 a{*t1x, *t1y}, b{*t2x, *t2y};
+  const double l = norm(b - a);
+  if (l <= 0.0) return kBadArgument;
+  if (design && !onDesignBranch(c)) return kNoSolution;
+  *count = 0;
+  return arcsLineClothoid(a, (1.0 / l) * (b - a), c, *radius, records, count);
+}
+
+int csArcRadius(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx, double* by,
+                double* dx, double* dy, double* radius, double* tolerance, double* records, int* count, bool design) {
+  if (records == nullptr || count == nullptr || !finiteValues(cx, cy, cr, radius, tolerance)) return kBadArgument;
+  Clothoid c;
+  if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk || *radius <= 0.0 ||
+      *cr <= 0.0)
+    return kBadArgument;
+  if (design && !onDesignBranch(c)) return kNoSolution;
+  *count = 0;
+  return arcsCircleClothoid(Vec2{*cx, *cy}, *cr, c, *radius, records, count);
+}
 
 } // namespace
+
+int RV_JCL_CA3(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2, double* len, double* bx,
+               double* by, double* dx, double* dy, double* radius, double* tolerance, double* records, int* count) {
+  return tsArcRadius(t1x, t1y, t2x, t2y, r1, r2, len, bx, by, dx, dy, radius, tolerance, records, count, false);
+}
+int RV_JCS_CA3(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2, double* len, double* bx,
+               double* by, double* dx, double* dy, double* radius, double* tolerance, double* records, int* count) {
+  return tsArcRadius(t1x, t1y, t2x, t2y, r1, r2, len, bx, by, dx, dy, radius, tolerance, records, count, true);
+}
+int RV_JCL_CA4(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx, double* by,
+               double* dx, double* dy, double* radius, double* tolerance, double* records, int* count) {
+  return csArcRadius(cx, cy, cr, r1, r2, len, bx, by, dx, dy, radius, tolerance, records, count, false);
+}
+int RV_JCS_CA4(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx, double* by,
+               double* dx, double* dy, double* radius, double* tolerance, double* records, int* count) {
+  return csArcRadius(cx, cy, cr, r1, r2, len, bx, by, dx, dy, radius, tolerance, records, count, true);
+}
+
+// The tangents of the circle that touch the clothoid: at s the clothoid's tangent line has the circle's
+// centre at signed distance sigma r along its left normal; the segment runs from the circle's point of
+// contact to the clothoid's.
+int RV_JCL_RR2(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx, double* by,
+               double* dx, double* dy, double* tolerance, double* records, int* count) {
+  if (records == nullptr || count == nullptr || !finiteValues(cx, cy, cr, tolerance)) return kBadArgument;
+  Clothoid c;
+  if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk || *cr <= 0.0)
+    return kBadArgument;
+  const Vec2 q{*cx, *cy};
+  const double r = *cr;
+  std::vector<double> found;
+  std::vector<int> sides;
+  for (int sigma : {1, -1}) {
+    auto f = [&](double s) { return cross(c.tangent(s), q - c.point(s)) - sigma * r; };
+    auto df = [&](double s) { return -c.curvature(s) * dot(c.tangent(s), q - c.point(s)); };
+    for (double s : rootsAlong(c, f, df, r + norm(c.start - q))) {
+      found.push_back(s);
+      sides.push_back(sigma);
+    }
+  }
+  if (static_cast<int>(found.size()) > kTangentCapacity) return rv::clothoid::kCapacity;
+  for (size_t i = 0; i < found.size(); ++i) {
+    const Vec2 p = c.point(found[i]);
+    const Vec2 touch = q - (sides[i] * r) * leftNormal(c.tangent(found[i]));
+    double* rec = records + kTangentRecord * i;
+    rec[0] = touch.x;
+    rec[1] = touch.y;
+    rec[2] = p.x;
+    rec[3] = p.y;
+  }
+  *count = static_cast<int>(found.size());
+  return found.empty() ? kNoSolution : kOk;
+}
 
 // The constructions next to a clothoid are not computed yet: each rejects the call and writes nothing.
 int RV_JCL_CA1(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
@@ -25,22 +201,6 @@ int RV_JCL_CA2(double*, double*, double*, double*, double*, double*, double*, do
 }
 int RV_JCS_CA2(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
                double*, double*, double*, int*) {
-  return kNotComputed;
-}
-int RV_JCL_CA3(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, int*) {
-  return kNotComputed;
-}
-int RV_JCS_CA3(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, int*) {
-  return kNotComputed;
-}
-int RV_JCL_CA4(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, int*) {
-  return kNotComputed;
-}
-int RV_JCS_CA4(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, int*) {
   return kNotComputed;
 }
 int RV_JCL_CA5(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
@@ -61,10 +221,6 @@ int RV_JCS_CA6(double*, double*, double*, double*, double*, double*, double*, do
 }
 int RV_JC_RA41(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, int*, int*,
                double*) {
-  return kNotComputed;
-}
-int RV_JCL_RR2(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, int*) {
   return kNotComputed;
 }
 int RV_JCL_RR3(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,

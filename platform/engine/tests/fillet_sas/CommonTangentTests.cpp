@@ -113,7 +113,8 @@ TEST(CommonTangents, ConstructionsNextToAClothoidAreNotComputedYet) {
   EXPECT_EQ(RV_JCL_CA1(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11, v + 12,
                        v + 13, records, &count),
             -1);
-  EXPECT_EQ(RV_JCL_RR2(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, records, &count),
+  EXPECT_EQ(RV_JCL_RR3(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11, v + 12,
+                       v + 13, v + 14, records, &count),
             -1);
   EXPECT_EQ(RV_JC_RA41(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, records, &count, &capacity, v + 9),
             -1);
