@@ -8,6 +8,7 @@
 #include "RvDbCurve.h"
 #include "dbpl.h"
 
+class AcDb2dPolyline;
 class AcDb3dPolyline;
 
 class RvDb3dPolyline : public RvDbCurve {
@@ -39,15 +40,8 @@ public:
   // Segment i in space: a line between its vertices; an arc in the plane of its start elevation.
   Acad::ErrorStatus getLineSegAt(int index, AcGeLineSeg3d& line) const;
   Acad::ErrorStatus getArcSegAt(int index, AcGeCircArc3d& arc) const;
-  void setClosed(bool closed);
-  // Keeps the first count vertices.
-  void reset(int count);
-  // The plan polyline (elevation 0); setPolyline takes positions and bulges from a lightweight
-  // polyline and gives every vertex the polyline's elevation.
+  // The plan polyline (elevation 0).
   const AcDbPolyline* polyline() const;
-  Acad::ErrorStatus setPolyline(const AcDbPolyline* plan);
-  // Takes the vertices of a host 3D polyline (straight segments, elevations from the vertices).
-  Acad::ErrorStatus setPolyline(const AcDb3dPolyline* poly);
   // Copies everything of another 3D polyline.
   Acad::ErrorStatus loadData(const RvDb3dPolyline* other);
   double approximate() const;
@@ -56,6 +50,9 @@ public:
   void setApproximateArc(double value);
   // The vertices with arc segments sampled at the approximation steps, in order.
   Acad::ErrorStatus getSamplePoints(AcGePoint3dArray& points) const;
+  // The same points of segment index alone, its two vertices included (eInvalidIndex when there is
+  // no such segment).
+  Acad::ErrorStatus getSamplePointsAt(int index, AcGePoint3dArray& points) const;
   double length() const;
 
   CString typeString() const override;
@@ -86,6 +83,21 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
+  // Operations that derived polylines (breaklines) extend, in this order.
+  // Keeps the first count vertices.
+  virtual void reset(int count);
+  // From a lightweight polyline: positions and bulges, every vertex at the polyline's elevation.
+  virtual Acad::ErrorStatus setPolyline(const AcDbPolyline* plan);
+  // From a 2D polyline: positions, bulges and the elevation of its plane (its normal must be the Z
+  // axis or its opposite, else eInvalidInput).
+  virtual Acad::ErrorStatus setPolyline(const AcDb2dPolyline* poly);
+  // From a host 3D polyline: straight segments, elevations from the vertices.
+  virtual Acad::ErrorStatus setPolyline(const AcDb3dPolyline* poly);
+  virtual void setClosed(bool closed);
+  // The upper elevation at a parameter, for polylines carrying a second elevation per vertex; a plain
+  // 3D polyline has none and answers -1e20.
+  virtual double elevationUpAtParam(double param) const;
+
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
@@ -101,6 +113,8 @@ private:
   // The plan length and the 3D length of segment i.
   double planLength(int seg) const;
   double segLength(int seg) const;
+  // Appends the inner sample points of segment seg (none for a straight segment).
+  void appendArcSamples(int seg, AcGePoint3dArray& points) const;
   AcDbPolyline mPlan;
   std::vector<double> mElevations;
   double mApproximate = 1.0, mApproximateArc = 0.0;

@@ -179,6 +179,42 @@ Acad::ErrorStatus RvDb3dPolyline::setPolyline(const AcDbPolyline* plan) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus RvDb3dPolyline::setPolyline(const AcDb2dPolyline* poly) {
+  if (poly == nullptr) return Acad::eNullObjectPointer;
+  const AcGeVector3d normal = poly->normal();
+  if (!normal.isParallelTo(AcGeVector3d::kZAxis)) return Acad::eInvalidInput;
+  // Seen from below, an arc bulging one way bulges the other way in plan.
+  const double sense = normal.z > 0 ? 1.0 : -1.0;
+  std::vector<AcGePoint3d> points;
+  std::vector<double> bulges;
+  AcDbObjectIterator* it = poly->vertexIterator();
+  if (it == nullptr) return Acad::eInvalidInput;
+  for (it->start(); !it->done(); it->step()) {
+    // Vertices in a drawing are opened; those of a polyline not yet added are its own objects.
+    AcDb2dVertex* vertex = nullptr;
+    const bool opened = !it->objectId().isNull();
+    if (opened) {
+      if (poly->openVertex(vertex, it->objectId(), AcDb::kForRead) != Acad::eOk) vertex = nullptr;
+    } else {
+      vertex = AcDb2dVertex::cast(it->entity());
+    }
+    if (vertex == nullptr) continue;
+    points.push_back(poly->vertexPosition(*vertex));
+    bulges.push_back(sense * vertex->bulge());
+    if (opened) vertex->close();
+  }
+  delete it;
+  assertWriteEnabled();
+  mPlan.reset(Adesk::kFalse, 0);
+  mElevations.clear();
+  for (size_t i = 0; i < points.size(); ++i) {
+    mPlan.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y), bulges[i]);
+    mElevations.push_back(points[i].z);
+  }
+  mPlan.setClosed(poly->isClosed());
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus RvDb3dPolyline::setPolyline(const AcDb3dPolyline* poly) {
   if (poly == nullptr) return Acad::eNullObjectPointer;
   AcGePoint3dArray points;
@@ -225,29 +261,48 @@ void RvDb3dPolyline::setApproximateArc(double value) {
   mApproximateArc = value;
 }
 
+void RvDb3dPolyline::appendArcSamples(int seg, AcGePoint3dArray& points) const {
+  if (segType(seg) != 1) return;
+  const double step = mApproximateArc > 0 ? mApproximateArc : kDefaultArcStep;
+  double bulge = 0;
+  mPlan.getBulgeAt(static_cast<unsigned>(seg), bulge);
+  const int parts = std::max(2, static_cast<int>(std::ceil(4 * std::atan(std::fabs(bulge)) / step)));
+  for (int k = 1; k < parts; ++k) {
+    AcGePoint3d p;
+    getPointAtParam(seg + static_cast<double>(k) / parts, p);
+    points.append(p);
+  }
+}
+
 Acad::ErrorStatus RvDb3dPolyline::getSamplePoints(AcGePoint3dArray& points) const {
   assertReadEnabled();
   const int n = numVerts();
   if (n == 0) return Acad::eOk;
-  const double step = mApproximateArc > 0 ? mApproximateArc : kDefaultArcStep;
   for (int i = 0; i < numSegs(); ++i) {
     AcGePoint3d p;
     getPointAt(i, p);
     points.append(p);
-    if (segType(i) != 1) continue;
-    double bulge = 0;
-    mPlan.getBulgeAt(static_cast<unsigned>(i), bulge);
-    const int parts = std::max(2, static_cast<int>(std::ceil(4 * std::atan(std::fabs(bulge)) / step)));
-    for (int k = 1; k < parts; ++k) {
-      getPointAtParam(i + static_cast<double>(k) / parts, p);
-      points.append(p);
-    }
+    appendArcSamples(i, points);
   }
   AcGePoint3d last;
   getPointAt(mPlan.isClosed() ? 0 : n - 1, last);
   points.append(last);
   return Acad::eOk;
 }
+
+Acad::ErrorStatus RvDb3dPolyline::getSamplePointsAt(int index, AcGePoint3dArray& points) const {
+  assertReadEnabled();
+  if (index < 0 || index >= numSegs()) return Acad::eInvalidIndex;
+  AcGePoint3d p;
+  getPointAt(index, p);
+  points.append(p);
+  appendArcSamples(index, points);
+  getPointAt((index + 1) % numVerts(), p);
+  points.append(p);
+  return Acad::eOk;
+}
+
+double RvDb3dPolyline::elevationUpAtParam(double) const { return -1e20; }
 
 double RvDb3dPolyline::planLength(int seg) const {
   double d0 = 0, d1 = 0;

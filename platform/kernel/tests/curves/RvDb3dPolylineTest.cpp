@@ -157,3 +157,141 @@ TEST(RvDb3dPolyline, TakesTheVerticesOfAHostPolyline) {
   EXPECT_EQ(p.elevationAt(0), 7);
   EXPECT_NEAR(p.length(), kPi, 1e-12);  // a half circle of radius 1
 }
+
+TEST(RvDb3dPolyline, SamplePointsOfOneSegmentRunFromVertexToVertex) {
+  std::unique_ptr<RvDb3dPolyline> p(makePoly(false));
+  // A quarter-turn angle step (a hair larger, so the half circle is cut into exactly four parts).
+  p->setApproximateArc(kPi / 4 * (1 + 1e-9));
+  AcGePoint3dArray line;
+  ASSERT_EQ(p->getSamplePointsAt(0, line), Acad::eOk);
+  ASSERT_EQ(line.length(), 2);
+  EXPECT_TRUE(line[0].isEqualTo(AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(line[1].isEqualTo(AcGePoint3d(10, 0, 3)));
+
+  // The half circle about (10,5), radius 5, counter-clockwise from -90 to +90 degrees; the elevation
+  // rises linearly with the angle from 3 to 7.
+  AcGePoint3dArray arc;
+  ASSERT_EQ(p->getSamplePointsAt(1, arc), Acad::eOk);
+  ASSERT_EQ(arc.length(), 5);
+  for (int k = 0; k <= 4; ++k) {
+    const double a = -kPi / 2 + k * kPi / 4;
+    EXPECT_NEAR(arc[k].x, 10 + 5 * std::cos(a), 1e-9) << k;
+    EXPECT_NEAR(arc[k].y, 5 + 5 * std::sin(a), 1e-9) << k;
+    EXPECT_NEAR(arc[k].z, 3 + k, 1e-9) << k;
+  }
+  // The whole list is the segments' lists joined at their shared vertices.
+  AcGePoint3dArray all;
+  ASSERT_EQ(p->getSamplePoints(all), Acad::eOk);
+  ASSERT_EQ(all.length(), 6);
+  EXPECT_TRUE(all[0].isEqualTo(line[0]));
+  for (int k = 0; k <= 4; ++k) EXPECT_TRUE(all[1 + k].isEqualTo(arc[k]));
+
+  AcGePoint3dArray none;
+  for (int bad : {-1, 2, 7}) EXPECT_EQ(p->getSamplePointsAt(bad, none), Acad::eInvalidIndex) << bad;
+  EXPECT_EQ(none.length(), 0);
+}
+
+TEST(RvDb3dPolyline, SamplePointsOfTheClosingSegmentAndOfAOneArcPolyline) {
+  std::unique_ptr<RvDb3dPolyline> p(makePoly(true));
+  AcGePoint3dArray closing;
+  ASSERT_EQ(p->getSamplePointsAt(2, closing), Acad::eOk);
+  ASSERT_EQ(closing.length(), 2);
+  EXPECT_TRUE(closing[0].isEqualTo(AcGePoint3d(10, 10, 7)));
+  EXPECT_TRUE(closing[1].isEqualTo(AcGePoint3d(0, 0, 0)));
+  AcGePoint3dArray none;
+  EXPECT_EQ(p->getSamplePointsAt(3, none), Acad::eInvalidIndex);
+
+  // Two vertices and a bulge: the summed chords approach the arc's 3D length from below.
+  RvDb3dPolyline two(1.0, 0.0);
+  two.addVertexAt(0, AcGePoint3d(0, 0, 10), 1.0);  // half circle of radius 2 to (4,0)
+  two.addVertexAt(1, AcGePoint3d(4, 0, 12), 0.0);
+  AcGePoint3dArray pts;
+  ASSERT_EQ(two.getSamplePointsAt(0, pts), Acad::eOk);
+  ASSERT_GE(pts.length(), 3);
+  EXPECT_TRUE(pts[0].isEqualTo(AcGePoint3d(0, 0, 10)));
+  EXPECT_TRUE(pts.last().isEqualTo(AcGePoint3d(4, 0, 12)));
+  const int n = pts.length() - 1;
+  double chords = 0;
+  for (int i = 0; i < n; ++i) chords += pts[i].distanceTo(pts[i + 1]);
+  // Each of the n equal parts: plan chord 2 * 2 sin(pi / 2n), rise 2 / n.
+  EXPECT_NEAR(chords, n * std::hypot(4 * std::sin(kPi / (2 * n)), 2.0 / n), 1e-9);
+  EXPECT_LT(chords, two.length());
+  EXPECT_GT(chords, 0.99 * two.length());
+}
+
+TEST(RvDb3dPolyline, TakesTheVerticesOfA2dPolyline) {
+  AcGePoint3dArray pts;
+  pts.append(AcGePoint3d(0, 0, 0));
+  pts.append(AcGePoint3d(10, 0, 0));
+  pts.append(AcGePoint3d(10, 10, 0));
+  AcGeDoubleArray bulges;
+  bulges.append(0.0);
+  bulges.append(1.0);
+  bulges.append(-0.5);
+  auto* plan = new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 4.0, Adesk::kTrue, 0, 0, &bulges);
+
+  auto check = [&](const AcDb2dPolyline* source) {
+    RvDb3dPolyline p(1.0, 0.0);
+    p.addVertexAt(0, AcGePoint3d(99, 99, 99), 0.3);  // replaced
+    ASSERT_EQ(p.setPolyline(source), Acad::eOk);
+    ASSERT_EQ(p.numVerts(), 3);
+    EXPECT_TRUE(p.isClosed());
+    for (int i = 0; i < 3; ++i) {
+      AcGePoint3d q;
+      double b = 0;
+      ASSERT_EQ(p.getPointAt(i, q), Acad::eOk);
+      ASSERT_EQ(p.getBulgeAt(i, b), Acad::eOk);
+      EXPECT_TRUE(q.isEqualTo(AcGePoint3d(pts[i].x, pts[i].y, 4.0))) << i;
+      EXPECT_EQ(b, bulges[i]) << i;
+      EXPECT_EQ(p.elevationAt(i), 4.0);
+    }
+    // The half circle about (10,5) passes (15,5).
+    AcGePoint3d mid;
+    ASSERT_EQ(p.getPointAtParam(1.5, mid), Acad::eOk);
+    EXPECT_TRUE(mid.isEqualTo(AcGePoint3d(15, 5, 4)));
+  };
+  check(plan);  // not in a drawing: its own vertices
+
+  AcDbDatabase db;
+  const AcDbObjectId id = append(db, plan);  // in a drawing: the vertices are opened
+  AcDb2dPolyline* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForRead), Acad::eOk);
+  check(open);
+  open->close();
+}
+
+TEST(RvDb3dPolyline, A2dPolylineSeenFromBelowAndATiltedOneIsRefused) {
+  AcGePoint3dArray pts;
+  pts.append(AcGePoint3d(0, 0, 0));
+  pts.append(AcGePoint3d(4, 0, 0));
+  AcGeDoubleArray bulges;
+  bulges.append(1.0);
+  bulges.append(0.0);
+  AcDb2dPolyline below(AcDb::k2dSimplePoly, pts, 2.0, Adesk::kFalse, 0, 0, &bulges);
+  ASSERT_EQ(below.setNormal(AcGeVector3d(0, 0, -1)), Acad::eOk);
+  RvDb3dPolyline p(1.0, 0.0);
+  ASSERT_EQ(p.setPolyline(&below), Acad::eOk);
+  ASSERT_EQ(p.numVerts(), 2);
+  // The same points in space as the 2D polyline itself, the arc's middle included.
+  for (double t : {0.0, 0.5, 1.0}) {
+    AcGePoint3d mine, theirs;
+    ASSERT_EQ(p.getPointAtParam(t, mine), Acad::eOk);
+    ASSERT_EQ(below.getPointAtParam(t, theirs), Acad::eOk);
+    EXPECT_TRUE(mine.isEqualTo(theirs, AcGeTol())) << t;
+  }
+  double b = 0;
+  p.getBulgeAt(0, b);
+  EXPECT_EQ(b, -1.0);
+
+  AcDb2dPolyline tilted(AcDb::k2dSimplePoly, pts, 0.0, Adesk::kFalse, 0, 0, &bulges);
+  ASSERT_EQ(tilted.setNormal(AcGeVector3d(0, 1, 1)), Acad::eOk);
+  p.addVertexAt(2, AcGePoint3d(9, 9, 9));
+  EXPECT_EQ(p.setPolyline(&tilted), Acad::eInvalidInput);
+  EXPECT_EQ(p.numVerts(), 3);  // unchanged
+  EXPECT_EQ(p.setPolyline(static_cast<const AcDb2dPolyline*>(nullptr)), Acad::eNullObjectPointer);
+}
+
+TEST(RvDb3dPolyline, APlainPolylineHasNoUpperElevation) {
+  std::unique_ptr<RvDb3dPolyline> p(makePoly(false));
+  for (double t : {0.0, 0.5, 2.0}) EXPECT_EQ(p->elevationUpAtParam(t), -1e20);
+}
