@@ -69,6 +69,12 @@ protected:
   // New curves at the offset (getOffsetCurves's sign convention).
   virtual Acad::ErrorStatus offsetCurves(double dist, AcDbVoidPtrArray& out) const { return Acad::eNotApplicable; }
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Snaps from the line and arc pieces: ends, piece midpoints, arc centres, the nearest point to the
+  // pick and the feet of perpendiculars from the last point. Other modes give no point.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
   // Crossings with another curve built of lines and arcs (seen from above for the form with a
   // projection plane; in space, at equal heights, for the other); eNotApplicable for other entities.
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,

@@ -1,6 +1,8 @@
 #include "DbCurvePath.h"
 #include "DbImpl.h"
+#include "DbList.h"
 #include "acgi.h"
+#include "acutads.h"
 #include "dbents.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dVertex, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
@@ -213,4 +215,62 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* f) {
     }
   }
   return f->filerStatus();
+}
+
+// The vertices go through the transform in space and are read back in the plane of the transformed
+// normal; a mirror turns every bulge the other way, and widths follow the scale.
+Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
+  AcGeVector3d n = mNormal;
+  n.transformBy(xform);
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  AcGeVector3d unitX = AcGeVector3d(1, 0, 0).transformBy(AcGeMatrix3d::planeToWorld(mNormal));
+  double scale = AcGeVector3d(unitX).transformBy(xform).length();
+  assertWriteEnabled();
+  bool mirrored = xform.det() < 0;
+  AcGeVector3d newNormal = n.normal();
+  AcGeMatrix3d toPlane = AcGeMatrix3d::worldToPlane(newNormal);
+  std::vector<const AcDb2dVertex*> vs = vertices();
+  std::vector<AcGePoint3d> world;
+  for (const AcDb2dVertex* v : vs) world.push_back(vertexPosition(*v).transformBy(xform));
+  mNormal = newNormal;
+  for (size_t i = 0; i < vs.size(); ++i) {
+    auto* v = const_cast<AcDb2dVertex*>(vs[i]);  // vertices this polyline owns
+    AcGePoint3d local = world[i].transformBy(toPlane);
+    if (i == 0) mElevation = local.z;
+    v->mPosition = AcGePoint3d(local.x, local.y, mElevation);
+    if (mirrored) v->mBulge = -v->mBulge;
+    v->mStartWidth *= scale;
+    v->mEndWidth *= scale;
+  }
+  if (vs.empty()) mElevation = AcGePoint3d(0, 0, mElevation).transformBy(xform).transformBy(toPlane).z;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  for (const AcDb2dVertex* v : vertices()) grips.append(vertexPosition(*v));
+  return Acad::eOk;
+}
+
+// Grip k moves vertex k within the polyline's plane.
+Acad::ErrorStatus AcDb2dPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  AcGeVector3d local = offset;
+  local.transformBy(AcGeMatrix3d::worldToPlane(mNormal));
+  std::vector<const AcDb2dVertex*> vs = vertices();
+  for (int i = 0; i < indices.length(); ++i) {
+    int k = indices[i];
+    if (k < 0 || size_t(k) >= vs.size()) continue;
+    auto* v = const_cast<AcDb2dVertex*>(vs[size_t(k)]);
+    v->mPosition += AcGeVector3d(local.x, local.y, 0);
+  }
+  return Acad::eOk;
+}
+
+void AcDb2dPolyline::subList() const {
+  AcDbEntity::subList();
+  acutPrintf(mClosed ? u"Closed\n" : u"Open\n");
+  rvdbListValue(u"elevation", mElevation);
+  for (const AcDb2dVertex* v : vertices()) rvdbListPoint(u"VERTEX at point", vertexPosition(*v));
+  rvdbListValue(u"length", length());
 }

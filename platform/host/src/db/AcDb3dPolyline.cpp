@@ -1,6 +1,8 @@
 #include "DbCurvePath.h"
 #include "DbImpl.h"
+#include "DbList.h"
 #include "acgi.h"
+#include "acutads.h"
 #include "dbents.h"
 #include "geplane.h"
 
@@ -271,4 +273,13 @@ AcDbCurve* AcDb3dPolyline::projected(const AcGePlane& plane, const AcGeVector3d&
   auto* pl = new AcDb3dPolyline(AcDb::k3dSimplePoly, pts, mClosed);
   pl->setPropertiesFrom(this);
   return pl;
+}
+
+void AcDb3dPolyline::subList() const {
+  AcDbEntity::subList();
+  acutPrintf(mClosed ? u"Closed\n" : u"Open\n");
+  AcGePoint3dArray pts;
+  getVertices(pts);
+  for (int i = 0; i < pts.length(); ++i) rvdbListPoint(u"VERTEX at point", pts[i]);
+  rvdbListValue(u"length", length());
 }

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "DbImpl.h"
+#include "DbList.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbents.h"
@@ -271,4 +272,38 @@ Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& 
   for (int i = 0; i < all.length(); ++i)
     if (auto* ref = peek<AcDbBlockReference>(all[i]); ref && ref->mBlock == objectId()) ids.append(all[i]);
   return Acad::eOk;
+}
+
+// One grip at the insertion point; moving it moves the reference and its attributes.
+Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  grips.append(mPosition);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (indices.length() == 0 || indices[0] != 0) return Acad::eOk;
+  return transformBy(AcGeMatrix3d::translation(offset));
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d&,
+                                                        const AcGePoint3d&, const AcGeMatrix3d&,
+                                                        AcGePoint3dArray& snaps, AcDbIntArray&) const {
+  assertReadEnabled();
+  if (mode == AcDb::kOsModeIns) snaps.append(mPosition);
+  return Acad::eOk;
+}
+
+void AcDbBlockReference::subList() const {
+  AcDbEntity::subList();
+  AcDbBlockTableRecord* rec = nullptr;
+  const ACHAR* name = nullptr;
+  if (acdbOpenObject(rec, mBlock, AcDb::kForRead) == Acad::eOk) rec->getName(name);
+  acutPrintf(u"Block: \"%s\"\n", name ? name : u"");
+  if (rec) rec->close();
+  rvdbListPoint(u"at point,", mPosition);
+  rvdbListValue(u"X scale factor", mScale.sx);
+  rvdbListValue(u"Y scale factor", mScale.sy);
+  rvdbListValue(u"Z scale factor", mScale.sz);
+  rvdbListValue(u"rotation angle", mRotation * 180 / 3.14159265358979323846);
 }

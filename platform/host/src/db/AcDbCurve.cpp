@@ -252,3 +252,70 @@ Acad::ErrorStatus AcDbCurve::intersect(const AcDbEntity* pEnt, AcDb::Intersect i
   for (const AcGePoint3d& p : rvdbIntersect(a, extThis, b, extArg, sameZ)) points.append(p);
   return Acad::eOk;
 }
+
+namespace {
+// Appends a point unless it repeats the last one (closed chains meet their start again).
+void appendDistinct(AcGePoint3dArray& pts, const AcGePoint3d& p) {
+  if (pts.length() > 0 && pts[pts.length() - 1].isEqualTo(p)) return;
+  pts.append(p);
+}
+
+bool isFullCircle(const RvDbCurvePath::Piece& pc) {
+  return pc.arc && std::abs(std::abs(pc.sweep) - 2 * 3.14159265358979323846) < 1e-12;
+}
+
+// Feet of the perpendiculars from p on a piece: the projection on a line piece, and on an arc the
+// two points where the radius through p's projection meets it, each only inside the piece.
+void perpendicularFeet(const RvDbCurvePath::Piece& pc, const AcGePoint3d& p, AcGePoint3dArray& out) {
+  if (!pc.arc) {
+    double u = pc.closestU(p, true);
+    if (u >= -1e-12 && u <= 1 + 1e-12) out.append(pc.pointAt(std::clamp(u, 0.0, 1.0)));
+    return;
+  }
+  AcGeVector3d d = p - pc.center;
+  double x = d.dotProduct(pc.xAxis), y = d.dotProduct(pc.yAxis);
+  if (std::hypot(x, y) < 1e-12) return;
+  for (double a : {std::atan2(y, x), std::atan2(y, x) + 3.14159265358979323846}) {
+    // The angle's place along the sweep, u in [0, 1] when inside.
+    double rel = (a - pc.a0) / pc.sweep;
+    double turn = 2 * 3.14159265358979323846 / std::abs(pc.sweep);
+    rel -= std::floor(rel / turn) * turn;
+    if (rel <= 1 + 1e-12) out.append(pc.pointAt(std::min(rel, 1.0)));
+  }
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pickPoint,
+                                               const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
+                                               AcGePoint3dArray& snaps, AcDbIntArray&) const {
+  RV_PATH_OR_NA
+  switch (mode) {
+    case AcDb::kOsModeEnd:
+      for (const auto& pc : path.pieces) {
+        if (isFullCircle(pc)) continue;
+        appendDistinct(snaps, pc.pointAt(0));
+        if (&pc == &path.pieces.back() && !path.closed) appendDistinct(snaps, pc.pointAt(1));
+      }
+      break;
+    case AcDb::kOsModeMid:
+      for (const auto& pc : path.pieces)
+        if (!isFullCircle(pc) && pc.length() > 0) snaps.append(pc.pointAt(0.5));
+      break;
+    case AcDb::kOsModeCen:
+      for (const auto& pc : path.pieces)
+        if (pc.arc) appendDistinct(snaps, pc.center);
+      break;
+    case AcDb::kOsModeNear: {
+      AcGePoint3d nearest;
+      path.closestParam(pickPoint, false, nearest);
+      snaps.append(nearest);
+      break;
+    }
+    case AcDb::kOsModePerp:
+      for (const auto& pc : path.pieces) perpendicularFeet(pc, lastPoint, snaps);
+      break;
+    default:
+      break;
+  }
+  return Acad::eOk;
+}

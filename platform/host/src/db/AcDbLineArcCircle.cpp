@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "DbList.h"
 #include "DbCurvePath.h"
 #include "acgi.h"
 #include "dbents.h"
@@ -446,4 +448,156 @@ Acad::ErrorStatus AcDbArc::extend(Adesk::Boolean extendStart, const AcGePoint3d&
   if (extendStart) mStart = a;
   else mEnd = a;
   return Acad::eOk;
+}
+
+// Grips, snaps and the list report of the line, the arc and the circle.
+
+void AcDbLine::subList() const {
+  AcDbEntity::subList();
+  rvdbListPoint(u"from point,", mStart);
+  rvdbListPoint(u"to point,", mEnd);
+  rvdbListValue(u"Length", mStart.distanceTo(mEnd));
+}
+
+namespace {
+// The centre of the circle through three points, in their plane; false when they are in a line.
+bool circleThrough(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, AcGePoint3d& center) {
+  AcGeVector3d u = b - a, v = c - a;
+  AcGeVector3d w = u.crossProduct(v);
+  double w2 = w.dotProduct(w);
+  if (w2 <= 1e-24 * u.dotProduct(u) * v.dotProduct(v) || w2 == 0) return false;
+  AcGeVector3d toCenter = (w.crossProduct(u) * v.dotProduct(v) + v.crossProduct(w) * u.dotProduct(u)) / (2 * w2);
+  center = a + toCenter;
+  return true;
+}
+
+AcGeVector3d inPlane(const AcGeVector3d& offset, const AcGeVector3d& normal) {
+  return offset - normal * offset.dotProduct(normal);
+}
+}  // namespace
+
+// Grips 0 (start), 1 (middle) and 2 (end) reshape the arc through the three grip points; grip 3,
+// the centre, moves it whole. Offsets count only in the arc's plane. eInvalidInput, the arc kept,
+// when the moved grips fall in a line.
+Acad::ErrorStatus AcDbArc::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  AcGePoint3dArray grips;
+  AcDbIntArray modes, ids;
+  subGetGripPoints(grips, modes, ids);
+  AcGeVector3d d = inPlane(offset, mNormal);
+  bool reshape = false;
+  AcGeVector3d move;
+  for (int i = 0; i < indices.length(); ++i) {
+    int k = indices[i];
+    if (k == 3) move = d;
+    else if (k >= 0 && k < 3) {
+      grips[k] += d;
+      reshape = true;
+    }
+  }
+  if (!reshape) {
+    assertWriteEnabled();
+    mCenter += move;
+    return Acad::eOk;
+  }
+  AcGePoint3d p0 = grips[0], pm = grips[1], p1 = grips[2], c;
+  if (!circleThrough(p0, pm, p1, c)) return Acad::eInvalidInput;
+  // The arc runs counter-clockwise about the normal; a clockwise triple is the same arc read backwards.
+  if ((pm - p0).crossProduct(p1 - pm).dotProduct(mNormal) < 0) std::swap(p0, p1);
+  assertWriteEnabled();
+  AcGeVector3d x, y;
+  planeAxes(mNormal, x, y);
+  auto angleOf = [&](const AcGePoint3d& p) {
+    AcGeVector3d v = p - c;
+    return normAngle(std::atan2(v.dotProduct(y), v.dotProduct(x)));
+  };
+  mCenter = c;
+  mRadius = c.distanceTo(p0);
+  mStart = angleOf(p0);
+  mEnd = angleOf(p1);
+  return Acad::eOk;
+}
+
+namespace {
+// Quadrant points: the circle's points at 0, 90, 180 and 270 degrees of its plane's axes that lie
+// on the sweep from `start` turning `total` counter-clockwise.
+void quadrants(const AcGePoint3d& c, double r, const AcGeVector3d& normal, double start, double total,
+               AcGePoint3dArray& out) {
+  AcGeVector3d x, y;
+  planeAxes(normal, x, y);
+  for (int q = 0; q < 4; ++q) {
+    double a = q * kPi / 2;
+    if (normAngle(a - start) > total + 1e-12 && total < 2 * kPi) continue;
+    out.append(c + x * (r * std::cos(a)) + y * (r * std::sin(a)));
+  }
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbArc::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pick,
+                                             const AcGePoint3d& last, const AcGeMatrix3d& view,
+                                             AcGePoint3dArray& snaps, AcDbIntArray& ids) const {
+  assertReadEnabled();
+  if (mode != AcDb::kOsModeQuad) return AcDbCurve::subGetOsnapPoints(mode, marker, pick, last, view, snaps, ids);
+  quadrants(mCenter, mRadius, mNormal, mStart, totalAngle(), snaps);
+  return Acad::eOk;
+}
+
+void AcDbArc::subList() const {
+  AcDbEntity::subList();
+  rvdbListPoint(u"center point,", mCenter);
+  rvdbListValue(u"radius", mRadius);
+  rvdbListValue(u"start angle", mStart * 180 / kPi);
+  rvdbListValue(u"end angle", mEnd * 180 / kPi);
+  rvdbListValue(u"length", length());
+}
+
+// Grip 0 is the centre, 1 to 4 the quadrants at 0, 90, 180 and 270 degrees of the plane's axes.
+Acad::ErrorStatus AcDbCircle::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  grips.append(mCenter);
+  quadrants(mCenter, mRadius, mNormal, 0, 2 * kPi, grips);
+  return Acad::eOk;
+}
+
+// The centre grip moves the circle; a quadrant grip sets the radius to the moved grip's distance
+// from the centre in the circle's plane (eInvalidInput, circle kept, when that is zero).
+Acad::ErrorStatus AcDbCircle::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  AcGePoint3dArray grips;
+  AcDbIntArray modes, ids;
+  subGetGripPoints(grips, modes, ids);
+  AcGeVector3d d = inPlane(offset, mNormal);
+  for (int i = 0; i < indices.length(); ++i) {
+    int k = indices[i];
+    if (k == 0) {
+      assertWriteEnabled();
+      mCenter += d;
+      return Acad::eOk;
+    }
+  }
+  for (int i = 0; i < indices.length(); ++i) {
+    int k = indices[i];
+    if (k < 1 || k > 4) continue;
+    double r = inPlane((grips[k] + d) - mCenter, mNormal).length();
+    if (!(r > 0)) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    mRadius = r;
+    return Acad::eOk;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbCircle::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pick,
+                                                const AcGePoint3d& last, const AcGeMatrix3d& view,
+                                                AcGePoint3dArray& snaps, AcDbIntArray& ids) const {
+  assertReadEnabled();
+  if (mode != AcDb::kOsModeQuad) return AcDbCurve::subGetOsnapPoints(mode, marker, pick, last, view, snaps, ids);
+  quadrants(mCenter, mRadius, mNormal, 0, 2 * kPi, snaps);
+  return Acad::eOk;
+}
+
+void AcDbCircle::subList() const {
+  AcDbEntity::subList();
+  rvdbListPoint(u"center point,", mCenter);
+  rvdbListValue(u"radius", mRadius);
+  rvdbListValue(u"circumference", circumference());
+  rvdbListValue(u"area", kPi * mRadius * mRadius);
 }

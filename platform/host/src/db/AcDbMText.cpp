@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "DbList.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbents.h"
@@ -264,4 +265,34 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
   mBackgroundColor.setColor(color);
   if (mAttachment < kTopLeft || mAttachment > kBottomRight) return Acad::eFilerError;
   return f->filerStatus();
+}
+
+// One grip at the location; moving it moves the text.
+Acad::ErrorStatus AcDbMText::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  grips.append(mLocation);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (indices.length() == 0 || indices[0] != 0) return Acad::eOk;
+  assertWriteEnabled();
+  mLocation += offset;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d&,
+                                               const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                               AcDbIntArray&) const {
+  assertReadEnabled();
+  if (mode == AcDb::kOsModeIns) snaps.append(mLocation);
+  return Acad::eOk;
+}
+
+void AcDbMText::subList() const {
+  AcDbEntity::subList();
+  rvdbListPoint(u"Location:", mLocation);
+  rvdbListValue(u"Width", mWidth);
+  rvdbListValue(u"Text height", mHeight);
+  acutPrintf(u"Contents: \"%s\"\n", mContents.c_str());
 }

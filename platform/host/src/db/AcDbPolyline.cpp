@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "DbCurvePath.h"
+#include "DbList.h"
 #include "acgi.h"
+#include "acutads.h"
 #include "dbents.h"
 #include "dbpl.h"
 #include "geplane.h"
@@ -545,4 +547,17 @@ AcDbCurve* AcDbPolyline::projected(const AcGePlane& plane, const AcGeVector3d& d
   if (!pl) return nullptr;
   pl->mElevation = (plane.pointOnPlane() - AcGePoint3d::kOrigin).dotProduct(mNormal);
   return pl;
+}
+
+void AcDbPolyline::subList() const {
+  AcDbEntity::subList();
+  acutPrintf(mClosed ? u"Closed\n" : u"Open\n");
+  rvdbListValue(u"Constant width", mConstantWidth);
+  rvdbListValue(u"elevation", mElevation);
+  for (size_t i = 0; i < mVerts.size(); ++i) {
+    rvdbListPoint(u"at point", toWorld(mVerts[i].pt));
+    if (mVerts[i].bulge != 0) rvdbListValue(u"bulge", mVerts[i].bulge);
+  }
+  RvDbCurvePath path;
+  if (getPath(path) && !path.empty()) rvdbListValue(u"length", path.length());
 }

@@ -1,8 +1,10 @@
 // Point, ray, xline, face and text.
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "DbCurvePath.h"
+#include "DbList.h"
 #include "DbStub.h"
 #include "acgi.h"
 #include "dbents.h"
@@ -383,4 +385,152 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* f) {
   std::free(text);
   mStyle = style;
   return f->filerStatus();
+}
+
+// Grips, snaps and the list report of the point, ray, xline, face and text.
+
+Acad::ErrorStatus AcDbPoint::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (indices.length() == 0 || indices[0] != 0) return Acad::eOk;
+  assertWriteEnabled();
+  mPosition += offset;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPoint::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d&,
+                                               const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                               AcDbIntArray&) const {
+  assertReadEnabled();
+  if (mode == AcDb::kOsModeNode || mode == AcDb::kOsModeNear) snaps.append(mPosition);
+  return Acad::eOk;
+}
+
+void AcDbPoint::subList() const {
+  AcDbEntity::subList();
+  rvdbListPoint(u"at point,", mPosition);
+}
+
+// Grip 0 is the base point and moves the whole line; grip 1 (base + direction) and, on an xline,
+// grip 2 (base - direction) turn it about the base point.
+Acad::ErrorStatus AcDbRay::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  grips.append(mBase);
+  grips.append(mBase + mDir);
+  if (isBothWays()) grips.append(mBase - mDir);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbRay::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  for (int i = 0; i < indices.length(); ++i) {
+    int k = indices[i];
+    if (k == 0) {
+      assertWriteEnabled();
+      mBase += offset;
+      return Acad::eOk;
+    }
+  }
+  for (int i = 0; i < indices.length(); ++i) {
+    int k = indices[i];
+    if (k != 1 && !(k == 2 && isBothWays())) continue;
+    AcGeVector3d toGrip = (k == 1 ? mDir : -mDir) + offset;
+    if (toGrip.isZeroLength()) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    mDir = k == 1 ? toGrip.normal() : -toGrip.normal();
+    return Acad::eOk;
+  }
+  return Acad::eOk;
+}
+
+// End: the ray's base point (an xline has none). Near and Perp on the infinite line (the ray's
+// half of it).
+Acad::ErrorStatus AcDbRay::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
+                                             const AcGePoint3d& last, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                             AcDbIntArray&) const {
+  assertReadEnabled();
+  auto foot = [&](const AcGePoint3d& p, bool clampToRay) {
+    double t = (p - mBase).dotProduct(mDir);
+    if (clampToRay && !isBothWays() && t < 0) t = 0;
+    return std::pair<double, AcGePoint3d>(t, mBase + mDir * t);
+  };
+  if (mode == AcDb::kOsModeEnd && !isBothWays()) snaps.append(mBase);
+  if (mode == AcDb::kOsModeNear) snaps.append(foot(pick, true).second);
+  if (mode == AcDb::kOsModePerp) {
+    auto [t, q] = foot(last, false);
+    if (isBothWays() || t >= 0) snaps.append(q);
+  }
+  return Acad::eOk;
+}
+
+void AcDbRay::subList() const {
+  AcDbEntity::subList();
+  rvdbListPoint(u"basepoint,", mBase);
+  rvdbListVector(u"unit direction,", mDir);
+}
+
+Acad::ErrorStatus AcDbFace::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  for (int i = 0; i < indices.length(); ++i)
+    if (indices[i] >= 0 && indices[i] < 4) mPts[indices[i]] += offset;
+  return Acad::eOk;
+}
+
+// End: the distinct corners; Mid: the midpoints of the edges between distinct corners; Near: the
+// nearest point of the edges.
+Acad::ErrorStatus AcDbFace::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
+                                              const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                              AcDbIntArray&) const {
+  assertReadEnabled();
+  int n = mPts[3].isEqualTo(mPts[2]) ? 3 : 4;
+  if (mode == AcDb::kOsModeEnd)
+    for (int i = 0; i < n; ++i) snaps.append(mPts[i]);
+  if (mode == AcDb::kOsModeMid)
+    for (int i = 0; i < n; ++i) snaps.append(mPts[i] + (mPts[(i + 1) % n] - mPts[i]) * 0.5);
+  if (mode == AcDb::kOsModeNear) {
+    RvDbCurvePath edges;
+    for (int i = 0; i < n; ++i) edges.addLine(mPts[i], mPts[(i + 1) % n], i, i + 1.0);
+    AcGePoint3d nearest;
+    edges.closestParam(pick, false, nearest);
+    snaps.append(nearest);
+  }
+  return Acad::eOk;
+}
+
+void AcDbFace::subList() const {
+  AcDbEntity::subList();
+  static const char16_t* const kLabels[4] = {u"first point,", u"second point,", u"third point,", u"fourth point,"};
+  for (int i = 0; i < 4; ++i) rvdbListPoint(kLabels[i], mPts[i]);
+}
+
+// One grip at the point the text hangs on (the position for left-on-base text, the alignment point
+// otherwise); moving it moves the text.
+Acad::ErrorStatus AcDbText::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  grips.append(isDefaultAlignment() ? mPosition : mAlignment);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (indices.length() == 0 || indices[0] != 0) return Acad::eOk;
+  assertWriteEnabled();
+  mPosition += offset;
+  mAlignment += offset;
+  return Acad::eOk;
+}
+
+// Ins: the point the grip stands on.
+Acad::ErrorStatus AcDbText::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d&,
+                                              const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                              AcDbIntArray&) const {
+  assertReadEnabled();
+  if (mode == AcDb::kOsModeIns) snaps.append(isDefaultAlignment() ? mPosition : mAlignment);
+  return Acad::eOk;
+}
+
+void AcDbText::subList() const {
+  AcDbEntity::subList();
+  acutPrintf(u"Text: \"%s\"\n", mText.c_str());
+  rvdbListPoint(u"start point,", mPosition);
+  if (!isDefaultAlignment()) rvdbListPoint(u"alignment point,", mAlignment);
+  rvdbListValue(u"height", mHeight);
+  rvdbListValue(u"rotation angle", mRotation * 180 / 3.14159265358979323846);
+  rvdbListValue(u"width scale factor", mWidth);
 }
