@@ -108,6 +108,86 @@ int arcsCircleClothoid(Vec2 q, double r, const Clothoid& c, double R, double* re
   return n > 0 ? kOk : kNoSolution;
 }
 
+// Arcs through the point p touching the clothoid: touching at s from side rho, the circle through p has
+// the radius R(s) = -|D|^2 / (2 rho D.n) with D = P(s) - p (none where that is not positive). `miss` gives,
+// for a centre and radius, how far the circle is from touching the other element (0: touching), `touch`
+// the point of contact there. Roots are found on a numeric derivative and kept only where the radius is
+// finite and the miss vanishes (the poles of R(s) change sign too).
+template <class Miss, class Touch>
+int arcsThroughPoint(const Clothoid& c, Vec2 p, double scale, const Miss& miss, const Touch& touch, double* records,
+                     int* count) {
+  int n = 0;
+  for (int rho : {1, -1}) {
+    for (int branch : {0, 1}) {
+      auto radius = [&](double s) {
+        const Vec2 D = c.point(s) - p;
+        const double dn = dot(D, leftNormal(c.tangent(s)));
+        return dn == 0.0 ? HUGE_VAL : -dot(D, D) / (2.0 * rho * dn);
+      };
+      auto g = [&](double s) {
+        const double R = radius(s);
+        if (!(R > 0.0) || !std::isfinite(R)) return 1e6 * scale;
+        return miss(touchingCentre(c, s, rho, R), R, branch);
+      };
+      const double h = 1e-7 * std::max(1.0, c.length);
+      auto dg = [&](double s) { return (g(s + h) - g(s - h)) / (2.0 * h); };
+      for (double s : rootsAlong(c, g, dg, scale)) {
+        const double R = radius(s);
+        if (!(R > 0.0) || !std::isfinite(R)) continue;
+        const Vec2 centre = touchingCentre(c, s, rho, R);
+        if (std::fabs(miss(centre, R, branch)) > 1e-9 * std::max(1.0, scale)) continue;
+        if (n >= kArcCapacity) return rv::clothoid::kCapacity;
+        writeArcRecord(records + kArcRecord * n, centre, R, touch(centre, R, branch), c.point(s));
+        ++n;
+      }
+    }
+  }
+  *count = n;
+  return n > 0 ? kOk : kNoSolution;
+}
+
+int tsArcPoint(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* px,
+               double* py, double* t1x, double* t1y, double* t2x, double* t2y, double* tolerance, double* records,
+               int* count) {
+  if (records == nullptr || count == nullptr || !finiteValues(px, py, t1x, t1y, t2x, t2y, tolerance))
+    return kBadArgument;
+  Clothoid c;
+  if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk) return kBadArgument;
+  const Vec2 a{*t1x, *t1y}, b{*t2x, *t2y}, p{*px, *py};
+  const double l = norm(b - a);
+  if (l <= 0.0) return kBadArgument;
+  const Vec2 nT = leftNormal((1.0 / l) * (b - a));
+  *count = 0;
+  // branch 0: the centre left of the line, 1: right of it.
+  auto miss = [&](Vec2 centre, double R, int branch) { return dot(nT, centre - a) - (branch == 0 ? R : -R); };
+  auto touch = [&](Vec2 centre, double R, int branch) { return centre - ((branch == 0 ? R : -R) * nT); };
+  return arcsThroughPoint(c, p, norm(c.start - p) + norm(a - p), miss, touch, records, count);
+}
+
+int csArcPoint(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* px,
+               double* py, double* cx, double* cy, double* cr, double* tolerance, double* records, int* count,
+               bool design) {
+  if (records == nullptr || count == nullptr || !finiteValues(px, py, cx, cy, cr, tolerance)) return kBadArgument;
+  Clothoid c;
+  if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk || *cr <= 0.0)
+    return kBadArgument;
+  if (design && !onDesignBranch(c)) return kNoSolution;
+  const Vec2 q{*cx, *cy}, p{*px, *py};
+  const double r = *cr;
+  *count = 0;
+  // branch 0: touching the circle from outside (centres r + R away), 1: from inside (|r - R|).
+  auto miss = [&](Vec2 centre, double R, int branch) {
+    return norm(centre - q) - (branch == 0 ? r + R : std::fabs(r - R));
+  };
+  auto touch = [&](Vec2 centre, double R, int branch) {
+    const Vec2 w = centre - q;
+    const double d = norm(w);
+    const Vec2 dir = d > 0.0 ? (1.0 / d) * w : Vec2{1.0, 0.0};
+    return q + ((branch == 0 || R < r ? r : -r) * dir);
+  };
+  return arcsThroughPoint(c, p, norm(c.start - p) + norm(q - p) + r, miss, touch, records, count);
+}
+
 int tsArcRadius(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2, double* len, double* bx,
                 double* by, double* dx, double* dy, double* radius, double* tolerance, double* records, int* count,
                 bool design) {
@@ -137,6 +217,20 @@ int csArcRadius(double* cx, double* cy, double* cr, double* r1, double* r2, doub
 }
 
 } // namespace
+
+int RV_JCL_CA1(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* px,
+               double* py, double* t1x, double* t1y, double* t2x, double* t2y, double* tolerance, double* records,
+               int* count) {
+  return tsArcPoint(r1, r2, len, bx, by, dx, dy, px, py, t1x, t1y, t2x, t2y, tolerance, records, count);
+}
+int RV_JCL_CA2(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* px,
+               double* py, double* cx, double* cy, double* cr, double* tolerance, double* records, int* count) {
+  return csArcPoint(r1, r2, len, bx, by, dx, dy, px, py, cx, cy, cr, tolerance, records, count, false);
+}
+int RV_JCS_CA2(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* px,
+               double* py, double* cx, double* cy, double* cr, double* tolerance, double* records, int* count) {
+  return csArcPoint(r1, r2, len, bx, by, dx, dy, px, py, cx, cy, cr, tolerance, records, count, true);
+}
 
 int RV_JCL_CA3(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2, double* len, double* bx,
                double* by, double* dx, double* dy, double* radius, double* tolerance, double* records, int* count) {
@@ -191,18 +285,6 @@ int RV_JCL_RR2(double* cx, double* cy, double* cr, double* r1, double* r2, doubl
 }
 
 // The constructions next to a clothoid are not computed yet: each rejects the call and writes nothing.
-int RV_JCL_CA1(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, double*, int*) {
-  return kNotComputed;
-}
-int RV_JCL_CA2(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, int*) {
-  return kNotComputed;
-}
-int RV_JCS_CA2(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, int*) {
-  return kNotComputed;
-}
 int RV_JCL_CA5(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
                double*, double*, double*, double*, double*, int*, double*, int*) {
   return kNotComputed;

@@ -180,6 +180,73 @@ TEST(ClothoidArcs, TangentsOfACircleTouchingATrueClothoid) {
   }
 }
 
+Arcs lineArcsThrough(V p, V t1, V t2, Block b) {
+  Arcs a;
+  double tol = 1e-10;
+  a.code = RV_JCL_CA1(&b.v[0], &b.v[1], &b.v[2], &b.v[3], &b.v[4], &b.v[5], &b.v[6], &p.x, &p.y, &t1.x, &t1.y, &t2.x,
+                      &t2.y, &tol, a.records.data(), &a.count);
+  return a;
+}
+
+Arcs circleArcsThrough(V p, V c, double cr, Block b, bool design = false) {
+  Arcs a;
+  double tol = 1e-10;
+  auto routine = design ? RV_JCS_CA2 : RV_JCL_CA2;
+  a.code = routine(&b.v[0], &b.v[1], &b.v[2], &b.v[3], &b.v[4], &b.v[5], &b.v[6], &p.x, &p.y, &c.x, &c.y, &cr, &tol,
+                   a.records.data(), &a.count);
+  return a;
+}
+
+TEST(ClothoidArcs, ArcsThroughAPointBetweenALineAndAStraightClothoid) {
+  // Circles touching x = 0 and y = 50 through (3, 44): centre (R, 50 - R) with R^2 - 18 R + 45 = 0, so
+  // R = 3 (centre (3, 47)) and R = 15 (centre (15, 35)); no other quadrant has one.
+  const Arcs a = lineArcsThrough({3, 44}, {-100, 50}, {100, 50}, kStraight);
+  ASSERT_EQ(a.code, 0);
+  ASSERT_EQ(a.count, 2);
+  EXPECT_TRUE(holds(a, {3, 47}, {3, 50}, {0, 47}));
+  EXPECT_TRUE(holds(a, {15, 35}, {15, 50}, {0, 35}));
+}
+
+TEST(ClothoidArcs, ArcsThroughAPointBetweenACircleAndAClothoid) {
+  const V p{3, 44}, q{20, 50};
+  const Arcs a = circleArcsThrough(p, q, 5, kStraight);
+  ASSERT_EQ(a.code, 0);
+  ASSERT_GT(a.count, 0);
+  for (int i = 0; i < a.count; ++i) {
+    const double R = std::fabs(a.r(i)), d = len(a.centre(i) - q);
+    EXPECT_NEAR(len(p - a.centre(i)), R, kTol);
+    EXPECT_TRUE(std::fabs(d - (5 + R)) < kTol || std::fabs(d - std::fabs(5 - R)) < kTol) << i;
+    EXPECT_NEAR(len(a.start(i) - q), 5, kTol);
+    EXPECT_NEAR(len(a.start(i) - a.centre(i)), R, kTol);
+    EXPECT_NEAR(a.end(i).x, 0, kTol);
+    EXPECT_NEAR(std::fabs(a.centre(i).x), R, kTol);
+  }
+  const TrueClothoid c = engineClothoid();
+  const Block b{{1e20, 50, 40, 0, 0, 1, 0}};
+  const V pt{20, 6 * c.sense};
+  const Arcs onLine = lineArcsThrough(pt, {-50, 10 * c.sense}, {50, 10 * c.sense}, b);
+  const Arcs onCircle = circleArcsThrough(pt, {30, 15 * c.sense}, 6, b);
+  for (const Arcs* t : {&onLine, &onCircle}) {
+    ASSERT_EQ(t->code, 0);
+    ASSERT_GT(t->count, 0);
+    for (int i = 0; i < t->count; ++i) {
+      const double R = std::fabs(t->r(i));
+      EXPECT_NEAR(len(pt - t->centre(i)), R, 1e-8);
+      double d = 0;
+      const double s = c.nearest(t->end(i), d);
+      EXPECT_NEAR(d, 0.0, kTol) << i;
+      EXPECT_NEAR(dotv(t->end(i) - t->centre(i), c.tangent(s)), 0.0, 1e-8) << i;
+      EXPECT_NEAR(len(t->end(i) - t->centre(i)), R, 1e-8);
+    }
+  }
+  for (int i = 0; i < onLine.count; ++i) {
+    EXPECT_NEAR(onLine.start(i).y, 10 * c.sense, kTol);
+    EXPECT_NEAR(std::fabs(onLine.centre(i).y - 10 * c.sense), std::fabs(onLine.r(i)), 1e-8);
+  }
+  const Block wound{{1e20, 10, 100, 0, 0, 1, 0}};
+  EXPECT_EQ(circleArcsThrough(p, q, 5, wound, true).code, -2);
+}
+
 TEST(ClothoidArcs, BadInputIsRejectedAndTheDesignTwinsKeepToTheDesignBranch) {
   EXPECT_EQ(lineArcs({0, 0}, {0, 0}, kStraight, 10).code, -1);
   EXPECT_EQ(lineArcs({-100, 50}, {100, 50}, kStraight, 0).code, -1);
