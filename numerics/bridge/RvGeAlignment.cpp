@@ -7,34 +7,20 @@
 #include <vector>
 
 #include "RvEngineAlignment.h"
+#include "RvGeGeologyBuffers.h"
 #include "RvMtGuard.h"
 
 namespace {
+
+using rvgeo::len;
+using rvgeo::points2;
+using rvgeo::zeros;
 
 // Layout of the point tables handed to the routines: two doubles per point, x first, y second.
 constexpr int kXAt = 1;
 constexpr int kYAt = 2;
 constexpr int kRecordSize = 2;
 constexpr int kFitPoints = 3;  // points of a fragment
-
-template <class T>
-int len(const AcArray<T>& a) {
-  return static_cast<int>(a.length());
-}
-
-template <class V>
-std::vector<V> zeros(int records, int perRecord) {
-  return std::vector<V>(static_cast<size_t>(std::max(records, 0)) * static_cast<size_t>(perRecord), V{});
-}
-
-std::vector<double> pointTable(const AcArray<AcGePoint2d>& points, int capacity) {
-  auto table = zeros<double>(capacity, 2);
-  for (int i = 0; i < len(points); ++i) {
-    table[2 * static_cast<size_t>(i)] = points[i].x;
-    table[2 * static_cast<size_t>(i) + 1] = points[i].y;
-  }
-  return table;
-}
 
 // Integer pairs from host points, each coordinate cut toward zero.
 std::vector<int> intPairs(const AcArray<AcGePoint2d>& pairs, int capacity) {
@@ -238,7 +224,7 @@ int RvGeAlignment::createPreviouslyAlignment(const AcArray<AcGePoint2d>& points,
   if (nP <= 1) return kTooFewPoints;
   if (!pairsWithin(pairsB, nP) || !pairsWithin(pairsC, nP) || !pairsWithin(pairsE, nP)) return kBadPair;
   int capacity = nP + len(pairsB) + len(pairsC) + len(pairsE) + 100;
-  auto table = pointTable(points, capacity);
+  auto table = points2(points, capacity);
   auto b = intPairs(pairsB, capacity);
   auto cPairs = intPairs(pairsC, capacity);
   auto ePairs = intPairs(pairsE, capacity);
@@ -279,7 +265,7 @@ int RvGeAlignment::attachmentFragmentsPreviouslyAlignment(const AcArray<AcGePoin
     if (from < 1 || to < 1 || from > nP || to > nP) return kBadPair;
   }
   const int capacity = m + nP + 100;
-  auto table = pointTable(points, capacity);
+  auto table = points2(points, capacity);
   auto intTriples = zeros<int>(capacity, 3);
   for (int i = 0; i < m; ++i) {
     int* t = intTriples.data() + 3 * static_cast<size_t>(i);

@@ -1,7 +1,7 @@
 #pragma once
-// Flat buffers of the geology routines: zero-filled, N records each (more when an input is longer, so
-// that a long input never runs past its buffer), filled from host arrays and read back into them. Every
-// count the engine returns is clamped to its buffer before it is read.
+// Flat buffers of the geology and alignment routines: zero-filled, N records each (more when an input is
+// longer, so that a long input never runs past its buffer), filled from host arrays and read back into
+// them. Every count the engine returns is clamped to its buffer before it is read.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -26,7 +26,7 @@ int len(const AcArray<T>& a) {
 
 template <class V>
 std::vector<V> zeros(int records, int perRecord) {
-  return std::vector<V>(static_cast<size_t>(records) * static_cast<size_t>(perRecord), V{});
+  return std::vector<V>(static_cast<size_t>(std::max(records, 0)) * static_cast<size_t>(perRecord), V{});
 }
 
 inline int roomFor(int n, int count) { return std::max(n, count); }
