@@ -45,6 +45,13 @@ public:
   Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
   Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                       Adesk::Boolean extend = false) const override;
+  // Pieces between the given parameters (those strictly inside the curve, in increasing order): each a
+  // spiral of the same clothoid and offset, starting where its piece starts. Status eDegenerateGeometry
+  // for a spiral of no length.
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  // The parallel spiral, positive distances to the right of the direction of travel (the host curves'
+  // sense); eInvalidInput when the offset would reach a centre of curvature.
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -60,6 +67,8 @@ private:
   double curvature(double s) const;
   double heading(double s) const;
   AcGePoint3d pointAt(double s) const;
+  // The point of the base spiral itself (no offset).
+  AcGePoint3d basePointAt(double s) const;
   double distAt(double s) const;
   void samples(AcGePoint3dArray& points) const;
   AcGePoint3d mBase;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "acgi.h"
 #include "dbents.h"
@@ -88,8 +89,8 @@ double RvDbSpiral::heading(double s) const {
   return std::atan2(mDirection.y, mDirection.x) + turn;
 }
 
-// The base spiral integrated piece by piece, then moved sideways by the offset.
-AcGePoint3d RvDbSpiral::pointAt(double s) const {
+// The base spiral integrated piece by piece.
+AcGePoint3d RvDbSpiral::basePointAt(double s) const {
   const double maxK = std::max(std::fabs(inverse(mStartRadius)), std::fabs(inverse(mEndRadius)));
   const int pieces = std::max(1, static_cast<int>(std::ceil(s * maxK / 0.1)));
   const double h = s / pieces;
@@ -102,8 +103,14 @@ AcGePoint3d RvDbSpiral::pointAt(double s) const {
       y += 0.5 * h * kWeights[k] * std::sin(heading(t));
     }
   }
+  return AcGePoint3d(mBase.x + x, mBase.y + y, mBase.z);
+}
+
+// The base spiral's point moved sideways by the offset.
+AcGePoint3d RvDbSpiral::pointAt(double s) const {
+  const AcGePoint3d p = basePointAt(s);
   const double a = heading(s);
-  return AcGePoint3d(mBase.x + x - mOffset * std::sin(a), mBase.y + y + mOffset * std::cos(a), mBase.z);
+  return AcGePoint3d(p.x - mOffset * std::sin(a), p.y + mOffset * std::cos(a), p.z);
 }
 
 // Along a parallel curve at offset o the element of length is (1 - o k(s)) ds.
@@ -244,6 +251,43 @@ Acad::ErrorStatus RvDbSpiral::getClosestPointTo(const AcGePoint3d& givenPoint, A
     else lo = a;
   }
   pointOnCurve = pointAt(0.5 * (lo + hi));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbSpiral::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
+  assertReadEnabled();
+  if (!(mLength > 0)) return Acad::eDegenerateGeometry;
+  std::vector<double> cuts{0.0};
+  for (int i = 0; i < params.length(); ++i)
+    if (params[i] > kTol && params[i] < mLength - kTol) cuts.push_back(params[i]);
+  cuts.push_back(mLength);
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a <= kTol; }), cuts.end());
+  const auto radiusAt = [this](double s) {
+    const double k = curvature(s);
+    return k == 0 ? 0.0 : 1.0 / k;
+  };
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double from = cuts[i], to = cuts[i + 1];
+    const double a = heading(from);
+    auto* piece = new RvDbSpiral(basePointAt(from), AcGeVector3d(std::cos(a), std::sin(a), 0), radiusAt(from),
+                                 radiusAt(to), to - from, mOffset, mApproximation);
+    piece->setPropertiesFrom(this);
+    curveSegments.append(piece);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbSpiral::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+  assertReadEnabled();
+  if (!std::isfinite(offsetDist)) return Acad::eInvalidInput;
+  const double offset = mOffset - offsetDist;
+  // The parallel curve stays regular while 1 - offset * curvature stays positive; the curvature is
+  // linear, so its two ends decide.
+  if (!(1 - offset * curvature(0) > 0) || !(1 - offset * curvature(mLength) > 0)) return Acad::eInvalidInput;
+  auto* made = new RvDbSpiral(mBase, mDirection, mStartRadius, mEndRadius, mLength, offset, mApproximation);
+  made->setPropertiesFrom(this);
+  offsetCurves.append(made);
   return Acad::eOk;
 }
 

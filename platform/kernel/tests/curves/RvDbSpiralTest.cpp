@@ -64,3 +64,84 @@ TEST(RvDbSpiral, ClothoidTurnsByHalfTheEndCurvatureTimesLength) {
   EXPECT_NE(s.getPointAtParam(L + 1, end), Acad::eOk);
   (void)kPi;
 }
+
+TEST(RvDbSpiral, PiecesAreSpiralsOfTheSameClothoid) {
+  // Straight at the start, radius 100 (left) after 60: curvature s / 6000.
+  const double L = 60;
+  RvDbSpiral s(AcGePoint3d(5, -3, 2), AcGeVector3d(1, 1, 0), 0, 100, L, 3, 10);
+  AcGeDoubleArray params;
+  for (double p : {45.0, 20.0, -5.0, 0.0, 60.0, 70.0, 20.0}) params.append(p);
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(s.getSplitCurves(params, pieces), Acad::eOk);
+  ASSERT_EQ(pieces.length(), 3);
+  struct Expect {
+    double from, to, r0, r1;
+  } expect[] = {{0, 20, 0, 300}, {20, 45, 300, 6000.0 / 45}, {45, 60, 6000.0 / 45, 100}};
+  double total = 0;
+  for (int i = 0; i < 3; ++i) {
+    auto* piece = RvDbSpiral::cast(static_cast<AcRxObject*>(pieces[i]));
+    ASSERT_NE(piece, nullptr);
+    const Expect& e = expect[i];
+    EXPECT_NEAR(piece->baseLength(), e.to - e.from, 1e-12) << i;
+    EXPECT_NEAR(piece->startRadius(), e.r0, 1e-9) << i;
+    EXPECT_NEAR(piece->endRadius(), e.r1, 1e-9) << i;
+    EXPECT_EQ(piece->offset(), 3.0);
+    // The piece's heading at its start: the clothoid's, 45 degrees plus s^2 / 12000.
+    const AcGeVector3d d = piece->startDirection();
+    EXPECT_NEAR(std::atan2(d.y, d.x), kPi / 4 + e.from * e.from / 12000, 1e-12) << i;
+    // Same points: the ends and the middle of the piece on the whole curve.
+    for (double f : {0.0, 0.5, 1.0}) {
+      AcGePoint3d mine, whole;
+      ASSERT_EQ(piece->getPointAtParam(f * (e.to - e.from), mine), Acad::eOk);
+      ASSERT_EQ(s.getPointAtParam(e.from + f * (e.to - e.from), whole), Acad::eOk);
+      EXPECT_NEAR(mine.distanceTo(whole), 0, 1e-9) << i << " " << f;
+    }
+    total += piece->length();
+    delete piece;
+  }
+  // Along the offset curve: L - offset * total turn = 60 - 3 * 60 / 200.
+  EXPECT_NEAR(total, 60 - 0.9, 1e-9);
+  EXPECT_NEAR(s.length(), total, 1e-9);
+
+  RvDbSpiral none(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 0, 100, 0, 0, 10);
+  EXPECT_EQ(none.getSplitCurves(params, pieces), Acad::eDegenerateGeometry);
+  EXPECT_EQ(pieces.length(), 3);
+}
+
+TEST(RvDbSpiral, OffsetCurvesGoToTheRightForPositiveDistances) {
+  struct Case {
+    double r, dist, radius;  // radius of the offset circle (0: a straight, y of the end point)
+  } cases[] = {{50, 5, 55}, {50, -5, 45}, {-50, 5, 45}, {-50, -5, 55}, {0, 2, -2}, {0, -2, 2}};
+  const double L = 40;
+  for (const Case& c : cases) {
+    RvDbSpiral s(AcGePoint3d(0, 0, 1), AcGeVector3d(1, 0, 0), c.r, c.r, L, 0, 10);
+    AcDbVoidPtrArray made;
+    ASSERT_EQ(s.getOffsetCurves(c.dist, made), Acad::eOk);
+    ASSERT_EQ(made.length(), 1);
+    auto* o = RvDbSpiral::cast(static_cast<AcRxObject*>(made[0]));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->offset(), -c.dist);
+    EXPECT_EQ(o->baseLength(), L);
+    AcGePoint3d end;
+    ASSERT_EQ(o->getEndPoint(end), Acad::eOk);
+    if (c.r == 0) {
+      EXPECT_NEAR(end.x, L, 1e-9);
+      EXPECT_NEAR(end.y, c.radius, 1e-9);
+      EXPECT_NEAR(o->length(), L, 1e-12);
+    } else {
+      // Centre at (0, r); the end point lies on the concentric circle of the offset's radius.
+      EXPECT_NEAR(end.distanceTo(AcGePoint3d(0, c.r, 1)), c.radius, 1e-9);
+      EXPECT_NEAR(o->length(), L * c.radius / std::fabs(c.r), 1e-9);
+    }
+    delete o;
+  }
+  // Reaching the centre of curvature is refused; nothing is made.
+  RvDbSpiral s(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 0, 20, 30, 0, 10);
+  AcDbVoidPtrArray made;
+  EXPECT_EQ(s.getOffsetCurves(-20, made), Acad::eInvalidInput);
+  EXPECT_EQ(s.getOffsetCurves(-25, made), Acad::eInvalidInput);
+  EXPECT_EQ(s.getOffsetCurves(std::nan(""), made), Acad::eInvalidInput);
+  EXPECT_EQ(made.length(), 0);
+  ASSERT_EQ(s.getOffsetCurves(-19, made), Acad::eOk);  // one unit short of the end's centre
+  delete static_cast<AcRxObject*>(made[0]);
+}
