@@ -27,6 +27,14 @@ double normAngle(double a) {
   return a < 0 ? a + 2 * kPi : a;
 }
 
+// The angle of p about the centre c in the plane axes of the normal, in [0, 2 pi).
+double angleAbout(const AcGePoint3d& c, const AcGeVector3d& normal, const AcGePoint3d& p) {
+  AcGeVector3d x, y;
+  planeAxes(normal, x, y);
+  AcGeVector3d v = p - c;
+  return normAngle(std::atan2(v.dotProduct(y), v.dotProduct(x)));
+}
+
 Acad::ErrorStatus readVersion(AcDbDwgFiler* f) {
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
@@ -233,17 +241,11 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& xform) {
   bool mirrored = xform.det() < 0;
   n = n.normal();
   if (mirrored) std::swap(p0, p1);
-  AcGeVector3d x, y;
-  planeAxes(n, x, y);
-  auto angleOf = [&](const AcGePoint3d& p) {
-    AcGeVector3d v = p - c;
-    return normAngle(std::atan2(v.dotProduct(y), v.dotProduct(x)));
-  };
   mCenter = c;
   mNormal = n;
   mRadius = c.distanceTo(p0);
-  mStart = angleOf(p0);
-  mEnd = angleOf(p1);
+  mStart = angleAbout(c, n, p0);
+  mEnd = angleAbout(c, n, p1);
   return Acad::eOk;
 }
 
@@ -504,16 +506,10 @@ Acad::ErrorStatus AcDbArc::subMoveGripPointsAt(const AcDbIntArray& indices, cons
   // The arc runs counter-clockwise about the normal; a clockwise triple is the same arc read backwards.
   if ((pm - p0).crossProduct(p1 - pm).dotProduct(mNormal) < 0) std::swap(p0, p1);
   assertWriteEnabled();
-  AcGeVector3d x, y;
-  planeAxes(mNormal, x, y);
-  auto angleOf = [&](const AcGePoint3d& p) {
-    AcGeVector3d v = p - c;
-    return normAngle(std::atan2(v.dotProduct(y), v.dotProduct(x)));
-  };
   mCenter = c;
   mRadius = c.distanceTo(p0);
-  mStart = angleOf(p0);
-  mEnd = angleOf(p1);
+  mStart = angleAbout(c, mNormal, p0);
+  mEnd = angleAbout(c, mNormal, p1);
   return Acad::eOk;
 }
 
