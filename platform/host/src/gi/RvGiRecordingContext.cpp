@@ -273,6 +273,30 @@ std::u16string textOf(const ACHAR* msg, Adesk::Int32 length) {
   return s;
 }
 
+// A text primitive at `position` on the plane of `normal`, reading along `direction` projected onto that
+// plane, `height` high in model units. The caller has refused a zero normal or direction.
+RvGiPrimitive startText(const RvGiRecordingContextImpl& ctx, bool viewport, const AcGePoint3d& position,
+                        const AcGeVector3d& normal, const AcGeVector3d& direction, double height) {
+  const AcGeMatrix3d& m = ctx.modelToWorld();
+  const AcGeVector3d dir = direction.orthoProject(normal).normal();
+  const AcGeVector3d up = normal.normal().crossProduct(dir);
+  RvGiPrimitive p = ctx.start(RvGiPrimitive::kText, viewport);
+  p.position = m * position;
+  p.normal = mapNormal(m, normal, dir);
+  p.direction = mapDirection(m, dir);
+  p.height = mapLength(m, up, height);
+  return p;
+}
+
+// An unbounded line primitive (xline or ray) through two model points.
+RvGiPrimitive throughTwoPoints(const RvGiRecordingContextImpl& ctx, bool viewport, RvGiPrimitive::Kind kind,
+                               const AcGePoint3d& first, const AcGePoint3d& second) {
+  const AcGeMatrix3d& m = ctx.modelToWorld();
+  RvGiPrimitive p = ctx.start(kind, viewport);
+  p.points = {m * first, m * second};
+  return p;
+}
+
 template <class Base>
 void RecordingGeometry<Base>::getModelToWorldTransform(AcGeMatrix3d& xMat) const {
   xMat = mCtx.modelToWorld();
@@ -441,14 +465,7 @@ Adesk::Boolean RecordingGeometry<Base>::text(const AcGePoint3d& position, const 
                                              const AcGeVector3d& direction, const double height, const double width,
                                              const double oblique, const ACHAR* pMsg) const {
   if (pMsg == nullptr || normal.isZeroLength() || direction.isZeroLength()) return mCtx.abort;
-  const AcGeMatrix3d& m = mCtx.modelToWorld();
-  const AcGeVector3d dir = direction.orthoProject(normal).normal();
-  const AcGeVector3d up = normal.normal().crossProduct(dir);
-  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kText, mViewport);
-  p.position = m * position;
-  p.normal = mapNormal(m, normal, dir);
-  p.direction = mapDirection(m, dir);
-  p.height = mapLength(m, up, height);
+  RvGiPrimitive p = startText(mCtx, mViewport, position, normal, direction, height);
   p.widthFactor = width;
   p.oblique = oblique;
   p.text = pMsg;
@@ -462,14 +479,7 @@ Adesk::Boolean RecordingGeometry<Base>::text(const AcGePoint3d& position, const 
                                              const Adesk::Int32 length, const Adesk::Boolean raw,
                                              const AcGiTextStyle& style) const {
   if (pMsg == nullptr || normal.isZeroLength() || direction.isZeroLength()) return mCtx.abort;
-  const AcGeMatrix3d& m = mCtx.modelToWorld();
-  const AcGeVector3d dir = direction.orthoProject(normal).normal();
-  const AcGeVector3d up = normal.normal().crossProduct(dir);
-  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kText, mViewport);
-  p.position = m * position;
-  p.normal = mapNormal(m, normal, dir);
-  p.direction = mapDirection(m, dir);
-  p.height = mapLength(m, up, style.textSize());
+  RvGiPrimitive p = startText(mCtx, mViewport, position, normal, direction, style.textSize());
   p.widthFactor = style.xScale();
   p.oblique = style.obliquingAngle();
   p.text = textOf(pMsg, length);
@@ -481,19 +491,13 @@ Adesk::Boolean RecordingGeometry<Base>::text(const AcGePoint3d& position, const 
 
 template <class Base>
 Adesk::Boolean RecordingGeometry<Base>::xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const {
-  const AcGeMatrix3d& m = mCtx.modelToWorld();
-  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kXline, mViewport);
-  p.points = {m * p1, m * p2};
-  mCtx.record(std::move(p));
+  mCtx.record(throughTwoPoints(mCtx, mViewport, RvGiPrimitive::kXline, p1, p2));
   return mCtx.abort;
 }
 
 template <class Base>
 Adesk::Boolean RecordingGeometry<Base>::ray(const AcGePoint3d& basePoint, const AcGePoint3d& throughPoint) const {
-  const AcGeMatrix3d& m = mCtx.modelToWorld();
-  RvGiPrimitive p = mCtx.start(RvGiPrimitive::kRay, mViewport);
-  p.points = {m * basePoint, m * throughPoint};
-  mCtx.record(std::move(p));
+  mCtx.record(throughTwoPoints(mCtx, mViewport, RvGiPrimitive::kRay, basePoint, throughPoint));
   return mCtx.abort;
 }
 
