@@ -188,6 +188,25 @@ int csArcPoint(double* r1, double* r2, double* len, double* bx, double* by, doub
   return arcsThroughPoint(c, p, norm(c.start - p) + norm(q - p) + r, miss, touch, records, count);
 }
 
+// Base lengths u on the clothoid at which its tangent has turned by T from its start direction (the roots
+// of k0 u + dk u^2 / 2 = T within the clothoid).
+std::vector<double> basesAtTurn(const Clothoid& c, double T) {
+  std::vector<double> out;
+  auto keep = [&](double u) {
+    if (u >= 0.0 && u <= c.length) out.push_back(u);
+  };
+  if (c.dk == 0.0) {
+    if (c.k0 != 0.0) keep(T / c.k0);
+    return out;
+  }
+  const double disc = c.k0 * c.k0 + 2.0 * c.dk * T;
+  if (disc < 0.0) return out;
+  const double root = std::sqrt(disc);
+  keep((-c.k0 + root) / c.dk);
+  if (root > 0.0) keep((-c.k0 - root) / c.dk);
+  return out;
+}
+
 int tsArcRadius(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2, double* len, double* bx,
                 double* by, double* dx, double* dy, double* radius, double* tolerance, double* records, int* count,
                 bool design) {
@@ -305,9 +324,64 @@ int RV_JC_RA41(double*, double*, double*, double*, double*, double*, double*, do
                double*) {
   return kNotComputed;
 }
-int RV_JCL_RR3(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, double*, double*, int*) {
-  return kNotComputed;
+
+// The tangents of two clothoids: for each s on the first, the points u of the second whose tangent is
+// parallel (turned by the same angle, modulo pi, branch by branch), and the roots in s of the second point's
+// distance from the first tangent line. Each segment runs from the first clothoid's point of contact to the
+// second's; straight pieces parallel to each other give none.
+int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx, double* aby, double* adx, double* ady,
+               double* br1, double* br2, double* blen, double* bbx, double* bby, double* bdx, double* bdy,
+               double* tolerance, double* records, int* count) {
+  if (records == nullptr || count == nullptr || !finiteValues(tolerance)) return kBadArgument;
+  Clothoid a, b;
+  if (rv::clothoid::loadClothoid(ar1, ar2, alen, abx, aby, adx, ady, nullptr, a, false) != kOk ||
+      rv::clothoid::loadClothoid(br1, br2, blen, bbx, bby, bdx, bdy, nullptr, b, false) != kOk)
+    return kBadArgument;
+  const double pi = 3.14159265358979323846;
+  const double scale = norm(a.start - b.start) + a.length + b.length;
+  // The first tangent's angle from the second clothoid's start direction, continuous along s.
+  const double startAngle = std::atan2(cross(b.dir, a.dir), dot(b.dir, a.dir));
+  auto relative = [&](double s) { return startAngle + a.turn(s); };
+  const double span = std::fabs(a.turn(a.length)) + std::fabs(b.turn(b.length)) + std::fabs(relative(0.0));
+  const int K = static_cast<int>(std::ceil(span / pi)) + 1;
+  std::vector<std::pair<double, double>> found; // (s, u)
+  for (int k = -K; k <= K; ++k) {
+    for (int branch : {0, 1}) {
+      auto partner = [&](double s, double& u) {
+        const std::vector<double> us = basesAtTurn(b, relative(s) + k * pi);
+        if (static_cast<int>(us.size()) <= branch) return false;
+        u = us[branch];
+        return true;
+      };
+      auto f = [&](double s) {
+        double u = 0.0;
+        if (!partner(s, u)) return 1e6 * scale;
+        return cross(a.tangent(s), b.point(u) - a.point(s));
+      };
+      const double h = 1e-7 * std::max(1.0, a.length);
+      auto df = [&](double s) { return (f(s + h) - f(s - h)) / (2.0 * h); };
+      for (double s : rootsAlong(a, f, df, scale)) {
+        double u = 0.0;
+        if (!partner(s, u) || std::fabs(f(s)) > 1e-9 * std::max(1.0, scale)) continue;
+        bool known = false;
+        for (const auto& [fs, fu] : found)
+          if (std::fabs(fs - s) <= 1e-9 * std::max(1.0, a.length) && std::fabs(fu - u) <= 1e-9 * std::max(1.0, b.length))
+            known = true;
+        if (!known) found.emplace_back(s, u);
+      }
+    }
+  }
+  if (static_cast<int>(found.size()) > kTangentCapacity) return rv::clothoid::kCapacity;
+  for (size_t i = 0; i < found.size(); ++i) {
+    const Vec2 p = a.point(found[i].first), q = b.point(found[i].second);
+    double* rec = records + kTangentRecord * i;
+    rec[0] = p.x;
+    rec[1] = p.y;
+    rec[2] = q.x;
+    rec[3] = q.y;
+  }
+  *count = static_cast<int>(found.size());
+  return found.empty() ? kNoSolution : kOk;
 }
 
 // A common tangent is the line at distance r1 from the first centre along its unit normal n and at

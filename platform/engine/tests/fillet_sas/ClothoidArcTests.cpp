@@ -247,6 +247,34 @@ TEST(ClothoidArcs, ArcsThroughAPointBetweenACircleAndAClothoid) {
   EXPECT_EQ(circleArcsThrough(p, q, 5, wound, true).code, -2);
 }
 
+TEST(ClothoidArcs, TangentsOfTwoClothoidsTouchBoth) {
+  // The second clothoid is the first turned by a half turn about (30, 2 side): a tangent of the first
+  // through that point is one of both, its points of contact symmetrical about it.
+  const TrueClothoid c = engineClothoid();
+  const double side = c.sense;
+  Block a{{1e20, 50, 40, 0, 0, 1, 0}}, b{{1e20, 50, 40, 60, 4 * side, -1, 0}};
+  double tol = 1e-10, records[40] = {};
+  int count = -7;
+  ASSERT_EQ(RV_JCL_RR3(&a.v[0], &a.v[1], &a.v[2], &a.v[3], &a.v[4], &a.v[5], &a.v[6], &b.v[0], &b.v[1], &b.v[2],
+                       &b.v[3], &b.v[4], &b.v[5], &b.v[6], &tol, records, &count),
+            0);
+  ASSERT_GT(count, 0);
+  int symmetrical = 0;
+  for (int i = 0; i < count; ++i) {
+    const V p{records[4 * i], records[4 * i + 1]}, q{records[4 * i + 2], records[4 * i + 3]};
+    const V qInFirst{60 - q.x, 4 * side - q.y};
+    double dp = 0, dq = 0;
+    const double sp = c.nearest(p, dp), sq = c.nearest(qInFirst, dq);
+    EXPECT_NEAR(dp, 0.0, kTol);
+    EXPECT_NEAR(dq, 0.0, kTol);
+    const V u = q - p, tp = c.tangent(sp), tq = c.tangent(sq);
+    EXPECT_NEAR((tp.x * u.y - tp.y * u.x) / len(u), 0.0, 1e-9);
+    EXPECT_NEAR((tq.x * u.y - tq.y * u.x) / len(u), 0.0, 1e-9); // the half turn keeps directions parallel
+    if (len(V{(p.x + q.x) / 2, (p.y + q.y) / 2} - V{30, 2 * side}) < 1e-9) ++symmetrical;
+  }
+  EXPECT_GT(symmetrical, 0);
+}
+
 TEST(ClothoidArcs, BadInputIsRejectedAndTheDesignTwinsKeepToTheDesignBranch) {
   EXPECT_EQ(lineArcs({0, 0}, {0, 0}, kStraight, 10).code, -1);
   EXPECT_EQ(lineArcs({-100, 50}, {100, 50}, kStraight, 0).code, -1);
