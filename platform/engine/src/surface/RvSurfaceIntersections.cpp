@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 using namespace rv::engine;
@@ -58,6 +59,71 @@ std::vector<P2> ccw(const Tri3& t)
     if (orient2d(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y) < 0)
         std::swap(v[1], v[2]);
     return v;
+}
+
+struct Plane {
+    double a, b, c; // z = a x + b y + c
+    double at(double x, double y) const { return a * x + b * y + c; }
+    // Bound of the rounding in at(): |a x| + |b y| + |c| times a few units of the last place.
+    double slack(double x, double y) const
+    {
+        return 16 * std::numeric_limits<double>::epsilon() * (std::fabs(a * x) + std::fabs(b * y) + std::fabs(c));
+    }
+};
+
+// Where two face planes meet over their common plan polygon (convex). The planes are taken as meeting at a vertex where their heights differ by
+// no more than the rounding of the heights themselves, so a meeting line that runs exactly along face edges
+// or through vertices (integer grids) is found whole, not lost between the sign tests of neighbouring faces.
+// The zero set of the height difference on the polygon is a segment, a point or the whole polygon:
+// - a segment (a chord, or an edge along which the surfaces meet or touch) gives from -> to;
+// - a single point (the surfaces touch at a vertex) gives no line;
+// - the whole polygon (coplanar faces) gives no line: where two surfaces coincide over an area, the line is
+//   the border of that area, found from the neighbouring faces where the surfaces part.
+// Faces that only share a border or a corner in plan (no common area) give nothing: the faces overlapping on
+// either side of that border find any line along it.
+bool meetingSegment(const std::vector<P2>& poly, const Plane& pa, const Plane& pb, Vec3& from, Vec3& to)
+{
+    const size_t m = poly.size();
+    double area = 0.0;
+    for (size_t k = 1; k + 1 < m; ++k)
+        area += orient2d(poly[0].x, poly[0].y, poly[k].x, poly[k].y, poly[k + 1].x, poly[k + 1].y);
+    if (!(area > 0.0))
+        return false;
+    std::vector<double> d(m);
+    bool allZero = true;
+    for (size_t k = 0; k < m; ++k) {
+        const P2& p = poly[k];
+        d[k] = pa.at(p.x, p.y) - pb.at(p.x, p.y);
+        if (std::fabs(d[k]) <= pa.slack(p.x, p.y) + pb.slack(p.x, p.y))
+            d[k] = 0.0;
+        allZero = allZero && d[k] == 0.0;
+    }
+    std::vector<P2> zeros;
+    for (size_t k = 0; k < m; ++k) {
+        const size_t l = (k + 1) % m;
+        if (d[k] == 0.0)
+            zeros.push_back(poly[k]);
+        else if (d[l] != 0.0 && (d[k] < 0) != (d[l] < 0)) {
+            const double s = d[k] / (d[k] - d[l]);
+            zeros.push_back({poly[k].x + s * (poly[l].x - poly[k].x), poly[k].y + s * (poly[l].y - poly[k].y)});
+        }
+    }
+    if (allZero || zeros.size() < 2)
+        return false;
+    // The zero set is straight: its ends are the farthest pair of the points found.
+    size_t i0 = 0, i1 = 0;
+    double best = -1.0;
+    for (size_t i = 0; i < zeros.size(); ++i)
+        for (size_t j = i + 1; j < zeros.size(); ++j) {
+            const double dd = std::hypot(zeros[i].x - zeros[j].x, zeros[i].y - zeros[j].y);
+            if (dd > best)
+                best = dd, i0 = i, i1 = j;
+        }
+    if (best <= 0.0)
+        return false;
+    from = {zeros[i0].x, zeros[i0].y, pa.at(zeros[i0].x, zeros[i0].y)};
+    to = {zeros[i1].x, zeros[i1].y, pa.at(zeros[i1].x, zeros[i1].y)};
+    return true;
 }
 
 // Joins segments whose ends agree within a tolerance into polylines (nodes of degree other than 2 end
@@ -184,32 +250,16 @@ RV_ENGINE_API int RV_J_CRTR4(double* points1, int* perPoint, int* xAt, int* yAt,
                 double ba, bb, bc;
                 if (!plane(tb, ba, bb, bc))
                     return;
-                // Common plan polygon, then where the difference of the two planes changes sign on it.
+                // Common plan polygon, then where the two planes meet on it.
                 std::vector<P2> poly = pa;
                 const std::vector<P2> pb = ccw(tb);
                 for (int e = 0; e < 3 && poly.size() >= 3; ++e)
                     poly = clipLeft(poly, pb[e], pb[(e + 1) % 3]);
                 if (poly.size() < 3)
                     return;
-                const double da = aa - ba, db = ab - bb, dc = ac - bc;
-                std::vector<Vec3> ends;
-                const size_t m = poly.size();
-                for (size_t k = 0; k < m && ends.size() < 2; ++k) {
-                    const P2& p = poly[k];
-                    const P2& q = poly[(k + 1) % m];
-                    const double dp = da * p.x + db * p.y + dc, dq = da * q.x + db * q.y + dc;
-                    if (dp == 0.0 && dq == 0.0)
-                        continue;
-                    if (dp == 0.0 || (dp < 0) != (dq < 0)) {
-                        if (dq == 0.0)
-                            continue; // taken as the next edge's start
-                        const double s = dp / (dp - dq);
-                        const double x = p.x + s * (q.x - p.x), y = p.y + s * (q.y - p.y);
-                        ends.push_back({x, y, aa * x + ab * y + ac});
-                    }
-                }
-                if (ends.size() == 2)
-                    joiner.add(ends[0], ends[1]);
+                Vec3 from, to;
+                if (meetingSegment(poly, {aa, ab, ac}, {ba, bb, bc}, from, to))
+                    joiner.add(from, to);
             });
         }
         // New points follow the first surface's own points; the chain names them from 1.

@@ -61,6 +61,105 @@ TEST(SurfaceIntersection, TwoPlanesMeetInTheirCommonLine)
     EXPECT_NEAR(ymax, 10.0, 1e-9);
 }
 
+// Meeting lines that run exactly along face edges or through grid vertices: the expected line is the
+// zero set of the height difference, worked by hand for planes over an integer grid.
+struct ExactGridCase {
+    const char* name;
+    double (*other)(double, double); // second plane, met by z = 0
+    double along[2];                 // unit direction of the meeting line
+    double through[2];               // a point of it
+    double from, to;                 // its extent along the direction over the square [0, 8]^2
+};
+
+double slopeX(double x, double) { return x - 2.0; }
+double diagonalDown(double x, double y) { return x - y; }
+double diagonalUp(double x, double y) { return x + y - 8.0; }
+
+TEST(SurfaceIntersection, MeetingLineAlongGridEdgesAndThroughVertices)
+{
+    const double h = std::sqrt(0.5);
+    const ExactGridCase cases[] = {
+        {"x = 2 along grid lines", slopeX, {0, 1}, {2, 0}, 0.0, 8.0},
+        {"y = x through every vertex of the diagonal", diagonalDown, {h, h}, {0, 0}, 0.0, 8.0 / h},
+        {"x + y = 8 across the other diagonal", diagonalUp, {h, -h}, {0, 8}, 0.0, 8.0 / h},
+    };
+    const Tin flat = gridSurface(8, [](double, double) { return 0.0; }, 0.0, 8.0);
+    for (const ExactGridCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tin other = gridSurface(8, c.other, 0.0, 8.0);
+        for (int order = 0; order < 2; ++order) {
+            const auto lines = order == 0 ? intersect(flat, other) : intersect(other, flat);
+            ASSERT_EQ(lines.size(), 1u) << "order " << order;
+            double lo = 1e9, hi = -1e9;
+            for (const P3& p : lines[0]) {
+                const double rx = p.x - c.through[0], ry = p.y - c.through[1];
+                EXPECT_NEAR(rx * c.along[1] - ry * c.along[0], 0.0, 1e-9); // on the line
+                EXPECT_NEAR(p.z, 0.0, 1e-9);
+                const double t = rx * c.along[0] + ry * c.along[1];
+                lo = std::min(lo, t);
+                hi = std::max(hi, t);
+            }
+            EXPECT_NEAR(lo, c.from, 1e-9);
+            EXPECT_NEAR(hi, c.to, 1e-9);
+            // One polyline running end to end: its ends are the extremes.
+            const P3& a = lines[0].front();
+            const P3& b = lines[0].back();
+            EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y), c.to - c.from, 1e-9);
+        }
+    }
+}
+
+TEST(SurfaceIntersection, DifferentGridsMeetingAlongACommonEdgeLine)
+{
+    // x = 2 is a grid line of both (spacings 1 and 0.5) but the vertices along it differ.
+    const Tin flat = gridSurface(8, [](double, double) { return 0.0; }, 0.0, 8.0);
+    const Tin slope = gridSurface(16, slopeX, 0.0, 8.0);
+    const auto lines = intersect(slope, flat);
+    ASSERT_EQ(lines.size(), 1u);
+    for (const P3& p : lines[0]) {
+        EXPECT_NEAR(p.x, 2.0, 1e-9);
+        EXPECT_NEAR(p.z, 0.0, 1e-9);
+    }
+    EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), 8.0, 1e-9);
+}
+
+TEST(SurfaceIntersection, TouchingAtAVertexGivesNoLine)
+{
+    // A pyramid with its apex on the plane: they share the single point (0, 0, 0).
+    const Tin pyramid = gridSurface(8, [](double x, double y) { return std::fabs(x) + std::fabs(y); }, -4.0, 4.0);
+    const Tin flat = gridSurface(8, [](double, double) { return 0.0; }, -4.0, 4.0);
+    EXPECT_TRUE(intersect(pyramid, flat).empty());
+    EXPECT_TRUE(intersect(flat, pyramid).empty());
+}
+
+TEST(SurfaceIntersection, TouchingAlongAnEdgeGivesTheContactLine)
+{
+    // A roof with its ridge x = 0 on the plane: the surfaces touch along the ridge without crossing.
+    const Tin roof = gridSurface(8, [](double x, double) { return std::fabs(x); }, -4.0, 4.0);
+    const Tin flat = gridSurface(8, [](double, double) { return 0.0; }, -4.0, 4.0);
+    const auto lines = intersect(roof, flat);
+    ASSERT_EQ(lines.size(), 1u);
+    for (const P3& p : lines[0]) {
+        EXPECT_NEAR(p.x, 0.0, 1e-9);
+        EXPECT_NEAR(p.z, 0.0, 1e-9);
+    }
+    EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), 8.0, 1e-9);
+}
+
+TEST(SurfaceIntersection, CoincidingAreaGivesItsBorderOnly)
+{
+    // z = max(0, x - 2) lies on z = 0 for x <= 2: the common area gives no line, its border x = 2 does.
+    const Tin flat = gridSurface(8, [](double, double) { return 0.0; }, 0.0, 8.0);
+    const Tin bent = gridSurface(8, [](double x, double) { return std::max(0.0, x - 2.0); }, 0.0, 8.0);
+    const auto lines = intersect(flat, bent);
+    ASSERT_EQ(lines.size(), 1u);
+    for (const P3& p : lines[0])
+        EXPECT_NEAR(p.x, 2.0, 1e-9);
+    EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), 8.0, 1e-9);
+    // Two copies of one plane coincide everywhere: no line at all.
+    EXPECT_TRUE(intersect(flat, flat).empty());
+}
+
 TEST(SurfaceIntersection, ParaboloidAndPlaneMeetInAClosedCircle)
 {
     const Tin bowl = gridSurface(40, [](double x, double y) { return x * x + y * y; }, -2.0, 2.0);
