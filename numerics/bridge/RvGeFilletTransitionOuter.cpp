@@ -127,94 +127,122 @@ int lengthCurve(decltype(&RV_JCL_A83) routine, const AcGeCircArc2d& first, const
 
 } // namespace
 
-int RvGeFillet::math_fillet_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                            double d1, double d2, int choice, RvGeSpiral& spiral1,
+                                                            RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_A4, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_fix_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_fix_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+    double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCS_A4, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_int_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_int_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                            double d1, double d2, int choice, RvGeSpiral& spiral1,
+                                                            RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_E4, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_A5, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_fix_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_fix_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCS_A5, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_int_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_int_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_E5, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_A6, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_fix_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_fix_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCS_A6, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_int_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_int_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_E6, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+    double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_A7, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_fix_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_fix_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCS_A7, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_int_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_int_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+    double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_E7, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc,
+    RvGeSpiral& spiral2) {
   return clothoidArcClothoid(&RV_JCL_A8, first, second, d1, d2, d3, choice, spiral1, arc, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
+int RvGeFillet::math_fillet_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+    double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
   return clothoidArc(&RV_JCL_A80, first, second, d1, d2, choice, spiral, arc, vector);
 }
 
-int RvGeFillet::math_fillet_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
+int RvGeFillet::math_fillet_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+    double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
   return arcClothoid(&RV_JCL_A81, first, second, d1, d2, choice, arc, spiral);
 }
 
-int RvGeFillet::math_fillet_fix_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_fix_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc,
+    RvGeSpiral& spiral2) {
   return clothoidArcClothoid(&RV_JCS_A8, first, second, d1, d2, d3, choice, spiral1, arc, spiral2);
 }
 
-int RvGeFillet::math_fillet_fix_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
+int RvGeFillet::math_fillet_fix_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+    double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
   return clothoidArc(&RV_JCS_A80, first, second, d1, d2, choice, spiral, arc, vector);
 }
 
-int RvGeFillet::math_fillet_fix_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
+int RvGeFillet::math_fillet_fix_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+    double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
   return arcClothoid(&RV_JCS_A81, first, second, d1, d2, choice, arc, spiral);
 }
 
-int RvGeFillet::math_fillet_CC_int_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_int_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
+    const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc,
+    RvGeSpiral& spiral2) {
   return clothoidArcClothoid(&RV_JCL_E8, first, second, d1, d2, d3, choice, spiral1, arc, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_int_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
+int RvGeFillet::math_fillet_CC_int_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+    double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
   return clothoidArc(&RV_JCL_E80, first, second, d1, d2, choice, spiral, arc, vector);
 }
 
-int RvGeFillet::math_fillet_CC_int_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
+int RvGeFillet::math_fillet_CC_int_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+    double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
   return arcClothoid(&RV_JCL_E81, first, second, d1, d2, choice, arc, spiral);
 }
 
-int RvGeFillet::math_fillet_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, AcArray<void*>& spirals, AcArray<void*>& arcs) {
+int RvGeFillet::math_fillet_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
+                                                     double d2, AcArray<void*>& spirals, AcArray<void*>& arcs) {
   return lengthCurve(&RV_JCL_A83, first, second, d1, d2, spirals, arcs);
 }
 
-int RvGeFillet::math_fillet_fix_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, AcArray<void*>& spirals, AcArray<void*>& arcs) {
+int RvGeFillet::math_fillet_fix_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
+                                                         double d2, AcArray<void*>& spirals, AcArray<void*>& arcs) {
   return lengthCurve(&RV_JCS_A83, first, second, d1, d2, spirals, arcs);
 }

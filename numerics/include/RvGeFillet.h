@@ -352,29 +352,57 @@ public:
   // Success: code 0; choice as for the S and U transitions. The clothoid-arc members' vector is written by
   // the routine itself. The length-curve members append one new RvGeSpiral* and one new AcGeCircArc2d* per
   // solution to the arrays without emptying them.
-  static int math_fillet_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_fix_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_CC_int_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_fix_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_CC_int_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_fix_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_CC_int_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_fix_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_CC_int_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc, RvGeSpiral& spiral2);
-  static int math_fillet_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
-  static int math_fillet_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
-  static int math_fillet_fix_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc, RvGeSpiral& spiral2);
-  static int math_fillet_fix_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
-  static int math_fillet_fix_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
-  static int math_fillet_CC_int_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc, RvGeSpiral& spiral2);
-  static int math_fillet_CC_int_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
-  static int math_fillet_CC_int_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
-  static int math_fillet_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, AcArray<void*>& spirals, AcArray<void*>& arcs);
-  static int math_fillet_fix_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, AcArray<void*>& spirals, AcArray<void*>& arcs);
+  static int math_fillet_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
+                                                         double d2, int choice, RvGeSpiral& spiral1,
+                                                         RvGeSpiral& spiral2);
+  static int math_fillet_fix_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_CC_int_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
+                                                         double d2, int choice, RvGeSpiral& spiral1,
+                                                         RvGeSpiral& spiral2);
+  static int math_fillet_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_fix_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first,
+      const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_CC_int_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_fix_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first,
+      const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_CC_int_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_fix_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_CC_int_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+  static int math_fillet_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
+      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
+      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
+  static int math_fillet_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
+  static int math_fillet_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
+  static int math_fillet_fix_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
+      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
+      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
+  static int math_fillet_fix_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
+  static int math_fillet_fix_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
+  static int math_fillet_CC_int_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
+      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
+      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
+  static int math_fillet_CC_int_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
+  static int math_fillet_CC_int_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+      double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
+  static int math_fillet_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
+                                                  double d2, AcArray<void*>& spirals, AcArray<void*>& arcs);
+  static int math_fillet_fix_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
+                                                      double d2, AcArray<void*>& spirals, AcArray<void*>& arcs);
   // === End of transition clothoids ==================================================================
 
   // === Fillets next to a clothoid; common tangents (RvGeFilletSAS.cpp) ================================

@@ -125,26 +125,55 @@ RV_ENGINE_API int RV_JCL_UU1(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), d
 // --- Outer (A) and inner (E) transitions between two circles --------------------------------------
 // Circles as centre x, y, radius; choice 1 or 2. A83 writes rows of 15 values (spiral block, arc start and
 // end point, two further values, rho, lambda), at most *capacity.
-RV_ENGINE_API int RV_JCL_A4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A6(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A7(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A8(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A80(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, double* vx, double* vy);
-RV_ENGINE_API int RV_JCL_A81(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
-RV_ENGINE_API int RV_JCL_A83(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, double* rows, int* count, int* capacity);
-RV_ENGINE_API int RV_JCL_E4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E6(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E7(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E8(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E80(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, double* vx, double* vy);
-RV_ENGINE_API int RV_JCL_E81(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
-RV_ENGINE_API int RV_JCS_A4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A6(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A7(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A8(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A80(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, double* vx, double* vy);
-RV_ENGINE_API int RV_JCS_A81(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
-RV_ENGINE_API int RV_JCS_A83(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1, double* d2, double* rows, int* count, int* capacity);
+RV_ENGINE_API int RV_JCL_A4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_A5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_A6(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_A7(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_A8(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE,
+                            RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_A80(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, double* vx,
+                             double* vy);
+RV_ENGINE_API int RV_JCL_A81(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
+RV_ENGINE_API int RV_JCL_A83(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                             double* d2, double* rows, int* count, int* capacity);
+RV_ENGINE_API int RV_JCL_E4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_E5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_E6(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_E7(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_E8(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE,
+                            RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCL_E80(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, double* vx,
+                             double* vy);
+RV_ENGINE_API int RV_JCL_E81(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
+RV_ENGINE_API int RV_JCS_A4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCS_A5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCS_A6(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCS_A7(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCS_A8(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                            double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE,
+                            RV_TRANSITION_SPIRAL(t));
+RV_ENGINE_API int RV_JCS_A80(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, double* vx,
+                             double* vy);
+RV_ENGINE_API int RV_JCS_A81(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
+RV_ENGINE_API int RV_JCS_A83(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+                             double* d2, double* rows, int* count, int* capacity);
