@@ -577,6 +577,57 @@ Acad::ErrorStatus RvDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
+// DXF: 40 and 41 the approximation values, 290 closed, 90 vertex count, then per vertex 10 (plan
+// position and elevation) and 42 (bulge).
+Acad::ErrorStatus RvDb3dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::writeDxfStart(filer, u"RvDb3dPolyline", kPolyVersion)) != Acad::eOk) return es;
+  filer->writeDouble(AcDb::kDxfReal, mApproximate);
+  filer->writeDouble(AcDb::DxfCode(41), mApproximateArc);
+  filer->writeBool(AcDb::DxfCode(290), mPlan.isClosed());
+  filer->writeInt32(AcDb::DxfCode(90), static_cast<Adesk::Int32>(mElevations.size()));
+  for (int i = 0; i < static_cast<int>(mElevations.size()); ++i) {
+    AcGePoint3d p;
+    double bulge = 0;
+    getPointAt(i, p);
+    mPlan.getBulgeAt(static_cast<unsigned>(i), bulge);
+    filer->writePoint3d(AcDb::kDxfXCoord, p);
+    filer->writeDouble(AcDb::DxfCode(42), bulge);
+  }
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDb3dPolyline::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::readDxfStart(filer, u"RvDb3dPolyline", kPolyVersion)) != Acad::eOk) return es;
+  resbuf rb;
+  if (!rvob::readDxfGroup(filer, 40, rb)) return filer->filerStatus();
+  mApproximate = rb.resval.rreal;
+  if (!rvob::readDxfGroup(filer, 41, rb)) return filer->filerStatus();
+  mApproximateArc = rb.resval.rreal;
+  if (!rvob::readDxfGroup(filer, 290, rb)) return filer->filerStatus();
+  const bool closed = rb.resval.rint != 0;
+  if (!rvob::readDxfGroup(filer, 90, rb)) return filer->filerStatus();
+  if (rb.resval.rlong < 0) return filer->setError(Acad::eInvalidDxfCode, u"\nError: negative vertex count");
+  const Adesk::Int32 count = rb.resval.rlong;
+  mPlan.reset(Adesk::kFalse, 0);
+  mElevations.clear();
+  // Vertices are read one by one, so that a damaged count ends at the end of the data.
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    if (!rvob::readDxfGroup(filer, 10, rb)) break;
+    const AcGePoint3d p(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+    if (!rvob::readDxfGroup(filer, 42, rb)) break;
+    mPlan.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(p.x, p.y), rb.resval.rreal);
+    mElevations.push_back(p.z);
+  }
+  mPlan.setClosed(closed);
+  return filer->filerStatus();
+}
+
 Adesk::Boolean RvDb3dPolyline::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
   AcGePoint3dArray points;

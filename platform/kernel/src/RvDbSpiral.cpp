@@ -323,6 +323,46 @@ Acad::ErrorStatus RvDbSpiral::dwgInFields(AcDbDwgFiler* filer) {
   return Acad::eOk;
 }
 
+// DXF: 10 base point, 11 start direction, 40 and 41 start and end radius, 42 base length, 43 offset,
+// 90 the least number of drawn pieces.
+Acad::ErrorStatus RvDbSpiral::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::writeDxfStart(filer, u"RvDbSpiral", kSpiralVersion)) != Acad::eOk) return es;
+  filer->writePoint3d(AcDb::kDxfXCoord, mBase);
+  filer->writeVector3d(AcDb::DxfCode(11), mDirection);
+  filer->writeDouble(AcDb::kDxfReal, mStartRadius);
+  filer->writeDouble(AcDb::DxfCode(41), mEndRadius);
+  filer->writeDouble(AcDb::DxfCode(42), mLength);
+  filer->writeDouble(AcDb::DxfCode(43), mOffset);
+  filer->writeInt32(AcDb::DxfCode(90), mApproximation);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbSpiral::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::readDxfStart(filer, u"RvDbSpiral", kSpiralVersion)) != Acad::eOk) return es;
+  resbuf rb;
+  double values[4] = {};
+  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
+  const AcGePoint3d base(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  if (!rvob::readDxfGroup(filer, 11, rb)) return filer->filerStatus();
+  const AcGeVector3d direction(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  for (int k = 0; k < 4; ++k) {
+    if (!rvob::readDxfGroup(filer, 40 + k, rb)) return filer->filerStatus();
+    values[k] = rb.resval.rreal;
+  }
+  if (!rvob::readDxfGroup(filer, 90, rb)) return filer->filerStatus();
+  // Values that make no spiral leave it as it was.
+  if (rb.resval.rlong < 1 || set(base, direction, values[0], values[1], values[2], values[3]) != Acad::eOk)
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: invalid spiral");
+  mApproximation = rb.resval.rlong;
+  return filer->filerStatus();
+}
+
 Adesk::Boolean RvDbSpiral::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
   AcGePoint3dArray points;

@@ -2,6 +2,7 @@
 // Filing conventions of the kernel's classes: each class writes its host base, then its own version,
 // then its fields. A newer version than the loaded kernel knows makes the object a proxy, so that its
 // bytes survive unchanged.
+#include "adsdef.h"
 #include "dbfiler.h"
 
 namespace rvob {
@@ -15,5 +16,39 @@ inline Acad::ErrorStatus readVersion(AcDbDwgFiler* filer, Adesk::UInt16 known) {
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
   if (version > known) return Acad::eMakeMeProxy;
   return Acad::eOk;
+}
+
+// DXF: after the host entity's groups, a class writes its subclass marker (group 100), its version as
+// group 70, then its groups in a fixed order. The reader takes them in exactly that order.
+inline Acad::ErrorStatus writeDxfStart(AcDbDxfFiler* filer, const ACHAR* subclass, Adesk::UInt16 version) {
+  filer->writeString(AcDb::kDxfSubclass, subclass);
+  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(version));
+  return filer->filerStatus();
+}
+
+// Checks the subclass marker and the version: eBadDxfSequence without the marker, eInvalidDxfCode
+// (with the filer's message) without group 70, eMakeMeProxy for a newer version.
+inline Acad::ErrorStatus readDxfStart(AcDbDxfFiler* filer, const ACHAR* subclass, Adesk::UInt16 known) {
+  if (!filer->atSubclassData(subclass)) return Acad::eBadDxfSequence;
+  resbuf rb;
+  const Acad::ErrorStatus es = filer->readResBuf(&rb);
+  if (es != Acad::eOk || rb.restype != AcDb::kDxfInt16) {
+    if (es == Acad::eOk) filer->pushBackItem();
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: expected object version group code %d", 70);
+  }
+  if (static_cast<Adesk::UInt16>(rb.resval.rint) > known) return Acad::eMakeMeProxy;
+  return Acad::eOk;
+}
+
+// Reads the next group, which must have the given code; otherwise pushes it back and sets the
+// filer's error (eInvalidDxfCode, "expected group code").
+inline bool readDxfGroup(AcDbDxfFiler* filer, int code, resbuf& rb) {
+  const Acad::ErrorStatus es = filer->readResBuf(&rb);
+  if (es == Acad::eOk && rb.restype == code) return true;
+  if (es == Acad::eOk) filer->pushBackItem();
+  if (filer->filerStatus() == Acad::eOk)
+    filer->setError(Acad::eInvalidDxfCode, u"\nError: expected group code %d", code);
+  return false;
 }
 }  // namespace rvob
