@@ -37,11 +37,8 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& cent, double radius, double
 }
 
 AcGeCircArc2d& AcGeCircArc2d::setAngles(double startAng, double endAng) {
-  // The arc runs forwards from the start angle: an end angle below it is taken one turn later.
-  if (std::isfinite(startAng) && std::isfinite(endAng) && endAng < startAng)
-    endAng += AcGe::k2Pi * std::ceil((startAng - endAng) / AcGe::k2Pi);
   mStartAng = startAng;
-  mEndAng = endAng;
+  mEndAng = rvge::forwardEndAngle(startAng, endAng);
   return *this;
 }
 
@@ -204,47 +201,25 @@ bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& intn, AcGePo
   const AcGePoint2d p = line.pointOnLine();
   const AcGeVector2d u = line.direction();
   if (u.isZeroLength()) return false;
-  // Foot of the perpendicular from the centre, then +-h along the line.
-  const double tf = (mCenter - p).dotProduct(u);
-  const AcGePoint2d foot = p + u * tf;
-  const double dist = foot.distanceTo(mCenter);
-  const double r = std::fabs(mRadius);
-  if (dist > r + tol.equalPoint()) return false;
-  // A line within equalPoint of touching counts as a tangent with one contact.
-  const double h = dist >= r - tol.equalPoint() ? 0.0 : std::sqrt(r * r - dist * dist);
-  AcGePoint2d cand[2] = {foot - u * h, foot + u * h};
-  const int n = h == 0.0 ? 1 : 2;
-  for (int i = 0; i < n; ++i) {
-    if (!containsParam(paramOf(cand[i], tol), tol) || !line.isOn(cand[i], tol)) continue;
-    (intn == 0 ? p1 : p2) = cand[i];
-    ++intn;
-  }
-  return intn > 0;
+  AcGePoint2d cand[2];
+  const int n = rvge::lineCircleCrossings(mCenter, std::fabs(mRadius), p, u, tol, cand);
+  return rvge::keepIntersections(
+      cand, n,
+      [&](const AcGePoint2d& q) { return containsParam(paramOf(q, tol), tol) && line.isOn(q, tol); }, intn, p1,
+      p2);
 }
 
 bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& intn, AcGePoint2d& p1, AcGePoint2d& p2,
                                   const AcGeTol& tol) const {
-  intn = 0;
-  const double r1 = std::fabs(mRadius), r2 = std::fabs(arc.mRadius);
-  const AcGeVector2d cc = arc.mCenter - mCenter;
-  const double d = cc.length();
-  if (d <= tol.equalPoint()) return false;
-  if (d > r1 + r2 + tol.equalPoint() || d < std::fabs(r1 - r2) - tol.equalPoint()) return false;
-  // Distance a from the first centre to the radical line, half chord h.
-  const double a = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
-  const double h2 = r1 * r1 - a * a;
-  const AcGeVector2d u = cc / d;
-  const AcGePoint2d base = mCenter + u * a;
-  const double h = h2 <= tol.equalPoint() * tol.equalPoint() ? 0.0 : std::sqrt(h2);
-  const AcGeVector2d left = u.perpVector();
-  AcGePoint2d cand[2] = {base + left * h, base - left * h};
-  const int n = h == 0.0 ? 1 : 2;
-  for (int i = 0; i < n; ++i) {
-    if (!containsParam(paramOf(cand[i], tol), tol) || !arc.containsParam(arc.paramOf(cand[i], tol), tol)) continue;
-    (intn == 0 ? p1 : p2) = cand[i];
-    ++intn;
-  }
-  return intn > 0;
+  AcGePoint2d cand[2];
+  const int n = rvge::circleCircleCrossings(mCenter, std::fabs(mRadius), arc.mCenter, std::fabs(arc.mRadius), tol,
+                                            [](const AcGeVector2d& u) { return u.perpVector(); }, cand);
+  return rvge::keepIntersections(
+      cand, n,
+      [&](const AcGePoint2d& q) {
+        return containsParam(paramOf(q, tol), tol) && arc.containsParam(arc.paramOf(q, tol), tol);
+      },
+      intn, p1, p2);
 }
 
 void AcGeCircArc2d::appendSamples(double a, double b, double eps, AcGePoint2dArray& pts,

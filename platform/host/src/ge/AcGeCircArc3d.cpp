@@ -43,10 +43,8 @@ AcGeCircArc3d& AcGeCircArc3d::setAxes(const AcGeVector3d& normal, const AcGeVect
 }
 
 AcGeCircArc3d& AcGeCircArc3d::setAngles(double startAng, double endAng) {
-  if (std::isfinite(startAng) && std::isfinite(endAng) && endAng < startAng)
-    endAng += AcGe::k2Pi * std::ceil((startAng - endAng) / AcGe::k2Pi);
   mStartAng = startAng;
-  mEndAng = endAng;
+  mEndAng = rvge::forwardEndAngle(startAng, endAng);
   return *this;
 }
 
@@ -176,21 +174,12 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& intn, AcGePo
     cand[n++] = p;
   } else {
     if (!plane.isOn(line.pointOnLine(), tol)) return false;
-    const AcGePoint3d p = line.pointOnLine();
-    const double tf = (mCenter - p).dotProduct(u);
-    const AcGePoint3d foot = p + u * tf;
-    const double dist = foot.distanceTo(mCenter), r = std::fabs(mRadius);
-    if (dist > r + tol.equalPoint()) return false;
-    const double h = dist >= r - tol.equalPoint() ? 0.0 : std::sqrt(r * r - dist * dist);
-    cand[n++] = foot - u * h;
-    if (h != 0.0) cand[n++] = foot + u * h;
+    n = rvge::lineCircleCrossings(mCenter, std::fabs(mRadius), line.pointOnLine(), u, tol, cand);
   }
-  for (int i = 0; i < n; ++i) {
-    if (!containsParam(paramOf(cand[i], tol), tol) || !line.isOn(cand[i], tol)) continue;
-    (intn == 0 ? p1 : p2) = cand[i];
-    ++intn;
-  }
-  return intn > 0;
+  return rvge::keepIntersections(
+      cand, n,
+      [&](const AcGePoint3d& q) { return containsParam(paramOf(q, tol), tol) && line.isOn(q, tol); }, intn, p1,
+      p2);
 }
 
 void AcGeCircArc3d::appendSamples(double a, double b, double eps, AcGePoint3dArray& pts,
@@ -207,20 +196,8 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& intn, AcGePoint
   int n = 0;
   if (mNormal.isParallelTo(arc.mNormal, tol)) {
     if (!plane.isOn(arc.mCenter, tol)) return false;
-    // Coplanar circles: the radical line at distance a from this centre, half chord h.
-    const double r1 = std::fabs(mRadius), r2 = std::fabs(arc.mRadius);
-    const AcGeVector3d cc = arc.mCenter - mCenter;
-    const double d = cc.length();
-    if (d <= tol.equalPoint()) return false;
-    if (d > r1 + r2 + tol.equalPoint() || d < std::fabs(r1 - r2) - tol.equalPoint()) return false;
-    const double a = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
-    const double h2 = r1 * r1 - a * a;
-    const AcGeVector3d u = cc / d;
-    const AcGeVector3d side = mNormal.crossProduct(u);
-    const AcGePoint3d base = mCenter + u * a;
-    const double h = h2 <= tol.equalPoint() * tol.equalPoint() ? 0.0 : std::sqrt(h2);
-    cand[n++] = base + side * h;
-    if (h != 0.0) cand[n++] = base - side * h;
+    n = rvge::circleCircleCrossings(mCenter, std::fabs(mRadius), arc.mCenter, std::fabs(arc.mRadius), tol,
+                                    [&](const AcGeVector3d& u) { return mNormal.crossProduct(u); }, cand);
   } else {
     // The other circle's plane cuts this plane in a line; its points on both circles are the answers.
     AcGePlane other;
@@ -235,10 +212,10 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& intn, AcGePoint
     for (int i = 0; i < m; ++i)
       if (std::fabs(q[i].distanceTo(arc.mCenter) - std::fabs(arc.mRadius)) <= tol.equalPoint()) cand[n++] = q[i];
   }
-  for (int i = 0; i < n; ++i) {
-    if (!containsParam(paramOf(cand[i], tol), tol) || !arc.containsParam(arc.paramOf(cand[i], tol), tol)) continue;
-    (intn == 0 ? p1 : p2) = cand[i];
-    ++intn;
-  }
-  return intn > 0;
+  return rvge::keepIntersections(
+      cand, n,
+      [&](const AcGePoint3d& q) {
+        return containsParam(paramOf(q, tol), tol) && arc.containsParam(arc.paramOf(q, tol), tol);
+      },
+      intn, p1, p2);
 }

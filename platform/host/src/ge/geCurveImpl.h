@@ -175,4 +175,55 @@ P arcClosestPoint(const C& arc, const P& p, const P& center, const AcGeTol& tol)
   return p.distanceTo(s) <= p.distanceTo(e) ? s : e;
 }
 
+// Where the line through p along the unit direction u meets the circle about `center` of radius r: two
+// points, one for a line within equalPoint of touching, none when it passes by. Returns how many.
+template <class P, class V>
+int lineCircleCrossings(const P& center, double r, const P& p, const V& u, const AcGeTol& tol, P cand[2]) {
+  // Foot of the perpendicular from the centre, then +-h along the line.
+  const P foot = p + u * (center - p).dotProduct(u);
+  const double dist = foot.distanceTo(center);
+  if (dist > r + tol.equalPoint()) return 0;
+  const double h = dist >= r - tol.equalPoint() ? 0.0 : std::sqrt(r * r - dist * dist);
+  cand[0] = foot - u * h;
+  if (h == 0.0) return 1;
+  cand[1] = foot + u * h;
+  return 2;
+}
+
+// Where two coplanar circles meet: two points, one where they touch within equalPoint, none for
+// concentric or apart circles. `left` turns a unit vector a quarter turn within their plane. Returns how
+// many.
+template <class P, class Turn>
+int circleCircleCrossings(const P& c1, double r1, const P& c2, double r2, const AcGeTol& tol, Turn left,
+                          P cand[2]) {
+  const auto cc = c2 - c1;
+  const double d = cc.length();
+  if (d <= tol.equalPoint()) return 0;
+  if (d > r1 + r2 + tol.equalPoint() || d < std::fabs(r1 - r2) - tol.equalPoint()) return 0;
+  // Distance a from the first centre to the radical line, half chord h.
+  const double a = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
+  const double h2 = r1 * r1 - a * a;
+  const auto u = cc / d;
+  const P base = c1 + u * a;
+  const double h = h2 <= tol.equalPoint() * tol.equalPoint() ? 0.0 : std::sqrt(h2);
+  const auto side = left(u);
+  cand[0] = base + side * h;
+  if (h == 0.0) return 1;
+  cand[1] = base - side * h;
+  return 2;
+}
+
+// The candidates that `accept` takes, in order, as the first and second intersection points; true when
+// there is at least one.
+template <class P, class Accept>
+bool keepIntersections(const P* cand, int n, Accept accept, int& intn, P& p1, P& p2) {
+  intn = 0;
+  for (int i = 0; i < n; ++i) {
+    if (!accept(cand[i])) continue;
+    (intn == 0 ? p1 : p2) = cand[i];
+    ++intn;
+  }
+  return intn > 0;
+}
+
 }  // namespace rvge
