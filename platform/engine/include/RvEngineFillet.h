@@ -204,7 +204,8 @@ RV_ENGINE_API int RV_JCL_RC2(double* t1x, double* t1y, double* t2x, double* t2y,
 // circle's point of contact to the clothoid's. The JCS twins accept only a clothoid turning by at most a
 // right angle (-2 otherwise). CA1 (line) and CA2 (circle): likewise every arc through the point P touching
 // both. RR3: the tangents of two clothoids, from the first's point of contact to the second's.
-// CA5, CA6 and RA41 are not computed yet: they return -1 and write nothing.
+// CA5, CA6 (and twins) and RA41: nothing in the system states what their values v, d1, d2 and extras
+// are; they return -1 and write nothing.
 RV_ENGINE_API int RV_JCL_CA1(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
                              double* px, double* py, double* t1x, double* t1y, double* t2x, double* t2y,
                              double* tolerance, double* records, int* count);

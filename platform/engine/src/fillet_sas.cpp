@@ -15,7 +15,7 @@ using rv::clothoid::cross;
 using rv::clothoid::dot;
 using rv::clothoid::norm;
 
-constexpr int kNotComputed = -1;
+constexpr int kNotStated = -1;
 constexpr int kTangentRecord = 4;
 constexpr int kArcRecord = 7;
 constexpr int kArcCapacity = 1000;
@@ -303,26 +303,27 @@ int RV_JCL_RR2(double* cx, double* cy, double* cr, double* r1, double* r2, doubl
   return found.empty() ? kNoSolution : kOk;
 }
 
-// The constructions next to a clothoid are not computed yet: each rejects the call and writes nothing.
+// Clothoid-arc-clothoid transitions and clothoid-arc pairs: what their values v, d1, d2 and the extra
+// values stand for is stated nowhere, so each rejects the call and writes nothing.
 int RV_JCL_CA5(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
                double*, double*, double*, double*, double*, int*, double*, int*) {
-  return kNotComputed;
+  return kNotStated;
 }
 int RV_JCS_CA5(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
                double*, double*, double*, double*, double*, int*, double*, int*) {
-  return kNotComputed;
+  return kNotStated;
 }
 int RV_JCL_CA6(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
                double*, double*, double*, double*, int*, double*, int*) {
-  return kNotComputed;
+  return kNotStated;
 }
 int RV_JCS_CA6(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
                double*, double*, double*, double*, int*, double*, int*) {
-  return kNotComputed;
+  return kNotStated;
 }
 int RV_JC_RA41(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, int*, int*,
                double*) {
-  return kNotComputed;
+  return kNotStated;
 }
 
 // The tangents of two clothoids: for each s on the first, the points u of the second whose tangent is

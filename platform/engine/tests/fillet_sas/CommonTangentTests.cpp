@@ -106,7 +106,7 @@ TEST(CommonTangents, NestedConcentricOrBadCirclesGiveNone) {
   }
 }
 
-TEST(CommonTangents, ConstructionsNextToAClothoidAreNotComputedYet) {
+TEST(CommonTangents, RoutinesWhoseValuesNothingStatesRejectEveryCall) {
   double v[24] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   double records[64] = {};
   int count = -7, second = -7, capacity = 1;
