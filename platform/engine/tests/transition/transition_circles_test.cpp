@@ -7,46 +7,11 @@
 #include <functional>
 
 #include "RvNumericsEngine.h"
+#include "transition_support.h"
 
 namespace {
 
-struct V {
-  double x, y;
-};
-V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-double norm(V a) { return std::hypot(a.x, a.y); }
-
-// A spiral block evaluated by Simpson's rule on its linear curvature (counter-clockwise positive).
-struct Block {
-  double r1 = 0, r2 = 0, len = 0, bx = 0, by = 0, dx = 0, dy = 0;
-  static bool straight(double r) { return std::fabs(r) >= 1e19; }
-  double k0() const { return straight(r1) ? 0.0 : -1.0 / r1; }
-  double k1() const {
-    if (straight(r2)) return 0.0;
-    int sign = straight(r1) ? (r1 > 0 ? -1 : 1) : (k0() > 0 ? 1 : -1);
-    return sign / r2;
-  }
-  double k(double s) const { return k0() + (k1() - k0()) * s / len; }
-  double angle(double s) const { return std::atan2(dy, dx) + k0() * s + 0.5 * (k1() - k0()) * s * s / len; }
-  V dir(double s) const { return {std::cos(angle(s)), std::sin(angle(s))}; }
-  V point(double s) const {
-    const int n = 4000;
-    double h = s / n, sx = 0, sy = 0;
-    for (int i = 0; i <= n; ++i) {
-      double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
-      V d = dir(i * h);
-      sx += w * d.x;
-      sy += w * d.y;
-    }
-    return {bx + sx * h / 3, by + sy * h / 3};
-  }
-  // Centre of curvature at s.
-  V centre(double s) const {
-    V p = point(s), d = dir(s);
-    double r = 1.0 / k(s);
-    return {p.x - r * d.y, p.y + r * d.x};
-  }
-};
+using namespace transition_test;
 
 using Routine = std::function<int(double* a, double* b, double* value, int* choice, Block& s, Block& t)>;
 
@@ -95,9 +60,15 @@ TEST_P(TwoClothoidTransition, JointsContinuous) {
   EXPECT_NEAR(norm(t.centre(t.len) - B), 0.0, 1e-9);
   EXPECT_NEAR(norm(t.point(t.len) - B), R2, 1e-9);
   // The given value.
-  if (c.given == 1) EXPECT_NEAR(s.len, c.value, 1e-12);
-  if (c.given == 2) EXPECT_NEAR(t.len, c.value, 1e-12);
-  if (c.given == 3) EXPECT_NEAR(t.len / s.len, c.value, 1e-12);
+  if (c.given == 1) {
+    EXPECT_NEAR(s.len, c.value, 1e-12);
+  }
+  if (c.given == 2) {
+    EXPECT_NEAR(t.len, c.value, 1e-12);
+  }
+  if (c.given == 3) {
+    EXPECT_NEAR(t.len / s.len, c.value, 1e-12);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,41 +5,12 @@
 #include <cmath>
 
 #include "RvNumericsEngine.h"
+#include "transition_support.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using namespace transition_test;
 
-struct V {
-  double x, y;
-};
-V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-double dot(V a, V b) { return a.x * b.x + a.y * b.y; }
-double cross(V a, V b) { return a.x * b.y - a.y * b.x; }
-double norm(V a) { return std::hypot(a.x, a.y); }
-
-// A spiral block and the clothoid it describes, evaluated independently of the engine by Simpson's rule
-// on the tangent angle theta(s) = sense * s^2 / (2 R L) (from straight).
-struct Block {
-  double r1 = 0, r2 = 0, len = 0, bx = 0, by = 0, dx = 0, dy = 0;
-  int sense() const { return r1 > 0 ? -1 : 1; } // positive start radius: clockwise
-  double theta(double s) const { return sense() * s * s / (2.0 * r2 * len); }
-  V dir(double s) const {
-    double a = std::atan2(dy, dx) + theta(s);
-    return {std::cos(a), std::sin(a)};
-  }
-  V point(double s) const {
-    const int n = 4000;
-    double h = s / n, sx = 0, sy = 0;
-    for (int i = 0; i <= n; ++i) {
-      double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
-      V d = dir(i * h);
-      sx += w * d.x;
-      sy += w * d.y;
-    }
-    return {bx + sx * h / 3, by + sy * h / 3};
-  }
-};
 
 struct R13Case {
   double t1x, t1y, t2x, t2y, cx, cy, r;
