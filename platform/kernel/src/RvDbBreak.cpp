@@ -81,6 +81,39 @@ Acad::ErrorStatus RvDbBreak::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
+// DXF: 10 position, 50 and 51 start and end angle, 40 size, 210 normal.
+Acad::ErrorStatus RvDbBreak::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::writeDxfStart(filer, u"RvDbBreak", kBreakVersion)) != Acad::eOk) return es;
+  filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
+  filer->writeDouble(AcDb::DxfCode(50), mStartAngle);
+  filer->writeDouble(AcDb::DxfCode(51), mEndAngle);
+  filer->writeDouble(AcDb::kDxfReal, mSize);
+  filer->writeVector3d(AcDb::DxfCode(210), mNormal);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbBreak::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::readDxfStart(filer, u"RvDbBreak", kBreakVersion)) != Acad::eOk) return es;
+  resbuf rb;
+  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
+  mPosition.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  if (!rvob::readDxfGroup(filer, 50, rb)) return filer->filerStatus();
+  mStartAngle = rb.resval.rreal;
+  if (!rvob::readDxfGroup(filer, 51, rb)) return filer->filerStatus();
+  mEndAngle = rb.resval.rreal;
+  if (!rvob::readDxfGroup(filer, 40, rb)) return filer->filerStatus();
+  mSize = rb.resval.rreal;
+  if (!rvob::readDxfGroup(filer, 210, rb)) return filer->filerStatus();
+  mNormal.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  return filer->filerStatus();
+}
+
 Adesk::Boolean RvDbBreak::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
   const double len = mSize * rvobGetOutputScale(database());

@@ -85,6 +85,30 @@ Acad::ErrorStatus RvDbLine::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
+// DXF: 10 start, 11 end.
+Acad::ErrorStatus RvDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::writeDxfStart(filer, u"RvDbLine", kLineVersion)) != Acad::eOk) return es;
+  filer->writePoint3d(AcDb::kDxfXCoord, mStart);
+  filer->writePoint3d(AcDb::DxfCode(11), mEnd);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbLine::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::readDxfStart(filer, u"RvDbLine", kLineVersion)) != Acad::eOk) return es;
+  resbuf rb;
+  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
+  mStart.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  if (!rvob::readDxfGroup(filer, 11, rb)) return filer->filerStatus();
+  mEnd.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  return filer->filerStatus();
+}
+
 Adesk::Boolean RvDbLine::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
   const AcGePoint3d points[2] = {mStart, mEnd};

@@ -133,6 +133,41 @@ Acad::ErrorStatus RvDbPoint::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
+// DXF: 10 position, 1 name, 2 description, 3 to 5 the codes, 90 number, 40 written elevation.
+Acad::ErrorStatus RvDbPoint::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::writeDxfStart(filer, u"RvDbPoint", kPointVersion)) != Acad::eOk) return es;
+  filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
+  int code = 1;
+  for (const CString* text : {&mName, &mDescText, &mCode1, &mCode2, &mCode3})
+    filer->writeString(AcDb::DxfCode(code++), static_cast<const ACHAR*>(*text));
+  filer->writeInt32(AcDb::DxfCode(90), mNumber);
+  filer->writeDouble(AcDb::kDxfReal, mElevation);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbPoint::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::readDxfStart(filer, u"RvDbPoint", kPointVersion)) != Acad::eOk) return es;
+  resbuf rb;
+  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
+  mPosition.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  int code = 1;
+  for (CString* text : {&mName, &mDescText, &mCode1, &mCode2, &mCode3}) {
+    if (!rvob::readDxfGroup(filer, code++, rb)) return filer->filerStatus();
+    *text = rb.resval.rstring;
+  }
+  if (!rvob::readDxfGroup(filer, 90, rb)) return filer->filerStatus();
+  mNumber = rb.resval.rlong;
+  if (!rvob::readDxfGroup(filer, 40, rb)) return filer->filerStatus();
+  mElevation = rb.resval.rreal;
+  return filer->filerStatus();
+}
+
 Adesk::Boolean RvDbPoint::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
   const double h = 0.5 * rvobGetOutputScale(database());

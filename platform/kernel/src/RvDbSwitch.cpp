@@ -84,6 +84,43 @@ Acad::ErrorStatus RvDbSwitch::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
+// DXF: 10 position, 290 transit, 90 kind, 1 text, 40 to 45 direction, cross angle and lengths A to D.
+Acad::ErrorStatus RvDbSwitch::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::writeDxfStart(filer, u"RvDbSwitch", kSwitchVersion)) != Acad::eOk) return es;
+  filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
+  filer->writeBool(AcDb::DxfCode(290), mTransit);
+  filer->writeInt32(AcDb::DxfCode(90), mType);
+  filer->writeString(AcDb::kDxfText, static_cast<const ACHAR*>(mText));
+  int code = 40;
+  for (double v : {mDirection, mCrossAngle, mA, mB, mC, mD}) filer->writeDouble(AcDb::DxfCode(code++), v);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbSwitch::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  if ((es = rvob::readDxfStart(filer, u"RvDbSwitch", kSwitchVersion)) != Acad::eOk) return es;
+  resbuf rb;
+  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
+  mPosition.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  if (!rvob::readDxfGroup(filer, 290, rb)) return filer->filerStatus();
+  mTransit = rb.resval.rint != 0;
+  if (!rvob::readDxfGroup(filer, 90, rb)) return filer->filerStatus();
+  mType = rb.resval.rlong;
+  if (!rvob::readDxfGroup(filer, 1, rb)) return filer->filerStatus();
+  mText = rb.resval.rstring;
+  int code = 40;
+  for (double* v : {&mDirection, &mCrossAngle, &mA, &mB, &mC, &mD}) {
+    if (!rvob::readDxfGroup(filer, code++, rb)) return filer->filerStatus();
+    *v = rb.resval.rreal;
+  }
+  return filer->filerStatus();
+}
+
 void RvDbSwitch::outline(AcGePoint3d& start, AcGePoint3d& centre, AcGePoint3d& mainEnd,
                          AcGePoint3d& branchEnd) const {
   const AcGeVector3d main(std::cos(mDirection), std::sin(mDirection), 0);

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "RvDb3dPolyline.h"
+#include "RvDbArc.h"
+#include "RvDbBreak.h"
+#include "RvDbLine.h"
+#include "RvDbPoint.h"
 #include "RvDbSpiral.h"
+#include "RvDbSwitch.h"
 #include "dbfiler.h"
 
 namespace {
@@ -50,6 +55,22 @@ RvDb3dPolyline* makePolyline() {
   p->setClosed(true);
   p->setColorIndex(4);
   return p;
+}
+
+// Writes the object's groups with every digit and reads them into a fresh object of its class.
+template <class T>
+void writeAndRead(const T& source, T& back) {
+  AcDbDxfFiler out;
+  out.setPrecision(17);
+  ASSERT_EQ(source.dxfOutFields(&out), Acad::eOk);
+  AcDbDxfFiler in(out.text());
+  ASSERT_EQ(back.dxfInFields(&in), Acad::eOk);
+}
+
+void expectSamePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
+  EXPECT_EQ(a.x, b.x);
+  EXPECT_EQ(a.y, b.y);
+  EXPECT_EQ(a.z, b.z);
 }
 
 // The text with one piece of it replaced.
@@ -140,4 +161,65 @@ TEST(KernelDxfFiling, ReadersRefuseWrongAndNewerData) {
   const std::u16string negative = replaced(pout.text(), u"\n 90\n3\n", u"\n 90\n-3\n");
   AcDbDxfFiler in2(negative.c_str());
   EXPECT_EQ(back.dxfInFields(&in2), Acad::eInvalidDxfCode);
+}
+
+TEST(KernelDxfFiling, LineArcBreakSwitchAndPointSurviveWriteAndRead) {
+  RvDbLine line(AcGePoint3d(0.1, 1e5 / 3, -2), AcGePoint3d(7, -8.125, 9)), lineBack;
+  writeAndRead(line, lineBack);
+  expectSamePoint(lineBack.startPoint(), line.startPoint());
+  expectSamePoint(lineBack.endPoint(), line.endPoint());
+
+  RvDbArc arc(AcGePoint3d(10, 0, 1), AcGePoint3d(0, 0, 1), AcGePoint3d(0, 10, 1), true), arcBack;
+  writeAndRead(arc, arcBack);
+  expectSamePoint(arcBack.center(), arc.center());
+  EXPECT_EQ(arcBack.radius(), arc.radius());
+  EXPECT_EQ(arcBack.startAngle(), arc.startAngle());
+  EXPECT_EQ(arcBack.endAngle(), arc.endAngle());
+  EXPECT_TRUE(arcBack.isClockWise());
+
+  RvDbBreak brk(AcGePoint3d(4, 5, 0.5), kPi / 3, 2.5, 0.2, AcGeVector3d(0, 0, -1)), brkBack;
+  writeAndRead(brk, brkBack);
+  expectSamePoint(brkBack.position(), brk.position());
+  EXPECT_EQ(brkBack.startAngle(), brk.startAngle());
+  EXPECT_EQ(brkBack.endAngle(), brk.endAngle());
+  EXPECT_EQ(brkBack.size(), brk.size());
+  EXPECT_EQ(brkBack.normal().z, -1);
+
+  RvDbSwitch sw(AcGePoint3d(7, 8, 0), true), swBack;
+  sw.setSwitchType(3);
+  sw.setText(CString(u"Р65 1/11"));
+  sw.setDirection(0.25);
+  sw.setCrossAngle(0.0907);
+  sw.setLengthA(15.5);
+  sw.setLengthB(16.5);
+  sw.setLengthC(17.5);
+  sw.setLengthD(4.25);
+  writeAndRead(sw, swBack);
+  expectSamePoint(swBack.position(), sw.position());
+  EXPECT_TRUE(swBack.isTransit());
+  EXPECT_EQ(swBack.switchType(), 3);
+  EXPECT_EQ(swBack.text(), CString(u"Р65 1/11"));
+  EXPECT_EQ(swBack.direction(), 0.25);
+  EXPECT_EQ(swBack.crossAngle(), 0.0907);
+  EXPECT_EQ(swBack.lengthA(), 15.5);
+  EXPECT_EQ(swBack.lengthB(), 16.5);
+  EXPECT_EQ(swBack.lengthC(), 17.5);
+  EXPECT_EQ(swBack.lengthD(), 4.25);
+
+  RvDbPoint pt, ptBack;
+  pt.SetMarkerPosition(AcGePoint3d(100.5, 200.25, 150.125));
+  pt.SetName(CString(u"Т12"));
+  pt.SetDescText(CString(u"угол здания"));
+  pt.SetCodes(CString(u"К1"), CString(u""), CString(u"К3"));
+  pt.SetDescNumber(-12);
+  pt.SetDescElevation(150.13);
+  writeAndRead(pt, ptBack);
+  expectSamePoint(ptBack.GetMarkerPosition(), pt.GetMarkerPosition());
+  EXPECT_EQ(ptBack.GetName(), pt.GetName());
+  EXPECT_EQ(ptBack.GetDescText(), pt.GetDescText());
+  EXPECT_EQ(ptBack.GetCode1(), pt.GetCode1());
+  EXPECT_EQ(ptBack.GetCode2(), CString(u""));
+  EXPECT_EQ(ptBack.GetCode3(), pt.GetCode3());
+  EXPECT_EQ(ptBack.GetDescNumber(), -12);
+  EXPECT_EQ(ptBack.GetDescElevation(), 150.13);
 }
