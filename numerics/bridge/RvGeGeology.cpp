@@ -42,14 +42,11 @@ int RvGeGeology::math_CreateBoreholeDescriptiveAdjectives(const AcArray<Borehole
   auto pairs = zeros<int>(n, 2);
   int adjCount = 0, colCount = 0, pairCount = 0;
   int cap1 = n, cap2 = n, cap3 = n;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_H1(infoInts.data(), thicknesses.data(), &infoCount, numbers.data(), positions.data(),
-                        &numberCount, adj.data(), adjPoints.data(), &adjCount, &cap1, cols.data(), &colCount, &cap2,
-                        pairs.data(), &pairCount, &cap3);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_H1(infoInts.data(), thicknesses.data(), &infoCount, numbers.data(), positions.data(), &numberCount,
+                    adj.data(), adjPoints.data(), &adjCount, &cap1, cols.data(), &colCount, &cap2, pairs.data(),
+                    &pairCount, &cap3);
+  });
   if (code != 0) return code;
   adjCount = std::min(clampCount(adj, 5, adjCount), clampCount(adjPoints, 3, adjCount));
   setAdjectives(adjectives, adj, adjCount);
@@ -181,14 +178,11 @@ int RvGeGeology::math_CreatePolygonLayoutMode(const AcArray<int>& numbers, const
   auto work3 = zeros<int>(n, 3);
   int secondCount = len(secondPoints), edgeCount = len(edgeStarts), listCount = 0, tableCount = 0;
   int cap1 = n, cap2 = n, cap3 = n, cap4 = n, cap5 = n;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_L36(numberBuf.data(), pts.data(), second.data(), &secondCount, edgeBuf.data(), &edgeCount,
-                         list.data(), &listCount, &cap1, table.data(), &tableCount, &cap2, work2.data(), &cap3,
-                         work1.data(), &cap4, work3.data(), &cap5);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_L36(numberBuf.data(), pts.data(), second.data(), &secondCount, edgeBuf.data(), &edgeCount, list.data(),
+                     &listCount, &cap1, table.data(), &tableCount, &cap2, work2.data(), &cap3, work1.data(), &cap4,
+                     work3.data(), &cap5);
+  });
   if (code != 0) return code;  // a negative code is a failure too
   setInts(polygonList, list, listCount);
   setContents(polygonTable, table, tableCount);
@@ -218,14 +212,10 @@ int RvGeGeology::math_CreateSectionWithColumn(const AcArray<DescriptiveAdjective
   auto outEdges = zeros<int>(n, 2);
   int colCount = len(columns), edgeCount = len(edgeStarts), outPointCount = 0, outEdgeCount = 0;
   int cap1 = n, cap2 = n;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_H5(adj.data(), pts.data(), cols.data(), &colCount, edgeBuf.data(), &edgeCount, &first, &second,
-                        &third, outPts.data(), outTags.data(), &outPointCount, &cap1, outEdges.data(), &outEdgeCount,
-                        &cap2);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_H5(adj.data(), pts.data(), cols.data(), &colCount, edgeBuf.data(), &edgeCount, &first, &second, &third,
+                    outPts.data(), outTags.data(), &outPointCount, &cap1, outEdges.data(), &outEdgeCount, &cap2);
+  });
   if (code != 0) return code;
   setPoints2(newPoints, outPts, outPointCount);
   setInts(newPointTags, outTags, outPointCount);
@@ -243,10 +233,9 @@ int RvGeGeology::math_SectionBoreholeStation(const AcArray<AcGePoint2d>& points,
   auto cols = contents(columns, n);
   auto stations = zeros<double>(roomFor(n, len(columns)), 2);
   int colCount = len(columns);
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] { code = RV_IG_H8(pts.data(), cols.data(), &colCount, stations.data()); })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_H8(pts.data(), cols.data(), &colCount, stations.data());
+  });
   if (code != 0) return code;
   setPoints2(columnStations, stations, colCount);
   return 0;
@@ -261,12 +250,9 @@ int RvGeGeology::math_SectionContactPoint(const AcArray<DescriptiveAdjectives>& 
   auto cols = contents(columns, n);
   auto out = zeros<int>(n, 1);
   int adjCount = len(adjectives), colCount = len(columns), contactCount = 0;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_H9(adj.data(), &adjCount, cols.data(), &colCount, out.data(), &contactCount);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_H9(adj.data(), &adjCount, cols.data(), &colCount, out.data(), &contactCount);
+  });
   if (code != 0) return code;
   setInts(contacts, out, contactCount);
   return 0;
@@ -286,12 +272,9 @@ int RvGeGeology::math_getFragmentDescription(const AcArray<int>& polygonList,
   auto edgeBuf = edges(edgeStarts, edgeEnds, n);
   auto out = zeros<int>(roomFor(n, len(edgeStarts)), 1);
   int tableCount = len(polygonTable), edgeCount = len(edgeStarts);
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_L37(list.data(), table.data(), &tableCount, edgeBuf.data(), &edgeCount, out.data());
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_L37(list.data(), table.data(), &tableCount, edgeBuf.data(), &edgeCount, out.data());
+  });
   if (code != 0) return code;
   setInts(description, out, edgeCount);
   return 0;
@@ -386,13 +369,10 @@ int RvGeGeology::math_GetSectionBorder(const AcArray<AcGePoint2d>& points, const
   auto bottom = zeros<int>(n, 1);
   int edgeCount = len(edgeStarts), topCount = 0, bottomCount = 0;
   int cap1 = n, cap2 = n;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_H6(pts.data(), edgeBuf.data(), &edgeCount, work.data(), top.data(), &topCount, &cap1,
-                        bottom.data(), &bottomCount, &cap2);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_H6(pts.data(), edgeBuf.data(), &edgeCount, work.data(), top.data(), &topCount, &cap1, bottom.data(),
+                    &bottomCount, &cap2);
+  });
   if (code != 0) return code;  // a negative code is a failure too
   setInts(topBorder, top, topCount);
   setInts(bottomBorder, bottom, bottomCount);

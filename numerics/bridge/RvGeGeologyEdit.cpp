@@ -229,14 +229,11 @@ int RvGeGeology::math_getAdmissibleMovementPolyline(const AcArray<AcGePoint2d>& 
   auto secondBuf = zeros<int>(n, 1);
   int pathCount = 0, secondCount = 0, cap1 = n, cap2 = n;
   double x = point.x, y = point.y;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_R19(f.pts.data(), &f.pointCount, f.cols.data(), &f.colCount, f.edges.data(),
-                         descriptionBuf.data(), &f.edgeCount, &x, &y, &value, pathBuf.data(), &pathCount, &cap1,
-                         secondBuf.data(), &secondCount, &cap2, &mode);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_R19(f.pts.data(), &f.pointCount, f.cols.data(), &f.colCount, f.edges.data(), descriptionBuf.data(),
+                     &f.edgeCount, &x, &y, &value, pathBuf.data(), &pathCount, &cap1, secondBuf.data(), &secondCount,
+                     &cap2, &mode);
+  });
   if (code != 0) return code;
   setInts(path, pathBuf, pathCount);
   setInts(secondList, secondBuf, secondCount);
@@ -253,13 +250,10 @@ int RvGeGeology::math_SplitNode(AcArray<AcGePoint2d>& points, const AcArray<Cont
   auto nodeBuf = ints(nodes, n);
   int nodeCount = len(nodes);
   double x = point.x, y = point.y;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_R16(f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, f.edges.data(),
-                         &f.edgeCount, &f.edgeCap, nodeBuf.data(), &nodeCount, &value, &x, &y);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_R16(f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, f.edges.data(), &f.edgeCount,
+                     &f.edgeCap, nodeBuf.data(), &nodeCount, &value, &x, &y);
+  });
   if (code != 0) return code;
   if (!rvmtGuard(RV_MT_SITE, [&] { code = f.normalise(); })) return kAbortedSecond;
   if (code != 0) return code;
@@ -279,14 +273,10 @@ int RvGeGeology::math_SlideNode(AcArray<AcGePoint2d>& points, const AcArray<Cont
   auto secondBuf = ints(secondList, n);
   int pathCount = len(path), secondCount = len(secondList);
   double x = point.x, y = point.y;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_R18(f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, f.edges.data(),
-                         &f.edgeCount, &f.edgeCap, pathBuf.data(), &pathCount, secondBuf.data(), &secondCount, &x,
-                         &y);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_R18(f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, f.edges.data(), &f.edgeCount,
+                     &f.edgeCap, pathBuf.data(), &pathCount, secondBuf.data(), &secondCount, &x, &y);
+  });
   if (code != 0) return code;
   f.store(points, edgeStarts, edgeEnds);
   return 0;
@@ -303,13 +293,10 @@ int RvGeGeology::math_AutoPinchingOut(const AcArray<DescriptiveAdjectives>& adje
   AcArray<int> noEdges;
   EdgeForm f(points, columns, noEdges, noEdges, n);
   auto adj = rvgeo::adjectives(adjectives, n);
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_R32(adj.data(), f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, &first,
-                         &second, &value, f.edges.data(), &f.edgeCount, &f.edgeCap);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_R32(adj.data(), f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, &first, &second,
+                     &value, f.edges.data(), &f.edgeCount, &f.edgeCap);
+  });
   if (code != 0) return code;
   f.store(points, edgeStarts, edgeEnds);
   return 0;
@@ -320,13 +307,10 @@ int RvGeGeology::math_ExtrapolateSection(AcArray<AcGePoint2d>& points, const AcA
                                          double rightDistance, int mode) {
   if (len(points) < 2) return -1;
   EdgeForm f(points, columns, edgeStarts, edgeEnds, edgeCapacity(points, columns, edgeStarts));
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_H4(f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, f.edges.data(),
-                        &f.edgeCount, &f.edgeCap, &leftDistance, &rightDistance, &mode);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_H4(f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, f.edges.data(), &f.edgeCount,
+                    &f.edgeCap, &leftDistance, &rightDistance, &mode);
+  });
   if (code != 0) return code;
   f.store(points, edgeStarts, edgeEnds);
   return 0;
@@ -348,15 +332,11 @@ int RvGeGeology::math_RecalculateSectionByProfile(AcArray<AcGePoint2d>& points, 
   auto work2 = zeros<int>(n, 2);
   auto values = zeros<int>(n, 1);
   int profileCount = len(profile), valueCount = 0, cap1 = n, cap2 = n, cap3 = n, cap4 = n;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_H7Q(f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, f.edges.data(),
-                         &f.edgeCount, &f.edgeCap, columnBuf.data(), profileBuf.data(), &profileCount, &value,
-                         work1.data(), &cap1, work1b.data(), &cap2, work2.data(), &cap3, values.data(), &valueCount,
-                         &cap4);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_H7Q(f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, f.edges.data(), &f.edgeCount,
+                     &f.edgeCap, columnBuf.data(), profileBuf.data(), &profileCount, &value, work1.data(), &cap1,
+                     work1b.data(), &cap2, work2.data(), &cap3, values.data(), &valueCount, &cap4);
+  });
   if (code != 0) return code;
   f.store(points, edgeStarts, edgeEnds);
   setInts(recalculationValues, values, valueCount);
@@ -385,13 +365,10 @@ int RvGeGeology::math_correctPolygon(const AcArray<DescriptiveAdjectives>& adjec
   auto valueBuf = ints(values, n);
   auto table = contents(polygonTable, n);
   int colCount = len(columns), tableCount = len(polygonTable);
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_L38(adj.data(), pts.data(), cols.data(), &colCount, second.data(), valueBuf.data(), table.data(),
-                         &tableCount);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_L38(adj.data(), pts.data(), cols.data(), &colCount, second.data(), valueBuf.data(), table.data(),
+                     &tableCount);
+  });
   if (code != 0) return code;  // a negative code is a failure too
   setContents(polygonTable, table, tableCount);
   return 0;
@@ -428,14 +405,11 @@ int RvGeGeology::math_RenameElementByPoint(AcArray<DescriptiveAdjectives>& adjec
   int colCount = len(columns), tableCount = len(polygonTable), resultCount = 0, pairCount = len(firstPoints);
   double x = point.x, y = point.y;
   int value = newValue;
-  int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_R25Q(adj.data(), pts.data(), cols.data(), &colCount, list.data(), table.data(), &tableCount, &x,
-                          &y, &value, result.data(), &resultCount, work1.data(), work2.data(), &pairCount,
-                          pairBuf.data(), tagBuf.data(), &last);
-      })) {
-    return kRvMtAbortedCode;
-  }
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_IG_R25Q(adj.data(), pts.data(), cols.data(), &colCount, list.data(), table.data(), &tableCount, &x, &y,
+                      &value, result.data(), &resultCount, work1.data(), work2.data(), &pairCount, pairBuf.data(),
+                      tagBuf.data(), &last);
+  });
   if (code != 0) return code;
   resultValue = value;
   setAdjectives(adjectives, adj, adjectiveCount);
