@@ -33,28 +33,34 @@ void planeSurface(RvGeSurface& surface, const std::function<double(double, doubl
 }
 
 TEST(RvMt3dGradeSurfacesTest, TwoPlanesMeetInAStraightLine) {
-  RvGeSurface flat(CString(_T("flat"))), tilted(CString(_T("tilted")));
-  planeSurface(flat, [](double, double) { return 0.0; });
-  // The meeting line x = 2.3 runs through the faces, off the grid's edges.
-  planeSurface(tilted, [](double x, double) { return x - 2.3; });
-  Owned lines;
-  int marker = 0;
-  lines.raw.append(&marker);
-  lines.raw.setLogicalLength(0);
-  ASSERT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithSurface(flat, tilted, lines.raw), 1);
-  ASSERT_GE(lines.raw.length(), 1);
-  double lowY = 10, highY = -10;
-  for (int i = 0; i < lines.raw.length(); ++i)
-    for (int k = 0; k < lines.at(i).numFitPoints(); ++k) {
-      const AcGePoint3d p = lines.at(i).fitPointAt(k);
-      EXPECT_NEAR(p.x, 2.3, kEps);  // x - 2.3 = 0
+  // x = 2.3 runs through the faces, off the grid's edges; x = 2 runs exactly along grid edges and
+  // through vertices, where both surfaces' faces share the meeting line as a border.
+  for (const double offset : {2.3, 2.0}) {
+    SCOPED_TRACE(offset);
+    RvGeSurface flat(CString(_T("flat"))), tilted(CString(_T("tilted")));
+    planeSurface(flat, [](double, double) { return 0.0; });
+    planeSurface(tilted, [offset](double x, double) { return x - offset; });
+    Owned lines;
+    int marker = 0;
+    lines.raw.append(&marker);
+    lines.raw.setLogicalLength(0);
+    ASSERT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithSurface(flat, tilted, lines.raw), 1);
+    ASSERT_EQ(lines.raw.length(), 1);  // one line across the common square
+    double lowY = 10, highY = -10;
+    for (int k = 0; k < lines.at(0).numFitPoints(); ++k) {
+      const AcGePoint3d p = lines.at(0).fitPointAt(k);
+      EXPECT_NEAR(p.x, offset, kEps);  // x - offset = 0
       EXPECT_NEAR(p.z, 0.0, kEps);
       lowY = std::min(lowY, p.y);
       highY = std::max(highY, p.y);
     }
-  EXPECT_NEAR(lowY, 0.0, kEps);
-  EXPECT_NEAR(highY, 4.0, kEps);
+    EXPECT_NEAR(lowY, 0.0, kEps);
+    EXPECT_NEAR(highY, 4.0, kEps);
+  }
 
+  RvGeSurface flat(CString(_T("flat")));
+  planeSurface(flat, [](double, double) { return 0.0; });
+  int marker = 0;
   RvGeSurface empty(CString(_T("empty")));
   Owned none;
   none.raw.append(&marker);
