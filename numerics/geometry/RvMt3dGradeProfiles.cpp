@@ -3,6 +3,7 @@
 
 #include "RvMt3dGrade.h"
 #include "RvMtGuard.h"
+#include "RvMtPointTable.h"
 #include "RvNumericsEngine.h"
 
 RvMt3dGrade::~RvMt3dGrade() {}
@@ -11,17 +12,6 @@ namespace {
 
 constexpr int kLineSpare = 1000;
 constexpr int kVertexSpare = 10;
-
-// A point table of x, y, z per point, zero-filled to the capacity.
-std::vector<double> pointTable(const AcArray<AcGePoint3d>& points, int capacity) {
-  std::vector<double> t(3 * static_cast<size_t>(capacity), 0.0);
-  for (int i = 0; i < points.length(); ++i) {
-    t[3 * i] = points[i].x;
-    t[3 * i + 1] = points[i].y;
-    t[3 * i + 2] = points[i].z;
-  }
-  return t;
-}
 
 // A count a routine left, kept within the capacity it was told.
 int within(int count, int capacity) { return count < 0 ? 0 : (count > capacity ? capacity : count); }
@@ -60,7 +50,7 @@ int RvMt3dGrade::math_intersectElevation(const AcArray<AcGePoint3d>& firstLine, 
   int p = firstLine.length(), q = secondLine.length();
   if (p < 2 || q < 2) return 0;
   int capacity = 3 * (p + q) + kLineSpare;
-  std::vector<double> first = pointTable(firstLine, capacity), second = pointTable(secondLine, capacity);
+  std::vector<double> first = rvPointTable(firstLine, capacity), second = rvPointTable(secondLine, capacity);
   std::vector<double> records(5 * static_cast<size_t>(capacity), 0.0);
   int count = 0;
   if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
@@ -88,8 +78,8 @@ int RvMt3dGrade::math_getPolygonWithSection(AcArray<AcGePoint3d>& section, const
   // The three crossing arrays are one table: shorter point arrays would be read past their end.
   if (firstPoints.length() < r || secondPoints.length() < r) return 0;
   int capacity = 3 * (a + p + q + r) + kLineSpare;
-  std::vector<double> inOut = pointTable(section, capacity), first = pointTable(firstLine, capacity),
-                      second = pointTable(secondLine, capacity);
+  std::vector<double> inOut = rvPointTable(section, capacity), first = rvPointTable(firstLine, capacity),
+                      second = rvPointTable(secondLine, capacity);
   std::vector<double> records(5 * static_cast<size_t>(capacity), 0.0);
   for (int j = 0; j < r; ++j) {
     double* rec = &records[5 * static_cast<size_t>(j)];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RvMtGuard.h"
+#include "RvMtPointTable.h"
 #include "RvNumericsEngine.h"
 
 namespace {
@@ -14,25 +15,6 @@ constexpr int kSortSpare = 1000;
 constexpr int kCentreSpare = 200;
 constexpr signed char kDuplicateFlag = -9;
 constexpr double kFailureCoordinate = -1e20;
-
-// Point table of 3 (x, y, z) or 2 (x, y) values per point, zero-filled to the capacity.
-std::vector<double> table(const AcArray<AcGePoint3d>& points, int capacity) {
-  std::vector<double> t(3 * static_cast<size_t>(capacity), 0.0);
-  for (int i = 0; i < points.length(); ++i) {
-    t[3 * i] = points[i].x;
-    t[3 * i + 1] = points[i].y;
-    t[3 * i + 2] = points[i].z;
-  }
-  return t;
-}
-std::vector<double> table(const AcArray<AcGePoint2d>& points, int capacity) {
-  std::vector<double> t(2 * static_cast<size_t>(capacity), 0.0);
-  for (int i = 0; i < points.length(); ++i) {
-    t[2 * i] = points[i].x;
-    t[2 * i + 1] = points[i].y;
-  }
-  return t;
-}
 
 constexpr int perPoint(const AcArray<AcGePoint3d>*) { return 3; }
 constexpr int perPoint(const AcArray<AcGePoint2d>*) { return 2; }
@@ -55,7 +37,7 @@ int findIn(const AcArray<Point>& points, double x, double y, double z, int& inde
   const int n = points.length();
   if (n == 0) return 0;
   const int capacity = 2 * n + kSearchSpare;
-  std::vector<double> t = table(points, capacity);
+  std::vector<double> t = rvPointTable(points, capacity);
   std::vector<int> order(capacity, 0);
   int per = perPoint(&points), xAt = 1, yAt = 2, zAt = per == 3 ? 3 : 0, count = n;
   int found = -1;
@@ -75,7 +57,7 @@ bool searchDuplicates(const AcArray<Point>& points, double tolerance, std::vecto
                       std::vector<char>& flags, int& count, int& result) {
   const int n = points.length();
   const int capacity = n + kSearchSpare;
-  t = table(points, capacity);
+  t = rvPointTable(points, capacity);
   flags.assign(capacity, 0);
   std::vector<int> work(capacity, 0);
   int per = perPoint(&points), xAt = 1, yAt = 2;
@@ -124,7 +106,7 @@ int removeByMarks(AcArray<Point>& points, const AcArray<int>& marks, int markVal
   const int capacity = n + kSearchSpare;
   // Marks beyond what the flag buffer holds would be written past it: refused.
   if (marks.length() > capacity) return 0;
-  std::vector<double> t = table(points, capacity);
+  std::vector<double> t = rvPointTable(points, capacity);
   std::vector<char> flags(capacity, 0);
   for (int i = 0; i < marks.length(); ++i) flags[i] = static_cast<char>(marks[i] & 0xFF);
   int per = perPoint(&points), count = n;
