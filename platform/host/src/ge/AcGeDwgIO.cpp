@@ -88,21 +88,20 @@ ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGePoint3d& v) { return putAll(f
 ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeVector2d& v) { return putAll(f, v); }
 ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeVector3d& v) { return putAll(f, v); }
 
-ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeMatrix2d& m) {
+namespace {
+// An n x n matrix written row by row, stopping at the first failed write.
+template <int n, class Matrix>
+ES writeMatrix(AcDbDwgFiler* f, const Matrix& m) {
   if (f == nullptr) return Acad::eInvalidInput;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
       if (f->writeDouble(m.entry[i][j]) != Acad::eOk) return statusOf(f);
   return statusOf(f);
 }
+}  // namespace
 
-ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeMatrix3d& m) {
-  if (f == nullptr) return Acad::eInvalidInput;
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
-      if (f->writeDouble(m.entry[i][j]) != Acad::eOk) return statusOf(f);
-  return statusOf(f);
-}
+ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeMatrix2d& m) { return writeMatrix<3>(f, m); }
+ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeMatrix3d& m) { return writeMatrix<4>(f, m); }
 
 ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeScale3d& v) {
   if (f == nullptr) return Acad::eInvalidInput;
@@ -171,53 +170,36 @@ ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeVector3dArray& v) { return pu
 ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeDoubleArray& v) { return putArray(f, v); }
 ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeIntArray& v) { return putArray(f, v); }
 
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGePoint2d& v) {
+namespace {
+// A point or vector read whole: the value changes only when every coordinate was read.
+template <class T>
+ES readValue(AcDbDwgFiler* f, T& v) {
   if (f == nullptr) return Acad::eInvalidInput;
-  AcGePoint2d p;
+  T p;
   if (getAll(f, p)) v = p;
   return statusOf(f);
 }
 
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGePoint3d& v) {
+// An n x n matrix read row by row: the matrix changes only when every entry was read.
+template <int n, class Matrix>
+ES readMatrix(AcDbDwgFiler* f, Matrix& m) {
   if (f == nullptr) return Acad::eInvalidInput;
-  AcGePoint3d p;
-  if (getAll(f, p)) v = p;
-  return statusOf(f);
-}
-
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeVector2d& v) {
-  if (f == nullptr) return Acad::eInvalidInput;
-  AcGeVector2d p;
-  if (getAll(f, p)) v = p;
-  return statusOf(f);
-}
-
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeVector3d& v) {
-  if (f == nullptr) return Acad::eInvalidInput;
-  AcGeVector3d p;
-  if (getAll(f, p)) v = p;
-  return statusOf(f);
-}
-
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeMatrix2d& m) {
-  if (f == nullptr) return Acad::eInvalidInput;
-  AcGeMatrix2d r;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
+  Matrix r;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
       if (f->readDouble(&r.entry[i][j]) != Acad::eOk) return statusOf(f);
   m = r;
   return statusOf(f);
 }
+}  // namespace
 
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeMatrix3d& m) {
-  if (f == nullptr) return Acad::eInvalidInput;
-  AcGeMatrix3d r;
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
-      if (f->readDouble(&r.entry[i][j]) != Acad::eOk) return statusOf(f);
-  m = r;
-  return statusOf(f);
-}
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGePoint2d& v) { return readValue(f, v); }
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGePoint3d& v) { return readValue(f, v); }
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeVector2d& v) { return readValue(f, v); }
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeVector3d& v) { return readValue(f, v); }
+
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeMatrix2d& m) { return readMatrix<3>(f, m); }
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeMatrix3d& m) { return readMatrix<4>(f, m); }
 
 ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeScale3d& v) {
   if (f == nullptr) return Acad::eInvalidInput;
