@@ -123,6 +123,36 @@ TEST(SurfaceIntersection, DifferentGridsMeetingAlongACommonEdgeLine)
     EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), 8.0, 1e-9);
 }
 
+TEST(SurfaceIntersection, MeetingLineAlongEdgesOfInexactAndFarOffGrids)
+{
+    // Grid coordinates that are not integers (spacing 5/3), and survey-sized ones far from the origin:
+    // the line still runs along the grid line, found whole.
+    struct Case {
+        const char* name;
+        double lo, hi;
+        int n;
+        double at; // the grid line x = at where z = x - at meets z = 0
+    };
+    const Case cases[] = {
+        {"spacing 5/3", 0.0, 10.0, 6, 0.0 + (10.0 - 0.0) * 2 / 6},
+        {"far from the origin", 500000.0, 500008.0, 8, 500000.0 + (500008.0 - 500000.0) * 3 / 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static double at; // gridSurface takes a plain function, which cannot capture
+        at = c.at;
+        const Tin flat = gridSurface(c.n, [](double, double) { return 0.0; }, c.lo, c.hi);
+        const Tin slope = gridSurface(c.n, [](double x, double) { return x - at; }, c.lo, c.hi);
+        const auto lines = intersect(flat, slope);
+        ASSERT_EQ(lines.size(), 1u);
+        for (const P3& p : lines[0]) {
+            EXPECT_NEAR(p.x, c.at, 1e-9);
+            EXPECT_NEAR(p.z, 0.0, 1e-9);
+        }
+        EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), c.hi - c.lo, 1e-9);
+    }
+}
+
 TEST(SurfaceIntersection, TouchingAtAVertexGivesNoLine)
 {
     // A pyramid with its apex on the plane: they share the single point (0, 0, 0).
