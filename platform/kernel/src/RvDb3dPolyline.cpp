@@ -580,10 +580,8 @@ Acad::ErrorStatus RvDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
 // DXF: 40 and 41 the approximation values, 290 closed, 90 vertex count, then per vertex 10 (plan
 // position and elevation) and 42 (bulge).
 Acad::ErrorStatus RvDb3dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  Acad::ErrorStatus es = rvob::dxfOutStart(this, filer, u"RvDb3dPolyline", kPolyVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::writeDxfStart(filer, u"RvDb3dPolyline", kPolyVersion)) != Acad::eOk) return es;
   filer->writeDouble(AcDb::kDxfReal, mApproximate);
   filer->writeDouble(AcDb::DxfCode(41), mApproximateArc);
   filer->writeBool(AcDb::DxfCode(290), mPlan.isClosed());
@@ -600,15 +598,11 @@ Acad::ErrorStatus RvDb3dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus RvDb3dPolyline::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  Acad::ErrorStatus es = rvob::dxfInStart(this, filer, u"RvDb3dPolyline", kPolyVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::readDxfStart(filer, u"RvDb3dPolyline", kPolyVersion)) != Acad::eOk) return es;
   resbuf rb;
-  if (!rvob::readDxfGroup(filer, 40, rb)) return filer->filerStatus();
-  mApproximate = rb.resval.rreal;
-  if (!rvob::readDxfGroup(filer, 41, rb)) return filer->filerStatus();
-  mApproximateArc = rb.resval.rreal;
+  if (!rvob::readDxfReal(filer, 40, mApproximate)) return filer->filerStatus();
+  if (!rvob::readDxfReal(filer, 41, mApproximateArc)) return filer->filerStatus();
   if (!rvob::readDxfGroup(filer, 290, rb)) return filer->filerStatus();
   const bool closed = rb.resval.rint != 0;
   if (!rvob::readDxfGroup(filer, 90, rb)) return filer->filerStatus();

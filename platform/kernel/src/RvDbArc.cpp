@@ -178,10 +178,8 @@ Acad::ErrorStatus RvDbArc::dwgInFields(AcDbDwgFiler* filer) {
 
 // DXF: 10 centre, 40 radius, 50 and 51 start and end angle (radians), 290 clockwise.
 Acad::ErrorStatus RvDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  Acad::ErrorStatus es = rvob::dxfOutStart(this, filer, u"RvDbArc", kArcVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::writeDxfStart(filer, u"RvDbArc", kArcVersion)) != Acad::eOk) return es;
   filer->writePoint3d(AcDb::kDxfXCoord, mCenter);
   filer->writeDouble(AcDb::kDxfReal, mRadius);
   filer->writeDouble(AcDb::DxfCode(50), mStartAngle);
@@ -191,19 +189,13 @@ Acad::ErrorStatus RvDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus RvDbArc::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  Acad::ErrorStatus es = rvob::dxfInStart(this, filer, u"RvDbArc", kArcVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::readDxfStart(filer, u"RvDbArc", kArcVersion)) != Acad::eOk) return es;
   resbuf rb;
-  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
-  mCenter.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-  if (!rvob::readDxfGroup(filer, 40, rb)) return filer->filerStatus();
-  mRadius = rb.resval.rreal;
-  if (!rvob::readDxfGroup(filer, 50, rb)) return filer->filerStatus();
-  mStartAngle = rb.resval.rreal;
-  if (!rvob::readDxfGroup(filer, 51, rb)) return filer->filerStatus();
-  mEndAngle = rb.resval.rreal;
+  if (!rvob::readDxfTriple(filer, 10, mCenter)) return filer->filerStatus();
+  if (!rvob::readDxfReal(filer, 40, mRadius)) return filer->filerStatus();
+  if (!rvob::readDxfReal(filer, 50, mStartAngle)) return filer->filerStatus();
+  if (!rvob::readDxfReal(filer, 51, mEndAngle)) return filer->filerStatus();
   if (!rvob::readDxfGroup(filer, 290, rb)) return filer->filerStatus();
   mClockwise = rb.resval.rint != 0;
   return filer->filerStatus();

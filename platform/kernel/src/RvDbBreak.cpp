@@ -83,10 +83,8 @@ Acad::ErrorStatus RvDbBreak::dwgInFields(AcDbDwgFiler* filer) {
 
 // DXF: 10 position, 50 and 51 start and end angle, 40 size, 210 normal.
 Acad::ErrorStatus RvDbBreak::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  Acad::ErrorStatus es = rvob::dxfOutStart(this, filer, u"RvDbBreak", kBreakVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::writeDxfStart(filer, u"RvDbBreak", kBreakVersion)) != Acad::eOk) return es;
   filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
   filer->writeDouble(AcDb::DxfCode(50), mStartAngle);
   filer->writeDouble(AcDb::DxfCode(51), mEndAngle);
@@ -96,21 +94,13 @@ Acad::ErrorStatus RvDbBreak::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus RvDbBreak::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  Acad::ErrorStatus es = rvob::dxfInStart(this, filer, u"RvDbBreak", kBreakVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::readDxfStart(filer, u"RvDbBreak", kBreakVersion)) != Acad::eOk) return es;
-  resbuf rb;
-  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
-  mPosition.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-  if (!rvob::readDxfGroup(filer, 50, rb)) return filer->filerStatus();
-  mStartAngle = rb.resval.rreal;
-  if (!rvob::readDxfGroup(filer, 51, rb)) return filer->filerStatus();
-  mEndAngle = rb.resval.rreal;
-  if (!rvob::readDxfGroup(filer, 40, rb)) return filer->filerStatus();
-  mSize = rb.resval.rreal;
-  if (!rvob::readDxfGroup(filer, 210, rb)) return filer->filerStatus();
-  mNormal.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  if (!rvob::readDxfTriple(filer, 10, mPosition)) return filer->filerStatus();
+  if (!rvob::readDxfReal(filer, 50, mStartAngle)) return filer->filerStatus();
+  if (!rvob::readDxfReal(filer, 51, mEndAngle)) return filer->filerStatus();
+  if (!rvob::readDxfReal(filer, 40, mSize)) return filer->filerStatus();
+  if (!rvob::readDxfTriple(filer, 210, mNormal)) return filer->filerStatus();
   return filer->filerStatus();
 }
 

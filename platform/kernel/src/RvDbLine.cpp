@@ -87,25 +87,18 @@ Acad::ErrorStatus RvDbLine::dwgInFields(AcDbDwgFiler* filer) {
 
 // DXF: 10 start, 11 end.
 Acad::ErrorStatus RvDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  Acad::ErrorStatus es = rvob::dxfOutStart(this, filer, u"RvDbLine", kLineVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::writeDxfStart(filer, u"RvDbLine", kLineVersion)) != Acad::eOk) return es;
   filer->writePoint3d(AcDb::kDxfXCoord, mStart);
   filer->writePoint3d(AcDb::DxfCode(11), mEnd);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus RvDbLine::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  Acad::ErrorStatus es = rvob::dxfInStart(this, filer, u"RvDbLine", kLineVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::readDxfStart(filer, u"RvDbLine", kLineVersion)) != Acad::eOk) return es;
-  resbuf rb;
-  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
-  mStart.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-  if (!rvob::readDxfGroup(filer, 11, rb)) return filer->filerStatus();
-  mEnd.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  if (!rvob::readDxfTriple(filer, 10, mStart)) return filer->filerStatus();
+  if (!rvob::readDxfTriple(filer, 11, mEnd)) return filer->filerStatus();
   return filer->filerStatus();
 }
 

@@ -135,10 +135,8 @@ Acad::ErrorStatus RvDbPoint::dwgInFields(AcDbDwgFiler* filer) {
 
 // DXF: 10 position, 1 name, 2 description, 3 to 5 the codes, 90 number, 40 written elevation.
 Acad::ErrorStatus RvDbPoint::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  Acad::ErrorStatus es = rvob::dxfOutStart(this, filer, u"RvDbPoint", kPointVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::writeDxfStart(filer, u"RvDbPoint", kPointVersion)) != Acad::eOk) return es;
   filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
   int code = 1;
   for (const CString* text : {&mName, &mDescText, &mCode1, &mCode2, &mCode3})
@@ -149,13 +147,10 @@ Acad::ErrorStatus RvDbPoint::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus RvDbPoint::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  Acad::ErrorStatus es = rvob::dxfInStart(this, filer, u"RvDbPoint", kPointVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::readDxfStart(filer, u"RvDbPoint", kPointVersion)) != Acad::eOk) return es;
   resbuf rb;
-  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
-  mPosition.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  if (!rvob::readDxfTriple(filer, 10, mPosition)) return filer->filerStatus();
   int code = 1;
   for (CString* text : {&mName, &mDescText, &mCode1, &mCode2, &mCode3}) {
     if (!rvob::readDxfGroup(filer, code++, rb)) return filer->filerStatus();
@@ -163,8 +158,7 @@ Acad::ErrorStatus RvDbPoint::dxfInFields(AcDbDxfFiler* filer) {
   }
   if (!rvob::readDxfGroup(filer, 90, rb)) return filer->filerStatus();
   mNumber = rb.resval.rlong;
-  if (!rvob::readDxfGroup(filer, 40, rb)) return filer->filerStatus();
-  mElevation = rb.resval.rreal;
+  if (!rvob::readDxfReal(filer, 40, mElevation)) return filer->filerStatus();
   return filer->filerStatus();
 }
 

@@ -326,10 +326,8 @@ Acad::ErrorStatus RvDbSpiral::dwgInFields(AcDbDwgFiler* filer) {
 // DXF: 10 base point, 11 start direction, 40 and 41 start and end radius, 42 base length, 43 offset,
 // 90 the least number of drawn pieces.
 Acad::ErrorStatus RvDbSpiral::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  Acad::ErrorStatus es = rvob::dxfOutStart(this, filer, u"RvDbSpiral", kSpiralVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::writeDxfStart(filer, u"RvDbSpiral", kSpiralVersion)) != Acad::eOk) return es;
   filer->writePoint3d(AcDb::kDxfXCoord, mBase);
   filer->writeVector3d(AcDb::DxfCode(11), mDirection);
   filer->writeDouble(AcDb::kDxfReal, mStartRadius);
@@ -341,20 +339,15 @@ Acad::ErrorStatus RvDbSpiral::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus RvDbSpiral::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  Acad::ErrorStatus es = rvob::dxfInStart(this, filer, u"RvDbSpiral", kSpiralVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::readDxfStart(filer, u"RvDbSpiral", kSpiralVersion)) != Acad::eOk) return es;
-  resbuf rb;
+  AcGePoint3d base;
+  AcGeVector3d direction;
   double values[4] = {};
-  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
-  const AcGePoint3d base(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-  if (!rvob::readDxfGroup(filer, 11, rb)) return filer->filerStatus();
-  const AcGeVector3d direction(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-  for (int k = 0; k < 4; ++k) {
-    if (!rvob::readDxfGroup(filer, 40 + k, rb)) return filer->filerStatus();
-    values[k] = rb.resval.rreal;
-  }
+  if (!rvob::readDxfTriple(filer, 10, base) || !rvob::readDxfTriple(filer, 11, direction)) return filer->filerStatus();
+  for (int k = 0; k < 4; ++k)
+    if (!rvob::readDxfReal(filer, 40 + k, values[k])) return filer->filerStatus();
+  resbuf rb;
   if (!rvob::readDxfGroup(filer, 90, rb)) return filer->filerStatus();
   // Values that make no spiral leave it as it was.
   if (rb.resval.rlong < 1 || set(base, direction, values[0], values[1], values[2], values[3]) != Acad::eOk)

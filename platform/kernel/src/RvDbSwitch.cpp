@@ -86,10 +86,8 @@ Acad::ErrorStatus RvDbSwitch::dwgInFields(AcDbDwgFiler* filer) {
 
 // DXF: 10 position, 290 transit, 90 kind, 1 text, 40 to 45 direction, cross angle and lengths A to D.
 Acad::ErrorStatus RvDbSwitch::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  Acad::ErrorStatus es = rvob::dxfOutStart(this, filer, u"RvDbSwitch", kSwitchVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::writeDxfStart(filer, u"RvDbSwitch", kSwitchVersion)) != Acad::eOk) return es;
   filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
   filer->writeBool(AcDb::DxfCode(290), mTransit);
   filer->writeInt32(AcDb::DxfCode(90), mType);
@@ -100,13 +98,10 @@ Acad::ErrorStatus RvDbSwitch::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus RvDbSwitch::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  Acad::ErrorStatus es = rvob::dxfInStart(this, filer, u"RvDbSwitch", kSwitchVersion);
   if (es != Acad::eOk) return es;
-  if ((es = rvob::readDxfStart(filer, u"RvDbSwitch", kSwitchVersion)) != Acad::eOk) return es;
   resbuf rb;
-  if (!rvob::readDxfGroup(filer, 10, rb)) return filer->filerStatus();
-  mPosition.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  if (!rvob::readDxfTriple(filer, 10, mPosition)) return filer->filerStatus();
   if (!rvob::readDxfGroup(filer, 290, rb)) return filer->filerStatus();
   mTransit = rb.resval.rint != 0;
   if (!rvob::readDxfGroup(filer, 90, rb)) return filer->filerStatus();

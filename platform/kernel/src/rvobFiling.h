@@ -4,6 +4,7 @@
 // bytes survive unchanged.
 #include "adsdef.h"
 #include "dbfiler.h"
+#include "dbmain.h"
 
 namespace rvob {
 inline Acad::ErrorStatus writeVersion(AcDbDwgFiler* filer, Adesk::UInt16 version) {
@@ -50,5 +51,37 @@ inline bool readDxfGroup(AcDbDxfFiler* filer, int code, resbuf& rb) {
   if (filer->filerStatus() == Acad::eOk)
     filer->setError(Acad::eInvalidDxfCode, u"\nError: expected group code %d", code);
   return false;
+}
+
+// The next group as a point or vector (x, y, z), or as a real; false as readDxfGroup.
+template <class T>
+bool readDxfTriple(AcDbDxfFiler* filer, int code, T& value) {
+  resbuf rb;
+  if (!readDxfGroup(filer, code, rb)) return false;
+  value.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  return true;
+}
+
+inline bool readDxfReal(AcDbDxfFiler* filer, int code, double& value) {
+  resbuf rb;
+  if (!readDxfGroup(filer, code, rb)) return false;
+  value = rb.resval.rreal;
+  return true;
+}
+
+// What every kernel entity's DXF writer and reader starts with: the host entity's groups, then the
+// class's marker and version.
+inline Acad::ErrorStatus dxfOutStart(const AcDbEntity* entity, AcDbDxfFiler* filer, const ACHAR* subclass,
+                                     Adesk::UInt16 version) {
+  entity->assertReadEnabled();
+  Acad::ErrorStatus es = entity->AcDbEntity::dxfOutFields(filer);
+  return es != Acad::eOk ? es : writeDxfStart(filer, subclass, version);
+}
+
+inline Acad::ErrorStatus dxfInStart(AcDbEntity* entity, AcDbDxfFiler* filer, const ACHAR* subclass,
+                                    Adesk::UInt16 known) {
+  entity->assertWriteEnabled();
+  Acad::ErrorStatus es = entity->AcDbEntity::dxfInFields(filer);
+  return es != Acad::eOk ? es : readDxfStart(filer, subclass, known);
 }
 }  // namespace rvob
