@@ -1,5 +1,5 @@
 #pragma once
-// Date helpers shared by the COM support classes and the ADO provider.
+// Date and text helpers shared by the COM support classes and the ADO provider.
 #include <string>
 #include <string_view>
 
@@ -24,5 +24,11 @@ bool parseDate(std::u16string_view text, DATE& out);
 std::u16string formatDate(DATE date, bool alwaysTime);
 
 std::u16string_view trim(std::u16string_view text);
+
+// A character of a bare name in SQL and filter text: an ASCII letter or digit, '_', or any character
+// beyond ASCII.
+inline bool isWordChar(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c >= 0x80;
+}
 
 }  // namespace rvcom

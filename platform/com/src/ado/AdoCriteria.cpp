@@ -21,9 +21,7 @@ struct Token {
   _variant_t value;     // number or date
 };
 
-bool isWordChar(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c >= 0x80;
-}
+using rvcom::isWordChar;
 
 class Lexer {
  public:

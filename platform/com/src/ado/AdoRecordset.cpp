@@ -38,9 +38,7 @@ bool isPlainWord(std::u16string_view text) {
   text = rvcom::trim(text);
   if (text.empty()) return false;
   if (text.front() == u'[' || text.front() == u'"') return true;
-  return std::all_of(text.begin(), text.end(), [](char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c >= 0x80;
-  });
+  return std::all_of(text.begin(), text.end(), rvcom::isWordChar);
 }
 
 struct TableInfo {
