@@ -61,6 +61,17 @@ TEST(SurfaceIntersection, TwoPlanesMeetInTheirCommonLine)
     EXPECT_NEAR(ymax, 10.0, 1e-9);
 }
 
+// One line on z = 0 along x = at, running end to end across the given length in y.
+void expectLevelLineAlongX(const std::vector<std::vector<P3>>& lines, double at, double length)
+{
+    ASSERT_EQ(lines.size(), 1u);
+    for (const P3& p : lines[0]) {
+        EXPECT_NEAR(p.x, at, 1e-9);
+        EXPECT_NEAR(p.z, 0.0, 1e-9);
+    }
+    EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), length, 1e-9);
+}
+
 // Meeting lines that run exactly along face edges or through grid vertices: the expected line is the
 // zero set of the height difference, worked by hand for planes over an integer grid.
 struct ExactGridCase {
@@ -114,13 +125,7 @@ TEST(SurfaceIntersection, DifferentGridsMeetingAlongACommonEdgeLine)
     // x = 2 is a grid line of both (spacings 1 and 0.5) but the vertices along it differ.
     const Tin flat = gridSurface(8, [](double, double) { return 0.0; }, 0.0, 8.0);
     const Tin slope = gridSurface(16, slopeX, 0.0, 8.0);
-    const auto lines = intersect(slope, flat);
-    ASSERT_EQ(lines.size(), 1u);
-    for (const P3& p : lines[0]) {
-        EXPECT_NEAR(p.x, 2.0, 1e-9);
-        EXPECT_NEAR(p.z, 0.0, 1e-9);
-    }
-    EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), 8.0, 1e-9);
+    expectLevelLineAlongX(intersect(slope, flat), 2.0, 8.0);
 }
 
 TEST(SurfaceIntersection, MeetingLineAlongEdgesOfInexactAndFarOffGrids)
@@ -143,13 +148,7 @@ TEST(SurfaceIntersection, MeetingLineAlongEdgesOfInexactAndFarOffGrids)
         at = c.at;
         const Tin flat = gridSurface(c.n, [](double, double) { return 0.0; }, c.lo, c.hi);
         const Tin slope = gridSurface(c.n, [](double x, double) { return x - at; }, c.lo, c.hi);
-        const auto lines = intersect(flat, slope);
-        ASSERT_EQ(lines.size(), 1u);
-        for (const P3& p : lines[0]) {
-            EXPECT_NEAR(p.x, c.at, 1e-9);
-            EXPECT_NEAR(p.z, 0.0, 1e-9);
-        }
-        EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), c.hi - c.lo, 1e-9);
+        expectLevelLineAlongX(intersect(flat, slope), c.at, c.hi - c.lo);
     }
 }
 
@@ -167,13 +166,7 @@ TEST(SurfaceIntersection, TouchingAlongAnEdgeGivesTheContactLine)
     // A roof with its ridge x = 0 on the plane: the surfaces touch along the ridge without crossing.
     const Tin roof = gridSurface(8, [](double x, double) { return std::fabs(x); }, -4.0, 4.0);
     const Tin flat = gridSurface(8, [](double, double) { return 0.0; }, -4.0, 4.0);
-    const auto lines = intersect(roof, flat);
-    ASSERT_EQ(lines.size(), 1u);
-    for (const P3& p : lines[0]) {
-        EXPECT_NEAR(p.x, 0.0, 1e-9);
-        EXPECT_NEAR(p.z, 0.0, 1e-9);
-    }
-    EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), 8.0, 1e-9);
+    expectLevelLineAlongX(intersect(roof, flat), 0.0, 8.0);
 }
 
 TEST(SurfaceIntersection, CoincidingAreaGivesItsBorderOnly)
@@ -181,11 +174,7 @@ TEST(SurfaceIntersection, CoincidingAreaGivesItsBorderOnly)
     // z = max(0, x - 2) lies on z = 0 for x <= 2: the common area gives no line, its border x = 2 does.
     const Tin flat = gridSurface(8, [](double, double) { return 0.0; }, 0.0, 8.0);
     const Tin bent = gridSurface(8, [](double x, double) { return std::max(0.0, x - 2.0); }, 0.0, 8.0);
-    const auto lines = intersect(flat, bent);
-    ASSERT_EQ(lines.size(), 1u);
-    for (const P3& p : lines[0])
-        EXPECT_NEAR(p.x, 2.0, 1e-9);
-    EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), 8.0, 1e-9);
+    expectLevelLineAlongX(intersect(flat, bent), 2.0, 8.0);
     // Two copies of one plane coincide everywhere: no line at all.
     EXPECT_TRUE(intersect(flat, flat).empty());
 }
