@@ -71,9 +71,10 @@ struct Plane {
     }
 };
 
-// Where two face planes meet over their common plan polygon (convex). The planes are taken as meeting at a vertex where their heights differ by
-// no more than the rounding of the heights themselves, so a meeting line that runs exactly along face edges
-// or through vertices (integer grids) is found whole, not lost between the sign tests of neighbouring faces.
+// Where two face planes meet over their common plan polygon (convex). The planes are taken as meeting at a
+// vertex where their heights differ by no more than the rounding of the heights themselves, so a meeting line
+// that runs exactly along face edges or through vertices (integer grids) is found whole, not lost between
+// the sign tests of neighbouring faces.
 // The zero set of the height difference on the polygon is a segment, a point or the whole polygon:
 // - a segment (a chord, or an edge along which the surfaces meet or touch) gives from -> to;
 // - a single point (the surfaces touch at a vertex) gives no line;
