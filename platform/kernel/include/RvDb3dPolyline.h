@@ -78,6 +78,8 @@ public:
                                       Adesk::Boolean extend = false) const override;
   Acad::ErrorStatus getArea(double& area) const override;
   Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  // Splitting at points goes through the parameters of the points.
+  using RvDbCurve::getSplitCurves;
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

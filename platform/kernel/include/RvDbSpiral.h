@@ -49,6 +49,8 @@ public:
   // spiral of the same clothoid and offset, starting where its piece starts. Status eDegenerateGeometry
   // for a spiral of no length.
   Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  // Splitting at points goes through the parameters of the points.
+  using RvDbCurve::getSplitCurves;
   // The parallel spiral, positive distances to the right of the direction of travel (the host curves'
   // sense); eInvalidInput when the offset would reach a centre of curvature.
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;

@@ -145,3 +145,25 @@ TEST(RvDbSpiral, OffsetCurvesGoToTheRightForPositiveDistances) {
   ASSERT_EQ(s.getOffsetCurves(-19, made), Acad::eOk);  // one unit short of the end's centre
   delete static_cast<AcRxObject*>(made[0]);
 }
+
+TEST(RvDbSpiral, SplitsAtPointsOnItAndRefusesPointsOffIt) {
+  RvDbSpiral s(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 0, 100, 60, 0, 10);
+  AcGePoint3d at;
+  ASSERT_EQ(s.getPointAtParam(24, at), Acad::eOk);
+  AcGePoint3dArray points;
+  points.append(at);
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(s.getSplitCurves(points, pieces), Acad::eOk);
+  ASSERT_EQ(pieces.length(), 2);
+  auto* first = RvDbSpiral::cast(static_cast<AcRxObject*>(pieces[0]));
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->baseLength(), 24, 1e-6);
+  EXPECT_NEAR(first->endRadius(), 6000.0 / 24, 1e-3);
+  for (int i = 0; i < 2; ++i) delete static_cast<AcRxObject*>(pieces[i]);
+
+  AcGePoint3dArray off;
+  off.append(AcGePoint3d(30, 40, 0));
+  AcDbVoidPtrArray none;
+  EXPECT_NE(s.getSplitCurves(off, none), Acad::eOk);
+  EXPECT_EQ(none.length(), 0);
+}
