@@ -288,7 +288,10 @@ void perpendicularFeet(const RvDbCurvePath::Piece& pc, const AcGePoint3d& p, AcG
 Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pickPoint,
                                                const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
                                                AcGePoint3dArray& snaps, AcDbIntArray&) const {
-  RV_PATH_OR_NA
+  assertReadEnabled();
+  // A curve that answers the curve protocol itself offers no snap points here, as entities do by default.
+  RvDbCurvePath path;
+  if (!getPath(path) || path.empty()) return Acad::eOk;
   switch (mode) {
     case AcDb::kOsModeEnd:
       for (const auto& pc : path.pieces) {
