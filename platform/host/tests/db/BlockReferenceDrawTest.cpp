@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "acutads.h"
 #include "dbents.h"
@@ -135,4 +136,36 @@ TEST_F(BlockDrawing, WorldDrawRecordsPrimitivesWithTheEntityTraits) {
   EXPECT_NEAR(end.y, 12, kTol);
   EXPECT_EQ(list[1].kind, RvGiPrimitive::kText);
   EXPECT_EQ(list[1].text, u"1+00");
+}
+
+TEST_F(BlockDrawing, InsertionGripMovesTheReferenceWithItsAttributes) {
+  AcDbBlockReference* ref = nullptr;
+  ASSERT_EQ(acdbOpenObject(ref, refId, AcDb::kForWrite), Acad::eOk);
+  AcDbIntArray grip;
+  grip.append(0);
+  ASSERT_EQ(ref->moveGripPointsAt(grip, AcGeVector3d(1, 2, 0)), Acad::eOk);
+  EXPECT_TRUE(ref->position().isEqualTo(AcGePoint3d(11, 12, 0)));
+  // The block's line (0,0)-(1,0), doubled and turned a quarter, now stands at x = 11 from y = 12 to 14.
+  AcDbExtents ext;
+  ASSERT_EQ(ref->getGeomExtents(ext), Acad::eOk);
+  EXPECT_TRUE(ext.minPoint().isEqualTo(AcGePoint3d(11, 12, 0)));
+  EXPECT_TRUE(ext.maxPoint().isEqualTo(AcGePoint3d(11, 14, 0)));
+  ref->close();
+  AcDbAttribute* attr = nullptr;
+  ASSERT_EQ(acdbOpenObject(attr, attrId, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(attr->position().isEqualTo(AcGePoint3d(11, 11, 0)));
+  attr->close();
+}
+
+TEST_F(BlockDrawing, ListNamesTheBlock) {
+  AcDbBlockReference* ref = nullptr;
+  ASSERT_EQ(acdbOpenObject(ref, refId, AcDb::kForRead), Acad::eOk);
+  std::ostringstream out;
+  acutSetPrintStream(&out);
+  ref->list();
+  acutSetPrintStream(nullptr);
+  ref->close();
+  EXPECT_NE(out.str().find("Block: \"B\""), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("rotation angle = 90.0000"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("at point, X=10.0000  Y=10.0000"), std::string::npos) << out.str();
 }
