@@ -189,7 +189,7 @@ void registerFunctions(sqlite3* db) {
 
 ConnectionString ConnectionString::parse(std::u16string_view text) {
   auto malformed = [] {
-    fail(E_FAIL, u"Format of the initialization string does not conform to the OLE DB specification.");
+    fail(E_FAIL, u"Format of the initialization string is not valid.");
   };
   ConnectionString result;
   size_t i = 0;
