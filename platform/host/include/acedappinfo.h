@@ -14,7 +14,7 @@ class AcadApp {
   // Reasons for the host to load a module (combinable).
   enum LoadReasons {
     kOnProxyDetection = 0x01,
-    kOnAutoCADStartup = 0x02,
+    kOnHostStartup = 0x02,
     kOnCommandInvocation = 0x04,
     kOnLoadRequest = 0x08,
     kLoadDisabled = 0x10,
