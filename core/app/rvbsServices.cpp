@@ -1,6 +1,7 @@
 // The core module's exported base services.
 #include "rvbsServices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 
@@ -10,7 +11,9 @@
 #include "aced.h"
 #include "acutads.h"
 #include "adscodes.h"
+#include "afxcoll.h"
 #include "afxres.h"
+#include "afxwin_rv.h"
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbxrecrd.h"
@@ -34,6 +37,12 @@ constexpr int kCommandNameFallbackGroup = 1;
 
 // Number of open modal states; never below 0. Main thread only.
 int gModalCount = 0;
+// Frames that follow the modal state, in registration order; not owned.
+CPtrList& registeredFrames() {
+  static CPtrList frames;
+  return frames;
+}
+constexpr UINT kProductIconId = 3000;
 
 // The host's version text. The host stand-in is of the current generation.
 const ACHAR* hostVersionText() { return RV_ACDB_GENERATION == 24 ? u"24.0" : u"23.0"; }
@@ -177,16 +186,77 @@ void RvBsCmd::ShowHelpTheme(const CString& topic) {
       RegQueryValueExW(key, kShowHelpValue, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
           ERROR_SUCCESS &&
       _wtoi(buffer.c_str()) == 1) {
-    rvbsHelp(nullptr, topic);
+    CWnd* frame = acedGetAcadFrame();
+    rvbsHelp(frame != nullptr ? frame->GetSafeHwnd() : nullptr, topic);
+    if (frame != nullptr) frame->SetFocus();
   }
   RegCloseKey(key);
 }
 
-void rvbsBeginModalState() { ++gModalCount; }
+void rvbsRegisterFrameWnd(CFrameWnd* frame) {
+  if (frame == nullptr || registeredFrames().Find(frame) != nullptr) return;
+  registeredFrames().AddTail(frame);
+}
+
+void rvbsUnregisterFrameWnd(CFrameWnd* frame) {
+  if (frame == nullptr) return;
+  if (POSITION pos = registeredFrames().Find(frame)) registeredFrames().RemoveAt(pos);
+}
+
+void rvbsBeginModalState() {
+  if (gModalCount == 0) {
+    for (POSITION pos = registeredFrames().GetHeadPosition(); pos != nullptr;)
+      static_cast<CFrameWnd*>(registeredFrames().GetNext(pos))->BeginModalState();
+  }
+  ++gModalCount;
+}
 
 void rvbsEndModalState() {
-  // An end without a begin is ignored: the count never goes below 0.
-  if (gModalCount > 0) --gModalCount;
+  // An end without a begin is ignored: the count never goes below 0, so a later begin still disables.
+  if (gModalCount == 0) return;
+  if (--gModalCount == 0) {
+    for (POSITION pos = registeredFrames().GetHeadPosition(); pos != nullptr;)
+      static_cast<CFrameWnd*>(registeredFrames().GetNext(pos))->EndModalState();
+  }
+}
+
+int rvbsMessageBox(const ACHAR* text, UINT type) {
+  rvbsBeginModalState();
+  int answer = MessageBoxW(GetActiveWindow(), text != nullptr ? text : u"", kProductNameShort, type);
+  rvbsEndModalState();
+  return answer;
+}
+
+HICON rvbsGetProductIcon() { return LoadIconW(rvbsGetInstance(), MAKEINTRESOURCEW(kProductIconId)); }
+
+void rvbsSetMaxDroppedWidth(CComboBox* combo) {
+  if (combo == nullptr) return;
+  int widest = 0;
+  CString item;
+  for (int i = 0; i < combo->GetCount(); ++i) {
+    if (combo->GetLBText(i, item) == CB_ERR) continue;
+    widest = std::max(widest, CWnd::rvTextWidth(item) + CWnd::rvCharWidth);
+  }
+  widest += 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL);
+  if (auto* extended = dynamic_cast<CComboBoxEx*>(combo); extended != nullptr && extended->rvImageCount() > 0)
+    widest += extended->rvImageWidth();
+  combo->SetDroppedWidth(UINT(widest));
+}
+
+void rvbsShowPaletteSet(CControlBar* bar, BOOL show, BOOL delay) {
+  if (bar == nullptr) return;
+  if (auto* frame = dynamic_cast<CFrameWnd*>(acedGetAcadFrame())) frame->ShowControlBar(bar, show, delay);
+}
+
+void rvbsFloatPaletteSet(CControlBar* bar, CPoint point, DWORD style) {
+  if (bar == nullptr) return;
+  if (auto* frame = dynamic_cast<CFrameWnd*>(acedGetAcadFrame())) frame->FloatControlBar(bar, point, style);
+}
+
+BOOL rvbsRedrawDwgWindow() {
+  CView* view = acedGetAcadDwgView();
+  if (view == nullptr) return FALSE;
+  return view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 int rvbsModalStateCount() { return gModalCount; }

@@ -8,6 +8,12 @@
 
 class AcGeTol;
 class AcRxClass;
+class CComboBox;
+class CControlBar;
+class CFrameWnd;
+struct CPoint;
+struct HICON__;
+typedef HICON__* HICON;
 
 // Names of the product dictionary of a drawing and of its command record.
 #define RVBS_PRODUCT_DICTIONARY u"VESTREL"
@@ -42,13 +48,31 @@ void rvbsSetCurrentCommand(const CString& name);
 int rvbsGetCurrentCommand(CString& name);
 CString rvbsLoadString(UINT id);
 CString rvbsFormatString(UINT id, ...);
+// Icon resource 3000 of the core module.
+HICON rvbsGetProductIcon();
+// Widens the combo box's drop-down list to its widest item.
+void rvbsSetMaxDroppedWidth(CComboBox* combo);
+// Show, hide or float a palette set on the host's main frame; a null bar is ignored.
+void rvbsShowPaletteSet(CControlBar* bar, BOOL show, BOOL delay);
+void rvbsFloatPaletteSet(CControlBar* bar, CPoint point, DWORD style);
+// Redraws the host's drawing view at once.
+BOOL rvbsRedrawDwgWindow();
 }
 
-// The counted modal state of the product's frame windows: the first begin disables them, the last end
-// enables them again. An end without a begin is ignored.
+// The frame windows that follow the modal state (not owned). A frame is listed once; a frame must be
+// unregistered before it is destroyed.
+void rvbsRegisterFrameWnd(CFrameWnd* frame);
+void rvbsUnregisterFrameWnd(CFrameWnd* frame);
+
+// The counted modal state of the product's frame windows: the first begin calls BeginModalState on each
+// registered frame, the last end EndModalState. An end without a begin is ignored.
 void rvbsBeginModalState();
 void rvbsEndModalState();
 int rvbsModalStateCount();
+
+// A message box of the product ("Vestrel"), owned by the active window, inside the modal state; the
+// button chosen.
+int rvbsMessageBox(const ACHAR* text, UINT type);
 
 // True when |a - b| does not exceed the tolerance's equal-point value.
 bool isEqual(double a, double b, const AcGeTol& tol);

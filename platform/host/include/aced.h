@@ -51,6 +51,6 @@ Acad::ErrorStatus acedSendStringToExecute(AcApDocument* doc, const ACHAR* text, 
 const std::vector<AcEdSentString>& acedSentStrings();
 void acedClearSentStrings();
 
-// The host's main frame and drawing view: there are no windows here, both are null.
+// The host's main frame (a CFrameWnd) and its drawing view; both live for the whole process.
 CWnd* acedGetAcadFrame();
 CView* acedGetAcadDwgView();

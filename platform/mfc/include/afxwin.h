@@ -1,3 +1,4 @@
 #pragma once
-// MFC umbrella header: everything is in afx.h.
+// MFC umbrella header: everything is in afx.h, windows in afxwin_rv.h.
 #include "afx.h"
+#include "afxwin_rv.h"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "aced.h"
+#include "afxwin_rv.h"
 #include "rxboiler.h"
 #include "rxclass.h"
 #include "rxdict.h"
@@ -114,5 +115,12 @@ Acad::ErrorStatus acedSendStringToExecute(AcApDocument* doc, const ACHAR* text, 
 const std::vector<AcEdSentString>& acedSentStrings() { return sentStrings(); }
 void acedClearSentStrings() { sentStrings().clear(); }
 
-CWnd* acedGetAcadFrame() { return nullptr; }
-CView* acedGetAcadDwgView() { return nullptr; }
+// The host's main frame and drawing view live for the whole process.
+CWnd* acedGetAcadFrame() {
+  static CFrameWnd frame;
+  return &frame;
+}
+CView* acedGetAcadDwgView() {
+  static CView view;
+  return &view;
+}

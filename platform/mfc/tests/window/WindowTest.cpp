@@ -1,0 +1,96 @@
+// Windows of the MFC stand-in: handles, enabling, active window, frames' modal state, control bars,
+// combo boxes and icons.
+#include <gtest/gtest.h>
+
+#include "afxwin.h"
+
+namespace {
+
+TEST(Window, EachWindowHasItsOwnHandleUntilDestroyed) {
+  HWND handle = nullptr;
+  {
+    CWnd a, b;
+    EXPECT_NE(a.GetSafeHwnd(), nullptr);
+    EXPECT_NE(a.GetSafeHwnd(), b.GetSafeHwnd());
+    EXPECT_EQ(CWnd::FromHandle(a.m_hWnd), &a);
+    a.SetWindowText(u"Слои");
+    CString text;
+    a.GetWindowText(text);
+    EXPECT_EQ(text, CString(u"Слои"));
+    handle = b.m_hWnd;
+    b.SetActiveWindow();
+    EXPECT_EQ(GetActiveWindow(), handle);
+  }
+  EXPECT_EQ(CWnd::FromHandle(handle), nullptr);
+  EXPECT_EQ(GetActiveWindow(), nullptr);
+  EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
+}
+
+TEST(Window, EnableReportsThePreviousState) {
+  CWnd w;
+  EXPECT_TRUE(w.IsWindowEnabled());
+  EXPECT_FALSE(w.EnableWindow(FALSE));
+  EXPECT_FALSE(w.IsWindowEnabled());
+  EXPECT_TRUE(w.EnableWindow(TRUE));
+  EXPECT_TRUE(w.IsWindowEnabled());
+}
+
+TEST(Window, FrameModalStatesNest) {
+  CFrameWnd frame;
+  frame.EndModalState();  // nothing to end
+  EXPECT_TRUE(frame.IsWindowEnabled());
+  frame.BeginModalState();
+  frame.BeginModalState();
+  EXPECT_TRUE(frame.InModalState());
+  EXPECT_FALSE(frame.IsWindowEnabled());
+  frame.EndModalState();
+  EXPECT_FALSE(frame.IsWindowEnabled());
+  frame.EndModalState();
+  EXPECT_FALSE(frame.InModalState());
+  EXPECT_TRUE(frame.IsWindowEnabled());
+}
+
+TEST(Window, ComboBoxItemsAndDroppedWidth) {
+  CComboBox combo;
+  EXPECT_EQ(combo.AddString(u"один"), 0);
+  EXPECT_EQ(combo.AddString(u"два"), 1);
+  EXPECT_EQ(combo.GetCount(), 2);
+  CString text;
+  EXPECT_EQ(combo.GetLBText(1, text), 3);
+  EXPECT_EQ(text, CString(u"два"));
+  for (int bad : {-1, 2}) EXPECT_EQ(combo.GetLBText(bad, text), CB_ERR);
+  EXPECT_EQ(combo.SetDroppedWidth(150), 150);
+  EXPECT_EQ(combo.GetDroppedWidth(), 150);
+  EXPECT_EQ(combo.SetDroppedWidth(0xFFFFFFFFu), CB_ERR);
+  EXPECT_EQ(combo.GetDroppedWidth(), 150);
+}
+
+TEST(Window, FrameShowsAndFloatsControlBars) {
+  CFrameWnd frame;
+  CControlBar bar;
+  EXPECT_FALSE(bar.IsVisible());
+  frame.ShowControlBar(&bar, TRUE, TRUE);
+  EXPECT_TRUE(bar.IsVisible());
+  EXPECT_TRUE(bar.rvDelayed());
+  frame.FloatControlBar(&bar, CPoint(5, 7), 0x2000);
+  EXPECT_TRUE(bar.IsFloating());
+  EXPECT_EQ(bar.rvFloatPoint(), CPoint(5, 7));
+  frame.ShowControlBar(nullptr, TRUE, FALSE);
+}
+
+TEST(Window, IconsAreRecordedResources) {
+  HINSTANCE module = reinterpret_cast<HINSTANCE>(0x1000);
+  HICON icon = LoadIconW(module, MAKEINTRESOURCEW(3000));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(LoadIconW(module, MAKEINTRESOURCEW(3000)), icon);
+  EXPECT_NE(LoadIconW(module, MAKEINTRESOURCEW(3001)), icon);
+  EXPECT_EQ(LoadIconW(module, u"NAMED"), nullptr);
+  HINSTANCE found = nullptr;
+  UINT id = 0;
+  ASSERT_TRUE(rvIconResource(icon, found, id));
+  EXPECT_EQ(found, module);
+  EXPECT_EQ(id, 3000u);
+  EXPECT_FALSE(rvIconResource(nullptr, found, id));
+}
+
+}  // namespace
