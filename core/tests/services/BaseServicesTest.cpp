@@ -142,6 +142,44 @@ TEST(BaseServices, ClassOfAnId) {
   EXPECT_EQ(rvbsGetClass(db.namedObjectsDictionaryId()), AcDbDictionary::desc());
 }
 
+TEST(BaseServices, StringTableTexts) {
+  struct Case {
+    UINT id;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {1001, u"ПоСлою"},
+      {1002, u"ПоБлоку"},
+      {1003, u"ПоПрим"},
+      {1006, u"Значение для %s имеет неправильный формат."},
+      {1009, u"Недопустимое имя слоя."},
+      {1029, u"Символы, не разрешенные для имени слоя:"},
+      {1034, u"Внутренняя ошибка при анализе контекста"},
+      {1036, u"Значение имеет неправильный формат."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rvbsLoadString(c.id), CString(c.text)) << c.id;
+}
+
+TEST(BaseServices, StringTableCharacterListsAndFormats) {
+  // Eighteen spaces, then the forbidden characters, with one backslash and one double quote.
+  CString list = rvbsLoadString(1030);
+  EXPECT_EQ(list.Left(18), CString(u"                  "));
+  EXPECT_EQ(list.Mid(18), CString(u"<>/\\\":?*|,=`"));
+  CString message = rvbsLoadString(1028);
+  EXPECT_EQ(message.Right(13), CString(u"\n <>/\\\":?*|=`"));
+  EXPECT_EQ(message.Find(u"\n\n"), CString(u"Неправильный символ в имени слоя.").GetLength());
+  EXPECT_EQ(rvbsFormatString(1004, 7), CString(u"Цвет 7"));
+  EXPECT_EQ(rvbsFormatString(1037, 0, 100), CString(u"Значение должно быть в диапазоне\nот 0 до 100."));
+  EXPECT_EQ(rvbsFormatString(1007, u"Шаг", -5, 5), CString(u"Значение для Шаг должно быть в диапазоне\nот -5 до 5."));
+  EXPECT_EQ(rvbsFormatString(1005, u"Шаг", u"0", u"1.5"),
+            CString(u"Значение для Шаг должно быть в диапазоне\nот 0 до 1.5."));
+  EXPECT_EQ(rvbsFormatString(1035, u"0", u"100"), CString(u"Значение должно быть в диапазоне\nот 0 до 100."));
+  EXPECT_EQ(rvbsFormatString(1031, u"Оси"), CString(u"Слой \"Оси\" уже существует. Вы верены, что его нужно заменить?"));
+  EXPECT_EQ(rvbsLoadString(1033), CString(u"Внутренняя ошибка при генерации контекста"));
+  EXPECT_EQ(rvbsLoadString(1010), CString(u"Недопустимые символы в имени слоя."));
+  EXPECT_EQ(rvbsLoadString(1011), CString(u"Имя слоя должно быть уникальным в данном сеансе редактирования."));
+}
+
 TEST(BaseServices, StringsOfTheCoreModule) {
   EXPECT_EQ(rvbsLoadString(1038), CString(u"*Различные*"));
   EXPECT_NE(rvbsGetInstance(), nullptr);
