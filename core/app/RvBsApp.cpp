@@ -3,7 +3,7 @@
 #include "RvBsApp.h"
 
 #include "RvBsCmd.h"
-#include "RvBsDocuments.h"
+#include "dbapserv.h"
 #include "acedappinfo.h"
 #include "acutads.h"
 #include "dbmain.h"
@@ -93,7 +93,7 @@ AcRx::AppRetCode RvBsApp::unloadApplication() {
 }
 
 AcRx::AppRetCode RvBsApp::loadDrawing() {
-  AcDbDatabase* db = rvbsDatabaseOf(rvbsCurrentDocument());
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (db == nullptr) return OnkLoadDwgMsg();
   // Whatever the handler creates while the drawing loads must not be undoable; the drawing's own
   // recording state comes back also when the handler fails.

@@ -3,7 +3,6 @@
 
 #include "RvBsCmd.h"
 #include "RvBsCommandWatcherReactor.h"
-#include "RvBsDocuments.h"
 #include "afxdllx.h"
 #include "dbapserv.h"
 #include "dbdict.h"
@@ -92,7 +91,7 @@ AcRx::AppRetCode RvBsBaseApp::OnkUnloadAppMsg() {
 }
 
 AcRx::AppRetCode RvBsBaseApp::OnkLoadDwgMsg() {
-  ensureCommandRecord(rvbsDatabaseOf(rvbsCurrentDocument()));
+  ensureCommandRecord(acdbHostApplicationServices()->workingDatabase());
   if (m_pWatcher) m_pWatcher->attachToDatabase();
   return AcRx::kRetOK;
 }

@@ -1,13 +1,12 @@
-// The host's documents as the core module sees them. The host stand-in keeps one drawing per document
-// and makes the current document's drawing the working database, so a document is known by its drawing.
+// The host's documents as the core module sees them, through the host's document manager.
 #include "RvBsDocuments.h"
 
-#include "dbapserv.h"
+#include "acdocman.h"
 
-AcApDocument* rvbsCurrentDocument() { return rvbsDocumentOf(acdbHostApplicationServices()->workingDatabase()); }
+AcApDocument* rvbsCurrentDocument() { return acDocManager->curDocument(); }
 
 AcApDocument* rvbsDocumentOf(const AcDbDatabase* db) {
-  return reinterpret_cast<AcApDocument*>(const_cast<AcDbDatabase*>(db));
+  return db != nullptr ? acDocManager->document(db) : nullptr;
 }
 
-AcDbDatabase* rvbsDatabaseOf(AcApDocument* doc) { return reinterpret_cast<AcDbDatabase*>(doc); }
+AcDbDatabase* rvbsDatabaseOf(AcApDocument* doc) { return doc != nullptr ? doc->database() : nullptr; }

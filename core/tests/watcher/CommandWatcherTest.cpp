@@ -5,6 +5,7 @@
 #include "RvBsBaseApp.h"
 #include "RvBsCommandWatcherReactor.h"
 #include "RvBsDocuments.h"
+#include "acdocman.h"
 #include "aced.h"
 #include "dbapserv.h"
 #include "dbdict.h"
@@ -38,17 +39,20 @@ void modify(AcDbDatabase& db) {
   object->close();
 }
 
-// A drawing with the product dictionary and its record, made current, watched by a watcher.
+// A document whose drawing has the product dictionary and its record, made current, watched by a watcher.
 class CommandWatcher : public ::testing::Test {
  protected:
   void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
+    ASSERT_EQ(rvbsCurrentDocument(), doc);
+    db = rvbsDatabaseOf(doc);
+    ASSERT_EQ(db, acdbHostApplicationServices()->workingDatabase());
+    ASSERT_EQ(rvbsDocumentOf(db), doc);
     ASSERT_NE(rvbsGetBaseApp(), nullptr);
     ASSERT_EQ(rvbsGetBaseApp()->OnkLoadDwgMsg(), AcRx::kRetOK);
-    doc = rvbsCurrentDocument();
     // The scratch record exists before any command, so that a command's first change is not the
     // named-object dictionary itself (held open for write, the record could not be reached).
-    modify(db);
+    modify(*db);
     watcher.attachToDatabase();
     acedClearSentStrings();
   }
@@ -56,7 +60,7 @@ class CommandWatcher : public ::testing::Test {
     while (acedCommandDepth(doc) > 0) acedEndCommand(doc);
     while (RvBsCommandWatcherReactor::getDocumentLockNum(doc) > 0) RvBsCommandWatcherReactor::endLockDocument(doc);
     watcher.detachFromDatabase();
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    acDocManager->closeDocument(doc);
   }
   CString recorded() {
     CString name = u"<untouched>";
@@ -64,19 +68,19 @@ class CommandWatcher : public ::testing::Test {
     return name;
   }
 
-  AcDbDatabase db;
   AcApDocument* doc = nullptr;
+  AcDbDatabase* db = nullptr;
   RvBsCommandWatcherReactor watcher;
 };
 
 TEST_F(CommandWatcher, FirstModificationRecordsTheCommandOnce) {
   acedBeginCommand(doc, u"LINE");
   EXPECT_EQ(RvBsCommandWatcherReactor::getDocumentLockNum(doc), 1);
-  modify(db);
+  modify(*db);
   EXPECT_EQ(recorded(), CString(u"LINE"));
   // A later modification of the same command writes nothing more.
   rvbsSetCurrentCommand(u"OTHER");
-  modify(db);
+  modify(*db);
   EXPECT_EQ(recorded(), CString(u"OTHER"));
   acedEndCommand(doc);
   EXPECT_EQ(RvBsCommandWatcherReactor::getDocumentLockNum(doc), 0);
@@ -87,7 +91,7 @@ TEST_F(CommandWatcher, IgnoredCommandsNeitherCountNorRecord) {
   for (const char16_t* name : {u"UNDO", u"u", u"OPEN", u"MREDO", u"EditRedo", u"EDITUNDO"}) {
     acedBeginCommand(doc, name);
     EXPECT_EQ(RvBsCommandWatcherReactor::getDocumentLockNum(doc), 0) << rv::toUtf8(name);
-    modify(db);
+    modify(*db);
     acedEndCommand(doc);
   }
   EXPECT_EQ(recorded(), CString(u"BEFORE"));
@@ -97,7 +101,7 @@ TEST_F(CommandWatcher, TransparentCommandOnlyCounts) {
   acedBeginCommand(doc, u"LINE");
   acedBeginCommand(doc, u"ZOOM");
   EXPECT_EQ(RvBsCommandWatcherReactor::getDocumentLockNum(doc), 2);
-  modify(db);
+  modify(*db);
   EXPECT_EQ(recorded(), CString(u"LINE"));
   acedEndCommand(doc);
   EXPECT_EQ(RvBsCommandWatcherReactor::getDocumentLockNum(doc), 1);
@@ -107,10 +111,10 @@ TEST_F(CommandWatcher, TransparentCommandOnlyCounts) {
 
 TEST_F(CommandWatcher, NestedCommandsDoNotRecordTheirName) {
   acedBeginCommand(doc, u"LINE");
-  modify(db);
+  modify(*db);
   acedBeginCommand(doc, u"CIRCLE");
   rvbsSetCurrentCommand(u"MARK");
-  modify(db);
+  modify(*db);
   acedEndCommand(doc);
   EXPECT_EQ(recorded(), CString(u"MARK"));
   acedEndCommand(doc);
@@ -152,7 +156,7 @@ TEST_F(CommandWatcher, LockWithNameActsAsACommand) {
   RvBsCommandWatcherReactor::beginLockDocument(u"X", doc);
   RvBsCommandWatcherReactor::beginLockDocument(u"Y", doc);
   EXPECT_EQ(RvBsCommandWatcherReactor::getDocumentLockNum(doc), 2);
-  modify(db);
+  modify(*db);
   EXPECT_EQ(recorded(), CString(u"X"));
   RvBsCommandWatcherReactor::endLockDocument(doc);
   RvBsCommandWatcherReactor::endLockDocument(doc);
@@ -172,7 +176,7 @@ TEST_F(CommandWatcher, ProjectOpenCommandLeavesTheRecord) {
   rvbsSetCurrentCommand(u"BEFORE");
   for (const char16_t* name : {u"Открытие проекта", u"ОТКРЫТИЕ ПРОЕКТА", u"открытие Проекта"}) {
     acedBeginCommand(doc, name);
-    modify(db);
+    modify(*db);
     acedEndCommand(doc);
     EXPECT_EQ(recorded(), CString(u"BEFORE"));
     rvbsSetCurrentCommand(name);
@@ -181,24 +185,27 @@ TEST_F(CommandWatcher, ProjectOpenCommandLeavesTheRecord) {
 }
 
 TEST_F(CommandWatcher, RecordGoesToTheDrawingOfTheCommand) {
-  AcDbDatabase other;
-  acdbHostApplicationServices()->setWorkingDatabase(&other);
+  AcApDocument* otherDoc = nullptr;
+  ASSERT_EQ(acDocManager->newDocument(otherDoc), Acad::eOk);
+  AcDbDatabase* other = rvbsDatabaseOf(otherDoc);
   rvbsGetBaseApp()->OnkLoadDwgMsg();
-  modify(other);
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
-  other.addReactor(&watcher);
+  modify(*other);
+  acDocManager->setCurDocument(doc);
+  other->addReactor(&watcher);
   rvbsSetCurrentCommand(u"BEFORE");
 
-  AcApDocument* otherDoc = rvbsDocumentOf(&other);
+  ASSERT_EQ(rvbsDocumentOf(other), otherDoc);
   RvBsCommandWatcherReactor::beginLockDocument(u"BACKGROUND", otherDoc);
-  modify(other);
+  modify(*other);
   RvBsCommandWatcherReactor::endLockDocument(otherDoc);
-  other.removeReactor(&watcher);
+  other->removeReactor(&watcher);
 
   EXPECT_EQ(recorded(), CString(u"BEFORE"));
-  acdbHostApplicationServices()->setWorkingDatabase(&other);
+  acDocManager->setCurDocument(otherDoc);
   EXPECT_EQ(recorded(), CString(u"BACKGROUND"));
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  acDocManager->setCurDocument(doc);
+  acDocManager->closeDocument(otherDoc);
+  EXPECT_EQ(rvbsCurrentDocument(), doc);
 }
 
 TEST_F(CommandWatcher, UndoAndRedoAreReportedWithTheRecord) {
@@ -216,6 +223,25 @@ TEST_F(CommandWatcher, UndoAndRedoAreReportedWithTheRecord) {
     EXPECT_EQ(name, CString(u"LINE"));
     if (c.running != nullptr) acedEndCommand(doc);
   }
+}
+
+TEST(Documents, SideDrawingsAndNullDocumentsAreNoDocuments) {
+  AcDbDatabase side;
+  EXPECT_EQ(rvbsDocumentOf(&side), nullptr);
+  EXPECT_EQ(rvbsDocumentOf(nullptr), nullptr);
+  EXPECT_EQ(rvbsDatabaseOf(nullptr), nullptr);
+  AcApDocument* first = nullptr;
+  AcApDocument* second = nullptr;
+  ASSERT_EQ(acDocManager->newDocument(first), Acad::eOk);
+  ASSERT_EQ(acDocManager->newDocument(second), Acad::eOk);
+  EXPECT_EQ(rvbsCurrentDocument(), second);
+  EXPECT_EQ(rvbsDocumentOf(rvbsDatabaseOf(first)), first);
+  EXPECT_NE(rvbsDatabaseOf(first), rvbsDatabaseOf(second));
+  acDocManager->setCurDocument(first);
+  EXPECT_EQ(rvbsCurrentDocument(), first);
+  acDocManager->closeDocument(second);
+  acDocManager->closeDocument(first);
+  EXPECT_EQ(rvbsCurrentDocument(), nullptr);
 }
 
 TEST(CommandRecord, MissingDictionaryLeavesTextUntouched) {
