@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RvBsCmd.h"
+#include "aced.h"
+#include "afxwin_rv.h"
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "getol.h"
@@ -130,8 +132,17 @@ TEST(BaseServices, HelpOpensTheViewerOfTheProductFolder) {
     }
     RegCloseKey(key);
     rvClearShellCalls();
+    CWnd elsewhere;
+    elsewhere.SetFocus();
     RvBsCmd::ShowHelpTheme(u"12");
-    EXPECT_EQ(rvShellCalls().size(), c.opens ? 1u : 0u) << (c.value ? rv::toUtf8(c.value) : "missing");
+    ASSERT_EQ(rvShellCalls().size(), c.opens ? 1u : 0u) << (c.value ? rv::toUtf8(c.value) : "missing");
+    // The viewer is owned by the host's main frame, which gets the keyboard focus back.
+    HWND frame = acedGetAcadFrame()->GetSafeHwnd();
+    EXPECT_EQ(GetFocus(), c.opens ? frame : elsewhere.GetSafeHwnd());
+    if (c.opens) {
+      EXPECT_EQ(rvShellCalls()[0].parent, frame);
+      EXPECT_EQ(rvShellCalls()[0].parameters, u"Vestrel.ebk index.html?12");
+    }
   }
   EXPECT_TRUE(linker->unloadModule(project.c_str(), false));
 }
