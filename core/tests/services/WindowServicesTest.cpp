@@ -31,6 +31,7 @@ TEST_F(FrameModalState, NestedStatesDisableEachFrameOnceAndEnableAtTheLastEnd) {
   rvbsBeginModalState();
   rvbsBeginModalState();
   for (CFrameWnd* frame : {&first, &second}) {
+    EXPECT_EQ(frame->rvModalBegins(), 1);
     EXPECT_EQ(frame->rvModalDepth(), 1);
     EXPECT_FALSE(frame->IsWindowEnabled());
   }
@@ -81,9 +82,25 @@ TEST_F(FrameModalState, MessageBoxIsShownInsideTheModalStateOwnedByTheActiveWind
   EXPECT_EQ(records[0].text, u"Удалить?");
   EXPECT_EQ(records[0].caption, u"Vestrel");
   EXPECT_EQ(records[0].type, UINT(MB_YESNO | MB_ICONWARNING));
+  // The frames went through one modal state around the box and are enabled again.
   EXPECT_EQ(rvbsModalStateCount(), 0);
+  for (CFrameWnd* frame : {&first, &second}) {
+    EXPECT_EQ(frame->rvModalBegins(), 1);
+    EXPECT_EQ(frame->rvModalDepth(), 0);
+    EXPECT_TRUE(frame->IsWindowEnabled());
+  }
+}
+
+TEST_F(FrameModalState, MessageBoxInsideAnOpenStateLeavesTheFramesDisabled) {
+  rvbsBeginModalState();
+  rvMessageBoxes::reset();
+  rvMessageBoxes::pushAnswer(IDOK);
+  EXPECT_EQ(rvbsMessageBox(u"Готово", MB_ICONWARNING), IDOK);
+  EXPECT_EQ(rvbsModalStateCount(), 1);
+  EXPECT_EQ(first.rvModalBegins(), 1);
+  EXPECT_FALSE(first.IsWindowEnabled());
+  rvbsEndModalState();
   EXPECT_TRUE(first.IsWindowEnabled());
-  EXPECT_EQ(first.rvModalDepth(), 0);
 }
 
 TEST(WindowServices, DroppedWidthIsTheWidestItemWithEdgesAndScrollBar) {

@@ -109,12 +109,15 @@ public:
   void EndModalState();
   BOOL InModalState() const { return m_modalDepth > 0; }
   int rvModalDepth() const { return m_modalDepth; }
+  // How many times BeginModalState was called on the frame.
+  int rvModalBegins() const { return m_modalBegins; }
 
   void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
   void FloatControlBar(CControlBar* bar, CPoint point, DWORD style);
 
 private:
   int m_modalDepth = 0;
+  int m_modalBegins = 0;
 };
 
 class CComboBox : public CWnd {

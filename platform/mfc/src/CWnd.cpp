@@ -73,6 +73,7 @@ int GetSystemMetrics(int index) {
 }
 
 void CFrameWnd::BeginModalState() {
+  ++m_modalBegins;
   if (m_modalDepth++ == 0) EnableWindow(FALSE);
 }
 
