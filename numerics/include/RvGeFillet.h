@@ -468,4 +468,19 @@ public:
                                     AcArray<void*>& segments);
   static int math_fillet_SS_tangent(const RvGeSpiral& first, const RvGeSpiral& second, AcArray<void*>& segments);
   // === End of fillets next to a clothoid ============================================================
+
+  // === Fillet services (RvGeFilletService.cpp) ======================================================
+  // Values the fillet commands preview: the routine's code (0 success) or -10 after an abort. The
+  // outputs are written only when the code is 0; otherwise they keep the caller's values.
+  static int math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1,
+                                             double& o2);
+  static int math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1,
+                                             double& o2, double& o3, double& o4);
+  static int math_service_TT_sp_cr_sp_length(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, double d1, double d2,
+                                             double d3, double& o1);
+  static int math_service_TC_sp_length(const AcGeCircArc2d& circle, double& o1, double& o2, double d1);
+  // by_rad is given the radius (d2) and receives the first length in o1; by_len1 the reverse.
+  static int math_service_TC_by_rad(double d1, double d2, double& o1, double& o2, double& o3, double& o4);
+  static int math_service_TC_by_len1(double d1, double d2, double& o1, double& o2, double& o3, double& o4);
+  // === End of fillet services =======================================================================
 };

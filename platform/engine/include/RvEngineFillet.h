@@ -251,3 +251,19 @@ RV_ENGINE_API int RV_JCL_RR2(double* cx, double* cy, double* cr, double* r1, dou
 RV_ENGINE_API int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx, double* aby, double* adx,
                              double* ady, double* br1, double* br2, double* blen, double* bbx, double* bby,
                              double* bdx, double* bdy, double* tolerance, double* records, int* count);
+
+// === Fillet services ================================================================================
+// Value services of the fillet commands: radii, lengths and ratios of tangent-circle (TC) and
+// tangent-tangent (TT) transitions. Circle: centre x, centre y, radius; segment: start, end.
+// Nothing in the system states what these routines compute: each returns -1 and writes nothing.
+RV_ENGINE_API int RV_JCL_F27(double* sx, double* sy, double* ex, double* ey, double* cx, double* cy, double* cr,
+                             double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_F31(double* sx, double* sy, double* ex, double* ey, double* cx, double* cy, double* cr,
+                             double* o1, double* o2, double* o3, double* o4);
+RV_ENGINE_API int RV_JCL_F17(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
+                             double* d1, double* d2, double* d3, double* o1);
+RV_ENGINE_API int RV_JCL_F40(double* radius, double* d1, double* o1, double* o2);
+// Layout (d1, radius, first length, three further values): FRA1 is given the radius, FRA2 the length.
+RV_ENGINE_API int RV_JCL_FRA1(double* d1, double* radius, double* length, double* o2, double* o3, double* o4);
+RV_ENGINE_API int RV_JCL_FRA2(double* d1, double* radius, double* length, double* o2, double* o3, double* o4);
+// === End of fillet services =========================================================================
