@@ -91,3 +91,136 @@ int RvGeFillet::math_service_TC_by_len1(double d1, double d2, double& o1, double
   if (result == 0) o.copyTo(o1, o2, o3, o4);
   return result;
 }
+
+// --- Circle-circle services of the A and E kinds ---------------------------------------------------------
+
+namespace {
+
+constexpr int kTableSize = 77;  // 11 rows of 7
+
+int ccRadius(decltype(&RV_JCL_AF01) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1,
+             double& o2) {
+  Circle a(first), b(second);
+  Outputs<2> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode,
+                             [&] { return routine(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &o.v[0], &o.v[1]); });
+  if (result == 0) o.copyTo(o1, o2);
+  return result;
+}
+
+int ccDistances(decltype(&RV_JCL_AF02) routine, double d1, double d2, double d3, double& o1, double& o2) {
+  Outputs<2> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] { return routine(&d1, &d2, &d3, &o.v[0], &o.v[1]); });
+  if (result == 0) o.copyTo(o1, o2);
+  return result;
+}
+
+int ccLengths(decltype(&RV_JCL_AF03) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
+              double& o1, double& o2, double& o3, double& o4, double& o5, double& o6) {
+  Circle a(first), b(second);
+  Outputs<6> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+    return routine(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &d1, &o.v[0], &o.v[1], &o.v[2], &o.v[3], &o.v[4], &o.v[5]);
+  });
+  if (result == 0) o.copyTo(o1, o2, o3, o4, o5, o6);
+  return result;
+}
+
+int ccLengthsByLength(decltype(&RV_JCL_AF05) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                      double p, double q, double r, double& o1, double& o2) {
+  Circle a(first), b(second);
+  Outputs<2> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+    return routine(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &p, &q, &r, &o.v[0], &o.v[1]);
+  });
+  if (result == 0) o.copyTo(o1, o2);
+  return result;
+}
+
+void appendTable(const double (&table)[kTableSize], AcArray<double>* lengths) {
+  if (lengths == nullptr) return;
+  for (double v : table) lengths->append(v);
+}
+
+} // namespace
+
+int RvGeFillet::math_service_CC_A_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1,
+                                         double& o2) {
+  return ccRadius(RV_JCL_AF01, first, second, o1, o2);
+}
+
+int RvGeFillet::math_service_CC_A_distances(double d1, double d2, double d3, double& o1, double& o2) {
+  return ccDistances(RV_JCL_AF02, d1, d2, d3, o1, o2);
+}
+
+int RvGeFillet::math_service_CC_A_lengths(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
+                                          double& o1, double& o2, double& o3, double& o4, double& o5, double& o6) {
+  return ccLengths(RV_JCL_AF03, first, second, d1, o1, o2, o3, o4, o5, o6);
+}
+
+int RvGeFillet::math_service_CC_A_lengths_by_rad(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                 double& q, double& o1, double& o2, double& o3, double& o4,
+                                                 AcArray<double>* lengths) {
+  Circle a(first), b(second);
+  double pv = p, qv = q;
+  double table[kTableSize] = {};
+  Outputs<4> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+    return RV_JCL_AF04(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &pv, &qv, table, &o.v[0], &o.v[1], &o.v[2], &o.v[3]);
+  });
+  if (result != 0) return result;
+  o.copyTo(o1, o2, o3, o4);
+  appendTable(table, lengths);
+  return result;
+}
+
+int RvGeFillet::math_service_CC_A_lengths_by_length1(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                     double& p, double& q, double& r, double& o1, double& o2) {
+  return ccLengthsByLength(RV_JCL_AF05, first, second, p, q, r, o1, o2);
+}
+
+int RvGeFillet::math_service_CC_A_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                     double& p, double& q, double& r, double& o1, double& o2) {
+  return ccLengthsByLength(RV_JCL_AF06, first, second, p, q, r, o1, o2);
+}
+
+int RvGeFillet::math_service_CC_E_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1,
+                                         double& o2) {
+  return ccRadius(RV_JCL_EF01, first, second, o1, o2);
+}
+
+int RvGeFillet::math_service_CC_E_distances(double d1, double d2, double d3, double& o1, double& o2) {
+  return ccDistances(RV_JCL_EF02, d1, d2, d3, o1, o2);
+}
+
+int RvGeFillet::math_service_CC_E_lengths(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
+                                          double& o1, double& o2, double& o3, double& o4, double& o5, double& o6) {
+  return ccLengths(RV_JCL_EF03, first, second, d1, o1, o2, o3, o4, o5, o6);
+}
+
+int RvGeFillet::math_service_CC_E_lengths_by_rad(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                 double& p, double& q, double& o1, double& o2, double& o3,
+                                                 double& o4, double& r, double& s, AcArray<double>* lengths) {
+  Circle a(first), b(second);
+  double pv = p, qv = q, rv = r, sv = s;
+  double table[kTableSize] = {};
+  Outputs<4> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+    return RV_JCL_EF04(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &pv, &qv, table, &o.v[0], &o.v[1], &o.v[2], &o.v[3], &rv,
+                       &sv);
+  });
+  if (result != 0) return result;
+  o.copyTo(o1, o2, o3, o4);
+  appendTable(table, lengths);
+  return result;
+}
+
+int RvGeFillet::math_service_CC_E_lengths_by_length1(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                     double& p, double& q, double& r, double& o1, double& o2) {
+  return ccLengthsByLength(RV_JCL_EF05, first, second, p, q, r, o1, o2);
+}
+
+int RvGeFillet::math_service_CC_E_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                     double& p, double& q, double& r, double& o1, double& o2) {
+  return ccLengthsByLength(RV_JCL_EF06, first, second, p, q, r, o1, o2);
+}

@@ -482,5 +482,32 @@ public:
   // by_rad is given the radius (d2) and receives the first length in o1; by_len1 the reverse.
   static int math_service_TC_by_rad(double d1, double d2, double& o1, double& o2, double& o3, double& o4);
   static int math_service_TC_by_len1(double d1, double d2, double& o1, double& o2, double& o3, double& o4);
+  // Circle-circle services of the A and E kinds (an A member and its E twin take the same arguments).
+  // p, q, r, s: read only. The lengths_by_rad members append the routine's table of 11 rows of 7 lengths,
+  // row by row, to a non-null array without emptying it (on success only).
+  static int math_service_CC_A_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1,
+                                      double& o2);
+  static int math_service_CC_A_distances(double d1, double d2, double d3, double& o1, double& o2);
+  static int math_service_CC_A_lengths(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double& o1,
+                                       double& o2, double& o3, double& o4, double& o5, double& o6);
+  static int math_service_CC_A_lengths_by_rad(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                              double& q, double& o1, double& o2, double& o3, double& o4,
+                                              AcArray<double>* lengths);
+  static int math_service_CC_A_lengths_by_length1(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                  double& q, double& r, double& o1, double& o2);
+  static int math_service_CC_A_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                  double& q, double& r, double& o1, double& o2);
+  static int math_service_CC_E_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1,
+                                      double& o2);
+  static int math_service_CC_E_distances(double d1, double d2, double d3, double& o1, double& o2);
+  static int math_service_CC_E_lengths(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double& o1,
+                                       double& o2, double& o3, double& o4, double& o5, double& o6);
+  static int math_service_CC_E_lengths_by_rad(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                              double& q, double& o1, double& o2, double& o3, double& o4, double& r,
+                                              double& s, AcArray<double>* lengths);
+  static int math_service_CC_E_lengths_by_length1(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                  double& q, double& r, double& o1, double& o2);
+  static int math_service_CC_E_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                  double& q, double& r, double& o1, double& o2);
   // === End of fillet services =======================================================================
 };

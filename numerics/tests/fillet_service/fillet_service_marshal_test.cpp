@@ -12,6 +12,7 @@ using F = RvGeFillet;
 
 const AcGeLineSeg2d kSeg(AcGePoint2d(1, 2), AcGePoint2d(3, 4));
 const AcGeCircArc2d kCircle(AcGePoint2d(40, 50), 25.0, 0.0, 1.0);
+const AcGeCircArc2d kSecond(AcGePoint2d(-30, 60), 12.0, 0.5, 2.0);
 constexpr double kUnset = -777;
 
 void expectValues(const StandInCall& call, const std::vector<double>& expected) {
@@ -59,6 +60,52 @@ std::vector<Case> cases() {
       // Given the first length in the third slot; the radius comes back in the second.
       {"RV_JCL_FRA2", {11, 0, 12, 0, 0, 0}, {1, 3, 4, 5},
        [](std::vector<double>& o) { return F::math_service_TC_by_len1(11, 12, o[0], o[1], o[2], o[3]); }},
+      {"RV_JCL_AF01", {40, 50, 25, -30, 60, 12, 0, 0}, {6, 7},
+       [](std::vector<double>& o) { return F::math_service_CC_A_radius(kCircle, kSecond, o[0], o[1]); }},
+      {"RV_JCL_EF01", {40, 50, 25, -30, 60, 12, 0, 0}, {6, 7},
+       [](std::vector<double>& o) { return F::math_service_CC_E_radius(kCircle, kSecond, o[0], o[1]); }},
+      {"RV_JCL_AF02", {1, 2, 3, 0, 0}, {3, 4},
+       [](std::vector<double>& o) { return F::math_service_CC_A_distances(1, 2, 3, o[0], o[1]); }},
+      {"RV_JCL_EF02", {1, 2, 3, 0, 0}, {3, 4},
+       [](std::vector<double>& o) { return F::math_service_CC_E_distances(1, 2, 3, o[0], o[1]); }},
+      {"RV_JCL_AF03", {40, 50, 25, -30, 60, 12, 5, 0, 0, 0, 0, 0, 0}, {7, 8, 9, 10, 11, 12},
+       [](std::vector<double>& o) {
+         return F::math_service_CC_A_lengths(kCircle, kSecond, 5, o[0], o[1], o[2], o[3], o[4], o[5]);
+       }},
+      {"RV_JCL_EF03", {40, 50, 25, -30, 60, 12, 5, 0, 0, 0, 0, 0, 0}, {7, 8, 9, 10, 11, 12},
+       [](std::vector<double>& o) {
+         return F::math_service_CC_E_lengths(kCircle, kSecond, 5, o[0], o[1], o[2], o[3], o[4], o[5]);
+       }},
+      {"RV_JCL_AF04", {40, 50, 25, -30, 60, 12, 1, 2, 0, 0, 0, 0, 0}, {9, 10, 11, 12},
+       [](std::vector<double>& o) {
+         double p = 1, q = 2;
+         return F::math_service_CC_A_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], nullptr);
+       }},
+      {"RV_JCL_EF04", {40, 50, 25, -30, 60, 12, 1, 2, 0, 0, 0, 0, 0, 3, 4}, {9, 10, 11, 12},
+       [](std::vector<double>& o) {
+         double p = 1, q = 2, r = 3, s = 4;
+         return F::math_service_CC_E_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], r, s, nullptr);
+       }},
+      {"RV_JCL_AF05", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10},
+       [](std::vector<double>& o) {
+         double p = 1, q = 2, r = 3;
+         return F::math_service_CC_A_lengths_by_length1(kCircle, kSecond, p, q, r, o[0], o[1]);
+       }},
+      {"RV_JCL_AF06", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10},
+       [](std::vector<double>& o) {
+         double p = 1, q = 2, r = 3;
+         return F::math_service_CC_A_lengths_by_length2(kCircle, kSecond, p, q, r, o[0], o[1]);
+       }},
+      {"RV_JCL_EF05", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10},
+       [](std::vector<double>& o) {
+         double p = 1, q = 2, r = 3;
+         return F::math_service_CC_E_lengths_by_length1(kCircle, kSecond, p, q, r, o[0], o[1]);
+       }},
+      {"RV_JCL_EF06", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10},
+       [](std::vector<double>& o) {
+         double p = 1, q = 2, r = 3;
+         return F::math_service_CC_E_lengths_by_length2(kCircle, kSecond, p, q, r, o[0], o[1]);
+       }},
   };
 }
 
@@ -114,6 +161,82 @@ TEST(FilletServiceMarshal, OnlyTheCircleCentreAndRadiusAreRead) {
   F::math_service_TC_sp_cr_sp_radius(kSeg, AcGeCircArc2d(AcGePoint2d(40, 50), 25.0, 2.0, 3.0), a, b);
   ASSERT_EQ(script->calls.size(), 1u);
   expectValues(script->calls[0], {1, 2, 3, 4, 40, 50, 25, 0, 0});
+}
+
+// Writes 100 + i into slot i of the length table (and 55 into every other double it is given) and
+// answers `code`.
+std::function<int(const StandInCall&)> tableWriter(int code) {
+  return [code](const StandInCall& call) {
+    for (size_t i = 0; i < call.args.size(); ++i)
+      if (i != 8) call.d(i) = 55;
+    for (int i = 0; i < 77; ++i) call.buffer(8)[i] = 100 + i;
+    return code;
+  };
+}
+
+TEST(FilletServiceMarshal, LengthTableAppendedRowByRowAfterTheOldValues) {
+  for (bool e : {false, true}) {
+    ScopedStandIn script(0, tableWriter(0));
+    AcArray<double> lengths;
+    for (double v : {-1.0, -2.0, -3.0}) lengths.append(v);
+    double p = 1, q = 2, r = 3, s = 4, o[4] = {};
+    int code = e ? F::math_service_CC_E_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], r, s, &lengths)
+                 : F::math_service_CC_A_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], &lengths);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(lengths.length(), 80);
+    EXPECT_EQ(lengths[0], -1);
+    EXPECT_EQ(lengths[1], -2);
+    EXPECT_EQ(lengths[2], -3);
+    for (int i = 0; i < 77; ++i) EXPECT_EQ(lengths[3 + i], 100 + i);
+    // The read-only arguments keep their values although the routine wrote its copies.
+    EXPECT_EQ(p, 1);
+    EXPECT_EQ(q, 2);
+    EXPECT_EQ(r, 3);
+    EXPECT_EQ(s, 4);
+    for (double v : o) EXPECT_EQ(v, 55);
+  }
+}
+
+TEST(FilletServiceMarshal, LengthTableZeroFilledAndUntouchedOnFailure) {
+  {
+    // The routine receives a zero-filled table of 77 values.
+    std::vector<double> seen;
+    ScopedStandIn script(0, [&](const StandInCall& call) {
+      seen.assign(call.buffer(8), call.buffer(8) + 77);
+      return 0;
+    });
+    AcArray<double> lengths;
+    double p = 1, q = 2, o[4] = {};
+    F::math_service_CC_A_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], &lengths);
+    ASSERT_EQ(seen.size(), 77u);
+    for (double v : seen) EXPECT_EQ(v, 0);
+    EXPECT_EQ(lengths.length(), 77);
+  }
+  {
+    ScopedStandIn script(0, tableWriter(-2));
+    AcArray<double> lengths;
+    lengths.append(9);
+    double p = 1, q = 2, o[4] = {kUnset, kUnset, kUnset, kUnset};
+    EXPECT_EQ(F::math_service_CC_A_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], &lengths), -2);
+    ASSERT_EQ(lengths.length(), 1);
+    EXPECT_EQ(lengths[0], 9);
+    for (double v : o) EXPECT_EQ(v, kUnset);
+  }
+}
+
+TEST(FilletServiceMarshal, ReadOnlyLengthArgumentsKeepTheirValues) {
+  ScopedStandIn script(0, [](const StandInCall& call) {
+    for (size_t i = 0; i < call.args.size(); ++i) call.d(i) = 55;
+    return 0;
+  });
+  double p = 1, q = 2, r = 3, o1 = 0, o2 = 0;
+  EXPECT_EQ(F::math_service_CC_A_lengths_by_length1(kCircle, kSecond, p, q, r, o1, o2), 0);
+  EXPECT_EQ(F::math_service_CC_E_lengths_by_length2(kCircle, kSecond, p, q, r, o1, o2), 0);
+  EXPECT_EQ(p, 1);
+  EXPECT_EQ(q, 2);
+  EXPECT_EQ(r, 3);
+  EXPECT_EQ(o1, 55);
+  EXPECT_EQ(o2, 55);
 }
 
 } // namespace

@@ -29,3 +29,62 @@ extern "C" int RV_JCL_FRA1(double* a0, double* a1, double* a2, double* a3, doubl
 extern "C" int RV_JCL_FRA2(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5) {
   return standIn("RV_JCL_FRA2", a0, a1, a2, a3, a4, a5);
 }
+
+extern "C" int RV_JCL_AF01(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7) {
+  return standIn("RV_JCL_AF01", a0, a1, a2, a3, a4, a5, a6, a7);
+}
+
+extern "C" int RV_JCL_AF02(double* a0, double* a1, double* a2, double* a3, double* a4) {
+  return standIn("RV_JCL_AF02", a0, a1, a2, a3, a4);
+}
+
+extern "C" int RV_JCL_AF03(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7, double* a8, double* a9, double* a10, double* a11, double* a12) {
+  return standIn("RV_JCL_AF03", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12);
+}
+
+extern "C" int RV_JCL_AF04(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7, double* a8, double* a9, double* a10, double* a11, double* a12) {
+  return standIn("RV_JCL_AF04", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12);
+}
+
+extern "C" int RV_JCL_AF05(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7, double* a8, double* a9, double* a10) {
+  return standIn("RV_JCL_AF05", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10);
+}
+
+extern "C" int RV_JCL_AF06(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7, double* a8, double* a9, double* a10) {
+  return standIn("RV_JCL_AF06", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10);
+}
+
+extern "C" int RV_JCL_EF01(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7) {
+  return standIn("RV_JCL_EF01", a0, a1, a2, a3, a4, a5, a6, a7);
+}
+
+extern "C" int RV_JCL_EF02(double* a0, double* a1, double* a2, double* a3, double* a4) {
+  return standIn("RV_JCL_EF02", a0, a1, a2, a3, a4);
+}
+
+extern "C" int RV_JCL_EF03(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7, double* a8, double* a9, double* a10, double* a11, double* a12) {
+  return standIn("RV_JCL_EF03", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12);
+}
+
+extern "C" int RV_JCL_EF04(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
+                           double* a14) {
+  return standIn("RV_JCL_EF04", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14);
+}
+
+extern "C" int RV_JCL_EF05(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7, double* a8, double* a9, double* a10) {
+  return standIn("RV_JCL_EF05", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10);
+}
+
+extern "C" int RV_JCL_EF06(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                           double* a7, double* a8, double* a9, double* a10) {
+  return standIn("RV_JCL_EF06", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10);
+}

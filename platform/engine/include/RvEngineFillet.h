@@ -266,4 +266,29 @@ RV_ENGINE_API int RV_JCL_F40(double* radius, double* d1, double* o1, double* o2)
 // Layout (d1, radius, first length, three further values): FRA1 is given the radius, FRA2 the length.
 RV_ENGINE_API int RV_JCL_FRA1(double* d1, double* radius, double* length, double* o2, double* o3, double* o4);
 RV_ENGINE_API int RV_JCL_FRA2(double* d1, double* radius, double* length, double* o2, double* o3, double* o4);
+// Circle-circle services of the A and E kinds. AF04 and EF04 fill a length table of 77 values (11 rows
+// of 7).
+RV_ENGINE_API int RV_JCL_AF01(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* o1,
+                              double* o2);
+RV_ENGINE_API int RV_JCL_AF02(double* d1, double* d2, double* d3, double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_AF03(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
+                              double* o1, double* o2, double* o3, double* o4, double* o5, double* o6);
+RV_ENGINE_API int RV_JCL_AF04(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
+                              double* q, double* table, double* o1, double* o2, double* o3, double* o4);
+RV_ENGINE_API int RV_JCL_AF05(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
+                              double* q, double* r, double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_AF06(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
+                              double* q, double* r, double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_EF01(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* o1,
+                              double* o2);
+RV_ENGINE_API int RV_JCL_EF02(double* d1, double* d2, double* d3, double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_EF03(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
+                              double* o1, double* o2, double* o3, double* o4, double* o5, double* o6);
+RV_ENGINE_API int RV_JCL_EF04(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
+                              double* q, double* table, double* o1, double* o2, double* o3, double* o4, double* r,
+                              double* s);
+RV_ENGINE_API int RV_JCL_EF05(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
+                              double* q, double* r, double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_EF06(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
+                              double* q, double* r, double* o1, double* o2);
 // === End of fillet services =========================================================================

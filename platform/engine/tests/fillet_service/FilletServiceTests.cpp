@@ -11,7 +11,7 @@ namespace {
 constexpr double kMark = 12345.5;
 
 TEST(FilletService, UndefinedRoutinesAnswerMinusOneAndWriteNothing) {
-  std::array<double, 11> a;
+  std::array<double, 77> a;
   a.fill(kMark);
   double* p = a.data();
   EXPECT_EQ(RV_JCL_F27(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8), -1);
@@ -20,6 +20,15 @@ TEST(FilletService, UndefinedRoutinesAnswerMinusOneAndWriteNothing) {
   EXPECT_EQ(RV_JCL_F40(p, p + 1, p + 2, p + 3), -1);
   EXPECT_EQ(RV_JCL_FRA1(p, p + 1, p + 2, p + 3, p + 4, p + 5), -1);
   EXPECT_EQ(RV_JCL_FRA2(p, p + 1, p + 2, p + 3, p + 4, p + 5), -1);
+  EXPECT_EQ(RV_JCL_AF01(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7), -1);
+  EXPECT_EQ(RV_JCL_EF01(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7), -1);
+  for (auto routine : {RV_JCL_AF02, RV_JCL_EF02}) EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4), -1);
+  for (auto routine : {RV_JCL_AF03, RV_JCL_EF03, RV_JCL_AF04})
+    EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11, p + 12), -1);
+  EXPECT_EQ(RV_JCL_EF04(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11, p + 12,
+                        p + 13, p + 14), -1);
+  for (auto routine : {RV_JCL_AF05, RV_JCL_AF06, RV_JCL_EF05, RV_JCL_EF06})
+    EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10), -1);
   for (double v : a) EXPECT_EQ(v, kMark);
 }
 
