@@ -510,4 +510,42 @@ public:
   static int math_service_CC_E_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
                                                   double& q, double& r, double& o1, double& o2);
   // === End of fillet services =======================================================================
+  // === R-series clothoids, clothoid from a triangle, services on two circles (RvGeFilletRSeries.cpp) ====
+  // R-series (tangent P1-P2 against the arc; R12: against the vector V): 0 on success, the routine's
+  // code otherwise, -10 after an abort. On success the in-place points, values and vector take what the
+  // routine wrote, the arc moves to the routine's centre (its radius stays), the spiral is filled and, in
+  // R5 to R10, P1 and P2 become the two points the routine returns. A failing call changes nothing.
+  static int math_fillet_TC_R2_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, AcGePoint2d& p3,
+                                        double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R3_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, AcGePoint2d& p3,
+                                        double v, double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R5_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1,
+                                        double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R6_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v,
+                                        double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R7_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, AcGePoint2d& p3,
+                                        double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R8_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1,
+                                        double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R9_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v,
+                                        double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R10_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d0,
+                                         double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R11_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v,
+                                         AcGeVector2d& vec, double& d1, double& d2, AcGePoint2d& p4,
+                                         RvGeSpiral& spiral);
+  static int math_fillet_TC_R12_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeVector2d& vec, RvGeSpiral& spiral);
+  // One clothoid from three points: 0 and the spiral filled on success, the routine's code otherwise.
+  static int math_fillet_clothoid_from_triangle(const AcGePoint2d& p1, const AcGePoint2d& p2,
+                                                const AcGePoint2d& p3, RvGeSpiral& spiral);
+  static int math_fillet_fix_clothoid_from_triangle(const AcGePoint2d& p1, const AcGePoint2d& p2,
+                                                    const AcGePoint2d& p3, RvGeSpiral& spiral);
+  // Returns n. Unless n is negative (a failure) both arrays are emptied and, for n of 1 to 3, pair k goes
+  // to values1[k], values2[k].
+  static int math_service_CC_sp_cr_sp_radius(AcGeCircArc2d& first, AcGeCircArc2d& second, AcArray<double>& values1,
+                                             AcArray<double>& values2);
+  // The routine's code; the outputs take its values unless the code is negative (a failure leaves them).
+  static int math_service_CC_permiss_ring(double a, double b, double& out1, double& out2);
+  static int math_service_CC_lengths(double a, double b, double& out1, double& out2);
+  // === End of R-series clothoids ========================================================================
 };

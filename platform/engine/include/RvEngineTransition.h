@@ -177,3 +177,45 @@ RV_ENGINE_API int RV_JCS_A81(double *ax, double *ay, double *ar, double *bx, dou
                              double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
 RV_ENGINE_API int RV_JCS_A83(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
                              double* d2, double* rows, int* count, int* capacity);
+
+// === R-series clothoids, clothoid from a triangle, services on two circles (rseries_clothoid.cpp) =====
+// Points x, y; a circle as radius r and centre c (order per routine); d0..d2 the caller's values; v a
+// value; V a vector; spiral block as above; pair: two points (four doubles) after the spiral block.
+// The meaning of these routines is not stated in the system: each answers -1 and writes nothing.
+// (RV_JCL_R12, the clothoid from a point and direction to a point, is in RvEngineClothoid.h.)
+RV_ENGINE_API int RV_JCL_R2(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y, double* r,
+                            double* cx, double* cy, double* p4x, double* p4y, double* d1, double* d2,
+                            RV_TRANSITION_SPIRAL(s));
+RV_ENGINE_API int RV_JCL_R3(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y, double* v,
+                            double* r, double* cx, double* cy, double* p4x, double* p4y, double* d1, double* d2,
+                            RV_TRANSITION_SPIRAL(s));
+RV_ENGINE_API int RV_JCL_R5(double* p1x, double* p1y, double* p2x, double* p2y, double* r, double* cx, double* cy,
+                            double* p4x, double* p4y, double* d1, double* d2, RV_TRANSITION_SPIRAL(s), double* q1x,
+                            double* q1y, double* q2x, double* q2y);
+RV_ENGINE_API int RV_JCL_R6(double* p1x, double* p1y, double* p2x, double* p2y, double* v, double* r, double* cx,
+                            double* cy, double* p4x, double* p4y, double* d1, double* d2, RV_TRANSITION_SPIRAL(s),
+                            double* q1x, double* q1y, double* q2x, double* q2y);
+RV_ENGINE_API int RV_JCL_R7(double* cx, double* cy, double* r, double* p3x, double* p3y, double* p1x, double* p1y,
+                            double* p2x, double* p2y, double* p4x, double* p4y, double* d1, double* d2,
+                            RV_TRANSITION_SPIRAL(s), double* q1x, double* q1y, double* q2x, double* q2y);
+RV_ENGINE_API int RV_JCL_R8(double* cx, double* cy, double* r, double* p1x, double* p1y, double* p2x, double* p2y,
+                            double* p4x, double* p4y, double* d1, double* d2, RV_TRANSITION_SPIRAL(s), double* q1x,
+                            double* q1y, double* q2x, double* q2y);
+RV_ENGINE_API int RV_JCL_R9(double* cx, double* cy, double* r, double* p1x, double* p1y, double* p2x, double* p2y,
+                            double* v, double* p4x, double* p4y, double* d1, double* d2, RV_TRANSITION_SPIRAL(s),
+                            double* q1x, double* q1y, double* q2x, double* q2y);
+RV_ENGINE_API int RV_JCL_R10(double* cx, double* cy, double* d0, double* r, double* p1x, double* p1y, double* p2x,
+                             double* p2y, double* p4x, double* p4y, double* d1, double* d2, RV_TRANSITION_SPIRAL(s),
+                             double* q1x, double* q1y, double* q2x, double* q2y);
+RV_ENGINE_API int RV_JCL_R11(double* p1x, double* p1y, double* vx, double* vy, double* p2x, double* p2y, double* v,
+                             double* r, double* cx, double* cy, double* p4x, double* p4y, double* d1, double* d2,
+                             RV_TRANSITION_SPIRAL(s));
+RV_ENGINE_API int RV_JCL_A10(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,
+                             RV_TRANSITION_SPIRAL(s));
+RV_ENGINE_API int RV_JCS_A10(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,
+                             RV_TRANSITION_SPIRAL(s));
+// F18: up to three value pairs for two circles, written pairwise into the 20-double buffer; result n.
+RV_ENGINE_API int RV_JCL_F18(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* buffer);
+RV_ENGINE_API int RV_JCL_F21(double* a, double* b, double* out1, double* out2);
+RV_ENGINE_API int RV_JCL_F22(double* a, double* b, double* out1, double* out2);
+// === End of R-series clothoids =========================================================================

@@ -1,0 +1,107 @@
+// The R-series routines: the clothoid from straight at a point and direction through an end point, checked
+// for continuity against an independently evaluated clothoid, and the routines whose meaning is not
+// stated, which answer -1 and write nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "../transition/transition_support.h"
+#include "RvNumericsEngine.h"
+
+namespace {
+
+using transition_test::Block;
+using transition_test::cross;
+using transition_test::dot;
+using transition_test::norm;
+using transition_test::V;
+
+#define RV_BLOCK(b) &b.r1, &b.r2, &b.len, &b.bx, &b.by, &b.dx, &b.dy
+
+// Clothoids from straight, given by A and the end radius R (so L = A^2 / R): the end point of each is
+// the target handed to the routine.
+struct Generator {
+  double a, r;   // parameter and end radius
+  int sense;     // +1 counter-clockwise
+  double bx, by, angle;
+};
+
+TEST(RSeries, ClothoidFromStraightMeetsTheEndPointWithContinuity) {
+  const Generator gens[] = {{100, 250, -1, 10, 20, 0.9272952180016122},
+                            {36.742346141747674, 30, 1, -3, 1, 0},
+                            {44.721359549995796, 20, -1, 0, 0, -1.5707963267948966}};
+  for (const Generator& g : gens) {
+    SCOPED_TRACE(g.a);
+    Block gen;
+    gen.r1 = g.sense > 0 ? -1e20 : 1e20;
+    gen.r2 = g.r;
+    gen.len = g.a * g.a / g.r;
+    gen.bx = g.bx;
+    gen.by = g.by;
+    gen.dx = std::cos(g.angle);
+    gen.dy = std::sin(g.angle);
+    const V end = gen.point(gen.len);
+
+    double p1x = g.bx, p1y = g.by, dx = gen.dx, dy = gen.dy, p2x = end.x, p2y = end.y;
+    Block got;
+    ASSERT_EQ(RV_JCL_R12(&p1x, &p1y, &dx, &dy, &p2x, &p2y, RV_BLOCK(got)), 0);
+
+    // Starts at P1, along the direction, with zero curvature.
+    EXPECT_NEAR(got.bx, g.bx, 1e-10);
+    EXPECT_NEAR(got.by, g.by, 1e-10);
+    EXPECT_NEAR(cross(V{got.dx, got.dy}, V{dx, dy}), 0.0, 1e-10);
+    EXPECT_GT(dot(V{got.dx, got.dy}, V{dx, dy}), 0.0);
+    EXPECT_TRUE(Block::straight(got.r1));
+    EXPECT_NEAR(got.k(0), 0.0, 1e-15);
+
+    // A^2 = R L.
+    EXPECT_NEAR(std::fabs(got.r2) * got.len, g.a * g.a, 1e-8 * g.a * g.a);
+
+    // Ends at P2 with the generating clothoid's direction and curvature, turning the same way.
+    const V reached = got.point(got.len);
+    EXPECT_NEAR(norm(reached - end), 0.0, 1e-9);
+    EXPECT_NEAR(cross(got.dir(got.len), gen.dir(gen.len)), 0.0, 1e-10);
+    EXPECT_NEAR(got.k(got.len), gen.k(gen.len), 1e-12);
+    EXPECT_NEAR(std::fabs(got.k(got.len)), 1.0 / g.r, 1e-12);
+    EXPECT_EQ(got.sense(), g.sense);
+
+    // The tangent turns by L / (2 R) = L^2 / (2 A^2).
+    const double turn = std::atan2(cross(V{got.dx, got.dy}, got.dir(got.len)), dot(V{got.dx, got.dy}, got.dir(got.len)));
+    EXPECT_NEAR(std::fabs(turn), gen.len / (2 * g.r), 1e-10);
+  }
+}
+
+TEST(RSeries, UnstatedRoutinesAnswerMinusOneAndWriteNothing) {
+  constexpr int kSlots = 24;
+  std::vector<double> v(kSlots);
+  auto reset = [&] {
+    for (int i = 0; i < kSlots; ++i) v[i] = 100 + i;
+  };
+  double* p = nullptr;
+  const std::vector<std::function<int()>> calls = {
+      [&] { return RV_JCL_R2(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19]); },
+      [&] { return RV_JCL_R3(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20]); },
+      [&] { return RV_JCL_R5(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21]); },
+      [&] { return RV_JCL_R6(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22]); },
+      [&] { return RV_JCL_R7(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22], &p[23]); },
+      [&] { return RV_JCL_R8(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21]); },
+      [&] { return RV_JCL_R9(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22]); },
+      [&] { return RV_JCL_R10(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22]); },
+      [&] { return RV_JCL_R11(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20]); },
+      [&] { return RV_JCL_A10(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12]); },
+      [&] { return RV_JCS_A10(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12]); },
+      [&] { return RV_JCL_F18(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6]); },
+      [&] { return RV_JCL_F21(&p[0], &p[1], &p[2], &p[3]); },
+      [&] { return RV_JCL_F22(&p[0], &p[1], &p[2], &p[3]); },
+  };
+  for (size_t c = 0; c < calls.size(); ++c) {
+    reset();
+    p = v.data();
+    EXPECT_EQ(calls[c](), -1) << c;
+    for (int i = 0; i < kSlots; ++i) EXPECT_EQ(v[i], 100 + i) << c << " slot " << i;
+  }
+}
+
+} // namespace
