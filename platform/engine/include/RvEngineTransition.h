@@ -181,7 +181,9 @@ RV_ENGINE_API int RV_JCS_A83(double *ax, double *ay, double *ar, double *bx, dou
 // === R-series clothoids, clothoid from a triangle, services on two circles (rseries_clothoid.cpp) =====
 // Points x, y; a circle as radius r and centre c (order per routine); d0..d2 the caller's values; v a
 // value; V a vector; spiral block as above; pair: two points (four doubles) after the spiral block.
-// The meaning of these routines is not stated in the system: each answers -1 and writes nothing.
+// A10: the clothoid inscribed in the corner p1-p2-p3, from straight at p1 along p1->p2 and ending tangent
+// to p2->p3 (the JCS twin: turning at most a right angle); -2 for a straight or reversed corner. The
+// meaning of the other routines is not stated in the system: each answers -1 and writes nothing.
 // (RV_JCL_R12, the clothoid from a point and direction to a point, is in RvEngineClothoid.h.)
 RV_ENGINE_API int RV_JCL_R2(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y, double* r,
                             double* cx, double* cy, double* p4x, double* p4y, double* d1, double* d2,

@@ -1,6 +1,6 @@
-// The R-series routines: the clothoid from straight at a point and direction through an end point, checked
-// for continuity against an independently evaluated clothoid, and the routines whose meaning is not
-// stated, which answer -1 and write nothing.
+// The R-series routines: the clothoid from straight at a point and direction through an end point and the
+// clothoid inscribed in a triangle, checked for continuity against an independently evaluated clothoid,
+// and the routines whose meaning is not stated, which answer -1 and write nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,6 +73,98 @@ TEST(RSeries, ClothoidFromStraightMeetsTheEndPointWithContinuity) {
   }
 }
 
+// The triangle of a clothoid from straight: its start, the crossing of its start and end tangents, and a
+// point 5 beyond its end along the end tangent.
+struct Triangle {
+  V p1, p2, p3, end;
+};
+Triangle triangleOf(const Block& gen) {
+  const V p1{gen.bx, gen.by}, u1{gen.dx, gen.dy};
+  const V end = gen.point(gen.len), d = gen.dir(gen.len);
+  const double lambda = cross(end - p1, d) / cross(u1, d);
+  return {p1, {p1.x + lambda * u1.x, p1.y + lambda * u1.y}, {end.x + 5 * d.x, end.y + 5 * d.y}, end};
+}
+
+Block generated(double a, double r, int sense, double bx, double by, double angle) {
+  Block g;
+  g.r1 = sense > 0 ? -1e20 : 1e20;
+  g.r2 = r;
+  g.len = a * a / r;
+  g.bx = bx;
+  g.by = by;
+  g.dx = std::cos(angle);
+  g.dy = std::sin(angle);
+  return g;
+}
+
+TEST(RSeries, ClothoidFromTriangleTouchesBothSides) {
+  // Turns L / (2 R): 0.08, 0.75, 1.25 (the fixed twin refuses more than a right angle) and 2.5 radians.
+  const struct {
+    Block gen;
+    bool fixedAccepts;
+  } rows[] = {{generated(100, 250, -1, 10, 20, 0.9272952180016122), true},
+              {generated(36.742346141747674, 30, 1, -3, 1, 0), true},
+              {generated(50, 20, 1, 5, -7, 2.0), false},
+              {generated(44.721359549995796, 20, -1, 0, 0, -1.5707963267948966), false}};
+  for (const auto& row : rows) {
+    const Block& gen = row.gen;
+    SCOPED_TRACE(gen.len);
+    const Triangle t = triangleOf(gen);
+    for (bool fixed : {false, true}) {
+      double in[6] = {t.p1.x, t.p1.y, t.p2.x, t.p2.y, t.p3.x, t.p3.y};
+      Block got;
+      const int code = fixed ? RV_JCS_A10(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], RV_BLOCK(got))
+                             : RV_JCL_A10(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], RV_BLOCK(got));
+      if (fixed && !row.fixedAccepts) {
+        EXPECT_EQ(code, -2);
+        EXPECT_EQ(got.len, 0); // nothing written
+        continue;
+      }
+      ASSERT_EQ(code, 0) << fixed;
+      // From straight at p1 along p1 -> p2.
+      EXPECT_TRUE(Block::straight(got.r1));
+      EXPECT_NEAR(got.bx, t.p1.x, 1e-10);
+      EXPECT_NEAR(got.by, t.p1.y, 1e-10);
+      EXPECT_NEAR(got.dx, gen.dx, 1e-12);
+      EXPECT_NEAR(got.dy, gen.dy, 1e-12);
+      // The generating clothoid: its radius and length, so A^2 = R L.
+      EXPECT_NEAR(got.r2, gen.r2, 1e-9 * gen.r2);
+      EXPECT_NEAR(got.len, gen.len, 1e-9 * gen.len);
+      EXPECT_NEAR(got.r2 * got.len, gen.r2 * gen.len, 1e-8 * gen.r2 * gen.len);
+      // Ends on the second side, tangent to it, with the curvature 1 / R and the same sense.
+      const V e = got.point(got.len);
+      EXPECT_NEAR(norm(e - t.end), 0.0, 1e-8);
+      const V side = t.p3 - t.p2;
+      EXPECT_NEAR(cross(e - t.p2, side) / norm(side), 0.0, 1e-8);
+      EXPECT_NEAR(cross(got.dir(got.len), side) / norm(side), 0.0, 1e-10);
+      EXPECT_GT(dot(got.dir(got.len), side), 0.0);
+      EXPECT_NEAR(got.k(got.len), gen.k(gen.len), 1e-12);
+      EXPECT_EQ(got.sense(), gen.sense());
+    }
+  }
+}
+
+TEST(RSeries, ClothoidFromTriangleRejectsDegenerateCorners) {
+  const struct {
+    double in[6];
+    int code;
+  } rows[] = {{{0, 0, 10, 0, 20, 0}, -2},     // straight through
+              {{0, 0, 10, 0, 0, 0}, -2},      // turned back on itself
+              {{0, 0, 0, 0, 20, 5}, -1},      // first side of length 0
+              {{0, 0, 10, 0, 10, 0}, -1},     // second side of length 0
+              {{0, NAN, 10, 0, 20, 5}, -1}};  // not finite
+  for (const auto& row : rows) {
+    double in[6];
+    for (int i = 0; i < 6; ++i) in[i] = row.in[i];
+    Block got;
+    got.len = 123;
+    EXPECT_EQ(RV_JCL_A10(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], RV_BLOCK(got)), row.code);
+    EXPECT_EQ(got.len, 123);
+  }
+  double x = 0;
+  EXPECT_EQ(RV_JCL_A10(&x, &x, &x, &x, &x, nullptr, &x, &x, &x, &x, &x, &x, &x), -1);
+}
+
 TEST(RSeries, UnstatedRoutinesAnswerMinusOneAndWriteNothing) {
   constexpr int kSlots = 24;
   std::vector<double> v(kSlots);
@@ -90,8 +182,6 @@ TEST(RSeries, UnstatedRoutinesAnswerMinusOneAndWriteNothing) {
       [&] { return RV_JCL_R9(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22]); },
       [&] { return RV_JCL_R10(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22]); },
       [&] { return RV_JCL_R11(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20]); },
-      [&] { return RV_JCL_A10(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12]); },
-      [&] { return RV_JCS_A10(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12]); },
       [&] { return RV_JCL_F18(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6]); },
       [&] { return RV_JCL_F21(&p[0], &p[1], &p[2], &p[3]); },
       [&] { return RV_JCL_F22(&p[0], &p[1], &p[2], &p[3]); },
