@@ -509,6 +509,42 @@ public:
                                                   double& q, double& r, double& o1, double& o2);
   static int math_service_CC_E_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
                                                   double& q, double& r, double& o1, double& o2);
+  // S and U kinds (an S member and its U twin take the same arguments); p: read only. The _all members
+  // pass choice as 1 when non-zero and 2 otherwise; q and r of the tangent members are read and, on
+  // success, written back. Point pairs: a non-null array is emptied and receives two points (on success).
+  static int math_service_CC_S_all(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p, int choice,
+                                   double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                   AcArray<AcGePoint2d>* firstPair, AcArray<AcGePoint2d>* secondPair);
+  static int math_service_CC_U_all(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p, int choice,
+                                   double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                   AcArray<AcGePoint2d>* firstPair, AcArray<AcGePoint2d>* secondPair);
+  static int math_service_CC_S_getdistancebycenters(double d1, double d2, double d3, double d4, double d5,
+                                                    double& o1);
+  static int math_service_CC_U_getdistancebycenters(double d1, double d2, double d3, double d4, double d5,
+                                                    double& o1);
+  static int math_service_CC_S_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                       double& q, double& r, double& o1, double& o2);
+  static int math_service_CC_U_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                       double& q, double& r, double& o1, double& o2);
+  static int math_service_CC_S_distances(double d1, double d2, double d3, double& o1, double& o2);
+  static int math_service_CC_U_distances(double d1, double d2, double d3, double& o1, double& o2);
+  static int math_service_CC_ss_by_rad(double d1, double d2, double d3, double& o1, double& o2, double& o3,
+                                       double& o4, double& o5, double& o6, double& o7, double& o8, double& o9);
+  static int math_service_CC_uu_by_rad(double d1, double d2, double d3, double& o1, double& o2, double& o3,
+                                       double& o4, double& o5, double& o6, double& o7, double& o8, double& o9);
+  static int math_service_TT_sp_sp_ratio(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, AcGePoint2d q4, double d1,
+                                         double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                         AcArray<AcGePoint2d>* firstPair, AcArray<AcGePoint2d>* secondPair);
+  // Conversions between a clothoid's shift and its length (the given value is d3).
+  static int math_get_CC_clotoid_length_by_shift(double d1, double d2, double d3, double& o1);
+  static int math_get_CC_clotoid_shift_by_length(double d1, double d2, double d3, double& o1);
+  // One clothoid from a start point and a shift; on success the clothoid's start radius, base length, base
+  // point and start direction are set (its end radius and offset stay as given).
+  static int math_fillet_CC_clotoid_start_point_shift(AcGePoint2d p, double d1, AcGePoint2d q, int flag, double d2,
+                                                      double d3, AcGePoint2d& point, RvGeSpiral& clothoid);
+  static int math_fillet_fix_CC_clotoid_start_point_shift(AcGePoint2d p, double d1, AcGePoint2d q, int flag,
+                                                          double d2, double d3, AcGePoint2d& point,
+                                                          RvGeSpiral& clothoid);
   // === End of fillet services =======================================================================
   // === R-series clothoids, clothoid from a triangle, services on two circles (RvGeFilletRSeries.cpp) ====
   // R-series (tangent P1-P2 against the arc; R12: against the vector V): 0 on success, the routine's

@@ -291,4 +291,40 @@ RV_ENGINE_API int RV_JCL_EF05(double* ax, double* ay, double* ar, double* bx, do
                               double* q, double* r, double* o1, double* o2);
 RV_ENGINE_API int RV_JCL_EF06(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
                               double* q, double* r, double* o1, double* o2);
+// Circle-circle services of the S and U kinds (SF0, UF0: choice 1 or 2) and of the ss and uu kinds;
+// FB2: ratios of two tangents; FA1 and FA2 share the layout (d1, d2, length, shift); A2F: a clothoid from a
+// start point and a shift (outputs: point, then start radius, end radius, base length, base point, start
+// direction).
+RV_ENGINE_API int RV_JCL_SF0(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
+                             int* choice, double* p1x, double* p1y, double* p2x, double* p2y, double* o1, double* o2,
+                             double* p3x, double* p3y, double* p4x, double* p4y, double* o3, double* o4, double* o5,
+                             double* o6);
+RV_ENGINE_API int RV_JCL_UF0(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
+                             int* choice, double* p1x, double* p1y, double* p2x, double* p2y, double* o1, double* o2,
+                             double* p3x, double* p3y, double* p4x, double* p4y, double* o3, double* o4, double* o5,
+                             double* o6);
+RV_ENGINE_API int RV_JCL_SF1(double* d1, double* d2, double* d3, double* d4, double* d5, double* o1);
+RV_ENGINE_API int RV_JCL_UF1(double* d1, double* d2, double* d3, double* d4, double* d5, double* o1);
+RV_ENGINE_API int RV_JCL_SF2(double* ax, double* ay, double* ar, double* p, double* bx, double* by, double* br,
+                             double* q, double* r, double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_UF2(double* ax, double* ay, double* ar, double* p, double* bx, double* by, double* br,
+                             double* q, double* r, double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_SF3(double* d1, double* d2, double* d3, double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_UF3(double* d1, double* d2, double* d3, double* o1, double* o2);
+RV_ENGINE_API int RV_JCL_SSF2(double* d1, double* d2, double* d3, double* o1, double* o2, double* o3, double* o4,
+                              double* o5, double* o6, double* o7, double* o8, double* o9);
+RV_ENGINE_API int RV_JCL_UUF2(double* d1, double* d2, double* d3, double* o1, double* o2, double* o3, double* o4,
+                              double* o5, double* o6, double* o7, double* o8, double* o9);
+RV_ENGINE_API int RV_JCL_FB2(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
+                             double* q4x, double* q4y, double* d1, double* v1, double* v2, double* v3, double* v4,
+                             double* v5, double* v6, double* p1x, double* p1y, double* p2x, double* p2y, double* p3x,
+                             double* p3y, double* p4x, double* p4y);
+RV_ENGINE_API int RV_JCL_FA1(double* d1, double* d2, double* length, double* shift);
+RV_ENGINE_API int RV_JCL_FA2(double* d1, double* d2, double* length, double* shift);
+RV_ENGINE_API int RV_JCL_A2F(double* px, double* py, double* d1, double* qx, double* qy, int* flag, double* d2,
+                             double* d3, double* ox, double* oy, double* r1, double* r2, double* len, double* bx,
+                             double* by, double* dx, double* dy);
+RV_ENGINE_API int RV_JCS_A2F(double* px, double* py, double* d1, double* qx, double* qy, int* flag, double* d2,
+                             double* d3, double* ox, double* oy, double* r1, double* r2, double* len, double* bx,
+                             double* by, double* dx, double* dy);
 // === End of fillet services =========================================================================
