@@ -546,6 +546,7 @@ public:
                                                           double d2, double d3, AcGePoint2d& point,
                                                           RvGeSpiral& clothoid);
   // === End of fillet services =======================================================================
+
   // === R-series clothoids, clothoid from a triangle, services on two circles (RvGeFilletRSeries.cpp) ====
   // R-series (tangent P1-P2 against the arc; R12: against the vector V): 0 on success, the routine's
   // code otherwise, -10 after an abort. On success the in-place points, values and vector take what the
