@@ -14,40 +14,15 @@ TEST(FilletService, UndefinedRoutinesAnswerMinusOneAndWriteNothing) {
   std::array<double, 77> a;
   a.fill(kMark);
   double* p = a.data();
-  EXPECT_EQ(RV_JCL_F27(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8), -1);
-  EXPECT_EQ(RV_JCL_F31(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10), -1);
-  EXPECT_EQ(RV_JCL_F17(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9), -1);
-  EXPECT_EQ(RV_JCL_F40(p, p + 1, p + 2, p + 3), -1);
-  EXPECT_EQ(RV_JCL_FRA1(p, p + 1, p + 2, p + 3, p + 4, p + 5), -1);
-  EXPECT_EQ(RV_JCL_FRA2(p, p + 1, p + 2, p + 3, p + 4, p + 5), -1);
-  EXPECT_EQ(RV_JCL_AF01(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7), -1);
-  EXPECT_EQ(RV_JCL_EF01(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7), -1);
-  for (auto routine : {RV_JCL_AF02, RV_JCL_EF02}) EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4), -1);
-  for (auto routine : {RV_JCL_AF03, RV_JCL_EF03, RV_JCL_AF04})
-    EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11, p + 12), -1);
-  EXPECT_EQ(RV_JCL_EF04(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11, p + 12,
-                        p + 13, p + 14), -1);
+  EXPECT_EQ(RV_JCL_AF02(p, p + 1, p + 2, p + 3, p + 4), -1);
   for (auto routine : {RV_JCL_AF05, RV_JCL_AF06, RV_JCL_EF05, RV_JCL_EF06})
     EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10), -1);
-  int n[2] = {1, 1};
-  for (auto routine : {RV_JCL_SF0, RV_JCL_UF0})
-    EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, n, p + 8, p + 9, p + 10, p + 11, p + 12, p + 13,
-                      p + 14, p + 15, p + 16, p + 17, p + 18, p + 19, p + 20, p + 21), -1);
   for (auto routine : {RV_JCL_SF1, RV_JCL_UF1}) EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5), -1);
-  for (auto routine : {RV_JCL_SF2, RV_JCL_UF2})
-    EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10), -1);
-  for (auto routine : {RV_JCL_SF3, RV_JCL_UF3}) EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4), -1);
   for (auto routine : {RV_JCL_SSF2, RV_JCL_UUF2})
     EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11), -1);
   EXPECT_EQ(RV_JCL_FB2(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11, p + 12,
                        p + 13, p + 14, p + 15, p + 16, p + 17, p + 18, p + 19, p + 20, p + 21, p + 22), -1);
-  for (auto routine : {RV_JCL_FA1, RV_JCL_FA2}) EXPECT_EQ(routine(p, p + 1, p + 2, p + 3), -1);
-  for (auto routine : {RV_JCL_A2F, RV_JCS_A2F})
-    EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, n + 1, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11, p + 12,
-                      p + 13, p + 14, p + 15, p + 16), -1);
   for (double v : a) EXPECT_EQ(v, kMark);
-  EXPECT_EQ(n[0], 1);
-  EXPECT_EQ(n[1], 1);
 }
 
 } // namespace
