@@ -33,12 +33,19 @@ RV_ENGINE_API int RV_JCL_R1(RV_TRANSITION_TANGENT, double* px, double* py, doubl
                             RV_TRANSITION_SPIRAL(s));
 
 // --- Clothoids between two circles --------------------------------------------------------------------
+// A1: the egg clothoid from the first circle (curvature 1/ar) to the second (1/br), nested without touching
+// (0 < distance of the centres < |ar - br|): the shortest. Outputs v1 = A, v2 = the length, block a: the
+// clothoid running the circles counter-clockwise, block b: clockwise (its mirror about the line of
+// centres). JCS twin: only a clothoid on the design branch (A / min(ar, br) <= sqrt(pi)), -2 otherwise.
 RV_ENGINE_API int RV_JCL_A1(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* v1,
                             double* v2, RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b));
 RV_ENGINE_API int RV_JCS_A1(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* v1,
                             double* v2, RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b));
-// A2, A3: fixed circle (centre, radius), a point, a choice, the moved circle's radius, a value; outputs
-// a value, the moved circle's new centre and the spiral block.
+// A2, A3: the clothoid of length w1 between the fixed circle (centre, radius) and a circle of radius movedR,
+// touching the fixed circle at the point's projection onto it: there it starts (A2: towards the moved
+// circle) or ends (A3: from the moved circle). flag 0: the fixed circle run counter-clockwise, otherwise
+// clockwise. Outputs: value = A, the moved circle's new centre (the end's, A2, or the start's, A3, centre of
+// curvature), the spiral block. -2 for equal radii; JCS twins: design branch only as for A1.
 RV_ENGINE_API int RV_JCL_A2(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR,
                             double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s));
 RV_ENGINE_API int RV_JCS_A2(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR,
@@ -49,7 +56,14 @@ RV_ENGINE_API int RV_JCS_A3(double* ax, double* ay, double* ar, double* px, doub
                             double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s));
 
 // --- Tangent-circle chains ----------------------------------------------------------------------------
-// Circle as centre x, y, radius. choice: 1 or 2.
+// Circle as centre x, y, radius. From straight on the tangent: a clothoid of the length preset in block a
+// to the radius w1, an arc of radius w1 whose length is solved (the shortest, turning less than a full
+// turn), then to the circle: RA4: one clothoid (block b's length) from 1/w1 to the circle's curvature, the
+// same turning sense (egg clothoid; -2 when w1 equals the circle's radius); RA3: a clothoid (block b) back to
+// straight and one (block c) to the circle turning the same way (C-shaped). The chain is placed along the
+// tangent. choice 1: turning counter-clockwise, 2: clockwise (else -1). B (forward): along the tangent
+// from its first point to its second, turning towards the side of the circle's centre (left when on the
+// tangent); A (backward): the same along the tangent run from its second point to its first.
 RV_ENGINE_API int RV_JCL_RA4(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, int* choice,
                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE);
 RV_ENGINE_API int RV_JCL_RA4A(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
@@ -65,12 +79,19 @@ RV_ENGINE_API int RV_JCL_RA3A(RV_TRANSITION_TANGENT, double* cx, double* cy, dou
 RV_ENGINE_API int RV_JCL_RA3B(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
                               RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),
                               RV_TRANSITION_BULGE);
-// R40: the spiral block (length slot in/out), then the arc's start and end point, a vector, rho, lambda.
+// R40: the clothoid (length preset in the block) from straight to the radius w1 and the arc of radius w1
+// that touches the circle turning the same way (a compound curve; the shortest arc; -2 for w1 equal to
+// the circle's radius); forward, turning towards the circle's side as RA4B. Outputs: the spiral block, the
+// arc's start and end point, the unit tangent at the contact (v), rho, lambda.
 RV_ENGINE_API int RV_JCL_R40(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
                              RV_TRANSITION_SPIRAL(s), double* asx, double* asy, double* aex, double* aey,
                              double* vx, double* vy, double* rho, double* lambda);
-// Every solution as chain records of 27 values (three spiral blocks, then the bulge block); at most 10.
-// RA3R also writes segment records (start x, y, end x, y) of the straight piece of each solution.
+// Every solution as chain records of 27 values (three spiral blocks, then the bulge block); both turning
+// senses (counter-clockwise first), each by ascending arc length; -3 beyond 10. w1 the arc's radius, w2..w4
+// the clothoids' lengths. RA3V: as RA3 (C-shaped); RA3W: the circle turning the other way (S-shaped, an
+// inflection point between blocks b and c). RA3R: as RA3W with a straight between blocks b and c; its
+// values after the count: the three clothoids' lengths, then the straight's length (0 or more); it also
+// writes segment records (start x, y, end x, y) of the straight.
 RV_ENGINE_API int RV_JCL_RA3V(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, double* w2,
                               double* w3, double* w4, double* chains, int* count);
 RV_ENGINE_API int RV_JCL_RA3W(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, double* w2,
