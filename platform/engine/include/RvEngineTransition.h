@@ -144,8 +144,16 @@ RV_ENGINE_API int RV_JCL_UU1(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), d
                              RV_TRANSITION_SPIRAL(u), RV_TRANSITION_SPIRAL(v), RV_TRANSITION_BULGE);
 
 // --- Outer (A) and inner (E) transitions between two circles --------------------------------------
-// Circles as centre x, y, radius; choice 1 or 2. A83 writes rows of 15 values (spiral block, arc start and
-// end point, two further values, rho, lambda), at most *capacity.
+// Circles as centre x, y, radius, turning the same way; choice 1: counter-clockwise, 2: clockwise. Both pass
+// through a joint radius Rm: outer (A) larger than both radii, circles not nested (the curvature falls from
+// circle 1's and rises to circle 2's); inner (E) between the radii, circles nested (the egg: the curvature
+// runs monotonically). Two clothoids: A4/E4 d1 = L1, d2 = L2 (Rm solved); A5/E5 d1 = L1, d2 = Rm (L2
+// solved); A6/E6 d1 = L2, d2 = Rm (L1 solved); A7/E7 d1 = L2 / L1, d2 = Rm. A8/E8: L1, L2, the middle arc's
+// radius (its length solved). A80/E80: clothoid of length d1 to the arc of radius d2 that touches circle 2,
+// the vector the unit direction there; A81/E81: the arc of radius d2 touching circle 1, then the clothoid of
+// length d1 (spiral block first). A83: every solution of A80's kind, both senses (family by Rm), rows of 15
+// values (spiral block, arc start and end point, the direction at circle 2, rho, lambda); -3 above
+// *capacity. JCS twins: only clothoids turning at most a right angle from their straight point, else -2.
 RV_ENGINE_API int RV_JCL_A4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
 RV_ENGINE_API int RV_JCL_A5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
