@@ -602,10 +602,50 @@ RV_ENGINE_API int RV_JCL_UUF2(double*, double*, double*, double*, double*, doubl
 
 // --- Tangent ratios, shift conversions, clothoid by shift -------------------------------------------------
 
-RV_ENGINE_API int RV_JCL_FB2(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                             double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                             double*, double*, double*) {
-  return kBadArgument;
+// Unsymmetrical biclothoid between the tangent Q1 -> Q2 and the tangent Q3 -> Q4, starting at Q2 (where the
+// first tangent ends) with the ratio d1 = L2 / L1 (the B5 construction in the corner Q1, vertex, Q4).
+// Values in order: A1, A2, L1, L2, the end's and the start's distance from the vertex; points: start,
+// joint M, joint M, end.
+RV_ENGINE_API int RV_JCL_FB2(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
+                             double* q4x, double* q4y, double* d1, double* v1, double* v2, double* v3, double* v4,
+                             double* v5, double* v6, double* p1x, double* p1y, double* p2x, double* p2y, double* p3x,
+                             double* p3y, double* p4x, double* p4y) {
+  if (!finiteInputs({q1x, q1y, q2x, q2y, q3x, q3y, q4x, q4y, d1})) return kBadArgument;
+  if (!presentOutputs({v1, v2, v3, v4, v5, v6, p1x, p1y, p2x, p2y, p3x, p3y, p4x, p4y})) return kBadArgument;
+  const Vec2 q1{*q1x, *q1y}, q2{*q2x, *q2y}, q3{*q3x, *q3y}, q4{*q4x, *q4y};
+  const Vec2 u = q2 - q1, w = q4 - q3;
+  if (!(rv::clothoid::norm(u) > 0.0) || !(rv::clothoid::norm(w) > 0.0) || !(*d1 > 0.0)) return kBadArgument;
+  // The vertex: q1 + a u = q3 + b w, ahead of Q2 and before Q4.
+  const double den = rv::clothoid::cross(u, w);
+  if (std::fabs(den) <= 1e-12 * rv::clothoid::norm(u) * rv::clothoid::norm(w)) return kNoSolution;
+  const double a = rv::clothoid::cross(q3 - q1, w) / den, b = rv::clothoid::cross(q3 - q1, u) / den;
+  if (!(a > 1.0) || !(b < 1.0)) return kNoSolution;
+  Vec2 v = q1 + a * u;
+  double mx, my, x[4], sa[7], sb[7];
+  double vx = v.x, vy = v.y, sx = q2.x, sy = q2.y, ratio = *d1, ex = q4.x, ey = q4.y, fx = q1.x, fy = q1.y;
+  const int code = RV_JCL_B5(&fx, &fy, &vx, &vy, &ex, &ey, &sx, &sy, &ratio, &mx, &my, &x[0], &x[1], &x[2], &x[3],
+                             &sa[0], &sa[1], &sa[2], &sa[3], &sa[4], &sa[5], &sa[6], &sb[0], &sb[1], &sb[2], &sb[3],
+                             &sb[4], &sb[5], &sb[6]);
+  if (code != kOk) return code;
+  rv::clothoid::Clothoid second;
+  if (rv::clothoid::makeClothoid(sb[0], sb[1], sb[2], sb[3], sb[4], sb[5], sb[6], 0.0, second, false) != kOk)
+    return rv::transition::kNoConvergence;
+  const Vec2 start{sa[3], sa[4]}, end = second.basePoint(second.length);
+  *v1 = x[0];
+  *v2 = x[1];
+  *v3 = sa[2];
+  *v4 = sb[2];
+  *v5 = rv::clothoid::norm(end - v);
+  *v6 = rv::clothoid::norm(v - start);
+  *p1x = start.x;
+  *p1y = start.y;
+  *p2x = mx;
+  *p2y = my;
+  *p3x = mx;
+  *p3y = my;
+  *p4x = end.x;
+  *p4y = end.y;
+  return kOk;
 }
 
 RV_ENGINE_API int RV_JCL_FA1(double* d1, double* d2, double* length, double* shift) {

@@ -20,8 +20,6 @@ TEST(FilletService, UndefinedRoutinesAnswerMinusOneAndWriteNothing) {
   for (auto routine : {RV_JCL_SF1, RV_JCL_UF1}) EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5), -1);
   for (auto routine : {RV_JCL_SSF2, RV_JCL_UUF2})
     EXPECT_EQ(routine(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11), -1);
-  EXPECT_EQ(RV_JCL_FB2(p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11, p + 12,
-                       p + 13, p + 14, p + 15, p + 16, p + 17, p + 18, p + 19, p + 20, p + 21, p + 22), -1);
   for (double v : a) EXPECT_EQ(v, kMark);
 }
 

@@ -3,6 +3,7 @@
 // shift, S and U values, the outer and inner joint-radius services. A failed call writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -610,6 +611,71 @@ TEST(FilletServiceTables, LengthsOverJointRadius) {
   EXPECT_EQ(RV_JCL_AF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, table, &o[0], &o[1], &o[2], &o[3]), -1);
   for (double x : table) EXPECT_EQ(x, kMark);
   for (double x : o) EXPECT_EQ(x, kMark);
+}
+
+// --- Biclothoid between two tangents by its ratio ----------------------------------------------------------
+
+TEST(FilletServiceBiclothoid, RatioFromTheFirstTangentsEnd) {
+  struct Case {
+    double delta, ratio;
+  } cases[] = {{0.8, 1.5}, {-0.8, 0.5}, {1.6, 1.0}, {0.3, 2.0}};
+  for (const Case& c : cases) {
+    const Pt v{40, 30}, u{std::cos(0.2), std::sin(0.2)}, w{std::cos(0.2 + c.delta), std::sin(0.2 + c.delta)};
+    const Pt q1 = v - 300 * u, q2 = v - 120 * u, q3 = v + 10 * w, q4 = v + 400 * w;
+    double q[8] = {q1.x, q1.y, q2.x, q2.y, q3.x, q3.y, q4.x, q4.y}, k = c.ratio, val[6], pt[8];
+    ASSERT_EQ(RV_JCL_FB2(&q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7], &k, &val[0], &val[1], &val[2],
+                         &val[3], &val[4], &val[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]),
+              0)
+        << c.delta;
+    const double A1 = val[0], A2 = val[1], L1 = val[2], L2 = val[3];
+    EXPECT_NEAR(L2 / L1, c.ratio, 1e-12);
+    // Together the clothoids turn by the deflection: R = (L1 + L2) / (2 |delta|), A^2 = R L.
+    const double R = (L1 + L2) / (2 * std::fabs(c.delta));
+    EXPECT_NEAR(A1, std::sqrt(R * L1), 1e-9 * A1);
+    EXPECT_NEAR(A2, std::sqrt(R * L2), 1e-9 * A2);
+    EXPECT_NEAR(pt[0], q2.x, 1e-9);
+    EXPECT_NEAR(pt[1], q2.y, 1e-9);
+    EXPECT_EQ(pt[2], pt[4]);
+    EXPECT_EQ(pt[3], pt[5]);
+    EXPECT_NEAR(val[5], 120, 1e-9);
+    EXPECT_NEAR(val[4], dist({pt[6], pt[7]}, v), 1e-12);
+    // Integrated from the start along the first tangent: M, then the end on the second tangent along it.
+    const double sense = c.delta > 0 ? 1.0 : -1.0;
+    State st;
+    st.p = q2;
+    st.theta = 0.2;
+    const State m = run(st, sense / (R * L1), L1);
+    const State e = run(m, -sense / (R * L2), L2);
+    EXPECT_NEAR(m.p.x, pt[2], 1e-9);
+    EXPECT_NEAR(m.p.y, pt[3], 1e-9);
+    EXPECT_NEAR(e.p.x, pt[6], 1e-9);
+    EXPECT_NEAR(e.p.y, pt[7], 1e-9);
+    EXPECT_NEAR(e.theta, 0.2 + c.delta, 1e-12);
+    EXPECT_NEAR((e.p.x - v.x) * w.y - (e.p.y - v.y) * w.x, 0.0, 1e-9);
+  }
+}
+
+TEST(FilletServiceBiclothoid, ParallelTangentsOrMisplacedPointsWriteNothing) {
+  struct Case {
+    double q[8], ratio;
+    int code;
+  } cases[] = {{{0, 0, 10, 0, 20, 5, 30, 5}, 1, -2},      // parallel
+               {{0, 0, 150, 0, 100, 0, 100, 50}, 1, -2},  // vertex behind Q2
+               {{0, 0, 50, 0, 100, 80, 100, 50}, 1, -2},  // vertex beyond Q4
+               {{0, 0, 90, 0, 100, 0, 100, 5}, 1, -2},    // no room on the second tangent
+               {{0, 0, 50, 0, 100, 0, 100, 500}, 0, -1},  // ratio not positive
+               {{0, 0, 0, 0, 100, 0, 100, 500}, 1, -1}};  // first tangent of no length
+  for (const Case& c : cases) {
+    double q[8], k = c.ratio, val[6], pt[8];
+    std::copy(c.q, c.q + 8, q);
+    for (double& x : val) x = kMark;
+    for (double& x : pt) x = kMark;
+    EXPECT_EQ(RV_JCL_FB2(&q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7], &k, &val[0], &val[1], &val[2],
+                         &val[3], &val[4], &val[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]),
+              c.code);
+    for (double x : val) EXPECT_EQ(x, kMark);
+    for (double x : pt) EXPECT_EQ(x, kMark);
+  }
 }
 
 }  // namespace
