@@ -204,8 +204,16 @@ RV_ENGINE_API int RV_JCL_RC2(double* t1x, double* t1y, double* t2x, double* t2y,
 // circle's point of contact to the clothoid's. The JCS twins accept only a clothoid turning by at most a
 // right angle (-2 otherwise). CA1 (line) and CA2 (circle): likewise every arc through the point P touching
 // both. RR3: the tangents of two clothoids, from the first's point of contact to the second's.
-// CA5, CA6 (and twins) and RA41: nothing in the system states what their values v, d1, d2 and extras
-// are; they return -1 and write nothing.
+// CA5 (line) and CA6 (circle): clothoid-arc-clothoid chains from the clothoid's point nearest P, the arc
+// of signed radius R, the clothoid next to the given one of length v (curvature continuous there), the
+// other clothoid's length solved so that it ends straight on the line or, egg-shaped, on the circle run
+// in the arc's sense. First candidate: leaving the clothoid in its direction of travel; second: arriving
+// on it. Record: the two spiral blocks in travel order, arc centre, start, end, the arc's length (CA6
+// also A of each clothoid); a candidate's code 0 or -2 (the JCS twins: also when one of its clothoids
+// turns by more than a right angle); -2 for the routine when neither exists. RA41:
+// clothoid-arc pairs: a clothoid of length d1 from straight on the tangent (run T1 -> T2) to the radius
+// d2, then the arc to where it touches the circle; records of 15 (spiral block, arc start, end, centre,
+// signed radius, length); -3 beyond the capacity.
 RV_ENGINE_API int RV_JCL_CA1(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
                              double* px, double* py, double* t1x, double* t1y, double* t2x, double* t2y,
                              double* tolerance, double* records, int* count);

@@ -1,10 +1,13 @@
 // Fillets next to a clothoid and common tangents (RV_JCL_CA*, RV_JCS_CA*, RV_JC_RA41, RV_JCL_RR*).
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 #include "RvEngineFillet.h"
 #include "fillet_math.h"
+#include "transition_chain.h"
 
 using namespace rv::fillet;
 
@@ -15,7 +18,6 @@ using rv::clothoid::cross;
 using rv::clothoid::dot;
 using rv::clothoid::norm;
 
-constexpr int kNotStated = -1;
 constexpr int kTangentRecord = 4;
 constexpr int kArcRecord = 7;
 constexpr int kArcCapacity = 1000;
@@ -303,27 +305,296 @@ int RV_JCL_RR2(double* cx, double* cy, double* cr, double* r1, double* r2, doubl
   return found.empty() ? kNoSolution : kOk;
 }
 
-// Clothoid-arc-clothoid transitions and clothoid-arc pairs: what their values v, d1, d2 and the extra
-// values stand for is stated nowhere, so each rejects the call and writes nothing.
-int RV_JCL_CA5(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, double*, double*, int*, double*, int*) {
-  return kNotStated;
+// --- Clothoid-arc-clothoid next to a clothoid; clothoid-arc pairs from a tangent to a circle --------------
+
+namespace {
+
+namespace tr = rv::transition;
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr int kTangentChainRecord = 21;
+constexpr int kCircleChainRecord = 23;
+constexpr int kPairRecord = 15;
+// The parameter A of a piece of constant curvature (no clothoid): unbounded.
+constexpr double kUnboundedParameter = 1e20;
+// A transition shorter than this part of its radius is no transition (the elements already touch).
+constexpr double kShortestTransition = 1e-9;
+
+tr::Pose reversed(const tr::Pose& p) { return {p.point, -1.0 * p.dir}; }
+
+// Turn from a to b about c in the sense of the curvature k, in [0, 2 pi).
+double turnAbout(Vec2 c, Vec2 a, Vec2 b, double k) {
+  const Vec2 u = a - c, w = b - c;
+  double t = std::atan2(cross(u, w), dot(u, w));
+  if (k < 0.0) t = -t;
+  if (std::fabs(t) <= 1e-14) return 0.0;
+  return t < 0.0 ? t + kTwoPi : t;
 }
-int RV_JCS_CA5(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, double*, double*, int*, double*, int*) {
-  return kNotStated;
+
+// A = sqrt(L / |k1 - k0|) of a clothoid piece.
+double pieceParameter(const tr::Piece& p) {
+  const double rate = std::fabs(p.k1 - p.k0);
+  return rate > 0.0 ? std::sqrt(p.length / rate) : kUnboundedParameter;
 }
-int RV_JCL_CA6(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, double*, int*, double*, int*) {
-  return kNotStated;
+
+// One clothoid-arc-clothoid chain in its direction of travel; the arc turns about `centre` from the end
+// of the first clothoid to the start of the second.
+struct SasChain {
+  tr::Piece first, second;
+  tr::Pose firstStart, secondStart;
+  Vec2 centre;
+  double arcLength = 0.0;
+};
+
+// The clothoid between the element the chain reaches (a line or a circle) and the arc's circle (centre c,
+// curvature k): run from the element to the circle (fromElement) or from the circle to the element.
+// Writes the piece and its start pose; false when there is none.
+using ElementClothoid = std::function<bool(Vec2 c, double k, bool fromElement, tr::Piece&, tr::Pose&)>;
+
+// The clothoid between the line through p along the unit w and the circle: straight on the line, the
+// circle's curvature at the other end; the line is run the way that keeps the circle on the turning side.
+// Its length follows from the circle's distance to the line (the shift grows with the length while the
+// tangent turns by less than pi); none when the circle touches or crosses the line.
+bool lineClothoid(Vec2 p, Vec2 w, Vec2 c, double k, bool fromLine, tr::Piece& piece, tr::Pose& start) {
+  // Run towards the line, the clothoid is the reverse of one run from the line turning with -k.
+  const double kl = fromLine ? k : -k;
+  const double side = cross(w, c - p);
+  if (side == 0.0) return false;
+  const Vec2 u = (side > 0.0) == (kl > 0.0) ? w : -1.0 * w;
+  std::vector<tr::Placed> placed;
+  tr::lineToCircle(
+      [&](double t, std::vector<tr::Piece>& chain) {
+        chain = {{0.0, kl, t}};
+        return true;
+      },
+      p, u, c, kl, 0.0, kTwoPi / std::fabs(kl), placed);
+  for (const tr::Placed& found : placed) {
+    const double length = found.pieces.front().length;
+    if (!(length > kShortestTransition / std::fabs(k))) continue;
+    piece = fromLine ? found.pieces.front() : tr::Piece{k, 0.0, length};
+    start = fromLine ? found.poses.front() : reversed(found.poses.back());
+    return true;
+  }
+  return false;
 }
-int RV_JCS_CA6(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-               double*, double*, double*, double*, int*, double*, int*) {
-  return kNotStated;
+
+// The egg-shaped clothoid between the given circle (centre q, curvature kq of the arc's sense) and the
+// arc's circle: the shortest, turning by at most a full turn; none unless one circle lies inside the other.
+bool circleClothoid(Vec2 q, double kq, Vec2 c, double k, bool fromCircle, tr::Piece& piece, tr::Pose& start) {
+  if (kq == k) return false;
+  const double ka = fromCircle ? kq : k, kb = fromCircle ? k : kq;
+  std::vector<tr::Placed> placed;
+  tr::circleToCircle(
+      [&](double t, std::vector<tr::Piece>& chain) {
+        chain = {{ka, kb, t}};
+        return true;
+      },
+      fromCircle ? q : c, ka, fromCircle ? c : q, kb, 0.0, 2.0 * kTwoPi / std::fabs(ka + kb), placed);
+  const double shortest = kShortestTransition * std::fmin(1.0 / std::fabs(ka), 1.0 / std::fabs(kb));
+  for (const tr::Placed& found : placed) {
+    if (!(found.pieces.front().length > shortest)) continue;
+    piece = found.pieces.front();
+    start = found.poses.front();
+    return true;
+  }
+  return false;
 }
-int RV_JC_RA41(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, int*, int*,
-               double*) {
-  return kNotStated;
+
+// The chain through the joint on the given clothoid (pose j, curvature kj): leaving it, the clothoid of
+// length v runs from the joint to the arc (curvature k) and the element's clothoid follows the arc;
+// arriving, the element's clothoid comes first and the clothoid of length v ends at the joint. The
+// clothoid of length v may not change the sign of its curvature (a spiral block cannot hold that).
+bool sasChain(const tr::Pose& j, double kj, double k, double v, bool leaving, const ElementClothoid& element,
+              bool design, SasChain& out) {
+  if (kj * k < 0.0) return false;
+  SasChain chain;
+  tr::Piece& given = leaving ? chain.first : chain.second;
+  tr::Pose& givenStart = leaving ? chain.firstStart : chain.secondStart;
+  given = leaving ? tr::Piece{kj, k, v} : tr::Piece{k, kj, v};
+  givenStart = leaving ? j : reversed(tr::advance(reversed(j), {-kj, -k, v}));
+  const tr::Pose onArc = leaving ? tr::advance(j, given) : givenStart;
+  chain.centre = tr::centreOf(onArc, k);
+  tr::Piece& other = leaving ? chain.second : chain.first;
+  tr::Pose& otherStart = leaving ? chain.secondStart : chain.firstStart;
+  if (!element(chain.centre, k, !leaving, other, otherStart)) return false;
+  if (design && (std::fabs(chain.first.turn()) > kRightAngle || std::fabs(chain.second.turn()) > kRightAngle))
+    return false;
+  const tr::Pose arcStart = tr::advance(chain.firstStart, chain.first);
+  chain.arcLength = turnAbout(chain.centre, arcStart.point, chain.secondStart.point, k) / std::fabs(k);
+  out = chain;
+  return true;
+}
+
+// Record: first spiral block, second spiral block, arc centre, arc start, arc end, the arc's length, and
+// in the circle form A of the first and of the second clothoid.
+void writeChain(const SasChain& chain, int size, double* rec) {
+  double* const first[7] = {rec, rec + 1, rec + 2, rec + 3, rec + 4, rec + 5, rec + 6};
+  double* const second[7] = {rec + 7, rec + 8, rec + 9, rec + 10, rec + 11, rec + 12, rec + 13};
+  tr::storeSpiral(chain.first, chain.firstStart, first);
+  tr::storeSpiral(chain.second, chain.secondStart, second);
+  const Vec2 arcStart = tr::advance(chain.firstStart, chain.first).point;
+  const double values[] = {chain.centre.x, chain.centre.y, arcStart.x, arcStart.y, chain.secondStart.point.x,
+                           chain.secondStart.point.y, chain.arcLength};
+  std::copy(std::begin(values), std::end(values), rec + 14);
+  if (size == kCircleChainRecord) {
+    rec[21] = pieceParameter(chain.first);
+    rec[22] = pieceParameter(chain.second);
+  }
+}
+
+// Both candidates through the point of the given clothoid nearest p: the first leaves the clothoid there,
+// the second arrives on it, each following the clothoid's direction of travel with the arc turning as the
+// signed radius R says. Each candidate's code is 0 or -2; -2 for the routine when neither exists.
+int spiralArcSpiral(const Clothoid& given, Vec2 p, double R, double v, const ElementClothoid& element, bool design,
+                    int size, double* first, int* firstCode, double* second, int* secondCode) {
+  if (design && !onDesignBranch(given)) return kNoSolution;
+  const double s = rv::clothoid::closestBase(given, p);
+  const tr::Pose joint{given.point(s), given.tangent(s)};
+  std::vector<double> rec[2];
+  for (int i = 0; i < 2; ++i) {
+    SasChain chain;
+    if (!sasChain(joint, given.curvature(s), -1.0 / R, v, i == 0, element, design, chain)) continue;
+    rec[i].assign(size, 0.0);
+    writeChain(chain, size, rec[i].data());
+  }
+  if (rec[0].empty() && rec[1].empty()) return kNoSolution;
+  double* out[2] = {first, second};
+  int* codes[2] = {firstCode, secondCode};
+  for (int i = 0; i < 2; ++i) {
+    *codes[i] = rec[i].empty() ? kNoSolution : kOk;
+    std::copy(rec[i].begin(), rec[i].end(), out[i]);
+  }
+  return kOk;
+}
+
+// The values every spiral-arc-spiral routine checks: a real arc (R neither 0 nor straight), a positive
+// length v, the output slots.
+bool sasArguments(const double* R, const double* px, const double* py, const double* v, const double* first,
+                  const int* firstCode, const double* second, const int* secondCode) {
+  return finiteValues(R, px, py, v) && rv::clothoid::allPresent(first, firstCode, second, secondCode) &&
+         *R != 0.0 && !rv::clothoid::isInfiniteRadius(*R) && *v > 0.0;
+}
+
+int tsSpiralArcSpiral(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                      double* t1x, double* t1y, double* t2x, double* t2y, double* radius, double* px, double* py,
+                      double* value, double* first, int* firstCode, double* second, int* secondCode, bool design) {
+  if (!sasArguments(radius, px, py, value, first, firstCode, second, secondCode) ||
+      !finiteValues(t1x, t1y, t2x, t2y))
+    return kBadArgument;
+  Clothoid c;
+  if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk) return kBadArgument;
+  const Vec2 a{*t1x, *t1y}, b{*t2x, *t2y};
+  const double l = norm(b - a);
+  if (!(l > 0.0)) return kBadArgument;
+  const Vec2 w = (1.0 / l) * (b - a);
+  auto line = [&](Vec2 centre, double k, bool fromLine, tr::Piece& piece, tr::Pose& start) {
+    return lineClothoid(a, w, centre, k, fromLine, piece, start);
+  };
+  return spiralArcSpiral(c, {*px, *py}, *radius, *value, line, design, kTangentChainRecord, first, firstCode,
+                         second, secondCode);
+}
+
+int csSpiralArcSpiral(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                      double* cx, double* cy, double* cr, double* radius, double* px, double* py, double* value,
+                      double* first, int* firstCode, double* second, int* secondCode, bool design) {
+  if (!sasArguments(radius, px, py, value, first, firstCode, second, secondCode) || !finiteValues(cx, cy, cr))
+    return kBadArgument;
+  Clothoid c;
+  if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk || !(*cr > 0.0))
+    return kBadArgument;
+  const Vec2 q{*cx, *cy};
+  const double r = *cr;
+  // The circle is run in the arc's sense, so one clothoid (egg-shaped) joins them.
+  auto circle = [&](Vec2 centre, double k, bool fromCircle, tr::Piece& piece, tr::Pose& start) {
+    return circleClothoid(q, k > 0.0 ? 1.0 / r : -1.0 / r, centre, k, fromCircle, piece, start);
+  };
+  return spiralArcSpiral(c, {*px, *py}, *radius, *value, circle, design, kCircleChainRecord, first, firstCode,
+                         second, secondCode);
+}
+
+} // namespace
+
+int RV_JCL_CA5(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* t1x,
+               double* t1y, double* t2x, double* t2y, double* radius, double* px, double* py, double* value,
+               double* first, int* firstCode, double* second, int* secondCode) {
+  return tsSpiralArcSpiral(r1, r2, len, bx, by, dx, dy, t1x, t1y, t2x, t2y, radius, px, py, value, first, firstCode,
+                           second, secondCode, false);
+}
+int RV_JCS_CA5(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* t1x,
+               double* t1y, double* t2x, double* t2y, double* radius, double* px, double* py, double* value,
+               double* first, int* firstCode, double* second, int* secondCode) {
+  return tsSpiralArcSpiral(r1, r2, len, bx, by, dx, dy, t1x, t1y, t2x, t2y, radius, px, py, value, first, firstCode,
+                           second, secondCode, true);
+}
+int RV_JCL_CA6(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* cx,
+               double* cy, double* cr, double* radius, double* px, double* py, double* value, double* first,
+               int* firstCode, double* second, int* secondCode) {
+  return csSpiralArcSpiral(r1, r2, len, bx, by, dx, dy, cx, cy, cr, radius, px, py, value, first, firstCode, second,
+                           secondCode, false);
+}
+int RV_JCS_CA6(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* cx,
+               double* cy, double* cr, double* radius, double* px, double* py, double* value, double* first,
+               int* firstCode, double* second, int* secondCode) {
+  return csSpiralArcSpiral(r1, r2, len, bx, by, dx, dy, cx, cy, cr, radius, px, py, value, first, firstCode, second,
+                           secondCode, true);
+}
+
+// Clothoid-arc pairs from a tangent to a circle: a clothoid of length d1 from straight on the tangent (run
+// from its first point to its second) to the radius d2, then an arc of that radius ending where it touches
+// the circle. The pair's shape is fixed, so only its place along the tangent is free: the arc's centre runs
+// on a parallel to the tangent, and touching asks for its distance D from the circle's centre (r + d2
+// outside, |r - d2| inside): up to two places per side and contact. Order: turning left, then right; each
+// touching from outside, then from inside; by the clothoid's start along the tangent.
+int RV_JC_RA41(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, double* cy, double* cr, double* d1,
+               double* d2, double* records, int* count, int* capacity, double* tolerance) {
+  if (!finiteValues(t1x, t1y, t2x, t2y, cx, cy, cr, d1, d2, tolerance) ||
+      !rv::clothoid::allPresent(records, count, capacity) || *capacity < 0)
+    return kBadArgument;
+  const Vec2 p{*t1x, *t1y}, q{*cx, *cy};
+  const double l = norm(Vec2{*t2x, *t2y} - p), r = *cr, length = *d1, rho = *d2;
+  if (!(l > 0.0) || !(r > 0.0) || !(length > 0.0) || !(rho > 0.0) || rv::clothoid::isInfiniteRadius(rho))
+    return kBadArgument;
+  const Vec2 u = (1.0 / l) * (Vec2{*t2x, *t2y} - p), left = leftNormal(u);
+  auto world = [&](Vec2 local) { return p + local.x * u + local.y * left; };
+  const Vec2 qLocal{dot(q - p, u), dot(q - p, left)};
+  const double slack = std::fabs(*tolerance) * std::max({1.0, r, rho, std::fabs(qLocal.y)});
+  std::vector<double> found;
+  for (int side : {1, -1}) {
+    const double k = side / rho;
+    const tr::Piece spiral{0.0, k, length};
+    const tr::Pose end = tr::advance({}, spiral);
+    const Vec2 m = tr::centreOf(end, k); // the arc's centre for the pair started at the local origin
+    for (bool outside : {true, false}) {
+      const double D = outside ? r + rho : std::fabs(r - rho);
+      const double e = std::fabs(qLocal.y - m.y);
+      if (!(D > slack) || e > D + slack) continue; // coinciding circles, or the parallel misses
+      const double h = e >= D - slack ? 0.0 : std::sqrt(D * D - e * e);
+      for (double sign : {-1.0, 1.0}) {
+        const Vec2 shift{qLocal.x - m.x + sign * h, 0.0};
+        const Vec2 centre = m + shift, arcStart = end.point + shift;
+        const Vec2 towards = (1.0 / norm(qLocal - centre)) * (qLocal - centre);
+        const Vec2 touch = centre + ((outside || r < rho ? rho : -rho) * towards);
+        const double arcLength = turnAbout(centre, arcStart, touch, k) * rho;
+        const size_t at = found.size();
+        found.resize(at + kPairRecord, 0.0);
+        double* rec = found.data() + at;
+        double* const block[7] = {rec, rec + 1, rec + 2, rec + 3, rec + 4, rec + 5, rec + 6};
+        tr::storeSpiral(spiral, {world(shift), u}, block);
+        double* const arc[6] = {rec + 7, rec + 8, rec + 9, rec + 10, rec + 13, rec + 14};
+        tr::storeBulge({k, k, arcLength}, {world(arcStart), u}, {world(touch), u}, arc);
+        const Vec2 centreWorld = world(centre);
+        rec[11] = centreWorld.x;
+        rec[12] = centreWorld.y;
+        if (h == 0.0) break; // touching the parallel: one place
+      }
+    }
+  }
+  const int pairs = static_cast<int>(found.size()) / kPairRecord;
+  if (pairs == 0) return kNoSolution;
+  if (pairs > *capacity) return rv::clothoid::kCapacity;
+  std::copy(found.begin(), found.end(), records);
+  *count = pairs;
+  return kOk;
 }
 
 // The tangents of two clothoids: for each s on the first, the points u of the second whose tangent is

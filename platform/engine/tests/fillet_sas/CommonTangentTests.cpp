@@ -106,17 +106,4 @@ TEST(CommonTangents, NestedConcentricOrBadCirclesGiveNone) {
   }
 }
 
-TEST(CommonTangents, RoutinesWhoseValuesNothingStatesRejectEveryCall) {
-  double v[24] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  double records[64] = {};
-  int count = -7, second = -7, capacity = 1;
-  EXPECT_EQ(RV_JC_RA41(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, records, &count, &capacity, v + 9),
-            -1);
-  EXPECT_EQ(RV_JCL_CA6(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11, v + 12,
-                       v + 13, records, &count, records + 30, &second),
-            -1);
-  EXPECT_EQ(count, -7);
-  EXPECT_EQ(second, -7);
-}
-
 } // namespace
