@@ -8,7 +8,7 @@
 // end circles (or the end circle and the straight): the osculating circles of such a curve are nested,
 // so the gap is positive and it is what a transition between two given circles must bridge.
 //
-// Routines without a stated meaning (AF02, AF05, AF06, EF05, EF06, SF1, UF1, SSF2, UUF2) answer -1 and
+// Routines without a stated meaning (AF02, AF05, AF06, EF05, EF06, SSF2, UUF2) answer -1 and
 // touch nothing.
 #include <algorithm>
 #include <cmath>
@@ -338,6 +338,19 @@ int suDistances(bool sShape, double* d1, double* d2, double* d3, double* o1, dou
   return kOk;
 }
 
+// S/U centre distance (R1, R2, L1, L2, T): the clothoids' lengths and the straight's length between them
+// (0: none); each clothoid turns at most a right angle.
+int suCentreDistance(bool sShape, double* d1, double* d2, double* d3, double* d4, double* d5, double* o1) {
+  if (!finiteInputs({d1, d2, d3, d4, d5}) || !presentOutputs({o1})) return kBadArgument;
+  const double R1 = *d1, R2 = *d2, L1 = *d3, L2 = *d4, T = *d5;
+  if (!(R1 > 0.0) || !(R2 > 0.0) || isInfiniteRadius(R1) || isInfiniteRadius(R2)) return kBadArgument;
+  if (!(L1 > 0.0) || !(L2 > 0.0) || !(T >= 0.0)) return kBadArgument;
+  if (L1 > kPi * R1 || L2 > kPi * R2) return kNoSolution;
+  const SUChain ch = suChain(R1, L1, R2, L2, sShape, T);
+  *o1 = rv::clothoid::norm(ch.c2 - ch.c1);
+  return kOk;
+}
+
 // S/U with a straight between the clothoids: circle 1, its clothoid's length p, circle 2, the second
 // clothoid's length q (in/out: written back unchanged) and the straight's length r (out). Outputs: A of
 // each clothoid.
@@ -575,8 +588,12 @@ RV_ENGINE_API int RV_JCL_UF0(double* ax, double* ay, double* ar, double* bx, dou
   return suAll(RV_JCL_U3, ax, ay, ar, bx, by, br, p, choice, p1x, p1y, p2x, p2y, o1, o2, p3x, p3y, p4x, p4y, o3, o4,
                o5, o6);
 }
-RV_ENGINE_API int RV_JCL_SF1(double*, double*, double*, double*, double*, double*) { return kBadArgument; }
-RV_ENGINE_API int RV_JCL_UF1(double*, double*, double*, double*, double*, double*) { return kBadArgument; }
+RV_ENGINE_API int RV_JCL_SF1(double* d1, double* d2, double* d3, double* d4, double* d5, double* o1) {
+  return suCentreDistance(true, d1, d2, d3, d4, d5, o1);
+}
+RV_ENGINE_API int RV_JCL_UF1(double* d1, double* d2, double* d3, double* d4, double* d5, double* o1) {
+  return suCentreDistance(false, d1, d2, d3, d4, d5, o1);
+}
 RV_ENGINE_API int RV_JCL_SF2(double* ax, double* ay, double* ar, double* p, double* bx, double* by, double* br,
                              double* q, double* r, double* o1, double* o2) {
   return suTangent(true, ax, ay, ar, p, bx, by, br, q, r, o1, o2);

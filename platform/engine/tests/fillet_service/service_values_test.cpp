@@ -370,6 +370,30 @@ TEST(FilletServiceSU, DistancesByCommonParameter) {
   EXPECT_EQ(o2, kMark);
 }
 
+TEST(FilletServiceSU, CentreDistanceByLengthsAndStraight) {
+  for (bool s : {true, false}) {
+    for (double T : {0.0, 35.0}) {
+      double d[5] = {200, 300, 100, 80, T}, o = kMark;
+      ASSERT_EQ((s ? RV_JCL_SF1 : RV_JCL_UF1)(&d[0], &d[1], &d[2], &d[3], &d[4], &o), 0);
+      const auto [c1, c2] = suCentres(200, 100, 300, 80, s, T);
+      EXPECT_NEAR(o, dist(c1, c2), 1e-9);
+    }
+  }
+  // Hand-worked from the series with a straight of 40 between clothoids of 5 and 10/3 (S shape).
+  double d[5] = {2000, 3000, 5, 10000.0 / 3000, 40}, o = kMark;
+  ASSERT_EQ(RV_JCL_SF1(&d[0], &d[1], &d[2], &d[3], &d[4], &o), 0);
+  EXPECT_NEAR(o, std::hypot(abscissaSeries(2000, 5) + 40 + abscissaSeries(3000, d[3]),
+                            5000 + shiftSeries(2000, 5) + shiftSeries(3000, d[3])), 1e-9);
+  // Negative straight, clothoid beyond a right angle: nothing written.
+  double bad[2][5] = {{200, 300, 100, 80, -1}, {200, 300, 700, 80, 0}};
+  const int codes[] = {-1, -2};
+  for (int i = 0; i < 2; ++i) {
+    o = kMark;
+    EXPECT_EQ(RV_JCL_UF1(&bad[i][0], &bad[i][1], &bad[i][2], &bad[i][3], &bad[i][4], &o), codes[i]);
+    EXPECT_EQ(o, kMark);
+  }
+}
+
 TEST(FilletServiceSU, StraightBetweenTheClothoids) {
   for (bool s : {true, false}) {
     const double R1 = 200, R2 = 300, L1 = 100, L2 = 80, T = 50;
