@@ -262,8 +262,14 @@ RV_ENGINE_API int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx
 
 // === Fillet services ================================================================================
 // Value services of the fillet commands: radii, lengths and ratios of tangent-circle (TC) and
-// tangent-tangent (TT) transitions. Circle: centre x, centre y, radius; segment: start, end.
-// Nothing in the system states what these routines compute: each returns -1 and writes nothing.
+// tangent-tangent (TT) transitions. Circle: centre x, centre y, radius; segment: start, end. Radii are
+// magnitudes (1e19 or more: straight). The shift of a clothoid whose curvature runs monotonically from one
+// radius to another is the gap between its end circles (or the straight and the end circle). Codes: 0, -1
+// bad argument, -2 no such transition; outputs are written only on success.
+// F27: the clothoid from straight on the tangent (run start -> end) onto the circle: its length L and A.
+// F31: the same, then its straight point on the tangent.
+// F17: clothoid-arc-clothoid in the corner Q1-Q2-Q3 by d1 = L1, d2 = L2, d3 = R: its total length.
+// F40: from straight to the circle's radius over the length d1: A and the shift.
 RV_ENGINE_API int RV_JCL_F27(double* sx, double* sy, double* ex, double* ey, double* cx, double* cy, double* cr,
                              double* o1, double* o2);
 RV_ENGINE_API int RV_JCL_F31(double* sx, double* sy, double* ex, double* ey, double* cx, double* cy, double* cr,
@@ -271,11 +277,18 @@ RV_ENGINE_API int RV_JCL_F31(double* sx, double* sy, double* ex, double* ey, dou
 RV_ENGINE_API int RV_JCL_F17(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
                              double* d1, double* d2, double* d3, double* o1);
 RV_ENGINE_API int RV_JCL_F40(double* radius, double* d1, double* o1, double* o2);
-// Layout (d1, radius, first length, three further values): FRA1 is given the radius, FRA2 the length.
+// Layout (shift, radius, length, A, turn, abscissa of the circle's centre from the straight point): FRA1 is
+// given the radius, FRA2 the length (the largest radius whose clothoid, turning at most pi, has the shift).
 RV_ENGINE_API int RV_JCL_FRA1(double* d1, double* radius, double* length, double* o2, double* o3, double* o4);
 RV_ENGINE_API int RV_JCL_FRA2(double* d1, double* radius, double* length, double* o2, double* o3, double* o4);
-// Circle-circle services of the A and E kinds. AF04 and EF04 fill a length table of 77 values (11 rows
-// of 7).
+// Circle-circle services of the A (outer) and E (inner) kinds through a joint radius Rm, both clothoids of
+// one parameter A: outer, curvature falling from circle 1's to 1/Rm (Rm above both radii, 1e20 allowed)
+// and rising to circle 2's, circles not nested; inner, the egg-shaped clothoid between nested circles split
+// where its radius is Rm. 01: the range of Rm (smallest, largest); 03 by d1 = Rm: L1, L2, A, A, turn of
+// each clothoid; 04: the table of 11 rows (Rm from p to q in equal steps, L1, L2, A, A, turns; zeros where
+// none), then the range, the rows solved, the shortest L1 + L2 (EF04 reads r and s but does not use them).
+// EF02 (R1, R2, L): the egg clothoid's centre distance and shift. AF02, AF05, AF06, EF05, EF06: not
+// stated, -1.
 RV_ENGINE_API int RV_JCL_AF01(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* o1,
                               double* o2);
 RV_ENGINE_API int RV_JCL_AF02(double* d1, double* d2, double* d3, double* o1, double* o2);
@@ -299,10 +312,16 @@ RV_ENGINE_API int RV_JCL_EF05(double* ax, double* ay, double* ar, double* bx, do
                               double* q, double* r, double* o1, double* o2);
 RV_ENGINE_API int RV_JCL_EF06(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
                               double* q, double* r, double* o1, double* o2);
-// Circle-circle services of the S and U kinds (SF0, UF0: choice 1 or 2) and of the ss and uu kinds;
-// FB2: ratios of two tangents; FA1 and FA2 share the layout (d1, d2, length, shift); A2F: a clothoid from a
-// start point and a shift (outputs: point, then start radius, end radius, base length, base point, start
-// direction).
+// Circle-circle services of the S and U kinds (clothoids through curvature 0, each turning at most a right
+// angle): SF0/UF0 by p = L2 / L1 (choice 1 or 2): start, joint, L1, A1, joint, end, L2, A2, turn of each;
+// SF1/UF1 (R1, R2, L1, L2, straight between): the centres' distance; SF2/UF2 circle 1, p = L1, circle 2,
+// q = L2 (written back unchanged), r = the straight between them (solved): A1, A2; SF3/UF3 (R1, R2, A of
+// both): the centres' distance and the gap between the circles. SSF2, UUF2: not stated, -1.
+// FB2: biclothoid between the tangents Q1 -> Q2 and Q3 -> Q4 from Q2 by d1 = L2 / L1: A1, A2, L1, L2, end's
+// and start's distance from the vertex; points start, joint, joint, end. FA1 and FA2 share the layout (R1,
+// R2, length, shift). A2F: from P towards Q, radius d1 to radius d2 with the shift d3, flag 1
+// counter-clockwise, 2 clockwise: the end point, then the spiral block; JCS twin: only a clothoid turning
+// at most a right angle from its straight point (-2).
 RV_ENGINE_API int RV_JCL_SF0(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
                              int* choice, double* p1x, double* p1y, double* p2x, double* p2y, double* o1, double* o2,
                              double* p3x, double* p3y, double* p4x, double* p4y, double* o3, double* o4, double* o5,
