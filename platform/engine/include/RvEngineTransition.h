@@ -208,11 +208,26 @@ RV_ENGINE_API int RV_JCS_A83(double *ax, double *ay, double *ar, double *bx, dou
                              double* d2, double* rows, int* count, int* capacity);
 
 // === R-series clothoids, clothoid from a triangle, services on two circles (rseries_clothoid.cpp) =====
-// Points x, y; a circle as radius r and centre c (order per routine); d0..d2 the caller's values; v a
-// value; V a vector; spiral block as above; pair: two points (four doubles) after the spiral block.
+// Points x, y; a circle as radius r > 0 and centre c (order per routine); spiral block as above; pair:
+// two points (four doubles) after the spiral block. The tangent runs from P1 to P2 (R11: from P1 along V).
+// Entry clothoids (R2, R3, R5, R6, R11) run from straight on the tangent to the circle, exit clothoids (R7
+// to R10, the circle first) from the circle to straight on the tangent, running on towards P2; either
+// turns towards the circle's side of the tangent by less than a half turn. Every routine writes on success:
+// the centre (moved where its construction says; the radius is kept), P4 = the clothoid's point on the
+// circle, d1 = A, d2 = the total turn (radians), the spiral block. Pair (R5, R6, R8 to R10): the tangent
+// that remains: entry (P1, clothoid start), exit (clothoid end, P2); -2 when it would run backwards.
+// R2: from the foot of P3 (written back); the circle keeps its distance from the tangent and slides along
+//     it (the length follows from its shift, as in R13).
+// R3: from the foot of P3 (written back), of length v; the circle moves onto the end circle.
+// R5: to the fixed circle (R13). R6: of length v; the circle moves across the tangent, keeping its station.
+// R7: leaving the fixed circle at P3 (projected onto it, written back); the turn to the tangent's
+//     direction fixes the length; the tangent moves parallel to itself: pair = (clothoid end, foot of P2).
+// R8: from the fixed circle. R9: of length v, the circle moved across the tangent (station kept).
+// R10: by the shift d0 > 0: the circle moves across the tangent to the distance r + d0 (station kept).
+// R11: R3 with the tangent through P1 along V (V of any length, left as given); P2 the start point.
 // A10: the clothoid inscribed in the corner p1-p2-p3, from straight at p1 along p1->p2 and ending tangent
-// to p2->p3 (the JCS twin: turning at most a right angle); -2 for a straight or reversed corner. The
-// meaning of the other routines is not stated in the system: each answers -1 and writes nothing.
+// to p2->p3 (the JCS twin: turning at most a right angle); -2 for a straight or reversed corner.
+// F18, F21, F22: their meaning is not stated in the system; each answers -1 and writes nothing.
 // (RV_JCL_R12, the clothoid from a point and direction to a point, is in RvEngineClothoid.h.)
 RV_ENGINE_API int RV_JCL_R2(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y, double* r,
                             double* cx, double* cy, double* p4x, double* p4y, double* d1, double* d2,

@@ -1,6 +1,6 @@
 // The R-series routines: the clothoid from straight at a point and direction through an end point and the
 // clothoid inscribed in a triangle, checked for continuity against an independently evaluated clothoid,
-// and the routines whose meaning is not stated, which answer -1 and write nothing.
+// and the two-circle services, whose meaning is not stated, which answer -1 and write nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,7 +165,7 @@ TEST(RSeries, ClothoidFromTriangleRejectsDegenerateCorners) {
   EXPECT_EQ(RV_JCL_A10(&x, &x, &x, &x, &x, nullptr, &x, &x, &x, &x, &x, &x, &x), -1);
 }
 
-TEST(RSeries, UnstatedRoutinesAnswerMinusOneAndWriteNothing) {
+TEST(RSeries, TwoCircleServicesAnswerMinusOneAndWriteNothing) {
   constexpr int kSlots = 24;
   std::vector<double> v(kSlots);
   auto reset = [&] {
@@ -173,15 +173,6 @@ TEST(RSeries, UnstatedRoutinesAnswerMinusOneAndWriteNothing) {
   };
   double* p = nullptr;
   const std::vector<std::function<int()>> calls = {
-      [&] { return RV_JCL_R2(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19]); },
-      [&] { return RV_JCL_R3(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20]); },
-      [&] { return RV_JCL_R5(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21]); },
-      [&] { return RV_JCL_R6(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22]); },
-      [&] { return RV_JCL_R7(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22], &p[23]); },
-      [&] { return RV_JCL_R8(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21]); },
-      [&] { return RV_JCL_R9(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22]); },
-      [&] { return RV_JCL_R10(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20], &p[21], &p[22]); },
-      [&] { return RV_JCL_R11(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13], &p[14], &p[15], &p[16], &p[17], &p[18], &p[19], &p[20]); },
       [&] { return RV_JCL_F18(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6]); },
       [&] { return RV_JCL_F21(&p[0], &p[1], &p[2], &p[3]); },
       [&] { return RV_JCL_F22(&p[0], &p[1], &p[2], &p[3]); },
