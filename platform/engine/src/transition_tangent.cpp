@@ -367,13 +367,13 @@ enum class Run { Choice, Forward, Backward };
 
 // The chain with one outcome: the shortest arc of the chosen run.
 int oneChain(const TangentCircle& tc, const ChainSpec& spec, Run run, int choice, Placed& out) {
+  if (run == Run::Choice && choice != 1 && choice != 2) return kBadArgument;
   int code = checkSpec(spec, tc);
   if (code != kOk) return code;
   Vec2 u = tc.u;
   int sense = 0;
   switch (run) {
   case Run::Choice:
-    if (choice != 1 && choice != 2) return kBadArgument;
     sense = choice == 1 ? 1 : -1;
     break;
   case Run::Forward: sense = tc.side(); break;

@@ -169,6 +169,8 @@ TEST(Ra4, FailuresTouchNothing) {
       {10, 100, 80, 80, 40, 30, 1, -2},    // arc and circle of one radius: no egg clothoid
       {10, 100, 50, 80, 40, 30, 0, -1},    // choice not 1 or 2
       {10, 100, 50, 80, 40, 30, 3, -1},
+      {10, 100, 80, 80, 40, 30, 2, -2},    // the same with the other choice
+      {10, 100, 80, 80, 40, 30, -1, -1},   // a bad choice before an impossible geometry
       {0, 100, 50, 80, 40, 30, 1, -1},     // tangent of two equal points
       {10, 100, 0, 80, 40, 30, 1, -1},     // circle radius 0
       {10, 100, 50, 0, 40, 30, 1, -1},     // arc radius 0
