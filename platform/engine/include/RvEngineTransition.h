@@ -227,7 +227,15 @@ RV_ENGINE_API int RV_JCS_A83(double *ax, double *ay, double *ar, double *bx, dou
 // R11: R3 with the tangent through P1 along V (V of any length, left as given); P2 the start point.
 // A10: the clothoid inscribed in the corner p1-p2-p3, from straight at p1 along p1->p2 and ending tangent
 // to p2->p3 (the JCS twin: turning at most a right angle); -2 for a straight or reversed corner.
-// F18, F21, F22: their meaning is not stated in the system; each answers -1 and writes nothing.
+// Services. The joining clothoid of two circles: one clothoid on the design branch (tangent within a right
+// angle of its straight point, A <= sqrt(pi) min(r)): the egg between nested circles (curvature from 1/ra
+// to 1/rb, one sense), the S between circles outside each other (through curvature 0, one A).
+// F18: the joining clothoids of the two circles as pairs (L, A) in the buffer, by ascending length; result:
+// the count (0 for circles that meet or are concentric), -1 bad argument, -3 beyond ten pairs.
+// F21: for the signed radii a, b (positive clockwise): the ring of centre distances out1 < d < out2 at
+// which a joining clothoid exists: the same sign (egg) from the distance of the longest to ||a| - |b||
+// (-2 for equal radii), opposite signs (S) from |a| + |b| to the distance of the longest.
+// F22: not stated (two bare values do not say which lengths): -1, nothing written.
 // (RV_JCL_R12, the clothoid from a point and direction to a point, is in RvEngineClothoid.h.)
 RV_ENGINE_API int RV_JCL_R2(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y, double* r,
                             double* cx, double* cy, double* p4x, double* p4y, double* d1, double* d2,
@@ -260,7 +268,6 @@ RV_ENGINE_API int RV_JCL_A10(double* p1x, double* p1y, double* p2x, double* p2y,
                              RV_TRANSITION_SPIRAL(s));
 RV_ENGINE_API int RV_JCS_A10(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,
                              RV_TRANSITION_SPIRAL(s));
-// F18: up to three value pairs for two circles, written pairwise into the 20-double buffer; result n.
 RV_ENGINE_API int RV_JCL_F18(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* buffer);
 RV_ENGINE_API int RV_JCL_F21(double* a, double* b, double* out1, double* out2);
 RV_ENGINE_API int RV_JCL_F22(double* a, double* b, double* out1, double* out2);

@@ -17,9 +17,13 @@
 // clothoid from straight depends only on its turn t; scaled by A it meets the first side's line at
 // A * (x - y / tan t) from its start, which fixes A by |p1 p2|; then L = A sqrt(2 t), R = A / sqrt(2 t).
 //
-// The services on two circles (F18, F21, F22) answer -1 and write nothing: nothing in the system states
-// what their values are.
+// Services on two circles: F18 lists the clothoids that join two circles directly on the design branch (the
+// egg between nested circles, the S through a straight point between circles outside each other) as
+// pairs (L, A); F21 gives the ring of centre distances they allow for two signed radii. F22 answers -1 and
+// writes nothing: two bare values do not say which lengths are asked for.
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "RvEngineTransition.h"
 #include "clothoid_math.h"
@@ -233,6 +237,33 @@ int exitWithTangent(const Tangent& t, double r, const Transition& reversed, cons
   return kOk;
 }
 
+// --- Services on two circles -------------------------------------------------------------------------
+
+constexpr std::size_t kServicePairs = 10; // the 20-double buffer
+
+// The clothoid that joins two circles directly, on the design branch (its tangent within a right angle of
+// its straight point: A^2 <= pi min(r)^2): one piece from curvature ka to kb when they have the same sign
+// (the egg between nested circles), two pieces through the straight point otherwise (the S between
+// circles outside each other). Parameterised by q = A^2; curvatures counter-clockwise positive.
+struct Join {
+  double ka, kb;
+  bool egg() const { return (ka > 0.0) == (kb > 0.0); }
+  double largestSquare() const {
+    const double k = std::fmax(std::fabs(ka), std::fabs(kb));
+    return kPi / (k * k);
+  }
+  double length(double q) const { return egg() ? q * std::fabs(kb - ka) : q * (std::fabs(ka) + std::fabs(kb)); }
+  std::vector<rv::transition::Piece> chain(double q) const {
+    if (egg()) return {{ka, kb, q * std::fabs(kb - ka)}};
+    return {{ka, 0.0, q * std::fabs(ka)}, {0.0, kb, q * std::fabs(kb)}};
+  }
+  // Distance between the centres of the circles at the clothoid's ends.
+  double centreDistance(double q) const {
+    const rv::transition::Pose end = rv::transition::walk(chain(q)).back();
+    return norm(rv::transition::centreOf(end, kb) - Vec2{0.0, 1.0 / ka});
+  }
+};
+
 } // namespace
 
 // R2: entry clothoid from the start point P3 (its foot on the tangent); the circle keeps its distance
@@ -419,6 +450,46 @@ RV_ENGINE_API int RV_JCS_A10(double* p1x, double* p1y, double* p2x, double* p2y,
                              RV_TRANSITION_SPIRAL(s)) {
   return triangleClothoid(p1x, p1y, p2x, p2y, p3x, p3y, sR1, sR2, sLen, sBx, sBy, sDx, sDy, kHalfPi);
 }
-RV_ENGINE_API int RV_JCL_F18(double*, double*, double*, double*, double*, double*, double*) { return kNotStated; }
-RV_ENGINE_API int RV_JCL_F21(double*, double*, double*, double*) { return kNotStated; }
+// F18: the clothoids that join the two circles directly (egg or S), as pairs (L, A).
+RV_ENGINE_API int RV_JCL_F18(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* buffer) {
+  if (buffer == nullptr || !finiteInputs({ax, ay, ar, bx, by, br}) || !(*ar > 0.0) || !(*br > 0.0))
+    return kBadArgument;
+  const double d = norm(Vec2{*bx, *by} - Vec2{*ax, *ay});
+  if (!std::isfinite(d)) return kBadArgument;
+  // Nested circles take the egg (one turning sense), circles outside each other the S; circles that meet
+  // (or are concentric) have no joining clothoid.
+  int sign = 0;
+  if (d > 0.0 && d < std::fabs(*ar - *br)) sign = 1;
+  if (d > *ar + *br) sign = -1;
+  if (sign == 0) return 0;
+  const Join join{1.0 / *ar, sign / *br};
+  const double scale = std::fmax(d, std::fmax(*ar, *br));
+  const std::vector<double> roots = rv::transition::scanRoots(
+      [&](double q) { return join.centreDistance(q) - d; }, 0.0, join.largestSquare(), 512, 1e-9 * (1.0 + scale));
+  if (roots.size() > kServicePairs) return kCapacity;
+  int n = 0;
+  for (double q : roots) {
+    if (!(q > 0.0)) continue;
+    buffer[2 * n] = join.length(q);
+    buffer[2 * n + 1] = std::sqrt(q);
+    ++n;
+  }
+  return n;
+}
+
+// F21: the ring of centre distances of the joining clothoids for the signed radii a and b.
+RV_ENGINE_API int RV_JCL_F21(double* a, double* b, double* out1, double* out2) {
+  if (!presentOutputs({out1, out2}) || !finiteInputs({a, b}) || *a == 0.0 || *b == 0.0 || isInfiniteRadius(*a) ||
+      isInfiniteRadius(*b))
+    return kBadArgument;
+  const double ra = std::fabs(*a), rb = std::fabs(*b);
+  const bool egg = (*a > 0.0) == (*b > 0.0);
+  if (egg && ra == rb) return kNoSolution; // one radius: no egg
+  const Join join{1.0 / ra, (egg ? 1.0 : -1.0) / rb};
+  const double limit = join.centreDistance(join.largestSquare());
+  *out1 = egg ? limit : ra + rb;
+  *out2 = egg ? std::fabs(ra - rb) : limit;
+  return kOk;
+}
+
 RV_ENGINE_API int RV_JCL_F22(double*, double*, double*, double*) { return kNotStated; }

@@ -1,6 +1,6 @@
 // The R-series routines: the clothoid from straight at a point and direction through an end point and the
 // clothoid inscribed in a triangle, checked for continuity against an independently evaluated clothoid,
-// and the two-circle services, whose meaning is not stated, which answer -1 and write nothing.
+// and the lengths service on two values, whose meaning is not stated, which answers -1 and writes nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,7 +165,7 @@ TEST(RSeries, ClothoidFromTriangleRejectsDegenerateCorners) {
   EXPECT_EQ(RV_JCL_A10(&x, &x, &x, &x, &x, nullptr, &x, &x, &x, &x, &x, &x, &x), -1);
 }
 
-TEST(RSeries, TwoCircleServicesAnswerMinusOneAndWriteNothing) {
+TEST(RSeries, LengthsServiceAnswersMinusOneAndWritesNothing) {
   constexpr int kSlots = 24;
   std::vector<double> v(kSlots);
   auto reset = [&] {
@@ -173,8 +173,6 @@ TEST(RSeries, TwoCircleServicesAnswerMinusOneAndWriteNothing) {
   };
   double* p = nullptr;
   const std::vector<std::function<int()>> calls = {
-      [&] { return RV_JCL_F18(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6]); },
-      [&] { return RV_JCL_F21(&p[0], &p[1], &p[2], &p[3]); },
       [&] { return RV_JCL_F22(&p[0], &p[1], &p[2], &p[3]); },
   };
   for (size_t c = 0; c < calls.size(); ++c) {
