@@ -400,43 +400,26 @@ void storeChain(const Placed& chain, const ChainSpec& spec, const Block7& s1, co
   if (s3 != nullptr) tr::storeSpiral(chain.pieces[ix.third], chain.poses[ix.third], s3->p);
 }
 
-int twoSpiralChain(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, Run run, const int* choice,
-                   const Block7& a, const Block7& b, double* const bulge[6]) {
+// A chain with one outcome: RA4 (two clothoids, egg tail) when c is null, RA3 (three, C-shaped) otherwise.
+int singleChain(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, Run run, const int* choice,
+                const Block7& a, const Block7& b, const Block7* c, double* const bulge[6]) {
   TangentCircle tc;
-  if (!loadTangentCircle(t1x, t1y, t2x, t2y, cx, cy, cr, tc) || !tr::finiteInputs({w1, a.p[2], b.p[2]}) ||
-      !a.present() || !b.present() || !tr::presentOutputs({bulge[0], bulge[1], bulge[2], bulge[3], bulge[4], bulge[5]}))
-    return kBadArgument;
-  if (run == Run::Choice && choice == nullptr) return kBadArgument;
-  ChainSpec spec;
-  spec.tail = Tail::Egg;
-  spec.radius = *w1;
-  spec.lengths[0] = *a.p[2];
-  spec.lengths[1] = *b.p[2];
-  Placed chain;
-  const int code = oneChain(tc, spec, run, choice != nullptr ? *choice : 0, chain);
-  if (code != kOk) return code;
-  storeChain(chain, spec, a, b, nullptr, bulge);
-  return kOk;
-}
-
-int threeSpiralChain(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, Run run,
-                     const int* choice, const Block7& a, const Block7& b, const Block7& c, double* const bulge[6]) {
-  TangentCircle tc;
-  if (!loadTangentCircle(t1x, t1y, t2x, t2y, cx, cy, cr, tc) || !tr::finiteInputs({w1, a.p[2], b.p[2], c.p[2]}) ||
-      !a.present() || !b.present() || !c.present() ||
+  double* const cLen = c != nullptr ? c->p[2] : w1;
+  if (!loadTangentCircle(t1x, t1y, t2x, t2y, cx, cy, cr, tc) || !tr::finiteInputs({w1, a.p[2], b.p[2], cLen}) ||
+      !a.present() || !b.present() || (c != nullptr && !c->present()) ||
       !tr::presentOutputs({bulge[0], bulge[1], bulge[2], bulge[3], bulge[4], bulge[5]}))
     return kBadArgument;
   if (run == Run::Choice && choice == nullptr) return kBadArgument;
   ChainSpec spec;
-  spec.tail = Tail::C;
+  spec.tail = c != nullptr ? Tail::C : Tail::Egg;
   spec.radius = *w1;
   spec.lengths[0] = *a.p[2];
   spec.lengths[1] = *b.p[2];
-  spec.lengths[2] = *c.p[2];
+  spec.lengths[2] = *cLen;
   Placed chain;
   const int code = oneChain(tc, spec, run, choice != nullptr ? *choice : 0, chain);
   if (code != kOk) return code;
-  storeChain(chain, spec, a, b, &c, bulge);
+  storeChain(chain, spec, a, b, c, bulge);
   return kOk;
 }
 
@@ -519,39 +502,41 @@ RV_TRANSITION_MOVED_CIRCLE(RV_JCS_A3, false, true)
 RV_ENGINE_API int RV_JCL_RA4(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, int* choice,
                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE) {
   double* const bulge[6] = RV_BULGE_POINTERS;
-  return twoSpiralChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, Run::Choice, choice, RV_BLOCK7(a), RV_BLOCK7(b), bulge);
-}
-RV_ENGINE_API int RV_JCL_RA4A(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
-                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE) {
-  double* const bulge[6] = RV_BULGE_POINTERS;
-  return twoSpiralChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, Run::Backward, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), bulge);
-}
-RV_ENGINE_API int RV_JCL_RA4B(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
-                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE) {
-  double* const bulge[6] = RV_BULGE_POINTERS;
-  return twoSpiralChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, Run::Forward, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), bulge);
+  return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, Run::Choice, choice, RV_BLOCK7(a), RV_BLOCK7(b), nullptr,
+                     bulge);
 }
 RV_ENGINE_API int RV_JCL_RA3(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, int* choice,
                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),
                              RV_TRANSITION_BULGE) {
   double* const bulge[6] = RV_BULGE_POINTERS;
-  return threeSpiralChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, Run::Choice, choice, RV_BLOCK7(a), RV_BLOCK7(b),
-                          RV_BLOCK7(c), bulge);
+  const Block7 third = RV_BLOCK7(c);
+  return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, Run::Choice, choice, RV_BLOCK7(a), RV_BLOCK7(b), &third,
+                     bulge);
 }
-RV_ENGINE_API int RV_JCL_RA3A(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
-                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),
-                              RV_TRANSITION_BULGE) {
-  double* const bulge[6] = RV_BULGE_POINTERS;
-  return threeSpiralChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, Run::Backward, nullptr, RV_BLOCK7(a), RV_BLOCK7(b),
-                          RV_BLOCK7(c), bulge);
-}
-RV_ENGINE_API int RV_JCL_RA3B(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
-                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),
-                              RV_TRANSITION_BULGE) {
-  double* const bulge[6] = RV_BULGE_POINTERS;
-  return threeSpiralChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, Run::Forward, nullptr, RV_BLOCK7(a), RV_BLOCK7(b),
-                          RV_BLOCK7(c), bulge);
-}
+
+// The backward (A) and forward (B) twins.
+#define RV_TWO_SPIRAL_RUN(name, run)                                                                          \
+  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,                 \
+                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE) {              \
+    double* const bulge[6] = RV_BULGE_POINTERS;                                                                \
+    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), nullptr,  \
+                       bulge);                                                                                 \
+  }
+#define RV_THREE_SPIRAL_RUN(name, run)                                                                        \
+  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,                 \
+                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),            \
+                         RV_TRANSITION_BULGE) {                                                                \
+    double* const bulge[6] = RV_BULGE_POINTERS;                                                                \
+    const Block7 third = RV_BLOCK7(c);                                                                         \
+    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), &third,   \
+                       bulge);                                                                                 \
+  }
+RV_TWO_SPIRAL_RUN(RV_JCL_RA4A, Run::Backward)
+RV_TWO_SPIRAL_RUN(RV_JCL_RA4B, Run::Forward)
+RV_THREE_SPIRAL_RUN(RV_JCL_RA3A, Run::Backward)
+RV_THREE_SPIRAL_RUN(RV_JCL_RA3B, Run::Forward)
+#undef RV_TWO_SPIRAL_RUN
+#undef RV_THREE_SPIRAL_RUN
 #undef RV_BULGE_POINTERS
 
 RV_ENGINE_API int RV_JCL_R40(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
