@@ -702,4 +702,33 @@ TEST(FilletServiceBiclothoid, ParallelTangentsOrMisplacedPointsWriteNothing) {
   }
 }
 
+// --- Missing arguments ---------------------------------------------------------------------------------------
+
+TEST(FilletServiceArguments, NullPointersAreBadArguments) {
+  double* n = nullptr;
+  int* ni = nullptr;
+  EXPECT_EQ(RV_JCL_F27(n, n, n, n, n, n, n, n, n), -1);
+  EXPECT_EQ(RV_JCL_F31(n, n, n, n, n, n, n, n, n, n, n), -1);
+  EXPECT_EQ(RV_JCL_F17(n, n, n, n, n, n, n, n, n, n), -1);
+  EXPECT_EQ(RV_JCL_F40(n, n, n, n), -1);
+  for (auto r : {RV_JCL_FRA1, RV_JCL_FRA2}) EXPECT_EQ(r(n, n, n, n, n, n), -1);
+  for (auto r : {RV_JCL_AF01, RV_JCL_EF01}) EXPECT_EQ(r(n, n, n, n, n, n, n, n), -1);
+  EXPECT_EQ(RV_JCL_EF02(n, n, n, n, n), -1);
+  for (auto r : {RV_JCL_AF03, RV_JCL_EF03, RV_JCL_AF04}) EXPECT_EQ(r(n, n, n, n, n, n, n, n, n, n, n, n, n), -1);
+  EXPECT_EQ(RV_JCL_EF04(n, n, n, n, n, n, n, n, n, n, n, n, n, n, n), -1);
+  for (auto r : {RV_JCL_SF0, RV_JCL_UF0})
+    EXPECT_EQ(r(n, n, n, n, n, n, n, ni, n, n, n, n, n, n, n, n, n, n, n, n, n, n), -1);
+  for (auto r : {RV_JCL_SF1, RV_JCL_UF1}) EXPECT_EQ(r(n, n, n, n, n, n), -1);
+  for (auto r : {RV_JCL_SF2, RV_JCL_UF2}) EXPECT_EQ(r(n, n, n, n, n, n, n, n, n, n, n), -1);
+  for (auto r : {RV_JCL_SF3, RV_JCL_UF3}) EXPECT_EQ(r(n, n, n, n, n), -1);
+  EXPECT_EQ(RV_JCL_FB2(n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n), -1);
+  for (auto r : {RV_JCL_FA1, RV_JCL_FA2}) EXPECT_EQ(r(n, n, n, n), -1);
+  for (auto r : {RV_JCL_A2F, RV_JCS_A2F}) EXPECT_EQ(r(n, n, n, n, n, ni, n, n, n, n, n, n, n, n, n, n, n), -1);
+  // Inputs present, outputs missing.
+  double a[3] = {0, 0, 200}, b[3] = {57, 76, 100}, rm = 150;
+  EXPECT_EQ(RV_JCL_EF03(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &rm, n, n, n, n, n, n), -1);
+  double v[3] = {200, 300, 100};
+  EXPECT_EQ(RV_JCL_SF3(&v[0], &v[1], &v[2], n, n), -1);
+}
+
 }  // namespace
