@@ -77,17 +77,17 @@ TEST_P(CurveChain, SolvesTheChainItWasBuiltFrom) {
   // The middle arc: from the second clothoid's end with its curvature, along the circle of radius Rm about
   // its centre, to the third clothoid's start.
   const V arcStart{o.sx, o.sy}, arcEnd{o.ex, o.ey};
-  EXPECT_NEAR(norm(o.s[1].point(o.s[1].len) - arcStart), 0.0, 1e-9);
+  EXPECT_NEAR(norm(o.s[1].point(o.s[1].len) - arcStart), 0.0, 1e-10);
   EXPECT_NEAR(norm(V{o.s[2].bx, o.s[2].by} - arcEnd), 0.0, 1e-12);
   EXPECT_NEAR(std::fabs(o.s[1].k(o.s[1].len)), 1.0 / c.rm, 1e-12);
   EXPECT_NEAR(std::fabs(o.s[2].k(0)), 1.0 / c.rm, 1e-12);
   const V centre = o.s[1].centre(o.s[1].len);
-  EXPECT_NEAR(norm(o.s[2].centre(0) - centre), 0.0, 1e-9);
+  EXPECT_NEAR(norm(o.s[2].centre(0) - centre), 0.0, 1e-10);
   // The arc's end is its start turned about the centre by lambda / Rm in the arc's sense.
   const double turn = (secondCcw ? 1 : -1) * o.lambda / c.rm;
   const V r = arcStart - centre;
   const V end = add(centre, V{r.x * std::cos(turn) - r.y * std::sin(turn), r.x * std::sin(turn) + r.y * std::cos(turn)});
-  EXPECT_NEAR(norm(end - arcEnd), 0.0, 1e-9);
+  EXPECT_NEAR(norm(end - arcEnd), 0.0, 1e-10);
   // And the third clothoid starts along the arc's end tangent.
   const double endAngle = std::atan2(o.s[1].dir(o.s[1].len).y, o.s[1].dir(o.s[1].len).x) + turn;
   EXPECT_NEAR(norm(o.s[2].dir(0) - unitAt(endAngle)), 0.0, 1e-10);
@@ -114,9 +114,9 @@ TEST(CurveChainSymmetry, SymmetricDataGiveASymmetricChain) {
   double a[3] = {A.x, A.y, r}, b[3] = {B.x, B.y, r}, d[5] = {l1, l2, rm, l2, l1};
   Out o;
   ASSERT_EQ(call(&RV_JCL_UU1, a, b, d, 1, o), 0);
-  EXPECT_NEAR(norm(V{o.sx, o.sy} - A), norm(V{o.ex, o.ey} - B), 1e-9);
-  EXPECT_NEAR(norm(V{o.sx, o.sy} - B), norm(V{o.ex, o.ey} - A), 1e-9);
-  EXPECT_NEAR(norm(V{o.s[0].bx, o.s[0].by} - B), norm(o.s[3].point(o.s[3].len) - A), 1e-9);
+  EXPECT_NEAR(norm(V{o.sx, o.sy} - A), norm(V{o.ex, o.ey} - B), 1e-10);
+  EXPECT_NEAR(norm(V{o.sx, o.sy} - B), norm(V{o.ex, o.ey} - A), 1e-10);
+  EXPECT_NEAR(norm(V{o.s[0].bx, o.s[0].by} - B), norm(o.s[3].point(o.s[3].len) - A), 1e-10);
   EXPECT_NEAR(o.lambda, 90, 1e-8);
 }
 

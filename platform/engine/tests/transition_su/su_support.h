@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "../transition/transition_support.h"
+#include "../transition_outer/outer_support.h"
 
 namespace su_test {
 
 using transition_test::Block;
 using transition_test::V;
 
-inline V add(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V scale(double k, V a) { return {k * a.x, k * a.y}; }
-inline V leftOf(V d) { return {-d.y, d.x}; }
-inline V unitAt(double angle) { return {std::cos(angle), std::sin(angle)}; }
-
-// A piece whose curvature (counter-clockwise positive) runs linearly from k0 to k1 over len.
-struct Piece {
-  double k0, k1, len;
-};
+// Plane vectors and the pieces of a chain as the outer transition tests have them.
+using outer_test::Piece;
+using outer_test::leftOf;
+using outer_test::unitAt;
+using outer_test::operator+;
+using outer_test::operator*;
+inline V add(V a, V b) { return a + b; }
+inline V scale(double k, V a) { return k * a; }
 
 // A point with its tangent angle.
 struct Pose {
@@ -57,23 +57,23 @@ inline V centreOf(const Pose& p, double k) { return add(p.p, scale(1.0 / k, left
 inline void expectStartsOn(const Block& s, V centre, double radius, bool ccw) {
   EXPECT_NEAR(std::fabs(s.k(0)), 1.0 / radius, 1e-12);
   EXPECT_EQ(s.k(0) > 0, ccw);
-  EXPECT_NEAR(norm(s.centre(0) - centre), 0.0, 1e-9);
-  EXPECT_NEAR(norm(V{s.bx, s.by} - centre), radius, 1e-9);
-  EXPECT_NEAR(dot(s.dir(0), V{s.bx, s.by} - centre), 0.0, 1e-9);
+  EXPECT_NEAR(norm(s.centre(0) - centre), 0.0, 1e-10);
+  EXPECT_NEAR(norm(V{s.bx, s.by} - centre), radius, 1e-10);
+  EXPECT_NEAR(dot(s.dir(0), V{s.bx, s.by} - centre), 0.0, 1e-10);
 }
 
 // The block ends on the circle with its curvature, run counter-clockwise when ccw.
 inline void expectEndsOn(const Block& t, V centre, double radius, bool ccw) {
   EXPECT_NEAR(std::fabs(t.k(t.len)), 1.0 / radius, 1e-12);
   EXPECT_EQ(t.k(t.len) > 0, ccw);
-  EXPECT_NEAR(norm(t.centre(t.len) - centre), 0.0, 1e-9);
-  EXPECT_NEAR(norm(t.point(t.len) - centre), radius, 1e-9);
-  EXPECT_NEAR(dot(t.dir(t.len), t.point(t.len) - centre), 0.0, 1e-9);
+  EXPECT_NEAR(norm(t.centre(t.len) - centre), 0.0, 1e-10);
+  EXPECT_NEAR(norm(t.point(t.len) - centre), radius, 1e-10);
+  EXPECT_NEAR(dot(t.dir(t.len), t.point(t.len) - centre), 0.0, 1e-10);
 }
 
 // The second block starts where the first ends, in its direction and with its curvature.
 inline void expectJoint(const Block& a, const Block& b) {
-  EXPECT_NEAR(norm(a.point(a.len) - V{b.bx, b.by}), 0.0, 1e-9);
+  EXPECT_NEAR(norm(a.point(a.len) - V{b.bx, b.by}), 0.0, 1e-10);
   EXPECT_NEAR(norm(a.dir(a.len) - b.dir(0)), 0.0, 1e-12);
   EXPECT_NEAR(a.k(a.len), b.k(0), 1e-12);
 }

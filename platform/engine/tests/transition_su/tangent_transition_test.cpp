@@ -143,18 +143,18 @@ TEST_P(TangentTransition, SolvesTheFigureItWasBuiltFrom) {
   expectEndsOn(o.t, B, shape.r2, routine.sShape ? !ccw : ccw);
   // Straight points at both ends of the straight; the straight along both clothoids' tangents there.
   const V q1{o.p1x, o.p1y}, q2{o.p2x, o.p2y};
-  EXPECT_NEAR(norm(o.s.point(o.s.len) - q1), 0.0, 1e-9);
+  EXPECT_NEAR(norm(o.s.point(o.s.len) - q1), 0.0, 1e-10);
   EXPECT_NEAR(norm(V{o.t.bx, o.t.by} - q2), 0.0, 1e-12);
   EXPECT_NEAR(o.s.k(o.s.len), 0.0, 1e-15);
   EXPECT_NEAR(o.t.k(0), 0.0, 1e-15);
   const V along = scale(1.0 / norm(q2 - q1), q2 - q1);
   EXPECT_NEAR(norm(o.s.dir(o.s.len) - along), 0.0, 1e-10);
   EXPECT_NEAR(norm(o.t.dir(0) - along), 0.0, 1e-10);
-  EXPECT_NEAR(norm(q2 - q1), shape.straight, 1e-8);
+  EXPECT_NEAR(norm(q2 - q1), shape.straight, routine.given == Given::InAndOut ? 1e-8 : 1e-10);
   if (routine.given == Given::PointAndStraight) {
-    EXPECT_NEAR(cross(along, p - q1), 0.0, 1e-9);
-    EXPECT_GE(dot(along, p - q1), -1e-9);
-    EXPECT_LE(dot(along, p - q1), shape.straight + 1e-9);
+    EXPECT_NEAR(cross(along, p - q1), 0.0, 1e-10);
+    EXPECT_GE(dot(along, p - q1), -1e-10);
+    EXPECT_LE(dot(along, p - q1), shape.straight + 1e-10);
   }
 }
 
@@ -183,12 +183,12 @@ TEST(TangentTransitionByBothLengths, SymmetricFiguresGiveTheStraightsLength) {
     int choice = 2;
     Out o;
     ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &l1, &b[0], &b[1], &b[2], &l2, &choice, RV_OUT(o)), 0);
-    EXPECT_NEAR(std::hypot(o.p2x - o.p1x, o.p2y - o.p1y), T, 1e-9);
+    EXPECT_NEAR(std::hypot(o.p2x - o.p1x, o.p2y - o.p1y), T, 1e-10);
     // The straight's midpoint: the centre of symmetry (S) or on the perpendicular bisector of the centres.
     const V mid{(o.p1x + o.p2x) / 2, (o.p1y + o.p2y) / 2};
-    EXPECT_NEAR(mid.y, c.distance / 2, 1e-9);
+    EXPECT_NEAR(mid.y, c.distance / 2, 1e-10);
     if (c.routine == &RV_JCL_S6) {
-      EXPECT_NEAR(mid.x, 0.0, 1e-9);
+      EXPECT_NEAR(mid.x, 0.0, 1e-10);
     }
   }
 }
