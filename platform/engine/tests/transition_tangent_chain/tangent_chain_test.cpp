@@ -58,7 +58,19 @@ struct Written {
   Block s1, s2, s3;
   Bulge arc;
   std::vector<V> segment; // start, end of the straight, if any
+  Written() = default;
+  // The clothoids' lengths preset in the blocks, as the callers do.
+  Written(double l1, double l2, double l3 = 0) { s1.len = l1, s2.len = l2, s3.len = l3; }
 };
+
+// The tangent, circle and arc radius of a call.
+struct Inputs {
+  double t1x, t1y, t2x, t2y, cx, cy, cr, w1;
+  Inputs(const Line& line, V c, double rc, double radius)
+      : t1x(line.p.x), t1y(line.p.y), t2x(line.second().x), t2y(line.second().y), cx(c.x), cy(c.y), cr(rc),
+        w1(radius) {}
+};
+#define RV_INPUTS(i) &i.t1x, &i.t1y, &i.t2x, &i.t2y, &i.cx, &i.cy, &i.cr, &i.w1
 
 void expectChain(const Written& w, int clothoids, const Line& line, V u, double radius, const double* lengths,
                  double straight, V c, double rc, int tailSense) {
@@ -115,18 +127,15 @@ TEST_P(Ra4, FindsTheBuiltChainForEveryRun) {
     const V u = run == 2 ? scale(-1.0, line.u) : line.u;
     const Built b = build(line.at(k.along), u, {{0, kArc, k.l1}, {kArc, kArc, k.arc}, {kArc, kc, k.l2}});
     const V c = circleAtEnd(b, kc, k.rc);
-    double t1x = line.p.x, t1y = line.p.y, t2x = line.second().x, t2y = line.second().y, cx = c.x, cy = c.y,
-           cr = k.rc, w1 = k.radius;
-    Written w;
-    w.s1.len = k.l1;
-    w.s2.len = k.l2;
+    Inputs in(line, c, k.rc, k.radius);
+    Written w(k.l1, k.l2);
     int code = 0;
     if (run == 0) {
       int choice = k.sense > 0 ? 1 : 2;
-      code = RV_JCL_RA4(&t1x, &t1y, &t2x, &t2y, &cx, &cy, &cr, &w1, &choice, SPIRAL(w.s1), SPIRAL(w.s2), BULGE(w.arc));
+      code = RV_JCL_RA4(RV_INPUTS(in), &choice, SPIRAL(w.s1), SPIRAL(w.s2), BULGE(w.arc));
     } else {
       auto routine = run == 1 ? RV_JCL_RA4B : RV_JCL_RA4A;
-      code = routine(&t1x, &t1y, &t2x, &t2y, &cx, &cy, &cr, &w1, SPIRAL(w.s1), SPIRAL(w.s2), BULGE(w.arc));
+      code = routine(RV_INPUTS(in), SPIRAL(w.s1), SPIRAL(w.s2), BULGE(w.arc));
     }
     ASSERT_EQ(code, 0);
     expectChain(w, 2, line, u, k.radius, lengths, 0, c, k.rc, 1);
@@ -228,21 +237,15 @@ TEST_P(Ra3Single, FindsTheBuiltCShapedChainForEveryRun) {
     const Built b =
         build(line.at(k.along), u, {{0, kArc, k.l1}, {kArc, kArc, k.arc}, {kArc, 0, k.l2}, {0, kc, k.l3}});
     const V c = circleAtEnd(b, kc, k.rc);
-    double t1x = line.p.x, t1y = line.p.y, t2x = line.second().x, t2y = line.second().y, cx = c.x, cy = c.y,
-           cr = k.rc, w1 = k.radius;
-    Written w;
-    w.s1.len = k.l1;
-    w.s2.len = k.l2;
-    w.s3.len = k.l3;
+    Inputs in(line, c, k.rc, k.radius);
+    Written w(k.l1, k.l2, k.l3);
     int code = 0;
     if (run == 0) {
       int choice = k.sense > 0 ? 1 : 2;
-      code = RV_JCL_RA3(&t1x, &t1y, &t2x, &t2y, &cx, &cy, &cr, &w1, &choice, SPIRAL(w.s1), SPIRAL(w.s2), SPIRAL(w.s3),
-                        BULGE(w.arc));
+      code = RV_JCL_RA3(RV_INPUTS(in), &choice, SPIRAL(w.s1), SPIRAL(w.s2), SPIRAL(w.s3), BULGE(w.arc));
     } else {
       auto routine = run == 1 ? RV_JCL_RA3B : RV_JCL_RA3A;
-      code = routine(&t1x, &t1y, &t2x, &t2y, &cx, &cy, &cr, &w1, SPIRAL(w.s1), SPIRAL(w.s2), SPIRAL(w.s3),
-                     BULGE(w.arc));
+      code = routine(RV_INPUTS(in), SPIRAL(w.s1), SPIRAL(w.s2), SPIRAL(w.s3), BULGE(w.arc));
     }
     ASSERT_EQ(code, 0);
     expectChain(w, 3, line, u, k.radius, lengths, 0, c, k.rc, 1);
