@@ -2,15 +2,16 @@
 // turn the same way (choice 1: both run counter-clockwise, 2: both clockwise).
 //
 // Both kinds pass through a joint circle of radius Rm (curvature km of the circles' sense):
-// - outer: Rm larger than both radii. The curvature falls from circle 1's to km and rises again to circle
-//   2's: the transition runs round the outside of both circles, which lie inside the joint circle (the
-//   clothoid form of the three-centre compound curve; km = 0 would be the C-shaped transition);
+// - outer: Rm larger than both radii, the circles not nested. The curvature falls from circle 1's to km and
+//   rises again to circle 2's: the transition runs round the outside of both circles, which lie inside the
+//   joint circle (the clothoid form of the three-centre compound curve; km = 0 would be the C-shaped
+//   transition);
 // - inner: Rm strictly between the radii. The curvature runs monotonically from circle 1's to circle 2's:
 //   the egg-shaped transition between nested circles (the osculating circles of a curve with monotonic
 //   curvature are nested, so the circles must be).
 // Each chain has one free value, found by circleToCircle's bounded scan of the centre distance; of several
-// solutions the one with the smallest free value is taken (the JCS twins: the smallest whose clothoids each
-// turn by at most a right angle from their straight point).
+// solutions the one with the smallest free value is taken (the shortest piece; for A4/E4 the flattest joint),
+// the JCS twins the smallest whose clothoids each turn by at most a right angle from their straight point.
 #include <algorithm>
 #include <cmath>
 
@@ -78,8 +79,14 @@ bool jointFits(const Circles& c, Family family, double rm) {
   return rm > std::min(c.r1, c.r2) && rm < std::max(c.r1, c.r2);
 }
 
-// The longest clothoid piece sought between two curvatures: its tangent turns by at most a full turn.
+// Every piece of a transition turns its tangent by at most a full turn: the longest piece between two
+// curvatures, and whether a given piece stays within it.
 double longestPiece(double k0, double k1) { return 2.0 * kFullTurn / (std::fabs(k0) + std::fabs(k1)); }
+bool withinFullTurn(double k0, double k1, double length) { return length <= longestPiece(k0, k1); }
+bool chainWithinFullTurn(const Placed& placed) {
+  return std::all_of(placed.pieces.begin(), placed.pieces.end(),
+                     [](const Piece& p) { return std::fabs(p.turn()) <= kFullTurn * (1.0 + 1e-12); });
+}
 
 // A clothoid piece on the design branch: from its straight point the tangent turns by at most a right angle
 // at either end, k^2 / |dk| <= pi.
@@ -98,9 +105,11 @@ bool chainOnDesignBranch(const Placed& placed) {
 std::vector<Placed> solutions(const ChainAt& chainAt, const Circles& c, double lo, double hi, bool design) {
   std::vector<Placed> found;
   circleToCircle(chainAt, c.a, c.ka(), c.b, c.kb(), lo, hi, found);
-  if (design) found.erase(std::remove_if(found.begin(), found.end(),
-                                         [](const Placed& p) { return !chainOnDesignBranch(p); }),
-                          found.end());
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [design](const Placed& p) {
+                               return !chainWithinFullTurn(p) || (design && !chainOnDesignBranch(p));
+                             }),
+              found.end());
   return found;
 }
 
@@ -147,6 +156,8 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
     if (family == Family::Inner && !(large > small)) return kNoSolution;
     lo = family == Family::Outer ? 0.0 : small;
     hi = family == Family::Outer ? small : large;
+    // The given lengths turn the least with the joint curvature at the low end.
+    if (!withinFullTurn(k1, lo, v1) || !withinFullTurn(lo, k2, v2)) return kNoSolution;
     chainAt = [&](double km, std::vector<Piece>& chain) {
       chain = {{k1, c.sense * km, v1}, {c.sense * km, k2, v2}};
       return true;
@@ -155,12 +166,14 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
     if (!jointFits(c, family, v2)) return kNoSolution;
     const double km = c.curvature(v2);
     if (given == Given::InLengthRadius) {
+      if (!withinFullTurn(k1, km, v1)) return kNoSolution;
       hi = longestPiece(km, k2);
       chainAt = [&, km](double l2, std::vector<Piece>& chain) {
         chain = {{k1, km, v1}, {km, k2, l2}};
         return true;
       };
     } else if (given == Given::OutLengthRadius) {
+      if (!withinFullTurn(km, k2, v1)) return kNoSolution;
       hi = longestPiece(k1, km);
       chainAt = [&, km](double l1, std::vector<Piece>& chain) {
         chain = {{k1, km, l1}, {km, k2, v1}};
@@ -196,6 +209,7 @@ int clothoidArcClothoid(double* ax, double* ay, double* ar, double* bx, double* 
     return kBadArgument;
   if (!circlesFit(c, family) || !jointFits(c, family, *d3)) return kNoSolution;
   const double k1 = c.ka(), k2 = c.kb(), km = c.curvature(*d3), l1 = *d1, l2 = *d2;
+  if (!withinFullTurn(k1, km, l1) || !withinFullTurn(km, k2, l2)) return kNoSolution;
   ChainAt chainAt = [&](double arc, std::vector<Piece>& chain) {
     chain = {{k1, km, l1}, {km, km, arc}, {km, k2, l2}};
     return true;
@@ -216,6 +230,7 @@ int clothoidArcClothoid(double* ax, double* ay, double* ar, double* bx, double* 
 // length, ending where it touches circle 2 (the curvature jumps there to circle 2's).
 std::vector<Placed> clothoidArcSolutions(const Circles& c, double l, double rm, bool design) {
   const double k1 = c.ka(), km = c.curvature(rm);
+  if (!withinFullTurn(k1, km, l)) return {};
   ChainAt chainAt = [=](double arc, std::vector<Piece>& chain) {
     chain = {{k1, km, l}, {km, km, arc}};
     return true;
@@ -268,6 +283,7 @@ int arcClothoid(double* ax, double* ay, double* ar, double* bx, double* by, doub
     return kBadArgument;
   if (!circlesFit(c, family) || !jointFits(c, family, *d2)) return kNoSolution;
   const double km = c.curvature(*d2), k2 = c.kb(), l = *d1;
+  if (!withinFullTurn(km, k2, l)) return kNoSolution;
   ChainAt chainAt = [=](double arc, std::vector<Piece>& chain) {
     chain = {{km, km, arc}, {km, k2, l}};
     return true;

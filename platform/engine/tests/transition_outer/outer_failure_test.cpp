@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "RvNumericsEngine.h"
@@ -191,6 +193,25 @@ TEST(OuterInnerFailures, LengthsThatCannotJoinTheCircles) {
   Call outer{{0, 0, 100}, {400, 0, 60}, {10, 10, 0}, 2};
   EXPECT_EQ(callTwo(&RV_JCL_A4, outer, o), -2);
   EXPECT_TRUE(o.untouched());
+}
+
+// A given clothoid whose tangent would turn by more than a full turn is no transition.
+TEST(OuterInnerFailures, GivenClothoidsTurningMoreThanAFullTurn) {
+  // Outer: (1/100 + 1/300) / 2 * 1000 = 6.67 > 2 pi; for A4 at least 1/100 / 2 * 2000 = 10.
+  const Call outer{{0, 0, 100}, {150, 40, 60}, {1000, 300, 300}, 1};
+  const Call inner{{0, 0, 100}, {30, 10, 40}, {1000, 60, 60}, 2};
+  for (const auto& [routines, base] : {std::pair{&kOuter, outer}, std::pair{&kInner, inner}}) {
+    for (const AnyRoutine& r : *routines) {
+      if (r.name == std::string("RV_JCL_A7") || r.name == std::string("RV_JCS_A7") ||
+          r.name == std::string("RV_JCL_E7"))
+        continue; // a ratio, no length
+      Call c = base;
+      if (r.twoLengths) c.d[0] = 2000;
+      Outputs o;
+      EXPECT_EQ(r.call(c, o), -2) << r.name;
+      EXPECT_TRUE(o.untouched()) << r.name;
+    }
+  }
 }
 
 // The joint radius lies outside the family for every sense: no rows, the count and the rows untouched.

@@ -62,17 +62,17 @@ inline double sensed(int choice, double r) { return (choice == 1 ? 1.0 : -1.0) /
 // The spiral starts on the circle (centre, curvature k signed): on it, tangent, with its curvature.
 inline void expectStartsOn(const Block& b, V centre, double k) {
   EXPECT_NEAR(b.k(0), k, 1e-12 * std::fabs(k));
-  EXPECT_NEAR(norm(b.centre(0) - centre), 0.0, 1e-9);
-  EXPECT_NEAR(norm(b.point(0) - centre), 1.0 / std::fabs(k), 1e-9);
+  EXPECT_NEAR(norm(b.centre(0) - centre), 0.0, 1e-10);
+  EXPECT_NEAR(norm(b.point(0) - centre), 1.0 / std::fabs(k), 1e-10);
 }
 inline void expectEndsOn(const Block& b, V centre, double k) {
   EXPECT_NEAR(b.k(b.len), k, 1e-12 * std::fabs(k));
-  EXPECT_NEAR(norm(b.centre(b.len) - centre), 0.0, 1e-9);
-  EXPECT_NEAR(norm(b.point(b.len) - centre), 1.0 / std::fabs(k), 1e-9);
+  EXPECT_NEAR(norm(b.centre(b.len) - centre), 0.0, 1e-10);
+  EXPECT_NEAR(norm(b.point(b.len) - centre), 1.0 / std::fabs(k), 1e-10);
 }
 // Position and direction continuous from the end of a to the start of b; curvature too when asked.
 inline void expectJoined(const Block& a, const Block& b, bool curvature) {
-  EXPECT_NEAR(norm(a.point(a.len) - V{b.bx, b.by}), 0.0, 1e-9);
+  EXPECT_NEAR(norm(a.point(a.len) - V{b.bx, b.by}), 0.0, 1e-10);
   EXPECT_NEAR(norm(a.dir(a.len) - b.dir(0)), 0.0, 1e-10);
   if (curvature) {
     EXPECT_NEAR(a.k(a.len), b.k(0), 1e-12 * std::fabs(b.k(0)));
@@ -96,18 +96,18 @@ struct Bulge {
 // The arc continues the spiral's end (point, direction, and its curvature when asked) and ends at its end
 // point; returns the end pose.
 inline Pose expectArcAfter(const Block& s, const Bulge& g, bool curvature) {
-  EXPECT_NEAR(norm(s.point(s.len) - V{g.sx, g.sy}), 0.0, 1e-9);
+  EXPECT_NEAR(norm(s.point(s.len) - V{g.sx, g.sy}), 0.0, 1e-10);
   if (curvature) {
     EXPECT_NEAR(s.k(s.len), g.k(), 1e-12 * std::fabs(g.k()));
   }
   const Pose end = g.endFrom(s.dir(s.len));
-  EXPECT_NEAR(norm(end.p - V{g.ex, g.ey}), 0.0, 1e-9);
+  EXPECT_NEAR(norm(end.p - V{g.ex, g.ey}), 0.0, 1e-10);
   return end;
 }
 
 // A pose on the circle (centre, signed curvature k): on it and tangent to it in its sense.
 inline void expectPoseOn(const Pose& at, V centre, double k) {
-  EXPECT_NEAR(norm(centreAt(at, k) - centre), 0.0, 1e-9);
+  EXPECT_NEAR(norm(centreAt(at, k) - centre), 0.0, 1e-10);
 }
 
 } // namespace outer_test

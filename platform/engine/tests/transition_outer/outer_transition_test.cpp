@@ -88,7 +88,7 @@ TEST_P(TwoClothoids, GiveBackTheBuiltChain) {
   EXPECT_NEAR(t.len, c.l2, 1e-9 * c.l2);
   EXPECT_NEAR(1.0 / std::fabs(t.k(0)), c.rm, 1e-9 * c.rm);
   // The chain is placed where it was built.
-  EXPECT_NEAR(norm(V{s.bx, s.by} - kStart.p), 0.0, 1e-9);
+  EXPECT_NEAR(norm(V{s.bx, s.by} - kStart.p), 0.0, 1e-10);
 }
 
 // A joint radius giving both clothoids the same curvature rate: the egg of one clothoid split in two.
@@ -146,7 +146,7 @@ TEST_P(ClothoidArcClothoid, GivesBackTheBuiltChain) {
       << c.name;
   expectStartsOn(s, f.a, k1);
   const Pose arcEnd = expectArcAfter(s, g, true);
-  EXPECT_NEAR(norm(arcEnd.p - V{t.bx, t.by}), 0.0, 1e-9);
+  EXPECT_NEAR(norm(arcEnd.p - V{t.bx, t.by}), 0.0, 1e-10);
   EXPECT_NEAR(norm(arcEnd.d - t.dir(0)), 0.0, 1e-10);
   EXPECT_NEAR(t.k(0), km, 1e-12 * std::fabs(km));
   expectEndsOn(t, f.b, k2);
@@ -324,14 +324,14 @@ TEST_P(ArcClothoid, ArcTouchesTheFirstCircleAndTheClothoidEndsOnTheSecond) {
       << c.name;
   // The arc starts on circle 1, tangent to it in its sense.
   const V start{g.sx, g.sy};
-  EXPECT_NEAR(norm(start - f.a), c.r1, 1e-9);
+  EXPECT_NEAR(norm(start - f.a), c.r1, 1e-10);
   const V inward = (c.choice == 1 ? 1.0 : -1.0) * (1.0 / c.r1) * (f.a - start);
   const V dir{inward.y, -inward.x};
   EXPECT_NEAR(g.rho, -1.0 / km, 1e-9 * c.rm);
   const Pose end = g.endFrom(dir);
-  EXPECT_NEAR(norm(end.p - V{g.ex, g.ey}), 0.0, 1e-9);
+  EXPECT_NEAR(norm(end.p - V{g.ex, g.ey}), 0.0, 1e-10);
   // The clothoid continues the arc with its curvature and ends on circle 2.
-  EXPECT_NEAR(norm(end.p - V{s.bx, s.by}), 0.0, 1e-9);
+  EXPECT_NEAR(norm(end.p - V{s.bx, s.by}), 0.0, 1e-10);
   EXPECT_NEAR(norm(end.d - s.dir(0)), 0.0, 1e-10);
   EXPECT_NEAR(s.k(0), km, 1e-12 * std::fabs(km));
   expectEndsOn(s, f.b, k2);
