@@ -61,6 +61,15 @@ struct Written {
   Written() = default;
   // The clothoids' lengths preset in the blocks, as the callers do.
   Written(double l1, double l2, double l3 = 0) { s1.len = l1, s2.len = l2, s3.len = l3; }
+  // A chain record of 27 values: three spiral blocks, then the bulge block.
+  static Written fromRecord(const double* r) {
+    Written w;
+    w.s1 = Block{r[0], r[1], r[2], r[3], r[4], r[5], r[6]};
+    w.s2 = Block{r[7], r[8], r[9], r[10], r[11], r[12], r[13]};
+    w.s3 = Block{r[14], r[15], r[16], r[17], r[18], r[19], r[20]};
+    w.arc = Bulge{r[21], r[22], r[23], r[24], r[25], r[26]};
+    return w;
+  }
 };
 
 // The tangent, circle and arc radius of a call.
@@ -275,11 +284,7 @@ TEST_P(Ra3, ArrayFormsHoldTheBuiltChain) {
   int lastSense = 1;
   for (int i = 0; i < count; ++i) {
     const double* r = records.data() + 27 * i;
-    Written w;
-    w.s1 = Block{r[0], r[1], r[2], r[3], r[4], r[5], r[6]};
-    w.s2 = Block{r[7], r[8], r[9], r[10], r[11], r[12], r[13]};
-    w.s3 = Block{r[14], r[15], r[16], r[17], r[18], r[19], r[20]};
-    w.arc = Bulge{r[21], r[22], r[23], r[24], r[25], r[26]};
+    Written w = Written::fromRecord(r);
     expectChain(w, 3, line, line.u, k.radius, lengths, 0, c, k.rc, k.tail);
     // Counter-clockwise chains first.
     EXPECT_LE(w.s1.sense(), lastSense);
@@ -291,6 +296,26 @@ TEST_P(Ra3, ArrayFormsHoldTheBuiltChain) {
   }
   EXPECT_TRUE(found);
   for (size_t i = 27 * count; i < records.size(); ++i) EXPECT_EQ(records[i], 0.0);
+  // The C-shaped single-outcome routine gives the first chain of its sense.
+  if (k.tail != 1) return;
+  for (int choice : {1, 2}) {
+    const int sense = choice == 1 ? 1 : -1;
+    int first = -1;
+    for (int i = 0; i < count && first < 0; ++i)
+      if (Written::fromRecord(records.data() + 27 * i).s1.sense() == sense) first = i;
+    Written w(k.l1, k.l2, k.l3);
+    Inputs in(line, c, k.rc, k.radius);
+    const int code = RV_JCL_RA3(RV_INPUTS(in), &choice, SPIRAL(w.s1), SPIRAL(w.s2), SPIRAL(w.s3), BULGE(w.arc));
+    if (first < 0) {
+      EXPECT_EQ(code, -2);
+      continue;
+    }
+    ASSERT_EQ(code, 0);
+    const Written want = Written::fromRecord(records.data() + 27 * first);
+    EXPECT_NEAR(w.arc.lambda, want.arc.lambda, 1e-12);
+    EXPECT_NEAR(w.s1.bx, want.s1.bx, 1e-12);
+    EXPECT_NEAR(w.s1.by, want.s1.by, 1e-12);
+  }
 }
 
 const Ra3Case kCShaped[] = {Ra3Case{{0, 0}, {1, 0}, 10, 1, 1, 100, 40, 50, 30, 35, 60},
@@ -322,11 +347,7 @@ TEST(Ra3R, SShapedChainsWithAStraightHoldTheBuiltOne) {
   for (int i = 0; i < count; ++i) {
     const double* r = records.data() + 27 * i;
     const double* s = segments.data() + 4 * i;
-    Written w;
-    w.s1 = Block{r[0], r[1], r[2], r[3], r[4], r[5], r[6]};
-    w.s2 = Block{r[7], r[8], r[9], r[10], r[11], r[12], r[13]};
-    w.s3 = Block{r[14], r[15], r[16], r[17], r[18], r[19], r[20]};
-    w.arc = Bulge{r[21], r[22], r[23], r[24], r[25], r[26]};
+    Written w = Written::fromRecord(r);
     w.segment = {V{s[0], s[1]}, V{s[2], s[3]}};
     expectChain(w, 3, line, line.u, radius, lengths, straight, c, rc, -1);
     if (w.s1.sense() == -1 && std::fabs(w.arc.lambda - arc) < 1e-8) found = true;
