@@ -408,11 +408,11 @@ bool sasChain(const tr::Pose& j, double kj, double k, double v, bool leaving, co
               bool design, SasChain& out) {
   if (kj * k < 0.0) return false;
   SasChain chain;
-  tr::Piece& given = leaving ? chain.first : chain.second;
-  tr::Pose& givenStart = leaving ? chain.firstStart : chain.secondStart;
-  given = leaving ? tr::Piece{kj, k, v} : tr::Piece{k, kj, v};
-  givenStart = leaving ? j : reversed(tr::advance(reversed(j), {-kj, -k, v}));
-  const tr::Pose onArc = leaving ? tr::advance(j, given) : givenStart;
+  tr::Piece& adjacent = leaving ? chain.first : chain.second;
+  tr::Pose& adjacentStart = leaving ? chain.firstStart : chain.secondStart;
+  adjacent = leaving ? tr::Piece{kj, k, v} : tr::Piece{k, kj, v};
+  adjacentStart = leaving ? j : reversed(tr::advance(reversed(j), {-kj, -k, v}));
+  const tr::Pose onArc = leaving ? tr::advance(j, adjacent) : adjacentStart;
   chain.centre = tr::centreOf(onArc, k);
   tr::Piece& other = leaving ? chain.second : chain.first;
   tr::Pose& otherStart = leaving ? chain.secondStart : chain.firstStart;
