@@ -174,14 +174,14 @@ double outerCentreDistance(double k1, double km, double k2, double t) {
 }
 
 // Outer transition through the joint curvature km (0 <= km < both): curvature falls from circle 1's to
-// km and rises to circle 2's, both clothoids of one parameter A; each turns by at most pi. The smallest A
-// that gives the circles' centre distance.
+// km and rises to circle 2's, both clothoids of one parameter A; each turns by at most a full turn (as the
+// outer transitions themselves). The smallest A that gives the circles' centre distance.
 int outerJoint(const Circle& a, const Circle& b, double km, Joint& j) {
   const double k1 = 1.0 / a.r, k2 = 1.0 / b.r;
   const double D = rv::clothoid::norm(b.c - a.c);
   if (!(km >= 0.0) || !(km < k1) || !(km < k2)) return kNoSolution;
   if (!(D > std::fabs(a.r - b.r))) return kNoSolution;
-  const double hi = std::min(2.0 * kPi / (k1 * k1 - km * km), 2.0 * kPi / (k2 * k2 - km * km));
+  const double hi = std::min(4.0 * kPi / (k1 * k1 - km * km), 4.0 * kPi / (k2 * k2 - km * km));
   const double scale = std::max({D, a.r, b.r});
   const auto roots = scanRoots([&](double t) { return outerCentreDistance(k1, km, k2, t) - D; }, 0.0, hi,
                                kScanPieces, 1e-10 * scale);

@@ -731,4 +731,29 @@ TEST(FilletServiceArguments, NullPointersAreBadArguments) {
   EXPECT_EQ(RV_JCL_SF3(&v[0], &v[1], &v[2], n, n), -1);
 }
 
+// The joint-radius services agree with the transitions built by ratio and joint radius: both clothoids of
+// one parameter have L2 / L1 = (k2 - km) / (k1 - km).
+TEST(FilletServiceJoint, AgreesWithTheTransitionByRatioAndJointRadius) {
+  struct Case {
+    bool outer;
+    Circle3 a, b;
+    double rm;
+  } cases[] = {{true, {0, 0, 100}, {270, 0, 150}, 1000}, {true, {10, 20, 150}, {-250, 90, 100}, 600},
+               {false, {0, 0, 200}, {57, 76, 100}, 150}, {false, {0, 0, 100}, {20, 15, 130}, 120}};
+  for (const Case& c : cases) {
+    std::array<double, 6> o;
+    ASSERT_EQ(lengths(c.outer ? RV_JCL_AF03 : RV_JCL_EF03, c.a, c.b, c.rm, o), 0) << c.outer << " " << c.rm;
+    double a[3] = {c.a[0], c.a[1], c.a[2]}, b[3] = {c.b[0], c.b[1], c.b[2]}, ratio = o[1] / o[0], rm = c.rm;
+    for (int choice : {1, 2}) {
+      double s[7], t[7];
+      ASSERT_EQ((c.outer ? RV_JCL_A7 : RV_JCL_E7)(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &ratio, &rm, &choice,
+                                                  &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &t[0], &t[1],
+                                                  &t[2], &t[3], &t[4], &t[5], &t[6]),
+                0);
+      EXPECT_NEAR(s[2], o[0], 1e-7 * o[0]);
+      EXPECT_NEAR(t[2], o[1], 1e-7 * o[1]);
+    }
+  }
+}
+
 }  // namespace
