@@ -68,7 +68,8 @@ TEST(RSeries, ClothoidFromStraightMeetsTheEndPointWithContinuity) {
     EXPECT_EQ(got.sense(), g.sense);
 
     // The tangent turns by L / (2 R) = L^2 / (2 A^2).
-    const double turn = std::atan2(cross(V{got.dx, got.dy}, got.dir(got.len)), dot(V{got.dx, got.dy}, got.dir(got.len)));
+    const V from{got.dx, got.dy}, to = got.dir(got.len);
+    const double turn = std::atan2(cross(from, to), dot(from, to));
     EXPECT_NEAR(std::fabs(turn), gen.len / (2 * g.r), 1e-10);
   }
 }

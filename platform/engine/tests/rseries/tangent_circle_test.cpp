@@ -295,7 +295,9 @@ TEST(RSeriesEntry, R6MovesTheCircleAcrossTheTangentToTheShiftOfTheLength) {
       const V centre = s.point(s.r.at.c);
       EXPECT_NEAR(g.station(centre), g.station(g.centre), 1e-9);
       EXPECT_GT(g.lateral(centre) * g.lateral(g.centre), 0.0);
-      if (length < 0.5 * g.r) EXPECT_NEAR(std::fabs(g.lateral(centre)) - g.r, seriesShift(length, g.r), 1e-6);
+      if (length < 0.5 * g.r) {
+        EXPECT_NEAR(std::fabs(g.lateral(centre)) - g.r, seriesShift(length, g.r), 1e-6);
+      }
       EXPECT_EQ(s.point(s.r.at.q).x, g.p1.x);
       EXPECT_NEAR(norm(s.point(s.r.at.q + 2) - V{b.bx, b.by}), 0.0, 1e-12);
       EXPECT_GE(g.station({b.bx, b.by}), 0.0);
