@@ -100,11 +100,12 @@ bool chainOnDesignBranch(const Placed& placed) {
   return std::all_of(placed.pieces.begin(), placed.pieces.end(), onDesignBranch);
 }
 
-// The chains over the free value in (lo, hi) placed between the circles, ascending; with `design` only
-// those on the design branch.
+// The chains over the free value strictly inside (lo, hi) placed between the circles, ascending, each piece
+// within a full turn; with `design` only those on the design branch.
 std::vector<Placed> solutions(const ChainAt& chainAt, const Circles& c, double lo, double hi, bool design) {
+  const double margin = kInside * (hi - lo);
   std::vector<Placed> found;
-  circleToCircle(chainAt, c.a, c.ka(), c.b, c.kb(), lo, hi, found);
+  circleToCircle(chainAt, c.a, c.ka(), c.b, c.kb(), lo + margin, hi - margin, found);
   found.erase(std::remove_if(found.begin(), found.end(),
                              [design](const Placed& p) {
                                return !chainWithinFullTurn(p) || (design && !chainOnDesignBranch(p));
@@ -113,19 +114,33 @@ std::vector<Placed> solutions(const ChainAt& chainAt, const Circles& c, double l
   return found;
 }
 
-// The first solution into `out`; kNoSolution when there is none.
-int firstSolution(const ChainAt& chainAt, const Circles& c, double lo, double hi, bool design, Placed& out) {
-  std::vector<Placed> found = solutions(chainAt, c, lo, hi, design);
+// The first of the solutions into `out`; kNoSolution when there is none.
+int firstOf(std::vector<Placed> found, Placed& out) {
   if (found.empty()) return kNoSolution;
   out = std::move(found.front());
   return kOk;
 }
 
-// The open interval (lo, hi) shrunk so that its ends are not sought.
-void inside(double& lo, double& hi) {
-  const double w = hi - lo;
-  lo += kInside * w;
-  hi -= kInside * w;
+// The solutions with the arc's length free, below a full circle of radius rm.
+std::vector<Placed> arcSolutions(const ChainAt& chainAt, const Circles& c, double rm, bool design) {
+  return solutions(chainAt, c, 0.0, kFullTurn * rm, design);
+}
+
+bool present(double* const* block, int n) {
+  return std::all_of(block, block + n, [](const double* p) { return p != nullptr; });
+}
+
+// The checks every routine with a choice code starts with: its arguments (-1), then the circles' configuration
+// and the joint radius, when one is given, against the family (-2).
+int openCall(const double* ax, const double* ay, const double* ar, const double* bx, const double* by,
+             const double* br, std::initializer_list<const double*> values, const int* choice, bool outputsPresent,
+             Family family, const double* joint, Circles& c) {
+  if (int code = readCall(ax, ay, ar, bx, by, br, values, c); code != kOk) return code;
+  if (int code = choiceSense(choice, c.sense); code != kOk) return code;
+  if (!outputsPresent) return kBadArgument;
+  if (!circlesFit(c, family)) return kNoSolution;
+  if (joint != nullptr && !jointFits(c, family, *joint)) return kNoSolution;
+  return kOk;
 }
 
 // --- Two clothoids --------------------------------------------------------------------------------------
@@ -141,11 +156,10 @@ enum class Given {
 int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1, double* d2,
                  int* choice, double* const s[7], double* const t[7], Given given, Family family, bool design) {
   Circles c;
-  if (int code = readCall(ax, ay, ar, bx, by, br, {d1, d2}, c); code != kOk) return code;
-  if (int code = choiceSense(choice, c.sense); code != kOk) return code;
-  if (!presentOutputs({s[0], s[1], s[2], s[3], s[4], s[5], s[6], t[0], t[1], t[2], t[3], t[4], t[5], t[6]}))
-    return kBadArgument;
-  if (!circlesFit(c, family)) return kNoSolution;
+  const double* joint = given == Given::Lengths ? nullptr : d2;
+  if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2}, choice, present(s, 7) && present(t, 7), family, joint, c);
+      code != kOk)
+    return code;
   const double k1 = c.ka(), k2 = c.kb(), v1 = *d1, v2 = *d2;
 
   ChainAt chainAt;
@@ -163,7 +177,6 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
       return true;
     };
   } else {
-    if (!jointFits(c, family, v2)) return kNoSolution;
     const double km = c.curvature(v2);
     if (given == Given::InLengthRadius) {
       if (!withinFullTurn(k1, km, v1)) return kNoSolution;
@@ -187,9 +200,8 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
       };
     }
   }
-  inside(lo, hi);
   Placed found;
-  if (int code = firstSolution(chainAt, c, lo, hi, design, found); code != kOk) return code;
+  if (int code = firstOf(solutions(chainAt, c, lo, hi, design), found); code != kOk) return code;
   storeSpiral(found.pieces[0], found.poses[0], s);
   storeSpiral(found.pieces[1], found.poses[1], t);
   return kOk;
@@ -202,22 +214,17 @@ int clothoidArcClothoid(double* ax, double* ay, double* ar, double* bx, double* 
                         double* d2, double* d3, int* choice, double* const s[7], double* const g[6],
                         double* const t[7], Family family, bool design) {
   Circles c;
-  if (int code = readCall(ax, ay, ar, bx, by, br, {d1, d2, d3}, c); code != kOk) return code;
-  if (int code = choiceSense(choice, c.sense); code != kOk) return code;
-  if (!presentOutputs({s[0], s[1], s[2], s[3], s[4], s[5], s[6], g[0], g[1], g[2], g[3], g[4], g[5], t[0], t[1],
-                       t[2], t[3], t[4], t[5], t[6]}))
-    return kBadArgument;
-  if (!circlesFit(c, family) || !jointFits(c, family, *d3)) return kNoSolution;
+  const bool outputs = present(s, 7) && present(g, 6) && present(t, 7);
+  if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2, d3}, choice, outputs, family, d3, c); code != kOk)
+    return code;
   const double k1 = c.ka(), k2 = c.kb(), km = c.curvature(*d3), l1 = *d1, l2 = *d2;
   if (!withinFullTurn(k1, km, l1) || !withinFullTurn(km, k2, l2)) return kNoSolution;
   ChainAt chainAt = [&](double arc, std::vector<Piece>& chain) {
     chain = {{k1, km, l1}, {km, km, arc}, {km, k2, l2}};
     return true;
   };
-  double lo = 0.0, hi = kFullTurn * *d3;
-  inside(lo, hi);
   Placed found;
-  if (int code = firstSolution(chainAt, c, lo, hi, design, found); code != kOk) return code;
+  if (int code = firstOf(arcSolutions(chainAt, c, *d3, design), found); code != kOk) return code;
   storeSpiral(found.pieces[0], found.poses[0], s);
   storeBulge(found.pieces[1], found.poses[1], found.poses[2], g);
   storeSpiral(found.pieces[2], found.poses[2], t);
@@ -235,9 +242,7 @@ std::vector<Placed> clothoidArcSolutions(const Circles& c, double l, double rm, 
     chain = {{k1, km, l}, {km, km, arc}};
     return true;
   };
-  double lo = 0.0, hi = kFullTurn * rm;
-  inside(lo, hi);
-  return solutions(chainAt, c, lo, hi, design);
+  return arcSolutions(chainAt, c, rm, design);
 }
 
 // The family the joint radius gives, false when neither.
@@ -257,14 +262,11 @@ int clothoidArc(double* ax, double* ay, double* ar, double* bx, double* by, doub
                 int* choice, double* const s[7], double* const g[6], double* vx, double* vy, Family family,
                 bool design) {
   Circles c;
-  if (int code = readCall(ax, ay, ar, bx, by, br, {d1, d2}, c); code != kOk) return code;
-  if (int code = choiceSense(choice, c.sense); code != kOk) return code;
-  if (!presentOutputs({s[0], s[1], s[2], s[3], s[4], s[5], s[6], g[0], g[1], g[2], g[3], g[4], g[5], vx, vy}))
-    return kBadArgument;
-  if (!circlesFit(c, family) || !jointFits(c, family, *d2)) return kNoSolution;
-  const std::vector<Placed> found = clothoidArcSolutions(c, *d1, *d2, design);
-  if (found.empty()) return kNoSolution;
-  const Placed& p = found.front();
+  const bool outputs = present(s, 7) && present(g, 6) && vx != nullptr && vy != nullptr;
+  if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2}, choice, outputs, family, d2, c); code != kOk)
+    return code;
+  Placed p;
+  if (int code = firstOf(clothoidArcSolutions(c, *d1, *d2, design), p); code != kOk) return code;
   storeSpiral(p.pieces[0], p.poses[0], s);
   storeBulge(p.pieces[1], p.poses[1], p.poses[2], g);
   *vx = p.poses[2].dir.x;
@@ -277,21 +279,17 @@ int clothoidArc(double* ax, double* ay, double* ar, double* bx, double* by, doub
 int arcClothoid(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1, double* d2,
                 int* choice, double* const s[7], double* const g[6], Family family, bool design) {
   Circles c;
-  if (int code = readCall(ax, ay, ar, bx, by, br, {d1, d2}, c); code != kOk) return code;
-  if (int code = choiceSense(choice, c.sense); code != kOk) return code;
-  if (!presentOutputs({s[0], s[1], s[2], s[3], s[4], s[5], s[6], g[0], g[1], g[2], g[3], g[4], g[5]}))
-    return kBadArgument;
-  if (!circlesFit(c, family) || !jointFits(c, family, *d2)) return kNoSolution;
+  if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2}, choice, present(s, 7) && present(g, 6), family, d2, c);
+      code != kOk)
+    return code;
   const double km = c.curvature(*d2), k2 = c.kb(), l = *d1;
   if (!withinFullTurn(km, k2, l)) return kNoSolution;
   ChainAt chainAt = [=](double arc, std::vector<Piece>& chain) {
     chain = {{km, km, arc}, {km, k2, l}};
     return true;
   };
-  double lo = 0.0, hi = kFullTurn * *d2;
-  inside(lo, hi);
   Placed found;
-  if (int code = firstSolution(chainAt, c, lo, hi, design, found); code != kOk) return code;
+  if (int code = firstOf(arcSolutions(chainAt, c, *d2, design), found); code != kOk) return code;
   storeSpiral(found.pieces[1], found.poses[1], s);
   storeBulge(found.pieces[0], found.poses[0], found.poses[1], g);
   return kOk;
