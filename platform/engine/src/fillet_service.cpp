@@ -11,6 +11,7 @@
 // Routines without a stated meaning (AF02, AF05, AF06, EF05, EF06, SSF2, UUF2) answer -1 and
 // touch nothing.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "RvEngineFillet.h"
@@ -132,6 +133,8 @@ int readCircle(const double* x, const double* y, const double* r, Circle& out) {
 // A two-clothoid transition k1 -> km -> k2 of common parameter A, with each clothoid's length and turn.
 struct Joint {
   double Rm = 0.0, L1 = 0.0, L2 = 0.0, A = 0.0, turn1 = 0.0, turn2 = 0.0;
+  // The values the services give: L1, L2, A of each clothoid, the turn of each.
+  std::array<double, 6> values() const { return {L1, L2, A, A, turn1, turn2}; }
 };
 
 Joint makeJoint(double k1, double km, double k2, double L1, double L2) {
@@ -261,12 +264,8 @@ int lengthTable(JointSolver solve, decltype(&innerRange) range, double* ax, doub
     row[0] = Rm;
     Joint j;
     if (solve(a, b, Rm, j) != kOk) continue;
-    row[1] = j.L1;
-    row[2] = j.L2;
-    row[3] = j.A;
-    row[4] = j.A;
-    row[5] = j.turn1;
-    row[6] = j.turn2;
+    const std::array<double, 6> values = j.values();
+    std::copy(values.begin(), values.end(), row + 1);
     const double total = j.L1 + j.L2;
     if (solved == 0 || total < shortest) shortest = total;
     ++solved;
@@ -286,12 +285,9 @@ int jointLengths(JointSolver solve, double* ax, double* ay, double* ar, double* 
   if (!finiteInputs({d1}) || !(*d1 > 0.0) || !presentOutputs({o1, o2, o3, o4, o5, o6})) return kBadArgument;
   Joint j;
   if (int code = solve(a, b, *d1, j); code != kOk) return code;
-  *o1 = j.L1;
-  *o2 = j.L2;
-  *o3 = j.A;
-  *o4 = j.A;
-  *o5 = j.turn1;
-  *o6 = j.turn2;
+  const std::array<double, 6> values = j.values();
+  double* const out[6] = {o1, o2, o3, o4, o5, o6};
+  for (int i = 0; i < 6; ++i) *out[i] = values[i];
   return kOk;
 }
 
