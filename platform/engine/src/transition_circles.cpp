@@ -293,7 +293,11 @@ int tangentThroughPoint(const Circles& c, Vec2 p, double straightLength, const T
   offsetBandEnds(c.b, c.k2, false, p, ends);
   std::sort(ends.begin(), ends.end());
 
-  const double tolerance = 1e-9 * (c.distance() + c.r1 + c.r2 + straightLength);
+  // A sign change is refined to the last place; a touching root only counts where the chain's mismatch
+  // is at the level of rounding (its direction is then known to about the square root of that, and any
+  // direction there gives the same figure within it). p must lie on the placed straight to rounding too.
+  const double size = c.distance() + c.r1 + c.r2 + straightLength;
+  const double tolerance = 1e-9 * size, touching = 1e-13 * size, onLine = 1e-12 * (size + norm(p - c.a));
   std::optional<Placed> best;
   double bestLength = 0.0;
   for (size_t i = 0; i + 1 < ends.size(); ++i) {
@@ -301,7 +305,7 @@ int tangentThroughPoint(const Circles& c, Vec2 p, double straightLength, const T
     if (!(width > 1e-12) || !lengthsAt(ends[i] + 0.5 * width)) continue;
     const double inset = 1e-9 * width;
     std::vector<double> angles = scanRoots(error, ends[i] + inset, ends[i + 1] - inset, 256, tolerance);
-    for (double angle : touchingRoots(error, ends[i] + inset, ends[i + 1] - inset, 256, tolerance))
+    for (double angle : touchingRoots(error, ends[i] + inset, ends[i + 1] - inset, 256, touching))
       angles.push_back(angle);
     for (double angle : angles) {
       const std::optional<Lengths> l = lengthsAt(angle);
@@ -311,8 +315,8 @@ int tangentThroughPoint(const Circles& c, Vec2 p, double straightLength, const T
       // p on the placed straight, between its ends.
       const Pose& start = placed->poses[1];
       const double along = dot(p - start.point, start.dir);
-      if (std::fabs(cross(start.dir, p - start.point)) > tolerance) continue;
-      if (along < -tolerance || along > straightLength + tolerance) continue;
+      if (std::fabs(cross(start.dir, p - start.point)) > onLine) continue;
+      if (along < -onLine || along > straightLength + onLine) continue;
       if (best && l->l1 + l->l2 >= bestLength) continue;
       bestLength = l->l1 + l->l2;
       best = std::move(placed);

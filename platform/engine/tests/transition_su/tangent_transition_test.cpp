@@ -193,6 +193,38 @@ TEST(TangentTransitionByBothLengths, SymmetricFiguresGiveTheStraightsLength) {
   }
 }
 
+// The same symmetric figures through the straight's midpoint (S: the midpoint of the centres; U: on their
+// perpendicular bisector, R + p beside the centres' line). For U the family of straights of that length
+// turns about this very point, so the solution is a touching one.
+TEST(TangentTransitionThroughPoint, SymmetricFiguresThroughTheMidpoint) {
+  const double R = 120, L = 70, T = 33;
+  const Pose end = forward({{0, 0}, 0}, {0, 1 / R, L});
+  const double t = L / (2 * R);
+  const double xm = end.p.x - R * std::sin(t), shift = end.p.y - R * (1 - std::cos(t));
+  struct Case {
+    decltype(&RV_JCL_S7) routine;
+    double distance;
+    V p;
+  } cases[] = {{&RV_JCL_S7, 2 * std::hypot(xm + T / 2, R + shift), {100, 0}},
+               {&RV_JCL_U7, 2 * xm + T, {100 - (R + shift), 0}}};
+  for (Case& c : cases) {
+    const double half = c.distance / 2;
+    double a[3] = {100, -half, R}, b[3] = {100, half, R}, length = T;
+    int choice = 2;
+    Out o;
+    ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &c.p.x, &c.p.y, &length, &choice, RV_OUT(o)), 0);
+    // A touching solution is flat: lengths to about the square root of the rounding, the figure exact.
+    EXPECT_NEAR(o.s.len, L, 1e-6);
+    EXPECT_NEAR(o.t.len, L, 1e-6);
+    const V q1{o.p1x, o.p1y}, q2{o.p2x, o.p2y};
+    EXPECT_NEAR(norm(q2 - q1), T, 1e-10);
+    EXPECT_NEAR(cross(q2 - q1, c.p - q1) / T, 0.0, 1e-10);
+    EXPECT_NEAR(norm(add(q1, q2) - scale(2, c.p)), 0.0, 1e-6);
+    expectStartsOn(o.s, V{a[0], a[1]}, R, false);
+    expectEndsOn(o.t, V{b[0], b[1]}, R, c.routine == &RV_JCL_S7);
+  }
+}
+
 // A failure writes nothing: every output keeps the caller's value.
 void expectUntouched(const Out& o) {
   for (double v : {o.s.r1, o.s.r2, o.s.len, o.s.bx, o.s.by, o.s.dx, o.s.dy, o.p1x, o.p1y, o.p2x, o.p2y, o.t.r1, o.t.r2,
