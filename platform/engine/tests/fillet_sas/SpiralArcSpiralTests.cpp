@@ -187,6 +187,14 @@ TEST(SpiralArcSpiral, ChainsFromATrueClothoidToALineJoinWithContinuousCurvature)
     }
     EXPECT_GE(found, 1);
   }
+  // P beyond the clothoid's end along its tangent: the nearest point, and so the joint, is the end.
+  const Line far{{220, 0}, {220, 1}};
+  const Chains end = tsChains(kGiven, -80, given.end() + 20.0 * given.tangent(100), 30, far);
+  ASSERT_EQ(end.code, 0);
+  ASSERT_EQ(end.codes[0], 0);
+  expectJoined(end.rec[0], -80);
+  expectOnGiven(end.rec[0], 0, given, 100, 30);
+  expectOnLine(end.rec[0], 0, far);
   // Both candidates exist for the first case.
   const Chains both = tsChains(kGiven, -80, offGiven(given, 60, 4), 30, {{160, 0}, {160, 1}});
   EXPECT_EQ(both.codes[0], 0);
