@@ -286,7 +286,7 @@ RV_ENGINE_API int RV_JCL_FRA2(double* d1, double* radius, double* length, double
 // and rising to circle 2's, circles not nested; inner, the egg-shaped clothoid between nested circles split
 // where its radius is Rm. 01: the range of Rm (smallest, largest); 03 by d1 = Rm: L1, L2, A, A, turn of
 // each clothoid; 04: the table of 11 rows (Rm from p to q in equal steps, L1, L2, A, A, turns; zeros where
-// none), then the range, the rows solved, the shortest L1 + L2 (EF04 reads r and s but does not use them).
+// none), then the range, the rows solved, the shortest L1 + L2 (EF04 does not read r and s).
 // EF02 (R1, R2, L): the egg clothoid's centre distance and shift. AF02, AF05, AF06, EF05, EF06: not
 // stated, -1.
 RV_ENGINE_API int RV_JCL_AF01(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* o1,

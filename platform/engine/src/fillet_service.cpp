@@ -558,9 +558,9 @@ RV_ENGINE_API int RV_JCL_EF03(double* ax, double* ay, double* ar, double* bx, do
   return jointLengths(innerByRadius, ax, ay, ar, bx, by, br, d1, o1, o2, o3, o4, o5, o6);
 }
 RV_ENGINE_API int RV_JCL_EF04(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
-                              double* q, double* table, double* o1, double* o2, double* o3, double* o4, double* r,
-                              double* s) {
-  if (!finiteInputs({r, s})) return kBadArgument;
+                              double* q, double* table, double* o1, double* o2, double* o3, double* o4, double*,
+                              double*) {
+  // Its two last values are not read: nothing states what they bound.
   return lengthTable(innerByRadius, innerRange, ax, ay, ar, bx, by, br, p, q, table, o1, o2, o3, o4);
 }
 RV_ENGINE_API int RV_JCL_EF05(double*, double*, double*, double*, double*, double*, double*, double*, double*,

@@ -598,6 +598,8 @@ void checkTable(bool outer, Circle3 a, Circle3 b, double p, double q) {
       outer ? RV_JCL_AF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, table, &o[0], &o[1], &o[2], &o[3])
             : RV_JCL_EF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, table, &o[0], &o[1], &o[2], &o[3], &r, &s);
   ASSERT_EQ(code, 0);
+  EXPECT_EQ(r, 3);  // the inner table's two last values are left as they were
+  EXPECT_EQ(s, 4);
   double lo, hi;
   ASSERT_EQ(range(outer ? RV_JCL_AF01 : RV_JCL_EF01, a, b, lo, hi), 0);
   EXPECT_EQ(o[0], lo);
@@ -619,6 +621,13 @@ void checkTable(bool outer, Circle3 a, Circle3 b, double p, double q) {
   EXPECT_EQ(o[2], solved);
   EXPECT_GT(solved, 0);
   EXPECT_EQ(o[3], shortest);
+  if (!outer) {  // not read at all
+    double again[77];
+    ASSERT_EQ(RV_JCL_EF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, again, &o[0], &o[1], &o[2], &o[3],
+                          nullptr, nullptr),
+              0);
+    for (int i = 0; i < 77; ++i) EXPECT_EQ(again[i], table[i]);
+  }
 }
 
 TEST(FilletServiceTables, LengthsOverJointRadius) {
