@@ -169,15 +169,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, TangentTransition, ::testing::Combine(::testing:
 // abscissa x_m from the clothoid's end (x, y, turn t = L / 2R) put each centre x_m + T / 2 along the
 // straight from its midpoint and R + p beside it: on opposite sides for S (D = 2 hypot(x_m + T/2, R + p)),
 // on the same side for U (D = 2 x_m + T).
+struct Symmetric {
+  static constexpr double R = 120, L = 70, T = 33;
+  double xm, shift;
+  Symmetric() {
+    const Pose end = forward({{0, 0}, 0}, {0, 1 / R, L});
+    const double t = L / (2 * R);
+    xm = end.p.x - R * std::sin(t);
+    shift = end.p.y - R * (1 - std::cos(t));
+  }
+  double sDistance() const { return 2 * std::hypot(xm + T / 2, R + shift); }
+  double uDistance() const { return 2 * xm + T; }
+};
+
 TEST(TangentTransitionByBothLengths, SymmetricFiguresGiveTheStraightsLength) {
-  const double R = 120, L = 70, T = 33;
-  const Pose end = forward({{0, 0}, 0}, {0, 1 / R, L});
-  const double t = L / (2 * R);
-  const double xm = end.p.x - R * std::sin(t), shift = end.p.y - R * (1 - std::cos(t));
+  const Symmetric f;
+  const double R = f.R, L = f.L, T = f.T;
   struct Case {
     decltype(&RV_JCL_S6) routine;
     double distance;
-  } cases[] = {{&RV_JCL_S6, 2 * std::hypot(xm + T / 2, R + shift)}, {&RV_JCL_U6, 2 * xm + T}};
+  } cases[] = {{&RV_JCL_S6, f.sDistance()}, {&RV_JCL_U6, f.uDistance()}};
   for (const Case& c : cases) {
     double a[3] = {0, 0, R}, b[3] = {0, c.distance, R}, l1 = L, l2 = L;
     int choice = 2;
@@ -197,16 +208,13 @@ TEST(TangentTransitionByBothLengths, SymmetricFiguresGiveTheStraightsLength) {
 // perpendicular bisector, R + p beside the centres' line). For U the family of straights of that length
 // turns about this very point, so the solution is a touching one.
 TEST(TangentTransitionThroughPoint, SymmetricFiguresThroughTheMidpoint) {
-  const double R = 120, L = 70, T = 33;
-  const Pose end = forward({{0, 0}, 0}, {0, 1 / R, L});
-  const double t = L / (2 * R);
-  const double xm = end.p.x - R * std::sin(t), shift = end.p.y - R * (1 - std::cos(t));
+  const Symmetric f;
+  const double R = f.R, L = f.L, T = f.T;
   struct Case {
     decltype(&RV_JCL_S7) routine;
     double distance;
     V p;
-  } cases[] = {{&RV_JCL_S7, 2 * std::hypot(xm + T / 2, R + shift), {100, 0}},
-               {&RV_JCL_U7, 2 * xm + T, {100 - (R + shift), 0}}};
+  } cases[] = {{&RV_JCL_S7, f.sDistance(), {100, 0}}, {&RV_JCL_U7, f.uDistance(), {100 - (R + f.shift), 0}}};
   for (Case& c : cases) {
     const double half = c.distance / 2;
     double a[3] = {100, -half, R}, b[3] = {100, half, R}, length = T;
