@@ -101,7 +101,7 @@ RV_ENGINE_API int RV_JCL_RA3R(RV_TRANSITION_TANGENT, double* cx, double* cy, dou
 
 // --- S and U transitions between two circles ---------------------------------------------------------
 // Circles as centre x, y, radius; choice 1 or 2. S: the circles turn opposite ways, the two clothoids
-// meet at an inflection point; U: the same way (an egg-shaped transition). S1/U1 by the entry clothoid's
+// meet at an inflection point; U: the same way (the C-shaped transition). S1/U1 by the entry clothoid's
 // length, S2/U2 by the exit clothoid's length, S3/U3 by the ratio exit length / entry length.
 #define RV_TRANSITION_CIRCLE(n) double *n##x, double *n##y, double *n##r
 RV_ENGINE_API int RV_JCL_S1(RV_TRANSITION_CIRCLE(a), double* d1, RV_TRANSITION_CIRCLE(b), int* choice,

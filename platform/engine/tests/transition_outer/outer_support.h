@@ -34,8 +34,9 @@ struct Pose {
 // A piece as a spiral block started at the pose (the block evaluates itself by Simpson's rule).
 inline Block blockOf(const Piece& piece, const Pose& at) {
   Block b;
-  b.r1 = -1.0 / piece.k0;
-  b.r2 = std::fabs(1.0 / piece.k1);
+  // A piece starting straight carries its turning sense in the sign of the straight start radius.
+  b.r1 = piece.k0 != 0.0 ? -1.0 / piece.k0 : (piece.k1 < 0.0 ? 1e20 : -1e20);
+  b.r2 = piece.k1 != 0.0 ? std::fabs(1.0 / piece.k1) : 1e20;
   b.len = piece.len;
   b.bx = at.p.x;
   b.by = at.p.y;
