@@ -26,10 +26,8 @@ using transition_test::V;
 
 constexpr double kPi = 3.14159265358979323846;
 
-V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-V operator*(double k, V a) { return {k * a.x, k * a.y}; }
+using transition_test::leftOf;
 V unit(V a) { return (1.0 / norm(a)) * a; }
-V leftOf(V a) { return {-a.y, a.x}; }
 
 // Calls a routine with the given pointers, in order.
 template <class F, std::size_t... I>

@@ -8,6 +8,10 @@ struct V {
   double x, y;
 };
 inline V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
+inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
+inline V operator*(double k, V a) { return {k * a.x, k * a.y}; }
+inline V leftOf(V d) { return {-d.y, d.x}; }
+inline V unitAt(double a) { return {std::cos(a), std::sin(a)}; }
 inline double dot(V a, V b) { return a.x * b.x + a.y * b.y; }
 inline double cross(V a, V b) { return a.x * b.y - a.y * b.x; }
 inline double norm(V a) { return std::hypot(a.x, a.y); }
@@ -44,6 +48,40 @@ struct Block {
   }
   // Turning sense: +1 counter-clockwise.
   int sense() const { return (k0() + k1()) > 0 ? 1 : -1; }
+};
+
+// One piece of a chain: curvature (counter-clockwise positive) from k0 to k1 over the length, not changing
+// sign inside; k0 == k1 is an arc.
+struct Piece {
+  double k0, k1, len;
+};
+
+// The piece as a spiral block started at the point along the unit direction. A piece starting straight
+// carries its turning sense in the sign of the straight start radius.
+inline Block blockAt(const Piece& piece, V start, V dir) {
+  Block b;
+  b.r1 = piece.k0 != 0.0 ? -1.0 / piece.k0 : (piece.k1 < 0.0 ? 1e20 : -1e20);
+  b.r2 = piece.k1 != 0.0 ? std::fabs(1.0 / piece.k1) : 1e20;
+  b.len = piece.len;
+  b.bx = start.x;
+  b.by = start.y;
+  b.dx = dir.x;
+  b.dy = dir.y;
+  return b;
+}
+
+// A bulge block: start, end, signed radius (positive clockwise), length.
+struct Bulge {
+  double sx = 0, sy = 0, ex = 0, ey = 0, rho = 0, lambda = 0;
+  double k() const { return -1.0 / rho; }
+  // The arc started along the direction d: its centre, and its end point and end direction by closed forms.
+  V centre(V d) const { return V{sx, sy} + (1.0 / k()) * leftOf(d); }
+  void endFrom(V d, V& end, V& endDir) const {
+    const double turn = k() * lambda;
+    const V c = centre(d), r = V{sx, sy} - c;
+    end = c + V{r.x * std::cos(turn) - r.y * std::sin(turn), r.x * std::sin(turn) + r.y * std::cos(turn)};
+    endDir = V{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+  }
 };
 
 } // namespace transition_test

@@ -16,15 +16,12 @@ using transition_test::cross;
 using transition_test::dot;
 using transition_test::norm;
 
-inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V operator*(double k, V a) { return {k * a.x, k * a.y}; }
-inline V leftOf(V d) { return {-d.y, d.x}; }
-inline V unitAt(double a) { return {std::cos(a), std::sin(a)}; }
-
-// One piece: curvature (counter-clockwise positive) from k0 to k1 over the length; k0 == k1 is an arc.
-struct Piece {
-  double k0, k1, len;
-};
+using transition_test::Bulge;
+using transition_test::Piece;
+using transition_test::leftOf;
+using transition_test::unitAt;
+using transition_test::operator+;
+using transition_test::operator*;
 
 struct Pose {
   V p;
@@ -32,18 +29,7 @@ struct Pose {
 };
 
 // A piece as a spiral block started at the pose (the block evaluates itself by Simpson's rule).
-inline Block blockOf(const Piece& piece, const Pose& at) {
-  Block b;
-  // A piece starting straight carries its turning sense in the sign of the straight start radius.
-  b.r1 = piece.k0 != 0.0 ? -1.0 / piece.k0 : (piece.k1 < 0.0 ? 1e20 : -1e20);
-  b.r2 = piece.k1 != 0.0 ? std::fabs(1.0 / piece.k1) : 1e20;
-  b.len = piece.len;
-  b.bx = at.p.x;
-  b.by = at.p.y;
-  b.dx = at.d.x;
-  b.dy = at.d.y;
-  return b;
-}
+inline Block blockOf(const Piece& piece, const Pose& at) { return transition_test::blockAt(piece, at.p, at.d); }
 
 // The start pose of each piece and the end pose.
 inline std::vector<Pose> walk(const std::vector<Piece>& chain, Pose start) {
@@ -80,20 +66,6 @@ inline void expectJoined(const Block& a, const Block& b, bool curvature) {
   }
 }
 
-// A bulge block: start, end, signed radius (positive clockwise), length.
-struct Bulge {
-  double sx = 0, sy = 0, ex = 0, ey = 0, rho = 0, lambda = 0;
-  double k() const { return -1.0 / rho; }
-  // The arc started along the direction d: its centre, end point and end direction by closed forms.
-  V centre(V d) const { return V{sx, sy} + (1.0 / k()) * leftOf(d); }
-  Pose endFrom(V d) const {
-    const double turn = k() * lambda;
-    const V c = centre(d), r = V{sx, sy} - c;
-    const V e = c + V{r.x * std::cos(turn) - r.y * std::sin(turn), r.x * std::sin(turn) + r.y * std::cos(turn)};
-    return {e, V{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)}};
-  }
-};
-
 // The arc continues the spiral's end (point, direction, and its curvature when asked) and ends at its end
 // point; returns the end pose.
 inline Pose expectArcAfter(const Block& s, const Bulge& g, bool curvature) {
@@ -101,7 +73,8 @@ inline Pose expectArcAfter(const Block& s, const Bulge& g, bool curvature) {
   if (curvature) {
     EXPECT_NEAR(s.k(s.len), g.k(), 1e-12 * std::fabs(g.k()));
   }
-  const Pose end = g.endFrom(s.dir(s.len));
+  Pose end;
+  g.endFrom(s.dir(s.len), end.p, end.d);
   EXPECT_NEAR(norm(end.p - V{g.ex, g.ey}), 0.0, 1e-10);
   return end;
 }

@@ -328,7 +328,8 @@ TEST_P(ArcClothoid, ArcTouchesTheFirstCircleAndTheClothoidEndsOnTheSecond) {
   const V inward = (c.choice == 1 ? 1.0 : -1.0) * (1.0 / c.r1) * (f.a - start);
   const V dir{inward.y, -inward.x};
   EXPECT_NEAR(g.rho, -1.0 / km, 1e-9 * c.rm);
-  const Pose end = g.endFrom(dir);
+  Pose end;
+  g.endFrom(dir, end.p, end.d);
   EXPECT_NEAR(norm(end.p - V{g.ex, g.ey}), 0.0, 1e-10);
   // The clothoid continues the arc with its curvature and ends on circle 2.
   EXPECT_NEAR(norm(end.p - V{s.bx, s.by}), 0.0, 1e-10);

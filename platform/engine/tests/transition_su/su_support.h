@@ -7,19 +7,17 @@
 #include <vector>
 
 #include "../transition/transition_support.h"
-#include "../transition_outer/outer_support.h"
 
 namespace su_test {
 
 using transition_test::Block;
 using transition_test::V;
 
-// Plane vectors and the pieces of a chain as the outer transition tests have them.
-using outer_test::Piece;
-using outer_test::leftOf;
-using outer_test::unitAt;
-using outer_test::operator+;
-using outer_test::operator*;
+using transition_test::Piece;
+using transition_test::leftOf;
+using transition_test::unitAt;
+using transition_test::operator+;
+using transition_test::operator*;
 inline V add(V a, V b) { return a + b; }
 inline V scale(double k, V a) { return k * a; }
 

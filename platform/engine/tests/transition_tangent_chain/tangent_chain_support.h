@@ -10,38 +10,24 @@
 namespace tangent_chain_test {
 
 using transition_test::Block;
+using transition_test::Bulge;
 using transition_test::V;
+using transition_test::leftOf;
 
 constexpr double kPi = 3.14159265358979323846;
 
-inline V add(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V scale(double k, V a) { return {k * a.x, k * a.y}; }
+inline V add(V a, V b) { return transition_test::operator+(a, b); }
+inline V scale(double k, V a) { return transition_test::operator*(k, a); }
 inline V unit(V a) { return scale(1.0 / transition_test::norm(a), a); }
-inline V leftOf(V a) { return {-a.y, a.x}; }
 
 // A piece (curvature k0 to k1, counter-clockwise positive, not changing sign inside) from a point along a
 // unit direction, as a spiral block.
 inline Block piece(V start, V dir, double k0, double k1, double len) {
-  Block b;
-  const int sense = (k0 + k1) > 0 ? 1 : -1;
-  b.r1 = k0 == 0 ? (sense > 0 ? -1e20 : 1e20) : -1.0 / k0;
-  b.r2 = k1 == 0 ? 1e20 : 1.0 / std::fabs(k1);
-  b.len = len;
-  b.bx = start.x;
-  b.by = start.y;
-  b.dx = dir.x;
-  b.dy = dir.y;
-  return b;
+  return transition_test::blockAt({k0, k1, len}, start, dir);
 }
 
 inline V endPoint(const Block& b) { return b.point(b.len); }
 inline V endDir(const Block& b) { return b.dir(b.len); }
-
-// The arc of a bulge block: start, end, signed radius (positive clockwise), length.
-struct Bulge {
-  double sx = 0, sy = 0, ex = 0, ey = 0, rho = 0, lambda = 0;
-  double k() const { return -1.0 / rho; }
-};
 
 inline void expectNearV(V got, V want, double tol, const char* what) {
   EXPECT_NEAR(got.x, want.x, tol) << what;
@@ -53,12 +39,7 @@ inline void expectNearV(V got, V want, double tol, const char* what) {
 inline void expectArcFrom(const Bulge& a, V from, V dir, double k, V& endPointOut, V& endDirOut) {
   expectNearV(V{a.sx, a.sy}, from, 1e-9, "arc start");
   EXPECT_NEAR(a.k(), k, 1e-12 * std::fabs(k));
-  const V centre = add(from, scale(1.0 / k, leftOf(dir)));
-  const double turn = k * a.lambda;
-  const V r = transition_test::operator-(from, centre);
-  const V rotated{r.x * std::cos(turn) - r.y * std::sin(turn), r.x * std::sin(turn) + r.y * std::cos(turn)};
-  endPointOut = add(centre, rotated);
-  endDirOut = {dir.x * std::cos(turn) - dir.y * std::sin(turn), dir.x * std::sin(turn) + dir.y * std::cos(turn)};
+  a.endFrom(dir, endPointOut, endDirOut);
   expectNearV(V{a.ex, a.ey}, endPointOut, 1e-9, "arc end");
   EXPECT_GE(a.lambda, 0.0);
 }
