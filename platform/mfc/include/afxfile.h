@@ -176,6 +176,8 @@ class CFileFind : public CObject {
   BOOL IsDirectory() const;
   BOOL IsDots() const;
   BOOL IsReadOnly() const;
+  // True for a link (reported as a reparse point, as on Windows); IsDirectory tells what it points at.
+  BOOL IsReparsePoint() const;
 
  private:
   struct Entry {
@@ -183,6 +185,7 @@ class CFileFind : public CObject {
     bool directory;
     ULONGLONG length;
     bool readOnly;
+    bool link = false;
   };
   std::vector<Entry> m_entries;
   size_t m_next = 0;

@@ -44,6 +44,8 @@ BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD) {
       e.length = static_cast<ULONGLONG>(st.st_size);
       e.readOnly = ::access(path.c_str(), W_OK) != 0;
     }
+    struct stat own;
+    e.link = ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
     m_entries.push_back(e);
   }
   ::closedir(dir);
@@ -85,6 +87,7 @@ CString CFileFind::GetFileTitle() const {
 ULONGLONG CFileFind::GetLength() const { return m_current >= 0 ? m_entries[m_current].length : 0; }
 BOOL CFileFind::IsDirectory() const { return m_current >= 0 && m_entries[m_current].directory; }
 BOOL CFileFind::IsReadOnly() const { return m_current >= 0 && m_entries[m_current].readOnly; }
+BOOL CFileFind::IsReparsePoint() const { return m_current >= 0 && m_entries[m_current].link; }
 
 BOOL CFileFind::IsDots() const {
   if (m_current < 0) return FALSE;

@@ -67,13 +67,30 @@ DWORD GetTempPathW(DWORD size, LPWSTR buffer) {
 
 BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
   if (!validPath(path)) return FALSE;
-  if (::mkdir(rv::osPath(path).c_str(), 0777) != 0) return failWithErrno();
-  return TRUE;
+  if (::mkdir(rv::osPath(path).c_str(), 0777) == 0) return TRUE;
+  // A missing parent folder is a missing path, as Windows reports it.
+  if (errno == ENOENT) {
+    t_lastError = ERROR_PATH_NOT_FOUND;
+    return FALSE;
+  }
+  return failWithErrno();
 }
 
 BOOL RemoveDirectoryW(LPCWSTR path) {
   if (!validPath(path)) return FALSE;
-  if (::rmdir(rv::osPath(path).c_str()) != 0) return failWithErrno();
+  std::string os = rv::osPath(path);
+  // A link to a folder is removed itself, as Windows removes a folder link; its target is untouched.
+  struct stat own;
+  if (::lstat(os.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
+    struct stat target;
+    if (::stat(os.c_str(), &target) != 0 || !S_ISDIR(target.st_mode)) {
+      t_lastError = ERROR_DIRECTORY;
+      return FALSE;
+    }
+    if (::unlink(os.c_str()) != 0) return failWithErrno();
+    return TRUE;
+  }
+  if (::rmdir(os.c_str()) != 0) return failWithErrno();
   return TRUE;
 }
 
@@ -87,6 +104,9 @@ DWORD GetFileAttributesW(LPCWSTR path) {
   }
   DWORD attributes = 0;
   if (S_ISDIR(st.st_mode)) attributes |= FILE_ATTRIBUTE_DIRECTORY;
+  // A link is reported as a reparse point beside what it points at, as Windows reports links.
+  struct stat own;
+  if (::lstat(os.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
   if (::access(os.c_str(), W_OK) != 0) attributes |= FILE_ATTRIBUTE_READONLY;
   if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
   return attributes;

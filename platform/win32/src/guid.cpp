@@ -1,0 +1,106 @@
+// GUIDs: random creation and the registry text form.
+#include <random>
+
+#include "objbase.h"
+
+#ifndef E_INVALIDARG
+#define E_INVALIDARG ((HRESULT)0x80070057L)
+#endif
+
+namespace {
+
+constexpr int kGuidTextLength = 38;
+// Positions of the dashes in the registry form, counted from the opening brace.
+constexpr int kDashes[] = {9, 14, 19, 24};
+
+int hexValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+bool isDashPosition(int i) {
+  for (int d : kDashes)
+    if (i == d) return true;
+  return false;
+}
+
+// The 16 bytes of a GUID in the order its text shows them.
+void textBytes(const GUID& g, uint8_t out[16]) {
+  for (int i = 0; i < 4; ++i) out[i] = uint8_t(g.Data1 >> (24 - 8 * i));
+  out[4] = uint8_t(g.Data2 >> 8);
+  out[5] = uint8_t(g.Data2);
+  out[6] = uint8_t(g.Data3 >> 8);
+  out[7] = uint8_t(g.Data3);
+  for (int i = 0; i < 8; ++i) out[8 + i] = g.Data4[i];
+}
+
+GUID fromTextBytes(const uint8_t b[16]) {
+  GUID g{};
+  g.Data1 = (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
+  g.Data2 = uint16_t((b[4] << 8) | b[5]);
+  g.Data3 = uint16_t((b[6] << 8) | b[7]);
+  for (int i = 0; i < 8; ++i) g.Data4[i] = b[8 + i];
+  return g;
+}
+
+}  // namespace
+
+HRESULT CoCreateGuid(GUID* guid) {
+  if (guid == nullptr) return E_INVALIDARG;
+  std::random_device source;
+  uint8_t bytes[16];
+  for (int i = 0; i < 16; i += 4) {
+    const uint32_t r = source();
+    for (int k = 0; k < 4; ++k) bytes[i + k] = uint8_t(r >> (8 * k));
+  }
+  bytes[6] = uint8_t((bytes[6] & 0x0F) | 0x40);  // version 4: random
+  bytes[8] = uint8_t((bytes[8] & 0x3F) | 0x80);  // variant 1
+  *guid = fromTextBytes(bytes);
+  return S_OK;
+}
+
+int StringFromGUID2(REFGUID guid, LPWSTR buffer, int size) {
+  if (buffer == nullptr || size < kGuidTextLength + 1) return 0;
+  static const char16_t kDigits[] = u"0123456789ABCDEF";
+  uint8_t bytes[16];
+  textBytes(guid, bytes);
+  int pos = 0;
+  buffer[pos++] = u'{';
+  for (int b = 0; b < 16; ++b) {
+    if (isDashPosition(pos)) buffer[pos++] = u'-';
+    buffer[pos++] = kDigits[bytes[b] >> 4];
+    buffer[pos++] = kDigits[bytes[b] & 0x0F];
+  }
+  buffer[pos++] = u'}';
+  buffer[pos] = 0;
+  return kGuidTextLength + 1;
+}
+
+HRESULT CLSIDFromString(LPCWSTR text, CLSID* clsid) {
+  if (text == nullptr || clsid == nullptr) return E_INVALIDARG;
+  *clsid = GUID_NULL;
+  uint8_t bytes[16];
+  int digits = 0;
+  int i = 0;
+  for (; text[i] != 0 && i < kGuidTextLength; ++i) {
+    const char16_t c = text[i];
+    if (i == 0) {
+      if (c != u'{') return CO_E_CLASSSTRING;
+    } else if (i == kGuidTextLength - 1) {
+      if (c != u'}') return CO_E_CLASSSTRING;
+    } else if (isDashPosition(i)) {
+      if (c != u'-') return CO_E_CLASSSTRING;
+    } else {
+      const int v = hexValue(c);
+      if (v < 0) return CO_E_CLASSSTRING;
+      if (digits % 2 == 0) bytes[digits / 2] = uint8_t(v << 4);
+      else bytes[digits / 2] = uint8_t(bytes[digits / 2] | v);
+      ++digits;
+    }
+  }
+  if (i != kGuidTextLength || text[i] != 0 || digits != 32) return CO_E_CLASSSTRING;
+  *clsid = fromTextBytes(bytes);
+  return S_OK;
+}
