@@ -10,6 +10,10 @@ public:
   void setWorkingDatabase(AcDbDatabase* pDatabase);
   const ACHAR* product() const { return u"RvHost"; }
   const ACHAR* companyName() const { return u"RvHost"; }
+  // The host's product key below HKEY_LOCAL_MACHINE, where its installation keeps "ProductName".
+  const ACHAR* getMachineRegistryProductRootKey() const {
+    return RV_ACDB_GENERATION == 24 ? u"Software\\RvHost\\R24.0" : u"Software\\RvHost\\R23.0";
+  }
 };
 
 AcDbHostApplicationServices* acdbHostApplicationServices();
