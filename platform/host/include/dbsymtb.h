@@ -266,7 +266,9 @@ public:
   Acad::ErrorStatus setPriorSize(double size) { assertWriteEnabled(); mPriorSize = size; return Acad::eOk; }
   bool isVertical() const { assertReadEnabled(); return mVertical; }
   void setIsVertical(bool v) { assertWriteEnabled(); mVertical = v; }
-  bool isShapeFile() const { return false; }
+  // A shape-file entry holds the shapes of a shape file, not a text font; it has no name of its own.
+  bool isShapeFile() const { assertReadEnabled(); return mShapeFile; }
+  void setIsShapeFile(bool shapeFile) { assertWriteEnabled(); mShapeFile = shapeFile; }
   Adesk::UInt8 flagBits() const { assertReadEnabled(); return mFlagBits; }
   void setFlagBits(Adesk::UInt8 flags) { assertWriteEnabled(); mFlagBits = flags; }
   Acad::ErrorStatus fileName(ACHAR*& fileName) const;
@@ -282,6 +284,7 @@ public:
 private:
   double mTextSize = 0.0, mXScale = 1.0, mOblique = 0.0, mPriorSize = 2.5;
   bool mVertical = false;
+  bool mShapeFile = false;
   Adesk::UInt8 mFlagBits = 0;
   std::u16string mFileName, mBigFontFileName;
 };

@@ -349,20 +349,43 @@ RV_DB_RECORD_FILING(AcDbLinetypeTableRecord, AcDbSymbolTableRecord,
                       for (double& d : mDashes) f->readDouble(&d);
                     })
 
-RV_DB_RECORD_FILING(AcDbTextStyleTableRecord, AcDbSymbolTableRecord,
-                    (f->writeDouble(mTextSize), f->writeDouble(mXScale), f->writeDouble(mOblique),
-                     f->writeDouble(mPriorSize), f->writeBool(mVertical), f->writeUInt8(mFlagBits),
-                     f->writeString(mFileName.c_str()), f->writeString(mBigFontFileName.c_str())),
-                    {
-                      f->readDouble(&mTextSize);
-                      f->readDouble(&mXScale);
-                      f->readDouble(&mOblique);
-                      f->readDouble(&mPriorSize);
-                      f->readBool(&mVertical);
-                      f->readUInt8(&mFlagBits);
-                      readText(f, mFileName);
-                      readText(f, mBigFontFileName);
-                    })
+// Text styles file one field more from version 2 on: the shape-file mark.
+constexpr Adesk::UInt32 kTextStyleVersion = 2;
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kTextStyleVersion);
+  f->writeDouble(mTextSize);
+  f->writeDouble(mXScale);
+  f->writeDouble(mOblique);
+  f->writeDouble(mPriorSize);
+  f->writeBool(mVertical);
+  f->writeUInt8(mFlagBits);
+  f->writeString(mFileName.c_str());
+  f->writeString(mBigFontFileName.c_str());
+  f->writeBool(mShapeFile);
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
+  if (version > kTextStyleVersion) return Acad::eMakeMeProxy;
+  f->readDouble(&mTextSize);
+  f->readDouble(&mXScale);
+  f->readDouble(&mOblique);
+  f->readDouble(&mPriorSize);
+  f->readBool(&mVertical);
+  f->readUInt8(&mFlagBits);
+  readText(f, mFileName);
+  readText(f, mBigFontFileName);
+  mShapeFile = false;
+  if (version >= 2) f->readBool(&mShapeFile);
+  return f->filerStatus();
+}
 
 RV_DB_RECORD_FILING(AcDbDimStyleTableRecord, AcDbSymbolTableRecord,
                     (f->writeDouble(mDimscale), f->writeDouble(mDimtxt), f->writeDouble(mDimasz),
