@@ -5,6 +5,8 @@
 
 typedef LONG SCODE;
 typedef unsigned short VARTYPE;
+// An automation member or property identifier.
+typedef LONG DISPID;
 typedef short VARIANT_BOOL;
 typedef double DATE;
 
