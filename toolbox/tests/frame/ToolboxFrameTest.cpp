@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "RvUtUtilitiesApp.h"
+#include "acedcmd.h"
+#include "rxdlinkr.h"
 #include "rvutModule.h"
 
 namespace {
@@ -72,6 +74,26 @@ TEST(ToolboxFrame, RandomGeneratorIsTheStandardTwister) {
   std::mt19937& random = rvutRandomGenerator();
   std::mt19937 copy = random;
   EXPECT_EQ(random(), copy());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ToolboxFrame, LoadsWithTheCoreModuleAndUnloadsCleanly) {
+  AcRxDynamicLinker* linker = acrxDynamicLinker;
+  const std::u16string toolbox = CString(CString(u"RvToolbox") + RVBS_MODULE_SUFFIX + u".arx").str();
+  const std::u16string core = CString(CString(u"RvCore") + RVBS_MODULE_SUFFIX + u".arx").str();
+  const std::u16string numerics = CString(CString(u"RvNumerics") + RVBS_MODULE_SUFFIX + u".arx").str();
+  ASSERT_TRUE(linker->loadModule(toolbox.c_str(), false));
+  EXPECT_TRUE(linker->isModuleLoaded(core.c_str()));
+  EXPECT_EQ(rvutGetApp()->CommandClassCount(), 1);
+  ASSERT_TRUE(linker->unloadModule(toolbox.c_str(), false));
+  EXPECT_EQ(rvutGetApp()->CommandClassCount(), 0);
+  for (const auto& group : acedRegCmds->groupNames()) EXPECT_NE(group, u"RvToolbox");
+  // The modules it loaded for itself are released by the test as a host would at its end.
+  while (linker->isModuleLoaded(core.c_str())) ASSERT_TRUE(linker->unloadModule(core.c_str(), false));
+  while (linker->isModuleLoaded(numerics.c_str())) ASSERT_TRUE(linker->unloadModule(numerics.c_str(), false));
 }
 
 }  // namespace
