@@ -15,8 +15,8 @@ double rvutDegToRad(double degrees);
 double rvutDgrMntSndToDgr2(int degrees, int minutes, double seconds, double& out);
 // Decimal degrees split into degrees, minutes and seconds through the numerics engine, a seconds value of
 // 60 (within the global tolerance) carried into the minutes, 60 minutes into the degrees and 360 degrees
-// taken off once. Negative values are not carried.
-void rvutDgrToDgrMntSnd2(double decimalDegrees, int& degrees, int& minutes, double& seconds);
+// taken off once. Negative values are not carried. Returns the final whole degrees.
+int rvutDgrToDgrMntSnd2(double decimalDegrees, int& degrees, int& minutes, double& seconds);
 // Degrees to radians and back through the numerics engine; returned and stored in `out`.
 double rvutDgrToRdn(double degrees, double& out);
 double rvutRdnToDgr(double radians, double& out);

@@ -29,7 +29,7 @@ double rvutDgrMntSndToDgr2(int degrees, int minutes, double seconds, double& out
   return out;
 }
 
-void rvutDgrToDgrMntSnd2(double decimalDegrees, int& degrees, int& minutes, double& seconds) {
+int rvutDgrToDgrMntSnd2(double decimalDegrees, int& degrees, int& minutes, double& seconds) {
   RvMtRedirect::JM_GRMS(&decimalDegrees, &degrees, &minutes, &seconds);
   if (isEqual(seconds, kSecondsPerMinute, AcGeContext::gTol)) {
     seconds = 0.0;
@@ -40,6 +40,7 @@ void rvutDgrToDgrMntSnd2(double decimalDegrees, int& degrees, int& minutes, doub
     ++degrees;
   }
   if (degrees >= kFullCircle) degrees -= kFullCircle;
+  return degrees;
 }
 
 double rvutDgrToRdn(double degrees, double& out) {

@@ -167,6 +167,10 @@ CString rvutGetProductName() {
   const LSTATUS status = RegQueryValueExW(key, u"ProductName", nullptr, &type, buffer, &size);
   RegCloseKey(key);
   if (status != ERROR_SUCCESS || type != REG_SZ) return CString();
+  // The value need not be terminated: the text ends at its terminator or at the bytes read.
   const ACHAR* text = reinterpret_cast<const ACHAR*>(buffer);
-  return CString(text, static_cast<int>(rv::strLen(text) < size / sizeof(ACHAR) ? rv::strLen(text) : size / sizeof(ACHAR)));
+  const size_t units = size / sizeof(ACHAR);
+  size_t length = 0;
+  while (length < units && text[length] != 0) ++length;
+  return CString(text, static_cast<int>(length));
 }
