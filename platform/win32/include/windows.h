@@ -128,3 +128,4 @@ typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
 #include "winnls_rv.h"
 #include "winreg_rv.h"
 #include "winuser_rv.h"
+#include "winsecurity_rv.h"
