@@ -13,7 +13,7 @@ namespace {
 constexpr Adesk::UInt16 kSpiralVersion = 1;
 constexpr double kTol = 1e-9;
 
-// The largest curvature magnitude of a radius (0 for a straight of radius 0).
+// The inverse of a radius (0 for a straight of radius 0); its magnitude counts the drawn pieces.
 double inverse(double radius) { return radius == 0 ? 0.0 : 1.0 / radius; }
 
 // The spiral's numbers mean what they mean to the numerics module's spiral, so that the same six numbers
