@@ -14,6 +14,7 @@
 #include "acedreactor.h"
 
 class AcApDocument;
+class AcGeMatrix3d;
 class CWnd;
 class CView;
 
@@ -54,3 +55,9 @@ void acedClearSentStrings();
 // The host's main frame (a CFrameWnd) and its drawing view; both live for the whole process.
 CWnd* acedGetAcadFrame();
 CView* acedGetAcadDwgView();
+
+// The current UCS of the current document's drawing, as the matrix from UCS to WCS coordinates (see
+// acdbUcsMatrix). Setting it needs an orthonormal matrix: eInvalidInput otherwise, eNoDatabase without
+// a drawing.
+Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& mat);
+Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& mat);

@@ -29,6 +29,13 @@ int acutPrintf(const ACHAR* format, ...);
 // Sends acutPrintf's output to `stream` (tests capture it); null restores standard output.
 void acutSetPrintStream(std::ostream* stream);
 
+// The point at a distance from pt in the direction angle (radians, in the XY plane; z is kept).
+void acutPolar(const ads_point pt, ads_real angle, ads_real dist, ads_point result);
+// The angle of the line from pt1 to pt2 in the XY plane, 0 .. 2 pi.
+ads_real acutAngle(const ads_point pt1, const ads_point pt2);
+// The 3D distance between two points.
+ads_real acutDistance(const ads_point pt1, const ads_point pt2);
+
 int acutCvUnit(ads_real value, const ACHAR* oldunit, const ACHAR* newunit, ads_real* result);
 
 namespace AcDbResbuf {
