@@ -50,3 +50,95 @@ int acdbAngToS(double v, int unit, int prec, ACHAR* str, size_t nBufLen);
 int acdbAngToF(const ACHAR* str, int unit, double* v);
 // As acdbAngToF without the reduction.
 int acdbRawAngToF(const ACHAR* str, int unit, double* v);
+
+// Prompts. The stand-in has no keyboard: answers come from the editor's input queue (rvedinput.h),
+// which tests and the host program's scripts fill. Each prompt is written to the text window
+// (acutPrintf) with the answer it took. Results: RTNORM a value; RTNONE Enter on an empty prompt;
+// RTKWORD a keyword of the preceding acedInitGet (acedGetInput gives it, in its global form); RTCAN
+// cancel (also when the queue runs dry); RTERROR for bad arguments (and, for acedEntSel, a pick that
+// hit nothing: ERRNO 7, or Enter: ERRNO 52). An answer the prompt cannot take is refused with a message
+// and the prompt asks again. Points are in the current UCS.
+
+// acedInitGet flags: they and the keyword list apply to the next prompt only.
+#define RSG_NONULL 0x0001
+#define RSG_NOZERO 0x0002
+#define RSG_NONEG 0x0004
+#define RSG_NOLIM 0x0008
+#define RSG_GETZ 0x0010
+#define RSG_DASH 0x0020
+#define RSG_2D 0x0040
+#define RSG_OTHER 0x0080
+#define RSG_DDISTFIRST 0x0100
+#define RSG_TRACKUCS 0x0200
+#define RSG_NOORTHOZ 0x0400
+#define RSG_NOOSNAP 0x0800
+#define RSG_NODDIST 0x1000
+
+// The keyword list: local keywords separated by blanks, then optionally "_" and the global keywords in
+// the same order ("Да Нет _Yes No"). Capital letters mark a keyword's short form.
+int acedInitGet(int val, const ACHAR* kwl);
+int acedGetPoint(const ads_point pt, const ACHAR* prompt, ads_point result);
+int acedGetCorner(const ads_point pt, const ACHAR* prompt, ads_point result);
+// A distance typed, or the distance from the base point (or from a first point asked for) to a point.
+int acedGetDist(const ads_point pt, const ACHAR* prompt, ads_real* result);
+// An angle typed in the current angle units, or the angle from the base point to a point. acedGetAngle
+// counts from ANGBASE; acedGetOrient gives the absolute direction.
+int acedGetAngle(const ads_point pt, const ACHAR* prompt, ads_real* result);
+int acedGetOrient(const ads_point pt, const ACHAR* prompt, ads_real* result);
+int acedGetInt(const ACHAR* prompt, int* result);
+int acedGetReal(const ACHAR* prompt, ads_real* result);
+// cronly 0: a blank ends the text as Enter does (the rest is the next input). RTINPUTTRUNCATED when the
+// text does not fit the buffer (it is cut).
+int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufLen);
+// The keyword chosen, in its global form, into result; RTNONE for Enter.
+int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufLen);
+// The last keyword (or other input with RSG_OTHER) a prompt answered RTKWORD for.
+int acedGetInput(ACHAR* str, size_t bufLen);
+// Picks one entity at the point answered (within PICKBOX pixels of it); the pick point into ptres.
+int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
+// The snapped point of the mode ("_near", "_end", "_mid", "_cen", with or without "_") on the entity
+// nearest to pt within APERTURE pixels; RTERROR when there is none.
+int acedOsnap(const ads_point pt, const ACHAR* mode, ads_point result);
+// Text for the text window's prompt line: written, nothing asked.
+int acedPrompt(const ACHAR* str);
+
+// Selection sets. A set's name is an ads_name; sets live until acedSSFree.
+// acedSSGet modes: nullptr (objects picked at the points answered, until Enter), "_C" crossing window,
+// "_W" window (corners pt1 and pt2, UCS), "_X" every entity of the drawing, "_I" the pick-first set,
+// "_L" the last entity; the filter is a result-buffer chain of DXF groups (0 entity type, 8 layer,
+// 6 line type, 62 colour index, 420 true colour, 430 colour name, 1001 application of extended data)
+// with wildcard patterns for texts and -4 operators ("<AND" "AND>" "<OR" "OR>" "<XOR" "XOR>" "<NOT"
+// "NOT>" and the relations "*" "=" "!=" "/=" "<>" "<" "<=" ">" ">=" for the next number). RTNORM with a
+// new set of at least one entity; RTERROR for no entity, an unknown mode or a malformed filter; RTCAN.
+int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const struct resbuf* filter, ads_name ss);
+int acedSSLength(const ads_name sname, Adesk::Int32* len);
+int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entres);
+// No entity and no set: a new empty set; an entity and no set: a new set of it; both: the entity is
+// added to the set (result names the set).
+int acedSSAdd(const ads_name ename, const ads_name sname, ads_name result);
+int acedSSDel(const ads_name ename, const ads_name ss);
+int acedSSMemb(const ads_name ename, const ads_name ss);
+int acedSSFree(const ads_name sname);
+// The pick-first set (and gripped objects): pset is an RTPICKS buffer naming a set, or null to clear.
+int acedSSSetFirst(const struct resbuf* pset, const struct resbuf* unused);
+// A copy of the pick-first set as an RTPICKS buffer (null when empty); the caller frees the set and
+// the buffer.
+int acedSSGetFirst(struct resbuf** gset, struct resbuf** pset);
+// Matches a text against a wildcard pattern ("*" "?" "#" "@" "." "~" "[...]" "`" and "," between
+// alternatives); RTNORM on a match, RTERROR otherwise. Case counts.
+int acutWcMatch(const ACHAR* string, const ACHAR* pattern);
+
+// Redraw modes of acedRedraw: 1 redraw, 2 undraw, 3 highlight, 4 unhighlight; a null name with mode 0
+// redraws the whole view (temporary vectors vanish). Recorded (rvedinput.h).
+int acedRedraw(const ads_name ent, int mode);
+// A temporary vector between two UCS points in a colour index (-1: the background's XOR); hl non-zero
+// draws it highlighted. Recorded until the next full redraw.
+int acedGrDraw(const ads_point from, const ads_point to, int color, int hl);
+
+// Commands given as typed input: a command name followed by its answers, as (type, value) pairs ended
+// by RTNONE: RTSTR text ("" is Enter), RTPOINT/RT3DPOINT point, RTREAL, RTSHORT, RTLONG, RTANG numbers,
+// RTENAME an entity, RTPICKS a set. A registered command runs with the answers as its input (a prompt
+// beyond them is cancelled); any other name (the host's own commands) is recorded with its answers
+// (rvedinput.h) and gives RTERROR.
+int acedCommandS(int rtype, ...);
+int acedCmdS(const struct resbuf* rb);
