@@ -14,7 +14,8 @@ int acutRelRb(struct resbuf* rb);
 // Builds a chain from (type, value) pairs ended by 0. Types are result types (RTSHORT, RTSTR ...) or
 // group codes; the value's C type follows the type: short/int for 16-bit codes, int for 32-bit codes,
 // double for reals, const ACHAR* for texts, ads_point (double*) for points, ads_name for entity names,
-// ads_binary* for binary chunks; RTLB, RTLE, RTDOTE, RTNIL and RTT carry none. Null for an unknown type.
+// ads_binary* for binary chunks; RTLB, RTLE, RTDOTE, RTNIL and RTT carry none; RTDXF0 gives group 0
+// (an entity type in a selection filter) with a text. Null for an unknown type.
 struct resbuf* acutBuildList(int rtype, ...);
 // A deep copy of a chain (null for null).
 struct resbuf* acutCopyRb(const struct resbuf* rb);
