@@ -23,6 +23,11 @@ struct resbuf* acutCopyRb(const struct resbuf* rb);
 // Texts owned by result buffers and returned by readers of the host.
 ACHAR* acutNewString(const ACHAR* text);
 void acutDelString(ACHAR*& text);
+// Replaces a text owned by the caller with a copy of another (null for null), freeing the old one;
+// RTNORM.
+int acutUpdString(const ACHAR* pSource, ACHAR*& pDest);
+// Frees a buffer the host handed out (as acutDelString) and nulls the pointer.
+void acutDelBuffer(ACHAR*& pBuffer);
 
 // Writes a formatted text (wide printf form: %s takes a wide string) to the host's text window, the
 // stream set by acutSetPrintStream (standard output unless set).

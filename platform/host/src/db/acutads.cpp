@@ -97,6 +97,15 @@ void acutDelString(ACHAR*& text) {
   text = nullptr;
 }
 
+int acutUpdString(const ACHAR* pSource, ACHAR*& pDest) {
+  ACHAR* copy = pSource == nullptr ? nullptr : acutNewString(pSource);
+  acutDelString(pDest);
+  pDest = copy;
+  return RTNORM;
+}
+
+void acutDelBuffer(ACHAR*& pBuffer) { acutDelString(pBuffer); }
+
 struct resbuf* acutCopyRb(const struct resbuf* rb) {
   resbuf* head = nullptr;
   resbuf** tail = &head;

@@ -116,3 +116,16 @@ TEST_F(InputPoints, RedrawHighlightAndTemporaryVectorsAreRecorded) {
   EXPECT_TRUE(rvedTemporaryVectors().empty());
   EXPECT_EQ(rvedGraphicsLog().size(), 6u);  // the refused mode 9 is not among them
 }
+
+TEST(HostTexts, UpdStringReplacesAndDelBufferFrees) {
+  ACHAR* text = nullptr;
+  ASSERT_EQ(acutUpdString(u"ДОРОГА", text), RTNORM);
+  EXPECT_EQ(std::u16string(text), u"ДОРОГА");
+  ASSERT_EQ(acutUpdString(u"ВОДА", text), RTNORM);
+  EXPECT_EQ(std::u16string(text), u"ВОДА");
+  ASSERT_EQ(acutUpdString(nullptr, text), RTNORM);
+  EXPECT_EQ(text, nullptr);
+  acutUpdString(u"x", text);
+  acutDelBuffer(text);
+  EXPECT_EQ(text, nullptr);
+}

@@ -118,3 +118,17 @@ TEST_F(Jigs, DistanceAndAngleFromTheBasePoint) {
   EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
   EXPECT_NEAR(jig.value, M_PI / 6, 1e-12);
 }
+
+TEST_F(Jigs, KeywordPositionsCountTheLocalList) {
+  LineJig jig(AcGePoint3d(0, 0, 0));
+  jig.setKeywordList(u"Дуга Arc длИна Length _ arc arc length length");
+  struct Case {
+    const char16_t* typed;
+    AcEdJig::DragStatus status;
+  } cases[] = {{u"Дуга", AcEdJig::kKW1}, {u"Arc", AcEdJig::kKW2}, {u"И", AcEdJig::kKW3},
+               {u"length", AcEdJig::kKW4}, {u"_length", AcEdJig::kKW3}};
+  for (const Case& c : cases) {
+    rvedQueueText(c.typed);
+    EXPECT_EQ(jig.drag(), c.status) << rv::toUtf8(c.typed);
+  }
+}
