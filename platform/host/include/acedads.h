@@ -139,6 +139,6 @@ int acedGrDraw(const ads_point from, const ads_point to, int color, int hl);
 // by RTNONE: RTSTR text ("" is Enter), RTPOINT/RT3DPOINT point, RTREAL, RTSHORT, RTLONG, RTANG numbers,
 // RTENAME an entity, RTPICKS a set. A registered command runs with the answers as its input (a prompt
 // beyond them is cancelled); any other name (the host's own commands) is recorded with its answers
-// (rvedinput.h) and gives RTERROR.
+// (rvedinput.h) and gives RTERROR, as does a command given at a nesting depth of 16.
 int acedCommandS(int rtype, ...);
 int acedCmdS(const struct resbuf* rb);

@@ -30,6 +30,18 @@ void countPickFirst() {
   heard().push_back(std::u16string(u"pick-first ") + char16_t(u'0' + n));
 }
 
+void sendingItself() {
+  heard().push_back(u"again");
+  acedSendStringToExecute(curDoc(), u"RVAGAIN\n");
+}
+
+int gNestedResult = RTNORM;
+void givingItself() {
+  heard().push_back(u"nested");
+  const int rc = acedCommandS(RTSTR, u"RVNEST", RTNONE);
+  if (rc != RTNORM) gNestedResult = rc;
+}
+
 void sendingCommand() {
   heard().push_back(u"send");
   acedSendStringToExecute(curDoc(), u"RVASK 1,1 _Yes ");
@@ -42,6 +54,8 @@ class CommandInput : public EditorFixture {
     heard().clear();
     acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVASK", u"СПРОСИТЬ", Acad::kModal, askCommand);
     acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVSEND", u"ПОСЛАТЬ", Acad::kModal, sendingCommand);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVNEST", u"ВЛОЖИТЬ", Acad::kModal, givingItself);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVAGAIN", u"СНОВА", Acad::kModal, sendingItself);
     acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVPICKED", u"ВЫБРАННЫЕ", Acad::kUsePickSet, countPickFirst);
     acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVPLAIN", u"ПРОСТАЯ", Acad::kModal, countPickFirst);
   }
@@ -119,6 +133,20 @@ TEST_F(CommandInput, OnlyCommandsThatUseThePickFirstSetFindIt) {
   ASSERT_EQ(acedRunCommand(doc, u"RVPICKED"), Acad::eOk);
   EXPECT_EQ(heard(), (std::vector<std::u16string>{u"pick-first 1", u"pick-first 0", u"pick-first 0"}));
   acedSSFree(set);
+}
+
+TEST_F(CommandInput, ACommandGivingItselfEnds) {
+  ASSERT_EQ(acedCommandS(RTSTR, u"RVNEST", RTNONE), RTNORM);
+  EXPECT_EQ(heard().size(), 16u);
+  EXPECT_EQ(gNestedResult, RTERROR);
+  EXPECT_EQ(acedCommandDepth(doc), 0);
+}
+
+TEST_F(CommandInput, ACommandSendingItselfEnds) {
+  rvedQueueText(u"RVAGAIN");
+  EXPECT_EQ(rvedRunInput(doc), 0);
+  EXPECT_EQ(heard().size(), 1001u);  // the script's run and the thousand sent ones
+  EXPECT_NE(window.str().find("отброшены"), std::string::npos);
 }
 
 TEST(ScriptReader, LinesAndTheirKinds) {
