@@ -40,6 +40,15 @@ bool removeEntry(const CString& path, const CFileFind& entry) {
   return DeleteFileW(path) != FALSE;
 }
 
+// True when `inner` is `outer` or lies below it.
+bool isWithin(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+  auto o = outer.begin();
+  for (auto i = inner.begin(); o != outer.end(); ++i, ++o) {
+    if (i == inner.end() || *i != *o) return false;
+  }
+  return true;
+}
+
 // Doubles the quotation marks of a connection-text value and encloses it in them.
 CString quotedValue(const CString& value) {
   CString inner = value;
@@ -98,6 +107,8 @@ bool rvutCopyFolderWithFiles(CString source, CString destination, BOOL) {
   // As the shell copies: into an existing folder under the source's own name, otherwise as the destination.
   if (fs::is_directory(fs::status(to, ec))) to /= from.filename();
   const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::copy_symlinks;
+  // A folder copied into itself would grow while it is being copied: refused, as the shell refuses it.
+  if (fs::is_directory(kind) && isWithin(fs::weakly_canonical(to, ec), fs::weakly_canonical(from, ec))) return false;
   if (fs::is_directory(kind)) fs::create_directories(to, ec);
   if (ec) return false;
   fs::copy(from, to, options, ec);
