@@ -128,6 +128,16 @@ TEST_F(ProfileFile, MissingFileGivesDefaults) {
   EXPECT_EQ(rvutGetPrivateProfileDouble(u"Main", u"Name", 2.5, path), 2.5);
 }
 
+TEST_F(ProfileFile, FoldersAndDevicesAreNoProfiles) {
+  for (const char16_t* name : {u"/dev/zero", u"/dev/null"}) {
+    EXPECT_EQ(rvutGetPrivateProfileString(u"Main", u"Name", u"none", name), CString(u"none"));
+  }
+  const CString folderPath = CString::FromUtf8(folder.string());
+  EXPECT_EQ(rvutGetPrivateProfileString(u"Main", u"Name", u"none", folderPath), CString(u"none"));
+  EXPECT_FALSE(rvutWritePrivateProfileInt(u"Main", u"Name", 1, folderPath));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
 // Every prefix of the sample in each encoding, and every byte changed to a few values.
 TEST_F(ProfileFile, DamagedFilesNeverCrashAndStillTakeValues) {
   std::u16string wide = rv::fromCp1251(kAnsiFile);
