@@ -96,7 +96,9 @@ TEST_F(RegistryTest, CreateSetQueryAcrossAReloadOfTheFile) {
   ASSERT_EQ(RegQueryValueExW(key, u"Odd\tname\n%", nullptr, &type, reinterpret_cast<BYTE*>(text), &size), ERROR_SUCCESS);
   EXPECT_EQ(std::u16string(text), u"x");
   RegCloseKey(key);
-  EXPECT_EQ(fileText().rfind("RVREGISTRY 1\n", 0), 0u);
+  const std::string file = fileText();
+  EXPECT_EQ(file.rfind("RVREGISTRY 2\n", 0), 0u);
+  EXPECT_EQ(file.substr(file.size() - 4), "END\n");
 }
 
 TEST_F(RegistryTest, SizesMissingValuesAndShortBuffers) {
