@@ -46,6 +46,15 @@ inline uint32_t crc32(std::string_view bytes) {
   return ~crc;
 }
 
+// The file with the CRC-32 of its bytes from `bodyStart` up to its last four made right in those four
+// (little-endian); a file shorter than that is given back as it is.
+inline std::string withBodyChecksum(std::string file, size_t bodyStart) {
+  if (file.size() < bodyStart + 4) return file;
+  const uint32_t crc = crc32(std::string_view(file).substr(bodyStart, file.size() - bodyStart - 4));
+  for (int i = 0; i < 4; ++i) file[file.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
+  return file;
+}
+
 // Writes `bytes` as the seed `name` of the fuzz target `target` when RV_FUZZ_SEEDS is set.
 inline void writeSeed(const char* target, const char* name, std::string_view bytes) {
   const char* root = std::getenv("RV_FUZZ_SEEDS");

@@ -1,5 +1,6 @@
 // A database file from outside: every cut and changed byte of a small file opens and reads, or is
 // refused with an error; neither crashes nor hangs.
+#include "../../fuzz/ado_read_all.h"
 #include "AdoTestDb.h"
 #include "rvdamage.h"
 
@@ -24,25 +25,7 @@ class AdoDamage : public AdoTest {
     const std::filesystem::path damaged = dir_ / "damaged.db";
     std::filesystem::remove(damaged);
     std::ofstream(damaged, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    int records = 0;
-    try {
-      _ConnectionPtr c;
-      c.CreateInstance();
-      c->Open(_bstr_t((u"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" +
-                       std::u16string(adoQuoteConnectionValue(u16(damaged.string()).c_str())) + u";")
-                          .c_str()),
-              _bstr_t(), _bstr_t(), adOptionUnspecified);
-      _RecordsetPtr rs;
-      rs.CreateInstance();
-      rs->Open(_variant_t(u"Pipes"), _variant_t(static_cast<IDispatch*>(c.GetInterfacePtr())), adOpenStatic,
-               adLockReadOnly, adCmdTable);
-      FieldsPtr fields = rs->GetFields();
-      for (; !rs->GetEndOfFile(); rs->MoveNext(), ++records)
-        for (LONG i = 0; i < fields->GetCount(); ++i) fields->GetItem(_variant_t(i))->GetValue();
-    } catch (const _com_error&) {
-      return -1;
-    }
-    return records;
+    return adoReadAllPipes(damaged.string());
   }
 };
 

@@ -58,33 +58,15 @@ struct DrawingDamage : ::testing::Test {
   }
 
   // The file with its body's checksum made right for its (changed) body.
-  static std::string withChecksum(std::string file) {
-    if (file.size() < kPrefixLength + 4) return file;
-    const uint32_t crc = rvdamage::crc32(std::string_view(file).substr(kPrefixLength, file.size() - kPrefixLength - 4));
-    for (int i = 0; i < 4; ++i) file[file.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
-    return file;
-  }
+  static std::string withChecksum(const std::string& file) { return rvdamage::withBodyChecksum(file, kPrefixLength); }
 
   static Acad::ErrorStatus load(AcDbDatabase& db, const std::string& file) {
     return db.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size());
   }
 
-  // Draws every entity of model space into a display list.
   static void regenerate(AcDbDatabase& db) {
-    AcDbBlockTableRecord* space = nullptr;
-    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
-    const std::vector<AcDbObjectId> ids = space->entityIds();
-    space->close();
     RvGiDisplayList list;
-    RvGiRecordingOptions options;
-    options.database = &db;
-    RvGiRecordingContext context(list, options);
-    for (const AcDbObjectId& id : ids) {
-      AcDbEntity* entity = nullptr;
-      if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-      context.draw(entity);
-      entity->close();
-    }
+    ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
   }
 
   fs::path dir;

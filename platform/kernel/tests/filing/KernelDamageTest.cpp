@@ -44,12 +44,7 @@ std::string fileOf(AcDbDatabase& db) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-std::string withChecksum(std::string file) {
-  if (file.size() < kPrefixLength + 4) return file;
-  const uint32_t crc = rvdamage::crc32(std::string_view(file).substr(kPrefixLength, file.size() - kPrefixLength - 4));
-  for (int i = 0; i < 4; ++i) file[file.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
-  return file;
-}
+std::string withChecksum(const std::string& file) { return rvdamage::withBodyChecksum(file, kPrefixLength); }
 
 // The file with the one stored copy of `marked` replaced by `value`, its checksum made right.
 std::string withDoubleReplaced(const std::string& file, double marked, double value) {
@@ -67,18 +62,8 @@ Acad::ErrorStatus load(AcDbDatabase& db, const std::string& file) {
 }
 
 void regenerate(AcDbDatabase& db) {
-  AcDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
-  const std::vector<AcDbObjectId> ids = space->entityIds();
-  space->close();
   RvGiDisplayList list;
-  RvGiRecordingContext context(list);
-  for (const AcDbObjectId& id : ids) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-    context.draw(entity);
-    entity->close();
-  }
+  ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
 }
 
 RvDb3dPolyline* arcPolyline(double arcStep) {
