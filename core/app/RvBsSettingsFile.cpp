@@ -1,12 +1,10 @@
 #include "RvBsSettingsFile.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "rvbsServices.h"
+#include "rvfile.h"
 #include "rvtext.h"
 #include "tchar.h"
 #include "windows.h"
@@ -46,30 +44,20 @@ std::string encode(const CString& text) {
   return std::string(kUtf8Bom) + rv::toUtf8(text.str());
 }
 
-bool readFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+bool hasLineBreak(const CString& text) { return text.Find(u'\n') >= 0 || text.Find(u'\r') >= 0; }
+
+// A key the file gives back as it was written: a line that is no header, no comment and splits at its
+// first '='. Blanks around it are trimmed on writing, as the Windows profile functions do.
+bool keyFits(const CString& key) {
+  if (key.IsEmpty() || hasLineBreak(key) || key.Find(u'=') >= 0) return false;
+  return key[0] != u'[' && key[0] != u';';
 }
 
-bool writeFileWhole(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) std::remove(temporary.c_str());
-  return !ec;
+// A section name that reads back from its header line: no line break, nothing the header's ends lose.
+bool sectionFits(const CString& name) {
+  CString trimmed = name;
+  trimmed.Trim(kHeaderEnds);
+  return !name.IsEmpty() && trimmed == name && !hasLineBreak(name);
 }
 
 }  // namespace
@@ -102,7 +90,8 @@ int RvBsSettingsFile::OpenSettingsFile(bool create, bool readOnly) {
   m_readOnly = readOnly;
   const std::string path = rv::osPath(m_path.str());
   std::string bytes;
-  const bool read = !m_path.IsEmpty() && readFile(path, bytes);
+  // A folder or another file that cannot be read whole is no settings file.
+  const bool read = !m_path.IsEmpty() && rv::readWholeFile(path, bytes);
   if (read) ReadSettings(decode(bytes));
   if (!create) return read ? 1 : 0;
   if (read) return 1;
@@ -112,7 +101,7 @@ int RvBsSettingsFile::OpenSettingsFile(bool create, bool readOnly) {
 }
 
 int RvBsSettingsFile::CloseSettingsFile(bool clear) {
-  if (!m_readOnly && !writeFileWhole(rv::osPath(m_path.str()), encode(WriteSettings()))) return 0;
+  if (!m_readOnly && !rv::replaceFileWhole(rv::osPath(m_path.str()), encode(WriteSettings()), ".tmp")) return 0;
   if (clear) ClearSettings();
   return 1;
 }
@@ -181,7 +170,10 @@ const RvBsSettingsFile::Section* RvBsSettingsFile::currentSection() const {
 int RvBsSettingsFile::WriteSettingsString(const char16_t* key, const char16_t* value) {
   CString name = key ? key : u"";
   name.Trim(kBlanks);
-  m_sections[m_section][name] = value ? value : u"";
+  const CString text = value ? value : u"";
+  // What the file cannot hold is refused, not written to become other keys or sections.
+  if (!keyFits(name) || hasLineBreak(text) || !sectionFits(m_section)) return 0;
+  m_sections[m_section][name] = text;
   return 1;
 }
 

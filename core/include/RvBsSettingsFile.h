@@ -25,7 +25,7 @@ class RvBsSettingsFile {
   const CString& settingsFile() const { return m_path; }
   const CString& settingsSection() const { return m_section; }
 
-  // Reads the file into memory (after emptying it). With `create`, a missing file is made (empty) and
+  // Reads the file into memory (after emptying it); a folder is no file. With `create`, a missing file is made (empty) and
   // the result is whether the file exists afterwards; an existing file is never emptied here.
   int OpenSettingsFile(bool create, bool readOnly);
   // Writes every section to the file unless it was opened read-only, through a temporary file that
@@ -33,7 +33,11 @@ class RvBsSettingsFile {
   // written; the sections then stay in memory even when `clear` asks to free them.
   int CloseSettingsFile(bool clear);
 
-  // The key is trimmed of white space; the value is stored as it is. Always 1.
+  // The key is trimmed of white space; the value is stored as it is (a reread value loses the blanks at
+  // its ends, as with the Windows profile functions). 0, storing nothing, for what the file cannot give
+  // back: an empty key, a key beginning with '[' or ';' or holding '=', a line break in the key or the
+  // value, or a current section name that is empty, holds a line break or begins or ends with a blank
+  // or a bracket.
   int WriteSettingsString(const char16_t* key, const char16_t* value);
   int WriteSettingsInteger(const char16_t* key, int value);
   int WriteSettingsDouble(const char16_t* key, double value);

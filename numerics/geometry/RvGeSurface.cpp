@@ -119,24 +119,28 @@ int RvGeSurface::Open() {
   return 1;
 }
 
-void RvGeSurface::savePoints() {
-  if (m_keepPointsFile && m_points.GetCount() == 0) return;
+bool RvGeSurface::savePoints() {
+  if (m_keepPointsFile && m_points.GetCount() == 0) return true;
+  if (m_points.Save() == 0) return false;
   m_keepPointsFile = false;
-  m_points.Save();
+  return true;
 }
 
-void RvGeSurface::saveFaces() {
-  if (m_keepFacesFile && m_faces.GetCount() == 0) return;
+bool RvGeSurface::saveFaces() {
+  if (m_keepFacesFile && m_faces.GetCount() == 0) return true;
+  if (m_faces.Save() == 0) return false;
   m_keepFacesFile = false;
-  m_faces.Save();
+  return true;
 }
 
 int RvGeSurface::Close() {
   if (!m_initialised) return 0;
   if (m_open) {
-    savePoints();
+    // Both are tried; a surface whose files could not be written keeps its contents.
+    const bool pointsSaved = savePoints();
+    const bool facesSaved = saveFaces();
+    if (!pointsSaved || !facesSaved) return 0;
     m_points.RemoveAll();
-    saveFaces();
     m_faces.RemoveAll();
   }
   m_open = 0;
@@ -148,8 +152,9 @@ int RvGeSurface::SaveAll() {
   if (!m_initialised) return 0;
   Save();
   if (m_open) {
-    savePoints();
-    saveFaces();
+    const bool pointsSaved = savePoints();
+    const bool facesSaved = saveFaces();
+    if (!pointsSaved || !facesSaved) return 0;
   }
   m_modified = 0;
   return 1;

@@ -3,20 +3,37 @@
 
 #include <exception>
 
-int rvSaveSurfaceFile(CObject& container, const CString& fileName) {
-  if (fileName.IsEmpty()) return 0;
+namespace {
+
+// The temporary file a container is written to before it replaces its file, in the same folder so that
+// the replacement is one rename.
+CString temporaryName(const CString& fileName) { return fileName + u".tmp"; }
+
+bool archiveInto(CObject& container, const CString& fileName) {
   try {
     CFile file;
-    if (!file.Open(fileName, CFile::modeCreate | CFile::modeWrite)) return 0;
+    if (!file.Open(fileName, CFile::modeCreate | CFile::modeWrite)) return false;
     CArchive ar(&file, CArchive::store, 512);
     container.Serialize(ar);
     ar.Close();
     file.Close();
-    return 1;
+    return true;
   } catch (CException* e) {
     e->Delete();
   } catch (const std::exception&) {
   }
+  return false;
+}
+
+}  // namespace
+
+int rvSaveSurfaceFile(CObject& container, const CString& fileName) {
+  if (fileName.IsEmpty()) return 0;
+  // The old file stays whole until the new one is complete: a write that fails (a full disk) loses
+  // nothing.
+  const CString temporary = temporaryName(fileName);
+  if (archiveInto(container, temporary) && MoveFileExW(temporary, fileName, MOVEFILE_REPLACE_EXISTING)) return 1;
+  DeleteFileW(temporary);
   return 0;
 }
 

@@ -5,8 +5,9 @@
 // The version double both surface files carry after their header.
 inline constexpr double kRvSurfaceFileVersion = 1.0;
 
-// Creates or truncates the file and archives the container into it (512-byte archive buffer). 1 on
-// success; 0 for an empty name or any error, without a message.
+// Archives the container (512-byte archive buffer) into the temporary file <name>.tmp beside the file,
+// then puts it in the file's place. 1 on success; 0 for an empty name or any error, without a message,
+// and then the file is as it was and no temporary file is left.
 int rvSaveSurfaceFile(CObject& container, const CString& fileName);
 // Loads the container from the file: missing for an empty name or no file; refused when the file exists
 // but could not be read to the end (then the owner, when there is one, shows the load box for `kind`) or

@@ -173,11 +173,14 @@ public:
   // Points the surface at <folder>\<name>; refuses (0) a name that would leave that folder.
   virtual int Init(const CString& folder);
   virtual int Open();
+  // Saves both files of an open surface and closes it. When a file cannot be written, 0: the surface
+  // stays open with its points and faces, and the files on disk are as they were.
   virtual int Close();
   virtual int IsOpen() const { return m_open; }
   // Both create the surface folder (one level); they move no data.
   virtual int Save();
   virtual int Load();
+  // Save, then both files of an open surface; 0 (the modified flag kept) when a file cannot be written.
   virtual int SaveAll();
 
   RvGeSurfacePoints& GetSurfacePoints() { return m_points; }
@@ -204,9 +207,10 @@ protected:
 
 private:
   void attachContainers();
-  // Saves a container unless its file was refused at Open and it has gained no content since.
-  void savePoints();
-  void saveFaces();
+  // Saves a container unless its file was refused at Open and it has gained no content since; false
+  // when its file could not be written.
+  bool savePoints();
+  bool saveFaces();
   // Whether the loaded pair cannot make a surface (too few points, no faces, indexes or links outside
   // the arrays); shows the box of the file at fault.
   bool rejectLoaded();

@@ -107,24 +107,10 @@ std::vector<std::string> rvhostListObjects(AcDbDatabase* db) {
 }
 
 bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error) {
-  AcDbBlockTableRecord* space = nullptr;
-  Acad::ErrorStatus es = acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead);
-  if (es != Acad::eOk) {
-    error = "model space cannot be opened: " + statusText(es);
-    return false;
-  }
-  const std::vector<AcDbObjectId> ids = space->entityIds();
-  space->close();
-  RvGiRecordingOptions options;
-  options.database = db;
-  RvGiRecordingContext context(list, options);
-  for (const AcDbObjectId& id : ids) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;  // erased ones are not drawn
-    context.draw(entity);
-    entity->close();
-  }
-  return true;
+  const Acad::ErrorStatus es = rvgiDrawModelSpace(db, list);
+  if (es == Acad::eOk) return true;
+  error = "model space cannot be opened: " + statusText(es);
+  return false;
 }
 
 bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "RvBsSettingsFile.h"
+#include "rvdamage.h"
 #include "rvbsServices.h"
 #include "rvregistry.h"
 #include "rvtext.h"
@@ -289,6 +290,107 @@ TEST_F(SettingsFileTest, SettingsFolderFlagInTheRegistry) {
   EXPECT_EQ(f.GetSettingsFolder(), 1);
   f.SetSettingsFolder(0);
   EXPECT_EQ(f.GetSettingsFolder(), 0);
+}
+
+TEST_F(SettingsFileTest, AFolderIsNoSettingsFile) {
+  RvBsSettingsFile f;
+  f.SetSettingsFile(CString(rv::windowsPath(dir_.string())));
+  EXPECT_EQ(f.OpenSettingsFile(false, false), 0);
+  EXPECT_EQ(f.OpenSettingsFile(true, false), 0);
+  EXPECT_TRUE(f.sections().empty());
+}
+
+TEST_F(SettingsFileTest, WhatTheFileCannotHoldIsRefusedAndTheFileStaysAsItWas) {
+  const std::string before = "[General]\r\nA=1\r\n";
+  putBytes(before);
+  struct Case {
+    const char16_t* section;
+    const char16_t* key;
+    const char16_t* value;
+  };
+  const Case refused[] = {
+      {u"General", u"a", u"x\r\n[Injected]\r\nEvil=1"},
+      {u"General", u"a", u"cr\ronly"},
+      {u"General", u"[Section", u"v"},
+      {u"General", u";comment", u"v"},
+      {u"General", u"a=b", u"v"},
+      {u"General", u"", u"v"},
+      {u"General", u"   ", u"v"},
+      {u"General", u"two\nlines", u"v"},
+      {u"Bad\r\n[Section", u"a", u"v"},
+      {u"[Bracketed]", u"a", u"v"},
+      {u" Padded", u"a", u"v"},
+      {u"", u"a", u"v"},
+  };
+  RvBsSettingsFile f;
+  f.SetSettingsFile(path());
+  ASSERT_EQ(f.OpenSettingsFile(false, false), 1);
+  for (const Case& c : refused) {
+    f.SetSettingsSection(c.section);
+    EXPECT_EQ(f.WriteSettingsString(c.key, c.value), 0) << rv::toUtf8(c.key) << " = " << rv::toUtf8(c.value);
+  }
+  ASSERT_EQ(f.CloseSettingsFile(true), 1);
+  EXPECT_EQ(bytesOnDisk(), before);
+}
+
+TEST_F(SettingsFileTest, BlanksAroundKeysAndValuesGoAsWithTheWindowsProfileFunctions) {
+  RvBsSettingsFile f;
+  f.SetSettingsFile(path());
+  ASSERT_EQ(f.OpenSettingsFile(true, false), 1);
+  EXPECT_EQ(f.WriteSettingsString(u"  Key with blanks ", u"  value with blanks  "), 1);
+  EXPECT_EQ(f.WriteSettingsString(u"Inner;semicolon[", u"a=b;c"), 1);
+  ASSERT_EQ(f.CloseSettingsFile(true), 1);
+  RvBsSettingsFile back;
+  back.SetSettingsFile(path());
+  ASSERT_EQ(back.OpenSettingsFile(false, true), 1);
+  CString value;
+  ASSERT_EQ(back.ReadSettingsString(u"Key with blanks", value), 1);
+  EXPECT_EQ(value, CString(u"value with blanks"));
+  ASSERT_EQ(back.ReadSettingsString(u"Inner;semicolon[", value), 1);
+  EXPECT_EQ(value, CString(u"a=b;c"));
+}
+
+// Every cut of a small file reads as the lines it holds: a key read from it is a key of the whole file,
+// with the whole value or the start of it. Changed bytes read as something or nothing, never a crash.
+TEST_F(SettingsFileTest, CutAndChangedFilesReadAsTheLinesTheyHold) {
+  {
+    RvBsSettingsFile f;
+    f.SetSettingsFile(path());
+    ASSERT_EQ(f.OpenSettingsFile(true, false), 1);
+    f.WriteSettingsInteger(u"Scale", 500);
+    f.WriteSettingsString(u"Title", u"План участка");
+    f.SetSettingsSection(u"Paths");
+    f.WriteSettingsString(u"Root", u"D:\\Данные");
+    ASSERT_EQ(f.CloseSettingsFile(true), 1);
+  }
+  const std::string valid = bytesOnDisk();
+  rvdamage::writeSeed("settings_file", "small.ini", valid);
+  RvBsSettingsFile whole;
+  whole.SetSettingsFile(path());
+  ASSERT_EQ(whole.OpenSettingsFile(false, true), 1);
+  auto readBack = [&](const std::string& bytes, RvBsSettingsFile& f) {
+    putBytes(bytes);
+    f.SetSettingsFile(path());
+    EXPECT_EQ(f.OpenSettingsFile(false, true), 1);
+  };
+  rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
+    RvBsSettingsFile cut;
+    readBack(prefix, cut);
+    for (const auto& [name, section] : cut.sections()) {
+      if (section.empty()) continue;
+      const auto full = whole.sections().find(name);
+      ASSERT_NE(full, whole.sections().end()) << prefix.size();
+      for (const auto& [key, value] : section) {
+        const auto item = full->second.find(key);
+        ASSERT_NE(item, full->second.end()) << prefix.size();
+        EXPECT_EQ(item->second.Left(value.GetLength()), value) << prefix.size();
+      }
+    }
+  });
+  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
+    RvBsSettingsFile f;
+    readBack(changed, f);
+  });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The surface: folder and file names, opening and closing, saving, damaged files and the error box.
 #include <filesystem>
 
+#include "rvdamage.h"
 #include "surface_fixture.h"
 
 namespace {
@@ -307,6 +308,57 @@ TEST_F(SurfaceTest, DisplayFacesNoMessagesDoesNothing) {
     ASSERT_NE(one, nullptr) << name;
     EXPECT_EQ(one->GetRuntimeClass()->m_wSchema, 1u);
   }
+}
+
+// Each changed byte of either file opens the surface with the pair or empty, never a crash or a hang.
+TEST_F(SurfaceTest, ChangedBytesOpenTheSurfaceOrLeaveItEmpty) {
+  const Bytes points = threePointsFile();
+  const Bytes faces = oneFaceFile();
+  const std::string pointsText(points.begin(), points.end()), facesText(faces.begin(), faces.end());
+  rvdamage::writeSeed("surface_points", "three.pnt", pointsText);
+  rvdamage::writeSeed("surface_faces", "one.tin", facesText);
+  auto open = [&](const std::string& pnt, const std::string& tin) {
+    writePair("Changed", Bytes(pnt.begin(), pnt.end()), Bytes(tin.begin(), tin.end()));
+    TestSurface s(CString(u"Changed"));
+    ASSERT_EQ(s.Init(folder()), 1);
+    EXPECT_EQ(s.Open(), 1);
+    const int count = s.GetSurfacePoints().GetCount();
+    EXPECT_TRUE(count == 0 || count == 3);
+    takeBoxes();
+  };
+  rvdamage::forEachByteChange(pointsText, [&](const std::string& changed) { open(changed, facesText); });
+  rvdamage::forEachByteChange(facesText, [&](const std::string& changed) { open(pointsText, changed); });
+}
+
+// A write that fails (here: its temporary file lands on a full device) keeps the old files whole, leaves
+// no temporary file, and Close answers failure with the surface still open and holding its contents.
+TEST_F(SurfaceTest, AFailedWriteKeepsTheFilesAndCloseAnswersFailure) {
+  writePair("Full", threePointsFile(), oneFaceFile());
+  TestSurface s(CString(u"Full"));
+  ASSERT_EQ(s.Init(folder()), 1);
+  ASSERT_EQ(s.Open(), 1);
+  s.GetSurfacePoints().Add(5, 5, 5);
+  const std::string temporary = path("Full", ".pnt") + ".tmp";
+  std::filesystem::create_symlink("/dev/full", temporary);
+  EXPECT_EQ(s.GetSurfacePoints().Save(), 0);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+  EXPECT_EQ(readFile(path("Full", ".pnt")), threePointsFile());
+
+  std::filesystem::create_symlink("/dev/full", temporary);
+  EXPECT_EQ(s.SaveAll(), 0);
+  std::filesystem::create_symlink("/dev/full", temporary);
+  EXPECT_EQ(s.Close(), 0);
+  EXPECT_EQ(s.IsOpen(), 1);
+  EXPECT_EQ(s.GetSurfacePoints().GetCount(), 4);
+  EXPECT_EQ(s.GetSurfaceFaces().GetCount(), 1);
+  EXPECT_EQ(readFile(path("Full", ".pnt")), threePointsFile());
+  EXPECT_EQ(readFile(path("Full", ".tin")), oneFaceFile());
+
+  // With room again, the close writes both files.
+  EXPECT_EQ(s.Close(), 1);
+  EXPECT_EQ(s.IsOpen(), 0);
+  EXPECT_EQ(readFile(path("Full", ".pnt")).size(), threePointsFile().size() + 24);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
 }
 
 }  // namespace

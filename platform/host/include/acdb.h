@@ -42,6 +42,20 @@ enum LineWeight {
   kLnWtByLayer = -1, kLnWtByBlock = -2, kLnWtByLwDefault = -3,
 };
 
+}  // namespace AcDb
+
+// Whether a number read from a file or given by a caller is one of the line weights above: anything
+// else must not be held as an AcDb::LineWeight.
+constexpr bool rvdbIsLineWeight(Adesk::Int32 value) {
+  constexpr Adesk::Int32 kWeights[] = {0,  5,  9,  13, 15,  18,  20,  25,  30,  35,  40,  50,  53, 60,
+                                       70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
+  for (Adesk::Int32 w : kWeights)
+    if (w == value) return true;
+  return false;
+}
+
+namespace AcDb {
+
 // Which operands intersectWith may extend.
 enum Intersect { kOnBothOperands = 0, kExtendThis = 1, kExtendArg = 2, kExtendBoth = 3 };
 

@@ -213,7 +213,12 @@ public:
   AcDbObjectId linetypeObjectId() const { assertReadEnabled(); return mLinetype; }
   Acad::ErrorStatus setLinetypeObjectId(AcDbObjectId id) { assertWriteEnabled(); mLinetype = id; return Acad::eOk; }
   AcDb::LineWeight lineWeight() const { assertReadEnabled(); return AcDb::LineWeight(mLineWeight); }
-  Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight) { assertWriteEnabled(); mLineWeight = weight; return Acad::eOk; }
+  Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight) {
+    if (!rvdbIsLineWeight(weight)) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    mLineWeight = weight;
+    return Acad::eOk;
+  }
   ACHAR* description() const;
   Acad::ErrorStatus setDescription(const ACHAR* description);
 

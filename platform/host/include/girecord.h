@@ -131,3 +131,8 @@ public:
 private:
   std::unique_ptr<RvGiRecordingContextImpl> mImpl;
 };
+
+// Regenerates the drawing's model space into `list`, every entity that opens for read in its order, as
+// the host does before it draws. eOk, or the status of opening model space.
+Acad::ErrorStatus rvgiDrawModelSpace(AcDbDatabase* db, RvGiDisplayList& list,
+                                     const RvGiRecordingOptions& options = {});

@@ -5,6 +5,7 @@
 
 #include "acgi.h"
 #include "dbents.h"
+#include "rvobBounds.h"
 #include "rvobFiling.h"
 
 namespace {
@@ -266,7 +267,7 @@ void RvDb3dPolyline::appendArcSamples(int seg, AcGePoint3dArray& points) const {
   const double step = mApproximateArc > 0 ? mApproximateArc : kDefaultArcStep;
   double bulge = 0;
   mPlan.getBulgeAt(static_cast<unsigned>(seg), bulge);
-  const int parts = std::max(2, static_cast<int>(std::ceil(4 * std::atan(std::fabs(bulge)) / step)));
+  const int parts = rvob::boundedCount(4 * std::atan(std::fabs(bulge)) / step, 2);
   for (int k = 1; k < parts; ++k) {
     AcGePoint3d p;
     getPointAtParam(seg + static_cast<double>(k) / parts, p);
@@ -561,6 +562,7 @@ Acad::ErrorStatus RvDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&mApproximateArc);
   filer->readBool(&closed);
   if (filer->readUInt32(&count) != Acad::eOk) return filer->filerStatus();
+  if (!rvob::allFinite({mApproximate, mApproximateArc})) return Acad::eInvalidInput;  // damaged data
   mPlan.reset(Adesk::kFalse, 0);
   mElevations.clear();
   // Vertices are read one by one, so that a damaged count ends at the end of the data, not in memory.
@@ -570,6 +572,7 @@ Acad::ErrorStatus RvDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readPoint2d(&p);
     filer->readDouble(&bulge);
     if (filer->readDouble(&z) != Acad::eOk) return filer->filerStatus();
+    if (!rvob::allFinite({p.x, p.y, bulge, z})) return Acad::eInvalidInput;  // damaged data
     mPlan.addVertexAt(i, p, bulge);
     mElevations.push_back(z);
   }

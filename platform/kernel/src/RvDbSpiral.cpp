@@ -7,11 +7,14 @@
 #include "acgi.h"
 #include "dbents.h"
 #include "dbpl.h"
+#include "rvobBounds.h"
 #include "rvobFiling.h"
 
 namespace {
 constexpr Adesk::UInt16 kSpiralVersion = 1;
 constexpr double kTol = 1e-9;
+// Pieces of the base spiral integrated for one point: a tenth of a radian each up to this many.
+constexpr int kMaxIntegrationPieces = 256;
 
 // The inverse of a radius (0 for a straight of radius 0); its magnitude counts the drawn pieces.
 double inverse(double radius) { return radius == 0 ? 0.0 : 1.0 / radius; }
@@ -108,7 +111,7 @@ double RvDbSpiral::heading(double s) const { return std::atan2(mDirection.y, mDi
 // The base spiral integrated piece by piece.
 AcGePoint3d RvDbSpiral::basePointAt(double s) const {
   const double maxK = std::max(std::fabs(inverse(mStartRadius)), std::fabs(inverse(mEndRadius)));
-  const int pieces = std::max(1, static_cast<int>(std::ceil(s * maxK / 0.1)));
+  const int pieces = rvob::boundedCount(s * maxK / 0.1, 1, kMaxIntegrationPieces);
   const double h = s / pieces;
   double x = 0, y = 0;
   for (int i = 0; i < pieces; ++i) {
@@ -142,7 +145,7 @@ RvSt::EntityType RvDbSpiral::entityType() const { return RvOb::entityTypeOf(RvOb
 
 void RvDbSpiral::samples(AcGePoint3dArray& points) const {
   const double maxK = std::max(std::fabs(inverse(mStartRadius)), std::fabs(inverse(mEndRadius)));
-  const int n = std::max(mApproximation, static_cast<int>(std::ceil(mLength * maxK / 0.02)));
+  const int n = rvob::boundedCount(std::max<double>(mApproximation, mLength * maxK / 0.02), 1);
   for (int i = 0; i <= n; ++i) points.append(pointAt(mLength * i / n));
 }
 
@@ -338,7 +341,9 @@ Acad::ErrorStatus RvDbSpiral::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&mOffset);
   filer->readInt32(&mApproximation);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (!(mLength >= 0) || mApproximation < 1) return Acad::eInvalidInput;  // damaged data
+  const bool finite = rvob::allFinite({mBase.x, mBase.y, mBase.z, mDirection.x, mDirection.y, mDirection.z,
+                                       mStartRadius, mEndRadius, mLength, mOffset});
+  if (!finite || !(mLength >= 0) || mApproximation < 1) return Acad::eInvalidInput;  // damaged data
   return Acad::eOk;
 }
 

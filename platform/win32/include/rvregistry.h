@@ -4,12 +4,15 @@
 // The registry is the file "registry.txt" in the folder named by the environment variable
 // RV_REGISTRY_ROOT, or in $HOME/.rvhost/registry when it is not set. It is read at first use (and again
 // when RV_REGISTRY_ROOT names another folder) and written back whole, through a temporary file and a
-// rename, after every change. The file is UTF-8 text: a first line "RVREGISTRY 1", then one line
-// "K<TAB>path" per key (path from the root key's name, e.g. HKEY_CURRENT_USER\Software\X) followed by
-// one line "V<TAB>type<TAB>name<TAB>hex bytes" per value of that key; '%', TAB, CR and LF in names are
-// written as %25, %09, %0D, %0A. A file that does not parse leaves the registry refusing every call
-// with ERROR_REGISTRY_CORRUPT (the file is kept as it is for inspection), and the reason is reported once
-// on standard error and through loadError().
+// rename, after every change; a change whose file cannot be written is refused (ERROR_CANTWRITE) and
+// the tree in memory is read again from the file. The file is UTF-8 text: a first line "RVREGISTRY 2",
+// then one line "K<TAB>path" per key (path from the root key's name, e.g. HKEY_CURRENT_USER\Software\X)
+// followed by one line "V<TAB>type<TAB>name<TAB>hex bytes" per value of that key, and a last line "END"
+// so that a cut file is detected; '%', TAB, CR and LF in names are written as %25, %09, %0D, %0A, and a
+// name holding NUL is damage. Files of the first version ("RVREGISTRY 1", no end line) are still read.
+// A file that does not parse leaves the registry refusing every call with ERROR_REGISTRY_CORRUPT (the
+// file is kept as it is for inspection), and the reason is reported once on standard error and through
+// loadError().
 #include <string>
 
 namespace rvRegistry {

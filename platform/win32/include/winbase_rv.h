@@ -47,12 +47,19 @@ DWORD GetFileAttributesW(LPCWSTR path);
 BOOL DeleteFileW(LPCWSTR path);
 BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists);
 BOOL MoveFileW(LPCWSTR from, LPCWSTR to);
+// MoveFileExW flags: with MOVEFILE_REPLACE_EXISTING an existing file (not a folder) is replaced in one
+// step, so that readers see the old file or the new one, never a part.
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+#define MOVEFILE_COPY_ALLOWED 0x00000002
+#define MOVEFILE_WRITE_THROUGH 0x00000008
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
 #define CreateDirectory CreateDirectoryW
 #define RemoveDirectory RemoveDirectoryW
 #define GetFileAttributes GetFileAttributesW
 #define DeleteFile DeleteFileW
 #define CopyFile CopyFileW
 #define MoveFile MoveFileW
+#define MoveFileEx MoveFileExW
 
 // String helpers of the Windows kernel.
 int lstrlenW(LPCWSTR s);

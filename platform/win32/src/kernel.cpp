@@ -153,6 +153,19 @@ BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
   return TRUE;
 }
 
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
+  if (!(flags & MOVEFILE_REPLACE_EXISTING)) return MoveFileW(from, to);
+  if (!validPath(from) || !validPath(to)) return FALSE;
+  std::string target = rv::osPath(to);
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    t_lastError = ERROR_ACCESS_DENIED;
+    return FALSE;
+  }
+  if (std::rename(rv::osPath(from).c_str(), target.c_str()) != 0) return failWithErrno();
+  return TRUE;
+}
+
 int lstrlenW(LPCWSTR s) { return static_cast<int>(rv::strLen(s)); }
 
 int lstrcmpW(LPCWSTR a, LPCWSTR b) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "rvfile.h"
 #include "rvregistry.h"
 #include "rvtext.h"
 #include "windows.h"
@@ -153,6 +154,10 @@ Key* walk(Registry& r, const std::vector<std::u16string>& path, bool create) {
   return key;
 }
 
+constexpr char kOldHeaderLine[] = "RVREGISTRY 1";
+constexpr char kHeaderLine[] = "RVREGISTRY 2";
+constexpr char kEndLine[] = "END";
+
 // Parses the file into `top`; false with `error` set when it is damaged.
 bool parse(std::istream& in, Key& top, std::string& error) {
   std::string line;
@@ -164,10 +169,18 @@ bool parse(std::istream& in, Key& top, std::string& error) {
   };
   if (!std::getline(in, line)) return true;  // an empty file is an empty registry
   ++number;
-  if (line != "RVREGISTRY 1") return fail("not a registry file (bad first line)");
+  // Version 1 files end anywhere; later ones end with their end line, so that a cut file is refused.
+  const bool marked = line == kHeaderLine;
+  if (!marked && line != kOldHeaderLine) return fail("not a registry file (bad first line)");
+  bool ended = false;
   while (std::getline(in, line)) {
     ++number;
+    if (ended) return fail("text after the end line");
     if (line.empty()) continue;
+    if (marked && line == kEndLine) {
+      ended = true;
+      continue;
+    }
     std::vector<std::string> fields;
     size_t start = 0;
     for (;;) {
@@ -179,6 +192,8 @@ bool parse(std::istream& in, Key& top, std::string& error) {
     if (fields[0] == "K") {
       std::string path;
       if (fields.size() != 2 || !unescape(fields[1], path)) return fail("bad key line");
+      // A NUL would end the name for every caller: the key could not be told from its parent.
+      if (path.find('\0') != std::string::npos) return fail("NUL in a key name");
       std::vector<std::u16string> parts = splitPath(rv::fromUtf8(path));
       if (parts.empty()) return fail("empty key path");
       bool knownRoot = false;
@@ -191,6 +206,7 @@ bool parse(std::istream& in, Key& top, std::string& error) {
       if (!current) return fail("value before any key");
       std::string name, hex = fields.size() == 4 ? fields[3] : std::string();
       if (fields.size() != 4 || !unescape(fields[2], name) || hex.size() % 2 != 0) return fail("bad value line");
+      if (name.find('\0') != std::string::npos) return fail("NUL in a value name");
       char* end = nullptr;
       unsigned long type = std::strtoul(fields[1].c_str(), &end, 10);
       if (fields[1].empty() || *end || type > 0xFFFFFFFFul) return fail("bad value type");
@@ -210,6 +226,7 @@ bool parse(std::istream& in, Key& top, std::string& error) {
       return fail("unknown line");
     }
   }
+  if (marked && !ended) return fail("no end line (the file is cut)");
   return true;
 }
 
@@ -242,8 +259,15 @@ void ensureLoaded(Registry& r) {
   r.error.clear();
   r.top = Key();
   std::string file = folder + "/registry.txt";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;  // no file yet: an empty registry
+  std::string text;
+  std::error_code ec;
+  if (!rv::readWholeFile(file, text)) {
+    if (!std::filesystem::exists(file, ec)) return;  // no file yet: an empty registry
+    r.error = "registry file " + file + " cannot be read";
+    std::fprintf(stderr, "%s; the registry is unavailable until it is repaired or removed\n", r.error.c_str());
+    return;
+  }
+  std::istringstream in(text);
   Key parsed;
   std::string error;
   if (!parse(in, parsed, error)) {
@@ -256,24 +280,16 @@ void ensureLoaded(Registry& r) {
 
 LSTATUS save(Registry& r) {
   makeFolders(r.folder);
-  std::string file = r.folder + "/registry.txt";
-  std::string temp = file + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return ERROR_CANTWRITE;
-    out << "RVREGISTRY 1\n";
-    for (const auto& [unused, root] : r.top.subkeys) writeKey(out, *root, root->name);
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      return ERROR_CANTWRITE;
-    }
-  }
-  if (std::rename(temp.c_str(), file.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return ERROR_CANTWRITE;
-  }
-  return ERROR_SUCCESS;
+  std::ostringstream out;
+  out << kHeaderLine << "\n";
+  for (const auto& [unused, root] : r.top.subkeys) writeKey(out, *root, root->name);
+  out << kEndLine << "\n";
+  const std::string suffix = ".tmp" + std::to_string(::getpid());
+  if (rv::replaceFileWhole(r.folder + "/registry.txt", out.str(), suffix.c_str())) return ERROR_SUCCESS;
+  // Memory gives back what the file holds, as after a change that never happened.
+  r.loaded = false;
+  ensureLoaded(r);
+  return ERROR_CANTWRITE;
 }
 
 // The path of an open or predefined key; false for a handle that is neither.

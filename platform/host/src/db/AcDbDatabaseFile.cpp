@@ -8,8 +8,8 @@
 //   u32       CRC-32 of the body
 // A file that fails any check is refused as a whole; the database is left as it was.
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <exception>
+#include <filesystem>
 #include <map>
 
 #include "DbImpl.h"
@@ -17,6 +17,7 @@
 #include "dbdict.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
+#include "rvfile.h"
 #include "rvtext.h"
 
 namespace {
@@ -117,6 +118,7 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   f->readDouble(&v.elevation);
   f->readDouble(&v.thickness);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  if (!rvdbIsLineWeight(v.celweight)) return Acad::eDwgNotRecoverable;
   db.vars = v;
   return Acad::eOk;
 }
@@ -313,7 +315,13 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
   // Objects already here (a database made without its default drawing is empty) are kept only when
   // the load fails; a successful load replaces them.
   auto fresh = std::make_unique<AcDbDatabase>(false, true);
-  Acad::ErrorStatus es = loadBody(*fresh, body, size_t(bodyLen));
+  Acad::ErrorStatus es = Acad::eDwgNotRecoverable;
+  try {
+    es = loadBody(*fresh, body, size_t(bodyLen));
+  } catch (const std::exception&) {
+    // An object's reader that met a value it could not hold (a size beyond memory): the file is damaged.
+    es = Acad::eDwgNotRecoverable;
+  }
   if (es != Acad::eOk) return es;
 
   // Take over the loaded contents: the entries keep their addresses, so ids made during the load
@@ -339,18 +347,9 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDw
   std::vector<Adesk::UInt8> bytes;
   Acad::ErrorStatus es = writeToBuffer(bytes);
   if (es != Acad::eOk) return es;
-  std::string path = rv::osPath(fileName);
-  std::string tmp = path + ".rvtmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return Acad::eFileAccessErr;
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) return Acad::eFileSystemErr;
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return Acad::eFileAccessErr;
-  }
+  // Through a temporary file beside it: a failed write keeps the old drawing and leaves nothing behind.
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!rv::replaceFileWhole(rv::osPath(fileName), text, ".rvtmp")) return Acad::eFileAccessErr;
   mImpl->fileName = fileName;
   return Acad::eOk;
 }
@@ -363,10 +362,15 @@ Acad::ErrorStatus AcDbDatabase::save() {
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
   if (!fileName || !*fileName) return Acad::eInvalidInput;
-  std::ifstream in(rv::osPath(fileName), std::ios::binary);
-  if (!in) return Acad::eFileNotFound;
-  std::vector<Adesk::UInt8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Acad::ErrorStatus es = readFromBuffer(bytes.data(), bytes.size());
+  // A folder or another file that cannot be read whole is refused as the host refuses a file it may
+  // not open.
+  const std::string path = rv::osPath(fileName);
+  std::string bytes;
+  if (!rv::readWholeFile(path, bytes)) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) ? Acad::eFileAccessErr : Acad::eFileNotFound;
+  }
+  Acad::ErrorStatus es = readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size());
   if (es == Acad::eOk) mImpl->fileName = fileName;
   return es;
 }

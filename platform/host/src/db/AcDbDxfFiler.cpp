@@ -1,5 +1,9 @@
+#include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,23 +41,35 @@ using AcDbResbuf::ValueKind;
 
 std::u16string fromAscii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
+// The host's full precision: from it on, a double is written in the shortest form that reads back as
+// the same double, so that writing what was read changes nothing.
+constexpr int kFullPrecision = 16;
+
 std::u16string number(double v, int prec) {
   char buf[64];
+  if (prec >= kFullPrecision) {
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return fromAscii(std::string(buf, ec == std::errc() ? end : buf));
+  }
   std::snprintf(buf, sizeof buf, "%.*g", prec, v);
   return fromAscii(buf);
 }
 
-bool parseInt(const std::u16string& s, long long& v) {
+// An integer group's text within lo..hi; anything else (a fraction, trailing text, a number the group
+// cannot hold) is refused rather than cut.
+bool parseInt(const std::u16string& s, long long& v, long long lo = LLONG_MIN, long long hi = LLONG_MAX) {
   std::string a = rv::toUtf8(s);
   char* end = nullptr;
+  errno = 0;
   v = std::strtoll(a.c_str(), &end, 10);
-  return end && end != a.c_str() && *end == 0;
+  return end && end != a.c_str() && *end == 0 && errno == 0 && v >= lo && v <= hi;
 }
+// A real group's text: a finite number only (an infinity or NaN is no coordinate or length).
 bool parseDouble(const std::u16string& s, double& v) {
   std::string a = rv::toUtf8(s);
   char* end = nullptr;
   v = std::strtod(a.c_str(), &end);
-  return end && end != a.c_str() && *end == 0;
+  return end && end != a.c_str() && *end == 0 && std::isfinite(v);
 }
 }  // namespace
 
@@ -77,7 +93,7 @@ AcDbDxfFiler::AcDbDxfFiler(const ACHAR* text, AcDbDatabase* db) : mImpl(new Impl
     long long code = 0;
     std::u16string c = lines[i];
     while (!c.empty() && c.front() == u' ') c.erase(c.begin());
-    if (!parseInt(c, code)) {
+    if (!parseInt(c, code, SHRT_MIN, SHRT_MAX)) {
       mStatus = Acad::eInvalidDxfCode;
       break;
     }
@@ -112,26 +128,29 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb) {
       rb->resval.rreal = dv;
       return Acad::eOk;
     case ValueKind::kPoint: {
+      // x, then y (group code + 10), which every point has, then z (code + 20), which a 2D point lacks.
+      // A text that ends before z is cut inside the point: only a following group shows a 2D point.
       if (!parseDouble(g.value, dv)) return mStatus = Acad::eInvalidDxfCode;
       rb->resval.rpoint[0] = dv;
       rb->resval.rpoint[1] = rb->resval.rpoint[2] = 0.0;
       for (int k = 1; k <= 2; ++k) {
-        if (m.pos < m.groups.size() && m.groups[m.pos].code == g.code + 10 * k) {
-          if (!parseDouble(m.groups[m.pos].value, dv)) return mStatus = Acad::eInvalidDxfCode;
-          rb->resval.rpoint[k] = dv;
-          ++m.pos;
-        }
+        const bool present = m.pos < m.groups.size() && m.groups[m.pos].code == g.code + 10 * k;
+        if (!present && (k == 1 || m.pos >= m.groups.size())) return mStatus = Acad::eInvalidDxfCode;
+        if (!present) break;
+        if (!parseDouble(m.groups[m.pos].value, dv)) return mStatus = Acad::eInvalidDxfCode;
+        rb->resval.rpoint[k] = dv;
+        ++m.pos;
       }
       return Acad::eOk;
     }
     case ValueKind::kInt8:
     case ValueKind::kBool:
     case ValueKind::kInt16:
-      if (!parseInt(g.value, iv)) return mStatus = Acad::eInvalidDxfCode;
+      if (!parseInt(g.value, iv, SHRT_MIN, SHRT_MAX)) return mStatus = Acad::eInvalidDxfCode;
       rb->resval.rint = short(iv);
       return Acad::eOk;
     case ValueKind::kInt32:
-      if (!parseInt(g.value, iv)) return mStatus = Acad::eInvalidDxfCode;
+      if (!parseInt(g.value, iv, INT32_MIN, INT32_MAX)) return mStatus = Acad::eInvalidDxfCode;
       rb->resval.rlong = Adesk::Int32(iv);
       return Acad::eOk;
     case ValueKind::kInt64:

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "DbImpl.h"
@@ -141,7 +142,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId newVal, Adesk::Boolean) {
 
 double AcDbEntity::linetypeScale() const { assertReadEnabled(); return mLinetypeScale; }
 Acad::ErrorStatus AcDbEntity::setLinetypeScale(double newval, Adesk::Boolean) {
-  if (!(newval > 0)) return Acad::eInvalidInput;
+  if (!(newval > 0) || !std::isfinite(newval)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mLinetypeScale = newval;
   return Acad::eOk;
@@ -158,7 +159,7 @@ Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility newVal, Adesk::Bool
 
 AcDb::LineWeight AcDbEntity::lineWeight() const { assertReadEnabled(); return AcDb::LineWeight(mLineWeight); }
 Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight newVal, Adesk::Boolean) {
-  if (newVal < AcDb::kLnWtByLwDefault || newVal > AcDb::kLnWt211) return Acad::eInvalidInput;
+  if (!rvdbIsLineWeight(newVal)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mLineWeight = newVal;
   recordGraphicsModified();
@@ -257,10 +258,19 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   filer->readUInt32(&color);
   filer->readHardPointerId(&layerId);
   filer->readHardPointerId(&ltId);
-  filer->readDouble(&mLinetypeScale);
-  filer->readInt32(&mLineWeight);
-  filer->readInt32(&mVisibility);
+  Adesk::Int32 weight = 0, visibility = 0;
+  double scale = 0;
+  filer->readDouble(&scale);
+  filer->readInt32(&weight);
+  filer->readInt32(&visibility);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  // Values outside their sets are damage: they would be used as enumeration values when drawn.
+  if (!rvdbIsLineWeight(weight) || (visibility != AcDb::kVisible && visibility != AcDb::kInvisible) ||
+      !(scale > 0) || !std::isfinite(scale))
+    return Acad::eInvalidInput;
+  mLinetypeScale = scale;
+  mLineWeight = weight;
+  mVisibility = visibility;
   mColor.setColor(color);
   mLayer = layerId;
   mLinetype = ltId;
@@ -297,7 +307,10 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         break;
       case AcDb::kDxfLinetypeName: setLinetype(rb.resval.rstring); break;
       case AcDb::kDxfColor: setColorIndex(Adesk::UInt16(rb.resval.rint)); break;
-      case AcDb::kDxfLineWeight: setLineWeight(AcDb::LineWeight(rb.resval.rint)); break;
+      case AcDb::kDxfLineWeight:
+        // A weight outside the host's set leaves the entity's own.
+        if (rvdbIsLineWeight(rb.resval.rint)) setLineWeight(AcDb::LineWeight(rb.resval.rint));
+        break;
       case 48: setLinetypeScale(rb.resval.rreal); break;
       case AcDb::kDxfVisibility: setVisibility(rb.resval.rint ? AcDb::kInvisible : AcDb::kVisible); break;
       default:

@@ -326,8 +326,11 @@ RV_DB_RECORD_FILING(AcDbLayerTableRecord, AcDbSymbolTableRecord,
                       f->readBool(&mPlottable);
                       f->readUInt32(&color);
                       f->readHardPointerId(&lt);
-                      f->readInt32(&mLineWeight);
+                      Adesk::Int32 weight = 0;
+                      f->readInt32(&weight);
                       readText(f, mDescription);
+                      if (f->filerStatus() == Acad::eOk && !rvdbIsLineWeight(weight)) return Acad::eInvalidInput;
+                      mLineWeight = weight;
                       mColor.setColor(color);
                       mLinetype = lt;
                     })

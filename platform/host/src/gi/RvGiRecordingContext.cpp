@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dbpl.h"
+#include "dbsymtb.h"
 #include "gearc3d.h"
 #include "girecord.h"
 
@@ -655,3 +656,22 @@ bool RvGiRecordingContext::draw(AcGiDrawable* drawable) {
 void RvGiRecordingContext::setAbort(bool abort) { mImpl->abort = abort; }
 
 size_t RvGiRecordingContext::transformDepth() const { return mImpl->transforms.size() - 1; }
+
+Acad::ErrorStatus rvgiDrawModelSpace(AcDbDatabase* db, RvGiDisplayList& list, const RvGiRecordingOptions& options) {
+  if (!db) return Acad::eNullObjectPointer;
+  AcDbBlockTableRecord* space = nullptr;
+  const Acad::ErrorStatus es = acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead);
+  if (es != Acad::eOk) return es;
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  RvGiRecordingOptions withDatabase = options;
+  withDatabase.database = db;
+  RvGiRecordingContext context(list, withDatabase);
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;  // erased ones are not drawn
+    context.draw(entity);
+    entity->close();
+  }
+  return Acad::eOk;
+}

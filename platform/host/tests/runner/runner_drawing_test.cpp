@@ -197,6 +197,7 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
       {"--open no-such.dwg --list", 1, "drawing not opened: no-such.dwg"},
       {"--open cut.dwg --list", 1, "drawing not opened: cut.dwg"},
       {"--open text.dwg", 1, "drawing not opened: text.dwg"},
+      {"--open .", 1, "drawing not opened: ."},  // a folder is refused, not an abort
       {"--demo --svg no-such-folder/x.svg", 1, "picture not written: no-such-folder/x.svg"},
       {"--demo --save no-such-folder/x.dwg --reopen", 1, "drawing not saved: no-such-folder/x.dwg"},
   };

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "rvdamage.h"
 #include "rvregistry.h"
 #include "rvtext.h"
 #include "windows.h"
@@ -40,6 +44,7 @@ class RegistryTest : public ::testing::Test {
     return s.str();
   }
   void writeFile(const std::string& text) const {
+    std::filesystem::create_directories(std::filesystem::path(rvRegistry::filePath()).parent_path());
     std::ofstream out(rvRegistry::filePath(), std::ios::binary | std::ios::trunc);
     out << text;
   }
@@ -96,7 +101,9 @@ TEST_F(RegistryTest, CreateSetQueryAcrossAReloadOfTheFile) {
   ASSERT_EQ(RegQueryValueExW(key, u"Odd\tname\n%", nullptr, &type, reinterpret_cast<BYTE*>(text), &size), ERROR_SUCCESS);
   EXPECT_EQ(std::u16string(text), u"x");
   RegCloseKey(key);
-  EXPECT_EQ(fileText().rfind("RVREGISTRY 1\n", 0), 0u);
+  const std::string file = fileText();
+  EXPECT_EQ(file.rfind("RVREGISTRY 2\n", 0), 0u);
+  EXPECT_EQ(file.substr(file.size() - 4), "END\n");
 }
 
 TEST_F(RegistryTest, SizesMissingValuesAndShortBuffers) {
@@ -216,6 +223,111 @@ TEST_F(RegistryTest, DamagedFileIsReportedAndKeptNeverACrash) {
   rvRegistry::reload();
   EXPECT_EQ(rvRegistry::loadError(), "");
   EXPECT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, u"Software\\New", &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, NamesHoldingNulAreDamage) {
+  // A key named by a NUL alone would open as its parent for every caller.
+  for (const std::string& text : {std::string("RVREGISTRY 1\nK\tHKEY_CURRENT_USER\\Software\\%00\n"),
+                                  std::string("RVREGISTRY 2\nK\tHKEY_CURRENT_USER\\Software\\A%00B\nEND\n"),
+                                  std::string("RVREGISTRY 2\nK\tHKEY_CURRENT_USER\\S\nV\t1\tx%00\t00\nEND\n")}) {
+    writeFile(text);
+    rvRegistry::reload();
+    EXPECT_NE(rvRegistry::loadError(), "") << text;
+  }
+}
+
+TEST_F(RegistryTest, AFileOfTheFirstVersionWithoutItsEndLineIsRead) {
+  writeFile("RVREGISTRY 1\nK\tHKEY_CURRENT_USER\\Software\\Old\nV\t1\tName\t41000000\n");
+  rvRegistry::reload();
+  ASSERT_EQ(rvRegistry::loadError(), "");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Old", 0, KEY_READ, &key), ERROR_SUCCESS);
+  char16_t text[8] = {};
+  DWORD size = sizeof text;
+  ASSERT_EQ(RegQueryValueExW(key, u"Name", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size), ERROR_SUCCESS);
+  EXPECT_EQ(std::u16string(text), u"A");
+  RegCloseKey(key);
+}
+
+class RegistryDamage : public RegistryTest {
+ protected:
+  // A small registry written by the stand-in itself: two keys, three values of three types.
+  std::string smallFile() {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, u"Software\\Vestrel\\Civil", &key), ERROR_SUCCESS);
+    const DWORD number = 0x01020304;
+    EXPECT_EQ(RegSetValueExW(key, u"Folder", 0, REG_SZ, bytes(u"C:\\Данные"), sizeWithNul(u"C:\\Данные")), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExW(key, u"Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(RegCreateKeyW(HKEY_LOCAL_MACHINE, u"Software\\Other", &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExW(key, u"", 0, REG_BINARY, reinterpret_cast<const BYTE*>("\x00\xff"), 2), ERROR_SUCCESS);
+    RegCloseKey(key);
+    return fileText();
+  }
+  // Reads the file and walks the tree as callers do; false when the registry refused the file.
+  bool readAndWalk(const std::string& text) {
+    writeFile(text);
+    rvRegistry::reload();
+    if (!rvRegistry::loadError().empty()) return false;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Vestrel\\Civil", 0, KEY_READ, &key) == ERROR_SUCCESS) {
+      char16_t name[64];
+      BYTE data[64];
+      for (DWORD i = 0;; ++i) {
+        DWORD nameLength = 64, size = sizeof data;
+        if (RegEnumValueW(key, i, name, &nameLength, nullptr, nullptr, data, &size) == ERROR_NO_MORE_ITEMS) break;
+      }
+      RegCloseKey(key);
+    }
+    return true;
+  }
+};
+
+TEST_F(RegistryDamage, EveryCutOfTheFileIsRefused) {
+  const std::string valid = smallFile();
+  rvdamage::writeSeed("registry_file", "small.txt", valid);
+  ASSERT_EQ(valid.substr(valid.size() - 4), "END\n");
+  rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
+    // Nothing is an empty registry, and the end line without its line break is the whole file.
+    const bool whole = prefix.empty() || prefix == valid.substr(0, valid.size() - 1);
+    EXPECT_EQ(readAndWalk(prefix), whole) << prefix.size();
+  });
+  EXPECT_TRUE(readAndWalk(valid));
+}
+
+TEST_F(RegistryDamage, ChangedBytesAreReadOrRefusedNeverACrash) {
+  const std::string valid = smallFile();
+  size_t refused = 0;
+  rvdamage::forEachByteChange(valid, [&](const std::string& changed) { refused += readAndWalk(changed) ? 0 : 1; });
+  EXPECT_GT(refused, 0u);
+}
+
+TEST_F(RegistryDamage, AFailedSaveReportsItAndMemoryKeepsWhatTheFileHolds) {
+  smallFile();
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Vestrel\\Civil", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  // The temporary file of the save cannot be made: a folder holds its name.
+  const std::string blocker = rvRegistry::filePath() + ".tmp" + std::to_string(::getpid());
+  ASSERT_TRUE(std::filesystem::create_directory(blocker));
+  const DWORD other = 7;
+  EXPECT_EQ(RegSetValueExW(key, u"Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&other), sizeof other),
+            ERROR_CANTWRITE);
+  HKEY added = nullptr;
+  EXPECT_EQ(RegCreateKeyW(key, u"Added", &added), ERROR_CANTWRITE);
+  EXPECT_EQ(RegDeleteValueW(key, u"Folder"), ERROR_CANTWRITE);
+
+  DWORD number = 0, size = sizeof number;
+  EXPECT_EQ(RegQueryValueExW(key, u"Count", nullptr, nullptr, reinterpret_cast<BYTE*>(&number), &size), ERROR_SUCCESS);
+  EXPECT_EQ(number, 0x01020304u);
+  EXPECT_EQ(RegOpenKeyExW(key, u"Added", 0, KEY_READ, &added), ERROR_FILE_NOT_FOUND);
+  size = 0;
+  EXPECT_EQ(RegQueryValueExW(key, u"Folder", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+
+  std::filesystem::remove(blocker);
+  EXPECT_EQ(RegSetValueExW(key, u"Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&other), sizeof other),
+            ERROR_SUCCESS);
   RegCloseKey(key);
 }
 

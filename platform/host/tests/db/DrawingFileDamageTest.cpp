@@ -1,0 +1,139 @@
+// Drawing files from outside: a folder given as a file, a failed save, values outside their sets, and
+// every single-byte change of a small drawing with its checksum made right again, so that the loader
+// itself meets the damage. A loaded drawing is regenerated, as the host program does before drawing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dbents.h"
+#include "dbpl.h"
+#include "dbsymtb.h"
+#include "girecord.h"
+#include "rvdamage.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr size_t kPrefixLength = 8 + 4 + 8;  // magic, format version, body length
+constexpr AcDb::LineWeight kMarkedWeight = AcDb::kLnWt158;
+
+struct DrawingDamage : ::testing::Test {
+  void SetUp() override {
+    dir = fs::path(::testing::TempDir()) / ("rv_dwg_damage_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  static std::u16string wide(const fs::path& p) {
+    const std::string s = p.string();
+    return std::u16string(s.begin(), s.end());
+  }
+
+  // A line of a marked weight, a circle and a polyline with a bulge in model space.
+  static std::string smallDrawing() {
+    AcDbDatabase db;
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0));
+    line->setLineWeight(kMarkedWeight);
+    auto* circle = new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5);
+    auto* pl = new AcDbPolyline;
+    pl->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+    pl->addVertexAt(1, AcGePoint2d(4, 0));
+    pl->addVertexAt(2, AcGePoint2d(4, 3));
+    for (AcDbEntity* e : {static_cast<AcDbEntity*>(line), static_cast<AcDbEntity*>(circle), static_cast<AcDbEntity*>(pl)}) {
+      AcDbObjectId id;
+      EXPECT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
+      e->close();
+    }
+    space->close();
+    std::vector<Adesk::UInt8> bytes;
+    EXPECT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  // The file with its body's checksum made right for its (changed) body.
+  static std::string withChecksum(const std::string& file) { return rvdamage::withBodyChecksum(file, kPrefixLength); }
+
+  static Acad::ErrorStatus load(AcDbDatabase& db, const std::string& file) {
+    return db.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size());
+  }
+
+  static void regenerate(AcDbDatabase& db) {
+    RvGiDisplayList list;
+    ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(DrawingDamage, AFolderIsRefusedWithAStatus) {
+  AcDbDatabase db(false, true);
+  EXPECT_EQ(db.readDwgFile(wide(dir).c_str()), Acad::eFileAccessErr);
+  EXPECT_EQ(db.readDwgFile(wide(dir / "missing.dwg").c_str()), Acad::eFileNotFound);
+  EXPECT_EQ(db.objectIds(true).length(), 0);
+}
+
+TEST_F(DrawingDamage, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  const fs::path file = dir / "site.dwg";
+  AcDbDatabase db;
+  ASSERT_EQ(db.saveAs(wide(file).c_str()), Acad::eOk);
+  const std::string before = rvdamage::fileBytes(file);
+  // The temporary file lands on a full device: every write to it fails.
+  const fs::path temporary = dir / "site.dwg.rvtmp";
+  fs::create_symlink("/dev/full", temporary);
+  EXPECT_NE(db.saveAs(wide(file).c_str()), Acad::eOk);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+  EXPECT_FALSE(fs::is_symlink(file));
+  EXPECT_EQ(rvdamage::fileBytes(file), before);
+}
+
+TEST_F(DrawingDamage, ALineWeightOutsideTheHostsSetIsRefused) {
+  const std::string valid = smallDrawing();
+  // The marked weight is filed once, as a 32-bit little-endian number.
+  const std::string marked{static_cast<char>(kMarkedWeight), 0, 0, 0};
+  const size_t at = valid.find(marked);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(valid.find(marked, at + 1), std::string::npos);
+  for (const Adesk::Int32 weight : {7, 1000, -4, 212}) {
+    std::string changed = valid;
+    for (int i = 0; i < 4; ++i) changed[at + i] = static_cast<char>(weight >> (8 * i));
+    AcDbDatabase db(false, true);
+    EXPECT_EQ(load(db, withChecksum(changed)), Acad::eDwgNotRecoverable) << weight;
+  }
+  AcDbDatabase db(false, true);
+  EXPECT_EQ(load(db, valid), Acad::eOk);
+}
+
+TEST_F(DrawingDamage, EveryByteChangedBehindTheChecksumIsRefusedOrDrawn) {
+  const std::string valid = smallDrawing();
+  rvdamage::writeSeed("drawing_file", "small.dwg", valid);
+  size_t loaded = 0;
+  // Every seventh byte: each load builds a whole drawing, and the fuzz target covers the rest.
+  constexpr size_t kStride = 7;
+  rvdamage::forEachByteChange(
+      valid,
+      [&](const std::string& changed) {
+        AcDbDatabase db(false, true);
+        if (load(db, withChecksum(changed)) != Acad::eOk) return;
+        ++loaded;
+        regenerate(db);
+      },
+      kStride);
+  // Changes inside coordinates still make a drawing.
+  EXPECT_GT(loaded, 0u);
+}
+
+TEST_F(DrawingDamage, EveryPrefixWithItsChecksumMadeRightIsRefused) {
+  const std::string valid = smallDrawing();
+  rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
+    AcDbDatabase db(false, true);
+    EXPECT_NE(load(db, withChecksum(prefix)), Acad::eOk) << prefix.size();
+  });
+}
+}  // namespace
