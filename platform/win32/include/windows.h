@@ -128,3 +128,5 @@ typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
 #include "winnls_rv.h"
 #include "winreg_rv.h"
 #include "winuser_rv.h"
+#include "wingdi_rv.h"
+#include "winwnd_rv.h"
