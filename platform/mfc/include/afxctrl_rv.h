@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "afxgdi_rv.h"
+#include "richedit.h"
 
 class CMenu : public CObject {
  public:
@@ -522,4 +523,59 @@ class CTreeCtrl : public CWnd {
   CImageList* SetImageList(CImageList* list, int kind);
   COLORREF SetBkColor(COLORREF color) { return COLORREF(SendMessage(TVM_SETBKCOLOR, 0, LPARAM(color))); }
   COLORREF SetTextColor(COLORREF color) { return COLORREF(SendMessage(TVM_SETTEXTCOLOR, 0, LPARAM(color))); }
+};
+
+class CRichEditCtrl : public CWnd {
+  DECLARE_DYNAMIC(CRichEditCtrl)
+
+ public:
+  CRichEditCtrl() : CWnd(RICHEDIT_CLASS) {}
+  virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(RICHEDIT_CLASS, nullptr, style, rect, parent, id);
+  }
+  void SetSel(LONG start, LONG end) {
+    CHARRANGE cr{start, end};
+    SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&cr));
+  }
+  void SetSel(CHARRANGE& cr) { SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&cr)); }
+  void GetSel(LONG& start, LONG& end) const {
+    CHARRANGE cr{};
+    SendMessage(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&cr));
+    start = cr.cpMin;
+    end = cr.cpMax;
+  }
+  void GetSel(CHARRANGE& cr) const { SendMessage(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&cr)); }
+  void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE) { SendMessage(EM_REPLACESEL, WPARAM(canUndo), reinterpret_cast<LPARAM>(text)); }
+  CString GetSelText() const;
+  LONG GetTextLength() const { return LONG(SendMessage(WM_GETTEXTLENGTH)); }
+  BOOL SetDefaultCharFormat(CHARFORMAT& cf) { return BOOL(SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf))); }
+  DWORD GetDefaultCharFormat(CHARFORMAT& cf) const {
+    cf.cbSize = sizeof(cf);
+    return DWORD(SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
+  }
+  BOOL SetSelectionCharFormat(CHARFORMAT& cf) { return BOOL(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf))); }
+  DWORD GetSelectionCharFormat(CHARFORMAT& cf) const {
+    cf.cbSize = sizeof(cf);
+    return DWORD(SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
+  }
+  BOOL SetParaFormat(PARAFORMAT& pf) { return BOOL(SendMessage(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf))); }
+  DWORD GetParaFormat(PARAFORMAT& pf) const {
+    pf.cbSize = sizeof(pf);
+    return DWORD(SendMessage(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf)));
+  }
+  LONG StreamIn(int format, EDITSTREAM& es) { return LONG(SendMessage(EM_STREAMIN, WPARAM(format), reinterpret_cast<LPARAM>(&es))); }
+  LONG StreamOut(int format, EDITSTREAM& es) { return LONG(SendMessage(EM_STREAMOUT, WPARAM(format), reinterpret_cast<LPARAM>(&es))); }
+  DWORD GetEventMask() const { return DWORD(SendMessage(EM_GETEVENTMASK)); }
+  DWORD SetEventMask(DWORD mask) { return DWORD(SendMessage(EM_SETEVENTMASK, 0, LPARAM(mask))); }
+  COLORREF SetBackgroundColor(BOOL useSystem, COLORREF color) {
+    return COLORREF(SendMessage(EM_SETBKGNDCOLOR, WPARAM(useSystem), LPARAM(color)));
+  }
+  int GetLineCount() const { return int(SendMessage(EM_GETLINECOUNT)); }
+  int LineIndex(int line = -1) const { return int(SendMessage(EM_LINEINDEX, WPARAM(line))); }
+  LONG LineFromChar(LONG index) const { return LONG(SendMessage(EM_EXLINEFROMCHAR, 0, LPARAM(index))); }
+  void EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER); }
+  BOOL GetModify() const { return BOOL(SendMessage(EM_GETMODIFY)); }
+  void SetModify(BOOL modified = TRUE) { SendMessage(EM_SETMODIFY, WPARAM(modified)); }
+  BOOL SetReadOnly(BOOL readOnly = TRUE) { return BOOL(SendMessage(EM_SETREADONLY, WPARAM(readOnly))); }
+  void LimitText(LONG max = 0) { SendMessage(EM_EXLIMITTEXT, 0, LPARAM(max)); }
 };

@@ -19,6 +19,7 @@ IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 
 namespace rv::wnd {
 std::u16string toolTipShownText(HWND h);
@@ -47,6 +48,8 @@ const bool kWrappersRegistered = [] {
   rvAfxRegisterWrapperClass(WC_HEADER, make<CHeaderCtrl>);
   rvAfxRegisterWrapperClass(WC_LISTVIEW, make<CListCtrl>);
   rvAfxRegisterWrapperClass(WC_TREEVIEW, make<CTreeCtrl>);
+  rvAfxRegisterWrapperClass(RICHEDIT_CLASS, make<CRichEditCtrl>);
+  rvAfxRegisterWrapperClass(MSFTEDIT_CLASS, make<CRichEditCtrl>);
   return true;
 }();
 
@@ -553,4 +556,12 @@ BOOL CImageList::DeleteImageList() {
   if (m_hImageList == nullptr) return FALSE;
   imageListObjects().erase(m_hImageList);
   return ImageList_Destroy(std::exchange(m_hImageList, nullptr));
+}
+
+CString CRichEditCtrl::GetSelText() const {
+  CHARRANGE cr{};
+  GetSel(cr);
+  std::u16string buffer(size_t(std::max<LONG>(cr.cpMax - cr.cpMin, 0)) + 1, u'\0');
+  LRESULT n = SendMessage(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
+  return CString(buffer.c_str(), int(n));
 }

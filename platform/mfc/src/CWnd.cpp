@@ -432,23 +432,20 @@ int CWnd::GetCheckedRadioButton(int first, int last) const {
   return 0;
 }
 
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
-  DWORD style = GetStyle();
+namespace {
+BOOL modifyLong(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags) {
+  DWORD style = DWORD(::GetWindowLongPtrW(hwnd, index));
   DWORD next = (style & ~remove) | add;
   if (next == style) return FALSE;
-  ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, LONG_PTR(next));
-  if (flags != 0) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
+  ::SetWindowLongPtrW(hwnd, index, LONG_PTR(next));
+  if (flags != 0) ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
   return TRUE;
 }
+}  // namespace
 
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
-  DWORD style = GetExStyle();
-  DWORD next = (style & ~remove) | add;
-  if (next == style) return FALSE;
-  ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, LONG_PTR(next));
-  if (flags != 0) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
-  return TRUE;
-}
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) { return modifyLong(m_hWnd, GWL_STYLE, remove, add, flags); }
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) { return modifyLong(m_hWnd, GWL_EXSTYLE, remove, add, flags); }
 
 void CWnd::ClientToScreen(LPRECT rect) const {
   ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(rect));

@@ -196,11 +196,7 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(h, wp);
-      paintButton(h, paint.dc());
-      return 0;
-    }
+    case WM_PRINTCLIENT: return paintWith(h, wp, paintButton);
     default: return DefWindowProcW(h, msg, wp, lp);
   }
 }
@@ -556,11 +552,7 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(h, wp);
-      paintEdit(h, paint.dc());
-      return 0;
-    }
+    case WM_PRINTCLIENT: return paintWith(h, wp, paintEdit);
     default: return DefWindowProcW(h, msg, wp, lp);
   }
 }
@@ -803,11 +795,7 @@ LRESULT listBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KILLFOCUS: commandParent(h, LBN_KILLFOCUS); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(h, wp);
-      paintListBox(h, paint.dc());
-      return 0;
-    }
+    case WM_PRINTCLIENT: return paintWith(h, wp, paintListBox);
     default: return DefWindowProcW(h, msg, wp, lp);
   }
 }
@@ -1069,11 +1057,7 @@ LRESULT comboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(h, wp);
-      paintCombo(h, paint.dc());
-      return 0;
-    }
+    case WM_PRINTCLIENT: return paintWith(h, wp, paintCombo);
     default: return DefWindowProcW(h, msg, wp, lp);
   }
 }

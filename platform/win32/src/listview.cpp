@@ -405,11 +405,7 @@ LRESULT headerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(h, wp);
-      paintHeader(h, paint.dc());
-      return 0;
-    }
+    case WM_PRINTCLIENT: return paintWith(h, wp, paintHeader);
     default: return DefWindowProcW(h, msg, wp, lp);
   }
 }
@@ -1127,11 +1123,7 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(h, wp);
-      paintListView(h, paint.dc());
-      return 0;
-    }
+    case WM_PRINTCLIENT: return paintWith(h, wp, paintListView);
     default: return DefWindowProcW(h, msg, wp, lp);
   }
 }

@@ -389,7 +389,7 @@ std::string write(const Document& d, size_t from, size_t to) {
   std::vector<std::u16string> fonts;
   std::vector<COLORREF> colors;
   for (size_t i = from; i < to; ++i) {
-    const CharFormat& f = i < d.formats.size() ? d.formats[i] : CharFormat{};
+    CharFormat f = i < d.formats.size() ? d.formats[i] : CharFormat{};
     if (std::find(fonts.begin(), fonts.end(), f.face) == fonts.end()) fonts.push_back(f.face);
     if ((f.effects & CFE_AUTOCOLOR) == 0 && std::find(colors.begin(), colors.end(), f.color) == colors.end()) colors.push_back(f.color);
   }
@@ -413,10 +413,11 @@ std::string write(const Document& d, size_t from, size_t to) {
            std::to_string(-p.offset) + kAlign[std::min<WORD>(p.alignment, 4)];
   };
   paraWords(paragraph);
-  const CharFormat* previous = nullptr;
+  CharFormat previous;
+  bool hasPrevious = false;
   for (size_t i = from; i < to; ++i) {
-    const CharFormat& f = i < d.formats.size() ? d.formats[i] : CharFormat{};
-    if (previous == nullptr || !(f == *previous)) {
+    CharFormat f = i < d.formats.size() ? d.formats[i] : CharFormat{};
+    if (!hasPrevious || !(f == previous)) {
       size_t font = size_t(std::find(fonts.begin(), fonts.end(), f.face) - fonts.begin());
       size_t color = (f.effects & CFE_AUTOCOLOR) != 0 ? 0 : size_t(std::find(colors.begin(), colors.end(), f.color) - colors.begin()) + 1;
       out += "\\plain\\f" + std::to_string(font) + "\\fs" + std::to_string(f.height / 10) + "\\cf" + std::to_string(color);
@@ -425,13 +426,14 @@ std::string write(const Document& d, size_t from, size_t to) {
       if ((f.effects & CFE_UNDERLINE) != 0) out += "\\ul";
       if ((f.effects & CFE_STRIKEOUT) != 0) out += "\\strike";
       out += ' ';
-      previous = &f;
+      previous = f;
+      hasPrevious = true;
     }
     char16_t c = d.text[i];
     if (c == u'\r') {
       out += "\\par\r\n";
       paraWords(++paragraph);
-      previous = nullptr;
+      hasPrevious = false;
       continue;
     }
     escape(out, c);

@@ -614,11 +614,7 @@ LRESULT treeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(h, wp);
-      paintTree(h, paint.dc());
-      return 0;
-    }
+    case WM_PRINTCLIENT: return paintWith(h, wp, paintTree);
     default: return DefWindowProcW(h, msg, wp, lp);
   }
 }

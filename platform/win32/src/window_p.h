@@ -117,6 +117,13 @@ class PaintScope {
   int m_saved = 0;
 };
 
+// Paints a control into the device context of a WM_PAINT or WM_PRINTCLIENT; 0.
+inline LRESULT paintWith(HWND window, WPARAM wParam, void (*paint)(HWND, HDC)) {
+  PaintScope scope(window, wParam);
+  paint(window, scope.dc());
+  return 0;
+}
+
 // The character cell of a window's font.
 LONG charWidth(HWND window);
 LONG lineHeight(HWND window);
