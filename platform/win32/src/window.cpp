@@ -327,8 +327,29 @@ BOOL GetMessageW(LPMSG msg, HWND window, UINT first, UINT last) {
   return local.message == WM_QUIT ? FALSE : TRUE;
 }
 
+namespace {
+
+bool isMouseMessage(UINT message) { return message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP; }
+
+}  // namespace
+
 LRESULT DispatchMessageW(const MSG* msg) {
   if (msg == nullptr || msg->hwnd == nullptr) return 0;
+  if (isMouseMessage(msg->message)) {
+    // Mouse input goes to the window holding the capture, in its coordinates; the window under the mouse
+    // is first asked for its cursor.
+    HWND capture = manager().capture;
+    if (capture != nullptr && capture != msg->hwnd && IsWindow(capture)) {
+      POINT p{GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
+      MapWindowPoints(msg->hwnd, capture, &p, 1);
+      MSG redirected = *msg;
+      redirected.hwnd = capture;
+      redirected.lParam = MAKELPARAM(p.x, p.y);
+      return SendMessageW(capture, redirected.message, redirected.wParam, redirected.lParam);
+    }
+    if (capture == nullptr) SendMessageW(msg->hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg->hwnd), MAKELPARAM(HTCLIENT, msg->message));
+    if (!IsWindow(msg->hwnd)) return 0;
+  }
   if (msg->message == WM_TIMER && msg->lParam != 0) {
     reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, DWORD(manager().now));
     return 0;
@@ -420,7 +441,11 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     case WM_NCHITTEST: return HTCLIENT;
     case WM_MOUSEACTIVATE: return 1;
-    case WM_SETCURSOR: return FALSE;
+    case WM_SETCURSOR:
+      // A parent may choose the cursor of its children; otherwise the arrow.
+      if (rv::wnd::isChildStyle(*w) && w->parent != nullptr && SendMessageW(w->parent, WM_SETCURSOR, wParam, lParam) != 0) return TRUE;
+      SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+      return FALSE;
     case WM_HELP:
       if (w->parent != nullptr && rv::wnd::isChildStyle(*w)) return SendMessageW(w->parent, WM_HELP, wParam, lParam);
       return 0;

@@ -150,6 +150,23 @@ TEST_F(Windows, SentMessagesAnswerAtOncePostedOnesWaitForThePump) {
   EXPECT_EQ(GetMessageW(&msg, nullptr, 0, 0), -1);  // nothing can arrive: no waiting
 }
 
+TEST_F(Windows, MouseInputAsksForTheCursorAndFollowsTheCapture) {
+  seen().clear();
+  PostMessageW(child, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+  rvPumpMessages();
+  ASSERT_GE(seen().size(), 3u);
+  EXPECT_EQ(seen()[0], std::make_pair(child, UINT(WM_SETCURSOR)));
+  EXPECT_EQ(seen()[1], std::make_pair(top, UINT(WM_SETCURSOR)));  // the parent is asked too
+  EXPECT_EQ(seen()[2], std::make_pair(child, UINT(WM_MOUSEMOVE)));
+  SetCapture(child);
+  seen().clear();
+  PostMessageW(top, WM_LBUTTONUP, 0, MAKELPARAM(15, 25));
+  rvPumpMessages();
+  EXPECT_TRUE(got(child, WM_LBUTTONUP));
+  EXPECT_FALSE(got(top, WM_LBUTTONUP));
+  ReleaseCapture();
+}
+
 TEST_F(Windows, InvalidWindowsArePaintedWhenTheQueueRunsEmpty) {
   ShowWindow(top, SW_SHOW);
   rvPumpMessages();
