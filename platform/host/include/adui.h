@@ -4,6 +4,9 @@
 // tab dialogs, and the host's edit control with its numeric and angle validation.
 #include "afxwin.h"
 
+// The host asks a window whether it keeps the focus (non-zero) before taking the focus back.
+#define WM_ACAD_KEEPFOCUS 0x7101
+
 // The registry key below HKEY_CURRENT_USER under which each named dialog keeps its values.
 #define RV_ADUI_DIALOGS_KEY u"Software\\RvHost\\Dialogs"
 

@@ -579,3 +579,41 @@ class CRichEditCtrl : public CWnd {
   BOOL SetReadOnly(BOOL readOnly = TRUE) { return BOOL(SendMessage(EM_SETREADONLY, WPARAM(readOnly))); }
   void LimitText(LONG max = 0) { SendMessage(EM_EXLIMITTEXT, 0, LPARAM(max)); }
 };
+
+// A view that is a control: its window is of the control's class and paints itself.
+class CCtrlView : public CView {
+  DECLARE_DYNAMIC(CCtrlView)
+
+ public:
+  CCtrlView(LPCTSTR className, DWORD style) : CView(className), m_strClass(className), m_dwDefaultStyle(style) {}
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  CString m_strClass;
+  DWORD m_dwDefaultStyle;
+
+ protected:
+  afx_msg void OnPaint() { Default(); }
+  DECLARE_MESSAGE_MAP()
+};
+
+class CListView : public CCtrlView {
+  DECLARE_DYNAMIC(CListView)
+
+ public:
+  CListView() : CCtrlView(WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS) {}
+  // The view's own window as a list control.
+  CListCtrl& GetListCtrl() const;
+
+ private:
+  mutable CListCtrl m_list;
+};
+
+class CTreeView : public CCtrlView {
+  DECLARE_DYNAMIC(CTreeView)
+
+ public:
+  CTreeView() : CCtrlView(WC_TREEVIEW, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT) {}
+  CTreeCtrl& GetTreeCtrl() const;
+
+ private:
+  mutable CTreeCtrl m_tree;
+};

@@ -567,6 +567,7 @@ class CView : public CWnd {
   virtual void OnDraw(CDC*) {}
 
  protected:
+  explicit CView(LPCWSTR className) : CWnd(className) {}
   afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()
 };

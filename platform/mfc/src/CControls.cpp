@@ -20,6 +20,9 @@ IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CCtrlView, CView)
+IMPLEMENT_DYNAMIC(CListView, CCtrlView)
+IMPLEMENT_DYNAMIC(CTreeView, CCtrlView)
 
 namespace rv::wnd {
 std::u16string toolTipShownText(HWND h);
@@ -564,4 +567,27 @@ CString CRichEditCtrl::GetSelText() const {
   std::u16string buffer(size_t(std::max<LONG>(cr.cpMax - cr.cpMin, 0)) + 1, u'\0');
   LRESULT n = SendMessage(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
   return CString(buffer.c_str(), int(n));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Control views.
+
+BEGIN_MESSAGE_MAP(CCtrlView, CView)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+BOOL CCtrlView::PreCreateWindow(CREATESTRUCT& cs) {
+  cs.lpszClass = m_strClass;
+  cs.style |= LONG(m_dwDefaultStyle);
+  return CView::PreCreateWindow(cs);
+}
+
+CListCtrl& CListView::GetListCtrl() const {
+  if (m_list.m_hWnd != m_hWnd) m_list.rvWrap(m_hWnd);
+  return m_list;
+}
+
+CTreeCtrl& CTreeView::GetTreeCtrl() const {
+  if (m_tree.m_hWnd != m_hWnd) m_tree.rvWrap(m_hWnd);
+  return m_tree;
 }

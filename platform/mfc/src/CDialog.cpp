@@ -53,6 +53,18 @@ const RvDialogTemplate* rvFindDialogTemplate(UINT id, HINSTANCE module) {
   return templateIn(nullptr, id);
 }
 
+HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type) {
+  if (!IS_INTRESOURCE(name)) return AfxGetResourceHandle();
+  UINT id = UINT(reinterpret_cast<ULONG_PTR>(name));
+  if (type == RT_STRING) return AfxFindStringResourceHandle(id);
+  if (type != RT_DIALOG) return AfxGetResourceHandle();
+  if (templateIn(AfxGetResourceHandle(), id) != nullptr) return AfxGetResourceHandle();
+  for (HINSTANCE m : rv::afx::resourceChain()) {
+    if (templateIn(m, id) != nullptr) return m;
+  }
+  return AfxGetResourceHandle();
+}
+
 RECT rvDialogUnitsToPixels(const RECT& units) {
   auto across = [](LONG v) { return LONG((int64_t(v) * kRvDefaultCharWidth + 2) / 4); };
   auto down = [](LONG v) { return LONG((int64_t(v) * kRvDefaultFontHeight + 4) / 8); };

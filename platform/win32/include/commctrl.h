@@ -129,6 +129,7 @@ int rvImageListAddColor(HIMAGELIST list, COLORREF color);
 #define HDF_STRING 0x4000
 #define HDF_BITMAP 0x2000
 #define HDF_SORTUP 0x0400
+#define HDF_BITMAP_ON_RIGHT 0x1000
 #define HDF_SORTDOWN 0x0200
 typedef struct _HD_ITEMW {
   UINT mask;
@@ -696,6 +697,9 @@ typedef struct tagTCHITTESTINFO {
 #define BS_AUTORADIOBUTTON 0x0009
 #define BS_OWNERDRAW 0x000B
 #define BS_TYPEMASK 0x000F
+#define BS_LEFT 0x0100
+#define BS_RIGHT 0x0200
+#define BS_CENTER 0x0300
 #define BS_ICON 0x0040
 #define BS_BITMAP 0x0080
 #define BS_FLAT 0x8000

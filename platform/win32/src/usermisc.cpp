@@ -701,3 +701,101 @@ BOOL IsDialogMessageW(HWND dialog, LPMSG msg) {
   DispatchMessageW(msg);
   return TRUE;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Notify messages, drawing states, visual styles and the desktop window manager.
+
+BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!IsWindow(window)) return FALSE;
+  SendMessageW(window, message, wParam, lParam);
+  return TRUE;
+}
+
+BOOL DrawStateW(HDC dc, HBRUSH, void*, LPARAM data, WPARAM, int x, int y, int cx, int cy, UINT flags) {
+  UINT kind = flags & 0x000F;
+  if (kind == DST_ICON) return DrawIconEx(dc, x, y, reinterpret_cast<HICON>(data), cx, cy, 0, nullptr, DI_NORMAL);
+  if (kind != DST_BITMAP) return FALSE;
+  BITMAP bm{};
+  HBITMAP bitmap = reinterpret_cast<HBITMAP>(data);
+  if (GetObjectW(bitmap, sizeof(bm), &bm) == 0) return FALSE;
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, bitmap);
+  BOOL ok = BitBlt(dc, x, y, cx > 0 ? cx : bm.bmWidth, cy > 0 ? cy : bm.bmHeight, source, 0, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+  return ok;
+}
+
+#include "dwmapi.h"
+#include "shlobj.h"
+#include "uxtheme.h"
+
+BOOL IsAppThemed() { return FALSE; }
+BOOL IsThemeActive() { return FALSE; }
+HTHEME OpenThemeData(HWND, LPCWSTR) { return nullptr; }
+HRESULT CloseThemeData(HTHEME theme) { return theme == nullptr ? E_FAIL : S_OK; }
+HRESULT DrawThemeBackground(HTHEME, HDC, int, int, const RECT*, const RECT*) { return E_FAIL; }
+HRESULT DrawThemeParentBackground(HWND window, HDC dc, const RECT* rect) {
+  HWND parent = GetParent(window);
+  if (parent == nullptr || dc == nullptr) return E_FAIL;
+  RECT r;
+  if (rect != nullptr) r = *rect;
+  else GetClientRect(window, &r);
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  return S_OK;
+}
+
+HRESULT DwmSetWindowAttribute(HWND, DWORD, LPCVOID, DWORD) { return E_FAIL; }
+
+// ---------------------------------------------------------------------------------------------------------
+// The folder browser.
+
+namespace {
+
+struct FolderList : ITEMIDLIST__ {
+  std::u16string path;
+};
+
+// Item lists handed out and not yet freed.
+std::vector<std::unique_ptr<FolderList>>& folderLists() {
+  static auto* lists = new std::vector<std::unique_ptr<FolderList>>();
+  return *lists;
+}
+
+}  // namespace
+
+PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* info) {
+  rvMessageBoxes::recordDialog(u"folder");
+  if (info != nullptr && info->lpfn != nullptr) {
+    HWND browser = CreateWindowExW(0, u"#32770", info->lpszTitle, WS_POPUP, 0, 0, 300, 300, info->hwndOwner, nullptr,
+                                   nullptr, nullptr);
+    info->lpfn(browser, BFFM_INITIALIZED, 0, info->lParam);
+    DestroyWindow(browser);
+  }
+  RvDialogAnswer answer;
+  if (!rvMessageBoxes::popDialogAnswer(answer) || answer.result != IDOK || answer.path.empty()) return nullptr;
+  auto list = std::make_unique<FolderList>();
+  list->path = answer.path;
+  if (info != nullptr && info->pszDisplayName != nullptr) {
+    size_t slash = answer.path.find_last_of(u"\\/");
+    rv::wnd::copyText(slash == std::u16string::npos ? answer.path : answer.path.substr(slash + 1), info->pszDisplayName, MAX_PATH);
+  }
+  folderLists().push_back(std::move(list));
+  return folderLists().back().get();
+}
+
+BOOL SHGetPathFromIDListW(PCIDLIST_ABSOLUTE list, LPWSTR path) {
+  if (path == nullptr) return FALSE;
+  for (const auto& l : folderLists()) {
+    if (l.get() == list) {
+      rv::wnd::copyText(l->path, path, MAX_PATH);
+      return TRUE;
+    }
+  }
+  path[0] = 0;
+  return FALSE;
+}
+
+void CoTaskMemFree(LPVOID memory) {
+  std::erase_if(folderLists(), [&](const auto& l) { return static_cast<ITEMIDLIST__*>(l.get()) == memory; });
+}
