@@ -14,6 +14,11 @@ class CException : public CObject {
   void Delete() { delete this; }
 };
 
+// Thrown where the user was already told (a failed data exchange): nothing more is shown.
+class CUserException : public CException {
+  DECLARE_DYNAMIC(CUserException)
+};
+
 class CMemoryException : public CException {
   DECLARE_DYNAMIC(CMemoryException)
  public:

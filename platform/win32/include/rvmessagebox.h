@@ -22,6 +22,16 @@ struct RvMessageBoxRecord {
   bool scripted;  // the answer came from the queue
 };
 
+struct RvDialogAnswer {
+  int result = IDCANCEL;
+  std::u16string path;       // a file dialog's full path
+  COLORREF color = 0;        // a colour dialog's colour, a font dialog's text colour
+  std::u16string faceName;   // a font dialog's face
+  int pointSizeTenths = 0;   // a font dialog's size in tenths of a point
+  bool bold = false;
+  bool italic = false;
+};
+
 namespace rvMessageBoxes {
 void pushAnswer(int answer);
 void clearAnswers();
@@ -33,6 +43,13 @@ std::vector<RvMessageBoxRecord> records();
 void clearRecords();
 // When on, each box is also written to standard error (the runner turns this on).
 void setEcho(bool on);
+// Common dialogs (file, font, colour) take their answers from a queue of their own: the user's choice
+// (IDOK or IDCANCEL) and what was chosen. With nothing queued the user cancels. Each dialog shown is recorded
+// by its kind ("file-open", "file-save", "font", "colour").
+void pushDialogAnswer(const struct RvDialogAnswer& answer);
+bool popDialogAnswer(struct RvDialogAnswer& answer);
+std::vector<std::u16string> dialogRecords();
+void recordDialog(const std::u16string& kind);
 // Queue, records, default answer and echo back to their initial state (the environment is read again
 // at the next box).
 void reset();

@@ -130,3 +130,5 @@ typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
 #include "winuser_rv.h"
 #include "winprofile_rv.h"
 #include "winsecurity_rv.h"
+#include "wingdi_rv.h"
+#include "winwnd_rv.h"

@@ -18,6 +18,8 @@ struct Script {
   std::mutex mutex;
   std::deque<int> answers;
   std::vector<RvMessageBoxRecord> records;
+  std::deque<RvDialogAnswer> dialogAnswers;
+  std::vector<std::u16string> dialogRecords;
   int defaultAnswer = 0;
   bool echo = false;
   bool environmentRead = false;
@@ -169,6 +171,35 @@ void reset() {
   s.defaultAnswer = 0;
   s.echo = false;
   s.environmentRead = false;
+  s.dialogAnswers.clear();
+  s.dialogRecords.clear();
+}
+
+void pushDialogAnswer(const RvDialogAnswer& answer) {
+  Script& s = script();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.dialogAnswers.push_back(answer);
+}
+
+bool popDialogAnswer(RvDialogAnswer& answer) {
+  Script& s = script();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (s.dialogAnswers.empty()) return false;
+  answer = s.dialogAnswers.front();
+  s.dialogAnswers.pop_front();
+  return true;
+}
+
+std::vector<std::u16string> dialogRecords() {
+  Script& s = script();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.dialogRecords;
+}
+
+void recordDialog(const std::u16string& kind) {
+  Script& s = script();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.dialogRecords.push_back(kind);
 }
 
 }  // namespace rvMessageBoxes
