@@ -22,6 +22,7 @@ enum DocLockMode {
 }  // namespace AcAp
 
 class AcApDocManager;
+class AcEdInputPointManager;
 
 class AcApDocument : public AcRxObject {
 public:
@@ -38,6 +39,8 @@ public:
   AcAp::DocLockMode myLockMode() const { return lockMode(); }
   bool isQuiescent() const { return mLocks.empty(); }
   bool isReadOnly() const { return false; }
+  // The document's input point manager (acedinpt.h), made with its first use.
+  AcEdInputPointManager* inputPointManager();
 
 private:
   friend class AcApDocManager;
@@ -45,6 +48,7 @@ private:
   std::unique_ptr<AcDbDatabase> mDb;
   std::u16string mFileName, mTitle;
   std::vector<AcAp::DocLockMode> mLocks;  // a stack: locks nest
+  std::unique_ptr<AcEdInputPointManager> mInputPointManager;
 };
 
 class AcApDocManagerReactor : public AcRxObject {
