@@ -1,8 +1,10 @@
 // Registration of the standard entities.
+#include "dbelipse.h"
 #include "dbents.h"
 #include "dbhatch.h"
 #include "dbmtext.h"
 #include "dbpl.h"
+#include "dbspline.h"
 
 void rvdbInitEntityClasses() {
   AcDbCurve::rxInit();
@@ -23,4 +25,6 @@ void rvdbInitEntityClasses() {
   AcDbAttribute::rxInit();
   AcDbBlockReference::rxInit();
   AcDbHatch::rxInit();
+  AcDbEllipse::rxInit();
+  AcDbSpline::rxInit();
 }
