@@ -3,8 +3,10 @@
 #include "dbents.h"
 #include "dbhatch.h"
 #include "dbmtext.h"
+#include "dbminsert.h"
 #include "dbpl.h"
 #include "dbspline.h"
+#include "dbwipeout.h"
 
 void rvdbInitEntityClasses() {
   AcDbCurve::rxInit();
@@ -27,4 +29,6 @@ void rvdbInitEntityClasses() {
   AcDbHatch::rxInit();
   AcDbEllipse::rxInit();
   AcDbSpline::rxInit();
+  AcDbMInsertBlock::rxInit();
+  AcDbWipeout::rxInit();
 }

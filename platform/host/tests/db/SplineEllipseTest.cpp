@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "FilingDamage.h"
 #include "dbelipse.h"
 #include "dbents.h"
 #include "dbfiler.h"
@@ -357,40 +358,17 @@ TEST_F(SmoothCurveFiling, EveryTruncationOfTheDrawingIsRefused) {
   }
 }
 
-// The readers themselves, behind the drawing's checksum: every prefix of an entity's fields and every
-// byte changed are read without harm and a prefix is refused.
-template <class T>
-void damageReader(const AcDbObjectId& id) {
-  T* original = nullptr;
-  ASSERT_EQ(acdbOpenObject(original, id, AcDb::kForRead), Acad::eOk);
-  AcDbBinaryDwgFiler out;
-  ASSERT_EQ(original->dwgOutFields(&out), Acad::eOk);
-  original->close();
-  const std::vector<Adesk::UInt8> bytes(out.data(), out.data() + out.size());
-  for (size_t cut = 0; cut < bytes.size(); ++cut) {
-    AcDbBinaryDwgFiler in(bytes.data(), cut);
-    T fresh;
-    EXPECT_NE(fresh.dwgInFields(&in), Acad::eOk) << cut;
-  }
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    for (Adesk::UInt8 flip : {Adesk::UInt8(0x01), Adesk::UInt8(0x80), Adesk::UInt8(0xFF)}) {
-      std::vector<Adesk::UInt8> bad = bytes;
-      bad[i] ^= flip;
-      AcDbBinaryDwgFiler in(bad.data(), bad.size());
-      T fresh;
-      fresh.dwgInFields(&in);
-      // Whatever was accepted answers the curve protocol without harm.
-      double t = 0;
-      AcGePoint3d p;
-      if (fresh.getEndParam(t) == Acad::eOk) fresh.getPointAtParam(t, p);
-    }
-  }
+// Whatever a damaged reader accepted answers the curve protocol.
+void askCurve(AcDbCurve& curve) {
+  double t = 0;
+  AcGePoint3d p;
+  if (curve.getEndParam(t) == Acad::eOk) curve.getPointAtParam(t, p);
 }
 
 TEST_F(SmoothCurveFiling, DamagedFieldsAreRefusedOrHarmless) {
-  damageReader<AcDbSpline>(fitId);
-  damageReader<AcDbSpline>(nurbsId);
-  damageReader<AcDbEllipse>(ellipseId);
+  rvCheckDamagedFields<AcDbSpline>(fitId, askCurve);
+  rvCheckDamagedFields<AcDbSpline>(nurbsId, askCurve);
+  rvCheckDamagedFields<AcDbEllipse>(ellipseId, askCurve);
 }
 
 }  // namespace
