@@ -10,7 +10,10 @@
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "girecord.h"
+#include "aced.h"
+#include "dbmtext.h"
 #include "rvdbEntities.h"
+#include "rvdbInsert.h"
 #include "rvedinput.h"
 
 namespace {
@@ -181,6 +184,52 @@ TEST_F(Entities, PlanViewFollowsTheViewDirection) {
   EXPECT_FALSE(rvutIsPlanView(nullptr));
   rb.resval.rpoint[2] = 1;
   acedSetVar(u"VIEWDIR", &rb);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entities, InsertingBlocksAndTexts) {
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* record = new AcDbBlockTableRecord();
+  record->setName(u"MARK");
+  AcDbObjectId blockId;
+  ASSERT_EQ(table->add(blockId, record), Acad::eOk);
+  record->close();
+  table->close();
+
+  const AcDbObjectId ref = rvdbInsertBlock(u"MARK", AcGePoint3d(1, 2, 0), 0.5, AcGeScale3d(2), u"1", u"0", u"");
+  ASSERT_FALSE(ref.isNull());
+  {
+    AcDbObjectPointer<AcDbBlockReference> r(ref, AcDb::kForRead);
+    EXPECT_EQ(r->blockTableRecord(), blockId);
+    EXPECT_EQ(r->rotation(), 0.5);
+    EXPECT_EQ(r->scaleFactors().sy, 2.0);
+    EXPECT_EQ(r->colorIndex(), 1);
+  }
+  EXPECT_TRUE(rvdbInsertBlock(u"NONE", AcGePoint3d(), 0, AcGeScale3d(1), u"", u"", u"").isNull());
+  EXPECT_TRUE(rvdbInsertBlock(u"MARK", AcGePoint3d(), 0, AcGeScale3d(0), u"", u"", u"").isNull());
+  EXPECT_TRUE(rvdbInsertBlock(u"MARK", AcGePoint3d(), 0, AcGeScale3d(1), u"", u"NO LAYER", u"").isNull());
+
+  const AcDbObjectId text = rvdbInsertText(u"Пикет", AcGePoint3d(3, 4, 0), 2.5, 0.25, u"", u"0", u"Standard");
+  ASSERT_FALSE(text.isNull());
+  {
+    AcDbObjectPointer<AcDbText> t(text, AcDb::kForRead);
+    EXPECT_EQ(std::u16string(t->textStringConst()), u"Пикет");
+    EXPECT_EQ(t->height(), 2.5);
+    EXPECT_EQ(t->rotation(), 0.25);
+  }
+  // Seen from below (the UCS's Z axis down) the rotation is mirrored.
+  AcGeMatrix3d below;
+  below.setCoordSystem(AcGePoint3d::kOrigin, AcGeVector3d(1, 0, 0), AcGeVector3d(0, -1, 0), AcGeVector3d(0, 0, -1));
+  ASSERT_EQ(acedSetCurrentUCS(below), Acad::eOk);
+  const AcDbObjectId mtext = rvdbInsertMText(u"a\\Pb", AcGePoint3d(0, 0, 0), 1.0, 0.25, u"", u"", u"");
+  acedSetCurrentUCS(AcGeMatrix3d::kIdentity);
+  ASSERT_FALSE(mtext.isNull());
+  AcDbObjectPointer<AcDbMText> m(mtext, AcDb::kForRead);
+  EXPECT_NEAR(m->rotation(), 3.141592653589793 - 0.25, 1e-12);
 }
 
 }  // namespace
