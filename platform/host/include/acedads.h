@@ -131,6 +131,9 @@ int acutWcMatch(const ACHAR* string, const ACHAR* pattern);
 // Redraw modes of acedRedraw: 1 redraw, 2 undraw, 3 highlight, 4 unhighlight; a null name with mode 0
 // redraws the whole view (temporary vectors vanish). Recorded (rvedinput.h).
 int acedRedraw(const ads_name ent, int mode);
+// Regenerates one entity after its data changed: recorded as its redraw. RTERROR for a name that names
+// no entity that opens.
+int acdbEntUpd(const ads_name ent);
 // A temporary vector between two UCS points in a colour index (-1: the background's XOR); hl non-zero
 // draws it highlighted. Recorded until the next full redraw.
 int acedGrDraw(const ads_point from, const ads_point to, int color, int hl);

@@ -8,6 +8,7 @@
 
 class AcGeCurve3d;
 class RvDbCurvePath;
+class RvDbSmoothCurve;
 
 class AcDbCurve : public AcDbEntity {
 public:
@@ -62,6 +63,10 @@ protected:
   // The curve as line and arc pieces with their parameter ranges; false for curves that answer the
   // protocol themselves.
   virtual bool getPath(RvDbCurvePath& path) const { return false; }
+  // Curves that are neither lines nor arcs (ellipses, splines) describe themselves by their point and
+  // derivative functions; the protocol then answers from them exactly and uses the path (chords) only
+  // for drawing, extents and crossings. False for the others.
+  virtual bool getSmooth(RvDbSmoothCurve& smooth) const { return false; }
   // A new curve of this kind for the parameter range [from, to] of this one (split curves).
   virtual AcDbCurve* subCurve(double from, double to) const { return nullptr; }
   // A new curve: this one moved along dir onto the plane; null when the result is not of this kind.

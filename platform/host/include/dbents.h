@@ -344,6 +344,9 @@ public:
   AcDb3dPolylineVertex();
   AcDb3dPolylineVertex(const AcGePoint3d& pt);
   AcDb::Vertex3dType vertexType() const;
+  // The host changes vertex kinds only by fitting a curve through the polyline; the stand-in lets the
+  // kind be set directly so that fitted polylines can be built and filed.
+  Acad::ErrorStatus setVertexType(AcDb::Vertex3dType type);
   AcGePoint3d position() const;
   Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
 
@@ -524,6 +527,8 @@ public:
   AcDb2dVertex();
   AcDb2dVertex(const AcGePoint3d& position, double bulge = 0, double startWidth = 0, double endWidth = 0);
   AcDb::Vertex2dType vertexType() const;
+  // Set directly in the stand-in (the host sets kinds by curve fitting); see AcDb3dPolylineVertex.
+  Acad::ErrorStatus setVertexType(AcDb::Vertex2dType type);
   AcGePoint3d position() const;
   Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
   double bulge() const;

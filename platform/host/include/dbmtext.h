@@ -52,6 +52,8 @@ public:
   // factor 1), the width of the longest line (characters at the text height), or the set width.
   double actualHeight() const;
   double actualWidth() const;
+  // The corners of the text's box: top left, top right, bottom left, bottom right.
+  void getBoundingPoints(AcGePoint3dArray& points) const;
 
   Acad::ErrorStatus setBackgroundFill(bool enable);
   bool backgroundFillOn() const;

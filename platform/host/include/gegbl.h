@@ -42,7 +42,8 @@ enum EntityId {
   kCompositeCrv3d,
   kOffsetCurve2d,
   kOffsetCurve3d,
-  kObject
+  kObject,
+  kClipBoundary2d
 };
 
 enum ErrorCondition {
@@ -64,6 +65,19 @@ enum ErrorCondition {
 };
 
 // How the pieces of an offset are joined where their ends no longer meet.
+// Results of clipping against a boundary.
+enum ClipError { eOk = 0, eInvalidClipBoundary = 1, eNotInitialized = 2 };
+// How a clipped polyline lay against the boundary: all inside, crossing, or all outside winding zero,
+// an odd or an even non-zero number of times about it.
+enum ClipCondition {
+  kInvalid = 0,
+  kAllSegmentsInside = 1,
+  kSegmentsIntersect = 2,
+  kAllSegmentsOutsideZeroWinds = 3,
+  kAllSegmentsOutsideOddWinds = 4,
+  kAllSegmentsOutsideEvenWinds = 5,
+};
+
 enum OffsetCrvExtType { kFillet, kChamfer, kExtend };
 
 // Where a point lies with respect to a closed region.

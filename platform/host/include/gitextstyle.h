@@ -49,7 +49,9 @@ public:
   bool isUpsideDown() const { return mUpsideDown; }
 
   // Width and height of the string drawn in this style. Without font metrics every character advances
-  // by kCharAdvance times the text size times the width factor; the height is the text size.
+  // by kCharAdvance times the text size times the width factor; the height is the text size. This is
+  // the stand-in's one text metric: texts, multiline texts, their extents and the drawn pictures all
+  // measure by it.
   AcGePoint2d extents(const ACHAR* str, bool penups, int len, bool raw, AcGiWorldDraw* ctxt = nullptr) const;
   static constexpr double kCharAdvance = 0.7;
 

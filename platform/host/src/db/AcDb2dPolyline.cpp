@@ -17,6 +17,12 @@ AcDb2dVertex::AcDb2dVertex() = default;
 AcDb2dVertex::AcDb2dVertex(const AcGePoint3d& position, double bulge, double startWidth, double endWidth)
     : mPosition(position), mBulge(bulge), mStartWidth(startWidth), mEndWidth(endWidth) {}
 AcDb::Vertex2dType AcDb2dVertex::vertexType() const { assertReadEnabled(); return AcDb::Vertex2dType(mType); }
+Acad::ErrorStatus AcDb2dVertex::setVertexType(AcDb::Vertex2dType type) {
+  if (type < AcDb::k2dVertex || type > AcDb::k2dCurveFitVertex) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mType = Adesk::Int16(type);
+  return Acad::eOk;
+}
 AcGePoint3d AcDb2dVertex::position() const { assertReadEnabled(); return mPosition; }
 Acad::ErrorStatus AcDb2dVertex::setPosition(const AcGePoint3d& pt) { assertWriteEnabled(); mPosition = pt; return Acad::eOk; }
 double AcDb2dVertex::bulge() const { assertReadEnabled(); return mBulge; }

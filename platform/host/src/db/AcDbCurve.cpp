@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "DbCurvePath.h"
+#include "DbSmoothCurve.h"
 #include "dbcurve.h"
 #include "dbents.h"
 #include "geplane.h"
@@ -10,6 +11,14 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbCurve, AcDbEntity)
 
 AcDbCurve::AcDbCurve() = default;
 AcDbCurve::~AcDbCurve() = default;
+
+// Smooth curves answer from their own description.
+#define RV_SMOOTH(...)                      \
+  {                                         \
+    assertReadEnabled();                    \
+    RvDbSmoothCurve smooth;                 \
+    if (getSmooth(smooth)) { __VA_ARGS__ } \
+  }
 
 #define RV_PATH_OR_NA                               \
   assertReadEnabled();                              \
@@ -49,30 +58,41 @@ Acad::ErrorStatus AcDbCurve::getPlane(AcGePlane& plane, AcDb::Planarity& type) c
 }
 
 Acad::ErrorStatus AcDbCurve::getStartParam(double& param) const {
+  RV_SMOOTH(param = smooth.startParam(); return Acad::eOk;)
   RV_PATH_OR_NA
   param = path.startParam();
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbCurve::getEndParam(double& param) const {
+  RV_SMOOTH(param = smooth.endParam(); return Acad::eOk;)
   RV_PATH_OR_NA
   param = path.endParam();
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbCurve::getStartPoint(AcGePoint3d& point) const {
+  RV_SMOOTH(point = smooth.point(smooth.startParam()); return Acad::eOk;)
   RV_PATH_OR_NA
   point = path.pieces.front().p0;
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbCurve::getEndPoint(AcGePoint3d& point) const {
+  RV_SMOOTH(point = smooth.point(smooth.endParam()); return Acad::eOk;)
   RV_PATH_OR_NA
   point = path.pieces.back().p1;
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbCurve::getPointAtParam(double param, AcGePoint3d& point) const {
+  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
+    point = smooth.point(param);
+    return Acad::eOk;)
   RV_PATH_OR_NA
   return path.pointAt(param, point);
 }
 Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+  RV_SMOOTH(const double t = smooth.closestParam(point);
+    if (smooth.point(t).distanceTo(point) > rvdbOnCurveTol(point)) return Acad::eInvalidInput;
+    param = t;
+    return Acad::eOk;)
   RV_PATH_OR_NA
   AcGePoint3d nearest;
   double t = path.closestParam(point, false, nearest);
@@ -81,10 +101,17 @@ Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& p
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbCurve::getDistAtParam(double param, double& dist) const {
+  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
+    dist = smooth.length(smooth.startParam(), param);
+    return Acad::eOk;)
   RV_PATH_OR_NA
   return path.distAt(param, dist);
 }
 Acad::ErrorStatus AcDbCurve::getParamAtDist(double dist, double& param) const {
+  RV_SMOOTH(if (dist < 0.0 || dist > smooth.length(smooth.startParam(), smooth.endParam()) + rvdbOnCurveTol(AcGePoint3d::kOrigin))
+      return Acad::eInvalidInput;
+    param = smooth.paramAtLength(dist);
+    return Acad::eOk;)
   RV_PATH_OR_NA
   return path.paramAtDist(dist, param);
 }
@@ -99,6 +126,9 @@ Acad::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) con
   return es == Acad::eOk ? getPointAtParam(t, point) : es;
 }
 Acad::ErrorStatus AcDbCurve::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
+  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
+    firstDeriv = smooth.deriv(param);
+    return Acad::eOk;)
   RV_PATH_OR_NA
   return path.derivAt(param, firstDeriv);
 }
@@ -108,6 +138,9 @@ Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d& point, AcGeVector3
   return es == Acad::eOk ? getFirstDeriv(t, firstDeriv) : es;
 }
 Acad::ErrorStatus AcDbCurve::getSecondDeriv(double param, AcGeVector3d& secDeriv) const {
+  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
+    secDeriv = smooth.secondDeriv(param);
+    return Acad::eOk;)
   RV_PATH_OR_NA
   return path.deriv2At(param, secDeriv);
 }
@@ -118,6 +151,8 @@ Acad::ErrorStatus AcDbCurve::getSecondDeriv(const AcGePoint3d& point, AcGeVector
 }
 Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                Adesk::Boolean extend) const {
+  RV_SMOOTH(pointOnCurve = smooth.point(smooth.closestParam(givenPoint));
+    return Acad::eOk;)
   RV_PATH_OR_NA
   path.closestParam(givenPoint, extend, pointOnCurve);
   return Acad::eOk;

@@ -7,6 +7,7 @@
 #include "acutads.h"
 #include "dbents.h"
 #include "dbmtext.h"
+#include "gitextstyle.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, "AcDb")
 
@@ -134,7 +135,8 @@ double AcDbMText::actualHeight() const {
 double AcDbMText::actualWidth() const {
   size_t longest = 0;
   for (const std::u16string& l : plainLines(contentsConst())) longest = std::max(longest, l.size());
-  double natural = double(longest) * mHeight;
+  // The stand-in's one text metric (gitextstyle.h).
+  double natural = AcGiTextStyle::kCharAdvance * double(longest) * mHeight;
   return mWidth > 0 ? std::min(mWidth, natural) : natural;
 }
 
@@ -162,6 +164,16 @@ void AcDbMText::box(AcGePoint3d c[4]) const {
   c[2] = topLeft + x * w;
   c[1] = c[2] - y * h;
   c[0] = topLeft - y * h;
+}
+
+void AcDbMText::getBoundingPoints(AcGePoint3dArray& points) const {
+  assertReadEnabled();
+  AcGePoint3d c[4];
+  box(c);
+  points.append(c[3]);
+  points.append(c[2]);
+  points.append(c[0]);
+  points.append(c[1]);
 }
 
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {

@@ -8,6 +8,7 @@
 #include "DbStub.h"
 #include "acgi.h"
 #include "dbents.h"
+#include "gitextstyle.h"
 #include "acutads.h"
 #include "dbsymtb.h"
 
@@ -331,11 +332,12 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
-  // The box of the text's cell: one character height per character by the width factor.
+  // The box of the text's cell in the stand-in's one text metric (gitextstyle.h): each character
+  // advances by kCharAdvance times the height times the width factor.
   AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
   AcGeVector3d dir = AcGeVector3d(std::cos(mRotation), std::sin(mRotation), 0).transformBy(toWorld);
   AcGeVector3d up = mNormal.crossProduct(dir);
-  double w = mHeight * mWidth * double(mText.size());
+  double w = AcGiTextStyle::kCharAdvance * mHeight * mWidth * double(mText.size());
   extents = AcDbExtents();
   extents.addPoint(mPosition);
   extents.addPoint(mPosition + dir * w);

@@ -1,8 +1,12 @@
 // Registration of the standard entities.
+#include "dbelipse.h"
 #include "dbents.h"
 #include "dbhatch.h"
 #include "dbmtext.h"
+#include "dbminsert.h"
 #include "dbpl.h"
+#include "dbspline.h"
+#include "dbwipeout.h"
 
 void rvdbInitEntityClasses() {
   AcDbCurve::rxInit();
@@ -23,4 +27,8 @@ void rvdbInitEntityClasses() {
   AcDbAttribute::rxInit();
   AcDbBlockReference::rxInit();
   AcDbHatch::rxInit();
+  AcDbEllipse::rxInit();
+  AcDbSpline::rxInit();
+  AcDbMInsertBlock::rxInit();
+  AcDbWipeout::rxInit();
 }

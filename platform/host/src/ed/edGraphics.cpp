@@ -67,6 +67,16 @@ int acedRedraw(const ads_name ent, int mode) {
   }
 }
 
+int acdbEntUpd(const ads_name ent) {
+  AcDbObjectId id;
+  if (ent == nullptr || acdbGetObjectId(id, ent) != Acad::eOk) return RTERROR;
+  AcDbEntity* entity = nullptr;
+  if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return RTERROR;
+  entity->close();
+  record(RvEdGraphicsEvent::kRedraw, id);
+  return RTNORM;
+}
+
 int acedGrDraw(const ads_point from, const ads_point to, int color, int hl) {
   if (from == nullptr || to == nullptr) return RTERROR;
   RvEdGraphicsEvent event{};

@@ -1,0 +1,239 @@
+// Block references in rows and columns, and wipeouts.
+#include <cmath>
+#include <vector>
+
+#include "acgi.h"
+#include "dbfiler.h"
+#include "dbminsert.h"
+#include "dbwipeout.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbMInsertBlock, AcDbBlockReference, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT,
+                        "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbWipeout, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, WIPEOUT, "AcDb")
+
+namespace {
+
+constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kMaxVertices = 1u << 20;
+
+bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool finite(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+size_t distinctCount(const std::vector<AcGePoint3d>& pts) {
+  size_t n = 0;
+  for (size_t i = 0; i < pts.size(); ++i)
+    if (i == 0 || !pts[i].isEqualTo(pts[i - 1])) ++n;
+  return n;
+}
+
+bool validVertices(const std::vector<AcGePoint3d>& pts) {
+  for (const AcGePoint3d& p : pts)
+    if (!finite(p)) return false;
+  return distinctCount(pts) >= 3;
+}
+
+}  // namespace
+
+// --- rows and columns ---------------------------------------------------------------------------
+
+AcDbMInsertBlock::AcDbMInsertBlock() = default;
+AcDbMInsertBlock::AcDbMInsertBlock(const AcGePoint3d& position, AcDbObjectId blockTableRec, Adesk::UInt16 columns,
+                                   Adesk::UInt16 rows, double colSpacing, double rowSpacing)
+    : AcDbBlockReference(position, blockTableRec),
+      mColumns(columns > 0 ? columns : 1),
+      mRows(rows > 0 ? rows : 1),
+      mColumnSpacing(std::isfinite(colSpacing) ? colSpacing : 0.0),
+      mRowSpacing(std::isfinite(rowSpacing) ? rowSpacing : 0.0) {}
+
+Adesk::UInt16 AcDbMInsertBlock::columns() const { assertReadEnabled(); return mColumns; }
+Adesk::UInt16 AcDbMInsertBlock::rows() const { assertReadEnabled(); return mRows; }
+double AcDbMInsertBlock::columnSpacing() const { assertReadEnabled(); return mColumnSpacing; }
+double AcDbMInsertBlock::rowSpacing() const { assertReadEnabled(); return mRowSpacing; }
+
+Acad::ErrorStatus AcDbMInsertBlock::setColumns(Adesk::UInt16 columns) {
+  if (columns == 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mColumns = columns;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMInsertBlock::setRows(Adesk::UInt16 rows) {
+  if (rows == 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mRows = rows;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMInsertBlock::setColumnSpacing(double spacing) {
+  if (!std::isfinite(spacing)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mColumnSpacing = spacing;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMInsertBlock::setRowSpacing(double spacing) {
+  if (!std::isfinite(spacing)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mRowSpacing = spacing;
+  return Acad::eOk;
+}
+
+AcGeVector3d AcDbMInsertBlock::offsetOf(int row, int column) const {
+  const AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(normal());
+  const double r = rotation();
+  const AcGeVector3d x = AcGeVector3d(std::cos(r), std::sin(r), 0.0).transformBy(toWorld);
+  const AcGeVector3d y = normal().crossProduct(x);
+  return x * (column * mColumnSpacing) + y * (row * mRowSpacing);
+}
+
+Adesk::Boolean AcDbMInsertBlock::subWorldDraw(AcGiWorldDraw* mode) {
+  for (int r = 0; r < mRows; ++r) {
+    for (int c = 0; c < mColumns; ++c) {
+      mode->geometry().pushModelTransform(AcGeMatrix3d::translation(offsetOf(r, c)));
+      AcDbBlockReference::subWorldDraw(mode);
+      mode->geometry().popModelTransform();
+    }
+  }
+  return true;
+}
+
+Acad::ErrorStatus AcDbMInsertBlock::subGetGeomExtents(AcDbExtents& extents) const {
+  AcDbExtents one;
+  const Acad::ErrorStatus es = AcDbBlockReference::subGetGeomExtents(one);
+  if (es != Acad::eOk) return es;
+  extents = AcDbExtents();
+  // The copies are translations: the corners of the first copy's box moved to the outer copies.
+  for (int r : {0, mRows - 1}) {
+    for (int c : {0, mColumns - 1}) {
+      AcDbExtents moved = one;
+      moved.transformBy(AcGeMatrix3d::translation(offsetOf(r, c)));
+      extents.addExt(moved);
+    }
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMInsertBlock::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbBlockReference::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writeUInt16(mColumns);
+  f->writeUInt16(mRows);
+  f->writeDouble(mColumnSpacing);
+  f->writeDouble(mRowSpacing);
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbMInsertBlock::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbBlockReference::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 v = 0;
+  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
+  if (v > kVersion) return Acad::eMakeMeProxy;
+  Adesk::UInt16 columns = 0, rows = 0;
+  double cs = 0, rs = 0;
+  f->readUInt16(&columns);
+  f->readUInt16(&rows);
+  f->readDouble(&cs);
+  f->readDouble(&rs);
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  if (columns == 0 || rows == 0 || !std::isfinite(cs) || !std::isfinite(rs)) return Acad::eFilerError;
+  mColumns = columns;
+  mRows = rows;
+  mColumnSpacing = cs;
+  mRowSpacing = rs;
+  return Acad::eOk;
+}
+
+// --- wipeout --------------------------------------------------------------------------------------
+
+AcDbWipeout::AcDbWipeout() = default;
+
+Acad::ErrorStatus AcDbWipeout::setVertices(const AcGePoint3dArray& vertices) {
+  std::vector<AcGePoint3d> pts;
+  for (int i = 0; i < vertices.length(); ++i) pts.push_back(vertices[i]);
+  if (!validVertices(pts)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mVertices = std::move(pts);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbWipeout::getVertices(AcGePoint3dArray& vertices) const {
+  assertReadEnabled();
+  vertices.setLogicalLength(0);
+  for (const AcGePoint3d& p : mVertices) vertices.append(p);
+  return Acad::eOk;
+}
+
+AcGeVector3d AcDbWipeout::normal() const { assertReadEnabled(); return mNormal; }
+Acad::ErrorStatus AcDbWipeout::setNormal(const AcGeVector3d& n) {
+  if (!finite(n) || n.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mNormal = n.normal();
+  return Acad::eOk;
+}
+bool AcDbWipeout::isFrameVisible() const { assertReadEnabled(); return mFrame; }
+Acad::ErrorStatus AcDbWipeout::setFrameVisible(bool visible) { assertWriteEnabled(); mFrame = visible; return Acad::eOk; }
+
+Adesk::Boolean AcDbWipeout::subWorldDraw(AcGiWorldDraw* mode) {
+  if (mVertices.size() < 3) return true;
+  mode->subEntityTraits().setFillType(kAcGiFillAlways);
+  mode->geometry().polygon(static_cast<Adesk::UInt32>(mVertices.size()), mVertices.data());
+  mode->subEntityTraits().setFillType(kAcGiFillNever);
+  if (!mFrame) return true;
+  std::vector<AcGePoint3d> ring = mVertices;
+  ring.push_back(mVertices.front());
+  mode->geometry().polyline(static_cast<Adesk::UInt32>(ring.size()), ring.data());
+  return true;
+}
+
+Acad::ErrorStatus AcDbWipeout::subGetGeomExtents(AcDbExtents& extents) const {
+  if (mVertices.empty()) return Acad::eInvalidExtents;
+  extents = AcDbExtents();
+  for (const AcGePoint3d& p : mVertices) extents.addPoint(p);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbWipeout::subTransformBy(const AcGeMatrix3d& xform) {
+  AcGeVector3d n = mNormal;
+  n.transformBy(xform);
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  for (AcGePoint3d& p : mVertices) p.transformBy(xform);
+  mNormal = n.normal();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbWipeout::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kVersion);
+  f->writeVector3d(mNormal);
+  f->writeBool(mFrame);
+  f->writeUInt32(static_cast<Adesk::UInt32>(mVertices.size()));
+  for (const AcGePoint3d& p : mVertices) f->writePoint3d(p);
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbWipeout::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 v = 0, n = 0;
+  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
+  if (v > kVersion) return Acad::eMakeMeProxy;
+  AcGeVector3d normal;
+  bool frame = true;
+  f->readVector3d(&normal);
+  f->readBool(&frame);
+  if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+  if (n > kMaxVertices) return Acad::eFilerError;
+  std::vector<AcGePoint3d> pts;
+  for (Adesk::UInt32 i = 0; i < n; ++i) {
+    AcGePoint3d p;
+    if (f->readPoint3d(&p) != Acad::eOk) return f->filerStatus();
+    pts.push_back(p);
+  }
+  const bool empty = pts.empty();
+  if (!finite(normal) || normal.isZeroLength() || (!empty && !validVertices(pts))) return Acad::eFilerError;
+  mNormal = normal.normal();
+  mFrame = frame;
+  mVertices = std::move(pts);
+  return Acad::eOk;
+}

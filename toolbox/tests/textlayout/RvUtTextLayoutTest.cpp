@@ -1,0 +1,95 @@
+// Text boxes with margins, word wrapping and tab expansion in the stand-in's text metric: every
+// character advances 0.7 times the height times the width factor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "acdocman.h"
+#include "rvutTextLayout.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+class TextLayout : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk); }
+  void TearDown() override { acDocManager->closeDocument(doc); }
+  AcApDocument* doc = nullptr;
+};
+
+void expectCorners(const AcGePoint3dArray& pts, const AcGePoint3d (&expected)[4]) {
+  ASSERT_EQ(pts.length(), 4);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(pts[i].isEqualTo(expected[i], AcGeTol(1e-9, 1e-9))) << i << ": " << pts[i].x << "," << pts[i].y;
+}
+
+TEST_F(TextLayout, SingleLineTextBox) {
+  // "abc" 2 high: 4.2 wide; margins 0.5 along and 0.25 across.
+  AcDbText text(AcGePoint3d(1, 1, 0), u"abc");
+  text.setHeight(2);
+  AcGePoint3dArray pts;
+  pts.append(AcGePoint3d(9, 9, 9));
+  ASSERT_EQ(rvutGetBoundingPoints(&text, pts, 0.5, 0.25), 1);
+  expectCorners(pts, {{0.5, 0.75, 0}, {0.5, 3.25, 0}, {5.7, 3.25, 0}, {5.7, 0.75, 0}});
+  text.setRotation(kPi / 2);
+  ASSERT_EQ(rvutGetBoundingPoints(&text, pts, 0.5, 0.25), 1);
+  expectCorners(pts, {{1.25, 0.5, 0}, {-1.25, 0.5, 0}, {-1.25, 5.7, 0}, {1.25, 5.7, 0}});
+}
+
+TEST_F(TextLayout, MultilineTextBoxAndOtherEntities) {
+  // "abcd" 2 high from the top left (0, 10): 5.6 wide, 2 high.
+  AcDbMText mtext;
+  mtext.setLocation(AcGePoint3d(0, 10, 0));
+  mtext.setTextHeight(2);
+  mtext.setContents(u"abcd");
+  AcGePoint3dArray pts;
+  ASSERT_EQ(rvutGetBoundingPoints(&mtext, pts, 1, 0.5), 1);
+  expectCorners(pts, {{-1, 7.5, 0}, {-1, 10.5, 0}, {6.6, 10.5, 0}, {6.6, 7.5, 0}});
+  AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  EXPECT_EQ(rvutGetBoundingPoints(&line, pts, 1, 1), 0);
+  EXPECT_EQ(pts.length(), 4);
+}
+
+TEST_F(TextLayout, WordWrapping) {
+  // One unit high: words of two letters are 1.4 wide, "aa bb" 3.5.
+  AcDbText text(AcGePoint3d(0, 0, 0), u"aa bb   cc");
+  text.setHeight(1);
+  struct Case {
+    double width;
+    std::vector<CString> lines;
+  };
+  const Case cases[] = {
+      {3.5, {u"aa bb", u"cc"}},
+      {5.6, {u"aa bb cc"}},
+      {1.0, {u"aa", u"bb", u"cc"}},  // narrower than every word: one word per line
+  };
+  for (const Case& c : cases) {
+    CStringArray lines;
+    rvutPartitionStrings(&text, lines, c.width);
+    ASSERT_EQ(lines.GetSize(), static_cast<INT_PTR>(c.lines.size())) << c.width;
+    for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_TRUE(lines[INT_PTR(i)] == c.lines[i]) << c.width << " " << i;
+  }
+}
+
+TEST_F(TextLayout, TabsToTheNextStop) {
+  struct Case {
+    const ACHAR* in;
+    const ACHAR* out;
+  };
+  const Case cases[] = {
+      {u"a\tb", u"a       b"},
+      {u"\tx", u"        x"},
+      {u"abcdefgh\ty", u"abcdefgh        y"},
+      {u"a\t\tb", u"a               b"},
+      {u"none", u"none"},
+  };
+  for (const Case& c : cases) {
+    CString s(c.in);
+    const ACHAR* buffer = rvutParseTabs(s);
+    EXPECT_TRUE(s == CString(c.out)) << std::u16string(c.in).size();
+    EXPECT_EQ(buffer, s.GetString());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Grade conversion and the grade relation without the dialog.
+#include "rvutGrades.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kPercent = 100.0;
+constexpr double kPerMille = 1000.0;
+
+double toRadians(double degrees) { return degrees * kPi / 180.0; }
+double toDegrees(double radians) { return radians / kPi * 180.0; }
+
+// Rise over run as a number from a value in a unit; false for an unknown unit.
+bool ratioOf(double value, int unit, double& ratio) {
+  switch (unit) {
+    case kRvUtGradePercent: ratio = value / kPercent; return true;
+    case kRvUtGradePerMille: ratio = value / kPerMille; return true;
+    case kRvUtGradeDegrees: ratio = std::tan(toRadians(value)); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+double rvutConvertAngle(double value, int fromUnit, int toUnit) {
+  if (fromUnit == toUnit) return value;
+  if (fromUnit == kRvUtGradePercent && toUnit == kRvUtGradePerMille) return value * 10.0;
+  if (fromUnit == kRvUtGradePerMille && toUnit == kRvUtGradePercent) return value / 10.0;
+  double ratio = 0.0;
+  if (!ratioOf(value, fromUnit, ratio)) return value;
+  switch (toUnit) {
+    case kRvUtGradePercent: return kPercent * ratio;
+    case kRvUtGradePerMille: return kPerMille * ratio;
+    case kRvUtGradeDegrees: return toDegrees(std::atan(ratio));
+    default: return value;
+  }
+}
+
+bool rvutGradeCalculator(int quantity, double& baseElevation, double& length, double& grade, double& designElevation,
+                         bool, bool, bool useDialog, CWnd*) {
+  if (useDialog) return false;
+  switch (quantity) {
+    case kRvUtDesignElevation:
+      designElevation = baseElevation - length * grade;
+      return true;
+    case kRvUtGrade:
+      if (length == 0.0) {
+        grade = 0.0;
+        return false;
+      }
+      grade = (baseElevation - designElevation) / length;
+      return true;
+    case kRvUtHorizontalLength:
+      if (grade == 0.0) {
+        length = 0.0;
+        return false;
+      }
+      length = std::fabs((baseElevation - designElevation) / grade);
+      return true;
+    default:
+      return true;
+  }
+}
