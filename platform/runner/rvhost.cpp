@@ -7,10 +7,14 @@
 // The command line is kept to options followed by module files, so that later steps (drawings,
 // pictures) can be added as further options without changing what exists.
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "acutads.h"
+#include "rvedinput.h"
 #include "rvhostDrawing.h"
 #include "rvtext.h"
 #include "rxdlinkr.h"
@@ -27,13 +31,15 @@ struct Options {
   bool newDrawing = false;
   std::u16string openFile;  // empty: no file to open
   bool demo = false;
+  std::u16string scriptFile;
   bool list = false;
   std::u16string svgFile;
   std::u16string saveFile;
   bool reopen = false;
   // A drawing is made (or opened) when any drawing step is asked for.
   bool wantsDrawing() const {
-    return newDrawing || !openFile.empty() || demo || list || !svgFile.empty() || !saveFile.empty() || reopen;
+    return newDrawing || !openFile.empty() || demo || !scriptFile.empty() || list || !svgFile.empty() ||
+           !saveFile.empty() || reopen;
   }
 };
 
@@ -54,6 +60,9 @@ void printUsage(FILE* out, const char* program) {
                "  --new         make a new drawing (the default for the drawing options)\n"
                "  --open FILE   open a drawing file instead\n"
                "  --demo        add a line, an arc, a circle, a polyline with a bulge and a text to model space\n"
+               "  --script FILE run the script FILE as typed input: each line a command name or an answer to\n"
+               "                the prompt waiting (an empty line is Enter, *Cancel* is Esc, ~x,y ... moves\n"
+               "                the cursor, a line starting with ; is a comment)\n"
                "  --list        list the drawing's objects: class, handle, owner's handle\n"
                "  --svg FILE    write a picture of model space as SVG\n"
                "  --save FILE   save the drawing to FILE\n"
@@ -76,6 +85,7 @@ bool parseArguments(int argc, char** argv, Options& options) {
       if (arg == "--open") fileOption = &options.openFile;
       if (arg == "--svg") fileOption = &options.svgFile;
       if (arg == "--save") fileOption = &options.saveFile;
+      if (arg == "--script") fileOption = &options.scriptFile;
     }
     if (fileOption != nullptr) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
@@ -171,6 +181,37 @@ bool tellModules(AcRxDynamicLinker& linker, AcRx::AppMsgCode msg) {
   return false;
 }
 
+// Runs the script's lines as typed input in the document; the command line's transcript goes to the
+// standard output unless quiet. False for a script that cannot be read or names an unknown command.
+bool runScript(AcApDocument* doc, const Options& options) {
+  std::ifstream in(rv::osPath(options.scriptFile), std::ios::binary);
+  if (!in) {
+    reportError("script not read: " + utf8(options.scriptFile));
+    return false;
+  }
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  std::vector<RvEdInputItem> items;
+  std::string error;
+  if (!rvedParseScript(bytes.str(), items, error)) {
+    reportError("script " + utf8(options.scriptFile) + ", " + error);
+    return false;
+  }
+  std::ostringstream discarded;
+  if (options.quiet) acutSetPrintStream(&discarded);
+  rvedClearInput();
+  rvedQueueItems(items);
+  const int unknown = rvedRunInput(doc);
+  std::fflush(stdout);
+  acutSetPrintStream(nullptr);
+  if (unknown > 0) {
+    reportError("the script named " + std::to_string(unknown) + " unknown command(s)");
+    return false;
+  }
+  if (!options.quiet) std::printf("script:     %s\n", utf8(options.scriptFile).c_str());
+  return true;
+}
+
 // The listing and the picture of the current drawing; the picture's text is kept in `svg`.
 bool describeDrawing(AcDbDatabase* db, const Options& options, const std::u16string& svgFile, std::string& svg) {
   if (options.list) {
@@ -240,6 +281,7 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
       ok = false;
     }
   }
+  if (!options.scriptFile.empty()) ok = runScript(doc, options) && ok;
   std::string svg;
   ok = describeDrawing(db, options, options.svgFile, svg) && ok;
   bool saved = false;

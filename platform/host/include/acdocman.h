@@ -22,6 +22,7 @@ enum DocLockMode {
 }  // namespace AcAp
 
 class AcApDocManager;
+class AcEdInputPointManager;
 
 class AcApDocument : public AcRxObject {
 public:
@@ -38,6 +39,12 @@ public:
   AcAp::DocLockMode myLockMode() const { return lockMode(); }
   bool isQuiescent() const { return mLocks.empty(); }
   bool isReadOnly() const { return false; }
+  // The document's input point manager (acedinpt.h), made with its first use.
+  AcEdInputPointManager* inputPointManager();
+  // The current UCS of the document's drawing as the matrix from UCS to WCS coordinates; the editor
+  // keeps it with the document (acedSetCurrentUCS, acdbUcsMatrix). The WCS for a new document.
+  const AcGeMatrix3d& ucsMatrix() const { return mUcs; }
+  void setUcsMatrix(const AcGeMatrix3d& ucs) { mUcs = ucs; }
 
 private:
   friend class AcApDocManager;
@@ -45,6 +52,8 @@ private:
   std::unique_ptr<AcDbDatabase> mDb;
   std::u16string mFileName, mTitle;
   std::vector<AcAp::DocLockMode> mLocks;  // a stack: locks nest
+  std::unique_ptr<AcEdInputPointManager> mInputPointManager;
+  AcGeMatrix3d mUcs;
 };
 
 class AcApDocManagerReactor : public AcRxObject {

@@ -3,9 +3,9 @@
 // to a document's command line, and the host's windows.
 //
 // There is no interactive command line here. A command runs when the host program or a test calls
-// acedRunCommand (or acedBeginCommand/acedEndCommand for commands that nest): the editor reactors hear
-// commandWillStart before the command's function and commandEnded, commandCancelled or commandFailed
-// after it, as on the host. Strings sent with acedSendStringToExecute are recorded, not executed.
+// acedRunCommand (or acedBeginCommand/acedEndCommand for commands that nest), and when a script runs
+// (rvedRunInput): the editor reactors hear commandWillStart before the command's function and
+// commandEnded, commandCancelled or commandFailed after it, as on the host.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "acedreactor.h"
 
 class AcApDocument;
+class AcGeMatrix3d;
 class CWnd;
 class CView;
 
@@ -27,7 +28,8 @@ void acedBeginCommand(AcApDocument* doc, const ACHAR* cmdName);
 // command runs in the document.
 Acad::ErrorStatus acedEndCommand(AcApDocument* doc, AcEdCommandOutcome outcome = AcEdCommandOutcome::kEnded);
 // Runs a registered command (global or local name) in a document: begins it, calls its function and
-// ends it. eKeyNotFound (and the reactors' unknownCommand) when no command has that name.
+// ends it. The pick-first set is cleared first unless the command's flags hold kUsePickSet, kRedraw or
+// kTransparent. eKeyNotFound (and the reactors' unknownCommand) when no command has that name.
 Acad::ErrorStatus acedRunCommand(AcApDocument* doc, const ACHAR* cmdName);
 
 // The global name of the outermost command running in the document; eNotApplicable (and a null name)
@@ -44,8 +46,9 @@ struct AcEdSentString {
   bool wrapUpInactiveDoc;
   bool echoString;
 };
-// Records the string for the document; the host executes it when the document next waits for input,
-// which never happens here.
+// Records the string for the document; it runs when the document next waits for a command: in
+// rvedRunInput (rvedinput.h) after the command that sent it. A blank or line end in the text submits
+// what precedes it, as a key press would.
 Acad::ErrorStatus acedSendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate = true,
                                           bool wrapUpInactiveDoc = false, bool echoString = true);
 const std::vector<AcEdSentString>& acedSentStrings();
@@ -54,3 +57,9 @@ void acedClearSentStrings();
 // The host's main frame (a CFrameWnd) and its drawing view; both live for the whole process.
 CWnd* acedGetAcadFrame();
 CView* acedGetAcadDwgView();
+
+// The current UCS of the current document's drawing, as the matrix from UCS to WCS coordinates (see
+// acdbUcsMatrix). Setting it needs an orthonormal matrix: eInvalidInput otherwise, eNoDatabase without
+// a drawing.
+Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& mat);
+Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& mat);

@@ -14,7 +14,8 @@ int acutRelRb(struct resbuf* rb);
 // Builds a chain from (type, value) pairs ended by 0. Types are result types (RTSHORT, RTSTR ...) or
 // group codes; the value's C type follows the type: short/int for 16-bit codes, int for 32-bit codes,
 // double for reals, const ACHAR* for texts, ads_point (double*) for points, ads_name for entity names,
-// ads_binary* for binary chunks; RTLB, RTLE, RTDOTE, RTNIL and RTT carry none. Null for an unknown type.
+// ads_binary* for binary chunks; RTLB, RTLE, RTDOTE, RTNIL and RTT carry none; RTDXF0 gives group 0
+// (an entity type in a selection filter) with a text. Null for an unknown type.
 struct resbuf* acutBuildList(int rtype, ...);
 // A deep copy of a chain (null for null).
 struct resbuf* acutCopyRb(const struct resbuf* rb);
@@ -22,12 +23,24 @@ struct resbuf* acutCopyRb(const struct resbuf* rb);
 // Texts owned by result buffers and returned by readers of the host.
 ACHAR* acutNewString(const ACHAR* text);
 void acutDelString(ACHAR*& text);
+// Replaces a text owned by the caller with a copy of another (null for null), freeing the old one;
+// RTNORM.
+int acutUpdString(const ACHAR* pSource, ACHAR*& pDest);
+// Frees a buffer the host handed out (as acutDelString) and nulls the pointer.
+void acutDelBuffer(ACHAR*& pBuffer);
 
 // Writes a formatted text (wide printf form: %s takes a wide string) to the host's text window, the
 // stream set by acutSetPrintStream (standard output unless set).
 int acutPrintf(const ACHAR* format, ...);
 // Sends acutPrintf's output to `stream` (tests capture it); null restores standard output.
 void acutSetPrintStream(std::ostream* stream);
+
+// The point at a distance from pt in the direction angle (radians, in the XY plane; z is kept).
+void acutPolar(const ads_point pt, ads_real angle, ads_real dist, ads_point result);
+// The angle of the line from pt1 to pt2 in the XY plane, 0 .. 2 pi.
+ads_real acutAngle(const ads_point pt1, const ads_point pt2);
+// The 3D distance between two points.
+ads_real acutDistance(const ads_point pt1, const ads_point pt2);
 
 int acutCvUnit(ads_real value, const ACHAR* oldunit, const ACHAR* newunit, ads_real* result);
 

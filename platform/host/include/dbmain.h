@@ -459,8 +459,9 @@ public:
     return subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
   }
   void list() const { subList(); }
-  Acad::ErrorStatus highlight() const { return Acad::eOk; }
-  Acad::ErrorStatus unhighlight() const { return Acad::eOk; }
+  // Highlighting is recorded by the editor (rvedinput.h); eNullObjectId for an entity outside a database.
+  Acad::ErrorStatus highlight() const;
+  Acad::ErrorStatus unhighlight() const;
   Acad::ErrorStatus draw() { return Acad::eOk; }
 
   // DXF: the subclass marker "AcDbEntity", then layer (8), line type (6), colour (62), line weight

@@ -97,6 +97,15 @@ void acutDelString(ACHAR*& text) {
   text = nullptr;
 }
 
+int acutUpdString(const ACHAR* pSource, ACHAR*& pDest) {
+  ACHAR* copy = pSource == nullptr ? nullptr : acutNewString(pSource);
+  acutDelString(pDest);
+  pDest = copy;
+  return RTNORM;
+}
+
+void acutDelBuffer(ACHAR*& pBuffer) { acutDelString(pBuffer); }
+
 struct resbuf* acutCopyRb(const struct resbuf* rb) {
   resbuf* head = nullptr;
   resbuf** tail = &head;
@@ -127,7 +136,9 @@ struct resbuf* acutBuildList(int rtype, ...) {
   va_start(ap, rtype);
   resbuf* head = nullptr;
   resbuf** tail = &head;
-  for (int type = rtype; type != 0; type = va_arg(ap, int)) {
+  for (int given = rtype; given != 0; given = va_arg(ap, int)) {
+    // Group 0 cannot be given as 0, which ends the list: RTDXF0 stands for it.
+    const int type = given == RTDXF0 ? 0 : given;
     resbuf* rb = acutNewRb(type);
     if (!rb) break;
     *tail = rb;

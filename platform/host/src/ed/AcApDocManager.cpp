@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "acdocman.h"
+#include "acedinpt.h"
 #include "dbapserv.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcApDocument, AcRxObject)
@@ -17,6 +18,11 @@ std::u16string titleOf(const std::u16string& path) {
 AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> db, std::u16string fileName, std::u16string title)
     : mDb(std::move(db)), mFileName(std::move(fileName)), mTitle(std::move(title)) {}
 AcApDocument::~AcApDocument() = default;
+
+AcEdInputPointManager* AcApDocument::inputPointManager() {
+  if (!mInputPointManager) mInputPointManager = std::make_unique<AcEdInputPointManager>();
+  return mInputPointManager.get();
+}
 
 AcAp::DocLockMode AcApDocument::lockMode(bool) const { return mLocks.empty() ? AcAp::kNotLocked : mLocks.back(); }
 

@@ -37,6 +37,13 @@ std::map<std::u16string, SessionValue>& sessionVars() {
     v[u"CVPORT"] = {RTSHORT, 0, {0, 0, 0}, 2, u""};
     v[u"DIMSCALE"] = {RTREAL, 1.0, {0, 0, 0}, 0, u""};
     v[u"FILEDIA"] = {RTSHORT, 0, {0, 0, 0}, 1, u""};
+    // The editor's: the reason of the last failed pick, the status line text, the pick box and the
+    // snap aperture in pixels, and the last point given (UCS).
+    v[u"ERRNO"] = {RTSHORT, 0, {0, 0, 0}, 0, u""};
+    v[u"MODEMACRO"] = {RTSTR, 0, {0, 0, 0}, 0, u""};
+    v[u"PICKBOX"] = {RTSHORT, 0, {0, 0, 0}, 3, u""};
+    v[u"APERTURE"] = {RTSHORT, 0, {0, 0, 0}, 10, u""};
+    v[u"LASTPOINT"] = {RT3DPOINT, 0, {0, 0, 0}, 0, u""};
     return v;
   }();
   return vars;

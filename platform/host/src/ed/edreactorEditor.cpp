@@ -4,6 +4,8 @@
 #include <map>
 
 #include "aced.h"
+#include "acedads.h"
+#include "edInternal.h"
 #include "afxwin_rv.h"
 #include "rxboiler.h"
 #include "rxclass.h"
@@ -50,6 +52,12 @@ std::vector<AcEdSentString>& sentStrings() {
   return strings;
 }
 
+// Strings sent and not yet executed: the host runs them when the document next waits for a command.
+std::vector<AcEdSentString>& pendingStrings() {
+  static std::vector<AcEdSentString> strings;
+  return strings;
+}
+
 struct RegisterAtLoad {
   RegisterAtLoad() { acedEditorObject(); }
 } gRegisterAtLoad;
@@ -87,6 +95,10 @@ Acad::ErrorStatus acedRunCommand(AcApDocument* doc, const ACHAR* cmdName) {
     acedEditor->forEachReactor([&](AcEditorReactor* r) { r->unknownCommand(cmdName, nullptr); });
     return Acad::eKeyNotFound;
   }
+  // A command that does not take the pick-first set finds it cleared, as on the host.
+  if (!(command->commandFlags() & (Acad::kUsePickSet | Acad::kRedraw | Acad::kTransparent))) {
+    acedSSSetFirst(nullptr, nullptr);
+  }
   acedBeginCommand(doc, command->globalName());
   if (AcRxFunctionPtr function = command->functionAddr()) function();
   return acedEndCommand(doc, AcEdCommandOutcome::kEnded);
@@ -109,11 +121,39 @@ Acad::ErrorStatus acedSendStringToExecute(AcApDocument* doc, const ACHAR* text, 
                                           bool wrapUpInactiveDoc, bool echoString) {
   if (text == nullptr) return Acad::eInvalidInput;
   sentStrings().push_back({doc, text, activate, wrapUpInactiveDoc, echoString});
+  pendingStrings().push_back(sentStrings().back());
   return Acad::eOk;
 }
 
+std::vector<std::u16string> rved::takeSentInput(AcApDocument* doc) {
+  std::vector<std::u16string> lines;
+  auto& pending = pendingStrings();
+  for (auto it = pending.begin(); it != pending.end();) {
+    if (it->document != doc) {
+      ++it;
+      continue;
+    }
+    // A blank or a line end submits what was typed before it; text after the last one stays on the
+    // command line unsubmitted, as on the host.
+    std::u16string token;
+    for (char16_t c : it->text) {
+      if (c == u' ' || c == u'\n' || c == u'\r') {
+        lines.push_back(token);
+        token.clear();
+      } else {
+        token += c;
+      }
+    }
+    it = pending.erase(it);
+  }
+  return lines;
+}
+
 const std::vector<AcEdSentString>& acedSentStrings() { return sentStrings(); }
-void acedClearSentStrings() { sentStrings().clear(); }
+void acedClearSentStrings() {
+  sentStrings().clear();
+  pendingStrings().clear();
+}
 
 // The host's main frame and drawing view live for the whole process.
 CWnd* acedGetAcadFrame() {

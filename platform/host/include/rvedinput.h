@@ -1,0 +1,84 @@
+#pragma once
+// The stand-in editor's input and what it records instead of showing it: the queue that answers prompts
+// (filled by tests and by the host program's scripts), the script reader, the temporary graphics, the
+// highlighting, the tooltips of the input point manager and the host commands it cannot run.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AdAChar.h"
+#include "adsdef.h"
+#include "dbid.h"
+#include "gepnt3d.h"
+
+class AcApDocument;
+
+// One item of input.
+struct RvEdInputItem {
+  enum Kind {
+    kText,       // a line typed and ended with Enter ("" is Enter alone)
+    kCancel,     // Esc
+    kCursor,     // the cursor moved over a point (UCS): monitors and jigs see it, no prompt ends
+    kSelection,  // an entity or a selection set handed to a prompt by acedCommandS
+  };
+  Kind kind = kText;
+  std::u16string text;
+  AcGePoint3d point;
+  ads_name name = {0, 0};
+};
+
+void rvedQueueText(const ACHAR* line);
+void rvedQueueCancel();
+void rvedQueueCursor(const AcGePoint3d& ucsPoint);
+void rvedQueueItems(const std::vector<RvEdInputItem>& items);
+void rvedClearInput();
+size_t rvedPendingInput();
+
+// Reads a script: UTF-8 text (a leading byte order mark is skipped; a text that is not UTF-8 is read as
+// Windows-1251), one input per line, CR LF or LF. A line is typed text, except: "*Cancel*" is Esc; "~"
+// followed by points ("~10,5 12,7") moves the cursor over them; ";" starts a comment line. False with
+// "line N: reason" for a line that is too long, holds a control character or gives no cursor points.
+bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error);
+// Runs queued input as the host runs a script file in a document: each line outside a prompt names a
+// command (a leading "_" or "." is dropped), which runs and takes its answers from the lines after it;
+// strings sent with acedSendStringToExecute run after the command that sent them (at most 1000 sent
+// strings a run, so that a command sending itself ends). Unknown command names are reported through
+// acutPrintf. Returns the number of commands that were not found.
+int rvedRunInput(AcApDocument* doc);
+
+// Temporary graphics and highlighting, as the host would have shown them.
+struct RvEdGraphicsEvent {
+  enum Kind { kRedrawAll, kRedraw, kUndraw, kHighlight, kUnhighlight, kVector };
+  Kind kind;
+  AcDbObjectId id;          // the entity (kRedraw .. kUnhighlight)
+  AcGePoint3d from, to;     // kVector, in the UCS as given
+  int color = 0;
+  bool highlighted = false;  // kVector drawn highlighted
+};
+const std::vector<RvEdGraphicsEvent>& rvedGraphicsLog();
+void rvedClearGraphicsLog();
+// Temporary vectors drawn since the last full redraw.
+std::vector<RvEdGraphicsEvent> rvedTemporaryVectors();
+bool rvedIsHighlighted(const AcDbObjectId& id);
+
+// One cursor position handed to the input point manager, with the tooltip the filter and monitors gave.
+struct RvEdTooltip {
+  AcGePoint3d point;  // WCS
+  std::u16string tooltip;
+};
+const std::vector<RvEdTooltip>& rvedTooltipLog();
+void rvedClearTooltipLog();
+
+// Commands given through acedCommandS that no module registered (the host's own commands), with their
+// answers as text.
+struct RvEdHostCommand {
+  std::u16string name;
+  std::vector<std::u16string> answers;
+};
+const std::vector<RvEdHostCommand>& rvedHostCommandLog();
+void rvedClearHostCommandLog();
+
+// The prompts shown, in order (also written to the text window).
+const std::vector<std::u16string>& rvedPromptLog();
+void rvedClearPromptLog();

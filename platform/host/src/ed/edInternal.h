@@ -1,0 +1,68 @@
+#pragma once
+// What the editor's pieces (prompts, selection, jigs, input points, commands) share inside the host
+// library.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "adsdef.h"
+#include "dbid.h"
+#include "gepnt3d.h"
+#include "rvedinput.h"
+
+class AcApDocument;
+
+namespace rved {
+
+// The input queue. Answers given to a command by acedCommandS form a frame of their own on top of the
+// queue: a prompt reads the top frame only, and a frame that runs dry answers Esc.
+bool nextItem(RvEdInputItem& item);
+void pushFront(const RvEdInputItem& item);
+void pushFrame(std::deque<RvEdInputItem> items);
+void popFrame();
+
+// A keyword list in acedInitGet's form.
+struct Keywords {
+  std::vector<std::u16string> locals;
+  std::vector<std::u16string> globals;
+  bool empty() const { return locals.empty() && globals.empty(); }
+  // Position (0-based) of the keyword the text names: a local keyword in full or by its short form
+  // (its capitals), or "_" and a global keyword; -1 when none.
+  int match(const std::u16string& text) const;
+  // The global form of the keyword at a position (the local one when there is no global list).
+  std::u16string global(int index) const;
+};
+Keywords parseKeywords(const std::u16string& list);
+void setLastInput(const std::u16string& text);
+
+// Points typed: "x,y[,z]", "@dx,dy[,dz]" from LASTPOINT, "dist<angle" and "@dist<angle", in the UCS.
+bool parsePoint(const std::u16string& text, AcGePoint3d& ucsPoint);
+bool parseNumber(const std::u16string& text, double& value);
+// An angle typed in the current units, turned by ANGBASE and ANGDIR into a direction, 0 .. 2 pi.
+bool parseAngle(const std::u16string& text, double& radians);
+double planAngleOf(const AcGePoint3d& from, const AcGePoint3d& to);
+AcGePoint3d ucsToWcs(const AcGePoint3d& p);
+AcGePoint3d wcsToUcs(const AcGePoint3d& p);
+void setLastPoint(const AcGePoint3d& ucsPoint);
+
+// The text window: the prompt is shown and logged, the answer echoed after it.
+void showPrompt(const std::u16string& prompt);
+void echo(const std::u16string& answer);
+void message(const char16_t* text);
+
+// Hands a cursor position (UCS) to the current document's input point manager; returns the point (WCS)
+// the filter settled on.
+AcGePoint3d cursorMoved(const AcGePoint3d& ucsPoint);
+
+// Entities of the current space whose geometry passes within `half` drawing units of the point (WCS, in
+// plan), in drawing order.
+std::vector<AcDbObjectId> entitiesAt(const AcGePoint3d& wcsPoint, double half);
+// A pixel setting (PICKBOX, APERTURE) as half a box side in drawing units: pixels x VIEWSIZE / screen
+// height.
+double pixelsToUnits(const ACHAR* variable);
+void setErrno(int value);
+
+// The strings sent to the document and not yet run, as lines of input (edreactorEditor.cpp).
+std::vector<std::u16string> takeSentInput(AcApDocument* doc);
+
+}  // namespace rved

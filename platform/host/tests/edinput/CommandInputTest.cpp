@@ -1,0 +1,204 @@
+// Commands given as input: acedCommandS with answers, the host's own commands recorded, strings sent to
+// the command line run after the command that sent them, and the script reader.
+#include "EditorFixture.h"
+
+namespace {
+
+std::vector<std::u16string>& heard() {
+  static std::vector<std::u16string> v;
+  return v;
+}
+
+// Asks for a point and a keyword and notes the answers.
+void askCommand() {
+  ads_point p;
+  int rc = acedGetPoint(nullptr, u"\nТочка: ", p);
+  heard().push_back(rc == RTNORM ? u"point" : rc == RTCAN ? u"cancel" : u"other");
+  acedInitGet(0, u"Да Нет _Yes No");
+  ACHAR word[16];
+  rc = acedGetKword(u"\nДа/Нет: ", word, 16);
+  heard().push_back(rc == RTNORM ? std::u16string(word) : rc == RTCAN ? u"cancel" : u"other");
+}
+
+void countPickFirst() {
+  ads_name set;
+  Adesk::Int32 n = 0;
+  if (acedSSGet(u"_I", nullptr, nullptr, nullptr, set) == RTNORM) {
+    acedSSLength(set, &n);
+    acedSSFree(set);
+  }
+  heard().push_back(std::u16string(u"pick-first ") + char16_t(u'0' + n));
+}
+
+void sendingItself() {
+  heard().push_back(u"again");
+  acedSendStringToExecute(curDoc(), u"RVAGAIN\n");
+}
+
+int gNestedResult = RTNORM;
+void givingItself() {
+  heard().push_back(u"nested");
+  const int rc = acedCommandS(RTSTR, u"RVNEST", RTNONE);
+  if (rc != RTNORM) gNestedResult = rc;
+}
+
+void sendingCommand() {
+  heard().push_back(u"send");
+  acedSendStringToExecute(curDoc(), u"RVASK 1,1 _Yes ");
+}
+
+class CommandInput : public EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    heard().clear();
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVASK", u"СПРОСИТЬ", Acad::kModal, askCommand);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVSEND", u"ПОСЛАТЬ", Acad::kModal, sendingCommand);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVNEST", u"ВЛОЖИТЬ", Acad::kModal, givingItself);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVAGAIN", u"СНОВА", Acad::kModal, sendingItself);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVPICKED", u"ВЫБРАННЫЕ", Acad::kUsePickSet, countPickFirst);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVPLAIN", u"ПРОСТАЯ", Acad::kModal, countPickFirst);
+  }
+  void TearDown() override {
+    acedRegCmds->removeGroup(u"RV_INPUT_TESTS");
+    EditorFixture::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(CommandInput, CommandSRunsARegisteredCommandWithItsAnswers) {
+  ads_point p = {1, 2, 0};
+  ASSERT_EQ(acedCommandS(RTSTR, u"_RVASK", RTPOINT, p, RTSTR, u"Нет", RTNONE), RTNORM);
+  EXPECT_EQ(heard(), (std::vector<std::u16string>{u"point", u"No"}));
+  // Answers that run out cancel the prompt rather than reading the script beneath.
+  rvedQueueText(u"Да");
+  heard().clear();
+  ASSERT_EQ(acedCommandS(RTSTR, u"СПРОСИТЬ", RTPOINT, p, RTNONE), RTNORM);
+  EXPECT_EQ(heard(), (std::vector<std::u16string>{u"point", u"cancel"}));
+  EXPECT_EQ(rvedPendingInput(), 1u);
+
+  resbuf* chain = acutBuildList(RTSTR, u"RVASK", RTSTR, u"3,4", RTSTR, u"_No", 0);
+  heard().clear();
+  ASSERT_EQ(acedCmdS(chain), RTNORM);
+  acutRelRb(chain);
+  EXPECT_EQ(heard(), (std::vector<std::u16string>{u"point", u"No"}));
+}
+
+TEST_F(CommandInput, TheHostsOwnCommandsAreRecordedWithTheirAnswers) {
+  ads_point pick = {5, 6, 0};
+  ads_name set;
+  ASSERT_EQ(acedSSAdd(nullptr, nullptr, set), RTNORM);
+  EXPECT_EQ(acedCommandS(RTSTR, u"_-BOUNDARY", RTSTR, u"_A", RTPICKS, set, RTSTR, u"", RTPOINT, pick, RTREAL, 2.5,
+                         RTSHORT, 3, RTNONE),
+            RTERROR);
+  ASSERT_EQ(rvedHostCommandLog().size(), 1u);
+  const RvEdHostCommand& c = rvedHostCommandLog()[0];
+  EXPECT_EQ(c.name, u"_-BOUNDARY");
+  ASSERT_EQ(c.answers.size(), 6u);
+  EXPECT_EQ(c.answers[0], u"_A");
+  EXPECT_EQ(c.answers[1].rfind(u"<set ", 0), 0u);
+  EXPECT_EQ(c.answers[2], u"");
+  EXPECT_EQ(c.answers[3], u"5,6");
+  EXPECT_EQ(c.answers[4], u"2.5");
+  EXPECT_EQ(c.answers[5], u"3");
+  EXPECT_EQ(acedCommandS(12345, RTNONE), RTERROR);
+  acedSSFree(set);
+}
+
+TEST_F(CommandInput, ScriptRunsCommandsAndSentStringsAfterTheirSender) {
+  std::vector<RvEdInputItem> items;
+  std::string error;
+  ASSERT_TRUE(rvedParseScript("; comment\r\nRVSEND\r\nНЕТТАКОЙ\r\n_RVASK\r\n~1,1 2,2\r\n7,7\r\n*Cancel*\r\n", items, error))
+      << error;
+  rvedQueueItems(items);
+  EXPECT_EQ(rvedRunInput(doc), 1);  // НЕТТАКОЙ is unknown
+  EXPECT_EQ(heard(), (std::vector<std::u16string>{u"send", u"point", u"Yes", u"point", u"cancel"}));
+  EXPECT_NE(window.str().find("Неизвестная команда \"НЕТТАКОЙ\"."), std::string::npos) << window.str();
+  EXPECT_EQ(rvedTooltipLog().size(), 2u);
+  EXPECT_EQ(acedSentStrings().size(), 1u);
+}
+
+TEST_F(CommandInput, OnlyCommandsThatUseThePickFirstSetFindIt) {
+  ads_name e, set;
+  acdbGetAdsName(e, addLine(0, 0, 1, 0));
+  ASSERT_EQ(acedSSAdd(e, nullptr, set), RTNORM);
+  resbuf first{};
+  first.restype = RTPICKS;
+  first.resval.rlname[0] = set[0];
+  first.resval.rlname[1] = set[1];
+  ASSERT_EQ(acedSSSetFirst(&first, nullptr), RTNORM);
+  ASSERT_EQ(acedRunCommand(doc, u"RVPICKED"), Acad::eOk);
+  ASSERT_EQ(acedRunCommand(doc, u"RVPLAIN"), Acad::eOk);
+  ASSERT_EQ(acedRunCommand(doc, u"RVPICKED"), Acad::eOk);
+  EXPECT_EQ(heard(), (std::vector<std::u16string>{u"pick-first 1", u"pick-first 0", u"pick-first 0"}));
+  acedSSFree(set);
+}
+
+TEST_F(CommandInput, ACommandGivingItselfEnds) {
+  ASSERT_EQ(acedCommandS(RTSTR, u"RVNEST", RTNONE), RTNORM);
+  EXPECT_EQ(heard().size(), 16u);
+  EXPECT_EQ(gNestedResult, RTERROR);
+  EXPECT_EQ(acedCommandDepth(doc), 0);
+}
+
+TEST_F(CommandInput, ACommandSendingItselfEnds) {
+  rvedQueueText(u"RVAGAIN");
+  EXPECT_EQ(rvedRunInput(doc), 0);
+  EXPECT_EQ(heard().size(), 1001u);  // the script's run and the thousand sent ones
+  EXPECT_NE(window.str().find("отброшены"), std::string::npos);
+}
+
+TEST(ScriptReader, LinesAndTheirKinds) {
+  std::vector<RvEdInputItem> items;
+  std::string error;
+  ASSERT_TRUE(rvedParseScript("\xEF\xBB\xBF" "A\n\n*Cancel*\n~1,2 3,4,5\n;x\nlast", items, error)) << error;
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[0].text, u"A");
+  EXPECT_EQ(items[1].kind, RvEdInputItem::kText);
+  EXPECT_EQ(items[1].text, u"");
+  EXPECT_EQ(items[2].kind, RvEdInputItem::kCancel);
+  EXPECT_EQ(items[3].kind, RvEdInputItem::kCursor);
+  EXPECT_EQ(items[4].point, AcGePoint3d(3, 4, 5));
+  EXPECT_EQ(items[5].text, u"last");
+  // Text that is not UTF-8 is Windows-1251.
+  ASSERT_TRUE(rvedParseScript("\xC4\xE0", items, error));
+  EXPECT_EQ(items[0].text, u"Да");
+
+  struct Bad {
+    std::string text;
+    const char* error;
+  } bad[] = {{"A\n~\n", "line 2: cursor points expected after ~"},
+             {"~@1,1", "line 1: cursor points expected after ~"},
+             {"A\nB\x01\n", "line 2: a control character"},
+             {std::string("x\0y", 3), "line 1: a control character"},
+             {std::string(5000, 'a'), "line 1: the line is too long"}};
+  for (const Bad& b : bad) {
+    EXPECT_FALSE(rvedParseScript(b.text, items, error));
+    EXPECT_EQ(error, b.error);
+  }
+}
+
+// The damage test of the script reader: every prefix of a script and every byte changed to a set of
+// hostile values reads without a crash, giving items or a line error.
+TEST(ScriptReader, DamagedScriptsNeverCrash) {
+  const std::string script = "RVTESTDRAW\r\n0,0\n~1,1 2<45 3,4,5\n\xD0\x9A\xD1\x80\xD1\x83\xD0\xB3\n*Cancel*\n;c\n\n";
+  const char replacements[] = {'\0', '\n', '\r', '~', ';', ',', '<', '@', '\x80', '\xC0', '\xFF', '*'};
+  std::vector<RvEdInputItem> items;
+  std::string error;
+  for (size_t n = 0; n <= script.size(); ++n) {
+    error.clear();
+    if (!rvedParseScript(script.substr(0, n), items, error)) {
+      EXPECT_FALSE(error.empty());
+    }
+    for (char r : replacements) {
+      if (n == script.size()) break;
+      std::string changed = script;
+      changed[n] = r;
+      error.clear();
+      if (!rvedParseScript(changed, items, error)) {
+        EXPECT_FALSE(error.empty());
+      }
+    }
+  }
+}

@@ -1,0 +1,193 @@
+// Prompts answered from the input queue: values, keywords with their local, short and global forms,
+// Enter, Esc and refused answers, with the host's result codes.
+#include <cmath>
+
+#include "EditorFixture.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+class Prompts : public EditorFixture {};
+
+short errnoValue() {
+  resbuf rb{};
+  acedGetVar(u"ERRNO", &rb);
+  return rb.resval.rint;
+}
+
+std::u16string input() {
+  ACHAR text[64] = {};
+  EXPECT_EQ(acedGetInput(text, 64), RTNORM);
+  return text;
+}
+}  // namespace
+
+TEST_F(Prompts, PointPromptAnsweredByAKeyword) {
+  acedInitGet(0, u"Дуга длИна Замкнуть _Arc Length Close");
+  type({u"и"});  // the short form of длИна
+  ads_point p;
+  EXPECT_EQ(acedGetPoint(nullptr, u"\nТочка или [Дуга/длИна/Замкнуть]: ", p), RTKWORD);
+  EXPECT_EQ(input(), u"Length");
+
+  struct Case {
+    const char16_t* typed;
+    const char16_t* global;
+  } cases[] = {
+      {u"Дуга", u"Arc"}, {u"д", u"Arc"}, {u"ДЛИНА", u"Length"}, {u"_close", u"Close"}, {u"З", u"Close"},
+  };
+  for (const Case& c : cases) {
+    acedInitGet(0, u"Дуга длИна Замкнуть _Arc Length Close");
+    rvedQueueText(c.typed);
+    EXPECT_EQ(acedGetPoint(nullptr, u"?", p), RTKWORD) << rv::toUtf8(c.typed);
+    EXPECT_EQ(input(), c.global) << rv::toUtf8(c.typed);
+  }
+}
+
+TEST_F(Prompts, KeywordsApplyToTheNextPromptOnly) {
+  acedInitGet(0, u"Да Нет _Yes No");
+  type({u"Нет", u"Нет", u"7,8"});
+  ACHAR word[16];
+  ASSERT_EQ(acedGetKword(u"?", word, 16), RTNORM);
+  EXPECT_EQ(std::u16string(word), u"No");
+  ads_point p;
+  // Without keywords "Нет" is no point: refused, and the prompt asks again.
+  ASSERT_EQ(acedGetPoint(nullptr, u"\nТочка: ", p), RTNORM);
+  EXPECT_EQ(p[0], 7);
+  EXPECT_EQ(p[1], 8);
+  EXPECT_NE(window.str().find("Неверная точка."), std::string::npos);
+}
+
+TEST_F(Prompts, CancelEnterAndDryInput) {
+  ads_point p;
+  rvedQueueCancel();
+  EXPECT_EQ(acedGetPoint(nullptr, u"?", p), RTCAN);
+  rvedQueueText(u"");
+  EXPECT_EQ(acedGetPoint(nullptr, u"?", p), RTNONE);
+  EXPECT_EQ(acedGetPoint(nullptr, u"?", p), RTCAN);  // nothing left to answer with
+  acedInitGet(RSG_NONULL, nullptr);
+  type({u"", u"1,2,3"});
+  EXPECT_EQ(acedGetPoint(nullptr, u"?", p), RTNORM);
+  EXPECT_EQ(p[2], 3);
+}
+
+TEST_F(Prompts, NumbersWithTheirRefusals) {
+  type({u"1.5", u"x", u"40000", u"12", u"-3"});
+  ads_real r = 0;
+  EXPECT_EQ(acedGetReal(u"?", &r), RTNORM);
+  EXPECT_EQ(r, 1.5);
+  int i = 0;
+  EXPECT_EQ(acedGetInt(u"?", &i), RTNORM);  // "x" and 40000 refused
+  EXPECT_EQ(i, 12);
+  acedInitGet(RSG_NONEG, nullptr);
+  rvedQueueText(u"2");
+  EXPECT_EQ(acedGetInt(u"?", &i), RTNORM);  // -3 refused
+  EXPECT_EQ(i, 2);
+  acedInitGet(RSG_OTHER, u"Да");
+  rvedQueueText(u"что-то");
+  EXPECT_EQ(acedGetReal(u"?", &r), RTKWORD);
+  EXPECT_EQ(input(), u"что-то");
+}
+
+TEST_F(Prompts, DistancesAndAnglesByValueOrByPoints) {
+  ads_point base = {1, 1, 0};
+  ads_real d = 0;
+  type({u"4,5"});
+  ASSERT_EQ(acedGetDist(base, u"?", &d), RTNORM);
+  EXPECT_DOUBLE_EQ(d, 5);
+  type({u"0,0", u"6,8"});  // no base: a first and a second point
+  ASSERT_EQ(acedGetDist(nullptr, u"?", &d), RTNORM);
+  EXPECT_DOUBLE_EQ(d, 10);
+  ads_real a = 0;
+  type({u"1,2"});
+  ASSERT_EQ(acedGetAngle(base, u"?", &a), RTNORM);
+  EXPECT_NEAR(a, kPi / 2, 1e-12);
+  type({u"45"});
+  ASSERT_EQ(acedGetOrient(nullptr, u"?", &a), RTNORM);
+  EXPECT_NEAR(a, kPi / 4, 1e-12);
+  type({u"-90"});
+  ASSERT_EQ(acedGetAngle(nullptr, u"?", &a), RTNORM);
+  EXPECT_NEAR(a, 3 * kPi / 2, 1e-12);
+}
+
+TEST_F(Prompts, RelativeAndPolarPoints) {
+  ads_point p;
+  type({u"10,20", u"@5,-5", u"@10<90", u"3<0"});
+  for (int k = 0; k < 4; ++k) ASSERT_EQ(acedGetPoint(nullptr, u"?", p), RTNORM);
+  EXPECT_NEAR(p[0], 3, 1e-12);
+  EXPECT_NEAR(p[1], 0, 1e-12);
+  resbuf last{};
+  acedGetVar(u"LASTPOINT", &last);
+  EXPECT_NEAR(last.resval.rpoint[0], 3, 1e-12);
+  type({u"@"});
+  ASSERT_EQ(acedGetPoint(nullptr, u"?", p), RTNORM);
+  EXPECT_NEAR(p[0], 3, 1e-12);
+}
+
+TEST_F(Prompts, PointsAreInTheUserCoordinateSystem) {
+  AcGeMatrix3d ucs;
+  ucs.setCoordSystem(AcGePoint3d(100, 0, 0), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis, AcGeVector3d::kZAxis);
+  ASSERT_EQ(acedSetCurrentUCS(ucs), Acad::eOk);
+  AcDbObjectId line = addLine(90, 5, 110, 5);  // world y = 5 is UCS x = 5
+  ads_name picked;
+  ads_point at;
+  type({u"5,0"});
+  ASSERT_EQ(acedEntSel(nullptr, picked, at), RTNORM);
+  EXPECT_EQ(idOf(picked), line);
+}
+
+TEST_F(Prompts, TextsWithBlanksAndShortBuffers) {
+  type({u"две части"});
+  ACHAR text[32];
+  ASSERT_EQ(acedGetString(0, u"?", text, 32), RTNORM);  // a blank ends the text
+  EXPECT_EQ(std::u16string(text), u"две");
+  ASSERT_EQ(acedGetString(1, u"?", text, 32), RTNORM);  // the rest is the next input
+  EXPECT_EQ(std::u16string(text), u"части");
+  type({u"длинный текст"});
+  ACHAR small[5];
+  EXPECT_EQ(acedGetString(1, u"?", small, 5), RTINPUTTRUNCATED);
+  EXPECT_EQ(std::u16string(small), u"длин");
+  EXPECT_EQ(acedGetString(1, u"?", nullptr, 5), RTERROR);
+}
+
+TEST_F(Prompts, EntitySelectionWithTheHostsReasons) {
+  AcDbObjectId below = addLine(0, 0, 10, 0);
+  AcDbObjectId above = addLine(5, -5, 5, 5);
+  ads_name picked;
+  ads_point at;
+  type({u"5,0"});
+  ASSERT_EQ(acedEntSel(u"\nОбъект: ", picked, at), RTNORM);
+  EXPECT_EQ(idOf(picked), above);  // the one drawn last
+  type({u"2,0.1"});
+  ASSERT_EQ(acedEntSel(nullptr, picked, at), RTNORM);
+  EXPECT_EQ(idOf(picked), below);
+  EXPECT_DOUBLE_EQ(at[1], 0.1);
+
+  type({u"50,50"});
+  EXPECT_EQ(acedEntSel(nullptr, picked, at), RTERROR);
+  EXPECT_EQ(errnoValue(), 7);
+  type({u""});
+  EXPECT_EQ(acedEntSel(nullptr, picked, at), RTERROR);
+  EXPECT_EQ(errnoValue(), 52);
+  acedInitGet(0, u"Диалог Д Dialog _Dialog Dialog Dialog");
+  type({u"Д"});
+  EXPECT_EQ(acedEntSel(nullptr, picked, at), RTKWORD);
+  EXPECT_EQ(input(), u"Dialog");
+  EXPECT_EQ(rvedPromptLog().front(), u"\nОбъект: ");
+}
+
+TEST_F(Prompts, ObjectSnaps) {
+  addLine(0, 0, 10, 0);
+  add(new AcDbCircle(AcGePoint3d(20, 0, 0), AcGeVector3d::kZAxis, 1));
+  ads_point near = {4, 0.2, 0}, end = {9.5, 0.1, 0}, on = {21, 0, 0}, result;
+  ASSERT_EQ(acedOsnap(near, u"_near", result), RTNORM);
+  EXPECT_NEAR(result[0], 4, 1e-12);
+  EXPECT_NEAR(result[1], 0, 1e-12);
+  ASSERT_EQ(acedOsnap(end, u"_end", result), RTNORM);
+  EXPECT_NEAR(result[0], 10, 1e-12);
+  ASSERT_EQ(acedOsnap(near, u"_mid", result), RTNORM);
+  EXPECT_NEAR(result[0], 5, 1e-12);
+  ASSERT_EQ(acedOsnap(on, u"_cen", result), RTNORM);
+  EXPECT_NEAR(result[0], 20, 1e-12);
+  ads_point empty = {50, 50, 0};
+  EXPECT_EQ(acedOsnap(empty, u"_near", result), RTERROR);
+}
