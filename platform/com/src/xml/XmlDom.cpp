@@ -7,7 +7,6 @@
 #include <libxml/xmlsave.h>
 #include <libxml/xpath.h>
 
-#include <climits>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +14,7 @@
 #include <unordered_set>
 
 #include "msxml.h"
+#include "XmlSafeParse.h"
 #include "rvtext.h"
 
 namespace rvcom {
@@ -48,10 +48,6 @@ using rvcom::XmlDocState;
 
 namespace {
 
-// Parser options: no network, no entity substitution, no external subset, no error printing. Every
-// option that would fetch or expand is left out on purpose.
-constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NODICT;
-
 // The text of a node expands internal entities; these bounds keep nested entities from multiplying
 // a small file into an unbounded text.
 constexpr size_t kTextBudget = size_t{16} << 20;
@@ -59,18 +55,6 @@ constexpr size_t kVisitBudget = size_t{1} << 22;
 constexpr int kEntityDepth = 8;
 
 constexpr HRESULT kFail = static_cast<HRESULT>(0x80004005L);
-
-// The process's entity loader refuses everything: a document is read from its own bytes only.
-xmlParserInputPtr refuseEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
-
-void installSafeLoader() {
-  static const bool installed = [] {
-    xmlInitParser();
-    xmlSetExternalEntityLoader(refuseEntity);
-    return true;
-  }();
-  (void)installed;
-}
 
 void ignoreXPathError(void*, xmlErrorPtr) {}
 
@@ -220,15 +204,9 @@ bool hasElementChild(const xmlNode* node) {
 }
 
 std::shared_ptr<XmlDocState> parse(const char* bytes, size_t size) {
-  installSafeLoader();
-  if (size > static_cast<size_t>(INT_MAX)) return nullptr;
-  xmlDocPtr doc = xmlReadMemory(bytes, static_cast<int>(size), nullptr, nullptr, kParseOptions);
+  rvcom::XmlDocOwner doc = rvcom::parseXmlSafely(bytes, size);
   if (!doc) return nullptr;
-  if (!xmlDocGetRootElement(doc)) {
-    xmlFreeDoc(doc);
-    return nullptr;
-  }
-  return std::make_shared<XmlDocState>(doc);
+  return std::make_shared<XmlDocState>(doc.release());
 }
 
 // The document as UTF-8 XML.
