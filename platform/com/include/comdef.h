@@ -2,6 +2,7 @@
 // COM error object and the interface smart pointer, as automation clients use them: every failing call
 // of a smart-pointer method throws _com_error carrying the result code and the error's description.
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "comutil.h"
@@ -55,6 +56,12 @@ class _com_ptr_t {
   _com_ptr_t(const _com_ptr_t& other) noexcept : p_(other.p_) { addRef(); }
   _com_ptr_t(_com_ptr_t&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
   // From a VT_DISPATCH or VT_UNKNOWN variant holding this interface (else null).
+  // From a smart pointer to another interface: this interface of the same object, or null, as
+  // QueryInterface answers.
+  template <class J, class = std::enable_if_t<!std::is_same_v<I, J>>>
+  _com_ptr_t(const _com_ptr_t<J>& other) : p_(dynamic_cast<I*>(other.GetInterfacePtr())) {
+    addRef();
+  }
   explicit _com_ptr_t(const _variant_t& v) {
     if ((v.vt == VT_DISPATCH || v.vt == VT_UNKNOWN) && v.punkVal) {
       p_ = dynamic_cast<I*>(v.punkVal);

@@ -74,6 +74,12 @@ enum Vertex3dType { k3dSimpleVertex = 0, k3dControlVertex = 1, k3dFitVertex = 2 
 
 enum TextHorzMode { kTextLeft = 0, kTextCenter = 1, kTextRight = 2, kTextAlign = 3, kTextMid = 4, kTextFit = 5 };
 enum TextVertMode { kTextBase = 0, kTextBottom = 1, kTextVertMid = 2, kTextTop = 3 };
+// Where a table cell's content sits in the cell; the numbers are the host's.
+enum CellAlignment {
+  kTopLeft = 1, kTopCenter = 2, kTopRight = 3,
+  kMiddleLeft = 4, kMiddleCenter = 5, kMiddleRight = 6,
+  kBottomLeft = 7, kBottomCenter = 8, kBottomRight = 9
+};
 
 // Group codes of DXF filing and of result-buffer chains (extended data and xrecords).
 enum DxfCode {
