@@ -265,8 +265,19 @@ bool isEqual(double a, double b, const AcGeTol& tol) { return std::fabs(a - b) <
 
 void rvbsEmptyException() {}
 
-// The stand-in has no Windows accounts, so nobody is a member of the Administrators group.
-bool rvbsIsUserAdmin() { return false; }
+// Membership of the calling thread's token in the built-in Administrators group; false when the group's
+// SID cannot be built.
+bool rvbsIsUserAdmin() {
+  SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
+  PSID administrators = nullptr;
+  if (!AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0,
+                                0, &administrators))
+    return false;
+  BOOL member = FALSE;
+  CheckTokenMembership(nullptr, administrators, &member);
+  FreeSid(administrators);
+  return member != FALSE;
+}
 
 AcRxClass* rvbsGetClass(const AcDbObjectId& id) { return id.isNull() ? nullptr : id.objectClass(); }
 

@@ -39,16 +39,26 @@ void RvGeFace::SetLinkNone(int link) {
   }
 }
 
+// The owner's point at the index in slot k; null without an owner, for a slot other than 0..2 or for
+// an index the owner's points do not hold (indexes may come from a file).
+const RvGePoint3d* RvGeFace::ownerPoint(int k) const {
+  if (m_owner == nullptr || k < 0 || k > 2) return nullptr;
+  const RvGeSurfacePoints& points = m_owner->GetSurfacePoints();
+  if (m_values[k] < 0 || m_values[k] >= points.GetCount()) return nullptr;
+  return &points.GetAt(m_values[k]);
+}
+
 RvGePoint3d RvGeFace::GetPoint3dAt(int k) {
-  if (m_owner == nullptr) return RvGePoint3d(0.0, 0.0, 0.0);
-  return m_owner->GetSurfacePoints().GetAt(m_values[k]);
+  const RvGePoint3d* p = ownerPoint(k);
+  return p != nullptr ? *p : RvGePoint3d(0.0, 0.0, 0.0);
 }
 
 AcDbFace* RvGeFace::makeFace(bool plan) {
-  if (m_owner == nullptr) return nullptr;
   AcGePoint3d corners[3];
   for (int k = 0; k < 3; ++k) {
-    const RvGePoint3d& p = m_owner->GetSurfacePoints().GetAt(m_values[k]);
+    const RvGePoint3d* point = ownerPoint(k);
+    if (point == nullptr) return nullptr;
+    const RvGePoint3d& p = *point;
     corners[k] = plan ? p.GetAcGePoint3dPlan() : p.GetAcGePoint3d();
   }
   return new AcDbFace(corners[0], corners[1], corners[2], true, true, true, true);

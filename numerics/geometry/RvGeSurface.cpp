@@ -1,6 +1,8 @@
 // The triangulated surface: its folder and files, opening and closing, the error box and the cache.
 #include "RvGeSurface.h"
 
+#include "RvGeSurfaceFiles.h"
+
 #include "RvNumericsStrings.h"
 #include "afxres.h"
 
@@ -33,13 +35,8 @@ UINT formatEntry(RvMt::SerializeErrorType error) {
 // Whether every face's point indexes lie in 0..points-1 and its links in -1..faces-1.
 bool facesInside(const RvGeSurfaceFaces& faces, int points) {
   const int count = faces.GetCount();
-  for (int i = 0; i < count; ++i) {
-    const RvGeFace& face = faces[i];
-    for (int k = 0; k < 3; ++k) {
-      if (face.GetIndex(k) < 0 || face.GetIndex(k) >= points) return false;
-      if (face.GetLink(k) < -1 || face.GetLink(k) >= count) return false;
-    }
-  }
+  for (int i = 0; i < count; ++i)
+    if (!rvFaceFits(faces[i], points, count)) return false;
   return true;
 }
 

@@ -51,6 +51,14 @@ RvGeLoadResult rvLoadSurfaceFile(CObject& container, const CString& fileName, co
   return result;
 }
 
+bool rvFaceFits(const RvGeFace& face, int points, int faces) {
+  for (int k = 0; k < 3; ++k) {
+    if (face.GetIndex(k) < 0 || (points >= 0 && face.GetIndex(k) >= points)) return false;
+    if (face.GetLink(k) < -1 || face.GetLink(k) >= faces) return false;
+  }
+  return true;
+}
+
 void rvWriteSurfaceHeader(CArchive& ar, const char16_t* header) { ar << CString(header) << kRvSurfaceFileVersion; }
 
 bool rvReadSurfaceHeader(CArchive& ar, const char16_t* header, RvGeSurface* owner, RvMt::ObjectType kind) {

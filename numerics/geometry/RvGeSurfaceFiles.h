@@ -14,6 +14,10 @@ int rvSaveSurfaceFile(CObject& container, const CString& fileName);
 RvGeLoadResult rvLoadSurfaceFile(CObject& container, const CString& fileName, const bool& headerRefused,
                                  RvGeSurface* owner, RvMt::ObjectType kind);
 
+// Whether the face's point indexes lie in 0..points-1 (only from 0 up when points is negative: the
+// points are not known) and its links in -1..faces-1.
+bool rvFaceFits(const RvGeFace& face, int points, int faces);
+
 // Writes a file's header string and version.
 void rvWriteSurfaceHeader(CArchive& ar, const char16_t* header);
 // Reads a file's header string and version: true when they are `header` (in any case) and 1.0.

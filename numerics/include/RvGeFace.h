@@ -56,10 +56,12 @@ public:
     if (owner != nullptr) m_owner = owner;
   }
   RvGeSurface* GetOwnerSurface() const { return m_owner; }
-  // The owner's point at point index k; (0, 0, 0) without an owner.
+  // The owner's point at point index k; (0, 0, 0) without an owner, for k outside 0..2, or for an index
+  // that names no point of the owner.
   RvGePoint3d GetPoint3dAt(int k);
   // A new host face through the owner's three points (all edges visible), in no database and owned by
-  // the caller; null without an owner. The Plan form drops every z to 0.
+  // the caller; null without an owner or when an index names no point of the owner. The Plan form drops
+  // every z to 0.
   AcDbFace* GetAcDbFace();
   AcDbFace* GetAcDbFacePlan();
 
@@ -72,6 +74,7 @@ private:
     for (int k = 0; k < 6; ++k) m_values[k] = other.m_values[k];
   }
   AcDbFace* makeFace(bool plan);
+  const RvGePoint3d* ownerPoint(int k) const;
 
   RvGeSurface* m_owner = nullptr;  // not owned
   int m_values[6] = {0, 0, 0, 0, 0, 0};

@@ -1,11 +1,14 @@
 // Entities of the working drawing.
 #include "rvutEntities.h"
 
+#include "acedads.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 
 namespace {
+
+constexpr int kRedrawWholeDrawing = 1;
 
 // The ids of the entities in the drawing's spaces whose layer is `layerId`.
 std::vector<AcDbObjectId> entitiesOnLayer(AcDbDatabase& db, const AcDbObjectId& layerId) {
@@ -44,5 +47,6 @@ int rvutEraseAllEntitiesByLayer(CString layer) {
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
     if (entity.openStatus() == Acad::eOk) entity->erase();
   }
+  acedRedraw(nullptr, kRedrawWholeDrawing);
   return static_cast<int>(members.size());
 }

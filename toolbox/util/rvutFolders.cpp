@@ -40,6 +40,15 @@ bool removeEntry(const CString& path, const CFileFind& entry) {
   return DeleteFileW(path) != FALSE;
 }
 
+// True when `inner` is `outer` or lies below it.
+bool isWithin(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+  auto o = outer.begin();
+  for (auto i = inner.begin(); o != outer.end(); ++i, ++o) {
+    if (i == inner.end() || *i != *o) return false;
+  }
+  return true;
+}
+
 // Doubles the quotation marks of a connection-text value and encloses it in them.
 CString quotedValue(const CString& value) {
   CString inner = value;
@@ -98,6 +107,8 @@ bool rvutCopyFolderWithFiles(CString source, CString destination, BOOL) {
   // As the shell copies: into an existing folder under the source's own name, otherwise as the destination.
   if (fs::is_directory(fs::status(to, ec))) to /= from.filename();
   const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::copy_symlinks;
+  // A folder copied into itself would grow while it is being copied: refused, as the shell refuses it.
+  if (fs::is_directory(kind) && isWithin(fs::weakly_canonical(to, ec), fs::weakly_canonical(from, ec))) return false;
   if (fs::is_directory(kind)) fs::create_directories(to, ec);
   if (ec) return false;
   fs::copy(from, to, options, ec);
@@ -167,6 +178,10 @@ CString rvutGetProductName() {
   const LSTATUS status = RegQueryValueExW(key, u"ProductName", nullptr, &type, buffer, &size);
   RegCloseKey(key);
   if (status != ERROR_SUCCESS || type != REG_SZ) return CString();
+  // The value need not be terminated: the text ends at its terminator or at the bytes read.
   const ACHAR* text = reinterpret_cast<const ACHAR*>(buffer);
-  return CString(text, static_cast<int>(rv::strLen(text) < size / sizeof(ACHAR) ? rv::strLen(text) : size / sizeof(ACHAR)));
+  const size_t units = size / sizeof(ACHAR);
+  size_t length = 0;
+  while (length < units && text[length] != 0) ++length;
+  return CString(text, static_cast<int>(length));
 }

@@ -1,6 +1,8 @@
 // The core module's base services: product names and key, host generation, tolerance comparison, the
 // counted modal state, help through the shell and the project module, strings.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "RvBsCmd.h"
 #include "aced.h"
@@ -199,3 +201,15 @@ TEST(BaseServices, StringsOfTheCoreModule) {
 }
 
 }  // namespace
+
+// The administrator is the platform's: the superuser. A child process that gives up root is not one.
+TEST(BaseServices, UserIsAdministratorExactlyAsTheSuperuser) {
+  EXPECT_EQ(rvbsIsUserAdmin(), geteuid() == 0);
+  if (geteuid() != 0) return;
+  const pid_t child = fork();
+  if (child == 0) _exit(seteuid(65534) != 0 ? 2 : rvbsIsUserAdmin() ? 1 : 0);
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}

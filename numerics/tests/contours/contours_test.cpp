@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "RvMtSurface.h"
@@ -280,6 +282,53 @@ TEST(RvMtSurfaceRebuildTest, TriangulatesPointsAndKeepsLinesAsEdges) {
   }
   EXPECT_NEAR(total, 16.0, 1e-9);
   EXPECT_TRUE(diagonalEdge);
+}
+
+// Whether segments pq and rs cross at a point inside both (not at an end).
+bool properlyCross(const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& r, const AcGePoint3d& s) {
+  const double d1 = area2(p, q, r), d2 = area2(p, q, s), d3 = area2(r, s, p), d4 = area2(r, s, q);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+// Open breaklines stay open: a structure line is not joined back to its first point. Each line here
+// is a cap whose closing chord would cross the next line, so a closed reading fails the rebuild
+// (the chord crosses a breakline) and enforces chords no line holds.
+TEST(RvMtSurfaceRebuildTest, OpenBreaklinesStayOpen) {
+  std::mt19937 gen(18);
+  std::uniform_real_distribution<double> u(0.0, 100.0);
+  AcArray<AcGePoint3d> points;
+  for (int i = 0; i < 400; ++i) points.append(AcGePoint3d(u(gen), u(gen), u(gen) / 10));
+  // Nested caps: line k runs up at x = 10 + 8k, across at y = 90 - 8k, down at x = 90 - 8k, its ends at
+  // y = 10 - 2k; its chord (the bottom) crosses both legs of line k + 1, whose ends lie lower.
+  std::vector<std::unique_ptr<AcGePolyline3d>> lines;
+  AcArray<AcGePolyline3d*> structures, inserted;
+  for (int k = 0; k < 4; ++k) {
+    const double lo = 10 - 2 * k, left = 10 + 8 * k, right = 90 - 8 * k, top = 90 - 8 * k;
+    AcGePoint3dArray vertices;
+    for (const AcGePoint3d& p : {AcGePoint3d(left, lo, 1), AcGePoint3d(left, top, 2), AcGePoint3d(right, top, 3),
+                                 AcGePoint3d(right, lo, 4)})
+      vertices.append(p);
+    lines.push_back(std::make_unique<AcGePolyline3d>(vertices));
+    structures.append(lines.back().get());
+  }
+  AcArray<AcGePoint3d> out;
+  AcArray<int> a, b, c, la, lb, lc;
+  ASSERT_EQ(RvMtSurface::rebuildSurfase(points, inserted, structures, out, a, b, c, la, lb, lc), 1);
+  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> edges;
+  for (int i = 0; i < a.length(); ++i) {
+    const AcGePoint3d corners[3] = {out[a[i]], out[b[i]], out[c[i]]};
+    for (int k = 0; k < 3; ++k) edges.push_back({corners[k], corners[(k + 1) % 3]});
+  }
+  for (const auto& line : lines) {
+    // Every piece of the line is kept: no edge crosses it.
+    for (int i = 1; i < line->numFitPoints(); ++i)
+      for (const auto& e : edges)
+        EXPECT_FALSE(properlyCross(line->fitPointAt(i - 1), line->fitPointAt(i), e.first, e.second));
+    // The chord from its last point back to its first is not enforced: edges of the surface cross it.
+    const AcGePoint3d first = line->fitPointAt(0), last = line->fitPointAt(line->numFitPoints() - 1);
+    EXPECT_TRUE(std::any_of(edges.begin(), edges.end(),
+                            [&](const auto& e) { return properlyCross(first, last, e.first, e.second); }));
+  }
 }
 
 TEST(RvMtSurfaceRebuildTest, TooFewPointsWriteNothing) {

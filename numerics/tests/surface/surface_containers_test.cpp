@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "surface_fixture.h"
+#include "dbents.h"
 
 namespace {
 
@@ -128,6 +129,59 @@ TEST_F(SurfaceContainersTest, FacesFileCutInsideAFaceLoadsNothing) {
   EXPECT_EQ(owner.GetSurfaceFaces().GetCount(), 0);
   EXPECT_EQ(takeBoxes(), std::vector<std::u16string>{kFacesLoad});
   EXPECT_EQ(readFile(path("S", ".tin")), file);
+}
+
+// The faces file of one face with the six values given, built by hand.
+Bytes oneFaceFileOf(int i0, int i1, int i2, int l0, int l1, int l2) {
+  return ByteBuilder().str16(u"Vestrel SRF Faces File.").f64(1.0).i32(1).i32(i0).i32(i1).i32(i2).i32(l0).i32(l1).i32(l2).bytes();
+}
+
+TEST_F(SurfaceContainersTest, FacesLoadedAloneRefuseIndexesOutsideTheArrays) {
+  struct Case {
+    int values[6];
+    int ownerPoints;  // points the owner holds when the faces are loaded
+    bool loads;
+  } cases[] = {
+      {{0, 1, 2, -1, -1, -1}, 3, true},      {{0, -1, 2, -1, -1, -1}, 0, false},
+      {{0, 1, -2147483647 - 1, -1, -1, -1}, 3, false},
+      {{0, 1, 3, -1, -1, -1}, 3, false},     {{0, 1, 2, 1, -1, -1}, 0, false},
+      {{0, 1, 2, -1, -2, -1}, 3, false},     {{0, 1, 2, -1, -1, 2147483647}, 3, false},
+      {{0, 1, 5, -1, -1, -1}, 0, true},  // no points loaded yet: only the access can tell
+  };
+  for (const Case& c : cases) {
+    const int* v = c.values;
+    const Bytes file = oneFaceFileOf(v[0], v[1], v[2], v[3], v[4], v[5]);
+    writeFile(path("S", ".tin"), file);
+    RvGeSurface owner(CString(u"S"));
+    ASSERT_EQ(owner.Init(folder()), 1);
+    for (int i = 0; i < c.ownerPoints; ++i) owner.GetSurfacePoints().Add(i, 0, 0);
+    EXPECT_EQ(owner.GetSurfaceFaces().Load(), c.loads ? 1 : 0) << v[2] << " " << v[3];
+    EXPECT_EQ(owner.GetSurfaceFaces().GetCount(), c.loads ? 1 : 0);
+    EXPECT_EQ(takeBoxes(), c.loads ? std::vector<std::u16string>{} : std::vector<std::u16string>{kFacesLoad});
+    EXPECT_EQ(readFile(path("S", ".tin")), file);
+  }
+}
+
+// A face whose index names no point of its owner reads no point and makes no host face.
+TEST_F(SurfaceContainersTest, FaceIndexesAreCheckedAtAccess) {
+  RvGeSurface owner(CString(u"S"));
+  for (int i = 0; i < 3; ++i) owner.GetSurfacePoints().Add(i + 1, 2 * i, 3);
+  RvGeSurfaceFaces& faces = owner.GetSurfaceFaces();
+  faces.Add(face(0, 1, 2, -1, -1, -1));
+  faces.Add(face(2, 100, 1, -1, -1, -1));
+  faces.Add(face(-100, 0, 1, -1, -1, -1));
+  EXPECT_EQ(faces[0].GetPoint3dAt(2) == RvGePoint3d(3, 4, 3), 1);
+  std::unique_ptr<AcDbFace> good(faces[0].GetAcDbFace());
+  EXPECT_NE(good, nullptr);
+  EXPECT_EQ(faces[1].GetPoint3dAt(1) == RvGePoint3d(0, 0, 0), 1);
+  EXPECT_EQ(faces[1].GetPoint3dAt(0) == RvGePoint3d(3, 4, 3), 1);
+  EXPECT_EQ(faces[1].GetAcDbFace(), nullptr);
+  EXPECT_EQ(faces[1].GetAcDbFacePlan(), nullptr);
+  EXPECT_EQ(faces[2].GetPoint3dAt(0) == RvGePoint3d(0, 0, 0), 1);
+  EXPECT_EQ(faces[2].GetAcDbFacePlan(), nullptr);
+  // Slots outside 0..2 name no point either.
+  EXPECT_EQ(faces[0].GetPoint3dAt(3) == RvGePoint3d(0, 0, 0), 1);
+  EXPECT_EQ(faces[0].GetPoint3dAt(-1) == RvGePoint3d(0, 0, 0), 1);
 }
 
 TEST_F(SurfaceContainersTest, CountBeyondTheFileIsRefusedWithoutAllocatingForIt) {

@@ -205,7 +205,7 @@ TEST_F(SurfaceTest, FaceIndexesOrLinksOutsideTheArraysAreRefused) {
     RvGeSurfaceFaces faces;
     faces.Add(c.bad);
     writePair("Bad", threePointsFile(), storeBytes(faces));
-    expectOpensEmptyAndKeepsFiles("Bad", {kFacesFormat}, "bad face");
+    expectOpensEmptyAndKeepsFiles("Bad", {kFacesLoad}, "bad face");
   }
 }
 

@@ -41,6 +41,10 @@ public:
   bool isReadOnly() const { return false; }
   // The document's input point manager (acedinpt.h), made with its first use.
   AcEdInputPointManager* inputPointManager();
+  // The current UCS of the document's drawing as the matrix from UCS to WCS coordinates; the editor
+  // keeps it with the document (acedSetCurrentUCS, acdbUcsMatrix). The WCS for a new document.
+  const AcGeMatrix3d& ucsMatrix() const { return mUcs; }
+  void setUcsMatrix(const AcGeMatrix3d& ucs) { mUcs = ucs; }
 
 private:
   friend class AcApDocManager;
@@ -49,6 +53,7 @@ private:
   std::u16string mFileName, mTitle;
   std::vector<AcAp::DocLockMode> mLocks;  // a stack: locks nest
   std::unique_ptr<AcEdInputPointManager> mInputPointManager;
+  AcGeMatrix3d mUcs;
 };
 
 class AcApDocManagerReactor : public AcRxObject {

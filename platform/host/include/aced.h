@@ -28,7 +28,8 @@ void acedBeginCommand(AcApDocument* doc, const ACHAR* cmdName);
 // command runs in the document.
 Acad::ErrorStatus acedEndCommand(AcApDocument* doc, AcEdCommandOutcome outcome = AcEdCommandOutcome::kEnded);
 // Runs a registered command (global or local name) in a document: begins it, calls its function and
-// ends it. eKeyNotFound (and the reactors' unknownCommand) when no command has that name.
+// ends it. The pick-first set is cleared first unless the command's flags hold kUsePickSet, kRedraw or
+// kTransparent. eKeyNotFound (and the reactors' unknownCommand) when no command has that name.
 Acad::ErrorStatus acedRunCommand(AcApDocument* doc, const ACHAR* cmdName);
 
 // The global name of the outermost command running in the document; eNotApplicable (and a null name)

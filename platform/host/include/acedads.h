@@ -28,8 +28,8 @@ void acedPostCommandPrompt();
 int acedTrans(const ads_point pt, const struct resbuf* from, const struct resbuf* to, int disp, ads_point result);
 
 // The current UCS of a database (the working one when none is given) as the matrix from UCS to WCS
-// coordinates: its columns are the UCS axes and its translation the UCS origin. False when there is
-// no database.
+// coordinates: its columns are the UCS axes and its translation the UCS origin; the WCS for a drawing
+// that is no document's. False when there is no database.
 bool acdbUcsMatrix(AcGeMatrix3d& mat, AcDbDatabase* pDb = nullptr);
 
 // Angle texts. Units: 0 decimal degrees ("12.5000"), 1 degrees, minutes and seconds ("12d30'00\""),
@@ -142,6 +142,6 @@ int acedGrDraw(const ads_point from, const ads_point to, int color, int hl);
 // by RTNONE: RTSTR text ("" is Enter), RTPOINT/RT3DPOINT point, RTREAL, RTSHORT, RTLONG, RTANG numbers,
 // RTENAME an entity, RTPICKS a set. A registered command runs with the answers as its input (a prompt
 // beyond them is cancelled); any other name (the host's own commands) is recorded with its answers
-// (rvedinput.h) and gives RTERROR.
+// (rvedinput.h) and gives RTERROR, as does a command given at a nesting depth of 16.
 int acedCommandS(int rtype, ...);
 int acedCmdS(const struct resbuf* rb);

@@ -42,8 +42,9 @@ size_t rvedPendingInput();
 bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error);
 // Runs queued input as the host runs a script file in a document: each line outside a prompt names a
 // command (a leading "_" or "." is dropped), which runs and takes its answers from the lines after it;
-// strings sent with acedSendStringToExecute run after the command that sent them. Unknown command names
-// are reported through acutPrintf. Returns the number of commands that were not found.
+// strings sent with acedSendStringToExecute run after the command that sent them (at most 1000 sent
+// strings a run, so that a command sending itself ends). Unknown command names are reported through
+// acutPrintf. Returns the number of commands that were not found.
 int rvedRunInput(AcApDocument* doc);
 
 // Temporary graphics and highlighting, as the host would have shown them.

@@ -23,6 +23,13 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // After the host entity's groups: 100 RvDbEntities, 70 version, 90 entity count, then per entity 1 its
+  // class name, 92 the byte count of its fields as the drawing file holds them, and those bytes in
+  // 310 chunks (the host's entities write no DXF groups of their own here, so the list keeps every
+  // field this way). The reader changes nothing unless every entity reads whole; an entity of a class
+  // not loaded gives eMakeMeProxy.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;

@@ -1,9 +1,13 @@
 #pragma once
 // RvDbSpiral: the kernel's transition curve (clothoid): the curvature changes linearly with the
-// distance from the base point, from 1/startRadius to 1/endRadius over baseLength (a radius of 0 is a
-// straight, curvature 0; a positive radius turns left, a negative one right). The curve may be offset
-// sideways (positive to the left) as a parallel curve. Its parameter is the distance along the base
-// spiral, from 0 to baseLength; distances are measured along the (offset) curve itself.
+// distance from the base point, from that of startRadius to that of endRadius over baseLength. The six
+// numbers mean what they mean to the numerics module's spiral, so a spiral copied across unchanged is
+// the same curve: the start radius is signed (positive turns clockwise, negative counter-clockwise), the
+// end radius is a magnitude turning the same way, and a radius of 0 or of magnitude 1e19 or more is a
+// straight (a straight start of +0 or +1e20 turns clockwise, -0 or -1e20 counter-clockwise). The curve
+// may be offset sideways (positive to the right of the direction of travel) as a parallel curve. Its
+// parameter is the distance along the base spiral, from 0 to baseLength; distances are measured along
+// the (offset) curve itself.
 #include "RvDbCurve.h"
 
 class RvDbSpiral : public RvDbCurve {
@@ -69,6 +73,7 @@ protected:
 
 private:
   double curvature(double s) const;
+  double turn(double s) const;
   double heading(double s) const;
   AcGePoint3d pointAt(double s) const;
   // The point of the base spiral itself (no offset).

@@ -2,7 +2,8 @@
 // RvGiWorldDraw: a world-draw context that turns what is drawn into it into new host entities that
 // belong to no database (explode, copies of labels). Polylines become lightweight polylines (3D
 // polylines when they leave a plane parallel to XY), circles circles, arcs arcs, texts texts, polygons
-// closed lightweight polylines; the current traits
+// closed lightweight polylines, each face of three or four vertices of a shell and each cell of a mesh
+// a 3D face, rays rays and xlines xlines; the current traits
 // and model transform apply. Drawables drawn into it are captured in the same way. The captured
 // entities are handed out in drawing order by entityArray, and then belong to the caller.
 #include <memory>

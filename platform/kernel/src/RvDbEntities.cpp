@@ -1,5 +1,6 @@
 #include "RvDbEntities.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "acgi.h"
@@ -7,7 +8,59 @@
 
 namespace {
 constexpr Adesk::UInt16 kEntitiesVersion = 1;
+constexpr int kDxfBinary = 310;
+constexpr size_t kChunkBytes = 127;  // bytes per binary group, as DXF files hold them
+
+// A new, empty entity of the named class; null when the class is not loaded or makes no entity.
+std::unique_ptr<AcDbEntity> createEntity(const ACHAR* className) {
+  AcRxClass* cls = acrxFindClass(className);
+  AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
+  std::unique_ptr<AcDbEntity> entity(AcDbEntity::cast(made));
+  if (!entity) delete made;
+  return entity;
 }
+
+int hexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+// Appends the bytes of one binary group's hex text; false for text that is not whole hex bytes.
+bool appendHex(const ACHAR* text, std::vector<Adesk::UInt8>& bytes) {
+  for (const ACHAR* p = text; *p != 0; p += 2) {
+    const int high = hexDigit(p[0]);
+    const int low = high < 0 ? -1 : hexDigit(p[1]);
+    if (low < 0) return false;
+    bytes.push_back(static_cast<Adesk::UInt8>(high * 16 + low));
+  }
+  return true;
+}
+
+Acad::ErrorStatus invalidData(AcDbDxfFiler* filer) {
+  return filer->setError(Acad::eInvalidDxfCode, u"\nError: invalid entity data");
+}
+
+// Reads one held entity: its class name, its byte count and its bytes.
+Acad::ErrorStatus readDxfEntity(AcDbDxfFiler* filer, std::unique_ptr<AcDbEntity>& entity) {
+  resbuf rb;
+  if (!rvob::readDxfGroup(filer, AcDb::kDxfText, rb)) return filer->filerStatus();
+  entity = createEntity(rb.resval.rstring);
+  if (!entity) return Acad::eMakeMeProxy;
+  if (!rvob::readDxfGroup(filer, 92, rb)) return filer->filerStatus();
+  if (rb.resval.rlong < 0) return invalidData(filer);
+  const size_t size = static_cast<size_t>(rb.resval.rlong);
+  std::vector<Adesk::UInt8> bytes;
+  while (bytes.size() < size) {
+    if (!rvob::readDxfGroup(filer, kDxfBinary, rb)) return filer->filerStatus();
+    if (!appendHex(rb.resval.rstring, bytes) || bytes.size() > size) return invalidData(filer);
+  }
+  AcDbBinaryDwgFiler fields(bytes.data(), bytes.size(), AcDb::kFileFiler, filer->database());
+  if (entity->dwgInFields(&fields) != Acad::eOk || !fields.atEnd()) return invalidData(filer);
+  return Acad::eOk;
+}
+}  // namespace
 
 ACRX_DXF_DEFINE_MEMBERS(RvDbEntities, RvDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDBENTITIES,
                         RvKernel)
@@ -63,15 +116,47 @@ Acad::ErrorStatus RvDbEntities::dwgInFields(AcDbDwgFiler* filer) {
   for (Adesk::UInt32 i = 0; i < count; ++i) {
     ACHAR* name = nullptr;
     if (filer->readString(&name) != Acad::eOk) return filer->filerStatus();
-    AcRxClass* cls = acrxFindClass(name);
+    std::unique_ptr<AcDbEntity> entity = createEntity(name);
     std::free(name);
-    AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
-    std::unique_ptr<AcDbEntity> entity(AcDbEntity::cast(made));
-    if (!entity) {
-      delete made;
-      return Acad::eMakeMeProxy;
-    }
+    if (!entity) return Acad::eMakeMeProxy;
     if ((es = entity->dwgInFields(filer)) != Acad::eOk) return es;
+    read.push_back(std::move(entity));
+  }
+  mEntities = std::move(read);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbEntities::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = rvob::dxfOutStart(this, filer, u"RvDbEntities", kEntitiesVersion);
+  if (es != Acad::eOk) return es;
+  filer->writeInt32(AcDb::kDxfInt32, static_cast<Adesk::Int32>(mEntities.size()));
+  for (const auto& e : mEntities) {
+    AcDbBinaryDwgFiler fields(AcDb::kFileFiler, filer->database());
+    if ((es = e->dwgOutFields(&fields)) != Acad::eOk) return es;
+    filer->writeString(AcDb::kDxfText, e->isA()->name());
+    filer->writeInt32(AcDb::DxfCode(92), static_cast<Adesk::Int32>(fields.size()));
+    for (size_t at = 0; at < fields.size(); at += kChunkBytes) {
+      ads_binary chunk;
+      chunk.clen = static_cast<short>(std::min(kChunkBytes, fields.size() - at));
+      chunk.buf = reinterpret_cast<char*>(const_cast<Adesk::UInt8*>(fields.data() + at));
+      filer->writeBChunk(AcDb::DxfCode(kDxfBinary), chunk);
+    }
+  }
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbEntities::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = rvob::dxfInStart(this, filer, u"RvDbEntities", kEntitiesVersion);
+  if (es != Acad::eOk) return es;
+  resbuf rb;
+  if (!rvob::readDxfGroup(filer, AcDb::kDxfInt32, rb)) return filer->filerStatus();
+  if (rb.resval.rlong < 0) return invalidData(filer);
+  const Adesk::Int32 count = rb.resval.rlong;
+  // Entities are read one by one, so that a damaged count ends at the end of the data.
+  std::vector<std::unique_ptr<AcDbEntity>> read;
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    std::unique_ptr<AcDbEntity> entity;
+    if ((es = readDxfEntity(filer, entity)) != Acad::eOk) return es;
     read.push_back(std::move(entity));
   }
   mEntities = std::move(read);

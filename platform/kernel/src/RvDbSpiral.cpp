@@ -13,7 +13,21 @@ namespace {
 constexpr Adesk::UInt16 kSpiralVersion = 1;
 constexpr double kTol = 1e-9;
 
+// The inverse of a radius (0 for a straight of radius 0); its magnitude counts the drawn pieces.
 double inverse(double radius) { return radius == 0 ? 0.0 : 1.0 / radius; }
+
+// The spiral's numbers mean what they mean to the numerics module's spiral, so that the same six numbers
+// give the same curve on either side: the start radius is signed (positive turns clockwise), the end
+// radius is a magnitude turning the same way, a radius of 0 or of magnitude 1e19 or more is a straight,
+// and the offset is positive to the right. Inside, curvatures are counter-clockwise positive.
+constexpr double kStraightRadius = 1e20;
+bool isStraight(double radius) { return radius == 0 || std::fabs(radius) >= 1e19; }
+// +1 counter-clockwise, -1 clockwise; a straight start of +0 or +1e20 counts as clockwise.
+double turningSense(double startRadius) { return std::signbit(startRadius) ? 1.0 : -1.0; }
+double startCurvature(double startRadius) { return isStraight(startRadius) ? 0.0 : -1.0 / startRadius; }
+double endCurvature(double startRadius, double endRadius) {
+  return isStraight(endRadius) ? 0.0 : turningSense(startRadius) / std::fabs(endRadius);
+}
 
 // Gauss-Legendre nodes and weights on [-1, 1], five points: exact for the smooth integrands of a
 // clothoid piece short enough (pieces are kept below a tenth of a radian of turning).
@@ -79,15 +93,17 @@ int RvDbSpiral::approximation() const {
 }
 
 double RvDbSpiral::curvature(double s) const {
-  const double k0 = inverse(mStartRadius), k1 = inverse(mEndRadius);
+  const double k0 = startCurvature(mStartRadius), k1 = endCurvature(mStartRadius, mEndRadius);
   return mLength > 0 ? k0 + (k1 - k0) * s / mLength : k0;
 }
 
-double RvDbSpiral::heading(double s) const {
-  const double k0 = inverse(mStartRadius), k1 = inverse(mEndRadius);
-  const double turn = mLength > 0 ? k0 * s + (k1 - k0) * s * s / (2 * mLength) : 0.0;
-  return std::atan2(mDirection.y, mDirection.x) + turn;
+// The counter-clockwise turn of the tangent from the start to s.
+double RvDbSpiral::turn(double s) const {
+  const double k0 = startCurvature(mStartRadius), k1 = endCurvature(mStartRadius, mEndRadius);
+  return mLength > 0 ? k0 * s + (k1 - k0) * s * s / (2 * mLength) : 0.0;
 }
+
+double RvDbSpiral::heading(double s) const { return std::atan2(mDirection.y, mDirection.x) + turn(s); }
 
 // The base spiral integrated piece by piece.
 AcGePoint3d RvDbSpiral::basePointAt(double s) const {
@@ -106,19 +122,15 @@ AcGePoint3d RvDbSpiral::basePointAt(double s) const {
   return AcGePoint3d(mBase.x + x, mBase.y + y, mBase.z);
 }
 
-// The base spiral's point moved sideways by the offset.
+// The base spiral's point moved sideways by the offset, to the right of the direction of travel.
 AcGePoint3d RvDbSpiral::pointAt(double s) const {
   const AcGePoint3d p = basePointAt(s);
   const double a = heading(s);
-  return AcGePoint3d(p.x - mOffset * std::sin(a), p.y + mOffset * std::cos(a), p.z);
+  return AcGePoint3d(p.x + mOffset * std::sin(a), p.y - mOffset * std::cos(a), p.z);
 }
 
-// Along a parallel curve at offset o the element of length is (1 - o k(s)) ds.
-double RvDbSpiral::distAt(double s) const {
-  const double k0 = inverse(mStartRadius), k1 = inverse(mEndRadius);
-  const double turn = mLength > 0 ? k0 * s + (k1 - k0) * s * s / (2 * mLength) : 0.0;
-  return s - mOffset * turn;
-}
+// Along a parallel curve at offset o (to the right) the element of length is (1 + o k(s)) ds.
+double RvDbSpiral::distAt(double s) const { return s + mOffset * turn(s); }
 
 double RvDbSpiral::length() const {
   assertReadEnabled();
@@ -228,7 +240,7 @@ Acad::ErrorStatus RvDbSpiral::getPointAtDist(double dist, AcGePoint3d& point) co
 Acad::ErrorStatus RvDbSpiral::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
   assertReadEnabled();
   if (param < -kTol || param > mLength + kTol) return Acad::eInvalidInput;
-  const double a = heading(param), scale = 1 - mOffset * curvature(param);
+  const double a = heading(param), scale = 1 + mOffset * curvature(param);
   firstDeriv = AcGeVector3d(std::cos(a) * scale, std::sin(a) * scale, 0);
   return Acad::eOk;
 }
@@ -263,15 +275,22 @@ Acad::ErrorStatus RvDbSpiral::getSplitCurves(const AcGeDoubleArray& params, AcDb
   cuts.push_back(mLength);
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a <= kTol; }), cuts.end());
-  const auto radiusAt = [this](double s) {
+  // A piece's start radius carries the spiral's turning sense (also where it is straight), its end
+  // radius is the magnitude.
+  const double sense = turningSense(mStartRadius);
+  const auto startRadiusAt = [&](double s) {
     const double k = curvature(s);
-    return k == 0 ? 0.0 : 1.0 / k;
+    return k == 0 ? -sense * kStraightRadius : -1.0 / k;
+  };
+  const auto endRadiusAt = [this](double s) {
+    const double k = curvature(s);
+    return k == 0 ? kStraightRadius : 1.0 / std::fabs(k);
   };
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     const double from = cuts[i], to = cuts[i + 1];
     const double a = heading(from);
-    auto* piece = new RvDbSpiral(basePointAt(from), AcGeVector3d(std::cos(a), std::sin(a), 0), radiusAt(from),
-                                 radiusAt(to), to - from, mOffset, mApproximation);
+    auto* piece = new RvDbSpiral(basePointAt(from), AcGeVector3d(std::cos(a), std::sin(a), 0), startRadiusAt(from),
+                                 endRadiusAt(to), to - from, mOffset, mApproximation);
     piece->setPropertiesFrom(this);
     curveSegments.append(piece);
   }
@@ -281,10 +300,10 @@ Acad::ErrorStatus RvDbSpiral::getSplitCurves(const AcGeDoubleArray& params, AcDb
 Acad::ErrorStatus RvDbSpiral::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
   assertReadEnabled();
   if (!std::isfinite(offsetDist)) return Acad::eInvalidInput;
-  const double offset = mOffset - offsetDist;
-  // The parallel curve stays regular while 1 - offset * curvature stays positive; the curvature is
+  const double offset = mOffset + offsetDist;
+  // The parallel curve stays regular while 1 + offset * curvature stays positive; the curvature is
   // linear, so its two ends decide.
-  if (!(1 - offset * curvature(0) > 0) || !(1 - offset * curvature(mLength) > 0)) return Acad::eInvalidInput;
+  if (!(1 + offset * curvature(0) > 0) || !(1 + offset * curvature(mLength) > 0)) return Acad::eInvalidInput;
   auto* made = new RvDbSpiral(mBase, mDirection, mStartRadius, mEndRadius, mLength, offset, mApproximation);
   made->setPropertiesFrom(this);
   offsetCurves.append(made);
@@ -375,9 +394,8 @@ Acad::ErrorStatus RvDbSpiral::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
   mBase.transformBy(xform);
   mDirection = dir;
-  if (ex.x * ey.y - ex.y * ey.x < 0) {  // a mirror turns the spiral the other way
+  if (ex.x * ey.y - ex.y * ey.x < 0) {  // a mirror turns the spiral the other way (the end radius is a magnitude)
     mStartRadius = -mStartRadius;
-    mEndRadius = -mEndRadius;
     mOffset = -mOffset;
   }
   return Acad::eOk;

@@ -169,8 +169,14 @@ public:
   Adesk::Boolean polygon(const Adesk::UInt32 n, const AcGePoint3d* p) const override {
     return polylineEntity(n, p, true);
   }
-  Adesk::Boolean mesh(const Adesk::UInt32, const Adesk::UInt32, const AcGePoint3d*, const AcGiEdgeData*,
-                      const AcGiFaceData*, const AcGiVertexData*, const bool) const override {
+  // Each cell of the rows x columns grid of vertices (row by row) becomes a 3D face.
+  Adesk::Boolean mesh(const Adesk::UInt32 rows, const Adesk::UInt32 columns, const AcGePoint3d* p,
+                      const AcGiEdgeData*, const AcGiFaceData*, const AcGiVertexData*, const bool) const override {
+    if (p == nullptr || rows < 2 || columns < 2) return Adesk::kFalse;
+    const auto at = [&](Adesk::UInt32 r, Adesk::UInt32 c) { return p[std::size_t(r) * columns + c]; };
+    for (Adesk::UInt32 r = 0; r + 1 < rows; ++r)
+      for (Adesk::UInt32 c = 0; c + 1 < columns; ++c)
+        take(new AcDbFace(at(r, c), at(r, c + 1), at(r + 1, c + 1), at(r + 1, c)));
     return Adesk::kFalse;
   }
   // Each face of three or four vertices becomes a 3D face.
@@ -207,8 +213,19 @@ public:
     if (length >= 0 && static_cast<size_t>(length) < s.size()) s.resize(length);
     return text(pos, n, dir, style.textSize(), style.xScale(), style.obliquingAngle(), s.c_str());
   }
-  Adesk::Boolean xline(const AcGePoint3d&, const AcGePoint3d&) const override { return Adesk::kFalse; }
-  Adesk::Boolean ray(const AcGePoint3d&, const AcGePoint3d&) const override { return Adesk::kFalse; }
+  // Through the first point towards the second, both ways; two equal points make no line.
+  Adesk::Boolean xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const override {
+    return p1.isEqualTo(p2) ? Adesk::kFalse : take(infiniteLine(new AcDbXline, p1, p2));
+  }
+  // From the base point through the second point.
+  Adesk::Boolean ray(const AcGePoint3d& base, const AcGePoint3d& through) const override {
+    return base.isEqualTo(through) ? Adesk::kFalse : take(infiniteLine(new AcDbRay, base, through));
+  }
+  static AcDbRay* infiniteLine(AcDbRay* line, const AcGePoint3d& base, const AcGePoint3d& through) {
+    line->setBasePoint(base);
+    line->setUnitDir((through - base).normal());
+    return line;
+  }
   Adesk::Boolean pline(const AcDbPolyline& lw, Adesk::UInt32, Adesk::UInt32) const override {
     auto* copy = AcDbPolyline::cast(lw.clone());
     if (copy == nullptr) return Adesk::kFalse;

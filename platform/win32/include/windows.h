@@ -129,3 +129,4 @@ typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
 #include "winreg_rv.h"
 #include "winuser_rv.h"
 #include "winprofile_rv.h"
+#include "winsecurity_rv.h"

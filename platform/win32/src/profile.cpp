@@ -1,4 +1,6 @@
 // Initialisation files: reading and writing values by section and key.
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,6 +16,7 @@ namespace {
 enum class Encoding { kAnsi, kUtf8, kUtf16 };
 
 constexpr unsigned char kUtf16Mark[] = {0xFF, 0xFE};
+constexpr std::uintmax_t kMaxProfileBytes = 16u << 20;
 constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 
 // A profile file as lines, with the encoding it is written back in.
@@ -61,9 +64,15 @@ std::vector<std::u16string> splitLines(const std::u16string& text) {
   return lines;
 }
 
-// The file's lines; nullopt when it cannot be opened (a missing file included).
+// The file's lines; nullopt when it cannot be opened (a missing file included). Only ordinary files of a
+// profile's size are read: a device, a pipe or a folder named as a profile would never end or is no text.
 std::optional<ProfileText> readProfile(LPCWSTR fileName) {
-  std::ifstream in(rv::osPath(fileName), std::ios::binary);
+  const std::string path = rv::osPath(fileName);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxProfileBytes || ec) {
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ProfileText profile;

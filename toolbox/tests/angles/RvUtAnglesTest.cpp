@@ -38,7 +38,7 @@ TEST(RvUtAngles, DegreesMinutesSecondsThroughTheEngine) {
   EXPECT_EQ(out, value);
   int d = 0, m = 0;
   double s = 0.0;
-  rvutDgrToDgrMntSnd2(12.0 + 30.0 / 60.0 + 15.0 / 3600.0, d, m, s);
+  EXPECT_EQ(rvutDgrToDgrMntSnd2(12.0 + 30.0 / 60.0 + 15.0 / 3600.0, d, m, s), 12);
   EXPECT_EQ(d, 12);
   EXPECT_EQ(m, 30);
   EXPECT_NEAR(s, 15.0, 1e-6);
@@ -56,7 +56,7 @@ TEST(RvUtAngles, SixtySecondsAreCarriedUpToAFullCircle) {
   ASSERT_EQ(d, 359);
   ASSERT_EQ(m, 59);
   ASSERT_NEAR(s, 60.0, 1e-9);
-  rvutDgrToDgrMntSnd2(nearlyFull, d, m, s);
+  EXPECT_EQ(rvutDgrToDgrMntSnd2(nearlyFull, d, m, s), 0);
   EXPECT_EQ(d, 0);
   EXPECT_EQ(m, 0);
   EXPECT_EQ(s, 0.0);

@@ -157,6 +157,8 @@ TEST_F(Folders, CopyFolderIntoNewAndExistingDestinations) {
   EXPECT_TRUE(rvutCopyFolderWithFiles(win(root / "src" / "a.txt"), win(root / "existing"), FALSE));
   EXPECT_TRUE(fs::exists(root / "existing" / "a.txt"));
   EXPECT_FALSE(rvutCopyFolderWithFiles(win(root / "nothing"), win(root / "x"), FALSE));
+  EXPECT_FALSE(rvutCopyFolderWithFiles(win(root / "src"), win(root / "src" / "sub"), FALSE));
+  EXPECT_FALSE(fs::exists(root / "src" / "sub" / "src"));
   const CString longName = win(root) + u"\\" + CString(u'n', 260);
   EXPECT_FALSE(rvutCopyFolderWithFiles(win(root / "src"), longName, FALSE));
 }

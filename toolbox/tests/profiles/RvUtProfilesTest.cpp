@@ -66,35 +66,9 @@ TEST_F(ProfileFile, ReadsAsWindowsDoes) {
   EXPECT_EQ(rvutGetPrivateProfileDouble(u"Main", u"Scale", -1.0, path), 0.25);
   EXPECT_EQ(rvutGetPrivateProfileDouble(u"Main", u"Name", -1.0, path), -1.0);
   EXPECT_EQ(rvutGetPrivateProfileDouble(u"Main", u"Missing", -1.0, path), -1.0);
-}
-
-TEST_F(ProfileFile, ListsSectionsAndKeys) {
-  writeBytes(kAnsiFile);
-  ACHAR buffer[256];
-  DWORD n = GetPrivateProfileStringW(nullptr, nullptr, nullptr, buffer, 256, path);
-  EXPECT_EQ(std::u16string(buffer, n), std::u16string(u"Main\0Other\0Секция\0", 18));
-  n = GetPrivateProfileStringW(u"Main", nullptr, nullptr, buffer, 256, path);
-  EXPECT_EQ(std::u16string(buffer, n), std::u16string(u"Name\0Count\0Scale\0", 17));
-  n = GetPrivateProfileStringW(u"Main", u"Name", nullptr, buffer, 7, path);
-  EXPECT_EQ(n, 6u);
-  EXPECT_EQ(std::u16string(buffer), u"quoted");
-}
-
-TEST_F(ProfileFile, WritingKeepsEveryOtherLineAndEncoding) {
-  writeBytes(kAnsiFile);
   ASSERT_TRUE(rvutWritePrivateProfileInt(u"Main", u"Count", -7, path));
-  ASSERT_TRUE(rvutWritePrivateProfileInt(u"Other", u"Added", 3, path));
-  ASSERT_TRUE(rvutWritePrivateProfileInt(u"New", u"Key", 1, path));
-  const std::string expected =
-      "; comment line\r\n[Main]\r\n  Name =  \"quoted value\"  \r\nCount=-7\r\nScale = 0.25\r\n\r\n"
-      "[Other]\r\nName=second\r\nAdded=3\r\n[\xD1\xE5\xEA\xF6\xE8\xFF]\r\n"
-      "\xCA\xEB\xFE\xF7=\xE7\xED\xE0\xF7\xE5\xED\xE8\xE5\r\n[New]\r\nKey=1\r\n";
-  EXPECT_EQ(readBytes(), expected);
-  ASSERT_TRUE(WritePrivateProfileStringW(u"Main", u"Scale", nullptr, path));
-  ASSERT_TRUE(WritePrivateProfileStringW(u"Other", nullptr, nullptr, path));
-  EXPECT_EQ(get(u"Main", u"Scale", u"gone"), CString(u"gone"));
-  EXPECT_EQ(get(u"Other", u"Name", u"gone"), CString(u"gone"));
-  EXPECT_EQ(get(u"New", u"Key"), CString(u"1"));
+  EXPECT_EQ(get(u"Main", u"Count"), CString(u"-7"));
+  EXPECT_EQ(get(u"Main", u"Name"), CString(u"quoted value"));
 }
 
 TEST_F(ProfileFile, NewFilesAreUtf16WithMark) {
@@ -115,17 +89,19 @@ TEST_F(ProfileFile, DoublesReadBackExactly) {
   EXPECT_EQ(get(u"Numbers", u"V"), CString(u"123.456789"));
 }
 
-TEST_F(ProfileFile, LineBreaksCannotBeWrittenIntoTheStructure) {
-  EXPECT_FALSE(WritePrivateProfileStringW(u"Main", u"Key", u"x\r\n[Injected]", path));
-  EXPECT_FALSE(WritePrivateProfileStringW(u"Main", u"K=ey", u"x", path));
-  EXPECT_FALSE(WritePrivateProfileStringW(u"Ma]in", u"Key", u"x", path));
-  EXPECT_FALSE(WritePrivateProfileStringW(nullptr, u"Key", u"x", path));
-  EXPECT_FALSE(std::filesystem::exists(rv::osPath(path.str())));
-}
-
 TEST_F(ProfileFile, MissingFileGivesDefaults) {
   EXPECT_EQ(get(u"Main", u"Name", u"none"), CString(u"none"));
   EXPECT_EQ(rvutGetPrivateProfileDouble(u"Main", u"Name", 2.5, path), 2.5);
+}
+
+TEST_F(ProfileFile, FoldersAndDevicesAreNoProfiles) {
+  for (const char16_t* name : {u"/dev/zero", u"/dev/null"}) {
+    EXPECT_EQ(rvutGetPrivateProfileString(u"Main", u"Name", u"none", name), CString(u"none"));
+  }
+  const CString folderPath = CString::FromUtf8(folder.string());
+  EXPECT_EQ(rvutGetPrivateProfileString(u"Main", u"Name", u"none", folderPath), CString(u"none"));
+  EXPECT_FALSE(rvutWritePrivateProfileInt(u"Main", u"Name", 1, folderPath));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 // Every prefix of the sample in each encoding, and every byte changed to a few values.

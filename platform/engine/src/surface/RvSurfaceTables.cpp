@@ -32,6 +32,7 @@ void finish(Polyline& current, std::vector<Polyline>& out, bool closed)
         const Vec3& b = current.points.back();
         if (a.x == b.x && a.y == b.y) {
             current.points.pop_back();
+            current.closedByRepeat = current.points.size() > 2;
             closed = true;
         }
     }

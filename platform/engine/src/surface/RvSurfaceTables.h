@@ -41,10 +41,12 @@ struct Layout {
 // any pointer is null or a position lies outside the point.
 bool readLayout(const int* per, const int* xAt, const int* yAt, const int* zAt, Layout& out);
 
-// A polyline of a polyline table: its points and whether it closes on itself.
+// A polyline of a polyline table: its points and whether it closes on itself, by its end marker or by
+// repeating its first point (the repetition is dropped).
 struct Polyline {
     std::vector<Vec3> points;
     bool closed = false;
+    bool closedByRepeat = false;
 };
 
 // Splits a stride-3 polyline table at its end markers. A polyline whose last point repeats its first

@@ -268,12 +268,16 @@ RV_ENGINE_API int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, i
                 return int(kBadArgs);
             tr.addPoint(p.x, p.y, p.z);
         }
-        const auto structure = readPolylines(lines, *lineCount);
+        auto structure = readPolylines(lines, *lineCount);
         if (!allFinite(structure))
             return int(kBadArgs);
         std::vector<std::vector<int>> ids;
         std::vector<bool> closed;
-        for (const Polyline& pl : structure) {
+        for (Polyline& pl : structure) {
+            // Filling the hull, -999998 only ends a structure line (breaklines stay open unless they
+            // return to their first point); bounding, the lines are outlines and it closes them.
+            if (!bounded)
+                pl.closed = pl.closedByRepeat;
             ids.push_back(addPolyline(tr, pl, bounded && pl.closed ? Triangulator::kBoundary : 0));
             closed.push_back(pl.closed);
         }

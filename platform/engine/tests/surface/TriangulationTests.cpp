@@ -215,6 +215,42 @@ bool properlyCross(const P3& a, const P3& b, const P3& c, const P3& d)
     return ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0));
 }
 
+TEST(Triangulation, FillingTheHullTheClosedMarkerOnlyEndsAStructureLine)
+{
+    // A cap-shaped breakline ended by -999998: filling the hull it stays open, so the surface's edges
+    // cross its chord; bounding, the same table is a closed outline whose chord is an edge.
+    std::vector<P3> pts;
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j)
+            pts.push_back({double(i), double(j), 0.0});
+    const std::vector<P3> cap{{2, 2.5, 1}, {2, 8.5, 1}, {8, 8.5, 1}, {8, 2.5, 1}};
+    const P3 first = cap.front(), last = cap.back();
+    const auto chordCrossed = [&](const Tin& t) {
+        for (int j = 0; j < t.faceCount(); ++j)
+            for (int k = 0; k < 3; ++k) {
+                const P3& c = t.points[t.faces[3 * j + k] - 1];
+                const P3& d = t.points[t.faces[3 * j + (k + 1) % 3] - 1];
+                if (properlyCross(first, last, c, d))
+                    return true;
+            }
+        return false;
+    };
+    const Tin open = triangulate(pts, lineTable(cap, -999998.0), -1.0);
+    ASSERT_EQ(open.rc, 0);
+    EXPECT_EQ(open.chain.size(), 5u); // four points and the end, not back to the first
+    EXPECT_TRUE(chordCrossed(open));
+    const Tin closed = triangulate(pts, lineTable(cap, -999998.0), -10.0);
+    ASSERT_EQ(closed.rc, 0);
+    EXPECT_EQ(closed.chain.size(), 6u);
+    EXPECT_FALSE(chordCrossed(closed));
+    // A line that returns to its first point is closed in either mode.
+    std::vector<P3> ring = cap;
+    ring.push_back(cap.front());
+    const Tin repeated = triangulate(pts, lineTable(ring, -999998.0), -1.0);
+    ASSERT_EQ(repeated.rc, 0);
+    EXPECT_FALSE(chordCrossed(repeated));
+}
+
 TEST(Triangulation, ManyCrossingBreaklinesStayUncrossed)
 {
     std::mt19937 gen(11);

@@ -100,7 +100,9 @@ std::optional<double> readNumber(const std::u16string& s, size_t& pos) {
   }
   if (!digit) return std::nullopt;
   double value = 0;
-  std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);  // the point whatever the locale
+  // The point whatever the locale; a number too large for a double is no angle.
+  auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

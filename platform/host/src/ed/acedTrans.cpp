@@ -1,7 +1,6 @@
 // Coordinate systems of the editor: the current UCS of each drawing, the display coordinates of the
 // view, object coordinate systems, and the point transformations between them.
 #include <cmath>
-#include <map>
 
 #include "acdocman.h"
 #include "aced.h"
@@ -18,16 +17,10 @@ constexpr short kDcs = 2;
 // arbitrary axis rule).
 constexpr double kArbitraryAxisLimit = 1.0 / 64.0;
 
-// The current UCS of every drawing that set one; a drawing without an entry works in the WCS. Kept
-// here rather than in the drawing because the host keeps the UCS with the editor's view of a drawing.
-std::map<const AcDbDatabase*, AcGeMatrix3d>& ucsByDatabase() {
-  static std::map<const AcDbDatabase*, AcGeMatrix3d> ucs;
-  return ucs;
-}
-
+// A drawing's UCS is its document's; a drawing outside the documents works in the WCS.
 AcGeMatrix3d ucsOf(const AcDbDatabase* db) {
-  auto it = ucsByDatabase().find(db);
-  return it == ucsByDatabase().end() ? AcGeMatrix3d::kIdentity : it->second;
+  AcApDocument* doc = db == nullptr ? nullptr : acDocManagerPtr()->document(db);
+  return doc == nullptr ? AcGeMatrix3d::kIdentity : doc->ucsMatrix();
 }
 
 // The object coordinate system of an extrusion direction, as the matrix from it to the WCS.
@@ -72,10 +65,6 @@ bool isOrthonormal(const AcGeMatrix3d& m) {
          std::fabs(x.dotProduct(y)) <= tol && std::fabs(y.dotProduct(z)) <= tol && std::fabs(x.dotProduct(z)) <= tol;
 }
 
-AcDbDatabase* currentDrawing() {
-  AcApDocument* doc = acDocManagerPtr()->curDocument();
-  return doc != nullptr ? doc->database() : acdbHostApplicationServices()->workingDatabase();
-}
 
 }  // namespace
 
@@ -87,17 +76,17 @@ bool acdbUcsMatrix(AcGeMatrix3d& mat, AcDbDatabase* pDb) {
 }
 
 Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& mat) {
-  AcDbDatabase* db = currentDrawing();
-  if (db == nullptr) return Acad::eNoDatabase;
-  mat = ucsOf(db);
+  AcApDocument* doc = acDocManagerPtr()->curDocument();
+  if (doc == nullptr) return Acad::eNoDatabase;
+  mat = doc->ucsMatrix();
   return Acad::eOk;
 }
 
 Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& mat) {
-  AcDbDatabase* db = currentDrawing();
-  if (db == nullptr) return Acad::eNoDatabase;
+  AcApDocument* doc = acDocManagerPtr()->curDocument();
+  if (doc == nullptr) return Acad::eNoDatabase;
   if (!isOrthonormal(mat)) return Acad::eInvalidInput;
-  ucsByDatabase()[db] = mat;
+  doc->setUcsMatrix(mat);
   return Acad::eOk;
 }
 

@@ -13,6 +13,12 @@
 
 namespace {
 
+// Strings sent to the command line run after their sender; a command that keeps sending itself would
+// run for ever, so one run of input takes at most this many sent strings.
+constexpr int kMaxSentStrings = 1000;
+// Commands that give commands nest; one that gives itself would nest until the stack ran out.
+constexpr int kMaxCommandNesting = 16;
+
 std::vector<RvEdHostCommand>& hostCommandLog() {
   static std::vector<RvEdHostCommand> log;
   return log;
@@ -93,9 +99,13 @@ int runWithAnswers(std::deque<RvEdInputItem> items) {
     hostCommandLog().push_back(std::move(record));
     return RTERROR;
   }
+  static int nesting = 0;
+  if (nesting >= kMaxCommandNesting) return RTERROR;
+  ++nesting;
   rved::pushFrame(std::move(items));
   acedRunCommand(acDocManagerPtr()->curDocument(), name.c_str());
   rved::popFrame();
+  --nesting;
   return RTNORM;
 }
 
@@ -150,6 +160,7 @@ int acedCommandS(int rtype, ...) {
 
 int rvedRunInput(AcApDocument* doc) {
   int unknown = 0;
+  int sentRuns = 0;
   RvEdInputItem item;
   while (rved::nextItem(item)) {
     if (item.kind == RvEdInputItem::kCursor) rved::cursorMoved(item.point);
@@ -161,6 +172,10 @@ int rvedRunInput(AcApDocument* doc) {
       ++unknown;
     }
     std::vector<std::u16string> sent = rved::takeSentInput(doc);
+    if (!sent.empty() && ++sentRuns > kMaxSentStrings) {
+      acutPrintf(u"\nСтроки, посланные командной строке, отброшены: их больше %d.", kMaxSentStrings);
+      continue;
+    }
     for (auto it = sent.rbegin(); it != sent.rend(); ++it) rved::pushFront(textItem(*it));
   }
   acutPrintf(u"\n");

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "aced.h"
+#include "acedads.h"
 #include "edInternal.h"
 #include "afxwin_rv.h"
 #include "rxboiler.h"
@@ -93,6 +94,10 @@ Acad::ErrorStatus acedRunCommand(AcApDocument* doc, const ACHAR* cmdName) {
   if (command == nullptr) {
     acedEditor->forEachReactor([&](AcEditorReactor* r) { r->unknownCommand(cmdName, nullptr); });
     return Acad::eKeyNotFound;
+  }
+  // A command that does not take the pick-first set finds it cleared, as on the host.
+  if (!(command->commandFlags() & (Acad::kUsePickSet | Acad::kRedraw | Acad::kTransparent))) {
+    acedSSSetFirst(nullptr, nullptr);
   }
   acedBeginCommand(doc, command->globalName());
   if (AcRxFunctionPtr function = command->functionAddr()) function();

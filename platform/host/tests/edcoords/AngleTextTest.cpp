@@ -118,7 +118,9 @@ TEST(AngleText, RefusedTextsAndArguments) {
     EXPECT_EQ(acdbAngToF(text, 1, &v), RTERROR) << rv::toUtf8(text);
     EXPECT_EQ(v, 7);
   }
+  const std::u16string huge(400, u'9');  // beyond a double
   double v = 0;
+  EXPECT_EQ(acdbAngToF(huge.c_str(), 0, &v), RTERROR);
   EXPECT_EQ(acdbAngToF(nullptr, 1, &v), RTERROR);
   EXPECT_EQ(acdbAngToF(u"1", 9, &v), RTERROR);
   ACHAR small[4];

@@ -20,6 +20,28 @@ void askCommand() {
   heard().push_back(rc == RTNORM ? std::u16string(word) : rc == RTCAN ? u"cancel" : u"other");
 }
 
+void countPickFirst() {
+  ads_name set;
+  Adesk::Int32 n = 0;
+  if (acedSSGet(u"_I", nullptr, nullptr, nullptr, set) == RTNORM) {
+    acedSSLength(set, &n);
+    acedSSFree(set);
+  }
+  heard().push_back(std::u16string(u"pick-first ") + char16_t(u'0' + n));
+}
+
+void sendingItself() {
+  heard().push_back(u"again");
+  acedSendStringToExecute(curDoc(), u"RVAGAIN\n");
+}
+
+int gNestedResult = RTNORM;
+void givingItself() {
+  heard().push_back(u"nested");
+  const int rc = acedCommandS(RTSTR, u"RVNEST", RTNONE);
+  if (rc != RTNORM) gNestedResult = rc;
+}
+
 void sendingCommand() {
   heard().push_back(u"send");
   acedSendStringToExecute(curDoc(), u"RVASK 1,1 _Yes ");
@@ -32,6 +54,10 @@ class CommandInput : public EditorFixture {
     heard().clear();
     acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVASK", u"СПРОСИТЬ", Acad::kModal, askCommand);
     acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVSEND", u"ПОСЛАТЬ", Acad::kModal, sendingCommand);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVNEST", u"ВЛОЖИТЬ", Acad::kModal, givingItself);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVAGAIN", u"СНОВА", Acad::kModal, sendingItself);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVPICKED", u"ВЫБРАННЫЕ", Acad::kUsePickSet, countPickFirst);
+    acedRegCmds->addCommand(u"RV_INPUT_TESTS", u"RVPLAIN", u"ПРОСТАЯ", Acad::kModal, countPickFirst);
   }
   void TearDown() override {
     acedRegCmds->removeGroup(u"RV_INPUT_TESTS");
@@ -91,6 +117,36 @@ TEST_F(CommandInput, ScriptRunsCommandsAndSentStringsAfterTheirSender) {
   EXPECT_NE(window.str().find("Неизвестная команда \"НЕТТАКОЙ\"."), std::string::npos) << window.str();
   EXPECT_EQ(rvedTooltipLog().size(), 2u);
   EXPECT_EQ(acedSentStrings().size(), 1u);
+}
+
+TEST_F(CommandInput, OnlyCommandsThatUseThePickFirstSetFindIt) {
+  ads_name e, set;
+  acdbGetAdsName(e, addLine(0, 0, 1, 0));
+  ASSERT_EQ(acedSSAdd(e, nullptr, set), RTNORM);
+  resbuf first{};
+  first.restype = RTPICKS;
+  first.resval.rlname[0] = set[0];
+  first.resval.rlname[1] = set[1];
+  ASSERT_EQ(acedSSSetFirst(&first, nullptr), RTNORM);
+  ASSERT_EQ(acedRunCommand(doc, u"RVPICKED"), Acad::eOk);
+  ASSERT_EQ(acedRunCommand(doc, u"RVPLAIN"), Acad::eOk);
+  ASSERT_EQ(acedRunCommand(doc, u"RVPICKED"), Acad::eOk);
+  EXPECT_EQ(heard(), (std::vector<std::u16string>{u"pick-first 1", u"pick-first 0", u"pick-first 0"}));
+  acedSSFree(set);
+}
+
+TEST_F(CommandInput, ACommandGivingItselfEnds) {
+  ASSERT_EQ(acedCommandS(RTSTR, u"RVNEST", RTNONE), RTNORM);
+  EXPECT_EQ(heard().size(), 16u);
+  EXPECT_EQ(gNestedResult, RTERROR);
+  EXPECT_EQ(acedCommandDepth(doc), 0);
+}
+
+TEST_F(CommandInput, ACommandSendingItselfEnds) {
+  rvedQueueText(u"RVAGAIN");
+  EXPECT_EQ(rvedRunInput(doc), 0);
+  EXPECT_EQ(heard().size(), 1001u);  // the script's run and the thousand sent ones
+  EXPECT_NE(window.str().find("отброшены"), std::string::npos);
 }
 
 TEST(ScriptReader, LinesAndTheirKinds) {

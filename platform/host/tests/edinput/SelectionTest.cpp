@@ -162,3 +162,35 @@ TEST(Wildcards, PatternsOfTheHost) {
   }
   EXPECT_EQ(acutWcMatch(nullptr, u"*"), RTERROR);
 }
+
+TEST_F(Selection, TrueColourAndColourNameGroups) {
+  AcDbObjectId plainRed = addLine(0, 0, 1, 0, u"0", 1);
+  AcDbObjectId orange = addLine(0, 1, 1, 1);
+  AcDbObjectId named = addLine(0, 2, 1, 2);
+  {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, orange, AcDb::kForWrite), Acad::eOk);
+    AcCmColor color;
+    color.setRGB(255, 128, 0);
+    entity->setColor(color);
+    entity->close();
+    ASSERT_EQ(acdbOpenObject(entity, named, AcDb::kForWrite), Acad::eOk);
+    color.setRGB(0, 64, 255);
+    ASSERT_EQ(color.setNames(u"Синий", u"ГОСТ"), Acad::eOk);
+    entity->setColor(color);
+    entity->close();
+  }
+  ads_name ss;
+  Chain byRgb(acutBuildList(420, 0xFF8000, 0));
+  ASSERT_EQ(acedSSGet(u"_X", nullptr, nullptr, byRgb.get(), ss), RTNORM);
+  EXPECT_EQ(members(ss), std::set<AcDbObjectId>{orange});  // an index colour has no true colour
+  acedSSFree(ss);
+  Chain byName(acutBuildList(430, u"ГОСТ$Син*", 0));
+  ASSERT_EQ(acedSSGet(u"_X", nullptr, nullptr, byName.get(), ss), RTNORM);
+  EXPECT_EQ(members(ss), std::set<AcDbObjectId>{named});
+  acedSSFree(ss);
+  Chain byIndex(acutBuildList(62, 1, 0));
+  ASSERT_EQ(acedSSGet(u"_X", nullptr, nullptr, byIndex.get(), ss), RTNORM);
+  EXPECT_EQ(members(ss), std::set<AcDbObjectId>{plainRed});
+  acedSSFree(ss);
+}

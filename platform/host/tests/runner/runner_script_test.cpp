@@ -99,6 +99,42 @@ TEST_F(RunnerScript, DemonstrationScriptDrawsWhatItsCommandsAnswered) {
   EXPECT_EQ(circles, 2u) << svg;
 }
 
+// One script through every facility: layers and colours set by prompts, a crossing selection filtered
+// by layer pattern and colour group, a monitor's tooltips, a jig through three samples ended by a
+// keyword, and cancelled prompts.
+TEST_F(RunnerScript, EveryFacilityInOneScript) {
+  writeScript("all.scr",
+              "RVTESTLAYER\nДОРОГА-1\n1\nRVTESTDRAW\n-5,5\n5,5\n"
+              "RVTESTLAYER\nДОРОГА-2\n3\nRVTESTDRAW\n5,-5\n5,15\n"
+              "RVTESTLAYER\nДОРОГА-3\n5\nRVTESTDRAW\n2,2\n8,8\n"
+              "RVTESTLAYER\nВОДА\n1\nRVTESTDRAW\n1,1\n2,2\n"
+              "RVTESTSELECT\n0,0\n10,10\n"
+              "RVTESTMONITOR\n"
+              "RVTESTJIG\n20,0\n~0,5 22,3 25,4\n~25,4\nЗ\n"
+              "RVTESTDRAW\n*Cancel*\n"
+              "RVTESTDRAW\n30,0\n_Circle\n*Cancel*\n"
+              "RVTESTMONITOR\n");
+  RunResult r = run("--new --script all.scr --save out.dwg");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("Выбрано: 2"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Подсказка: ДОРОГА-1"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Выборок: 4, показано: 3"), std::string::npos) << r.output;  // the cursor rested once
+  EXPECT_NE(r.output.find("Начальная точка: *Отмена*"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Радиус: *Отмена*"), std::string::npos) << r.output;
+
+  AcDbDatabase db(false, true);
+  std::vector<AcDbObjectId> ids = entities(db, "out.dwg");
+  ASSERT_EQ(ids.size(), 5u);
+  const Adesk::UInt16 colours[] = {2, 2, 5, 1};  // the two roads in red and green were selected
+  for (size_t i = 0; i < 4; ++i) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, ids[i], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(entity->colorIndex(), colours[i]) << i;
+    entity->close();
+  }
+  expectLine(ids[4], AcGePoint3d(20, 0, 0), AcGePoint3d(25, 4, 0));  // the jig's line
+}
+
 TEST_F(RunnerScript, CancelledAndRefusedAnswers) {
   // A cancelled start point draws nothing; a refused radius (zero) is asked again; Enter at the end
   // point ends the command without a line.

@@ -3,70 +3,112 @@
 #include <cmath>
 
 #include "RvDbSpiral.h"
+#include "geplane.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-}
 
+// The Fresnel integrals C(z) and S(z) by their power series (the arguments here stay below 2, where
+// 40 terms are exact to the last place).
+double fresnelC(double z) {
+  double sum = 0, term = z;  // term = (-1)^n (pi/2)^(2n) z^(4n+1) / (2n)!
+  for (int n = 0; n < 40; ++n) {
+    sum += term / (4 * n + 1);
+    term *= -(kPi / 2) * (kPi / 2) * std::pow(z, 4) / ((2 * n + 1) * (2 * n + 2));
+  }
+  return sum;
+}
+double fresnelS(double z) {
+  double sum = 0, term = (kPi / 2) * std::pow(z, 3);  // (-1)^n (pi/2)^(2n+1) z^(4n+3) / (2n+1)!
+  for (int n = 0; n < 40; ++n) {
+    sum += term / (4 * n + 3);
+    term *= -(kPi / 2) * (kPi / 2) * std::pow(z, 4) / ((2 * n + 2) * (2 * n + 3));
+  }
+  return sum;
+}
+}  // namespace
+
+// The numbers mean what they mean to the numerics module's spiral: a positive start radius turns
+// clockwise, the end radius is a magnitude turning the same way, the offset is positive to the right.
 TEST(RvDbSpiral, ConstantRadiusIsACircularArcAndZeroCurvatureALine) {
   struct Case {
     double r0, r1, offset;
-  } cases[] = {{50, 50, 0}, {-50, -50, 0}, {50, 50, 5}, {0, 0, 0}};
+  } cases[] = {{50, 50, 0}, {-50, 50, 0}, {-50, -50, 0}, {50, 50, 5}, {-50, 50, 5}, {0, 0, 0}, {1e20, 1e20, 0}};
   const double L = 40;
   for (const Case& c : cases) {
     RvDbSpiral s(AcGePoint3d(1, 2, 3), AcGeVector3d(0, 1, 0), c.r0, c.r1, L, c.offset, 10);
     AcGePoint3d end;
     ASSERT_EQ(s.getEndPoint(end), Acad::eOk);
-    // Heading starts along +Y; the left normal is -X.
+    // Heading starts along +Y; the right normal is +X, so the centre of a signed radius R (positive
+    // clockwise) is at base + R * (1, 0), and the curve turns by -L / R about it. The offset curve is
+    // the concentric circle of radius |R - offset|.
     double ex, ey;
-    if (c.r0 == 0) {
+    const bool straight = c.r0 == 0 || c.r0 == 1e20;
+    if (straight) {
       ex = 1;
       ey = 2 + L;
     } else {
-      const double R = c.r0, t = L / R;  // centre at base + R * left normal
-      const double cx = 1 - R, cy = 2;
-      const double rr = R - c.offset;    // the offset curve is a concentric circle
-      ex = cx + rr * std::cos(t);
-      ey = cy + rr * std::sin(t);
+      const double R = c.r0, t = -L / R;
+      ex = 1 + R - (R - c.offset) * std::cos(t);
+      ey = 2 - (R - c.offset) * std::sin(t);
     }
-    EXPECT_NEAR(end.x, ex, 1e-9);
-    EXPECT_NEAR(end.y, ey, 1e-9);
+    EXPECT_NEAR(end.x, ex, 1e-9) << c.r0 << " " << c.offset;
+    EXPECT_NEAR(end.y, ey, 1e-9) << c.r0 << " " << c.offset;
     EXPECT_NEAR(end.z, 3, 1e-12);
-    const double expectedLength = c.r0 == 0 ? L : L * (1 - c.offset / c.r0);
+    const double expectedLength = straight ? L : L * (1 - c.offset / c.r0);
     EXPECT_NEAR(s.length(), expectedLength, 1e-12);
   }
 }
 
-TEST(RvDbSpiral, ClothoidTurnsByHalfTheEndCurvatureTimesLength) {
-  const double R = 100, L = 60;
-  RvDbSpiral s(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 0, R, L, 0, 10);
-  AcGeVector3d d;
-  ASSERT_EQ(s.getFirstDeriv(L, d), Acad::eOk);
-  EXPECT_NEAR(std::atan2(d.y, d.x), L / (2 * R), 1e-12);
-  // The series of the clothoid with A^2 = R L:
-  // x = L - L^5/(40 A^4) + L^9/(3456 A^8) - L^13/(599040 A^12), y = L^3/(6 A^2) - L^7/(336 A^6) + L^11/(42240 A^10).
+TEST(RvDbSpiral, ClothoidEndsWhereTheFresnelIntegralsPutIt) {
+  // From straight to |R| over L: A^2 = |R| L, the end at A sqrt(pi) (C(z), -+S(z)) with z = L / (A sqrt(pi)),
+  // below the start direction for a clockwise turn (+R) and above it for a counter-clockwise one (-1e20).
+  struct Case {
+    double r0, r1, L, side;
+  } cases[] = {{1e20, 100, 50, -1}, {0, 100, 50, -1}, {-1e20, 100, 50, 1}, {-0.0, -100, 50, 1}, {1e20, 100, 60, -1},
+               {1e20, 30, 120, -1}};
+  for (const Case& c : cases) {
+    RvDbSpiral s(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), c.r0, c.r1, c.L, 0, 10);
+    const double a = std::sqrt(std::fabs(c.r1) * c.L) * std::sqrt(kPi), z = c.L / a;
+    AcGePoint3d end;
+    ASSERT_EQ(s.getEndPoint(end), Acad::eOk);
+    EXPECT_NEAR(end.x, a * fresnelC(z), 1e-9) << c.r0 << " " << c.L;
+    EXPECT_NEAR(end.y, c.side * a * fresnelS(z), 1e-9) << c.r0 << " " << c.L;
+    AcGeVector3d d;
+    ASSERT_EQ(s.getFirstDeriv(c.L, d), Acad::eOk);
+    EXPECT_NEAR(std::atan2(d.y, d.x), c.side * c.L / (2 * std::fabs(c.r1)), 1e-12);
+  }
+  // The reference numbers: straight to radius 100 clockwise over 50 ends at (49.6884, -4.1481).
+  RvDbSpiral s(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 1e20, 100, 50, 0, 10);
   AcGePoint3d end;
   s.getEndPoint(end);
-  const double A2 = R * L;
-  EXPECT_NEAR(end.x,
-              L - std::pow(L, 5) / (40 * A2 * A2) + std::pow(L, 9) / (3456 * std::pow(A2, 4)) -
-                  std::pow(L, 13) / (599040 * std::pow(A2, 6)),
-              1e-6);  // the next terms are below 2e-7
-  EXPECT_NEAR(end.y,
-              std::pow(L, 3) / (6 * A2) - std::pow(L, 7) / (336 * std::pow(A2, 3)) +
-                  std::pow(L, 11) / (42240 * std::pow(A2, 5)),
-              1e-6);  // the next terms are below 2e-7
+  EXPECT_NEAR(end.x, 49.6884, 5e-5);
+  EXPECT_NEAR(end.y, -4.1481, 5e-5);
   double param = 0, dist = 0;
   ASSERT_EQ(s.getParamAtPoint(end, param), Acad::eOk);
-  EXPECT_NEAR(param, L, 1e-6);
+  EXPECT_NEAR(param, 50, 1e-6);
   ASSERT_EQ(s.getDistAtParam(30, dist), Acad::eOk);
   EXPECT_NEAR(dist, 30, 1e-12);
-  EXPECT_NE(s.getPointAtParam(L + 1, end), Acad::eOk);
-  (void)kPi;
+  EXPECT_NE(s.getPointAtParam(51, end), Acad::eOk);
+}
+
+TEST(RvDbSpiral, MirrorTurnsTheSpiralTheOtherWay) {
+  RvDbSpiral s(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 1e20, 100, 50, 2, 10);
+  AcGePoint3d before, after;
+  ASSERT_EQ(s.getEndPoint(before), Acad::eOk);
+  AcGeMatrix3d mirror;
+  mirror.setToMirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis));
+  ASSERT_EQ(s.transformBy(mirror), Acad::eOk);
+  ASSERT_EQ(s.getEndPoint(after), Acad::eOk);
+  EXPECT_NEAR(after.x, before.x, 1e-12);
+  EXPECT_NEAR(after.y, -before.y, 1e-12);
+  EXPECT_EQ(s.startRadius(), -1e20);
+  EXPECT_EQ(s.endRadius(), 100);
+  EXPECT_EQ(s.offset(), -2);
 }
 
 TEST(RvDbSpiral, PiecesAreSpiralsOfTheSameClothoid) {
-  // Straight at the start, radius 100 (left) after 60: curvature s / 6000.
+  // Straight at the start, radius 100 (clockwise) after 60: curvature -s / 6000.
   const double L = 60;
   RvDbSpiral s(AcGePoint3d(5, -3, 2), AcGeVector3d(1, 1, 0), 0, 100, L, 3, 10);
   AcGeDoubleArray params;
@@ -76,7 +118,7 @@ TEST(RvDbSpiral, PiecesAreSpiralsOfTheSameClothoid) {
   ASSERT_EQ(pieces.length(), 3);
   struct Expect {
     double from, to, r0, r1;
-  } expect[] = {{0, 20, 0, 300}, {20, 45, 300, 6000.0 / 45}, {45, 60, 6000.0 / 45, 100}};
+  } expect[] = {{0, 20, 1e20, 300}, {20, 45, 300, 6000.0 / 45}, {45, 60, 6000.0 / 45, 100}};
   double total = 0;
   for (int i = 0; i < 3; ++i) {
     auto* piece = RvDbSpiral::cast(static_cast<AcRxObject*>(pieces[i]));
@@ -86,9 +128,9 @@ TEST(RvDbSpiral, PiecesAreSpiralsOfTheSameClothoid) {
     EXPECT_NEAR(piece->startRadius(), e.r0, 1e-9) << i;
     EXPECT_NEAR(piece->endRadius(), e.r1, 1e-9) << i;
     EXPECT_EQ(piece->offset(), 3.0);
-    // The piece's heading at its start: the clothoid's, 45 degrees plus s^2 / 12000.
+    // The piece's heading at its start: the clothoid's, 45 degrees minus s^2 / 12000.
     const AcGeVector3d d = piece->startDirection();
-    EXPECT_NEAR(std::atan2(d.y, d.x), kPi / 4 + e.from * e.from / 12000, 1e-12) << i;
+    EXPECT_NEAR(std::atan2(d.y, d.x), kPi / 4 - e.from * e.from / 12000, 1e-12) << i;
     // Same points: the ends and the middle of the piece on the whole curve.
     for (double f : {0.0, 0.5, 1.0}) {
       AcGePoint3d mine, whole;
@@ -99,7 +141,7 @@ TEST(RvDbSpiral, PiecesAreSpiralsOfTheSameClothoid) {
     total += piece->length();
     delete piece;
   }
-  // Along the offset curve: L - offset * total turn = 60 - 3 * 60 / 200.
+  // Along the offset curve (to the right: inside the clockwise turn): 60 - 3 * 60 / 200.
   EXPECT_NEAR(total, 60 - 0.9, 1e-9);
   EXPECT_NEAR(s.length(), total, 1e-9);
 
@@ -111,7 +153,7 @@ TEST(RvDbSpiral, PiecesAreSpiralsOfTheSameClothoid) {
 TEST(RvDbSpiral, OffsetCurvesGoToTheRightForPositiveDistances) {
   struct Case {
     double r, dist, radius;  // radius of the offset circle (0: a straight, y of the end point)
-  } cases[] = {{50, 5, 55}, {50, -5, 45}, {-50, 5, 45}, {-50, -5, 55}, {0, 2, -2}, {0, -2, 2}};
+  } cases[] = {{50, 5, 45}, {50, -5, 55}, {-50, 5, 55}, {-50, -5, 45}, {0, 2, -2}, {0, -2, 2}};
   const double L = 40;
   for (const Case& c : cases) {
     RvDbSpiral s(AcGePoint3d(0, 0, 1), AcGeVector3d(1, 0, 0), c.r, c.r, L, 0, 10);
@@ -120,7 +162,7 @@ TEST(RvDbSpiral, OffsetCurvesGoToTheRightForPositiveDistances) {
     ASSERT_EQ(made.length(), 1);
     auto* o = RvDbSpiral::cast(static_cast<AcRxObject*>(made[0]));
     ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->offset(), -c.dist);
+    EXPECT_EQ(o->offset(), c.dist);
     EXPECT_EQ(o->baseLength(), L);
     AcGePoint3d end;
     ASSERT_EQ(o->getEndPoint(end), Acad::eOk);
@@ -129,20 +171,21 @@ TEST(RvDbSpiral, OffsetCurvesGoToTheRightForPositiveDistances) {
       EXPECT_NEAR(end.y, c.radius, 1e-9);
       EXPECT_NEAR(o->length(), L, 1e-12);
     } else {
-      // Centre at (0, r); the end point lies on the concentric circle of the offset's radius.
-      EXPECT_NEAR(end.distanceTo(AcGePoint3d(0, c.r, 1)), c.radius, 1e-9);
+      // A clockwise radius has its centre on the right, at (0, -r); the end point lies on the
+      // concentric circle of the offset's radius.
+      EXPECT_NEAR(end.distanceTo(AcGePoint3d(0, -c.r, 1)), c.radius, 1e-9);
       EXPECT_NEAR(o->length(), L * c.radius / std::fabs(c.r), 1e-9);
     }
     delete o;
   }
-  // Reaching the centre of curvature is refused; nothing is made.
+  // Reaching the centre of curvature (on the right of a clockwise spiral) is refused; nothing is made.
   RvDbSpiral s(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 0, 20, 30, 0, 10);
   AcDbVoidPtrArray made;
-  EXPECT_EQ(s.getOffsetCurves(-20, made), Acad::eInvalidInput);
-  EXPECT_EQ(s.getOffsetCurves(-25, made), Acad::eInvalidInput);
+  EXPECT_EQ(s.getOffsetCurves(20, made), Acad::eInvalidInput);
+  EXPECT_EQ(s.getOffsetCurves(25, made), Acad::eInvalidInput);
   EXPECT_EQ(s.getOffsetCurves(std::nan(""), made), Acad::eInvalidInput);
   EXPECT_EQ(made.length(), 0);
-  ASSERT_EQ(s.getOffsetCurves(-19, made), Acad::eOk);  // one unit short of the end's centre
+  ASSERT_EQ(s.getOffsetCurves(19, made), Acad::eOk);  // one unit short of the end's centre
   delete static_cast<AcRxObject*>(made[0]);
 }
 
