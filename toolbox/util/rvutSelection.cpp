@@ -275,17 +275,26 @@ AcDbObjectIdArray underAperture(const ads_point point, bool curvesOnly) {
   return ids;
 }
 
+// Whether the point lies on the curve within the global tolerance: by the host's geometric curve, or by
+// the nearest point of the curve where the host has no geometric form of it.
+bool liesOn(const AcDbCurve* curve, const AcGePoint3d& point) {
+  AcGeCurve3d* geCurve = nullptr;
+  if (curve->getAcGeCurve(geCurve) == Acad::eOk && geCurve != nullptr) {
+    const bool on = geCurve->isOn(point);
+    delete geCurve;
+    return on;
+  }
+  AcGePoint3d closest;
+  return curve->getClosestPointTo(point, closest) == Acad::eOk && closest.isEqualTo(point);
+}
+
 // The earliest collected curve through the point; the null id when none.
 AcDbObjectId curveThrough(const AcDbObjectIdArray& ids, const AcGePoint3d& point) {
   AcDbObjectId found;
   for (int i = ids.length() - 1; i >= 0; --i) {
     AcDbCurve* curve = nullptr;
     if (acdbOpenObject(curve, ids[i], AcDb::kForRead) != Acad::eOk) continue;
-    AcGeCurve3d* geCurve = nullptr;
-    if (curve->getAcGeCurve(geCurve) == Acad::eOk && geCurve != nullptr) {
-      if (geCurve->isOn(point)) found = ids[i];
-      delete geCurve;
-    }
+    if (liesOn(curve, point)) found = ids[i];
     curve->close();
   }
   return found;

@@ -261,4 +261,41 @@ TEST_F(Selection, CursorTextHighlightAndStatusLineFollowTheFirstEntity) {
   EXPECT_EQ(doc->inputPointManager()->forcedPickCount(), 0);
 }
 
+// With the stand-in's view (VIEWSIZE 100 over SCREENSIZE 768 pixels high), APERTURE 10 and PICKBOX 3 are
+// 1000/768 and 300/768 drawing units.
+TEST_F(Selection, ApertureAndPickboxSquaresAndTheCrossingAroundAPoint) {
+  const double aperture = 10 * 100.0 / 768, pickbox = 3 * 100.0 / 768;
+  AcGePoint2d lower, upper;
+  EXPECT_EQ(rvutGetAperture(AcGePoint2d(5, 5), lower, upper), 10);
+  EXPECT_NEAR(lower.x, 5 - aperture, 1e-12);
+  EXPECT_NEAR(upper.y, 5 + aperture, 1e-12);
+  AcGePoint3d centre(1, 2, 3), low, high;
+  EXPECT_EQ(rvutGetPickbox(centre, low, high), 3);
+  EXPECT_EQ(centre, AcGePoint3d(1, 2, 3));  // the world is the user system here
+  EXPECT_NEAR(low.z, 3 - pickbox, 1e-12);
+  EXPECT_NEAR(high.x, 1 + pickbox, 1e-12);
+
+  ads_name set;
+  const double near[3] = {5, aperture * 0.9, 0};
+  ASSERT_TRUE(rvdbSelectEntitiesByCrossing(nullptr, set, near));
+  EXPECT_EQ(members(set), std::set<AcDbObjectId>{road1});
+  acedSSFree(set);
+  const double far[3] = {5, aperture * 1.1, 0};
+  EXPECT_FALSE(rvdbSelectEntitiesByCrossing(nullptr, set, far));
+}
+
+TEST_F(Selection, AperturePickerWithCurvesOnlySkipsATextOverTheLine) {
+  add(new AcDbText(AcGePoint3d(4.8, -0.2, 0), u"Т", AcDbObjectId::kNull, 1.0, 0.0), u"ОСИ");
+  type({u"500,500", u"5,0"});
+  ads_name name;
+  ads_point point;
+  ASSERT_EQ(rvedEntSel(u"\nКривая: ", name, point, true), RTNORM);
+  EXPECT_EQ(idOf(name), road1);
+  EXPECT_EQ(count(kNothing), 1u);
+  type({u""});
+  EXPECT_EQ(rvedEntSel(u"\nКривая: ", name, point, true), RTNONE);
+  rvedQueueCancel();
+  EXPECT_EQ(rvedEntSel(u"\nКривая: ", name, point, false), RTCAN);
+}
+
 }  // namespace
