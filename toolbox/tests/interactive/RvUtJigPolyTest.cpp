@@ -262,4 +262,17 @@ TEST_F(DrawnPolyline, EnhancedUndoOfTheOnlyVertexDropsBothAndStartsAgain) {
   EXPECT_EQ(jig.checks, 6);
 }
 
+TEST_F(DrawnPolyline, AVertexThatCannotBeDrawnIsNotAccepted) {
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);  // held by someone else
+  CheckedPolylineJig jig;
+  type({u"0,0"});
+  rvedQueueCancel();
+  jig.doIt();
+  space->close();
+  EXPECT_TRUE(jig.vertices().isEmpty());
+  EXPECT_TRUE(jig.m_polyline.isNull());
+  EXPECT_EQ(jig.m_status, RTCAN);
+}
+
 }  // namespace
