@@ -24,7 +24,9 @@ public:
 template <class Styled>
 class RvTestDrawn : public Styled {
 public:
+  // Draws a line; an object named "пусто" draws nothing.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override {
+    if (this->name() == u"пусто") return true;
     AcGePoint3d points[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)};
     draw->geometry().polyline(2, points);
     return true;
