@@ -12,6 +12,16 @@
 #include "rxdlinkr.h"
 
 namespace {
+// The outside kernel module is no module of this frame: its file name enters the module map here, so
+// that the frame can load it before this module.
+constexpr const ACHAR* kKernelModule = u"RvKernel";
+
+void registerKernelModule() {
+  CString file;
+  if (RvBsApp::g_mapModules.Lookup(CString(kKernelModule), file)) return;
+  RvBsApp::g_mapModules.SetAt(CString(kKernelModule), CString(kKernelModule) + RVBS_MODULE_SUFFIX + u".dbx");
+}
+
 AFX_EXTENSION_MODULE gExtension{};
 bool gExtensionAttached = false;
 RvPresentationApp* gApp = nullptr;
@@ -30,7 +40,7 @@ void rvPresentationInitClasses() {
 CStringArray* RvPresentationApp::GetRequiredModules() {
   static CStringArray required;
   required.RemoveAll();
-  required.Add(u"RvKernel");
+  required.Add(kKernelModule);
   return &required;
 }
 
@@ -47,6 +57,7 @@ extern "C" BOOL RvPresentationDllMain(HINSTANCE instance, DWORD reason, LPVOID) 
     gApp = new RvPresentationApp();
     gApp->m_hModule = instance;
     gApp->RegisterModuleName();
+    registerKernelModule();
   } else if (reason == DLL_PROCESS_DETACH) {
     if (gExtensionAttached) {
       AfxTermExtensionModule(gExtension, FALSE);

@@ -1,6 +1,7 @@
 // The keyed tree node: case-insensitive unique keys, sorted copies, subtree erase and unerase with the
 // parent's entries, filing of every version, damaged records; and the style object's name as its key.
 #include "../PresentationTestObjects.h"
+#include "rxclass.h"
 
 RV_DEFINE_TEST_CLASSES()
 
@@ -293,4 +294,23 @@ TEST_F(TreeNode, DamagedRecordsAreRefusedAndLeaveTheNode) {
       RvDbTreeNode node;
       fileIn(&node, changed, &db);
     }
+}
+
+TEST_F(TreeNode, ClassesAreRegisteredUnderTheirNamesAndParents) {
+  struct Case {
+    AcRxClass* cls;
+    const char16_t* name;
+    const char16_t* parent;
+  } cases[] = {{RvDbStyleObject::desc(), u"RvDbStyleObject", u"AcDbObject"},
+               {RvDbStyleEntity::desc(), u"RvDbStyleEntity", u"RvDbEntity"},
+               {RvDbStyleCurve::desc(), u"RvDbStyleCurve", u"RvDbCurve"},
+               {RvDbTreeNode::desc(), u"RvDbTreeNode", u"AcDbObject"}};
+  for (const Case& c : cases) {
+    ASSERT_NE(c.cls, nullptr) << std::string(c.name, c.name + 3);
+    EXPECT_EQ(std::u16string(c.cls->name()), c.name);
+    EXPECT_EQ(std::u16string(c.cls->myParent()->name()), c.parent);
+  }
+  EXPECT_EQ(std::u16string(RvDbTreeNode::desc()->dxfName()), u"RVDBTREENODE");
+  rvPresentationInitClasses();  // again: nothing changes
+  EXPECT_EQ(std::u16string(RvDbTreeNode::desc()->name()), u"RvDbTreeNode");
 }
