@@ -259,3 +259,12 @@ TEST_F(StyledBehaviour, ExplodeThatProducesNothingReportsFailure) {
   EXPECT_EQ(parts.length(), 1);
   for (int i = 0; i < parts.length(); ++i) delete static_cast<AcDbEntity*>(parts[i]);
 }
+
+TEST_F(StyledBehaviour, ReferenceCountCountsTheEntitiesThatNameTheStyle) {
+  appendStyled<RvTestEntity>(first);
+  appendStyled<RvTestCurve>(first);
+  Opened<RvTestStyle> style(first);
+  EXPECT_EQ(style->referenceCount(), 2);
+  RvTestStyle outside;
+  EXPECT_EQ(outside.referenceCount(), 1);
+}
