@@ -277,6 +277,9 @@ public:
   AcDbObjectId regAppTableId() const;
   AcDbObjectId viewTableId() const;
   AcDbObjectId namedObjectsDictionaryId() const;
+  // For each id, how many hard pointers and hard ownership ids the database's live (not erased)
+  // objects file to it; counts gets one entry per id, in order.
+  Acad::ErrorStatus countHardReferences(const AcDbObjectIdArray& ids, AcArray<Adesk::UInt32>& counts) const;
   AcDbObjectId modelSpaceId() const;
   AcDbObjectId paperSpaceId() const;
   // The block that entities are added to by commands: model space while TILEMODE is 1.

@@ -45,8 +45,12 @@ public:
   Acad::ErrorStatus getAt(const ACHAR* entryName, AcDbObjectId& recordId, bool getErasedRecord = false) const;
   bool has(const ACHAR* name) const;
   bool has(AcDbObjectId id) const;
+private:
+  void nameAnonymousBlock(AcDbSymbolTableRecord* record) const;
+public:
   // Adds a new record (which must have a name not used yet) to the database and the table; the
-  // record is left open for write, so the caller closes it.
+  // record is left open for write, so the caller closes it. A block named "*U" is anonymous and gets
+  // the first free name "*U1", "*U2" ...
   Acad::ErrorStatus add(AcDbSymbolTableRecord* pRecord);
   Acad::ErrorStatus add(AcDbObjectId& recordId, AcDbSymbolTableRecord* pRecord);
   Acad::ErrorStatus newIterator(AcDbSymbolTableIterator*& pIterator, bool atBeginning = true,

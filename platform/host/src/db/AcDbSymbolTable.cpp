@@ -6,6 +6,7 @@
 #include "dbdict.h"
 #include "dbsymtb.h"
 #include "dbsymutl.h"
+#include "rvtext.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject)
@@ -130,6 +131,19 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* pRecord) {
   return add(id, pRecord);
 }
 
+// A block added under the name "*U" is anonymous: as on the host it is named "*U" and the first
+// number not taken ("*U1", "*U2" ...).
+void AcDbSymbolTable::nameAnonymousBlock(AcDbSymbolTableRecord* record) const {
+  const std::u16string name = record->getName();
+  if (!record->isKindOf(AcDbBlockTableRecord::desc()) || (name != u"*U" && name != u"*u")) return;
+  for (int n = 1;; ++n) {
+    const std::u16string candidate = u"*U" + rv::fromUtf8(std::to_string(n));
+    if (has(candidate.c_str())) continue;
+    record->setName(candidate.c_str());
+    return;
+  }
+}
+
 Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRecord* pRecord) {
   recordId.setNull();
   if (!pRecord) return Acad::eNullObjectPointer;
@@ -138,6 +152,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
   if (!pRecord->isKindOf(recordClass())) return Acad::eWrongObjectType;
   if (pRecord->isDatabaseResident()) return Acad::eAlreadyInDb;
   if (!validSymbolName(pRecord->getName())) return Acad::eInvalidSymbolTableName;
+  nameAnonymousBlock(pRecord);
   if (has(pRecord->getName())) return Acad::eDuplicateRecordName;
   Acad::ErrorStatus es = database()->addAcDbObject(recordId, pRecord);
   if (es != Acad::eOk) return es;

@@ -1,0 +1,45 @@
+#pragma once
+// Reading conventions of the styled framework's records: the version check shared by every reader
+// and the reading of strings and counts, so that damaged bytes are refused and leave the object as
+// it was.
+#include "acutads.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+
+namespace rvfile {
+// The version the styled bases write.
+inline constexpr Adesk::UInt32 kStyledVersion = 44;
+
+// Reads the version: version 1 and every version above `newest` give eMakeMeProxy (301).
+inline Acad::ErrorStatus readVersion(AcDbDwgFiler* filer, Adesk::UInt32& version,
+                                     Adesk::UInt32 newest = kStyledVersion) {
+  if (filer->readUInt32(&version) != Acad::eOk) return filer->filerStatus();
+  if (version == 1 || version > newest) return Acad::eMakeMeProxy;
+  return Acad::eOk;
+}
+
+// Reads a filer string into text (the filer's buffer is released); false when the read failed.
+inline bool readString(AcDbDwgFiler* filer, CString& text) {
+  ACHAR* buffer = nullptr;
+  if (filer->readString(&buffer) != Acad::eOk) {
+    if (buffer) acutDelBuffer(buffer);
+    return false;
+  }
+  text = buffer ? buffer : u"";
+  acutDelBuffer(buffer);
+  return true;
+}
+
+// The status of a failed read: the filer's, or the read error when the filer reports none.
+inline Acad::ErrorStatus readFailure(AcDbDwgFiler* filer) {
+  const Acad::ErrorStatus es = filer->filerStatus();
+  return es != Acad::eOk ? es : Acad::eDwgObjectImproperlyRead;
+}
+
+// Reads a count of items that follow: a negative count is refused with the read error.
+inline Acad::ErrorStatus readCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
+  if (filer->readInt32(&count) != Acad::eOk) return readFailure(filer);
+  if (count < 0) return Acad::eDwgObjectImproperlyRead;
+  return Acad::eOk;
+}
+}  // namespace rvfile

@@ -1,0 +1,136 @@
+#pragma once
+// RvDbStyled<Base>: what the styled entity and the styled curve share: identity, style, project
+// membership, draw block, references between styled objects and the gs-marker protocol, with one
+// filed form. RvDbStyleEntity and RvDbStyleCurve derive from it over the kernel entity and curve.
+#include "RvDbCurve.h"
+#include "RvDbEntity.h"
+#include "acarray.h"
+#include "afxstr.h"
+#include "dbdate.h"
+#include "dbidar.h"
+#include "guiddef.h"
+
+class RvDbStyleEntity;
+class RvDbStyleCurve;
+
+template <class Base>
+class RvDbStyled : public Base {
+public:
+  ~RvDbStyled() override;
+
+  static constexpr Adesk::UInt32 kCurrentVersion = 44;
+
+  virtual CString objectTypeName() const = 0;
+  virtual CString name() const;
+  virtual void setName(const CString& name);
+  virtual void setStyleId(const AcDbObjectId& id);
+  virtual void setErasedFromProject(bool erased, bool children = false);
+  virtual bool createDrawBlock();
+  virtual bool getChildObjects(int kind, AcDbObjectIdArray& ids);
+  virtual bool isChildObjectsOnLockedLayer() const { return false; }
+  virtual bool isDrawingOnlyObject() const { return true; }
+  virtual void updateData() {}
+  virtual bool getLinkArray(AcDbObjectIdArray& ids) const;
+  virtual void linkErased(const AcDbObjectId& erasedId);
+  virtual bool appendStyleReferences() const;
+  virtual bool removeStyleReferences() const;
+  virtual bool modelLabels(AcArray<void*>& entities, int kind) { return false; }
+  virtual int gsMarkerCount() const;
+  virtual bool gsMarkerAppend(int marker);
+  virtual int gsMarkerFirst() const;
+  virtual int gsMarkerAt(int index) const;
+  virtual void gsMarkerRemoveAll();
+
+  // RvDbEntity / RvDbCurve
+  bool model2d(AcArray<void*>& entities) const override { return false; }
+  bool model3d(AcArray<void*>& entities) const override { return false; }
+  AcDbObjectId styleId() const override;
+
+  unsigned objectClass() const;
+  void setObjectClass(unsigned objectClass);
+  CString description() const;
+  void setDescription(const CString& description);
+  void updateCreated();
+  void updateModified();
+  CString createdName() const;
+  CString createdDate() const;
+  CString modifiedName() const;
+  CString modifiedDate() const;
+  const AcDbDate& creationDate() const { return mCreationDate; }
+  const AcDbDate& modificationDate() const { return mModificationDate; }
+  GUID projectGUID() const;
+  void setProjectGUID(const GUID& guid);
+  bool hasProject() const;
+  void setHasProject(bool hasProject);
+  bool autoUpdate() const;
+  void setAutoUpdate(bool autoUpdate);
+  bool isErasedFromProject() const;
+  bool isAnyChildErasedFromProject() const;
+  int number() const;
+  void setNumber(int number);
+  AcDbObjectId drawBlockId() const;
+  void setDrawBlockId(const AcDbObjectId& id);
+  int referenceCount() const;
+  bool referenceIsExist(const AcDbObjectId& id) const;
+  void referenceAppend(const AcDbObjectId& id);
+  void referenceRemove(const AcDbObjectId& id);
+  void referenceUpdateAll() const;
+  void referenceRemoveThis() const;
+  // Whether the id is reached through the links; each object is visited once, so links that form a
+  // cycle end the search.
+  bool hasCrossLink(const AcDbObjectId& id) const;
+  // The marker companions: filed, copied and emptied with the gs markers.
+  const AcArray<Adesk::Int32>& markerCompanions() const { return mCompanions; }
+  void setMarkerCompanions(const AcArray<Adesk::Int32>& companions) { mCompanions = companions; }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  RvDbStyled();
+  // The creator or modifier name alone, without date or access check.
+  void setCreatorName(const CString& name) { mCreator = name; }
+  void setModifierName(const CString& name) { mModifier = name; }
+  // Copies the styled fields in the order of the styled assignment.
+  void assignStyled(const RvDbStyled& other);
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  void subList() const override;
+  // Whether a record of this version carries the draw block id and the erased-from-project flag.
+  virtual bool readsDrawBlockFields(Adesk::UInt32 version) const = 0;
+  // Whether the smallest marker clears the list (curves).
+  virtual bool minMarkerClears() const { return false; }
+
+private:
+  template <class Other>
+  friend class RvDbStyled;
+  bool hasCrossLink(const AcDbObjectId& id, AcDbObjectIdArray& visited) const;
+  bool isAnyChildErasedFromProject(AcDbObjectIdArray& visited) const;
+  Acad::ErrorStatus explodeIntoPrimitives(AcDbVoidPtrArray& entitySet) const;
+  Acad::ErrorStatus explodeToDrawBlock() const;
+
+  Adesk::UInt32 mObjectClass = 0;
+  CString mName;
+  CString mDescription;
+  CString mCreator;
+  AcDbDate mCreationDate;
+  CString mModifier;
+  AcDbDate mModificationDate;
+  bool mHasProject = false;
+  GUID mProjectGuid{};
+  Adesk::Int32 mNumber = -1;
+  bool mAutoUpdate = true;
+  bool mErasedFromProject = false;
+  AcDbObjectId mStyleId;
+  AcDbObjectId mDrawBlockId;
+  AcDbObjectIdArray mReferences;
+  AcArray<Adesk::Int32> mMarkers;
+  AcArray<Adesk::Int32> mCompanions;
+};
+
+extern template class RvDbStyled<RvDbEntity>;
+extern template class RvDbStyled<RvDbCurve>;
+
+// The styled entity or curve behind an object, as the shared base; null for other objects.
+RvDbStyled<RvDbEntity>* rvStyledEntity(AcDbObject* object);
+RvDbStyled<RvDbCurve>* rvStyledCurve(AcDbObject* object);
