@@ -50,9 +50,9 @@ std::vector<AcEdSentString>& sentStrings() {
   return strings;
 }
 
-struct RegisterAtLoad {
-  RegisterAtLoad() { acedEditorObject(); }
-} gRegisterAtLoad;
+struct RegisterEditorAtLoad {
+  RegisterEditorAtLoad() { acedEditorObject(); }
+} gRegisterEditorAtLoad;
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "RvDbSpiral.h"
 
-namespace {
+namespace db_spiral_test {
 constexpr double kPi = 3.14159265358979323846;
 }
 
