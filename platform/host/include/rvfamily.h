@@ -1,8 +1,8 @@
 #pragma once
 // The host family a binary is built for. The code of the modules, the host library and the tests is
 // compiled once and linked into both families' binaries; the few values in which the families differ
-// come from one small source that the build generates for each binary (module, host library, host
-// program, test program) and links into it alone.
+// come from one small source that the build generates for each family and links into every binary of
+// the family (module, host library, host program, test program).
 //
 // Hidden: each binary answers for itself, also when a binary of the other family is mapped in the same
 // process (the host program refusing a module of the other family relies on that).
@@ -16,8 +16,5 @@ RV_FAMILY_LOCAL int hostFamily();
 RV_FAMILY_LOCAL int acdbGeneration();
 // The family as the build suffix of file names: u"21" or u"19".
 RV_FAMILY_LOCAL const char16_t* familySuffix();
-// The name of this binary as the build names it, without extension: "RvNumerics21", "rvhost19",
-// "numerics_frame_tests21".
-RV_FAMILY_LOCAL const char* binaryName();
 
 }  // namespace rv
