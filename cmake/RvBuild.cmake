@@ -8,7 +8,7 @@
 
 # Compile cost: batches of sources compiled as one translation unit, and precompiled headers.
 option(RV_UNITY_BUILD "Compile the sources of each object library in batches" ON)
-set(RV_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch when RV_UNITY_BUILD is on")
+set(RV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch when RV_UNITY_BUILD is on")
 option(RV_PRECOMPILED_HEADERS "Precompile the standard, platform and test framework headers" ON)
 
 # Sets RV_SFX (the family suffix in file names) and the family's release numbers for the current family.
