@@ -13,7 +13,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMRel
 namespace {
 constexpr Adesk::UInt32 kPolylineVersion = 1;
 // Vertex counts above this in a file are damage, not data.
-constexpr Adesk::UInt32 kMaxVerts = 1u << 26;
+constexpr Adesk::UInt32 kPolylineMaxVerts = 1u << 26;
 }  // namespace
 
 AcDbPolyline::AcDbPolyline() = default;
@@ -523,7 +523,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&mConstantWidth);
   f->readVector3d(&mNormal);
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
-  if (n > kMaxVerts) return Acad::eFilerError;
+  if (n > kPolylineMaxVerts) return Acad::eFilerError;
   std::vector<Vertex> verts;
   for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
     Vertex v;

@@ -20,7 +20,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleas
 namespace {
 constexpr Adesk::UInt32 kSimpleEntityVersion = 1;
 
-Acad::ErrorStatus readVersion(AcDbDwgFiler* f) {
+Acad::ErrorStatus readSimpleEntityVersion(AcDbDwgFiler* f) {
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
   return v > kSimpleEntityVersion ? Acad::eMakeMeProxy : Acad::eOk;
@@ -81,7 +81,7 @@ Acad::ErrorStatus AcDbPoint::dwgOutFields(AcDbDwgFiler* f) const {
 }
 Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
-  if (es == Acad::eOk) es = readVersion(f);
+  if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   f->readPoint3d(&mPosition);
   f->readDouble(&mThickness);
@@ -158,7 +158,7 @@ Acad::ErrorStatus AcDbRay::dwgOutFields(AcDbDwgFiler* f) const {
 }
 Acad::ErrorStatus AcDbRay::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbCurve::dwgInFields(f);
-  if (es == Acad::eOk) es = readVersion(f);
+  if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   f->readPoint3d(&mBase);
   f->readVector3d(&mDir);
@@ -243,7 +243,7 @@ Acad::ErrorStatus AcDbFace::dwgOutFields(AcDbDwgFiler* f) const {
 }
 Acad::ErrorStatus AcDbFace::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
-  if (es == Acad::eOk) es = readVersion(f);
+  if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   for (AcGePoint3d& p : mPts) f->readPoint3d(&p);
   f->readUInt8(&mInvisible);
@@ -364,7 +364,7 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* f) const {
 }
 Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
-  if (es == Acad::eOk) es = readVersion(f);
+  if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   ACHAR* text = nullptr;
   AcDbHardPointerId style;
