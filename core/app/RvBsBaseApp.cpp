@@ -20,9 +20,6 @@ AFX_EXTENSION_MODULE gExtension{};
 bool gExtensionAttached = false;
 RvBsBaseApp* gBaseApp = nullptr;
 
-// Host object enablers are built against the host generation, not the product's family.
-#define RVBS_ENABLER_SUFFIX RV_BS_STRINGIFY(RV_ACDB_GENERATION)
-
 // Makes sure the drawing holds the product dictionary with its "Command" record. An entry that exists
 // but cannot be opened for write (or is of another kind) is left alone.
 void ensureCommandRecord(AcDbDatabase* db) {
@@ -64,7 +61,9 @@ void ensureCommandRecord(AcDbDatabase* db) {
 
 RvBsBaseApp::RvBsBaseApp() {
   const CString numerics = CString(u"RvNumerics") + RVBS_MODULE_SUFFIX + u".arx";
-  const CString enabler = CString(u"Acismobj") + RVBS_ENABLER_SUFFIX + u".dbx";
+  // Host object enablers are built against the host generation, not the product's family.
+  CString enabler;
+  enabler.Format(u"Acismobj%d.dbx", rv::acdbGeneration());
   g_mapModules.SetAt(u"RvNumerics", numerics);
   CString extra = numerics;
   extra.Replace(u"RvNumerics", u"RvNumericsExtra");

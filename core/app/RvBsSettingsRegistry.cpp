@@ -12,7 +12,7 @@ namespace {
 const BYTE* bytesOf(const CString& text) { return reinterpret_cast<const BYTE*>(text.GetString()); }
 
 template <class T>
-bool inRange(T value, T min, T max) {
+bool settingInRange(T value, T min, T max) {
   return min == max || (min <= value && value <= max);
 }
 
@@ -145,19 +145,19 @@ int RvBsSettingsRegistry::InitSettingsString(const char16_t* name, CString& valu
 
 int RvBsSettingsRegistry::InitSettingsInteger(const char16_t* name, int& value, int min, int max) {
   int read = 0;
-  if (ReadSettingsInteger(name, read) && inRange(read, min, max)) value = read;
+  if (ReadSettingsInteger(name, read) && settingInRange(read, min, max)) value = read;
   return 1;
 }
 
 int RvBsSettingsRegistry::InitSettingsInteger(const char16_t* name, unsigned int& value, int min, int max) {
   // The range is compared with the stored signed number, as it was written.
   int read = 0;
-  if (ReadSettingsInteger(name, read) && inRange(read, min, max)) value = static_cast<unsigned int>(read);
+  if (ReadSettingsInteger(name, read) && settingInRange(read, min, max)) value = static_cast<unsigned int>(read);
   return 1;
 }
 
 int RvBsSettingsRegistry::InitSettingsDouble(const char16_t* name, double& value, double min, double max) {
   double read = 0.0;
-  if (ReadSettingsDouble(name, read) && inRange(read, min, max)) value = read;
+  if (ReadSettingsDouble(name, read) && settingInRange(read, min, max)) value = read;
   return 1;
 }

@@ -45,7 +45,7 @@ CPtrList& registeredFrames() {
 constexpr UINT kProductIconId = 3000;
 
 // The host's version text. The host stand-in is of the current generation.
-const ACHAR* hostVersionText() { return RV_ACDB_GENERATION == 24 ? u"24.0" : u"23.0"; }
+const ACHAR* hostVersionText() { return rv::acdbGeneration() == 24 ? u"24.0" : u"23.0"; }
 
 // Opens "VESTREL"/"Command" of the drawing, the dictionaries for read and the record in `mode`.
 AcDbXrecord* openCommandRecord(AcDbDatabase* db, AcDb::OpenMode mode) {

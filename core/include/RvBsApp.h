@@ -17,9 +17,7 @@ class CAdUiTabExtensionManager;
 class RvBsCmd;
 
 // The build suffix of module file names ("21", or "19" for the build against the older host libraries).
-#define RVBS_MODULE_SUFFIX RV_BS_STRINGIFY(RV_HOST_FAMILY)
-#define RV_BS_STRINGIFY(x) RV_BS_STRINGIFY2(x)
-#define RV_BS_STRINGIFY2(x) u## #x
+#define RVBS_MODULE_SUFFIX (rv::familySuffix())
 
 class RvBsApp {
  public:

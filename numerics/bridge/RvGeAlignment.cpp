@@ -19,7 +19,7 @@ using rvgeo::zeros;
 // Layout of the point tables handed to the routines: two doubles per point, x first, y second.
 constexpr int kXAt = 1;
 constexpr int kYAt = 2;
-constexpr int kRecordSize = 2;
+constexpr int kAlignmentRecordSize = 2;
 constexpr int kFitPoints = 3;  // points of a fragment
 
 // Integer pairs from host points, each coordinate cut toward zero.
@@ -185,7 +185,7 @@ int RvGeAlignment::getSpiralAlignment(const AcGePolyline2d& polyline, const AcAr
   auto workInts = zeros<int>(capacity, 1);
   auto work3 = zeros<double>(capacity, 3);
   auto result = zeros<double>(capacity, 6);
-  int size = kRecordSize, xAt = kXAt, yAt = kYAt, count = 0, cap1 = capacity, cap2 = capacity;
+  int size = kAlignmentRecordSize, xAt = kXAt, yAt = kYAt, count = 0, cap1 = capacity, cap2 = capacity;
   int code = 0;
   if (!rvmtGuard(RV_MT_SITE, [&] {
         code = RV_NJ_CLO(fit.data(), &size, &xAt, &yAt, &nFit, input.data(), &nPairs, work1.data(), &cap1,
@@ -239,7 +239,7 @@ int RvGeAlignment::createPreviouslyAlignment(const AcArray<AcGePoint2d>& points,
   fragments.setLogicalLength(0);
   auto outTriples = zeros<int>(capacity, 3);
   auto outRecords = zeros<double>(capacity, 6);
-  int size = kRecordSize, xAt = kXAt, yAt = kYAt, nB = len(pairsB), count = 0;
+  int size = kAlignmentRecordSize, xAt = kXAt, yAt = kYAt, nB = len(pairsB), count = 0;
   int code = 0;
   if (!rvmtGuard(RV_MT_SITE, [&] {
         code = RV_NJ_LTS(table.data(), &size, &xAt, &yAt, b.data(), &nB, cPairs.data(), dRecords.data(), &countD,
@@ -276,7 +276,7 @@ int RvGeAlignment::attachmentFragmentsPreviouslyAlignment(const AcArray<AcGePoin
   auto records = zeros<double>(capacity, 6);
   int recordCount = 0;
   if (!fragmentRecords(fragments, records, capacity, recordCount)) return kBadFragment;
-  int size = kRecordSize, xAt = kXAt, yAt = kYAt, count = m;
+  int size = kAlignmentRecordSize, xAt = kXAt, yAt = kYAt, count = m;
   int code = 0;
   if (!rvmtGuard(RV_MT_SITE, [&] {
         code = RV_NJ_CL1(table.data(), &size, &xAt, &yAt, intTriples.data(), records.data(), &count, &value);

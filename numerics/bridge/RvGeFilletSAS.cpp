@@ -13,8 +13,8 @@ using namespace rvfillet;
 
 namespace {
 
-constexpr double kExactTolerance = 1e-10;
-constexpr int kAbortCode = -10;
+constexpr double kSasExactTolerance = 1e-10;
+constexpr int kSasAbortCode = -10;
 constexpr int kPairCapacity = 1000;
 constexpr int kPairRecordSize = 15;
 constexpr int kTangentCapacity = 10;
@@ -31,9 +31,9 @@ struct SpiralSlots {
 };
 #define RV_SPIRAL(s) &s.v[0], &s.v[1], &s.v[2], &s.v[3], &s.v[4], &s.v[5], &s.v[6]
 
-struct CircleSlots {
+struct SasCircleSlots {
   double v[3];
-  explicit CircleSlots(const AcGeCircArc2d& arc) : v{arc.center().x, arc.center().y, arc.radius()} {}
+  explicit SasCircleSlots(const AcGeCircArc2d& arc) : v{arc.center().x, arc.center().y, arc.radius()} {}
 };
 #define RV_CIRCLE(c) &c.v[0], &c.v[1], &c.v[2]
 
@@ -58,9 +58,9 @@ int arcFillet(AcArray<void*>& arcs, bool oneMeansNone, Call call) {
   arcs.setLogicalLength(0);
   std::vector<double> records(kRecordCapacity * kRecordSize, 0.0);
   int count = 0;
-  double tolerance = kExactTolerance;
-  int code = kAbortCode;
-  if (!rvmtGuard(RV_MT_SITE, [&] { code = call(&tolerance, records.data(), &count); })) return kAbortCode;
+  double tolerance = kSasExactTolerance;
+  int code = kSasAbortCode;
+  if (!rvmtGuard(RV_MT_SITE, [&] { code = call(&tolerance, records.data(), &count); })) return kSasAbortCode;
   if (oneMeansNone && code == 1) count = 0;
   appendRecords(records.data(), usable(count, kRecordCapacity), arcs);
   return code;
@@ -81,9 +81,9 @@ template <class Call>
 int tangents(AcArray<void*>& segments, Call call) {
   double records[kTangentCapacity * kTangentRecordSize] = {};
   int count = 0;
-  double tolerance = kExactTolerance;
-  int code = kAbortCode;
-  if (!rvmtGuard(RV_MT_SITE, [&] { code = call(&tolerance, records, &count); })) return kAbortCode;
+  double tolerance = kSasExactTolerance;
+  int code = kSasAbortCode;
+  if (!rvmtGuard(RV_MT_SITE, [&] { code = call(&tolerance, records, &count); })) return kSasAbortCode;
   segments.setLogicalLength(0);
   for (int i = 0; i < usable(count, kTangentCapacity); ++i) {
     const double* rec = records + kTangentRecordSize * i;
@@ -112,12 +112,12 @@ int tsChain(TsChainRoutine routine, const RvGeSpiral& spiral, double radius, dou
   PointSlots a(t1), b(t2), p(point);
   double r = radius, v = value;
   double rec1[kTangentChainSize] = {}, rec2[kTangentChainSize] = {};
-  int code = kAbortCode;
+  int code = kSasAbortCode;
   if (!rvmtGuard(RV_MT_SITE, [&] {
         code = routine(RV_SPIRAL(s), RV_POINT(a), RV_POINT(b), &r, RV_POINT(p), &v, rec1, &firstCode, rec2,
                        &secondCode);
       }))
-    return kAbortCode;
+    return kSasAbortCode;
   if (code != 0) return code;
   if (firstCode == 0) appendChain(rec1, radius, first);
   firstExtra = rec1[20];
@@ -137,15 +137,15 @@ int csChain(CsChainRoutine routine, const RvGeSpiral& spiral, double radius, dou
   first.setLogicalLength(0);
   second.setLogicalLength(0);
   SpiralSlots s(spiral);
-  CircleSlots c(circle);
+  SasCircleSlots c(circle);
   PointSlots p(point);
   double r = radius, v = value;
   double rec1[kCircleChainSize] = {}, rec2[kCircleChainSize] = {};
-  int code = kAbortCode;
+  int code = kSasAbortCode;
   if (!rvmtGuard(RV_MT_SITE, [&] {
         code = routine(RV_SPIRAL(s), RV_CIRCLE(c), &r, RV_POINT(p), &v, rec1, &firstCode, rec2, &secondCode);
       }))
-    return kAbortCode;
+    return kSasAbortCode;
   if (code != 0) return code;
   if (firstCode == 0) appendChain(rec1, radius, first);
   firstExtra1 = rec1[20];
@@ -175,7 +175,7 @@ int RvGeFillet::math_fillet_CS_arc(const RvGeSpiral& spiral, const AcGePoint2d& 
                                    AcArray<void*>& arcs) {
   SpiralSlots s(spiral);
   PointSlots p(point);
-  CircleSlots c(circle);
+  SasCircleSlots c(circle);
   return arcFillet(arcs, true, [&](double* tol, double* rec, int* n) {
     return RV_JCL_CA2(RV_SPIRAL(s), RV_POINT(p), RV_CIRCLE(c), tol, rec, n);
   });
@@ -185,7 +185,7 @@ int RvGeFillet::math_fillet_fix_CS_arc(const RvGeSpiral& spiral, const AcGePoint
                                        const AcGeCircArc2d& circle, AcArray<void*>& arcs) {
   SpiralSlots s(spiral);
   PointSlots p(point);
-  CircleSlots c(circle);
+  SasCircleSlots c(circle);
   return arcFillet(arcs, true, [&](double* tol, double* rec, int* n) {
     return RV_JCS_CA2(RV_SPIRAL(s), RV_POINT(p), RV_CIRCLE(c), tol, rec, n);
   });
@@ -211,7 +211,7 @@ int RvGeFillet::math_fillet_fix_TS_arc_radius(const AcGePoint2d& t1, const AcGeP
 
 int RvGeFillet::math_fillet_CS_arc_radius(const AcGeCircArc2d& circle, const RvGeSpiral& spiral, double radius,
                                           AcArray<void*>& arcs) {
-  CircleSlots c(circle);
+  SasCircleSlots c(circle);
   SpiralSlots s(spiral);
   return arcFillet(arcs, false, [&](double* tol, double* rec, int* n) {
     return RV_JCL_CA4(RV_CIRCLE(c), RV_SPIRAL(s), &radius, tol, rec, n);
@@ -220,7 +220,7 @@ int RvGeFillet::math_fillet_CS_arc_radius(const AcGeCircArc2d& circle, const RvG
 
 int RvGeFillet::math_fillet_fix_CS_arc_radius(const AcGeCircArc2d& circle, const RvGeSpiral& spiral,
                                               double radius, AcArray<void*>& arcs) {
-  CircleSlots c(circle);
+  SasCircleSlots c(circle);
   SpiralSlots s(spiral);
   return arcFillet(arcs, false, [&](double* tol, double* rec, int* n) {
     return RV_JCS_CA4(RV_CIRCLE(c), RV_SPIRAL(s), &radius, tol, rec, n);
@@ -272,16 +272,16 @@ int RvGeFillet::math_fillet_fix_CS_spiral_arc_spiral(const RvGeSpiral& spiral, d
 int RvGeFillet::math_fillet_TC_spiral_arc(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
                                           double d1, double d2, AcArray<void*>& spirals, AcArray<void*>& arcs) {
   PointSlots a(t1), b(t2);
-  CircleSlots c(circle);
+  SasCircleSlots c(circle);
   std::vector<double> records(kPairCapacity * kPairRecordSize, 0.0);
   int count = 0, capacity = kPairCapacity;
-  double tolerance = kExactTolerance;
-  int code = kAbortCode;
+  double tolerance = kSasExactTolerance;
+  int code = kSasAbortCode;
   if (!rvmtGuard(RV_MT_SITE, [&] {
         code = RV_JC_RA41(RV_POINT(a), RV_POINT(b), RV_CIRCLE(c), &d1, &d2, records.data(), &count, &capacity,
                           &tolerance);
       }))
-    return kAbortCode;
+    return kSasAbortCode;
   if (code != 0) return code;
   for (int i = 0; i < usable(count, kPairCapacity); ++i) {
     const double* rec = records.data() + kPairRecordSize * i;
@@ -299,7 +299,7 @@ int RvGeFillet::math_fillet_TC_spiral_arc(const AcGePoint2d& t1, const AcGePoint
 
 int RvGeFillet::math_fillet_CC_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                                        AcArray<void*>& segments) {
-  CircleSlots a(first), b(second);
+  SasCircleSlots a(first), b(second);
   return tangents(segments, [&](double* tol, double* rec, int* n) {
     return RV_JCL_RR4(RV_CIRCLE(a), RV_CIRCLE(b), tol, rec, n);
   });
@@ -307,7 +307,7 @@ int RvGeFillet::math_fillet_CC_tangent(const AcGeCircArc2d& first, const AcGeCir
 
 int RvGeFillet::math_fillet_CS_tangent(const AcGeCircArc2d& circle, const RvGeSpiral& spiral,
                                        AcArray<void*>& segments) {
-  CircleSlots c(circle);
+  SasCircleSlots c(circle);
   SpiralSlots s(spiral);
   return tangents(segments, [&](double* tol, double* rec, int* n) {
     return RV_JCL_RR2(RV_CIRCLE(c), RV_SPIRAL(s), tol, rec, n);

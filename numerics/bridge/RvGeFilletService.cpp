@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kAbortCode = -10;
+constexpr int kServiceAbortCode = -10;
 
 struct Circle {
   double x, y, r;
@@ -22,7 +22,7 @@ struct Segment {
 
 // Routine outputs, preset to 0, handed to the caller's references on success only.
 template <int N>
-struct Outputs {
+struct ServiceOutputs {
   double v[N] = {};
   template <class... R>
   void copyTo(R&... refs) const {
@@ -38,8 +38,8 @@ int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCir
                                                  double& o2) {
   Segment s(seg);
   Circle c(circle);
-  Outputs<2> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<2> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return RV_JCL_F27(&s.sx, &s.sy, &s.ex, &s.ey, &c.x, &c.y, &c.r, &o.v[0], &o.v[1]);
   });
   if (result == 0) o.copyTo(o1, o2);
@@ -50,8 +50,8 @@ int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCir
                                                  double& o2, double& o3, double& o4) {
   Segment s(seg);
   Circle c(circle);
-  Outputs<4> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<4> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return RV_JCL_F31(&s.sx, &s.sy, &s.ex, &s.ey, &c.x, &c.y, &c.r, &o.v[0], &o.v[1], &o.v[2], &o.v[3]);
   });
   if (result == 0) o.copyTo(o1, o2, o3, o4);
@@ -60,8 +60,8 @@ int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCir
 
 int RvGeFillet::math_service_TT_sp_cr_sp_length(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, double d1,
                                                  double d2, double d3, double& o1) {
-  Outputs<1> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<1> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return RV_JCL_F17(&q1.x, &q1.y, &q2.x, &q2.y, &q3.x, &q3.y, &d1, &d2, &d3, &o.v[0]);
   });
   if (result == 0) o.copyTo(o1);
@@ -70,23 +70,23 @@ int RvGeFillet::math_service_TT_sp_cr_sp_length(AcGePoint2d q1, AcGePoint2d q2, 
 
 int RvGeFillet::math_service_TC_sp_length(const AcGeCircArc2d& circle, double& o1, double& o2, double d1) {
   double radius = circle.radius();
-  Outputs<2> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] { return RV_JCL_F40(&radius, &d1, &o.v[0], &o.v[1]); });
+  ServiceOutputs<2> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] { return RV_JCL_F40(&radius, &d1, &o.v[0], &o.v[1]); });
   if (result == 0) o.copyTo(o1, o2);
   return result;
 }
 
 int RvGeFillet::math_service_TC_by_rad(double d1, double d2, double& o1, double& o2, double& o3, double& o4) {
-  Outputs<4> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode,
+  ServiceOutputs<4> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode,
                              [&] { return RV_JCL_FRA1(&d1, &d2, &o.v[0], &o.v[1], &o.v[2], &o.v[3]); });
   if (result == 0) o.copyTo(o1, o2, o3, o4);
   return result;
 }
 
 int RvGeFillet::math_service_TC_by_len1(double d1, double d2, double& o1, double& o2, double& o3, double& o4) {
-  Outputs<4> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode,
+  ServiceOutputs<4> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode,
                              [&] { return RV_JCL_FRA2(&d1, &o.v[0], &d2, &o.v[1], &o.v[2], &o.v[3]); });
   if (result == 0) o.copyTo(o1, o2, o3, o4);
   return result;
@@ -101,16 +101,16 @@ constexpr int kTableSize = 77;  // 11 rows of 7
 int ccRadius(decltype(&RV_JCL_AF01) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1,
              double& o2) {
   Circle a(first), b(second);
-  Outputs<2> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode,
+  ServiceOutputs<2> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode,
                              [&] { return routine(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &o.v[0], &o.v[1]); });
   if (result == 0) o.copyTo(o1, o2);
   return result;
 }
 
 int ccDistances(decltype(&RV_JCL_AF02) routine, double d1, double d2, double d3, double& o1, double& o2) {
-  Outputs<2> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] { return routine(&d1, &d2, &d3, &o.v[0], &o.v[1]); });
+  ServiceOutputs<2> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] { return routine(&d1, &d2, &d3, &o.v[0], &o.v[1]); });
   if (result == 0) o.copyTo(o1, o2);
   return result;
 }
@@ -118,8 +118,8 @@ int ccDistances(decltype(&RV_JCL_AF02) routine, double d1, double d2, double d3,
 int ccLengths(decltype(&RV_JCL_AF03) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
               double& o1, double& o2, double& o3, double& o4, double& o5, double& o6) {
   Circle a(first), b(second);
-  Outputs<6> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<6> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return routine(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &d1, &o.v[0], &o.v[1], &o.v[2], &o.v[3], &o.v[4], &o.v[5]);
   });
   if (result == 0) o.copyTo(o1, o2, o3, o4, o5, o6);
@@ -129,8 +129,8 @@ int ccLengths(decltype(&RV_JCL_AF03) routine, const AcGeCircArc2d& first, const 
 int ccLengthsByLength(decltype(&RV_JCL_AF05) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                       double p, double q, double r, double& o1, double& o2) {
   Circle a(first), b(second);
-  Outputs<2> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<2> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return routine(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &p, &q, &r, &o.v[0], &o.v[1]);
   });
   if (result == 0) o.copyTo(o1, o2);
@@ -164,8 +164,8 @@ int RvGeFillet::math_service_CC_A_lengths_by_rad(const AcGeCircArc2d& first, con
   Circle a(first), b(second);
   double pv = p, qv = q;
   double table[kTableSize] = {};
-  Outputs<4> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<4> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return RV_JCL_AF04(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &pv, &qv, table, &o.v[0], &o.v[1], &o.v[2], &o.v[3]);
   });
   if (result != 0) return result;
@@ -204,8 +204,8 @@ int RvGeFillet::math_service_CC_E_lengths_by_rad(const AcGeCircArc2d& first, con
   Circle a(first), b(second);
   double pv = p, qv = q, rv = r, sv = s;
   double table[kTableSize] = {};
-  Outputs<4> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<4> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return RV_JCL_EF04(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &pv, &qv, table, &o.v[0], &o.v[1], &o.v[2], &o.v[3], &rv,
                        &sv);
   });
@@ -243,8 +243,8 @@ int ccAll(decltype(&RV_JCL_SF0) routine, const AcGeCircArc2d& first, const AcGeC
   Circle a(first), b(second);
   int code = choice != 0 ? 1 : 2;
   double pt[8] = {};
-  Outputs<6> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<6> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return routine(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &p, &code, &pt[0], &pt[1], &pt[2], &pt[3], &o.v[0], &o.v[1],
                    &pt[4], &pt[5], &pt[6], &pt[7], &o.v[2], &o.v[3], &o.v[4], &o.v[5]);
   });
@@ -259,7 +259,7 @@ int ccAll(decltype(&RV_JCL_SF0) routine, const AcGeCircArc2d& first, const AcGeC
 int ccDistanceByCentres(decltype(&RV_JCL_SF1) routine, double d1, double d2, double d3, double d4, double d5,
                         double& o1) {
   double value = o1;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] { return routine(&d1, &d2, &d3, &d4, &d5, &value); });
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] { return routine(&d1, &d2, &d3, &d4, &d5, &value); });
   if (result == 0) o1 = value;
   return result;
 }
@@ -268,8 +268,8 @@ int ccTangent(decltype(&RV_JCL_SF2) routine, const AcGeCircArc2d& first, const A
               double& q, double& r, double& o1, double& o2) {
   Circle a(first), b(second);
   double qv = q, rv = r;
-  Outputs<2> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<2> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return routine(&a.x, &a.y, &a.r, &p, &b.x, &b.y, &b.r, &qv, &rv, &o.v[0], &o.v[1]);
   });
   if (result != 0) return result;
@@ -281,8 +281,8 @@ int ccTangent(decltype(&RV_JCL_SF2) routine, const AcGeCircArc2d& first, const A
 
 int ccByRad(decltype(&RV_JCL_SSF2) routine, double d1, double d2, double d3, double& o1, double& o2, double& o3,
             double& o4, double& o5, double& o6, double& o7, double& o8, double& o9) {
-  Outputs<9> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<9> o;
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return routine(&d1, &d2, &d3, &o.v[0], &o.v[1], &o.v[2], &o.v[3], &o.v[4], &o.v[5], &o.v[6], &o.v[7], &o.v[8]);
   });
   if (result == 0) o.copyTo(o1, o2, o3, o4, o5, o6, o7, o8, o9);
@@ -293,7 +293,7 @@ int clothoidStartPointShift(decltype(&RV_JCL_A2F) routine, AcGePoint2d p, double
                             double d2, double d3, AcGePoint2d& point, RvGeSpiral& clothoid) {
   double px = point.x, py = point.y;
   double c[7] = {};
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return routine(&p.x, &p.y, &d1, &q.x, &q.y, &flag, &d2, &d3, &px, &py, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5],
                    &c[6]);
   });
@@ -366,8 +366,8 @@ int RvGeFillet::math_service_TT_sp_sp_ratio(AcGePoint2d q1, AcGePoint2d q2, AcGe
                                             double& o6, AcArray<AcGePoint2d>* firstPair,
                                             AcArray<AcGePoint2d>* secondPair) {
   double pt[8] = {};
-  Outputs<6> o;  // in the routine's order: o2, o4, o1, o3, o6, o5
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  ServiceOutputs<6> o;  // in the routine's order: o2, o4, o1, o3, o6, o5
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return RV_JCL_FB2(&q1.x, &q1.y, &q2.x, &q2.y, &q3.x, &q3.y, &q4.x, &q4.y, &d1, &o.v[0], &o.v[1], &o.v[2],
                       &o.v[3], &o.v[4], &o.v[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]);
   });
@@ -381,14 +381,14 @@ int RvGeFillet::math_service_TT_sp_sp_ratio(AcGePoint2d q1, AcGePoint2d q2, AcGe
 // FA1 and FA2 share the layout (d1, d2, length, shift); the routine starts from the caller's output value.
 int RvGeFillet::math_get_CC_clotoid_length_by_shift(double d1, double d2, double d3, double& o1) {
   double length = o1;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] { return RV_JCL_FA2(&d1, &d2, &length, &d3); });
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] { return RV_JCL_FA2(&d1, &d2, &length, &d3); });
   if (result == 0) o1 = length;
   return result;
 }
 
 int RvGeFillet::math_get_CC_clotoid_shift_by_length(double d1, double d2, double d3, double& o1) {
   double shift = o1;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] { return RV_JCL_FA1(&d1, &d2, &d3, &shift); });
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] { return RV_JCL_FA1(&d1, &d2, &d3, &shift); });
   if (result == 0) o1 = shift;
   return result;
 }

@@ -11,7 +11,7 @@ using namespace rvfillet;
 
 namespace {
 
-constexpr int kAbortCode = -10;
+constexpr int kTransitionAbortCode = -10;
 // A chain record: three spiral blocks and the bulge block (start, end, rho, lambda).
 constexpr int kChainSize = 27;
 constexpr int kSegmentSize = 4;
@@ -24,9 +24,9 @@ struct TangentSlots {
 #define RV_TANGENT_SLOTS(t) &t.v[0], &t.v[1], &t.v[2], &t.v[3]
 
 // Centre x, y and radius of a circle argument.
-struct CircleSlots {
+struct TransitionCircleSlots {
   double cx, cy, r;
-  explicit CircleSlots(const AcGeCircArc2d& c) : cx(c.center().x), cy(c.center().y), r(c.radius()) {}
+  explicit TransitionCircleSlots(const AcGeCircArc2d& c) : cx(c.center().x), cy(c.center().y), r(c.radius()) {}
 };
 
 // Spiral block; `length` presets the base-length slot.
@@ -35,7 +35,7 @@ struct SpiralBlock {
   SpiralBlock() = default;
   explicit SpiralBlock(double length) { v[2] = length; }
 };
-#define RV_SPIRAL_SLOTS(b) &b.v[0], &b.v[1], &b.v[2], &b.v[3], &b.v[4], &b.v[5], &b.v[6]
+#define RV_TRANSITION_SPIRAL_SLOTS(b) &b.v[0], &b.v[1], &b.v[2], &b.v[3], &b.v[4], &b.v[5], &b.v[6]
 
 struct BulgeBlock {
   double sx = 0, sy = 0, ex = 0, ey = 0, rho = 0, lambda = 0;
@@ -53,7 +53,7 @@ int chainChoice(int flag) { return flag != 0 ? 2 : 1; }
 // Chains and circle members accept only code 0: a negative code is a failure as a positive one is.
 bool succeeded(int code) { return code == 0; }
 
-RvGeSpiral* newSpiral(const double block[7]) {
+RvGeSpiral* newTransitionSpiral(const double block[7]) {
   auto* spiral = new RvGeSpiral(AcGePoint2d(0, 0), AcGeVector2d::kXAxis, 1e20, 1.0, 1.0, 0.0);
   fillSpiral(*spiral, block);
   return spiral;
@@ -64,16 +64,16 @@ void appendChains(const double* chains, const double* segments, int count, AcArr
   out.setLogicalLength(0);
   for (int i = 0; i < count && i < kChainCapacity; ++i) {
     const double* rec = chains + kChainSize * i;
-    out.append(newSpiral(rec));
+    out.append(newTransitionSpiral(rec));
     auto* arc = new AcGeCircArc2d();
     setArc(*arc, rec[21], rec[22], rec[23], rec[24], rec[25], rec[26]);
     out.append(arc);
-    out.append(newSpiral(rec + 7));
+    out.append(newTransitionSpiral(rec + 7));
     if (segments != nullptr) {
       const double* seg = segments + kSegmentSize * i;
       out.append(new AcGeLineSeg2d(AcGePoint2d(seg[0], seg[1]), AcGePoint2d(seg[2], seg[3])));
     }
-    out.append(newSpiral(rec + 14));
+    out.append(newTransitionSpiral(rec + 14));
   }
 }
 
@@ -83,10 +83,10 @@ using ChainsRoutine = int (*)(double*, double*, double*, double*, double*, doubl
 int everyChain(ChainsRoutine routine, const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
                double w1, double w2, double w3, double w4, AcArray<void*>& chains) {
   TangentSlots t(t1, t2);
-  CircleSlots c(circle);
+  TransitionCircleSlots c(circle);
   std::vector<double> buffer(kChainSize * kChainCapacity, 0.0);
   int count = 0;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
     return routine(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, &w2, &w3, &w4, buffer.data(), &count);
   });
   if (!succeeded(code)) return code;
@@ -98,11 +98,11 @@ using CircleCircleRoutine = decltype(&RV_JCL_A1);
 
 int circleCircle(CircleCircleRoutine routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                  double& firstValue, double& secondValue, RvGeSpiral& firstSpiral, RvGeSpiral& secondSpiral) {
-  CircleSlots a(first), b(second);
+  TransitionCircleSlots a(first), b(second);
   double v1 = firstValue, v2 = secondValue;
   SpiralBlock s1, s2;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
-    return routine(&a.cx, &a.cy, &a.r, &b.cx, &b.cy, &b.r, &v1, &v2, RV_SPIRAL_SLOTS(s1), RV_SPIRAL_SLOTS(s2));
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
+    return routine(&a.cx, &a.cy, &a.r, &b.cx, &b.cy, &b.r, &v1, &v2, RV_TRANSITION_SPIRAL_SLOTS(s1), RV_TRANSITION_SPIRAL_SLOTS(s2));
   });
   if (!succeeded(code)) return code;
   firstValue = v1;
@@ -116,11 +116,11 @@ using MovedCircleRoutine = decltype(&RV_JCL_A2);
 
 int movedCircle(MovedCircleRoutine routine, const AcGeCircArc2d& fixed, AcGeCircArc2d& moved,
                 const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral, double& value) {
-  CircleSlots f(fixed);
+  TransitionCircleSlots f(fixed);
   double px = point.x, py = point.y, movedR = moved.radius(), v = value, ncx = 0, ncy = 0;
   SpiralBlock s;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
-    return routine(&f.cx, &f.cy, &f.r, &px, &py, &flag, &movedR, &w1, &v, &ncx, &ncy, RV_SPIRAL_SLOTS(s));
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
+    return routine(&f.cx, &f.cy, &f.r, &px, &py, &flag, &movedR, &w1, &v, &ncx, &ncy, RV_TRANSITION_SPIRAL_SLOTS(s));
   });
   if (!succeeded(code)) return code;
   fillSpiral(spiral, s.v);
@@ -144,11 +144,11 @@ int chainResult(int code, const SpiralBlock* blocks, RvGeSpiral* const* spirals,
 int twoSpiralChain(TwoSpiralChain routine, const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
                    double w1, double w2, double w3, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second) {
   TangentSlots t(t1, t2);
-  CircleSlots c(circle);
+  TransitionCircleSlots c(circle);
   SpiralBlock s[2] = {SpiralBlock(w2), SpiralBlock(w3)};
   BulgeBlock b;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
-    return routine(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_SPIRAL_SLOTS(s[0]), RV_SPIRAL_SLOTS(s[1]),
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
+    return routine(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_TRANSITION_SPIRAL_SLOTS(s[0]), RV_TRANSITION_SPIRAL_SLOTS(s[1]),
                    RV_BULGE_SLOTS(b));
   });
   RvGeSpiral* outs[2] = {&first, &second};
@@ -159,12 +159,12 @@ int threeSpiralChain(ThreeSpiralChain routine, const AcGePoint2d& t1, const AcGe
                      const AcGeCircArc2d& circle, double w1, double w2, double w3, double w4, RvGeSpiral& first,
                      AcGeCircArc2d& arc, RvGeSpiral& second, RvGeSpiral& third) {
   TangentSlots t(t1, t2);
-  CircleSlots c(circle);
+  TransitionCircleSlots c(circle);
   SpiralBlock s[3] = {SpiralBlock(w2), SpiralBlock(w3), SpiralBlock(w4)};
   BulgeBlock b;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
-    return routine(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_SPIRAL_SLOTS(s[0]), RV_SPIRAL_SLOTS(s[1]),
-                   RV_SPIRAL_SLOTS(s[2]), RV_BULGE_SLOTS(b));
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
+    return routine(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_TRANSITION_SPIRAL_SLOTS(s[0]), RV_TRANSITION_SPIRAL_SLOTS(s[1]),
+                   RV_TRANSITION_SPIRAL_SLOTS(s[2]), RV_BULGE_SLOTS(b));
   });
   RvGeSpiral* outs[3] = {&first, &second, &third};
   return chainResult(code, s, outs, 3, b, arc);
@@ -177,11 +177,11 @@ int threeSpiralChain(ThreeSpiralChain routine, const AcGePoint2d& t1, const AcGe
 int RvGeFillet::math_fillet_TC_clothoid(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
                                         RvGeSpiral& spiral) {
   TangentSlots t(t1, t2);
-  CircleSlots c(circle);
+  TransitionCircleSlots c(circle);
   double mx = 0, my = 0, u1 = 0, u2 = 0;
   SpiralBlock s;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
-    return RV_JCL_R13(RV_TANGENT_SLOTS(t), &c.r, &c.cx, &c.cy, &mx, &my, &u1, &u2, RV_SPIRAL_SLOTS(s));
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
+    return RV_JCL_R13(RV_TANGENT_SLOTS(t), &c.r, &c.cx, &c.cy, &mx, &my, &u1, &u2, RV_TRANSITION_SPIRAL_SLOTS(s));
   });
   if (code == 0) fillSpiral(spiral, s.v);
   return code;
@@ -196,7 +196,7 @@ int RvGeFillet::math_fillet_TC_clothoid_length_radius_center(const AcGePoint2d& 
   SpiralBlock s;
   if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
         return RV_JCL_R4(RV_TANGENT_SLOTS(t), &length, &radius, &centre.x, &centre.y, &mx, &my, &u1, &u2,
-                         RV_SPIRAL_SLOTS(s), &second.x, &second.y, &third.x, &third.y);
+                         RV_TRANSITION_SPIRAL_SLOTS(s), &second.x, &second.y, &third.x, &third.y);
       }))
     return 0;
   fillSpiral(spiral, s.v);
@@ -212,7 +212,7 @@ int RvGeFillet::math_fillet_TC_clothoid_length_radius_point_start(const AcGePoin
   SpiralBlock s;
   if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
         return RV_JCL_R1(RV_TANGENT_SLOTS(t), &px, &py, &length, &radius, &point.x, &point.y, &mx, &my, &u1, &u2,
-                         RV_SPIRAL_SLOTS(s));
+                         RV_TRANSITION_SPIRAL_SLOTS(s));
       }))
     return 0;
   fillSpiral(spiral, s.v);
@@ -264,13 +264,13 @@ int RvGeFillet::math_fillet_TC_clothoid_curve_clothoid(const AcGePoint2d& t1, co
                                                        double w3, RvGeSpiral& first, AcGeCircArc2d& arc,
                                                        RvGeSpiral& second) {
   TangentSlots t(t1, t2);
-  CircleSlots c(circle);
+  TransitionCircleSlots c(circle);
   int choice = chainChoice(flag);
   SpiralBlock s[2] = {SpiralBlock(w2), SpiralBlock(w3)};
   BulgeBlock b;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
-    return RV_JCL_RA4(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, &choice, RV_SPIRAL_SLOTS(s[0]),
-                      RV_SPIRAL_SLOTS(s[1]), RV_BULGE_SLOTS(b));
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
+    return RV_JCL_RA4(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, &choice, RV_TRANSITION_SPIRAL_SLOTS(s[0]),
+                      RV_TRANSITION_SPIRAL_SLOTS(s[1]), RV_BULGE_SLOTS(b));
   });
   RvGeSpiral* outs[2] = {&first, &second};
   return chainResult(code, s, outs, 2, b, arc);
@@ -296,13 +296,13 @@ int RvGeFillet::math_fillet_TC_clothoid_curve_clothoid_clothoid(const AcGePoint2
                                                                 AcGeCircArc2d& arc, RvGeSpiral& second,
                                                                 RvGeSpiral& third) {
   TangentSlots t(t1, t2);
-  CircleSlots c(circle);
+  TransitionCircleSlots c(circle);
   int choice = chainChoice(flag);
   SpiralBlock s[3] = {SpiralBlock(w2), SpiralBlock(w3), SpiralBlock(w4)};
   BulgeBlock b;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
-    return RV_JCL_RA3(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, &choice, RV_SPIRAL_SLOTS(s[0]),
-                      RV_SPIRAL_SLOTS(s[1]), RV_SPIRAL_SLOTS(s[2]), RV_BULGE_SLOTS(b));
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
+    return RV_JCL_RA3(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, &choice, RV_TRANSITION_SPIRAL_SLOTS(s[0]),
+                      RV_TRANSITION_SPIRAL_SLOTS(s[1]), RV_TRANSITION_SPIRAL_SLOTS(s[2]), RV_BULGE_SLOTS(b));
   });
   RvGeSpiral* outs[3] = {&first, &second, &third};
   return chainResult(code, s, outs, 3, b, arc);
@@ -324,11 +324,11 @@ int RvGeFillet::math_fillet_TC_clothoid_curve(const AcGePoint2d& t1, const AcGeP
                                               const AcGeCircArc2d& circle, double w1, double w2, RvGeSpiral& spiral,
                                               AcGeCircArc2d& arc, AcGeVector2d& vector) {
   TangentSlots t(t1, t2);
-  CircleSlots c(circle);
+  TransitionCircleSlots c(circle);
   SpiralBlock s(w2);
   BulgeBlock b;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
-    return RV_JCL_R40(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_SPIRAL_SLOTS(s), &b.sx, &b.sy, &b.ex, &b.ey,
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
+    return RV_JCL_R40(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_TRANSITION_SPIRAL_SLOTS(s), &b.sx, &b.sy, &b.ex, &b.ey,
                       &vector.x, &vector.y, &b.rho, &b.lambda);
   });
   RvGeSpiral* outs[1] = {&spiral};
@@ -354,11 +354,11 @@ int RvGeFillet::math_fillet_TC_clothoid_curve_clothoid_line_S_clothoid(const AcG
                                                                        double w2, double w3, double w4, double w5,
                                                                        AcArray<void*>& chains) {
   TangentSlots t(t1, t2);
-  CircleSlots c(circle);
+  TransitionCircleSlots c(circle);
   std::vector<double> buffer(kChainSize * kChainCapacity, 0.0);
   std::vector<double> segments(kSegmentSize * kChainCapacity, 0.0);
   int count = 0;
-  int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
     return RV_JCL_RA3R(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, buffer.data(), segments.data(), &count, &w3, &w4,
                        &w5, &w2);
   });

@@ -11,18 +11,18 @@ using namespace rvfillet;
 
 namespace {
 
-constexpr int kAbortCode = -10;
+constexpr int kOuterAbortCode = -10;
 // Rows of the length-curve routines: spiral block, arc start and end, two further values, rho, lambda.
 constexpr int kRowSize = 15;
 constexpr int kRowCapacity = 1000;
 
-struct Circle {
+struct OuterCircle {
   double x, y, r;
-  explicit Circle(const AcGeCircArc2d& c) : x(c.center().x), y(c.center().y), r(c.radius()) {}
+  explicit OuterCircle(const AcGeCircArc2d& c) : x(c.center().x), y(c.center().y), r(c.radius()) {}
 };
 #define RV_CIRCLE_SLOTS(c) &c.x, &c.y, &c.r
 
-struct Block {
+struct OuterBlock {
   double v[7] = {0, 0, 0, 0, 0, 0, 0};
 };
 #define RV_BLOCK_SLOTS(b) &b.v[0], &b.v[1], &b.v[2], &b.v[3], &b.v[4], &b.v[5], &b.v[6]
@@ -40,10 +40,10 @@ int choiceCode(int choice) { return choice != 0 ? 1 : 2; }
 
 int twoClothoids(decltype(&RV_JCL_A4) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                  double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
-  Circle a(first), b(second);
+  OuterCircle a(first), b(second);
   int code = choiceCode(choice);
-  Block s, t;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  OuterBlock s, t;
+  int result = rvmtGuardCode(RV_MT_SITE, kOuterAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &d1, &d2, &code, RV_BLOCK_SLOTS(s), RV_BLOCK_SLOTS(t));
   });
   if (result != 0) return result;
@@ -55,11 +55,11 @@ int twoClothoids(decltype(&RV_JCL_A4) routine, const AcGeCircArc2d& first, const
 int clothoidArcClothoid(decltype(&RV_JCL_A8) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                         double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc,
                         RvGeSpiral& spiral2) {
-  Circle a(first), b(second);
+  OuterCircle a(first), b(second);
   int code = choiceCode(choice);
-  Block s, t;
+  OuterBlock s, t;
   Bulge g;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kOuterAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &d1, &d2, &d3, &code, RV_BLOCK_SLOTS(s), RV_BULGE_SLOTS(g),
                    RV_BLOCK_SLOTS(t));
   });
@@ -72,11 +72,11 @@ int clothoidArcClothoid(decltype(&RV_JCL_A8) routine, const AcGeCircArc2d& first
 
 int clothoidArc(decltype(&RV_JCL_A80) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                 double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
-  Circle a(first), b(second);
+  OuterCircle a(first), b(second);
   int code = choiceCode(choice);
-  Block s;
+  OuterBlock s;
   Bulge g;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kOuterAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &d1, &d2, &code, RV_BLOCK_SLOTS(s), RV_BULGE_SLOTS(g),
                    &vector.x, &vector.y);
   });
@@ -89,11 +89,11 @@ int clothoidArc(decltype(&RV_JCL_A80) routine, const AcGeCircArc2d& first, const
 // The routine fills the spiral block before the bulge block, though the member takes the arc first.
 int arcClothoid(decltype(&RV_JCL_A81) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                 double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
-  Circle a(first), b(second);
+  OuterCircle a(first), b(second);
   int code = choiceCode(choice);
-  Block s;
+  OuterBlock s;
   Bulge g;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kOuterAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &d1, &d2, &code, RV_BLOCK_SLOTS(s), RV_BULGE_SLOTS(g));
   });
   if (result != 0) return result;
@@ -105,10 +105,10 @@ int arcClothoid(decltype(&RV_JCL_A81) routine, const AcGeCircArc2d& first, const
 // Appends, per row, a new spiral (full constructor: the end radius kept as a magnitude) and a new arc.
 int lengthCurve(decltype(&RV_JCL_A83) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                 double d2, AcArray<void*>& spirals, AcArray<void*>& arcs) {
-  Circle a(first), b(second);
+  OuterCircle a(first), b(second);
   std::vector<double> rows(static_cast<size_t>(kRowSize) * kRowCapacity, 0.0);
   int count = 0, capacity = kRowCapacity;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kOuterAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &d1, &d2, rows.data(), &count, &capacity);
   });
   if (result != 0) return result;

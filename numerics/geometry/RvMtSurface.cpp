@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kStructureEnd = -999998.0;  // end of a structure line, or of a closed inserted line
 constexpr double kOpenEnd = -999999.0;       // end of an open inserted line
-constexpr double kTriangulationTolerance = 0.00001;
+constexpr double kSurfaceTriangulationTolerance = 0.00001;
 constexpr double kInsertionTolerance = 0.001;
 constexpr double kSmallestStep = 0.0000005;  // smaller steps do not move a level at six decimal places
 constexpr int kPreviewSegmentLimit = 10000000;
@@ -111,7 +111,7 @@ int RvMtSurface::rebuildSurfase(const AcArray<AcGePoint3d>& points, const AcArra
   std::vector<int> faces(3 * size_t(faceCap), 0), links(3 * size_t(faceCap), 0), pairs(2 * size_t(structureCap), 0);
   std::vector<double> values(20, 0.0);
   int per = 3, xAt = 1, yAt = 2, zAt = 3, chainCount = 0, chainCap = structureCap, workCap = t, faceCount = 0;
-  double tolerance = kTriangulationTolerance, option = -1.0;
+  double tolerance = kSurfaceTriangulationTolerance, option = -1.0;
   if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
         return RV_JZ_TRI(table.data(), &per, &xAt, &yAt, &zAt, &count, &t, marks.data(), structureTable.data(),
                          &structureEntries, chain.data(), &chainCount, &chainCap, work1.data(), &workCap, work2.data(),

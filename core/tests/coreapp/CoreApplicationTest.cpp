@@ -20,8 +20,8 @@
 
 namespace {
 
-const std::string kSfx = std::to_string(RV_HOST_FAMILY);
-const std::string kGen = std::to_string(RV_ACDB_GENERATION);
+const std::string kSfx = std::to_string(rv::hostFamily());
+const std::string kGen = std::to_string(rv::acdbGeneration());
 std::u16string u16(const std::string& s) { return rv::fromUtf8(s); }
 
 TEST(CoreApplication, ModuleMapHoldsTheKnownModules) {

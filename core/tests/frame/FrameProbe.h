@@ -12,7 +12,7 @@
 
 namespace rvtest {
 
-inline const std::string kSfx = std::to_string(RV_HOST_FAMILY);
+inline const std::string kSfx = std::to_string(rv::hostFamily());
 
 inline std::filesystem::path binFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 

@@ -19,7 +19,7 @@ void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.Ge
 
 namespace {
 
-const std::u16string kSfx = rv::fromUtf8(std::to_string(RV_HOST_FAMILY));
+const std::u16string kSfx = rv::familySuffix();
 
 TEST(BaseServices, ProductNamesAndKey) {
   EXPECT_EQ(rvbsGetManufacturerName(), CString(u"Tavrix"));

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "rvfamily.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(HostProgramWithNumerics, LoadsAndUnloadsTheModule) {
-  const std::string sfx = std::to_string(RV_HOST_FAMILY);
+  const std::string sfx = std::to_string(rv::hostFamily());
   const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
   if (!fs::exists(bin / ("rvhost" + sfx))) GTEST_SKIP() << "the host program is not built";
   const std::string module = "RvNumerics" + sfx + ".arx";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "RvNumericsModule.h"
 #include "afx.h"
@@ -141,7 +142,9 @@ TEST_F(LibraryEntryTest, ThreadNotificationsDoNothing) {
 // The module loaded through the host's dynamic linker, as the host program does.
 class EntryPointTest : public ::testing::Test {
  protected:
-  static constexpr const ACHAR* kModule = RV_HOST_FAMILY == 19 ? u"RvNumerics19.arx" : u"RvNumerics21.arx";
+  // The module of the test's own family.
+  const std::u16string kModuleFile = std::u16string(u"RvNumerics") + rv::familySuffix() + u".arx";
+  const ACHAR* const kModule = kModuleFile.c_str();
   void SetUp() override {
     linker = acrxDynamicLinker;
     ASSERT_TRUE(linker->loadModule(kModule, false)) << rv::toUtf8(linker->lastError());

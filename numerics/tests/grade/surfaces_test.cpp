@@ -8,7 +8,7 @@
 #include "RvGeSurface.h"
 #include "RvMt3dGrade.h"
 
-namespace {
+namespace grade_surfaces {
 
 constexpr double kEps = 1e-6;
 
@@ -162,7 +162,7 @@ TEST(RvMt3dGradeSurfacesTest, Elevations) {
 
 }  // namespace
 
-namespace {
+namespace grade_surfaces {
 
 AcArray<FootprintData> squareFootprint(double lo, double hi, double z, double cut, double fill, double reach) {
   AcArray<FootprintData> f;

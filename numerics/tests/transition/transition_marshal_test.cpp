@@ -5,7 +5,7 @@
 #include "../fillet/fillet_support.h"
 #include "../spiral/spiral_standin.h"
 
-namespace {
+namespace transition_marshal {
 
 using F = RvGeFillet;
 

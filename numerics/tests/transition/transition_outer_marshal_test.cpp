@@ -6,7 +6,7 @@
 #include "../fillet/fillet_support.h"
 #include "../spiral/spiral_standin.h"
 
-namespace {
+namespace transition_outer_marshal {
 
 using F = RvGeFillet;
 

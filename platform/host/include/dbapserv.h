@@ -1,6 +1,7 @@
 #pragma once
 // Host application services: the working database that host calls use when none is given.
 #include "dbmain.h"
+#include "rvfamily.h"
 
 class AcDbHostApplicationServices {
 public:
@@ -12,7 +13,7 @@ public:
   const ACHAR* companyName() const { return u"RvHost"; }
   // The host's product key below HKEY_LOCAL_MACHINE, where its installation keeps "ProductName".
   const ACHAR* getMachineRegistryProductRootKey() const {
-    return RV_ACDB_GENERATION == 24 ? u"Software\\RvHost\\R24.0" : u"Software\\RvHost\\R23.0";
+    return rv::acdbGeneration() == 24 ? u"Software\\RvHost\\R24.0" : u"Software\\RvHost\\R23.0";
   }
 };
 

@@ -3,6 +3,7 @@
 // the names of the system registry's entries.
 #include "AdAChar.h"
 #include "adesk.h"
+#include "rvfamily.h"
 
 namespace AcRx {
 
@@ -64,5 +65,5 @@ typedef AcRx::AppRetCode (*AcRxEntryPointFunc)(AcRx::AppMsgCode msg, void* appId
 
 // The generation of the host libraries a module is built against. A module exports it as
 // extern "C" int acrxGetApiVersion(); the dynamic linker refuses a module of another generation.
-#define ACRX_API_VERSION RV_ACDB_GENERATION
+#define ACRX_API_VERSION (rv::acdbGeneration())
 typedef int (*AcRxApiVersionFunc)();

@@ -19,6 +19,9 @@ namespace {
 
 RvProbeControl& ctl() { return *rvProbeControl(); }
 
+// The file of the module this one may depend on, of this module's family.
+CString depFile() { return CString(u"RvFrameDep") + RVBS_MODULE_SUFFIX + u".arx"; }
+
 // The group this module adds at initialisation; journals its own registration and removal.
 class ProbeCmd : public RvBsCmd {
  public:
@@ -32,14 +35,14 @@ class ProbeCmd : public RvBsCmd {
 
 class ProbeApp : public RvBsApp {
  public:
-  ProbeApp() { g_mapModules.SetAt(u"RvFrameDep", CString(u"RvFrameDep") + RVBS_MODULE_SUFFIX + u".arx"); }
+  ProbeApp() { g_mapModules.SetAt(u"RvFrameDep", depFile()); }
 
   AcRx::AppRetCode OnkInitAppMsg() override {
-    ctl().depLoadedAtInit = acrxAppIsLoaded(u"RvFrameDep" RVBS_MODULE_SUFFIX u".arx") ? 1 : 0;
+    ctl().depLoadedAtInit = acrxAppIsLoaded(depFile()) ? 1 : 0;
     return note("init", static_cast<AcRx::AppRetCode>(ctl().initAnswer));
   }
   AcRx::AppRetCode OnkUnloadAppMsg() override {
-    ctl().depLoadedAtUnload = acrxAppIsLoaded(u"RvFrameDep" RVBS_MODULE_SUFFIX u".arx") ? 1 : 0;
+    ctl().depLoadedAtUnload = acrxAppIsLoaded(depFile()) ? 1 : 0;
     return note("unload", static_cast<AcRx::AppRetCode>(ctl().unloadAnswer));
   }
   AcRx::AppRetCode OnkNullMsg() override { return note("null"); }

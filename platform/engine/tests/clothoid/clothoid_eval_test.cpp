@@ -5,7 +5,7 @@
 
 #include "spiral_values.h"
 
-namespace {
+namespace clothoid_eval_test {
 
 const double kPi = 3.14159265358979323846;
 

@@ -8,7 +8,7 @@
 
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace fillet_corner {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTol = 1e-9;

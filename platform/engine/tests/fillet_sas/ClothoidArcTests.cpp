@@ -9,7 +9,7 @@
 
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace clothoid_arc_tests {
 
 constexpr double kTol = 1e-9;
 

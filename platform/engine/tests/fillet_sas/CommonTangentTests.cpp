@@ -7,7 +7,7 @@
 
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace common_tangent_tests {
 
 constexpr double kTol = 1e-10;
 

@@ -11,7 +11,7 @@
 #include "RvNumericsEngine.h"
 #include "SpiralBlock.h"
 
-namespace {
+namespace spiral_arc_spiral {
 
 using namespace sas_test;
 

@@ -11,7 +11,7 @@
 #include "RvNumericsEngine.h"
 #include "service_support.h"
 
-namespace {
+namespace service_values_test {
 
 using namespace service_test;
 

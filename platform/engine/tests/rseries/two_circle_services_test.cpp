@@ -8,7 +8,7 @@
 
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace two_circle_services_test {
 
 constexpr double kPi = 3.14159265358979323846;
 

@@ -12,7 +12,7 @@
 #include "RvNumericsEngine.h"
 #include "su_support.h"
 
-namespace {
+namespace tangent_transition {
 
 using namespace su_test;
 using transition_test::cross;
@@ -26,7 +26,7 @@ struct Out {
   Block t;
 };
 #define RV_BLOCK(b) &b.r1, &b.r2, &b.len, &b.bx, &b.by, &b.dx, &b.dy
-#define RV_OUT(o) RV_BLOCK(o.s), &o.p1x, &o.p1y, &o.p2x, &o.p2y, RV_BLOCK(o.t)
+#define RV_TANGENT_OUT(o) RV_BLOCK(o.s), &o.p1x, &o.p1y, &o.p2x, &o.p2y, RV_BLOCK(o.t)
 
 // The routines behind one calling shape: circles, the two values in the calling member's order (entry or
 // exit length and straight length, entry and exit length, or the straight's length), the point, choice.
@@ -35,25 +35,25 @@ using Call = std::function<int(double* a, double* b, double v1, double v2, V p, 
 // in_length_tangent_length: entry length, straight length.
 Call inTangent(decltype(&RV_JCL_S4) r) {
   return [r](double* a, double* b, double v1, double v2, V, int choice, Out& o) {
-    return r(&a[0], &a[1], &a[2], &v1, &v2, &b[0], &b[1], &b[2], &choice, RV_OUT(o));
+    return r(&a[0], &a[1], &a[2], &v1, &v2, &b[0], &b[1], &b[2], &choice, RV_TANGENT_OUT(o));
   };
 }
 // out_length_tangent_length: the member's exit length v1 goes after its straight length v2.
 Call outTangent(decltype(&RV_JCL_S5) r) {
   return [r](double* a, double* b, double v1, double v2, V, int choice, Out& o) {
-    return r(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &v2, &v1, &choice, RV_OUT(o));
+    return r(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &v2, &v1, &choice, RV_TANGENT_OUT(o));
   };
 }
 // in_length_out_length.
 Call inOutTangent(decltype(&RV_JCL_S6) r) {
   return [r](double* a, double* b, double v1, double v2, V, int choice, Out& o) {
-    return r(&a[0], &a[1], &a[2], &v1, &b[0], &b[1], &b[2], &v2, &choice, RV_OUT(o));
+    return r(&a[0], &a[1], &a[2], &v1, &b[0], &b[1], &b[2], &v2, &choice, RV_TANGENT_OUT(o));
   };
 }
 // tangent_length through a point: v1 is the straight's length.
 Call pointTangent(decltype(&RV_JCL_S7) r) {
   return [r](double* a, double* b, double v1, double, V p, int choice, Out& o) {
-    return r(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p.x, &p.y, &v1, &choice, RV_OUT(o));
+    return r(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p.x, &p.y, &v1, &choice, RV_TANGENT_OUT(o));
   };
 }
 
@@ -193,7 +193,7 @@ TEST(TangentTransitionByBothLengths, SymmetricFiguresGiveTheStraightsLength) {
     double a[3] = {0, 0, R}, b[3] = {0, c.distance, R}, l1 = L, l2 = L;
     int choice = 2;
     Out o;
-    ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &l1, &b[0], &b[1], &b[2], &l2, &choice, RV_OUT(o)), 0);
+    ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &l1, &b[0], &b[1], &b[2], &l2, &choice, RV_TANGENT_OUT(o)), 0);
     EXPECT_NEAR(std::hypot(o.p2x - o.p1x, o.p2y - o.p1y), T, 1e-10);
     // The straight's midpoint: the centre of symmetry (S) or on the perpendicular bisector of the centres.
     const V mid{(o.p1x + o.p2x) / 2, (o.p1y + o.p2y) / 2};
@@ -220,7 +220,7 @@ TEST(TangentTransitionThroughPoint, SymmetricFiguresThroughTheMidpoint) {
     double a[3] = {100, -half, R}, b[3] = {100, half, R}, length = T;
     int choice = 2;
     Out o;
-    ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &c.p.x, &c.p.y, &length, &choice, RV_OUT(o)), 0);
+    ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &c.p.x, &c.p.y, &length, &choice, RV_TANGENT_OUT(o)), 0);
     // A touching solution is flat: lengths to about the square root of the rounding, the figure exact.
     EXPECT_NEAR(o.s.len, L, 1e-6);
     EXPECT_NEAR(o.t.len, L, 1e-6);

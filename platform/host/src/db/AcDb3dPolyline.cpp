@@ -10,8 +10,8 @@ ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbEntity, AcDb::kDHL_CURRENT, Ac
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kVersion = 1;
-constexpr Adesk::UInt32 kMaxVerts = 1u << 26;
+constexpr Adesk::UInt32 k3dPolylineVersion = 1;
+constexpr Adesk::UInt32 k3dPolylineMaxVerts = 1u << 26;
 
 AcDb3dPolylineVertex* peekVertex(const AcDbObjectId& id) {
   return id.stub() ? AcDb3dPolylineVertex::cast(id.stub()->object) : nullptr;
@@ -38,7 +38,7 @@ Acad::ErrorStatus AcDb3dPolylineVertex::setPosition(const AcGePoint3d& pt) {
 Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(k3dPolylineVersion);
   f->writePoint3d(mPosition);
   f->writeInt16(mType);
   return f->filerStatus();
@@ -48,7 +48,7 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > k3dPolylineVersion) return Acad::eMakeMeProxy;
   f->readPoint3d(&mPosition);
   f->readInt16(&mType);
   return f->filerStatus();
@@ -227,7 +227,7 @@ Acad::ErrorStatus AcDb3dPolyline::subClose() {
 Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(k3dPolylineVersion);
   f->writeBool(mClosed);
   bool asObjects = f->filerType() == AcDb::kFileFiler && mPending.empty();
   f->writeBool(asObjects);
@@ -250,11 +250,11 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* f) {
   Adesk::UInt32 v = 0, n = 0;
   bool asObjects = false;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > k3dPolylineVersion) return Acad::eMakeMeProxy;
   f->readBool(&mClosed);
   f->readBool(&asObjects);
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
-  if (n > kMaxVerts) return Acad::eFilerError;
+  if (n > k3dPolylineMaxVerts) return Acad::eFilerError;
   for (AcDb3dPolylineVertex* p : mPending) delete p;
   mPending.clear();
   mVertexIds.clear();

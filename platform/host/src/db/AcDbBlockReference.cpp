@@ -12,7 +12,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbAttribute, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMRel
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kBlockReferenceVersion = 1;
 constexpr Adesk::UInt32 kMaxAttributes = 1u << 20;
 
 template <class T>
@@ -43,7 +43,7 @@ Adesk::Boolean AcDbAttribute::subWorldDraw(AcGiWorldDraw* mode) {
 Acad::ErrorStatus AcDbAttribute::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbText::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kBlockReferenceVersion);
   f->writeString(mTag.c_str());
   f->writeBool(mInvisible);
   return f->filerStatus();
@@ -53,7 +53,7 @@ Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > kBlockReferenceVersion) return Acad::eMakeMeProxy;
   ACHAR* tag = nullptr;
   f->readString(&tag);
   f->readBool(&mInvisible);
@@ -226,7 +226,7 @@ Acad::ErrorStatus AcDbBlockReference::subClose() {
 Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kBlockReferenceVersion);
   f->writeHardPointerId(mBlock);
   f->writePoint3d(mPosition);
   f->writeScale3d(mScale);
@@ -243,7 +243,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, n = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > kBlockReferenceVersion) return Acad::eMakeMeProxy;
   AcDbHardPointerId block;
   f->readHardPointerId(&block);
   f->readPoint3d(&mPosition);

@@ -10,7 +10,7 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kHatchVersion = 1;
 constexpr Adesk::UInt32 kMaxCount = 1u << 24;
 
 // Signed area of a loop with bulges (counter-clockwise positive).
@@ -232,7 +232,7 @@ Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
 Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kHatchVersion);
   f->writeInt16(mObjectType);
   f->writeInt16(mPatternType);
   f->writeInt16(mStyle);
@@ -261,7 +261,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, nLoops = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > kHatchVersion) return Acad::eMakeMeProxy;
   ACHAR* name = nullptr;
   f->readInt16(&mObjectType);
   f->readInt16(&mPatternType);

@@ -13,7 +13,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbCircle, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMRelea
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kLineArcCircleVersion = 1;
 
 // The plane axes of a normal by the host's arbitrary-axis rule.
 void planeAxes(const AcGeVector3d& normal, AcGeVector3d& x, AcGeVector3d& y) {
@@ -38,7 +38,7 @@ double angleAbout(const AcGePoint3d& c, const AcGeVector3d& normal, const AcGePo
 Acad::ErrorStatus readVersion(AcDbDwgFiler* f) {
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  return v > kVersion ? Acad::eMakeMeProxy : Acad::eOk;
+  return v > kLineArcCircleVersion ? Acad::eMakeMeProxy : Acad::eOk;
 }
 }  // namespace
 
@@ -128,7 +128,7 @@ Acad::ErrorStatus AcDbLine::subMoveGripPointsAt(const AcDbIntArray& indices, con
 Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kLineArcCircleVersion);
   f->writePoint3d(mStart);
   f->writePoint3d(mEnd);
   f->writeDouble(mThickness);
@@ -262,7 +262,7 @@ Acad::ErrorStatus AcDbArc::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArra
 Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kLineArcCircleVersion);
   f->writePoint3d(mCenter);
   f->writeDouble(mRadius);
   f->writeDouble(mStart);
@@ -356,7 +356,7 @@ Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kLineArcCircleVersion);
   f->writePoint3d(mCenter);
   f->writeDouble(mRadius);
   f->writeDouble(mThickness);

@@ -12,7 +12,7 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kMTextVersion = 1;
 // Distance between base lines at line spacing factor 1, in text heights.
 constexpr double kLinePitch = 5.0 / 3.0;
 
@@ -231,7 +231,7 @@ Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
 Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kMTextVersion);
   f->writePoint3d(mLocation);
   f->writeVector3d(mNormal);
   f->writeVector3d(mDirection);
@@ -254,7 +254,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, color = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > kMTextVersion) return Acad::eMakeMeProxy;
   AcDbHardPointerId style;
   ACHAR* text = nullptr;
   f->readPoint3d(&mLocation);

@@ -11,9 +11,9 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LWPOLYLINE, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kPolylineVersion = 1;
 // Vertex counts above this in a file are damage, not data.
-constexpr Adesk::UInt32 kMaxVerts = 1u << 26;
+constexpr Adesk::UInt32 kPolylineMaxVerts = 1u << 26;
 }  // namespace
 
 AcDbPolyline::AcDbPolyline() = default;
@@ -492,7 +492,7 @@ Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices,
 Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kPolylineVersion);
   f->writeBool(mClosed);
   f->writeBool(mPlinegen);
   f->writeDouble(mElevation);
@@ -515,7 +515,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0, n = 0;
   if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
-  if (version > kVersion) return Acad::eMakeMeProxy;
+  if (version > kPolylineVersion) return Acad::eMakeMeProxy;
   f->readBool(&mClosed);
   f->readBool(&mPlinegen);
   f->readDouble(&mElevation);
@@ -523,7 +523,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&mConstantWidth);
   f->readVector3d(&mNormal);
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
-  if (n > kMaxVerts) return Acad::eFilerError;
+  if (n > kPolylineMaxVerts) return Acad::eFilerError;
   std::vector<Vertex> verts;
   for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
     Vertex v;

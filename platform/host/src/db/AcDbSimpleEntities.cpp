@@ -19,12 +19,12 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbFace, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleas
 ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TEXT, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kSimpleEntityVersion = 1;
 
-Acad::ErrorStatus readVersion(AcDbDwgFiler* f) {
+Acad::ErrorStatus readSimpleEntityVersion(AcDbDwgFiler* f) {
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  return v > kVersion ? Acad::eMakeMeProxy : Acad::eOk;
+  return v > kSimpleEntityVersion ? Acad::eMakeMeProxy : Acad::eOk;
 }
 
 AcGeVector3d unitOr(const AcGeVector3d& v, const AcGeVector3d& fallback) {
@@ -73,7 +73,7 @@ Acad::ErrorStatus AcDbPoint::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntAr
 Acad::ErrorStatus AcDbPoint::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kSimpleEntityVersion);
   f->writePoint3d(mPosition);
   f->writeDouble(mThickness);
   f->writeDouble(mRotation);
@@ -82,7 +82,7 @@ Acad::ErrorStatus AcDbPoint::dwgOutFields(AcDbDwgFiler* f) const {
 }
 Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
-  if (es == Acad::eOk) es = readVersion(f);
+  if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   f->readPoint3d(&mPosition);
   f->readDouble(&mThickness);
@@ -152,14 +152,14 @@ Acad::ErrorStatus AcDbRay::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbRay::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kSimpleEntityVersion);
   f->writePoint3d(mBase);
   f->writeVector3d(mDir);
   return f->filerStatus();
 }
 Acad::ErrorStatus AcDbRay::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbCurve::dwgInFields(f);
-  if (es == Acad::eOk) es = readVersion(f);
+  if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   f->readPoint3d(&mBase);
   f->readVector3d(&mDir);
@@ -237,14 +237,14 @@ Acad::ErrorStatus AcDbFace::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArr
 Acad::ErrorStatus AcDbFace::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kSimpleEntityVersion);
   for (const AcGePoint3d& p : mPts) f->writePoint3d(p);
   f->writeUInt8(mInvisible);
   return f->filerStatus();
 }
 Acad::ErrorStatus AcDbFace::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
-  if (es == Acad::eOk) es = readVersion(f);
+  if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   for (AcGePoint3d& p : mPts) f->readPoint3d(&p);
   f->readUInt8(&mInvisible);
@@ -348,7 +348,7 @@ Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
 Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kSimpleEntityVersion);
   f->writePoint3d(mPosition);
   f->writePoint3d(mAlignment);
   f->writeVector3d(mNormal);
@@ -366,7 +366,7 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* f) const {
 }
 Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
-  if (es == Acad::eOk) es = readVersion(f);
+  if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   ACHAR* text = nullptr;
   AcDbHardPointerId style;

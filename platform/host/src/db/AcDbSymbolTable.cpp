@@ -17,7 +17,7 @@ constexpr Adesk::UInt32 kRecordVersion = 1;
 
 // The object behind an id without opening it, for look-ups inside the database's own containers.
 template <class T>
-T* peek(const AcDbObjectId& id) {
+T* peekSymbol(const AcDbObjectId& id) {
   return id.stub() ? T::cast(id.stub()->object) : nullptr;
 }
 
@@ -60,7 +60,7 @@ const ACHAR* AcDbSymbolTableRecord::getName() const { return mName.c_str(); }
 Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* pName) {
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
   if (!validSymbolName(pName)) return Acad::eInvalidSymbolTableName;
-  if (auto* table = peek<AcDbSymbolTable>(ownerId())) {
+  if (auto* table = peekSymbol<AcDbSymbolTable>(ownerId())) {
     AcDbObjectId other;
     if (table->getAt(pName, other) == Acad::eOk && other != objectId()) return Acad::eDuplicateRecordName;
   }
@@ -98,7 +98,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbObjectId& r
   recordId.setNull();
   if (!entryName) return Acad::eInvalidInput;
   for (const AcDbObjectId& id : mRecords) {
-    auto* rec = peek<AcDbSymbolTableRecord>(id);
+    auto* rec = peekSymbol<AcDbSymbolTableRecord>(id);
     if (!rec || acdbCompareNames(rec->getName(), entryName) != 0) continue;
     if (id.isErased() && !getErasedRecord) continue;
     recordId = id;

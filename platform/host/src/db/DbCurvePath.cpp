@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPathPi = 3.14159265358979323846;
 }
 
 double rvdbOnCurveTol(const AcGePoint3d& p) {
@@ -48,8 +48,8 @@ double RvDbCurvePath::Piece::closestU(const AcGePoint3d& p, bool extend) const {
   double phi = std::atan2(v.dotProduct(yAxis), v.dotProduct(xAxis));
   // Angle from the start in the direction of the sweep, in [0, 2 pi).
   double rel = (phi - a0) * (sweep > 0 ? 1 : -1);
-  rel = std::fmod(rel, 2 * kPi);
-  if (rel < 0) rel += 2 * kPi;
+  rel = std::fmod(rel, 2 * kPathPi);
+  if (rel < 0) rel += 2 * kPathPi;
   double span = std::abs(sweep);
   if (rel <= span + 1e-15) return rel / span;
   if (extend) return rel / span;
@@ -207,7 +207,7 @@ void RvDbCurvePath::extents(AcDbExtents& ext) const {
       double yk = k == 0 ? pc.yAxis.x : k == 1 ? pc.yAxis.y : pc.yAxis.z;
       if (xk == 0 && yk == 0) continue;
       double a = std::atan2(yk, xk);
-      for (double cand : {a, a + kPi}) {
+      for (double cand : {a, a + kPathPi}) {
         AcGePoint3d q = pc.center + pc.xAxis * (pc.radius * std::cos(cand)) + pc.yAxis * (pc.radius * std::sin(cand));
         double u = pc.closestU(q, false);
         if (pc.pointAt(u).distanceTo(q) <= 1e-9 * std::max(1.0, pc.radius)) ext.addPoint(q);
@@ -256,11 +256,11 @@ bool pieceU(const RvDbCurvePath::Piece& pc, double x, double y, bool extend, dou
   double vx = x - pc.center.x, vy = y - pc.center.y;
   double phi = std::atan2(vx * pc.yAxis.x + vy * pc.yAxis.y, vx * pc.xAxis.x + vy * pc.xAxis.y);
   double rel = (phi - pc.a0) * (pc.sweep > 0 ? 1 : -1);
-  rel = std::fmod(rel, 2 * kPi);
-  if (rel < 0) rel += 2 * kPi;
+  rel = std::fmod(rel, 2 * kPathPi);
+  if (rel < 0) rel += 2 * kPathPi;
   double span = std::abs(pc.sweep);
   double tol = 1e-9;
-  if (rel > span + tol && 2 * kPi - rel < tol) rel -= 2 * kPi;  // just before the start
+  if (rel > span + tol && 2 * kPathPi - rel < tol) rel -= 2 * kPathPi;  // just before the start
   u = rel / span;
   return extend || rel <= span + tol;
 }

@@ -140,7 +140,7 @@ AcEdCommandStack* acedRegCmdsStack() {
 namespace {
 // The stack is in the registry as soon as the host library is loaded, so that modules that look it up
 // by name find it.
-struct RegisterAtLoad {
-  RegisterAtLoad() { acedRegCmdsStack(); }
-} gRegisterAtLoad;
+struct RegisterCommandStackAtLoad {
+  RegisterCommandStackAtLoad() { acedRegCmdsStack(); }
+} gRegisterCommandStackAtLoad;
 }  // namespace

@@ -58,9 +58,9 @@ std::vector<AcEdSentString>& pendingStrings() {
   return strings;
 }
 
-struct RegisterAtLoad {
-  RegisterAtLoad() { acedEditorObject(); }
-} gRegisterAtLoad;
+struct RegisterEditorAtLoad {
+  RegisterEditorAtLoad() { acedEditorObject(); }
+} gRegisterEditorAtLoad;
 
 }  // namespace
 

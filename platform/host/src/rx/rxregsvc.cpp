@@ -19,7 +19,7 @@ AcRxAbortHandler& abortHandler() {
 
 AcRxDictionary* services() { return acrxServiceDictionary; }
 
-bool isEmpty(const ACHAR* s) { return s == nullptr || *s == 0; }
+bool isEmptyName(const ACHAR* s) { return s == nullptr || *s == 0; }
 }  // namespace
 
 void acrx_abort(const ACHAR* format, ...) {
@@ -57,17 +57,17 @@ bool acrxUnloadModule(const ACHAR* moduleName, bool asCmd) {
 bool acrxAppIsLoaded(const ACHAR* moduleName) { return acrxDynamicLinker->isModuleLoaded(moduleName); }
 
 AcRxObject* acrxRegisterService(const ACHAR* serviceName) {
-  if (isEmpty(serviceName)) return nullptr;
+  if (isEmptyName(serviceName)) return nullptr;
   if (AcRxObject* existing = services()->at(serviceName)) return existing;
   auto* service = new AcRxService();
   services()->atPut(serviceName, service);
   return service;
 }
 
-bool acrxServiceIsRegistered(const ACHAR* serviceName) { return !isEmpty(serviceName) && services()->has(serviceName); }
+bool acrxServiceIsRegistered(const ACHAR* serviceName) { return !isEmptyName(serviceName) && services()->has(serviceName); }
 
 bool acrxUnregisterService(const ACHAR* serviceName) {
-  if (isEmpty(serviceName)) return false;
+  if (isEmptyName(serviceName)) return false;
   AcRxObject* service = services()->remove(serviceName);
   if (service == nullptr) return false;
   delete service;

@@ -6,7 +6,7 @@
 #include "dbpl.h"
 #include "dbsymtb.h"
 
-namespace {
+namespace curve_entity_test {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTol = 1e-9;
 
@@ -32,7 +32,6 @@ AcDbPolyline* squareWithHalfCircle(bool closed) {
   pl->setClosed(closed);
   return pl;
 }
-}  // namespace
 
 TEST(AcDbLine, ParameterIsDistance) {
   AcDbLine line(AcGePoint3d(1, 1, 0), AcGePoint3d(4, 5, 0));
@@ -325,3 +324,5 @@ TEST(AcDbEntities, SaveAndReloadEveryField) {
   ms2->close();
   EXPECT_EQ(ids, (std::vector<AcDbObjectId>{idIn(lineId), idIn(arcId), idIn(plId)}));
 }
+
+}  // namespace

@@ -14,7 +14,7 @@
 #include "dbmtext.h"
 #include "dbpl.h"
 
-namespace {
+namespace grip_osnap_list_test {
 constexpr double kTol = 1e-9;
 constexpr double kPi = 3.14159265358979323846;
 const double kR2 = std::sqrt(2.0);
@@ -95,7 +95,6 @@ AcDbEntity* xline() {
   }
   return ::testing::AssertionSuccess();
 }
-}  // namespace
 
 // --- grips ----------------------------------------------------------------------------------
 
@@ -429,3 +428,5 @@ TEST(AcDb2dPolyline, MirrorReversesTheBulges) {
   pl.getEndPoint(end);
   EXPECT_TRUE(end.isEqualTo(Pt(-2, 0, 0)));
 }
+
+}  // namespace

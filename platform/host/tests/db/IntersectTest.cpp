@@ -7,7 +7,7 @@
 #include "dbpl.h"
 #include "geplane.h"
 
-namespace {
+namespace intersect_test {
 constexpr double kTol = 1e-9;
 
 std::vector<std::pair<double, double>> sorted(const AcGePoint3dArray& pts) {
@@ -16,7 +16,6 @@ std::vector<std::pair<double, double>> sorted(const AcGePoint3dArray& pts) {
   std::sort(v.begin(), v.end());
   return v;
 }
-}  // namespace
 
 TEST(AcDbCurveIntersect, LinesArcsAndCircles) {
   AcDbLine a(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 4, 0));
@@ -145,3 +144,5 @@ TEST(AcDbCurveExtend, LinesAndArcs) {
   EXPECT_NEAR(arc.endAngle(), 3.14159265358979323846 / 2, kTol);
   EXPECT_EQ(arc.extend(false, AcGePoint3d(0, 3, 0)), Acad::eInvalidInput);
 }
+
+}  // namespace

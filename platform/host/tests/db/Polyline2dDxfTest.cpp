@@ -6,7 +6,7 @@
 #include "dbents.h"
 #include "dbsymtb.h"
 
-namespace {
+namespace polyline2d_dxf_test {
 constexpr double kTol = 1e-9;
 }
 

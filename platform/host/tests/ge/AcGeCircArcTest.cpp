@@ -9,7 +9,7 @@
 #include "gelnsg2d.h"
 #include "geplane.h"
 
-namespace {
+namespace ge_circ_arc_test {
 constexpr double kPi = 3.14159265358979323846;
 const AcGeTol kFine(1e-12, 1e-12);
 const double kR2 = std::sqrt(2.0) / 2.0;
@@ -225,7 +225,7 @@ TEST(AcGeCircArc3d, CentreFormTangentAndClosestPoint) {
 }
 }  // namespace
 
-namespace {
+namespace ge_circ_arc_test {
 TEST(AcGeCircArc2d, TransformsKeepTheArcOnItsImage) {
   const double k = std::sqrt(2.0) / 2.0;
   // Scaled by 2 about the origin and moved by (1, 0): centre (1, 0), radius 2.

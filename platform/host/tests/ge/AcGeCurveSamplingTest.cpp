@@ -12,7 +12,7 @@
 #include "gepoly2d.h"
 #include "gepoly3d.h"
 
-namespace {
+namespace ge_curve_sampling_test {
 constexpr double kPi = 3.14159265358979323846;
 const AcGeTol kFine(1e-12, 1e-12);
 

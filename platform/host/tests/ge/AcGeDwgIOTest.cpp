@@ -16,7 +16,7 @@
 #include "geray3d.h"
 #include "gescl3d.h"
 
-namespace {
+namespace ge_dwg_io_test {
 constexpr double kPi = 3.14159265358979323846;
 const AcGeTol kExact(0.0, 0.0);
 

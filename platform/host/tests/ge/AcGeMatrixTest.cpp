@@ -9,7 +9,7 @@
 #include "geplane.h"
 #include "gescl3d.h"
 
-namespace {
+namespace ge_matrix_test {
 constexpr double kPi = 3.14159265358979323846;
 const AcGeTol kFine(1e-12, 1e-12);
 
@@ -135,7 +135,7 @@ TEST(AcGePlane, DistancesProjectionAndIntersections) {
 
 #include "geintrvl.h"
 
-namespace {
+namespace ge_matrix_test {
 TEST(AcGeMatrix3d, ProjectionAndOrthogonalityTests) {
   // Along (1, 0, -1) onto the XY plane: (x, y, z) goes to (x + z, y, 0).
   const AcGeMatrix3d proj = AcGeMatrix3d::projection(AcGePlane::kXYPlane, AcGeVector3d(1, 0, -1));

@@ -5,7 +5,7 @@
 #include "gemat3d.h"
 #include "geplane.h"
 
-namespace {
+namespace ge_vector_test {
 constexpr double kPi = 3.14159265358979323846;
 
 TEST(AcGeTol, DefaultsAndGlobalSetting) {

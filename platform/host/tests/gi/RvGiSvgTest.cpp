@@ -8,7 +8,7 @@
 
 #include "gisvg.h"
 
-namespace {
+namespace gi_svg_test {
 constexpr double kPi = 3.14159265358979323846;
 
 struct PaletteCase {
@@ -158,7 +158,7 @@ TEST(RvGiSvg, WritingToAnImpossiblePathFails) {
 }
 }  // namespace
 
-namespace {
+namespace gi_svg_test {
 TEST(RvGiSvg, ControlCodesOfTextAreShownAsTheirCharacters) {
   RvGiDisplayList list;
   RvGiRecordingContext ctx(list);
@@ -178,7 +178,7 @@ TEST(RvGiSvg, ControlCodesOfTextAreShownAsTheirCharacters) {
 
 #include "dbmain.h"
 
-namespace {
+namespace gi_svg_test {
 TEST(RvGiSvg, LineTypesBecomeDashPatternsAtTheirScale) {
   AcDbDatabase db;
   RvGiDisplayList list;

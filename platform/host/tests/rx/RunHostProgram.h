@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "rvfamily.h"
+
 namespace hostprogram {
 
 // The host library family, as the suffix of the program's and the test modules' file names.
-inline const std::string kSfx = std::to_string(RV_HOST_FAMILY);
+inline const std::string kSfx = std::to_string(rv::hostFamily());
 
 struct RunResult {
   int status = -1;  // the exit status; -1 when the program did not run or did not exit normally

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RunHostProgram.h"
 #include "rvtext.h"
 #include "rxdlinkr.h"
 #include "rxregsvc.h"
@@ -19,8 +20,7 @@ namespace {
 
 std::u16string u16(const std::string& s) { return rv::fromUtf8(s); }
 
-// The family suffix of the modules built beside this test.
-const std::string kSfx = std::to_string(RV_HOST_FAMILY);
+using hostprogram::kSfx;
 
 std::u16string moduleFile(const char* name) { return u16(std::string(name) + kSfx + ".arx"); }
 

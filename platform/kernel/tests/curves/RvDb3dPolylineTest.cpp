@@ -9,7 +9,7 @@
 #include "../KernelTestDrawing.h"
 #include "rvobServices.h"
 
-namespace {
+namespace db_3d_polyline_test {
 constexpr double kPi = 3.14159265358979323846;
 
 // (0,0,0) -> (10,0,3) straight, then a half circle (bulge 1) about (10,5) to (10,10,7).
@@ -23,7 +23,6 @@ RvDb3dPolyline* makePoly(bool closed) {
 }
 
 AcDbObjectId append(AcDbDatabase& db, AcDbEntity* entity) { return appendToModelSpace(db, entity); }
-}  // namespace
 
 TEST(RvDb3dPolyline, LengthAndAreaAreTheAnalyticOnes) {
   std::unique_ptr<RvDb3dPolyline> open(makePoly(false));
@@ -295,3 +294,5 @@ TEST(RvDb3dPolyline, APlainPolylineHasNoUpperElevation) {
   std::unique_ptr<RvDb3dPolyline> p(makePoly(false));
   for (double t : {0.0, 0.5, 2.0}) EXPECT_EQ(p->elevationUpAtParam(t), -1e20);
 }
+
+}  // namespace

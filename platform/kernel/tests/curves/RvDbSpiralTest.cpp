@@ -5,7 +5,7 @@
 #include "RvDbSpiral.h"
 #include "geplane.h"
 
-namespace {
+namespace db_spiral_test {
 constexpr double kPi = 3.14159265358979323846;
 
 // The Fresnel integrals C(z) and S(z) by their power series (the arguments here stay below 2, where

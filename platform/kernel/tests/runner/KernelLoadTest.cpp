@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "rvfamily.h"
+
 namespace fs = std::filesystem;
 
 TEST(KernelModule, TheHostProgramLoadsIt) {
-  const std::string sfx = std::to_string(RV_HOST_FAMILY);
+  const std::string sfx = std::to_string(rv::hostFamily());
   const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
   const std::string module = "RvKernel" + sfx + ".dbx";
   const std::string command = "cd '" + bin.string() + "' && ./rvhost" + sfx + " " + module + " 2>&1";

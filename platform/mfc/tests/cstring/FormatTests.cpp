@@ -6,7 +6,7 @@
 
 #include "afx.h"
 
-namespace {
+namespace format_tests {
 
 std::string utf8(const CString& s) { return s.ToUtf8(); }
 
@@ -170,7 +170,7 @@ TEST(CStringFormat, UnknownConversionAndTrailingPercentAreKept) {
 
 }  // namespace
 
-namespace {
+namespace format_tests {
 
 TEST(CStringFormat, StandardStringsGoAsTheirText) {
   CString s;

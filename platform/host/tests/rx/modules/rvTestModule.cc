@@ -12,7 +12,7 @@
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (const char* log = std::getenv("RV_TEST_MODULE_LOG")) {
     if (FILE* f = std::fopen(log, "a")) {
-      std::fprintf(f, "%s %d\n", RV_TEST_MODULE_NAME, static_cast<int>(msg));
+      std::fprintf(f, "%s%d %d\n", RV_TEST_MODULE_BASE, rv::hostFamily(), static_cast<int>(msg));
       std::fclose(f);
     }
   }
