@@ -34,6 +34,10 @@ AcDbBlockTableRecord* rvdbOpenDatabase();
 void rvdbCloseDatabase();
 // The block definition of that name opened in the mode; null on any failure.
 AcDbBlockTableRecord* rvdbGetBlockDefinition(CString name, AcDb::OpenMode mode);
+// Reads the drawing file into a side database and copies its model space into the working drawing as
+// the block definition `blockName`, whose id goes to `id`; the read or copy status is returned (the
+// file missing or damaged, the block already defined, ...), and the working drawing is then unchanged.
+Acad::ErrorStatus rvdbReadBlockFromDrawing(const CString& blockName, const CString& drawingFile, AcDbObjectId& id);
 // Sets the value of every attribute of the block reference whose tag is exactly `tag`; the id of the
 // last one goes to `attributeId` when given. True when at least one was set.
 bool rvdbSetAttributeValue(const AcDbObjectId& blockReference, const CString& tag, const CString& value,
@@ -46,6 +50,12 @@ void rvutBlockScale(AcDbBlockReference* reference, double factor);
 void rvutBlockScaleByText(AcDbBlockReference* reference, double textHeight);
 // Does nothing.
 void rvutZoomWindow();
+// The id of the active layout of the working drawing (model space counts when `modelAllowed`); null
+// when there is none.
+AcDbObjectId rvdbGetCurrentLayoutId(bool modelAllowed);
+// Makes the layout current; a null id or the active layout's is true at once. When the layout cannot
+// be made current, "Model" is made current instead; true when either succeeded.
+bool rvdbSetCurrentLayoutId(const AcDbObjectId& layout);
 // True when the current view direction ("VIEWDIR") is the world Z axis and the drawing is not a hide,
 // shade or render regeneration (no context counts as a plain display).
 bool rvutIsPlanView(const AcGiCommonDraw* draw);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr ACHAR kPaperSpace[] = u"*Paper_Space";
 constexpr int kRedrawNormal = 5100;  // RTNORM
+constexpr int kShareDenyWrite = 0x20;  // a drawing read shares the file for reading only
 
 // The model space kept open for write between rvdbOpenDatabase and rvdbCloseDatabase; the toolbox's
 // one piece of process-wide drawing state, as its callers expect one open space for a run of appends.
@@ -116,6 +117,16 @@ AcDbBlockTableRecord* rvdbGetBlockDefinition(CString name, AcDb::OpenMode mode) 
   return record;
 }
 
+Acad::ErrorStatus rvdbReadBlockFromDrawing(const CString& blockName, const CString& drawingFile, AcDbObjectId& id) {
+  id.setNull();
+  AcDbDatabase* db = workingDatabase();
+  if (db == nullptr) return Acad::eNoDatabase;
+  AcDbDatabase side(false, true);
+  Acad::ErrorStatus es = side.readDwgFile(static_cast<const ACHAR*>(drawingFile), kShareDenyWrite);
+  if (es != Acad::eOk) return es;
+  return db->insert(id, static_cast<const ACHAR*>(blockName), &side, true);
+}
+
 bool rvdbSetAttributeValue(const AcDbObjectId& blockReference, const CString& tag, const CString& value,
                            AcDbObjectId* attributeId) {
   std::vector<AcDbObjectId> attributes;
@@ -161,6 +172,22 @@ void rvutBlockScaleByText(AcDbBlockReference* reference, double textHeight) {
   }
   if (!(height > 0.0)) return;
   rvutBlockScale(reference, textHeight / height);
+}
+
+AcDbObjectId rvdbGetCurrentLayoutId(bool modelAllowed) {
+  AcDbDatabase* db = workingDatabase();
+  if (db == nullptr) return AcDbObjectId();
+  const AcDbLayoutManager* manager = acdbHostApplicationServices()->layoutManager();
+  const ACHAR* name = manager->findActiveLayout(modelAllowed, db);
+  if (name == nullptr) return AcDbObjectId();
+  return manager->findLayoutNamed(name, db);
+}
+
+bool rvdbSetCurrentLayoutId(const AcDbObjectId& layout) {
+  if (layout.isNull() || layout == rvdbGetCurrentLayoutId(true)) return true;
+  AcDbLayoutManager* manager = acdbHostApplicationServices()->layoutManager();
+  if (manager->setCurrentLayoutId(layout) == Acad::eOk) return true;
+  return manager->setCurrentLayout(kRvModelLayoutName, workingDatabase()) == Acad::eOk;
 }
 
 void rvutZoomWindow() {}

@@ -1,5 +1,6 @@
 // Fuzz target of the drawing file: the bytes are read as a drawing as they are and, so that the loader
-// behind the checksum is reached, with the checksum made right for them; a drawing read is regenerated.
+// behind the checksum is reached, with the checksum made right for them; a drawing read is regenerated
+// and copied into another drawing as a block definition.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,9 @@ void readAndDraw(const std::string& file) {
   if (db.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size()) != Acad::eOk) return;
   RvGiDisplayList list;
   rvgiDrawModelSpace(&db, list);
+  AcDbDatabase target;
+  AcDbObjectId block;
+  target.insert(block, u"FUZZ", &db);
 }
 
 }  // namespace

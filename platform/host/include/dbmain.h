@@ -350,6 +350,16 @@ public:
   Acad::ErrorStatus getFilename(const ACHAR*& pOutput) const;
   const ACHAR* filename() const;
 
+  // Copies the model space of pDb into this database as a new block definition named pBlockName, with
+  // the layers, line types and text styles its entities use (records of the same name already here
+  // are used as they are). The source is left unchanged (preserveSourceDatabase is always honoured).
+  // Refused before anything changes: eInvalidInput for no source or this database itself,
+  // eInvalidSymbolTableName, eDuplicateRecordName when the block exists, eNotImplementedYet when an
+  // entity owns sub-objects (attributes, vertices, an extension dictionary) or points at anything but
+  // those records (a block reference, for instance).
+  Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* pBlockName, AcDbDatabase* pDb,
+                           bool preserveSourceDatabase = true);
+
   // Reactors: database reactors are transient and belong to their caller.
   void addReactor(AcDbDatabaseReactor* pReactor) const;
   void removeReactor(AcDbDatabaseReactor* pReactor) const;

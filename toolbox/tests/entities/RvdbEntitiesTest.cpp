@@ -2,10 +2,18 @@
 // space, erasing, redrawing, attribute values, block scaling with attributes and the plan-view test.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "acdocman.h"
 #include "acedads.h"
+#include "acutads.h"
 #include "adscodes.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
@@ -230,6 +238,163 @@ TEST_F(Entities, InsertingBlocksAndTexts) {
   ASSERT_FALSE(mtext.isNull());
   AcDbObjectPointer<AcDbMText> m(mtext, AcDb::kForRead);
   EXPECT_NEAR(m->rotation(), 3.141592653589793 - 0.25, 1e-12);
+}
+
+// A drawing file in a folder of its own: a line on layer "Оси" and a circle in model space.
+class DrawingFile : public Entities {
+ protected:
+  void SetUp() override {
+    Entities::SetUp();
+    folder = std::filesystem::temp_directory_path() / ("rvdb_blocks_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    AcDbDatabase source;
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(source.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* axes = new AcDbLayerTableRecord;
+    axes->setName(u"Оси");
+    AcDbObjectId axesId;
+    ASSERT_EQ(layers->add(axesId, axes), Acad::eOk);
+    axes->close();
+    layers->close();
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, source.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0));
+    line->setDatabaseDefaults(&source);
+    ASSERT_EQ(line->setLayer(axesId), Acad::eOk);
+    line->setColorIndex(2);
+    ASSERT_EQ(space->appendAcDbEntity(line), Acad::eOk);
+    line->close();
+    auto* circle = new AcDbCircle(AcGePoint3d(5, -1, 0), AcGeVector3d::kZAxis, 0.5);
+    circle->setDatabaseDefaults(&source);
+    ASSERT_EQ(space->appendAcDbEntity(circle), Acad::eOk);
+    circle->close();
+    space->close();
+    ASSERT_EQ(source.saveAs(path(u"колодец.dwg").c_str()), Acad::eOk);
+    ASSERT_EQ(source.writeToBuffer(bytes), Acad::eOk);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    Entities::TearDown();
+  }
+  std::u16string path(const std::u16string& name) const {
+    const std::string base = folder.string() + "/";
+    return std::u16string(base.begin(), base.end()) + name;
+  }
+  void writeFile(const std::vector<Adesk::UInt8>& data) const {
+    const std::string base = folder.string() + "/damaged.dwg";
+    std::ofstream out(base, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  }
+  bool hasBlock(const ACHAR* name) {
+    AcDbBlockTable* table = nullptr;
+    EXPECT_EQ(db->getBlockTable(table, AcDb::kForRead), Acad::eOk);
+    const bool has = table->has(name);
+    table->close();
+    return has;
+  }
+  std::filesystem::path folder;
+  std::vector<Adesk::UInt8> bytes;
+};
+
+TEST_F(DrawingFile, ReadsABlockWithAllItsEntities) {
+  AcDbObjectId id;
+  ASSERT_EQ(rvdbReadBlockFromDrawing(u"КОЛОДЕЦ", path(u"колодец.dwg").c_str(), id), Acad::eOk);
+  ASSERT_FALSE(id.isNull());
+  AcDbObjectPointer<AcDbBlockTableRecord> block(id, AcDb::kForRead);
+  ASSERT_EQ(block.openStatus(), Acad::eOk);
+  EXPECT_EQ(std::u16string(block->getName()), u"КОЛОДЕЦ");
+  EXPECT_EQ(block->database(), db);
+  const std::vector<AcDbObjectId> ids = block->entityIds();
+  ASSERT_EQ(ids.size(), 2u);
+  AcDbObjectPointer<AcDbLine> line(ids[0], AcDb::kForRead);
+  ASSERT_EQ(line.openStatus(), Acad::eOk);
+  EXPECT_EQ(line->startPoint(), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(3, 4, 0));
+  EXPECT_EQ(line->colorIndex(), 2);
+  ACHAR* layer = line->layer();
+  EXPECT_EQ(std::u16string(layer), u"Оси");
+  acutDelString(layer);
+  EXPECT_EQ(line->layerId().database(), db);
+  AcDbObjectPointer<AcDbCircle> circle(ids[1], AcDb::kForRead);
+  ASSERT_EQ(circle.openStatus(), Acad::eOk);
+  EXPECT_EQ(circle->center(), AcGePoint3d(5, -1, 0));
+  EXPECT_EQ(circle->radius(), 0.5);
+  EXPECT_EQ(circle->layerId(), db->layerZero());
+}
+
+TEST_F(DrawingFile, RefusesAMissingFileOrABlockAlreadyDefined) {
+  AcDbObjectId id;
+  EXPECT_EQ(rvdbReadBlockFromDrawing(u"КОЛОДЕЦ", path(u"нет.dwg").c_str(), id), Acad::eFileNotFound);
+  EXPECT_TRUE(id.isNull());
+  EXPECT_NE(rvdbReadBlockFromDrawing(u"КОЛОДЕЦ", u"", id), Acad::eOk);
+  EXPECT_FALSE(hasBlock(u"КОЛОДЕЦ"));
+  ASSERT_EQ(rvdbReadBlockFromDrawing(u"КОЛОДЕЦ", path(u"колодец.dwg").c_str(), id), Acad::eOk);
+  AcDbObjectId again;
+  EXPECT_EQ(rvdbReadBlockFromDrawing(u"КОЛОДЕЦ", path(u"колодец.dwg").c_str(), again), Acad::eDuplicateRecordName);
+  EXPECT_TRUE(again.isNull());
+}
+
+// The file reader's own damage tests cover every prefix and byte; here a spread of cut-short files
+// (the last byte missing among them) is refused and adds nothing, and a file with a changed byte is
+// read or refused, and a refusal adds nothing.
+TEST_F(DrawingFile, RefusesDamagedFilesWithoutAChange) {
+  constexpr size_t kSamples = 48;
+  const size_t stride = std::max<size_t>(1, bytes.size() / kSamples);
+  const std::u16string damaged = path(u"damaged.dwg");
+  std::vector<size_t> lengths;
+  for (size_t length = 0; length < bytes.size(); length += stride) lengths.push_back(length);
+  lengths.push_back(bytes.size() - 1);
+  for (const size_t length : lengths) {
+    writeFile(std::vector<Adesk::UInt8>(bytes.begin(), bytes.begin() + std::ptrdiff_t(length)));
+    AcDbObjectId id;
+    ASSERT_NE(rvdbReadBlockFromDrawing(u"КОЛОДЕЦ", damaged.c_str(), id), Acad::eOk) << length;
+    ASSERT_TRUE(id.isNull());
+    ASSERT_FALSE(hasBlock(u"КОЛОДЕЦ")) << length;
+  }
+  for (size_t at = 0; at < bytes.size(); at += stride) {
+    std::vector<Adesk::UInt8> changed = bytes;
+    changed[at] ^= 0xA5;
+    writeFile(changed);
+    AcDbObjectId id;
+    const std::string number = std::to_string(at);
+    const std::u16string name = u"Б" + std::u16string(number.begin(), number.end());
+    const Acad::ErrorStatus es = rvdbReadBlockFromDrawing(name.c_str(), damaged.c_str(), id);
+    EXPECT_EQ(es == Acad::eOk, hasBlock(name.c_str())) << at;
+    EXPECT_EQ(es == Acad::eOk, !id.isNull()) << at;
+  }
+}
+
+TEST_F(Entities, CurrentLayoutRoundTrips) {
+  const AcDbObjectId model = spaceId(ACDB_MODEL_SPACE);
+  const AcDbObjectId paper = spaceId(u"*Paper_Space");
+  ASSERT_TRUE(db->tileMode());
+  EXPECT_EQ(rvdbGetCurrentLayoutId(true), model);
+  EXPECT_EQ(rvdbGetCurrentLayoutId(false), paper);
+  ASSERT_TRUE(rvdbSetCurrentLayoutId(paper));
+  EXPECT_FALSE(db->tileMode());
+  EXPECT_EQ(rvdbGetCurrentLayoutId(true), paper);
+  // The active layout and a null id are true at once, without a switch.
+  EXPECT_TRUE(rvdbSetCurrentLayoutId(paper));
+  EXPECT_TRUE(rvdbSetCurrentLayoutId(AcDbObjectId()));
+  EXPECT_EQ(rvdbGetCurrentLayoutId(true), paper);
+  ASSERT_TRUE(rvdbSetCurrentLayoutId(model));
+  EXPECT_EQ(rvdbGetCurrentLayoutId(true), model);
+}
+
+// An id that is no layout cannot be made current: "Model" is made current instead.
+TEST_F(Entities, ALayoutThatCannotBeMadeCurrentFallsBackToModel) {
+  ASSERT_TRUE(rvdbSetCurrentLayoutId(spaceId(u"*Paper_Space")));
+  EXPECT_TRUE(rvdbSetCurrentLayoutId(db->layerZero()));
+  EXPECT_TRUE(db->tileMode());
+  EXPECT_EQ(rvdbGetCurrentLayoutId(true), spaceId(ACDB_MODEL_SPACE));
+}
+
+TEST(Layouts, WithoutADrawingThereIsNoCurrentLayout) {
+  ASSERT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
+  EXPECT_TRUE(rvdbGetCurrentLayoutId(true).isNull());
+  AcDbObjectId id;
+  EXPECT_EQ(rvdbReadBlockFromDrawing(u"A", u"a.dwg", id), Acad::eNoDatabase);
 }
 
 }  // namespace
