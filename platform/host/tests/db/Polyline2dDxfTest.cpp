@@ -9,6 +9,7 @@
 namespace polyline2d_dxf_test {
 constexpr double kTol = 1e-9;
 }
+using polyline2d_dxf_test::kTol;
 
 TEST(AcDb2dPolyline, BulgedVerticesInTheDatabase) {
   AcGePoint3dArray pts;

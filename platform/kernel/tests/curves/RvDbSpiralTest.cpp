@@ -26,7 +26,8 @@ double fresnelS(double z) {
   }
   return sum;
 }
-}  // namespace
+}  // namespace db_spiral_test
+using namespace db_spiral_test;
 
 // The numbers mean what they mean to the numerics module's spiral: a positive start radius turns
 // clockwise, the end radius is a magnitude turning the same way, the offset is positive to the right.
