@@ -40,7 +40,8 @@ function(rv_add_fuzz_target)
     add_custom_target(${target}_seeds
       COMMAND ${CMAKE_COMMAND} -E make_directory ${RV_FUZZ_SEED_DIR}/${F_NAME}
       COMMAND ${CMAKE_COMMAND} -E env RV_FUZZ_SEEDS=${RV_FUZZ_SEED_DIR}
-              RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${target} ASAN_OPTIONS=detect_leaks=0
+              RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${target}
+              LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp
               $<TARGET_FILE:${tests}> --gtest_filter=${F_FILTER} --gtest_brief=1
       DEPENDS ${tests}
       COMMENT "Seeds of ${target}"
