@@ -23,3 +23,10 @@ CString rvstVariantToString(const COleVariant& value, const RvStValue* format = 
 CString rvstLineweightToString(int lineweight);
 // Never fails: a text that is no keyword and no number gives the default lineweight -3.
 int rvstStringToLineweight(const CString& text);
+// Radians of degrees, minutes and seconds; the sign is carried by the degrees alone (negative degrees
+// give a negative angle). `radians` is left unchanged when the parts do not make an angle text (negative
+// minutes or seconds, for one).
+void rvstDgrMntSndToRadians(int degrees, int minutes, double seconds, double& radians);
+// Degrees, minutes and seconds of an angle (seconds to 13 decimals); the degrees carry the sign of a
+// negative angle. The outputs are left unchanged for an angle that has no such text (not finite).
+void rvstRadiansToDgrMntSnd(double radians, int& degrees, int& minutes, double& seconds);

@@ -144,13 +144,17 @@ int RvStValueCoordinate::readDivided(const CString& text, double& value) const {
   wholeText.Trim();
   remainderText.Trim();
   if (remainderText.IsEmpty()) remainderText = u"0.0";
-  int whole = 0;
+  int wholeChecked = 0;
+  double whole = 0.0;
   double remainder = 0.0;
-  if (!rvutStrToInt(wholeText, whole) || !rvutStringToDouble(remainderText, remainder)) return 0;
+  // The whole part has the form of an integer; its value is read in full, so that whole parts beyond
+  // the 32-bit range (small steps of large coordinates) read back as they were written.
+  if (!rvutStrToInt(wholeText, wholeChecked) || !rvutStringToDouble(wholeText, whole)) return 0;
+  if (!rvutStringToDouble(remainderText, remainder)) return 0;
   const double step = std::pow(10.0, rvstStepExponent(unit()));
   double units = 0.0;
   if (at >= 0 && (remainderText[0] == u'-' || remainderText[0] == u'+')) {
-    const double magnitude = std::fabs(static_cast<double>(whole)) * step + std::fabs(remainder);
+    const double magnitude = std::fabs(whole) * step + std::fabs(remainder);
     units = remainderText[0] == u'-' ? -magnitude : magnitude;
   } else {
     units = factor * (step * whole + remainder);

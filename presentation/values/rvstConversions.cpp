@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "RvStValueDouble.h"
+#include "acedads.h"
+#include "adscodes.h"
 #include "rvutNumbers.h"
 
 namespace {
@@ -179,4 +181,43 @@ int rvstStringToLineweight(const CString& text) {
   const double hundredths = rvutRoundDouble(millimetres * kLineweightPerMillimetre, 6);
   if (!(std::fabs(hundredths) < 2147483647.0)) return kLineweightDefault;
   return static_cast<int>(std::trunc(hundredths));
+}
+
+namespace {
+
+const int kAngleUnitDms = 1;
+const int kSecondsDecimals = 13;
+const int kTwoDigits = 2;
+const int kAngleTextCapacity = 256;
+
+}  // namespace
+
+void rvstDgrMntSndToRadians(int degrees, int minutes, double seconds, double& radians) {
+  CString text;
+  text.Format(u"%sd%s'%s\"", rvstIntegerToString(degrees < 0 ? -degrees : degrees).GetString(),
+              rvstIntegerToString(minutes, kTwoDigits).GetString(),
+              rvstDoubleToString(seconds, kSecondsDecimals, kTwoDigits, u'0').GetString());
+  double read = 0.0;
+  if (degrees == INT32_MIN || acdbAngToF(text.GetString(), kAngleUnitDms, &read) != RTNORM) return;
+  radians = degrees < 0 ? -read : read;
+}
+
+void rvstRadiansToDgrMntSnd(double radians, int& degrees, int& minutes, double& seconds) {
+  ACHAR buffer[kAngleTextCapacity] = {};
+  if (!std::isfinite(radians)) return;
+  if (acdbAngToS(std::fabs(radians), kAngleUnitDms, kSecondsDecimals, buffer, kAngleTextCapacity) != RTNORM) return;
+  const CString text(buffer);
+  const int d = text.Find(u'd');
+  const int quote = text.Find(u'\'');
+  if (d < 0 || quote < d || text.GetLength() < quote + 2) return;
+  int readDegrees = 0;
+  int readMinutes = 0;
+  double readSeconds = 0.0;
+  if (!rvutStrToInt(text.Left(d), readDegrees) || !rvutStrToInt(text.Mid(d + 1, quote - d - 1), readMinutes) ||
+      !rvutStringToDouble(text.Mid(quote + 1, text.GetLength() - quote - 2), readSeconds)) {
+    return;
+  }
+  degrees = radians < 0.0 ? -readDegrees : readDegrees;
+  minutes = readMinutes;
+  seconds = readSeconds;
 }

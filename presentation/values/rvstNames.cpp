@@ -65,7 +65,7 @@ int rvstCompareNumbered(const CString& a, const CString& b) {
   split(a, na, ra);
   split(b, nb, rb);
   if (na != nb) return rvstFirstWhenSmaller(na, nb);
-  return rvstFirstWhenSmaller(ra.Compare(rb), 0);
+  return rvstFirstWhenSmaller(ra.str(), rb.str());
 }
 
 AcArray<int64_t> rvstNumbersIn(const CString& text) {
@@ -83,7 +83,7 @@ AcArray<int64_t> rvstNumbersIn(const CString& text) {
 int rvstCompareTexts(const CString& a, const CString& b) {
   const AcArray<int64_t> na = rvstNumbersIn(a);
   const AcArray<int64_t> nb = rvstNumbersIn(b);
-  if (na.isEmpty() && nb.isEmpty()) return rvstFirstWhenSmaller(a.Compare(b), 0);
+  if (na.isEmpty() && nb.isEmpty()) return rvstFirstWhenSmaller(a.str(), b.str());
   if (na.isEmpty() != nb.isEmpty()) return na.isEmpty() ? -1 : 1;
   if (na.length() != nb.length()) return rvstFirstWhenSmaller(na.length(), nb.length());
   for (int i = 0; i < na.length(); ++i) {
@@ -124,7 +124,7 @@ void rvstSortByName(Numbers& numbers, CStringArray& names, CStringArray* names2)
 }  // namespace
 
 bool isStringEqual(const CString& a, const CString& b, int ignoreCase) {
-  return ignoreCase ? a.CompareNoCase(b) == 0 : a.Compare(b) == 0;
+  return ignoreCase ? a.CompareNoCase(b) == 0 : a == b;
 }
 
 bool rvstIsNameExist(const AcDbObjectId& container, const CString& name) {

@@ -149,3 +149,35 @@ TEST(ValueFactoryTest, RoundToDecimals) {
 }
 
 }  // namespace
+
+namespace {
+
+const double kDegree = 3.14159265358979323846 / 180.0;
+
+TEST(ConversionsTest, DegreesMinutesSeconds) {
+  double r = 0.0;
+  rvstDgrMntSndToRadians(-10, 30, 0.0, r);
+  EXPECT_NEAR(r, -10.5 * kDegree, 1e-14);
+  rvstDgrMntSndToRadians(12, 5, 7.5, r);
+  EXPECT_NEAR(r, (12.0 + 5.0 / 60.0 + 7.5 / 3600.0) * kDegree, 1e-14);
+  rvstDgrMntSndToRadians(0, 0, 0.0, r);
+  EXPECT_EQ(r, 0.0);
+  r = 9.0;
+  rvstDgrMntSndToRadians(10, -5, 0.0, r);
+  EXPECT_EQ(r, 9.0);
+  int d = 0, m = 0;
+  double s = 0.0;
+  rvstRadiansToDgrMntSnd((12.0 + 30.0 / 60.0 + 15.5 / 3600.0) * kDegree, d, m, s);
+  EXPECT_EQ(d, 12);
+  EXPECT_EQ(m, 30);
+  EXPECT_NEAR(s, 15.5, 1e-9);
+  rvstRadiansToDgrMntSnd(-45.25 * kDegree, d, m, s);
+  EXPECT_EQ(d, -45);
+  EXPECT_EQ(m, 15);
+  EXPECT_NEAR(s, 0.0, 1e-9);
+  d = 1;
+  rvstRadiansToDgrMntSnd(NAN, d, m, s);
+  EXPECT_EQ(d, 1);
+}
+
+}  // namespace

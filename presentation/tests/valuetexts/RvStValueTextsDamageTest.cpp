@@ -1,0 +1,41 @@
+// Damaged fields, prompt texts and templates: every prefix and every single-byte change of valid texts
+// is refused or read, never crashes, and what is accepted reads back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../fuzz/ValueTextsExercise.h"
+#include "rvdamage.h"
+
+namespace {
+
+const char* const kValidTexts[] = {
+    "<[Длина(Uds_km|P3|Ru|Sb|Ac|Ey|Ol_d)]>",
+    "<[X(Uds_m|Fco_c|P2|Rn|Sn|Ap|En|Ta|O\xd1\x81_d)]>",
+    "-8А-45.12м",
+    "(8А-45,125)",
+    "1d2",
+    "Диаметр $<[Диаметр(Uds_mm|P0)]> и <[OD:Трубы:Длина(P1)]>",
+    "Профиль 1-2 (3)",
+    "99999999999А+45.12",
+};
+
+TEST(ValueTextsDamageTest, ValidTextsHoldTheirInvariants) {
+  int n = 0;
+  for (const char* valid : kValidTexts) {
+    EXPECT_TRUE(rvExerciseValueText(CString::FromUtf8(valid))) << valid;
+    rvdamage::writeSeed("value_texts", ("text" + std::to_string(n++)).c_str(), valid);
+  }
+}
+
+TEST(ValueTextsDamageTest, CutAndChangedTexts) {
+  for (const char* valid : kValidTexts) {
+    auto read = [](const std::string& bytes) {
+      EXPECT_TRUE(rvExerciseValueText(CString::FromUtf8(bytes))) << bytes;
+    };
+    rvdamage::forEachPrefix(valid, read);
+    rvdamage::forEachByteChange(valid, read);
+  }
+}
+
+}  // namespace
