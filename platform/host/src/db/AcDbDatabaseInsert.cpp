@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "DbIdFilers.h"
 #include "dbfiler.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
@@ -11,56 +12,7 @@
 namespace {
 
 using IdMap = std::map<AcDbObjectId, AcDbObjectId>;
-
-// Writes an object as a copy and notes every id it names: pointers to follow, and whether it owns
-// anything (sub-objects this copy does not carry across).
-class IdCollector : public AcDbBinaryDwgFiler {
-public:
-  explicit IdCollector(AcDbDatabase* db) : AcDbBinaryDwgFiler(AcDb::kCopyFiler, db) {}
-  std::vector<AcDbObjectId> pointers;
-  bool ownsObjects = false;
-
-  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override { return owned(id); }
-  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override { return owned(id); }
-  Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override { return pointer(id); }
-  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override { return pointer(id); }
-
-private:
-  Acad::ErrorStatus owned(const AcDbObjectId& id) {
-    if (!id.isNull()) ownsObjects = true;
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus pointer(const AcDbObjectId& id) {
-    if (!id.isNull()) pointers.push_back(id);
-    return Acad::eOk;
-  }
-};
-
-// Writes an object with every id it names turned into its counterpart in the target database.
-class IdTranslator : public AcDbBinaryDwgFiler {
-public:
-  IdTranslator(AcDbDatabase* db, const IdMap& map) : AcDbBinaryDwgFiler(AcDb::kCopyFiler, db), mMap(map) {}
-
-  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override {
-    return AcDbBinaryDwgFiler::writeHardOwnershipId(AcDbHardOwnershipId(to(id)));
-  }
-  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override {
-    return AcDbBinaryDwgFiler::writeSoftOwnershipId(AcDbSoftOwnershipId(to(id)));
-  }
-  Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override {
-    return AcDbBinaryDwgFiler::writeHardPointerId(AcDbHardPointerId(to(id)));
-  }
-  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override {
-    return AcDbBinaryDwgFiler::writeSoftPointerId(AcDbSoftPointerId(to(id)));
-  }
-
-private:
-  AcDbObjectId to(const AcDbObjectId& id) const {
-    const auto it = mMap.find(id);
-    return it == mMap.end() ? AcDbObjectId() : it->second;
-  }
-  const IdMap& mMap;
-};
+using rvdb::IdCollector;
 
 // The symbol table of the target that holds records of the source record's kind; null for kinds
 // this copy does not carry across (block definitions among them).
@@ -195,7 +147,10 @@ private:
       delete made;
       return Acad::eNotApplicable;
     }
-    IdTranslator filer(&mSource, mMap);
+    rvdb::IdTranslator filer(AcDb::kCopyFiler, &mSource, [this](const AcDbObjectId& id) {
+      const auto it = mMap.find(id);
+      return it == mMap.end() ? AcDbObjectId() : it->second;
+    });
     Acad::ErrorStatus es = object.dwgOutFields(&filer);
     if (es != Acad::eOk) return es;
     filer.rewind();
