@@ -355,9 +355,9 @@ public:
   // the layers, line types and text styles its entities use (records of the same name already here
   // are used as they are). The source is left unchanged (preserveSourceDatabase is always honoured).
   // Refused before anything changes: eInvalidInput for no source or this database itself,
-  // eInvalidSymbolTableName, eDuplicateRecordName when the block exists, eNotImplementedYet when an
-  // entity owns sub-objects (attributes, vertices, an extension dictionary) or points at anything but
-  // those records (a block reference, for instance).
+  // eInvalidSymbolTableName, eDuplicateRecordName when the block exists, eNotImplementedYet when an entity
+  // owns sub-objects (attributes, vertices, an extension dictionary) or points at anything but those records
+  // and dictionary-kept objects (its style: wblock cloned along, as wblockCloneObjects carries it).
   Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* pBlockName, AcDbDatabase* pDb,
                            bool preserveSourceDatabase = true);
 
