@@ -165,6 +165,31 @@ TEST_F(StyledCopy, UndoOfAnEntityKeepsTheStyleListsTrue) { undoMovesBackBetweenS
 
 TEST_F(StyledCopy, UndoOfACurveKeepsTheStyleListsTrue) { undoMovesBackBetweenStyleLists<RvTestCurve>(); }
 
+TEST_F(StyledCopy, InsertedDrawingBringsTheStyleOfItsStyledEntities) {
+  AcDbDatabase source;
+  const AcDbObjectId style = addKeptStyle(source, u"Основной");
+  const AcDbObjectId entity = appendStyled<RvTestEntity>(source, style, u"Ось", 4);
+  {
+    Opened<RvTestEntity> object(entity, AcDb::kForWrite);
+    object->setDrawBlockId(AcDbObjectId());  // a block of its own is refused by the insert's check
+  }
+  AcDbObjectId blockId;
+  ASSERT_EQ(db.insert(blockId, u"Вставка", &source), Acad::eOk);
+  AcDbObjectIdArray inBlock;
+  {
+    Opened<AcDbBlockTableRecord> block(blockId);
+    for (const AcDbObjectId& id : block->entityIds()) inBlock.append(id);
+  }
+  ASSERT_EQ(inBlock.length(), 1);
+  Opened<RvTestEntity> copy(inBlock[0]);
+  EXPECT_EQ(copy->number(), 4);
+  const AcDbObjectId styleCopy = copy->styleId();
+  ASSERT_FALSE(styleCopy.isNull());
+  EXPECT_EQ(styleCopy.database(), &db);
+  EXPECT_EQ(usersOf(styleCopy), AcDbObjectIdArray({inBlock[0]}));
+  EXPECT_EQ(usersOf(style), AcDbObjectIdArray({entity}));
+}
+
 TEST_F(StyledCopy, CopiedStyleStartsWithoutUsers) {
   const AcDbObjectId style = addKeptStyle(db, u"Основной");
   appendStyled<RvTestEntity>(db, style, u"Ось", 1);
