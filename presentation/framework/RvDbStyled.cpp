@@ -390,6 +390,9 @@ Acad::ErrorStatus RvDbStyled<Base>::dwgInFields(AcDbDwgFiler* filer) {
   if (withDrawBlock && filer->readBool(&erasedFromProject) != Acad::eOk) return rvfile::readFailure(filer);
   if ((es = readIntArray(filer, markers)) != Acad::eOk) return es;
   if ((es = readIntArray(filer, companions)) != Acad::eOk) return es;
+  // Undo puts back the style of the time of the open: the object moves back between the style lists.
+  const bool styleRestored = filer->filerType() == AcDb::kUndoFiler && styleId != mStyleId && !this->isErased();
+  if (styleRestored) removeStyleReferences();
   mObjectClass = objectClass;
   mName = name;
   mDescription = description;
@@ -406,7 +409,27 @@ Acad::ErrorStatus RvDbStyled<Base>::dwgInFields(AcDbDwgFiler* filer) {
   mErasedFromProject = erasedFromProject;
   mMarkers = markers;
   mCompanions = companions;
-  return filer->filerStatus();
+  es = filer->filerStatus();
+  const bool joinsStyle = styleRestored || filer->filerType() == AcDb::kIdXlateFiler;
+  if (es == Acad::eOk && joinsStyle && !appendStyleReferences())
+    return Acad::eNotApplicable;
+  return es;
+}
+
+template <class Base>
+Acad::ErrorStatus RvDbStyled<Base>::deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                              Adesk::Boolean isPrimary) const {
+  const Acad::ErrorStatus es = Base::deepClone(owner, clone, idMap, isPrimary);
+  if (auto* copy = dynamic_cast<RvDbStyled*>(clone)) copy->mDrawBlockId = AcDbObjectId();
+  return es;
+}
+
+template <class Base>
+Acad::ErrorStatus RvDbStyled<Base>::wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                                Adesk::Boolean isPrimary) const {
+  const Acad::ErrorStatus es = Base::wblockClone(owner, clone, idMap, isPrimary);
+  if (auto* copy = dynamic_cast<RvDbStyled*>(clone)) copy->mDrawBlockId = AcDbObjectId();
+  return es;
 }
 
 template <class Base>

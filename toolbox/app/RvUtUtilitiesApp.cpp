@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "adui.h"
 #include "afxdllx.h"
 #include "rvdllentry.h"
 #include "rvutModule.h"
@@ -82,6 +83,7 @@ extern "C" BOOL RvToolboxDllMain(HINSTANCE instance, DWORD reason, LPVOID) {
       // Owned by MFC's chain from here on; AfxTermExtensionModule deletes it.
       new CDynLinkLibrary(gExtension, FALSE);
     }
+    InitAcUiDLL();
     gApp = new RvUtUtilitiesApp();
     gApp->m_hModule = instance;
     gApp->RegisterModuleName();

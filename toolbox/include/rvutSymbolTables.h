@@ -51,4 +51,6 @@ void rvedLayCopyAll(CStringArray& names);
 void rvutGetLineTypeNames(CStringArray& names);
 void rvutGetTextStyleNames(CStringArray& names);
 void rvutGetDimStyleNames(CStringArray& names);
+// Append the names of the named user coordinate systems, in table order.
+void rvutGetUcsNames(CStringArray& names);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "RvBsProgress.h"
 #include "tchar.h"
 
 namespace {
@@ -168,12 +169,18 @@ int RvUtNumberFactory::getFactoryFromString(const CString& text, RvUtNumberFacto
   if (!ranges) return 0;
   if (m_arrNumbers.length() == 0) return 1;
   sort();
+  RvBsProgress* shown = progressFlag != 0 ? progress : nullptr;
+  if (shown != nullptr) shown->StartOperation(0, m_arrNumbers.length());
   AcArray<int> selected;
   for (int i = 0; i < m_arrNumbers.length(); ++i) {
     for (const RvUtDomen& range : *ranges) {
       if (range.contains(m_arrNumbers[i])) selected.append(m_arrNumbers[i]);
     }
+    if (shown == nullptr) continue;
+    if (shown->IsCanceled() != 0) return 0;
+    shown->SetOperationProgress(i);
   }
+  if (shown != nullptr) shown->CompleteOperation();
   result.init(selected);
   return 1;
 }

@@ -251,3 +251,5 @@ void rvutGetLineTypeNames(CStringArray& names) { appendNames<AcDbLinetypeTable>(
 void rvutGetTextStyleNames(CStringArray& names) { appendNames<AcDbTextStyleTable>(names, true); }
 
 void rvutGetDimStyleNames(CStringArray& names) { appendNames<AcDbDimStyleTable>(names, true); }
+
+void rvutGetUcsNames(CStringArray& names) { appendNames<AcDbUCSTable>(names, false); }

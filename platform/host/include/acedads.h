@@ -16,6 +16,12 @@ int acedGetVar(const ACHAR* sym, struct resbuf* result);
 // Sets a system variable. RTNORM; RTERROR for an unknown or read-only name, a value of the wrong
 // type or out of range.
 int acedSetVar(const ACHAR* sym, const struct resbuf* val);
+// The viewports of the current space as a new list the caller releases with acutRelRb: per viewport
+// RTLB, its number (RTSHORT), lower-left and upper-right corners (RTPOINT, display fractions 0..1),
+// RTLE; the current viewport first. In model space the drawing's one tiled viewport, numbered as
+// CVPORT; in paper space the paper-space viewport, number 1. RTNORM; RTERROR without a drawing or
+// list pointer.
+int acedVports(struct resbuf** vlist);
 // Shows the command prompt again (nothing to do here).
 void acedPostCommandPrompt();
 

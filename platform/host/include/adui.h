@@ -4,6 +4,12 @@
 // tab dialogs, and the host's edit control with its numeric and angle validation.
 #include "afxwin.h"
 
+// Prepares the host's user-interface library for a module's dialogs; a module calls it when it attaches.
+// This platform's library keeps no resources of its own, so there is nothing to join to MFC's resource
+// chain: the calls are counted (rvAcUiInitCount).
+void InitAcUiDLL();
+int rvAcUiInitCount();
+
 // The host asks a window whether it keeps the focus (non-zero) before taking the focus back.
 #define WM_ACAD_KEEPFOCUS 0x7101
 

@@ -16,6 +16,7 @@
 #include "dbcolor.h"
 #include "dbfiler.h"
 #include "dbhandle.h"
+#include "dbidmap.h"
 #include "dbid.h"
 #include "dbidar.h"
 #include "dbintar.h"
@@ -354,11 +355,28 @@ public:
   // the layers, line types and text styles its entities use (records of the same name already here
   // are used as they are). The source is left unchanged (preserveSourceDatabase is always honoured).
   // Refused before anything changes: eInvalidInput for no source or this database itself,
-  // eInvalidSymbolTableName, eDuplicateRecordName when the block exists, eNotImplementedYet when an
-  // entity owns sub-objects (attributes, vertices, an extension dictionary) or points at anything but
-  // those records (a block reference, for instance).
+  // eInvalidSymbolTableName, eDuplicateRecordName when the block exists, eNotImplementedYet when an entity
+  // owns sub-objects (attributes, vertices, an extension dictionary) or points at anything but those records
+  // and dictionary-kept objects (its style: wblock cloned along, as wblockCloneObjects carries it).
   Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* pBlockName, AcDbDatabase* pDb,
                            bool preserveSourceDatabase = true);
+
+  // Deep clone (dbidmap.h): clones the objects into the owner of this database (a block for entities, a
+  // dictionary under the source's key, or any object), then translates the clones' ids through the
+  // mapping; ids of objects not cloned stay as they are. With deferXlation the translation waits for a
+  // later call without it. Objects that own sub-objects are refused with eNotImplementedYet.
+  Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                     AcDbIdMapping& idMap, bool deferXlation = false);
+  // Wblock clone of objects of this database into an owner of another: the clones take along what they
+  // name by hard pointer (records of the symbol tables are matched by name, or copied when missing;
+  // other objects are cloned under the counterparts of their owner dictionaries, an entry of the same
+  // key already there being used instead with kDrcIgnore); soft pointers to objects not cloned become
+  // null.
+  Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                       AcDbIdMapping& idMap, AcDb::DuplicateRecordCloning drc,
+                                       bool deferXlation = false);
+  // A new drawing (the caller owns it) whose model space holds wblock clones of the entities.
+  Acad::ErrorStatus wblock(AcDbDatabase*& pOutputDb, const AcDbObjectIdArray& outObjIds, const AcGePoint3d& basePoint);
 
   // Reactors: database reactors are transient and belong to their caller.
   void addReactor(AcDbDatabaseReactor* pReactor) const;

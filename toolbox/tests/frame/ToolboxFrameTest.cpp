@@ -7,6 +7,7 @@
 
 #include "RvUtUtilitiesApp.h"
 #include "acedcmd.h"
+#include "adui.h"
 #include "rxdlinkr.h"
 #include "rvutModule.h"
 
@@ -28,6 +29,11 @@ TEST(ToolboxFrame, ApplicationObjectNamesItselfAndItsNeeds) {
   ASSERT_TRUE(RvBsApp::g_mapModules.Lookup(u"RvToolbox", file));
   EXPECT_EQ(file, CString(u"RvToolbox") + RVBS_MODULE_SUFFIX + u".arx");
   EXPECT_NE(rvutGetInstance(), nullptr);
+}
+
+TEST(ToolboxFrame, AttachPreparesTheHostsUserInterfaceLibrary) {
+  // The toolbox attached when this test program loaded it.
+  EXPECT_GE(rvAcUiInitCount(), 1);
 }
 
 TEST(ToolboxFrame, OneEmptyCommandGroup) {

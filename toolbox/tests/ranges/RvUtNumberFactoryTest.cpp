@@ -1,8 +1,10 @@
 // Number ranges and the number factory: range texts, the compact text form and selection by ranges.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "RvBsProgress.h"
 #include "RvUtNumberFactory.h"
 #include "rvtext.h"
 
@@ -121,6 +123,56 @@ TEST(RvUtNumberFactory, InitForms) {
   EXPECT_EQ(RvUtNumberFactory::compareSort(&a, &b), -1);
   EXPECT_EQ(RvUtNumberFactory::compareFind(&b, &a), 1);
   EXPECT_EQ(RvUtNumberFactory::compareSort(&a, &a), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A progress that records the calls made to it and cancels at a chosen visit.
+class RecordingProgress : public RvBsProgress {
+ public:
+  int cancelAtVisit = -1;
+  std::vector<std::string> calls;
+
+  void StartOperation(int lower, int upper) override {
+    calls.push_back("start " + std::to_string(lower) + ".." + std::to_string(upper));
+  }
+  int IsCanceled() override {
+    const int visit = mVisits++;
+    calls.push_back("canceled?");
+    return visit == cancelAtVisit ? 1 : 0;
+  }
+  void SetOperationProgress(int position) override { calls.push_back("at " + std::to_string(position)); }
+  void CompleteOperation() override { calls.push_back("complete"); }
+
+ private:
+  int mVisits = 0;
+};
+
+TEST(RvUtNumberFactory, SelectionReportsProgressWhenAsked) {
+  RvUtNumberFactory source = factoryOf({30, 10, 20});
+  RvUtNumberFactory result;
+  RecordingProgress progress;
+  ASSERT_EQ(source.getFactoryFromString(u"10-20", result, &progress, 1), 1);
+  EXPECT_EQ(numbersOf(result), (std::vector<int>{10, 20}));
+  const std::vector<std::string> expected{"start 0..3", "canceled?", "at 0", "canceled?", "at 1",
+                                          "canceled?", "at 2", "complete"};
+  EXPECT_EQ(progress.calls, expected);
+
+  RecordingProgress unused;
+  ASSERT_EQ(source.getFactoryFromString(u"10-20", result, &unused, 0), 1);
+  EXPECT_TRUE(unused.calls.empty());
+}
+
+TEST(RvUtNumberFactory, CancelledSelectionFailsWithAnEmptyResult) {
+  RvUtNumberFactory source = factoryOf({1, 2, 3, 4});
+  RvUtNumberFactory result;
+  RecordingProgress progress;
+  progress.cancelAtVisit = 1;
+  EXPECT_EQ(source.getFactoryFromString(u"1-4", result, &progress, 1), 0);
+  EXPECT_EQ(result.count(), 0);
+  EXPECT_EQ(progress.calls.back(), "canceled?");
 }
 
 }  // namespace

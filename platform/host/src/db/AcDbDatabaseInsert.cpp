@@ -1,9 +1,12 @@
-// Copying another drawing's model space into this one as a block definition.
+// Copying another drawing's model space into this one as a block definition: checked first, then
+// wblock cloned into the new block.
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "DbIdFilers.h"
+#include "dbdict.h"
 #include "dbfiler.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
@@ -11,80 +14,16 @@
 namespace {
 
 using IdMap = std::map<AcDbObjectId, AcDbObjectId>;
+using rvdb::IdCollector;
 
-// Writes an object as a copy and notes every id it names: pointers to follow, and whether it owns
-// anything (sub-objects this copy does not carry across).
-class IdCollector : public AcDbBinaryDwgFiler {
-public:
-  explicit IdCollector(AcDbDatabase* db) : AcDbBinaryDwgFiler(AcDb::kCopyFiler, db) {}
-  std::vector<AcDbObjectId> pointers;
-  bool ownsObjects = false;
-
-  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override { return owned(id); }
-  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override { return owned(id); }
-  Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override { return pointer(id); }
-  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override { return pointer(id); }
-
-private:
-  Acad::ErrorStatus owned(const AcDbObjectId& id) {
-    if (!id.isNull()) ownsObjects = true;
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus pointer(const AcDbObjectId& id) {
-    if (!id.isNull()) pointers.push_back(id);
-    return Acad::eOk;
-  }
-};
-
-// Writes an object with every id it names turned into its counterpart in the target database.
-class IdTranslator : public AcDbBinaryDwgFiler {
-public:
-  IdTranslator(AcDbDatabase* db, const IdMap& map) : AcDbBinaryDwgFiler(AcDb::kCopyFiler, db), mMap(map) {}
-
-  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override {
-    return AcDbBinaryDwgFiler::writeHardOwnershipId(AcDbHardOwnershipId(to(id)));
-  }
-  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override {
-    return AcDbBinaryDwgFiler::writeSoftOwnershipId(AcDbSoftOwnershipId(to(id)));
-  }
-  Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override {
-    return AcDbBinaryDwgFiler::writeHardPointerId(AcDbHardPointerId(to(id)));
-  }
-  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override {
-    return AcDbBinaryDwgFiler::writeSoftPointerId(AcDbSoftPointerId(to(id)));
-  }
-
-private:
-  AcDbObjectId to(const AcDbObjectId& id) const {
-    const auto it = mMap.find(id);
-    return it == mMap.end() ? AcDbObjectId() : it->second;
-  }
-  const IdMap& mMap;
-};
-
-// The symbol table of the target that holds records of the source record's kind; null for kinds
-// this copy does not carry across (block definitions among them).
-Acad::ErrorStatus targetTableOf(const AcDbObject& record, AcDbDatabase& target, AcDbSymbolTable*& table) {
-  table = nullptr;
-  if (record.isKindOf(AcDbLayerTableRecord::desc())) {
-    AcDbLayerTable* t = nullptr;
-    const Acad::ErrorStatus es = target.getLayerTable(t, AcDb::kForWrite);
-    table = t;
-    return es;
-  }
-  if (record.isKindOf(AcDbLinetypeTableRecord::desc())) {
-    AcDbLinetypeTable* t = nullptr;
-    const Acad::ErrorStatus es = target.getLinetypeTable(t, AcDb::kForWrite);
-    table = t;
-    return es;
-  }
-  if (record.isKindOf(AcDbTextStyleTableRecord::desc())) {
-    AcDbTextStyleTable* t = nullptr;
-    const Acad::ErrorStatus es = target.getTextStyleTable(t, AcDb::kForWrite);
-    table = t;
-    return es;
-  }
-  return Acad::eNotImplementedYet;
+// An object (not an entity) kept under a dictionary: wblock cloning carries it under the counterpart of
+// its dictionary.
+bool isKeptInDictionary(const AcDbObject& object) {
+  if (object.isKindOf(AcDbEntity::desc()) || object.isKindOf(AcDbSymbolTableRecord::desc())) return false;
+  AcDbDictionary* owner = nullptr;
+  if (acdbOpenObject(owner, object.ownerId(), AcDb::kForRead) != Acad::eOk) return false;
+  owner->close();
+  return true;
 }
 
 bool isCopiedRecordKind(const AcDbObject& object) {
@@ -94,7 +33,7 @@ bool isCopiedRecordKind(const AcDbObject& object) {
 
 class Inserter {
 public:
-  Inserter(AcDbDatabase& source, AcDbDatabase& target) : mSource(source), mTarget(target) {
+  Inserter(AcDbDatabase& source, AcDbDatabase& target) : mSource(source) {
     mMap[source.blockTableId()] = target.blockTableId();
     mMap[source.layerTableId()] = target.layerTableId();
     mMap[source.linetypeTableId()] = target.linetypeTableId();
@@ -110,24 +49,6 @@ public:
     return Acad::eOk;
   }
 
-  Acad::ErrorStatus copyInto(AcDbBlockTableRecord& block, const std::vector<AcDbObjectId>& entities) {
-    mMap[mSource.modelSpaceId()] = block.objectId();
-    for (const AcDbObjectId& id : entities) {
-      AcDbEntity* entity = nullptr;
-      Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForRead);
-      if (es != Acad::eOk) return es;
-      es = mapPointersOf(*entity);
-      std::unique_ptr<AcDbObject> copy;
-      if (es == Acad::eOk) es = translatedCopy(*entity, copy);
-      entity->close();
-      if (es != Acad::eOk) return es;
-      es = block.appendAcDbEntity(static_cast<AcDbEntity*>(copy.get()));
-      if (es != Acad::eOk) return es;
-      copy.release()->close();
-    }
-    return Acad::eOk;
-  }
-
 private:
   Acad::ErrorStatus checkObject(const AcDbObjectId& id, bool isEntity) {
     if (id.isNull() || mMap.count(id) != 0 || !mChecked.insert(id).second) return Acad::eOk;
@@ -135,11 +56,15 @@ private:
     AcDbObject* object = nullptr;
     Acad::ErrorStatus es = acdbOpenObject(object, id, AcDb::kForRead);
     if (es != Acad::eOk) return es;
-    const bool kindOk = isEntity ? object->isKindOf(AcDbEntity::desc()) : isCopiedRecordKind(*object);
+    const bool kept = !isEntity && isKeptInDictionary(*object);
+    const bool kindOk = isEntity ? object->isKindOf(AcDbEntity::desc()) : (kept || isCopiedRecordKind(*object));
     IdCollector ids(&mSource);
     if (kindOk) object->dwgOutFields(&ids);
     object->close();
     if (!kindOk || ids.ownsObjects) return Acad::eNotImplementedYet;
+    // What such an object names in turn is its own clone's business (a style's list of users, for
+    // instance, starts empty in the copy).
+    if (kept) return Acad::eOk;
     for (const AcDbObjectId& p : ids.pointers) {
       es = checkObject(p, false);
       if (es != Acad::eOk) return es;
@@ -147,68 +72,7 @@ private:
     return Acad::eOk;
   }
 
-  Acad::ErrorStatus mapPointersOf(const AcDbObject& object) {
-    IdCollector ids(&mSource);
-    object.dwgOutFields(&ids);
-    for (const AcDbObjectId& p : ids.pointers) {
-      const Acad::ErrorStatus es = mapRecord(p);
-      if (es != Acad::eOk) return es;
-    }
-    return Acad::eOk;
-  }
-
-  // Finds the target's record of the same name, or copies the record across.
-  Acad::ErrorStatus mapRecord(const AcDbObjectId& id) {
-    if (mMap.count(id) != 0) return Acad::eOk;
-    AcDbSymbolTableRecord* record = nullptr;
-    Acad::ErrorStatus es = acdbOpenObject(record, id, AcDb::kForRead);
-    if (es != Acad::eOk) return es;
-    es = mapPointersOf(*record);
-    AcDbSymbolTable* table = nullptr;
-    if (es == Acad::eOk) es = targetTableOf(*record, mTarget, table);
-    if (es != Acad::eOk) {
-      record->close();
-      return es;
-    }
-    AcDbObjectId existing;
-    if (table->getAt(record->getName(), existing) == Acad::eOk) {
-      mMap[id] = existing;
-    } else {
-      std::unique_ptr<AcDbObject> copy;
-      es = translatedCopy(*record, copy);
-      AcDbObjectId added;
-      if (es == Acad::eOk) es = table->add(added, static_cast<AcDbSymbolTableRecord*>(copy.get()));
-      if (es == Acad::eOk) {
-        copy.release()->close();
-        mMap[id] = added;
-      }
-    }
-    table->close();
-    record->close();
-    return es;
-  }
-
-  Acad::ErrorStatus translatedCopy(const AcDbObject& object, std::unique_ptr<AcDbObject>& copy) {
-    AcRxObject* made = object.isA()->create();
-    copy.reset(AcDbObject::cast(made));
-    if (!copy) {
-      delete made;
-      return Acad::eNotApplicable;
-    }
-    IdTranslator filer(&mSource, mMap);
-    Acad::ErrorStatus es = object.dwgOutFields(&filer);
-    if (es != Acad::eOk) return es;
-    filer.rewind();
-    filer.setDatabase(&mTarget);
-    es = copy->dwgInFields(&filer);
-    if (es != Acad::eOk) return es;
-    // The copy takes its place in the target from the call that adds it.
-    copy->setOwnerId(AcDbObjectId());
-    return Acad::eOk;
-  }
-
   AcDbDatabase& mSource;
-  AcDbDatabase& mTarget;
   IdMap mMap;
   std::set<AcDbObjectId> mChecked;
 };
@@ -250,14 +114,19 @@ Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* pBloc
   es = table->add(id, block.get());
   table->close();
   if (es != Acad::eOk) return es;
-  AcDbBlockTableRecord* added = block.release();
-  es = inserter.copyInto(*added, entities);
+  block.release()->close();
+  AcDbObjectIdArray ids;
+  for (const AcDbObjectId& entity : entities) ids.append(entity);
+  AcDbIdMapping map(AcDb::kDcInsert);
+  es = pDb->wblockCloneObjects(ids, id, map, AcDb::kDrcIgnore);
   if (es != Acad::eOk) {
-    added->erase();
-    added->close();
+    AcDbObject* added = nullptr;
+    if (acdbOpenObject(added, id, AcDb::kForWrite) == Acad::eOk) {
+      added->erase();
+      added->close();
+    }
     return es;
   }
-  added->close();
   blockId = id;
   return Acad::eOk;
 }

@@ -595,19 +595,6 @@ AcRxObject* AcDbObject::clone() const {
   return copy;
 }
 
-Acad::ErrorStatus AcDbObject::deepClone(AcDbObject* pOwnerObject, AcDbObject*& pClonedObject, AcDbIdMapping& idMap,
-                                        Adesk::Boolean isPrimary) const {
-  pClonedObject = AcDbObject::cast(clone());
-  if (!pClonedObject) return Acad::eNotApplicable;
-  if (pOwnerObject) pClonedObject->setOwnerId(pOwnerObject->objectId());
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbObject::wblockClone(AcRxObject* pOwnerObject, AcDbObject*& pClonedObject, AcDbIdMapping& idMap,
-                                          Adesk::Boolean isPrimary) const {
-  return deepClone(AcDbObject::cast(pOwnerObject), pClonedObject, idMap, isPrimary);
-}
-
 void AcDbObject::recordGraphicsModified(Adesk::Boolean setModified) {
   mImpl->modifiedGraphics = setModified;
 }
