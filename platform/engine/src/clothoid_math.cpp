@@ -46,6 +46,16 @@ Fresnel fresnelSeries(double x) {
   return {c, s};
 }
 
+// 1 / n for the series here, so that their loops multiply instead of dividing.
+struct Reciprocals {
+  double value[64];
+  constexpr Reciprocals() : value() {
+    value[0] = 0.0;
+    for (int n = 1; n < 64; ++n) value[n] = 1.0 / n;
+  }
+};
+constexpr Reciprocals kReciprocal;
+
 // The Fresnel integrals beyond the power series, E(x) = C(x) + i S(x) = (1 + i) / 2 - T(x) exp(i pi x^2 / 2)
 // for x >= 0, through the auxiliary value T = g + i f, which decays like 1 / (pi x) and so keeps its
 // relative accuracy where C and S approach 1/2.
@@ -73,14 +83,56 @@ Complex fresnelTailFraction(double x) {
   return Complex(0.5, 0.5) * h * Complex(x, -x);
 }
 
-// T(x) for any x >= 0.
-Complex fresnelTail(double x) {
-  if (x > 1.5) return fresnelTailFraction(x);
+// T(x) for 0 <= x <= 1.5 from the power series of C and S.
+Complex fresnelTailSeries(double x) {
   Fresnel e = fresnelSeries(x);
   double cs = 0.0;
   double sn = 0.0;
   halfPiSquare(x, cs, sn);
   return Complex(0.5 - e.c, 0.5 - e.s) * Complex(cs, -sn);
+}
+
+// Below x = 12 the continued fraction converges slowly; there T comes from its Taylor series about the
+// nearest of the nodes j / 32, whose values are computed once. T is entire and satisfies
+// T' = -1 - i pi x T, so its derivatives follow T^(n+1) = -i pi (x T^(n) + n T^(n-1)).
+constexpr double kTailNodeStep = 1.0 / 32.0;
+constexpr int kTailNodes = 384; // up to x = 12
+
+struct TailNodes {
+  Complex value[kTailNodes + 1];
+  TailNodes() {
+    for (int j = 0; j <= kTailNodes; ++j) {
+      double x = j * kTailNodeStep;
+      value[j] = x > 1.5 ? fresnelTailFraction(x) : fresnelTailSeries(x);
+    }
+  }
+};
+
+const TailNodes& tailNodes() {
+  static const TailNodes nodes;
+  return nodes;
+}
+
+// T(x) for any x >= 0, at a cost that hardly depends on x.
+Complex fresnelTail(double x) {
+  if (!(x < kTailNodes * kTailNodeStep)) return fresnelTailFraction(x);
+  const int j = static_cast<int>(std::lround(x / kTailNodeStep));
+  const double x0 = j * kTailNodeStep;
+  const double d = x - x0;
+  // a_n = T^(n)(x0) d^n / n!, a_(n+1) = -i pi d (x0 a_n + d a_(n-1)) / (n + 1).
+  Complex prev = tailNodes().value[j];
+  Complex cur = (-1.0 - Complex(0.0, kPi * x0) * prev) * d;
+  Complex sum = prev + cur;
+  for (int n = 1; n < 40; ++n) {
+    Complex next = Complex(0.0, -kPi * d * kReciprocal.value[n + 1]) * (x0 * cur + d * prev);
+    sum += next;
+    prev = cur;
+    cur = next;
+    if (std::fabs(cur.real()) + std::fabs(cur.imag()) + std::fabs(prev.real()) + std::fabs(prev.imag()) <=
+        1e-17 * (std::fabs(sum.real()) + std::fabs(sum.imag())))
+      break;
+  }
+  return sum;
 }
 
 Fresnel fresnelFraction(double x) {
@@ -90,16 +142,6 @@ Fresnel fresnelFraction(double x) {
   Complex r = Complex(0.5, 0.5) - fresnelTailFraction(x) * Complex(cs, sn);
   return {r.real(), r.imag()};
 }
-
-// 1 / n for the series below, so that its loop multiplies instead of dividing.
-struct Reciprocals {
-  double value[64];
-  constexpr Reciprocals() : value() {
-    value[0] = 0.0;
-    for (int n = 1; n < 64; ++n) value[n] = 1.0 / n;
-  }
-};
-constexpr Reciprocals kReciprocal;
 
 // int_0^h exp(i (a u + c u^2 / 2)) du by its power series, for |a h| + |c| h^2 / 2 <= 1 (h >= 0).
 // With b_m = g_m h^m the coefficients follow (m + 1) b_{m+1} = i (a h b_m + c h^2 b_{m-1}).
@@ -181,6 +223,10 @@ Fresnel fresnel(double x) {
   return r;
 }
 
+// Pieces whose phase stays below this come from the power series, longer ones from the Fresnel form;
+// both cost about the same there.
+constexpr double kSeriesPhase = 0.5;
+
 Vec2 clothoidIntegral(double k, double c, double h) {
   if (h == 0.0) return {0.0, 0.0};
   if (h < 0.0) {
@@ -199,7 +245,7 @@ Vec2 clothoidIntegral(double k, double c, double h) {
     return {chord * std::cos(half), chord * std::sin(half)};
   }
   double phase = (std::fabs(k) + 0.5 * std::fabs(c) * h) * h;
-  if (phase <= 1.0) return seriesIntegral(k, c, h);
+  if (phase <= kSeriesPhase) return seriesIntegral(k, c, h);
   return fresnelIntegral(k, c, h);
 }
 
