@@ -26,6 +26,21 @@ void pointAtDistance(benchmark::State& state) {
 }
 BENCHMARK(pointAtDistance);
 
+// A point on a spiral of length 100 from straight to the radius that makes it turn state.range(0) / 10
+// radians (0.1, 1, 10, 100): the cost should not depend on the turn.
+void pointOnTurningSpiral(benchmark::State& state) {
+  const double turn = static_cast<double>(state.range(0)) / 10.0;
+  double r1 = 1e20, r2 = 100.0 / (2.0 * turn), len = 100.0, bx = 1000.0, by = 2000.0, dx = 0.6, dy = 0.8, off = 0.0;
+  double px = 0.0, py = 0.0;
+  double distance = 50.0;
+  for (auto _ : state) {
+    distance = distance > 99.0 ? 50.0 : distance + 0.37;
+    benchmark::DoNotOptimize(RV_JCL_F3(&r1, &r2, &len, &bx, &by, &dx, &dy, &off, &distance, &px, &py));
+    benchmark::DoNotOptimize(px);
+  }
+}
+BENCHMARK(pointOnTurningSpiral)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+
 void tangentAtDistance(benchmark::State& state) {
   Spiral s;
   double px = 0.0, py = 0.0, radius = 0.0, angle = 0.0, tx = 0.0, ty = 0.0;

@@ -1,7 +1,7 @@
 // Speed of the engine's surface routines: triangulation of random points and of a terrain with
 // breaklines, and contours of a large surface.
 
-#include "RvNumericsEngine.h"
+#include "engine_triangulation_inputs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,56 +11,8 @@
 
 namespace {
 
-struct Triangulation {
-    std::vector<double> points, lines, values = std::vector<double>(20);
-    std::vector<char> marks;
-    std::vector<int> chain, work1, work2, faces, links, pairs;
-    int per = 3, xAt = 1, yAt = 2, zAt = 3, count = 0, cap = 0, lineCount = 0, chainCount = 0, chainCap = 0,
-        workCap = 0, faceCount = 0, faceCap = 0;
-    double tolerance = 0.00001, option = -1.0;
-
-    Triangulation(const std::vector<double>& xyz, std::vector<double> structure)
-    {
-        count = static_cast<int>(xyz.size() / 3);
-        cap = count + static_cast<int>(structure.size() / 3) + 1000;
-        points.assign(3 * static_cast<size_t>(cap), 0.0);
-        std::copy(xyz.begin(), xyz.end(), points.begin());
-        lines = std::move(structure);
-        lineCount = static_cast<int>(lines.size() / 3);
-        lines.resize(lines.size() + 3);
-        marks.assign(cap, 0);
-        chainCap = lineCount + 100;
-        chain.assign(chainCap, 0);
-        work1.assign(cap, 0);
-        work2.assign(cap, 0);
-        workCap = cap;
-        faceCap = 2 * cap + 10;
-        faces.assign(3 * static_cast<size_t>(faceCap), 0);
-        links.assign(3 * static_cast<size_t>(faceCap), 0);
-        pairs.assign(2 * static_cast<size_t>(chainCap), 0);
-    }
-
-    int run()
-    {
-        chainCount = faceCount = 0;
-        return RV_JZ_TRI(points.data(), &per, &xAt, &yAt, &zAt, &count, &cap, marks.data(), lines.data(), &lineCount,
-                         chain.data(), &chainCount, &chainCap, work1.data(), &workCap, work2.data(), values.data(),
-                         &tolerance, &option, faces.data(), links.data(), &faceCount, &faceCap, pairs.data());
-    }
-};
-
-std::vector<double> randomPoints(int n, unsigned seed)
-{
-    std::mt19937_64 gen(seed);
-    std::uniform_real_distribution<double> u(0.0, 10000.0);
-    std::vector<double> xyz;
-    xyz.reserve(3 * static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const double x = u(gen), y = u(gen);
-        xyz.insert(xyz.end(), {x, y, 100.0 + 20.0 * std::sin(x / 700.0) * std::cos(y / 900.0)});
-    }
-    return xyz;
-}
+using rvbench::Triangulation;
+using rvbench::randomPoints;
 
 void BM_TriangulateRandomPoints(benchmark::State& state)
 {
@@ -80,6 +32,22 @@ BENCHMARK(BM_TriangulateRandomPoints)
     ->Range(10000, 1000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
+
+void BM_TriangulateGrid(benchmark::State& state)
+{
+    // A square lattice: all four corners of every cell are cocircular, so the in-circle test is decided
+    // by its exact stage every time.
+    const int side = static_cast<int>(state.range(0));
+    const std::vector<double> xyz = rvbench::gridPoints(side);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Triangulation t(xyz, {});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(t.run());
+    }
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+BENCHMARK(BM_TriangulateGrid)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_TriangulateTerrainWithBreaklines(benchmark::State& state)
 {
@@ -105,39 +73,63 @@ void BM_TriangulateTerrainWithBreaklines(benchmark::State& state)
 }
 BENCHMARK(BM_TriangulateTerrainWithBreaklines)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A side x side grid on a paraboloid bowl, triangulated once.
+struct ContourSurface {
+    Triangulation t;
+    std::vector<int> derived;
+    std::vector<double> values = std::vector<double>(20);
+
+    static std::vector<double> bowl(int side)
+    {
+        std::vector<double> xyz;
+        for (int i = 0; i < side; ++i)
+            for (int j = 0; j < side; ++j) {
+                const double x = (i - side / 2.0) * 224.0 / side, y = (j - side / 2.0) * 224.0 / side;
+                xyz.insert(xyz.end(), {x, y, (x * x + y * y) / 100.0});
+            }
+        return xyz;
+    }
+    explicit ContourSurface(int side) : t(bowl(side), {}) { t.run(); }
+
+    // The links and the point index that contour tracing starts from.
+    void prepare()
+    {
+        int cap = t.faceCap, pc = t.count;
+        derived.assign(3 * static_cast<size_t>(cap), 0);
+        std::vector<int> work(cap), order(cap), rank(cap);
+        std::vector<char> flags(cap);
+        RV_J_TS1(t.faces.data(), &t.faceCount, &pc, derived.data(), work.data(), &cap);
+        RV_JI_NDX(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &pc, flags.data(), order.data(), &cap, rank.data(),
+                  values.data());
+    }
+};
+
+void BM_ContourLinksAndIndex(benchmark::State& state)
+{
+    ContourSurface s(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        s.prepare();
+    state.counters["faces"] = s.t.faceCount;
+}
+BENCHMARK(BM_ContourLinksAndIndex)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Twenty levels over a bowl of side^2 points (316: 10^5 points, 1000: 10^6 points).
 void BM_ContoursOfLargeSurface(benchmark::State& state)
 {
-    // A 224 x 224 grid: about 10^5 triangles on a paraboloid bowl, twenty levels.
-    const int side = 224;
-    std::vector<double> xyz;
-    for (int i = 0; i < side; ++i)
-        for (int j = 0; j < side; ++j) {
-            const double x = i - side / 2.0, y = j - side / 2.0;
-            xyz.insert(xyz.end(), {x, y, (x * x + y * y) / 100.0});
-        }
-    Triangulation t(xyz, {});
-    if (t.run() != 0) {
-        state.SkipWithError("triangulation failed");
-        return;
-    }
-    int cap = t.faceCap, pc = t.count;
-    std::vector<int> derived(3 * static_cast<size_t>(cap)), work(cap), order(cap), rank(cap);
-    std::vector<char> flags(cap);
-    std::vector<double> values(20);
-    RV_J_TS1(t.faces.data(), &t.faceCount, &pc, derived.data(), work.data(), &cap);
-    RV_JI_NDX(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &pc, flags.data(), order.data(), &cap, rank.data(),
-              values.data());
-    int itemCap = 10 * (t.faceCount + 200);
+    ContourSurface s(static_cast<int>(state.range(0)));
+    s.prepare();
+    int itemCap = 10 * (s.t.faceCount + 200);
     std::vector<double> items(2 * static_cast<size_t>(itemCap));
     for (auto _ : state) {
         for (int k = 1; k <= 20; ++k) {
             double level = 6.0 * k;
-            benchmark::DoNotOptimize(RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9],
-                                                t.faces.data(), derived.data(), &t.faceCount, items.data(), &itemCap));
+            benchmark::DoNotOptimize(RV_ISO_2SU(s.t.points.data(), &s.t.per, &s.t.xAt, &s.t.yAt, &s.t.zAt, &level,
+                                                &s.values[9], s.t.faces.data(), s.derived.data(), &s.t.faceCount,
+                                                items.data(), &itemCap));
         }
     }
-    state.counters["faces"] = t.faceCount;
+    state.counters["faces"] = s.t.faceCount;
 }
-BENCHMARK(BM_ContoursOfLargeSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContoursOfLargeSurface)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -46,35 +46,7 @@ Fresnel fresnelSeries(double x) {
   return {c, s};
 }
 
-// Continued fraction of the complementary error function behind C and S, for x > 1.5 (modified Lentz).
-Fresnel fresnelFraction(double x) {
-  using C = std::complex<double>;
-  const double tiny = 1e-300;
-  double pix2 = kPi * x * x;
-  C b(1.0, -pix2);
-  C cc = 1.0 / tiny;
-  C d = 1.0 / b;
-  C h = d;
-  double n = -1.0;
-  for (int k = 2; k < 500; ++k) {
-    n += 2.0;
-    double a = -n * (n + 1.0);
-    b += 4.0;
-    d = 1.0 / (a * d + b);
-    cc = b + a / cc;
-    C del = cc * d;
-    h *= del;
-    if (std::fabs(del.real() - 1.0) + std::fabs(del.imag()) < kEps) break;
-  }
-  h *= C(x, -x);
-  double cs = 0.0;
-  double sn = 0.0;
-  halfPiSquare(x, cs, sn);
-  C r = C(0.5, 0.5) * (1.0 - C(cs, sn) * h);
-  return {r.real(), r.imag()};
-}
-
-// 1 / n for the series below, so that its loop multiplies instead of dividing.
+// 1 / n for the series here, so that their loops multiply instead of dividing.
 struct Reciprocals {
   double value[64];
   constexpr Reciprocals() : value() {
@@ -83,6 +55,93 @@ struct Reciprocals {
   }
 };
 constexpr Reciprocals kReciprocal;
+
+// The Fresnel integrals beyond the power series, E(x) = C(x) + i S(x) = (1 + i) / 2 - T(x) exp(i pi x^2 / 2)
+// for x >= 0, through the auxiliary value T = g + i f, which decays like 1 / (pi x) and so keeps its
+// relative accuracy where C and S approach 1/2.
+using Complex = std::complex<double>;
+
+// T(x) for x > 1.5 from the continued fraction of the complementary error function (modified Lentz).
+Complex fresnelTailFraction(double x) {
+  const double tiny = 1e-300;
+  double pix2 = kPi * x * x;
+  Complex b(1.0, -pix2);
+  Complex cc = 1.0 / tiny;
+  Complex d = 1.0 / b;
+  Complex h = d;
+  double n = -1.0;
+  for (int k = 2; k < 500; ++k) {
+    n += 2.0;
+    double a = -n * (n + 1.0);
+    b += 4.0;
+    d = 1.0 / (a * d + b);
+    cc = b + a / cc;
+    Complex del = cc * d;
+    h *= del;
+    if (std::fabs(del.real() - 1.0) + std::fabs(del.imag()) < kEps) break;
+  }
+  return Complex(0.5, 0.5) * h * Complex(x, -x);
+}
+
+// T(x) for 0 <= x <= 1.5 from the power series of C and S.
+Complex fresnelTailSeries(double x) {
+  Fresnel e = fresnelSeries(x);
+  double cs = 0.0;
+  double sn = 0.0;
+  halfPiSquare(x, cs, sn);
+  return Complex(0.5 - e.c, 0.5 - e.s) * Complex(cs, -sn);
+}
+
+// Below x = 12 the continued fraction converges slowly; there T comes from its Taylor series about the
+// nearest of the nodes j / 32, whose values are computed once. T is entire and satisfies
+// T' = -1 - i pi x T, so its derivatives follow T^(n+1) = -i pi (x T^(n) + n T^(n-1)).
+constexpr double kTailNodeStep = 1.0 / 32.0;
+constexpr int kTailNodes = 384; // up to x = 12
+
+struct TailNodes {
+  Complex value[kTailNodes + 1];
+  TailNodes() {
+    for (int j = 0; j <= kTailNodes; ++j) {
+      double x = j * kTailNodeStep;
+      value[j] = x > 1.5 ? fresnelTailFraction(x) : fresnelTailSeries(x);
+    }
+  }
+};
+
+const TailNodes& tailNodes() {
+  static const TailNodes nodes;
+  return nodes;
+}
+
+// T(x) for any x >= 0, at a cost that hardly depends on x.
+Complex fresnelTail(double x) {
+  if (!(x < kTailNodes * kTailNodeStep)) return fresnelTailFraction(x);
+  const int j = static_cast<int>(std::lround(x / kTailNodeStep));
+  const double x0 = j * kTailNodeStep;
+  const double d = x - x0;
+  // a_n = T^(n)(x0) d^n / n!, a_(n+1) = -i pi d (x0 a_n + d a_(n-1)) / (n + 1).
+  Complex prev = tailNodes().value[j];
+  Complex cur = (-1.0 - Complex(0.0, kPi * x0) * prev) * d;
+  Complex sum = prev + cur;
+  for (int n = 1; n < 40; ++n) {
+    Complex next = Complex(0.0, -kPi * d * kReciprocal.value[n + 1]) * (x0 * cur + d * prev);
+    sum += next;
+    prev = cur;
+    cur = next;
+    if (std::fabs(cur.real()) + std::fabs(cur.imag()) + std::fabs(prev.real()) + std::fabs(prev.imag()) <=
+        1e-17 * (std::fabs(sum.real()) + std::fabs(sum.imag())))
+      break;
+  }
+  return sum;
+}
+
+Fresnel fresnelFraction(double x) {
+  double cs = 0.0;
+  double sn = 0.0;
+  halfPiSquare(x, cs, sn);
+  Complex r = Complex(0.5, 0.5) - fresnelTailFraction(x) * Complex(cs, sn);
+  return {r.real(), r.imag()};
+}
 
 // int_0^h exp(i (a u + c u^2 / 2)) du by its power series, for |a h| + |c| h^2 / 2 <= 1 (h >= 0).
 // With b_m = g_m h^m the coefficients follow (m + 1) b_{m+1} = i (a h b_m + c h^2 b_{m-1}).
@@ -112,20 +171,40 @@ Vec2 seriesIntegral(double a, double c, double h) {
   return {sr * h, si * h};
 }
 
-// The clothoid integral through the Fresnel integrals (c != 0), for very long winding pieces.
+// The clothoid integral through the Fresnel integrals (c > 0, h > 0), at a cost that does not depend
+// on the turn. With the square completed, k u + c u^2 / 2 = pi t^2 / 2 - k^2 / (2 c) for
+// t = (u + k / c) / lambda, lambda = sqrt(pi / c), so the integral is lambda exp(-i k^2 / (2 c)) times
+// E(w1) - E(w0). Written with T, the phases pi w^2 / 2 - k^2 / (2 c) are the clothoid's own turns
+// (0 at the start, theta at the end), so no large angle is ever reduced, and the constants 1/2 cancel
+// exactly unless the piece passes through the straight point.
+Vec2 fresnelIntegralRising(double k, double c, double h) {
+  const double root = std::sqrt(kPi * c);
+  const double lambda = kPi / root;
+  const double w0 = k / root;
+  const double w1 = (k + c * h) / root;
+  const double theta = h * (k + 0.5 * c * h);
+  const Complex atEnd(std::cos(theta), std::sin(theta));
+  const Complex t0 = fresnelTail(std::fabs(w0));
+  const Complex t1 = fresnelTail(std::fabs(w1));
+  Complex r;
+  if (w0 >= 0.0) {
+    r = t0 - t1 * atEnd;
+  } else if (w1 <= 0.0) {
+    r = t1 * atEnd - t0;
+  } else {
+    // Through the straight point, which lies k^2 / (2 c) of a turn behind the start (at most the
+    // piece's own turn).
+    const double back = -0.5 * k * (k / c);
+    r = Complex(1.0, 1.0) * Complex(std::cos(back), std::sin(back)) - t1 * atEnd - t0;
+  }
+  return {lambda * r.real(), lambda * r.imag()};
+}
+
+// Any sign of c: a falling curvature is the mirror image of a rising one.
 Vec2 fresnelIntegral(double k, double c, double h) {
-  double lambda = std::sqrt(kPi / std::fabs(c));
-  double sign = c > 0.0 ? 1.0 : -1.0;
-  double w0 = (k / c) / lambda;
-  double w1 = (h + k / c) / lambda;
-  Fresnel f0 = fresnel(w0);
-  Fresnel f1 = fresnel(w1);
-  double dc = f1.c - f0.c;
-  double ds = sign * (f1.s - f0.s);
-  double phase = -k * k / (2.0 * c);
-  double cp = std::cos(phase);
-  double sp = std::sin(phase);
-  return {lambda * (dc * cp - ds * sp), lambda * (dc * sp + ds * cp)};
+  if (c > 0.0) return fresnelIntegralRising(k, c, h);
+  Vec2 m = fresnelIntegralRising(-k, -c, h);
+  return {m.x, -m.y};
 }
 
 } // namespace
@@ -144,6 +223,10 @@ Fresnel fresnel(double x) {
   return r;
 }
 
+// Pieces whose phase stays below this come from the power series, longer ones from the Fresnel form;
+// both cost about the same there.
+constexpr double kSeriesPhase = 0.5;
+
 Vec2 clothoidIntegral(double k, double c, double h) {
   if (h == 0.0) return {0.0, 0.0};
   if (h < 0.0) {
@@ -151,7 +234,10 @@ Vec2 clothoidIntegral(double k, double c, double h) {
     Vec2 r = clothoidIntegral(-k, c, -h);
     return {-r.x, -r.y};
   }
-  if (c == 0.0) {
+  // A curvature rate so small that the Fresnel arguments k / sqrt(pi c) leave the range of doubles
+  // changes the turn by less than a unit in the last place: the piece is an arc.
+  constexpr double kArcRatio = 1e60;
+  if (c == 0.0 || k * k > kArcRatio * std::fabs(c)) {
     // Arc (or straight line): exp(i k h / 2) * 2 sin(k h / 2) / k.
     double half = 0.5 * k * h;
     if (half == 0.0) return {h, 0.0};
@@ -159,23 +245,8 @@ Vec2 clothoidIntegral(double k, double c, double h) {
     return {chord * std::cos(half), chord * std::sin(half)};
   }
   double phase = (std::fabs(k) + 0.5 * std::fabs(c) * h) * h;
-  if (phase <= 1.0) return seriesIntegral(k, c, h);
-  double pieces = std::ceil(phase);
-  // Very long winding pieces go through the Fresnel integrals, whose difference keeps its accuracy
-  // while the piece stays within a few thousand units of A from the clothoid's straight point.
-  double fromStraight = std::max(std::fabs(k), std::fabs(k + c * h)) / std::sqrt(std::fabs(c));
-  if (pieces > 65536.0 || (pieces > 256.0 && fromStraight < 1e3)) return fresnelIntegral(k, c, h);
-  int n = static_cast<int>(pieces);
-  double step = h / n;
-  Vec2 sum;
-  for (int j = 0; j < n; ++j) {
-    double s = step * j;
-    double kj = k + c * s;
-    Vec2 local = seriesIntegral(kj, c, step);
-    double turn = s * (k + 0.5 * c * s);
-    sum = sum + rotate(local, {std::cos(turn), std::sin(turn)});
-  }
-  return sum;
+  if (phase <= kSeriesPhase) return seriesIntegral(k, c, h);
+  return fresnelIntegral(k, c, h);
 }
 
 Vec2 Clothoid::tangent(double s) const {

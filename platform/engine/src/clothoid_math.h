@@ -6,10 +6,10 @@
 // convention (radius positive = clockwise, 1e20 = straight, offset positive to the right) is translated
 // in exactly one place, makeClothoid().
 //
-// Accuracy: points come from the power series of the clothoid integral on pieces over which the tangent
-// turns by at most one radian, which keeps every coordinate to a few units of the last place, also the
-// small lateral coordinate of a nearly straight piece. Very long winding pieces fall back to the Fresnel
-// integrals.
+// Accuracy: a piece over which the tangent turns by at most one radian comes from the power series of
+// the clothoid integral, which keeps every coordinate to a few units of the last place, also the small
+// lateral coordinate of a nearly straight piece. Longer pieces come from the Fresnel integrals written
+// with their decaying auxiliary part, at a cost that does not grow with the turn.
 #include <cmath>
 #include <utility>
 #include <vector>

@@ -1,17 +1,34 @@
 #include "RvPredicates.h"
 
 #include <cmath>
-#include <vector>
 
 namespace rv::engine {
-namespace {
+namespace predicates_exact {
 
-// An expansion: a sum of non-overlapping doubles in increasing magnitude, zeros eliminated.
-using Expansion = std::vector<double>;
+// The predicates decide in three stages. A floating-point evaluation with a certified error bound settles
+// almost every call. When it cannot, the coordinate differences are formed exactly as two-component sums;
+// if their rounding errors are all zero (integer or grid coordinates, cocircular lattices) the determinant
+// of the rounded differences is already the exact one and is evaluated in short expansion arithmetic.
+// Otherwise the whole determinant is evaluated exactly from the two-component differences. Every
+// expansion lives in a fixed-size array on the stack: no call allocates.
 
-constexpr double kEps = 1.1102230246251565e-16; // 2^-53
+constexpr double kEps = 1.1102230246251565e-16; // 2^-53, half a unit in the last place of 1
 constexpr double kOrientBound = (3.0 + 16.0 * kEps) * kEps;
 constexpr double kInCircleBound = (10.0 + 96.0 * kEps) * kEps;
+
+// A sum of at most N doubles that do not overlap, in increasing magnitude, zeros left out; n == 0 is zero.
+template <int N>
+struct Expansion {
+    double v[N];
+    int n = 0;
+
+    double estimate() const { return n > 0 ? v[n - 1] : 0.0; }
+    void push(double x)
+    {
+        if (x != 0.0)
+            v[n++] = x;
+    }
+};
 
 inline void twoSum(double a, double b, double& x, double& y)
 {
@@ -41,113 +58,174 @@ inline void twoProduct(double a, double b, double& x, double& y)
     y = std::fma(a, b, -x);
 }
 
-Expansion difference(double a, double b)
+// h = e + f: the two sequences merged by magnitude and accumulated with exact two-sums (fast expansion
+// sum with zero elimination; exact under round-to-nearest-even). h may hold en + fn components.
+int addRaw(const double* e, int en, const double* f, int fn, double* h)
 {
-    double x, y;
-    twoDiff(a, b, x, y);
-    Expansion e;
-    if (y != 0.0)
-        e.push_back(y);
-    if (x != 0.0 || e.empty())
-        e.push_back(x);
+    int i = 0, j = 0, k = 0;
+    auto next = [&]() { return (j >= fn || (i < en && std::fabs(e[i]) < std::fabs(f[j]))) ? e[i++] : f[j++]; };
+    if (en + fn == 0)
+        return 0;
+    double q = next();
+    while (i < en || j < fn) {
+        double sum, tail;
+        twoSum(q, next(), sum, tail);
+        if (tail != 0.0)
+            h[k++] = tail;
+        q = sum;
+    }
+    if (q != 0.0)
+        h[k++] = q;
+    return k;
+}
+
+// h = e * b (scale expansion with zero elimination). h may hold 2 * en components.
+int scaleRaw(const double* e, int en, double b, double* h)
+{
+    if (en == 0 || b == 0.0)
+        return 0;
+    int k = 0;
+    double q, tail;
+    twoProduct(e[0], b, q, tail);
+    if (tail != 0.0)
+        h[k++] = tail;
+    for (int i = 1; i < en; ++i) {
+        double hi, lo, s;
+        twoProduct(e[i], b, hi, lo);
+        twoSum(q, lo, s, tail);
+        if (tail != 0.0)
+            h[k++] = tail;
+        fastTwoSum(hi, s, q, tail);
+        if (tail != 0.0)
+            h[k++] = tail;
+    }
+    if (q != 0.0)
+        h[k++] = q;
+    return k;
+}
+
+template <int A, int B>
+Expansion<A + B> operator+(const Expansion<A>& e, const Expansion<B>& f)
+{
+    Expansion<A + B> h;
+    h.n = addRaw(e.v, e.n, f.v, f.n, h.v);
+    return h;
+}
+
+template <int A>
+Expansion<A> operator-(Expansion<A> e)
+{
+    for (int i = 0; i < e.n; ++i)
+        e.v[i] = -e.v[i];
     return e;
 }
 
-Expansion sum(const Expansion& e, const Expansion& f)
+template <int A, int B>
+Expansion<A + B> operator-(const Expansion<A>& e, const Expansion<B>& f)
 {
-    // Merge by magnitude, then accumulate with exact two-sums (the fast expansion sum).
-    Expansion g;
-    g.reserve(e.size() + f.size());
-    size_t i = 0, j = 0;
-    while (i < e.size() && j < f.size())
-        g.push_back(std::fabs(e[i]) < std::fabs(f[j]) ? e[i++] : f[j++]);
-    while (i < e.size())
-        g.push_back(e[i++]);
-    while (j < f.size())
-        g.push_back(f[j++]);
-    Expansion h;
-    if (g.empty())
-        return Expansion{0.0};
-    double q = g[0];
-    for (size_t k = 1; k < g.size(); ++k) {
-        double qn, hh;
-        twoSum(q, g[k], qn, hh);
-        if (hh != 0.0)
-            h.push_back(hh);
-        q = qn;
-    }
-    if (q != 0.0 || h.empty())
-        h.push_back(q);
-    return h;
+    return e + (-f);
 }
 
-Expansion scale(const Expansion& e, double b)
+// e * f as the sum of e scaled by each component of f, accumulated in two alternating buffers.
+template <int A, int B>
+Expansion<2 * A * B> operator*(const Expansion<A>& e, const Expansion<B>& f)
 {
-    Expansion h;
-    double q, hh;
-    twoProduct(e[0], b, q, hh);
-    if (hh != 0.0)
-        h.push_back(hh);
-    for (size_t i = 1; i < e.size(); ++i) {
-        double p1, p0, s;
-        twoProduct(e[i], b, p1, p0);
-        twoSum(q, p0, s, hh);
-        if (hh != 0.0)
-            h.push_back(hh);
-        fastTwoSum(p1, s, q, hh);
-        if (hh != 0.0)
-            h.push_back(hh);
+    Expansion<2 * A * B> acc;
+    if (e.n == 0 || f.n == 0)
+        return acc;
+    double other[2 * A * B];
+    double scaled[2 * A];
+    double* from = acc.v;
+    double* to = other;
+    int n = 0;
+    for (int i = 0; i < f.n; ++i) {
+        const int sn = scaleRaw(e.v, e.n, f.v[i], scaled);
+        n = addRaw(from, n, scaled, sn, to);
+        double* swap = from;
+        from = to;
+        to = swap;
     }
-    if (q != 0.0 || h.empty())
-        h.push_back(q);
-    return h;
-}
-
-Expansion product(const Expansion& e, const Expansion& f)
-{
-    Expansion acc{0.0};
-    for (double c : f)
-        acc = sum(acc, scale(e, c));
+    if (from != acc.v)
+        for (int i = 0; i < n; ++i)
+            acc.v[i] = from[i];
+    acc.n = n;
     return acc;
 }
 
-Expansion negate(Expansion e)
+Expansion<1> oneTerm(double x)
 {
-    for (double& v : e)
-        v = -v;
+    Expansion<1> e;
+    e.push(x);
     return e;
+}
+
+Expansion<2> exactDifference(double a, double b)
+{
+    double x, y;
+    twoDiff(a, b, x, y);
+    Expansion<2> e;
+    e.push(y);
+    e.push(x);
+    return e;
+}
+
+// The determinants written once over the differences, exact for any expansion length.
+template <int N>
+double orientOf(const Expansion<N>& acx, const Expansion<N>& acy, const Expansion<N>& bcx, const Expansion<N>& bcy)
+{
+    return (acx * bcy - acy * bcx).estimate();
+}
+
+template <int N>
+double incircleOf(const Expansion<N>& adx, const Expansion<N>& ady, const Expansion<N>& bdx, const Expansion<N>& bdy,
+                  const Expansion<N>& cdx, const Expansion<N>& cdy)
+{
+    const auto alift = adx * adx + ady * ady;
+    const auto blift = bdx * bdx + bdy * bdy;
+    const auto clift = cdx * cdx + cdy * cdy;
+    const auto bc = bdx * cdy - cdx * bdy;
+    const auto ca = cdx * ady - adx * cdy;
+    const auto ab = adx * bdy - bdx * ady;
+    return (alift * bc + blift * ca + clift * ab).estimate();
 }
 
 double orientExact(double ax, double ay, double bx, double by, double cx, double cy)
 {
-    const Expansion acx = difference(ax, cx), bcy = difference(by, cy);
-    const Expansion acy = difference(ay, cy), bcx = difference(bx, cx);
-    const Expansion det = sum(product(acx, bcy), negate(product(acy, bcx)));
-    return det.back();
+    const Expansion<2> acx = exactDifference(ax, cx), acy = exactDifference(ay, cy);
+    const Expansion<2> bcx = exactDifference(bx, cx), bcy = exactDifference(by, cy);
+    if (acx.n <= 1 && acy.n <= 1 && bcx.n <= 1 && bcy.n <= 1)
+        return orientOf(oneTerm(acx.estimate()), oneTerm(acy.estimate()), oneTerm(bcx.estimate()),
+                        oneTerm(bcy.estimate()));
+    return orientOf(acx, acy, bcx, bcy);
 }
 
 double incircleExact(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
 {
-    const Expansion adx = difference(ax, dx), ady = difference(ay, dy);
-    const Expansion bdx = difference(bx, dx), bdy = difference(by, dy);
-    const Expansion cdx = difference(cx, dx), cdy = difference(cy, dy);
-    const Expansion alift = sum(product(adx, adx), product(ady, ady));
-    const Expansion blift = sum(product(bdx, bdx), product(bdy, bdy));
-    const Expansion clift = sum(product(cdx, cdx), product(cdy, cdy));
-    const Expansion bc = sum(product(bdx, cdy), negate(product(cdx, bdy)));
-    const Expansion ca = sum(product(cdx, ady), negate(product(adx, cdy)));
-    const Expansion ab = sum(product(adx, bdy), negate(product(bdx, ady)));
-    const Expansion det = sum(sum(product(alift, bc), product(blift, ca)), product(clift, ab));
-    return det.back();
+    const Expansion<2> adx = exactDifference(ax, dx), ady = exactDifference(ay, dy);
+    const Expansion<2> bdx = exactDifference(bx, dx), bdy = exactDifference(by, dy);
+    const Expansion<2> cdx = exactDifference(cx, dx), cdy = exactDifference(cy, dy);
+    const bool roundedAreExact = adx.n <= 1 && ady.n <= 1 && bdx.n <= 1 && bdy.n <= 1 && cdx.n <= 1 && cdy.n <= 1;
+    if (roundedAreExact)
+        return incircleOf(oneTerm(adx.estimate()), oneTerm(ady.estimate()), oneTerm(bdx.estimate()),
+                          oneTerm(bdy.estimate()), oneTerm(cdx.estimate()), oneTerm(cdy.estimate()));
+    return incircleOf(adx, ady, bdx, bdy, cdx, cdy);
 }
 
-} // namespace
+} // namespace predicates_exact
+
+using predicates_exact::incircleExact;
+using predicates_exact::kInCircleBound;
+using predicates_exact::kOrientBound;
+using predicates_exact::orientExact;
 
 double orient2d(double ax, double ay, double bx, double by, double cx, double cy)
 {
     const double left = (ax - cx) * (by - cy);
     const double right = (ay - cy) * (bx - cx);
     const double det = left - right;
+    // Terms of opposite signs (or a zero term) cannot cancel: the rounded difference has the exact sign.
+    if ((left > 0.0 && right <= 0.0) || (left < 0.0 && right >= 0.0) || (left == 0.0 && right == 0.0))
+        return det;
     const double bound = kOrientBound * (std::fabs(left) + std::fabs(right));
     if (det > bound || -det > bound)
         return det;

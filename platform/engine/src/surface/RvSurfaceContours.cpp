@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 using namespace rv::engine;
@@ -105,19 +106,29 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
     const int f = *faceCount;
     if (f < 0 || *itemCap < 0)
         return kBadArgs;
-    for (int i = 0; i < 3 * f; ++i)
+    int maxVertex = 0;
+    for (int i = 0; i < 3 * f; ++i) {
         if (faces[i] < 1 || links[i] < 0 || links[i] > f)
             return kBadArgs;
+        maxVertex = std::max(maxVertex, faces[i]);
+    }
     const double L = *level;
     const double tol = std::isfinite(*indexValue) && *indexValue > 0.0 ? *indexValue : 0.0;
     auto z = [&](int v) { return layout.Z(points, v - 1); };
+    // One pass over the vertices and one over the faces give each face the sides of its corners:
+    // bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
+    std::vector<uint8_t> high(static_cast<size_t>(maxVertex) + 1, 0);
+    for (int v = 1; v <= maxVertex; ++v)
+        high[v] = above(z(v), L) ? 1 : 0;
+    constexpr uint8_t kCornersAbove = 7, kTraced = 8;
+    std::vector<uint8_t> state(f);
+    for (int j = 0; j < f; ++j)
+        state[j] = static_cast<uint8_t>(high[faces[3 * j]] | high[faces[3 * j + 1]] << 1 | high[faces[3 * j + 2]] << 2);
+    auto cornerAbove = [&](int j, int k) { return (state[j] >> k & 1) != 0; };
+    auto crossed = [&](int j) { return (state[j] & kCornersAbove) != 0 && (state[j] & kCornersAbove) != kCornersAbove; };
     // Edge k of face j goes from corner k to corner k + 1; it is "down" when it leaves the high side.
-    auto isDown = [&](int j, int k) {
-        return above(z(faces[3 * j + k]), L) && !above(z(faces[3 * j + (k + 1) % 3]), L);
-    };
-    auto isUp = [&](int j, int k) {
-        return !above(z(faces[3 * j + k]), L) && above(z(faces[3 * j + (k + 1) % 3]), L);
-    };
+    auto isDown = [&](int j, int k) { return cornerAbove(j, k) && !cornerAbove(j, (k + 1) % 3); };
+    auto isUp = [&](int j, int k) { return !cornerAbove(j, k) && cornerAbove(j, (k + 1) % 3); };
     auto crossingOf = [&](int j, int k) {
         const int a = faces[3 * j + k], b = faces[3 * j + (k + 1) % 3];
         return cross(a, layout.X(points, a - 1), layout.Y(points, a - 1), z(a), b, layout.X(points, b - 1),
@@ -141,18 +152,19 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
         return -1;
     };
 
-    std::vector<char> done(f, 0);
+    auto done = [&](int j) { return (state[j] & kTraced) != 0; };
+    auto markDone = [&](int j) { state[j] |= kTraced; };
     std::vector<Crossing> run;
     int written = 0;
     for (int start = 0; start < f; ++start) {
-        if (done[start] || edgeOf(start, true) < 0)
+        if (done(start) || !crossed(start))
             continue;
         run.clear();
         bool closed = false;
         // Forward through the down edges: higher ground stays on the right.
         int j = start;
         while (true) {
-            done[j] = 1;
+            markDone(j);
             const int k = edgeOf(j, true);
             run.push_back(crossingOf(j, k));
             const int g = across(j, k);
@@ -160,7 +172,7 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
                 closed = true;
                 break;
             }
-            if (g < 0 || done[g] || edgeOf(g, true) < 0)
+            if (g < 0 || done(g) || !crossed(g))
                 break;
             j = g;
         }
@@ -172,9 +184,9 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
                 const int k = edgeOf(j, false);
                 back.push_back(crossingOf(j, k));
                 const int g = across(j, k);
-                if (g < 0 || done[g] || edgeOf(g, false) < 0)
+                if (g < 0 || done(g) || !crossed(g))
                     break;
-                done[g] = 1;
+                markDone(g);
                 j = g;
             }
             run.insert(run.begin(), back.rbegin(), back.rend());

@@ -369,6 +369,45 @@ RV_ENGINE_API int RV_IV_STR(int* faces, int* links, int* faceCount, int* faceCap
     });
 }
 
+namespace {
+
+// Links the faces that share an edge, in time linear in the faces: the directed edges are bucketed by
+// their lower vertex (a counting sort), and each bucket, a handful of edges, is ordered by the other
+// vertex so that the two faces of an edge meet. A third face on an edge stays unlinked.
+void linkFaces(const int* faces, int f, int n, int* links)
+{
+    std::vector<int> start(static_cast<size_t>(n) + 2, 0);
+    auto lowOf = [&](int e) { return std::min(faces[e], faces[e / 3 * 3 + (e % 3 + 1) % 3]); };
+    auto highOf = [&](int e) { return std::max(faces[e], faces[e / 3 * 3 + (e % 3 + 1) % 3]); };
+    for (int e = 0; e < 3 * f; ++e) {
+        ++start[lowOf(e) + 1];
+        links[e] = 0;
+    }
+    for (int v = 1; v <= n + 1; ++v)
+        start[v] += start[v - 1];
+    std::vector<int> bucketed(3 * static_cast<size_t>(f));
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (int e = 0; e < 3 * f; ++e)
+        bucketed[fill[lowOf(e)]++] = e;
+    for (int v = 1; v <= n; ++v) {
+        int* first = bucketed.data() + start[v];
+        int* last = bucketed.data() + start[v + 1];
+        // Insertion sort: buckets hold about six edges.
+        for (int* i = first + 1; i < last; ++i)
+            for (int* j = i; j > first && std::make_pair(highOf(*(j - 1)), *(j - 1)) > std::make_pair(highOf(*j), *j); --j)
+                std::swap(*j, *(j - 1));
+        for (int* i = first; i + 1 < last; ++i)
+            if (highOf(*i) == highOf(*(i + 1))) {
+                links[*i] = *(i + 1) / 3 + 1;
+                links[*(i + 1)] = *i / 3 + 1;
+                while (i + 1 < last && highOf(*i) == highOf(*(i + 1)))
+                    ++i;
+            }
+    }
+}
+
+} // namespace
+
 RV_ENGINE_API int RV_J_TS1(int* faces, int* faceCount, int* pointCount, int* links, int* work, int* faceCap)
 {
     return guarded([&] {
@@ -380,29 +419,7 @@ RV_ENGINE_API int RV_J_TS1(int* faces, int* faceCount, int* pointCount, int* lin
         for (int i = 0; i < 3 * f; ++i)
             if (faces[i] < 1 || faces[i] > n)
                 return int(kBadArgs);
-        // Sort the directed edges by their undirected key; the two faces of an edge then meet.
-        struct E {
-            uint64_t key;
-            int face, k;
-        };
-        std::vector<E> edges;
-        edges.reserve(3 * static_cast<size_t>(f));
-        for (int j = 0; j < f; ++j)
-            for (int k = 0; k < 3; ++k) {
-                const auto a = static_cast<uint32_t>(faces[3 * j + k]);
-                const auto b = static_cast<uint32_t>(faces[3 * j + (k + 1) % 3]);
-                const uint64_t key = (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
-                edges.push_back({key, j, k});
-                links[3 * j + k] = 0;
-            }
-        std::sort(edges.begin(), edges.end(), [](const E& l, const E& r) { return l.key < r.key; });
-        for (size_t i = 0; i + 1 < edges.size(); ++i)
-            if (edges[i].key == edges[i + 1].key) {
-                links[3 * edges[i].face + edges[i].k] = edges[i + 1].face + 1;
-                links[3 * edges[i + 1].face + edges[i + 1].k] = edges[i].face + 1;
-                while (i + 1 < edges.size() && edges[i].key == edges[i + 1].key)
-                    ++i; // a third face on an edge stays unlinked
-            }
+        linkFaces(faces, f, n, links);
         if (work)
             for (int j = 0; j < f; ++j)
                 work[j] = j + 1;

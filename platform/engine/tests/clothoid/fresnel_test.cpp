@@ -1,6 +1,7 @@
 // The Fresnel integrals and the clothoid integral against values of a 40-digit evaluation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../../src/clothoid_math.h"
@@ -73,6 +74,65 @@ TEST(ClothoidIntegral, ArcAndBackwardPiece) {
   rv::clothoid::Vec2 b = clothoidIntegral(-0.3, 0.2, -1.5);
   EXPECT_NEAR(b.x, -f.x, 1e-15);
   EXPECT_NEAR(b.y, -f.y, 1e-15);
+}
+
+} // namespace
+
+namespace {
+
+// int_0^h exp(i (k u + c u^2 / 2)) du in long double by five-point Gauss-Legendre quadrature on pieces
+// over which the phase changes by at most 1/50 radian: an evaluation independent of the library's.
+struct LongPoint {
+  long double x;
+  long double y;
+};
+
+LongPoint quadratureIntegral(long double k, long double c, long double h) {
+  const long double r = std::sqrt(10.0L / 7.0L);
+  const long double nodes[5] = {-std::sqrt(5.0L + 2.0L * r) / 3.0L, -std::sqrt(5.0L - 2.0L * r) / 3.0L, 0.0L,
+                                std::sqrt(5.0L - 2.0L * r) / 3.0L, std::sqrt(5.0L + 2.0L * r) / 3.0L};
+  const long double q = 13.0L * std::sqrt(70.0L);
+  const long double weights[5] = {(322.0L - q) / 900.0L, (322.0L + q) / 900.0L, 128.0L / 225.0L,
+                                  (322.0L + q) / 900.0L, (322.0L - q) / 900.0L};
+  const long double maxRate = std::fabs(k) + std::fabs(c) * std::fabs(h);
+  const long pieces = std::max(1L, static_cast<long>(std::ceil(maxRate * std::fabs(h) * 50.0L)));
+  const long double step = h / pieces;
+  LongPoint sum{0.0L, 0.0L};
+  for (long j = 0; j < pieces; ++j) {
+    const long double mid = step * (j + 0.5L);
+    for (int n = 0; n < 5; ++n) {
+      const long double u = mid + 0.5L * step * nodes[n];
+      const long double phase = u * (k + 0.5L * c * u);
+      sum.x += weights[n] * std::cos(phase);
+      sum.y += weights[n] * std::sin(phase);
+    }
+  }
+  return {0.5L * step * sum.x, 0.5L * step * sum.y};
+}
+
+struct SpiralCase {
+  double k;    // curvature at the start
+  double turn; // signed change of the tangent angle through the piece (the piece length is 100)
+};
+
+// Spirals from straight and between radii, rising, falling and through the straight point, with turns
+// from a tenth of a radian to a hundred.
+TEST(ClothoidIntegral, LongTurnsAgreeWithAnIndependentQuadrature) {
+  const double length = 100.0;
+  const SpiralCase cases[] = {{0.0, 0.1},    {0.0, 1.0},    {0.0, 10.0},     {0.0, 100.0},  {0.0, -100.0},
+                              {0.002, 10.0}, {0.05, 100.0}, {-0.05, -100.0}, {0.3, 10.0},    {-0.1, 100.0},
+                              {0.08, -0.5},  {0.5, 60.0},   {0.01, 1.0},     {-0.2, 40.0}};
+  for (const SpiralCase& sc : cases) {
+    // turn = k L + c L^2 / 2
+    const double c = 2.0 * (sc.turn - sc.k * length) / (length * length);
+    for (double h : {length, 0.37 * length, -0.5 * length}) {
+      const rv::clothoid::Vec2 p = clothoidIntegral(sc.k, c, h);
+      const LongPoint ref = quadratureIntegral(sc.k, c, h);
+      const double size = static_cast<double>(std::hypot(ref.x, ref.y));
+      EXPECT_NEAR(p.x, static_cast<double>(ref.x), 1e-12 * size) << sc.k << ' ' << sc.turn << ' ' << h;
+      EXPECT_NEAR(p.y, static_cast<double>(ref.y), 1e-12 * size) << sc.k << ' ' << sc.turn << ' ' << h;
+    }
+  }
 }
 
 } // namespace

@@ -120,6 +120,37 @@ TEST(Contours, ParaboloidGivesAClosedCircle)
     EXPECT_EQ(s.trace(1.0, runs, true, 5), -2);
 }
 
+TEST(Contours, ClosedRunsThroughVerticesStayClosed)
+{
+    // On a grid of spacing 0.5 the level x^2 + y^2 = 1 passes through the four vertices (+-1, 0), (0, +-1):
+    // one closed run that holds each of them once. A linear interpolant of a convex function lies above
+    // it, so the run stays inside the unit circle.
+    const Tin bowl = gridSurface(8, [](double x, double y) { return x * x + y * y; }, -2.0, 2.0);
+    ContourSurface s(bowl);
+    std::vector<ContourRun> runs;
+    ASSERT_GT(s.trace(1.0, runs), 0);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].closed);
+    for (const std::pair<double, double>& v : {std::pair{1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}, {0.0, -1.0}})
+        EXPECT_EQ(std::count(runs[0].pts.begin(), runs[0].pts.end(), v), 1) << v.first << ' ' << v.second;
+    for (const auto& [x, y] : runs[0].pts)
+        EXPECT_LE(std::hypot(x, y), 1.0 + 1e-12);
+    // A ring-shaped trough, z = (r - 1)^2: the level 0.04 gives two closed runs, near r = 0.8 and r = 1.2.
+    const Tin trough = gridSurface(60, [](double x, double y) { return std::pow(std::hypot(x, y) - 1.0, 2); },
+                                   -2.0, 2.0);
+    ContourSurface r(trough);
+    ASSERT_GT(r.trace(0.04, runs), 0);
+    ASSERT_EQ(runs.size(), 2u);
+    std::vector<double> radii;
+    for (const ContourRun& run : runs) {
+        EXPECT_TRUE(run.closed);
+        radii.push_back(std::hypot(run.pts[0].first, run.pts[0].second));
+    }
+    std::sort(radii.begin(), radii.end());
+    EXPECT_NEAR(radii[0], 0.8, 0.02);
+    EXPECT_NEAR(radii[1], 1.2, 0.02);
+}
+
 TEST(Contours, TrianglePreviewSegments)
 {
     struct Case {

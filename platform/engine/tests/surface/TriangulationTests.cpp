@@ -395,6 +395,37 @@ TEST(Triangulation, BordersAndLinksOfAFaceSet)
     EXPECT_EQ(RV_J_TS1(faces.data(), &fc, &pc, links.data(), work.data(), &cap), -1);
 }
 
+TEST(Triangulation, LinksOfAWheelAndOfAnEdgeWithThreeFaces)
+{
+    // Twelve faces around vertex 1, rim vertices 2..13: each spoke joins faces j and j + 1, the rim
+    // edges have no neighbour.
+    constexpr int kSpokes = 12;
+    std::vector<int> faces;
+    for (int j = 0; j < kSpokes; ++j)
+        faces.insert(faces.end(), {1, 2 + j, 2 + (j + 1) % kSpokes});
+    std::vector<int> links(3 * kSpokes, -7), work(kSpokes);
+    int fc = kSpokes, pc = kSpokes + 1, cap = kSpokes;
+    ASSERT_EQ(RV_J_TS1(faces.data(), &fc, &pc, links.data(), work.data(), &cap), 0);
+    for (int j = 0; j < kSpokes; ++j) {
+        EXPECT_EQ(links[3 * j], 1 + (j + kSpokes - 1) % kSpokes) << j; // edge 1 -> rim j
+        EXPECT_EQ(links[3 * j + 1], 0) << j;                            // the rim
+        EXPECT_EQ(links[3 * j + 2], 1 + (j + 1) % kSpokes) << j;        // edge rim j+1 -> 1
+    }
+    // Three faces on the edge 1-2: two of them are linked to each other, the third to none.
+    std::vector<int> fin{1, 2, 3, 2, 1, 4, 1, 2, 5}, finLinks(9, -7), finWork(3);
+    int ffc = 3, fpc = 5, fcap = 3;
+    ASSERT_EQ(RV_J_TS1(fin.data(), &ffc, &fpc, finLinks.data(), finWork.data(), &fcap), 0);
+    const int l[3] = {finLinks[0], finLinks[3], finLinks[6]};
+    EXPECT_EQ(std::count(l, l + 3, 0), 1);
+    for (int j = 0; j < 3; ++j) {
+        if (l[j] != 0) {
+            EXPECT_EQ(l[l[j] - 1], j + 1);
+        }
+    }
+    for (int k : {1, 2, 4, 5, 7, 8})
+        EXPECT_EQ(finLinks[k], 0);
+}
+
 TEST(Triangulation, LinesInsertedIntoASurface)
 {
     // A 10 x 10 square of four corner points, then a closed triangle inserted inside it.

@@ -1,0 +1,268 @@
+// The orientation and in-circle predicates against exact integer arithmetic: every double is an integer
+// multiple of a common power of two, so the determinants are evaluated exactly on big integers.
+// The predicates are internal to the engine library, so their source is compiled into this test.
+#include "../../src/surface/RvPredicates.cpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+// A signed big integer in base 2^32, just enough for sums, differences and products.
+struct BigInt {
+    bool negative = false;
+    std::vector<uint32_t> mag; // least significant limb first, no leading zero limbs
+
+    void trim()
+    {
+        while (!mag.empty() && mag.back() == 0)
+            mag.pop_back();
+        if (mag.empty())
+            negative = false;
+    }
+    int sign() const { return mag.empty() ? 0 : (negative ? -1 : 1); }
+};
+
+int compareMagnitude(const BigInt& a, const BigInt& b)
+{
+    if (a.mag.size() != b.mag.size())
+        return a.mag.size() < b.mag.size() ? -1 : 1;
+    for (size_t i = a.mag.size(); i-- > 0;)
+        if (a.mag[i] != b.mag[i])
+            return a.mag[i] < b.mag[i] ? -1 : 1;
+    return 0;
+}
+
+BigInt addMagnitudes(const BigInt& a, const BigInt& b, bool negative)
+{
+    BigInt r;
+    r.negative = negative;
+    uint64_t carry = 0;
+    for (size_t i = 0; i < std::max(a.mag.size(), b.mag.size()) || carry; ++i) {
+        uint64_t s = carry;
+        if (i < a.mag.size())
+            s += a.mag[i];
+        if (i < b.mag.size())
+            s += b.mag[i];
+        r.mag.push_back(static_cast<uint32_t>(s));
+        carry = s >> 32;
+    }
+    r.trim();
+    return r;
+}
+
+// |a| - |b| for |a| >= |b|.
+BigInt subtractMagnitudes(const BigInt& a, const BigInt& b, bool negative)
+{
+    BigInt r;
+    r.negative = negative;
+    int64_t borrow = 0;
+    for (size_t i = 0; i < a.mag.size(); ++i) {
+        int64_t d = static_cast<int64_t>(a.mag[i]) - borrow - (i < b.mag.size() ? b.mag[i] : 0);
+        borrow = d < 0 ? 1 : 0;
+        if (d < 0)
+            d += int64_t{1} << 32;
+        r.mag.push_back(static_cast<uint32_t>(d));
+    }
+    r.trim();
+    return r;
+}
+
+BigInt operator+(const BigInt& a, const BigInt& b)
+{
+    if (a.negative == b.negative)
+        return addMagnitudes(a, b, a.negative);
+    if (compareMagnitude(a, b) >= 0)
+        return subtractMagnitudes(a, b, a.negative);
+    return subtractMagnitudes(b, a, b.negative);
+}
+
+BigInt operator-(BigInt a)
+{
+    a.negative = !a.negative;
+    a.trim();
+    return a;
+}
+
+BigInt operator-(const BigInt& a, const BigInt& b) { return a + (-b); }
+
+BigInt operator*(const BigInt& a, const BigInt& b)
+{
+    BigInt r;
+    r.mag.assign(a.mag.size() + b.mag.size() + 1, 0);
+    for (size_t i = 0; i < a.mag.size(); ++i) {
+        uint64_t carry = 0;
+        for (size_t j = 0; j < b.mag.size() || carry; ++j) {
+            const uint64_t cur = r.mag[i + j] + carry + (j < b.mag.size() ? uint64_t{a.mag[i]} * b.mag[j] : 0);
+            r.mag[i + j] = static_cast<uint32_t>(cur);
+            carry = cur >> 32;
+        }
+    }
+    r.negative = a.negative != b.negative;
+    r.trim();
+    return r;
+}
+
+// x as an integer count of units 2^kUnitExponent (every finite double of moderate size is one).
+constexpr int kUnitExponent = -1200; // below the smallest subnormal
+
+BigInt exactInteger(double x)
+{
+    BigInt r;
+    if (x == 0.0)
+        return r;
+    int e = 0;
+    const double m = std::frexp(std::fabs(x), &e);
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(m, 53)); // x = mantissa * 2^(e - 53)
+    const int shift = e - 53 - kUnitExponent;
+    r.mag.assign(static_cast<size_t>(shift / 32) + 3, 0);
+    const int limb = shift / 32, bit = shift % 32;
+    const unsigned __int128 v = static_cast<unsigned __int128>(mantissa) << bit;
+    for (int k = 0; k < 3; ++k)
+        r.mag[static_cast<size_t>(limb + k)] = static_cast<uint32_t>(v >> (32 * k));
+    r.negative = x < 0;
+    r.trim();
+    return r;
+}
+
+struct Pt {
+    double x, y;
+};
+
+int referenceOrient(Pt a, Pt b, Pt c)
+{
+    const BigInt acx = exactInteger(a.x) - exactInteger(c.x), acy = exactInteger(a.y) - exactInteger(c.y);
+    const BigInt bcx = exactInteger(b.x) - exactInteger(c.x), bcy = exactInteger(b.y) - exactInteger(c.y);
+    return (acx * bcy - acy * bcx).sign();
+}
+
+int referenceIncircle(Pt a, Pt b, Pt c, Pt d)
+{
+    const BigInt adx = exactInteger(a.x) - exactInteger(d.x), ady = exactInteger(a.y) - exactInteger(d.y);
+    const BigInt bdx = exactInteger(b.x) - exactInteger(d.x), bdy = exactInteger(b.y) - exactInteger(d.y);
+    const BigInt cdx = exactInteger(c.x) - exactInteger(d.x), cdy = exactInteger(c.y) - exactInteger(d.y);
+    const BigInt alift = adx * adx + ady * ady, blift = bdx * bdx + bdy * bdy, clift = cdx * cdx + cdy * cdy;
+    return (alift * (bdx * cdy - cdx * bdy) + blift * (cdx * ady - adx * cdy) + clift * (adx * bdy - bdx * ady))
+        .sign();
+}
+
+int signOf(double v) { return (v > 0) - (v < 0); }
+
+int orientSign(Pt a, Pt b, Pt c) { return signOf(rv::engine::orient2d(a.x, a.y, b.x, b.y, c.x, c.y)); }
+
+int incircleSign(Pt a, Pt b, Pt c, Pt d)
+{
+    return signOf(rv::engine::incircle(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y));
+}
+
+double ulpsFrom(double x, int n)
+{
+    for (int i = 0; i < std::abs(n); ++i)
+        x = std::nextafter(x, n > 0 ? INFINITY : -INFINITY);
+    return x;
+}
+
+TEST(Predicates, ReferenceArithmeticAgreesWithHandWorkedDeterminants)
+{
+    EXPECT_EQ(referenceOrient({0, 0}, {1, 0}, {0, 1}), 1);
+    EXPECT_EQ(referenceOrient({0, 0}, {0, 1}, {1, 0}), -1);
+    EXPECT_EQ(referenceOrient({0.1, 0.1}, {0.7, 0.7}, {3.3, 3.3}), 0);
+    // Unit circle through (1,0), (0,1), (-1,0): the origin is inside, (0,-1) on it, (2,0) outside.
+    EXPECT_EQ(referenceIncircle({1, 0}, {0, 1}, {-1, 0}, {0, 0}), 1);
+    EXPECT_EQ(referenceIncircle({1, 0}, {0, 1}, {-1, 0}, {0, -1}), 0);
+    EXPECT_EQ(referenceIncircle({1, 0}, {0, 1}, {-1, 0}, {2, 0}), -1);
+}
+
+TEST(Predicates, PointsOneUlpOffALineHaveTheExactSide)
+{
+    // Every (x, x) lies exactly on the diagonal; moving y one unit in the last place up puts the point to
+    // the left of the upward diagonal, down to its right. The coordinates mix magnitudes, so the
+    // differences are not exact in floating point.
+    const double xs[] = {0.1, 0.7, 1.0 / 3.0, 12345.678, 1e-7, 3e9 / 7.0};
+    for (double ax : xs)
+        for (double bx : xs)
+            for (double cx : xs) {
+                if (ax >= bx)
+                    continue;
+                const Pt a{ax, ax}, b{bx, bx};
+                EXPECT_EQ(orientSign(a, b, {cx, cx}), 0) << ax << ' ' << bx << ' ' << cx;
+                EXPECT_EQ(orientSign(a, b, {cx, ulpsFrom(cx, 1)}), 1) << ax << ' ' << bx << ' ' << cx;
+                EXPECT_EQ(orientSign(a, b, {cx, ulpsFrom(cx, -1)}), -1) << ax << ' ' << bx << ' ' << cx;
+                EXPECT_EQ(orientSign(b, a, {cx, ulpsFrom(cx, 1)}), -1) << ax << ' ' << bx << ' ' << cx;
+            }
+    // The line y = 2x + 0.5 with dyadic x is exact too; far from the origin the filter cannot decide.
+    for (double x : {1e6 + 0.25, 1e6 + 0.5, 2e6 + 0.75}) {
+        const Pt a{1e6, 2e6 + 0.5}, b{3e6, 6e6 + 0.5};
+        EXPECT_EQ(orientSign(a, b, {x, 2 * x + 0.5}), 0);
+        EXPECT_EQ(orientSign(a, b, {x, ulpsFrom(2 * x + 0.5, 1)}), 1);
+        EXPECT_EQ(orientSign(a, b, {ulpsFrom(x, 1), 2 * x + 0.5}), -1);
+    }
+}
+
+TEST(Predicates, CocircularLatticePointsAreOnTheCircle)
+{
+    // Lattice points on x^2 + y^2 = 25 and 65^2, scaled by powers of two and moved far from the origin:
+    // any four are cocircular, exactly.
+    const std::vector<Pt> circle5 = {{5, 0}, {4, 3}, {3, 4}, {0, 5}, {-3, 4}, {-4, 3}, {-5, 0}, {-4, -3},
+                                     {-3, -4}, {0, -5}, {3, -4}, {4, -3}};
+    const std::vector<Pt> circle65 = {{65, 0}, {63, 16}, {60, 25}, {56, 33}, {52, 39}, {39, 52}, {33, -56},
+                                      {-25, 60}, {-16, -63}, {0, -65}};
+    struct Frame {
+        double scale, ox, oy;
+    };
+    for (const auto& pts : {circle5, circle65})
+        for (const Frame f : {Frame{1, 0, 0}, Frame{0.125, 1e6, -3e6}, Frame{1024, 4.5e9, 2.25e9},
+                              Frame{std::ldexp(1.0, -40), 7.0, 11.0}})
+            for (size_t i = 0; i + 3 < pts.size(); ++i) {
+                auto at = [&](size_t k) { return Pt{f.ox + f.scale * pts[k].x, f.oy + f.scale * pts[k].y}; };
+                const Pt a = at(i), b = at(i + 1), c = at(i + 2), d = at(i + 3);
+                EXPECT_EQ(incircleSign(a, b, c, d), 0) << i << " scale " << f.scale;
+                const Pt inside{d.x - (d.x - f.ox) / 1024, d.y - (d.y - f.oy) / 1024};
+                EXPECT_EQ(incircleSign(a, b, c, inside), referenceIncircle(a, b, c, inside));
+                // One unit in the last place along the larger coordinate (a zero one would step into
+                // subnormal numbers, whose squares underflow).
+                const Pt moved = std::fabs(d.x) >= std::fabs(d.y) ? Pt{ulpsFrom(d.x, 1), d.y} : Pt{d.x, ulpsFrom(d.y, 1)};
+                EXPECT_EQ(incircleSign(a, b, c, moved), referenceIncircle(a, b, c, moved));
+                EXPECT_NE(referenceIncircle(a, b, c, moved), 0);
+            }
+}
+
+TEST(Predicates, NearDegenerateCasesMatchExactIntegerArithmetic)
+{
+    // Points a few units in the last place from collinear and cocircular positions, in frames whose
+    // offsets are not dyadic, so the exact path sees differences with rounding tails.
+    std::mt19937_64 gen(20240611);
+    std::uniform_int_distribution<int> nudge(-3, 3);
+    std::uniform_real_distribution<double> angle(0.0, 6.283185307179586);
+    for (int trial = 0; trial < 1000; ++trial) {
+        const double ox = trial % 3 == 0 ? 0.1 : (trial % 3 == 1 ? 12345.6789 : 1e-5);
+        const double r = trial % 2 == 0 ? 1.0 : 1e-3;
+        Pt p[4];
+        for (Pt& q : p) {
+            const double t = angle(gen);
+            q = {ulpsFrom(ox + r * std::cos(t), nudge(gen)), ulpsFrom(ox + r * std::sin(t), nudge(gen))};
+        }
+        ASSERT_EQ(incircleSign(p[0], p[1], p[2], p[3]), referenceIncircle(p[0], p[1], p[2], p[3])) << trial;
+        const double s = static_cast<double>(trial % 7) / 7.0;
+        const Pt onLine{ulpsFrom(p[0].x + s * (p[1].x - p[0].x), nudge(gen)),
+                        ulpsFrom(p[0].y + s * (p[1].y - p[0].y), nudge(gen))};
+        ASSERT_EQ(orientSign(p[0], p[1], onLine), referenceOrient(p[0], p[1], onLine)) << trial;
+    }
+}
+
+TEST(Predicates, SignsFollowPermutationsAndLargeValuesStayFinite)
+{
+    const Pt a{0.3, 0.1}, b{0.9, 0.2}, c{0.4, 0.8}, d{0.5, 0.35};
+    EXPECT_EQ(incircleSign(a, b, c, d), 1);
+    EXPECT_EQ(incircleSign(b, a, c, d), -1);
+    EXPECT_EQ(incircleSign(b, c, a, d), 1);
+    EXPECT_EQ(orientSign({1e150, 1e150}, {3e150, 3e150}, {2e150, 2e150}), 0);
+    EXPECT_EQ(orientSign({0, 0}, {std::ldexp(1.0, -400), 0}, {0, std::ldexp(1.0, -400)}), 1);
+}
+
+} // namespace
