@@ -17,6 +17,11 @@ public:
   bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& intPnt,
                      const AcGeTol& tol = AcGeContext::gTol) const;
   bool intersectWith(const AcGePlane& plane, AcGePoint3d& intPnt, const AcGeTol& tol = AcGeContext::gTol) const;
+  // Where the two entities cross when seen along projDir: the point of this entity and the point of
+  // `line` that lie on one line parallel to projDir, both within their extents. False when projDir is
+  // zero or parallel to either entity, or the projections are parallel or meet outside an extent.
+  bool projIntersectWith(const AcGeLinearEnt3d& line, const AcGeVector3d& projDir, AcGePoint3d& pntOnThisLine,
+                         AcGePoint3d& pntOnOtherLine, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isParallelTo(const AcGeLinearEnt3d& line, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isPerpendicularTo(const AcGeLinearEnt3d& line, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isColinearTo(const AcGeLinearEnt3d& line, const AcGeTol& tol = AcGeContext::gTol) const;

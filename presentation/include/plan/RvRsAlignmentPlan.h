@@ -1,0 +1,126 @@
+#pragma once
+// RvRsAlignmentPlan: the horizontal geometry of an alignment, an ordered continuous chain of plan
+// elements that it owns. A plan station is the distance along the chain from the start of its first
+// element; a chain parameter is the element index plus the fraction of that element's own length.
+// Owners (alignments, sample lines, section views ...) hold a plan as a member and file it inside
+// their own records; other code builds temporary plans from polylines to measure along them.
+#include <memory>
+#include <vector>
+
+#include "RvRsObject.h"
+#include "acadstrc.h"
+#include "gept2dar.h"
+#include "plan/RvRsPlanEntity.h"
+
+class AcDbCurve;
+class AcDbPolyline;
+class AcGeLine2d;
+class AcGePolyline2d;
+class RvDb3dPolyline;
+
+class RvRsAlignmentPlan : public RvRsObject {
+public:
+  explicit RvRsAlignmentPlan(AcDbObject* owner = nullptr);
+  RvRsAlignmentPlan(const AcDbCurve* curve, AcDbObject* owner);
+  RvRsAlignmentPlan(const RvRsAlignmentPlan& other);
+  RvRsAlignmentPlan& operator=(const RvRsAlignmentPlan& other);
+  ~RvRsAlignmentPlan() override;
+  void setOwnerDbObject(AcDbObject* owner) override;
+
+  // Chain access. Out-of-range indices and an empty chain answer null.
+  int count() const { return int(mElements.size()); }
+  RvRsPlanEntity* at(int index) const;
+  RvRsPlanEntity* atNumber(int number) const;
+  RvRsPlanEntity* first() const;
+  RvRsPlanEntity* last() const;
+  int lastNumber() const { return mLastNumber; }
+  void setLastNumber(int number);
+
+  // Appending: 1 taken (the plan owns the element), 0 refused (the caller still owns it).
+  int append(RvRsPlanEntity* element);
+  int append(const RvRsAlignmentPlan* other);
+  int append(const AcDbPolyline* polyline);
+  int append(const RvDb3dPolyline* polyline);
+  int append(const AcGePolyline2d& polyline);
+
+  // Removing deletes the element; an index out of range or an empty chain changes nothing.
+  void removeAt(int index);
+  void removeFirst();
+  void removeLast();
+  void removeAll();
+
+  int blockStartPoint() const { return mBlockStartPoint; }
+  void setBlockStartPoint(int lock);
+  int blockStartDirection() const { return mBlockStartDirection; }
+  void setBlockStartDirection(int lock);
+  int blockEndPoint() const { return mBlockEndPoint; }
+  void setBlockEndPoint(int lock);
+  int blockEndDirection() const { return mBlockEndDirection; }
+  void setBlockEndDirection(int lock);
+  bool useFullLength() const { return mUseFullLength; }
+  void setUseFullLength(bool on);
+  bool useFullLengthExcludeLast() const { return mUseFullLengthExcludeLast; }
+  void setUseFullLengthExcludeLast(bool on);
+
+  double startStation() const { return 0.0; }
+  double endStation() const;
+  double length() const;
+  int isValid() const;
+  int isStationValid(double station) const;
+  AcGePoint2d startPoint() const;
+  AcGePoint2d endPoint() const;
+  double startDirection() const;
+  double endDirection() const;
+
+  void move(const AcGeVector2d& offset);
+  void rotateBy(double angle, const AcGePoint2d& centre);
+
+  // Queries along the chain.
+  int findEntity(double station, double* fraction) const;
+  int findEntity(const AcGePoint2d& point, double* fraction) const;
+  double paramAtStation(double station) const;
+  double stationAtParam(double param) const;
+  virtual AcGePoint2d stationOffset(const AcGePoint2d& point) const;
+  virtual void stationOffset(const AcGePoint2d& point, double& station, double& offset) const;
+  virtual AcGePoint2d pointLocation(const AcGePoint2d& stationAndOffset) const;
+  virtual AcGePoint2d pointLocation(double station, double offset) const;
+  virtual AcGeVector2d direction(double station) const;
+  virtual double degree(double station) const;
+  int getPolyline(AcGePolyline2d& result, double fromStation, double toStation, RvSt::FixingType tangentMode,
+                  double tangentStep, int tangentCount, RvSt::FixingType curveMode, double curveStep,
+                  int curveCount, RvSt::FixingType spiralMode, double spiralStep, int spiralCount) const;
+  int isTangentValid(AcGePoint2dArray& breaks) const;
+  int isDegreeValid(double maxJump, AcGePoint2dArray& breaks) const;
+  int intersectWith(const AcGeLine2d& line, AcGePoint2dArray& points) const;
+  int intersectWith(const AcGeLine2d& line, const AcGePoint2d& near, AcGePoint2d& result) const;
+
+  // Draws every element in order.
+  void draw(AcGiWorldDraw* draw) const;
+
+  virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  // A refused read (a newer version, damaged data, an unknown element kind) leaves the chain as it was.
+  virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+  static constexpr Adesk::UInt32 kVersion = 3;
+  // A new default element of a filed kind, null for an unknown code.
+  static std::unique_ptr<RvRsPlanEntity> createOfType(int typeCode);
+
+private:
+  // The element holding a station, with the lengths before it; -1 when none.
+  int holding(double station, double& before, bool exactEnd) const;
+  // Appends the segments of a polyline whose first and last vertices are given, in the direction
+  // that continues the chain.
+  int appendPieces(std::vector<std::unique_ptr<RvRsPlanEntity>>& pieces, const AcGePoint2d& first,
+                   const AcGePoint2d& lastPoint);
+  void deleteAll();
+  void link(RvRsPlanEntity* element);
+
+  std::vector<RvRsPlanEntity*> mElements;
+  Adesk::Int32 mLastNumber = 1;
+  bool mBlockStartPoint = true;
+  bool mBlockStartDirection = true;
+  bool mBlockEndPoint = true;
+  bool mBlockEndDirection = true;
+  bool mUseFullLength = false;
+  bool mUseFullLengthExcludeLast = false;
+};
