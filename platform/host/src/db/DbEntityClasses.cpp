@@ -1,4 +1,5 @@
 // Registration of the standard entities.
+#include "dbdim.h"
 #include "dbelipse.h"
 #include "dbents.h"
 #include "dbhatch.h"
@@ -31,4 +32,8 @@ void rvdbInitEntityClasses() {
   AcDbSpline::rxInit();
   AcDbMInsertBlock::rxInit();
   AcDbWipeout::rxInit();
+  AcDbDimension::rxInit();
+  AcDbAlignedDimension::rxInit();
+  AcDbRotatedDimension::rxInit();
+  AcDbRadialDimension::rxInit();
 }
