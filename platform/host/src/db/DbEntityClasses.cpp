@@ -7,6 +7,7 @@
 #include "dbminsert.h"
 #include "dbpl.h"
 #include "dbspline.h"
+#include "dbtable.h"
 #include "dbwipeout.h"
 
 void rvdbInitEntityClasses() {
@@ -36,4 +37,6 @@ void rvdbInitEntityClasses() {
   AcDbAlignedDimension::rxInit();
   AcDbRotatedDimension::rxInit();
   AcDbRadialDimension::rxInit();
+  AcDbTableStyle::rxInit();
+  AcDbTable::rxInit();
 }
