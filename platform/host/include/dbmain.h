@@ -15,12 +15,14 @@
 #include "adsdef.h"
 #include "dbcolor.h"
 #include "dbfiler.h"
+#include "dbgrip.h"
 #include "dbhandle.h"
 #include "dbidmap.h"
 #include "dbid.h"
 #include "dbidar.h"
 #include "dbintar.h"
 #include "dbptrar.h"
+#include "dbsubeid.h"
 #include "gemat3d.h"
 #include "gepnt3d.h"
 #include "gept3dar.h"
@@ -489,10 +491,51 @@ public:
                                    AcDbIntArray& geomIds) const {
     return subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
   }
+  // Grip-data forms. The base answers eNotImplementedYet, and the host then uses the point forms.
+  Acad::ErrorStatus getGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                  const AcGeVector3d& curViewDir, int bitflags) const {
+    return subGetGripPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags);
+  }
+  Acad::ErrorStatus moveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset, int bitflags) {
+    return subMoveGripPointsAt(gripAppData, offset, bitflags);
+  }
+  void gripStatus(AcDb::GripStat status) { subGripStatus(status); }
+  Acad::ErrorStatus getGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                              double curViewUnitSize, int gripSize, const AcGeVector3d& curViewDir,
+                                              int bitflags) const {
+    return subGetGripPointsAtSubentPath(path, grips, curViewUnitSize, gripSize, curViewDir, bitflags);
+  }
+  Acad::ErrorStatus moveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths, const AcDbVoidPtrArray& gripAppData,
+                                                const AcGeVector3d& offset, int bitflags) {
+    return subMoveGripPointsAtSubentPaths(paths, gripAppData, offset, bitflags);
+  }
+  void subentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) { subSubentGripStatus(status, path); }
+
+  // Subentities. The base has none: eNotApplicable, and a null subentity pointer. The paths found at a
+  // graphics marker are a new array the caller frees with delete[].
+  Acad::ErrorStatus getSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                             const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                             int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts = 0,
+                                             AcDbObjectId* entAndInsertStack = nullptr) const {
+    return subGetSubentPathsAtGsMarker(type, gsMark, pickPoint, viewXform, numPaths, subentPaths, numInserts,
+                                       entAndInsertStack);
+  }
+  Acad::ErrorStatus getGsMarkersAtSubentPath(const AcDbFullSubentPath& path, AcArray<Adesk::GsMarker>& markers) const {
+    return subGetGsMarkersAtSubentPath(path, markers);
+  }
+  // A new entity (not in a database) for the subentity, which the caller deletes; null when there is none.
+  AcDbEntity* subentPtr(const AcDbFullSubentPath& path) const { return subSubentPtr(path); }
+  Acad::ErrorStatus deleteSubentPaths(const AcDbFullSubentPathArray& paths) { return subDeleteSubentPaths(paths); }
+
   void list() const { subList(); }
-  // Highlighting is recorded by the editor (rvedinput.h); eNullObjectId for an entity outside a database.
-  Acad::ErrorStatus highlight() const;
-  Acad::ErrorStatus unhighlight() const;
+  // Highlighting of the entity or of one subentity, recorded by the editor (rvedinput.h); eNullObjectId
+  // for an entity outside a database.
+  Acad::ErrorStatus highlight(const AcDbFullSubentPath& path = kNullSubent, bool highlightAll = false) const {
+    return subHighlight(path, highlightAll);
+  }
+  Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& path = kNullSubent, bool highlightAll = false) const {
+    return subUnhighlight(path, highlightAll);
+  }
   Acad::ErrorStatus draw() { return Acad::eOk; }
 
   // DXF: the subclass marker "AcDbEntity", then layer (8), line type (6), colour (62), line weight
@@ -528,6 +571,38 @@ protected:
                                               AcDbIntArray& geomIds) const {
     return Acad::eOk;
   }
+  virtual Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                             const AcGeVector3d& curViewDir, int bitflags) const {
+    return Acad::eNotImplementedYet;
+  }
+  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                int bitflags) {
+    return Acad::eNotImplementedYet;
+  }
+  virtual void subGripStatus(AcDb::GripStat status) {}
+  virtual Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                         double curViewUnitSize, int gripSize,
+                                                         const AcGeVector3d& curViewDir, int bitflags) const {
+    return Acad::eNotImplementedYet;
+  }
+  virtual Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                           const AcDbVoidPtrArray& gripAppData,
+                                                           const AcGeVector3d& offset, int bitflags) {
+    return Acad::eNotImplementedYet;
+  }
+  virtual void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) {}
+  virtual Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                        const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                        int& numPaths, AcDbFullSubentPath*& subentPaths,
+                                                        int numInserts, AcDbObjectId* entAndInsertStack) const;
+  virtual Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                        AcArray<Adesk::GsMarker>& markers) const {
+    return Acad::eNotApplicable;
+  }
+  virtual AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const { return nullptr; }
+  virtual Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& path, bool highlightAll) const;
+  virtual Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& path, bool highlightAll) const;
   virtual void subList() const;
   // The entity's properties become the traits its drawing starts with.
   Adesk::UInt32 subSetAttributes(AcGiDrawableTraits* traits) override;

@@ -10,6 +10,7 @@
 #include "AdAChar.h"
 #include "adsdef.h"
 #include "dbid.h"
+#include "dbsubeid.h"
 #include "gepnt3d.h"
 
 class AcApDocument;
@@ -55,6 +56,7 @@ struct RvEdGraphicsEvent {
   AcGePoint3d from, to;     // kVector, in the UCS as given
   int color = 0;
   bool highlighted = false;  // kVector drawn highlighted
+  AcDbFullSubentPath path;   // kHighlight, kUnhighlight: the subentity, or the null path for the whole entity
 };
 const std::vector<RvEdGraphicsEvent>& rvedGraphicsLog();
 void rvedClearGraphicsLog();

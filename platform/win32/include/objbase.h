@@ -4,6 +4,8 @@
 #include "guiddef.h"
 #include "windows.h"
 
+typedef OLECHAR* LPOLESTR;
+
 // S_OK for the first initialisation of the thread, S_FALSE for a further one.
 HRESULT CoInitialize(LPVOID reserved);
 HRESULT CoInitializeEx(LPVOID reserved, DWORD coInit);
@@ -26,3 +28,10 @@ int StringFromGUID2(REFGUID guid, LPWSTR buffer, int size);
 // Any other text gives CO_E_CLASSSTRING and the null GUID; a null argument E_INVALIDARG.
 HRESULT CLSIDFromString(LPCWSTR text, CLSID* clsid);
 #define IIDFromString CLSIDFromString
+// The registry form of a class id in new memory the caller frees with CoTaskMemFree. S_OK, E_INVALIDARG
+// for a null argument, E_OUTOFMEMORY when there is no memory.
+HRESULT StringFromCLSID(REFCLSID clsid, LPOLESTR* text);
+#define StringFromIID StringFromCLSID
+// COM task memory: CoTaskMemAlloc gives null for no memory; CoTaskMemFree ignores null.
+LPVOID CoTaskMemAlloc(size_t size);
+void CoTaskMemFree(LPVOID memory);

@@ -1,8 +1,12 @@
 // GUIDs: random creation and the registry text form.
+#include <cstdlib>
 #include <random>
 
 #include "objbase.h"
 
+#ifndef E_OUTOFMEMORY
+#define E_OUTOFMEMORY ((HRESULT)0x8007000EL)
+#endif
 #ifndef E_INVALIDARG
 #define E_INVALIDARG ((HRESULT)0x80070057L)
 #endif
@@ -102,5 +106,15 @@ HRESULT CLSIDFromString(LPCWSTR text, CLSID* clsid) {
   }
   if (i != kGuidTextLength || text[i] != 0 || digits != 32) return CO_E_CLASSSTRING;
   *clsid = fromTextBytes(bytes);
+  return S_OK;
+}
+
+LPVOID CoTaskMemAlloc(size_t size) { return std::malloc(size > 0 ? size : 1); }
+
+HRESULT StringFromCLSID(REFCLSID clsid, LPOLESTR* text) {
+  if (text == nullptr) return E_INVALIDARG;
+  *text = static_cast<LPOLESTR>(CoTaskMemAlloc((kGuidTextLength + 1) * sizeof(OLECHAR)));
+  if (*text == nullptr) return E_OUTOFMEMORY;
+  StringFromGUID2(clsid, *text, kGuidTextLength + 1);
   return S_OK;
 }

@@ -1,6 +1,7 @@
 // System metrics, cursors and icons, bitmap resources, menus, the clipboard, window scroll bars and the
 // dialog manager's keyboard handling.
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <cstring>
 #include <deque>
@@ -797,5 +798,7 @@ BOOL SHGetPathFromIDListW(PCIDLIST_ABSOLUTE list, LPWSTR path) {
 }
 
 void CoTaskMemFree(LPVOID memory) {
+  const size_t lists = folderLists().size();
   std::erase_if(folderLists(), [&](const auto& l) { return static_cast<ITEMIDLIST__*>(l.get()) == memory; });
+  if (folderLists().size() == lists) std::free(memory);  // not a folder list: memory from CoTaskMemAlloc
 }

@@ -6,6 +6,7 @@
 #include "DbCurvePath.h"
 #include "DbList.h"
 #include "DbStub.h"
+#include "DbTextPlacement.h"
 #include "acgi.h"
 #include "dbents.h"
 #include "gitextstyle.h"
@@ -309,10 +310,12 @@ bool AcDbText::isMirroredInY() const { assertReadEnabled(); return mMirror & 4; 
 Acad::ErrorStatus AcDbText::mirrorInY(bool m) { assertWriteEnabled(); mMirror = Adesk::UInt8(m ? mMirror | 4 : mMirror & ~4); return Acad::eOk; }
 
 Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+  // Drawn where its justification puts it, whether or not adjustAlignment has run yet.
+  const RvDbTextPlacement placed = rvdbPlaceText(horizontalMode(), verticalMode(), mPosition, mAlignment, mNormal,
+                                                 mRotation, mHeight, mWidth, mText.size());
   AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
-  AcGeVector3d dir = AcGeVector3d(std::cos(mRotation), std::sin(mRotation), 0).transformBy(toWorld);
-  AcGePoint3d at = isDefaultAlignment() ? mPosition : mAlignment;
-  mode->geometry().text(at, mNormal, dir, mHeight, mWidth, mOblique, mText.c_str());
+  AcGeVector3d dir = AcGeVector3d(std::cos(placed.rotation), std::sin(placed.rotation), 0).transformBy(toWorld);
+  mode->geometry().text(placed.position, mNormal, dir, placed.height, placed.widthFactor, mOblique, mText.c_str());
   return true;
 }
 Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
@@ -334,15 +337,18 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
   // The box of the text's cell in the stand-in's one text metric (gitextstyle.h): each character
   // advances by kCharAdvance times the height times the width factor.
+  const RvDbTextPlacement placed = rvdbPlaceText(horizontalMode(), verticalMode(), mPosition, mAlignment, mNormal,
+                                                 mRotation, mHeight, mWidth, mText.size());
   AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
-  AcGeVector3d dir = AcGeVector3d(std::cos(mRotation), std::sin(mRotation), 0).transformBy(toWorld);
+  AcGeVector3d dir = AcGeVector3d(std::cos(placed.rotation), std::sin(placed.rotation), 0).transformBy(toWorld);
   AcGeVector3d up = mNormal.crossProduct(dir);
-  double w = AcGiTextStyle::kCharAdvance * mHeight * mWidth * double(mText.size());
+  double w = AcGiTextStyle::kCharAdvance * placed.height * placed.widthFactor * double(mText.size());
+  const AcGePoint3d& at = placed.position;
   extents = AcDbExtents();
-  extents.addPoint(mPosition);
-  extents.addPoint(mPosition + dir * w);
-  extents.addPoint(mPosition + up * mHeight);
-  extents.addPoint(mPosition + dir * w + up * mHeight);
+  extents.addPoint(at);
+  extents.addPoint(at + dir * w);
+  extents.addPoint(at + up * placed.height);
+  extents.addPoint(at + dir * w + up * placed.height);
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* f) const {

@@ -1,4 +1,5 @@
 // Registration of the standard entities.
+#include "dbdim.h"
 #include "dbelipse.h"
 #include "dbents.h"
 #include "dbhatch.h"
@@ -6,6 +7,7 @@
 #include "dbminsert.h"
 #include "dbpl.h"
 #include "dbspline.h"
+#include "dbtable.h"
 #include "dbwipeout.h"
 
 void rvdbInitEntityClasses() {
@@ -31,4 +33,10 @@ void rvdbInitEntityClasses() {
   AcDbSpline::rxInit();
   AcDbMInsertBlock::rxInit();
   AcDbWipeout::rxInit();
+  AcDbDimension::rxInit();
+  AcDbAlignedDimension::rxInit();
+  AcDbRotatedDimension::rxInit();
+  AcDbRadialDimension::rxInit();
+  AcDbTableStyle::rxInit();
+  AcDbTable::rxInit();
 }

@@ -24,26 +24,28 @@ std::set<AcDbObjectId>& highlighted() {
   return ids;
 }
 
-void record(RvEdGraphicsEvent::Kind kind, const AcDbObjectId& id) {
+void record(RvEdGraphicsEvent::Kind kind, const AcDbObjectId& id, const AcDbFullSubentPath& path = kNullSubent) {
   RvEdGraphicsEvent event{};
   event.kind = kind;
   event.id = id;
+  event.path = path;
   graphicsLog().push_back(event);
+  if (path != kNullSubent) return;  // a subentity's highlight leaves the entity's own alone
   if (kind == RvEdGraphicsEvent::kHighlight) highlighted().insert(id);
   if (kind == RvEdGraphicsEvent::kUnhighlight) highlighted().erase(id);
 }
 
 }  // namespace
 
-Acad::ErrorStatus AcDbEntity::highlight() const {
+Acad::ErrorStatus AcDbEntity::subHighlight(const AcDbFullSubentPath& path, bool) const {
   if (objectId().isNull()) return Acad::eNullObjectId;
-  record(RvEdGraphicsEvent::kHighlight, objectId());
+  record(RvEdGraphicsEvent::kHighlight, objectId(), path);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::unhighlight() const {
+Acad::ErrorStatus AcDbEntity::subUnhighlight(const AcDbFullSubentPath& path, bool) const {
   if (objectId().isNull()) return Acad::eNullObjectId;
-  record(RvEdGraphicsEvent::kUnhighlight, objectId());
+  record(RvEdGraphicsEvent::kUnhighlight, objectId(), path);
   return Acad::eOk;
 }
 

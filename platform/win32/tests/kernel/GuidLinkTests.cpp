@@ -34,6 +34,22 @@ TEST(Guid, RegistryTextBothWays) {
   }
 }
 
+TEST(Guid, ClassIdTextInTaskMemoryRoundTrips) {
+  const CLSID id{0x00020906, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+  LPOLESTR text = nullptr;
+  ASSERT_EQ(StringFromCLSID(id, &text), S_OK);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(std::u16string(text), u"{00020906-0000-0000-C000-000000000046}");
+  CLSID back{};
+  EXPECT_EQ(CLSIDFromString(text, &back), S_OK);
+  EXPECT_EQ(back, id);
+  CoTaskMemFree(text);
+  constexpr HRESULT kInvalidArgument = static_cast<HRESULT>(0x80070057L);
+  EXPECT_EQ(StringFromCLSID(id, nullptr), kInvalidArgument);
+  EXPECT_EQ(CLSIDFromString(u"{00020906-0000-0000-C000-00000000004G}", &back), CO_E_CLASSSTRING);
+  EXPECT_EQ(CLSIDFromString(nullptr, &back), kInvalidArgument);
+}
+
 TEST(Guid, NewGuidsAreVersionFourAndDistinct) {
   std::set<std::u16string> seen;
   for (int i = 0; i < 100; ++i) {

@@ -1,0 +1,149 @@
+#pragma once
+// Dimensions: the aligned, rotated and radial dimension entities, as grips show them (dynamic
+// dimensions) and as drawings keep them. Each measures its own geometry, draws its dimension line,
+// extension lines and text, and files its fields.
+//
+// The text shown: the dimension text as set, where "<>" stands for the measurement; an empty text is the
+// measurement alone; a single space shows no text. The measurement is written with the linear
+// precision (LUPREC) and the text is as high as TEXTSIZE, both of the dimension's database (the working
+// database for a dimension outside one).
+#include <string>
+
+#include "dbmain.h"
+
+class AcDbDimension : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbDimension);
+  ~AcDbDimension() override;
+
+  AcGePoint3d textPosition() const;
+  Acad::ErrorStatus setTextPosition(const AcGePoint3d& point);
+  // Whether the text sits where the dimension puts it (true until setTextPosition).
+  bool isUsingDefaultTextPosition() const;
+  Acad::ErrorStatus useDefaultTextPosition();
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+  double elevation() const;
+  Acad::ErrorStatus setElevation(double elevation);
+  // The text as set, as a new text the caller frees (acutDelString).
+  ACHAR* dimensionText() const;
+  Acad::ErrorStatus setDimensionText(const ACHAR* text);
+  double textRotation() const;
+  Acad::ErrorStatus setTextRotation(double angle);
+  AcDbObjectId dimensionStyle() const;
+  Acad::ErrorStatus setDimensionStyle(const AcDbObjectId& style);
+  bool isDynamicDimension() const;
+  Acad::ErrorStatus setDynamicDimension(bool on);
+  // The measured value: a length, or the radius.
+  Acad::ErrorStatus measurement(double& value) const;
+  // The text as it is drawn.
+  std::u16string displayedText() const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  AcDbDimension();
+  virtual double measure() const = 0;
+  // Where the text goes when no position is set.
+  virtual AcGePoint3d defaultTextPosition() const = 0;
+  // Draws the text at its position, along the direction.
+  void drawText(AcGiWorldDraw* mode, const AcGeVector3d& direction) const;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  virtual void transformPoints(const AcGeMatrix3d& xform) = 0;
+
+private:
+  AcGePoint3d mTextPosition;
+  bool mDefaultTextPosition = true;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+  double mElevation = 0;
+  std::u16string mText;
+  double mTextRotation = 0;
+  AcDbObjectId mStyle;
+  bool mDynamic = false;
+};
+
+// The distance between two points, measured along the line through them; the dimension line runs
+// parallel to that line through the dimension line point.
+class AcDbAlignedDimension : public AcDbDimension {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbAlignedDimension);
+  AcDbAlignedDimension();
+  AcDbAlignedDimension(const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point, const AcGePoint3d& dimLinePoint,
+                       const ACHAR* dimText = nullptr, const AcDbObjectId& dimStyle = AcDbObjectId::kNull);
+  AcGePoint3d xLine1Point() const;
+  Acad::ErrorStatus setXLine1Point(const AcGePoint3d& point);
+  AcGePoint3d xLine2Point() const;
+  Acad::ErrorStatus setXLine2Point(const AcGePoint3d& point);
+  AcGePoint3d dimLinePoint() const;
+  Acad::ErrorStatus setDimLinePoint(const AcGePoint3d& point);
+  double oblique() const;
+  Acad::ErrorStatus setOblique(double angle);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  // The unit direction the distance is measured along.
+  virtual AcGeVector3d measureDirection() const;
+  double measure() const override;
+  AcGePoint3d defaultTextPosition() const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void transformPoints(const AcGeMatrix3d& xform) override;
+  // The feet of the extension lines on the dimension line.
+  void dimensionLine(AcGePoint3d& from, AcGePoint3d& to) const;
+
+private:
+  AcGePoint3d mXLine1, mXLine2, mDimLine;
+  double mOblique = 0;
+};
+
+// The distance between two points measured along a direction at `rotation` to the X axis.
+class AcDbRotatedDimension : public AcDbAlignedDimension {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbRotatedDimension);
+  AcDbRotatedDimension();
+  AcDbRotatedDimension(double rotation, const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
+                       const AcGePoint3d& dimLinePoint, const ACHAR* dimText = nullptr,
+                       const AcDbObjectId& dimStyle = AcDbObjectId::kNull);
+  double rotation() const;
+  Acad::ErrorStatus setRotation(double angle);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  AcGeVector3d measureDirection() const override;
+  void transformPoints(const AcGeMatrix3d& xform) override;
+
+private:
+  double mRotation = 0;
+};
+
+// The radius of a circle or arc: from its centre to the chord point, with a leader beyond it.
+class AcDbRadialDimension : public AcDbDimension {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbRadialDimension);
+  AcDbRadialDimension();
+  AcDbRadialDimension(const AcGePoint3d& center, const AcGePoint3d& chordPoint, double leaderLength,
+                      const ACHAR* dimText = nullptr, const AcDbObjectId& dimStyle = AcDbObjectId::kNull);
+  AcGePoint3d center() const;
+  Acad::ErrorStatus setCenter(const AcGePoint3d& point);
+  AcGePoint3d chordPoint() const;
+  Acad::ErrorStatus setChordPoint(const AcGePoint3d& point);
+  double leaderLength() const;
+  Acad::ErrorStatus setLeaderLength(double length);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  double measure() const override;
+  AcGePoint3d defaultTextPosition() const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void transformPoints(const AcGeMatrix3d& xform) override;
+
+private:
+  AcGePoint3d mCenter, mChord;
+  double mLeader = 0;
+};

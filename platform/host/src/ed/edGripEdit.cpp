@@ -1,0 +1,252 @@
+// The scripted grip edit: the host's side of the grip-data protocol, step by step.
+#include "rvgripedit.h"
+
+#include "acgi.h"
+#include "dbdim.h"
+#include "dbmain.h"
+
+namespace {
+
+// Opens the entity for the length of a scope.
+class RvGripEntityOpen {
+public:
+  RvGripEntityOpen(const AcDbObjectId& id, AcDb::OpenMode mode) { mStatus = acdbOpenObject(mEntity, id, mode); }
+  ~RvGripEntityOpen() {
+    if (mEntity != nullptr) mEntity->close();
+  }
+  RvGripEntityOpen(const RvGripEntityOpen&) = delete;
+  RvGripEntityOpen& operator=(const RvGripEntityOpen&) = delete;
+  Acad::ErrorStatus status() const { return mStatus; }
+  AcDbEntity* get() const { return mEntity; }
+
+private:
+  AcDbEntity* mEntity = nullptr;
+  Acad::ErrorStatus mStatus = Acad::eOk;
+};
+
+// The host's own grip: a square of the grip size about the point.
+void drawGripSquare(AcGiWorldDraw* worldDraw, const AcGePoint3d& at, double size) {
+  const double h = size / 2;
+  const AcGePoint3d corners[4] = {at + AcGeVector3d(-h, -h, 0), at + AcGeVector3d(h, -h, 0),
+                                  at + AcGeVector3d(h, h, 0), at + AcGeVector3d(-h, h, 0)};
+  worldDraw->geometry().polygon(4, corners);
+}
+
+}  // namespace
+
+RvGripEdit::RvGripEdit(const AcDbObjectId& entity, const RvGripEditOptions& options)
+    : mEntity(entity), mOptions(options) {}
+
+RvGripEdit::~RvGripEdit() { end(); }
+
+Acad::ErrorStatus RvGripEdit::select() {
+  end();
+  const Acad::ErrorStatus es = collectGrips();
+  if (es != Acad::eOk) return es;
+  for (int i = 0; i < mGrips.length(); ++i) drawGrip(i, AcDbGripOperations::kWarmGrip, nullptr);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvGripEdit::collectGrips() {
+  RvGripEntityOpen entity(mEntity, AcDb::kForRead);
+  if (entity.status() != Acad::eOk) return entity.status();
+  call(RvGripEditCall::kGetGripPoints);
+  Acad::ErrorStatus es = entity.get()->getGripPoints(mGrips, mOptions.viewUnitSize, mOptions.gripSize,
+                                                     mOptions.viewDirection, 0);
+  mPointForm = es == Acad::eNotImplementedYet;
+  if (mPointForm) {
+    for (AcDbGripData* grip : mGrips) delete grip;
+    mGrips.removeAll();
+    AcGePoint3dArray points;
+    AcDbIntArray osnapModes, geomIds;
+    call(RvGripEditCall::kGetGripPointsByPoint);
+    es = entity.get()->getGripPoints(points, osnapModes, geomIds);
+    for (int i = 0; es == Acad::eOk && i < points.length(); ++i) mGrips.append(new AcDbGripData(points[i], nullptr));
+  }
+  if (es != Acad::eOk) {
+    for (AcDbGripData* grip : mGrips) delete grip;
+    mGrips.removeAll();
+    return es;
+  }
+  call(RvGripEditCall::kGripStatus, -1, AcDb::kGripsDone);
+  entity.get()->gripStatus(AcDb::kGripsDone);
+  return Acad::eOk;
+}
+
+void RvGripEdit::drawGrip(int grip, AcDbGripOperations::DrawType type, AcGePoint3d* imagePoint) {
+  AcDbGripData* data = mGrips[grip];
+  RvGiRecordingContext context(mGripPicture);
+  const double size = mOptions.gripSize * mOptions.viewUnitSize;
+  bool drawn = false;
+  if (data->worldDraw() != nullptr) {
+    drawn = data->worldDraw()(data, context.worldDraw(), mEntity, type, imagePoint, size);
+    call(RvGripEditCall::kWorldDraw, grip, type);
+  }
+  if (drawn) return;
+  call(RvGripEditCall::kDefaultDraw, grip, type);
+  drawGripSquare(context.worldDraw(), imagePoint != nullptr ? *imagePoint : data->gripPoint(), size);
+}
+
+Acad::ErrorStatus RvGripEdit::hover(int grip) {
+  if (grip < 0 || grip >= mGrips.length()) return Acad::eInvalidIndex;
+  dropDimensions();
+  AcDbGripData* data = mGrips[grip];
+  drawGrip(grip, AcDbGripOperations::kHoverGrip, nullptr);
+  if (data->hoverFunc() != nullptr) call(RvGripEditCall::kHover, grip, data->hoverFunc()(data, mEntity, 0));
+  mToolTip.clear();
+  if (data->toolTipFunc() != nullptr) {
+    const ACHAR* text = data->toolTipFunc()(data);
+    call(RvGripEditCall::kToolTip, grip);
+    if (text != nullptr) mToolTip = text;
+  }
+  collectDimensions(data->hoverDimensionFunc(), RvGripEditCall::kHoverDimension, grip);
+  return Acad::eOk;
+}
+
+AcDbGripOperations::ReturnValue RvGripEdit::hot(int grip) {
+  if (grip < 0 || grip >= mGrips.length()) return AcDbGripOperations::eFailure;
+  dropDimensions();
+  AcDbGripData* data = mGrips[grip];
+  AcDbGripOperations::ReturnValue answer = AcDbGripOperations::eOk;
+  if (data->hotGripFunc() != nullptr) {
+    answer = data->hotGripFunc()(data, mEntity, 0);
+    call(RvGripEditCall::kHotGrip, grip, answer);
+  }
+  if (answer == AcDbGripOperations::eGetNewGripPoints) {
+    select();
+    return answer;
+  }
+  if (answer == AcDbGripOperations::eGripHotToNormal || answer == AcDbGripOperations::eFailure) return answer;
+  mHot = grip;
+  if (data->gripOpStatFunc() != nullptr) {
+    data->gripOpStatFunc()(data, mEntity, AcDbGripOperations::kGripStart);
+    call(RvGripEditCall::kOpStatus, grip, AcDbGripOperations::kGripStart);
+  }
+  drawGrip(grip, AcDbGripOperations::kHotGrip, nullptr);
+  collectDimensions(data->hotGripDimensionFunc(), RvGripEditCall::kHotGripDimension, grip);
+  return answer;
+}
+
+void RvGripEdit::collectDimensions(GripDimensionPtr callback, RvGripEditCall::Kind kind, int grip) {
+  if (callback == nullptr) return;
+  callback(mGrips[grip], mEntity, mOptions.dimensionScale, mDims);
+  call(kind, grip, mDims.length());
+}
+
+void RvGripEdit::hotGripAppData(AcDbVoidPtrArray& appData, AcDbIntArray& indices) const {
+  appData.append(mGrips[mHot]->appData());
+  indices.append(mHot);
+}
+
+Acad::ErrorStatus RvGripEdit::drag(const AcGePoint3d& to) {
+  if (mHot < 0) return Acad::eNotApplicable;
+  AcDbEntity* copy = nullptr;
+  {
+    RvGripEntityOpen entity(mEntity, AcDb::kForRead);
+    if (entity.status() != Acad::eOk) return entity.status();
+    copy = AcDbEntity::cast(entity.get()->clone());
+  }
+  if (copy == nullptr) return Acad::eNotApplicable;
+  std::unique_ptr<AcDbEntity> owned(copy);
+  const AcGeVector3d offset = to - mGrips[mHot]->gripPoint();
+  AcDbVoidPtrArray appData;
+  AcDbIntArray indices;
+  hotGripAppData(appData, indices);
+  const Acad::ErrorStatus es = mPointForm ? copy->moveGripPointsAt(indices, offset)
+                                          : copy->moveGripPointsAt(appData, offset, AcDbGripOperations::kDragging);
+  call(mPointForm ? RvGripEditCall::kMoveGripPointsByIndex : RvGripEditCall::kMoveGripPoints, mHot,
+       AcDbGripOperations::kDragging);
+  mDragPicture.clear();
+  RvGiRecordingContext context(mDragPicture);
+  context.draw(copy);
+  AcGePoint3d image = to;
+  drawGrip(mHot, AcDbGripOperations::kDragImageGrip, &image);
+  return es;
+}
+
+Acad::ErrorStatus RvGripEdit::moveEntity(const AcGeVector3d& offset, int flags) {
+  RvGripEntityOpen entity(mEntity, AcDb::kForWrite);
+  if (entity.status() != Acad::eOk) return entity.status();
+  AcDbVoidPtrArray appData;
+  AcDbIntArray indices;
+  hotGripAppData(appData, indices);
+  call(mPointForm ? RvGripEditCall::kMoveGripPointsByIndex : RvGripEditCall::kMoveGripPoints, mHot, flags);
+  return mPointForm ? entity.get()->moveGripPointsAt(indices, offset)
+                    : entity.get()->moveGripPointsAt(appData, offset, flags);
+}
+
+Acad::ErrorStatus RvGripEdit::release(const AcGePoint3d& to) {
+  if (mHot < 0) return Acad::eNotApplicable;
+  const Acad::ErrorStatus es = moveEntity(to - mGrips[mHot]->gripPoint(), 0);
+  AcDbGripData* data = mGrips[mHot];
+  if (data->gripOpStatFunc() != nullptr) {
+    data->gripOpStatFunc()(data, mEntity, AcDbGripOperations::kGripEnd);
+    call(RvGripEditCall::kOpStatus, mHot, AcDbGripOperations::kGripEnd);
+  }
+  mHot = -1;
+  mDragPicture.clear();
+  const Acad::ErrorStatus again = select();
+  return es != Acad::eOk ? es : again;
+}
+
+Acad::ErrorStatus RvGripEdit::typeValue(double value) {
+  if (mHot < 0) return Acad::eNotApplicable;
+  AcDbDimData* focal = nullptr;
+  for (AcDbDimData* data : mDims)
+    if (data->isDimFocal() && data->isDimEditable() && data->dimSetFunc() != nullptr) focal = data;
+  if (focal == nullptr) return Acad::eNotApplicable;
+  AcGeVector3d offset;
+  {
+    RvGripEntityOpen entity(mEntity, AcDb::kForWrite);
+    if (entity.status() != Acad::eOk) return entity.status();
+    offset = focal->dimSetFunc()(focal, entity.get(), value, AcGeVector3d());
+    call(RvGripEditCall::kSetDimValue, mHot);
+  }
+  return release(mGrips[mHot]->gripPoint() + offset);
+}
+
+void RvGripEdit::cancel() {
+  if (mHot < 0) return;
+  AcDbGripData* data = mGrips[mHot];
+  if (data->gripOpStatFunc() != nullptr) {
+    data->gripOpStatFunc()(data, mEntity, AcDbGripOperations::kGripAbort);
+    call(RvGripEditCall::kOpStatus, mHot, AcDbGripOperations::kGripAbort);
+  }
+  dropDimensions();
+  drawGrip(mHot, AcDbGripOperations::kWarmGrip, nullptr);
+  mHot = -1;
+  mDragPicture.clear();
+}
+
+void RvGripEdit::dropDimensions() {
+  if (mDims.isEmpty()) return;
+  {
+    RvGripEntityOpen entity(mEntity, AcDb::kForRead);
+    call(RvGripEditCall::kGripStatus, -1, AcDb::kDimDataToBeDeleted);
+    if (entity.status() == Acad::eOk) entity.get()->gripStatus(AcDb::kDimDataToBeDeleted);
+  }
+  for (AcDbDimData* data : mDims) {
+    AcDbDimension* dimension = data->dimension();
+    if (dimension != nullptr && dimension->objectId().isNull()) delete dimension;
+    delete data;
+  }
+  mDims.removeAll();
+}
+
+void RvGripEdit::dropGrips() {
+  if (mGrips.isEmpty()) return;
+  {
+    RvGripEntityOpen entity(mEntity, AcDb::kForRead);
+    call(RvGripEditCall::kGripStatus, -1, AcDb::kGripsToBeDeleted);
+    if (entity.status() == Acad::eOk) entity.get()->gripStatus(AcDb::kGripsToBeDeleted);
+  }
+  for (AcDbGripData* grip : mGrips) delete grip;
+  mGrips.removeAll();
+}
+
+void RvGripEdit::end() {
+  if (mHot >= 0) cancel();
+  dropDimensions();
+  dropGrips();
+  mToolTip.clear();
+}

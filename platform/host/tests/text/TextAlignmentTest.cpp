@@ -1,0 +1,100 @@
+// Text justification on the stand-in's text metric: every character is 0.7 x height x width factor
+// wide and the box is as high as the text. "ABCD" at height 2 is 5.6 wide.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dbents.h"
+#include "dbmtext.h"
+
+namespace {
+
+constexpr double kAlignTol = 1e-9;
+
+struct AlignmentCase {
+  AcDb::TextHorzMode horizontal;
+  AcDb::TextVertMode vertical;
+  double rotation;
+  AcGePoint3d expected;  // the position after adjustAlignment, alignment point (10, 20)
+};
+
+TEST(TextAlignment, EachModePutsTheAlignmentPointAtItsSpotOfTheBox) {
+  const AlignmentCase cases[] = {
+      {AcDb::kTextCenter, AcDb::kTextBase, 0, AcGePoint3d(7.2, 20, 0)},
+      {AcDb::kTextRight, AcDb::kTextBase, 0, AcGePoint3d(4.4, 20, 0)},
+      {AcDb::kTextMid, AcDb::kTextBase, 0, AcGePoint3d(7.2, 19, 0)},
+      {AcDb::kTextLeft, AcDb::kTextTop, 0, AcGePoint3d(10, 18, 0)},
+      {AcDb::kTextCenter, AcDb::kTextVertMid, 0, AcGePoint3d(7.2, 19, 0)},
+      {AcDb::kTextRight, AcDb::kTextTop, 0, AcGePoint3d(4.4, 18, 0)},
+      {AcDb::kTextCenter, AcDb::kTextBottom, 0, AcGePoint3d(7.2, 20, 0)},
+      // Turned a quarter: the text runs up, its top towards -x.
+      {AcDb::kTextCenter, AcDb::kTextBase, M_PI / 2, AcGePoint3d(10, 17.2, 0)},
+      {AcDb::kTextRight, AcDb::kTextTop, M_PI / 2, AcGePoint3d(12, 14.4, 0)},
+  };
+  for (const AlignmentCase& c : cases) {
+    AcDbText text(AcGePoint3d(0, 0, 0), u"ABCD", AcDbObjectId::kNull, 2.0, c.rotation);
+    text.setHorizontalMode(c.horizontal);
+    text.setVerticalMode(c.vertical);
+    text.setAlignmentPoint(AcGePoint3d(10, 20, 0));
+    ASSERT_EQ(text.adjustAlignment(), Acad::eOk);
+    EXPECT_NEAR(text.position().x, c.expected.x, kAlignTol) << c.horizontal << " " << c.vertical;
+    EXPECT_NEAR(text.position().y, c.expected.y, kAlignTol) << c.horizontal << " " << c.vertical;
+    EXPECT_EQ(text.alignmentPoint(), AcGePoint3d(10, 20, 0));
+  }
+}
+
+TEST(TextAlignment, LeftOnTheBaselineKeepsItsPosition) {
+  AcDbText text(AcGePoint3d(3, 4, 0), u"ABCD", AcDbObjectId::kNull, 2.0);
+  text.setAlignmentPoint(AcGePoint3d(10, 20, 0));
+  ASSERT_EQ(text.adjustAlignment(), Acad::eOk);
+  EXPECT_EQ(text.position(), AcGePoint3d(3, 4, 0));
+}
+
+TEST(TextAlignment, AlignedTextTakesTheHeightAndFitTextTheWidthThatSpanTheTwoPoints) {
+  AcDbText aligned(AcGePoint3d(0, 0, 0), u"ABCD", AcDbObjectId::kNull, 2.0);
+  aligned.setHorizontalMode(AcDb::kTextAlign);
+  aligned.setAlignmentPoint(AcGePoint3d(0, 11.2, 0));
+  ASSERT_EQ(aligned.adjustAlignment(), Acad::eOk);
+  EXPECT_NEAR(aligned.height(), 11.2 / (0.7 * 4), kAlignTol);
+  EXPECT_NEAR(aligned.rotation(), M_PI / 2, kAlignTol);
+  EXPECT_EQ(aligned.position(), AcGePoint3d(0, 0, 0));
+
+  AcDbText fit(AcGePoint3d(0, 0, 0), u"ABCD", AcDbObjectId::kNull, 2.0);
+  fit.setHorizontalMode(AcDb::kTextFit);
+  fit.setAlignmentPoint(AcGePoint3d(11.2, 0, 0));
+  ASSERT_EQ(fit.adjustAlignment(), Acad::eOk);
+  EXPECT_NEAR(fit.widthFactor(), 2.0, kAlignTol);
+  EXPECT_NEAR(fit.height(), 2.0, kAlignTol);
+  EXPECT_NEAR(fit.rotation(), 0, kAlignTol);
+}
+
+TEST(TextAlignment, ExtentsFollowTheJustification) {
+  AcDbText text(AcGePoint3d(0, 0, 0), u"ABCD", AcDbObjectId::kNull, 2.0);
+  text.setHorizontalMode(AcDb::kTextCenter);
+  text.setAlignmentPoint(AcGePoint3d(10, 20, 0));
+  AcDbExtents box;
+  ASSERT_EQ(text.getGeomExtents(box), Acad::eOk);
+  EXPECT_NEAR(box.minPoint().x, 7.2, kAlignTol);
+  EXPECT_NEAR(box.minPoint().y, 20, kAlignTol);
+  EXPECT_NEAR(box.maxPoint().x, 12.8, kAlignTol);
+  EXPECT_NEAR(box.maxPoint().y, 22, kAlignTol);
+}
+
+TEST(TextAlignment, MTextBoundingPointsAreItsBoxCorners) {
+  // Two lines at height 2, the longer "ABCD" 0.7 x 2 x 4 = 5.6 wide; attached at its top left, so the
+  // box hangs right and down from the location.
+  AcDbMText text;
+  text.setLocation(AcGePoint3d(1, 10, 0));
+  text.setTextHeight(2.0);
+  text.setContents(u"ABCD\\PAB");
+  AcGePoint3dArray corners;
+  text.getBoundingPoints(corners);
+  ASSERT_EQ(corners.length(), 4);
+  EXPECT_NEAR(corners[0].x, 1, kAlignTol);
+  EXPECT_NEAR(corners[0].y, 10, kAlignTol);
+  EXPECT_NEAR(corners[1].x, 1 + text.actualWidth(), kAlignTol);
+  EXPECT_NEAR(corners[3].y, 10 - text.actualHeight(), kAlignTol);
+  EXPECT_NEAR(text.actualWidth(), 5.6, kAlignTol);
+}
+
+}  // namespace
