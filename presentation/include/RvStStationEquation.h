@@ -4,6 +4,7 @@
 // pins two marks to two lengths along the alignment. RvStStationEquations holds the start station, the
 // station order, the alignment length and one equation set (RvStStationEquation) per spacing; the sets
 // convert lengths to stations and back and list the station marks.
+#include "RvStValueTypes.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "dbfiler.h"
@@ -13,15 +14,7 @@ class CArchive;
 
 namespace RvSt {
 // 0: station values grow along the alignment; 1: they fall.
-enum StationOrderType : int { kStationOrderIncreasing = 0, kStationOrderDecreasing = 1 };
-// Spacing of the station marks: 10 to the power (type + 1), 10 to 100000.
-enum StationDelimiterDigitType : int {
-  kStationDelimiter10 = 0,
-  kStationDelimiter100 = 1,
-  kStationDelimiter1000 = 2,
-  kStationDelimiter10000 = 3,
-  kStationDelimiter100000 = 4
-};
+enum StationOrderType : int32_t { kStationOrderIncreasing = 0, kStationOrderDecreasing = 1 };
 }  // namespace RvSt
 
 class RvStStationEquations;
@@ -99,7 +92,7 @@ private:
   bool before(double p, double q) const { return getIntOrger() * p < getIntOrger() * q; }
   bool buildWorking(Working& working) const;
 
-  RvSt::StationDelimiterDigitType mType = RvSt::kStationDelimiter100;
+  RvSt::StationDelimiterDigitType mType = RvSt::kStationDigit2;
   AcArray<Value> mValues{0, 8};
   RvStStationEquations* mParent = nullptr;
 };

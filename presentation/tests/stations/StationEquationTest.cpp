@@ -30,7 +30,7 @@ protected:
     eq.set(0.0, RvSt::kStationOrderIncreasing, 500.0, 1);
     ASSERT_TRUE(set().append(record(150, 1, 230, 2)));
   }
-  RvStStationEquation& set() { return eq[RvSt::kStationDelimiter100]; }
+  RvStStationEquation& set() { return eq[RvSt::kStationDigit2]; }
   RvStStationEquations eq;
 };
 
@@ -67,7 +67,7 @@ TEST(StationEquations, SetsAndStations) {
     EXPECT_EQ(eq[type].delimiterDigit(), type);
     EXPECT_EQ(eq[type].parent(), &eq);
   }
-  EXPECT_EQ(&eq[static_cast<RvSt::StationDelimiterDigitType>(7)], &eq[RvSt::kStationDelimiter100]);
+  EXPECT_EQ(&eq[static_cast<RvSt::StationDelimiterDigitType>(7)], &eq[RvSt::kStationDigit2]);
   eq.set(1000.0, RvSt::kStationOrderDecreasing, 300.0, 0);
   EXPECT_EQ(eq.endStation(), 700.0);
   EXPECT_EQ(eq.lengthToStation(50.0), 950.0);
@@ -76,10 +76,10 @@ TEST(StationEquations, SetsAndStations) {
   EXPECT_EQ(eq.endStation(), 1300.0);
 
   RvStStationEquations copy(eq);
-  EXPECT_EQ(copy[RvSt::kStationDelimiter1000].parent(), &copy);
+  EXPECT_EQ(copy[RvSt::kStationDigit3].parent(), &copy);
   RvStStationEquations assigned;
   assigned = eq;
-  EXPECT_EQ(assigned[RvSt::kStationDelimiter10].parent(), &assigned);
+  EXPECT_EQ(assigned[RvSt::kStationDigit1].parent(), &assigned);
   EXPECT_EQ(assigned.startStation(), 1000.0);
 }
 
@@ -105,7 +105,7 @@ TEST_F(StationSet, AppendAcceptsTouchingAndRejectsOverlapping) {
   other.removeAll();
   RvStStationEquations eq2;
   eq2.set(0.0, RvSt::kStationOrderIncreasing, 500.0, 1);
-  RvStStationEquation& s = eq2[RvSt::kStationDelimiter100];
+  RvStStationEquation& s = eq2[RvSt::kStationDigit2];
   ASSERT_TRUE(s.append(record(150, 1, 230, 2)));
   ASSERT_TRUE(s.append(record(400, 4, 480, 5)));
   EXPECT_FALSE(s.append(record(200, 2, 300, 3)));
@@ -143,7 +143,7 @@ TEST_F(StationSet, SetAtRestoresEverythingOnRejection) {
 TEST(StationEquations, RemoveIncorrectValuesKeepsRecordsInsideTheAlignment) {
   RvStStationEquations eq;
   eq.set(0.0, RvSt::kStationOrderIncreasing, 500.0, 1);
-  RvStStationEquation& s = eq[RvSt::kStationDelimiter100];
+  RvStStationEquation& s = eq[RvSt::kStationDigit2];
   ASSERT_TRUE(s.append(record(100, 1, 200, 2)));
   ASSERT_TRUE(s.append(record(400, 4, 430, 5)));
   eq.set(0.0, RvSt::kStationOrderIncreasing, 200.0, 1);
@@ -163,7 +163,7 @@ TEST(StationEquations, NamesAreCutToTheRecordSize) {
 TEST(StationConversions, PlainSplitWithoutRecords) {
   RvStStationEquations eq;
   eq.set(0.0, RvSt::kStationOrderIncreasing, 500.0, 1);
-  const RvStStationEquation& s = eq[RvSt::kStationDelimiter100];
+  const RvStStationEquation& s = eq[RvSt::kStationDigit2];
   struct Case {
     double length;
     double tol;
@@ -280,10 +280,10 @@ RvStStationEquations filled() {
   RvStStationEquations eq;
   eq.set(-25.5, RvSt::kStationOrderIncreasing, 500.0, 1);
   eq.set(0.0, RvSt::kStationOrderIncreasing, 500.0, 1);
-  RvStStationEquation& s = eq[RvSt::kStationDelimiter100];
+  RvStStationEquation& s = eq[RvSt::kStationDigit2];
   s.append(record(150, 1, 230, 2, u"Вставка ПК1"));
   s.appendImplicitlyEquations();
-  eq[RvSt::kStationDelimiter10].append(record(15, 1, 32, 2, u"Малый"));
+  eq[RvSt::kStationDigit1].append(record(15, 1, 32, 2, u"Малый"));
   eq.set(0.0, RvSt::kStationOrderIncreasing, 500.0, 0);
   return eq;
 }
@@ -333,7 +333,7 @@ TEST(StationFiling, DrawingRoundTripKeepsEveryField) {
   ASSERT_EQ(back.dwgInFields(&reader), Acad::eOk);
   expectSameEquations(back, eq);
   EXPECT_EQ(back.useEquations(), 1);  // the switch is the holder's, not filed
-  EXPECT_EQ(back[RvSt::kStationDelimiter100].count(), 2);
+  EXPECT_EQ(back[RvSt::kStationDigit2].count(), 2);
 }
 
 TEST(StationFiling, ArchiveRoundTripKeepsEveryField) {
