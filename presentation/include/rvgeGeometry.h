@@ -1,0 +1,47 @@
+#pragma once
+// Small geometric helpers of the presentation module: bulges, grades and elevations, azimuths and
+// bearings, normal points on arcs, interpolated elevations, conversions between geometry containers and
+// segment queries on host and kernel curves. Angles are radians; directions run counter-clockwise from
+// the X axis. Failures are reported by the result (false, -1 or the no-value marker -1e20).
+#include "acarray.h"
+#include "afxstr.h"
+#include "gearc2d.h"
+#include "geblok2d.h"
+#include "gedblar.h"
+#include "gepnt2d.h"
+#include "gepnt3d.h"
+#include "gept2dar.h"
+#include "gept3dar.h"
+
+class AcDbCurve;
+class AcDbEntity;
+class AcDb3dPolyline;
+class AcGePolyline2d;
+class AcGePolyline3d;
+
+// tan(sweep / 4) of the arc, negative for a clockwise arc.
+double rvstBulgeAcGeCircArc2d(const AcGeCircArc2d& arc);
+bool rvstIsPointInside(const AcGeBoundBlock2d& box, const AcGePoint2d& point);
+
+// The azimuth of a direction: (e r + base - e a) reduced to [0, 2 pi), e = +1 clockwise, r the angle of
+// the X axis in use (the world's, or the current UCS's when useUcs is set). Its own inverse.
+double rvgeDirectionToAzimuth(double direction, bool useUcs, double base, bool clockwise);
+double rvgeAzimuthToDirection(double azimuth, bool useUcs, double base, bool clockwise);
+// The quadrant letters of an azimuth and the bearing angle in [0, pi/2].
+void rvgeAzimuthToBearing(double azimuth, double& bearing, CString& text);
+// The bulge of the arc of the signed radius between two points: below 1 for a positive radius (minor
+// arc), above 1 for a negative one (major arc); 0 when no arc of that radius joins them.
+double rvgeBulgeFromRadius(const AcGePoint2d& start, const AcGePoint2d& end, double radius);
+// (b - a) / |length|; 0 for a zero length.
+double rvgeElevationToGrade(double length, double elevationB, double elevationA);
+double rvgeGradeToElevation(double length, double grade, double startElevation);
+// Index of the first element equal to the value within the tolerance, or -1.
+int rvgeFindDoubleInArray(const AcGeDoubleArray& values, double value, double tolerance);
+// The point of the arc on the line from its centre through the point (the nearer of two); false when
+// the point is the centre or neither lies on the arc. Arcs that cross the zero angle are handled.
+bool rvgeGetNormalPoint(const AcGeCircArc2d& arc, const AcGePoint2d& point, AcGePoint2d& normalPoint);
+// Elevation at the plan point by linear interpolation between a and b; -1e20 when a and b coincide in plan.
+double rvgeInterpolateElevation(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint2d& point);
+
+AcGePoint3dArray asPoint3dArray2d(const AcGePoint2dArray& points);
+AcGePoint2dArray asPoint2dArray3d(const AcGePoint3dArray& points);
