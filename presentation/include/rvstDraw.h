@@ -4,6 +4,7 @@
 // by-layer and by-block properties. The entities passed in stay the caller's and are not changed.
 #include "AdAChar.h"
 #include "acdb.h"
+#include "adesk.h"
 #include "dbid.h"
 #include "gepnt3d.h"
 
@@ -44,3 +45,17 @@ AcDbObjectId rvstConvertLogicalToRealLinetype(const AcDbObjectId& linetype, cons
                                               const AcDbEntity* entity);
 AcDb::LineWeight rvstConvertLogicalToRealLineweight(AcDb::LineWeight lineweight, const AcDbLayerTableRecord* layer,
                                                     const AcDbEntity* entity);
+
+// A frame (closed outline in its own colour, linetype and lineweight) and a mask (filled area, in the
+// mask colour or, with maskIsBackground, showing the background) around a multi-line text, the margin
+// away from it: shape 0 a rectangle, any other shape rounded ends. Nothing is drawn and no trait changes
+// when neither frame nor mask is asked for.
+void rvstDrawMTextBorder(AcGiWorldDraw* worldDraw, AcDbMText* mtext, int shape, double margin, bool drawFrame,
+                         bool drawMask, const AcCmColor& frameColor, AcDbObjectId& frameLinetype,
+                         AcDb::LineWeight frameLineweight, Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor);
+// The same around a box: shape 0 a rectangle, 1 a rectangle extended by the corner radius along its
+// first side with quarter-circle corners, 2 a circle; other shapes draw nothing.
+void rvstDrawBoundBorder(AcGiWorldDraw* worldDraw, const AcGeBoundBlock2d& box, double cornerRadius, int shape,
+                         double margin, bool drawFrame, bool drawMask, const AcCmColor& frameColor,
+                         AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight,
+                         Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor);
