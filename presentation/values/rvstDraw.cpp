@@ -6,6 +6,7 @@
 
 #include "RvGiWorldDraw.h"
 #include "acedads.h"
+#include "acutads.h"
 #include "afxstr.h"
 #include "acgi.h"
 #include "dbents.h"
@@ -109,7 +110,10 @@ void rvstDrawMText(AcGiWorldDraw* worldDraw, AcDbMText* mtext) {
     auto* text = AcDbText::cast(piece);
     if (!text) return;
     const AcGiTextStyle style = rvdraw::textStyleOf(text->textStyle(), text->height());
-    worldDraw->geometry().text(text->position(), text->normal(), direction, text->textString(), -1, false, style);
+    // The text's string is a copy the caller frees.
+    ACHAR* string = text->textString();
+    worldDraw->geometry().text(text->position(), text->normal(), direction, string, -1, false, style);
+    acutDelBuffer(string);
   });
 }
 
