@@ -8,6 +8,7 @@
 #include "afxarchive.h"
 #include "afxfile.h"
 #include "dbfiler.h"
+#include "gegbl.h"
 
 namespace {
 void exercise(RvStStationEquations& eq) {

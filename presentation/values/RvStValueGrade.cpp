@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "gegbl.h"
 #include "rvbsServices.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "gegbl.h"
 #include "rvbsServices.h"
 #include "rvutNumbers.h"
 

@@ -10,6 +10,7 @@
 #include "afxarchive.h"
 #include "afxfile.h"
 #include "dbfiler.h"
+#include "gegbl.h"
 #include "rvdamage.h"
 
 namespace {
