@@ -1,0 +1,25 @@
+#pragma once
+// Composition of a content template (a label text, a table cell, a band row) into the text that is
+// drawn: each field "<[" name "(" tokens ")" "]>" is replaced by the named value of the feature, written
+// by the feature's value object of that name with the tokens of the field.
+#include "afxdisp.h"
+#include "afxstr.h"
+
+class RvStValue;
+
+// What a feature offers to the composition: the value object registered under a name and the named
+// values themselves.
+class RvStValueProvider {
+ public:
+  virtual ~RvStValueProvider() = default;
+  // The value object of the name (exact, case-sensitive), owned by the provider; null when none.
+  virtual const RvStValue* valueAt(const CString& name) const = 0;
+  // Fills `value` with the named value; true when the feature has it. `format` is the value object for
+  // station values and null otherwise.
+  virtual bool getValue(const CString& name, COleVariant& value, const RvStValue* format) const = 0;
+};
+
+// The template with every field whose name the provider knows replaced (by the empty text when the
+// feature has no value of that name), and every "$" of the template's own text shown as "Ø"; inserted
+// values are left as they are. Without a provider the template comes back unchanged.
+CString rvstContentToDisplay(const CString& content, const RvStValueProvider* provider);
