@@ -9,7 +9,7 @@
 #include "rvstDraw.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
+constexpr double kArrowPi = 3.141592653589793;
 constexpr double kTol = 1e-9;
 
 struct Drawn {
@@ -52,7 +52,7 @@ TEST(Arrow, ClosedArrowHeadIsFilledAtThePointsElevation) {
     AcGePoint3d lineStart;
   } cases[] = {
       {0.0, {{0, 0, 5}, {2, 1.0 / 3, 5}, {2, -1.0 / 3, 5}}, {2, 0, 5}},
-      {kPi / 2, {{0, 0, 5}, {-1.0 / 3, 2, 5}, {1.0 / 3, 2, 5}}, {0, 2, 5}},
+      {kArrowPi / 2, {{0, 0, 5}, {-1.0 / 3, 2, 5}, {1.0 / 3, 2, 5}}, {0, 2, 5}},
   };
   for (const Case& c : cases) {
     const Drawn d = drawArrow(1, AcGePoint3d(0, 0, 5), 2.0, c.angle);
@@ -102,7 +102,7 @@ TEST(Arrow, CirclesAndWhereTheLineStarts) {
 }
 
 TEST(Arrow, OutlinedShapesAreDrawnAsLines) {
-  const double t = std::tan(kPi / 6);
+  const double t = std::tan(kArrowPi / 6);
   struct Case {
     int kind;
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
@@ -134,7 +134,7 @@ TEST(Arrow, OutlinedShapesAreDrawnAsLines) {
   const AcGeVector3d a = narrow.list[0].points[1] - narrow.list[0].points[0];
   const AcGeVector3d b = narrow.list[1].points[1] - narrow.list[1].points[0];
   EXPECT_NEAR(a.length(), 3.0, kTol);
-  EXPECT_NEAR(a.angleTo(b), kPi / 6, kTol);
+  EXPECT_NEAR(a.angleTo(b), kArrowPi / 6, kTol);
 }
 
 TEST(Arrow, DiscsAndFilledShapes) {
@@ -146,7 +146,7 @@ TEST(Arrow, DiscsAndFilledShapes) {
     EXPECT_NEAR(p.z, 1.0, kTol);
   }
   expectPoint(dot.lineStart, AcGePoint3d(1, 0, 1));
-  const Drawn box = drawArrow(14, AcGePoint3d(0, 0, 0), 2.0, kPi / 2);
+  const Drawn box = drawArrow(14, AcGePoint3d(0, 0, 0), 2.0, kArrowPi / 2);
   const std::vector<AcGePoint3d> corners = allPoints(box.list);
   for (const AcGePoint3d& c : {AcGePoint3d(-1, 1, 0), AcGePoint3d(-1, -1, 0), AcGePoint3d(1, -1, 0), AcGePoint3d(1, 1, 0)})
     EXPECT_TRUE(hasPoint(corners, c));
@@ -159,7 +159,7 @@ TEST(Arrow, BreakMarkIsAnSThroughThePoint) {
   ASSERT_EQ(d.list.size(), 2u);
   const double half = l / (2 * static_cast<double>(std::sqrt(2.0f)));  // the mark takes the root in single precision
   const AcGePoint3d ends[2] = {AcGePoint3d(half, half, 0), AcGePoint3d(-half, -half, 0)};
-  const double radius = l / (4 * std::sin(33 * kPi / 180));
+  const double radius = l / (4 * std::sin(33 * kArrowPi / 180));
   double side[2] = {};
   for (int i = 0; i < 2; ++i) {
     const RvGiPrimitive& arc = d.list[i];

@@ -14,7 +14,7 @@
 #include "rvstDraw.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
+constexpr double kBorderPi = 3.141592653589793;
 
 struct BorderSettings {
   AcCmColor frameColor;
@@ -119,7 +119,7 @@ TEST(Borders, RoundedRectangleCornersAreQuarterCircles) {
   const auto* pline = AcDbPolyline::cast(static_cast<AcDbEntity*>(entities[0]));
   ASSERT_NE(pline, nullptr);
   ASSERT_EQ(pline->numVerts(), 8u);
-  const double quarter = std::tan(kPi / 8);
+  const double quarter = std::tan(kBorderPi / 8);
   for (unsigned i = 0; i < 8; ++i) {
     double bulge = 0.0;
     pline->getBulgeAt(i, bulge);

@@ -7,23 +7,23 @@
 #include "rvstGroups.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
+constexpr double kGeometryPi = 3.141592653589793;
 }
 
 TEST(GeometryHelpers, AzimuthsAndBearings) {
-  EXPECT_NEAR(rvgeDirectionToAzimuth(0.0, false, kPi / 2, true), kPi / 2, 1e-12);
-  EXPECT_NEAR(rvgeDirectionToAzimuth(kPi / 2, false, kPi / 2, true), 0.0, 1e-12);
-  EXPECT_NEAR(rvgeDirectionToAzimuth(kPi, false, kPi / 2, true), 3 * kPi / 2, 1e-12);
-  EXPECT_NEAR(rvgeAzimuthToDirection(rvgeDirectionToAzimuth(0.7, false, kPi / 2, true), false, kPi / 2, true), 0.7,
+  EXPECT_NEAR(rvgeDirectionToAzimuth(0.0, false, kGeometryPi / 2, true), kGeometryPi / 2, 1e-12);
+  EXPECT_NEAR(rvgeDirectionToAzimuth(kGeometryPi / 2, false, kGeometryPi / 2, true), 0.0, 1e-12);
+  EXPECT_NEAR(rvgeDirectionToAzimuth(kGeometryPi, false, kGeometryPi / 2, true), 3 * kGeometryPi / 2, 1e-12);
+  EXPECT_NEAR(rvgeAzimuthToDirection(rvgeDirectionToAzimuth(0.7, false, kGeometryPi / 2, true), false, kGeometryPi / 2, true), 0.7,
               1e-12);
   double bearing = 0.0;
   CString text;
-  rvgeAzimuthToBearing(3 * kPi / 4, bearing, text);
+  rvgeAzimuthToBearing(3 * kGeometryPi / 4, bearing, text);
   EXPECT_EQ(text, CString(u"ЮВ"));
-  EXPECT_NEAR(bearing, kPi / 4, 1e-12);
-  rvgeAzimuthToBearing(-kPi / 4, bearing, text);
+  EXPECT_NEAR(bearing, kGeometryPi / 4, 1e-12);
+  rvgeAzimuthToBearing(-kGeometryPi / 4, bearing, text);
   EXPECT_EQ(text, CString(u"СЗ"));
-  EXPECT_NEAR(bearing, kPi / 4, 1e-12);
+  EXPECT_NEAR(bearing, kGeometryPi / 4, 1e-12);
 }
 
 TEST(GeometryHelpers, BulgesGradesAndElevations) {
@@ -33,8 +33,8 @@ TEST(GeometryHelpers, BulgesGradesAndElevations) {
   EXPECT_EQ(rvgeBulgeFromRadius(a, b, 0.5), 0.0);           // too short to join them
   EXPECT_NEAR(rvgeBulgeFromRadius(a, b, -1.0), 1.0, 1e-12);
   // Radius 2 over a chord of 2: sweep 60 degrees, bulge tan(15); the major arc tan(75).
-  EXPECT_NEAR(rvgeBulgeFromRadius(a, b, 2.0), std::tan(kPi / 12), 1e-12);
-  EXPECT_NEAR(rvgeBulgeFromRadius(a, b, -2.0), std::tan(5 * kPi / 12), 1e-12);
+  EXPECT_NEAR(rvgeBulgeFromRadius(a, b, 2.0), std::tan(kGeometryPi / 12), 1e-12);
+  EXPECT_NEAR(rvgeBulgeFromRadius(a, b, -2.0), std::tan(5 * kGeometryPi / 12), 1e-12);
   EXPECT_DOUBLE_EQ(rvgeElevationToGrade(100.0, 12.0, 10.0), 0.02);
   EXPECT_DOUBLE_EQ(rvgeElevationToGrade(-100.0, 12.0, 10.0), 0.02);
   EXPECT_EQ(rvgeElevationToGrade(0.0, 12.0, 10.0), 0.0);
@@ -48,8 +48,8 @@ TEST(GeometryHelpers, BulgesGradesAndElevations) {
   values.append(2.5);
   EXPECT_EQ(rvgeFindDoubleInArray(values, 2.5000001, 1e-3), 1);
   EXPECT_EQ(rvgeFindDoubleInArray(values, 3.0, 1e-3), -1);
-  const AcGeCircArc2d ccw(AcGePoint2d(0, 0), 1.0, 0.0, kPi / 2);
-  EXPECT_NEAR(rvstBulgeAcGeCircArc2d(ccw), std::tan(kPi / 8), 1e-12);
+  const AcGeCircArc2d ccw(AcGePoint2d(0, 0), 1.0, 0.0, kGeometryPi / 2);
+  EXPECT_NEAR(rvstBulgeAcGeCircArc2d(ccw), std::tan(kGeometryPi / 8), 1e-12);
 }
 
 TEST(GeometryHelpers, NormalPointOnArcs) {
@@ -59,13 +59,13 @@ TEST(GeometryHelpers, NormalPointOnArcs) {
     bool found;
     AcGePoint2d expected;
   } cases[] = {
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kPi / 2), AcGePoint2d(3, 3), true, AcGePoint2d(std::sqrt(2.0), std::sqrt(2.0))},
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kPi / 2), AcGePoint2d(-1, -1), true, AcGePoint2d(std::sqrt(2.0), std::sqrt(2.0))},
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kPi / 2), AcGePoint2d(1, -1), false, AcGePoint2d(-1e20, -1e20)},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(3, 3), true, AcGePoint2d(std::sqrt(2.0), std::sqrt(2.0))},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(-1, -1), true, AcGePoint2d(std::sqrt(2.0), std::sqrt(2.0))},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(1, -1), false, AcGePoint2d(-1e20, -1e20)},
       // An arc from 300 to 60 degrees crosses the zero angle; the point on the X axis lies over it.
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, -kPi / 3, kPi / 3), AcGePoint2d(5, 0), true, AcGePoint2d(2, 0)},
-      {AcGeCircArc2d(AcGePoint2d(1, 1), 1.0, 5 * kPi / 3, 7 * kPi / 3), AcGePoint2d(1.5, 1), true, AcGePoint2d(2, 1)},
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kPi / 2), AcGePoint2d(0, 0), false, AcGePoint2d(-1e20, -1e20)},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, -kGeometryPi / 3, kGeometryPi / 3), AcGePoint2d(5, 0), true, AcGePoint2d(2, 0)},
+      {AcGeCircArc2d(AcGePoint2d(1, 1), 1.0, 5 * kGeometryPi / 3, 7 * kGeometryPi / 3), AcGePoint2d(1.5, 1), true, AcGePoint2d(2, 1)},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(0, 0), false, AcGePoint2d(-1e20, -1e20)},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     AcGePoint2d out(7, 7);
