@@ -12,16 +12,21 @@
 #include "gepnt3d.h"
 #include "gept2dar.h"
 #include "gept3dar.h"
+#include "gepoly2d.h"
+#include "gepoly3d.h"
 
 class AcDbCurve;
 class AcDbEntity;
 class AcDb3dPolyline;
-class AcGePolyline2d;
-class AcGePolyline3d;
 
 // tan(sweep / 4) of the arc, negative for a clockwise arc.
 double rvstBulgeAcGeCircArc2d(const AcGeCircArc2d& arc);
 bool rvstIsPointInside(const AcGeBoundBlock2d& box, const AcGePoint2d& point);
+// Clips the segment to the box in plan; true with both points moved onto the part inside (z kept),
+// false when no part of it lies in the box.
+bool rvstClipLine(const AcGeBoundBlock2d& box, AcGePoint3d& start, AcGePoint3d& end);
+// The point of the polyline (not extended) nearest to the point; false for a polyline without points.
+bool rvgeGetClosestPoint(const AcGePolyline2d& polyline, const AcGePoint2d& point, AcGePoint2d& closest);
 
 // The azimuth of a direction: (e r + base - e a) reduced to [0, 2 pi), e = +1 clockwise, r the angle of
 // the X axis in use (the world's, or the current UCS's when useUcs is set). Its own inverse.
@@ -45,3 +50,10 @@ double rvgeInterpolateElevation(const AcGePoint3d& a, const AcGePoint3d& b, cons
 
 AcGePoint3dArray asPoint3dArray2d(const AcGePoint2dArray& points);
 AcGePoint2dArray asPoint2dArray3d(const AcGePoint3dArray& points);
+// The fit points of a polyline, and polylines through the same points with z 0 or z dropped.
+AcGePoint3dArray asPoint3dArrayGe(const AcGePolyline3d& polyline);
+AcGePoint2dArray asPoint2dArrayGe(const AcGePolyline2d& polyline);
+AcGePolyline3d asPolyline3d(const AcGePolyline2d& polyline);
+AcGePolyline2d asPolyline2d(const AcGePolyline3d& polyline);
+// The vertex positions of a host 3D polyline in order.
+AcGePoint3dArray asPoint3dArrayDb(const AcDb3dPolyline& polyline);

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "RvMtMathematics.h"
 #include "aced.h"
+#include "dbents.h"
 #include "gemat3d.h"
 #include "gevec2d.h"
 #include "rvbsServices.h"
@@ -143,5 +145,41 @@ AcGePoint3dArray asPoint3dArray2d(const AcGePoint2dArray& points) {
 AcGePoint2dArray asPoint2dArray3d(const AcGePoint3dArray& points) {
   AcGePoint2dArray out;
   for (const AcGePoint3d& p : points) out.append(AcGePoint2d(p.x, p.y));
+  return out;
+}
+
+bool rvstClipLine(const AcGeBoundBlock2d& box, AcGePoint3d& start, AcGePoint3d& end) {
+  return RvMtMathematics::rvmtClipLine(box, start, end);
+}
+
+bool rvgeGetClosestPoint(const AcGePolyline2d& polyline, const AcGePoint2d& point, AcGePoint2d& closest) {
+  if (polyline.numFitPoints() == 0) return false;
+  closest = polyline.closestPointTo(point);
+  return true;
+}
+
+AcGePoint3dArray asPoint3dArrayGe(const AcGePolyline3d& polyline) {
+  AcGePoint3dArray out;
+  for (int i = 0; i < polyline.numFitPoints(); ++i) out.append(polyline.fitPointAt(i));
+  return out;
+}
+
+AcGePoint2dArray asPoint2dArrayGe(const AcGePolyline2d& polyline) {
+  AcGePoint2dArray out;
+  for (int i = 0; i < polyline.numFitPoints(); ++i) out.append(polyline.fitPointAt(i));
+  return out;
+}
+
+AcGePolyline3d asPolyline3d(const AcGePolyline2d& polyline) {
+  return AcGePolyline3d(asPoint3dArray2d(asPoint2dArrayGe(polyline)));
+}
+
+AcGePolyline2d asPolyline2d(const AcGePolyline3d& polyline) {
+  return AcGePolyline2d(asPoint2dArray3d(asPoint3dArrayGe(polyline)));
+}
+
+AcGePoint3dArray asPoint3dArrayDb(const AcDb3dPolyline& polyline) {
+  AcGePoint3dArray out;
+  if (polyline.getVertices(out) != Acad::eOk) out.setLogicalLength(0);
   return out;
 }
