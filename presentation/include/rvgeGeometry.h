@@ -8,6 +8,7 @@
 #include "gearc2d.h"
 #include "geblok2d.h"
 #include "gedblar.h"
+#include "gelnsg2d.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
 #include "gept2dar.h"
@@ -57,3 +58,14 @@ AcGePolyline3d asPolyline3d(const AcGePolyline2d& polyline);
 AcGePolyline2d asPolyline2d(const AcGePolyline3d& polyline);
 // The vertex positions of a host 3D polyline in order.
 AcGePoint3dArray asPoint3dArrayDb(const AcDb3dPolyline& polyline);
+
+// Segments of host and kernel curves (lines, arcs, lightweight polylines, simple host 3D polylines and
+// kernel 3D polylines): the number of segments, with the numbers of straight and arc ones when asked;
+// 0 for any other curve.
+int rvgeGetCurveSegCount(const AcDbCurve* curve, int* lineCount = nullptr, int* arcCount = nullptr);
+// The segment at the parameter: kind 0 (line, coincident points included) with its plan segment, kind 1
+// (arc) with its plan arc, or a polyline's other segment kind passed through; the distances along the
+// curve at its two ends and the elevations there. False for curves of other kinds and for a parameter
+// beyond a host 3D polyline's vertices.
+bool rvgeGetCurveSegType(const AcDbCurve* curve, double param, int& kind, AcGeLineSeg2d& line, AcGeCircArc2d& arc,
+                         double& startDist, double& endDist, double& startElevation, double& endElevation);
