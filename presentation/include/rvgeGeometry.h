@@ -10,6 +10,7 @@
 #include "gedblar.h"
 #include "gelnsg2d.h"
 #include "gepnt2d.h"
+#include "gevec2d.h"
 #include "gepnt3d.h"
 #include "gept2dar.h"
 #include "gept3dar.h"
@@ -69,3 +70,13 @@ int rvgeGetCurveSegCount(const AcDbCurve* curve, int* lineCount = nullptr, int* 
 // beyond a host 3D polyline's vertices.
 bool rvgeGetCurveSegType(const AcDbCurve* curve, double param, int& kind, AcGeLineSeg2d& line, AcGeCircArc2d& arc,
                          double& startDist, double& endDist, double& startElevation, double& endElevation);
+// The elevation of the curve point nearest to the plan point seen along the Z axis (not extended), or
+// -1e20 when there is none.
+double rvgeGetCurveElevationByPoint2d(const AcDbCurve* curve, const AcGePoint2d& point);
+// The station (length along the curve's plan projection) and the plan direction (first derivative, not
+// normalised) at a plan point; a point off the projection is first moved to its nearest point there.
+bool rvgeGetCurveStationDirectionByPoint(const AcDbCurve* curve, AcGePoint2d& point, double& station,
+                                         AcGeVector2d& direction);
+// The same at a curve parameter; the end parameter of a closed curve gives the projection's end.
+bool rvgeGetCurveStationDirectionByParam(const AcDbCurve* curve, double param, double& station,
+                                         AcGeVector2d& direction);
