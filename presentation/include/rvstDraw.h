@@ -5,6 +5,7 @@
 #include "AdAChar.h"
 #include "acdb.h"
 #include "adesk.h"
+#include "afxstr.h"
 #include "dbid.h"
 #include "gepnt3d.h"
 
@@ -59,3 +60,7 @@ void rvstDrawBoundBorder(AcGiWorldDraw* worldDraw, const AcGeBoundBlock2d& box, 
                          double margin, bool drawFrame, bool drawMask, const AcCmColor& frameColor,
                          AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight,
                          Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor);
+
+// The width of the text as a multiline text of that style and height would draw it from the origin,
+// along Y when vertical, else along X: the X extent of its box; 0 for an empty text.
+double rvstTextWidth(const CString& text, double height, const AcDbObjectId& textStyle, bool vertical);
