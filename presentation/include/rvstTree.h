@@ -1,0 +1,38 @@
+#pragma once
+// Questions about the product's storage in a drawing without knowing the classes: the roots of the
+// keyed tree, names of layers, text styles and styled objects, the erased-from-project and drawing-only
+// tests, the expression storage that applies to a node or label style, and the labels connected to an
+// object, kept in its extended data (1001 application name, then one 1005 handle per connection).
+#include "AdAChar.h"
+#include "afxstr.h"
+#include "dbid.h"
+#include "dbidar.h"
+
+class AcDbDatabase;
+class AcDbObjectReactor;
+
+// The entries "Objects", "Documents" and "Styles" of the product dictionary "VESTREL"; null when missing.
+AcDbObjectId rvstGetObjectsRoot(AcDbDatabase* db);
+AcDbObjectId rvstGetDocumentsRoot(AcDbDatabase* db);
+AcDbObjectId rvstGetStylesRoot(AcDbDatabase* db);
+AcDbObjectId rvstObjectIdFromOldId(const AcDbObjectId& id);
+CString rvstGetLayerName(const AcDbObjectId& layerId);
+CString rvstGetTextStyleName(const AcDbObjectId& textStyleId);
+// The name of a styled object, entity or curve; "<НЕТ ЗНАЧЕНИЯ>" for any other object.
+CString rvstGetObjectName(const AcDbObjectId& id);
+// True also when the object cannot be opened.
+bool rvstIsErasedFromProject(const AcDbObjectId& id);
+bool rvstIsDrawingOnlyObject(const AcDbObjectId& id);
+// The expression storage of a tree node (exactly of that class) or of the node owning a label style; an
+// expression storage is its own. Null otherwise.
+AcDbObjectId rvstGetExpressionStorageId(const AcDbObjectId& id);
+
+// Records the connected object under the application in the object's extended data (once); the reactor,
+// when given, is added to the object. False when the object cannot be opened for write.
+bool rvstLabelAppendConnection(const ACHAR* appName, const AcDbObjectId& objectId, const AcDbObjectId& connectedId,
+                               AcDbObjectReactor* reactor = nullptr);
+bool rvstLabelIsConnectionExist(const ACHAR* appName, const AcDbObjectId& objectId, const AcDbObjectId& connectedId);
+// Removes the first record of the connected object; the application's 1001 item stays.
+bool rvstLabelRemoveConnection(const ACHAR* appName, const AcDbObjectId& objectId, const AcDbObjectId& connectedId);
+// Appends every connected object that still resolves; true when the array is not empty afterwards.
+bool rvstLabelGetConnectedIdArray(const ACHAR* appName, const AcDbObjectId& objectId, AcDbObjectIdArray& ids);
