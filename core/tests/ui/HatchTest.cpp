@@ -8,6 +8,7 @@
 #include "RvUiHatch.h"
 #include "UiTestSupport.h"
 #include "dbhatch.h"
+#include "rvdamage.h"
 
 namespace {
 
@@ -149,6 +150,31 @@ TEST_F(Hatches, PicturesOfSolidAndOfTurnedLines) {
 
   ASSERT_EQ(preview.SetHatch(u"ANSI31", 0), Acad::eOk);
   rvui_test::writeWindowPicture(preview, "hatch-ansi31.png");
+}
+
+// Every cut and every changed byte of the pattern file is read as a pattern file can be: a pattern, an
+// invalid line (3) or no such pattern; never a crash, a hang or a temporary file left behind.
+TEST_F(Hatches, CutAndChangedPatternFiles) {
+  rvdamage::writeSeed("hatch_pattern", "patterns.pat", kPatterns);
+  size_t before = temporaryFiles();
+  fs::path damaged = folder / "damaged.pat";
+  preview.rvSetPatternFile(CString::FromUtf8(damaged.string()));
+  CRvUiHatchComboBox combo;
+  ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWN, CRect(0, 0, 100, 100), &holder, 703));
+  auto read = [&](const std::string& bytes) {
+    std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
+    for (const char16_t* name : {u"NET", u"DASHES", u"BROKEN"}) {
+      Acad::ErrorStatus es = preview.SetHatch(name, 15);
+      EXPECT_TRUE(es == Acad::eOk || es == Acad::eInvalidInput) << int(es);
+    }
+    fs::copy_file(damaged, folder / "acadiso.pat", fs::copy_options::overwrite_existing);
+    combo.Init(u"NET", CString::FromUtf8(folder.string() + "/").GetString());
+    preview.Invalidate();
+    preview.UpdateWindow();
+  };
+  rvdamage::forEachPrefix(kPatterns, read);
+  rvdamage::forEachByteChange(kPatterns, read, 3);
+  EXPECT_EQ(temporaryFiles(), before);
 }
 
 }  // namespace
