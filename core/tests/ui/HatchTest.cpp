@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "RvUiHatch.h"
 #include "UiTestSupport.h"
@@ -32,16 +35,23 @@ constexpr const char* kPatterns =
 class Hatches : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / "rvhatch-tests";
+    // A folder of this process and test alone (the two families' test programs may run at once).
+    folder = fs::path(::testing::TempDir()) /
+             ("rvhatch-tests-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "acadiso.pat") << kPatterns;
     ASSERT_TRUE(preview.Create(u"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 110), &holder, 701));
     preview.rvSetPatternFile(CString::FromUtf8((folder / "acadiso.pat").string()));
   }
+  void TearDown() override { fs::remove_all(folder); }
+  // The temporary pattern files of this process in the temporary folder.
   static size_t temporaryFiles() {
+    const std::string prefix = "rvhatch-" + std::to_string(::getpid()) + "-";
     size_t n = 0;
     for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-      n += e.path().filename().string().rfind("rvhatch-", 0) == 0 && e.path().extension() == ".pat" ? 1 : 0;
+      n += e.path().filename().string().rfind(prefix, 0) == 0 && e.path().extension() == ".pat" ? 1 : 0;
     return n;
   }
   fs::path folder;
