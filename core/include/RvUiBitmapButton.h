@@ -95,6 +95,8 @@ class CRvUiBitmapButton : public CButton {
   BOOL SetImageInternal(HBITMAP bitmap, BOOL autoDestroy, HBITMAP hotBitmap, BOOL checked);
   BOOL SetImageInternal(HICON icon, BOOL autoDestroy, HICON hotIcon, BOOL checked);
   BOOL SetImageInternal(UINT bitmapId, UINT hotBitmapId, BOOL checked);
+  // The bitmap of the core module's resources as the image, the caption as tool tip.
+  BOOL loadCoreImage(UINT bitmapId);
 
   afx_msg UINT OnGetDlgCode();
   afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }

@@ -21,6 +21,8 @@ void rvUiSetColorDialogRunner(RvUiColorDialogRunner runner);
 
 // The RGB of a host colour index 1-255 (the host's palette).
 COLORREF rvUiIndexColor(int index);
+// A colour swatch: framed black and filled one pixel in when enabled, only framed gray when disabled.
+void rvUiDrawSwatch(CDC* dc, const CRect& swatch, bool enabled, COLORREF color);
 
 class CRvUiColorButton : public CButton {
  public:

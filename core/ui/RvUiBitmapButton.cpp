@@ -268,16 +268,18 @@ BOOL CRvUiBitmapButton::AutoLoad() {
   return TRUE;
 }
 
-BOOL CRvUiPickButton::AutoLoad() {
+BOOL CRvUiBitmapButton::loadCoreImage(UINT bitmapId) {
   CString caption;
   GetWindowText(caption);
   HINSTANCE previous = AfxGetResourceHandle();
   AfxSetResourceHandle(rvbsGetInstance());
-  SetImageInternal(rvui_button::kPickBitmap, 0, FALSE);
+  SetImageInternal(bitmapId, 0, FALSE);
   AfxSetResourceHandle(previous);
   SetTooltip(caption.GetString());
   return TRUE;
 }
+
+BOOL CRvUiPickButton::AutoLoad() { return loadCoreImage(rvui_button::kPickBitmap); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Look.

@@ -126,6 +126,11 @@ void CRvUiColorButton::DrawItem(LPDRAWITEMSTRUCT item) {
   dc->SetTextColor(enabled ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
   CString text = rvCaption();
   dc->DrawText(text.GetString(), text.GetLength(), &caption, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  int shown = rvui_colorbutton::isLogical(m_color) ? rvui_colorbutton::kLogicalSwatch : m_color;
+  rvUiDrawSwatch(dc, swatch, enabled, rvUiIndexColor(shown));
+}
+
+void rvUiDrawSwatch(CDC* dc, const CRect& swatch, bool enabled, COLORREF color) {
   if (!enabled) {
     dc->FrameRect(&swatch, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH))));
     return;
@@ -133,8 +138,7 @@ void CRvUiColorButton::DrawItem(LPDRAWITEMSTRUCT item) {
   dc->FrameRect(&swatch, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))));
   CRect fill = swatch;
   fill.DeflateRect(1, 1);
-  int shown = rvui_colorbutton::isLogical(m_color) ? rvui_colorbutton::kLogicalSwatch : m_color;
-  dc->FillSolidRect(&fill, rvUiIndexColor(shown));
+  dc->FillSolidRect(&fill, color);
 }
 
 void CRvUiColorButton::OnClicked() {
