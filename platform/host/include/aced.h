@@ -14,6 +14,7 @@
 #include "acedreactor.h"
 
 class AcApDocument;
+class AcCmColor;
 class AcGeMatrix3d;
 class CWnd;
 class CView;
@@ -63,3 +64,11 @@ CView* acedGetAcadDwgView();
 // a drawing.
 Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& mat);
 Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& mat);
+
+// The host's colour dialog with its index, true-colour and colour-book tabs. The stand-in shows no
+// dialog: the next item of the editor's input queue is the user's answer. A colour text (index number or
+// standard name, "r,g,b", "book|colour") confirms that colour; Esc, an empty queue, Enter, a text that
+// is no colour, or ByLayer/ByBlock while meta colours are not allowed cancel. True with `color` set when
+// confirmed; false with `color` unchanged otherwise.
+bool acedSetColorDialogTrueColor(AcCmColor& color, bool allowMetaColor, const AcCmColor& curLayerColor,
+                                 int tabs = 7);

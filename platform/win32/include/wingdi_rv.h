@@ -190,7 +190,13 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 HFONT CreateFontIndirectW(const LOGFONTW* font);
 #define CreateFontIndirect CreateFontIndirectW
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// A 32-bit bitmap made from bits (0x00RRGGBB per pixel, rows from the top) keeps its pixels, which
+// GetBitmapBits, SetBitmapBits and GetPixel (on a memory context holding it) read and write; drawing on it is
+// recorded, not rendered into the pixels.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+LONG GetBitmapBits(HBITMAP bitmap, LONG count, LPVOID bits);
+LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits);
+COLORREF GetPixel(HDC dc, int x, int y);
 // Stock objects are never deleted; deleting an object that a device context holds fails.
 BOOL DeleteObject(HGDIOBJ object);
 int GetObjectW(HGDIOBJ object, int size, LPVOID buffer);

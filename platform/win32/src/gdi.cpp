@@ -14,6 +14,7 @@ struct GdiObject {
   LOGBRUSH brush{};
   LOGFONTW font{};
   std::shared_ptr<RvGdiRecording> picture;  // a bitmap's
+  std::vector<uint32_t> pixels;              // a 32-bit bitmap made from bits: 0x00RRGGBB per pixel, rows top down
   bool stock = false;
   int selected = 0;  // how many device contexts hold it
 };
@@ -307,14 +308,45 @@ HFONT CreateFontIndirectW(const LOGFONTW* font) {
   o.font.lfFaceName[LF_FACESIZE - 1] = 0;
   return newObject(o);
 }
-HBITMAP CreateBitmap(int width, int height, UINT, UINT, const void*) {
+HBITMAP CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const void* bits) {
   if (width < 0 || height < 0) return nullptr;
   GdiObject o;
   o.type = OBJ_BITMAP;
   o.picture = std::make_shared<RvGdiRecording>();
   o.picture->width = width;
   o.picture->height = height;
+  if (bits != nullptr && bitsPerPixel == 32) {
+    o.pixels.resize(size_t(width) * size_t(height));
+    std::memcpy(o.pixels.data(), bits, o.pixels.size() * sizeof(uint32_t));
+  }
   return newObject(o);
+}
+
+LONG GetBitmapBits(HBITMAP bitmap, LONG count, LPVOID bits) {
+  GdiObject* o = object(bitmap);
+  if (o == nullptr || o->type != OBJ_BITMAP || o->pixels.empty() || count <= 0 || bits == nullptr) return 0;
+  size_t n = std::min(size_t(count), o->pixels.size() * sizeof(uint32_t));
+  std::memcpy(bits, o->pixels.data(), n);
+  return LONG(n);
+}
+
+LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits) {
+  GdiObject* o = object(bitmap);
+  if (o == nullptr || o->type != OBJ_BITMAP || bits == nullptr) return 0;
+  o->pixels.resize(size_t(o->picture->width) * size_t(o->picture->height));
+  size_t n = std::min(size_t(count), o->pixels.size() * sizeof(uint32_t));
+  std::memcpy(o->pixels.data(), bits, n);
+  return LONG(n);
+}
+
+COLORREF GetPixel(HDC h, int x, int y) {
+  Dc* dc = dcOf(h);
+  if (dc == nullptr || !dc->memory) return CLR_INVALID;
+  GdiObject* o = object(dc->bitmap);
+  if (o == nullptr || o->pixels.empty() || x < 0 || y < 0 || x >= o->picture->width || y >= o->picture->height)
+    return CLR_INVALID;
+  uint32_t p = o->pixels[size_t(y) * size_t(o->picture->width) + size_t(x)];
+  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) { return CreateBitmap(width, height, 1, 32, nullptr); }
 

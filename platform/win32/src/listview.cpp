@@ -28,8 +28,19 @@ ImageList* imageList(HIMAGELIST h) {
   return it == imageLists().end() ? nullptr : &it->second;
 }
 
-// The colour a bitmap was filled with first (white when nothing was drawn on it).
-COLORREF bitmapColor(HBITMAP bitmap) {
+// The colour a bitmap was filled with first (white when nothing was drawn on it); for a bitmap with pixels
+// the first pixel that is not the mask colour.
+COLORREF bitmapColor(HBITMAP bitmap, COLORREF mask = CLR_NONE) {
+  BITMAP bm{};
+  if (GetObjectW(bitmap, sizeof(bm), &bm) != 0 && bm.bmWidth > 0 && bm.bmHeight > 0) {
+    std::vector<uint32_t> bits(size_t(bm.bmWidth) * size_t(bm.bmHeight));
+    if (GetBitmapBits(bitmap, LONG(bits.size() * sizeof(uint32_t)), bits.data()) > 0) {
+      for (uint32_t p : bits) {
+        COLORREF c = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        if (c != mask) return c;
+      }
+    }
+  }
   const RvGdiRecording* picture = rvBitmapPicture(bitmap);
   if (picture == nullptr) return RGB(255, 255, 255);
   for (const auto& c : picture->calls) {
@@ -58,17 +69,23 @@ int rvImageListAddColor(HIMAGELIST h, COLORREF color) {
   return int(list->images.size()) - 1;
 }
 
-int ImageList_Add(HIMAGELIST h, HBITMAP image, HBITMAP) {
+namespace {
+
+int addBitmap(HIMAGELIST h, HBITMAP image, COLORREF mask) {
   ImageList* list = imageList(h);
   BITMAP bm{};
   if (list == nullptr || GetObjectW(image, sizeof(bm), &bm) == 0) return -1;
   int count = std::max<int>(1, bm.bmWidth / list->cx);
   int first = int(list->images.size());
-  for (int i = 0; i < count; ++i) list->images.push_back(bitmapColor(image));
+  for (int i = 0; i < count; ++i) list->images.push_back(bitmapColor(image, mask));
   return first;
 }
 
-int ImageList_AddMasked(HIMAGELIST h, HBITMAP image, COLORREF) { return ImageList_Add(h, image, nullptr); }
+}  // namespace
+
+int ImageList_Add(HIMAGELIST h, HBITMAP image, HBITMAP) { return addBitmap(h, image, CLR_NONE); }
+
+int ImageList_AddMasked(HIMAGELIST h, HBITMAP image, COLORREF mask) { return addBitmap(h, image, mask); }
 
 int ImageList_ReplaceIcon(HIMAGELIST h, int index, HICON icon) {
   ImageList* list = imageList(h);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "commctrl.h"
 #include "rvgdi.h"
@@ -189,6 +190,42 @@ TEST_F(MemoryDc, RecordRendersToAPngOfItsSize) {
   EXPECT_EQ((b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19], 200);  // IHDR width
   EXPECT_EQ((b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23], 100);
   EXPECT_FALSE(rvGdiWritePng(picture(), "/nonexistent-folder/x.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// A bitmap made from 32-bit bits keeps them: read back, read by pixel on a memory context, replaced, and
+// the image list that takes it masked stands for it by its first pixel that is not the mask colour.
+TEST(PixelBitmap, BitsAreKeptReadAndMasked) {
+  const uint32_t bits[6] = {0xFFFFFF, 0xFFFFFF, 0x00FF00, 0x0000FF, 0xFF0000, 0xFFFFFF};  // 3 x 2, rows from the top
+  HBITMAP bitmap = CreateBitmap(3, 2, 1, 32, bits);
+  uint32_t back[6] = {};
+  EXPECT_EQ(GetBitmapBits(bitmap, sizeof(back), back), LONG(sizeof(back)));
+  EXPECT_EQ(std::vector<uint32_t>(back, back + 6), std::vector<uint32_t>(bits, bits + 6));
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  EXPECT_EQ(GetPixel(dc, 2, 0), RGB(0, 255, 0));
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 0, 1), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(dc, 3, 0), CLR_INVALID);
+  EXPECT_EQ(GetPixel(dc, -1, 0), CLR_INVALID);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  HIMAGELIST list = ImageList_Create(3, 2, ILC_COLOR32 | ILC_MASK, 1, 1);
+  EXPECT_EQ(ImageList_AddMasked(list, bitmap, RGB(255, 255, 255)), 0);
+  EXPECT_EQ(rvImageColor(list, 0), RGB(0, 255, 0));
+  const uint32_t red[6] = {0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000};
+  EXPECT_EQ(SetBitmapBits(bitmap, sizeof(red), red), LONG(sizeof(red)));
+  EXPECT_EQ(ImageList_AddMasked(list, bitmap, RGB(255, 255, 255)), 1);
+  EXPECT_EQ(rvImageColor(list, 1), RGB(255, 0, 0));
+  ImageList_Destroy(list);
+  // A bitmap without bits has none to give.
+  HBITMAP plain = CreateBitmap(4, 4, 1, 32, nullptr);
+  EXPECT_EQ(GetBitmapBits(plain, 64, back), 0);
+  DeleteObject(plain);
+  DeleteObject(bitmap);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// The dialog base of the system: registered numeric edits validated when they lose the focus (with a
+// three-step change notification), tool tips for them and for bitmap buttons, a help topic, modal runs in
+// the counted modal state, interactive drawing commands from the dialog, and typed per-dialog data.
+#include "acui.h"
+
+class CRvUiNumericEdit;
+
+// The help button of the system's dialogs.
+constexpr UINT kRvUiHelpButtonId = 9;
+
+class CRvUiDialog : public CAcUiDialog {
+  DECLARE_DYNAMIC(CRvUiDialog)
+
+ public:
+  CRvUiDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resourceInstance = nullptr);
+  ~CRvUiDialog() override;
+
+  INT_PTR DoModal() override;
+  BOOL OnInitDialog() override;
+  void OnCancel() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  void DoDataExchange(CDataExchange* dx) override { CAcUiDialog::DoDataExchange(dx); }
+
+  // Registers an edit control (the list does not own it); only numeric edits take part in validation.
+  void AddEditControl(CWnd* control);
+  void SetHelpTheme(const CString& topic) { m_helpTopic = topic; }
+  CString GetHelpTheme() const { return m_helpTopic; }
+  // Hides the dialog for an interactive command, switching to model space when asked and not current.
+  void StartAcadCommand(int switchToModel);
+  // Shows the dialog again, going back to paper space when asked and StartAcadCommand left it.
+  void FinishAcadCommand(int restore);
+
+  using CAdUiDialog::GetDialogData;
+  using CAdUiDialog::SetDialogData;
+  BOOL SetDialogData(LPCTSTR name, int value) { return CAdUiDialog::SetDialogData(name, DWORD(value)); }
+  BOOL GetDialogData(LPCTSTR name, int& value);
+  BOOL SetDialogData(LPCTSTR name, double value);
+  BOOL GetDialogData(LPCTSTR name, double& value);
+
+  virtual void AfterChangeValue(CRvUiNumericEdit*) {}
+  virtual void BeforeChangeValue(CRvUiNumericEdit*) {}
+  virtual void CancelChangeValue(CRvUiNumericEdit*) {}
+  virtual void OnToolTip(int, CString&) {}
+
+  BOOL rvIsCancelling() const { return m_cancelling != 0; }
+
+ protected:
+  CRvUiNumericEdit* GetNumericEditCtrl(UINT id);
+  CRvUiNumericEdit* GetNumericEditCtrl(CWnd* window);
+
+  afx_msg LRESULT OnAcadKeepFocus(WPARAM, LPARAM) { return 0; }
+  afx_msg void OnKillFocusEdit(UINT id);
+  afx_msg BOOL OnToolTipNotify(UINT id, NMHDR* header, LRESULT* result);
+  afx_msg void OnHelp();
+  afx_msg BOOL OnHelpInfo(HELPINFO* info);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  int m_cancelling = 0;
+  CPtrArray m_editControls;
+  CString m_helpTopic;
+  int m_tileMode = 1;
+};
+
+// The change-value protocol shared by every window that registers numeric edits: Before, Validate, then
+// After or Cancel. Nothing runs while the window cancels or when the focus went to its Cancel button.
+struct RvUiChangeValueSink {
+  virtual ~RvUiChangeValueSink() = default;
+  virtual void before(CRvUiNumericEdit* edit) = 0;
+  virtual void after(CRvUiNumericEdit* edit) = 0;
+  virtual void cancel(CRvUiNumericEdit* edit) = 0;
+};
+void rvUiRunChangeValue(CRvUiNumericEdit* edit, RvUiChangeValueSink& sink);
