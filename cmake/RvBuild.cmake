@@ -7,7 +7,7 @@
 # family's values (platform/host/include/rvfamily.h). See cmake/README.md.
 
 # Compile cost: batches of sources compiled as one translation unit, and precompiled headers.
-option(RV_UNITY_BUILD "Compile the sources of each object library in batches" OFF)
+option(RV_UNITY_BUILD "Compile the sources of each object library in batches" ON)
 set(RV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch when RV_UNITY_BUILD is on")
 option(RV_PRECOMPILED_HEADERS "Precompile the standard, platform and test framework headers" ON)
 

@@ -10,11 +10,11 @@ using namespace rvfillet;
 
 namespace {
 
-constexpr int kAbortCode = -10;
+constexpr int kFilletTransitionCCAbortCode = -10;
 
-struct Circle {
+struct FilletTransitionCCCircle {
   double x, y, r;
-  explicit Circle(const AcGeCircArc2d& c) : x(c.center().x), y(c.center().y), r(c.radius()) {}
+  explicit FilletTransitionCCCircle(const AcGeCircArc2d& c) : x(c.center().x), y(c.center().y), r(c.radius()) {}
 };
 #define RV_CIRCLE_SLOTS(c) &c.x, &c.y, &c.r
 
@@ -54,10 +54,10 @@ int writeTwo(int code, const Block& s, const Block& t, RvGeSpiral& spiral1, RvGe
 
 int twoClothoidsIn(TwoClothoidInRoutine routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                    int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
-  Circle a(first), b(second);
+  FilletTransitionCCCircle a(first), b(second);
   int code = transitionChoice(choice);
   Block s, t;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kFilletTransitionCCAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), &d1, RV_CIRCLE_SLOTS(b), &code, RV_BLOCK_SLOTS(s), RV_BLOCK_SLOTS(t));
   });
   return writeTwo(result, s, t, spiral1, spiral2);
@@ -65,10 +65,10 @@ int twoClothoidsIn(TwoClothoidInRoutine routine, const AcGeCircArc2d& first, con
 
 int twoClothoids(TwoClothoidRoutine routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                  int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
-  Circle a(first), b(second);
+  FilletTransitionCCCircle a(first), b(second);
   int code = transitionChoice(choice);
   Block s, t;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kFilletTransitionCCAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &d1, &code, RV_BLOCK_SLOTS(s), RV_BLOCK_SLOTS(t));
   });
   return writeTwo(result, s, t, spiral1, spiral2);
@@ -78,10 +78,10 @@ int twoClothoids(TwoClothoidRoutine routine, const AcGeCircArc2d& first, const A
 int inTangent(decltype(&RV_JCL_S4) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
               double d2, int choice, RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2,
               RvGeSpiral& spiral2) {
-  Circle a(first), b(second);
+  FilletTransitionCCCircle a(first), b(second);
   int code = transitionChoice(choice);
   TangentOut o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kFilletTransitionCCAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), &d1, &d2, RV_CIRCLE_SLOTS(b), &code, RV_TANGENT_OUT_SLOTS(o));
   });
   return o.write(result, spiral1, point1, point2, spiral2);
@@ -91,10 +91,10 @@ int inTangent(decltype(&RV_JCL_S4) routine, const AcGeCircArc2d& first, const Ac
 int outTangent(decltype(&RV_JCL_S5) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                double d2, int choice, RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2,
                RvGeSpiral& spiral2) {
-  Circle a(first), b(second);
+  FilletTransitionCCCircle a(first), b(second);
   int code = transitionChoice(choice);
   TangentOut o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kFilletTransitionCCAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &d2, &d1, &code, RV_TANGENT_OUT_SLOTS(o));
   });
   return o.write(result, spiral1, point1, point2, spiral2);
@@ -103,10 +103,10 @@ int outTangent(decltype(&RV_JCL_S5) routine, const AcGeCircArc2d& first, const A
 int inOutTangent(decltype(&RV_JCL_S6) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                  double d2, int choice, RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2,
                  RvGeSpiral& spiral2) {
-  Circle a(first), b(second);
+  FilletTransitionCCCircle a(first), b(second);
   int code = transitionChoice(choice);
   TangentOut o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kFilletTransitionCCAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), &d1, RV_CIRCLE_SLOTS(b), &d2, &code, RV_TANGENT_OUT_SLOTS(o));
   });
   return o.write(result, spiral1, point1, point2, spiral2);
@@ -115,11 +115,11 @@ int inOutTangent(decltype(&RV_JCL_S6) routine, const AcGeCircArc2d& first, const
 int pointTangent(decltype(&RV_JCL_S7) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                  AcGePoint2d p, double d1, int choice, RvGeSpiral& spiral1, AcGePoint2d& point1,
                  AcGePoint2d& point2, RvGeSpiral& spiral2) {
-  Circle a(first), b(second);
+  FilletTransitionCCCircle a(first), b(second);
   double px = p.x, py = p.y;
   int code = transitionChoice(choice);
   TangentOut o;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kFilletTransitionCCAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &px, &py, &d1, &code, RV_TANGENT_OUT_SLOTS(o));
   });
   return o.write(result, spiral1, point1, point2, spiral2);
@@ -128,11 +128,11 @@ int pointTangent(decltype(&RV_JCL_S7) routine, const AcGeCircArc2d& first, const
 int curveChain(decltype(&RV_JCL_SS1) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                double d2, double d3, double d4, double d5, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2,
                AcGeCircArc2d& arc, RvGeSpiral& spiral3, RvGeSpiral& spiral4) {
-  Circle a(first), b(second);
+  FilletTransitionCCCircle a(first), b(second);
   int code = transitionChoice(choice);
   Block s[4];
   double sx = 0, sy = 0, ex = 0, ey = 0, rho = 0, lambda = 0;
-  int result = rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] {
+  int result = rvmtGuardCode(RV_MT_SITE, kFilletTransitionCCAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &d1, &d2, &d3, &d4, &d5, &code, RV_BLOCK_SLOTS(s[0]),
                    RV_BLOCK_SLOTS(s[1]), RV_BLOCK_SLOTS(s[2]), RV_BLOCK_SLOTS(s[3]), &sx, &sy, &ex, &ey, &rho,
                    &lambda);

@@ -15,7 +15,7 @@ namespace {
 
 // Buffer sizes the routines are given.
 constexpr int kNormalCapacity = 100;
-constexpr int kTangentCapacity = 1000;
+constexpr int kSpiralTangentCapacity = 1000;
 constexpr int kIntersectionCapacity = 1000;
 // A polyline of more records than this is refused before any buffer is allocated.
 constexpr double kPolylineCapacityLimit = 1e7;
@@ -293,12 +293,12 @@ int RvGeSpiral::math_getPolyline(double step, AcArray<AcGePoint3d>& points) {
 int RvGeSpiral::math_getTangentPoints(const AcGePoint2d& point, AcArray<AcGePoint2d>& points) {
   double x = point.x;
   double y = point.y;
-  std::vector<double> buffer(2 * kTangentCapacity, 0.0);
+  std::vector<double> buffer(2 * kSpiralTangentCapacity, 0.0);
   int n = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
     return RV_JCL_F14(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
                       &m_startDirection.x, &m_startDirection.y, &m_offset, &x, &y, buffer.data());
   });
-  appendPairs(buffer, n, kTangentCapacity, points);
+  appendPairs(buffer, n, kSpiralTangentCapacity, points);
   return n;
 }
 

@@ -17,13 +17,13 @@ using namespace rvjig;
 namespace {
 
 // Steps (prompt ids).
-constexpr unsigned int kFirst = 1, kLine = 2, kLength = 3, kArc = 4, kTangent = 5, kRadiusEnd = 8, kChord = 9,
-                       kThreePoint = 10;
+constexpr unsigned int kFirst = 1, kLine = 2, kExLength = 3, kArc = 4, kTangent = 5, kExRadiusEnd = 8, kChord = 9,
+                       kExThreePoint = 10;
 // Keyword ids.
 constexpr unsigned int kKwArc = 1, kKwClose = 2, kKwLength = 3, kKwUndo = 4, kKwOption = 5;
 constexpr unsigned int kKwSecond = 1, kKwLine = 2, kKwDirection = 3, kKwRadius = 5, kKwAngle = 6, kKwOptionArc = 9,
                        kKwCloseArc = 10;
-constexpr int kControls = AcEdJig::kAccept3dCoordinates | AcEdJig::kNullResponseAccepted;
+constexpr int kExControls = AcEdJig::kAccept3dCoordinates | AcEdJig::kNullResponseAccepted;
 constexpr int kForbidNegative = 4;
 
 AcGePoint3d flat(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0); }
@@ -42,7 +42,7 @@ RvUtJigPolyEx::~RvUtJigPolyEx() { delete m_preview; }
 AcDbEntity* RvUtJigPolyEx::entity() const { return m_preview; }
 
 void RvUtJigPolyEx::onPromptInit() {
-  const UserInputControls controls = UserInputControls(kControls);
+  const UserInputControls controls = UserInputControls(kExControls);
   const bool several = m_vertices.length() >= 2;
   switch (promptId()) {
     case kFirst:
@@ -57,7 +57,7 @@ void RvUtJigPolyEx::onPromptInit() {
       if (several) insertPromptCmd(u"Откат", kKwUndo, -1);
       if (m_option) insertPromptCmd(u"оПция", kKwOption, -1);
       break;
-    case kLength: setPrompt(u"\nДлина линейного сегмента", kAcquireDistance, controls); break;
+    case kExLength: setPrompt(u"\nДлина линейного сегмента", kAcquireDistance, controls); break;
     case kArc:
       setPrompt(u"\nУкажите следующую точку", kAcquirePoint, controls);
       insertPromptCmd(u"Вторая", kKwSecond, -1);
@@ -69,7 +69,7 @@ void RvUtJigPolyEx::onPromptInit() {
       insertPromptCmd(u"Радиус", kKwRadius, -1);
       break;
     case kTangent: setPrompt(u"\nНаправление касательной для начальной точки дуги", kAcquireAngle, controls); break;
-    case kRadiusEnd:
+    case kExRadiusEnd:
       setPrompt(u"\nКонечная точки дуги", kAcquirePoint, controls);
       insertPromptCmd(u"Угол", kKwAngle, -1);
       break;
@@ -79,7 +79,7 @@ void RvUtJigPolyEx::onPromptInit() {
       setPrompt(text, kAcquireAngle, controls);
       break;
     }
-    case kThreePoint: setPrompt(u"\nКонечная точки дуги", kAcquirePoint, controls); break;
+    case kExThreePoint: setPrompt(u"\nКонечная точки дуги", kAcquirePoint, controls); break;
     default: break;
   }
 }
@@ -134,7 +134,7 @@ bool RvUtJigPolyEx::onPoint() {
       setPromptId(kLine);
       break;
     case kLine: appendVertex(0, false); break;
-    case kLength:
+    case kExLength:
       m_currentPoint = m_basePoint + m_direction * m_distance;
       appendVertex(0, false);
       setPromptId(kLine);
@@ -147,7 +147,7 @@ bool RvUtJigPolyEx::onPoint() {
       m_direction = turnedXAxis(m_angle);
       setPromptId(kArc);
       break;
-    case kRadiusEnd:
+    case kExRadiusEnd:
       if (!getBulgeByRadius(bulge, AcGeLineSeg3d(m_basePoint, m_currentPoint), m_radius)) {
         printInvalid();
         if (!m_vertices.isEmpty()) m_currentPoint = m_vertices.last();
@@ -162,7 +162,7 @@ bool RvUtJigPolyEx::onPoint() {
       appendVertex(bulge, true);
       setPromptId(kArc);
       break;
-    case kThreePoint:
+    case kExThreePoint:
       bulge = bulgeThrough(flat(m_basePoint), flat(m_secondPoint), flat(m_currentPoint));
       appendVertex(bulge, true);
       setPromptId(kArc);
@@ -181,7 +181,7 @@ bool RvUtJigPolyEx::onKeyword(int id) {
   }
   if (step == kLine) {
     if (id == int(kKwArc)) setPromptId(kArc);
-    if (id == int(kKwLength)) setPromptId(kLength);
+    if (id == int(kKwLength)) setPromptId(kExLength);
     if (id == int(kKwUndo)) undo();
     if (id == int(kKwClose)) {
       onExit(RTNORM, true, 0);
@@ -204,7 +204,7 @@ bool RvUtJigPolyEx::onKeyword(int id) {
     }
     return true;
   }
-  if (step == kRadiusEnd && id == int(kKwAngle)) askAngle();
+  if (step == kExRadiusEnd && id == int(kKwAngle)) askAngle();
   return true;
 }
 
@@ -218,7 +218,7 @@ void RvUtJigPolyEx::askSecondPoint() {
     setPromptId(kArc);
     return;
   }
-  setPromptId(kThreePoint);
+  setPromptId(kExThreePoint);
 }
 
 void RvUtJigPolyEx::askRadius() {
@@ -231,7 +231,7 @@ void RvUtJigPolyEx::askRadius() {
     printInvalid();
     return;
   }
-  setPromptId(kRadiusEnd);
+  setPromptId(kExRadiusEnd);
 }
 
 void RvUtJigPolyEx::askAngle() {
@@ -299,14 +299,14 @@ Adesk::Boolean RvUtJigPolyEx::update() {
   AcGePoint3d end = m_currentPoint;
   double bulge = 0;
   switch (promptId()) {
-    case kLength: end = start + m_direction * m_distance; break;
+    case kExLength: end = start + m_direction * m_distance; break;
     case kArc: getBulgeByTangent(bulge, AcGeLineSeg3d(start, end), m_direction); break;
-    case kRadiusEnd: getBulgeByRadius(bulge, AcGeLineSeg3d(start, end), m_radius); break;
+    case kExRadiusEnd: getBulgeByRadius(bulge, AcGeLineSeg3d(start, end), m_radius); break;
     case kChord:
       end = chordEnd(start);
       getBulgeByRadius(bulge, AcGeLineSeg3d(start, end), chordRadius());
       break;
-    case kThreePoint: bulge = bulgeThrough(flat(start), flat(m_secondPoint), flat(end)); break;
+    case kExThreePoint: bulge = bulgeThrough(flat(start), flat(m_secondPoint), flat(end)); break;
     default: return Adesk::kTrue;
   }
   m_preview->addVertexAt(0, AcGePoint2d(start.x, start.y), bulge);

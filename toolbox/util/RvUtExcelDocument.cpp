@@ -16,7 +16,7 @@ constexpr double kDataFontSize = 10.0;
 constexpr int kWrapUnchanged = -1;
 const CString kTextFormat = u"@";
 
-_bstr_t toBstr(const CString& text) { return _bstr_t(text.GetString(), static_cast<UINT>(text.GetLength())); }
+_bstr_t excelBstr(const CString& text) { return _bstr_t(text.GetString(), static_cast<UINT>(text.GetLength())); }
 
 CString fromBstr(const _bstr_t& text) {
   const OLECHAR* s = text;
@@ -99,9 +99,9 @@ int RvUtExcelDocument::init(int keep, const CString& fileName, const CString& sh
     m_workbook = nullptr;
     bool opened = false;
     if (!templateName.IsEmpty()) {
-      m_workbook = books->Add(_variant_t(toBstr(templateName)));
+      m_workbook = books->Add(_variant_t(excelBstr(templateName)));
     } else if (!fileName.IsEmpty() && keep) {
-      opened = quietly([&] { m_workbook = books->Open(toBstr(fileName)); });
+      opened = quietly([&] { m_workbook = books->Open(excelBstr(fileName)); });
     }
     if (!m_workbook) m_workbook = books->Add();
     // The last sheet of the wanted name is used; the workbook's other sheets stay as they are.
@@ -114,7 +114,7 @@ int RvUtExcelDocument::init(int keep, const CString& fileName, const CString& sh
     if (m_worksheet) return 1;
     // A file of the user's keeps its sheets: the table gets a new sheet of its own there.
     m_worksheet = opened && !sheetName.IsEmpty() ? sheets->Add() : m_application->GetActiveSheet();
-    if (!sheetName.IsEmpty()) m_worksheet->PutName(toBstr(sheetName));
+    if (!sheetName.IsEmpty()) m_worksheet->PutName(excelBstr(sheetName));
     return 1;
   } catch (const _com_error&) {
     return 0;
@@ -151,9 +151,9 @@ void RvUtExcelDocument::setTextString(int row, int column, const CString& text, 
     fitCellType(row, column, text);
   } else if (column >= 0 && column < m_columnFormats.GetSize()) {
     selectCells(row, row, column, column);
-    quietly([&] { m_range->PutNumberFormat(_variant_t(toBstr(m_columnFormats[column]))); });
+    quietly([&] { m_range->PutNumberFormat(_variant_t(excelBstr(m_columnFormats[column]))); });
   }
-  quietly([&] { cell(row, column)->PutValue(_variant_t(toBstr(text))); });
+  quietly([&] { cell(row, column)->PutValue(_variant_t(excelBstr(text))); });
 }
 
 CString RvUtExcelDocument::getTextString(int row, int column) {
@@ -172,7 +172,7 @@ void RvUtExcelDocument::fitCellType(int row, int column, const CString& text) {
   double value = 0.0;
   const CString format = rvutStringToDouble(text, value) ? numberFormatOf(text) : kTextFormat;
   quietly([&] {
-    m_range->PutNumberFormat(_variant_t(toBstr(format)));
+    m_range->PutNumberFormat(_variant_t(excelBstr(format)));
     const CString applied = fromBstr(_bstr_t(m_range->GetNumberFormat()));
     if (column == m_columnFormats.GetSize()) m_columnFormats.Add(applied);
     if (column >= 0 && column < m_columnFormats.GetSize() && m_columnFormats[column] == kTextFormat)
@@ -215,7 +215,7 @@ void RvUtExcelDocument::formatAsData(AcDb::CellAlignment alignment, int row, int
 void RvUtExcelDocument::setDataType(int row, int rowCount, int lastColumn) {
   selectCells(row, row + rowCount, 0, lastColumn);
   if (!m_range) return;
-  quietly([&] { m_range->PutNumberFormat(_variant_t(toBstr(kTextFormat))); });
+  quietly([&] { m_range->PutNumberFormat(_variant_t(excelBstr(kTextFormat))); });
 }
 
 void RvUtExcelDocument::setTextRotation(bool upward) {
@@ -326,7 +326,7 @@ int RvUtExcelDocument::save(const CString& fileName, int quiet) {
   if (!fileName.IsEmpty()) m_fileName = fileName;
   if (m_fileName.IsEmpty() || !m_application) return 0;
   if (quiet) quietly([&] { m_application->PutDisplayAlerts(VARIANT_FALSE); });
-  const bool saved = m_worksheet && quietly([&] { m_worksheet->SaveAs(toBstr(m_fileName)); });
+  const bool saved = m_worksheet && quietly([&] { m_worksheet->SaveAs(excelBstr(m_fileName)); });
   if (quiet) quietly([&] { m_application->PutDisplayAlerts(VARIANT_TRUE); });
   return saved ? 1 : 0;
 }
@@ -335,7 +335,7 @@ void RvUtExcelDocument::addSheet(const CString& name) {
   if (!m_workbook) return;
   quietly([&] {
     m_worksheet = m_workbook->GetWorksheets()->Add();
-    m_worksheet->PutName(toBstr(name));
+    m_worksheet->PutName(excelBstr(name));
   });
 }
 
@@ -345,7 +345,7 @@ void RvUtExcelDocument::quit() {
   // has no file is closed as it is.
   quietly([&] {
     if (m_workbook && m_workbook->GetSaved() == VARIANT_FALSE && !m_fileName.IsEmpty())
-      m_workbook->SaveAs(toBstr(m_fileName));
+      m_workbook->SaveAs(excelBstr(m_fileName));
   });
   quietly([&] {
     if (m_workbook) m_workbook->Close(VARIANT_FALSE);

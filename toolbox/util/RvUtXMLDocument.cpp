@@ -9,7 +9,7 @@ CString fromBstr(const _bstr_t& text) {
   return s ? CString(s, static_cast<int>(text.length())) : CString();
 }
 
-_bstr_t toBstr(const CString& text) { return _bstr_t(text.GetString(), static_cast<UINT>(text.GetLength())); }
+_bstr_t xmlBstr(const CString& text) { return _bstr_t(text.GetString(), static_cast<UINT>(text.GetLength())); }
 
 // Runs a DOM call and gives its result, or the fallback when anything fails.
 template <class T, class F>
@@ -28,12 +28,12 @@ RvUtXMLDocument::RvUtXMLDocument() {
 }
 
 int RvUtXMLDocument::load(const CString& path) {
-  return orEmpty<int>([&] { return m_doc->load(_variant_t(toBstr(path))) == VARIANT_TRUE ? 1 : 0; });
+  return orEmpty<int>([&] { return m_doc->load(_variant_t(xmlBstr(path))) == VARIANT_TRUE ? 1 : 0; });
 }
 
 int RvUtXMLDocument::save(const CString& path) {
   return orEmpty<int>([&] {
-    m_doc->save(_variant_t(toBstr(path)));
+    m_doc->save(_variant_t(xmlBstr(path)));
     return 1;
   });
 }
@@ -44,8 +44,8 @@ IXMLDOMNodePtr RvUtXMLDocument::getRootNode() const {
 
 IXMLDOMNodePtr RvUtXMLDocument::getNode(const CString& path, IXMLDOMNodePtr node) const {
   return orEmpty<IXMLDOMNodePtr>([&] {
-    if (node) return node->selectSingleNode(toBstr(u"./" + path));
-    return m_doc->selectSingleNode(toBstr(u"/" + path));
+    if (node) return node->selectSingleNode(xmlBstr(u"./" + path));
+    return m_doc->selectSingleNode(xmlBstr(u"/" + path));
   });
 }
 
@@ -55,7 +55,7 @@ CString RvUtXMLDocument::getNodeText(IXMLDOMNodePtr node) const {
 
 void RvUtXMLDocument::setNodeText(IXMLDOMNodePtr node, const CString& text) {
   orEmpty<int>([&] {
-    node->Puttext(toBstr(text));
+    node->Puttext(xmlBstr(text));
     return 0;
   });
 }
@@ -75,7 +75,7 @@ int RvUtXMLDocument::getChildNodes(IXMLDOMNodePtr node, CStringArray& names) con
 }
 
 CString RvUtXMLDocument::getNodeAttribute(IXMLDOMNodePtr node, CString name) const {
-  return orEmpty<CString>([&] { return getNodeText(node->Getattributes()->getNamedItem(toBstr(name))); });
+  return orEmpty<CString>([&] { return getNodeText(node->Getattributes()->getNamedItem(xmlBstr(name))); });
 }
 
 void RvUtXMLDocument::getAttributeNames(IXMLDOMNodePtr node, CStringArray& names) const {
@@ -112,7 +112,7 @@ IXMLDOMNodePtr RvUtXMLDocument::getParentNode(IXMLDOMNodePtr node) const {
 }
 
 IXMLDOMNodePtr RvUtXMLDocument::createNode(const CString& name) const {
-  return m_doc->createNode(_variant_t(int32_t{NODE_ELEMENT}), toBstr(name), _bstr_t(u""));
+  return m_doc->createNode(_variant_t(int32_t{NODE_ELEMENT}), xmlBstr(name), _bstr_t(u""));
 }
 
 IXMLDOMNodePtr RvUtXMLDocument::createNode(const CString& name, IXMLDOMNodePtr parent) const {
@@ -123,8 +123,8 @@ IXMLDOMNodePtr RvUtXMLDocument::createNode(const CString& name, IXMLDOMNodePtr p
 void RvUtXMLDocument::setNodeAttribute(IXMLDOMElementPtr element, const CString& name, const CString& value) const {
   orEmpty<int>([&] {
     if (!element) return 0;
-    IXMLDOMAttributePtr attribute = m_doc->createAttribute(toBstr(name));
-    attribute->Putvalue(_variant_t(toBstr(value)));
+    IXMLDOMAttributePtr attribute = m_doc->createAttribute(xmlBstr(name));
+    attribute->Putvalue(_variant_t(xmlBstr(value)));
     element->setAttributeNode(attribute);
     return 0;
   });

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kInsertPi = 3.141592653589793;
 
 // The rotation as the user sees it: mirrored when the UCS's Z axis points down.
 double userRotation(double rotation) {
@@ -25,7 +25,7 @@ double userRotation(double rotation) {
   const ads_point up = {0.0, 0.0, 1.0};
   ads_point world = {0.0, 0.0, 1.0};
   if (acedTrans(up, &from, &to, 1, world) != RTNORM) return rotation;
-  return world[2] < 0.0 ? kPi - rotation : rotation;
+  return world[2] < 0.0 ? kInsertPi - rotation : rotation;
 }
 
 AcDbObjectId recordId(AcDbSymbolTable* table, const CString& name) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kArcsPi = 3.141592653589793;
 // Three points closer than this to one line make no arc.
 constexpr double kCollinearTolerance = 1e-4;
 // Chord heights are matched to this, and the bisection stops when its parameter moves less than this
@@ -117,14 +117,14 @@ bool rvutGetArcByBulge(AcGeCircArc3d& arc, const AcGeLineSeg3d& chord, double bu
   const AcGeVector3d normal(0.0, 0.0, bulge > 0.0 ? 1.0 : -1.0);
   const AcGeVector2d along(b.x - a.x, b.y - a.y);
   const double len = along.length();
-  const double sine = theta < kPi ? std::sin(theta / 2.0) : std::sin(kPi - theta / 2.0);
+  const double sine = theta < kArcsPi ? std::sin(theta / 2.0) : std::sin(kArcsPi - theta / 2.0);
   const double radius = sine == 0.0 ? len / 2.0 : (len / 2.0) / sine;
   // The two circles of that radius about the chord's ends meet on the chord's perpendicular bisector.
   const double rise2 = radius * radius - len * len / 4.0;
   if (rise2 < -AcGeContext::gTol.equalPoint() * len) return false;
   const double rise = rise2 > 0.0 ? std::sqrt(rise2) : 0.0;
   const AcGeVector2d left = AcGeVector2d(-along.y, along.x) / len;
-  const bool toLeft = (bulge > 0.0) == (theta < kPi);
+  const bool toLeft = (bulge > 0.0) == (theta < kArcsPi);
   const AcGePoint3d mid = a + (b - a) * 0.5;
   const AcGeVector2d shift = left * (toLeft ? rise : -rise);
   const AcGePoint3d centre(mid.x + shift.x, mid.y + shift.y, a.z);
@@ -143,7 +143,7 @@ bool rvutGetArcByTangent(AcGeCircArc3d& arc, const AcGeVector3d& tangent, const 
   if (tan2.length() == 0.0 || !bisector.intersectWith(radial, centre)) return false;
   AcGeVector2d toMid = mid - centre;
   AcGeVector2d d = toMid.length() == 0.0 ? tan2.normal() : toMid.normal();
-  if (tan2.angleTo(dir) > kPi / 2.0) d = -d;
+  if (tan2.angleTo(dir) > kArcsPi / 2.0) d = -d;
   const AcGePoint2d onArc = centre + d * centre.distanceTo(s);
   const double z = chord.startPoint().z;
   AcGe::ErrorCondition error = AcGe::kOk;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kCoordPi = 3.141592653589793;
 constexpr double kFullCircleDegrees = 360.0;
 
 // The host's codes of the coordinate systems.
@@ -128,9 +128,9 @@ void rvutTransToPlane(ads_point point) {
   point[1] = y;
 }
 
-double rvutUcsAngle2Wcs(double degrees) { return carriedDirection(degrees * kPi / 180.0, kUcs, kWcs); }
+double rvutUcsAngle2Wcs(double degrees) { return carriedDirection(degrees * kCoordPi / 180.0, kUcs, kWcs); }
 
 double rvutWcsAngle2Ucs(double radians) {
-  const double degrees = carriedDirection(radians, kWcs, kUcs) / kPi * 180.0;
+  const double degrees = carriedDirection(radians, kWcs, kUcs) / kCoordPi * 180.0;
   return degrees == kFullCircleDegrees ? 0.0 : degrees;
 }

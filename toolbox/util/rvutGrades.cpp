@@ -5,19 +5,19 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kGradePi = 3.141592653589793;
 constexpr double kPercent = 100.0;
 constexpr double kPerMille = 1000.0;
 
-double toRadians(double degrees) { return degrees * kPi / 180.0; }
-double toDegrees(double radians) { return radians / kPi * 180.0; }
+double gradeToRadians(double degrees) { return degrees * kGradePi / 180.0; }
+double toDegrees(double radians) { return radians / kGradePi * 180.0; }
 
 // Rise over run as a number from a value in a unit; false for an unknown unit.
 bool ratioOf(double value, int unit, double& ratio) {
   switch (unit) {
     case kRvUtGradePercent: ratio = value / kPercent; return true;
     case kRvUtGradePerMille: ratio = value / kPerMille; return true;
-    case kRvUtGradeDegrees: ratio = std::tan(toRadians(value)); return true;
+    case kRvUtGradeDegrees: ratio = std::tan(gradeToRadians(value)); return true;
     default: return false;
   }
 }

@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kGridPi = 3.141592653589793;
 // The outside point of the inside test lies this far beyond the contour's rectangle.
 constexpr double kOutsideMargin = 0.1;
 constexpr double kCrossingTolerance = 0.00001;
 
-double toRadians(double deg) { return deg * kPi / 180.0; }
+double toRadians(double deg) { return deg * kGridPi / 180.0; }
 
 // A closed lightweight polyline (elevation 0) with the 2D polyline's plain vertices.
 AcDbPolyline* fromPolyline2d(const AcDb2dPolyline& pl) {
@@ -122,7 +122,7 @@ void jitterPoints(AcGePoint3dArray& grid, double radius) {
   std::mt19937& random = rvutRandomGenerator();
   for (int i = 0; i < grid.length(); ++i) {
     const double length = std::uniform_real_distribution<double>(0.0, radius)(random);
-    const double angle = std::uniform_real_distribution<double>(0.0, 2 * kPi)(random);
+    const double angle = std::uniform_real_distribution<double>(0.0, 2 * kGridPi)(random);
     grid[i] += AcGeVector3d(length * std::cos(angle), length * std::sin(angle), 0.0);
   }
 }
@@ -189,7 +189,7 @@ void rvutFindExtOfEntityUCS(const AcDbEntity* entity, AcDbPolyline* outline, dou
   AcGePoint3d origin;
   AcGeVector3d xAxis, yAxis, zAxis;
   ucs.getCoordSystem(origin, xAxis, yAxis, zAxis);
-  double u = std::atan2(xAxis.y, xAxis.x) * 180.0 / kPi;
+  double u = std::atan2(xAxis.y, xAxis.x) * 180.0 / kGridPi;
   if (u < 0.0) u += 360.0;
   if (u > 180.0) u = std::fmod(u, 180.0);
   if (angleDeg > 180.0) angleDeg = std::fmod(angleDeg, 180.0);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPolylinePi = 3.141592653589793;
 
 // One vertex of the working list: its point, whether the segment that starts there is an arc, and its
 // bulge.
@@ -75,7 +75,7 @@ std::vector<WorkVertex> weed(const std::vector<WorkVertex>& list, const Limits& 
     if (!drop && !kept.empty() && !kept.back().arc && !v.arc) {
       const AcGeVector3d e1 = v.point - kept.back().point, e2 = list[i + 1].point - v.point;
       drop = (limits.weedLength && limits.length >= e1.length() + e2.length()) ||
-             (limits.weedAngle && e1.angleTo(e2) <= limits.angle * kPi / 180.0);
+             (limits.weedAngle && e1.angleTo(e2) <= limits.angle * kPolylinePi / 180.0);
     }
     if (drop) {
       ++removed;

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr ACHAR kShadeApp[] = u"RVUT_SHADE";
-constexpr double kPi = 3.141592653589793;
+constexpr double kShadingPi = 3.141592653589793;
 // rand() / this is 2 pi rand() / 32768.
 constexpr double kRandToRadians = 5215.189175235227;
 constexpr size_t kHandleText = 32;
@@ -91,7 +91,7 @@ void rvutShadeContour(const AcDbCurve* contour, const CString& layer, const AcDb
   for (int i = 0; i < points.length(); ++i) {
     auto ref = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, block);
     ref->setScaleFactors(symbol.scale);
-    const double angle = randomRotation ? std::rand() / kRandToRadians : rotationDeg * kPi / 180.0;
+    const double angle = randomRotation ? std::rand() / kRandToRadians : rotationDeg * kShadingPi / 180.0;
     const AcGeVector3d shift = atPoint ? AcGeVector3d(0, 0, 0) : AcGeVector3d(symbol.centreOffset).rotateBy(angle, AcGeVector3d::kZAxis);
     ref->setPosition(points[i] - shift);
     ref->setRotation(angle);

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr int kDefaultPrecision = 2;
+constexpr double kSymbolPi = 3.141592653589793;
+constexpr int kSymbolTablesDefaultPrecision = 2;
 constexpr const ACHAR* kLayerZero = u"0";
 constexpr const ACHAR* kTableStyleDictionary = u"ACAD_TABLESTYLE";
 
@@ -187,7 +187,7 @@ int rvdbAddTextStyle(AcDbObjectId& id, const ACHAR* name, const ACHAR* fontFile,
   if ((es = record->setFileName(fontFile)) != Acad::eOk) return es;
   if ((es = record->setTextSize(textHeight)) != Acad::eOk) return es;
   if ((es = record->setXScale(widthFactor)) != Acad::eOk) return es;
-  if ((es = record->setObliquingAngle(obliquingDegrees * kPi / 180.0)) != Acad::eOk) return es;
+  if ((es = record->setObliquingAngle(obliquingDegrees * kSymbolPi / 180.0)) != Acad::eOk) return es;
   record->setFlagBits(static_cast<Adesk::UInt8>(flagBits & 0xFF));
   return table->add(id, record.object());
 }
@@ -237,7 +237,7 @@ AcDbDatabase* rvdbGetDb() { return workingDb(); }
 
 int rvutGetPrecision() {
   resbuf value{};
-  if (acedGetVar(u"LUPREC", &value) != RTNORM || value.restype != RTSHORT) return kDefaultPrecision;
+  if (acedGetVar(u"LUPREC", &value) != RTNORM || value.restype != RTSHORT) return kSymbolTablesDefaultPrecision;
   return value.resval.rint;
 }
 

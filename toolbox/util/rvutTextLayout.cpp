@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kLayoutPi = 3.141592653589793;
 constexpr int kTabWidth = 8;
 
 // The drawing style of the text's style record, or of "Standard" when that does not open.
@@ -50,7 +50,7 @@ void textCorners(const AcDbText& text, AcGePoint3dArray& points, double mx, doub
   const AcGeVector3d n = text.normal();
   const AcGeVector3d offset = AcGeVector3d(-mx, -my, 0.0).rotateBy(rot, n);
   const AcGePoint3d c0 = text.position() + offset;
-  const AcGePoint3d c1 = c0 + AcGeVector3d(std::cos(rot + kPi / 2), std::sin(rot + kPi / 2), 0.0) * (t + 2 * my);
+  const AcGePoint3d c1 = c0 + AcGeVector3d(std::cos(rot + kLayoutPi / 2), std::sin(rot + kLayoutPi / 2), 0.0) * (t + 2 * my);
   const AcGeVector3d run = AcGeVector3d(std::cos(rot), std::sin(rot), 0.0) * (w + 2 * mx);
   points.append(c0);
   points.append(c1);

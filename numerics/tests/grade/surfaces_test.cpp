@@ -10,11 +10,11 @@
 
 namespace grade_surfaces {
 
-constexpr double kEps = 1e-6;
+constexpr double kSurfacesEps = 1e-6;
 
-struct Owned {
+struct SurfacesOwned {
   AcArray<void*> raw;
-  ~Owned() {
+  ~SurfacesOwned() {
     for (int i = 0; i < raw.length(); ++i) delete static_cast<AcGePolyline3d*>(raw[i]);
   }
   const AcGePolyline3d& at(int i) const { return *static_cast<const AcGePolyline3d*>(raw[i]); }
@@ -22,7 +22,7 @@ struct Owned {
 
 // The plane z = height(x, y) over [0, 4] x [0, 4], triangulated from a grid of short polylines.
 void planeSurface(RvGeSurface& surface, const std::function<double(double, double)>& height) {
-  Owned lines;
+  SurfacesOwned lines;
   for (int j = 0; j <= 4; ++j) {
     AcGePoint3dArray row;
     for (int i = 0; i <= 4; ++i) row.append(AcGePoint3d(i, j, height(i, j)));
@@ -40,7 +40,7 @@ TEST(RvMt3dGradeSurfacesTest, TwoPlanesMeetInAStraightLine) {
     RvGeSurface flat(CString(_T("flat"))), tilted(CString(_T("tilted")));
     planeSurface(flat, [](double, double) { return 0.0; });
     planeSurface(tilted, [offset](double x, double) { return x - offset; });
-    Owned lines;
+    SurfacesOwned lines;
     int marker = 0;
     lines.raw.append(&marker);
     lines.raw.setLogicalLength(0);
@@ -49,20 +49,20 @@ TEST(RvMt3dGradeSurfacesTest, TwoPlanesMeetInAStraightLine) {
     double lowY = 10, highY = -10;
     for (int k = 0; k < lines.at(0).numFitPoints(); ++k) {
       const AcGePoint3d p = lines.at(0).fitPointAt(k);
-      EXPECT_NEAR(p.x, offset, kEps);  // x - offset = 0
-      EXPECT_NEAR(p.z, 0.0, kEps);
+      EXPECT_NEAR(p.x, offset, kSurfacesEps);  // x - offset = 0
+      EXPECT_NEAR(p.z, 0.0, kSurfacesEps);
       lowY = std::min(lowY, p.y);
       highY = std::max(highY, p.y);
     }
-    EXPECT_NEAR(lowY, 0.0, kEps);
-    EXPECT_NEAR(highY, 4.0, kEps);
+    EXPECT_NEAR(lowY, 0.0, kSurfacesEps);
+    EXPECT_NEAR(highY, 4.0, kSurfacesEps);
   }
 
   RvGeSurface flat(CString(_T("flat")));
   planeSurface(flat, [](double, double) { return 0.0; });
   int marker = 0;
   RvGeSurface empty(CString(_T("empty")));
-  Owned none;
+  SurfacesOwned none;
   none.raw.append(&marker);
   EXPECT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithSurface(flat, empty, none.raw), 0);
   EXPECT_EQ(none.raw.length(), 0);  // emptied, the old pointer not deleted
@@ -75,21 +75,21 @@ TEST(RvMt3dGradeSurfacesTest, PolylineLaidOnAPlane) {
   across.append(AcGePoint3d(-1, 2.5, 9));
   across.append(AcGePoint3d(5, 2.5, 9));
   const AcGePolyline3d line(across);
-  Owned draped, own;
+  SurfacesOwned draped, own;
   ASSERT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithPolyline(tilted, line, 0, draped.raw), 1);
   ASSERT_GE(draped.raw.length(), 1);
   for (int i = 0; i < draped.raw.length(); ++i)
     for (int k = 0; k < draped.at(i).numFitPoints(); ++k) {
       const AcGePoint3d p = draped.at(i).fitPointAt(k);
-      EXPECT_NEAR(p.y, 2.5, kEps);
-      EXPECT_NEAR(p.z, p.x - 2.0, kEps);  // heights from the surface
-      EXPECT_GE(p.x, -kEps);
-      EXPECT_LE(p.x, 4 + kEps);
+      EXPECT_NEAR(p.y, 2.5, kSurfacesEps);
+      EXPECT_NEAR(p.z, p.x - 2.0, kSurfacesEps);  // heights from the surface
+      EXPECT_GE(p.x, -kSurfacesEps);
+      EXPECT_LE(p.x, 4 + kSurfacesEps);
     }
   ASSERT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithPolyline(tilted, line, 5, own.raw), 1);
   EXPECT_GE(own.raw.length(), 1);
 
-  Owned none;
+  SurfacesOwned none;
   EXPECT_EQ(RvMt3dGrade::rvutSurfaceIntersectWithPolyline(tilted, AcGePolyline3d(), 0, none.raw), 0);
 }
 
@@ -127,7 +127,7 @@ TEST(RvMt3dGradeSurfacesTest, RemoveLoopsLeavesNoCrossing) {
 TEST(RvMt3dGradeSurfacesTest, BoundaryOfASquareSurface) {
   RvGeSurface flat(CString(_T("flat")));
   planeSurface(flat, [](double, double) { return 1.0; });
-  Owned boundaries;
+  SurfacesOwned boundaries;
   int marker = 0;
   boundaries.raw.append(&marker);
   ASSERT_EQ(RvMt3dGrade::rvutGetSurfaceBoundaries(flat, boundaries.raw), 1);

@@ -14,16 +14,16 @@ const AcGeCircArc2d kCircle(AcGePoint2d(40, 50), 25.0, 0.0, 1.0);
 const AcGeCircArc2d kSecond(AcGePoint2d(-30, 60), 12.0, 0.5, 2.0);
 
 // A spiral block as a routine might write it (a negative end radius stays as given).
-const double kBlock[3][7] = {{1e20, 150, 40, 1, 2, 0.6, 0.8},
+const double kTransitionMarshalBlock[3][7] = {{1e20, 150, 40, 1, 2, 0.6, 0.8},
                              {-1e20, -90, 25, 3, 4, 0, 1},
                              {200, 300, 10, 5, 6, 1, 0}};
 
 void writeBlock(const StandInCall& call, size_t at, int which) {
-  for (size_t i = 0; i < 7; ++i) call.d(at + i) = kBlock[which][i];
+  for (size_t i = 0; i < 7; ++i) call.d(at + i) = kTransitionMarshalBlock[which][i];
 }
 
 void expectSpiral(const RvGeSpiral& s, int which, double offset) {
-  const double* b = kBlock[which];
+  const double* b = kTransitionMarshalBlock[which];
   EXPECT_EQ(s.startRadius(), b[0]);
   EXPECT_EQ(s.endRadius(), b[1]);
   EXPECT_EQ(s.baseLength(), b[2]);
@@ -310,7 +310,7 @@ void writeChains(double* buffer, int count, double rho) {
   for (int i = 0; i < count; ++i) {
     double* rec = buffer + 27 * i;
     for (int k = 0; k < 3; ++k)
-      for (int j = 0; j < 7; ++j) rec[7 * k + j] = kBlock[(i + k) % 3][j];
+      for (int j = 0; j < 7; ++j) rec[7 * k + j] = kTransitionMarshalBlock[(i + k) % 3][j];
     const double bulge[6] = {10, 0, 0, 10, rho, kQuarter};
     for (int j = 0; j < 6; ++j) rec[21 + j] = bulge[j];
   }

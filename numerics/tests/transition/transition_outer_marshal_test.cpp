@@ -14,12 +14,12 @@ AcGeCircArc2d first() { return AcGeCircArc2d(AcGePoint2d(40, 50), 25.0, 0.0, 1.0
 const AcGeCircArc2d kSecond(AcGePoint2d(-30, 60), 12.0, 0.5, 2.0);
 const std::vector<double> kCircles{40, 50, 25, -30, 60, 12};
 
-const double kBlock[2][7] = {{1e20, -150, 40, 1, 2, 0.6, 0.8}, {-1e20, 90, 25, 3, 4, 0, 1}};
+const double kTransitionOuterMarshalBlock[2][7] = {{1e20, -150, 40, 1, 2, 0.6, 0.8}, {-1e20, 90, 25, 3, 4, 0, 1}};
 void writeBlock(const StandInCall& call, size_t at, int which) {
-  for (size_t i = 0; i < 7; ++i) call.d(at + i) = kBlock[which][i];
+  for (size_t i = 0; i < 7; ++i) call.d(at + i) = kTransitionOuterMarshalBlock[which][i];
 }
 void expectSpiral(const RvGeSpiral& s, int which) {
-  const double* b = kBlock[which];
+  const double* b = kTransitionOuterMarshalBlock[which];
   EXPECT_EQ(s.startRadius(), b[0]);
   EXPECT_EQ(s.endRadius(), b[1]); // exactly as the block gives it, a negative value included
   EXPECT_EQ(s.baseLength(), b[2]);

@@ -10,7 +10,7 @@ using namespace rv::clothoid;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kConstructPi = 3.14159265358979323846;
 
 double magnitudeOrInfinite(double r) { return isInfiniteRadius(r) ? kInfiniteRadius : std::fabs(r); }
 
@@ -22,7 +22,7 @@ double curvatureOf(double radius, int sense) { return isInfiniteRadius(radius) ?
 // pi / 2 with u = k / dk and A^2 = 1 / |dk|, i.e. k^2 / |dk| <= pi at both ends.
 bool inDesignRange(double k1, double k2, double dk) {
   if (dk == 0.0) return false;
-  double limit = kPi * std::fabs(dk) * (1.0 + 1e-12);
+  double limit = kConstructPi * std::fabs(dk) * (1.0 + 1e-12);
   return k1 * k1 <= limit && k2 * k2 <= limit;
 }
 
@@ -55,9 +55,9 @@ int spiralFromStraight(Vec2 p, Vec2 u, Vec2 q, double* outR1, double* outR2, dou
   double Y = cross(u, v);
   if (std::fabs(Y) <= 1e-14 * D) return kNoSolution;
   double target = std::atan2(std::fabs(Y), X);
-  double top = chordAngle(kPi);
+  double top = chordAngle(kConstructPi);
   if (target >= top) return kNoSolution;
-  double tau = illinoisRoot([&](double t) { return chordAngle(t) - target; }, 0.0, kPi, -target, top - target);
+  double tau = illinoisRoot([&](double t) { return chordAngle(t) - target; }, 0.0, kConstructPi, -target, top - target);
   Vec2 e = clothoidIntegral(0.0, 2.0 * tau, 1.0);
   double L = D / norm(e);
   double endRadius = L / (2.0 * tau);
@@ -136,7 +136,7 @@ int startEnd(double* r1, double* sx, double* sy, double* r2, double* ex, double*
   int turning = *sense == 1 ? -1 : 1;
   double k1 = curvatureOf(*r1, turning);
   double k2 = curvatureOf(*r2, turning);
-  double limit = *maxTurn > 0.0 ? *maxTurn : kPi;
+  double limit = *maxTurn > 0.0 ? *maxTurn : kConstructPi;
   Vec2 s{*sx, *sy};
   EndFit fit;
   if (int rc = fitEnds(s, k1, {*ex, *ey}, k2, limit, fit); rc != kOk) return rc;
@@ -266,7 +266,7 @@ RV_ENGINE_API int RV_JCL_F49(double* r1, double* r2, double* len, double* bx, do
   double A = 1.0 / std::sqrt(std::fabs(c.dk));
   double fromStraight = std::fabs(c.k0 / c.dk);
   bool growing = c.k0 * c.dk >= 0.0;
-  *b = A * std::sqrt(kPi);
+  *b = A * std::sqrt(kConstructPi);
   *a = growing ? std::max(0.0, *b - fromStraight) : fromStraight;
   return kOk;
 }

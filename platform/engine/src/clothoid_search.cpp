@@ -13,7 +13,7 @@ namespace {
 constexpr double kPieceTurn = 0.1;
 constexpr int kMinPieces = 8;
 
-Vec2 leftOf(Vec2 t) { return {-t.y, t.x}; }
+Vec2 searchLeftOf(Vec2 t) { return {-t.y, t.x}; }
 
 // The point and tangent at the last base length asked for: findRoots() asks for a function and its
 // derivative at the same places, and each point costs a clothoid integral.
@@ -51,7 +51,7 @@ std::vector<double> normalFeet(const Clothoid& c, Vec2 p) {
   };
   auto dg = [&](double s) {
     const PointCache& q = at.at(s);
-    return -1.0 + c.curvature(s) * dot(p - q.p, leftOf(q.t));
+    return -1.0 + c.curvature(s) * dot(p - q.p, searchLeftOf(q.t));
   };
   std::vector<double> roots;
   findRoots(g, dg, 0.0, c.length, scanPieces(c, kPieceTurn, kMinPieces), 1e-13 * scaleOf(c, p), roots);

@@ -15,14 +15,14 @@ using rv::clothoid::norm;
 
 namespace {
 
-constexpr int kCapacityExceeded = rv::clothoid::kCapacity;
+constexpr int kArcCapacityExceeded = rv::clothoid::kCapacity;
 constexpr int kRecordSize = 7;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kArcTwoPi = 6.283185307179586;
 
 // Copies up to *capacity records from a scratch result of n records.
 int deliver(const std::vector<double>& scratch, int n, double* records, int* count, const int* capacity) {
   if (n < 0) return n;
-  if (n > *capacity) return kCapacityExceeded;
+  if (n > *capacity) return kArcCapacityExceeded;
   std::copy(scratch.begin(), scratch.begin() + kRecordSize * n, records);
   *count = n;
   return kOk;
@@ -65,7 +65,7 @@ struct Fillet {
   double length() const {
     const Vec2 a = start - centre, b = end - centre;
     double phi = sense * std::atan2(cross(a, b), dot(a, b));
-    if (phi < 0.0) phi += kTwoPi;
+    if (phi < 0.0) phi += kArcTwoPi;
     return rho * phi;
   }
 };
@@ -213,7 +213,7 @@ std::vector<Fillet> throughPoint(const Line& l, const Circle& k, Vec2 p) {
 int writeFillets(const std::vector<Fillet>& found, double* records, int* count, const int* capacity) {
   *count = 0;
   if (found.empty()) return kNoSolution;
-  if (static_cast<int>(found.size()) > *capacity) return kCapacityExceeded;
+  if (static_cast<int>(found.size()) > *capacity) return kArcCapacityExceeded;
   for (size_t i = 0; i < found.size(); ++i) writeRecord(found[i], records + kRecordSize * i);
   *count = static_cast<int>(found.size());
   return kOk;

@@ -311,7 +311,7 @@ namespace {
 
 namespace tr = rv::transition;
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kSasTwoPi = 6.283185307179586;
 constexpr int kTangentChainRecord = 21;
 constexpr int kCircleChainRecord = 23;
 constexpr int kPairRecord = 15;
@@ -328,7 +328,7 @@ double turnAbout(Vec2 c, Vec2 a, Vec2 b, double k) {
   double t = std::atan2(cross(u, w), dot(u, w));
   if (k < 0.0) t = -t;
   if (std::fabs(t) <= 1e-14) return 0.0;
-  return t < 0.0 ? t + kTwoPi : t;
+  return t < 0.0 ? t + kSasTwoPi : t;
 }
 
 // A = sqrt(L / |k1 - k0|) of a clothoid piece.
@@ -367,7 +367,7 @@ bool lineClothoid(Vec2 p, Vec2 w, Vec2 c, double k, bool fromLine, tr::Piece& pi
         chain = {{0.0, kl, t}};
         return true;
       },
-      p, u, c, kl, 0.0, kTwoPi / std::fabs(kl), placed);
+      p, u, c, kl, 0.0, kSasTwoPi / std::fabs(kl), placed);
   for (const tr::Placed& found : placed) {
     const double length = found.pieces.front().length;
     if (!(length > kShortestTransition / std::fabs(k))) continue;
@@ -389,7 +389,7 @@ bool circleClothoid(Vec2 q, double kq, Vec2 c, double k, bool fromCircle, tr::Pi
         chain = {{ka, kb, t}};
         return true;
       },
-      fromCircle ? q : c, ka, fromCircle ? c : q, kb, 0.0, 2.0 * kTwoPi / std::fabs(ka + kb), placed);
+      fromCircle ? q : c, ka, fromCircle ? c : q, kb, 0.0, 2.0 * kSasTwoPi / std::fabs(ka + kb), placed);
   const double shortest = kShortestTransition * std::fmin(1.0 / std::fabs(ka), 1.0 / std::fabs(kb));
   for (const tr::Placed& found : placed) {
     if (!(found.pieces.front().length > shortest)) continue;

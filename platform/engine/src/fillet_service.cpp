@@ -36,7 +36,7 @@ using rv::transition::scanRoots;
 using rv::transition::Vec2;
 using rv::transition::walk;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kServicePi = 3.14159265358979323846;
 constexpr int kScanPieces = 256;
 
 // Curvature of a radius magnitude; 0 for a straight. -1 for a radius that is not positive.
@@ -60,7 +60,7 @@ double shiftOf(double ka, double kb, double L) {
 // The shortest length (turning by at most pi) whose clothoid from ka to kb has the shift p.
 int lengthForShift(double ka, double kb, double p, double& length) {
   if (!(p > 0.0)) return kNoSolution;
-  const double hi = 2.0 * kPi / (ka + kb);
+  const double hi = 2.0 * kServicePi / (ka + kb);
   const double scale = 1.0 / std::max(ka, kb);
   const auto roots = scanRoots([&](double L) { return shiftOf(ka, kb, L) - p; }, 0.0, hi, kScanPieces,
                                1e-10 * (p + scale));
@@ -118,12 +118,12 @@ int tangentToCircle(double* sx, double* sy, double* ex, double* ey, double* cx, 
 
 // --- Circle to circle ----------------------------------------------------------------------------------
 
-struct Circle {
+struct ServiceCircle {
   Vec2 c;
   double r = 0.0;
 };
 
-int readCircle(const double* x, const double* y, const double* r, Circle& out) {
+int readCircle(const double* x, const double* y, const double* r, ServiceCircle& out) {
   if (!finiteInputs({x, y, r})) return kBadArgument;
   if (!(*r > 0.0) || isInfiniteRadius(*r)) return kBadArgument;
   out = {{*x, *y}, *r};
@@ -151,7 +151,7 @@ Joint makeJoint(double k1, double km, double k2, double L1, double L2) {
 
 // Inner (egg-shaped) transition between nested circles: the one clothoid from circle 1's curvature to
 // circle 2's whose shift is the gap between them.
-int eggLength(const Circle& a, const Circle& b, double& L) {
+int eggLength(const ServiceCircle& a, const ServiceCircle& b, double& L) {
   const double D = rv::clothoid::norm(b.c - a.c);
   const double gap = std::fabs(a.r - b.r) - D;
   if (a.r == b.r || !(gap > 0.0)) return kNoSolution;
@@ -160,7 +160,7 @@ int eggLength(const Circle& a, const Circle& b, double& L) {
 
 // Inner transition through the joint radius Rm (strictly between the two radii): the egg-shaped clothoid
 // split where its radius is Rm (both parts share its parameter).
-int innerJoint(const Circle& a, const Circle& b, double Rm, Joint& j) {
+int innerJoint(const ServiceCircle& a, const ServiceCircle& b, double Rm, Joint& j) {
   const double k1 = 1.0 / a.r, k2 = 1.0 / b.r, km = 1.0 / Rm;
   if (!((km - k1) * (k2 - km) > 0.0)) return kNoSolution;
   double L = 0.0;
@@ -179,12 +179,12 @@ double outerCentreDistance(double k1, double km, double k2, double t) {
 // Outer transition through the joint curvature km (0 <= km < both): curvature falls from circle 1's to
 // km and rises to circle 2's, both clothoids of one parameter A; each turns by at most a full turn (as the
 // outer transitions themselves). The smallest A that gives the circles' centre distance.
-int outerJoint(const Circle& a, const Circle& b, double km, Joint& j) {
+int outerJoint(const ServiceCircle& a, const ServiceCircle& b, double km, Joint& j) {
   const double k1 = 1.0 / a.r, k2 = 1.0 / b.r;
   const double D = rv::clothoid::norm(b.c - a.c);
   if (!(km >= 0.0) || !(km < k1) || !(km < k2)) return kNoSolution;
   if (!(D > std::fabs(a.r - b.r))) return kNoSolution;
-  const double hi = std::min(4.0 * kPi / (k1 * k1 - km * km), 4.0 * kPi / (k2 * k2 - km * km));
+  const double hi = std::min(4.0 * kServicePi / (k1 * k1 - km * km), 4.0 * kServicePi / (k2 * k2 - km * km));
   const double scale = std::max({D, a.r, b.r});
   const auto roots = scanRoots([&](double t) { return outerCentreDistance(k1, km, k2, t) - D; }, 0.0, hi,
                                kScanPieces, 1e-10 * scale);
@@ -194,15 +194,15 @@ int outerJoint(const Circle& a, const Circle& b, double km, Joint& j) {
   return kOk;
 }
 
-using JointSolver = int (*)(const Circle&, const Circle&, double, Joint&);
+using JointSolver = int (*)(const ServiceCircle&, const ServiceCircle&, double, Joint&);
 
-int innerByRadius(const Circle& a, const Circle& b, double Rm, Joint& j) { return innerJoint(a, b, Rm, j); }
-int outerByRadius(const Circle& a, const Circle& b, double Rm, Joint& j) {
+int innerByRadius(const ServiceCircle& a, const ServiceCircle& b, double Rm, Joint& j) { return innerJoint(a, b, Rm, j); }
+int outerByRadius(const ServiceCircle& a, const ServiceCircle& b, double Rm, Joint& j) {
   return outerJoint(a, b, isInfiniteRadius(Rm) ? 0.0 : 1.0 / Rm, j);
 }
 
 // The range of joint radii for which an inner transition exists: between the two radii (open).
-int innerRange(const Circle& a, const Circle& b, double& lo, double& hi) {
+int innerRange(const ServiceCircle& a, const ServiceCircle& b, double& lo, double& hi) {
   double L = 0.0;
   if (int code = eggLength(a, b, L); code != kOk) return code;
   lo = std::min(a.r, b.r);
@@ -213,7 +213,7 @@ int innerRange(const Circle& a, const Circle& b, double& lo, double& hi) {
 // The range of joint radii for which an outer transition exists: the joint curvature is scanned over
 // [0, min(k1, k2)) and the ends of the feasible part refined by bisection. A range reaching curvature 0
 // ends at the straight (1e20).
-int outerRange(const Circle& a, const Circle& b, double& lo, double& hi) {
+int outerRange(const ServiceCircle& a, const ServiceCircle& b, double& lo, double& hi) {
   const double kmax = std::min(1.0 / a.r, 1.0 / b.r);
   Joint j;
   auto feasible = [&](double km) { return outerJoint(a, b, km, j) == kOk; };
@@ -249,7 +249,7 @@ constexpr int kRowSize = 7;
 int lengthTable(JointSolver solve, decltype(&innerRange) range, double* ax, double* ay, double* ar, double* bx,
                 double* by, double* br, double* p, double* q, double* table, double* o1, double* o2, double* o3,
                 double* o4) {
-  Circle a, b;
+  ServiceCircle a, b;
   if (readCircle(ax, ay, ar, a) != kOk || readCircle(bx, by, br, b) != kOk) return kBadArgument;
   if (!finiteInputs({p, q}) || !(*p > 0.0) || !(*q > 0.0) || !presentOutputs({table, o1, o2, o3, o4}))
     return kBadArgument;
@@ -280,7 +280,7 @@ int lengthTable(JointSolver solve, decltype(&innerRange) range, double* ax, doub
 
 int jointLengths(JointSolver solve, double* ax, double* ay, double* ar, double* bx, double* by, double* br,
                  double* d1, double* o1, double* o2, double* o3, double* o4, double* o5, double* o6) {
-  Circle a, b;
+  ServiceCircle a, b;
   if (readCircle(ax, ay, ar, a) != kOk || readCircle(bx, by, br, b) != kOk) return kBadArgument;
   if (!finiteInputs({d1}) || !(*d1 > 0.0) || !presentOutputs({o1, o2, o3, o4, o5, o6})) return kBadArgument;
   Joint j;
@@ -293,7 +293,7 @@ int jointLengths(JointSolver solve, double* ax, double* ay, double* ar, double* 
 
 int jointRange(decltype(&innerRange) range, double* ax, double* ay, double* ar, double* bx, double* by,
                double* br, double* o1, double* o2) {
-  Circle a, b;
+  ServiceCircle a, b;
   if (readCircle(ax, ay, ar, a) != kOk || readCircle(bx, by, br, b) != kOk) return kBadArgument;
   if (!presentOutputs({o1, o2})) return kBadArgument;
   double lo = 0.0, hi = 0.0;
@@ -326,7 +326,7 @@ int suDistances(bool sShape, double* d1, double* d2, double* d3, double* o1, dou
   if (!(R1 > 0.0) || !(R2 > 0.0) || !(A > 0.0) || isInfiniteRadius(R1) || isInfiniteRadius(R2))
     return kBadArgument;
   const double L1 = A * A / R1, L2 = A * A / R2;
-  if (L1 > kPi * R1 || L2 > kPi * R2) return kNoSolution;
+  if (L1 > kServicePi * R1 || L2 > kServicePi * R2) return kNoSolution;
   const SUChain ch = suChain(R1, L1, R2, L2, sShape, 0.0);
   const double D = rv::clothoid::norm(ch.c2 - ch.c1);
   *o1 = D;
@@ -341,7 +341,7 @@ int suCentreDistance(bool sShape, double* d1, double* d2, double* d3, double* d4
   const double R1 = *d1, R2 = *d2, L1 = *d3, L2 = *d4, T = *d5;
   if (!(R1 > 0.0) || !(R2 > 0.0) || isInfiniteRadius(R1) || isInfiniteRadius(R2)) return kBadArgument;
   if (!(L1 > 0.0) || !(L2 > 0.0) || !(T >= 0.0)) return kBadArgument;
-  if (L1 > kPi * R1 || L2 > kPi * R2) return kNoSolution;
+  if (L1 > kServicePi * R1 || L2 > kServicePi * R2) return kNoSolution;
   const SUChain ch = suChain(R1, L1, R2, L2, sShape, T);
   *o1 = rv::clothoid::norm(ch.c2 - ch.c1);
   return kOk;
@@ -352,12 +352,12 @@ int suCentreDistance(bool sShape, double* d1, double* d2, double* d3, double* d4
 // each clothoid.
 int suTangent(bool sShape, double* ax, double* ay, double* ar, double* p, double* bx, double* by, double* br,
               double* q, double* r, double* o1, double* o2) {
-  Circle a, b;
+  ServiceCircle a, b;
   if (readCircle(ax, ay, ar, a) != kOk || readCircle(bx, by, br, b) != kOk) return kBadArgument;
   if (!finiteInputs({p, q}) || !presentOutputs({r, o1, o2})) return kBadArgument;
   const double L1 = *p, L2 = *q;
   if (!(L1 > 0.0) || !(L2 > 0.0)) return kBadArgument;
-  if (L1 > kPi * a.r || L2 > kPi * b.r) return kNoSolution;
+  if (L1 > kServicePi * a.r || L2 > kServicePi * b.r) return kNoSolution;
   const double D = rv::clothoid::norm(b.c - a.c);
   const SUChain ch = suChain(a.r, L1, b.r, L2, sShape, 0.0);
   // |w + T z| = D for the unit direction z of the straight: the larger root, which must not be negative.
@@ -424,7 +424,7 @@ int clothoidByShift(double* px, double* py, double* d1, double* qx, double* qy, 
   double L = 0.0;
   if (int code = lengthForShift(ka, kb, *d3, L); code != kOk) return code;
   const double kmax = std::max(ka, kb);
-  if (designBranch && kmax * kmax * L / (2.0 * std::fabs(kb - ka)) > 0.5 * kPi * (1.0 + 1e-12)) return kNoSolution;
+  if (designBranch && kmax * kmax * L / (2.0 * std::fabs(kb - ka)) > 0.5 * kServicePi * (1.0 + 1e-12)) return kNoSolution;
   const double sense = *flag == 1 ? 1.0 : -1.0;
   const Piece piece{sense * ka, sense * kb, L};
   const Pose start{P, (1.0 / run) * (Q - P)};
@@ -507,7 +507,7 @@ RV_ENGINE_API int RV_JCL_FRA2(double* d1, double* radius, double* length, double
   const double p = *d1, L = *length;
   if (!(p > 0.0) || !(L > 0.0)) return kBadArgument;
   // The shift p = L g(turn): the smallest turn (largest radius) up to pi that gives it.
-  const auto roots = scanRoots([&](double k) { return shiftOf(0.0, k, L) - p; }, 1e-12 * kPi / L, 2.0 * kPi / L, kScanPieces,
+  const auto roots = scanRoots([&](double k) { return shiftOf(0.0, k, L) - p; }, 1e-12 * kServicePi / L, 2.0 * kServicePi / L, kScanPieces,
                                1e-10 * (p + L));
   if (roots.empty() || !(roots.front() > 0.0)) return kNoSolution;
   const TangentTransition t = tangentTransition(1.0 / roots.front(), L);
@@ -547,7 +547,7 @@ RV_ENGINE_API int RV_JCL_EF02(double* d1, double* d2, double* d3, double* o1, do
   if (!readRadii(d1, d2, k1, k2) || !finiteInputs({d3}) || !presentOutputs({o1, o2})) return kBadArgument;
   if (k1 == 0.0 || k2 == 0.0 || !(*d3 > 0.0)) return kBadArgument;
   const double L = *d3;
-  if (L * (k1 + k2) > 2.0 * kPi) return kNoSolution;
+  if (L * (k1 + k2) > 2.0 * kServicePi) return kNoSolution;
   const double shift = shiftOf(k1, k2, L);
   *o1 = std::fabs(*d1 - *d2) - shift;
   *o2 = shift;

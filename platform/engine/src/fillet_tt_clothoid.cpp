@@ -10,9 +10,9 @@ using rv::clothoid::norm;
 
 namespace {
 
-constexpr double kRightAngle = 1.5707963267948966;
+constexpr double kTtRightAngle = 1.5707963267948966;
 
-struct SpiralSlots {
+struct TtSpiralSlots {
   double *r1, *r2, *len, *bx, *by, *dx, *dy;
   bool present() const { return rv::clothoid::allPresent(r1, r2, len, bx, by, dx, dy); }
   void write(const Spiral& s) const { writeSpiral(s, r1, r2, len, bx, by, dx, dy); }
@@ -20,7 +20,7 @@ struct SpiralSlots {
 
 // Whether each clothoid of the chain turns by at most a right angle (the design branch).
 bool onDesignBranch(const Chain& ch, double R) {
-  return ch.first.len / (2.0 * R) <= kRightAngle + 1e-12 && ch.second.len / (2.0 * R) <= kRightAngle + 1e-12;
+  return ch.first.len / (2.0 * R) <= kTtRightAngle + 1e-12 && ch.second.len / (2.0 * R) <= kTtRightAngle + 1e-12;
 }
 
 // The biclothoid of radius R and length ratio k (second over first).
@@ -46,7 +46,7 @@ double tangentOf(const Corner& c, Vec2 q, bool atStart) { return atStart ? dot(c
 struct BiOut {
   double *mx, *my;
   double* extra[4]; // A1, A2, then R and the first length (unsymmetrical), null where absent
-  SpiralSlots a, b;
+  TtSpiralSlots a, b;
 };
 
 int finishBi(const Corner& c, const Chain& ch, double R, const BiOut& out, bool design) {
@@ -66,21 +66,21 @@ int finishBi(const Corner& c, const Chain& ch, double R, const BiOut& out, bool 
 bool present(const BiOut& o) { return rv::clothoid::allPresent(o.mx, o.my) && o.a.present() && o.b.present(); }
 
 // Which value fixes a biclothoid.
-enum class Given { Radius, StartPoint, EndPoint, Lengths };
+enum class TtGiven { Radius, StartPoint, EndPoint, Lengths };
 
 // The biclothoid of ratio k fixed by R (Radius), by a point on a tangent (q) or by both lengths.
-int fitBi(double* p[6], Given given, double R, double k, Vec2 q, double l1, double l2, const BiOut& out,
+int fitBi(double* p[6], TtGiven given, double R, double k, Vec2 q, double l1, double l2, const BiOut& out,
           bool design) {
   Corner c;
   if (int code = readCorner(p[0], p[1], p[2], p[3], p[4], p[5], c); code != kOk) return code;
-  if (given == Given::StartPoint || given == Given::EndPoint) {
-    if (int code = radiusForTangent(c, k, tangentOf(c, q, given == Given::StartPoint), given == Given::StartPoint, R);
+  if (given == TtGiven::StartPoint || given == TtGiven::EndPoint) {
+    if (int code = radiusForTangent(c, k, tangentOf(c, q, given == TtGiven::StartPoint), given == TtGiven::StartPoint, R);
         code != kOk)
       return code;
   }
   Chain ch;
   int code = kOk;
-  if (given == Given::Lengths) {
+  if (given == TtGiven::Lengths) {
     if (!(l1 > 0.0) || !(l2 > 0.0)) return kBadArgument;
     R = 0.5 * (l1 + l2) / c.delta;
     code = placeChain(c, R, l1, l2, ch);
@@ -91,16 +91,16 @@ int fitBi(double* p[6], Given given, double R, double k, Vec2 q, double l1, doub
   return finishBi(c, ch, R, out, design);
 }
 
-#define RV_SPIRAL_SLOTS(n) SpiralSlots{n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy}
+#define RV_SPIRAL_SLOTS(n) TtSpiralSlots{n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy}
 #define RV_CORNER_POINTS p1x, p1y, vx, vy, p3x, p3y
 
 int symmetricalRadius(double* p[6], double* radius, const BiOut& out, bool design) {
   if (!present(out) || !finiteValues(radius)) return kBadArgument;
-  return fitBi(p, Given::Radius, std::fabs(*radius), 1.0, {}, 0, 0, out, design);
+  return fitBi(p, TtGiven::Radius, std::fabs(*radius), 1.0, {}, 0, 0, out, design);
 }
 int byPoint(double* p[6], double* qx, double* qy, double k, bool atStart, const BiOut& out, bool design) {
   if (!present(out) || !finiteValues(qx, qy)) return kBadArgument;
-  return fitBi(p, atStart ? Given::StartPoint : Given::EndPoint, 0.0, k, {*qx, *qy}, 0, 0, out, design);
+  return fitBi(p, atStart ? TtGiven::StartPoint : TtGiven::EndPoint, 0.0, k, {*qx, *qy}, 0, 0, out, design);
 }
 int symmetricalLength(double* p[6], double* length, double* x0, const BiOut& out, bool design) {
   if (!present(out) || !finiteValues(length) || x0 == nullptr) return kBadArgument;
@@ -108,7 +108,7 @@ int symmetricalLength(double* p[6], double* length, double* x0, const BiOut& out
   Corner c;
   if (int code = readCorner(p[0], p[1], p[2], p[3], p[4], p[5], c); code != kOk) return code;
   const double R = *length / c.delta;
-  const int code = fitBi(p, Given::Lengths, 0.0, 1.0, {}, *length, *length, out, design);
+  const int code = fitBi(p, TtGiven::Lengths, 0.0, 1.0, {}, *length, *length, out, design);
   if (code == kOk) *x0 = R;
   return code;
 }
@@ -160,14 +160,14 @@ int symmetricalLength(double* p[6], double* length, double* x0, const BiOut& out
     double* p[6] = {RV_CORNER_POINTS};                                                                             \
     BiOut out{mx, my, {x1, x2, x3, x4}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)};                                   \
     if (!present(out) || !finiteValues(radius, ratio)) return kBadArgument;                                        \
-    return fitBi(p, Given::Radius, std::fabs(*radius), *ratio, {}, 0, 0, out, DESIGN);                             \
+    return fitBi(p, TtGiven::Radius, std::fabs(*radius), *ratio, {}, 0, 0, out, DESIGN);                             \
   }                                                                                                                \
   RV_ENGINE_API int RV_##FAMILY##_B8(RV_FILLET_CORNER, double* x0, double* mx, double* my, double* x1, double* x2, \
                                      double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {           \
     double* p[6] = {RV_CORNER_POINTS};                                                                             \
     BiOut out{mx, my, {x1, x2, x3, x4}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)};                                   \
     if (!present(out) || x0 == nullptr || !finiteValues(aLen, bLen)) return kBadArgument;                          \
-    const int code = fitBi(p, Given::Lengths, 0.0, 1.0, {}, *aLen, *bLen, out, DESIGN);                            \
+    const int code = fitBi(p, TtGiven::Lengths, 0.0, 1.0, {}, *aLen, *bLen, out, DESIGN);                            \
     if (code == kOk) *x0 = *x3;                                                                                    \
     return code;                                                                                                   \
   }                                                                                                                \
@@ -179,3 +179,9 @@ int symmetricalLength(double* p[6], double* length, double* x0, const BiOut& out
 
 RV_B_DEFINE(JCL, false)
 RV_B_DEFINE(JCS, true)
+
+#undef RV_SPIRAL_SLOTS
+#undef RV_CORNER_POINTS
+#undef RV_B_POINT_BODY
+#undef RV_B_RATIO_POINT_BODY
+#undef RV_B_DEFINE

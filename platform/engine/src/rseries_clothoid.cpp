@@ -32,7 +32,7 @@
 namespace {
 constexpr int kNotStated = -1;
 constexpr double kHalfPi = 1.57079632679489661923;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kRSeriesPi = 3.14159265358979323846;
 
 using namespace rv::clothoid;
 using rv::transition::finiteInputs;
@@ -52,7 +52,7 @@ int triangleClothoid(double* p1x, double* p1y, double* p2x, double* p2y, double*
   const double turn = std::atan2(cross(u1, u2), dot(u1, u2));
   const double t = std::fabs(turn);
   // A straight corner has no clothoid; a full reversal has no vertex.
-  if (t < 1e-12 || t > maxTurn || kPi - t < 1e-12) return kNoSolution;
+  if (t < 1e-12 || t > maxTurn || kRSeriesPi - t < 1e-12) return kNoSolution;
   const double sUnit = std::sqrt(2.0 * t);          // length of the unit clothoid (A = 1)
   const Vec2 e = clothoidIntegral(0.0, 1.0, sUnit); // its end, turning counter-clockwise
   const double reach = e.x - e.y * std::cos(t) / std::sin(t);
@@ -123,7 +123,7 @@ int entryToCircle(const Tangent& t, double r, Vec2 centre, Transition& out) {
 // is where it ends.
 int entryByLength(const Tangent& t, Vec2 start, double length, double r, int side, Transition& out) {
   if (!(length > 0.0)) return kBadArgument;
-  if (!(length < 2.0 * kPi * r)) return kNoSolution; // the tangent would turn by a half turn or more
+  if (!(length < 2.0 * kRSeriesPi * r)) return kNoSolution; // the tangent would turn by a half turn or more
   if (side == 0) return kNoSolution;                  // a centre on the tangent gives no side to turn to
   double in[8] = {t.p1.x, t.p1.y, t.p2.x, t.p2.y, start.x, start.y, length, side > 0 ? -r : r};
   double o[6] = {0, 0, 0, 0, 0, 0}, s[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -250,7 +250,7 @@ struct Join {
   bool egg() const { return (ka > 0.0) == (kb > 0.0); }
   double largestSquare() const {
     const double k = std::fmax(std::fabs(ka), std::fabs(kb));
-    return kPi / (k * k);
+    return kRSeriesPi / (k * k);
   }
   double length(double q) const { return egg() ? q * std::fabs(kb - ka) : q * (std::fabs(ka) + std::fabs(kb)); }
   std::vector<rv::transition::Piece> chain(double q) const {
@@ -344,8 +344,8 @@ RV_ENGINE_API int RV_JCL_R7(double* cx, double* cy, double* r, double* p3x, doub
   // Running round the circle with its centre on the side `side`.
   const Vec2 along = side * Vec2{-e.y, e.x};
   double turn = side * std::atan2(cross(along, t.u), dot(along, t.u));
-  if (turn <= 0.0) turn += 2.0 * kPi;
-  if (!(turn > 1e-12) || !(turn < kPi)) return kNoSolution;
+  if (turn <= 0.0) turn += 2.0 * kRSeriesPi;
+  if (!(turn > 1e-12) || !(turn < kRSeriesPi)) return kNoSolution;
   const double length = 2.0 * radius * turn;
   Clothoid c;
   c.start = start;
@@ -443,7 +443,7 @@ RV_ENGINE_API int RV_JCL_R11(double* p1x, double* p1y, double* vx, double* vy, d
 
 RV_ENGINE_API int RV_JCL_A10(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,
                              RV_TRANSITION_SPIRAL(s)) {
-  return triangleClothoid(p1x, p1y, p2x, p2y, p3x, p3y, sR1, sR2, sLen, sBx, sBy, sDx, sDy, kPi);
+  return triangleClothoid(p1x, p1y, p2x, p2y, p3x, p3y, sR1, sR2, sLen, sBx, sBy, sDx, sDy, kRSeriesPi);
 }
 // The fixed twin accepts only a clothoid turning by at most a right angle.
 RV_ENGINE_API int RV_JCS_A10(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,

@@ -28,7 +28,7 @@ using rv::clothoid::rotate;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCirclesPi = 3.14159265358979323846;
 // The free length is searched from this fraction of its largest value: a clothoid of length 0 is a jump
 // of curvature, not a transition.
 constexpr double kShortest = 1e-9;
@@ -66,7 +66,7 @@ bool positiveLengths(std::initializer_list<const double*> values) {
 }
 
 // The longest clothoid between curvature 0 and a circle of radius r (a right angle of turn).
-double longestClothoid(double r) { return kPi * r; }
+double longestClothoid(double r) { return kCirclesPi * r; }
 
 // The chain of the shortest free value in [lo, hi] that joins the two circles, if any.
 std::optional<Placed> shortestJoin(const ChainAt& chainAt, const Circles& c, double lo, double hi) {
@@ -258,9 +258,9 @@ void offsetBandEnds(Vec2 centre, double k, bool leave, Vec2 p, std::vector<doubl
   for (double across : {r, widest}) {
     if (!(across < rho)) continue;
     const double w = std::asin(sense * across / rho);
-    for (double phi : {psi - w, psi - (kPi - w)}) {
-      const double turned = std::fmod(phi, 2.0 * kPi);
-      ends.push_back(turned < 0.0 ? turned + 2.0 * kPi : turned);
+    for (double phi : {psi - w, psi - (kCirclesPi - w)}) {
+      const double turned = std::fmod(phi, 2.0 * kCirclesPi);
+      ends.push_back(turned < 0.0 ? turned + 2.0 * kCirclesPi : turned);
     }
   }
 }
@@ -288,7 +288,7 @@ int tangentThroughPoint(const Circles& c, Vec2 p, double straightLength, const T
     const Vec2 e2 = centreFromStraightPoint(c.k2, l->l2, false);
     return dot(unitAt(angle), c.b - c.a) - (straightLength + e2.x - e1.x);
   };
-  std::vector<double> ends{0.0, 2.0 * kPi};
+  std::vector<double> ends{0.0, 2.0 * kCirclesPi};
   offsetBandEnds(c.a, c.k1, true, p, ends);
   offsetBandEnds(c.b, c.k2, false, p, ends);
   std::sort(ends.begin(), ends.end());
@@ -344,7 +344,7 @@ int curveChain(double* ax, double* ay, double* ar, double* bx, double* by, doubl
       l4 > longestClothoid(c.r2))
     return kNoSolution;
   const double km = (c.k2 > 0.0 ? 1.0 : -1.0) / rm;
-  const double hi = 2.0 * kPi * rm;
+  const double hi = 2.0 * kCirclesPi * rm;
   const auto chainAt = [&](double x, std::vector<Piece>& chain) {
     chain = {leaving(c.k1, l1), reaching(km, l2), arc(km, x), leaving(km, l3), reaching(c.k2, l4)};
     return true;

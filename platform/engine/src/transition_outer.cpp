@@ -24,17 +24,17 @@ using rv::clothoid::norm;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kFullTurn = 2.0 * kPi;
+constexpr double kOuterPi = 3.14159265358979323846;
+constexpr double kFullTurn = 2.0 * kOuterPi;
 // The free value is sought strictly inside its range: at an end a clothoid would lose its curvature change
 // or an arc its length.
 constexpr double kInside = 1e-9;
-constexpr int kRowSize = 15;
+constexpr int kOuterRowSize = 15;
 
 enum class Family { Outer, Inner };
 
 // The circles of a call in the chain's orientation: curvatures ka, kb of the chosen sense.
-struct Circles {
+struct OuterCircles {
   Vec2 a, b;
   double r1 = 0.0, r2 = 0.0;
   int sense = 1; // +1 counter-clockwise
@@ -51,7 +51,7 @@ int choiceSense(const int* choice, int& sense) {
 
 // Circles and given values: all finite, radii and values positive.
 int readCall(const double* ax, const double* ay, const double* ar, const double* bx, const double* by,
-             const double* br, std::initializer_list<const double*> values, Circles& c) {
+             const double* br, std::initializer_list<const double*> values, OuterCircles& c) {
   if (!finiteInputs({ax, ay, ar, bx, by, br}) || !finiteInputs(values)) return kBadArgument;
   if (!(*ar > 0.0) || !(*br > 0.0)) return kBadArgument;
   for (const double* v : values)
@@ -66,14 +66,14 @@ int readCall(const double* ax, const double* ay, const double* ar, const double*
 // Whether the circles admit a transition of the family: the egg joins nested circles, the outer transition
 // circles of which neither lies inside the other (a curve of that kind reaching a nested circle would first
 // have to cross the circle it leaves).
-bool circlesFit(const Circles& c, Family family) {
+bool circlesFit(const OuterCircles& c, Family family) {
   const double d = norm(c.b - c.a), gap = std::fabs(c.r1 - c.r2);
   if (!(d > 0.0)) return false;
   return family == Family::Outer ? d > gap : d < gap;
 }
 
 // Whether a joint radius belongs to the family.
-bool jointFits(const Circles& c, Family family, double rm) {
+bool jointFits(const OuterCircles& c, Family family, double rm) {
   if (isInfiniteRadius(rm)) return false;
   if (family == Family::Outer) return rm > std::max(c.r1, c.r2);
   return rm > std::min(c.r1, c.r2) && rm < std::max(c.r1, c.r2);
@@ -90,19 +90,19 @@ bool chainWithinFullTurn(const Placed& placed) {
 
 // A clothoid piece on the design branch: from its straight point the tangent turns by at most a right angle
 // at either end, k^2 / |dk| <= pi.
-bool onDesignBranch(const Piece& p) {
+bool pieceOnDesignBranch(const Piece& p) {
   if (!p.isClothoid()) return true;
   const double k = std::max(std::fabs(p.k0), std::fabs(p.k1));
-  return k * k * p.length <= kPi * std::fabs(p.k1 - p.k0) * (1.0 + 1e-12);
+  return k * k * p.length <= kOuterPi * std::fabs(p.k1 - p.k0) * (1.0 + 1e-12);
 }
 
 bool chainOnDesignBranch(const Placed& placed) {
-  return std::all_of(placed.pieces.begin(), placed.pieces.end(), onDesignBranch);
+  return std::all_of(placed.pieces.begin(), placed.pieces.end(), pieceOnDesignBranch);
 }
 
 // The chains over the free value strictly inside (lo, hi) placed between the circles, ascending, each piece
 // within a full turn; with `design` only those on the design branch.
-std::vector<Placed> solutions(const ChainAt& chainAt, const Circles& c, double lo, double hi, bool design) {
+std::vector<Placed> solutions(const ChainAt& chainAt, const OuterCircles& c, double lo, double hi, bool design) {
   const double margin = kInside * (hi - lo);
   std::vector<Placed> found;
   circleToCircle(chainAt, c.a, c.ka(), c.b, c.kb(), lo + margin, hi - margin, found);
@@ -122,7 +122,7 @@ int firstOf(std::vector<Placed> found, Placed& out) {
 }
 
 // The solutions with the arc's length free, below a full circle of radius rm.
-std::vector<Placed> arcSolutions(const ChainAt& chainAt, const Circles& c, double rm, bool design) {
+std::vector<Placed> arcSolutions(const ChainAt& chainAt, const OuterCircles& c, double rm, bool design) {
   return solutions(chainAt, c, 0.0, kFullTurn * rm, design);
 }
 
@@ -134,7 +134,7 @@ bool present(double* const* block, int n) {
 // and the joint radius, when one is given, against the family (-2).
 int openCall(const double* ax, const double* ay, const double* ar, const double* bx, const double* by,
              const double* br, std::initializer_list<const double*> values, const int* choice, bool outputsPresent,
-             Family family, const double* joint, Circles& c) {
+             Family family, const double* joint, OuterCircles& c) {
   if (int code = readCall(ax, ay, ar, bx, by, br, values, c); code != kOk) return code;
   if (int code = choiceSense(choice, c.sense); code != kOk) return code;
   if (!outputsPresent) return kBadArgument;
@@ -146,7 +146,7 @@ int openCall(const double* ax, const double* ay, const double* ar, const double*
 // --- Two clothoids --------------------------------------------------------------------------------------
 
 // What the two given values of a two-clothoid routine are.
-enum class Given {
+enum class OuterGiven {
   Lengths,         // L1, L2; the joint radius solved
   InLengthRadius,  // L1, Rm; L2 solved
   OutLengthRadius, // L2, Rm; L1 solved
@@ -154,9 +154,9 @@ enum class Given {
 };
 
 int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1, double* d2,
-                 int* choice, double* const s[7], double* const t[7], Given given, Family family, bool design) {
-  Circles c;
-  const double* joint = given == Given::Lengths ? nullptr : d2;
+                 int* choice, double* const s[7], double* const t[7], OuterGiven given, Family family, bool design) {
+  OuterCircles c;
+  const double* joint = given == OuterGiven::Lengths ? nullptr : d2;
   if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2}, choice, present(s, 7) && present(t, 7), family, joint, c);
       code != kOk)
     return code;
@@ -164,7 +164,7 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
 
   ChainAt chainAt;
   double lo = 0.0, hi = 0.0;
-  if (given == Given::Lengths) {
+  if (given == OuterGiven::Lengths) {
     // The joint curvature's magnitude: below both circles' (outer) or between them (inner).
     const double small = std::min(1.0 / c.r1, 1.0 / c.r2), large = std::max(1.0 / c.r1, 1.0 / c.r2);
     if (family == Family::Inner && !(large > small)) return kNoSolution;
@@ -178,14 +178,14 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
     };
   } else {
     const double km = c.curvature(v2);
-    if (given == Given::InLengthRadius) {
+    if (given == OuterGiven::InLengthRadius) {
       if (!withinFullTurn(k1, km, v1)) return kNoSolution;
       hi = longestPiece(km, k2);
       chainAt = [&, km](double l2, std::vector<Piece>& chain) {
         chain = {{k1, km, v1}, {km, k2, l2}};
         return true;
       };
-    } else if (given == Given::OutLengthRadius) {
+    } else if (given == OuterGiven::OutLengthRadius) {
       if (!withinFullTurn(km, k2, v1)) return kNoSolution;
       hi = longestPiece(k1, km);
       chainAt = [&, km](double l1, std::vector<Piece>& chain) {
@@ -213,7 +213,7 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
 int clothoidArcClothoid(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                         double* d2, double* d3, int* choice, double* const s[7], double* const g[6],
                         double* const t[7], Family family, bool design) {
-  Circles c;
+  OuterCircles c;
   const bool outputs = present(s, 7) && present(g, 6) && present(t, 7);
   if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2, d3}, choice, outputs, family, d3, c); code != kOk)
     return code;
@@ -235,7 +235,7 @@ int clothoidArcClothoid(double* ax, double* ay, double* ar, double* bx, double* 
 
 // The clothoid of length l from circle 1 to curvature km, then the arc of curvature km over the searched
 // length, ending where it touches circle 2 (the curvature jumps there to circle 2's).
-std::vector<Placed> clothoidArcSolutions(const Circles& c, double l, double rm, bool design) {
+std::vector<Placed> clothoidArcSolutions(const OuterCircles& c, double l, double rm, bool design) {
   const double k1 = c.ka(), km = c.curvature(rm);
   if (!withinFullTurn(k1, km, l)) return {};
   ChainAt chainAt = [=](double arc, std::vector<Piece>& chain) {
@@ -246,7 +246,7 @@ std::vector<Placed> clothoidArcSolutions(const Circles& c, double l, double rm, 
 }
 
 // The family the joint radius gives, false when neither.
-bool familyOf(const Circles& c, double rm, Family& family) {
+bool familyOf(const OuterCircles& c, double rm, Family& family) {
   for (Family f : {Family::Outer, Family::Inner}) {
     if (circlesFit(c, f) && jointFits(c, f, rm)) {
       family = f;
@@ -261,7 +261,7 @@ bool familyOf(const Circles& c, double rm, Family& family) {
 int clothoidArc(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1, double* d2,
                 int* choice, double* const s[7], double* const g[6], double* vx, double* vy, Family family,
                 bool design) {
-  Circles c;
+  OuterCircles c;
   const bool outputs = present(s, 7) && present(g, 6) && vx != nullptr && vy != nullptr;
   if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2}, choice, outputs, family, d2, c); code != kOk)
     return code;
@@ -278,7 +278,7 @@ int clothoidArc(double* ax, double* ay, double* ar, double* bx, double* by, doub
 // jumps there from circle 1's to km), runs over the searched length, and the clothoid takes km to circle 2's.
 int arcClothoid(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1, double* d2,
                 int* choice, double* const s[7], double* const g[6], Family family, bool design) {
-  Circles c;
+  OuterCircles c;
   if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2}, choice, present(s, 7) && present(g, 6), family, d2, c);
       code != kOk)
     return code;
@@ -300,7 +300,7 @@ int arcClothoid(double* ax, double* ay, double* ar, double* bx, double* by, doub
 // decides the family. -3 when the rows exceed the capacity (nothing written).
 int clothoidArcRows(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1, double* d2,
                     double* rows, int* count, int* capacity, bool design) {
-  Circles c;
+  OuterCircles c;
   if (int code = readCall(ax, ay, ar, bx, by, br, {d1, d2}, c); code != kOk) return code;
   if (rows == nullptr || count == nullptr || capacity == nullptr || *capacity < 0) return kBadArgument;
   Family family;
@@ -314,7 +314,7 @@ int clothoidArcRows(double* ax, double* ay, double* ar, double* bx, double* by, 
   if (static_cast<int>(found.size()) > *capacity) return rv::clothoid::kCapacity;
   for (size_t i = 0; i < found.size(); ++i) {
     const Placed& p = found[i];
-    double* row = rows + kRowSize * i;
+    double* row = rows + kOuterRowSize * i;
     double* const spiral[7] = {row, row + 1, row + 2, row + 3, row + 4, row + 5, row + 6};
     double* const bulge[6] = {row + 7, row + 8, row + 9, row + 10, row + 13, row + 14};
     storeSpiral(p.pieces[0], p.poses[0], spiral);
@@ -341,18 +341,18 @@ int clothoidArcRows(double* ax, double* ay, double* ar, double* bx, double* by, 
     double* const tb[7] = RV_BLOCK(t);                                                                       \
     return twoClothoids(ax, ay, ar, bx, by, br, d1, d2, choice, sb, tb, given, family, design);             \
   }
-RV_TWO_CLOTHOIDS(RV_JCL_A4, Given::Lengths, Family::Outer, false)
-RV_TWO_CLOTHOIDS(RV_JCL_A5, Given::InLengthRadius, Family::Outer, false)
-RV_TWO_CLOTHOIDS(RV_JCL_A6, Given::OutLengthRadius, Family::Outer, false)
-RV_TWO_CLOTHOIDS(RV_JCL_A7, Given::RatioRadius, Family::Outer, false)
-RV_TWO_CLOTHOIDS(RV_JCS_A4, Given::Lengths, Family::Outer, true)
-RV_TWO_CLOTHOIDS(RV_JCS_A5, Given::InLengthRadius, Family::Outer, true)
-RV_TWO_CLOTHOIDS(RV_JCS_A6, Given::OutLengthRadius, Family::Outer, true)
-RV_TWO_CLOTHOIDS(RV_JCS_A7, Given::RatioRadius, Family::Outer, true)
-RV_TWO_CLOTHOIDS(RV_JCL_E4, Given::Lengths, Family::Inner, false)
-RV_TWO_CLOTHOIDS(RV_JCL_E5, Given::InLengthRadius, Family::Inner, false)
-RV_TWO_CLOTHOIDS(RV_JCL_E6, Given::OutLengthRadius, Family::Inner, false)
-RV_TWO_CLOTHOIDS(RV_JCL_E7, Given::RatioRadius, Family::Inner, false)
+RV_TWO_CLOTHOIDS(RV_JCL_A4, OuterGiven::Lengths, Family::Outer, false)
+RV_TWO_CLOTHOIDS(RV_JCL_A5, OuterGiven::InLengthRadius, Family::Outer, false)
+RV_TWO_CLOTHOIDS(RV_JCL_A6, OuterGiven::OutLengthRadius, Family::Outer, false)
+RV_TWO_CLOTHOIDS(RV_JCL_A7, OuterGiven::RatioRadius, Family::Outer, false)
+RV_TWO_CLOTHOIDS(RV_JCS_A4, OuterGiven::Lengths, Family::Outer, true)
+RV_TWO_CLOTHOIDS(RV_JCS_A5, OuterGiven::InLengthRadius, Family::Outer, true)
+RV_TWO_CLOTHOIDS(RV_JCS_A6, OuterGiven::OutLengthRadius, Family::Outer, true)
+RV_TWO_CLOTHOIDS(RV_JCS_A7, OuterGiven::RatioRadius, Family::Outer, true)
+RV_TWO_CLOTHOIDS(RV_JCL_E4, OuterGiven::Lengths, Family::Inner, false)
+RV_TWO_CLOTHOIDS(RV_JCL_E5, OuterGiven::InLengthRadius, Family::Inner, false)
+RV_TWO_CLOTHOIDS(RV_JCL_E6, OuterGiven::OutLengthRadius, Family::Inner, false)
+RV_TWO_CLOTHOIDS(RV_JCL_E7, OuterGiven::RatioRadius, Family::Inner, false)
 
 #define RV_CLOTHOID_ARC_CLOTHOID(name, family, design)                                                      \
   RV_ENGINE_API int name(RV_CIRCLES, double* d1, double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), \

@@ -13,7 +13,7 @@ using namespace rv::clothoid;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kTangentPi = 3.14159265358979323846;
 
 // The tangent as its first point and unit direction; false for two equal points or a value not finite.
 bool loadTangent(const double* t1x, const double* t1y, const double* t2x, const double* t2y, Vec2& origin,
@@ -94,7 +94,7 @@ RV_ENGINE_API int RV_JCL_R13(RV_TRANSITION_TANGENT, double* r, double* cx, doubl
   if (!(shift > 0.0)) return kNoSolution;
   // The shift grows strictly with L while the tangent turns by less than pi (its derivative is
   // sin(tau) / 2), so bisection over that range finds the one clothoid; beyond it there is none.
-  double lo = 0.0, hi = 2.0 * kPi * radius;
+  double lo = 0.0, hi = 2.0 * kTangentPi * radius;
   if (endCircle(hi, radius).shift < shift) return kNoSolution;
   for (int i = 0; i < 200 && hi - lo > 0.0; ++i) {
     double mid = 0.5 * (lo + hi);
@@ -189,14 +189,14 @@ struct Block7 {
 
 // Design branch of a clothoid of parameter a whose sharper end has curvature kmax: from its straight point
 // the tangent turns by at most a right angle up to that end (a kmax <= sqrt(pi)).
-bool onDesignBranch(double a, double kmax) { return a * kmax <= std::sqrt(kPi) * (1.0 + 1e-12); }
+bool onDesignBranch(double a, double kmax) { return a * kmax <= std::sqrt(kTangentPi) * (1.0 + 1e-12); }
 
 // The egg clothoid from the circle (a, ra) to the circle (b, rb), turning with `sense`: the shortest one
 // whose end circle is the second circle. False when there is none.
 bool eggClothoid(Vec2 a, double ra, Vec2 b, double rb, int sense, Placed& out) {
   const double ka = sense / ra, kb = sense / rb;
   // Up to two full turns of the tangent; the centre distance falls from |ra - rb| as the length grows.
-  const double hi = 8.0 * kPi / (1.0 / ra + 1.0 / rb);
+  const double hi = 8.0 * kTangentPi / (1.0 / ra + 1.0 / rb);
   std::vector<Placed> placed;
   tr::circleToCircle(
       [&](double l, std::vector<Piece>& chain) {
@@ -338,7 +338,7 @@ void chainsFor(const TangentCircle& tc, Vec2 u, const ChainSpec& spec, int sense
     }
     return true;
   };
-  tr::lineToCircle(chainAt, tc.p, u, tc.c, kc, 0.0, 2.0 * kPi * spec.radius, out);
+  tr::lineToCircle(chainAt, tc.p, u, tc.c, kc, 0.0, 2.0 * kTangentPi * spec.radius, out);
 }
 
 // Arguments of a chain: radius and clothoid lengths given, equal curvatures at a clothoid refused.

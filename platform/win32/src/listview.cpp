@@ -158,7 +158,7 @@ COLORREF rvImageColor(HIMAGELIST h, int index) {
 namespace rv::wnd {
 namespace {
 
-int clampIndex(LRESULT i, size_t n) { return (i < 0 || size_t(i) >= n) ? -1 : int(i); }
+int clampListViewIndex(LRESULT i, size_t n) { return (i < 0 || size_t(i) >= n) ? -1 : int(i); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Headers.
@@ -230,7 +230,7 @@ void applyHeaderItem(HeaderData& d, int index, const HDITEMW& in) {
 // A change to an item, with the HDN_ITEMCHANGING veto and the HDN_ITEMCHANGED report.
 BOOL setHeaderItem(HWND h, int index, HDITEMW in) {
   auto& d = data<HeaderData>(h);
-  if (clampIndex(index, d.items.size()) < 0) return FALSE;
+  if (clampListViewIndex(index, d.items.size()) < 0) return FALSE;
   if (headerNotify(h, HDN_ITEMCHANGINGW, index, &in) != 0) return FALSE;
   applyHeaderItem(data<HeaderData>(h), index, in);
   InvalidateRect(h, nullptr, TRUE);
@@ -316,7 +316,7 @@ LRESULT headerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return at;
     }
     case HDM_DELETEITEM: {
-      int i = clampIndex(LRESULT(wp), d.items.size());
+      int i = clampListViewIndex(LRESULT(wp), d.items.size());
       if (i < 0) return FALSE;
       d.items.erase(d.items.begin() + i);
       std::erase(d.order, i);
@@ -328,7 +328,7 @@ LRESULT headerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case HDM_GETITEMW: {
       auto* out = reinterpret_cast<HDITEMW*>(lp);
-      int i = clampIndex(LRESULT(wp), d.items.size());
+      int i = clampListViewIndex(LRESULT(wp), d.items.size());
       if (out == nullptr || i < 0) return FALSE;
       fillHeaderItem(d.items[size_t(i)], *out, orderOf(d, i));
       return TRUE;
@@ -339,7 +339,7 @@ LRESULT headerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return setHeaderItem(h, int(wp), *in);
     }
     case HDM_GETITEMRECT: {
-      int i = clampIndex(LRESULT(wp), d.items.size());
+      int i = clampListViewIndex(LRESULT(wp), d.items.size());
       if (i < 0 || lp == 0) return FALSE;
       *reinterpret_cast<RECT*>(lp) = headerItemRect(h, i);
       return TRUE;
@@ -478,7 +478,7 @@ std::u16string itemText(HWND h, int item, int sub) {
   auto& d = lv(h);
   bool ownerData = hasStyle(h, LVS_OWNERDATA);
   if (!ownerData) {
-    if (clampIndex(item, d.items.size()) < 0) return {};
+    if (clampListViewIndex(item, d.items.size()) < 0) return {};
     const LvItem& it = d.items[size_t(item)];
     bool callback = size_t(sub) < it.callback.size() && it.callback[size_t(sub)];
     if (!callback) return size_t(sub) < it.texts.size() ? it.texts[size_t(sub)] : std::u16string();
@@ -581,12 +581,12 @@ LRESULT notifyItem(HWND h, UINT code, int item, int sub, UINT newState, UINT old
 
 void setOneState(HWND h, int item, UINT state, UINT mask) {
   auto& d = lv(h);
-  if (clampIndex(item, d.items.size()) < 0) return;
+  if (clampListViewIndex(item, d.items.size()) < 0) return;
   UINT old = d.items[size_t(item)].state;
   UINT next = (old & ~mask) | (state & mask);
   if (next == old) return;
   if (notifyItem(h, LVN_ITEMCHANGING, item, 0, next, old, LVIF_STATE) != 0) return;
-  if (clampIndex(item, lv(h).items.size()) < 0) return;
+  if (clampListViewIndex(item, lv(h).items.size()) < 0) return;
   lv(h).items[size_t(item)].state = next;
   InvalidateRect(h, nullptr, TRUE);
   notifyItem(h, LVN_ITEMCHANGED, item, 0, next, old, LVIF_STATE);
@@ -634,7 +634,7 @@ void selectOnly(HWND h, int item) {
 
 LRESULT getItem(HWND h, LVITEMW& out) {
   auto& d = lv(h);
-  if (!hasStyle(h, LVS_OWNERDATA) && clampIndex(out.iItem, d.items.size()) < 0) return FALSE;
+  if (!hasStyle(h, LVS_OWNERDATA) && clampListViewIndex(out.iItem, d.items.size()) < 0) return FALSE;
   if ((out.mask & LVIF_TEXT) != 0 && out.pszText != nullptr) copyText(itemText(h, out.iItem, out.iSubItem), out.pszText, out.cchTextMax);
   if (hasStyle(h, LVS_OWNERDATA)) return TRUE;
   const LvItem& it = d.items[size_t(out.iItem)];
@@ -647,7 +647,7 @@ LRESULT getItem(HWND h, LVITEMW& out) {
 
 LRESULT setItem(HWND h, const LVITEMW& in) {
   auto& d = lv(h);
-  if (clampIndex(in.iItem, d.items.size()) < 0 || in.iSubItem < 0) return FALSE;
+  if (clampListViewIndex(in.iItem, d.items.size()) < 0 || in.iSubItem < 0) return FALSE;
   LvItem& it = d.items[size_t(in.iItem)];
   if ((in.mask & LVIF_TEXT) != 0) {
     size_t sub = size_t(in.iSubItem);
@@ -697,10 +697,10 @@ LRESULT insertItem(HWND h, const LVITEMW& in) {
 
 BOOL deleteItem(HWND h, int item) {
   auto& d = lv(h);
-  if (clampIndex(item, d.items.size()) < 0) return FALSE;
+  if (clampListViewIndex(item, d.items.size()) < 0) return FALSE;
   notifyItem(h, LVN_DELETEITEM, item, 0, 0, 0, 0);
   auto& items = lv(h).items;
-  if (clampIndex(item, items.size()) < 0) return FALSE;
+  if (clampListViewIndex(item, items.size()) < 0) return FALSE;
   items.erase(items.begin() + item);
   if (lv(h).selectionMark == item) lv(h).selectionMark = -1;
   else if (lv(h).selectionMark > item) --lv(h).selectionMark;
@@ -977,12 +977,12 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case LVM_SETITEMSTATE: {
       auto* in = reinterpret_cast<LVITEMW*>(lp);
       if (in == nullptr) return FALSE;
-      if (int(wp) != -1 && clampIndex(LRESULT(wp), d.items.size()) < 0) return FALSE;
+      if (int(wp) != -1 && clampListViewIndex(LRESULT(wp), d.items.size()) < 0) return FALSE;
       setState(h, int(wp), in->state, in->stateMask);
       return TRUE;
     }
     case LVM_GETITEMSTATE: {
-      int i = clampIndex(LRESULT(wp), d.items.size());
+      int i = clampListViewIndex(LRESULT(wp), d.items.size());
       return i < 0 ? 0 : LRESULT(d.items[size_t(i)].state & UINT(lp));
     }
     case LVM_GETSELECTEDCOUNT:
@@ -1025,13 +1025,13 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case LVM_GETCOLUMNORDERARRAY: return SendMessageW(d.header, HDM_GETORDERARRAY, wp, lp);
     case LVM_GETITEMRECT: {
       auto* r = reinterpret_cast<RECT*>(lp);
-      if (r == nullptr || clampIndex(LRESULT(wp), size_t(itemCount(h))) < 0) return FALSE;
+      if (r == nullptr || clampListViewIndex(LRESULT(wp), size_t(itemCount(h))) < 0) return FALSE;
       *r = subItemRect(h, int(wp), 0, r->left == LVIR_SELECTBOUNDS ? LVIR_BOUNDS : r->left);
       return TRUE;
     }
     case LVM_GETSUBITEMRECT: {
       auto* r = reinterpret_cast<RECT*>(lp);
-      if (r == nullptr || clampIndex(LRESULT(wp), size_t(itemCount(h))) < 0 || r->top < 0 || r->top >= std::max(columnCount(h), 1))
+      if (r == nullptr || clampListViewIndex(LRESULT(wp), size_t(itemCount(h))) < 0 || r->top < 0 || r->top >= std::max(columnCount(h), 1))
         return FALSE;
       *r = subItemRect(h, int(wp), r->top, r->left);
       return TRUE;
@@ -1045,7 +1045,7 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return item;
     }
     case LVM_ENSUREVISIBLE:
-      if (clampIndex(LRESULT(wp), size_t(itemCount(h))) < 0) return FALSE;
+      if (clampListViewIndex(LRESULT(wp), size_t(itemCount(h))) < 0) return FALSE;
       ensureVisible(h, int(wp));
       return TRUE;
     case LVM_SCROLL: {

@@ -14,7 +14,7 @@ namespace {
 
 // One answer source for the whole process: boxes may come from any module, and the runner or a test
 // scripts them in one place.
-struct Script {
+struct MessageboxScript {
   std::mutex mutex;
   std::deque<int> answers;
   std::vector<RvMessageBoxRecord> records;
@@ -25,8 +25,8 @@ struct Script {
   bool environmentRead = false;
 };
 
-Script& script() {
-  static auto* s = new Script();
+MessageboxScript& script() {
+  static auto* s = new MessageboxScript();
   return *s;
 }
 
@@ -44,7 +44,7 @@ int answerCode(const std::string& word) {
   return (end && *end == 0 && v >= IDOK && v <= IDCONTINUE) ? static_cast<int>(v) : 0;
 }
 
-void readEnvironment(Script& s) {
+void readEnvironment(MessageboxScript& s) {
   if (s.environmentRead) return;
   s.environmentRead = true;
   const char* list = std::getenv("RV_MESSAGEBOX_ANSWERS");
@@ -94,7 +94,7 @@ bool offers(UINT type, int answer) {
 }  // namespace
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   readEnvironment(s);
   RvMessageBoxRecord record{owner, text ? text : u"", caption ? caption : u"Error", type, 0, false};
@@ -119,52 +119,52 @@ BOOL MessageBeep(UINT) { return TRUE; }
 namespace rvMessageBoxes {
 
 void pushAnswer(int answer) {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   readEnvironment(s);
   s.answers.push_back(answer);
 }
 
 void clearAnswers() {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.environmentRead = true;
   s.answers.clear();
 }
 
 size_t pendingAnswers() {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   readEnvironment(s);
   return s.answers.size();
 }
 
 void setDefaultAnswer(int answer) {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.defaultAnswer = answer;
 }
 
 std::vector<RvMessageBoxRecord> records() {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.records;
 }
 
 void clearRecords() {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.records.clear();
 }
 
 void setEcho(bool on) {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.echo = on;
 }
 
 void reset() {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.answers.clear();
   s.records.clear();
@@ -176,13 +176,13 @@ void reset() {
 }
 
 void pushDialogAnswer(const RvDialogAnswer& answer) {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.dialogAnswers.push_back(answer);
 }
 
 bool popDialogAnswer(RvDialogAnswer& answer) {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   if (s.dialogAnswers.empty()) return false;
   answer = s.dialogAnswers.front();
@@ -191,13 +191,13 @@ bool popDialogAnswer(RvDialogAnswer& answer) {
 }
 
 std::vector<std::u16string> dialogRecords() {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.dialogRecords;
 }
 
 void recordDialog(const std::u16string& kind) {
-  Script& s = script();
+  MessageboxScript& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.dialogRecords.push_back(kind);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kTol = 1e-7;
+constexpr double kJigPolyTol = 1e-7;
 const double kPi = std::acos(-1.0);
 double bulgeOfSweepDegrees(double degrees) { return std::tan(degrees * kPi / 180.0 / 4.0); }
 
@@ -42,11 +42,11 @@ class PolylineInput : public InteractiveFixture {
                              const std::vector<double>& bulges) {
     ASSERT_EQ(jig.vertices().length(), int(points.size()));
     for (size_t i = 0; i < points.size(); ++i) {
-      EXPECT_NEAR(jig.vertices()[int(i)].x, points[i].x, kTol) << i;
-      EXPECT_NEAR(jig.vertices()[int(i)].y, points[i].y, kTol) << i;
+      EXPECT_NEAR(jig.vertices()[int(i)].x, points[i].x, kJigPolyTol) << i;
+      EXPECT_NEAR(jig.vertices()[int(i)].y, points[i].y, kJigPolyTol) << i;
     }
     ASSERT_EQ(jig.bulges().length(), int(bulges.size()));
-    for (size_t i = 0; i < bulges.size(); ++i) EXPECT_NEAR(jig.bulges()[int(i)], bulges[i], kTol) << i;
+    for (size_t i = 0; i < bulges.size(); ++i) EXPECT_NEAR(jig.bulges()[int(i)], bulges[i], kJigPolyTol) << i;
   }
 };
 
@@ -87,7 +87,7 @@ TEST_F(PolylineInput, CloseInArcModeTakesTheTangentArcToTheFirstVertex) {
   // Leaving (10,10) upwards and turning left to (0,0): 270 degrees.
   EXPECT_EQ(jig.exit.status, RTNORM);
   EXPECT_TRUE(jig.exit.closed);
-  EXPECT_NEAR(jig.exit.bulge, 1 + std::sqrt(2.0), kTol);
+  EXPECT_NEAR(jig.exit.bulge, 1 + std::sqrt(2.0), kJigPolyTol);
   EXPECT_EQ(rvedPromptLog()[2], u"\nУкажите конечную точку или [Вторая/Линия/Направление/Радиус]: ");
   EXPECT_EQ(rvedPromptLog()[3], u"\nУкажите конечную точку или [Вторая/Замкнуть/Линия/Направление/Откат/Радиус]: ");
 }
@@ -175,11 +175,11 @@ class CheckedPolylineJig : public RvUtJig2dPolyline {
     for (int i = 0; i < count && i < int(polyline->numVerts()); ++i) {
       AcGePoint3d p;
       polyline->getPointAt(i, p);
-      EXPECT_NEAR(p.x, vertices()[i].x, kTol);
-      EXPECT_NEAR(p.y, vertices()[i].y, kTol);
+      EXPECT_NEAR(p.x, vertices()[i].x, kJigPolyTol);
+      EXPECT_NEAR(p.y, vertices()[i].y, kJigPolyTol);
       double b = 0;
       polyline->getBulgeAt(i, b);
-      EXPECT_NEAR(b, i < bulges().length() ? bulges()[i] : 0.0, kTol) << "step " << checks << " vertex " << i;
+      EXPECT_NEAR(b, i < bulges().length() ? bulges()[i] : 0.0, kJigPolyTol) << "step " << checks << " vertex " << i;
     }
     polyline->close();
   }
@@ -209,11 +209,11 @@ TEST_F(DrawnPolyline, CloseAfterAnArcSetsTheClosingBulge) {
   polyline->getBulgeAt(0, b0);
   polyline->getBulgeAt(1, b1);
   polyline->getBulgeAt(2, b2);
-  EXPECT_NEAR(b0, 0, kTol);
-  EXPECT_NEAR(b1, bulgeOfSweepDegrees(90), kTol);
+  EXPECT_NEAR(b0, 0, kJigPolyTol);
+  EXPECT_NEAR(b1, bulgeOfSweepDegrees(90), kJigPolyTol);
   // From (20,10) leaving upwards to (0,0): the chord turns 116.57 degrees from the tangent (tan = -2), so
   // the bulge is tan(116.57 / 2) = (1 + sqrt 5) / 2.
-  EXPECT_NEAR(b2, (1 + std::sqrt(5.0)) / 2, kTol);
+  EXPECT_NEAR(b2, (1 + std::sqrt(5.0)) / 2, kJigPolyTol);
   EXPECT_EQ(polyline->layerId(), db->layerZero());
   polyline->close();
   EXPECT_GE(jig.checks, 5);

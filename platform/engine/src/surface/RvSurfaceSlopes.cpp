@@ -12,14 +12,14 @@ using namespace rv::engine;
 
 namespace {
 
-struct P2 {
+struct SlopeP2 {
     double x, y;
 };
 
 // Vertices of an edge given as (x, y, bulge) rows, with its arcs replaced by at most four chords each.
-std::vector<P2> edgePoints(const double* table, int count)
+std::vector<SlopeP2> edgePoints(const double* table, int count)
 {
-    std::vector<P2> out;
+    std::vector<SlopeP2> out;
     for (int i = 0; i < count; ++i) {
         const double x = table[3 * i], y = table[3 * i + 1], bulge = table[3 * i + 2];
         out.push_back({x, y});
@@ -44,22 +44,22 @@ std::vector<P2> edgePoints(const double* table, int count)
     return out;
 }
 
-double dist(const P2& a, const P2& b)
+double dist(const SlopeP2& a, const SlopeP2& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 // Nearest point of a polyline to p.
-P2 nearestOn(const std::vector<P2>& line, const P2& p)
+SlopeP2 nearestOn(const std::vector<SlopeP2>& line, const SlopeP2& p)
 {
-    P2 best = line.front();
+    SlopeP2 best = line.front();
     double bestD = dist(best, p);
     for (size_t i = 1; i < line.size(); ++i) {
-        const P2 &a = line[i - 1], &b = line[i];
+        const SlopeP2 &a = line[i - 1], &b = line[i];
         const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
         double s = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
         s = std::clamp(s, 0.0, 1.0);
-        const P2 q{a.x + s * dx, a.y + s * dy};
+        const SlopeP2 q{a.x + s * dx, a.y + s * dy};
         const double d = dist(q, p);
         if (d < bestD) {
             bestD = d;
@@ -70,7 +70,7 @@ P2 nearestOn(const std::vector<P2>& line, const P2& p)
 }
 
 // The point at arc length s along a polyline.
-P2 pointAt(const std::vector<P2>& line, double s)
+SlopeP2 pointAt(const std::vector<SlopeP2>& line, double s)
 {
     for (size_t i = 1; i < line.size(); ++i) {
         const double len = dist(line[i - 1], line[i]);
@@ -83,7 +83,7 @@ P2 pointAt(const std::vector<P2>& line, double s)
     return line.back();
 }
 
-double lengthOf(const std::vector<P2>& line)
+double lengthOf(const std::vector<SlopeP2>& line)
 {
     double l = 0;
     for (size_t i = 1; i < line.size(); ++i)
@@ -109,9 +109,9 @@ RV_ENGINE_API int RV_JS_F05W(double* first, int* firstCount, double* second, int
             return int(kBadArgs);
         if (*firstCount < 2 || *secondCount < 2)
             return int(kDegenerate);
-        std::vector<P2> a = edgePoints(first, *firstCount), b = edgePoints(second, *secondCount);
+        std::vector<SlopeP2> a = edgePoints(first, *firstCount), b = edgePoints(second, *secondCount);
         for (const auto* line : {&a, &b})
-            for (const P2& p : *line)
+            for (const SlopeP2& p : *line)
                 if (!std::isfinite(p.x) || !std::isfinite(p.y))
                     return int(kBadArgs);
         // Both edges run the same way: the second is turned when its ends sit nearer the first's
@@ -126,11 +126,11 @@ RV_ENGINE_API int RV_JS_F05W(double* first, int* firstCount, double* second, int
         // Points: the first edge, then the second; one region, the band's outline: along the first edge,
         // back along the second, closed at the first point.
         int n = 0;
-        for (const P2& p : a) {
+        for (const SlopeP2& p : a) {
             points[3 * n] = p.x, points[3 * n + 1] = p.y, points[3 * n + 2] = 0.0;
             ++n;
         }
-        for (const P2& p : b) {
+        for (const SlopeP2& p : b) {
             points[3 * n] = p.x, points[3 * n + 1] = p.y, points[3 * n + 2] = 0.0;
             ++n;
         }
@@ -187,9 +187,9 @@ RV_ENGINE_API int RV_JS_F9FS(double* points, int* perPoint, int* xAt, int* yAt, 
             const int k = chain[pos];
             if (k < 1 || k > *pointCount)
                 throw std::out_of_range("chain");
-            return P2{layout.X(points, k - 1), layout.Y(points, k - 1)};
+            return SlopeP2{layout.X(points, k - 1), layout.Y(points, k - 1)};
         };
-        std::vector<P2> a, b;
+        std::vector<SlopeP2> a, b;
         for (int q = from; q < from + na; ++q)
             a.push_back(at(q));
         for (int q = to - 1; q >= from + na; --q) // the second edge runs back in the chain; the last entry closes
@@ -197,8 +197,8 @@ RV_ENGINE_API int RV_JS_F9FS(double* points, int* perPoint, int* xAt, int* yAt, 
         if (b.size() < 2)
             return int(kDegenerate);
         // Strokes start on the first edge for positive modes, on the second for negative ones.
-        const std::vector<P2>& start = *mode >= 0 ? a : b;
-        const std::vector<P2>& other = *mode >= 0 ? b : a;
+        const std::vector<SlopeP2>& start = *mode >= 0 ? a : b;
+        const std::vector<SlopeP2>& other = *mode >= 0 ? b : a;
         const int every = std::abs(*mode) == 20 ? 4 : 2; // one long stroke in every 2 (mode 2) or 4 (mode 20)
         const double total = lengthOf(start);
         const double scale = std::isfinite(*coefficient) && *coefficient > 0 ? *coefficient : 1.0;
@@ -212,8 +212,8 @@ RV_ENGINE_API int RV_JS_F9FS(double* points, int* perPoint, int* xAt, int* yAt, 
         };
         int k = 0;
         for (double s = 0.0; s <= total + 1e-9; s += *spacing, ++k) {
-            const P2 p = pointAt(start, std::min(s, total));
-            const P2 q = nearestOn(other, p);
+            const SlopeP2 p = pointAt(start, std::min(s, total));
+            const SlopeP2 q = nearestOn(other, p);
             const double width = dist(p, q);
             if (width <= 1e-9 && *shadeDead == 0)
                 continue; // where the edges meet there is nothing to shade

@@ -7,7 +7,7 @@
 
 namespace clothoid_eval_test {
 
-const double kPi = 3.14159265358979323846;
+const double kClothoidEvalPi = 3.14159265358979323846;
 
 // End point of a clothoid from straight over length L to radius R, by its power series in
 // tau = L / (2R): x = L sum (-1)^n tau^2n / ((4n+1)(2n)!), y = L sum (-1)^n tau^(2n+1) / ((4n+3)(2n+1)!).
@@ -34,7 +34,7 @@ struct Transition {
 
 // From nearly straight to half a turn.
 const Transition kTransitions[] = {{1e-3, 1e4}, {0.5, 1000.0}, {40.0, 250.0}, {100.0, 100.0},
-                                   {60.0, 20.0}, {120.0, 20.0}, {1.0, 1.0 / kPi}};
+                                   {60.0, 20.0}, {120.0, 20.0}, {1.0, 1.0 / kClothoidEvalPi}};
 
 SpiralValues transition(double L, double R, double sign = -1.0) {
   SpiralValues s;
@@ -89,7 +89,7 @@ TEST(ClothoidPoints, BasePointAndDirection) {
 
 TEST(ClothoidTangent, TurnIsLSquaredOverTwoASquared) {
   for (const Transition& t : kTransitions) {
-    if (t.L / (2 * t.R) >= kPi) continue; // the angle is reported in (-pi, pi]
+    if (t.L / (2 * t.R) >= kClothoidEvalPi) continue; // the angle is reported in (-pi, pi]
     for (double f : {0.25, 0.5, 1.0}) {
       double d = f * t.L;
       double angle = 0.0;
@@ -215,7 +215,7 @@ TEST(ClothoidTangentIntersection, OnTheStartTangent) {
   ASSERT_EQ(RV_JCL_F2A(RV_SPIRAL_ARGS(s), &px, &py), 0);
   EXPECT_NEAR(px, e.x - e.y / std::tan(tau), 1e-11);
   EXPECT_NEAR(py, 0.0, 1e-12);
-  SpiralValues arc{50.0, 50.0, 50.0 * kPi, 0, 0, 1, 0, 0}; // half a circle: parallel end tangents
+  SpiralValues arc{50.0, 50.0, 50.0 * kClothoidEvalPi, 0, 0, 1, 0, 0}; // half a circle: parallel end tangents
   EXPECT_EQ(RV_JCL_F2A(RV_SPIRAL_ARGS(arc), &px, &py), -2);
 }
 

@@ -11,7 +11,7 @@
 namespace fillet_corner {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kTol = 1e-9;
+constexpr double kFilletCornerTol = 1e-9;
 
 struct P {
   double x, y;
@@ -44,13 +44,13 @@ struct Arc {
 
 // The arc touches both tangents at its start and end.
 void expectTangentArc(const Corner& k, const Arc& a, double R) {
-  EXPECT_NEAR(std::fabs(a.r), R, kTol * R);
-  EXPECT_NEAR(lineDistance(k.p1(), k.v(), a.c()), R, kTol * 100);
-  EXPECT_NEAR(lineDistance(k.v(), k.p3(), a.c()), R, kTol * 100);
-  EXPECT_NEAR(dist(a.c(), a.s()), R, kTol * 100);
-  EXPECT_NEAR(dist(a.c(), a.e()), R, kTol * 100);
-  EXPECT_NEAR(lineDistance(k.p1(), k.v(), a.s()), 0.0, kTol * 100);
-  EXPECT_NEAR(lineDistance(k.v(), k.p3(), a.e()), 0.0, kTol * 100);
+  EXPECT_NEAR(std::fabs(a.r), R, kFilletCornerTol * R);
+  EXPECT_NEAR(lineDistance(k.p1(), k.v(), a.c()), R, kFilletCornerTol * 100);
+  EXPECT_NEAR(lineDistance(k.v(), k.p3(), a.c()), R, kFilletCornerTol * 100);
+  EXPECT_NEAR(dist(a.c(), a.s()), R, kFilletCornerTol * 100);
+  EXPECT_NEAR(dist(a.c(), a.e()), R, kFilletCornerTol * 100);
+  EXPECT_NEAR(lineDistance(k.p1(), k.v(), a.s()), 0.0, kFilletCornerTol * 100);
+  EXPECT_NEAR(lineDistance(k.v(), k.p3(), a.e()), 0.0, kFilletCornerTol * 100);
 }
 
 int arcByRadius(Corner k, double radius, Arc& a) {
@@ -65,12 +65,12 @@ TEST(FilletArc, RightAngleWithLegsOf100AndRadius20) {
   Arc a;
   ASSERT_EQ(arcByRadius(k, 20, a), 0);
   expectTangentArc(k, a, 20);
-  EXPECT_NEAR(dist(a.s(), k.v()), 20, kTol);
-  EXPECT_NEAR(dist(a.e(), k.v()), 20, kTol);
-  EXPECT_NEAR(a.cx, -20, kTol);
-  EXPECT_NEAR(a.cy, 20, kTol);
+  EXPECT_NEAR(dist(a.s(), k.v()), 20, kFilletCornerTol);
+  EXPECT_NEAR(dist(a.e(), k.v()), 20, kFilletCornerTol);
+  EXPECT_NEAR(a.cx, -20, kFilletCornerTol);
+  EXPECT_NEAR(a.cy, 20, kFilletCornerTol);
   EXPECT_LT(a.r, 0.0); // counter-clockwise
-  EXPECT_NEAR(a.length, 20 * kPi / 2, kTol);
+  EXPECT_NEAR(a.length, 20 * kPi / 2, kFilletCornerTol);
 }
 
 // Tangent length R tan(theta / 2) for both senses and several deflections.

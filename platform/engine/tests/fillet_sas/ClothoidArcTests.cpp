@@ -11,7 +11,7 @@
 
 namespace clothoid_arc_tests {
 
-constexpr double kTol = 1e-9;
+constexpr double kClothoidArcTol = 1e-9;
 
 struct V {
   double x, y;
@@ -100,7 +100,7 @@ const Block kStraight{{1e20, 1e20, 100, 0, 0, 0, 1}};
 
 bool holds(const Arcs& a, V centre, V start, V end) {
   for (int i = 0; i < a.count; ++i)
-    if (len(a.centre(i) - centre) < kTol && len(a.start(i) - start) < kTol && len(a.end(i) - end) < kTol) return true;
+    if (len(a.centre(i) - centre) < kClothoidArcTol && len(a.start(i) - start) < kClothoidArcTol && len(a.end(i) - end) < kClothoidArcTol) return true;
   return false;
 }
 
@@ -112,7 +112,7 @@ TEST(ClothoidArcs, ArcsOfARadiusBetweenALineAndAStraightClothoidAreTheCornerFill
     for (double sy : {-10.0, 10.0})
       EXPECT_TRUE(holds(a, {sx, 50 + sy}, {sx, 50}, {0, 50 + sy})) << sx << " " << sy;
   for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(std::fabs(a.r(i)), 10, kTol);
+    EXPECT_NEAR(std::fabs(a.r(i)), 10, kClothoidArcTol);
     // The shorter turn from start to end: clockwise (positive) exactly when the turn is negative.
     const V u = a.start(i) - a.centre(i), w = a.end(i) - a.centre(i);
     EXPECT_EQ(a.r(i) > 0, u.x * w.y - u.y * w.x < 0);
@@ -129,9 +129,9 @@ TEST(ClothoidArcs, ArcsOfARadiusBetweenACircleAndAStraightClothoid) {
   EXPECT_TRUE(holds(a, {10, 50 + h}, {20 - 10 / 3.0, 50 + h / 3}, {0, 50 + h}));
   EXPECT_TRUE(holds(a, {10, 50 - h}, {20 - 10 / 3.0, 50 - h / 3}, {0, 50 - h}));
   for (int i = 0; i < a.count; ++i) {
-    EXPECT_NEAR(len(a.start(i) - V{20, 50}), 5, kTol);
-    EXPECT_NEAR(len(a.start(i) - a.centre(i)), 10, kTol);
-    EXPECT_NEAR(std::fabs(a.end(i).x), 0, kTol);
+    EXPECT_NEAR(len(a.start(i) - V{20, 50}), 5, kClothoidArcTol);
+    EXPECT_NEAR(len(a.start(i) - a.centre(i)), 10, kClothoidArcTol);
+    EXPECT_NEAR(std::fabs(a.end(i).x), 0, kClothoidArcTol);
   }
 }
 
@@ -147,15 +147,15 @@ TEST(ClothoidArcs, ArcsTouchingATrueClothoidTouchItWhereTheyEnd) {
     for (int i = 0; i < a->count; ++i) {
       double d = 0;
       const double s = c.nearest(a->end(i), d);
-      EXPECT_NEAR(d, 0.0, kTol) << i;
+      EXPECT_NEAR(d, 0.0, kClothoidArcTol) << i;
       // The radius to the point of contact is normal to the clothoid there.
-      EXPECT_NEAR(dotv(a->end(i) - a->centre(i), c.tangent(s)), 0.0, kTol) << i;
-      EXPECT_NEAR(len(a->end(i) - a->centre(i)), 4, kTol);
-      EXPECT_NEAR(len(a->start(i) - a->centre(i)), 4, kTol);
+      EXPECT_NEAR(dotv(a->end(i) - a->centre(i), c.tangent(s)), 0.0, kClothoidArcTol) << i;
+      EXPECT_NEAR(len(a->end(i) - a->centre(i)), 4, kClothoidArcTol);
+      EXPECT_NEAR(len(a->start(i) - a->centre(i)), 4, kClothoidArcTol);
     }
   }
-  for (int i = 0; i < onLine.count; ++i) EXPECT_NEAR(onLine.start(i).y, 10 * side, kTol);
-  for (int i = 0; i < onCircle.count; ++i) EXPECT_NEAR(len(onCircle.start(i) - V{30, 15 * side}), 6, kTol);
+  for (int i = 0; i < onLine.count; ++i) EXPECT_NEAR(onLine.start(i).y, 10 * side, kClothoidArcTol);
+  for (int i = 0; i < onCircle.count; ++i) EXPECT_NEAR(len(onCircle.start(i) - V{30, 15 * side}), 6, kClothoidArcTol);
 }
 
 TEST(ClothoidArcs, TangentsOfACircleTouchingATrueClothoid) {
@@ -170,13 +170,13 @@ TEST(ClothoidArcs, TangentsOfACircleTouchingATrueClothoid) {
   ASSERT_GT(count, 0);
   for (int i = 0; i < count; ++i) {
     const V q{records[4 * i], records[4 * i + 1]}, p{records[4 * i + 2], records[4 * i + 3]};
-    EXPECT_NEAR(len(q - V{cx, cy}), cr, kTol);
+    EXPECT_NEAR(len(q - V{cx, cy}), cr, kClothoidArcTol);
     EXPECT_NEAR(dotv(p - q, q - V{cx, cy}), 0.0, 1e-8); // perpendicular to the radius at the circle
     double d = 0;
     const double s = c.nearest(p, d);
-    EXPECT_NEAR(d, 0.0, kTol);
+    EXPECT_NEAR(d, 0.0, kClothoidArcTol);
     const V t = c.tangent(s), u = p - q;
-    EXPECT_NEAR((t.x * u.y - t.y * u.x) / len(u), 0.0, kTol); // along the clothoid's tangent
+    EXPECT_NEAR((t.x * u.y - t.y * u.x) / len(u), 0.0, kClothoidArcTol); // along the clothoid's tangent
   }
 }
 
@@ -214,12 +214,12 @@ TEST(ClothoidArcs, ArcsThroughAPointBetweenACircleAndAClothoid) {
   ASSERT_GT(a.count, 0);
   for (int i = 0; i < a.count; ++i) {
     const double R = std::fabs(a.r(i)), d = len(a.centre(i) - q);
-    EXPECT_NEAR(len(p - a.centre(i)), R, kTol);
-    EXPECT_TRUE(std::fabs(d - (5 + R)) < kTol || std::fabs(d - std::fabs(5 - R)) < kTol) << i;
-    EXPECT_NEAR(len(a.start(i) - q), 5, kTol);
-    EXPECT_NEAR(len(a.start(i) - a.centre(i)), R, kTol);
-    EXPECT_NEAR(a.end(i).x, 0, kTol);
-    EXPECT_NEAR(std::fabs(a.centre(i).x), R, kTol);
+    EXPECT_NEAR(len(p - a.centre(i)), R, kClothoidArcTol);
+    EXPECT_TRUE(std::fabs(d - (5 + R)) < kClothoidArcTol || std::fabs(d - std::fabs(5 - R)) < kClothoidArcTol) << i;
+    EXPECT_NEAR(len(a.start(i) - q), 5, kClothoidArcTol);
+    EXPECT_NEAR(len(a.start(i) - a.centre(i)), R, kClothoidArcTol);
+    EXPECT_NEAR(a.end(i).x, 0, kClothoidArcTol);
+    EXPECT_NEAR(std::fabs(a.centre(i).x), R, kClothoidArcTol);
   }
   const TrueClothoid c = engineClothoid();
   const Block b{{1e20, 50, 40, 0, 0, 1, 0}};
@@ -234,13 +234,13 @@ TEST(ClothoidArcs, ArcsThroughAPointBetweenACircleAndAClothoid) {
       EXPECT_NEAR(len(pt - t->centre(i)), R, 1e-8);
       double d = 0;
       const double s = c.nearest(t->end(i), d);
-      EXPECT_NEAR(d, 0.0, kTol) << i;
+      EXPECT_NEAR(d, 0.0, kClothoidArcTol) << i;
       EXPECT_NEAR(dotv(t->end(i) - t->centre(i), c.tangent(s)), 0.0, 1e-8) << i;
       EXPECT_NEAR(len(t->end(i) - t->centre(i)), R, 1e-8);
     }
   }
   for (int i = 0; i < onLine.count; ++i) {
-    EXPECT_NEAR(onLine.start(i).y, 10 * c.sense, kTol);
+    EXPECT_NEAR(onLine.start(i).y, 10 * c.sense, kClothoidArcTol);
     EXPECT_NEAR(std::fabs(onLine.centre(i).y - 10 * c.sense), std::fabs(onLine.r(i)), 1e-8);
   }
   const Block wound{{1e20, 10, 100, 0, 0, 1, 0}};
@@ -265,8 +265,8 @@ TEST(ClothoidArcs, TangentsOfTwoClothoidsTouchBoth) {
     const V qInFirst{60 - q.x, 4 * side - q.y};
     double dp = 0, dq = 0;
     const double sp = c.nearest(p, dp), sq = c.nearest(qInFirst, dq);
-    EXPECT_NEAR(dp, 0.0, kTol);
-    EXPECT_NEAR(dq, 0.0, kTol);
+    EXPECT_NEAR(dp, 0.0, kClothoidArcTol);
+    EXPECT_NEAR(dq, 0.0, kClothoidArcTol);
     const V u = q - p, tp = c.tangent(sp), tq = c.tangent(sq);
     EXPECT_NEAR((tp.x * u.y - tp.y * u.x) / len(u), 0.0, 1e-9);
     EXPECT_NEAR((tq.x * u.y - tq.y * u.x) / len(u), 0.0, 1e-9); // the half turn keeps directions parallel

@@ -9,7 +9,7 @@
 
 namespace common_tangent_tests {
 
-constexpr double kTol = 1e-10;
+constexpr double kCommonTangentTol = 1e-10;
 
 struct Circle {
   double x, y, r;
@@ -33,15 +33,15 @@ int checkTouching(const Result& res, Circle a, Circle b) {
   int outer = 0;
   for (int i = 0; i < res.count; ++i) {
     const double* s = res.records + 4 * i;
-    EXPECT_NEAR(std::hypot(s[0] - a.x, s[1] - a.y), a.r, kTol) << i;
-    EXPECT_NEAR(std::hypot(s[2] - b.x, s[3] - b.y), b.r, kTol) << i;
+    EXPECT_NEAR(std::hypot(s[0] - a.x, s[1] - a.y), a.r, kCommonTangentTol) << i;
+    EXPECT_NEAR(std::hypot(s[2] - b.x, s[3] - b.y), b.r, kCommonTangentTol) << i;
     double ux = s[2] - s[0], uy = s[3] - s[1];
     const double len = std::hypot(ux, uy);
-    if (len > kTol) {
+    if (len > kCommonTangentTol) {
       ux /= len;
       uy /= len;
-      EXPECT_NEAR(ux * (s[0] - a.x) + uy * (s[1] - a.y), 0.0, kTol) << i;
-      EXPECT_NEAR(ux * (s[2] - b.x) + uy * (s[3] - b.y), 0.0, kTol) << i;
+      EXPECT_NEAR(ux * (s[0] - a.x) + uy * (s[1] - a.y), 0.0, kCommonTangentTol) << i;
+      EXPECT_NEAR(ux * (s[2] - b.x) + uy * (s[3] - b.y), 0.0, kCommonTangentTol) << i;
       const double sideA = ux * (a.y - s[1]) - uy * (a.x - s[0]);
       const double sideB = ux * (b.y - s[1]) - uy * (b.x - s[0]);
       if (sideA * sideB > 0) ++outer;
@@ -61,15 +61,15 @@ TEST(CommonTangents, TwoUnitCirclesFourApartGiveTheHandWorkedLines) {
     bool found = false;
     for (int i = 0; i < 4; ++i) {
       const double* s = res.records + 4 * i;
-      if (std::fabs(s[0] - e[0]) < kTol && std::fabs(s[1] - e[1]) < kTol && std::fabs(s[2] - e[2]) < kTol &&
-          std::fabs(s[3] - e[3]) < kTol)
+      if (std::fabs(s[0] - e[0]) < kCommonTangentTol && std::fabs(s[1] - e[1]) < kCommonTangentTol && std::fabs(s[2] - e[2]) < kCommonTangentTol &&
+          std::fabs(s[3] - e[3]) < kCommonTangentTol)
         found = true;
     }
     EXPECT_TRUE(found) << e[0] << " " << e[1] << " " << e[2] << " " << e[3];
   }
   // The outer pair first.
-  EXPECT_NEAR(std::fabs(res.records[1]), 1.0, kTol);
-  EXPECT_NEAR(std::fabs(res.records[5]), 1.0, kTol);
+  EXPECT_NEAR(std::fabs(res.records[1]), 1.0, kCommonTangentTol);
+  EXPECT_NEAR(std::fabs(res.records[5]), 1.0, kCommonTangentTol);
 }
 
 TEST(CommonTangents, EveryPositionOfTwoCirclesGivesItsNumberOfTangents) {

@@ -15,19 +15,19 @@ namespace spiral_arc_spiral {
 
 using namespace sas_test;
 
-constexpr double kTol = 1e-9;
-constexpr double kUntouched = 555.0;
+constexpr double kSpiralArcSpiralTol = 1e-9;
+constexpr double kSpiralArcSpiralUntouched = 555.0;
 
 // From straight at the origin along +X, turning left to radius 200 after 100 (curvature s / 20000).
 const double kGiven[7] = {-1e20, 200, 100, 0, 0, 1, 0};
 // The straight x axis from the origin, 100 long.
-const double kStraight[7] = {1e20, 1e20, 100, 0, 0, 1, 0};
+const double kSpiralArcSpiralStraight[7] = {1e20, 1e20, 100, 0, 0, 1, 0};
 
 struct Line {
   P2 a, b;
   P2 dir() const { return (1.0 / len(b - a)) * (b - a); }
 };
-struct Circle {
+struct SpiralArcSpiralCircle {
   P2 c;
   double r;
 };
@@ -38,11 +38,11 @@ struct Chains {
   double rec[2][23];
   Chains() {
     for (auto& r : rec)
-      for (double& v : r) v = kUntouched;
+      for (double& v : r) v = kSpiralArcSpiralUntouched;
   }
   bool untouched(int i) const {
     for (double v : rec[i])
-      if (v != kUntouched) return false;
+      if (v != kSpiralArcSpiralUntouched) return false;
     return true;
   }
 };
@@ -57,7 +57,7 @@ Chains tsChains(const double* given, double R, P2 p, double v, Line line, bool d
   return out;
 }
 
-Chains csChains(const double* given, double R, P2 p, double v, Circle circle, bool design = false) {
+Chains csChains(const double* given, double R, P2 p, double v, SpiralArcSpiralCircle circle, bool design = false) {
   Chains out;
   double b[7];
   std::copy(given, given + 7, b);
@@ -68,8 +68,8 @@ Chains csChains(const double* given, double R, P2 p, double v, Circle circle, bo
 }
 
 void expectSame(P2 a, P2 b, const char* what) {
-  EXPECT_NEAR(a.x, b.x, kTol) << what;
-  EXPECT_NEAR(a.y, b.y, kTol) << what;
+  EXPECT_NEAR(a.x, b.x, kSpiralArcSpiralTol) << what;
+  EXPECT_NEAR(a.y, b.y, kSpiralArcSpiralTol) << what;
 }
 
 // First clothoid -> arc -> second clothoid: the arc's centre is each clothoid's centre of curvature at
@@ -84,7 +84,7 @@ void expectJoined(const double* rec, double R) {
   expectSame(b.base, end, "second clothoid starts at the arc's end");
   expectSame(a.centre(a.L), centre, "first clothoid's centre of curvature");
   expectSame(b.centre(0), centre, "second clothoid's centre of curvature");
-  EXPECT_NEAR(rec[20], std::fabs(R) * turnAbout(centre, start, end, k), kTol);
+  EXPECT_NEAR(rec[20], std::fabs(R) * turnAbout(centre, start, end, k), kSpiralArcSpiralTol);
 }
 
 // The joint with the given clothoid at its base length s: the first candidate leaves it there, the second
@@ -103,13 +103,13 @@ void expectOnLine(const double* rec, int candidate, Line line) {
   const Spiral far = Spiral::of(candidate == 0 ? rec + 7 : rec);
   const double at = candidate == 0 ? far.L : 0.0;
   EXPECT_EQ(far.k(at), 0.0);
-  EXPECT_NEAR(cross(line.dir(), far.point(at) - line.a), 0.0, kTol);
+  EXPECT_NEAR(cross(line.dir(), far.point(at) - line.a), 0.0, kSpiralArcSpiralTol);
   EXPECT_NEAR(cross(line.dir(), far.tangent(at)), 0.0, 1e-12);
 }
 
 // The far end: on the circle, tangent to it, with its curvature in the arc's sense; extras: A of each
 // clothoid.
-void expectOnCircle(const double* rec, int candidate, Circle circle, double R) {
+void expectOnCircle(const double* rec, int candidate, SpiralArcSpiralCircle circle, double R) {
   const Spiral far = Spiral::of(candidate == 0 ? rec + 7 : rec);
   const double at = candidate == 0 ? far.L : 0.0;
   EXPECT_NEAR(far.k(at), (R > 0 ? -1.0 : 1.0) / circle.r, 1e-14);
@@ -138,7 +138,7 @@ TEST(SpiralArcSpiral, SymmetricalChainBetweenTwoStraightsHasTheClassicalTangentL
   const double T = (R + p) * std::tan(D / 2) + m;
   const P2 vertex{20 + T, 0};
   const Line line{vertex, vertex + unit(D)};
-  const Chains c = tsChains(kStraight, -R, {20, -3}, L, line);
+  const Chains c = tsChains(kSpiralArcSpiralStraight, -R, {20, -3}, L, line);
   ASSERT_EQ(c.code, 0);
   ASSERT_EQ(c.codes[0], 0);
   const Spiral exit = Spiral::of(c.rec[0] + 7);
@@ -151,7 +151,7 @@ TEST(SpiralArcSpiral, SymmetricalChainBetweenTwoStraightsHasTheClassicalTangentL
     if (c.codes[i] != 0) continue;
     SCOPED_TRACE(i);
     expectJoined(c.rec[i], -R);
-    expectOnGiven(c.rec[i], i, Spiral::of(kStraight), 20, L);
+    expectOnGiven(c.rec[i], i, Spiral::of(kSpiralArcSpiralStraight), 20, L);
     expectOnLine(c.rec[i], i, line);
   }
 }
@@ -204,7 +204,7 @@ TEST(SpiralArcSpiral, ChainsFromATrueClothoidToALineJoinWithContinuousCurvature)
 TEST(SpiralArcSpiral, EggShapedChainsFromATrueClothoidToACircle) {
   const Spiral given = Spiral::of(kGiven);
   // The given circle inside the arc's circle, then around it; both nested with either candidate.
-  for (const Circle circle : {Circle{{53, 110}, 40}, Circle{{56, 34}, 150}}) {
+  for (const SpiralArcSpiralCircle circle : {SpiralArcSpiralCircle{{53, 110}, 40}, SpiralArcSpiralCircle{{56, 34}, 150}}) {
     SCOPED_TRACE(circle.r);
     const Chains c = csChains(kGiven, -80, offGiven(given, 60, 4), 30, circle);
     ASSERT_EQ(c.code, 0);
@@ -256,7 +256,7 @@ TEST(SpiralArcSpiral, BadArgumentsAreRejectedWithoutWriting) {
   const double nan = std::nan("");
   const P2 p{60, 10};
   const Line line{{160, 0}, {160, 1}};
-  const Circle circle{{53, 110}, 40};
+  const SpiralArcSpiralCircle circle{{53, 110}, 40};
   auto expectRejected = [](const Chains& c) {
     EXPECT_EQ(c.code, -1);
     EXPECT_EQ(c.codes[0], 77);

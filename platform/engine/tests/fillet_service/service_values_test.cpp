@@ -15,7 +15,7 @@ namespace service_values_test {
 
 using namespace service_test;
 
-constexpr double kMark = -777.25;
+constexpr double kServiceValuesMark = -777.25;
 constexpr double kStraight = 1e20;
 
 // Shift and centre abscissa of the clothoid from a tangent to the radius R, by their series.
@@ -43,12 +43,12 @@ double integratedShift(double ra, double rb, double L) {
 TEST(FilletServiceShift, TangentShiftMatchesSeriesAndIntegration) {
   for (double R : {500.0, 250.0, 1200.0}) {
     for (double L : {20.0, 60.0, 90.0}) {
-      double r1 = kStraight, r2 = R, len = L, shift = kMark;
+      double r1 = kStraight, r2 = R, len = L, shift = kServiceValuesMark;
       ASSERT_EQ(RV_JCL_FA1(&r1, &r2, &len, &shift), 0);
       EXPECT_NEAR(shift, shiftSeries(R, L), 1e-9 * (1 + shift)) << R << " " << L;
       EXPECT_NEAR(shift, integratedShift(kStraight, R, L), 1e-10 * (1 + shift));
       // The order of the radii does not matter.
-      double shift2 = kMark;
+      double shift2 = kServiceValuesMark;
       ASSERT_EQ(RV_JCL_FA1(&r2, &r1, &len, &shift2), 0);
       EXPECT_NEAR(shift2, shift, 1e-11 * (1 + shift));
     }
@@ -60,7 +60,7 @@ TEST(FilletServiceShift, EggShapedShiftMatchesIntegration) {
     double r1, r2, L;
   } cases[] = {{300, 120, 80}, {120, 300, 80}, {1000, 400, 150}, {60, 45, 30}};
   for (const Case& c : cases) {
-    double r1 = c.r1, r2 = c.r2, len = c.L, shift = kMark;
+    double r1 = c.r1, r2 = c.r2, len = c.L, shift = kServiceValuesMark;
     ASSERT_EQ(RV_JCL_FA1(&r1, &r2, &len, &shift), 0);
     EXPECT_NEAR(shift, integratedShift(c.r1, c.r2, c.L), 1e-10 * (1 + c.r1));
     EXPECT_GT(shift, 0.0);
@@ -77,7 +77,7 @@ TEST(FilletServiceShift, LengthByShiftInvertsTheShift) {
   } cases[] = {{kStraight, 500, 60}, {300, 120, 80}, {120, kStraight, 200}, {1000, 400, 150}};
   for (const Case& c : cases) {
     const double shift = integratedShift(c.r1, c.r2, c.L);
-    double r1 = c.r1, r2 = c.r2, len = kMark, p = shift;
+    double r1 = c.r1, r2 = c.r2, len = kServiceValuesMark, p = shift;
     ASSERT_EQ(RV_JCL_FA2(&r1, &r2, &len, &p), 0);
     EXPECT_NEAR(len, c.L, 1e-8 * c.L);
     EXPECT_EQ(p, shift);
@@ -91,12 +91,12 @@ TEST(FilletServiceShift, BadOrImpossibleRequestsWriteNothing) {
   } cases[] = {{100, 100, 5, -1}, {kStraight, kStraight, 5, -1}, {0, 100, 5, -1},     {-100, 50, 5, -1},
                {100, 50, 0, -1},  {100, 50, -3, -1},               {NAN, 50, 5, -1},  {kStraight, 10, 1000, -2}};
   for (const Case& c : cases) {
-    double r1 = c.r1, r2 = c.r2, v = c.value, out = kMark;
+    double r1 = c.r1, r2 = c.r2, v = c.value, out = kServiceValuesMark;
     EXPECT_EQ(RV_JCL_FA2(&r1, &r2, &out, &v), c.code) << c.r1 << " " << c.r2 << " " << c.value;
-    EXPECT_EQ(out, kMark);
+    EXPECT_EQ(out, kServiceValuesMark);
     if (c.code == -1) {
       EXPECT_EQ(RV_JCL_FA1(&r1, &r2, &v, &out), -1);
-      EXPECT_EQ(out, kMark);
+      EXPECT_EQ(out, kServiceValuesMark);
     }
   }
   double r = 100;
@@ -108,19 +108,19 @@ TEST(FilletServiceShift, BadOrImpossibleRequestsWriteNothing) {
 TEST(FilletServiceTangent, ParameterAndShiftByLength) {
   for (double R : {500.0, 180.0}) {
     for (double L : {30.0, 60.0}) {
-      double r = R, len = L, a = kMark, p = kMark;
+      double r = R, len = L, a = kServiceValuesMark, p = kServiceValuesMark;
       ASSERT_EQ(RV_JCL_F40(&r, &len, &a, &p), 0);
       EXPECT_NEAR(a, std::sqrt(R * L), 1e-12 * a);
       EXPECT_NEAR(p, integratedShift(kStraight, R, L), 1e-10);
       EXPECT_NEAR(p, shiftSeries(R, L), 1e-8);
     }
   }
-  double r = 0, len = 10, a = kMark, p = kMark;
+  double r = 0, len = 10, a = kServiceValuesMark, p = kServiceValuesMark;
   EXPECT_EQ(RV_JCL_F40(&r, &len, &a, &p), -1);
   r = 100, len = -1;
   EXPECT_EQ(RV_JCL_F40(&r, &len, &a, &p), -1);
-  EXPECT_EQ(a, kMark);
-  EXPECT_EQ(p, kMark);
+  EXPECT_EQ(a, kServiceValuesMark);
+  EXPECT_EQ(p, kServiceValuesMark);
 }
 
 TEST(FilletServiceTangent, LengthByRadiusAndRadiusByLength) {
@@ -128,7 +128,7 @@ TEST(FilletServiceTangent, LengthByRadiusAndRadiusByLength) {
   const double R = 500, L = 60;
   double p = shiftSeries(R, L);
   EXPECT_NEAR(p, 0.2999614, 1e-7);
-  double r = R, len = kMark, a = kMark, turn = kMark, xm = kMark;
+  double r = R, len = kServiceValuesMark, a = kServiceValuesMark, turn = kServiceValuesMark, xm = kServiceValuesMark;
   ASSERT_EQ(RV_JCL_FRA1(&p, &r, &len, &a, &turn, &xm), 0);
   EXPECT_NEAR(len, L, 1e-8);
   EXPECT_NEAR(a, std::sqrt(R * L), 1e-8);
@@ -136,7 +136,7 @@ TEST(FilletServiceTangent, LengthByRadiusAndRadiusByLength) {
   EXPECT_NEAR(xm, abscissaSeries(R, L), 1e-9);
   EXPECT_NEAR(xm, clothoid(0, 1 / R, L).centre().x, 1e-10);
 
-  double r2 = kMark, len2 = L, a2 = kMark, turn2 = kMark, xm2 = kMark;
+  double r2 = kServiceValuesMark, len2 = L, a2 = kServiceValuesMark, turn2 = kServiceValuesMark, xm2 = kServiceValuesMark;
   ASSERT_EQ(RV_JCL_FRA2(&p, &r2, &len2, &a2, &turn2, &xm2), 0);
   EXPECT_NEAR(r2, R, 1e-6);
   EXPECT_NEAR(a2, a, 1e-7);
@@ -146,12 +146,12 @@ TEST(FilletServiceTangent, LengthByRadiusAndRadiusByLength) {
 
   // A shift no clothoid turning less than pi reaches, a negative shift: nothing written.
   double big = 1000, bad = -1;
-  r = 50, len = kMark, a = kMark, turn = kMark, xm = kMark;
+  r = 50, len = kServiceValuesMark, a = kServiceValuesMark, turn = kServiceValuesMark, xm = kServiceValuesMark;
   EXPECT_EQ(RV_JCL_FRA1(&big, &r, &len, &a, &turn, &xm), -2);
   EXPECT_EQ(RV_JCL_FRA1(&bad, &r, &len, &a, &turn, &xm), -1);
-  r2 = kMark, len2 = 10;
+  r2 = kServiceValuesMark, len2 = 10;
   EXPECT_EQ(RV_JCL_FRA2(&big, &r2, &len2, &a, &turn, &xm), -2);
-  for (double v : {len, a, turn, xm, r2}) EXPECT_EQ(v, kMark);
+  for (double v : {len, a, turn, xm, r2}) EXPECT_EQ(v, kServiceValuesMark);
 }
 
 struct TangentCase {
@@ -171,9 +171,9 @@ TEST(FilletServiceTangent, TransitionFromSegmentOntoCircle) {
   };
   for (const TangentCase& k : cases) {
     double v[7] = {k.s.x, k.s.y, k.e.x, k.e.y, k.c.x, k.c.y, k.r};
-    double o[4] = {kMark, kMark, kMark, kMark};
+    double o[4] = {kServiceValuesMark, kServiceValuesMark, kServiceValuesMark, kServiceValuesMark};
     ASSERT_EQ(RV_JCL_F31(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &o[0], &o[1], &o[2], &o[3]), 0);
-    double t[2] = {kMark, kMark};
+    double t[2] = {kServiceValuesMark, kServiceValuesMark};
     ASSERT_EQ(RV_JCL_F27(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &t[0], &t[1]), 0);
     EXPECT_EQ(t[0], o[0]);
     EXPECT_EQ(t[1], o[1]);
@@ -204,10 +204,10 @@ TEST(FilletServiceTangent, CircleOnTheTangentOrBadSegmentWritesNothing) {
   for (int i = 0; i < 4; ++i) {
     const TangentCase& k = cases[i];
     double v[7] = {k.s.x, k.s.y, k.e.x, k.e.y, k.c.x, k.c.y, k.r};
-    double o[4] = {kMark, kMark, kMark, kMark};
+    double o[4] = {kServiceValuesMark, kServiceValuesMark, kServiceValuesMark, kServiceValuesMark};
     EXPECT_EQ(RV_JCL_F31(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &o[0], &o[1], &o[2], &o[3]), codes[i]);
     EXPECT_EQ(RV_JCL_F27(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &o[0], &o[1]), codes[i]);
-    for (double x : o) EXPECT_EQ(x, kMark);
+    for (double x : o) EXPECT_EQ(x, kServiceValuesMark);
   }
 }
 
@@ -219,7 +219,7 @@ TEST(FilletServiceCorner, TotalLengthOfSpiralArcSpiral) {
   } cases[] = {{0.6, 40, 60, 150}, {-0.6, 40, 60, 150}, {1.2, 0, 80, 90}, {2.0, 30, 30, 40}};
   for (const Case& c : cases) {
     double q[6] = {-200, 0, 0, 0, 200 * std::cos(c.delta), 200 * std::sin(c.delta)};
-    double l1 = c.l1, l2 = c.l2, r = c.r, out = kMark;
+    double l1 = c.l1, l2 = c.l2, r = c.r, out = kServiceValuesMark;
     ASSERT_EQ(RV_JCL_F17(&q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &l1, &l2, &r, &out), 0) << c.delta;
     EXPECT_NEAR(out, c.r * std::fabs(c.delta) + 0.5 * (c.l1 + c.l2), 1e-9);
   }
@@ -230,9 +230,9 @@ TEST(FilletServiceCorner, TotalLengthOfSpiralArcSpiral) {
   } bad[] = {{-200, 200, 200, 150, -2}, {-10, 40, 60, 150, -2}, {-200, 40, 60, 0, -1}, {-200, -1, 60, 150, -1}};
   for (const Bad& b : bad) {
     double q[6] = {b.q1x, 0, 0, 0, 200 * std::cos(0.6), 200 * std::sin(0.6)};
-    double l1 = b.l1, l2 = b.l2, r = b.r, out = kMark;
+    double l1 = b.l1, l2 = b.l2, r = b.r, out = kServiceValuesMark;
     EXPECT_EQ(RV_JCL_F17(&q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &l1, &l2, &r, &out), b.code);
-    EXPECT_EQ(out, kMark);
+    EXPECT_EQ(out, kServiceValuesMark);
   }
 }
 
@@ -251,7 +251,7 @@ TEST(FilletServiceByShift, ClothoidFromStartPointRadiiAndShift) {
     double px = P.x, py = P.y, qx = Q.x, qy = Q.y, d1 = c.r1, d2 = c.r2, d3 = c.shift;
     int flag = c.flag;
     double o[9];
-    for (double& x : o) x = kMark;
+    for (double& x : o) x = kServiceValuesMark;
     ASSERT_EQ(RV_JCL_A2F(&px, &py, &d1, &qx, &qy, &flag, &d2, &d3, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6],
                          &o[7], &o[8]),
               0);
@@ -305,7 +305,7 @@ TEST(FilletServiceByShift, DesignBranchAndFailuresWriteNothing) {
                        &o[7], &o[8]),
             0);
   EXPECT_NEAR(o[4], 40, 1e-8);
-  for (double& x : o) x = kMark;
+  for (double& x : o) x = kServiceValuesMark;
   EXPECT_EQ(RV_JCS_A2F(&px, &py, &d1, &qx, &qy, &flag, &d2, &d3, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6],
                        &o[7], &o[8]),
             -2);
@@ -322,7 +322,7 @@ TEST(FilletServiceByShift, DesignBranchAndFailuresWriteNothing) {
                         &o[8]),
                 b.code);
   }
-  for (double x : o) EXPECT_EQ(x, kMark);
+  for (double x : o) EXPECT_EQ(x, kServiceValuesMark);
 }
 
 // --- S and U values ------------------------------------------------------------------------------------------
@@ -343,7 +343,7 @@ TEST(FilletServiceSU, DistancesByCommonParameter) {
   for (bool s : {true, false}) {
     for (double A : {60.0, 150.0, 240.0}) {
       const double R1 = 200, R2 = 300;
-      double d1 = R1, d2 = R2, d3 = A, o1 = kMark, o2 = kMark;
+      double d1 = R1, d2 = R2, d3 = A, o1 = kServiceValuesMark, o2 = kServiceValuesMark;
       ASSERT_EQ((s ? RV_JCL_SF3 : RV_JCL_UF3)(&d1, &d2, &d3, &o1, &o2), 0);
       const auto [c1, c2] = suCentres(R1, A * A / R1, R2, A * A / R2, s, 0);
       EXPECT_NEAR(o1, dist(c1, c2), 1e-9);
@@ -361,26 +361,26 @@ TEST(FilletServiceSU, DistancesByCommonParameter) {
   EXPECT_NEAR(o1, std::hypot(abscissaSeries(2000, l1) + abscissaSeries(3000, l2),
                              1000 - shiftSeries(2000, l1) + shiftSeries(3000, l2)), 1e-9);
   // A clothoid turning beyond a right angle, a bad value: nothing written.
-  o1 = o2 = kMark;
+  o1 = o2 = kServiceValuesMark;
   d1 = 10, d2 = 300, d3 = 100;
   EXPECT_EQ(RV_JCL_SF3(&d1, &d2, &d3, &o1, &o2), -2);
   d3 = 0;
   EXPECT_EQ(RV_JCL_UF3(&d1, &d2, &d3, &o1, &o2), -1);
-  EXPECT_EQ(o1, kMark);
-  EXPECT_EQ(o2, kMark);
+  EXPECT_EQ(o1, kServiceValuesMark);
+  EXPECT_EQ(o2, kServiceValuesMark);
 }
 
 TEST(FilletServiceSU, CentreDistanceByLengthsAndStraight) {
   for (bool s : {true, false}) {
     for (double T : {0.0, 35.0}) {
-      double d[5] = {200, 300, 100, 80, T}, o = kMark;
+      double d[5] = {200, 300, 100, 80, T}, o = kServiceValuesMark;
       ASSERT_EQ((s ? RV_JCL_SF1 : RV_JCL_UF1)(&d[0], &d[1], &d[2], &d[3], &d[4], &o), 0);
       const auto [c1, c2] = suCentres(200, 100, 300, 80, s, T);
       EXPECT_NEAR(o, dist(c1, c2), 1e-9);
     }
   }
   // Hand-worked from the series with a straight of 40 between clothoids of 5 and 10/3 (S shape).
-  double d[5] = {2000, 3000, 5, 10000.0 / 3000, 40}, o = kMark;
+  double d[5] = {2000, 3000, 5, 10000.0 / 3000, 40}, o = kServiceValuesMark;
   ASSERT_EQ(RV_JCL_SF1(&d[0], &d[1], &d[2], &d[3], &d[4], &o), 0);
   EXPECT_NEAR(o, std::hypot(abscissaSeries(2000, 5) + 40 + abscissaSeries(3000, d[3]),
                             5000 + shiftSeries(2000, 5) + shiftSeries(3000, d[3])), 1e-9);
@@ -388,9 +388,9 @@ TEST(FilletServiceSU, CentreDistanceByLengthsAndStraight) {
   double bad[2][5] = {{200, 300, 100, 80, -1}, {200, 300, 700, 80, 0}};
   const int codes[] = {-1, -2};
   for (int i = 0; i < 2; ++i) {
-    o = kMark;
+    o = kServiceValuesMark;
     EXPECT_EQ(RV_JCL_UF1(&bad[i][0], &bad[i][1], &bad[i][2], &bad[i][3], &bad[i][4], &o), codes[i]);
-    EXPECT_EQ(o, kMark);
+    EXPECT_EQ(o, kServiceValuesMark);
   }
 }
 
@@ -400,7 +400,7 @@ TEST(FilletServiceSU, StraightBetweenTheClothoids) {
     const auto [c1, c2] = suCentres(R1, L1, R2, L2, s, T);
     const double D = dist(c1, c2);
     double a[3] = {5, -7, R1}, b[3] = {5 + D * 0.28, -7 + D * 0.96, R2};
-    double p = L1, q = L2, r = kMark, o1 = kMark, o2 = kMark;
+    double p = L1, q = L2, r = kServiceValuesMark, o1 = kServiceValuesMark, o2 = kServiceValuesMark;
     ASSERT_EQ((s ? RV_JCL_SF2 : RV_JCL_UF2)(&a[0], &a[1], &a[2], &p, &b[0], &b[1], &b[2], &q, &r, &o1, &o2), 0);
     EXPECT_NEAR(r, T, 1e-8);
     EXPECT_EQ(q, L2);
@@ -411,11 +411,11 @@ TEST(FilletServiceSU, StraightBetweenTheClothoids) {
     const auto [z1, z2] = suCentres(R1, L1, R2, L2, s, 0);
     b[0] = 5 + 0.5 * dist(z1, z2);
     b[1] = -7;
-    q = 81.5, r = kMark, o1 = kMark;
+    q = 81.5, r = kServiceValuesMark, o1 = kServiceValuesMark;
     EXPECT_EQ((s ? RV_JCL_SF2 : RV_JCL_UF2)(&a[0], &a[1], &a[2], &p, &b[0], &b[1], &b[2], &q, &r, &o1, &o2), -2);
     EXPECT_EQ(q, 81.5);
-    EXPECT_EQ(r, kMark);
-    EXPECT_EQ(o1, kMark);
+    EXPECT_EQ(r, kServiceValuesMark);
+    EXPECT_EQ(o1, kServiceValuesMark);
   }
 }
 
@@ -457,13 +457,13 @@ TEST(FilletServiceSU, AllValuesByRatio) {
   double a[3] = {0, 0, 200}, b[3] = {500, 100, 300}, p = 1;
   int choice = 0;
   double pt[8], o[6];
-  for (double& x : pt) x = kMark;
-  for (double& x : o) x = kMark;
+  for (double& x : pt) x = kServiceValuesMark;
+  for (double& x : o) x = kServiceValuesMark;
   EXPECT_EQ(RV_JCL_SF0(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &choice, &pt[0], &pt[1], &pt[2], &pt[3], &o[0],
                        &o[1], &pt[4], &pt[5], &pt[6], &pt[7], &o[2], &o[3], &o[4], &o[5]),
             -1);
-  for (double x : pt) EXPECT_EQ(x, kMark);
-  for (double x : o) EXPECT_EQ(x, kMark);
+  for (double x : pt) EXPECT_EQ(x, kServiceValuesMark);
+  for (double x : o) EXPECT_EQ(x, kServiceValuesMark);
 }
 
 // --- Inner (egg-shaped) and outer joint-radius services -----------------------------------------------------
@@ -492,7 +492,7 @@ double chainCentreDistance(double ka, double km, double kb, double A, double L1,
 
 TEST(FilletServiceInner, EggShapedTransitionBetweenNestedCircles) {
   const Circle3 a{0, 0, 200}, b{57, 76, 100};  // centres 95 apart: gap 5
-  double lo = kMark, hi = kMark;
+  double lo = kServiceValuesMark, hi = kServiceValuesMark;
   ASSERT_EQ(range(RV_JCL_EF01, a, b, lo, hi), 0);
   EXPECT_EQ(lo, 100);
   EXPECT_EQ(hi, 200);
@@ -507,7 +507,7 @@ TEST(FilletServiceInner, EggShapedTransitionBetweenNestedCircles) {
     EXPECT_NEAR(o[5], 0.5 * o[1] * (1 / rm + 1 / 100.0), 1e-12);
     EXPECT_NEAR(chainCentreDistance(1 / 200.0, 1 / rm, 1 / 100.0, A, o[0], o[1]), 95.0, 1e-9);
     // The distances of that egg-shaped clothoid: centres 95 apart, shift 5.
-    double r1 = 200, r2 = 100, len = o[0] + o[1], d = kMark, p = kMark;
+    double r1 = 200, r2 = 100, len = o[0] + o[1], d = kServiceValuesMark, p = kServiceValuesMark;
     ASSERT_EQ(RV_JCL_EF02(&r1, &r2, &len, &d, &p), 0);
     EXPECT_NEAR(d, 95.0, 1e-9);
     EXPECT_NEAR(p, 5.0, 1e-9);
@@ -530,19 +530,19 @@ TEST(FilletServiceInner, CirclesNotNestedOrJointOutsideWriteNothing) {
                {{0, 0, 0}, 150, -1},     {{0, 0, 100}, -5, -1},  {{100.5, 0, 100}, 150, -2}};
   for (const Case& c : cases) {
     std::array<double, 6> o;
-    o.fill(kMark);
+    o.fill(kServiceValuesMark);
     EXPECT_EQ(lengths(RV_JCL_EF03, a, c.b, c.rm, o), c.code);
-    for (double x : o) EXPECT_EQ(x, kMark);
+    for (double x : o) EXPECT_EQ(x, kServiceValuesMark);
   }
-  double lo = kMark, hi = kMark;
+  double lo = kServiceValuesMark, hi = kServiceValuesMark;
   EXPECT_EQ(range(RV_JCL_EF01, a, {400, 0, 100}, lo, hi), -2);
-  EXPECT_EQ(lo, kMark);
-  double r1 = 200, r2 = 200, len = 10, d = kMark, p = kMark;
+  EXPECT_EQ(lo, kServiceValuesMark);
+  double r1 = 200, r2 = 200, len = 10, d = kServiceValuesMark, p = kServiceValuesMark;
   EXPECT_EQ(RV_JCL_EF02(&r1, &r2, &len, &d, &p), -1);
   r2 = 100, len = 1000;  // turning beyond pi
   EXPECT_EQ(RV_JCL_EF02(&r1, &r2, &len, &d, &p), -2);
-  EXPECT_EQ(d, kMark);
-  EXPECT_EQ(p, kMark);
+  EXPECT_EQ(d, kServiceValuesMark);
+  EXPECT_EQ(p, kServiceValuesMark);
 }
 
 TEST(FilletServiceOuter, TwoClothoidsThroughASmallerJointCurvature) {
@@ -560,16 +560,16 @@ TEST(FilletServiceOuter, TwoClothoidsThroughASmallerJointCurvature) {
   }
   // Joint radius not above both radii, nested circles: no outer transition.
   std::array<double, 6> o;
-  o.fill(kMark);
+  o.fill(kServiceValuesMark);
   EXPECT_EQ(lengths(RV_JCL_AF03, a, b, 150, o), -2);
   EXPECT_EQ(lengths(RV_JCL_AF03, a, b, 120, o), -2);
   EXPECT_EQ(lengths(RV_JCL_AF03, {0, 0, 200}, {20, 0, 100}, 400, o), -2);
-  for (double x : o) EXPECT_EQ(x, kMark);
+  for (double x : o) EXPECT_EQ(x, kServiceValuesMark);
 }
 
 TEST(FilletServiceOuter, RangeOfJointRadii) {
   const Circle3 a{0, 0, 100}, b{320, 0, 150};
-  double lo = kMark, hi = kMark;
+  double lo = kServiceValuesMark, hi = kServiceValuesMark;
   ASSERT_EQ(range(RV_JCL_AF01, a, b, lo, hi), 0);
   EXPECT_GT(lo, 150.0);
   EXPECT_GE(hi, lo);
@@ -582,18 +582,18 @@ TEST(FilletServiceOuter, RangeOfJointRadii) {
   } else {
     EXPECT_EQ(lengths(RV_JCL_AF03, a, b, kStraight, o), 0);
   }
-  lo = hi = kMark;
+  lo = hi = kServiceValuesMark;
   EXPECT_EQ(range(RV_JCL_AF01, {0, 0, 200}, {20, 0, 100}, lo, hi), -2);
   EXPECT_EQ(range(RV_JCL_AF01, {0, 0, -1}, {20, 0, 100}, lo, hi), -1);
-  EXPECT_EQ(lo, kMark);
-  EXPECT_EQ(hi, kMark);
+  EXPECT_EQ(lo, kServiceValuesMark);
+  EXPECT_EQ(hi, kServiceValuesMark);
 }
 
 // The table's rows repeat the single joint-radius service at 11 radii from p to q.
 void checkTable(bool outer, Circle3 a, Circle3 b, double p, double q) {
   double table[77];
-  for (double& x : table) x = kMark;
-  double o[4] = {kMark, kMark, kMark, kMark}, r = 3, s = 4;
+  for (double& x : table) x = kServiceValuesMark;
+  double o[4] = {kServiceValuesMark, kServiceValuesMark, kServiceValuesMark, kServiceValuesMark}, r = 3, s = 4;
   const int code =
       outer ? RV_JCL_AF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, table, &o[0], &o[1], &o[2], &o[3])
             : RV_JCL_EF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, table, &o[0], &o[1], &o[2], &o[3], &r, &s);
@@ -636,14 +636,14 @@ TEST(FilletServiceTables, LengthsOverJointRadius) {
   // Failure: the table and the outputs stay as they were.
   Circle3 a{0, 0, 200}, b{400, 0, 100};
   double p = 110, q = 190, r = 0, s = 0, table[77];
-  for (double& x : table) x = kMark;
-  double o[4] = {kMark, kMark, kMark, kMark};
+  for (double& x : table) x = kServiceValuesMark;
+  double o[4] = {kServiceValuesMark, kServiceValuesMark, kServiceValuesMark, kServiceValuesMark};
   EXPECT_EQ(RV_JCL_EF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, table, &o[0], &o[1], &o[2], &o[3], &r, &s),
             -2);
   p = -1;
   EXPECT_EQ(RV_JCL_AF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, table, &o[0], &o[1], &o[2], &o[3]), -1);
-  for (double x : table) EXPECT_EQ(x, kMark);
-  for (double x : o) EXPECT_EQ(x, kMark);
+  for (double x : table) EXPECT_EQ(x, kServiceValuesMark);
+  for (double x : o) EXPECT_EQ(x, kServiceValuesMark);
 }
 
 // --- Biclothoid between two tangents by its ratio ----------------------------------------------------------
@@ -701,13 +701,13 @@ TEST(FilletServiceBiclothoid, ParallelTangentsOrMisplacedPointsWriteNothing) {
   for (const Case& c : cases) {
     double q[8], k = c.ratio, val[6], pt[8];
     std::copy(c.q, c.q + 8, q);
-    for (double& x : val) x = kMark;
-    for (double& x : pt) x = kMark;
+    for (double& x : val) x = kServiceValuesMark;
+    for (double& x : pt) x = kServiceValuesMark;
     EXPECT_EQ(RV_JCL_FB2(&q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7], &k, &val[0], &val[1], &val[2],
                          &val[3], &val[4], &val[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]),
               c.code);
-    for (double x : val) EXPECT_EQ(x, kMark);
-    for (double x : pt) EXPECT_EQ(x, kMark);
+    for (double x : val) EXPECT_EQ(x, kServiceValuesMark);
+    for (double x : pt) EXPECT_EQ(x, kServiceValuesMark);
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace two_circle_services_test {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoCircleServicesPi = 3.14159265358979323846;
 
 struct P {
   double x, y;
@@ -82,7 +82,7 @@ TEST(RSeriesServices, F21GivesTheRingOfCentreDistances) {
     ASSERT_EQ(RV_JCL_F21(&a, &b, &o1, &o2), 0);
     const double ra = std::fabs(r.a), rb = std::fabs(r.b);
     // The longest clothoid on the design branch: A^2 = pi min(r)^2.
-    const Join longest{"", ra, r.egg ? rb : -rb, std::sqrt(kPi) * std::fmin(ra, rb)};
+    const Join longest{"", ra, r.egg ? rb : -rb, std::sqrt(kTwoCircleServicesPi) * std::fmin(ra, rb)};
     const double limit = endCircles(1 / longest.r1, 1 / longest.r2, lengthOf(longest)).distance();
     if (r.egg) {
       EXPECT_NEAR(o1, limit, 1e-7);

@@ -51,12 +51,12 @@ void expectConfiguration(const Figure& f, double r1, double r2, bool outer, bool
 
 // ---- Two clothoids -------------------------------------------------------------------------------------
 
-using TwoRoutine = decltype(&RV_JCL_A4);
+using OuterTransitionTwoRoutine = decltype(&RV_JCL_A4);
 enum Given { kLengths, kInLengthRadius, kOutLengthRadius, kRatioRadius };
 
 struct TwoCase {
   const char* name;
-  TwoRoutine routine;
+  OuterTransitionTwoRoutine routine;
   Given given;
   bool outer, apart;
   double r1, r2, l1, l2, rm;
@@ -120,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Clothoid, arc, clothoid ----------------------------------------------------------------------------
 
-using ArcRoutine = decltype(&RV_JCL_A8);
+using OuterTransitionArcRoutine = decltype(&RV_JCL_A8);
 
 struct ArcCase {
   const char* name;
-  ArcRoutine routine;
+  OuterTransitionArcRoutine routine;
   bool outer;
   double r1, r2, l1, arc, l2, rm;
   int choice;
@@ -190,12 +190,12 @@ void expectClothoidArc(const Block& s, const Bulge& g, V dir, V a, double k1, V 
   EXPECT_LT(g.lambda, 2.0 * M_PI * rm);
 }
 
-using ClothoidArcRoutine = decltype(&RV_JCL_A80);
+using OuterTransitionClothoidArcRoutine = decltype(&RV_JCL_A80);
 using RowsRoutine = decltype(&RV_JCL_A83);
 
 struct ClothoidArcCase {
   const char* name;
-  ClothoidArcRoutine routine;
+  OuterTransitionClothoidArcRoutine routine;
   RowsRoutine rows; // every solution, of which the routine's is the shortest arc
   bool outer;
   double r1, r2, l, arc, rm;
@@ -299,11 +299,11 @@ TEST(ClothoidArcRows, CapacityBelowTheSolutionsIsRefusedWithNothingWritten) {
 
 // ---- Arc and clothoid ---------------------------------------------------------------------------------
 
-using ArcClothoidRoutine = decltype(&RV_JCL_A81);
+using OuterTransitionArcClothoidRoutine = decltype(&RV_JCL_A81);
 
 struct ArcClothoidCase {
   const char* name;
-  ArcClothoidRoutine routine;
+  OuterTransitionArcClothoidRoutine routine;
   bool outer;
   double r1, r2, l, arc, rm;
   int choice;

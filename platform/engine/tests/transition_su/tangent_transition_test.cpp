@@ -20,7 +20,7 @@ using transition_test::dot;
 using transition_test::norm;
 
 // The routine's outputs: spiral 1, the straight's start and end point, spiral 2.
-struct Out {
+struct TangentTransitionOut {
   Block s;
   double p1x = 0, p1y = 0, p2x = 0, p2y = 0;
   Block t;
@@ -30,43 +30,43 @@ struct Out {
 
 // The routines behind one calling shape: circles, the two values in the calling member's order (entry or
 // exit length and straight length, entry and exit length, or the straight's length), the point, choice.
-using Call = std::function<int(double* a, double* b, double v1, double v2, V p, int choice, Out& o)>;
+using Call = std::function<int(double* a, double* b, double v1, double v2, V p, int choice, TangentTransitionOut& o)>;
 
 // in_length_tangent_length: entry length, straight length.
 Call inTangent(decltype(&RV_JCL_S4) r) {
-  return [r](double* a, double* b, double v1, double v2, V, int choice, Out& o) {
+  return [r](double* a, double* b, double v1, double v2, V, int choice, TangentTransitionOut& o) {
     return r(&a[0], &a[1], &a[2], &v1, &v2, &b[0], &b[1], &b[2], &choice, RV_TANGENT_OUT(o));
   };
 }
 // out_length_tangent_length: the member's exit length v1 goes after its straight length v2.
 Call outTangent(decltype(&RV_JCL_S5) r) {
-  return [r](double* a, double* b, double v1, double v2, V, int choice, Out& o) {
+  return [r](double* a, double* b, double v1, double v2, V, int choice, TangentTransitionOut& o) {
     return r(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &v2, &v1, &choice, RV_TANGENT_OUT(o));
   };
 }
 // in_length_out_length.
 Call inOutTangent(decltype(&RV_JCL_S6) r) {
-  return [r](double* a, double* b, double v1, double v2, V, int choice, Out& o) {
+  return [r](double* a, double* b, double v1, double v2, V, int choice, TangentTransitionOut& o) {
     return r(&a[0], &a[1], &a[2], &v1, &b[0], &b[1], &b[2], &v2, &choice, RV_TANGENT_OUT(o));
   };
 }
 // tangent_length through a point: v1 is the straight's length.
 Call pointTangent(decltype(&RV_JCL_S7) r) {
-  return [r](double* a, double* b, double v1, double, V p, int choice, Out& o) {
+  return [r](double* a, double* b, double v1, double, V p, int choice, TangentTransitionOut& o) {
     return r(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p.x, &p.y, &v1, &choice, RV_TANGENT_OUT(o));
   };
 }
 
 enum class Given { InAndStraight, OutAndStraight, InAndOut, PointAndStraight };
 
-struct Routine {
+struct TangentTransitionRoutine {
   const char* name;
   Call call;
   bool sShape;
   Given given;
 };
 
-const Routine kRoutines[] = {
+const TangentTransitionRoutine kRoutines[] = {
     {"S4", inTangent(&RV_JCL_S4), true, Given::InAndStraight},
     {"U4", inTangent(&RV_JCL_U4), false, Given::InAndStraight},
     {"S5", outTangent(&RV_JCL_S5), true, Given::OutAndStraight},
@@ -100,7 +100,7 @@ struct Motion {
   V point(V p) const { return add(V{dx, dy}, V{p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)}); }
 };
 
-class TangentTransition : public ::testing::TestWithParam<std::tuple<Routine, Shape>> {};
+class TangentTransition : public ::testing::TestWithParam<std::tuple<TangentTransitionRoutine, Shape>> {};
 
 TEST_P(TangentTransition, SolvesTheFigureItWasBuiltFrom) {
   const auto [routine, shape] = GetParam();
@@ -120,7 +120,7 @@ TEST_P(TangentTransition, SolvesTheFigureItWasBuiltFrom) {
   case Given::InAndOut: v1 = shape.l1, v2 = shape.l2; break;
   case Given::PointAndStraight: v1 = shape.straight; break;
   }
-  Out o;
+  TangentTransitionOut o;
   ASSERT_EQ(routine.call(a, b, v1, v2, p, shape.choice, o), 0);
 
   // The lengths and the placement of the figure. Through a point the built figure need not be the only
@@ -192,7 +192,7 @@ TEST(TangentTransitionByBothLengths, SymmetricFiguresGiveTheStraightsLength) {
   for (const Case& c : cases) {
     double a[3] = {0, 0, R}, b[3] = {0, c.distance, R}, l1 = L, l2 = L;
     int choice = 2;
-    Out o;
+    TangentTransitionOut o;
     ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &l1, &b[0], &b[1], &b[2], &l2, &choice, RV_TANGENT_OUT(o)), 0);
     EXPECT_NEAR(std::hypot(o.p2x - o.p1x, o.p2y - o.p1y), T, 1e-10);
     // The straight's midpoint: the centre of symmetry (S) or on the perpendicular bisector of the centres.
@@ -219,7 +219,7 @@ TEST(TangentTransitionThroughPoint, SymmetricFiguresThroughTheMidpoint) {
     const double half = c.distance / 2;
     double a[3] = {100, -half, R}, b[3] = {100, half, R}, length = T;
     int choice = 2;
-    Out o;
+    TangentTransitionOut o;
     ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &c.p.x, &c.p.y, &length, &choice, RV_TANGENT_OUT(o)), 0);
     // A touching solution is flat: lengths to about the square root of the rounding, the figure exact.
     EXPECT_NEAR(o.s.len, L, 1e-6);
@@ -234,13 +234,13 @@ TEST(TangentTransitionThroughPoint, SymmetricFiguresThroughTheMidpoint) {
 }
 
 // A failure writes nothing: every output keeps the caller's value.
-void expectUntouched(const Out& o) {
+void expectUntouched(const TangentTransitionOut& o) {
   for (double v : {o.s.r1, o.s.r2, o.s.len, o.s.bx, o.s.by, o.s.dx, o.s.dy, o.p1x, o.p1y, o.p2x, o.p2y, o.t.r1, o.t.r2,
                    o.t.len, o.t.bx, o.t.by, o.t.dx, o.t.dy})
     EXPECT_EQ(v, 7.0);
 }
-Out sentinel() {
-  Out o;
+TangentTransitionOut sentinel() {
+  TangentTransitionOut o;
   o.s = {7, 7, 7, 7, 7, 7, 7};
   o.t = {7, 7, 7, 7, 7, 7, 7};
   o.p1x = o.p1y = o.p2x = o.p2y = 7;
@@ -274,7 +274,7 @@ TEST(TangentTransitionFailures, ImpossibleOrBadRequestsTouchNothing) {
       {"point not a number", 7, {0, 0, 100}, {400, 0, 100}, 30, 20, {nan, 0}, 1, -1},
   };
   for (Bad& c : cases) {
-    Out o = sentinel();
+    TangentTransitionOut o = sentinel();
     EXPECT_EQ(kRoutines[c.routine].call(c.a, c.b, c.v1, c.v2, c.p, c.choice, o), c.code) << c.what;
     expectUntouched(o);
   }
@@ -283,7 +283,7 @@ TEST(TangentTransitionFailures, ImpossibleOrBadRequestsTouchNothing) {
 TEST(TangentTransitionFailures, MissingOutputIsABadArgument) {
   double a[3] = {0, 0, 100}, b[3] = {400, 0, 100}, l1 = 30, t = 20;
   int choice = 1;
-  Out o = sentinel();
+  TangentTransitionOut o = sentinel();
   EXPECT_EQ(RV_JCL_S4(&a[0], &a[1], &a[2], &l1, &t, &b[0], &b[1], &b[2], &choice, RV_BLOCK(o.s), &o.p1x, nullptr,
                       &o.p2x, &o.p2y, RV_BLOCK(o.t)),
             -1);

@@ -13,7 +13,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbEllipse, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMRele
 
 namespace {
 
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kEllipseVersion = 1;
 constexpr double kTwoPi = 6.28318530717958647692;
 // Chords per ellipse for drawing, extents and crossings.
 constexpr int kChords = 256;
@@ -228,7 +228,7 @@ void AcDbEllipse::subList() const {
 Acad::ErrorStatus AcDbEllipse::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kEllipseVersion);
   f->writePoint3d(mCenter);
   f->writeVector3d(mNormal);
   f->writeVector3d(mMajor);
@@ -243,7 +243,7 @@ Acad::ErrorStatus AcDbEllipse::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > kEllipseVersion) return Acad::eMakeMeProxy;
   AcGePoint3d c;
   AcGeVector3d n, major;
   double ratio = 0, t0 = 0, t1 = 0;

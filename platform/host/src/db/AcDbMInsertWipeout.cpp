@@ -13,11 +13,11 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbWipeout, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMRel
 
 namespace {
 
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kMInsertWipeoutVersion = 1;
 constexpr Adesk::UInt32 kMaxVertices = 1u << 20;
 
-bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-bool finite(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finiteMInsertValue(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool finiteMInsertValue(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 size_t distinctCount(const std::vector<AcGePoint3d>& pts) {
   size_t n = 0;
@@ -28,7 +28,7 @@ size_t distinctCount(const std::vector<AcGePoint3d>& pts) {
 
 bool validVertices(const std::vector<AcGePoint3d>& pts) {
   for (const AcGePoint3d& p : pts)
-    if (!finite(p)) return false;
+    if (!finiteMInsertValue(p)) return false;
   return distinctCount(pts) >= 3;
 }
 
@@ -113,7 +113,7 @@ Acad::ErrorStatus AcDbMInsertBlock::subGetGeomExtents(AcDbExtents& extents) cons
 Acad::ErrorStatus AcDbMInsertBlock::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbBlockReference::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kMInsertWipeoutVersion);
   f->writeUInt16(mColumns);
   f->writeUInt16(mRows);
   f->writeDouble(mColumnSpacing);
@@ -126,7 +126,7 @@ Acad::ErrorStatus AcDbMInsertBlock::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > kMInsertWipeoutVersion) return Acad::eMakeMeProxy;
   Adesk::UInt16 columns = 0, rows = 0;
   double cs = 0, rs = 0;
   f->readUInt16(&columns);
@@ -164,7 +164,7 @@ Acad::ErrorStatus AcDbWipeout::getVertices(AcGePoint3dArray& vertices) const {
 
 AcGeVector3d AcDbWipeout::normal() const { assertReadEnabled(); return mNormal; }
 Acad::ErrorStatus AcDbWipeout::setNormal(const AcGeVector3d& n) {
-  if (!finite(n) || n.isZeroLength()) return Acad::eInvalidInput;
+  if (!finiteMInsertValue(n) || n.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
   mNormal = n.normal();
   return Acad::eOk;
@@ -204,7 +204,7 @@ Acad::ErrorStatus AcDbWipeout::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbWipeout::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kMInsertWipeoutVersion);
   f->writeVector3d(mNormal);
   f->writeBool(mFrame);
   f->writeUInt32(static_cast<Adesk::UInt32>(mVertices.size()));
@@ -217,7 +217,7 @@ Acad::ErrorStatus AcDbWipeout::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, n = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > kMInsertWipeoutVersion) return Acad::eMakeMeProxy;
   AcGeVector3d normal;
   bool frame = true;
   f->readVector3d(&normal);
@@ -231,7 +231,7 @@ Acad::ErrorStatus AcDbWipeout::dwgInFields(AcDbDwgFiler* f) {
     pts.push_back(p);
   }
   const bool empty = pts.empty();
-  if (!finite(normal) || normal.isZeroLength() || (!empty && !validVertices(pts))) return Acad::eFilerError;
+  if (!finiteMInsertValue(normal) || normal.isZeroLength() || (!empty && !validVertices(pts))) return Acad::eFilerError;
   mNormal = normal.normal();
   mFrame = frame;
   mVertices = std::move(pts);

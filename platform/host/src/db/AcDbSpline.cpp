@@ -15,10 +15,10 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbSpline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMRelea
 
 namespace {
 
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kSplineVersion = 1;
 constexpr int kFitOrder = 4;
 constexpr int kMaxDegree = 25;
-constexpr Adesk::UInt32 kMaxCount = 1u << 24;
+constexpr Adesk::UInt32 kSplineMaxCount = 1u << 24;
 // Chords per knot span for drawing, extents and crossings.
 constexpr int kChordsPerSpan = 16;
 
@@ -463,7 +463,7 @@ void writeDoubles(AcDbDwgFiler* f, const std::vector<double>& values) {
 template <class T, class Read>
 bool readList(AcDbDwgFiler* f, std::vector<T>& out, Read read) {
   Adesk::UInt32 n = 0;
-  if (f->readUInt32(&n) != Acad::eOk || n > kMaxCount) return false;
+  if (f->readUInt32(&n) != Acad::eOk || n > kSplineMaxCount) return false;
   out.clear();
   for (Adesk::UInt32 i = 0; i < n; ++i) {
     T v{};
@@ -478,7 +478,7 @@ bool readList(AcDbDwgFiler* f, std::vector<T>& out, Read read) {
 Acad::ErrorStatus AcDbSpline::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  f->writeUInt32(kSplineVersion);
   f->writeInt16(mDegree);
   f->writeBool(mRational);
   f->writeBool(mClosedFlag);
@@ -498,7 +498,7 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > kSplineVersion) return Acad::eMakeMeProxy;
   Adesk::Int16 degree = 0;
   bool rational = false, closed = false, periodic = false;
   std::vector<AcGePoint3d> ctrl, fit;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kAcdbAnglesPi = 3.14159265358979323846;
 constexpr int kDegrees = 0;
 constexpr int kDegMinSec = 1;
 constexpr int kGrads = 2;
@@ -32,8 +32,8 @@ int currentAnglePrecision() {
 }
 
 double reducedToCircle(double rad) {
-  double r = std::fmod(rad, 2 * kPi);
-  return r < 0 ? r + 2 * kPi : r;
+  double r = std::fmod(rad, 2 * kAcdbAnglesPi);
+  return r < 0 ? r + 2 * kAcdbAnglesPi : r;
 }
 
 std::int64_t pow10(int n) {
@@ -53,7 +53,7 @@ std::string zeroPadded(std::int64_t value, int width) {
 // letter; a value that rounds to the full circle is written as 0.
 std::string decimalText(double rad, double perCircle, int prec, const char* letter) {
   const std::int64_t scale = pow10(prec);
-  std::int64_t steps = std::llround(reducedToCircle(rad) / (2 * kPi) * perCircle * double(scale));
+  std::int64_t steps = std::llround(reducedToCircle(rad) / (2 * kAcdbAnglesPi) * perCircle * double(scale));
   const std::int64_t circle = std::llround(perCircle) * scale;
   if (steps >= circle) steps -= circle;
   std::string text = std::to_string(steps / scale);
@@ -64,7 +64,7 @@ std::string decimalText(double rad, double perCircle, int prec, const char* lett
 // Degrees, minutes and seconds: the angle is counted in the smallest step the precision shows (a
 // degree, ten minutes, a minute, ten seconds, a second or a fraction of one), rounded, then split.
 std::string dmsText(double rad, int prec) {
-  const double degrees = reducedToCircle(rad) * 180.0 / kPi;
+  const double degrees = reducedToCircle(rad) * 180.0 / kAcdbAnglesPi;
   const std::int64_t fraction = prec >= 5 ? pow10(prec - 4) : 1;
   // Length of one step in ticks, where a tick is the smallest unit written at this precision.
   static constexpr std::int64_t kStepTicks[] = {1, 10, 1, 10, 1};
@@ -141,16 +141,16 @@ std::optional<double> readAngle(const ACHAR* str, int unit) {
   switch (unit) {
     case kDegrees:
       value = readNumber(s, pos);
-      if (value) value = *value * kPi / 180.0;
+      if (value) value = *value * kAcdbAnglesPi / 180.0;
       break;
     case kDegMinSec:
       value = readDms(s, pos);
-      if (value) value = *value * kPi / 180.0;
+      if (value) value = *value * kAcdbAnglesPi / 180.0;
       break;
     case kGrads:
       value = readNumber(s, pos);
       if (value && !consume(s, pos, u'g')) consume(s, pos, u'G');
-      if (value) value = *value * kPi / 200.0;
+      if (value) value = *value * kAcdbAnglesPi / 200.0;
       break;
     case kRadians:
       value = readNumber(s, pos);
@@ -175,7 +175,7 @@ int acdbAngToS(double v, int unit, int prec, ACHAR* str, size_t nBufLen) {
     case kDegrees: text = decimalText(v, 360.0, prec, ""); break;
     case kDegMinSec: text = dmsText(v, prec); break;
     case kGrads: text = decimalText(v, 400.0, prec, "g"); break;
-    case kRadians: text = decimalText(v, 2 * kPi, prec, "r"); break;
+    case kRadians: text = decimalText(v, 2 * kAcdbAnglesPi, prec, "r"); break;
     default: return RTERROR;
   }
   if (text.size() + 1 > nBufLen) return RTERROR;
@@ -196,7 +196,7 @@ int acdbAngToF(const ACHAR* str, int unit, double* v) {
   double raw = 0;
   int rc = acdbRawAngToF(str, unit, &raw);
   if (rc != RTNORM) return rc;
-  *v = std::fmod(raw, 2 * kPi);
+  *v = std::fmod(raw, 2 * kAcdbAnglesPi);
   return RTNORM;
 }
 
@@ -210,7 +210,7 @@ void acutPolar(const ads_point pt, ads_real angle, ads_real dist, ads_point resu
 
 ads_real acutAngle(const ads_point pt1, const ads_point pt2) {
   double a = std::atan2(pt2[1] - pt1[1], pt2[0] - pt1[0]);
-  return a < 0 ? a + 2 * kPi : a;
+  return a < 0 ? a + 2 * kAcdbAnglesPi : a;
 }
 
 ads_real acutDistance(const ads_point pt1, const ads_point pt2) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kEdPromptsPi = 3.14159265358979323846;
 constexpr int kErrnoNoEntity = 7;    // a pick that found nothing
 constexpr int kErrnoEmptyPick = 52;  // Enter at an entity pick
 constexpr char16_t kCancelEcho[] = u"*Отмена*";
@@ -106,8 +106,8 @@ double typedAngleToAbsolute(double typed) {
 }
 
 double normalized(double a) {
-  a = std::fmod(a, 2 * kPi);
-  return a < 0 ? a + 2 * kPi : a;
+  a = std::fmod(a, 2 * kEdPromptsPi);
+  return a < 0 ? a + 2 * kEdPromptsPi : a;
 }
 
 double planAngle(const AcGePoint3d& from, const AcGePoint3d& to) { return normalized(std::atan2(to.y - from.y, to.x - from.x)); }

@@ -7,13 +7,13 @@
 #include "dbsymtb.h"
 
 namespace curve_entity_test {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTol = 1e-9;
+constexpr double kCurveEntityPi = 3.14159265358979323846;
+constexpr double kCurveEntityTol = 1e-9;
 
 void expectPoint(const AcGePoint3d& p, double x, double y, double z = 0) {
-  EXPECT_NEAR(p.x, x, kTol);
-  EXPECT_NEAR(p.y, y, kTol);
-  EXPECT_NEAR(p.z, z, kTol);
+  EXPECT_NEAR(p.x, x, kCurveEntityTol);
+  EXPECT_NEAR(p.y, y, kCurveEntityTol);
+  EXPECT_NEAR(p.z, z, kCurveEntityTol);
 }
 
 void deleteAll(AcDbVoidPtrArray& a) {
@@ -39,19 +39,19 @@ TEST(AcDbLine, ParameterIsDistance) {
   ASSERT_EQ(line.getStartParam(t0), Acad::eOk);
   ASSERT_EQ(line.getEndParam(t1), Acad::eOk);
   EXPECT_EQ(t0, 0);
-  EXPECT_NEAR(t1, 5, kTol);
+  EXPECT_NEAR(t1, 5, kCurveEntityTol);
   AcGePoint3d p;
   ASSERT_EQ(line.getPointAtParam(2.5, p), Acad::eOk);
   expectPoint(p, 2.5, 3);
   double t;
   ASSERT_EQ(line.getParamAtPoint(AcGePoint3d(4, 5, 0), t), Acad::eOk);
-  EXPECT_NEAR(t, 5, kTol);
+  EXPECT_NEAR(t, 5, kCurveEntityTol);
   EXPECT_EQ(line.getParamAtPoint(AcGePoint3d(4, 6, 0), t), Acad::eInvalidInput);
   EXPECT_EQ(line.getPointAtParam(5.5, p), Acad::eInvalidInput);
   AcGeVector3d d;
   ASSERT_EQ(line.getFirstDeriv(1.0, d), Acad::eOk);
-  EXPECT_NEAR(d.x, 0.6, kTol);
-  EXPECT_NEAR(d.y, 0.8, kTol);
+  EXPECT_NEAR(d.x, 0.6, kCurveEntityTol);
+  EXPECT_NEAR(d.y, 0.8, kCurveEntityTol);
   // (10,10) projects 12.6 along the line from (1,1): past its end, which is the nearest point
   // unless the line is extended.
   ASSERT_EQ(line.getClosestPointTo(AcGePoint3d(10, 10, 0), p), Acad::eOk);
@@ -71,32 +71,32 @@ TEST(AcDbLine, ParameterIsDistance) {
 }
 
 TEST(AcDbArc, ParameterIsAngle) {
-  AcDbArc arc(AcGePoint3d(0, 0, 0), 2.0, 0.0, kPi / 2);
+  AcDbArc arc(AcGePoint3d(0, 0, 0), 2.0, 0.0, kCurveEntityPi / 2);
   double t0, t1, dist;
   arc.getStartParam(t0);
   arc.getEndParam(t1);
-  EXPECT_NEAR(t0, 0, kTol);
-  EXPECT_NEAR(t1, kPi / 2, kTol);
+  EXPECT_NEAR(t0, 0, kCurveEntityTol);
+  EXPECT_NEAR(t1, kCurveEntityPi / 2, kCurveEntityTol);
   AcGePoint3d p;
-  ASSERT_EQ(arc.getPointAtParam(kPi / 4, p), Acad::eOk);
+  ASSERT_EQ(arc.getPointAtParam(kCurveEntityPi / 4, p), Acad::eOk);
   expectPoint(p, std::sqrt(2.0), std::sqrt(2.0));
-  ASSERT_EQ(arc.getDistAtParam(kPi / 4, dist), Acad::eOk);
-  EXPECT_NEAR(dist, kPi / 2, kTol);
+  ASSERT_EQ(arc.getDistAtParam(kCurveEntityPi / 4, dist), Acad::eOk);
+  EXPECT_NEAR(dist, kCurveEntityPi / 2, kCurveEntityTol);
   AcGeVector3d d;
   ASSERT_EQ(arc.getFirstDeriv(0.0, d), Acad::eOk);
-  EXPECT_NEAR(d.x, 0, kTol);
-  EXPECT_NEAR(d.y, 2, kTol);
+  EXPECT_NEAR(d.x, 0, kCurveEntityTol);
+  EXPECT_NEAR(d.y, 2, kCurveEntityTol);
   double area;
   ASSERT_EQ(arc.getArea(area), Acad::eOk);
-  EXPECT_NEAR(area, 0.5 * 4 * (kPi / 2 - 1), kTol);
+  EXPECT_NEAR(area, 0.5 * 4 * (kCurveEntityPi / 2 - 1), kCurveEntityTol);
   // An arc across angle zero: from 270 to 90 degrees.
-  AcDbArc across(AcGePoint3d(0, 0, 0), 1.0, 3 * kPi / 2, kPi / 2);
-  EXPECT_NEAR(across.totalAngle(), kPi, kTol);
-  ASSERT_EQ(across.getPointAtParam(2 * kPi, p), Acad::eOk);
+  AcDbArc across(AcGePoint3d(0, 0, 0), 1.0, 3 * kCurveEntityPi / 2, kCurveEntityPi / 2);
+  EXPECT_NEAR(across.totalAngle(), kCurveEntityPi, kCurveEntityTol);
+  ASSERT_EQ(across.getPointAtParam(2 * kCurveEntityPi, p), Acad::eOk);
   expectPoint(p, 1, 0);
   double t;
   ASSERT_EQ(across.getParamAtPoint(AcGePoint3d(1, 0, 0), t), Acad::eOk);
-  EXPECT_NEAR(t, 2 * kPi, kTol);
+  EXPECT_NEAR(t, 2 * kCurveEntityPi, kCurveEntityTol);
   AcDbExtents ext;
   ASSERT_EQ(across.getGeomExtents(ext), Acad::eOk);
   expectPoint(ext.minPoint(), 0, -1);
@@ -104,7 +104,7 @@ TEST(AcDbArc, ParameterIsAngle) {
 }
 
 TEST(AcDbArc, MirrorKeepsThePointsOnTheArc) {
-  AcDbArc arc(AcGePoint3d(1, 0, 0), 1.0, 0.0, kPi / 2);
+  AcDbArc arc(AcGePoint3d(1, 0, 0), 1.0, 0.0, kCurveEntityPi / 2);
   AcGeMatrix3d mirror;
   mirror.setToScaling(1.0);
   mirror(0, 0) = -1;  // x -> -x
@@ -114,7 +114,7 @@ TEST(AcDbArc, MirrorKeepsThePointsOnTheArc) {
   arc.getEndPoint(e);
   expectPoint(s, -1, 1);
   expectPoint(e, -2, 0);
-  EXPECT_NEAR(arc.radius(), 1, kTol);
+  EXPECT_NEAR(arc.radius(), 1, kCurveEntityTol);
 }
 
 TEST(AcDbCircle, Protocol) {
@@ -122,12 +122,12 @@ TEST(AcDbCircle, Protocol) {
   EXPECT_TRUE(c.isClosed());
   double area, dist;
   c.getArea(area);
-  EXPECT_NEAR(area, kPi * 9, kTol);
+  EXPECT_NEAR(area, kCurveEntityPi * 9, kCurveEntityTol);
   double t1;
   c.getEndParam(t1);
-  EXPECT_NEAR(t1, 2 * kPi, kTol);
-  c.getDistAtParam(kPi, dist);
-  EXPECT_NEAR(dist, 3 * kPi, kTol);
+  EXPECT_NEAR(t1, 2 * kCurveEntityPi, kCurveEntityTol);
+  c.getDistAtParam(kCurveEntityPi, dist);
+  EXPECT_NEAR(dist, 3 * kCurveEntityPi, kCurveEntityTol);
   AcGePoint3d p;
   c.getClosestPointTo(AcGePoint3d(10, 2, 0), p);
   expectPoint(p, 4, 2);
@@ -148,29 +148,29 @@ TEST(AcDbPolyline, VerticesAndSegments) {
   ASSERT_EQ(pl->getPointAtParam(2.5, p), Acad::eOk);
   expectPoint(p, 5, 15);
   double len = pl->length();
-  EXPECT_NEAR(len, 20 + 5 * kPi, 1e-9);
+  EXPECT_NEAR(len, 20 + 5 * kCurveEntityPi, 1e-9);
   double dist;
   pl->getDistAtParam(2.5, dist);
-  EXPECT_NEAR(dist, 20 + 2.5 * kPi, 1e-9);
+  EXPECT_NEAR(dist, 20 + 2.5 * kCurveEntityPi, 1e-9);
   double t;
   ASSERT_EQ(pl->getParamAtDist(15, t), Acad::eOk);
-  EXPECT_NEAR(t, 1.5, kTol);
+  EXPECT_NEAR(t, 1.5, kCurveEntityTol);
   ASSERT_EQ(pl->getParamAtPoint(AcGePoint3d(5, 15, 0), t), Acad::eOk);
-  EXPECT_NEAR(t, 2.5, kTol);
+  EXPECT_NEAR(t, 2.5, kCurveEntityTol);
   AcGeVector3d d;
   // On the arc the derivative per parameter is radius * angle (5 * pi), pointing left at its top.
   ASSERT_EQ(pl->getFirstDeriv(2.5, d), Acad::eOk);
-  EXPECT_NEAR(d.x, -5 * kPi, 1e-9);
+  EXPECT_NEAR(d.x, -5 * kCurveEntityPi, 1e-9);
   EXPECT_NEAR(d.y, 0, 1e-9);
   AcGeCircArc2d arc;
   ASSERT_EQ(pl->getArcSegAt(2, arc), Acad::eOk);
-  EXPECT_NEAR(arc.radius(), 5, kTol);
+  EXPECT_NEAR(arc.radius(), 5, kCurveEntityTol);
   AcGeLineSeg2d seg;
   EXPECT_EQ(pl->getLineSegAt(2, seg), Acad::eInvalidIndex);
   ASSERT_EQ(pl->getLineSegAt(1, seg), Acad::eOk);
   double u;
   EXPECT_TRUE(pl->onSegAt(1, AcGePoint2d(10, 4), u));
-  EXPECT_NEAR(u, 1.4, kTol);
+  EXPECT_NEAR(u, 1.4, kCurveEntityTol);
   delete pl;
 }
 
@@ -178,11 +178,11 @@ TEST(AcDbPolyline, AreaWithBulges) {
   AcDbPolyline* pl = squareWithHalfCircle(true);
   double area;
   ASSERT_EQ(pl->getArea(area), Acad::eOk);
-  EXPECT_NEAR(area, 100 + kPi * 25 / 2, 1e-9);
+  EXPECT_NEAR(area, 100 + kCurveEntityPi * 25 / 2, 1e-9);
   // Reversed, the same area; the arc now turns clockwise.
   ASSERT_EQ(pl->reverseCurve(), Acad::eOk);
   pl->getArea(area);
-  EXPECT_NEAR(area, 100 + kPi * 25 / 2, 1e-9);
+  EXPECT_NEAR(area, 100 + kCurveEntityPi * 25 / 2, 1e-9);
   AcGePoint3d p;
   pl->getPointAtParam(1.5, p);
   expectPoint(p, 5, 15);
@@ -201,7 +201,7 @@ TEST(AcDbPolyline, SplitAndExplode) {
   EXPECT_NEAR(a->length() + b->length(), pl->length(), 1e-9);
   double bulge;
   a->getBulgeAt(2, bulge);
-  EXPECT_NEAR(bulge, std::tan(kPi / 8), kTol);  // a quarter circle
+  EXPECT_NEAR(bulge, std::tan(kCurveEntityPi / 8), kCurveEntityTol);  // a quarter circle
   AcGePoint3d e;
   a->getEndPoint(e);
   expectPoint(e, 5, 15);
@@ -213,8 +213,8 @@ TEST(AcDbPolyline, SplitAndExplode) {
   auto* arc = AcDbArc::cast(static_cast<AcDbEntity*>(pieces[2]));
   ASSERT_NE(arc, nullptr);
   expectPoint(arc->center(), 5, 10);
-  EXPECT_NEAR(arc->startAngle(), 0, kTol);
-  EXPECT_NEAR(arc->endAngle(), kPi, kTol);
+  EXPECT_NEAR(arc->startAngle(), 0, kCurveEntityTol);
+  EXPECT_NEAR(arc->endAngle(), kCurveEntityPi, kCurveEntityTol);
   deleteAll(pieces);
   delete pl;
 }
@@ -233,8 +233,8 @@ TEST(AcDbPolyline, OffsetOfAClosedCounterClockwiseSquareGrows) {
   EXPECT_NEAR(area, 144, 1e-9);
   AcGePoint2d p;
   off->getPointAt(0, p);
-  EXPECT_NEAR(p.x, -1, kTol);
-  EXPECT_NEAR(p.y, -1, kTol);
+  EXPECT_NEAR(p.x, -1, kCurveEntityTol);
+  EXPECT_NEAR(p.y, -1, kCurveEntityTol);
   deleteAll(out);
 }
 

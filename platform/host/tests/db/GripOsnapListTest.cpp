@@ -15,8 +15,8 @@
 #include "dbpl.h"
 
 namespace grip_osnap_list_test {
-constexpr double kTol = 1e-9;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kGripOsnapListTol = 1e-9;
+constexpr double kGripOsnapListPi = 3.14159265358979323846;
 const double kR2 = std::sqrt(2.0);
 
 using Pt = AcGePoint3d;
@@ -24,7 +24,7 @@ using Make = std::function<AcDbEntity*()>;
 
 AcDbEntity* line() { return new AcDbLine(Pt(0, 0, 0), Pt(10, 0, 0)); }
 // Quarter arc about (1, 2) of radius 2 from 0 to 90 degrees.
-AcDbEntity* quarterArc() { return new AcDbArc(Pt(1, 2, 0), 2, 0, kPi / 2); }
+AcDbEntity* quarterArc() { return new AcDbArc(Pt(1, 2, 0), 2, 0, kGripOsnapListPi / 2); }
 AcDbEntity* circle() { return new AcDbCircle(Pt(1, 1, 0), AcGeVector3d::kZAxis, 3); }
 AcDbEntity* point() { return new AcDbPoint(Pt(2, 3, 4)); }
 AcDbPolyline* lwPoly(bool closed = false) {
@@ -142,10 +142,10 @@ struct GripMoveCase {
 TEST(EntityGrips, MovingGripsReshapesAsDocumented) {
   // Arc of radius 1 about the origin over the upper half: lifting its middle grip (0, 1) to (0, 2)
   // gives the circle through (1, 0), (0, 2), (-1, 0): centre (0, 3/4), radius 5/4, same ends.
-  auto halfArc = [] { return new AcDbArc(Pt(0, 0, 0), 1, 0, kPi); };
+  auto halfArc = [] { return new AcDbArc(Pt(0, 0, 0), 1, 0, kGripOsnapListPi); };
   // Quarter arc of radius 1: its start (1, 0) moved to (0, -1) keeps the unit circle, now from
   // 270 to 90 degrees; its middle is then (1, 0).
-  auto unitQuarter = [] { return new AcDbArc(Pt(0, 0, 0), 1, 0, kPi / 2); };
+  auto unitQuarter = [] { return new AcDbArc(Pt(0, 0, 0), 1, 0, kGripOsnapListPi / 2); };
   auto circle4 = [] { return new AcDbCircle(Pt(0, 0, 0), AcGeVector3d::kZAxis, 4); };
   const GripMoveCase cases[] = {
       {"line start", line, {0}, {0, 5, 0}, {Pt(0, 5, 0), Pt(5, 2.5, 0), Pt(10, 0, 0)}},
@@ -186,11 +186,11 @@ TEST(EntityGrips, MovingGripsReshapesAsDocumented) {
 }
 
 TEST(EntityGrips, ArcReshapeKeepsItsGeometryConsistent) {
-  AcDbArc arc(Pt(0, 0, 0), 1, 0, kPi);
+  AcDbArc arc(Pt(0, 0, 0), 1, 0, kGripOsnapListPi);
   AcDbIntArray indices;
   indices.append(1);
   ASSERT_EQ(arc.moveGripPointsAt(indices, AcGeVector3d(0, 1, 0)), Acad::eOk);
-  EXPECT_NEAR(arc.radius(), 1.25, kTol);
+  EXPECT_NEAR(arc.radius(), 1.25, kGripOsnapListTol);
   EXPECT_TRUE(arc.center().isEqualTo(Pt(0, 0.75, 0)));
   AcGePoint3d s, e;
   arc.getStartPoint(s);
@@ -201,18 +201,18 @@ TEST(EntityGrips, ArcReshapeKeepsItsGeometryConsistent) {
 
 TEST(EntityGrips, DegenerateMovesAreRefusedAndChangeNothing) {
   // The middle of a half arc pulled onto the chord: the three grips fall in a line.
-  AcDbArc arc(Pt(0, 0, 0), 1, 0, kPi);
+  AcDbArc arc(Pt(0, 0, 0), 1, 0, kGripOsnapListPi);
   AcDbIntArray mid;
   mid.append(1);
   EXPECT_EQ(arc.moveGripPointsAt(mid, AcGeVector3d(0, -1, 0)), Acad::eInvalidInput);
-  EXPECT_NEAR(arc.radius(), 1, kTol);
-  EXPECT_NEAR(arc.endAngle(), kPi, kTol);
+  EXPECT_NEAR(arc.radius(), 1, kGripOsnapListTol);
+  EXPECT_NEAR(arc.endAngle(), kGripOsnapListPi, kGripOsnapListTol);
   // A quadrant dragged onto the centre.
   AcDbCircle c(Pt(0, 0, 0), AcGeVector3d::kZAxis, 2);
   AcDbIntArray quad;
   quad.append(1);
   EXPECT_EQ(c.moveGripPointsAt(quad, AcGeVector3d(-2, 0, 0)), Acad::eInvalidInput);
-  EXPECT_NEAR(c.radius(), 2, kTol);
+  EXPECT_NEAR(c.radius(), 2, kGripOsnapListTol);
   // A ray's direction grip dragged onto its base.
   std::unique_ptr<AcDbEntity> r(ray());
   AcDbIntArray dir;
@@ -236,7 +236,7 @@ TEST(EntityOsnap, CommonModesGiveTheHandWorkedPoints) {
       AcDb::kOsModeNode, AcDb::kOsModePerp, AcDb::kOsModeQuad;
   const Pt o(0, 0, 0);
   auto circle5 = [] { return new AcDbCircle(Pt(0, 0, 0), AcGeVector3d::kZAxis, 5); };
-  auto topArc = [] { return new AcDbArc(Pt(0, 0, 0), 1, kPi / 4, 3 * kPi / 4); };
+  auto topArc = [] { return new AcDbArc(Pt(0, 0, 0), 1, kGripOsnapListPi / 4, 3 * kGripOsnapListPi / 4); };
   // A half circle bulging below the chord (0, 0)-(2, 0): bulge 1 turns counter-clockwise.
   auto bulged = [] {
     auto* pl = new AcDbPolyline();
@@ -397,12 +397,12 @@ TEST(EntityExtents, ExtentsAreHandWorkedAndFollowATranslation) {
 TEST(AcDb2dPolyline, TransformTurnsTheVerticesInTheirPlane) {
   std::unique_ptr<AcDbEntity> pl(poly2d());
   // A quarter turn about z: (x, y) -> (-y, x); the elevation stays.
-  ASSERT_EQ(pl->transformBy(AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis)), Acad::eOk);
+  ASSERT_EQ(pl->transformBy(AcGeMatrix3d::rotation(kGripOsnapListPi / 2, AcGeVector3d::kZAxis)), Acad::eOk);
   AcGePoint3dArray grips;
   AcDbIntArray modes, ids;
   pl->getGripPoints(grips, modes, ids);
   EXPECT_TRUE(samePoints(grips, {Pt(0, 0, 2), Pt(0, 4, 2), Pt(-3, 4, 2)}));
-  EXPECT_NEAR(AcDb2dPolyline::cast(pl.get())->elevation(), 2, kTol);
+  EXPECT_NEAR(AcDb2dPolyline::cast(pl.get())->elevation(), 2, kGripOsnapListTol);
 }
 
 TEST(AcDb2dPolyline, MirrorReversesTheBulges) {

@@ -8,7 +8,7 @@
 #include "geplane.h"
 
 namespace intersect_test {
-constexpr double kTol = 1e-9;
+constexpr double kIntersectTol = 1e-9;
 
 std::vector<std::pair<double, double>> sorted(const AcGePoint3dArray& pts) {
   std::vector<std::pair<double, double>> v;
@@ -73,7 +73,7 @@ TEST(AcDbCurveIntersect, PolylineAndProjection) {
   ASSERT_EQ(pl.intersectWith(&high, AcDb::kOnBothOperands, AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis), pts),
             Acad::eOk);
   ASSERT_EQ(pts.length(), 1);
-  EXPECT_NEAR(pts[0].z, 0, kTol);  // the point on this curve
+  EXPECT_NEAR(pts[0].z, 0, kIntersectTol);  // the point on this curve
 }
 
 TEST(AcDbCurveProjection, OntoTheXYPlane) {
@@ -83,13 +83,13 @@ TEST(AcDbCurveProjection, OntoTheXYPlane) {
   ASSERT_EQ(line.getOrthoProjectedCurve(xy, flat), Acad::eOk);
   auto* fl = AcDbLine::cast(flat);
   ASSERT_NE(fl, nullptr);
-  EXPECT_NEAR(fl->startPoint().z, 0, kTol);
-  EXPECT_NEAR(fl->endPoint().y, 6, kTol);
+  EXPECT_NEAR(fl->startPoint().z, 0, kIntersectTol);
+  EXPECT_NEAR(fl->endPoint().y, 6, kIntersectTol);
   double len;
   fl->getDistAtParam(5, len);  // the flat line is 5 long (3-4-5)
   double end;
   fl->getEndParam(end);
-  EXPECT_NEAR(end, 5, kTol);
+  EXPECT_NEAR(end, 5, kIntersectTol);
   delete flat;
 
   AcGePoint3dArray pts;
@@ -100,7 +100,7 @@ TEST(AcDbCurveProjection, OntoTheXYPlane) {
   ASSERT_EQ(p3.getOrthoProjectedCurve(xy, flat), Acad::eOk);
   auto* f3 = AcDb3dPolyline::cast(flat);
   ASSERT_NE(f3, nullptr);
-  EXPECT_NEAR(f3->length(), 7, kTol);
+  EXPECT_NEAR(f3->length(), 7, kIntersectTol);
   delete flat;
 
   AcDbPolyline pl;
@@ -129,19 +129,19 @@ TEST(AcDbCurveExtend, LinesAndArcs) {
   AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0));
   EXPECT_EQ(line.extend(2.0), Acad::eInvalidInput);
   ASSERT_EQ(line.extend(10.0), Acad::eOk);
-  EXPECT_NEAR(line.endPoint().x, 6, kTol);
-  EXPECT_NEAR(line.endPoint().y, 8, kTol);
+  EXPECT_NEAR(line.endPoint().x, 6, kIntersectTol);
+  EXPECT_NEAR(line.endPoint().y, 8, kIntersectTol);
   ASSERT_EQ(line.extend(true, AcGePoint3d(-3, -4, 0)), Acad::eOk);
-  EXPECT_NEAR(line.startPoint().x, -3, kTol);
+  EXPECT_NEAR(line.startPoint().x, -3, kIntersectTol);
   EXPECT_EQ(line.extend(false, AcGePoint3d(1, 0, 0)), Acad::eInvalidInput);
 
   AcDbArc arc(AcGePoint3d(0, 0, 0), 2, 0, 1);
   ASSERT_EQ(arc.extend(1.5), Acad::eOk);
-  EXPECT_NEAR(arc.endAngle(), 1.5, kTol);
+  EXPECT_NEAR(arc.endAngle(), 1.5, kIntersectTol);
   ASSERT_EQ(arc.extend(-0.5), Acad::eOk);
-  EXPECT_NEAR(arc.totalAngle(), 2.0, kTol);
+  EXPECT_NEAR(arc.totalAngle(), 2.0, kIntersectTol);
   ASSERT_EQ(arc.extend(false, AcGePoint3d(0, 2, 0)), Acad::eOk);
-  EXPECT_NEAR(arc.endAngle(), 3.14159265358979323846 / 2, kTol);
+  EXPECT_NEAR(arc.endAngle(), 3.14159265358979323846 / 2, kIntersectTol);
   EXPECT_EQ(arc.extend(false, AcGePoint3d(0, 3, 0)), Acad::eInvalidInput);
 }
 

@@ -7,7 +7,7 @@
 #include "dbsymtb.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kMTextHatchPi = 3.14159265358979323846;
 
 AcGePoint2dArray square(double x0, double y0, double side) {
   AcGePoint2dArray pts;
@@ -52,7 +52,7 @@ TEST(AcDbHatch, AreaOfLoopsWithHolesAndBulges) {
   ASSERT_EQ(hatch.appendLoop(AcDbHatch::kPolyline, circle, halves), Acad::eOk);
   double area;
   ASSERT_EQ(hatch.getArea(area), Acad::eOk);
-  EXPECT_NEAR(area, 100 - 9 - kPi, 1e-9);
+  EXPECT_NEAR(area, 100 - 9 - kMTextHatchPi, 1e-9);
   AcGeDoubleArray wrong;
   wrong.append(0.5);
   EXPECT_EQ(hatch.appendLoop(AcDbHatch::kPolyline, square(0, 0, 1), wrong), Acad::eInvalidInput);
@@ -96,7 +96,7 @@ TEST(AcDbMText, ContentsBoxAndFiling) {
   m->setTextHeight(2.0);
   m->setAttachment(AcDbMText::kMiddleCenter);
   m->setContents(u"{\\fArial|b1;ПК}\\P1+00\\~м");
-  m->setRotation(kPi / 2);
+  m->setRotation(kMTextHatchPi / 2);
   m->setBackgroundFill(true);
   EXPECT_EQ(m->text(), u"ПК\r\n1+00 м");
   EXPECT_EQ(m->setAttachment(AcDbMText::AttachmentPoint(10)), Acad::eInvalidInput);
@@ -105,7 +105,7 @@ TEST(AcDbMText, ContentsBoxAndFiling) {
   EXPECT_EQ(std::u16string(r->contentsConst()), u"{\\fArial|b1;ПК}\\P1+00\\~м");
   EXPECT_EQ(r->attachment(), AcDbMText::kMiddleCenter);
   EXPECT_EQ(r->textHeight(), 2.0);
-  EXPECT_NEAR(r->rotation(), kPi / 2, 1e-12);
+  EXPECT_NEAR(r->rotation(), kMTextHatchPi / 2, 1e-12);
   EXPECT_TRUE(r->backgroundFillOn());
   // Two lines: one height plus one line pitch (5/3 heights).
   EXPECT_NEAR(r->actualHeight(), 2.0 + 2.0 * 5.0 / 3.0, 1e-12);

@@ -7,7 +7,7 @@
 #include "dbsymtb.h"
 
 namespace {
-constexpr double kTol = 1e-9;
+constexpr double kMoreEntitiesTol = 1e-9;
 
 // Appends an entity to model space and closes it.
 AcDbObjectId append(AcDbDatabase& db, AcDbEntity* ent) {
@@ -37,10 +37,10 @@ TEST(AcDb3dPolyline, VerticesInAndOutOfTheDatabase) {
   pts.append(AcGePoint3d(3, 4, 12));
   auto* pl = new AcDb3dPolyline(AcDb::k3dSimplePoly, pts);
   EXPECT_EQ(pl->numVerts(), 3);
-  EXPECT_NEAR(pl->length(), 17, kTol);
+  EXPECT_NEAR(pl->length(), 17, kMoreEntitiesTol);
   AcGePoint3d p;
   ASSERT_EQ(pl->getPointAtParam(1.5, p), Acad::eOk);
-  EXPECT_NEAR(p.z, 6, kTol);
+  EXPECT_NEAR(p.z, 6, kMoreEntitiesTol);
 
   AcDbDatabase db;
   AcDbObjectId id = append(db, pl);
@@ -76,7 +76,7 @@ TEST(AcDb3dPolyline, VerticesInAndOutOfTheDatabase) {
   ASSERT_EQ(got.length(), 4);
   EXPECT_EQ(got[2].z, 12);
   EXPECT_EQ(got[3].x, 3);
-  EXPECT_NEAR(open->length(), 5 + 12 + 4, kTol);
+  EXPECT_NEAR(open->length(), 5 + 12 + 4, kMoreEntitiesTol);
   open->close();
 }
 
@@ -129,11 +129,11 @@ TEST(AcDbEntities, PointFaceTextSaveAndReload) {
   t->close();
   AcDbRay* r = nullptr;
   ASSERT_EQ(acdbOpenObject(r, in(ry), AcDb::kForRead), Acad::eOk);
-  EXPECT_NEAR(r->unitDir().y, 1, kTol);
+  EXPECT_NEAR(r->unitDir().y, 1, kMoreEntitiesTol);
   AcGePoint3d on;
   EXPECT_EQ(r->getPointAtParam(-1, on), Acad::eInvalidInput);
   ASSERT_EQ(r->getPointAtParam(3, on), Acad::eOk);
-  EXPECT_NEAR(on.y, 4, kTol);
+  EXPECT_NEAR(on.y, 4, kMoreEntitiesTol);
   r->close();
 }
 

@@ -7,9 +7,9 @@
 #include "dbsymtb.h"
 
 namespace polyline2d_dxf_test {
-constexpr double kTol = 1e-9;
+constexpr double kPolyline2dDxfTol = 1e-9;
 }
-using polyline2d_dxf_test::kTol;
+using polyline2d_dxf_test::kPolyline2dDxfTol;
 
 TEST(AcDb2dPolyline, BulgedVerticesInTheDatabase) {
   AcGePoint3dArray pts;
@@ -24,9 +24,9 @@ TEST(AcDb2dPolyline, BulgedVerticesInTheDatabase) {
   auto* pl = new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 7.5, false, 0, 0, &bulges);
   AcGePoint3d mid;
   ASSERT_EQ(pl->getPointAtParam(0.5, mid), Acad::eOk);
-  EXPECT_NEAR(mid.x, 2, kTol);
-  EXPECT_NEAR(mid.y, 2, kTol);
-  EXPECT_NEAR(mid.z, 7.5, kTol);
+  EXPECT_NEAR(mid.x, 2, kPolyline2dDxfTol);
+  EXPECT_NEAR(mid.y, 2, kPolyline2dDxfTol);
+  EXPECT_NEAR(mid.z, 7.5, kPolyline2dDxfTol);
   AcDbBlockTableRecord* ms = nullptr;
   ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
   AcDbObjectId id;
@@ -43,7 +43,7 @@ TEST(AcDb2dPolyline, BulgedVerticesInTheDatabase) {
   AcDb2dPolyline* p2 = nullptr;
   ASSERT_EQ(acdbOpenObject(p2, id2, AcDb::kForRead), Acad::eOk);
   EXPECT_EQ(p2->elevation(), 7.5);
-  EXPECT_NEAR(p2->length(), 2 * 3.14159265358979323846 + 3, kTol);
+  EXPECT_NEAR(p2->length(), 2 * 3.14159265358979323846 + 3, kPolyline2dDxfTol);
   AcDbObjectIterator* it = p2->vertexIterator();
   std::vector<double> got;
   for (; !it->done(); it->step()) {

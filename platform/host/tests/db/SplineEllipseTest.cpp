@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kSplineEllipsePi = 3.141592653589793;
 
 AcGePoint3dArray points(std::initializer_list<AcGePoint3d> list) {
   AcGePoint3dArray a;
@@ -29,32 +29,32 @@ TEST(Ellipse, PointsLengthsAndAreaByFormula) {
   AcDbEllipse e(AcGePoint3d(1, 2, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5);
   EXPECT_TRUE(e.isClosed());
   AcGePoint3d p;
-  ASSERT_EQ(e.getPointAtParam(kPi / 2, p), Acad::eOk);
+  ASSERT_EQ(e.getPointAtParam(kSplineEllipsePi / 2, p), Acad::eOk);
   EXPECT_TRUE(p.isEqualTo(AcGePoint3d(1, 4, 0)));
   EXPECT_TRUE(e.minorAxis().isEqualTo(AcGeVector3d(0, 2, 0)));
   double area = 0;
   ASSERT_EQ(e.getArea(area), Acad::eOk);
-  EXPECT_NEAR(area, kPi * 8, 1e-12);
+  EXPECT_NEAR(area, kSplineEllipsePi * 8, 1e-12);
   // Polar angle 45 degrees: b sin t / (a cos t) = 1, so tan t = 2.
-  EXPECT_NEAR(e.paramAtAngle(kPi / 4), std::atan(2.0), 1e-12);
-  EXPECT_NEAR(e.angleAtParam(std::atan(2.0)), kPi / 4, 1e-12);
+  EXPECT_NEAR(e.paramAtAngle(kSplineEllipsePi / 4), std::atan(2.0), 1e-12);
+  EXPECT_NEAR(e.angleAtParam(std::atan(2.0)), kSplineEllipsePi / 4, 1e-12);
   // The nearest point to one above the minor axis's end is that end.
   ASSERT_EQ(e.getClosestPointTo(AcGePoint3d(1, 10, 0), p), Acad::eOk);
   EXPECT_TRUE(p.isEqualTo(AcGePoint3d(1, 4, 0)));
   // By symmetry a quarter is a quarter of the whole, and distance and parameter invert each other.
   double quarter = 0, whole = 0, t = 0;
-  ASSERT_EQ(e.getDistAtParam(kPi / 2, quarter), Acad::eOk);
-  ASSERT_EQ(e.getDistAtParam(2 * kPi, whole), Acad::eOk);
+  ASSERT_EQ(e.getDistAtParam(kSplineEllipsePi / 2, quarter), Acad::eOk);
+  ASSERT_EQ(e.getDistAtParam(2 * kSplineEllipsePi, whole), Acad::eOk);
   EXPECT_NEAR(4 * quarter, whole, 1e-9);
   ASSERT_EQ(e.getParamAtDist(quarter, t), Acad::eOk);
-  EXPECT_NEAR(t, kPi / 2, 1e-9);
+  EXPECT_NEAR(t, kSplineEllipsePi / 2, 1e-9);
 
   // A circle as an ellipse of ratio 1: length 2 pi r, an arc r times its angle.
-  AcDbEllipse circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(3, 0, 0), 1.0, 0, kPi / 3);
+  AcDbEllipse circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(3, 0, 0), 1.0, 0, kSplineEllipsePi / 3);
   EXPECT_FALSE(circle.isClosed());
   double len = 0;
-  ASSERT_EQ(circle.getDistAtParam(kPi / 3, len), Acad::eOk);
-  EXPECT_NEAR(len, kPi, 1e-12);
+  ASSERT_EQ(circle.getDistAtParam(kSplineEllipsePi / 3, len), Acad::eOk);
+  EXPECT_NEAR(len, kSplineEllipsePi, 1e-12);
   ASSERT_EQ(circle.getEndPoint(p), Acad::eOk);
   EXPECT_TRUE(p.isEqualTo(AcGePoint3d(1.5, 3 * std::sqrt(0.75), 0)));
 }
@@ -70,7 +70,7 @@ TEST(Ellipse, RefusesBadValues) {
 TEST(Ellipse, ProjectionOffsetAndTransform) {
   // A circle of radius 2 in a plane tilted 60 degrees about X, seen from above: major 2 along X,
   // minor 2 cos 60 = 1.
-  const AcGeVector3d n(0, -std::sin(kPi / 3), std::cos(kPi / 3));
+  const AcGeVector3d n(0, -std::sin(kSplineEllipsePi / 3), std::cos(kSplineEllipsePi / 3));
   AcDbEllipse tilted(AcGePoint3d(0, 0, 5), n, AcGeVector3d(2, 0, 0), 1.0);
   AcDbCurve* flat = nullptr;
   ASSERT_EQ(tilted.getOrthoProjectedCurve(AcGePlane(), flat), Acad::eOk);
@@ -161,7 +161,7 @@ TEST(Spline, RationalQuarterCircle) {
   }
   double len = 0;
   ASSERT_EQ(s.getDistAtParam(1.0, len), Acad::eOk);
-  EXPECT_NEAR(len, kPi / 2, 1e-12);
+  EXPECT_NEAR(len, kSplineEllipsePi / 2, 1e-12);
   AcGeVector3d d;
   ASSERT_EQ(s.getFirstDeriv(0.0, d), Acad::eOk);
   EXPECT_NEAR(d.x, 0, 1e-12);

@@ -8,7 +8,7 @@
 #include "gemat3d.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kUcsPi = 3.14159265358979323846;
 
 resbuf code(short c) {
   resbuf rb{};
@@ -60,10 +60,10 @@ TEST_F(TurnedUcs, AngleInUserCoordinatesThroughPolarAndAngle) {
   resbuf wcs = code(0), ucs = code(1);
   ads_point origin = {0, 0, 0}, r, s;
   acedTrans(origin, &wcs, &ucs, 0, r);
-  acutPolar(r, kPi / 2, 1, s);
+  acutPolar(r, kUcsPi / 2, 1, s);
   acedTrans(r, &ucs, &wcs, 0, r);
   acedTrans(s, &ucs, &wcs, 0, s);
-  EXPECT_NEAR(acutAngle(r, s), kPi, 1e-12);
+  EXPECT_NEAR(acutAngle(r, s), kUcsPi, 1e-12);
 }
 
 TEST(CoordinateSystems, DisplayAndObjectCoordinates) {
@@ -86,10 +86,10 @@ TEST(CoordinateSystems, DisplayAndObjectCoordinates) {
 
 TEST(CoordinateSystems, PolarAngleAndDistance) {
   ads_point a = {1, 1, 7}, b;
-  acutPolar(a, kPi / 2, 2, b);
+  acutPolar(a, kUcsPi / 2, 2, b);
   expectPoint(b, 1, 3, 7);
   ads_point c = {0, -1, 0}, o = {0, 0, 0};
-  EXPECT_NEAR(acutAngle(o, c), 3 * kPi / 2, 1e-15);
+  EXPECT_NEAR(acutAngle(o, c), 3 * kUcsPi / 2, 1e-15);
   ads_point d = {3, 4, 12};
   EXPECT_DOUBLE_EQ(acutDistance(o, d), 13);
 }

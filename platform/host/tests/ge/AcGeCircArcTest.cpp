@@ -10,7 +10,7 @@
 #include "geplane.h"
 
 namespace ge_circ_arc_test {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCircArcPi = 3.14159265358979323846;
 const AcGeTol kFine(1e-12, 1e-12);
 const double kR2 = std::sqrt(2.0) / 2.0;
 const double kR3 = std::sqrt(3.0) / 2.0;
@@ -22,16 +22,16 @@ TEST(AcGeCircArc2d, ThreePointFormFindsCentreRadiusAndSense) {
   EXPECT_TRUE(arc.isClockWise());  // over the top from left to right
   EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint2d(0, 0), kFine));
   EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint2d(2, 0), kFine));
-  EXPECT_NEAR(arc.endAng() - arc.startAng(), kPi, 1e-14);
+  EXPECT_NEAR(arc.endAng() - arc.startAng(), kCircArcPi, 1e-14);
   EXPECT_TRUE(arc.evalPoint((arc.startAng() + arc.endAng()) / 2).isEqualTo(AcGePoint2d(1, 1), kFine));
-  EXPECT_NEAR(arc.length(), kPi, 1e-14);
+  EXPECT_NEAR(arc.length(), kCircArcPi, 1e-14);
 
   const AcGeCircArc2d ccw(AcGePoint2d(2, 0), AcGePoint2d(1, 1), AcGePoint2d(0, 0));
   EXPECT_FALSE(ccw.isClockWise());
   // A three-quarter arc: start (1,0), through (0,-1)... counter-clockwise the long way round.
   const AcGeCircArc2d big(AcGePoint2d(1, 0), AcGePoint2d(-1, 0), AcGePoint2d(0, -1));
   EXPECT_FALSE(big.isClockWise());
-  EXPECT_NEAR(big.endAng() - big.startAng(), 1.5 * kPi, 1e-14);
+  EXPECT_NEAR(big.endAng() - big.startAng(), 1.5 * kCircArcPi, 1e-14);
 }
 
 TEST(AcGeCircArc2d, ThreePointFormRefusesCollinearPoints) {
@@ -55,14 +55,14 @@ struct BulgeCase {
 };
 
 TEST(AcGeCircArc2d, BulgeFormIsTangentOfQuarterAngle) {
-  const double q = std::tan(kPi / 8);  // a quarter circle
+  const double q = std::tan(kCircArcPi / 8);  // a quarter circle
   const BulgeCase cases[] = {
       {{1, 0}, {0, 1}, q, {0, 0}, 1.0, false, {kR2, kR2}},
       {{1, 0}, {0, 1}, -q, {1, 1}, 1.0, true, {1 - kR2, 1 - kR2}},
       {{0, 0}, {2, 0}, 1.0, {1, 0}, 1.0, false, {1, -1}},   // half circle below the chord
       {{0, 0}, {2, 0}, -1.0, {1, 0}, 1.0, true, {1, 1}},    // half circle above
       // Three quarters of a circle: tan(3pi/8), the centre on the far side of the chord.
-      {{1, 0}, {0, -1}, std::tan(3 * kPi / 8), {0, 0}, 1.0, false, {-kR2, kR2}},
+      {{1, 0}, {0, -1}, std::tan(3 * kCircArcPi / 8), {0, 0}, 1.0, false, {-kR2, kR2}},
   };
   for (const auto& c : cases) {
     const AcGeCircArc2d arc(c.s, c.e, c.bulge, false);
@@ -88,26 +88,26 @@ TEST(AcGeCircArc2d, BulgeFlagTrueReadsTheHeightOverTheChord) {
 }
 
 TEST(AcGeCircArc2d, CentreFormAnglesAndClockwiseSense) {
-  const AcGeCircArc2d ccw(AcGePoint2d(0, 0), 2.0, 0.0, kPi / 2);
+  const AcGeCircArc2d ccw(AcGePoint2d(0, 0), 2.0, 0.0, kCircArcPi / 2);
   EXPECT_TRUE(ccw.startPoint().isEqualTo(AcGePoint2d(2, 0), kFine));
   EXPECT_TRUE(ccw.endPoint().isEqualTo(AcGePoint2d(0, 2), kFine));
-  const AcGeCircArc2d cw(AcGePoint2d(0, 0), 2.0, 0.0, kPi / 2, AcGeVector2d::kXAxis, true);
+  const AcGeCircArc2d cw(AcGePoint2d(0, 0), 2.0, 0.0, kCircArcPi / 2, AcGeVector2d::kXAxis, true);
   EXPECT_TRUE(cw.endPoint().isEqualTo(AcGePoint2d(0, -2), kFine));
-  EXPECT_TRUE(cw.evalPoint(kPi / 4).isEqualTo(AcGePoint2d(std::sqrt(2.0), -std::sqrt(2.0)), kFine));
+  EXPECT_TRUE(cw.evalPoint(kCircArcPi / 4).isEqualTo(AcGePoint2d(std::sqrt(2.0), -std::sqrt(2.0)), kFine));
   // Reference vector along Y: angle 0 is at (0, r).
-  const AcGeCircArc2d refY(AcGePoint2d(1, 1), 1.0, 0.0, kPi, AcGeVector2d(0, 3));
+  const AcGeCircArc2d refY(AcGePoint2d(1, 1), 1.0, 0.0, kCircArcPi, AcGeVector2d(0, 3));
   EXPECT_TRUE(refY.startPoint().isEqualTo(AcGePoint2d(1, 2), kFine));
   EXPECT_TRUE(refY.endPoint().isEqualTo(AcGePoint2d(1, 0), kFine));
   // An end angle below the start is taken one turn later.
-  const AcGeCircArc2d wrap(AcGePoint2d(0, 0), 1.0, 1.5 * kPi, 0.5 * kPi);
-  EXPECT_NEAR(wrap.endAng() - wrap.startAng(), kPi, 1e-14);
+  const AcGeCircArc2d wrap(AcGePoint2d(0, 0), 1.0, 1.5 * kCircArcPi, 0.5 * kCircArcPi);
+  EXPECT_NEAR(wrap.endAng() - wrap.startAng(), kCircArcPi, 1e-14);
   EXPECT_TRUE(wrap.isOn(AcGePoint2d(1, 0)));
   EXPECT_FALSE(wrap.isOn(AcGePoint2d(-1, 0)));
 }
 
 TEST(AcGeCircArc2d, ParamOfClosestPointAndTangent) {
-  const AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kPi / 2);
-  EXPECT_NEAR(arc.paramOf(AcGePoint2d(kR2, kR2)), kPi / 4, 1e-14);
+  const AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kCircArcPi / 2);
+  EXPECT_NEAR(arc.paramOf(AcGePoint2d(kR2, kR2)), kCircArcPi / 4, 1e-14);
   EXPECT_TRUE(arc.closestPointTo(AcGePoint2d(3, 3)).isEqualTo(AcGePoint2d(kR2, kR2), kFine));
   EXPECT_TRUE(arc.closestPointTo(AcGePoint2d(2, -0.1)).isEqualTo(AcGePoint2d(1, 0), kFine));
   EXPECT_TRUE(arc.closestPointTo(AcGePoint2d(-1, 5)).isEqualTo(AcGePoint2d(0, 1), kFine));
@@ -116,7 +116,7 @@ TEST(AcGeCircArc2d, ParamOfClosestPointAndTangent) {
   EXPECT_TRUE(t.direction().isParallelTo(AcGeVector2d(-1, 1)));
   EXPECT_FALSE(arc.tangent(AcGePoint2d(-1, 0), t));
   EXPECT_TRUE(arc.tangentAt(0.0).isEqualTo(AcGeVector2d(0, 1), kFine));
-  const AcGeCircArc2d cw(AcGePoint2d(0, 0), 1.0, 0.0, kPi / 2, AcGeVector2d::kXAxis, true);
+  const AcGeCircArc2d cw(AcGePoint2d(0, 0), 1.0, 0.0, kCircArcPi / 2, AcGeVector2d::kXAxis, true);
   EXPECT_TRUE(cw.tangentAt(0.0).isEqualTo(AcGeVector2d(0, -1), kFine));
   AcGe::EntityId kind;
   EXPECT_FALSE(arc.isDegenerate(kind));
@@ -125,12 +125,12 @@ TEST(AcGeCircArc2d, ParamOfClosestPointAndTangent) {
 }
 
 TEST(AcGeCircArc2d, ComplementKeepsEndsAndTakesTheOtherPart) {
-  AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kPi / 2);
+  AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kCircArcPi / 2);
   arc.setToComplement();
   EXPECT_TRUE(arc.isClockWise());
   EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint2d(1, 0), kFine));
   EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint2d(0, 1), kFine));
-  EXPECT_NEAR(arc.endAng() - arc.startAng(), 1.5 * kPi, 1e-14);
+  EXPECT_NEAR(arc.endAng() - arc.startAng(), 1.5 * kCircArcPi, 1e-14);
   EXPECT_TRUE(arc.isOn(AcGePoint2d(-1, 0)));
   EXPECT_FALSE(arc.isOn(AcGePoint2d(kR2, kR2)));
   arc.setToComplement();
@@ -140,7 +140,7 @@ TEST(AcGeCircArc2d, ComplementKeepsEndsAndTakesTheOtherPart) {
 }
 
 TEST(AcGeCircArc2d, ReverseParamRunsThePathBackwards) {
-  AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kPi / 2);
+  AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kCircArcPi / 2);
   arc.reverseParam();
   EXPECT_TRUE(arc.isClockWise());
   EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint2d(0, 1), kFine));
@@ -149,7 +149,7 @@ TEST(AcGeCircArc2d, ReverseParamRunsThePathBackwards) {
 }
 
 TEST(AcGeCircArc2d, IntersectWithLines) {
-  const AcGeCircArc2d upper(AcGePoint2d(0, 0), 1.0, 0.0, kPi);
+  const AcGeCircArc2d upper(AcGePoint2d(0, 0), 1.0, 0.0, kCircArcPi);
   int n = 0;
   AcGePoint2d p1, p2;
   ASSERT_TRUE(upper.intersectWith(AcGeLine2d(AcGePoint2d(0, 0.5), AcGeVector2d(1, 0)), n, p1, p2));
@@ -157,7 +157,7 @@ TEST(AcGeCircArc2d, IntersectWithLines) {
   EXPECT_TRUE(p1.isEqualTo(AcGePoint2d(-kR3, 0.5), kFine));
   EXPECT_TRUE(p2.isEqualTo(AcGePoint2d(kR3, 0.5), kFine));
   // Only the crossing within the arc counts.
-  const AcGeCircArc2d quarter(AcGePoint2d(0, 0), 1.0, 0.0, kPi / 2);
+  const AcGeCircArc2d quarter(AcGePoint2d(0, 0), 1.0, 0.0, kCircArcPi / 2);
   ASSERT_TRUE(quarter.intersectWith(AcGeLine2d(AcGePoint2d(0, 0.5), AcGeVector2d(1, 0)), n, p1, p2));
   EXPECT_EQ(n, 1);
   EXPECT_TRUE(p1.isEqualTo(AcGePoint2d(kR3, 0.5), kFine));
@@ -187,7 +187,7 @@ TEST(AcGeCircArc2d, IntersectWithArcs) {
   EXPECT_EQ(n, 1);
   EXPECT_TRUE(p1.isEqualTo(AcGePoint2d(1, 0), kFine));
   // Only the upper half of b: one point.
-  ASSERT_TRUE(a.intersectWith(AcGeCircArc2d(AcGePoint2d(1, 0), 1.0, 0.0, kPi), n, p1, p2));
+  ASSERT_TRUE(a.intersectWith(AcGeCircArc2d(AcGePoint2d(1, 0), 1.0, 0.0, kCircArcPi), n, p1, p2));
   EXPECT_EQ(n, 1);
   EXPECT_TRUE(p1.isEqualTo(AcGePoint2d(0.5, kR3), kFine));
   EXPECT_FALSE(a.intersectWith(AcGeCircArc2d(AcGePoint2d(0, 0), 2.0), n, p1, p2));  // concentric
@@ -200,7 +200,7 @@ TEST(AcGeCircArc3d, ThreePointFormAndEvaluation) {
   EXPECT_TRUE(arc.center().isEqualTo(AcGePoint3d::kOrigin, kFine));
   EXPECT_NEAR(arc.radius(), 1.0, 1e-14);
   EXPECT_TRUE(arc.normal().isEqualTo(AcGeVector3d::kZAxis, kFine));
-  EXPECT_NEAR(arc.endAng() - arc.startAng(), kPi, 1e-14);
+  EXPECT_NEAR(arc.endAng() - arc.startAng(), kCircArcPi, 1e-14);
   EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint3d(-1, 0, 0), kFine));
   // A tilted circle: centre (1,1,1), through three points at distance 2.
   const AcGeCircArc3d tilted(AcGePoint3d(3, 1, 1), AcGePoint3d(1, 3, 1), AcGePoint3d(1, 1, 3));
@@ -211,16 +211,16 @@ TEST(AcGeCircArc3d, ThreePointFormAndEvaluation) {
 }
 
 TEST(AcGeCircArc3d, CentreFormTangentAndClosestPoint) {
-  const AcGeCircArc3d arc(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.0, 0.0, kPi / 2);
+  const AcGeCircArc3d arc(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.0, 0.0, kCircArcPi / 2);
   EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint3d(2, 0, 1), kFine));
   EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint3d(0, 2, 1), kFine));
   EXPECT_TRUE(arc.closestPointTo(AcGePoint3d(5, 5, 9)).isEqualTo(AcGePoint3d(std::sqrt(2.0), std::sqrt(2.0), 1), kFine));
   AcGeLine3d t;
   ASSERT_TRUE(arc.tangent(AcGePoint3d(2, 0, 1), t));
   EXPECT_TRUE(t.direction().isEqualTo(-AcGeVector3d::kYAxis, kFine));  // against the travel
-  EXPECT_NEAR(arc.length(), kPi, 1e-14);
+  EXPECT_NEAR(arc.length(), kCircArcPi, 1e-14);
   // Normal -Z turns the sense: angle pi/2 lies at -Y.
-  const AcGeCircArc3d down(AcGePoint3d(0, 0, 0), -AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 0.0, kPi / 2);
+  const AcGeCircArc3d down(AcGePoint3d(0, 0, 0), -AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 0.0, kCircArcPi / 2);
   EXPECT_TRUE(down.endPoint().isEqualTo(AcGePoint3d(0, -1, 0), kFine));
 }
 }  // namespace

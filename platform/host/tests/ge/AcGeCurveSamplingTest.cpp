@@ -13,11 +13,11 @@
 #include "gepoly3d.h"
 
 namespace ge_curve_sampling_test {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCurveSamplingPi = 3.14159265358979323846;
 const AcGeTol kFine(1e-12, 1e-12);
 
 TEST(AcGeCurve2d, SamplePointsByCountIncludeBothEnds) {
-  const AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kPi);
+  const AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kCurveSamplingPi);
   AcGePoint2dArray pts;
   pts.append(AcGePoint2d(9, 9));  // sampling appends to what is there
   arc.getSamplePoints(3, pts);
@@ -37,13 +37,13 @@ TEST(AcGeCurve2d, SamplePointsByCountIncludeBothEnds) {
 
 TEST(AcGeCurve2d, SamplePointsByToleranceKeepChordsClose) {
   const double r = 10.0, eps = 0.01;
-  const AcGeCircArc2d arc(AcGePoint2d(0, 0), r, 0.0, kPi / 2);
+  const AcGeCircArc2d arc(AcGePoint2d(0, 0), r, 0.0, kCurveSamplingPi / 2);
   AcGePoint2dArray pts;
   AcGeDoubleArray params;
-  arc.getSamplePoints(0.0, kPi / 2, eps, pts, params);
+  arc.getSamplePoints(0.0, kCurveSamplingPi / 2, eps, pts, params);
   ASSERT_EQ(pts.length(), params.length());
   // The fewest even pieces with sagitta r (1 - cos(step / 2)) <= eps.
-  const int expected = static_cast<int>(std::ceil((kPi / 2) / (2 * std::acos(1 - eps / r))));
+  const int expected = static_cast<int>(std::ceil((kCurveSamplingPi / 2) / (2 * std::acos(1 - eps / r))));
   EXPECT_EQ(pts.length(), expected + 1);
   for (int i = 0; i + 1 < pts.length(); ++i) {
     const double chord = pts[i].distanceTo(pts[i + 1]);
@@ -51,7 +51,7 @@ TEST(AcGeCurve2d, SamplePointsByToleranceKeepChordsClose) {
     EXPECT_TRUE(arc.evalPoint(params[i]).isEqualTo(pts[i]));
   }
   EXPECT_DOUBLE_EQ(params.first(), 0.0);
-  EXPECT_DOUBLE_EQ(params.last(), kPi / 2);
+  EXPECT_DOUBLE_EQ(params.last(), kCurveSamplingPi / 2);
   AcGePoint2dArray seg;
   AcGeDoubleArray segParams;
   AcGeLineSeg2d(AcGePoint2d(0, 0), AcGePoint2d(3, 4)).getSamplePoints(0.25, 0.75, 1e-6, seg, segParams);
@@ -69,9 +69,9 @@ TEST(AcGeCurve2d, TrimmedOffsetIsPositiveToTheLeft) {
   delete seg;
   out.removeAll();
   // Left of a counter-clockwise arc is towards the centre; of a clockwise one, away from it.
-  AcGeCircArc2d(AcGePoint2d(0, 0), 5.0, 0.0, kPi).getTrimmedOffset(2.0, out);
-  AcGeCircArc2d(AcGePoint2d(0, 0), 5.0, 0.0, kPi, AcGeVector2d::kXAxis, true).getTrimmedOffset(2.0, out);
-  AcGeCircArc2d(AcGePoint2d(0, 0), 5.0, 0.0, kPi).getTrimmedOffset(6.0, out);  // collapses: nothing
+  AcGeCircArc2d(AcGePoint2d(0, 0), 5.0, 0.0, kCurveSamplingPi).getTrimmedOffset(2.0, out);
+  AcGeCircArc2d(AcGePoint2d(0, 0), 5.0, 0.0, kCurveSamplingPi, AcGeVector2d::kXAxis, true).getTrimmedOffset(2.0, out);
+  AcGeCircArc2d(AcGePoint2d(0, 0), 5.0, 0.0, kCurveSamplingPi).getTrimmedOffset(6.0, out);  // collapses: nothing
   ASSERT_EQ(out.length(), 2);
   EXPECT_DOUBLE_EQ(static_cast<AcGeCircArc2d*>(out[0])->radius(), 3.0);
   EXPECT_DOUBLE_EQ(static_cast<AcGeCircArc2d*>(out[1])->radius(), 7.0);
@@ -148,7 +148,7 @@ TEST(AcGeLineSeg3d, SetIntervalMovesTheEndsAlongTheCarrier) {
 }
 
 TEST(AcGeCircArc3d, TangentLineRunsAgainstTheDirectionOfTravel) {
-  const AcGeCircArc3d arc(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 0.0, kPi);
+  const AcGeCircArc3d arc(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 0.0, kCurveSamplingPi);
   AcGeLine3d t;
   ASSERT_TRUE(arc.tangent(AcGePoint3d(1, 0, 0), t));
   EXPECT_TRUE(t.direction().isEqualTo(AcGeVector3d(0, -1, 0), kFine));
@@ -174,7 +174,7 @@ TEST(AcGeCircArc3d, IntersectionsWithArcs) {
 
 TEST(AcGeCompositeCurve3d, ParametersRunThroughTheCurvesInTurn) {
   AcGeLineSeg3d first(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
-  AcGeCircArc3d second(AcGePoint3d(10, 5, 0), AcGeVector3d::kZAxis, AcGeVector3d(0, -1, 0), 5.0, 0.0, kPi);
+  AcGeCircArc3d second(AcGePoint3d(10, 5, 0), AcGeVector3d::kZAxis, AcGeVector3d(0, -1, 0), 5.0, 0.0, kCurveSamplingPi);
   AcGeVoidPointerArray list;
   list.append(&first);
   list.append(&second);
@@ -183,19 +183,19 @@ TEST(AcGeCompositeCurve3d, ParametersRunThroughTheCurvesInTurn) {
   AcGeInterval range;
   comp.getInterval(range);
   EXPECT_DOUBLE_EQ(range.lowerBound(), 0.0);
-  EXPECT_DOUBLE_EQ(range.upperBound(), 1.0 + kPi);
+  EXPECT_DOUBLE_EQ(range.upperBound(), 1.0 + kCurveSamplingPi);
   int seg = -1;
   // The boundary between the curves belongs to the first.
   EXPECT_DOUBLE_EQ(comp.globalToLocalParam(1.0, seg), 1.0);
   EXPECT_EQ(seg, 0);
-  EXPECT_NEAR(comp.globalToLocalParam(1.0 + kPi / 2, seg), kPi / 2, 1e-15);
+  EXPECT_NEAR(comp.globalToLocalParam(1.0 + kCurveSamplingPi / 2, seg), kCurveSamplingPi / 2, 1e-15);
   EXPECT_EQ(seg, 1);
-  EXPECT_NEAR(comp.localToGlobalParam(kPi / 2, 1), 1.0 + kPi / 2, 1e-15);
+  EXPECT_NEAR(comp.localToGlobalParam(kCurveSamplingPi / 2, 1), 1.0 + kCurveSamplingPi / 2, 1e-15);
   EXPECT_TRUE(comp.evalPoint(0.5).isEqualTo(AcGePoint3d(5, 0, 0)));
-  EXPECT_TRUE(comp.evalPoint(1.0 + kPi / 2).isEqualTo(AcGePoint3d(15, 5, 0), kFine));
-  EXPECT_TRUE(comp.evalPoint(1.0 + kPi).isEqualTo(AcGePoint3d(10, 10, 0), kFine));
-  EXPECT_NEAR(comp.length(), 10.0 + 5.0 * kPi, 1e-12);
-  EXPECT_NEAR(comp.paramOf(AcGePoint3d(16, 5, 0)), 1.0 + kPi / 2, 1e-12);
+  EXPECT_TRUE(comp.evalPoint(1.0 + kCurveSamplingPi / 2).isEqualTo(AcGePoint3d(15, 5, 0), kFine));
+  EXPECT_TRUE(comp.evalPoint(1.0 + kCurveSamplingPi).isEqualTo(AcGePoint3d(10, 10, 0), kFine));
+  EXPECT_NEAR(comp.length(), 10.0 + 5.0 * kCurveSamplingPi, 1e-12);
+  EXPECT_NEAR(comp.paramOf(AcGePoint3d(16, 5, 0)), 1.0 + kCurveSamplingPi / 2, 1e-12);
   EXPECT_NEAR(comp.paramAtLength(0.0, 12.0), 1.0 + 2.0 / 5.0, 1e-12);
   AcGeVoidPointerArray curves;
   comp.getCurveList(curves);
@@ -203,7 +203,7 @@ TEST(AcGeCompositeCurve3d, ParametersRunThroughTheCurvesInTurn) {
   EXPECT_TRUE(static_cast<AcGeLineSeg3d*>(curves[0])->endPoint().isEqualTo(AcGePoint3d(10, 0, 0)));
   AcGePoint3dArray pts;
   AcGeDoubleArray params;
-  comp.getSamplePoints(0.0, 1.0 + kPi, 0.01, pts, params);
+  comp.getSamplePoints(0.0, 1.0 + kCurveSamplingPi, 0.01, pts, params);
   EXPECT_TRUE(pts.first().isEqualTo(AcGePoint3d(0, 0, 0)));
   EXPECT_TRUE(pts.last().isEqualTo(AcGePoint3d(10, 10, 0), kFine));
   for (int i = 0; i + 1 < params.length(); ++i) EXPECT_LT(params[i], params[i + 1]);

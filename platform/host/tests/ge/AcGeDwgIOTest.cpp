@@ -17,7 +17,7 @@
 #include "gescl3d.h"
 
 namespace ge_dwg_io_test {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kDwgIOPi = 3.14159265358979323846;
 const AcGeTol kExact(0.0, 0.0);
 
 TEST(AcGeDwgIO, EveryValueRoundTripsExactly) {

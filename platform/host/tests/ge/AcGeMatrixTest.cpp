@@ -10,14 +10,14 @@
 #include "gescl3d.h"
 
 namespace ge_matrix_test {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kMatrixPi = 3.14159265358979323846;
 const AcGeTol kFine(1e-12, 1e-12);
 
 TEST(AcGeMatrix3d, TranslationRotationScalingOnPoints) {
   EXPECT_TRUE((AcGeMatrix3d::translation(AcGeVector3d(1, 2, 3)) * AcGePoint3d(1, 1, 1)).isEqualTo(AcGePoint3d(2, 3, 4)));
   // Vectors ignore the translation.
   EXPECT_TRUE((AcGeMatrix3d::translation(AcGeVector3d(1, 2, 3)) * AcGeVector3d(1, 1, 1)).isEqualTo(AcGeVector3d(1, 1, 1)));
-  const AcGeMatrix3d rot = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(1, 1, 0));
+  const AcGeMatrix3d rot = AcGeMatrix3d::rotation(kMatrixPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(1, 1, 0));
   EXPECT_TRUE((rot * AcGePoint3d(2, 1, 5)).isEqualTo(AcGePoint3d(1, 2, 5), kFine));
   const AcGeMatrix3d scl = AcGeMatrix3d::scaling(3, AcGePoint3d(1, 0, 0));
   EXPECT_TRUE((scl * AcGePoint3d(2, 1, 1)).isEqualTo(AcGePoint3d(4, 3, 3), kFine));
@@ -27,7 +27,7 @@ TEST(AcGeMatrix3d, TranslationRotationScalingOnPoints) {
 
 TEST(AcGeMatrix3d, ProductAppliesRightFactorFirst) {
   const AcGeMatrix3d t = AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0));
-  const AcGeMatrix3d r = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis);
+  const AcGeMatrix3d r = AcGeMatrix3d::rotation(kMatrixPi / 2, AcGeVector3d::kZAxis);
   // Rotate (1,0,0) to (0,1,0), then translate: (10,1,0).
   EXPECT_TRUE(((t * r) * AcGePoint3d(1, 0, 0)).isEqualTo(AcGePoint3d(10, 1, 0), kFine));
   AcGeMatrix3d m = r;
@@ -96,7 +96,7 @@ TEST(AcGeMatrix3d, Mirroring) {
 }
 
 TEST(AcGeMatrix2d, RotationMirrorAlignInverse) {
-  EXPECT_TRUE((AcGeMatrix2d::rotation(kPi, AcGePoint2d(1, 1)) * AcGePoint2d(2, 1)).isEqualTo(AcGePoint2d(0, 1), kFine));
+  EXPECT_TRUE((AcGeMatrix2d::rotation(kMatrixPi, AcGePoint2d(1, 1)) * AcGePoint2d(2, 1)).isEqualTo(AcGePoint2d(0, 1), kFine));
   const AcGeLine2d diag(AcGePoint2d(0, 1), AcGeVector2d(1, 1));  // y = x + 1
   EXPECT_TRUE((AcGeMatrix2d::mirroring(diag) * AcGePoint2d(2, 0)).isEqualTo(AcGePoint2d(-1, 3), kFine));
   const AcGeMatrix2d a = AcGeMatrix2d::alignCoordSys(AcGePoint2d(1, 1), AcGeVector2d(1, 0), AcGeVector2d(0, 1),

@@ -6,7 +6,7 @@
 #include "geplane.h"
 
 namespace ge_vector_test {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kVectorPi = 3.14159265358979323846;
 
 TEST(AcGeTol, DefaultsAndGlobalSetting) {
   AcGeTol tol;
@@ -34,28 +34,28 @@ struct AngleCase {
 
 TEST(AcGeVector2d, AngleIsCounterClockwiseFromXInZeroTwoPi) {
   const AngleCase cases[] = {
-      {1, 0, 0.0},          {1, 1, kPi / 4},       {0, 1, kPi / 2},       {-1, 0, kPi},
-      {0, -1, 1.5 * kPi},   {1, -1, 1.75 * kPi},   {-1, -1, 1.25 * kPi},  {1, -1e-300, 0.0},
+      {1, 0, 0.0},          {1, 1, kVectorPi / 4},       {0, 1, kVectorPi / 2},       {-1, 0, kVectorPi},
+      {0, -1, 1.5 * kVectorPi},   {1, -1, 1.75 * kVectorPi},   {-1, -1, 1.25 * kVectorPi},  {1, -1e-300, 0.0},
   };
   for (const auto& c : cases) {
     const double a = AcGeVector2d(c.x, c.y).angle();
     EXPECT_NEAR(a, c.expected, 1e-12) << c.x << "," << c.y;
     EXPECT_GE(a, 0.0);
-    EXPECT_LT(a, 2 * kPi);
+    EXPECT_LT(a, 2 * kVectorPi);
   }
 }
 
 TEST(AcGeVector2d, AngleToIsUnsignedUpToPi) {
-  EXPECT_NEAR(AcGeVector2d(1, 0).angleTo(AcGeVector2d(0, 1)), kPi / 2, 1e-15);
-  EXPECT_NEAR(AcGeVector2d(1, 0).angleTo(AcGeVector2d(0, -1)), kPi / 2, 1e-15);
-  EXPECT_NEAR(AcGeVector2d(1, 0).angleTo(AcGeVector2d(-1, 0)), kPi, 1e-15);
-  EXPECT_NEAR(AcGeVector2d(2, 0).angleTo(AcGeVector2d(-3, -3)), 0.75 * kPi, 1e-15);
+  EXPECT_NEAR(AcGeVector2d(1, 0).angleTo(AcGeVector2d(0, 1)), kVectorPi / 2, 1e-15);
+  EXPECT_NEAR(AcGeVector2d(1, 0).angleTo(AcGeVector2d(0, -1)), kVectorPi / 2, 1e-15);
+  EXPECT_NEAR(AcGeVector2d(1, 0).angleTo(AcGeVector2d(-1, 0)), kVectorPi, 1e-15);
+  EXPECT_NEAR(AcGeVector2d(2, 0).angleTo(AcGeVector2d(-3, -3)), 0.75 * kVectorPi, 1e-15);
 }
 
 TEST(AcGeVector2d, PerpRotateMirrorNormalize) {
   EXPECT_TRUE(AcGeVector2d(3, 4).perpVector().isEqualTo(AcGeVector2d(-4, 3)));
   AcGeVector2d v(1, 0);
-  v.rotateBy(kPi / 3);
+  v.rotateBy(kVectorPi / 3);
   EXPECT_TRUE(v.isEqualTo(AcGeVector2d(0.5, std::sqrt(3.0) / 2), AcGeTol(1e-12, 1e-12)));
   AcGeVector2d m(1, 2);
   m.mirror(AcGeVector2d(1, 1));  // reflection in y = x swaps the coordinates
@@ -90,17 +90,17 @@ TEST(AcGeVector3d, CrossDotAndAxes) {
 
 TEST(AcGeVector3d, AngleToWithReference) {
   const AcGeVector3d x = AcGeVector3d::kXAxis, y = AcGeVector3d::kYAxis, z = AcGeVector3d::kZAxis;
-  EXPECT_NEAR(x.angleTo(y), kPi / 2, 1e-15);
-  EXPECT_NEAR(x.angleTo(y, z), kPi / 2, 1e-15);
-  EXPECT_NEAR(x.angleTo(y, -z), 1.5 * kPi, 1e-15);
-  EXPECT_NEAR(x.angleTo(AcGeVector3d(-1, -1, 0), z), 1.25 * kPi, 1e-15);
+  EXPECT_NEAR(x.angleTo(y), kVectorPi / 2, 1e-15);
+  EXPECT_NEAR(x.angleTo(y, z), kVectorPi / 2, 1e-15);
+  EXPECT_NEAR(x.angleTo(y, -z), 1.5 * kVectorPi, 1e-15);
+  EXPECT_NEAR(x.angleTo(AcGeVector3d(-1, -1, 0), z), 1.25 * kVectorPi, 1e-15);
   EXPECT_NEAR(x.angleTo(x, z), 0.0, 1e-15);
 }
 
 TEST(AcGeVector3d, AngleOnPlaneMeasuresFromPlaneAxis) {
   const AcGePlane xy(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
-  EXPECT_NEAR(AcGeVector3d(0, -1, 5).angleOnPlane(xy), 1.5 * kPi, 1e-15);
-  EXPECT_NEAR(AcGeVector3d(1, 1, -2).angleOnPlane(xy), 0.25 * kPi, 1e-15);
+  EXPECT_NEAR(AcGeVector3d(0, -1, 5).angleOnPlane(xy), 1.5 * kVectorPi, 1e-15);
+  EXPECT_NEAR(AcGeVector3d(1, 1, -2).angleOnPlane(xy), 0.25 * kVectorPi, 1e-15);
 }
 
 TEST(AcGeVector3d, PerpVectorFollowsArbitraryAxisRule) {
@@ -114,11 +114,11 @@ TEST(AcGeVector3d, PerpVectorFollowsArbitraryAxisRule) {
 
 TEST(AcGeVector3d, RotateAboutAxisAndMirror) {
   AcGeVector3d v(1, 0, 0);
-  v.rotateBy(kPi / 2, AcGeVector3d::kZAxis);
+  v.rotateBy(kVectorPi / 2, AcGeVector3d::kZAxis);
   EXPECT_TRUE(v.isEqualTo(AcGeVector3d(0, 1, 0), AcGeTol(1e-12, 1e-12)));
   AcGeVector3d w(1, 0, 0);
   // A third of a turn about (1,1,1) carries X onto Y.
-  w.rotateBy(2 * kPi / 3, AcGeVector3d(1, 1, 1));
+  w.rotateBy(2 * kVectorPi / 3, AcGeVector3d(1, 1, 1));
   EXPECT_TRUE(w.isEqualTo(AcGeVector3d(0, 1, 0), AcGeTol(1e-12, 1e-12)));
   AcGeVector3d m(1, 2, 3);
   m.mirror(AcGeVector3d(0, 0, 5));
@@ -127,7 +127,7 @@ TEST(AcGeVector3d, RotateAboutAxisAndMirror) {
 
 TEST(AcGePoint, RotateScaleAboutPoint) {
   AcGePoint2d p(2, 1);
-  p.rotateBy(kPi / 2, AcGePoint2d(1, 1));
+  p.rotateBy(kVectorPi / 2, AcGePoint2d(1, 1));
   EXPECT_TRUE(p.isEqualTo(AcGePoint2d(1, 2), AcGeTol(1e-12, 1e-12)));
   AcGePoint3d q(3, 3, 3);
   q.scaleBy(2, AcGePoint3d(1, 1, 1));

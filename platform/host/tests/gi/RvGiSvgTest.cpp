@@ -9,7 +9,7 @@
 #include "gisvg.h"
 
 namespace gi_svg_test {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kSvgPi = 3.14159265358979323846;
 
 struct PaletteCase {
   Adesk::UInt16 index;
@@ -103,7 +103,7 @@ TEST(RvGiSvg, ArcsAndEmptyDrawings) {
   RvGiDisplayList list;
   RvGiRecordingContext ctx(list);
   ctx.worldDraw()->geometry().circularArc(AcGePoint3d(0, 0, 0), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
-                                          kPi / 2);
+                                          kSvgPi / 2);
   AcGePoint3d lo, hi;
   ASSERT_TRUE(list.extents(lo, hi));
   EXPECT_NEAR(lo.x, 0.0, 1e-12);

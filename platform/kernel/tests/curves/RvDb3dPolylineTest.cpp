@@ -10,7 +10,7 @@
 #include "rvobServices.h"
 
 namespace db_3d_polyline_test {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double k3dPolylinePi = 3.14159265358979323846;
 
 // (0,0,0) -> (10,0,3) straight, then a half circle (bulge 1) about (10,5) to (10,10,7).
 RvDb3dPolyline* makePoly(bool closed) {
@@ -26,7 +26,7 @@ AcDbObjectId append(AcDbDatabase& db, AcDbEntity* entity) { return appendToModel
 
 TEST(RvDb3dPolyline, LengthAndAreaAreTheAnalyticOnes) {
   std::unique_ptr<RvDb3dPolyline> open(makePoly(false));
-  const double line = std::sqrt(100.0 + 9.0), arc = std::hypot(5 * kPi, 4.0);
+  const double line = std::sqrt(100.0 + 9.0), arc = std::hypot(5 * k3dPolylinePi, 4.0);
   EXPECT_NEAR(open->length(), line + arc, 1e-9);
   double end = 0, dist = 0;
   ASSERT_EQ(open->getEndParam(end), Acad::eOk);
@@ -37,7 +37,7 @@ TEST(RvDb3dPolyline, LengthAndAreaAreTheAnalyticOnes) {
   std::unique_ptr<RvDb3dPolyline> closed(makePoly(true));
   double area = 0;
   ASSERT_EQ(closed->getArea(area), Acad::eOk);
-  EXPECT_NEAR(area, 50 + 12.5 * kPi, 1e-9);  // the triangle and the half disc
+  EXPECT_NEAR(area, 50 + 12.5 * k3dPolylinePi, 1e-9);  // the triangle and the half disc
   EXPECT_NEAR(closed->length(), line + arc + std::sqrt(200.0 + 49.0), 1e-9);
 }
 
@@ -76,7 +76,7 @@ TEST(RvDb3dPolyline, SplitKeepsGeometryAndLength) {
   EXPECT_NEAR(a->length() + b->length(), p->length(), 1e-9);
   double bulge = 0;
   a->getBulgeAt(1, bulge);
-  EXPECT_NEAR(bulge, std::tan(kPi / 8), 1e-12);  // a quarter circle
+  EXPECT_NEAR(bulge, std::tan(k3dPolylinePi / 8), 1e-12);  // a quarter circle
   delete a;
   delete b;
 }
@@ -154,13 +154,13 @@ TEST(RvDb3dPolyline, TakesTheVerticesOfAHostPolyline) {
   ASSERT_EQ(p.setPolyline(&plan), Acad::eOk);
   ASSERT_EQ(p.numVerts(), 2);
   EXPECT_EQ(p.elevationAt(0), 7);
-  EXPECT_NEAR(p.length(), kPi, 1e-12);  // a half circle of radius 1
+  EXPECT_NEAR(p.length(), k3dPolylinePi, 1e-12);  // a half circle of radius 1
 }
 
 TEST(RvDb3dPolyline, SamplePointsOfOneSegmentRunFromVertexToVertex) {
   std::unique_ptr<RvDb3dPolyline> p(makePoly(false));
   // A quarter-turn angle step (a hair larger, so the half circle is cut into exactly four parts).
-  p->setApproximateArc(kPi / 4 * (1 + 1e-9));
+  p->setApproximateArc(k3dPolylinePi / 4 * (1 + 1e-9));
   AcGePoint3dArray line;
   ASSERT_EQ(p->getSamplePointsAt(0, line), Acad::eOk);
   ASSERT_EQ(line.length(), 2);
@@ -173,7 +173,7 @@ TEST(RvDb3dPolyline, SamplePointsOfOneSegmentRunFromVertexToVertex) {
   ASSERT_EQ(p->getSamplePointsAt(1, arc), Acad::eOk);
   ASSERT_EQ(arc.length(), 5);
   for (int k = 0; k <= 4; ++k) {
-    const double a = -kPi / 2 + k * kPi / 4;
+    const double a = -k3dPolylinePi / 2 + k * k3dPolylinePi / 4;
     EXPECT_NEAR(arc[k].x, 10 + 5 * std::cos(a), 1e-9) << k;
     EXPECT_NEAR(arc[k].y, 5 + 5 * std::sin(a), 1e-9) << k;
     EXPECT_NEAR(arc[k].z, 3 + k, 1e-9) << k;
@@ -213,7 +213,7 @@ TEST(RvDb3dPolyline, SamplePointsOfTheClosingSegmentAndOfAOneArcPolyline) {
   double chords = 0;
   for (int i = 0; i < n; ++i) chords += pts[i].distanceTo(pts[i + 1]);
   // Each of the n equal parts: plan chord 2 * 2 sin(pi / 2n), rise 2 / n.
-  EXPECT_NEAR(chords, n * std::hypot(4 * std::sin(kPi / (2 * n)), 2.0 / n), 1e-9);
+  EXPECT_NEAR(chords, n * std::hypot(4 * std::sin(k3dPolylinePi / (2 * n)), 2.0 / n), 1e-9);
   EXPECT_LT(chords, two.length());
   EXPECT_GT(chords, 0.99 * two.length());
 }

@@ -6,7 +6,7 @@
 #include "geplane.h"
 
 namespace db_spiral_test {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kSpiralTestPi = 3.14159265358979323846;
 
 // The Fresnel integrals C(z) and S(z) by their power series (the arguments here stay below 2, where
 // 40 terms are exact to the last place).
@@ -14,15 +14,15 @@ double fresnelC(double z) {
   double sum = 0, term = z;  // term = (-1)^n (pi/2)^(2n) z^(4n+1) / (2n)!
   for (int n = 0; n < 40; ++n) {
     sum += term / (4 * n + 1);
-    term *= -(kPi / 2) * (kPi / 2) * std::pow(z, 4) / ((2 * n + 1) * (2 * n + 2));
+    term *= -(kSpiralTestPi / 2) * (kSpiralTestPi / 2) * std::pow(z, 4) / ((2 * n + 1) * (2 * n + 2));
   }
   return sum;
 }
 double fresnelS(double z) {
-  double sum = 0, term = (kPi / 2) * std::pow(z, 3);  // (-1)^n (pi/2)^(2n+1) z^(4n+3) / (2n+1)!
+  double sum = 0, term = (kSpiralTestPi / 2) * std::pow(z, 3);  // (-1)^n (pi/2)^(2n+1) z^(4n+3) / (2n+1)!
   for (int n = 0; n < 40; ++n) {
     sum += term / (4 * n + 3);
-    term *= -(kPi / 2) * (kPi / 2) * std::pow(z, 4) / ((2 * n + 2) * (2 * n + 3));
+    term *= -(kSpiralTestPi / 2) * (kSpiralTestPi / 2) * std::pow(z, 4) / ((2 * n + 2) * (2 * n + 3));
   }
   return sum;
 }
@@ -70,7 +70,7 @@ TEST(RvDbSpiral, ClothoidEndsWhereTheFresnelIntegralsPutIt) {
                {1e20, 30, 120, -1}};
   for (const Case& c : cases) {
     RvDbSpiral s(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), c.r0, c.r1, c.L, 0, 10);
-    const double a = std::sqrt(std::fabs(c.r1) * c.L) * std::sqrt(kPi), z = c.L / a;
+    const double a = std::sqrt(std::fabs(c.r1) * c.L) * std::sqrt(kSpiralTestPi), z = c.L / a;
     AcGePoint3d end;
     ASSERT_EQ(s.getEndPoint(end), Acad::eOk);
     EXPECT_NEAR(end.x, a * fresnelC(z), 1e-9) << c.r0 << " " << c.L;
@@ -131,7 +131,7 @@ TEST(RvDbSpiral, PiecesAreSpiralsOfTheSameClothoid) {
     EXPECT_EQ(piece->offset(), 3.0);
     // The piece's heading at its start: the clothoid's, 45 degrees minus s^2 / 12000.
     const AcGeVector3d d = piece->startDirection();
-    EXPECT_NEAR(std::atan2(d.y, d.x), kPi / 4 - e.from * e.from / 12000, 1e-12) << i;
+    EXPECT_NEAR(std::atan2(d.y, d.x), kSpiralTestPi / 4 - e.from * e.from / 12000, 1e-12) << i;
     // Same points: the ends and the middle of the piece on the whole curve.
     for (double f : {0.0, 0.5, 1.0}) {
       AcGePoint3d mine, whole;

@@ -28,7 +28,7 @@ protected:
   }
 };
 
-void freeAll(AcArray<void*>& entities) {
+void freeAllDrawn(AcArray<void*>& entities) {
   for (int i = 0; i < entities.length(); ++i) delete static_cast<AcRxObject*>(entities[i]);
 }
 }  // namespace
@@ -59,7 +59,7 @@ TEST(RvGiWorldDraw, CapturesPrimitivesAsEntitiesInDrawingOrderOwnedByTheCaller) 
   auto* circle = AcDbCircle::cast(static_cast<AcRxObject*>(entities[2]));
   ASSERT_NE(circle, nullptr);
   EXPECT_NEAR(circle->radius(), 2.0, 1e-12);
-  freeAll(entities);
+  freeAllDrawn(entities);
 }
 
 TEST(RvGiWorldDraw, KernelEntitiesExplodeIntoTheirGeometryWithTheInitialProperties) {
@@ -78,7 +78,7 @@ TEST(RvGiWorldDraw, KernelEntitiesExplodeIntoTheirGeometryWithTheInitialProperti
   EXPECT_NEAR(a->startAngle(), 0, 1e-12);
   EXPECT_NEAR(a->endAngle(), kPi / 3, 1e-12);
   EXPECT_EQ(a->colorIndex(), 2);
-  freeAll(entities);
+  freeAllDrawn(entities);
   // Handed out once: a second call gives nothing more.
   capture.entityArray(entities = AcArray<void*>());
   EXPECT_EQ(entities.length(), 0);
@@ -104,7 +104,7 @@ TEST(RvGiWorldDraw, ModelTransformAppliesAndAppendedEntitiesAreTakenOver) {
   pl->getPointAt(0, p);
   EXPECT_NEAR(p.x, 10, 1e-12);
   EXPECT_EQ(entities[1], mine[0]);
-  freeAll(entities);
+  freeAllDrawn(entities);
 }
 
 TEST(KernelDraw, LineAndArcDrawTheirGeometryIntoTheRecordingContext) {
@@ -136,5 +136,5 @@ TEST(RvGiWorldDraw, NestedEntitiesKeepTheirOwnProperties) {
   capture.entityArray(entities);
   ASSERT_EQ(entities.length(), 1);
   EXPECT_EQ(static_cast<AcDbEntity*>(static_cast<AcRxObject*>(entities[0]))->colorIndex(), 3);
-  freeAll(entities);
+  freeAllDrawn(entities);
 }

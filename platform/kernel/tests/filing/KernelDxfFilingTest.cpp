@@ -12,7 +12,7 @@
 #include "dbfiler.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kDxfFilingPi = 3.14159265358979323846;
 
 void expectSamePolyline(const RvDb3dPolyline& a, const RvDb3dPolyline& b) {
   EXPECT_EQ(a.approximate(), b.approximate());
@@ -48,7 +48,7 @@ void expectSameSpiral(const RvDbSpiral& a, const RvDbSpiral& b) {
 }
 
 RvDb3dPolyline* makePolyline() {
-  auto* p = new RvDb3dPolyline(0.75, kPi / 7);
+  auto* p = new RvDb3dPolyline(0.75, kDxfFilingPi / 7);
   p->addVertexAt(0, AcGePoint3d(0.1, -2.3, 101.125), 0.0);
   p->addVertexAt(1, AcGePoint3d(10.0 / 3, 0, 102.5), -0.41421356237309503);
   p->addVertexAt(2, AcGePoint3d(12, 7.7, 99.875), 1.0);
@@ -177,7 +177,7 @@ TEST(KernelDxfFiling, LineArcBreakSwitchAndPointSurviveWriteAndRead) {
   EXPECT_EQ(arcBack.endAngle(), arc.endAngle());
   EXPECT_TRUE(arcBack.isClockWise());
 
-  RvDbBreak brk(AcGePoint3d(4, 5, 0.5), kPi / 3, 2.5, 0.2, AcGeVector3d(0, 0, -1)), brkBack;
+  RvDbBreak brk(AcGePoint3d(4, 5, 0.5), kDxfFilingPi / 3, 2.5, 0.2, AcGeVector3d(0, 0, -1)), brkBack;
   writeAndRead(brk, brkBack);
   expectSamePoint(brkBack.position(), brk.position());
   EXPECT_EQ(brkBack.startAngle(), brk.startAngle());

@@ -29,7 +29,7 @@ std::u16string dxfOf(const AcDbObject& object) {
   return out.text();
 }
 
-std::unique_ptr<RvDbPolyline> makePolyline() {
+std::unique_ptr<RvDbPolyline> makeListPolyline() {
   auto p = std::make_unique<RvDbPolyline>();
   p->setConstantWidth(0.5);  // the width of vertices added without widths
   p->addVertexAt(0, AcGePoint2d(0.1, -2.3), 0.25, 0.125, 0.375, 7);
@@ -52,7 +52,7 @@ std::unique_ptr<RvDbEntities> makeList() {
   list->append(new AcDbCircle(AcGePoint3d(1, 2, 3), AcGeVector3d::kZAxis, 2.0 / 3));
   list->append(new AcDbText(AcGePoint3d(4, 5, 0), u"Отметка 12,5", AcDbObjectId::kNull, 2.5, 0.3));
   list->append(new RvDbArc(AcGePoint3d(1, 1, 0), 3, 0, 1.0));
-  list->append(makePolyline().release());
+  list->append(makeListPolyline().release());
   list->setColorIndex(6);
   return list;
 }
@@ -110,7 +110,7 @@ void expectDamageHandled(const std::u16string& text) {
 
 TEST(KernelDxfFiling, KernelPolylineSurvivesWriteAndRead) {
   rvobInitKernelClasses();
-  const auto p = makePolyline();
+  const auto p = makeListPolyline();
   RvDbPolyline back;
   back.addVertexAt(0, AcGePoint2d(5, 5), 0.5);  // replaced by what is read
   AcDbDxfFiler out;
@@ -194,7 +194,7 @@ TEST(KernelDxfFiling, EntityListAndPolylineRefuseWrongData) {
     EXPECT_EQ(fieldsOf(*back.at(0)), before);
   }
 
-  const std::u16string ptext = dxfOf(*makePolyline());
+  const std::u16string ptext = dxfOf(*makeListPolyline());
   const Case polylineCases[] = {
       {u"\n 90\n3\n", u"\n 90\n-3\n", Acad::eInvalidDxfCode},
       {u"\n 90\n3\n", u"\n 90\n4\n", Acad::eInvalidDxfCode},
@@ -219,7 +219,7 @@ TEST(KernelDxfFiling, DamagedListAndPolylineTextIsReadOrRefusedWhole) {
   rvobInitKernelClasses();
   auto list = std::make_unique<RvDbEntities>();
   list->append(new AcDbLine(AcGePoint3d(0.5, 1, -2), AcGePoint3d(7, -8.125, 9)));
-  list->append(makePolyline().release());
+  list->append(makeListPolyline().release());
   expectDamageHandled<RvDbEntities>(dxfOf(*list));
-  expectDamageHandled<RvDbPolyline>(dxfOf(*makePolyline()));
+  expectDamageHandled<RvDbPolyline>(dxfOf(*makeListPolyline()));
 }
