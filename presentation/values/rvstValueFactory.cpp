@@ -4,8 +4,12 @@
 #include <cmath>
 #include <memory>
 
+#include "RvStValueAngle.h"
+#include "RvStValueArea.h"
 #include "RvStValueCoordinate.h"
+#include "RvStValueGrade.h"
 #include "RvStValueInteger.h"
+#include "RvStValueStation.h"
 #include "rvutNumbers.h"
 
 namespace {
@@ -26,6 +30,18 @@ std::unique_ptr<RvStValue> rvstNewValueOfKind(int kind) {
       return std::make_unique<RvStValueCoordinate>();
     case RvSt::kValueElevation:
       return std::make_unique<RvStValueElevation>();
+    case RvSt::kValueAngle:
+      return std::make_unique<RvStValueAngle>();
+    case RvSt::kValueDirection:
+      return std::make_unique<RvStValueDirection>();
+    case RvSt::kValueArea:
+      return std::make_unique<RvStValueArea>();
+    case RvSt::kValueVolume:
+      return std::make_unique<RvStValueVolume>();
+    case RvSt::kValueGrade:
+      return std::make_unique<RvStValueGrade>();
+    case RvSt::kValueStation:
+      return std::make_unique<RvStValueStation>();
     default:
       return nullptr;
   }

@@ -3,8 +3,12 @@
 
 #include <memory>
 
+#include "RvStValueAngle.h"
+#include "RvStValueArea.h"
 #include "RvStValueCoordinate.h"
+#include "RvStValueGrade.h"
 #include "RvStValueInteger.h"
+#include "RvStValueStation.h"
 #include "rvstConversions.h"
 #include "rvstValueFactory.h"
 
@@ -120,6 +124,20 @@ TEST(ValueFactoryTest, KindsNamesAndFormats) {
     EXPECT_EQ(value->valueType(), m.kind);
     EXPECT_EQ(value->formatString(), CString(m.field));
     EXPECT_EQ(rvstDefaultValueFormatString(m.kind), CString(m.field));
+  }
+  // The kinds of the measure, angle and station values, each as its own class with its own default.
+  const struct {
+    int kind;
+    CString defaultFormat;
+  } measured[] = {{6, RvStValueAngle::formatStringDefault()},     {7, RvStValueDirection::formatStringDefault()},
+                  {8, RvStValueArea::formatStringDefault()},      {9, RvStValueVolume::formatStringDefault()},
+                  {10, RvStValueGrade::formatStringDefault()},    {11, RvStValueStation::formatStringDefault()}};
+  for (const auto& m : measured) {
+    std::unique_ptr<RvStValue> value(rvstDefaultValue(m.kind, u"Имя"));
+    ASSERT_NE(value, nullptr) << m.kind;
+    EXPECT_EQ(value->valueType(), m.kind);
+    EXPECT_EQ(value->name(), CString(u"Имя"));
+    EXPECT_EQ(rvstDefaultValueFormatString(m.kind), m.defaultFormat) << m.kind;
   }
   for (int kind : {12, 13, 14, 15, -1, 99}) {
     EXPECT_EQ(rvstDefaultValue(kind, u"A", u"<[A(P1)]>"), nullptr);
