@@ -13,7 +13,7 @@
 #include "rvgeGeometry.h"
 
 namespace curvesegmentstest {
-constexpr double kPi = 3.141592653589793;
+constexpr double kSegPi = 3.141592653589793;
 
 struct Segment {
   bool ok = false;
@@ -93,7 +93,7 @@ TEST(CurveSegments, CountsByKind) {
   EXPECT_EQ(rvgeGetCurveSegCount(&line, &lines, &arcs), 1);
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(arcs, 0);
-  RvDbArc arc(AcGePoint3d(0, 0, 0), 1.0, 0.0, kPi);
+  RvDbArc arc(AcGePoint3d(0, 0, 0), 1.0, 0.0, kSegPi);
   EXPECT_EQ(rvgeGetCurveSegCount(&arc, &lines, &arcs), 1);
   EXPECT_EQ(lines, 0);
   EXPECT_EQ(arcs, 1);
@@ -112,22 +112,22 @@ TEST(CurveSegments, LightweightPolylineSegments) {
   ASSERT_TRUE(arc.ok);
   expectArc(arc, AcGePoint2d(10, 5), 5.0);
   EXPECT_NEAR(arc.startDist, 10.0, 1e-9);
-  EXPECT_NEAR(arc.endDist, 10.0 + 5 * kPi, 1e-9);
+  EXPECT_NEAR(arc.endDist, 10.0 + 5 * kSegPi, 1e-9);
   EXPECT_EQ(arc.startElevation, 7.0);
   EXPECT_EQ(arc.endElevation, 7.0);
   // The closing leg from (0,10) back to the start.
   const Segment closing = segmentOf(closed.get(), 3.2);
   ASSERT_TRUE(closing.ok);
   expectLine(closing, AcGePoint2d(0, 10), AcGePoint2d(0, 0));
-  EXPECT_NEAR(closing.startDist, 20.0 + 5 * kPi, 1e-9);
-  EXPECT_NEAR(closing.endDist, 30.0 + 5 * kPi, 1e-9);
+  EXPECT_NEAR(closing.startDist, 20.0 + 5 * kSegPi, 1e-9);
+  EXPECT_NEAR(closing.endDist, 30.0 + 5 * kSegPi, 1e-9);
   // The last vertex of the open polyline belongs to its last leg; beyond it there is no segment.
   const auto open = squareWithArc(false);
   const Segment last = segmentOf(open.get(), 3.0);
   ASSERT_TRUE(last.ok);
   expectLine(last, AcGePoint2d(10, 10), AcGePoint2d(0, 10));
-  EXPECT_NEAR(last.startDist, 10.0 + 5 * kPi, 1e-9);
-  EXPECT_NEAR(last.endDist, 20.0 + 5 * kPi, 1e-9);
+  EXPECT_NEAR(last.startDist, 10.0 + 5 * kSegPi, 1e-9);
+  EXPECT_NEAR(last.endDist, 20.0 + 5 * kSegPi, 1e-9);
   EXPECT_FALSE(segmentOf(open.get(), 3.5).ok);
   EXPECT_FALSE(segmentOf(open.get(), -1.0).ok);
   EXPECT_FALSE(segmentOf(open.get(), std::nan("")).ok);
@@ -151,7 +151,7 @@ TEST(CurveSegments, KernelPolylineSegments) {
   ASSERT_TRUE(arc.ok);
   expectArc(arc, AcGePoint2d(30, 5), 5.0);
   EXPECT_NEAR(arc.startDist, 50.0, 1e-9);
-  EXPECT_NEAR(arc.endDist, 50.0 + 5 * kPi, 1e-9);
+  EXPECT_NEAR(arc.endDist, 50.0 + 5 * kSegPi, 1e-9);
   EXPECT_NEAR(arc.startElevation, 40.0, 1e-9);
   EXPECT_NEAR(arc.endElevation, 40.0, 1e-9);
   EXPECT_FALSE(segmentOf(&kernel, 2.5).ok);
@@ -197,14 +197,14 @@ TEST(CurveSegments, LinesArcsAndOtherCurves) {
   }
   // Quarter circles of radius 2 about (1,2) at elevation 3: length pi; the kernel arc is travelled
   // clockwise from (3,2) down to (1,0).
-  AcDbArc hostArc(AcGePoint3d(1, 2, 3), 2.0, 0.0, kPi / 2);
+  AcDbArc hostArc(AcGePoint3d(1, 2, 3), 2.0, 0.0, kSegPi / 2);
   RvDbArc kernelArc(AcGePoint3d(3, 2, 3), AcGePoint3d(1, 2, 3), AcGePoint3d(1, 0, 3), true);
   for (const AcDbCurve* curve : {static_cast<const AcDbCurve*>(&hostArc), static_cast<const AcDbCurve*>(&kernelArc)}) {
     const Segment s = segmentOf(curve, 0.0);
     ASSERT_TRUE(s.ok);
     expectArc(s, AcGePoint2d(1, 2), 2.0);
     EXPECT_EQ(s.startDist, 0.0);
-    EXPECT_NEAR(s.endDist, kPi, 1e-9);
+    EXPECT_NEAR(s.endDist, kSegPi, 1e-9);
     EXPECT_EQ(s.startElevation, 3.0);
     EXPECT_EQ(s.endElevation, 3.0);
   }
