@@ -162,18 +162,46 @@ Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, co
   // Seen along the direction: the nearest point of the curve projected onto the plane normal to it.
   RV_PATH_OR_NA
   if (direction.isZeroLength()) return Acad::eInvalidInput;
-  AcGeVector3d d = direction.normal();
+  const AcGeVector3d d = direction.normal();
+  // Distance across the direction: the distance of the two points seen along it.
+  auto across = [&](const RvDbCurvePath::Piece& pc, double u) {
+    AcGeVector3d v = pc.pointAt(u) - givenPoint;
+    return (v - d * v.dotProduct(d)).length();
+  };
   double best = -1;
   for (const auto& pc : path.pieces) {
-    for (int k = 0; k <= 64; ++k) {
-      double u = k / 64.0;
-      AcGePoint3d q = pc.pointAt(u);
-      AcGeVector3d v = q - givenPoint;
-      double dist = (v - d * v.dotProduct(d)).length();
-      if (best < 0 || dist < best) {
-        best = dist;
-        pointOnCurve = q;
+    // Samples find the neighbourhood of the nearest point (a line's distance has one minimum, an arc's
+    // at most one between neighbouring samples).
+    constexpr int kSamples = 64;
+    int bestK = 0;
+    double bestK_dist = across(pc, 0.0);
+    for (int k = 1; k <= kSamples; ++k) {
+      double dist = across(pc, double(k) / kSamples);
+      if (dist < bestK_dist) {
+        bestK_dist = dist;
+        bestK = k;
       }
+    }
+    // Then the nearest point is where the slope of the distance changes sign: bisection on the slope
+    // (half the derivative of the squared distance across the direction) is exact to the last bits.
+    auto slope = [&](double u) {
+      AcGeVector3d v = pc.pointAt(u) - givenPoint, t = pc.derivAt(u);
+      return (v - d * v.dotProduct(d)).dotProduct(t - d * t.dotProduct(d));
+    };
+    double lo = std::max(0.0, double(bestK - 1) / kSamples), hi = std::min(1.0, double(bestK + 1) / kSamples);
+    double u = double(bestK) / kSamples;
+    if (slope(lo) < 0.0 && slope(hi) > 0.0) {
+      for (int i = 0; i < 200; ++i) {
+        double mid = (lo + hi) / 2.0;
+        if (mid <= lo || mid >= hi) break;
+        (slope(mid) < 0.0 ? lo : hi) = mid;
+      }
+      u = (lo + hi) / 2.0;
+    }
+    double dist = across(pc, u);
+    if (best < 0 || dist < best) {
+      best = dist;
+      pointOnCurve = pc.pointAt(u);
     }
   }
   return Acad::eOk;

@@ -70,6 +70,24 @@ TEST(AcDbLine, ParameterIsDistance) {
   deleteAll(offs);
 }
 
+// Seen along a direction, the nearest point is exact, not the nearest of a few samples.
+TEST(AcDbCurve, ClosestPointSeenAlongADirection) {
+  // A rising line seen from above: (4,3) is nearest to the line's point over x = 4.
+  AcDbLine rising(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 10));
+  AcGePoint3d p;
+  ASSERT_EQ(rising.getClosestPointTo(AcGePoint3d(4, 3, 0), AcGeVector3d::kZAxis, p), Acad::eOk);
+  expectPoint(p, 4, 0, 4);
+  ASSERT_EQ(rising.getClosestPointTo(AcGePoint3d(7.123456789, -2, 50), AcGeVector3d(0, 0, -3), p), Acad::eOk);
+  expectPoint(p, 7.123456789, 0, 7.123456789);
+  // A circle of radius 10 at height 5 seen from above: the nearest point lies on the ray to (3,4).
+  AcDbCircle circle(AcGePoint3d(0, 0, 5), AcGeVector3d::kZAxis, 10);
+  ASSERT_EQ(circle.getClosestPointTo(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, p), Acad::eOk);
+  expectPoint(p, 6, 8, 5);
+  ASSERT_EQ(circle.getClosestPointTo(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, p), Acad::eOk);
+  expectPoint(p, 10 / std::sqrt(2.0), 10 / std::sqrt(2.0), 5);
+  EXPECT_EQ(circle.getClosestPointTo(AcGePoint3d(1, 1, 0), AcGeVector3d(0, 0, 0), p), Acad::eInvalidInput);
+}
+
 TEST(AcDbArc, ParameterIsAngle) {
   AcDbArc arc(AcGePoint3d(0, 0, 0), 2.0, 0.0, kCurveEntityPi / 2);
   double t0, t1, dist;
