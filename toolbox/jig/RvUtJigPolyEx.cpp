@@ -26,7 +26,7 @@ constexpr unsigned int kKwSecond = 1, kKwLine = 2, kKwDirection = 3, kKwRadius =
 constexpr int kExControls = AcEdJig::kAccept3dCoordinates | AcEdJig::kNullResponseAccepted;
 constexpr int kForbidNegative = 4;
 
-AcGePoint3d flat(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0); }
+AcGePoint3d flatPoint(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0); }
 
 }  // namespace
 
@@ -140,7 +140,7 @@ bool RvUtJigPolyEx::onPoint() {
       setPromptId(kLine);
       break;
     case kArc:
-      getBulgeByTangent(bulge, AcGeLineSeg3d(flat(m_basePoint), flat(m_currentPoint)), m_direction);
+      getBulgeByTangent(bulge, AcGeLineSeg3d(flatPoint(m_basePoint), flatPoint(m_currentPoint)), m_direction);
       appendVertex(bulge, true);
       break;
     case kTangent:
@@ -163,7 +163,7 @@ bool RvUtJigPolyEx::onPoint() {
       setPromptId(kArc);
       break;
     case kExThreePoint:
-      bulge = bulgeThrough(flat(m_basePoint), flat(m_secondPoint), flat(m_currentPoint));
+      bulge = bulgeThrough(flatPoint(m_basePoint), flatPoint(m_secondPoint), flatPoint(m_currentPoint));
       appendVertex(bulge, true);
       setPromptId(kArc);
       break;
@@ -198,7 +198,7 @@ bool RvUtJigPolyEx::onKeyword(int id) {
     if (id == int(kKwCloseArc)) {
       double bulge = 0;
       if (!m_vertices.isEmpty())
-        getBulgeByTangent(bulge, AcGeLineSeg3d(flat(m_basePoint), flat(m_vertices.first())), m_direction);
+        getBulgeByTangent(bulge, AcGeLineSeg3d(flatPoint(m_basePoint), flatPoint(m_vertices.first())), m_direction);
       onExit(RTNORM, true, bulge);
       return false;
     }
@@ -306,7 +306,7 @@ Adesk::Boolean RvUtJigPolyEx::update() {
       end = chordEnd(start);
       getBulgeByRadius(bulge, AcGeLineSeg3d(start, end), chordRadius());
       break;
-    case kExThreePoint: bulge = bulgeThrough(flat(start), flat(m_secondPoint), flat(end)); break;
+    case kExThreePoint: bulge = bulgeThrough(flatPoint(start), flatPoint(m_secondPoint), flatPoint(end)); break;
     default: return Adesk::kTrue;
   }
   m_preview->addVertexAt(0, AcGePoint2d(start.x, start.y), bulge);

@@ -4,7 +4,7 @@ namespace {
 
 constexpr const OLECHAR* kDomClass = u"Msxml2.DOMDocument.3.0";
 
-CString fromBstr(const _bstr_t& text) {
+CString xmlFromBstr(const _bstr_t& text) {
   const OLECHAR* s = text;
   return s ? CString(s, static_cast<int>(text.length())) : CString();
 }
@@ -50,7 +50,7 @@ IXMLDOMNodePtr RvUtXMLDocument::getNode(const CString& path, IXMLDOMNodePtr node
 }
 
 CString RvUtXMLDocument::getNodeText(IXMLDOMNodePtr node) const {
-  return orEmpty<CString>([&] { return fromBstr(node->Gettext()); });
+  return orEmpty<CString>([&] { return xmlFromBstr(node->Gettext()); });
 }
 
 void RvUtXMLDocument::setNodeText(IXMLDOMNodePtr node, const CString& text) {
@@ -61,7 +61,7 @@ void RvUtXMLDocument::setNodeText(IXMLDOMNodePtr node, const CString& text) {
 }
 
 CString RvUtXMLDocument::getNodeName(IXMLDOMNodePtr node) const {
-  return orEmpty<CString>([&] { return fromBstr(node->GetnodeName()); });
+  return orEmpty<CString>([&] { return xmlFromBstr(node->GetnodeName()); });
 }
 
 int RvUtXMLDocument::getChildNodes(IXMLDOMNodePtr node, CStringArray& names) const {
@@ -69,7 +69,7 @@ int RvUtXMLDocument::getChildNodes(IXMLDOMNodePtr node, CStringArray& names) con
     IXMLDOMNodeListPtr children = node->GetchildNodes();
     if (!children) return 0;
     const long n = children->Getlength();
-    for (long i = 0; i < n; ++i) names.Add(fromBstr(children->Getitem(i)->GetnodeName()));
+    for (long i = 0; i < n; ++i) names.Add(xmlFromBstr(children->Getitem(i)->GetnodeName()));
     return 1;
   });
 }
@@ -82,7 +82,7 @@ void RvUtXMLDocument::getAttributeNames(IXMLDOMNodePtr node, CStringArray& names
   orEmpty<int>([&] {
     IXMLDOMNamedNodeMapPtr attributes = node->Getattributes();
     const long n = attributes->Getlength();
-    for (long i = 0; i < n; ++i) names.Add(fromBstr(attributes->Getitem(i)->GetnodeName()));
+    for (long i = 0; i < n; ++i) names.Add(xmlFromBstr(attributes->Getitem(i)->GetnodeName()));
     return 0;
   });
 }

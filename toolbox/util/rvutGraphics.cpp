@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double kCos45 = 0.70710678118654752440;
-constexpr int kWorld = 0, kUser = 1;
+constexpr int kGraphicsWorld = 0, kGraphicsUser = 1;
 constexpr double kHalfPi = 1.57079632679489661923;
 
 double viewSize() {
@@ -31,8 +31,8 @@ AcGePoint3d transform(const AcGePoint3d& p, int from, int to) {
   if (acedTrans(in, &a, &b, 0, out) != RTNORM) return p;
   return AcGePoint3d(out[0], out[1], out[2]);
 }
-AcGePoint3d toUcs(const AcGePoint3d& p) { return transform(p, kWorld, kUser); }
-AcGePoint3d toWcs(const AcGePoint3d& p) { return transform(p, kUser, kWorld); }
+AcGePoint3d toUcs(const AcGePoint3d& p) { return transform(p, kGraphicsWorld, kGraphicsUser); }
+AcGePoint3d toWcs(const AcGePoint3d& p) { return transform(p, kGraphicsUser, kGraphicsWorld); }
 
 int vector(const AcGePoint3d& from, const AcGePoint3d& to, int color) {
   const ads_point a = {from.x, from.y, from.z}, b = {to.x, to.y, to.z};

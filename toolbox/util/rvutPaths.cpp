@@ -11,7 +11,7 @@ struct PathParts {
   CString extension;  // from the last point of the name, with it
 };
 
-bool isSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+bool isPathSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
 PathParts splitPath(const ACHAR* path) {
   PathParts parts;
@@ -22,7 +22,7 @@ PathParts splitPath(const ACHAR* path) {
   }
   int last = -1;
   for (int i = 0; i < rest.GetLength(); ++i)
-    if (isSeparator(rest[i])) last = i;
+    if (isPathSeparator(rest[i])) last = i;
   parts.folder = rest.Left(last + 1);
   const CString file = rest.Mid(last + 1);
   const int dot = file.ReverseFind(u'.');

@@ -15,7 +15,7 @@ struct ClassRegistry {
   std::vector<CRuntimeClass*> classes;
 };
 
-ClassRegistry& registry() {
+ClassRegistry& classRegistry() {
   static auto* r = new ClassRegistry();
   return *r;
 }
@@ -50,7 +50,7 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
 
 CRuntimeClass* CRuntimeClass::FromName(LPCSTR className) {
   if (!className) return nullptr;
-  ClassRegistry& r = registry();
+  ClassRegistry& r = classRegistry();
   std::lock_guard<std::mutex> lock(r.mutex);
   for (CRuntimeClass* c : r.classes)
     if (std::strcmp(c->m_lpszClassName, className) == 0) return c;
@@ -91,7 +91,7 @@ CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* schema) {
 
 void AfxClassInit(CRuntimeClass* newClass) {
   if (!newClass) return;
-  ClassRegistry& r = registry();
+  ClassRegistry& r = classRegistry();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.classes.insert(r.classes.begin(), newClass);
 }
@@ -99,7 +99,7 @@ void AfxClassInit(CRuntimeClass* newClass) {
 AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* newClass) : m_class(newClass) { AfxClassInit(newClass); }
 
 AFX_CLASSINIT::~AFX_CLASSINIT() {
-  ClassRegistry& r = registry();
+  ClassRegistry& r = classRegistry();
   std::lock_guard<std::mutex> lock(r.mutex);
   auto it = std::find(r.classes.begin(), r.classes.end(), m_class);
   if (it != r.classes.end()) r.classes.erase(it);
@@ -108,7 +108,7 @@ AFX_CLASSINIT::~AFX_CLASSINIT() {
 namespace rv::afx {
 // The registered classes whose records live in `module` (for the extension-module record).
 std::vector<CRuntimeClass*> classesOfModule(HINSTANCE module) {
-  ClassRegistry& r = registry();
+  ClassRegistry& r = classRegistry();
   std::lock_guard<std::mutex> lock(r.mutex);
   std::vector<CRuntimeClass*> out;
   for (CRuntimeClass* c : r.classes)

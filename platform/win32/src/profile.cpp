@@ -47,7 +47,7 @@ std::u16string decode(const std::string& bytes, Encoding& encoding) {
   return rv::fromCp1251(bytes);
 }
 
-std::vector<std::u16string> splitLines(const std::u16string& text) {
+std::vector<std::u16string> splitProfileLines(const std::u16string& text) {
   std::vector<std::u16string> lines;
   std::u16string line;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -76,7 +76,7 @@ std::optional<ProfileText> readProfile(LPCWSTR fileName) {
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ProfileText profile;
-  profile.lines = splitLines(decode(bytes, profile.encoding));
+  profile.lines = splitProfileLines(decode(bytes, profile.encoding));
   return profile;
 }
 

@@ -82,7 +82,7 @@ int rowOf(HWND h, HTREEITEM i) {
   return it == rows.end() ? -1 : int(it - rows.begin());
 }
 
-int rowsPerPage(HWND h) {
+int treeRowsPerPage(HWND h) {
   RECT c;
   GetClientRect(h, &c);
   return std::max<int>(1, int(c.bottom / kRvTreeRowHeight));
@@ -193,7 +193,7 @@ void ensureVisible(HWND h, HTREEITEM i) {
   if (row < 0) return;
   auto& d = tv(h);
   if (row < d.top) d.top = row;
-  else if (row >= d.top + rowsPerPage(h)) d.top = row - rowsPerPage(h) + 1;
+  else if (row >= d.top + treeRowsPerPage(h)) d.top = row - treeRowsPerPage(h) + 1;
 }
 
 BOOL select(HWND h, HTREEITEM i, UINT action) {
@@ -340,7 +340,7 @@ void paintTree(HWND h, HDC dc) {
   auto rows = visibleRows(h);
   HPEN dotted = CreatePen(PS_DOT, 1, GetSysColor(COLOR_GRAYTEXT));
   HPEN solid = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-  int last = std::min<int>(int(rows.size()), d.top + rowsPerPage(h) + 1);
+  int last = std::min<int>(int(rows.size()), d.top + treeRowsPerPage(h) + 1);
   for (int row = std::max(0, d.top); row < last; ++row) {
     HTREEITEM i = rows[size_t(row)];
     TvItem* it = item(h, i);
@@ -571,7 +571,7 @@ LRESULT treeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return TRUE;
     }
     case TVM_GETCOUNT: return LRESULT(d.items.size());
-    case TVM_GETVISIBLECOUNT: return rowsPerPage(h);
+    case TVM_GETVISIBLECOUNT: return treeRowsPerPage(h);
     case TVM_GETITEMHEIGHT: return kRvTreeRowHeight;
     case TVM_GETINDENT: return d.indent;
     case TVM_SETINDENT: d.indent = std::max(int(wp), 8); return 0;
@@ -602,13 +602,13 @@ LRESULT treeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       switch (LOWORD(wp)) {
         case SB_LINEDOWN: d.top += 1; break;
         case SB_LINEUP: d.top -= 1; break;
-        case SB_PAGEDOWN: d.top += rowsPerPage(h); break;
-        case SB_PAGEUP: d.top -= rowsPerPage(h); break;
+        case SB_PAGEDOWN: d.top += treeRowsPerPage(h); break;
+        case SB_PAGEUP: d.top -= treeRowsPerPage(h); break;
         case SB_THUMBPOSITION:
         case SB_THUMBTRACK: d.top = HIWORD(wp); break;
         default: break;
       }
-      d.top = std::clamp(d.top, 0, std::max(0, rows - rowsPerPage(h)));
+      d.top = std::clamp(d.top, 0, std::max(0, rows - treeRowsPerPage(h)));
       InvalidateRect(h, nullptr, TRUE);
       return 0;
     }

@@ -20,7 +20,7 @@ bool indexKind(AcCmEntityColor::ColorMethod method) {
          method == AcCmEntityColor::kNone;
 }
 
-std::u16string trimmed(std::u16string_view text) {
+std::u16string trimmedColorName(std::u16string_view text) {
   size_t first = 0, last = text.size();
   while (first < last && rv::isSpace(text[first])) ++first;
   while (last > first && rv::isSpace(text[last - 1])) --last;
@@ -29,7 +29,7 @@ std::u16string trimmed(std::u16string_view text) {
 
 // A whole text of decimal digits (after trimming) no greater than `max`; -1 otherwise.
 int wholeNumber(std::u16string_view text, int max) {
-  const std::u16string t = trimmed(text);
+  const std::u16string t = trimmedColorName(text);
   if (t.empty() || t.size() > 5) return -1;
   int value = 0;
   for (char16_t c : t) {
@@ -115,7 +115,7 @@ bool accmGetColorFromACIName(AcCmColor& color, const ACHAR* text) {
   if (!text) return false;
   int index = wholeNumber(text, 256);
   for (int i = 0; index < 0 && i < 9; ++i)
-    if (rv::compareNoCase(trimmed(text), kLocalizedNames[i]) == 0) index = i == kByLayerEntry ? 256 : i;
+    if (rv::compareNoCase(trimmedColorName(text), kLocalizedNames[i]) == 0) index = i == kByLayerEntry ? 256 : i;
   if (index < 0) return false;
   color = AcCmColor();
   color.setColorIndex(Adesk::UInt16(index));
@@ -124,7 +124,7 @@ bool accmGetColorFromACIName(AcCmColor& color, const ACHAR* text) {
 
 bool accmGetColorFromRGBName(AcCmColor& color, const ACHAR* text) {
   if (!text) return false;
-  std::u16string t = trimmed(text);
+  std::u16string t = trimmedColorName(text);
   if (t.size() >= 4 && rv::compareNoCase(std::u16string_view(t).substr(0, 4), u"RGB:") == 0) t = t.substr(4);
   int parts[3];
   size_t start = 0;

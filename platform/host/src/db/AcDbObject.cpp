@@ -444,7 +444,7 @@ std::vector<AppGroup> splitApps(resbuf* chain) {
   return groups;
 }
 
-bool sameName(std::u16string_view a, std::u16string_view b) {
+bool sameRegappName(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     char16_t x = a[i], y = b[i];
@@ -474,7 +474,7 @@ resbuf* AcDbObject::xData(const ACHAR* regappName) const {
   assertReadEnabled();
   if (!regappName) return acutCopyRb(mImpl->xdata);
   for (const AppGroup& g : splitApps(mImpl->xdata))
-    if (sameName(g.name, regappName)) return copyGroup(g.head);
+    if (sameRegappName(g.name, regappName)) return copyGroup(g.head);
   return nullptr;
 }
 
@@ -495,7 +495,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     while (*tail) tail = &(*tail)->rbnext;
   };
   for (const AppGroup& g : current) {
-    bool replaced = std::any_of(incoming.begin(), incoming.end(), [&](const AppGroup& n) { return sameName(n.name, g.name); });
+    bool replaced = std::any_of(incoming.begin(), incoming.end(), [&](const AppGroup& n) { return sameRegappName(n.name, g.name); });
     if (!replaced) append(copyGroup(g.head));
   }
   for (const AppGroup& g : incoming)

@@ -24,8 +24,8 @@ constexpr int kChordsPerSpan = 16;
 
 using Homogeneous = std::array<double, 4>;
 
-bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-bool finite(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finiteSplineValue(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool finiteSplineValue(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // de Boor's algorithm: the point at t of the B-spline of the degree over the knots.
 Homogeneous deBoor(int degree, const std::vector<Homogeneous>& ctrl, const std::vector<double>& knots, double t) {
@@ -90,7 +90,7 @@ bool validNurbs(int degree, const std::vector<AcGePoint3d>& ctrl, const std::vec
     if (!std::isfinite(knots[i]) || (i > 0 && knots[i] < knots[i - 1])) return false;
   if (!(knots[ctrl.size()] > knots[degree])) return false;
   for (const AcGePoint3d& p : ctrl)
-    if (!finite(p)) return false;
+    if (!finiteSplineValue(p)) return false;
   if (rational && weights.size() != ctrl.size()) return false;
   if (!rational && !weights.empty()) return false;
   for (double w : weights)
@@ -178,10 +178,10 @@ Acad::ErrorStatus AcDbSpline::setFitData(const AcGePoint3dArray& fitPoints, int 
                                          const AcGeVector3d& startTangent, const AcGeVector3d& endTangent) {
   std::vector<AcGePoint3d> fit = toVector(fitPoints);
   if (degree != kFitOrder || distinctFit(fit).size() < 2 || !std::isfinite(fitTolerance) || fitTolerance < 0.0 ||
-      !finite(startTangent) || !finite(endTangent))
+      !finiteSplineValue(startTangent) || !finiteSplineValue(endTangent))
     return Acad::eInvalidInput;
   for (const AcGePoint3d& p : fit)
-    if (!finite(p)) return Acad::eInvalidInput;
+    if (!finiteSplineValue(p)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mFit = std::move(fit);
   mFitTolerance = fitTolerance;
@@ -271,7 +271,7 @@ Acad::ErrorStatus AcDbSpline::getFitPointAt(int index, AcGePoint3d& point) const
 }
 
 Acad::ErrorStatus AcDbSpline::setFitPointAt(int index, const AcGePoint3d& point) {
-  if (index < 0 || index >= numFitPoints() || !finite(point)) return Acad::eInvalidIndex;
+  if (index < 0 || index >= numFitPoints() || !finiteSplineValue(point)) return Acad::eInvalidIndex;
   std::vector<AcGePoint3d> fit = mFit;
   fit[index] = point;
   if (distinctFit(fit).size() < 2) return Acad::eInvalidInput;
@@ -282,7 +282,7 @@ Acad::ErrorStatus AcDbSpline::setFitPointAt(int index, const AcGePoint3d& point)
 }
 
 Acad::ErrorStatus AcDbSpline::insertFitPointAt(int index, const AcGePoint3d& point) {
-  if (index < 0 || index > numFitPoints() || mFit.empty() || !finite(point)) return Acad::eInvalidIndex;
+  if (index < 0 || index > numFitPoints() || mFit.empty() || !finiteSplineValue(point)) return Acad::eInvalidIndex;
   assertWriteEnabled();
   mFit.insert(mFit.begin() + index, point);
   buildFromFit();
@@ -308,7 +308,7 @@ Acad::ErrorStatus AcDbSpline::getControlPointAt(int index, AcGePoint3d& point) c
 }
 
 Acad::ErrorStatus AcDbSpline::setControlPointAt(int index, const AcGePoint3d& point) {
-  if (index < 0 || index >= numControlPoints() || !finite(point)) return Acad::eInvalidIndex;
+  if (index < 0 || index >= numControlPoints() || !finiteSplineValue(point)) return Acad::eInvalidIndex;
   assertWriteEnabled();
   mControl[index] = point;
   mFit.clear();
@@ -521,8 +521,8 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* f) {
   const bool empty = ctrl.empty() && knots.empty() && weights.empty() && fit.empty();
   if (!empty && !validNurbs(degree, ctrl, knots, weights, rational)) return Acad::eFilerError;
   for (const AcGePoint3d& p : fit)
-    if (!finite(p)) return Acad::eFilerError;
-  if (!std::isfinite(fitTol) || !finite(t0) || !finite(t1)) return Acad::eFilerError;
+    if (!finiteSplineValue(p)) return Acad::eFilerError;
+  if (!std::isfinite(fitTol) || !finiteSplineValue(t0) || !finiteSplineValue(t1)) return Acad::eFilerError;
   mDegree = degree;
   mRational = rational;
   mClosedFlag = closed;

@@ -12,7 +12,7 @@
 #include "rvtext.h"
 
 namespace {
-AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabase(); }
+AcDbDatabase* varsWorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
 
 // Session variables and their current values, as the host program keeps them.
 struct SessionValue {
@@ -68,7 +68,7 @@ void setText(resbuf* rb, const std::u16string& s) {
   rb->resval.rstring = acutNewString(s.c_str());
 }
 
-std::u16string recordName(const AcDbObjectId& id) {
+std::u16string varRecordName(const AcDbObjectId& id) {
   AcDbSymbolTableRecord* rec = nullptr;
   if (acdbOpenObject(rec, id, AcDb::kForRead) != Acad::eOk) return u"";
   std::u16string name = rec->getName();
@@ -84,7 +84,7 @@ int getDrawingVar(const std::u16string& name, resbuf* rb) {
                                            u"ANGBASE", u"ANGDIR", u"ELEVATION", u"THICKNESS", u"CLAYER",
                                            u"TEXTSTYLE", u"DWGNAME", u"DWGPREFIX", u"CELWEIGHT"};
   if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) return 0;
-  AcDbDatabase* db = workingDb();
+  AcDbDatabase* db = varsWorkingDb();
   if (!db) return RTERROR;
   if (name == u"TILEMODE") setShort(rb, db->tileMode() ? 1 : 0);
   else if (name == u"LUPREC") setShort(rb, db->luprec());
@@ -102,8 +102,8 @@ int getDrawingVar(const std::u16string& name, resbuf* rb) {
   else if (name == u"ELEVATION") setReal(rb, db->elevation());
   else if (name == u"THICKNESS") setReal(rb, db->thickness());
   else if (name == u"CELWEIGHT") setShort(rb, db->celweight());
-  else if (name == u"CLAYER") setText(rb, recordName(db->clayer()));
-  else if (name == u"TEXTSTYLE") setText(rb, recordName(db->textstyle()));
+  else if (name == u"CLAYER") setText(rb, varRecordName(db->clayer()));
+  else if (name == u"TEXTSTYLE") setText(rb, varRecordName(db->textstyle()));
   else {
     AcApDocument* doc = acDocManagerPtr()->document(db);
     std::u16string file = doc ? doc->fileName() : db->filename();
@@ -123,7 +123,7 @@ bool isReal(const resbuf* v) { return v->restype == RTREAL || v->restype == RTAN
 double realOf(const resbuf* v) { return isInt(v) ? intOf(v) : v->resval.rreal; }
 
 int setDrawingVar(const std::u16string& name, const resbuf* v) {
-  AcDbDatabase* db = workingDb();
+  AcDbDatabase* db = varsWorkingDb();
   auto needInt = [&](int lo, int hi, auto set) {
     if (!isInt(v) || intOf(v) < lo || intOf(v) > hi) return RTERROR;
     set(intOf(v));

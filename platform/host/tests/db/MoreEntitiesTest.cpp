@@ -10,7 +10,7 @@ namespace {
 constexpr double kMoreEntitiesTol = 1e-9;
 
 // Appends an entity to model space and closes it.
-AcDbObjectId append(AcDbDatabase& db, AcDbEntity* ent) {
+AcDbObjectId appendMoreEntity(AcDbDatabase& db, AcDbEntity* ent) {
   AcDbBlockTableRecord* ms = nullptr;
   EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
   AcDbObjectId id;
@@ -43,7 +43,7 @@ TEST(AcDb3dPolyline, VerticesInAndOutOfTheDatabase) {
   EXPECT_NEAR(p.z, 6, kMoreEntitiesTol);
 
   AcDbDatabase db;
-  AcDbObjectId id = append(db, pl);
+  AcDbObjectId id = appendMoreEntity(db, pl);
   AcDb3dPolyline* open = nullptr;
   ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
   AcDbObjectId vid;
@@ -82,18 +82,18 @@ TEST(AcDb3dPolyline, VerticesInAndOutOfTheDatabase) {
 
 TEST(AcDbEntities, PointFaceTextSaveAndReload) {
   AcDbDatabase db;
-  AcDbObjectId pt = append(db, new AcDbPoint(AcGePoint3d(1, 2, 3)));
+  AcDbObjectId pt = appendMoreEntity(db, new AcDbPoint(AcGePoint3d(1, 2, 3)));
   auto* face = new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 1), AcGePoint3d(0, 1, 1),
                             true, false, true, true);
-  AcDbObjectId fc = append(db, face);
+  AcDbObjectId fc = appendMoreEntity(db, face);
   auto* text = new AcDbText(AcGePoint3d(5, 6, 0), u"ПК 1+00", db.textstyle(), 2.5, 0.5);
   text->setHorizontalMode(AcDb::kTextCenter);
   text->setAlignmentPoint(AcGePoint3d(7, 6, 0));
-  AcDbObjectId tx = append(db, text);
+  AcDbObjectId tx = appendMoreEntity(db, text);
   auto* ray = new AcDbRay;
   ray->setBasePoint(AcGePoint3d(1, 1, 0));
   ray->setUnitDir(AcGeVector3d(0, 2, 0));
-  AcDbObjectId ry = append(db, ray);
+  AcDbObjectId ry = appendMoreEntity(db, ray);
 
   AcDbDatabase back(false, true);
   std::vector<Adesk::UInt8> bytes;
@@ -148,7 +148,7 @@ TEST(AcDbEntity, PropertiesNeedTheirRecords) {
   rec->close();
   lt->close();
   auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-  AcDbObjectId id = append(db, line);
+  AcDbObjectId id = appendMoreEntity(db, line);
   AcDbLine* l = nullptr;
   ASSERT_EQ(acdbOpenObject(l, id, AcDb::kForWrite), Acad::eOk);
   EXPECT_EQ(l->setLayer(u"Оси"), Acad::eOk);
