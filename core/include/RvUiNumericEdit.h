@@ -28,6 +28,12 @@ class CRvUiNumericEdit : public CAcUiEdit {
   void setText(const CString& text);
   BOOL hasRange() const { return m_minimum != m_maximum; }
   int refuse(const CString& message);
+  // Refuses a text that is not a number, naming the value when it has a name.
+  int refuseFormat();
+  // The text is the no-value word and the edit allows it.
+  bool isUndefinedText(const CString& text) const {
+    return m_undefinedAllowed && text.CompareNoCase(m_undefinedText.GetString()) == 0;
+  }
   CString formatMessage(UINT withName, UINT withoutName, const CString& low, const CString& high) const;
 
   CString m_valueName;

@@ -72,6 +72,11 @@ int CRvUiNumericEdit::refuse(const CString& message) {
   return FALSE;
 }
 
+int CRvUiNumericEdit::refuseFormat() {
+  return refuse(m_valueName.IsEmpty() ? rvbsFormatString(rvui_numeric::kFormat)
+                                      : rvbsFormatString(rvui_numeric::kFormatNamed, m_valueName.GetString()));
+}
+
 CString CRvUiNumericEdit::formatMessage(UINT withName, UINT withoutName, const CString& low, const CString& high) const {
   if (!m_valueName.IsEmpty())
     return rvbsFormatString(withName, m_valueName.GetString(), low.GetString(), high.GetString());
@@ -150,7 +155,7 @@ CString CRvUiNumericDblEdit::GetToolTip() {
 int CRvUiNumericDblEdit::ValidateValue() {
   CString text;
   GetWindowText(text);
-  if (m_undefinedAllowed && text.CompareNoCase(m_undefinedText.GetString()) == 0) {
+  if (isUndefinedText(text)) {
     m_value = kRvUiUndefinedDouble;
     DisplayText();
     return TRUE;
@@ -168,8 +173,7 @@ int CRvUiNumericDblEdit::ValidateValue() {
                                   boundText(m_maximum)));
     case kAdUiEditNotANumber:
     case kAdUiEditTrailingText:
-      return refuse(m_valueName.IsEmpty() ? rvbsFormatString(rvui_numeric::kFormat)
-                                          : rvbsFormatString(rvui_numeric::kFormatNamed, m_valueName.GetString()));
+      return refuseFormat();
     default: return refuse(CString());
   }
 }
@@ -227,7 +231,7 @@ CString CRvUiNumericIntEdit::GetToolTip() {
 int CRvUiNumericIntEdit::ValidateValue() {
   CString text;
   GetWindowText(text);
-  if (m_undefinedAllowed && text.CompareNoCase(m_undefinedText.GetString()) == 0) {
+  if (isUndefinedText(text)) {
     m_value = kRvUiUndefinedInt;
     DisplayText();
     return TRUE;
@@ -247,8 +251,7 @@ int CRvUiNumericIntEdit::ValidateValue() {
     }
     case kAdUiEditNotANumber:
     case kAdUiEditTrailingText:
-      return refuse(m_valueName.IsEmpty() ? rvbsFormatString(rvui_numeric::kFormat)
-                                          : rvbsFormatString(rvui_numeric::kFormatNamed, m_valueName.GetString()));
+      return refuseFormat();
     default: return refuse(CString());
   }
 }
@@ -312,7 +315,7 @@ int CRvUiNumericAngEdit::validateAngle(CString& text) {
 int CRvUiNumericAngEdit::ValidateValue() {
   CString text;
   GetWindowText(text);
-  if (m_undefinedAllowed && text.CompareNoCase(m_undefinedText.GetString()) == 0) {
+  if (isUndefinedText(text)) {
     m_value = kRvUiUndefinedDouble;
     DisplayText();
     return TRUE;
@@ -333,8 +336,7 @@ int CRvUiNumericAngEdit::ValidateValue() {
     case kAdUiEditNotANumber:
     case kAdUiEditTrailingText:
     case kAdUiEditBadAngle:
-      return refuse(m_valueName.IsEmpty() ? rvbsFormatString(rvui_numeric::kFormat)
-                                          : rvbsFormatString(rvui_numeric::kFormatNamed, m_valueName.GetString()));
+      return refuseFormat();
     default: return refuse(CString());
   }
 }
