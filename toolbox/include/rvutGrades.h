@@ -16,9 +16,10 @@ extern "C" {
 double rvutConvertAngle(double value, int fromUnit, int toUnit);
 // Without the dialog: computes the quantity from the other three (design elevation Hd = Hb - L g; grade
 // g = (Hb - Hd) / L; length L = |(Hb - Hd) / g|). A zero length or grade as divisor sets the computed
-// value to 0 and returns false; another quantity number changes nothing and returns true. The dialog
-// form is answered by the grade calculator dialog; until that dialog is present it changes nothing
-// and returns false, as a cancelled dialog does.
+// value to 0 and returns false; another quantity number changes nothing and returns true. With the dialog
+// the grade calculator dialog shows the values (the grade in the unit last chosen there) and, after OK,
+// gives back all four with the grade as rise over run, as without the dialog; a cancelled dialog changes
+// nothing and returns false.
 bool rvutGradeCalculator(int quantity, double& baseElevation, double& length, double& grade, double& designElevation,
                          bool enable, bool enableSecond, bool useDialog, CWnd* parent);
 }

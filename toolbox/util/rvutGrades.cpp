@@ -3,6 +3,10 @@
 
 #include <cmath>
 
+#include "RvMtRedirect.h"
+#include "RvUtDlgGradeCalculate.h"
+#include "RvUtResourceSwitch.h"
+
 namespace {
 
 constexpr double kGradePi = 3.141592653589793;
@@ -22,6 +26,34 @@ bool ratioOf(double value, int unit, double& ratio) {
   }
 }
 
+// The grade unit last chosen in the calculator dialog (the dialog's numbering), degrees at first.
+int gRvUtRememberedGradeUnit = kRvUtDialogDegrees;
+
+// The dialog form: the dialog shows the values, the grade in the remembered unit; after OK the four values
+// come back with the grade as rise over run, as the form without the dialog gives it.
+bool runGradeDialog(int quantity, double& baseElevation, double& length, double& grade, double& designElevation,
+                    bool enable, bool enableSecond, CWnd* parent) {
+  RvUtResourceSwitch resources;
+  RvUtDlgGradeCalculate dialog(parent);
+  dialog.m_enableCondition = enable ? 1 : 0;
+  dialog.m_enableSecond = enableSecond ? 1 : 0;
+  dialog.m_condition = quantity;
+  dialog.m_baseElevation = baseElevation;
+  dialog.m_projectionLength = length;
+  dialog.m_designElevation = designElevation;
+  dialog.m_gradeUnits = gRvUtRememberedGradeUnit;
+  double radians = std::atan(grade);
+  dialog.m_angle = RvMtRedirect::FM_RDGR(&radians);
+  dialog.m_gradeValue = rvutGradeFromTangent(grade, gRvUtRememberedGradeUnit);
+  if (dialog.DoModal() != IDOK) return false;
+  baseElevation = dialog.m_baseElevation;
+  length = dialog.m_projectionLength;
+  designElevation = dialog.m_designElevation;
+  grade = rvutGradeTangent(dialog.m_gradeValue, kRvUtDialogRatio);
+  gRvUtRememberedGradeUnit = dialog.m_gradeUnits;
+  return true;
+}
+
 }  // namespace
 
 double rvutConvertAngle(double value, int fromUnit, int toUnit) {
@@ -39,8 +71,8 @@ double rvutConvertAngle(double value, int fromUnit, int toUnit) {
 }
 
 bool rvutGradeCalculator(int quantity, double& baseElevation, double& length, double& grade, double& designElevation,
-                         bool, bool, bool useDialog, CWnd*) {
-  if (useDialog) return false;
+                         bool enable, bool enableSecond, bool useDialog, CWnd* parent) {
+  if (useDialog) return runGradeDialog(quantity, baseElevation, length, grade, designElevation, enable, enableSecond, parent);
   switch (quantity) {
     case kRvUtDesignElevation:
       designElevation = baseElevation - length * grade;

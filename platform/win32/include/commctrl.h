@@ -785,6 +785,7 @@ typedef struct tagTCHITTESTINFO {
 #define LBS_OWNERDRAWFIXED 0x0010
 #define LBS_HASSTRINGS 0x0040
 #define LBS_EXTENDEDSEL 0x0800
+#define LBS_NOINTEGRALHEIGHT 0x0100
 #define LB_OKAY 0
 #define LB_ERR (-1)
 #define LB_ERRSPACE (-2)
@@ -901,3 +902,29 @@ typedef struct tagINITCOMMONCONTROLSEX {
   DWORD dwICC;
 } INITCOMMONCONTROLSEX;
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
+
+// ---------------------------------------------------------------------------------------------------------
+// Header layout, more tree styles, the bottom-aligned scroll bar control and list-view background images.
+typedef struct _WINDOWPOS {
+  HWND hwnd;
+  HWND hwndInsertAfter;
+  int x;
+  int y;
+  int cx;
+  int cy;
+  UINT flags;
+} WINDOWPOS, *LPWINDOWPOS;
+// Fills pwpos with the header's place at the top of prc (height kRvHeaderHeight) and moves prc's top below it.
+#define HDM_LAYOUT (HDM_FIRST + 5)
+#define TVS_NOTOOLTIPS 0x0080
+#define TVS_TRACKSELECT 0x0200
+#define TVS_NOHSCROLL 0x8000
+#define SBS_BOTTOMALIGN 0x0004
+typedef struct tagLVBKIMAGEW {
+  ULONG ulFlags;
+  HBITMAP hbm;
+  LPWSTR pszImage;
+  UINT cchImageMax;
+  int xOffsetPercent;
+  int yOffsetPercent;
+} LVBKIMAGEW, *LPLVBKIMAGEW;

@@ -365,6 +365,14 @@ LRESULT headerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case HDM_SETIMAGELIST: return reinterpret_cast<LRESULT>(std::exchange(d.images, reinterpret_cast<HIMAGELIST>(lp)));
     case HDM_GETIMAGELIST: return reinterpret_cast<LRESULT>(d.images);
+    case HDM_LAYOUT: {
+      auto* layout = reinterpret_cast<HDLAYOUT*>(lp);
+      if (layout == nullptr || layout->prc == nullptr || layout->pwpos == nullptr) return FALSE;
+      RECT& r = *layout->prc;
+      *layout->pwpos = WINDOWPOS{h, nullptr, int(r.left), int(r.top), int(r.right - r.left), kRvHeaderHeight, 0};
+      r.top += kRvHeaderHeight;
+      return TRUE;
+    }
     case HDM_HITTEST: {
       auto* info = reinterpret_cast<HDHITTESTINFO*>(lp);
       if (info == nullptr) return -1;

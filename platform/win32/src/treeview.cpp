@@ -88,6 +88,16 @@ int treeRowsPerPage(HWND h) {
   return std::max<int>(1, int(c.bottom / kRvTreeRowHeight));
 }
 
+// The window's vertical scroll bar follows the rows on show: a range over all of them and a page of the rows
+// that fit, so that its range is empty while everything fits.
+void syncTreeScroll(HWND h) {
+  int rows = int(visibleRows(h).size());
+  int page = treeRowsPerPage(h);
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, rows > page ? rows - 1 : 0,
+                  UINT(rows > page ? page : 1), tv(h).top, 0};
+  SetScrollInfo(h, SB_VERT, &info, FALSE);
+}
+
 std::u16string textOfItem(HWND h, HTREEITEM i) {
   TvItem* it = item(h, i);
   if (it == nullptr) return {};
@@ -180,6 +190,7 @@ BOOL expand(HWND h, HTREEITEM i, UINT code, bool user) {
     }
   }
   InvalidateRect(h, nullptr, TRUE);
+  syncTreeScroll(h);
   if (notify) notifyTree(h, TVN_ITEMEXPANDEDW, act, nullptr, i);
   return TRUE;
 }
@@ -260,6 +271,7 @@ HTREEITEM insert(HWND h, const TVINSERTSTRUCTW& in) {
     list.insert(pos == list.end() ? list.end() : pos + 1, handle);
   }
   InvalidateRect(h, nullptr, TRUE);
+  syncTreeScroll(h);
   return handle;
 }
 
@@ -488,6 +500,7 @@ LRESULT treeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         if (item(h, target) == nullptr) return FALSE;
         deleteOne(h, target);
       }
+      syncTreeScroll(h);
       InvalidateRect(h, nullptr, TRUE);
       return TRUE;
     }
@@ -612,6 +625,7 @@ LRESULT treeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       InvalidateRect(h, nullptr, TRUE);
       return 0;
     }
+    case WM_SIZE: syncTreeScroll(h); return DefWindowProcW(h, msg, wp, lp);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT: return paintWith(h, wp, paintTree);
