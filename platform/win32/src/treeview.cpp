@@ -122,6 +122,7 @@ struct RowGeometry {
   RECT row;
   LONG cell;
   RECT button;
+  RECT stateIcon;  // empty without a state image list
   RECT icon;
   RECT label;
 };
@@ -136,8 +137,10 @@ RowGeometry geometry(HWND h, HTREEITEM i, int row) {
   g.cell = LONG(level(h, i) + (atRoot ? 1 : 0)) * tv(h).indent;
   LONG bx = g.cell - tv(h).indent / 2;
   g.button = RECT{bx - 4, y + kRvTreeRowHeight / 2 - 4, bx + 5, y + kRvTreeRowHeight / 2 + 5};
+  LONG stateWidth = tv(h).images[TVSIL_STATE] != nullptr ? 16 : 0;
+  g.stateIcon = RECT{g.cell, y, g.cell + stateWidth, y + kRvTreeRowHeight};
   LONG iconWidth = tv(h).images[TVSIL_NORMAL] != nullptr ? 16 + 3 : 0;
-  g.icon = RECT{g.cell, y, g.cell + iconWidth, y + kRvTreeRowHeight};
+  g.icon = RECT{g.stateIcon.right, y, g.stateIcon.right + iconWidth, y + kRvTreeRowHeight};
   LONG textWidth = LONG(textOfItem(h, i).size()) * charWidth(h) + 4;
   g.label = RECT{g.icon.right, y, g.icon.right + textWidth, y + kRvTreeRowHeight};
   return g;
@@ -324,6 +327,7 @@ HTREEITEM hitTest(HWND h, TVHITTESTINFO& info) {
   info.hItem = i;
   if (showsButton(h, i) && info.pt.x >= g.button.left - 2 && info.pt.x < g.button.right + 2) info.flags = TVHT_ONITEMBUTTON;
   else if (info.pt.x < g.cell) info.flags = TVHT_ONITEMINDENT;
+  else if (info.pt.x < g.stateIcon.right) info.flags = TVHT_ONITEMSTATEICON;
   else if (info.pt.x < g.icon.right) info.flags = TVHT_ONITEMICON;
   else if (info.pt.x < g.label.right) info.flags = TVHT_ONITEMLABEL;
   else info.flags = TVHT_ONITEMRIGHT;
@@ -390,6 +394,10 @@ void paintTree(HWND h, HDC dc) {
       }
       SelectObject(dc, oldPen);
       SelectObject(dc, oldBrush);
+    }
+    int stateImage = int((it->state & TVIS_STATEIMAGEMASK) >> 12);
+    if (d.images[TVSIL_STATE] != nullptr && stateImage > 0) {
+      ImageList_Draw(d.images[TVSIL_STATE], stateImage, dc, g.stateIcon.left, g.stateIcon.top, ILD_NORMAL);
     }
     if (d.images[TVSIL_NORMAL] != nullptr) {
       int image = (it->state & TVIS_SELECTED) != 0 ? it->selectedImage : it->image;

@@ -273,6 +273,24 @@ TEST_F(TreeListInput, YesNoNotificationAndImageButtonCells) {
   EXPECT_EQ(list.rvTextEditor(), nullptr);
 }
 
+TEST_F(TreeListInput, StateIconClicksAreReportedAfterTheSelection) {
+  CImageList states;
+  states.Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 2);
+  list.GetTreeCtrl().SetImageList(&states, TVSIL_STATE);
+  // Row 1 is a child: its cell starts one indent in, and the state icon takes its first 16 pixels.
+  click(kRvTreeIndent + 4, 1);
+  std::vector<UINT> heard = owner.messages();
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ(heard[heard.size() - 2], TLM_SELCHANGED);
+  EXPECT_EQ(heard.back(), TLM_STATEICONCLICK);
+  EXPECT_EQ(list.GetTreeCtrl().GetSelectedItem(), rows[1]);
+  EXPECT_EQ(list.GetTreeCtrl().GetSelectedColumn(), -1);  // not on a cell
+  size_t before = owner.count(TLM_STATEICONCLICK);
+  click(kValueX + 10, 1);  // a cell: no state icon
+  EXPECT_EQ(owner.count(TLM_STATEICONCLICK), before);
+  list.GetTreeCtrl().SetImageList(nullptr, TVSIL_STATE);
+}
+
 TEST_F(TreeListInput, TreeAndHeaderNotificationsReachTheOwnerAsTheControls) {
   struct Seen : public Owner {
     std::vector<std::pair<UINT_PTR, UINT>> notes;
