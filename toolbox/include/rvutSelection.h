@@ -51,8 +51,10 @@ bool rvutPromptYesNo(const CString& prompt, bool& answer, bool defaultYes);
 }
 
 // The layer list dialog of the layer selection: given its caption and the layer names offered, it fills
-// `chosen` and answers true for OK. The dialog window is installed here when it exists; scripted runs
-// install their answers. With none installed the dialog counts as cancelled.
+// `chosen` and answers true for OK. The layer list dialog window (rvutRunLayerListDialog) is installed at
+// first; scripted runs may install their own answers. With none installed the dialog counts as cancelled.
 using RvUtLayerDialog =
     std::function<bool(const CString& caption, const std::vector<CString>& layers, std::vector<CString>& chosen)>;
 void rvutSetLayerDialog(RvUtLayerDialog dialog);
+// Runs the layer list dialog with the names of `chosen` preselected; after OK `chosen` holds the selection.
+bool rvutRunLayerListDialog(const CString& caption, const std::vector<CString>& layers, std::vector<CString>& chosen);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "RvUtDlgPickLayers.h"
 #include "RvUtInputFilter.h"
 #include "RvUtInputMonitor.h"
 #include "RvUtInputStrings.h"
@@ -31,7 +32,7 @@ constexpr short kGroupType = 0;
 constexpr short kGroupOperator = -4;
 
 RvUtLayerDialog& layerDialog() {
-  static RvUtLayerDialog dialog;
+  static RvUtLayerDialog dialog = rvutRunLayerListDialog;
   return dialog;
 }
 
@@ -314,6 +315,22 @@ int pickOnce(const ACHAR* prompt, AcDbObjectId& id, AcGePoint3d* pickPoint, bool
 }  // namespace
 
 void rvutSetLayerDialog(RvUtLayerDialog dialog) { layerDialog() = std::move(dialog); }
+
+bool rvutRunLayerListDialog(const CString& caption, const std::vector<CString>& layers, std::vector<CString>& chosen) {
+  RvUtResourceSwitch resources;
+  CStringArray names;
+  CStringArray selected;
+  for (const CString& layer : layers) names.Add(layer);
+  for (const CString& layer : chosen) selected.Add(layer);
+  RvUtDlgPickLayers dialog;
+  dialog.m_caption = caption;
+  dialog.m_pLayerNames = &names;
+  dialog.m_pSelectedNames = &selected;
+  if (dialog.DoModal() != IDOK) return false;
+  chosen.clear();
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i) chosen.push_back(selected.GetAt(i));
+  return true;
+}
 
 bool rvdbSelectEntities(const resbuf* filter, ads_name set) {
   setErrno(0);

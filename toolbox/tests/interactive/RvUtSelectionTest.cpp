@@ -6,6 +6,7 @@
 #include "InteractiveFixture.h"
 #include "RvUtInputMonitor.h"
 #include "acedinpt.h"
+#include "afxdlgs.h"
 #include "adscodes.h"
 #include "rvutSelection.h"
 
@@ -57,6 +58,23 @@ class Selection : public InteractiveFixture {
 
   AcDbObjectId road1, road2, roadCircle, axis, other;
 };
+
+TEST_F(Selection, TheLayerListDialogOffersTheDrawingsLayers) {
+  rvutSetLayerDialog(rvutRunLayerListDialog);
+  CString title;
+  rvUi::clear();
+  rvUi::push(rvUi::run("read", [&](CWnd* dialog) { dialog->GetWindowText(title); }));
+  rvUi::push(rvUi::command(4000));  // select all
+  rvUi::push(rvUi::command(IDOK));
+  g_nSelectMode = 1;
+  type({u"", u"Д", u""});  // Enter takes "поСлою", then the dialog
+  ads_name set;
+  ASSERT_TRUE(rvdbSelectEntities(nullptr, set));
+  rvUi::clear();
+  EXPECT_EQ(title, CString(u"Список слоев"));
+  EXPECT_EQ(members(set), (std::set<AcDbObjectId>{road1, road2, roadCircle, axis, other}));
+  acedSSFree(set);
+}
 
 TEST_F(Selection, LayersByPickAndDialogWithTheCallersTypeFilter) {
   std::vector<CString> offered;
