@@ -60,6 +60,10 @@ END_MESSAGE_MAP()
 CRvUiTreeListCtrl::CRvUiTreeListCtrl() { m_tree.m_control = this; }
 
 CRvUiTreeListCtrl::~CRvUiTreeListCtrl() {
+  // The windows go while the members they call back into still exist; an open editor commits nothing.
+  m_edit = nullptr;
+  m_combo = nullptr;
+  if (::IsWindow(m_hWnd)) DestroyWindow();
   delete m_toolTip;
   m_tree.m_control = nullptr;
 }

@@ -129,6 +129,29 @@ TEST_F(GradeCalculator, OkReturnsTheRatioOfEveryUnit) {
   }
 }
 
+// No length to take a grade from, or a flat grade that never reaches another elevation: the value that
+// cannot be computed keeps its value instead of turning into a division by zero.
+TEST_F(GradeCalculator, ZeroDivisorsLeaveTheComputedValueAlone) {
+  struct ZeroCase {
+    int condition;
+    double length, angle;
+  } cases[] = {{1, 0.0, 3.0}, {2, 12.0, 0.0}};
+  for (const ZeroCase& c : cases) {
+    RvUtDlgGradeCalculate dialog;
+    dialog.m_condition = c.condition;
+    dialog.m_baseElevation = 100;
+    dialog.m_designElevation = 99;
+    dialog.m_projectionLength = c.length;
+    dialog.m_angle = c.angle;
+    dialog.m_gradeValue = c.angle;
+    rvUi::push(rvUi::command(IDCANCEL));
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_angle, c.angle) << c.condition;
+    EXPECT_EQ(dialog.m_projectionLength, c.length) << c.condition;
+    EXPECT_TRUE(std::isfinite(dialog.m_slopeLength)) << c.condition;
+  }
+}
+
 TEST_F(GradeCalculator, AGradeOutsideTheUnitsRangeIsRefused) {
   RvUtDlgGradeCalculate dialog;
   dialog.m_gradeValue = 10;

@@ -273,6 +273,46 @@ TEST_F(TreeListInput, YesNoNotificationAndImageButtonCells) {
   EXPECT_EQ(list.rvTextEditor(), nullptr);
 }
 
+TEST_F(TreeListInput, RightClicksAndFocusLossInMultiSelectMode) {
+  CRvUiTreeChildCtrl& tree = list.GetTreeCtrl();
+  tree.SetRowMultiSelect(1);
+  click(kNameX, 1);
+  rvSetKeyDown(VK_CONTROL, true);
+  click(kNameX, 2, MK_CONTROL);
+  rvSetKeyDown(VK_CONTROL, false);
+  // A right click on a selected row keeps the selection; on another row it becomes the only one.
+  auto rightClick = [&](int row) {
+    ::PostMessageW(treeWindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(kTypeX, row * kRowHeight + kRowHeight / 2));
+    rvPumpMessages();
+  };
+  rightClick(1);
+  EXPECT_EQ(selection(), (std::vector<HTREEITEM>{rows[1], rows[2]}));
+  EXPECT_EQ(tree.GetSelectedColumn(), 1);
+  rightClick(4);
+  EXPECT_EQ(selection(), (std::vector<HTREEITEM>{rows[4]}));
+  EXPECT_EQ(owner.count(TLM_GETCOMBOITEMS), 0u);  // a right click edits nothing
+  // Losing the focus to another window empties the multi-selection.
+  owner.SetFocus();
+  EXPECT_TRUE(selection().empty());
+}
+
+TEST_F(TreeListInput, ADisabledControlDrawsItsLabelsInTheButtonFace) {
+  list.EnableWindow(FALSE);
+  EXPECT_FALSE(list.GetTreeCtrl().IsWindowEnabled());
+  EXPECT_FALSE(list.GetHeaderCtrl().IsWindowEnabled());
+  list.GetTreeCtrl().Invalidate();
+  list.GetTreeCtrl().UpdateWindow();
+  const RvGdiRecording* picture = rvWindowPicture(treeWindow);
+  ASSERT_NE(picture, nullptr);
+  int faceFills = 0;
+  for (const RvGdiCall& call : picture->calls) {
+    if (call.op == RvGdiOp::FillRect && call.brushColor == ::GetSysColor(COLOR_BTNFACE)) ++faceFills;
+  }
+  EXPECT_GE(faceFills, 5);  // one label per row on show
+  list.EnableWindow(TRUE);
+  EXPECT_TRUE(list.GetTreeCtrl().IsWindowEnabled());
+}
+
 TEST_F(TreeListInput, StateIconClicksAreReportedAfterTheSelection) {
   CImageList states;
   states.Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 2);
