@@ -8,6 +8,8 @@
 #include "dbents.h"
 #include "dbpl.h"
 #include "gearc2d.h"
+#include "gearc3d.h"
+#include "gecomp3d.h"
 #include "gecurv3d.h"
 #include "geintrvl.h"
 #include "geplane.h"
@@ -60,14 +62,6 @@ struct PlanSegment {
   AcGePoint2d start, end;
 };
 
-// The z of the point of the curve straight above or below a plan point; -1e20 when there is none.
-double heightAbove(const AcDbCurve* curve, const AcGePoint2d& point) {
-  AcGePoint3d found;
-  if (curve->getClosestPointTo(AcGePoint3d(point.x, point.y, 0.0), AcGeVector3d::kZAxis, found, false) != Acad::eOk)
-    return kNoValue;
-  return found.z;
-}
-
 double endDistance(const AcDbCurve* curve) {
   double endParam = 0.0, distance = kNoValue;
   if (curve->getEndParam(endParam) != Acad::eOk) return kNoValue;
@@ -78,6 +72,19 @@ double endDistance(const AcDbCurve* curve) {
 // Runs the geometry of a temporary plan polyline.
 Acad::ErrorStatus polylineGeCurve(AcDbPolyline& polyline, AcGeCurve3d*& curve, const AcGeTol& tol) {
   return polyline.getAcGeCurve(curve, tol);
+}
+
+std::unique_ptr<AcDbCurve> hostShapeOf(const AcDbCurve* curve) {
+  if (const RvDbLine* line = RvDbLine::cast(curve)) return line->hostCurve();
+  if (const RvDbArc* arc = RvDbArc::cast(curve)) return arc->hostCurve();
+  return nullptr;
+}
+
+AcGePoint3d onPlan(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
+
+// The arc through three plan points as geometry at elevation 0.
+AcGeCurve3d* planArcGeometry(const AcGePoint2d& start, const AcGePoint2d& middle, const AcGePoint2d& end) {
+  return new AcGeCircArc3d(onPlan(start), onPlan(middle), onPlan(end));
 }
 
 int walkedVertexCount(const AcDb3dPolyline* polyline) {
@@ -104,11 +111,39 @@ RvDbCurveDecorator::~RvDbCurveDecorator() = default;
 
 void RvDbCurveDecorator::bind(AcDbCurve* curve) {
   mPlan.reset();
+  mShape.reset();
   mCurve = curve;
   if (mCurve == nullptr) return;
+  mShape = rvcurvedecorator::hostShapeOf(mCurve);
   AcDbCurve* projected = nullptr;
-  if (mCurve->getProjectedCurve(AcGePlane::kXYPlane, AcGeVector3d::kZAxis, projected) == Acad::eOk) mPlan.reset(projected);
-  else delete projected;
+  if (mCurve->getProjectedCurve(AcGePlane::kXYPlane, AcGeVector3d::kZAxis, projected) == Acad::eOk) {
+    mPlan.reset(projected);
+    return;
+  }
+  delete projected;
+  projected = nullptr;
+  if (mShape && mShape->getProjectedCurve(AcGePlane::kXYPlane, AcGeVector3d::kZAxis, projected) == Acad::eOk) {
+    mPlan.reset(projected);
+    return;
+  }
+  delete projected;
+  // A kernel 3D polyline keeps its plan polyline at elevation 0: that is its projection.
+  if (const RvDb3dPolyline* polyline = RvDb3dPolyline::cast(mCurve))
+    mPlan.reset(AcDbCurve::cast(polyline->polyline()->clone()));
+}
+
+bool RvDbCurveDecorator::pointAbove(const AcGePoint2d& plan, AcGePoint3d& found) const {
+  if (mCurve == nullptr) return false;
+  const AcDbCurve* searched = mShape ? mShape.get() : mCurve;
+  if (searched->getClosestPointTo(rvcurvedecorator::onPlan(plan), AcGeVector3d::kZAxis, found, false) == Acad::eOk)
+    return true;
+  const RvDb3dPolyline* polyline = RvDb3dPolyline::cast(mCurve);
+  if (polyline == nullptr || !mPlan) return false;
+  AcGePoint3d foot;
+  if (mPlan->getClosestPointTo(rvcurvedecorator::onPlan(plan), AcGeVector3d::kZAxis, foot, false) != Acad::eOk)
+    return false;
+  found.set(foot.x, foot.y, polyline->elevationAtPoint(foot));
+  return true;
 }
 
 bool RvDbCurveDecorator::isLineKind(const AcDbCurve* curve) {
@@ -185,7 +220,8 @@ Acad::ErrorStatus RvDbCurveDecorator::getPointAtParam(double param, AcGePoint3d&
     const rvcurvedecorator::PlanArc arc(mCurve);
     plan = arc.element.pointLocation(arc.length * t, 0.0);
   }
-  point.set(plan.x, plan.y, rvcurvedecorator::heightAbove(mCurve, plan));
+  AcGePoint3d above;
+  point.set(plan.x, plan.y, pointAbove(plan, above) ? above.z : rvcurvedecorator::kNoValue);
   return Acad::eOk;
 }
 
@@ -235,7 +271,11 @@ Acad::ErrorStatus RvDbCurveDecorator::getAcGeCurve(AcGeCurve3d*& curve, const Ac
     AcDbPolyline polyline;
     polyline.addVertexAt(0, arc.element.startPoint(), arc.element.bulge(), rvcurvedecorator::kPlanWidth, rvcurvedecorator::kPlanWidth);
     polyline.addVertexAt(1, arc.element.endPoint(), 0.0, rvcurvedecorator::kPlanWidth, rvcurvedecorator::kPlanWidth);
-    return rvcurvedecorator::polylineGeCurve(polyline, curve, tol);
+    if (rvcurvedecorator::polylineGeCurve(polyline, curve, tol) == Acad::eOk) return Acad::eOk;
+    // A host without polyline geometry: the same plan arc made directly.
+    curve = rvcurvedecorator::planArcGeometry(arc.element.startPoint(), arc.element.pointLocation(arc.length / 2, 0.0),
+                                              arc.element.endPoint());
+    return Acad::eOk;
   }
   if (const AcDbCircle* circle = AcDbCircle::cast(mCurve)) {
     // Two half circles through the quadrant points, clockwise from the rightmost point.
@@ -249,7 +289,15 @@ Acad::ErrorStatus RvDbCurveDecorator::getAcGeCurve(AcGeCurve3d*& curve, const Ac
     polyline.addVertexAt(0, right, first, rvcurvedecorator::kPlanWidth, rvcurvedecorator::kPlanWidth);
     polyline.addVertexAt(1, left, second, rvcurvedecorator::kPlanWidth, rvcurvedecorator::kPlanWidth);
     polyline.setClosed(true);
-    return rvcurvedecorator::polylineGeCurve(polyline, curve, tol);
+    if (rvcurvedecorator::polylineGeCurve(polyline, curve, tol) == Acad::eOk) return Acad::eOk;
+    // A host without polyline geometry: the same two half circles made directly.
+    std::unique_ptr<AcGeCurve3d> lower(rvcurvedecorator::planArcGeometry(right, bottom, left));
+    std::unique_ptr<AcGeCurve3d> upper(rvcurvedecorator::planArcGeometry(left, top, right));
+    AcGeVoidPointerArray halves;
+    halves.append(lower.get());
+    halves.append(upper.get());
+    curve = new AcGeCompositeCurve3d(halves);
+    return Acad::eOk;
   }
   return mCurve->getAcGeCurve(curve, tol);
 }
@@ -293,7 +341,7 @@ double RvDbCurveDecorator::param3dAtStation(double station) const {
   }
   AcGePoint3d planPoint, curvePoint;
   if (mPlan->getPointAtDist(station, planPoint) != Acad::eOk) return rvcurvedecorator::kNoValue;
-  if (mCurve->getClosestPointTo(planPoint, AcGeVector3d::kZAxis, curvePoint, false) != Acad::eOk) return rvcurvedecorator::kNoValue;
+  if (!pointAbove(AcGePoint2d(planPoint.x, planPoint.y), curvePoint)) return rvcurvedecorator::kNoValue;
   if (getParamAtPoint(curvePoint, param) != Acad::eOk) return rvcurvedecorator::kNoValue;
   return param;
 }

@@ -69,7 +69,12 @@ private:
   Kind kind() const;
   void bind(AcDbCurve* curve);
   double directionAt(bool atEnd) const;
+  // The point of the wrapped curve straight above or below a plan point; false when there is none.
+  bool pointAbove(const AcGePoint2d& plan, AcGePoint3d& found) const;
 
   AcDbCurve* mCurve = nullptr;
   std::unique_ptr<AcDbCurve> mPlan;
+  // For a kernel line or arc, the host curve of the same geometry: it answers the projection and the
+  // search along a direction where the kernel curve's own protocol does not.
+  std::unique_ptr<AcDbCurve> mShape;
 };
