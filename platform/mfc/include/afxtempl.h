@@ -333,12 +333,8 @@ class CMap : public CObject {
   INT_PTR GetCount() const { return static_cast<INT_PTR>(m_index.size()); }
   INT_PTR GetSize() const { return GetCount(); }
   BOOL IsEmpty() const { return m_index.empty(); }
-  // The table size asked for (17 until set), kept across RemoveAll as MFC keeps it.
-  void InitHashTable(UINT size, BOOL = TRUE) {
-    m_nHashTableSize = size;
-    m_index.reserve(size);
-  }
-  UINT GetHashTableSize() const { return m_nHashTableSize; }
+  void InitHashTable(UINT size, BOOL = TRUE) { m_index.reserve(size); }
+  UINT GetHashTableSize() const { return static_cast<UINT>(m_index.bucket_count()); }
 
   BOOL Lookup(ARG_KEY key, VALUE& value) const {
     auto it = m_index.find(KEY(key));
@@ -431,5 +427,4 @@ class CMap : public CObject {
   std::unordered_map<KEY, CPair*, rv::afx::Hash<KEY>> m_index;
   CPair* m_head = nullptr;
   CPair* m_tail = nullptr;
-  UINT m_nHashTableSize = 17;
 };
