@@ -80,3 +80,8 @@ bool rvgeGetCurveStationDirectionByPoint(const AcDbCurve* curve, AcGePoint2d& po
 // The same at a curve parameter; the end parameter of a closed curve gives the projection's end.
 bool rvgeGetCurveStationDirectionByParam(const AcDbCurve* curve, double param, double& station,
                                          AcGeVector2d& direction);
+// Station and offset on a curve's plan (offsets positive to the right of the direction of travel): with
+// toPoint, the plan point at the station and offset; otherwise the station and offset of the point.
+// False when the curve gives no plan element or the answer is the no-value.
+bool rvgeConvertCurveStationOffset(const AcDbCurve* curve, double& station, double& offset, AcGePoint2d& point,
+                                   bool toPoint);

@@ -3,6 +3,7 @@
 
 #include "dbcurve.h"
 #include "geplane.h"
+#include "plan/RvRsAlignmentPlan.h"
 #include "rvgeGeometry.h"
 
 namespace rvgecurvestations {
@@ -78,4 +79,18 @@ bool rvgeGetCurveStationDirectionByParam(const AcDbCurve* curve, double param, d
     return false;
   direction = rvgecurvestations::planVector(derivative);
   return true;
+}
+
+// A temporary plan of the curve answers both ways.
+bool rvgeConvertCurveStationOffset(const AcDbCurve* curve, double& station, double& offset, AcGePoint2d& point,
+                                   bool toPoint) {
+  if (curve == nullptr) return false;
+  const RvRsAlignmentPlan plan(curve, nullptr);
+  if (plan.count() == 0) return false;
+  if (toPoint) {
+    point = plan.pointLocation(station, offset);
+    return !RvRsPlanEntity::isNoValue(point);
+  }
+  plan.stationOffset(point, station, offset);
+  return station != rvgecurvestations::kNoValue;
 }

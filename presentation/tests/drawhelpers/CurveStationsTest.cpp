@@ -94,3 +94,53 @@ TEST(CurveStations, StationAndDirectionByParam) {
   expectDirection(direction, AcGeVector2d(-3, -10).normal());
   EXPECT_FALSE(rvgeGetCurveStationDirectionByParam(nullptr, 0.0, station, direction));
 }
+
+namespace curvestationstest {
+// Stations and offsets worked by hand, offsets positive to the right of the direction of travel: the
+// line (0,0)-(10,0); the quarter arc of radius 10 about the origin from (10,0) to (0,10),
+// counter-clockwise, whose outside is on the right; the polyline (0,0)-(10,0)-(10,10).
+TEST(CurveStationOffset, HandWorkedStationsAndOffsetsBothWays) {
+  AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  AcDbArc arc(AcGePoint3d(0, 0, 0), 10.0, 0.0, kPi / 2);
+  AcDbPolyline polyline;
+  polyline.addVertexAt(0, AcGePoint2d(0, 0));
+  polyline.addVertexAt(1, AcGePoint2d(10, 0));
+  polyline.addVertexAt(2, AcGePoint2d(10, 10));
+  const double diagonal = 12.0 / std::sqrt(2.0);
+  struct Case {
+    const char* name;
+    const AcDbCurve* curve;
+    AcGePoint2d point;
+    double station, offset;
+  } cases[] = {
+      {"line right", &line, AcGePoint2d(4, -2), 4.0, 2.0},
+      {"line left", &line, AcGePoint2d(7, 3), 7.0, -3.0},
+      {"arc outside", &arc, AcGePoint2d(diagonal, diagonal), 10 * kPi / 4, 2.0},
+      {"arc inside", &arc, AcGePoint2d(0, 7), 10 * kPi / 2, -3.0},
+      {"polyline second leg", &polyline, AcGePoint2d(12, 5), 15.0, 2.0},
+      {"polyline first leg", &polyline, AcGePoint2d(3, 1), 3.0, -1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double station = 0, offset = 0;
+    AcGePoint2d point = c.point;
+    ASSERT_TRUE(rvgeConvertCurveStationOffset(c.curve, station, offset, point, false));
+    EXPECT_NEAR(station, c.station, 1e-9);
+    EXPECT_NEAR(offset, c.offset, 1e-9);
+    station = c.station;
+    offset = c.offset;
+    AcGePoint2d located;
+    ASSERT_TRUE(rvgeConvertCurveStationOffset(c.curve, station, offset, located, true));
+    EXPECT_NEAR(located.x, c.point.x, 1e-9);
+    EXPECT_NEAR(located.y, c.point.y, 1e-9);
+  }
+}
+
+TEST(CurveStationOffset, CurvesWithoutPlanElementsGiveFalse) {
+  double station = 0, offset = 0;
+  AcGePoint2d point(1, 1);
+  EXPECT_FALSE(rvgeConvertCurveStationOffset(nullptr, station, offset, point, false));
+  AcDbPolyline empty;
+  EXPECT_FALSE(rvgeConvertCurveStationOffset(&empty, station, offset, point, true));
+}
+}  // namespace curvestationstest
