@@ -4,6 +4,7 @@
 
 #include "RvUiRichEditCtrl.h"
 #include "UiTestSupport.h"
+#include "rvdamage.h"
 
 namespace {
 
@@ -122,6 +123,25 @@ TEST_F(MTextEditor, EventLocksNestAndRestore) {
   }
   EXPECT_EQ(edit.GetEventMask(), DWORD(ENM_SELCHANGE));
   CRvUiLockRichEditEvents none(nullptr);  // does nothing
+}
+
+// Every cut and every changed byte of a contents string with every code is read and written back without
+// a crash; what is written reads again to the same text.
+TEST_F(MTextEditor, ContentsCutAndChanged) {
+  const std::string valid = CString(u"{\\fArial|b1|i1|c204|p34;\\H1.5x;\\L\\C3;a\\{b\\}}\\P\\pi1,l2;{\\c255;c\\l}<[f]>").ToUtf8();
+  rvdamage::writeSeed("mtext_contents", "codes.txt", valid);
+  auto read = [this](const std::string& bytes) {
+    edit.SetContents(CString::FromUtf8(bytes));
+    if (edit.rvParseFailed()) {
+      EXPECT_EQ(edit.GetContents(), CString::FromUtf8(bytes));
+      return;
+    }
+    const CString shown = edit.GetText();
+    edit.SetContents(edit.GetContents());
+    EXPECT_EQ(edit.GetText(), shown);
+  };
+  rvdamage::forEachPrefix(valid, read);
+  rvdamage::forEachByteChange(valid, read, 3);
 }
 
 TEST(MTextNumbers, DecimalsWithoutTrailingZeros) {
