@@ -117,7 +117,9 @@ TEST_F(ColourDialog, TypedNumbersFollowThePermissions) {
     EXPECT_EQ(result == IDOK, c.accepted);
     EXPECT_EQ(stillOpen, !c.accepted);
     EXPECT_EQ(rvMessageBoxes::records().size(), c.accepted ? 0u : 1u);
-    if (c.accepted) EXPECT_EQ(dialog.m_nColor, _wtoi(c.typed));
+    if (c.accepted) {
+      EXPECT_EQ(dialog.m_nColor, _wtoi(c.typed));
+    }
   }
 }
 
