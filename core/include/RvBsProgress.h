@@ -4,8 +4,10 @@
 // moves in steps, so that a loop over many elements stays cheap; the user or the caller may cancel.
 // Derived progress classes may replace any of the virtual operations.
 //
-// This class keeps the operation's state and the caller's window; it shows no window of its own, so
-// GetWnd gives null and the calls that would touch the progress window have no visible effect.
+// The progress window is created modeless over the caller's window. When it cannot be created the
+// operation still runs without a window: GetWnd gives null and the calls that would touch the window keep
+// only the state below.
+#include "RvBsDlgProgress.h"
 #include "afxstr.h"
 #include "afxwin.h"
 
@@ -37,7 +39,8 @@ class RvBsProgress {
   // Moves to the position when it is a multiple of the step; other positions are ignored.
   virtual void SetOperationProgress(int position);
 
-  CWnd* GetWnd() { return nullptr; }
+  // The progress window while it exists, otherwise null.
+  CWnd* GetWnd() { return m_dialog.m_hWnd != nullptr ? &m_dialog : nullptr; }
   CWnd* GetParent() { return m_pParent; }
   // Disables the caller's window again after a modal dialog shown during the operation enabled it.
   void AfterModalDialog();
@@ -52,6 +55,10 @@ class RvBsProgress {
 
  private:
   void releaseParent();
+  void createWindow(UINT templateId);
+  void destroyWindowIfVisible();
+  void invalidateWindow();
+  static void pumpMessages();
 
   CWnd* m_pParent = nullptr;
   int m_nCanceled = 0;
@@ -62,4 +69,5 @@ class RvBsProgress {
   int m_nPosition = 0;
   CString m_strTitle;
   CString m_strText;
+  RvBsDlgProgress m_dialog;
 };

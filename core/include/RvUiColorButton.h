@@ -6,23 +6,16 @@
 // Sent to the owner (the parent when there is none) after a colour was chosen: wParam the colour index.
 #define RVUI_WM_COLOR_CHOSEN (WM_USER + 100)
 
-// What the colour button asks of the colour selection dialog.
-struct RvUiColorRequest {
-  CString dialogName;
-  CString helpTopic;
-  BOOL logicalAllowed;
-  BOOL byEntityAllowed;
-  int color;
-};
-// Runs the colour selection dialog modally over `parent`: IDOK with the chosen index in `chosen`, or
-// IDCANCEL. The dialog registers itself here; while none is registered a click opens nothing.
-using RvUiColorDialogRunner = INT_PTR (*)(CWnd* parent, const RvUiColorRequest& request, int& chosen);
-void rvUiSetColorDialogRunner(RvUiColorDialogRunner runner);
-
 // The RGB of a host colour index 1-255 (the host's palette).
 COLORREF rvUiIndexColor(int index);
 // A colour swatch: framed black and filled one pixel in when enabled, only framed gray when disabled.
 void rvUiDrawSwatch(CDC* dc, const CRect& swatch, bool enabled, COLORREF color);
+
+// The five system colours of a button's 3-D frame, read again when the system colours change.
+struct RvUiFrameColors {
+  COLORREF highlight = 0, light = 0, darkShadow = 0, shadow = 0, face = 0;
+  void read();
+};
 
 class CRvUiColorButton : public CButton {
  public:
@@ -48,11 +41,10 @@ class CRvUiColorButton : public CButton {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void readSystemColors();
   void drawBorder(CDC* dc, CRect& rect, COLORREF innerTopLeft, COLORREF innerBottomRight, COLORREF outerTopLeft,
                   COLORREF outerBottomRight);
 
-  COLORREF m_highlight = 0, m_light = 0, m_darkShadow = 0, m_shadow = 0, m_face = 0;
+  RvUiFrameColors m_frame;
   int m_color = 256;
   BOOL m_logicalAllowed = TRUE;
   BOOL m_byEntityAllowed = FALSE;

@@ -1,6 +1,7 @@
 // The colour button: index clamps, caption and swatch drawing, and the colour dialog on click.
 #include "RvUiColorButton.h"
 
+#include "RvBsDlgSelectColor.h"
 #include "dbcolor.h"
 #include "rvbsServices.h"
 
@@ -12,16 +13,9 @@ constexpr int kByEntity = 257;
 constexpr int kLogicalSwatch = 255;
 constexpr UINT kByLayerText = 1001, kByBlockText = 1002, kByEntityText = 1003, kIndexText = 1004;
 
-RvUiColorDialogRunner& runner() {
-  static RvUiColorDialogRunner r = nullptr;
-  return r;
-}
-
 bool isLogical(int c) { return c == kByBlock || c == kByLayer || c == kByEntity; }
 
 }  // namespace rvui_colorbutton
-
-void rvUiSetColorDialogRunner(RvUiColorDialogRunner runner) { rvui_colorbutton::runner() = runner; }
 
 COLORREF rvUiIndexColor(int index) {
   Adesk::UInt32 rgb = AcCmEntityColor::lookUpRGB(Adesk::UInt8(index));
@@ -34,15 +28,15 @@ ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
 ON_WM_ENABLE()
 END_MESSAGE_MAP()
 
-CRvUiColorButton::CRvUiColorButton() { readSystemColors(); }
-
-void CRvUiColorButton::readSystemColors() {
-  m_highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
-  m_light = GetSysColor(COLOR_3DLIGHT);
-  m_darkShadow = GetSysColor(COLOR_3DDKSHADOW);
-  m_shadow = GetSysColor(COLOR_BTNSHADOW);
-  m_face = GetSysColor(COLOR_BTNFACE);
+void RvUiFrameColors::read() {
+  highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  light = GetSysColor(COLOR_3DLIGHT);
+  darkShadow = GetSysColor(COLOR_3DDKSHADOW);
+  shadow = GetSysColor(COLOR_BTNSHADOW);
+  face = GetSysColor(COLOR_BTNFACE);
 }
+
+CRvUiColorButton::CRvUiColorButton() { m_frame.read(); }
 
 void CRvUiColorButton::SetColor(int index) {
   m_color = index >= 0 && index <= rvui_colorbutton::kByEntity ? index : rvui_colorbutton::kByLayer;
@@ -73,7 +67,7 @@ CString CRvUiColorButton::rvCaption() const {
 
 void CRvUiColorButton::OnSysColorChange() {
   Default();
-  readSystemColors();
+  m_frame.read();
 }
 
 void CRvUiColorButton::OnEnable(BOOL) {
@@ -90,12 +84,12 @@ void CRvUiColorButton::drawBorder(CDC* dc, CRect& rect, COLORREF innerTopLeft, C
     r.left += inset;
     r.top += inset;
     if ((ex & WS_EX_DLGMODALFRAME) != 0) {
-      dc->Draw3dRect(&r, m_shadow, m_face);
+      dc->Draw3dRect(&r, m_frame.shadow, m_frame.face);
       CBrush frame;
-      frame.CreateSolidBrush(m_darkShadow);
+      frame.CreateSolidBrush(m_frame.darkShadow);
       dc->FrameRect(&rect, &frame);
     }
-    if ((ex & WS_EX_STATICEDGE) != 0) dc->Draw3dRect(&r, m_shadow, m_highlight);
+    if ((ex & WS_EX_STATICEDGE) != 0) dc->Draw3dRect(&r, m_frame.shadow, m_frame.highlight);
   }
   dc->Draw3dRect(&r, outerTopLeft, outerBottomRight);
   r.DeflateRect(1, 1);
@@ -104,20 +98,20 @@ void CRvUiColorButton::drawBorder(CDC* dc, CRect& rect, COLORREF innerTopLeft, C
 
 void CRvUiColorButton::DrawRisenBorder(CRect& rect) {
   CClientDC dc(this);
-  drawBorder(&dc, rect, m_light, m_shadow, m_highlight, m_darkShadow);
+  drawBorder(&dc, rect, m_frame.light, m_frame.shadow, m_frame.highlight, m_frame.darkShadow);
 }
 
 void CRvUiColorButton::DrawSunkenBorder(CRect& rect) {
   CClientDC dc(this);
-  drawBorder(&dc, rect, m_darkShadow, m_light, m_shadow, m_highlight);
+  drawBorder(&dc, rect, m_frame.darkShadow, m_frame.light, m_frame.shadow, m_frame.highlight);
 }
 
 void CRvUiColorButton::DrawItem(LPDRAWITEMSTRUCT item) {
   CDC* dc = CDC::FromHandle(item->hDC);
   CRect client(item->rcItem);
-  dc->FillSolidRect(&client, m_face);
+  dc->FillSolidRect(&client, m_frame.face);
   CRect border = client;
-  drawBorder(dc, border, m_light, m_shadow, m_highlight, m_darkShadow);
+  drawBorder(dc, border, m_frame.light, m_frame.shadow, m_frame.highlight, m_frame.darkShadow);
   bool enabled = (item->itemState & ODS_DISABLED) == 0 && IsWindowEnabled();
   CRect inner(client.left + 2, client.top + 2, client.right - 3, client.bottom - 3);
   CRect swatch(client.left + 4, inner.top + 2, client.left + inner.Height() + 2, inner.bottom - 2);
@@ -142,18 +136,16 @@ void rvUiDrawSwatch(CDC* dc, const CRect& swatch, bool enabled, COLORREF color) 
 }
 
 void CRvUiColorButton::OnClicked() {
-  RvUiColorDialogRunner run = rvui_colorbutton::runner();
-  if (run == nullptr) return;
   HINSTANCE previous = AfxGetResourceHandle();
   AfxSetResourceHandle(rvbsGetInstance());
-  RvUiColorRequest request{u"RvCore-RvBsDlgSelectColor", u"new_relief0903.htm", m_logicalAllowed, m_byEntityAllowed, m_color};
-  int chosen = m_color;
-  rvbsBeginModalState();
-  INT_PTR result = run(this, request, chosen);
-  rvbsEndModalState();
+  RvBsDlgSelectColor dialog(this);
+  dialog.m_bLogicalAllowed = m_logicalAllowed;
+  dialog.m_bByEntityAllowed = m_byEntityAllowed;
+  dialog.m_nColor = m_color;
+  const INT_PTR result = dialog.DoModal();
   AfxSetResourceHandle(previous);
   if (result != IDOK) return;
-  SetColor(chosen);
+  SetColor(dialog.m_nColor);
   CWnd* owner = GetOwner();
   if (owner == nullptr) owner = GetParent();
   if (owner != nullptr) owner->SendMessage(RVUI_WM_COLOR_CHOSEN, WPARAM(m_color), 0);

@@ -4,6 +4,7 @@
 
 #include "RvBsProgress.h"
 #include "afxwin.h"
+#include "rvbsServices.h"
 
 namespace {
 
@@ -80,6 +81,69 @@ TEST_F(ProgressOverWindow, DestroyedWhileUpEnablesTheParent) {
     progress.Init(0, parent(), u"", u"");
     EXPECT_FALSE(IsWindowEnabled(window));
   }
+  EXPECT_TRUE(IsWindowEnabled(window));
+}
+
+// The progress window: created from the core module's template 101 (also when another module's resources
+// are current), with the title, the text and the bar; gone after completion.
+TEST_F(ProgressOverWindow, TheWindowShowsTitleTextAndBar) {
+  HINSTANCE previous = AfxGetResourceHandle();
+  AfxSetResourceHandle(nullptr);
+  RvBsProgress progress;
+  progress.Init(0, parent(), u"Расчёт", u"Точки");
+  AfxSetResourceHandle(previous);
+  CWnd* shown = progress.GetWnd();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->IsWindowVisible());
+  CString caption, text;
+  shown->GetWindowText(caption);
+  shown->GetDlgItem(int(RvBsDlgProgress::kTextId))->GetWindowText(text);
+  EXPECT_EQ(caption, CString(u"Расчёт"));
+  EXPECT_EQ(text, CString(u"Точки"));
+  progress.StartOperation(0, 10000);
+  progress.SetOperationProgress(3000);
+  auto* bar = static_cast<CProgressCtrl*>(shown->GetDlgItem(int(RvBsDlgProgress::kBarId)));
+  int lower = -1, upper = -1;
+  bar->GetRange(lower, upper);
+  EXPECT_EQ(lower, 0);
+  EXPECT_EQ(upper, 10000);
+  EXPECT_EQ(bar->GetPos(), 3000);
+  progress.SetOperationText(u"Треугольники");
+  progress.SetOperationTitle(u"Поверхность");
+  shown->GetDlgItem(int(RvBsDlgProgress::kTextId))->GetWindowText(text);
+  shown->GetWindowText(caption);
+  EXPECT_EQ(text, CString(u"Треугольники"));
+  EXPECT_EQ(caption, CString(u"Поверхность"));
+  progress.CompleteOperation();
+  EXPECT_EQ(progress.GetWnd(), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(window));
+}
+
+TEST_F(ProgressOverWindow, TheCancelButtonCancelsTheOperationFirst) {
+  RvBsProgress progress;
+  progress.Init(0, parent(), u"", u"");
+  progress.StartOperation(0, 100);
+  ASSERT_NE(progress.GetWnd(), nullptr);
+  progress.GetWnd()->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_EQ(progress.IsCanceled(), 1);
+  EXPECT_FALSE(progress.rvIsActive());
+  EXPECT_TRUE(IsWindowEnabled(window));
+  EXPECT_FALSE(progress.GetWnd()->IsWindowVisible());
+}
+
+// A template that does not exist: the operation runs without a window and reports nothing.
+TEST_F(ProgressOverWindow, AMissingTemplateRunsWithoutAWindow) {
+  RvBsProgress progress;
+  progress.Init(54321, parent(), u"Заголовок", u"Текст");
+  EXPECT_EQ(progress.GetWnd(), nullptr);
+  EXPECT_TRUE(progress.rvIsActive());
+  progress.StartOperation(0, 5000);
+  progress.SetOperationProgress(1000);
+  progress.SetOperationText(u"дальше");
+  progress.Show(SW_SHOW);
+  EXPECT_EQ(progress.rvPosition(), 1000);
+  EXPECT_EQ(progress.IsCanceled(), 0);
+  progress.CompleteOperation();
   EXPECT_TRUE(IsWindowEnabled(window));
 }
 

@@ -2,6 +2,7 @@
 // owner after the colour dialog.
 #include <gtest/gtest.h>
 
+#include "RvBsDlgSelectColor.h"
 #include "RvUiColorButton.h"
 #include "UiTestSupport.h"
 #include "rvbsServices.h"
@@ -20,27 +21,13 @@ class ColourOwner : public rvui_test::Holder {
   }
 };
 
-// The colour dialog as a user answers it.
-struct ScriptedColourDialog {
-  static inline INT_PTR answer = IDCANCEL;
-  static inline int colour = 0;
-  static inline RvUiColorRequest seen{};
-  static inline int modalDepth = -1;
-  static INT_PTR run(CWnd*, const RvUiColorRequest& request, int& chosen) {
-    seen = request;
-    modalDepth = rvbsModalStateCount();
-    if (answer == IDOK) chosen = colour;
-    return answer;
-  }
-};
-
 class ColourButtons : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(button.Create(u"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 130, 34), &owner, 501));
-    rvUiSetColorDialogRunner(&ScriptedColourDialog::run);
+    rvUi::clear();
   }
-  void TearDown() override { rvUiSetColorDialogRunner(nullptr); }
+  void TearDown() override { rvUi::clear(); }
   ColourOwner owner;
   CRvUiColorButton button;
 };
@@ -70,30 +57,31 @@ TEST_F(ColourButtons, PermissionsMoveLogicalColours) {
   EXPECT_EQ(button.GetColor(), 5);
 }
 
-TEST_F(ColourButtons, AChosenColourIsKeptAndSentToTheOwner) {
+TEST_F(ColourButtons, AClickRunsTheColourDialogAndSendsTheChosenColour) {
   button.SetColor(256);
   button.EnableByEntity(TRUE);
-  ScriptedColourDialog::answer = IDOK;
-  ScriptedColourDialog::colour = 5;
+  rvUi::push(rvUi::run("check", [](CWnd* d) {
+    auto* dialog = dynamic_cast<RvBsDlgSelectColor*>(d);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetDialogName(), CString(u"RvCore-RvBsDlgSelectColor"));
+    EXPECT_EQ(dialog->GetHelpTheme(), CString(u"new_relief0903.htm"));
+    EXPECT_EQ(dialog->m_nColor, 256);
+    EXPECT_TRUE(dialog->m_bByEntityAllowed);
+    EXPECT_EQ(rvbsModalStateCount(), 1);
+  }));
+  rvUi::push(rvUi::command(RvBsDlgSelectColor::kCellBase + 5));
+  rvUi::push(rvUi::command(IDOK));
   button.SendMessage(BM_CLICK);
   EXPECT_EQ(button.GetColor(), 5);
   ASSERT_EQ(owner.chosen.size(), 1u);
   EXPECT_EQ(owner.chosen[0], std::make_pair(WPARAM(5), LPARAM(0)));
-  EXPECT_EQ(ScriptedColourDialog::seen.dialogName, CString(u"RvCore-RvBsDlgSelectColor"));
-  EXPECT_EQ(ScriptedColourDialog::seen.helpTopic, CString(u"new_relief0903.htm"));
-  EXPECT_EQ(ScriptedColourDialog::seen.color, 256);
-  EXPECT_TRUE(ScriptedColourDialog::seen.byEntityAllowed);
-  EXPECT_EQ(ScriptedColourDialog::modalDepth, 1);
   EXPECT_EQ(rvbsModalStateCount(), 0);
-  // A chosen index out of range is kept as by layer.
-  ScriptedColourDialog::colour = 400;
-  button.SendMessage(BM_CLICK);
-  EXPECT_EQ(button.GetColor(), 256);
-  EXPECT_EQ(owner.chosen.back().first, WPARAM(256));
   // Cancel changes nothing and sends nothing.
-  ScriptedColourDialog::answer = IDCANCEL;
+  rvUi::push(rvUi::command(RvBsDlgSelectColor::kCellBase + 7));
+  rvUi::push(rvUi::command(IDCANCEL));
   button.SendMessage(BM_CLICK);
-  EXPECT_EQ(owner.chosen.size(), 2u);
+  EXPECT_EQ(button.GetColor(), 5);
+  EXPECT_EQ(owner.chosen.size(), 1u);
 }
 
 TEST_F(ColourButtons, PicturesShowTheSwatchAndCaptionEnabledAndDisabled) {

@@ -13,6 +13,11 @@ class AcGeMatrix3d;
 // RTREAL, RTSTR, RTPOINT or RT3DPOINT); a text is the caller's to free with acutDelString. RTNORM, or
 // RTERROR for an unknown name or a null argument.
 int acedGetVar(const ACHAR* sym, struct resbuf* result);
+// The full path of a support file: a name with a folder is taken as it is; a bare name is looked for in
+// the current folder, then in each folder of the host's support path (the environment variable
+// RV_SUPPORT_PATH, folders separated by ";"). RTNORM with the path copied into `result` (at most
+// `length` units with the terminator), RTERROR when the file is not found or the path does not fit.
+int acedFindFile(const ACHAR* fileName, ACHAR* result, int length);
 // Sets a system variable. RTNORM; RTERROR for an unknown or read-only name, a value of the wrong
 // type or out of range.
 int acedSetVar(const ACHAR* sym, const struct resbuf* val);

@@ -291,6 +291,10 @@ public:
   AcDbObjectId byBlockLinetype() const;
   AcDbObjectId continuousLinetype() const;
   AcDbObjectId layerZero() const;
+  // Adds the line type `ltName` ("*" for every one) from a line type file (found through acedFindFile
+  // when the name has no folder). eFileNotFound for a file that cannot be read, eKeyNotFound for a
+  // name the file does not define, eDuplicateRecordName when the drawing has it already.
+  Acad::ErrorStatus loadLineTypeFile(const ACHAR* ltName, const ACHAR* fileName);
 
   // Header variables that modules read and set.
   AcDbObjectId clayer() const;
