@@ -72,3 +72,18 @@ struct RvUiChangeValueSink {
   virtual void cancel(CRvUiNumericEdit* edit) = 0;
 };
 void rvUiRunChangeValue(CRvUiNumericEdit* edit, RvUiChangeValueSink& sink);
+
+// The registered-edit list of a window that validates numeric edits (not owning the controls).
+// A registered window that is a numeric edit; null for others and for windows not in the list.
+CRvUiNumericEdit* rvUiRegisteredNumericEdit(const CPtrArray& edits, CWnd* window);
+// The registered numeric edit that is the child `id` of `parent`; null when there is none.
+CRvUiNumericEdit* rvUiRegisteredNumericEdit(const CPtrArray& edits, HWND parent, UINT id);
+// Appends a control to the list and switches its own tool tips off (the window supplies them).
+void rvUiRegisterEdit(CPtrArray& edits, CWnd* control);
+// The control a tool-tip request is about: its id, or the id of the window it names (TTF_IDISHWND).
+UINT_PTR rvUiToolTipControlId(const NMHDR* header);
+// The tool-tip text of child `id`: a registered numeric edit's tool tip, a bitmap button's window text,
+// else empty.
+CString rvUiToolTipText(const CPtrArray& edits, HWND parent, UINT_PTR id);
+// Copies the text (cut to 79 characters) into the request's buffer and sets the result to 0.
+void rvUiFillToolTip(NMHDR* header, const CString& text, LRESULT* result);

@@ -775,6 +775,8 @@ void rvRegisterBitmap(HINSTANCE module, UINT id, LONG width, LONG height, COLORR
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
 #define SM_CYSMCAPTION 51
+#define SM_CXSMSIZE 52
+#define SM_CYSMSIZE 53
 #define SM_CXMENUCHECK 71
 #define SM_CYMENUCHECK 72
 int GetSystemMetrics(int index);

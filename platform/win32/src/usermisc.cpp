@@ -46,6 +46,8 @@ int GetSystemMetrics(int index) {
     case SM_CXSMICON:
     case SM_CYSMICON: return 16;
     case SM_CYSMCAPTION: return 15;
+    case SM_CXSMSIZE:
+    case SM_CYSMSIZE: return 12;
     case SM_CXMENUCHECK:
     case SM_CYMENUCHECK: return 13;
     default: return 0;
