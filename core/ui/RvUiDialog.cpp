@@ -99,6 +99,13 @@ CRvUiNumericEdit* rvUiRegisteredNumericEdit(const CPtrArray& edits, HWND parent,
   return nullptr;
 }
 
+BOOL rvUiLeaveRegisteredEdit(const CPtrArray& edits, HWND target) {
+  if (rvUiRegisteredNumericEdit(edits, CWnd::FromHandle(::GetFocus())) == nullptr) return TRUE;
+  if (target == nullptr) return FALSE;
+  ::SetFocus(target);
+  return ::GetFocus() == target ? TRUE : FALSE;
+}
+
 UINT_PTR rvUiToolTipControlId(const NMHDR* header) {
   auto* info = reinterpret_cast<const NMTTDISPINFOW*>(header);
   if (header->code == UINT(TTN_NEEDTEXTW) && (info->uFlags & TTF_IDISHWND) != 0)
@@ -125,28 +132,13 @@ void rvUiFillToolTip(NMHDR* header, const CString& text, LRESULT* result) {
   *result = 0;
 }
 
-namespace rvui_dialog {
-
-class DialogSink : public RvUiChangeValueSink {
- public:
-  explicit DialogSink(CRvUiDialog& dialog) : m_dialog(dialog) {}
-  void before(CRvUiNumericEdit* edit) override { m_dialog.BeforeChangeValue(edit); }
-  void after(CRvUiNumericEdit* edit) override { m_dialog.AfterChangeValue(edit); }
-  void cancel(CRvUiNumericEdit* edit) override { m_dialog.CancelChangeValue(edit); }
-
- private:
-  CRvUiDialog& m_dialog;
-};
-
-}  // namespace rvui_dialog
-
 void CRvUiDialog::OnKillFocusEdit(UINT id) {
   if (m_cancelling) return;
   HWND focus = ::GetFocus();
   if (focus != nullptr && focus == ::GetDlgItem(m_hWnd, IDCANCEL)) return;
   CRvUiNumericEdit* edit = GetNumericEditCtrl(id);
   if (edit == nullptr) return;
-  rvui_dialog::DialogSink sink(*this);
+  RvUiWindowChangeSink<CRvUiDialog> sink(*this);
   rvUiRunChangeValue(edit, sink);
 }
 
@@ -167,9 +159,11 @@ BOOL CRvUiDialog::OnToolTipNotify(UINT, NMHDR* header, LRESULT* result) {
   return FALSE;
 }
 
-void CRvUiDialog::OnHelp() {
-  if (!m_helpTopic.IsEmpty()) rvbsHelp(m_hWnd, m_helpTopic.GetString(), 0, 0);
+void rvUiOpenHelp(HWND window, const CString& topic) {
+  if (!topic.IsEmpty()) rvbsHelp(window, topic.GetString(), 0, 0);
 }
+
+void CRvUiDialog::OnHelp() { rvUiOpenHelp(m_hWnd, m_helpTopic); }
 
 BOOL CRvUiDialog::OnHelpInfo(HELPINFO*) {
   OnHelp();

@@ -30,9 +30,7 @@ void CRvUiTabMainDialog::OnCancel() {
   CAcUiTabMainDialog::OnCancel();
 }
 
-void CRvUiTabMainDialog::OnHelp() {
-  if (!m_helpTopic.IsEmpty()) rvbsHelp(m_hWnd, m_helpTopic.GetString(), 0, 0);
-}
+void CRvUiTabMainDialog::OnHelp() { rvUiOpenHelp(m_hWnd, m_helpTopic); }
 
 BOOL CRvUiTabMainDialog::OnHelpInfo(HELPINFO*) {
   OnHelp();
@@ -81,11 +79,7 @@ void CRvUiTabChildDialog::OnKillFocusEdit(UINT id) {
 }
 
 BOOL CRvUiTabChildDialog::OnTabChanging() {
-  if (GetNumericEditCtrl(CWnd::FromHandle(::GetFocus())) == nullptr) return CAcUiTabChildDialog::OnTabChanging();
-  HWND ok = mainDialogButton(IDOK);
-  if (ok != nullptr) ::SetFocus(ok);
-  // The edit validates when it loses the focus; after a refusal it holds the focus again.
-  if (ok == nullptr || ::GetFocus() != ok) return FALSE;
+  if (!rvUiLeaveRegisteredEdit(m_editControls, mainDialogButton(IDOK))) return FALSE;
   return CAcUiTabChildDialog::OnTabChanging();
 }
 

@@ -148,9 +148,7 @@ void CRvUiToolDialog::OnNcMouseMove(UINT hitTest, CPoint point) {
   CAcUiDialog::OnNcMouseMove(hitTest, point);
 }
 
-void CRvUiToolDialog::OnHelp() {
-  if (!m_helpTopic.IsEmpty()) rvbsHelp(m_hWnd, m_helpTopic.GetString(), 0, 0);
-}
+void CRvUiToolDialog::OnHelp() { rvUiOpenHelp(m_hWnd, m_helpTopic); }
 
 BOOL CRvUiToolDialog::OnHelpInfo(HELPINFO*) {
   OnHelp();
