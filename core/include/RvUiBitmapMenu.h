@@ -56,6 +56,8 @@ class CRvUiBitmapMenu : public CMenu {
   CString itemText(UINT position) const;
   std::unique_ptr<Item> makeItem(const CString& text);
   void releaseSubMenus();
+  // A field of the record of the item with that command id, searched as GetMenuItemString says.
+  CString findField(int commandId, CString Item::*field);
 
   COLORREF m_backColor;
   COLORREF m_textColor;

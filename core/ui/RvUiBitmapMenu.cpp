@@ -193,24 +193,17 @@ void CRvUiBitmapMenu::CheckItem(int commandId) {
   CheckMenuItem(UINT(commandId), MF_BYCOMMAND | MF_CHECKED);
 }
 
-CString CRvUiBitmapMenu::GetMenuItemString(int commandId) {
+CString CRvUiBitmapMenu::findField(int commandId, CString Item::*field) {
   UINT count = GetMenuItemCount();
   for (UINT position = 0; position < count && position < m_items.size(); ++position)
-    if (GetMenuItemID(int(position)) == UINT(commandId)) return m_items[position]->text;
+    if (GetMenuItemID(int(position)) == UINT(commandId)) return (*m_items[position]).*field;
   for (auto& sub : m_subMenus) {
-    CString found = sub->GetMenuItemString(commandId);
+    CString found = sub->findField(commandId, field);
     if (!found.IsEmpty()) return found;
   }
   return CString();
 }
 
-CString CRvUiBitmapMenu::GetMenuItemImage(int commandId) {
-  UINT count = GetMenuItemCount();
-  for (UINT position = 0; position < count && position < m_items.size(); ++position)
-    if (GetMenuItemID(int(position)) == UINT(commandId)) return m_items[position]->imageName;
-  for (auto& sub : m_subMenus) {
-    CString found = sub->GetMenuItemImage(commandId);
-    if (!found.IsEmpty()) return found;
-  }
-  return CString();
-}
+CString CRvUiBitmapMenu::GetMenuItemString(int commandId) { return findField(commandId, &Item::text); }
+
+CString CRvUiBitmapMenu::GetMenuItemImage(int commandId) { return findField(commandId, &Item::imageName); }
