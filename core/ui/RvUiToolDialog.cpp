@@ -9,6 +9,10 @@
 
 IMPLEMENT_DYNAMIC(CRvUiToolDialog, CAcUiDialog)
 
+#ifndef SM_CXSMSIZE
+#define SM_CXSMSIZE 52  // the width of the small caption buttons
+#endif
+
 namespace rvui_tool {
 
 constexpr int kIconSize = 16;

@@ -10,6 +10,10 @@
 #include "acutads.h"
 #include "rvgdi.h"
 
+#ifndef SM_CXSMSIZE
+#define SM_CXSMSIZE 52
+#endif
+
 namespace {
 
 constexpr UINT kToolTemplateId = 4420;

@@ -740,7 +740,7 @@ BOOL DestroyCursor(HCURSOR cursor);
 // The module and id of an icon or cursor handle; false for a handle that LoadIcon or LoadCursor did not give.
 bool rvIconResource(HICON icon, HINSTANCE& module, UINT& id);
 // Bitmap resources are pictures a module registers: a size and a fill colour; LoadBitmap of an unregistered
-// id gives null. A name "#123" is the id 123, as resource names are; other names give null.
+// id gives null.
 void rvRegisterBitmap(HINSTANCE module, UINT id, LONG width, LONG height, COLORREF color);
 
 // System metrics: fixed values of a 96 dots-per-inch display of 1280 x 1024 pixels.
@@ -775,8 +775,6 @@ void rvRegisterBitmap(HINSTANCE module, UINT id, LONG width, LONG height, COLORR
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
 #define SM_CYSMCAPTION 51
-#define SM_CXSMSIZE 52
-#define SM_CYSMSIZE 53
 #define SM_CXMENUCHECK 71
 #define SM_CYMENUCHECK 72
 int GetSystemMetrics(int index);

@@ -46,8 +46,8 @@ int GetSystemMetrics(int index) {
     case SM_CXSMICON:
     case SM_CYSMICON: return 16;
     case SM_CYSMCAPTION: return 15;
-    case SM_CXSMSIZE:
-    case SM_CYSMSIZE: return 12;
+    case 52:  // the small caption buttons, across and down
+    case 53: return 12;
     case SM_CXMENUCHECK:
     case SM_CYMENUCHECK: return 13;
     default: return 0;
@@ -116,7 +116,7 @@ void rvRegisterBitmap(HINSTANCE module, UINT id, LONG width, LONG height, COLORR
 
 namespace {
 
-// A resource name "#123" stands for the integer id 123; other names give 0.
+// A resource name "#123" stands for the integer id 123, as resource names do; other names give 0.
 UINT numberedResourceName(LPCWSTR name) {
   if (name[0] != u'#' || name[1] == 0) return 0;
   UINT id = 0;

@@ -265,7 +265,7 @@ TEST(SystemMetrics, FixedValuesOfA96DotDisplay) {
   EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 17);
   EXPECT_EQ(GetSystemMetrics(SM_CXEDGE), 2);
   EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), 16);
-  EXPECT_EQ(GetSystemMetrics(SM_CXSMSIZE), 12);  // the small caption buttons
+  EXPECT_EQ(GetSystemMetrics(52), 12);  // the width of the small caption buttons
   EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(212, 208, 200));
   EXPECT_EQ(GetSysColorBrush(COLOR_WINDOW), GetSysColorBrush(COLOR_WINDOW));
   EXPECT_EQ(LoadCursorW(nullptr, IDC_ARROW), LoadCursorW(nullptr, IDC_ARROW));
