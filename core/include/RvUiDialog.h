@@ -72,3 +72,35 @@ struct RvUiChangeValueSink {
   virtual void cancel(CRvUiNumericEdit* edit) = 0;
 };
 void rvUiRunChangeValue(CRvUiNumericEdit* edit, RvUiChangeValueSink& sink);
+// The protocol's sink for a window with BeforeChangeValue, AfterChangeValue and CancelChangeValue.
+template <class Window>
+class RvUiWindowChangeSink : public RvUiChangeValueSink {
+ public:
+  explicit RvUiWindowChangeSink(Window& window) : m_window(window) {}
+  void before(CRvUiNumericEdit* edit) override { m_window.BeforeChangeValue(edit); }
+  void after(CRvUiNumericEdit* edit) override { m_window.AfterChangeValue(edit); }
+  void cancel(CRvUiNumericEdit* edit) override { m_window.CancelChangeValue(edit); }
+
+ private:
+  Window& m_window;
+};
+// Opens a help topic for a window; nothing for an empty topic.
+void rvUiOpenHelp(HWND window, const CString& topic);
+
+// The registered-edit list of a window that validates numeric edits (not owning the controls).
+// A registered window that is a numeric edit; null for others and for windows not in the list.
+CRvUiNumericEdit* rvUiRegisteredNumericEdit(const CPtrArray& edits, CWnd* window);
+// The registered numeric edit that is the child `id` of `parent`; null when there is none.
+CRvUiNumericEdit* rvUiRegisteredNumericEdit(const CPtrArray& edits, HWND parent, UINT id);
+// Appends a control to the list and switches its own tool tips off (the window supplies them).
+void rvUiRegisterEdit(CPtrArray& edits, CWnd* control);
+// The control a tool-tip request is about: its id, or the id of the window it names (TTF_IDISHWND).
+UINT_PTR rvUiToolTipControlId(const NMHDR* header);
+// The tool-tip text of child `id`: a registered numeric edit's tool tip, a bitmap button's window text,
+// else empty.
+CString rvUiToolTipText(const CPtrArray& edits, HWND parent, UINT_PTR id);
+// Before a page is left: when a registered numeric edit has the focus, the focus is sent to `target`,
+// which makes the edit validate. FALSE when the edit kept the focus (it refused its text).
+BOOL rvUiLeaveRegisteredEdit(const CPtrArray& edits, HWND target);
+// Copies the text (cut to 79 characters) into the request's buffer and sets the result to 0.
+void rvUiFillToolTip(NMHDR* header, const CString& text, LRESULT* result);

@@ -67,46 +67,70 @@ void CRvUiDialog::OnCancel() {
   CAcUiDialog::OnCancel();
 }
 
-void CRvUiDialog::AddEditControl(CWnd* control) {
+void CRvUiDialog::AddEditControl(CWnd* control) { rvUiRegisterEdit(m_editControls, control); }
+
+CRvUiNumericEdit* CRvUiDialog::GetNumericEditCtrl(CWnd* window) { return rvUiRegisteredNumericEdit(m_editControls, window); }
+
+CRvUiNumericEdit* CRvUiDialog::GetNumericEditCtrl(UINT id) { return rvUiRegisteredNumericEdit(m_editControls, m_hWnd, id); }
+
+void rvUiRegisterEdit(CPtrArray& edits, CWnd* control) {
   if (control == nullptr) return;
-  m_editControls.Add(control);
+  edits.Add(control);
   control->EnableToolTips(FALSE);
 }
 
-CRvUiNumericEdit* CRvUiDialog::GetNumericEditCtrl(CWnd* window) {
+CRvUiNumericEdit* rvUiRegisteredNumericEdit(const CPtrArray& edits, CWnd* window) {
   if (window == nullptr) return nullptr;
-  for (INT_PTR i = 0; i < m_editControls.GetSize(); ++i) {
-    if (m_editControls[i] != window) continue;
+  for (INT_PTR i = 0; i < edits.GetSize(); ++i) {
+    if (edits[i] != window) continue;
     if (!window->IsKindOf(RUNTIME_CLASS(CRvUiNumericEdit))) return nullptr;
     return static_cast<CRvUiNumericEdit*>(window);
   }
   return nullptr;
 }
 
-CRvUiNumericEdit* CRvUiDialog::GetNumericEditCtrl(UINT id) {
-  HWND child = ::GetDlgItem(m_hWnd, int(id));
+CRvUiNumericEdit* rvUiRegisteredNumericEdit(const CPtrArray& edits, HWND parent, UINT id) {
+  HWND child = ::GetDlgItem(parent, int(id));
   if (child == nullptr) return nullptr;
-  for (INT_PTR i = 0; i < m_editControls.GetSize(); ++i) {
-    auto* control = static_cast<CWnd*>(m_editControls[i]);
-    if (control->m_hWnd == child) return GetNumericEditCtrl(control);
+  for (INT_PTR i = 0; i < edits.GetSize(); ++i) {
+    auto* control = static_cast<CWnd*>(edits[i]);
+    if (control->m_hWnd == child) return rvUiRegisteredNumericEdit(edits, control);
   }
   return nullptr;
 }
 
-namespace rvui_dialog {
+BOOL rvUiLeaveRegisteredEdit(const CPtrArray& edits, HWND target) {
+  if (rvUiRegisteredNumericEdit(edits, CWnd::FromHandle(::GetFocus())) == nullptr) return TRUE;
+  if (target == nullptr) return FALSE;
+  ::SetFocus(target);
+  return ::GetFocus() == target ? TRUE : FALSE;
+}
 
-class DialogSink : public RvUiChangeValueSink {
- public:
-  explicit DialogSink(CRvUiDialog& dialog) : m_dialog(dialog) {}
-  void before(CRvUiNumericEdit* edit) override { m_dialog.BeforeChangeValue(edit); }
-  void after(CRvUiNumericEdit* edit) override { m_dialog.AfterChangeValue(edit); }
-  void cancel(CRvUiNumericEdit* edit) override { m_dialog.CancelChangeValue(edit); }
+UINT_PTR rvUiToolTipControlId(const NMHDR* header) {
+  auto* info = reinterpret_cast<const NMTTDISPINFOW*>(header);
+  if (header->code == UINT(TTN_NEEDTEXTW) && (info->uFlags & TTF_IDISHWND) != 0)
+    return UINT_PTR(::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom)));
+  return header->idFrom;
+}
 
- private:
-  CRvUiDialog& m_dialog;
-};
+CString rvUiToolTipText(const CPtrArray& edits, HWND parent, UINT_PTR id) {
+  CString text;
+  if (id == 0) return text;
+  if (CRvUiNumericEdit* edit = rvUiRegisteredNumericEdit(edits, parent, UINT(id))) return edit->GetToolTip();
+  HWND child = ::GetDlgItem(parent, int(id));
+  if (child == nullptr) return text;
+  CWnd* window = CWnd::FromHandle(child);
+  if (window->IsKindOf(RUNTIME_CLASS(CRvUiBitmapButton))) window->GetWindowText(text);
+  return text;
+}
 
-}  // namespace rvui_dialog
+void rvUiFillToolTip(NMHDR* header, const CString& text, LRESULT* result) {
+  auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
+  size_t n = std::min<size_t>(size_t(text.GetLength()), rvui_dialog::kToolTipChars);
+  std::copy_n(text.GetString(), n, info->szText);
+  info->szText[n] = 0;
+  *result = 0;
+}
 
 void CRvUiDialog::OnKillFocusEdit(UINT id) {
   if (m_cancelling) return;
@@ -114,7 +138,7 @@ void CRvUiDialog::OnKillFocusEdit(UINT id) {
   if (focus != nullptr && focus == ::GetDlgItem(m_hWnd, IDCANCEL)) return;
   CRvUiNumericEdit* edit = GetNumericEditCtrl(id);
   if (edit == nullptr) return;
-  rvui_dialog::DialogSink sink(*this);
+  RvUiWindowChangeSink<CRvUiDialog> sink(*this);
   rvUiRunChangeValue(edit, sink);
 }
 
@@ -128,31 +152,18 @@ BOOL CRvUiDialog::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CRvUiDialog::OnToolTipNotify(UINT, NMHDR* header, LRESULT* result) {
-  auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
-  UINT_PTR id = header->idFrom;
-  if (header->code == UINT(TTN_NEEDTEXTW) && (info->uFlags & TTF_IDISHWND) != 0)
-    id = UINT_PTR(::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom)));
-  CString text;
-  if (id != 0) {
-    HWND child = ::GetDlgItem(m_hWnd, int(id));
-    if (CRvUiNumericEdit* edit = GetNumericEditCtrl(UINT(id))) {
-      text = edit->GetToolTip();
-    } else if (child != nullptr) {
-      CWnd* window = CWnd::FromHandle(child);
-      if (window->IsKindOf(RUNTIME_CLASS(CRvUiBitmapButton))) window->GetWindowText(text);
-    }
-  }
+  UINT_PTR id = rvUiToolTipControlId(header);
+  CString text = rvUiToolTipText(m_editControls, m_hWnd, id);
   OnToolTip(int(id), text);
-  size_t n = std::min<size_t>(size_t(text.GetLength()), rvui_dialog::kToolTipChars);
-  std::copy_n(text.GetString(), n, info->szText);
-  info->szText[n] = 0;
-  *result = 0;
+  rvUiFillToolTip(header, text, result);
   return FALSE;
 }
 
-void CRvUiDialog::OnHelp() {
-  if (!m_helpTopic.IsEmpty()) rvbsHelp(m_hWnd, m_helpTopic.GetString(), 0, 0);
+void rvUiOpenHelp(HWND window, const CString& topic) {
+  if (!topic.IsEmpty()) rvbsHelp(window, topic.GetString(), 0, 0);
 }
+
+void CRvUiDialog::OnHelp() { rvUiOpenHelp(m_hWnd, m_helpTopic); }
 
 BOOL CRvUiDialog::OnHelpInfo(HELPINFO*) {
   OnHelp();

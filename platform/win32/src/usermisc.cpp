@@ -46,6 +46,8 @@ int GetSystemMetrics(int index) {
     case SM_CXSMICON:
     case SM_CYSMICON: return 16;
     case SM_CYSMCAPTION: return 15;
+    case 52:  // the small caption buttons, across and down
+    case 53: return 12;
     case SM_CXMENUCHECK:
     case SM_CYMENUCHECK: return 13;
     default: return 0;
@@ -112,9 +114,26 @@ void rvRegisterBitmap(HINSTANCE module, UINT id, LONG width, LONG height, COLORR
   resources().bitmaps[{module, id}] = {width, height, color};
 }
 
+namespace {
+
+// A resource name "#123" stands for the integer id 123, as resource names do; other names give 0.
+UINT numberedResourceName(LPCWSTR name) {
+  if (name[0] != u'#' || name[1] == 0) return 0;
+  UINT id = 0;
+  for (LPCWSTR p = name + 1; *p != 0; ++p) {
+    if (*p < u'0' || *p > u'9' || id > 0xFFFF) return 0;
+    id = id * 10 + UINT(*p - u'0');
+  }
+  return id <= 0xFFFF ? id : 0;
+}
+
+}  // namespace
+
 HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
+  if (name == nullptr) return nullptr;
   ULONG_PTR value = reinterpret_cast<ULONG_PTR>(name);
-  if (name == nullptr || value > 0xFFFF) return nullptr;
+  if (value > 0xFFFF) value = numberedResourceName(name);
+  if (value == 0) return nullptr;
   auto it = resources().bitmaps.find({instance, UINT(value)});
   if (it == resources().bitmaps.end()) return nullptr;
   auto [width, height, color] = it->second;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commctrl.h"
+#include "rvtext.h"
 #include "windows.h"
 
 namespace {
@@ -264,6 +265,7 @@ TEST(SystemMetrics, FixedValuesOfA96DotDisplay) {
   EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 17);
   EXPECT_EQ(GetSystemMetrics(SM_CXEDGE), 2);
   EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), 16);
+  EXPECT_EQ(GetSystemMetrics(52), 12);  // the width of the small caption buttons
   EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(212, 208, 200));
   EXPECT_EQ(GetSysColorBrush(COLOR_WINDOW), GetSysColorBrush(COLOR_WINDOW));
   EXPECT_EQ(LoadCursorW(nullptr, IDC_ARROW), LoadCursorW(nullptr, IDC_ARROW));
@@ -273,3 +275,27 @@ TEST(SystemMetrics, FixedValuesOfA96DotDisplay) {
 }
 
 }  // namespace
+
+TEST(BitmapResources, NumberedNamesStandForTheirIds) {
+  HINSTANCE module = reinterpret_cast<HINSTANCE>(uintptr_t(0x7A10));
+  rvRegisterBitmap(module, 3101, 16, 15, RGB(10, 20, 30));
+  struct Case {
+    const char16_t* name;
+    bool loads;
+  };
+  const Case cases[] = {{u"#3101", true}, {u"#3102", false}, {u"3101", false}, {u"#", false},
+                        {u"#31x1", false}, {u"#99999999999", false}, {u"", false}};
+  for (const Case& c : cases) {
+    HBITMAP b = LoadBitmapW(module, c.name);
+    EXPECT_EQ(b != nullptr, c.loads) << rv::toUtf8(c.name);
+    if (b == nullptr) continue;
+    BITMAP info{};
+    GetObjectW(b, sizeof(info), &info);
+    EXPECT_EQ(info.bmWidth, 16);
+    EXPECT_EQ(info.bmHeight, 15);
+    DeleteObject(b);
+  }
+  HBITMAP byId = LoadBitmapW(module, MAKEINTRESOURCEW(3101));
+  EXPECT_NE(byId, nullptr);
+  DeleteObject(byId);
+}
