@@ -2,15 +2,18 @@
 // messages with their arguments, sorting by header clicks, and the column layout kept in the registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "RvUiDialog.h"
+#include "ListLayoutBytes.h"
 #include "RvUiListCtrlEx.h"
 #include "ListPictureSupport.h"
 #include "rvbsServices.h"
+#include "rvdamage.h"
 #include "rvregistry.h"
 
 namespace listex_test {
@@ -786,6 +789,26 @@ TEST_F(ListCtrlExLayout, ADialogWithoutANameKeepsNoLayout) {
   list.SaveColumnOrder(&unnamed);
   HKEY key = nullptr;
   EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, layoutKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+}
+
+TEST_F(ListCtrlExLayout, CutAndChangedLayouts) {
+  const std::string valid = rvui_layout_bytes::validLayout();
+  rvdamage::writeSeed("listex_layout", "layout.bin", valid);
+  rvui_layout_bytes::writeLayout(layoutKey, valid);
+  list.LoadColumnOrder(&dialog);
+  ASSERT_EQ(order(), (std::vector<int>{2, 0, 1, 3, 5, 4}));
+  ASSERT_EQ(widths(), (std::vector<int>{90, 80, 40, 90, 90, 60}));
+  // Whatever is stored, the columns stay an arrangement of themselves with widths that are not negative.
+  auto read = [&](const std::string& bytes) {
+    rvui_layout_bytes::writeLayout(layoutKey, bytes);
+    list.LoadColumnOrder(&dialog);
+    std::vector<int> o = order();
+    std::sort(o.begin(), o.end());
+    EXPECT_EQ(o, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    for (int w : widths()) EXPECT_GE(w, 0);
+  };
+  rvdamage::forEachPrefix(valid, read);
+  rvdamage::forEachByteChange(valid, read, 3);
 }
 
 }  // namespace listex_test
