@@ -603,6 +603,9 @@ class CListView : public CCtrlView {
   CListView() : CCtrlView(WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS) {}
   // The view's own window as a list control.
   CListCtrl& GetListCtrl() const;
+  // An owner-drawn view draws its rows when its parent passes WM_DRAWITEM on.
+  virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
   mutable CListCtrl m_list;

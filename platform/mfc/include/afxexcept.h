@@ -82,7 +82,13 @@ class CArchiveException : public CException {
   CString m_strFileName;
 };
 
+// A window class or other user-interface resource could not be made.
+class CResourceException : public CException {
+  DECLARE_DYNAMIC(CResourceException)
+};
+
 [[noreturn]] void AfxThrowMemoryException();
+[[noreturn]] void AfxThrowResourceException();
 [[noreturn]] void AfxThrowNotSupportedException();
 [[noreturn]] void AfxThrowInvalidArgException();
 [[noreturn]] void AfxThrowArchiveException(int cause, LPCTSTR archiveName = nullptr);

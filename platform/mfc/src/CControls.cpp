@@ -582,6 +582,10 @@ BOOL CCtrlView::PreCreateWindow(CREATESTRUCT& cs) {
   return CView::PreCreateWindow(cs);
 }
 
+BOOL CListView::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  return ownerDraw(this, message, lParam) || CCtrlView::OnChildNotify(message, wParam, lParam, result);
+}
+
 CListCtrl& CListView::GetListCtrl() const {
   if (m_list.m_hWnd != m_hWnd) m_list.rvWrap(m_hWnd);
   return m_list;

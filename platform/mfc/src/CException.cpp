@@ -7,6 +7,7 @@ IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CUserException, CException)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CNotSupportedException, CException)
+IMPLEMENT_DYNAMIC(CResourceException, CException)
 IMPLEMENT_DYNAMIC(CInvalidArgException, CException)
 IMPLEMENT_DYNAMIC(CFileException, CException)
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
@@ -117,6 +118,8 @@ BOOL CArchiveException::GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpC
 
 void AfxThrowMemoryException() { throw new CMemoryException(); }
 void AfxThrowNotSupportedException() { throw new CNotSupportedException(); }
+
+void AfxThrowResourceException() { throw new CResourceException(); }
 void AfxThrowInvalidArgException() { throw new CInvalidArgException(); }
 void AfxThrowArchiveException(int cause, LPCTSTR archiveName) { throw new CArchiveException(cause, archiveName); }
 void AfxThrowFileException(int cause, LONG osError, LPCTSTR fileName) {

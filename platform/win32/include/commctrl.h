@@ -119,6 +119,7 @@ int rvImageListAddColor(HIMAGELIST list, COLORREF color);
 #define HDI_FORMAT 0x0004
 #define HDI_LPARAM 0x0008
 #define HDI_IMAGE 0x0020
+#define HDI_BITMAP 0x0010
 #define HDI_ORDER 0x0080
 #define HDF_LEFT 0x0000
 #define HDF_RIGHT 0x0001

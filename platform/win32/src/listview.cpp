@@ -169,6 +169,7 @@ struct HeaderItem {
   int fmt = HDF_LEFT | HDF_STRING;
   LPARAM param = 0;
   int image = -1;
+  HBITMAP bitmap = nullptr;  // not owned: the header's user deletes it
 };
 
 struct HeaderData : ClassData {
@@ -198,6 +199,7 @@ void fillHeaderItem(const HeaderItem& it, HDITEMW& out, int order) {
   if ((out.mask & HDI_FORMAT) != 0) out.fmt = it.fmt;
   if ((out.mask & HDI_LPARAM) != 0) out.lParam = it.param;
   if ((out.mask & HDI_IMAGE) != 0) out.iImage = it.image;
+  if ((out.mask & HDI_BITMAP) != 0) out.hbm = it.bitmap;
   if ((out.mask & HDI_ORDER) != 0) out.iOrder = order;
 }
 
@@ -220,6 +222,7 @@ void applyHeaderItem(HeaderData& d, int index, const HDITEMW& in) {
   if ((in.mask & HDI_FORMAT) != 0) it.fmt = in.fmt;
   if ((in.mask & HDI_LPARAM) != 0) it.param = in.lParam;
   if ((in.mask & HDI_IMAGE) != 0) it.image = in.iImage;
+  if ((in.mask & HDI_BITMAP) != 0) it.bitmap = in.hbm;
   if ((in.mask & HDI_ORDER) != 0 && in.iOrder >= 0) {
     int pos = std::min<int>(in.iOrder, int(d.order.size()) - 1);
     std::erase(d.order, index);
@@ -262,6 +265,24 @@ int headerHit(HWND h, POINT p, UINT& flags) {
   return -1;
 }
 
+// An item's bitmap, centred in height at the right end of its text area (HDF_BITMAP_ON_RIGHT) or at its
+// left end; the text area that is left.
+RECT drawHeaderBitmap(HDC dc, const HeaderItem& it, RECT text) {
+  BITMAP bm{};
+  if (GetObjectW(it.bitmap, sizeof(bm), &bm) == 0) return text;
+  bool right = (it.fmt & HDF_BITMAP_ON_RIGHT) != 0;
+  LONG x = right ? text.right - bm.bmWidth : text.left;
+  LONG y = (kRvHeaderHeight - bm.bmHeight) / 2;
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, it.bitmap);
+  BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, source, 0, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+  if (right) text.right = x - 2;
+  else text.left = x + bm.bmWidth + 2;
+  return text;
+}
+
 void paintHeader(HWND h, HDC dc) {
   auto& d = data<HeaderData>(h);
   RECT client;
@@ -282,6 +303,7 @@ void paintHeader(HWND h, HDC dc) {
       ImageList_Draw(d.images, it.image, dc, text.left, (kRvHeaderHeight - 16) / 2, ILD_NORMAL);
       text.left += 18;
     }
+    if ((it.fmt & HDF_BITMAP) != 0 && it.bitmap != nullptr) text = drawHeaderBitmap(dc, it, text);
     UINT align = (it.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT : (it.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER : DT_LEFT;
     drawLabel(dc, it.text, text, align, GetSysColor(COLOR_BTNTEXT));
     if ((it.fmt & (HDF_SORTUP | HDF_SORTDOWN)) != 0) {
@@ -443,6 +465,7 @@ namespace {
 struct LvItem {
   std::vector<std::u16string> texts;  // by sub-item; LPSTR_TEXTCALLBACK marked by `callback`
   std::vector<bool> callback;
+  std::map<int, int> subImages;  // images set on sub-items other than 0
   UINT state = 0;
   int image = -1;
   LPARAM param = 0;
@@ -539,7 +562,7 @@ RECT subItemRect(HWND h, int item, int sub, int code) {
 
 void setState(HWND h, int item, UINT state, UINT mask);
 
-int hitTest(HWND h, LVHITTESTINFO& info) {
+int hitTest(HWND h, LVHITTESTINFO& info, bool subItems = false) {
   info.iItem = -1;
   info.iSubItem = 0;
   info.flags = LVHT_NOWHERE;
@@ -559,9 +582,13 @@ int hitTest(HWND h, LVHITTESTINFO& info) {
   }
   RECT label = subItemRect(h, item, 0, LVIR_LABEL);
   RECT icon = subItemRect(h, item, 0, LVIR_ICON);
-  bool fullRow = (lv(h).exStyle & LVS_EX_FULLROWSELECT) != 0;
+  // An owner-drawn report list is hit over its whole row, as with full-row select; a sub-item hit test
+  // finds any cell of a row.
+  bool fullRow = (lv(h).exStyle & LVS_EX_FULLROWSELECT) != 0 || hasStyle(h, LVS_OWNERDRAWFIXED) || subItems;
+  RECT row = rowRect(h, item);
   if (info.pt.x >= icon.left && info.pt.x < icon.right) info.flags = LVHT_ONITEMICON;
-  else if (fullRow || (info.pt.x >= label.left && info.pt.x < label.right)) info.flags = LVHT_ONITEMLABEL;
+  else if (fullRow ? (info.pt.x >= row.left && info.pt.x < row.right) : (info.pt.x >= label.left && info.pt.x < label.right))
+    info.flags = LVHT_ONITEMLABEL;
   else return -1;
   info.iItem = item;
   return item;
@@ -647,7 +674,9 @@ LRESULT getItem(HWND h, LVITEMW& out) {
   if (hasStyle(h, LVS_OWNERDATA)) return TRUE;
   const LvItem& it = d.items[size_t(out.iItem)];
   if ((out.mask & LVIF_STATE) != 0) out.state = it.state & out.stateMask;
-  if ((out.mask & LVIF_IMAGE) != 0) out.iImage = it.image;
+  if ((out.mask & LVIF_IMAGE) != 0 && out.iSubItem == 0) out.iImage = it.image;
+  // A sub-item without an image of its own leaves the caller's value as it was.
+  if ((out.mask & LVIF_IMAGE) != 0 && out.iSubItem != 0 && it.subImages.count(out.iSubItem) != 0) out.iImage = it.subImages.at(out.iSubItem);
   if ((out.mask & LVIF_PARAM) != 0) out.lParam = it.param;
   if ((out.mask & LVIF_INDENT) != 0) out.iIndent = it.indent;
   return TRUE;
@@ -667,6 +696,7 @@ LRESULT setItem(HWND h, const LVITEMW& in) {
     it.callback[sub] = callback;
     it.texts[sub] = callback ? std::u16string() : textOf(in.pszText);
   }
+  if (in.iSubItem != 0 && (in.mask & LVIF_IMAGE) != 0) it.subImages[in.iSubItem] = in.iImage;
   if (in.iSubItem == 0) {
     if ((in.mask & LVIF_IMAGE) != 0) it.image = in.iImage;
     if ((in.mask & LVIF_PARAM) != 0) it.param = in.lParam;
@@ -1048,7 +1078,7 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case LVM_SUBITEMHITTEST: {
       auto* info = reinterpret_cast<LVHITTESTINFO*>(lp);
       if (info == nullptr) return -1;
-      int item = hitTest(h, *info);
+      int item = hitTest(h, *info, msg == LVM_SUBITEMHITTEST);
       if (msg == LVM_HITTEST) info->iSubItem = 0;
       return item;
     }
@@ -1060,6 +1090,10 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       int rows = int(lp) / kRvListRowHeight;
       d.top = std::clamp(d.top + rows, 0, std::max(0, itemCount(h) - rowsPerPage(h)));
       d.scrollX = std::clamp<LONG>(d.scrollX + LONG(int(wp)), 0, std::max<LONG>(0, totalWidth(h)));
+      RECT client;
+      GetClientRect(h, &client);
+      SCROLLINFO bar{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, int(totalWidth(h)) - 1, UINT(client.right), int(d.scrollX), 0};
+      SetScrollInfo(h, SB_HORZ, &bar, FALSE);
       InvalidateRect(h, nullptr, TRUE);
       return TRUE;
     }
