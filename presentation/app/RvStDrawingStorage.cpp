@@ -61,13 +61,19 @@ void rvAddVersionRecord(AcDbDictionary* product) {
 }
 
 // The root under the key, open for write: the existing tree node, or a new empty one put in place of
-// a missing entry or of an entry that is no tree node. Null when neither can be had.
+// a missing entry or of an entry that is no tree node. Null when neither can be had; a root that
+// cannot be opened now (held open elsewhere) is left as it is, never replaced.
 RvDbTreeNode* rvOpenRoot(AcDbDictionary* product, const ACHAR* key, bool* created = nullptr) {
   if (created) *created = false;
   AcDbObject* object = nullptr;
-  if (product->getAt(key, object, AcDb::kForWrite) == Acad::eOk) {
+  const Acad::ErrorStatus es = product->getAt(key, object, AcDb::kForWrite);
+  if (es == Acad::eOk) {
     if (RvDbTreeNode* root = RvDbTreeNode::cast(object)) return root;
     object->close();
+  } else if (es != Acad::eKeyNotFound) {
+    AcDbObjectId id;
+    product->getAt(key, id);
+    if (id.isValid() && !id.isErased()) return nullptr;
   }
   auto* root = new RvDbTreeNode(key, 0);
   AcDbObjectId id;
