@@ -173,11 +173,13 @@ void reportError(const std::string& error) {
   std::fprintf(stderr, "%s\n", error.c_str());
 }
 
-// Tells the loaded modules that a drawing was loaded (or is about to be closed); a refusal is reported.
+// Tells the loaded modules that a drawing was loaded, is about to be saved or to be closed; a refusal
+// is reported.
 bool tellModules(AcRxDynamicLinker& linker, AcRx::AppMsgCode msg) {
   if (linker.broadcastMessage(msg, nullptr) == AcRx::kRetOK) return true;
-  reportError(msg == AcRx::kLoadDwgMsg ? "a module refused the drawing-load message"
-                                       : "a module refused the drawing-unload message");
+  reportError(msg == AcRx::kLoadDwgMsg   ? "a module refused the drawing-load message"
+              : msg == AcRx::kSaveMsg    ? "a module refused the drawing-save message"
+                                         : "a module refused the drawing-unload message");
   return false;
 }
 
@@ -286,6 +288,8 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
   ok = describeDrawing(db, options, options.svgFile, svg) && ok;
   bool saved = false;
   if (!options.saveFile.empty()) {
+    // The modules write what they keep in the drawing before it is saved.
+    ok = tellModules(linker, AcRx::kSaveMsg) && ok;
     saved = rvhostSaveDrawing(db, options.saveFile, error);
     if (!saved) reportError(error);
     else if (!options.quiet) std::printf("saved:      %s\n", utf8(options.saveFile).c_str());

@@ -1,20 +1,30 @@
 // The presentation module's library entry and application object.
 #include "RvPresentationApp.h"
 
+#include "RvDbSettings.h"
 #include "RvDbStyleCopyHelper.h"
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
 #include "RvDbStyleObject.h"
 #include "RvDbTreeNode.h"
+#include "RvStDrawingStorage.h"
+#include "acdocman.h"
 #include "afxdllx.h"
+#include "dbapserv.h"
+#include "gegbl.h"
 #include "rvdllentry.h"
 #include "rvobServices.h"
+#include "rvstDrawingSettings.h"
+#include "rxclass.h"
+#include "rxdict.h"
 #include "rxdlinkr.h"
+#include "rxsrvice.h"
 
 namespace {
 // The outside kernel module is no module of this frame: its file name enters the module map here, so
 // that the frame can load it before this module.
 constexpr const ACHAR* kKernelModule = u"RvKernel";
+constexpr const ACHAR* kPresentationService = u"RvPresentationService";
 
 void registerKernelModule() {
   CString file;
@@ -22,29 +32,129 @@ void registerKernelModule() {
   RvBsApp::g_mapModules.SetAt(CString(kKernelModule), CString(kKernelModule) + RVBS_MODULE_SUFFIX + u".dbx");
 }
 
+struct RvModuleClass {
+  const ACHAR* name;
+  void (*init)();
+};
+
+// The module's run-time classes in registration order; removal runs in the reverse order.
+// Classes of the module that are not built yet take their places in this list as they come:
+//   after RvDbStyleCurve: RvDbBaseView, then the labelling classes RvDbLabeling, RvDbLabel;
+//   after RvDbSettingsBase: RvDbStorageMap;
+//   after RvDbTreeNode: RvDbObjectStyle, RvDbLabelSet, RvDbLabelStyle, RvDbTableStyle, RvDbStationDataSet,
+//   RvDbExpressionStorage, RvDbMarkerStyle, RvDbTableData, RvDbStorage, RvDbSemanticPropertyGroup,
+//   RvDbSemanticStorage, RvDbDataPropertySet, RvDbDataStorage, RvDbQuantityDataRegistry,
+//   RvDbQuantityStorage, RvDbQuantityDataGroup, RvDbTableDataSource.
+const RvModuleClass kModuleClasses[] = {
+    {u"RvDbStyleCopyHelper", &RvDbStyleCopyHelper::rxInit},
+    {u"RvDbStyleObject", &RvDbStyleObject::rxInit},
+    {u"RvDbStyleEntity", &RvDbStyleEntity::rxInit},
+    {u"RvDbStyleCurve", &RvDbStyleCurve::rxInit},
+    {u"RvDbSettings", &RvDbSettings::rxInit},
+    {u"RvDbSettingsBase", &RvDbSettingsBase::rxInit},
+    {u"RvDbTreeNode", &RvDbTreeNode::rxInit},
+};
+
 AFX_EXTENSION_MODULE gExtension{};
 bool gExtensionAttached = false;
-RvPresentationApp* gApp = nullptr;
+RvStStylesApp* gApp = nullptr;
 }  // namespace
+
+RvStStylesApp* rvstStylesApp() { return gApp; }
+
+// The settings of a document, made on first request; null while the module holds no manager.
+RvStSettingsDrawing* rvstDocumentSettings(AcApDocument* document) {
+  if (gApp == nullptr || gApp->dataManager() == nullptr) return nullptr;
+  return gApp->dataManager()->documentData(document);
+}
 
 void rvPresentationInitClasses() {
   rvobInitKernelClasses();
-  RvDbStyleObject::rxInit();
-  RvDbStyleEntity::rxInit();
-  RvDbStyleCurve::rxInit();
-  RvDbStyleCopyHelper::rxInit();
-  RvDbTreeNode::rxInit();
+  for (const RvModuleClass& cls : kModuleClasses) cls.init();
   acrxBuildClassHierarchy();
 }
 
-CStringArray* RvPresentationApp::GetRequiredModules() {
+void rvPresentationRemoveClasses() {
+  for (auto it = std::rbegin(kModuleClasses); it != std::rend(kModuleClasses); ++it) {
+    deleteAcRxClass(acrxFindClass(it->name));
+  }
+}
+
+RvStStylesApp::RvStStylesApp() {
+  m_previousEqualPoint = AcGeContext::gTol.equalPoint();
+  AcGeContext::gTol.setEqualPoint(kEqualPointTolerance);
+}
+
+RvStStylesApp::~RvStStylesApp() {
+  // The reactor leaves every drawing before it goes (also when the module never got its unload).
+  m_databaseReactor.reset();
+  m_dataManager.reset();
+  AcGeContext::gTol.setEqualPoint(m_previousEqualPoint);
+}
+
+AcRx::AppRetCode RvStStylesApp::OnkInitAppMsg() {
+  if (!m_dataManager) m_dataManager = std::make_unique<RvBsDataManager<RvStSettingsDrawing>>();
+  if (!m_databaseReactor) m_databaseReactor = std::make_unique<RvStDatabaseReactor>();
+  // The converter of labels placed by station and offset on host curves is registered here once the
+  // labelling classes exist.
+  return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode RvStStylesApp::OnkUnloadAppMsg() {
+  // Detached from every drawing by its destructor before it is deleted.
+  m_databaseReactor.reset();
+  m_dataManager.reset();
+  return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode RvStStylesApp::OnkLoadDwgMsg() {
+  AcApDocument* document = acDocManager->curDocument();
+  if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
+  AcDbDatabase* database = document->database();
+  rvstCheckDrawingStorage(database);
+  // The document manager's module folders (general, civil, alignment, network) are made here, and the
+  // semantic data manager fixes the stored values, once those services exist.
+  if (m_databaseReactor) m_databaseReactor->attach(database);
+  return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode RvStStylesApp::OnkUnloadDwgMsg() {
+  AcApDocument* document = acDocManager->curDocument();
+  if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
+  if (m_databaseReactor) m_databaseReactor->detach(document->database());
+  return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode RvStStylesApp::OnkSaveMsg() {
+  AcApDocument* document = acDocManager->curDocument();
+  if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
+  AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+  rvstWriteDrawingVersion(database);
+  if (!m_dataManager) return AcRx::kRetOK;
+  if (RvStSettingsDrawing* settings = m_dataManager->databaseData(database)) settings->saveSettings();
+  return AcRx::kRetOK;
+}
+
+CStringArray* RvStStylesApp::GetRequiredModules() {
   static CStringArray required;
   required.RemoveAll();
   required.Add(kKernelModule);
   return &required;
 }
 
-void RvPresentationApp::RegisterDatabaseObjects() { rvPresentationInitClasses(); }
+void RvStStylesApp::RegisterDatabaseObjects() {
+  rvPresentationInitClasses();
+  AcRxDictionary* services = acrxServiceDictionary;
+  if (services != nullptr && services->at(kPresentationService) == nullptr) {
+    services->atPut(kPresentationService, new AcRxService());
+  }
+  acrxBuildClassHierarchy();
+}
+
+void RvStStylesApp::UnregisterDatabaseObjects() {
+  rvPresentationRemoveClasses();
+  if (AcRxDictionary* services = acrxServiceDictionary) delete services->remove(kPresentationService);
+}
 
 extern "C" BOOL RvPresentationDllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
@@ -54,7 +164,7 @@ extern "C" BOOL RvPresentationDllMain(HINSTANCE instance, DWORD reason, LPVOID) 
       // Owned by MFC's chain from here on; AfxTermExtensionModule deletes it.
       new CDynLinkLibrary(gExtension, FALSE);
     }
-    gApp = new RvPresentationApp();
+    gApp = new RvStStylesApp();
     gApp->m_hModule = instance;
     gApp->RegisterModuleName();
     registerKernelModule();

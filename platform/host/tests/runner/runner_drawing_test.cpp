@@ -151,9 +151,11 @@ TEST_F(RunnerDrawing, DemoSavedReopenedGivesTheSamePicture) {
   }
   EXPECT_EQ(entities, 5);
 
-  // The module heard: initialisation, drawing loaded and closed twice, unloading.
+  // The module heard: initialisation, drawing loaded, saved and closed, the saved file loaded and
+  // closed, unloading.
   const std::string m = "RvTestModule" + kSfx + " ";
-  EXPECT_EQ(readFile(folder / "messages"), m + "1\n" + m + "3\n" + m + "4\n" + m + "3\n" + m + "4\n" + m + "2\n");
+  EXPECT_EQ(readFile(folder / "messages"),
+            m + "1\n" + m + "3\n" + m + "9\n" + m + "4\n" + m + "3\n" + m + "4\n" + m + "2\n");
 
   // Opening the saved file in a new run draws the same picture again.
   RunResult again = runHost(folder, "--quiet --open demo.dwg --svg third.svg");

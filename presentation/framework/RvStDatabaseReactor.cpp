@@ -1,0 +1,64 @@
+// The presentation module's database reactor.
+#include "RvStDatabaseReactor.h"
+
+#include <algorithm>
+
+#include "RvDbStyleCurve.h"
+#include "RvDbStyleEntity.h"
+#include "RvDbTreeNode.h"
+
+RvStDatabaseReactor::~RvStDatabaseReactor() { detachAll(); }
+
+void RvStDatabaseReactor::attach(AcDbDatabase* database) {
+  if (database == nullptr || isAttached(database)) return;
+  database->addReactor(this);
+  m_databases.push_back(database);
+}
+
+void RvStDatabaseReactor::detach(AcDbDatabase* database) {
+  auto it = std::find(m_databases.begin(), m_databases.end(), database);
+  if (it == m_databases.end()) return;
+  m_databases.erase(it);
+  database->removeReactor(this);
+}
+
+void RvStDatabaseReactor::detachAll() {
+  while (!m_databases.empty()) detach(m_databases.back());
+}
+
+bool RvStDatabaseReactor::isAttached(const AcDbDatabase* database) const {
+  return std::find(m_databases.begin(), m_databases.end(), database) != m_databases.end();
+}
+
+void RvStDatabaseReactor::goodbye(const AcDbDatabase* database) {
+  m_databases.erase(std::remove(m_databases.begin(), m_databases.end(), database), m_databases.end());
+}
+
+void RvStDatabaseReactor::objectAppended(const AcDbDatabase* database, const AcDbObject* object) {
+  if (object == nullptr) return;
+  // Style references, the first matching kind only (labels come first once they exist). The results
+  // are not used: an object whose style cannot be opened stays unregistered with it.
+  if (const RvDbStyleEntity* entity = RvDbStyleEntity::cast(object)) {
+    entity->appendStyleReferences();
+  } else if (const RvDbStyleCurve* curve = RvDbStyleCurve::cast(object)) {
+    curve->appendStyleReferences();
+  }
+  // Tables are filed in their document folder with fileTableInFolder, and the object, semantic and
+  // quantity data managers connect the object to its stored data, once those classes exist.
+}
+
+CString RvStDatabaseReactor::fileTableInFolder(RvDbTreeNode* folder, const CString& name,
+                                               const AcDbObjectId& tableId) {
+  if (folder == nullptr || tableId.isNull()) return CString();
+  // The table is already filed: its entry stays as it is.
+  const int existing = folder->indexOf(tableId);
+  if (existing >= 0) {
+    CString key;
+    AcDbObjectId id;
+    folder->at(existing, key, id);
+    return key;
+  }
+  const CString key = folder->uniqueKey(name);
+  folder->setAtReference(key, tableId);
+  return key;
+}
