@@ -313,7 +313,8 @@ Acad::ErrorStatus RvDbDataPropertySet::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 void RvDbDataPropertySet::dropStaleReferences() {
-  if (objectId().isNull()) return;
+  assertWriteEnabled(true, true);
+  if (objectId().isNull() || mSemantic) return;
   AcDbObjectIdArray references;
   referenceEntityGetArray(references);
   for (int i = 0; i < references.length(); ++i)

@@ -296,8 +296,9 @@ void RvStObjectDataManager::createDataConnection() {
   getAllPropertySetArray(sets, workingDrawing());
   AcDbObjectIdArray objects;
   for (int i = 0; i < sets.length(); ++i) {
-    AcDbObjectPointer<RvDbDataPropertySet> set(sets[i], AcDb::kForRead);
+    AcDbObjectPointer<RvDbDataPropertySet> set(sets[i], AcDb::kForWrite);
     if (set.openStatus() != Acad::eOk) continue;
+    set->dropStaleReferences();
     AcDbObjectIdArray references;
     set->referenceEntityGetArray(references);
     for (int k = 0; k < references.length(); ++k)
