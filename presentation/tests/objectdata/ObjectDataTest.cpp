@@ -753,3 +753,34 @@ TEST_F(ObjectData, ConnectingALoadedDrawingAttachesTheReactor) {
   EXPECT_FALSE(storageHolds(backRoad, backLine));
   acdbHostApplicationServices()->setWorkingDatabase(&db);
 }
+
+TEST_F(ObjectData, ACopiedSetStartsWithAnEmptyStorageOfItsOwn) {
+  ASSERT_TRUE(manager().objectAppendPropertySet(line, road));
+  const AcDbObjectId copyId = addSet(db, root, u"Копия");
+  const AcDbObjectId oldStorage = storageOf(copyId);
+  const AcDbObjectId sourceStorage = storageOf(road);
+  {
+    Opened<RvDbDataPropertySet> source(road);
+    Opened<RvDbDataPropertySet> copy(copyId, AcDb::kForWrite);
+    ASSERT_EQ(copy->copyFrom(source.object), Acad::eOk);
+    ASSERT_EQ(copy->count(), 3);
+    EXPECT_EQ(copy->at(0)->propertyGUIDString(), width);
+    EXPECT_EQ(copy->at(0)->propertySet(), copy.object);
+    EXPECT_FALSE(copy->storageId().isNull());
+    EXPECT_NE(copy->storageId(), oldStorage);
+    EXPECT_NE(copy->storageId(), sourceStorage);
+  }
+  EXPECT_TRUE(Opened<AcDbObject>(oldStorage, AcDb::kForRead, true)->isErased());
+  EXPECT_TRUE(storageHolds(road, line));
+  EXPECT_FALSE(storageHolds(copyId, line));
+  // After a deep clone the clone's storage is replaced by an empty one.
+  AcDbObjectId cloned;
+  {
+    Opened<RvDbDataPropertySet> copy(copyId, AcDb::kForWrite);
+    cloned = copy->storageId();
+    EXPECT_TRUE(copy->cleanupAfterDeepClone());
+    EXPECT_NE(copy->storageId(), cloned);
+    EXPECT_FALSE(copy->storageId().isNull());
+  }
+  EXPECT_TRUE(Opened<AcDbObject>(cloned, AcDb::kForRead, true)->isErased());
+}
