@@ -1,7 +1,14 @@
 // The presentation module's library entry and application object.
 #include "RvPresentationApp.h"
 
+#include "RvDbBaseView.h"
+#include "RvDbCurveDecorator.h"
+#include "RvDbDataPropertySet.h"
+#include "RvDbDataStorage.h"
+#include "RvDbEntityDecorator.h"
 #include "RvDbSettings.h"
+#include "RvDbStationDataSet.h"
+#include "RvDbStorageMap.h"
 #include "RvDbStyleCopyHelper.h"
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
@@ -49,10 +56,18 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbStyleCopyHelper", &RvDbStyleCopyHelper::rxInit},
     {u"RvDbStyleObject", &RvDbStyleObject::rxInit},
     {u"RvDbStyleEntity", &RvDbStyleEntity::rxInit},
+    {u"RvDbCurveDecorator", &RvDbCurveDecorator::rxInit},
+    {u"RvDbEntityDecorator", &RvDbEntityDecorator::rxInit},
     {u"RvDbStyleCurve", &RvDbStyleCurve::rxInit},
+    {u"RvDbBaseView", &RvDbBaseView::rxInit},
     {u"RvDbSettings", &RvDbSettings::rxInit},
     {u"RvDbSettingsBase", &RvDbSettingsBase::rxInit},
+    {u"RvDbStorageMap", &RvDbStorageMap::rxInit},
     {u"RvDbTreeNode", &RvDbTreeNode::rxInit},
+    {u"RvDbStationDataSet", &RvDbStationDataSet::rxInit},
+    {u"RvDbStorage", &RvDbStorage::rxInit},
+    {u"RvDbDataPropertySet", &RvDbDataPropertySet::rxInit},
+    {u"RvDbDataStorage", &RvDbDataStorage::rxInit},
 };
 
 AFX_EXTENSION_MODULE gExtension{};
