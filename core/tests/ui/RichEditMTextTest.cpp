@@ -2,6 +2,7 @@
 // colour markers, fields, the event lock and a contents string that cannot be parsed.
 #include <gtest/gtest.h>
 
+#include "RvUiColorButton.h"
 #include "RvUiRichEditCtrl.h"
 #include "UiTestSupport.h"
 #include "rvdamage.h"
