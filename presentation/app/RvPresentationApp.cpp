@@ -1,6 +1,7 @@
 // The presentation module's library entry and application object.
 #include "RvPresentationApp.h"
 
+#include "RvDbExpressionStorage.h"
 #include "RvDbStyleCopyHelper.h"
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
@@ -34,6 +35,7 @@ void rvPresentationInitClasses() {
   RvDbStyleCurve::rxInit();
   RvDbStyleCopyHelper::rxInit();
   RvDbTreeNode::rxInit();
+  RvDbExpressionStorage::rxInit();
   acrxBuildClassHierarchy();
 }
 
