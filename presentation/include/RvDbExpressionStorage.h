@@ -52,6 +52,10 @@ public:
   // Evaluates the named expression into a double; false (value left) for a missing or failing one.
   bool calculateValue(const CString& name, COleVariant& value);
 
+  // Fills the property list (plain values; String values only with strings) and the callbacks from a
+  // feature data set, and the drawing's data names when the set names a data object.
+  void initExpressionProperties(const RvStFeatureData& featureData, bool withStrings);
+
   bool isSemanticDataExist() const;
   bool semanticDataPropertyIsExist(const CString& name) const;
   bool isObjectDataExist() const;

@@ -1,6 +1,8 @@
 #include "RvDbExpressionStorage.h"
 
 #include "RvFilingChecks.h"
+#include "RvStFeatureData.h"
+#include "RvStValue.h"
 #include "dbfiler.h"
 #include "rxboiler.h"
 
@@ -134,6 +136,20 @@ bool RvDbExpressionStorage::calculateValue(const CString& name, COleVariant& val
   if (!expression || !expression->getValue(result)) return false;
   value = COleVariant(result);
   return true;
+}
+
+void RvDbExpressionStorage::initExpressionProperties(const RvStFeatureData& featureData, bool withStrings) {
+  for (int i = 0; i < featureData.valueCount(); ++i) {
+    const RvStValue* value = featureData.valueAt(i);
+    if (!value || featureData.valueIsExpression(i)) continue;
+    if (value->valueType() == RvSt::kValueString && !withStrings) continue;
+    const CString name = value->name();
+    if (!name.IsEmpty() && !rvexpr_storage::holdsName(mPropertyNames, name, true)) mPropertyNames.append(name);
+  }
+  mGetValue = featureData.featureGetValueFunc();
+  if (!featureData.featureGetDataObjectInfoFunc()) return;
+  featureData.getUsedPropertySetArray(mObjectDataSets);
+  mGetDataObject = featureData.featureGetDataObjectInfoFunc();
 }
 
 bool RvDbExpressionStorage::isSemanticDataExist() const {
