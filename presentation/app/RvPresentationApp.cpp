@@ -1,6 +1,8 @@
 // The presentation module's library entry and application object.
 #include "RvPresentationApp.h"
 
+#include "RvDbDataPropertySet.h"
+#include "RvDbDataStorage.h"
 #include "RvDbExpressionStorage.h"
 #include "RvDbStyleCopyHelper.h"
 #include "RvDbStyleCurve.h"
@@ -35,6 +37,9 @@ void rvPresentationInitClasses() {
   RvDbStyleCurve::rxInit();
   RvDbStyleCopyHelper::rxInit();
   RvDbTreeNode::rxInit();
+  RvDbStorage::rxInit();
+  RvDbDataStorage::rxInit();
+  RvDbDataPropertySet::rxInit();
   RvDbExpressionStorage::rxInit();
   acrxBuildClassHierarchy();
 }

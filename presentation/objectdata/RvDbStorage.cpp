@@ -1,0 +1,43 @@
+#include "RvDbStorage.h"
+
+#include "RvFilingChecks.h"
+#include "dbfiler.h"
+#include "rxboiler.h"
+
+ACRX_DXF_DEFINE_MEMBERS(RvDbStorage, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, RvDbStorage,
+                        "RvPresentation|Product Desc: Базовое хранилище значений")
+
+RvDbStorage::RvDbStorage() = default;
+
+RvDbStorage::RvDbStorage(const RvDbStorage& other) : RvDbStyleObject(other) {}
+
+RvDbStorage& RvDbStorage::operator=(const RvDbStorage& other) {
+  assertWriteEnabled(true, true);
+  RvDbStyleObject::operator=(other);
+  return *this;
+}
+
+RvDbStorage::~RvDbStorage() = default;
+
+Acad::ErrorStatus RvDbStorage::subErase(Adesk::Boolean erasing) {
+  if (isUndoing()) return Acad::eOk;
+  return RvDbStyleObject::subErase(erasing);
+}
+
+Acad::ErrorStatus RvDbStorage::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  const Acad::ErrorStatus es = RvDbStyleObject::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kCurrentVersionNumber);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbStorage::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  const Acad::ErrorStatus es = RvDbStyleObject::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  return filer->filerStatus();
+}
