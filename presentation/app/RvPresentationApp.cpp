@@ -4,6 +4,8 @@
 #include "RvDbDataPropertySet.h"
 #include "RvDbDataStorage.h"
 #include "RvDbExpressionStorage.h"
+#include "RvDbQuantityDataGroup.h"
+#include "RvDbQuantityDataRegistry.h"
 #include "RvDbStyleCopyHelper.h"
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
@@ -41,6 +43,8 @@ void rvPresentationInitClasses() {
   RvDbDataStorage::rxInit();
   RvDbDataPropertySet::rxInit();
   RvDbExpressionStorage::rxInit();
+  RvDbQuantityDataRegistry::rxInit();
+  RvDbQuantityDataGroup::rxInit();
   acrxBuildClassHierarchy();
 }
 

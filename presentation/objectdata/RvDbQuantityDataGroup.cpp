@@ -1,0 +1,99 @@
+#include "RvDbQuantityDataGroup.h"
+
+#include "RvFilingChecks.h"
+#include "RvRsQuantityDefinition.h"
+#include "dbfiler.h"
+#include "gedwgio.h"
+#include "rxboiler.h"
+
+ACRX_DXF_DEFINE_MEMBERS(RvDbQuantityDataGroup, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
+                        RVDBQUANTITYDATAGROUP, "RvPresentation|Product Desc: Группа материалов")
+
+RvDbQuantityDataGroup::RvDbQuantityDataGroup() = default;
+
+RvDbQuantityDataGroup::RvDbQuantityDataGroup(const RvDbQuantityDataGroup& other) : RvDbQuantityDataGroup() {
+  *this = other;
+}
+
+RvDbQuantityDataGroup& RvDbQuantityDataGroup::operator=(const RvDbQuantityDataGroup& other) {
+  if (this == &other) return *this;
+  RvDbStyleObject::operator=(other);
+  mNumbers = other.mNumbers;
+  return *this;
+}
+
+RvDbQuantityDataGroup::~RvDbQuantityDataGroup() = default;
+
+int RvDbQuantityDataGroup::count() const {
+  assertReadEnabled();
+  return mNumbers.length();
+}
+
+int RvDbQuantityDataGroup::at(int index) const {
+  assertReadEnabled();
+  return mNumbers.at(index);
+}
+
+bool RvDbQuantityDataGroup::append(int number) {
+  assertWriteEnabled();
+  if (mNumbers.contains(number)) return false;
+  mNumbers.append(number);
+  return true;
+}
+
+bool RvDbQuantityDataGroup::append(const RvRsQuantityDefinition* definition) {
+  return definition && append(definition->number());
+}
+
+bool RvDbQuantityDataGroup::isExist(int number) const {
+  assertReadEnabled();
+  return mNumbers.contains(number);
+}
+
+bool RvDbQuantityDataGroup::moveDefinitionUp(int index) {
+  assertWriteEnabled();
+  if (index <= 0 || index >= mNumbers.length()) return false;
+  mNumbers.swap(index, index - 1);
+  return true;
+}
+
+bool RvDbQuantityDataGroup::moveDefinitionDown(int index) {
+  assertWriteEnabled();
+  if (index < 0 || index + 1 >= mNumbers.length()) return false;
+  mNumbers.swap(index, index + 1);
+  return true;
+}
+
+void RvDbQuantityDataGroup::removeAt(int index) {
+  assertWriteEnabled();
+  if (mNumbers.isValid(index)) mNumbers.removeAt(index);
+}
+
+void RvDbQuantityDataGroup::removeAll() {
+  assertWriteEnabled();
+  mNumbers.removeAll();
+}
+
+Acad::ErrorStatus RvDbQuantityDataGroup::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  const Acad::ErrorStatus es = RvDbStyleObject::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kCurrentVersionNumber);
+  AcGeDwgIO::outFields(filer, mNumbers);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbQuantityDataGroup::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = RvDbStyleObject::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  mNumbers.removeAll();
+  if (version != kCurrentVersionNumber) return filer->filerStatus();
+  AcDbIntArray numbers;
+  if ((es = AcGeDwgIO::inFields(filer, numbers)) != Acad::eOk) return es;
+  mNumbers = numbers;
+  return filer->filerStatus();
+}
