@@ -9,6 +9,7 @@
 #include "dbidar.h"
 
 class AcDbDatabase;
+class AcDbObject;
 class AcDbObjectReactor;
 
 // The entries "Objects", "Documents" and "Styles" of the product dictionary "VESTREL"; null when missing.
@@ -36,3 +37,5 @@ bool rvstLabelIsConnectionExist(const ACHAR* appName, const AcDbObjectId& object
 bool rvstLabelRemoveConnection(const ACHAR* appName, const AcDbObjectId& objectId, const AcDbObjectId& connectedId);
 // Appends every connected object that still resolves; true when the array is not empty afterwards.
 bool rvstLabelGetConnectedIdArray(const ACHAR* appName, const AcDbObjectId& objectId, AcDbObjectIdArray& ids);
+// The same for an object already open (in any mode, also while it notifies its reactors).
+bool rvstLabelGetConnectedIdArray(const ACHAR* appName, const AcDbObject* object, AcDbObjectIdArray& ids);

@@ -157,7 +157,12 @@ bool rvstLabelRemoveConnection(const ACHAR* appName, const AcDbObjectId& objectI
 bool rvstLabelGetConnectedIdArray(const ACHAR* appName, const AcDbObjectId& objectId, AcDbObjectIdArray& ids) {
   AcDbObjectPointer<AcDbObject> object(objectId, AcDb::kForRead, true);
   if (object.openStatus() != Acad::eOk) return false;
-  resbuf* chain = rvtree::connections(object.object(), appName);
+  return rvstLabelGetConnectedIdArray(appName, object.object(), ids);
+}
+
+bool rvstLabelGetConnectedIdArray(const ACHAR* appName, const AcDbObject* object, AcDbObjectIdArray& ids) {
+  if (!object) return false;
+  resbuf* chain = rvtree::connections(object, appName);
   for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
     const AcDbObjectId id = rvtree::resolve(object->database(), rb);
     if (!id.isNull()) ids.append(id);
