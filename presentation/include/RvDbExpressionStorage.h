@@ -64,6 +64,8 @@ public:
   // The name lists a private copy gets from the drawing (exact names "SD:..." and "OD:set:property").
   void semanticNameAppend(const CString& name) { mSemanticNames.append(name); }
   void objectDataNameAppend(const CString& name) { mObjectDataNames.append(name); }
+  // Appends the expression names of the integer and real properties of the sets in the set id list.
+  void appendObjectDataNames();
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

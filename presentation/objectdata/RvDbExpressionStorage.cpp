@@ -1,5 +1,6 @@
 #include "RvDbExpressionStorage.h"
 
+#include "RvDbDataPropertySet.h"
 #include "RvFilingChecks.h"
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
@@ -149,7 +150,24 @@ void RvDbExpressionStorage::initExpressionProperties(const RvStFeatureData& feat
   mGetValue = featureData.featureGetValueFunc();
   if (!featureData.featureGetDataObjectInfoFunc()) return;
   featureData.getUsedPropertySetArray(mObjectDataSets);
+  appendObjectDataNames();
   mGetDataObject = featureData.featureGetDataObjectInfoFunc();
+}
+
+// Integer and real properties can stand in an expression; their names are "OD:set:property".
+void RvDbExpressionStorage::appendObjectDataNames() {
+  for (const AcDbObjectId& id : mObjectDataSets) {
+    RvDbDataPropertySet* set = nullptr;
+    if (acdbOpenObject(set, id, AcDb::kForRead) != Acad::eOk || !set) continue;
+    for (int i = 0; i < set->count(); ++i) {
+      const RvRsDataProperty* property = set->at(i);
+      const RvSt::DataPropertyType type = property->propertyType();
+      if (type == RvSt::kDataPropertyInteger || type == RvSt::kDataPropertyDouble) {
+        mObjectDataNames.append(property->nameForExpression());
+      }
+    }
+    set->close();
+  }
 }
 
 bool RvDbExpressionStorage::isSemanticDataExist() const {

@@ -7,6 +7,8 @@
 
 #include "RvDbExpressionStorage.h"
 #include "RvFilingChecks.h"
+#include "RvStObjectDataManager.h"
+#include "rvutSymbolTables.h"
 #include "rvstValueFactory.h"
 
 using Node = RvRsExpression::RvRsExpressionTree::RvRsExpressionNode;
@@ -351,6 +353,14 @@ double variantNumber(const COleVariant& variant) {
   if (variant.vt == VT_R8) return variant.dblVal;
   return 0.0;
 }
+
+// The semantic data of the working drawing are not reachable yet: such a reference gives no value.
+bool semanticValue(const AcDbObjectId& object, const CString& property, COleVariant& value) {
+  (void)object;
+  (void)property;
+  (void)value;
+  return false;
+}
 }  // namespace rvexpr_refs
 
 bool RvRsExpression::referenceValue(const CString& name, double& value) {
@@ -365,13 +375,30 @@ bool RvRsExpression::referenceValue(const CString& name, double& value) {
   return true;
 }
 
-// Semantic and object data of the object being composed are not yet reachable from here: such a
-// reference fails the evaluation (the value shows as missing) instead of giving a wrong number.
+// A semantic ("SD:property") or object-data ("OD:set:property") value of the object the storage's
+// data-object callback names. A set missing from the drawing counts as 0.
 bool RvRsExpression::dataReferenceValue(RvDbExpressionStorage& owner, const CString& name, double& value) {
-  (void)owner;
-  (void)name;
-  (void)value;
-  return false;
+  RvDbExpressionStorage::GetDataObjectInfoFunc dataObject = owner.expressionGetDataObjectInfoFunc();
+  AcDbObjectId object;
+  if (!dataObject || dataObject(object) == 0 || object.isNull()) return false;
+  const CString rest = name.Mid(3);
+  COleVariant variant;
+  if (name.Find(u"SD:") >= 0) {
+    if (!rvexpr_refs::semanticValue(object, rest, variant)) return false;
+    value = rvexpr_refs::variantNumber(variant);
+    return true;
+  }
+  const int colon = rest.Find(u':');
+  if (colon < 0) return false;
+  RvStObjectDataManager* manager = RvStObjectDataManager::instance();
+  const AcDbObjectId set = manager->propertySetIdByName(rest.Left(colon), rvdbGetDb());
+  if (set.isNull()) {
+    value = 0.0;
+    return true;
+  }
+  if (!manager->getValue(object, set, rest.Mid(colon + 1), variant)) return false;
+  value = rvexpr_refs::variantNumber(variant);
+  return true;
 }
 
 // ---- filing ----

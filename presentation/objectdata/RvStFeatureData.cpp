@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "RvDbDataPropertySet.h"
 #include "RvDbExpressionStorage.h"
+#include "RvStObjectDataManager.h"
 #include "RvStValue.h"
 #include "acedads.h"
 #include "dbsymtb.h"
@@ -142,15 +144,19 @@ bool RvStFeatureData::dataObject(AcDbObjectId& object) const {
   return mGetDataObjectInfo && mGetDataObjectInfo(object) != 0 && !object.isNull();
 }
 
-// Semantic and object data of the object are not yet reachable from here: their names give no value.
+// A semantic ("SD:property") or object-data ("OD:set:property") value of the object the data-object
+// callback names; a yes/no object-data value comes as the property's caption.
 int RvStFeatureData::dataValue(const CString& name, COleVariant& value) const {
-  (void)value;
   AcDbObjectId object;
   if (!dataObject(object)) return 0;
-  if (name.Find(u"SD:") >= 0) return 0;
   const CString rest = name.Mid(3);
-  if (rest.Find(u':') < 0) return 0;
-  return 0;
+  if (name.Find(u"SD:") >= 0) return 0;  // the semantic data of the drawing are not reachable yet
+  const int colon = rest.Find(u':');
+  if (colon < 0) return 0;
+  RvStObjectDataManager* manager = RvStObjectDataManager::instance();
+  const AcDbObjectId set = manager->propertySetIdByName(rest.Left(colon), rvdbGetDb());
+  if (set.isNull()) return 0;
+  return manager->getValueForCaption(object, set, rest.Mid(colon + 1), value) ? 1 : 0;
 }
 
 // ---- locations ----
@@ -226,7 +232,8 @@ void RvStFeatureData::setExpressionStorage(RvDbExpressionStorage* storage, bool 
   mStorage.reset(storage);
   if (!mStorage) return;
   mStorage->setExpressionGetValueFunc(mGetValue);
-  // The drawing's semantic and object-data names are not reachable yet: the storage gets none.
+  getUsedPropertySetArray(mStorage->arrayObjectDataPropertySetId());
+  mStorage->appendObjectDataNames();
   mStorage->setExpressionGetDataObjectInfoFunc(mGetDataObjectInfo);
   if (loadValues) loadExpressionValues();
 }
@@ -248,6 +255,7 @@ int RvStFeatureData::getUsedSemanticNumberArray(AcArray<int>& numbers) const {
 int RvStFeatureData::getUsedPropertySetArray(AcArray<AcDbObjectId>& sets) const {
   if (!mGetDataObjectInfo) return 0;
   sets.removeAll();
+  RvStObjectDataManager::instance()->getAllPropertySetArray(sets, rvdbGetDb());
   return 1;
 }
 
