@@ -6,6 +6,8 @@
 #include "RvDbExpressionStorage.h"
 #include "RvDbQuantityDataGroup.h"
 #include "RvDbQuantityDataRegistry.h"
+#include "RvDbSemanticPropertyGroup.h"
+#include "RvDbSemanticStorage.h"
 #include "RvDbStyleCopyHelper.h"
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
@@ -45,6 +47,8 @@ void rvPresentationInitClasses() {
   RvDbExpressionStorage::rxInit();
   RvDbQuantityDataRegistry::rxInit();
   RvDbQuantityDataGroup::rxInit();
+  RvDbSemanticStorage::rxInit();
+  RvDbSemanticPropertyGroup::rxInit();
   acrxBuildClassHierarchy();
 }
 

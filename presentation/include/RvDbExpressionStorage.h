@@ -66,6 +66,9 @@ public:
   void objectDataNameAppend(const CString& name) { mObjectDataNames.append(name); }
   // Appends the expression names of the integer and real properties of the sets in the set id list.
   void appendObjectDataNames();
+  // Appends the expression names of the integer and real properties of the working drawing's
+  // semantic registry.
+  void appendSemanticNames();
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

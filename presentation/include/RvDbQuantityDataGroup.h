@@ -2,7 +2,7 @@
 // RvDbQuantityDataGroup: a named list of quantity definition numbers, so that a whole group of
 // quantities can be attached to a drawing object at once. The registry is not consulted.
 #include "RvDbStyleObject.h"
-#include "dbintar.h"
+#include "RvNumberList.h"
 
 class RvRsQuantityDefinition;
 
@@ -31,5 +31,5 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
-  AcDbIntArray mNumbers;
+  RvNumberList mNumbers;
 };

@@ -2,6 +2,8 @@
 
 #include "RvDbDataPropertySet.h"
 #include "RvFilingChecks.h"
+#include "RvStSemanticDataManager.h"
+#include "rvutSymbolTables.h"
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
 #include "dbfiler.h"
@@ -149,25 +151,36 @@ void RvDbExpressionStorage::initExpressionProperties(const RvStFeatureData& feat
   }
   mGetValue = featureData.featureGetValueFunc();
   if (!featureData.featureGetDataObjectInfoFunc()) return;
+  appendSemanticNames();
   featureData.getUsedPropertySetArray(mObjectDataSets);
   appendObjectDataNames();
   mGetDataObject = featureData.featureGetDataObjectInfoFunc();
 }
 
-// Integer and real properties can stand in an expression; their names are "OD:set:property".
-void RvDbExpressionStorage::appendObjectDataNames() {
-  for (const AcDbObjectId& id : mObjectDataSets) {
-    RvDbDataPropertySet* set = nullptr;
-    if (acdbOpenObject(set, id, AcDb::kForRead) != Acad::eOk || !set) continue;
-    for (int i = 0; i < set->count(); ++i) {
-      const RvRsDataProperty* property = set->at(i);
-      const RvSt::DataPropertyType type = property->propertyType();
-      if (type == RvSt::kDataPropertyInteger || type == RvSt::kDataPropertyDouble) {
-        mObjectDataNames.append(property->nameForExpression());
-      }
+namespace rvexpr_storage {
+// Appends the expression names of a set's integer and real properties, the ones that can stand in an
+// expression ("OD:set:property", "SD:property"); nothing when the set cannot be opened.
+void appendNumericNames(const AcDbObjectId& id, AcArray<CString>& names) {
+  RvDbDataPropertySet* set = nullptr;
+  if (acdbOpenObject(set, id, AcDb::kForRead) != Acad::eOk || !set) return;
+  for (int i = 0; i < set->count(); ++i) {
+    const RvRsDataProperty* property = set->at(i);
+    const RvSt::DataPropertyType type = property->propertyType();
+    if (type == RvSt::kDataPropertyInteger || type == RvSt::kDataPropertyDouble) {
+      names.append(property->nameForExpression());
     }
-    set->close();
   }
+  set->close();
+}
+}  // namespace rvexpr_storage
+
+void RvDbExpressionStorage::appendObjectDataNames() {
+  for (const AcDbObjectId& id : mObjectDataSets) rvexpr_storage::appendNumericNames(id, mObjectDataNames);
+}
+
+void RvDbExpressionStorage::appendSemanticNames() {
+  const AcDbObjectId registry = RvStSemanticDataManager::instance()->semanticDataRegistry(rvdbGetDb());
+  if (!registry.isNull()) rvexpr_storage::appendNumericNames(registry, mSemanticNames);
 }
 
 bool RvDbExpressionStorage::isSemanticDataExist() const {

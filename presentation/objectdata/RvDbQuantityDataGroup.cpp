@@ -3,7 +3,6 @@
 #include "RvFilingChecks.h"
 #include "RvRsQuantityDefinition.h"
 #include "dbfiler.h"
-#include "gedwgio.h"
 #include "rxboiler.h"
 
 ACRX_DXF_DEFINE_MEMBERS(RvDbQuantityDataGroup, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
@@ -26,7 +25,7 @@ RvDbQuantityDataGroup::~RvDbQuantityDataGroup() = default;
 
 int RvDbQuantityDataGroup::count() const {
   assertReadEnabled();
-  return mNumbers.length();
+  return mNumbers.count();
 }
 
 int RvDbQuantityDataGroup::at(int index) const {
@@ -36,9 +35,7 @@ int RvDbQuantityDataGroup::at(int index) const {
 
 bool RvDbQuantityDataGroup::append(int number) {
   assertWriteEnabled();
-  if (mNumbers.contains(number)) return false;
-  mNumbers.append(number);
-  return true;
+  return mNumbers.append(number);
 }
 
 bool RvDbQuantityDataGroup::append(const RvRsQuantityDefinition* definition) {
@@ -52,21 +49,17 @@ bool RvDbQuantityDataGroup::isExist(int number) const {
 
 bool RvDbQuantityDataGroup::moveDefinitionUp(int index) {
   assertWriteEnabled();
-  if (index <= 0 || index >= mNumbers.length()) return false;
-  mNumbers.swap(index, index - 1);
-  return true;
+  return mNumbers.moveUp(index);
 }
 
 bool RvDbQuantityDataGroup::moveDefinitionDown(int index) {
   assertWriteEnabled();
-  if (index < 0 || index + 1 >= mNumbers.length()) return false;
-  mNumbers.swap(index, index + 1);
-  return true;
+  return mNumbers.moveDown(index);
 }
 
 void RvDbQuantityDataGroup::removeAt(int index) {
   assertWriteEnabled();
-  if (mNumbers.isValid(index)) mNumbers.removeAt(index);
+  mNumbers.removeAt(index);
 }
 
 void RvDbQuantityDataGroup::removeAll() {
@@ -79,7 +72,7 @@ Acad::ErrorStatus RvDbQuantityDataGroup::dwgOutFields(AcDbDwgFiler* filer) const
   const Acad::ErrorStatus es = RvDbStyleObject::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
-  AcGeDwgIO::outFields(filer, mNumbers);
+  mNumbers.dwgOut(filer);
   return filer->filerStatus();
 }
 
@@ -92,8 +85,6 @@ Acad::ErrorStatus RvDbQuantityDataGroup::dwgInFields(AcDbDwgFiler* filer) {
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
   mNumbers.removeAll();
   if (version != kCurrentVersionNumber) return filer->filerStatus();
-  AcDbIntArray numbers;
-  if ((es = AcGeDwgIO::inFields(filer, numbers)) != Acad::eOk) return es;
-  mNumbers = numbers;
+  if ((es = mNumbers.dwgIn(filer)) != Acad::eOk) return es;
   return filer->filerStatus();
 }

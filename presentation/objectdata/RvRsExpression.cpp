@@ -8,6 +8,7 @@
 #include "RvDbExpressionStorage.h"
 #include "RvFilingChecks.h"
 #include "RvStObjectDataManager.h"
+#include "RvStSemanticDataManager.h"
 #include "rvutSymbolTables.h"
 #include "rvstValueFactory.h"
 
@@ -354,12 +355,9 @@ double variantNumber(const COleVariant& variant) {
   return 0.0;
 }
 
-// The semantic data of the working drawing are not reachable yet: such a reference gives no value.
+// The semantic value of the object in the working drawing.
 bool semanticValue(const AcDbObjectId& object, const CString& property, COleVariant& value) {
-  (void)object;
-  (void)property;
-  (void)value;
-  return false;
+  return RvStSemanticDataManager::instance()->getValue(object, property, value, rvdbGetDb());
 }
 }  // namespace rvexpr_refs
 

@@ -5,6 +5,7 @@
 #include "RvDbDataPropertySet.h"
 #include "RvDbExpressionStorage.h"
 #include "RvStObjectDataManager.h"
+#include "RvStSemanticDataManager.h"
 #include "RvStValue.h"
 #include "acedads.h"
 #include "dbsymtb.h"
@@ -150,7 +151,9 @@ int RvStFeatureData::dataValue(const CString& name, COleVariant& value) const {
   AcDbObjectId object;
   if (!dataObject(object)) return 0;
   const CString rest = name.Mid(3);
-  if (name.Find(u"SD:") >= 0) return 0;  // the semantic data of the drawing are not reachable yet
+  if (name.Find(u"SD:") >= 0) {
+    return RvStSemanticDataManager::instance()->getValueForCaption(object, rest, value, rvdbGetDb()) ? 1 : 0;
+  }
   const int colon = rest.Find(u':');
   if (colon < 0) return 0;
   RvStObjectDataManager* manager = RvStObjectDataManager::instance();
@@ -232,6 +235,7 @@ void RvStFeatureData::setExpressionStorage(RvDbExpressionStorage* storage, bool 
   mStorage.reset(storage);
   if (!mStorage) return;
   mStorage->setExpressionGetValueFunc(mGetValue);
+  mStorage->appendSemanticNames();
   getUsedPropertySetArray(mStorage->arrayObjectDataPropertySetId());
   mStorage->appendObjectDataNames();
   mStorage->setExpressionGetDataObjectInfoFunc(mGetDataObjectInfo);
@@ -248,8 +252,9 @@ void RvStFeatureData::loadExpressionValues() {
 }
 
 int RvStFeatureData::getUsedSemanticNumberArray(AcArray<int>& numbers) const {
-  (void)numbers;
-  return mGetDataObjectInfo ? 1 : 0;
+  if (!mGetDataObjectInfo) return 0;
+  RvStSemanticDataManager::instance()->getAllPropertyNumberArray(numbers, rvdbGetDb());
+  return 1;
 }
 
 int RvStFeatureData::getUsedPropertySetArray(AcArray<AcDbObjectId>& sets) const {
