@@ -57,6 +57,11 @@ public:
   // Asks the storage to follow the definitions; false without a storage or when it cannot be opened.
   bool updateStorage();
 
+  // Drops from the referencing list every object whose object-data links no longer name this set;
+  // objects that cannot be opened stay. Reading runs it, and so does connecting a loaded drawing, since
+  // while a drawing loads the objects filed after the set cannot be opened yet.
+  void dropStaleReferences();
+
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
   bool cleanupAfterDeepClone() override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -68,7 +73,6 @@ protected:
 private:
   int indexByName(const CString& name) const;
   void assignDefinitions(const RvDbDataPropertySet& other);
-  void dropStaleReferences();
 
   std::vector<std::unique_ptr<RvRsDataProperty>> mProperties;
   AcDbObjectId mStorageId;

@@ -77,7 +77,8 @@ public:
   // Repairs an object just added to a drawing: its linked sets' storages get a record for it and the
   // object the reactor.
   void fixValues(const AcDbObject* object);
-  // Attaches the reactor to every object holding values of a set of the working drawing.
+  // Attaches the reactor to every object holding values of a set of the working drawing (each set's
+  // list of referencing objects checked against the objects' links first).
   void createDataConnection();
 
   // The reactor does nothing while switched off (the manager switches it off around its own changes

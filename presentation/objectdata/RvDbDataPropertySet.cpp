@@ -19,13 +19,13 @@ ACRX_DXF_DEFINE_MEMBERS(RvDbDataPropertySet, RvDbStyleObject, AcDb::kDHL_CURRENT
 
 namespace {
 // The last number nextName tries; its name is returned even when taken.
-constexpr int kLastNameNumber = 99999;
+constexpr int kOdLastNameNumber = 99999;
 // The class of the semantic registry's storage, made by name: it belongs to the semantic data.
-constexpr const ACHAR* kSemanticStorageClass = u"RvDbSemanticStorage";
+constexpr const ACHAR* kOdSemanticStorageClass = u"RvDbSemanticStorage";
 
 // Whether the object's object-data links name the set; an object that cannot be opened counts as
 // naming it, since its links cannot be read now (while a drawing loads, later objects are not read yet).
-bool objectLinksSet(const AcDbObjectId& objectId, const AcDbObjectId& setId) {
+bool odObjectLinksSet(const AcDbObjectId& objectId, const AcDbObjectId& setId) {
   {
     AcDbObjectPointer<AcDbObject> object(objectId, AcDb::kForRead);
     if (object.openStatus() != Acad::eOk) return true;
@@ -35,10 +35,10 @@ bool objectLinksSet(const AcDbObjectId& objectId, const AcDbObjectId& setId) {
   return sets.contains(setId);
 }
 
-AcDbObject* newStorageOfRole(bool semantic) {
+AcDbObject* odNewStorageOfRole(bool semantic) {
   if (!semantic) return new RvDbDataStorage();
   AcRxDictionary* classes = acrxClassDictionary;
-  AcRxClass* storageClass = classes ? AcRxClass::cast(classes->at(kSemanticStorageClass)) : nullptr;
+  AcRxClass* storageClass = classes ? AcRxClass::cast(classes->at(kOdSemanticStorageClass)) : nullptr;
   if (!storageClass) return nullptr;
   AcRxObject* made = storageClass->create();
   AcDbObject* storage = AcDbObject::cast(made);
@@ -166,7 +166,7 @@ CString RvDbDataPropertySet::nextName(const CString& name) const {
   assertReadEnabled();
   if (indexByName(name) < 0) return name;
   CString candidate;
-  for (int i = 1; i <= kLastNameNumber; ++i) {
+  for (int i = 1; i <= kOdLastNameNumber; ++i) {
     candidate.Format(u"%s (%d)", name.GetString(), i);
     if (indexByName(candidate) < 0) return candidate;
   }
@@ -199,7 +199,7 @@ int RvDbDataPropertySet::nextNumber() const { assertReadEnabled(); return mNextN
 bool RvDbDataPropertySet::createStorage() {
   assertWriteEnabled(true, true);
   if (objectId().isNull() || database() == nullptr || !mStorageId.isNull()) return false;
-  AcDbObject* storage = newStorageOfRole(mSemantic);
+  AcDbObject* storage = odNewStorageOfRole(mSemantic);
   if (!storage) return false;
   AcDbObjectId id;
   if (database()->addAcDbObject(id, storage) != Acad::eOk) {
@@ -313,9 +313,10 @@ Acad::ErrorStatus RvDbDataPropertySet::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 void RvDbDataPropertySet::dropStaleReferences() {
-  if (objectId().isNull()) return;
+  assertWriteEnabled(true, true);
+  if (objectId().isNull() || mSemantic) return;
   AcDbObjectIdArray references;
   referenceEntityGetArray(references);
   for (int i = 0; i < references.length(); ++i)
-    if (!objectLinksSet(references[i], objectId())) referenceEntityRemove(references[i]);
+    if (!odObjectLinksSet(references[i], objectId())) referenceEntityRemove(references[i]);
 }

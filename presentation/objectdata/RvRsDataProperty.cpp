@@ -13,9 +13,9 @@
 
 namespace {
 // The version whose records carry the IFC export flag.
-constexpr Adesk::UInt32 kIfcFlagVersion = 2;
-constexpr const char16_t* kSemanticPrefix = u"SD:";
-constexpr const char16_t* kObjectDataPrefix = u"OD:";
+constexpr Adesk::UInt32 kOdIfcFlagVersion = 2;
+constexpr const char16_t* kOdSemanticPrefix = u"SD:";
+constexpr const char16_t* kOdObjectDataPrefix = u"OD:";
 }  // namespace
 
 RvRsDataProperty::RvRsDataProperty(const CString& name, AcDbObject* owner)
@@ -67,8 +67,8 @@ CString RvRsDataProperty::nameForExpression() const {
   assertReadEnabled();
   const RvDbDataPropertySet* set = propertySet();
   if (!set) return mName;
-  if (set->isSemanticRegistry()) return CString(kSemanticPrefix) + mName;
-  return CString(kObjectDataPrefix) + set->name() + u":" + mName;
+  if (set->isSemanticRegistry()) return CString(kOdSemanticPrefix) + mName;
+  return CString(kOdObjectDataPrefix) + set->name() + u":" + mName;
 }
 
 CString RvRsDataProperty::description() const { assertReadEnabled(); return mDescription; }
@@ -194,7 +194,7 @@ Acad::ErrorStatus RvRsDataProperty::dwgInFields(AcDbDwgFiler* filer) {
       filer->readBool(&visibility) != Acad::eOk || filer->readUInt8(&domenType) != Acad::eOk ||
       !rvfile::readString(filer, format) || filer->readInt32(&semanticNumber) != Acad::eOk)
     return rvfile::readFailure(filer);
-  if (version >= kIfcFlagVersion && filer->readBool(&exportToIfc) != Acad::eOk) return rvfile::readFailure(filer);
+  if (version >= kOdIfcFlagVersion && filer->readBool(&exportToIfc) != Acad::eOk) return rvfile::readFailure(filer);
   mNumber = number;
   mName = name;
   mDescription = description;

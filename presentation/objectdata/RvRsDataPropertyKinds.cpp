@@ -14,74 +14,74 @@
 
 namespace {
 // A default matches a list entry of the Double kind within this distance.
-constexpr double kDomainMatchTolerance = 1e-10;
-constexpr const char16_t* kWrongVariantText = u".";
-constexpr const char16_t* kCaptionSeparator = u" - ";
-constexpr char16_t kHyperlinkSeparator = u'|';
-constexpr const char16_t* kYesCaption = u"Да";
-constexpr const char16_t* kNoCaption = u"Нет";
+constexpr double kOdDomainMatchTolerance = 1e-10;
+constexpr const char16_t* kOdWrongVariantText = u".";
+constexpr const char16_t* kOdCaptionSeparator = u" - ";
+constexpr char16_t kOdHyperlinkSeparator = u'|';
+constexpr const char16_t* kOdYesCaption = u"Да";
+constexpr const char16_t* kOdNoCaption = u"Нет";
 // The highest value type a Double definition may hold.
-constexpr Adesk::UInt8 kLastValueType = RvSt::kValueTime;
+constexpr Adesk::UInt8 kOdLastValueType = RvSt::kValueTime;
 
-COleVariant noValueVariant() { return COleVariant(static_cast<LONG>(DISP_E_PARAMNOTFOUND), VT_ERROR); }
+COleVariant odNoValueVariant() { return COleVariant(static_cast<LONG>(DISP_E_PARAMNOTFOUND), VT_ERROR); }
 
-COleVariant numberVariant(Adesk::Int32 value) { return COleVariant(static_cast<LONG>(value), VT_I4); }
-COleVariant numberVariant(double value) { return COleVariant(value); }
+COleVariant odNumberVariant(Adesk::Int32 value) { return COleVariant(static_cast<LONG>(value), VT_I4); }
+COleVariant odNumberVariant(double value) { return COleVariant(value); }
 
 template <class T>
-constexpr VARTYPE numberVariantType() {
+constexpr VARTYPE odNumberVariantType() {
   return std::is_same_v<T, double> ? VARTYPE(VT_R8) : VARTYPE(VT_I4);
 }
 
 template <class T>
-T numberOfVariant(const VARIANT& value) {
+T odNumberOfVariant(const VARIANT& value) {
   if constexpr (std::is_same_v<T, double>) return value.dblVal;
   else return value.lVal;
 }
 
-CString numberText(Adesk::Int32 value) { return rvodtext::integerText(value); }
-CString numberText(double value) { return rvodtext::exactNumber(value); }
-bool readNumberText(const CString& text, Adesk::Int32& value) { return rvodtext::readInteger(text, value); }
-bool readNumberText(const CString& text, double& value) { return rvodtext::readReal(text, value); }
+CString odNumberText(Adesk::Int32 value) { return rvodtext::integerText(value); }
+CString odNumberText(double value) { return rvodtext::exactNumber(value); }
+bool odReadNumberText(const CString& text, Adesk::Int32& value) { return rvodtext::readInteger(text, value); }
+bool odReadNumberText(const CString& text, double& value) { return rvodtext::readReal(text, value); }
 
-Acad::ErrorStatus writeNumber(AcDbDwgFiler* filer, Adesk::Int32 value) { return filer->writeInt32(value); }
-Acad::ErrorStatus writeNumber(AcDbDwgFiler* filer, double value) { return filer->writeDouble(value); }
-Acad::ErrorStatus readNumber(AcDbDwgFiler* filer, Adesk::Int32& value) { return filer->readInt32(&value); }
-Acad::ErrorStatus readNumber(AcDbDwgFiler* filer, double& value) { return filer->readDouble(&value); }
-Acad::ErrorStatus writeNumber(AcDbDwgFiler* filer, const CString& value) { return filer->writeString(value.GetString()); }
-Acad::ErrorStatus readNumber(AcDbDwgFiler* filer, CString& value) {
+Acad::ErrorStatus odWriteNumber(AcDbDwgFiler* filer, Adesk::Int32 value) { return filer->writeInt32(value); }
+Acad::ErrorStatus odWriteNumber(AcDbDwgFiler* filer, double value) { return filer->writeDouble(value); }
+Acad::ErrorStatus odReadNumber(AcDbDwgFiler* filer, Adesk::Int32& value) { return filer->readInt32(&value); }
+Acad::ErrorStatus odReadNumber(AcDbDwgFiler* filer, double& value) { return filer->readDouble(&value); }
+Acad::ErrorStatus odWriteNumber(AcDbDwgFiler* filer, const CString& value) { return filer->writeString(value.GetString()); }
+Acad::ErrorStatus odReadNumber(AcDbDwgFiler* filer, CString& value) {
   return rvfile::readString(filer, value) ? Acad::eOk : rvfile::readFailure(filer);
 }
 
-// Reads a counted list of items filed by writeNumber.
+// Reads a counted list of items filed by odWriteNumber.
 template <class T>
-Acad::ErrorStatus readCountedList(AcDbDwgFiler* filer, std::vector<T>& items) {
+Acad::ErrorStatus odReadCountedList(AcDbDwgFiler* filer, std::vector<T>& items) {
   Adesk::Int32 count = 0;
   if (const Acad::ErrorStatus es = rvfile::readCount(filer, count); es != Acad::eOk) return es;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     T item{};
-    if (readNumber(filer, item) != Acad::eOk) return rvfile::readFailure(filer);
+    if (odReadNumber(filer, item) != Acad::eOk) return rvfile::readFailure(filer);
     items.push_back(item);
   }
   return Acad::eOk;
 }
 
 template <class T>
-Acad::ErrorStatus writeCountedList(AcDbDwgFiler* filer, const RvDataPropertyDomain<T>& domain, bool captions) {
+Acad::ErrorStatus odWriteCountedList(AcDbDwgFiler* filer, const RvDataPropertyDomain<T>& domain, bool captions) {
   Acad::ErrorStatus es = filer->writeInt32(domain.count());
   for (int i = 0; i < domain.count() && es == Acad::eOk; ++i)
-    es = captions ? filer->writeString(domain.captionAt(i).GetString()) : writeNumber(filer, domain.valueAt(i));
+    es = captions ? filer->writeString(domain.captionAt(i).GetString()) : odWriteNumber(filer, domain.valueAt(i));
   return es;
 }
 
 // Reads the values and captions filed as two counted lists into a new domain; two lists of different
 // lengths are damage, since every value has its caption.
 template <class T>
-Acad::ErrorStatus readDomain(AcDbDwgFiler* filer, RvDataPropertyDomain<T>& domain) {
+Acad::ErrorStatus odReadDomain(AcDbDwgFiler* filer, RvDataPropertyDomain<T>& domain) {
   std::vector<T> values;
   std::vector<CString> captions;
-  Acad::ErrorStatus es = readCountedList(filer, values);
-  if (es == Acad::eOk) es = readCountedList(filer, captions);
+  Acad::ErrorStatus es = odReadCountedList(filer, values);
+  if (es == Acad::eOk) es = odReadCountedList(filer, captions);
   if (es != Acad::eOk) return es;
   if (values.size() != captions.size()) return Acad::eDwgObjectImproperlyRead;
   domain.removeAll();
@@ -90,7 +90,7 @@ Acad::ErrorStatus readDomain(AcDbDwgFiler* filer, RvDataPropertyDomain<T>& domai
 }
 
 // The kind's version after the base part: only version 1 is known.
-Acad::ErrorStatus readKindVersion(AcDbDwgFiler* filer) {
+Acad::ErrorStatus odReadKindVersion(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
   return version == 1 ? Acad::eOk : Acad::eMakeMeProxy;
@@ -99,11 +99,11 @@ Acad::ErrorStatus readKindVersion(AcDbDwgFiler* filer) {
 // Reads a kind's record (the base part and its own fields); a failure anywhere restores the definition
 // as it was, so a damaged record changes nothing.
 template <class Kind, class ReadOwn>
-Acad::ErrorStatus readKindRecord(Kind& self, AcDbDwgFiler* filer, ReadOwn&& readOwn) {
+Acad::ErrorStatus odReadKindRecord(Kind& self, AcDbDwgFiler* filer, ReadOwn&& readOwn) {
   self.assertWriteEnabled(true, true);
   const std::unique_ptr<RvRsDataProperty> before(self.clone());
   Acad::ErrorStatus es = self.RvRsDataProperty::dwgInFields(filer);
-  if (es == Acad::eOk) es = readKindVersion(filer);
+  if (es == Acad::eOk) es = odReadKindVersion(filer);
   if (es == Acad::eOk) es = readOwn();
   if (es != Acad::eOk) {
     self.copyFrom(*before);
@@ -113,10 +113,10 @@ Acad::ErrorStatus readKindRecord(Kind& self, AcDbDwgFiler* filer, ReadOwn&& read
 }
 
 // The whole text and a number line for the domain texts.
-CString domainLineStart(int number) { return rvodtext::integerText(number) + u" "; }
+CString odDomainLineStart(int number) { return rvodtext::integerText(number) + u" "; }
 
-bool isText(const VARIANT& value) { return value.vt == VT_BSTR; }
-CString textOf(const VARIANT& value) { return CString(value.bstrVal ? value.bstrVal : u""); }
+bool odIsText(const VARIANT& value) { return value.vt == VT_BSTR; }
+CString odTextOf(const VARIANT& value) { return CString(value.bstrVal ? value.bstrVal : u""); }
 }  // namespace
 
 // ---- domain
@@ -217,20 +217,20 @@ void RvRsDataPropertyNumber<T>::domenSort() { assertWriteEnabled(true, true); mD
 template <class T>
 COleVariant RvRsDataPropertyNumber<T>::defaultValueVariant() const {
   assertReadEnabled();
-  if (mDomain.count() == 0 || domenType() != RvSt::kDataPropertyDomenList) return numberVariant(mDefault);
+  if (mDomain.count() == 0 || domenType() != RvSt::kDataPropertyDomenList) return odNumberVariant(mDefault);
   for (int i = 0; i < mDomain.count(); ++i) {
     bool same = false;
-    if constexpr (std::is_same_v<T, double>) same = std::fabs(mDomain.valueAt(i) - mDefault) <= kDomainMatchTolerance;
+    if constexpr (std::is_same_v<T, double>) same = std::fabs(mDomain.valueAt(i) - mDefault) <= kOdDomainMatchTolerance;
     else same = mDomain.valueAt(i) == mDefault;
-    if (same) return numberVariant(mDomain.valueAt(i));
+    if (same) return odNumberVariant(mDomain.valueAt(i));
   }
-  return numberVariant(mDomain.valueAt(0));
+  return odNumberVariant(mDomain.valueAt(0));
 }
 
 template <class T>
 void RvRsDataPropertyNumber<T>::setDefaultValueVariant(const COleVariant& value) {
   assertWriteEnabled(true, true);
-  if (value.vt == numberVariantType<T>()) mDefault = numberOfVariant<T>(value);
+  if (value.vt == odNumberVariantType<T>()) mDefault = odNumberOfVariant<T>(value);
 }
 
 template <class T>
@@ -238,19 +238,19 @@ bool RvRsDataPropertyNumber<T>::checkValueByRange(const COleVariant& value) cons
   assertReadEnabled();
   if (!mUseRange) return true;
   COleVariant converted;
-  if (VariantChangeType(&converted, &value, 0, numberVariantType<T>()) < 0) return false;
-  const T number = numberOfVariant<T>(converted);
+  if (VariantChangeType(&converted, &value, 0, odNumberVariantType<T>()) < 0) return false;
+  const T number = odNumberOfVariant<T>(converted);
   return mMinimum <= number && number <= mMaximum;
 }
 
 template <class T>
 CString RvRsDataPropertyNumber<T>::propertyToString() const {
   CString line = RvRsDataProperty::propertyToString();
-  rvodtext::appendField(line, numberText(mDefault));
+  rvodtext::appendField(line, odNumberText(mDefault));
   if constexpr (std::is_same_v<T, double>) rvodtext::appendField(line, rvodtext::integerText(mValueType));
   rvodtext::appendField(line, rvodtext::integerText(mUseRange ? 1 : 0));
-  rvodtext::appendField(line, numberText(mMinimum));
-  rvodtext::appendField(line, numberText(mMaximum));
+  rvodtext::appendField(line, odNumberText(mMinimum));
+  rvodtext::appendField(line, odNumberText(mMaximum));
   return line;
 }
 
@@ -258,19 +258,19 @@ template <class T>
 int RvRsDataPropertyNumber<T>::stringToProperty(const CString& text, int& position) {
   if (RvRsDataProperty::stringToProperty(text, position) == 0) return 0;
   CString piece;
-  if (rvodtext::nextPiece(text, position, piece)) readNumberText(piece, mDefault);
+  if (rvodtext::nextPiece(text, position, piece)) odReadNumberText(piece, mDefault);
   if constexpr (std::is_same_v<T, double>) {
     Adesk::Int32 type = 0;
     if (rvodtext::nextPiece(text, position, piece) && rvodtext::readInteger(piece, type) && type >= 0 &&
-        type <= kLastValueType)
+        type <= kOdLastValueType)
       mValueType = static_cast<RvSt::ValueType>(type);
   }
   if (!rvodtext::nextPiece(text, position, piece)) return 1;
   Adesk::Int32 flag = 0;
   mUseRange = rvodtext::readInteger(piece, flag) && flag == 1;
   if (!mUseRange) return 1;
-  if (rvodtext::nextPiece(text, position, piece)) readNumberText(piece, mMinimum);
-  if (rvodtext::nextPiece(text, position, piece)) readNumberText(piece, mMaximum);
+  if (rvodtext::nextPiece(text, position, piece)) odReadNumberText(piece, mMinimum);
+  if (rvodtext::nextPiece(text, position, piece)) odReadNumberText(piece, mMaximum);
   return 1;
 }
 
@@ -279,8 +279,8 @@ CString RvRsDataPropertyNumber<T>::domenToString() const {
   assertReadEnabled();
   CString text;
   for (int i = 0; i < mDomain.count(); ++i) {
-    CString line = domainLineStart(number());
-    rvodtext::appendField(line, numberText(mDomain.valueAt(i)));
+    CString line = odDomainLineStart(number());
+    rvodtext::appendField(line, odNumberText(mDomain.valueAt(i)));
     rvodtext::appendField(line, rvodtext::escape(mDomain.captionAt(i)));
     text += line + u"\n";
   }
@@ -293,7 +293,7 @@ void RvRsDataPropertyNumber<T>::stringToDomen(const CString& line) {
   int position = 0;
   CString piece;
   T value{};
-  if (!rvodtext::nextPiece(line, position, piece) || !readNumberText(piece, value)) return;
+  if (!rvodtext::nextPiece(line, position, piece) || !odReadNumberText(piece, value)) return;
   CString caption;
   rvodtext::nextPiece(line, position, caption);
   mDomain.appendUnchecked(value, caption);
@@ -315,28 +315,28 @@ void RvRsDataPropertyNumber<T>::copyFrom(const RvRsDataProperty& other) {
 template <class T>
 CString RvRsDataPropertyNumber<T>::valueToDisplayString(const COleVariant& value) const {
   assertReadEnabled();
-  if (value.vt != numberVariantType<T>()) return kWrongVariantText;
-  const T number = numberOfVariant<T>(value);
+  if (value.vt != odNumberVariantType<T>()) return kOdWrongVariantText;
+  const T number = odNumberOfVariant<T>(value);
   const CString text = numberToDisplay(number);
   const CString caption = domenCaption(number);
-  return caption.IsEmpty() ? text : text + kCaptionSeparator + caption;
+  return caption.IsEmpty() ? text : text + kOdCaptionSeparator + caption;
 }
 
 template <class T>
 COleVariant RvRsDataPropertyNumber<T>::displayStringToValue(const CString& text) const {
   assertReadEnabled();
   T number{};
-  if (displayToNumber(text, number)) return numberVariant(number);
+  if (displayToNumber(text, number)) return odNumberVariant(number);
   for (int i = 0; i < mDomain.count(); ++i) {
     const CString& caption = mDomain.captionAt(i);
     if (!caption.IsEmpty() && text.Find(caption.GetString()) < 0) continue;
     CString rest = text;
     if (!caption.IsEmpty()) rest.Replace(caption.GetString(), u"");
-    rest.Replace(kCaptionSeparator, u"");
+    rest.Replace(kOdCaptionSeparator, u"");
     rest.Trim();
-    if (displayToNumber(rest, number)) return numberVariant(number);
+    if (displayToNumber(rest, number)) return odNumberVariant(number);
   }
-  return noValueVariant();
+  return odNoValueVariant();
 }
 
 template <class T>
@@ -345,28 +345,28 @@ Acad::ErrorStatus RvRsDataPropertyNumber<T>::dwgOutFields(AcDbDwgFiler* filer) c
   if (es != Acad::eOk) return es;
   if ((es = filer->writeUInt32(kKindVersionNumber)) != Acad::eOk) return es;
   if constexpr (std::is_same_v<T, double>) filer->writeUInt8(static_cast<Adesk::UInt8>(mValueType));
-  writeNumber(filer, mDefault);
+  odWriteNumber(filer, mDefault);
   filer->writeBool(mUseRange);
-  writeNumber(filer, mMinimum);
-  writeNumber(filer, mMaximum);
-  writeCountedList(filer, mDomain, false);
-  writeCountedList(filer, mDomain, true);
+  odWriteNumber(filer, mMinimum);
+  odWriteNumber(filer, mMaximum);
+  odWriteCountedList(filer, mDomain, false);
+  odWriteCountedList(filer, mDomain, true);
   return filer->filerStatus();
 }
 
 template <class T>
 Acad::ErrorStatus RvRsDataPropertyNumber<T>::dwgInFields(AcDbDwgFiler* filer) {
-  return readKindRecord(*this, filer, [&]() -> Acad::ErrorStatus {
+  return odReadKindRecord(*this, filer, [&]() -> Acad::ErrorStatus {
     if constexpr (std::is_same_v<T, double>) {
       Adesk::UInt8 type = 0;
       if (filer->readUInt8(&type) != Acad::eOk) return rvfile::readFailure(filer);
-      if (type > kLastValueType) return Acad::eDwgObjectImproperlyRead;
+      if (type > kOdLastValueType) return Acad::eDwgObjectImproperlyRead;
       mValueType = static_cast<RvSt::ValueType>(type);
     }
-    if (readNumber(filer, mDefault) != Acad::eOk || filer->readBool(&mUseRange) != Acad::eOk ||
-        readNumber(filer, mMinimum) != Acad::eOk || readNumber(filer, mMaximum) != Acad::eOk)
+    if (odReadNumber(filer, mDefault) != Acad::eOk || filer->readBool(&mUseRange) != Acad::eOk ||
+        odReadNumber(filer, mMinimum) != Acad::eOk || odReadNumber(filer, mMaximum) != Acad::eOk)
       return rvfile::readFailure(filer);
-    return readDomain(filer, mDomain);
+    return odReadDomain(filer, mDomain);
   });
 }
 
@@ -494,7 +494,7 @@ bool RvRsDataPropertyDouble::displayToNumber(const CString& text, double& value)
 // ---- Boolean
 
 RvRsDataPropertyBoolean::RvRsDataPropertyBoolean(const CString& name, AcDbObject* owner)
-    : RvRsDataProperty(name, owner), mCaptionYes(kYesCaption), mCaptionNo(kNoCaption) {
+    : RvRsDataProperty(name, owner), mCaptionYes(kOdYesCaption), mCaptionNo(kOdNoCaption) {
   setValueFormat(rvstDefaultValueFormatString(RvSt::kValueString));
 }
 RvRsDataPropertyBoolean::RvRsDataPropertyBoolean(const RvRsDataPropertyBoolean& other) = default;
@@ -527,7 +527,7 @@ int RvRsDataPropertyBoolean::stringToProperty(const CString& text, int& position
 
 CString RvRsDataPropertyBoolean::domenToString() const {
   assertReadEnabled();
-  CString line = domainLineStart(number());
+  CString line = odDomainLineStart(number());
   rvodtext::appendField(line, rvodtext::escape(mCaptionYes));
   rvodtext::appendField(line, rvodtext::escape(mCaptionNo));
   return line + u"\n";
@@ -558,14 +558,14 @@ CString RvRsDataPropertyBoolean::valueToDisplayString(const COleVariant& value) 
   assertReadEnabled();
   if (value.vt == VT_I2) return captionValue(value.iVal == 1);
   if (value.vt == VT_BOOL) return captionValue(value.boolVal == VARIANT_TRUE);
-  return kWrongVariantText;
+  return kOdWrongVariantText;
 }
 
 COleVariant RvRsDataPropertyBoolean::displayStringToValue(const CString& text) const {
   assertReadEnabled();
   if (text == mCaptionYes) return COleVariant(static_cast<short>(1), VT_I2);
   if (text == mCaptionNo) return COleVariant(static_cast<short>(0), VT_I2);
-  return noValueVariant();
+  return odNoValueVariant();
 }
 
 Acad::ErrorStatus RvRsDataPropertyBoolean::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -579,7 +579,7 @@ Acad::ErrorStatus RvRsDataPropertyBoolean::dwgOutFields(AcDbDwgFiler* filer) con
 }
 
 Acad::ErrorStatus RvRsDataPropertyBoolean::dwgInFields(AcDbDwgFiler* filer) {
-  return readKindRecord(*this, filer, [&]() -> Acad::ErrorStatus {
+  return odReadKindRecord(*this, filer, [&]() -> Acad::ErrorStatus {
     Adesk::Boolean flag = Adesk::kFalse;
     if (filer->readBoolean(&flag) != Acad::eOk || !rvfile::readString(filer, mCaptionYes) ||
         !rvfile::readString(filer, mCaptionNo))
@@ -605,7 +605,7 @@ RvRsDataPropertyText::RvRsDataPropertyText(const CString& name, AcDbObject* owne
 
 void RvRsDataPropertyText::setDefaultValueVariant(const COleVariant& value) {
   assertWriteEnabled(true, true);
-  if (isText(value)) mDefault = textOf(value);
+  if (odIsText(value)) mDefault = odTextOf(value);
 }
 
 CString RvRsDataPropertyText::propertyToString() const {
@@ -644,7 +644,7 @@ CString RvRsDataPropertyString::domenToString() const {
   assertReadEnabled();
   CString text;
   for (int i = 0; i < mDomain.count(); ++i) {
-    CString line = domainLineStart(number());
+    CString line = odDomainLineStart(number());
     rvodtext::appendField(line, rvodtext::escape(mDomain.valueAt(i)));
     text += line + u"\n";
   }
@@ -670,7 +670,7 @@ void RvRsDataPropertyString::copyFrom(const RvRsDataProperty& other) {
 
 CString RvRsDataPropertyString::valueToDisplayString(const COleVariant& value) const {
   assertReadEnabled();
-  return isText(value) ? textOf(value) : CString(kWrongVariantText);
+  return odIsText(value) ? odTextOf(value) : CString(kOdWrongVariantText);
 }
 
 COleVariant RvRsDataPropertyString::displayStringToValue(const CString& text) const {
@@ -683,15 +683,15 @@ Acad::ErrorStatus RvRsDataPropertyString::dwgOutFields(AcDbDwgFiler* filer) cons
   if (es != Acad::eOk) return es;
   if ((es = filer->writeUInt32(kKindVersionNumber)) != Acad::eOk) return es;
   filer->writeString(mDefault.GetString());
-  writeCountedList(filer, mDomain, false);
+  odWriteCountedList(filer, mDomain, false);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus RvRsDataPropertyString::dwgInFields(AcDbDwgFiler* filer) {
-  return readKindRecord(*this, filer, [&]() -> Acad::ErrorStatus {
+  return odReadKindRecord(*this, filer, [&]() -> Acad::ErrorStatus {
     std::vector<CString> entries;
     if (!rvfile::readString(filer, mDefault)) return rvfile::readFailure(filer);
-    if (const Acad::ErrorStatus es = readCountedList(filer, entries); es != Acad::eOk) return es;
+    if (const Acad::ErrorStatus es = odReadCountedList(filer, entries); es != Acad::eOk) return es;
     mDomain.removeAll();
     for (const CString& entry : entries) mDomain.appendUnchecked(entry, CString());
     return Acad::eOk;
@@ -730,7 +730,7 @@ CString RvRsDataPropertyHyperlink::domenToString() const {
   assertReadEnabled();
   CString text;
   for (int i = 0; i < mDomain.count(); ++i) {
-    CString line = domainLineStart(number());
+    CString line = odDomainLineStart(number());
     rvodtext::appendField(line, rvodtext::escape(mDomain.valueAt(i)));
     rvodtext::appendField(line, rvodtext::escape(mDomain.captionAt(i)));
     text += line + u"\n";
@@ -759,9 +759,9 @@ void RvRsDataPropertyHyperlink::copyFrom(const RvRsDataProperty& other) {
 
 CString RvRsDataPropertyHyperlink::valueToDisplayString(const COleVariant& value) const {
   assertReadEnabled();
-  if (!isText(value)) return kWrongVariantText;
-  const CString text = textOf(value);
-  const int separator = text.Find(kHyperlinkSeparator);
+  if (!odIsText(value)) return kOdWrongVariantText;
+  const CString text = odTextOf(value);
+  const int separator = text.Find(kOdHyperlinkSeparator);
   if (separator < 0) return text;
   if (separator == 0) return text.Mid(1);
   return text.Left(separator);
@@ -769,7 +769,7 @@ CString RvRsDataPropertyHyperlink::valueToDisplayString(const COleVariant& value
 
 COleVariant RvRsDataPropertyHyperlink::displayStringToValue(const CString&) const {
   assertReadEnabled();
-  return noValueVariant();
+  return odNoValueVariant();
 }
 
 Acad::ErrorStatus RvRsDataPropertyHyperlink::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -777,15 +777,15 @@ Acad::ErrorStatus RvRsDataPropertyHyperlink::dwgOutFields(AcDbDwgFiler* filer) c
   if (es != Acad::eOk) return es;
   if ((es = filer->writeUInt32(kKindVersionNumber)) != Acad::eOk) return es;
   filer->writeString(mDefault.GetString());
-  writeCountedList(filer, mDomain, false);
-  writeCountedList(filer, mDomain, true);
+  odWriteCountedList(filer, mDomain, false);
+  odWriteCountedList(filer, mDomain, true);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus RvRsDataPropertyHyperlink::dwgInFields(AcDbDwgFiler* filer) {
-  return readKindRecord(*this, filer, [&]() -> Acad::ErrorStatus {
+  return odReadKindRecord(*this, filer, [&]() -> Acad::ErrorStatus {
     if (!rvfile::readString(filer, mDefault)) return rvfile::readFailure(filer);
-    return readDomain(filer, mDomain);
+    return odReadDomain(filer, mDomain);
   });
 }
 

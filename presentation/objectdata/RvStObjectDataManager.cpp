@@ -12,38 +12,38 @@
 #include "rvstTree.h"
 
 namespace {
-constexpr const ACHAR* kGeneralEntry = u"General";
-constexpr const ACHAR* kObjectDataEntry = u"General_Object_Data";
-constexpr const ACHAR* kFieldPrefix = u"OD:";
-constexpr int kFieldPrefixLength = 3;
-constexpr char16_t kFieldSeparator = u':';
+constexpr const ACHAR* kOdGeneralEntry = u"General";
+constexpr const ACHAR* kOdObjectDataEntry = u"General_Object_Data";
+constexpr const ACHAR* kOdFieldPrefix = u"OD:";
+constexpr int kOdFieldPrefixLength = 3;
+constexpr char16_t kOdFieldSeparator = u':';
 
 // Process-wide by design: the reactor's activity is one switch for every drawing.
-bool gObjectDataReactorActive = true;
+bool gOdObjectDataReactorActive = true;
 
-AcDbObjectId entryOf(const AcDbObjectId& nodeId, const ACHAR* key) {
+AcDbObjectId odEntryOf(const AcDbObjectId& nodeId, const ACHAR* key) {
   AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForRead);
   AcDbObjectId id;
   if (node.openStatus() != Acad::eOk || !node->at(CString(key), id)) return AcDbObjectId::kNull;
   return id;
 }
 
-AcDbDatabase* workingDrawing() {
+AcDbDatabase* odWorkingDrawing() {
   AcDbHostApplicationServices* services = acdbHostApplicationServices();
   return services ? services->workingDatabase() : nullptr;
 }
 
 // Switches the reactor off for the scope of the manager's own change of extended data.
-class ReactorPause {
+class OdReactorPause {
 public:
-  ReactorPause() { RvStObjectDataManager::setObjectDataReactorActive(false); }
-  ~ReactorPause() { RvStObjectDataManager::setObjectDataReactorActive(true); }
-  ReactorPause(const ReactorPause&) = delete;
-  ReactorPause& operator=(const ReactorPause&) = delete;
+  OdReactorPause() { RvStObjectDataManager::setObjectDataReactorActive(false); }
+  ~OdReactorPause() { RvStObjectDataManager::setObjectDataReactorActive(true); }
+  OdReactorPause(const OdReactorPause&) = delete;
+  OdReactorPause& operator=(const OdReactorPause&) = delete;
 };
 
 // The names of the set's properties in their order; false when the set cannot be opened.
-bool propertyNamesOf(const AcDbObjectId& setId, std::vector<CString>& names) {
+bool odPropertyNamesOf(const AcDbObjectId& setId, std::vector<CString>& names) {
   AcDbObjectPointer<RvDbDataPropertySet> set(setId, AcDb::kForRead);
   if (set.openStatus() != Acad::eOk) return false;
   for (int i = 0; i < set->count(); ++i) names.push_back(set->at(i)->name());
@@ -83,17 +83,17 @@ RvStObjectDataManager* RvStObjectDataManager::instance() {
 
 RvStObjectDataManager* rvstObjectDataManager() { return RvStObjectDataManager::instance(); }
 
-bool RvStObjectDataManager::isObjectDataReactorActive() { return gObjectDataReactorActive; }
-void RvStObjectDataManager::setObjectDataReactorActive(bool active) { gObjectDataReactorActive = active; }
+bool RvStObjectDataManager::isObjectDataReactorActive() { return gOdObjectDataReactorActive; }
+void RvStObjectDataManager::setObjectDataReactorActive(bool active) { gOdObjectDataReactorActive = active; }
 
 void RvStObjectDataManager::forgetDrawing(const AcDbDatabase* db) { mRoots.erase(db); }
 
 AcDbObjectId RvStObjectDataManager::objectDataRoot(AcDbDatabase* db) {
   if (!db) return AcDbObjectId::kNull;
   if (const auto found = mRoots.find(db); found != mRoots.end()) return found->second;
-  const AcDbObjectId general = entryOf(rvstGetStylesRoot(db), kGeneralEntry);
+  const AcDbObjectId general = odEntryOf(rvstGetStylesRoot(db), kOdGeneralEntry);
   if (general.isNull()) return AcDbObjectId::kNull;
-  const AcDbObjectId root = entryOf(general, kObjectDataEntry);
+  const AcDbObjectId root = odEntryOf(general, kOdObjectDataEntry);
   if (root.isNull()) return root;
   mRoots[db] = root;
   db->addReactor(mWatcher.get());
@@ -107,7 +107,7 @@ void RvStObjectDataManager::getAllPropertySetArray(AcDbObjectIdArray& ids, AcDbD
 }
 
 AcDbObjectId RvStObjectDataManager::propertySetIdByName(const CString& name, AcDbDatabase* db) {
-  return entryOf(objectDataRoot(db), name.GetString());
+  return odEntryOf(objectDataRoot(db), name.GetString());
 }
 
 RvDbDataStorage* RvStObjectDataManager::storageByPropertySetId(const AcDbObjectId& setId, AcDb::OpenMode mode) {
@@ -125,7 +125,7 @@ RvDbDataStorage* RvStObjectDataManager::storageByPropertySetId(const AcDbObjectI
 bool RvStObjectDataManager::objectAppendPropertySet(const AcDbObjectId& object, const AcDbObjectId& set) {
   bool linked = false;
   {
-    ReactorPause pause;
+    OdReactorPause pause;
     linked = rvstLabelAppendConnection(RvDbDataPropertySet::kObjectDataApplication, object, set, mReactor.get());
   }
   if (!linked) return false;
@@ -139,7 +139,7 @@ bool RvStObjectDataManager::objectAppendPropertySet(const AcDbObjectId& object, 
 bool RvStObjectDataManager::objectRemovePropertySet(const AcDbObjectId& object, const AcDbObjectId& set) {
   bool removed = false;
   {
-    ReactorPause pause;
+    OdReactorPause pause;
     removed = rvstLabelRemoveConnection(RvDbDataPropertySet::kObjectDataApplication, object, set);
   }
   if (!removed) return false;
@@ -221,7 +221,7 @@ bool RvStObjectDataManager::copyValue(const AcDbObjectId& source, const AcDbObje
   if (!storage) return false;
   std::vector<CString> names;
   if (!name.IsEmpty()) names.push_back(name);
-  else propertyNamesOf(set, names);
+  else odPropertyNamesOf(set, names);
   bool copied = true;
   for (const CString& each : names) {
     COleVariant value;
@@ -249,11 +249,11 @@ bool RvStObjectDataManager::getValueForCaption(const AcDbObjectId& object, const
 }
 
 bool RvStObjectDataManager::getPropertyRvStValue(const CString& fieldName, RvStValue*& value) {
-  if (fieldName.Find(kFieldPrefix) < 0) return false;
-  const CString rest = fieldName.Mid(kFieldPrefixLength);
-  const int separator = rest.Find(kFieldSeparator);
+  if (fieldName.Find(kOdFieldPrefix) < 0) return false;
+  const CString rest = fieldName.Mid(kOdFieldPrefixLength);
+  const int separator = rest.Find(kOdFieldSeparator);
   if (separator < 0) return false;
-  const AcDbObjectId setId = propertySetIdByName(rest.Left(separator), workingDrawing());
+  const AcDbObjectId setId = propertySetIdByName(rest.Left(separator), odWorkingDrawing());
   AcDbObjectPointer<RvDbDataPropertySet> set(setId, AcDb::kForRead);
   if (set.openStatus() != Acad::eOk) return false;
   const RvRsDataProperty* property = set->atName(rest.Mid(separator + 1));
@@ -293,11 +293,12 @@ void RvStObjectDataManager::fixValues(const AcDbObject* object) {
 
 void RvStObjectDataManager::createDataConnection() {
   AcDbObjectIdArray sets;
-  getAllPropertySetArray(sets, workingDrawing());
+  getAllPropertySetArray(sets, odWorkingDrawing());
   AcDbObjectIdArray objects;
   for (int i = 0; i < sets.length(); ++i) {
-    AcDbObjectPointer<RvDbDataPropertySet> set(sets[i], AcDb::kForRead);
+    AcDbObjectPointer<RvDbDataPropertySet> set(sets[i], AcDb::kForWrite);
     if (set.openStatus() != Acad::eOk) continue;
+    set->dropStaleReferences();
     AcDbObjectIdArray references;
     set->referenceEntityGetArray(references);
     for (int k = 0; k < references.length(); ++k)
