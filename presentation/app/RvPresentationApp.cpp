@@ -6,6 +6,7 @@
 #include "RvDbExpressionStorage.h"
 #include "RvDbQuantityDataGroup.h"
 #include "RvDbQuantityDataRegistry.h"
+#include "RvDbQuantityStorage.h"
 #include "RvDbSemanticPropertyGroup.h"
 #include "RvDbSemanticStorage.h"
 #include "RvDbStyleCopyHelper.h"
@@ -47,6 +48,7 @@ void rvPresentationInitClasses() {
   RvDbExpressionStorage::rxInit();
   RvDbQuantityDataRegistry::rxInit();
   RvDbQuantityDataGroup::rxInit();
+  RvDbQuantityStorage::rxInit();
   RvDbSemanticStorage::rxInit();
   RvDbSemanticPropertyGroup::rxInit();
   acrxBuildClassHierarchy();

@@ -41,6 +41,10 @@ public:
   void removeAll();
   CString nextName(const CString& name) const;
   AcDbObjectId storageId() const;
+  // A new empty storage owned by this registry (open for write, in a drawing, without a storage yet).
+  bool createStorage();
+  // The storage brings its value lists in line with the definitions; false without a storage.
+  bool updateStorage();
 
   int categoryCount() const;
   CString categoryNameAt(int index) const;
@@ -59,8 +63,15 @@ public:
   void categoryRemoveAll();
   void categorySwap(int first, int second);
 
+  // The copy starts with an empty storage of its own; the source's storage stays with the source.
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+  bool cleanupAfterDeepClone() override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  // The storage is erased and unerased with the registry.
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
   Acad::ErrorStatus readBody(AcDbDwgFiler* filer);

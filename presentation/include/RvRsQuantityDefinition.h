@@ -4,6 +4,7 @@
 // much of it one drawing object consumes per piece, per metre of length or per square metre of area.
 // Its number, given by the registry, is how values and groups refer to it.
 #include <array>
+#include <memory>
 
 #include "RvRsObject.h"
 #include "acadstrc.h"
@@ -13,6 +14,7 @@
 class AcDbDwgFiler;
 class AcDbObject;
 class RvDbQuantityDataRegistry;
+class RvRsQuantityValue;
 
 namespace RvSt {
 // How a quantity attaches to a drawing object (one byte in every record).
@@ -59,6 +61,10 @@ public:
   int hintShow() const;
   void setHintShow(int show);
   RvDbQuantityDataRegistry* quantityRegistry() const;
+  // A new value made from this definition's default attach type.
+  std::unique_ptr<RvRsQuantityValue> defaultQuantityValue() const;
+  // The number of drawing objects holding a value of this quantity; 0 without a registry or storage.
+  int referenceCount() const;
 
   // The amount in the value format, a blank and the unit string.
   virtual CString valueToDisplayString(double amount) const;

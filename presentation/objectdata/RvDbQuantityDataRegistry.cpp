@@ -1,7 +1,10 @@
 #include "RvDbQuantityDataRegistry.h"
 
+#include "RvDbQuantityStorage.h"
 #include "RvFilingChecks.h"
 #include "dbfiler.h"
+#include "dbobjptr.h"
+#include "rvdbEntities.h"
 #include "rxboiler.h"
 
 ACRX_DXF_DEFINE_MEMBERS(RvDbQuantityDataRegistry, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
@@ -44,6 +47,60 @@ RvDbQuantityDataRegistry& RvDbQuantityDataRegistry::operator=(const RvDbQuantity
 }
 
 RvDbQuantityDataRegistry::~RvDbQuantityDataRegistry() = default;
+
+bool RvDbQuantityDataRegistry::createStorage() {
+  assertWriteEnabled(true, true);
+  if (objectId().isNull() || database() == nullptr || !mStorageId.isNull()) return false;
+  auto storage = std::make_unique<RvDbQuantityStorage>();
+  AcDbObjectId id;
+  if (database()->addAcDbObject(id, storage.get()) != Acad::eOk) return false;
+  RvDbQuantityStorage* added = storage.release();
+  added->setOwnerId(objectId());
+  added->close();
+  mStorageId = id;
+  return true;
+}
+
+bool RvDbQuantityDataRegistry::updateStorage() {
+  assertWriteEnabled();
+  if (mStorageId.isNull()) return false;
+  AcDbObjectPointer<RvDbQuantityStorage> storage(mStorageId, AcDb::kForWrite);
+  if (storage.openStatus() != Acad::eOk) return false;
+  storage->updateStorage(this);
+  return true;
+}
+
+Acad::ErrorStatus RvDbQuantityDataRegistry::copyFrom(const AcRxObject* other) {
+  const AcDbObjectId ownStorage = mStorageId;
+  const Acad::ErrorStatus es = RvDbStyleObject::copyFrom(other);
+  if (es != Acad::eOk) return es;
+  const RvDbQuantityDataRegistry* source = RvDbQuantityDataRegistry::cast(other);
+  for (auto& definition : mDefinitions) definition->setOwnerDbObject(this);
+  // A storage this registry had before is its alone and goes; the source's stays with the source.
+  if (!ownStorage.isNull() && (!source || ownStorage != source->mStorageId)) rvdbEraseObject(ownStorage);
+  mStorageId.setNull();
+  createStorage();
+  return Acad::eOk;
+}
+
+bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() {
+  assertWriteEnabled(true, true);
+  if (!mStorageId.isNull()) rvdbEraseObject(mStorageId);
+  mStorageId.setNull();
+  createStorage();
+  return true;
+}
+
+Acad::ErrorStatus RvDbQuantityDataRegistry::subErase(Adesk::Boolean erasing) {
+  if (isUndoing()) return Acad::eOk;
+  const Acad::ErrorStatus es = RvDbStyleObject::subErase(erasing);
+  if (es != Acad::eOk || mStorageId.isNull()) return es;
+  AcDbObject* storage = nullptr;
+  if (acdbOpenObject(storage, mStorageId, AcDb::kForWrite, true) != Acad::eOk) return Acad::eOk;
+  if (storage->isErased() != static_cast<bool>(erasing)) storage->erase(erasing);
+  storage->close();
+  return Acad::eOk;
+}
 
 RvRsQuantityDefinition* RvDbQuantityDataRegistry::createQuantity(const CString& name,
                                                                  RvDbQuantityDataRegistry* registry) {

@@ -1,10 +1,12 @@
 #include "RvRsQuantityDefinition.h"
 
 #include "RvDbQuantityDataRegistry.h"
+#include "RvDbQuantityStorage.h"
 #include "RvFilingChecks.h"
 #include "RvGeDwgIO.h"
 #include "RvStValueDouble.h"
 #include "dbfiler.h"
+#include "dbobjptr.h"
 #include "rvutColors.h"
 
 namespace rvquantity_definition {
@@ -181,6 +183,18 @@ void RvRsQuantityDefinition::setHintShow(int show) {
 
 RvDbQuantityDataRegistry* RvRsQuantityDefinition::quantityRegistry() const {
   return RvDbQuantityDataRegistry::cast(ownerDbObject());
+}
+
+std::unique_ptr<RvRsQuantityValue> RvRsQuantityDefinition::defaultQuantityValue() const {
+  return std::make_unique<RvRsQuantityValue>(this);
+}
+
+int RvRsQuantityDefinition::referenceCount() const {
+  const RvDbQuantityDataRegistry* registry = quantityRegistry();
+  if (!registry) return 0;
+  AcDbObjectPointer<RvDbQuantityStorage> storage(registry->storageId(), AcDb::kForRead);
+  if (storage.openStatus() != Acad::eOk) return 0;
+  return storage->referenceCount(number());
 }
 
 CString RvRsQuantityDefinition::valueToDisplayString(double amount) const {
