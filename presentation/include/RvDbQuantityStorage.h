@@ -136,5 +136,9 @@ protected:
 
 private:
   void dropReference(const AcDbObjectId& id);
+  // Makes new empty records owned by this storage.
+  auto newRecord() {
+    return [this] { return std::unique_ptr<RvRsQuantityStorageValue>(new RvRsQuantityStorageValue(this)); };
+  }
   std::map<Adesk::Int32, std::unique_ptr<RvRsQuantityStorageValue>> mLists;
 };

@@ -84,5 +84,9 @@ protected:
 
 private:
   void dropReference(const AcDbObjectId& id);
+  // Makes new empty records owned by this storage.
+  auto newRecord() {
+    return [this] { return std::unique_ptr<RvRsSemanticStorageValue>(new RvRsSemanticStorageValue(this)); };
+  }
   std::map<Adesk::Int32, std::unique_ptr<RvRsSemanticStorageValue>> mRecords;
 };

@@ -6,6 +6,7 @@
 #include "RvDbQuantityDataRegistry.h"
 #include "RvDbTreeNode.h"
 #include "RvFilingChecks.h"
+#include "RvNumberedLists.h"
 #include "RvStQuantityDataManager.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
@@ -251,38 +252,18 @@ void RvDbQuantityStorage::updateStorage(RvDbQuantityDataRegistry* registry) {
   assertWriteEnabled();
   if (!registry) return;
   std::set<Adesk::Int32> numbers;
-  for (int i = 0; i < registry->count(); ++i) {
-    const Adesk::Int32 number = registry->at(i)->number();
-    numbers.insert(number);
-    if (!quantityValue(number)) mLists[number] = std::unique_ptr<RvRsQuantityStorageValue>(new RvRsQuantityStorageValue(this));
-  }
+  for (int i = 0; i < registry->count(); ++i) numbers.insert(registry->at(i)->number());
   AcDbObjectIdArray orphans;
-  for (auto it = mLists.begin(); it != mLists.end();) {
-    if (numbers.count(it->first) > 0) {
-      ++it;
-      continue;
-    }
-    it->second->getObjectIdArray(orphans);
-    it->second->removeAllObjects(it->first);
-    it = mLists.erase(it);
-  }
+  rvnumbered_lists::alignLists(mLists, numbers, newRecord(), [&orphans](int number, RvRsQuantityStorageValue& gone) {
+    gone.getObjectIdArray(orphans);
+    gone.removeAllObjects(number);
+  });
   for (const AcDbObjectId& id : orphans) {
     if (referenceCount(id) == 0) registry->referenceEntityRemove(id);
   }
   // Groups of the working drawing lose the numbers that are gone.
-  const AcDbObjectId groupRoot =
-      RvStQuantityDataManager::instance()->quantityDataGroupRoot(acdbHostApplicationServices()->workingDatabase());
-  AcDbObjectPointer<RvDbTreeNode> root(groupRoot, AcDb::kForRead);
-  if (root.openStatus() != Acad::eOk) return;
-  AcDbObjectIdArray groups;
-  root->getObjectArray(groups, true);
-  for (const AcDbObjectId& id : groups) {
-    AcDbObjectPointer<RvDbQuantityDataGroup> group(id, AcDb::kForWrite);
-    if (group.openStatus() != Acad::eOk) continue;
-    for (int i = group->count() - 1; i >= 0; --i) {
-      if (numbers.count(group->at(i)) == 0) group->removeAt(i);
-    }
-  }
+  rvnumbered_lists::pruneGroups<RvDbQuantityDataGroup>(
+      RvStQuantityDataManager::instance()->quantityDataGroupRoot(acdbHostApplicationServices()->workingDatabase()), numbers);
 }
 
 Acad::ErrorStatus RvDbQuantityStorage::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -290,12 +271,7 @@ Acad::ErrorStatus RvDbQuantityStorage::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = RvDbStorage::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeInt32(static_cast<Adesk::Int32>(mLists.size()));
-  for (const auto& [number, list] : mLists) {
-    filer->writeInt32(number);
-    if ((es = list->dwgOutFields(filer)) != Acad::eOk) return es;
-  }
-  return filer->filerStatus();
+  return rvnumbered_lists::writeLists(filer, mLists);
 }
 
 // A damaged record leaves the storage without lists.
@@ -308,20 +284,5 @@ Acad::ErrorStatus RvDbQuantityStorage::dwgInFields(AcDbDwgFiler* filer) {
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
   mLists.clear();
   if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Adesk::Int32 count = 0;
-  if ((es = rvfile::readCount(filer, count)) != Acad::eOk) return es;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    Adesk::Int32 number = 0;
-    if (filer->readInt32(&number) != Acad::eOk) {
-      mLists.clear();
-      return rvfile::readFailure(filer);
-    }
-    auto list = std::unique_ptr<RvRsQuantityStorageValue>(new RvRsQuantityStorageValue(this));
-    if ((es = list->dwgInFields(filer)) != Acad::eOk) {
-      mLists.clear();
-      return es;
-    }
-    mLists[number] = std::move(list);
-  }
-  return filer->filerStatus();
+  return rvnumbered_lists::readLists(filer, mLists, newRecord());
 }

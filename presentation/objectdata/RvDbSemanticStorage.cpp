@@ -7,6 +7,7 @@
 #include "RvDbSemanticPropertyGroup.h"
 #include "RvDbTreeNode.h"
 #include "RvFilingChecks.h"
+#include "RvNumberedLists.h"
 #include "RvGeDwgIO.h"
 #include "RvStSemanticDataManager.h"
 #include "dbapserv.h"
@@ -257,38 +258,18 @@ void RvDbSemanticStorage::updateStorage(RvDbDataPropertySet* set) {
   assertWriteEnabled();
   if (!set) return;
   std::set<Adesk::Int32> numbers;
-  for (int i = 0; i < set->count(); ++i) {
-    const Adesk::Int32 number = set->at(i)->number();
-    numbers.insert(number);
-    if (!semanticValue(number)) mRecords[number] = std::unique_ptr<RvRsSemanticStorageValue>(new RvRsSemanticStorageValue(this));
-  }
+  for (int i = 0; i < set->count(); ++i) numbers.insert(set->at(i)->number());
   AcDbObjectIdArray orphans;
-  for (auto it = mRecords.begin(); it != mRecords.end();) {
-    if (numbers.count(it->first) > 0) {
-      ++it;
-      continue;
-    }
-    it->second->getObjectIdArray(orphans);
-    it->second->removeAllObjects(it->first);
-    it = mRecords.erase(it);
-  }
+  rvnumbered_lists::alignLists(mRecords, numbers, newRecord(), [&orphans](int number, RvRsSemanticStorageValue& gone) {
+    gone.getObjectIdArray(orphans);
+    gone.removeAllObjects(number);
+  });
   for (const AcDbObjectId& id : orphans) {
     if (referenceCount(id) == 0) set->referenceEntityRemove(id);
   }
   // Groups of the working drawing lose the numbers that are gone.
-  const AcDbObjectId groupRoot =
-      RvStSemanticDataManager::instance()->semanticDataGroupRoot(acdbHostApplicationServices()->workingDatabase());
-  AcDbObjectPointer<RvDbTreeNode> root(groupRoot, AcDb::kForRead);
-  if (root.openStatus() != Acad::eOk) return;
-  AcDbObjectIdArray groups;
-  root->getObjectArray(groups, true);
-  for (const AcDbObjectId& id : groups) {
-    AcDbObjectPointer<RvDbSemanticPropertyGroup> group(id, AcDb::kForWrite);
-    if (group.openStatus() != Acad::eOk) continue;
-    for (int i = group->count() - 1; i >= 0; --i) {
-      if (numbers.count(group->at(i)) == 0) group->removeAt(i);
-    }
-  }
+  rvnumbered_lists::pruneGroups<RvDbSemanticPropertyGroup>(
+      RvStSemanticDataManager::instance()->semanticDataGroupRoot(acdbHostApplicationServices()->workingDatabase()), numbers);
 }
 
 Acad::ErrorStatus RvDbSemanticStorage::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -296,12 +277,7 @@ Acad::ErrorStatus RvDbSemanticStorage::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = RvDbStorage::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeInt32(static_cast<Adesk::Int32>(mRecords.size()));
-  for (const auto& [number, record] : mRecords) {
-    filer->writeInt32(number);
-    if ((es = record->dwgOutFields(filer)) != Acad::eOk) return es;
-  }
-  return filer->filerStatus();
+  return rvnumbered_lists::writeLists(filer, mRecords);
 }
 
 // A damaged record leaves the storage without records.
@@ -314,20 +290,5 @@ Acad::ErrorStatus RvDbSemanticStorage::dwgInFields(AcDbDwgFiler* filer) {
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
   mRecords.clear();
   if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Adesk::Int32 count = 0;
-  if ((es = rvfile::readCount(filer, count)) != Acad::eOk) return es;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    Adesk::Int32 number = 0;
-    if (filer->readInt32(&number) != Acad::eOk) {
-      mRecords.clear();
-      return rvfile::readFailure(filer);
-    }
-    auto record = std::unique_ptr<RvRsSemanticStorageValue>(new RvRsSemanticStorageValue(this));
-    if ((es = record->dwgInFields(filer)) != Acad::eOk) {
-      mRecords.clear();
-      return es;
-    }
-    mRecords[number] = std::move(record);
-  }
-  return filer->filerStatus();
+  return rvnumbered_lists::readLists(filer, mRecords, newRecord());
 }

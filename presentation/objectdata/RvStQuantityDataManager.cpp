@@ -1,5 +1,7 @@
 #include "RvStQuantityDataManager.h"
 
+#include "RvNumberConnections.h"
+
 #include "RvDbQuantityDataGroup.h"
 #include "RvDbQuantityDataRegistry.h"
 #include "RvDbQuantityStorage.h"
@@ -19,8 +21,6 @@ constexpr const ACHAR* kRegistryKey = u"General_Quantity_Data_Registry";
 constexpr const ACHAR* kGroupRootKey = u"General_Quantity_Data_Group";
 constexpr const ACHAR* kFieldPrefix = u"SD:";
 constexpr int kFieldPrefixLength = 3;
-constexpr int kAppGroup = 1001;
-constexpr int kNumberGroup = 1071;
 
 // Switched off while the manager or a value list changes an entity's extended data.
 bool gQuantityReactorActive = true;
@@ -37,14 +37,6 @@ AcDbDatabase* workingDatabase() {
   return services ? services->workingDatabase() : nullptr;
 }
 
-// The 1071 numbers of an open object's quantity extended data, in order.
-void numbersOf(const AcDbObject* object, AcArray<int>& numbers) {
-  resbuf* chain = object->xData(RvStQuantityDataManager::kApplication);
-  for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
-    if (rb->restype == kNumberGroup) numbers.append(static_cast<int>(rb->resval.rlong));
-  }
-  if (chain) acutRelRb(chain);
-}
 
 }  // namespace rvquantity_manager
 
@@ -260,7 +252,7 @@ void RvStQuantityDataManager::fixValues(const AcDbObject* object) {
   const AcDbObjectId source = copyEntry != mCopySources.end() ? copyEntry->second : AcDbObjectId::kNull;
   if (copyEntry != mCopySources.end()) mCopySources.erase(copyEntry);
   AcArray<int> numbers;
-  rvquantity_manager::numbersOf(object, numbers);
+  rvnumber_connections::numbersOf(object, kApplication, numbers);
   if (numbers.isEmpty()) return;
   RvDbQuantityStorage* found = storage(AcDb::kForWrite, rvquantity_manager::workingDatabase());
   if (!found) return;
@@ -289,52 +281,17 @@ void RvStQuantityDataManager::createDataConnection() {
 // ---- connections in extended data ----
 
 bool RvStQuantityDataManager::quantityIsConnectionExist(const AcDbObjectId& id, int number) {
-  AcArray<int> numbers;
-  quantityGetConnectedNumberArray(id, numbers);
-  return numbers.contains(number);
+  return rvnumber_connections::isConnected<AcDbEntity>(id, kApplication, number);
 }
 
 bool RvStQuantityDataManager::quantityGetConnectedNumberArray(const AcDbObjectId& id, AcArray<int>& numbers) {
-  AcDbObjectPointer<AcDbEntity> object(id, AcDb::kForRead, true);
-  if (object.openStatus() == Acad::eOk) rvquantity_manager::numbersOf(object.object(), numbers);
-  return !numbers.isEmpty();
+  return rvnumber_connections::connectedNumbers<AcDbEntity>(id, kApplication, numbers);
 }
 
-bool RvStQuantityDataManager::quantityAppendConnection(const AcDbObjectId& id, int number,
-                                                       AcDbObjectReactor* reactor) {
-  if (quantityIsConnectionExist(id, number)) return false;
-  AcDbObjectPointer<AcDbEntity> object(id, AcDb::kForWrite);
-  if (object.openStatus() != Acad::eOk) return false;
-  resbuf* chain = object->xData(kApplication);
-  if (!chain) {
-    acdbRegApp(kApplication, object->database());
-    chain = acutBuildList(rvquantity_manager::kAppGroup, kApplication, 0);
-  }
-  resbuf* last = chain;
-  while (last->rbnext) last = last->rbnext;
-  last->rbnext = acutBuildList(rvquantity_manager::kNumberGroup, static_cast<int32_t>(number), 0);
-  object->setXData(chain);
-  acutRelRb(chain);
-  if (reactor) object->addReactor(reactor);
-  return true;
+bool RvStQuantityDataManager::quantityAppendConnection(const AcDbObjectId& id, int number, AcDbObjectReactor* reactor) {
+  return rvnumber_connections::connect<AcDbEntity>(id, kApplication, number, reactor);
 }
 
 bool RvStQuantityDataManager::quantityRemoveConnection(const AcDbObjectId& id, int number) {
-  AcDbObjectPointer<AcDbEntity> object(id, AcDb::kForWrite);
-  if (object.openStatus() != Acad::eOk) return false;
-  resbuf* chain = object->xData(kApplication);
-  if (!chain) return false;
-  bool removed = false;
-  for (resbuf* prev = chain; prev->rbnext; prev = prev->rbnext) {
-    resbuf* rb = prev->rbnext;
-    if (rb->restype != rvquantity_manager::kNumberGroup || rb->resval.rlong != number) continue;
-    prev->rbnext = rb->rbnext;
-    rb->rbnext = nullptr;
-    acutRelRb(rb);
-    removed = true;
-    break;
-  }
-  if (removed) object->setXData(chain);
-  acutRelRb(chain);
-  return removed;
+  return rvnumber_connections::disconnect<AcDbEntity>(id, kApplication, number);
 }

@@ -1,5 +1,7 @@
 #include "RvStSemanticDataManager.h"
 
+#include "RvNumberConnections.h"
+
 #include <vector>
 
 #include "RvDbDataPropertySet.h"
@@ -21,8 +23,6 @@ constexpr const ACHAR* kSemanticRootKey = u"General_Semantic_Data";
 constexpr const ACHAR* kRegistryKey = u"General_Semantic_Data_Registry";
 constexpr const ACHAR* kGroupRootKey = u"General_Semantic_Data_Group";
 constexpr const ACHAR* kSemanticPrefix = u"SD:";
-constexpr int kAppGroup = 1001;
-constexpr int kNumberGroup = 1071;
 
 // Switched off while the manager or a storage record changes an entity's extended data.
 bool gSemanticReactorActive = true;
@@ -39,14 +39,6 @@ AcDbDatabase* workingDatabase() {
   return services ? services->workingDatabase() : nullptr;
 }
 
-// The 1071 numbers of an open object's semantic extended data, in order.
-void numbersOf(const AcDbObject* object, AcArray<int>& numbers) {
-  resbuf* chain = object->xData(RvStSemanticDataManager::kApplication);
-  for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
-    if (rb->restype == kNumberGroup) numbers.append(static_cast<int>(rb->resval.rlong));
-  }
-  if (chain) acutRelRb(chain);
-}
 }  // namespace rvsemantic_manager
 
 void RvStSemanticDataReactor::erased(const AcDbObject* object, Adesk::Boolean erasing) {
@@ -290,7 +282,7 @@ bool RvStSemanticDataManager::pasteValuesTo(const AcDbObjectIdArray& ids) {
 void RvStSemanticDataManager::fixValues(const AcDbObject* object) {
   if (!object) return;
   AcArray<int> numbers;
-  rvsemantic_manager::numbersOf(object, numbers);
+  rvnumber_connections::numbersOf(object, kApplication, numbers);
   if (numbers.isEmpty()) return;
   RvDbSemanticStorage* found = storage(AcDb::kForWrite, rvsemantic_manager::workingDatabase());
   if (!found) return;
@@ -301,52 +293,17 @@ void RvStSemanticDataManager::fixValues(const AcDbObject* object) {
 // ---- connections in extended data ----
 
 bool RvStSemanticDataManager::semanticIsConnectionExist(const AcDbObjectId& id, int number) {
-  AcArray<int> numbers;
-  semanticGetConnectedNumberArray(id, numbers);
-  return numbers.contains(number);
+  return rvnumber_connections::isConnected<AcDbObject>(id, kApplication, number);
 }
 
 bool RvStSemanticDataManager::semanticGetConnectedNumberArray(const AcDbObjectId& id, AcArray<int>& numbers) {
-  AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead, true);
-  if (object.openStatus() == Acad::eOk) rvsemantic_manager::numbersOf(object.object(), numbers);
-  return !numbers.isEmpty();
+  return rvnumber_connections::connectedNumbers<AcDbObject>(id, kApplication, numbers);
 }
 
-bool RvStSemanticDataManager::semanticAppendConnection(const AcDbObjectId& id, int number,
-                                                       AcDbObjectReactor* reactor) {
-  if (semanticIsConnectionExist(id, number)) return false;
-  AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
-  if (object.openStatus() != Acad::eOk) return false;
-  resbuf* chain = object->xData(kApplication);
-  if (!chain) {
-    acdbRegApp(kApplication, object->database());
-    chain = acutBuildList(rvsemantic_manager::kAppGroup, kApplication, 0);
-  }
-  resbuf* last = chain;
-  while (last->rbnext) last = last->rbnext;
-  last->rbnext = acutBuildList(rvsemantic_manager::kNumberGroup, static_cast<int32_t>(number), 0);
-  object->setXData(chain);
-  acutRelRb(chain);
-  if (reactor) object->addReactor(reactor);
-  return true;
+bool RvStSemanticDataManager::semanticAppendConnection(const AcDbObjectId& id, int number, AcDbObjectReactor* reactor) {
+  return rvnumber_connections::connect<AcDbObject>(id, kApplication, number, reactor);
 }
 
 bool RvStSemanticDataManager::semanticRemoveConnection(const AcDbObjectId& id, int number) {
-  AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
-  if (object.openStatus() != Acad::eOk) return false;
-  resbuf* chain = object->xData(kApplication);
-  if (!chain) return false;
-  bool removed = false;
-  for (resbuf* prev = chain; prev->rbnext; prev = prev->rbnext) {
-    resbuf* rb = prev->rbnext;
-    if (rb->restype != rvsemantic_manager::kNumberGroup || rb->resval.rlong != number) continue;
-    prev->rbnext = rb->rbnext;
-    rb->rbnext = nullptr;
-    acutRelRb(rb);
-    removed = true;
-    break;
-  }
-  if (removed) object->setXData(chain);
-  acutRelRb(chain);
-  return removed;
+  return rvnumber_connections::disconnect<AcDbObject>(id, kApplication, number);
 }
