@@ -130,6 +130,34 @@ void expectSameValue(const RvRsQuantityValue& a, const RvRsQuantityValue& b) {
   EXPECT_EQ(a.description(), b.description());
 }
 
+TEST_F(QuantityValues, LookupsFindTheDrawingsObjects) {
+  EXPECT_EQ(manager->quantityDataRegistry(&db), registryId);
+  EXPECT_EQ(manager->quantityDataGroupRoot(&db), groupRootId);
+  AcDbObjectIdArray groups;
+  groups.append(flat);  // replaced, not appended to
+  manager->getAllPropertyGroupArray(groups, &db);
+  ASSERT_EQ(groups.length(), 1);
+  EXPECT_EQ(groups[0], groupId);
+  AcArray<int> numbers;
+  manager->getAllQuantityNumberArray(numbers, &db);
+  ASSERT_EQ(numbers.length(), 3);
+  EXPECT_EQ(numbers[0], concrete);
+  EXPECT_EQ(numbers[2], gravel);
+  // A drawing without quantity data: null ids, empty lists, false results, nothing created.
+  AcDbDatabase bare;
+  EXPECT_TRUE(manager->quantityDataRoot(&bare).isNull());
+  EXPECT_TRUE(manager->quantityDataRegistry(&bare).isNull());
+  EXPECT_FALSE(manager->objectAppendProperty(flat, sand, &bare));
+  EXPECT_FALSE(manager->objectRemoveProperty(flat, sand, &bare));
+  AcDbObjectIdArray none;
+  manager->getAllObjectIdArray(none, &bare);
+  EXPECT_TRUE(none.isEmpty());
+  RvRsQuantityValue value;
+  EXPECT_FALSE(manager->getValue(flat, sand, value, &bare));
+  EXPECT_TRUE(manager->quantityDataRoot(&bare).isNull());
+  EXPECT_TRUE(xdataNumbers(flat).empty());
+}
+
 TEST_F(QuantityValues, ValuesMadeFromDefinitionsAndAttachTypeTexts) {
   Opened<RvDbQuantityDataRegistry> registry(registryId);
   const RvRsQuantityValue made(registry->atNumber(concrete));
