@@ -3,7 +3,6 @@
 // It finds a drawing's quantity registry, storage and group tree in the styles tree, keeps the numbers
 // of the quantities an entity holds in the entity's extended data, and offers attaching, detaching,
 // reading and writing of quantity values.
-#include <map>
 #include <memory>
 
 #include "acarray.h"
@@ -11,6 +10,9 @@
 #include "dbidar.h"
 #include "dbmain.h"
 
+namespace rvnumber_connections {
+class CopySources;
+}
 class RvDbQuantityDataRegistry;
 class RvDbQuantityStorage;
 class RvRsQuantityValue;
@@ -79,7 +81,7 @@ protected:
   bool quantityAppendConnection(const AcDbObjectId& id, int number, AcDbObjectReactor* reactor);
   bool quantityRemoveConnection(const AcDbObjectId& id, int number);
   bool quantityGetConnectedNumberArray(const AcDbObjectId& id, AcArray<int>& numbers);
-  void rememberCopy(const AcDbObject* copy, const AcDbObjectId& source) { mCopySources[copy] = source; }
+  void rememberCopy(const AcDbObject* copy, const AcDbObjectId& source);
 
 private:
   RvStQuantityDataManager();
@@ -88,8 +90,7 @@ private:
   RvStQuantityDataManager& operator=(const RvStQuantityDataManager&) = delete;
 
   std::unique_ptr<RvStQuantityDataReactor> mReactor;
-  // Copies not yet appended, with the object each was copied from.
-  std::map<const AcDbObject*, AcDbObjectId> mCopySources;
+  std::unique_ptr<rvnumber_connections::CopySources> mCopySources;
 };
 
 RvStQuantityDataManager* rvstQuantityDataManager();

@@ -11,14 +11,20 @@
 #include "dbidar.h"
 #include "dbmain.h"
 
+namespace rvnumber_connections {
+class CopySources;
+}
 class RvDbDataPropertySet;
 class RvDbSemanticStorage;
 class RvStValue;
 
 // Removes an erased entity from the semantic storage of the working drawing.
+// Also remembers which object a copy was made from, so that the copy gets the source's values when it
+// is appended.
 class RvStSemanticDataReactor : public AcDbObjectReactor {
 public:
   void erased(const AcDbObject* object, Adesk::Boolean erasing) override;
+  void copied(const AcDbObject* object, const AcDbObject* copy) override;
 };
 
 class RvStSemanticDataManager {
@@ -57,7 +63,8 @@ public:
   void copyValuesFrom(const AcDbObjectId& id) { mCopySource = id; }
   bool pasteValuesTo(const AcDbObjectIdArray& ids);
 
-  // Repairs an object just appended to a drawing: the numbers its extended data list get their values.
+  // Repairs an object just appended to a drawing: the numbers its extended data list get values,
+  // those of the object it was copied from when it is a copy, else the properties' defaults.
   void fixValues(const AcDbObject* object);
 
   static bool isSemanticDataReactorActive();
@@ -65,6 +72,8 @@ public:
 
 protected:
   friend class RvRsSemanticStorageValue;
+  friend class RvStSemanticDataReactor;
+  void rememberCopy(const AcDbObject* copy, const AcDbObjectId& source);
   friend class RvDbSemanticStorage;
   RvDbDataPropertySet* propertySet(AcDb::OpenMode mode, AcDbDatabase* db);
   // The storage opened in the mode (the registry is opened in the same mode on the way); the caller
@@ -85,6 +94,7 @@ private:
 
   std::unique_ptr<RvStSemanticDataReactor> mReactor;
   AcDbObjectId mCopySource;
+  std::unique_ptr<rvnumber_connections::CopySources> mCopySources;
 };
 
 RvStSemanticDataManager* rvstSemanticDataManager();

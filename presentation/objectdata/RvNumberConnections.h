@@ -3,6 +3,8 @@
 // application-name item (1001) followed by one 32-bit integer item (1071) per number, in the order the
 // connections were made, without repetition. The semantic and the quantity data share this form; the
 // object class says which objects can be connected.
+#include <map>
+
 #include "acarray.h"
 #include "acutads.h"
 #include "dbobjptr.h"
@@ -79,4 +81,21 @@ bool disconnect(const AcDbObjectId& id, const ACHAR* application, int number) {
   acutRelRb(chain);
   return removed;
 }
+// Copies the host has made but not yet appended, each with the object it was copied from: a copy's
+// values are taken from its source when the copy is appended.
+class CopySources {
+public:
+  void remember(const AcDbObject* copy, const AcDbObjectId& source) { mSources[copy] = source; }
+  // The source of the copy (null when it is none), forgotten from then on.
+  AcDbObjectId take(const AcDbObject* copy) {
+    const auto found = mSources.find(copy);
+    if (found == mSources.end()) return AcDbObjectId::kNull;
+    const AcDbObjectId source = found->second;
+    mSources.erase(found);
+    return source;
+  }
+
+private:
+  std::map<const AcDbObject*, AcDbObjectId> mSources;
+};
 }  // namespace rvnumber_connections

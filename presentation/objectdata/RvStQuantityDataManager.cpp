@@ -50,7 +50,13 @@ void RvStQuantityDataReactor::copied(const AcDbObject* object, const AcDbObject*
   RvStQuantityDataManager::instance()->rememberCopy(copy, object->objectId());
 }
 
-RvStQuantityDataManager::RvStQuantityDataManager() : mReactor(std::make_unique<RvStQuantityDataReactor>()) {}
+RvStQuantityDataManager::RvStQuantityDataManager()
+    : mReactor(std::make_unique<RvStQuantityDataReactor>()),
+      mCopySources(std::make_unique<rvnumber_connections::CopySources>()) {}
+
+void RvStQuantityDataManager::rememberCopy(const AcDbObject* copy, const AcDbObjectId& source) {
+  mCopySources->remember(copy, source);
+}
 RvStQuantityDataManager::~RvStQuantityDataManager() = default;
 
 RvStQuantityDataManager* RvStQuantityDataManager::instance() {
@@ -248,9 +254,7 @@ bool RvStQuantityDataManager::getPropertyRvStValue(const CString& fieldName, RvS
 
 void RvStQuantityDataManager::fixValues(const AcDbObject* object) {
   if (!object) return;
-  const auto copyEntry = mCopySources.find(object);
-  const AcDbObjectId source = copyEntry != mCopySources.end() ? copyEntry->second : AcDbObjectId::kNull;
-  if (copyEntry != mCopySources.end()) mCopySources.erase(copyEntry);
+  const AcDbObjectId source = mCopySources->take(object);
   AcArray<int> numbers;
   rvnumber_connections::numbersOf(object, kApplication, numbers);
   if (numbers.isEmpty()) return;

@@ -46,7 +46,18 @@ void RvStSemanticDataReactor::erased(const AcDbObject* object, Adesk::Boolean er
   RvStSemanticDataManager::instance()->objectErase(object->objectId());
 }
 
-RvStSemanticDataManager::RvStSemanticDataManager() : mReactor(std::make_unique<RvStSemanticDataReactor>()) {}
+void RvStSemanticDataReactor::copied(const AcDbObject* object, const AcDbObject* copy) {
+  if (!object || !copy) return;
+  RvStSemanticDataManager::instance()->rememberCopy(copy, object->objectId());
+}
+
+RvStSemanticDataManager::RvStSemanticDataManager()
+    : mReactor(std::make_unique<RvStSemanticDataReactor>()),
+      mCopySources(std::make_unique<rvnumber_connections::CopySources>()) {}
+
+void RvStSemanticDataManager::rememberCopy(const AcDbObject* copy, const AcDbObjectId& source) {
+  mCopySources->remember(copy, source);
+}
 RvStSemanticDataManager::~RvStSemanticDataManager() = default;
 
 RvStSemanticDataManager* RvStSemanticDataManager::instance() {
@@ -281,12 +292,20 @@ bool RvStSemanticDataManager::pasteValuesTo(const AcDbObjectIdArray& ids) {
 
 void RvStSemanticDataManager::fixValues(const AcDbObject* object) {
   if (!object) return;
+  const AcDbObjectId source = mCopySources->take(object);
   AcArray<int> numbers;
   rvnumber_connections::numbersOf(object, kApplication, numbers);
   if (numbers.isEmpty()) return;
   RvDbSemanticStorage* found = storage(AcDb::kForWrite, rvsemantic_manager::workingDatabase());
   if (!found) return;
-  for (int number : numbers) found->appendObject(object->objectId(), number, true);
+  const AcDbObjectId id = object->objectId();
+  for (int number : numbers) {
+    RvRsSemanticStorageValue* record = found->semanticValue(number);
+    const bool fresh = record && !record->isObjectExist(id);
+    found->appendObject(id, number, true);
+    COleVariant sourceValue;
+    if (fresh && record->getValueByObjectId(source, sourceValue)) record->setValueByObjectId(id, sourceValue);
+  }
   found->close();
 }
 

@@ -102,6 +102,15 @@ protected:
     if (chain) acutRelRb(chain);
     return numbers;
   }
+  // The entity gets the source's semantic extended data and is repaired as an appended copy.
+  void appendedWithDataOf(const AcDbObjectId& sourceId, const AcDbObjectId& copyId) {
+    Opened<AcDbObject> source(sourceId);
+    resbuf* data = source->xData(RvStSemanticDataManager::kApplication);
+    Opened<AcDbObject> target(copyId, AcDb::kForWrite);
+    target->setXData(data);
+    acutRelRb(data);
+    manager->fixValues(target.object);
+  }
   std::vector<AcDbObjectId> registryReferences() {
     Opened<RvDbDataPropertySet> registry(registryId);
     AcDbObjectIdArray ids;
@@ -266,17 +275,27 @@ TEST_F(SemanticData, FixValuesGivesAppendedCopiesTheirValues) {
   manager->objectAppendProperty(first, height, &db);
   auto* copy = new AcDbLine(AcGePoint3d(0, 9, 0), AcGePoint3d(1, 9, 0));
   const AcDbObjectId copyId = appendEntity(db, copy);
-  {
-    Opened<AcDbObject> source(first);
-    resbuf* data = source->xData(RvStSemanticDataManager::kApplication);
-    Opened<AcDbObject> target(copyId, AcDb::kForWrite);
-    target->setXData(data);
-    acutRelRb(data);
-    manager->fixValues(target.object);
-  }
+  appendedWithDataOf(first, copyId);
   COleVariant value;
   EXPECT_TRUE(manager->getValue(copyId, height, value, &db));
   EXPECT_EQ(xdataNumbers(copyId), std::vector<int>{height});
+}
+
+// A copy the host reports (its copied notification) gets the source's values, not the defaults.
+TEST_F(SemanticData, FixValuesGivesReportedCopiesTheSourcesValues) {
+  manager->objectAppendProperty(first, height, &db);
+  ASSERT_TRUE(manager->setValue(first, u"Высота", COleVariant(12.5), false, &db));
+  auto* copy = new AcDbLine(AcGePoint3d(0, 9, 0), AcGePoint3d(1, 9, 0));
+  {
+    Opened<AcDbObject> source(first);
+    RvStSemanticDataReactor().copied(source.object, copy);
+  }
+  const AcDbObjectId copyId = appendEntity(db, copy);
+  appendedWithDataOf(first, copyId);
+  COleVariant value;
+  ASSERT_TRUE(manager->getValue(copyId, height, value, &db));
+  ASSERT_EQ(value.vt, VT_R8);
+  EXPECT_EQ(value.dblVal, 12.5);
 }
 
 TEST_F(SemanticData, RegistryUpdatesReachGroupsAndStorage) {
