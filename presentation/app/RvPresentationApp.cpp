@@ -9,6 +9,12 @@
 #include "RvDbSettings.h"
 #include "RvDbStationDataSet.h"
 #include "RvDbStorageMap.h"
+#include "RvDbExpressionStorage.h"
+#include "RvDbQuantityDataGroup.h"
+#include "RvDbQuantityDataRegistry.h"
+#include "RvDbQuantityStorage.h"
+#include "RvDbSemanticPropertyGroup.h"
+#include "RvDbSemanticStorage.h"
 #include "RvDbStyleCopyHelper.h"
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
@@ -46,12 +52,9 @@ struct RvModuleClass {
 
 // The module's run-time classes in registration order; removal runs in the reverse order.
 // Classes of the module that are not built yet take their places in this list as they come:
-//   after RvDbStyleCurve: RvDbBaseView, then the labelling classes RvDbLabeling, RvDbLabel;
-//   after RvDbSettingsBase: RvDbStorageMap;
-//   after RvDbTreeNode: RvDbObjectStyle, RvDbLabelSet, RvDbLabelStyle, RvDbTableStyle, RvDbStationDataSet,
-//   RvDbExpressionStorage, RvDbMarkerStyle, RvDbTableData, RvDbStorage, RvDbSemanticPropertyGroup,
-//   RvDbSemanticStorage, RvDbDataPropertySet, RvDbDataStorage, RvDbQuantityDataRegistry,
-//   RvDbQuantityStorage, RvDbQuantityDataGroup, RvDbTableDataSource.
+//   after RvDbBaseView: the labelling classes RvDbLabeling, RvDbLabel;
+//   after RvDbTreeNode: RvDbObjectStyle, RvDbLabelSet, RvDbLabelStyle, RvDbTableStyle (before
+//   RvDbStationDataSet), RvDbMarkerStyle, RvDbTableData (before RvDbStorage), RvDbTableDataSource (last).
 const RvModuleClass kModuleClasses[] = {
     {u"RvDbStyleCopyHelper", &RvDbStyleCopyHelper::rxInit},
     {u"RvDbStyleObject", &RvDbStyleObject::rxInit},
@@ -65,9 +68,15 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbStorageMap", &RvDbStorageMap::rxInit},
     {u"RvDbTreeNode", &RvDbTreeNode::rxInit},
     {u"RvDbStationDataSet", &RvDbStationDataSet::rxInit},
+    {u"RvDbExpressionStorage", &RvDbExpressionStorage::rxInit},
     {u"RvDbStorage", &RvDbStorage::rxInit},
+    {u"RvDbSemanticPropertyGroup", &RvDbSemanticPropertyGroup::rxInit},
+    {u"RvDbSemanticStorage", &RvDbSemanticStorage::rxInit},
     {u"RvDbDataPropertySet", &RvDbDataPropertySet::rxInit},
     {u"RvDbDataStorage", &RvDbDataStorage::rxInit},
+    {u"RvDbQuantityDataRegistry", &RvDbQuantityDataRegistry::rxInit},
+    {u"RvDbQuantityStorage", &RvDbQuantityStorage::rxInit},
+    {u"RvDbQuantityDataGroup", &RvDbQuantityDataGroup::rxInit},
 };
 
 AFX_EXTENSION_MODULE gExtension{};

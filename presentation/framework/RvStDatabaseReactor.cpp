@@ -6,6 +6,9 @@
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
 #include "RvDbTreeNode.h"
+#include "RvStObjectDataManager.h"
+#include "RvStQuantityDataManager.h"
+#include "RvStSemanticDataManager.h"
 
 RvStDatabaseReactor::~RvStDatabaseReactor() { detachAll(); }
 
@@ -43,8 +46,11 @@ void RvStDatabaseReactor::objectAppended(const AcDbDatabase* database, const AcD
   } else if (const RvDbStyleCurve* curve = RvDbStyleCurve::cast(object)) {
     curve->appendStyleReferences();
   }
-  // Tables are filed in their document folder with fileTableInFolder, and the object, semantic and
-  // quantity data managers connect the object to its stored data, once those classes exist.
+  // Tables are filed in their document folder with fileTableInFolder once the table classes exist.
+  // The data managers connect the object to its stored data when its extended data links it there.
+  if (RvStObjectDataManager* objectData = RvStObjectDataManager::instance()) objectData->fixValues(object);
+  if (RvStSemanticDataManager* semantic = RvStSemanticDataManager::instance()) semantic->fixValues(object);
+  if (RvStQuantityDataManager* quantities = RvStQuantityDataManager::instance()) quantities->fixValues(object);
 }
 
 CString RvStDatabaseReactor::fileTableInFolder(RvDbTreeNode* folder, const CString& name,

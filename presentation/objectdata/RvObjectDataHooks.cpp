@@ -1,7 +1,9 @@
 #include "RvObjectDataHooks.h"
 
+#include "RvDbSemanticStorage.h"
 #include "RvStValueDouble.h"
 #include "rvstDrawingSettings.h"
+#include "dbobjptr.h"
 #include "rvstValueFactory.h"
 
 std::unique_ptr<RvStValueDouble> rvodDrawingValue(RvSt::ValueType type) {
@@ -18,8 +20,9 @@ std::unique_ptr<RvStValueDouble> rvodDrawingValue(RvSt::ValueType type) {
 }
 
 int rvodSemanticReferenceCount(const AcDbObjectId& storageId, int number) {
-  // The semantic storage belongs to the semantic data; without it no object holds semantic values.
-  (void)storageId;
-  (void)number;
-  return 0;
+  AcDbObjectPointer<RvDbSemanticStorage> storage(storageId, AcDb::kForRead);
+  if (storage.openStatus() != Acad::eOk) return 0;
+  AcDbObjectIdArray holders;
+  storage->getObjectIdArray(number, holders);
+  return holders.length();
 }

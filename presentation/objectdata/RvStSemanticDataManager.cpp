@@ -1,0 +1,328 @@
+#include "RvStSemanticDataManager.h"
+
+#include "RvNumberConnections.h"
+
+#include <vector>
+
+#include "RvDbDataPropertySet.h"
+#include "RvDbSemanticPropertyGroup.h"
+#include "RvDbSemanticStorage.h"
+#include "RvDbTreeNode.h"
+#include "RvRsDataPropertyKinds.h"
+#include "acutads.h"
+#include "dbapserv.h"
+#include "dbobjptr.h"
+#include "dbsymtb.h"
+#include "rvdbEntities.h"
+#include "rvstTree.h"
+#include "rvstValueFactory.h"
+
+namespace rvsemantic_manager {
+constexpr const ACHAR* kGeneralKey = u"General";
+constexpr const ACHAR* kSemanticRootKey = u"General_Semantic_Data";
+constexpr const ACHAR* kRegistryKey = u"General_Semantic_Data_Registry";
+constexpr const ACHAR* kGroupRootKey = u"General_Semantic_Data_Group";
+constexpr const ACHAR* kSemanticPrefix = u"SD:";
+
+// Switched off while the manager or a storage record changes an entity's extended data.
+bool gSemanticReactorActive = true;
+
+AcDbObjectId treeEntry(const AcDbObjectId& nodeId, const ACHAR* key) {
+  AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForRead);
+  AcDbObjectId id;
+  if (node.openStatus() != Acad::eOk || !node->at(CString(key), id)) return AcDbObjectId::kNull;
+  return id;
+}
+
+AcDbDatabase* workingDatabase() {
+  AcDbHostApplicationServices* services = acdbHostApplicationServices();
+  return services ? services->workingDatabase() : nullptr;
+}
+
+}  // namespace rvsemantic_manager
+
+void RvStSemanticDataReactor::erased(const AcDbObject* object, Adesk::Boolean erasing) {
+  if (!erasing || !RvStSemanticDataManager::isSemanticDataReactorActive() || !object) return;
+  RvStSemanticDataManager::instance()->objectErase(object->objectId());
+}
+
+void RvStSemanticDataReactor::copied(const AcDbObject* object, const AcDbObject* copy) {
+  if (!object || !copy) return;
+  RvStSemanticDataManager::instance()->rememberCopy(copy, object->objectId());
+}
+
+RvStSemanticDataManager::RvStSemanticDataManager()
+    : mReactor(std::make_unique<RvStSemanticDataReactor>()),
+      mCopySources(std::make_unique<rvnumber_connections::CopySources>()) {}
+
+void RvStSemanticDataManager::rememberCopy(const AcDbObject* copy, const AcDbObjectId& source) {
+  mCopySources->remember(copy, source);
+}
+RvStSemanticDataManager::~RvStSemanticDataManager() = default;
+
+RvStSemanticDataManager* RvStSemanticDataManager::instance() {
+  static RvStSemanticDataManager manager;
+  return &manager;
+}
+
+RvStSemanticDataManager* rvstSemanticDataManager() { return RvStSemanticDataManager::instance(); }
+
+bool RvStSemanticDataManager::isSemanticDataReactorActive() { return rvsemantic_manager::gSemanticReactorActive; }
+void RvStSemanticDataManager::setSemanticDataReactorActive(bool active) {
+  rvsemantic_manager::gSemanticReactorActive = active;
+}
+
+// ---- lookups ----
+
+// Looked up each time rather than cached: a cache keyed by the drawing could outlive the drawing.
+AcDbObjectId RvStSemanticDataManager::semanticDataRoot(AcDbDatabase* db) {
+  if (!db) return AcDbObjectId::kNull;
+  const AcDbObjectId general = rvsemantic_manager::treeEntry(rvstGetStylesRoot(db), rvsemantic_manager::kGeneralKey);
+  if (general.isNull()) return general;
+  return rvsemantic_manager::treeEntry(general, rvsemantic_manager::kSemanticRootKey);
+}
+
+AcDbObjectId RvStSemanticDataManager::semanticDataRegistry(AcDbDatabase* db) {
+  return rvsemantic_manager::treeEntry(semanticDataRoot(db), rvsemantic_manager::kRegistryKey);
+}
+
+AcDbObjectId RvStSemanticDataManager::semanticDataGroupRoot(AcDbDatabase* db) {
+  return rvsemantic_manager::treeEntry(semanticDataRoot(db), rvsemantic_manager::kGroupRootKey);
+}
+
+RvDbDataPropertySet* RvStSemanticDataManager::propertySet(AcDb::OpenMode mode, AcDbDatabase* db) {
+  RvDbDataPropertySet* set = nullptr;
+  if (acdbOpenObject(set, semanticDataRegistry(db), mode) != Acad::eOk) return nullptr;
+  return set;
+}
+
+RvDbSemanticStorage* RvStSemanticDataManager::storage(AcDb::OpenMode mode, AcDbDatabase* db) {
+  RvDbDataPropertySet* set = propertySet(mode, db);
+  if (!set) return nullptr;
+  const AcDbObjectId id = set->storageId();
+  set->close();
+  RvDbSemanticStorage* found = nullptr;
+  if (acdbOpenObject(found, id, mode) != Acad::eOk) return nullptr;
+  return found;
+}
+
+// ---- lists ----
+
+void RvStSemanticDataManager::getAllPropertyNumberArray(AcArray<int>& numbers, AcDbDatabase* db) {
+  RvDbDataPropertySet* set = propertySet(AcDb::kForRead, db);
+  if (!set) return;
+  for (int i = 0; i < set->count(); ++i) numbers.append(set->at(i)->number());
+  set->close();
+}
+
+void RvStSemanticDataManager::getAllPropertyNameArray(AcArray<CString>& names, int kind, AcDbDatabase* db) {
+  RvDbDataPropertySet* set = propertySet(AcDb::kForRead, db);
+  if (!set) return;
+  for (int i = 0; i < set->count(); ++i) {
+    if (kind == -1 || set->at(i)->propertyType() == kind) names.append(set->at(i)->name());
+  }
+  set->close();
+}
+
+void RvStSemanticDataManager::getAllPropertyGroupArray(AcDbObjectIdArray& groups, AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbTreeNode> root(semanticDataGroupRoot(db), AcDb::kForRead);
+  if (root.openStatus() != Acad::eOk) return;
+  groups.removeAll();
+  root->getObjectArray(groups, true);
+}
+
+void RvStSemanticDataManager::getPropertyObjectIdArray(int number, AcDbObjectIdArray& ids, AcDbDatabase* db) {
+  RvDbSemanticStorage* found = storage(AcDb::kForRead, db);
+  if (!found) return;
+  found->getObjectIdArray(number, ids);
+  found->close();
+}
+
+void RvStSemanticDataManager::getAllObjectIdArray(AcDbObjectIdArray& ids, AcDbDatabase* db) {
+  AcArray<int> numbers;
+  getAllPropertyNumberArray(numbers, db);
+  for (int number : numbers) {
+    AcDbObjectIdArray carriers;
+    getPropertyObjectIdArray(number, carriers, db);
+    for (const AcDbObjectId& id : carriers) {
+      if (!ids.contains(id)) ids.append(id);
+    }
+  }
+}
+
+// ---- attaching and detaching ----
+
+bool RvStSemanticDataManager::objectAppendProperty(const AcDbObjectId& id, int number, AcDbDatabase* db) {
+  RvDbSemanticStorage* found = storage(AcDb::kForWrite, db);
+  if (!found) return false;
+  const bool added = found->appendObject(id, number, false);
+  found->close();
+  return added;
+}
+
+bool RvStSemanticDataManager::objectRemoveProperty(const AcDbObjectId& id, int number, AcDbDatabase* db) {
+  RvDbSemanticStorage* found = storage(AcDb::kForWrite, db);
+  if (!found) return false;
+  const bool removed = found->removeObject(id, number);
+  found->close();
+  return removed;
+}
+
+bool RvStSemanticDataManager::objectRemoveAll(const AcDbObjectId& id, AcDbDatabase* db) {
+  AcArray<int> numbers;
+  if (!semanticGetConnectedNumberArray(id, numbers)) return false;
+  for (int number : numbers) {
+    if (!objectRemoveProperty(id, number, db)) return false;
+  }
+  return true;
+}
+
+bool RvStSemanticDataManager::objectAppendPropertyGroup(const AcDbObjectId& id, const AcDbObjectId& groupId,
+                                                        AcDbDatabase* db) {
+  AcArray<int> numbers;
+  {
+    AcDbObjectPointer<RvDbSemanticPropertyGroup> group(groupId, AcDb::kForRead);
+    if (group.openStatus() != Acad::eOk) return false;
+    for (int i = 0; i < group->count(); ++i) numbers.append(group->at(i));
+  }
+  for (int number : numbers) {
+    if (!objectAppendProperty(id, number, db)) return false;
+  }
+  return true;
+}
+
+bool RvStSemanticDataManager::objectErase(const AcDbObjectId& id) {
+  RvDbSemanticStorage* found = storage(AcDb::kForWrite, rvsemantic_manager::workingDatabase());
+  if (!found) return false;
+  const bool erased = found->eraseObject(id);
+  found->close();
+  return erased;
+}
+
+bool RvStSemanticDataManager::objectIsPropertyExist(const AcDbObjectId& id, int number) {
+  return semanticIsConnectionExist(id, number);
+}
+
+void RvStSemanticDataManager::objectGetPropertyNumberArray(const AcDbObjectId& id, AcArray<int>& numbers) {
+  semanticGetConnectedNumberArray(id, numbers);
+}
+
+// ---- values ----
+
+bool RvStSemanticDataManager::getValue(const AcDbObjectId& id, const CString& name, COleVariant& value,
+                                       AcDbDatabase* db) {
+  RvDbSemanticStorage* found = storage(AcDb::kForRead, db);
+  if (!found) return false;
+  const bool ok = found->getValue(id, name, value);
+  found->close();
+  return ok;
+}
+
+bool RvStSemanticDataManager::getValue(const AcDbObjectId& id, int number, COleVariant& value, AcDbDatabase* db) {
+  RvDbSemanticStorage* found = storage(AcDb::kForRead, db);
+  if (!found) return false;
+  const bool ok = found->getValue(id, number, value);
+  found->close();
+  return ok;
+}
+
+bool RvStSemanticDataManager::setValue(const AcDbObjectId& id, const CString& name, const COleVariant& value,
+                                       bool update, AcDbDatabase* db) {
+  RvDbSemanticStorage* found = storage(AcDb::kForWrite, db);
+  if (!found) return false;
+  const bool ok = found->setValue(id, name, value);
+  found->close();
+  if (update) {
+    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
+    if (object.openStatus() == Acad::eOk) object->close();
+    rvdbUpdateEntity(id);
+  }
+  return ok;
+}
+
+bool RvStSemanticDataManager::getValueForCaption(const AcDbObjectId& id, const CString& name, COleVariant& value,
+                                                 AcDbDatabase* db) {
+  if (!getValue(id, name, value, db)) return false;
+  if (value.vt != VT_I2) return true;
+  RvDbDataPropertySet* set = propertySet(AcDb::kForRead, db);
+  if (!set) return true;
+  if (const auto* yesNo = dynamic_cast<const RvRsDataPropertyBoolean*>(set->atName(name))) {
+    value = COleVariant(yesNo->captionValue(value.iVal != 0));
+  }
+  set->close();
+  return true;
+}
+
+// The value object of a semantic field: a default value of the property's kind, named as in
+// expressions and formatted by the property's format. The caller owns it.
+bool RvStSemanticDataManager::getPropertyRvStValue(const CString& fieldName, RvStValue*& value, AcDbDatabase* db) {
+  if (fieldName.Find(rvsemantic_manager::kSemanticPrefix) < 0) return false;
+  RvDbDataPropertySet* set = propertySet(AcDb::kForRead, db);
+  if (!set) return value != nullptr;
+  if (const RvRsDataProperty* property = set->atName(fieldName.Mid(3))) {
+    value = rvstDefaultValue(property->valueType(), property->nameForExpression().GetString(),
+                             property->valueFormat().GetString());
+  }
+  set->close();
+  return value != nullptr;
+}
+
+bool RvStSemanticDataManager::pasteValuesTo(const AcDbObjectIdArray& ids) {
+  if (mCopySource.isNull()) return false;
+  AcDbObjectIdArray targets = ids;
+  const int source = targets.find(mCopySource);
+  if (source >= 0) targets.removeAt(source);
+  if (targets.isEmpty()) return false;
+  AcArray<int> numbers;
+  if (!semanticGetConnectedNumberArray(mCopySource, numbers)) return false;
+  RvDbSemanticStorage* found = storage(AcDb::kForWrite, rvsemantic_manager::workingDatabase());
+  if (!found) return false;
+  for (int number : numbers) {
+    RvRsSemanticStorageValue* record = found->semanticValue(number);
+    COleVariant value;
+    if (!record || !record->getValueByObjectId(mCopySource, value)) continue;
+    for (const AcDbObjectId& target : targets) {
+      if (!record->isObjectExist(target)) found->appendObject(target, number, false);
+      if (record->isObjectExist(target)) record->setValueByObjectId(target, value);
+    }
+  }
+  found->close();
+  return true;
+}
+
+void RvStSemanticDataManager::fixValues(const AcDbObject* object) {
+  if (!object) return;
+  const AcDbObjectId source = mCopySources->take(object);
+  AcArray<int> numbers;
+  rvnumber_connections::numbersOf(object, kApplication, numbers);
+  if (numbers.isEmpty()) return;
+  RvDbSemanticStorage* found = storage(AcDb::kForWrite, rvsemantic_manager::workingDatabase());
+  if (!found) return;
+  const AcDbObjectId id = object->objectId();
+  for (int number : numbers) {
+    RvRsSemanticStorageValue* record = found->semanticValue(number);
+    const bool fresh = record && !record->isObjectExist(id);
+    found->appendObject(id, number, true);
+    COleVariant sourceValue;
+    if (fresh && record->getValueByObjectId(source, sourceValue)) record->setValueByObjectId(id, sourceValue);
+  }
+  found->close();
+}
+
+// ---- connections in extended data ----
+
+bool RvStSemanticDataManager::semanticIsConnectionExist(const AcDbObjectId& id, int number) {
+  return rvnumber_connections::isConnected<AcDbObject>(id, kApplication, number);
+}
+
+bool RvStSemanticDataManager::semanticGetConnectedNumberArray(const AcDbObjectId& id, AcArray<int>& numbers) {
+  return rvnumber_connections::connectedNumbers<AcDbObject>(id, kApplication, numbers);
+}
+
+bool RvStSemanticDataManager::semanticAppendConnection(const AcDbObjectId& id, int number, AcDbObjectReactor* reactor) {
+  return rvnumber_connections::connect<AcDbObject>(id, kApplication, number, reactor);
+}
+
+bool RvStSemanticDataManager::semanticRemoveConnection(const AcDbObjectId& id, int number) {
+  return rvnumber_connections::disconnect<AcDbObject>(id, kApplication, number);
+}
