@@ -182,44 +182,39 @@ function(rv_add_program)
   rv_family_source(${target})
 endfunction()
 
-# A test executable over the sources in the given folder.
-# rv_add_tests(NAME platform_mfc DIR tests LINKS ...)
+# A test program over every source below the given folder: rv_add_tests(NAME platform_mfc DIR tests LINKS ...)
+# builds NAME_tests<family>. rv_add_test_tree is the same; a module's whole tests/ tree is one program,
+# so that the test framework and platform headers are compiled and the sanitizer runtime is started once
+# per tree, not once per folder. SHARDS n runs the program as n CTest entries, each with a share of its
+# tests (GoogleTest sharding), for a tree whose run would otherwise hold back a parallel ctest.
 function(rv_add_tests)
   if(NOT RV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "NAME;DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;DIR;SHARDS" "LINKS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(srcs)
-    rv_add_test_exe(${T_NAME} "${srcs}" "${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}" "${T_LINKS}")
+    rv_add_test_exe(${T_NAME} "${srcs}" "${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}" "${T_LINKS}" "${T_SHARDS}")
   endif()
 endfunction()
 
-# Builds NAME_tests<suffix> from SRCS; test data is looked up in DATA_ROOT/data (RV_TEST_DATA_DIR).
-function(rv_add_test_exe name srcs dir links)
-  set(target ${name}_tests${RV_SFX})
-  add_executable(${target})
-  target_link_libraries(${target} PRIVATE ${links} GTest::gtest GTest::gmock GTest::gtest_main)
-  rv_objects(${name}_test_objects ${target} SOURCES ${srcs} LINKS ${links} GTest::gtest GTest::gmock
-             DEFS RV_TEST_DATA_DIR="${dir}/data" PCH test)
-  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}_test_objects>)
-  rv_family_source(${target})
-  # One CTest entry per executable: a process per test costs more than the tests themselves
-  # under the sanitizers.
-  add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
-  set(env "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${target}" ${RV_TEST_SANITIZER_ENV})
-  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}")
-endfunction()
-
-# One test executable per immediate subfolder of DIR (NAME_<sub>), and one for the files directly in DIR.
+# One test program for a module's whole test tree: rv_add_test_tree(NAME core DIR tests LINKS ... [SHARDS n]).
+# The sources of all its folders are compiled in shared batches: file-level names must be unique within
+# the whole tree (cmake/README.md). PER_FOLDER keeps the older layout, one program NAME_<sub>_tests<family>
+# per subfolder (and NAME_tests<family> for files directly in DIR), for a tree whose folders cannot yet
+# share one program.
 function(rv_add_test_tree)
   if(NOT RV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "NAME;DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(T "PER_FOLDER" "NAME;DIR;SHARDS" "LINKS" ${ARGN})
+  if(NOT T_PER_FOLDER)
+    rv_add_tests(NAME ${T_NAME} DIR ${T_DIR} LINKS ${T_LINKS} SHARDS ${T_SHARDS})
+    return()
+  endif()
   file(GLOB top CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(top)
-    rv_add_test_exe(${T_NAME} "${top}" "${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}" "${T_LINKS}")
+    rv_add_test_exe(${T_NAME} "${top}" "${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}" "${T_LINKS}" "")
   endif()
   file(GLOB subs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*)
   foreach(sub IN LISTS subs)
@@ -227,8 +222,36 @@ function(rv_add_test_tree)
       get_filename_component(subname ${sub} NAME)
       file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${sub}/*.cpp)
       if(srcs)
-        rv_add_test_exe(${T_NAME}_${subname} "${srcs}" "${sub}" "${T_LINKS}")
+        rv_add_test_exe(${T_NAME}_${subname} "${srcs}" "${sub}" "${T_LINKS}" "")
       endif()
     endif()
+  endforeach()
+endfunction()
+
+# Builds NAME_tests<suffix> from SRCS; test data is looked up in DATA_ROOT/data (RV_TEST_DATA_DIR).
+function(rv_add_test_exe name srcs dir links shards)
+  set(target ${name}_tests${RV_SFX})
+  add_executable(${target})
+  target_link_libraries(${target} PRIVATE ${links} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Test support shared by every module's tests (rvtesttext.h: printing texts in failure messages).
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform/testing)
+  rv_objects(${name}_test_objects ${target} SOURCES ${srcs} LINKS ${links} GTest::gtest GTest::gmock
+             DEFS RV_TEST_DATA_DIR="${dir}/data" PCH test)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}_test_objects>)
+  rv_family_source(${target})
+  # One CTest entry per program (or per shard): a process per test costs more than the tests themselves
+  # under the sanitizers. Each entry has its own registry folder.
+  if(NOT shards OR shards LESS 2)
+    add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT
+      "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${target};${RV_TEST_SANITIZER_ENV}")
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(entry ${target}_${index})
+    add_test(NAME ${entry} COMMAND ${target} --gtest_color=no)
+    set_tests_properties(${entry} PROPERTIES
+      ENVIRONMENT "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${entry};${RV_TEST_SANITIZER_ENV};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()

@@ -19,7 +19,7 @@ if(RV_FUZZ)
 endif()
 
 # rv_add_fuzz_target(NAME drawing_file SOURCES host/fuzz/drawing_file.cpp LINKS RvHost${RV_SFX}
-#                    SEEDS platform_host_db FILTER "DrawingDamage.*")
+#                    SEEDS platform_host FILTER "DrawingDamage.*")
 # builds bin/fuzz_<NAME><family>; its seeds come from running the test program <SEEDS>_tests<family>
 # (only the tests FILTER selects) into ${RV_FUZZ_SEED_DIR}/<NAME>.
 function(rv_add_fuzz_target)

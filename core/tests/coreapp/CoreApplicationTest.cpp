@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string kSfx = std::to_string(rv::hostFamily());
+const std::string kCoreAppSfx = std::to_string(rv::hostFamily());
 const std::string kGen = std::to_string(rv::acdbGeneration());
 std::u16string u16(const std::string& s) { return rv::fromUtf8(s); }
 
@@ -30,9 +30,9 @@ TEST(CoreApplication, ModuleMapHoldsTheKnownModules) {
     std::string file;
   };
   const Case cases[] = {
-      {u"RvNumerics", "RvNumerics" + kSfx + ".arx"}, {u"RvNumericsExtra", "RvNumericsExtra" + kSfx + ".arx"},
+      {u"RvNumerics", "RvNumerics" + kCoreAppSfx + ".arx"}, {u"RvNumericsExtra", "RvNumericsExtra" + kCoreAppSfx + ".arx"},
       {u"Acismobj", "Acismobj" + kGen + ".dbx"},     {u"AcMPolygonObj", "AcMPolygonObj" + kGen + ".dbx"},
-      {u"RvCore", "RvCore" + kSfx + ".arx"},
+      {u"RvCore", "RvCore" + kCoreAppSfx + ".arx"},
   };
   for (const Case& c : cases) {
     CString file;
@@ -43,8 +43,8 @@ TEST(CoreApplication, ModuleMapHoldsTheKnownModules) {
 
 TEST(CoreApplication, LoadsWithItsRequiredModuleAndUnloadsCleanly) {
   AcRxDynamicLinker* linker = acrxDynamicLinker;
-  const std::u16string core = u16("RvCore" + kSfx + ".arx");
-  const std::u16string numerics = u16("RvNumerics" + kSfx + ".arx");
+  const std::u16string core = u16("RvCore" + kCoreAppSfx + ".arx");
+  const std::u16string numerics = u16("RvNumerics" + kCoreAppSfx + ".arx");
   const int comBefore = rvComInitCount();
   ASSERT_TRUE(linker->loadModule(core.c_str(), false)) << rv::toUtf8(linker->lastError());
   EXPECT_TRUE(linker->isModuleLoaded(numerics.c_str()));
@@ -139,7 +139,7 @@ TEST(CoreApplication, EmptyGroupNameTouchesNoCommandStack) {
 
 TEST(CoreApplication, HostProgramLoadsItAfterTheNumericsModule) {
   std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  std::string command = "cd '" + bin.string() + "' && ./rvhost" + kSfx + " RvNumerics" + kSfx + ".arx RvCore" + kSfx +
+  std::string command = "cd '" + bin.string() + "' && ./rvhost" + kCoreAppSfx + " RvNumerics" + kCoreAppSfx + ".arx RvCore" + kCoreAppSfx +
                         ".arx 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
@@ -148,10 +148,10 @@ TEST(CoreApplication, HostProgramLoadsItAfterTheNumericsModule) {
   while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
   int raw = pclose(pipe);
   EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << output;
-  const std::string expected = "loaded:     RvNumerics" + kSfx + ".arx (MDI-aware)\n" +
-                               "loaded:     RvCore" + kSfx + ".arx (MDI-aware)\n" +
-                               "unloaded:   RvCore" + kSfx + ".arx\n" +
-                               "unloaded:   RvNumerics" + kSfx + ".arx\n";
+  const std::string expected = "loaded:     RvNumerics" + kCoreAppSfx + ".arx (MDI-aware)\n" +
+                               "loaded:     RvCore" + kCoreAppSfx + ".arx (MDI-aware)\n" +
+                               "unloaded:   RvCore" + kCoreAppSfx + ".arx\n" +
+                               "unloaded:   RvNumerics" + kCoreAppSfx + ".arx\n";
   EXPECT_EQ(output, expected);
 }
 

@@ -14,12 +14,11 @@
 #include "rvtext.h"
 #include "rxdlinkr.h"
 #include "shellapi.h"
-
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace {
 
-const std::u16string kSfx = rv::familySuffix();
+const std::u16string kServicesSfx = rv::familySuffix();
 
 TEST(BaseServices, ProductNamesAndKey) {
   EXPECT_EQ(rvbsGetManufacturerName(), CString(u"Tavrix"));
@@ -96,7 +95,7 @@ TEST(BaseServices, HelpWithoutProjectModuleStartsNothing) {
 
 TEST(BaseServices, HelpOpensTheViewerOfTheProductFolder) {
   AcRxDynamicLinker* linker = acrxDynamicLinker;
-  const std::u16string project = u"RvProject" + kSfx + u".arx";
+  const std::u16string project = u"RvProject" + kServicesSfx + u".arx";
   ASSERT_TRUE(linker->loadModule(project.c_str(), false)) << rv::toUtf8(linker->lastError());
   CString folder = rvbsProjectHelpFolder();
   ASSERT_FALSE(folder.IsEmpty());

@@ -12,9 +12,7 @@
 #include "dbxrecrd.h"
 #include "rvbsServices.h"
 #include "rvtext.h"
-
-// Readable failure messages for texts.
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kArcsPi = 3.141592653589793;
 
 struct ThreePointCase {
   AcGePoint2d start, on, end;
@@ -17,7 +17,7 @@ struct ThreePointCase {
 };
 
 TEST(RvUtArcs, BulgeFromThreePoints) {
-  const double quarter = std::tan(kPi / 8);  // a quarter circle
+  const double quarter = std::tan(kArcsPi / 8);  // a quarter circle
   const ThreePointCase cases[] = {
       {{0, 0}, {1, 1}, {2, 0}, -1},                       // clockwise half circle
       {{0, 0}, {1, -1}, {2, 0}, 1},                       // counter-clockwise half circle
@@ -28,7 +28,7 @@ TEST(RvUtArcs, BulgeFromThreePoints) {
       {{0, 0}, {2, 0}, {2, 0}, 1},                        // on = end
       {{1, 0}, {std::sqrt(0.5), std::sqrt(0.5)}, {0, 1}, quarter},
       {{0, 1}, {std::sqrt(0.5), std::sqrt(0.5)}, {1, 0}, -quarter},
-      {{1, 0}, {-1, 0}, {0, -1}, std::tan(3 * kPi / 8)},  // three quarters counter-clockwise
+      {{1, 0}, {-1, 0}, {0, -1}, std::tan(3 * kArcsPi / 8)},  // three quarters counter-clockwise
   };
   for (const ThreePointCase& c : cases) {
     double bulge = 99;
@@ -81,12 +81,12 @@ TEST(RvUtArcs, ArcFromStartTangent) {
   ASSERT_TRUE(rvutGetArcByTangent(arc, AcGeVector3d(1, 0, 0), AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0))));
   EXPECT_TRUE(arc.center().isEqualTo(AcGePoint3d(0, 2, 0), AcGeTol(1e-12, 1e-12)));
   EXPECT_NEAR(arc.radius(), 2, 1e-12);
-  EXPECT_NEAR(arc.endAng() - arc.startAng(), kPi / 2, 1e-12);
+  EXPECT_NEAR(arc.endAng() - arc.startAng(), kArcsPi / 2, 1e-12);
   EXPECT_GT(arc.normal().z, 0);
   // Leaving along -X to the same point: three quarters of the circle about (0, 2), clockwise.
   ASSERT_TRUE(rvutGetArcByTangent(arc, AcGeVector3d(-1, 0, 0), AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0))));
   EXPECT_TRUE(arc.center().isEqualTo(AcGePoint3d(0, 2, 0), AcGeTol(1e-12, 1e-12)));
-  EXPECT_NEAR(arc.endAng() - arc.startAng(), 3 * kPi / 2, 1e-12);
+  EXPECT_NEAR(arc.endAng() - arc.startAng(), 3 * kArcsPi / 2, 1e-12);
   EXPECT_LT(arc.normal().z, 0);
 
   const AcGeLineSeg3d chord(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
@@ -96,17 +96,17 @@ TEST(RvUtArcs, ArcFromStartTangent) {
 }
 
 TEST(RvUtArcs, SplitArcAndBulgeOfCurve) {
-  const AcGeCircArc2d half(AcGePoint2d(0, 0), 1, 0, kPi);
+  const AcGeCircArc2d half(AcGePoint2d(0, 0), 1, 0, kArcsPi);
   double b1 = 0, b2 = 0;
   rvutSplitArc(half, AcGePoint2d(0, 1), b1, b2);
-  EXPECT_NEAR(b1, std::tan(kPi / 8), 1e-12);
-  EXPECT_NEAR(b2, std::tan(kPi / 8), 1e-12);
-  rvutSplitArc(half, AcGePoint2d(std::cos(kPi / 3), std::sin(kPi / 3)), b1, b2);
-  EXPECT_NEAR(b1, std::tan(kPi / 12), 1e-12);
-  EXPECT_NEAR(b2, std::tan(kPi / 6), 1e-12);
+  EXPECT_NEAR(b1, std::tan(kArcsPi / 8), 1e-12);
+  EXPECT_NEAR(b2, std::tan(kArcsPi / 8), 1e-12);
+  rvutSplitArc(half, AcGePoint2d(std::cos(kArcsPi / 3), std::sin(kArcsPi / 3)), b1, b2);
+  EXPECT_NEAR(b1, std::tan(kArcsPi / 12), 1e-12);
+  EXPECT_NEAR(b2, std::tan(kArcsPi / 6), 1e-12);
 
   double bulge = 5;
-  EXPECT_TRUE(rvutGetBulgeFromCurve3d(AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, -1), AcGeVector3d::kXAxis, 2, 0, kPi), bulge));
+  EXPECT_TRUE(rvutGetBulgeFromCurve3d(AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, -1), AcGeVector3d::kXAxis, 2, 0, kArcsPi), bulge));
   EXPECT_NEAR(bulge, -1, 1e-12);
   EXPECT_TRUE(rvutGetBulgeFromCurve3d(AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), bulge));
   EXPECT_EQ(bulge, 0);
@@ -120,7 +120,7 @@ TEST(RvUtArcs, DivideCurveByDistance) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(points[i].isEqualTo(AcGePoint3d(1 + 3 * i, 0, 0)));
 
   // A quarter circle of radius 2 (length pi): distances 0, 1, 2, 3 at angles of half a radian each.
-  AcDbArc arc(AcGePoint3d(0, 0, 0), 2, 0, kPi / 2);
+  AcDbArc arc(AcGePoint3d(0, 0, 0), 2, 0, kArcsPi / 2);
   points.setLogicalLength(0);
   EXPECT_EQ(rvutDivideCurve(points, &arc, 1, 0), 1);
   ASSERT_EQ(points.length(), 4);
@@ -137,13 +137,13 @@ TEST(RvUtArcs, DivideCurveByDistance) {
 TEST(RvUtArcs, PointsByChordHeight) {
   // On a circle of radius R a chord over the angle a has the height R (1 - cos(a / 2)): the height of a
   // 30-degree chord divides a quarter circle into three.
-  const double radius = 10, h = radius * (1 - std::cos(kPi / 12));
-  AcDbArc arc(AcGePoint3d(0, 0, 0), radius, 0, kPi / 2);
+  const double radius = 10, h = radius * (1 - std::cos(kArcsPi / 12));
+  AcDbArc arc(AcGePoint3d(0, 0, 0), radius, 0, kArcsPi / 2);
   AcGePoint2dArray points;
   EXPECT_TRUE(rvutGetPointsByChordHeight(&arc, h, points, 0));
   ASSERT_EQ(points.length(), 4);
   for (int i = 0; i < 4; ++i) {
-    const double a = i * kPi / 6;
+    const double a = i * kArcsPi / 6;
     EXPECT_NEAR(points[i].x, radius * std::cos(a), 1e-6) << i;
     EXPECT_NEAR(points[i].y, radius * std::sin(a), 1e-6) << i;
   }

@@ -8,8 +8,7 @@
 #include "afxfile.h"
 #include "rvtext.h"
 #include "rvutColors.h"
-
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace {
 

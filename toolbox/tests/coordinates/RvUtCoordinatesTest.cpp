@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kCoordinatesPi = 3.141592653589793;
 constexpr double kTol = 1e-9;
 
 // A UCS from its origin and X and Y axes (Z = X x Y), as the matrix from UCS to WCS.
@@ -48,8 +48,8 @@ TEST_F(Coordinates, WorldUcsLeavesEverythingAsItIs) {
   expectPoint(rvutUcsPoint2Wcs(AcGePoint3d(4, 5, 6)), 4, 5, 6);
   const AcGeVector3d normal = rvutGetUcsNormal();
   expectPoint(AcGePoint3d(normal.x, normal.y, normal.z), 0, 0, 1);
-  EXPECT_NEAR(rvutWcsAngle2Ucs(2 * kPi), 0.0, kTol);
-  EXPECT_NEAR(rvutUcsAngle2Wcs(30.0), kPi / 6, kTol);
+  EXPECT_NEAR(rvutWcsAngle2Ucs(2 * kCoordinatesPi), 0.0, kTol);
+  EXPECT_NEAR(rvutUcsAngle2Wcs(30.0), kCoordinatesPi / 6, kTol);
   const AcGePoint2d q = RvUtCoordinateTransformation::transWCStoUCS(AcGePoint2d(7, 8));
   EXPECT_NEAR(q.x, 7, kTol);
   EXPECT_NEAR(q.y, 8, kTol);
@@ -79,10 +79,10 @@ TEST_F(Coordinates, TurnedUcsVectorsAndAngles) {
   const AcGeVector2d toUcs = RvUtCoordinateTransformation::transWCStoUCS(AcGeVector2d(0, 1));
   EXPECT_NEAR(toUcs.x, 1, kTol);
   EXPECT_NEAR(toUcs.y, 0, kTol);
-  EXPECT_NEAR(RvUtCoordinateTransformation::transUCStoWCS(0.0), kPi / 2, kTol);
-  EXPECT_NEAR(rvutUcsAngle2Wcs(90.0), kPi, kTol);
-  EXPECT_NEAR(rvutWcsAngle2Ucs(kPi), 90.0, kTol);
-  EXPECT_NEAR(rvutWcsAngle2Ucs(kPi / 2), 0.0, kTol);
+  EXPECT_NEAR(RvUtCoordinateTransformation::transUCStoWCS(0.0), kCoordinatesPi / 2, kTol);
+  EXPECT_NEAR(rvutUcsAngle2Wcs(90.0), kCoordinatesPi, kTol);
+  EXPECT_NEAR(rvutWcsAngle2Ucs(kCoordinatesPi), 90.0, kTol);
+  EXPECT_NEAR(rvutWcsAngle2Ucs(kCoordinatesPi / 2), 0.0, kTol);
 }
 
 TEST_F(Coordinates, VectorToUcsGoesIntoTheUcs) {

@@ -17,8 +17,7 @@
 #include "../../fuzz/XlsxExercise.h"
 #include "RvUtExcelDocument.h"
 #include "rvtext.h"
-
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace {
 

@@ -12,8 +12,7 @@
 #include "dbapserv.h"
 #include "rvtext.h"
 #include "rvutFiles.h"
-
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace fs = std::filesystem;
 

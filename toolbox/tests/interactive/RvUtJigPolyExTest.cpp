@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kTol = 1e-7;
+constexpr double kJigPolyExTol = 1e-7;
 
 class RecordingJigEx : public RvUtJigPolyEx {
  public:
@@ -37,13 +37,13 @@ TEST_F(PolylineSteps, MajorArcUndoneThenALengthAndClose) {
   const AcGePoint3d expected[] = {{0, 0, 0}, {10, 0, 0}, {20, 10, 0}, {20 - s, 10 - s, 0}};
   ASSERT_EQ(jig.vertices().length(), 4);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(jig.vertices()[i].x, expected[i].x, kTol) << i;
-    EXPECT_NEAR(jig.vertices()[i].y, expected[i].y, kTol) << i;
+    EXPECT_NEAR(jig.vertices()[i].x, expected[i].x, kJigPolyExTol) << i;
+    EXPECT_NEAR(jig.vertices()[i].y, expected[i].y, kJigPolyExTol) << i;
   }
   ASSERT_EQ(jig.bulges().length(), 3);
-  EXPECT_NEAR(jig.bulges()[0], 0, kTol);
-  EXPECT_NEAR(jig.bulges()[1], std::tan(M_PI / 8), kTol);
-  EXPECT_NEAR(jig.bulges()[2], 0, kTol);
+  EXPECT_NEAR(jig.bulges()[0], 0, kJigPolyExTol);
+  EXPECT_NEAR(jig.bulges()[1], std::tan(M_PI / 8), kJigPolyExTol);
+  EXPECT_NEAR(jig.bulges()[2], 0, kJigPolyExTol);
   EXPECT_EQ(jig.exits, 1);
   EXPECT_EQ(jig.exitStatus, RTNORM);
   EXPECT_TRUE(jig.exitClosed);
@@ -58,9 +58,9 @@ TEST_F(PolylineSteps, MajorArcBulge) {
   type({u"20,10", u"Дуга", u"Радиус", u"10", u"Угол", u"270", u"0", u""});
   jig.doIt();
   ASSERT_EQ(jig.vertices().length(), 2);
-  EXPECT_NEAR(jig.vertices()[1].x, 20 + 20 * std::sin(3 * M_PI / 4), kTol);
-  EXPECT_NEAR(jig.vertices()[1].y, 10, kTol);
-  EXPECT_NEAR(jig.bulges()[0], 1 + std::sqrt(2.0), kTol);  // tan(270 / 4)
+  EXPECT_NEAR(jig.vertices()[1].x, 20 + 20 * std::sin(3 * M_PI / 4), kJigPolyExTol);
+  EXPECT_NEAR(jig.vertices()[1].y, 10, kJigPolyExTol);
+  EXPECT_NEAR(jig.bulges()[0], 1 + std::sqrt(2.0), kJigPolyExTol);  // tan(270 / 4)
   EXPECT_EQ(jig.exitStatus, RTNONE);
 }
 
@@ -72,7 +72,7 @@ TEST_F(PolylineSteps, ThreePointsInvalidRadiusRussianOnlyAndTheEndings) {
         u""});
   jig.doIt();
   ASSERT_EQ(jig.vertices().length(), 2);
-  EXPECT_NEAR(jig.bulges()[0], -1, kTol);
+  EXPECT_NEAR(jig.bulges()[0], -1, kJigPolyExTol);
   EXPECT_NE(output().find("*Invalid*"), std::string::npos);
   EXPECT_EQ(jig.exitStatus, RTNONE);
   EXPECT_FALSE(jig.exitClosed);
@@ -90,9 +90,9 @@ TEST_F(PolylineSteps, CloseInArcModeTakesTheTangentArc) {
   RecordingJigEx jig;
   type({u"0,0", u"Дуга", u"10,10", u"Замкнуть"});
   jig.doIt();
-  EXPECT_NEAR(jig.bulges()[0], std::tan(M_PI / 8), kTol);
+  EXPECT_NEAR(jig.bulges()[0], std::tan(M_PI / 8), kJigPolyExTol);
   EXPECT_TRUE(jig.exitClosed);
-  EXPECT_NEAR(jig.exitBulge, 1 + std::sqrt(2.0), kTol);  // 270 degrees back to the start
+  EXPECT_NEAR(jig.exitBulge, 1 + std::sqrt(2.0), kJigPolyExTol);  // 270 degrees back to the start
 }
 
 }  // namespace

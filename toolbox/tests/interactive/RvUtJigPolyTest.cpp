@@ -12,8 +12,8 @@
 namespace {
 
 constexpr double kJigPolyTol = 1e-7;
-const double kPi = std::acos(-1.0);
-double bulgeOfSweepDegrees(double degrees) { return std::tan(degrees * kPi / 180.0 / 4.0); }
+const double kJigPolyPi = std::acos(-1.0);
+double bulgeOfSweepDegrees(double degrees) { return std::tan(degrees * kJigPolyPi / 180.0 / 4.0); }
 
 struct Exit {
   int status = 0;

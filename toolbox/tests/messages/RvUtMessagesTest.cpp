@@ -10,8 +10,7 @@
 #include "rvmessagebox.h"
 #include "rvtext.h"
 #include "rvutMessages.h"
-
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace {
 

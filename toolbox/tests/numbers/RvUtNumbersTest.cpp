@@ -12,8 +12,7 @@
 
 #include "rvtext.h"
 #include "rvutNumbers.h"
-
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace {
 

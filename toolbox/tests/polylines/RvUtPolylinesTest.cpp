@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPolylinesPi = 3.141592653589793;
 
 std::unique_ptr<AcDbPolyline> lightweight(std::initializer_list<AcGePoint2d> pts, bool closed = false,
                                           std::initializer_list<double> bulges = {}) {
@@ -197,8 +197,8 @@ TEST(RvUtPolyline3d, VertexAccessAndConversion) {
 
 TEST(RvUtObjectWeeding, ArcsCirclesEllipsesAndSplines) {
   // An arc of length 10 (radius 10 / pi, half a circle) sampled every 3: at 0, 3, 6, 9 and the end.
-  const double r = 10 / kPi;
-  AcDbArc arc(AcGePoint3d(0, 0, 2), r, 0, kPi);
+  const double r = 10 / kPolylinesPi;
+  AcDbArc arc(AcGePoint3d(0, 0, 2), r, 0, kPolylinesPi);
   AcDbEntity* out = nullptr;
   ASSERT_EQ(rvutObjectWeeding(&arc, out, 3, 0), 1);
   std::unique_ptr<AcDbEntity> owned(out);
@@ -215,16 +215,16 @@ TEST(RvUtObjectWeeding, ArcsCirclesEllipsesAndSplines) {
   pl = AcDbPolyline::cast(out);
   ASSERT_EQ(pl->numVerts(), 4u);
   pl->getPointAt(1, p);
-  EXPECT_TRUE(p.isEqualTo(AcGePoint2d(r * std::cos(kPi / 3), r * std::sin(kPi / 3))));
+  EXPECT_TRUE(p.isEqualTo(AcGePoint2d(r * std::cos(kPolylinesPi / 3), r * std::sin(kPolylinesPi / 3))));
 
   // A circle of circumference 8 every 2: 0, 2, 4, 6 and the start again.
-  AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 4 / kPi);
+  AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 4 / kPolylinesPi);
   ASSERT_EQ(rvutObjectWeeding(&circle, out, 2, 0), 1);
   owned.reset(out);
   EXPECT_EQ(AcDbPolyline::cast(out)->numVerts(), 5u);
 
   // A quarter of a circle as an ellipse (ratio 1, radius 2, length pi) every 1: 0, 1, 2, 3, end.
-  AcDbEllipse ellipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 1.0, 0, kPi / 2);
+  AcDbEllipse ellipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 1.0, 0, kPolylinesPi / 2);
   ASSERT_EQ(rvutObjectWeeding(&ellipse, out, 1, 0), 1);
   owned.reset(out);
   pl = AcDbPolyline::cast(out);

@@ -7,8 +7,7 @@
 #include "RvBsProgress.h"
 #include "RvUtNumberFactory.h"
 #include "rvtext.h"
-
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace {
 

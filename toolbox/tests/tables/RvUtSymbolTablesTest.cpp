@@ -14,8 +14,7 @@
 #include "rvtext.h"
 #include "rvutEntities.h"
 #include "rvutSymbolTables.h"
-
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kTextLayoutPi = 3.141592653589793;
 
 class TextLayout : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ TEST_F(TextLayout, SingleLineTextBox) {
   pts.append(AcGePoint3d(9, 9, 9));
   ASSERT_EQ(rvutGetBoundingPoints(&text, pts, 0.5, 0.25), 1);
   expectCorners(pts, {{0.5, 0.75, 0}, {0.5, 3.25, 0}, {5.7, 3.25, 0}, {5.7, 0.75, 0}});
-  text.setRotation(kPi / 2);
+  text.setRotation(kTextLayoutPi / 2);
   ASSERT_EQ(rvutGetBoundingPoints(&text, pts, 0.5, 0.25), 1);
   expectCorners(pts, {{1.25, 0.5, 0}, {-1.25, 0.5, 0}, {-1.25, 5.7, 0}, {1.25, 5.7, 0}});
 }

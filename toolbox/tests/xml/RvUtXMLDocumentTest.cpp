@@ -11,8 +11,7 @@
 #include "../../fuzz/XmlExercise.h"
 #include "RvUtXMLDocument.h"
 #include "rvtext.h"
-
-void PrintTo(const CString& s, std::ostream* os) { *os << '"' << rv::toUtf8(s.GetString()) << '"'; }
+#include "rvtesttext.h"
 
 namespace {
 

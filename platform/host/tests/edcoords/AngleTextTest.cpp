@@ -7,8 +7,8 @@
 #include "rvtext.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-double deg(double d, double m = 0, double s = 0) { return (d + m / 60 + s / 3600) * kPi / 180; }
+constexpr double kAngleTextPi = 3.14159265358979323846;
+double deg(double d, double m = 0, double s = 0) { return (d + m / 60 + s / 3600) * kAngleTextPi / 180; }
 
 std::string angToS(double rad, int unit, int prec) {
   ACHAR buffer[64];
@@ -54,7 +54,7 @@ void expectRoundTrip(const TextCase& c, int unit) {
   EXPECT_EQ(angToS(kAngle, unit, c.prec), c.text);
   double back = 0;
   ASSERT_EQ(acdbAngToF(rv::fromUtf8(c.text).c_str(), unit, &back), RTNORM);
-  EXPECT_NEAR(back, c.shown * kPi / 180, 1e-12);
+  EXPECT_NEAR(back, c.shown * kAngleTextPi / 180, 1e-12);
   EXPECT_EQ(angToS(back, unit, c.prec), c.text);
 }
 }  // namespace
@@ -77,17 +77,17 @@ TEST(AngleText, RoundingCarriesIntoMinutesAndDegreesAndWrapsAtTheCircle) {
 }
 
 TEST(AngleText, NegativeAnglesAreReducedToTheCircle) {
-  EXPECT_EQ(angToS(-kPi / 4, 0, 4), "315.0000");
-  EXPECT_EQ(angToS(-kPi / 2, 1, 4), "270d00'00\"");
-  EXPECT_EQ(angToS(5 * kPi / 2, 1, 2), "90d00'");
+  EXPECT_EQ(angToS(-kAngleTextPi / 4, 0, 4), "315.0000");
+  EXPECT_EQ(angToS(-kAngleTextPi / 2, 1, 4), "270d00'00\"");
+  EXPECT_EQ(angToS(5 * kAngleTextPi / 2, 1, 2), "90d00'");
 }
 
 TEST(AngleText, GradsAndRadiansCarryTheirLetter) {
-  EXPECT_EQ(angToS(kPi / 2, 2, 2), "100.00g");
+  EXPECT_EQ(angToS(kAngleTextPi / 2, 2, 2), "100.00g");
   EXPECT_EQ(angToS(1.5, 3, 3), "1.500r");
   double v = 0;
   ASSERT_EQ(acdbAngToF(u"100g", 2, &v), RTNORM);
-  EXPECT_NEAR(v, kPi / 2, 1e-15);
+  EXPECT_NEAR(v, kAngleTextPi / 2, 1e-15);
   ASSERT_EQ(acdbAngToF(u"1.5r", 3, &v), RTNORM);
   EXPECT_DOUBLE_EQ(v, 1.5);
 }
@@ -104,11 +104,11 @@ TEST(AngleText, KeyboardFormsOfDegreesMinutesSeconds) {
   for (const Case& c : cases) {
     double v = 0;
     ASSERT_EQ(acdbAngToF(c.text, 1, &v), RTNORM) << rv::toUtf8(c.text);
-    EXPECT_NEAR(v, c.degrees * kPi / 180, 1e-12) << rv::toUtf8(c.text);
+    EXPECT_NEAR(v, c.degrees * kAngleTextPi / 180, 1e-12) << rv::toUtf8(c.text);
   }
   double raw = 0;
   ASSERT_EQ(acdbRawAngToF(u"725d", 1, &raw), RTNORM);
-  EXPECT_NEAR(raw, 725 * kPi / 180, 1e-12);
+  EXPECT_NEAR(raw, 725 * kAngleTextPi / 180, 1e-12);
 }
 
 TEST(AngleText, RefusedTextsAndArguments) {

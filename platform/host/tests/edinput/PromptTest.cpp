@@ -5,7 +5,7 @@
 #include "EditorFixture.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPromptPi = 3.14159265358979323846;
 
 class Prompts : public EditorFixture {};
 
@@ -100,13 +100,13 @@ TEST_F(Prompts, DistancesAndAnglesByValueOrByPoints) {
   ads_real a = 0;
   type({u"1,2"});
   ASSERT_EQ(acedGetAngle(base, u"?", &a), RTNORM);
-  EXPECT_NEAR(a, kPi / 2, 1e-12);
+  EXPECT_NEAR(a, kPromptPi / 2, 1e-12);
   type({u"45"});
   ASSERT_EQ(acedGetOrient(nullptr, u"?", &a), RTNORM);
-  EXPECT_NEAR(a, kPi / 4, 1e-12);
+  EXPECT_NEAR(a, kPromptPi / 4, 1e-12);
   type({u"-90"});
   ASSERT_EQ(acedGetAngle(nullptr, u"?", &a), RTNORM);
-  EXPECT_NEAR(a, 3 * kPi / 2, 1e-12);
+  EXPECT_NEAR(a, 3 * kPromptPi / 2, 1e-12);
 }
 
 TEST_F(Prompts, RelativeAndPolarPoints) {

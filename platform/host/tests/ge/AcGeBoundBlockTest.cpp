@@ -8,7 +8,7 @@
 #include "gelnsg2d.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kBoundBlockPi = 3.14159265358979323846;
 
 TEST(AcGeBoundBlock2d, CornersInAnyOrderExtendAndContain) {
   AcGeBoundBlock2d box(AcGePoint2d(4, -1), AcGePoint2d(1, 3));
@@ -46,7 +46,7 @@ TEST(AcGeBoundBlock2d, OfCurves) {
   EXPECT_TRUE(seg.minPoint().isEqualTo(AcGePoint2d(-1, 1)));
   EXPECT_TRUE(seg.maxPoint().isEqualTo(AcGePoint2d(3, 2)));
   // The upper half circle of radius 2 about (1,1): x from -1 to 3, y from 1 to 3.
-  const AcGeBoundBlock2d arc = AcGeCircArc2d(AcGePoint2d(1, 1), 2.0, 0.0, kPi).boundBlock();
+  const AcGeBoundBlock2d arc = AcGeCircArc2d(AcGePoint2d(1, 1), 2.0, 0.0, kBoundBlockPi).boundBlock();
   EXPECT_NEAR(arc.minPoint().x, -1.0, 1e-12);
   EXPECT_NEAR(arc.maxPoint().x, 3.0, 1e-12);
   EXPECT_NEAR(arc.minPoint().y, 1.0, 1e-12);

@@ -7,7 +7,7 @@
 #include "girecord.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kRecordingPi = 3.14159265358979323846;
 const AcGeTol kFine(1e-12, 1e-12);
 
 // A drawable whose drawing is a function, so that each test states what it draws.
@@ -67,7 +67,7 @@ TEST(RvGiRecording, ModelTransformsStackAndApplyToPoints) {
     AcGiWorldGeometry& g = wd->geometry();
     const AcGePoint3d pts[2] = {AcGePoint3d(1, 0, 0), AcGePoint3d(2, 0, 0)};
     g.pushModelTransform(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)));
-    g.pushModelTransform(AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis));
+    g.pushModelTransform(AcGeMatrix3d::rotation(kRecordingPi / 2, AcGeVector3d::kZAxis));
     g.polyline(2, pts);  // rotated first, then moved: (10,1), (10,2)
     AcGeMatrix3d m;
     g.getModelToWorldTransform(m);
@@ -94,11 +94,11 @@ TEST(RvGiRecording, ArcsAndCirclesFollowScalingAndMirroring) {
   RvGiRecordingContext ctx(list);
   AcGiWorldGeometry& g = ctx.worldDraw()->geometry();
   g.pushModelTransform(AcGeMatrix3d::scaling(2.0, AcGePoint3d(0, 0, 0)));
-  g.circularArc(AcGePoint3d(1, 0, 0), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kPi / 2);
+  g.circularArc(AcGePoint3d(1, 0, 0), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kRecordingPi / 2);
   g.popModelTransform();
   // Mirrored in the Y axis: the counter-clockwise quarter from +X to +Y becomes the quarter from -X to +Y.
   g.pushModelTransform(AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis)));
-  g.circularArc(AcGePoint3d(0, 0, 0), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kPi / 2);
+  g.circularArc(AcGePoint3d(0, 0, 0), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kRecordingPi / 2);
   g.popModelTransform();
   ASSERT_EQ(list.size(), 2u);
   const RvGiPrimitive& scaled = list[0];
@@ -124,7 +124,7 @@ TEST(RvGiRecording, ThreePointFormsAndClockwiseSweep) {
   g.circle(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(2, 0, 0));
   g.circularArc(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(2, 0, 0), kAcGiArcChord);
   g.circle(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0));  // collinear: nothing
-  g.circularArc(AcGePoint3d(0, 0, 0), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, -kPi / 2);
+  g.circularArc(AcGePoint3d(0, 0, 0), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, -kRecordingPi / 2);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_TRUE(list[0].center.isEqualTo(AcGePoint3d(1, 0, 0), kFine));
   EXPECT_NEAR(list[0].radius, 1.0, 1e-12);

@@ -13,7 +13,7 @@
 #include "rvobServices.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kWorldDrawPi = 3.14159265358979323846;
 
 // Draws a polyline of three vertices, a text and a circle, in that order.
 class ThreeThings : public AcGiDrawable {
@@ -66,7 +66,7 @@ TEST(RvGiWorldDraw, KernelEntitiesExplodeIntoTheirGeometryWithTheInitialProperti
   rvobInitKernelClasses();
   RvDbLine props(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
   props.setColorIndex(2);
-  RvDbArc arc(AcGePoint3d(1, 1, 0), 3, 0, kPi / 3);
+  RvDbArc arc(AcGePoint3d(1, 1, 0), 3, 0, kWorldDrawPi / 3);
   RvGiWorldDraw capture(&props);
   arc.worldDraw(&capture);
   AcArray<void*> entities;
@@ -76,7 +76,7 @@ TEST(RvGiWorldDraw, KernelEntitiesExplodeIntoTheirGeometryWithTheInitialProperti
   ASSERT_NE(a, nullptr);
   EXPECT_NEAR(a->radius(), 3, 1e-12);
   EXPECT_NEAR(a->startAngle(), 0, 1e-12);
-  EXPECT_NEAR(a->endAngle(), kPi / 3, 1e-12);
+  EXPECT_NEAR(a->endAngle(), kWorldDrawPi / 3, 1e-12);
   EXPECT_EQ(a->colorIndex(), 2);
   freeAllDrawn(entities);
   // Handed out once: a second call gives nothing more.
@@ -111,7 +111,7 @@ TEST(KernelDraw, LineAndArcDrawTheirGeometryIntoTheRecordingContext) {
   RvGiDisplayList list;
   RvGiRecordingContext ctx(list);
   RvDbLine line(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0));
-  RvDbArc arc(AcGePoint3d(0, 0, 0), 2, kPi / 2, kPi);
+  RvDbArc arc(AcGePoint3d(0, 0, 0), 2, kWorldDrawPi / 2, kWorldDrawPi);
   ctx.draw(&line);
   ctx.draw(&arc);
   ASSERT_EQ(list.size(), 2u);
@@ -120,7 +120,7 @@ TEST(KernelDraw, LineAndArcDrawTheirGeometryIntoTheRecordingContext) {
   EXPECT_NEAR(list[0].points[1].y, 4, 1e-12);
   EXPECT_EQ(list[1].kind, RvGiPrimitive::kArc);
   EXPECT_NEAR(list[1].radius, 2, 1e-12);
-  EXPECT_NEAR(list[1].sweepAngle, kPi / 2, 1e-12);
+  EXPECT_NEAR(list[1].sweepAngle, kWorldDrawPi / 2, 1e-12);
   EXPECT_NEAR(list[1].startVector.y, 1, 1e-12);
 }
 

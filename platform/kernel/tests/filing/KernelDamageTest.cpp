@@ -18,7 +18,7 @@
 #include "rvobServices.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kDamagePi = 3.14159265358979323846;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // The most pieces a curve is drawn in (and one point more than pieces).
@@ -88,7 +88,7 @@ std::string smallDrawing() {
 std::string smallDxf() {
   AcDbDxfFiler out;
   RvDbSpiral(AcGePoint3d(1, 2, 3), AcGeVector3d(0.6, 0.8, 0), 0, 150, 60, 1.5, 8).dxfOutFields(&out);
-  std::unique_ptr<RvDb3dPolyline> p(arcPolyline(kPi / 36));
+  std::unique_ptr<RvDb3dPolyline> p(arcPolyline(kDamagePi / 36));
   p->dxfOutFields(&out);
   return rv::toUtf8(out.text());
 }

@@ -10,7 +10,7 @@
 #include "rvobServices.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kServicesPi = 3.14159265358979323846;
 }
 
 TEST(rvobServices, OutputScaleIsKeptPerDrawing) {
@@ -73,20 +73,20 @@ TEST(rvobServices, BulgeFromThreePointsIsTheQuarterAngleTangent) {
   EXPECT_NEAR(bulge, 1.0, 1e-12);
   rvobGetBulgeFrom3Point(AcGePoint3d(-1, 0, 0), AcGePoint3d(0, 1, 0), AcGePoint3d(1, 0, 0), bulge);
   EXPECT_NEAR(bulge, -1.0, 1e-12);
-  rvobGetBulgeFrom3Point(AcGePoint3d(1, 0, 0), AcGePoint3d(std::cos(kPi / 4), std::sin(kPi / 4), 0),
+  rvobGetBulgeFrom3Point(AcGePoint3d(1, 0, 0), AcGePoint3d(std::cos(kServicesPi / 4), std::sin(kServicesPi / 4), 0),
                          AcGePoint3d(0, 1, 0), bulge);
-  EXPECT_NEAR(bulge, std::tan(kPi / 8), 1e-12);
+  EXPECT_NEAR(bulge, std::tan(kServicesPi / 8), 1e-12);
   rvobGetBulgeFrom3Point(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0), bulge);
   EXPECT_EQ(bulge, 0.0);
 }
 
 TEST(rvobServices, SplitArcGivesTheBulgesOfBothParts) {
   // The upper half of the unit circle split at 90 degrees: two quarter arcs.
-  AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kPi);
+  AcGeCircArc2d arc(AcGePoint2d(0, 0), 1.0, 0.0, kServicesPi);
   double before = 0, after = 0;
   rvobSplitArc(arc, AcGePoint2d(0, 1), before, after);
-  EXPECT_NEAR(before, std::tan(kPi / 8), 1e-9);
-  EXPECT_NEAR(after, std::tan(kPi / 8), 1e-9);
+  EXPECT_NEAR(before, std::tan(kServicesPi / 8), 1e-9);
+  EXPECT_NEAR(after, std::tan(kServicesPi / 8), 1e-9);
 }
 
 TEST(rvobServices, EraseSwitchIsProcessWide) {

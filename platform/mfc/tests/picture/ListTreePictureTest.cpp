@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr UINT kListId = 100;
+constexpr UINT kPictureListId = 100;
 constexpr UINT kTreeId = 101;
 constexpr COLORREF kRed = RGB(200, 0, 0);
 
@@ -37,7 +37,7 @@ class Host : public CFrameWnd {
 };
 
 BEGIN_MESSAGE_MAP(Host, CFrameWnd)
-ON_NOTIFY(NM_CUSTOMDRAW, kListId, OnListCustomDraw)
+ON_NOTIFY(NM_CUSTOMDRAW, kPictureListId, OnListCustomDraw)
 END_MESSAGE_MAP()
 
 const RvGdiCall* textCall(const RvGdiRecording& r, const std::u16string& text) {
@@ -80,7 +80,7 @@ class Pictures : public ::testing::Test {
 
 TEST_F(Pictures, ReportListDrawsHeaderRowsSelectionAndCustomColours) {
   CListCtrl list;
-  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 200, 80), &host, kListId));
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 200, 80), &host, kPictureListId));
   list.InsertColumn(0, u"Имя", LVCFMT_LEFT, 100);
   list.InsertColumn(1, u"Цвет", LVCFMT_RIGHT, 80);
   const char16_t* names[] = {u"0", u"Оси", u"Дороги"};
@@ -204,7 +204,7 @@ TEST_F(Pictures, CollapsedTreeHidesChildrenAndShowsAPlus) {
 
 TEST_F(Pictures, PaintOfAShownWindowIsKeptAsItsPicture) {
   CListCtrl list;
-  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 120, 60), &host, kListId));
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 120, 60), &host, kPictureListId));
   host.ShowWindow(SW_SHOW);
   list.InsertColumn(0, u"Имя", LVCFMT_LEFT, 100);
   list.InsertItem(0, u"Оси");
