@@ -27,9 +27,12 @@ class AcadX : public ::testing::Test {
     db = acdbHostApplicationServices()->workingDatabase();
     acutSetPrintStream(&printed);
     rvMessageBoxes::reset();
+    for (int i = 0; i < kAcadXSavedCount; ++i) saved[i] = get(kAcadXSaved[i]);
     setPoint(u"SCREENSIZE", RTPOINT, 1024, 768, 0);
   }
   void TearDown() override {
+    // The view variables belong to the process: other tests of the program see the ones they started with.
+    for (int i = kAcadXSavedCount - 1; i >= 0; --i) acedSetVar(kAcadXSaved[i], &saved[i]);
     acutSetPrintStream(nullptr);
     acDocManager->closeDocument(doc);
   }
@@ -53,6 +56,10 @@ class AcadX : public ::testing::Test {
     rb.resval.rint = static_cast<short>(value);
     ASSERT_EQ(acedSetVar(name, &rb), RTNORM);
   }
+  static constexpr int kAcadXSavedCount = 5;
+  static constexpr const ACHAR* kAcadXSaved[kAcadXSavedCount] = {u"TILEMODE", u"CVPORT", u"SCREENSIZE",
+                                                                  u"VIEWSIZE", u"VIEWCTR"};
+  resbuf saved[kAcadXSavedCount]{};
   static resbuf get(const ACHAR* name) {
     resbuf rb{};
     EXPECT_EQ(acedGetVar(name, &rb), RTNORM);
