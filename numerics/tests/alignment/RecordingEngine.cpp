@@ -50,7 +50,7 @@ extern "C" int RV_NJ_CL1(double* points, int* recordSize, int* xAt, int* yAt, in
   return recording::hook_NJ_CL1.call(points, recordSize, xAt, yAt, triples, records, count, value);
 }
 
-void recording::reset() {
+void recording::resetAlignment() {
   calls().clear();
   hook_SS_PRFC.fn = nullptr;
   hook_NJ_SORT.fn = nullptr;

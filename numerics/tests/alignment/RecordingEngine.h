@@ -14,6 +14,6 @@ extern Hook<decltype(RV_NJ_LTS)> hook_NJ_LTS;
 extern Hook<decltype(RV_NJ_CL1)> hook_NJ_CL1;
 
 // Clears the hooks and the call list.
-void reset();
+void resetAlignment();
 
 }  // namespace recording

@@ -15,12 +15,12 @@ namespace {
 class Alignment : public ::testing::Test {
  protected:
   void SetUp() override {
-    recording::reset();
+    recording::resetAlignment();
     mPrevious = acrxSetAbortHandler([this](const ACHAR* m) { aborts.emplace_back(m); });
   }
   void TearDown() override {
     acrxSetAbortHandler(std::move(mPrevious));
-    recording::reset();
+    recording::resetAlignment();
     for (int i = 0; i < owned.length(); ++i) delete static_cast<AcGePolyline2d*>(owned[i]);
   }
   AcGePolyline2d* fragment(std::initializer_list<AcGePoint2d> points) {
@@ -270,7 +270,7 @@ TEST_F(Alignment, NullFragmentsTakeNoRecord) {
   };
   ASSERT_EQ(RvGeAlignment::createPreviouslyAlignment(points, b, c, d, none, noFragments, triples, out, 0), 0);
 
-  recording::reset();  // the library's own chain: tangent 1-2, then the fragment 2-3
+  recording::resetAlignment();  // the library's own chain: tangent 1-2, then the fragment 2-3
   ASSERT_EQ(RvGeAlignment::createPreviouslyAlignment(points, b, c, d, none, noFragments, triples, out, 0), 0);
   own(out);
   ASSERT_EQ(triples.length(), 2);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kContourEps = 1e-9;
 
 // A grid surface over [x0, x0 + n] x [y0, y0 + n], two counter-clockwise triangles per unit cell.
 struct Grid {
@@ -68,14 +68,14 @@ TEST_F(RvMtSurfaceContoursTest, PlaneZEqualsXGivesStraightContoursAtEachLevel) {
       const double level = line.fitPointAt(0).z;
       for (int k = 0; k < line.numFitPoints(); ++k) {
         const AcGePoint3d p = line.fitPointAt(k);
-        EXPECT_NEAR(p.x, level, kEps);  // on the plane z = x the contour is the line x = level
+        EXPECT_NEAR(p.x, level, kContourEps);  // on the plane z = x the contour is the line x = level
         EXPECT_EQ(p.z, level);
       }
       if (level > 0 && level < 4) {
         // Inside the square a level crosses the whole square, from y = 0 to y = 4.
         const double y0 = line.startPoint().y, y1 = line.endPoint().y;
-        EXPECT_NEAR(std::min(y0, y1), 0.0, kEps);
-        EXPECT_NEAR(std::max(y0, y1), 4.0, kEps);
+        EXPECT_NEAR(std::min(y0, y1), 0.0, kContourEps);
+        EXPECT_NEAR(std::max(y0, y1), 4.0, kContourEps);
       }
       const bool isMajor = list == &out.major;
       EXPECT_EQ(isMajor, std::fmod(level, 2.0) == 0.0) << level;
@@ -98,7 +98,7 @@ TEST_F(RvMtSurfaceContoursTest, PyramidGivesClosedSquares) {
     const double level = line.fitPointAt(0).z;
     for (int k = 0; k < line.numFitPoints(); ++k) {
       const AcGePoint3d p = line.fitPointAt(k);
-      EXPECT_NEAR(-std::max(std::fabs(p.x), std::fabs(p.y)), level, kEps);
+      EXPECT_NEAR(-std::max(std::fabs(p.x), std::fabs(p.y)), level, kContourEps);
     }
     if (level == -1.0 || level == -2.0) {
       EXPECT_TRUE(line.startPoint().isEqualTo(line.endPoint()));  // closed: first point once more at the end
@@ -220,9 +220,9 @@ TEST_F(RvMtSurfaceContoursTest, PreviewSegmentsOfOneTriangle) {
     // On z = x each segment is the piece of x = level inside the triangle: from y = 0 to y = 4 - level.
     const double level = starts[i].z;
     EXPECT_EQ(ends[i].z, level);
-    EXPECT_NEAR(starts[i].x, level, kEps);
-    EXPECT_NEAR(ends[i].x, level, kEps);
-    EXPECT_NEAR(std::fabs(ends[i].y - starts[i].y), 4 - level, kEps);
+    EXPECT_NEAR(starts[i].x, level, kContourEps);
+    EXPECT_NEAR(ends[i].x, level, kContourEps);
+    EXPECT_NEAR(std::fabs(ends[i].y - starts[i].y), 4 - level, kContourEps);
     levels.push_back(level);
   }
   std::sort(levels.begin(), levels.end());

@@ -1,7 +1,14 @@
 // A recording stand-in for the fillet routines, on the script of the clothoid routines' stand-in (whose
-// routines it includes, so that a spiral evaluated by a member is recorded too). While a script is active
-// each routine records its call and answers from the script; otherwise it forwards to the library.
-#include "../spiral/spiral_standin.cpp"
+// routines are defined once, in spiral/spiral_standin.cpp, so that a spiral evaluated by a member is
+// recorded too). While the script is armed each routine records its call and answers from the script;
+// otherwise it forwards to the library.
+#include "../spiral/spiral_standin.h"
+
+#include "RvNumericsEngine.h"
+
+#include "../redirect/RedirectRecording.h"
+
+using rvstandin::standIn;
 
 extern "C" int RV_JCL_C1(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13) {
   return standIn("RV_JCL_C1", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13);
@@ -156,6 +163,8 @@ extern "C" int RV_J_OKR3R(double* a0, double* a1, double* a2, double* a3, double
 }
 
 extern "C" int RV_J_OKR3U(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8) {
+  if (redirecttest::script().armed)
+    return redirecttest::answer<int>("RV_J_OKR3U", {a0, a1, a2, a3, a4, a5, a6, a7, a8});
   return standIn("RV_J_OKR3U", a0, a1, a2, a3, a4, a5, a6, a7, a8);
 }
 

@@ -14,7 +14,7 @@ using F = RvGeFillet;
 const RvGeSpiral kSpiral(AcGePoint2d(3, 4), AcGeVector2d(0.6, 0.8), 1e20, 50, 30, 2);
 const std::vector<double> kSpiralBlock = {1e20, 50, 30, 3, 4, 0.6, 0.8};
 const AcGeCircArc2d kCircle(AcGePoint2d(40, 5), 6);
-const AcGePoint2d kT1(-10, 0), kT2(10, 1), kP(7, 8);
+const AcGePoint2d kSasT1(-10, 0), kSasT2(10, 1), kSasP(7, 8);
 
 std::vector<double> join(std::initializer_list<std::vector<double>> parts) {
   std::vector<double> all;
@@ -50,11 +50,11 @@ struct ArcCase {
 std::vector<ArcCase> arcCases() {
   const std::vector<double> s = kSpiralBlock, p = {7, 8}, t = {-10, 0, 10, 1}, c = {40, 5, 6};
   return {
-      {"RV_JCL_CA1", [](AcArray<void*>& a) { return F::math_fillet_TS_arc(kSpiral, kP, kT1, kT2, a); }, join({s, p, t}), true},
-      {"RV_JCL_CA2", [](AcArray<void*>& a) { return F::math_fillet_CS_arc(kSpiral, kP, kCircle, a); }, join({s, p, c}), true},
-      {"RV_JCS_CA2", [](AcArray<void*>& a) { return F::math_fillet_fix_CS_arc(kSpiral, kP, kCircle, a); }, join({s, p, c}), true},
-      {"RV_JCL_CA3", [](AcArray<void*>& a) { return F::math_fillet_TS_arc_radius(kT1, kT2, kSpiral, 25, a); }, join({t, s, {25}}), false},
-      {"RV_JCS_CA3", [](AcArray<void*>& a) { return F::math_fillet_fix_TS_arc_radius(kT1, kT2, kSpiral, 25, a); }, join({t, s, {25}}), false},
+      {"RV_JCL_CA1", [](AcArray<void*>& a) { return F::math_fillet_TS_arc(kSpiral, kSasP, kSasT1, kSasT2, a); }, join({s, p, t}), true},
+      {"RV_JCL_CA2", [](AcArray<void*>& a) { return F::math_fillet_CS_arc(kSpiral, kSasP, kCircle, a); }, join({s, p, c}), true},
+      {"RV_JCS_CA2", [](AcArray<void*>& a) { return F::math_fillet_fix_CS_arc(kSpiral, kSasP, kCircle, a); }, join({s, p, c}), true},
+      {"RV_JCL_CA3", [](AcArray<void*>& a) { return F::math_fillet_TS_arc_radius(kSasT1, kSasT2, kSpiral, 25, a); }, join({t, s, {25}}), false},
+      {"RV_JCS_CA3", [](AcArray<void*>& a) { return F::math_fillet_fix_TS_arc_radius(kSasT1, kSasT2, kSpiral, 25, a); }, join({t, s, {25}}), false},
       {"RV_JCL_CA4", [](AcArray<void*>& a) { return F::math_fillet_CS_arc_radius(kCircle, kSpiral, 25, a); }, join({c, s, {25}}), false},
       {"RV_JCS_CA4", [](AcArray<void*>& a) { return F::math_fillet_fix_CS_arc_radius(kCircle, kSpiral, 25, a); }, join({c, s, {25}}), false},
   };
@@ -151,13 +151,13 @@ std::vector<ChainCase> chainCases(double R) {
   auto ts = [](bool fix) {
     return [fix](double r, AcArray<void*>& a, int& ca, AcArray<void*>& b, int& cb, double* e) {
       return (fix ? F::math_fillet_fix_TS_spiral_arc_spiral : F::math_fillet_TS_spiral_arc_spiral)(
-          kSpiral, r, 0.75, kP, kT1, kT2, a, ca, e[0], b, cb, e[3]);
+          kSpiral, r, 0.75, kSasP, kSasT1, kSasT2, a, ca, e[0], b, cb, e[3]);
     };
   };
   auto cs = [](bool fix) {
     return [fix](double r, AcArray<void*>& a, int& ca, AcArray<void*>& b, int& cb, double* e) {
       return (fix ? F::math_fillet_fix_CS_spiral_arc_spiral : F::math_fillet_CS_spiral_arc_spiral)(
-          kSpiral, r, 0.75, kP, kCircle, a, ca, e[0], e[1], e[2], b, cb, e[3], e[4], e[5]);
+          kSpiral, r, 0.75, kSasP, kCircle, a, ca, e[0], e[1], e[2], b, cb, e[3], e[4], e[5]);
     };
   };
   return {
@@ -274,7 +274,7 @@ TEST(FilletSasMarshal, SpiralArcPairsFollowWhatTheArraysHold) {
     call.n(10) = 3;
     return 0;
   });
-  EXPECT_EQ(F::math_fillet_TC_spiral_arc(kT1, kT2, kCircle, 4.5, 5.5, spirals, arcs), 0);
+  EXPECT_EQ(F::math_fillet_TC_spiral_arc(kSasT1, kSasT2, kCircle, 4.5, 5.5, spirals, arcs), 0);
   const StandInCall& call = standIn->calls.at(0);
   EXPECT_EQ(call.routine, "RV_JC_RA41");
   ASSERT_EQ(call.args.size(), 13u);
@@ -311,7 +311,7 @@ TEST(FilletSasMarshal, SpiralArcPairsAppendNothingOnFailureOrAbort) {
       return 3;
     });
     standIn->throwing = throwing;
-    EXPECT_EQ(F::math_fillet_TC_spiral_arc(kT1, kT2, kCircle, 4.5, 5.5, spirals, arcs), throwing ? -10 : 3);
+    EXPECT_EQ(F::math_fillet_TC_spiral_arc(kSasT1, kSasT2, kCircle, 4.5, 5.5, spirals, arcs), throwing ? -10 : 3);
     EXPECT_EQ(spirals.length(), 1);
     EXPECT_EQ(arcs.length(), 0);
   }

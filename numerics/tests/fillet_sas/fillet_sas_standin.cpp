@@ -1,7 +1,12 @@
 // A recording stand-in for the routines of the fillets next to a clothoid and of the common tangents, on
-// the script of the clothoid routines' stand-in (whose routines it includes). While a script is active
-// each routine records its call and answers from the script; otherwise it forwards to the library.
-#include "../spiral/spiral_standin.cpp"
+// the script of the clothoid routines' stand-in (whose routines are defined once, in
+// spiral/spiral_standin.cpp). While the script is armed each routine records its call and answers from
+// the script; otherwise it forwards to the library.
+#include "../spiral/spiral_standin.h"
+
+#include "RvNumericsEngine.h"
+
+using rvstandin::standIn;
 
 extern "C" int RV_JCL_CA1(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, int* a15) {
   return standIn("RV_JCL_CA1", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15);

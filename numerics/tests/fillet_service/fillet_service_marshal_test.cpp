@@ -11,8 +11,8 @@ namespace {
 using F = RvGeFillet;
 
 const AcGeLineSeg2d kSeg(AcGePoint2d(1, 2), AcGePoint2d(3, 4));
-const AcGeCircArc2d kCircle(AcGePoint2d(40, 50), 25.0, 0.0, 1.0);
-const AcGeCircArc2d kSecond(AcGePoint2d(-30, 60), 12.0, 0.5, 2.0);
+const AcGeCircArc2d kServiceCircle(AcGePoint2d(40, 50), 25.0, 0.0, 1.0);
+const AcGeCircArc2d kServiceSecond(AcGePoint2d(-30, 60), 12.0, 0.5, 2.0);
 constexpr double kUnset = -777;
 
 void expectValues(const StandInCall& call, const std::vector<double>& expected) {
@@ -41,10 +41,10 @@ struct Case {
 std::vector<Case> cases() {
   return {
       {"RV_JCL_F27", {1, 2, 3, 4, 40, 50, 25, 0, 0}, {7, 8},
-       [](std::vector<double>& o) { return F::math_service_TC_sp_cr_sp_radius(kSeg, kCircle, o[0], o[1]); }},
+       [](std::vector<double>& o) { return F::math_service_TC_sp_cr_sp_radius(kSeg, kServiceCircle, o[0], o[1]); }},
       {"RV_JCL_F31", {1, 2, 3, 4, 40, 50, 25, 0, 0, 0, 0}, {7, 8, 9, 10},
        [](std::vector<double>& o) {
-         return F::math_service_TC_sp_cr_sp_radius(kSeg, kCircle, o[0], o[1], o[2], o[3]);
+         return F::math_service_TC_sp_cr_sp_radius(kSeg, kServiceCircle, o[0], o[1], o[2], o[3]);
        }},
       {"RV_JCL_F17", {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, {9},
        [](std::vector<double>& o) {
@@ -53,7 +53,7 @@ std::vector<Case> cases() {
        }},
       // The circle's radius, then the value.
       {"RV_JCL_F40", {25, 6, 0, 0}, {2, 3},
-       [](std::vector<double>& o) { return F::math_service_TC_sp_length(kCircle, o[0], o[1], 6); }},
+       [](std::vector<double>& o) { return F::math_service_TC_sp_length(kServiceCircle, o[0], o[1], 6); }},
       // Given the radius in the second slot; the first length comes back in the third.
       {"RV_JCL_FRA1", {11, 12, 0, 0, 0, 0}, {2, 3, 4, 5},
        [](std::vector<double>& o) { return F::math_service_TC_by_rad(11, 12, o[0], o[1], o[2], o[3]); }},
@@ -61,76 +61,76 @@ std::vector<Case> cases() {
       {"RV_JCL_FRA2", {11, 0, 12, 0, 0, 0}, {1, 3, 4, 5},
        [](std::vector<double>& o) { return F::math_service_TC_by_len1(11, 12, o[0], o[1], o[2], o[3]); }},
       {"RV_JCL_AF01", {40, 50, 25, -30, 60, 12, 0, 0}, {6, 7},
-       [](std::vector<double>& o) { return F::math_service_CC_A_radius(kCircle, kSecond, o[0], o[1]); }},
+       [](std::vector<double>& o) { return F::math_service_CC_A_radius(kServiceCircle, kServiceSecond, o[0], o[1]); }},
       {"RV_JCL_EF01", {40, 50, 25, -30, 60, 12, 0, 0}, {6, 7},
-       [](std::vector<double>& o) { return F::math_service_CC_E_radius(kCircle, kSecond, o[0], o[1]); }},
+       [](std::vector<double>& o) { return F::math_service_CC_E_radius(kServiceCircle, kServiceSecond, o[0], o[1]); }},
       {"RV_JCL_AF02", {1, 2, 3, 0, 0}, {3, 4},
        [](std::vector<double>& o) { return F::math_service_CC_A_distances(1, 2, 3, o[0], o[1]); }},
       {"RV_JCL_EF02", {1, 2, 3, 0, 0}, {3, 4},
        [](std::vector<double>& o) { return F::math_service_CC_E_distances(1, 2, 3, o[0], o[1]); }},
       {"RV_JCL_AF03", {40, 50, 25, -30, 60, 12, 5, 0, 0, 0, 0, 0, 0}, {7, 8, 9, 10, 11, 12},
        [](std::vector<double>& o) {
-         return F::math_service_CC_A_lengths(kCircle, kSecond, 5, o[0], o[1], o[2], o[3], o[4], o[5]);
+         return F::math_service_CC_A_lengths(kServiceCircle, kServiceSecond, 5, o[0], o[1], o[2], o[3], o[4], o[5]);
        }},
       {"RV_JCL_EF03", {40, 50, 25, -30, 60, 12, 5, 0, 0, 0, 0, 0, 0}, {7, 8, 9, 10, 11, 12},
        [](std::vector<double>& o) {
-         return F::math_service_CC_E_lengths(kCircle, kSecond, 5, o[0], o[1], o[2], o[3], o[4], o[5]);
+         return F::math_service_CC_E_lengths(kServiceCircle, kServiceSecond, 5, o[0], o[1], o[2], o[3], o[4], o[5]);
        }},
       {"RV_JCL_AF04", {40, 50, 25, -30, 60, 12, 1, 2, 0, 0, 0, 0, 0}, {9, 10, 11, 12},
        [](std::vector<double>& o) {
          double p = 1, q = 2;
-         return F::math_service_CC_A_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], nullptr);
+         return F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], nullptr);
        }},
       {"RV_JCL_EF04", {40, 50, 25, -30, 60, 12, 1, 2, 0, 0, 0, 0, 0, 3, 4}, {9, 10, 11, 12},
        [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3, s = 4;
-         return F::math_service_CC_E_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], r, s, nullptr);
+         return F::math_service_CC_E_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], r, s, nullptr);
        }},
       {"RV_JCL_AF05", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10},
        [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3;
-         return F::math_service_CC_A_lengths_by_length1(kCircle, kSecond, p, q, r, o[0], o[1]);
+         return F::math_service_CC_A_lengths_by_length1(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
       {"RV_JCL_AF06", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10},
        [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3;
-         return F::math_service_CC_A_lengths_by_length2(kCircle, kSecond, p, q, r, o[0], o[1]);
+         return F::math_service_CC_A_lengths_by_length2(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
       {"RV_JCL_EF05", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10},
        [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3;
-         return F::math_service_CC_E_lengths_by_length1(kCircle, kSecond, p, q, r, o[0], o[1]);
+         return F::math_service_CC_E_lengths_by_length1(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
       {"RV_JCL_EF06", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10},
        [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3;
-         return F::math_service_CC_E_lengths_by_length2(kCircle, kSecond, p, q, r, o[0], o[1]);
+         return F::math_service_CC_E_lengths_by_length2(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
       // A non-zero choice goes as 1, 0 as 2; points and values interleaved as the routine lays them out.
       {"RV_JCL_SF0", {40, 50, 25, -30, 60, 12, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        {12, 13, 18, 19, 20, 21},
        [](std::vector<double>& o) {
          double p = 5;
-         return F::math_service_CC_S_all(kCircle, kSecond, p, 7, o[0], o[1], o[2], o[3], o[4], o[5], nullptr,
+         return F::math_service_CC_S_all(kServiceCircle, kServiceSecond, p, 7, o[0], o[1], o[2], o[3], o[4], o[5], nullptr,
                                          nullptr);
        }},
       {"RV_JCL_UF0", {40, 50, 25, -30, 60, 12, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        {12, 13, 18, 19, 20, 21},
        [](std::vector<double>& o) {
          double p = 5;
-         return F::math_service_CC_U_all(kCircle, kSecond, p, 0, o[0], o[1], o[2], o[3], o[4], o[5], nullptr,
+         return F::math_service_CC_U_all(kServiceCircle, kServiceSecond, p, 0, o[0], o[1], o[2], o[3], o[4], o[5], nullptr,
                                          nullptr);
        }},
       // p between the two circles.
       {"RV_JCL_SF2", {40, 50, 25, 5, -30, 60, 12, 7, 8, 0, 0}, {9, 10},
        [](std::vector<double>& o) {
          double p = 5, q = 7, r = 8;
-         return F::math_service_CC_S_tangent(kCircle, kSecond, p, q, r, o[0], o[1]);
+         return F::math_service_CC_S_tangent(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
       {"RV_JCL_UF2", {40, 50, 25, 5, -30, 60, 12, 7, 8, 0, 0}, {9, 10},
        [](std::vector<double>& o) {
          double p = 5, q = 7, r = 8;
-         return F::math_service_CC_U_tangent(kCircle, kSecond, p, q, r, o[0], o[1]);
+         return F::math_service_CC_U_tangent(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
       {"RV_JCL_SF3", {1, 2, 3, 0, 0}, {3, 4},
        [](std::vector<double>& o) { return F::math_service_CC_S_distances(1, 2, 3, o[0], o[1]); }},
@@ -226,8 +226,8 @@ TEST(FilletServiceMarshal, LengthTableAppendedRowByRowAfterTheOldValues) {
     AcArray<double> lengths;
     for (double v : {-1.0, -2.0, -3.0}) lengths.append(v);
     double p = 1, q = 2, r = 3, s = 4, o[4] = {};
-    int code = e ? F::math_service_CC_E_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], r, s, &lengths)
-                 : F::math_service_CC_A_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], &lengths);
+    int code = e ? F::math_service_CC_E_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], r, s, &lengths)
+                 : F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], &lengths);
     EXPECT_EQ(code, 0);
     ASSERT_EQ(lengths.length(), 80);
     EXPECT_EQ(lengths[0], -1);
@@ -253,7 +253,7 @@ TEST(FilletServiceMarshal, LengthTableZeroFilledAndUntouchedOnFailure) {
     });
     AcArray<double> lengths;
     double p = 1, q = 2, o[4] = {};
-    F::math_service_CC_A_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], &lengths);
+    F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], &lengths);
     ASSERT_EQ(seen.size(), 77u);
     for (double v : seen) EXPECT_EQ(v, 0);
     EXPECT_EQ(lengths.length(), 77);
@@ -263,7 +263,7 @@ TEST(FilletServiceMarshal, LengthTableZeroFilledAndUntouchedOnFailure) {
     AcArray<double> lengths;
     lengths.append(9);
     double p = 1, q = 2, o[4] = {kUnset, kUnset, kUnset, kUnset};
-    EXPECT_EQ(F::math_service_CC_A_lengths_by_rad(kCircle, kSecond, p, q, o[0], o[1], o[2], o[3], &lengths), -2);
+    EXPECT_EQ(F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], &lengths), -2);
     ASSERT_EQ(lengths.length(), 1);
     EXPECT_EQ(lengths[0], 9);
     for (double v : o) EXPECT_EQ(v, kUnset);
@@ -276,8 +276,8 @@ TEST(FilletServiceMarshal, ReadOnlyLengthArgumentsKeepTheirValues) {
     return 0;
   });
   double p = 1, q = 2, r = 3, o1 = 0, o2 = 0;
-  EXPECT_EQ(F::math_service_CC_A_lengths_by_length1(kCircle, kSecond, p, q, r, o1, o2), 0);
-  EXPECT_EQ(F::math_service_CC_E_lengths_by_length2(kCircle, kSecond, p, q, r, o1, o2), 0);
+  EXPECT_EQ(F::math_service_CC_A_lengths_by_length1(kServiceCircle, kServiceSecond, p, q, r, o1, o2), 0);
+  EXPECT_EQ(F::math_service_CC_E_lengths_by_length2(kServiceCircle, kServiceSecond, p, q, r, o1, o2), 0);
   EXPECT_EQ(p, 1);
   EXPECT_EQ(q, 2);
   EXPECT_EQ(r, 3);
@@ -311,7 +311,7 @@ TEST(FilletServiceMarshal, AllMembersEmptyThePairsAndFillThemInOrder) {
     second.append(AcGePoint2d(-8, -8));
     double p = 5, o[6] = {};
     auto member = u ? F::math_service_CC_U_all : F::math_service_CC_S_all;
-    EXPECT_EQ(member(kCircle, kSecond, p, -3, o[0], o[1], o[2], o[3], o[4], o[5], &first, &second), 0);
+    EXPECT_EQ(member(kServiceCircle, kServiceSecond, p, -3, o[0], o[1], o[2], o[3], o[4], o[5], &first, &second), 0);
     EXPECT_EQ(script->calls[0].v(7), 1);  // a negative choice is non-zero
     expectPair(first, AcGePoint2d(1, 2), AcGePoint2d(3, 4));
     expectPair(second, AcGePoint2d(5, 6), AcGePoint2d(7, 8));
@@ -325,7 +325,7 @@ TEST(FilletServiceMarshal, PairsUntouchedOnFailure) {
   AcArray<AcGePoint2d> first, second;
   first.append(AcGePoint2d(-9, -9));
   double p = 5, o[6] = {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset};
-  EXPECT_EQ(F::math_service_CC_S_all(kCircle, kSecond, p, 1, o[0], o[1], o[2], o[3], o[4], o[5], &first, &second),
+  EXPECT_EQ(F::math_service_CC_S_all(kServiceCircle, kServiceSecond, p, 1, o[0], o[1], o[2], o[3], o[4], o[5], &first, &second),
             -2);
   ASSERT_EQ(first.length(), 1);
   EXPECT_EQ(first[0], AcGePoint2d(-9, -9));
@@ -359,7 +359,7 @@ TEST(FilletServiceMarshal, TangentWritesBackTheInOutValuesOnly) {
     });
     double p = 5, q = 7, r = 8, o1 = 0, o2 = 0;
     auto member = u ? F::math_service_CC_U_tangent : F::math_service_CC_S_tangent;
-    EXPECT_EQ(member(kCircle, kSecond, p, q, r, o1, o2), 0);
+    EXPECT_EQ(member(kServiceCircle, kServiceSecond, p, q, r, o1, o2), 0);
     EXPECT_EQ(p, 5);
     EXPECT_EQ(q, 67);
     EXPECT_EQ(r, 68);
@@ -373,7 +373,7 @@ TEST(FilletServiceMarshal, TangentWritesBackTheInOutValuesOnly) {
     return -1;
   });
   double p = 5, q = 7, r = 8, o1 = 0, o2 = 0;
-  EXPECT_EQ(F::math_service_CC_S_tangent(kCircle, kSecond, p, q, r, o1, o2), -1);
+  EXPECT_EQ(F::math_service_CC_S_tangent(kServiceCircle, kServiceSecond, p, q, r, o1, o2), -1);
   EXPECT_EQ(q, 7);
   EXPECT_EQ(r, 8);
 }

@@ -1,7 +1,11 @@
 // A recording stand-in for the fillet service routines, on the script of the clothoid routines' stand-in
-// (whose routines it includes). While a script is active each routine records its call and answers from
-// the script; otherwise it forwards to the library.
-#include "../spiral/spiral_standin.cpp"
+// (whose routines are defined once, in spiral/spiral_standin.cpp). While the script is armed each
+// routine records its call and answers from the script; otherwise it forwards to the library.
+#include "../spiral/spiral_standin.h"
+
+#include "RvNumericsEngine.h"
+
+using rvstandin::standIn;
 
 extern "C" int RV_JCL_F27(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
                           double* a7, double* a8) {

@@ -30,13 +30,13 @@ struct Inputs {
 };
 
 // One function: its check codes in check order and a call in which input k (or none, -1) is one short.
-struct Case {
+struct GeologyCheckCase {
   const char* name;
   std::vector<int> codes;
   std::function<int(int)> call;
 };
 
-std::vector<Case> cases() {
+std::vector<GeologyCheckCase> geologyCheckCases() {
   static Inputs in;
   static AcArray<int> outInts{42};
   static AcArray<ContentsList> outTable{ContentsList{4, 4, 4}};
@@ -156,7 +156,7 @@ std::vector<Case> cases() {
 }
 
 TEST_F(GeologyTest, EveryCheckInItsOrder) {
-  for (const Case& c : cases()) {
+  for (const GeologyCheckCase& c : geologyCheckCases()) {
     SCOPED_TRACE(c.name);
     for (size_t k = 0; k < c.codes.size(); ++k) {
       recording::reset();

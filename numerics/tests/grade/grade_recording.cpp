@@ -1,6 +1,8 @@
 // Triangulation and boundary routines defined by the test executable, each passing its call to its hook.
 #include "grade_recording.h"
 
+#include "../redirect/RedirectRecording.h"
+
 recording::Hook<decltype(RV_J_TRS4T)> gradeTriangulation{"RV_J_TRS4T", {}};
 recording::Hook<decltype(RV_J_LIMMI)> gradeBoundary{"RV_J_LIMMI", {}};
 
@@ -17,5 +19,7 @@ extern "C" int RV_J_TRS4T(double* lead, int* leadCount, double* second, int* sec
 
 extern "C" int RV_J_LIMMI(int* faces, int* links, int* faceCount, int* chain, int* chainCount, int* chainCap,
                           int* pairs) {
+  if (redirecttest::script().armed)
+    return redirecttest::answer<int>("RV_J_LIMMI", {faces, links, faceCount, chain, chainCount, chainCap, pairs});
   return gradeBoundary.call(faces, links, faceCount, chain, chainCount, chainCap, pairs);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kProfileEps = 1e-9;
 
 AcArray<AcGePoint3d> line(std::initializer_list<AcGePoint3d> points) {
   AcArray<AcGePoint3d> a;
@@ -23,11 +23,11 @@ TEST(RvMt3dGradeProfilesTest, CrossingOfTwoLinesIsAppended) {
   AcArray<double> values;
   ASSERT_EQ(RvMt3dGrade::math_intersectElevation(first, second, at, along, values), 1);
   ASSERT_EQ(values.length(), 1);
-  EXPECT_NEAR(values[0], 3.0, kEps);  // the second line is at 3 where it crosses the first at 0
-  EXPECT_NEAR(at[0].x, 5, kEps);
-  EXPECT_NEAR(at[0].y, 0, kEps);
-  EXPECT_NEAR(along[0].x, 5, kEps);
-  EXPECT_NEAR(along[0].y, 5, kEps);
+  EXPECT_NEAR(values[0], 3.0, kProfileEps);  // the second line is at 3 where it crosses the first at 0
+  EXPECT_NEAR(at[0].x, 5, kProfileEps);
+  EXPECT_NEAR(at[0].y, 0, kProfileEps);
+  EXPECT_NEAR(along[0].x, 5, kProfileEps);
+  EXPECT_NEAR(along[0].y, 5, kProfileEps);
 
   // A second call appends; the arrays stay parallel.
   const AcArray<AcGePoint3d> third = line({{2, -1, -1}, {2, 1, -1}});
@@ -35,10 +35,10 @@ TEST(RvMt3dGradeProfilesTest, CrossingOfTwoLinesIsAppended) {
   ASSERT_EQ(values.length(), 2);
   ASSERT_EQ(at.length(), 2);
   ASSERT_EQ(along.length(), 2);
-  EXPECT_NEAR(values[1], -1.0, kEps);
-  EXPECT_NEAR(at[1].x, 2, kEps);
-  EXPECT_NEAR(along[1].x, 2, kEps);
-  EXPECT_NEAR(along[1].y, 1, kEps);
+  EXPECT_NEAR(values[1], -1.0, kProfileEps);
+  EXPECT_NEAR(at[1].x, 2, kProfileEps);
+  EXPECT_NEAR(along[1].x, 2, kProfileEps);
+  EXPECT_NEAR(along[1].y, 1, kProfileEps);
 }
 
 TEST(RvMt3dGradeProfilesTest, ShortLinesTouchNothing) {
@@ -146,18 +146,18 @@ TEST(RvMt3dGradeProfilesTest, ConstructionLineCrossings) {
   EXPECT_TRUE(crossings[0].isEqualTo(AcGePoint3d(5, 0, 2)));
   ASSERT_EQ(RvMt3dGrade::rvutGetIntersPointsPolyXLine(straight, horizontal, crossings, 1, 0, 0.0), 1);
   ASSERT_EQ(crossings.length(), 1);
-  EXPECT_NEAR(crossings[0].x, 10, kEps);
-  EXPECT_NEAR(crossings[0].y, 5, kEps);
+  EXPECT_NEAR(crossings[0].x, 10, kProfileEps);
+  EXPECT_NEAR(crossings[0].y, 5, kProfileEps);
 
   // A half circle below the chord (0,0)-(10,0): the vertical line meets the arc at (5, -5), not the chord.
   AcDbPolyline* arc = polyline({{{0, 0}, 1.0}, {{10, 0}, 0}}, 0.0);
   ASSERT_EQ(RvMt3dGrade::rvutGetIntersPointsPolyArcXLine(arc, vertical, crossings), 1);
   ASSERT_EQ(crossings.length(), 1);
-  EXPECT_NEAR(crossings[0].x, 5, kEps);
-  EXPECT_NEAR(crossings[0].y, -5, kEps);
+  EXPECT_NEAR(crossings[0].x, 5, kProfileEps);
+  EXPECT_NEAR(crossings[0].y, -5, kProfileEps);
   ASSERT_EQ(RvMt3dGrade::rvutGetIntersPointsPolyXLine(arc, vertical, crossings, 0, 0, 0.0), 1);
   ASSERT_EQ(crossings.length(), 1);
-  EXPECT_NEAR(crossings[0].y, 0, kEps);
+  EXPECT_NEAR(crossings[0].y, 0, kProfileEps);
 
   // Bad input keeps the old crossings.
   AcDbPolyline* one = polyline({{{0, 0}, 0}}, 0.0);

@@ -27,12 +27,12 @@ RvGeSpiral readBack(const RvDbSpiral& k) {
   return s;
 }
 
-struct Case {
+struct KernelSpiralCase {
   const char* what;
   double startRadius, endRadius, length, offset;
 };
 
-const Case kCases[] = {
+const KernelSpiralCase kCases[] = {
     {"straight to clockwise", 1e20, 100, 50, 0},
     {"straight to counter-clockwise", -1e20, 100, 50, 0},
     {"offset to the right", 1e20, 100, 50, 3},
@@ -46,7 +46,7 @@ const Case kCases[] = {
 }  // namespace
 
 TEST(KernelSpiral, SameSixNumbersGiveTheSamePoints) {
-  for (const Case& c : kCases) {
+  for (const KernelSpiralCase& c : kCases) {
     RvGeSpiral ge(AcGePoint2d(12.5, -7), AcGeVector2d(0.6, 0.8), c.startRadius, c.endRadius, c.length, c.offset);
     const auto kernel = explode(ge);
     ASSERT_TRUE(ge.isValid()) << c.what;
@@ -63,7 +63,7 @@ TEST(KernelSpiral, SameSixNumbersGiveTheSamePoints) {
 }
 
 TEST(KernelSpiral, ReadBackIsTheSameSpiral) {
-  for (const Case& c : kCases) {
+  for (const KernelSpiralCase& c : kCases) {
     RvGeSpiral ge(AcGePoint2d(-3, 4), AcGeVector2d(1, 0), c.startRadius, c.endRadius, c.length, c.offset);
     RvGeSpiral back = readBack(*explode(ge));
     EXPECT_EQ(back.startRadius(), ge.startRadius()) << c.what;
@@ -78,7 +78,7 @@ TEST(KernelSpiral, ReadBackIsTheSameSpiral) {
 // The pieces and the parallel curves the kernel makes are spirals the numerics side reads as the same
 // curve: a piece's radii carry the turning sense as the numerics spiral does.
 TEST(KernelSpiral, PiecesAndOffsetsReadBackOnTheSameCurve) {
-  for (const Case& c : kCases) {
+  for (const KernelSpiralCase& c : kCases) {
     RvGeSpiral ge(AcGePoint2d(0, 0), AcGeVector2d(0, 1), c.startRadius, c.endRadius, c.length, c.offset);
     const auto kernel = explode(ge);
     AcGeDoubleArray cuts;

@@ -17,7 +17,7 @@
 namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kPolylineNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<AcGePoint3d> pointsOf(const RvGePolyline& polyline) {
   std::vector<AcGePoint3d> points;
@@ -210,8 +210,8 @@ TEST(RvGePolyline3dTest, ArchiveBytesAndNonFiniteZ) {
   RvGePolyline3d p;
   p.SetClosed(5);
   p.Add(1, 2, kInf);
-  p.Add(RvGePoint3d(kNaN, 5, 6));
-  const Bytes expected = ByteBuilder().i32(5).i32(2).f64(1).f64(2).f64(kInf).f64(kNaN).f64(5).f64(6).bytes();
+  p.Add(RvGePoint3d(kPolylineNaN, 5, 6));
+  const Bytes expected = ByteBuilder().i32(5).i32(2).f64(1).f64(2).f64(kInf).f64(kPolylineNaN).f64(5).f64(6).bytes();
   EXPECT_EQ(storeBytes(p), expected);
 
   RvGePolyline3d back;
@@ -354,12 +354,12 @@ TEST(RvGePolyline3dWithArcTest, ArchiveBytesAndNonFiniteBulges) {
   RvGePolyline3dWithArc p;
   p.SetClosed(1);
   p.Add(RvGePoint3d(1, 2, 3), 0.5);
-  p.Add(4, 5, 6, kNaN);
+  p.Add(4, 5, 6, kPolylineNaN);
   p.SetArcDist(2);
   p.SetLineDist(3);
   const Bytes expected = ByteBuilder()
                              .i32(1).i32(2).f64(1).f64(2).f64(3).f64(4).f64(5).f64(6)
-                             .f64(2).f64(3).i32(2).f64(0.5).f64(kNaN)
+                             .f64(2).f64(3).i32(2).f64(0.5).f64(kPolylineNaN)
                              .bytes();
   EXPECT_EQ(storeBytes(p), expected);
 
@@ -460,7 +460,7 @@ TEST(RvGePolyline3dWithArcTest, DistanceLimits) {
   RvGePolyline3dWithArc p;
   EXPECT_EQ(p.GetArcDist(), 5.0);
   EXPECT_EQ(p.GetLineDist(), 0);
-  p.SetArcDist(kNaN);
+  p.SetArcDist(kPolylineNaN);
   EXPECT_TRUE(std::isnan(p.GetArcDist()));
 }
 

@@ -20,10 +20,14 @@ class Redirect : public ::testing::Test {
  protected:
   void SetUp() override {
     script() = {};
+    script().armed = true;
     mPrevious = acrxSetAbortHandler([this](const ACHAR* m) { aborts.emplace_back(m); });
     for (size_t i = 0; i < kMaxParameters; ++i) pointers[i] = &storage[i];
   }
-  void TearDown() override { acrxSetAbortHandler(std::move(mPrevious)); }
+  void TearDown() override {
+    script() = {};
+    acrxSetAbortHandler(std::move(mPrevious));
+  }
 
   static constexpr size_t kMaxParameters = 64;
   double storage[kMaxParameters] = {};
@@ -112,7 +116,7 @@ namespace {
 // hand.
 class RedirectToLibrary : public ::testing::Test {
  protected:
-  void SetUp() override { script() = {}, script().real = true; }
+  void SetUp() override { script() = {}; }
   void TearDown() override { script() = {}; }
 };
 

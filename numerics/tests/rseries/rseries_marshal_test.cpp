@@ -39,7 +39,7 @@ struct Args {
   RvGeSpiral spiral = untouchedSpiral();
 };
 
-struct Case {
+struct RSeriesCase {
   const char* routine;
   std::function<int(Args&)> call;
   std::vector<double> inputs; // the values the routine receives before the spiral block
@@ -48,8 +48,8 @@ struct Case {
   bool p3, d0, vec;           // which optional in-place arguments the member has
 };
 
-const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
+const std::vector<RSeriesCase>& rseriesCases() {
+  static const std::vector<RSeriesCase> all = {
       {"RV_JCL_R2", [](Args& a) { return F::math_fillet_TC_R2_clothoid(a.p1, a.p2, a.arc, a.p3, a.d1, a.d2, a.p4, a.spiral); },
        {1, 2, 3, 4, 5, 6, 25, 40, 50, 7, 8, 10, 11}, 6, 7, -1, false, true, false, false},
       {"RV_JCL_R3", [](Args& a) { return F::math_fillet_TC_R3_clothoid(a.p1, a.p2, a.arc, a.p3, 12, a.d1, a.d2, a.p4, a.spiral); },
@@ -74,13 +74,13 @@ const std::vector<Case>& cases() {
   return all;
 }
 
-bool inPlace(const Case& c, int i) {
+bool inPlace(const RSeriesCase& c, int i) {
   return i != c.radius && i != c.value && (c.centre < 0 || (i != c.centre && i != c.centre + 1));
 }
 
 // The routine's answer: it adds 100 to every in-place value, moves the centre by (1000, 2000), writes
 // 999 over the radius and 555 over the by-value double, and fills the block and the pair.
-int respond(const Case& c, const StandInCall& call, int result) {
+int respond(const RSeriesCase& c, const StandInCall& call, int result) {
   const int n = static_cast<int>(c.inputs.size());
   for (int i = 0; i < n; ++i)
     if (inPlace(c, i)) call.d(i) += 100;
@@ -96,7 +96,7 @@ int respond(const Case& c, const StandInCall& call, int result) {
   return result;
 }
 
-void expectAsPassed(const Case& c, const Args& a) {
+void expectAsPassed(const RSeriesCase& c, const Args& a) {
   SCOPED_TRACE(c.routine);
   EXPECT_EQ(a.p1, AcGePoint2d(1, 2));
   EXPECT_EQ(a.p2, AcGePoint2d(3, 4));
@@ -112,7 +112,7 @@ void expectAsPassed(const Case& c, const Args& a) {
 }
 
 TEST(RSeriesMarshal, ArgumentOrderAndZeroedOutputs) {
-  for (const Case& c : cases()) {
+  for (const RSeriesCase& c : rseriesCases()) {
     SCOPED_TRACE(c.routine);
     ScopedStandIn standIn(-3);
     Args a;
@@ -128,7 +128,7 @@ TEST(RSeriesMarshal, ArgumentOrderAndZeroedOutputs) {
 }
 
 TEST(RSeriesMarshal, SuccessTakesInPlaceWritesCentrePairAndSpiral) {
-  for (const Case& c : cases()) {
+  for (const RSeriesCase& c : rseriesCases()) {
     SCOPED_TRACE(c.routine);
     ScopedStandIn standIn(0, [&](const StandInCall& call) { return respond(c, call, 0); });
     Args a;
@@ -163,7 +163,7 @@ TEST(RSeriesMarshal, SuccessWithTheCentreLeftAloneKeepsTheArc) {
 
 TEST(RSeriesMarshal, FailureLeavesEveryArgumentAsPassed) {
   for (int result : {-1, 2, -10}) {
-    for (const Case& c : cases()) {
+    for (const RSeriesCase& c : rseriesCases()) {
       ScopedStandIn standIn(0, [&](const StandInCall& call) { return respond(c, call, result); });
       Args a;
       EXPECT_EQ(c.call(a), result) << c.routine;
@@ -174,14 +174,14 @@ TEST(RSeriesMarshal, FailureLeavesEveryArgumentAsPassed) {
 
 TEST(RSeriesMarshal, AbortReturnsMinusTenAndChangesNothing) {
   FilletAbortRecorder aborts;
-  for (const Case& c : cases()) {
+  for (const RSeriesCase& c : rseriesCases()) {
     ScopedStandIn standIn;
     standIn->throwing = true;
     Args a;
     EXPECT_EQ(c.call(a), -10) << c.routine;
     expectAsPassed(c, a);
   }
-  EXPECT_EQ(aborts.messages.size(), cases().size());
+  EXPECT_EQ(aborts.messages.size(), rseriesCases().size());
 }
 
 // --- Clothoid from a triangle ----------------------------------------------------------------------------

@@ -1,7 +1,12 @@
 // A recording stand-in for the R-series, triangle and two-circle service routines, on the script of the
-// clothoid routines' stand-in (whose routines, RV_JCL_R12 among them, it includes). While a script is
-// active each routine records its call and answers from the script; otherwise it forwards to the library.
-#include "../spiral/spiral_standin.cpp"
+// clothoid routines' stand-in (whose routines, RV_JCL_R12 among them, are defined once, in
+// spiral/spiral_standin.cpp). While the script is armed each routine records its call and answers from
+// the script; otherwise it forwards to the library.
+#include "../spiral/spiral_standin.h"
+
+#include "RvNumericsEngine.h"
+
+using rvstandin::standIn;
 
 extern "C" int RV_JCL_R2(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19) {
   return standIn("RV_JCL_R2", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kSlopeEps = 1e-9;
 
 AcDbPolyline* edge(std::initializer_list<AcGePoint2d> points) {
   auto* p = new AcDbPolyline();
@@ -19,11 +19,11 @@ AcDbPolyline* edge(std::initializer_list<AcGePoint2d> points) {
   return p;
 }
 
-struct Owned {
+struct OwnedSlope {
   AcArray<void*> raw;
   bool lines = true;
-  explicit Owned(bool lineObjects) : lines(lineObjects) {}
-  ~Owned() {
+  explicit OwnedSlope(bool lineObjects) : lines(lineObjects) {}
+  ~OwnedSlope() {
     for (int i = 0; i < raw.length(); ++i) {
       if (lines)
         delete static_cast<AcDbLine*>(raw[i]);
@@ -44,14 +44,14 @@ struct Owned {
   }
 };
 
-void expectSegments(const Owned& lines, std::vector<std::tuple<double, double, double, double>> expected) {
+void expectSegments(const OwnedSlope& lines, std::vector<std::tuple<double, double, double, double>> expected) {
   const auto got = lines.segments();
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i) {
-    EXPECT_NEAR(std::get<0>(got[i]), std::get<0>(expected[i]), kEps) << i;
-    EXPECT_NEAR(std::get<1>(got[i]), std::get<1>(expected[i]), kEps) << i;
-    EXPECT_NEAR(std::get<2>(got[i]), std::get<2>(expected[i]), kEps) << i;
-    EXPECT_NEAR(std::get<3>(got[i]), std::get<3>(expected[i]), kEps) << i;
+    EXPECT_NEAR(std::get<0>(got[i]), std::get<0>(expected[i]), kSlopeEps) << i;
+    EXPECT_NEAR(std::get<1>(got[i]), std::get<1>(expected[i]), kSlopeEps) << i;
+    EXPECT_NEAR(std::get<2>(got[i]), std::get<2>(expected[i]), kSlopeEps) << i;
+    EXPECT_NEAR(std::get<3>(got[i]), std::get<3>(expected[i]), kSlopeEps) << i;
   }
 }
 
@@ -70,7 +70,7 @@ protected:
     delete first;
     delete second;
   }
-  int run(double step, int mode, Owned& longs, Owned& shorts, Owned& regions, int& division, double lengthShort = 2.0,
+  int run(double step, int mode, OwnedSlope& longs, OwnedSlope& shorts, OwnedSlope& regions, int& division, double lengthShort = 2.0,
           AcArray<int> flags = AcArray<int>()) {
     return RvMtSlope::calculate(first, second, step, longs.raw, shorts.raw, regions.raw, division, flags, mode, 0.0, 0,
                                 lengthShort, 0, 0, 1.0, 0);
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(RvMtSlopeTest, RegionOutlineRunsAlongTheFirstEdgeAndBackAlongTheSecond) {
-  Owned regions(false);
+  OwnedSlope regions(false);
   AcArray<int> flags;
   int division = 7;
   ASSERT_EQ(RvMtSlope::buildRegions(first, second, flags, division, regions.raw), 1);
@@ -98,7 +98,7 @@ TEST_F(RvMtSlopeTest, RegionOutlineRunsAlongTheFirstEdgeAndBackAlongTheSecond) {
 
   // A second edge drawn the other way round: the division answers -1, still a success.
   AcDbPolyline* reversed = edge({{10, 5}, {0, 5}});
-  Owned again(false);
+  OwnedSlope again(false);
   ASSERT_EQ(RvMtSlope::buildRegions(first, reversed, flags, division, again.raw), 1);
   EXPECT_EQ(division, 1);
   EXPECT_EQ(again.raw.length(), 1);
@@ -107,7 +107,7 @@ TEST_F(RvMtSlopeTest, RegionOutlineRunsAlongTheFirstEdgeAndBackAlongTheSecond) {
 
 TEST_F(RvMtSlopeTest, ShortEdgesTouchNothing) {
   AcDbPolyline* one = edge({{0, 0}});
-  Owned longs(true), shorts(true), regions(false);
+  OwnedSlope longs(true), shorts(true), regions(false);
   int marker = 0;
   regions.raw.append(&marker);
   longs.raw.append(&marker);
@@ -130,7 +130,7 @@ TEST_F(RvMtSlopeTest, ShortEdgesTouchNothing) {
 }
 
 TEST_F(RvMtSlopeTest, LongAndShortStrokesCrossTheBandAtTheSpacing) {
-  Owned longs(true), shorts(true), regions(false);
+  OwnedSlope longs(true), shorts(true), regions(false);
   int division = 7;
   ASSERT_EQ(run(2.0, 2, longs, shorts, regions, division), 0);
   EXPECT_EQ(division, 0);
@@ -142,7 +142,7 @@ TEST_F(RvMtSlopeTest, LongAndShortStrokesCrossTheBandAtTheSpacing) {
 
 TEST_F(RvMtSlopeTest, ModesRouteTheStrokes) {
   {  // mode 1: everything in the long lines, short strokes as long as the long ones
-    Owned longs(true), shorts(true), regions(false);
+    OwnedSlope longs(true), shorts(true), regions(false);
     int division = 0;
     ASSERT_EQ(run(2.0, 1, longs, shorts, regions, division), 0);
     expectSegments(longs, {{0, 0, 0, 5},
@@ -156,7 +156,7 @@ TEST_F(RvMtSlopeTest, ModesRouteTheStrokes) {
     EXPECT_EQ(shorts.raw.length(), 0);
   }
   for (int mode : {0, 4}) {  // outlines and links only
-    Owned longs(true), shorts(true), regions(false);
+    OwnedSlope longs(true), shorts(true), regions(false);
     int division = 0, calls = 0;
     slopeStrokes.fn = [&](auto... args) {
       ++calls;
@@ -170,7 +170,7 @@ TEST_F(RvMtSlopeTest, ModesRouteTheStrokes) {
     slopeStrokes.fn = nullptr;
   }
   {  // mode -2: strokes start on the second edge
-    Owned longs(true), shorts(true), regions(false);
+    OwnedSlope longs(true), shorts(true), regions(false);
     int division = 0;
     ASSERT_EQ(run(5.0, -2, longs, shorts, regions, division), 0);
     expectSegments(longs, {{0, 0, 0, 5}, {10, 0, 10, 5}, {0, 5, 0, 0}, {10, 5, 10, 0}});
@@ -179,7 +179,7 @@ TEST_F(RvMtSlopeTest, ModesRouteTheStrokes) {
 }
 
 TEST_F(RvMtSlopeTest, ZeroSpacingIsTwo) {
-  Owned a(true), b(true), ra(false), c(true), d(true), rc(false);
+  OwnedSlope a(true), b(true), ra(false), c(true), d(true), rc(false);
   int division = 0;
   double seen = -1;
   slopeStrokes.fn = [&](double* points, int* per, int* xAt, int* yAt, int* count, int* cap, double* spacing,
@@ -195,7 +195,7 @@ TEST_F(RvMtSlopeTest, ZeroSpacingIsTwo) {
 }
 
 TEST_F(RvMtSlopeTest, RefusedSpacingAndFlags) {
-  Owned longs(true), shorts(true), regions(false);
+  OwnedSlope longs(true), shorts(true), regions(false);
   int division = 7;
   EXPECT_EQ(run(-1.0, 2, longs, shorts, regions, division), -12);
   EXPECT_EQ(run(1e-12, 2, longs, shorts, regions, division), -12);  // more strokes than can be held
@@ -215,7 +215,7 @@ TEST_F(RvMtSlopeTest, FlagsReachTheDivisionAsLowBytes) {
     for (int i = 0; i < 3; ++i) seen.push_back(static_cast<signed char>(flags[i]));
     return slopeDivision.real(args...);
   };
-  Owned regions(false);
+  OwnedSlope regions(false);
   AcArray<int> flags = AcArray<int>({-9, 300, 5});
   int division = 0;
   ASSERT_EQ(RvMtSlope::buildRegions(first, second, flags, division, regions.raw), 1);
@@ -243,7 +243,7 @@ TEST_F(RvMtSlopeTest, AFailedRegionIsReportedEvenWhenALaterOneSucceeds) {
     if (*std::get<18>(all) == 1) return -3;
     return slopeStrokes.real(args...);
   };
-  Owned longs(true), shorts(true), regions(false);
+  OwnedSlope longs(true), shorts(true), regions(false);
   int division = 0;
   EXPECT_EQ(run(2.0, 2, longs, shorts, regions, division), -3);
   EXPECT_EQ(regions.raw.length(), 2);
@@ -254,7 +254,7 @@ TEST_F(RvMtSlopeTest, AFailedRegionIsReportedEvenWhenALaterOneSucceeds) {
 
 TEST_F(RvMtSlopeTest, FailedDivisionLeavesClearedOutputs) {
   slopeDivision.fn = [](auto...) { return -3; };
-  Owned longs(true), shorts(true), regions(false);
+  OwnedSlope longs(true), shorts(true), regions(false);
   int division = 7;
   EXPECT_EQ(run(2.0, 2, longs, shorts, regions, division), -10);
   EXPECT_EQ(division, 0);

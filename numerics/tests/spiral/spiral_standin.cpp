@@ -1,35 +1,28 @@
 // A recording stand-in for the clothoid routines. Each routine defined here takes the place of the
 // library's routine of the same name for the numerics module (the executable's definition comes first);
-// while a script is active it records the call and answers from the script, otherwise it forwards to
+// while a script is armed it records the call and answers from the script, otherwise it forwards to
 // the library's own routine.
 #include "spiral_standin.h"
 
-#include <dlfcn.h>
+#include "RvNumericsEngine.h"
 
-#include <stdexcept>
-
-#include "RvEngineClothoid.h"
-
-namespace {
-
-template <class... A>
-int standIn(const char* name, A*... args) {
-  StandInScript& script = standInScript();
-  if (!script.active) {
-    using Routine = int (*)(A*...);
-    auto routine = reinterpret_cast<Routine>(dlsym(RTLD_NEXT, name));
-    return routine(args...);
-  }
-  script.calls.push_back({name, {static_cast<void*>(args)...}, {static_cast<double>(*args)...}});
-  if (script.throwing) throw std::runtime_error("stand-in failure");
-  return script.respond ? script.respond(script.calls.back()) : script.result;
-}
-
-} // namespace
+using rvstandin::standIn;
 
 StandInScript& standInScript() {
   static StandInScript script;
   return script;
+}
+
+void* rvstandin::realRoutine(const char* name) {
+  static std::mutex guard;
+  static std::map<std::string, void*> found;
+  std::lock_guard<std::mutex> lock(guard);
+  auto it = found.find(name);
+  if (it != found.end()) return it->second;
+  void* routine = dlsym(RTLD_NEXT, name);
+  if (!routine) throw std::logic_error(std::string("no library routine ") + name);
+  found.emplace(name, routine);
+  return routine;
 }
 
 extern "C" int RV_JCL_F0A(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, int* a10, int* a11) {

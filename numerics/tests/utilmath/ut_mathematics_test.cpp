@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double kEps = 1e-9;
-const double kPi = std::acos(-1.0);
+constexpr double kUtilEps = 1e-9;
+const double kUtilPi = std::acos(-1.0);
 
 template <class P>
 AcArray<P> list(std::initializer_list<P> values) {
@@ -45,13 +45,13 @@ TEST(RvUtMathematicsCentreTest, PolygonsAgainstClosedFormulas) {
 
 TEST(RvUtMathematicsCentreTest, ThreeDimensionalFormUsesPlanAndClosesIn3d) {
   P2 c = RvUtMathematics::getCoordinatesCentreMass(list<P3>({{0, 0, 5}, {1, 0, 6}, {1, 1, 7}, {0, 1, 8}, {0, 0, 5}}));
-  EXPECT_NEAR(c.x, 0.5, kEps);
-  EXPECT_NEAR(c.y, 0.5, kEps);
+  EXPECT_NEAR(c.x, 0.5, kUtilEps);
+  EXPECT_NEAR(c.y, 0.5, kUtilEps);
   // A last point equal in plan but not in height is a vertex of its own: the polygon (0,0) (2,0) (0,2) (0,0)
   // then has the same area, so the centroid stays that of the triangle.
   c = RvUtMathematics::getCoordinatesCentreMass(list<P3>({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, 1}}));
-  EXPECT_NEAR(c.x, 2.0 / 3.0, kEps);
-  EXPECT_NEAR(c.y, 2.0 / 3.0, kEps);
+  EXPECT_NEAR(c.x, 2.0 / 3.0, kUtilEps);
+  EXPECT_NEAR(c.y, 2.0 / 3.0, kUtilEps);
 }
 
 TEST(RvUtMathematicsCentreTest, FewerThanTwoPointsGiveTheFailurePoint) {
@@ -162,9 +162,9 @@ TEST(RvUtMathematicsNormalTest, SegmentFeet) {
   P2 foot(-7, -7);
   double d = -1;
   EXPECT_EQ(RvUtMathematics::getNormalPoint(segment, P2(3, 4), foot, d), 1);
-  EXPECT_NEAR(foot.x, 3, kEps);
-  EXPECT_NEAR(foot.y, 0, kEps);
-  EXPECT_NEAR(d, 4, kEps);
+  EXPECT_NEAR(foot.x, 3, kUtilEps);
+  EXPECT_NEAR(foot.y, 0, kUtilEps);
+  EXPECT_NEAR(d, 4, kUtilEps);
 
   foot = P2(-7, -7);
   EXPECT_EQ(RvUtMathematics::getNormalPoint(segment, P2(12, 5), foot, d), 0);
@@ -173,9 +173,9 @@ TEST(RvUtMathematicsNormalTest, SegmentFeet) {
 
   const AcGeLineSeg2d slanted(P2(0, 0), P2(4, 4));
   EXPECT_EQ(RvUtMathematics::getNormalPoint(slanted, P2(0, 4), foot, d), 1);
-  EXPECT_NEAR(foot.x, 2, kEps);
-  EXPECT_NEAR(foot.y, 2, kEps);
-  EXPECT_NEAR(d, std::sqrt(8.0), kEps);
+  EXPECT_NEAR(foot.x, 2, kUtilEps);
+  EXPECT_NEAR(foot.y, 2, kUtilEps);
+  EXPECT_NEAR(d, std::sqrt(8.0), kUtilEps);
 
   EXPECT_LT(RvUtMathematics::getNormalPoint(AcGeLineSeg2d(P2(1, 1), P2(1, 1)), P2(0, 4), foot, d), 0);
 }
@@ -183,22 +183,22 @@ TEST(RvUtMathematicsNormalTest, SegmentFeet) {
 TEST(RvUtMathematicsNormalTest, ArcFeetInBothSenses) {
   const double h = std::sqrt(0.5);
   // Quarter of the unit circle from (1, 0) to (0, 1), counter-clockwise, and the same arc run clockwise.
-  const AcGeCircArc2d ccw(P2(0, 0), 1.0, 0.0, kPi / 2);
+  const AcGeCircArc2d ccw(P2(0, 0), 1.0, 0.0, kUtilPi / 2);
   const AcGeCircArc2d cw(P2(0, 1), P2(h, h), P2(1, 0));
   ASSERT_TRUE(cw.isClockWise());
   for (const AcGeCircArc2d* arc : {&ccw, &cw}) {
     P2 foot(-7, -7);
     double d = -1;
     EXPECT_EQ(RvUtMathematics::getNormalPoint(*arc, P2(2, 2), foot, d), 1);
-    EXPECT_NEAR(foot.x, h, kEps);
-    EXPECT_NEAR(foot.y, h, kEps);
-    EXPECT_NEAR(d, 2 * std::sqrt(2.0) - 1, kEps);
+    EXPECT_NEAR(foot.x, h, kUtilEps);
+    EXPECT_NEAR(foot.y, h, kUtilEps);
+    EXPECT_NEAR(d, 2 * std::sqrt(2.0) - 1, kUtilEps);
 
     EXPECT_EQ(RvUtMathematics::getNormalPoint(*arc, P2(0.1, 0.5), foot, d), 1);  // inside the circle
     const double r = std::hypot(0.1, 0.5);
-    EXPECT_NEAR(foot.x, 0.1 / r, kEps);
-    EXPECT_NEAR(foot.y, 0.5 / r, kEps);
-    EXPECT_NEAR(d, 1 - r, kEps);
+    EXPECT_NEAR(foot.x, 0.1 / r, kUtilEps);
+    EXPECT_NEAR(foot.y, 0.5 / r, kUtilEps);
+    EXPECT_NEAR(d, 1 - r, kUtilEps);
 
     foot = P2(-7, -7);
     EXPECT_EQ(RvUtMathematics::getNormalPoint(*arc, P2(-2, -2), foot, d), 0);  // off the arc
