@@ -7,7 +7,7 @@
 
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace engine_nj_alignment_test {
 
 constexpr double kPi = std::numbers::pi;
 
@@ -172,4 +172,4 @@ TEST(NjAlignment, RoutinesWithoutAMeaningFail) {
   EXPECT_EQ(RV_NJ_PRF2(&d, &n), -1);
 }
 
-}  // namespace
+}  // namespace engine_nj_alignment_test

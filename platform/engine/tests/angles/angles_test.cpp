@@ -6,7 +6,7 @@
 
 #include "RvEngineAngles.h"
 
-namespace {
+namespace engine_angles_test {
 
 TEST(EngineAngles, DegreesMinutesSecondsToDecimalDegrees) {
   struct Case {
@@ -55,4 +55,4 @@ TEST(EngineAngles, NullArgumentsGiveTheNoValueMarker) {
   EXPECT_EQ(RV_FM_RDGR(nullptr), -1e20);
 }
 
-}  // namespace
+}  // namespace engine_angles_test

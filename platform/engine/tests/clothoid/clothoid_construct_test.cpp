@@ -5,7 +5,7 @@
 
 #include "spiral_values.h"
 
-namespace {
+namespace engine_clothoid_construct_test {
 
 const double kPi = 3.14159265358979323846;
 
@@ -203,4 +203,4 @@ TEST(ClothoidRebuild, SameClothoidOtherLength) {
   EXPECT_EQ(RV_JCL_F48(RV_SPIRAL_ARGS7(s), &length, RV_SPIRAL_ARGS7(got), &A), -1);
 }
 
-} // namespace
+}  // namespace engine_clothoid_construct_test

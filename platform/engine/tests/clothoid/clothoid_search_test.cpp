@@ -5,7 +5,7 @@
 
 #include "spiral_values.h"
 
-namespace {
+namespace engine_clothoid_search_test {
 
 // Clockwise from radius 300 to radius 120 over 80, moved and turned, offset 1.5 to the right.
 SpiralValues sample(double off = 0.0) { return {300.0, 120.0, 80.0, 5.0, 7.0, 0.6, 0.8, off}; }
@@ -197,4 +197,4 @@ TEST(ClothoidSpirals, CrossingOfTwoSpirals) {
   EXPECT_EQ(RV_JCL_F11(RV_SPIRAL_ARGS(a), RV_SPIRAL_ARGS(b), records, &capacity), -3);
 }
 
-} // namespace
+}  // namespace engine_clothoid_search_test

@@ -6,7 +6,7 @@
 
 #include "../../src/clothoid_math.h"
 
-namespace {
+namespace engine_fresnel_test {
 
 using rv::clothoid::clothoidIntegral;
 using rv::clothoid::fresnel;
@@ -76,9 +76,9 @@ TEST(ClothoidIntegral, ArcAndBackwardPiece) {
   EXPECT_NEAR(b.y, -f.y, 1e-15);
 }
 
-} // namespace
+}  // namespace engine_fresnel_test
 
-namespace {
+namespace engine_fresnel_test {
 
 // int_0^h exp(i (k u + c u^2 / 2)) du in long double by five-point Gauss-Legendre quadrature on pieces
 // over which the phase changes by at most 1/50 radian: an evaluation independent of the library's.
@@ -135,4 +135,4 @@ TEST(ClothoidIntegral, LongTurnsAgreeWithAnIndependentQuadrature) {
   }
 }
 
-} // namespace
+}  // namespace engine_fresnel_test

@@ -7,7 +7,7 @@
 
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace engine_fillet_circle_tests {
 
 constexpr double kTol = 1e-9;
 
@@ -173,4 +173,4 @@ TEST(FilletTwoCircles, ByRadiusLengthAndPoint) {
             count > 0 ? -3 : 0);
 }
 
-} // namespace
+}  // namespace engine_fillet_circle_tests

@@ -10,7 +10,7 @@
 #include "RvNumericsEngine.h"
 #include "SpiralBlock.h"
 
-namespace {
+namespace engine_clothoid_arc_pair_tests {
 
 using namespace sas_test;
 
@@ -173,4 +173,4 @@ TEST(ClothoidArcPairs, NoPairCapacityAndBadArguments) {
   EXPECT_EQ(RV_JC_RA41(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, rec, nullptr, &capacity, v + 9), -1);
 }
 
-} // namespace
+}  // namespace engine_clothoid_arc_pair_tests

@@ -6,7 +6,7 @@
 
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace engine_fillet_service_tests {
 
 constexpr double kMark = 12345.5;
 
@@ -22,4 +22,4 @@ TEST(FilletService, UndefinedRoutinesAnswerMinusOneAndWriteNothing) {
   for (double v : a) EXPECT_EQ(v, kMark);
 }
 
-} // namespace
+}  // namespace engine_fillet_service_tests

@@ -7,7 +7,7 @@
 
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace engine_ig_section_test {
 
 constexpr int kCap = 1000;
 
@@ -423,9 +423,9 @@ TEST(IgSection, RenamingChangesTheTableAndTheColumnContacts) {
             1);
 }
 
-}  // namespace
+}  // namespace engine_ig_section_test
 
-namespace {
+namespace engine_ig_section_test {
 
 TEST_F(TwoIdentical, ColumnStationsAndContacts) {
   std::vector<double> stations(2 * kCap);
@@ -600,4 +600,4 @@ TEST(IgSection, BorderGapsBetweenUnconnectedLines) {
             3);
 }
 
-}  // namespace
+}  // namespace engine_ig_section_test

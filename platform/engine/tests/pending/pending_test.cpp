@@ -3,7 +3,7 @@
 
 #include "RvEnginePending.h"
 
-namespace {
+namespace engine_pending_test {
 
 using IntRoutine = int (*)(double*, int*, double*);
 
@@ -32,4 +32,4 @@ TEST(EnginePending, DoubleRoutinesAnswerMinusOne) {
   EXPECT_EQ(d, 4.0);
 }
 
-}  // namespace
+}  // namespace engine_pending_test

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace engine_predicate_tests {
 
 // A signed big integer in base 2^32, just enough for sums, differences and products.
 struct BigInt {
@@ -265,4 +265,4 @@ TEST(Predicates, SignsFollowPermutationsAndLargeValuesStayFinite)
     EXPECT_EQ(orientSign({0, 0}, {std::ldexp(1.0, -400), 0}, {0, std::ldexp(1.0, -400)}), 1);
 }
 
-} // namespace
+}  // namespace engine_predicate_tests

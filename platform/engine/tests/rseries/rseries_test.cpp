@@ -10,7 +10,7 @@
 #include "../transition/transition_support.h"
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace engine_rseries_test {
 
 using transition_test::Block;
 using transition_test::cross;
@@ -184,4 +184,4 @@ TEST(RSeries, LengthsServiceAnswersMinusOneAndWritesNothing) {
   }
 }
 
-} // namespace
+}  // namespace engine_rseries_test

@@ -16,7 +16,7 @@
 #include "../transition/transition_support.h"
 #include "RvNumericsEngine.h"
 
-namespace {
+namespace engine_tangent_circle_test {
 
 using transition_test::Block;
 using transition_test::cross;
@@ -472,4 +472,4 @@ TEST(RSeriesFailure, MissingSlotIsABadArgument) {
   }
 }
 
-} // namespace
+}  // namespace engine_tangent_circle_test

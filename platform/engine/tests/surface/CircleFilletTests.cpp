@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace engine_circle_fillet_tests {
 
 struct Rec {
     double cx, cy, s, sx, sy, ex, ey;
@@ -91,4 +91,4 @@ TEST(CircleFillets, ThroughAPointPassesIt)
     EXPECT_TRUE(symmetric);
 }
 
-} // namespace
+}  // namespace engine_circle_fillet_tests

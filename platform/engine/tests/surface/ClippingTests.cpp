@@ -4,7 +4,7 @@
 
 using namespace rvtest;
 
-namespace {
+namespace engine_clipping_tests {
 
 // A point table of 3 values per point with room to grow, filled from the start.
 struct PointTable {
@@ -239,4 +239,4 @@ TEST(Clipping, InvalidChainsAndSmallBuffersAreRefused)
     EXPECT_EQ(RV_JJ_CRLI(t.v.data(), &per, &bad, &t.ya, &t.za, &t.count, &t.cap, chain.data(), &count, &cap, &tol), -1);
 }
 
-} // namespace
+}  // namespace engine_clipping_tests

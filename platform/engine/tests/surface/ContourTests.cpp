@@ -4,7 +4,7 @@
 
 using namespace rvtest;
 
-namespace {
+namespace engine_contour_tests {
 
 struct ContourRun {
     bool closed;
@@ -187,9 +187,9 @@ TEST(Contours, TrianglePreviewSegments)
     }
 }
 
-} // namespace
+}  // namespace engine_contour_tests
 
-namespace {
+namespace engine_contour_tests {
 
 TEST(Contours, TracedRunsUseEveryTriangleSegmentOnce)
 {
@@ -235,9 +235,9 @@ TEST(Contours, TracedRunsUseEveryTriangleSegmentOnce)
     }
 }
 
-} // namespace
+}  // namespace engine_contour_tests
 
-namespace {
+namespace engine_contour_tests {
 
 TEST(Contours, PointIndexWritesTenValuesAndRefusesSmallCapacity)
 {
@@ -260,4 +260,4 @@ TEST(Contours, PointIndexWritesTenValuesAndRefusesSmallCapacity)
               -2);
 }
 
-} // namespace
+}  // namespace engine_contour_tests

@@ -4,7 +4,7 @@
 
 using namespace rvtest;
 
-namespace {
+namespace engine_intersection_tests {
 
 
 std::vector<std::vector<P3>> intersect(const Tin& a, const Tin& b)
@@ -270,4 +270,4 @@ TEST(LineCrossings, StraightAndArcPolylines)
     }
 }
 
-} // namespace
+}  // namespace engine_intersection_tests

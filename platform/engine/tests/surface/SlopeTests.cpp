@@ -4,7 +4,7 @@
 
 using namespace rvtest;
 
-namespace {
+namespace engine_slope_tests {
 
 struct Division {
     std::vector<double> points;
@@ -166,4 +166,4 @@ TEST(Grading, DaylightOnAGroundSurface)
     EXPECT_GE(l2[0], 1);
 }
 
-} // namespace
+}  // namespace engine_slope_tests

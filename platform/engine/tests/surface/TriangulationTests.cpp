@@ -4,7 +4,7 @@
 
 using namespace rvtest;
 
-namespace {
+namespace engine_triangulation_tests {
 
 std::vector<P3> randomPoints(int n, unsigned seed)
 {
@@ -50,9 +50,9 @@ TEST(Triangulation, RandomPointsSatisfyEulerDelaunayAndHullArea)
     }
 }
 
-} // namespace
+}  // namespace engine_triangulation_tests
 
-namespace {
+namespace engine_triangulation_tests {
 
 std::vector<double> lineTable(const std::vector<P3>& pts, double marker)
 {
@@ -205,9 +205,9 @@ TEST(Triangulation, CrossingBreaklinesAreSplitAtANewPoint)
     EXPECT_TRUE(linksConsistent(t));
 }
 
-} // namespace
+}  // namespace engine_triangulation_tests
 
-namespace {
+namespace engine_triangulation_tests {
 
 bool properlyCross(const P3& a, const P3& b, const P3& c, const P3& d)
 {
@@ -462,9 +462,9 @@ TEST(Triangulation, LinesInsertedIntoASurface)
     EXPECT_TRUE(hasEdge(s, 7, 5));
 }
 
-} // namespace
+}  // namespace engine_triangulation_tests
 
-namespace {
+namespace engine_triangulation_tests {
 
 TEST(Triangulation, DegenerateAndFarAwayInputs)
 {
@@ -508,9 +508,9 @@ TEST(Triangulation, DegenerateAndFarAwayInputs)
     EXPECT_EQ(used.size(), 51u);
 }
 
-} // namespace
+}  // namespace engine_triangulation_tests
 
-namespace {
+namespace engine_triangulation_tests {
 
 TEST(Triangulation, DegenerateGridInputsWithOverlappingBreaklinesStayValid)
 {
@@ -559,9 +559,9 @@ TEST(Triangulation, DegenerateGridInputsWithOverlappingBreaklinesStayValid)
     }
 }
 
-} // namespace
+}  // namespace engine_triangulation_tests
 
-namespace {
+namespace engine_triangulation_tests {
 
 TEST(Triangulation, RandomClosedOutlinesBoundValidSurfaces)
 {
@@ -608,9 +608,9 @@ TEST(Triangulation, RandomClosedOutlinesBoundValidSurfaces)
     }
 }
 
-} // namespace
+}  // namespace engine_triangulation_tests
 
-namespace {
+namespace engine_triangulation_tests {
 
 TEST(Triangulation, InsertedLinesAreCutAtTheSurfaceBorder)
 {
@@ -650,4 +650,4 @@ TEST(Triangulation, InsertedLinesAreCutAtTheSurfaceBorder)
         EXPECT_NE(s.points[v - 1].x, 20.0); // the outer end is no corner
 }
 
-} // namespace
+}  // namespace engine_triangulation_tests

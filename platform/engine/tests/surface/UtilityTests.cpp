@@ -4,7 +4,7 @@
 
 using namespace rvtest;
 
-namespace {
+namespace engine_utility_tests {
 
 TEST(PointUtilities, DuplicatesAreMarkedAndRemoved)
 {
@@ -117,4 +117,4 @@ TEST(PointUtilities, RoutinesWithoutMeaningRefuse)
         EXPECT_EQ(x, 0.0);
 }
 
-} // namespace
+}  // namespace engine_utility_tests

@@ -9,7 +9,7 @@
 #include "RvNumericsEngine.h"
 #include "transition_support.h"
 
-namespace {
+namespace engine_transition_circles_test {
 
 using namespace transition_test;
 
@@ -118,4 +118,4 @@ TEST(STransition, ImpossibleOrBadRequestsFailAndTouchNothing) {
   }
 }
 
-} // namespace
+}  // namespace engine_transition_circles_test

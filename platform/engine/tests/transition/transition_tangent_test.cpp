@@ -7,7 +7,7 @@
 #include "RvNumericsEngine.h"
 #include "transition_support.h"
 
-namespace {
+namespace engine_transition_tangent_test {
 
 using namespace transition_test;
 
@@ -365,4 +365,4 @@ TEST(Moved, BadOrImpossibleRequestsTouchNothing) {
   EXPECT_EQ(RV_JCL_A2(&x, &x, &y, &y, &y, nullptr, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x), -1);
 }
 
-} // namespace
+}  // namespace engine_transition_tangent_test

@@ -6,7 +6,7 @@
 
 #include "../../src/transition_chain.h"
 
-namespace {
+namespace engine_chain_test {
 
 using namespace rv::transition;
 using rv::clothoid::norm;
@@ -78,4 +78,4 @@ TEST(TransitionChain, TangentToCircleThroughAnArc) {
   expectOnCircle(placed.front().poses.back(), c, kc);
 }
 
-} // namespace
+}  // namespace engine_chain_test

@@ -13,7 +13,7 @@
 #include "RvNumericsEngine.h"
 #include "outer_support.h"
 
-namespace {
+namespace engine_outer_failure_test {
 
 using namespace outer_test;
 
@@ -256,4 +256,4 @@ TEST(OuterInnerFailures, DesignBranchTwinsRefuseLongFlatClothoids) {
   EXPECT_GE(count, 2);
 }
 
-} // namespace
+}  // namespace engine_outer_failure_test

@@ -12,7 +12,7 @@
 #include "RvNumericsEngine.h"
 #include "outer_support.h"
 
-namespace {
+namespace engine_outer_transition_test {
 
 using namespace outer_test;
 
@@ -349,4 +349,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcClothoid,
                                                            1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace engine_outer_transition_test

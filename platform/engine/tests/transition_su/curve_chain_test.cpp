@@ -11,7 +11,7 @@
 #include "RvNumericsEngine.h"
 #include "su_support.h"
 
-namespace {
+namespace engine_curve_chain_test {
 
 using namespace su_test;
 using transition_test::dot;
@@ -147,4 +147,4 @@ TEST(CurveChainFailures, ImpossibleOrBadRequestsTouchNothing) {
   }
 }
 
-} // namespace
+}  // namespace engine_curve_chain_test

@@ -11,7 +11,7 @@
 #include "RvNumericsEngine.h"
 #include "tangent_chain_support.h"
 
-namespace {
+namespace engine_tangent_chain_test {
 
 using namespace tangent_chain_test;
 using transition_test::cross;
@@ -458,4 +458,4 @@ TEST(R40, FailuresTouchNothing) {
   }
 }
 
-} // namespace
+}  // namespace engine_tangent_chain_test
