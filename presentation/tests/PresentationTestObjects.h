@@ -106,15 +106,6 @@ inline Acad::ErrorStatus fileIn(AcDbObject* object, const std::vector<Adesk::UIn
   return object->dwgInFields(&filer);
 }
 
-// Defines the test classes' run-time members; used once in each test program.
-#define RV_DEFINE_TEST_CLASSES()                                                                          \
-  ACRX_DXF_DEFINE_MEMBERS(RvTestStyle, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,  \
-                          RVTESTSTYLE, "RvPresentationTests")                                          \
-  ACRX_DXF_DEFINE_MEMBERS(RvTestEntity, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, \
-                          RVTESTENTITY, "RvPresentationTests")                                         \
-  ACRX_DXF_DEFINE_MEMBERS(RvTestCurve, RvDbStyleCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,   \
-                          RVTESTCURVE, "RvPresentationTests")
-
 // A drawing with the test classes registered.
 class PresentationTest : public ::testing::Test {
 protected:

@@ -9,9 +9,9 @@
 #include "RvStValueAngle.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-double dms(double d, double m, double s) { return (d + m / 60.0 + s / 3600.0) * kPi / 180.0; }
-double deg(double d) { return d * kPi / 180.0; }
+constexpr double kAngleValuePi = 3.141592653589793;
+double dms(double d, double m, double s) { return (d + m / 60.0 + s / 3600.0) * kAngleValuePi / 180.0; }
+double deg(double d) { return d * kAngleValuePi / 180.0; }
 const CString kSec(u"\"");
 
 CString shown(const char16_t* format, double radians) { return RvStValueAngle(format).valueString(radians); }
@@ -72,7 +72,7 @@ TEST(AngleValue, DecimalUnitsAndPromptTexts) {
   RvStValueAngle decimal(u"<[(Fan_d)]>");
   EXPECT_EQ(decimal.valueToPrompt(deg(12.5)), CString(u"12.50(г)"));
   RvStValueAngle grads(u"<[(Uan_grad)]>");
-  EXPECT_EQ(grads.valueString(kPi / 2), CString(u"100.00"));
+  EXPECT_EQ(grads.valueString(kAngleValuePi / 2), CString(u"100.00"));
   EXPECT_EQ(RvStValueAngle().valueToPrompt(deg(12.5)), CString(u"12°30'"));
   EXPECT_EQ(RvStValueAngle().valueString(kRvStNoValueDouble), CString(u"."));
   EXPECT_EQ(RvStValueAngle().valueToPrompt(kRvStNoValueDouble), CString(u"."));
@@ -165,10 +165,10 @@ TEST(DirectionValue, BearingsAndAzimuths) {
     RvSt::DirectionBearingType bearing;
     double acute;
   } splits[] = {
-      {0.0, RvSt::kBearingNE, kPi / 2},
-      {kPi / 2, RvSt::kBearingNW, 0.0},
-      {-kPi / 2, RvSt::kBearingSE, 0.0},
-      {kPi, RvSt::kBearingSW, kPi / 2},
+      {0.0, RvSt::kBearingNE, kAngleValuePi / 2},
+      {kAngleValuePi / 2, RvSt::kBearingNW, 0.0},
+      {-kAngleValuePi / 2, RvSt::kBearingSE, 0.0},
+      {kAngleValuePi, RvSt::kBearingSW, kAngleValuePi / 2},
   };
   const RvStValueDirection direction;
   for (const Split& s : splits) {

@@ -19,7 +19,6 @@
 #include "rxdict.h"
 #include "rxsrvice.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 

@@ -15,10 +15,9 @@
 #include "dbspline.h"
 #include "gecurv3d.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCurveDecoratorPi = 3.14159265358979323846;
 constexpr double kEps = 1e-9;
 constexpr double kNo = -1e20;
 
@@ -88,51 +87,51 @@ TEST_F(CurveDecoratorTest, SlopedLineOfEitherKindIsMeasuredInPlanWithParameterZe
 
 // A quarter arc of radius 10 about the origin from (10, 0) to (0, 10): length 5 pi, the middle at 45 degrees.
 TEST_F(CurveDecoratorTest, QuarterArcOfEitherKindIsMeasuredAlongThePlanArc) {
-  AcDbArc host(AcGePoint3d(0, 0, 0), 10.0, 0.0, kPi / 2);
-  RvDbArc kernel(AcGePoint3d(0, 0, 0), 10.0, 0.0, kPi / 2);
+  AcDbArc host(AcGePoint3d(0, 0, 0), 10.0, 0.0, kCurveDecoratorPi / 2);
+  RvDbArc kernel(AcGePoint3d(0, 0, 0), 10.0, 0.0, kCurveDecoratorPi / 2);
   const double half = 10.0 / std::sqrt(2.0);
   for (AcDbCurve* curve : {static_cast<AcDbCurve*>(&host), static_cast<AcDbCurve*>(&kernel)}) {
     SCOPED_TRACE(curve == &host ? "host" : "kernel");
     RvDbCurveDecorator decorator(curve);
     double value = 0;
     ASSERT_EQ(decorator.getDistAtParam(1.0, value), Acad::eOk);
-    EXPECT_NEAR(value, 5 * kPi, kEps);
-    EXPECT_NEAR(decorator.length2d(), 5 * kPi, kEps);
+    EXPECT_NEAR(value, 5 * kCurveDecoratorPi, kEps);
+    EXPECT_NEAR(decorator.length2d(), 5 * kCurveDecoratorPi, kEps);
     ASSERT_EQ(decorator.getParamAtPoint(AcGePoint3d(half, half, 0), value), Acad::eOk);
     EXPECT_NEAR(value, 0.5, kEps);
-    ASSERT_EQ(decorator.getParamAtDist(5 * kPi / 2, value), Acad::eOk);
+    ASSERT_EQ(decorator.getParamAtDist(5 * kCurveDecoratorPi / 2, value), Acad::eOk);
     EXPECT_NEAR(value, 0.5, kEps);
     AcGePoint3d point;
     ASSERT_EQ(decorator.getPointAtParam(0.5, point), Acad::eOk);
     expectPoint(point, half, half, 0);
-    EXPECT_NEAR(decorator.curveParam(0.5), kPi / 4, kEps);
-    EXPECT_NEAR(decorator.startDirection(), kPi / 2, kEps);
-    EXPECT_NEAR(decorator.endDirection(), kPi, kEps);
+    EXPECT_NEAR(decorator.curveParam(0.5), kCurveDecoratorPi / 4, kEps);
+    EXPECT_NEAR(decorator.startDirection(), kCurveDecoratorPi / 2, kEps);
+    EXPECT_NEAR(decorator.endDirection(), kCurveDecoratorPi, kEps);
     AcArray<double> distances;
     ASSERT_TRUE(decorator.getVertexDistArray(distances));
     ASSERT_EQ(distances.length(), 2);
-    EXPECT_NEAR(distances[1], 5 * kPi, kEps);
+    EXPECT_NEAR(distances[1], 5 * kCurveDecoratorPi, kEps);
     // The plan arc as geometry: the same length, through the same middle point.
     AcGeCurve3d* geometry = nullptr;
     ASSERT_EQ(decorator.getAcGeCurve(geometry), Acad::eOk);
     ASSERT_NE(geometry, nullptr);
     AcGeInterval range;
     geometry->getInterval(range);
-    EXPECT_NEAR(geometry->length(range.lowerBound(), range.upperBound()), 5 * kPi, 1e-6);
+    EXPECT_NEAR(geometry->length(range.lowerBound(), range.upperBound()), 5 * kCurveDecoratorPi, 1e-6);
     EXPECT_NEAR(geometry->distanceTo(AcGePoint3d(half, half, 0)), 0.0, 1e-6);
     // Samples along the geometry, as distances along the arc: from 0 to 5 pi, increasing.
     AcArray<double> samples;
     ASSERT_TRUE(decorator.getSamplePointsDist(range.lowerBound(), range.upperBound(), 0.01, samples));
     EXPECT_GE(samples.length(), 3);
     EXPECT_NEAR(samples[0], 0.0, 1e-6);
-    EXPECT_NEAR(samples[samples.length() - 1], 5 * kPi, 1e-6);
+    EXPECT_NEAR(samples[samples.length() - 1], 5 * kCurveDecoratorPi, 1e-6);
     for (int i = 1; i < samples.length(); ++i) EXPECT_GT(samples[i], samples[i - 1]);
     delete geometry;
   }
 }
 
 TEST_F(CurveDecoratorTest, ArcPointOffTheArcHasNoParameter) {
-  AcDbArc arc(AcGePoint3d(0, 0, 0), 10.0, 0.0, kPi / 2);
+  AcDbArc arc(AcGePoint3d(0, 0, 0), 10.0, 0.0, kCurveDecoratorPi / 2);
   RvDbCurveDecorator decorator(&arc);
   double value = 0;
   EXPECT_NE(decorator.getParamAtPoint(AcGePoint3d(-10, -10, 0), value), Acad::eOk);
@@ -143,8 +142,8 @@ TEST_F(CurveDecoratorTest, ArcPointOffTheArcHasNoParameter) {
 TEST_F(CurveDecoratorTest, CircleGivesItsLengthAreaAndAClosedGeometryFromTheRightmostPoint) {
   AcDbCircle circle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 2.0);
   RvDbCurveDecorator decorator(&circle);
-  EXPECT_NEAR(decorator.length2d(), 4 * kPi, 1e-9);
-  EXPECT_NEAR(decorator.area(), 4 * kPi, 1e-9);
+  EXPECT_NEAR(decorator.length2d(), 4 * kCurveDecoratorPi, 1e-9);
+  EXPECT_NEAR(decorator.area(), 4 * kCurveDecoratorPi, 1e-9);
   AcArray<double> distances;
   EXPECT_FALSE(decorator.getVertexDistArray(distances));
   AcGeCurve3d* geometry = nullptr;
@@ -152,7 +151,7 @@ TEST_F(CurveDecoratorTest, CircleGivesItsLengthAreaAndAClosedGeometryFromTheRigh
   ASSERT_NE(geometry, nullptr);
   AcGeInterval range;
   geometry->getInterval(range);
-  EXPECT_NEAR(geometry->length(range.lowerBound(), range.upperBound()), 4 * kPi, 1e-6);
+  EXPECT_NEAR(geometry->length(range.lowerBound(), range.upperBound()), 4 * kCurveDecoratorPi, 1e-6);
   expectPoint(geometry->evalPoint(range.lowerBound()), 3, 1, 0);
   expectPoint(geometry->evalPoint(range.upperBound()), 3, 1, 0);
   // Clockwise: the first half runs through the lowest point (1, -1).
@@ -255,7 +254,7 @@ TEST_F(CurveDecoratorTest, SplineAlongASlopedLineAndNoVertexDistances) {
 }
 
 TEST_F(CurveDecoratorTest, EndStationLocatesThePlanEnd) {
-  AcDbArc arc(AcGePoint3d(0, 0, 0), 10.0, 0.0, kPi / 2);
+  AcDbArc arc(AcGePoint3d(0, 0, 0), 10.0, 0.0, kCurveDecoratorPi / 2);
   RvDbCurveDecorator decorator(&arc);
   const AcGePoint2d end = decorator.pointLocation(decorator.endStation());
   EXPECT_NEAR(end.x, 0.0, kEps);

@@ -10,7 +10,7 @@
 #include "rvgeGeometry.h"
 
 namespace curvestationstest {
-constexpr double kPi = 3.141592653589793;
+constexpr double kCurveStationsPi = 3.141592653589793;
 
 // Plan legs (0,0)-(3,4) of 5 and (3,4)-(3,10) of 6; elevations 0, 7 and 1.
 AcDb3dPolyline* newBentPolyline(bool closed) {
@@ -70,7 +70,7 @@ TEST(CurveStations, StationAndDirectionByPoint) {
   square.setElevation(4.0);
   AcGePoint2d outermost(15, 5);
   ASSERT_TRUE(rvgeGetCurveStationDirectionByPoint(&square, outermost, station, direction));
-  EXPECT_NEAR(station, 10.0 + 5 * kPi / 2, 1e-6);
+  EXPECT_NEAR(station, 10.0 + 5 * kCurveStationsPi / 2, 1e-6);
   expectDirection(direction, AcGeVector2d(0, 1));
   EXPECT_FALSE(rvgeGetCurveStationDirectionByPoint(nullptr, outermost, station, direction));
 }
@@ -101,7 +101,7 @@ namespace curvestationstest {
 // counter-clockwise, whose outside is on the right; the polyline (0,0)-(10,0)-(10,10).
 TEST(CurveStationOffset, HandWorkedStationsAndOffsetsBothWays) {
   AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
-  AcDbArc arc(AcGePoint3d(0, 0, 0), 10.0, 0.0, kPi / 2);
+  AcDbArc arc(AcGePoint3d(0, 0, 0), 10.0, 0.0, kCurveStationsPi / 2);
   AcDbPolyline polyline;
   polyline.addVertexAt(0, AcGePoint2d(0, 0));
   polyline.addVertexAt(1, AcGePoint2d(10, 0));
@@ -115,8 +115,8 @@ TEST(CurveStationOffset, HandWorkedStationsAndOffsetsBothWays) {
   } cases[] = {
       {"line right", &line, AcGePoint2d(4, -2), 4.0, 2.0},
       {"line left", &line, AcGePoint2d(7, 3), 7.0, -3.0},
-      {"arc outside", &arc, AcGePoint2d(diagonal, diagonal), 10 * kPi / 4, 2.0},
-      {"arc inside", &arc, AcGePoint2d(0, 7), 10 * kPi / 2, -3.0},
+      {"arc outside", &arc, AcGePoint2d(diagonal, diagonal), 10 * kCurveStationsPi / 4, 2.0},
+      {"arc inside", &arc, AcGePoint2d(0, 7), 10 * kCurveStationsPi / 2, -3.0},
       {"polyline second leg", &polyline, AcGePoint2d(12, 5), 15.0, 2.0},
       {"polyline first leg", &polyline, AcGePoint2d(3, 1), 3.0, -1.0},
   };

@@ -6,7 +6,6 @@
 #include "RvGeDwgIO.h"
 #include "afxdisp.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 std::vector<Adesk::UInt8> bytesOf(const AcDbBinaryDwgFiler& filer) {

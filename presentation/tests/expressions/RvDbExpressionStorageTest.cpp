@@ -3,7 +3,6 @@
 #include "../PresentationTestObjects.h"
 #include "RvDbExpressionStorage.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 

@@ -15,7 +15,7 @@ void rvPresentationInitClasses();
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kExpressionPi = std::numbers::pi;
 
 // The feature values the tests' expressions reference.
 std::map<CString, COleVariant>& featureValues() {
@@ -76,8 +76,8 @@ const ValueCase kValueCases[] = {
     {u"12 / 4 / 3", 1.0},
     {u"+5", 5.0},
     {u"-5 + 2", -3.0},
-    {u"pi", kPi},
-    {u"Pi * 2", 2 * kPi},
+    {u"pi", kExpressionPi},
+    {u"Pi * 2", 2 * kExpressionPi},
     {u"COS(PI/2)", 0.0},
     {u"COT(PI/2)", 0.0},
     {u"COT(PI/4)", 1.0},
@@ -97,8 +97,8 @@ const ValueCase kValueCases[] = {
     {u"LOG(EXP(2))", 2.0},
     {u"LOG10(1000)", 3.0},
     {u"ACOS(1)", 0.0},
-    {u"ASIN(1)", kPi / 2},
-    {u"ATAN(1)", kPi / 4},
+    {u"ASIN(1)", kExpressionPi / 2},
+    {u"ATAN(1)", kExpressionPi / 4},
     {u"SIN(PI/6)", 0.5},
     {u"SEC(0)", 1.0},
     {u"CSC(PI/2)", 1.0},
@@ -106,14 +106,14 @@ const ValueCase kValueCases[] = {
     {u"SECH(0)", 1.0},
     {u"SINH(0)", 0.0},
     {u"TANH(0)", 0.0},
-    {u"DEG2RAD(180)", kPi},
+    {u"DEG2RAD(180)", kExpressionPi},
     {u"RAD2DEG(PI)", 180.0},
     {u"DEG2GRAD(90)", 100.0},
     {u"GRAD2DEG(100)", 90.0},
-    {u"GRAD2RAD(200)", kPi},
+    {u"GRAD2RAD(200)", kExpressionPi},
     {u"RAD2GRAD(PI)", 200.0},
-    {u"ATAN2(1, 0)", kPi / 2},
-    {u"ATAN2(-1, -1)", -3 * kPi / 4},
+    {u"ATAN2(1, 0)", kExpressionPi / 2},
+    {u"ATAN2(-1, -1)", -3 * kExpressionPi / 4},
     {u"FMOD(-7, 3)", -1.0},
     {u"POW(2, 10)", 1024.0},
     {u"MIN(2, -3)", -3.0},

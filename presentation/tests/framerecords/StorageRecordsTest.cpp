@@ -9,7 +9,6 @@
 #include "dbents.h"
 #include "rvdamage.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 class StorageRecordsTest : public PresentationTest {

@@ -7,7 +7,7 @@
 #include "RvStValueArea.h"
 
 namespace {
-struct DisplayCase {
+struct ScaledDisplayCase {
   const char16_t* format;
   double stored;
   const char16_t* display;
@@ -15,9 +15,9 @@ struct DisplayCase {
 };
 
 template <class V>
-void checkDisplayCases(const DisplayCase* cases, size_t n) {
+void checkDisplayCases(const ScaledDisplayCase* cases, size_t n) {
   for (size_t i = 0; i < n; ++i) {
-    const DisplayCase& c = cases[i];
+    const ScaledDisplayCase& c = cases[i];
     V value(c.format);
     EXPECT_EQ(value.valueString(c.stored), CString(c.display)) << i;
     EXPECT_EQ(value.valueToPrompt(c.stored), CString(c.prompt)) << i;
@@ -29,7 +29,7 @@ void checkDisplayCases(const DisplayCase* cases, size_t n) {
 }  // namespace
 
 TEST(ScaledValues, AreaUnits) {
-  const DisplayCase cases[] = {
+  const ScaledDisplayCase cases[] = {
       {u"<[(Usq_m)]>", 12.5, u"12.50", u"12.50кв. м"},
       {u"<[(Usq_hect)]>", 25000.0, u"2.50", u"2.50га"},
       {u"<[(Usq_km|P3)]>", 1500000.0, u"1.500", u"1.500кв. км"},
@@ -43,15 +43,15 @@ TEST(ScaledValues, AreaUnits) {
 }
 
 TEST(ScaledValues, VolumeMassAndTime) {
-  const DisplayCase volumes[] = {{u"<[(Ucb_m)]>", 3.0, u"3.00", u"3.00куб. м"}};
+  const ScaledDisplayCase volumes[] = {{u"<[(Ucb_m)]>", 3.0, u"3.00", u"3.00куб. м"}};
   checkDisplayCases<RvStValueVolume>(volumes, std::size(volumes));
-  const DisplayCase masses[] = {
+  const ScaledDisplayCase masses[] = {
       {u"<[(Uhw)]>", 250.0, u"2.50", u"2.50ц"},
       {u"<[(Ug|P0)]>", 1.5, u"1500", u"1500г"},
       {u"<[(Ut|P1)]>", 2500.0, u"2.5", u"2.5т"},
   };
   checkDisplayCases<RvStValueMass>(masses, std::size(masses));
-  const DisplayCase times[] = {
+  const ScaledDisplayCase times[] = {
       {u"<[(Um)]>", 1.5, u"90.00", u"90.00м"},
       {u"<[(Uh)]>", 3.0, u"3.00", u"3.00ч"},
       {u"<[(Ud)]>", 36.0, u"1.50", u"1.50д"},

@@ -19,7 +19,6 @@
 #include "rvdbEntities.h"
 #include "rvstTree.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 using ODBytes = std::vector<Adesk::UInt8>;

@@ -13,7 +13,7 @@
 #include "plan/RvRsPlanEntityTangent.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPlanElementsPi = 3.14159265358979323846;
 
 void expectPoint(const AcGePoint2d& actual, double x, double y, double tol = 1e-6) {
   EXPECT_NEAR(actual.x, x, tol);
@@ -45,9 +45,9 @@ std::unique_ptr<T> own(RvRsPlanEntity* element) {
 }  // namespace
 
 TEST(PlanEntityCurve, CounterClockwiseArcGivesItsClosedFormElements) {
-  const AcGePoint2d end(500 * std::cos(kPi / 6), 500 * std::sin(kPi / 6));
+  const AcGePoint2d end(500 * std::cos(kPlanElementsPi / 6), 500 * std::sin(kPlanElementsPi / 6));
   RvRsPlanEntityCurve curve(AcGePoint2d(500, 0), AcGePoint2d(0, 0), end, 0);
-  const double angle = kPi / 6;
+  const double angle = kPlanElementsPi / 6;
   EXPECT_NEAR(curve.radius(), -500, 1e-9);
   EXPECT_NEAR(curve.length(0), 500 * angle, 1e-7);
   EXPECT_NEAR(curve.length(0), 261.7993878, 1e-6);
@@ -63,7 +63,7 @@ TEST(PlanEntityCurve, CounterClockwiseArcGivesItsClosedFormElements) {
 }
 
 TEST(PlanEntityCurve, ClockwiseArcFlipsTheSigns) {
-  const AcGePoint2d end(500 * std::cos(kPi / 6), 500 * std::sin(kPi / 6));
+  const AcGePoint2d end(500 * std::cos(kPlanElementsPi / 6), 500 * std::sin(kPlanElementsPi / 6));
   RvRsPlanEntityCurve curve(end, AcGePoint2d(0, 0), AcGePoint2d(500, 0), 1);
   EXPECT_NEAR(curve.radius(), 500, 1e-9);
   EXPECT_NEAR(curve.tangent(), 133.9745962, 1e-6);
@@ -82,16 +82,16 @@ TEST(PlanEntityCurve, ThreePointArcAndQuarterCircle) {
   expectPoint(arc.endPoint(0), 10, 0);
 
   RvRsPlanEntityCurve quarter(AcGePoint2d(10, 0), AcGePoint2d(0, 0), AcGePoint2d(0, 10), 0);
-  EXPECT_NEAR(quarter.length(0), 5 * kPi, 1e-9);
-  EXPECT_NEAR(quarter.bulge(), std::tan(kPi / 8), 1e-9);
+  EXPECT_NEAR(quarter.length(0), 5 * kPlanElementsPi, 1e-9);
+  EXPECT_NEAR(quarter.bulge(), std::tan(kPlanElementsPi / 8), 1e-9);
   expectPoint(quarter.intersection(0), 10, 10);
-  expectPoint(quarter.pointLocation(5 * kPi, 0), 0, 10);
-  EXPECT_TRUE(isNoValue(quarter.pointLocation(5 * kPi + 1, 0)));
+  expectPoint(quarter.pointLocation(5 * kPlanElementsPi, 0), 0, 10);
+  EXPECT_TRUE(isNoValue(quarter.pointLocation(5 * kPlanElementsPi + 1, 0)));
   expectPoint(quarter.pointLocation(0, 1), 11, 0);  // right of travel going north is east
-  EXPECT_NEAR(quarter.startDirection(0), kPi / 2, 1e-12);
-  EXPECT_NEAR(quarter.endDirection(0), kPi, 1e-12);
+  EXPECT_NEAR(quarter.startDirection(0), kPlanElementsPi / 2, 1e-12);
+  EXPECT_NEAR(quarter.endDirection(0), kPlanElementsPi, 1e-12);
   EXPECT_NEAR(quarter.startAzimuth(0), 0, 1e-12);
-  EXPECT_NEAR(quarter.endAzimuth(0), 3 * kPi / 2, 1e-12);
+  EXPECT_NEAR(quarter.endAzimuth(0), 3 * kPlanElementsPi / 2, 1e-12);
   quarter.flip();
   EXPECT_NEAR(quarter.radius(), 10, 1e-9);
   quarter.flip();
@@ -103,7 +103,7 @@ TEST(PlanEntityCurve, StationOffsetAndDistanceToTheCentre) {
   // Turning left the centre is at |R| + o, turning right at |R| - o.
   RvRsPlanEntityCurve left(AcGePoint2d(10, 0), AcGePoint2d(0, 0), AcGePoint2d(0, 10), 0);
   RvRsPlanEntityCurve right(AcGePoint2d(0, 10), AcGePoint2d(0, 0), AcGePoint2d(10, 0), 1);
-  for (double s : {0.0, 3.0, 7.5, 5 * kPi})
+  for (double s : {0.0, 3.0, 7.5, 5 * kPlanElementsPi})
     for (double o : {-2.0, 0.0, 1.5}) {
       SCOPED_TRACE(s);
       SCOPED_TRACE(o);
@@ -134,7 +134,7 @@ TEST(PlanEntityCurve, SettersKeepThePi) {
   quarter.setRadius(-5, 0, 1);
   EXPECT_NEAR(quarter.radius(), -5, 1e-6);
   expectPoint(quarter.intersection(0), 10, 10, 1e-6);
-  EXPECT_NEAR(quarter.angle(), kPi / 2, 1e-9);
+  EXPECT_NEAR(quarter.angle(), kPlanElementsPi / 2, 1e-9);
   quarter.setTangent(4);
   EXPECT_NEAR(quarter.tangent(), -4, 1e-6);
   expectPoint(quarter.intersection(0), 10, 10, 1e-6);
@@ -144,7 +144,7 @@ TEST(PlanEntityCurve, SettersKeepThePi) {
 
 TEST(PlanEntityCurve, WholeStepSamplingAndSmallSteps) {
   // An arc of length 7: steps 2.5 give 0, 2, 4, 6 and the end.
-  const double r = 7 / (kPi / 2);
+  const double r = 7 / (kPlanElementsPi / 2);
   RvRsPlanEntityCurve curve(AcGePoint2d(r, 0), AcGePoint2d(0, 0), AcGePoint2d(0, r), 0);
   AcGePoint2dArray points;
   EXPECT_EQ(curve.getSamplePoints(points, RvSt::kFixingWhole, 2.5, 0, 0), 1);
@@ -173,9 +173,9 @@ TEST(PlanEntityTangent, PointsDirectionsAndLengthModes) {
   EXPECT_TRUE(isNoValue(t.pointLocation(10.001, 0)));
   expectPoint(t.stationOffset(AcGePoint2d(3, -7)), 3, 7);
   RvRsPlanEntityTangent north(0, 0, 0, 5);
-  EXPECT_NEAR(north.direction(), kPi / 2, 1e-15);
+  EXPECT_NEAR(north.direction(), kPlanElementsPi / 2, 1e-15);
   EXPECT_NEAR(north.azimuth(), 0, 1e-15);
-  EXPECT_NEAR(RvRsPlanEntityTangent(0, 0, -5, 0).azimuth(), 3 * kPi / 2, 1e-15);
+  EXPECT_NEAR(RvRsPlanEntityTangent(0, 0, -5, 0).azimuth(), 3 * kPlanElementsPi / 2, 1e-15);
   struct Case {
     int mode;
     double sx, sy, ex, ey;
@@ -274,7 +274,7 @@ TEST(PlanEntitySpiral, DrawCountBelowOneDrawsOnePiece) {
 
 TEST(PlanEntityBreak, AnglesSensesAndDirections) {
   RvRsPlanEntityBreak a(AcGePoint2d(0, 0), 0.1, 6.2);
-  EXPECT_NEAR(a.angle(), 2 * kPi - 6.1, 1e-12);
+  EXPECT_NEAR(a.angle(), 2 * kPlanElementsPi - 6.1, 1e-12);
   EXPECT_TRUE(a.isClockWise());
   RvRsPlanEntityBreak b(AcGePoint2d(0, 0), 1.0, 0);
   b.setAngle(0.3);
@@ -283,15 +283,15 @@ TEST(PlanEntityBreak, AnglesSensesAndDirections) {
   EXPECT_TRUE(b.isClockWise());
   RvRsPlanEntityBreak c(AcGePoint2d(0, 0), 0.5, 1.0);
   c.flip();
-  EXPECT_NEAR(c.startAngle(), 0.5 + kPi, 1e-15);
-  EXPECT_NEAR(c.endAngle(), 1.0 + kPi, 1e-15);
+  EXPECT_NEAR(c.startAngle(), 0.5 + kPlanElementsPi, 1e-15);
+  EXPECT_NEAR(c.endAngle(), 1.0 + kPlanElementsPi, 1e-15);
   RvRsPlanEntityBreak d(AcGePoint2d(1, 2), 0, 0.5);
-  d.rotateBy(kPi, AcGePoint2d(0, 0));
+  d.rotateBy(kPlanElementsPi, AcGePoint2d(0, 0));
   expectPoint(d.position(), -1, -2, 1e-12);
-  EXPECT_NEAR(d.startAngle(), kPi, 1e-12);
-  EXPECT_NEAR(d.endAngle(), kPi + 0.5, 1e-12);
-  EXPECT_NEAR(RvRsPlanEntityBreak(AcGePoint2d(0, 0), 0, 0).startAzimuth(0), kPi / 2, 1e-15);
-  EXPECT_NEAR(RvRsPlanEntityBreak(AcGePoint2d(0, 0), kPi / 2, 0).startAzimuth(0), 0, 1e-15);
+  EXPECT_NEAR(d.startAngle(), kPlanElementsPi, 1e-12);
+  EXPECT_NEAR(d.endAngle(), kPlanElementsPi + 0.5, 1e-12);
+  EXPECT_NEAR(RvRsPlanEntityBreak(AcGePoint2d(0, 0), 0, 0).startAzimuth(0), kPlanElementsPi / 2, 1e-15);
+  EXPECT_NEAR(RvRsPlanEntityBreak(AcGePoint2d(0, 0), kPlanElementsPi / 2, 0).startAzimuth(0), 0, 1e-15);
   EXPECT_EQ(d.length(0), 0);
   EXPECT_EQ(d.type(), RvSt::kPlanEntityBreak);
   EXPECT_EQ(d.asCurve(), nullptr);
@@ -299,7 +299,7 @@ TEST(PlanEntityBreak, AnglesSensesAndDirections) {
 
   RvRsAlignmentPlan plan;
   plan.append(new RvRsPlanEntityTangent(0, 0, 10, 0));
-  plan.append(new RvRsPlanEntityBreak(AcGePoint2d(10, 0), 0, kPi / 2));
+  plan.append(new RvRsPlanEntityBreak(AcGePoint2d(10, 0), 0, kPlanElementsPi / 2));
   plan.append(new RvRsPlanEntityTangent(10, 0, 10, 10));
   const AcGeVector2d between = plan.at(1)->directionAtParam(0);
   EXPECT_NEAR(between.x, 1, 1e-12);
@@ -327,17 +327,17 @@ TEST(PlanEntitySwitch, BranchesAndMoves) {
   s.setAngleA(1.0);
   s.setAngleB(0.2);
   EXPECT_NEAR(s.directionB(), 0.8, 1e-15);
-  EXPECT_NEAR(s.azimuthB(), kPi / 2 - 0.8, 1e-15);
+  EXPECT_NEAR(s.azimuthB(), kPlanElementsPi / 2 - 0.8, 1e-15);
   RvRsPlanEntitySwitch f(AcGePoint2d(0, 0), 1);
   f.setBaseAngle(5.0);
   f.flip();
-  EXPECT_NEAR(f.baseAngle(), std::fmod(5.0 + kPi, 2 * kPi), 1e-15);
+  EXPECT_NEAR(f.baseAngle(), std::fmod(5.0 + kPlanElementsPi, 2 * kPlanElementsPi), 1e-15);
   f.flip();
   EXPECT_NEAR(f.baseAngle(), 5.0, 1e-12);
   RvRsPlanEntitySwitch r(AcGePoint2d(10, 0), 1);
-  r.rotateBy(kPi / 2, AcGePoint2d(0, 0));
+  r.rotateBy(kPlanElementsPi / 2, AcGePoint2d(0, 0));
   expectPoint(r.position(), 0, 10, 1e-12);
-  EXPECT_NEAR(r.baseAngle(), kPi / 2, 1e-12);
+  EXPECT_NEAR(r.baseAngle(), kPlanElementsPi / 2, 1e-12);
   EXPECT_EQ(r.startEasting(0), r.endEasting(0));
   EXPECT_EQ(r.startNorthing(0), r.endNorthing(0));
   EXPECT_EQ(r.startStation(0), -1e20);

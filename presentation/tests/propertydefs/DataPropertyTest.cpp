@@ -144,7 +144,7 @@ constexpr int kAllKinds[] = {RvSt::kDataPropertyBoolean, RvSt::kDataPropertyInte
                              RvSt::kDataPropertyDouble, RvSt::kDataPropertyHyperlink};
 
 bool isError(const COleVariant& v) { return v.vt == VT_ERROR; }
-COleVariant i4(int value) { return COleVariant(static_cast<LONG>(value)); }
+COleVariant propertyI4(int value) { return COleVariant(static_cast<LONG>(value)); }
 }  // namespace
 
 TEST(DataPropertyKinds, InitialStateOfEveryKind) {
@@ -382,8 +382,8 @@ TEST(DataPropertyNumbers, IntegerListDefaultDisplayAndParsing) {
     EXPECT_EQ(v.vt, VT_I4);
     EXPECT_EQ(v.lVal, c.expected);
   }
-  EXPECT_EQ(p.valueToDisplayString(i4(5)), u"5 - Высокий");
-  EXPECT_EQ(p.valueToDisplayString(i4(7)), u"7");
+  EXPECT_EQ(p.valueToDisplayString(propertyI4(5)), u"5 - Высокий");
+  EXPECT_EQ(p.valueToDisplayString(propertyI4(7)), u"7");
   EXPECT_EQ(p.valueToDisplayString(COleVariant(u"5")), u".");
   const COleVariant fromCaption = p.displayStringToValue(u"5 - Высокий");
   EXPECT_EQ(fromCaption.vt, VT_I4);
@@ -398,13 +398,13 @@ TEST(DataPropertyNumbers, IntegerListDefaultDisplayAndParsing) {
 
 TEST(DataPropertyNumbers, RangeAndUniqueDomainValues) {
   RvRsDataPropertyInteger p;
-  EXPECT_TRUE(p.checkValueByRange(i4(1000)));
+  EXPECT_TRUE(p.checkValueByRange(propertyI4(1000)));
   p.setUseRange(true);
   p.setRangeMinimum(0);
   p.setRangeMaximum(10);
-  EXPECT_TRUE(p.checkValueByRange(i4(0)));
-  EXPECT_TRUE(p.checkValueByRange(i4(10)));
-  EXPECT_FALSE(p.checkValueByRange(i4(11)));
+  EXPECT_TRUE(p.checkValueByRange(propertyI4(0)));
+  EXPECT_TRUE(p.checkValueByRange(propertyI4(10)));
+  EXPECT_FALSE(p.checkValueByRange(propertyI4(11)));
   EXPECT_EQ(p.domenAppend(5, u"a"), 1);
   EXPECT_EQ(p.domenAppend(5, u"b"), 0);
   EXPECT_EQ(p.domenSetAt(0, 5, u"c"), 0);
@@ -428,7 +428,7 @@ TEST(DataPropertyNumbers, DoubleListMatchesWithinToleranceButCaptionsExactly) {
   EXPECT_EQ(p.defaultValueVariant().dblVal, 0.3);
   EXPECT_TRUE(p.domenCaption(0.1 + 0.2).IsEmpty());
   EXPECT_EQ(p.domenCaption(0.3), u"треть");
-  p.setDefaultValueVariant(i4(7));
+  p.setDefaultValueVariant(propertyI4(7));
   EXPECT_EQ(p.defaultValue(), 0.1 + 0.2);
   p.setDefaultValueVariant(COleVariant(7.25));
   EXPECT_EQ(p.defaultValue(), 7.25);
@@ -448,7 +448,7 @@ TEST(DataPropertyNumbers, DoubleValueTypeResetsTheFormat) {
 TEST(DataPropertyNumbers, DoubleDisplayReadsBackAndRefusesWrongVariants) {
   RvRsDataPropertyDouble p;
   p.domenAppend(2.0, u"два");
-  EXPECT_EQ(p.valueToDisplayString(i4(5)), u".");
+  EXPECT_EQ(p.valueToDisplayString(propertyI4(5)), u".");
   const CString shown = p.valueToDisplayString(COleVariant(2.0));
   EXPECT_EQ(shown.Right(6), u" - два");
   const COleVariant back = p.displayStringToValue(shown);
@@ -503,9 +503,9 @@ TEST(DataPropertyOthers, StringListDefaultAndDomainRules) {
   p.domenSwap(0, 1);
   EXPECT_EQ(p.domenAt(0), u"Б");
   EXPECT_EQ(p.valueToDisplayString(COleVariant(u"x")), u"x");
-  EXPECT_EQ(p.valueToDisplayString(i4(1)), u".");
+  EXPECT_EQ(p.valueToDisplayString(propertyI4(1)), u".");
   EXPECT_EQ(CString(p.displayStringToValue(u"не из списка").bstrVal), u"не из списка");
-  p.setDefaultValueVariant(i4(3));
+  p.setDefaultValueVariant(propertyI4(3));
   EXPECT_EQ(p.defaultValue(), u"В");
 }
 
@@ -517,7 +517,7 @@ TEST(DataPropertyOthers, HyperlinkDisplayAndSortByCaption) {
   };
   const Case cases[] = {{u"Отчёт|C:\\a\\b.pdf", u"Отчёт"}, {u"|C:\\a\\b.pdf", u"C:\\a\\b.pdf"}, {u"целиком", u"целиком"}};
   for (const Case& c : cases) EXPECT_EQ(p.valueToDisplayString(COleVariant(c.value)), c.shown);
-  EXPECT_EQ(p.valueToDisplayString(i4(1)), u".");
+  EXPECT_EQ(p.valueToDisplayString(propertyI4(1)), u".");
   EXPECT_TRUE(isError(p.displayStringToValue(u"Отчёт")));
   EXPECT_EQ(p.domenAppend(u"b", u"Zeta"), 1);
   EXPECT_EQ(p.domenAppend(u"a", u"Alpha"), 1);

@@ -6,7 +6,6 @@
 #include "RvStValueDouble.h"
 #include "rvutColors.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 

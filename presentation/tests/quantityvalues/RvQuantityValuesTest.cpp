@@ -19,7 +19,6 @@
 #include "dbfiler.h"
 #include "rvdamage.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "dbdict.h"
 #include "dbents.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "../PresentationTestObjects.h"
 #include "RvGeDwgIO.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 AcDbDate dateOf(int day, int month, int year, int hour, int minute, int second) {

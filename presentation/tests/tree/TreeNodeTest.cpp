@@ -3,7 +3,6 @@
 #include "../PresentationTestObjects.h"
 #include "rxclass.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 class TreeNode : public PresentationTest {

@@ -5,7 +5,6 @@
 #include "dbents.h"
 #include "rvstTree.h"
 
-RV_DEFINE_TEST_CLASSES()
 
 namespace {
 class TreeQueries : public PresentationTest {

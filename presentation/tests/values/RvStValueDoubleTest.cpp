@@ -59,14 +59,14 @@ TEST(ValueDoubleTest, RoundingModesAgreeWithRoundingTheDecimalLiteral) {
   }
 }
 
-struct DisplayCase {
+struct DoubleDisplayCase {
   const char16_t* field;
   double value;
   const char16_t* text;
 };
 
 TEST(ValueDoubleTest, DisplayTexts) {
-  const DisplayCase cases[] = {
+  const DoubleDisplayCase cases[] = {
       {u"<[V]>", 2.5, u"2.50"},
       {u"<[V]>", -2.5, u"-2.50"},
       {u"<[V]>", -1e20, u"."},
@@ -112,7 +112,7 @@ TEST(ValueDoubleTest, DisplayTexts) {
       {u"<[V(P8)]>", 1.0 / 3.0, u"0.33333333"},
       {u"<[V(P0)]>", 1e20, u"100000000000000000000"},
   };
-  for (const DisplayCase& c : cases) {
+  for (const DoubleDisplayCase& c : cases) {
     RvStValueDouble value(c.field);
     ASSERT_EQ(value.formatString().Find(u"<[V("), 0) << CString(c.field).ToUtf8();
     EXPECT_EQ(value.valueString(c.value), CString(c.text)) << CString(c.field).ToUtf8() << " " << c.value;
@@ -182,7 +182,7 @@ TEST(ValueDistanceTest, UnitsFromTheirDefinitions) {
 }
 
 TEST(ValueDistanceTest, DisplayAndPrompts) {
-  const DisplayCase cases[] = {
+  const DoubleDisplayCase cases[] = {
       {u"<[L]>", 12.5, u"12.50"},
       {u"<[L(Uds_km|P3)]>", 999.9996, u"1.000"},
       {u"<[L(Uds_ft|P4)]>", 1.0, u"3.2808"},
@@ -193,7 +193,7 @@ TEST(ValueDistanceTest, DisplayAndPrompts) {
       {u"<[L(Uds_mm|Ru|P0)]>", 0.001, u"1"},  // exactly 1 mm, not raised by a conversion error
       {u"<[L(Uds_km)]>", -1e20, u"."},
   };
-  for (const DisplayCase& c : cases) {
+  for (const DoubleDisplayCase& c : cases) {
     RvStValueDistance value(c.field);
     EXPECT_EQ(value.valueString(c.value), CString(c.text)) << CString(c.field).ToUtf8();
   }
