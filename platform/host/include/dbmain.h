@@ -229,6 +229,10 @@ public:
 
 class AcDbDatabaseImpl;
 
+// Layouts of this stand-in's drawing files: tagged items (the first files) and compact items with
+// handles, ids and class data filed once (written now).
+enum class RvDrawingLayout : Adesk::UInt32 { kTagged = 1, kCompact = 2 };
+
 // A drawing: its objects by handle, the fixed tables and dictionaries, header variables, reactors.
 class AcDbDatabase : public AcRxObject {
 public:
@@ -351,8 +355,10 @@ public:
   Acad::ErrorStatus save();
   Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shmode = 0, bool bAllowCPConversion = false,
                                 const ACHAR* wszPassword = nullptr);
-  // The same, through memory (a whole file's bytes).
-  Acad::ErrorStatus writeToBuffer(std::vector<Adesk::UInt8>& bytes) const;
+  // The same, through memory (a whole file's bytes). Files are written in the compact layout; the
+  // tagged layout of earlier files is still read, and written on request.
+  Acad::ErrorStatus writeToBuffer(std::vector<Adesk::UInt8>& bytes,
+                                  RvDrawingLayout layout = RvDrawingLayout::kCompact) const;
   Acad::ErrorStatus readFromBuffer(const Adesk::UInt8* bytes, size_t length);
   Acad::ErrorStatus getFilename(const ACHAR*& pOutput) const;
   const ACHAR* filename() const;

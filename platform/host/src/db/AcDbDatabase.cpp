@@ -52,14 +52,21 @@ AcDbDatabaseImpl::~AcDbDatabaseImpl() {
 }
 
 AcDbStub* AcDbDatabaseImpl::stubFor(AcDbHandle h, bool create) {
-  auto it = stubs.find(h.value());
-  if (it != stubs.end()) return it->second.get();
+  // A handle above every known one (each new object's) goes at the end without a search.
+  const bool last = stubs.empty() || h.value() > stubs.rbegin()->first;
+  if (!last) {
+    auto it = stubs.find(h.value());
+    if (it != stubs.end()) return it->second.get();
+  }
   if (!create) return nullptr;
   auto stub = std::make_unique<AcDbStub>();
   stub->db = self;
   stub->handle = h;
   AcDbStub* raw = stub.get();
-  stubs.emplace(h.value(), std::move(stub));
+  if (last)
+    stubs.emplace_hint(stubs.end(), h.value(), std::move(stub));
+  else
+    stubs.emplace(h.value(), std::move(stub));
   if (!(h < handseed)) handseed = AcDbHandle(h.value() + 1);
   return raw;
 }

@@ -1,17 +1,25 @@
 // Drawing files of this stand-in. Layout (little-endian):
 //   8 bytes   magic "RVDWG\r\n\x1a"
-//   u32       format version
+//   u32       layout version: 1 tagged, 2 compact
 //   u64       length of the body
-//   body      tagged items (AcDbBinaryDwgFiler): handle seed, the fixed objects' handles, header
-//             variables, the class table, then each object as class index, handle, owner handle
-//             and the bytes of its dwgOutFields
+//   body
 //   u32       CRC-32 of the body
+// The tagged body (version 1, still read) holds items of AcDbBinaryDwgFiler: handle seed, the fixed
+// objects' handles, header variables, the class table, then each object as class index, handle,
+// owner handle and the bytes of its dwgOutFields.
+// The compact body (version 2, written now) holds LEB128 numbers and items of rvdb::CompactDwgFiler:
+// the handle seed and the fixed objects' handles as numbers, header variables and the class table as
+// items, the number of objects, then each object as three numbers (class index, the step from the
+// previous object's handle, length of its data) and its dwgOutFields as items. The owner is part of
+// the object's own fields, so it is not repeated.
 // A file that fails any check is refused as a whole; the database is left as it was.
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 
+#include "DbCompactFiler.h"
 #include "DbImpl.h"
 #include "dbapserv.h"
 #include "dbdict.h"
@@ -22,15 +30,24 @@
 
 namespace {
 constexpr char kMagic[8] = {'R', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
-constexpr Adesk::UInt32 kFormatVersion = 1;
+constexpr Adesk::UInt32 kFormatVersion = Adesk::UInt32(RvDrawingLayout::kCompact);
 constexpr Adesk::UInt32 kHeaderVersion = 1;
+
+struct CrcTable {
+  Adesk::UInt32 entry[256];
+  constexpr CrcTable() : entry{} {
+    for (Adesk::UInt32 i = 0; i < 256; ++i) {
+      Adesk::UInt32 c = i;
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+      entry[i] = c;
+    }
+  }
+};
+constexpr CrcTable kCrcTable;
 
 Adesk::UInt32 crc32(const Adesk::UInt8* data, size_t n) {
   Adesk::UInt32 crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < n; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
+  for (size_t i = 0; i < n; ++i) crc = (crc >> 8) ^ kCrcTable.entry[(crc ^ data[i]) & 0xFFu];
   return ~crc;
 }
 
@@ -123,163 +140,237 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes) const {
-  AcDbDatabaseImpl& m = *mImpl;
-  // Objects open for write may be half-changed: the host refuses to save then.
-  for (auto& [h, stub] : m.stubs)
-    if (stub->object && AcDbObjectImpl::of(stub->object)->writer) return Acad::eWasOpenForWrite;
-
+namespace {
+// The objects a save writes (those not erased, in handle order) and the class table they use.
+struct SavedObjects {
   std::vector<const AcDbObject*> objects;
-  for (auto& [h, stub] : m.stubs)
-    if (stub->object && !AcDbObjectImpl::of(stub->object)->erased) objects.push_back(stub->object);
-
-  std::vector<AcDbProxyClassInfo> classes;
-  std::map<std::u16string, Adesk::UInt32> classIndex;
   std::vector<Adesk::UInt32> objectClass;
-  for (const AcDbObject* obj : objects) {
-    AcDbProxyClassInfo info = classInfoOf(obj);
-    auto [it, added] = classIndex.emplace(info.name, Adesk::UInt32(classes.size()));
-    if (added) classes.push_back(info);
-    objectClass.push_back(it->second);
-  }
+  std::vector<AcDbProxyClassInfo> classes;
+};
 
-  AcDbBinaryDwgFiler body(AcDb::kFileFiler, const_cast<AcDbDatabase*>(this));
+SavedObjects savedObjects(const AcDbDatabaseImpl& m) {
+  SavedObjects saved;
+  std::map<std::u16string, Adesk::UInt32> byName;
+  std::unordered_map<const AcRxClass*, Adesk::UInt32> byClass;
+  auto indexOf = [&](const AcDbProxyClassInfo& info) {
+    auto [it, added] = byName.emplace(info.name, Adesk::UInt32(saved.classes.size()));
+    if (added) saved.classes.push_back(info);
+    return it->second;
+  };
+  for (auto& [h, stub] : m.stubs) {
+    const AcDbObject* obj = stub->object;
+    if (!obj || AcDbObjectImpl::of(obj)->erased) continue;
+    saved.objects.push_back(obj);
+    // A proxy files its original class; other objects are looked up by their class once.
+    if (proxyInfo(obj)) {
+      saved.objectClass.push_back(indexOf(classInfoOf(obj)));
+      continue;
+    }
+    auto found = byClass.find(obj->isA());
+    if (found == byClass.end()) found = byClass.emplace(obj->isA(), indexOf(classInfoOf(obj))).first;
+    saved.objectClass.push_back(found->second);
+  }
+  return saved;
+}
+
+void writeClassTable(AcDbDwgFiler& f, const std::vector<AcDbProxyClassInfo>& classes) {
+  f.writeUInt32(Adesk::UInt32(classes.size()));
+  for (const AcDbProxyClassInfo& c : classes) {
+    f.writeString(c.name.c_str());
+    f.writeString(c.dxfName.c_str());
+    f.writeString(c.appName.c_str());
+    f.writeInt32(c.proxyFlags);
+    f.writeUInt32(Adesk::UInt32(c.ancestors.size()));
+    for (const std::u16string& a : c.ancestors) f.writeString(a.c_str());
+  }
+}
+
+// Files one object's fields; the object is read-enabled for the call.
+Acad::ErrorStatus fileObjectOut(const AcDbObject* obj, AcDbDwgFiler& filer) {
+  AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
+  ++om->readers;
+  Acad::ErrorStatus es = obj->dwgOutFields(&filer);
+  --om->readers;
+  return es;
+}
+
+Acad::ErrorStatus writeTaggedBody(const AcDbDatabaseImpl& m, const SavedObjects& saved, AcDbDatabase* db,
+                                  std::vector<Adesk::UInt8>& out) {
+  AcDbBinaryDwgFiler body(AcDb::kFileFiler, db);
   body.writeUInt64(m.handseed.value());
   for (const AcDbObjectId& root : m.roots) body.writeHardOwnershipId(root);
   rvdbFileHeaderOut(m, &body);
-  body.writeUInt32(Adesk::UInt32(classes.size()));
-  for (const AcDbProxyClassInfo& c : classes) {
-    body.writeString(c.name.c_str());
-    body.writeString(c.dxfName.c_str());
-    body.writeString(c.appName.c_str());
-    body.writeInt32(c.proxyFlags);
-    body.writeUInt32(Adesk::UInt32(c.ancestors.size()));
-    for (const std::u16string& a : c.ancestors) body.writeString(a.c_str());
-  }
-  body.writeUInt32(Adesk::UInt32(objects.size()));
-  for (size_t i = 0; i < objects.size(); ++i) {
-    const AcDbObject* obj = objects[i];
-    AcDbBinaryDwgFiler data(AcDb::kFileFiler, const_cast<AcDbDatabase*>(this));
-    // Filing reads the object: it is read-enabled for the call.
-    AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
-    ++om->readers;
-    Acad::ErrorStatus es = obj->dwgOutFields(&data);
-    --om->readers;
+  writeClassTable(body, saved.classes);
+  body.writeUInt32(Adesk::UInt32(saved.objects.size()));
+  for (size_t i = 0; i < saved.objects.size(); ++i) {
+    const AcDbObject* obj = saved.objects[i];
+    AcDbBinaryDwgFiler data(AcDb::kFileFiler, db);
+    Acad::ErrorStatus es = fileObjectOut(obj, data);
     if (es != Acad::eOk) return es;
-    body.writeUInt32(objectClass[i]);
+    body.writeUInt32(saved.objectClass[i]);
     body.writeAcDbHandle(obj->handle());
     body.writeAcDbHandle(obj->ownerId().handle());
     body.writeBytes(data.data(), data.size());
   }
   if (body.filerStatus() != Acad::eOk) return body.filerStatus();
+  out.assign(body.data(), body.data() + body.size());
+  return Acad::eOk;
+}
 
+Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects& saved, AcDbDatabase* db,
+                                   std::vector<Adesk::UInt8>& out) {
+  out.clear();
+  rvdb::CompactDwgFiler body(out, db);
+  body.putNumber(m.handseed.value());
+  for (const AcDbObjectId& root : m.roots) body.putNumber(root.isNull() ? 0 : root.handle().value());
+  rvdbFileHeaderOut(m, &body);
+  writeClassTable(body, saved.classes);
+  if (body.filerStatus() != Acad::eOk) return body.filerStatus();
+  body.putNumber(saved.objects.size());
+  std::vector<Adesk::UInt8> fields;
+  Adesk::UInt64 previous = 0;
+  for (size_t i = 0; i < saved.objects.size(); ++i) {
+    const AcDbObject* obj = saved.objects[i];
+    fields.clear();
+    rvdb::CompactDwgFiler data(fields, db);
+    Acad::ErrorStatus es = fileObjectOut(obj, data);
+    if (es == Acad::eOk) es = data.filerStatus();
+    if (es != Acad::eOk) return es;
+    const Adesk::UInt64 handle = obj->handle().value();
+    body.putNumber(saved.objectClass[i]);
+    body.putNumber(handle - previous);
+    body.putNumber(fields.size());
+    out.insert(out.end(), fields.begin(), fields.end());
+    previous = handle;
+  }
+  return Acad::eOk;
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes, RvDrawingLayout layout) const {
+  AcDbDatabaseImpl& m = *mImpl;
+  // Objects open for write may be half-changed: the host refuses to save then.
+  for (auto& [h, stub] : m.stubs)
+    if (stub->object && AcDbObjectImpl::of(stub->object)->writer) return Acad::eWasOpenForWrite;
+  if (layout != RvDrawingLayout::kTagged && layout != RvDrawingLayout::kCompact) return Acad::eInvalidInput;
+
+  const SavedObjects saved = savedObjects(m);
+  auto* db = const_cast<AcDbDatabase*>(this);
+  std::vector<Adesk::UInt8> body;
+  Acad::ErrorStatus es = layout == RvDrawingLayout::kTagged ? writeTaggedBody(m, saved, db, body)
+                                                            : writeCompactBody(m, saved, db, body);
+  if (es != Acad::eOk) return es;
+
+  bytes.clear();
+  bytes.reserve(sizeof kMagic + 4 + 8 + body.size() + 4);
   bytes.assign(kMagic, kMagic + sizeof kMagic);
   auto putU32 = [&](Adesk::UInt32 v) { for (int i = 0; i < 4; ++i) bytes.push_back(Adesk::UInt8(v >> (8 * i))); };
   auto putU64 = [&](Adesk::UInt64 v) { for (int i = 0; i < 8; ++i) bytes.push_back(Adesk::UInt8(v >> (8 * i))); };
-  putU32(kFormatVersion);
+  putU32(Adesk::UInt32(layout));
   putU64(body.size());
-  bytes.insert(bytes.end(), body.data(), body.data() + body.size());
+  bytes.insert(bytes.end(), body.begin(), body.end());
   putU32(crc32(body.data(), body.size()));
   return Acad::eOk;
 }
 
 namespace {
-// Builds a database from a file's body into `db` (a fresh one). Any failure leaves `db` to be thrown
-// away by the caller.
-Acad::ErrorStatus loadBody(AcDbDatabase& db, const Adesk::UInt8* data, size_t n) {
-  AcDbDatabaseImpl& m = *db.impl();
-  AcDbBinaryDwgFiler body(data, n, AcDb::kFileFiler, &db);
-  Adesk::UInt64 seed = 0;
-  if (body.readUInt64(&seed) != Acad::eOk) return Acad::eDwgNotRecoverable;
-  AcDbObjectId roots[AcDbDatabaseImpl::kRootCount];
-  for (AcDbObjectId& r : roots) {
-    AcDbHardOwnershipId id;
-    body.readHardOwnershipId(&id);
-    r = id;
+Acad::ErrorStatus readClassTable(AcDbDwgFiler& f, size_t n, std::vector<AcDbProxyClassInfo>& classes) {
+  Adesk::UInt32 nClasses = 0;
+  if (f.readUInt32(&nClasses) != Acad::eOk || nClasses > n) return Acad::eDwgNotRecoverable;
+  classes.assign(nClasses, AcDbProxyClassInfo());
+  for (AcDbProxyClassInfo& c : classes) {
+    c.name = readText(f);
+    c.dxfName = readText(f);
+    c.appName = readText(f);
+    f.readInt32(&c.proxyFlags);
+    Adesk::UInt32 nAnc = 0;
+    if (f.readUInt32(&nAnc) != Acad::eOk || nAnc > n) return Acad::eDwgNotRecoverable;
+    for (Adesk::UInt32 i = 0; i < nAnc; ++i) c.ancestors.push_back(readText(f));
+    if (f.filerStatus() != Acad::eOk || c.name.empty()) return Acad::eDwgNotRecoverable;
   }
-  if (body.filerStatus() != Acad::eOk) return Acad::eDwgNotRecoverable;
+  return Acad::eOk;
+}
+
+// Makes the object of one filed record and reads its fields from `filer` (either layout's filer: it
+// must offer rewind()). A class unknown here, or newer than its loaded module, keeps its data as a
+// proxy.
+// A filed class as the load uses it: looked up once for all its objects.
+struct LoadedClass {
+  AcDbProxyClassInfo info;
+  AcRxClass* rxClass = nullptr;
+  bool isEntity = false;
+};
+
+std::vector<LoadedClass> loadedClasses(std::vector<AcDbProxyClassInfo>& classes) {
+  std::vector<LoadedClass> loaded(classes.size());
+  for (size_t i = 0; i < classes.size(); ++i) {
+    LoadedClass& c = loaded[i];
+    c.info = std::move(classes[i]);
+    c.rxClass = acrxFindClass(c.info.name.c_str());
+    c.isEntity = std::find(c.info.ancestors.begin(), c.info.ancestors.end(), u"AcDbEntity") != c.info.ancestors.end();
+  }
+  return loaded;
+}
+
+// The header variables and the class table, which both layouts file as items.
+Acad::ErrorStatus readHeaderAndClasses(AcDbDatabaseImpl& m, AcDbDwgFiler& body, size_t n,
+                                       std::vector<LoadedClass>& classes) {
   Acad::ErrorStatus es = rvdbFileHeaderIn(m, &body);
   if (es == Acad::eInvalidDwgVersion) return es;
   if (es != Acad::eOk) return Acad::eDwgNotRecoverable;
+  std::vector<AcDbProxyClassInfo> infos;
+  if (readClassTable(body, n, infos) != Acad::eOk) return Acad::eDwgNotRecoverable;
+  classes = loadedClasses(infos);
+  return Acad::eOk;
+}
 
-  Adesk::UInt32 nClasses = 0;
-  if (body.readUInt32(&nClasses) != Acad::eOk || nClasses > n) return Acad::eDwgNotRecoverable;
-  std::vector<AcDbProxyClassInfo> classes(nClasses);
-  for (AcDbProxyClassInfo& c : classes) {
-    c.name = readText(body);
-    c.dxfName = readText(body);
-    c.appName = readText(body);
-    body.readInt32(&c.proxyFlags);
-    Adesk::UInt32 nAnc = 0;
-    if (body.readUInt32(&nAnc) != Acad::eOk || nAnc > n) return Acad::eDwgNotRecoverable;
-    for (Adesk::UInt32 i = 0; i < nAnc; ++i) c.ancestors.push_back(readText(body));
-    if (body.filerStatus() != Acad::eOk || c.name.empty()) return Acad::eDwgNotRecoverable;
-  }
+template <class Filer>
+Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandle handle, Filer& filer,
+                             AcDbObjectImpl*& loaded) {
+  AcDbDatabaseImpl& m = *db.impl();
+  AcDbStub* existing = m.stubFor(handle, false);
+  if (existing && existing->object) return Acad::eDwgNotRecoverable;  // a handle used twice
 
-  Adesk::UInt32 nObjects = 0;
-  if (body.readUInt32(&nObjects) != Acad::eOk || nObjects > n) return Acad::eDwgNotRecoverable;
-  for (Adesk::UInt32 i = 0; i < nObjects; ++i) {
-    Adesk::UInt32 cls = 0, len = 0;
-    AcDbHandle handle, owner;
-    body.readUInt32(&cls);
-    body.readAcDbHandle(&handle);
-    body.readAcDbHandle(&owner);
-    if (body.filerStatus() != Acad::eOk || cls >= nClasses || handle.isNull()) return Acad::eDwgNotRecoverable;
-    // The object's bytes: a length-prefixed item read in place.
-    if (body.peekTag() != AcDbBinaryDwgFiler::kTagBytes) return Acad::eDwgNotRecoverable;
-    size_t at = body.position();
-    if (at + 5 > n) return Acad::eDwgNotRecoverable;
-    std::memcpy(&len, data + at + 1, 4);
-    if (len > n - at - 5) return Acad::eDwgNotRecoverable;
-    const Adesk::UInt8* objData = data + at + 5;
-    body.skipItem();
-
-    AcDbStub* existing = m.stubFor(handle, false);
-    if (existing && existing->object) return Acad::eDwgNotRecoverable;  // a handle used twice
-
-    const AcDbProxyClassInfo& info = classes[cls];
-    AcRxClass* rxClass = acrxFindClass(info.name.c_str());
-    AcRxObject* made = rxClass ? rxClass->create() : nullptr;
-    AcDbObject* obj = AcDbObject::cast(made);
-    if (made && !obj) delete made;
-    bool isEntity = std::find(info.ancestors.begin(), info.ancestors.end(), u"AcDbEntity") != info.ancestors.end();
-    auto makeProxy = [&]() -> AcDbObject* {
-      if (isEntity) {
-        auto* p = new AcDbProxyEntity;
-        p->setClassInfo(info);
-        return p;
-      }
-      auto* p = new AcDbProxyObject;
+  const AcDbProxyClassInfo& info = cls.info;
+  AcRxObject* made = cls.rxClass ? cls.rxClass->create() : nullptr;
+  AcDbObject* obj = AcDbObject::cast(made);
+  if (made && !obj) delete made;
+  const bool isEntity = cls.isEntity;
+  auto makeProxy = [&]() -> AcDbObject* {
+    if (isEntity) {
+      auto* p = new AcDbProxyEntity;
       p->setClassInfo(info);
       return p;
-    };
-    if (!obj) obj = makeProxy();
-
-    m.add(obj, handle);
-    AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
-    om->writer = true;
-    AcDbBinaryDwgFiler objFiler(objData, len, AcDb::kFileFiler, &db);
-    es = obj->dwgInFields(&objFiler);
-    if (es == Acad::eMakeMeProxy && !proxyInfo(obj)) {
-      // A class newer than its loaded module keeps its data as a proxy.
-      AcDbStub* stub = m.stubFor(handle, false);
-      stub->object = nullptr;
-      delete obj;
-      obj = makeProxy();
-      m.add(obj, handle);
-      om = AcDbObjectImpl::of(obj);
-      om->writer = true;
-      objFiler.rewind();
-      es = obj->dwgInFields(&objFiler);
     }
-    om->writer = false;
-    om->modified = false;
-    if (es != Acad::eOk) return Acad::eDwgNotRecoverable;
-    om->owner = rvdbIdForHandle(&db, owner, true);
-  }
-  if (!body.atEnd()) return Acad::eDwgNotRecoverable;
+    auto* p = new AcDbProxyObject;
+    p->setClassInfo(info);
+    return p;
+  };
+  if (!obj) obj = makeProxy();
 
-  // The fixed objects must be there and of their classes.
+  m.add(obj, handle);
+  AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
+  om->writer = true;
+  Acad::ErrorStatus es = obj->dwgInFields(&filer);
+  if (es == Acad::eMakeMeProxy && !proxyInfo(obj)) {
+    AcDbStub* stub = m.stubFor(handle, false);
+    stub->object = nullptr;
+    delete obj;
+    obj = makeProxy();
+    m.add(obj, handle);
+    om = AcDbObjectImpl::of(obj);
+    om->writer = true;
+    filer.rewind();
+    es = obj->dwgInFields(&filer);
+  }
+  om->writer = false;
+  om->modified = false;
+  loaded = om;
+  return es == Acad::eOk ? Acad::eOk : Acad::eDwgNotRecoverable;
+}
+
+// Checks the fixed objects (they must be there and of their classes) and takes the handle seed.
+Acad::ErrorStatus finishLoad(AcDbDatabaseImpl& m, const AcDbObjectId* roots, Adesk::UInt64 seed) {
   AcRxClass* rootClasses[AcDbDatabaseImpl::kRootCount] = {
       AcDbBlockTable::desc(), AcDbLayerTable::desc(), AcDbLinetypeTable::desc(), AcDbTextStyleTable::desc(),
       AcDbDimStyleTable::desc(), AcDbViewportTable::desc(), AcDbUCSTable::desc(), AcDbRegAppTable::desc(),
@@ -293,6 +384,88 @@ Acad::ErrorStatus loadBody(AcDbDatabase& db, const Adesk::UInt8* data, size_t n)
   if (m.modelSpace.isNull() || m.layerZero.isNull()) return Acad::eDwgNotRecoverable;
   if (seed > m.handseed.value()) m.handseed = AcDbHandle(seed);
   return Acad::eOk;
+}
+
+// Builds a database from a tagged body into `db` (a fresh one). Any failure leaves `db` to be thrown
+// away by the caller.
+Acad::ErrorStatus loadTaggedBody(AcDbDatabase& db, const Adesk::UInt8* data, size_t n) {
+  AcDbDatabaseImpl& m = *db.impl();
+  AcDbBinaryDwgFiler body(data, n, AcDb::kFileFiler, &db);
+  Adesk::UInt64 seed = 0;
+  if (body.readUInt64(&seed) != Acad::eOk) return Acad::eDwgNotRecoverable;
+  AcDbObjectId roots[AcDbDatabaseImpl::kRootCount];
+  for (AcDbObjectId& r : roots) {
+    AcDbHardOwnershipId id;
+    body.readHardOwnershipId(&id);
+    r = id;
+  }
+  if (body.filerStatus() != Acad::eOk) return Acad::eDwgNotRecoverable;
+  std::vector<LoadedClass> classes;
+  Acad::ErrorStatus es = readHeaderAndClasses(m, body, n, classes);
+  if (es != Acad::eOk) return es;
+
+  Adesk::UInt32 nObjects = 0;
+  if (body.readUInt32(&nObjects) != Acad::eOk || nObjects > n) return Acad::eDwgNotRecoverable;
+  for (Adesk::UInt32 i = 0; i < nObjects; ++i) {
+    Adesk::UInt32 cls = 0, len = 0;
+    AcDbHandle handle, owner;
+    body.readUInt32(&cls);
+    body.readAcDbHandle(&handle);
+    body.readAcDbHandle(&owner);
+    if (body.filerStatus() != Acad::eOk || cls >= classes.size() || handle.isNull()) return Acad::eDwgNotRecoverable;
+    // The object's bytes: a length-prefixed item read in place.
+    if (body.peekTag() != AcDbBinaryDwgFiler::kTagBytes) return Acad::eDwgNotRecoverable;
+    size_t at = body.position();
+    if (at + 5 > n) return Acad::eDwgNotRecoverable;
+    std::memcpy(&len, data + at + 1, 4);
+    if (len > n - at - 5) return Acad::eDwgNotRecoverable;
+    const Adesk::UInt8* objData = data + at + 5;
+    body.skipItem();
+
+    AcDbBinaryDwgFiler objFiler(objData, len, AcDb::kFileFiler, &db);
+    AcDbObjectImpl* om = nullptr;
+    if (loadObject(db, classes[cls], handle, objFiler, om) != Acad::eOk) return Acad::eDwgNotRecoverable;
+    om->owner = rvdbIdForHandle(&db, owner, true);
+  }
+  if (!body.atEnd()) return Acad::eDwgNotRecoverable;
+  return finishLoad(m, roots, seed);
+}
+
+// Builds a database from a compact body into `db` (a fresh one), as loadTaggedBody.
+Acad::ErrorStatus loadCompactBody(AcDbDatabase& db, const Adesk::UInt8* data, size_t n) {
+  AcDbDatabaseImpl& m = *db.impl();
+  rvdb::CompactDwgFiler body(data, n, &db);
+  Adesk::UInt64 seed = 0;
+  if (!body.getNumber(seed)) return Acad::eDwgNotRecoverable;
+  AcDbObjectId roots[AcDbDatabaseImpl::kRootCount];
+  for (AcDbObjectId& r : roots) {
+    Adesk::UInt64 h = 0;
+    if (!body.getNumber(h)) return Acad::eDwgNotRecoverable;
+    r = rvdbIdForHandle(&db, AcDbHandle(h), true);
+  }
+  std::vector<LoadedClass> classes;
+  Acad::ErrorStatus es = readHeaderAndClasses(m, body, n, classes);
+  if (es != Acad::eOk) return es;
+
+  Adesk::UInt64 nObjects = 0;
+  if (!body.getNumber(nObjects) || nObjects > n) return Acad::eDwgNotRecoverable;
+  Adesk::UInt64 handle = 0;
+  for (Adesk::UInt64 i = 0; i < nObjects; ++i) {
+    Adesk::UInt64 cls = 0, step = 0, len = 0;
+    if (!body.getNumber(cls) || !body.getNumber(step) || !body.getNumber(len)) return Acad::eDwgNotRecoverable;
+    // Handles rise from object to object.
+    if (cls >= classes.size() || step == 0 || step > ~handle) return Acad::eDwgNotRecoverable;
+    handle += step;
+    const size_t at = body.position();
+    if (len > n - at) return Acad::eDwgNotRecoverable;
+    body.skipBytes(size_t(len));
+    rvdb::CompactDwgFiler objFiler(data + at, size_t(len), &db);
+    AcDbObjectImpl* om = nullptr;
+    if (loadObject(db, classes[size_t(cls)], AcDbHandle(handle), objFiler, om) != Acad::eOk)
+      return Acad::eDwgNotRecoverable;
+  }
+  if (!body.atEnd()) return Acad::eDwgNotRecoverable;
+  return finishLoad(m, roots, seed);
 }
 
 Adesk::UInt32 getU32(const Adesk::UInt8* p) {
@@ -315,9 +488,12 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
   // Objects already here (a database made without its default drawing is empty) are kept only when
   // the load fails; a successful load replaces them.
   auto fresh = std::make_unique<AcDbDatabase>(false, true);
+  // Reading an object's fields is no change to undo: no object keeps a record of its state before it.
+  fresh->disableUndoRecording(true);
   Acad::ErrorStatus es = Acad::eDwgNotRecoverable;
   try {
-    es = loadBody(*fresh, body, size_t(bodyLen));
+    es = version == Adesk::UInt32(RvDrawingLayout::kTagged) ? loadTaggedBody(*fresh, body, size_t(bodyLen))
+                                                            : loadCompactBody(*fresh, body, size_t(bodyLen));
   } catch (const std::exception&) {
     // An object's reader that met a value it could not hold (a size beyond memory): the file is damaged.
     es = Acad::eDwgNotRecoverable;

@@ -1,3 +1,4 @@
+#include "DbCompactFiler.h"
 #include "DbImpl.h"
 #include "dbproxy.h"
 
@@ -5,8 +6,11 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, AcDb::kDHL_CURRENT, AcDb::k
 ACRX_DXF_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ACAD_PROXY_ENTITY, "AcDb")
 
 namespace {
-// The rest of the object's data after its base fields, kept as the bytes of the items.
+// The rest of the object's data after its base fields, kept as the bytes of tagged items whatever
+// the layout of the file it came from.
 Acad::ErrorStatus takeRest(AcDbDwgFiler* filer, std::vector<Adesk::UInt8>& data) {
+  if (auto* compact = dynamic_cast<rvdb::CompactDwgFiler*>(filer))
+    return compact->takeRestAsTagged(data) ? Acad::eOk : Acad::eFilerError;
   auto* bin = dynamic_cast<AcDbBinaryDwgFiler*>(filer);
   if (!bin) return Acad::eNotApplicable;
   size_t from = bin->position();
@@ -16,6 +20,8 @@ Acad::ErrorStatus takeRest(AcDbDwgFiler* filer, std::vector<Adesk::UInt8>& data)
 }
 
 Acad::ErrorStatus putRest(AcDbDwgFiler* filer, const std::vector<Adesk::UInt8>& data) {
+  if (auto* compact = dynamic_cast<rvdb::CompactDwgFiler*>(filer))
+    return compact->appendTagged(data) ? Acad::eOk : Acad::eFilerError;
   auto* bin = dynamic_cast<AcDbBinaryDwgFiler*>(filer);
   if (!bin) return Acad::eNotApplicable;
   bin->appendRaw(data.data(), data.size());

@@ -569,6 +569,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
   f->writePoint3d(mOrigin);
   f->writeString(mComments.c_str());
   f->writeUInt32(Adesk::UInt32(mEntities.size()));
+  // Entities are only ever appended to a block: its state before a change (the undo record) needs
+  // their number, not the whole list, so that appending to a large block one entity at a time stays
+  // linear.
+  if (f->filerType() == AcDb::kUndoFiler) return f->filerStatus();
   for (const AcDbObjectId& id : mEntities) f->writeHardOwnershipId(id);
   return f->filerStatus();
 }
@@ -582,6 +586,11 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* f) {
   f->readPoint3d(&mOrigin);
   readText(f, mComments);
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+  if (f->filerType() == AcDb::kUndoFiler) {
+    if (n > mEntities.size()) return Acad::eFilerError;
+    mEntities.resize(n);
+    return Acad::eOk;
+  }
   std::vector<AcDbObjectId> ids;
   for (Adesk::UInt32 i = 0; i < n; ++i) {
     AcDbHardOwnershipId id;

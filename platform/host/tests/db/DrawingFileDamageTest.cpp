@@ -35,7 +35,7 @@ struct DrawingDamage : ::testing::Test {
   }
 
   // A line of a marked weight, a circle and a polyline with a bulge in model space.
-  static std::string smallDrawing() {
+  static std::string smallDrawing(RvDrawingLayout layout = RvDrawingLayout::kCompact) {
     AcDbDatabase db;
     AcDbBlockTableRecord* space = nullptr;
     EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
@@ -53,7 +53,7 @@ struct DrawingDamage : ::testing::Test {
     }
     space->close();
     std::vector<Adesk::UInt8> bytes;
-    EXPECT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    EXPECT_EQ(db.writeToBuffer(bytes, layout), Acad::eOk);
     return std::string(bytes.begin(), bytes.end());
   }
 
@@ -93,47 +93,74 @@ TEST_F(DrawingDamage, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(rvdamage::fileBytes(file), before);
 }
 
+// The marked weight as each layout files it, and another weight filed in the same number of bytes.
+struct FiledWeight {
+  RvDrawingLayout layout;
+  std::string (*bytes)(Adesk::Int32 weight);
+};
+
+// Tagged: a 32-bit little-endian number.
+std::string taggedWeight(Adesk::Int32 weight) {
+  std::string b;
+  for (int i = 0; i < 4; ++i) b += static_cast<char>(weight >> (8 * i));
+  return b;
+}
+
+// Compact: the header of a 32-bit integer item whose number follows (kind 3, form 7), then the
+// zigzag-coded number as two LEB128 bytes (every weight here codes below 2^14).
+std::string compactWeight(Adesk::Int32 weight) {
+  const auto z = static_cast<Adesk::UInt32>(weight < 0 ? -2 * weight - 1 : 2 * weight);
+  return std::string{static_cast<char>(3 | (7 << 5)), static_cast<char>(0x80 | (z & 0x7F)), static_cast<char>(z >> 7)};
+}
+
 TEST_F(DrawingDamage, ALineWeightOutsideTheHostsSetIsRefused) {
-  const std::string valid = smallDrawing();
-  // The marked weight is filed once, as a 32-bit little-endian number.
-  const std::string marked{static_cast<char>(kMarkedWeight), 0, 0, 0};
-  const size_t at = valid.find(marked);
-  ASSERT_NE(at, std::string::npos);
-  ASSERT_EQ(valid.find(marked, at + 1), std::string::npos);
-  for (const Adesk::Int32 weight : {7, 1000, -4, 212}) {
-    std::string changed = valid;
-    for (int i = 0; i < 4; ++i) changed[at + i] = static_cast<char>(weight >> (8 * i));
+  for (const FiledWeight& filed : {FiledWeight{RvDrawingLayout::kTagged, taggedWeight},
+                                   FiledWeight{RvDrawingLayout::kCompact, compactWeight}}) {
+    const std::string valid = smallDrawing(filed.layout);
+    // The marked weight is filed once.
+    const std::string marked = filed.bytes(kMarkedWeight);
+    const size_t at = valid.find(marked);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(valid.find(marked, at + 1), std::string::npos);
+    for (const Adesk::Int32 weight : {7, 1000, -4, 212}) {
+      std::string changed = valid;
+      changed.replace(at, marked.size(), filed.bytes(weight));
+      AcDbDatabase db(false, true);
+      EXPECT_EQ(load(db, withChecksum(changed)), Acad::eDwgNotRecoverable) << weight;
+    }
     AcDbDatabase db(false, true);
-    EXPECT_EQ(load(db, withChecksum(changed)), Acad::eDwgNotRecoverable) << weight;
+    EXPECT_EQ(load(db, valid), Acad::eOk);
   }
-  AcDbDatabase db(false, true);
-  EXPECT_EQ(load(db, valid), Acad::eOk);
 }
 
 TEST_F(DrawingDamage, EveryByteChangedBehindTheChecksumIsRefusedOrDrawn) {
-  const std::string valid = smallDrawing();
-  rvdamage::writeSeed("drawing_file", "small.dwg", valid);
-  size_t loaded = 0;
-  // Every seventh byte: each load builds a whole drawing, and the fuzz target covers the rest.
-  constexpr size_t kStride = 7;
-  rvdamage::forEachByteChange(
-      valid,
-      [&](const std::string& changed) {
-        AcDbDatabase db(false, true);
-        if (load(db, withChecksum(changed)) != Acad::eOk) return;
-        ++loaded;
-        regenerate(db);
-      },
-      kStride);
-  // Changes inside coordinates still make a drawing.
-  EXPECT_GT(loaded, 0u);
+  for (const RvDrawingLayout layout : {RvDrawingLayout::kCompact, RvDrawingLayout::kTagged}) {
+    const std::string valid = smallDrawing(layout);
+    rvdamage::writeSeed("drawing_file", layout == RvDrawingLayout::kCompact ? "small.dwg" : "small-tagged.dwg", valid);
+    size_t loaded = 0;
+    // Every seventh byte: each load builds a whole drawing, and the fuzz target covers the rest.
+    constexpr size_t kStride = 7;
+    rvdamage::forEachByteChange(
+        valid,
+        [&](const std::string& changed) {
+          AcDbDatabase db(false, true);
+          if (load(db, withChecksum(changed)) != Acad::eOk) return;
+          ++loaded;
+          regenerate(db);
+        },
+        kStride);
+    // Changes inside coordinates still make a drawing.
+    EXPECT_GT(loaded, 0u);
+  }
 }
 
 TEST_F(DrawingDamage, EveryPrefixWithItsChecksumMadeRightIsRefused) {
-  const std::string valid = smallDrawing();
-  rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
-    AcDbDatabase db(false, true);
-    EXPECT_NE(load(db, withChecksum(prefix)), Acad::eOk) << prefix.size();
-  });
+  for (const RvDrawingLayout layout : {RvDrawingLayout::kCompact, RvDrawingLayout::kTagged}) {
+    const std::string valid = smallDrawing(layout);
+    rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
+      AcDbDatabase db(false, true);
+      EXPECT_NE(load(db, withChecksum(prefix)), Acad::eOk) << prefix.size();
+    });
+  }
 }
 }  // namespace

@@ -101,9 +101,36 @@ struct DrawingFile : ::testing::Test {
     db.setLuprec(3);
   }
 
-  static std::vector<Adesk::UInt8> save(AcDbDatabase& db) {
+  // The fields fill() gave the drawing, as `back` holds them; `refId` is the layer the test object
+  // refers to.
+  static void expectFilledFields(AcDbDatabase& back, AcDbObjectId thingId, AcDbObjectId layerId, AcDbObjectId& refId) {
+    EXPECT_EQ(back.luprec(), 3);
+    AcDbObjectId id;
+    ASSERT_EQ(back.getAcDbObjectId(id, false, thingId.handle()), Acad::eOk);
+    RvTestThing* t = nullptr;
+    ASSERT_EQ(acdbOpenObject(t, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(t->number, -17);
+    EXPECT_EQ(t->text, u"Профиль");
+    EXPECT_EQ(t->point.x, 1.25);
+    EXPECT_EQ(t->point.y, -2.5);
+    EXPECT_EQ(t->point.z, 1e6);
+    EXPECT_EQ(t->ref.handle(), layerId.handle());
+    EXPECT_EQ(t->ref.database(), &back);
+    EXPECT_EQ(t->ownerId(), back.namedObjectsDictionaryId());
+    refId = t->ref;
+    resbuf* xd = t->xData(u"RVTEST");
+    EXPECT_NE(xd, nullptr);
+    if (xd) {
+      EXPECT_NE(xd->rbnext, nullptr);
+      if (xd->rbnext) EXPECT_EQ(xd->rbnext->resval.rint, 3);
+    }
+    acutRelRb(xd);
+    t->close();
+  }
+
+  static std::vector<Adesk::UInt8> save(AcDbDatabase& db, RvDrawingLayout layout = RvDrawingLayout::kCompact) {
     std::vector<Adesk::UInt8> bytes;
-    EXPECT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    EXPECT_EQ(db.writeToBuffer(bytes, layout), Acad::eOk);
     return bytes;
   }
 };
@@ -117,30 +144,12 @@ TEST_F(DrawingFile, SaveAndReloadKeepsEveryField) {
 
   AcDbDatabase back(false, true);
   ASSERT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
-  EXPECT_EQ(back.luprec(), 3);
   EXPECT_EQ(back.handseed(), db.handseed());
-
-  AcDbObjectId thing2;
-  ASSERT_EQ(back.getAcDbObjectId(thing2, false, thingId.handle()), Acad::eOk);
-  RvTestThing* t = nullptr;
-  ASSERT_EQ(acdbOpenObject(t, thing2, AcDb::kForRead), Acad::eOk);
-  EXPECT_EQ(t->number, -17);
-  EXPECT_EQ(t->text, u"Профиль");
-  EXPECT_EQ(t->point.x, 1.25);
-  EXPECT_EQ(t->point.y, -2.5);
-  EXPECT_EQ(t->point.z, 1e6);
-  EXPECT_EQ(t->ref.handle(), layerId.handle());
-  EXPECT_EQ(t->ref.database(), &back);
-  EXPECT_EQ(t->ownerId(), back.namedObjectsDictionaryId());
-  resbuf* xd = t->xData(u"RVTEST");
-  ASSERT_NE(xd, nullptr);
-  ASSERT_NE(xd->rbnext, nullptr);
-  EXPECT_EQ(xd->rbnext->resval.rint, 3);
-  acutRelRb(xd);
-  t->close();
+  AcDbObjectId refId;
+  expectFilledFields(back, thingId, layerId, refId);
 
   AcDbLayerTableRecord* layer = nullptr;
-  ASSERT_EQ(acdbOpenObject(layer, AcDbObjectId(t->ref), AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(layer, refId, AcDb::kForRead), Acad::eOk);
   EXPECT_EQ(std::u16string(layer->getName()), u"Трасса");
   EXPECT_EQ(layer->color().colorIndex(), 1);
   EXPECT_TRUE(layer->isLocked());
@@ -300,4 +309,55 @@ TEST_F(DrawingFile, SaveAsAndReadDwgFile) {
   AcDbDatabase back(false, true);
   ASSERT_EQ(back.readDwgFile(path.c_str()), Acad::eOk);
   EXPECT_EQ(save(back), save(db));
+}
+
+TEST_F(DrawingFile, TaggedFilesOfEarlierSavesStillOpen) {
+  AcDbDatabase db;
+  AcDbObjectId thingId, layerId;
+  fill(db, thingId, layerId);
+  const std::vector<Adesk::UInt8> tagged = save(db, RvDrawingLayout::kTagged);
+  const std::vector<Adesk::UInt8> compact = save(db);
+  // The layout is marked after the eight bytes of the magic, as a 32-bit little-endian number.
+  ASSERT_GT(tagged.size(), 12u);
+  EXPECT_EQ(std::vector<Adesk::UInt8>(tagged.begin() + 8, tagged.begin() + 12), (std::vector<Adesk::UInt8>{1, 0, 0, 0}));
+  EXPECT_EQ(std::vector<Adesk::UInt8>(compact.begin() + 8, compact.begin() + 12), (std::vector<Adesk::UInt8>{2, 0, 0, 0}));
+  EXPECT_LT(compact.size(), tagged.size());
+
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.readFromBuffer(tagged.data(), tagged.size()), Acad::eOk);
+  EXPECT_EQ(back.handseed(), db.handseed());
+  AcDbObjectId refId;
+  expectFilledFields(back, thingId, layerId, refId);
+  // The drawing opened from the earlier layout is the same drawing: saved again, in either layout,
+  // it gives the same bytes as the original.
+  EXPECT_EQ(save(back), compact);
+  EXPECT_EQ(save(back, RvDrawingLayout::kTagged), tagged);
+}
+
+TEST_F(DrawingFile, AProxyKeepsItsDataFromOneLayoutToTheOther) {
+  AcDbDatabase db;
+  AcDbObjectId thingId, layerId;
+  fill(db, thingId, layerId);
+  const std::vector<Adesk::UInt8> tagged = save(db, RvDrawingLayout::kTagged);
+  const std::vector<Adesk::UInt8> compact = save(db);
+
+  // Opened without the module from the earlier layout and saved in the compact one, or the reverse,
+  // the proxy gives back the module's fields byte for byte.
+  deleteAcRxClass(acrxFindClass(u"RvTestThing"));
+  struct Case {
+    const std::vector<Adesk::UInt8>& from;
+    RvDrawingLayout to;
+    const std::vector<Adesk::UInt8>& expected;
+  };
+  for (const Case& c : {Case{tagged, RvDrawingLayout::kCompact, compact}, Case{compact, RvDrawingLayout::kTagged, tagged}}) {
+    AcDbDatabase mid(false, true);
+    ASSERT_EQ(mid.readFromBuffer(c.from.data(), c.from.size()), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(mid.getAcDbObjectId(id, false, thingId.handle()), Acad::eOk);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(obj->isAProxy());
+    obj->close();
+    EXPECT_EQ(save(mid, c.to), c.expected);
+  }
 }

@@ -5,6 +5,7 @@
 
 #include "acutads.h"
 #include "dbdict.h"
+#include "dbents.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
 
@@ -268,4 +269,39 @@ TEST_F(Drawing, CancelPutsTheObjectBackWhileUndoIsRecorded) {
   setText(u"third")->cancel();
   EXPECT_EQ(text(), u"third");  // nothing was recorded to go back to
   db.disableUndoRecording(false);
+}
+
+TEST_F(Drawing, CancelGivesABlockBackTheEntitiesItHadBeforeTheOpen) {
+  auto entityCount = [&]() {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    const size_t n = space->entityIds().size();
+    space->close();
+    return n;
+  };
+  auto appendLines = [&](int count) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    for (int i = 0; i < count; ++i) {
+      auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0));
+      EXPECT_EQ(space->appendAcDbEntity(line), Acad::eOk);
+      line->close();
+    }
+    return space;
+  };
+  const size_t before = entityCount();
+  appendLines(2)->close();
+  ASSERT_EQ(entityCount(), before + 2);
+  std::vector<AcDbObjectId> kept;
+  {
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    kept = space->entityIds();
+    space->close();
+  }
+  ASSERT_EQ(appendLines(3)->cancel(), Acad::eOk);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(space->entityIds(), kept);
+  space->close();
 }
