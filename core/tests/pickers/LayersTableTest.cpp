@@ -111,7 +111,7 @@ TEST_F(LayersTablePicker, CurrentLayerInAnotherDrawingIsReturnedAsItIs) {
   const AcDbObjectId axes = addLayer(other, {u"Оси", 3, 35, true, false, false});
   addLayer(other, {u"Береза", 1, 25, false, false, true});
   std::vector<CString> names, colours, weights, plots;
-  int selected = -1, source = -1;
+  int selected = -1, source = -1, otherEntry = -2;
   bool createEnabled = false, byBlockVisible = true;
   std::pair<uint32_t, uint32_t> picture;
   rvUi::push(rvUi::run("look", [&](CWnd* d) {
@@ -121,6 +121,7 @@ TEST_F(LayersTablePicker, CurrentLayerInAnotherDrawingIsReturnedAsItIs) {
     plots = column(5);
     selected = list().GetNextItem(-1, LVNI_SELECTED);
     source = dialog().m_cbSource.GetCurSel();
+    otherEntry = entryOf(otherDoc);
     createEnabled = d->GetDlgItem(int(RvBsDlgLayersTable::kCreateId))->IsWindowEnabled() != FALSE;
     byBlockVisible = d->GetDlgItem(int(RvBsDlgLayersTable::kByBlockId))->IsWindowVisible() != FALSE;
     picture = rvui_test::writeWindowPicture(*d, "layers-table.png");
@@ -135,7 +136,7 @@ TEST_F(LayersTablePicker, CurrentLayerInAnotherDrawingIsReturnedAsItIs) {
   EXPECT_EQ(weights[2], CString(u"0.35 мм"));
   EXPECT_EQ(plots, (std::vector<CString>{u"Да", u"Да", u"Нет"}));
   EXPECT_EQ(selected, 2);
-  EXPECT_EQ(source, 0);  // the other drawing was opened first
+  EXPECT_EQ(source, otherEntry);
   EXPECT_TRUE(createEnabled);
   EXPECT_FALSE(byBlockVisible);
   EXPECT_GT(picture.first, 0u);
@@ -315,6 +316,7 @@ TEST_F(LayersTablePicker, DrawingsOfTheSameTitleAreToldApartByTheirFileNames) {
   AcApDocument* first = acDocManager->addDocument(new AcDbDatabase(true, false), u"/проект/а/план.dwg");
   AcApDocument* second = acDocManager->addDocument(new AcDbDatabase(true, false), u"/проект/б/план.dwg");
   std::vector<CString> entries;
+  const size_t documents = size_t(acDocManager->documentCount());
   rvUi::push(rvUi::run("entries", [&](CWnd*) {
     for (int i = 0; i < dialog().m_cbSource.GetCount(); ++i) {
       CString text;
@@ -328,9 +330,9 @@ TEST_F(LayersTablePicker, DrawingsOfTheSameTitleAreToldApartByTheirFileNames) {
   acDocManager->closeDocument(second);
   acDocManager->closeDocument(first);
   acDocManager->setCurDocument(workDoc);
-  ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(entries[2], CString(u"план.dwg"));
-  EXPECT_EQ(entries[3], CString(u"/проект/б/план.dwg"));
+  ASSERT_EQ(entries.size(), documents);  // the two drawings of the same title were opened last
+  EXPECT_EQ(entries[documents - 2], CString(u"план.dwg"));
+  EXPECT_EQ(entries[documents - 1], CString(u"/проект/б/план.dwg"));
 }
 
 }  // namespace

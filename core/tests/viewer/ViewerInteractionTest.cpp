@@ -51,6 +51,7 @@ class InteractionProbe : public RvGsViewer {
 class ViewerInteraction : public ::testing::Test {
  protected:
   void SetUp() override {
+    ::GetCursorPos(&savedCursor);
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     ASSERT_TRUE(viewer.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &holder, 802));
     viewer.init(true);
@@ -63,6 +64,8 @@ class ViewerInteraction : public ::testing::Test {
     viewer.DestroyWindow();
     acDocManager->closeDocument(doc);
     AfxPumpMessages();
+    ::ClipCursor(nullptr);
+    ::SetCursorPos(savedCursor.x, savedCursor.y);
   }
   void send(UINT message, int x, int y, WPARAM flags = 0) { viewer.SendMessage(message, flags, MAKELPARAM(x, y)); }
   void post(UINT message, int x, int y, WPARAM flags = 0) { viewer.PostMessage(message, flags, MAKELPARAM(x, y)); }
@@ -81,6 +84,7 @@ class ViewerInteraction : public ::testing::Test {
   InteractionHolder holder;
   InteractionProbe viewer;
   AcApDocument* doc = nullptr;
+  POINT savedCursor{};
 };
 
 TEST_F(ViewerInteraction, LeftDragPansFromTheStartAndOnlyWhileTheButtonIsDown) {
