@@ -1,5 +1,5 @@
-// The core module's dialog templates: the colour, progress, line type, line weight, layer, text style and
-// hatch dialogs, registered with the module's resources when it is loaded.
+// The core module's dialog templates: the colour, progress, line type, line weight, layers table, text
+// style and hatch dialogs, registered with the module's resources when it is loaded.
 #include "RvCoreDialogTemplates.h"
 
 #include "afxdlg_rv.h"
@@ -78,6 +78,21 @@ RvDialogTemplate lineWeights() {
   return t;
 }
 
+RvDialogTemplate layersTable() {
+  RvDialogTemplate t{kRvbsLayersTableTemplate, u"Выбор слоя", RECT{0, 0, 420, 240}};
+  t.items = {
+      {u"Static", u"Источник слоев:", 10050, RECT{7, 9, 70, 19}, kLabel},
+      {u"ComboBox", u"", 2049, RECT{72, 7, 250, 100}, WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
+      {u"Button", u"ПоБлоку", 2051, RECT{275, 7, 340, 21}, kButton},
+      {u"Button", u"Создать...", 2050, RECT{345, 7, 413, 21}, kButton},
+      {u"Static", u"Слои:", 10051, RECT{7, 28, 70, 38}, kLabel},
+      {u"SysListView32", u"", 2035, RECT{7, 40, 413, 210}, kReportList},
+      {u"Button", u"Да", IDOK, RECT{155, 218, 205, 233}, kDefButton},
+      {u"Button", u"Отмена", IDCANCEL, RECT{210, 218, 260, 233}, kButton},
+  };
+  return t;
+}
+
 RvDialogTemplate textStyles() {
   RvDialogTemplate t{kRvbsTextStyleTemplate, u"Выберите стиль текста", RECT{0, 0, 260, 180}};
   t.items = {
@@ -104,7 +119,7 @@ RvDialogTemplate hatch() {
 // Registers the templates under the module that holds this code, as its resource script would.
 struct TemplateRegistration {
   TemplateRegistration() : module(rvModuleFromAddress(this)) {
-    for (const RvDialogTemplate& t : {selectColor(), progress(), lineTypes(), lineWeights(), textStyles(), hatch()})
+    for (const RvDialogTemplate& t : {selectColor(), progress(), lineTypes(), lineWeights(), layersTable(), textStyles(), hatch()})
       rvRegisterDialogTemplate(module, t);
   }
   ~TemplateRegistration() { rvUnregisterDialogTemplates(module); }

@@ -8,6 +8,8 @@
 #include "gidrawable.h"
 
 class AcDbDatabase;
+class AcDbLine;
+class AcGePoint2d;
 
 // The orbit circle drawn while the viewer is in orbit mode.
 class RvGsVisualAids : public AcGiDrawable {
@@ -76,6 +78,45 @@ class RvGsViewer : public CWnd {
   int orbitEnabled() const { return m_orbitEnabled; }
   void setOrbitEnabled(int enabled) { m_orbitEnabled = enabled; }
 
+  // The context menu's commands and its resource.
+  static constexpr UINT kMenuId = 4001;
+  static constexpr UINT kCmdSelect = 6002;
+  static constexpr UINT kCmdPan = 6003;
+  static constexpr UINT kCmdZoom = 6004;
+  static constexpr UINT kCmdOrbit = 6005;
+  static constexpr UINT kCmdEscape = 6006;
+  static constexpr UINT kCmdRefresh = 6010;
+
+  // A modal point pick in the viewer, optionally with a rubber band from `basePoint`: RTNORM with the world
+  // point of the ending left click, RTCAN (Escape, "Отмена") or RTERROR (the cursor could not be confined,
+  // the viewer lost the focus or was destroyed, no view, no more input), `point` then unchanged.
+  int getPoint(AcGePoint3d& point, int centerCursor, AcGePoint3d* basePoint);
+  // Only switches to select mode; 0.
+  int getPoint(AcGePoint2d& point);
+  int getDist(double&) { return 0; }
+  bool rvPicking() const { return m_picking != 0; }
+  const AcDbLine* rvRubberBand() const { return m_rubberBand; }
+
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  afx_msg void OnMenuGsPan();
+  afx_msg void OnMenuGsZoom();
+  afx_msg void OnMenuGsOrbit();
+  afx_msg void OnGsSelect() { m_mode = eModeSelect; }
+  afx_msg void OnGsEscape();
+  afx_msg void OnMouseMove(UINT flags, CPoint point);
+  afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  afx_msg void OnMButtonDown(UINT flags, CPoint point);
+  afx_msg void OnMButtonUp(UINT flags, CPoint point);
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg void OnLButtonUp(UINT flags, CPoint point);
+  afx_msg void OnMButtonDblClk(UINT, CPoint) { Default(); }
+  afx_msg void OnRButtonDown(UINT flags, CPoint point);
+  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  afx_msg void OnDestroy();
+  afx_msg void OnKillFocus(CWnd* next);
+
   // The picture the view drew last (world coordinates); empty without a view.
   const RvGiDisplayList* rvPicture() const { return m_view != nullptr ? &m_view->rvPicture() : nullptr; }
 
@@ -97,6 +138,10 @@ class RvGsViewer : public CWnd {
   // Device coordinates (y upwards) with the third row replaced, so that the map is invertible on the plane.
   AcGeMatrix3d deviceMatrix() const;
   void showVisualAids(bool show);
+  void endPick(int result);
+  void orbitStep(const CPoint& from, const CPoint& to);
+  void updateRubberBand(const AcGePoint3d& end);
+  void dropRubberBand();
 
   static Adesk::UInt32 sm_nDrawPreviewCount;
 
@@ -111,6 +156,14 @@ class RvGsViewer : public CWnd {
   AcGsModel* m_ghostModel = nullptr;
   int m_ownsModel = 0;
   int m_picking = 0;
+  int m_pickResult = 0;
+  int m_panning = 0;
+  int m_zooming = 0;
+  int m_orbiting = 0;
+  int m_hasBasePoint = 0;
+  CPoint m_lastPoint;
+  AcGePoint3d m_basePoint;
+  AcDbLine* m_rubberBand = nullptr;  // owned; not in any database
   AcDbObjectId m_blockId;
 };
 

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "../app/RvBsCoreResources.h"
 #include "RvCmColor.h"
+#include "dbents.h"
+#include "rvbsServices.h"
 #include "acedads.h"
 #include "acgi.h"
 #include "dbapserv.h"
@@ -15,6 +18,26 @@ namespace rvgs_viewer {
 
 constexpr Acad::ErrorStatus kNullDatabase = Acad::ErrorStatus(17);
 constexpr double kCircleShare = 0.45;
+constexpr double kHalfPi = 1.570796326795;
+constexpr float kArcballShare = 0.4f;
+constexpr double kDragZoomIn = 1.02, kDragZoomOut = 0.98;
+constexpr double kWheelZoomIn = 1.3, kWheelZoomOut = 0.7;
+constexpr Adesk::UInt16 kRubberBandColour = 7;
+
+// The cursors of the mouse modes, by mode.
+constexpr UINT kModeCursors[] = {2010, 2009, 2012, 2011};
+// The context menu's item of each mode, by mode.
+constexpr UINT kModeCommands[] = {RvGsViewer::kCmdSelect, RvGsViewer::kCmdZoom, RvGsViewer::kCmdPan, RvGsViewer::kCmdOrbit};
+
+// A point of the viewport on the arcball's unit sphere.
+AcGeVector3d arcballPoint(const CPoint& p, int cx, int cy, float radius) {
+  AcGeVector3d s((p.x - cx) / double(radius), (cy - p.y) / double(radius), 0);
+  const double planar = s.x * s.x + s.y * s.y;
+  if (planar > 1) return s.normal();
+  s.z = std::sqrt(1 - planar);
+  return s;
+}
+
 
 struct ActiveView {
   AcGeVector3d direction;
@@ -68,13 +91,32 @@ void RvGsVisualAids::subViewportDraw(AcGiViewportDraw* draw) {
 IMPLEMENT_DYNAMIC(RvGsViewer, CWnd)
 
 BEGIN_MESSAGE_MAP(RvGsViewer, CWnd)
+ON_COMMAND(RvGsViewer::kCmdPan, OnMenuGsPan)
+ON_COMMAND(RvGsViewer::kCmdZoom, OnMenuGsZoom)
+ON_COMMAND(RvGsViewer::kCmdOrbit, OnMenuGsOrbit)
 ON_WM_ERASEBKGND()
 ON_WM_PAINT()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSEWHEEL()
+ON_WM_SETCURSOR()
+ON_WM_MBUTTONDOWN()
+ON_WM_MBUTTONUP()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_WM_KEYDOWN()
+ON_COMMAND(RvGsViewer::kCmdSelect, OnGsSelect)
+ON_WM_DESTROY()
+ON_WM_KILLFOCUS()
+ON_COMMAND(RvGsViewer::kCmdEscape, OnGsEscape)
 ON_WM_SIZE()
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
-RvGsViewer::~RvGsViewer() { clearAll(); }
+RvGsViewer::~RvGsViewer() {
+  dropRubberBand();
+  clearAll();
+}
 
 void RvGsViewer::init(bool createModel) {
   m_picking = 0;
@@ -330,4 +372,222 @@ void RvGsViewer::setMouseMode(eViewerMode mode) {
   showVisualAids(mode == eModeOrbit);
   if (m_hWnd != nullptr) Invalidate(TRUE);
   m_mode = mode;
+}
+
+// ---- interaction ----
+
+// The menu's mode commands are mode changes: the orbit circle comes with orbit mode only.
+void RvGsViewer::OnMenuGsPan() { setMouseMode(eModePan); }
+void RvGsViewer::OnMenuGsZoom() { setMouseMode(eModeZoom); }
+void RvGsViewer::OnMenuGsOrbit() { setMouseMode(eModeOrbit); }
+
+void RvGsViewer::endPick(int result) {
+  m_picking = 0;
+  m_pickResult = result;
+}
+
+void RvGsViewer::OnGsEscape() { endPick(RTCAN); }
+
+BOOL RvGsViewer::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KILLFOCUS || msg->message == WM_DESTROY) endPick(RTERROR);
+  return CWnd::PreTranslateMessage(msg);
+}
+
+void RvGsViewer::OnKillFocus(CWnd*) {
+  endPick(RTERROR);
+  Default();
+}
+
+void RvGsViewer::OnDestroy() {
+  endPick(RTERROR);
+  CWnd::OnDestroy();
+}
+
+void RvGsViewer::OnKeyDown(UINT key, UINT, UINT) {
+  Default();
+  if (key == VK_ESCAPE && m_picking != 0) endPick(RTCAN);
+}
+
+BOOL RvGsViewer::OnSetCursor(CWnd*, UINT hitTest, UINT) {
+  if (hitTest != HTCLIENT || m_mode < eModeSelect || m_mode > eModeOrbit) return BOOL(Default());
+  SetFocus();
+  ::SetCursor(::LoadCursorW(rvbsGetInstance(), MAKEINTRESOURCEW(rvgs_viewer::kModeCursors[m_mode])));
+  return TRUE;
+}
+
+void RvGsViewer::OnLButtonDown(UINT, CPoint point) {
+  m_lastPoint = point;
+  if (m_mode == eModeSelect) {
+    m_picking = 0;  // a running pick ends with its result RTNORM at this point
+    return;
+  }
+  m_panning = m_mode == eModePan ? 1 : 0;
+  m_zooming = m_mode == eModeZoom ? 1 : 0;
+  m_orbiting = m_mode == eModeOrbit ? 1 : 0;
+  SetCapture();
+}
+
+void RvGsViewer::OnLButtonUp(UINT, CPoint) {
+  m_zooming = m_orbiting = m_panning = 0;
+  ::ReleaseCapture();
+}
+
+void RvGsViewer::OnMButtonDown(UINT, CPoint point) {
+  SetCapture();
+  ::SetCursor(::LoadCursorW(rvbsGetInstance(), MAKEINTRESOURCEW(rvgs_viewer::kModeCursors[eModePan])));
+  m_panning = 1;
+  m_lastPoint = point;
+  if (m_mode != eModeOrbit) return;
+  if (m_view != nullptr) m_view->erase(&m_visualAids);
+  Invalidate(TRUE);
+}
+
+void RvGsViewer::OnMButtonUp(UINT, CPoint) {
+  m_panning = 0;
+  if (m_mode == eModeOrbit) {
+    showVisualAids(true);
+    Invalidate(TRUE);
+  }
+  ::ReleaseCapture();
+}
+
+void RvGsViewer::OnMouseMove(UINT, CPoint point) {
+  if (m_view == nullptr) {
+    Default();
+    return;
+  }
+  if (m_picking != 0 && m_hasBasePoint != 0) updateRubberBand(vcsToWcs(point));
+  if (m_panning != 0) {
+    AcGeVector3d d(m_lastPoint.x - point.x, point.y - m_lastPoint.y, 0);
+    d.transformBy(m_view->viewingMatrix() * m_view->worldToDeviceMatrix().inverse());
+    m_view->dolly(d);
+  } else if (m_zooming != 0) {
+    m_view->zoom(point.y - m_lastPoint.y > 0 ? rvgs_viewer::kDragZoomOut : rvgs_viewer::kDragZoomIn);
+  } else if (m_orbiting != 0) {
+    orbitStep(m_lastPoint, point);
+  } else {
+    return;
+  }
+  Invalidate(TRUE);
+  m_lastPoint = point;
+}
+
+// One step of the arcball from `from` to `to`: the rotation that takes one sphere point to the other,
+// split into a roll to the axis, a tilt, the turn and the way back.
+void RvGsViewer::orbitStep(const CPoint& from, const CPoint& to) {
+  AcGsDCRect r;
+  m_view->getViewport(r);
+  const long w = r.m_max.x - r.m_min.x, h = r.m_max.y - r.m_min.y;
+  const int cx = int(float(w + 1) * 0.5f + float(r.m_min.x));
+  const int cy = int(float(h + 1) * 0.5f + float(r.m_min.y));
+  const float radius = float(std::min(w, h) + 1) * rvgs_viewer::kArcballShare;
+  const AcGeVector3d s0 = rvgs_viewer::arcballPoint(from, cx, cy, radius);
+  const AcGeVector3d s1 = rvgs_viewer::arcballPoint(to, cx, cy, radius);
+  const AcGeVector3d c = s0.crossProduct(s1);
+  const double len = c.length();
+  const double roll = std::atan2(c.x, c.y);
+  const double tilt = len != 0 ? std::acos(c.z / len) + rvgs_viewer::kHalfPi : rvgs_viewer::kHalfPi;
+  const double turn = std::asin(std::min(1.0, len));
+  m_view->roll(roll);
+  m_view->orbit(0, tilt);
+  m_view->orbit(turn, 0);
+  m_view->orbit(0, -tilt);
+  m_view->roll(-roll);
+}
+
+BOOL RvGsViewer::OnMouseWheel(UINT, short delta, CPoint point) {
+  if (m_view == nullptr) return TRUE;
+  m_view->zoom(delta < 0 ? rvgs_viewer::kWheelZoomOut : rvgs_viewer::kWheelZoomIn);
+  if (m_picking != 0 && m_hasBasePoint != 0) {
+    ScreenToClient(&point);
+    updateRubberBand(vcsToWcs(point));
+  }
+  Invalidate(TRUE);
+  return TRUE;
+}
+
+void RvGsViewer::OnRButtonDown(UINT, CPoint) {
+  using namespace rvgs_viewer;
+  RvBsCoreResources resources;
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  CMenu menu;
+  if (!menu.LoadMenu(kMenuId)) return;
+  CMenu* popup = menu.GetSubMenu(0);
+  if (popup == nullptr) return;
+  popup->DeleteMenu(kCmdRefresh, MF_BYCOMMAND);
+  popup->EnableMenuItem(kCmdOrbit, m_orbitEnabled != 0 ? MF_ENABLED : MF_GRAYED);
+  const UINT pickState = m_picking != 0 ? MF_ENABLED : MF_GRAYED;
+  popup->EnableMenuItem(kCmdSelect, pickState);
+  popup->EnableMenuItem(kCmdEscape, pickState);
+  if (m_mode >= eModeSelect && m_mode <= eModeOrbit) popup->CheckMenuItem(kModeCommands[m_mode], MF_CHECKED);
+  popup->TrackPopupMenu(0, cursor.x, cursor.y, this);
+  menu.DestroyMenu();
+}
+
+void RvGsViewer::updateRubberBand(const AcGePoint3d& end) {
+  dropRubberBand();
+  if (m_view == nullptr) return;
+  m_rubberBand = new AcDbLine(m_basePoint, end);
+  m_rubberBand->setColorIndex(rvgs_viewer::kRubberBandColour);
+  m_view->add(m_rubberBand, m_model);
+}
+
+void RvGsViewer::dropRubberBand() {
+  if (m_rubberBand == nullptr) return;
+  if (m_view != nullptr) m_view->erase(m_rubberBand);
+  delete m_rubberBand;
+  m_rubberBand = nullptr;
+}
+
+int RvGsViewer::getPoint(AcGePoint2d&) {
+  setMouseMode(eModeSelect);
+  return 0;
+}
+
+int RvGsViewer::getPoint(AcGePoint3d& point, int centerCursor, AcGePoint3d* basePoint) {
+  // Without a view no point can be converted.
+  if (m_view == nullptr || m_hWnd == nullptr) return RTERROR;
+  CRect client;
+  GetClientRect(&client);
+  ClientToScreen(&client);
+  if (!::ClipCursor(&client)) return RTERROR;
+  CPoint cursor((client.left + client.right) / 2, (client.top + client.bottom) / 2);
+  if (centerCursor != 0) {
+    ::SetCursorPos(cursor.x, cursor.y);
+  } else {
+    ::GetCursorPos(&cursor);
+  }
+  const eViewerMode savedMode = m_mode;
+  m_picking = 1;
+  m_pickResult = RTNORM;
+  m_mode = eModeSelect;
+  dropRubberBand();
+  m_hasBasePoint = basePoint != nullptr ? 1 : 0;
+  if (basePoint != nullptr) {
+    m_basePoint = *basePoint;
+    ScreenToClient(&cursor);
+    updateRubberBand(vcsToWcs(cursor));
+  }
+  // The viewer's own handlers run inside this loop. Input that runs out or a quit ends the pick.
+  while (m_picking != 0) {
+    MSG msg{};
+    const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) ::PostQuitMessage(int(msg.wParam));
+      endPick(RTERROR);
+      break;
+    }
+    if (msg.hwnd == m_hWnd && PreTranslateMessage(&msg)) continue;
+    ::DispatchMessageW(&msg);
+  }
+  ::ClipCursor(nullptr);
+  m_mode = savedMode;
+  if (m_rubberBand != nullptr) {
+    dropRubberBand();
+    if (m_hWnd != nullptr) Invalidate(TRUE);
+  }
+  if (m_pickResult != RTNORM) return m_pickResult;
+  point = vcsToWcs(m_lastPoint);
+  return RTNORM;
 }

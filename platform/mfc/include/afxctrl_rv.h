@@ -23,6 +23,8 @@ class CMenu : public CObject {
   BOOL CreateMenu() { return Attach(::CreateMenu()); }
   BOOL CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
   BOOL DestroyMenu();
+  // The menu resource of the current resource module.
+  BOOL LoadMenu(UINT id);
   BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr) { return ::AppendMenuW(m_hMenu, flags, id, text); }
   BOOL InsertMenu(UINT position, UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr) {
     return ::InsertMenuW(m_hMenu, position, flags, id, text);

@@ -503,6 +503,8 @@ BOOL CMenu::Attach(HMENU menu) {
   return TRUE;
 }
 
+BOOL CMenu::LoadMenu(UINT id) { return Attach(::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id))); }
+
 BOOL CMenu::DestroyMenu() {
   if (m_hMenu == nullptr) return FALSE;
   menuObjects().erase(m_hMenu);

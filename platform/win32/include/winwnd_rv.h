@@ -565,7 +565,13 @@ SHORT GetAsyncKeyState(int key);
 // Holds a key down (VK_SHIFT, VK_CONTROL ...) for the input that follows, or lets it go.
 void rvSetKeyDown(int key, bool down);
 BOOL GetCursorPos(LPPOINT point);
+// Inside a confinement rectangle the cursor is moved to the nearest point of it.
 BOOL SetCursorPos(int x, int y);
+// Confines the cursor to a screen rectangle (null frees it); FALSE for a rectangle with a negative width
+// or height. The cursor is moved into the rectangle.
+BOOL ClipCursor(const RECT* rect);
+// The confinement rectangle, or the whole screen when the cursor is free.
+BOOL GetClipCursor(LPRECT rect);
 
 // Dialog keys.
 #define DLGC_WANTARROWS 0x0001
@@ -670,6 +676,12 @@ BOOL SetMenu(HWND window, HMENU menu);
 // chosen (the answer becomes 0).
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPVOID params);
+// Menu resources are menus a module registers as a function that builds them (as its resource script
+// would); LoadMenu builds a new menu each time, which the caller destroys. Null for an unregistered id.
+HMENU LoadMenuW(HINSTANCE instance, LPCWSTR name);
+#define LoadMenu LoadMenuW
+void rvRegisterMenu(HINSTANCE module, UINT id, HMENU (*build)());
+void rvUnregisterMenus(HINSTANCE module);
 namespace rvMenus {
 void pushChoice(UINT commandId);
 void clearChoices();

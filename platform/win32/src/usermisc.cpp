@@ -432,6 +432,29 @@ BOOL TrackPopupMenuEx(HMENU h, UINT flags, int x, int y, HWND owner, LPVOID) {
   return TrackPopupMenu(h, flags, x, y, 0, owner, nullptr);
 }
 
+namespace {
+std::map<std::pair<HINSTANCE, UINT>, HMENU (*)()>& menuResources() {
+  static std::map<std::pair<HINSTANCE, UINT>, HMENU (*)()> registered;
+  return registered;
+}
+}  // namespace
+
+HMENU LoadMenuW(HINSTANCE instance, LPCWSTR name) {
+  if (name == nullptr) return nullptr;
+  ULONG_PTR value = reinterpret_cast<ULONG_PTR>(name);
+  if (value > 0xFFFF) value = numberedResourceName(name);
+  const auto found = menuResources().find({instance, UINT(value)});
+  return found != menuResources().end() ? found->second() : nullptr;
+}
+
+void rvRegisterMenu(HINSTANCE module, UINT id, HMENU (*build)()) {
+  if (build != nullptr) menuResources()[{module, id}] = build;
+}
+
+void rvUnregisterMenus(HINSTANCE module) {
+  std::erase_if(menuResources(), [module](const auto& entry) { return entry.first.first == module; });
+}
+
 namespace rvMenus {
 void pushChoice(UINT commandId) { menus().choices.push_back(commandId); }
 void clearChoices() {

@@ -944,6 +944,8 @@ std::map<int, bool>& keysDown() {
   return keys;
 }
 POINT gCursor{0, 0};
+RECT gClip{};
+bool gClipped = false;
 }  // namespace
 
 SHORT GetKeyState(int key) { return keysDown()[key] ? SHORT(0x8000) : SHORT(0); }
@@ -955,7 +957,26 @@ BOOL GetCursorPos(LPPOINT point) {
   return TRUE;
 }
 BOOL SetCursorPos(int x, int y) {
+  if (gClipped) {
+    x = std::clamp(x, int(gClip.left), int(std::max(gClip.left, gClip.right - 1)));
+    y = std::clamp(y, int(gClip.top), int(std::max(gClip.top, gClip.bottom - 1)));
+  }
   gCursor = POINT{x, y};
+  return TRUE;
+}
+BOOL ClipCursor(const RECT* rect) {
+  if (rect == nullptr) {
+    gClipped = false;
+    return TRUE;
+  }
+  if (rect->right < rect->left || rect->bottom < rect->top) return FALSE;
+  gClip = *rect;
+  gClipped = true;
+  return SetCursorPos(gCursor.x, gCursor.y);
+}
+BOOL GetClipCursor(LPRECT rect) {
+  if (rect == nullptr) return FALSE;
+  *rect = gClipped ? gClip : RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   return TRUE;
 }
 

@@ -94,3 +94,33 @@ TEST(Window, IconsAreRecordedResources) {
 }
 
 }  // namespace
+
+namespace {
+
+HMENU buildMfcTestMenu() {
+  HMENU bar = CreateMenu();
+  HMENU popup = CreatePopupMenu();
+  AppendMenuW(popup, MF_STRING, 81, u"Выбор");
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), u"Всплывающее");
+  return bar;
+}
+
+}  // namespace
+
+TEST(MenuLoading, CMenuLoadsFromTheCurrentResourceModule) {
+  HINSTANCE module = reinterpret_cast<HINSTANCE>(uintptr_t(0x7B30));
+  rvRegisterMenu(module, 4201, &buildMfcTestMenu);
+  HINSTANCE previous = AfxGetResourceHandle();
+  CMenu elsewhere;
+  EXPECT_FALSE(elsewhere.LoadMenu(4201));
+  AfxSetResourceHandle(module);
+  {
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(4201));
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetMenuItemID(0), 81u);
+  }
+  AfxSetResourceHandle(previous);
+  rvUnregisterMenus(module);
+}

@@ -299,3 +299,74 @@ TEST(BitmapResources, NumberedNamesStandForTheirIds) {
   EXPECT_NE(byId, nullptr);
   DeleteObject(byId);
 }
+
+namespace {
+
+HMENU buildTwoItemMenu() {
+  HMENU bar = CreateMenu();
+  HMENU popup = CreatePopupMenu();
+  AppendMenuW(popup, MF_STRING, 71, u"Первый");
+  AppendMenuW(popup, MF_STRING, 72, u"Второй");
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), u"Меню");
+  return bar;
+}
+
+}  // namespace
+
+TEST(MenuResources, EachLoadBuildsAFreshMenuOfTheRegisteringModule) {
+  HINSTANCE module = reinterpret_cast<HINSTANCE>(uintptr_t(0x7A20));
+  HINSTANCE stranger = reinterpret_cast<HINSTANCE>(uintptr_t(0x7A21));
+  rvRegisterMenu(module, 4101, &buildTwoItemMenu);
+  HMENU first = LoadMenuW(module, MAKEINTRESOURCEW(4101));
+  HMENU second = LoadMenuW(module, u"#4101");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  HMENU popup = GetSubMenu(first, 0);
+  ASSERT_EQ(GetMenuItemCount(popup), 2);
+  EXPECT_EQ(GetMenuItemID(popup, 1), 72u);
+  DeleteMenu(popup, 71, MF_BYCOMMAND);  // changing one copy leaves the other as registered
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(second, 0)), 2);
+  EXPECT_TRUE(DestroyMenu(first));
+  EXPECT_TRUE(DestroyMenu(second));
+  EXPECT_EQ(LoadMenuW(stranger, MAKEINTRESOURCEW(4101)), nullptr);
+  EXPECT_EQ(LoadMenuW(module, MAKEINTRESOURCEW(4102)), nullptr);
+  EXPECT_EQ(LoadMenuW(module, u"Меню"), nullptr);
+  EXPECT_EQ(LoadMenuW(module, nullptr), nullptr);
+  rvUnregisterMenus(module);
+  EXPECT_EQ(LoadMenuW(module, MAKEINTRESOURCEW(4101)), nullptr);
+}
+
+TEST(CursorConfinement, TheCursorStaysInsideTheRectangleUntilFreed) {
+  POINT saved{};
+  GetCursorPos(&saved);
+  SetCursorPos(5, 500);
+  const RECT box{100, 200, 300, 260};
+  ASSERT_TRUE(ClipCursor(&box));
+  POINT p{};
+  GetCursorPos(&p);
+  EXPECT_EQ(p.x, 100);  // moved into the rectangle at once
+  EXPECT_EQ(p.y, 259);
+  const struct {
+    int x, y, wantX, wantY;
+  } moves[] = {{150, 230, 150, 230}, {0, 0, 100, 200}, {900, 900, 299, 259}, {300, 260, 299, 259}};
+  for (const auto& m : moves) {
+    SetCursorPos(m.x, m.y);
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, m.wantX);
+    EXPECT_EQ(p.y, m.wantY);
+  }
+  RECT clip{};
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip.left, 100);
+  EXPECT_EQ(clip.bottom, 260);
+  const RECT inverted{10, 10, 5, 20};
+  EXPECT_FALSE(ClipCursor(&inverted));
+  ASSERT_TRUE(ClipCursor(nullptr));
+  SetCursorPos(900, 900);
+  GetCursorPos(&p);
+  EXPECT_EQ(p.x, 900);
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip.right, GetSystemMetrics(SM_CXSCREEN));
+  SetCursorPos(saved.x, saved.y);
+}
