@@ -183,6 +183,8 @@ class CRvUiPropPoint : public CRvUiProp {
   void SetPoint(double x, double y, double z);
   void GetPoint(double& x, double& y, double& z) const;
   CRvUiProp* GetSubPoint(int index) const;
+  // The row's own X, Y or Z row (0, 1, 2), whether it has cells or not.
+  CRvUiProp* GetAxisRow(int index) const { return axis(index); }
   int GetThird() const { return m_bHasZ; }
   void SetThird(int hasZ);
   void EnableAutomation(int on) { m_bAutomation = on; }

@@ -112,6 +112,8 @@ class CRvUiPropManager : public CWnd {
   CBitmap& pointButtonBitmap() { return m_bmpPointButton; }
 
   BOOL PreTranslateMessage(MSG* msg) override;
+  // The grid's window has been made (by Create or by subclassing).
+  bool hasWindow() const { return m_bWindowMade && m_hWnd != nullptr; }
 
  protected:
   void ReposProperties();
@@ -212,6 +214,7 @@ class CRvUiPropManager : public CWnd {
   BOOL m_bFocused = FALSE;
   COLORREF m_clrGridLine = 0;
   bool m_bCreating = false;
+  bool m_bWindowMade = false;
 };
 
 // The colours and brushes shared by every grid and row of the module.

@@ -75,7 +75,8 @@ bool CRvUiProp::IsSubPoint() const {
 }
 
 BOOL CRvUiProp::AddSubItem(CRvUiProp* row, BOOL redraw) {
-  if (!m_bIsGroupRow || row == nullptr) return FALSE;
+  // A row that already belongs to a row or group (as a cell or sub-item) is not taken twice.
+  if (!m_bIsGroupRow || row == nullptr || row->m_pParentRow != nullptr) return FALSE;
   CRvUiPropManager* grid = m_pGrid != nullptr ? m_pGrid : row->m_pGrid;
   // A group that belongs to no grid yet keeps its rows with one value column.
   if (grid != nullptr && grid->m_nScrollMode != 0 && row->m_bIsPointRow && grid->m_nValueColumns > 1) return FALSE;
@@ -99,8 +100,8 @@ BOOL CRvUiProp::AddSubItem(CRvUiProp* row, BOOL redraw) {
   if (point != nullptr && source != nullptr) {
     static const char16_t* const kCellNames[] = {u"1", u"2", u"3"};
     for (int i = 0; i < 3; ++i) {
-      CRvUiProp* axisRow = point->GetSubPoint(i);
-      CRvUiProp* sourceAxis = source->GetSubPoint(i);
+      CRvUiProp* axisRow = point->GetAxisRow(i);
+      CRvUiProp* sourceAxis = source->GetAxisRow(i);
       if (axisRow == nullptr || sourceAxis == nullptr) continue;
       axisRow->m_pGrid = m_pGrid;
       axisRow->m_pParentRow = copy;
@@ -446,7 +447,7 @@ void CRvUiProp::SetStrKey(const CString& key) {
 
 void CRvUiProp::Enable(BOOL enable) {
   rvui_prop::mirror(this, [&](CRvUiProp* p) { p->m_bIsEnabled = enable; });
-  if (m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid != nullptr && m_pGrid->hasWindow()) m_pGrid->Invalidate();
 }
 
 void CRvUiProp::AllowEdit(BOOL allow) {
@@ -592,7 +593,7 @@ void CRvUiProp::Expand(BOOL expand) {
   expand = expand ? TRUE : FALSE;
   if (expand == m_bIsExpanded || m_listChildRows.empty()) return;
   m_bIsExpanded = expand;
-  if (m_pGrid == nullptr || m_pGrid->GetSafeHwnd() == nullptr) return;
+  if (m_pGrid == nullptr || !m_pGrid->hasWindow()) return;
   m_pGrid->AdjustLayout();
   CRect below = m_pGrid->GetListRect();
   below.top = std::max(below.top, m_rect.top);
@@ -607,12 +608,12 @@ int CRvUiProp::GetExpandedSubItems() const {
 }
 
 void CRvUiProp::Redraw() {
-  if (m_pGrid == nullptr || m_pGrid->GetSafeHwnd() == nullptr) return;
+  if (m_pGrid == nullptr || !m_pGrid->hasWindow()) return;
   m_pGrid->RedrawWindow(m_rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CRvUiProp::Invalidate() {
-  if (m_pGrid == nullptr || m_pGrid->GetSafeHwnd() == nullptr) return;
+  if (m_pGrid == nullptr || !m_pGrid->hasWindow()) return;
   m_pGrid->InvalidateRect(m_rect);
 }
 
@@ -655,7 +656,7 @@ CString CRvUiProp::GetNameTooltip() { return m_bNameCut ? m_strRowName : CString
 CString CRvUiProp::GetValueTooltip() { return m_bValueCut ? FormatProperty() : CString(); }
 
 void CRvUiProp::notifyOwner(UINT message, LPARAM lParam) const {
-  if (m_pGrid == nullptr || m_pGrid->GetSafeHwnd() == nullptr) return;
+  if (m_pGrid == nullptr || !m_pGrid->hasWindow()) return;
   CWnd* owner = m_pGrid->GetOwner();
   if (owner == nullptr) owner = m_pGrid->GetParent();
   if (owner != nullptr) owner->SendMessage(message, WPARAM(m_pGrid->GetDlgCtrlID()), lParam);

@@ -69,7 +69,7 @@ CString CRvUiPropColor::FormatProperty() {
 
 void CRvUiPropColor::afterColourChange() {
   m_bVariesMark = FALSE;
-  if (m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr) {
+  if (m_pGrid != nullptr && m_pGrid->hasWindow()) {
     CRect r = m_rect;
     r.DeflateRect(0, 1);
     m_pGrid->InvalidateRect(r);
@@ -150,7 +150,7 @@ void CRvUiPropColor::OnClickButton(CPoint) {
   if (m_pGrid == nullptr) return;
   m_bButtonPressed = TRUE;
   if (::GetCapture() != nullptr) ::ReleaseCapture();
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid->hasWindow()) m_pGrid->Invalidate();
   AcCmColor chosen = m_color;
   AcCmColor layer;
   layer.setRGB(GetRValue(m_rgbSwatch), GetGValue(m_rgbSwatch), GetBValue(m_rgbSwatch));
@@ -315,7 +315,7 @@ BOOL CRvUiPropLineType::OnUpdateValue() {
 void CRvUiPropLineType::OnClickButton(CPoint) {
   if (m_pGrid == nullptr) return;
   m_bButtonPressed = TRUE;
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+  if (m_pGrid->hasWindow()) m_pGrid->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
   if (::GetCapture() != nullptr) ::ReleaseCapture();
   AcDbObjectId id = m_idLineType;
   int loaded = 0;
@@ -379,7 +379,7 @@ void CRvUiPropLineWeight::SetLineWeight(AcDb::LineWeight weight) {
 void CRvUiPropLineWeight::OnClickButton(CPoint) {
   if (m_pGrid == nullptr) return;
   m_bButtonPressed = TRUE;
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid->hasWindow()) m_pGrid->Invalidate();
   if (::GetCapture() != nullptr) ::ReleaseCapture();
   AcDb::LineWeight weight = m_nWeight;
   if (rvbsGetLineWeight(&weight, m_bShowByEntries, nullptr)) {
@@ -447,7 +447,7 @@ void CRvUiPropLayer::OnClickButton(CPoint) {
   m_bDialogOpen = 1;
   AcDbObjectIdArray created, loaded;
   m_bButtonPressed = TRUE;
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid->hasWindow()) m_pGrid->Invalidate();
   if (::GetCapture() != nullptr) ::ReleaseCapture();
   RvUiLayerPick pick;
   pick.current = m_idLayer;
@@ -542,7 +542,7 @@ void CRvUiPropTextStyle::SetTextStyle(const CString& name) {
 void CRvUiPropTextStyle::OnClickButton(CPoint) {
   if (m_pGrid == nullptr) return;
   m_bButtonPressed = TRUE;
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid->hasWindow()) m_pGrid->Invalidate();
   if (::GetCapture() != nullptr) ::ReleaseCapture();
   RvBsDlgTextStyles dialog;
   dialog.m_strName = m_strStyleName;
@@ -585,7 +585,7 @@ CRvUiPropFile::CRvUiPropFile(const CString& name, int openDialog, const CString&
 void CRvUiPropFile::OnClickButton(CPoint) {
   if (m_pGrid == nullptr) return;
   m_bButtonPressed = TRUE;
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid->hasWindow()) m_pGrid->Invalidate();
   CString path;
   bool ok = false;
   if (m_bFolderMode != 0) {
@@ -611,9 +611,9 @@ void CRvUiPropFile::OnClickButton(CPoint) {
     m_bVariesMark = FALSE;
   }
   m_bButtonPressed = FALSE;
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid->hasWindow()) m_pGrid->Invalidate();
   if (m_pEditWindow != nullptr) m_pEditWindow->SetFocus();
-  else if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->SetFocus();
+  else if (m_pGrid->hasWindow()) m_pGrid->SetFocus();
 }
 
 CRvUiProp* CRvUiPropFile::GetCopy() {
@@ -648,7 +648,7 @@ bool CRvUiPropFont::CompareFonts(const LOGFONTW* a, const LOGFONTW* b) {
 void CRvUiPropFont::OnClickButton(CPoint) {
   if (m_pGrid == nullptr) return;
   m_bButtonPressed = TRUE;
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid->hasWindow()) m_pGrid->Invalidate();
   CFontDialog dialog(&m_font, m_dwDialogFlags, nullptr, m_pGrid);
   if (dialog.DoModal() == IDOK) {
     const LOGFONTW before = m_font;
@@ -658,9 +658,9 @@ void CRvUiPropFont::OnClickButton(CPoint) {
     if (!CompareFonts(&before, &m_font)) m_pGrid->OnPropertyChanged(this);
   }
   m_bButtonPressed = FALSE;
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid->hasWindow()) m_pGrid->Invalidate();
   if (m_pEditWindow != nullptr) m_pEditWindow->SetFocus();
-  else if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->SetFocus();
+  else if (m_pGrid->hasWindow()) m_pGrid->SetFocus();
 }
 
 CRvUiProp* CRvUiPropFont::GetCopy() {

@@ -66,7 +66,7 @@ CRvUiPropManager::~CRvUiPropManager() {
 BOOL CRvUiPropManager::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id, int valueColumns) {
   m_nValueColumns = std::max(valueColumns, 0);
   if (valueColumns == 1) m_nScrollMode = 0;
-  if (GetSafeHwnd() != nullptr) return FALSE;
+  if (hasWindow()) return FALSE;
   m_bCreating = true;
   const BOOL made = CWnd::CreateEx(WS_EX_NOPARENTNOTIFY, nullptr, u"", style, rect, parent, id);
   m_bCreating = false;
@@ -87,6 +87,7 @@ void CRvUiPropManager::PreSubclassWindow() {
 void CRvUiPropManager::InitHeader() { m_wndHeader.Create(WS_CHILD | WS_VISIBLE, CRect(), this, kHeaderId); }
 
 void CRvUiPropManager::Init() {
+  m_bWindowMade = true;
   UpdateSysColors();
   InitHeader();
   m_nHorzScrollOffset = 0;
@@ -179,7 +180,7 @@ void CRvUiPropManager::SetVariesItemText(const CString& text) { rvui_grid::varie
 // ---- layout ----
 
 void CRvUiPropManager::AdjustLayout() {
-  if (GetSafeHwnd() == nullptr) return;
+  if (!hasWindow()) return;
   {
     CClientDC dc(this);
     CFont* old = SetFont(&dc);
@@ -352,7 +353,7 @@ int CRvUiPropManager::AddProperty(CRvUiProp* prop, BOOL redraw) {
     prop->m_listValueCells.push_back(cell);
   }
   AdjustLayout();
-  if (redraw && GetSafeHwnd() != nullptr) InvalidateRect(prop->m_rect);
+  if (redraw && hasWindow()) InvalidateRect(prop->m_rect);
   return int(m_lstProps.size()) - 1;
 }
 
@@ -369,7 +370,7 @@ void CRvUiPropManager::RemoveAll() {
   if (m_ToolTip.GetSafeHwnd() != nullptr)
     for (int id = m_nTooltipsCount; id >= 1; --id) m_ToolTip.DelTool(this, UINT_PTR(id));
   m_nTooltipsCount = 0;
-  if (GetSafeHwnd() != nullptr) Invalidate();
+  if (hasWindow()) Invalidate();
 }
 
 CRvUiProp* CRvUiPropManager::GetProperty(int index) const {
@@ -405,7 +406,7 @@ void CRvUiPropManager::SetColumnWidth(int column, int width) {
   if (column < 0 || column > m_nValueColumns || column >= int(m_arColumnWidths.size())) return;
   m_arColumnWidths[size_t(column)] = width;
   CRect client;
-  if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+  if (hasWindow()) GetClientRect(&client);
   if (m_nScrollMode == 0 && client.Width() != 0) m_dNameRatio = double(m_arColumnWidths[0]) / client.Width();
   AdjustLayout();
 }
@@ -492,7 +493,7 @@ void CRvUiPropManager::DeleteRow(int index) {
 void CRvUiPropManager::SetBoolLabels(LPCWSTR trueLabel, LPCWSTR falseLabel) {
   m_strTrue = trueLabel != nullptr ? trueLabel : u"";
   m_strFalse = falseLabel != nullptr ? falseLabel : u"";
-  if (GetSafeHwnd() != nullptr) Invalidate();
+  if (hasWindow()) Invalidate();
 }
 
 void CRvUiPropManager::SetByBlockLabel(const CString& label, bool updateRows) {
@@ -504,7 +505,7 @@ void CRvUiPropManager::SetByBlockLabel(const CString& label, bool updateRows) {
         for (CRvUiProp* cell : sub->m_listValueCells)
           if (auto* layer = dynamic_cast<CRvUiPropLayer*>(cell)) layer->m_strByBlockLabel = label;
       }
-  if (GetSafeHwnd() != nullptr) Invalidate();
+  if (hasWindow()) Invalidate();
 }
 
 void CRvUiPropManager::UpdateColor(COLORREF color) {
@@ -568,7 +569,7 @@ void CRvUiPropManager::EnableHeaderCtrl(BOOL show, LPCWSTR left, LPCWSTR right) 
 
 void CRvUiPropManager::EnableDescriptionArea(BOOL enable) {
   m_bDescriptionArea = enable;
-  if (GetSafeHwnd() == nullptr) return;
+  if (!hasWindow()) return;
   CRect client;
   GetClientRect(&client);
   m_nDescrHeight = enable ? client.Height() / 4 : 0;
@@ -592,7 +593,7 @@ void CRvUiPropManager::SetAlphabeticMode(BOOL on) {
   m_bAlphabeticMode = on;
   m_nVertScrollPos = 0;
   SetCurSel(nullptr, FALSE, FALSE);
-  if (GetSafeHwnd() == nullptr) return;
+  if (!hasWindow()) return;
   if (on) ReposProperties();
   else m_bListStyle = FALSE;
   AdjustLayout();
@@ -604,7 +605,7 @@ void CRvUiPropManager::SetListStyle(BOOL on) {
   m_bListStyle = on;
   m_nVertScrollPos = 0;
   SetCurSel(nullptr, FALSE, FALSE);
-  if (GetSafeHwnd() == nullptr) return;
+  if (!hasWindow()) return;
   if (on) ReposProperties();
   AdjustLayout();
 }
@@ -638,14 +639,14 @@ CRvUiProp* CRvUiPropManager::GetCurSel() const {
 }
 
 void CRvUiPropManager::invalidateName(CRvUiProp* prop) {
-  if (prop == nullptr || GetSafeHwnd() == nullptr) return;
+  if (prop == nullptr || !hasWindow()) return;
   CRect name = prop->m_rect;
   name.right = name.left + m_arColumnWidths[0];
   InvalidateRect(name);
 }
 
 void CRvUiPropManager::OnChangeSelection(CRvUiProp* newSel, CRvUiProp*) {
-  if (GetSafeHwnd() == nullptr) return;
+  if (!hasWindow()) return;
   CWnd* owner = GetOwner();
   if (owner == nullptr) owner = GetParent();
   if (owner != nullptr) owner->SendMessage(kRvUiPropSelChange, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(newSel));
@@ -660,7 +661,7 @@ void CRvUiPropManager::SetCurSel(CRvUiProp* prop, BOOL redraw, BOOL edit) {
   if (old != nullptr) {
     const CRect oldButton = old->m_rcButton;
     old->m_rcButton.SetRectEmpty();
-    if (redraw && GetSafeHwnd() != nullptr) {
+    if (redraw && hasWindow()) {
       invalidateName(old);
       InvalidateRect(oldButton);
     }
@@ -674,12 +675,12 @@ void CRvUiPropManager::SetCurSel(CRvUiProp* prop, BOOL redraw, BOOL edit) {
       r.left = r.right - first->m_rect.Height();
       first->m_rcButton = r;
     }
-    if (redraw && GetSafeHwnd() != nullptr) {
+    if (redraw && hasWindow()) {
       invalidateName(prop);
       InvalidateRect(prop->m_rcButton);
     }
   }
-  if (redraw && GetSafeHwnd() != nullptr) {
+  if (redraw && hasWindow()) {
     if (m_bDescriptionArea) {
       CRect client;
       GetClientRect(&client);
@@ -691,7 +692,7 @@ void CRvUiPropManager::SetCurSel(CRvUiProp* prop, BOOL redraw, BOOL edit) {
   }
   if (edit && prop != nullptr) {
     prop->OnEdit(nullptr);
-    if (GetSafeHwnd() != nullptr) Invalidate();
+    if (hasWindow()) Invalidate();
   }
 }
 
@@ -733,8 +734,8 @@ BOOL CRvUiPropManager::EndEditItem(BOOL update) {
   if (m_pSel == nullptr || !m_pSel->IsInPlaceEditing()) return TRUE;
   if (update) m_pSel->OnUpdateValue();
   if (!m_pSel->OnEndEdit()) return FALSE;
-  if (GetSafeHwnd() != nullptr && CWnd::GetCapture() == this) ::ReleaseCapture();
-  if (GetSafeHwnd() != nullptr) InvalidateRect(m_pSel->m_rect);
+  if (hasWindow() && CWnd::GetCapture() == this) ::ReleaseCapture();
+  if (hasWindow()) InvalidateRect(m_pSel->m_rect);
   return TRUE;
 }
 
@@ -742,11 +743,11 @@ BOOL CRvUiPropManager::EditItem(CRvUiProp* prop, LPPOINT point) {
   if (!EndEditItem(TRUE) || prop == nullptr || prop->IsGroup()) return FALSE;
   if (prop->GetParent() != nullptr && prop->GetParent()->IsGroup()) {
     m_pCurGroupCell = prop;
-    if (GetSafeHwnd() != nullptr) Invalidate();
+    if (hasWindow()) Invalidate();
     return TRUE;
   }
   if (prop->OnEdit(point)) {
-    if (GetSafeHwnd() != nullptr) InvalidateRect(prop->m_rect);
+    if (hasWindow()) InvalidateRect(prop->m_rect);
     SetCurSel(prop, FALSE, FALSE);
   }
   return TRUE;
@@ -760,7 +761,7 @@ void CRvUiPropManager::OnClickButton(CPoint point) {
 }
 
 void CRvUiPropManager::OnPropertyChanged(CRvUiProp* prop) const {
-  if (GetSafeHwnd() == nullptr) return;
+  if (!hasWindow()) return;
   CWnd* owner = GetOwner();
   if (owner == nullptr) owner = GetParent();
   if (owner != nullptr) owner->SendMessage(kRvUiPropChanged, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(prop));
@@ -782,5 +783,6 @@ void CRvUiPropManager::OnDestroy() {
   }
   CleanMemory();
   if (m_ToolTip.GetSafeHwnd() != nullptr) m_ToolTip.DestroyWindow();
+  m_bWindowMade = false;
   CWnd::OnDestroy();
 }

@@ -146,7 +146,7 @@ BOOL CRvUiPropPoint::OnEdit(LPPOINT) {
 
 void CRvUiPropPoint::OnClickButton(CPoint) {
   if (m_pGrid == nullptr) return;
-  if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->Invalidate();
+  if (m_pGrid->hasWindow()) m_pGrid->Invalidate();
   notifyOwner(kRvUiPropButton, reinterpret_cast<LPARAM>(this));
 }
 
