@@ -170,8 +170,6 @@ void CRvUiPropColor::OnDrawValue(CDC* dc, CRect rect) {
   CRect text = rect;
   text.left += h;
   CRvUiProp::OnDrawValue(dc, text);
-  drawCellFrame(dc);
-  drawTextIn(dc, text, FormatProperty(), m_bValueCut);
   CRect swatch(rect.left + 3, rect.top, rect.left + 3 + h, rect.bottom);
   swatch.DeflateRect(1, 1);
   swatch.top += 1;

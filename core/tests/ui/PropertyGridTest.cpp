@@ -1,6 +1,8 @@
 // The property grid with every kind of row: built, scrolled, expanded, edited by a scripted user and painted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "RvBsDlgTextStyles.h"
@@ -38,6 +40,14 @@ class GridOwner : public rvui_test::Holder {
 };
 
 constexpr UINT kGridId = 7002;
+
+// The texts of a paint, also those drawn into the bitmap it was copied from.
+void collectGridTexts(const RvGdiRecording& picture, std::vector<std::u16string>& texts) {
+  for (const RvGdiCall& call : picture.calls) {
+    if (call.op == RvGdiOp::Text) texts.push_back(call.text);
+    if (call.source) collectGridTexts(*call.source, texts);
+  }
+}
 
 class PropertyGrid : public ::testing::Test {
  protected:
@@ -443,6 +453,157 @@ TEST_F(PropertyGridDrawing, LayerRowsShowTheByBlockLabelOfTheirGrid) {
   EXPECT_EQ(layer->FormatProperty(), CString(u"*Различные*"));
   layer->SetLayer(db->layerZero());
   EXPECT_EQ(layer->FormatProperty(), CString(u"0"));
+}
+
+}  // namespace propgrid_test
+
+namespace propgrid_test {
+
+// A grid holding every kind of row, small enough to scroll.
+class PropertyGridAllKinds : public PropertyGridDrawing {
+ protected:
+  void SetUp() override {
+    PropertyGridDrawing::SetUp();
+    grid.SetWindowPos(nullptr, 0, 0, 300, 240, SWP_NOZORDER | SWP_NOMOVE);
+    grid.EnableDescriptionArea(TRUE);
+    values = new CRvUiProp(u"Значения", &grid);
+    grid.AddProperty(values);
+    length = addTo(values, new CRvUiProp(u"Длина", _variant_t(12.5), u"Длина участка, м"));
+    count = addTo(values, new CRvUiProp(u"Число", _variant_t(int32_t(3))));
+    count->SetRange(1, 5, TRUE);
+    addTo(values, new CRvUiProp(u"Имя", _variant_t(u"Ось 1")));
+    addTo(values, new CRvUiProp(u"Флаг", _variant_t(true)));
+    kind = addTo(values, new CRvUiProp(u"Вид", _variant_t(u"Тонкая")));
+    kind->AddOption(u"Тонкая");
+    kind->AddOption(u"Толстая");
+    addTo(values, new CRvUiPropAliasRange(u"Шаг", 2, 1, 4));
+    drawing = new CRvUiProp(u"Оформление", &grid);
+    grid.AddProperty(drawing);
+    addTo(drawing, new CRvUiPropColor(u"Цвет", DWORD(RGB(255, 0, 0)), TRUE));
+    auto* bitmap = new CRvUiPropBitmap(u"Видимость");
+    bitmap->SetImage(rvui_test::cornerBitmap(8, 8, RGB(0, 128, 0), 0, 0, 0, 0), TRUE);
+    addTo(drawing, bitmap);
+    addTo(drawing, new CRvUiPropLineType(u"Тип линий", db->byLayerLinetype(), TRUE));
+    addTo(drawing, new CRvUiPropLineWeight(u"Вес линий", AcDb::LineWeight(25), TRUE));
+    addTo(drawing, new CRvUiPropLayer(u"Слой", db->layerZero(), TRUE, TRUE, TRUE));
+    addTo(drawing, new CRvUiPropTextStyle(u"Стиль", heading));
+    addTo(drawing, new CRvUiPropFile(u"Папка", u"/tmp"));
+    LOGFONTW font{};
+    font.lfFaceName[0] = u'A';
+    addTo(drawing, new CRvUiPropFont(u"Шрифт", font, 0));
+    addTo(drawing, new CRvUiPropPoint(1, 2, 3, u"Точка", nullptr, u"X", u"Y", u"Z"));
+  }
+  // A left click in the grid's client area, as the mouse gives it.
+  void click(CPoint at) { grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y)); }
+  CRvUiProp* values = nullptr;
+  CRvUiProp* drawing = nullptr;
+  CRvUiProp* length = nullptr;
+  CRvUiProp* count = nullptr;
+  CRvUiProp* kind = nullptr;
+};
+
+TEST_F(PropertyGridAllKinds, GroupsExpandByTheirBoxAndTheListScrolls) {
+  EXPECT_EQ(grid.GetScrollRange(), 0);  // two collapsed groups fit
+  const CRect list = grid.GetListRect();
+  const int h = grid.GetRowHeight();
+  // The expand box of a group in the host style is at the right end of its heading.
+  click(CPoint(list.right - 8, values->GetRect().CenterPoint().y));
+  EXPECT_TRUE(values->IsExpanded());
+  click(CPoint(list.right - 8, drawing->GetRect().CenterPoint().y));
+  EXPECT_TRUE(drawing->IsExpanded());
+  EXPECT_EQ(values->GetExpandedSubItems(), 6);
+  ASSERT_GT(grid.GetScrollRange(), 0);
+  EXPECT_EQ(grid.GetScrollRange(), 2 + 6 + 9);
+  const int top = length->GetParent()->GetRect().top;
+  grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -240), 0);  // two rows down
+  EXPECT_EQ(grid.GetScrollPos(), 2);
+  EXPECT_EQ(length->GetParent()->GetRect().top, top - 2 * h);
+  grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -100), 0);  // less than a notch
+  EXPECT_EQ(grid.GetScrollPos(), 2);
+  grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(grid.GetScrollPos(), grid.GetScrollRange() - grid.GetPageSize() + 1);
+  grid.SendMessage(WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(grid.GetScrollPos(), 0);
+  // Numeric-pad minus collapses the selected group; plus on a plain row does nothing.
+  grid.SetCurSel(values, FALSE, FALSE);
+  grid.SendMessage(WM_KEYDOWN, VK_SUBTRACT, 0);
+  EXPECT_FALSE(values->IsExpanded());
+  grid.SetCurSel(drawing->GetSubProp(0), FALSE, FALSE);
+  grid.SendMessage(WM_KEYDOWN, VK_ADD, 0);
+  EXPECT_TRUE(drawing->IsExpanded());
+}
+
+TEST_F(PropertyGridAllKinds, KeysMoveTheSelectionAndTypingOpensTheEditor) {
+  values->Expand(TRUE);
+  grid.SendMessage(WM_KEYDOWN, VK_DOWN, 0);  // nothing selected: the first row
+  EXPECT_EQ(grid.GetCurSel(), values->GetSubValue(0));
+  grid.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  CRvUiProp* lengthRow = length->GetParent();
+  EXPECT_EQ(grid.GetCurSel(), length);
+  // A click on the value opens the editor; typed characters go into it.
+  click(CPoint(lengthRow->GetRect().right - 40, lengthRow->GetRect().CenterPoint().y));
+  ASSERT_TRUE(length->IsInPlaceEditing());
+  ASSERT_NE(length->GetEditWindow(), nullptr);
+  // The first character reaches the grid and opens the editor again; the rest go to the editor.
+  length->GetEditWindow()->SetWindowText(u"");
+  grid.EndEditItem(FALSE);
+  grid.SendMessage(WM_CHAR, WPARAM(u'7'), 0);
+  ASSERT_NE(length->GetEditWindow(), nullptr);
+  CString opened;
+  length->GetEditWindow()->GetWindowText(opened);
+  EXPECT_EQ(opened.Find(u'7'), 0);  // the character went into the editor opened on "12.5"
+  length->GetEditWindow()->SetWindowText(u"");
+  for (char16_t c : std::u16string(u"7.25")) length->GetEditWindow()->SendMessage(WM_CHAR, WPARAM(c), 0);
+  MSG enter{};
+  enter.message = WM_KEYDOWN;
+  enter.wParam = VK_RETURN;
+  EXPECT_TRUE(grid.PreTranslateMessage(&enter));
+  EXPECT_EQ(length->GetValue().dblVal, 7.25);
+  EXPECT_EQ(owner.count(kRvUiPropChanged), 1);
+  // Escape drops what was typed.
+  ASSERT_TRUE(grid.EditItem(length));
+  length->GetEditWindow()->SetWindowText(u"99");
+  MSG escape{};
+  escape.message = WM_KEYDOWN;
+  escape.wParam = VK_ESCAPE;
+  EXPECT_TRUE(grid.PreTranslateMessage(&escape));
+  EXPECT_EQ(length->GetValue().dblVal, 7.25);
+  grid.SendMessage(WM_KEYDOWN, VK_END, 0);
+  EXPECT_EQ(grid.GetCurSel(), drawing->GetSubValue(0));  // the last row: the collapsed group
+}
+
+TEST_F(PropertyGridAllKinds, EveryKindIsPaintedInBothLooks) {
+  values->Expand(TRUE);
+  drawing->Expand(TRUE);
+  grid.SetCurSel(length->GetParent(), TRUE, FALSE);
+  owner.ShowWindow(SW_SHOW);
+  auto size = rvui_test::writeWindowPicture(grid, "property_grid_host_style.png");
+  EXPECT_EQ(size.first, 300u);
+  EXPECT_EQ(size.second, 240u);
+  const RvGdiRecording* picture = rvWindowPicture(grid.m_hWnd);
+  ASSERT_NE(picture, nullptr);
+  std::vector<std::u16string> texts;
+  collectGridTexts(*picture, texts);
+  auto shows = [&](const char16_t* text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+  EXPECT_TRUE(shows(u"Значения"));
+  EXPECT_TRUE(shows(u"12.5"));
+  EXPECT_TRUE(shows(u"Длина участка, м"));  // the description of the selection
+  grid.SetAcadStyle(FALSE);
+  grid.SetVSDotNetLook(FALSE);
+  grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+  size = rvui_test::writeWindowPicture(grid, "property_grid_classic.png");
+  EXPECT_EQ(size.first, 300u);
+  picture = rvWindowPicture(grid.m_hWnd);
+  ASSERT_NE(picture, nullptr);
+  texts.clear();
+  collectGridTexts(*picture, texts);
+  EXPECT_TRUE(shows(u"Точка"));
+  EXPECT_TRUE(shows(u"ByLayer"));  // the record's name until the picker chooses
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), u"255,0,0"), 1);
+  EXPECT_TRUE(shows(u"0.25 мм"));
+  EXPECT_TRUE(shows(u"Заголовки"));
+  EXPECT_TRUE(shows(u"1, 2, 3"));
+  grid.SetAcadStyle(TRUE);
 }
 
 }  // namespace propgrid_test
