@@ -207,3 +207,7 @@ class CRvUiPropPoint : public CRvUiProp {
  private:
   CRvUiProp* axis(int index) const { return index == 0 ? m_pX : index == 1 ? m_pY : index == 2 ? m_pZ : nullptr; }
 };
+
+// Reads a typed point "x, y" or "x, y, z" (numbers separated by commas, blanks allowed around them) into
+// xyz; the number of coordinates read, or 0 (xyz untouched) for any other text.
+int rvuiReadPointText(const CString& text, double xyz[3]);

@@ -1,6 +1,8 @@
 // The point row: "x, y, z", coordinate rows shown under it, a pick button and typed coordinates.
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "RvUiPropKinds.h"
 #include "RvUiPropManager.h"
@@ -99,18 +101,34 @@ CString CRvUiPropPoint::FormatProperty() {
   return text;
 }
 
+int rvuiReadPointText(const CString& text, double xyz[3]) {
+  const std::string narrow = text.ToUtf8();
+  const char* at = narrow.c_str();
+  double read[3] = {};
+  int count = 0;
+  while (count < 3) {
+    char* end = nullptr;
+    const double value = std::strtod(at, &end);
+    if (end == at || !std::isfinite(value)) return 0;
+    read[count++] = value;
+    at = end;
+    while (*at == ' ') ++at;
+    if (*at != ',') break;
+    ++at;
+  }
+  if (*at != 0 || count < 2) return 0;
+  std::copy(read, read + count, xyz);
+  return count;
+}
+
 BOOL CRvUiPropPoint::OnUpdateValue() {
-  // The typed text "x, y[, z]" sets the coordinates when every part is a number; otherwise nothing changes.
+  // The typed text "x, y" or "x, y, z" sets the coordinates (a missing z keeps its value); any other text
+  // changes nothing.
   const CString text = editText();
   if (m_pEditWindow != nullptr && text != FormatProperty()) {
-    double c[3] = {m_x, m_y, m_z};
-    const std::string narrow = text.ToUtf8();
-    const int read = std::sscanf(narrow.c_str(), " %lf , %lf , %lf", &c[0], &c[1], &c[2]);
-    auto* row = dynamic_cast<CRvUiPropPoint*>(m_pParentRow);
-    const int wanted = row != nullptr && !row->m_bHasZ ? 2 : 3;
-    if (read < 2 || (read < wanted && wanted == 3 && read != 2)) return FALSE;
-    if (read == 2 && wanted == 3) c[2] = m_z;
-    SetPoint(c[0], c[1], c[2]);
+    double xyz[3] = {m_x, m_y, m_z};
+    if (rvuiReadPointText(text, xyz) == 0) return FALSE;
+    SetPoint(xyz[0], xyz[1], xyz[2]);
   }
   m_bVariesMark = FALSE;
   if (m_pGrid != nullptr) m_pGrid->OnPropertyChanged(this);

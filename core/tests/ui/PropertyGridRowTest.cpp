@@ -2,6 +2,10 @@
 // rows and cells, copies and ownership.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "RvUiPropKinds.h"
 #include "RvUiPropManager.h"
 #include "UiTestSupport.h"
@@ -210,6 +214,54 @@ TEST_F(PropertyGridRows, APointRowInAGroupGetsCellsOnItsCoordinateRows) {
   EXPECT_EQ(x->GetSubValue(0)->GetButtonKind(), 2);
   EXPECT_EQ(row->GetSubPoint(3), nullptr);
   EXPECT_EQ(point->GetSubPoint(1), row->GetSubPoint(1)->GetSubValue(0));
+}
+
+}  // namespace propgrid_rows_test
+
+#include "PropertyTextBench.h"
+#include "rvdamage.h"
+
+namespace propgrid_rows_test {
+
+TEST(PropertyTexts, TypedPointsAreReadOnlyWhenWhole) {
+  const struct {
+    const char16_t* text;
+    int count;
+    double x, y, z;
+  } cases[] = {{u"3, 4.25, -1", 3, 3, 4.25, -1}, {u"1.5,2", 2, 1.5, 2, 9}, {u" 1 , 2 , 3", 3, 1, 2, 3},
+               {u"1", 0, 9, 9, 9},               {u"1,2,", 0, 9, 9, 9},    {u"1,2,3,4", 0, 9, 9, 9},
+               {u"a,b", 0, 9, 9, 9},             {u"", 0, 9, 9, 9},        {u"1e999,2", 0, 9, 9, 9}};
+  for (const auto& c : cases) {
+    double xyz[3] = {9, 9, 9};
+    EXPECT_EQ(rvuiReadPointText(c.text, xyz), c.count) << CString(c.text).ToUtf8();
+    EXPECT_EQ(xyz[0], c.x);
+    EXPECT_EQ(xyz[1], c.y);
+    EXPECT_EQ(xyz[2], c.z);
+  }
+}
+
+TEST(PropertyTexts, CutAndChangedTypedTexts) {
+  const std::string valid = "3, 4.25, -1";
+  rvdamage::writeSeed("property_texts", "point.txt", valid);
+  rvui_prop_texts::Bench bench;
+  // Whatever is typed, every cell keeps the type of its value and the point stays finite.
+  std::vector<VARTYPE> types;
+  for (CRvUiProp* cell : bench.cells) types.push_back(cell->m_vValue.vt);
+  auto type = [&](const std::string& bytes) {
+    bench.commitEverywhere(CString(bytes.c_str()));
+    for (size_t i = 0; i < bench.cells.size(); ++i) EXPECT_EQ(bench.cells[i]->m_vValue.vt, types[i]);
+    double x = 0, y = 0, z = 0;
+    bench.point->GetPoint(x, y, z);
+    EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z));
+    const long alias = bench.alias->m_vValue.lVal;
+    EXPECT_TRUE(alias == 0 || alias == 1);
+  };
+  rvdamage::forEachPrefix(valid, type);
+  rvdamage::forEachByteChange(valid, type, 3);
+  double x = 0, y = 0, z = 0;
+  bench.commitEverywhere(u"7, 8, 9");
+  bench.point->GetPoint(x, y, z);
+  EXPECT_EQ(z, 9.0);
 }
 
 }  // namespace propgrid_rows_test
