@@ -184,7 +184,9 @@ void CRvUiPropManager::OnLButtonDblClk(UINT flags, CPoint point) {
 void CRvUiPropManager::OnChar(UINT character, UINT repeat, UINT flags) {
   CWnd::OnChar(character, repeat, flags);
   if (m_pSel == nullptr || !m_pSel->IsEnabled()) return;
-  if (EditItem(m_pSel, nullptr) && m_pSel != nullptr) m_pSel->PushChar(character);
+  // A selected row is typed into through its first cell, which holds the value.
+  CRvUiProp* target = m_pSel->IsValue() || m_pSel->IsGroup() ? m_pSel : m_pSel->firstCell();
+  if (EditItem(target, nullptr) && m_pSel != nullptr) m_pSel->PushChar(character);
 }
 
 CRvUiProp* CRvUiPropManager::rowAtKey(int y) const {

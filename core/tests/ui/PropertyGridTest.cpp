@@ -570,6 +570,23 @@ TEST_F(PropertyGridAllKinds, KeysMoveTheSelectionAndTypingOpensTheEditor) {
   EXPECT_EQ(length->GetValue().dblVal, 7.25);
   grid.SendMessage(WM_KEYDOWN, VK_END, 0);
   EXPECT_EQ(grid.GetCurSel(), drawing->GetSubValue(0));  // the last row: the collapsed group
+  // A row chosen by the keys takes typing into its value cell.
+  grid.SetCurSel(count->GetParent(), FALSE, FALSE);
+  grid.SendMessage(WM_CHAR, WPARAM(u'4'), 0);
+  EXPECT_TRUE(count->IsInPlaceEditing());
+  ASSERT_NE(count->GetEditWindow(), nullptr);
+  count->GetEditWindow()->SetWindowText(u"4");
+  EXPECT_TRUE(grid.EndEditItem(TRUE));
+  EXPECT_EQ(count->GetValue().lVal, 4);
+}
+
+TEST_F(PropertyGridAllKinds, ANameCutByItsColumnIsTheNameTooltip) {
+  values->Expand(TRUE);
+  CRvUiProp* row = values->GetSubProp(0);
+  row->SetName(u"Очень длинное имя свойства, которое не помещается в столбец имён");
+  rvui_test::writeWindowPicture(grid, "property_grid_long_name.png");
+  EXPECT_EQ(row->GetNameTooltip(), row->GetName());
+  EXPECT_EQ(values->GetSubProp(1)->GetNameTooltip(), CString());  // "Число" fits
 }
 
 TEST_F(PropertyGridAllKinds, EveryKindIsPaintedInBothLooks) {
