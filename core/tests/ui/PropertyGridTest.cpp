@@ -605,7 +605,9 @@ TEST_F(PropertyGridAllKinds, EveryKindIsPaintedInBothLooks) {
   EXPECT_TRUE(shows(u"Значения"));
   EXPECT_TRUE(shows(u"12.5"));
   EXPECT_TRUE(shows(u"Длина участка, м"));  // the description of the selection
-  grid.SetAcadStyle(FALSE);
+  grid.SetAcadStyle(FALSE);  // the VS .NET look without the host style
+  size = rvui_test::writeWindowPicture(grid, "property_grid_vsnet.png");
+  EXPECT_EQ(size.second, 240u);
   grid.SetVSDotNetLook(FALSE);
   grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
   size = rvui_test::writeWindowPicture(grid, "property_grid_classic.png");
