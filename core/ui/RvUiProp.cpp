@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "RvUiPropKinds.h"
 #include "RvUiPropManager.h"
@@ -37,11 +38,14 @@ CRvUiProp::~CRvUiProp() {
 }
 
 void CRvUiProp::destroyChildren() {
-  for (CRvUiProp* row : m_listChildRows)
-    if (!row->m_bOwnedByPoint) delete row;
-  m_listChildRows.clear();
-  for (CRvUiProp* cell : m_listValueCells) delete cell;
-  m_listValueCells.clear();
+  // The lists are taken out first: a point row being destroyed takes its coordinate rows out of its
+  // parent's list. Coordinate rows standing in the list belong to their point row, which frees them.
+  std::vector<CRvUiProp*> rows = std::exchange(m_listChildRows, {});
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [](CRvUiProp* row) { return row->m_bOwnedByPoint != FALSE; }),
+             rows.end());
+  for (CRvUiProp* row : rows) delete row;
+  const std::vector<CRvUiProp*> cells = std::exchange(m_listValueCells, {});
+  for (CRvUiProp* cell : cells) delete cell;
 }
 
 void CRvUiProp::Init() {

@@ -352,6 +352,9 @@ TEST_F(PropertyGrid, PointRowsShowTheirCoordinatesAndTakeTypedOnes) {
   point->OnClickButton(CPoint(-1, -1));
   EXPECT_EQ(owner.count(kRvUiPropButton), 1);
   EXPECT_EQ(owner.notes.back().prop, reinterpret_cast<LPARAM>(point));
+  row->OnClickPointEx();  // shown when the grid goes: each coordinate row is freed once
+  EXPECT_EQ(group->GetSubPropsCount(), 4);
+  grid.RemoveAll();
 }
 
 TEST_F(PropertyGrid, FileFolderAndFontRowsTakeTheDialogsAnswers) {
