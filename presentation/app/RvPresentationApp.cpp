@@ -6,6 +6,7 @@
 #include "RvDbDataPropertySet.h"
 #include "RvDbDataStorage.h"
 #include "RvDbEntityDecorator.h"
+#include "RvDbMarkerStyle.h"
 #include "RvDbSettings.h"
 #include "RvDbStationDataSet.h"
 #include "RvDbStorageMap.h"
@@ -67,8 +68,10 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbSettingsBase", &RvDbSettingsBase::rxInit},
     {u"RvDbStorageMap", &RvDbStorageMap::rxInit},
     {u"RvDbTreeNode", &RvDbTreeNode::rxInit},
+    {u"RvDbObjectStyle", &RvDbObjectStyle::rxInit},
     {u"RvDbStationDataSet", &RvDbStationDataSet::rxInit},
     {u"RvDbExpressionStorage", &RvDbExpressionStorage::rxInit},
+    {u"RvDbMarkerStyle", &RvDbMarkerStyle::rxInit},
     {u"RvDbStorage", &RvDbStorage::rxInit},
     {u"RvDbSemanticPropertyGroup", &RvDbSemanticPropertyGroup::rxInit},
     {u"RvDbSemanticStorage", &RvDbSemanticStorage::rxInit},

@@ -7,6 +7,8 @@
 #include "acadstrc.h"
 #include "adesk.h"
 
+class AcDbDwgFiler;
+
 class AcCmEntityColor {
 public:
   // How the colour is given; the numbers are the host's.
@@ -99,6 +101,11 @@ public:
   Adesk::UInt32 color() const { return mColor.color(); }
   void setColor(Adesk::UInt32 value) { mColor.setColor(value); }
   const AcCmEntityColor& entityColor() const { return mColor; }
+
+  // The colour's own filing: the packed value, then the colour name and the colour-book name. A read
+  // that fails or gives a value the host does not know leaves the colour unchanged and reports it.
+  Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
 
   bool operator==(const AcCmColor& o) const { return mColor == o.mColor; }
   bool operator!=(const AcCmColor& o) const { return mColor != o.mColor; }

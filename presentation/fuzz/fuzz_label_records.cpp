@@ -1,0 +1,50 @@
+// libFuzzer target: any bytes as the filed record of a style property, a display component, a hatch
+// display component, an object style (through the marker style), a style selector, a label marker
+// factory and the dragged-label settings. Readers must refuse or take them without crashing.
+#include <cstddef>
+#include <cstdint>
+
+#include "RvDbMarkerStyle.h"
+#include "RvRsDisplayStyle.h"
+#include "RvRsLabelDraggedState.h"
+#include "RvRsLabelMarkerFactory.h"
+#include "RvRsStyleSelector.h"
+#include "RvStProperty.h"
+#include "dbapserv.h"
+#include "dbfiler.h"
+
+void rvPresentationInitClasses();
+
+namespace {
+template <class T>
+void readLabelRecord(T& record, const uint8_t* data, size_t size, AcDbDatabase* db) {
+  AcDbBinaryDwgFiler filer(data, size, AcDb::kFileFiler, db);
+  record.dwgInFields(&filer);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool registered = (rvPresentationInitClasses(), true);
+  (void)registered;
+  static AcDbDatabase* db = new AcDbDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(db);
+  RvStPropertyString text;
+  RvStPropertyColor color;
+  RvStPropertyLayer layer;
+  RvRsDisplayStyle display(nullptr);
+  RvRsDisplayHatchStyle hatch(nullptr);
+  RvDbMarkerStyle marker;
+  RvRsStyleSelector selector(nullptr);
+  RvRsLabelMarkerFactory factory(nullptr);
+  RvRsLabelDraggedState dragged(nullptr);
+  readLabelRecord(text, data, size, db);
+  readLabelRecord(color, data, size, db);
+  readLabelRecord(layer, data, size, db);
+  readLabelRecord(display, data, size, db);
+  readLabelRecord(hatch, data, size, db);
+  readLabelRecord(marker, data, size, db);
+  readLabelRecord(selector, data, size, db);
+  readLabelRecord(factory, data, size, db);
+  readLabelRecord(dragged, data, size, db);
+  return 0;
+}

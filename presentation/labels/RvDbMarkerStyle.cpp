@@ -1,0 +1,423 @@
+#include "RvDbMarkerStyle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "RvFilingChecks.h"
+#include "RvGiWorldDraw.h"
+#include "acedads.h"
+#include "acgi.h"
+#include "dbapserv.h"
+#include "dbents.h"
+#include "dbfiler.h"
+#include "dbsymtb.h"
+#include "rvdbEntities.h"
+#include "rvstDraw.h"
+#include "rvstDrawingSettings.h"
+#include "rvutCoordinates.h"
+#include "rxboiler.h"
+
+ACRX_DXF_DEFINE_MEMBERS(RvDbMarkerStyle, RvDbObjectStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0,
+                        RvDbMarkerStyle, "RvCorridor|ProductDesc:Стиль маркера")
+
+namespace {
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kViewSizeQuarterPercent = 400.0;  // size type 2: VIEWSIZE x size / 400
+constexpr const ACHAR* kMarkerComponent = u"Маркер";
+
+AcDbDatabase* markerDrawing() { return acdbHostApplicationServices()->workingDatabase(); }
+
+// Remembers a trait of the world draw and puts it back on every way out.
+class ColorIndexScope {
+public:
+  explicit ColorIndexScope(AcGiSubEntityTraits& traits) : mTraits(traits), mIndex(traits.color()) {}
+  ~ColorIndexScope() { mTraits.setColor(mIndex); }
+  ColorIndexScope(const ColorIndexScope&) = delete;
+  ColorIndexScope& operator=(const ColorIndexScope&) = delete;
+
+private:
+  AcGiSubEntityTraits& mTraits;
+  Adesk::UInt16 mIndex;
+};
+
+void resetExtents(AcDbExtents& extents, const AcGePoint3d& point) { extents.set(point, point); }
+
+// The crossings of segment a-b with segment c-d in plan.
+void segmentCrossings(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c, const AcGePoint2d& d,
+                      std::vector<AcGePoint2d>& crossings) {
+  const AcGeVector2d r = b - a, s = d - c;
+  const double denominator = r.x * s.y - r.y * s.x;
+  if (denominator == 0.0) return;
+  const AcGeVector2d ac = c - a;
+  const double t = (ac.x * s.y - ac.y * s.x) / denominator;
+  const double u = (ac.x * r.y - ac.y * r.x) / denominator;
+  if (t < 0.0 || t > 1.0 || u < 0.0 || u > 1.0) return;
+  crossings.push_back(a + r * t);
+}
+}  // namespace
+
+RvDbMarkerStyle::RvDbMarkerStyle() {
+  mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(kMarkerComponent, this, true, false));
+  mDisplayStyles3d.push_back(std::make_unique<RvRsDisplayStyle>(kMarkerComponent, this, true, false));
+}
+
+RvDbMarkerStyle::RvDbMarkerStyle(const RvDbMarkerStyle& other) : RvDbObjectStyle() { *this = other; }
+
+RvDbMarkerStyle::~RvDbMarkerStyle() = default;
+
+RvDbMarkerStyle& RvDbMarkerStyle::operator=(const RvDbMarkerStyle& other) {
+  assertWriteEnabled(true, true);
+  if (&other == this) return *this;
+  RvDbObjectStyle::operator=(other);
+  copyData(other);
+  return *this;
+}
+
+void RvDbMarkerStyle::copyData(const RvDbMarkerStyle& other) {
+  assertWriteEnabled(true, true);
+  mMarkerType = other.mMarkerType;
+  mAdditionalMarkerType = other.mAdditionalMarkerType;
+  mMarkerRotationType = other.mMarkerRotationType;
+  mMarkerRotation = other.mMarkerRotation;
+  mUseIndividualMarkerRotation = other.mUseIndividualMarkerRotation;
+  mMarkerSizeType = other.mMarkerSizeType;
+  mMarkerSize = other.mMarkerSize;
+  mMarkerScale = other.mMarkerScale;
+  mMarkerForm = other.mMarkerForm;
+  mMarkerBlock = other.mMarkerBlock;
+  mLeaderAttachmentByExtents = other.mLeaderAttachmentByExtents;
+}
+
+AcRxObject* RvDbMarkerStyle::clone() const {
+  auto* copy = new RvDbMarkerStyle;
+  *copy = *this;
+  return copy;
+}
+
+Acad::ErrorStatus RvDbMarkerStyle::copyFrom(const AcRxObject* other) {
+  if (!other) return Acad::eNullObjectPointer;
+  if (other == this) return Acad::eOk;
+  const auto* source = RvDbMarkerStyle::cast(other);
+  if (!source) return Acad::eNotThatKindOfClass;
+  *this = *source;
+  return Acad::eOk;
+}
+
+RvRsDisplayStyle* RvDbMarkerStyle::display2dMarker() const { return displayStyle2dAt(0); }
+RvRsDisplayStyle* RvDbMarkerStyle::display2dView3d() const { return displayStyle2dAt(0); }
+RvRsDisplayStyle* RvDbMarkerStyle::display3dMarker() const { return displayStyle3dAt(0); }
+RvRsDisplayStyle* RvDbMarkerStyle::display3dView3d() const { return displayStyle3dAt(0); }
+RvRsDisplayStyle* RvDbMarkerStyle::displayMarker(AcGiWorldDraw* worldDraw) const {
+  return rvutIsPlanView(worldDraw) ? display2dMarker() : display3dMarker();
+}
+RvRsDisplayStyle* RvDbMarkerStyle::displayView3d(AcGiWorldDraw* worldDraw) const { return displayMarker(worldDraw); }
+
+RvSt::MarkerType RvDbMarkerStyle::markerType() const {
+  assertReadEnabled();
+  return mMarkerType;
+}
+void RvDbMarkerStyle::setMarkerType(RvSt::MarkerType type) {
+  assertWriteEnabled(true, true);
+  mMarkerType = type;
+}
+Adesk::UInt8 RvDbMarkerStyle::additionalMarkerType() const {
+  assertReadEnabled();
+  return mAdditionalMarkerType;
+}
+void RvDbMarkerStyle::setAdditionalMarkerType(Adesk::UInt8 type) {
+  assertWriteEnabled(true, true);
+  mAdditionalMarkerType = type;
+}
+RvSt::MarkerRotationType RvDbMarkerStyle::markerRotationType() const {
+  assertReadEnabled();
+  return mMarkerRotationType;
+}
+bool RvDbMarkerStyle::setMarkerRotationType(RvSt::MarkerRotationType type) {
+  assertWriteEnabled(true, true);
+  mMarkerRotationType = type;
+  return true;
+}
+double RvDbMarkerStyle::markerRotation() const {
+  assertReadEnabled();
+  return mMarkerRotation;
+}
+void RvDbMarkerStyle::setMarkerRotation(double rotation) {
+  assertWriteEnabled(true, true);
+  mMarkerRotation = rotation;
+}
+bool RvDbMarkerStyle::useIndividualMarkerRotation() const {
+  assertReadEnabled();
+  return mUseIndividualMarkerRotation;
+}
+void RvDbMarkerStyle::setUseIndividualMarkerRotation(bool use) {
+  assertWriteEnabled(true, true);
+  mUseIndividualMarkerRotation = use;
+}
+double RvDbMarkerStyle::markerSize() const {
+  assertReadEnabled();
+  return mMarkerSize;
+}
+bool RvDbMarkerStyle::setMarkerSize(double size) {
+  if (!(size >= 0.0)) return false;
+  assertWriteEnabled(true, true);
+  mMarkerSize = size;
+  return true;
+}
+RvSt::MarkerSizeType RvDbMarkerStyle::markerSizeType() const {
+  assertReadEnabled();
+  return mMarkerSizeType;
+}
+void RvDbMarkerStyle::setMarkerSizeType(RvSt::MarkerSizeType type) {
+  assertWriteEnabled(true, true);
+  mMarkerSizeType = type;
+}
+void RvDbMarkerStyle::markerScale(double& x, double& y, double& z) const {
+  assertReadEnabled();
+  x = mMarkerScale.sx;
+  y = mMarkerScale.sy;
+  z = mMarkerScale.sz;
+}
+void RvDbMarkerStyle::setMarkerScale(double x, double y, double z) {
+  assertWriteEnabled(true, true);
+  mMarkerScale = AcGeScale3d(x, y, z);
+}
+RvSt::MarkerFormType RvDbMarkerStyle::markerForm() const {
+  assertReadEnabled();
+  return mMarkerForm;
+}
+void RvDbMarkerStyle::setMarkerForm(RvSt::MarkerFormType form) {
+  assertWriteEnabled(true, true);
+  mMarkerForm = form;
+}
+AcDbObjectId RvDbMarkerStyle::markerBlock() const {
+  assertReadEnabled();
+  return mMarkerBlock;
+}
+bool RvDbMarkerStyle::setMarkerBlock(const AcDbObjectId& block) {
+  AcDbDatabase* db = markerDrawing();
+  if (!db) return false;
+  AcDbBlockTable* table = nullptr;
+  if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk || !table) return false;
+  const bool held = table->has(block);
+  table->close();
+  if (!held) return false;
+  assertWriteEnabled(true, true);
+  mMarkerBlock = block;
+  return true;
+}
+bool RvDbMarkerStyle::isLeaderAttachmentByExtents() const {
+  assertReadEnabled();
+  return mLeaderAttachmentByExtents;
+}
+void RvDbMarkerStyle::setLeaderAttachmentByExtents(bool byExtents) {
+  assertWriteEnabled(true, true);
+  mLeaderAttachmentByExtents = byExtents;
+}
+
+bool RvDbMarkerStyle::getMarkerSize(double& halfHeight, double& halfWidth) const {
+  switch (mMarkerSizeType) {
+    case RvSt::kMarkerSizeOutputScaled:
+      halfHeight = halfWidth = mMarkerSize * rvstOutputScale(markerDrawing()) / 2;
+      return true;
+    case RvSt::kMarkerSizeDrawingUnits:
+      halfHeight = halfWidth = mMarkerSize / 2;
+      return true;
+    case RvSt::kMarkerSizeViewPercent: {
+      resbuf viewSize{};
+      if (acedGetVar(u"VIEWSIZE", &viewSize) != RTNORM || viewSize.restype != RTREAL) return false;
+      halfHeight = halfWidth = viewSize.resval.rreal * mMarkerSize / kViewSizeQuarterPercent;
+      return true;
+    }
+    case RvSt::kMarkerSizeScaled:
+      halfWidth = mMarkerScale.sx * mMarkerSize / 2;
+      halfHeight = mMarkerScale.sy * mMarkerSize / 2;
+      return true;
+  }
+  // Sizes of other types are not defined: nothing is drawn.
+  return false;
+}
+
+AcGePoint3d RvDbMarkerStyle::placed(double x, double y, const AcGePoint3d& point, double rotation) {
+  const double c = std::cos(rotation), s = std::sin(rotation);
+  return AcGePoint3d(point.x + x * c - y * s, point.y + x * s + y * c, point.z);
+}
+
+bool RvDbMarkerStyle::drawMarkerAtPosition(AcGiWorldDraw* worldDraw, const AcGePoint3d& point, double angle) const {
+  return drawMarker(point, angle + markerRotation(), worldDraw);
+}
+
+bool RvDbMarkerStyle::drawMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
+  assertReadEnabled();
+  if (!worldDraw) return true;
+  if (mMarkerRotationType == RvSt::kMarkerRotationUcs) rotation = RvUtCoordinateTransformation::transUCStoWCS(rotation);
+  ColorIndexScope colorScope(worldDraw->subEntityTraits());
+  if (const RvRsDisplayStyle* component = displayMarker(worldDraw))
+    worldDraw->subEntityTraits().setColor(component->color().colorIndex());
+  switch (mMarkerForm) {
+    case RvSt::kMarkerFormPoint:
+      drawPointForm(point, rotation, worldDraw);
+      break;
+    case RvSt::kMarkerFormSymbol:
+      resetExtents(mMarkerExtents, point);
+      drawBaseMarker(point, rotation, worldDraw);
+      drawAdditionalMarker(point, rotation, worldDraw);
+      break;
+    case RvSt::kMarkerFormBlock:
+      drawBlockForm(point, rotation, worldDraw);
+      break;
+  }
+  return true;
+}
+
+void RvDbMarkerStyle::drawPointForm(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
+  AcDbPoint entity(point);
+  entity.setDatabaseDefaults(markerDrawing());
+  entity.setEcsRotation(-rotation);
+  AcDbExtents extents;
+  if (entity.getGeomExtents(extents) == Acad::eOk) mMarkerExtents = extents;
+  else resetExtents(mMarkerExtents, point);
+  worldDraw->geometry().draw(&entity);
+}
+
+void RvDbMarkerStyle::drawBlockForm(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
+  if (mMarkerBlock.isNull()) return;
+  AcDbBlockReference reference(point, mMarkerBlock);
+  reference.setDatabaseDefaults(markerDrawing());
+  reference.setRotation(rotation);
+  reference.setScaleFactors(mMarkerSizeType == RvSt::kMarkerSizeScaled ? mMarkerScale : AcGeScale3d(1.0, 1.0, 1.0));
+  AcDbExtents extents;
+  if (reference.getGeomExtents(extents) == Acad::eOk) mMarkerExtents = extents;
+  else resetExtents(mMarkerExtents, point);
+  if (auto* capture = dynamic_cast<RvGiWorldDraw*>(worldDraw)) {
+    AcDbVoidPtrArray pieces;
+    if (reference.explode(pieces) == Acad::eOk) capture->appendEntities(pieces);
+    return;
+  }
+  rvstDrawBlock(worldDraw, &reference, false);
+}
+
+bool RvDbMarkerStyle::drawBaseMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
+  if (!worldDraw || !(mMarkerSize > 0.0)) return true;
+  AcGiWorldGeometry& geometry = worldDraw->geometry();
+  if (mMarkerType == RvSt::kMarkerDot) {
+    const AcGePoint3d dot[2] = {point, point};
+    return !geometry.polyline(2, dot);
+  }
+  if (mMarkerType != RvSt::kMarkerPlus && mMarkerType != RvSt::kMarkerCross && mMarkerType != RvSt::kMarkerTick)
+    return true;
+  double h = 0.0, w = 0.0;
+  if (!getMarkerSize(h, w)) return false;
+  std::vector<AcGePoint2d> ends;  // pairs of segment ends in marker coordinates
+  if (mMarkerType == RvSt::kMarkerPlus) {
+    ends = {{2 * w, 0}, {-2 * w, 0}, {0, 2 * h}, {0, -2 * h}};
+  } else if (mMarkerType == RvSt::kMarkerCross) {
+    const double x = 2 * w / kSqrt2, y = 2 * h / kSqrt2;
+    ends = {{-x, y}, {x, -y}, {x, y}, {-x, -y}};
+  } else {
+    ends = {{0, 0}, {0, h}};
+  }
+  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+  const AcGiFillType previousFill = traits.fillType();
+  traits.setFillType(worldDraw->isDragging() ? kAcGiFillNever : kAcGiFillAlways);
+  bool aborted = false;
+  for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+    const AcGePoint3d segment[2] = {placed(ends[i].x, ends[i].y, point, rotation),
+                                    placed(ends[i + 1].x, ends[i + 1].y, point, rotation)};
+    if (geometry.polyline(2, segment)) aborted = true;
+    mMarkerExtents.addPoint(segment[0]);
+    mMarkerExtents.addPoint(segment[1]);
+  }
+  traits.setFillType(previousFill);
+  return !aborted;
+}
+
+bool RvDbMarkerStyle::drawAdditionalMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
+  if (!worldDraw || mMarkerSize == 0.0) return true;
+  if (mAdditionalMarkerType != 0) resetExtents(mMarkerExtents, point);
+  if (mAdditionalMarkerType & kAdditionalBox) {
+    double h = 0.0, w = 0.0;
+    if (!getMarkerSize(h, w)) return false;
+    AcGePoint3d box[5] = {placed(-w, -h, point, rotation), placed(-w, h, point, rotation),
+                          placed(w, h, point, rotation), placed(w, -h, point, rotation)};
+    box[4] = box[0];
+    for (const AcGePoint3d& corner : box) mMarkerExtents.addPoint(corner);
+    worldDraw->geometry().polyline(5, box);
+  }
+  if (mAdditionalMarkerType & kAdditionalCircle) {
+    double h = 0.0, w = 0.0;
+    if (!getMarkerSize(h, w)) return false;
+    const double r = std::min(w, h);
+    mMarkerExtents.addPoint(point + AcGeVector3d(r, r, 0.0));
+    mMarkerExtents.addPoint(point - AcGeVector3d(r, r, 0.0));
+    worldDraw->geometry().circle(point, r, AcGeVector3d::kZAxis);
+  }
+  return true;
+}
+
+AcGePoint2d RvDbMarkerStyle::getAttachmentPointByExtents(const AcGePoint2d& from, const AcGePoint2d& to) const {
+  assertReadEnabled();
+  if (mMarkerExtents.isEmpty()) return from;
+  const AcGePoint3d low = mMarkerExtents.minPoint(), high = mMarkerExtents.maxPoint();
+  const AcGePoint2d corners[4] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
+  std::vector<AcGePoint2d> crossings;
+  for (int i = 0; i < 4; ++i) segmentCrossings(from, to, corners[i], corners[(i + 1) % 4], crossings);
+  if (crossings.empty()) return from;
+  AcGePoint2d nearest = crossings.front();
+  for (const AcGePoint2d& p : crossings)
+    if (p.distanceTo(to) < nearest.distanceTo(to)) nearest = p;
+  return nearest;
+}
+
+Acad::ErrorStatus RvDbMarkerStyle::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
+  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerType));
+  filer->writeUInt8(mAdditionalMarkerType);
+  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerRotationType));
+  filer->writeDouble(mMarkerRotation);
+  filer->writeBool(mUseIndividualMarkerRotation);
+  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerSizeType));
+  filer->writeDouble(mMarkerSize);
+  filer->writeScale3d(mMarkerScale);
+  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerForm));
+  filer->writeHardPointerId(AcDbHardPointerId(mMarkerBlock));
+  filer->writeUInt8(mLeaderAttachmentByExtents ? 1 : 0);
+  return filer->filerStatus();
+}
+
+// The marker fields are read aside and kept only when all of them read.
+Acad::ErrorStatus RvDbMarkerStyle::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  const Acad::ErrorStatus es = RvDbObjectStyle::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  Adesk::UInt8 type = 0, additional = 0, rotationType = 0, sizeType = 0, form = 0, byExtents = 0;
+  double rotation = 0.0, size = 0.0;
+  bool individual = false;
+  AcGeScale3d scale;
+  AcDbHardPointerId block;
+  if (filer->readUInt8(&type) != Acad::eOk || filer->readUInt8(&additional) != Acad::eOk ||
+      filer->readUInt8(&rotationType) != Acad::eOk || filer->readDouble(&rotation) != Acad::eOk ||
+      filer->readBool(&individual) != Acad::eOk || filer->readUInt8(&sizeType) != Acad::eOk ||
+      filer->readDouble(&size) != Acad::eOk || filer->readScale3d(&scale) != Acad::eOk ||
+      filer->readUInt8(&form) != Acad::eOk || filer->readHardPointerId(&block) != Acad::eOk ||
+      filer->readUInt8(&byExtents) != Acad::eOk)
+    return rvfile::readFailure(filer);
+  mMarkerType = static_cast<RvSt::MarkerType>(type);
+  mAdditionalMarkerType = additional;
+  mMarkerRotationType = static_cast<RvSt::MarkerRotationType>(rotationType);
+  mMarkerRotation = rotation;
+  mUseIndividualMarkerRotation = individual;
+  mMarkerSizeType = static_cast<RvSt::MarkerSizeType>(sizeType);
+  mMarkerSize = size;
+  mMarkerScale = scale;
+  mMarkerForm = static_cast<RvSt::MarkerFormType>(form);
+  mMarkerBlock = block;
+  mLeaderAttachmentByExtents = byExtents != 0;
+  return filer->filerStatus();
+}
