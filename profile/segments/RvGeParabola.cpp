@@ -356,16 +356,14 @@ int RvGeParabola::getPointByChordHeightAtStartParam(double h, double t0, AcGePoi
   }
   const double full = std::fabs(length());
   const double stop = full > 0 ? std::fabs(mL) * 1e-9 / full : 0;
+  // Bisection between the last chord that was too flat and the last one that was too high.
+  double lo = t0;
   double u = 0.5 * (t0 + mL);
   for (int step = 0; step < kChordSearchSteps; ++step) {
     d = chordHeight(t0, u);
-    double next = 0;
-    if (d >= h) {
-      tEnd = u;
-      next = 0.5 * (t0 + u);
-    } else {
-      next = 0.5 * (u + tEnd);
-    }
+    if (d >= h) tEnd = u;
+    else lo = u;
+    const double next = 0.5 * (lo + tEnd);
     if (std::fabs(next - u) < stop || std::fabs(d - h) <= kChordHeightExact) break;
     u = next;
   }
