@@ -208,6 +208,9 @@ private:
   using ErrorOf = std::function<double(const RvGeParabola&)>;
   static bool slideSearch(const Builder& build, const ErrorOf& error, double total, double position,
                           RvGeParabola candidate, double step, RvGeParabola& found);
+  using PointBuilder = std::function<bool(const AcGePoint2d& point, RvGeParabola& candidate)>;
+  static void searchThroughPoint(const AcGeCircArc2d& circle, const PointBuilder& build, const AcGePoint2d& point,
+                                 const std::function<bool(const RvGeParabola&)>& accept, AcArray<RvGeParabola>& out);
   static int fillet_CC(AcGeCircArc2d k1, AcGeCircArc2d k2, Condition condition, double x, double y,
                        AcArray<RvGeParabola>& out);
   static AcGeCircArc2d rvmtCreateArc(const AcGePoint2d& centre, const AcGeVector2d& direction,

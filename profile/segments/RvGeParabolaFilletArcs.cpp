@@ -14,9 +14,12 @@ namespace {
 constexpr double kArcNoValue = -1e20;
 constexpr double kArcLargeError = 1e20;
 constexpr double kSlideTarget = 1e-8;
+constexpr int kThroughPointSteps = 720;
+constexpr int kThroughPointBisections = 200;
+constexpr double kThroughPointTol = 1e-8;
 constexpr double kSlideAccept = 1e-4;
 constexpr double kSlideSmallestStep = 1e-14;
-constexpr int kSlideStepLimit = 100000;
+constexpr int kSlideStepLimit = 20000;
 constexpr double kLenProjEndTol = 1e-5;
 constexpr double kChordShortest = 1e-12;
 constexpr int kChordHalvingLimit = 400;
@@ -66,7 +69,9 @@ bool RvGeParabola::slideSearch(const Builder& build, const ErrorOf& error, doubl
     const double eLo = build(lo, atLo) ? error(atLo) : kArcLargeError;
     const double eHi = build(hi, atHi) ? error(atHi) : kArcLargeError;
     double next = step;
-    if (eLo > e && eHi > e) {
+    // Neither side better (also at an end of the curve, where a side is the current position): the
+    // step shrinks, so that the search always ends.
+    if (!(eLo < e) && !(eHi < e)) {
       next = step / 10;
     } else {
       const int move = eHi <= eLo ? 1 : -1;
@@ -106,6 +111,41 @@ RvGeParabola RvGeParabola::selectClosestParabolaTo(AcArray<RvGeParabola>& candid
     }
   }
   return candidates[best];
+}
+
+// Walks the full circle of k in small steps; wherever the elevation of the built curve at the point's
+// station passes the point's elevation, bisects to the curve through the point. Curves that do not reach
+// the point's station, or that jump between neighbouring steps, are no solutions.
+void RvGeParabola::searchThroughPoint(const AcGeCircArc2d& circle, const PointBuilder& build,
+                                      const AcGePoint2d& point, const std::function<bool(const RvGeParabola&)>& accept,
+                                      AcArray<RvGeParabola>& out) {
+  const auto missAt = [&](double angle, RvGeParabola& candidate, double& miss) {
+    if (!build(circle.evalPoint(angle), candidate)) return false;
+    const double t = point.x - candidate.basePoint().x;
+    if (!candidate.inRange(t)) return false;
+    miss = candidate.pointAtLengthProj(t).y - point.y;
+    return std::isfinite(miss);
+  };
+  const double step = 2 * kArcPi / kThroughPointSteps;
+  for (int i = 0; i < kThroughPointSteps; ++i) {
+    double lo = i * step, hi = lo + step, missLo = 0, missHi = 0;
+    RvGeParabola candidate;
+    if (!missAt(lo, candidate, missLo) || !missAt(hi, candidate, missHi)) continue;
+    if ((missLo < 0) == (missHi < 0) && missLo != 0) continue;
+    double miss = missLo;
+    missAt(lo, candidate, miss);
+    for (int j = 0; j < kThroughPointBisections && std::fabs(miss) >= kThroughPointTol; ++j) {
+      const double mid = 0.5 * (lo + hi);
+      if (!missAt(mid, candidate, miss)) break;
+      if ((miss < 0) == (missLo < 0)) {
+        lo = mid;
+        missLo = miss;
+      } else {
+        hi = mid;
+      }
+    }
+    if (std::fabs(miss) < kThroughPointTol && accept(candidate)) appendNewSolution(out, candidate);
+  }
 }
 
 // --- Tangent to arc ----------------------------------------------------------------------------------
@@ -177,7 +217,7 @@ AcGeCircArc2d RvGeParabola::rvmtCreateArc(const AcGePoint2d& centre, const AcGeV
   if (direction.y > 0) from = kArcThreeHalvesPi;
   else if (direction.y < 0) from = kArcHalfPi;
   else from = direction.x > 0 ? kArcPi : 0;
-  if (side == 0) from += kArcPi;
+  if (side != 0) from += kArcPi;
   const AcGeVector2d n = AcGeVector2d(-direction.y, direction.x).normal();
   int hits = 0;
   AcGePoint2d x;
@@ -228,31 +268,14 @@ int RvGeParabola::fillet_TC_PointOn(AcGeLineSeg2d t, AcGeCircArc2d k, AcGePoint2
                                     int extend) {
   out.removeAll();
   if (isVerticalTangent(t)) return 0;
-  const int side = tangentGrade(t) <= 0 ? 1 : 0;
-  const AcGePoint2d centre = k.center();
-  const double r = std::fabs(k.radius());
-  const AcGeCircArc2d passes[] = {
-      rvmtCreateArc(centre, t.endPoint() - t.startPoint(), centre + AcGeVector2d(r, 0), side),
-      rvmtCreateArc(centre, t.startPoint() - t.endPoint(), centre - AcGeVector2d(r, 0), side)};
-  for (const AcGeCircArc2d& pass : passes) {
-    AcGePoint2d a = pass.startPoint(), b = pass.endPoint();
-    RvGeParabola candidate;
-    for (int i = 0; i < kChordHalvingLimit; ++i) {
-      const AcGePoint2d mid(0.5 * (a.x + b.x), 0.5 * (a.y + b.y));
-      const AcGePoint2d e = pass.closestPointTo(mid);
-      if (fillet_TC_PointEnd(t, pass, e, candidate, 1) == 0) break;
-      const double y = candidate.pointAtLengthProj(point.x - candidate.basePoint().x).y;
-      if (std::fabs(y - point.y) < arcTol()) {
-        if (k.isOn(candidate.endPoint()) && (extend != 0 || t.isOn(candidate.basePoint()))) out.append(candidate);
-        break;
-      }
-      const bool startsBefore = candidate.basePoint().x <= point.x;
-      const bool secondHalf = side == 1 ? (y > point.y && startsBefore) : (startsBefore && y < point.y);
-      if (secondHalf) a = mid;
-      else b = mid;
-      if (a.distanceTo(b) <= kChordShortest) break;
-    }
-  }
+  const AcGeCircArc2d circle(k.center(), std::fabs(k.radius()));
+  const auto build = [&](const AcGePoint2d& end, RvGeParabola& candidate) {
+    return fillet_TC_PointEnd(t, circle, end, candidate, 1) != 0;
+  };
+  const auto accept = [&](const RvGeParabola& candidate) {
+    return k.isOn(candidate.endPoint()) && (extend != 0 || t.isOn(candidate.basePoint()));
+  };
+  searchThroughPoint(circle, build, point, accept, out);
   return out.isEmpty() ? 0 : 1;
 }
 
