@@ -14,7 +14,6 @@ constexpr double kJoinMissLarge = 1e20;
 constexpr double kJoinPointOnTol = 1e-8;
 constexpr double kJoinChordShortest = 1e-12;
 constexpr int kJoinHalvingLimit = 400;
-constexpr double kJoinQuarter = 1.5707963267948966;
 constexpr double kJoinPi = 3.141592653589793;
 constexpr double kTangentMarchEnd = 1e-12;
 constexpr double kTangentAccept = 1e-7;
@@ -261,31 +260,14 @@ int RvGeParabola::fillet_PP_PointOn(RvGeParabola p1, RvGeParabola p2, AcGePoint2
 int RvGeParabola::fillet_CP_PointOn(AcGeCircArc2d k, RvGeParabola p2, AcGePoint2d point, AcArray<RvGeParabola>& out,
                                     int extend) {
   out.removeAll();
-  const AcGePoint2d centre = k.center();
-  const double r = std::fabs(k.radius());
-  for (int quarterIndex = 0; quarterIndex < 4; ++quarterIndex) {
-    const AcGeCircArc2d quarter(centre, r, quarterIndex * kJoinQuarter, (quarterIndex + 1) * kJoinQuarter);
-    const auto missAt = [&](const AcGePoint2d& chordPoint) {
-      RvGeParabola candidate;
-      if (fillet_CP_PointStart(quarter, p2, quarter.closestPointTo(chordPoint), candidate, 1) == 0)
-        return kJoinMissLarge;
-      return std::fabs(joinMiss(candidate, point));
-    };
-    AcGePoint2d a = quarter.startPoint(), b = quarter.endPoint();
-    for (int i = 0; i < kJoinHalvingLimit; ++i) {
-      const AcGePoint2d mid = a + (b - a) * 0.5;
-      RvGeParabola candidate;
-      if (fillet_CP_PointStart(quarter, p2, quarter.closestPointTo(mid), candidate, 1) == 0) break;
-      if (std::fabs(joinMiss(candidate, point)) < joinTol()) {
-        if (k.isOn(candidate.basePoint()) && (extend != 0 || onParabola(p2, candidate.endPoint())))
-          out.append(candidate);
-        break;
-      }
-      if (missAt(mid + (b - mid) * 0.5) < missAt(a + (mid - a) * 0.5)) a = mid;
-      else b = mid;
-      if (a.distanceTo(b) <= kJoinChordShortest) break;
-    }
-  }
+  const AcGeCircArc2d circle(k.center(), std::fabs(k.radius()));
+  const auto build = [&](const AcGePoint2d& start, RvGeParabola& candidate) {
+    return fillet_CP_PointStart(circle, p2, start, candidate, 1) != 0;
+  };
+  const auto accept = [&](const RvGeParabola& candidate) {
+    return k.isOn(candidate.basePoint()) && (extend != 0 || onParabola(p2, candidate.endPoint()));
+  };
+  searchThroughPoint(circle, build, point, accept, out);
   return out.isEmpty() ? 0 : 1;
 }
 
