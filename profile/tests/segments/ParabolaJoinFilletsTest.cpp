@@ -173,3 +173,63 @@ TEST(ParabolaJoinFillets, RadiusSearchesReportNothingFound) {
   EXPECT_EQ(out.length(), 0);
   EXPECT_EQ(RvGeParabola::fillet_PC_Radius(kJoinCrest, farCircle, 1e9, out, 0), 0);
 }
+
+TEST(ParabolaJoinFillets, ArcAndParabolaBothWays) {
+  // The sag circle bottoming at (100, 0) and the low crest; their join of length about 100 leaves the
+  // circle at station 150 and reaches the crest near (250, 7.75). In the mirror through the circle's
+  // centre (x = 100) the circle stays and the crest comes first.
+  const AcGeCircArc2d circle(AcGePoint2d(100, 1000), 1000);
+  const RvGeParabola crestFirst = mirroredAt(kJoinCrestLow, 100);
+  const AcGePoint2d onCircle(150, 1000 - std::sqrt(1000.0 * 1000 - 2500));
+  const double radius = 100 / 0.03;
+
+  AcArray<RvGeParabola> out;
+  ASSERT_EQ(RvGeParabola::fillet_CP_Radius(circle, kJoinCrestLow, radius, out, 0), 1);
+  for (int i = 0; i < out.length(); ++i) {
+    EXPECT_NEAR(std::fabs(out[i].topRadius()), radius, 1e-3);
+    EXPECT_NEAR(out[i].basePoint().distanceTo(circle.center()), 1000, 1e-6);
+    EXPECT_TRUE(joinsParabola(out[i], kJoinCrestLow, true));
+  }
+  ASSERT_EQ(RvGeParabola::fillet_PC_Radius(crestFirst, circle, radius, out, 0), 1);
+  for (int i = 0; i < out.length(); ++i) {
+    EXPECT_NEAR(std::fabs(out[i].topRadius()), radius, 1e-3);
+    EXPECT_NEAR(out[i].endPoint().distanceTo(circle.center()), 1000, 1e-6);
+    EXPECT_TRUE(joinsParabola(out[i], crestFirst, false));
+  }
+
+  const RvGeParabola sag(AcGePoint2d(0, 5), -0.1, 0.1, 200);
+  ASSERT_EQ(RvGeParabola::fillet_PP_Radius(sag, kJoinCrestLow, radius, out, 0), 1);
+  for (int i = 0; i < out.length(); ++i) {
+    EXPECT_NEAR(std::fabs(out[i].topRadius()), radius, 1e-3);
+    EXPECT_TRUE(joinsParabola(out[i], sag, false));
+    EXPECT_TRUE(joinsParabola(out[i], kJoinCrestLow, true));
+  }
+
+  // Ending at a point of the crest: from the circle, and in the mirror from the crest onto the circle.
+  RvGeParabola one;
+  ASSERT_EQ(RvGeParabola::fillet_CP_PointStart(circle, kJoinCrestLow, onCircle, one, 0), 1);
+  const AcGePoint2d end = one.endPoint();
+  ASSERT_EQ(RvGeParabola::fillet_CP_PointEnd(circle, kJoinCrestLow, end, out), 1);
+  for (int i = 0; i < out.length(); ++i) {
+    EXPECT_NEAR(out[i].endPoint().x, end.x, 1e-9);
+    EXPECT_NEAR(out[i].basePoint().distanceTo(circle.center()), 1000, 1e-6);
+    EXPECT_TRUE(joinsParabola(out[i], kJoinCrestLow, true));
+  }
+  const AcGePoint2d mirroredEnd(200 - end.x, end.y);
+  ASSERT_EQ(RvGeParabola::fillet_PC_PointStart(crestFirst, circle, mirroredEnd, out), 1);
+  for (int i = 0; i < out.length(); ++i) {
+    EXPECT_NEAR(out[i].endPoint().distanceTo(circle.center()), 1000, 1e-6);
+    EXPECT_TRUE(joinsParabola(out[i], crestFirst, false));
+  }
+  const AcGePoint2d mirroredOnCircle(50, onCircle.y);
+  ASSERT_EQ(RvGeParabola::fillet_PC_PointEnd(crestFirst, circle, mirroredOnCircle, one, 0), 1);
+  EXPECT_NEAR(one.basePoint().x, mirroredEnd.x, 1e-6);
+  EXPECT_TRUE(joinsParabola(one, crestFirst, false));
+  ASSERT_EQ(RvGeParabola::fillet_PC_PointOn(crestFirst, circle, one.pointAtLengthProj(40), out, 0), 1);
+  for (int i = 0; i < out.length(); ++i) EXPECT_TRUE(joinsParabola(out[i], crestFirst, false));
+  // A start that does not lie on the parabola leaves the array as it was.
+  out.removeAll();
+  out.append(one);
+  EXPECT_EQ(RvGeParabola::fillet_PC_PointStart(crestFirst, circle, AcGePoint2d(0, 100), out), 0);
+  EXPECT_EQ(out.length(), 1);
+}
