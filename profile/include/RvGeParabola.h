@@ -213,9 +213,6 @@ private:
                                  const std::function<bool(const RvGeParabola&)>& accept, AcArray<RvGeParabola>& out);
   static int fillet_CC(AcGeCircArc2d k1, AcGeCircArc2d k2, Condition condition, double x, double y,
                        AcArray<RvGeParabola>& out);
-  static AcGeCircArc2d rvmtCreateArc(const AcGePoint2d& centre, const AcGeVector2d& direction,
-                                     const AcGePoint2d& point, int side);
-  static void rvmtTrimArc(const AcGeCircArc2d& a, AcGeCircArc2d& b);
   static AcGePoint2d mathPointByGrade(const AcGeCircArc2d& k, double grade);
 
   double f_parabola(double t) const;

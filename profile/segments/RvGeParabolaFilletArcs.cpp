@@ -21,15 +21,10 @@ constexpr double kSlideAccept = 1e-4;
 constexpr double kSlideSmallestStep = 1e-14;
 constexpr int kSlideStepLimit = 20000;
 constexpr double kLenProjEndTol = 1e-5;
-constexpr double kChordShortest = 1e-12;
-constexpr int kChordHalvingLimit = 400;
-constexpr double kArcHalfPi = 1.5707963267948966;
 constexpr double kArcPi = 3.141592653589793;
-constexpr double kArcThreeHalvesPi = 4.71238898038469;
 // First guesses of a projected-length search between two arcs: start positions sampled along the first.
 constexpr int kLenProjSeedSamples = 64;
 
-double arcTol() { return AcGeContext::gTol.equalPoint(); }
 
 // Positions on an arc are arc lengths from the lower bound of its parameter interval.
 struct ArcPositions {
@@ -206,62 +201,6 @@ int RvGeParabola::fillet_TC_LenProj(AcGeLineSeg2d t, AcGeCircArc2d k, double len
       out.append(candidate);
   }
   return out.isEmpty() ? 0 : 1;
-}
-
-AcGeCircArc2d RvGeParabola::rvmtCreateArc(const AcGePoint2d& centre, const AcGeVector2d& direction,
-                                          const AcGePoint2d& point, int side) {
-  if (direction.isZeroLength()) return AcGeCircArc2d();
-  const double r = point.distanceTo(centre);
-  // The half circle (counter-clockwise from `from`, half a turn) on which the start is chosen.
-  double from = 0;
-  if (direction.y > 0) from = kArcThreeHalvesPi;
-  else if (direction.y < 0) from = kArcHalfPi;
-  else from = direction.x > 0 ? kArcPi : 0;
-  if (side != 0) from += kArcPi;
-  const AcGeVector2d n = AcGeVector2d(-direction.y, direction.x).normal();
-  int hits = 0;
-  AcGePoint2d x;
-  for (double sign : {1.0, -1.0}) {
-    const AcGePoint2d c = centre + n * (sign * r);
-    const double angle = std::atan2(c.y - centre.y, c.x - centre.x);
-    const double into = std::remainder(angle - from - kArcHalfPi, 2 * kArcPi);
-    if (std::fabs(into) <= kArcHalfPi + 1e-12) {
-      ++hits;
-      x = c;
-    }
-  }
-  if (hits != 1 || x.isEqualTo(point)) return AcGeCircArc2d();
-  const AcGeCircArc2d circle(centre, r);
-  const double shift = std::min(r / 2, x.distanceTo(point) / 2);
-  const AcGePoint2d m = circle.closestPointTo(x + direction.normal() * shift);
-  if (m.isEqualTo(x) || m.isEqualTo(point)) return AcGeCircArc2d();
-  return AcGeCircArc2d(x, m, point);
-}
-
-void RvGeParabola::rvmtTrimArc(const AcGeCircArc2d& a, AcGeCircArc2d& b) {
-  if (!a.center().isEqualTo(b.center()) || a.radius() != b.radius()) return;
-  const bool startOn = b.isOn(a.startPoint()), endOn = b.isOn(a.endPoint());
-  if (startOn && endOn) {
-    b = a;
-    return;
-  }
-  if (!startOn && !endOn) {
-    if (!a.isOn(b.startPoint())) b.setAngles(0, 0);
-    return;
-  }
-  // One end of a lies on b: keep the piece of b that starts on a.
-  const AcGePoint2d cut = startOn ? a.startPoint() : a.endPoint();
-  const double at = b.paramOf(cut);
-  AcGeInterval range;
-  b.getInterval(range);
-  const double lower = range.lowerBound(), upper = range.upperBound();
-  if (!(at > lower && at < upper)) {
-    b.setAngles(0, 0);
-    return;
-  }
-  const bool firstStartsOnA = a.isOn(b.evalPoint(lower));
-  const double from = firstStartsOnA ? lower : at, to = firstStartsOnA ? at : upper;
-  b = AcGeCircArc2d(b.evalPoint(from), b.evalPoint(0.5 * (from + to)), b.evalPoint(to));
 }
 
 int RvGeParabola::fillet_TC_PointOn(AcGeLineSeg2d t, AcGeCircArc2d k, AcGePoint2d point, AcArray<RvGeParabola>& out,

@@ -353,7 +353,9 @@ TEST(ParabolaGeometry, ChordHeightPointsAndTheirLimits) {
     const AcGePoint2d mid(0.5 * (points[i].x + points[i + 1].x), 0.5 * (points[i].y + points[i + 1].y));
     const double height = sampledNearest(p, mid, 200000).distanceTo(mid);
     EXPECT_LE(height, h + 1e-4) << i;
-    if (i + 2 < points.length()) EXPECT_NEAR(height, h, 1e-4) << i;
+    if (i + 2 < points.length()) {
+      EXPECT_NEAR(height, h, 1e-4) << i;
+    }
   }
   // Heights that cannot be met end with the two ends.
   for (double bad : {0.0, -1.0, std::nan("")}) {
