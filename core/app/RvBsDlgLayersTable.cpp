@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "RvBsCoreResources.h"
+#include "RvBsDlgGetLayer.h"
 #include "RvBsDocuments.h"
 #include "RvBsLayerServices.h"
 #include "RvCmColor.h"
@@ -288,7 +289,24 @@ CString RvBsDlgLayersTable::ProposedLayerName() {
   }
 }
 
-INT_PTR RvBsDlgLayersTable::RunCreateLayer(CString&, AcDbObjectId&, AcArray<AcDbObjectId>&) { return IDCANCEL; }
+INT_PTR RvBsDlgLayersTable::RunCreateLayer(CString& name, AcDbObjectId& created,
+                                            AcArray<AcDbObjectId>& loadedLineTypes) {
+  RvBsDlgGetLayer dialog;
+  dialog.m_strName = name;
+  dialog.m_nLineWeight = -3;
+  dialog.m_bGridHostStyle = m_nGridAcadStyle;
+  dialog.m_bGridFlatLook = m_nGridDotNetLook;
+  dialog.m_pDatabase = m_pSourceDb;
+  rvbsBeginModalState();
+  const INT_PTR answer = dialog.DoModal();
+  rvbsEndModalState();
+  loadedLineTypes.append(dialog.m_grid.GetLoadedLineTypes());
+  if (answer != IDOK) return answer;
+  name = dialog.m_strName;
+  created = dialog.m_idCreatedLayer;
+  return answer;
+}
+
 
 void RvBsDlgLayersTable::OnCreate() {
   RvBsCoreResources resources;
@@ -343,4 +361,20 @@ BOOL rvbsGetLayerMulti(AcArray<AcDbObjectId>* layers, BOOL showByBlock, BOOL all
     return FALSE;
   *layers = dialog.m_aChosenLayers;
   return !layers->isEmpty() || dialog.m_bByBlock;
+}
+
+// The layer rows of the property grid pick their layer through this dialog.
+BOOL rvbsPickLayerForRow(RvUiLayerPick& pick) {
+  RvBsCoreResources resources;
+  RvBsDlgLayersTable dialog(nullptr);
+  dialog.m_idCurrentLayer = pick.current;
+  dialog.m_nGridAcadStyle = pick.gridHostStyle;
+  dialog.m_nGridDotNetLook = pick.gridFlatLook;
+  dialog.m_pLoadedLineTypes = pick.loadedLineTypes;
+  if (!rvbs_layerstable::runPicker(dialog, pick.byBlockButton, pick.sourceChoice, pick.creation,
+                                   pick.createdLayers, nullptr)) {
+    return FALSE;
+  }
+  pick.current = dialog.m_idCurrentLayer;
+  return !pick.current.isNull() || dialog.m_bByBlock;
 }

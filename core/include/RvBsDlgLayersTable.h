@@ -8,6 +8,7 @@
 
 #include "RvUiDialog.h"
 #include "RvUiListCtrlEx.h"
+#include "RvUiPropKinds.h"
 #include "acarray.h"
 #include "dbid.h"
 
@@ -85,3 +86,5 @@ extern "C" BOOL rvbsGetLayer(AcDbObjectId* layer, BOOL showByBlock, BOOL allowSo
 extern "C" BOOL rvbsGetLayerMulti(AcArray<AcDbObjectId>* layers, BOOL showByBlock, BOOL allowSourceChoice,
                                   BOOL allowCreate, AcArray<AcDbObjectId>* createdLayers, AcApDocument* targetDocument,
                                   CWnd* parent);
+// The picker of the property grid's layer rows: the dialog with the row's current layer and flags.
+BOOL rvbsPickLayerForRow(RvUiLayerPick& pick);

@@ -58,7 +58,8 @@ struct RvUiLayerPick {
   AcDbObjectIdArray* loadedLineTypes = nullptr;
 };
 using RvUiLayerPicker = BOOL (*)(RvUiLayerPick& pick);
-// Installs the layers table picker of the layer rows; without one the button changes nothing.
+// Replaces the picker of the layer rows (the layers table dialog unless another is installed); with none
+// the button changes nothing.
 void rvuiSetLayerPicker(RvUiLayerPicker picker);
 
 class CRvUiPropLayer : public CRvUiProp {

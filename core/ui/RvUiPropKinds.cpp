@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "RvBsDlgGetLineType.h"
+#include "RvBsDlgLayersTable.h"
 #include "RvBsDlgGetLineWeight.h"
 #include "RvBsDlgTextStyles.h"
 #include "RvUiPropManager.h"
@@ -29,7 +30,7 @@ IMPLEMENT_DYNAMIC(CRvUiPropAliasRange, CRvUiProp)
 namespace rvui_kinds {
 constexpr int kTrueColourTabs = 7;
 RvUiLayerPicker& layerPicker() {
-  static RvUiLayerPicker picker = nullptr;
+  static RvUiLayerPicker picker = &rvbsPickLayerForRow;
   return picker;
 }
 }  // namespace rvui_kinds

@@ -336,3 +336,37 @@ TEST_F(LayersTablePicker, DrawingsOfTheSameTitleAreToldApartByTheirFileNames) {
 }
 
 }  // namespace
+
+// "Создать..." runs the create-layer dialog on the listed drawing with the proposed name; the new layer is
+// reported as created, selected in the list and returned.
+TEST_F(LayersTablePicker, CreateButtonMakesTheProposedLayerAndReturnsIt) {
+  addLayer(work, {u"Слой1", 1, 25, false, false, true});
+  rvUi::push(rvUi::command(RvBsDlgLayersTable::kCreateId));
+  rvUi::push(rvUi::command(IDOK));  // the create-layer dialog accepts its proposal
+  rvUi::push(rvUi::command(IDOK));
+  AcDbObjectId layer;
+  AcArray<AcDbObjectId> created;
+  ASSERT_TRUE(rvbsGetLayer(&layer, FALSE, TRUE, TRUE, &created, workDoc, nullptr));
+  const AcDbObjectId made = layerId(work, u"Слой2");
+  ASSERT_FALSE(made.isNull());
+  EXPECT_EQ(layer, made);
+  ASSERT_EQ(created.length(), 1);
+  EXPECT_EQ(created[0], made);
+}
+
+// The property grid's layer rows pick through the same dialog, with the row's flags.
+TEST_F(LayersTablePicker, LayerRowsPickThroughTheLayersTable) {
+  const AcDbObjectId zero = layerId(work, u"0");
+  bool byBlockShown = true;
+  rvUi::push(rvUi::run("look", [&](CWnd* d) {
+    byBlockShown = d->GetDlgItem(int(RvBsDlgLayersTable::kByBlockId))->IsWindowVisible() != FALSE;
+  }));
+  rvUi::push(rvUi::command(IDOK));
+  RvUiLayerPick pick;
+  pick.current = zero;
+  EXPECT_TRUE(rvbsPickLayerForRow(pick));
+  EXPECT_EQ(pick.current, zero);
+  EXPECT_FALSE(byBlockShown);
+  rvUi::push(rvUi::command(IDCANCEL));
+  EXPECT_FALSE(rvbsPickLayerForRow(pick));
+}
