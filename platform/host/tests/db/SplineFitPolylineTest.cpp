@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "FilingDamage.h"
 #include "dbents.h"
 #include "dbspline.h"
 #include "dbsymtb.h"
@@ -109,4 +110,13 @@ TEST(SplineFitPolyline, KindSurvivesSaveAndReopen) {
   EXPECT_EQ(r2->numVerts(), 4);
   r3->close();
   r2->close();
+  // Damaged fields: every prefix refused, changed bytes refused or harmless.
+  rvCheckDamagedFields<AcDb3dPolyline>(back3, [](AcDb3dPolyline& p) {
+    AcDbSpline* spline = nullptr;
+    if (p.getSpline(spline) == Acad::eOk) delete spline;
+  });
+  rvCheckDamagedFields<AcDb2dPolyline>(back2, [](AcDb2dPolyline& p) {
+    AcDbSpline* spline = nullptr;
+    if (p.getSpline(spline) == Acad::eOk) delete spline;
+  });
 }
