@@ -239,6 +239,9 @@ void RvRsAlignmentPlan::createCurvePIInfo(const std::vector<const RvRsPlanEntity
       secondHalf.push_back(tailPiece.get());
       secondHalf.insert(secondHalf.end(), group.begin() + long(cut) + 1, group.end());
     }
+    // A group too short to be halved (its middle at its very end) gives no record rather than halving
+    // itself again without end.
+    if (firstHalf.empty() || secondHalf.empty()) return;
     createCurvePIInfo(firstHalf, firstIndex, records, RvSt::kPIOtherGroup, fullLength, 1, kRvPlanNoValue,
                       kRvPlanNoValue, kRvPlanNoValue);
     createCurvePIInfo(secondHalf, secondIndex, records, RvSt::kPIOtherGroup, fullLength, 1, kRvPlanNoValue,

@@ -207,6 +207,13 @@ TEST(PlanPoints, GroupTurningMoreThanHalfARoundIsHalved) {
   // The ends next to a halved group may not move either.
   EXPECT_EQ(records[0].movable, 0);
   EXPECT_EQ(records[3].movable, 0);
+
+  // A curve too small to be halved turns by 200 degrees all the same: it gives no record.
+  RvRsAlignmentPlan tiny;
+  fillTangentCurveTangent(tiny, 1e-13, -kPiPoints / 2, 200 * kDeg);
+  ASSERT_EQ(tiny.count(), 3);
+  tiny.getTangentIntersectionPoints(records, 0, 0, 1);
+  EXPECT_EQ(records.length(), 0);
 }
 
 TEST(PlanPoints, ReverseCurvesMeetAtAJoint) {
