@@ -7,6 +7,8 @@
 #include "dbcurve.h"
 #include "gescl3d.h"
 
+class AcDbSpline;
+
 class AcDbLine : public AcDbCurve {
 public:
   ACRX_DECLARE_MEMBERS(AcDbLine);
@@ -391,7 +393,14 @@ public:
   Acad::ErrorStatus setClosed(bool closed);
   Acad::ErrorStatus makeClosed() { return setClosed(true); }
   Acad::ErrorStatus makeOpen() { return setClosed(false); }
-  AcDb::Poly3dType polyType() const { return AcDb::k3dSimplePoly; }
+  AcDb::Poly3dType polyType() const;
+  // Marks the polyline as simple or spline-fit (the vertices stay as they are: they are the frame of
+  // the spline). eInvalidInput for an unknown kind.
+  Acad::ErrorStatus convertToPolyType(AcDb::Poly3dType newVal);
+  // The spline of a spline-fit polyline (a new spline the caller owns): its vertices are the control
+  // points of a clamped uniform B-spline of degree 2 (quadratic) or 3 (cubic); a closed polyline's
+  // spline returns to its first vertex. eInvalidInput for a simple polyline or too few vertices.
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const;
   double length() const;
 
   Adesk::Boolean isClosed() const override;
@@ -417,6 +426,7 @@ private:
   std::vector<AcDb3dPolylineVertex*> mPending;
   std::vector<AcDbObjectId> mVertexIds;
   bool mClosed = false;
+  Adesk::Int16 mPolyType = AcDb::k3dSimplePoly;
 };
 
 // Walks ids owned by a container object (vertices of a polyline).
@@ -565,7 +575,12 @@ public:
                  double defStartWidth = 0, double defEndWidth = 0, AcGeDoubleArray* bulges = nullptr);
   ~AcDb2dPolyline() override;
 
-  AcDb::Poly2dType polyType() const { return AcDb::k2dSimplePoly; }
+  AcDb::Poly2dType polyType() const;
+  // Marks the polyline's kind (vertices unchanged); eInvalidInput for an unknown kind.
+  Acad::ErrorStatus convertToPolyType(AcDb::Poly2dType newVal);
+  // The spline of a quadratic or cubic spline-fit polyline, as for AcDb3dPolyline::getSpline, in world
+  // coordinates.
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const;
   Acad::ErrorStatus appendVertex(AcDb2dVertex* vertex);
   Acad::ErrorStatus appendVertex(AcDbObjectId& objId, AcDb2dVertex* vertex);
   AcDbObjectIterator* vertexIterator() const;
@@ -605,4 +620,5 @@ private:
   bool mClosed = false;
   double mElevation = 0;
   AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+  Adesk::Int16 mPolyType = AcDb::k2dSimplePoly;
 };

@@ -14,6 +14,7 @@
 #include "gepnt3d.h"
 
 class AcApDocument;
+class RvGiDisplayList;
 
 // One item of input.
 struct RvEdInputItem {
@@ -63,6 +64,9 @@ void rvedClearGraphicsLog();
 // Temporary vectors drawn since the last full redraw.
 std::vector<RvEdGraphicsEvent> rvedTemporaryVectors();
 bool rvedIsHighlighted(const AcDbObjectId& id);
+// The graphics of an entity from its last regeneration by acdbEntUpd (each regeneration replaces the
+// entity's old graphics); null when it has none. rvedClearGraphicsLog forgets them.
+const RvGiDisplayList* rvedEntityGraphics(const AcDbObjectId& id);
 
 // One cursor position handed to the input point manager, with the tooltip the filter and monitors gave.
 struct RvEdTooltip {

@@ -9,6 +9,7 @@
 
 #include "RvRsObject.h"
 #include "acadstrc.h"
+#include "acarray.h"
 #include "gept2dar.h"
 #include "plan/RvRsPlanEntity.h"
 
@@ -18,8 +19,44 @@ class AcGeLine2d;
 class AcGePolyline2d;
 class RvDb3dPolyline;
 
+namespace RvSt {
+// Kinds of the records of a plan's points of intersection.
+enum PIType : int {
+  kPINone = -1,
+  kPITangents = 0,             // two tangents meeting with nothing between them
+  kPICurve = 1,                // one circular curve between two tangents
+  kPISpirals = 2,              // two spirals back to back between two tangents
+  kPISpiralCurveSpiral = 3,    // spiral, arc, spiral (or one spiral and the arc) between two tangents
+  kPIOtherGroup = 4,           // any other group, a sub-group of one, or a half of a group turning by pi or more
+  kPIChainEnd = 5,             // start or end of the chain
+  kPIBreak = 6,                // a break element
+  kPICurveJoint = 7,           // tangential joint of two circular curves of different PIs
+};
+}  // namespace RvSt
+
 class RvRsAlignmentPlan : public RvRsObject {
 public:
+  // A point of intersection of the plan's tangents (or an auxiliary point: chain end, break, joint),
+  // derived from the chain, never filed.
+  struct PIInfo {
+    AcGePoint2d piPoint{kRvPlanNoValue, kRvPlanNoValue};
+    double piStation = kRvPlanNoValue;
+    double projectedStation = kRvPlanNoValue;
+    AcGePoint2d fromPoint{kRvPlanNoValue, kRvPlanNoValue};
+    AcGePoint2d toPoint{kRvPlanNoValue, kRvPlanNoValue};
+    Adesk::Int32 firstIndex = -1;
+    Adesk::Int32 lastIndex = -1;
+    Adesk::Int32 leftTurn = 0;
+    RvSt::PIType piType = RvSt::kPINone;
+    Adesk::Int32 auxiliary = 0;
+    Adesk::Int32 splitHalf = 0;
+    Adesk::Int32 hasCurveData = 0;
+    Adesk::Int32 movable = 0;
+    double arcRadius = kRvPlanNoValue;
+    double spiralInLength = kRvPlanNoValue;
+    double spiralOutLength = kRvPlanNoValue;
+  };
+
   explicit RvRsAlignmentPlan(AcDbObject* owner = nullptr);
   RvRsAlignmentPlan(const AcDbCurve* curve, AcDbObject* owner);
   RvRsAlignmentPlan(const RvRsAlignmentPlan& other);
@@ -94,6 +131,17 @@ public:
   int intersectWith(const AcGeLine2d& line, AcGePoint2dArray& points) const;
   int intersectWith(const AcGeLine2d& line, const AcGePoint2d& near, AcGePoint2d& result) const;
 
+  // Points of intersection: empties `records` and fills them in chain order. Always 1.
+  int getTangentIntersectionPoints(AcArray<PIInfo>& records, int fullLength, int addEnds, int addJoints) const;
+  // Stations where elements meet, with label directions and element kinds (each optional); appended.
+  // 0 for an empty chain, else 1.
+  int getHorizontalGeometryPoints(AcArray<double>& stations, AcArray<double>* directions, AcArray<int>* types,
+                                  int orient) const;
+  // The older form in parallel arrays (appended; the pointer arguments may be null). Always 1.
+  int getTangentIntersectionPoints(AcGePoint2dArray& points, AcArray<double>& stations, AcArray<int>& clockwise,
+                                   AcGePoint2dArray* backPoints, AcGePoint2dArray* aheadPoints,
+                                   AcArray<int>* backIndices, AcArray<int>* aheadIndices);
+
   // Draws every element in order.
   void draw(AcGiWorldDraw* draw) const;
 
@@ -105,7 +153,19 @@ public:
   // A new default element of a filed kind, null for an unknown code.
   static std::unique_ptr<RvRsPlanEntity> createOfType(int typeCode);
 
+protected:
+  // Appends the record or records of one group of elements given in chain order; `firstIndex` is the
+  // chain index of the group's first element.
+  void createCurvePIInfo(const std::vector<const RvRsPlanEntity*>& group, int firstIndex, AcArray<PIInfo>& records,
+                         RvSt::PIType type, int fullLength, int splitHalf, double radius, double spiralIn,
+                         double spiralOut) const;
+
 private:
+  // Records of the group of chain elements first .. last (a group between two tangents).
+  void closePIGroup(int first, int last, AcArray<PIInfo>& records, int fullLength, int addJoints) const;
+  // Records of the sub-groups of first .. last that turn one way, with joints between curves.
+  void walkPISubGroups(int first, int last, AcArray<PIInfo>& records, int fullLength, int addJoints) const;
+  void markMovablePIs(AcArray<PIInfo>& records) const;
   // The element holding a station, with the lengths before it; -1 when none.
   int holding(double station, double& before, bool exactEnd) const;
   // Appends the segments of a polyline whose first and last vertices are given, in the direction

@@ -1,15 +1,19 @@
 #include "DbCurvePath.h"
 #include "DbImpl.h"
 #include "DbList.h"
+#include "DbSmoothCurve.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbents.h"
+#include "dbspline.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dVertex, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kVersion = 1;
+constexpr Adesk::UInt32 kVersion = 2;
+// Version 2 added the polyline's kind; the vertices' fields are the same in both versions.
+constexpr Adesk::UInt32 kVersionWithKind = 2;
 constexpr Adesk::UInt32 kMaxVerts = 1u << 26;
 }  // namespace
 
@@ -67,9 +71,10 @@ Acad::ErrorStatus AcDb2dVertex::dwgInFields(AcDbDwgFiler* f) {
 }
 
 AcDb2dPolyline::AcDb2dPolyline() = default;
-AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType, AcGePoint3dArray& vertices, double elevation, Adesk::Boolean closed,
+AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType type, AcGePoint3dArray& vertices, double elevation, Adesk::Boolean closed,
                                double defStartWidth, double defEndWidth, AcGeDoubleArray* bulges)
     : mClosed(closed), mElevation(elevation) {
+  if (type >= AcDb::k2dSimplePoly && type <= AcDb::k2dCubicSplinePoly) mPolyType = Adesk::Int16(type);
   for (int i = 0; i < vertices.length(); ++i) {
     double b = bulges && i < bulges->length() ? (*bulges)[i] : 0.0;
     AcGePoint3d p(vertices[i].x, vertices[i].y, elevation);
@@ -164,6 +169,27 @@ Acad::ErrorStatus AcDb2dPolyline::subClose() {
   return Acad::eOk;
 }
 
+AcDb::Poly2dType AcDb2dPolyline::polyType() const {
+  assertReadEnabled();
+  return AcDb::Poly2dType(mPolyType);
+}
+
+Acad::ErrorStatus AcDb2dPolyline::convertToPolyType(AcDb::Poly2dType newVal) {
+  if (newVal < AcDb::k2dSimplePoly || newVal > AcDb::k2dCubicSplinePoly) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mPolyType = Adesk::Int16(newVal);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::getSpline(AcDbSpline*& spline) const {
+  spline = nullptr;
+  if (mPolyType != AcDb::k2dQuadSplinePoly && mPolyType != AcDb::k2dCubicSplinePoly) return Acad::eInvalidInput;
+  AcGePoint3dArray frame;
+  for (const AcDb2dVertex* v : vertices()) frame.append(vertexPosition(*v));
+  spline = rvdbSplineOfFrame(frame, mPolyType == AcDb::k2dQuadSplinePoly ? 2 : 3, mClosed);
+  return spline ? Acad::eOk : Acad::eInvalidInput;
+}
+
 Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
@@ -187,6 +213,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
       f->writeDouble(v->mEndWidth);
     }
   }
+  f->writeInt16(mPolyType);
   return f->filerStatus();
 }
 
@@ -220,6 +247,11 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* f) {
       mPending.push_back(vx);
     }
   }
+  Adesk::Int16 kind = AcDb::k2dSimplePoly;
+  if (v >= kVersionWithKind && f->readInt16(&kind) == Acad::eOk &&
+      (kind < AcDb::k2dSimplePoly || kind > AcDb::k2dCubicSplinePoly))
+    return Acad::eFilerError;
+  mPolyType = kind;
   return f->filerStatus();
 }
 

@@ -1,16 +1,20 @@
 #include "DbCurvePath.h"
 #include "DbImpl.h"
 #include "DbList.h"
+#include "DbSmoothCurve.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbents.h"
+#include "dbspline.h"
 #include "geplane.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 k3dPolylineVersion = 1;
+constexpr Adesk::UInt32 k3dPolylineVersion = 2;
+// Version 2 added the polyline's kind.
+constexpr Adesk::UInt32 k3dPolylineVersionWithKind = 2;
 constexpr Adesk::UInt32 k3dPolylineMaxVerts = 1u << 26;
 
 AcDb3dPolylineVertex* peekVertex(const AcDbObjectId& id) {
@@ -74,9 +78,32 @@ bool AcDbObjectIterator::seek(AcDbObjectId id) {
 // --- polyline ---------------------------------------------------------------------------------
 
 AcDb3dPolyline::AcDb3dPolyline() = default;
-AcDb3dPolyline::AcDb3dPolyline(AcDb::Poly3dType, AcGePoint3dArray& vertices, Adesk::Boolean closed) : mClosed(closed) {
+AcDb3dPolyline::AcDb3dPolyline(AcDb::Poly3dType type, AcGePoint3dArray& vertices, Adesk::Boolean closed)
+    : mClosed(closed) {
+  if (type >= AcDb::k3dSimplePoly && type <= AcDb::k3dCubicSplinePoly) mPolyType = Adesk::Int16(type);
   for (int i = 0; i < vertices.length(); ++i) mPending.push_back(new AcDb3dPolylineVertex(vertices[i]));
 }
+AcDb::Poly3dType AcDb3dPolyline::polyType() const {
+  assertReadEnabled();
+  return AcDb::Poly3dType(mPolyType);
+}
+
+Acad::ErrorStatus AcDb3dPolyline::convertToPolyType(AcDb::Poly3dType newVal) {
+  if (newVal < AcDb::k3dSimplePoly || newVal > AcDb::k3dCubicSplinePoly) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mPolyType = Adesk::Int16(newVal);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dPolyline::getSpline(AcDbSpline*& spline) const {
+  spline = nullptr;
+  if (mPolyType == AcDb::k3dSimplePoly) return Acad::eInvalidInput;
+  AcGePoint3dArray frame;
+  getVertices(frame);
+  spline = rvdbSplineOfFrame(frame, mPolyType == AcDb::k3dQuadSplinePoly ? 2 : 3, mClosed);
+  return spline ? Acad::eOk : Acad::eInvalidInput;
+}
+
 AcDb3dPolyline::~AcDb3dPolyline() {
   for (AcDb3dPolylineVertex* v : mPending) delete v;
 }
@@ -241,6 +268,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
     f->writeUInt32(Adesk::UInt32(pts.length()));
     for (int i = 0; i < pts.length(); ++i) f->writePoint3d(pts[i]);
   }
+  f->writeInt16(mPolyType);
   return f->filerStatus();
 }
 
@@ -269,6 +297,11 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* f) {
       mPending.push_back(new AcDb3dPolylineVertex(p));
     }
   }
+  Adesk::Int16 kind = AcDb::k3dSimplePoly;
+  if (v >= k3dPolylineVersionWithKind && f->readInt16(&kind) == Acad::eOk &&
+      (kind < AcDb::k3dSimplePoly || kind > AcDb::k3dCubicSplinePoly))
+    return Acad::eFilerError;
+  mPolyType = kind;
   return f->filerStatus();
 }
 

@@ -536,3 +536,21 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* f) {
   mEndTangent = t1;
   return Acad::eOk;
 }
+
+AcDbSpline* rvdbSplineOfFrame(const AcGePoint3dArray& frame, int degree, bool closed) {
+  AcGePoint3dArray control(frame);
+  if (closed && control.length() > 0) control.append(control[0]);
+  const int n = control.length();
+  if (degree < 1 || n < degree + 1) return nullptr;
+  // Clamped uniform knots: degree + 1 equal knots at each end, whole steps between.
+  AcGeDoubleArray knots;
+  for (int i = 0; i <= degree; ++i) knots.append(0.0);
+  for (int i = 1; i < n - degree; ++i) knots.append(double(i));
+  for (int i = 0; i <= degree; ++i) knots.append(double(n - degree));
+  auto* spline = new AcDbSpline();
+  if (spline->setNurbsData(degree, false, closed, false, control, knots, AcGeDoubleArray()) != Acad::eOk) {
+    delete spline;
+    return nullptr;
+  }
+  return spline;
+}

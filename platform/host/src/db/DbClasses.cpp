@@ -1,5 +1,6 @@
 // Registration of the host's database classes, so that drawings can create them by name.
 #include "dbdict.h"
+#include "dbfiltercustomization.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
@@ -38,6 +39,7 @@ void acdbInitDatabaseClasses() {
   AcDbRegAppTableRecord::rxInit();
   AcDbEntity::rxInit();
   AcDbProxyObject::rxInit();
+  AcDbPropertyFilterCustomizationPE::rxInit();
   AcDbProxyEntity::rxInit();
   rvdbInitEntityClasses();
   acrxBuildClassHierarchy();

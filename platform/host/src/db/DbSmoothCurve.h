@@ -36,3 +36,8 @@ class AcDbSpline;
 // breaks; null when the offset points collapse.
 AcDbSpline* rvdbOffsetSpline(const RvDbSmoothCurve& curve, const AcGeVector3d& normal, double dist, bool closed,
                              int perSpan);
+
+class AcDbSpline;
+// The spline whose control frame is `frame`: a clamped uniform B-spline of the given degree; a closed
+// frame returns to its first point. Null when the frame has fewer than degree + 1 points.
+AcDbSpline* rvdbSplineOfFrame(const AcGePoint3dArray& frame, int degree, bool closed);

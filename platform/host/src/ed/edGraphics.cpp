@@ -1,10 +1,12 @@
 // Redraw, highlighting and temporary vectors. There is no screen: the editor records what it would
 // have shown, and keeps which entities are highlighted.
+#include <map>
 #include <set>
 
 #include "acedads.h"
 #include "dbmain.h"
 #include "edInternal.h"
+#include "girecord.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ constexpr int kUnhighlight = 4;
 std::vector<RvEdGraphicsEvent>& graphicsLog() {
   static std::vector<RvEdGraphicsEvent> log;
   return log;
+}
+
+// The document's display list: each entity's graphics from its last regeneration.
+std::map<AcDbObjectId, RvGiDisplayList>& entityGraphics() {
+  static std::map<AcDbObjectId, RvGiDisplayList> graphics;
+  return graphics;
 }
 
 std::set<AcDbObjectId>& highlighted() {
@@ -74,9 +82,23 @@ int acdbEntUpd(const ads_name ent) {
   if (ent == nullptr || acdbGetObjectId(id, ent) != Acad::eOk) return RTERROR;
   AcDbEntity* entity = nullptr;
   if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return RTERROR;
+  // The entity is regenerated and its new graphics take the place of the old.
+  RvGiDisplayList fresh;
+  RvGiRecordingOptions options;
+  options.database = entity->database();
+  {
+    RvGiRecordingContext context(fresh, options);
+    context.draw(entity);
+  }
   entity->close();
+  entityGraphics()[id] = std::move(fresh);
   record(RvEdGraphicsEvent::kRedraw, id);
   return RTNORM;
+}
+
+const RvGiDisplayList* rvedEntityGraphics(const AcDbObjectId& id) {
+  const auto found = entityGraphics().find(id);
+  return found == entityGraphics().end() ? nullptr : &found->second;
 }
 
 int acedGrDraw(const ads_point from, const ads_point to, int color, int hl) {
@@ -96,6 +118,7 @@ const std::vector<RvEdGraphicsEvent>& rvedGraphicsLog() { return graphicsLog(); 
 void rvedClearGraphicsLog() {
   graphicsLog().clear();
   highlighted().clear();
+  entityGraphics().clear();
 }
 
 std::vector<RvEdGraphicsEvent> rvedTemporaryVectors() {

@@ -1,0 +1,5 @@
+#include "dbfiltercustomization.h"
+
+#include "rxboiler.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbPropertyFilterCustomizationPE, AcRxObject)
