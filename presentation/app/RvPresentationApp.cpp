@@ -19,6 +19,8 @@
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
 #include "RvDbStyleObject.h"
+#include "RvDbTableData.h"
+#include "RvDbTableDataSource.h"
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
 #include "acdocman.h"
@@ -67,8 +69,10 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbSettingsBase", &RvDbSettingsBase::rxInit},
     {u"RvDbStorageMap", &RvDbStorageMap::rxInit},
     {u"RvDbTreeNode", &RvDbTreeNode::rxInit},
+    {u"RvDbTableStyle", &RvDbTableStyle::rxInit},
     {u"RvDbStationDataSet", &RvDbStationDataSet::rxInit},
     {u"RvDbExpressionStorage", &RvDbExpressionStorage::rxInit},
+    {u"RvDbTableData", &RvDbTableData::rxInit},
     {u"RvDbStorage", &RvDbStorage::rxInit},
     {u"RvDbSemanticPropertyGroup", &RvDbSemanticPropertyGroup::rxInit},
     {u"RvDbSemanticStorage", &RvDbSemanticStorage::rxInit},
@@ -77,6 +81,7 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbQuantityDataRegistry", &RvDbQuantityDataRegistry::rxInit},
     {u"RvDbQuantityStorage", &RvDbQuantityStorage::rxInit},
     {u"RvDbQuantityDataGroup", &RvDbQuantityDataGroup::rxInit},
+    {u"RvDbTableDataSource", &RvDbTableDataSource::rxInit},
 };
 
 AFX_EXTENSION_MODULE gExtension{};
@@ -136,8 +141,8 @@ AcRx::AppRetCode RvStStylesApp::OnkLoadDwgMsg() {
   if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
   AcDbDatabase* database = document->database();
   rvstCheckDrawingStorage(database);
-  // The document manager's module folders (general, civil, alignment, network) are made here, and the
-  // semantic data manager fixes the stored values, once those services exist.
+  rvstDocumentManager().createDatabase(database);
+  // The semantic data manager fixes the stored values here once that service exists.
   if (m_databaseReactor) m_databaseReactor->attach(database);
   return AcRx::kRetOK;
 }

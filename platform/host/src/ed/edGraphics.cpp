@@ -79,6 +79,8 @@ int acdbEntUpd(const ads_name ent) {
   return RTNORM;
 }
 
+void acedUpdateDisplay() { record(RvEdGraphicsEvent::kRedrawAll, AcDbObjectId()); }
+
 int acedGrDraw(const ads_point from, const ads_point to, int color, int hl) {
   if (from == nullptr || to == nullptr) return RTERROR;
   RvEdGraphicsEvent event{};
