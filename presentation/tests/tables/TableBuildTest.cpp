@@ -349,3 +349,52 @@ TEST_F(TableBuild, SaveAndReopenKeepTheTablesAndThePictureShowsBothParts) {
   EXPECT_EQ(linked, AcDbObjectIdArray{reopenedId});
   EXPECT_EQ(column(table->acadTableIdArray()[1], 2), (std::vector<std::u16string>{u"3", u"4"}));
 }
+
+TEST_F(TableBuild, ErasingTheDocumentErasesItsTablesAndUndoingTheEraseBringsThemBack) {
+  const AcDbObjectId id = makeTable(numbered(4));
+  editTable(id, [](RvTestTableData* t) {
+    t->setUseSplit(true);
+    t->setMaxRowsInTable(2);
+  });
+  ASSERT_TRUE(build(id));
+  const AcDbObjectIdArray tables = hostTables(id);
+  ASSERT_EQ(tables.length(), 2);
+  auto erasedCount = [&tables]() {
+    int erased = 0;
+    for (int i = 0; i < tables.length(); ++i) {
+      Opened<AcDbTable> table(tables[i], AcDb::kForRead, true);
+      erased += table->isErased() ? 1 : 0;
+    }
+    return erased;
+  };
+  {
+    Opened<RvTestTableData> table(id, AcDb::kForWrite);
+    ASSERT_EQ(table->erase(), Acad::eOk);
+  }
+  EXPECT_EQ(erasedCount(), 2);
+  {
+    Opened<RvTestTableData> table(id, AcDb::kForWrite, true);
+    ASSERT_EQ(table->erase(false), Acad::eOk);
+  }
+  EXPECT_EQ(erasedCount(), 0);
+  Opened<RvDbTableStyle> style(styleId);
+  AcDbObjectIdArray users;
+  style->referenceEntityGetArray(users);
+  EXPECT_EQ(users, AcDbObjectIdArray{id}) << "the style knows the table again";
+}
+
+TEST_F(TableBuild, AChangedStyleRebuildsTheTablesThatUseIt) {
+  const AcDbObjectId id = makeTable(numbered(2));
+  ASSERT_TRUE(build(id));
+  {
+    // What the module's database reactor does for an appended styled entity.
+    Opened<RvTestTableData> table(id);
+    ASSERT_TRUE(table->appendStyleReferences());
+  }
+  editStyle([](RvDbTableStyle* s) { s->setTitleTextContent(u"Новая"); });
+  {
+    Opened<RvDbTableStyle> style(styleId);
+    style->referenceUpdate();
+  }
+  EXPECT_EQ(cells(hostTables(id)[0])[0][0], u"Новая");
+}

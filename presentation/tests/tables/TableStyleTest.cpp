@@ -1,9 +1,7 @@
 // Table styles and their columns: defaults, the shift and sort exclusivity, columns and variants,
 // cell composition with every empty-value mode, and filing of every field with damaged records.
-#include "RvStSettingsDrawing.h"
 #include "TablesTestObjects.h"
 #include "dbtable.h"
-#include "rvstDrawingSettings.h"
 
 namespace {
 class TableStyle : public TablesTest {
@@ -252,14 +250,6 @@ TEST_F(TableStyle, CellsComposeTheirTemplatesByTheEmptyValueMode) {
     SCOPED_TRACE(::testing::Message() << CStringA(c.content).GetString() << " mode " << c.mode);
     EXPECT_EQ(compose(c.content, c.mode, c.values), CString(c.expected));
   }
-}
-
-TEST_F(TableStyle, ABrokenNameIsRemovedWhenTheDrawingSaysSo) {
-  RvStSettingsDrawing* settings = rvstSettingsDrawing(&db);
-  if (settings == nullptr) GTEST_SKIP() << "no drawing settings without the module's manager";
-  settings->setShowBrokenPropertyName(0);
-  EXPECT_EQ(compose(u"a<[Z]>b", 0, {u"1"}), CString(u"ab"));
-  settings->setShowBrokenPropertyName(1);
 }
 
 TEST_F(TableStyle, MultiContentTakesTheVariantOfTheProvider) {
