@@ -394,31 +394,21 @@ bool RvDbTableData::createAcadTable(const Rows* rows, RvDbTableStyle* style, std
     if (!head.upper) {
       for (int c = 0; c < n; ++c) headerCell(t, c);
     } else {
-      int groupStart = -1;
-      CString groupText;
-      auto closeGroup = [&](int last) {
-        if (groupStart < 0) return;
-        if (last > groupStart) table->mergeCells(t, t, groupStart, last);
-        table->setCellStyle(t, groupStart, kHeaderStyle);
-        table->setTextString(t, groupStart, groupText.GetString());
-        groupStart = -1;
-      };
+      std::vector<CString> uppers;
+      for (int c = 0; c < n; ++c) uppers.push_back(style->at(c)->upperHeaderText());
       for (int c = 0; c < n; ++c) {
-        const CString upper = style->at(c)->upperHeaderText();
-        if (upper.IsEmpty()) {
-          closeGroup(c - 1);
-          table->mergeCells(t, t + 1, c, c);
-          headerCell(t, c);
+        if (!uppers[c].IsEmpty()) {
+          headerCell(t + 1, c);
           continue;
         }
-        if (groupStart >= 0 && upper != groupText) closeGroup(c - 1);
-        if (groupStart < 0) {
-          groupStart = c;
-          groupText = upper;
-        }
-        headerCell(t + 1, c);
+        table->mergeCells(t, t + 1, c, c);
+        headerCell(t, c);
       }
-      closeGroup(n - 1);
+      for (const rvtables::UpperHeaderGroup& group : rvtables::upperHeaderGroups(uppers)) {
+        if (group.last > group.first) table->mergeCells(t, t, group.first, group.last);
+        table->setCellStyle(t, group.first, kHeaderStyle);
+        table->setTextString(t, group.first, group.text.GetString());
+      }
       table->setRowHeight(t, style->upperHeaderRowHeight());
       table->setRowHeight(t + 1, style->headerRowHeight());
     }

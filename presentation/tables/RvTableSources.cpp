@@ -48,4 +48,29 @@ void collectFeatureEntities(const AcArray<RvSt::EntityType>& kinds, const AcArra
     if (kinds.contains(kind) && !found.contains(chosen[i])) found.append(chosen[i]);
   }
 }
+
+std::vector<UpperHeaderGroup> upperHeaderGroups(const std::vector<CString>& upperTexts) {
+  std::vector<UpperHeaderGroup> groups;
+  bool open = false;
+  for (int c = 0; c < static_cast<int>(upperTexts.size()); ++c) {
+    const CString& text = upperTexts[c];
+    if (text.IsEmpty()) {
+      open = false;
+      continue;
+    }
+    if (open && groups.back().text == text) {
+      groups.back().last = c;
+      continue;
+    }
+    groups.push_back({c, c, text});
+    open = true;
+  }
+  return groups;
+}
+
+bool looksLikeFormula(const CString& text) {
+  if (text.IsEmpty()) return false;
+  const char16_t first = text[0];
+  return first == u'=' || first == u'+' || first == u'-' || first == u'@';
+}
 }  // namespace rvtables

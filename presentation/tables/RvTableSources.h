@@ -1,6 +1,8 @@
 #pragma once
 // Shared pieces of the table classes: the objects a set of kinds, layers and chosen ids holds, and
 // the value provider of a feature data set.
+#include <vector>
+
 #include "RvStFeatureData.h"
 #include "RvStFrameworkTypes.h"
 #include "acarray.h"
@@ -14,6 +16,18 @@ namespace rvtables {
 // is not found yet.
 void collectFeatureEntities(const AcArray<RvSt::EntityType>& kinds, const AcArray<CString>& layers,
                             const AcDbObjectIdArray& chosen, AcDbObjectIdArray& found);
+
+// A run of neighbouring columns under one upper header text (equal texts, letter case counting).
+struct UpperHeaderGroup {
+  int first = 0;
+  int last = 0;
+  CString text;
+};
+// The groups of a style's columns that have an upper header text, left to right.
+std::vector<UpperHeaderGroup> upperHeaderGroups(const std::vector<CString>& upperTexts);
+
+// Whether a spreadsheet would read a text as a formula: it starts with "=", "+", "-" or "@".
+bool looksLikeFormula(const CString& text);
 
 // A feature data set seen as the value provider of content composition.
 class FeatureDataProvider : public RvStValueProvider {
