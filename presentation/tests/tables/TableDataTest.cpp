@@ -5,6 +5,7 @@
 
 #include "RvDbTableDataSource.h"
 #include "TablesTestObjects.h"
+#include "rvdamage.h"
 #include "dbents.h"
 #include "dbsymtb.h"
 
@@ -252,6 +253,7 @@ TEST_F(TableData, DataSourcesSaveAndReloadAndRefuseNewerAndDamagedRecords) {
   s.setSourceObjectLayerArray({u"0", u"Сети"});
   s.setSourceObjectIdArray({line(1)});
   std::vector<Adesk::UInt8> bytes = fileOut(&s, &db);
+  rvdamage::writeSeed("table_records", "source", std::string(1, char(1)) + std::string(bytes.begin(), bytes.end()));
   RvDbTableDataSource read;
   ASSERT_EQ(fileIn(&read, bytes, &db), Acad::eOk);
   EXPECT_EQ(read.name(), CString(u"Набор"));
@@ -307,6 +309,7 @@ TEST_F(TableData, DamagedTableRecordsNeverChangeTheTable) {
   RvTestTableData t;
   fillTable(t, {line(1)});
   const std::vector<Adesk::UInt8> bytes = fileOut(&t, &db);
+  rvdamage::writeSeed("table_records", "table", std::string(1, char(2)) + std::string(bytes.begin(), bytes.end()));
   for (size_t cut = 0; cut < bytes.size(); ++cut) {
     RvTestTableData read;
     EXPECT_NE(fileIn(&read, std::vector<Adesk::UInt8>(bytes.begin(), bytes.begin() + cut), &db), Acad::eOk);

@@ -1,6 +1,7 @@
 // Table styles and their columns: defaults, the shift and sort exclusivity, columns and variants,
 // cell composition with every empty-value mode, and filing of every field with damaged records.
 #include "TablesTestObjects.h"
+#include "rvdamage.h"
 #include "dbtable.h"
 
 namespace {
@@ -341,6 +342,7 @@ TEST_F(TableStyle, ANewerColumnStopsTheStyleAndDamagedRecordsChangeNothing) {
   ASSERT_EQ(rvdbStandardTableStyle(&db, hostStyle), Acad::eOk);
   fillEveryField(&source, hostStyle);
   const std::vector<Adesk::UInt8> bytes = fileOut(&source, &db);
+  rvdamage::writeSeed("table_records", "style", std::string(1, char(0)) + std::string(bytes.begin(), bytes.end()));
   for (size_t cut = 0; cut < bytes.size(); ++cut) {
     RvDbTableStyle read;
     const std::vector<Adesk::UInt8> prefix(bytes.begin(), bytes.begin() + cut);
