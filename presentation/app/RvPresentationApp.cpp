@@ -20,6 +20,8 @@
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
 #include "RvDbStyleObject.h"
+#include "RvDbTableData.h"
+#include "RvDbTableDataSource.h"
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
 #include "acdocman.h"
@@ -54,8 +56,7 @@ struct RvModuleClass {
 // The module's run-time classes in registration order; removal runs in the reverse order.
 // Classes of the module that are not built yet take their places in this list as they come:
 //   after RvDbBaseView: the labelling classes RvDbLabeling, RvDbLabel;
-//   after RvDbTreeNode: RvDbObjectStyle, RvDbLabelSet, RvDbLabelStyle, RvDbTableStyle (before
-//   RvDbStationDataSet), RvDbMarkerStyle, RvDbTableData (before RvDbStorage), RvDbTableDataSource (last).
+//   after RvDbObjectStyle: RvDbLabelSet, RvDbLabelStyle.
 const RvModuleClass kModuleClasses[] = {
     {u"RvDbStyleCopyHelper", &RvDbStyleCopyHelper::rxInit},
     {u"RvDbStyleObject", &RvDbStyleObject::rxInit},
@@ -69,9 +70,11 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbStorageMap", &RvDbStorageMap::rxInit},
     {u"RvDbTreeNode", &RvDbTreeNode::rxInit},
     {u"RvDbObjectStyle", &RvDbObjectStyle::rxInit},
+    {u"RvDbTableStyle", &RvDbTableStyle::rxInit},
     {u"RvDbStationDataSet", &RvDbStationDataSet::rxInit},
     {u"RvDbExpressionStorage", &RvDbExpressionStorage::rxInit},
     {u"RvDbMarkerStyle", &RvDbMarkerStyle::rxInit},
+    {u"RvDbTableData", &RvDbTableData::rxInit},
     {u"RvDbStorage", &RvDbStorage::rxInit},
     {u"RvDbSemanticPropertyGroup", &RvDbSemanticPropertyGroup::rxInit},
     {u"RvDbSemanticStorage", &RvDbSemanticStorage::rxInit},
@@ -80,6 +83,7 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbQuantityDataRegistry", &RvDbQuantityDataRegistry::rxInit},
     {u"RvDbQuantityStorage", &RvDbQuantityStorage::rxInit},
     {u"RvDbQuantityDataGroup", &RvDbQuantityDataGroup::rxInit},
+    {u"RvDbTableDataSource", &RvDbTableDataSource::rxInit},
 };
 
 AFX_EXTENSION_MODULE gExtension{};
@@ -139,8 +143,8 @@ AcRx::AppRetCode RvStStylesApp::OnkLoadDwgMsg() {
   if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
   AcDbDatabase* database = document->database();
   rvstCheckDrawingStorage(database);
-  // The document manager's module folders (general, civil, alignment, network) are made here, and the
-  // semantic data manager fixes the stored values, once those services exist.
+  rvstDocumentManager().createDatabase(database);
+  // The semantic data manager fixes the stored values here once that service exists.
   if (m_databaseReactor) m_databaseReactor->attach(database);
   return AcRx::kRetOK;
 }

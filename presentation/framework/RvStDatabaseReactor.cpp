@@ -5,6 +5,7 @@
 
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
+#include "RvDbTableData.h"
 #include "RvDbTreeNode.h"
 #include "RvStObjectDataManager.h"
 #include "RvStQuantityDataManager.h"
@@ -37,6 +38,18 @@ void RvStDatabaseReactor::goodbye(const AcDbDatabase* database) {
   m_databases.erase(std::remove(m_databases.begin(), m_databases.end(), database), m_databases.end());
 }
 
+namespace {
+// Files an appended table document in the folder of its document type, keyed by its name.
+void fileTable(const AcDbDatabase* database, const RvDbTableData* table) {
+  AcDbDatabase* db = const_cast<AcDbDatabase*>(database);
+  const AcDbObjectId folderId = rvstDocumentManager().root(table->documentType(), db);
+  RvDbTreeNode* folder = nullptr;
+  if (folderId.isNull() || acdbOpenObject(folder, folderId, AcDb::kForWrite) != Acad::eOk) return;
+  RvStDatabaseReactor::fileTableInFolder(folder, table->name(), table->objectId());
+  folder->close();
+}
+}  // namespace
+
 void RvStDatabaseReactor::objectAppended(const AcDbDatabase* database, const AcDbObject* object) {
   if (object == nullptr) return;
   // Style references, the first matching kind only (labels come first once they exist). The results
@@ -46,7 +59,7 @@ void RvStDatabaseReactor::objectAppended(const AcDbDatabase* database, const AcD
   } else if (const RvDbStyleCurve* curve = RvDbStyleCurve::cast(object)) {
     curve->appendStyleReferences();
   }
-  // Tables are filed in their document folder with fileTableInFolder once the table classes exist.
+  if (const RvDbTableData* table = RvDbTableData::cast(object)) fileTable(database, table);
   // The data managers connect the object to its stored data when its extended data links it there.
   if (RvStObjectDataManager* objectData = RvStObjectDataManager::instance()) objectData->fixValues(object);
   if (RvStSemanticDataManager* semantic = RvStSemanticDataManager::instance()) semantic->fixValues(object);

@@ -2,6 +2,8 @@
 // Composition of a content template (a label text, a table cell, a band row) into the text that is
 // drawn: each field "<[" name "(" tokens ")" "]>" is replaced by the named value of the feature, written
 // by the feature's value object of that name with the tokens of the field.
+#include <functional>
+
 #include "afxdisp.h"
 #include "afxstr.h"
 
@@ -23,3 +25,12 @@ class RvStValueProvider {
 // feature has no value of that name), and every "$" of the template's own text shown as "Ø"; inserted
 // values are left as they are. Without a provider the template comes back unchanged.
 CString rvstContentToDisplay(const CString& content, const RvStValueProvider* provider);
+
+// What becomes of one field of a template: replaced by the text, left as it is, or the whole
+// composition answers the text at once.
+enum class RvStFieldAction { kReplace, kKeep, kAnswer };
+// Decides a field from its value name and its whole field text; fills `text` for kReplace and kAnswer.
+using RvStFieldResolver = std::function<RvStFieldAction(const CString& name, const CString& field, CString& text)>;
+// Composes a template field by field in order; every "$" of the template's own text is shown as "Ø",
+// inserted texts are left as they are.
+CString rvstComposeContent(const CString& content, const RvStFieldResolver& resolver);

@@ -85,15 +85,18 @@ void rvstReplaceField(RvStComposedText& composed, const CString& field, const CS
 
 }  // namespace
 
-CString rvstContentToDisplay(const CString& content, const RvStValueProvider* provider) {
-  if (!provider) return content;
+CString rvstComposeContent(const CString& content, const RvStFieldResolver& resolver) {
   RvStComposedText composed;
   composed.parts.append(content);
   composed.inserted.append(false);
   const AcArray<RvStContentField> fields = rvstCollectFields(content);
   for (const RvStContentField& field : fields) {
     CString text;
-    if (rvstFieldText(*provider, field, text)) rvstReplaceField(composed, field.text, text);
+    switch (resolver(field.name, field.text, text)) {
+      case RvStFieldAction::kReplace: rvstReplaceField(composed, field.text, text); break;
+      case RvStFieldAction::kKeep: break;
+      case RvStFieldAction::kAnswer: return text;
+    }
   }
   CString result;
   for (int i = 0; i < composed.parts.length(); ++i) {
@@ -102,4 +105,12 @@ CString rvstContentToDisplay(const CString& content, const RvStValueProvider* pr
     result += part;
   }
   return result;
+}
+
+CString rvstContentToDisplay(const CString& content, const RvStValueProvider* provider) {
+  if (!provider) return content;
+  return rvstComposeContent(content, [provider](const CString& name, const CString& field, CString& text) {
+    const RvStContentField found{name, field};
+    return rvstFieldText(*provider, found, text) ? RvStFieldAction::kReplace : RvStFieldAction::kKeep;
+  });
 }

@@ -145,6 +145,8 @@ int acedRedraw(const ads_name ent, int mode);
 // Regenerates one entity after its data changed: recorded as its redraw. RTERROR for a name that names
 // no entity that opens.
 int acdbEntUpd(const ads_name ent);
+// Brings the screen up to date after entities changed: recorded as a full redraw.
+void acedUpdateDisplay();
 // A temporary vector between two UCS points in a colour index (-1: the background's XOR); hl non-zero
 // draws it highlighted. Recorded until the next full redraw.
 int acedGrDraw(const ads_point from, const ads_point to, int color, int hl);

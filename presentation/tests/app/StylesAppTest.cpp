@@ -169,7 +169,8 @@ TEST_F(StylesApp, NewDrawingGetsTheStorageAndTheNextLoadMarksTheStylesConverted)
     EXPECT_EQ(state.caption, CString(r.name));
     EXPECT_TRUE(state.key.IsEmpty());
     EXPECT_EQ(state.data, 0);
-    EXPECT_EQ(state.count, 0);
+    // The load builds the four module groups of table documents under "Documents".
+    EXPECT_EQ(state.count, CString(r.name) == u"Documents" ? 4 : 0);
   }
   EXPECT_TRUE(app().databaseReactor()->isAttached(db));
   const AcDbObjectId stylesId = productEntry(db, u"Styles");

@@ -5,7 +5,6 @@
 #include "RvStProperty.h"
 #include "rvdamage.h"
 
-
 using rvlabelstest::readRecord;
 using rvlabelstest::recordBytes;
 

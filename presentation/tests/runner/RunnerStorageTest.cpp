@@ -162,7 +162,8 @@ TEST_F(RunnerStorage, NewDrawingGetsTheStorageAndKeepsItThroughSaveAndReopen) {
     EXPECT_TRUE(root->present);
     EXPECT_EQ(root->caption, CString(caption));
     EXPECT_EQ(root->data, 0);
-    EXPECT_EQ(root->count, 0);
+    // The load builds the four module groups of table documents under "Documents".
+    EXPECT_EQ(root->count, root == &storage.documents ? 4 : 0);
   }
   // The settings record was written with the save.
   EXPECT_EQ(storage.emptyValueString, CString(u"????"));
@@ -187,7 +188,10 @@ TEST_F(RunnerStorage, DrawingFromBeforeTheVersionRecordIsConvertedOnceAndKeepsIt
   const Storage after = readStorage(converted);
   EXPECT_EQ(after.version, (std::vector<std::pair<int, int>>{{90, 44}}));
   expectSameRoot(after.objects, before.objects);
-  expectSameRoot(after.documents, before.documents);
+  // The documents root is kept and gains the four module groups of table documents.
+  EXPECT_EQ(after.documents.handle, before.documents.handle);
+  EXPECT_EQ(after.documents.caption, before.documents.caption);
+  EXPECT_EQ(after.documents.count, before.documents.count + 4);
   EXPECT_EQ(after.styles.handle, before.styles.handle);
   EXPECT_EQ(after.styles.count, 1);
   EXPECT_EQ(after.styles.data, 1);

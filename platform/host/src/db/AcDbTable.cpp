@@ -717,8 +717,15 @@ Acad::ErrorStatus AcDbTable::subTransformBy(const AcGeMatrix3d& xform) {
   mNormal = n.normal();
   for (double& h : mRowHeights) h *= scale;
   for (double& w : mColumnWidths) w *= scale;
-  for (Cell& c : mCells)
-    if (c.textHeight > 0) c.textHeight *= scale;
+  // Texts scale with the grid: a cell that takes its height from its cell style gets its own.
+  const bool scaled = std::fabs(scale - 1.0) > 1e-12;
+  for (Cell& c : mCells) {
+    if (c.textHeight > 0) {
+      c.textHeight *= scale;
+    } else if (scaled) {
+      c.textHeight = lookOf(c).textHeight * scale;
+    }
+  }
   mBreakHeight *= scale;
   mBreakSpacing *= scale;
   return Acad::eOk;

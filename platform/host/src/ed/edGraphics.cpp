@@ -101,6 +101,8 @@ const RvGiDisplayList* rvedEntityGraphics(const AcDbObjectId& id) {
   return found == entityGraphics().end() ? nullptr : &found->second;
 }
 
+void acedUpdateDisplay() { record(RvEdGraphicsEvent::kRedrawAll, AcDbObjectId()); }
+
 int acedGrDraw(const ads_point from, const ads_point to, int color, int hl) {
   if (from == nullptr || to == nullptr) return RTERROR;
   RvEdGraphicsEvent event{};

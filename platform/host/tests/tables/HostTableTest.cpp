@@ -316,6 +316,9 @@ TEST_F(HostTableFixture, ScalingAboutThePositionScalesTheGrid) {
   EXPECT_DOUBLE_EQ(table->width(), 200);
   EXPECT_DOUBLE_EQ(table->height(), 88);
   EXPECT_DOUBLE_EQ(table->textHeight(5, 1), 4.0);
+  // Texts that take their height from the cell style grow with the grid too: 2.5 and 3.5 doubled.
+  EXPECT_DOUBLE_EQ(table->textHeight(4, 2), 5.0);
+  EXPECT_DOUBLE_EQ(table->textHeight(0, 0), 7.0);
   table->close();
 }
 

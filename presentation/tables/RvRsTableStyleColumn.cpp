@@ -1,0 +1,235 @@
+// A column of a table style.
+#include "RvRsTableStyleColumn.h"
+
+#include <memory>
+
+#include "RvDbTableStyle.h"
+#include "RvFilingChecks.h"
+#include "RvStObjectDataManager.h"
+#include "RvStSemanticDataManager.h"
+#include "RvStSettingsDrawing.h"
+#include "RvStValue.h"
+#include "dbapserv.h"
+#include "rvstContent.h"
+#include "rvstDrawingSettings.h"
+
+namespace rvtablecolumn {
+constexpr const ACHAR* kSemanticMark = u"SD:";
+constexpr const ACHAR* kObjectDataMark = u"OD:";
+constexpr const ACHAR* kDefaultEmptyValueText = u"????";
+
+// The drawing settings that decide missing and unknown values; defaults when the drawing has none.
+struct RvUnknownValueTexts {
+  CString emptyValue = kDefaultEmptyValueText;
+  bool showBrokenName = true;
+};
+
+RvUnknownValueTexts unknownValueTexts() {
+  RvUnknownValueTexts texts;
+  AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+  if (const RvStSettingsDrawing* settings = database ? rvstSettingsDrawing(database) : nullptr) {
+    texts.emptyValue = settings->emptyValueString();
+    texts.showBrokenName = settings->showBrokenPropertyName() != 0;
+  }
+  return texts;
+}
+
+// A new value object for a field name: semantic and object data make their own, anything else is a
+// copy of the provider's. Null when nobody knows the name.
+std::unique_ptr<RvStValue> valueObjectFor(const CString& name, const RvStFeatureData& provider) {
+  RvStValue* value = nullptr;
+  if (name.Find(kSemanticMark) >= 0) {
+    if (RvStSemanticDataManager* semantic = RvStSemanticDataManager::instance()) {
+      semantic->getPropertyRvStValue(name, value, acdbHostApplicationServices()->workingDatabase());
+    }
+    return std::unique_ptr<RvStValue>(value);
+  }
+  if (name.Find(kObjectDataMark) >= 0) {
+    if (RvStObjectDataManager* objectData = RvStObjectDataManager::instance()) {
+      objectData->getPropertyRvStValue(name, value);
+    }
+    return std::unique_ptr<RvStValue>(value);
+  }
+  const RvStValue* registered = provider.valueAt(name);
+  return std::unique_ptr<RvStValue>(registered ? registered->clone() : nullptr);
+}
+}  // namespace rvtablecolumn
+
+RvRsTableStyleColumn::RvRsTableStyleColumn(AcDbObject* owner) : RvRsObject(owner) {}
+
+RvRsTableStyleColumn::RvRsTableStyleColumn(const CString& headerText, const CString& contentValue, bool shifted,
+                                           double width, AcDbObject* owner)
+    : RvRsObject(owner), mHeaderText(headerText), mContentValue(contentValue), mWidth(width), mShifted(shifted) {}
+
+RvRsTableStyleColumn::RvRsTableStyleColumn(const RvRsTableStyleColumn& other) : RvRsObject(nullptr) {
+  copyFields(other);
+}
+
+RvRsTableStyleColumn& RvRsTableStyleColumn::operator=(const RvRsTableStyleColumn& other) {
+  if (this == &other) return *this;
+  RvRsObject::operator=(other);
+  copyFields(other);
+  return *this;
+}
+
+void RvRsTableStyleColumn::copyFields(const RvRsTableStyleColumn& other) {
+  mUpperHeaderText = other.mUpperHeaderText;
+  mHeaderText = other.mHeaderText;
+  mContentValue = other.mContentValue;
+  mMultiContentValues.Copy(other.mMultiContentValues);
+  mVerticalHeaderText = other.mVerticalHeaderText;
+  mJustification = other.mJustification;
+  mWidth = other.mWidth;
+  mShifted = other.mShifted;
+  mEmptyValueMode = other.mEmptyValueMode;
+}
+
+RvRsTableStyleColumn::~RvRsTableStyleColumn() = default;
+
+CString RvRsTableStyleColumn::upperHeaderText() { assertReadEnabled(); return mUpperHeaderText; }
+void RvRsTableStyleColumn::setUpperHeaderText(const CString& text) { assertWriteEnabled(); mUpperHeaderText = text; }
+CString RvRsTableStyleColumn::headerText() { assertReadEnabled(); return mHeaderText; }
+void RvRsTableStyleColumn::setHeaderText(const CString& text) { assertWriteEnabled(); mHeaderText = text; }
+CString RvRsTableStyleColumn::contentValue() { assertReadEnabled(); return mContentValue; }
+void RvRsTableStyleColumn::setContentValue(const CString& text) { assertWriteEnabled(); mContentValue = text; }
+CStringArray& RvRsTableStyleColumn::arrayMultiContentValue() { return mMultiContentValues; }
+bool RvRsTableStyleColumn::isVerticalHeaderText() const { assertReadEnabled(); return mVerticalHeaderText; }
+void RvRsTableStyleColumn::setVerticalHeaderText(const bool& vertical) {
+  assertWriteEnabled();
+  mVerticalHeaderText = vertical;
+}
+RvSt::TextJustificationType RvRsTableStyleColumn::textJustificationMode() {
+  assertReadEnabled();
+  return static_cast<RvSt::TextJustificationType>(mJustification);
+}
+void RvRsTableStyleColumn::setTextJustificationMode(const int& mode) {
+  assertWriteEnabled();
+  mJustification = static_cast<uint8_t>(mode & 0xFF);
+}
+double RvRsTableStyleColumn::width() const { assertReadEnabled(); return mWidth; }
+void RvRsTableStyleColumn::setWidth(const double& width) { assertWriteEnabled(); mWidth = width; }
+bool RvRsTableStyleColumn::isShifted() const {
+  assertReadEnabled();
+  const RvDbTableStyle* style = ownerStyle();
+  return style != nullptr && style->canBeShifted() && mShifted;
+}
+bool RvRsTableStyleColumn::storedShifted() const { assertReadEnabled(); return mShifted; }
+void RvRsTableStyleColumn::setIsShifted(const bool& shifted) { assertWriteEnabled(); mShifted = shifted; }
+RvSt::TableUnknownValueMode RvRsTableStyleColumn::emptyValueMode() {
+  assertReadEnabled();
+  return static_cast<RvSt::TableUnknownValueMode>(mEmptyValueMode);
+}
+void RvRsTableStyleColumn::setEmptyValueMode(const int& mode) {
+  assertWriteEnabled();
+  mEmptyValueMode = static_cast<uint8_t>(mode & 0xFF);
+}
+
+RvDbTableStyle* RvRsTableStyleColumn::ownerStyle() const { return RvDbTableStyle::cast(ownerDbObject()); }
+
+void RvRsTableStyleColumn::getValueList(const CString& content, CStringArray& names, CStringArray& fields) const {
+  const CString open = u"<[";
+  const CString close = u"]>";
+  for (int start = content.Find(open); start >= 0;) {
+    const int end = content.Find(close, start);
+    if (end < 0) return;
+    const CString field = content.Mid(start, end + close.GetLength() - start);
+    CString name;
+    if (RvStValue::getNameValue(field, name)) {
+      names.Add(name);
+      fields.Add(field);
+    }
+    start = content.Find(open, end);
+  }
+}
+
+CString RvRsTableStyleColumn::acadTextContents() {
+  using namespace rvtablecolumn;
+  RvDbTableStyle* style = ownerStyle();
+  if (style == nullptr) return CString();
+  const RvStFeatureData* provider = &style->featureData();
+  CString content = mContentValue;
+  if (style->isMultiContent()) {
+    const int variant = provider->multiTypeCurrentTypeIndex();
+    if (variant < 0) return CString();
+    content = variant < mMultiContentValues.GetSize() ? mMultiContentValues[variant] : CString();
+    provider = provider->multiTypeAt(variant);
+    if (provider == nullptr) return CString();
+  }
+  const RvUnknownValueTexts texts = unknownValueTexts();
+  const CString emptyCellText = style->emptyCellText();
+  const uint8_t mode = mEmptyValueMode;
+  return rvstComposeContent(content, [&](const CString& name, const CString& field, CString& text) {
+    std::unique_ptr<RvStValue> value = valueObjectFor(name, *provider);
+    if (!value) {
+      if (!texts.showBrokenName) {
+        text.Empty();
+        return RvStFieldAction::kReplace;
+      }
+      text = u"<[" + name + u"]>";
+      return RvStFieldAction::kReplace;
+    }
+    value->setFormatString(field);
+    COleVariant found;
+    if (provider->getValue(value->name(), found, value.get())) {
+      if (value->valueType() == RvSt::kValueStation && found.vt == VT_BSTR) {
+        text = CString(found.bstrVal ? found.bstrVal : u"");
+      } else {
+        text = value->valueString(found);
+      }
+      return RvStFieldAction::kReplace;
+    }
+    switch (mode) {
+      case RvSt::kUnknownEmptyField: text.Empty(); return RvStFieldAction::kReplace;
+      case RvSt::kUnknownEmptyCell: text.Empty(); return RvStFieldAction::kAnswer;
+      case RvSt::kUnknownEmptyCellText: text = emptyCellText; return RvStFieldAction::kAnswer;
+      case RvSt::kUnknownDrawingText: text = texts.emptyValue; return RvStFieldAction::kReplace;
+      default: return RvStFieldAction::kKeep;
+    }
+  });
+}
+
+Acad::ErrorStatus RvRsTableStyleColumn::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
+  filer->writeString(mUpperHeaderText.GetString());
+  filer->writeString(mHeaderText.GetString());
+  filer->writeString(mContentValue.GetString());
+  filer->writeInt32(static_cast<Adesk::Int32>(mMultiContentValues.GetSize()));
+  for (int i = 0; i < mMultiContentValues.GetSize(); ++i) filer->writeString(mMultiContentValues[i].GetString());
+  filer->writeBool(mVerticalHeaderText);
+  filer->writeUInt8(mJustification);
+  filer->writeDouble(mWidth);
+  filer->writeBool(mShifted);
+  filer->writeUInt8(mEmptyValueMode);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvRsTableStyleColumn::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  if (version != kCurrentVersionNumber) return filer->filerStatus();
+  // Read into a copy first: a damaged record leaves the column as it was.
+  RvRsTableStyleColumn read(*this);
+  Adesk::Int32 count = 0;
+  if (!rvfile::readString(filer, read.mUpperHeaderText) || !rvfile::readString(filer, read.mHeaderText) ||
+      !rvfile::readString(filer, read.mContentValue)) {
+    return rvfile::readFailure(filer);
+  }
+  Acad::ErrorStatus es = rvfile::readCount(filer, count);
+  if (es != Acad::eOk) return es;
+  read.mMultiContentValues.RemoveAll();
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    CString text;
+    if (!rvfile::readString(filer, text)) return rvfile::readFailure(filer);
+    read.mMultiContentValues.Add(text);
+  }
+  if (filer->readBool(&read.mVerticalHeaderText) != Acad::eOk || filer->readUInt8(&read.mJustification) != Acad::eOk ||
+      filer->readDouble(&read.mWidth) != Acad::eOk || filer->readBool(&read.mShifted) != Acad::eOk ||
+      filer->readUInt8(&read.mEmptyValueMode) != Acad::eOk) {
+    return rvfile::readFailure(filer);
+  }
+  copyFields(read);
+  return filer->filerStatus();
+}
