@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "RvStFrameworkTypes.h"
 #include "RvUiListCtrlEx.h"
 #include "RvUtExcelDocument.h"
 #include "TablesTestObjects.h"

@@ -6,6 +6,7 @@
 
 #include "FilingDamage.h"
 #include "dbents.h"
+#include "geplane.h"
 #include "dbspline.h"
 #include "dbsymtb.h"
 

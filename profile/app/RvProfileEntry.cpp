@@ -1,0 +1,14 @@
+// The module's entry: the profile module has no run-time classes of its own yet, so loading it only
+// declares it MDI-aware and lets the host unload it again.
+#include "rxdefs.h"
+#include "rxdlinkr.h"
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
+  if (msg == AcRx::kInitAppMsg) {
+    acrxDynamicLinker->unlockApplication(appId);
+    acrxDynamicLinker->registerAppMDIAware(appId);
+  }
+  return AcRx::kRetOK;
+}
+
+extern "C" int acrxGetApiVersion() { return ACRX_API_VERSION; }
