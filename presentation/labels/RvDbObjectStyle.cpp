@@ -16,7 +16,7 @@
 ACRX_NO_CONS_DEFINE_MEMBERS(RvDbObjectStyle, RvDbStyleObject)
 
 namespace {
-constexpr double kPercent = 100.0;
+constexpr double kArrowPercentScale = 100.0;
 constexpr double kDefaultPointShare = 0.025;  // PDSIZE 0: the arm is this share of VIEWSIZE
 constexpr double kPointPercentShare = 200.0;  // negative PDSIZE: percent of VIEWSIZE, halved
 constexpr double kQuarterTurn = 1.5707963267948966;
@@ -79,8 +79,8 @@ void drawCurveArrows(AcGiWorldDraw* worldDraw, const AcDbCurve& curve, const AcG
   double endParam = 0.0, length = 0.0;
   if (curve.getEndParam(endParam) != Acad::eOk || curve.getDistAtParam(endParam, length) != Acad::eOk) return;
   if (length == 0.0) return;
-  const double arrowLength = length / kPercent * lengthPercent;
-  const double halfWidth = length / kPercent * widthPercent;
+  const double arrowLength = length / kArrowPercentScale * lengthPercent;
+  const double halfWidth = length / kArrowPercentScale * widthPercent;
   for (int i = 1; i <= count; ++i) {
     const double dist = length / (count + 1) * i + arrowLength / 2;
     AcGePoint3d tip;
