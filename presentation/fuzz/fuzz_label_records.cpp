@@ -1,12 +1,13 @@
 // libFuzzer target: any bytes as the filed record of a style property, a display component, a hatch
 // display component, an object style (through the marker style), a style selector, a label marker
-// factory and the dragged-label settings. Readers must refuse or take them without crashing.
+// factory, the dragged-label settings and the common fields of a label component. Readers must refuse or take them without crashing.
 #include <cstddef>
 #include <cstdint>
 
 #include "RvDbMarkerStyle.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelDraggedState.h"
+#include "RvRsLabelEntity.h"
 #include "RvRsLabelMarkerFactory.h"
 #include "RvRsStyleSelector.h"
 #include "RvStProperty.h"
@@ -16,6 +17,19 @@
 void rvPresentationInitClasses();
 
 namespace {
+// A component kind with nothing of its own, so that only the common fields are read.
+class FuzzLabelPiece : public RvRsLabelEntity {
+public:
+  using RvRsLabelEntity::dwgInFields;
+  RvSt::LabelEntityType type() const override { return RvSt::kLabelEntityLine; }
+  RvRsLabelEntity* clone() const override { return new FuzzLabelPiece(*this); }
+  int isAnchor(const CString&) const override { return 0; }
+  void removeAnchor(const CString&) override {}
+  int checkAnchor(const CString&) const override { return 1; }
+  AcGePoint2d acadPointLocation(Adesk::UInt8) const override { return AcGePoint2d(); }
+  void drawEntity(AcGiWorldDraw*, AcDbEntity*, AcDbEntity*, bool) const override {}
+};
+
 template <class T>
 void readLabelRecord(T& record, const uint8_t* data, size_t size, AcDbDatabase* db) {
   AcDbBinaryDwgFiler filer(data, size, AcDb::kFileFiler, db);
@@ -37,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvRsStyleSelector selector(nullptr);
   RvRsLabelMarkerFactory factory(nullptr);
   RvRsLabelDraggedState dragged(nullptr);
+  FuzzLabelPiece piece;
   readLabelRecord(text, data, size, db);
   readLabelRecord(color, data, size, db);
   readLabelRecord(layer, data, size, db);
@@ -46,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(selector, data, size, db);
   readLabelRecord(factory, data, size, db);
   readLabelRecord(dragged, data, size, db);
+  readLabelRecord(piece, data, size, db);
   return 0;
 }
