@@ -2,6 +2,7 @@
 // breaklines, and contours of a large surface.
 
 #include "engine_triangulation_inputs.h"
+#include "RvEngineContourSeries.h"
 
 #include <benchmark/benchmark.h>
 
@@ -121,6 +122,9 @@ void BM_ContoursOfLargeSurface(benchmark::State& state)
     int itemCap = 10 * (s.t.faceCount + 200);
     std::vector<double> items(2 * static_cast<size_t>(itemCap));
     for (auto _ : state) {
+        // The levels of one series, as the contour builder traces them; the index is built in the timing.
+        const rv::engine::ContourSeries series(s.t.points.data(), s.t.per, s.t.xAt, s.t.yAt, s.t.zAt,
+                                               s.t.faces.data(), s.derived.data(), s.t.faceCount);
         for (int k = 1; k <= 20; ++k) {
             double level = 6.0 * k;
             benchmark::DoNotOptimize(RV_ISO_2SU(s.t.points.data(), &s.t.per, &s.t.xAt, &s.t.yAt, &s.t.zAt, &level,

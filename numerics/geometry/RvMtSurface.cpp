@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "RvEngineContourSeries.h"
 #include "RvMtGuard.h"
 #include "RvNumericsEngine.h"
 
@@ -243,6 +244,8 @@ int RvMtSurface::buildNoSmoothContours(const AcArray<AcGePoint3d>& points, const
 
   int itemCap = 10 * (faceCount + 200);
   std::vector<double> items(2 * size_t(itemCap), 0.0);
+  // The tables stay as they are through the levels: each level visits only the triangles it may cross.
+  const rv::engine::ContourSeries series(table.data(), per, xAt, yAt, zAt, faces.data(), derived.data(), faceCount);
   bool firstLevel = true;
   while (level <= last) {
     std::fill(items.begin(), items.end(), 0.0);

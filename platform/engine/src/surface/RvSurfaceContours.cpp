@@ -1,13 +1,16 @@
 // Contours of a triangulated surface: per-triangle level segments, traced contour polylines, and the
 // point index that the tracing takes its coincidence tolerance from.
 
+#include "RvEngineContourSeries.h"
 #include "RvEngineSurface.h"
 #include "RvSurfaceTables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numeric>
+#include <vector>
 
 using namespace rv::engine;
 
@@ -93,52 +96,124 @@ RV_ENGINE_API int RV_ISO_TRZ(double* ux, double* uy, double* uz, double* vx, dou
     });
 }
 
+// The tables of one contour call.
+struct rv::engine::ContourSeries::Index {
+    const double* points = nullptr;
+    Layout layout;
+    const int* faces = nullptr;
+    const int* links = nullptr;
+    int faceCount = 0;
+    // Faces by elevation band: band b holds, in ascending order, every face whose [lowest, highest]
+    // corner elevation meets [bottom + b * width, bottom + (b + 1) * width].
+    double bottom = 0.0, width = 1.0;
+    int bands = 1;
+    std::vector<int> bandStart, members;
+    // Faces traced at the current level carry the level's generation.
+    std::vector<uint32_t> traced;
+    uint32_t generation = 0;
+
+    bool matches(const double* p, const Layout& l, const int* f, const int* k, int count) const
+    {
+        return p == points && f == faces && k == links && count == faceCount && l.per == layout.per &&
+               l.x == layout.x && l.y == layout.y && l.z == layout.z;
+    }
+    // Monotone in the elevation, so a level between a face's lowest and highest corner falls in a band
+    // between theirs.
+    int bandOf(double z) const
+    {
+        const double b = std::floor((z - bottom) / width);
+        return static_cast<int>(std::clamp(b, 0.0, static_cast<double>(bands - 1)));
+    }
+};
+
 namespace {
 
-// Traces the contours of one level through the face links and writes them as headed runs.
-int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level, double* indexValue,
-               int* faces, int* links, int* faceCount, double* items, int* itemCap)
+using SeriesIndex = rv::engine::ContourSeries::Index;
+
+thread_local SeriesIndex* activeSeries = nullptr;
+
+// The checks that the tracing makes on the faces and links before it trusts them.
+bool facesAndLinksValid(const int* faces, const int* links, int f)
 {
-    Layout layout;
-    if (!points || !level || !indexValue || !faces || !links || !faceCount || !items || !itemCap ||
-        !readLayout(perPoint, xAt, yAt, zAt, layout) || layout.z < 0 || !std::isfinite(*level))
-        return kBadArgs;
-    const int f = *faceCount;
-    if (f < 0 || *itemCap < 0)
-        return kBadArgs;
-    int maxVertex = 0;
-    for (int i = 0; i < 3 * f; ++i) {
+    for (long long i = 0; i < 3LL * f; ++i)
         if (faces[i] < 1 || links[i] < 0 || links[i] > f)
-            return kBadArgs;
-        maxVertex = std::max(maxVertex, faces[i]);
+            return false;
+    return true;
+}
+
+// Fills the bands of an index whose tables are set; false when an elevation is not finite.
+bool buildBands(SeriesIndex& ix)
+{
+    const int f = ix.faceCount;
+    std::vector<double> low(f), high(f);
+    double bottom = 0.0, top = 0.0, spans = 0.0;
+    for (int j = 0; j < f; ++j) {
+        const double a = ix.layout.Z(ix.points, ix.faces[3 * j] - 1), b = ix.layout.Z(ix.points, ix.faces[3 * j + 1] - 1),
+                     c = ix.layout.Z(ix.points, ix.faces[3 * j + 2] - 1);
+        if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
+            return false;
+        low[j] = std::min({a, b, c});
+        high[j] = std::max({a, b, c});
+        bottom = j == 0 ? low[j] : std::min(bottom, low[j]);
+        top = j == 0 ? high[j] : std::max(top, high[j]);
+        spans += high[j] - low[j];
     }
-    const double L = *level;
-    const double tol = std::isfinite(*indexValue) && *indexValue > 0.0 ? *indexValue : 0.0;
-    auto z = [&](int v) { return layout.Z(points, v - 1); };
-    // One pass over the vertices and one over the faces give each face the sides of its corners:
-    // bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
-    std::vector<uint8_t> high(static_cast<size_t>(maxVertex) + 1, 0);
-    for (int v = 1; v <= maxVertex; ++v)
-        high[v] = above(z(v), L) ? 1 : 0;
-    constexpr uint8_t kCornersAbove = 7, kTraced = 8;
-    std::vector<uint8_t> state(f);
+    // Bands as wide as a face's mean elevation range (or wider) keep each face in a few bands and a
+    // band to about the faces that a level through it crosses.
+    const double range = top - bottom, meanSpan = f > 0 ? spans / f : 0.0;
+    ix.bottom = bottom;
+    ix.bands = 1;
+    if (range > 0.0 && meanSpan > 0.0)
+        ix.bands = static_cast<int>(std::clamp(std::floor(range / meanSpan), 1.0, static_cast<double>(std::max(f, 1))));
+    ix.width = range > 0.0 ? range / ix.bands : 1.0;
+    ix.bandStart.assign(static_cast<size_t>(ix.bands) + 1, 0);
     for (int j = 0; j < f; ++j)
-        state[j] = static_cast<uint8_t>(high[faces[3 * j]] | high[faces[3 * j + 1]] << 1 | high[faces[3 * j + 2]] << 2);
-    auto cornerAbove = [&](int j, int k) { return (state[j] >> k & 1) != 0; };
-    auto crossed = [&](int j) { return (state[j] & kCornersAbove) != 0 && (state[j] & kCornersAbove) != kCornersAbove; };
+        for (int b = ix.bandOf(low[j]), e = ix.bandOf(high[j]); b <= e; ++b)
+            ++ix.bandStart[b + 1];
+    for (int b = 0; b < ix.bands; ++b)
+        ix.bandStart[b + 1] += ix.bandStart[b];
+    ix.members.resize(static_cast<size_t>(ix.bandStart[ix.bands]));
+    std::vector<int> next(ix.bandStart.begin(), ix.bandStart.end() - 1);
+    for (int j = 0; j < f; ++j)
+        for (int b = ix.bandOf(low[j]), e = ix.bandOf(high[j]); b <= e; ++b)
+            ix.members[next[b]++] = j;
+    ix.traced.assign(f, 0);
+    return true;
+}
+
+// Traces the contours of level L, starting runs at the untraced crossed faces among `candidates` in
+// their order (ascending face numbers), and writes them as headed runs. `traced` marks the faces done
+// at this level with `generation`.
+template <class Candidates>
+int traceRuns(const double* points, const Layout& layout, const int* faces, const int* links, double L, double tol,
+              const Candidates& candidates, std::vector<uint32_t>& traced, uint32_t generation, double* items,
+              int itemCap)
+{
+    auto z = [&](int v) { return layout.Z(points, v - 1); };
+    // Bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
+    constexpr unsigned kCornersAbove = 7;
+    auto sides = [&](int j) {
+        return (above(z(faces[3 * j]), L) ? 1u : 0u) | (above(z(faces[3 * j + 1]), L) ? 2u : 0u) |
+               (above(z(faces[3 * j + 2]), L) ? 4u : 0u);
+    };
+    auto crossed = [&](int j) {
+        const unsigned s = sides(j);
+        return s != 0 && s != kCornersAbove;
+    };
     // Edge k of face j goes from corner k to corner k + 1; it is "down" when it leaves the high side.
-    auto isDown = [&](int j, int k) { return cornerAbove(j, k) && !cornerAbove(j, (k + 1) % 3); };
-    auto isUp = [&](int j, int k) { return !cornerAbove(j, k) && cornerAbove(j, (k + 1) % 3); };
+    auto edgeOf = [&](int j, bool down) {
+        const unsigned s = sides(j);
+        for (int k = 0; k < 3; ++k) {
+            const bool from = (s >> k & 1) != 0, to = (s >> ((k + 1) % 3) & 1) != 0;
+            if (down ? (from && !to) : (!from && to))
+                return k;
+        }
+        return -1;
+    };
     auto crossingOf = [&](int j, int k) {
         const int a = faces[3 * j + k], b = faces[3 * j + (k + 1) % 3];
         return cross(a, layout.X(points, a - 1), layout.Y(points, a - 1), z(a), b, layout.X(points, b - 1),
                      layout.Y(points, b - 1), z(b), L);
-    };
-    auto edgeOf = [&](int j, bool down) {
-        for (int k = 0; k < 3; ++k)
-            if (down ? isDown(j, k) : isUp(j, k))
-                return k;
-        return -1;
     };
     // The neighbour across edge k, when its link is mutual.
     auto across = [&](int j, int k) {
@@ -152,11 +227,11 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
         return -1;
     };
 
-    auto done = [&](int j) { return (state[j] & kTraced) != 0; };
-    auto markDone = [&](int j) { state[j] |= kTraced; };
+    auto done = [&](int j) { return traced[j] == generation; };
+    auto markDone = [&](int j) { traced[j] = generation; };
     std::vector<Crossing> run;
     int written = 0;
-    for (int start = 0; start < f; ++start) {
+    for (const int start : candidates) {
         if (done(start) || !crossed(start))
             continue;
         run.clear();
@@ -202,7 +277,7 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
         if (clean.size() < 2 || (closed && clean.size() < 3))
             continue;
         const int need = 1 + static_cast<int>(clean.size());
-        if (written + need > *itemCap)
+        if (written + need > itemCap)
             return kCapacity;
         items[2 * written] = closed ? kClosedCode : kOpenCode;
         items[2 * written + 1] = static_cast<double>(clean.size());
@@ -214,6 +289,61 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
         }
     }
     return written;
+}
+
+// The faces 0 .. count - 1 in order.
+struct AllFaces {
+    int count;
+    struct Iter {
+        int j;
+        int operator*() const { return j; }
+        Iter& operator++()
+        {
+            ++j;
+            return *this;
+        }
+        bool operator!=(const Iter& o) const { return j != o.j; }
+    };
+    Iter begin() const { return {0}; }
+    Iter end() const { return {count}; }
+};
+
+// The faces of one band, in ascending order.
+struct BandFaces {
+    const int* first;
+    const int* last;
+    const int* begin() const { return first; }
+    const int* end() const { return last; }
+};
+
+// Traces the contours of one level through the face links and writes them as headed runs.
+int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level, double* indexValue,
+               int* faces, int* links, int* faceCount, double* items, int* itemCap)
+{
+    Layout layout;
+    if (!points || !level || !indexValue || !faces || !links || !faceCount || !items || !itemCap ||
+        !readLayout(perPoint, xAt, yAt, zAt, layout) || layout.z < 0 || !std::isfinite(*level))
+        return kBadArgs;
+    const int f = *faceCount;
+    if (f < 0 || *itemCap < 0)
+        return kBadArgs;
+    const double L = *level;
+    const double tol = std::isfinite(*indexValue) && *indexValue > 0.0 ? *indexValue : 0.0;
+    SeriesIndex* ix = activeSeries;
+    if (ix && ix->matches(points, layout, faces, links, f)) {
+        // The series checked the faces and links when it built its index.
+        if (++ix->generation == 0) {
+            std::fill(ix->traced.begin(), ix->traced.end(), 0u);
+            ix->generation = 1;
+        }
+        const int b = ix->bandOf(L);
+        const BandFaces band{ix->members.data() + ix->bandStart[b], ix->members.data() + ix->bandStart[b + 1]};
+        return traceRuns(points, layout, faces, links, L, tol, band, ix->traced, ix->generation, items, *itemCap);
+    }
+    if (!facesAndLinksValid(faces, links, f))
+        return kBadArgs;
+    std::vector<uint32_t> traced(f, 0);
+    return traceRuns(points, layout, faces, links, L, tol, AllFaces{f}, traced, 1u, items, *itemCap);
 }
 
 } // namespace
@@ -284,4 +414,38 @@ RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, i
         std::copy(out, out + kIndexValues, values);
         return int(kOk);
     });
+}
+
+rv::engine::ContourSeries::ContourSeries(const double* points, int perPoint, int xAt, int yAt, int zAt,
+                                         const int* faces, const int* links, int faceCount) noexcept
+{
+    try {
+        auto ix = std::make_unique<Index>();
+        if (!points || !faces || !links || faceCount < 0 || !readLayout(&perPoint, &xAt, &yAt, &zAt, ix->layout) ||
+            ix->layout.z < 0 || !facesAndLinksValid(faces, links, faceCount))
+            return;
+        ix->points = points;
+        ix->faces = faces;
+        ix->links = links;
+        ix->faceCount = faceCount;
+        if (!buildBands(*ix))
+            return;
+        index_ = std::move(ix);
+        previous_ = activeSeries;
+        activeSeries = index_.get();
+    } catch (...) {
+        // Without an index the routines trace as without the series.
+        index_.reset();
+    }
+}
+
+rv::engine::ContourSeries::~ContourSeries()
+{
+    if (index_ && activeSeries == index_.get())
+        activeSeries = previous_;
+}
+
+bool rv::engine::ContourSeries::indexed() const noexcept
+{
+    return index_ != nullptr;
 }

@@ -1,4 +1,5 @@
 #include "SurfaceTestSupport.h"
+#include "RvEngineContourSeries.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,128 @@ TEST(Contours, PointIndexWritesTenValuesAndRefusesSmallCapacity)
     EXPECT_EQ(RV_JI_NDX(pts.data(), &per, &xa, &ya, &za, &n, flags.data(), order.data(), &cap, rank.data(),
                         values.data()),
               -2);
+}
+
+}  // namespace engine_contour_tests
+
+namespace engine_contour_tests {
+
+// The raw answer of the contour routine for one level: its result and every item it wrote.
+std::pair<int, std::vector<double>> seriesTraceItems(ContourSurface& s, double level, bool first)
+{
+    int per = 3, xa = 1, ya = 2, za = 3;
+    int c = 10 * (s.faceCount + 200);
+    std::vector<double> items(2 * static_cast<size_t>(c), 0.0);
+    const int k = (first ? RV_ISO_2SD : RV_ISO_2SU)(s.table.data(), &per, &xa, &ya, &za, &level, &s.indexValue,
+                                                     s.faces.data(), s.links.data(), &s.faceCount, items.data(), &c);
+    items.resize(k > 0 ? 2 * static_cast<size_t>(k) : 0);
+    return {k, items};
+}
+
+// A square pyramid built by hand: base corners at height 0, apex (1, 1) at height 4, four faces.
+Tin seriesPyramid()
+{
+    Tin t;
+    t.points = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 4}};
+    t.faces = {1, 2, 5, 2, 3, 5, 3, 4, 5, 4, 1, 5};
+    return t;
+}
+
+TEST(Contours, SeriesTracesAsThePlainScan)
+{
+    struct Case {
+        const char* name;
+        Tin surface;
+        std::vector<double> levels; // in the order of the series: below, through vertices, between, above
+        int closedRuns;             // closed runs over all levels
+    };
+    const std::vector<Case> cases = {
+        {"pyramid", seriesPyramid(), {1.0, 2.0, 0.0, 4.0, -1.0, 3.0, 5.0}, 3},
+        {"trough",
+         gridSurface(40, [](double x, double y) { return std::pow(std::hypot(x, y) - 1.0, 2); }, -2.0, 2.0),
+         {0.04, 0.25, 0.0, 1.0, 0.5, 0.04, 2.0, 10.0},
+         -1},
+        {"hills", gridSurface(30, [](double x, double y) { return std::sin(x) * std::sin(y); }, -4.0, 4.0),
+         {0.5, -0.5, 0.0, 0.25, -0.9, 0.9, 0.5},
+         -1},
+        {"plane", gridSurface(10, [](double x, double) { return x; }, 0.0, 1.0), {0.5, 0.55, 0.0, 1.0, 0.1}, 0},
+    };
+    for (const Case& c : cases) {
+        ContourSurface s(c.surface);
+        std::vector<std::pair<int, std::vector<double>>> plain;
+        for (size_t i = 0; i < c.levels.size(); ++i)
+            plain.push_back(seriesTraceItems(s, c.levels[i], i == 0));
+        int closed = 0;
+        {
+            const rv::engine::ContourSeries series(s.table.data(), 3, 1, 2, 3, s.faces.data(), s.links.data(),
+                                                   s.faceCount);
+            EXPECT_TRUE(series.indexed()) << c.name;
+            for (size_t i = 0; i < c.levels.size(); ++i) {
+                const auto got = seriesTraceItems(s, c.levels[i], i == 0);
+                EXPECT_EQ(got, plain[i]) << c.name << " level " << c.levels[i];
+                for (int k = 0; k < got.first; k += 1 + static_cast<int>(got.second[2 * k + 1]))
+                    closed += got.second[2 * k] == -999998.0 ? 1 : 0;
+            }
+        }
+        if (c.closedRuns >= 0)
+            EXPECT_EQ(closed, c.closedRuns) << c.name;
+        else
+            EXPECT_GT(closed, 0) << c.name;
+        // After the series the routine scans as before.
+        EXPECT_EQ(seriesTraceItems(s, c.levels[0], true), plain[0]) << c.name;
+    }
+}
+
+TEST(Contours, PyramidSeriesGivesTheHandWorkedRing)
+{
+    // At height 1 each edge from the base to the apex is crossed a quarter of the way up.
+    ContourSurface s(seriesPyramid());
+    const rv::engine::ContourSeries series(s.table.data(), 3, 1, 2, 3, s.faces.data(), s.links.data(), s.faceCount);
+    ASSERT_TRUE(series.indexed());
+    std::vector<ContourRun> runs;
+    ASSERT_EQ(s.trace(1.0, runs, false), 5);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].closed);
+    std::vector<std::pair<double, double>> ring = runs[0].pts;
+    std::sort(ring.begin(), ring.end());
+    EXPECT_EQ(ring, (std::vector<std::pair<double, double>>{{0.25, 0.25}, {0.25, 1.75}, {1.75, 0.25}, {1.75, 1.75}}));
+    // Through the apex every crossing is the apex itself: no run.
+    EXPECT_EQ(s.trace(4.0, runs, false), 0);
+}
+
+TEST(Contours, SeriesLeavesOtherAndRefusedTablesAlone)
+{
+    ContourSurface a(seriesPyramid());
+    ContourSurface b(gridSurface(10, [](double x, double y) { return x + y; }, 0.0, 1.0));
+    const auto plainB = seriesTraceItems(b, 0.7, true);
+    ASSERT_GT(plainB.first, 0);
+    {
+        const rv::engine::ContourSeries series(a.table.data(), 3, 1, 2, 3, a.faces.data(), a.links.data(),
+                                               a.faceCount);
+        EXPECT_EQ(seriesTraceItems(b, 0.7, false), plainB);
+        // A series over the same tables read with x and y swapped is not the one traced.
+        EXPECT_EQ(seriesTraceItems(b, 0.7, true), plainB);
+        const rv::engine::ContourSeries other(a.table.data(), 3, 2, 1, 3, a.faces.data(), a.links.data(),
+                                              a.faceCount);
+        EXPECT_TRUE(other.indexed());
+        EXPECT_EQ(seriesTraceItems(a, 1.0, true).first, 5);
+    }
+    // A link past the face count is refused with or without a series; an elevation that is not a number
+    // gets no index, and the routine answers as without it.
+    std::vector<int> savedLinks = a.links;
+    a.links[0] = a.faceCount + 1;
+    {
+        const rv::engine::ContourSeries series(a.table.data(), 3, 1, 2, 3, a.faces.data(), a.links.data(),
+                                               a.faceCount);
+        EXPECT_FALSE(series.indexed());
+        EXPECT_EQ(seriesTraceItems(a, 1.0, true).first, -1);
+    }
+    a.links = savedLinks;
+    a.table[2] = std::nan("");
+    const auto plainNan = seriesTraceItems(a, 1.0, true);
+    const rv::engine::ContourSeries series(a.table.data(), 3, 1, 2, 3, a.faces.data(), a.links.data(), a.faceCount);
+    EXPECT_FALSE(series.indexed());
+    EXPECT_EQ(seriesTraceItems(a, 1.0, true), plainNan);
 }
 
 }  // namespace engine_contour_tests
