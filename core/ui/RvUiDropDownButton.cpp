@@ -14,6 +14,8 @@ constexpr COLORREF kSplitLine = RGB(157, 157, 161);
 constexpr int kArrowLines = 4;
 constexpr int kArrowHalfWidth = 3;
 constexpr int kArrowHeight = 4;
+// The pop-up follows the left mouse button (the value of TPM_LEFTBUTTON, which is no flag).
+constexpr UINT kTrackLeftButton = 0x0000;
 // The arrow part's themed background starts this far left of its rectangle, so that it joins the main part.
 constexpr LONG kArrowThemeMargin = 4;
 
@@ -100,7 +102,7 @@ void CRvUiDropDownButton::showMenu() {
   GetWindowRect(&window);
   m_menuPoint = CPoint(window.left - 1, window.bottom + 1);
   redraw();
-  if (m_popup->GetSafeHmenu() != nullptr) m_popup->TrackPopupMenu(TPM_LEFTBUTTON, m_menuPoint.x, m_menuPoint.y, GetParent());
+  if (m_popup->GetSafeHmenu() != nullptr) m_popup->TrackPopupMenu(rvui_dropdown::kTrackLeftButton, m_menuPoint.x, m_menuPoint.y, GetParent());
   // The pop-up took the mouse: the press that opened it ends here, so the release that follows is no click.
   SendMessage(BM_SETSTATE, FALSE);
   releaseMouse();

@@ -611,7 +611,6 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 #define MF_SEPARATOR 0x0800
 #define MF_DEFAULT 0x1000
 #define TPM_LEFTALIGN 0x0000
-#define TPM_LEFTBUTTON 0x0000
 #define TPM_RIGHTBUTTON 0x0002
 #define TPM_RETURNCMD 0x0100
 #define TPM_NONOTIFY 0x0080
