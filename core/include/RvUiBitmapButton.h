@@ -8,6 +8,8 @@
 
 class CRvUiBitmapButton : public CButton {
   DECLARE_DYNCREATE(CRvUiBitmapButton)
+  // The split button draws its arrow part with a second bitmap button that takes its state.
+  friend class CRvUiDropDownButton;
 
  public:
   CRvUiBitmapButton();
