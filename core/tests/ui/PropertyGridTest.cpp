@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <cstring>
 
 #include "RvBsDlgTextStyles.h"
 #include "RvUiPropKinds.h"
@@ -626,6 +627,146 @@ TEST_F(PropertyGridAllKinds, EveryKindIsPaintedInBothLooks) {
   EXPECT_TRUE(shows(u"Заголовки"));
   EXPECT_TRUE(shows(u"1, 2, 3"));
   grid.SetAcadStyle(TRUE);
+}
+
+}  // namespace propgrid_test
+
+namespace propgrid_test {
+
+// The grid holding every kind of row, with the mouse pointer, the clipboard and the queued menu
+// choices given back after each test.
+class PropertyGridPointer : public PropertyGridAllKinds {
+ protected:
+  void SetUp() override {
+    ::GetCursorPos(&savedCursor);
+    rvMenus::clearChoices();
+    PropertyGridAllKinds::SetUp();
+    values->Expand(TRUE);
+  }
+  void TearDown() override {
+    ::SetCursorPos(savedCursor.x, savedCursor.y);
+    rvMenus::clearChoices();
+    if (::OpenClipboard(nullptr)) {
+      ::EmptyClipboard();
+      ::CloseClipboard();
+    }
+    PropertyGridAllKinds::TearDown();
+  }
+  // Puts the mouse pointer over a point of the grid's client area; answers it in screen coordinates.
+  CPoint pointAt(CPoint at) {
+    grid.ClientToScreen(&at);
+    ::SetCursorPos(at.x, at.y);
+    return at;
+  }
+  // A mouse move over a point, as the message loop shows it to the grid first.
+  void hover(CPoint at) {
+    pointAt(at);
+    MSG move{};
+    move.hwnd = grid.m_hWnd;
+    move.message = WM_MOUSEMOVE;
+    move.lParam = MAKELPARAM(at.x, at.y);
+    grid.PreTranslateMessage(&move);
+  }
+  CPoint nameOf(CRvUiProp* row) const { return CPoint(row->GetRect().left + 4, row->GetRect().CenterPoint().y); }
+  CPoint valueOf(CRvUiProp* row) const { return CPoint(row->GetRect().right - 10, row->GetRect().CenterPoint().y); }
+  static CString clipboardText() {
+    CString text;
+    if (!::OpenClipboard(nullptr)) return text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+      text = static_cast<LPCWSTR>(::GlobalLock(data));
+      ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text;
+  }
+  void putOnClipboard(const char16_t* text) {
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    const size_t bytes = (std::char_traits<char16_t>::length(text) + 1) * sizeof(char16_t);
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(::GlobalLock(block), text, bytes);
+    ::GlobalUnlock(block);
+    ::SetClipboardData(CF_UNICODETEXT, block);
+    ::CloseClipboard();
+  }
+  // A right click over a point: the context menu answers with the queued choice, if any.
+  void rightClick(CPoint at) {
+    const CPoint screen = pointAt(at);
+    grid.SendMessage(WM_CONTEXTMENU, WPARAM(grid.m_hWnd), MAKELPARAM(screen.x, screen.y));
+    // The chosen command arrives through the message queue.
+    MSG posted{};
+    while (::PeekMessageW(&posted, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&posted);
+  }
+  POINT savedCursor{};
+};
+
+TEST_F(PropertyGridPointer, EveryVisibleRowRegistersANameToolAndOneToolPerCell) {
+  // Two groups and the six rows of the expanded one, each with one value column.
+  EXPECT_EQ(grid.m_ToolTip.GetToolCount(), 2 * (2 + 6));
+  EXPECT_EQ(grid.m_nTooltipsCount, 2 * (2 + 6));
+  values->Expand(FALSE);
+  EXPECT_EQ(grid.m_ToolTip.GetToolCount(), 2 * 2);
+  grid.RemoveAll();
+  EXPECT_EQ(grid.m_ToolTip.GetToolCount(), 0);
+}
+
+TEST_F(PropertyGridPointer, TheTipShowsACutNameOrValueAndNothingThatFits) {
+  CRvUiProp* row = length->GetParent();
+  const CString longName = u"Очень длинное имя свойства, которое не помещается в столбец имён";
+  row->SetName(longName);
+  const CString longText = u"Текст значения, который заметно длиннее столбца значений сетки";
+  CRvUiProp* name = values->GetSubProp(2);
+  name->GetSubValue(0)->SetValue(_variant_t(static_cast<LPCWSTR>(longText)));
+  rvui_test::writeWindowPicture(grid, "property_grid_tips.png");
+  hover(nameOf(row));
+  EXPECT_EQ(grid.m_ToolTip.rvShownText(), longName);
+  hover(valueOf(name));
+  EXPECT_EQ(grid.m_ToolTip.rvShownText(), longText);
+  hover(nameOf(count->GetParent()));  // "Число" fits its column
+  EXPECT_EQ(grid.m_ToolTip.rvShownText(), CString());
+  hover(valueOf(row));  // "12.5" fits as well
+  EXPECT_EQ(grid.m_ToolTip.rvShownText(), CString());
+}
+
+TEST_F(PropertyGridPointer, CopyPutsTheNameOrTheValueUnderTheMouseOnTheClipboard) {
+  CRvUiProp* row = length->GetParent();
+  const size_t tracked = rvMenus::trackedCount();
+  rvMenus::pushChoice(CRvUiPropManager::kCmdCopy);
+  rightClick(nameOf(row));
+  EXPECT_EQ(rvMenus::trackedCount(), tracked + 1);
+  EXPECT_EQ(clipboardText(), CString(u"Длина"));
+  rvMenus::pushChoice(CRvUiPropManager::kCmdCopy);
+  rightClick(valueOf(row));
+  EXPECT_EQ(grid.GetContextText(), CString(u"12.5"));
+  EXPECT_EQ(clipboardText(), CString(u"12.5"));
+  // A menu dismissed without a choice leaves the clipboard alone.
+  rightClick(nameOf(count->GetParent()));
+  EXPECT_EQ(clipboardText(), CString(u"12.5"));
+}
+
+TEST_F(PropertyGridPointer, NoMenuOverEmptySpaceOrAPictureCellUnlessOverItsName) {
+  drawing->Expand(TRUE);
+  grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+  putOnClipboard(u"прежний текст");
+  CRvUiProp* picture = nullptr;
+  for (int i = 0; picture == nullptr && i < drawing->GetSubPropsCount(); ++i)
+    if (dynamic_cast<CRvUiPropBitmap*>(drawing->GetSubProp(i)->GetSubValue(0)) != nullptr) picture = drawing->GetSubProp(i);
+  ASSERT_NE(picture, nullptr);
+  const size_t tracked = rvMenus::trackedCount();
+  rightClick(valueOf(picture));
+  EXPECT_EQ(grid.GetContextText(), CString());
+  const CRect list = grid.GetListRect();
+  grid.SendMessage(WM_VSCROLL, SB_TOP, 0);
+  values->Expand(FALSE);
+  drawing->Expand(FALSE);
+  rightClick(CPoint(list.CenterPoint().x, list.bottom - 2));  // below the last row
+  EXPECT_EQ(rvMenus::trackedCount(), tracked);
+  EXPECT_EQ(clipboardText(), CString(u"прежний текст"));
+  drawing->Expand(TRUE);
+  grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+  rvMenus::pushChoice(CRvUiPropManager::kCmdCopy);
+  rightClick(nameOf(picture));
+  EXPECT_EQ(clipboardText(), CString(u"Видимость"));
 }
 
 }  // namespace propgrid_test
