@@ -244,5 +244,7 @@ struct RvUiPropColours {
 const RvUiPropColours& rvuiPropColours();
 // Sets the colour depth the grid line colour is computed for (the display's by default).
 void rvuiPropSetColourDepth(int bitsPerPixel);
+// Loads the splitter cursors of the column and description boundaries, once per module.
+void rvuiPropLoadSplitCursors();
 // Frees the objects of closed in-place editors (their windows are already gone).
 void rvuiPropFreeClosedEditors();

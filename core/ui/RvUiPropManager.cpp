@@ -96,6 +96,7 @@ void CRvUiPropManager::InitHeader() { m_wndHeader.Create(WS_CHILD | WS_VISIBLE, 
 
 void CRvUiPropManager::Init() {
   m_bWindowMade = true;
+  rvuiPropLoadSplitCursors();
   UpdateSysColors();
   InitHeader();
   m_nHorzScrollOffset = 0;

@@ -23,15 +23,13 @@ HCURSOR frameworkCursor(UINT id, LPCWSTR stock) {
   HCURSOR cursor = holder != nullptr ? ::LoadCursorW(holder, MAKEINTRESOURCEW(id)) : nullptr;
   return cursor != nullptr ? cursor : ::LoadCursorW(nullptr, stock);
 }
-HCURSOR horzSplit() {
-  if (gHorzSplit == nullptr) gHorzSplit = frameworkCursor(kHorzSplitCursor, IDC_SIZEWE);
-  return gHorzSplit;
-}
-HCURSOR vertSplit() {
-  if (gVertSplit == nullptr) gVertSplit = frameworkCursor(kVertSplitCursor, IDC_SIZENS);
-  return gVertSplit;
-}
 }  // namespace rvui_gridtips
+
+void rvuiPropLoadSplitCursors() {
+  using namespace rvui_gridtips;
+  if (gHorzSplit == nullptr) gHorzSplit = frameworkCursor(kHorzSplitCursor, IDC_SIZEWE);
+  if (gVertSplit == nullptr) gVertSplit = frameworkCursor(kVertSplitCursor, IDC_SIZENS);
+}
 
 bool CRvUiPropManager::overNameColumn(CPoint point) const {
   return point.x < m_rectList.left + GetPropertyColumnWidth(0) - m_nHorzScrollOffset;
@@ -121,20 +119,21 @@ BOOL CRvUiPropManager::OnSetCursor(CWnd* window, UINT hitTest, UINT message) {
   ScreenToClient(&cursor);
   const int s = m_nHorzScrollRange > 0 ? ::GetSystemMetrics(SM_CXHSCROLL) : 0;
   if (m_bDescriptionArea && std::abs(cursor.y - (m_rectList.bottom + s + 4)) <= rvui_gridtips::kSlack) {
-    ::SetCursor(rvui_gridtips::vertSplit());
+    ::SetCursor(rvui_gridtips::gVertSplit);
     return TRUE;
   }
   if (cursor.y < m_rectList.bottom) {
     const int last = m_nScrollMode == 0 ? 0 : m_nValueColumns;
     for (int i = 0; i <= last; ++i)
       if (std::abs(cursor.x - columnBoundary(i)) <= rvui_gridtips::kSlack) {
-        ::SetCursor(rvui_gridtips::horzSplit());
+        ::SetCursor(rvui_gridtips::gHorzSplit);
         return TRUE;
       }
+    // The selection is the cell being edited; the hit test answers its row.
     CRvUiProp::ClickArea area = CRvUiProp::AreaName;
     CRvUiProp* row = HitTest(cursor, &area);
-    if (row != nullptr && row == m_pSel && area == CRvUiProp::AreaValue && !row->m_rcButton.PtInRect(cursor) &&
-        row->OnSetCursor())
+    if (row != nullptr && m_pSel != nullptr && row == m_pSel->rowOf() && area == CRvUiProp::AreaValue &&
+        !m_pSel->m_rcButton.PtInRect(cursor) && m_pSel->OnSetCursor())
       return TRUE;
   }
   return CWnd::OnSetCursor(window, hitTest, message);
