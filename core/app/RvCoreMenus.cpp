@@ -1,6 +1,7 @@
-// The core module's menu resources: the graphics viewer's context menu, registered with the module's
-// resources when it is loaded.
+// The core module's menu resources: the graphics viewer's and the property grid's context menus,
+// registered with the module's resources when it is loaded.
 #include "RvGsViewer.h"
+#include "RvUiPropManager.h"
 #include "afxwin.h"
 
 namespace rvbs_menus {
@@ -20,8 +21,20 @@ HMENU viewerMenu() {
   return bar;
 }
 
+HMENU propertyGridMenu() {
+  HMENU bar = ::CreateMenu();
+  HMENU popup = ::CreatePopupMenu();
+  ::AppendMenuW(popup, MF_STRING, CRvUiPropManager::kCmdCopy, u"Copy");
+  ::AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), u"PropertyGridMenu");
+  return bar;
+}
+
 struct MenuRegistration {
-  MenuRegistration() : module(rvModuleFromAddress(this)) { rvRegisterMenu(module, RvGsViewer::kMenuId, &viewerMenu); }
+  MenuRegistration() : module(rvModuleFromAddress(this)) {
+    rvRegisterMenu(module, RvGsViewer::kMenuId, &viewerMenu);
+    rvRegisterMenu(module, CRvUiPropManager::kContextMenuId, &propertyGridMenu);
+  }
   ~MenuRegistration() { rvUnregisterMenus(module); }
   HINSTANCE module;
 };

@@ -209,6 +209,7 @@ class CRvUiProp : public CObject {
   CRvUiProp* FindSubValByData(DWORD data);
   void AddTerminalProp(std::vector<CRvUiProp*>& list);
   void Repos(int& y);
+  void registerTips();
   // The row a cell belongs to (itself for a row).
   CRvUiProp* rowOf();
   CRvUiProp* firstCell() const { return m_listValueCells.empty() ? nullptr : m_listValueCells.front(); }

@@ -24,6 +24,8 @@ class CRvUiPropManager : public CWnd {
   static constexpr int kGroupBevel = 5;
   static constexpr int kGroupExtra = 5;
   static constexpr int kDefaultColumnWidth = 70;
+  static constexpr UINT kContextMenuId = 6008;
+  static constexpr UINT kCmdCopy = 6009;
 
   CRvUiPropManager();
   ~CRvUiPropManager() override;
@@ -112,6 +114,9 @@ class CRvUiPropManager : public CWnd {
   CBitmap& pointButtonBitmap() { return m_bmpPointButton; }
 
   BOOL PreTranslateMessage(MSG* msg) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // What the context menu's Copy command puts on the clipboard.
+  CString GetContextText() const { return m_strContext; }
   // The grid's window has been made (by Create or by subclassing).
   bool hasWindow() const { return m_bWindowMade && m_hWnd != nullptr; }
 
@@ -147,6 +152,14 @@ class CRvUiPropManager : public CWnd {
   afx_msg void OnDestroy();
   afx_msg void OnSelectCombo();
   afx_msg void OnCloseCombo();
+  afx_msg BOOL OnNeedTipText(UINT id, NMHDR* notify, LRESULT* result);
+  afx_msg void OnContextMenu(CWnd* window, CPoint point);
+  afx_msg void OnMcopy();
+  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT controlType);
+  afx_msg void OnHeaderItemChanged(NMHDR*, LRESULT*) {}
+  afx_msg void OnHeaderTrack(NMHDR* notify, LRESULT* result);
+  afx_msg void OnHeaderEndTrack(NMHDR* notify, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -162,6 +175,11 @@ class CRvUiPropManager : public CWnd {
   void selectLast();
   void invalidateName(CRvUiProp* prop);
   void drawRowBand(CDC* dc, CRvUiProp* prop) const;
+  CRvUiProp* cellAt(CRvUiProp* row, CPoint point) const;
+  bool overNameColumn(CPoint point) const;
+  void limitNameColumn();
+  int headerWidthLimit(int item, int width) const;
+  bool routeToEditor(MSG* msg);
 
  public:
   CToolTipCtrl m_ToolTip;
@@ -226,5 +244,7 @@ struct RvUiPropColours {
 const RvUiPropColours& rvuiPropColours();
 // Sets the colour depth the grid line colour is computed for (the display's by default).
 void rvuiPropSetColourDepth(int bitsPerPixel);
+// Loads the splitter cursors of the column and description boundaries, once per module.
+void rvuiPropLoadSplitCursors();
 // Frees the objects of closed in-place editors (their windows are already gone).
 void rvuiPropFreeClosedEditors();

@@ -563,9 +563,22 @@ void CRvUiProp::Repos(int& y) {
       x += width;
     }
     y += h + extra;
+    registerTips();
   }
   for (CRvUiProp* sub : m_listChildRows)
     if (sub->IsVisible()) sub->Repos(y);
+}
+
+// One callback tool for the name area and one per value cell, numbered on from the grid's counter.
+void CRvUiProp::registerTips() {
+  CToolTipCtrl& tips = m_pGrid->m_ToolTip;
+  if (tips.GetSafeHwnd() == nullptr) return;
+  const CRect list = m_pGrid->GetListRect();
+  const int nameRight = list.left + m_pGrid->GetPropertyColumnWidth(0) - m_pGrid->m_nHorzScrollOffset;
+  const CRect name(m_rect.left, m_rect.top, nameRight, m_rect.top + m_pGrid->GetRowHeight());
+  tips.AddTool(m_pGrid, LPSTR_TEXTCALLBACK, &name, UINT_PTR(++m_pGrid->m_nTooltipsCount));
+  for (CRvUiProp* cell : m_listValueCells)
+    tips.AddTool(m_pGrid, LPSTR_TEXTCALLBACK, &cell->m_rect, UINT_PTR(++m_pGrid->m_nTooltipsCount));
 }
 
 CRvUiProp* CRvUiProp::HitTest(CPoint point, ClickArea* area) {

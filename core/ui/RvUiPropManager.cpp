@@ -53,6 +53,14 @@ ON_WM_GETDLGCODE()
 ON_WM_DESTROY()
 ON_CBN_SELENDOK(CRvUiPropManager::kEditorId, OnSelectCombo)
 ON_CBN_CLOSEUP(CRvUiPropManager::kEditorId, OnCloseCombo)
+ON_WM_CONTEXTMENU()
+ON_COMMAND(CRvUiPropManager::kCmdCopy, OnMcopy)
+ON_WM_SETCURSOR()
+ON_WM_CTLCOLOR()
+ON_NOTIFY(HDN_ITEMCHANGEDW, CRvUiPropManager::kHeaderId, OnHeaderItemChanged)
+ON_NOTIFY(HDN_TRACKW, CRvUiPropManager::kHeaderId, OnHeaderTrack)
+ON_NOTIFY(HDN_ENDTRACKW, CRvUiPropManager::kHeaderId, OnHeaderEndTrack)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedTipText)
 END_MESSAGE_MAP()
 
 CRvUiPropManager::CRvUiPropManager() { m_arColumnWidths.push_back(kDefaultColumnWidth); }
@@ -88,6 +96,7 @@ void CRvUiPropManager::InitHeader() { m_wndHeader.Create(WS_CHILD | WS_VISIBLE, 
 
 void CRvUiPropManager::Init() {
   m_bWindowMade = true;
+  rvuiPropLoadSplitCursors();
   UpdateSysColors();
   InitHeader();
   m_nHorzScrollOffset = 0;

@@ -102,13 +102,7 @@ void CRvUiPropManager::endColumnDrag(int x) {
   int width = std::max(x + m_nHorzScrollOffset - m_rectList.left - left, 5);
   if (m_nTrackedColumn == 0) width = std::max(width, m_nRowHeight + 5);
   m_arColumnWidths[size_t(m_nTrackedColumn)] = width;
-  if (m_nScrollMode == 0) {
-    m_arColumnWidths[0] = std::clamp(m_arColumnWidths[0], 2 * m_nRowHeight, std::max(m_rectList.Width() - 2 * m_nRowHeight, 2 * m_nRowHeight));
-    if (m_arColumnWidths.size() > 1) m_arColumnWidths[1] = m_rectList.Width() - m_arColumnWidths[0];
-    CRect client;
-    GetClientRect(&client);
-    if (client.Width() != 0) m_dNameRatio = double(m_arColumnWidths[0]) / client.Width();
-  }
+  limitNameColumn();
   AdjustLayout();
 }
 
@@ -336,12 +330,71 @@ void CRvUiPropManager::OnCancelMode() {
   CWnd::OnCancelMode();
 }
 
+namespace rvui_gridinput {
+// The messages the tooltip is shown: clicks and moves of the mouse and key presses.
+bool relayedToTips(UINT message) {
+  switch (message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: return true;
+    default: return false;
+  }
+}
+constexpr UINT kMouseFirst = 0x200;
+constexpr UINT kMouseLast = 0x20D;
+}  // namespace rvui_gridinput
+
+// Mouse messages while a cell is edited in place: clicks outside the editor end the editing or press
+// the cell's button, the rest go to the editor. True when the message was used up.
+bool CRvUiPropManager::routeToEditor(MSG* msg) {
+  CRvUiProp* sel = m_pSel;
+  CWnd* editor = sel->m_pEditWindow;
+  if (editor == nullptr || editor->GetSafeHwnd() == nullptr) return false;
+  CRect inside;
+  editor->GetClientRect(&inside);
+  editor->MapWindowPoints(this, &inside);
+  CPoint at;
+  ::GetCursorPos(&at);
+  ScreenToClient(&at);
+  const UINT message = msg->message;
+  const bool in = inside.PtInRect(at) != FALSE;
+  if (message == WM_LBUTTONDBLCLK && in && !sel->IsValue() && sel->OnDblClick(at)) return true;
+  if (message == WM_RBUTTONDOWN && in && !sel->IsAllowEdit()) return true;
+  if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) && !in) {
+    if (!sel->m_rcButton.PtInRect(at)) return !EndEditItem(TRUE);
+    const CString text = sel->FormatProperty();
+    sel->m_bSpinUpperHalf = at.x > (sel->m_rcButton.left + sel->m_rcButton.right) / 2;
+    OnClickButton(at);
+    if (m_pSel == nullptr) return false;
+    if (sel->FormatProperty() != text) OnPropertyChanged(sel);
+    return true;
+  }
+  CPoint there = at;
+  MapWindowPoints(editor, &there, 1);
+  editor->SendMessage(message, msg->wParam, MAKELPARAM(there.x, there.y));
+  return true;
+}
+
 BOOL CRvUiPropManager::PreTranslateMessage(MSG* msg) {
+  if (rvui_gridinput::relayedToTips(msg->message) && m_ToolTip.GetSafeHwnd() != nullptr) m_ToolTip.RelayEvent(msg);
   if (msg->message == WM_LBUTTONUP && m_pSel != nullptr && m_pSel->GetRangeMode() != 0) {
     m_pSel->m_bButtonPressed = FALSE;
     m_pSel->Redraw();
   }
   if (m_pSel == nullptr || !m_pSel->IsInPlaceEditing() || !m_pSel->IsEnabled()) return CWnd::PreTranslateMessage(msg);
+  if (msg->message >= rvui_gridinput::kMouseFirst && msg->message <= rvui_gridinput::kMouseLast)
+    return routeToEditor(msg) ? TRUE : CWnd::PreTranslateMessage(msg);
   if (msg->message == WM_KEYDOWN) {
     switch (msg->wParam) {
       case VK_TAB:

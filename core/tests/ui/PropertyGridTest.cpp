@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <cstring>
 
 #include "RvBsDlgTextStyles.h"
 #include "RvUiPropKinds.h"
@@ -626,6 +627,290 @@ TEST_F(PropertyGridAllKinds, EveryKindIsPaintedInBothLooks) {
   EXPECT_TRUE(shows(u"Заголовки"));
   EXPECT_TRUE(shows(u"1, 2, 3"));
   grid.SetAcadStyle(TRUE);
+}
+
+}  // namespace propgrid_test
+
+namespace propgrid_test {
+
+// The grid holding every kind of row, with the mouse pointer, the clipboard and the queued menu
+// choices given back after each test.
+class PropertyGridPointer : public PropertyGridAllKinds {
+ protected:
+  void SetUp() override {
+    ::GetCursorPos(&savedCursor);
+    rvMenus::clearChoices();
+    PropertyGridAllKinds::SetUp();
+    values->Expand(TRUE);
+  }
+  void TearDown() override {
+    ::SetCursorPos(savedCursor.x, savedCursor.y);
+    rvMenus::clearChoices();
+    if (::OpenClipboard(nullptr)) {
+      ::EmptyClipboard();
+      ::CloseClipboard();
+    }
+    PropertyGridAllKinds::TearDown();
+  }
+  // Puts the mouse pointer over a point of the grid's client area; answers it in screen coordinates.
+  CPoint pointAt(CPoint at) {
+    grid.ClientToScreen(&at);
+    ::SetCursorPos(at.x, at.y);
+    return at;
+  }
+  // A mouse move over a point, as the message loop shows it to the grid first.
+  void hover(CPoint at) {
+    pointAt(at);
+    MSG move{};
+    move.hwnd = grid.m_hWnd;
+    move.message = WM_MOUSEMOVE;
+    move.lParam = MAKELPARAM(at.x, at.y);
+    grid.PreTranslateMessage(&move);
+  }
+  CPoint nameOf(CRvUiProp* row) const { return CPoint(row->GetRect().left + 4, row->GetRect().CenterPoint().y); }
+  CPoint valueOf(CRvUiProp* row) const { return CPoint(row->GetRect().right - 10, row->GetRect().CenterPoint().y); }
+  static CString clipboardText() {
+    CString text;
+    if (!::OpenClipboard(nullptr)) return text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+      text = static_cast<LPCWSTR>(::GlobalLock(data));
+      ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text;
+  }
+  void putOnClipboard(const char16_t* text) {
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    const size_t bytes = (std::char_traits<char16_t>::length(text) + 1) * sizeof(char16_t);
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(::GlobalLock(block), text, bytes);
+    ::GlobalUnlock(block);
+    ::SetClipboardData(CF_UNICODETEXT, block);
+    ::CloseClipboard();
+  }
+  // A right click over a point: the context menu answers with the queued choice, if any.
+  void rightClick(CPoint at) {
+    const CPoint screen = pointAt(at);
+    grid.SendMessage(WM_CONTEXTMENU, WPARAM(grid.m_hWnd), MAKELPARAM(screen.x, screen.y));
+    // The chosen command arrives through the message queue.
+    MSG posted{};
+    while (::PeekMessageW(&posted, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&posted);
+  }
+  POINT savedCursor{};
+};
+
+TEST_F(PropertyGridPointer, EveryVisibleRowRegistersANameToolAndOneToolPerCell) {
+  // Two groups and the six rows of the expanded one, each with one value column.
+  EXPECT_EQ(grid.m_ToolTip.GetToolCount(), 2 * (2 + 6));
+  EXPECT_EQ(grid.m_nTooltipsCount, 2 * (2 + 6));
+  values->Expand(FALSE);
+  EXPECT_EQ(grid.m_ToolTip.GetToolCount(), 2 * 2);
+  grid.RemoveAll();
+  EXPECT_EQ(grid.m_ToolTip.GetToolCount(), 0);
+}
+
+TEST_F(PropertyGridPointer, TheTipShowsACutNameOrValueAndNothingThatFits) {
+  CRvUiProp* row = length->GetParent();
+  const CString longName = u"Очень длинное имя свойства, которое не помещается в столбец имён";
+  row->SetName(longName);
+  const CString longText = u"Текст значения, который заметно длиннее столбца значений сетки";
+  CRvUiProp* name = values->GetSubProp(2);
+  name->GetSubValue(0)->SetValue(_variant_t(static_cast<LPCWSTR>(longText)));
+  rvui_test::writeWindowPicture(grid, "property_grid_tips.png");
+  hover(nameOf(row));
+  EXPECT_EQ(grid.m_ToolTip.rvShownText(), longName);
+  hover(valueOf(name));
+  EXPECT_EQ(grid.m_ToolTip.rvShownText(), longText);
+  hover(nameOf(count->GetParent()));  // "Число" fits its column
+  EXPECT_EQ(grid.m_ToolTip.rvShownText(), CString());
+  hover(valueOf(row));  // "12.5" fits as well
+  EXPECT_EQ(grid.m_ToolTip.rvShownText(), CString());
+}
+
+TEST_F(PropertyGridPointer, CopyPutsTheNameOrTheValueUnderTheMouseOnTheClipboard) {
+  CRvUiProp* row = length->GetParent();
+  const size_t tracked = rvMenus::trackedCount();
+  rvMenus::pushChoice(CRvUiPropManager::kCmdCopy);
+  rightClick(nameOf(row));
+  EXPECT_EQ(rvMenus::trackedCount(), tracked + 1);
+  EXPECT_EQ(clipboardText(), CString(u"Длина"));
+  rvMenus::pushChoice(CRvUiPropManager::kCmdCopy);
+  rightClick(valueOf(row));
+  EXPECT_EQ(grid.GetContextText(), CString(u"12.5"));
+  EXPECT_EQ(clipboardText(), CString(u"12.5"));
+  // A menu dismissed without a choice leaves the clipboard alone.
+  rightClick(nameOf(count->GetParent()));
+  EXPECT_EQ(clipboardText(), CString(u"12.5"));
+}
+
+TEST_F(PropertyGridPointer, NoMenuOverEmptySpaceOrAPictureCellUnlessOverItsName) {
+  drawing->Expand(TRUE);
+  grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+  putOnClipboard(u"прежний текст");
+  CRvUiProp* picture = nullptr;
+  for (int i = 0; picture == nullptr && i < drawing->GetSubPropsCount(); ++i)
+    if (dynamic_cast<CRvUiPropBitmap*>(drawing->GetSubProp(i)->GetSubValue(0)) != nullptr) picture = drawing->GetSubProp(i);
+  ASSERT_NE(picture, nullptr);
+  const size_t tracked = rvMenus::trackedCount();
+  rightClick(valueOf(picture));
+  EXPECT_EQ(grid.GetContextText(), CString());
+  const CRect list = grid.GetListRect();
+  grid.SendMessage(WM_VSCROLL, SB_TOP, 0);
+  values->Expand(FALSE);
+  drawing->Expand(FALSE);
+  rightClick(CPoint(list.CenterPoint().x, list.bottom - 2));  // below the last row
+  EXPECT_EQ(rvMenus::trackedCount(), tracked);
+  EXPECT_EQ(clipboardText(), CString(u"прежний текст"));
+  drawing->Expand(TRUE);
+  grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+  rvMenus::pushChoice(CRvUiPropManager::kCmdCopy);
+  rightClick(nameOf(picture));
+  EXPECT_EQ(clipboardText(), CString(u"Видимость"));
+}
+
+
+// A cell whose editor stays open until it is told to close.
+class PropgridStubbornCell : public CRvUiProp {
+ public:
+  using CRvUiProp::CRvUiProp;
+  BOOL OnEndEdit() override { return closes ? CRvUiProp::OnEndEdit() : FALSE; }
+  bool closes = false;
+};
+
+// WM_SETCURSOR over the client area with the pointer at a point: the cursor the grid sets.
+HCURSOR propgridCursorAt(PropertyGridPointer& test, CRvUiPropManager& grid, CPoint at);
+
+TEST_F(PropertyGridPointer, SplittersAndTheEditedValueSetTheirCursors) {
+  const CRect list = grid.GetListRect();
+  const int boundary = list.left + grid.GetPropertyColumnWidth(0);
+  const int y = length->GetParent()->GetRect().CenterPoint().y;
+  const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+  // The framework's splitter cursors: 30980 across the columns, 30981 up and down.
+  struct Case {
+    CPoint at;
+    UINT cursorId;
+  };
+  // The description boundary lies 4 pixels below the list; 2 pixels either side still count.
+  const Case cases[] = {{{boundary - 2, y}, 30980},
+                        {{boundary + 2, y}, 30980},
+                        {{list.CenterPoint().x, list.bottom + 4}, 30981},
+                        {{list.CenterPoint().x, list.bottom + 6}, 30981}};
+  for (const Case& c : cases) {
+    ::SetCursor(arrow);
+    HINSTANCE module = nullptr;
+    UINT id = 0;
+    EXPECT_TRUE(rvIconResource(propgridCursorAt(*this, grid, c.at), module, id)) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(id, c.cursorId) << c.at.x << "," << c.at.y;
+  }
+  ::SetCursor(arrow);
+  EXPECT_EQ(propgridCursorAt(*this, grid, CPoint(boundary - 3, y)), arrow);
+  // Over the value being typed into: the text cursor; over another row's value: no change.
+  const HCURSOR ibeam = ::LoadCursorW(nullptr, IDC_IBEAM);
+  ASSERT_TRUE(grid.EditItem(length));
+  ::SetCursor(arrow);
+  EXPECT_EQ(propgridCursorAt(*this, grid, valueOf(length->GetParent())), ibeam);
+  ::SetCursor(arrow);
+  EXPECT_EQ(propgridCursorAt(*this, grid, valueOf(count->GetParent())), arrow);
+  grid.EndEditItem(FALSE);
+}
+
+HCURSOR propgridCursorAt(PropertyGridPointer& test, CRvUiPropManager& grid, CPoint at) {
+  CPoint screen = at;
+  grid.ClientToScreen(&screen);
+  ::SetCursorPos(screen.x, screen.y);
+  grid.SendMessage(WM_SETCURSOR, WPARAM(grid.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  (void)test;
+  return ::GetCursor();
+}
+
+// A header drag notification for an item with a width, as the header control sends it.
+LRESULT propgridHeaderDrag(CRvUiPropManager& grid, UINT code, int item, int& width) {
+  HDITEMW hd{};
+  hd.mask = HDI_WIDTH;
+  hd.cxy = width;
+  NMHEADERW note{};
+  note.hdr.hwndFrom = grid.GetHeaderCtrl().m_hWnd;
+  note.hdr.idFrom = CRvUiPropManager::kHeaderId;
+  note.hdr.code = code;
+  note.iItem = item;
+  note.pitem = &hd;
+  const LRESULT result = grid.SendMessage(WM_NOTIFY, CRvUiPropManager::kHeaderId, reinterpret_cast<LPARAM>(&note));
+  width = hd.cxy;
+  return result;
+}
+
+TEST_F(PropertyGridPointer, HeaderDragsKeepTheNameColumnWithinTwoRowsOfEitherEdge) {
+  ASSERT_EQ(grid.GetScrollMode(), 0);
+  const int h = grid.GetRowHeight();
+  const int listWidth = grid.GetListRect().Width();
+  struct Case {
+    int asked;
+    int limited;
+  };
+  // Scroll mode 0: at least two rows, at most the list width less two rows.
+  const Case cases[] = {{0, 2 * h}, {3, 2 * h}, {100, 100}, {listWidth, listWidth - 2 * h}};
+  for (const Case& c : cases) {
+    int width = c.asked;
+    EXPECT_EQ(propgridHeaderDrag(grid, HDN_TRACKW, 0, width), 0);
+    EXPECT_EQ(width, c.limited) << c.asked;
+  }
+  int width = 122;
+  EXPECT_EQ(propgridHeaderDrag(grid, HDN_ENDTRACKW, 0, width), 0);
+  // The header item is two pixels wider than the column; the value column leaves one pixel for the frame.
+  EXPECT_EQ(grid.GetPropertyColumnWidth(0), 120);
+  EXPECT_EQ(grid.GetPropertyColumnWidth(1), listWidth - 120 - 1);
+  width = 1;
+  propgridHeaderDrag(grid, HDN_ENDTRACKW, 0, width);
+  EXPECT_EQ(grid.GetPropertyColumnWidth(0), 2 * h);
+  EXPECT_EQ(grid.GetPropertyColumnWidth(1), listWidth - 2 * h - 1);
+}
+
+TEST_F(PropertyGridPointer, AReadOnlyEditorIsColouredLikeAnOrdinaryOne) {
+  length->Enable(FALSE);
+  ASSERT_TRUE(grid.EditItem(length));
+  ASSERT_NE(length->GetEditWindow(), nullptr);
+  CClientDC dc(&grid);
+  const LRESULT brush = grid.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                         reinterpret_cast<LPARAM>(length->GetEditWindow()->m_hWnd));
+  EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), ::GetSysColorBrush(COLOR_WINDOW));
+  EXPECT_EQ(dc.GetBkColor(), ::GetSysColor(COLOR_WINDOW));
+  grid.EndEditItem(FALSE);
+}
+
+TEST_F(PropertyGridPointer, ClicksOutsideTheEditorCommitItAndABadValueKeepsItOpen) {
+  // A move over the editor is passed on to it and used up.
+  ASSERT_TRUE(grid.EditItem(length));
+  CWnd* editor = length->GetEditWindow();
+  ASSERT_NE(editor, nullptr);
+  CRect inside;
+  editor->GetWindowRect(&inside);
+  grid.ScreenToClient(&inside);
+  pointAt(inside.CenterPoint());
+  MSG move{};
+  move.hwnd = editor->m_hWnd;
+  move.message = WM_MOUSEMOVE;
+  EXPECT_TRUE(grid.PreTranslateMessage(&move));
+  // A click on another row takes the typed text and goes on to the grid.
+  editor->SetWindowText(u"8");
+  pointAt(nameOf(values));
+  MSG click{};
+  click.hwnd = grid.m_hWnd;
+  click.message = WM_LBUTTONDOWN;
+  EXPECT_FALSE(grid.PreTranslateMessage(&click));
+  EXPECT_FALSE(length->IsInPlaceEditing());
+  EXPECT_EQ(length->GetValue().dblVal, 8.0);
+  EXPECT_EQ(owner.count(kRvUiPropChanged), 1);
+  // A cell that refuses to close keeps its editor: the click is swallowed.
+  auto* stubborn = new PropgridStubbornCell(u"Упрямое", _variant_t(1.5));
+  addTo(values, stubborn);
+  ASSERT_TRUE(grid.EditItem(stubborn));
+  ASSERT_NE(stubborn->GetEditWindow(), nullptr);
+  pointAt(nameOf(values));
+  EXPECT_TRUE(grid.PreTranslateMessage(&click));
+  EXPECT_TRUE(stubborn->IsInPlaceEditing());
+  stubborn->closes = true;
+  EXPECT_TRUE(grid.EndEditItem(FALSE));
 }
 
 }  // namespace propgrid_test
