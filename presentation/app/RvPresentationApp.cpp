@@ -24,6 +24,7 @@
 #include "RvDbTableDataSource.h"
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
+#include "RvStSemanticDataManager.h"
 #include "acdocman.h"
 #include "afxdllx.h"
 #include "dbapserv.h"
@@ -144,7 +145,7 @@ AcRx::AppRetCode RvStStylesApp::OnkLoadDwgMsg() {
   AcDbDatabase* database = document->database();
   rvstCheckDrawingStorage(database);
   rvstDocumentManager().createDatabase(database);
-  // The semantic data manager fixes the stored values here once that service exists.
+  RvStSemanticDataManager::instance()->fixStorageValues();
   if (m_databaseReactor) m_databaseReactor->attach(database);
   return AcRx::kRetOK;
 }

@@ -66,11 +66,25 @@ public:
   // Repairs an object just appended to a drawing: the numbers its extended data list get values,
   // those of the object it was copied from when it is a copy, else the properties' defaults.
   void fixValues(const AcDbObject* object);
+  // Attaches the semantic reactor to every entity of the working drawing that carries semantic data.
+  void createDataConnection();
+  // Repairs a loaded working drawing: an entity drops the numbers the registry no longer has, and a
+  // number whose value the storage lacks is attached anew (at the end, with the default value).
+  void fixStorageValues();
 
   static bool isSemanticDataReactorActive();
   static void setSemanticDataReactorActive(bool active);
 
 protected:
+  // Switches the reactor off for the guard's lifetime: the manager's own changes of extended data are
+  // no erasures or edits of the user.
+  struct ReactorPause {
+    ReactorPause() { setSemanticDataReactorActive(false); }
+    ~ReactorPause() { setSemanticDataReactorActive(true); }
+    ReactorPause(const ReactorPause&) = delete;
+    ReactorPause& operator=(const ReactorPause&) = delete;
+  };
+
   friend class RvRsSemanticStorageValue;
   friend class RvStSemanticDataReactor;
   void rememberCopy(const AcDbObject* copy, const AcDbObjectId& source);
@@ -87,6 +101,8 @@ protected:
   bool semanticGetConnectedNumberArray(const AcDbObjectId& id, AcArray<int>& numbers);
 
 private:
+  // fixStorageValues for one entity.
+  void fixStoredValuesOf(const AcDbObjectId& id, AcDbDatabase* db);
   RvStSemanticDataManager();
   virtual ~RvStSemanticDataManager();
   RvStSemanticDataManager(const RvStSemanticDataManager&) = delete;

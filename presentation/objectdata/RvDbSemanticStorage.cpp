@@ -18,15 +18,6 @@
 ACRX_DXF_DEFINE_MEMBERS(RvDbSemanticStorage, RvDbStorage, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
                         RVDBSEMANTICSTORAGE, "RvPresentation|Product Desc: Хранилище значений семантики")
 
-namespace rvsemantic_storage {
-// Switches the manager's reactor off for the lifetime of the guard: the manager's own changes of
-// extended data are no erasures or edits of the user.
-struct ReactorPause {
-  ReactorPause() { RvStSemanticDataManager::setSemanticDataReactorActive(false); }
-  ~ReactorPause() { RvStSemanticDataManager::setSemanticDataReactorActive(true); }
-};
-}  // namespace rvsemantic_storage
-
 // ---- record ----
 
 RvRsSemanticStorageValue::RvRsSemanticStorageValue(AcDbObject* owner) : RvRsObject(owner) {}
@@ -74,7 +65,7 @@ bool RvRsSemanticStorageValue::appendObject(const AcDbObjectId& id, const RvRsDa
   if (mValues.count(id) > 0) return true;
   if (!withoutConnection) {
     RvStSemanticDataManager* manager = RvStSemanticDataManager::instance();
-    rvsemantic_storage::ReactorPause pause;
+    RvStSemanticDataManager::ReactorPause pause;
     if (!manager->semanticAppendConnection(id, definition.number(), manager->semanticDataReactor())) return false;
   }
   mValues[id] = definition.defaultValueVariant();
@@ -85,7 +76,7 @@ bool RvRsSemanticStorageValue::removeObject(const AcDbObjectId& id, int number) 
   assertWriteEnabled();
   bool removed = false;
   {
-    rvsemantic_storage::ReactorPause pause;
+    RvStSemanticDataManager::ReactorPause pause;
     removed = RvStSemanticDataManager::instance()->semanticRemoveConnection(id, number);
   }
   if (removed) mValues.erase(id);
@@ -100,7 +91,7 @@ void RvRsSemanticStorageValue::eraseObject(const AcDbObjectId& id) {
 void RvRsSemanticStorageValue::removeAllObjects(int number) {
   assertWriteEnabled();
   {
-    rvsemantic_storage::ReactorPause pause;
+    RvStSemanticDataManager::ReactorPause pause;
     for (const auto& entry : mValues) RvStSemanticDataManager::instance()->semanticRemoveConnection(entry.first, number);
   }
   mValues.clear();

@@ -7,6 +7,7 @@
 
 #include "acarray.h"
 #include "acutads.h"
+#include "dbidar.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 
@@ -81,6 +82,16 @@ bool disconnect(const AcDbObjectId& id, const ACHAR* application, int number) {
   acutRelRb(chain);
   return removed;
 }
+
+// Attaches the reactor to each object that can be opened (erased ones are left out). An object keeps
+// a reactor once however often it is added.
+inline void attachReactor(const AcDbObjectIdArray& ids, AcDbObjectReactor* reactor) {
+  for (const AcDbObjectId& id : ids) {
+    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+    if (object.openStatus() == Acad::eOk) object->addReactor(reactor);
+  }
+}
+
 // Copies the host has made but not yet appended, each with the object it was copied from: a copy's
 // values are taken from its source when the copy is appended.
 class CopySources {

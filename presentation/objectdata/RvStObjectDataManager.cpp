@@ -5,6 +5,7 @@
 #include "RvDbDataPropertySet.h"
 #include "RvDbDataStorage.h"
 #include "RvDbTreeNode.h"
+#include "RvNumberConnections.h"
 #include "RvRsDataPropertyKinds.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
@@ -304,8 +305,5 @@ void RvStObjectDataManager::createDataConnection() {
     for (int k = 0; k < references.length(); ++k)
       if (!objects.contains(references[k])) objects.append(references[k]);
   }
-  for (int i = 0; i < objects.length(); ++i) {
-    AcDbObjectPointer<AcDbObject> object(objects[i], AcDb::kForRead);
-    if (object.openStatus() == Acad::eOk) object->addReactor(mReactor.get());
-  }
+  rvnumber_connections::attachReactor(objects, mReactor.get());
 }

@@ -275,11 +275,7 @@ void RvStQuantityDataManager::fixValues(const AcDbObject* object) {
 void RvStQuantityDataManager::createDataConnection() {
   AcDbObjectIdArray ids;
   getAllObjectIdArray(ids, rvquantity_manager::workingDatabase());
-  for (const AcDbObjectId& id : ids) {
-    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
-    if (object.openStatus() != Acad::eOk) continue;
-    object->addReactor(mReactor.get());
-  }
+  rvnumber_connections::attachReactor(ids, mReactor.get());
 }
 
 // ---- connections in extended data ----

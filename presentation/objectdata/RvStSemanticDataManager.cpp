@@ -16,6 +16,7 @@
 #include "rvdbEntities.h"
 #include "rvstTree.h"
 #include "rvstValueFactory.h"
+#include "rvutSelection.h"
 
 namespace rvsemantic_manager {
 constexpr const ACHAR* kGeneralKey = u"General";
@@ -37,6 +38,16 @@ AcDbObjectId treeEntry(const AcDbObjectId& nodeId, const ACHAR* key) {
 AcDbDatabase* workingDatabase() {
   AcDbHostApplicationServices* services = acdbHostApplicationServices();
   return services ? services->workingDatabase() : nullptr;
+}
+
+// The entities of the working drawing that have extended data of the application.
+AcDbObjectIdArray entitiesWithApplication(const ACHAR* application) {
+  AcDbObjectIdArray ids;
+  resbuf* filter = acutBuildList(rvnumber_connections::kAppGroup, application, 0);
+  if (!filter) return ids;
+  rvdbSelectAll(filter, ids);
+  acutRelRb(filter);
+  return ids;
 }
 
 }  // namespace rvsemantic_manager
@@ -307,6 +318,52 @@ void RvStSemanticDataManager::fixValues(const AcDbObject* object) {
     if (fresh && record->getValueByObjectId(source, sourceValue)) record->setValueByObjectId(id, sourceValue);
   }
   found->close();
+}
+
+void RvStSemanticDataManager::createDataConnection() {
+  AcDbObjectIdArray ids;
+  getAllObjectIdArray(ids, rvsemantic_manager::workingDatabase());
+  rvnumber_connections::attachReactor(ids, mReactor.get());
+}
+
+void RvStSemanticDataManager::fixStorageValues() {
+  AcDbDatabase* db = rvsemantic_manager::workingDatabase();
+  if (!db) return;
+  for (const AcDbObjectId& id : rvsemantic_manager::entitiesWithApplication(kApplication)) fixStoredValuesOf(id, db);
+}
+
+// A registry that cannot be opened leaves the entity as it is: its numbers cannot be told apart.
+void RvStSemanticDataManager::fixStoredValuesOf(const AcDbObjectId& id, AcDbDatabase* db) {
+  AcArray<int> numbers;
+  if (!semanticGetConnectedNumberArray(id, numbers)) return;
+  std::vector<std::pair<int, CString>> known;
+  std::vector<int> unknown;
+  {
+    RvDbDataPropertySet* set = propertySet(AcDb::kForRead, db);
+    if (!set) return;
+    for (int number : numbers) {
+      if (const RvRsDataProperty* property = set->atNumber(number)) {
+        known.emplace_back(number, property->name());
+      } else {
+        unknown.push_back(number);
+      }
+    }
+    set->close();
+  }
+  for (int number : unknown) {
+    objectRemoveProperty(id, number, db);
+    ReactorPause pause;
+    semanticRemoveConnection(id, number);
+  }
+  for (const auto& [number, name] : known) {
+    COleVariant value;
+    if (getValue(id, name, value, db)) continue;
+    if (!objectRemoveProperty(id, number, db)) {
+      ReactorPause pause;
+      semanticRemoveConnection(id, number);
+    }
+    objectAppendProperty(id, number, db);
+  }
 }
 
 // ---- connections in extended data ----

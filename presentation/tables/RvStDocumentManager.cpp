@@ -372,13 +372,9 @@ bool RvStDocumentManager::getDocumentArrayBySSGet(RvSt::DocumentType type, AcDbO
   if (type != RvSt::Alignment_Table_Entity) return false;
   resbuf* filter = acutBuildList(RTDXF0, kAlignmentEntityDxfName, RTNONE);
   if (filter == nullptr) return false;
-  ads_name selection = {0, 0};
-  const int result = acedSSGet(u"_X", nullptr, nullptr, filter, selection);
+  const bool found = rvdbSelectAll(filter, ids);
   acutRelRb(filter);
-  if (result != RTNORM) return false;
-  rvdbAdsNameToObjectId(selection, ids);
-  acedSSFree(selection);
-  return !ids.isEmpty();
+  return found;
 }
 
 void RvStDocumentManager::updateDocuments(RvSt::DocumentType type, AcDbDatabase* database) const {

@@ -26,6 +26,9 @@ bool rvdbSelectEntities(const resbuf* filter, ads_name set);
 bool rvdbSelectEntitiesByCrossing(const resbuf* filter, ads_name set, const double point[3]);
 // The ids of the set's members in set order; `ids` is emptied first.
 void rvdbAdsNameToObjectId(const ads_name set, AcDbObjectIdArray& ids);
+// The ids of every entity of the working drawing that the filter admits (all for null); `ids` is
+// emptied first. True when there is at least one.
+bool rvdbSelectAll(const resbuf* filter, AcDbObjectIdArray& ids);
 // Frees the nodes of a chain (values that point elsewhere are not freed).
 void rvutRelResbuf(resbuf* chain);
 void rvdbSetPickFirstObjectId(const AcDbObjectId& id);

@@ -379,6 +379,15 @@ void rvdbAdsNameToObjectId(const ads_name set, AcDbObjectIdArray& ids) {
   }
 }
 
+bool rvdbSelectAll(const resbuf* filter, AcDbObjectIdArray& ids) {
+  ids.setLogicalLength(0);
+  ads_name selection = {0, 0};
+  if (acedSSGet(u"_X", nullptr, nullptr, filter, selection) != RTNORM) return false;
+  rvdbAdsNameToObjectId(selection, ids);
+  acedSSFree(selection);
+  return !ids.isEmpty();
+}
+
 void rvutRelResbuf(resbuf* chain) {
   while (chain != nullptr) {
     resbuf* next = chain->rbnext;

@@ -1,6 +1,10 @@
 // Semantic data on a small drawing: a registry with four properties, two buildings (lines) and a
 // group. Attaching and detaching keep the entity's extended data and the storage in step; values,
 // captions, copies, the registry's updates, and filing of storage, records and groups.
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "../PresentationTestObjects.h"
 #include "RvDbDataPropertySet.h"
 #include "RvDbExpressionStorage.h"
@@ -14,6 +18,7 @@
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbents.h"
+#include "dbsymtb.h"
 
 
 namespace {
@@ -114,6 +119,40 @@ protected:
     Opened<RvDbDataPropertySet> registry(registryId);
     AcDbObjectIdArray ids;
     registry->referenceEntityGetArray(ids);
+    return std::vector<AcDbObjectId>(ids.begin(), ids.end());
+  }
+
+  // Writes the entity's semantic extended data as a drawing might hold them: the numbers as given,
+  // whatever the storage says.
+  void writeNumbers(const AcDbObjectId& id, const std::vector<int>& numbers) {
+    acdbRegApp(RvStSemanticDataManager::kApplication, &db);
+    resbuf* chain = acutBuildList(1001, RvStSemanticDataManager::kApplication, 0);
+    resbuf* last = chain;
+    for (int number : numbers) {
+      last->rbnext = acutBuildList(1071, static_cast<int32_t>(number), 0);
+      last = last->rbnext;
+    }
+    Opened<AcDbObject> object(id, AcDb::kForWrite);
+    EXPECT_EQ(object->setXData(chain), Acad::eOk);
+    acutRelRb(chain);
+  }
+  // The drawing saved and read back into a new one.
+  std::unique_ptr<AcDbDatabase> savedAndRead() {
+    std::vector<Adesk::UInt8> bytes;
+    EXPECT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    auto back = std::make_unique<AcDbDatabase>(false, true);
+    EXPECT_EQ(back->readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+    return back;
+  }
+  static AcDbObjectId inDrawing(AcDbDatabase& drawing, const AcDbObjectId& id) {
+    AcDbObjectId found;
+    EXPECT_EQ(drawing.getAcDbObjectId(found, false, id.handle()), Acad::eOk);
+    return found;
+  }
+  static std::vector<AcDbObjectId> referencesIn(const AcDbObjectId& registry) {
+    Opened<RvDbDataPropertySet> set(registry);
+    AcDbObjectIdArray ids;
+    set->referenceEntityGetArray(ids);
     return std::vector<AcDbObjectId>(ids.begin(), ids.end());
   }
 
@@ -376,6 +415,85 @@ TEST_F(SemanticData, GroupsAndTheirFiling) {
   EXPECT_EQ(reloaded.at(0), height);
   EXPECT_EQ(reloaded.at(1), dwelling);
   EXPECT_EQ(reloaded.at(2), floors);
+}
+
+// On load an entity drops the numbers the registry no longer has and those without a record in the
+// storage; a number without a value is attached anew at the end of its list with the default value;
+// numbers with values keep them.
+TEST_F(SemanticData, FixingALoadedDrawingRepairsItsEntities) {
+  ASSERT_TRUE(manager->objectAppendProperty(first, height, &db));
+  ASSERT_TRUE(manager->setValue(first, u"Высота", COleVariant(12.5), false, &db));
+  int colour = 0;  // a property the storage has no record of
+  {
+    Opened<RvDbDataPropertySet> registry(registryId, AcDb::kForWrite);
+    colour = RvDbDataPropertySet::createProperty(RvSt::kDataPropertyString, u"Цвет", registry.object)->number();
+  }
+  const int deleted = 999;
+  writeNumbers(first, {floors, deleted, colour, height});
+  writeNumbers(second, {material});
+  const std::unique_ptr<AcDbDatabase> back = savedAndRead();
+  acdbHostApplicationServices()->setWorkingDatabase(back.get());
+  const AcDbObjectId backFirst = inDrawing(*back, first);
+  const AcDbObjectId backSecond = inDrawing(*back, second);
+  manager->fixStorageValues();
+
+  EXPECT_EQ(xdataNumbers(backFirst), (std::vector<int>{height, floors}));
+  EXPECT_EQ(xdataNumbers(backSecond), std::vector<int>{material});
+  COleVariant value;
+  ASSERT_TRUE(manager->getValue(backFirst, height, value, back.get()));
+  ASSERT_EQ(value.vt, VT_R8);
+  EXPECT_EQ(value.dblVal, 12.5);
+  ASSERT_TRUE(manager->getValue(backFirst, u"Этажи", value, back.get()));
+  EXPECT_EQ(value.vt, VT_I4);
+  ASSERT_TRUE(manager->getValue(backSecond, u"Материал", value, back.get()));
+  EXPECT_EQ(value.vt, VT_BSTR);
+  EXPECT_FALSE(manager->getValue(backFirst, colour, value, back.get()));
+  const std::vector<AcDbObjectId> references = referencesIn(inDrawing(*back, registryId));
+  EXPECT_EQ(std::set<AcDbObjectId>(references.begin(), references.end()),
+            (std::set<AcDbObjectId>{backFirst, backSecond}));
+
+  // A second run finds everything in order and changes nothing.
+  manager->fixStorageValues();
+  EXPECT_EQ(xdataNumbers(backFirst), (std::vector<int>{height, floors}));
+  ASSERT_TRUE(manager->getValue(backFirst, height, value, back.get()));
+  EXPECT_EQ(value.dblVal, 12.5);
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+}
+
+// Without a readable registry the numbers cannot be told apart, so the entity keeps them all.
+TEST_F(SemanticData, FixingWithoutTheRegistryChangesNothing) {
+  writeNumbers(first, {999, height});
+  {
+    Opened<RvDbDataPropertySet> held(registryId, AcDb::kForWrite);
+    manager->fixStorageValues();
+  }
+  EXPECT_EQ(xdataNumbers(first), (std::vector<int>{999, height}));
+  // An entity whose extended data list no number is left as it is.
+  writeNumbers(first, {});
+  manager->fixStorageValues();
+  EXPECT_TRUE(xdataNumbers(first).empty());
+  EXPECT_TRUE(registryReferences().empty());
+}
+
+// After a load the entities carry no reactor; connecting them lets an erasure leave the storage.
+TEST_F(SemanticData, ConnectingALoadedDrawingLetsErasuresLeaveTheStorage) {
+  ASSERT_TRUE(manager->objectAppendProperty(first, height, &db));
+  ASSERT_TRUE(manager->objectAppendProperty(second, floors, &db));
+  const std::unique_ptr<AcDbDatabase> back = savedAndRead();
+  acdbHostApplicationServices()->setWorkingDatabase(back.get());
+  const AcDbObjectId backFirst = inDrawing(*back, first);
+  const AcDbObjectId backSecond = inDrawing(*back, second);
+  manager->createDataConnection();
+  {
+    Opened<AcDbEntity> entity(backFirst, AcDb::kForWrite);
+    entity->erase();
+  }
+  COleVariant value;
+  EXPECT_FALSE(manager->getValue(backFirst, height, value, back.get()));
+  EXPECT_TRUE(manager->getValue(backSecond, floors, value, back.get()));
+  EXPECT_EQ(xdataNumbers(backFirst), std::vector<int>{height});
+  EXPECT_EQ(referencesIn(inDrawing(*back, registryId)), std::vector<AcDbObjectId>{backSecond});
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
 }
 
 }  // namespace
