@@ -136,7 +136,8 @@ struct resbuf* acutBuildList(int rtype, ...) {
   va_start(ap, rtype);
   resbuf* head = nullptr;
   resbuf** tail = &head;
-  for (int given = rtype; given != 0; given = va_arg(ap, int)) {
+  // The list ends at 0 or at RTNONE.
+  for (int given = rtype; given != 0 && given != RTNONE; given = va_arg(ap, int)) {
     // Group 0 cannot be given as 0, which ends the list: RTDXF0 stands for it.
     const int type = given == RTDXF0 ? 0 : given;
     resbuf* rb = acutNewRb(type);

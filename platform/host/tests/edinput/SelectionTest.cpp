@@ -194,3 +194,13 @@ TEST_F(Selection, TrueColourAndColourNameGroups) {
   EXPECT_EQ(members(ss), std::set<AcDbObjectId>{plainRed});
   acedSSFree(ss);
 }
+
+// A built list ends at 0 or at RTNONE alike: nothing after the end mark is read.
+TEST(BuildListEnd, RtnoneEndsTheListAsZeroDoes) {
+  for (const int end : {0, int(RTNONE)}) {
+    Chain list(acutBuildList(8, u"ДОРОГА", 62, 3, end, 1000, u"не читается", 0));
+    int count = 0;
+    for (const resbuf* rb = list.get(); rb != nullptr; rb = rb->rbnext) ++count;
+    EXPECT_EQ(count, 2) << end;
+  }
+}
