@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../AlignmentTestSupport.h"
+#include "RvStValueStation.h"
 
 namespace {
 
@@ -125,6 +126,42 @@ TEST_F(AlignmentStations, StationTextsReadBackToTheirLength) {
   earlier.setStartInternalStation(900.0);
   const CString before = rvdbStationToString(0.0, &earlier, true, nullptr);
   EXPECT_FALSE(rvdbStringToStation(before, length, &alignment));
+}
+
+// Which writing of the station value each case takes: the plain station through the index, or the
+// length through the equations; the given value object keeps its format.
+TEST_F(AlignmentStations, StationTextsTakeTheFormTheirCaseCallsFor) {
+  alignment.setNegativeSymbol(u"м");
+  const double length = 150.0;
+  const double station = 1150.0;
+  const CString negative = u"м";
+  const struct {
+    bool useIndex;
+    bool prompt;
+    RvSt::StationFormatType format;
+    bool throughIndex;
+  } cases[] = {{true, true, RvSt::kStationFormatS, true},   {false, true, RvSt::kStationFormatI, false},
+               {false, false, RvSt::kStationFormatI, true}, {true, false, RvSt::kStationFormatD, false},
+               {true, false, RvSt::kStationFormatS, true},  {false, false, RvSt::kStationFormatS, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.useIndex) + std::to_string(c.prompt) + std::to_string(int(c.format)));
+    alignment.setUseStationIndex(c.useIndex);
+    alignment.setStationIndex(20.0);
+    RvStValueStation given;
+    given.setFormat(c.format);
+    RvStValueStation expected(given);
+    CString text;
+    if (c.throughIndex) {
+      expected.setFormat(RvSt::kStationFormatI);
+      text = c.prompt ? expected.valueToPrompt(station, 20.0, negative) : expected.valueString(station, 20.0, negative);
+    } else {
+      if (c.prompt) expected.setFormat(RvSt::kStationFormatS);
+      text = c.prompt ? expected.valueToPrompt(length, alignment.equations(), negative)
+                      : expected.valueString(length, alignment.equations(), negative);
+    }
+    EXPECT_EQ(rvdbStationToString(length, &alignment, c.prompt, &given), text);
+    EXPECT_EQ(given.format(), c.format);
+  }
 }
 
 TEST_F(AlignmentStations, IndexFormWritesThroughTheIndex) {
