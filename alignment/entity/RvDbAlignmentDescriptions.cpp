@@ -106,7 +106,10 @@ void RvDbAlignment::setSkipPIRedefinedDescIndexing(bool on) {
 CString RvDbAlignment::formatPIDescription(int index) const {
   RvStFeatureData data;
   connectToPIDescriptionData(data);
-  gPublishedStation = mPlan.stationOffset(mCoordinates.at(index)).x;
+  // A description list set apart from its coordinates publishes no station rather than reading past
+  // the coordinates.
+  const bool hasPoint = index >= 0 && index < mCoordinates.length();
+  gPublishedStation = hasPoint ? mPlan.stationOffset(mCoordinates.at(index)).x : RvAg::kNoValue;
   if (mSkipPIRedefinedDescIndexing) {
     int counter = 1;
     for (int i = 1; i < index; ++i) {

@@ -387,6 +387,18 @@ TEST_F(AlignmentFiling, NewerUnknownAndEmptyVersionsAreRefused) {
   }
 }
 
+TEST_F(AlignmentFiling, AStationOrderOutsideItsTwoValuesIsRefused) {
+  Bytes record = handBuilt(13, &db, profile, other);
+  AcDbBinaryDwgFiler probe(record.data(), record.size(), AcDb::kFileFiler, &db);
+  ASSERT_EQ(probe.seek(Adesk::Int64(versionOffset(&db)), 0), Acad::eOk);
+  // Version, compound flag, first PI number and start station come before the order byte.
+  for (int item = 0; item < 4; ++item) ASSERT_TRUE(probe.skipItem());
+  ASSERT_EQ(probe.peekTag(), AcDbBinaryDwgFiler::kTagInt8);
+  record[probe.position() + 1] = 2;
+  RvDbAlignment a;
+  EXPECT_EQ(rvagtest::fileIn(a, record, &db), kReadError);
+}
+
 TEST_F(AlignmentFiling, EveryCutRecordIsRefusedAndChangedBytesDoNoHarm) {
   const Bytes record = handBuilt(13, &db, profile, other);
   const std::string valid(record.begin(), record.end());

@@ -62,8 +62,9 @@ TEST_F(AlignmentStations, AParallelStationAlignmentKeepsLengthsAndMeasuresOffset
   }
   const AcGePoint2d lengthAndOffset = alignment.stationOffset(AcGePoint2d(100, -2));
   EXPECT_NEAR(lengthAndOffset.x, 100.0, 1e-9);
-  // Two to the right of this alignment, whatever the distance to the station alignment.
-  EXPECT_NEAR(std::fabs(lengthAndOffset.y), 2.0, 1e-9);
+  // Two to the right of this alignment (offsets are positive to the right), whatever the distance to
+  // the station alignment.
+  EXPECT_NEAR(lengthAndOffset.y, 2.0, 1e-9);
   EXPECT_NEAR(lengthAndOffset.y, ownAnswer.y, 1e-9);
   const AcGePoint2d back = alignment.pointLocation(lengthAndOffset);
   EXPECT_NEAR(back.x, 100.0, 1e-9);
