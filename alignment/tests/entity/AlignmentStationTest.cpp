@@ -165,6 +165,15 @@ TEST_F(AlignmentStations, StationTextsTakeTheFormTheirCaseCallsFor) {
   }
 }
 
+TEST_F(AlignmentStations, WithoutAnAlignmentATextIsReadWithTheStationSettingsOnly) {
+  // No drawing is current here: the station settings are the defaults.
+  const RvStValueStation settings;
+  double length = 0.0;
+  ASSERT_TRUE(rvdbStringToStation(settings.valueToPrompt(1150.0), length, nullptr));
+  EXPECT_NEAR(length, 1150.0, 1e-6);
+  EXPECT_FALSE(rvdbStringToStation(u"не пикет", length, nullptr));
+}
+
 TEST_F(AlignmentStations, IndexFormWritesThroughTheIndex) {
   alignment.setUseStationIndex(true);
   alignment.setStationIndex(20.0);
