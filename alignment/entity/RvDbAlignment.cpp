@@ -70,7 +70,7 @@ Acad::ErrorStatus readDouble(AcDbDwgFiler* filer, double& value) {
 }
 }  // namespace
 
-#define RV_RETURN_IF_FAILED(expr)                           \
+#define RVAG_RETURN_IF_FAILED(expr)                           \
   do {                                                      \
     if (const Acad::ErrorStatus es_ = (expr); es_ != Acad::eOk) return es_; \
   } while (false)
@@ -306,8 +306,8 @@ Acad::ErrorStatus RvDbAlignment::getArea(double&) const {
 
 Acad::ErrorStatus RvDbAlignment::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  RV_RETURN_IF_FAILED(RvDbStyleCurve::dwgOutFields(filer));
-  RV_RETURN_IF_FAILED(filer->writeUInt32(kCurrentVersionNumber));
+  RVAG_RETURN_IF_FAILED(RvDbStyleCurve::dwgOutFields(filer));
+  RVAG_RETURN_IF_FAILED(filer->writeUInt32(kCurrentVersionNumber));
   filer->writeBool(mIsCompound);
   filer->writeInt32(mStartNumberPI);
   filer->writeDouble(mStartInternalStation);
@@ -317,12 +317,12 @@ Acad::ErrorStatus RvDbAlignment::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeDouble(mStationIndex);
   filer->writeString(mNegativeSymbol);
   filer->writeBool(mUseStationAlignment);
-  RV_RETURN_IF_FAILED(mStationAlignmentPlan.dwgOutFields(filer));
-  RV_RETURN_IF_FAILED(mStationAlignmentEquations.dwgOutFields(filer));
+  RVAG_RETURN_IF_FAILED(mStationAlignmentPlan.dwgOutFields(filer));
+  RVAG_RETURN_IF_FAILED(mStationAlignmentEquations.dwgOutFields(filer));
   filer->writeBool(mStationAlignmentUseStationIndex);
   filer->writeDouble(mStationAlignmentStationIndex);
-  RV_RETURN_IF_FAILED(mPlan.dwgOutFields(filer));
-  RV_RETURN_IF_FAILED(mEquations.dwgOutFields(filer));
+  RVAG_RETURN_IF_FAILED(mPlan.dwgOutFields(filer));
+  RVAG_RETURN_IF_FAILED(mEquations.dwgOutFields(filer));
   // The embedded label set files its record here once the module has it.
   writeIds(filer, mProfiles);
   writeIds(filer, mViews);
@@ -357,7 +357,7 @@ Acad::ErrorStatus RvDbAlignment::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus RvDbAlignment::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  RV_RETURN_IF_FAILED(RvDbStyleCurve::dwgInFields(filer));
+  RVAG_RETURN_IF_FAILED(RvDbStyleCurve::dwgInFields(filer));
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::failure(filer);
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
@@ -365,69 +365,69 @@ Acad::ErrorStatus RvDbAlignment::dwgInFields(AcDbDwgFiler* filer) {
   // damaged record as a default alignment.
   if (version == 0 || version == kVersionWithoutFields) return Acad::eDwgObjectImproperlyRead;
   projectionSourceSetRemoveAll();
-  RV_RETURN_IF_FAILED(readVersionFields(filer, version));
+  RVAG_RETURN_IF_FAILED(readVersionFields(filer, version));
   updateInfoPI(false);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus RvDbAlignment::readVersionFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
-  RV_RETURN_IF_FAILED(readStationFields(filer, version));
-  RV_RETURN_IF_FAILED(readLinkFields(filer, version));
+  RVAG_RETURN_IF_FAILED(readStationFields(filer, version));
+  RVAG_RETURN_IF_FAILED(readLinkFields(filer, version));
   return readLaterFields(filer, version);
 }
 
 Acad::ErrorStatus RvDbAlignment::readStationFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
-  RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mIsCompound));
+  RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mIsCompound));
   if (version >= kVersionStartNumber) {
-    RV_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readInt32(&mStartNumberPI)));
+    RVAG_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readInt32(&mStartNumberPI)));
   }
-  RV_RETURN_IF_FAILED(readDouble(filer, mStartInternalStation));
+  RVAG_RETURN_IF_FAILED(readDouble(filer, mStartInternalStation));
   Adesk::UInt8 order = 0;
-  RV_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readUInt8(&order)));
+  RVAG_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readUInt8(&order)));
   // Any other byte is a damaged record: the order has two values.
   if (order > RvSt::kStationOrderDecreasing) return Acad::eDwgObjectImproperlyRead;
   mStationOrder = static_cast<RvSt::StationOrderType>(order);
-  RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mUseEquations));
+  RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mUseEquations));
   if (version >= kVersionStationIndex) {
-    RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mUseStationIndex));
-    RV_RETURN_IF_FAILED(readDouble(filer, mStationIndex));
+    RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mUseStationIndex));
+    RVAG_RETURN_IF_FAILED(readDouble(filer, mStationIndex));
   }
-  if (version >= kVersionNegativeSymbol) RV_RETURN_IF_FAILED(rvagfile::readText(filer, mNegativeSymbol));
-  RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mUseStationAlignment));
-  RV_RETURN_IF_FAILED(mStationAlignmentPlan.dwgInFields(filer));
-  RV_RETURN_IF_FAILED(mStationAlignmentEquations.dwgInFields(filer));
+  if (version >= kVersionNegativeSymbol) RVAG_RETURN_IF_FAILED(rvagfile::readText(filer, mNegativeSymbol));
+  RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mUseStationAlignment));
+  RVAG_RETURN_IF_FAILED(mStationAlignmentPlan.dwgInFields(filer));
+  RVAG_RETURN_IF_FAILED(mStationAlignmentEquations.dwgInFields(filer));
   if (version >= kVersionStationIndex) {
-    RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mStationAlignmentUseStationIndex));
-    RV_RETURN_IF_FAILED(readDouble(filer, mStationAlignmentStationIndex));
+    RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mStationAlignmentUseStationIndex));
+    RVAG_RETURN_IF_FAILED(readDouble(filer, mStationAlignmentStationIndex));
   }
-  RV_RETURN_IF_FAILED(mPlan.dwgInFields(filer));
+  RVAG_RETURN_IF_FAILED(mPlan.dwgInFields(filer));
   return mEquations.dwgInFields(filer);
 }
 
 Acad::ErrorStatus RvDbAlignment::readLinkFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
-  RV_RETURN_IF_FAILED(readIds(filer, &mProfiles));
-  RV_RETURN_IF_FAILED(readIds(filer, &mViews));
+  RVAG_RETURN_IF_FAILED(readIds(filer, &mProfiles));
+  RVAG_RETURN_IF_FAILED(readIds(filer, &mViews));
   // Older records keep a third id list that nothing uses any more.
-  if (version < kVersionSections) RV_RETURN_IF_FAILED(readIds(filer, nullptr));
-  RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltip));
+  if (version < kVersionSections) RVAG_RETURN_IF_FAILED(readIds(filer, nullptr));
+  RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltip));
   if (version >= kVersionTooltipProfiles) {
-    RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltipProfile1));
-    RV_RETURN_IF_FAILED(readSoft(filer, mTooltipProfile1));
-    RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltipProfile2));
-    RV_RETURN_IF_FAILED(readSoft(filer, mTooltipProfile2));
-    RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltipProfileDifference));
+    RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltipProfile1));
+    RVAG_RETURN_IF_FAILED(readSoft(filer, mTooltipProfile1));
+    RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltipProfile2));
+    RVAG_RETURN_IF_FAILED(readSoft(filer, mTooltipProfile2));
+    RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltipProfileDifference));
   }
   if (version < kVersionChecks) return Acad::eOk;
-  RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mCheckError));
-  RV_RETURN_IF_FAILED(readHard(filer, mErrorStyleId));
-  RV_RETURN_IF_FAILED(readSoft(filer, mErrorProfileId));
-  RV_RETURN_IF_FAILED(readHard(filer, mSurveyObjectId));
+  RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mCheckError));
+  RVAG_RETURN_IF_FAILED(readHard(filer, mErrorStyleId));
+  RVAG_RETURN_IF_FAILED(readSoft(filer, mErrorProfileId));
+  RVAG_RETURN_IF_FAILED(readHard(filer, mSurveyObjectId));
   Adesk::Int32 count = 0;
-  RV_RETURN_IF_FAILED(rvagfile::readCount(filer, count));
+  RVAG_RETURN_IF_FAILED(rvagfile::readCount(filer, count));
   AcArray<CString> texts;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     CString text;
-    RV_RETURN_IF_FAILED(rvagfile::readText(filer, text));
+    RVAG_RETURN_IF_FAILED(rvagfile::readText(filer, text));
     texts.append(text);
   }
   mDescriptions = texts;
@@ -435,44 +435,46 @@ Acad::ErrorStatus RvDbAlignment::readLinkFields(AcDbDwgFiler* filer, Adesk::UInt
 }
 
 Acad::ErrorStatus RvDbAlignment::readLaterFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
-  if (version >= kVersionGeology) RV_RETURN_IF_FAILED(readSoft(filer, mGeologyExtendedDataId));
+  if (version >= kVersionGeology) RVAG_RETURN_IF_FAILED(readSoft(filer, mGeologyExtendedDataId));
   if (version >= kVersionDescTree && version < kVersionSections) {
-    RV_RETURN_IF_FAILED(readId(filer, &AcDbDwgFiler::readSoftOwnershipId, mIdCorridorSurfaceDescTree));
+    RVAG_RETURN_IF_FAILED(readId(filer, &AcDbDwgFiler::readSoftOwnershipId, mIdCorridorSurfaceDescTree));
   }
-  if (version >= kVersionCurrentProfile) RV_RETURN_IF_FAILED(readSoft(filer, mCurrentProfile));
+  if (version >= kVersionCurrentProfile) RVAG_RETURN_IF_FAILED(readSoft(filer, mCurrentProfile));
   if (version >= kVersionSuperElevation) {
-    RV_RETURN_IF_FAILED(mSuperElevation.dwgInFields(filer));
+    RVAG_RETURN_IF_FAILED(mSuperElevation.dwgInFields(filer));
     mSuperElevation.setOwnerDbObject(this);
     mSuperElevation.setAlignment(this);
   }
   if (version < kVersionDescriptions) return Acad::eOk;
-  RV_RETURN_IF_FAILED(readId(filer, &AcDbDwgFiler::readHardOwnershipId, mMaterialDataId));
+  RVAG_RETURN_IF_FAILED(readId(filer, &AcDbDwgFiler::readHardOwnershipId, mMaterialDataId));
   Adesk::Int32 count = 0;
-  RV_RETURN_IF_FAILED(rvagfile::readCount(filer, count));
+  RVAG_RETURN_IF_FAILED(rvagfile::readCount(filer, count));
   AcArray<AcGePoint2d> points;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcGePoint2d point;
-    RV_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readPoint2d(&point)));
+    RVAG_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readPoint2d(&point)));
     points.append(point);
   }
   mCoordinates = points;
-  RV_RETURN_IF_FAILED(rvagfile::readText(filer, mDescriptionPIStart));
-  RV_RETURN_IF_FAILED(rvagfile::readText(filer, mDescriptionPIEnd));
-  RV_RETURN_IF_FAILED(rvagfile::readText(filer, mDescriptionPIFormatString));
-  RV_RETURN_IF_FAILED(rvagfile::readFlag(filer, mSkipPIRedefinedDescIndexing));
+  RVAG_RETURN_IF_FAILED(rvagfile::readText(filer, mDescriptionPIStart));
+  RVAG_RETURN_IF_FAILED(rvagfile::readText(filer, mDescriptionPIEnd));
+  RVAG_RETURN_IF_FAILED(rvagfile::readText(filer, mDescriptionPIFormatString));
+  RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mSkipPIRedefinedDescIndexing));
   if (version < kVersionSections) return Acad::eOk;
-  RV_RETURN_IF_FAILED(readHard(filer, mSectionsId));
-  RV_RETURN_IF_FAILED(readProjectionSets(filer));
+  RVAG_RETURN_IF_FAILED(readHard(filer, mSectionsId));
+  RVAG_RETURN_IF_FAILED(readProjectionSets(filer));
   return readHard(filer, mCorridorDataId);
 }
 
 Acad::ErrorStatus RvDbAlignment::readProjectionSets(AcDbDwgFiler* filer) {
   Adesk::Int32 count = 0;
-  RV_RETURN_IF_FAILED(rvagfile::readCount(filer, count));
+  RVAG_RETURN_IF_FAILED(rvagfile::readCount(filer, count));
   for (Adesk::Int32 i = 0; i < count; ++i) {
     auto set = std::make_unique<RvRsProjectionSourceSet>(this);
-    RV_RETURN_IF_FAILED(set->dwgInFields(filer));
+    RVAG_RETURN_IF_FAILED(set->dwgInFields(filer));
     mProjectionSets.append(set.release());
   }
   return Acad::eOk;
 }
+
+#undef RVAG_RETURN_IF_FAILED
