@@ -1,0 +1,223 @@
+// The alignment module's library entry and application object: class registration, the service, the
+// property-filter extension of the corridor class, the drawing-load step and the callback lists.
+#include "RvAgObjectsApp.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "RvAgRegistration.h"
+#include "RvDbAlignment.h"
+#include "acdocman.h"
+#include "afxdllx.h"
+#include "rvdllentry.h"
+#include "rvstDrawingSettings.h"
+#include "rxclass.h"
+#include "rxdict.h"
+#include "rxdlinkr.h"
+#include "rxregsvc.h"
+
+namespace {
+constexpr const ACHAR* kPresentationModule = u"RvPresentation";
+// The class that carries the property-filter extension.
+constexpr const ACHAR* kCorridorClassName = u"RvDbCorridor";
+
+struct RvAgModuleClass {
+  const ACHAR* name;
+  void (*init)();
+};
+
+// The module's run-time classes in registration order; removal runs in the reverse order. The
+// module's other classes take their places here as they come: after RvDbAlignment the display style,
+// the check style, the label set, the settings, the corridor and its three styles, the label and the
+// four table data sources.
+const RvAgModuleClass kAlignmentClasses[] = {
+    {u"RvDbAlignment", &RvDbAlignment::rxInit},
+};
+
+AFX_EXTENSION_MODULE gAlignmentExtension{};
+bool gAlignmentExtensionAttached = false;
+RvAgObjectsApp* gAlignmentApp = nullptr;
+bool gAlignmentReactorActive = true;
+
+CString separatorText(RvAg::RegistrationSeparator separator) {
+  if (separator == RvAg::kSeparatorBlanks) return CString(u' ', 24) + u"|";
+  const CString tabs(u'\t', 6);
+  return separator == RvAg::kSeparatorTabsBlank ? tabs + u" |" : tabs + u"|";
+}
+
+template <class Func>
+void appendOnce(std::vector<Func>& list, Func func) {
+  if (func == nullptr || std::find(list.begin(), list.end(), func) != list.end()) return;
+  list.push_back(func);
+}
+
+template <class Func>
+void removeFrom(std::vector<Func>& list, Func func) {
+  list.erase(std::remove(list.begin(), list.end(), func), list.end());
+}
+}  // namespace
+
+CString rvagRegistrationText(const CString& caption, RvAg::RegistrationSeparator separator) {
+  const CString sep = separatorText(separator);
+  return CString(u"\"RvAlignment") + sep + u"Product Desc:     " + caption + sep + u"Company:          ВЕСТРА" + sep +
+         u"WEB Address:      " + RvAg::kMakerWebAddress + u"\"";
+}
+
+bool RvDbPropertyFilterVetoCustomizationPE::vetoCustomization(int filterType, const AcRxClass* objectClass) const {
+  if (objectClass != mClass) return false;
+  if (filterType == 0) return mVeto0;
+  if (filterType == 1) return mVeto1;
+  return false;
+}
+
+RvAgObjectsApp* rvagObjectsApp() { return gAlignmentApp; }
+
+void rvAlignmentInitClasses() {
+  for (const RvAgModuleClass& cls : kAlignmentClasses) cls.init();
+  acrxBuildClassHierarchy();
+}
+
+void rvAlignmentRemoveClasses() {
+  for (auto it = std::rbegin(kAlignmentClasses); it != std::rend(kAlignmentClasses); ++it) {
+    if (AcRxClass* cls = acrxFindClass(it->name)) deleteAcRxClass(cls);
+  }
+}
+
+bool rvagIsAlignmentRactorActive() { return gAlignmentReactorActive; }
+
+RvAgObjectsApp::RvAgObjectsApp() = default;
+
+RvAgObjectsApp::~RvAgObjectsApp() = default;
+
+AcRx::AppRetCode RvAgObjectsApp::OnkInitAppMsg() {
+  // The database reactor and the label placement converters join here with their classes.
+  return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode RvAgObjectsApp::OnkUnloadAppMsg() { return AcRx::kRetOK; }
+
+AcRx::AppRetCode RvAgObjectsApp::OnkLoadDwgMsg() {
+  AcApDocument* document = acDocManager != nullptr ? acDocManager->curDocument() : nullptr;
+  if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
+  // A valid drawing is prepared in this order as the module's managers come: the object roots of the
+  // current project, the style branch, the style references of old drawings, the database reactor and
+  // the conversion of old label records.
+  return AcRx::kRetOK;
+}
+
+AcRx::AppRetCode RvAgObjectsApp::OnkUnloadDwgMsg() { return AcRx::kRetOK; }
+
+CStringArray* RvAgObjectsApp::GetRequiredModules() {
+  static CStringArray required;
+  required.RemoveAll();
+  required.Add(kPresentationModule);
+  return &required;
+}
+
+void RvAgObjectsApp::RegisterDatabaseObjects() {
+  rvAlignmentInitClasses();
+  acrxRegisterService(kRvAlignmentService);
+  acrxBuildClassHierarchy();
+  AcRxClass* corridor = acrxFindClass(kCorridorClassName);
+  if (corridor == nullptr || mFilterExtension) return;
+  mFilterExtension = std::make_unique<RvDbPropertyFilterVetoCustomizationPE>(corridor, true, true);
+  mFilterExtensionClass = corridor;
+  corridor->addX(AcDbPropertyFilterCustomizationPE::desc(), mFilterExtension.get());
+}
+
+void RvAgObjectsApp::UnregisterDatabaseObjects() {
+  if (mFilterExtension) {
+    if (AcRxClass* corridor = acrxFindClass(kCorridorClassName); corridor == mFilterExtensionClass) {
+      corridor->delX(AcDbPropertyFilterCustomizationPE::desc());
+    }
+    mFilterExtension.reset();
+    mFilterExtensionClass = nullptr;
+  }
+  rvAlignmentRemoveClasses();
+  AcRxDictionary* services = acrxServiceDictionary;
+  if (services != nullptr) delete services->remove(kRvAlignmentService);
+}
+
+void RvAgObjectsApp::appendModifiedFunc(RvAgAlignmentModifiedFunc func) { appendOnce(mModifiedFuncs, func); }
+void RvAgObjectsApp::removeModifiedFunc(RvAgAlignmentModifiedFunc func) { removeFrom(mModifiedFuncs, func); }
+void RvAgObjectsApp::appendErasedFunc(RvAgAlignmentErasedFunc func) { appendOnce(mErasedFuncs, func); }
+void RvAgObjectsApp::removeErasedFunc(RvAgAlignmentErasedFunc func) { removeFrom(mErasedFuncs, func); }
+
+extern "C" BOOL RvAlignmentDllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) {
+    if (!gAlignmentExtensionAttached && AfxInitExtensionModule(gAlignmentExtension, instance)) {
+      gAlignmentExtensionAttached = true;
+      gAlignmentExtension.hResource = instance;
+      // Owned by MFC's chain from here on; AfxTermExtensionModule deletes it.
+      new CDynLinkLibrary(gAlignmentExtension, FALSE);
+    }
+    gAlignmentApp = new RvAgObjectsApp();
+    gAlignmentApp->m_hModule = instance;
+    gAlignmentApp->RegisterModuleName();
+  } else if (reason == DLL_PROCESS_DETACH) {
+    if (gAlignmentExtensionAttached) {
+      AfxTermExtensionModule(gAlignmentExtension, FALSE);
+      gAlignmentExtension = AFX_EXTENSION_MODULE{};
+      gAlignmentExtensionAttached = false;
+    }
+    delete gAlignmentApp;
+    gAlignmentApp = nullptr;
+  }
+  return TRUE;
+}
+
+RV_DLL_ENTRY(RvAlignmentDllMain)
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
+  return gAlignmentApp != nullptr ? gAlignmentApp->acrxEntryPoint(msg, appId) : AcRx::kRetOK;
+}
+
+extern "C" int acrxGetApiVersion() { return ACRX_API_VERSION; }
+
+// ---- exported functions ----
+
+RvAgTableSuperElevationManager* rvagTableSuperElevationManager() {
+  return gAlignmentApp != nullptr ? gAlignmentApp->tableSuperElevationManager() : nullptr;
+}
+
+void rvagSetRiseEventFunc(RvAgRiseEventFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->riseEventFunc = func;
+}
+void rvagSetAlignmentGetProfileDataAtStationFunc(RvAgProfileDataAtStationFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->profileDataAtStationFunc = func;
+}
+void rvagSetAlignmentGetProfileSegmentAtStationFunc(RvAgProfileSegmentAtStationFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->profileSegmentAtStationFunc = func;
+}
+void rvagSetAlignmentGetProfileDataVGPFunc(RvAgProfileStationsFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->profileDataVGPFunc = func;
+}
+void rvagSetAlignmentGetProfileDataExtremumFunc(RvAgProfileStationsFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->profileDataExtremumFunc = func;
+}
+void rvagSetAlignmentGetProfileDataPVIFunc(RvAgProfilePVIFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->profileDataPVIFunc = func;
+}
+void rvagSetAlignmentGetProfileErrorDataFunc(RvAgProfileErrorFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->profileErrorDataFunc = func;
+}
+void rvagSetAlignmentGetBorderErrorDataFunc(RvAgBorderErrorFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->borderErrorDataFunc = func;
+}
+void rvagSetAlignmentSubEraseFunc(RvAgSubEraseFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->subEraseFunc = func;
+}
+void rvagAppendAlignmentRactorModifiedFunc(RvAgAlignmentModifiedFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->appendModifiedFunc(func);
+}
+void rvagRemoveAlignmentRactorModifiedFunc(RvAgAlignmentModifiedFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->removeModifiedFunc(func);
+}
+void rvagAppendAlignmentRactorErasedFunc(RvAgAlignmentErasedFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->appendErasedFunc(func);
+}
+void rvagRemoveAlignmentRactorErasedFunc(RvAgAlignmentErasedFunc func) {
+  if (gAlignmentApp != nullptr) gAlignmentApp->removeErasedFunc(func);
+}
+void rvagSetAlignmentRactorActive(bool active) { gAlignmentReactorActive = active; }
+bool rvagIsAlignmentExist() { return false; }

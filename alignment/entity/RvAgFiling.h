@@ -1,0 +1,37 @@
+#pragma once
+// Reading helpers of the alignment module's records: every failed read answers the filer's status (or
+// the read error when the filer has none), and counts are checked before anything is read by them.
+#include "acutads.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+
+namespace rvagfile {
+
+inline Acad::ErrorStatus failure(AcDbDwgFiler* filer) {
+  const Acad::ErrorStatus es = filer->filerStatus();
+  return es != Acad::eOk ? es : Acad::eDwgObjectImproperlyRead;
+}
+
+inline Acad::ErrorStatus checked(AcDbDwgFiler* filer, Acad::ErrorStatus es) {
+  return es == Acad::eOk ? Acad::eOk : failure(filer);
+}
+
+// A filer string as a CString; the filer's buffer is always freed.
+inline Acad::ErrorStatus readText(AcDbDwgFiler* filer, CString& text) {
+  ACHAR* buffer = nullptr;
+  const Acad::ErrorStatus es = filer->readString(&buffer);
+  if (es == Acad::eOk) text = buffer != nullptr ? buffer : u"";
+  if (buffer != nullptr) acutDelBuffer(buffer);
+  return checked(filer, es);
+}
+
+// A count of items that follow; a negative count is refused with the read error. Lists are filled
+// item by item, so a count larger than the record fails at the first missing item.
+inline Acad::ErrorStatus readCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
+  if (filer->readInt32(&count) != Acad::eOk) return failure(filer);
+  return count < 0 ? Acad::eDwgObjectImproperlyRead : Acad::eOk;
+}
+
+inline Acad::ErrorStatus readFlag(AcDbDwgFiler* filer, bool& value) { return checked(filer, filer->readBool(&value)); }
+
+}  // namespace rvagfile

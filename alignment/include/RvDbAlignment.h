@@ -1,0 +1,317 @@
+#pragma once
+// RvDbAlignment: the horizontal alignment of a road or other linear work, a custom curve of the drawing.
+// It holds its plan, the data its stations are counted from (start station, order, equations, a
+// station index or the stationing of another alignment), the descriptions of its PIs, the links to the
+// objects built on it (profiles, views, sections, corridor, geology and material data, projection source
+// sets) and its superelevation record. Lengths along the alignment run from 0 at its start; -1e20 in
+// any length, station or offset means no value.
+#include <memory>
+
+#include "RvDbStyleCurve.h"
+#include "RvRsProjectionSource.h"
+#include "RvRsSuperElevation.h"
+#include "RvStStationEquation.h"
+#include "acarray.h"
+#include "dbidar.h"
+#include "guiddef.h"
+#include "gevec2d.h"
+#include "plan/RvRsAlignmentPlan.h"
+
+class RvStFeatureData;
+class RvStValue;
+class AcDbSpline;
+
+namespace RvAg {
+// The no-value marker of lengths, stations, offsets and coordinates.
+inline constexpr double kNoValue = -1e20;
+// The stored description of a PI that uses the generated text.
+inline constexpr const ACHAR* kDefaultDescription = u"%def%";
+// The text of a station or offset that has no value.
+inline constexpr const ACHAR* kNoValueText = u"?????";
+}  // namespace RvAg
+
+class RvDbAlignment : public RvDbStyleCurve {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbAlignment);
+
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 13;
+  // The alignment code of the kernel's entity types.
+  static constexpr int kEntityTypeAlignment = 509;
+
+  RvDbAlignment();
+  RvDbAlignment(const RvDbAlignment& other);
+  ~RvDbAlignment() override;
+  RvDbAlignment& operator=(const RvDbAlignment& other);
+
+  // ---- identity ----
+  CString objectTypeName() const override;
+  CString typeString() const override;
+  RvSt::EntityType entityType() const override;
+  bool isDrawingOnlyObject() const override { return false; }
+  // The class id the host's COM layer names the class by.
+  Acad::ErrorStatus subGetClassID(CLSID* classId) const;
+
+  // ---- scalar members ----
+  bool isCompound() const;
+  void setIsCompound(bool on);
+  int startNumberPI() const;
+  void setStartNumberPI(int number);
+  double startInternalStation() const;
+  void setStartInternalStation(double station);
+  RvSt::StationOrderType stationOrder() const;
+  void setStationOrder(RvSt::StationOrderType order);
+  bool useEquations() const;
+  void setUseEquations(bool on);
+  bool useStationIndex() const;
+  void setUseStationIndex(bool on);
+  double stationIndex() const;
+  void setStationIndex(double index);
+  CString negativeSymbol() const;
+  void setNegativeSymbol(const CString& symbol);
+  bool useStationAlignment() const;
+  void setUseStationAlignment(bool on);
+  bool stationAlignmentUseStationIndex() const;
+  void setStationAlignmentUseStationIndex(bool on);
+  double stationAlignmentStationIndex() const;
+  void setStationAlignmentStationIndex(double index);
+
+  // ---- plans and equations ----
+  RvRsAlignmentPlan& plan();
+  const RvRsAlignmentPlan& plan() const;
+  RvRsAlignmentPlan& stationAlignmentPlan();
+  const RvRsAlignmentPlan& stationAlignmentPlan() const;
+  RvStStationEquations& stationAlignmentEquations();
+  const RvStStationEquations& stationAlignmentEquations() const;
+  // The own equations, rebuilt from the start station, the order, the plan length and the
+  // use-equations switch on every call.
+  RvStStationEquations& equations();
+  const RvStStationEquations& equations() const;
+  RvRsSuperElevation& superElevation();
+  const RvRsSuperElevation& superElevation() const;
+
+  // ---- stationing ----
+  // The station alignment's equations when one is used, else the own equations.
+  RvStStationEquations* workEquations();
+  const RvStStationEquations* workEquations() const;
+  double lengthToStation(double length) const;
+  double stationToLength(double station) const;
+  // A length of this alignment to one of the station alignment (or back); unchanged without one.
+  double convertLength(double length, bool toStationAlignment) const;
+  AcGePoint2d stationOffset(const AcGePoint2d& point) const;
+  void stationOffset(const AcGePoint2d& point, double& length, double& offset) const;
+  AcGePoint2d pointLocation(double length, double offset) const;
+  AcGePoint2d pointLocation(const AcGePoint2d& lengthAndOffset) const;
+  AcGeVector2d direction(double length) const;
+  double degree(double length) const;
+  // Whether a spiral of the plan is offset from its base (the name's first letter is Cyrillic).
+  bool сontainSpiralOffset() const;
+  // Lengths of the regular station marks (minor marks negated); the equations' success flag.
+  bool getStationLength(AcArray<double>& lengths, int marksInside, int minor, double step,
+                        RvSt::StationDelimiterDigitType delimiter);
+  // Pairs of neighbouring marks whose distance on this alignment differs from that on the station
+  // alignment by the tolerance or more; appended. False without a station alignment.
+  bool getIrregularStation(AcArray<double>& startLengths, AcArray<double>& endLengths, AcArray<double>& distances,
+                           double tolerance);
+
+  // ---- links: profiles and views ----
+  int profileCount() const;
+  AcDbObjectId profileAt(int index) const;
+  AcDbObjectId profileAtName(const CString& name) const;
+  void profileAppend(const AcDbObjectId& id);
+  void profileRemove(const AcDbObjectId& id);
+  void profileRemoveAll();
+  void profileUpdateAll() const;
+  void profileGetObjectIdArray(AcDbObjectIdArray& ids) const;
+  int viewCount() const;
+  AcDbObjectId viewAt(int index) const;
+  void viewAppend(const AcDbObjectId& id);
+  void viewRemove(const AcDbObjectId& id);
+  void viewRemoveAll();
+  void viewUpdateAll() const;
+  void viewGetObjectIdArray(AcDbObjectIdArray& ids) const;
+  bool viewIsNameExist(const CString& name) const;
+  CString viewNextName(const CString& name) const;
+
+  // ---- links: tooltip, checks, other modules' objects ----
+  bool showTooltip() const;
+  void setShowTooltip(bool on);
+  bool showTooltipProfile1() const;
+  void setShowTooltipProfile1(bool on);
+  // The stored id when it is null or opens as a styled entity; otherwise the null id.
+  AcDbObjectId tooltipProfile1() const;
+  void setTooltipProfile1(const AcDbObjectId& id);
+  bool showTooltipProfile2() const;
+  void setShowTooltipProfile2(bool on);
+  AcDbObjectId tooltipProfile2() const;
+  void setTooltipProfile2(const AcDbObjectId& id);
+  bool showTooltipProfileDifference() const;
+  void setShowTooltipProfileDifference(bool on);
+  bool checkError() const;
+  void setCheckError(bool on);
+  AcDbObjectId errorStyleId() const;
+  void setErrorStyleId(const AcDbObjectId& id);
+  AcDbObjectId errorProfileId() const;
+  void setErrorProfileId(const AcDbObjectId& id);
+  AcDbObjectId surveyObejctId() const;
+  void setSurveyObjectId(const AcDbObjectId& id);
+  bool isSurveyAlignment() const;
+  AcDbObjectId geologyExtendedDataId() const;
+  void setGeologyExtendedDataId(const AcDbObjectId& id);
+  AcDbObjectId currentProfile() const;
+  void setCurrentProfile(const AcDbObjectId& id);
+  AcDbObjectId materialDataId() const;
+  void setMaterialDataId(const AcDbObjectId& id);
+  AcDbObjectId sectionsId() const;
+  void setSectionsId(const AcDbObjectId& id);
+  AcDbObjectId corridorDataId() const;
+  void setCorridorDataId(const AcDbObjectId& id);
+  AcDbObjectId idCorridorSurfaceDescTree() const;
+  // Creates the root node of the corridor surface descriptions once, owned by this alignment.
+  void createCorridorSurfaceDescTreeRoot(AcDbDatabase* database);
+  void corridorSurfaceDescRemoveId();
+  AcArray<int>& errorGsMarkerArray() { return mErrorGsMarkers; }
+  AcArray<CString>& errorStringArray() { return mErrorStrings; }
+  AcArray<AcGePoint3d>& errorBorderArray() { return mErrorBorder; }
+
+  // ---- links: sections and children ----
+  // The sections object opened in the mode (the caller closes it); null when it does not open.
+  RvDbStyleEntity* sections(AcDb::OpenMode mode) const;
+  void lineGetObjectIdArray(AcDbObjectIdArray& ids) const;
+  void groupGetObjectIdArray(AcDbObjectIdArray& ids) const;
+  // Withdrawn: they show a message and answer nothing.
+  int lineCount() const;
+  AcDbObjectId lineAt(int index) const;
+  bool getChildObjects(int kind, AcDbObjectIdArray& ids) override;
+  void setErasedFromProject(bool erased, bool withChildren = false) override;
+
+  // ---- projection source sets (owned) ----
+  int projectionSourceSetCount() const;
+  RvRsProjectionSourceSet* projectionSourceSetAt(int index) const;
+  bool projectionSourceSetIsNameExist(const CString& name) const;
+  CString projectionSourceSetNextName(const CString& name) const;
+  RvRsProjectionSourceSet* projectionSourceSetAppend(const CString& name, const CString& description);
+  void projectionSourceSetRemove(const CString& name);
+  void projectionSourceSetRemoveAt(int index);
+  void projectionSourceSetRemoveAll();
+
+  // ---- PI descriptions ----
+  CString descriptionPI(int index) const;
+  const AcArray<CString>& descriptionPI() const;
+  const AcArray<AcGePoint2d>& coordinatesPI() const;
+  AcGePoint2d descriptionPICoordinate(int index) const;
+  void setDescriptionPI(int index, const CString& text);
+  void setDescriptionPI(const AcArray<CString>& texts);
+  void setCoordiantesPI(const AcArray<AcGePoint2d>& points);
+  void removeDescriptionPI(int index);
+  int isDescriptionPIChanged(int index) const;
+  CString descriptionPIStart() const;
+  void setDescriptionPIStart(const CString& text);
+  CString descriptionPIEnd() const;
+  void setDescriptionPIEnd(const CString& text);
+  CString descriptionPIFormatString() const;
+  void setDescriptionPIFormatString(const CString& text);
+  bool skipPIRedefinedDescIndexing() const;
+  void setSkipPIRedefinedDescIndexing(bool on);
+  void updatePICoordinates();
+  // Brings descriptions and coordinates in line with the PI records, matching texts by PI point.
+  void updateInfoPI(bool eraseLabels);
+  static void connectToPIDescriptionData(RvStFeatureData& data);
+
+  // ---- curve protocol answers that do not depend on the plan ----
+  Adesk::Boolean isClosed() const override;
+  Adesk::Boolean isPeriodic() const override;
+  Adesk::Boolean isPlanar() const override;
+  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
+  using RvDbStyleCurve::getClosestPointTo;
+  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCrv) const override;
+  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
+                                      AcDbCurve*& projCrv) const override;
+  Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                    AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const;
+  Acad::ErrorStatus extend(double newParam) override;
+  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
+  Acad::ErrorStatus getArea(double& area) const override;
+
+  // ---- filing ----
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+protected:
+  bool readsDrawBlockFields(Adesk::UInt32) const override { return true; }
+
+private:
+  Acad::ErrorStatus readVersionFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  Acad::ErrorStatus readStationFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  Acad::ErrorStatus readLinkFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  Acad::ErrorStatus readLaterFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  Acad::ErrorStatus readProjectionSets(AcDbDwgFiler* filer);
+  void assignMembers(const RvDbAlignment& other);
+  void setOwners();
+  void removeCorridorDescTreeNode(const AcDbObjectId& id);
+  CString formatPIDescription(int index) const;
+  bool findPIDescription(const AcGePoint2d& point, CString& text, bool remove);
+  bool piRecords(AcArray<RvRsAlignmentPlan::PIInfo>& records) const;
+  bool nameTaken(const AcDbObjectIdArray& ids, const CString& name) const;
+
+  bool mIsCompound = false;
+  Adesk::Int32 mStartNumberPI = 1;
+  double mStartInternalStation = 0.0;
+  RvSt::StationOrderType mStationOrder = RvSt::kStationOrderIncreasing;
+  bool mUseEquations = false;
+  bool mUseStationIndex = false;
+  double mStationIndex = 20.0;
+  CString mNegativeSymbol = u"-";
+  bool mUseStationAlignment = false;
+  RvRsAlignmentPlan mStationAlignmentPlan;
+  RvStStationEquations mStationAlignmentEquations;
+  bool mStationAlignmentUseStationIndex = false;
+  double mStationAlignmentStationIndex = 20.0;
+  RvRsAlignmentPlan mPlan;
+  mutable RvStStationEquations mEquations;
+  AcDbObjectIdArray mProfiles;
+  AcDbObjectIdArray mViews;
+  bool mShowTooltip = true;
+  bool mShowTooltipProfile1 = false;
+  AcDbObjectId mTooltipProfile1;
+  bool mShowTooltipProfile2 = false;
+  AcDbObjectId mTooltipProfile2;
+  bool mShowTooltipProfileDifference = false;
+  bool mCheckError = false;
+  AcDbObjectId mErrorStyleId;
+  AcDbObjectId mErrorProfileId;
+  AcDbObjectId mSurveyObjectId;
+  AcArray<CString> mDescriptions;
+  AcDbObjectId mGeologyExtendedDataId;
+  AcDbObjectId mCurrentProfile;
+  RvRsSuperElevation mSuperElevation;
+  AcDbObjectId mMaterialDataId;
+  AcArray<AcGePoint2d> mCoordinates;
+  CString mDescriptionPIStart;
+  CString mDescriptionPIEnd;
+  CString mDescriptionPIFormatString = u"ВУ <[Следующий счетчик(Sn)]>";
+  bool mSkipPIRedefinedDescIndexing = true;
+  AcDbObjectId mSectionsId;
+  AcArray<RvRsProjectionSourceSet*> mProjectionSets;
+  AcDbObjectId mCorridorDataId;
+
+  AcDbObjectId mIdCorridorSurfaceDescTree;
+  AcArray<int> mErrorGsMarkers;
+  AcArray<CString> mErrorStrings;
+  AcArray<AcGePoint3d> mErrorBorder;
+};
+
+// ---- station functions ----
+// A length of the alignment as a station text; "?????" for no value or a point the station alignment
+// does not reach. `value` (or the drawing's station value when null) is copied, never changed.
+CString rvdbStationToString(double length, RvDbAlignment* alignment, bool prompt, RvStValue* value);
+// A station text to a length of the alignment (the drawing's station settings only when null); false
+// for a text that does not parse, lies before the start or does not reach the alignment.
+bool rvdbStringToStation(const CString& text, double& length, RvDbAlignment* alignment);
+// convertLength on two given plans: `plan` in the role of the alignment's own, `stationPlan` of the
+// station alignment's.
+double rvdbConvertLength(double length, const RvRsAlignmentPlan* plan, const RvRsAlignmentPlan* stationPlan,
+                         bool toStationPlan);

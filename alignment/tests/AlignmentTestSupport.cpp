@@ -1,0 +1,53 @@
+// The alignment module's shared test objects and helpers.
+#include "AlignmentTestSupport.h"
+
+#include "RvPresentationApp.h"
+#include "gepoly2d.h"
+#include "rxdlinkr.h"
+
+ACRX_DXF_DEFINE_MEMBERS(RvAgTestLinked, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVAGTESTLINKED, RvAlignmentTests|Product Desc: test object)
+
+bool RvAgTestLinked::getChildObjects(int kind, AcDbObjectIdArray& ids) {
+  lastKindAsked = kind;
+  ids = children;
+  return !ids.isEmpty();
+}
+
+namespace rvagtest {
+
+void registerClasses() {
+  rvPresentationInitClasses();
+  rvAlignmentInitClasses();
+  RvAgTestLinked::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+void setPolylinePlan(RvRsAlignmentPlan& plan, std::initializer_list<AcGePoint2d> vertices) {
+  plan.removeAll();
+  AcGePoint2dArray points;
+  for (const AcGePoint2d& p : vertices) points.append(p);
+  ASSERT_EQ(plan.append(AcGePolyline2d(points)), 1);
+}
+
+Bytes fileOut(const AcDbObject& object, AcDbDatabase* db) {
+  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
+  EXPECT_EQ(object.dwgOutFields(&filer), Acad::eOk);
+  return Bytes(filer.data(), filer.data() + filer.size());
+}
+
+Acad::ErrorStatus fileIn(AcDbObject& object, const Bytes& bytes, AcDbDatabase* db) {
+  AcDbBinaryDwgFiler filer(bytes.data(), bytes.size(), AcDb::kFileFiler, db);
+  return object.dwgInFields(&filer);
+}
+
+AcDbObjectId addLinked(AcDbDatabase& db, const CString& name) {
+  auto* object = new RvAgTestLinked();
+  object->setName(name);
+  AcDbObjectId id;
+  EXPECT_EQ(db.addAcDbObject(id, object), Acad::eOk);
+  object->close();
+  return id;
+}
+
+}  // namespace rvagtest

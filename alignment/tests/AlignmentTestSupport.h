@@ -1,0 +1,44 @@
+#pragma once
+// Helpers of the alignment module's tests: the module's classes registered, a styled test entity that
+// stands for profiles, views and the sections object, plans built from vertices, and filing to bytes.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "RvAgObjectsApp.h"
+#include "RvDbAlignment.h"
+#include "RvDbStyleEntity.h"
+#include "dbfiler.h"
+#include "gepnt2d.h"
+#include "rxboiler.h"
+
+// A styled entity with a name, standing for the objects other modules link to an alignment; its
+// children of every kind are the ids the test gives it.
+class RvAgTestLinked : public RvDbStyleEntity {
+public:
+  ACRX_DECLARE_MEMBERS(RvAgTestLinked);
+  RvAgTestLinked() = default;
+  CString objectTypeName() const override { return u"Тестовый объект"; }
+  bool getChildObjects(int kind, AcDbObjectIdArray& ids) override;
+  int lastKindAsked = -1;
+  AcDbObjectIdArray children;
+};
+
+namespace rvagtest {
+using Bytes = std::vector<Adesk::UInt8>;
+
+// Registers the presentation and alignment classes and the test class (repeated calls do nothing).
+void registerClasses();
+
+// A plan through the vertices (tangents only).
+void setPolylinePlan(RvRsAlignmentPlan& plan, std::initializer_list<AcGePoint2d> vertices);
+
+// The bytes an object files, and reading bytes into an object (with the drawing for ids).
+Bytes fileOut(const AcDbObject& object, AcDbDatabase* db = nullptr);
+Acad::ErrorStatus fileIn(AcDbObject& object, const Bytes& bytes, AcDbDatabase* db = nullptr);
+
+// Adds a linked test object named `name` to the drawing; its id.
+AcDbObjectId addLinked(AcDbDatabase& db, const CString& name);
+}  // namespace rvagtest
