@@ -1,0 +1,314 @@
+// The text component placed and drawn: insertion point from the anchor and the offsets, attachment
+// mirrored for flipped labels and turned for plan-readable text, the points of its box, its width, the
+// graph drawn reversed, and what reaches a world draw on visible and frozen layers.
+#include <cmath>
+#include <memory>
+
+#include "LabelsTestSupport.h"
+#include "RvGiWorldDraw.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
+#include "dbents.h"
+#include "acutads.h"
+#include "dbmtext.h"
+#include "gitextstyle.h"
+#include "rvobServices.h"
+
+namespace {
+// Where the labelled object puts its anchors while a test runs: location 1 at (10, 5); others none.
+int textDrawLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (number != 1) return 0;
+  point.set(10.0, 5.0);
+  return 1;
+}
+AcGeVector2d& textDrawDirectionValue() {
+  static AcGeVector2d direction(1.0, 0.0);
+  return direction;
+}
+int textDrawDirection(AcGeVector2d& direction) {
+  direction = textDrawDirectionValue();
+  return 1;
+}
+bool& textDrawReversed() {
+  static bool reversed = false;
+  return reversed;
+}
+int textDrawReversedGraph(bool& reversed) {
+  reversed = textDrawReversed();
+  return 1;
+}
+
+// A layout without output scaling or plan-readable turning whose one text "АБВГ" stands at the
+// object's location 1, middle centre, along the object's direction.
+class LabelTextDrawTest : public rvlabelstest::WorkingDrawingTest {
+protected:
+  void SetUp() override {
+    WorkingDrawingTest::SetUp();
+    textDrawDirectionValue() = AcGeVector2d(1.0, 0.0);
+    textDrawReversed() = false;
+    layout.useScale() = false;
+    layout.planReadableText() = false;
+    RvStFeatureData& feature = layout.featureData();
+    feature.setFeatureGetLocationFunc(&textDrawLocation);
+    feature.setFeatureGetDirectionFunc(&textDrawDirection);
+    feature.setFeatureGetIsGraphReversedFunc(&textDrawReversedGraph);
+    feature.locationAppend(u"Точка", 1, true);
+    text = new RvRsLabelEntityText(nullptr);
+    ASSERT_TRUE(layout.append(text));
+    text->contents() = CString(u"АБВГ");
+    text->height() = 2.0;
+    ASSERT_EQ(text->setAnchorEntity(u"<ОБЪЕКТ>"), 1);
+  }
+  void TearDown() override {
+    textDrawDirectionValue() = AcGeVector2d(1.0, 0.0);
+    textDrawReversed() = false;
+    WorkingDrawingTest::TearDown();
+  }
+  std::unique_ptr<AcDbMText> entity() { return std::unique_ptr<AcDbMText>(AcDbMText::cast(text->acadEntity())); }
+
+  RvRsLabelLayout layout{nullptr};
+  RvRsLabelEntityText* text = nullptr;
+};
+
+void expectTextPoint(const AcGePoint2d& actual, double x, double y) {
+  EXPECT_NEAR(actual.x, x, 1e-9);
+  EXPECT_NEAR(actual.y, y, 1e-9);
+}
+}  // namespace
+
+TEST_F(LabelTextDrawTest, OffsetsMoveAlongAndToTheLeftOfTheDirection) {
+  const struct {
+    AcGeVector2d direction;
+    double offsetX, offsetY;
+    int flipped;
+    bool dragged;
+    double x, y;
+  } cases[] = {
+      {AcGeVector2d(1, 0), 0, 0, 0, false, 10, 5},
+      {AcGeVector2d(1, 0), 2, 3, 0, false, 12, 8},
+      {AcGeVector2d(1, 0), 2, 3, 1, false, 12, 2},   // flipped: to the right
+      {AcGeVector2d(1, 0), 2, 3, 1, true, 13, 9},    // dragged by (1, 1): not flipped
+      {AcGeVector2d(0, 4), 2, 3, 0, false, 7, 7},    // the direction is normalised
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    textDrawDirectionValue() = row.direction;
+    text->offsetX() = row.offsetX;
+    text->offsetY() = row.offsetY;
+    layout.featureData().setIsFlipped(row.flipped);
+    layout.featureData().setDraggedParams(row.dragged ? 1 : 0, AcGeVector2d(1.0, 1.0));
+    expectTextPoint(text->acadTextPointLocation(), row.x, row.y);
+  }
+}
+
+TEST_F(LabelTextDrawTest, OutputScaleMultipliesHeightAndOffsets) {
+  ASSERT_TRUE(rvobSetOutputScale(2.0, &db));
+  text->offsetX() = 1.0;
+  text->offsetY() = 1.5;
+  layout.useScale() = true;
+  expectTextPoint(text->acadTextPointLocation(), 12.0, 8.0);
+  EXPECT_DOUBLE_EQ(entity()->textHeight(), 4.0);
+  layout.useScale() = false;
+  expectTextPoint(text->acadTextPointLocation(), 11.0, 6.5);
+  EXPECT_DOUBLE_EQ(entity()->textHeight(), 2.0);
+  rvobSetOutputScale(1.0, &db);
+}
+
+TEST_F(LabelTextDrawTest, WithoutAPositionNothingIsBuilt) {
+  text->anchorPoint() = 2u;  // a location the object does not give
+  EXPECT_EQ(text->acadTextPointLocation(), RvRsLabelEntityText::kNoPoint);
+  EXPECT_EQ(text->acadEntity(), nullptr);
+  EXPECT_EQ(text->acadPointLocation(7), RvRsLabelEntityText::kNoPoint);
+  // A text anchored to it has no position either.
+  auto* tied = new RvRsLabelEntityText(nullptr);
+  ASSERT_TRUE(layout.append(tied));
+  ASSERT_EQ(tied->setAnchorEntity(text->name()), 1);
+  EXPECT_EQ(tied->acadTextPointLocation(), RvRsLabelEntityText::kNoPoint);
+  EXPECT_EQ(tied->acadEntity(), nullptr);
+}
+
+TEST_F(LabelTextDrawTest, EmptyTextBuildsNothingAndHasNoWidth) {
+  text->contents() = CString(u"<[Нет]>");  // an unknown field
+  layout.featureData().setFeatureGetValueFunc(nullptr);
+  text->contents() = CString();
+  EXPECT_EQ(text->acadEntity(), nullptr);
+  EXPECT_EQ(text->acadEntityLocal(), nullptr);
+  EXPECT_EQ(text->acadTextWidth(), 0.0);
+}
+
+TEST_F(LabelTextDrawTest, WidthIsTheTextMetricAtTheHeight) {
+  // Four characters of the stand-in's advance at height 2.
+  EXPECT_NEAR(text->acadTextWidth(), 4 * AcGiTextStyle::kCharAdvance * 2.0, 1e-9);
+}
+
+TEST_F(LabelTextDrawTest, BoxPointsLieOnTheTextBox) {
+  const double w = 4 * AcGiTextStyle::kCharAdvance * 2.0;
+  const double h = 2.0;
+  // Middle centre: the insertion point (10, 5) is the box centre.
+  const struct {
+    Adesk::UInt8 code;
+    double x, y;
+  } cases[] = {{3, 10 - w / 2, 5 + h / 2}, {4, 10, 5 + h / 2},     {5, 10 + w / 2, 5 + h / 2},
+               {6, 10 - w / 2, 5},         {7, 10, 5},             {8, 10 + w / 2, 5},
+               {9, 10 - w / 2, 5 - h / 2}, {10, 10, 5 - h / 2},    {11, 10 + w / 2, 5 - h / 2},
+               {2, 0, 0},                  {12, 0, 0},             {0, 0, 0}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(static_cast<int>(row.code));
+    expectTextPoint(text->acadPointLocation(row.code), row.x, row.y);
+  }
+}
+
+TEST_F(LabelTextDrawTest, ATextAnchoredToATextStandsOnItsBoxPoint) {
+  auto* tied = new RvRsLabelEntityText(nullptr);
+  ASSERT_TRUE(layout.append(tied));
+  ASSERT_EQ(tied->setAnchorEntity(text->name()), 1);
+  ASSERT_EQ(tied->anchorPoint().value(), 3u);
+  const double w = 4 * AcGiTextStyle::kCharAdvance * 2.0;
+  expectTextPoint(tied->acadTextPointLocation(), 10 - w / 2, 6);
+  textDrawDirectionValue() = AcGeVector2d(0.0, 1.0);
+  tied->angle() = M_PI / 2;
+  const AcGeVector2d direction = tied->acadDirection();
+  EXPECT_NEAR(direction.x, -1.0, 1e-12);  // the anchor text's direction turned by the angle
+  EXPECT_NEAR(direction.y, 0.0, 1e-12);
+}
+
+TEST_F(LabelTextDrawTest, FlippedLabelsMirrorTheAttachmentTopToBottom) {
+  layout.featureData().setIsFlipped(1);
+  const struct {
+    unsigned attachment;
+    int host;
+  } cases[] = {{1, 8}, {5, 6}, {0, 7}, {8, 3}, {4, 5}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.attachment);
+    text->attachment() = row.attachment;
+    EXPECT_EQ(entity()->attachment(), row.host);
+  }
+  layout.featureData().setDraggedParams(1, AcGeVector2d());
+  text->attachment() = 1u;
+  EXPECT_EQ(entity()->attachment(), 2);
+}
+
+TEST_F(LabelTextDrawTest, PlanReadableTextTurnsABackwardText) {
+  layout.planReadableText() = true;
+  text->attachment() = 0u;  // top left, host 1
+  const struct {
+    double degrees;
+    bool reversed;
+  } cases[] = {{180, true}, {100, false}, {109, false}, {111, true}, {251, false}, {249, true}, {0, false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.degrees);
+    const double angle = row.degrees * M_PI / 180.0;
+    textDrawDirectionValue() = AcGeVector2d(std::cos(angle), std::sin(angle));
+    const auto mtext = entity();
+    ASSERT_NE(mtext, nullptr);
+    const double sign = row.reversed ? -1.0 : 1.0;
+    EXPECT_NEAR(mtext->direction().x, sign * std::cos(angle), 1e-9);
+    EXPECT_NEAR(mtext->direction().y, sign * std::sin(angle), 1e-9);
+    EXPECT_EQ(mtext->attachment(), row.reversed ? 9 : 1);
+    EXPECT_EQ(mtext->normal(), AcGeVector3d::kZAxis);
+  }
+}
+
+TEST_F(LabelTextDrawTest, PlanReadableFlipIsDecidedOncePerLabelState) {
+  layout.planReadableText() = true;
+  layout.planReadableFlip() = true;
+  text->attachment() = 1u;  // top centre, host 2
+  text->offsetY() = 1.0;
+  textDrawDirectionValue() = AcGeVector2d(-1.0, 0.0);
+  // Backwards: the label goes to the other side of its anchor and reads turned; the text is mirrored
+  // top to bottom (8) and turned (2). Repeated calls agree and the feature's flag stays.
+  for (int call = 0; call < 3; ++call) {
+    SCOPED_TRACE(call);
+    const auto mtext = entity();
+    EXPECT_EQ(mtext->attachment(), 2);
+    EXPECT_NEAR(mtext->location().x, 10.0, 1e-9);
+    EXPECT_NEAR(mtext->location().y, 6.0, 1e-9);  // right of (-1, 0) is up
+    EXPECT_EQ(layout.featureData().isFlipped(), 0);
+  }
+}
+
+TEST_F(LabelTextDrawTest, AttachmentConversions) {
+  EXPECT_EQ(RvRsLabelEntityText::convertAttachmentPointFromRvToAc(RvSt::kTextTopLeft), 1);
+  EXPECT_EQ(RvRsLabelEntityText::convertAttachmentPointFromRvToAc(RvSt::kTextBottomRight), 9);
+  const int turned[][2] = {{1, 9}, {2, 8}, {3, 7}, {4, 6}, {5, 5}, {6, 4}, {7, 3}, {8, 2}, {9, 1}, {0, 0}, {10, 10}};
+  for (const auto& row : turned) EXPECT_EQ(RvRsLabelEntityText::convertAttachmentPointForReadable(row[0]), row[1]);
+}
+
+TEST_F(LabelTextDrawTest, AReversedGraphMirrorsLeftToRightAndMovesBackByTheOffset) {
+  textDrawReversed() = true;
+  text->attachment() = 0u;  // host 1
+  text->offsetX() = 1.5;
+  const auto mtext = entity();
+  EXPECT_EQ(mtext->attachment(), 3);
+  EXPECT_NEAR(mtext->location().x, 10.0 + 1.5 - 3.0, 1e-9);
+  EXPECT_NEAR(mtext->location().y, 5.0, 1e-9);
+  std::unique_ptr<AcDbMText> local(text->acadEntityLocal());
+  EXPECT_EQ(local->attachment(), 3);
+  EXPECT_NEAR(local->location().x, -3.0, 1e-9);
+}
+
+namespace {
+// The entities a world draw captured; the caller owns them.
+std::vector<std::unique_ptr<AcDbEntity>> capturedTextDraw(RvGiWorldDraw& draw) {
+  AcArray<void*> entities;
+  draw.entityArray(entities);
+  std::vector<std::unique_ptr<AcDbEntity>> owned;
+  for (void* entity : entities) owned.emplace_back(static_cast<AcDbEntity*>(entity));
+  return owned;
+}
+}  // namespace
+
+TEST_F(LabelTextDrawTest, DrawingPutsTheTextOnTheLabelledEntitysLayerOrTheLayoutsOwn) {
+  const AcDbObjectId axis = addLayer(u"Ось");
+  const AcDbObjectId labels = addLayer(u"Подписи");
+  AcDbLine labelled(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0));
+  labelled.setDatabaseDefaults(&db);
+  ASSERT_EQ(labelled.setLayer(axis), Acad::eOk);
+  const struct {
+    AcDbObjectId layoutLayer;
+    AcDbObjectId drawnOn;
+  } cases[] = {{layout.layer().value(), axis}, {labels, labels}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    layout.layer() = row.layoutLayer;
+    RvGiWorldDraw draw;
+    layout.drawLayout(&draw, &labelled);
+    const auto drawn = capturedTextDraw(draw);
+    ASSERT_EQ(drawn.size(), 1u);
+    // The recording draw keeps the text as the one line it draws.
+    const auto* line = AcDbText::cast(drawn[0].get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->layerId(), row.drawnOn);
+    ACHAR* string = line->textString();
+    EXPECT_EQ(CString(string), CString(u"АБВГ"));
+    acutDelString(string);
+  }
+}
+
+TEST_F(LabelTextDrawTest, MaskAndBorderComeBeforeTheTextAndNothingOnAFrozenLayer) {
+  const AcDbObjectId visible = addLayer(u"Видимый");
+  const AcDbObjectId frozen = addLayer(u"Замороженный", false, true);
+  const AcDbObjectId off = addLayer(u"Выключенный", true, false);
+  AcDbLine labelled(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0));
+  labelled.setDatabaseDefaults(&db);
+  text->maskVisibility() = true;
+  text->maskWipeout() = false;
+  text->borderVisibility() = true;
+  const struct {
+    AcDbObjectId layer;
+    bool textVisible;
+    bool frame;
+    size_t count;
+  } cases[] = {{visible, true, false, 3u}, {visible, true, true, 1u}, {frozen, true, false, 0u},
+               {off, true, false, 0u},     {visible, false, false, 0u}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    layout.layer() = row.layer;
+    text->visibility() = row.textVisible;
+    RvGiWorldDraw draw;
+    text->drawEntity(&draw, &labelled, &labelled, row.frame);
+    const auto drawn = capturedTextDraw(draw);
+    ASSERT_EQ(drawn.size(), row.count);
+    if (row.count > 0) EXPECT_NE(AcDbText::cast(drawn.back().get()), nullptr);
+  }
+}
