@@ -273,8 +273,7 @@ void RvRsLabelEntityText::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* label
   std::unique_ptr<AcDbEntity> entity(acadEntity());
   auto* mtext = AcDbMText::cast(entity.get());
   if (!mtext) return;
-  // Text along the labelled curve is drawn straight for now; the curve only decides that.
-  (void)curve;
+  AcDbCurve* alongCurve = isCurvedText() ? AcDbCurve::cast(curve) : nullptr;
   RvRsLabelLayout* layout = ownerLayout();
   AcDbDatabase* db = labelEntity->database() ? labelEntity->database() : acdbHostApplicationServices()->workingDatabase();
   const AcDbObjectId layoutLayer = layout ? layout->layer().value() : AcDbObjectId::kNull;
@@ -300,13 +299,24 @@ void RvRsLabelEntityText::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* label
                                    ? rvstBackgroundColor(worldDraw)
                                    : rvstConvertLogicalToRealColor(mMaskColor.value(), layer.object(), labelEntity);
     Adesk::UInt8 maskIsBackground = mMaskWipeout.value() ? 1 : 0;
-    rvstDrawMTextBorder(worldDraw, mtext, static_cast<int>(mBorderType.value()), mBorderGap.value(),
-                        mBorderVisibility.value(), mMaskVisibility.value(), borderColor, borderLinetype,
-                        borderWeight, maskIsBackground, maskFill);
+    const int shape = static_cast<int>(mBorderType.value());
+    if (alongCurve) {
+      rvstDrawMTextBorderAlongCurve(worldDraw, mtext, alongCurve, this, shape, mBorderGap.value(),
+                                    mBorderVisibility.value(), mMaskVisibility.value(), borderColor, borderLinetype,
+                                    borderWeight, maskIsBackground, maskFill);
+    } else {
+      rvstDrawMTextBorder(worldDraw, mtext, shape, mBorderGap.value(), mBorderVisibility.value(),
+                          mMaskVisibility.value(), borderColor, borderLinetype, borderWeight, maskIsBackground,
+                          maskFill);
+    }
   }
   const AcCmColor textColor = rvstConvertLogicalToRealColor(mColor.value(), layer.object(), labelEntity);
   traits.setTrueColor(textColor.entityColor());
   traits.setLineWeight(rvstConvertLogicalToRealLineweight(
       static_cast<AcDb::LineWeight>(static_cast<int>(mLineweight.value())), layer.object(), labelEntity));
-  rvstDrawMText(worldDraw, mtext);
+  if (alongCurve) {
+    rvstDrawMTextAlongCurve(worldDraw, mtext, alongCurve, this);
+  } else {
+    rvstDrawMText(worldDraw, mtext);
+  }
 }

@@ -11,6 +11,7 @@
 #include "dbents.h"
 #include "acutads.h"
 #include "dbmtext.h"
+#include "dbpl.h"
 #include "gitextstyle.h"
 #include "rvobServices.h"
 
@@ -310,5 +311,167 @@ TEST_F(LabelTextDrawTest, MaskAndBorderComeBeforeTheTextAndNothingOnAFrozenLayer
     const auto drawn = capturedTextDraw(draw);
     ASSERT_EQ(drawn.size(), row.count);
     if (row.count > 0) EXPECT_NE(AcDbText::cast(drawn.back().get()), nullptr);
+  }
+}
+
+namespace {
+// A shelf from (0, 0) to (10, 0) along X whose texts read backwards when it is turned.
+class TextDrawShelf : public RvRsLabelEntity {
+public:
+  explicit TextDrawShelf(int flipped) : mFlipped(flipped) {}
+  RvSt::LabelEntityType type() const override { return RvSt::kLabelEntityLeader; }
+  RvRsLabelEntity* clone() const override { return new TextDrawShelf(*this); }
+  int isAnchor(const CString&) const override { return 0; }
+  void removeAnchor(const CString&) override {}
+  int checkAnchor(const CString&) const override { return 1; }
+  AcGePoint2d acadPointLocation(Adesk::UInt8 code) const override {
+    return code == 0 ? AcGePoint2d(0, 0) : code == 2 ? AcGePoint2d(10, 0) : AcGePoint2d(5, 0);
+  }
+  void drawEntity(AcGiWorldDraw*, AcDbEntity*, AcDbEntity*, bool) const override {}
+  int needFlipText() const override { return mFlipped; }
+
+private:
+  int mFlipped;
+};
+}  // namespace
+
+TEST_F(LabelTextDrawTest, AShelfTurnedBackwardsSwapsItsEndsAndMirrorsLeftToRight) {
+  const struct {
+    int flipped;
+    double x;
+    int host;
+  } cases[] = {{0, 0.0, 1}, {1, 10.0, 3}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.flipped);
+    RvRsLabelLayout shelfLayout(nullptr);
+    shelfLayout.useScale() = false;
+    shelfLayout.planReadableText() = false;
+    ASSERT_TRUE(shelfLayout.append(new TextDrawShelf(row.flipped)));
+    auto* onShelf = new RvRsLabelEntityText(nullptr);
+    ASSERT_TRUE(shelfLayout.append(onShelf));
+    onShelf->anchorPoint() = 0u;  // the shelf's start
+    ASSERT_EQ(onShelf->setAnchorEntity(shelfLayout.at(0)->name()), 1);
+    EXPECT_EQ(onShelf->anchorPoint().value(), 0u);
+    onShelf->attachment() = 0u;  // top left, host 1
+    expectTextPoint(onShelf->acadTextPointLocation(), row.x, 0.0);
+    std::unique_ptr<AcDbMText> mtext(AcDbMText::cast(onShelf->acadEntity()));
+    ASSERT_NE(mtext, nullptr);
+    EXPECT_EQ(mtext->attachment(), row.host);
+  }
+}
+
+TEST_F(LabelTextDrawTest, LayoutHandsOutTheEntitiesItsComponentsBuild) {
+  auto* placed = new RvRsLabelEntityText(nullptr);
+  ASSERT_TRUE(layout.append(placed));
+  placed->anchorPoint() = 2u;  // no position: nothing built
+  AcArray<AcDbEntity*> entities;
+  EXPECT_EQ(layout.getAcadEntities(entities), 0);
+  ASSERT_EQ(entities.length(), 1);
+  EXPECT_NE(AcDbMText::cast(entities[0]), nullptr);
+  for (AcDbEntity* entity : entities) delete entity;
+}
+
+namespace {
+// The texts a world draw captured, in drawing order, and the rest apart.
+struct CapturedCurveText {
+  std::vector<std::unique_ptr<AcDbEntity>> all;
+  std::vector<const AcDbText*> characters;
+  std::vector<const AcDbPolyline*> outlines;
+};
+CapturedCurveText captureCurveText(RvGiWorldDraw& draw) {
+  CapturedCurveText captured;
+  captured.all = capturedTextDraw(draw);
+  for (const auto& entity : captured.all) {
+    if (const auto* text = AcDbText::cast(entity.get())) captured.characters.push_back(text);
+    if (const auto* outline = AcDbPolyline::cast(entity.get())) captured.outlines.push_back(outline);
+  }
+  return captured;
+}
+}  // namespace
+
+TEST_F(LabelTextDrawTest, CurvedTextFollowsALineCharacterByCharacter) {
+  // The anchor (10, 5) is 5 to the left of the line; the middle-centre text's baseline lies one half
+  // height (1) below the anchor nudged 0.01 off, and its 5.6 wide run starts 2.8 before it.
+  layout.setAllowCurvedText(true);
+  text->allowCurvedText() = true;
+  AcDbLine labelled(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+  labelled.setDatabaseDefaults(&db);
+  RvGiWorldDraw draw;
+  text->drawEntity(&draw, &labelled, &labelled, false);
+  const CapturedCurveText captured = captureCurveText(draw);
+  ASSERT_EQ(captured.characters.size(), 4u);
+  const char16_t* letters[] = {u"А", u"Б", u"В", u"Г"};
+  const double advance = AcGiTextStyle::kCharAdvance * 2.0;
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const AcDbText* character = captured.characters[i];
+    EXPECT_EQ(CString(character->textStringConst()), CString(letters[i]));
+    EXPECT_NEAR(character->position().x, 10.0 - 2.8 + advance * i, 1e-6);
+    EXPECT_NEAR(character->position().y, 4.01, 1e-6);
+    EXPECT_NEAR(character->rotation(), 0.0, 1e-9);
+  }
+  // A text that is not curved is drawn as one line.
+  text->allowCurvedText() = false;
+  RvGiWorldDraw straight;
+  text->drawEntity(&straight, &labelled, &labelled, false);
+  EXPECT_EQ(captureCurveText(straight).characters.size(), 1u);
+}
+
+TEST_F(LabelTextDrawTest, CurvedTextOnAnArcReadsLeftToRightAgainstTheArc) {
+  // A counter-clockwise half circle about (10, -5) of radius 10: at its top (10, 5) it runs to -X, the
+  // text reads +X. The baseline is the circle of radius 10 - 0.99 = 9.01; the first character stands
+  // 2.8 along it before the top, the last one 1.4 after it.
+  layout.setAllowCurvedText(true);
+  text->allowCurvedText() = true;
+  AcDbArc labelled(AcGePoint3d(10, -5, 0), 10.0, 0.0, M_PI);
+  labelled.setDatabaseDefaults(&db);
+  RvGiWorldDraw draw;
+  text->drawEntity(&draw, &labelled, &labelled, false);
+  const CapturedCurveText captured = captureCurveText(draw);
+  ASSERT_EQ(captured.characters.size(), 4u);
+  const double radius = 9.01;
+  const double firstAngle = M_PI / 2 + 2.8 / radius;
+  const double lastAngle = M_PI / 2 - 1.4 / radius;
+  const AcDbText* first = captured.characters.front();
+  const AcDbText* last = captured.characters.back();
+  // Stepping along the arc in chords of half a height keeps within a few hundredths.
+  EXPECT_NEAR(first->position().x, 10 + radius * std::cos(firstAngle), 0.05);
+  EXPECT_NEAR(first->position().y, -5 + radius * std::sin(firstAngle), 0.05);
+  EXPECT_NEAR(last->position().x, 10 + radius * std::cos(lastAngle), 0.05);
+  EXPECT_NEAR(last->position().y, -5 + radius * std::sin(lastAngle), 0.05);
+  // Each character is turned with the arc: its direction is the clockwise tangent.
+  EXPECT_NEAR(first->rotation(), firstAngle - M_PI / 2, 0.01);
+  for (const AcDbText* character : captured.characters) {
+    const double distance = (character->position() - AcGePoint3d(10, -5, 0)).length();
+    EXPECT_NEAR(distance, radius, 1e-6);
+  }
+}
+
+TEST_F(LabelTextDrawTest, FrameAlongACurveSpansTheTextAndTheMargin) {
+  layout.setAllowCurvedText(true);
+  text->allowCurvedText() = true;
+  text->borderVisibility() = true;
+  text->borderGap() = 0.1;
+  AcDbLine labelled(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+  labelled.setDatabaseDefaults(&db);
+  const struct {
+    unsigned shape;
+    double left, right;
+  } cases[] = {{0, 7.1, 12.9}, {1, 7.1 - 1.1, 12.9 + 1.1}};  // round ends: half the frame height beyond
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.shape);
+    text->borderType() = row.shape;
+    RvGiWorldDraw draw;
+    text->drawEntity(&draw, &labelled, &labelled, false);
+    const CapturedCurveText captured = captureCurveText(draw);
+    ASSERT_EQ(captured.outlines.size(), 1u);
+    AcDbExtents extents;
+    ASSERT_EQ(captured.outlines[0]->getGeomExtents(extents), Acad::eOk);
+    // From the margin below the baseline 4.01 to the margin above the top 6.01.
+    EXPECT_NEAR(extents.minPoint().x, row.left, 1e-3);
+    EXPECT_NEAR(extents.maxPoint().x, row.right, 1e-3);
+    EXPECT_NEAR(extents.minPoint().y, 3.91, 1e-6);
+    EXPECT_NEAR(extents.maxPoint().y, 6.11, 1e-6);
+    EXPECT_EQ(captured.characters.size(), 4u);
   }
 }
