@@ -475,3 +475,14 @@ TEST_F(LabelTextDrawTest, FrameAlongACurveSpansTheTextAndTheMargin) {
     EXPECT_EQ(captured.characters.size(), 4u);
   }
 }
+
+TEST_F(LabelTextDrawTest, TextsAnchoredToEachOtherByDamagedDataHaveNoPosition) {
+  auto* other = new RvRsLabelEntityText(nullptr);
+  ASSERT_TRUE(layout.append(other));
+  // As a damaged record could leave them: each anchored to the other.
+  text->anchorEntity() = other->name();
+  other->anchorEntity() = text->name();
+  EXPECT_EQ(text->acadTextPointLocation(), RvRsLabelEntityText::kNoPoint);
+  EXPECT_EQ(other->acadEntity(), nullptr);
+  EXPECT_EQ(text->acadPointLocation(7), RvRsLabelEntityText::kNoPoint);
+}
