@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as the filed record of a style property, a display component, a hatch
 // display component, an object style (through the marker style), a style selector, a label marker
-// factory, the dragged-label settings and the common fields of a label component. Readers must refuse or take them without crashing.
+// factory, the dragged-label settings, the common fields of a label component, a label text component
+// and a label layout with its components. Readers must refuse or take them without crashing.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,6 +9,8 @@
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelDraggedState.h"
 #include "RvRsLabelEntity.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 #include "RvRsLabelMarkerFactory.h"
 #include "RvRsStyleSelector.h"
 #include "RvStProperty.h"
@@ -28,6 +31,12 @@ public:
   int checkAnchor(const CString&) const override { return 1; }
   AcGePoint2d acadPointLocation(Adesk::UInt8) const override { return AcGePoint2d(); }
   void drawEntity(AcGiWorldDraw*, AcDbEntity*, AcDbEntity*, bool) const override {}
+};
+
+// A text component whose own reader is reached.
+class FuzzLabelText : public RvRsLabelEntityText {
+public:
+  using RvRsLabelEntityText::dwgInFields;
 };
 
 template <class T>
@@ -52,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvRsLabelMarkerFactory factory(nullptr);
   RvRsLabelDraggedState dragged(nullptr);
   FuzzLabelPiece piece;
+  FuzzLabelText labelText;
+  RvRsLabelLayout layout(nullptr);
   readLabelRecord(text, data, size, db);
   readLabelRecord(color, data, size, db);
   readLabelRecord(layer, data, size, db);
@@ -62,5 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(factory, data, size, db);
   readLabelRecord(dragged, data, size, db);
   readLabelRecord(piece, data, size, db);
+  readLabelRecord(labelText, data, size, db);
+  readLabelRecord(layout, data, size, db);
   return 0;
 }

@@ -71,6 +71,9 @@ public:
   virtual AcGeVector2d acadDirection() const;
   virtual void drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* labelEntity, AcDbEntity* curve,
                           bool noMaskAndBorder) const = 0;
+  // 1 when texts standing on this component read from its end to its start (a leader's shelf turned
+  // backwards); 0 here.
+  virtual int needFlipText() const;
 
 protected:
   explicit RvRsLabelEntity(AcDbObject* owner = nullptr);

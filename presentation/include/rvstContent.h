@@ -4,6 +4,7 @@
 // by the feature's value object of that name with the tokens of the field.
 #include <functional>
 
+#include "afxcoll.h"
 #include "afxdisp.h"
 #include "afxstr.h"
 
@@ -34,3 +35,6 @@ using RvStFieldResolver = std::function<RvStFieldAction(const CString& name, con
 // Composes a template field by field in order; every "$" of the template's own text is shown as "Ø",
 // inserted texts are left as they are.
 CString rvstComposeContent(const CString& content, const RvStFieldResolver& resolver);
+
+// The value name and the whole text of each well-formed field of a template, in order of appearance.
+void rvstContentFieldList(const CString& content, CStringArray& names, CStringArray& fields);

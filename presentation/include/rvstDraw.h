@@ -7,6 +7,7 @@
 #include "adesk.h"
 #include "afxstr.h"
 #include "dbid.h"
+#include "gept3dar.h"
 #include "gepnt3d.h"
 
 class AcGiWorldDraw;
@@ -18,6 +19,8 @@ class AcDbEntity;
 class AcDbLayerTableRecord;
 class AcCmColor;
 class AcGeBoundBlock2d;
+class AcDbCurve;
+class RvRsLabelEntityText;
 
 // Draws end mark `arrowType` (1 to 17; others draw nothing) at point, pointing along angle (radians,
 // from the point towards the leader), of size times scale. lineStart receives the point at which the
@@ -60,6 +63,29 @@ void rvstDrawBoundBorder(AcGiWorldDraw* worldDraw, const AcGeBoundBlock2d& box, 
                          double margin, bool drawFrame, bool drawMask, const AcCmColor& frameColor,
                          AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight,
                          Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor);
+
+// A frame and a mask along a closed outline of straight segments (the outline's points in order).
+void rvstDrawOutlineBorder(AcGiWorldDraw* worldDraw, const AcGePoint3dArray& outline, bool drawFrame, bool drawMask,
+                           const AcCmColor& frameColor, AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight,
+                           Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor);
+
+// A label text laid along the labelled curve: each line of the text character by character along the
+// curve at the side of the text's anchor, reading the way the text reads. Without a path (the text not
+// anchored to the labelled object, no location, no direction) the text is drawn straight.
+void rvstDrawMTextAlongCurve(AcGiWorldDraw* worldDraw, AcDbMText* mtext, AcDbCurve* curve,
+                             const RvRsLabelEntityText* text);
+// Its frame and mask along the same path: the longest line plus the margin at both ends, from the
+// margin below the text to the margin above it; shape 0 straight ends, any other shape round ends.
+// Without a path, rvstDrawMTextBorder.
+void rvstDrawMTextBorderAlongCurve(AcGiWorldDraw* worldDraw, AcDbMText* mtext, AcDbCurve* curve,
+                                   const RvRsLabelEntityText* text, int shape, double margin, bool drawFrame,
+                                   bool drawMask, const AcCmColor& frameColor, AcDbObjectId& frameLinetype,
+                                   AcDb::LineWeight frameLineweight, Adesk::UInt8& maskIsBackground,
+                                   const AcCmColor& maskColor);
+
+// The colour a mask showing the background is filled with: white while plotting, else the stand-in's
+// display background (black: it keeps no display colours of its own).
+AcCmColor rvstBackgroundColor(AcGiWorldDraw* worldDraw);
 
 // The width of the text as a multiline text of that style and height would draw it from the origin,
 // along Y when vertical, else along X: the X extent of its box; 0 for an empty text.

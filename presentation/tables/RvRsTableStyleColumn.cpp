@@ -5,55 +5,10 @@
 
 #include "RvDbTableStyle.h"
 #include "RvFilingChecks.h"
-#include "RvStObjectDataManager.h"
-#include "RvStSemanticDataManager.h"
-#include "RvStSettingsDrawing.h"
 #include "RvStValue.h"
 #include "dbapserv.h"
 #include "rvstContent.h"
-#include "rvstDrawingSettings.h"
-
-namespace rvtablecolumn {
-constexpr const ACHAR* kSemanticMark = u"SD:";
-constexpr const ACHAR* kObjectDataMark = u"OD:";
-constexpr const ACHAR* kDefaultEmptyValueText = u"????";
-
-// The drawing settings that decide missing and unknown values; defaults when the drawing has none.
-struct RvUnknownValueTexts {
-  CString emptyValue = kDefaultEmptyValueText;
-  bool showBrokenName = true;
-};
-
-RvUnknownValueTexts unknownValueTexts() {
-  RvUnknownValueTexts texts;
-  AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-  if (const RvStSettingsDrawing* settings = database ? rvstSettingsDrawing(database) : nullptr) {
-    texts.emptyValue = settings->emptyValueString();
-    texts.showBrokenName = settings->showBrokenPropertyName() != 0;
-  }
-  return texts;
-}
-
-// A new value object for a field name: semantic and object data make their own, anything else is a
-// copy of the provider's. Null when nobody knows the name.
-std::unique_ptr<RvStValue> valueObjectFor(const CString& name, const RvStFeatureData& provider) {
-  RvStValue* value = nullptr;
-  if (name.Find(kSemanticMark) >= 0) {
-    if (RvStSemanticDataManager* semantic = RvStSemanticDataManager::instance()) {
-      semantic->getPropertyRvStValue(name, value, acdbHostApplicationServices()->workingDatabase());
-    }
-    return std::unique_ptr<RvStValue>(value);
-  }
-  if (name.Find(kObjectDataMark) >= 0) {
-    if (RvStObjectDataManager* objectData = RvStObjectDataManager::instance()) {
-      objectData->getPropertyRvStValue(name, value);
-    }
-    return std::unique_ptr<RvStValue>(value);
-  }
-  const RvStValue* registered = provider.valueAt(name);
-  return std::unique_ptr<RvStValue>(registered ? registered->clone() : nullptr);
-}
-}  // namespace rvtablecolumn
+#include "rvstFeatureFields.h"
 
 RvRsTableStyleColumn::RvRsTableStyleColumn(AcDbObject* owner) : RvRsObject(owner) {}
 
@@ -127,23 +82,10 @@ void RvRsTableStyleColumn::setEmptyValueMode(const int& mode) {
 RvDbTableStyle* RvRsTableStyleColumn::ownerStyle() const { return RvDbTableStyle::cast(ownerDbObject()); }
 
 void RvRsTableStyleColumn::getValueList(const CString& content, CStringArray& names, CStringArray& fields) const {
-  const CString open = u"<[";
-  const CString close = u"]>";
-  for (int start = content.Find(open); start >= 0;) {
-    const int end = content.Find(close, start);
-    if (end < 0) return;
-    const CString field = content.Mid(start, end + close.GetLength() - start);
-    CString name;
-    if (RvStValue::getNameValue(field, name)) {
-      names.Add(name);
-      fields.Add(field);
-    }
-    start = content.Find(open, end);
-  }
+  rvstContentFieldList(content, names, fields);
 }
 
 CString RvRsTableStyleColumn::acadTextContents() {
-  using namespace rvtablecolumn;
   RvDbTableStyle* style = ownerStyle();
   if (style == nullptr) return CString();
   const RvStFeatureData* provider = &style->featureData();
@@ -155,28 +97,14 @@ CString RvRsTableStyleColumn::acadTextContents() {
     provider = provider->multiTypeAt(variant);
     if (provider == nullptr) return CString();
   }
-  const RvUnknownValueTexts texts = unknownValueTexts();
+  const RvStUnknownValueTexts texts = rvstUnknownValueTexts();
   const CString emptyCellText = style->emptyCellText();
   const uint8_t mode = mEmptyValueMode;
   return rvstComposeContent(content, [&](const CString& name, const CString& field, CString& text) {
-    std::unique_ptr<RvStValue> value = valueObjectFor(name, *provider);
-    if (!value) {
-      if (!texts.showBrokenName) {
-        text.Empty();
-        return RvStFieldAction::kReplace;
-      }
-      text = u"<[" + name + u"]>";
-      return RvStFieldAction::kReplace;
-    }
-    value->setFormatString(field);
-    COleVariant found;
-    if (provider->getValue(value->name(), found, value.get())) {
-      if (value->valueType() == RvSt::kValueStation && found.vt == VT_BSTR) {
-        text = CString(found.bstrVal ? found.bstrVal : u"");
-      } else {
-        text = value->valueString(found);
-      }
-      return RvStFieldAction::kReplace;
+    switch (rvstFeatureFieldText(field, name, *provider, text)) {
+      case RvStFeatureFieldLookup::kFound: return RvStFieldAction::kReplace;
+      case RvStFeatureFieldLookup::kUnknown: text = rvstBrokenFieldText(name, texts); return RvStFieldAction::kReplace;
+      case RvStFeatureFieldLookup::kMissing: break;
     }
     switch (mode) {
       case RvSt::kUnknownEmptyField: text.Empty(); return RvStFieldAction::kReplace;

@@ -107,6 +107,14 @@ CString rvstComposeContent(const CString& content, const RvStFieldResolver& reso
   return result;
 }
 
+void rvstContentFieldList(const CString& content, CStringArray& names, CStringArray& fields) {
+  const AcArray<RvStContentField> found = rvstCollectFields(content);
+  for (const RvStContentField& field : found) {
+    names.Add(field.name);
+    fields.Add(field.text);
+  }
+}
+
 CString rvstContentToDisplay(const CString& content, const RvStValueProvider* provider) {
   if (!provider) return content;
   return rvstComposeContent(content, [provider](const CString& name, const CString& field, CString& text) {

@@ -196,3 +196,15 @@ void rvstDrawBoundBorder(AcGiWorldDraw* worldDraw, const AcGeBoundBlock2d& box, 
   const FrameTraits traits(worldDraw, style);
   worldDraw->geometry().circle(center, radius, AcGeVector3d::kZAxis);
 }
+
+void rvstDrawOutlineBorder(AcGiWorldDraw* worldDraw, const AcGePoint3dArray& outline, bool drawFrame, bool drawMask,
+                           const AcCmColor& frameColor, AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight,
+                           Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor) {
+  if (!worldDraw || outline.isEmpty() || (!drawFrame && !drawMask)) return;
+  const rvborder::Style style{drawFrame, drawMask, frameColor, frameLinetype, frameLineweight, maskIsBackground,
+                              maskColor};
+  std::vector<AcGePoint3d> mask(outline.begin(), outline.end());
+  std::vector<rvborder::Vertex> frame;
+  for (const AcGePoint3d& point : outline) frame.push_back({point, 0.0});
+  rvborder::drawBorder(worldDraw, mask, frame, outline[0].z, style);
+}

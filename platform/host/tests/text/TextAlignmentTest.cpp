@@ -97,4 +97,43 @@ TEST(TextAlignment, MTextBoundingPointsAreItsBoxCorners) {
   EXPECT_NEAR(text.actualWidth(), 5.6, kAlignTol);
 }
 
+TEST(TextAlignment, MTextBoundingPointsFollowAttachmentDirectionAndNormal) {
+  // One line "ABCD" at height 2: 5.6 wide, 2 high. Corners in the order top left, top right, bottom
+  // left, bottom right, worked by hand from the location, the attachment and the text's axes.
+  const struct {
+    AcDbMText::AttachmentPoint attachment;
+    AcGeVector3d direction;
+    AcGeVector3d normal;
+    AcGePoint3d corners[4];
+  } cases[] = {
+      // middle centre along X: the location is the box centre
+      {AcDbMText::kMiddleCenter, AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1),
+       {AcGePoint3d(-2.8, 1, 0), AcGePoint3d(2.8, 1, 0), AcGePoint3d(-2.8, -1, 0), AcGePoint3d(2.8, -1, 0)}},
+      // bottom right along Y: the text's up is -X
+      {AcDbMText::kBottomRight, AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1),
+       {AcGePoint3d(-2, -5.6, 0), AcGePoint3d(-2, 0, 0), AcGePoint3d(0, -5.6, 0), AcGePoint3d(0, 0, 0)}},
+      // top left seen from below: the text's up is -Y, so the box hangs towards +Y
+      {AcDbMText::kTopLeft, AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, -1),
+       {AcGePoint3d(0, 0, 0), AcGePoint3d(5.6, 0, 0), AcGePoint3d(0, 2, 0), AcGePoint3d(5.6, 2, 0)}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    AcDbMText text;
+    text.setTextHeight(2.0);
+    text.setContents(u"ABCD");
+    text.setNormal(row.normal);
+    text.setDirection(row.direction);
+    text.setAttachment(row.attachment);
+    AcGePoint3dArray corners;
+    text.getBoundingPoints(corners);
+    ASSERT_EQ(corners.length(), 4);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(corners[i].x, row.corners[i].x, kAlignTol);
+      EXPECT_NEAR(corners[i].y, row.corners[i].y, kAlignTol);
+      EXPECT_NEAR(corners[i].z, row.corners[i].z, kAlignTol);
+    }
+  }
+}
+
 }  // namespace
