@@ -572,7 +572,9 @@ void Range::Merge() {
 
 void Range::AutoFit() {
   std::map<int32_t, double> widest;
-  for (const auto& [key, cell] : sheet_->cells) {
+  for (const auto& entry : sheet_->cells) {
+    const auto& key = entry.first;
+    const auto& cell = entry.second;
     if (key.second < column1_ || key.second > column2_ || key.first < row1_ || key.first > row2_) continue;
     const bool merged = std::any_of(sheet_->merges.begin(), sheet_->merges.end(),
                                     [&](const Area& m) { return m.contains(key.first, key.second); });
