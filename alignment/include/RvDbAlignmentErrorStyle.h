@@ -7,9 +7,33 @@
 #include "RvDbObjectStyle.h"
 #include "acarray.h"
 #include "afxstr.h"
+#include "gept3dar.h"
 #include "plan/RvRsAlignmentPlan.h"
 
+class AcDbEntity;
 class AcGiWorldDraw;
+class RvDbAlignmentStyle;
+
+// What the drawing of design-norm errors reads from an alignment and writes back to it.
+struct RvAgErrorMarkTarget {
+  const RvRsAlignmentPlan* plan = nullptr;
+  AcDbEntity* entity = nullptr;                        // the alignment, for the By-values of components
+  const RvDbAlignmentStyle* displayStyle = nullptr;    // its display style, for the zone bands
+  const AcGePoint3dArray* borderPoints = nullptr;      // contour-restriction points
+  AcArray<Adesk::Int32>* markers = nullptr;            // out: the selection marker of each drawn error
+  AcArray<CString>* messages = nullptr;                // out: its message, in the same order
+};
+
+// The errors of one profile, as the profile module reports them. Zones: x the start, y the end station.
+struct RvAgProfileErrors {
+  AcArray<int> codes;
+  AcArray<double> stations;
+  AcArray<CString> messages;
+  AcArray<AcGePoint2d> curveZones;
+  AcArray<CString> curveZoneMessages;
+  AcArray<AcGePoint2d> gradeZones;
+  AcArray<CString> gradeZoneMessages;
+};
 
 class RvDbAlignmentErrorStyle : public RvDbObjectStyle {
 public:
@@ -94,6 +118,19 @@ public:
   // its failed checks. True when at least one entry was produced.
   bool validatePlan(const RvRsAlignmentPlan& plan, AcArray<int>& codes, AcArray<double>& stations,
                     AcArray<CString>& messages, bool combine) const;
+
+  // Draws, in plan views only, the profile's zones and points (when given), the plan's errors and the
+  // contour-restriction crosses; every drawn error gets a marker counting down from 2147483647, and its
+  // marker and message are appended to the target's lists (emptied first).
+  void drawErrorMarks(AcGiWorldDraw* worldDraw, RvAgErrorMarkTarget& target, const RvAgProfileErrors* profile) const;
+  // The letter drawn for an error code; "?" for a code without one.
+  static CString errorLetter(int code);
+  // The closed band between two stations of the plan and two offsets from its axis: the points and
+  // their bulges are appended. False when a station has no value, there is no display style, or the
+  // band cannot be cut or offset.
+  bool getRegion(const RvRsAlignmentPlan& plan, const RvDbAlignmentStyle* displayStyle, double station1,
+                 double station2, double offset1, double offset2, AcArray<AcGePoint2d>& points,
+                 AcArray<double>& bulges) const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A newer version gives eMakeMeProxy; a damaged record leaves the style's own fields as they were.
