@@ -14,19 +14,7 @@ namespace {
 using rvagtest::readRecord;
 using rvagtest::recordBytes;
 
-class AlignmentStyleTest : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() { rvagtest::registerAlignmentClasses(); }
-  void SetUp() override {
-    mPrevious = acdbHostApplicationServices()->workingDatabase();
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-  }
-  void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
-  AcDbDatabase db;
-
-private:
-  AcDbDatabase* mPrevious = nullptr;
-};
+class AlignmentStyleTest : public rvagtest::WorkingDrawingTest {};
 
 // A style whose lists lost their last component, as styles from before the solid line were filed.
 class SevenComponentAlignmentStyle : public RvDbAlignmentStyle {

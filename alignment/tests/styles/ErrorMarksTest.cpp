@@ -16,19 +16,15 @@ namespace {
 
 constexpr Adesk::Int32 kTopMarker = 2147483647;
 
-class ErrorMarksTest : public ::testing::Test {
+class ErrorMarksTest : public rvagtest::WorkingDrawingTest {
 protected:
-  static void SetUpTestSuite() { rvagtest::registerAlignmentClasses(); }
   void SetUp() override {
-    mPrevious = acdbHostApplicationServices()->workingDatabase();
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    WorkingDrawingTest::SetUp();
     target.plan = &plan;
     target.displayStyle = &display;
     target.markers = &markers;
     target.messages = &messages;
   }
-  void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
-
   // Draws the check style's marks into a fresh list.
   RvGiDisplayList drawn(const RvDbAlignmentErrorStyle& style, const RvAgProfileErrors* profile = nullptr,
                         AcGiRegenType regen = kAcGiStandardDisplay) {
@@ -40,31 +36,12 @@ protected:
     return list;
   }
 
-  AcDbDatabase db;
   RvRsAlignmentPlan plan;
   RvDbAlignmentStyle display;
   AcArray<Adesk::Int32> markers;
   AcArray<CString> messages;
   RvAgErrorMarkTarget target;
-
-private:
-  AcDbDatabase* mPrevious = nullptr;
 };
-
-// The R 50 corner: tangents (0,0)-(100,0) and (100,0)-(150,86.60254); its PI lies at station 100.
-RvRsAlignmentPlan markCornerPlan() {
-  AcDbPolyline polyline;
-  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(150, 86.60254037844386)})
-    polyline.addVertexAt(polyline.numVerts(), p);
-  RvMtAlignment mt;
-  RvMtAlignment::VertexSmooth record;
-  record.vertex = 1;
-  record.curveRadius = 50;
-  record.useCurve = 1;
-  mt.getVertexes().append(record);
-  EXPECT_EQ(mt.setPolyline(polyline), 1);
-  return mt.plan();
-}
 
 std::vector<const RvGiPrimitive*> ofKind(const RvGiDisplayList& list, RvGiPrimitive::Kind kind) {
   std::vector<const RvGiPrimitive*> found;
@@ -80,7 +57,7 @@ bool hasText(const RvGiDisplayList& list, const std::u16string& text) {
 }
 
 TEST_F(ErrorMarksTest, DefaultStyleDrawsOneFilledSignAndLetterBesideThePI) {
-  plan = markCornerPlan();
+  plan = rvagtest::cornerPlanR50();
   RvDbAlignmentErrorStyle style;
   const RvGiDisplayList list = drawn(style);
   ASSERT_EQ(markers.length(), 1);
@@ -102,7 +79,7 @@ TEST_F(ErrorMarksTest, DefaultStyleDrawsOneFilledSignAndLetterBesideThePI) {
 }
 
 TEST_F(ErrorMarksTest, SignOffsetChoosesTheSide) {
-  plan = markCornerPlan();
+  plan = rvagtest::cornerPlanR50();
   struct Case {
     double signOffset, centreOffset;
   };
@@ -144,7 +121,7 @@ TEST_F(ErrorMarksTest, MarkersCountDownWithTheirMessages) {
 }
 
 TEST_F(ErrorMarksTest, NothingOutsidePlanViewsAndTheListsStay) {
-  plan = markCornerPlan();
+  plan = rvagtest::cornerPlanR50();
   markers.append(5);
   messages.append(u"прежнее");
   RvDbAlignmentErrorStyle style;
@@ -161,7 +138,7 @@ TEST_F(ErrorMarksTest, LettersByCodeAndAQuestionMarkForOthers) {
 }
 
 TEST_F(ErrorMarksTest, ProfilePointsOffThePlanUseNoMarkerAndUnknownCodesShowAQuestionMark) {
-  plan = markCornerPlan();
+  plan = rvagtest::cornerPlanR50();
   RvDbAlignmentErrorStyle style;
   style.setTangentCheckAngle(false);
   style.displayProfileSign()->setVisible(true);

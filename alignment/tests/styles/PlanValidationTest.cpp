@@ -78,21 +78,6 @@ TEST_F(PlanValidationTest, EmptyTableGivesNoRange) {
 
 // ---- Plans -------------------------------------------------------------------------------------
 
-// The R 50 corner: tangents (0,0)-(100,0) and (100,0)-(150,86.60254), a left turn of 60 degrees.
-RvRsAlignmentPlan cornerPlan() {
-  AcDbPolyline polyline;
-  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(150, 86.60254037844386)})
-    polyline.addVertexAt(polyline.numVerts(), p);
-  RvMtAlignment mt;
-  RvMtAlignment::VertexSmooth record;
-  record.vertex = 1;
-  record.curveRadius = 50;
-  record.useCurve = 1;
-  mt.getVertexes().append(record);
-  EXPECT_EQ(mt.setPolyline(polyline), 1);
-  return mt.plan();
-}
-
 // Tangent, quarter arc R 100 turning right, tangent of 150, quarter arc R 100 turning right (or left),
 // tangent.
 RvRsAlignmentPlan twoCurvePlan(bool secondTurnsRight) {
@@ -112,7 +97,7 @@ RvRsAlignmentPlan twoCurvePlan(bool secondTurnsRight) {
 
 TEST_F(PlanValidationTest, DefaultStyleReportsTheTurningAngleOfTheCornerAtItsPI) {
   RvDbAlignmentErrorStyle style;
-  ASSERT_TRUE(style.validatePlan(cornerPlan(), codes, stations, messages, true));
+  ASSERT_TRUE(style.validatePlan(rvagtest::cornerPlanR50(), codes, stations, messages, true));
   ASSERT_EQ(codes.length(), 1);
   EXPECT_EQ(codes[0], 1);
   // The PI lies T = 28.86751 beyond the arc's start at 71.13249: station 100.
@@ -121,7 +106,7 @@ TEST_F(PlanValidationTest, DefaultStyleReportsTheTurningAngleOfTheCornerAtItsPI)
                              RvStValueAngle().valueToPrompt(kCheckPi / 3) + CString(u")"));
   // A limit above the turn passes; an empty plan yields nothing.
   style.setTangentMaxAngle(kCheckPi / 2);
-  EXPECT_FALSE(style.validatePlan(cornerPlan(), codes, stations, messages, true));
+  EXPECT_FALSE(style.validatePlan(rvagtest::cornerPlanR50(), codes, stations, messages, true));
   EXPECT_EQ(codes.length(), 0);
   EXPECT_FALSE(style.validatePlan(RvRsAlignmentPlan(), codes, stations, messages, false));
 }
