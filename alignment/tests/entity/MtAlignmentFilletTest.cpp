@@ -172,6 +172,113 @@ TEST(MtAlignmentFillet, ThroughPointRefusalsAndBiclothoidsStayUnchanged) {
   EXPECT_EQ(biclothoid.outSpiralLength, before.outSpiralLength);
 }
 
+TEST(MtAlignmentFillet, PIRecordFormFollowsTheRecordKind) {
+  const double delta = 40 * kFilletPi / 180;
+  const AcGePoint2d pi(0, 0), a(-400, 0), c(400 * std::cos(delta), 400 * std::sin(delta));
+  RvRsAlignmentPlan::PIInfo record;
+  record.piPoint = pi;
+  record.arcRadius = 300;
+  // Spiral-arc-spiral with no entry spiral: only the arc and the exit spiral are made.
+  record.piType = RvSt::kPISpiralCurveSpiral;
+  record.spiralOutLength = 60;
+  {
+    AcGeLineSeg2d in(a, pi), out(pi, c);
+    FittedParts parts;
+    ASSERT_EQ(RvMtAlignment::filletVertex(in, out, record, parts.in, parts.arc, parts.out), 1);
+    EXPECT_EQ(parts.in, nullptr);
+    ASSERT_NE(parts.arc, nullptr);
+    ASSERT_NE(parts.out, nullptr);
+    EXPECT_NEAR(parts.out->length(), 60, kFilletTol);
+    EXPECT_TRUE(in.endPoint().isEqualTo(parts.arc->startPoint(), AcGeTol(1e-6, 1e-6)));
+  }
+  // Kinds that carry no transition create nothing and leave the segments.
+  for (RvSt::PIType kind : {RvSt::kPITangents, RvSt::kPIBreak, RvSt::kPIChainEnd}) {
+    record.piType = kind;
+    AcGeLineSeg2d in(a, pi), out(pi, c);
+    FittedParts parts;
+    EXPECT_EQ(RvMtAlignment::filletVertex(in, out, record, parts.in, parts.arc, parts.out), 1);
+    EXPECT_TRUE(parts.in == nullptr && parts.arc == nullptr && parts.out == nullptr);
+    EXPECT_TRUE(in.endPoint().isEqualTo(pi));
+  }
+  // A group of several elements is taken over elsewhere; one arc of a group is refitted as an arc.
+  record.piType = RvSt::kPIOtherGroup;
+  record.firstIndex = 1;
+  record.lastIndex = 3;
+  {
+    AcGeLineSeg2d in(a, pi), out(pi, c);
+    FittedParts parts;
+    EXPECT_EQ(RvMtAlignment::filletVertex(in, out, record, parts.in, parts.arc, parts.out), 1);
+    EXPECT_EQ(parts.arc, nullptr);
+  }
+  record.lastIndex = 1;
+  {
+    AcGeLineSeg2d in(a, pi), out(pi, c);
+    FittedParts parts;
+    ASSERT_EQ(RvMtAlignment::filletVertex(in, out, record, parts.in, parts.arc, parts.out), 1);
+    ASSERT_NE(parts.arc, nullptr);
+    EXPECT_NEAR(std::fabs(parts.arc->radius()), 300, kFilletTol);
+  }
+  // An arc record of radius 0 does not fit.
+  record.piType = RvSt::kPICurve;
+  record.arcRadius = 0;
+  AcGeLineSeg2d in(a, pi), out(pi, c);
+  FittedParts parts;
+  EXPECT_EQ(RvMtAlignment::filletVertex(in, out, record, parts.in, parts.arc, parts.out), 0);
+}
+
+TEST(MtAlignmentFillet, PIRecordThroughPointChangesUseThePlansTangents) {
+  // The R 50 corner as a plan: records with start and end records and joints.
+  AcDbPolyline polyline;
+  for (const AcGePoint2d& p : {kCornerA, kCornerPI, kCornerC}) polyline.addVertexAt(polyline.numVerts(), p);
+  RvMtAlignment mt;
+  mt.getVertexes().append(arcRecord(1, 50));
+  ASSERT_EQ(mt.setPolyline(polyline), 1);
+  AcArray<RvRsAlignmentPlan::PIInfo> records;
+  mt.plan().getTangentIntersectionPoints(records, 0, 1, 1);
+  ASSERT_EQ(records.length(), 3);
+  RvRsAlignmentPlan::PIInfo record = records[1];
+  ASSERT_EQ(record.piType, RvSt::kPICurve);
+  ASSERT_EQ(RvMtAlignment::filletVertexByStartPoint(mt.plan(), record, AcGePoint2d(80, 0)), 1);
+  EXPECT_NEAR(std::fabs(record.arcRadius), 20 / std::tan(kFilletPi / 6), kFilletTol);
+  record = records[1];
+  const AcGePoint2d end = kCornerPI + (kCornerC - kCornerPI).normal() * 40;
+  ASSERT_EQ(RvMtAlignment::filletVertexByEndPoint(mt.plan(), record, end), 1);
+  EXPECT_NEAR(std::fabs(record.arcRadius), 40 / std::tan(kFilletPi / 6), kFilletTol);
+  record = records[1];
+  EXPECT_EQ(RvMtAlignment::filletVertexByPoint(mt.plan(), record, kCornerPI), 0);
+  EXPECT_EQ(record.arcRadius, records[1].arcRadius);
+  // The start record has no tangent before it.
+  RvRsAlignmentPlan::PIInfo start = records[0];
+  EXPECT_EQ(RvMtAlignment::filletVertexByStartPoint(mt.plan(), start, AcGePoint2d(10, 0)), 0);
+}
+
+TEST(MtAlignmentFillet, SpiralArcSpiralThroughPointsRefitsToThePoint) {
+  const double delta = 40 * kFilletPi / 180;
+  const AcGePoint2d pi(0, 0), a(-400, 0), c(400 * std::cos(delta), 400 * std::sin(delta));
+  const AcGeLineSeg2d in(a, pi), out(pi, c);
+  RvMtAlignment::VertexSmooth base = arcRecord(1, 300);
+  base.inSpiralLength = base.outSpiralLength = 60;
+  // Starting at -160 on the incoming tangent: the refitted transition starts there.
+  RvMtAlignment::VertexSmooth record = base;
+  ASSERT_EQ(RvMtAlignment::filletVertexByStartPoint(in, out, record, AcGePoint2d(-160, 3)), 1);
+  {
+    AcGeLineSeg2d i2(a, pi), o2(pi, c);
+    FittedParts parts;
+    ASSERT_EQ(RvMtAlignment::filletVertex(i2, o2, record, parts.in, parts.arc, parts.out), 1);
+    expectNear(parts.in->startPoint(), -160, 0);
+    EXPECT_GT(std::fabs(record.curveRadius), 300);
+  }
+  // Through a point beyond the arc's middle: the refitted arc passes through it.
+  record = base;
+  const AcGePoint2d through = AcGePoint2d(0, 0) + AcGeVector2d(std::cos(delta / 2 + kFilletPi / 2),
+                                                               std::sin(delta / 2 + kFilletPi / 2)) * 25.0;
+  ASSERT_EQ(RvMtAlignment::filletVertexByPoint(in, out, record, through), 1);
+  AcGeLineSeg2d i3(a, pi), o3(pi, c);
+  FittedParts parts;
+  ASSERT_EQ(RvMtAlignment::filletVertex(i3, o3, record, parts.in, parts.arc, parts.out), 1);
+  EXPECT_NEAR(parts.arc->centerPoint().distanceTo(through), std::fabs(parts.arc->radius()), 1e-3);
+}
+
 // ---- Polyline form --------------------------------------------------------------------------------
 
 std::unique_ptr<AcDbPolyline> cornerPolyline() {
