@@ -45,12 +45,19 @@ PIList editRecords(const RvRsAlignmentPlan& plan) {
 void expectUnchanged(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan& before) {
   ASSERT_EQ(plan.count(), before.count());
   EXPECT_EQ(plan.lastNumber(), before.lastNumber());
+  EXPECT_EQ(plan.blockStartPoint(), before.blockStartPoint());
+  EXPECT_EQ(plan.blockEndDirection(), before.blockEndDirection());
+  EXPECT_EQ(plan.useFullLength(), before.useFullLength());
   for (int i = 0; i < plan.count(); ++i) {
     EXPECT_EQ(plan.at(i)->type(), before.at(i)->type()) << i;
     EXPECT_EQ(plan.at(i)->number(), before.at(i)->number()) << i;
     EXPECT_EQ(plan.at(i)->startPoint(), before.at(i)->startPoint()) << i;
     EXPECT_EQ(plan.at(i)->endPoint(), before.at(i)->endPoint()) << i;
     EXPECT_EQ(plan.at(i)->length(), before.at(i)->length()) << i;
+    if (const RvRsPlanEntityCurve* arc = plan.at(i)->asCurve()) {
+      EXPECT_EQ(arc->blockRadius(), before.at(i)->asCurve()->blockRadius()) << i;
+      EXPECT_EQ(arc->radius(), before.at(i)->asCurve()->radius()) << i;
+    }
   }
 }
 
@@ -109,13 +116,14 @@ TEST(PlanCalculation, EveryFailureLeavesThePlanFieldForField) {
   struct Case {
     const char* what;
     double radius;
-    bool moveEndOffArc;
   };
   // A radius the corner cannot hold; a transition grown so far that it starts at the plan's start
   // (T = 100 exactly: R = 100 / tan 30) refused while element counts are locked.
-  const Case cases[] = {{"too large", 1000, false}, {"swallows the tangent", 100 / std::tan(M_PI / 6), false}};
+  const Case cases[] = {{"too large", 1000}, {"swallows the tangent", 100 / std::tan(M_PI / 6)}};
   for (const Case& c : cases) {
     RvRsAlignmentPlan plan = filletedPlan({{0, 0}, {100, 0}, {150, 86.60254037844386}}, 50);
+    plan.setUseFullLength(true);
+    plan.at(1)->asCurve()->setBlockRadius(0);
     const RvRsAlignmentPlan before(plan);
     PIList records = editRecords(plan);
     records[1].arcRadius = c.radius;
