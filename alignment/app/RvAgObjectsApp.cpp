@@ -7,6 +7,8 @@
 
 #include "RvAgRegistration.h"
 #include "RvDbAlignment.h"
+#include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentStyle.h"
 #include "acdocman.h"
 #include "afxdllx.h"
 #include "rvdllentry.h"
@@ -27,11 +29,12 @@ struct RvAgModuleClass {
 };
 
 // The module's run-time classes in registration order; removal runs in the reverse order. The
-// module's other classes take their places here as they come: after RvDbAlignment the display style,
-// the check style, the label set, the settings, the corridor and its three styles, the label and the
+// module's other classes take their places here as they come: after the check style the label set, the settings, the corridor and its three styles, the label and the
 // four table data sources.
 const RvAgModuleClass kAlignmentClasses[] = {
     {u"RvDbAlignment", &RvDbAlignment::rxInit},
+    {u"RvDbAlignmentStyle", &RvDbAlignmentStyle::rxInit},
+    {u"RvDbAlignmentErrorStyle", &RvDbAlignmentErrorStyle::rxInit},
 };
 
 AFX_EXTENSION_MODULE gAlignmentExtension{};

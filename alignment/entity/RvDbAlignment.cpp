@@ -3,14 +3,14 @@
 #include "RvDbAlignment.h"
 
 #include "RvAgFiling.h"
+#include "RvAgPlanCalculation.h"
 #include "RvAgRegistration.h"
+#include "RvDbAlignmentStyle.h"
 #include "dbfiler.h"
 #include "gegbl.h"
 
 namespace {
 // The registration of the class: drawing version 33, maintenance release 174.
-constexpr int kAlignmentDwgVersion = 33;
-constexpr int kAlignmentMaintenanceRelease = 174;
 // The status of a projection along any direction other than the view's.
 constexpr auto kNotOrthogonalProjection = static_cast<Acad::ErrorStatus>(551);
 // {859A2C57-D30D-4149-B58C-5264E8C995B2}
@@ -81,7 +81,7 @@ void RvDbAlignment::rxInit() { rxInit(nullptr); }
 
 void RvDbAlignment::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Трасса", RvAg::kSeparatorTabs);
-  acrxInitClass(&gpDesc, u"RvDbAlignment", u"RvDbStyleCurve", kAlignmentDwgVersion, kAlignmentMaintenanceRelease, 0,
+  acrxInitClass(&gpDesc, u"RvDbAlignment", u"RvDbStyleCurve", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
                 +[]() -> AcRxObject* { return new RvDbAlignment(); }, u"RVDBALIGNMENT", text, appNameChange);
 }
 
@@ -478,3 +478,14 @@ Acad::ErrorStatus RvDbAlignment::readProjectionSets(AcDbDwgFiler* filer) {
 }
 
 #undef RVAG_RETURN_IF_FAILED
+
+int RvDbAlignment::calculatePlan(const AcArray<RvRsAlignmentPlan::PIInfo>& records) {
+  assertWriteEnabled();
+  bool enableEntCountChanging = true;
+  RvDbAlignmentStyle* style = nullptr;
+  if (acdbOpenObject(style, styleId(), AcDb::kForRead) == Acad::eOk && style != nullptr) {
+    enableEntCountChanging = style->enableEntCountChanging();
+    style->close();
+  }
+  return rvagCalculatePlan(mPlan, records, enableEntCountChanging);
+}

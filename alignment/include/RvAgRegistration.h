@@ -12,6 +12,9 @@ enum RegistrationSeparator : int {
 };
 // The maker's web address written into the registration texts.
 inline constexpr const char16_t* kMakerWebAddress = u"https://vestra.example";
+// Drawing version and maintenance release every class of the module registers with.
+inline constexpr int kClassDwgVersion = 33;
+inline constexpr int kClassMaintenanceRelease = 174;
 }  // namespace RvAg
 
 // "\"RvAlignment" sep "Product Desc:     " caption sep "Company:          ВЕСТРА" sep

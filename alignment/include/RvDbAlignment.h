@@ -242,6 +242,10 @@ public:
 
 protected:
   bool readsDrawBlockFields(Adesk::UInt32) const override { return true; }
+  // Rebuilds the plan from its PI records (changed points, radii or spiral lengths) as a whole: 1 with
+  // the plan replaced, 0 with it unchanged. The style's switch decides whether tangents may appear or
+  // vanish; with no style to read they may.
+  int calculatePlan(const AcArray<RvRsAlignmentPlan::PIInfo>& records);
 
 private:
   Acad::ErrorStatus readVersionFields(AcDbDwgFiler* filer, Adesk::UInt32 version);

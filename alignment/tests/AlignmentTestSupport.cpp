@@ -1,7 +1,11 @@
 // The alignment module's shared test objects and helpers.
 #include "AlignmentTestSupport.h"
 
+#include "RvDbAlignmentStyle.h"
+#include "RvMtAlignment.h"
 #include "RvPresentationApp.h"
+#include "dbapserv.h"
+#include "dbpl.h"
 #include "gepoly2d.h"
 #include "rxdlinkr.h"
 
@@ -49,5 +53,29 @@ AcDbObjectId addLinked(AcDbDatabase& db, const CString& name) {
   object->close();
   return id;
 }
+
+
+RvRsAlignmentPlan cornerPlanR50() {
+  AcDbPolyline polyline;
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(150, 86.60254037844386)})
+    polyline.addVertexAt(polyline.numVerts(), p);
+  RvMtAlignment mt;
+  RvMtAlignment::VertexSmooth record;
+  record.vertex = 1;
+  record.curveRadius = 50;
+  record.useCurve = 1;
+  mt.getVertexes().append(record);
+  EXPECT_EQ(mt.setPolyline(polyline), 1);
+  return mt.plan();
+}
+
+void WorkingDrawingTest::SetUpTestSuite() { registerClasses(); }
+
+void WorkingDrawingTest::SetUp() {
+  mPrevious = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+}
+
+void WorkingDrawingTest::TearDown() { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
 
 }  // namespace rvagtest

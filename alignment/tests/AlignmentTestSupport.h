@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the alignment module's tests: the module's classes registered, a styled test entity that
-// stands for profiles, views and the sections object, plans built from vertices, and filing to bytes.
+// stands for profiles, views and the sections object, plans built from vertices or the textbook corner,
+// a fixture with its own working drawing, and filing to bytes.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -11,6 +12,8 @@
 #include "RvDbAlignment.h"
 #include "RvDbStyleEntity.h"
 #include "dbfiler.h"
+#include "dbmain.h"
+#include "plan/RvRsAlignmentPlan.h"
 #include "gepnt2d.h"
 #include "rxboiler.h"
 
@@ -41,4 +44,38 @@ Acad::ErrorStatus fileIn(AcDbObject& object, const Bytes& bytes, AcDbDatabase* d
 
 // Adds a linked test object named `name` to the drawing; its id.
 AcDbObjectId addLinked(AcDbDatabase& db, const CString& name);
+
+// The textbook corner: tangents (0,0)-(100,0) and (100,0)-(150,86.60254), a left turn of 60 degrees,
+// rounded by an arc of R 50 (T 28.86751, the PI at station 100).
+RvRsAlignmentPlan cornerPlanR50();
+
+// A fixture with the classes registered and its own drawing as the working drawing.
+class WorkingDrawingTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+  AcDbDatabase db;
+
+private:
+  AcDbDatabase* mPrevious = nullptr;
+};
+
+template <class Record>
+std::string recordBytes(const Record& record, AcDbDatabase* db) {
+  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
+  record.dwgOutFields(&filer);
+  return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
+}
+
+template <class Record>
+Acad::ErrorStatus readRecord(Record& record, const std::string& bytes, AcDbDatabase* db) {
+  AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler, db);
+  return record.dwgInFields(&filer);
+}
+
+inline std::string filedBytes(const AcDbBinaryDwgFiler& filer) {
+  return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
+}
+
 }  // namespace rvagtest

@@ -1,0 +1,39 @@
+// libFuzzer target: any bytes as the filed record of an alignment display style and of a design-norm
+// check style. Readers must refuse or take them without crashing; a style read from any bytes keeps
+// all its display components.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "RvAgObjectsApp.h"
+#include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentStyle.h"
+#include "dbapserv.h"
+#include "dbfiler.h"
+
+void rvPresentationInitClasses();
+
+namespace {
+template <class T>
+void readAlignmentStyleRecord(T& record, const uint8_t* data, size_t size, AcDbDatabase* db) {
+  AcDbBinaryDwgFiler filer(data, size, AcDb::kFileFiler, db);
+  record.dwgInFields(&filer);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool registered = (rvPresentationInitClasses(), rvAlignmentInitClasses(), true);
+  (void)registered;
+  static AcDbDatabase* db = new AcDbDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(db);
+  RvDbAlignmentStyle display;
+  readAlignmentStyleRecord(display, data, size, db);
+  if (display.displayStyle2dCount() < RvDbAlignmentStyle::kComponentCount ||
+      display.displayStyle3dCount() < RvDbAlignmentStyle::kComponentCount)
+    std::abort();
+  RvDbAlignmentErrorStyle check;
+  readAlignmentStyleRecord(check, data, size, db);
+  double lo = 0, hi = 0;
+  check.getSpiralLength(450, 600, lo, hi, 1);
+  return 0;
+}
