@@ -298,7 +298,7 @@ Acad::ErrorStatus RvDbAlignmentErrorStyle::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = RvDbObjectStyle::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::readFailure(filer);
+  if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::failure(filer);
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
   if (version >= 1) {
     Values values = mValues;
@@ -311,7 +311,7 @@ Acad::ErrorStatus RvDbAlignmentErrorStyle::dwgInFields(AcDbDwgFiler* filer) {
     if (version >= 2) {
       Adesk::Int32 rows = 0;
       in.read(useTable).read(rows);
-      if (!in.ok() || rows < 0 || rows > rvagerrorstyle::kMaxTableRows) return rvagfile::readFailure(filer);
+      if (!in.ok() || rows < 0 || rows > rvagerrorstyle::kMaxTableRows) return rvagfile::failure(filer);
       table.removeAll();
       for (Adesk::Int32 i = 0; i < rows && in.ok(); ++i) {
         SpiralLength row;
@@ -319,7 +319,7 @@ Acad::ErrorStatus RvDbAlignmentErrorStyle::dwgInFields(AcDbDwgFiler* filer) {
         table.append(row);
       }
     }
-    if (!in.ok()) return rvagfile::readFailure(filer);
+    if (!in.ok()) return rvagfile::failure(filer);
     mValues = values;
     mPlanTextStyle = planText;
     mBorderLayerId = border;

@@ -143,7 +143,7 @@ Acad::ErrorStatus RvDbAlignmentStyle::dwgInFields(AcDbDwgFiler* filer) {
   // Styles from before the solid line hold seven components per list; the missing ones get defaults.
   completeComponents();
   Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::readFailure(filer);
+  if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::failure(filer);
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
   if (version == 0) return filer->filerStatus();
   Values v = mValues;
@@ -156,7 +156,7 @@ Acad::ErrorStatus RvDbAlignmentStyle::dwgInFields(AcDbDwgFiler* filer) {
     in.read(v.useLeftTooltipOffset).read(v.leftTooltipOffset).read(v.useRightTooltipOffset).read(
         v.rightTooltipOffset);
   }
-  if (!in.ok()) return rvagfile::readFailure(filer);
+  if (!in.ok()) return rvagfile::failure(filer);
   mValues = v;
   return filer->filerStatus();
 }

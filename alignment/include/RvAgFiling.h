@@ -1,6 +1,9 @@
 #pragma once
 // Reading helpers of the alignment module's records: every failed read answers the filer's status (or
-// the read error when the filer has none), and counts are checked before anything is read by them.
+// the read error when the filer has none), counts are checked before anything is read by them, and a
+// chained reader stops at the first failed field so that a record is taken only when it was read whole.
+#include <vector>
+
 #include "acutads.h"
 #include "afxstr.h"
 #include "dbfiler.h"
@@ -33,5 +36,38 @@ inline Acad::ErrorStatus readCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
 }
 
 inline Acad::ErrorStatus readFlag(AcDbDwgFiler* filer, bool& value) { return checked(filer, filer->readBool(&value)); }
+
+
+class Reader {
+public:
+  explicit Reader(AcDbDwgFiler* filer) : mFiler(filer) {}
+  Reader& read(bool& value) {
+    if (mOk) mOk = mFiler->readBool(&value) == Acad::eOk;
+    return *this;
+  }
+  Reader& read(double& value) {
+    if (mOk) mOk = mFiler->readDouble(&value) == Acad::eOk;
+    return *this;
+  }
+  Reader& read(Adesk::UInt32& value) {
+    if (mOk) mOk = mFiler->readUInt32(&value) == Acad::eOk;
+    return *this;
+  }
+  Reader& read(Adesk::Int32& value) {
+    if (mOk) mOk = mFiler->readInt32(&value) == Acad::eOk;
+    return *this;
+  }
+  Reader& read(AcDbObjectId& value) {
+    AcDbHardPointerId id;
+    if (mOk) mOk = mFiler->readHardPointerId(&id) == Acad::eOk;
+    if (mOk) value = id;
+    return *this;
+  }
+  bool ok() const { return mOk && mFiler->filerStatus() == Acad::eOk; }
+
+private:
+  AcDbDwgFiler* mFiler;
+  bool mOk = true;
+};
 
 }  // namespace rvagfile
