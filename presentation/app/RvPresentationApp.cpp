@@ -24,6 +24,7 @@
 #include "RvDbTableDataSource.h"
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
+#include "RvStPlacement.h"
 #include "RvStSemanticDataManager.h"
 #include "acdocman.h"
 #include "afxdllx.h"
@@ -127,8 +128,8 @@ RvStStylesApp::~RvStStylesApp() {
 AcRx::AppRetCode RvStStylesApp::OnkInitAppMsg() {
   if (!m_dataManager) m_dataManager = std::make_unique<RvBsDataManager<RvStSettingsDrawing>>();
   if (!m_databaseReactor) m_databaseReactor = std::make_unique<RvStDatabaseReactor>();
-  // The converter of labels placed by station and offset on host curves is registered here once the
-  // labelling classes exist.
+  // Labels placed by station and offset on any host curve; a converter already registered stays.
+  RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementCurveSO, &rvstCurveStationOffsetConvertLocation);
   return AcRx::kRetOK;
 }
 
@@ -136,6 +137,8 @@ AcRx::AppRetCode RvStStylesApp::OnkUnloadAppMsg() {
   // Detached from every drawing by its destructor before it is deleted.
   m_databaseReactor.reset();
   m_dataManager.reset();
+  // The converter goes with the module's code.
+  RvStPlacement::removePlacementConvertLocationFunc(&rvstCurveStationOffsetConvertLocation);
   return AcRx::kRetOK;
 }
 

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as the filed record of a style property, a display component, a hatch
 // display component, an object style (through the marker style), a style selector, a label marker
-// factory, the dragged-label settings and the common fields of a label component. Readers must refuse or take them without crashing.
+// factory, the dragged-label settings, the common fields of a label component and a label placement. Readers must refuse or take them without crashing.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,6 +10,7 @@
 #include "RvRsLabelEntity.h"
 #include "RvRsLabelMarkerFactory.h"
 #include "RvRsStyleSelector.h"
+#include "RvStPlacement.h"
 #include "RvStProperty.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvRsLabelMarkerFactory factory(nullptr);
   RvRsLabelDraggedState dragged(nullptr);
   FuzzLabelPiece piece;
+  RvStPlacement placement;
   readLabelRecord(text, data, size, db);
   readLabelRecord(color, data, size, db);
   readLabelRecord(layer, data, size, db);
@@ -62,5 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(factory, data, size, db);
   readLabelRecord(dragged, data, size, db);
   readLabelRecord(piece, data, size, db);
+  readLabelRecord(placement, data, size, db);
   return 0;
 }
