@@ -5,6 +5,8 @@
 #include "RvDbCurveDecorator.h"
 #include "RvDbDataPropertySet.h"
 #include "RvDbDataStorage.h"
+#include "RvDbLabelSet.h"
+#include "RvDbLabeling.h"
 #include "RvDbEntityDecorator.h"
 #include "RvDbMarkerStyle.h"
 #include "RvDbSettings.h"
@@ -67,11 +69,13 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbEntityDecorator", &RvDbEntityDecorator::rxInit},
     {u"RvDbStyleCurve", &RvDbStyleCurve::rxInit},
     {u"RvDbBaseView", &RvDbBaseView::rxInit},
+    {u"RvDbLabeling", &RvDbLabeling::rxInit},
     {u"RvDbSettings", &RvDbSettings::rxInit},
     {u"RvDbSettingsBase", &RvDbSettingsBase::rxInit},
     {u"RvDbStorageMap", &RvDbStorageMap::rxInit},
     {u"RvDbTreeNode", &RvDbTreeNode::rxInit},
     {u"RvDbObjectStyle", &RvDbObjectStyle::rxInit},
+    {u"RvDbLabelSet", &RvDbLabelSet::rxInit},
     {u"RvDbTableStyle", &RvDbTableStyle::rxInit},
     {u"RvDbStationDataSet", &RvDbStationDataSet::rxInit},
     {u"RvDbExpressionStorage", &RvDbExpressionStorage::rxInit},

@@ -1,10 +1,14 @@
 // libFuzzer target: any bytes as the filed record of a style property, a display component, a hatch
 // display component, an object style (through the marker style), a style selector, a label marker
-// factory, the dragged-label settings, the common fields of a label component and a label placement. Readers must refuse or take them without crashing.
+// factory, the dragged-label settings, the common fields of a label component, a label placement, a
+// label record, a label generator, a labeling entity and a label set. Readers must refuse or take them without crashing.
 #include <cstddef>
 #include <cstdint>
 
+#include "RvDbLabelSet.h"
+#include "RvDbLabeling.h"
 #include "RvDbMarkerStyle.h"
+#include "RvRsLabel.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelDraggedState.h"
 #include "RvRsLabelEntity.h"
@@ -54,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvRsLabelDraggedState dragged(nullptr);
   FuzzLabelPiece piece;
   RvStPlacement placement;
+  RvRsLabel label;
+  RvRsLabelGenerator generator;
+  RvDbLabeling labeling;
+  RvDbLabelSet labelSet;
   readLabelRecord(text, data, size, db);
   readLabelRecord(color, data, size, db);
   readLabelRecord(layer, data, size, db);
@@ -65,5 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(dragged, data, size, db);
   readLabelRecord(piece, data, size, db);
   readLabelRecord(placement, data, size, db);
+  readLabelRecord(label, data, size, db);
+  readLabelRecord(generator, data, size, db);
+  readLabelRecord(labeling, data, size, db);
+  readLabelRecord(labelSet, data, size, db);
   return 0;
 }
