@@ -5,6 +5,7 @@
 #include "RvDbCurveDecorator.h"
 #include "RvDbDataPropertySet.h"
 #include "RvDbDataStorage.h"
+#include "RvDbLabel.h"
 #include "RvDbLabelSet.h"
 #include "RvDbLabeling.h"
 #include "RvDbEntityDecorator.h"
@@ -70,6 +71,7 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbStyleCurve", &RvDbStyleCurve::rxInit},
     {u"RvDbBaseView", &RvDbBaseView::rxInit},
     {u"RvDbLabeling", &RvDbLabeling::rxInit},
+    {u"RvDbLabel", &RvDbLabel::rxInit},
     {u"RvDbSettings", &RvDbSettings::rxInit},
     {u"RvDbSettingsBase", &RvDbSettingsBase::rxInit},
     {u"RvDbStorageMap", &RvDbStorageMap::rxInit},

@@ -1,10 +1,11 @@
 // libFuzzer target: any bytes as the filed record of a style property, a display component, a hatch
 // display component, an object style (through the marker style), a style selector, a label marker
 // factory, the dragged-label settings, the common fields of a label component, a label placement, a
-// label record, a label generator, a labeling entity and a label set. Readers must refuse or take them without crashing.
+// label record, a label generator, a labeling entity, a label and a label set. Readers must refuse or take them without crashing.
 #include <cstddef>
 #include <cstdint>
 
+#include "RvDbLabel.h"
 #include "RvDbLabelSet.h"
 #include "RvDbLabeling.h"
 #include "RvDbMarkerStyle.h"
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvRsLabel label;
   RvRsLabelGenerator generator;
   RvDbLabeling labeling;
+  RvDbLabel labelEntity;
   RvDbLabelSet labelSet;
   readLabelRecord(text, data, size, db);
   readLabelRecord(color, data, size, db);
@@ -76,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(label, data, size, db);
   readLabelRecord(generator, data, size, db);
   readLabelRecord(labeling, data, size, db);
+  readLabelRecord(labelEntity, data, size, db);
   readLabelRecord(labelSet, data, size, db);
   return 0;
 }

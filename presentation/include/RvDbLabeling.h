@@ -25,10 +25,12 @@ enum MarkerLeaderAttachmentType : Adesk::UInt8 {
 };
 }  // namespace RvSt
 
-// The application data of one grip of a label: what the grip does and the direction its image points.
+// The application data of one grip of a label: what the grip does, the direction its image points and,
+// for the label grip, the vector from the grip back to the label's location.
 struct RvDbLabelingGrip {
   int kind = 0;
   AcGeVector2d direction{1.0, 0.0};
+  AcGeVector2d back{0.0, 0.0};
 };
 
 class RvDbLabeling : public RvDbEntity {
@@ -89,7 +91,7 @@ protected:
   virtual void connectToLabelStyle(RvDbLabelStyle* style);
 
   // A new grip record owned by the entity until the host drops its grips.
-  RvDbLabelingGrip* newGripRecord(int kind, const AcGeVector2d& direction);
+  RvDbLabelingGrip* newGripRecord(int kind, const AcGeVector2d& direction) const;
 
   // The image of a grip whose application data is a grip record; false for kinds without an image.
   static bool grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
@@ -105,5 +107,6 @@ private:
   AcDbObjectId mMarkerStyleId;
   Adesk::UInt8 mMarkerLeaderAttachment = RvSt::kMarkerLeaderByMarkerStyle;
   Adesk::UInt8 mParentErase = 0;
-  std::vector<std::unique_ptr<RvDbLabelingGrip>> mGripRecords;
+  // Made while the host asks for grip points (a read-only query), freed when it drops the grips.
+  mutable std::vector<std::unique_ptr<RvDbLabelingGrip>> mGripRecords;
 };

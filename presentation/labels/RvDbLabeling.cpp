@@ -222,7 +222,7 @@ Acad::ErrorStatus RvDbLabeling::subErase(Adesk::Boolean erasing) {
   return done ? Acad::eOk : Acad::eNotApplicable;
 }
 
-RvDbLabelingGrip* RvDbLabeling::newGripRecord(int kind, const AcGeVector2d& direction) {
+RvDbLabelingGrip* RvDbLabeling::newGripRecord(int kind, const AcGeVector2d& direction) const {
   auto record = std::make_unique<RvDbLabelingGrip>();
   record->kind = kind;
   record->direction = direction;
