@@ -12,15 +12,6 @@
 #include "RvStPlacement.h"
 #include "afxstr.h"
 
-namespace RvSt {
-// Visibility of one element of a label: hidden, as the label style says, or shown.
-enum ElementVisibility : Adesk::UInt8 {
-  kElementHidden = 0,
-  kElementByStyle = 1,
-  kElementShown = 2,
-};
-}  // namespace RvSt
-
 class RvDbLabel : public RvDbLabeling {
 public:
   ACRX_DECLARE_MEMBERS(RvDbLabel);

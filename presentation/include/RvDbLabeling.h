@@ -10,9 +10,12 @@
 #include "RvDbEntity.h"
 #include "acgi.h"
 #include "dbgrip.h"
+#include "gept2dar.h"
 #include "gevec2d.h"
 
+class AcDbLayerTableRecord;
 class RvDbLabelStyle;
+class RvRsLabelDraggedState;
 class RvRsLabelLayout;
 
 namespace RvSt {
@@ -22,6 +25,12 @@ enum MarkerLeaderAttachmentType : Adesk::UInt8 {
   kMarkerLeaderAtLocation = 0,
   kMarkerLeaderOnExtents = 1,
   kMarkerLeaderByMarkerStyle = 2,
+};
+// Visibility of one element of a label: hidden, as the label style says, or shown.
+enum ElementVisibility : Adesk::UInt8 {
+  kElementHidden = 0,
+  kElementByStyle = 1,
+  kElementShown = 2,
 };
 }  // namespace RvSt
 
@@ -78,6 +87,15 @@ public:
   // the marker after the last one used.
   Acad::ErrorStatus drawLabelDefault(AcGiWorldDraw* worldDraw, const RvRsLabelLayout& layout, AcDbEntity* labelled,
                                      int firstMarker, int oneMarker, int* nextMarker) const;
+
+  // The leader of a dragged label from the first point (with its arrow) to the last, with the
+  // indent before the last point when indentVisibility is not hidden; the angle turns the indent (radians,
+  // current user system). Colour, linetype and lineweight are the dragged leader's, resolved for the
+  // layer and the reference entity; useScale applies the drawing's output scale to the indent.
+  Acad::ErrorStatus drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged, bool useScale,
+                                        const AcDbEntity* reference, const AcGePoint2dArray& points, double angle,
+                                        RvSt::ElementVisibility indentVisibility,
+                                        const AcDbLayerTableRecord* layer) const;
 
   int gripRecordCount() const;
 

@@ -1,9 +1,15 @@
 #include "RvDbLabeling.h"
 
+#include <cmath>
+
 #include "RvDbMarkerStyle.h"
 #include "RvDbStyleObject.h"
 #include "RvFilingChecks.h"
+#include "RvRsLabelDraggedState.h"
 #include "RvRsLabelLayout.h"
+#include "dbapserv.h"
+#include "rvstDraw.h"
+#include "rvutCoordinates.h"
 #include "acutads.h"
 #include "dbfiler.h"
 #include "rvobServices.h"
@@ -209,6 +215,40 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDefault(AcGiWorldDraw* worldDraw, const
     component->drawEntity(worldDraw, const_cast<RvDbLabeling*>(this), labelled, false);
   }
   if (nextMarker != nullptr) *nextMarker = oneMarker != 0 ? firstMarker : firstMarker + count;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,
+                                                    bool useScale, const AcDbEntity* reference,
+                                                    const AcGePoint2dArray& points, double angle,
+                                                    RvSt::ElementVisibility indentVisibility,
+                                                    const AcDbLayerTableRecord* layer) const {
+  const int count = points.length();
+  if (count < 2) return Acad::eOk;
+  const double worldAngle = RvUtCoordinateTransformation::transUCStoWCS(angle);
+  const bool indent = indentVisibility == RvSt::kElementByStyle || indentVisibility == RvSt::kElementShown;
+  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+  traits.setTrueColor(rvstConvertLogicalToRealColor(dragged.leaderColor().value(), layer, reference).entityColor());
+  traits.setLineType(rvstConvertLogicalToRealLinetype(dragged.leaderLinetype().value(), layer, reference));
+  traits.setLineWeight(rvstConvertLogicalToRealLineweight(
+      static_cast<AcDb::LineWeight>(static_cast<int>(dragged.leaderLineweight().value())), layer, reference));
+  const double outputScale = rvobGetOutputScale(acdbHostApplicationServices()->workingDatabase());
+  std::vector<AcGePoint3d> line;
+  for (int i = 0; i < count; ++i) line.emplace_back(points[i].x, points[i].y, 0.0);
+  if (indent) {
+    const AcGeVector3d along(std::cos(worldAngle), std::sin(worldAngle), 0.0);
+    const AcGePoint2d lastUcs = RvUtCoordinateTransformation::transWCStoUCS(points[count - 1]);
+    const AcGePoint2d beforeUcs = RvUtCoordinateTransformation::transWCStoUCS(points[count - 2]);
+    const double side = lastUcs.x > beforeUcs.x ? 1.0 : -1.0;
+    const double length = dragged.leaderIndentSize().value() * (useScale ? outputScale : 1.0);
+    line.insert(line.end() - 1, line.back() - along * (side * length));
+  }
+  const AcGeVector3d first = line[1] - line[0];
+  AcGePoint3d lineStart = line[0];
+  rvstDrawArrow(worldDraw, static_cast<int>(dragged.leaderArrowType().value()), line[0],
+                dragged.leaderArrowSize().value(), std::atan2(first.y, first.x), lineStart, 1, outputScale);
+  line[0] = lineStart;
+  worldDraw->geometry().polyline(static_cast<Adesk::UInt32>(line.size()), line.data());
   return Acad::eOk;
 }
 
