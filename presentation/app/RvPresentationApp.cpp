@@ -5,6 +5,9 @@
 #include "RvDbCurveDecorator.h"
 #include "RvDbDataPropertySet.h"
 #include "RvDbDataStorage.h"
+#include "RvDbLabel.h"
+#include "RvDbLabelSet.h"
+#include "RvDbLabeling.h"
 #include "RvDbEntityDecorator.h"
 #include "RvDbMarkerStyle.h"
 #include "RvDbSettings.h"
@@ -24,6 +27,7 @@
 #include "RvDbTableDataSource.h"
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
+#include "RvStPlacement.h"
 #include "RvStSemanticDataManager.h"
 #include "acdocman.h"
 #include "afxdllx.h"
@@ -66,11 +70,14 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbEntityDecorator", &RvDbEntityDecorator::rxInit},
     {u"RvDbStyleCurve", &RvDbStyleCurve::rxInit},
     {u"RvDbBaseView", &RvDbBaseView::rxInit},
+    {u"RvDbLabeling", &RvDbLabeling::rxInit},
+    {u"RvDbLabel", &RvDbLabel::rxInit},
     {u"RvDbSettings", &RvDbSettings::rxInit},
     {u"RvDbSettingsBase", &RvDbSettingsBase::rxInit},
     {u"RvDbStorageMap", &RvDbStorageMap::rxInit},
     {u"RvDbTreeNode", &RvDbTreeNode::rxInit},
     {u"RvDbObjectStyle", &RvDbObjectStyle::rxInit},
+    {u"RvDbLabelSet", &RvDbLabelSet::rxInit},
     {u"RvDbTableStyle", &RvDbTableStyle::rxInit},
     {u"RvDbStationDataSet", &RvDbStationDataSet::rxInit},
     {u"RvDbExpressionStorage", &RvDbExpressionStorage::rxInit},
@@ -127,8 +134,8 @@ RvStStylesApp::~RvStStylesApp() {
 AcRx::AppRetCode RvStStylesApp::OnkInitAppMsg() {
   if (!m_dataManager) m_dataManager = std::make_unique<RvBsDataManager<RvStSettingsDrawing>>();
   if (!m_databaseReactor) m_databaseReactor = std::make_unique<RvStDatabaseReactor>();
-  // The converter of labels placed by station and offset on host curves is registered here once the
-  // labelling classes exist.
+  // Labels placed by station and offset on any host curve; a converter already registered stays.
+  RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementCurveSO, &rvstCurveStationOffsetConvertLocation);
   return AcRx::kRetOK;
 }
 
@@ -136,6 +143,8 @@ AcRx::AppRetCode RvStStylesApp::OnkUnloadAppMsg() {
   // Detached from every drawing by its destructor before it is deleted.
   m_databaseReactor.reset();
   m_dataManager.reset();
+  // The converter goes with the module's code.
+  RvStPlacement::removePlacementConvertLocationFunc(&rvstCurveStationOffsetConvertLocation);
   return AcRx::kRetOK;
 }
 

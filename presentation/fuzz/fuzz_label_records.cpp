@@ -1,11 +1,16 @@
-// libFuzzer target: any bytes as the filed record of a style property, a display component, a hatch
-// display component, an object style (through the marker style), a style selector, a label marker
-// factory, the dragged-label settings, the common fields of a label component, a label text component
-// and a label layout with its components. Readers must refuse or take them without crashing.
+// libFuzzer target: any bytes as the filed record of each label record kind: style properties, display
+// and hatch display components, object styles (through the marker style), style selectors, label marker
+// factories, the dragged-label settings, label components of every kind, label layouts, label styles,
+// label placements, label records and generators, labeling entities, labels and label sets. Readers must
+// refuse or take them without crashing.
 #include <cstddef>
 #include <cstdint>
 
+#include "RvDbLabel.h"
+#include "RvDbLabelSet.h"
+#include "RvDbLabeling.h"
 #include "RvDbMarkerStyle.h"
+#include "RvRsLabel.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelDraggedState.h"
 #include "RvRsLabelEntity.h"
@@ -13,6 +18,7 @@
 #include "RvRsLabelLayout.h"
 #include "RvRsLabelMarkerFactory.h"
 #include "RvRsStyleSelector.h"
+#include "RvStPlacement.h"
 #include "RvStProperty.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
@@ -63,6 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzLabelPiece piece;
   FuzzLabelText labelText;
   RvRsLabelLayout layout(nullptr);
+  RvStPlacement placement;
+  RvRsLabel label;
+  RvRsLabelGenerator generator;
+  RvDbLabeling labeling;
+  RvDbLabel labelEntity;
+  RvDbLabelSet labelSet;
   readLabelRecord(text, data, size, db);
   readLabelRecord(color, data, size, db);
   readLabelRecord(layer, data, size, db);
@@ -75,5 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(piece, data, size, db);
   readLabelRecord(labelText, data, size, db);
   readLabelRecord(layout, data, size, db);
+  readLabelRecord(placement, data, size, db);
+  readLabelRecord(label, data, size, db);
+  readLabelRecord(generator, data, size, db);
+  readLabelRecord(labeling, data, size, db);
+  readLabelRecord(labelEntity, data, size, db);
+  readLabelRecord(labelSet, data, size, db);
   return 0;
 }

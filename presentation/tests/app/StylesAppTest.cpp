@@ -9,6 +9,7 @@
 #include "../PresentationTestObjects.h"
 #include "RvPresentationApp.h"
 #include "RvStDrawingStorage.h"
+#include "RvStPlacement.h"
 #include "acdocman.h"
 #include "dbapserv.h"
 #include "dbdict.h"
@@ -392,6 +393,14 @@ TEST_F(StylesApp, ReactorIsDetachedFromEveryDrawingBeforeItGoes) {
   EXPECT_EQ(app().databaseReactor(), nullptr);
   ::appendEntity(*first->database(), new RvTestEntity());
   ASSERT_EQ(app().OnkInitAppMsg(), AcRx::kRetOK);
+}
+
+TEST_F(StylesApp, CurveStationOffsetConverterLivesWithTheModule) {
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementCurveSO), &rvstCurveStationOffsetConvertLocation);
+  ASSERT_EQ(app().OnkUnloadAppMsg(), AcRx::kRetOK);
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementCurveSO), nullptr);
+  ASSERT_EQ(app().OnkInitAppMsg(), AcRx::kRetOK);
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementCurveSO), &rvstCurveStationOffsetConvertLocation);
 }
 
 TEST_F(StylesApp, TablesWithTheSameNameKeepTheirOwnEntries) {

@@ -1,0 +1,37 @@
+#include "RvDbLabelSet.h"
+
+#include "RvFilingChecks.h"
+#include "dbfiler.h"
+#include "rxboiler.h"
+
+ACRX_DXF_DEFINE_MEMBERS(RvDbLabelSet, RvDbStyleObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBLABELSET,
+                        "RvPresentation|ProductDesc:Набор подписей")
+
+RvDbLabelSet::RvDbLabelSet() = default;
+
+RvDbLabelSet::RvDbLabelSet(const RvDbLabelSet& other) : RvDbStyleObject() { *this = other; }
+
+RvDbLabelSet::~RvDbLabelSet() = default;
+
+RvDbLabelSet& RvDbLabelSet::operator=(const RvDbLabelSet& other) {
+  RvDbStyleObject::operator=(other);
+  return *this;
+}
+
+Acad::ErrorStatus RvDbLabelSet::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  const Acad::ErrorStatus es = RvDbStyleObject::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kCurrentVersionNumber);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbLabelSet::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  const Acad::ErrorStatus es = RvDbStyleObject::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  return filer->filerStatus();
+}
