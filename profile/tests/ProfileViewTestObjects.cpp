@@ -2,6 +2,7 @@
 
 #include "RvDbLabelSet.h"
 #include "RvDbProfileViewBandSet.h"
+#include "RvDbProfileViewStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
 #include "dbapserv.h"
@@ -17,6 +18,7 @@ void registerViewClasses() {
     rvPresentationInitClasses();
     RvDbLabelSet::rxInit();
     RvDbProfileViewBandSet::rxInit();
+    RvDbProfileViewStyle::rxInit();
     acrxBuildClassHierarchy();
     return true;
   }();
