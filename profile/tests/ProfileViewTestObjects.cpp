@@ -2,10 +2,12 @@
 
 #include "RvDbLabelSet.h"
 #include "RvDbProfileViewBandSet.h"
+#include "RvDbProfileView.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
 #include "dbapserv.h"
+#include "dbsymtb.h"
 #include "rvstTree.h"
 #include "rxboiler.h"
 
@@ -19,6 +21,7 @@ void registerViewClasses() {
     RvDbLabelSet::rxInit();
     RvDbProfileViewBandSet::rxInit();
     RvDbProfileViewStyle::rxInit();
+    RvDbProfileView::rxInit();
     acrxBuildClassHierarchy();
     return true;
   }();
@@ -64,6 +67,18 @@ AcDbObjectId ViewDrawingTest::addStyle(const ACHAR* nodeKey, const ACHAR* name, 
     folder->setAt(CString(name), id, true);
     folder->close();
   }
+  return id;
+}
+
+AcDbObjectId ViewDrawingTest::appendEntityTo(AcDbEntity* entity) {
+  AcDbBlockTableRecord* space = nullptr;
+  EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  if (space != nullptr) {
+    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+    space->close();
+  }
+  entity->close();
   return id;
 }
 

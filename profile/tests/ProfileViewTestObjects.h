@@ -29,6 +29,8 @@ protected:
   // Makes the product storage and the view branch of the style tree down to the node of the style
   // type key ("View_Band_VG" ...); enters the object under the name there and returns its id.
   AcDbObjectId addStyle(const ACHAR* nodeKey, const ACHAR* name, AcDbObject* style);
+  // Appends the entity to model space and closes it; its id.
+  AcDbObjectId appendEntityTo(AcDbEntity* entity);
 
   AcDbDatabase db;
 
