@@ -7,6 +7,8 @@
 #include "RvDbLabelSet.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
+#include "RvDbProfileViewBandStyle.h"
+#include "RvDbProfileViewBandStyle.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvRsProfileViewBand.h"
 #include "RvRsProfileViewLabelSet.h"
@@ -30,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RvDbProfileViewBandSet::rxInit();
     RvDbProfileViewStyle::rxInit();
     RvDbProfileView::rxInit();
+    RvDbProfileViewBandStyle::rxInit();
     acrxBuildClassHierarchy();
     return true;
   }();
@@ -42,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readViewRecord(bands, data, size, db);
   RvDbProfileViewStyle style;
   readViewRecord(style, data, size, db);
+  RvDbProfileViewBandStyle bandStyle;
+  readViewRecord(bandStyle, data, size, db);
   RvRsProfileViewLabelSet labels;
   readViewRecord(labels, data, size, db);
   RvDbProfileView view;

@@ -44,6 +44,8 @@ public:
   void setDescription(const CString& text);
   double gap() const;
   void setGap(double gap);
+  // The height of the band's style; 0 when the style does not open as a band style.
+  double height() const;
 
   // The ids when null or opening as the expected class; the null id otherwise.
   AcDbObjectId alignment() const;

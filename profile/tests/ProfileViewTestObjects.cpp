@@ -3,6 +3,7 @@
 #include "RvDbLabelSet.h"
 #include "RvDbProfileViewBandSet.h"
 #include "RvDbProfileView.h"
+#include "RvDbProfileViewBandStyle.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
@@ -22,6 +23,7 @@ void registerViewClasses() {
     RvDbProfileViewBandSet::rxInit();
     RvDbProfileViewStyle::rxInit();
     RvDbProfileView::rxInit();
+    RvDbProfileViewBandStyle::rxInit();
     acrxBuildClassHierarchy();
     return true;
   }();

@@ -1,5 +1,6 @@
 #include "RvRsProfileViewBand.h"
 
+#include "RvDbProfileViewBandStyle.h"
 #include "RvPfFiling.h"
 #include "dbmain.h"
 
@@ -127,6 +128,15 @@ double RvRsProfileViewBand::gap() const {
 void RvRsProfileViewBand::setGap(double gap) {
   assertWriteEnabled();
   mGap = gap;
+}
+
+double RvRsProfileViewBand::height() const {
+  assertReadEnabled();
+  RvDbProfileViewBandStyle* style = nullptr;
+  if (mStyle.isNull() || acdbOpenObject(style, mStyle, AcDb::kForRead) != Acad::eOk) return 0.0;
+  const double value = style->height();
+  style->close();
+  return value;
 }
 
 AcDbObjectId RvRsProfileViewBand::alignment() const {
