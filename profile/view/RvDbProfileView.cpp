@@ -45,44 +45,6 @@ private:
   AcArray<void*> mViews;
 };
 
-// Filer reads in order, remembering whether every one succeeded.
-class ViewFieldReader {
-public:
-  explicit ViewFieldReader(AcDbDwgFiler* filer) : mFiler(filer) {}
-  bool ok() const { return mOk; }
-  void flag(bool& v) { mOk = mOk && mFiler->readBool(&v) == Acad::eOk; }
-  void real(double& v) { mOk = mOk && mFiler->readDouble(&v) == Acad::eOk; }
-  void int32(Adesk::Int32& v) { mOk = mOk && mFiler->readInt32(&v) == Acad::eOk; }
-  void point(AcGePoint3d& v) { mOk = mOk && mFiler->readPoint3d(&v) == Acad::eOk; }
-  void points(AcGePoint2dArray& v) { mOk = mOk && AcGeDwgIO::inFields(mFiler, v) == Acad::eOk; }
-  void hardId(AcDbObjectId& v) {
-    AcDbHardPointerId id;
-    mOk = mOk && mFiler->readHardPointerId(&id) == Acad::eOk;
-    if (mOk) v = id;
-  }
-  void softId(AcDbObjectId& v) {
-    AcDbSoftPointerId id;
-    mOk = mOk && mFiler->readSoftPointerId(&id) == Acad::eOk;
-    if (mOk) v = id;
-  }
-  // A counted list of ids, read one at a time so that a count the stream does not hold ends early.
-  void ids(AcDbObjectIdArray& list, bool soft) {
-    Adesk::Int32 n = 0;
-    int32(n);
-    if (mOk && n < 0) mOk = false;
-    list.removeAll();
-    for (Adesk::Int32 i = 0; mOk && i < n; ++i) {
-      AcDbObjectId id;
-      soft ? softId(id) : hardId(id);
-      if (mOk) list.append(id);
-    }
-  }
-
-private:
-  AcDbDwgFiler* mFiler;
-  bool mOk = true;
-};
-
 void writeIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids, bool soft) {
   filer->writeInt32(ids.length());
   for (int i = 0; i < ids.length(); ++i) {
@@ -854,7 +816,7 @@ Acad::ErrorStatus RvDbProfileView::dwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk) return es;
   es = labels.dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  ViewFieldReader read(filer);
+  rvpffile::FieldReader read(filer);
   if (version >= 6) {
     read.flag(fields.showGeology);
     read.flag(fields.overloadStyle);
@@ -882,20 +844,20 @@ Acad::ErrorStatus RvDbProfileView::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus RvDbProfileView::readFields(AcDbDwgFiler* filer, Adesk::UInt32 version, Fields& f) {
-  ViewFieldReader read(filer);
+  rvpffile::FieldReader read(filer);
   if (version >= 2) read.hardId(f.alignmentId);
   read.flag(f.showTooltip);
   read.flag(f.clipLabels);
   read.flag(f.autoUpdate);
   read.int32(f.clipProfile);
   read.flag(f.useFaults);
-  read.points(f.faults);
+  read.points2d(f.faults);
   if (version >= 3) {
     read.flag(f.useWipeoutInView);
     read.flag(f.useWipeoutInBand);
-    read.points(f.wipeouts);
+    read.points2d(f.wipeouts);
   }
-  read.point(f.position);
+  read.point3d(f.position);
   for (double* v : {&f.startStation, &f.startElevation, &f.endStation, &f.endElevation, &f.scaleHorizontal,
                     &f.scaleVertical, &f.scaleGround}) {
     read.real(*v);
@@ -908,7 +870,7 @@ Acad::ErrorStatus RvDbProfileView::readFields(AcDbDwgFiler* filer, Adesk::UInt32
   if (version >= 4) read.flag(f.showTooltipCurveDistance);
   read.ids(f.profileIds, version >= 2);
   if (version >= 5) read.ids(f.entityIds, false);
-  read.points(f.segmentStartPoints);
-  read.points(f.segmentEndPoints);
+  read.points2d(f.segmentStartPoints);
+  read.points2d(f.segmentEndPoints);
   return read.ok() ? Acad::eOk : rvpffile::readFailure(filer);
 }

@@ -124,45 +124,26 @@ void writeAxe(AcDbDwgFiler* filer, const RvDbProfileViewStyle::Axe& axe) {
   filer->writeString(axe.minorText);
 }
 
-// Reads the items in order and remembers whether every read succeeded.
-class ViewStyleReader {
-public:
-  explicit ViewStyleReader(AcDbDwgFiler* filer) : mFiler(filer) {}
-  bool ok() const { return mOk; }
-  void byte(Adesk::UInt8& v) { mOk = mOk && mFiler->readUInt8(&v) == Acad::eOk; }
-  void flag(bool& v) { mOk = mOk && mFiler->readBool(&v) == Acad::eOk; }
-  void real(double& v) { mOk = mOk && mFiler->readDouble(&v) == Acad::eOk; }
-  void text(CString& v) { mOk = mOk && rvpffile::readString(mFiler, v); }
-  void hardId(AcDbObjectId& v) {
-    AcDbHardPointerId id;
-    mOk = mOk && mFiler->readHardPointerId(&id) == Acad::eOk;
-    if (mOk) v = id;
-  }
-  void axe(RvDbProfileViewStyle::Axe& a, Adesk::UInt32 version) {
-    byte(a.side);
-    hardId(a.textStyle);
-    text(a.title);
-    real(a.titleTextHeight);
-    byte(a.titlePosition);
-    real(a.titleOffsetX);
-    real(a.titleOffsetY);
-    real(a.majorInterval);
-    real(a.majorTickSize);
-    real(a.majorTextHeight);
-    real(a.majorReserve);
-    text(a.majorText);
-    if (version >= 2) flag(a.skipStartTick);
-    real(a.minorInterval);
-    real(a.minorTickSize);
-    real(a.minorTextHeight);
-    real(a.minorReserve);
-    text(a.minorText);
-  }
-
-private:
-  AcDbDwgFiler* mFiler;
-  bool mOk = true;
-};
+void readAxe(rvpffile::FieldReader& read, RvDbProfileViewStyle::Axe& a, Adesk::UInt32 version) {
+  read.u8(a.side);
+  read.hardId(a.textStyle);
+  read.text(a.title);
+  read.real(a.titleTextHeight);
+  read.u8(a.titlePosition);
+  read.real(a.titleOffsetX);
+  read.real(a.titleOffsetY);
+  read.real(a.majorInterval);
+  read.real(a.majorTickSize);
+  read.real(a.majorTextHeight);
+  read.real(a.majorReserve);
+  read.text(a.majorText);
+  if (version >= 2) read.flag(a.skipStartTick);
+  read.real(a.minorInterval);
+  read.real(a.minorTickSize);
+  read.real(a.minorTextHeight);
+  read.real(a.minorReserve);
+  read.text(a.minorText);
+}
 }  // namespace
 
 RvDbProfileViewStyle::RvDbProfileViewStyle() {
@@ -413,16 +394,16 @@ Acad::ErrorStatus RvDbProfileViewStyle::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus RvDbProfileViewStyle::readOwnFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
   if (version < 1) return filer->filerStatus();
-  ViewStyleReader read(filer);
+  rvpffile::FieldReader read(filer);
   if (version >= 3) {
-    read.byte(mOwn.graphDirection);
+    read.u8(mOwn.graphDirection);
     read.flag(mOwn.useNegateOffset);
   }
   read.hardId(mOwn.titleTextStyle);
   read.real(mOwn.titleTextHeight);
   read.text(mOwn.titleContent);
-  read.byte(mOwn.titleLocation);
-  read.byte(mOwn.titleAttachment);
+  read.u8(mOwn.titleLocation);
+  read.u8(mOwn.titleAttachment);
   read.real(mOwn.titleOffsetX);
   read.real(mOwn.titleOffsetY);
   read.real(mOwn.titleBorderGap);
@@ -431,6 +412,6 @@ Acad::ErrorStatus RvDbProfileViewStyle::readOwnFields(AcDbDwgFiler* filer, Adesk
   read.flag(mOwn.reservedFlag);
   read.real(mOwn.reservedValue1);
   read.real(mOwn.reservedValue2);
-  for (Axe* axe : {&mOwn.axeLeft, &mOwn.axeRight, &mOwn.axeTop, &mOwn.axeBottom}) read.axe(*axe, version);
+  for (Axe* axe : {&mOwn.axeLeft, &mOwn.axeRight, &mOwn.axeTop, &mOwn.axeBottom}) readAxe(read, *axe, version);
   return read.ok() ? filer->filerStatus() : rvpffile::readFailure(filer);
 }

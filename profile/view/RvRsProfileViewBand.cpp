@@ -14,31 +14,6 @@ constexpr const ACHAR* kProfileClass = u"RvDbProfile";
 constexpr const ACHAR* kBandTypeNames[] = {u"Данные профиля", u"Вертикальная геометрия", u"Горизонтальная геометрия",
                                            u"Пикетажные данные", u"Контроль нарушений"};
 
-// Reads the items of a band that every version holds in the same form.
-class BandFieldReader {
-public:
-  explicit BandFieldReader(AcDbDwgFiler* filer) : mFiler(filer) {}
-  bool ok() const { return mOk; }
-  void uint8(Adesk::UInt8& value) { step(mFiler->readUInt8(&value) == Acad::eOk); }
-  void boolean(bool& value) { step(mFiler->readBool(&value) == Acad::eOk); }
-  void real(double& value) { step(mFiler->readDouble(&value) == Acad::eOk); }
-  void text(CString& value) { step(rvpffile::readString(mFiler, value)); }
-  void hardId(AcDbObjectId& value) {
-    AcDbHardPointerId id;
-    step(mFiler->readHardPointerId(&id) == Acad::eOk);
-    if (mOk) value = id;
-  }
-  void softId(AcDbObjectId& value) {
-    AcDbSoftPointerId id;
-    step(mFiler->readSoftPointerId(&id) == Acad::eOk);
-    if (mOk) value = id;
-  }
-
-private:
-  void step(bool done) { mOk = mOk && done; }
-  AcDbDwgFiler* mFiler;
-  bool mOk = true;
-};
 }  // namespace
 
 RvRsProfileViewBand::RvRsProfileViewBand(BandType type) : mType(type) {}
@@ -341,26 +316,26 @@ Acad::ErrorStatus RvRsProfileViewBand::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus RvRsProfileViewBand::readFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
   mStationDataNames.removeAll();
   if (version == 0) return filer->filerStatus();
-  BandFieldReader read(filer);
+  rvpffile::FieldReader read(filer);
   Adesk::UInt8 location = 0;
   Adesk::UInt8 type = 0;
-  read.uint8(location);
-  read.uint8(type);
-  read.boolean(mVisibility);
+  read.u8(location);
+  read.u8(type);
+  read.flag(mVisibility);
   read.hardId(mStyle);
   read.text(mDescription);
   read.real(mGap);
   if (version >= 2) read.softId(mAlignment);
   read.softId(mProfile1);
-  read.boolean(mUseAliasProfile1);
+  read.flag(mUseAliasProfile1);
   read.text(mAliasProfile1);
   read.softId(mProfile2);
-  read.boolean(mUseAliasProfile2);
+  read.flag(mUseAliasProfile2);
   read.text(mAliasProfile2);
   if (version >= 4) {
-    read.boolean(mUseStartStation);
+    read.flag(mUseStartStation);
     read.real(mStartStation);
-    read.boolean(mUseEndStation);
+    read.flag(mUseEndStation);
     read.real(mEndStation);
   }
   read.real(mWeeding);
