@@ -321,3 +321,22 @@ TEST_F(ProfileViewTest, CopiesTakeTheFieldsAndOwnTheirSets) {
   EXPECT_EQ(clone->labelSet().at(0), idC());
   EXPECT_EQ(clone->labelSet().ownerDbObject(), clone.get());
 }
+
+// The band set of a view checks the view: its changes are the view's, recorded with it for undo.
+TEST_F(ProfileViewTest, BandChangesAreTheViewsChanges) {
+  auto* view = new RvDbProfileView;
+  view->bandSet().append(new RvRsProfileViewBand(RvRsProfileViewBand::kBandVerticalGeometry), 1);
+  const AcDbObjectId viewId = appendEntityTo(view);
+  RvDbProfileView* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, viewId, AcDb::kForWrite), Acad::eOk);
+  open->bandSet().append(new RvRsProfileViewBand, 0);
+  open->bandSet().removeAt(0, 1);
+  EXPECT_EQ(open->bandSet().count(0), 1);
+  ASSERT_EQ(open->cancel(), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(open, viewId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(open->bandSet().count(0), 0);
+  ASSERT_EQ(open->bandSet().count(1), 1);
+  EXPECT_EQ(open->bandSet().at(0, 1)->type(), RvRsProfileViewBand::kBandVerticalGeometry);
+  EXPECT_EQ(open->bandSet().at(0, 1)->ownerDbObject(), open);
+  open->close();
+}
