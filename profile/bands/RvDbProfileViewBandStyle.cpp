@@ -382,21 +382,18 @@ Acad::ErrorStatus RvDbProfileViewBandStyle::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus RvDbProfileViewBandStyle::readOwnFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
   if (version == 0) return Acad::eOk;
-  bool ok = filer->readDouble(&mOwn.height) == Acad::eOk;
-  AcDbHardPointerId textStyle, titleTextStyle;
-  ok = ok && filer->readHardPointerId(&textStyle) == Acad::eOk;
-  ok = ok && filer->readDouble(&mOwn.titleWidth) == Acad::eOk;
-  ok = ok && filer->readDouble(&mOwn.titleOffset) == Acad::eOk;
-  ok = ok && filer->readDouble(&mOwn.titleTextHeight) == Acad::eOk;
-  ok = ok && filer->readHardPointerId(&titleTextStyle) == Acad::eOk;
-  ok = ok && rvpffile::readString(filer, mOwn.titleTextContent);
+  rvpffile::FieldReader read(filer);
+  read.real(mOwn.height);
+  read.hardId(mOwn.textStyle);
+  read.real(mOwn.titleWidth);
+  read.real(mOwn.titleOffset);
+  read.real(mOwn.titleTextHeight);
+  read.hardId(mOwn.titleTextStyle);
+  read.text(mOwn.titleTextContent);
   if (version >= kBandStyleVersionWithAttachment) {
-    ok = ok && filer->readUInt8(&mOwn.titleTextAttachmentType) == Acad::eOk;
-    ok = ok && filer->readDouble(&mOwn.titleTextOffset) == Acad::eOk;
+    read.u8(mOwn.titleTextAttachmentType);
+    read.real(mOwn.titleTextOffset);
   }
-  if (version >= kBandStyleVersionWithMode) ok = ok && filer->readInt32(&mOwn.drawLabelMode) == Acad::eOk;
-  if (!ok) return rvpffile::readFailure(filer);
-  mOwn.textStyle = textStyle;
-  mOwn.titleTextStyle = titleTextStyle;
-  return Acad::eOk;
+  if (version >= kBandStyleVersionWithMode) read.int32(mOwn.drawLabelMode);
+  return read.ok() ? Acad::eOk : rvpffile::readFailure(filer);
 }
