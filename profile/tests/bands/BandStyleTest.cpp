@@ -287,7 +287,9 @@ TEST_F(BandStyleTest, DamagedRecordsAreRefused) {
     RvDbProfileViewBandStyle style;
     style.setTitleTextContent(u"Прежний");
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
-    if (prefix.size() > base) EXPECT_EQ(style.titleTextContent(), CString(u"Прежний")) << prefix.size();
+    if (prefix.size() > base) {
+      EXPECT_EQ(style.titleTextContent(), CString(u"Прежний")) << prefix.size();
+    }
   });
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     RvDbProfileViewBandStyle style;

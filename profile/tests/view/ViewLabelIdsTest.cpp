@@ -73,7 +73,9 @@ TEST_F(ViewLabelIdsTest, Filing) {
     set.append(idB());
     const Acad::ErrorStatus status = readRecord(set, c.bytes, &db);
     EXPECT_EQ(status == Acad::eOk, c.accepted) << c.what;
-    if (c.status != Acad::eOk) EXPECT_EQ(status, c.status) << c.what;
+    if (c.status != Acad::eOk) {
+      EXPECT_EQ(status, c.status) << c.what;
+    }
     EXPECT_EQ(set.count(), c.count) << c.what;
   }
   // Labels kept as records in the oldest drawings are converted by the profile labels, not read here.
