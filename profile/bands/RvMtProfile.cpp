@@ -1,0 +1,124 @@
+#include "RvMtProfile.h"
+
+#include <memory>
+
+#include "RvDbProfileView.h"
+#include "RvGeFillet.h"
+#include "RvStValue.h"
+#include "dbmain.h"
+#include "rvstValueFactory.h"
+
+RvMtProfile::Slot RvMtProfile::s_alignmentView;
+RvMtProfile::Slot RvMtProfile::s_alignmentProfile;
+RvMtProfile::Slot RvMtProfile::s_alignmentBandHG;
+
+namespace {
+constexpr double kNoStation = -1e20;
+constexpr const ACHAR* kNoStationText = u"?????";
+constexpr int kStationValueKindForTexts = 11;
+}  // namespace
+
+int RvMtProfile::openSlot(Slot& slot, const AcDbObjectId& id) {
+  if (slot.object != nullptr) {
+    slot.outer.push_back(slot.object->objectId());
+    slot.object->close();
+    slot.object = nullptr;
+  }
+  if (id.isNull()) return 0;
+  AcDbObject* object = nullptr;
+  if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return 0;
+  slot.object = object;
+  return 1;
+}
+
+int RvMtProfile::closeSlot(Slot& slot) {
+  if (slot.object != nullptr) slot.object->close();
+  slot.object = nullptr;
+  if (slot.outer.empty()) return 1;
+  const AcDbObjectId outer = slot.outer.back();
+  slot.outer.pop_back();
+  AcDbObject* object = nullptr;
+  if (!outer.isNull() && acdbOpenObject(object, outer, AcDb::kForRead) == Acad::eOk) slot.object = object;
+  return 1;
+}
+
+int RvMtProfile::openAlignmentView(RvDbProfileView* view) {
+  return openSlot(s_alignmentView, view != nullptr ? view->alignmentId() : AcDbObjectId::kNull);
+}
+
+int RvMtProfile::closeAlignmentView() { return closeSlot(s_alignmentView); }
+
+AcDbObject* RvMtProfile::alignmentView() { return s_alignmentView.object; }
+
+int RvMtProfile::closeAlignmentProfile() { return closeSlot(s_alignmentProfile); }
+
+AcDbObject* RvMtProfile::alignmentProfile() { return s_alignmentProfile.object; }
+
+int RvMtProfile::openAlignmentBandHG(AcDbObject* alignment) {
+  if (s_alignmentBandHG.object != nullptr && s_alignmentBandHG.object != alignment) s_alignmentBandHG.object->close();
+  s_alignmentBandHG.object = alignment;
+  return 1;
+}
+
+int RvMtProfile::closeAlignmentBandHG() {
+  if (s_alignmentBandHG.object != nullptr) s_alignmentBandHG.object->close();
+  s_alignmentBandHG.object = nullptr;
+  return 1;
+}
+
+AcDbObject* RvMtProfile::alignmentBandHG() { return s_alignmentBandHG.object; }
+
+int RvMtProfile::convertLengthToView(double&) { return 1; }
+int RvMtProfile::convertLengthToProfile(double&) { return 1; }
+
+CString RvMtProfile::stationText(double station, const RvStValue* format) {
+  if (station == kNoStation) return CString(kNoStationText);
+  if (format != nullptr) return format->valueString(station);
+  const std::unique_ptr<RvStValue> station11(rvstDefaultValue(kStationValueKindForTexts));
+  return station11 ? station11->valueString(station) : CString();
+}
+
+CString RvMtProfile::stationToStringView(double station, const RvStValue* format) {
+  return stationText(station, format);
+}
+
+CString RvMtProfile::stationToStringProfile(double station, const RvStValue* format) {
+  return stationText(station, format);
+}
+
+CString RvMtProfile::stationToStringBandHG(double station, const RvStValue* format) {
+  return stationText(station, format);
+}
+
+int RvMtProfile::fillet_PVI_circular_radius(const AcGePoint2d& before, const AcGePoint2d& pvi,
+                                            const AcGePoint2d& after, double radius, AcGeCircArc2d& arc, int* error) {
+  return RvGeFillet::math_fillet_TT_arc_radius(before, pvi, after, radius, arc, error);
+}
+
+int RvMtProfile::fillet_PVI_circular_start_point(const AcGePoint2d& before, const AcGePoint2d& pvi,
+                                                 const AcGePoint2d& after, const AcGePoint2d& start,
+                                                 AcGeCircArc2d& arc, int* error) {
+  return RvGeFillet::math_fillet_TT_arc_point_start(before, pvi, after, start, arc, error);
+}
+
+int RvMtProfile::fillet_PVI_circular_end_point(const AcGePoint2d& before, const AcGePoint2d& pvi,
+                                               const AcGePoint2d& after, const AcGePoint2d& end, AcGeCircArc2d& arc,
+                                               int* error) {
+  return RvGeFillet::math_fillet_TT_arc_point_end(before, pvi, after, end, arc, error);
+}
+
+int RvMtProfile::fillet_PVI_circular_through_point(const AcGePoint2d& before, const AcGePoint2d& pvi,
+                                                   const AcGePoint2d& after, const AcGePoint2d& point,
+                                                   AcGeCircArc2d& arc, int* error) {
+  return RvGeFillet::math_fillet_TT_arc_point_on(before, pvi, after, point, arc, error);
+}
+
+int RvMtProfile::fillet_PVI_circular_length(const AcGePoint2d& before, const AcGePoint2d& pvi,
+                                            const AcGePoint2d& after, double length, AcGeCircArc2d& arc, int* error) {
+  return RvGeFillet::math_fillet_TT_arc_length(before, pvi, after, length, arc, error);
+}
+
+int RvMtProfile::fillet_PVI_asymmetrical(const AcGePoint2d&, const AcGePoint2d&, const AcGePoint2d&, double, double,
+                                         AcGeCircArc2d&, AcGeCircArc2d&, int*) {
+  return 0;
+}

@@ -1,0 +1,194 @@
+#pragma once
+// RvDbProfileView: the drawing entity that shows the longitudinal profiles of one alignment in a
+// station-elevation frame drawn at a horizontal and a vertical scale. Everything of the profile drawn
+// in a view places itself through its transforms. The view can be broken into fault parts, each with
+// its own datum and style; it keeps the lists of its profiles and segment entities, and owns a band set
+// and a label set, both filed inside its own record.
+#include <memory>
+
+#include "RvDbBaseView.h"
+#include "RvDbProfileViewBandSet.h"
+#include "RvRsProfileViewLabelSet.h"
+#include "dbidar.h"
+#include "gepnt2d.h"
+
+class RvDbProfileView : public RvDbBaseView {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbProfileView);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 8;
+
+  RvDbProfileView();
+  // A view of its own band set and label set (the label ids are shared, not the labels).
+  RvDbProfileView(const RvDbProfileView& other);
+  ~RvDbProfileView() override;
+  RvDbProfileView& operator=(const RvDbProfileView& other);
+  AcRxObject* clone() const override;
+
+  // Frame. The setters refuse a range that would turn over; setStationElevation takes any.
+  double startStation() const;
+  double endStation() const;
+  double startElevation() const;
+  double endElevation() const;
+  bool setStartStation(double station);
+  bool setEndStation(double station);
+  bool setStartElevation(double elevation);
+  bool setEndElevation(double elevation);
+  bool setStationElevation(double startStation, double startElevation, double endStation, double endElevation);
+  double leftStation() const;
+  double rightStation() const;
+  bool isStationValid(double station) const;
+  bool isElevationValid(double elevation) const;
+  double scaleHorizontal() const override;
+  double scaleVertical() const override;
+  double scaleGround() const override;
+  void setScaleHorizontal(double scale);
+  void setScaleVertical(double scale);
+  void setScaleGround(double scale);
+  void setScale(double horizontal, double vertical, double ground);
+  AcGePoint3d position() const override;
+  void setPosition(const AcGePoint3d& position);
+  bool isStationDynamic() const;
+  void setStationDynamic(bool dynamic);
+  bool isElevationDynamic() const;
+  void setElevationDynamic(bool dynamic);
+  // The direction of the effective style (the first fault style when faults are used); false when the
+  // style does not open. The negate-offset flag of the style goes to the out-parameter when given.
+  bool isGraphReversed(bool* useNegateOffset = nullptr) const;
+  bool containsStEl(const AcGePoint2d& stationElevation) const;
+
+  // Transforms between (station, elevation) and the drawing; with useFaults, through the fault parts.
+  AcGePoint3d transToAcad(double station, double elevation, bool useFaults) const override;
+  AcGePoint3d transToAcad(const AcGePoint2d& stationElevation, bool useFaults) const override;
+  virtual AcGePoint2d transToStEl(const AcGePoint3d& point, bool useFaults) const;
+  AcGePoint2d transToView(const AcGePoint3d& point) const override;
+  AcGePoint3d transToAcadForGeology(double station, double elevation) const override;
+  AcGePoint3d transToAcadForGeology(const AcGePoint2d& stationElevation) const override;
+  AcGePoint2d transToViewForGeology(const AcGePoint3d& point) const override;
+  double groundOffset() const;
+  void setGroundOffset(double offset);
+
+  // Faults: entry 0 is the no-value point standing for the view's start; entry k a break whose part
+  // takes the entry's elevation as datum and fault style k.
+  bool useFaults() const override;
+  void setUseFaults(bool use);
+  int faultCount() const;
+  AcGePoint2d faultAt(int index) const;
+  AcDbObjectId faultStyleIdAt(int index) const;
+  int faultNew(double station, double elevation, const AcDbObjectId& styleId, const AcDbObjectId& otherStyleId);
+  int defaultFaultNew(const AcDbObjectId& styleId);
+  int setFaultStation(int index, double station);
+  bool setFaultElevation(int index, double elevation);
+  bool setFaultStyleId(int index, const AcDbObjectId& styleId);
+  bool faultDelete(int index);
+  // Appends one new view per part; the caller deletes them (as RvDbProfileView). Always 1.
+  int getFaultViews(AcArray<void*>& views) const override;
+
+  bool useWipeoutInView() const;
+  void setUseWipeoutInView(bool use);
+  bool useWipeoutInBand() const;
+  void setUseWipeoutInBand(bool use);
+  int wipeoutCount() const;
+  int wipeoutNew(double first, double second);
+  AcGePoint2d wipeoutAt(int index) const;
+  bool wipeoutDelete(int index);
+
+  int entityCount() const;
+  AcDbObjectId entityIdAt(int index) const;
+  bool entityAppend(const AcDbObjectId& id);
+  bool entityRemove(const AcDbObjectId& id);
+  bool entityRemoveAt(int index);
+
+  AcDbObjectId alignmentId() const;
+  AcDbObjectId planEntityId() const override;
+  // A filed link: the change is recorded for undo.
+  void setAlignmentId(const AcDbObjectId& id);
+
+  AcGeBoundBlock2d bound() const override;
+  AcGeBoundBlock2d acadBound() const override;
+  // The frame's bound; the bands around it are added by the band placement.
+  AcGeBoundBlock2d acadBoundFull() const override;
+  AcGeLineSeg2d acadLeftAxe() const override;
+  AcGeLineSeg2d acadRightAxe() const override;
+  AcGeLineSeg2d acadTopAxe() const override;
+  AcGeLineSeg2d acadBottomAxe() const override;
+  AcGeLineSeg2d acadDiagonal() const override;
+  AcGePoint2d acadLocationPoint(RvSt::AnchorLocationType anchor) const override;
+
+  RvDbProfileViewBandSet& bandSet();
+  RvRsProfileViewLabelSet& labelSet();
+
+  bool showTooltip() const override;
+  void setShowTooltip(bool show);
+  bool showTooltipCurveDistance() const;
+  void setShowTooltipCurveDistance(bool show);
+  bool clipLabels() const;
+  void setClipLabels(bool clip);
+  bool autoUpdate() const;
+  void setAutoUpdate(bool update);
+  int clipProfile() const;
+  void setClipProfile(int index);
+  bool showGeology() const override;
+  void setShowGeology(bool show);
+  bool overloadStyle() const override;
+  void setOverloadStyle(bool overload);
+  AcDbObjectId sectionStyleId() const override;
+  void setSectionStyleId(const AcDbObjectId& id);
+
+  RvSt::ViewType type() const override;
+  CString objectTypeName() const override;
+  void setName(const CString& name) override;
+  // A fault part answers the style of its part.
+  AcDbObjectId styleId() const override;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+  // The view's own filed fields, kept together so that a damaged record can be undone as a whole.
+  struct Fields {
+    AcDbObjectId alignmentId;
+    AcGePoint3d position = AcGePoint3d::kOrigin;
+    double startStation = 0.0;
+    double startElevation = 0.0;
+    double endStation = 2000.0;
+    double endElevation = 50.0;
+    bool stationDynamic = false;
+    bool elevationDynamic = false;
+    double scaleHorizontal = 0.5;
+    double scaleVertical = 5.0;
+    double scaleGround = 1.0;
+    bool showTooltip = true;
+    bool clipLabels = true;
+    bool autoUpdate = false;
+    Adesk::Int32 clipProfile = 0;
+    bool useFaults = false;
+    AcGePoint2dArray faults;
+    AcDbObjectIdArray faultStyleIds;
+    bool useWipeoutInView = false;
+    bool useWipeoutInBand = false;
+    AcGePoint2dArray wipeouts;
+    AcDbObjectId legacyLinkId;
+    AcDbObjectIdArray profileIds;
+    AcDbObjectIdArray entityIds;
+    bool showTooltipCurveDistance = true;
+    bool showGeology = false;
+    bool overloadStyle = false;
+    AcDbObjectId sectionStyleId;
+    double groundOffset = 0.0;
+    AcGePoint2dArray segmentStartPoints;
+    AcGePoint2dArray segmentEndPoints;
+  };
+
+  AcGePoint3d plainToAcad(double station, double elevation, bool reversed) const;
+  AcGePoint2d plainToStEl(const AcGePoint3d& point, bool reversed) const;
+  AcDbObjectId effectiveStyleId() const;
+  Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version, Fields& fields);
+  void takeOwnership();
+
+  Fields mF;
+  std::unique_ptr<RvDbProfileViewBandSet> mBandSet;
+  std::unique_ptr<RvRsProfileViewLabelSet> mLabelSet;
+  // Set only on the temporary views of fault parts.
+  AcDbObjectId mPartStyleId;
+  bool mIsPart = false;
+};

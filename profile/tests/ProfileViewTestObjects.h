@@ -1,0 +1,60 @@
+#pragma once
+// Shared pieces of the profile view tests: the classes registered, a drawing that is the working
+// drawing for a test's duration, filing of records through a binary filer, and a style tree with the
+// profile view branch.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "dbfiler.h"
+#include "dbid.h"
+#include "dbmain.h"
+
+namespace rvpfviewtest {
+
+// Registers the presentation module's classes and the profile view classes once.
+void registerViewClasses();
+
+// A drawing that is the working drawing while the fixture lives.
+class ViewDrawingTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { registerViewClasses(); }
+  void SetUp() override;
+  void TearDown() override;
+  // Ids of objects of the drawing that are not profiles, alignments or styles, for links.
+  AcDbObjectId idA() const { return db.modelSpaceId(); }
+  AcDbObjectId idB() const { return db.paperSpaceId(); }
+  AcDbObjectId idC() const { return db.layerTableId(); }
+  // Makes the product storage and the view branch of the style tree down to the node of the style
+  // type key ("View_Band_VG" ...); enters the object under the name there and returns its id.
+  AcDbObjectId addStyle(const ACHAR* nodeKey, const ACHAR* name, AcDbObject* style);
+  // Appends the entity to model space and closes it; its id.
+  AcDbObjectId appendEntityTo(AcDbEntity* entity);
+
+  AcDbDatabase db;
+
+private:
+  AcDbDatabase* mPrevious = nullptr;
+};
+
+// The bytes a record writes, and its writer's status.
+template <class Record>
+std::string recordBytes(const Record& record, AcDbDatabase* db, Acad::ErrorStatus* status = nullptr) {
+  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
+  const Acad::ErrorStatus es = record.dwgOutFields(&filer);
+  if (status) *status = es;
+  return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
+}
+
+// Reads bytes into a record; the reader's status.
+template <class Record>
+Acad::ErrorStatus readRecord(Record& record, const std::string& bytes, AcDbDatabase* db) {
+  AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler, db);
+  return record.dwgInFields(&filer);
+}
+
+// Bytes written by hand through a filer.
+std::string handBytes(AcDbDatabase* db, const std::function<void(AcDbDwgFiler&)>& write);
+
+}  // namespace rvpfviewtest

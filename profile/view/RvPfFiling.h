@@ -1,0 +1,81 @@
+#pragma once
+// Reading helpers of the profile view's records: strings and counts read so that damaged bytes are
+// refused, and the id checks of accessors that hand out an id only while it opens as the right class.
+#include "acutads.h"
+#include "dbidar.h"
+#include "gedwgio.h"
+#include "gepnt3d.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+#include "dbid.h"
+
+namespace rvpffile {
+
+// The status of a failed read: the filer's, or the read error when the filer reports none.
+inline Acad::ErrorStatus readFailure(AcDbDwgFiler* filer) {
+  const Acad::ErrorStatus es = filer->filerStatus();
+  return es != Acad::eOk ? es : Acad::eDwgObjectImproperlyRead;
+}
+
+// Reads a filer string into text; false when the read failed.
+inline bool readString(AcDbDwgFiler* filer, CString& text) {
+  ACHAR* buffer = nullptr;
+  const Acad::ErrorStatus es = filer->readString(&buffer);
+  if (es == Acad::eOk) text = buffer ? buffer : u"";
+  if (buffer) acutDelBuffer(buffer);
+  return es == Acad::eOk;
+}
+
+// Reads a count of items that follow: a negative count is refused with the read error.
+inline Acad::ErrorStatus readCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
+  if (filer->readInt32(&count) != Acad::eOk) return readFailure(filer);
+  if (count < 0) return Acad::eDwgObjectImproperlyRead;
+  return Acad::eOk;
+}
+
+// Reads the items of a record in order and remembers whether every read succeeded; after the first
+// failure nothing more is read.
+class FieldReader {
+public:
+  explicit FieldReader(AcDbDwgFiler* filer) : mFiler(filer) {}
+  bool ok() const { return mOk; }
+  void u8(Adesk::UInt8& v) { mOk = mOk && mFiler->readUInt8(&v) == Acad::eOk; }
+  void flag(bool& v) { mOk = mOk && mFiler->readBool(&v) == Acad::eOk; }
+  void real(double& v) { mOk = mOk && mFiler->readDouble(&v) == Acad::eOk; }
+  void int32(Adesk::Int32& v) { mOk = mOk && mFiler->readInt32(&v) == Acad::eOk; }
+  void text(CString& v) { mOk = mOk && readString(mFiler, v); }
+  void point3d(AcGePoint3d& v) { mOk = mOk && mFiler->readPoint3d(&v) == Acad::eOk; }
+  void points2d(AcGePoint2dArray& v) { mOk = mOk && AcGeDwgIO::inFields(mFiler, v) == Acad::eOk; }
+  void hardId(AcDbObjectId& v) {
+    AcDbHardPointerId id;
+    mOk = mOk && mFiler->readHardPointerId(&id) == Acad::eOk;
+    if (mOk) v = id;
+  }
+  void softId(AcDbObjectId& v) {
+    AcDbSoftPointerId id;
+    mOk = mOk && mFiler->readSoftPointerId(&id) == Acad::eOk;
+    if (mOk) v = id;
+  }
+  // A counted list of ids, read one at a time so that a count the stream does not hold ends early.
+  void ids(AcDbObjectIdArray& list, bool soft) {
+    Adesk::Int32 n = 0;
+    int32(n);
+    if (mOk && n < 0) mOk = false;
+    list.removeAll();
+    for (Adesk::Int32 i = 0; mOk && i < n; ++i) {
+      AcDbObjectId id;
+      soft ? softId(id) : hardId(id);
+      if (mOk) list.append(id);
+    }
+  }
+
+private:
+  AcDbDwgFiler* mFiler;
+  bool mOk = true;
+};
+
+// The id when it is null or opens for read as an object of the named class (or one derived from it);
+// the null id otherwise, also when the class is not registered in this session.
+AcDbObjectId idIfOpensAs(const AcDbObjectId& id, const ACHAR* className);
+
+}  // namespace rvpffile
