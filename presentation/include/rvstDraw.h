@@ -61,6 +61,10 @@ void rvstDrawBoundBorder(AcGiWorldDraw* worldDraw, const AcGeBoundBlock2d& box, 
                          AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight,
                          Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor);
 
+// The colour behind what the draw context draws (null: none), by RGB: white when it generates a plot,
+// else the host's background colour of model space (TILEMODE 1) or of the layouts.
+AcCmColor rvstBackgroundColor(AcGiWorldDraw* worldDraw);
+
 // The width of the text as a multiline text of that style and height would draw it from the origin,
 // along Y when vertical, else along X: the X extent of its box; 0 for an empty text.
 double rvstTextWidth(const CString& text, double height, const AcDbObjectId& textStyle, bool vertical);
