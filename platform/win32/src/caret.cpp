@@ -21,7 +21,14 @@ RvCaretState& rvCaretState() {
   return *c;
 }
 
-void recordCaretCall(RvCaretEvent::Kind kind, HWND window, BOOL done) { rvCaretState().events.push_back({kind, window, done != FALSE}); }
+// The record keeps the latest calls only, so that a long session does not grow it without end.
+constexpr size_t kRvCaretEventsKept = 4096;
+
+void recordCaretCall(RvCaretEvent::Kind kind, HWND window, BOOL done) {
+  std::vector<RvCaretEvent>& events = rvCaretState().events;
+  if (events.size() >= 2 * kRvCaretEventsKept) events.erase(events.begin(), events.end() - kRvCaretEventsKept);
+  events.push_back({kind, window, done != FALSE});
+}
 
 // The caret's window for a call naming `window`: null names the caret's own window.
 bool rvOwnsCaret(HWND window) { return rvCaretState().owner != nullptr && (window == nullptr || window == rvCaretState().owner); }
