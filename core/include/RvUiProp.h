@@ -50,6 +50,12 @@ class CRvUiPropInplaceComboBox : public CComboBox {
   CWnd* m_pAssociated = nullptr;
 };
 
+namespace rvui_prop {
+// A bitmap of the pixels of an image file (BMP, PNG, ICO) with the 3-D greys mapped; a bare file name is
+// taken from the folder of the host program. Null when the file cannot be read; the caller owns it.
+HBITMAP bitmapFromFile(const CString& path);
+}  // namespace rvui_prop
+
 class CRvUiProp : public CObject {
   DECLARE_DYNAMIC(CRvUiProp)
   friend class CRvUiPropManager;
@@ -186,6 +192,12 @@ class CRvUiProp : public CObject {
   BOOL SetIconBmp(UINT id, HINSTANCE instance, BOOL unused = TRUE);
   BOOL SetButtonIcon(UINT id, HINSTANCE instance);
   BOOL SetButtonIconBmp(UINT id, HINSTANCE instance);
+  // The same from image files (BMP, PNG, ICO). A bare file name (no "\\", "/" or ":") is looked up in the
+  // folder of the host program.
+  BOOL SetIcon(const CString& path, BOOL unused = TRUE);
+  BOOL SetIconBmp(const CString& path, BOOL unused = TRUE);
+  BOOL SetButtonIcon(const CString& path);
+  BOOL SetButtonIconBmp(const CString& path);
 
   // Layout and hit testing.
   CRvUiProp* HitTest(CPoint point, ClickArea* area = nullptr);
@@ -261,6 +273,8 @@ class CRvUiProp : public CObject {
   std::shared_ptr<CBitmap> m_bitmapName;  // shared with copies, freed once
   std::shared_ptr<CBitmap> m_bitmapButton;
   HICON m_hButtonGlyph = nullptr;
+  std::shared_ptr<HICON__> m_nameIconFile;    // an m_hNameIcon read from a file, shared with copies
+  std::shared_ptr<HICON__> m_buttonIconFile;  // an m_hButtonGlyph read from a file
   int m_nDecimals = -1;
   BOOL m_bAutomation = FALSE;
   int m_nSpinMode = 0;
@@ -321,6 +335,8 @@ class CRvUiPropBitmap : public CRvUiProp {
   // Takes the bitmap over as the on (TRUE) or off image; FALSE for a null bitmap.
   BOOL SetImage(HBITMAP bitmap, BOOL onImage);
   BOOL SetImage(UINT id, HINSTANCE instance, BOOL onImage);
+  // From an image file, found as the rows' image files are; the name icon stays.
+  BOOL SetImage(const CString& path, BOOL onImage);
 
   CBitmap m_bitmapOn;
   CBitmap m_bitmapOff;

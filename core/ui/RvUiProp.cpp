@@ -119,6 +119,7 @@ BOOL CRvUiProp::AddSubItem(CRvUiProp* row, BOOL redraw) {
       axisRow->m_listValueCells.push_back(cell);
       axisRow->m_strRowName = sourceAxis->m_strRowName;
       axisRow->m_hNameIcon = sourceAxis->m_hNameIcon;
+      axisRow->m_nameIconFile = sourceAxis->m_nameIconFile;
       axisRow->m_strUserKey = sourceAxis->m_strUserKey;
       if (sourceAxis->m_bitmapName) axisRow->m_bitmapName = sourceAxis->m_bitmapName;
     }
@@ -501,6 +502,33 @@ CRvUiProp* rowForIcon(CRvUiProp* p) {
   while (p->IsValue() && p->GetParent() != nullptr) p = p->GetParent();
   return p;
 }
+// A bare file name (none of "\\", "/", ":") names a file in the folder of the host program.
+CString imagePath(const CString& path) {
+  if (path.FindOneOf(u"\\/:") >= 0) return path;
+  WCHAR program[MAX_PATH] = {};
+  const DWORD length = ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return path;
+  CString folder(program);
+  const int slash = std::max(folder.ReverseFind(u'\\'), folder.ReverseFind(u'/'));
+  return folder.Left(slash + 1) + path;
+}
+HBITMAP bitmapFromFile(const CString& path) {
+  return static_cast<HBITMAP>(::LoadImageW(nullptr, imagePath(path).GetString(), IMAGE_BITMAP, 0, 0,
+                                           LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS));
+}
+std::shared_ptr<CBitmap> loadBitmapFile(const CString& path) {
+  HBITMAP image = bitmapFromFile(path);
+  if (image == nullptr) return nullptr;
+  auto bitmap = std::make_shared<CBitmap>();
+  bitmap->Attach(static_cast<HGDIOBJ>(image));
+  return bitmap;
+}
+std::shared_ptr<HICON__> loadIconFile(const CString& path) {
+  HANDLE image = ::LoadImageW(nullptr, imagePath(path).GetString(), IMAGE_ICON, 0, 0,
+                              LR_LOADFROMFILE | LR_LOADMAP3DCOLORS);
+  if (image == nullptr) return nullptr;
+  return std::shared_ptr<HICON__>(static_cast<HICON>(image), [](HICON icon) { ::DestroyIcon(icon); });
+}
 }  // namespace rvui_prop
 
 BOOL CRvUiProp::SetIcon(UINT id, HINSTANCE, BOOL redraw) {
@@ -508,6 +536,7 @@ BOOL CRvUiProp::SetIcon(UINT id, HINSTANCE, BOOL redraw) {
   HICON icon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id));
   if (icon == nullptr) return FALSE;
   row->m_bitmapName.reset();
+  row->m_nameIconFile.reset();
   row->m_hNameIcon = icon;
   if (redraw && m_pGrid != nullptr) row->Redraw();
   return TRUE;
@@ -516,6 +545,7 @@ BOOL CRvUiProp::SetIcon(UINT id, HINSTANCE, BOOL redraw) {
 BOOL CRvUiProp::SetIconBmp(UINT id, HINSTANCE instance, BOOL) {
   CRvUiProp* row = rvui_prop::rowForIcon(this);
   row->m_hNameIcon = nullptr;
+  row->m_nameIconFile.reset();
   row->m_bitmapName = rvui_prop::loadBitmap(id, instance != nullptr ? instance : AfxGetResourceHandle());
   return row->m_bitmapName != nullptr;
 }
@@ -525,6 +555,7 @@ BOOL CRvUiProp::SetButtonIcon(UINT id, HINSTANCE) {
   HICON icon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id));
   if (icon == nullptr) return FALSE;
   cell->m_bitmapButton.reset();
+  cell->m_buttonIconFile.reset();
   cell->m_hButtonGlyph = icon;
   return TRUE;
 }
@@ -532,7 +563,44 @@ BOOL CRvUiProp::SetButtonIcon(UINT id, HINSTANCE) {
 BOOL CRvUiProp::SetButtonIconBmp(UINT id, HINSTANCE instance) {
   CRvUiProp* cell = rvui_prop::deepestFirstCell(this);
   cell->m_hButtonGlyph = nullptr;
+  cell->m_buttonIconFile.reset();
   cell->m_bitmapButton = rvui_prop::loadBitmap(id, instance != nullptr ? instance : AfxGetResourceHandle());
+  return cell->m_bitmapButton != nullptr;
+}
+
+BOOL CRvUiProp::SetIcon(const CString& path, BOOL) {
+  CRvUiProp* row = rvui_prop::rowForIcon(this);
+  std::shared_ptr<HICON__> icon = rvui_prop::loadIconFile(path);
+  if (!icon) return FALSE;
+  row->m_bitmapName.reset();
+  row->m_nameIconFile = std::move(icon);
+  row->m_hNameIcon = row->m_nameIconFile.get();
+  return TRUE;
+}
+
+BOOL CRvUiProp::SetIconBmp(const CString& path, BOOL) {
+  CRvUiProp* row = rvui_prop::rowForIcon(this);
+  row->m_hNameIcon = nullptr;
+  row->m_nameIconFile.reset();
+  row->m_bitmapName = rvui_prop::loadBitmapFile(path);
+  return row->m_bitmapName != nullptr;
+}
+
+BOOL CRvUiProp::SetButtonIcon(const CString& path) {
+  CRvUiProp* cell = rvui_prop::deepestFirstCell(this);
+  std::shared_ptr<HICON__> icon = rvui_prop::loadIconFile(path);
+  if (!icon) return FALSE;
+  cell->m_bitmapButton.reset();
+  cell->m_buttonIconFile = std::move(icon);
+  cell->m_hButtonGlyph = cell->m_buttonIconFile.get();
+  return TRUE;
+}
+
+BOOL CRvUiProp::SetButtonIconBmp(const CString& path) {
+  CRvUiProp* cell = rvui_prop::deepestFirstCell(this);
+  cell->m_hButtonGlyph = nullptr;
+  cell->m_buttonIconFile.reset();
+  cell->m_bitmapButton = rvui_prop::loadBitmapFile(path);
   return cell->m_bitmapButton != nullptr;
 }
 
@@ -657,6 +725,7 @@ void CRvUiProp::SetCopy(CRvUiProp* copy) {
   copy->m_strUserKey = m_strUserKey;
   copy->m_nDecimals = m_nDecimals;
   copy->m_hNameIcon = m_hNameIcon;
+  copy->m_nameIconFile = m_nameIconFile;
   copy->m_dRangeMin = m_dRangeMin;
   copy->m_dRangeMax = m_dRangeMax;
   copy->m_bitmapName = m_bitmapName;  // shared: freed once, by the last holder

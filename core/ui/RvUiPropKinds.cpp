@@ -214,6 +214,10 @@ BOOL CRvUiPropBitmap::SetImage(UINT id, HINSTANCE instance, BOOL onImage) {
   return SetImage(HBITMAP(image), onImage);
 }
 
+BOOL CRvUiPropBitmap::SetImage(const CString& path, BOOL onImage) {
+  return SetImage(rvui_prop::bitmapFromFile(path), onImage);
+}
+
 BOOL CRvUiPropBitmap::OnEdit(LPPOINT) {
   if (m_pGrid == nullptr) return FALSE;
   m_nOnOffState = !m_nOnOffState;

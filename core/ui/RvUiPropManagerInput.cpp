@@ -361,6 +361,7 @@ bool CRvUiPropManager::routeToEditor(MSG* msg) {
   CRvUiProp* sel = m_pSel;
   CWnd* editor = sel->m_pEditWindow;
   if (editor == nullptr || editor->GetSafeHwnd() == nullptr) return false;
+  if (!sel->IsAllowEdit()) editor->HideCaret();  // no caret where nothing can be typed
   CRect inside;
   editor->GetClientRect(&inside);
   editor->MapWindowPoints(this, &inside);

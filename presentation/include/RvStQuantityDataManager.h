@@ -24,6 +24,8 @@ class RvStQuantityDataReactor : public AcDbObjectReactor {
 public:
   void erased(const AcDbObject* object, Adesk::Boolean erasing) override;
   void copied(const AcDbObject* object, const AcDbObject* copy) override;
+  // A copy deleted before it reached a drawing (its append failed) is forgotten.
+  void goodbye(const AcDbObject* object) override;
 };
 
 class RvStQuantityDataManager {
@@ -67,7 +69,19 @@ public:
   static bool isQuantityDataReactorActive();
   static void setQuantityDataReactorActive(bool active);
 
+  // Whether a copy announced by the host still waits for its append to take its source's values.
+  bool isCopyPending(const AcDbObject* copy) const;
+
 protected:
+  // Switches the reactor off for the guard's lifetime: the storage's own changes of extended data are
+  // no erasures or edits of the user.
+  struct ReactorPause {
+    ReactorPause() { setQuantityDataReactorActive(false); }
+    ~ReactorPause() { setQuantityDataReactorActive(true); }
+    ReactorPause(const ReactorPause&) = delete;
+    ReactorPause& operator=(const ReactorPause&) = delete;
+  };
+
   friend class RvRsQuantityStorageValue;
   friend class RvDbQuantityStorage;
   friend class RvStQuantityDataReactor;
@@ -82,6 +96,7 @@ protected:
   bool quantityRemoveConnection(const AcDbObjectId& id, int number);
   bool quantityGetConnectedNumberArray(const AcDbObjectId& id, AcArray<int>& numbers);
   void rememberCopy(const AcDbObject* copy, const AcDbObjectId& source);
+  void forgetCopy(const AcDbObject* copy);
 
 private:
   RvStQuantityDataManager();

@@ -25,6 +25,8 @@ class RvStSemanticDataReactor : public AcDbObjectReactor {
 public:
   void erased(const AcDbObject* object, Adesk::Boolean erasing) override;
   void copied(const AcDbObject* object, const AcDbObject* copy) override;
+  // A copy deleted before it reached a drawing (its append failed) is forgotten.
+  void goodbye(const AcDbObject* object) override;
 };
 
 class RvStSemanticDataManager {
@@ -74,6 +76,8 @@ public:
 
   static bool isSemanticDataReactorActive();
   static void setSemanticDataReactorActive(bool active);
+  // Whether a copy announced by the host still waits for its append to take its source's values.
+  bool isCopyPending(const AcDbObject* copy) const;
 
 protected:
   // Switches the reactor off for the guard's lifetime: the manager's own changes of extended data are
@@ -88,6 +92,7 @@ protected:
   friend class RvRsSemanticStorageValue;
   friend class RvStSemanticDataReactor;
   void rememberCopy(const AcDbObject* copy, const AcDbObjectId& source);
+  void forgetCopy(const AcDbObject* copy);
   friend class RvDbSemanticStorage;
   RvDbDataPropertySet* propertySet(AcDb::OpenMode mode, AcDbDatabase* db);
   // The storage opened in the mode (the registry is opened in the same mode on the way); the caller

@@ -83,8 +83,8 @@ void rvstDrawMTextBorderAlongCurve(AcGiWorldDraw* worldDraw, AcDbMText* mtext, A
                                    AcDb::LineWeight frameLineweight, Adesk::UInt8& maskIsBackground,
                                    const AcCmColor& maskColor);
 
-// The colour a mask showing the background is filled with: white while plotting, else the stand-in's
-// display background (black: it keeps no display colours of its own).
+// The colour behind what the draw context draws (null: none), by RGB: white when it generates a plot,
+// else the host's background colour of model space (TILEMODE 1) or of the layouts.
 AcCmColor rvstBackgroundColor(AcGiWorldDraw* worldDraw);
 
 // The width of the text as a multiline text of that style and height would draw it from the origin,

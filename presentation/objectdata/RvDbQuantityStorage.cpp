@@ -16,14 +16,6 @@
 ACRX_DXF_DEFINE_MEMBERS(RvDbQuantityStorage, RvDbStorage, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
                         RVDBQUANTITYSTORAGE, "RvPresentation|Product Desc: Хранилище значений объмов работ")
 
-namespace rvquantity_storage {
-// Switches the manager's reactor off while the storage changes an object's extended data.
-struct ReactorPause {
-  ReactorPause() { RvStQuantityDataManager::setQuantityDataReactorActive(false); }
-  ~ReactorPause() { RvStQuantityDataManager::setQuantityDataReactorActive(true); }
-};
-}  // namespace rvquantity_storage
-
 // ---- value list ----
 
 RvRsQuantityStorageValue::RvRsQuantityStorageValue(AcDbObject* owner) : RvRsObject(owner) {}
@@ -71,7 +63,7 @@ bool RvRsQuantityStorageValue::appendObject(const AcDbObjectId& id, const RvRsQu
   if (mValues.count(id) > 0) return true;
   if (!connected) {
     RvStQuantityDataManager* manager = RvStQuantityDataManager::instance();
-    rvquantity_storage::ReactorPause pause;
+    RvStQuantityDataManager::ReactorPause pause;
     if (!manager->quantityAppendConnection(id, definition.number(), manager->quantityDataReactor())) return false;
   }
   mValues.emplace(id, RvRsQuantityValue(&definition));
@@ -82,7 +74,7 @@ bool RvRsQuantityStorageValue::removeObject(const AcDbObjectId& id, int number) 
   assertWriteEnabled();
   bool removed = false;
   {
-    rvquantity_storage::ReactorPause pause;
+    RvStQuantityDataManager::ReactorPause pause;
     removed = RvStQuantityDataManager::instance()->quantityRemoveConnection(id, number);
   }
   if (removed) mValues.erase(id);
@@ -97,7 +89,7 @@ void RvRsQuantityStorageValue::eraseObject(const AcDbObjectId& id) {
 void RvRsQuantityStorageValue::removeAllObjects(int number) {
   assertWriteEnabled();
   {
-    rvquantity_storage::ReactorPause pause;
+    RvStQuantityDataManager::ReactorPause pause;
     for (const auto& entry : mValues) RvStQuantityDataManager::instance()->quantityRemoveConnection(entry.first, number);
   }
   mValues.clear();

@@ -106,6 +106,9 @@ public:
     return source;
   }
 
+  void forget(const AcDbObject* copy) { mSources.erase(copy); }
+  bool isPending(const AcDbObject* copy) const { return mSources.count(copy) > 0; }
+
 private:
   std::map<const AcDbObject*, AcDbObjectId> mSources;
 };

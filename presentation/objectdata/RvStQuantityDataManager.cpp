@@ -45,9 +45,17 @@ void RvStQuantityDataReactor::erased(const AcDbObject* object, Adesk::Boolean er
   RvStQuantityDataManager::instance()->objectErase(object->objectId());
 }
 
+// The host announces a copy before it appends it. The copy gets the reactor too, so that a copy deleted
+// after a failed append is forgotten (its goodbye) before another object can take its address.
 void RvStQuantityDataReactor::copied(const AcDbObject* object, const AcDbObject* copy) {
   if (!object || !copy) return;
-  RvStQuantityDataManager::instance()->rememberCopy(copy, object->objectId());
+  RvStQuantityDataManager* manager = RvStQuantityDataManager::instance();
+  manager->rememberCopy(copy, object->objectId());
+  copy->addReactor(manager->mReactor.get());
+}
+
+void RvStQuantityDataReactor::goodbye(const AcDbObject* object) {
+  if (object) RvStQuantityDataManager::instance()->forgetCopy(object);
 }
 
 RvStQuantityDataManager::RvStQuantityDataManager()
@@ -57,6 +65,8 @@ RvStQuantityDataManager::RvStQuantityDataManager()
 void RvStQuantityDataManager::rememberCopy(const AcDbObject* copy, const AcDbObjectId& source) {
   mCopySources->remember(copy, source);
 }
+void RvStQuantityDataManager::forgetCopy(const AcDbObject* copy) { mCopySources->forget(copy); }
+bool RvStQuantityDataManager::isCopyPending(const AcDbObject* copy) const { return mCopySources->isPending(copy); }
 RvStQuantityDataManager::~RvStQuantityDataManager() = default;
 
 RvStQuantityDataManager* RvStQuantityDataManager::instance() {

@@ -57,9 +57,17 @@ void RvStSemanticDataReactor::erased(const AcDbObject* object, Adesk::Boolean er
   RvStSemanticDataManager::instance()->objectErase(object->objectId());
 }
 
+// The host announces a copy before it appends it. The copy gets the reactor too, so that a copy deleted
+// after a failed append is forgotten (its goodbye) before another object can take its address.
 void RvStSemanticDataReactor::copied(const AcDbObject* object, const AcDbObject* copy) {
   if (!object || !copy) return;
-  RvStSemanticDataManager::instance()->rememberCopy(copy, object->objectId());
+  RvStSemanticDataManager* manager = RvStSemanticDataManager::instance();
+  manager->rememberCopy(copy, object->objectId());
+  copy->addReactor(manager->mReactor.get());
+}
+
+void RvStSemanticDataReactor::goodbye(const AcDbObject* object) {
+  if (object) RvStSemanticDataManager::instance()->forgetCopy(object);
 }
 
 RvStSemanticDataManager::RvStSemanticDataManager()
@@ -69,6 +77,8 @@ RvStSemanticDataManager::RvStSemanticDataManager()
 void RvStSemanticDataManager::rememberCopy(const AcDbObject* copy, const AcDbObjectId& source) {
   mCopySources->remember(copy, source);
 }
+void RvStSemanticDataManager::forgetCopy(const AcDbObject* copy) { mCopySources->forget(copy); }
+bool RvStSemanticDataManager::isCopyPending(const AcDbObject* copy) const { return mCopySources->isPending(copy); }
 RvStSemanticDataManager::~RvStSemanticDataManager() = default;
 
 RvStSemanticDataManager* RvStSemanticDataManager::instance() {

@@ -112,3 +112,13 @@ protected:
   static void SetUpTestSuite() { registerTestClasses(); }
   AcDbDatabase db;
 };
+
+// One object deep cloned into an owner while a reactor on the source notes the copy the host
+// announces: the clone's status, the announced copy's address (kept even when the copy was deleted,
+// only to be compared) and the copy's id when it was made.
+struct RvTestWatchedClone {
+  Acad::ErrorStatus status = Acad::eOk;
+  const AcDbObject* announced = nullptr;
+  AcDbObjectId copy;
+};
+RvTestWatchedClone rvTestCloneWatched(AcDbDatabase& db, const AcDbObjectId& source, const AcDbObjectId& owner);

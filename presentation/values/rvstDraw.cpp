@@ -117,16 +117,6 @@ void rvstDrawMText(AcGiWorldDraw* worldDraw, AcDbMText* mtext) {
   });
 }
 
-AcCmColor rvstBackgroundColor(AcGiWorldDraw* worldDraw) {
-  constexpr Adesk::UInt8 kPaperWhite = 255;
-  constexpr Adesk::UInt8 kScreenBlack = 0;
-  const bool plotting = worldDraw && worldDraw->context() && worldDraw->context()->isPlotGeneration();
-  const Adesk::UInt8 level = plotting ? kPaperWhite : kScreenBlack;
-  AcCmColor color;
-  color.setRGB(level, level, level);
-  return color;
-}
-
 void rvstDrawPolyline(AcGiWorldDraw* worldDraw, AcDbPolyline* polyline) {
   if (!worldDraw || !polyline) return;
   if (rvdraw::isRecording(worldDraw)) {

@@ -2,13 +2,18 @@
 // rows and cells, copies and ownership.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "RvUiPropKinds.h"
 #include "RvUiPropManager.h"
 #include "UiTestSupport.h"
+#include "rvtext.h"
 
 namespace propgrid_rows_test {
 
@@ -263,5 +268,141 @@ TEST(PropertyTexts, CutAndChangedTypedTexts) {
   bench.point->GetPoint(x, y, z);
   EXPECT_EQ(z, 9.0);
 }
+
+// Image files for the rows, bytes laid out by hand.
+void propgridPut16(std::string& b, uint16_t v) { b.push_back(char(v & 0xFF)), b.push_back(char(v >> 8)); }
+void propgridPut32(std::string& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(char((v >> (8 * i)) & 0xFF));
+}
+// The 40-byte header of a device-independent bitmap.
+void propgridDibHeader(std::string& b, int32_t width, int32_t height, uint16_t bits) {
+  propgridPut32(b, 40);
+  propgridPut32(b, uint32_t(width));
+  propgridPut32(b, uint32_t(height));
+  propgridPut16(b, 1);
+  propgridPut16(b, bits);
+  for (int i = 0; i < 6; ++i) propgridPut32(b, 0);
+}
+// A 24-bit BMP one row high: red then blue (stored blue, green, red), padded to 8 bytes.
+std::string propgridRedBlueBmp() {
+  std::string b = "BM";
+  propgridPut32(b, 14 + 40 + 8);
+  propgridPut32(b, 0);
+  propgridPut32(b, 14 + 40);
+  propgridDibHeader(b, 2, 1, 24);
+  b += std::string("\x00\x00\xFF\xFF\x00\x00\x00\x00", 8);
+  return b;
+}
+// An icon file of one 2 x 2 picture, 32 bits a pixel: green everywhere, its transparency mask clear.
+std::string propgridGreenIcon() {
+  std::string dib;
+  propgridDibHeader(dib, 2, 4, 32);  // colour rows and mask rows
+  for (int i = 0; i < 4; ++i) dib += std::string("\x00\xFF\x00\xFF", 4);
+  dib += std::string(8, '\0');
+  std::string b;
+  propgridPut16(b, 0);
+  propgridPut16(b, 1);
+  propgridPut16(b, 1);
+  b += std::string("\x02\x02\x00\x00", 4);
+  propgridPut16(b, 1);
+  propgridPut16(b, 32);
+  propgridPut32(b, uint32_t(dib.size()));
+  propgridPut32(b, 6 + 16);
+  return b + dib;
+}
+
+class PropertyGridImageFiles : public PropertyGridRows {
+ protected:
+  void SetUp() override {
+    PropertyGridRows::SetUp();
+    folder = std::filesystem::path(::testing::TempDir()) / ("rvui_propimages_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    bmp = write(u"значок.bmp", propgridRedBlueBmp());
+    ico = write(u"значок.ico", propgridGreenIcon());
+    std::string cut = propgridRedBlueBmp();
+    cut.resize(cut.size() - 3);
+    damaged = write(u"обрезан.bmp", cut);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  CString write(const std::u16string& name, const std::string& bytes) {
+    const std::filesystem::path path = folder / std::filesystem::path(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return CString(path.u16string().c_str());
+  }
+  static std::vector<uint32_t> pixelsOf(CBitmap& bitmap) {
+    BITMAP info{};
+    bitmap.GetBitmap(&info);
+    std::vector<uint32_t> pixels(size_t(info.bmWidth) * size_t(info.bmHeight));
+    ::GetBitmapBits(HBITMAP(bitmap.GetSafeHandle()), LONG(pixels.size() * 4), pixels.data());
+    return pixels;
+  }
+  std::filesystem::path folder;
+  CString bmp, ico, damaged;
+};
+
+TEST_F(PropertyGridImageFiles, RowImagesComeFromFilesAndAFailedLoadFollowsTheResourceRules) {
+  auto* group = new CRvUiProp(u"g", &grid);
+  grid.AddProperty(group);
+  auto* cell = new CRvUiProp(u"a", _variant_t(1.0));
+  group->AddSubItem(cell);
+  CRvUiProp* row = group->GetSubProp(0);
+  ASSERT_NE(row, cell);
+  ASSERT_TRUE(cell->SetIconBmp(bmp));  // a cell sets its row's image
+  ASSERT_TRUE(row->m_bitmapName);
+  EXPECT_EQ(pixelsOf(*row->m_bitmapName), (std::vector<uint32_t>{0xFF0000, 0x0000FF}));
+  ASSERT_TRUE(cell->SetIcon(ico));
+  EXPECT_FALSE(row->m_bitmapName);  // an icon drops the bitmap
+  ASSERT_NE(row->m_hNameIcon, nullptr);
+  LONG width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(::rvIconPicture(row->m_hNameIcon, width, height, &pixels));
+  EXPECT_EQ(width, 2);
+  EXPECT_EQ(height, 2);
+  EXPECT_EQ(pixels, std::vector<uint32_t>(4, 0x00FF00));
+  const HICON icon = row->m_hNameIcon;
+  for (const CString& bad : {damaged, CString(u"/нет/такого/файла.ico")}) {
+    EXPECT_FALSE(row->SetIcon(bad));
+    EXPECT_EQ(row->m_hNameIcon, icon);  // a failed icon keeps the one shown
+  }
+  EXPECT_FALSE(row->SetIconBmp(damaged));
+  EXPECT_EQ(row->m_hNameIcon, nullptr);  // a bitmap load drops the icon first, as from resources
+  EXPECT_FALSE(row->m_bitmapName);
+  EXPECT_FALSE(::rvIconPicture(icon, width, height));  // the replaced icon was destroyed
+}
+
+TEST_F(PropertyGridImageFiles, ButtonImagesAndABareNameFromTheProgramFolder) {
+  auto* row = new CRvUiProp(u"r", _variant_t(1.0));
+  grid.AddProperty(row);
+  CRvUiProp* cell = row->GetSubValue(0);
+  ASSERT_TRUE(row->SetButtonIcon(ico));
+  EXPECT_NE(cell->m_hButtonGlyph, nullptr);
+  ASSERT_TRUE(row->SetButtonIconBmp(bmp));
+  EXPECT_EQ(cell->m_hButtonGlyph, nullptr);
+  ASSERT_TRUE(cell->m_bitmapButton);
+  EXPECT_EQ(pixelsOf(*cell->m_bitmapButton).size(), 2u);
+  WCHAR program[MAX_PATH] = {};
+  ASSERT_GT(::GetModuleFileNameW(nullptr, program, MAX_PATH), 0u);
+  const std::filesystem::path beside =
+      std::filesystem::path(rv::osPath(program)).parent_path() / ("rvui_propimage_" + std::to_string(::getpid()) + ".bmp");
+  std::ofstream(beside, std::ios::binary) << propgridRedBlueBmp();
+  const CString bare(beside.filename().u16string().c_str());
+  EXPECT_TRUE(row->SetIconBmp(bare));
+  std::filesystem::remove(beside);
+  EXPECT_FALSE(row->SetIconBmp(bare));
+}
+
+TEST_F(PropertyGridImageFiles, TheBitmapRowTakesItsImagesFromFiles) {
+  auto* row = new CRvUiPropBitmap(u"Слой виден");
+  grid.AddProperty(row);
+  row->SetVaries(TRUE);
+  EXPECT_FALSE(row->SetImage(damaged, TRUE));
+  EXPECT_TRUE(row->IsVaries());
+  ASSERT_TRUE(row->SetImage(bmp, TRUE));
+  EXPECT_FALSE(row->IsVaries());
+  ASSERT_TRUE(row->SetImage(ico, FALSE));
+  EXPECT_EQ(pixelsOf(row->m_bitmapOn), (std::vector<uint32_t>{0xFF0000, 0x0000FF}));
+  EXPECT_EQ(pixelsOf(row->m_bitmapOff), std::vector<uint32_t>(4, 0x00FF00));
+}
+
 
 }  // namespace propgrid_rows_test

@@ -667,6 +667,17 @@ class PropertyGridPointer : public PropertyGridAllKinds {
     move.lParam = MAKELPARAM(at.x, at.y);
     grid.PreTranslateMessage(&move);
   }
+  // The pointer put over the middle of an in-place editor; the grid's answer to a move there.
+  BOOL moveOverEditor(CWnd* editor) {
+    CRect inside;
+    editor->GetWindowRect(&inside);
+    grid.ScreenToClient(&inside);
+    pointAt(inside.CenterPoint());
+    MSG move{};
+    move.hwnd = editor->m_hWnd;
+    move.message = WM_MOUSEMOVE;
+    return grid.PreTranslateMessage(&move);
+  }
   CPoint nameOf(CRvUiProp* row) const { return CPoint(row->GetRect().left + 4, row->GetRect().CenterPoint().y); }
   CPoint valueOf(CRvUiProp* row) const { return CPoint(row->GetRect().right - 10, row->GetRect().CenterPoint().y); }
   static CString clipboardText() {
@@ -878,19 +889,33 @@ TEST_F(PropertyGridPointer, AReadOnlyEditorIsColouredLikeAnOrdinaryOne) {
   grid.EndEditItem(FALSE);
 }
 
+// Mouse messages while a cell is edited in place hide the editor's caret when nothing may be typed.
+TEST_F(PropertyGridPointer, TheEditorsCaretIsHiddenWhileTypingIsNotAllowed) {
+  ASSERT_TRUE(grid.EditItem(length));
+  CWnd* editor = length->GetEditWindow();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(::rvCaretOwner(), editor->m_hWnd);  // the focused editor shows its caret
+  EXPECT_TRUE(::rvCaretVisible());
+  EXPECT_TRUE(moveOverEditor(editor));
+  EXPECT_TRUE(::rvCaretVisible());
+  length->AllowEdit(FALSE);
+  ::rvClearCaretEvents();
+  EXPECT_TRUE(moveOverEditor(editor));
+  EXPECT_FALSE(::rvCaretVisible());
+  ASSERT_FALSE(::rvCaretEvents().empty());
+  EXPECT_EQ(::rvCaretEvents().front().kind, RvCaretEvent::Hide);
+  EXPECT_EQ(::rvCaretEvents().front().window, editor->m_hWnd);
+  EXPECT_TRUE(::rvCaretEvents().front().done);
+  grid.EndEditItem(FALSE);
+  length->AllowEdit(TRUE);
+}
+
 TEST_F(PropertyGridPointer, ClicksOutsideTheEditorCommitItAndABadValueKeepsItOpen) {
   // A move over the editor is passed on to it and used up.
   ASSERT_TRUE(grid.EditItem(length));
   CWnd* editor = length->GetEditWindow();
   ASSERT_NE(editor, nullptr);
-  CRect inside;
-  editor->GetWindowRect(&inside);
-  grid.ScreenToClient(&inside);
-  pointAt(inside.CenterPoint());
-  MSG move{};
-  move.hwnd = editor->m_hWnd;
-  move.message = WM_MOUSEMOVE;
-  EXPECT_TRUE(grid.PreTranslateMessage(&move));
+  EXPECT_TRUE(moveOverEditor(editor));
   // A click on another row takes the typed text and goes on to the grid.
   editor->SetWindowText(u"8");
   pointAt(nameOf(values));

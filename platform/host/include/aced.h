@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "acadstrc.h"
+#include "adesk.h"
 #include "acedcmd.h"
 #include "acedreactor.h"
 
@@ -72,3 +73,16 @@ Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& mat);
 // confirmed; false with `color` unchanged otherwise.
 bool acedSetColorDialogTrueColor(AcCmColor& color, bool allowMetaColor, const AcCmColor& curLayerColor,
                                  int tabs = 7);
+
+// The display colours of the drawing windows from the host's options, each 0x00BBGGRR (red in the
+// lowest byte). The stand-in starts with a black model background, a white layout background and
+// crosshairs in the contrasting colour; acedSetCurrentColors changes them for the whole process.
+struct AcColorSettings {
+  Adesk::UInt32 dwGfxModelBkColor;
+  Adesk::UInt32 dwGfxLayoutBkColor;
+  Adesk::UInt32 dwGfxModelCrosshairColor;
+  Adesk::UInt32 dwGfxLayoutCrosshairColor;
+};
+// False (and nothing changed) for a null pointer.
+bool acedGetCurrentColors(AcColorSettings* pColorSettings);
+bool acedSetCurrentColors(AcColorSettings* pColorSettings);

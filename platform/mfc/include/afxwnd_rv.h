@@ -402,6 +402,11 @@ class CWnd : public CCmdTarget {
   BOOL IsZoomed() const { return ::IsZoomed(m_hWnd); }
   CWnd* SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }  // the window that had the focus
   static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
+  // The caret (one for the process, see winwnd_rv.h).
+  void CreateSolidCaret(int width, int height) { ::CreateCaret(m_hWnd, nullptr, width, height); }
+  void HideCaret() { ::HideCaret(m_hWnd); }
+  void ShowCaret() { ::ShowCaret(m_hWnd); }
+  static void SetCaretPos(POINT point) { ::SetCaretPos(point.x, point.y); }
   CWnd* SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }  // the window that was active
   static CWnd* GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
   BOOL SetForegroundWindow() { return ::SetForegroundWindow(m_hWnd); }

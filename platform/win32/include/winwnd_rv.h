@@ -6,6 +6,7 @@
 // still unless a test moves it (rvAdvanceTime), which is when timers fire.
 // Included by windows.h.
 #include <functional>
+#include <vector>
 
 typedef int* LPINT;
 typedef size_t SIZE_T;
@@ -502,6 +503,26 @@ BOOL IsZoomed(HWND window);
 BOOL BringWindowToTop(HWND window);
 
 HWND SetFocus(HWND window);  // sends WM_KILLFOCUS to the old and WM_SETFOCUS to the new window
+
+// The caret: one for the process, owned by the window that created it last, created hidden; it shows
+// once every HideCaret is matched by a ShowCaret. Hide and show name the owner (null: the owner, when
+// there is one) and fail for any other window. DestroyWindow of the owner destroys it. Edit controls
+// create theirs on WM_SETFOCUS and destroy it on WM_KILLFOCUS. Every call is recorded.
+BOOL CreateCaret(HWND window, HBITMAP bitmap, int width, int height);
+BOOL DestroyCaret();
+BOOL HideCaret(HWND window);
+BOOL ShowCaret(HWND window);
+BOOL SetCaretPos(int x, int y);
+BOOL GetCaretPos(LPPOINT point);
+struct RvCaretEvent {
+  enum Kind { Create, Destroy, Hide, Show } kind;
+  HWND window;  // as named by the call (Destroy: the owner it had)
+  bool done;    // what the call returned
+};
+HWND rvCaretOwner();
+bool rvCaretVisible();
+const std::vector<RvCaretEvent>& rvCaretEvents();
+void rvClearCaretEvents();
 HWND GetFocus();
 HWND SetActiveWindow(HWND window);
 HWND GetActiveWindow();
@@ -738,6 +759,12 @@ HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 #define LR_SHARED 0x8000
 #define LR_LOADTRANSPARENT 0x0020
 #define LR_LOADMAP3DCOLORS 0x1000
+#define LR_LOADFROMFILE 0x0010
+#define LR_CREATEDIBSECTION 0x2000
+// With LR_LOADFROMFILE the name is the path of a BMP, PNG or ICO file (rvimage.h) and the instance is
+// not used: IMAGE_BITMAP gives a 32-bit bitmap of its pixels, IMAGE_ICON an icon of them (DestroyIcon
+// frees it); a file that cannot be read or is damaged gives null. LR_LOADMAP3DCOLORS replaces the greys
+// 128, 192 and 223 by the 3-D shadow, face and light colours.
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
 #define LoadImage LoadImageW
 HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name);
@@ -751,6 +778,9 @@ BOOL DestroyIcon(HICON icon);
 BOOL DestroyCursor(HCURSOR cursor);
 // The module and id of an icon or cursor handle; false for a handle that LoadIcon or LoadCursor did not give.
 bool rvIconResource(HICON icon, HINSTANCE& module, UINT& id);
+// The size and pixels (0x00RRGGBB, rows from the top) of an icon loaded from a file; false for any other
+// handle.
+bool rvIconPicture(HICON icon, LONG& width, LONG& height, std::vector<uint32_t>* pixels = nullptr);
 // Bitmap resources are pictures a module registers: a size and a fill colour; LoadBitmap of an unregistered
 // id gives null.
 void rvRegisterBitmap(HINSTANCE module, UINT id, LONG width, LONG height, COLORREF color);

@@ -532,10 +532,13 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PASTE:
     case WM_CLEAR: editClipboard(h, msg); return 0;
     case WM_SETFOCUS:
+      CreateCaret(h, nullptr, 1, lineHeight(h));
+      ShowCaret(h);
       InvalidateRect(h, nullptr, FALSE);
       commandParent(h, EN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
+      if (rvCaretOwner() == h) DestroyCaret();
       InvalidateRect(h, nullptr, FALSE);
       commandParent(h, EN_KILLFOCUS);
       return 0;

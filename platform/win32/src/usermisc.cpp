@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "rvimage.h"
 #include "window_p.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -70,6 +71,8 @@ namespace {
 struct Resources {
   std::map<std::pair<HINSTANCE, UINT>, std::unique_ptr<HICON__>> icons;
   std::map<std::pair<HINSTANCE, UINT>, std::tuple<LONG, LONG, COLORREF>> bitmaps;
+  // Icons loaded from files own their pictures until DestroyIcon.
+  std::map<HICON, std::pair<std::unique_ptr<HICON__>, RvImage>> fileIcons;
   HCURSOR cursor = nullptr;
   int cursorShown = 0;
 };
@@ -91,7 +94,10 @@ HICON iconFor(HINSTANCE instance, LPCWSTR name) {
 
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) { return iconFor(instance, name); }
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) { return iconFor(instance, name); }
-BOOL DestroyIcon(HICON icon) { return icon != nullptr ? TRUE : FALSE; }
+BOOL DestroyIcon(HICON icon) {
+  resources().fileIcons.erase(icon);
+  return icon != nullptr ? TRUE : FALSE;
+}
 BOOL DestroyCursor(HCURSOR cursor) { return cursor != nullptr ? TRUE : FALSE; }
 
 bool rvIconResource(HICON icon, HINSTANCE& module, UINT& id) {
@@ -149,7 +155,47 @@ HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
   return bitmap;
 }
 
-HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int, int, UINT) {
+namespace {
+
+// The greys of a picture that stand for the 3-D colours of the user's scheme.
+void map3dColors(RvImage& image) {
+  const std::pair<uint32_t, int> kGreys[] = {{0x808080, COLOR_3DSHADOW}, {0xC0C0C0, COLOR_3DFACE}, {0xDFDFDF, COLOR_3DLIGHT}};
+  for (uint32_t& pixel : image.pixels) {
+    for (const auto& [grey, index] : kGreys) {
+      if (pixel != grey) continue;
+      const COLORREF c = GetSysColor(index);
+      pixel = (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+      break;
+    }
+  }
+}
+
+HANDLE loadImageFile(LPCWSTR path, UINT type, UINT flags) {
+  RvImage image;
+  if (path == nullptr || reinterpret_cast<ULONG_PTR>(path) <= 0xFFFF || !rvReadImageFile(path, image)) return nullptr;
+  if ((flags & LR_LOADMAP3DCOLORS) != 0) map3dColors(image);
+  if (type == IMAGE_BITMAP) return CreateBitmap(image.width, image.height, 1, 32, image.pixels.data());
+  if (type != IMAGE_ICON) return nullptr;
+  auto icon = std::make_unique<HICON__>();
+  HICON handle = icon.get();
+  resources().fileIcons[handle] = {std::move(icon), std::move(image)};
+  return handle;
+}
+
+}  // namespace
+
+bool rvIconPicture(HICON icon, LONG& width, LONG& height, std::vector<uint32_t>* pixels) {
+  const auto found = resources().fileIcons.find(icon);
+  if (found == resources().fileIcons.end()) return false;
+  const RvImage& image = found->second.second;
+  width = image.width;
+  height = image.height;
+  if (pixels != nullptr) *pixels = image.pixels;
+  return true;
+}
+
+HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int, int, UINT flags) {
+  if ((flags & LR_LOADFROMFILE) != 0) return loadImageFile(name, type, flags);
   switch (type) {
     case IMAGE_BITMAP: return LoadBitmapW(instance, name);
     case IMAGE_ICON: return LoadIconW(instance, name);

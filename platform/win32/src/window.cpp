@@ -233,6 +233,7 @@ BOOL DestroyWindow(HWND window) {
   if (m.capture == window) ReleaseCapture();
   if (m.focus == window || IsChild(window, m.focus)) m.focus = nullptr;
   if (m.active == window) m.active = nullptr;
+  rv::wnd::caretWindowDestroyed(window);
   SendMessageW(window, WM_DESTROY, 0, 0);
   // Children go after the window heard of its end, as on Windows; a handler may have destroyed some.
   if (Window* again = find(window)) {

@@ -50,6 +50,8 @@ struct Window {
 
 Window* find(HWND window);
 bool isChildStyle(const Window& w);
+// Destroys the caret when the window owns it (the window is being destroyed).
+void caretWindowDestroyed(HWND window);
 
 // The class state of a window, made on first use.
 template <class T>

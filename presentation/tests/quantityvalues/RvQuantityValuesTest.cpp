@@ -369,6 +369,45 @@ TEST_F(QuantityValues, FixValuesGivesCopiesTheSourcesValues) {
   expectSameValue(valueOf(flat, sand), RvRsQuantityValue(registry->atNumber(sand)));
 }
 
+// A copy made by the host's deep clone: the host announces it before the append, and once it is in
+// the drawing it holds the source's values, not the defaults.
+TEST_F(QuantityValues, DeepClonedCopiesTakeTheSourcesValues) {
+  ASSERT_TRUE(manager->objectAppendProperty(slanted, sand, &db));
+  RvRsQuantityValue custom = valueOf(slanted, sand);
+  custom.setConsumption(4.5);
+  custom.setDescription(u"копия");
+  ASSERT_TRUE(manager->setValue(slanted, u"Песок", custom, false, &db));
+  const RvTestWatchedClone clone = rvTestCloneWatched(db, slanted, db.modelSpaceId());
+  ASSERT_EQ(clone.status, Acad::eOk);
+  ASSERT_FALSE(clone.copy.isNull());
+  {
+    Opened<AcDbObject> copy(clone.copy);
+    EXPECT_EQ(copy.object, clone.announced);
+    manager->fixValues(copy.object);
+    EXPECT_FALSE(manager->isCopyPending(copy.object));
+  }
+  EXPECT_EQ(xdataNumbers(clone.copy), std::vector<int>({sand}));
+  expectSameValue(valueOf(clone.copy, sand), custom);
+}
+
+// An entity cannot go into the layer table: the announced copy is deleted, and the manager has
+// forgotten it before its address can come back with another object.
+TEST_F(QuantityValues, ACopyWhoseAppendFailsIsForgotten) {
+  ASSERT_TRUE(manager->objectAppendProperty(slanted, sand, &db));
+  auto* kept = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  {
+    Opened<AcDbObject> source(slanted);
+    RvStQuantityDataReactor().copied(source.object, kept);
+  }
+  EXPECT_TRUE(manager->isCopyPending(kept));  // an announced copy waits for its append
+  const RvTestWatchedClone clone = rvTestCloneWatched(db, slanted, db.layerTableId());
+  EXPECT_NE(clone.status, Acad::eOk);
+  ASSERT_NE(clone.announced, nullptr);
+  EXPECT_FALSE(manager->isCopyPending(clone.announced));
+  delete kept;  // never appended: its goodbye forgets it too
+  EXPECT_FALSE(manager->isCopyPending(kept));
+}
+
 TEST_F(QuantityValues, RemovedDefinitionsLeaveStorageObjectsAndGroups) {
   ASSERT_TRUE(manager->objectAppendProperty(flat, sand, &db));
   ASSERT_TRUE(manager->objectAppendProperty(flat, gravel, &db));

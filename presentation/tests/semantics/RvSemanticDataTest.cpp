@@ -336,6 +336,29 @@ TEST_F(SemanticData, FixValuesGivesReportedCopiesTheSourcesValues) {
   EXPECT_EQ(value.dblVal, 12.5);
 }
 
+// The host's deep clone announces the copy before the append; a copy whose append fails is deleted
+// and forgotten, and a copy that reaches the drawing gets the source's value.
+TEST_F(SemanticData, DeepClonedCopiesTakeTheSourcesValuesAndFailedOnesAreForgotten) {
+  manager->objectAppendProperty(first, height, &db);
+  ASSERT_TRUE(manager->setValue(first, u"Высота", COleVariant(7.25), false, &db));
+  const RvTestWatchedClone failed = rvTestCloneWatched(db, first, db.layerTableId());
+  EXPECT_NE(failed.status, Acad::eOk);
+  ASSERT_NE(failed.announced, nullptr);
+  EXPECT_FALSE(manager->isCopyPending(failed.announced));
+  const RvTestWatchedClone clone = rvTestCloneWatched(db, first, db.modelSpaceId());
+  ASSERT_EQ(clone.status, Acad::eOk);
+  {
+    Opened<AcDbObject> copy(clone.copy);
+    EXPECT_EQ(copy.object, clone.announced);
+    manager->fixValues(copy.object);
+    EXPECT_FALSE(manager->isCopyPending(copy.object));
+  }
+  COleVariant value;
+  ASSERT_TRUE(manager->getValue(clone.copy, height, value, &db));
+  ASSERT_EQ(value.vt, VT_R8);
+  EXPECT_EQ(value.dblVal, 7.25);
+}
+
 TEST_F(SemanticData, RegistryUpdatesReachGroupsAndStorage) {
   {
     Opened<RvDbDataPropertySet> registry(registryId, AcDb::kForWrite);

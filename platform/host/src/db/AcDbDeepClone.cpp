@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DbIdFilers.h"
+#include "DbImpl.h"
 #include "acutads.h"
 #include "dbdict.h"
 #include "dbidmap.h"
@@ -127,6 +128,12 @@ Acad::ErrorStatus addToOwner(const AcDbObject& source, AcDbObject& clone, AcDbOb
   return es;
 }
 
+// The source's reactors learn of the copy before it is put into its owner; a copy whose append then
+// fails is deleted, and its own reactors get its goodbye.
+void announceCopy(const AcDbObject& source, const AcDbObject* copy) {
+  AcDbObjectImpl::of(&source)->notify([&](auto* reactor) { reactor->copied(&source, copy); });
+}
+
 // The default clone of both kinds: a copy of the object's fields (its ids still the source's) put
 // into the owner and entered into the mapping.
 Acad::ErrorStatus cloneInto(const AcDbObject& source, AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& map,
@@ -139,6 +146,7 @@ Acad::ErrorStatus cloneInto(const AcDbObject& source, AcDbObject* owner, AcDbObj
   if (ids.ownsObjects) return Acad::eNotImplementedYet;
   std::unique_ptr<AcDbObject> copy(AcDbObject::cast(source.clone()));
   if (!copy) return Acad::eNotApplicable;
+  announceCopy(source, copy.get());
   AcDbObjectId existing;
   const Acad::ErrorStatus es = addToOwner(source, *copy, *owner, map, existing);
   if (es != Acad::eOk) return es;

@@ -296,3 +296,80 @@ TEST_F(Cloning, WblockMakesANewDrawingOfTheEntities) {
 }
 
 }  // namespace
+
+namespace {
+// Records the copy notices of the object it watches: the copy's geometry, whether the copy was in a
+// drawing yet, and (through the reactor it puts on the copy) the copy's goodbye.
+struct RvTestCopyWatcher : AcDbObjectReactor {
+  int copies = 0;
+  bool copyWasInADrawing = true;
+  AcGePoint3d copyStart;
+  const AcDbObject* lastCopy = nullptr;
+  int goodbyes = 0;
+  const AcDbObject* lastGoodbye = nullptr;
+
+  void copied(const AcDbObject*, const AcDbObject* newObj) override {
+    ++copies;
+    lastCopy = newObj;
+    copyWasInADrawing = !newObj->objectId().isNull();
+    if (const auto* line = AcDbLine::cast(newObj)) copyStart = line->startPoint();
+    newObj->addReactor(this);
+  }
+  void goodbye(const AcDbObject* dbObj) override {
+    if (dbObj != lastCopy) return;
+    ++goodbyes;
+    lastGoodbye = dbObj;
+  }
+};
+
+// Deep clones one object through its database into the owner; the status of the clone.
+Acad::ErrorStatus rvTestCloneOne(AcDbDatabase& db, const AcDbObjectId& source, const AcDbObjectId& owner) {
+  AcDbIdMapping map;
+  AcDbObjectIdArray ids;
+  ids.append(source);
+  return db.deepCloneObjects(ids, owner, map);
+}
+}  // namespace
+
+TEST_F(Cloning, TheSourcesReactorsHearOfTheCopyBeforeItIsAppended) {
+  AcDbDatabase db;
+  const AcDbObjectId line = addToModelSpace(db, new AcDbLine(AcGePoint3d(3, 4, 0), AcGePoint3d(7, 1, 0)));
+  RvTestCopyWatcher watcher;
+  {
+    AcDbObjectPointer<AcDbLine> source(line, AcDb::kForRead);
+    source->addReactor(&watcher);
+  }
+  AcDbIdMapping map;
+  AcDbObjectIdArray ids;
+  ids.append(line);
+  ASSERT_EQ(db.deepCloneObjects(ids, db.modelSpaceId(), map), Acad::eOk);
+  EXPECT_EQ(watcher.copies, 1);
+  EXPECT_FALSE(watcher.copyWasInADrawing);
+  EXPECT_EQ(watcher.copyStart, AcGePoint3d(3, 4, 0));
+  EXPECT_EQ(watcher.goodbyes, 0);  // the copy lives on in the drawing
+  AcDbIdPair pair(line, AcDbObjectId(), false);
+  ASSERT_TRUE(map.compute(pair));
+  AcDbObjectPointer<AcDbLine> copy(pair.value(), AcDb::kForRead);
+  ASSERT_EQ(copy.openStatus(), Acad::eOk);
+  EXPECT_EQ(copy.object(), watcher.lastCopy);  // the object announced is the one appended
+  copy->removeReactor(&watcher);
+  AcDbObjectPointer<AcDbLine> source(line, AcDb::kForRead);
+  source->removeReactor(&watcher);
+}
+
+// An entity cannot go into the layer table: the copy announced is deleted, and says goodbye first.
+TEST_F(Cloning, ACopyWhoseAppendFailsSaysGoodbyeAfterItsNotice) {
+  AcDbDatabase db;
+  const AcDbObjectId line = addToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)));
+  RvTestCopyWatcher watcher;
+  {
+    AcDbObjectPointer<AcDbLine> source(line, AcDb::kForRead);
+    source->addReactor(&watcher);
+  }
+  EXPECT_EQ(rvTestCloneOne(db, line, db.layerTableId()), Acad::eWrongObjectType);
+  EXPECT_EQ(watcher.copies, 1);
+  EXPECT_EQ(watcher.goodbyes, 1);
+  EXPECT_EQ(watcher.lastGoodbye, watcher.lastCopy);
+  AcDbObjectPointer<AcDbLine> source(line, AcDb::kForRead);
+  source->removeReactor(&watcher);
+}
