@@ -139,6 +139,42 @@ void RvDbStyled<Base>::gsMarkerRemoveAll() {
   mCompanions.setLogicalLength(0);
 }
 
+template <class Base>
+void RvDbStyled<Base>::gsMarkerSubentPaths(AcArray<AcDbFullSubentPath>& paths) const {
+  const AcDbObjectId self = this->objectId();
+  if (mMarkers.isEmpty() || mMarkers.first() >= 0) {
+    paths.append(AcDbFullSubentPath(self, AcDb::kEdgeSubentType, 0));
+    return;
+  }
+  for (int i = 0; i < mMarkers.length(); ++i) paths.append(AcDbFullSubentPath(self, AcDb::kEdgeSubentType, mMarkers[i]));
+}
+
+template <class Base>
+void RvDbStyled<Base>::dragStatus(const AcDb::DragStat) {
+  this->assertReadEnabled();
+  gsMarkerRemoveAll();
+}
+
+template <class Base>
+Acad::ErrorStatus RvDbStyled<Base>::subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                                const AcGePoint3d&, const AcGeMatrix3d&,
+                                                                int& numPaths, AcDbFullSubentPath*& subentPaths,
+                                                                int, AcDbObjectId*) const {
+  numPaths = 0;
+  subentPaths = nullptr;
+  if (type != AcDb::kEdgeSubentType || gsMark == 0) return Acad::eInvalidInput;
+  subentPaths = new AcDbFullSubentPath[1]{AcDbFullSubentPath(this->objectId(), AcDb::kEdgeSubentType, gsMark)};
+  numPaths = 1;
+  return Acad::eOk;
+}
+
+template <class Base>
+Acad::ErrorStatus RvDbStyled<Base>::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                                AcArray<Adesk::GsMarker>& markers) const {
+  if (path.subentId().type() != AcDb::kEdgeSubentType) return Acad::eWrongSubentityType;
+  markers.append(path.subentId().index());
+  return Acad::eOk;
+}
 
 template <class Base>
 unsigned RvDbStyled<Base>::objectClass() const { this->assertReadEnabled(); return mObjectClass; }

@@ -520,6 +520,9 @@ public:
     return subMoveGripPointsAtSubentPaths(paths, gripAppData, offset, bitflags);
   }
   void subentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) { subSubentGripStatus(status, path); }
+  // A drag of the entity starts, ends or is given up; the host calls it on the entity open for read. The
+  // base does nothing.
+  virtual void dragStatus(const AcDb::DragStat status) {}
 
   // Subentities. The base has none: eNotApplicable, and a null subentity pointer. The paths found at a
   // graphics marker are a new array the caller frees with delete[].
