@@ -370,7 +370,10 @@ Acad::ErrorStatus RvDbStyled<Base>::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeString(mModifier.GetString());
   mModificationDate.dwgOut(filer);
   filer->writeHardPointerId(AcDbHardPointerId(mStyleId));
-  filer->writeHardPointerId(AcDbHardPointerId(mDrawBlockId));
+  // The draw block stays with the original: a deep or wblock clone names none.
+  const AcDb::FilerType type = filer->filerType();
+  const bool cloning = type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler;
+  filer->writeHardPointerId(AcDbHardPointerId(cloning ? AcDbObjectId::kNull : mDrawBlockId));
   filer->writeBool(mHasProject);
   RvGeDwgIO::outFields(filer, mProjectGuid);
   filer->writeInt32(mNumber);
@@ -449,22 +452,6 @@ Acad::ErrorStatus RvDbStyled<Base>::dwgInFields(AcDbDwgFiler* filer) {
   const bool joinsStyle = styleRestored || filer->filerType() == AcDb::kIdXlateFiler;
   if (es == Acad::eOk && joinsStyle && !appendStyleReferences())
     return Acad::eNotApplicable;
-  return es;
-}
-
-template <class Base>
-Acad::ErrorStatus RvDbStyled<Base>::deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                              Adesk::Boolean isPrimary) const {
-  const Acad::ErrorStatus es = Base::deepClone(owner, clone, idMap, isPrimary);
-  if (auto* copy = dynamic_cast<RvDbStyled*>(clone)) copy->mDrawBlockId = AcDbObjectId();
-  return es;
-}
-
-template <class Base>
-Acad::ErrorStatus RvDbStyled<Base>::wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                                Adesk::Boolean isPrimary) const {
-  const Acad::ErrorStatus es = Base::wblockClone(owner, clone, idMap, isPrimary);
-  if (auto* copy = dynamic_cast<RvDbStyled*>(clone)) copy->mDrawBlockId = AcDbObjectId();
   return es;
 }
 

@@ -90,15 +90,11 @@ public:
   void setMarkerCompanions(const AcArray<Adesk::Int32>& companions) { mCompanions = companions; }
 
   // A translated clone (the id-translation filer of a deep or wblock clone) joins the list of its
-  // style, now that its style id is that of the destination.
+  // style, now that its style id is that of the destination. Copy, WBLOCK and insert carry every filed
+  // field but the draw block, which stays with the original: the clone filers file a null one, so that
+  // insert takes an entity with a draw block too.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // Copy, WBLOCK and insert: the clone carries every filed field but the draw block, which stays with
-  // the original; its style id is translated with the others, after which it joins the style's list.
-  Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                              Adesk::Boolean isPrimary = true) const override;
-  Acad::ErrorStatus wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                Adesk::Boolean isPrimary = true) const override;
 
 protected:
   RvDbStyled();
