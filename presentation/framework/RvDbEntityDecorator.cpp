@@ -1,6 +1,7 @@
 #include "RvDbEntityDecorator.h"
 
 #include <climits>
+#include <memory>
 
 #include "RvDbCurve.h"
 #include "RvDbCurveDecorator.h"
@@ -14,6 +15,7 @@
 #include "dbents.h"
 #include "dbhatch.h"
 #include "dbpl.h"
+#include "dbregion.h"
 #include "dbspline.h"
 #include "dbsymtb.h"
 #include "rvstTree.h"
@@ -80,6 +82,7 @@ const HostClass kHostClasses[] = {
     {&AcDbCircle::desc, RvSt::kEntityCircle},     {&AcDbEllipse::desc, RvSt::kEntityEllipse},
     {&AcDbSpline::desc, RvSt::kEntitySpline},     {&AcDbPolyline::desc, RvSt::kEntityPolyline},
     {&AcDb3dPolyline::desc, RvSt::kEntity3dPolyline}, {&AcDbHatch::desc, RvSt::kEntityHatch},
+    {&AcDbRegion::desc, RvSt::kEntityRegion},
 };
 
 constexpr RvSt::EntityType kPointCodes[] = {RvSt::kEntityPoint, RvSt::kEntityBlockReference, RvSt::kEntityGeoPoint,
@@ -333,13 +336,30 @@ double RvDbEntityDecorator::area() const {
     static_cast<const AcDbHatch*>(mEntity)->getArea(value);
     return value;
   }
+  if (mType == RvSt::kEntityRegion) {
+    static_cast<const AcDbRegion*>(mEntity)->getArea(value);
+    return value;
+  }
   if (mCurve == nullptr) return kNoValue;
   mCurve->getArea(value);
   return value;
 }
 
-// The building's outline length along the curve; hatches and regions have no perimeter in this host.
+// A hatch's perimeter is that of the region it yields; a building's is its outline's length along the
+// curve.
 double RvDbEntityDecorator::perimeter() const {
+  double value = kNoValue;
+  if (mType == RvSt::kEntityHatch) {
+    AcDbRegion* region = nullptr;
+    if (static_cast<const AcDbHatch*>(mEntity)->getRegionArea(region) != Acad::eOk || region == nullptr) return kNoValue;
+    const std::unique_ptr<AcDbRegion> owned(region);
+    owned->getPerimeter(value);
+    return value;
+  }
+  if (mType == RvSt::kEntityRegion) {
+    static_cast<const AcDbRegion*>(mEntity)->getPerimeter(value);
+    return value;
+  }
   if (mType == RvSt::kEntityBuilding && mCurve) return rventitydecorator::curveEndDistance(mCurve);
   return kNoValue;
 }

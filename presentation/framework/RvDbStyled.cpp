@@ -139,6 +139,42 @@ void RvDbStyled<Base>::gsMarkerRemoveAll() {
   mCompanions.setLogicalLength(0);
 }
 
+template <class Base>
+void RvDbStyled<Base>::gsMarkerSubentPaths(AcArray<AcDbFullSubentPath>& paths) const {
+  const AcDbObjectId self = this->objectId();
+  if (mMarkers.isEmpty() || mMarkers.first() >= 0) {
+    paths.append(AcDbFullSubentPath(self, AcDb::kEdgeSubentType, 0));
+    return;
+  }
+  for (int i = 0; i < mMarkers.length(); ++i) paths.append(AcDbFullSubentPath(self, AcDb::kEdgeSubentType, mMarkers[i]));
+}
+
+template <class Base>
+void RvDbStyled<Base>::dragStatus(const AcDb::DragStat) {
+  this->assertReadEnabled();
+  gsMarkerRemoveAll();
+}
+
+template <class Base>
+Acad::ErrorStatus RvDbStyled<Base>::subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                                const AcGePoint3d&, const AcGeMatrix3d&,
+                                                                int& numPaths, AcDbFullSubentPath*& subentPaths,
+                                                                int, AcDbObjectId*) const {
+  numPaths = 0;
+  subentPaths = nullptr;
+  if (type != AcDb::kEdgeSubentType || gsMark == 0) return Acad::eInvalidInput;
+  subentPaths = new AcDbFullSubentPath[1]{AcDbFullSubentPath(this->objectId(), AcDb::kEdgeSubentType, gsMark)};
+  numPaths = 1;
+  return Acad::eOk;
+}
+
+template <class Base>
+Acad::ErrorStatus RvDbStyled<Base>::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                                AcArray<Adesk::GsMarker>& markers) const {
+  if (path.subentId().type() != AcDb::kEdgeSubentType) return Acad::eWrongSubentityType;
+  markers.append(path.subentId().index());
+  return Acad::eOk;
+}
 
 template <class Base>
 unsigned RvDbStyled<Base>::objectClass() const { this->assertReadEnabled(); return mObjectClass; }
@@ -334,7 +370,10 @@ Acad::ErrorStatus RvDbStyled<Base>::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeString(mModifier.GetString());
   mModificationDate.dwgOut(filer);
   filer->writeHardPointerId(AcDbHardPointerId(mStyleId));
-  filer->writeHardPointerId(AcDbHardPointerId(mDrawBlockId));
+  // The draw block stays with the original: a deep or wblock clone names none.
+  const AcDb::FilerType type = filer->filerType();
+  const bool cloning = type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler;
+  filer->writeHardPointerId(AcDbHardPointerId(cloning ? AcDbObjectId::kNull : mDrawBlockId));
   filer->writeBool(mHasProject);
   RvGeDwgIO::outFields(filer, mProjectGuid);
   filer->writeInt32(mNumber);
@@ -413,22 +452,6 @@ Acad::ErrorStatus RvDbStyled<Base>::dwgInFields(AcDbDwgFiler* filer) {
   const bool joinsStyle = styleRestored || filer->filerType() == AcDb::kIdXlateFiler;
   if (es == Acad::eOk && joinsStyle && !appendStyleReferences())
     return Acad::eNotApplicable;
-  return es;
-}
-
-template <class Base>
-Acad::ErrorStatus RvDbStyled<Base>::deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                              Adesk::Boolean isPrimary) const {
-  const Acad::ErrorStatus es = Base::deepClone(owner, clone, idMap, isPrimary);
-  if (auto* copy = dynamic_cast<RvDbStyled*>(clone)) copy->mDrawBlockId = AcDbObjectId();
-  return es;
-}
-
-template <class Base>
-Acad::ErrorStatus RvDbStyled<Base>::wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                                Adesk::Boolean isPrimary) const {
-  const Acad::ErrorStatus es = Base::wblockClone(owner, clone, idMap, isPrimary);
-  if (auto* copy = dynamic_cast<RvDbStyled*>(clone)) copy->mDrawBlockId = AcDbObjectId();
   return es;
 }
 

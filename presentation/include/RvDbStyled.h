@@ -8,6 +8,7 @@
 #include "afxstr.h"
 #include "dbdate.h"
 #include "dbidar.h"
+#include "dbsubeid.h"
 #include "guiddef.h"
 
 class RvDbStyleEntity;
@@ -40,6 +41,11 @@ public:
   virtual int gsMarkerFirst() const;
   virtual int gsMarkerAt(int index) const;
   virtual void gsMarkerRemoveAll();
+  // One edge path per marker while the markers are negative; else one edge path of index 0.
+  virtual void gsMarkerSubentPaths(AcArray<AcDbFullSubentPath>& paths) const;
+
+  // Every drag status change empties the markers.
+  void dragStatus(const AcDb::DragStat status) override;
 
   // RvDbEntity / RvDbCurve
   bool model2d(AcArray<void*>& entities) const override { return false; }
@@ -84,15 +90,11 @@ public:
   void setMarkerCompanions(const AcArray<Adesk::Int32>& companions) { mCompanions = companions; }
 
   // A translated clone (the id-translation filer of a deep or wblock clone) joins the list of its
-  // style, now that its style id is that of the destination.
+  // style, now that its style id is that of the destination. Copy, WBLOCK and insert carry every filed
+  // field but the draw block, which stays with the original: the clone filers file a null one, so that
+  // insert takes an entity with a draw block too.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // Copy, WBLOCK and insert: the clone carries every filed field but the draw block, which stays with
-  // the original; its style id is translated with the others, after which it joins the style's list.
-  Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                              Adesk::Boolean isPrimary = true) const override;
-  Acad::ErrorStatus wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
-                                Adesk::Boolean isPrimary = true) const override;
 
 protected:
   RvDbStyled();
@@ -104,6 +106,13 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   void subList() const override;
+  // The entity's edges are its markers: one edge path at a non-zero marker, the marker of an edge path.
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
   // Whether a record of this version carries the draw block id and the erased-from-project flag.
   virtual bool readsDrawBlockFields(Adesk::UInt32 version) const = 0;
   // Whether the smallest marker clears the list (curves).

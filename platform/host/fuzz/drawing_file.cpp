@@ -1,11 +1,14 @@
 // Fuzz target of the drawing file: the bytes are read as a drawing as they are and, so that the loader
 // behind the checksum is reached, with the checksum made right for them; a drawing read is regenerated
-// and copied into another drawing as a block definition.
+// and copied into another drawing as a block definition; regions and hatches read are measured.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "dbhatch.h"
 #include "dbmain.h"
+#include "dbregion.h"
+#include "dbsymtb.h"
 #include "girecord.h"
 #include "rvdamage.h"
 
@@ -13,11 +16,33 @@ namespace {
 
 constexpr size_t kPrefixLength = 8 + 4 + 8;  // magic, format version, body length
 
+// The area and perimeter of every region, and of the region of every hatch, of model space.
+void measureAreas(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
+  for (const AcDbObjectId& id : space->entityIds()) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    double value = 0;
+    AcDbRegion* made = nullptr;
+    if (const auto* hatch = AcDbHatch::cast(entity)) hatch->getRegionArea(made);
+    const AcDbRegion* region = made ? made : AcDbRegion::cast(entity);
+    if (region) {
+      region->getArea(value);
+      region->getPerimeter(value);
+    }
+    delete made;
+    entity->close();
+  }
+  space->close();
+}
+
 void readAndDraw(const std::string& file) {
   AcDbDatabase db(false, true);
   if (db.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size()) != Acad::eOk) return;
   RvGiDisplayList list;
   rvgiDrawModelSpace(&db, list);
+  measureAreas(db);
   AcDbDatabase target;
   AcDbObjectId block;
   target.insert(block, u"FUZZ", &db);

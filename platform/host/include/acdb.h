@@ -68,6 +68,8 @@ enum SubentType { kNullSubentType = 0, kFaceSubentType = 1, kEdgeSubentType = 2,
                   kMlineSubentCache = 4, kClassSubentType = 5 };
 // What the host tells an entity about the grips it handed out.
 enum GripStat { kGripsDone = 0, kGripsToBeDeleted = 1, kDimDataToBeDeleted = 2 };
+// What the host tells an entity about a drag of it (a grip edit, a move).
+enum DragStat { kDragStart = 0, kDragEnd = 1, kDragAbort = 2 };
 
 enum Poly2dType { k2dSimplePoly = 0, k2dFitCurvePoly = 1, k2dQuadSplinePoly = 2, k2dCubicSplinePoly = 3 };
 enum Poly3dType { k3dSimplePoly = 0, k3dQuadSplinePoly = 1, k3dCubicSplinePoly = 2 };

@@ -8,6 +8,7 @@
 #include "gedblar.h"
 #include "gept2dar.h"
 
+class AcDbRegion;
 class RvDbCurvePath;
 
 class AcDbHatch : public AcDbEntity {
@@ -65,6 +66,8 @@ public:
   // The filled area: each loop's area (bulges counted) added or taken away by how deep it lies
   // inside the other loops (normal style).
   Acad::ErrorStatus getArea(double& area) const;
+  // A new region (the caller deletes it) bounded by the hatch's loops; eInvalidInput without loops.
+  Acad::ErrorStatus getRegionArea(AcDbRegion*& pRegion) const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -343,6 +343,9 @@ public:
   Acad::ErrorStatus setElevation(double elevation);
   double thickness() const;
   Acad::ErrorStatus setThickness(double thickness);
+  // The base point of the drawing when it is inserted as a block (INSBASE).
+  AcGePoint3d insbase() const;
+  Acad::ErrorStatus setInsbase(const AcGePoint3d& insbase);
   AcDbHandle handseed() const;
   Acad::ErrorStatus setHandseed(const AcDbHandle& handle);
 
@@ -368,15 +371,18 @@ public:
   // are used as they are). The source is left unchanged (preserveSourceDatabase is always honoured).
   // Refused before anything changes: eInvalidInput for no source or this database itself,
   // eInvalidSymbolTableName, eDuplicateRecordName when the block exists, eNotImplementedYet when an entity
-  // owns sub-objects (attributes, vertices, an extension dictionary) or points at anything but those records
-  // and dictionary-kept objects (its style: wblock cloned along, as wblockCloneObjects carries it).
+  // or what it owns (attributes, an extension dictionary and its entries: cloned along) points at anything
+  // but those records and dictionary-kept objects (its style: wblock cloned along, as wblockCloneObjects
+  // carries it). Entities are checked as their wblock clones file them.
   Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* pBlockName, AcDbDatabase* pDb,
                            bool preserveSourceDatabase = true);
 
   // Deep clone (dbidmap.h): clones the objects into the owner of this database (a block for entities, a
   // dictionary under the source's key, or any object), then translates the clones' ids through the
   // mapping; ids of objects not cloned stay as they are. With deferXlation the translation waits for a
-  // later call without it. Objects that own sub-objects are refused with eNotImplementedYet.
+  // later call without it. What the objects own (an extension dictionary and its entries, attributes,
+  // the entities of a block, the entries of a dictionary) is cloned along under their clones; erased
+  // sub-objects are left behind.
   Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
                                      AcDbIdMapping& idMap, bool deferXlation = false);
   // Wblock clone of objects of this database into an owner of another: the clones take along what they
@@ -387,7 +393,8 @@ public:
   Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
                                        AcDbIdMapping& idMap, AcDb::DuplicateRecordCloning drc,
                                        bool deferXlation = false);
-  // A new drawing (the caller owns it) whose model space holds wblock clones of the entities.
+  // A new drawing (the caller owns it) whose model space holds wblock clones of the entities, with the
+  // base point as its insertion base (INSBASE).
   Acad::ErrorStatus wblock(AcDbDatabase*& pOutputDb, const AcDbObjectIdArray& outObjIds, const AcGePoint3d& basePoint);
 
   // Reactors: database reactors are transient and belong to their caller.
@@ -520,6 +527,9 @@ public:
     return subMoveGripPointsAtSubentPaths(paths, gripAppData, offset, bitflags);
   }
   void subentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) { subSubentGripStatus(status, path); }
+  // A drag of the entity starts, ends or is given up; the host calls it on the entity open for read. The
+  // base does nothing.
+  virtual void dragStatus(const AcDb::DragStat status) {}
 
   // Subentities. The base has none: eNotApplicable, and a null subentity pointer. The paths found at a
   // graphics marker are a new array the caller frees with delete[].

@@ -9,15 +9,17 @@
 //   hot      the hover dimensions dropped; the hot-grip callback: eGetNewGripPoints makes the host drop
 //            the grips (gripStatus kGripsToBeDeleted) and ask for new ones; eGripHotToNormal or
 //            eFailure leave the grip warm; otherwise the grip is hot: status callback kGripStart, drawn
-//            kHotGrip, its hot-grip-dimension callback
+//            kHotGrip, its hot-grip-dimension callback; the entity is told the drag starts (dragStatus
+//            kDragStart)
 //   drag     a copy of the entity moved by the offset from the grip (moveGripPointsAt with kDragging),
 //            drawn into the drag picture and dropped; the hot grip drawn kDragImageGrip at the image point
 //   release  the entity opened for write and moved (moveGripPointsAt, flags 0) and closed; status
-//            callback kGripEnd; the dimensions dropped (gripStatus kDimDataToBeDeleted); the grips
+//            callback kGripEnd; the entity told the drag ended (kDragEnd); the dimensions dropped (gripStatus kDimDataToBeDeleted); the grips
 //            dropped (kGripsToBeDeleted) and new ones asked for, as the entity stays selected
 //   type     a value typed into the focal dimension: its set-value callback on the entity opened for
 //            write; the offset it answers moves the hot grip as release does
-//   cancel   status callback kGripAbort, the dimensions dropped, the grip warm again
+//   cancel   status callback kGripAbort, the entity told the drag was given up (kDragAbort), the
+//            dimensions dropped, the grip warm again
 //   end      the grips dropped (also when the edit is destroyed)
 // The host owns the grip data and the dimension data with their dimensions and deletes them when it
 // drops them, after telling the entity.
@@ -35,7 +37,8 @@
 struct RvGripEditCall {
   enum Kind {
     kGetGripPoints, kGetGripPointsByPoint, kGripStatus, kWorldDraw, kDefaultDraw, kHover, kToolTip,
-    kHoverDimension, kHotGrip, kOpStatus, kHotGripDimension, kMoveGripPoints, kMoveGripPointsByIndex, kSetDimValue
+    kHoverDimension, kHotGrip, kOpStatus, kHotGripDimension, kMoveGripPoints, kMoveGripPointsByIndex, kSetDimValue,
+    kDragStatus
   };
   Kind kind;
   int grip = -1;   // index of the grip in grips(); -1 for the entity's own calls
@@ -88,6 +91,7 @@ private:
   void collectDimensions(GripDimensionPtr callback, RvGripEditCall::Kind kind, int grip);
   void dropDimensions();
   void dropGrips();
+  void tellDrag(AcDb::DragStat status);
   Acad::ErrorStatus moveEntity(const AcGeVector3d& offset, int flags);
   void hotGripAppData(AcDbVoidPtrArray& appData, AcDbIntArray& indices) const;
 

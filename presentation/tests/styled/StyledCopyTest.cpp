@@ -190,6 +190,43 @@ TEST_F(StyledCopy, InsertedDrawingBringsTheStyleOfItsStyledEntities) {
   EXPECT_EQ(usersOf(style), AcDbObjectIdArray({entity}));
 }
 
+namespace {
+// Inserts a drawing whose styled object has a draw block of its own: the copy comes without it.
+template <class T>
+void insertLeavesTheDrawBlockBehind(AcDbDatabase& db, const ACHAR* blockName) {
+  AcDbDatabase source;
+  const AcDbObjectId entity = appendEntity(source, new T());
+  AcDbObjectId drawBlock;
+  {
+    Opened<T> object(entity, AcDb::kForWrite);
+    object->setNumber(9);
+    object->setHasProject(true);
+    ASSERT_TRUE(object->createDrawBlock());
+    drawBlock = object->drawBlockId();
+  }
+  ASSERT_FALSE(drawBlock.isNull());
+  AcDbObjectId blockId;
+  ASSERT_EQ(db.insert(blockId, blockName, &source), Acad::eOk);
+  AcDbObjectIdArray inBlock;
+  {
+    Opened<AcDbBlockTableRecord> block(blockId);
+    for (const AcDbObjectId& id : block->entityIds()) inBlock.append(id);
+  }
+  ASSERT_EQ(inBlock.length(), 1);
+  Opened<T> copy(inBlock[0]);
+  EXPECT_EQ(copy->number(), 9);
+  EXPECT_TRUE(copy->hasProject());
+  EXPECT_TRUE(copy->drawBlockId().isNull());
+  Opened<T> original(entity);
+  EXPECT_EQ(original->drawBlockId(), drawBlock);
+}
+}  // namespace
+
+TEST_F(StyledCopy, InsertTakesStyledObjectsWithADrawBlockAndLeavesTheBlockBehind) {
+  insertLeavesTheDrawBlockBehind<RvTestEntity>(db, u"Сущность");
+  insertLeavesTheDrawBlockBehind<RvTestCurve>(db, u"Кривая");
+}
+
 TEST_F(StyledCopy, CopiedStyleStartsWithoutUsers) {
   const AcDbObjectId style = addKeptStyle(db, u"Основной");
   appendStyled<RvTestEntity>(db, style, u"Ось", 1);

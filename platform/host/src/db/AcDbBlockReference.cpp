@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "DbIdFilers.h"
 #include "DbImpl.h"
 #include "DbList.h"
 #include "acgi.h"
@@ -260,8 +261,9 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* f) {
   }
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   mBlock = block;
-  // Copies made in the session share no attribute objects with their source.
-  if (f->filerType() == AcDb::kFileFiler) mAttributes = std::move(attrs);
+  // Copies made in the session share no attribute objects with their source; a clone names the source's
+  // until its translation gives it their clones.
+  if (f->filerType() == AcDb::kFileFiler || rvdb::isCloneFiler(f->filerType())) mAttributes = std::move(attrs);
   return Acad::eOk;
 }
 

@@ -261,6 +261,14 @@ RV_DB_VAR(elevation, setElevation, double, elevation, u"ELEVATION")
 RV_DB_VAR(thickness, setThickness, double, thickness, u"THICKNESS")
 #undef RV_DB_VAR
 
+AcGePoint3d AcDbDatabase::insbase() const { return mImpl->vars.insbase; }
+Acad::ErrorStatus AcDbDatabase::setInsbase(const AcGePoint3d& insbase) {
+  mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarWillChange(this, u"INSBASE"); });
+  mImpl->vars.insbase = insbase;
+  mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarChanged(this, u"INSBASE", true); });
+  return Acad::eOk;
+}
+
 AcCmColor AcDbDatabase::cecolor() const { return mImpl->vars.cecolor; }
 Acad::ErrorStatus AcDbDatabase::setCecolor(const AcCmColor& color) {
   mImpl->vars.cecolor = color;

@@ -31,7 +31,9 @@
 namespace {
 constexpr char kMagic[8] = {'R', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
 constexpr Adesk::UInt32 kFormatVersion = Adesk::UInt32(RvDrawingLayout::kCompact);
-constexpr Adesk::UInt32 kHeaderVersion = 1;
+constexpr Adesk::UInt32 kHeaderVersion = 2;
+// Headers of version 1 have no insertion base.
+constexpr Adesk::UInt32 kHeaderVersionWithInsbase = 2;
 
 struct CrcTable {
   Adesk::UInt32 entry[256];
@@ -103,6 +105,7 @@ void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   f->writeDouble(v.textsize);
   f->writeDouble(v.elevation);
   f->writeDouble(v.thickness);
+  f->writePoint3d(v.insbase);
 }
 
 Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
@@ -134,6 +137,7 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   f->readDouble(&v.textsize);
   f->readDouble(&v.elevation);
   f->readDouble(&v.thickness);
+  if (version >= kHeaderVersionWithInsbase) f->readPoint3d(&v.insbase);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (!rvdbIsLineWeight(v.celweight)) return Acad::eDwgNotRecoverable;
   db.vars = v;

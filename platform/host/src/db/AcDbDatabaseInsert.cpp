@@ -43,30 +43,42 @@ public:
   // Checks that every entity of the source model space can be carried across, before any change.
   Acad::ErrorStatus check(const std::vector<AcDbObjectId>& entities) {
     for (const AcDbObjectId& id : entities) {
-      const Acad::ErrorStatus es = checkObject(id, true);
+      const Acad::ErrorStatus es = checkObject(id, Role::kEntity);
       if (es != Acad::eOk) return es;
     }
     return Acad::eOk;
   }
 
 private:
-  Acad::ErrorStatus checkObject(const AcDbObjectId& id, bool isEntity) {
+  // What an object is to the copy: an entity of the model space, an object it owns (cloned along with
+  // it), or one it points at.
+  enum class Role { kEntity, kOwned, kPointed };
+
+  Acad::ErrorStatus checkObject(const AcDbObjectId& id, Role role) {
     if (id.isNull() || mMap.count(id) != 0 || !mChecked.insert(id).second) return Acad::eOk;
     if (id == mSource.modelSpaceId()) return Acad::eOk;
+    if (role == Role::kOwned && id.isErased()) return Acad::eOk;  // not cloned
     AcDbObject* object = nullptr;
     Acad::ErrorStatus es = acdbOpenObject(object, id, AcDb::kForRead);
     if (es != Acad::eOk) return es;
-    const bool kept = !isEntity && isKeptInDictionary(*object);
-    const bool kindOk = isEntity ? object->isKindOf(AcDbEntity::desc()) : (kept || isCopiedRecordKind(*object));
-    IdCollector ids(&mSource);
+    const bool kept = role == Role::kPointed && isKeptInDictionary(*object);
+    const bool kindOk = role == Role::kEntity   ? object->isKindOf(AcDbEntity::desc())
+                        : role == Role::kOwned ? true
+                                               : kept || isCopiedRecordKind(*object);
+    // Filed as the wblock clone files it: what the clone leaves out is not checked.
+    IdCollector ids(&mSource, AcDb::kWblockCloneFiler);
     if (kindOk) object->dwgOutFields(&ids);
     object->close();
-    if (!kindOk || ids.ownsObjects) return Acad::eNotImplementedYet;
+    if (!kindOk) return Acad::eNotImplementedYet;
+    for (const AcDbObjectId& p : ids.owned) {
+      es = checkObject(p, Role::kOwned);
+      if (es != Acad::eOk) return es;
+    }
     // What such an object names in turn is its own clone's business (a style's list of users, for
     // instance, starts empty in the copy).
     if (kept) return Acad::eOk;
     for (const AcDbObjectId& p : ids.pointers) {
-      es = checkObject(p, false);
+      es = checkObject(p, Role::kPointed);
       if (es != Acad::eOk) return es;
     }
     return Acad::eOk;

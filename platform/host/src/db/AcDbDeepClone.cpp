@@ -100,20 +100,29 @@ std::u16string keyInOwner(const AcDbObject& source) {
   return key;
 }
 
-// Puts the new clone into its owner: an entity into a block, a record into a symbol table, an object
-// into a dictionary under the source's key, anything else beside its owner in the owner's database.
-// `existing` is set instead when the dictionary already holds an entry of that key and the mapping
-// keeps existing entries; the clone is then not added.
+// Whether the owner is the clone of the source's owner: the source is a sub-object (an extension
+// dictionary, an entry of a cloned dictionary, an attribute, an entity of a cloned block) cloned along
+// with its owner, which names it already by the source's id for the translation to replace.
+bool ownerIsClonedOwner(const AcDbObject& source, const AcDbObject& owner, const AcDbIdMapping& map) {
+  AcDbIdPair pair(source.ownerId(), AcDbObjectId(), false);
+  return map.compute(pair) && pair.isCloned() && pair.value() == owner.objectId();
+}
+
+// Puts the new clone into its owner: a sub-object beside its cloned owner, an entity into a block, a
+// record into a symbol table, an object into a dictionary under the source's key, anything else beside
+// its owner in the owner's database. `existing` is set instead when the dictionary already holds an
+// entry of that key and the mapping keeps existing entries; the clone is then not added.
 Acad::ErrorStatus addToOwner(const AcDbObject& source, AcDbObject& clone, AcDbObject& owner, const AcDbIdMapping& map,
                              AcDbObjectId& existing) {
   auto* entity = AcDbEntity::cast(&clone);
-  if (auto* block = AcDbBlockTableRecord::cast(&owner); block != nullptr && entity != nullptr)
+  const bool subObject = ownerIsClonedOwner(source, owner, map);
+  if (auto* block = AcDbBlockTableRecord::cast(&owner); block != nullptr && entity != nullptr && !subObject)
     return block->appendAcDbEntity(entity);
-  if (auto* table = AcDbSymbolTable::cast(&owner)) {
+  if (auto* table = AcDbSymbolTable::cast(&owner); table != nullptr && !subObject) {
     auto* record = AcDbSymbolTableRecord::cast(&clone);
     return record != nullptr ? table->add(record) : Acad::eWrongObjectType;
   }
-  if (auto* dictionary = AcDbDictionary::cast(&owner)) {
+  if (auto* dictionary = AcDbDictionary::cast(&owner); dictionary != nullptr && !subObject) {
     const std::u16string key = keyInOwner(source);
     if (key.empty()) return Acad::eInvalidKey;
     if (dictionary->getAt(key.c_str(), existing) == Acad::eOk && map.duplicateRecordCloning() != AcDb::kDrcReplace)
@@ -134,25 +143,50 @@ void announceCopy(const AcDbObject& source, const AcDbObject* copy) {
   AcDbObjectImpl::of(&source)->notify([&](auto* reactor) { reactor->copied(&source, copy); });
 }
 
-// The default clone of both kinds: a copy of the object's fields (its ids still the source's) put
-// into the owner and entered into the mapping.
+// Clones what the source owns (not erased) under the source's clone, with the same kind of clone.
+Acad::ErrorStatus cloneOwned(const std::vector<AcDbObjectId>& owned, AcDbObject& clone, AcDbIdMapping& map,
+                             AcDb::FilerType kind) {
+  for (const AcDbObjectId& id : owned) {
+    if (id.isErased()) continue;
+    AcDbObject* part = nullptr;
+    Acad::ErrorStatus es = acdbOpenObject(part, id, AcDb::kForRead);
+    if (es != Acad::eOk) return es;
+    AcDbObject* partClone = nullptr;
+    es = kind == AcDb::kDeepCloneFiler ? part->deepClone(&clone, partClone, map, false)
+                                       : part->wblockClone(&clone, partClone, map, false);
+    if (partClone != nullptr) partClone->close();
+    part->close();
+    if (es != Acad::eOk) return es;
+  }
+  return Acad::eOk;
+}
+
+// The default clone of both kinds: a copy of the object's fields made through a filer of the clone's
+// kind (its ids, those of what it owns included, still the source's) put into the owner and entered
+// into the mapping, then what it owns cloned under it, as the host's deep and wblock cloning follow
+// ownership.
 Acad::ErrorStatus cloneInto(const AcDbObject& source, AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& map,
-                            bool isPrimary) {
+                            bool isPrimary, AcDb::FilerType kind) {
   clone = nullptr;
   if (owner == nullptr) return Acad::eNullObjectPointer;
   if (isMapped(map, source.objectId())) return Acad::eOk;  // met before: cloned or matched once
-  IdCollector ids(source.database());
+  IdCollector ids(source.database(), kind);
   source.dwgOutFields(&ids);
-  if (ids.ownsObjects) return Acad::eNotImplementedYet;
-  std::unique_ptr<AcDbObject> copy(AcDbObject::cast(source.clone()));
+  std::unique_ptr<AcDbObject> copy;
+  {
+    ScopedCloneCopy copying(kind);
+    copy.reset(AcDbObject::cast(source.clone()));
+  }
   if (!copy) return Acad::eNotApplicable;
   announceCopy(source, copy.get());
   AcDbObjectId existing;
-  const Acad::ErrorStatus es = addToOwner(source, *copy, *owner, map, existing);
+  Acad::ErrorStatus es = addToOwner(source, *copy, *owner, map, existing);
   if (es != Acad::eOk) return es;
   if (!existing.isNull()) return map.assign(AcDbIdPair(source.objectId(), existing, false, isPrimary));
   clone = copy.release();
-  return map.assign(AcDbIdPair(source.objectId(), clone->objectId(), true, isPrimary));
+  es = map.assign(AcDbIdPair(source.objectId(), clone->objectId(), true, isPrimary));
+  if (es != Acad::eOk) return es;
+  return cloneOwned(ids.owned, *clone, map, kind);
 }
 
 }  // namespace
@@ -160,12 +194,13 @@ Acad::ErrorStatus cloneInto(const AcDbObject& source, AcDbObject* owner, AcDbObj
 
 Acad::ErrorStatus AcDbObject::deepClone(AcDbObject* pOwnerObject, AcDbObject*& pClonedObject, AcDbIdMapping& idMap,
                                         Adesk::Boolean isPrimary) const {
-  return rvdb::cloneInto(*this, pOwnerObject, pClonedObject, idMap, isPrimary);
+  return rvdb::cloneInto(*this, pOwnerObject, pClonedObject, idMap, isPrimary, AcDb::kDeepCloneFiler);
 }
 
 Acad::ErrorStatus AcDbObject::wblockClone(AcRxObject* pOwnerObject, AcDbObject*& pClonedObject, AcDbIdMapping& idMap,
                                           Adesk::Boolean isPrimary) const {
-  return rvdb::cloneInto(*this, AcDbObject::cast(pOwnerObject), pClonedObject, idMap, isPrimary);
+  return rvdb::cloneInto(*this, AcDbObject::cast(pOwnerObject), pClonedObject, idMap, isPrimary,
+                         AcDb::kWblockCloneFiler);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -274,7 +309,7 @@ private:
     AcDbObject* clone = nullptr;
     Acad::ErrorStatus es = acdbOpenObject(clone, cloneId, AcDb::kForRead);
     if (es != Acad::eOk) return es;
-    IdCollector ids(&mSource);
+    IdCollector ids(&mSource, AcDb::kWblockCloneFiler);
     clone->dwgOutFields(&ids);
     clone->close();
     for (const AcDbObjectId& id : ids.pointers) {
@@ -407,9 +442,9 @@ Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& obje
 
 Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& pOutputDb, const AcDbObjectIdArray& outObjIds,
                                        const AcGePoint3d& basePoint) {
-  (void)basePoint;  // the drawing's insertion base is not kept by this database
   pOutputDb = nullptr;
   auto output = std::make_unique<AcDbDatabase>(true, true);
+  output->setInsbase(basePoint);
   AcDbIdMapping map(AcDb::kDcWblkObjects);
   const Acad::ErrorStatus es = wblockCloneObjects(outObjIds, output->modelSpaceId(), map, AcDb::kDrcIgnore);
   if (es != Acad::eOk) return es;

@@ -193,8 +193,9 @@ Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeUInt32(kDictionaryVersion);
   filer->writeBool(mHard);
   filer->writeInt16(Adesk::Int16(mMergeStyle));
-  // Erased entries are not saved: their objects are not in the file either.
-  bool toFile = filer->filerType() == AcDb::kFileFiler;
+  // Erased entries are not saved, nor cloned: their objects are not in the file or the clone either.
+  const AcDb::FilerType type = filer->filerType();
+  bool toFile = type == AcDb::kFileFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler;
   Adesk::UInt32 n = 0;
   for (const Entry& e : mEntries)
     if (!toFile || !e.id.isErased()) ++n;

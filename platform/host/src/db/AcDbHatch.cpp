@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "DbBulgeLoop.h"
 #include "DbCurvePath.h"
 #include "acgi.h"
 #include "dbents.h"
@@ -13,35 +14,6 @@ namespace {
 constexpr Adesk::UInt32 kHatchVersion = 1;
 constexpr Adesk::UInt32 kMaxCount = 1u << 24;
 
-// Signed area of a loop with bulges (counter-clockwise positive).
-double loopArea(const std::vector<AcGePoint2d>& pts, const std::vector<double>& bulges) {
-  double sum = 0;
-  size_t n = pts.size();
-  for (size_t i = 0; i < n; ++i) {
-    const AcGePoint2d& a = pts[i];
-    const AcGePoint2d& b = pts[(i + 1) % n];
-    sum += a.x * b.y - b.x * a.y;
-    double bulge = i < bulges.size() ? bulges[i] : 0.0;
-    if (bulge != 0 && !a.isEqualTo(b)) {
-      double chord = (b - a).length();
-      double theta = 4 * std::atan(bulge);
-      double r = chord / (2 * std::sin(std::abs(theta) / 2));
-      sum += r * r * (theta - std::sin(theta));
-    }
-  }
-  return sum / 2;
-}
-
-// Whether p lies inside the straight-sided outline of a loop (even-odd rule on the vertices).
-bool inside(const std::vector<AcGePoint2d>& pts, const AcGePoint2d& p) {
-  bool in = false;
-  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-    const AcGePoint2d& a = pts[i];
-    const AcGePoint2d& b = pts[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
 }  // namespace
 
 AcDbHatch::AcDbHatch() = default;
@@ -169,30 +141,14 @@ Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
 
 Acad::ErrorStatus AcDbHatch::getArea(double& area) const {
   assertReadEnabled();
-  area = 0;
-  for (size_t i = 0; i < mLoops.size(); ++i) {
-    int depth = 0;
-    for (size_t j = 0; j < mLoops.size(); ++j)
-      if (j != i && inside(mLoops[j].pts, mLoops[i].pts.front())) ++depth;
-    double a = std::abs(loopArea(mLoops[i].pts, mLoops[i].bulges));
-    area += (depth % 2 == 0) ? a : -a;
-  }
+  area = rvdbNestedArea(mLoops);
   return Acad::eOk;
 }
 
 // A loop as world pieces, closed back to its first vertex.
-RvDbCurvePath AcDbHatch::loopPath(const Loop& l) const {
-  RvDbCurvePath path;
-  for (size_t i = 0; i < l.pts.size(); ++i)
-    path.addBulge(toWorld(l.pts[i]), toWorld(l.pts[(i + 1) % l.pts.size()]), l.bulges[i], mNormal, double(i), i + 1.0);
-  return path;
-}
+RvDbCurvePath AcDbHatch::loopPath(const Loop& l) const { return rvdbLoopPath(l.pts, l.bulges, mElevation, mNormal); }
 
-AcGePoint3d AcDbHatch::toWorld(const AcGePoint2d& p) const {
-  AcGePoint3d q(p.x, p.y, mElevation);
-  if (mNormal.isEqualTo(AcGeVector3d::kZAxis)) return q;
-  return q.transformBy(AcGeMatrix3d::planeToWorld(mNormal));
-}
+AcGePoint3d AcDbHatch::toWorld(const AcGePoint2d& p) const { return rvdbPlaneToWorld(p, mElevation, mNormal); }
 
 // The boundaries are drawn; the pattern is not.
 Adesk::Boolean AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {

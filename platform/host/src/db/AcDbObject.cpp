@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "DbIdFilers.h"
 #include "DbImpl.h"
 #include "acutads.h"
 #include "dbdict.h"
@@ -569,17 +570,27 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
   const AcDbObject* src = AcDbObject::cast(other);
   if (!src || src->isA() != isA()) return Acad::eNotThatKindOfClass;
   if (src == this) return Acad::eOk;
-  AcDbBinaryDwgFiler filer(AcDb::kCopyFiler, src->database());
+  AcDbBinaryDwgFiler filer(rvdb::copyFilerType(), src->database());
   Acad::ErrorStatus es = src->dwgOutFields(&filer);
   if (es != Acad::eOk) return es;
   filer.rewind();
   AcDbObjectId owner = mImpl->owner, ext = mImpl->extDict;
   es = dwgInFields(&filer);
-  // The copy does not take over the source's place in the drawing.
+  // The copy does not take over the source's place in the drawing; a clone keeps the source's extension
+  // dictionary id until the translation gives it the dictionary's clone.
   mImpl->owner = owner;
-  mImpl->extDict = ext;
+  if (!rvdb::isCloneFiler(filer.filerType())) mImpl->extDict = ext;
   return es;
 }
+
+namespace {
+thread_local AcDb::FilerType tCopyFilerType = AcDb::kCopyFiler;
+}  // namespace
+
+AcDb::FilerType rvdb::copyFilerType() { return tCopyFilerType; }
+
+rvdb::ScopedCloneCopy::ScopedCloneCopy(AcDb::FilerType type) : mPrevious(tCopyFilerType) { tCopyFilerType = type; }
+rvdb::ScopedCloneCopy::~ScopedCloneCopy() { tCopyFilerType = mPrevious; }
 
 AcRxObject* AcDbObject::clone() const {
   AcRxObject* made = isA() ? isA()->create() : nullptr;

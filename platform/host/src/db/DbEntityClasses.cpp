@@ -6,6 +6,7 @@
 #include "dbmtext.h"
 #include "dbminsert.h"
 #include "dbpl.h"
+#include "dbregion.h"
 #include "dbspline.h"
 #include "dbtable.h"
 #include "dbwipeout.h"
@@ -29,6 +30,7 @@ void rvdbInitEntityClasses() {
   AcDbAttribute::rxInit();
   AcDbBlockReference::rxInit();
   AcDbHatch::rxInit();
+  AcDbRegion::rxInit();
   AcDbEllipse::rxInit();
   AcDbSpline::rxInit();
   AcDbMInsertBlock::rxInit();

@@ -8,17 +8,39 @@
 
 namespace rvdb {
 
-// Writes an object as a copy and notes every id it names: pointers to follow (the hard ones apart), and
-// whether it owns anything (sub-objects a copy does not carry across).
+// Whether a filer makes a clone (deep or wblock) or translates one: objects file what they own by id
+// then, and leave out what their clones do not take along.
+inline bool isCloneFiler(AcDb::FilerType type) {
+  return type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler || type == AcDb::kIdXlateFiler;
+}
+
+// The filer type copies (AcDbObject::clone and copyFrom) go through: the copy filer, or while a clone
+// is made the clone's filer, so that the copy keeps the ids of what its source owns (its extension
+// dictionary included) for the clone's translation.
+AcDb::FilerType copyFilerType();
+class ScopedCloneCopy {
+public:
+  explicit ScopedCloneCopy(AcDb::FilerType type);
+  ~ScopedCloneCopy();
+  ScopedCloneCopy(const ScopedCloneCopy&) = delete;
+  ScopedCloneCopy& operator=(const ScopedCloneCopy&) = delete;
+
+private:
+  AcDb::FilerType mPrevious;
+};
+
+// Writes an object (as a copy, or as a filer of a clone's type) and notes every id it names: pointers
+// to follow (the hard ones apart) and the objects it owns.
 class IdCollector : public AcDbBinaryDwgFiler {
 public:
-  explicit IdCollector(AcDbDatabase* db) : AcDbBinaryDwgFiler(AcDb::kCopyFiler, db) {}
+  explicit IdCollector(AcDbDatabase* db, AcDb::FilerType type = AcDb::kCopyFiler) : AcDbBinaryDwgFiler(type, db) {}
   std::vector<AcDbObjectId> pointers;
   std::vector<AcDbObjectId> hardPointers;
+  std::vector<AcDbObjectId> owned;
   bool ownsObjects = false;
 
-  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override { return owned(id); }
-  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override { return owned(id); }
+  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override { return owns(id); }
+  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override { return owns(id); }
   Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override {
     if (!id.isNull()) hardPointers.push_back(id);
     return pointer(id);
@@ -26,8 +48,10 @@ public:
   Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override { return pointer(id); }
 
 private:
-  Acad::ErrorStatus owned(const AcDbObjectId& id) {
-    if (!id.isNull()) ownsObjects = true;
+  Acad::ErrorStatus owns(const AcDbObjectId& id) {
+    if (id.isNull()) return Acad::eOk;
+    ownsObjects = true;
+    owned.push_back(id);
     return Acad::eOk;
   }
   Acad::ErrorStatus pointer(const AcDbObjectId& id) {

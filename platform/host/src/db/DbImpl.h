@@ -64,6 +64,7 @@ struct AcDbHeaderVars {
   double angbase = 0.0;
   bool angdir = false;
   double pdsize = 0.0, textsize = 2.5, elevation = 0.0, thickness = 0.0;
+  AcGePoint3d insbase;
 };
 
 class AcDbDatabaseImpl {

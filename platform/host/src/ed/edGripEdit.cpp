@@ -122,6 +122,7 @@ AcDbGripOperations::ReturnValue RvGripEdit::hot(int grip) {
     data->gripOpStatFunc()(data, mEntity, AcDbGripOperations::kGripStart);
     call(RvGripEditCall::kOpStatus, grip, AcDbGripOperations::kGripStart);
   }
+  tellDrag(AcDb::kDragStart);
   drawGrip(grip, AcDbGripOperations::kHotGrip, nullptr);
   collectDimensions(data->hotGripDimensionFunc(), RvGripEditCall::kHotGripDimension, grip);
   return answer;
@@ -183,6 +184,7 @@ Acad::ErrorStatus RvGripEdit::release(const AcGePoint3d& to) {
     data->gripOpStatFunc()(data, mEntity, AcDbGripOperations::kGripEnd);
     call(RvGripEditCall::kOpStatus, mHot, AcDbGripOperations::kGripEnd);
   }
+  tellDrag(AcDb::kDragEnd);
   mHot = -1;
   mDragPicture.clear();
   const Acad::ErrorStatus again = select();
@@ -212,6 +214,7 @@ void RvGripEdit::cancel() {
     data->gripOpStatFunc()(data, mEntity, AcDbGripOperations::kGripAbort);
     call(RvGripEditCall::kOpStatus, mHot, AcDbGripOperations::kGripAbort);
   }
+  tellDrag(AcDb::kDragAbort);
   dropDimensions();
   drawGrip(mHot, AcDbGripOperations::kWarmGrip, nullptr);
   mHot = -1;
@@ -231,6 +234,12 @@ void RvGripEdit::dropDimensions() {
     delete data;
   }
   mDims.removeAll();
+}
+
+void RvGripEdit::tellDrag(AcDb::DragStat status) {
+  RvGripEntityOpen entity(mEntity, AcDb::kForRead);
+  call(RvGripEditCall::kDragStatus, mHot, status);
+  if (entity.status() == Acad::eOk) entity.get()->dragStatus(status);
 }
 
 void RvGripEdit::dropGrips() {

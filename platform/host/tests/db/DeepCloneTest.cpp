@@ -12,6 +12,7 @@
 #include "dbidmap.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
+#include "dbxrecrd.h"
 
 namespace {
 
@@ -295,6 +296,144 @@ TEST_F(Cloning, WblockMakesANewDrawingOfTheEntities) {
   EXPECT_EQ(count, 1);
 }
 
+
+// An entity of model space with an extension dictionary holding one object under "ДАННЫЕ".
+AcDbObjectId lineWithExtensionData(AcDbDatabase& db, int number) {
+  const AcDbObjectId id = addToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  AcDbObject* line = nullptr;
+  EXPECT_EQ(acdbOpenObject(line, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(line->createExtensionDictionary(), Acad::eOk);
+  const AcDbObjectId dictionary = line->extensionDictionary();
+  line->close();
+  addLinked(dictionary, u"ДАННЫЕ", number);
+  return id;
+}
+
+AcDbObjectId extensionOf(const AcDbObjectId& id) {
+  AcDbObject* object = nullptr;
+  if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return {};
+  const AcDbObjectId dictionary = object->extensionDictionary();
+  object->close();
+  return dictionary;
+}
+
+AcDbObjectId ownerOf(const AcDbObjectId& id) {
+  AcDbObject* object = nullptr;
+  if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return {};
+  const AcDbObjectId owner = object->ownerId();
+  object->close();
+  return owner;
+}
+
+int numberOf(const AcDbObjectId& id) {
+  AcDbObjectPointer<RvTestLinked> linked(id, AcDb::kForRead);
+  return linked.openStatus() == Acad::eOk ? linked->number : -1;
+}
+
+// The clone's extension dictionary is its own, owned by the clone, with a clone of the source's entry.
+void expectOwnExtension(const AcDbObjectId& source, const AcDbObjectId& clone, int number) {
+  const AcDbObjectId sourceDictionary = extensionOf(source);
+  const AcDbObjectId dictionary = extensionOf(clone);
+  ASSERT_FALSE(dictionary.isNull());
+  EXPECT_NE(dictionary, sourceDictionary);
+  EXPECT_EQ(ownerOf(dictionary), clone);
+  const AcDbObjectId entry = entryOf(dictionary, u"ДАННЫЕ");
+  ASSERT_FALSE(entry.isNull());
+  EXPECT_NE(entry, entryOf(sourceDictionary, u"ДАННЫЕ"));
+  EXPECT_EQ(ownerOf(entry), dictionary);
+  EXPECT_EQ(numberOf(entry), number);
+  EXPECT_EQ(entry.database(), clone.database());
+}
+
+}  // namespace
+
+TEST_F(Cloning, DeepCloneTakesAlongWhatTheObjectOwns) {
+  AcDbDatabase db;
+  const AcDbObjectId line = lineWithExtensionData(db, 17);
+  AcDbIdMapping map;
+  ASSERT_EQ(db.deepCloneObjects(AcDbObjectIdArray({line}), db.modelSpaceId(), map), Acad::eOk);
+  const AcDbObjectId clone = valueOf(map, line);
+  ASSERT_FALSE(clone.isNull());
+  expectOwnExtension(line, clone, 17);
+  // The source keeps its own.
+  EXPECT_EQ(ownerOf(extensionOf(line)), line);
+  EXPECT_EQ(numberOf(entryOf(extensionOf(line), u"ДАННЫЕ")), 17);
+}
+
+TEST_F(Cloning, DeepCloneOfABlockReferenceClonesItsAttributes) {
+  AcDbDatabase db;
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* sign = new AcDbBlockTableRecord;
+  sign->setName(u"ЗНАК");
+  AcDbObjectId signId;
+  ASSERT_EQ(table->add(signId, sign), Acad::eOk);
+  sign->close();
+  table->close();
+  auto* reference = new AcDbBlockReference(AcGePoint3d(1, 2, 0), signId);
+  const AcDbObjectId id = addToModelSpace(db, reference);
+  AcDbBlockReference* opened = nullptr;
+  ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId attribute;
+  auto* pending = new AcDbAttribute(AcGePoint3d(1, 2, 0), u"ПК 12", u"ПИКЕТ");
+  ASSERT_EQ(opened->appendAttribute(attribute, pending), Acad::eOk);
+  pending->close();
+  opened->close();
+  AcDbIdMapping map;
+  ASSERT_EQ(db.deepCloneObjects(AcDbObjectIdArray({id}), db.modelSpaceId(), map), Acad::eOk);
+  const AcDbObjectId clone = valueOf(map, id);
+  ASSERT_EQ(acdbOpenObject(opened, clone, AcDb::kForRead), Acad::eOk);
+  std::unique_ptr<AcDbObjectIterator> it(opened->attributeIterator());
+  std::vector<AcDbObjectId> attributes;
+  for (it->start(); !it->done(); it->step()) attributes.push_back(it->objectId());
+  opened->close();
+  ASSERT_EQ(attributes.size(), 1u);
+  EXPECT_NE(attributes[0], attribute);
+  EXPECT_EQ(ownerOf(attributes[0]), clone);
+  AcDbAttribute* copied = nullptr;
+  ASSERT_EQ(acdbOpenObject(copied, attributes[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(std::u16string(copied->textStringConst()), u"ПК 12");
+  EXPECT_EQ(std::u16string(copied->tagConst()), u"ПИКЕТ");
+  copied->close();
+}
+
+TEST_F(Cloning, WblockAndInsertTakeAlongWhatTheEntitiesOwn) {
+  AcDbDatabase source;
+  const AcDbObjectId line = lineWithExtensionData(source, 23);
+  AcDbDatabase target;
+  AcDbIdMapping map;
+  ASSERT_EQ(source.wblockCloneObjects(AcDbObjectIdArray({line}), target.modelSpaceId(), map, AcDb::kDrcIgnore),
+            Acad::eOk);
+  expectOwnExtension(line, valueOf(map, line), 23);
+
+  AcDbDatabase into;
+  AcDbObjectId block;
+  ASSERT_EQ(into.insert(block, u"С ДАННЫМИ", &source), Acad::eOk);
+  AcDbBlockTableRecord* record = nullptr;
+  ASSERT_EQ(acdbOpenObject(record, block, AcDb::kForRead), Acad::eOk);
+  const auto ids = record->entityIds();
+  record->close();
+  ASSERT_EQ(ids.size(), 1u);
+  expectOwnExtension(line, ids[0], 23);
+}
+
+TEST_F(Cloning, WblockKeepsTheBasePointThroughSaveAndReload) {
+  AcDbDatabase source;
+  const AcDbObjectId line = addToModelSpace(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0)));
+  AcDbDatabase* output = nullptr;
+  const AcGePoint3d base(12.5, -3, 7);
+  ASSERT_EQ(source.wblock(output, AcDbObjectIdArray({line}), base), Acad::eOk);
+  std::unique_ptr<AcDbDatabase> owned(output);
+  EXPECT_EQ(output->insbase(), base);
+  EXPECT_EQ(source.insbase(), AcGePoint3d::kOrigin);
+  std::vector<Adesk::UInt8> bytes;
+  ASSERT_EQ(output->writeToBuffer(bytes), Acad::eOk);
+  AcDbDatabase reloaded(false, true);
+  ASSERT_EQ(reloaded.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+  EXPECT_EQ(reloaded.insbase(), base);
+}
+
+namespace {
 }  // namespace
 
 namespace {

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dbents.h"
 #include "dbpl.h"
+#include "dbregion.h"
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "rvdamage.h"
@@ -20,6 +22,23 @@ namespace fs = std::filesystem;
 
 constexpr size_t kPrefixLength = 8 + 4 + 8;  // magic, format version, body length
 constexpr AcDb::LineWeight kMarkedWeight = AcDb::kLnWt158;
+
+// A 6 x 4 square region less a circle of radius 1.
+AcDbRegion* regionWithAHole() {
+  AcDbLine sides[] = {AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(6, 0, 0)), AcDbLine(AcGePoint3d(6, 0, 0), AcGePoint3d(6, 4, 0)),
+                      AcDbLine(AcGePoint3d(6, 4, 0), AcGePoint3d(0, 4, 0)), AcDbLine(AcGePoint3d(0, 4, 0), AcGePoint3d(0, 0, 0))};
+  AcDbCircle hole(AcGePoint3d(3, 2, 0), AcGeVector3d::kZAxis, 1);
+  AcDbVoidPtrArray outline, holes, made;
+  for (AcDbLine& side : sides) outline.append(&side);
+  holes.append(&hole);
+  EXPECT_EQ(AcDbRegion::createFromCurves(outline, made), Acad::eOk);
+  EXPECT_EQ(AcDbRegion::createFromCurves(holes, made), Acad::eOk);
+  EXPECT_EQ(made.length(), 2);
+  auto* region = static_cast<AcDbRegion*>(made[0]);
+  std::unique_ptr<AcDbRegion> circle(static_cast<AcDbRegion*>(made[1]));
+  EXPECT_EQ(region->booleanOper(AcDb::kBoolSubtract, circle.get()), Acad::eOk);
+  return region;
+}
 
 struct DrawingDamage : ::testing::Test {
   void SetUp() override {
@@ -34,7 +53,7 @@ struct DrawingDamage : ::testing::Test {
     return std::u16string(s.begin(), s.end());
   }
 
-  // A line of a marked weight, a circle and a polyline with a bulge in model space.
+  // A line of a marked weight, a circle, a polyline with a bulge and a region with a hole in model space.
   static std::string smallDrawing(RvDrawingLayout layout = RvDrawingLayout::kCompact) {
     AcDbDatabase db;
     AcDbBlockTableRecord* space = nullptr;
@@ -46,7 +65,9 @@ struct DrawingDamage : ::testing::Test {
     pl->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
     pl->addVertexAt(1, AcGePoint2d(4, 0));
     pl->addVertexAt(2, AcGePoint2d(4, 3));
-    for (AcDbEntity* e : {static_cast<AcDbEntity*>(line), static_cast<AcDbEntity*>(circle), static_cast<AcDbEntity*>(pl)}) {
+    AcDbRegion* region = regionWithAHole();
+    for (AcDbEntity* e : {static_cast<AcDbEntity*>(line), static_cast<AcDbEntity*>(circle), static_cast<AcDbEntity*>(pl),
+                          static_cast<AcDbEntity*>(region)}) {
       AcDbObjectId id;
       EXPECT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
       e->close();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dbdim.h"
@@ -15,6 +16,12 @@ namespace {
 // What the entity and its grips were asked, in order.
 std::vector<std::string>& gripCalls() {
   static std::vector<std::string> calls;
+  return calls;
+}
+
+// The drag statuses the entity was told, with whether it was open for read then.
+std::vector<std::pair<int, bool>>& dragCalls() {
+  static std::vector<std::pair<int, bool>> calls;
   return calls;
 }
 
@@ -111,6 +118,12 @@ protected:
       if (static_cast<RvGripTestRecord*>(data)->kind == 0) mCentre += offset;
     return Acad::eOk;
   }
+public:
+  void dragStatus(const AcDb::DragStat status) override {
+    dragCalls().emplace_back(status, isReadEnabled() && !isWriteEnabled());
+  }
+
+protected:
   void subGripStatus(AcDb::GripStat status) override {
     gripCalls().push_back("grip status " + std::to_string(status));
     if (status == AcDb::kGripsToBeDeleted) freeRecords();
@@ -160,6 +173,7 @@ protected:
   void SetUp() override {
     RvGripTestEntity::rxInit();
     gripCalls().clear();
+    dragCalls().clear();
     mId = appendToModelSpace(new RvGripTestEntity());
   }
   AcDbObjectId appendToModelSpace(AcDbEntity* entity) {
@@ -265,6 +279,20 @@ TEST_F(GripEditFixture, CancelReportsAbortAndLeavesTheEntity) {
   EXPECT_EQ(gripCalls(), expected);
   EXPECT_EQ(centre(), AcGePoint3d(10, 20, 0));
   EXPECT_EQ(edit.release(AcGePoint3d(1, 1, 0)), Acad::eNotApplicable) << "no grip is hot any more";
+}
+
+TEST_F(GripEditFixture, TheEntityIsToldADragStartsAndEndsOrIsGivenUp) {
+  using Told = std::vector<std::pair<int, bool>>;
+  RvGripEdit edit(mId);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  EXPECT_TRUE(dragCalls().empty()) << "selecting is no drag";
+  ASSERT_EQ(edit.hot(0), AcDbGripOperations::eOk);
+  ASSERT_EQ(edit.release(AcGePoint3d(11, 20, 0)), Acad::eOk);
+  EXPECT_EQ(dragCalls(), (Told{{AcDb::kDragStart, true}, {AcDb::kDragEnd, true}}));
+  dragCalls().clear();
+  ASSERT_EQ(edit.hot(0), AcDbGripOperations::eOk);
+  edit.cancel();
+  EXPECT_EQ(dragCalls(), (Told{{AcDb::kDragStart, true}, {AcDb::kDragAbort, true}}));
 }
 
 TEST_F(GripEditFixture, EndingTheEditDropsTheGripsAndFreesTheRecords) {
