@@ -71,6 +71,8 @@ public:
   virtual AcGeVector2d acadDirection() const;
   virtual void drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* labelEntity, AcDbEntity* curve,
                           bool noMaskAndBorder) const = 0;
+  // The width the component takes on a leader's shelf; 0 for kinds that do not stand on one.
+  virtual double acadTextWidth() const;
 
 protected:
   explicit RvRsLabelEntity(AcDbObject* owner = nullptr);

@@ -134,6 +134,8 @@ AcDbEntity* RvRsLabelEntity::acadEntity() const { return nullptr; }
 
 AcGeVector2d RvRsLabelEntity::acadDirection() const { return AcGeVector2d(1.0, 0.0); }
 
+double RvRsLabelEntity::acadTextWidth() const { return 0.0; }
+
 Acad::ErrorStatus RvRsLabelEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
