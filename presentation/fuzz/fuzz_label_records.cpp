@@ -1,13 +1,19 @@
 // libFuzzer target: any bytes as the filed record of a style property, a display component, a hatch
 // display component, an object style (through the marker style), a style selector, a label marker
-// factory, the dragged-label settings and the common fields of a label component. Readers must refuse or take them without crashing.
+// factory, the dragged-label settings, the common fields of a label component, the line, block and
+// leader components, a label layout and a label style. Readers must refuse or take them without crashing.
 #include <cstddef>
 #include <cstdint>
 
+#include "RvDbLabelStyle.h"
 #include "RvDbMarkerStyle.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelDraggedState.h"
 #include "RvRsLabelEntity.h"
+#include "RvRsLabelEntityBlock.h"
+#include "RvRsLabelEntityLeader.h"
+#include "RvRsLabelEntityLine.h"
+#include "RvRsLabelLayout.h"
 #include "RvRsLabelMarkerFactory.h"
 #include "RvRsStyleSelector.h"
 #include "RvStProperty.h"
@@ -52,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvRsLabelMarkerFactory factory(nullptr);
   RvRsLabelDraggedState dragged(nullptr);
   FuzzLabelPiece piece;
+  RvRsLabelEntityLine line;
+  RvRsLabelEntityBlock block;
+  RvRsLabelEntityLeader leader;
+  RvRsLabelLayout layout(nullptr);
+  RvDbLabelStyle style;
   readLabelRecord(text, data, size, db);
   readLabelRecord(color, data, size, db);
   readLabelRecord(layer, data, size, db);
@@ -62,5 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(factory, data, size, db);
   readLabelRecord(dragged, data, size, db);
   readLabelRecord(piece, data, size, db);
+  readLabelRecord(line, data, size, db);
+  readLabelRecord(block, data, size, db);
+  readLabelRecord(leader, data, size, db);
+  readLabelRecord(layout, data, size, db);
+  readLabelRecord(style, data, size, db);
   return 0;
 }
