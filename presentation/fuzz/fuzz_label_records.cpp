@@ -1,14 +1,19 @@
 // libFuzzer target: any bytes as the filed record of a style property, a display component, a hatch
 // display component, an object style (through the marker style), a style selector, a label marker
-// factory, the dragged-label settings, the common fields of a label component, a label text component
-// and a label layout with its components. Readers must refuse or take them without crashing.
+// factory, the dragged-label settings, the common fields of a label component, the text, line, block
+// and leader components, a label layout with its components and a label style. Readers must refuse or
+// take them without crashing.
 #include <cstddef>
 #include <cstdint>
 
+#include "RvDbLabelStyle.h"
 #include "RvDbMarkerStyle.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelDraggedState.h"
 #include "RvRsLabelEntity.h"
+#include "RvRsLabelEntityBlock.h"
+#include "RvRsLabelEntityLeader.h"
+#include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 #include "RvRsLabelMarkerFactory.h"
@@ -62,7 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvRsLabelDraggedState dragged(nullptr);
   FuzzLabelPiece piece;
   FuzzLabelText labelText;
+  RvRsLabelEntityLine line;
+  RvRsLabelEntityBlock block;
+  RvRsLabelEntityLeader leader;
   RvRsLabelLayout layout(nullptr);
+  RvDbLabelStyle style;
   readLabelRecord(text, data, size, db);
   readLabelRecord(color, data, size, db);
   readLabelRecord(layer, data, size, db);
@@ -74,6 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(dragged, data, size, db);
   readLabelRecord(piece, data, size, db);
   readLabelRecord(labelText, data, size, db);
+  readLabelRecord(line, data, size, db);
+  readLabelRecord(block, data, size, db);
+  readLabelRecord(leader, data, size, db);
   readLabelRecord(layout, data, size, db);
+  readLabelRecord(style, data, size, db);
   return 0;
 }

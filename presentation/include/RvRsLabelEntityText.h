@@ -93,7 +93,7 @@ public:
   // The same at the origin along the X axis, without anchoring; null without text.
   AcDbMText* acadEntityLocal() const;
   // The width of the drawn text; 0 without text.
-  double acadTextWidth() const;
+  double acadTextWidth() const override;
   void drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* labelEntity, AcDbEntity* curve,
                   bool noMaskAndBorder) const override;
 

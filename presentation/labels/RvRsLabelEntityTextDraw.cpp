@@ -6,6 +6,7 @@
 
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
+#include "acedads.h"
 #include "acgi.h"
 #include "dbapserv.h"
 #include "dbcurve.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "RvFilingChecks.h"
+#include "acedads.h"
 #include "dbapserv.h"
 #include "dbsymutl.h"
 #include "gemat3d.h"
