@@ -1,6 +1,8 @@
 #include "RvLabelPlacement.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "RvDbLabelStyle.h"
 #include "RvRsLabelLayout.h"
@@ -30,6 +32,29 @@ bool drawsDraggedAsComposed(const RvRsLabelLayout* layout) {
 AcGeVector2d normalised(const AcGeVector2d& direction) {
   return direction.length() > 0.0 ? direction / direction.length() : direction;
 }
+}  // namespace
+
+namespace {
+// The components whose anchors are being resolved on this thread. Loops are refused when anchors are
+// set, but a damaged record may still hold one: meeting a component already on the way ends it.
+thread_local std::vector<const RvRsLabelEntity*> gResolving;
+
+class ResolvingComponent {
+public:
+  explicit ResolvingComponent(const RvRsLabelEntity* component)
+      : mLoop(std::find(gResolving.begin(), gResolving.end(), component) != gResolving.end()) {
+    if (!mLoop) gResolving.push_back(component);
+  }
+  ~ResolvingComponent() {
+    if (!mLoop) gResolving.pop_back();
+  }
+  ResolvingComponent(const ResolvingComponent&) = delete;
+  ResolvingComponent& operator=(const ResolvingComponent&) = delete;
+  bool loop() const { return mLoop; }
+
+private:
+  bool mLoop;
+};
 }  // namespace
 
 AcGePoint2d noValuePoint() { return AcGePoint2d(kNoValue, kNoValue); }
@@ -76,7 +101,9 @@ AnchorFrame anchorDirectionFrame(RvRsLabelLayout* layout, const CString& anchor,
   AnchorFrame frame;
   if (!layout) return frame;
   if (anchor != CString(kRvLabelObjectAnchor)) {
-    if (const RvRsLabelEntity* component = layout->at(anchor)) frame.direction = component->acadDirection();
+    const RvRsLabelEntity* component = layout->at(anchor);
+    const ResolvingComponent resolving(component);
+    if (component && !resolving.loop()) frame.direction = component->acadDirection();
     return frame;
   }
   frame.direction = layout->referenceDirection(code);
@@ -89,7 +116,11 @@ AnchorFrame anchorFrame(RvRsLabelLayout* layout, const CString& anchor, unsigned
   AnchorFrame frame;
   if (!layout) return frame;
   if (anchor != CString(kRvLabelObjectAnchor)) {
-    if (const RvRsLabelEntity* component = layout->at(anchor)) {
+    const RvRsLabelEntity* component = layout->at(anchor);
+    const ResolvingComponent resolving(component);
+    if (resolving.loop()) {
+      frame.point = noValuePoint();
+    } else if (component) {
       frame.point = component->acadPointLocation(static_cast<Adesk::UInt8>(code));
       frame.direction = component->acadDirection();
     }
@@ -163,6 +194,8 @@ void dropAnchor(const RvRsLabelLayout* layout, const CString& name, RvStProperty
 bool anchorChainAllows(const RvRsLabelLayout* layout, const CString& anchor, const CString& name) {
   if (anchor == CString(kRvLabelObjectAnchor) || !layout) return true;
   const RvRsLabelEntity* component = layout->at(anchor);
+  const ResolvingComponent resolving(component);
+  if (resolving.loop()) return false;
   return !component || component->checkAnchor(name) != 0;
 }
 

@@ -47,7 +47,8 @@ struct AnchorFrame {
 };
 // The frame without asking for a location (the direction only).
 AnchorFrame anchorDirectionFrame(RvRsLabelLayout* layout, const CString& anchor, unsigned code);
-// The frame with the anchor's point: the no-value point when the object has no such location.
+// The frame with the anchor's point: the no-value point when the object has no such location or the
+// anchors run in a loop (a damaged record).
 AnchorFrame anchorFrame(RvRsLabelLayout* layout, const CString& anchor, unsigned code,
                         const RvRsLabelEntity* asker);
 // The frame's direction, normalised, turned by the label's rotation when it came from the object

@@ -291,6 +291,30 @@ TEST_F(LabelPieceTest, AnchorLoopsAreRefused) {
   EXPECT_EQ(a->endPointAnchorEntity().value(), CString(kRvLabelObjectAnchor));
 }
 
+// A loop that a damaged record may hold (the reader takes anchors as stored) ends the resolution: no
+// position, no direction, new ties into it refused, and drawing returns.
+TEST_F(LabelPieceTest, StoredAnchorLoopsLeaveNoPositionAndDoNotHang) {
+  auto* a = add<RvRsLabelEntityLine>(u"А");
+  auto* b = add<RvRsLabelEntityLine>(u"Б");
+  auto* c = add<RvRsLabelEntityBlock>(u"В");
+  a->startPointAnchorEntity() = CString(u"Б");
+  b->startPointAnchorEntity() = CString(u"А");
+  ASSERT_EQ(c->setAnchorEntity(u"А"), 0);
+  c->anchorEntity() = CString(u"А");
+  c->anchorPoint() = 0u;
+  c->block() = addLineBlock(u"Петля", AcGePoint3d(0, 0, 0), AcGePoint3d(0, 2, 0));
+  expectNoValue(a->acadStartPointLocation());
+  expectNoValue(b->acadEndPointLocation());
+  expectNoValue(c->acadPointInsertion());
+  EXPECT_EQ(a->acadEntity(), nullptr);
+  const AcGeVector2d direction = a->acadDirection();
+  EXPECT_TRUE(std::isfinite(direction.x) && std::isfinite(direction.y));
+  const AcDbObjectId labelled = addLabelledLine(addLayer(u"Петля"));
+  for (const RvRsLabelEntity* piece : {static_cast<const RvRsLabelEntity*>(a), static_cast<const RvRsLabelEntity*>(c)}) {
+    EXPECT_EQ(drawnPiece(*piece, labelled).size(), 0u);
+  }
+}
+
 TEST_F(LabelPieceTest, RemovingAnAnchorReturnsBothEndsToTheObject) {
   layout().featureData().removeAll();
   layout().featureData().locationAppend(u"Начало", 4, true);
