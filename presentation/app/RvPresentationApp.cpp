@@ -5,10 +5,11 @@
 #include "RvDbCurveDecorator.h"
 #include "RvDbDataPropertySet.h"
 #include "RvDbDataStorage.h"
+#include "RvDbEntityDecorator.h"
 #include "RvDbLabel.h"
 #include "RvDbLabelSet.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbLabeling.h"
-#include "RvDbEntityDecorator.h"
 #include "RvDbMarkerStyle.h"
 #include "RvDbSettings.h"
 #include "RvDbStationDataSet.h"
@@ -61,7 +62,7 @@ struct RvModuleClass {
 // The module's run-time classes in registration order; removal runs in the reverse order.
 // Classes of the module that are not built yet take their places in this list as they come:
 //   after RvDbBaseView: the labelling classes RvDbLabeling, RvDbLabel;
-//   after RvDbObjectStyle: RvDbLabelSet, RvDbLabelStyle.
+//   after RvDbObjectStyle: RvDbLabelSet (before RvDbLabelStyle).
 const RvModuleClass kModuleClasses[] = {
     {u"RvDbStyleCopyHelper", &RvDbStyleCopyHelper::rxInit},
     {u"RvDbStyleObject", &RvDbStyleObject::rxInit},
@@ -78,6 +79,7 @@ const RvModuleClass kModuleClasses[] = {
     {u"RvDbTreeNode", &RvDbTreeNode::rxInit},
     {u"RvDbObjectStyle", &RvDbObjectStyle::rxInit},
     {u"RvDbLabelSet", &RvDbLabelSet::rxInit},
+    {u"RvDbLabelStyle", &RvDbLabelStyle::rxInit},
     {u"RvDbTableStyle", &RvDbTableStyle::rxInit},
     {u"RvDbStationDataSet", &RvDbStationDataSet::rxInit},
     {u"RvDbExpressionStorage", &RvDbExpressionStorage::rxInit},

@@ -8,12 +8,16 @@
 
 #include "RvDbLabel.h"
 #include "RvDbLabelSet.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbLabeling.h"
 #include "RvDbMarkerStyle.h"
 #include "RvRsLabel.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelDraggedState.h"
 #include "RvRsLabelEntity.h"
+#include "RvRsLabelEntityBlock.h"
+#include "RvRsLabelEntityLeader.h"
+#include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 #include "RvRsLabelMarkerFactory.h"
@@ -68,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvRsLabelDraggedState dragged(nullptr);
   FuzzLabelPiece piece;
   FuzzLabelText labelText;
+  RvRsLabelEntityLine line;
+  RvRsLabelEntityBlock block;
+  RvRsLabelEntityLeader leader;
   RvRsLabelLayout layout(nullptr);
   RvStPlacement placement;
   RvRsLabel label;
@@ -75,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvDbLabeling labeling;
   RvDbLabel labelEntity;
   RvDbLabelSet labelSet;
+  RvDbLabelStyle style;
   readLabelRecord(text, data, size, db);
   readLabelRecord(color, data, size, db);
   readLabelRecord(layer, data, size, db);
@@ -86,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(dragged, data, size, db);
   readLabelRecord(piece, data, size, db);
   readLabelRecord(labelText, data, size, db);
+  readLabelRecord(line, data, size, db);
+  readLabelRecord(block, data, size, db);
+  readLabelRecord(leader, data, size, db);
   readLabelRecord(layout, data, size, db);
   readLabelRecord(placement, data, size, db);
   readLabelRecord(label, data, size, db);
@@ -93,5 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readLabelRecord(labeling, data, size, db);
   readLabelRecord(labelEntity, data, size, db);
   readLabelRecord(labelSet, data, size, db);
+  readLabelRecord(style, data, size, db);
   return 0;
 }

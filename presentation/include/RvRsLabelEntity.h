@@ -74,6 +74,8 @@ public:
   // 1 when texts standing on this component read from its end to its start (a leader's shelf turned
   // backwards); 0 here.
   virtual int needFlipText() const;
+  // The width the component takes on a leader's shelf; 0 for kinds that do not stand on one.
+  virtual double acadTextWidth() const;
 
 protected:
   explicit RvRsLabelEntity(AcDbObject* owner = nullptr);

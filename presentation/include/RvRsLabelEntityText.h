@@ -93,7 +93,7 @@ public:
   // The same at the origin along the X axis, without anchoring; null without text.
   AcDbMText* acadEntityLocal() const;
   // The width of the drawn text; 0 without text.
-  double acadTextWidth() const;
+  double acadTextWidth() const override;
   void drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* labelEntity, AcDbEntity* curve,
                   bool noMaskAndBorder) const override;
 
@@ -113,12 +113,8 @@ protected:
 private:
   template <class Self, class Visit>
   static void forEachSetting(Self& self, Visit&& visit);
-  // The number of the first location of the layout's feature data; 0 when it lists none.
-  unsigned firstObjectLocation() const;
   // The anchor component in the layout, or null (anchored to the object, or a name nobody holds).
   const RvRsLabelEntity* anchorComponent() const;
-  // The output scale when the layout scales its texts, else 1.
-  double scaleFactor() const;
   // The label counts as flipped: the feature data reports it flipped and it is not dragged.
   bool isLabelFlipped() const;
   // The multi-line text of the contents at a location, direction and attachment; null without text.

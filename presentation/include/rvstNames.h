@@ -10,10 +10,11 @@
 #include "dbid.h"
 
 bool isStringEqual(const CString& a, const CString& b, int ignoreCase);
-// Whether a tree node already has an entry of that name (letter case ignored); false for other objects.
+// Whether a tree node already has an entry of that name (letter case ignored), or a label style a child
+// style of that name (exact); false for other objects.
 bool rvstIsNameExist(const AcDbObjectId& container, const CString& name);
-// The first free name among base, base " (1)", base " (2)" ... base " (99999)" in a tree node; the base
-// unchanged for other objects.
+// The first free name among base, base " (1)", base " (2)" ... base " (99999)" in a tree node or among
+// a label style's child styles; the base unchanged for other objects.
 CString rvstGetNextName(const AcDbObjectId& container, const CString& base);
 // The name without a trailing " (n)".
 CString rvstTrimNameNumber(const CString& name);

@@ -136,6 +136,8 @@ AcGeVector2d RvRsLabelEntity::acadDirection() const { return AcGeVector2d(1.0, 0
 
 int RvRsLabelEntity::needFlipText() const { return 0; }
 
+double RvRsLabelEntity::acadTextWidth() const { return 0.0; }
+
 Acad::ErrorStatus RvRsLabelEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RvFilingChecks.h"
+#include "RvLabelPlacement.h"
 #include "RvRsLabelLayout.h"
 #include "dbapserv.h"
 #include "dbsymutl.h"
@@ -17,17 +18,6 @@ namespace {
 constexpr Adesk::UInt32 kTextEmptyModeVersion = 2;     // adds emptyValueMode
 constexpr Adesk::UInt32 kTextDraggedFlagVersion = 3;   // adds the dragged flag and draggedShelfMode
 constexpr Adesk::UInt32 kTextCurvedVersion = 5;        // adds allowCurvedText
-// ByLayer lineweight (-1) as the unsigned setting holds it.
-constexpr unsigned kTextByLayerWeight = static_cast<unsigned>(-1);
-// The first anchor point of each kind a text anchors to; a leader keeps the text's anchor point.
-constexpr unsigned kFirstLinePoint = 0;
-constexpr unsigned kFirstTextPoint = RvRsLabelEntityText::kFirstBoxPoint;
-constexpr unsigned kFirstBlockPoint = 12;
-
-AcDbObjectId textByBlockLinetype() {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  return db ? acdbSymUtil()->linetypeByBlockId(db) : AcDbObjectId::kNull;
-}
 }  // namespace
 
 const AcGePoint2d RvRsLabelEntityText::kNoPoint(-1e20, -1e20);
@@ -43,8 +33,8 @@ RvRsLabelEntityText::RvRsLabelEntityText(AcDbObject* owner)
       mJustification(0u, owner),
       mOffsetX(0.0, owner),
       mOffsetY(0.0, owner),
-      mColor(rvedStringToColor(u"BYLAYER"), owner),
-      mLineweight(kTextByLayerWeight, owner),
+      mColor(rvlabelplace::byLayerColor(), owner),
+      mLineweight(rvlabelplace::kByLayerWeight, owner),
       mEmptyValueMode(0u, owner),
       mAllowCurvedText(false, owner),
       mDraggedShelfMode(0u, owner),
@@ -55,9 +45,9 @@ RvRsLabelEntityText::RvRsLabelEntityText(AcDbObject* owner)
       mBorderVisibility(false, owner),
       mBorderType(0u, owner),
       mBorderGap(0.1, owner),
-      mBorderColor(rvedStringToColor(u"BYLAYER"), owner),
-      mBorderLinetype(textByBlockLinetype(), owner),
-      mBorderLineweight(kTextByLayerWeight, owner) {
+      mBorderColor(rvlabelplace::byLayerColor(), owner),
+      mBorderLinetype(rvlabelplace::byBlockLinetype(), owner),
+      mBorderLineweight(rvlabelplace::kByLayerWeight, owner) {
   draggedVisibility() = true;
   setOwnerDbObject(owner);
 }
@@ -164,12 +154,6 @@ RV_TEXT_ACCESSOR(RvStPropertyLinetype, borderLinetype, mBorderLinetype)
 RV_TEXT_ACCESSOR(RvStPropertyEnum, borderLineweight, mBorderLineweight)
 #undef RV_TEXT_ACCESSOR
 
-unsigned RvRsLabelEntityText::firstObjectLocation() const {
-  const RvRsLabelLayout* layout = ownerLayout();
-  if (!layout || layout->featureData().locationCount() == 0) return 0;
-  return layout->featureData().locationNumber(0);
-}
-
 const RvRsLabelEntity* RvRsLabelEntityText::anchorComponent() const {
   const RvRsLabelLayout* layout = ownerLayout();
   const CString anchor = mAnchorEntity.value();
@@ -179,30 +163,7 @@ const RvRsLabelEntity* RvRsLabelEntityText::anchorComponent() const {
 
 int RvRsLabelEntityText::setAnchorEntity(const CString& name) {
   assertWriteEnabled(true, true);
-  if (name == CString(kRvLabelObjectAnchor)) {
-    mAnchorPoint = firstObjectLocation();
-    mAnchorEntity = name;
-    return 1;
-  }
-  const RvRsLabelLayout* layout = ownerLayout();
-  if (!layout || name == this->name()) return 0;
-  const RvRsLabelEntity* target = layout->at(name);
-  if (!target || !target->checkAnchor(this->name())) return 0;
-  switch (target->type()) {
-    case RvSt::kLabelEntityLine:
-      mAnchorPoint = kFirstLinePoint;
-      break;
-    case RvSt::kLabelEntityText:
-      mAnchorPoint = kFirstTextPoint;
-      break;
-    case RvSt::kLabelEntityBlock:
-      mAnchorPoint = kFirstBlockPoint;
-      break;
-    default:
-      break;
-  }
-  mAnchorEntity = name;
-  return 1;
+  return rvlabelplace::tieAnchor(*this, ownerLayout(), name, mAnchorEntity, mAnchorPoint);
 }
 
 int RvRsLabelEntityText::isAnchor(const CString& name) const {
@@ -212,9 +173,7 @@ int RvRsLabelEntityText::isAnchor(const CString& name) const {
 
 void RvRsLabelEntityText::removeAnchor(const CString& name) {
   assertWriteEnabled(true, true);
-  if (mAnchorEntity.value() != name) return;
-  mAnchorEntity = CString(kRvLabelObjectAnchor);
-  mAnchorPoint = firstObjectLocation();
+  rvlabelplace::dropAnchor(ownerLayout(), name, mAnchorEntity, mAnchorPoint);
 }
 
 int RvRsLabelEntityText::checkAnchor(const CString& name) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "RvLabelPlacement.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 #include "acedads.h"
@@ -83,12 +84,6 @@ int RvRsLabelEntityText::convertAttachmentPointForReadable(int attachment) {
   return 10 - attachment;
 }
 
-double RvRsLabelEntityText::scaleFactor() const {
-  RvRsLabelLayout* layout = ownerLayout();
-  if (!layout || !layout->useScale().value()) return 1.0;
-  return rvstOutputScale(acdbHostApplicationServices()->workingDatabase());
-}
-
 // Whether a text of that direction points backwards: its angle in the current UCS lies strictly between
 // the layout's bias and a full turn minus the bias.
 static bool textPointsBackwards(RvRsLabelLayout& layout, const AcGeVector2d& direction) {
@@ -134,7 +129,7 @@ AcGePoint2d RvRsLabelEntityText::acadTextPointLocation() const {
   if (feature.isDragged()) point += feature.getDraggedOffset();
   direction = textUnitOrZero(direction);
   const double side = isLabelFlipped() ? -1.0 : 1.0;
-  const double scale = scaleFactor();
+  const double scale = rvlabelplace::lengthScale(ownerLayout());
   if (mOffsetX.value() != 0.0) point += direction * (scale * mOffsetX.value());
   if (mOffsetY.value() != 0.0) point += direction.perpVector() * (side * mOffsetY.value() * scale);
   return point;
@@ -166,7 +161,7 @@ AcDbMText* RvRsLabelEntityText::makeMText(const AcGePoint2d& location, const AcG
   if (text.IsEmpty()) return nullptr;
   auto mtext = std::make_unique<AcDbMText>();
   if (RvRsLabelLayout* layout = ownerLayout()) mtext->setTextStyle(layout->textStyle().value());
-  mtext->setTextHeight(mHeight.value() * scaleFactor());
+  mtext->setTextHeight(mHeight.value() * rvlabelplace::lengthScale(ownerLayout()));
   mtext->setLocation(AcGePoint3d(location.x, location.y, 0.0));
   mtext->setDirection(AcGeVector3d(direction.x, direction.y, 0.0));
   // An attachment outside the nine keeps the host's default.

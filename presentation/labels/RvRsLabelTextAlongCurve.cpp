@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvLabelPlacement.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 #include "acgi.h"
@@ -63,10 +64,6 @@ PathPoint advance(const TextPath& path, PathPoint from, double distance, double 
   return from;
 }
 
-double outputScaleOf(RvRsLabelLayout& layout) {
-  return layout.useScale().value() ? rvstOutputScale(acdbHostApplicationServices()->workingDatabase()) : 1.0;
-}
-
 // The path of a text anchored to the labelled object; false without one.
 bool textPath(const RvRsLabelEntityText& text, const AcDbMText& mtext, const AcDbCurve* curve, TextPath& path) {
   auto& component = const_cast<RvRsLabelEntityText&>(text);
@@ -76,7 +73,7 @@ bool textPath(const RvRsLabelEntityText& text, const AcDbMText& mtext, const AcD
   if (!layout->featureData().getLocation(component.anchorPoint().value(), location, &text)) return false;
   const AcGeVector2d direction = text.acadDirection();
   if (direction.length() < 1e-12) return false;
-  const double scale = outputScaleOf(*layout);
+  const double scale = rvlabelplace::lengthScale(layout);
   const double offsetY = component.offsetY().value();
   const AcGePoint2d anchor = location + direction * (component.offsetX().value() * scale) +
                             direction.perpVector() * (offsetY != 0.0 ? offsetY * scale : kOffCurve * scale);

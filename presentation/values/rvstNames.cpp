@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "RvDbLabelStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvStValue.h"
 #include "dbobjptr.h"
@@ -92,10 +93,14 @@ int rvstCompareTexts(const CString& a, const CString& b) {
   return 0;
 }
 
-bool rvstTreeNodeHas(const AcDbObjectId& container, const CString& name, bool& isNode) {
-  AcDbObjectPointer<RvDbTreeNode> node(container, AcDb::kForRead);
-  isNode = node.openStatus() == Acad::eOk;
-  return isNode && node->isKeyExist(name);
+// Whether the container holds an entry of that name: a tree node by its keys (letter case ignored),
+// a label style by the names of its child styles (exact); false for any other object.
+bool rvstContainerHas(const AcDbObjectId& container, const CString& name) {
+  AcDbObjectPointer<AcDbObject> object(container, AcDb::kForRead);
+  if (object.openStatus() != Acad::eOk) return false;
+  if (const RvDbTreeNode* node = RvDbTreeNode::cast(object.object())) return node->isKeyExist(name);
+  if (const RvDbLabelStyle* style = RvDbLabelStyle::cast(object.object())) return !style->at(name).isNull();
+  return false;
 }
 
 // Exchange sort: names i and k (and whatever `swap` swaps with them) change places when `after` says
@@ -127,18 +132,14 @@ bool isStringEqual(const CString& a, const CString& b, int ignoreCase) {
   return ignoreCase ? a.CompareNoCase(b) == 0 : a == b;
 }
 
-bool rvstIsNameExist(const AcDbObjectId& container, const CString& name) {
-  bool isNode = false;
-  return rvstTreeNodeHas(container, name, isNode);
-}
+bool rvstIsNameExist(const AcDbObjectId& container, const CString& name) { return rvstContainerHas(container, name); }
 
 CString rvstGetNextName(const AcDbObjectId& container, const CString& base) {
-  bool isNode = false;
-  if (!rvstTreeNodeHas(container, base, isNode)) return base;
+  if (!rvstContainerHas(container, base)) return base;
   CString candidate = base;
   for (int j = 1; j <= kLastNameNumber; ++j) {
     candidate.Format(u"%s (%d)", base.GetString(), j);
-    if (!rvstTreeNodeHas(container, candidate, isNode)) return candidate;
+    if (!rvstContainerHas(container, candidate)) return candidate;
   }
   return candidate;
 }

@@ -1,6 +1,7 @@
 // Names: string equality, free names in a tree node, number suffixes, sorting by name and the smart
 // comparison and sort.
 #include "../PresentationTestObjects.h"
+#include "RvDbLabelStyle.h"
 #include "rvstNames.h"
 
 
@@ -123,6 +124,21 @@ TEST_F(NamesInTreeTest, NextFreeNameInATreeNode) {
   // Another kind of object is no name container.
   EXPECT_FALSE(rvstIsNameExist(db.modelSpaceId(), u"Стиль"));
   EXPECT_EQ(rvstGetNextName(db.modelSpaceId(), u"Стиль"), CString(u"Стиль"));
+}
+
+TEST_F(NamesInTreeTest, NextFreeNameAmongChildLabelStyles) {
+  const AcDbObjectId styleId = addObject(db, new RvDbLabelStyle);
+  {
+    Opened<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
+    style->create(u"Вариант");
+    style->create(u"Вариант (1)");
+  }
+  EXPECT_TRUE(rvstIsNameExist(styleId, u"Вариант"));
+  // Child styles are looked up by their exact names.
+  EXPECT_FALSE(rvstIsNameExist(styleId, u"вариант"));
+  EXPECT_EQ(rvstGetNextName(styleId, u"Вариант"), CString(u"Вариант (2)"));
+  EXPECT_EQ(rvstGetNextName(styleId, u"вариант"), CString(u"вариант"));
+  EXPECT_EQ(rvstGetNextName(styleId, u"Другой"), CString(u"Другой"));
 }
 
 }  // namespace
