@@ -92,7 +92,7 @@ public:
   Acad::ErrorStatus writeCommon(AcDbDwgFiler* filer) const { return RvRsLabelEntity::dwgOutFields(filer); }
 };
 
-void expectPoint(const AcGePoint2d& actual, double x, double y) {
+void expectComponentPoint(const AcGePoint2d& actual, double x, double y) {
   EXPECT_NEAR(actual.x, x, kPieceTol);
   EXPECT_NEAR(actual.y, y, kPieceTol);
 }
@@ -178,12 +178,12 @@ protected:
 
 TEST_F(LabelPieceTest, LineFromTheObjectFollowsTheReferenceDirection) {
   auto* line = add<RvRsLabelEntityLine>();
-  expectPoint(line->acadStartPointLocation(), 10, 5);
-  expectPoint(line->acadEndPointLocation(), 11, 5);
-  expectPoint(line->acadMiddlePointLocation(), 10.5, 5);
-  expectPoint(AcGePoint2d::kOrigin + line->acadDirection(), 1, 0);
+  expectComponentPoint(line->acadStartPointLocation(), 10, 5);
+  expectComponentPoint(line->acadEndPointLocation(), 11, 5);
+  expectComponentPoint(line->acadMiddlePointLocation(), 10.5, 5);
+  expectComponentPoint(AcGePoint2d::kOrigin + line->acadDirection(), 1, 0);
   line->angle() = kPiecePi / 2;
-  expectPoint(line->acadEndPointLocation(), 10, 6);
+  expectComponentPoint(line->acadEndPointLocation(), 10, 6);
 }
 
 TEST_F(LabelPieceTest, LineOffsetsAndReversedGraph) {
@@ -204,8 +204,8 @@ TEST_F(LabelPieceTest, LineOffsetsAndReversedGraph) {
     gPieceWorld.reversed = c.reversed;
     line->startPointXOffset() = c.x;
     line->startPointYOffset() = c.y;
-    expectPoint(line->acadStartPointLocation(), c.start.x, c.start.y);
-    expectPoint(line->acadEndPointLocation(), c.end.x, c.end.y);
+    expectComponentPoint(line->acadStartPointLocation(), c.start.x, c.start.y);
+    expectComponentPoint(line->acadEndPointLocation(), c.end.x, c.end.y);
   }
 }
 
@@ -213,24 +213,24 @@ TEST_F(LabelPieceTest, LineLengthTakesTheOutputScaleOnlyWithUseScale) {
   ASSERT_TRUE(rvobSetOutputScale(0.5, &db));
   auto* line = add<RvRsLabelEntityLine>();
   line->length() = 4.0;
-  expectPoint(line->acadEndPointLocation(), 14, 5);
+  expectComponentPoint(line->acadEndPointLocation(), 14, 5);
   layout().useScale() = true;
-  expectPoint(line->acadEndPointLocation(), 12, 5);
+  expectComponentPoint(line->acadEndPointLocation(), 12, 5);
 }
 
 TEST_F(LabelPieceTest, DragAndRotationApplyOnlyWhenDrawnAsComposed) {
   auto* line = add<RvRsLabelEntityLine>();
   layout().featureData().setDraggedParams(1, AcGeVector2d(1, 1));
   layout().featureData().setRotation(kPiecePi / 2);
-  expectPoint(line->acadStartPointLocation(), 10, 5);
-  expectPoint(line->acadEndPointLocation(), 11, 5);
+  expectComponentPoint(line->acadStartPointLocation(), 10, 5);
+  expectComponentPoint(line->acadEndPointLocation(), 11, 5);
   style->draggedState().textDrawAsComposed() = true;
-  expectPoint(line->acadStartPointLocation(), 11, 6);
-  expectPoint(line->acadEndPointLocation(), 11, 7);
+  expectComponentPoint(line->acadStartPointLocation(), 11, 6);
+  expectComponentPoint(line->acadEndPointLocation(), 11, 7);
   // Not dragged: the rotation applies, the offset does not.
   layout().featureData().resetDraggedParams();
   style->draggedState().textDrawAsComposed() = false;
-  expectPoint(line->acadEndPointLocation(), 10, 6);
+  expectComponentPoint(line->acadEndPointLocation(), 10, 6);
 }
 
 TEST_F(LabelPieceTest, RotationIsCarriedOnceAlongAChainOfLines) {
@@ -239,9 +239,9 @@ TEST_F(LabelPieceTest, RotationIsCarriedOnceAlongAChainOfLines) {
   ASSERT_EQ(second->setStartPointAnchorEntity(u"Первая"), 1);
   second->startPointAnchorPoint() = RvRsLabelEntityLine::kEndPoint;
   layout().featureData().setRotation(kPiecePi / 2);
-  expectPoint(AcGePoint2d::kOrigin + first->acadDirection(), 0, 1);
-  expectPoint(second->acadStartPointLocation(), 10, 6);
-  expectPoint(second->acadEndPointLocation(), 10, 7);
+  expectComponentPoint(AcGePoint2d::kOrigin + first->acadDirection(), 0, 1);
+  expectComponentPoint(second->acadStartPointLocation(), 10, 6);
+  expectComponentPoint(second->acadEndPointLocation(), 10, 7);
 }
 
 TEST_F(LabelPieceTest, LineWithoutLocationHasNoPositionAndIsNotDrawn) {
@@ -518,7 +518,7 @@ TEST_F(LabelPieceTest, BlockAttachmentLandsOnTheAnchorSpot) {
   auto* block = add<RvRsLabelEntityBlock>();
   // Extents (1, 1)-(3, 7): scale 0.5 for the height 3, so (10.5, 5.5)-(11.5, 8.5) at (10, 5).
   block->block() = addLineBlock(u"Знак", AcGePoint3d(1, 1, 0), AcGePoint3d(3, 7, 0));
-  expectPoint(block->acadPointInsertion(), 10, 5);
+  expectComponentPoint(block->acadPointInsertion(), 10, 5);
   struct Case {
     unsigned attachment;
     double x, y;
@@ -526,14 +526,14 @@ TEST_F(LabelPieceTest, BlockAttachmentLandsOnTheAnchorSpot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attachment);
     block->attachment() = c.attachment;
-    expectPoint(block->acadPointInsertion(), c.x, c.y);
+    expectComponentPoint(block->acadPointInsertion(), c.x, c.y);
   }
   // Anchor points for others: the insertion point, or the box's corners.
   block->attachment() = 6u;
-  expectPoint(block->acadPointLocation(Adesk::UInt8(0)), 9.5, 4.5);
-  expectPoint(block->acadPointLocation(Adesk::UInt8(12)), 9.5, 4.5);
-  expectPoint(block->acadPointLocation(Adesk::UInt8(9)), 10, 5);
-  expectPoint(block->acadPointLocation(Adesk::UInt8(5)), 11, 8);
+  expectComponentPoint(block->acadPointLocation(Adesk::UInt8(0)), 9.5, 4.5);
+  expectComponentPoint(block->acadPointLocation(Adesk::UInt8(12)), 9.5, 4.5);
+  expectComponentPoint(block->acadPointLocation(Adesk::UInt8(9)), 10, 5);
+  expectComponentPoint(block->acadPointLocation(Adesk::UInt8(5)), 11, 8);
 }
 
 TEST_F(LabelPieceTest, ReversedGraphMirrorsTheAttachment) {
@@ -542,18 +542,18 @@ TEST_F(LabelPieceTest, ReversedGraphMirrorsTheAttachment) {
   block->attachment() = 0u;
   gPieceWorld.reversed = true;
   // Angle 0: top left is used as top right.
-  expectPoint(block->acadPointInsertion(), 8.5, 1.5);
+  expectComponentPoint(block->acadPointInsertion(), 8.5, 1.5);
   // A right angle: the box is turned (corner (9.5, 5.5), sides (0, 1) and (-3, 0)); top left is used
   // as bottom left.
   block->angle() = kPiecePi / 2;
-  expectPoint(block->acadPointInsertion(), 10.5, 4.5);
+  expectComponentPoint(block->acadPointInsertion(), 10.5, 4.5);
   gPieceWorld.reversed = false;
-  expectPoint(block->acadPointInsertion(), 13.5, 4.5);
+  expectComponentPoint(block->acadPointInsertion(), 13.5, 4.5);
   // Any other angle changes nothing.
   block->angle() = 0.3;
   const AcGePoint2d plain = block->acadPointInsertion();
   gPieceWorld.reversed = true;
-  expectPoint(block->acadPointInsertion(), plain.x, plain.y);
+  expectComponentPoint(block->acadPointInsertion(), plain.x, plain.y);
 }
 
 TEST_F(LabelPieceTest, BlockCopiesStandInARowAlongX) {
@@ -607,8 +607,8 @@ TEST_F(LabelPieceTest, BlockTiedToALineFollowsItsEnd) {
   ASSERT_EQ(block->setAnchorEntity(u"Ось"), 1);
   EXPECT_EQ(block->anchorPoint().value(), 0u);
   block->anchorPoint() = RvRsLabelEntityLine::kEndPoint;
-  expectPoint(block->acadPointLocation(), 10, 9);
-  expectPoint(AcGePoint2d::kOrigin + block->acadDirection(), 0, 1);
+  expectComponentPoint(block->acadPointLocation(), 10, 9);
+  expectComponentPoint(AcGePoint2d::kOrigin + block->acadDirection(), 0, 1);
   std::unique_ptr<AcDbEntity> entity(block->acadEntity());
   auto* reference = AcDbBlockReference::cast(entity.get());
   ASSERT_NE(reference, nullptr);
@@ -754,9 +754,9 @@ TEST_F(LabelLeaderTest, ShelfRunsForwardOrEndsAtTheDraggedPoint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dragged.x << " " << c.dragged.y);
     gPieceWorld.locations[1] = c.dragged;
-    expectPoint(leader->acadStartPointLocation(), c.start.x, c.start.y);
-    expectPoint(leader->acadEndPointLocation(), c.end.x, c.end.y);
-    expectPoint(leader->acadMiddlePointLocation(), (c.start.x + c.end.x) / 2, c.start.y);
+    expectComponentPoint(leader->acadStartPointLocation(), c.start.x, c.start.y);
+    expectComponentPoint(leader->acadEndPointLocation(), c.end.x, c.end.y);
+    expectComponentPoint(leader->acadMiddlePointLocation(), (c.start.x + c.end.x) / 2, c.start.y);
     EXPECT_EQ(leader->needFlipText(), c.flip);
   }
   leader->flipReferenceText() = false;
@@ -766,26 +766,26 @@ TEST_F(LabelLeaderTest, ShelfRunsForwardOrEndsAtTheDraggedPoint) {
 TEST_F(LabelLeaderTest, ShelfTakesTheWidestTiedText) {
   leader->useTextWidth() = true;
   // No tied text: the shelf collapses to the dragged point, and its direction is the X axis.
-  expectPoint(leader->acadStartPointLocation(), 10, 10);
-  expectPoint(leader->acadEndPointLocation(), 10, 10);
-  expectPoint(AcGePoint2d::kOrigin + leader->acadDirection(), 1, 0);
+  expectComponentPoint(leader->acadStartPointLocation(), 10, 10);
+  expectComponentPoint(leader->acadEndPointLocation(), 10, 10);
+  expectComponentPoint(AcGePoint2d::kOrigin + leader->acadDirection(), 1, 0);
   addText(u"Верх", u"Выноска", 12.0);
   addText(u"Низ", u"Верх", 7.0);
   addText(u"Отдельно", kRvLabelObjectAnchor, 30.0);
   EXPECT_EQ(leader->shelfLength(), 12.0);
-  expectPoint(leader->acadEndPointLocation(), 22, 10);
+  expectComponentPoint(leader->acadEndPointLocation(), 22, 10);
 }
 
 TEST_F(LabelLeaderTest, ShelfAngleAndOutputScale) {
   leader->angle() = kPiecePi / 6;
   const AcGePoint2d start = leader->acadStartPointLocation();
   const AcGePoint2d end = leader->acadEndPointLocation();
-  expectPoint(start, 10, 10);
-  expectPoint(end, 10 + 10 * std::cos(kPiecePi / 6), 10 + 5);
+  expectComponentPoint(start, 10, 10);
+  expectComponentPoint(end, 10 + 10 * std::cos(kPiecePi / 6), 10 + 5);
   ASSERT_TRUE(rvobSetOutputScale(2.0, &db));
   leader->angle() = 0.0;
   layout().useScale() = true;
-  expectPoint(leader->acadEndPointLocation(), 30, 10);
+  expectComponentPoint(leader->acadEndPointLocation(), 30, 10);
 }
 
 TEST_F(LabelLeaderTest, LeaderNamesNoComponent) {
