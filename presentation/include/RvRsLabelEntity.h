@@ -12,6 +12,10 @@
 
 class AcDbEntity;
 class AcGiWorldDraw;
+class RvRsLabelEntityBlock;
+class RvRsLabelEntityLeader;
+class RvRsLabelEntityLine;
+class RvRsLabelEntityText;
 class RvRsLabelLayout;
 
 namespace RvSt {
@@ -55,6 +59,15 @@ public:
   CString endElevationSDString() const;
 
   virtual RvSt::LabelEntityType type() const = 0;
+  // The component as its kind when `type` says that kind, else null.
+  RvRsLabelEntityLine* asLine();
+  const RvRsLabelEntityLine* asLine() const;
+  RvRsLabelEntityText* asText();
+  const RvRsLabelEntityText* asText() const;
+  RvRsLabelEntityBlock* asBlock();
+  const RvRsLabelEntityBlock* asBlock() const;
+  RvRsLabelEntityLeader* asLeader();
+  const RvRsLabelEntityLeader* asLeader() const;
   // A copy of the same kind, owned by the caller.
   virtual RvRsLabelEntity* clone() const = 0;
   // Non-zero when this component is anchored to the named component.

@@ -1,6 +1,10 @@
 #include "RvRsLabelEntity.h"
 
 #include "RvFilingChecks.h"
+#include "RvRsLabelEntityBlock.h"
+#include "RvRsLabelEntityLeader.h"
+#include "RvRsLabelEntityLine.h"
+#include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 
 namespace {
@@ -185,4 +189,38 @@ Acad::ErrorStatus RvRsLabelEntity::dwgInFields(AcDbDwgFiler* filer) {
   mEndElevationSD = endElevation;
   mDraggedVisibility = dragged;
   return filer->filerStatus();
+}
+
+namespace {
+// The component as the kind when its type code names that kind (a component of another class that
+// answers the code is not taken for it).
+template <class Kind, class Component>
+Kind* rvLabelEntityAs(Component* component, RvSt::LabelEntityType kind) {
+  return component->type() == kind ? dynamic_cast<Kind*>(component) : nullptr;
+}
+}  // namespace
+
+RvRsLabelEntityLine* RvRsLabelEntity::asLine() {
+  return rvLabelEntityAs<RvRsLabelEntityLine>(this, RvSt::kLabelEntityLine);
+}
+const RvRsLabelEntityLine* RvRsLabelEntity::asLine() const {
+  return rvLabelEntityAs<const RvRsLabelEntityLine>(this, RvSt::kLabelEntityLine);
+}
+RvRsLabelEntityText* RvRsLabelEntity::asText() {
+  return rvLabelEntityAs<RvRsLabelEntityText>(this, RvSt::kLabelEntityText);
+}
+const RvRsLabelEntityText* RvRsLabelEntity::asText() const {
+  return rvLabelEntityAs<const RvRsLabelEntityText>(this, RvSt::kLabelEntityText);
+}
+RvRsLabelEntityBlock* RvRsLabelEntity::asBlock() {
+  return rvLabelEntityAs<RvRsLabelEntityBlock>(this, RvSt::kLabelEntityBlock);
+}
+const RvRsLabelEntityBlock* RvRsLabelEntity::asBlock() const {
+  return rvLabelEntityAs<const RvRsLabelEntityBlock>(this, RvSt::kLabelEntityBlock);
+}
+RvRsLabelEntityLeader* RvRsLabelEntity::asLeader() {
+  return rvLabelEntityAs<RvRsLabelEntityLeader>(this, RvSt::kLabelEntityLeader);
+}
+const RvRsLabelEntityLeader* RvRsLabelEntity::asLeader() const {
+  return rvLabelEntityAs<const RvRsLabelEntityLeader>(this, RvSt::kLabelEntityLeader);
 }

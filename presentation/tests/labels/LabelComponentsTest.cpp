@@ -11,6 +11,7 @@
 #include "RvRsLabelEntityBlock.h"
 #include "RvRsLabelEntityLeader.h"
 #include "RvRsLabelEntityLine.h"
+#include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 #include "afxdisp.h"
 #include "dbents.h"
@@ -905,3 +906,20 @@ TEST_F(LabelPieceTest, DamagedComponentRecordsLeaveTheComponentAsItWas) {
 }
 
 }  // namespace
+
+TEST(LabelKindConversion, EachComponentAnswersOnlyAsItsOwnKind) {
+  RvRsLabelEntityLine line;
+  RvRsLabelEntityText text;
+  RvRsLabelEntityBlock block;
+  RvRsLabelEntityLeader leader;
+  const RvRsLabelEntity* components[] = {&line, &text, &block, &leader};
+  for (const RvRsLabelEntity* c : components) {
+    SCOPED_TRACE(static_cast<int>(c->type()));
+    EXPECT_EQ(c->asLine() != nullptr, c == &line);
+    EXPECT_EQ(c->asText() != nullptr, c == &text);
+    EXPECT_EQ(c->asBlock() != nullptr, c == &block);
+    EXPECT_EQ(c->asLeader() != nullptr, c == &leader);
+  }
+  EXPECT_EQ(static_cast<RvRsLabelEntity&>(line).asLine(), &line);
+  EXPECT_EQ(static_cast<RvRsLabelEntity&>(leader).asLeader(), &leader);
+}
