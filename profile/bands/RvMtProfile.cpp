@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "RvDbAlignment.h"
 #include "RvDbProfileView.h"
 #include "RvGeFillet.h"
+#include "RvPfFiling.h"
 #include "RvStValue.h"
 #include "dbmain.h"
 #include "rvstValueFactory.h"
@@ -19,15 +21,14 @@ constexpr int kStationValueKindForTexts = 11;
 }  // namespace
 
 int RvMtProfile::openSlot(Slot& slot, const AcDbObjectId& id) {
+  // A failed open leaves the slot to the pass that holds it: the failing pass stops without closing.
+  RvDbAlignment* alignment = rvpffile::openAlignmentForRead(id);
+  if (alignment == nullptr) return 0;
   if (slot.object != nullptr) {
     slot.outer.push_back(slot.object->objectId());
     slot.object->close();
-    slot.object = nullptr;
   }
-  if (id.isNull()) return 0;
-  AcDbObject* object = nullptr;
-  if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return 0;
-  slot.object = object;
+  slot.object = alignment;
   return 1;
 }
 
@@ -37,8 +38,7 @@ int RvMtProfile::closeSlot(Slot& slot) {
   if (slot.outer.empty()) return 1;
   const AcDbObjectId outer = slot.outer.back();
   slot.outer.pop_back();
-  AcDbObject* object = nullptr;
-  if (!outer.isNull() && acdbOpenObject(object, outer, AcDb::kForRead) == Acad::eOk) slot.object = object;
+  slot.object = rvpffile::openAlignmentForRead(outer);
   return 1;
 }
 
@@ -48,13 +48,22 @@ int RvMtProfile::openAlignmentView(RvDbProfileView* view) {
 
 int RvMtProfile::closeAlignmentView() { return closeSlot(s_alignmentView); }
 
-AcDbObject* RvMtProfile::alignmentView() { return s_alignmentView.object; }
+RvDbAlignment* RvMtProfile::alignmentView() { return s_alignmentView.object; }
+
+RvStStationEquations* RvMtProfile::equationsAlignmentView() {
+  return s_alignmentView.object != nullptr ? s_alignmentView.object->workEquations() : nullptr;
+}
+
+int RvMtProfile::getAlignmentViewHGP(AcArray<double>& points) {
+  if (s_alignmentView.object == nullptr) return 0;
+  return s_alignmentView.object->plan().getHorizontalGeometryPoints(points, nullptr, nullptr, 0);
+}
 
 int RvMtProfile::closeAlignmentProfile() { return closeSlot(s_alignmentProfile); }
 
-AcDbObject* RvMtProfile::alignmentProfile() { return s_alignmentProfile.object; }
+RvDbAlignment* RvMtProfile::alignmentProfile() { return s_alignmentProfile.object; }
 
-int RvMtProfile::openAlignmentBandHG(AcDbObject* alignment) {
+int RvMtProfile::openAlignmentBandHG(RvDbAlignment* alignment) {
   if (s_alignmentBandHG.object != nullptr && s_alignmentBandHG.object != alignment) s_alignmentBandHG.object->close();
   s_alignmentBandHG.object = alignment;
   return 1;
@@ -66,28 +75,31 @@ int RvMtProfile::closeAlignmentBandHG() {
   return 1;
 }
 
-AcDbObject* RvMtProfile::alignmentBandHG() { return s_alignmentBandHG.object; }
+RvDbAlignment* RvMtProfile::alignmentBandHG() { return s_alignmentBandHG.object; }
 
 int RvMtProfile::convertLengthToView(double&) { return 1; }
 int RvMtProfile::convertLengthToProfile(double&) { return 1; }
 
-CString RvMtProfile::stationText(double station, const RvStValue* format) {
+CString RvMtProfile::stationText(double station, RvDbAlignment* alignment, const RvStValue* format) {
   if (station == kNoStation) return CString(kNoStationText);
+  // The alignment's formatting copies the format and never changes it.
+  if (alignment != nullptr) return rvdbStationToString(station, alignment, false, const_cast<RvStValue*>(format));
   if (format != nullptr) return format->valueString(station);
   const std::unique_ptr<RvStValue> station11(rvstDefaultValue(kStationValueKindForTexts));
   return station11 ? station11->valueString(station) : CString();
 }
 
 CString RvMtProfile::stationToStringView(double station, const RvStValue* format) {
-  return stationText(station, format);
+  return stationText(station, s_alignmentView.object, format);
 }
 
 CString RvMtProfile::stationToStringProfile(double station, const RvStValue* format) {
-  return stationText(station, format);
+  RvDbAlignment* alignment = s_alignmentProfile.object != nullptr ? s_alignmentProfile.object : s_alignmentView.object;
+  return stationText(station, alignment, format);
 }
 
 CString RvMtProfile::stationToStringBandHG(double station, const RvStValue* format) {
-  return stationText(station, format);
+  return stationText(station, s_alignmentBandHG.object, format);
 }
 
 int RvMtProfile::fillet_PVI_circular_radius(const AcGePoint2d& before, const AcGePoint2d& pvi,

@@ -12,6 +12,8 @@
 #include "dbidar.h"
 #include "gepnt2d.h"
 
+class RvDbAlignment;
+
 class RvDbProfileView : public RvDbBaseView {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileView);
@@ -102,6 +104,8 @@ public:
   AcDbObjectId planEntityId() const override;
   // A filed link: the change is recorded for undo.
   void setAlignmentId(const AcDbObjectId& id);
+  // The alignment opened for read (the caller closes it); null when it does not open as an alignment.
+  RvDbAlignment* alignment() const;
 
   AcGeBoundBlock2d bound() const override;
   AcGeBoundBlock2d acadBound() const override;

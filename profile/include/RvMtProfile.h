@@ -6,13 +6,15 @@
 // closes. The context also writes station texts and forwards the module's fillet requests.
 #include <vector>
 
+#include "acarray.h"
 #include "afxstr.h"
 #include "dbid.h"
 
-class AcDbObject;
 class AcGeCircArc2d;
 class AcGePoint2d;
+class RvDbAlignment;
 class RvDbProfileView;
+class RvStStationEquations;
 class RvStValue;
 
 class RvMtProfile {
@@ -22,34 +24,40 @@ public:
   RvMtProfile& operator=(const RvMtProfile&) = default;
   virtual ~RvMtProfile() = default;
 
-  // 1 when the slot then holds the view's alignment; 0 when the view has none or it does not open.
+  // 1 when the slot then holds the view's alignment; 0 when the view has none or it does not open as an
+  // alignment (the slot then keeps what it held).
   static int openAlignmentView(RvDbProfileView* view);
   static int closeAlignmentView();
-  static AcDbObject* alignmentView();
+  static RvDbAlignment* alignmentView();
+  // The held view alignment's working equations; null when the slot is empty.
+  static RvStStationEquations* equationsAlignmentView();
+  // Appends the lengths of the held view alignment's horizontal-geometry points; 0 when the slot is empty.
+  static int getAlignmentViewHGP(AcArray<double>& points);
   static CString stationToStringView(double station, const RvStValue* format);
   static int convertLengthToView(double& length);
 
   static int closeAlignmentProfile();
-  static AcDbObject* alignmentProfile();
+  static RvDbAlignment* alignmentProfile();
   static CString stationToStringProfile(double station, const RvStValue* format);
   static int convertLengthToProfile(double& length);
 
   // Takes an alignment the caller opened for read; the context closes it from now on.
-  static int openAlignmentBandHG(AcDbObject* alignment);
+  static int openAlignmentBandHG(RvDbAlignment* alignment);
   static int closeAlignmentBandHG();
-  static AcDbObject* alignmentBandHG();
+  static RvDbAlignment* alignmentBandHG();
   static CString stationToStringBandHG(double station, const RvStValue* format);
 
 protected:
   // One slot: the object held open for read, and the ids of the outer passes' objects to give back.
   struct Slot {
-    AcDbObject* object = nullptr;
+    RvDbAlignment* object = nullptr;
     std::vector<AcDbObjectId> outer;
   };
   static int openSlot(Slot& slot, const AcDbObjectId& id);
   static int closeSlot(Slot& slot);
-  // The station's text by its value and the format (the default station format when null).
-  static CString stationText(double station, const RvStValue* format);
+  // The station's text through the alignment; without one, by its value and the format alone (the
+  // default station format when null).
+  static CString stationText(double station, RvDbAlignment* alignment, const RvStValue* format);
 
   static int fillet_PVI_circular_radius(const AcGePoint2d& before, const AcGePoint2d& pvi, const AcGePoint2d& after,
                                         double radius, AcGeCircArc2d& arc, int* error);

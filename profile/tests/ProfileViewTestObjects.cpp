@@ -1,5 +1,7 @@
 #include "ProfileViewTestObjects.h"
 
+#include "RvAgObjectsApp.h"
+#include "RvDbAlignment.h"
 #include "RvDbLabelSet.h"
 #include "RvDbProfileViewBandSet.h"
 #include "RvDbProfileView.h"
@@ -9,6 +11,7 @@
 #include "RvStDrawingStorage.h"
 #include "dbapserv.h"
 #include "dbsymtb.h"
+#include "gepoly2d.h"
 #include "rvstTree.h"
 #include "rxboiler.h"
 
@@ -19,6 +22,7 @@ namespace rvpfviewtest {
 void registerViewClasses() {
   static const bool registered = [] {
     rvPresentationInitClasses();
+    rvAlignmentInitClasses();
     RvDbLabelSet::rxInit();
     RvDbProfileViewBandSet::rxInit();
     RvDbProfileViewStyle::rxInit();
@@ -82,6 +86,24 @@ AcDbObjectId ViewDrawingTest::appendEntityTo(AcDbEntity* entity) {
   }
   entity->close();
   return id;
+}
+
+void ViewDrawingTest::eraseObject(const AcDbObjectId& id) {
+  AcDbObject* object = nullptr;
+  ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(object->erase(), Acad::eOk);
+  object->close();
+}
+
+AcDbObjectId ViewDrawingTest::addAlignment(double startStation, std::initializer_list<AcGePoint2d> vertices,
+                                           const std::function<void(RvDbAlignment&)>& adjust) {
+  auto* alignment = new RvDbAlignment;
+  AcGePoint2dArray points;
+  for (const AcGePoint2d& p : vertices) points.append(p);
+  EXPECT_EQ(alignment->plan().append(AcGePolyline2d(points)), 1);
+  alignment->setStartInternalStation(startStation);
+  if (adjust) adjust(*alignment);
+  return appendEntityTo(alignment);
 }
 
 std::string handBytes(AcDbDatabase* db, const std::function<void(AcDbDwgFiler&)>& write) {

@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "dbfiler.h"
 #include "dbid.h"
 #include "dbmain.h"
+#include "gepnt2d.h"
+
+class RvDbAlignment;
 
 namespace rvpfviewtest {
 
-// Registers the presentation module's classes and the profile view classes once.
+// Registers the presentation and alignment modules' classes and the profile view classes once.
 void registerViewClasses();
 
 // A drawing that is the working drawing while the fixture lives.
@@ -31,6 +35,12 @@ protected:
   AcDbObjectId addStyle(const ACHAR* nodeKey, const ACHAR* name, AcDbObject* style);
   // Appends the entity to model space and closes it; its id.
   AcDbObjectId appendEntityTo(AcDbEntity* entity);
+  // Erases the object of the drawing.
+  static void eraseObject(const AcDbObjectId& id);
+  // Adds an alignment with the plan through the vertices (tangents only) and the start station, made
+  // further by `adjust` before it is added; its id.
+  AcDbObjectId addAlignment(double startStation, std::initializer_list<AcGePoint2d> vertices,
+                            const std::function<void(RvDbAlignment&)>& adjust = {});
 
   AcDbDatabase db;
 

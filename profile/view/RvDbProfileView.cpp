@@ -595,6 +595,8 @@ void RvDbProfileView::setAlignmentId(const AcDbObjectId& id) {
   mF.alignmentId = id;
 }
 
+RvDbAlignment* RvDbProfileView::alignment() const { return rvpffile::openAlignmentForRead(alignmentId()); }
+
 // Bounds, axes and anchors, all on the continuous frame.
 
 AcGeBoundBlock2d RvDbProfileView::bound() const {

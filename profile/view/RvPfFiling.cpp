@@ -1,5 +1,6 @@
 #include "RvPfFiling.h"
 
+#include "RvDbAlignment.h"
 #include "dbmain.h"
 #include "rxdict.h"
 
@@ -15,6 +16,15 @@ AcDbObjectId idIfOpensAs(const AcDbObjectId& id, const ACHAR* className) {
   const bool matches = object->isKindOf(wanted);
   object->close();
   return matches ? id : AcDbObjectId::kNull;
+}
+
+RvDbAlignment* openAlignmentForRead(const AcDbObjectId& id) {
+  if (id.isNull()) return nullptr;
+  AcDbObject* object = nullptr;
+  if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+  RvDbAlignment* alignment = RvDbAlignment::cast(object);
+  if (alignment == nullptr) object->close();
+  return alignment;
 }
 
 }  // namespace rvpffile

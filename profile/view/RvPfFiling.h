@@ -9,6 +9,8 @@
 #include "dbfiler.h"
 #include "dbid.h"
 
+class RvDbAlignment;
+
 namespace rvpffile {
 
 // The status of a failed read: the filer's, or the read error when the filer reports none.
@@ -77,5 +79,9 @@ private:
 // The id when it is null or opens for read as an object of the named class (or one derived from it);
 // the null id otherwise, also when the class is not registered in this session.
 AcDbObjectId idIfOpensAs(const AcDbObjectId& id, const ACHAR* className);
+
+// The alignment behind the id opened for read (the caller closes it); null when the id is null, does
+// not open or is no alignment.
+RvDbAlignment* openAlignmentForRead(const AcDbObjectId& id);
 
 }  // namespace rvpffile

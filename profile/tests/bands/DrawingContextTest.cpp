@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "../ProfileViewTestObjects.h"
+#include "RvDbAlignment.h"
 #include "RvDbLabelSet.h"
 #include "RvDbProfileView.h"
 #include "RvGeFillet.h"
 #include "RvMtProfile.h"
 #include "RvStValue.h"
+#include "RvStValueStation.h"
 #include "gearc2d.h"
 #include "rvstValueFactory.h"
 
@@ -16,6 +18,8 @@ class OpenDrawingContext : public RvMtProfile {
 public:
   using RvMtProfile::fillet_PVI_asymmetrical;
   using RvMtProfile::fillet_PVI_circular_radius;
+  // Fills the profile slot as the profile's drawing pass does.
+  static int holdProfileAlignment(const AcDbObjectId& id) { return openSlot(s_alignmentProfile, id); }
 };
 
 class DrawingContextTest : public rvpfviewtest::ViewDrawingTest {
@@ -27,8 +31,10 @@ protected:
     RvMtProfile::closeAlignmentBandHG();
     rvpfviewtest::ViewDrawingTest::TearDown();
   }
-  // An object of the drawing standing in for an alignment.
-  AcDbObjectId standIn() {
+  // An alignment of the drawing: a straight plan 300 long from station 1000.
+  AcDbObjectId standIn() { return addAlignment(1000.0, {AcGePoint2d(0, 0), AcGePoint2d(300, 0)}); }
+  // An object of the drawing that is no alignment.
+  AcDbObjectId notAnAlignment() {
     AcDbObjectId id;
     auto* object = new RvDbLabelSet;
     EXPECT_EQ(db.addAcDbObject(id, object), Acad::eOk);
@@ -84,10 +90,7 @@ TEST_F(DrawingContextTest, ANestedOpenGivesTheOuterObjectBack) {
 // An alignment that does not open is a failure the caller handles, never the end of the program.
 TEST_F(DrawingContextTest, AFailedOpenReturnsZero) {
   const AcDbObjectId gone = standIn();
-  AcDbObject* object = nullptr;
-  ASSERT_EQ(acdbOpenObject(object, gone, AcDb::kForWrite), Acad::eOk);
-  ASSERT_EQ(object->erase(), Acad::eOk);
-  object->close();
+  eraseObject(gone);
   RvDbProfileView view;
   view.setAlignmentId(gone);
   EXPECT_EQ(RvMtProfile::openAlignmentView(&view), 0);
@@ -96,8 +99,8 @@ TEST_F(DrawingContextTest, AFailedOpenReturnsZero) {
 
 TEST_F(DrawingContextTest, HorizontalGeometrySlotTakesTheCallersObject) {
   const AcDbObjectId first = standIn(), second = standIn();
-  AcDbObject* a = nullptr;
-  AcDbObject* b = nullptr;
+  RvDbAlignment* a = nullptr;
+  RvDbAlignment* b = nullptr;
   ASSERT_EQ(acdbOpenObject(a, first, AcDb::kForRead), Acad::eOk);
   ASSERT_EQ(acdbOpenObject(b, second, AcDb::kForRead), Acad::eOk);
   EXPECT_EQ(RvMtProfile::openAlignmentBandHG(a), 1);
@@ -140,4 +143,113 @@ TEST_F(DrawingContextTest, FilletForwarders) {
   EXPECT_EQ(first.radius(), 3.0);
   EXPECT_EQ(second.center(), AcGePoint2d(4, 5));
   EXPECT_EQ(code, 42);
+}
+
+// An id that opens as another class is no alignment for the slot: 0, and the held object stays.
+TEST_F(DrawingContextTest, AnIdOfAnotherClassDoesNotFillTheViewSlot) {
+  RvDbProfileView held, other;
+  const AcDbObjectId alignment = standIn(), label = notAnAlignment();
+  held.setAlignmentId(alignment);
+  other.setAlignmentId(label);
+  EXPECT_EQ(RvMtProfile::openAlignmentView(&other), 0);
+  EXPECT_EQ(RvMtProfile::alignmentView(), nullptr);
+  EXPECT_TRUE(isClosed(label));
+  ASSERT_EQ(RvMtProfile::openAlignmentView(&held), 1);
+  EXPECT_EQ(RvMtProfile::openAlignmentView(&other), 0);
+  ASSERT_NE(RvMtProfile::alignmentView(), nullptr);
+  EXPECT_EQ(RvMtProfile::alignmentView()->objectId(), alignment);
+  RvMtProfile::closeAlignmentView();
+  EXPECT_EQ(RvMtProfile::alignmentView(), nullptr);
+  EXPECT_TRUE(isClosed(alignment));
+}
+
+// The view slot's equations and horizontal-geometry points: a plan of two tangents, 100 and 50 long,
+// meets at lengths 0, 100 and 150.
+TEST_F(DrawingContextTest, ViewAlignmentEquationsAndGeometryPoints) {
+  AcArray<double> points;
+  EXPECT_EQ(RvMtProfile::equationsAlignmentView(), nullptr);
+  EXPECT_EQ(RvMtProfile::getAlignmentViewHGP(points), 0);
+  EXPECT_TRUE(points.isEmpty());
+  RvDbProfileView view;
+  view.setAlignmentId(addAlignment(2000.0, {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 50)}));
+  ASSERT_EQ(RvMtProfile::openAlignmentView(&view), 1);
+  RvStStationEquations* equations = RvMtProfile::equationsAlignmentView();
+  ASSERT_NE(equations, nullptr);
+  EXPECT_EQ(equations, RvMtProfile::alignmentView()->workEquations());
+  EXPECT_DOUBLE_EQ(equations->startStation(), 2000.0);
+  EXPECT_DOUBLE_EQ(equations->length(), 150.0);
+  EXPECT_EQ(RvMtProfile::getAlignmentViewHGP(points), 1);
+  ASSERT_EQ(points.length(), 3);
+  EXPECT_NEAR(points[0], 0.0, 1e-9);
+  EXPECT_NEAR(points[1], 100.0, 1e-9);
+  EXPECT_NEAR(points[2], 150.0, 1e-9);
+}
+
+namespace {
+// A station text of the held alignment: the length along it, the station format ("" for the drawing's
+// setting) and the text worked by hand from the start station, the order and the equations.
+struct HeldStationCase {
+  double length;
+  const char16_t* format;
+  const char16_t* text;
+};
+}  // namespace
+
+// Straight plan 300 long from station 1000: length 150 is station 1150, number 11 plus 50.
+TEST_F(DrawingContextTest, ViewStationTextsGoThroughTheHeldAlignment) {
+  RvDbProfileView view;
+  view.setAlignmentId(standIn());
+  ASSERT_EQ(RvMtProfile::openAlignmentView(&view), 1);
+  const HeldStationCase cases[] = {{150.0, u"", u"11+50.00"},
+                                   {0.0, u"", u"10+00.00"},
+                                   {275.5, u"", u"12+75.50"},
+                                   {150.0, u"<[(Ac)]>", u"11+50,00"},
+                                   {-1e20, u"", u"?????"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const RvStValueStation format(c.format);
+    EXPECT_EQ(RvMtProfile::stationToStringView(c.length, *c.format ? &format : nullptr), CString(c.text));
+  }
+}
+
+// Decreasing stations from 1000, and equations that put mark 1 at length 150 and mark 2 at length 230:
+// 175 lies 25 past mark 1, 300 lies 70 past mark 2.
+TEST_F(DrawingContextTest, StationTextsFollowTheOrderAndTheEquations) {
+  RvDbProfileView decreasing, equated;
+  decreasing.setAlignmentId(addAlignment(1000.0, {AcGePoint2d(0, 0), AcGePoint2d(300, 0)}, [](RvDbAlignment& a) {
+    a.setStationOrder(RvSt::kStationOrderDecreasing);
+  }));
+  equated.setAlignmentId(addAlignment(0.0, {AcGePoint2d(0, 0), AcGePoint2d(500, 0)}, [](RvDbAlignment& a) {
+    a.setUseEquations(true);
+    RvStStationEquation::Value record(150.0, 230.0);
+    record.startNumber = 1;
+    record.endNumber = 2;
+    a.equations()[RvSt::kStationDigit2].append(record);
+  }));
+  ASSERT_EQ(RvMtProfile::openAlignmentView(&decreasing), 1);
+  EXPECT_EQ(RvMtProfile::stationToStringView(150.0, nullptr), CString(u"8+50.00"));
+  RvMtProfile::closeAlignmentView();
+  ASSERT_EQ(RvMtProfile::openAlignmentView(&equated), 1);
+  EXPECT_EQ(RvMtProfile::stationToStringView(175.0, nullptr), CString(u"1+25.00"));
+  EXPECT_EQ(RvMtProfile::stationToStringView(300.0, nullptr), CString(u"2+70.00"));
+}
+
+// The profile texts go through the profile slot, or through the view slot while it is empty; the band
+// texts through the horizontal-geometry slot.
+TEST_F(DrawingContextTest, ProfileAndBandTextsTakeTheirSlotsAlignment) {
+  const AcDbObjectId view1000 = standIn();
+  const AcDbObjectId profile5000 = addAlignment(5000.0, {AcGePoint2d(0, 0), AcGePoint2d(300, 0)});
+  RvDbProfileView view;
+  view.setAlignmentId(view1000);
+  ASSERT_EQ(RvMtProfile::openAlignmentView(&view), 1);
+  EXPECT_EQ(RvMtProfile::stationToStringProfile(150.0, nullptr), CString(u"11+50.00"));
+  ASSERT_EQ(OpenDrawingContext::holdProfileAlignment(profile5000), 1);
+  EXPECT_EQ(RvMtProfile::stationToStringProfile(150.0, nullptr), CString(u"51+50.00"));
+  EXPECT_EQ(RvMtProfile::stationToStringView(150.0, nullptr), CString(u"11+50.00"));
+  RvMtProfile::closeAlignmentProfile();
+  EXPECT_TRUE(isClosed(profile5000));
+  RvDbAlignment* band = nullptr;
+  ASSERT_EQ(acdbOpenObject(band, profile5000, AcDb::kForRead), Acad::eOk);
+  RvMtProfile::openAlignmentBandHG(band);
+  EXPECT_EQ(RvMtProfile::stationToStringBandHG(20.0, nullptr), CString(u"50+20.00"));
 }
