@@ -5,6 +5,7 @@
 
 #include "RvUiProp.h"
 #include "acdb.h"
+#include "dbidar.h"
 
 class CRvUiPropLineType : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropLineType)

@@ -8,6 +8,7 @@
 #include "afxcoll.h"
 #include "afxstr.h"
 #include "dbid.h"
+#include "dbidar.h"
 
 bool isStringEqual(const CString& a, const CString& b, int ignoreCase);
 // Whether a tree node already has an entry of that name (letter case ignored), or a label style a child
