@@ -87,12 +87,21 @@ public:
   // the marker after the last one used.
   Acad::ErrorStatus drawLabelDefault(AcGiWorldDraw* worldDraw, const RvRsLabelLayout& layout, AcDbEntity* labelled,
                                      int firstMarker, int oneMarker, int* nextMarker) const;
+  // The same for the layout of a label style; the first text component of the layout is marked the
+  // first text and every later one unmarked before drawing. A null style draws nothing.
+  Acad::ErrorStatus drawLabelDefault(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled,
+                                     int firstMarker, int oneMarker, int* nextMarker) const;
 
   // The leader of a dragged label from the first point (with its arrow) to the last, with the
   // indent before the last point when indentVisibility is not hidden; the angle turns the indent (radians,
   // current user system). Colour, linetype and lineweight are the dragged leader's, resolved for the
   // layer and the reference entity; useScale applies the drawing's output scale to the indent.
   Acad::ErrorStatus drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged, bool useScale,
+                                        const AcDbEntity* reference, const AcGePoint2dArray& points, double angle,
+                                        RvSt::ElementVisibility indentVisibility,
+                                        const AcDbLayerTableRecord* layer) const;
+  // The same with the dragged state and the scale switch of a label style; a null style draws nothing.
+  Acad::ErrorStatus drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style,
                                         const AcDbEntity* reference, const AcGePoint2dArray& points, double angle,
                                         RvSt::ElementVisibility indentVisibility,
                                         const AcDbLayerTableRecord* layer) const;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "RvDbLabelStyle.h"
 #include "RvDbMarkerStyle.h"
+#include "RvRsLabelEntityText.h"
 #include "RvDbStyleObject.h"
 #include "RvFilingChecks.h"
 #include "RvRsLabelDraggedState.h"
@@ -216,6 +218,40 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDefault(AcGiWorldDraw* worldDraw, const
   }
   if (nextMarker != nullptr) *nextMarker = oneMarker != 0 ? firstMarker : firstMarker + count;
   return Acad::eOk;
+}
+
+namespace rvlabeling {
+// Marks the first text component of the layout and unmarks every later one.
+void markFirstText(RvRsLabelLayout& layout) {
+  bool seen = false;
+  for (int i = 0; i < layout.count(); ++i) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+    if (text == nullptr) continue;
+    text->setFirstText(!seen);
+    seen = true;
+  }
+}
+}  // namespace rvlabeling
+
+Acad::ErrorStatus RvDbLabeling::drawLabelDefault(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled,
+                                                 int firstMarker, int oneMarker, int* nextMarker) const {
+  if (style == nullptr) {
+    if (nextMarker != nullptr) *nextMarker = firstMarker;
+    return Acad::eOk;
+  }
+  RvRsLabelLayout& layout = style->layout();
+  rvlabeling::markFirstText(layout);
+  return drawLabelDefault(worldDraw, layout, labelled, firstMarker, oneMarker, nextMarker);
+}
+
+Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style,
+                                                    const AcDbEntity* reference, const AcGePoint2dArray& points,
+                                                    double angle, RvSt::ElementVisibility indentVisibility,
+                                                    const AcDbLayerTableRecord* layer) const {
+  if (style == nullptr) return Acad::eOk;
+  const bool useScale = style->layout().useScale().value();
+  return drawLabelLeaderLine(worldDraw, style->draggedState(), useScale, reference, points, angle, indentVisibility,
+                             layer);
 }
 
 Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,

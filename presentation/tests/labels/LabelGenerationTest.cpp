@@ -1,0 +1,261 @@
+// A label drawn through its style: the style's own components, or a private copy with the label's
+// override texts and hidden texts; the first-text mark; the leader of a dragged label; the same picture
+// after the drawing is saved and opened again.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LabelsTestSupport.h"
+#include "RvDbLabel.h"
+#include "RvDbLabelStyle.h"
+#include "RvRsLabelEntityLine.h"
+#include "RvRsLabelEntityText.h"
+#include "dbents.h"
+#include "girecord.h"
+#include "gisvg.h"
+
+namespace rvlabelgentest {
+// The placement's location (cached while the label draws) as the label's one location.
+inline int probeLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (number != 0) return 0;
+  point = RvStPlacement::location;
+  return 1;
+}
+}  // namespace rvlabelgentest
+
+// A label that publishes its location to the style, as the object modules' labels do.
+class RvLabelsTestGenerationLabel : public RvDbLabel {
+public:
+  ACRX_DECLARE_MEMBERS(RvLabelsTestGenerationLabel);
+  RvLabelsTestGenerationLabel() = default;
+  RvLabelsTestGenerationLabel(const AcDbObjectId& style, const AcDbObjectId& labelled) : RvDbLabel(style, labelled) {}
+  RvDbLabelStyle* active(int& fromDatabase) const { return activeStyle(fromDatabase); }
+
+protected:
+  void connectToLabelStyle(RvDbLabelStyle* style) override {
+    RvStFeatureData& data = style->layout().featureData();
+    data.locationAppend(u"Точка", 0, true);
+    data.setFeatureGetLocationFunc(&rvlabelgentest::probeLocation);
+  }
+};
+
+ACRX_DXF_DEFINE_MEMBERS(RvLabelsTestGenerationLabel, RvDbLabel, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVLABELSTESTGENERATIONLABEL, "RvPresentationTests")
+
+namespace {
+constexpr double kGenTol = 1e-9;
+using GenerationProbeLabel = RvLabelsTestGenerationLabel;
+
+std::vector<std::u16string> drawnTexts(const RvGiDisplayList& list) {
+  std::vector<std::u16string> texts;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind == RvGiPrimitive::kText) texts.push_back(list[i].text);
+  }
+  return texts;
+}
+
+size_t countOfKind(const RvGiDisplayList& list, RvGiPrimitive::Kind kind) {
+  size_t n = 0;
+  for (size_t i = 0; i < list.size(); ++i) n += list[i].kind == kind ? 1 : 0;
+  return n;
+}
+
+class LabelGenerationTest : public rvlabelstest::WorkingDrawingTest {
+protected:
+  static void SetUpTestSuite() {
+    PresentationTest::SetUpTestSuite();
+    RvLabelsTestGenerationLabel::rxInit();
+    acrxBuildClassHierarchy();
+  }
+  void SetUp() override {
+    WorkingDrawingTest::SetUp();
+    line = appendEntity(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    auto* style = new RvDbLabelStyle;
+    RvRsLabelLayout& layout = style->layout();
+    layout.useScale() = false;
+    layout.orientationReference() = 0u;
+    layout.layer() = db.layerZero();
+    auto* first = new RvRsLabelEntityText(nullptr);
+    first->contents() = CString(u"Первый");
+    EXPECT_TRUE(layout.append(first));
+    auto* second = new RvRsLabelEntityText(nullptr);
+    second->contents() = CString(u"Второй");
+    EXPECT_TRUE(layout.append(second));
+    auto* mark = new RvRsLabelEntityLine(nullptr);
+    mark->length() = 3.0;
+    EXPECT_TRUE(layout.append(mark));
+    firstName = first->name();
+    secondName = second->name();
+    lineName = mark->name();
+    styleId = addObject(db, style);
+  }
+  // A label on the line at distance 4 (location (4, 0)); its id.
+  AcDbObjectId addLabel() {
+    auto* label = new GenerationProbeLabel(styleId, line);
+    label->placement().initDistance(4.0);
+    return appendEntity(db, label);
+  }
+  RvGiDisplayList drawLabel(const AcDbObjectId& id) {
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    Opened<GenerationProbeLabel> label(id);
+    label->worldDraw(context.worldDraw());
+    return list;
+  }
+  void edit(const AcDbObjectId& id, const std::function<void(GenerationProbeLabel&)>& change) {
+    Opened<GenerationProbeLabel> label(id, AcDb::kForWrite);
+    change(*label.object);
+  }
+
+  AcDbObjectId line;
+  AcDbObjectId styleId;
+  CString firstName, secondName, lineName;
+};
+
+TEST_F(LabelGenerationTest, AComposedLabelDrawsItsStyleAtTheLocation) {
+  const RvGiDisplayList list = drawLabel(addLabel());
+  EXPECT_EQ(drawnTexts(list), (std::vector<std::u16string>{u"Первый", u"Второй"}));
+  ASSERT_GE(countOfKind(list, RvGiPrimitive::kPolyline), 1u);
+  // The line component starts at the location on the labelled line.
+  bool fromLocation = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind == RvGiPrimitive::kPolyline && !list[i].points.empty())
+      fromLocation = fromLocation || list[i].points[0].distanceTo(AcGePoint3d(4, 0, 0)) < kGenTol;
+  }
+  EXPECT_TRUE(fromLocation);
+  // What the label published is taken back after drawing.
+  Opened<RvDbLabelStyle> style(styleId);
+  EXPECT_EQ(style->layout().featureData().locationCount(), 0);
+}
+
+TEST_F(LabelGenerationTest, TheStyleIsTheDatabaseOneUntilTheLabelOverridesIt) {
+  const AcDbObjectId id = addLabel();
+  {
+    Opened<GenerationProbeLabel> label(id);
+    int fromDatabase = -1;
+    RvDbLabelStyle* style = label->active(fromDatabase);
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(fromDatabase, 1);
+    EXPECT_EQ(style->objectId(), styleId);
+    style->close();
+  }
+  edit(id, [&](GenerationProbeLabel& label) { label.setComponentOverridenText(CString(u"ТЕКСТ.1"), CString(u"Иной")); });
+  Opened<GenerationProbeLabel> label(id);
+  int fromDatabase = -1;
+  RvDbLabelStyle* copy = label->active(fromDatabase);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(fromDatabase, 0);
+  EXPECT_TRUE(copy->objectId().isNull());
+  auto* text = dynamic_cast<RvRsLabelEntityText*>(copy->layout().at(firstName));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->contents().value(), CString(u"Иной"));
+  delete copy;
+  // The stored style keeps its own text.
+  Opened<RvDbLabelStyle> stored(styleId);
+  auto* storedText = dynamic_cast<RvRsLabelEntityText*>(stored->layout().at(firstName));
+  ASSERT_NE(storedText, nullptr);
+  EXPECT_EQ(storedText->contents().value(), CString(u"Первый"));
+}
+
+TEST_F(LabelGenerationTest, OverridesAndErasuresReachOnlyTextsOfThoseNames) {
+  ASSERT_EQ(firstName, CString(u"Текст.1"));
+  struct Case {
+    const char16_t* overridden;  // name given an override text "Иной", or null
+    const char16_t* erased;      // name hidden, or null
+    std::vector<std::u16string> texts;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {u"Текст.2", nullptr, {u"Первый", u"Иной"}, 1},
+      {nullptr, u"текст.1", {u"Второй"}, 1},
+      // A line's name, or a name nobody holds, hides nothing.
+      {nullptr, u"Отрезок.1", {u"Первый", u"Второй"}, 1},
+      {nullptr, u"Нет такого", {u"Первый", u"Второй"}, 1},
+      {u"Отрезок.1", nullptr, {u"Первый", u"Второй"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::u16string(c.overridden ? c.overridden : c.erased).size());
+    const AcDbObjectId id = addLabel();
+    edit(id, [&](GenerationProbeLabel& label) {
+      if (c.overridden) label.setComponentOverridenText(CString(c.overridden), CString(u"Иной"));
+      if (c.erased) label.componentErase(CString(c.erased));
+    });
+    const RvGiDisplayList list = drawLabel(id);
+    EXPECT_EQ(drawnTexts(list), c.texts);
+    EXPECT_EQ(countOfKind(list, RvGiPrimitive::kPolyline), c.lines);
+  }
+}
+
+TEST_F(LabelGenerationTest, OnlyTheFirstTextOfTheLayoutIsMarkedFirst) {
+  {
+    Opened<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
+    auto* second = dynamic_cast<RvRsLabelEntityText*>(style->layout().at(secondName));
+    ASSERT_NE(second, nullptr);
+    second->setFirstText(true);
+  }
+  drawLabel(addLabel());
+  Opened<RvDbLabelStyle> style(styleId);
+  auto* first = dynamic_cast<RvRsLabelEntityText*>(style->layout().at(firstName));
+  auto* second = dynamic_cast<RvRsLabelEntityText*>(style->layout().at(secondName));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(first->isFirstText());
+  EXPECT_FALSE(second->isFirstText());
+}
+
+TEST_F(LabelGenerationTest, ADraggedLabelDrawsItsLeaderFromTheLocation) {
+  const AcDbObjectId id = addLabel();
+  edit(id, [](GenerationProbeLabel& label) {
+    label.setDraggedPosition(false, AcGePoint2d(7, 4));
+    label.setLeaderIndentVisible(RvSt::kElementHidden);
+    label.setLeaderVisible(RvSt::kElementShown);
+  });
+  const RvGiDisplayList list = drawLabel(id);
+  bool leader = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const RvGiPrimitive& p = list[i];
+    if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
+    leader = leader || p.points[1].distanceTo(AcGePoint3d(7, 4, 0)) < kGenTol;
+  }
+  EXPECT_TRUE(leader);
+  // The composed texts are not drawn at the location of a dragged label.
+  EXPECT_TRUE(drawnTexts(list).empty());
+}
+
+TEST_F(LabelGenerationTest, ADraggedLabelOnAnOffLayerDrawsNothing) {
+  const AcDbObjectId id = addLabel();
+  const AcDbObjectId hidden = addLayer(u"Скрытый", true, false);
+  edit(id, [&](GenerationProbeLabel& label) {
+    label.setLayer(hidden);
+    label.setDraggedPosition(false, AcGePoint2d(7, 4));
+    label.setLeaderVisible(RvSt::kElementShown);
+  });
+  EXPECT_EQ(drawLabel(id).size(), 0u);
+}
+
+TEST_F(LabelGenerationTest, ComposedAndDraggedLabelsDrawTheSameAfterReopening) {
+  const AcDbObjectId composed = addLabel();
+  const AcDbObjectId dragged = addLabel();
+  edit(dragged, [](GenerationProbeLabel& label) {
+    label.setDraggedPosition(false, AcGePoint2d(6, 3));
+    label.setLeaderVisible(RvSt::kElementShown);
+  });
+  const std::string composedBefore = rvgiToSvg(drawLabel(composed));
+  const std::string draggedBefore = rvgiToSvg(drawLabel(dragged));
+  const AcDbHandle composedHandle = composed.handle();
+  const AcDbHandle draggedHandle = dragged.handle();
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "label-generation-reopen.dwg";
+  ASSERT_EQ(db.saveAs(file.u16string().c_str()), Acad::eOk);
+  AcDbDatabase reopened(false, true);
+  ASSERT_EQ(reopened.readDwgFile(file.u16string().c_str()), Acad::eOk);
+  std::filesystem::remove(file);
+  acdbHostApplicationServices()->setWorkingDatabase(&reopened);
+  AcDbObjectId composedAgain, draggedAgain;
+  ASSERT_EQ(reopened.getAcDbObjectId(composedAgain, false, composedHandle), Acad::eOk);
+  ASSERT_EQ(reopened.getAcDbObjectId(draggedAgain, false, draggedHandle), Acad::eOk);
+  EXPECT_EQ(rvgiToSvg(drawLabel(composedAgain)), composedBefore);
+  EXPECT_EQ(rvgiToSvg(drawLabel(draggedAgain)), draggedBefore);
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+}
+}  // namespace
