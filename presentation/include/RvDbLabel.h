@@ -161,7 +161,7 @@ private:
                   bool wasDragged);
   // The layer a dragged label draws on: the style layout's, or the label's own for layer 0.
   AcDbObjectId draggedLayerId(RvDbLabelStyle* style) const;
-  // The leader of a dragged label; nothing while its layer is off or frozen.
+  // A dragged label and its leader; nothing while its layer is off or frozen.
   void drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled);
   // Where the leader meets the marker: the marker's extents towards the last point, when it says so.
   AcGePoint2d markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last) const;

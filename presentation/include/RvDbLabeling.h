@@ -100,6 +100,14 @@ public:
                                         const AcDbEntity* reference, const AcGePoint2dArray& points, double angle,
                                         RvSt::ElementVisibility indentVisibility,
                                         const AcDbLayerTableRecord* layer) const;
+  // A dragged label: the texts of the style stacked beside the last point (the dragged position) with
+  // the dragged state's height, justification and traits, the other components as composed, and the
+  // shelf line under the texts. Texts that build no text drop out and take no selection marker. With the
+  // dragged state's draw-as-composed the default drawing runs instead. A null style draws nothing.
+  Acad::ErrorStatus drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, const AcDbEntity* reference,
+                                     const AcGePoint2dArray& points, RvSt::ElementVisibility shelfVisibility,
+                                     double textAngle, int firstMarker, const AcDbLayerTableRecord* layer,
+                                     int oneMarker, int* nextMarker) const;
   // The same with the dragged state and the scale switch of a label style; a null style draws nothing.
   Acad::ErrorStatus drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style,
                                         const AcDbEntity* reference, const AcGePoint2dArray& points, double angle,

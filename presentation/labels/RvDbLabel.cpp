@@ -420,6 +420,8 @@ void RvDbLabel::drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcD
   AcGePoint2dArray points;
   points.append(first);
   points.append(second);
+  drawLabelDragged(worldDraw, style, this, points, static_cast<RvSt::ElementVisibility>(mFields.leaderShelfVisibility),
+                   mFields.textAngle, 1, layer, 0, nullptr);
   points[0] = markerAttachment(first, second);
   RvRsLabelDraggedState& dragged = style->draggedState();
   const bool leader = mFields.leaderVisibility == RvSt::kElementShown ||

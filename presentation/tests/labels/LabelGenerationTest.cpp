@@ -219,8 +219,38 @@ TEST_F(LabelGenerationTest, ADraggedLabelDrawsItsLeaderFromTheLocation) {
     leader = leader || p.points[1].distanceTo(AcGePoint3d(7, 4, 0)) < kGenTol;
   }
   EXPECT_TRUE(leader);
-  // The composed texts are not drawn at the location of a dragged label.
-  EXPECT_TRUE(drawnTexts(list).empty());
+  // Both texts are stacked beside the dropped point, the first above the second.
+  std::vector<const RvGiPrimitive*> texts;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind == RvGiPrimitive::kText) texts.push_back(&list[i]);
+  }
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->text, u"Первый");
+  EXPECT_EQ(texts[1]->text, u"Второй");
+  EXPECT_GT(texts[0]->position.x, 7.0);
+  EXPECT_GT(texts[0]->position.y, texts[1]->position.y);
+}
+
+TEST_F(LabelGenerationTest, AnEmptyTextDropsOutOfADraggedLabelWithItsMarker) {
+  {
+    Opened<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
+    auto* first = dynamic_cast<RvRsLabelEntityText*>(style->layout().at(firstName));
+    ASSERT_NE(first, nullptr);
+    first->contents() = CString();
+  }
+  const AcDbObjectId id = addLabel();
+  edit(id, [](GenerationProbeLabel& label) {
+    label.setDraggedPosition(false, AcGePoint2d(7, 4));
+    label.setLeaderVisible(RvSt::kElementHidden);
+  });
+  const RvGiDisplayList list = drawLabel(id);
+  std::vector<Adesk::LongPtr> textMarkers;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind == RvGiPrimitive::kText) textMarkers.push_back(list[i].traits.selectionMarker);
+  }
+  // The second text takes the first marker, as if the empty one were not in the style.
+  EXPECT_EQ(drawnTexts(list), (std::vector<std::u16string>{u"Второй"}));
+  EXPECT_EQ(textMarkers, (std::vector<Adesk::LongPtr>{1}));
 }
 
 TEST_F(LabelGenerationTest, ADraggedLabelOnAnOffLayerDrawsNothing) {
@@ -257,5 +287,45 @@ TEST_F(LabelGenerationTest, ComposedAndDraggedLabelsDrawTheSameAfterReopening) {
   EXPECT_EQ(rvgiToSvg(drawLabel(composedAgain)), composedBefore);
   EXPECT_EQ(rvgiToSvg(drawLabel(draggedAgain)), draggedBefore);
   acdbHostApplicationServices()->setWorkingDatabase(&db);
+}
+}  // namespace
+
+namespace {
+TEST_F(LabelGenerationTest, TheShelfRunsFromTheDroppedPointUnderTheTexts) {
+  struct Case {
+    RvSt::ElementVisibility visibility;
+    bool styleShelf;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {RvSt::kElementShown, false, true},
+      {RvSt::kElementByStyle, true, true},
+      {RvSt::kElementByStyle, false, false},
+      {RvSt::kElementHidden, true, false},
+  };
+  for (const Case& c : cases) {
+    {
+      Opened<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
+      style->draggedState().leaderShelfVisibility() = c.styleShelf;
+    }
+    const AcDbObjectId id = addLabel();
+    edit(id, [&](GenerationProbeLabel& label) {
+      label.setDraggedPosition(false, AcGePoint2d(7, 4));
+      label.setLeaderVisible(RvSt::kElementHidden);
+      label.setLeaderShelfVisible(c.visibility);
+    });
+    const RvGiDisplayList list = drawLabel(id);
+    bool shelf = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const RvGiPrimitive& p = list[i];
+      if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
+      if (p.points[0].distanceTo(AcGePoint3d(7, 4, 0)) > kGenTol) continue;
+      // Horizontal and to the right, past the texts' gap on both sides.
+      EXPECT_NEAR(p.points[1].y, 4.0, kGenTol);
+      EXPECT_GT(p.points[1].x, 7.0);
+      shelf = true;
+    }
+    EXPECT_EQ(shelf, c.drawn) << static_cast<int>(c.visibility) << c.styleShelf;
+  }
 }
 }  // namespace
