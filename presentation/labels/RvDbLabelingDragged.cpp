@@ -11,6 +11,8 @@
 #include "dbapserv.h"
 #include "acutads.h"
 #include "dbmtext.h"
+#include "geblok2d.h"
+#include "gemat3d.h"
 #include "rvobServices.h"
 #include "rvstDraw.h"
 #include "rvutCoordinates.h"
@@ -52,6 +54,20 @@ bool measureText(const RvRsLabelEntityText& text, double& height, double& width)
   height = mtext->actualHeight();
   width = mtext->actualWidth();
   return true;
+}
+// The horizontal gap to a circular frame: the circle through the corners of the text block, the border
+// gap away from it, leaves the block its half width inside.
+double circularGap(bool right, double gap, double halfWidth, double scale, double rise, double shelfHeight,
+                   bool shelf) {
+  const double k = std::fabs(gap * scale);
+  double reach = 0.0;
+  if (shelf) {
+    reach = std::hypot(k + halfWidth, k + shelfHeight);
+  } else {
+    const double radiusSquared = (k + halfWidth) * (k + halfWidth) + (k + shelfHeight) * (k + shelfHeight);
+    reach = std::sqrt(std::max(0.0, radiusSquared - rise * rise));
+  }
+  return right ? (reach - halfWidth) / scale : (halfWidth - reach) / scale;
 }
 }  // namespace rvlabeldrag
 
@@ -121,6 +137,25 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbL
   if ((state.borderVisibility().value() || state.maskVisibility().value()) && state.borderType().value() == 1)
     gapX += right ? draggedHeight / 2.0 : -draggedHeight / 2.0;
 
+  const bool framed = state.borderVisibility().value() || state.maskVisibility().value();
+  const int borderType = static_cast<int>(state.borderType().value());
+  const int attachmentCode = static_cast<int>(state.leaderAttachment().value());
+  const double borderGapScaled = state.borderGap().value() * scale;
+  if (framed && borderType == 2) {
+    const double halfWidth = maxWidth / 2.0;
+    if (shelf) {
+      gapX = rvlabeldrag::circularGap(right, gapX, halfWidth, scale, 0.0,
+                                      std::max(stack.aboveHeight, stack.belowHeight), true);
+    } else {
+      const double half = stack.blockHeight / 2.0;
+      double rise = 0.0;
+      if (attachmentCode == 3) rise = draggedHeight / 2.0 * scale - half;
+      if (attachmentCode == 1) rise = half - draggedHeight / 2.0 * scale;
+      if (attachmentCode == 0) rise = half + borderGapScaled;
+      if (attachmentCode == 4) rise = -half - borderGapScaled;
+      gapX = rvlabeldrag::circularGap(right, gapX, halfWidth, scale, rise, half, false);
+    }
+  }
   const double widthUnscaled = maxWidth / scale;
   const int justification = static_cast<int>(state.textJustification().value());
   size_t textIndex = 0;
@@ -143,6 +178,34 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbL
     entry.text->attachment() = static_cast<unsigned>(attachment);
     entry.text->offsetX() = offset.x;
     entry.text->offsetY() = offset.y;
+  }
+
+  if (framed && !kept.empty()) {
+    const double left = right ? last.x + std::fabs(gapX * scale) : last.x - maxWidth - std::fabs(gapX * scale);
+    const double gapHalf = stack.gap / 2.0;
+    double bottom = last.y + stack.blockBottom;
+    double top = bottom + stack.blockHeight;
+    if (shelf) {
+      double below = stack.belowHeight > 0.0 ? stack.belowHeight : -gapHalf;
+      double above = stack.aboveHeight > 0.0 ? stack.aboveHeight : -gapHalf;
+      if (borderType == 2) below = above = std::max(below, above);
+      bottom = last.y - below;
+      top = last.y + above;
+    }
+    const AcGeBoundBlock2d box(AcGePoint2d(left, bottom), AcGePoint2d(left + maxWidth, top));
+    AcCmColor frameColor = rvstConvertLogicalToRealColor(state.borderColor().value(), layer, reference);
+    AcDbObjectId frameLinetype = rvstConvertLogicalToRealLinetype(state.borderLinetype().value(), layer, reference);
+    const AcDb::LineWeight frameWeight = rvstConvertLogicalToRealLineweight(
+        static_cast<AcDb::LineWeight>(static_cast<int>(state.borderLineweight().value())), layer, reference);
+    Adesk::UInt8 wipeout = state.maskWipeout().value() ? 1 : 0;
+    const AcCmColor maskColor = wipeout == 1 ? rvstBackgroundColor(worldDraw)
+                                             : rvstConvertLogicalToRealColor(state.maskColor().value(), layer, reference);
+    AcGeMatrix3d turn = AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, AcGePoint3d(last.x, last.y, 0.0));
+    worldDraw->geometry().pushModelTransform(turn);
+    rvstDrawBoundBorder(worldDraw, box, draggedHeight / 2.0 * scale, borderType, borderGapScaled,
+                        state.borderVisibility().value(), state.maskVisibility().value(), frameColor, frameLinetype,
+                        frameWeight, wipeout, maskColor);
+    worldDraw->geometry().popModelTransform();
   }
 
   if (shelf) {

@@ -1,6 +1,7 @@
 // A label drawn through its style: the style's own components, or a private copy with the label's
 // override texts and hidden texts; the first-text mark; the leader of a dragged label; the same picture
 // after the drawing is saved and opened again.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -327,5 +328,50 @@ TEST_F(LabelGenerationTest, TheShelfRunsFromTheDroppedPointUnderTheTexts) {
     }
     EXPECT_EQ(shelf, c.drawn) << static_cast<int>(c.visibility) << c.styleShelf;
   }
+}
+}  // namespace
+
+namespace {
+TEST_F(LabelGenerationTest, TheFrameOfADraggedLabelStartsAtTheDroppedPoint) {
+  // One text, border gap 0.5, mid-block attachment, left justified: the text stands the gap right of
+  // the point, the frame (the gap around the text block) begins at the point and is centred on it.
+  {
+    Opened<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
+    RvRsLabelDraggedState& state = style->draggedState();
+    state.textHeight() = 3.0;
+    state.borderGap() = 0.5;
+    state.borderVisibility() = true;
+    state.borderType() = 0u;
+    state.maskVisibility() = false;
+    state.leaderAttachment() = 2u;
+    state.textJustification() = 0u;
+    state.textUseAutoFlip() = false;
+    state.leaderShelfVisibility() = false;
+    style->layout().at(lineName)->draggedVisibility() = false;
+  }
+  const AcDbObjectId id = addLabel();
+  edit(id, [&](GenerationProbeLabel& label) {
+    label.componentErase(secondName);
+    label.setDraggedPosition(false, AcGePoint2d(7, 4));
+    label.setLeaderVisible(RvSt::kElementHidden);
+  });
+  const RvGiDisplayList list = drawLabel(id);
+  const RvGiPrimitive* text = nullptr;
+  double minX = 1e300, minY = 1e300, maxY = -1e300;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const RvGiPrimitive& p = list[i];
+    if (p.kind == RvGiPrimitive::kText) text = &p;
+    if (p.kind != RvGiPrimitive::kPolyline && p.kind != RvGiPrimitive::kPolygon) continue;
+    for (const AcGePoint3d& point : p.points) {
+      minX = std::min(minX, point.x);
+      minY = std::min(minY, point.y);
+      maxY = std::max(maxY, point.y);
+    }
+  }
+  ASSERT_NE(text, nullptr);
+  EXPECT_NEAR(text->position.x, 7.5, kGenTol);
+  EXPECT_NEAR(minX, 7.0, kGenTol);
+  EXPECT_NEAR((minY + maxY) / 2.0, 4.0, kGenTol);
+  EXPECT_GT(maxY - minY, 1.0);
 }
 }  // namespace
