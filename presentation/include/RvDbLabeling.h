@@ -135,6 +135,9 @@ protected:
 private:
   void moveStyleReference(AcDbObjectId& stored, const AcDbObjectId& id);
   void drawMarker(AcGiWorldDraw* worldDraw) const;
+  // The dragged leader's colour, linetype and lineweight, resolved for the layer and the reference.
+  static void setLeaderTraits(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,
+                              const AcDbLayerTableRecord* layer, const AcDbEntity* reference);
 
   AcDbObjectId mStyleId;
   AcDbObjectId mLabeledObject;

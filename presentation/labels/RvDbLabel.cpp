@@ -408,12 +408,14 @@ AcDbObjectId RvDbLabel::draggedLayerId(RvDbLabelStyle* style) const {
 }
 
 void RvDbLabel::drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled) {
+  const AcDbObjectId layerInForce = draggedLayerId(style);
   AcDbLayerTableRecord* layer = nullptr;
-  if (acdbOpenObject(layer, draggedLayerId(style), AcDb::kForRead) != Acad::eOk || layer == nullptr) return;
+  if (acdbOpenObject(layer, layerInForce, AcDb::kForRead) != Acad::eOk || layer == nullptr) return;
   if (layer->isOff() || layer->isFrozen()) {
     layer->close();
     return;
   }
+  worldDraw->subEntityTraits().setLayer(layerInForce);
   const AcGePoint2d first = mPlacement.locationFromPlacement(labelled);
   const AcGePoint2d second = mFields.fixed ? mFields.fixedPosition : first + mFields.offset;
   style->layout().featureData().setDraggedParams(1, second - first);

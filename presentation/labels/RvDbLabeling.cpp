@@ -254,6 +254,15 @@ Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, Rv
                              layer);
 }
 
+void RvDbLabeling::setLeaderTraits(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,
+                                   const AcDbLayerTableRecord* layer, const AcDbEntity* reference) {
+  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+  traits.setTrueColor(rvstConvertLogicalToRealColor(dragged.leaderColor().value(), layer, reference).entityColor());
+  traits.setLineType(rvstConvertLogicalToRealLinetype(dragged.leaderLinetype().value(), layer, reference));
+  traits.setLineWeight(rvstConvertLogicalToRealLineweight(
+      static_cast<AcDb::LineWeight>(static_cast<int>(dragged.leaderLineweight().value())), layer, reference));
+}
+
 Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,
                                                     bool useScale, const AcDbEntity* reference,
                                                     const AcGePoint2dArray& points, double angle,
@@ -263,11 +272,7 @@ Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, Rv
   if (count < 2) return Acad::eOk;
   const double worldAngle = RvUtCoordinateTransformation::transUCStoWCS(angle);
   const bool indent = indentVisibility == RvSt::kElementByStyle || indentVisibility == RvSt::kElementShown;
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-  traits.setTrueColor(rvstConvertLogicalToRealColor(dragged.leaderColor().value(), layer, reference).entityColor());
-  traits.setLineType(rvstConvertLogicalToRealLinetype(dragged.leaderLinetype().value(), layer, reference));
-  traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-      static_cast<AcDb::LineWeight>(static_cast<int>(dragged.leaderLineweight().value())), layer, reference));
+  setLeaderTraits(worldDraw, dragged, layer, reference);
   const double outputScale = rvobGetOutputScale(acdbHostApplicationServices()->workingDatabase());
   std::vector<AcGePoint3d> line;
   for (int i = 0; i < count; ++i) line.emplace_back(points[i].x, points[i].y, 0.0);

@@ -209,11 +209,7 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbL
   }
 
   if (shelf) {
-    AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-    traits.setTrueColor(rvstConvertLogicalToRealColor(state.leaderColor().value(), layer, reference).entityColor());
-    traits.setLineType(rvstConvertLogicalToRealLinetype(state.leaderLinetype().value(), layer, reference));
-    traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-        static_cast<AcDb::LineWeight>(static_cast<int>(state.leaderLineweight().value())), layer, reference));
+    setLeaderTraits(worldDraw, state, layer, reference);
     const double length = 2.0 * std::fabs(gapX * scale) + maxWidth;
     AcGeVector2d along(right ? length : -length, 0.0);
     along.rotateBy(angle);

@@ -375,3 +375,38 @@ TEST_F(LabelGenerationTest, TheFrameOfADraggedLabelStartsAtTheDroppedPoint) {
   EXPECT_GT(maxY - minY, 1.0);
 }
 }  // namespace
+
+namespace {
+TEST_F(LabelGenerationTest, ADraggedLabelDrawsOnItsOwnLayerWhenItsStyleSaysLayerZero) {
+  const AcDbObjectId own = addLayer(u"Подписи участка");
+  const AcDbObjectId styleLayer = addLayer(u"Слой стиля");
+  struct Case {
+    bool styleOnLayerZero;
+    AcDbObjectId expected;
+  };
+  const Case cases[] = {{true, own}, {false, styleLayer}};
+  for (const Case& c : cases) {
+    {
+      Opened<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
+      style->layout().layer() = c.styleOnLayerZero ? db.layerZero() : styleLayer;
+    }
+    const AcDbObjectId id = addLabel();
+    edit(id, [&](GenerationProbeLabel& label) {
+      label.setLayer(own);
+      label.setDraggedPosition(false, AcGePoint2d(7, 4));
+      label.setLeaderVisible(RvSt::kElementShown);
+      label.setLeaderIndentVisible(RvSt::kElementHidden);
+    });
+    const RvGiDisplayList list = drawLabel(id);
+    bool leader = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const RvGiPrimitive& p = list[i];
+      if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
+      if (p.points[1].distanceTo(AcGePoint3d(7, 4, 0)) > kGenTol) continue;
+      EXPECT_EQ(p.traits.layerId, c.expected);
+      leader = true;
+    }
+    EXPECT_TRUE(leader);
+  }
+}
+}  // namespace
