@@ -62,6 +62,15 @@ size_t countOfKind(const RvGiDisplayList& list, RvGiPrimitive::Kind kind) {
   return n;
 }
 
+// The two-point polyline that ends at the point (the leader without indent); null when none does.
+const RvGiPrimitive* leaderEndingAt(const RvGiDisplayList& list, const AcGePoint3d& end) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    const RvGiPrimitive& p = list[i];
+    if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2 && p.points[1].distanceTo(end) < 1e-9) return &p;
+  }
+  return nullptr;
+}
+
 class LabelGenerationTest : public rvlabelstest::WorkingDrawingTest {
 protected:
   static void SetUpTestSuite() {
@@ -213,13 +222,8 @@ TEST_F(LabelGenerationTest, ADraggedLabelDrawsItsLeaderFromTheLocation) {
     label.setLeaderVisible(RvSt::kElementShown);
   });
   const RvGiDisplayList list = drawLabel(id);
-  bool leader = false;
-  for (size_t i = 0; i < list.size(); ++i) {
-    const RvGiPrimitive& p = list[i];
-    if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
-    leader = leader || p.points[1].distanceTo(AcGePoint3d(7, 4, 0)) < kGenTol;
-  }
-  EXPECT_TRUE(leader);
+  const RvGiPrimitive* leader = leaderEndingAt(list, AcGePoint3d(7, 4, 0));
+  ASSERT_NE(leader, nullptr);
   // Both texts are stacked beside the dropped point, the first above the second.
   std::vector<const RvGiPrimitive*> texts;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -398,15 +402,9 @@ TEST_F(LabelGenerationTest, ADraggedLabelDrawsOnItsOwnLayerWhenItsStyleSaysLayer
       label.setLeaderIndentVisible(RvSt::kElementHidden);
     });
     const RvGiDisplayList list = drawLabel(id);
-    bool leader = false;
-    for (size_t i = 0; i < list.size(); ++i) {
-      const RvGiPrimitive& p = list[i];
-      if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
-      if (p.points[1].distanceTo(AcGePoint3d(7, 4, 0)) > kGenTol) continue;
-      EXPECT_EQ(p.traits.layerId, c.expected);
-      leader = true;
-    }
-    EXPECT_TRUE(leader);
+    const RvGiPrimitive* leader = leaderEndingAt(list, AcGePoint3d(7, 4, 0));
+    ASSERT_NE(leader, nullptr);
+    EXPECT_EQ(leader->traits.layerId, c.expected);
   }
 }
 }  // namespace
