@@ -122,6 +122,16 @@ protected:
   // Draws the label for the labelled entity (may be null) while the placement's cache holds its
   // location and direction; nothing in this class.
   virtual void generateLabel(AcGiWorldDraw* worldDraw, AcDbEntity* labelled);
+  // The style to draw: the label style itself (fromDatabase 1, open for read; the caller closes it), or,
+  // when the label has overrides or erasures, a private copy with the override texts put into the text components
+  // of those names and the erased text components hidden (fromDatabase 0; the caller deletes it). Null
+  // when the style does not open.
+  RvDbLabelStyle* activeStyle(int& fromDatabase) const;
+  // Called around every generation with the style to draw and the labelled entity; nothing here.
+  virtual void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled);
+  virtual void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled);
+  // Resets what the label published into the style's feature data for drawing.
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
@@ -149,6 +159,12 @@ private:
                   const AcGeVector2d& back = AcGeVector2d(0.0, 0.0), GripOperationPtr hotGrip = nullptr) const;
   void moveByGrip(const RvDbLabelingGrip& record, const AcGeVector3d& offset, const AcGeVector2d& previousOffset,
                   bool wasDragged);
+  // The layer a dragged label draws on: the style layout's, or the label's own for layer 0.
+  AcDbObjectId draggedLayerId(RvDbLabelStyle* style) const;
+  // A dragged label and its leader; nothing while its layer is off or frozen.
+  void drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled);
+  // Where the leader meets the marker: the marker's extents towards the last point, when it says so.
+  AcGePoint2d markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last) const;
   int overrideIndex(const CString& name) const;
   int erasedIndex(const CString& name) const;
 

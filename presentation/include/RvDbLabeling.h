@@ -87,12 +87,29 @@ public:
   // the marker after the last one used.
   Acad::ErrorStatus drawLabelDefault(AcGiWorldDraw* worldDraw, const RvRsLabelLayout& layout, AcDbEntity* labelled,
                                      int firstMarker, int oneMarker, int* nextMarker) const;
+  // The same for the layout of a label style; the first text component of the layout is marked the
+  // first text and every later one unmarked before drawing. A null style draws nothing.
+  Acad::ErrorStatus drawLabelDefault(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled,
+                                     int firstMarker, int oneMarker, int* nextMarker) const;
 
   // The leader of a dragged label from the first point (with its arrow) to the last, with the
   // indent before the last point when indentVisibility is not hidden; the angle turns the indent (radians,
   // current user system). Colour, linetype and lineweight are the dragged leader's, resolved for the
   // layer and the reference entity; useScale applies the drawing's output scale to the indent.
   Acad::ErrorStatus drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged, bool useScale,
+                                        const AcDbEntity* reference, const AcGePoint2dArray& points, double angle,
+                                        RvSt::ElementVisibility indentVisibility,
+                                        const AcDbLayerTableRecord* layer) const;
+  // A dragged label: the texts of the style stacked beside the last point (the dragged position) with
+  // the dragged state's height, justification and traits, the other components as composed, and the
+  // shelf line under the texts. Texts that build no text drop out and take no selection marker. With the
+  // dragged state's draw-as-composed the default drawing runs instead. A null style draws nothing.
+  Acad::ErrorStatus drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, const AcDbEntity* reference,
+                                     const AcGePoint2dArray& points, RvSt::ElementVisibility shelfVisibility,
+                                     double textAngle, int firstMarker, const AcDbLayerTableRecord* layer,
+                                     int oneMarker, int* nextMarker) const;
+  // The same with the dragged state and the scale switch of a label style; a null style draws nothing.
+  Acad::ErrorStatus drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style,
                                         const AcDbEntity* reference, const AcGePoint2dArray& points, double angle,
                                         RvSt::ElementVisibility indentVisibility,
                                         const AcDbLayerTableRecord* layer) const;
@@ -118,6 +135,9 @@ protected:
 private:
   void moveStyleReference(AcDbObjectId& stored, const AcDbObjectId& id);
   void drawMarker(AcGiWorldDraw* worldDraw) const;
+  // The dragged leader's colour, linetype and lineweight, resolved for the layer and the reference.
+  static void setLeaderTraits(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,
+                              const AcDbLayerTableRecord* layer, const AcDbEntity* reference);
 
   AcDbObjectId mStyleId;
   AcDbObjectId mLabeledObject;

@@ -14,7 +14,7 @@
 
 class AcDbEntity;
 class AcGiWorldDraw;
-class RvRsLabelLayout;
+class RvDbLabelStyle;
 
 class RvRsLabel : public RvRsObject {
 public:
@@ -41,9 +41,9 @@ public:
   AcGePoint3d position(const AcGePoint2d& computed) const;
   // The offset is not the zero vector.
   bool isDragged() const;
-  // An undragged label draws the components of its style's layout for the labelled entity; a dragged
-  // one draws nothing here.
-  virtual void drawLabel(AcGiWorldDraw* worldDraw, const RvRsLabelLayout& layout, AcDbEntity* labelled) const;
+  // An undragged label draws the layout of the label style for the labelled entity; a dragged one, or a
+  // null style, draws nothing here.
+  virtual void drawLabel(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled) const;
 
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // A damaged record leaves the label as it was.
@@ -104,7 +104,3 @@ private:
   };
   Fields mFields;
 };
-
-// Draws every component of a layout in list order for the labelled entity, which also serves as the
-// curve of curved texts; masks and borders are drawn.
-void rvstDrawLabelLayout(const RvRsLabelLayout& layout, AcGiWorldDraw* worldDraw, AcDbEntity* labelled);

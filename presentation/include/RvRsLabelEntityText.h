@@ -41,6 +41,11 @@ public:
   RvSt::LabelEntityType type() const override { return RvSt::kLabelEntityText; }
   RvRsLabelEntity* clone() const override;
 
+  // Set on the first text component of a layout while a label draws it, cleared on the later ones.
+  // Neither copied nor filed.
+  bool isFirstText() const { return mFirstText; }
+  void setFirstText(bool first) { mFirstText = first; }
+
   RvStPropertyString& anchorEntity();
   RvStPropertyEnum& anchorPoint();
   RvStPropertyString& contents();
@@ -144,4 +149,5 @@ private:
   RvStPropertyColor mBorderColor;
   RvStPropertyLinetype mBorderLinetype;
   RvStPropertyEnum mBorderLineweight;
+  bool mFirstText = false;
 };

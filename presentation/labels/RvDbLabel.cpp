@@ -1,8 +1,14 @@
 #include "RvDbLabel.h"
 
 #include <cmath>
+#include <memory>
 
+#include "RvDbLabelStyle.h"
+#include "RvDbMarkerStyle.h"
 #include "RvFilingChecks.h"
+#include "RvRsLabelEntityText.h"
+#include "dbapserv.h"
+#include "dbsymtb.h"
 #include "aced.h"
 #include "acedads.h"
 #include "acutads.h"
@@ -336,7 +342,131 @@ AcDbEntity* RvDbLabel::virtualEntity() const { return nullptr; }
 
 bool RvDbLabel::gripInsertionVisibility() const { return true; }
 
-void RvDbLabel::generateLabel(AcGiWorldDraw*, AcDbEntity*) {}
+void RvDbLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity*) {}
+
+void RvDbLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) {}
+
+namespace rvlabel {
+// The rotation the feature data holds when no label published one.
+constexpr double kNoValueRotation = -1e20;
+}  // namespace rvlabel
+
+void RvDbLabel::disconnectFromLabelStyle(RvDbLabelStyle* style) {
+  if (style == nullptr) return;
+  RvStFeatureData& data = style->layout().featureData();
+  data.clearData();
+  data.resetDraggedParams();
+  data.setIsFlipped(0);
+  data.setRotation(rvlabel::kNoValueRotation);
+}
+
+RvDbLabelStyle* RvDbLabel::activeStyle(int& fromDatabase) const {
+  assertReadEnabled();
+  fromDatabase = 0;
+  RvDbLabelStyle* opened = nullptr;
+  if (acdbOpenObject(opened, styleId(), AcDb::kForRead) != Acad::eOk || opened == nullptr) return nullptr;
+  if (!isAnyComponentOverriden() && !isAnyComponentErased()) {
+    fromDatabase = 1;
+    return opened;
+  }
+  auto copy = std::make_unique<RvDbLabelStyle>(*opened);
+  copy->setOwnerId(opened->ownerId());
+  opened->close();
+  RvRsLabelLayout& layout = copy->layout();
+  for (int i = 0; i < layout.count(); ++i) {
+    // Only text components take override texts and erasures; a line or block of such a name stays.
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+    if (text == nullptr) continue;
+    const CString name = text->name();
+    if (overrideIndex(name) >= 0) text->contents().value() = componentOverridenText(name);
+    if (erasedIndex(name) >= 0) text->visibility() = false;
+  }
+  return copy.release();
+}
+
+namespace rvlabel {
+// Releases the style generateLabel draws: a database style is closed, a private copy deleted.
+struct ActiveStyleRelease {
+  RvDbLabelStyle* style = nullptr;
+  int fromDatabase = 0;
+  ~ActiveStyleRelease() {
+    if (style == nullptr) return;
+    if (fromDatabase != 0) {
+      style->close();
+      return;
+    }
+    delete style;
+  }
+};
+}  // namespace rvlabel
+
+AcDbObjectId RvDbLabel::draggedLayerId(RvDbLabelStyle* style) const {
+  const AcDbObjectId styleLayer = style->layout().layer().value();
+  AcDbDatabase* db = database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
+  if (styleLayer.isNull() || (db != nullptr && styleLayer == db->layerZero())) return layerId();
+  return styleLayer;
+}
+
+void RvDbLabel::drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled) {
+  const AcDbObjectId layerInForce = draggedLayerId(style);
+  AcDbLayerTableRecord* layer = nullptr;
+  if (acdbOpenObject(layer, layerInForce, AcDb::kForRead) != Acad::eOk || layer == nullptr) return;
+  if (layer->isOff() || layer->isFrozen()) {
+    layer->close();
+    return;
+  }
+  worldDraw->subEntityTraits().setLayer(layerInForce);
+  const AcGePoint2d first = mPlacement.locationFromPlacement(labelled);
+  const AcGePoint2d second = mFields.fixed ? mFields.fixedPosition : first + mFields.offset;
+  style->layout().featureData().setDraggedParams(1, second - first);
+  AcGePoint2dArray points;
+  points.append(first);
+  points.append(second);
+  drawLabelDragged(worldDraw, style, this, points, static_cast<RvSt::ElementVisibility>(mFields.leaderShelfVisibility),
+                   mFields.textAngle, 1, layer, 0, nullptr);
+  points[0] = markerAttachment(first, second);
+  RvRsLabelDraggedState& dragged = style->draggedState();
+  const bool leader = mFields.leaderVisibility == RvSt::kElementShown ||
+                      (mFields.leaderVisibility == RvSt::kElementByStyle && dragged.leaderVisibility().value());
+  if (leader) {
+    worldDraw->subEntityTraits().setSelectionMarker(style->layout().count() + 1);
+    const double along = dragged.textDrawAsComposed().value() ? mPlacement.directionFromPlacement(labelled).angle() : 0.0;
+    drawLabelLeaderLine(worldDraw, style, this, points, along + mFields.textAngle,
+                        static_cast<RvSt::ElementVisibility>(mFields.leaderIndentVisibility), layer);
+  }
+  layer->close();
+}
+
+AcGePoint2d RvDbLabel::markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last) const {
+  if (!useMarker() || markerLeaderAttachment() == RvSt::kMarkerLeaderAtLocation) return first;
+  RvDbMarkerStyle* marker = nullptr;
+  if (acdbOpenObject(marker, markerStyleId(), AcDb::kForRead) != Acad::eOk || marker == nullptr) return first;
+  const bool byExtents = markerLeaderAttachment() == RvSt::kMarkerLeaderOnExtents || marker->isLeaderAttachmentByExtents();
+  const AcGePoint2d at = byExtents ? marker->getAttachmentPointByExtents(first, last) : first;
+  marker->close();
+  return at;
+}
+
+void RvDbLabel::generateLabel(AcGiWorldDraw* worldDraw, AcDbEntity* labelled) {
+  rvlabel::ActiveStyleRelease active;
+  active.style = activeStyle(active.fromDatabase);
+  RvDbLabelStyle* style = active.style;
+  if (style == nullptr) return;
+  RvRsLabelLayout& layout = style->layout();
+  if (!layout.visibility().value()) return;
+  RvStFeatureData::coordinateReferenceInit(layout.coordinateReference(), layout.coordinateUCSName());
+  initLabelDraw(style, labelled);
+  connectToLabelStyle(style);
+  layout.featureData().setIsFlipped(mFields.flipped ? 1 : 0);
+  layout.featureData().setRotation(mFields.textAngle);
+  if (isDragged()) {
+    drawDragged(worldDraw, style, labelled);
+  } else {
+    drawLabelDefault(worldDraw, style, labelled, 1, 0, nullptr);
+  }
+  disconnectFromLabelStyle(style);
+  endLabelDraw(style, labelled);
+}
 
 Adesk::Boolean RvDbLabel::subWorldDraw(AcGiWorldDraw* worldDraw) {
   assertReadEnabled();

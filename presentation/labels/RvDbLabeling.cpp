@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "RvDbLabelStyle.h"
 #include "RvDbMarkerStyle.h"
+#include "RvRsLabelEntityText.h"
 #include "RvDbStyleObject.h"
 #include "RvFilingChecks.h"
 #include "RvRsLabelDraggedState.h"
@@ -218,6 +220,49 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDefault(AcGiWorldDraw* worldDraw, const
   return Acad::eOk;
 }
 
+namespace rvlabeling {
+// Marks the first text component of the layout and unmarks every later one.
+void markFirstText(RvRsLabelLayout& layout) {
+  bool seen = false;
+  for (int i = 0; i < layout.count(); ++i) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+    if (text == nullptr) continue;
+    text->setFirstText(!seen);
+    seen = true;
+  }
+}
+}  // namespace rvlabeling
+
+Acad::ErrorStatus RvDbLabeling::drawLabelDefault(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled,
+                                                 int firstMarker, int oneMarker, int* nextMarker) const {
+  if (style == nullptr) {
+    if (nextMarker != nullptr) *nextMarker = firstMarker;
+    return Acad::eOk;
+  }
+  RvRsLabelLayout& layout = style->layout();
+  rvlabeling::markFirstText(layout);
+  return drawLabelDefault(worldDraw, layout, labelled, firstMarker, oneMarker, nextMarker);
+}
+
+Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style,
+                                                    const AcDbEntity* reference, const AcGePoint2dArray& points,
+                                                    double angle, RvSt::ElementVisibility indentVisibility,
+                                                    const AcDbLayerTableRecord* layer) const {
+  if (style == nullptr) return Acad::eOk;
+  const bool useScale = style->layout().useScale().value();
+  return drawLabelLeaderLine(worldDraw, style->draggedState(), useScale, reference, points, angle, indentVisibility,
+                             layer);
+}
+
+void RvDbLabeling::setLeaderTraits(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,
+                                   const AcDbLayerTableRecord* layer, const AcDbEntity* reference) {
+  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+  traits.setTrueColor(rvstConvertLogicalToRealColor(dragged.leaderColor().value(), layer, reference).entityColor());
+  traits.setLineType(rvstConvertLogicalToRealLinetype(dragged.leaderLinetype().value(), layer, reference));
+  traits.setLineWeight(rvstConvertLogicalToRealLineweight(
+      static_cast<AcDb::LineWeight>(static_cast<int>(dragged.leaderLineweight().value())), layer, reference));
+}
+
 Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,
                                                     bool useScale, const AcDbEntity* reference,
                                                     const AcGePoint2dArray& points, double angle,
@@ -227,11 +272,7 @@ Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, Rv
   if (count < 2) return Acad::eOk;
   const double worldAngle = RvUtCoordinateTransformation::transUCStoWCS(angle);
   const bool indent = indentVisibility == RvSt::kElementByStyle || indentVisibility == RvSt::kElementShown;
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-  traits.setTrueColor(rvstConvertLogicalToRealColor(dragged.leaderColor().value(), layer, reference).entityColor());
-  traits.setLineType(rvstConvertLogicalToRealLinetype(dragged.leaderLinetype().value(), layer, reference));
-  traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-      static_cast<AcDb::LineWeight>(static_cast<int>(dragged.leaderLineweight().value())), layer, reference));
+  setLeaderTraits(worldDraw, dragged, layer, reference);
   const double outputScale = rvobGetOutputScale(acdbHostApplicationServices()->workingDatabase());
   std::vector<AcGePoint3d> line;
   for (int i = 0; i < count; ++i) line.emplace_back(points[i].x, points[i].y, 0.0);

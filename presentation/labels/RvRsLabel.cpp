@@ -1,14 +1,7 @@
 #include "RvRsLabel.h"
 
 #include "RvFilingChecks.h"
-#include "RvRsLabelLayout.h"
-
-void rvstDrawLabelLayout(const RvRsLabelLayout& layout, AcGiWorldDraw* worldDraw, AcDbEntity* labelled) {
-  layout.assertReadEnabled();
-  for (int i = 0; i < layout.count(); ++i) {
-    if (const RvRsLabelEntity* component = layout.at(i)) component->drawEntity(worldDraw, labelled, labelled, false);
-  }
-}
+#include "RvDbLabelStyle.h"
 
 RvRsLabel::RvRsLabel(AcDbObject* owner) : RvRsObject(owner) {}
 
@@ -80,9 +73,9 @@ bool RvRsLabel::isDragged() const {
   return !mOffset.isZeroLength();
 }
 
-void RvRsLabel::drawLabel(AcGiWorldDraw* worldDraw, const RvRsLabelLayout& layout, AcDbEntity* labelled) const {
-  if (isDragged()) return;
-  rvstDrawLabelLayout(layout, worldDraw, labelled);
+void RvRsLabel::drawLabel(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled) const {
+  if (style == nullptr || isDragged()) return;
+  style->layout().drawLayout(worldDraw, labelled);
 }
 
 Acad::ErrorStatus RvRsLabel::dwgOutFields(AcDbDwgFiler* filer) const {

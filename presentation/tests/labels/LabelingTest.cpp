@@ -6,6 +6,7 @@
 
 #include "LabelsTestSupport.h"
 #include "RvDbLabelSet.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbLabeling.h"
 #include "RvDbMarkerStyle.h"
 #include "RvRsLabel.h"
@@ -118,13 +119,13 @@ TEST_F(LabelingTest, LabelRecordPositionFollowsOffsetOrPin) {
 }
 
 TEST_F(LabelingTest, LabelRecordDrawsItsLayoutOnlyWhenNotDragged) {
-  RvRsLabelLayout layout;
-  LabelingProbePiece* first = fillProbeLayout(layout, 2);
+  RvDbLabelStyle style;
+  LabelingProbePiece* first = fillProbeLayout(style.layout(), 2);
   AcDbLine curve(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
   RvRsLabel label;
   RvGiDisplayList composed;
   RvGiRecordingContext composedContext(composed);
-  label.drawLabel(composedContext.worldDraw(), layout, &curve);
+  label.drawLabel(composedContext.worldDraw(), &style, &curve);
   EXPECT_EQ(composed.size(), 2u);
   EXPECT_EQ(first->lastLabelEntity, &curve);
   EXPECT_EQ(first->lastCurve, &curve);
@@ -132,7 +133,10 @@ TEST_F(LabelingTest, LabelRecordDrawsItsLayoutOnlyWhenNotDragged) {
   label.setOffset(AcGeVector2d(0, 3));
   RvGiDisplayList dragged;
   RvGiRecordingContext draggedContext(dragged);
-  label.drawLabel(draggedContext.worldDraw(), layout, &curve);
+  label.drawLabel(draggedContext.worldDraw(), &style, &curve);
+  EXPECT_EQ(dragged.size(), 0u);
+  label.setOffset(AcGeVector2d(0, 0));
+  label.drawLabel(draggedContext.worldDraw(), nullptr, &curve);
   EXPECT_EQ(dragged.size(), 0u);
 }
 
