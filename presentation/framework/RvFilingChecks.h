@@ -36,6 +36,19 @@ inline Acad::ErrorStatus readFailure(AcDbDwgFiler* filer) {
   return es != Acad::eOk ? es : Acad::eDwgObjectImproperlyRead;
 }
 
+// The record of a class that files nothing but its own version after its base's fields.
+inline Acad::ErrorStatus writeVersionOnly(AcDbDwgFiler* filer, Adesk::UInt32 version) {
+  filer->writeUInt32(version);
+  return filer->filerStatus();
+}
+// Its reading: a version newer than `current` asks to be kept as a proxy.
+inline Acad::ErrorStatus readVersionOnly(AcDbDwgFiler* filer, Adesk::UInt32 current) {
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return readFailure(filer);
+  if (version > current) return Acad::eMakeMeProxy;
+  return filer->filerStatus();
+}
+
 // Reads a count of items that follow: a negative count is refused with the read error.
 inline Acad::ErrorStatus readCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
   if (filer->readInt32(&count) != Acad::eOk) return readFailure(filer);

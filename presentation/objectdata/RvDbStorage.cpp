@@ -28,16 +28,12 @@ Acad::ErrorStatus RvDbStorage::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   const Acad::ErrorStatus es = RvDbStyleObject::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeUInt32(kCurrentVersionNumber);
-  return filer->filerStatus();
+  return rvfile::writeVersionOnly(filer, kCurrentVersionNumber);
 }
 
 Acad::ErrorStatus RvDbStorage::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   const Acad::ErrorStatus es = RvDbStyleObject::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
-  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
-  return filer->filerStatus();
+  return rvfile::readVersionOnly(filer, kCurrentVersionNumber);
 }
