@@ -364,6 +364,59 @@ TEST_F(DefaultLabelStyleTest, ProfilePointShowsTheFirstProfileOnlyAndNothingWith
   gDefaultStylesFirstProfilePublished = false;
 }
 
+// An alignment heading north (+Y) whose label station lies at (100, 50).
+int defaultStylesStationAt(unsigned number, AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (number != 10) return 0;
+  point = AcGePoint2d(100.0, 50.0);
+  return 1;
+}
+int defaultStylesHeadingNorth(AcGeVector2d& direction) {
+  direction = AcGeVector2d(0.0, 1.0);
+  return 1;
+}
+int defaultStylesHeadingNorthAt(AcGeVector2d& direction, unsigned) { return defaultStylesHeadingNorth(direction); }
+
+TEST_F(DefaultLabelStyleTest, TangentTicksStandAcrossTheEndOfTheShortTick) {
+  struct Segment {
+    AcGePoint2d start;
+    AcGePoint2d end;
+  };
+  struct Case {
+    const char* label;
+    std::unique_ptr<RvDbLabelStyle> (*build)(const CString&);
+    std::vector<Segment> lines;
+  };
+  // The short tick runs along the alignment from the station; each cross tick is 3 long across the
+  // alignment, centred on the short tick's end moved along by its X offset.
+  const Case cases[] = {
+      {"curve", rvag::createDefaultLabelStyleHGPCaseTangentCurve,
+       {{{100.0, 50.0}, {100.0, 51.5}}, {{98.5, 51.5}, {101.5, 51.5}}}},
+      {"spiral", rvag::createDefaultLabelStyleHGPCaseTangentSpiral,
+       {{{100.0, 50.0}, {100.0, 51.0}}, {{98.5, 51.0}, {101.5, 51.0}}, {{98.5, 51.5}, {101.5, 51.5}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::unique_ptr<RvDbLabelStyle> style = c.build(u"Переход");
+    RvRsLabelLayout& layout = style->layout();
+    layout.useScale() = false;
+    layout.featureData().setFeatureGetLocationFunc(defaultStylesStationAt);
+    layout.featureData().setFeatureGetDirectionFunc(defaultStylesHeadingNorth);
+    layout.featureData().setFeatureGetDirectionOnLocationFunc(defaultStylesHeadingNorthAt);
+    ASSERT_EQ(layout.count(), static_cast<int>(c.lines.size()));
+    for (int i = 0; i < layout.count(); ++i) {
+      SCOPED_TRACE(i);
+      RvRsLabelEntityLine* line = layout.at(i)->asLine();
+      ASSERT_NE(line, nullptr);
+      const AcGePoint2d start = line->acadStartPointLocation();
+      const AcGePoint2d end = line->acadEndPointLocation();
+      EXPECT_NEAR(start.x, c.lines[i].start.x, 1e-9);
+      EXPECT_NEAR(start.y, c.lines[i].start.y, 1e-9);
+      EXPECT_NEAR(end.x, c.lines[i].end.x, 1e-9);
+      EXPECT_NEAR(end.y, c.lines[i].end.y, 1e-9);
+    }
+  }
+}
+
 TEST_F(DefaultLabelStyleTest, EachStyleSavesAndReopensUnchanged) {
   const std::vector<DefaultStyleCase> cases = allDefaultStyleCases();
   std::vector<AcDbHandle> handles;
