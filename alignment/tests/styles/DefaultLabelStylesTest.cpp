@@ -335,12 +335,15 @@ TEST_F(DefaultLabelStyleTest, AnchorsNameEarlierComponentsOnly) {
   }
 }
 
-// A profile source that publishes an elevation for the second profile only, or for the first one too.
-bool gDefaultStylesFirstProfilePublished = false;
-int publishDefaultStyleElevations(const CString& name, COleVariant& value, const RvStValue*) {
-  const bool first = name == CString(u"Отметка Профиля 1");
-  if (!(name == CString(u"Отметка Профиля 2") || (first && gDefaultStylesFirstProfilePublished))) return 0;
-  value = COleVariant(first ? 123.456 : 98.7);
+// Profile sources that publish an elevation for the second profile only, or for the first one too.
+int publishSecondProfileElevation(const CString& name, COleVariant& value, const RvStValue*) {
+  if (name != CString(u"Отметка Профиля 2")) return 0;
+  value = COleVariant(98.7);
+  return 1;
+}
+int publishBothProfileElevations(const CString& name, COleVariant& value, const RvStValue* format) {
+  if (name != CString(u"Отметка Профиля 1")) return publishSecondProfileElevation(name, value, format);
+  value = COleVariant(123.456);
   return 1;
 }
 
@@ -349,7 +352,7 @@ TEST_F(DefaultLabelStyleTest, ProfilePointShowsTheFirstProfileOnlyAndNothingWith
   RvStFeatureData& feature = style->layout().featureData();
   feature.valueAppend(rvstDefaultValue(5, u"Отметка Профиля 1"), 1, 0, 0);
   feature.valueAppend(rvstDefaultValue(5, u"Отметка Профиля 2"), 1, 0, 0);
-  feature.setFeatureGetValueFunc(publishDefaultStyleElevations);
+  feature.setFeatureGetValueFunc(publishSecondProfileElevation);
   RvRsLabelEntityText* text = style->layout().at(1)->asText();
   ASSERT_NE(text, nullptr);
   CStringArray names;
@@ -357,11 +360,9 @@ TEST_F(DefaultLabelStyleTest, ProfilePointShowsTheFirstProfileOnlyAndNothingWith
   text->getValueList(names, fields);
   ASSERT_EQ(names.GetSize(), 1);
   EXPECT_EQ(names[0], CString(u"Отметка Профиля 1"));
-  gDefaultStylesFirstProfilePublished = false;
   EXPECT_EQ(text->acadTextContents(), CString(u"Отметка = "));
-  gDefaultStylesFirstProfilePublished = true;
+  feature.setFeatureGetValueFunc(publishBothProfileElevations);
   EXPECT_EQ(text->acadTextContents(), CString(u"Отметка = 123.46"));
-  gDefaultStylesFirstProfilePublished = false;
 }
 
 // An alignment heading north (+Y) whose label station lies at (100, 50).
