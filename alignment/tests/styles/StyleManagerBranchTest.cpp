@@ -1,6 +1,8 @@
 // The alignment style branch of a new drawing: its exact tree, the default styles in every folder,
 // the expression storages, a second load, saving and reopening, the older layout, and the failures.
 #include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
