@@ -1,5 +1,5 @@
 // The host program loads the alignment module after the modules it links against, MDI-aware, and unloads
-// it again.
+// it again; a drawing it prepares keeps its style branch through save and reopen.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

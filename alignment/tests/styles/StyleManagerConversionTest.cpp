@@ -14,8 +14,11 @@
 
 namespace {
 
-constexpr char16_t kAngleText[] = u"Угол <[Угол поворота(P2)]> R=<[Радиус(P1)]> <[Угол поворота(Ud|P0)]>";
-constexpr char16_t kRenamedAngleText[] = u"Угол <[Угол кривой(P2)]> R=<[Радиус(P1)]> <[Угол кривой(Ud|P0)]>";
+// Only fields named exactly "Угол поворота" are renamed, each keeping its format.
+constexpr char16_t kAngleText[] =
+    u"Угол <[Угол поворота(P2)]> R=<[Радиус(P1)]> <[Угол поворота(Ud|P0)]> <[Угол поворота трассы(P1)]>";
+constexpr char16_t kRenamedAngleText[] =
+    u"Угол <[Угол кривой(P2)]> R=<[Радиус(P1)]> <[Угол кривой(Ud|P0)]> <[Угол поворота трассы(P1)]>";
 
 
 
