@@ -299,6 +299,24 @@ TEST_F(StyleManagerBranch, AnAlignmentRootOfTheOlderLayoutMovesUnderTheModuleRoo
   EXPECT_EQ(node->ownerId(), moduleRoot);
 }
 
+TEST_F(StyleManagerBranch, AModuleRootMadeByAnotherModuleKeepsItsBranches) {
+  AcDbObjectId moduleRoot;
+  {
+    AcDbObjectPointer<RvDbTreeNode> root(stylesRoot(), AcDb::kForWrite);
+    moduleRoot = root->create(u"Alignments_Root", u"ТРАССЫ");
+  }
+  AcDbObjectId view;
+  {
+    AcDbObjectPointer<RvDbTreeNode> module(moduleRoot, AcDb::kForWrite);
+    view = module->create(u"View", u"Вид профиля");
+  }
+  ASSERT_EQ(manager.createDatabase(&db), 1);
+  EXPECT_EQ(rvagtest::nodeKeys(moduleRoot), texts({u"View", u"Alignment"}));
+  EXPECT_EQ(rvagtest::nodeEntry(moduleRoot, u"View"), view);
+  EXPECT_EQ(manager.root(&db), moduleRoot);
+  EXPECT_EQ(branchNodeView(manager.alignmentRoot(&db)).data, 3);
+}
+
 TEST_F(StyleManagerBranch, WithoutAModuleRootTheLookupsStartAtTheStylesRoot) {
   AcDbObjectId olderRoot;
   AcDbObjectId labels;

@@ -144,6 +144,19 @@ TEST_F(StyleManagerLookup, StylesTakeTheirKindFromTheirClassOrTheirFolder) {
   EXPECT_EQ(manager.styleType(AcDbObjectId::kNull), RvAg::kStyleUnknown);
 }
 
+TEST_F(StyleManagerLookup, AnOwnerChainThatLoopsEndsWithNoKind) {
+  AcDbObjectId first, second;
+  auto* a = new RvDbLabelStyle();
+  auto* b = new RvDbLabelStyle();
+  ASSERT_EQ(db.addAcDbObject(first, a), Acad::eOk);
+  ASSERT_EQ(db.addAcDbObject(second, b), Acad::eOk);
+  a->setOwnerId(second);
+  b->setOwnerId(first);
+  a->close();
+  b->close();
+  EXPECT_EQ(manager.styleType(first), RvAg::kStyleUnknown);
+}
+
 TEST_F(StyleManagerLookup, AFolderKeyInOtherLetterCaseIsFoundAndClassifiedAlike) {
   AcDbObjectId curve = manager.styleRoot(RvAg::kStyleLabelCurve, &db);
   const AcDbObjectId standard = manager.styleStandard(RvAg::kStyleLabelCurve, &db);
