@@ -102,9 +102,12 @@ AcRx::AppRetCode RvAgObjectsApp::OnkUnloadAppMsg() { return AcRx::kRetOK; }
 AcRx::AppRetCode RvAgObjectsApp::OnkLoadDwgMsg() {
   AcApDocument* document = acDocManager != nullptr ? acDocManager->curDocument() : nullptr;
   if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
-  // A valid drawing is prepared in this order as the module's managers come: the object roots of the
-  // current project, the style branch, the style references of old drawings, the database reactor and
-  // the conversion of old label records.
+  AcDbDatabase* db = document->database();
+  // A valid drawing is prepared in this order: the object roots of the current project, the style
+  // branch, the style references of old drawings, the database reactor and the conversion of old label
+  // records. The object roots, the references, the reactor and the label conversion join as their
+  // classes come.
+  mStyleManager.createDatabase(db);
   return AcRx::kRetOK;
 }
 
@@ -178,6 +181,18 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
 extern "C" int acrxGetApiVersion() { return ACRX_API_VERSION; }
 
 // ---- exported functions ----
+
+RvAgStyleManager* rvagStyleManager() { return gAlignmentApp != nullptr ? gAlignmentApp->styleManager() : nullptr; }
+
+AcDbObjectId rvagModuleStylesRoot(AcDbDatabase* db) {
+  return gAlignmentApp != nullptr ? gAlignmentApp->styleManager()->root(db) : AcDbObjectId::kNull;
+}
+AcDbObjectId rvagStylesRoot(RvAg::StyleType type, AcDbDatabase* db) {
+  return gAlignmentApp != nullptr ? gAlignmentApp->styleManager()->styleRoot(type, db) : AcDbObjectId::kNull;
+}
+AcDbObjectId rvagAlignmentStylesRoot(AcDbDatabase* db) {
+  return gAlignmentApp != nullptr ? gAlignmentApp->styleManager()->alignmentRoot(db) : AcDbObjectId::kNull;
+}
 
 RvAgTableSuperElevationManager* rvagTableSuperElevationManager() {
   return gAlignmentApp != nullptr ? gAlignmentApp->tableSuperElevationManager() : nullptr;

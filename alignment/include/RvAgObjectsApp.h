@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvAgStyleManager.h"
 #include "RvBsApp.h"
 #include "RvRsSuperElevation.h"
 #include "acarray.h"
@@ -88,6 +89,7 @@ public:
   void RegisterDatabaseObjects() override;
   void UnregisterDatabaseObjects() override;
 
+  RvAgStyleManager* styleManager() { return &mStyleManager; }
   RvAgTableSuperElevationManager* tableSuperElevationManager() { return &mTableSuperElevationManager; }
 
   // ---- callbacks (null: the value is not available) ----
@@ -110,6 +112,7 @@ public:
   void removeErasedFunc(RvAgAlignmentErasedFunc func);
 
 private:
+  RvAgStyleManager mStyleManager;
   RvAgTableSuperElevationManager mTableSuperElevationManager;
   std::vector<RvAgAlignmentModifiedFunc> mModifiedFuncs;
   std::vector<RvAgAlignmentErasedFunc> mErasedFuncs;
@@ -136,6 +139,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId);
 extern "C" int acrxGetApiVersion();
 
 // ---- exported functions ----
+// Null before the library entry and after it ends.
+RvAgStyleManager* rvagStyleManager();
 RvAgTableSuperElevationManager* rvagTableSuperElevationManager();
 // The working database's value object of a kind, owned by the drawing settings; null without settings.
 RvStValue* rvagSettingsValue(int kind);
@@ -157,6 +162,11 @@ CString rvagPoint2dToString(const AcGePoint2d& point, bool prompt);
 CString rvagPoint3dToString(const AcGePoint3d& point, bool prompt);
 // The distance value's prompt reading; non-zero on success.
 int rvagStringToOffset(const CString& text, double& value);
+
+// The style branch's module root, the node of a style kind and the alignment root (see RvAgStyleManager).
+AcDbObjectId rvagModuleStylesRoot(AcDbDatabase* db);
+AcDbObjectId rvagStylesRoot(RvAg::StyleType type, AcDbDatabase* db);
+AcDbObjectId rvagAlignmentStylesRoot(AcDbDatabase* db);
 
 void rvagSetRiseEventFunc(RvAgRiseEventFunc func);
 void rvagSetAlignmentGetProfileDataAtStationFunc(RvAgProfileDataAtStationFunc func);

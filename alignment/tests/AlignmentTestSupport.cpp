@@ -2,9 +2,11 @@
 #include "AlignmentTestSupport.h"
 
 #include "RvDbAlignmentStyle.h"
+#include "RvDbTreeNode.h"
 #include "RvMtAlignment.h"
 #include "RvPresentationApp.h"
 #include "dbapserv.h"
+#include "dbobjptr.h"
 #include "dbpl.h"
 #include "gepoly2d.h"
 #include "rxdlinkr.h"
@@ -67,6 +69,23 @@ RvRsAlignmentPlan cornerPlanR50() {
   mt.getVertexes().append(record);
   EXPECT_EQ(mt.setPolyline(polyline), 1);
   return mt.plan();
+}
+
+AcDbObjectId nodeEntry(const AcDbObjectId& node, const CString& key) {
+  AcDbObjectPointer<RvDbTreeNode> tree(node, AcDb::kForRead);
+  AcDbObjectId id;
+  if (tree.openStatus() == Acad::eOk) tree->at(key, id);
+  return id;
+}
+
+std::vector<CString> nodeKeys(const AcDbObjectId& node) {
+  std::vector<CString> keys;
+  AcDbObjectPointer<RvDbTreeNode> tree(node, AcDb::kForRead);
+  if (tree.openStatus() != Acad::eOk) return keys;
+  AcArray<CString> list;
+  tree->getKeyArray(list, false);
+  for (int i = 0; i < list.length(); ++i) keys.push_back(list[i]);
+  return keys;
 }
 
 void WorkingDrawingTest::SetUpTestSuite() { registerClasses(); }

@@ -49,6 +49,12 @@ AcDbObjectId addLinked(AcDbDatabase& db, const CString& name);
 // rounded by an arc of R 50 (T 28.86751, the PI at station 100).
 RvRsAlignmentPlan cornerPlanR50();
 
+// The entry of a tree node under the key (letter case ignored); null when the node cannot be opened or
+// has no such entry.
+AcDbObjectId nodeEntry(const AcDbObjectId& node, const CString& key);
+// The keys of a tree node's entries in their order; empty when the node cannot be opened.
+std::vector<CString> nodeKeys(const AcDbObjectId& node);
+
 // A fixture with the classes registered and its own drawing as the working drawing.
 class WorkingDrawingTest : public ::testing::Test {
 protected:

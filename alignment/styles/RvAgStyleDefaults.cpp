@@ -1,0 +1,256 @@
+// Default styles of the alignment style branch: the creator of each kind, the steps every new style
+// goes through, the default label and table styles, the three ready-made label styles and the
+// expression storages of the kind folders.
+#include <iterator>
+
+#include "RvAgBranchLabelSet.h"
+#include "RvAgDefaultLabelStyles.h"
+#include "RvAgStyleBranch.h"
+#include "RvAgStyleManager.h"
+#include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentStyle.h"
+#include "RvDbExpressionStorage.h"
+#include "RvDbLabelStyle.h"
+#include "RvDbTableStyle.h"
+#include "RvDbTreeNode.h"
+#include "dbobjptr.h"
+
+using namespace rvagbranch;
+
+namespace {
+
+using RvAgLabelBuilder = std::unique_ptr<RvDbLabelStyle> (*)(const CString& name);
+
+struct RvAgLabelBuilderOfKind {
+  RvAg::StyleType kind;
+  RvAgLabelBuilder build;
+};
+
+constexpr RvAgLabelBuilderOfKind kLabelBuilders[] = {
+    {RvAg::kStyleLabelStation, &rvag::createDefaultLabelStyleStation},
+    {RvAg::kStyleLabelHGP, &rvag::createDefaultLabelStyleHGP},
+    {RvAg::kStyleLabelPI, &rvag::createDefaultLabelStylePI},
+    {RvAg::kStyleLabelEquation, &rvag::createDefaultLabelStyleEquation},
+    {RvAg::kStyleLabelProfileVGP, &rvag::createDefaultLabelStyleProfileVGP},
+    {RvAg::kStyleLabelProfilePVI, &rvag::createDefaultLabelStyleProfilePVI},
+    {RvAg::kStyleLabelSO, &rvag::createDefaultLabelStyleSO},
+    {RvAg::kStyleLabelPointOn, &rvag::createDefaultLabelStylePointOn},
+    {RvAg::kStyleLabelTangent, &rvag::createDefaultLabelStyleTangent},
+    {RvAg::kStyleLabelCurve, &rvag::createDefaultLabelStyleCurve},
+    {RvAg::kStyleLabelSpiral, &rvag::createDefaultLabelStyleSpiral},
+    {RvAg::kStyleLabelBreak, &rvag::createDefaultLabelStyleBreak},
+};
+
+// The ready-made label styles beside the standard ones, in the order they are created.
+struct RvAgAdditionalLabelStyle {
+  RvAg::StyleType kind;
+  const char16_t* name;
+  RvAgLabelBuilder build;
+};
+
+constexpr RvAgAdditionalLabelStyle kAdditionalLabelStyles[] = {
+    {RvAg::kStyleLabelStation, kNameStationStartEnd, &rvag::createDefaultLabelStyleStartEnd},
+    {RvAg::kStyleLabelHGP, kNameHGPCaseTangentCurve, &rvag::createDefaultLabelStyleHGPCaseTangentCurve},
+    {RvAg::kStyleLabelHGP, kNameHGPCaseTangentSpiral, &rvag::createDefaultLabelStyleHGPCaseTangentSpiral},
+};
+
+// A table style named and filled with the columns of its data source. The alignment tables' data
+// sources are not part of the module yet, so every kind gets the general default columns until then.
+std::unique_ptr<RvDbTableStyle> rvagNamedTableStyle(const CString& name) {
+  auto style = std::make_unique<RvDbTableStyle>();
+  style->setName(name);
+  style->makeDefault();
+  return style;
+}
+
+// The type caption, the scaling with the drawing's output scale and the built-in creation mark that
+// every default label style carries.
+void rvagFinishLabelStyle(RvDbLabelStyle& style, const CString& typeCaption) {
+  style.setTypeString(typeCaption);
+  style.layout().useScale().setValue(true);
+  style.updateCreated(true);
+}
+
+// Adds an unfiled style to the drawing, closes it and files it under the name with ownership in the
+// open folder; null (and the style deleted) without a style or when the drawing refuses it.
+template <class Style>
+AcDbObjectId rvagAddAndFile(RvDbTreeNode* folder, std::unique_ptr<Style> style, const CString& name,
+                            AcDbDatabase* db) {
+  AcDbObjectId id;
+  if (!style || db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
+  style.release()->close();
+  folder->setAt(name, id, true);
+  return id;
+}
+
+}  // namespace
+
+AcDbObjectId RvAgStyleManager::createDefault(RvAg::StyleType kind, const CString& name, AcDbDatabase* db) {
+  if (isLabelStyleKind(kind)) return createDefaultAlignmentLabelStyle(kind, name, db);
+  if (isTableStyleKind(kind)) return createDefaultAlignmentTableStyle(kind, name, db);
+  switch (kind) {
+    case RvAg::kStyleAlignment:
+      return createDefaultAlignmentObjectStyle(name, db);
+    case RvAg::kStyleLabelSet:
+      return createDefaultAlignmentLabelSet(name, db);
+    case RvAg::kStyleError:
+      return createDefaultAlignmentErrorStyle(name, db);
+    case RvAg::kStyleCorridorSet:
+      return createDefaultCorridorStyleSet(name, db);
+    case RvAg::kStyleCorridorPolyline:
+      return createDefaultCorridorStylePolyline(name, db);
+    case RvAg::kStyleCorridorSurface:
+      return createDefaultCorridorStyleSurface(name, db);
+    default:
+      return AcDbObjectId::kNull;
+  }
+}
+
+template <class Factory>
+AcDbObjectId RvAgStyleManager::fileNewStyle(RvAg::StyleType kind, const CString& name, AcDbDatabase* db,
+                                            Factory makeStyle) {
+  const AcDbObjectId folderId = styleRoot(kind, db);
+  if (folderId.isNull() || db == nullptr) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> folder(folderId, AcDb::kForWrite);
+  if (folder.openStatus() != Acad::eOk || folder->isKeyExist(name)) return AcDbObjectId::kNull;
+  std::unique_ptr<RvDbStyleObject> style = makeStyle();
+  if (!style) return AcDbObjectId::kNull;
+  style->setName(name);
+  style->setTypeString(styleTypeString(kind));
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
+  style->updateCreated(true);
+  style.release()->close();
+  folder->setAt(name, id, true);
+  return id;
+}
+
+AcDbObjectId RvAgStyleManager::createDefaultAlignmentObjectStyle(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvAg::kStyleAlignment, name, db, [] { return std::make_unique<RvDbAlignmentStyle>(); });
+}
+
+AcDbObjectId RvAgStyleManager::createDefaultAlignmentErrorStyle(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvAg::kStyleError, name, db, [] { return std::make_unique<RvDbAlignmentErrorStyle>(); });
+}
+
+AcDbObjectId RvAgStyleManager::createDefaultAlignmentLabelSet(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvAg::kStyleLabelSet, name, db, [] { return rvag::createBranchLabelSet(); });
+}
+
+// The corridor style classes belong to no module yet: corridor folders get no default styles.
+AcDbObjectId RvAgStyleManager::createDefaultCorridorStyleSet(const CString&, AcDbDatabase*) {
+  return AcDbObjectId::kNull;
+}
+AcDbObjectId RvAgStyleManager::createDefaultCorridorStylePolyline(const CString&, AcDbDatabase*) {
+  return AcDbObjectId::kNull;
+}
+AcDbObjectId RvAgStyleManager::createDefaultCorridorStyleSurface(const CString&, AcDbDatabase*) {
+  return AcDbObjectId::kNull;
+}
+
+template <class Build>
+AcDbObjectId RvAgStyleManager::fileBuiltStyle(RvAg::StyleType kind, const CString& name, AcDbDatabase* db,
+                                              Build build) {
+  const AcDbObjectId folderId = styleRoot(kind, db);
+  if (folderId.isNull() || db == nullptr) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> folder(folderId, AcDb::kForWrite);
+  if (folder.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectId id;
+  if (!folder->isKeyExist(name)) id = rvagAddAndFile(folder.object(), build(), name, db);
+  // The plan elements table computes its values without expressions.
+  if (kind != RvAg::kStyleTableSegment) createDefaultExpressStorage(folder.object(), db);
+  return id;
+}
+
+AcDbObjectId RvAgStyleManager::createDefaultAlignmentLabelStyle(RvAg::StyleType kind, const CString& name,
+                                                                AcDbDatabase* db) {
+  if (!isLabelStyleKind(kind)) return AcDbObjectId::kNull;
+  return fileBuiltStyle(kind, name, db, [&] { return createDefaultLabelStyle(kind, name); });
+}
+
+AcDbObjectId RvAgStyleManager::createDefaultAlignmentTableStyle(RvAg::StyleType kind, const CString& name,
+                                                                AcDbDatabase* db) {
+  if (!isTableStyleKind(kind)) return AcDbObjectId::kNull;
+  return fileBuiltStyle(kind, name, db, [&] { return createDefaultTableStyle(kind, name); });
+}
+
+std::unique_ptr<RvDbLabelStyle> RvAgStyleManager::createDefaultLabelStyle(RvAg::StyleType kind,
+                                                                          const CString& name) const {
+  for (const RvAgLabelBuilderOfKind& builder : kLabelBuilders) {
+    if (builder.kind != kind) continue;
+    std::unique_ptr<RvDbLabelStyle> style = builder.build(name);
+    if (style) rvagFinishLabelStyle(*style, styleTypeString(kind));
+    return style;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyle(RvAg::StyleType kind,
+                                                                          const CString& name) const {
+  std::unique_ptr<RvDbTableStyle> style;
+  switch (kind) {
+    case RvAg::kStyleTableEntity:
+      style = createDefaultTableStyleEntity(name);
+      break;
+    case RvAg::kStyleTablePI:
+      style = createDefaultTableStylePI(name);
+      break;
+    case RvAg::kStyleTableSegment:
+      style = createDefaultTableStyleSegment(name);
+      break;
+    case RvAg::kStyleTableAlongPoint:
+      style = createDefaultTableStyleAlongPoint(name);
+      break;
+    default:
+      return nullptr;
+  }
+  style->setTypeString(styleTypeString(kind));
+  style->updateCreated(true);
+  return style;
+}
+
+std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleEntity(const CString& name) {
+  return rvagNamedTableStyle(name);
+}
+std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStylePI(const CString& name) {
+  return rvagNamedTableStyle(name);
+}
+std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleSegment(const CString& name) {
+  return rvagNamedTableStyle(name);
+}
+std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleAlongPoint(const CString& name) {
+  return rvagNamedTableStyle(name);
+}
+
+void RvAgStyleManager::createAdditionalAlignmentLabelStyles(AcDbDatabase* db) {
+  if (db == nullptr) return;
+  for (const RvAgAdditionalLabelStyle& additional : kAdditionalLabelStyles) {
+    const AcDbObjectId folderId = styleRoot(additional.kind, db);
+    if (folderId.isNull()) continue;
+    AcDbObjectPointer<RvDbTreeNode> folder(folderId, AcDb::kForWrite);
+    const CString name = additional.name;
+    if (folder.openStatus() != Acad::eOk || folder->isKeyExist(name)) continue;
+    std::unique_ptr<RvDbLabelStyle> style = additional.build(name);
+    if (style) rvagFinishLabelStyle(*style, styleTypeString(additional.kind));
+    rvagAddAndFile(folder.object(), std::move(style), name, db);
+  }
+}
+
+void RvAgStyleManager::createDefaultExpressStorage(RvDbTreeNode* node, AcDbDatabase* db) {
+  if (node == nullptr || db == nullptr || !node->expressionStorageId().isNull()) return;
+  auto storage = std::make_unique<RvDbExpressionStorage>();
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, storage.get()) != Acad::eOk) return;
+  storage->setOwnerId(node->objectId());
+  storage->updateCreated(true);
+  storage.release()->close();
+  node->setExpressionStorageId(id);
+}
+
+void RvAgStyleManager::createDefaultExpressStorage(RvAg::StyleType kind, AcDbDatabase* db) {
+  const AcDbObjectId folderId = styleRoot(kind, db);
+  if (folderId.isNull()) return;
+  AcDbObjectPointer<RvDbTreeNode> folder(folderId, AcDb::kForWrite);
+  if (folder.openStatus() != Acad::eOk) return;
+  createDefaultExpressStorage(folder.object(), db);
+}
