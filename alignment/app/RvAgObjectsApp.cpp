@@ -9,6 +9,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbAlignmentStyle.h"
+#include "RvDbSettingsAlignment.h"
 #include "acdocman.h"
 #include "afxdllx.h"
 #include "rvdllentry.h"
@@ -17,6 +18,7 @@
 #include "rxdict.h"
 #include "rxdlinkr.h"
 #include "rxregsvc.h"
+#include "rvutModule.h"
 
 namespace {
 constexpr const ACHAR* kPresentationModule = u"RvPresentation";
@@ -29,12 +31,13 @@ struct RvAgModuleClass {
 };
 
 // The module's run-time classes in registration order; removal runs in the reverse order. The
-// module's other classes take their places here as they come: after the check style the label set, the settings, the corridor and its three styles, the label and the
-// four table data sources.
+// module's other classes take their places here as they come: the label set before the settings, then
+// the corridor and its three styles, the label and the four table data sources.
 const RvAgModuleClass kAlignmentClasses[] = {
     {u"RvDbAlignment", &RvDbAlignment::rxInit},
     {u"RvDbAlignmentStyle", &RvDbAlignmentStyle::rxInit},
     {u"RvDbAlignmentErrorStyle", &RvDbAlignmentErrorStyle::rxInit},
+    {u"RvDbSettingsAlignment", &RvDbSettingsAlignment::rxInit},
 };
 
 AFX_EXTENSION_MODULE gAlignmentExtension{};
@@ -93,22 +96,36 @@ RvAgObjectsApp::RvAgObjectsApp() = default;
 RvAgObjectsApp::~RvAgObjectsApp() = default;
 
 AcRx::AppRetCode RvAgObjectsApp::OnkInitAppMsg() {
-  // The database reactor and the label placement converters join here with their classes.
+  if (!mDatabaseReactor) mDatabaseReactor = std::make_unique<RvAgDatabaseReactor>();
+  // The label placement converters join here with the label classes.
   return AcRx::kRetOK;
 }
 
-AcRx::AppRetCode RvAgObjectsApp::OnkUnloadAppMsg() { return AcRx::kRetOK; }
+AcRx::AppRetCode RvAgObjectsApp::OnkUnloadAppMsg() {
+  mDatabaseReactor.reset();
+  return AcRx::kRetOK;
+}
 
 AcRx::AppRetCode RvAgObjectsApp::OnkLoadDwgMsg() {
   AcApDocument* document = acDocManager != nullptr ? acDocManager->curDocument() : nullptr;
   if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
-  // A valid drawing is prepared in this order as the module's managers come: the object roots of the
-  // current project, the style branch, the style references of old drawings, the database reactor and
-  // the conversion of old label records.
+  AcDbDatabase* database = document->database();
+  int projectState = 0;
+  GUID project{};
+  if (rvutGetProjectData(projectState, project) != 0) mObjectManager.createDatabase(database);
+  // The style branch is made here once the style manager comes.
+  mObjectManager.createStyleReferences();
+  if (mDatabaseReactor) mDatabaseReactor->attach(database);
+  // The conversion of old label records follows with the labels.
   return AcRx::kRetOK;
 }
 
-AcRx::AppRetCode RvAgObjectsApp::OnkUnloadDwgMsg() { return AcRx::kRetOK; }
+AcRx::AppRetCode RvAgObjectsApp::OnkUnloadDwgMsg() {
+  AcApDocument* document = acDocManager != nullptr ? acDocManager->curDocument() : nullptr;
+  if (document == nullptr || !rvstIsDrawingValid(document) || !mDatabaseReactor) return AcRx::kRetOK;
+  mDatabaseReactor->detach(document->database());
+  return AcRx::kRetOK;
+}
 
 CStringArray* RvAgObjectsApp::GetRequiredModules() {
   static CStringArray required;
@@ -178,6 +195,13 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
 extern "C" int acrxGetApiVersion() { return ACRX_API_VERSION; }
 
 // ---- exported functions ----
+
+RvAgObjectManager* rvagObjectManager() { return gAlignmentApp != nullptr ? gAlignmentApp->objectManager() : nullptr; }
+
+AcDbObjectId rvagAlignmentObjectsRoot(AcDbDatabase* database) {
+  RvAgObjectManager* manager = rvagObjectManager();
+  return manager != nullptr ? manager->root(RvAg::kObjectAlignment, database) : AcDbObjectId();
+}
 
 RvAgTableSuperElevationManager* rvagTableSuperElevationManager() {
   return gAlignmentApp != nullptr ? gAlignmentApp->tableSuperElevationManager() : nullptr;

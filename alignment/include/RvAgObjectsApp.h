@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "RvAgDatabaseReactor.h"
+#include "RvAgObjectManager.h"
 #include "RvBsApp.h"
 #include "RvRsSuperElevation.h"
 #include "acarray.h"
@@ -89,6 +91,9 @@ public:
   void UnregisterDatabaseObjects() override;
 
   RvAgTableSuperElevationManager* tableSuperElevationManager() { return &mTableSuperElevationManager; }
+  RvAgObjectManager* objectManager() { return &mObjectManager; }
+  // The database reactor between the initialisation and the unload message; null otherwise.
+  RvAgDatabaseReactor* databaseReactor() { return mDatabaseReactor.get(); }
 
   // ---- callbacks (null: the value is not available) ----
   RvAgRiseEventFunc riseEventFunc = nullptr;
@@ -110,6 +115,8 @@ public:
   void removeErasedFunc(RvAgAlignmentErasedFunc func);
 
 private:
+  std::unique_ptr<RvAgDatabaseReactor> mDatabaseReactor;
+  RvAgObjectManager mObjectManager;
   RvAgTableSuperElevationManager mTableSuperElevationManager;
   std::vector<RvAgAlignmentModifiedFunc> mModifiedFuncs;
   std::vector<RvAgAlignmentErasedFunc> mErasedFuncs;
