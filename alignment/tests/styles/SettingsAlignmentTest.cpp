@@ -391,7 +391,7 @@ TEST_F(AlignmentSettingsTest, DamagedRecordsNeverCrashAndATruncatedOneChangesNot
     RvDbSettingsAlignment read;
     readRecord(read, bytes, &db);
     for (int kind = 0; kind < 7; ++kind) read.layerName(kind);
-  });
+  }, 7);
   rvdamage::writeSeed("alignment_settings_records", "alignment_settings", valid);
 }
 
