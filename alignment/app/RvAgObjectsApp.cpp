@@ -9,6 +9,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbAlignmentStyle.h"
+#include "RvDbSettingsAlignment.h"
 #include "acdocman.h"
 #include "afxdllx.h"
 #include "rvdllentry.h"
@@ -17,6 +18,7 @@
 #include "rxdict.h"
 #include "rxdlinkr.h"
 #include "rxregsvc.h"
+#include "rvutModule.h"
 
 namespace {
 constexpr const ACHAR* kPresentationModule = u"RvPresentation";
@@ -29,12 +31,13 @@ struct RvAgModuleClass {
 };
 
 // The module's run-time classes in registration order; removal runs in the reverse order. The
-// module's other classes take their places here as they come: after the check style the label set, the settings, the corridor and its three styles, the label and the
-// four table data sources.
+// module's other classes take their places here as they come: the label set before the settings, then
+// the corridor and its three styles, the label and the four table data sources.
 const RvAgModuleClass kAlignmentClasses[] = {
     {u"RvDbAlignment", &RvDbAlignment::rxInit},
     {u"RvDbAlignmentStyle", &RvDbAlignmentStyle::rxInit},
     {u"RvDbAlignmentErrorStyle", &RvDbAlignmentErrorStyle::rxInit},
+    {u"RvDbSettingsAlignment", &RvDbSettingsAlignment::rxInit},
 };
 
 AFX_EXTENSION_MODULE gAlignmentExtension{};
@@ -93,11 +96,15 @@ RvAgObjectsApp::RvAgObjectsApp() = default;
 RvAgObjectsApp::~RvAgObjectsApp() = default;
 
 AcRx::AppRetCode RvAgObjectsApp::OnkInitAppMsg() {
-  // The database reactor and the label placement converters join here with their classes.
+  if (!mDatabaseReactor) mDatabaseReactor = std::make_unique<RvAgDatabaseReactor>();
+  // The label placement converters join here with the label classes.
   return AcRx::kRetOK;
 }
 
-AcRx::AppRetCode RvAgObjectsApp::OnkUnloadAppMsg() { return AcRx::kRetOK; }
+AcRx::AppRetCode RvAgObjectsApp::OnkUnloadAppMsg() {
+  mDatabaseReactor.reset();
+  return AcRx::kRetOK;
+}
 
 AcRx::AppRetCode RvAgObjectsApp::OnkLoadDwgMsg() {
   AcApDocument* document = acDocManager != nullptr ? acDocManager->curDocument() : nullptr;
@@ -105,13 +112,22 @@ AcRx::AppRetCode RvAgObjectsApp::OnkLoadDwgMsg() {
   AcDbDatabase* db = document->database();
   // A valid drawing is prepared in this order: the object roots of the current project, the style
   // branch, the style references of old drawings, the database reactor and the conversion of old label
-  // records. The object roots, the references, the reactor and the label conversion join as their
-  // classes come.
+  // records (which joins with the labels).
+  int projectState = 0;
+  GUID project{};
+  if (rvutGetProjectData(projectState, project) != 0) mObjectManager.createDatabase(db);
   mStyleManager.createDatabase(db);
+  mObjectManager.createStyleReferences();
+  if (mDatabaseReactor) mDatabaseReactor->attach(db);
   return AcRx::kRetOK;
 }
 
-AcRx::AppRetCode RvAgObjectsApp::OnkUnloadDwgMsg() { return AcRx::kRetOK; }
+AcRx::AppRetCode RvAgObjectsApp::OnkUnloadDwgMsg() {
+  AcApDocument* document = acDocManager != nullptr ? acDocManager->curDocument() : nullptr;
+  if (document == nullptr || !rvstIsDrawingValid(document) || !mDatabaseReactor) return AcRx::kRetOK;
+  mDatabaseReactor->detach(document->database());
+  return AcRx::kRetOK;
+}
 
 CStringArray* RvAgObjectsApp::GetRequiredModules() {
   static CStringArray required;
@@ -192,6 +208,13 @@ AcDbObjectId rvagStylesRoot(RvAg::StyleType type, AcDbDatabase* db) {
 }
 AcDbObjectId rvagAlignmentStylesRoot(AcDbDatabase* db) {
   return gAlignmentApp != nullptr ? gAlignmentApp->styleManager()->alignmentRoot(db) : AcDbObjectId::kNull;
+}
+
+RvAgObjectManager* rvagObjectManager() { return gAlignmentApp != nullptr ? gAlignmentApp->objectManager() : nullptr; }
+
+AcDbObjectId rvagAlignmentObjectsRoot(AcDbDatabase* database) {
+  RvAgObjectManager* manager = rvagObjectManager();
+  return manager != nullptr ? manager->root(RvAg::kObjectAlignment, database) : AcDbObjectId();
 }
 
 RvAgTableSuperElevationManager* rvagTableSuperElevationManager() {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "RvAgStyleManager.h"
+#include "RvAgDatabaseReactor.h"
+#include "RvAgObjectManager.h"
 #include "RvBsApp.h"
 #include "RvRsSuperElevation.h"
 #include "acarray.h"
@@ -91,6 +93,9 @@ public:
 
   RvAgStyleManager* styleManager() { return &mStyleManager; }
   RvAgTableSuperElevationManager* tableSuperElevationManager() { return &mTableSuperElevationManager; }
+  RvAgObjectManager* objectManager() { return &mObjectManager; }
+  // The database reactor between the initialisation and the unload message; null otherwise.
+  RvAgDatabaseReactor* databaseReactor() { return mDatabaseReactor.get(); }
 
   // ---- callbacks (null: the value is not available) ----
   RvAgRiseEventFunc riseEventFunc = nullptr;
@@ -113,6 +118,8 @@ public:
 
 private:
   RvAgStyleManager mStyleManager;
+  std::unique_ptr<RvAgDatabaseReactor> mDatabaseReactor;
+  RvAgObjectManager mObjectManager;
   RvAgTableSuperElevationManager mTableSuperElevationManager;
   std::vector<RvAgAlignmentModifiedFunc> mModifiedFuncs;
   std::vector<RvAgAlignmentErasedFunc> mErasedFuncs;

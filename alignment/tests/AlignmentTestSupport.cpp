@@ -2,7 +2,11 @@
 #include "AlignmentTestSupport.h"
 
 #include "RvDbAlignmentStyle.h"
+#include "RvDbSettingsAlignment.h"
 #include "RvDbTreeNode.h"
+#include "dbdict.h"
+#include "dbsymtb.h"
+#include "rvutModule.h"
 #include "RvMtAlignment.h"
 #include "RvPresentationApp.h"
 #include "dbapserv.h"
@@ -86,6 +90,113 @@ std::vector<CString> nodeKeys(const AcDbObjectId& node) {
   tree->getKeyArray(list, false);
   for (int i = 0; i < list.length(); ++i) keys.push_back(list[i]);
   return keys;
+}
+
+namespace {
+struct BranchFolder {
+  int kind;
+  const ACHAR* parent;  // null: below the alignment root
+  const ACHAR* key;
+};
+const BranchFolder kBranchFolders[] = {
+    {20, nullptr, u"Alignment_Object_Styles"},
+    {60, nullptr, u"Alignment_Error_Styles"},
+    {31, u"Alignment_Label_Styles", u"Alignment_Label_Set"},
+    {32, u"Alignment_Label_Styles", u"Alignment_Label_Station"},
+    {33, u"Alignment_Label_Styles", u"Alignment_Label_HGP"},
+    {34, u"Alignment_Label_Styles", u"Alignment_Label_PI"},
+    {35, u"Alignment_Label_Styles", u"Alignment_Label_Equation"},
+    {36, u"Alignment_Label_Styles", u"Alignment_Label_Profile_VGP"},
+    {37, u"Alignment_Label_Styles", u"Alignment_Label_Profile_PVI"},
+    {38, u"Alignment_Label_Styles", u"Alignment_Label_SO"},
+    {39, u"Alignment_Label_Styles", u"Alignment_Label_Point_On"},
+    {40, u"Alignment_Label_Styles", u"Alignment_Label_Tangent"},
+    {41, u"Alignment_Label_Styles", u"Alignment_Label_Curve"},
+    {42, u"Alignment_Label_Styles", u"Alignment_Label_Spiral"},
+    {43, u"Alignment_Label_Styles", u"Alignment_Label_Break"},
+    {51, u"Alignment_Table_Styles", u"Alignment_Table_Entity"},
+    {52, u"Alignment_Table_Styles", u"Alignment_Table_PI"},
+    {53, u"Alignment_Table_Styles", u"Alignment_Table_Segment"},
+    {54, u"Alignment_Table_Styles", u"Alignment_Table_Along_Point"},
+};
+const ACHAR* const kBranchCorridorFolders[] = {u"Corridor_Style_Set", u"Corridor_Polyline", u"Corridor_Surface"};
+
+// The child node under the key, made when missing.
+AcDbObjectId branchChild(const AcDbObjectId& parentId, const ACHAR* key) {
+  RvDbTreeNode* parent = nullptr;
+  EXPECT_EQ(acdbOpenObject(parent, parentId, AcDb::kForWrite), Acad::eOk);
+  const AcDbObjectId id = parent->create(key);
+  parent->close();
+  return id;
+}
+
+AcDbObjectId stylesRootOf(AcDbDatabase& db) {
+  AcDbDictionary* named = nullptr;
+  EXPECT_EQ(db.getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId productId;
+  if (named->getAt(u"VESTREL", productId) != Acad::eOk) {
+    auto* product = new AcDbDictionary();
+    named->setAt(u"VESTREL", product, productId);
+    product->close();
+  }
+  named->close();
+  AcDbDictionary* product = nullptr;
+  EXPECT_EQ(acdbOpenObject(product, productId, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId stylesId;
+  if (product->getAt(u"Styles", stylesId) != Acad::eOk) {
+    auto* styles = new RvDbTreeNode(u"Styles");
+    product->setAt(u"Styles", styles, stylesId);
+    styles->close();
+  }
+  product->close();
+  return stylesId;
+}
+}  // namespace
+
+StyleBranch buildStyleBranch(AcDbDatabase& db, bool withSettings) {
+  StyleBranch branch;
+  const AcDbObjectId moduleRoot = branchChild(stylesRootOf(db), u"Alignments_Root");
+  branch.alignmentRoot = branchChild(moduleRoot, u"Alignment");
+  for (const BranchFolder& folder : kBranchFolders) {
+    const AcDbObjectId parent = folder.parent ? branchChild(branch.alignmentRoot, folder.parent) : branch.alignmentRoot;
+    branch.standard[folder.kind] = branchChild(branchChild(parent, folder.key), u"Стандартный");
+  }
+  const AcDbObjectId corridor = branchChild(moduleRoot, u"Corridor");
+  for (int i = 0; i < 3; ++i)
+    branch.standard[71 + i] = branchChild(branchChild(corridor, kBranchCorridorFolders[i]), u"Стандартный");
+  if (!withSettings) return branch;
+  auto* settings = new RvDbSettingsAlignment(&db);
+  EXPECT_EQ(db.addAcDbObject(branch.settings, settings), Acad::eOk);
+  settings->createDefault(&db);
+  settings->close();
+  RvDbTreeNode* root = nullptr;
+  EXPECT_EQ(acdbOpenObject(root, branch.alignmentRoot, AcDb::kForWrite), Acad::eOk);
+  root->setAt(u"Alignment_Settings", branch.settings, true);
+  root->close();
+  return branch;
+}
+
+CurrentProject::CurrentProject(const GUID& project, int state) {
+  rvutGetProjectData(mPreviousState, mPreviousProject);
+  rvutSetProjectData(state, project);
+}
+
+CurrentProject::~CurrentProject() { rvutSetProjectData(mPreviousState, mPreviousProject); }
+
+AcDbObjectId addAlignment(AcDbDatabase& db, int number, const GUID* project) {
+  auto* alignment = new RvDbAlignment();
+  alignment->setNumber(number);
+  if (project != nullptr) {
+    alignment->setProjectGUID(*project);
+    alignment->setHasProject(true);
+  }
+  AcDbBlockTableRecord* space = nullptr;
+  EXPECT_EQ(acdbOpenObject(space, db.currentSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(space->appendAcDbEntity(id, alignment), Acad::eOk);
+  alignment->close();
+  space->close();
+  return id;
 }
 
 void WorkingDrawingTest::SetUpTestSuite() { registerClasses(); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "dbmain.h"
 #include "plan/RvRsAlignmentPlan.h"
 #include "gepnt2d.h"
+#include "guiddef.h"
 #include "rxboiler.h"
 
 // A styled entity with a name, standing for the objects other modules link to an alignment; its
@@ -54,6 +56,32 @@ RvRsAlignmentPlan cornerPlanR50();
 AcDbObjectId nodeEntry(const AcDbObjectId& node, const CString& key);
 // The keys of a tree node's entries in their order; empty when the node cannot be opened.
 std::vector<CString> nodeKeys(const AcDbObjectId& node);
+// The module's style branch built by hand below the drawing's styles root: "Alignments_Root" ->
+// "Alignment" with the object, label, table and check style folders, and "Corridor" with its three
+// folders; every folder holds an entry "Стандартный". With `withSettings` a settings object given its
+// defaults is filed under "Alignment_Settings".
+struct StyleBranch {
+  AcDbObjectId alignmentRoot;
+  std::map<int, AcDbObjectId> standard;  // the "Стандартный" entry by style kind
+  AcDbObjectId settings;
+};
+StyleBranch buildStyleBranch(AcDbDatabase& db, bool withSettings);
+
+// Makes a project current for the life of the object; the previous project data come back after it.
+class CurrentProject {
+public:
+  explicit CurrentProject(const GUID& project, int state = 1);
+  ~CurrentProject();
+  CurrentProject(const CurrentProject&) = delete;
+  CurrentProject& operator=(const CurrentProject&) = delete;
+
+private:
+  int mPreviousState = 0;
+  GUID mPreviousProject{};
+};
+
+// Adds an alignment with the number (and the project, when given) to the model space; its id.
+AcDbObjectId addAlignment(AcDbDatabase& db, int number, const GUID* project = nullptr);
 
 // A fixture with the classes registered and its own drawing as the working drawing.
 class WorkingDrawingTest : public ::testing::Test {

@@ -134,6 +134,25 @@ void RvDbSettings::applyNamedValues(const std::vector<StoredValue>& values) {
   }
 }
 
+Acad::ErrorStatus RvDbSettings::writeNamedValuesAndVersion(AcDbDwgFiler* filer, Adesk::UInt32 classVersion) const {
+  const Acad::ErrorStatus es = writeNamedValues(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(classVersion);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbSettings::readNamedValuesAndVersion(AcDbDwgFiler* filer, Adesk::UInt32 classVersion) {
+  std::vector<StoredValue> values;
+  const Acad::ErrorStatus es = readNamedValues(filer, values);
+  if (es != Acad::eOk) return es;
+  // The class version is checked before anything is applied: a refused record changes nothing.
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
+  if (version > classVersion) return Acad::eMakeMeProxy;
+  applyNamedValues(values);
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus RvDbSettings::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   return writeNamedValues(filer);
@@ -207,21 +226,10 @@ void RvDbSettingsBase::setValueFormat(RvSt::ValueType type, const CString& forma
 
 Acad::ErrorStatus RvDbSettingsBase::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  const Acad::ErrorStatus es = writeNamedValues(filer);
-  if (es != Acad::eOk) return es;
-  filer->writeUInt32(kClassVersion);
-  return filer->filerStatus();
+  return writeNamedValuesAndVersion(filer, kClassVersion);
 }
 
 Acad::ErrorStatus RvDbSettingsBase::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  std::vector<StoredValue> values;
-  Acad::ErrorStatus es = readNamedValues(filer, values);
-  if (es != Acad::eOk) return es;
-  // The class version is checked before anything is applied: a refused record changes nothing.
-  Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
-  if (version > kClassVersion) return Acad::eMakeMeProxy;
-  applyNamedValues(values);
-  return Acad::eOk;
+  return readNamedValuesAndVersion(filer, kClassVersion);
 }

@@ -63,6 +63,10 @@ protected:
   void applyNamedValues(const std::vector<StoredValue>& values);
   // The host's object fields and the named part.
   Acad::ErrorStatus writeNamedValues(AcDbDwgFiler* filer) const;
+  // The named part followed by the derived class's own version, for classes that file nothing else.
+  // A stored class version above `classVersion` refuses the record before any value is applied.
+  Acad::ErrorStatus readNamedValuesAndVersion(AcDbDwgFiler* filer, Adesk::UInt32 classVersion);
+  Acad::ErrorStatus writeNamedValuesAndVersion(AcDbDwgFiler* filer, Adesk::UInt32 classVersion) const;
 
 private:
   void appendRegistration(const CString& name, ValueType type, void* member);

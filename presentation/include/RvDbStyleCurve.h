@@ -15,6 +15,9 @@ public:
 
   // A byte kept for subclasses (not filed, not copied).
   bool mSubclassFlag = false;
+  // One-shot: while set, the next modification notification of the curve is ignored by the module that
+  // watches it, which clears the flag (not filed, not copied). Outside modules set it directly.
+  bool mSkipNextModification = false;
 
 protected:
   RvDbStyleCurve();

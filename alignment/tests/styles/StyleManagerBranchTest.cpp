@@ -53,12 +53,6 @@ std::vector<CString> texts(std::initializer_list<const char16_t*> list) {
   return out;
 }
 
-// The entries of the alignment root without the settings object, which joins with its class.
-std::vector<CString> withoutSettings(std::vector<CString> entries) {
-  std::erase(entries, CString(u"Alignment_Settings"));
-  return entries;
-}
-
 // Every object of the styles root's subtree, described by class, key or name, owner and type caption,
 // so that two drawings can be compared.
 std::vector<std::string> describeBranch(AcDbDatabase& db) {
@@ -196,9 +190,9 @@ TEST_F(StyleManagerBranch, NewDrawingGetsTheWholeTree) {
   EXPECT_EQ(alignment.caption, CString(u"Трасса"));
   EXPECT_EQ(alignment.data, 3);
   EXPECT_FALSE(alignment.sorted);
-  EXPECT_EQ(withoutSettings(alignment.entries),
+  EXPECT_EQ(alignment.entries,
             texts({u"Alignment_Object_Styles", u"Alignment_Label_Styles", u"Alignment_Table_Styles",
-                   u"Alignment_Error_Styles"}));
+                   u"Alignment_Error_Styles", u"Alignment_Settings"}));
   EXPECT_TRUE(alignment.storage.isNull());
 
   for (const ExpectedFolder& expected : expectedFolders()) {
@@ -241,6 +235,17 @@ TEST_F(StyleManagerBranch, NewDrawingGetsTheWholeTree) {
   EXPECT_TRUE(labelSets.storage.isNull());
   const bool labelSetClass = acrxFindClass(u"RvDbAlignmentLabelSet") != nullptr;
   EXPECT_EQ(labelSets.entries, labelSetClass ? std::vector<CString>{kStd} : std::vector<CString>{});
+}
+
+TEST_F(StyleManagerBranch, TheNewSettingsNameTheStandardStylesAsDefaults) {
+  ASSERT_EQ(manager.createDatabase(&db), 1);
+  ASSERT_FALSE(manager.settings(&db).isNull());
+  for (const RvAg::StyleType kind : {RvAg::kStyleAlignment, RvAg::kStyleLabelStation, RvAg::kStyleError}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const AcDbObjectId standard = manager.styleStandard(kind, &db);
+    ASSERT_FALSE(standard.isNull());
+    EXPECT_EQ(manager.styleDefault(kind, &db), standard);
+  }
 }
 
 TEST_F(StyleManagerBranch, ASecondLoadCreatesNothing) {
@@ -293,8 +298,9 @@ TEST_F(StyleManagerBranch, AnAlignmentRootOfTheOlderLayoutMovesUnderTheModuleRoo
   EXPECT_EQ(rvagtest::nodeEntry(moduleRoot, u"Alignment"), olderRoot);
   const BranchNodeView alignment = branchNodeView(olderRoot);
   EXPECT_EQ(alignment.data, 3);
-  // Version 2 gets the table folders only: the conversion does not rebuild the other folders.
-  EXPECT_EQ(withoutSettings(alignment.entries), texts({u"Alignment_Table_Styles"}));
+  // Version 2 gets the table folders and the settings only: the conversion does not rebuild the other
+  // folders.
+  EXPECT_EQ(alignment.entries, texts({u"Alignment_Table_Styles", u"Alignment_Settings"}));
   AcDbObjectPointer<RvDbTreeNode> node(olderRoot, AcDb::kForRead);
   EXPECT_EQ(node->ownerId(), moduleRoot);
 }
