@@ -29,6 +29,8 @@ constexpr double kGripOffsetFactor = 2.5;
 // The dimension line of a PI shift lies this many pixels beside the PI.
 constexpr double kDimLinePixels = 25.0;
 constexpr double kNoValue = RvAg::kNoValue;
+// Share of the snap step below which a remainder is rounding.
+constexpr double kSnapRounding = 1e-9;
 
 // Glyphs of the kernel's grip shapes.
 constexpr int kGlyphSquare = 0;
@@ -100,12 +102,9 @@ struct GripSettings {
       default: return false;
     }
   }
-  // The radius less its remainder by the snap step; unchanged without snapping or for steps of 0 or less.
-  double snapped(double radius) const {
-    if (!values.useSnapRadius || !(values.snapRadius > 0.0) || !(radius > 0.0)) return radius;
-    return radius - std::fmod(radius, values.snapRadius);
-  }
 };
+
+
 
 AcGePoint3d at3d(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
 AcGePoint2d at2d(const AcGePoint3d& point) { return AcGePoint2d(point.x, point.y); }
@@ -114,6 +113,15 @@ AcGeVector2d flat(const AcGeVector3d& vector) { return AcGeVector2d(vector.x, ve
 bool hasValue(double value) { return value != kNoValue; }
 bool hasRadius(const PIInfo& record) { return hasValue(record.arcRadius); }
 bool isCurved(const PIInfo& record) { return record.hasCurveData != 0 || hasRadius(record); }
+
+// The radius (signed by its turn) less its remainder by the step; a remainder that falls short of a
+// whole step only by rounding counts as none. Unchanged for steps of 0 or less.
+double snappedRadius(double radius, double step) {
+  if (!(step > 0.0) || !hasValue(radius) || radius == 0.0) return radius;
+  double remainder = std::fmod(radius, step);
+  if (std::fabs(std::fabs(remainder) - step) <= kSnapRounding * step) remainder = 0.0;
+  return radius - remainder;
+}
 
 // The unit vector, or false for a zero vector.
 bool unit(const AcGeVector2d& vector, AcGeVector2d& result) {
@@ -259,7 +267,7 @@ std::unique_ptr<AcDbDimension> gripDimension(const RvDbAlignment& alignment, con
       AcGePoint2d centre, chord;
       if (!radiusGeometry(alignment.plan(), r, centre, chord)) centre = AcGePoint2d::kOrigin;
       flags = focalEditable | AcDbDimData::kDimHideIfValueIsZero;
-      return radialDimension(centre, at2d(gripPoint), numberText(u"R%s", r.arcRadius, db), db);
+      return radialDimension(centre, at2d(gripPoint), numberText(u"R%s", std::fabs(r.arcRadius), db), db);
     }
     case RvDbAlignment::kGripCurveStart:
     case RvDbAlignment::kGripCurveEnd: {
@@ -496,7 +504,7 @@ bool RvDbAlignment::moveRecord(const GripInfo& info, PIList& records, const AcGe
       break;
   }
   if (fitted == 0) return false;
-  if (fitted > 0 && useSnap && snapStep > 0.0 && r.arcRadius > 0.0) r.arcRadius -= std::fmod(r.arcRadius, snapStep);
+  if (fitted > 0 && useSnap) r.arcRadius = snappedRadius(r.arcRadius, snapStep);
   records[index] = r;
   return true;
 }
@@ -554,7 +562,7 @@ void RvDbAlignment::updateDimension(const GripInfo& info, const PIList& records)
   CString text;
   if (info.kind == kGripCurveMid) {
     if (!radiusGeometry(mPlan, r, centre, chord)) return;
-    text = numberText(u"R%s", r.arcRadius, db);
+    text = numberText(u"R%s", std::fabs(r.arcRadius), db);
   } else {
     double baseLength = 0.0;
     if (r.hasCurveData == 0 || !hasValue(r.spiralInLength) || !hasValue(r.spiralOutLength) ||

@@ -26,43 +26,19 @@ const AcGePoint2d kArcEnd(114.43375672974064, 25.0);
 const AcGePoint2d kArcCentre(kTangentLength, 50.0);
 const AcGePoint2d kPlanEnd(150.0, 86.60254037844386);
 
-class AlignmentDrawing : public rvagtest::WorkingDrawingTest {
+class AlignmentDrawing : public rvagtest::StyledAlignmentTest {
 protected:
-  void SetUp() override {
-    WorkingDrawingTest::SetUp();
-    auto* style = new RvDbAlignmentStyle();
-    ASSERT_EQ(db.addAcDbObject(styleId, style), Acad::eOk);
-    style->close();
-  }
-
-  // An alignment of the plan in model space, styled by the test's style.
-  AcDbObjectId addAlignment(const RvRsAlignmentPlan& plan) {
-    auto* alignment = new RvDbAlignment();
-    alignment->plan() = plan;
-    alignment->setStyleId(styleId);
-    AcDbBlockTable* table = nullptr;
-    AcDbBlockTableRecord* model = nullptr;
-    EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
-    table->close();
-    AcDbObjectId id;
-    EXPECT_EQ(model->appendAcDbEntity(id, alignment), Acad::eOk);
-    model->close();
-    alignment->close();
-    return id;
-  }
-
   // Switches a 2D component of the style on or off.
   void showComponent(int index, bool visible) {
-    RvDbAlignmentStyle* style = nullptr;
-    ASSERT_EQ(acdbOpenObject(style, styleId, AcDb::kForWrite), Acad::eOk);
+    RvDbAlignmentStyle* style = openStyleForWrite();
+    ASSERT_NE(style, nullptr);
     style->displayStyle2dAt(index)->setVisible(visible);
     style->close();
   }
 
   void setSegmentCount(Adesk::UInt32 count) {
-    RvDbAlignmentStyle* style = nullptr;
-    ASSERT_EQ(acdbOpenObject(style, styleId, AcDb::kForWrite), Acad::eOk);
+    RvDbAlignmentStyle* style = openStyleForWrite();
+    ASSERT_NE(style, nullptr);
     style->setSpiralSegmentCount(count);
     style->close();
   }
@@ -78,8 +54,6 @@ protected:
     alignment->close();
     return list;
   }
-
-  AcDbObjectId styleId;
 };
 
 std::vector<const RvGiPrimitive*> underMarker(const RvGiDisplayList& list, Adesk::LongPtr marker) {
