@@ -16,6 +16,7 @@
 #include "rvgripedit.h"
 #include "rvutNumbers.h"
 #include "acutads.h"
+#include "acedads.h"
 
 namespace {
 
@@ -39,6 +40,25 @@ protected:
     RvMtAlignment::VertexSmooth record;
     record.vertex = 1;
     record.curveRadius = radius;
+    record.useCurve = 1;
+    mt.getVertexes().append(record);
+    EXPECT_EQ(mt.setPolyline(polyline), 1);
+    return addAlignment(mt.plan());
+  }
+
+  // 40 degrees left at (400,0), R 300 with spirals of 60: Ts 139.36299 from the PI.
+  AcDbObjectId spiralCorner() {
+    AcDbPolyline polyline;
+    const double turn = 40.0 * M_PI / 180.0;
+    for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(400, 0),
+                                 AcGePoint2d(400 + 400 * std::cos(turn), 400 * std::sin(turn))})
+      polyline.addVertexAt(polyline.numVerts(), p);
+    RvMtAlignment mt;
+    RvMtAlignment::VertexSmooth record;
+    record.vertex = 1;
+    record.curveRadius = 300;
+    record.inSpiralLength = 60;
+    record.outSpiralLength = 60;
     record.useCurve = 1;
     mt.getVertexes().append(record);
     EXPECT_EQ(mt.setPolyline(polyline), 1);
@@ -253,6 +273,87 @@ TEST_F(AlignmentGrips, RadiusGripShowsTheRadiusAndTakesATypedOne) {
   const RvRsAlignmentPlan plan = planOf(id);
   ASSERT_NE(plan.at(1)->asCurve(), nullptr);
   EXPECT_NEAR(std::fabs(plan.at(1)->asCurve()->radius()), 150.0, 1e-6);
+}
+
+std::u16string dimensionText(const AcDbDimension& dimension) {
+  ACHAR* text = dimension.dimensionText();
+  std::u16string copy(text);
+  acutDelString(text);
+  return copy;
+}
+
+TEST_F(AlignmentGrips, SpiralTransitionOffersCurveGripsAndSpiralLengths) {
+  const AcDbObjectId id = spiralCorner();
+  RvGripEdit edit(id);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  const int start = gripOfKind(edit, RvDbAlignment::kGripCurveStart);
+  const int end = gripOfKind(edit, RvDbAlignment::kGripCurveEnd);
+  const int mid = gripOfKind(edit, RvDbAlignment::kGripCurveMid);
+  ASSERT_GE(start, 0);
+  ASSERT_GE(end, 0);
+  ASSERT_GE(mid, 0);
+  EXPECT_TRUE(near2d(edit.grips()[start]->gripPoint(), AcGePoint2d(400 - 139.36299, 0), 1e-4));
+  const double turn = 40.0 * M_PI / 180.0;
+  EXPECT_TRUE(near2d(edit.grips()[end]->gripPoint(),
+                     AcGePoint2d(400 + 139.36299 * std::cos(turn), 139.36299 * std::sin(turn)), 1e-4));
+  EXPECT_EQ(infoOf(edit.grips()[mid]).curveIndex, 2);
+  EXPECT_EQ(std::u16string(edit.grips()[start]->toolTipFunc()(edit.grips()[start])), u"Начало кривой");
+  EXPECT_EQ(std::u16string(edit.grips()[end]->toolTipFunc()(edit.grips()[end])), u"Конец кривой");
+  for (const int grip : {start, end}) {
+    ASSERT_EQ(edit.hover(grip), Acad::eOk);
+    ASSERT_EQ(edit.dimensions().length(), 1);
+    const auto* radial = AcDbRadialDimension::cast(edit.dimensions()[0]->dimension());
+    ASSERT_NE(radial, nullptr);
+    EXPECT_EQ(dimensionText(*radial), u"L" + std::u16string(rvutDoubleToStr(60.0, db.luprec(), true)));
+    EXPECT_TRUE(near2d(radial->chordPoint(), AcGePoint2d(edit.grips()[grip]->gripPoint().x,
+                                                         edit.grips()[grip]->gripPoint().y), 1e-6));
+  }
+}
+
+TEST_F(AlignmentGrips, DraggedSlideGripDimensionMeasuresTheShift) {
+  const AcDbObjectId id = twoTangents();
+  RvGripEdit edit(id);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  const int slide = gripOfKind(edit, RvDbAlignment::kGripSlideIn);
+  ASSERT_EQ(edit.hot(slide), AcDbGripOperations::eOk);
+  ASSERT_EQ(edit.dimensions().length(), 1);
+  const auto* aligned = AcDbAlignedDimension::cast(edit.dimensions()[0]->dimension());
+  ASSERT_NE(aligned, nullptr);
+  // The dimension line lies 25 pixels to the right of the incoming tangent of a left turn.
+  resbuf viewSize{}, screen{};
+  ASSERT_EQ(acedGetVar(u"VIEWSIZE", &viewSize), RTNORM);
+  ASSERT_EQ(acedGetVar(u"SCREENSIZE", &screen), RTNORM);
+  const double pixels25 = 25.0 * viewSize.resval.rreal / screen.resval.rpoint[1];
+  EXPECT_TRUE(near2d(aligned->dimLinePoint(), AcGePoint2d(100, -pixels25)));
+  const std::u16string five = rvutDoubleToStr(5.0, db.luprec(), true).GetString();
+  struct Case {
+    double dx;
+    std::u16string text;
+  };
+  for (const Case& c : {Case{5.0, five}, Case{-5.0, u"-" + five}}) {
+    SCOPED_TRACE(c.dx);
+    ASSERT_EQ(edit.drag(edit.grips()[slide]->gripPoint() + AcGeVector3d(c.dx, 4, 0)), Acad::eOk);
+    EXPECT_TRUE(near2d(aligned->xLine1Point(), AcGePoint2d(100, 0)));
+    EXPECT_TRUE(near2d(aligned->xLine2Point(), AcGePoint2d(100 + c.dx, 0)));
+    EXPECT_EQ(dimensionText(*aligned), c.text);
+  }
+  // Dragging changed only the drag picture's copy.
+  EXPECT_GT(edit.dragPicture().size(), 0u);
+  EXPECT_TRUE(planOf(id).at(0)->endPoint(0).isEqualTo(AcGePoint2d(100, 0)));
+  edit.cancel();
+}
+
+TEST_F(AlignmentGrips, RadiusGripThatCannotFitLeavesThePlan) {
+  const AcDbObjectId id = longCorner(100);
+  RvGripEdit edit(id);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  const int mid = gripOfKind(edit, RvDbAlignment::kGripCurveMid);
+  ASSERT_EQ(edit.hot(mid), AcDbGripOperations::eOk);
+  // Outside the corner no arc between the two tangents passes.
+  EXPECT_NE(edit.release(AcGePoint3d(520, -40, 0)), Acad::eOk);
+  const RvRsAlignmentPlan plan = planOf(id);
+  ASSERT_EQ(plan.count(), 3);
+  EXPECT_NEAR(std::fabs(plan.at(1)->asCurve()->radius()), 100.0, 1e-9);
 }
 
 TEST_F(AlignmentGrips, NoDimensionsWhileTheStyleHidesThem) {
