@@ -201,6 +201,7 @@ bool ownedBySpace(const AcDbObjectId& owner, AcDbDatabase* db) {
   return owner == model || owner == paper;
 }
 
+// Negative markers but the smallest name labels.
 bool isLabelIndex(Adesk::GsMarker index) { return index < 0 && index != kNoLabelMarker; }
 
 }  // namespace rvagentitydraw
@@ -283,15 +284,10 @@ Acad::ErrorStatus RvDbAlignment::subHighlight(const AcDbFullSubentPath& path, bo
   return RvDbStyleCurve::subHighlight(whole, highlightAll);
 }
 
-Acad::ErrorStatus RvDbAlignment::subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) {
+Acad::ErrorStatus RvDbAlignment::subDeleteSubentPaths(const AcDbFullSubentPathArray&) {
   assertReadEnabled();
-  // Label subentities name their label by position; nothing else of the alignment can be deleted, and
-  // the alignment keeps no label list of its own to remove entries from.
-  AcArray<int> positions;
-  for (int i = 0; i < paths.length(); ++i) {
-    const Adesk::GsMarker index = paths[i].subentId().index();
-    if (rvagentitydraw::isLabelIndex(index)) positions.append(int(-index) - 1);
-  }
+  // Only label subentities can be deleted, and the alignment holds no label list yet; its elements
+  // (index 0 or positive) are never deleted this way.
   return Acad::eOk;
 }
 

@@ -202,6 +202,51 @@ TEST_F(AlignmentDrawing, SpiralSegmentCountZeroDrawsAsTwenty) {
   }
 }
 
+TEST_F(AlignmentDrawing, DraggingSelectedSubentitiesDrawsNoPlan) {
+  const AcDbObjectId id = addAlignment(rvagtest::cornerPlanR50());
+  RvDbAlignment* alignment = nullptr;
+  ASSERT_EQ(acdbOpenObject(alignment, id, AcDb::kForWrite), Acad::eOk);
+  alignment->gsMarkerAppend(-1);
+  alignment->downgradeOpen();
+  for (const bool dragging : {true, false}) {
+    SCOPED_TRACE(dragging);
+    RvGiDisplayList list;
+    RvGiRecordingOptions options;
+    options.dragging = dragging;
+    RvGiRecordingContext context(list, options);
+    EXPECT_EQ(context.draw(alignment), !dragging);
+    EXPECT_EQ(list.size() == 0, dragging);
+  }
+  alignment->close();
+}
+
+TEST_F(AlignmentDrawing, LabelPathsNeedTheAlignmentInModelOrPaperSpace) {
+  auto* block = new AcDbBlockTableRecord();
+  block->setName(u"Узел");
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId blockId;
+  ASSERT_EQ(table->add(blockId, block), Acad::eOk);
+  table->close();
+  auto* alignment = new RvDbAlignment();
+  alignment->plan() = rvagtest::cornerPlanR50();
+  AcDbObjectId id;
+  ASSERT_EQ(block->appendAcDbEntity(id, alignment), Acad::eOk);
+  block->close();
+  int count = -1;
+  AcDbFullSubentPath* paths = nullptr;
+  EXPECT_EQ(alignment->getSubentPathsAtGsMarker(AcDb::kClassSubentType, -1, AcGePoint3d(), AcGeMatrix3d(), count, paths),
+            Acad::eInvalidInput);
+  EXPECT_EQ(count, 0);
+  // Reached through an insert, the owner is not asked.
+  AcDbObjectId stack[] = {id};
+  EXPECT_EQ(alignment->getSubentPathsAtGsMarker(AcDb::kClassSubentType, -1, AcGePoint3d(), AcGeMatrix3d(), count, paths,
+                                                1, stack),
+            Acad::eOk);
+  delete[] paths;
+  alignment->close();
+}
+
 TEST_F(AlignmentDrawing, CheckedAlignmentDrawsItsErrorsAndKeepsTheirMarkers) {
   const AcDbObjectId id = addAlignment(rvagtest::cornerPlanR50());
   auto* check = new RvDbAlignmentErrorStyle(&db);

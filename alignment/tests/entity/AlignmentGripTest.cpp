@@ -65,6 +65,15 @@ protected:
     return addAlignment(mt.plan());
   }
 
+  // A polyline plan: vertices with the bulge of the segment that starts at each.
+  AcDbObjectId bulgedPlan(std::initializer_list<std::pair<AcGePoint2d, double>> vertices) {
+    AcDbPolyline polyline;
+    for (const auto& [point, bulge] : vertices) polyline.addVertexAt(polyline.numVerts(), point, bulge);
+    RvRsAlignmentPlan plan;
+    EXPECT_EQ(plan.append(&polyline), 1);
+    return addAlignment(plan);
+  }
+
   template <class Change>
   void changeStyle(Change change) {
     RvDbAlignmentStyle* style = openStyleForWrite();
@@ -354,6 +363,51 @@ TEST_F(AlignmentGrips, RadiusGripThatCannotFitLeavesThePlan) {
   const RvRsAlignmentPlan plan = planOf(id);
   ASSERT_EQ(plan.count(), 3);
   EXPECT_NEAR(std::fabs(plan.at(1)->asCurve()->radius()), 100.0, 1e-9);
+}
+
+// A quarter turn has the bulge tan(pi / 8).
+const double kQuarterBulge = std::tan(M_PI / 8);
+
+TEST_F(AlignmentGrips, StartGripOfAnArcTurnsTheArcAlongItsCircle) {
+  // A quarter of R 100 about (0,100) from (0,0) to (100,100), then a tangent north.
+  const AcDbObjectId id = bulgedPlan({{{0, 0}, kQuarterBulge}, {{100, 100}, 0.0}, {{100, 300}, 0.0}});
+  RvGripEdit edit(id);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  const int start = gripOfKind(edit, RvDbAlignment::kGripAlignmentEnd);
+  ASSERT_GE(start, 0);
+  EXPECT_TRUE(near2d(edit.grips()[start]->gripPoint(), AcGePoint2d(-kGripOffset, 0)));
+  ASSERT_EQ(edit.hot(start), AcDbGripOperations::eOk);
+  // Towards the point of the circle at -60 degrees: the arc now starts there.
+  const AcGePoint2d onCircle(100 * std::cos(-M_PI / 3), 100 + 100 * std::sin(-M_PI / 3));
+  ASSERT_EQ(edit.release(edit.grips()[start]->gripPoint() + AcGeVector3d(onCircle.x, onCircle.y, 0)), Acad::eOk);
+  const RvRsAlignmentPlan plan = planOf(id);
+  EXPECT_NEAR(plan.startPoint().distanceTo(onCircle), 0.0, 1e-6);
+  ASSERT_NE(plan.first()->asCurve(), nullptr);
+  EXPECT_NEAR(std::fabs(plan.first()->asCurve()->radius()), 100.0, 1e-6);
+  EXPECT_NEAR(plan.first()->endPoint(0).distanceTo(AcGePoint2d(100, 100)), 0.0, 1e-6);
+}
+
+TEST_F(AlignmentGrips, JointGripPutsATangentBetweenTheTwoCurves) {
+  // East, a left quarter of R 100 to (200,100), a right quarter of R 100 to (300,200), east again.
+  const AcDbObjectId id = bulgedPlan({{{0, 0}, 0.0},
+                                      {{100, 0}, kQuarterBulge},
+                                      {{200, 100}, -kQuarterBulge},
+                                      {{300, 200}, 0.0},
+                                      {{400, 200}, 0.0}});
+  RvGripEdit edit(id);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  const int joint = gripOfKind(edit, RvDbAlignment::kGripJoint);
+  ASSERT_GE(joint, 0);
+  EXPECT_TRUE(near2d(edit.grips()[joint]->gripPoint(), AcGePoint2d(200, 100)));
+  EXPECT_EQ(std::u16string(edit.grips()[joint]->toolTipFunc()(edit.grips()[joint])), u"Точка стыка кривых");
+  ASSERT_EQ(edit.hot(joint), AcDbGripOperations::eOk);
+  ASSERT_EQ(edit.release(AcGePoint3d(200, 100, 0)), Acad::eOk);
+  const RvRsAlignmentPlan plan = planOf(id);
+  bool tangentBetween = false;
+  for (int k = 1; k + 1 < plan.count(); ++k)
+    tangentBetween = tangentBetween || (plan.at(k)->asTangent() != nullptr && plan.at(k - 1)->asCurve() != nullptr &&
+                                        plan.at(k + 1)->asCurve() != nullptr);
+  EXPECT_TRUE(tangentBetween);
 }
 
 TEST_F(AlignmentGrips, NoDimensionsWhileTheStyleHidesThem) {
