@@ -14,6 +14,7 @@
 #include "dbsymtb.h"
 #include "plan/RvRsPlanEntityCurve.h"
 #include "rvgripedit.h"
+#include "rvutModule.h"
 #include "rvutNumbers.h"
 #include "acutads.h"
 #include "acedads.h"
@@ -179,6 +180,45 @@ TEST_F(AlignmentGrips, RefusedForCompoundAndSurveyAlignmentsAndEmptyPlans) {
     EXPECT_EQ(grips.length(), 0);
     alignment->close();
   }
+}
+
+TEST_F(AlignmentGrips, OnlyAlignmentsOfTheCurrentProjectOfferGrips) {
+  const AcDbObjectId id = twoTangents();
+  const GUID own = {0x5, 0x6, 0x7, {1, 2, 3, 4, 5, 6, 7, 8}};
+  const GUID other = {0x9, 0x6, 0x7, {1, 2, 3, 4, 5, 6, 7, 8}};
+  int previousState = 0;
+  GUID previous{};
+  rvutGetProjectData(previousState, previous);
+  struct Case {
+    int state;
+    GUID current;
+    bool erased;
+    Acad::ErrorStatus status;
+  };
+  const Acad::ErrorStatus refused = static_cast<Acad::ErrorStatus>(1);
+  const Case cases[] = {{0, own, false, refused}, {1, other, false, refused}, {1, own, true, refused},
+                        {1, own, false, Acad::eOk}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state * 10 + int(c.erased));
+    RvDbAlignment* alignment = nullptr;
+    ASSERT_EQ(acdbOpenObject(alignment, id, AcDb::kForWrite), Acad::eOk);
+    alignment->setHasProject(true);
+    alignment->setProjectGUID(own);
+    alignment->setErasedFromProject(c.erased);
+    rvutSetProjectData(c.state, c.current);
+    AcDbGripDataPtrArray grips;
+    EXPECT_EQ(alignment->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0), c.status);
+    EXPECT_EQ(grips.length(), c.status == Acad::eOk ? 7 : 0);
+    AcDbGripDataPtrArray subentGrips;
+    EXPECT_EQ(alignment->getGripPointsAtSubentPath(AcDbFullSubentPath(id, AcDbSubentId(RvDbAlignment::desc(), -1)),
+                                                   subentGrips, 1.0, 5, AcGeVector3d::kZAxis, 0),
+              c.status);
+    EXPECT_EQ(subentGrips.length(), 0);
+    alignment->gripStatus(AcDb::kGripsToBeDeleted);
+    for (AcDbGripData* grip : grips) delete grip;
+    alignment->close();
+  }
+  rvutSetProjectData(previousState, previous);
 }
 
 TEST_F(AlignmentGrips, DraggingSlideGripMovesThePIAlongItsTangentOnly) {
