@@ -1,8 +1,8 @@
 // How an alignment shows itself: its world drawing through the display style (solid line, elements
 // under their selection markers with direction arrows, tangent extensions and PI crosses), object
 // snaps, label subentities, highlighting and its geometric extents.
-#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentErrorStyle.h"

@@ -1,6 +1,7 @@
 // Grips of an alignment: they stand on its PI records, move copies of them and rebuild the plan from
 // the records; while a grip is hot a dynamic dimension shows the radius, spiral length or PI shift and
 // takes typed values.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "RvGeSpiral.h"
 #include "RvMtAlignment.h"
 #include "acedads.h"
+#include "dbapserv.h"
 #include "dbdim.h"
 #include "dbdimdata.h"
 #include "gegbl.h"
@@ -477,7 +479,8 @@ bool RvDbAlignment::moveRecord(const GripInfo& info, PIList& records, const AcGe
       if (index > 0) r.piPoint = nearestOnLine(records[index - 1].piPoint, r.piPoint, r.piPoint + offset);
       break;
     case kGripSlideOut:
-      if (index + 1 < records.length()) r.piPoint = nearestOnLine(r.piPoint, records[index + 1].piPoint, r.piPoint + offset);
+      if (index + 1 < records.length())
+        r.piPoint = nearestOnLine(r.piPoint, records[index + 1].piPoint, r.piPoint + offset);
       break;
     case kGripCurveMid: {
       const RvRsPlanEntity* arc = mPlan.at(info.curveIndex);
@@ -553,7 +556,8 @@ void RvDbAlignment::updateDimension(const GripInfo& info, const PIList& records)
     const bool towards = unit(records[neighbour].piPoint - first, toNeighbour) && unit(r.piPoint - first, toPI) &&
                          toNeighbour.isEqualTo(toPI);
     const double distance = first.distanceTo(r.piPoint);
-    setText(dimension, numberText(towards ? u"-%s" : u"%s", distance, acdbHostApplicationServices()->workingDatabase()));
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    setText(dimension, numberText(towards ? u"-%s" : u"%s", distance, working));
     return;
   }
   auto* radial = AcDbRadialDimension::cast(&dimension);

@@ -235,8 +235,9 @@ TEST_F(AlignmentDrawing, LabelPathsNeedTheAlignmentInModelOrPaperSpace) {
   block->close();
   int count = -1;
   AcDbFullSubentPath* paths = nullptr;
-  EXPECT_EQ(alignment->getSubentPathsAtGsMarker(AcDb::kClassSubentType, -1, AcGePoint3d(), AcGeMatrix3d(), count, paths),
-            Acad::eInvalidInput);
+  EXPECT_EQ(
+      alignment->getSubentPathsAtGsMarker(AcDb::kClassSubentType, -1, AcGePoint3d(), AcGeMatrix3d(), count, paths),
+      Acad::eInvalidInput);
   EXPECT_EQ(count, 0);
   // Reached through an insert, the owner is not asked.
   AcDbObjectId stack[] = {id};
