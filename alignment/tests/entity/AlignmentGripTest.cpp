@@ -258,10 +258,8 @@ TEST_F(AlignmentGrips, TypedShiftSlidesThePIForwardAndBack) {
     const AcGeVector3d unchanged(1, 2, 0);
     const AcGeVector3d applied = data->dimSetFunc()(data, alignment, step.value, unchanged);
     alignment->close();
-    if (step.value == 0.0)
-      EXPECT_TRUE(applied.isEqualTo(unchanged));
-    else
-      EXPECT_TRUE(applied.isEqualTo(AcGeVector3d(step.value, 0, 0)));
+    const AcGeVector3d expected = step.value == 0.0 ? unchanged : AcGeVector3d(step.value, 0, 0);
+    EXPECT_TRUE(applied.isEqualTo(expected));
     EXPECT_TRUE(planOf(id).at(1)->startPoint(0).isEqualTo(AcGePoint2d(step.piX, 0)));
   }
   edit.cancel();
