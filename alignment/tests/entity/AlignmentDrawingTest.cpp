@@ -278,6 +278,47 @@ TEST_F(AlignmentDrawing, CheckedAlignmentDrawsItsErrorsAndKeepsTheirMarkers) {
   alignment->close();
 }
 
+// A profile module that reports one point error at station 50 of any profile.
+bool reportOneProfileError(AcDbObject* profile, RvDbAlignmentErrorStyle*, AcArray<int>& codes,
+                           AcArray<double>& stations, AcArray<CString>& messages, AcArray<AcGePoint2d>&,
+                           AcArray<CString>&, AcArray<AcGePoint2d>&, AcArray<CString>&) {
+  if (RvAgTestLinked::cast(profile) == nullptr) return false;
+  codes.append(5);
+  stations.append(50.0);
+  messages.append(u"Короткий элемент профиля");
+  return true;
+}
+
+TEST_F(AlignmentDrawing, ProfileErrorsReportedByTheProfileModuleComeFirst) {
+  const AcDbObjectId id = addAlignment(rvagtest::cornerPlanR50());
+  const AcDbObjectId profileId = rvagtest::addLinked(db, u"Профиль");
+  auto* check = new RvDbAlignmentErrorStyle(&db);
+  AcDbObjectId checkId;
+  ASSERT_EQ(db.addAcDbObject(checkId, check), Acad::eOk);
+  for (const int component : {RvDbAlignmentErrorStyle::kProfileSign, RvDbAlignmentErrorStyle::kProfileSymbol})
+    check->displayStyle2dAt(component)->setVisible(true);
+  check->close();
+  RvDbAlignment* alignment = nullptr;
+  ASSERT_EQ(acdbOpenObject(alignment, id, AcDb::kForWrite), Acad::eOk);
+  alignment->setCheckError(true);
+  alignment->setErrorStyleId(checkId);
+  alignment->setErrorProfileId(profileId);
+  alignment->close();
+  ASSERT_NE(rvagObjectsApp(), nullptr);
+  const RvAgProfileErrorFunc previous = rvagObjectsApp()->profileErrorDataFunc;
+  rvagSetAlignmentGetProfileErrorDataFunc(reportOneProfileError);
+  drawn(id);
+  rvagSetAlignmentGetProfileErrorDataFunc(previous);
+  ASSERT_EQ(acdbOpenObject(alignment, id, AcDb::kForRead), Acad::eOk);
+  const AcArray<CString> messages = alignment->errorStringArray();
+  const AcArray<int> markers = alignment->errorGsMarkerArray();
+  alignment->close();
+  ASSERT_GE(messages.length(), 2);
+  EXPECT_EQ(messages[0], CString(u"Короткий элемент профиля"));
+  EXPECT_EQ(markers[0], 2147483647);
+  EXPECT_EQ(markers[1], 2147483646);
+}
+
 class AlignmentSubentities : public AlignmentDrawing {
 protected:
   void SetUp() override {

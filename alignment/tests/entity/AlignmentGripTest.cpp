@@ -357,6 +357,26 @@ TEST_F(AlignmentGrips, SpiralTransitionOffersCurveGripsAndSpiralLengths) {
   }
 }
 
+TEST_F(AlignmentGrips, TypedSpiralLengthRefitsTheTransition) {
+  const AcDbObjectId id = spiralCorner();
+  RvGripEdit edit(id);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  ASSERT_EQ(edit.hover(gripOfKind(edit, RvDbAlignment::kGripCurveStart)), Acad::eOk);
+  ASSERT_EQ(edit.dimensions().length(), 1);
+  AcDbDimData* data = edit.dimensions()[0];
+  RvDbAlignment* alignment = nullptr;
+  ASSERT_EQ(acdbOpenObject(alignment, id, AcDb::kForWrite), Acad::eOk);
+  const AcGeVector3d offset(3, 4, 0);
+  EXPECT_TRUE(data->dimSetFunc()(data, alignment, 80.0, offset).isEqualTo(offset));
+  alignment->close();
+  const RvRsAlignmentPlan plan = planOf(id);
+  ASSERT_EQ(plan.count(), 5);
+  ASSERT_NE(plan.at(1)->asSpiral(), nullptr);
+  EXPECT_NEAR(plan.at(1)->length(0), 80.0, 1e-6);
+  EXPECT_NEAR(plan.at(3)->length(0), 60.0, 1e-6);
+  edit.end();
+}
+
 TEST_F(AlignmentGrips, DraggedSlideGripDimensionMeasuresTheShift) {
   const AcDbObjectId id = twoTangents();
   RvGripEdit edit(id);
