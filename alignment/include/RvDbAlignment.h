@@ -6,17 +6,21 @@
 // sets) and its superelevation record. Lengths along the alignment run from 0 at its start; -1e20 in
 // any length, station or offset means no value.
 #include <memory>
+#include <vector>
 
 #include "RvDbStyleCurve.h"
 #include "RvRsProjectionSource.h"
 #include "RvRsSuperElevation.h"
 #include "RvStStationEquation.h"
 #include "acarray.h"
+#include "dbgrip.h"
 #include "dbidar.h"
+#include "dbsubeid.h"
 #include "guiddef.h"
 #include "gevec2d.h"
 #include "plan/RvRsAlignmentPlan.h"
 
+class AcDbDimData;
 class RvStFeatureData;
 class RvStValue;
 class AcDbSpline;
@@ -240,7 +244,82 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
+  // ---- grips ----
+  // Grip kinds. Grips stand on the PI records of the plan (with start, end, break and joint records).
+  enum GripKind : Adesk::Int32 {
+    kGripPI = 0,
+    kGripTangentMid = 1,
+    kGripCurveStart = 2,
+    kGripCurveMid = 3,
+    kGripCurveEnd = 4,
+    kGripSlideIn = 10,
+    kGripSlideOut = 11,
+    kGripJoint = 12,
+    kGripAlignmentEnd = 13,
+  };
+  // The application data of every grip.
+  struct GripInfo {
+    Adesk::Int32 kind = kGripPI;
+    Adesk::Int32 recordIndex = 0;       // the PI record; for the end grips 0 at the start, the last at the end
+    AcDbFullSubentPath path;
+    Adesk::Int32 curveIndex = -1;       // the arc whose midpoint carries a radius grip
+    AcDbDimData* dimData = nullptr;     // the dynamic dimension shown for the grip, owned by the host
+    CString toolTip;
+    AcGeVector2d direction = AcGeVector2d::kXAxis;  // slide and end grips: from the anchor to the grip
+    AcGePoint2d point;                  // the record's point (origin for the end grips)
+  };
+  // The records of the grips handed out and not yet dropped by the host.
+  int gripInfoCount() const { return int(mGripInfos.size()); }
+  const GripInfo* gripInfoAt(int index) const;
+  int subentGripInfoCount() const { return int(mSubentGripInfos.size()); }
+  // Drops subentity grip records: every record of the path, or all of them for a null path, when the
+  // grips are to be deleted; other statuses change nothing.
+  void subentGripStatusImpl(AcDb::GripStat status, const AcDbFullSubentPath* path);
+
+  // Grip callbacks.
+  static AcDbGripData* grip_create(const AcGePoint3d& point, GripInfo* info);
+  static bool grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
+                             AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
+  static const ACHAR* grip_toolTipFunc(AcDbGripData* grip);
+  static void dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                    AcDbDimDataPtrArray& dimData);
+  static AcGeVector3d dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double newValue,
+                                          const AcGeVector3d& offset);
+
 protected:
+  // ---- drawing and subentities ----
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  // Label subentities only: class subentities of this class whose index is the label's negative marker.
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& path, bool highlightAll) const override;
+  Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
+  void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
+  // ---- grips ----
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+  Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                 double curViewUnitSize, int gripSize,
+                                                 const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                   const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                   int bitflags) override;
+  using RvDbStyleCurve::subGetGripPoints;
+  using RvDbStyleCurve::subMoveGripPointsAt;
+
   bool readsDrawBlockFields(Adesk::UInt32) const override { return true; }
   // Rebuilds the plan from its PI records (changed points, radii or spiral lengths) as a whole: 1 with
   // the plan replaced, 0 with it unchanged. The style's switch decides whether tangents may appear or
@@ -306,6 +385,19 @@ private:
   AcArray<int> mErrorGsMarkers;
   AcArray<CString> mErrorStrings;
   AcArray<AcGePoint3d> mErrorBorder;
+  // Whether the alignment may be edited here: no project, or the current one and not erased from it.
+  bool belongsToCurrentProject() const;
+  // Grip making and moving, one kind at a time.
+  void addRecordGrips(const AcArray<RvRsAlignmentPlan::PIInfo>& records, int index, double offsetLength,
+                      bool enableEntCountChanging, std::vector<GripInfo*>& made) const;
+  void addEndGrips(int recordCount, double offsetLength, std::vector<GripInfo*>& made) const;
+  bool moveRecord(const GripInfo& info, AcArray<RvRsAlignmentPlan::PIInfo>& records, const AcGeVector3d& offset,
+                  bool useSnap, double snapStep);
+  void moveEndRecord(const GripInfo& info, AcArray<RvRsAlignmentPlan::PIInfo>& records, const AcGeVector2d& offset);
+  void updateDimension(const GripInfo& info, const AcArray<RvRsAlignmentPlan::PIInfo>& records) const;
+  // The grip records handed out: owned here, freed when the host drops the grips (not filed, not copied).
+  mutable std::vector<std::unique_ptr<GripInfo>> mGripInfos;
+  std::vector<std::unique_ptr<GripInfo>> mSubentGripInfos;
 };
 
 // ---- station functions ----

@@ -12,6 +12,7 @@
 
 class AcDbEntity;
 class AcGiWorldDraw;
+class RvDbAlignment;
 class RvDbAlignmentStyle;
 
 // What the drawing of design-norm errors reads from an alignment and writes back to it.
@@ -123,6 +124,10 @@ public:
   // contour-restriction crosses; every drawn error gets a marker counting down from 2147483647, and its
   // marker and message are appended to the target's lists (emptied first).
   void drawErrorMarks(AcGiWorldDraw* worldDraw, RvAgErrorMarkTarget& target, const RvAgProfileErrors* profile) const;
+  // The errors of one alignment as it draws itself: its plan, its display style, its contour points and
+  // the errors the profile module reports for the profile (none when the profile does not open as a
+  // styled entity or no module reports); the markers and messages go to the alignment's lists.
+  void draw(AcGiWorldDraw* worldDraw, RvDbAlignment* alignment, const AcDbObjectId& profileId) const;
   // The letter drawn for an error code; "?" for a code without one.
   static CString errorLetter(int code);
   // The closed band between two stations of the plan and two offsets from its axis: the points and

@@ -12,6 +12,7 @@
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "dbpl.h"
+#include "dbsymtb.h"
 #include "gepoly2d.h"
 #include "rxdlinkr.h"
 
@@ -207,5 +208,34 @@ void WorkingDrawingTest::SetUp() {
 }
 
 void WorkingDrawingTest::TearDown() { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
+
+void StyledAlignmentTest::SetUp() {
+  WorkingDrawingTest::SetUp();
+  auto* style = new RvDbAlignmentStyle();
+  ASSERT_EQ(db.addAcDbObject(styleId, style), Acad::eOk);
+  style->close();
+}
+
+AcDbObjectId StyledAlignmentTest::addAlignment(const RvRsAlignmentPlan& plan) {
+  auto* alignment = new RvDbAlignment();
+  alignment->plan() = plan;
+  alignment->setStyleId(styleId);
+  AcDbBlockTable* table = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
+  table->close();
+  AcDbObjectId id;
+  EXPECT_EQ(model->appendAcDbEntity(id, alignment), Acad::eOk);
+  model->close();
+  alignment->close();
+  return id;
+}
+
+RvDbAlignmentStyle* StyledAlignmentTest::openStyleForWrite() {
+  RvDbAlignmentStyle* style = nullptr;
+  EXPECT_EQ(acdbOpenObject(style, styleId, AcDb::kForWrite), Acad::eOk);
+  return style;
+}
 
 }  // namespace rvagtest

@@ -19,6 +19,8 @@
 #include "guiddef.h"
 #include "rxboiler.h"
 
+class RvDbAlignmentStyle;
+
 // A styled entity with a name, standing for the objects other modules link to an alignment; its
 // children of every kind are the ids the test gives it.
 class RvAgTestLinked : public RvDbStyleEntity {
@@ -93,6 +95,17 @@ protected:
 
 private:
   AcDbDatabase* mPrevious = nullptr;
+};
+
+// A working drawing with a display style of alignments (a new one) and alignments added to model space.
+class StyledAlignmentTest : public WorkingDrawingTest {
+protected:
+  void SetUp() override;
+  // An alignment of the plan in model space, styled by the fixture's style; its id.
+  AcDbObjectId addAlignment(const RvRsAlignmentPlan& plan);
+  // The fixture's style opened for write, or null.
+  RvDbAlignmentStyle* openStyleForWrite();
+  AcDbObjectId styleId;
 };
 
 template <class Record>
