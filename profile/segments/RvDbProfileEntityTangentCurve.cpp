@@ -237,7 +237,7 @@ Acad::ErrorStatus RvDbProfileEntityTangent::getFirstDeriv(const AcGePoint3d& poi
 Acad::ErrorStatus RvDbProfileEntityTangent::getSecondDeriv(double param, AcGeVector3d& secDeriv) const {
   AcGeVector3d second;
   const Acad::ErrorStatus es = rvpfHostLine(mStart, mEnd)->getSecondDeriv(param, second);
-  if (es == Acad::eOk) secDeriv = AcGeVector3d::kIdentity;
+  if (es == Acad::eOk) secDeriv = AcGeVector3d(0.0, 0.0, 0.0);
   return es;
 }
 

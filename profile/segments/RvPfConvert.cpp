@@ -39,14 +39,14 @@ AcGePoint2d rvpfGetStElPoint(const AcGePoint3d& drawingPoint, const AcDbObjectId
 
 AcGeVector3d rvpfGetAcadVector(const AcGeVector2d& vector, const AcDbObjectId& viewId) {
   const RvPfViewReader view(viewId);
-  if (view.get() == nullptr) return AcGeVector3d::kIdentity;
+  if (view.get() == nullptr) return AcGeVector3d(0.0, 0.0, 0.0);
   return view.get()->transToAcad(AcGePoint2d(vector.x, vector.y), false) -
          view.get()->transToAcad(AcGePoint2d::kOrigin, false);
 }
 
 AcGeVector2d rvpfGetStElVector(const AcGeVector3d& vector, const AcDbObjectId& viewId) {
   const RvPfViewReader view(viewId);
-  if (view.get() == nullptr) return AcGeVector2d::kIdentity;
+  if (view.get() == nullptr) return AcGeVector2d(0.0, 0.0);
   const AcGePoint2d point = view.get()->transToStEl(view.get()->transToAcad(AcGePoint2d::kOrigin, false) + vector, false);
   return AcGeVector2d(point.x, point.y);
 }
