@@ -195,21 +195,18 @@ const ACHAR* RvDbProfileEntity::grip_toolTipFunc(AcDbGripData* grip) {
 }
 
 void RvDbProfileEntity::freeGripRecords() {
-  for (int i = 0; i < mGripRecords.length(); ++i) {
-    RvPfGripRecord* record = mGripRecords[i];
-    // The dimension data made for a grip are freed with it, their dimensions too.
-    for (int k = 0; k < record->dimensions.length(); ++k) {
-      delete record->dimensions[k]->dimension();
-      delete record->dimensions[k];
-    }
-    delete record;
-  }
+  for (int i = 0; i < mGripRecords.length(); ++i) delete mGripRecords[i];
   mGripRecords.removeAll();
 }
 
 void RvDbProfileEntity::subGripStatus(AcDb::GripStat status) {
-  if (status != AcDb::kGripsToBeDeleted) return;
-  freeGripRecords();
+  if (status == AcDb::kDimDataToBeDeleted) {
+    // The host deletes the dimension data it was given: the records let go of them first, so that
+    // none is left pointing at freed data.
+    for (int i = 0; i < mGripRecords.length(); ++i) mGripRecords[i]->dimensions.removeAll();
+    return;
+  }
+  if (status == AcDb::kGripsToBeDeleted) freeGripRecords();
 }
 
 AcDbAlignedDimension* RvDbProfileEntity::dim_createAlignDimension(const AcGePoint3d& xLine1,
