@@ -1,5 +1,6 @@
 #include "RvPfConvert.h"
 
+#include "RvDbProfileEntity.h"
 #include "RvDbProfileView.h"
 #include "RvStValueDouble.h"
 #include "RvStValueTypes.h"
@@ -8,44 +9,27 @@
 
 namespace {
 bool gRvpfViewReactorActive = true;
-
-// The view opened for read for one conversion; closed when it goes.
-class RvPfViewReader {
-public:
-  explicit RvPfViewReader(const AcDbObjectId& id) {
-    if (!id.isNull() && acdbOpenObject(mView, id, AcDb::kForRead) != Acad::eOk) mView = nullptr;
-  }
-  ~RvPfViewReader() {
-    if (mView != nullptr) mView->close();
-  }
-  RvPfViewReader(const RvPfViewReader&) = delete;
-  RvPfViewReader& operator=(const RvPfViewReader&) = delete;
-  const RvDbProfileView* get() const { return mView; }
-
-private:
-  RvDbProfileView* mView = nullptr;
-};
 }  // namespace
 
 AcGePoint3d rvpfGetAcadPoint(const AcGePoint2d& stationElevation, const AcDbObjectId& viewId) {
-  const RvPfViewReader view(viewId);
+  const RvPfOwnerViewReader view(viewId);
   return view.get() != nullptr ? view.get()->transToAcad(stationElevation, true) : AcGePoint3d::kOrigin;
 }
 
 AcGePoint2d rvpfGetStElPoint(const AcGePoint3d& drawingPoint, const AcDbObjectId& viewId) {
-  const RvPfViewReader view(viewId);
+  const RvPfOwnerViewReader view(viewId);
   return view.get() != nullptr ? view.get()->transToStEl(drawingPoint, true) : AcGePoint2d::kOrigin;
 }
 
 AcGeVector3d rvpfGetAcadVector(const AcGeVector2d& vector, const AcDbObjectId& viewId) {
-  const RvPfViewReader view(viewId);
+  const RvPfOwnerViewReader view(viewId);
   if (view.get() == nullptr) return AcGeVector3d(0.0, 0.0, 0.0);
   return view.get()->transToAcad(AcGePoint2d(vector.x, vector.y), false) -
          view.get()->transToAcad(AcGePoint2d::kOrigin, false);
 }
 
 AcGeVector2d rvpfGetStElVector(const AcGeVector3d& vector, const AcDbObjectId& viewId) {
-  const RvPfViewReader view(viewId);
+  const RvPfOwnerViewReader view(viewId);
   if (view.get() == nullptr) return AcGeVector2d(0.0, 0.0);
   const AcGePoint2d point = view.get()->transToStEl(view.get()->transToAcad(AcGePoint2d::kOrigin, false) + vector, false);
   return AcGeVector2d(point.x, point.y);
