@@ -144,6 +144,9 @@ protected:
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
                                      AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                      Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const override;
   void shiftBy(const AcGeVector2d& offset) override;
 
   double azimuth() const;

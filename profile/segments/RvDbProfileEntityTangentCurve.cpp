@@ -366,6 +366,20 @@ Acad::ErrorStatus RvDbProfileEntityTangent::subGetGeomExtents(AcDbExtents& exten
   return line.getGeomExtents(extents);
 }
 
+Acad::ErrorStatus RvDbProfileEntityTangent::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                                        AcArray<Adesk::GsMarker>& markers) const {
+  AcDbLine line;
+  const Acad::ErrorStatus es = drawingLine(line);
+  if (es != Acad::eOk) return es;
+  return line.getGsMarkersAtSubentPath(path, markers);
+}
+
+AcDbEntity* RvDbProfileEntityTangent::subSubentPtr(const AcDbFullSubentPath& path) const {
+  AcDbLine line;
+  if (drawingLine(line) != Acad::eOk) return nullptr;
+  return line.subentPtr(path);
+}
+
 Acad::ErrorStatus RvDbProfileEntityTangent::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
                                                              AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                                              Adesk::GsMarker otherGsMarker) const {

@@ -198,3 +198,26 @@ TEST(CircularCurveTest, AreaAcrossZeroCountsBothSides) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CircularCurveMoreTest, PointByGradeSummitMovesAndHalfCircles) {
+  const Circular c(AcGePoint2d(0, 0), 10.0, kCirclePi * 0.75, kCirclePi * 0.25, 1);
+  AcGePoint2d p;
+  ASSERT_EQ(c.pointByGrade(0.0, p), Acad::eOk);
+  expectNearPoint(p, 0, 10);
+  ASSERT_EQ(c.pointByGrade(0.5, p), Acad::eOk);
+  // The tangent of grade 0.5 touches where the radius runs along (-0.5, 1).
+  const AcGeVector2d radial = AcGeVector2d(-0.5, 1.0).normal() * 10.0;
+  expectNearPoint(p, radial.x, radial.y);
+  Circular moved = c;
+  moved.setExtremum(100, 50);
+  expectNearPoint(moved.centerStationElevation(), 100, 40);
+  expectNearPoint(moved.startStationElevation(), 100 - 10 / std::sqrt(2.0), 40 + 10 / std::sqrt(2.0));
+  Circular half = c;
+  EXPECT_EQ(half.isCurveEnable(), 1);
+  Circular across(AcGePoint2d(0, 0), 10.0, kCirclePi * 0.25, kCirclePi * 1.75, 0);  // over the left side
+  EXPECT_EQ(across.isCurveEnable(), 0);
+}
+
+}  // namespace

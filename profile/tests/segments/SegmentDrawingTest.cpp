@@ -10,6 +10,8 @@
 #include "RvDbProfileView.h"
 #include "SegmentTestSupport.h"
 #include "acutads.h"
+#include "dbpl.h"
+#include "gemat3d.h"
 #include "girecord.h"
 #include "gisvg.h"
 #include "rvgripedit.h"
@@ -202,6 +204,55 @@ TEST_F(SegmentPictureTest, TangentGripsMoveTheirPointsAndTakeTypedLengths) {
   EXPECT_NEAR(t->lengthFull(), 50.0, 1e-6);
   EXPECT_EQ(t->gripRecordCount(), 0);
   t->close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SegmentPictureTest, TangentCopiesExplodesAndPlainModels) {
+  const AcDbObjectId id = tangentId(AcGePoint2d(100, 10), AcGePoint2d(300, 20));
+  RvDbProfileEntityTangent* t = nullptr;
+  ASSERT_EQ(acdbOpenObject(t, id, AcDb::kForRead), Acad::eOk);
+  AcDbEntity* copy = reinterpret_cast<AcDbEntity*>(1);
+  EXPECT_EQ(t->getTransformedCopy(AcGeMatrix3d::rotation(0.5, AcGeVector3d::kZAxis), copy), Acad::eNotApplicable);
+  EXPECT_EQ(copy, nullptr);
+  ASSERT_EQ(t->getTransformedCopy(AcGeMatrix3d::translation(AcGeVector3d(10, 5, 0)), copy), Acad::eOk);
+  auto* moved = RvDbProfileEntityTangent::cast(copy);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_TRUE(moved->startStationElevation().isEqualTo(AcGePoint2d(120, 11)));
+  delete copy;
+  AcDbVoidPtrArray pieces;
+  EXPECT_EQ(t->explode(pieces), Acad::eOk);
+  EXPECT_EQ(pieces.length(), 4);  // the line and the three strokes of the arrow
+  for (void* piece : pieces) delete static_cast<AcDbEntity*>(piece);
+  AcArray<void*> plan;
+  ASSERT_TRUE(t->model2d(plan));
+  ASSERT_EQ(plan.length(), 1);
+  auto* polyline = static_cast<AcDbPolyline*>(plan[0]);
+  EXPECT_EQ(polyline->numVerts(), 2u);
+  AcGePoint2d first;
+  polyline->getPointAt(0, first);
+  EXPECT_EQ(first, AcGePoint2d(50, 50));
+  delete polyline;
+  AcArray<void*> space;
+  ASSERT_TRUE(t->model3d(space));
+  ASSERT_EQ(space.length(), 1);
+  delete static_cast<AcDbEntity*>(space[0]);
+  AcGePoint3dArray snaps;
+  AcDbIntArray geomIds;
+  EXPECT_EQ(t->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(52, 51, 0), AcGePoint3d(52, 51, 0),
+                              AcGeMatrix3d::kIdentity, snaps, geomIds),
+            Acad::eOk);
+  bool hasStart = false;
+  for (const AcGePoint3d& p : snaps) hasStart = hasStart || p.isEqualTo(AcGePoint3d(50, 50, 0));
+  EXPECT_TRUE(hasStart);
+  t->close();
+  RvDbProfileEntityTangent loose(AcGePoint2d(0, 0), AcGePoint2d(1, 1));
+  AcArray<void*> none;
+  EXPECT_FALSE(loose.model2d(none));
+  AcGePoint3d start;
+  EXPECT_NE(loose.getStartPoint(start), Acad::eOk);
 }
 
 }  // namespace
