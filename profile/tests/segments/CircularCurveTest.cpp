@@ -221,3 +221,21 @@ TEST(CircularCurveMoreTest, PointByGradeSummitMovesAndHalfCircles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CircularCurveMoreTest, TurningKeepsTheOtherGradeWhenAsked) {
+  Circular c = gradeBreakCurve();
+  const double radius = c.radius();
+  EXPECT_TRUE(c.rotateByGrade(0.03, 1, 0, 0, 1));
+  EXPECT_NEAR(c.startGrade(), 0.03, 1e-9);
+  EXPECT_NEAR(c.endGrade(), -0.03, 1e-9);
+  EXPECT_NEAR(c.radius(), radius, 1e-9);
+  EXPECT_TRUE(c.startStationElevation().isEqualTo(AcGePoint2d(0, 0)));
+  Circular ends = gradeBreakCurve();
+  EXPECT_EQ(ends.setEndGrade(-0.01), 1);
+  EXPECT_NEAR(ends.endGrade(), -0.01, 1e-9);
+  EXPECT_TRUE(ends.startStationElevation().isEqualTo(AcGePoint2d(0, 0)));
+}
+
+}  // namespace

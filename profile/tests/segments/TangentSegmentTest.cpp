@@ -207,3 +207,20 @@ TEST(TangentSegmentTest, FlipAndCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TangentSegmentMoreTest, AnUnknownPointLockMovesNothing) {
+  Tangent t = lockedTangent(AcGePoint2d(0, 0), AcGePoint2d(3, 4), 7, Tangent::kBlockGrade);
+  EXPECT_EQ(t.blockType(), 7);
+  EXPECT_TRUE(t.setLengthProjectionByBlockType(6.0));
+  EXPECT_TRUE(t.setLengthWholeByBlockType(10.0));
+  expectTangentPoints(t, 0, 0, 3, 4);
+  for (const bool applied : {t.setStartStationByBlockType(1), t.setStartElevationByBlockType(1),
+                             t.setEndStationByBlockType(1), t.setEndElevationByBlockType(1)}) {
+    EXPECT_FALSE(applied);
+  }
+  expectTangentPoints(t, 0, 0, 3, 4);
+}
+
+}  // namespace
