@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RvDbAlignment.h"
+#include "RvDbProfileEntityCurveCircular.h"
 #include "RvDbProfileView.h"
 #include "RvPfConvert.h"
 #include "RvPfFiling.h"
@@ -94,8 +95,9 @@ RvDbAlignment* RvDbProfileEntity::alignment() const {
 }
 
 RvDbProfileEntityCurveCircular* RvDbProfileEntity::asCurveCircular() {
-  return reinterpret_cast<RvDbProfileEntityCurveCircular*>(this);
+  return static_cast<RvDbProfileEntityCurveCircular*>(this);
 }
+// The parabolic and asymmetric classes are declared only: their views are taken as the object itself.
 RvDbProfileEntityCurveParabolic* RvDbProfileEntity::asCurveParabolic() {
   return reinterpret_cast<RvDbProfileEntityCurveParabolic*>(this);
 }

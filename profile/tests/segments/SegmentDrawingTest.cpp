@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "RvDbAlignment.h"
 #include "RvDbProfileEntityCurveCircular.h"
 #include "RvDbProfileEntityTangent.h"
 #include "RvDbProfileView.h"
@@ -253,6 +254,37 @@ TEST_F(SegmentPictureTest, TangentCopiesExplodesAndPlainModels) {
   EXPECT_FALSE(loose.model2d(none));
   AcGePoint3d start;
   EXPECT_NE(loose.getStartPoint(start), Acad::eOk);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SegmentPictureTest, ListingWithAnAlignmentPrintsItsStations) {
+  const AcDbObjectId alignmentId = addAlignment(1000.0, {AcGePoint2d(0, 0), AcGePoint2d(500, 0)});
+  RvDbProfileView* view = nullptr;
+  ASSERT_EQ(acdbOpenObject(view, viewId, AcDb::kForWrite), Acad::eOk);
+  view->setAlignmentId(alignmentId);
+  view->close();
+  const AcDbObjectId id = tangentId(AcGePoint2d(1100, 10), AcGePoint2d(1250, 12));
+  RvDbProfileEntityTangent* t = nullptr;
+  ASSERT_EQ(acdbOpenObject(t, id, AcDb::kForRead), Acad::eOk);
+  RvDbAlignment* axis = t->alignment();
+  ASSERT_NE(axis, nullptr);
+  const CString start = rvdbStationToString(1100, axis, true, nullptr);
+  axis->close();
+  std::ostringstream out;
+  acutSetPrintStream(&out);
+  t->list();
+  acutSetPrintStream(nullptr);
+  t->close();
+  CString expected;
+  expected.Format(u"Начальная точка:\t\t %s,", start.GetString());
+  std::ostringstream wanted;
+  acutSetPrintStream(&wanted);
+  acutPrintf(u"%s", expected.GetString());
+  acutSetPrintStream(nullptr);
+  EXPECT_NE(out.str().find(wanted.str()), std::string::npos) << out.str();
 }
 
 }  // namespace
