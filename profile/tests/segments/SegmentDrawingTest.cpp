@@ -288,3 +288,29 @@ TEST_F(SegmentPictureTest, ListingWithAnAlignmentPrintsItsStations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SegmentPictureTest, DrawingPointsGoThroughTheOwnerView) {
+  auto* curve = new RvDbProfileEntityCurveCircular(AcGePoint2d(500, 0), 20.0, kDrawPi * 0.75, kDrawPi * 0.25, 1);
+  const AcDbObjectId id = addSegment(curve);
+  RvDbProfileEntityCurveCircular* c = nullptr;
+  ASSERT_EQ(acdbOpenObject(c, id, AcDb::kForWrite), Acad::eOk);
+  AcGePoint3d start;
+  AcGePoint3d end;
+  AcGePoint3d center;
+  ASSERT_EQ(c->getAcadPoints(start, end, center), Acad::eOk);
+  EXPECT_TRUE(center.isEqualTo(AcGePoint3d(250, 0, 0)));
+  ASSERT_EQ(c->setAcadPoints(start + AcGeVector3d(10, 5, 0), end + AcGeVector3d(10, 5, 0), AcGePoint3d(260, 5, 0)),
+            Acad::eOk);
+  EXPECT_TRUE(c->centerStationElevation().isEqualTo(AcGePoint2d(520, 1)));
+  EXPECT_TRUE(c->isClockWise());
+  c->close();
+  RvDbProfileEntityCurveCircular loose(AcGePoint2d(0, 0), 1.0, 0.0, kDrawPi, 0);
+  EXPECT_NE(loose.getAcadPoints(start, end, center), Acad::eOk);
+  RvDbProfileEntityTangent looseTangent(AcGePoint2d(0, 0), AcGePoint2d(1, 1));
+  EXPECT_NE(looseTangent.setAcadPoints(start, end), Acad::eOk);
+  EXPECT_TRUE(looseTangent.endStationElevation().isEqualTo(AcGePoint2d(1, 1)));
+}
+
+}  // namespace
