@@ -47,6 +47,7 @@ public:
   void int32(Adesk::Int32& v) { mOk = mOk && mFiler->readInt32(&v) == Acad::eOk; }
   void text(CString& v) { mOk = mOk && readString(mFiler, v); }
   void point3d(AcGePoint3d& v) { mOk = mOk && mFiler->readPoint3d(&v) == Acad::eOk; }
+  void point2d(AcGePoint2d& v) { mOk = mOk && mFiler->readPoint2d(&v) == Acad::eOk; }
   void points2d(AcGePoint2dArray& v) { mOk = mOk && AcGeDwgIO::inFields(mFiler, v) == Acad::eOk; }
   void hardId(AcDbObjectId& v) {
     AcDbHardPointerId id;
