@@ -4,6 +4,8 @@
 #include "../ProfileViewTestObjects.h"
 #include "RvDbProfileView.h"
 
+class RvDbProfileEntity;
+
 namespace rvpfsegtest {
 
 // Registers the view classes and the segment classes once, in the module's order.
@@ -15,7 +17,7 @@ protected:
   static void SetUpTestSuite() { registerSegmentClasses(); }
   void SetUp() override;
   // Appends the segment to model space with the view as its owner, lists it in the view; its id.
-  AcDbObjectId addSegment(class RvDbProfileEntity* segment);
+  AcDbObjectId addSegment(RvDbProfileEntity* segment);
   AcDbObjectId viewId;
 };
 
