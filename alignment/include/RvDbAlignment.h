@@ -7,6 +7,7 @@
 // any length, station or offset means no value.
 #include <memory>
 
+#include "RvDbAlignmentLabelSet.h"
 #include "RvDbStyleCurve.h"
 #include "RvRsProjectionSource.h"
 #include "RvRsSuperElevation.h"
@@ -88,6 +89,9 @@ public:
   const RvStStationEquations& equations() const;
   RvRsSuperElevation& superElevation();
   const RvRsSuperElevation& superElevation() const;
+  // The embedded label set; this alignment is its owner.
+  RvDbAlignmentLabelSet& labelSet();
+  const RvDbAlignmentLabelSet& labelSet() const;
 
   // ---- stationing ----
   // The station alignment's equations when one is used, else the own equations.
@@ -276,6 +280,7 @@ private:
   double mStationAlignmentStationIndex = 20.0;
   RvRsAlignmentPlan mPlan;
   mutable RvStStationEquations mEquations;
+  RvDbAlignmentLabelSet mLabelSet;
   AcDbObjectIdArray mProfiles;
   AcDbObjectIdArray mViews;
   bool mShowTooltip = true;

@@ -71,6 +71,13 @@ RvRsAlignmentPlan cornerPlanR50() {
 
 void WorkingDrawingTest::SetUpTestSuite() { registerClasses(); }
 
+void TwoLinkedObjectsTest::SetUpTestSuite() { registerClasses(); }
+
+void TwoLinkedObjectsTest::SetUp() {
+  profile = addLinked(db, u"Профиль");
+  other = addLinked(db, u"Другой");
+}
+
 void WorkingDrawingTest::SetUp() {
   mPrevious = acdbHostApplicationServices()->workingDatabase();
   acdbHostApplicationServices()->setWorkingDatabase(&db);

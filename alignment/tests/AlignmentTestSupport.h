@@ -61,6 +61,17 @@ private:
   AcDbDatabase* mPrevious = nullptr;
 };
 
+// A fixture with the classes registered, its own drawing (not made the working one) and two linked
+// test objects in it, named "Профиль" and "Другой".
+class TwoLinkedObjectsTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite();
+  void SetUp() override;
+  AcDbDatabase db;
+  AcDbObjectId profile;
+  AcDbObjectId other;
+};
+
 template <class Record>
 std::string recordBytes(const Record& record, AcDbDatabase* db) {
   AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
