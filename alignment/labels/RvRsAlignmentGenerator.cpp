@@ -48,7 +48,6 @@ Acad::ErrorStatus readStyleCases(AcDbDwgFiler* filer, bool cutOldList, AcDbObjec
 }  // namespace
 
 RvRsAlignmentGenerator::RvRsAlignmentGenerator(AcDbObject* owner) : RvRsLabelGenerator(owner) {
-  mOverrideLabels.reserve(kOverrideLabelBuckets);
   mData.styleIdsHGP = nullStyleCases();
   mData.styleIdsPVI = nullStyleCases();
 }
@@ -277,6 +276,8 @@ void RvRsAlignmentGenerator::setOwnerDbObject(AcDbObject* owner) {
 
 void RvRsAlignmentGenerator::setOverrideLabel(unsigned key, const RvRsLabel& label) {
   assertWriteEnabled(true, true);
+  // The table gets its buckets with its first label: most generators never hold one.
+  if (mOverrideLabels.empty()) mOverrideLabels.reserve(kOverrideLabelBuckets);
   mOverrideLabels.insert_or_assign(key, label);
 }
 

@@ -1,12 +1,14 @@
 // The alignment module's shared test objects and helpers.
 #include "AlignmentTestSupport.h"
 
+#include "RvAgRegistration.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvMtAlignment.h"
 #include "RvPresentationApp.h"
 #include "dbapserv.h"
 #include "dbpl.h"
 #include "gepoly2d.h"
+#include "rxclass.h"
 #include "rxdlinkr.h"
 
 ACRX_DXF_DEFINE_MEMBERS(RvAgTestLinked, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
@@ -67,6 +69,24 @@ RvRsAlignmentPlan cornerPlanR50() {
   mt.getVertexes().append(record);
   EXPECT_EQ(mt.setPolyline(polyline), 1);
   return mt.plan();
+}
+
+AcRxObject* expectModuleClass(const ACHAR* name, const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
+                              int separator) {
+  AcRxClass* cls = acrxFindClass(name);
+  EXPECT_NE(cls, nullptr);
+  if (cls == nullptr) return nullptr;
+  EXPECT_EQ(cls->myParent(), acrxFindClass(parent));
+  EXPECT_EQ(CString(cls->dxfName()), CString(dxfName));
+  // The host keeps a quoted registration text without its enclosing quotes.
+  const CString quoted = rvagRegistrationText(caption, static_cast<RvAg::RegistrationSeparator>(separator));
+  EXPECT_EQ(CString(cls->appName()), quoted.Mid(1, quoted.GetLength() - 2));
+  EXPECT_EQ(cls->proxyFlags(), 0);
+  int dwgVersion = 0, maintenance = 0;
+  EXPECT_EQ(cls->getClassVersion(dwgVersion, maintenance), Acad::eOk);
+  EXPECT_EQ(dwgVersion, 33);
+  EXPECT_EQ(maintenance, 174);
+  return cls->create();
 }
 
 void WorkingDrawingTest::SetUpTestSuite() { registerClasses(); }

@@ -49,6 +49,12 @@ AcDbObjectId addLinked(AcDbDatabase& db, const CString& name);
 // rounded by an arc of R 50 (T 28.86751, the PI at station 100).
 RvRsAlignmentPlan cornerPlanR50();
 
+// Expects the module's class `name` registered under `parent` with its DXF name, its registration text
+// (caption and separator), proxy flags 0, drawing version 33 and maintenance release 174; the object
+// its pseudo-constructor makes (to be deleted by the caller), null when the class is missing.
+AcRxObject* expectModuleClass(const ACHAR* name, const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
+                              int separator);
+
 // A fixture with the classes registered and its own drawing as the working drawing.
 class WorkingDrawingTest : public ::testing::Test {
 protected:
