@@ -171,9 +171,15 @@ void RvDbAlignmentLabelSet::removeAll() {
 
 void RvDbAlignmentLabelSet::sort() {
   assertWriteEnabled();
-  std::stable_sort(mGenerators.begin(), mGenerators.end(), [](const auto& a, const auto& b) {
-    return a->mData.generatorType < b->mData.generatorType;
-  });
+  // Every pair is looked at, so the order of generators of equal type follows from the exchanges
+  // alone; drawings sorted before keep their order when sorted again.
+  const size_t n = mGenerators.size();
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) {
+      if (mGenerators[i]->mData.generatorType < mGenerators[j]->mData.generatorType)
+        std::swap(mGenerators[i], mGenerators[j]);
+    }
+  }
 }
 
 void RvDbAlignmentLabelSet::createDefault() {

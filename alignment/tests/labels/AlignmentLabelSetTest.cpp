@@ -86,6 +86,9 @@ struct SetLayout {
   Adesk::UInt32 version = Set::kCurrentVersionNumber;
   std::vector<Adesk::UInt8> oldKinds;  // versions 1 and 2: one version 1 record per kind
   Adesk::Int32 generatorCount = 4;
+  // Counts stored in place of the true ones (the items follow as usual).
+  Adesk::Int32 storedListCount = 0;
+  bool storeListCount[3] = {false, false, false};  // label ids or records, aliases, (unused)
 };
 
 std::string setBytes(const SetLayout& layout, AcDbDatabase* db, const AcDbObjectId& profile,
@@ -108,10 +111,10 @@ std::string setBytes(const SetLayout& layout, AcDbDatabase* db, const AcDbObject
     g.dwgOutFields(&f);
   }
   if (layout.version >= 3) {
-    f.writeInt32(3);
+    f.writeInt32(layout.storeListCount[0] ? layout.storedListCount : 3);
     for (const AcDbObjectId& id : {profile, other, profile}) f.writeSoftPointerId(id);
   } else {
-    f.writeInt32(Adesk::Int32(layout.oldKinds.size()));
+    f.writeInt32(layout.storeListCount[0] ? layout.storedListCount : Adesk::Int32(layout.oldKinds.size()));
     for (Adesk::UInt8 kind : layout.oldKinds) {
       RvRsLabel().dwgOutFields(&f);
       f.writeUInt32(1);
@@ -124,7 +127,7 @@ std::string setBytes(const SetLayout& layout, AcDbDatabase* db, const AcDbObject
     }
   }
   if (layout.version >= 2) {
-    f.writeInt32(2);
+    f.writeInt32(layout.storeListCount[1] ? layout.storedListCount : 2);
     f.writeString(u"Проектный");
     f.writeSoftPointerId(profile);
     f.writeString(u"Черный");
@@ -259,6 +262,14 @@ TEST_F(AlignmentLabelSet, SortingOrdersByAscendingType) {
   set.sort();
   EXPECT_EQ(typesOf(set), (std::vector<int>{0, 1, 2, 4}));
   EXPECT_EQ(set.at(2)->parentGenerator(), set.at(1));
+  // Worked by hand through the exchanges: of two equal types before a smaller one, the later comes
+  // first (a b c with types 1 1 0: only i = 2, j = 0 exchanges, giving c b a).
+  Set equal;
+  for (const ACHAR* name : {u"a", u"b"}) equal.append(Generator::kStation, other)->setName(name);
+  equal.append(Generator::kStartEnd, other)->setName(u"c");
+  equal.sort();
+  ASSERT_EQ(equal.count(), 3);
+  EXPECT_EQ(equal.at(0)->name() + equal.at(1)->name() + equal.at(2)->name(), CString(u"cba"));
 }
 
 TEST_F(AlignmentLabelSet, AliasNamesAreUniqueAndCompareExactly) {
@@ -460,12 +471,29 @@ TEST_F(AlignmentLabelSet, NewerVersionsFailingGeneratorsAndNegativeCountsAreRefu
   newer.version = 4;
   SetLayout negative;
   negative.generatorCount = -1;
+  SetLayout negativeLabels;
+  negativeLabels.storedListCount = -1;
+  negativeLabels.storeListCount[0] = true;
+  SetLayout negativeRecords = negativeLabels;
+  negativeRecords.version = 2;
+  negativeRecords.oldKinds = {38};
+  SetLayout negativeAliases;
+  negativeAliases.storedListCount = -3;
+  negativeAliases.storeListCount[1] = true;
+  SetLayout tooManyAliases;
+  tooManyAliases.storedListCount = 0x7FFFFFFF;
+  tooManyAliases.storeListCount[1] = true;
+  const Acad::ErrorStatus readError = Acad::eDwgObjectImproperlyRead;
   const struct {
     const char* what;
     std::string bytes;
     Acad::ErrorStatus status;
   } cases[] = {{"version 4", setBytes(newer, &db, profile, other), Acad::eMakeMeProxy},
-               {"negative generator count", setBytes(negative, &db, profile, other), Acad::eDwgObjectImproperlyRead}};
+               {"negative generator count", setBytes(negative, &db, profile, other), readError},
+               {"negative label count", setBytes(negativeLabels, &db, profile, other), readError},
+               {"negative record count", setBytes(negativeRecords, &db, profile, other), readError},
+               {"negative alias count", setBytes(negativeAliases, &db, profile, other), readError},
+               {"aliases beyond the record", setBytes(tooManyAliases, &db, profile, other), Acad::eEndOfObject}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Set set;
