@@ -44,12 +44,32 @@ struct NewerRecords {
   bool labelSet = false;
 };
 
+// The label set of drawings as old as alignment version 2: generators and one stored label record.
+void writeOldLabelSet(AcDbDwgFiler& f, const AcDbObjectId& profile, const AcDbObjectId& other) {
+  RvDbLabelSet().dwgOutFields(&f);
+  f.writeUInt32(1);
+  f.writeInt32(2);
+  for (auto type : {RvRsAlignmentGenerator::kStation, RvRsAlignmentGenerator::kStationMinor}) {
+    RvRsAlignmentGenerator g;
+    g.setGeneratorType(type);
+    g.setStyleId(type == RvRsAlignmentGenerator::kStation ? other : profile);
+    g.dwgOutFields(&f);
+  }
+  f.writeInt32(1);
+  RvRsAlignmentLabel(other, 3, AcDbObjectId()).dwgOutFields(&f);
+}
+
 // The embedded label set of the hand-built records: a station generator with one minor generator and
 // a profile alias.
-void writeLabelSet(AcDbDwgFiler& f, const AcDbObjectId& profile, const AcDbObjectId& other, bool newer) {
+void writeLabelSet(AcDbDwgFiler& f, Adesk::UInt32 alignmentVersion, const AcDbObjectId& profile,
+                   const AcDbObjectId& other, bool newer) {
   if (newer) {
     RvDbLabelSet().dwgOutFields(&f);
     f.writeUInt32(RvDbAlignmentLabelSet::kCurrentVersionNumber + 1);
+    return;
+  }
+  if (alignmentVersion <= 2) {
+    writeOldLabelSet(f, profile, other);
     return;
   }
   RvDbAlignmentLabelSet set;
@@ -91,7 +111,7 @@ Bytes handBuilt(Adesk::UInt32 version, AcDbDatabase* db, const AcDbObjectId& pro
   threePIPlan(plan);
   plan.dwgOutFields(&f);
   RvStStationEquations().dwgOutFields(&f);
-  writeLabelSet(f, profile, other, newer.labelSet);
+  writeLabelSet(f, version, profile, other, newer.labelSet);
   f.writeInt32(1);
   f.writeHardPointerId(profile);
   f.writeInt32(1);
@@ -369,6 +389,14 @@ TEST_F(AlignmentFiling, OlderVersionsReadTheirFieldsAndKeepDefaultsForTheRest) {
     EXPECT_EQ(a.labelSet().at(0)->styleId(), other);
     EXPECT_EQ(a.labelSet().at(1)->parentGenerator(), a.labelSet().at(0));
     EXPECT_EQ(a.labelSet().at(1)->ownerDbObject(), &a);
+    if (version <= 2) {
+      EXPECT_EQ(a.labelSet().aliasCount(), 0);
+      ASSERT_EQ(a.labelSet().oldLabelCount(), 1);
+      EXPECT_EQ(a.labelSet().oldLabelAt(0)->indexPI(), 3);
+      EXPECT_EQ(a.labelSet().oldLabelAt(0)->ownerDbObject(), &a);
+      continue;
+    }
+    EXPECT_EQ(a.labelSet().oldLabelCount(), 0);
     EXPECT_EQ(a.labelSet().aliasProfileAt(0), profile);
   }
 }
