@@ -60,14 +60,14 @@ RvRsAlignmentGenerator::~RvRsAlignmentGenerator() = default;
 
 RvRsAlignmentGenerator& RvRsAlignmentGenerator::operator=(const RvRsAlignmentGenerator& other) {
   if (&other == this) return *this;
+  // Everything is copied before the own minor generators go: the other may be one of them.
+  Minors copies;
+  for (const auto& minor : other.mMinors) copies.push_back(std::make_unique<RvRsAlignmentGenerator>(*minor));
+  const Data data = other.mData;
   RvRsLabelGenerator::operator=(other);
-  mMinors.clear();
-  for (const auto& minor : other.mMinors) {
-    auto copy = std::make_unique<RvRsAlignmentGenerator>(*minor);
-    adoptMinor(*copy);
-    mMinors.push_back(std::move(copy));
-  }
-  mData = other.mData;
+  mMinors = std::move(copies);
+  for (const auto& minor : mMinors) adoptMinor(*minor);
+  mData = data;
   return *this;
 }
 

@@ -277,6 +277,14 @@ TEST_F(AlignmentGenerator, ACopyOwnsNewMinorGeneratorsAndNoLabelSetOrOverrides) 
   target.minorAppend(new Generator());
   target = Generator();
   EXPECT_EQ(target.minorCount(), 0);
+  // Assigned one of its own minor generators, a generator takes that generator's tree.
+  Generator tree;
+  fillGenerator(tree, profile, other);
+  tree = *tree.minorAt(1);
+  EXPECT_EQ(tree.name(), CString(u"Второй"));
+  ASSERT_EQ(tree.minorCount(), 1);
+  EXPECT_EQ(tree.minorAt(0)->name(), CString(u"Второй внутри"));
+  EXPECT_EQ(tree.minorAt(0)->parentGenerator(), &tree);
 }
 
 TEST_F(AlignmentGenerator, OverrideLabelsAreReplacedByKeyAndRemovedTogether) {
