@@ -430,6 +430,29 @@ TEST_F(AlignmentLabelSet, ASetWithATwoLevelMinorTreeRoundTripsFieldForField) {
   rvdamage::writeSeed("alignment_label_records", "set", bytes);
 }
 
+TEST_F(AlignmentLabelSet, ALabelSetStyleSurvivesSaveAndReopen) {
+  auto* style = new Set();
+  fillSet(*style, profile, other);
+  AcDbObjectId id;
+  ASSERT_EQ(db.addAcDbObject(id, style), Acad::eOk);
+  style->close();
+  std::vector<Adesk::UInt8> file;
+  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
+  AcDbDatabase back(false);
+  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
+  AcDbObjectId backId;
+  ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  Set* original = nullptr;
+  Set* reopened = nullptr;
+  ASSERT_EQ(acdbOpenObject(original, id, AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(reopened, backId, AcDb::kForRead), Acad::eOk);
+  expectSameSet(*original, *reopened);
+  // A style has no owner: its generators answer to the style itself.
+  EXPECT_EQ(reopened->at(0)->ownerDbObject(), reopened);
+  original->close();
+  reopened->close();
+}
+
 TEST_F(AlignmentLabelSet, StoredVersionsReadWhatTheirLayoutHolds) {
   // Version 1: generators and old records; version 2 adds the flags and aliases; version 3 has label
   // ids instead of records. A minor generator after a geometry point generator is dropped.
