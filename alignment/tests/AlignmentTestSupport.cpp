@@ -47,6 +47,15 @@ Acad::ErrorStatus fileIn(AcDbObject& object, const Bytes& bytes, AcDbDatabase* d
   return object.dwgInFields(&filer);
 }
 
+AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjectId& id) {
+  std::vector<Adesk::UInt8> file;
+  AcDbObjectId backId;
+  if (db.writeToBuffer(file) != Acad::eOk || back.readFromBuffer(file.data(), file.size()) != Acad::eOk ||
+      back.getAcDbObjectId(backId, false, id.handle()) != Acad::eOk)
+    return AcDbObjectId::kNull;
+  return backId;
+}
+
 AcDbObjectId addLinked(AcDbDatabase& db, const CString& name) {
   auto* object = new RvAgTestLinked();
   object->setName(name);

@@ -42,6 +42,10 @@ void setPolylinePlan(RvRsAlignmentPlan& plan, std::initializer_list<AcGePoint2d>
 Bytes fileOut(const AcDbObject& object, AcDbDatabase* db = nullptr);
 Acad::ErrorStatus fileIn(AcDbObject& object, const Bytes& bytes, AcDbDatabase* db = nullptr);
 
+// Saves the drawing to bytes and reads them into `back` (made without default contents); the id of
+// the object with the handle of `id` there, null when the save, the read or the lookup failed.
+AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjectId& id);
+
 // Adds a linked test object named `name` to the drawing; its id.
 AcDbObjectId addLinked(AcDbDatabase& db, const CString& name);
 

@@ -326,12 +326,9 @@ TEST_F(AlignmentFiling, SaveAndReopenKeepsEveryField) {
   auto* alignment = new RvDbAlignment();
   fillEveryField(*alignment, profile, other);
   const AcDbObjectId id = appendToModelSpace(db, alignment);
-  std::vector<Adesk::UInt8> file;
-  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
   AcDbDatabase back(false);
-  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
-  AcDbObjectId backId;
-  ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  const AcDbObjectId backId = rvagtest::saveAndReopen(db, back, id);
+  ASSERT_FALSE(backId.isNull());
   RvDbAlignment* original = nullptr;
   RvDbAlignment* reopened = nullptr;
   ASSERT_EQ(acdbOpenObject(original, id, AcDb::kForRead), Acad::eOk);

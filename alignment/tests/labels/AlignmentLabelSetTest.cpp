@@ -436,12 +436,9 @@ TEST_F(AlignmentLabelSet, ALabelSetStyleSurvivesSaveAndReopen) {
   AcDbObjectId id;
   ASSERT_EQ(db.addAcDbObject(id, style), Acad::eOk);
   style->close();
-  std::vector<Adesk::UInt8> file;
-  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
   AcDbDatabase back(false);
-  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
-  AcDbObjectId backId;
-  ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  const AcDbObjectId backId = rvagtest::saveAndReopen(db, back, id);
+  ASSERT_FALSE(backId.isNull());
   Set* original = nullptr;
   Set* reopened = nullptr;
   ASSERT_EQ(acdbOpenObject(original, id, AcDb::kForRead), Acad::eOk);
