@@ -8,6 +8,7 @@
 #include "RvAgRegistration.h"
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentLabelSet.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvDbSettingsAlignment.h"
 #include "acdocman.h"
@@ -31,12 +32,13 @@ struct RvAgModuleClass {
 };
 
 // The module's run-time classes in registration order; removal runs in the reverse order. The
-// module's other classes take their places here as they come: the label set before the settings, then
-// the corridor and its three styles, the label and the four table data sources.
+// module's other classes take their places here as they come: the corridor and its three styles, the
+// label and the four table data sources.
 const RvAgModuleClass kAlignmentClasses[] = {
     {u"RvDbAlignment", &RvDbAlignment::rxInit},
     {u"RvDbAlignmentStyle", &RvDbAlignmentStyle::rxInit},
     {u"RvDbAlignmentErrorStyle", &RvDbAlignmentErrorStyle::rxInit},
+    {u"RvDbAlignmentLabelSet", &RvDbAlignmentLabelSet::rxInit},
     {u"RvDbSettingsAlignment", &RvDbSettingsAlignment::rxInit},
 };
 

@@ -6,6 +6,7 @@
 #include "RvAgObjectsApp.h"
 #include "RvAgStyleManager.h"
 #include "RvDbAlignment.h"
+#include "RvDbAlignmentLabelSet.h"
 #include "RvDbLabel.h"
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
@@ -204,8 +205,9 @@ void writeSetting(AcDbDatabase* database, Write write) {
 
 using namespace rvagobjects;
 
-void rvagAppendAlignmentLabelIds(const RvDbAlignment& /*alignment*/, AcDbObjectIdArray& /*ids*/) {
-  // Alignments keep no label set yet: there are no labels to add.
+void rvagAppendAlignmentLabelIds(const RvDbAlignment& alignment, AcDbObjectIdArray& ids) {
+  const RvDbAlignmentLabelSet& labels = alignment.labelSet();
+  for (int i = 0; i < labels.labelCount(); ++i) ids.append(labels.labelAt(i));
 }
 
 const ACHAR* RvAg::objectClassName(int kind) {

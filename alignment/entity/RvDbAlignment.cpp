@@ -94,6 +94,7 @@ RvDbAlignment::~RvDbAlignment() { projectionSourceSetRemoveAll(); }
 void RvDbAlignment::setOwners() {
   mStationAlignmentPlan.setOwnerDbObject(this);
   mPlan.setOwnerDbObject(this);
+  mLabelSet.setOwnerDbObject(this);
   mSuperElevation.setOwnerDbObject(this);
   mSuperElevation.setAlignment(this);
 }
@@ -122,6 +123,7 @@ void RvDbAlignment::assignMembers(const RvDbAlignment& other) {
   mStationAlignmentStationIndex = other.mStationAlignmentStationIndex;
   mPlan = other.mPlan;
   mEquations = other.mEquations;
+  mLabelSet = other.mLabelSet;
   mProfiles = other.mProfiles;
   mViews = other.mViews;
   mShowTooltip = other.mShowTooltip;
@@ -241,6 +243,8 @@ const RvStStationEquations& RvDbAlignment::equations() const {
 
 RvRsSuperElevation& RvDbAlignment::superElevation() { assertReadEnabled(); return mSuperElevation; }
 const RvRsSuperElevation& RvDbAlignment::superElevation() const { assertReadEnabled(); return mSuperElevation; }
+RvDbAlignmentLabelSet& RvDbAlignment::labelSet() { assertReadEnabled(); return mLabelSet; }
+const RvDbAlignmentLabelSet& RvDbAlignment::labelSet() const { assertReadEnabled(); return mLabelSet; }
 
 // ---- fixed curve answers ----
 
@@ -323,7 +327,7 @@ Acad::ErrorStatus RvDbAlignment::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeDouble(mStationAlignmentStationIndex);
   RVAG_RETURN_IF_FAILED(mPlan.dwgOutFields(filer));
   RVAG_RETURN_IF_FAILED(mEquations.dwgOutFields(filer));
-  // The embedded label set files its record here once the module has it.
+  RVAG_RETURN_IF_FAILED(mLabelSet.dwgOutFields(filer));
   writeIds(filer, mProfiles);
   writeIds(filer, mViews);
   filer->writeBool(mShowTooltip);
@@ -372,6 +376,7 @@ Acad::ErrorStatus RvDbAlignment::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus RvDbAlignment::readVersionFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
   RVAG_RETURN_IF_FAILED(readStationFields(filer, version));
+  RVAG_RETURN_IF_FAILED(mLabelSet.dwgInFields(filer));
   RVAG_RETURN_IF_FAILED(readLinkFields(filer, version));
   return readLaterFields(filer, version);
 }

@@ -8,6 +8,12 @@
 #include "afxstr.h"
 #include "dbfiler.h"
 
+// Returns the status of a filing step that failed.
+#define RVAG_FILING_TRY(expr)                                               \
+  do {                                                                      \
+    if (const Acad::ErrorStatus es_ = (expr); es_ != Acad::eOk) return es_; \
+  } while (false)
+
 namespace rvagfile {
 
 inline Acad::ErrorStatus failure(AcDbDwgFiler* filer) {
@@ -36,6 +42,20 @@ inline Acad::ErrorStatus readCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
 }
 
 inline Acad::ErrorStatus readFlag(AcDbDwgFiler* filer, bool& value) { return checked(filer, filer->readBool(&value)); }
+
+// Object ids by their filed reference kind; the id changes only when the read succeeded.
+inline Acad::ErrorStatus readSoftId(AcDbDwgFiler* filer, AcDbObjectId& id) {
+  AcDbSoftPointerId read;
+  if (filer->readSoftPointerId(&read) != Acad::eOk) return failure(filer);
+  id = read;
+  return Acad::eOk;
+}
+inline Acad::ErrorStatus readHardId(AcDbDwgFiler* filer, AcDbObjectId& id) {
+  AcDbHardPointerId read;
+  if (filer->readHardPointerId(&read) != Acad::eOk) return failure(filer);
+  id = read;
+  return Acad::eOk;
+}
 
 
 class Reader {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvDbAlignmentLabelSet.h"
 #include "RvDbStyleCurve.h"
 #include "RvRsProjectionSource.h"
 #include "RvRsSuperElevation.h"
@@ -92,6 +93,9 @@ public:
   const RvStStationEquations& equations() const;
   RvRsSuperElevation& superElevation();
   const RvRsSuperElevation& superElevation() const;
+  // The embedded label set; this alignment is its owner.
+  RvDbAlignmentLabelSet& labelSet();
+  const RvDbAlignmentLabelSet& labelSet() const;
 
   // ---- stationing ----
   // The station alignment's equations when one is used, else the own equations.
@@ -355,6 +359,7 @@ private:
   double mStationAlignmentStationIndex = 20.0;
   RvRsAlignmentPlan mPlan;
   mutable RvStStationEquations mEquations;
+  RvDbAlignmentLabelSet mLabelSet;
   AcDbObjectIdArray mProfiles;
   AcDbObjectIdArray mViews;
   bool mShowTooltip = true;

@@ -1,11 +1,14 @@
-// The default alignment label set. The label set class is not part of the module yet: until it is, the
-// branch gets no label set.
+// The default alignment label set of the style branch.
 #include "RvAgBranchLabelSet.h"
 
-#include "RvDbStyleObject.h"
+#include "RvDbAlignmentLabelSet.h"
 
 namespace rvag {
 
-std::unique_ptr<RvDbStyleObject> createBranchLabelSet() { return nullptr; }
+std::unique_ptr<RvDbStyleObject> createBranchLabelSet() {
+  auto labelSet = std::make_unique<RvDbAlignmentLabelSet>();
+  labelSet->createDefault();
+  return labelSet;
+}
 
 }  // namespace rvag

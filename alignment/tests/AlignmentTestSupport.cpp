@@ -1,6 +1,7 @@
 // The alignment module's shared test objects and helpers.
 #include "AlignmentTestSupport.h"
 
+#include "RvAgRegistration.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvDbTreeNode.h"
@@ -12,8 +13,8 @@
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "dbpl.h"
-#include "dbsymtb.h"
 #include "gepoly2d.h"
+#include "rxclass.h"
 #include "rxdlinkr.h"
 
 ACRX_DXF_DEFINE_MEMBERS(RvAgTestLinked, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
@@ -50,6 +51,15 @@ Bytes fileOut(const AcDbObject& object, AcDbDatabase* db) {
 Acad::ErrorStatus fileIn(AcDbObject& object, const Bytes& bytes, AcDbDatabase* db) {
   AcDbBinaryDwgFiler filer(bytes.data(), bytes.size(), AcDb::kFileFiler, db);
   return object.dwgInFields(&filer);
+}
+
+AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjectId& id) {
+  std::vector<Adesk::UInt8> file;
+  AcDbObjectId backId;
+  if (db.writeToBuffer(file) != Acad::eOk || back.readFromBuffer(file.data(), file.size()) != Acad::eOk ||
+      back.getAcDbObjectId(backId, false, id.handle()) != Acad::eOk)
+    return AcDbObjectId::kNull;
+  return backId;
 }
 
 AcDbObjectId addLinked(AcDbDatabase& db, const CString& name) {
@@ -200,7 +210,32 @@ AcDbObjectId addAlignment(AcDbDatabase& db, int number, const GUID* project) {
   return id;
 }
 
+AcRxObject* expectModuleClass(const ACHAR* name, const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
+                              int separator) {
+  AcRxClass* cls = acrxFindClass(name);
+  EXPECT_NE(cls, nullptr);
+  if (cls == nullptr) return nullptr;
+  EXPECT_EQ(cls->myParent(), acrxFindClass(parent));
+  EXPECT_EQ(CString(cls->dxfName()), CString(dxfName));
+  // The host keeps a quoted registration text without its enclosing quotes.
+  const CString quoted = rvagRegistrationText(caption, static_cast<RvAg::RegistrationSeparator>(separator));
+  EXPECT_EQ(CString(cls->appName()), quoted.Mid(1, quoted.GetLength() - 2));
+  EXPECT_EQ(cls->proxyFlags(), 0);
+  int dwgVersion = 0, maintenance = 0;
+  EXPECT_EQ(cls->getClassVersion(dwgVersion, maintenance), Acad::eOk);
+  EXPECT_EQ(dwgVersion, 33);
+  EXPECT_EQ(maintenance, 174);
+  return cls->create();
+}
+
 void WorkingDrawingTest::SetUpTestSuite() { registerClasses(); }
+
+void TwoLinkedObjectsTest::SetUpTestSuite() { registerClasses(); }
+
+void TwoLinkedObjectsTest::SetUp() {
+  profile = addLinked(db, u"Профиль");
+  other = addLinked(db, u"Другой");
+}
 
 void WorkingDrawingTest::SetUp() {
   mPrevious = acdbHostApplicationServices()->workingDatabase();

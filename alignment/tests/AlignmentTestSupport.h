@@ -46,6 +46,10 @@ void setPolylinePlan(RvRsAlignmentPlan& plan, std::initializer_list<AcGePoint2d>
 Bytes fileOut(const AcDbObject& object, AcDbDatabase* db = nullptr);
 Acad::ErrorStatus fileIn(AcDbObject& object, const Bytes& bytes, AcDbDatabase* db = nullptr);
 
+// Saves the drawing to bytes and reads them into `back` (made without default contents); the id of
+// the object with the handle of `id` there, null when the save, the read or the lookup failed.
+AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjectId& id);
+
 // Adds a linked test object named `name` to the drawing; its id.
 AcDbObjectId addLinked(AcDbDatabase& db, const CString& name);
 
@@ -84,6 +88,11 @@ private:
 
 // Adds an alignment with the number (and the project, when given) to the model space; its id.
 AcDbObjectId addAlignment(AcDbDatabase& db, int number, const GUID* project = nullptr);
+// Expects the module's class `name` registered under `parent` with its DXF name, its registration text
+// (caption and separator), proxy flags 0, drawing version 33 and maintenance release 174; the object
+// its pseudo-constructor makes (to be deleted by the caller), null when the class is missing.
+AcRxObject* expectModuleClass(const ACHAR* name, const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
+                              int separator);
 
 // A fixture with the classes registered and its own drawing as the working drawing.
 class WorkingDrawingTest : public ::testing::Test {
@@ -106,6 +115,15 @@ protected:
   // The fixture's style opened for write, or null.
   RvDbAlignmentStyle* openStyleForWrite();
   AcDbObjectId styleId;
+// A fixture with the classes registered, its own drawing (not made the working one) and two linked
+// test objects in it, named "Профиль" and "Другой".
+class TwoLinkedObjectsTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite();
+  void SetUp() override;
+  AcDbDatabase db;
+  AcDbObjectId profile;
+  AcDbObjectId other;
 };
 
 template <class Record>

@@ -52,19 +52,8 @@ TEST_F(AlignmentApp, RegistrationTextsJoinTheirPartsWithTheSeparatorOfTheirClass
 
 TEST_F(AlignmentApp, TheAlignmentClassIsRegisteredWithItsDataAndRemovedAgain) {
   app().RegisterDatabaseObjects();
-  AcRxClass* cls = acrxFindClass(u"RvDbAlignment");
-  ASSERT_NE(cls, nullptr);
-  EXPECT_EQ(cls->myParent(), acrxFindClass(u"RvDbStyleCurve"));
-  EXPECT_EQ(CString(cls->dxfName()), CString(u"RVDBALIGNMENT"));
-  // The host keeps a quoted registration text without its enclosing quotes.
-  const CString quoted = rvagRegistrationText(u"Трасса", RvAg::kSeparatorTabs);
-  EXPECT_EQ(CString(cls->appName()), quoted.Mid(1, quoted.GetLength() - 2));
-  EXPECT_EQ(cls->proxyFlags(), 0);
-  int dwgVersion = 0, maintenance = 0;
-  ASSERT_EQ(cls->getClassVersion(dwgVersion, maintenance), Acad::eOk);
-  EXPECT_EQ(dwgVersion, 33);
-  EXPECT_EQ(maintenance, 174);
-  AcRxObject* made = cls->create();
+  AcRxObject* made =
+      rvagtest::expectModuleClass(u"RvDbAlignment", u"RvDbStyleCurve", u"RVDBALIGNMENT", u"Трасса", RvAg::kSeparatorTabs);
   ASSERT_NE(RvDbAlignment::cast(made), nullptr);
   delete made;
   EXPECT_TRUE(acrxServiceIsRegistered(kRvAlignmentService));

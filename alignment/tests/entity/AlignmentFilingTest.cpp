@@ -18,17 +18,7 @@ constexpr Acad::ErrorStatus kReadError = Acad::eDwgObjectImproperlyRead;
 constexpr const ACHAR* kOwnText = u"Своя";
 constexpr const ACHAR* kFormat = u"ПК <[Пикет]>";
 
-class AlignmentFiling : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() { rvagtest::registerClasses(); }
-  void SetUp() override {
-    profile = rvagtest::addLinked(db, u"Профиль");
-    other = rvagtest::addLinked(db, u"Другой");
-  }
-  AcDbDatabase db;
-  AcDbObjectId profile;
-  AcDbObjectId other;
-};
+class AlignmentFiling : public rvagtest::TwoLinkedObjectsTest {};
 
 // The vertices of the plan filed in hand-built records: start, three PIs and end.
 void threePIPlan(RvRsAlignmentPlan& plan) {
@@ -51,7 +41,43 @@ struct NewerRecords {
   bool stationPlan = false;
   bool superElevation = false;
   bool projectionSet = false;
+  bool labelSet = false;
 };
+
+// The label set of drawings as old as alignment version 2: generators and one stored label record.
+void writeOldLabelSet(AcDbDwgFiler& f, const AcDbObjectId& profile, const AcDbObjectId& other) {
+  RvDbLabelSet().dwgOutFields(&f);
+  f.writeUInt32(1);
+  f.writeInt32(2);
+  for (auto type : {RvRsAlignmentGenerator::kStation, RvRsAlignmentGenerator::kStationMinor}) {
+    RvRsAlignmentGenerator g;
+    g.setGeneratorType(type);
+    g.setStyleId(type == RvRsAlignmentGenerator::kStation ? other : profile);
+    g.dwgOutFields(&f);
+  }
+  f.writeInt32(1);
+  RvRsAlignmentLabel(other, 3, AcDbObjectId()).dwgOutFields(&f);
+}
+
+// The embedded label set of the hand-built records: a station generator with one minor generator and
+// a profile alias.
+void writeLabelSet(AcDbDwgFiler& f, Adesk::UInt32 alignmentVersion, const AcDbObjectId& profile,
+                   const AcDbObjectId& other, bool newer) {
+  if (newer) {
+    RvDbLabelSet().dwgOutFields(&f);
+    f.writeUInt32(RvDbAlignmentLabelSet::kCurrentVersionNumber + 1);
+    return;
+  }
+  if (alignmentVersion <= 2) {
+    writeOldLabelSet(f, profile, other);
+    return;
+  }
+  RvDbAlignmentLabelSet set;
+  set.append(RvRsAlignmentGenerator::kStation, other);
+  set.append(RvRsAlignmentGenerator::kStationMinor, profile);
+  set.aliasAppend(u"Проектный", profile);
+  set.dwgOutFields(&f);
+}
 
 // A record of the stored version written field by field as that version lays it out.
 Bytes handBuilt(Adesk::UInt32 version, AcDbDatabase* db, const AcDbObjectId& profile, const AcDbObjectId& other,
@@ -85,6 +111,7 @@ Bytes handBuilt(Adesk::UInt32 version, AcDbDatabase* db, const AcDbObjectId& pro
   threePIPlan(plan);
   plan.dwgOutFields(&f);
   RvStStationEquations().dwgOutFields(&f);
+  writeLabelSet(f, version, profile, other, newer.labelSet);
   f.writeInt32(1);
   f.writeHardPointerId(profile);
   f.writeInt32(1);
@@ -218,6 +245,20 @@ void expectSameFields(const RvDbAlignment& a, const RvDbAlignment& b) {
     EXPECT_EQ(a.projectionSourceSetAt(i)->description(), b.projectionSourceSetAt(i)->description());
   }
   EXPECT_EQ(a.corridorDataId().handle(), b.corridorDataId().handle());
+  const RvDbAlignmentLabelSet& sa = a.labelSet();
+  const RvDbAlignmentLabelSet& sb = b.labelSet();
+  ASSERT_EQ(sa.count(), sb.count());
+  for (int i = 0; i < sa.count(); ++i) {
+    EXPECT_EQ(sa.at(i)->generatorType(), sb.at(i)->generatorType());
+    EXPECT_EQ(sa.at(i)->styleId().handle(), sb.at(i)->styleId().handle());
+    EXPECT_EQ(sa.at(i)->minorCount(), sb.at(i)->minorCount());
+    EXPECT_EQ(sb.at(i)->ownerDbObject(), &b);
+    EXPECT_EQ(sb.at(i)->ownerLabelSet(), &sb);
+  }
+  ASSERT_EQ(sa.labelCount(), sb.labelCount());
+  for (int i = 0; i < sa.labelCount(); ++i) EXPECT_EQ(sa.labelAt(i).handle(), sb.labelAt(i).handle());
+  ASSERT_EQ(sa.aliasCount(), sb.aliasCount());
+  for (int i = 0; i < sa.aliasCount(); ++i) EXPECT_EQ(sa.aliasNameAt(i), sb.aliasNameAt(i));
 }
 
 // An alignment with every member away from its default.
@@ -262,6 +303,13 @@ void fillEveryField(RvDbAlignment& a, const AcDbObjectId& profile, const AcDbObj
   a.projectionSourceSetAppend(u"Набор", u"первый");
   a.projectionSourceSetAppend(u"Набор", u"второй");
   a.setCorridorDataId(profile);
+  RvDbAlignmentLabelSet& labels = a.labelSet();
+  RvRsAlignmentGenerator* station = labels.append(RvRsAlignmentGenerator::kStation, other);
+  station->minorAppend(new RvRsAlignmentGenerator());
+  labels.append(RvRsAlignmentGenerator::kStationMinor, profile);
+  labels.append(RvRsAlignmentGenerator::kPI, other);
+  labels.labelAppend(other);
+  labels.aliasAppend(u"Проектный", profile);
 }
 
 AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
@@ -278,12 +326,9 @@ TEST_F(AlignmentFiling, SaveAndReopenKeepsEveryField) {
   auto* alignment = new RvDbAlignment();
   fillEveryField(*alignment, profile, other);
   const AcDbObjectId id = appendToModelSpace(db, alignment);
-  std::vector<Adesk::UInt8> file;
-  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
   AcDbDatabase back(false);
-  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
-  AcDbObjectId backId;
-  ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  const AcDbObjectId backId = rvagtest::saveAndReopen(db, back, id);
+  ASSERT_FALSE(backId.isNull());
   RvDbAlignment* original = nullptr;
   RvDbAlignment* reopened = nullptr;
   ASSERT_EQ(acdbOpenObject(original, id, AcDb::kForRead), Acad::eOk);
@@ -293,6 +338,10 @@ TEST_F(AlignmentFiling, SaveAndReopenKeepsEveryField) {
   EXPECT_EQ(reopened->descriptionPI().at(2), CString(kOwnText));
   EXPECT_EQ(reopened->projectionSourceSetAt(1)->name(), CString(u"Набор (1)"));
   EXPECT_EQ(reopened->projectionSourceSetAt(1)->ownerDbObject(), reopened);
+  ASSERT_EQ(reopened->labelSet().count(), 3);
+  EXPECT_EQ(reopened->labelSet().at(1)->parentGenerator(), reopened->labelSet().at(0));
+  EXPECT_EQ(reopened->labelSet().at(0)->minorAt(0)->ownerDbObject(), reopened);
+  EXPECT_EQ(reopened->labelSet().aliasProfileAt(u"Проектный").handle(), profile.handle());
   original->close();
   reopened->close();
 }
@@ -332,6 +381,20 @@ TEST_F(AlignmentFiling, OlderVersionsReadTheirFieldsAndKeepDefaultsForTheRest) {
     EXPECT_EQ(a.descriptionPI().at(1), CString(version >= 5 ? kOwnText : u"%def%"));
     ASSERT_EQ(a.coordinatesPI().length(), 5);
     EXPECT_EQ(a.coordinatesPI().at(2), kPIPoints[2]);
+    // Every version carries the label set right after the equations.
+    ASSERT_EQ(a.labelSet().count(), 2);
+    EXPECT_EQ(a.labelSet().at(0)->styleId(), other);
+    EXPECT_EQ(a.labelSet().at(1)->parentGenerator(), a.labelSet().at(0));
+    EXPECT_EQ(a.labelSet().at(1)->ownerDbObject(), &a);
+    if (version <= 2) {
+      EXPECT_EQ(a.labelSet().aliasCount(), 0);
+      ASSERT_EQ(a.labelSet().oldLabelCount(), 1);
+      EXPECT_EQ(a.labelSet().oldLabelAt(0)->indexPI(), 3);
+      EXPECT_EQ(a.labelSet().oldLabelAt(0)->ownerDbObject(), &a);
+      continue;
+    }
+    EXPECT_EQ(a.labelSet().oldLabelCount(), 0);
+    EXPECT_EQ(a.labelSet().aliasProfileAt(0), profile);
   }
 }
 
@@ -435,6 +498,7 @@ Bytes withListCounts(AcDbDatabase* db, Adesk::Int32 profiles, Adesk::Int32 views
   f.writeDouble(20.0);
   RvRsAlignmentPlan().dwgOutFields(&f);
   RvStStationEquations().dwgOutFields(&f);
+  RvDbAlignmentLabelSet().dwgOutFields(&f);
   f.writeInt32(profiles);
   f.writeInt32(views);
   return Bytes(f.data(), f.data() + f.size());
@@ -465,7 +529,8 @@ TEST_F(AlignmentFiling, AFailingEmbeddedRecordStopsTheReadWithItsStatus) {
     NewerRecords newer;
   } cases[] = {{"station plan", {true, false, false}},
                {"superelevation", {false, true, false}},
-               {"projection set", {false, false, true}}};
+               {"projection set", {false, false, true}},
+               {"label set", {false, false, false, true}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     RvDbAlignment a;
@@ -473,6 +538,8 @@ TEST_F(AlignmentFiling, AFailingEmbeddedRecordStopsTheReadWithItsStatus) {
     // The read stopped before the corridor data; the PI coordinates come late in the record.
     EXPECT_TRUE(a.corridorDataId().isNull());
     if (!c.newer.projectionSet) EXPECT_TRUE(a.coordinatesPI().isEmpty());
+    // The label set comes before the link lists.
+    if (c.newer.labelSet) EXPECT_EQ(a.profileCount(), 0);
   }
 }
 
