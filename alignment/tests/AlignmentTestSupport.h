@@ -115,6 +115,8 @@ protected:
   // The fixture's style opened for write, or null.
   RvDbAlignmentStyle* openStyleForWrite();
   AcDbObjectId styleId;
+};
+
 // A fixture with the classes registered, its own drawing (not made the working one) and two linked
 // test objects in it, named "Профиль" and "Другой".
 class TwoLinkedObjectsTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 // the settings read through the manager with their defaults.
 #include "../AlignmentTestSupport.h"
 #include "RvAgObjectManager.h"
+#include "RvDbAlignmentLabelSet.h"
 #include "RvDbTreeNode.h"
 #include "dbdict.h"
 #include "dbobjptr.h"
@@ -179,6 +180,18 @@ TEST_F(ObjectManagerTest, CollectsTheObjectsHangingOnEveryRegisteredAlignment) {
   EXPECT_FALSE(manager.getObjectArray(RvAg::kObjectAlignmentLabel, labels, &db));
   EXPECT_FALSE(manager.getObjectArray(RvAg::kObjectTableAlignmentPI, labels, &db));
   EXPECT_TRUE(labels.isEmpty());
+  // Alignment labels are the label ids of each alignment's label set.
+  const AcDbObjectId labelA = rvagtest::addLinked(db, u"подпись А");
+  const AcDbObjectId labelB = rvagtest::addLinked(db, u"подпись Б");
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(second, AcDb::kForWrite);
+    alignment->labelSet().labelAppend(labelA);
+    alignment->labelSet().labelAppend(labelB);
+  }
+  EXPECT_TRUE(manager.getObjectArray(RvAg::kObjectAlignmentLabel, labels, &db));
+  ASSERT_EQ(labels.length(), 2);
+  EXPECT_EQ(labels[0], labelA);
+  EXPECT_EQ(labels[1], labelB);
 }
 
 TEST_F(ObjectManagerTest, SelectionByClassFindsAlignmentsOfEveryProject) {
