@@ -9,6 +9,9 @@ namespace {
 rvagtest::Bytes superElevationBytes(Adesk::UInt32 version) {
   AcDbBinaryDwgFiler f;
   f.writeUInt32(version);
+  // An empty record: next curve number and curve count.
+  f.writeUInt32(0);
+  f.writeUInt32(0);
   return rvagtest::Bytes(f.data(), f.data() + f.size());
 }
 
