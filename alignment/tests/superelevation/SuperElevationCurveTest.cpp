@@ -203,40 +203,6 @@ RvRsSuperElevationCurve filledCurve() {
   return c;
 }
 
-void expectSameCurve(const RvRsSuperElevationCurve& a, const RvRsSuperElevationCurve& b) {
-  EXPECT_EQ(a.serialNumber(), b.serialNumber());
-  EXPECT_EQ(a.name(), b.name());
-  EXPECT_EQ(a.alignCurveNumber(), b.alignCurveNumber());
-  EXPECT_EQ(a.tableSuperElevationName(), b.tableSuperElevationName());
-  EXPECT_EQ(a.rotationPoint(), b.rotationPoint());
-  EXPECT_EQ(a.alignType(), b.alignType());
-  EXPECT_EQ(a.isCalculated(), b.isCalculated());
-  EXPECT_EQ(a.laneLeftNormalWidth(), b.laneLeftNormalWidth());
-  EXPECT_EQ(a.laneLeftNormalGrade(), b.laneLeftNormalGrade());
-  EXPECT_EQ(a.laneRightNormalWidth(), b.laneRightNormalWidth());
-  EXPECT_EQ(a.laneRightNormalGrade(), b.laneRightNormalGrade());
-  EXPECT_EQ(a.shoulderLeftNormalWidth(), b.shoulderLeftNormalWidth());
-  EXPECT_EQ(a.shoulderLeftNormalGrade(), b.shoulderLeftNormalGrade());
-  EXPECT_EQ(a.shoulderRightNormalWidth(), b.shoulderRightNormalWidth());
-  EXPECT_EQ(a.shoulderRightNormalGrade(), b.shoulderRightNormalGrade());
-  EXPECT_EQ(a.useSmoothCurves(), b.useSmoothCurves());
-  EXPECT_EQ(a.useWidthChangingForOutsideLine(), b.useWidthChangingForOutsideLine());
-  EXPECT_EQ(a.useUserLengthOnStart(), b.useUserLengthOnStart());
-  EXPECT_EQ(a.startShift(), b.startShift());
-  EXPECT_EQ(a.startUserLength(), b.startUserLength());
-  EXPECT_EQ(a.useUserLengthOnEnd(), b.useUserLengthOnEnd());
-  EXPECT_EQ(a.endShift(), b.endShift());
-  EXPECT_EQ(a.endUserLength(), b.endUserLength());
-  EXPECT_EQ(a.laneLeftCount(), b.laneLeftCount());
-  EXPECT_EQ(a.laneRightCount(), b.laneRightCount());
-  ASSERT_EQ(a.count(), b.count());
-  for (int i = 0; i < a.count(); ++i) {
-    EXPECT_EQ(a.at(i).storedStation(), b.at(i).storedStation());
-    EXPECT_EQ(a.at(i).stationType(), b.at(i).stationType());
-    for (int k = 0; k < Station::kValueCount; ++k) EXPECT_EQ(a.at(i).value(k), b.at(i).value(k));
-  }
-}
-
 std::vector<Adesk::UInt8> curveBytes(const RvRsSuperElevationCurve& curve) {
   AcDbBinaryDwgFiler out;
   curve.dwgOutFields(&out);
@@ -249,7 +215,7 @@ TEST(SuperElevationCurveFiling, SaveAndReadGiveBackEveryField) {
   RvRsSuperElevationCurve read;
   AcDbBinaryDwgFiler in(bytes.data(), bytes.size());
   ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
-  expectSameCurve(read, source);
+  rvsetest::expectSameCurve(read, source);
   EXPECT_EQ(read.at(1).superElevationCurve(), &read);
   RvRsSuperElevationCurve unnumbered;
   const auto minusOne = curveBytes(unnumbered);
@@ -305,7 +271,7 @@ TEST(SuperElevationCurveRecord, DesignSettersClearTheCalculatedFlagAndSetParamsC
   EXPECT_EQ(target.laneLeftCount(), 3);
   EXPECT_EQ(target.endUserLength(), 44);
   RvRsSuperElevationCurve copy(source);
-  expectSameCurve(copy, source);
+  rvsetest::expectSameCurve(copy, source);
   EXPECT_EQ(copy.at(0).superElevationCurve(), &copy);
 }
 

@@ -139,3 +139,43 @@ std::vector<std::pair<int, double>> stationList(const RvRsSuperElevationCurve& c
 namespace rvsetest {
 CString managerPathOf(const std::string& osPath) { return CString(rv::fromUtf8(osPath)); }
 }  // namespace rvsetest
+
+namespace rvsetest {
+void expectSameCurve(const RvRsSuperElevationCurve& a, const RvRsSuperElevationCurve& b) {
+  EXPECT_EQ(a.serialNumber(), b.serialNumber());
+  EXPECT_EQ(a.direction(), b.direction());
+  EXPECT_EQ(a.name(), b.name());
+  EXPECT_EQ(a.alignCurveNumber(), b.alignCurveNumber());
+  EXPECT_EQ(a.tableSuperElevationName(), b.tableSuperElevationName());
+  EXPECT_EQ(a.rotationPoint(), b.rotationPoint());
+  EXPECT_EQ(a.alignType(), b.alignType());
+  EXPECT_EQ(a.isCalculated(), b.isCalculated());
+  EXPECT_EQ(a.laneLeftNormalWidth(), b.laneLeftNormalWidth());
+  EXPECT_EQ(a.laneLeftNormalGrade(), b.laneLeftNormalGrade());
+  EXPECT_EQ(a.laneRightNormalWidth(), b.laneRightNormalWidth());
+  EXPECT_EQ(a.laneRightNormalGrade(), b.laneRightNormalGrade());
+  EXPECT_EQ(a.shoulderLeftNormalWidth(), b.shoulderLeftNormalWidth());
+  EXPECT_EQ(a.shoulderLeftNormalGrade(), b.shoulderLeftNormalGrade());
+  EXPECT_EQ(a.shoulderRightNormalWidth(), b.shoulderRightNormalWidth());
+  EXPECT_EQ(a.shoulderRightNormalGrade(), b.shoulderRightNormalGrade());
+  EXPECT_EQ(a.useSmoothCurves(), b.useSmoothCurves());
+  EXPECT_EQ(a.useWidthChangingForOutsideLine(), b.useWidthChangingForOutsideLine());
+  EXPECT_EQ(a.useUserLengthOnStart(), b.useUserLengthOnStart());
+  EXPECT_EQ(a.startShift(), b.startShift());
+  EXPECT_EQ(a.startUserLength(), b.startUserLength());
+  EXPECT_EQ(a.useUserLengthOnEnd(), b.useUserLengthOnEnd());
+  EXPECT_EQ(a.endShift(), b.endShift());
+  EXPECT_EQ(a.endUserLength(), b.endUserLength());
+  EXPECT_EQ(a.laneLeftCount(), b.laneLeftCount());
+  EXPECT_EQ(a.laneRightCount(), b.laneRightCount());
+  ASSERT_EQ(a.count(), b.count());
+  for (int i = 0; i < a.count(); ++i) {
+    EXPECT_EQ(a.at(i).storedStation(), b.at(i).storedStation());
+    EXPECT_EQ(a.at(i).stationType(), b.at(i).stationType());
+    EXPECT_EQ(a.at(i).direction(), b.at(i).direction());
+    EXPECT_EQ(a.at(i).smoothCurveLength(), b.at(i).smoothCurveLength());
+    for (int k = 0; k < RvRsSuperElevationCriticalStation::kValueCount; ++k) EXPECT_EQ(a.at(i).value(k), b.at(i).value(k));
+  }
+}
+
+}  // namespace rvsetest

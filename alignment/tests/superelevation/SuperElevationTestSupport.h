@@ -104,3 +104,8 @@ namespace rvsetest {
 // A file path of the OS as the system's texts hold it.
 CString managerPathOf(const std::string& osPath);
 }  // namespace rvsetest
+
+namespace rvsetest {
+// Every field of two curves, their critical stations included, compared.
+void expectSameCurve(const RvRsSuperElevationCurve& a, const RvRsSuperElevationCurve& b);
+}  // namespace rvsetest

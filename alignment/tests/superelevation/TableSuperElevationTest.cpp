@@ -7,6 +7,7 @@
 #include "RvAgTableSuperElevation.h"
 #include "RvUtXMLDocument.h"
 #include "SuperElevationTestSupport.h"
+#include "rvdamage.h"
 
 namespace {
 
@@ -252,8 +253,11 @@ TEST(SuperElevationTable, ExternalEntitiesAreNotResolved) {
 
 TEST(SuperElevationTable, DamagedFilesNeverBreakTheReader) {
   rvsetest::TempFolder folder;
-  RvAgTableSuperElevation source(u"Дорога");
-  source.setDescription(u"Описание");
+  // A small table keeps the run short: one row of each kind, every element present.
+  RvAgTableSuperElevation source(u"Д");
+  source.setDescription(u"О");
+  source.superElevationGradeArray() = {{500, 0.06}};
+  source.superElevationWidthArray() = {{60, 1.4}};
   const CString path = rvsetest::managerPathOf(folder.file("d.xml"));
   ASSERT_NE(source.save(path), 0);
   const std::string bytes = rvsetest::readFile(folder.file("d.xml"));
@@ -270,12 +274,9 @@ TEST(SuperElevationTable, DamagedFilesNeverBreakTheReader) {
     for (size_t i = 1; i < table.superElevationGradeArray().size(); ++i)
       EXPECT_FALSE(table.superElevationGradeArray()[i].curveRadius < table.superElevationGradeArray()[i - 1].curveRadius);
   };
-  for (size_t n = 0; n < bytes.size(); ++n) check(bytes.substr(0, n));
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    std::string changed = bytes;
-    changed[i] = static_cast<char>(changed[i] ^ 0x5A);
-    check(changed);
-  }
+  rvdamage::forEachPrefix(bytes, check);
+  rvdamage::forEachByteChange(bytes, check, 4);
+  rvdamage::writeSeed("superelevation_table", "table", bytes);
 }
 
 }  // namespace
