@@ -307,6 +307,51 @@ TEST_F(RunoffTest, NarrowShoulderAddsAControlStationAndKeepsTheMinimum) {
   EXPECT_EQ(controls, 2);
 }
 
+TEST_F(RunoffTest, ControlStationOnAnExistingStationKeepsTheRunoffWhole) {
+  rvsetest::buildWorkedPlan(alignment.plan());
+  RvAgTableSuperElevation wide(u"Широкая");
+  wide.superElevationWidthArray() = {{100, 2.0}};
+  saveTable(wide);
+  RvRsSuperElevationCurve* curve = addCurve(1);
+  curve->setTableSuperElevationName(u"Широкая");
+  // The shoulder reaches the minimum at 240 + (2.25 - 1.5) * 60 / 2 = 262.5, the level crown's station.
+  curve->setShoulderRightNormalWidth(2.25);
+  curve->calculate(1, 1);
+  EXPECT_EQ(curve->findCriticalStationByType(Station::kWideningInnerStart), -1);
+  const int level = curve->findCriticalStationByType(Station::kLevelCrownStart);
+  ASSERT_GE(level, 0);
+  EXPECT_NEAR(curve->at(level).station(), 262.5, 1e-9);
+  EXPECT_NEAR(curve->at(level).widthShoulderOutsideRight(), 1.5, 1e-12);
+  EXPECT_NEAR(curve->at(level).widthLaneOutsideRight(), 10 + 2.0 * 22.5 / 60, 1e-12);
+  const Station& full = curve->at(curve->findCriticalStationByType(Station::kFullStart));
+  EXPECT_NEAR(full.widthLaneOutsideRight(), 12.0, 1e-12);
+  EXPECT_NEAR(full.widthShoulderOutsideRight(), 1.5, 1e-12);
+  EXPECT_EQ(curve->findCriticalStationByType(Station::kOuterShoulderStart), 1);
+  EXPECT_EQ(curve->at(1).widthLaneOutsideRight(), 10.0);
+}
+
+TEST_F(RunoffTest, OuterSideIsWidenedWhenAsked) {
+  rvsetest::buildWorkedPlan(alignment.plan());
+  RvAgTableSuperElevation wide(u"Широкая");
+  wide.superElevationWidthArray() = {{100, 2.0}};
+  saveTable(wide);
+  RvRsSuperElevationCurve* curve = addCurve(1);
+  curve->setTableSuperElevationName(u"Широкая");
+  curve->setUseWidthChangingForOutsideLine(1);
+  curve->setShoulderLeftNormalWidth(3.0);
+  curve->calculate(1, 1);
+  // The left (outer) shoulder of 3 gives 1.5 before the minimum: at 240 + 1.5 * 60 / 2 = 285.
+  const int outer = curve->findCriticalStationByType(Station::kWideningOuterStart);
+  ASSERT_GE(outer, 0);
+  EXPECT_NEAR(curve->at(outer).station(), 285, 1e-9);
+  const Station& full = curve->at(curve->findCriticalStationByType(Station::kFullStart));
+  EXPECT_NEAR(full.widthLaneOutsideLeft(), 12.0, 1e-12);
+  EXPECT_NEAR(full.widthShoulderOutsideLeft(), 1.5, 1e-12);
+  // The right shoulder of 5 gives all of W: no inner control station.
+  EXPECT_EQ(curve->findCriticalStationByType(Station::kWideningInnerStart), -1);
+  EXPECT_NEAR(full.widthShoulderOutsideRight(), 3.0, 1e-12);
+}
+
 TEST_F(RunoffTest, TableWithoutWidthsWidensNothing) {
   rvsetest::buildWorkedPlan(alignment.plan());
   RvAgTableSuperElevation noWidth(u"Без уширения");
