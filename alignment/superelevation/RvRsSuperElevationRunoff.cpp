@@ -13,8 +13,7 @@
 
 namespace {
 
-using Code = RvRsSuperElevationCriticalStation::StationType;
-using Station = RvRsSuperElevationCriticalStation;
+using RunoffStation = RvRsSuperElevationCriticalStation;
 constexpr double kRunoffNoValue = RvAgTableSuperElevation::kNoValue;
 constexpr char16_t kQuote = u'"';
 
@@ -22,9 +21,11 @@ constexpr const char16_t* kStartLeavesAlignment = u"Выход отгона ви
 constexpr const char16_t* kEndLeavesAlignment = u"Выход отгона виража конца за пределы трассы";
 // The runoff formulas have no answer (no full grade for the radius, or a division by zero).
 constexpr const char16_t* kStartNotComputable =
-    u"Отгон виража начала не рассчитан: по таблице виражей нет уклона виража для радиуса кривой или длина отгона нулевая";
+    u"Отгон виража начала не рассчитан: по таблице виражей нет уклона виража для радиуса кривой "
+    u"или длина отгона нулевая";
 constexpr const char16_t* kEndNotComputable =
-    u"Отгон виража конца не рассчитан: по таблице виражей нет уклона виража для радиуса кривой или длина отгона нулевая";
+    u"Отгон виража конца не рассчитан: по таблице виражей нет уклона виража для радиуса кривой "
+    u"или длина отгона нулевая";
 
 bool isRunoffType(const RvRsPlanEntity* element, RvSt::PlanEntityType type) {
   return element != nullptr && element->type() == type;
@@ -85,7 +86,7 @@ int RvRsSuperElevationCurve::isSameDirected(const RvRsPlanEntity* a, const RvRsP
 
 void RvRsSuperElevationCurve::layStation(StationType type, double station, double outerLane, double outerShoulder,
                                          double innerLane, double innerShoulder) {
-  Station record = createDefaultCriticalStation();
+  RunoffStation record = createDefaultCriticalStation();
   record.RvRsObject::setOwnerDbObject(ownerDbObject());
   record.setStationType(type);
   record.setStation(station);
@@ -181,19 +182,20 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartNormal(RvRsPlanEntityCu
   const double u1 = g.o * d / (g.m + g.o);
   const double u2 = (std::fabs(g.n) + g.o) * d / (g.m + g.o);
   const double outerShoulderStart = s - table->shoulderElevationDistSameDir();
-  if (outerShoulderStart > 0.0) layStation(Station::kOuterShoulderStart, outerShoulderStart, -g.o, -g.so, -g.n, -g.v);
-  layStation(Station::kRunoffStart, s, -g.o, -g.o, -g.n, -g.v);
-  layStation(Station::kLevelCrownStart, s + u1, 0.0, 0.0, -g.n, -g.v);
-  layStation(Station::kReverseCrownStart, s + u2, g.n, g.n, -g.n, -g.v);
+  if (outerShoulderStart > 0.0)
+    layStation(RunoffStation::kOuterShoulderStart, outerShoulderStart, -g.o, -g.so, -g.n, -g.v);
+  layStation(RunoffStation::kRunoffStart, s, -g.o, -g.o, -g.n, -g.v);
+  layStation(RunoffStation::kLevelCrownStart, s + u1, 0.0, 0.0, -g.n, -g.v);
+  layStation(RunoffStation::kReverseCrownStart, s + u2, g.n, g.n, -g.n, -g.v);
   if (g.m > g.v) {
     const double u3 = (g.v - g.n) * (d - u2) / (g.m - g.n);
-    layStation(Station::kInnerShoulderStart, s + u2 + u3, g.v, g.v, -g.v, -g.v);
+    layStation(RunoffStation::kInnerShoulderStart, s + u2 + u3, g.v, g.v, -g.v, -g.v);
     rvagse::raiseEvent(RvSt::kEventMessage,
                        u"Уклон внутренней обочины меньше уклона виража. Добавлено вращение внутренней обочины",
                        u"Отгон виража перед кривой. Уклон внутренней обочины меньше уклона виража. Добавлен "
                        u"управляющий пикет - начало вращения внутренней обочины.");
   }
-  layStation(Station::kFullStart, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
+  layStation(RunoffStation::kFullStart, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
   const AcGePoint2d at = element->startPoint(0);
   rvagse::raiseEvent(RvSt::kEventMessage, name() + u": полный отгон виража в начале", &at);
 }
@@ -208,21 +210,21 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndNormal(RvRsPlanEntityCurv
   const double e = span.far;
   const double u1 = g.o * d / (g.m + g.o);
   const double u2 = (std::fabs(g.n) + g.o) * d / (g.m + g.o);
-  layStation(Station::kFullEnd, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
+  layStation(RunoffStation::kFullEnd, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
   if (g.m > g.v) {
     const double u3 = (g.v - g.n) * (d - u2) / (g.m - g.n);
-    layStation(Station::kInnerShoulderEnd, e - u2 - u3, g.v, g.v, -g.v, -g.v);
+    layStation(RunoffStation::kInnerShoulderEnd, e - u2 - u3, g.v, g.v, -g.v, -g.v);
     rvagse::raiseEvent(RvSt::kEventMessage,
                        u"Уклон внутренней обочины меньше уклона виража. Добавлено вращение внутренней обочины.",
                        u"Отгон виража после кривой. Уклон внутренней обочины меньше уклона виража. Добавлен "
                        u"управляющий пикет - конец вращения внутренней обочины.");
   }
-  layStation(Station::kReverseCrownEnd, e - u2, g.n, g.n, -g.n, -g.v);
-  layStation(Station::kLevelCrownEnd, e - u1, 0.0, 0.0, -g.n, -g.v);
-  layStation(Station::kRunoffEnd, e, -g.o, -g.o, -g.n, -g.v);
+  layStation(RunoffStation::kReverseCrownEnd, e - u2, g.n, g.n, -g.n, -g.v);
+  layStation(RunoffStation::kLevelCrownEnd, e - u1, 0.0, 0.0, -g.n, -g.v);
+  layStation(RunoffStation::kRunoffEnd, e, -g.o, -g.o, -g.n, -g.v);
   const double outerShoulderEnd = e + table->shoulderElevationDistSameDir();
   if (outerShoulderEnd <= alignment()->plan().endStation() + rvagse::pointTolerance())
-    layStation(Station::kOuterShoulderEnd, outerShoulderEnd, -g.o, -g.so, -g.n, -g.v);
+    layStation(RunoffStation::kOuterShoulderEnd, outerShoulderEnd, -g.o, -g.so, -g.n, -g.v);
   const AcGePoint2d at = element->endPoint(0);
   rvagse::raiseEvent(RvSt::kEventMessage, name() + u": полный отгон виража в конце", &at);
 }
@@ -235,10 +237,11 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartShortLineSameDirected(
   if (!runoffComputable(g.m != kRunoffNoValue, true)) return;
   const RvRsAlignmentPlan& plan = alignment()->plan();
   const RvRsPlanEntity* before = planAt(plan, index - 1);
-  const bool fromStraight = isTangent(before, table) != 0 ||
-                            (isRunoffType(before, RvSt::kPlanEntitySpiral) && isTangent(planAt(plan, index - 2), table));
-  if (span.far > 0.0 && fromStraight) layStation(Station::kRunoffStart, span.far, g.n, g.n, -g.n, -g.v);
-  layStation(Station::kFullStart, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
+  const bool fromStraight =
+      isTangent(before, table) != 0 ||
+      (isRunoffType(before, RvSt::kPlanEntitySpiral) && isTangent(planAt(plan, index - 2), table) != 0);
+  if (span.far > 0.0 && fromStraight) layStation(RunoffStation::kRunoffStart, span.far, g.n, g.n, -g.n, -g.v);
+  layStation(RunoffStation::kFullStart, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
   const AcGePoint2d at = element->startPoint(0);
   rvagse::raiseEvent(RvSt::kEventMessage, name() + u": переходной участок виража в начале (однонаправленные кривые)",
                      &at);
@@ -252,11 +255,12 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndShortLineSameDirected(RvR
   if (!runoffComputable(g.m != kRunoffNoValue, false)) return;
   const RvRsAlignmentPlan& plan = alignment()->plan();
   const RvRsPlanEntity* after = planAt(plan, index + 1);
-  const bool toStraight = isTangent(after, table) != 0 ||
-                          (isRunoffType(after, RvSt::kPlanEntitySpiral) && isTangent(planAt(plan, index + 2), table));
-  layStation(Station::kFullEnd, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
+  const bool toStraight =
+      isTangent(after, table) != 0 ||
+      (isRunoffType(after, RvSt::kPlanEntitySpiral) && isTangent(planAt(plan, index + 2), table) != 0);
+  layStation(RunoffStation::kFullEnd, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
   if (span.far <= plan.endStation() + rvagse::pointTolerance() && toStraight)
-    layStation(Station::kRunoffEnd, span.far, g.n, g.n, -g.n, -g.v);
+    layStation(RunoffStation::kRunoffEnd, span.far, g.n, g.n, -g.n, -g.v);
   const AcGePoint2d at = element->endPoint(0);
   rvagse::raiseEvent(RvSt::kEventMessage, name() + u": переходной участок виража в конце (однонаправленные кривые)",
                      &at);
@@ -270,9 +274,9 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartShortLineOppositelyDire
   if (!runoffComputable(g.m != kRunoffNoValue && span.length != 0.0, true)) return;
   const double shoulderDist = table->shoulderElevationDistOppositeDir();
   const double g6 = g.m * shoulderDist / span.length;
-  if (span.far > 0.0) layStation(Station::kOuterShoulderStart, span.far, 0.0, 0.0, 0.0, 0.0);
-  layStation(Station::kInnerShoulderStart, span.far + shoulderDist, g6, g6, -g6, -g.v);
-  layStation(Station::kFullStart, span.anchor, g.m, g.m, -g.m, -g.v);
+  if (span.far > 0.0) layStation(RunoffStation::kOuterShoulderStart, span.far, 0.0, 0.0, 0.0, 0.0);
+  layStation(RunoffStation::kInnerShoulderStart, span.far + shoulderDist, g6, g6, -g6, -g.v);
+  layStation(RunoffStation::kFullStart, span.anchor, g.m, g.m, -g.m, -g.v);
   const AcGePoint2d at = element->startPoint(0);
   rvagse::raiseEvent(RvSt::kEventMessage, name() + u": неполный отгон виража в начале (разнонаправленные кривые)",
                      &at);
@@ -286,20 +290,21 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndShortLineOppositelyDirect
   if (!runoffComputable(g.m != kRunoffNoValue && span.length != 0.0, false)) return;
   const double shoulderDist = table->shoulderElevationDistOppositeDir();
   const double g6 = g.m * shoulderDist / span.length;
-  layStation(Station::kFullEnd, span.anchor, g.m, g.m, -g.m, -g.v);
-  layStation(Station::kInnerShoulderEnd, span.far - shoulderDist, g6, g6, -g6, -g.v);
+  layStation(RunoffStation::kFullEnd, span.anchor, g.m, g.m, -g.m, -g.v);
+  layStation(RunoffStation::kInnerShoulderEnd, span.far - shoulderDist, g6, g6, -g6, -g.v);
   if (span.far <= alignment()->plan().endStation() + rvagse::pointTolerance())
-    layStation(Station::kOuterShoulderEnd, span.far, 0.0, 0.0, 0.0, 0.0);
+    layStation(RunoffStation::kOuterShoulderEnd, span.far, 0.0, 0.0, 0.0, 0.0);
   const AcGePoint2d at = element->endPoint(0);
   rvagse::raiseEvent(RvSt::kEventMessage, name() + u": неполный отгон виража в конце (разнонаправленные кривые)",
                      &at);
 }
 
 // The layout before the curve from its neighbours P1, P2, P3 (the elements before it).
-void RvRsSuperElevationCurve::runoffCaseStart(RvRsPlanEntityCurve* element, int i, const RvAgTableSuperElevation* table) {
+void RvRsSuperElevationCurve::runoffCaseStart(RvRsPlanEntityCurve* element, int i,
+                                              const RvAgTableSuperElevation* table) {
   const RvRsAlignmentPlan& plan = alignment()->plan();
   if (i == 0) {
-    Station record = createDefaultCriticalStation();
+    RunoffStation record = createDefaultCriticalStation();
     record.RvRsObject::setOwnerDbObject(ownerDbObject());
     record.setStation(0.0);
     mStations.push_back(record);
@@ -339,7 +344,7 @@ void RvRsSuperElevationCurve::runoffCaseStart(RvRsPlanEntityCurve* element, int 
     const size_t before = mStations.size();
     same();
     if (mStations.size() > before) {
-      Station& firstStation = mStations.front();
+      RunoffStation& firstStation = mStations.front();
       firstStation.setStation(firstStation.station() + 0.5 * table->minSuperElevationDist());
     }
   }
@@ -384,7 +389,7 @@ void RvRsSuperElevationCurve::runoffCaseEnd(RvRsPlanEntityCurve* element, int i,
     const size_t before = mStations.size();
     same();
     if (mStations.size() > before) {
-      Station& lastStation = mStations.back();
+      RunoffStation& lastStation = mStations.back();
       lastStation.setStation(lastStation.station() - 0.5 * table->minSuperElevationDist());
     }
   }
@@ -434,10 +439,10 @@ void RvRsSuperElevationCurve::calculateTwoSideOneLaneRoad(int start, int end) {
   rvagse::raiseEvent(RvSt::kEventMessage, u"Расчет кривой " + quoted + stations, &mid);
   if (start != 0) {
     removeStationsOnStart();
-    const std::vector<Station> kept = std::move(mStations);
+    const std::vector<RunoffStation> kept = std::move(mStations);
     mStations.clear();
     runoffCaseStart(element, i, table);
-    for (const Station& station : kept) append(station);
+    for (const RunoffStation& station : kept) append(station);
   }
   if (end != 0) {
     removeStationsOnEnd();
@@ -447,15 +452,15 @@ void RvRsSuperElevationCurve::calculateTwoSideOneLaneRoad(int start, int end) {
   if (end != 0) calcTwoSideOneLaneRoadEndWidth(element, i, table);
   const double t = rvagse::pointTolerance();
   if (isFirst && (mStations.empty() ? 0.0 : mStations.front().station()) > t) {
-    Station record = createDefaultCriticalStation();
-    record.setStationType(Station::kAlignmentStart);
+    RunoffStation record = createDefaultCriticalStation();
+    record.setStationType(RunoffStation::kAlignmentStart);
     record.setStation(0.0);
     append(record);
   }
   const double planEnd = plan.endStation();
   if (isLast && (mStations.empty() ? 0.0 : mStations.back().station()) < planEnd - t) {
-    Station record = createDefaultCriticalStation();
-    record.setStationType(Station::kAlignmentEnd);
+    RunoffStation record = createDefaultCriticalStation();
+    record.setStationType(RunoffStation::kAlignmentEnd);
     record.setStation(planEnd);
     append(record);
   }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Station = RvRsSuperElevationCriticalStation;
+using SeStation = RvRsSuperElevationCriticalStation;
 
 // An alignment whose second element is a curve from 350 to 500, with one superelevation curve on it.
 class CriticalStationTest : public ::testing::Test {
@@ -24,63 +24,63 @@ protected:
 };
 
 TEST_F(CriticalStationTest, StationsCountFromTheStartOrTheEndOfThePlanCurve) {
-  Station before(curve);
-  before.setStationType(Station::kOuterShoulderStart);
+  SeStation before(curve);
+  before.setStationType(SeStation::kOuterShoulderStart);
   before.setStation(380);
   EXPECT_NEAR(before.storedStation(), 30, 1e-9);
   EXPECT_NEAR(before.station(), 380, 1e-9);
-  Station after(curve);
-  after.setStationType(Station::kFullEnd);
+  SeStation after(curve);
+  after.setStationType(SeStation::kFullEnd);
   after.setStation(520);
   EXPECT_NEAR(after.storedStation(), 20, 1e-9);
   EXPECT_NEAR(after.station(), 520, 1e-9);
-  before.setStationType(Station::kInnerShoulderEnd);
+  before.setStationType(SeStation::kInnerShoulderEnd);
   EXPECT_NEAR(before.station(), 530, 1e-9);
 }
 
 TEST_F(CriticalStationTest, WithoutAPlanCurveTheStoredValueIsTheStation) {
-  Station loose;
+  SeStation loose;
   loose.setStation(75);
   EXPECT_EQ(loose.station(), 75);
-  Station linked(curve);
+  SeStation linked(curve);
   linked.setStation(400);
   curve->setAlignCurveNumber(7);
   EXPECT_NEAR(linked.station(), 50, 1e-9);
   EXPECT_EQ(RvRsSuperElevationCurve().createDefaultCriticalStation().station(), 0);
 }
 
-Station filledStation() {
-  Station s;
+SeStation filledStation() {
+  SeStation s;
   s.setStation(12.5);
-  for (int k = 0; k < Station::kValueCount; ++k) s.setValue(k, 0.25 * k - 1.0);
+  for (int k = 0; k < SeStation::kValueCount; ++k) s.setValue(k, 0.25 * k - 1.0);
   s.setSmoothCurveLength(3.75);
-  s.setStationType(Station::kWideningOuterEnd);
+  s.setStationType(SeStation::kWideningOuterEnd);
   s.setDirection(-1);
   return s;
 }
 
 TEST(SuperElevationCriticalStationFiling, SaveAndReadGiveBackEveryValue) {
-  const Station source = filledStation();
+  const SeStation source = filledStation();
   AcDbBinaryDwgFiler out;
   ASSERT_EQ(source.dwgOutFields(&out), Acad::eOk);
   // Version, 18 doubles in field order, the type and the direction.
   AcDbBinaryDwgFiler expected;
   expected.writeUInt32(1);
   expected.writeDouble(12.5);
-  for (int k = 0; k < Station::kValueCount; ++k) expected.writeDouble(0.25 * k - 1.0);
+  for (int k = 0; k < SeStation::kValueCount; ++k) expected.writeDouble(0.25 * k - 1.0);
   expected.writeDouble(3.75);
   expected.writeUInt32(109);
   expected.writeInt32(-1);
   EXPECT_EQ(rvagtest::filedBytes(out), rvagtest::filedBytes(expected));
-  Station read;
+  SeStation read;
   AcDbBinaryDwgFiler in(out.data(), out.size());
   ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
   EXPECT_EQ(read.storedStation(), 12.5);
-  for (int k = 0; k < Station::kValueCount; ++k) EXPECT_EQ(read.value(k), 0.25 * k - 1.0);
+  for (int k = 0; k < SeStation::kValueCount; ++k) EXPECT_EQ(read.value(k), 0.25 * k - 1.0);
   EXPECT_EQ(read.gradeLaneOutsideLeft(), -0.75);
   EXPECT_EQ(read.widthShoulderOutsideRight(), 2.75);
   EXPECT_EQ(read.smoothCurveLength(), 3.75);
-  EXPECT_EQ(read.stationType(), Station::kWideningOuterEnd);
+  EXPECT_EQ(read.stationType(), SeStation::kWideningOuterEnd);
   EXPECT_EQ(read.direction(), -1);
 }
 
@@ -90,18 +90,18 @@ TEST(SuperElevationCriticalStationFiling, NewerVersionsAndDamageLeaveTheRecordAl
   const std::vector<Adesk::UInt8> bytes(out.data(), out.data() + out.size());
   std::vector<Adesk::UInt8> newer = bytes;
   newer[1] = 2;  // the version after its tag byte
-  Station read;
+  SeStation read;
   read.setStation(9);
   AcDbBinaryDwgFiler in(newer.data(), newer.size());
   EXPECT_EQ(read.dwgInFields(&in), Acad::eMakeMeProxy);
   EXPECT_EQ(read.storedStation(), 9);
   for (size_t n = 0; n < bytes.size(); ++n) {
-    Station partial;
+    SeStation partial;
     partial.setStation(9);
     AcDbBinaryDwgFiler cut(bytes.data(), n);
     EXPECT_NE(partial.dwgInFields(&cut), Acad::eOk) << n;
     EXPECT_EQ(partial.storedStation(), 9);
-    EXPECT_EQ(partial.stationType(), Station::kPlain);
+    EXPECT_EQ(partial.stationType(), SeStation::kPlain);
   }
 }
 

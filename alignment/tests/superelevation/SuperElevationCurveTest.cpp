@@ -7,10 +7,10 @@
 
 namespace {
 
-using Station = RvRsSuperElevationCriticalStation;
+using SeStation = RvRsSuperElevationCriticalStation;
 
-Station stationAt(double at, Station::StationType type, double grade = 0.0) {
-  Station s;
+SeStation stationAt(double at, SeStation::StationType type, double grade = 0.0) {
+  SeStation s;
   s.setStationType(type);
   s.setStation(at);
   s.setGradeLaneOutsideLeft(grade);
@@ -46,8 +46,8 @@ TEST(SuperElevationCurveRecord, DefaultStationHoldsTheNormalSection) {
   curve.setLaneLeftCount(3);
   curve.setLaneRightNormalGrade(0.025);
   curve.setShoulderLeftNormalWidth(2.5);
-  const Station s = curve.createDefaultCriticalStation();
-  EXPECT_EQ(s.stationType(), Station::kPlain);
+  const SeStation s = curve.createDefaultCriticalStation();
+  EXPECT_EQ(s.stationType(), SeStation::kPlain);
   EXPECT_EQ(s.superElevationCurve(), &curve);
   EXPECT_EQ(s.gradeLaneInsideLeft(), -0.02);
   EXPECT_EQ(s.gradeLaneOutsideRight(), -0.025);
@@ -61,18 +61,18 @@ TEST(SuperElevationCurveRecord, DefaultStationHoldsTheNormalSection) {
 
 TEST(SuperElevationCurveRecord, AppendKeepsStationOrderAndOneStationPerCode) {
   RvRsSuperElevationCurve curve;
-  EXPECT_EQ(curve.append(stationAt(50, Station::kRunoffStart)), 0);
-  EXPECT_EQ(curve.append(stationAt(20, Station::kOuterShoulderStart)), 0);
-  EXPECT_EQ(curve.append(stationAt(60, Station::kRunoffStart)), 1);
-  EXPECT_EQ(curve.append(stationAt(30, Station::kUserStart)), 1);
-  EXPECT_EQ(curve.append(stationAt(40, Station::kUserStart)), 2);
-  EXPECT_EQ(curve.append(stationAt(90, Station::kFromEnd)), 4);
-  EXPECT_EQ(curve.append(stationAt(120, Station::kFullEnd)), 5);
+  EXPECT_EQ(curve.append(stationAt(50, SeStation::kRunoffStart)), 0);
+  EXPECT_EQ(curve.append(stationAt(20, SeStation::kOuterShoulderStart)), 0);
+  EXPECT_EQ(curve.append(stationAt(60, SeStation::kRunoffStart)), 1);
+  EXPECT_EQ(curve.append(stationAt(30, SeStation::kUserStart)), 1);
+  EXPECT_EQ(curve.append(stationAt(40, SeStation::kUserStart)), 2);
+  EXPECT_EQ(curve.append(stationAt(90, SeStation::kFromEnd)), 4);
+  EXPECT_EQ(curve.append(stationAt(120, SeStation::kFullEnd)), 5);
   // A station at exactly the station of another overwrites it, code included.
-  EXPECT_EQ(curve.append(stationAt(40, Station::kLevelCrownStart)), 2);
+  EXPECT_EQ(curve.append(stationAt(40, SeStation::kLevelCrownStart)), 2);
   const std::vector<std::pair<int, double>> expected = {{2, 20}, {10, 30}, {4, 40}, {3, 60}, {100, 90}, {101, 120}};
   EXPECT_EQ(rvsetest::stationList(curve), expected);
-  EXPECT_EQ(curve.findCriticalStationByType(Station::kRunoffStart), 3);
+  EXPECT_EQ(curve.findCriticalStationByType(SeStation::kRunoffStart), 3);
   EXPECT_EQ(curve.findCriticalStationByStation(90), 4);
   EXPECT_EQ(curve.findCriticalStationByStation(91), -1);
   curve.removeAt(30);
@@ -87,40 +87,40 @@ TEST(SuperElevationCurveRecord, RemovingBothEndsLeavesTheStationsOfCode100) {
     using RvRsSuperElevationCurve::removeStationsOnEnd;
     using RvRsSuperElevationCurve::removeStationsOnStart;
   } curve;
-  curve.append(stationAt(10, Station::kRunoffStart));
-  curve.append(stationAt(20, Station::kFromEnd));
-  curve.append(stationAt(30, Station::kFullEnd));
+  curve.append(stationAt(10, SeStation::kRunoffStart));
+  curve.append(stationAt(20, SeStation::kFromEnd));
+  curve.append(stationAt(30, SeStation::kFullEnd));
   curve.removeStationsOnStart();
   EXPECT_EQ(curve.count(), 2);
   curve.removeStationsOnEnd();
   ASSERT_EQ(curve.count(), 1);
-  EXPECT_EQ(curve.at(0).stationType(), Station::kFromEnd);
+  EXPECT_EQ(curve.at(0).stationType(), SeStation::kFromEnd);
 }
 
 TEST(SuperElevationCurveRecord, InterpolationIsLinearBetweenNeighbours) {
   RvRsSuperElevationCurve curve;
-  curve.append(stationAt(100, Station::kRunoffStart, 0.0));
-  curve.append(stationAt(140, Station::kLevelCrownStart, 0.04));
-  curve.append(stationAt(200, Station::kFullStart, 0.10));
-  Station out;
-  out.setStationType(Station::kWideningInnerStart);
+  curve.append(stationAt(100, SeStation::kRunoffStart, 0.0));
+  curve.append(stationAt(140, SeStation::kLevelCrownStart, 0.04));
+  curve.append(stationAt(200, SeStation::kFullStart, 0.10));
+  SeStation out;
+  out.setStationType(SeStation::kWideningInnerStart);
   out.setSmoothCurveLength(7);
   ASSERT_EQ(curve.createInterpolatedCriticalStation(110, out), 1);
   EXPECT_NEAR(out.gradeLaneOutsideLeft(), 0.04 * 10 / 40, 1e-12);
   EXPECT_NEAR(out.widthLaneOutsideRight(), 10.01, 1e-12);
-  EXPECT_EQ(out.stationType(), Station::kWideningInnerStart);
+  EXPECT_EQ(out.stationType(), SeStation::kWideningInnerStart);
   EXPECT_EQ(out.smoothCurveLength(), 7);
   EXPECT_EQ(out.station(), 110);
   ASSERT_EQ(curve.createInterpolatedCriticalStation(170, out), 1);
   EXPECT_NEAR(out.gradeLaneOutsideLeft(), 0.04 + 0.06 * 30 / 60, 1e-12);
   ASSERT_EQ(curve.createInterpolatedCriticalStation(100, out), 1);
-  EXPECT_EQ(out.stationType(), Station::kRunoffStart);
-  Station later;
-  later.setStationType(Station::kUserEnd);
+  EXPECT_EQ(out.stationType(), SeStation::kRunoffStart);
+  SeStation later;
+  later.setStationType(SeStation::kUserEnd);
   ASSERT_EQ(curve.createInterpolatedCriticalStation(140, later), 1);
   EXPECT_NEAR(later.gradeLaneOutsideLeft(), 0.04, 1e-12);
-  EXPECT_EQ(later.stationType(), Station::kUserEnd);
-  Station untouched;
+  EXPECT_EQ(later.stationType(), SeStation::kUserEnd);
+  SeStation untouched;
   untouched.setStation(5);
   EXPECT_EQ(curve.createInterpolatedCriticalStation(201, untouched), 0);
   EXPECT_EQ(curve.createInterpolatedCriticalStation(99, untouched), 0);
@@ -130,22 +130,22 @@ TEST(SuperElevationCurveRecord, InterpolationIsLinearBetweenNeighbours) {
 
 TEST(SuperElevationCurveRecord, TwoStationsAtOneStationAnswerTheFirst) {
   RvRsSuperElevationCurve curve;
-  curve.append(stationAt(100, Station::kRunoffStart, 0.02));
+  curve.append(stationAt(100, SeStation::kRunoffStart, 0.02));
   // A second station at the same station can only come in through the record.
-  curve.append(stationAt(150, Station::kFullStart, 0.08));
+  curve.append(stationAt(150, SeStation::kFullStart, 0.08));
   curve.at(1).setStation(100);
-  Station out;
+  SeStation out;
   ASSERT_EQ(curve.createInterpolatedCriticalStation(100, out), 1);
   EXPECT_EQ(out.gradeLaneOutsideLeft(), 0.02);
-  EXPECT_EQ(out.stationType(), Station::kRunoffStart);
+  EXPECT_EQ(out.stationType(), SeStation::kRunoffStart);
 }
 
 TEST(SuperElevationCurveRecord, SingleStationIsCopiedToTheAskedStation) {
   RvRsSuperElevationCurve curve;
-  curve.append(stationAt(100, Station::kFullStart, 0.05));
-  Station out;
+  curve.append(stationAt(100, SeStation::kFullStart, 0.05));
+  SeStation out;
   ASSERT_EQ(curve.createInterpolatedCriticalStation(100, out), 1);
-  EXPECT_EQ(out.stationType(), Station::kFullStart);
+  EXPECT_EQ(out.stationType(), SeStation::kFullStart);
   EXPECT_EQ(out.gradeLaneOutsideLeft(), 0.05);
 }
 
@@ -198,8 +198,8 @@ RvRsSuperElevationCurve filledCurve() {
   c.setEndUserLength(44);
   c.setLaneLeftCount(3);
   c.setLaneRightCount(1);
-  c.append(stationAt(10, Station::kRunoffStart, 0.01));
-  c.append(stationAt(20, Station::kFullEnd, 0.02));
+  c.append(stationAt(10, SeStation::kRunoffStart, 0.01));
+  c.append(stationAt(20, SeStation::kFullEnd, 0.02));
   return c;
 }
 

@@ -9,12 +9,12 @@
 
 namespace {
 
-using Station = RvRsSuperElevationCriticalStation;
+using SeStation = RvRsSuperElevationCriticalStation;
 
 RvRsSuperElevationCurve* curveStartingAt(double start) {
   auto* curve = new RvRsSuperElevationCurve();
-  Station s;
-  s.setStationType(Station::kRunoffStart);
+  SeStation s;
+  s.setStationType(SeStation::kRunoffStart);
   s.setStation(start);
   curve->append(s);
   return curve;
@@ -93,8 +93,8 @@ TEST_F(SuperElevationRebuildTest, CalculateDropsCurvesBeyondTheTableSilently) {
   EXPECT_EQ(record().atIndex(1)->alignCurveNumber(), alignment.plan().at(3)->number());
   EXPECT_EQ(events.countOf(1), 0);
   // The first curve starts the alignment, the last one ends it.
-  EXPECT_EQ(record().first()->at(0).stationType(), Station::kAlignmentStart);
-  EXPECT_EQ(record().last()->last().stationType(), Station::kAlignmentEnd);
+  EXPECT_EQ(record().first()->at(0).stationType(), SeStation::kAlignmentStart);
+  EXPECT_EQ(record().last()->last().stationType(), SeStation::kAlignmentEnd);
   EXPECT_NEAR(record().last()->last().station(), alignment.plan().endStation(), 1e-9);
 }
 
@@ -177,7 +177,8 @@ TEST_F(SuperElevationRebuildTest, RefreshFromATemplateKeepsTheCurvesNameAndNumbe
 TEST_F(SuperElevationRebuildTest, OverlappingRunoffsAreReportedOnce) {
   // Normal runoffs: the first ends with code 106 at 400 + 50 + 10 = 460, the second starts with code 2 at
   // 515 - 50 - 10 = 455, five metres earlier.
-  rvsetest::PlanBuilder(alignment.plan()).tangent(300).arc(100, 500, true).tangent(115).arc(100, 500, true).tangent(400);
+  rvsetest::PlanBuilder(alignment.plan())
+        .tangent(300).arc(100, 500, true).tangent(115).arc(100, 500, true).tangent(400);
   const RvRsSuperElevationCurve t = templateCurve();
   record().calculate(&t);
   ASSERT_EQ(record().count(), 2);

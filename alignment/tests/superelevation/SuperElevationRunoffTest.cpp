@@ -10,7 +10,7 @@
 
 namespace {
 
-using Station = RvRsSuperElevationCriticalStation;
+using SeStation = RvRsSuperElevationCriticalStation;
 
 class RunoffTest : public rvsetest::TableFolderTest {
 protected:
@@ -30,7 +30,7 @@ protected:
   bool allFinite(const RvRsSuperElevationCurve& curve) const {
     for (int i = 0; i < curve.count(); ++i) {
       if (!std::isfinite(curve.at(i).station())) return false;
-      for (int k = 0; k < Station::kValueCount; ++k) {
+      for (int k = 0; k < SeStation::kValueCount; ++k) {
         if (!std::isfinite(curve.at(i).value(k))) return false;
       }
     }
@@ -69,7 +69,7 @@ TEST_F(RunoffTest, WorkedCurveBetweenLongTangents) {
   EXPECT_EQ(curve->name(), CString(u"Кривая 1"));
   ASSERT_EQ(curve->count(), int(std::size(kWorkedRows)));
   for (int i = 0; i < curve->count(); ++i) {
-    const Station& s = curve->at(i);
+    const SeStation& s = curve->at(i);
     const WorkedRow& row = kWorkedRows[i];
     EXPECT_EQ(int(s.stationType()), row.code) << i;
     EXPECT_NEAR(s.station(), row.station, 1e-9) << row.code;
@@ -85,11 +85,11 @@ TEST_F(RunoffTest, WorkedCurveBetweenLongTangents) {
     EXPECT_NEAR(s.widthLaneOutsideRight() + s.widthShoulderOutsideRight(), 15.0, 1e-9) << row.code;
     EXPECT_EQ(s.widthLaneOutsideLeft(), 10.0);
   }
-  Station at270;
+  SeStation at270;
   ASSERT_EQ(curve->createInterpolatedCriticalStation(270, at270), 1);
   EXPECT_NEAR(at270.gradeLaneOutsideLeft(), 0.02 * 7.5 / 12.5, 1e-12);
   EXPECT_NEAR(at270.gradeLaneOutsideLeft(), 0.012, 1e-12);
-  const Station& full = curve->at(6);
+  const SeStation& full = curve->at(6);
   EXPECT_NEAR(full.widthLaneOutsideRight(), 10.5, 1e-12);
   EXPECT_NEAR(full.widthShoulderOutsideRight(), 4.5, 1e-12);
   // Along the ramps the widening is W times the share of the ramp: (262.5 - 240) / 60 and (560 - 525) / 60.
@@ -137,9 +137,9 @@ TEST_F(RunoffTest, LowFullGradeLeavesTheInnerShoulderAtItsNormalGrade) {
   rvsetest::PlanBuilder(alignment.plan()).tangent(300).arc(200, 900, false).tangent(500);
   RvRsSuperElevationCurve* curve = addCurve(1);
   curve->calculate(1, 1);
-  EXPECT_EQ(curve->findCriticalStationByType(Station::kInnerShoulderStart), -1);
-  EXPECT_EQ(curve->findCriticalStationByType(Station::kInnerShoulderEnd), -1);
-  const Station& full = curve->at(curve->findCriticalStationByType(Station::kFullStart));
+  EXPECT_EQ(curve->findCriticalStationByType(SeStation::kInnerShoulderStart), -1);
+  EXPECT_EQ(curve->findCriticalStationByType(SeStation::kInnerShoulderEnd), -1);
+  const SeStation& full = curve->at(curve->findCriticalStationByType(SeStation::kFullStart));
   // Counter-clockwise: the outer side is the right one.
   EXPECT_NEAR(full.gradeLaneOutsideRight(), 0.03, 1e-12);
   EXPECT_NEAR(full.gradeLaneOutsideLeft(), -0.03, 1e-12);
@@ -154,12 +154,12 @@ TEST_F(RunoffTest, UserLengthAndTheAlignmentStart) {
   curve->setUseUserLengthOnStart(1);
   curve->setStartUserLength(80);
   curve->calculate(1, 1);
-  EXPECT_NEAR(curve->at(curve->findCriticalStationByType(Station::kRunoffStart)).station(), 220, 1e-9);
+  EXPECT_NEAR(curve->at(curve->findCriticalStationByType(SeStation::kRunoffStart)).station(), 220, 1e-9);
   curve->setStartUserLength(400);
   events.clear();
   curve->calculate(1, 1);
-  EXPECT_EQ(curve->findCriticalStationByType(Station::kFullStart), -1);
-  EXPECT_EQ(curve->findCriticalStationByType(Station::kFullEnd) >= 0, true);
+  EXPECT_EQ(curve->findCriticalStationByType(SeStation::kFullStart), -1);
+  EXPECT_EQ(curve->findCriticalStationByType(SeStation::kFullEnd) >= 0, true);
   bool reported = false;
   for (const auto& e : events.events())
     reported |= e.kind == 2 && e.brief == CString(u"Выход отгона виража начала за пределы трассы");
@@ -169,47 +169,49 @@ TEST_F(RunoffTest, UserLengthAndTheAlignmentStart) {
 TEST_F(RunoffTest, SameDirectedCurvesAcrossAShortTangentStayBanked) {
   // Tangent 50 < 100 between two clockwise curves: the first ends with 101 at 400 and 105 at 450, the
   // second begins with 3 at 400 and 7 at 450, both at the inner lanes' grade between the curves.
-  rvsetest::PlanBuilder(alignment.plan()).tangent(300).arc(100, 500, true).tangent(50).arc(100, 500, true).tangent(450);
+  rvsetest::PlanBuilder(alignment.plan())
+        .tangent(300).arc(100, 500, true).tangent(50).arc(100, 500, true).tangent(450);
   RvRsSuperElevationCurve* first = addCurve(1);
   RvRsSuperElevationCurve* second = addCurve(3);
   first->calculate(1, 1);
   second->calculate(1, 1);
-  const Station& end = first->at(first->findCriticalStationByType(Station::kRunoffEnd));
+  const SeStation& end = first->at(first->findCriticalStationByType(SeStation::kRunoffEnd));
   EXPECT_NEAR(end.station(), 450, 1e-9);
   EXPECT_NEAR(end.gradeLaneOutsideLeft(), 0.02, 1e-12);
-  EXPECT_NEAR(first->at(first->findCriticalStationByType(Station::kFullEnd)).station(), 400, 1e-9);
-  EXPECT_EQ(first->findCriticalStationByType(Station::kLevelCrownEnd), -1);
-  const Station& start = second->at(second->findCriticalStationByType(Station::kRunoffStart));
+  EXPECT_NEAR(first->at(first->findCriticalStationByType(SeStation::kFullEnd)).station(), 400, 1e-9);
+  EXPECT_EQ(first->findCriticalStationByType(SeStation::kLevelCrownEnd), -1);
+  const SeStation& start = second->at(second->findCriticalStationByType(SeStation::kRunoffStart));
   EXPECT_NEAR(start.station(), 400, 1e-9);
   EXPECT_NEAR(start.gradeLaneOutsideLeft(), 0.02, 1e-12);
-  EXPECT_NEAR(second->at(second->findCriticalStationByType(Station::kFullStart)).station(), 450, 1e-9);
-  EXPECT_EQ(second->findCriticalStationByType(Station::kLevelCrownStart), -1);
+  EXPECT_NEAR(second->at(second->findCriticalStationByType(SeStation::kFullStart)).station(), 450, 1e-9);
+  EXPECT_EQ(second->findCriticalStationByType(SeStation::kLevelCrownStart), -1);
 }
 
 TEST_F(RunoffTest, OppositeCurvesAcrossAShortTangentReachALevelSection) {
   // Tangent 40 < 60 between a clockwise and a counter-clockwise curve: g6 = 0.06 * 20 / 50 = 0.024.
-  rvsetest::PlanBuilder(alignment.plan()).tangent(300).arc(100, 500, true).tangent(40).arc(100, 500, false).tangent(460);
+  rvsetest::PlanBuilder(alignment.plan())
+        .tangent(300).arc(100, 500, true).tangent(40).arc(100, 500, false).tangent(460);
   RvRsSuperElevationCurve* first = addCurve(1);
   RvRsSuperElevationCurve* second = addCurve(3);
   first->calculate(1, 1);
   second->calculate(1, 1);
   const std::vector<std::pair<int, double>> firstEnd = {{101, 400}, {102, 430}, {106, 450}};
   for (const auto& [code, at] : firstEnd) {
-    const int i = first->findCriticalStationByType(Station::StationType(code));
+    const int i = first->findCriticalStationByType(SeStation::StationType(code));
     ASSERT_GE(i, 0) << code;
     EXPECT_NEAR(first->at(i).station(), at, 1e-9) << code;
   }
-  EXPECT_NEAR(first->at(first->findCriticalStationByType(Station::kInnerShoulderEnd)).gradeLaneOutsideLeft(), 0.024,
+  EXPECT_NEAR(first->at(first->findCriticalStationByType(SeStation::kInnerShoulderEnd)).gradeLaneOutsideLeft(), 0.024,
               1e-12);
-  EXPECT_EQ(first->at(first->findCriticalStationByType(Station::kOuterShoulderEnd)).gradeLaneOutsideLeft(), 0.0);
+  EXPECT_EQ(first->at(first->findCriticalStationByType(SeStation::kOuterShoulderEnd)).gradeLaneOutsideLeft(), 0.0);
   const std::vector<std::pair<int, double>> secondStart = {{2, 390}, {6, 410}, {7, 440}};
   for (const auto& [code, at] : secondStart) {
-    const int i = second->findCriticalStationByType(Station::StationType(code));
+    const int i = second->findCriticalStationByType(SeStation::StationType(code));
     ASSERT_GE(i, 0) << code;
     EXPECT_NEAR(second->at(i).station(), at, 1e-9) << code;
   }
   // The second curve turns left: its outer lane is the right one.
-  EXPECT_NEAR(second->at(second->findCriticalStationByType(Station::kInnerShoulderStart)).gradeLaneOutsideRight(),
+  EXPECT_NEAR(second->at(second->findCriticalStationByType(SeStation::kInnerShoulderStart)).gradeLaneOutsideRight(),
               0.024, 1e-12);
 }
 
@@ -219,8 +221,8 @@ TEST_F(RunoffTest, CurvesTouchingTheSameWayShareACentredTransition) {
   RvRsSuperElevationCurve* second = addCurve(2);
   first->calculate(1, 1);
   second->calculate(1, 1);
-  EXPECT_NEAR(first->at(first->findCriticalStationByType(Station::kFullEnd)).station(), 400 - 25, 1e-9);
-  EXPECT_NEAR(second->at(second->findCriticalStationByType(Station::kFullStart)).station(), 400 + 25, 1e-9);
+  EXPECT_NEAR(first->at(first->findCriticalStationByType(SeStation::kFullEnd)).station(), 400 - 25, 1e-9);
+  EXPECT_NEAR(second->at(second->findCriticalStationByType(SeStation::kFullStart)).station(), 400 + 25, 1e-9);
 }
 
 TEST_F(RunoffTest, MissingOrEmptyTablesAreReportedAndLayNothing) {
@@ -260,21 +262,22 @@ TEST_F(RunoffTest, FormulasWithoutAnAnswerRaiseTheEndsErrorAndLayNothing) {
     events.clear();
     curve->calculate(1, 1);
     EXPECT_TRUE(allFinite(*curve));
-    EXPECT_EQ(curve->findCriticalStationByType(Station::kFullStart), -1);
-    EXPECT_EQ(curve->findCriticalStationByType(Station::kFullEnd), -1);
+    EXPECT_EQ(curve->findCriticalStationByType(SeStation::kFullStart), -1);
+    EXPECT_EQ(curve->findCriticalStationByType(SeStation::kFullEnd), -1);
     EXPECT_EQ(events.countOf(2), 2);
     alignment.superElevation().removeAll();
   }
 }
 
 TEST_F(RunoffTest, ZeroLengthOppositeRunoffIsRefused) {
-  rvsetest::PlanBuilder(alignment.plan()).tangent(300).arc(100, 500, true).tangent(40).arc(100, 500, false).tangent(460);
+  rvsetest::PlanBuilder(alignment.plan())
+        .tangent(300).arc(100, 500, true).tangent(40).arc(100, 500, false).tangent(460);
   RvRsSuperElevationCurve* second = addCurve(3);
   second->setUseUserLengthOnStart(1);
   second->setStartUserLength(0);
   second->calculate(1, 1);
   EXPECT_TRUE(allFinite(*second));
-  EXPECT_EQ(second->findCriticalStationByType(Station::kFullStart), -1);
+  EXPECT_EQ(second->findCriticalStationByType(SeStation::kFullStart), -1);
   EXPECT_EQ(events.countOf(2), 1);
 }
 
@@ -289,15 +292,15 @@ TEST_F(RunoffTest, NarrowShoulderAddsAControlStationAndKeepsTheMinimum) {
   curve->setShoulderRightNormalWidth(2.5);
   curve->calculate(1, 1);
   // r0 = 240, r1 = 300, L = 60: the shoulder reaches 1.5 at 240 + (2.5 - 1.5) * 60 / 2 = 270.
-  const int control = curve->findCriticalStationByType(Station::kWideningInnerStart);
+  const int control = curve->findCriticalStationByType(SeStation::kWideningInnerStart);
   ASSERT_GE(control, 0);
   EXPECT_NEAR(curve->at(control).station(), 270, 1e-9);
   EXPECT_NEAR(curve->at(control).widthShoulderOutsideRight(), 1.5, 1e-12);
   EXPECT_NEAR(curve->at(control).widthLaneOutsideRight(), 11.0, 1e-12);
-  const Station& full = curve->at(curve->findCriticalStationByType(Station::kFullStart));
+  const SeStation& full = curve->at(curve->findCriticalStationByType(SeStation::kFullStart));
   EXPECT_NEAR(full.widthLaneOutsideRight(), 12.0, 1e-12);
   EXPECT_NEAR(full.widthShoulderOutsideRight(), 1.5, 1e-12);
-  const int after = curve->findCriticalStationByType(Station::kWideningInnerEnd);
+  const int after = curve->findCriticalStationByType(SeStation::kWideningInnerEnd);
   ASSERT_GE(after, 0);
   EXPECT_NEAR(curve->at(after).station(), 560 - 30, 1e-9);
   // Stations stay in order after the insertions.
@@ -317,16 +320,16 @@ TEST_F(RunoffTest, ControlStationOnAnExistingStationKeepsTheRunoffWhole) {
   // The shoulder reaches the minimum at 240 + (2.25 - 1.5) * 60 / 2 = 262.5, the level crown's station.
   curve->setShoulderRightNormalWidth(2.25);
   curve->calculate(1, 1);
-  EXPECT_EQ(curve->findCriticalStationByType(Station::kWideningInnerStart), -1);
-  const int level = curve->findCriticalStationByType(Station::kLevelCrownStart);
+  EXPECT_EQ(curve->findCriticalStationByType(SeStation::kWideningInnerStart), -1);
+  const int level = curve->findCriticalStationByType(SeStation::kLevelCrownStart);
   ASSERT_GE(level, 0);
   EXPECT_NEAR(curve->at(level).station(), 262.5, 1e-9);
   EXPECT_NEAR(curve->at(level).widthShoulderOutsideRight(), 1.5, 1e-12);
   EXPECT_NEAR(curve->at(level).widthLaneOutsideRight(), 10 + 2.0 * 22.5 / 60, 1e-12);
-  const Station& full = curve->at(curve->findCriticalStationByType(Station::kFullStart));
+  const SeStation& full = curve->at(curve->findCriticalStationByType(SeStation::kFullStart));
   EXPECT_NEAR(full.widthLaneOutsideRight(), 12.0, 1e-12);
   EXPECT_NEAR(full.widthShoulderOutsideRight(), 1.5, 1e-12);
-  EXPECT_EQ(curve->findCriticalStationByType(Station::kOuterShoulderStart), 1);
+  EXPECT_EQ(curve->findCriticalStationByType(SeStation::kOuterShoulderStart), 1);
   EXPECT_EQ(curve->at(1).widthLaneOutsideRight(), 10.0);
 }
 
@@ -341,14 +344,14 @@ TEST_F(RunoffTest, OuterSideIsWidenedWhenAsked) {
   curve->setShoulderLeftNormalWidth(3.0);
   curve->calculate(1, 1);
   // The left (outer) shoulder of 3 gives 1.5 before the minimum: at 240 + 1.5 * 60 / 2 = 285.
-  const int outer = curve->findCriticalStationByType(Station::kWideningOuterStart);
+  const int outer = curve->findCriticalStationByType(SeStation::kWideningOuterStart);
   ASSERT_GE(outer, 0);
   EXPECT_NEAR(curve->at(outer).station(), 285, 1e-9);
-  const Station& full = curve->at(curve->findCriticalStationByType(Station::kFullStart));
+  const SeStation& full = curve->at(curve->findCriticalStationByType(SeStation::kFullStart));
   EXPECT_NEAR(full.widthLaneOutsideLeft(), 12.0, 1e-12);
   EXPECT_NEAR(full.widthShoulderOutsideLeft(), 1.5, 1e-12);
   // The right shoulder of 5 gives all of W: no inner control station.
-  EXPECT_EQ(curve->findCriticalStationByType(Station::kWideningInnerStart), -1);
+  EXPECT_EQ(curve->findCriticalStationByType(SeStation::kWideningInnerStart), -1);
   EXPECT_NEAR(full.widthShoulderOutsideRight(), 3.0, 1e-12);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Station = RvRsSuperElevationCriticalStation;
+using SeStation = RvRsSuperElevationCriticalStation;
 
 // Curves on plan curves 100-300 and 500-700 whose runoffs are exactly their plan curves: full
 // superelevation stations at both ends. The second curve's lanes have the normal grade 0.03.
@@ -16,7 +16,8 @@ class StationStateTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { rvagtest::registerClasses(); }
   void SetUp() override {
-    rvsetest::PlanBuilder(alignment.plan()).tangent(100).arc(200, 500, true).tangent(200).arc(200, 800, false).tangent(300);
+    rvsetest::PlanBuilder(alignment.plan())
+        .tangent(100).arc(200, 500, true).tangent(200).arc(200, 800, false).tangent(300);
     // Curves without stations all start at 0 and each goes before the others: the later one first.
     addCurve(3, 0.03, 0.05);
     addCurve(1, 0.02, 0.08);
@@ -30,9 +31,9 @@ protected:
     alignment.superElevation().append(curve);
     RvRsSuperElevationCurve* added = alignment.superElevation().first();
     const RvRsPlanEntity* element = alignment.plan().at(index);
-    for (auto [type, at] : {std::pair{Station::kFullStart, element->startStation(0)},
-                            std::pair{Station::kFullEnd, element->endStation(0)}}) {
-      Station s = added->createDefaultCriticalStation();
+    for (auto [type, at] : {std::pair{SeStation::kFullStart, element->startStation(0)},
+                            std::pair{SeStation::kFullEnd, element->endStation(0)}}) {
+      SeStation s = added->createDefaultCriticalStation();
       s.setStationType(type);
       s.setStation(at);
       s.setGradeLaneOutsideLeft(fullGrade);
@@ -44,12 +45,12 @@ protected:
 };
 
 TEST_F(StationStateTest, DefaultStateBetweenCurvesBlendsTheirLanes) {
-  const Station between = record().criticalDefaultAt(400);
+  const SeStation between = record().criticalDefaultAt(400);
   EXPECT_NEAR(between.gradeLaneInsideLeft(), -0.025, 1e-12);
   EXPECT_NEAR(between.gradeLaneOutsideRight(), -0.025, 1e-12);
   EXPECT_NEAR(between.gradeShoulderInsideLeft(), -0.04, 1e-12);
   EXPECT_EQ(between.superElevationCurve(), record().atIndex(0));
-  const Station inside = record().criticalDefaultAt(300);
+  const SeStation inside = record().criticalDefaultAt(300);
   EXPECT_NEAR(inside.gradeLaneInsideLeft(), -0.02, 1e-12);
   EXPECT_NEAR(inside.station(), 300, 1e-9);
   const double half = AcGeContext::gTol.equalPoint() / 2;
@@ -57,15 +58,15 @@ TEST_F(StationStateTest, DefaultStateBetweenCurvesBlendsTheirLanes) {
 }
 
 TEST_F(StationStateTest, InterpolatedStateFollowsTheCurveInsideAndTheDefaultsOutside) {
-  const Station mid = record().criticalInterpolatedAt(200);
+  const SeStation mid = record().criticalInterpolatedAt(200);
   EXPECT_NEAR(mid.gradeLaneOutsideLeft(), 0.08, 1e-12);
   EXPECT_EQ(mid.superElevationCurve(), record().atIndex(0));
-  const Station between = record().criticalInterpolatedAt(450);
+  const SeStation between = record().criticalInterpolatedAt(450);
   // Three quarters of the way from 300 to 500: -0.02 * 0.25 - 0.03 * 0.75.
   EXPECT_NEAR(between.gradeLaneOutsideLeft(), -0.0275, 1e-12);
-  const Station before = record().criticalInterpolatedAt(50);
+  const SeStation before = record().criticalInterpolatedAt(50);
   EXPECT_NEAR(before.gradeLaneOutsideLeft(), -0.02, 1e-12);
-  const Station after = record().criticalInterpolatedAt(900);
+  const SeStation after = record().criticalInterpolatedAt(900);
   EXPECT_NEAR(after.gradeLaneOutsideLeft(), -0.03, 1e-12);
   EXPECT_EQ(after.superElevationCurve(), record().atIndex(1));
 }
@@ -73,23 +74,23 @@ TEST_F(StationStateTest, InterpolatedStateFollowsTheCurveInsideAndTheDefaultsOut
 TEST_F(StationStateTest, ControlPointsJoinTheCurveOnTheSideOfTheMiddle) {
   ASSERT_EQ(record().appendInterpolatedCriticalStation(150), 1);
   RvRsSuperElevationCurve* first = record().atIndex(0);
-  const int early = first->findCriticalStationByType(Station::kUserStart);
+  const int early = first->findCriticalStationByType(SeStation::kUserStart);
   ASSERT_GE(early, 0);
   EXPECT_NEAR(first->at(early).storedStation(), 50, 1e-9);
   ASSERT_EQ(record().appendInterpolatedCriticalStation(250), 1);
-  const int late = first->findCriticalStationByType(Station::kUserEnd);
+  const int late = first->findCriticalStationByType(SeStation::kUserEnd);
   ASSERT_GE(late, 0);
   EXPECT_NEAR(first->at(late).storedStation(), -50, 1e-9);
   EXPECT_NEAR(first->at(late).station(), 250, 1e-9);
   EXPECT_EQ(first->count(), 4);
   ASSERT_EQ(record().appendInterpolatedCriticalStation(400), 1);
-  EXPECT_EQ(first->last().stationType(), Station::kUserEnd);
+  EXPECT_EQ(first->last().stationType(), SeStation::kUserEnd);
   EXPECT_NEAR(first->last().station(), 400, 1e-9);
 }
 
 TEST(SuperElevationStateEmpty, RecordWithoutCurvesAnswersANewCurvesDefaults) {
   RvRsSuperElevation record;
-  const Station state = record.criticalInterpolatedAt(10);
+  const SeStation state = record.criticalInterpolatedAt(10);
   EXPECT_EQ(state.superElevationCurve(), nullptr);
   EXPECT_EQ(state.gradeLaneInsideLeft(), -0.02);
   EXPECT_EQ(state.widthLaneOutsideRight(), 10.0);
@@ -102,13 +103,13 @@ TEST(SuperElevationStateEmpty, FirstCurveStartingAtZeroAnswersItsDefaultsBeforeI
   auto* curve = new RvRsSuperElevationCurve();
   curve->setLaneLeftNormalGrade(0.03);
   for (double at : {0.0, 50.0}) {
-    Station s;
-    s.setStationType(at == 0.0 ? Station::kAlignmentStart : Station::kFullStart);
+    SeStation s;
+    s.setStationType(at == 0.0 ? SeStation::kAlignmentStart : SeStation::kFullStart);
     s.setStation(at);
     curve->append(s);
   }
   record.append(curve);
-  const Station before = record.criticalDefaultAt(-5);
+  const SeStation before = record.criticalDefaultAt(-5);
   EXPECT_EQ(before.gradeLaneInsideLeft(), -0.03);
   EXPECT_TRUE(std::isfinite(before.station()));
   EXPECT_EQ(record.criticalInterpolatedAt(-5).gradeLaneInsideLeft(), -0.03);

@@ -55,7 +55,8 @@ CString TempFolder::managerPath() const { return CString(rv::fromUtf8(mPath + "/
 
 std::vector<std::string> TempFolder::files() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(mPath)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(mPath))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -174,7 +175,8 @@ void expectSameCurve(const RvRsSuperElevationCurve& a, const RvRsSuperElevationC
     EXPECT_EQ(a.at(i).stationType(), b.at(i).stationType());
     EXPECT_EQ(a.at(i).direction(), b.at(i).direction());
     EXPECT_EQ(a.at(i).smoothCurveLength(), b.at(i).smoothCurveLength());
-    for (int k = 0; k < RvRsSuperElevationCriticalStation::kValueCount; ++k) EXPECT_EQ(a.at(i).value(k), b.at(i).value(k));
+    for (int k = 0; k < RvRsSuperElevationCriticalStation::kValueCount; ++k)
+      EXPECT_EQ(a.at(i).value(k), b.at(i).value(k));
   }
 }
 

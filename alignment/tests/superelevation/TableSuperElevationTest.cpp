@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kNone = -1e20;
+constexpr double kTableNoValue = -1e20;
 
 TEST(SuperElevationTable, DefaultLookupsInterpolateBetweenRowsAndStopAtTheEnds) {
   const RvAgTableSuperElevation table(u"T");
@@ -24,9 +24,9 @@ TEST(SuperElevationTable, DefaultLookupsInterpolateBetweenRowsAndStopAtTheEnds) 
                 {2000, 1, 0.03 + (0.02 - 0.03) * 1000.0 / 2000.0},
                 {450, 0, 0.06},
                 {5000, 1, 0.02},
-                {5000, 0, kNone},
+                {5000, 0, kTableNoValue},
                 {300, 1, 0.06},
-                {300, 0, kNone},
+                {300, 0, kTableNoValue},
                 {3000, 0, 0.02},
                 {400, 0, 0.06}};
   for (const auto& c : grades) {
@@ -42,7 +42,7 @@ TEST(SuperElevationTable, DefaultLookupsInterpolateBetweenRowsAndStopAtTheEnds) 
     double radius;
     int extrapolate;
     double width;
-  } widths[] = {{65, 1, 1.35}, {605, 1, 0.2}, {700, 1, 0.0}, {50, 1, 1.4}, {700, 0, kNone}, {60, 0, 1.4}};
+  } widths[] = {{65, 1, 1.35}, {605, 1, 0.2}, {700, 1, 0.0}, {50, 1, 1.4}, {700, 0, kTableNoValue}, {60, 0, 1.4}};
   for (const auto& c : widths) {
     double value = 1.0;
     table.getSuperElevationWidth(c.radius, value, c.extrapolate);
@@ -78,14 +78,14 @@ TEST(SuperElevationTable, TablesWithoutRowsOrWithOneRowAnswerAsTheirRowsAllow) {
   table.superElevationGradeArray().clear();
   double value = 0.0;
   table.getSuperElevationGrade(500, value, 1);
-  EXPECT_EQ(value, kNone);
+  EXPECT_EQ(value, kTableNoValue);
   EXPECT_FALSE(table.hasGradeRows());
-  EXPECT_EQ(table.maxRadius(), kNone);
+  EXPECT_EQ(table.maxRadius(), kTableNoValue);
   table.superElevationGradeArray().push_back({700, 0.04});
   table.getSuperElevationGrade(100, value, 1);
   EXPECT_EQ(value, 0.04);
   table.getSuperElevationGrade(100, value, 0);
-  EXPECT_EQ(value, kNone);
+  EXPECT_EQ(value, kTableNoValue);
   table.getSuperElevationGrade(700, value, 0);
   EXPECT_EQ(value, 0.04);
   table.superElevationGradeArray().push_back({300, 0.08});
@@ -158,7 +158,7 @@ TEST(SuperElevationTable, SaveAndLoadGiveBackEveryFieldWithCyrillicTexts) {
   RvAgTableSuperElevation table(u"Дорога 1");
   table.setDescription(u"Нормы для \"горных\" дорог <II> & прочее");
   table.superElevationGradeArray().push_back({5000, -0.015});
-  table.superElevationWidthArray().push_back({700, kNone});
+  table.superElevationWidthArray().push_back({700, kTableNoValue});
   table.setMaxGrade(0.08);
   table.setMinShoulderWidth(0.75);
   table.setShoulderElevationDistSameDir(12.5);
@@ -201,10 +201,10 @@ TEST(SuperElevationTable, HandWrittenFilesAreReadRowByRow) {
   EXPECT_EQ(rows[0].curveRadius, 200);
   EXPECT_EQ(rows[0].fullGrade, 0.07);
   EXPECT_EQ(rows[1].curveRadius, 500);
-  EXPECT_EQ(rows[1].fullGrade, kNone);
+  EXPECT_EQ(rows[1].fullGrade, kTableNoValue);
   EXPECT_EQ(rows[2].curveRadius, 900);
   EXPECT_TRUE(table.superElevationWidthArray().empty());
-  EXPECT_EQ(table.maxGrade(), kNone);
+  EXPECT_EQ(table.maxGrade(), kTableNoValue);
   EXPECT_EQ(table.minShoulderWidth(), 1.5);
   EXPECT_EQ(table.minSuperElevationDist(), 40);
 }
@@ -271,8 +271,8 @@ TEST(SuperElevationTable, DamagedFilesNeverBreakTheReader) {
     double value = 0.0;
     table.getSuperElevationGrade(575, value, 1);
     table.getSuperElevationWidth(65, value, 0);
-    for (size_t i = 1; i < table.superElevationGradeArray().size(); ++i)
-      EXPECT_FALSE(table.superElevationGradeArray()[i].curveRadius < table.superElevationGradeArray()[i - 1].curveRadius);
+    const auto& rows = table.superElevationGradeArray();
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_FALSE(rows[i].curveRadius < rows[i - 1].curveRadius);
   };
   rvdamage::forEachPrefix(bytes, check);
   rvdamage::forEachByteChange(bytes, check, 4);
