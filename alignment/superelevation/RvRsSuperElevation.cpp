@@ -176,6 +176,8 @@ void RvRsSuperElevation::refresh(const AcArray<int>& indexes, int useTemplate,
         *existing = *templateCurve;
         existing->setName(name);
         existing->setSerialNumber(serial);
+        existing->setAlignCurveNumber(number);
+        adopt(*existing);
       }
     } else {
       made = std::make_unique<RvRsSuperElevationCurve>();

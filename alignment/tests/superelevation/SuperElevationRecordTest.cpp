@@ -174,6 +174,21 @@ TEST_F(SuperElevationRebuildTest, RefreshFromATemplateKeepsTheCurvesNameAndNumbe
   EXPECT_EQ(record().nextCurveNumber(), 2);
 }
 
+TEST_F(SuperElevationRebuildTest, RefreshFromATemplateOfAnotherTableDropsACurveBeyondIt) {
+  buildThreeCurves();
+  const RvRsSuperElevationCurve t = templateCurve();
+  record().calculate(&t);
+  RvAgTableSuperElevation* small = manager().createTable(u"Малая");
+  small->superElevationGradeArray() = {{400, 0.06}, {1000, 0.03}};
+  RvRsSuperElevationCurve changed = templateCurve();
+  changed.setTableSuperElevationName(u"Малая");
+  AcArray<int> indexes;
+  indexes.append(3);
+  record().refresh(indexes, 1, &changed);
+  ASSERT_EQ(record().count(), 1);
+  EXPECT_EQ(record().atIndex(0)->alignCurveNumber(), alignment.plan().at(1)->number());
+}
+
 TEST_F(SuperElevationRebuildTest, OverlappingRunoffsAreReportedOnce) {
   // Normal runoffs: the first ends with code 106 at 400 + 50 + 10 = 460, the second starts with code 2 at
   // 515 - 50 - 10 = 455, five metres earlier.
