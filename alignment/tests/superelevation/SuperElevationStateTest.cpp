@@ -2,6 +2,8 @@
 // and control points added from it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../AlignmentTestSupport.h"
 #include "SuperElevationTestSupport.h"
 #include "gegbl.h"

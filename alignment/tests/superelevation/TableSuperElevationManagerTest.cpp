@@ -2,6 +2,7 @@
 // file, reloading a folder and backups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "RvAgTableSuperElevation.h"
