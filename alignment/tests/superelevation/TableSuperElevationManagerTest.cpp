@@ -52,6 +52,10 @@ TEST_F(TableManagerTest, NamesThatLeaveTheFolderTouchNoFile) {
     EXPECT_EQ(manager.deleteTable(table, 1), 0);
     EXPECT_EQ(manager.getTable(bad), table);
   }
+  // A table listed under a name that is no file name (as a file's "Name" attribute may give) is not
+  // renamed either: its old file path cannot be formed.
+  EXPECT_EQ(manager.setTableName(manager.getTable(u"a/b"), u"z"), 0);
+  EXPECT_NE(manager.getTable(u"a/b"), nullptr);
   RvAgTableSuperElevation* good = manager.createTable(u"x");
   ASSERT_NE(manager.save(good), 0);
   EXPECT_EQ(manager.setTableName(good, u"../y"), 0);
