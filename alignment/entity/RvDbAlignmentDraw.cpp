@@ -1,11 +1,13 @@
 // How an alignment shows itself: its world drawing through the display style (solid line, elements
 // under their selection markers with direction arrows, tangent extensions and PI crosses), object
 // snaps, label subentities, highlighting and its geometric extents.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentLabelSet.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvGeSpiral.h"
 #include "acgi.h"
@@ -284,10 +286,22 @@ Acad::ErrorStatus RvDbAlignment::subHighlight(const AcDbFullSubentPath& path, bo
   return RvDbStyleCurve::subHighlight(whole, highlightAll);
 }
 
-Acad::ErrorStatus RvDbAlignment::subDeleteSubentPaths(const AcDbFullSubentPathArray&) {
+Acad::ErrorStatus RvDbAlignment::subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) {
   assertReadEnabled();
-  // Only label subentities can be deleted, and the alignment holds no label list yet; its elements
-  // (index 0 or positive) are never deleted this way.
+  // Only label subentities are deleted: they leave the label set's list, the largest position first so
+  // that the smaller ones stay valid. Elements (index 0 or positive) are never deleted this way.
+  std::vector<int> positions;
+  for (int i = 0; i < paths.length(); ++i) {
+    const Adesk::GsMarker index = paths[i].subentId().index();
+    if (isLabelIndex(index)) positions.push_back(static_cast<int>(-(index + 1)));
+  }
+  if (positions.empty()) return Acad::eOk;
+  // A label named twice is removed once.
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  RvDbAlignmentLabelSet& labels = labelSet();
+  labels.assertWriteEnabled();
+  for (auto it = positions.rbegin(); it != positions.rend(); ++it) labels.labelRemoveAt(*it);
   return Acad::eOk;
 }
 

@@ -72,6 +72,8 @@ public:
   AcRxObject* clone() const override;
   // eOk after copying another check style; eNotThatKindOfClass (nothing copied) for anything else.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+  // A style that is referenced makes every alignment of its drawing's current project redraw.
+  void referenceUpdate() const override;
 
   // Null text styles become the drawing's "Standard", a null contour layer its layer "0".
   void setDrawingDefaults(AcDbDatabase* drawing);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "RvAgFiling.h"
+#include "RvAgObjectManager.h"
 #include "dbfiler.h"
 #include "dbsymutl.h"
 #include "rvutColors.h"
@@ -162,6 +163,12 @@ RvDbAlignmentErrorStyle& RvDbAlignmentErrorStyle::operator=(const RvDbAlignmentE
 AcRxObject* RvDbAlignmentErrorStyle::clone() const {
   assertReadEnabled();
   return new RvDbAlignmentErrorStyle(*this);
+}
+
+void RvDbAlignmentErrorStyle::referenceUpdate() const {
+  assertReadEnabled();
+  if (referenceCount() <= 0) return;
+  RvAgObjectManager().updateObjects(RvAg::kObjectAlignment, database());
 }
 
 Acad::ErrorStatus RvDbAlignmentErrorStyle::copyFrom(const AcRxObject* other) {

@@ -6,6 +6,7 @@
 
 #include "../AlignmentTestSupport.h"
 #include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentLabelSet.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvMtAlignment.h"
 #include "dbapserv.h"
@@ -453,6 +454,25 @@ TEST_F(AlignmentSubentities, DeletingSubentitiesKeepsThePlan) {
   EXPECT_EQ(alignment->plan().count(), 4);
   alignment->subentGripStatusImpl(AcDb::kGripsToBeDeleted, nullptr);
   EXPECT_EQ(alignment->subentGripInfoCount(), 0);
+}
+
+TEST_F(AlignmentSubentities, DeletingLabelSubentitiesRemovesThemFromTheLabelSet) {
+  alignment->upgradeOpen();
+  AcDbObjectIdArray labels;
+  for (const ACHAR* name : {u"подпись 1", u"подпись 2", u"подпись 3", u"подпись 4"}) {
+    labels.append(rvagtest::addLinked(db, name));
+    alignment->labelSet().labelAppend(labels.last());
+  }
+  // Label index -k names position k - 1: positions 0 and 2 (the second named twice) go; elements, a
+  // position past the list and the smallest marker delete nothing.
+  AcDbFullSubentPathArray paths;
+  for (const Adesk::GsMarker index : {-3, 0, -1, 2, -3, -10, -2147483647 - 1})
+    paths.append(AcDbFullSubentPath(id, AcDbSubentId(RvDbAlignment::desc(), index)));
+  EXPECT_EQ(alignment->deleteSubentPaths(paths), Acad::eOk);
+  ASSERT_EQ(alignment->labelSet().labelCount(), 2);
+  EXPECT_EQ(alignment->labelSet().labelAt(0), labels[1]);
+  EXPECT_EQ(alignment->labelSet().labelAt(1), labels[3]);
+  EXPECT_EQ(alignment->plan().count(), 4);
 }
 
 }  // namespace

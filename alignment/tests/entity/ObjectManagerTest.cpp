@@ -3,6 +3,7 @@
 // the settings read through the manager with their defaults.
 #include "../AlignmentTestSupport.h"
 #include "RvAgObjectManager.h"
+#include "RvDbAlignmentErrorStyle.h"
 #include "RvDbAlignmentLabelSet.h"
 #include "RvDbTreeNode.h"
 #include "dbdict.h"
@@ -231,6 +232,31 @@ TEST_F(ObjectManagerTest, UpdateObjectsRegeneratesEachObjectThenTheDisplay) {
   EXPECT_EQ(log[1].id, second);
   EXPECT_EQ(log[2].kind, RvEdGraphicsEvent::kRedrawAll);
   rvedClearGraphicsLog();
+}
+
+TEST_F(ObjectManagerTest, ACheckStyleRedrawsTheAlignmentsOnlyWhenItIsReferenced) {
+  rvagtest::CurrentProject project(kManagerProject);
+  manager.createDatabase(&db);
+  const AcDbObjectId first = rvagtest::addAlignment(db, 1);
+  reference(manager.root(RvAg::kObjectAlignment, &db), u"1", first);
+  auto* style = new RvDbAlignmentErrorStyle(&db);
+  AcDbObjectId styleId;
+  ASSERT_EQ(db.addAcDbObject(styleId, style), Acad::eOk);
+  style->close();
+  auto redrawsAfterUpdate = [&] {
+    rvedClearGraphicsLog();
+    AcDbObjectPointer<RvDbAlignmentErrorStyle> opened(styleId, AcDb::kForRead);
+    opened->referenceUpdate();
+    const size_t count = rvedGraphicsLog().size();
+    rvedClearGraphicsLog();
+    return count;
+  };
+  EXPECT_EQ(redrawsAfterUpdate(), 0u);
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(first, AcDb::kForWrite);
+    alignment->setErrorStyleId(styleId);
+  }
+  EXPECT_EQ(redrawsAfterUpdate(), 2u);  // the alignment, then the display
 }
 
 TEST_F(ObjectManagerTest, FixDatabaseRepairsADrawingWithoutCorridors) {
