@@ -1,0 +1,553 @@
+// The horizontal-geometry band's data of an alignment: elements classified into band kinds with their
+// ranges, breaks, PIs and PI groups, the carrying of stations into another view alignment, and the
+// named values of elements and PI groups.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "../ProfileViewTestObjects.h"
+#include "RvDbAlignment.h"
+#include "RvMtProfile.h"
+#include "afxdisp.h"
+#include "plan/RvRsPlanEntityBreak.h"
+#include "plan/RvRsPlanEntityCurve.h"
+#include "plan/RvRsPlanEntitySpiral.h"
+#include "plan/RvRsPlanEntitySwitch.h"
+#include "plan/RvRsPlanEntityTangent.h"
+
+namespace rvpfhgtest {
+
+constexpr double kInf = 1e20;
+constexpr double kNone = -1e20;
+
+// Appends elements to a plan, each starting where the last ends, along its end direction.
+class PlanBuilder {
+public:
+  explicit PlanBuilder(RvRsAlignmentPlan& plan) : mPlan(plan) {}
+  PlanBuilder& tangent(double length) {
+    const AcGePoint2d s = end();
+    const double d = direction();
+    append(new RvRsPlanEntityTangent(s, AcGePoint2d(s.x + length * std::cos(d), s.y + length * std::sin(d))));
+    return *this;
+  }
+  // A circular curve of the radius and length; right is clockwise.
+  PlanBuilder& curve(double radius, double length, bool right) {
+    const AcGePoint2d s = end();
+    const double d = direction();
+    const double side = right ? -1.0 : 1.0;
+    const AcGePoint2d c(s.x - side * radius * std::sin(d), s.y + side * radius * std::cos(d));
+    const double a0 = std::atan2(s.y - c.y, s.x - c.x);
+    const double a1 = a0 + side * length / radius;
+    append(new RvRsPlanEntityCurve(s, c, AcGePoint2d(c.x + radius * std::cos(a1), c.y + radius * std::sin(a1)),
+                                   right ? 1 : 0));
+    return *this;
+  }
+  // A spiral between the radii (kInf straight) over the length; right turns clockwise.
+  PlanBuilder& spiral(double startRadius, double endRadius, double length, bool right) {
+    append(new RvRsPlanEntitySpiral(end(), right ? startRadius : -startRadius, direction(), endRadius, length, 0));
+    return *this;
+  }
+  // A break turning by the angle; right is clockwise.
+  PlanBuilder& breakBy(double angle, bool right) {
+    const double d = direction();
+    append(new RvRsPlanEntityBreak(end(), d, right ? d - angle : d + angle));
+    return *this;
+  }
+  PlanBuilder& switchAtEnd() {
+    append(new RvRsPlanEntitySwitch(end(), 1));
+    return *this;
+  }
+
+private:
+  AcGePoint2d end() const { return mPlan.count() == 0 ? AcGePoint2d(0, 0) : mPlan.last()->endPoint(0); }
+  double direction() const { return mPlan.count() == 0 ? 0.0 : mPlan.last()->endDirection(0); }
+  void append(RvRsPlanEntity* element) { ASSERT_EQ(mPlan.append(element), 1); }
+  RvRsAlignmentPlan& mPlan;
+};
+
+// Heights along a straight grade: 10 + station / 2.
+class HalfGradeProfile : public RvPfElevationSource {
+public:
+  double elevationAt(double station) const override { return 10.0 + station / 2.0; }
+};
+
+// The drawing context with the view slot reachable for the tests.
+struct HGContext : RvMtProfile {
+  static int openView(const AcDbObjectId& id) { return openSlot(s_alignmentView, id); }
+  static int closeView() { return closeSlot(s_alignmentView); }
+};
+
+class BandHGDataTest : public rvpfviewtest::ViewDrawingTest {
+protected:
+  void TearDown() override {
+    if (mBandOpen) RvMtProfile::closeAlignmentBandHG();
+    if (mViewOpen) HGContext::closeView();
+    rvpfviewtest::ViewDrawingTest::TearDown();
+  }
+  // Adds an alignment whose plan the function fills; its id.
+  AcDbObjectId addPlanAlignment(int number, const std::function<void(PlanBuilder&)>& fill, int startNumberPI = 1) {
+    auto* alignment = new RvDbAlignment;
+    PlanBuilder builder(alignment->plan());
+    fill(builder);
+    alignment->setNumber(number);
+    alignment->setStartNumberPI(startNumberPI);
+    return appendEntityTo(alignment);
+  }
+  static void movePlan(const AcDbObjectId& id, const AcGeVector2d& offset) {
+    RvDbAlignment* a = nullptr;
+    ASSERT_EQ(acdbOpenObject(a, id, AcDb::kForWrite), Acad::eOk);
+    a->plan().move(offset);
+    a->close();
+  }
+  // Puts the alignment into the band slot.
+  void holdBand(const AcDbObjectId& id) {
+    RvDbAlignment* alignment = nullptr;
+    ASSERT_EQ(acdbOpenObject(alignment, id, AcDb::kForRead), Acad::eOk);
+    RvMtProfile::openAlignmentBandHG(alignment);
+    mBandOpen = true;
+    mBandId = id;
+  }
+  void holdView(const AcDbObjectId& id) {
+    ASSERT_EQ(HGContext::openView(id), 1);
+    mViewOpen = true;
+  }
+  struct Elements {
+    AcArray<int> kinds;
+    AcArray<double> starts, ends;
+    AcArray<int> indices;
+  };
+  Elements elements() {
+    Elements e;
+    EXPECT_EQ(RvMtProfile::getAlignmentBandHG_Elements(e.kinds, e.starts, e.ends, e.indices), 1);
+    return e;
+  }
+  struct Breaks {
+    AcArray<double> stations;
+    AcArray<int> side, indices;
+  };
+  Breaks breaks() {
+    Breaks b;
+    EXPECT_EQ(RvMtProfile::getAlignmentBandHG_Break(b.stations, b.side, b.indices), 1);
+    return b;
+  }
+  struct Groups {
+    AcArray<RvRsAlignmentPlan::PIInfo> records;
+    AcArray<int> kinds, recordIndices;
+    AcArray<double> groupStarts, groupEnds, entryStarts, entryEnds, curveStarts, curveEnds, exitStarts, exitEnds;
+    int result = 0;
+  };
+  Groups groups() {
+    Groups g;
+    g.result = RvMtProfile::getAlignmentBandHG_PI_Array(g.records, g.kinds, g.groupStarts, g.groupEnds,
+                                                         g.recordIndices, g.entryStarts, g.entryEnds, g.curveStarts,
+                                                         g.curveEnds, g.exitStarts, g.exitEnds);
+    return g;
+  }
+  // A value of the element at the index; the call's result.
+  int value(int index, const ACHAR* name, COleVariant& v, const RvPfElevationSource* p1 = nullptr,
+            const RvPfElevationSource* p2 = nullptr) {
+    const Groups g = groups();
+    return RvMtProfile::getAlignmentBandHG_Value(index, CString(name), g.records, v, nullptr, p1, p2);
+  }
+  double number(int index, const ACHAR* name) {
+    COleVariant v;
+    EXPECT_EQ(value(index, name, v), 1) << CStringA(name);
+    return v.vt == VT_R8 ? v.dblVal : kNone;
+  }
+
+  AcDbObjectId mBandId;
+  bool mBandOpen = false;
+  bool mViewOpen = false;
+};
+
+// Tangent, right spiral-curve-spiral, tangent, right break, tangent, left spiral-curve-spiral-curve-
+// spiral, tangent, right spiral-curve-spiral-curve-spiral, tangent and a switch.
+void fillMixedPlan(PlanBuilder& b) {
+  b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).spiral(200, kInf, 40, true).tangent(100);
+  b.breakBy(0.3, true).tangent(50);
+  b.spiral(kInf, 100, 30, false).curve(100, 20, false).spiral(100, 300, 40, false).curve(300, 30, false);
+  b.spiral(300, kInf, 30, false).tangent(40);
+  b.spiral(kInf, 150, 20, true).curve(150, 10, true).spiral(150, 400, 20, true).curve(400, 20, true);
+  b.spiral(400, kInf, 20, true).tangent(30).switchAtEnd();
+}
+
+TEST_F(BandHGDataTest, EmptySlotGivesNothing) {
+  AcArray<int> kinds{7}, indices;
+  AcArray<double> starts, ends;
+  EXPECT_EQ(RvMtProfile::getAlignmentBandHG_Elements(kinds, starts, ends, indices), 0);
+  EXPECT_EQ(kinds.length(), 1);  // untouched
+  AcArray<int> side;
+  EXPECT_EQ(RvMtProfile::getAlignmentBandHG_Break(starts, side, indices), 0);
+  AcArray<RvRsAlignmentPlan::PIInfo> records;
+  AcArray<int> numbers, curves, entry, exit;
+  AcArray<CString> descriptions;
+  EXPECT_EQ(RvMtProfile::getAlignmentBandHG_PI_Data(records, kinds, numbers, descriptions, curves, entry, exit), 0);
+  COleVariant v;
+  EXPECT_EQ(RvMtProfile::getAlignmentBandHG_Value(0, CString(u"Длина"), records, v, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(v.vt, VT_EMPTY);
+}
+
+TEST_F(BandHGDataTest, ClassifiesEveryKindWithRangesAndLeavesSwitchesOut) {
+  holdBand(addPlanAlignment(1, fillMixedPlan));
+  const Elements e = elements();
+  // kind, plan index, length of the element (the range runs on from the previous end).
+  struct Row {
+    int kind;
+    int index;
+    double length;
+  };
+  const Row rows[] = {{0, 0, 100}, {1, 1, 40},  {2, 2, 50},  {3, 3, 40},  {0, 4, 100}, {9, 5, 0},   {0, 6, 50},
+                      {4, 7, 30},  {5, 8, 20},  {8, 9, 40},  {5, 10, 30}, {6, 11, 30}, {0, 12, 40}, {1, 13, 20},
+                      {2, 14, 10}, {7, 15, 20}, {2, 16, 20}, {3, 17, 20}, {0, 18, 30}};
+  ASSERT_EQ(e.kinds.length(), int(std::size(rows)));
+  ASSERT_EQ(e.starts.length(), e.kinds.length());
+  ASSERT_EQ(e.ends.length(), e.kinds.length());
+  ASSERT_EQ(e.indices.length(), e.kinds.length());
+  double station = 0.0;
+  for (int k = 0; k < e.kinds.length(); ++k) {
+    EXPECT_EQ(e.kinds[k], rows[k].kind) << k;
+    EXPECT_EQ(e.indices[k], rows[k].index) << k;
+    EXPECT_NEAR(e.starts[k], station, 1e-6) << k;
+    station += rows[k].length;
+    EXPECT_NEAR(e.ends[k], station, 1e-6) << k;
+  }
+}
+
+TEST_F(BandHGDataTest, SpiralsWithBothEndsStraightCountAsFromTangent) {
+  // A spiral whose radius is infinite at both ends: right gives 1, left 4.
+  for (const bool right : {true, false}) {
+    const AcDbObjectId id = addPlanAlignment(1, [right](PlanBuilder& b) { b.tangent(10).spiral(kInf, kInf, 10, right); });
+    holdBand(id);
+    const Elements e = elements();
+    ASSERT_EQ(e.kinds.length(), 2);
+    EXPECT_EQ(e.kinds[1], right ? 1 : 4);
+    RvMtProfile::closeAlignmentBandHG();
+    mBandOpen = false;
+  }
+}
+
+TEST_F(BandHGDataTest, FullLengthRangesFoldSpiralsIntoTheCurve) {
+  const AcDbObjectId id = addPlanAlignment(1, [](PlanBuilder& b) {
+    b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).spiral(200, kInf, 40, true).tangent(100);
+  });
+  {
+    RvDbAlignment* a = nullptr;
+    ASSERT_EQ(acdbOpenObject(a, id, AcDb::kForWrite), Acad::eOk);
+    a->plan().setUseFullLength(true);
+    a->close();
+  }
+  holdBand(id);
+  const Elements e = elements();
+  ASSERT_EQ(e.kinds.length(), 5);
+  // Each spiral gives half of itself to the tangent and half to the curve: 120, 0, 90, 0, 120.
+  const double ends[] = {120, 120, 210, 210, 330};
+  for (int k = 0; k < 5; ++k) EXPECT_NEAR(e.ends[k], ends[k], 1e-6) << k;
+  EXPECT_NEAR(e.starts[1], e.ends[1], 1e-9);
+  // There are no breaks here.
+  EXPECT_EQ(breaks().stations.length(), 0);
+}
+
+TEST_F(BandHGDataTest, BreaksWithStationSideAndIndex) {
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) {
+    b.tangent(100).breakBy(0.3, true).tangent(50).breakBy(0.2, false).tangent(25);
+  }));
+  const Breaks b = breaks();
+  ASSERT_EQ(b.stations.length(), 2);
+  EXPECT_NEAR(b.stations[0], 100, 1e-9);
+  EXPECT_NEAR(b.stations[1], 150, 1e-9);
+  EXPECT_EQ(b.side[0], 1);
+  EXPECT_EQ(b.side[1], 0);
+  EXPECT_EQ(b.indices[0], 1);
+  EXPECT_EQ(b.indices[1], 3);
+}
+
+TEST_F(BandHGDataTest, PIListNumbersDescribesAndFindsCurveAndSpirals) {
+  holdBand(addPlanAlignment(
+      1,
+      [](PlanBuilder& b) {
+        b.tangent(100).curve(100, 50, true).tangent(100).spiral(kInf, 200, 40, false).curve(200, 50, false);
+        b.spiral(200, kInf, 40, false).tangent(100);
+      },
+      7));
+  AcArray<RvRsAlignmentPlan::PIInfo> records;
+  AcArray<int> kinds, numbers, curves, entry, exit;
+  AcArray<CString> descriptions;
+  // Descriptions the alignment has not yet brought in step with its PIs read as empty.
+  ASSERT_EQ(RvMtProfile::getAlignmentBandHG_PI_Data(records, kinds, numbers, descriptions, curves, entry, exit), 1);
+  ASSERT_EQ(descriptions.length(), 2);
+  EXPECT_EQ(descriptions[1], CString());
+  {
+    RvMtProfile::closeAlignmentBandHG();
+    RvDbAlignment* a = nullptr;
+    ASSERT_EQ(acdbOpenObject(a, mBandId, AcDb::kForWrite), Acad::eOk);
+    AcArray<CString> texts;
+    for (const ACHAR* t : {u"Н", u"ВУ-А", u"ВУ-Б", u"К"}) texts.append(CString(t));
+    a->setDescriptionPI(texts);
+    a->close();
+    holdBand(mBandId);
+  }
+  ASSERT_EQ(RvMtProfile::getAlignmentBandHG_PI_Data(records, kinds, numbers, descriptions, curves, entry, exit), 1);
+  ASSERT_EQ(records.length(), 2);
+  ASSERT_EQ(descriptions.length(), 2);
+  EXPECT_EQ(descriptions[0], CString(u"ВУ-А"));
+  EXPECT_EQ(descriptions[1], CString(u"ВУ-Б"));
+  ASSERT_EQ(kinds.length(), 2);
+  EXPECT_EQ(kinds[0], RvPf::BandHG_PI_Right);
+  EXPECT_EQ(kinds[1], RvPf::BandHG_PI_Left);
+  EXPECT_EQ(numbers[0], 7);
+  EXPECT_EQ(numbers[1], 8);
+  EXPECT_EQ(descriptions.length(), 2);
+  EXPECT_EQ(curves[0], 1);
+  EXPECT_EQ(entry[0], -1);
+  EXPECT_EQ(exit[0], -1);
+  EXPECT_EQ(curves[1], 4);
+  EXPECT_EQ(entry[1], 3);
+  EXPECT_EQ(exit[1], 5);
+  // The PI of the single curve lies one tangent length (R tan(a/2)) past the curve's start.
+  EXPECT_NEAR(records[0].piStation, 100 + 100 * std::tan(0.25), 1e-6);
+}
+
+TEST_F(BandHGDataTest, GroupsWithPartRanges) {
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) {
+    b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).spiral(200, kInf, 40, true).tangent(100);
+    b.spiral(kInf, 150, 30, false).spiral(150, kInf, 30, false).tangent(50);
+  }));
+  const Groups g = groups();
+  EXPECT_NE(g.result, 0);
+  ASSERT_EQ(g.kinds.length(), 2);
+  EXPECT_EQ(g.records[0].piType, RvSt::kPIChainEnd);  // the start record comes first
+  struct Row {
+    int kind;
+    double group[2], entry[2], curve[2], exit[2];
+  };
+  const Row rows[] = {{20, {100, 230}, {100, 140}, {140, 190}, {190, 230}},
+                      {23, {330, 390}, {330, 360}, {kNone, kNone}, {360, 390}}};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(g.kinds[k], rows[k].kind) << k;
+    const RvRsAlignmentPlan::PIInfo& r = g.records[g.recordIndices[k]];
+    EXPECT_TRUE(r.piType == RvSt::kPISpiralCurveSpiral || r.piType == RvSt::kPISpirals) << k;
+    const double got[8] = {g.groupStarts[k], g.groupEnds[k], g.entryStarts[k], g.entryEnds[k],
+                           g.curveStarts[k], g.curveEnds[k], g.exitStarts[k], g.exitEnds[k]};
+    const double want[8] = {rows[k].group[0], rows[k].group[1], rows[k].entry[0], rows[k].entry[1],
+                            rows[k].curve[0], rows[k].curve[1], rows[k].exit[0], rows[k].exit[1]};
+    for (int j = 0; j < 8; ++j) EXPECT_NEAR(got[j], want[j], 1e-6) << k << " " << j;
+  }
+}
+
+TEST_F(BandHGDataTest, SpiralCurveWithoutExitSpiralEndsAtTheCurve) {
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) {
+    b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).tangent(100);
+  }));
+  const Groups g = groups();
+  ASSERT_EQ(g.kinds.length(), 1);
+  EXPECT_EQ(g.kinds[0], RvPf::BandHG_ComboSpiCurSpiPlus);
+  EXPECT_NEAR(g.exitStarts[0], 190, 1e-6);
+  EXPECT_NEAR(g.exitEnds[0], 190, 1e-6);
+  EXPECT_NEAR(g.groupEnds[0], 190, 1e-6);
+}
+
+TEST_F(BandHGDataTest, SameAlignmentNumberConvertsNothing) {
+  const AcDbObjectId id = addPlanAlignment(3, [](PlanBuilder& b) { b.tangent(100).breakBy(0.3, true).tangent(50); });
+  const AcDbObjectId other = addPlanAlignment(3, [](PlanBuilder& b) { b.tangent(10); });
+  holdBand(id);
+  holdView(other);
+  const Elements e = elements();
+  ASSERT_EQ(e.kinds.length(), 3);
+  EXPECT_NEAR(e.ends[2], 150, 1e-9);
+}
+
+TEST_F(BandHGDataTest, RangesCarriedIntoAnotherViewAlignment) {
+  // The view runs along y = 0 from x = 0 to 100; the band 5 above it from x = -50 to 200.
+  const AcDbObjectId view = addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100); });
+  const AcDbObjectId band = addPlanAlignment(2, [](PlanBuilder& b) {
+    b.tangent(70).breakBy(0, true).tangent(60).breakBy(0, true).tangent(70).breakBy(0, true).tangent(50);
+  });
+  movePlan(band, AcGeVector2d(-50, 5));
+  holdBand(band);
+  holdView(view);
+  const Elements e = elements();
+  // Tangent -50..20: only its end reaches the view; the break at 20; 20..80 whole; break at 80;
+  // 80..150 narrowed to the view's end; the break at 150 and the tangent 150..200 lie past the end.
+  struct Row {
+    int index;
+    double start, end;
+  };
+  const Row rows[] = {{0, 0, 20}, {1, 20, 20}, {2, 20, 80}, {3, 80, 80}, {4, 80, 100}};
+  ASSERT_EQ(e.kinds.length(), int(std::size(rows)));
+  for (int k = 0; k < e.kinds.length(); ++k) {
+    EXPECT_EQ(e.indices[k], rows[k].index) << k;
+    EXPECT_NEAR(e.starts[k], rows[k].start, 1e-6) << k;
+    EXPECT_NEAR(e.ends[k], rows[k].end, 1e-6) << k;
+  }
+  const Breaks b = breaks();
+  ASSERT_EQ(b.stations.length(), 2);
+  EXPECT_NEAR(b.stations[0], 20, 1e-6);
+  EXPECT_NEAR(b.stations[1], 80, 1e-6);
+  EXPECT_EQ(b.indices[1], 3);
+}
+
+TEST_F(BandHGDataTest, ElementBeyondBothViewEndsSpansTheView) {
+  const AcDbObjectId view = addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100); });
+  const AcDbObjectId band = addPlanAlignment(2, [](PlanBuilder& b) { b.tangent(250); });
+  movePlan(band, AcGeVector2d(-50, 5));
+  holdBand(band);
+  holdView(view);
+  Elements e = elements();
+  ASSERT_EQ(e.kinds.length(), 1);
+  EXPECT_NEAR(e.starts[0], 0, 1e-9);
+  EXPECT_NEAR(e.ends[0], 100, 1e-9);
+}
+
+TEST_F(BandHGDataTest, ElementBeyondOneViewEndIsDropped) {
+  const AcDbObjectId view = addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100); });
+  const AcDbObjectId band = addPlanAlignment(2, [](PlanBuilder& b) { b.tangent(50); });
+  movePlan(band, AcGeVector2d(150, 5));
+  holdBand(band);
+  holdView(view);
+  EXPECT_EQ(elements().kinds.length(), 0);
+}
+
+// A tangent of 100, a right arc R 100 of length 50, a tangent of 100, PIs numbered from 7.
+void fillArcPlan(PlanBuilder& b) { b.tangent(100).curve(100, 50, true).tangent(100); }
+
+TEST_F(BandHGDataTest, ArcValuesFollowTheClosedFormulas) {
+  holdBand(addPlanAlignment(1, fillArcPlan, 7));
+  const double r = 100, a = 0.5, t = r * std::tan(a / 2);
+  struct Row {
+    const ACHAR* name;
+    double expected;
+  };
+  const Row rows[] = {{u"Радиус", r},
+                      {u"Кривая - Длина", 50},
+                      {u"Угол кривой", a},
+                      {u"Кривизна", 0.01},
+                      {u"Тангенс", t},
+                      {u"Длина хорды", 2 * r * std::sin(a / 2)},
+                      {u"Домер", 2 * t - 50},
+                      {u"Биссектриса", r * (1 / std::cos(a / 2) - 1)},
+                      {u"ВУ - Пикет", 100 + t},
+                      {u"ВУ - Восток", 100 + t},
+                      {u"ВУ - Север", 0},
+                      {u"ВУ кривой - Восток", 100 + t},
+                      {u"ВУ - Угол поворота", a},
+                      {u"ВУ - Радиус", r},
+                      {u"ВУ - Длина", 50},
+                      {u"ВУ - Кривизна", 0.01},
+                      {u"ВУ - Тангенс", t},
+                      {u"ВУ - Длина хорды", 2 * r * std::sin(a / 2)},
+                      {u"ВУ - Домер", 2 * t - 50},
+                      {u"ВУ - Биссектриса", r * (1 / std::cos(a / 2) - 1)},
+                      {u"Центр - Восток", 100},
+                      {u"Кривая - Центр - Север", -100},
+                      {u"Начало - Восток", 100},
+                      {u"Конец полной кривой - Восток", 100 + r * std::sin(a)},
+                      {u"Кривая - Конец - Север", -r * (1 - std::cos(a))}};
+  for (const Row& row : rows) EXPECT_NEAR(number(1, row.name), row.expected, 1e-6) << CStringA(row.name);
+  // The hand values of the arc R 100, length 50.
+  EXPECT_NEAR(number(1, u"Тангенс"), 25.534192, 1e-6);
+  EXPECT_NEAR(number(1, u"Длина хорды"), 49.480792, 1e-6);
+  EXPECT_NEAR(number(1, u"Биссектриса"), 3.208502, 1e-6);
+  EXPECT_NEAR(number(1, u"Домер"), 1.068384, 1e-6);
+}
+
+TEST_F(BandHGDataTest, CurvePINumberIsThePIListNumber) {
+  holdBand(addPlanAlignment(1, fillArcPlan, 7));
+  COleVariant v;
+  ASSERT_EQ(value(1, u"ВУ - Номер", v), 1);
+  ASSERT_EQ(v.vt, VT_I4);
+  EXPECT_EQ(v.lVal, 7);
+  ASSERT_EQ(value(1, u"ВУ - Сторона поворота", v), 1);
+  EXPECT_EQ(CString(v.bstrVal), CString(u"Вправо"));
+  ASSERT_EQ(value(1, u"Кривая - Начало - Пикет", v), 1);
+  EXPECT_EQ(v.vt, VT_BSTR);
+}
+
+TEST_F(BandHGDataTest, UnknownNamesAndMissingValuesAnswerZeroAndLeaveTheValue) {
+  // A compound curve (two right arcs back to back) has no single circular curve.
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100).curve(100, 30, true).curve(200, 30, true).tangent(100); }));
+  const Groups g = groups();
+  ASSERT_EQ(g.kinds.length(), 1);
+  EXPECT_EQ(g.kinds[0], RvPf::BandHG_MultiCurve);
+  for (const ACHAR* name : {u"ВУ - Кривизна", u"ВУ - Радиус", u"ВУ - Биссектриса", u"Нет такого значения",
+                            u"Длина предыдущей клотоиды"}) {
+    COleVariant v(3.5);
+    EXPECT_EQ(value(1, name, v), 0) << CStringA(name);
+    EXPECT_EQ(v.dblVal, 3.5) << CStringA(name);
+  }
+  for (int index : {0, 3}) {
+    COleVariant v(3.5);
+    EXPECT_EQ(value(index, u"Нет такого значения", v), 0);
+    EXPECT_EQ(v.dblVal, 3.5);
+  }
+}
+
+TEST_F(BandHGDataTest, TangentValuesAndElevations) {
+  holdBand(addPlanAlignment(1, fillArcPlan));
+  const HalfGradeProfile grade;
+  struct Row {
+    const ACHAR* name;
+    double expected;
+  };
+  const Row rows[] = {{u"Длина", 100},
+                      {u"Полная длина", 100},
+                      {u"Начало полной прямой - Восток", 0},
+                      {u"Конец - Восток", 100},
+                      {u"Начало - Отметка - Профиль 1", 10},
+                      {u"Середина - Отметка - Профиль 1", 35},
+                      {u"Конец - Отметка - Профиль 1", 60}};
+  for (const Row& row : rows) {
+    COleVariant v;
+    ASSERT_EQ(value(0, row.name, v, &grade), 1) << CStringA(row.name);
+    EXPECT_NEAR(v.dblVal, row.expected, 1e-9) << CStringA(row.name);
+  }
+  COleVariant v;
+  ASSERT_EQ(value(0, u"Начало - Отметка - Профиль 2", v, &grade), 1);
+  EXPECT_EQ(v.dblVal, kNone);
+}
+
+TEST_F(BandHGDataTest, SpiralValuesWithPrefixes) {
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) {
+    b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).spiral(200, kInf, 40, true).tangent(100);
+  }));
+  // A clothoid from straight to R over L turns by L / (2 R).
+  for (const ACHAR* name : {u"Длина", u"Клотоида 1 - Длина", u"Клотоида 2 - Длина"})
+    EXPECT_NEAR(number(1, name), 40, 1e-6) << CStringA(name);
+  EXPECT_NEAR(number(1, u"Угол поворота"), 40.0 / 400.0, 1e-6);
+  EXPECT_NEAR(std::fabs(number(1, u"Точка стыка - Радиус")), 200, 1e-6);
+  EXPECT_NEAR(std::fabs(number(1, u"Клотоида 2 - Точка стыка - Радиус")), 200, 1e-6);
+  EXPECT_NEAR(number(1, u"Начало - Восток"), 100, 1e-9);
+  // Values of the spiral-curve-spiral group.
+  const Groups g = groups();
+  ASSERT_EQ(g.kinds.length(), 1);
+  const RvRsAlignmentPlan::PIInfo& record = g.records[g.recordIndices[0]];
+  COleVariant v;
+  ASSERT_EQ(RvMtProfile::getAlignmentBandHG_PI_Value(record, CString(u"ВУ - Радиус"), v, nullptr), 1);
+  EXPECT_NEAR(std::fabs(v.dblVal), 200, 1e-9);
+  ASSERT_EQ(RvMtProfile::getAlignmentBandHG_PI_Value(record, CString(u"ВУ - Длина"), v, nullptr), 1);
+  EXPECT_NEAR(v.dblVal, 130, 1e-6);
+  ASSERT_EQ(RvMtProfile::getAlignmentBandHG_PI_Value(record, CString(u"Начало - Восток"), v, nullptr), 1);
+  EXPECT_NEAR(v.dblVal, 100, 1e-9);
+  ASSERT_EQ(RvMtProfile::getAlignmentBandHG_PI_Value(record, CString(u"ВУ - Кривизна"), v, nullptr), 1);
+  EXPECT_NEAR(std::fabs(v.dblVal), 1.0 / 200, 1e-12);
+  v = COleVariant(3.5);
+  EXPECT_EQ(RvMtProfile::getAlignmentBandHG_PI_Value(record, CString(u"Нет такого значения"), v, nullptr), 0);
+  EXPECT_EQ(v.dblVal, 3.5);
+}
+
+TEST_F(BandHGDataTest, BreakValues) {
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100).breakBy(0.3, true).tangent(50); }));
+  const HalfGradeProfile grade;
+  EXPECT_NEAR(number(1, u"Восток"), 100, 1e-9);
+  EXPECT_NEAR(number(1, u"Север"), 0, 1e-9);
+  EXPECT_NEAR(std::fabs(number(1, u"Угол поворота")), 0.3, 1e-9);
+  COleVariant v;
+  ASSERT_EQ(value(1, u"Отметка - Профиль 1", v, &grade), 1);
+  EXPECT_NEAR(v.dblVal, 60, 1e-9);
+  ASSERT_EQ(value(1, u"Пикет", v), 1);
+  EXPECT_EQ(v.vt, VT_BSTR);
+}
+
+}  // namespace rvpfhgtest
