@@ -81,6 +81,11 @@ public:
   ~RvDbProfileViewBandStyleHG() override;
   RvDbProfileViewBandStyleHG& operator=(const RvDbProfileViewBandStyleHG& other);
 
+  // Fills the layouts of a new style with their factory components (the group layouts stay empty).
+  void createDefault() override;
+  // Gives each empty spiral-position layout its factory length text.
+  void updateDefaultCurve();
+
   AcRxObject* clone() const override;
   // Another class of object is refused with eNotThatKindOfClass.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;

@@ -11,6 +11,8 @@
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvRsDisplayStyle.h"
+#include "RvRsLabelEntityLine.h"
+#include "RvRsLabelEntityText.h"
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
 #include "afxdisp.h"
@@ -638,6 +640,121 @@ TEST_F(BandStyleHGTest, PIValuesFromTheDrawingState) {
   v = COleVariant(3.5);
   EXPECT_EQ(HG::layout_FeatureGetValue(CString(u"Кривая - Радиус"), v, nullptr), 0);
   EXPECT_EQ(v.dblVal, 3.5);
+}
+
+// The factory components: layout, component name, whether a text, contents (texts), anchor point,
+// height, offset Y and attachment (texts); start X and end Y offsets (lines).
+struct DefaultRow {
+  HG::LayoutKind layout;
+  const ACHAR* name;
+  bool text;
+  const ACHAR* contents;
+  unsigned anchor;
+  double height, offsetY;
+  unsigned attachment;
+};
+constexpr const ACHAR* kDefLength = u"<[Длина(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]>";
+constexpr const ACHAR* kDefSpiral = u"l-<[Длина(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]>";
+constexpr const ACHAR* kDefCurve =
+    u"Y-<[ВУ - Угол поворота(Uan_deg|Fan_dms_s|P4|Rn|Sd|Ap|Ey|Of)]> P-<[Радиус(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]>\n"
+    u"K-<[Длина(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]> T-<[Тангенс(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]>";
+constexpr const ACHAR* kDefBreak = u"Y - <[Угол поворота(Uan_deg|Fan_dms_s|P4|Rn|Sn|Ap|En|Of)]>";
+constexpr const ACHAR* kDefPI = u"<[ВУ - Угол поворота(Uan_deg|Fan_dms_s|P2|Rn|Sn|Ap|En|Of)]>";
+const DefaultRow kDefaultRows[] = {
+    {HG::kLayoutTangent, u"Длина (Текст)", true, kDefLength, 84, 3.0, -1.0, 1},
+    {HG::kLayoutTangent, u"Азимут (Текст)", true, u"<[Направление(Uan_deg|Fan_dms_s|Mms_a|P4|Rn|Sn|Ap|Ey|Of)]>", 84,
+     3.0, 1.0, 7},
+    {HG::kLayoutSpiralPlus_T_C, u"Длина (Текст)", true, kDefSpiral, 1091, 2.0, 1.0, 7},
+    {HG::kLayoutCurvePlus, u"Показатели (Текст)", true, kDefCurve, 1091, 2.0, -2.0, 1},
+    {HG::kLayoutSpiralPlus_C_T, u"Длина (Текст)", true, kDefSpiral, 1091, 2.0, 1.0, 7},
+    {HG::kLayoutSpiralMinus_T_C, u"Длина (Текст)", true, kDefSpiral, 1091, 2.0, 1.0, 7},
+    {HG::kLayoutCurveMinus, u"Показатели (Текст)", true, kDefCurve, 1091, 2.0, 2.0, 7},
+    {HG::kLayoutSpiralMinus_C_T, u"Длина (Текст)", true, kDefSpiral, 1091, 2.0, 1.0, 7},
+    {HG::kLayoutSpiralPlus_C_C, u"Длина (Текст)", true, kDefSpiral, 1091, 2.0, -1.0, 1},
+    {HG::kLayoutSpiralMinus_C_C, u"Длина (Текст)", true, kDefSpiral, 1091, 2.0, 1.0, 7},
+    {HG::kLayoutBreakLeft, u"Угол излома (Текст)", true, kDefBreak, 84, 2.6, -2.0, 1},
+    {HG::kLayoutBreakRight, u"Угол излома (Текст)", true, kDefBreak, 84, 2.6, 2.0, 7},
+    {HG::kLayoutPI_Left, u"Линия поворота (1)", false, nullptr, 84, -3.0, 5.0, 0},
+    {HG::kLayoutPI_Left, u"Линия поворота (2)", false, nullptr, 84, 3.0, 5.0, 0},
+    {HG::kLayoutPI_Left, u"Угол поворота (Текст)", true, kDefPI, 84, 2.6, -2.0, 1},
+    {HG::kLayoutPI_Right, u"Линия поворота (1)", false, nullptr, 84, -3.0, -5.0, 0},
+    {HG::kLayoutPI_Right, u"Линия поворота (2)", false, nullptr, 84, 3.0, -5.0, 0},
+    {HG::kLayoutPI_Right, u"Угол поворота (Текст)", true, kDefPI, 84, 2.6, 2.0, 7},
+    {HG::kLayoutSpiralStart, u"Длина (Текст)", true, kDefSpiral, 1091, 2.0, 1.0, 7},
+    {HG::kLayoutSpiralMiddle, u"Длина (Текст)", true, kDefSpiral, 1091, 2.0, 1.0, 7},
+    {HG::kLayoutSpiralEnd, u"Длина (Текст)", true, kDefSpiral, 1091, 2.0, 1.0, 7},
+};
+
+void expectFactoryComponents(HG& style) {
+  std::vector<int> expectedCount(HG::kLayoutCount, 0);
+  for (const DefaultRow& row : kDefaultRows) ++expectedCount[row.layout];
+  for (int k = 0; k < HG::kLayoutCount; ++k)
+    EXPECT_EQ(style.layoutAt(HG::LayoutKind(k)).count(), expectedCount[k]) << k;
+  std::vector<int> seen(HG::kLayoutCount, 0);
+  for (const DefaultRow& row : kDefaultRows) {
+    RvRsLabelLayout& layout = style.layoutAt(row.layout);
+    RvRsLabelEntity* entity = layout.at(seen[row.layout]++);
+    ASSERT_NE(entity, nullptr) << CStringA(row.name);
+    EXPECT_EQ(entity->name(), CString(row.name));
+    if (row.text) {
+      auto* text = dynamic_cast<RvRsLabelEntityText*>(entity);
+      ASSERT_NE(text, nullptr) << CStringA(row.name);
+      EXPECT_EQ(text->contents().value(), CString(row.contents)) << CStringA(row.name);
+      EXPECT_EQ(text->anchorEntity().value(), CString(u"<ОБЪЕКТ>"));
+      EXPECT_EQ(text->anchorPoint().value(), row.anchor);
+      EXPECT_EQ(text->height().value(), row.height);
+      EXPECT_EQ(text->offsetX().value(), 0.0);
+      EXPECT_EQ(text->offsetY().value(), row.offsetY);
+      EXPECT_EQ(text->attachment().value(), row.attachment);
+      EXPECT_EQ(text->color().value().colorIndex(), 7);
+    } else {
+      auto* line = dynamic_cast<RvRsLabelEntityLine*>(entity);
+      ASSERT_NE(line, nullptr) << CStringA(row.name);
+      EXPECT_EQ(line->startPointAnchorEntity().value(), CString(u"<ОБЪЕКТ>"));
+      EXPECT_EQ(line->endPointAnchorEntity().value(), CString(u"<ОБЪЕКТ>"));
+      EXPECT_EQ(line->startPointAnchorPoint().value(), row.anchor);
+      EXPECT_EQ(line->endPointAnchorPoint().value(), row.anchor);
+      EXPECT_TRUE(line->useEndPointAnchor().value());
+      EXPECT_EQ(line->startPointXOffset().value(), row.height);
+      EXPECT_EQ(line->startPointYOffset().value(), 0.0);
+      EXPECT_EQ(line->endPointXOffset().value(), 0.0);
+      EXPECT_EQ(line->endPointYOffset().value(), row.offsetY);
+      EXPECT_EQ(line->color().value().colorIndex(), 7);
+    }
+  }
+}
+
+TEST_F(BandStyleHGTest, FactoryComponentsFillSixteenLayouts) {
+  HG style;
+  style.createDefault();
+  EXPECT_EQ(std::size(kDefaultRows), 21u);
+  expectFactoryComponents(style);
+  // A second call gives the same components, not more.
+  style.createDefault();
+  expectFactoryComponents(style);
+  // The curve summary has one line break, before "K-".
+  const CString summary = static_cast<RvRsLabelEntityText*>(style.layoutCurvePlus().at(0))->contents().value();
+  EXPECT_EQ(summary.Find(u'\n'), summary.Find(u"K-") - 1);
+  EXPECT_EQ(summary.Find(u'\n', summary.Find(u'\n') + 1), -1);
+}
+
+TEST_F(BandStyleHGTest, UpdateDefaultCurveFillsOnlyEmptySpiralPositions) {
+  HG style;
+  auto* own = new RvRsLabelEntityText;
+  own->setName(u"Своя");
+  ASSERT_TRUE(style.layoutSpiralMiddle().append(own));
+  style.updateDefaultCurve();
+  EXPECT_EQ(style.layoutSpiralStart().count(), 1);
+  EXPECT_EQ(style.layoutSpiralMiddle().count(), 1);
+  EXPECT_EQ(style.layoutSpiralMiddle().at(0)->name(), CString(u"Своя"));
+  EXPECT_EQ(style.layoutSpiralEnd().count(), 1);
+  EXPECT_EQ(style.layoutSpiralEnd().at(0)->name(), CString(u"Длина (Текст)"));
+  style.updateDefaultCurve();
+  EXPECT_EQ(style.layoutSpiralStart().count(), 1);
+  HG factory;
+  factory.createDefault();
+  factory.updateDefaultCurve();
+  expectFactoryComponents(factory);
 }
 
 }  // namespace rvpfhgstyletest
