@@ -157,6 +157,13 @@ bool hgTurnsRight(const RvRsAlignmentPlan& plan, int index) {
 }
 }  // namespace
 
+double RvMtProfile::stationBandHGToView(double station) {
+  RvDbAlignment* alignment = s_alignmentBandHG.object;
+  if (alignment == nullptr) return station;
+  const HGCarry carry = hgCarryFor(alignment, s_alignmentView.object);
+  return carry.active() ? carry.convert(station) : station;
+}
+
 CString RvMtProfile::descriptionPIBandHG(int index) {
   RvDbAlignment* alignment = s_alignmentBandHG.object;
   if (alignment == nullptr || index < 0) return CString();

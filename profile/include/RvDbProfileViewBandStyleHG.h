@@ -4,6 +4,7 @@
 // three (graph, labels by kind, projected form), the settings of the graph and of the projected form,
 // and files them at version 10, converting styles of every older version.
 #include <array>
+#include <vector>
 
 #include "RvDbProfileViewBandStyle.h"
 #include "RvMtProfile.h"
@@ -11,7 +12,10 @@
 #include "gelnsg2d.h"
 
 class AcGeVector2d;
+class AcGiWorldDraw;
+class RvDbProfileView;
 class RvRsLabelEntity;
+class RvRsStyleSelector;
 
 class RvDbProfileViewBandStyleHG : public RvDbProfileViewBandStyle {
 public:
@@ -179,6 +183,20 @@ public:
   double graphCurveShift();
   void setGraphCurveShift(double shift);
 
+  // Draws the band over the stations from .. to above the bottom ordinate: the full form by the
+  // draw-label mode (the projected form is not drawn). Nothing without the band's alignment in the
+  // drawing context or outside a 2D view (0).
+  int drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, const RvPfElevationSource* profile1,
+               const RvPfElevationSource* profile2, double from, double to, RvRsStyleSelector* selector);
+  // The full forms: graph, element ticks, element, PI, break and group labels. 1 when the element pass
+  // ran or was not needed, 0 when nothing could be drawn.
+  int drawBandFullExtend(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
+                         const RvPfElevationSource* profile1, const RvPfElevationSource* profile2,
+                         RvRsStyleSelector* selector, double from, double to);
+  int drawBandFullSimple(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
+                         const RvPfElevationSource* profile1, const RvPfElevationSource* profile2,
+                         RvRsStyleSelector* selector, double from, double to);
+
   // Label callbacks of the layouts' feature data; they read layout_data.
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
   static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
@@ -189,6 +207,11 @@ public:
 
 protected:
   void updateDisplayStyleForDrawLabelMode() override;
+  // The graph piece of the element between xStart and xEnd of layout_data; previous and next are the
+  // neighbours' kinds (-1 for none).
+  void drawFullBandGrahp(AcGiWorldDraw* worldDraw, int kind, int previous, int next);
+  // The element's line in the graph for the graph locations of its labels.
+  void calculateGrahpSegment(int kind, int previous, int next);
   void connectToTangentLayout(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
   void connectToCurveLayout(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
   void connectToSpiralLayout(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
@@ -227,6 +250,16 @@ private:
   void completeDisplays();
   void insertDisplay(int index, const ACHAR* name, bool visible);
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  int drawBandFull(bool extended, AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
+                   const RvPfElevationSource* profile1, const RvPfElevationSource* profile2,
+                   RvRsStyleSelector* selector, double from, double to);
+  void drawPILabels(bool extended, AcGiWorldDraw* worldDraw, RvDbProfileView* view, double from, double to);
+  void drawBreakLabels(AcGiWorldDraw* worldDraw, RvDbProfileView* view, double from, double to);
+  int drawElements(bool extended, AcGiWorldDraw* worldDraw, RvDbProfileView* view, RvRsStyleSelector* selector,
+                   double from, double to, const std::vector<int>& drawnGroups);
+  // Draws the layout in its display component when that is visible for the view.
+  void drawLayoutIn(AcGiWorldDraw* worldDraw, RvDbProfileView* view, RvRsDisplayStyle* display,
+                    RvRsLabelLayout& layout);
 
   std::array<RvRsLabelLayout, kLayoutCount> mLayouts;
   Settings mSettings;

@@ -80,6 +80,9 @@ public:
                                       const RvStValue* format, const RvPfElevationSource* profile1,
                                       const RvPfElevationSource* profile2);
   // One named value of a PI record's group; 1 when set, 0 when it has no such value or the slot is empty.
+  // A station of the band alignment in the view alignment's stationing (unchanged when the view shows
+  // the same alignment or none); -1e20 when it cannot be carried over.
+  static double stationBandHGToView(double station);
   // The band alignment's description of PI index (0 the start); empty where the alignment's list of
   // descriptions does not reach.
   static CString descriptionPIBandHG(int index);

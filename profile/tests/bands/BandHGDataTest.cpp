@@ -5,18 +5,28 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 #include <iterator>
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
 #include "RvDbAlignment.h"
+#include "RvDbProfileView.h"
+#include "RvDbProfileViewBandStyleHG.h"
 #include "RvMtProfile.h"
+#include "RvRsDisplayStyle.h"
+#include "girecord.h"
+#include "rxboiler.h"
 #include "afxdisp.h"
 #include "plan/RvRsPlanEntityBreak.h"
 #include "plan/RvRsPlanEntityCurve.h"
 #include "plan/RvRsPlanEntitySpiral.h"
 #include "plan/RvRsPlanEntitySwitch.h"
 #include "plan/RvRsPlanEntityTangent.h"
+#include "RvRsLabelEntity.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 
 namespace rvpfhgtest {
 
@@ -548,6 +558,221 @@ TEST_F(BandHGDataTest, BreakValues) {
   EXPECT_NEAR(v.dblVal, 60, 1e-9);
   ASSERT_EQ(value(1, u"Пикет", v), 1);
   EXPECT_EQ(v.vt, VT_BSTR);
+}
+
+// The full drawing of the band over a view of stations 0 to 500.
+class BandHGDrawTest : public BandHGDataTest {
+protected:
+  static void SetUpTestSuite() {
+    rvpfviewtest::registerViewClasses();
+    RvDbProfileViewBandStyleHG::rxInit();
+    acrxBuildClassHierarchy();
+  }
+  void SetUp() override {
+    BandHGDataTest::SetUp();
+    view.setStationElevation(0, 0, 500, 50);
+  }
+  void TearDown() override {
+    RvDbProfileViewBandStyleHG::layout_data = RvDbProfileViewBandStyleHG::LayoutData();
+    BandHGDataTest::TearDown();
+  }
+  double x(double station) { return view.transToAcad(station, view.startElevation(), false).x; }
+  // Only the graph components shown.
+  static void graphOnly(RvDbProfileViewBandStyleHG& style) {
+    for (int i = 7; i <= 26; ++i) style.displayStyle2dAt(i)->setVisible(false);
+  }
+  // The two-point lines of the list.
+  static std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines(const RvGiDisplayList& list) {
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const RvGiPrimitive& p = list[i];
+      if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2) out.emplace_back(p.points[0], p.points[1]);
+    }
+    return out;
+  }
+  static bool hasLine(const std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& all, double x0, double y0, double x1,
+                      double y1) {
+    for (const auto& [a, b] : all) {
+      if (std::fabs(a.x - x0) < 1e-6 && std::fabs(a.y - y0) < 1e-6 && std::fabs(b.x - x1) < 1e-6 &&
+          std::fabs(b.y - y1) < 1e-6)
+        return true;
+    }
+    return false;
+  }
+  RvDbProfileView view;
+};
+
+TEST_F(BandHGDrawTest, GraphLevelsOfTangentsCurvesAndSpirals) {
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) {
+    b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).spiral(200, kInf, 40, true).tangent(50);
+    b.curve(100, 60, false).tangent(60);
+  }));
+  RvDbProfileViewBandStyleHG style;
+  graphOnly(style);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  const double bottom = -40;
+  ASSERT_EQ(style.drawBandFullExtend(context.worldDraw(), bottom, &view, nullptr, nullptr, nullptr, 0, 500), 1);
+  const auto all = lines(list);
+  // H 25, shift 0.2: tangents at bottom + 12.5, right curves at + 17.5, left curves at + 7.5.
+  const double ym = bottom + 12.5, up = bottom + 17.5, down = bottom + 7.5;
+  EXPECT_TRUE(hasLine(all, x(0), ym, x(100), ym));
+  EXPECT_TRUE(hasLine(all, x(100), ym, x(140), up));      // entry spiral
+  EXPECT_TRUE(hasLine(all, x(140), up, x(190), up));      // right curve, no connectors beside spirals
+  EXPECT_FALSE(hasLine(all, x(140), ym, x(140), up));
+  EXPECT_TRUE(hasLine(all, x(190), up, x(230), ym));      // exit spiral
+  EXPECT_TRUE(hasLine(all, x(230), ym, x(280), ym));
+  EXPECT_TRUE(hasLine(all, x(280), ym, x(280), down));    // left curve between tangents: both steps
+  EXPECT_TRUE(hasLine(all, x(340), ym, x(340), down));
+  EXPECT_TRUE(hasLine(all, x(280), down, x(340), down));
+  // Ticks are off by default.
+  EXPECT_FALSE(hasLine(all, x(100), bottom, x(100), bottom + 25));
+  style.displayGraphVerticalTick()->setVisible(true);
+  RvGiDisplayList withTicks;
+  RvGiRecordingContext tickContext(withTicks);
+  style.drawBandFullExtend(tickContext.worldDraw(), bottom, &view, nullptr, nullptr, nullptr, 0, 500);
+  EXPECT_TRUE(hasLine(lines(withTicks), x(100), bottom, x(100), bottom + 25));
+}
+
+TEST_F(BandHGDrawTest, RoundCurveNarrowerThanTwoShiftsHasNoLevelLine) {
+  // The view draws a station as half a drawing unit: a curve of 6 is 3 wide, narrower than 2 s = 10;
+  // one of 30 is 15 wide.
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100).curve(100, 6, true).tangent(100).curve(100, 30, true).tangent(50); }));
+  ASSERT_NEAR(x(106) - x(100), 3, 1e-9);
+  RvDbProfileViewBandStyleHG style;
+  graphOnly(style);
+  style.setGraphRoundCurve(true);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  style.drawBandFullExtend(context.worldDraw(), 0, &view, nullptr, nullptr, nullptr, 0, 500);
+  const auto all = lines(list);
+  EXPECT_FALSE(hasLine(all, x(100), 17.5, x(106), 17.5));
+  // The wide curve keeps its level between the quarter circles of radius s = 5.
+  EXPECT_TRUE(hasLine(all, x(206) + 5, 17.5, x(236) - 5, 17.5));
+  int arcs = 0;
+  for (size_t i = 0; i < list.size(); ++i) arcs += list[i].kind == RvGiPrimitive::kArc ? 1 : 0;
+  EXPECT_EQ(arcs, 2);
+}
+
+TEST_F(BandHGDrawTest, ElementSpanningTheRangeIsClipped) {
+  // One tangent from -100 to 900 runs past both ends of the drawn range.
+  const AcDbObjectId id = addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(1000); });
+  movePlan(id, AcGeVector2d(-100, 0));
+  holdBand(id);
+  RvDbProfileViewBandStyleHG style;
+  graphOnly(style);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  style.drawBandFullSimple(context.worldDraw(), 0, &view, nullptr, nullptr, nullptr, 50, 450);
+  EXPECT_TRUE(hasLine(lines(list), x(50), 12.5, x(450), 12.5));
+}
+
+TEST_F(BandHGDrawTest, GraphSegmentsForLabels) {
+  RvDbProfileViewBandStyleHG style;
+  struct SegmentProbe : RvDbProfileViewBandStyleHG {
+    using RvDbProfileViewBandStyleHG::calculateGrahpSegment;
+  };
+  auto& probe = static_cast<SegmentProbe&>(style);
+  RvDbProfileViewBandStyleHG::LayoutData& d = RvDbProfileViewBandStyleHG::layout_data;
+  d.yBottom = 0;
+  d.xStart = 100;
+  d.xEnd = 140;
+  struct Case {
+    int kind, previous, next;
+    bool round;
+    double p[2], q[2];
+  };
+  const Case cases[] = {{1, 0, 2, false, {100, 12.5}, {140, 17.5}},  {5, 0, 0, false, {100, 7.5}, {140, 7.5}},
+                        {2, 0, 0, true, {105, 17.5}, {135, 17.5}},   {2, 1, 3, true, {100, 17.5}, {140, 17.5}},
+                        {8, 5, 5, false, {100, 7.5}, {140, 7.5}},    {6, 5, 0, false, {100, 7.5}, {140, 12.5}}};
+  for (const Case& c : cases) {
+    style.setGraphRoundCurve(c.round);
+    probe.calculateGrahpSegment(c.kind, c.previous, c.next);
+    ASSERT_TRUE(d.graphSegmentValid) << c.kind;
+    EXPECT_EQ(d.graphSegment.startPoint(), AcGePoint2d(c.p[0], c.p[1])) << c.kind;
+    EXPECT_EQ(d.graphSegment.endPoint(), AcGePoint2d(c.q[0], c.q[1])) << c.kind;
+  }
+  probe.calculateGrahpSegment(0, -1, -1);
+  EXPECT_FALSE(d.graphSegmentValid);
+}
+
+TEST_F(BandHGDrawTest, WithoutTheBandAlignmentNothingIsDrawn) {
+  RvDbProfileViewBandStyleHG style;
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  EXPECT_EQ(style.drawBand(context.worldDraw(), 0, &view, nullptr, nullptr, 0, 500, nullptr), 0);
+  EXPECT_EQ(style.drawBandFullExtend(context.worldDraw(), 0, &view, nullptr, nullptr, nullptr, 0, 500), 0);
+  EXPECT_EQ(list.size(), 0u);
+}
+
+TEST_F(BandHGDrawTest, LabelsOfPIsAndGroupsCarryTheirOwnNumbers) {
+  // Two PIs numbered from 5: a left spiral-curve-spiral, then a single right arc.
+  holdBand(addPlanAlignment(
+      1,
+      [](PlanBuilder& b) {
+        b.tangent(100).spiral(kInf, 200, 40, false).curve(200, 50, false).spiral(200, kInf, 40, false);
+        b.tangent(100).curve(100, 50, true).tangent(100);
+      },
+      5));
+  RvDbProfileViewBandStyleHG style;
+  style.displayLabelComboSpiCurSpiMinus()->setVisible(true);
+  style.displayLabelPI_Left()->setVisible(true);
+  style.displayLabelPI_Right()->setVisible(true);
+  // A text of the PI number in the group and PI layouts.
+  for (RvRsLabelLayout* layout : {&style.layoutComboSpiCurSpiMinus(), &style.layoutPI_Right(), &style.layoutPI_Left()}) {
+    auto* text = new RvRsLabelEntityText;
+    text->setName(u"Номер");
+    text->contents().setValue(u"<[ВУ - Номер(Sn)]>");
+    text->anchorEntity().setValue(CString(kRvLabelObjectAnchor));
+    // Group layouts place their texts over a member: the middle of the curve.
+    text->anchorPoint().setValue(layout == &style.layoutComboSpiCurSpiMinus() ? 124u : 84u);
+    ASSERT_TRUE(layout->append(text));
+  }
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  ASSERT_EQ(style.drawBandFullExtend(context.worldDraw(), 0, &view, nullptr, nullptr, nullptr, 0, 500), 1);
+  std::vector<std::string> numbers;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind == RvGiPrimitive::kText) numbers.push_back(std::string(CStringA(CString(list[i].text.c_str()))));
+  }
+  // PI 5 (left), PI 6 (right), then the group label with its own PI's number, 5.
+  const std::vector<std::string> expected = {"5", "6", "5"};
+  EXPECT_EQ(numbers, expected);
+}
+
+TEST_F(BandHGDrawTest, FormsPlacePIsAtTheirOwnStations) {
+  holdBand(addPlanAlignment(1, fillArcPlan, 1));
+  RvDbProfileViewBandStyleHG style;
+  style.displayLabelPI_Right()->setVisible(true);
+  auto* text = new RvRsLabelEntityText;
+  text->setName(u"Номер");
+  text->contents().setValue(u"<[ВУ - Номер(Sn)]>");
+  text->anchorEntity().setValue(CString(kRvLabelObjectAnchor));
+  text->anchorPoint().setValue(84u);
+  text->attachment().setValue(4u);
+  ASSERT_TRUE(style.layoutPI_Right().append(text));
+  auto textX = [&](bool extended, bool curvePIs) {
+    style.setCurvePIVisibility(curvePIs);
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    extended ? style.drawBandFullExtend(context.worldDraw(), 0, &view, nullptr, nullptr, nullptr, 0, 500)
+             : style.drawBandFullSimple(context.worldDraw(), 0, &view, nullptr, nullptr, nullptr, 0, 500);
+    std::vector<double> xs;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i].kind == RvGiPrimitive::kText) xs.push_back(list[i].position.x);
+    }
+    return xs;
+  };
+  // The arc R 100, length 50 from station 100: its PI lies R tan(1/4) along the incoming tangent, the
+  // nearest plan point to it at the middle of the arc, 125.
+  const std::vector<double> extended = textX(true, true);
+  const std::vector<double> simple = textX(false, true);
+  ASSERT_EQ(extended.size(), 1u);
+  ASSERT_EQ(simple.size(), 1u);
+  EXPECT_NE(extended[0], simple[0]);
+  EXPECT_NEAR(simple[0] - extended[0], x(100 + 100 * std::tan(0.25)) - x(125), 1e-3);
+  // A PI whose group holds a circular curve is labelled only while curve PIs are shown.
+  EXPECT_EQ(textX(true, false).size(), 0u);
 }
 
 }  // namespace rvpfhgtest
