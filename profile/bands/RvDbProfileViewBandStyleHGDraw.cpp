@@ -121,7 +121,9 @@ int RvDbProfileViewBandStyleHG::drawBand(AcGiWorldDraw* worldDraw, double bottom
                                          double from, double to, RvRsStyleSelector* selector) {
   assertReadEnabled();
   if (RvMtProfile::alignmentBandHG() == nullptr || view == nullptr) return 0;
-  if (mSettings.useProjectGraphic) return 0;
+  if (mSettings.useProjectGraphic) {
+    return drawBandProj(worldDraw, bottom, view, RvMtProfile::alignmentBandHG()->plan(), from, to);
+  }
   if (drawLabelMode() != RvPf::kDrawLabelMode0)
     return drawBandFullExtend(worldDraw, bottom, view, profile1, profile2, selector, from, to);
   return drawBandFullSimple(worldDraw, bottom, view, profile1, profile2, selector, from, to);

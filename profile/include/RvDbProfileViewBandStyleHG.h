@@ -183,9 +183,9 @@ public:
   double graphCurveShift();
   void setGraphCurveShift(double shift);
 
-  // Draws the band over the stations from .. to above the bottom ordinate: the full form by the
-  // draw-label mode (the projected form is not drawn). Nothing without the band's alignment in the
-  // drawing context or outside a 2D view (0).
+  // Draws the band over the stations from .. to above the bottom ordinate: the projected form when set,
+  // else the full form by the draw-label mode. Nothing without the band's alignment in the drawing
+  // context or outside a 2D view (0).
   int drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, const RvPfElevationSource* profile1,
                const RvPfElevationSource* profile2, double from, double to, RvRsStyleSelector* selector);
   // The full forms: graph, element ticks, element, PI, break and group labels. 1 when the element pass
@@ -196,6 +196,12 @@ public:
   int drawBandFullSimple(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
                          const RvPfElevationSource* profile1, const RvPfElevationSource* profile2,
                          RvRsStyleSelector* selector, double from, double to);
+
+  // The projected form's schematic of the plan over the band range: tangents and spirals on the middle
+  // line, curves as bumps or half ellipses above (right) or below (left) it. 1 when the plan has
+  // elements, 0 when it has none.
+  int drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, const RvRsAlignmentPlan& plan,
+                   double from, double to);
 
   // Label callbacks of the layouts' feature data; they read layout_data.
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);

@@ -775,4 +775,57 @@ TEST_F(BandHGDrawTest, FormsPlacePIsAtTheirOwnStations) {
   EXPECT_EQ(textX(true, false).size(), 0u);
 }
 
+TEST_F(BandHGDrawTest, ProjectedSchematicBumpsAndHalfEllipses) {
+  // H 10: a curve drawn 5 long (L = H/2) is a bump, one drawn 4 long a half ellipse, below the line
+  // for a left curve. The view draws a station as half a drawing unit.
+  const AcDbObjectId id = addPlanAlignment(1, [](PlanBuilder& b) {
+    b.tangent(100).curve(100, 8, false).tangent(100).curve(100, 10, true).tangent(50);
+  });
+  holdBand(id);
+  RvDbProfileViewBandStyleHG style;
+  style.setHeight(10);
+  style.setUseProjectGraphic(true);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  const double bottom = -20, m = bottom + 5;
+  ASSERT_EQ(style.drawBand(context.worldDraw(), bottom, &view, nullptr, nullptr, 0, 500, nullptr), 1);
+  const auto all = lines(list);
+  EXPECT_TRUE(hasLine(all, x(0), m, x(100), m));
+  EXPECT_TRUE(hasLine(all, x(108), m, x(208), m));
+  EXPECT_TRUE(hasLine(all, x(218), m, x(268), m));
+  std::vector<const RvGiPrimitive*> arcs;
+  double lowest = m, highest = m;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const RvGiPrimitive& p = list[i];
+    if (p.kind == RvGiPrimitive::kArc) arcs.push_back(&p);
+    for (const AcGePoint3d& point : p.points) {
+      if (point.x > x(100) + 1e-9 && point.x < x(108) - 1e-9) lowest = std::min(lowest, point.y);
+      if (point.x > x(100) + 1e-9 && point.x < x(108) - 1e-9) highest = std::max(highest, point.y);
+    }
+  }
+  ASSERT_EQ(arcs.size(), 2u);
+  EXPECT_NEAR(arcs[0]->center.x, x(208) + 2.5, 1e-9);
+  EXPECT_NEAR(arcs[1]->center.x, x(218) - 2.5, 1e-9);
+  EXPECT_EQ(arcs[0]->radius, 2.5);
+  EXPECT_EQ(arcs[0]->startVector, AcGeVector3d(0, 1, 0));
+  EXPECT_EQ(arcs[1]->startVector, AcGeVector3d(1, 0, 0));
+  // The half ellipse of the left curve reaches H/4 below the middle line and never above it.
+  EXPECT_NEAR(lowest, m - 2.5, 1e-6);
+  EXPECT_LE(highest, m + 1e-9);
+}
+
+TEST_F(BandHGDrawTest, ProjectedElementSpanningTheRangeIsClipped) {
+  const AcDbObjectId id = addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(1000); });
+  movePlan(id, AcGeVector2d(-100, 0));
+  holdBand(id);
+  RvDbProfileViewBandStyleHG style;
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  RvDbAlignment* alignment = RvMtProfile::alignmentBandHG();
+  ASSERT_EQ(style.drawBandProj(context.worldDraw(), 0, &view, alignment->plan(), 50, 450), 1);
+  EXPECT_TRUE(hasLine(lines(list), x(50), 12.5, x(450), 12.5));
+  RvRsAlignmentPlan empty;
+  EXPECT_EQ(style.drawBandProj(context.worldDraw(), 0, &view, empty, 50, 450), 0);
+}
+
 }  // namespace rvpfhgtest
