@@ -365,7 +365,7 @@ TEST_F(BandStyleHGTest, OlderVersionsReadTheirFields) {
     HG read;
     ASSERT_EQ(readRecord(read, bytes, &db), Acad::eOk) << c.version;
     for (int k : c.layouts) EXPECT_EQ(layoutMark(read, k), k + 0.5) << c.version << " " << k;
-    EXPECT_NE(layoutMark(read, HG::kLayoutSpiralStart), HG::kLayoutSpiralStart + 0.5) << c.version;
+    EXPECT_NE(layoutMark(read, HG::kLayoutSpiralStart), int(HG::kLayoutSpiralStart) + 0.5) << c.version;
     EXPECT_EQ(read.curvePIVisibility(), c.curvePIVisibility) << c.version;
     EXPECT_EQ(read.drawComboOnly(), c.comboOnly) << c.version;
     EXPECT_FALSE(read.useProjectGraphic()) << c.version;
@@ -451,7 +451,9 @@ TEST_F(BandStyleHGTest, DamagedRecordsAreRefused) {
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     style.setGraphCurveShift(0.9);
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
-    if (prefix.size() > basePart) EXPECT_EQ(style.graphCurveShift(), 0.9) << prefix.size();
+    if (prefix.size() > basePart) {
+      EXPECT_EQ(style.graphCurveShift(), 0.9) << prefix.size();
+    }
     EXPECT_GE(style.displayStyle2dCount(), HG::kDisplayCount) << prefix.size();
   });
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
