@@ -17,6 +17,7 @@
 #include "RvMtProfile.h"
 #include "RvRsDisplayStyle.h"
 #include "girecord.h"
+#include "gisvg.h"
 #include "rxboiler.h"
 #include "afxdisp.h"
 #include "plan/RvRsPlanEntityBreak.h"
@@ -826,6 +827,37 @@ TEST_F(BandHGDrawTest, ProjectedElementSpanningTheRangeIsClipped) {
   EXPECT_TRUE(hasLine(lines(list), x(50), 12.5, x(450), 12.5));
   RvRsAlignmentPlan empty;
   EXPECT_EQ(style.drawBandProj(context.worldDraw(), 0, &view, empty, 50, 450), 0);
+}
+
+TEST_F(BandHGDrawTest, PicturesOfTheThreeForms) {
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) {
+    b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).spiral(200, kInf, 40, true).tangent(100);
+  }));
+  RvDbProfileViewBandStyleHG style;
+  style.createDefault();
+  style.displayGraphVerticalTick()->setVisible(true);
+  style.displayLabelPI_Right()->setVisible(true);
+  struct Form {
+    RvPf::ViewBandDrawLabelMode mode;
+    bool projected;
+    const char16_t* file;
+  };
+  for (const Form& form : {Form{RvPf::kDrawLabelMode0, false, u"band-hg-simple.svg"},
+                           Form{RvPf::kDrawLabelMode1, false, u"band-hg-extended.svg"},
+                           Form{RvPf::kDrawLabelMode1, true, u"band-hg-projected.svg"}}) {
+    style.setDrawLabelMode(form.mode);
+    style.setUseProjectGraphic(form.projected);
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    ASSERT_EQ(style.drawBand(context.worldDraw(), -30, &view, nullptr, nullptr, 0, 330, nullptr), 1);
+    int texts = 0;
+    for (size_t i = 0; i < list.size(); ++i) texts += list[i].kind == RvGiPrimitive::kText ? 1 : 0;
+    // The full forms label the tangents, the curve and the spirals; the projected schematic has no texts.
+    EXPECT_EQ(texts > 0, !form.projected);
+    const std::string svg = rvgiToSvg(list);
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_TRUE(rvgiWriteSvg(list, form.file));
+  }
 }
 
 }  // namespace rvpfhgtest
