@@ -400,6 +400,19 @@ TEST_F(BandHGDataTest, RangesCarriedIntoAnotherViewAlignment) {
   EXPECT_EQ(b.indices[1], 3);
 }
 
+TEST_F(BandHGDataTest, BandStationsCarriedIntoTheViewStationing) {
+  // The band starts 50 before the view along the same line: its station 100 is the view's 50. PIs of
+  // the extended drawing are carried the same way.
+  const AcDbObjectId view = addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100); });
+  const AcDbObjectId band = addPlanAlignment(2, [](PlanBuilder& b) { b.tangent(250); });
+  movePlan(band, AcGeVector2d(-50, 0));
+  holdBand(band);
+  EXPECT_EQ(RvMtProfile::stationBandHGToView(100), 100);  // no view alignment: unchanged
+  holdView(view);
+  EXPECT_NEAR(RvMtProfile::stationBandHGToView(100), 50, 1e-9);
+  EXPECT_EQ(RvMtProfile::stationBandHGToView(10), kNone);  // before the view alignment
+}
+
 TEST_F(BandHGDataTest, ElementBeyondBothViewEndsSpansTheView) {
   const AcDbObjectId view = addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100); });
   const AcDbObjectId band = addPlanAlignment(2, [](PlanBuilder& b) { b.tangent(250); });
