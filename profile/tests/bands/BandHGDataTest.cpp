@@ -865,12 +865,39 @@ TEST_F(BandHGDrawTest, PicturesOfTheThreeForms) {
     ASSERT_EQ(style.drawBand(context.worldDraw(), -30, &view, nullptr, nullptr, 0, 330, nullptr), 1);
     int texts = 0;
     for (size_t i = 0; i < list.size(); ++i) texts += list[i].kind == RvGiPrimitive::kText ? 1 : 0;
-    // The full forms label the tangents, the curve and the spirals; the projected schematic has no texts.
-    EXPECT_EQ(texts > 0, !form.projected);
+    // Every form writes the lengths of the tangents, the curve and the spirals.
+    EXPECT_GT(texts, 0);
     const std::string svg = rvgiToSvg(list);
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_TRUE(rvgiWriteSvg(list, form.file));
   }
+}
+
+TEST_F(BandHGDrawTest, ProjectedTextsFitTheBand) {
+  holdBand(addPlanAlignment(1, [](PlanBuilder& b) {
+    b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).spiral(200, kInf, 40, true).tangent(100);
+  }));
+  RvDbProfileViewBandStyleHG style;
+  style.setHeight(10);
+  style.setUseProjectGraphic(true);
+  style.setProjSpiralTextHeight(2.0);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  ASSERT_EQ(style.drawBand(context.worldDraw(), 0, &view, nullptr, nullptr, 0, 330, nullptr), 1);
+  // A spiral text of 2.0 would stand higher than H / 8 with its gap: it starts at (10 / 8) / 1.1.
+  std::vector<std::string> spiralTexts;
+  int texts = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind != RvGiPrimitive::kText) continue;
+    ++texts;
+    const std::string text = std::string(CStringA(CString(list[i].text.c_str())));
+    if (text.find("L1") != std::string::npos || text.find("L2") != std::string::npos) {
+      spiralTexts.push_back(text);
+      EXPECT_NEAR(list[i].height, 1.25 / 1.1, 1e-6) << text;
+    }
+  }
+  EXPECT_EQ(spiralTexts.size(), 2u);
+  EXPECT_GT(texts, 2);
 }
 
 }  // namespace rvpfhgtest
