@@ -197,9 +197,9 @@ public:
                          const RvPfElevationSource* profile1, const RvPfElevationSource* profile2,
                          RvRsStyleSelector* selector, double from, double to);
 
-  // The projected form's schematic of the plan over the band range: tangents and spirals on the middle
-  // line, curves as bumps or half ellipses above (right) or below (left) it. 1 when the plan has
-  // elements, 0 when it has none.
+  // The projected form over the band range: tangents and spirals on the middle line, curves as bumps or
+  // half ellipses above (right) or below (left) it, and the station, tangent, curve and spiral texts
+  // fitted into the band. 1 when the plan has elements, 0 when it has none.
   int drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, const RvRsAlignmentPlan& plan,
                    double from, double to);
 
