@@ -6,12 +6,15 @@
 // closes. The context also writes station texts and forwards the module's fillet requests.
 #include <vector>
 
+#include "RvPfBandHGTypes.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "dbid.h"
+#include "plan/RvRsAlignmentPlan.h"
 
 class AcGeCircArc2d;
 class AcGePoint2d;
+class COleVariant;
 class RvDbAlignment;
 class RvDbProfileView;
 class RvStStationEquations;
@@ -46,6 +49,45 @@ public:
   static int closeAlignmentBandHG();
   static RvDbAlignment* alignmentBandHG();
   static CString stationToStringBandHG(double station, const RvStValue* format);
+
+  // Gatherers of the horizontal-geometry band, on the alignment of its slot. Stations are plan stations
+  // of that alignment, carried into the view alignment's stationing when the view shows another one.
+  // Plan elements of the band kinds (tangents, curves, spirals, breaks) with their full-length ranges
+  // and plan indices; other elements are left out. 0 when the slot is empty.
+  static int getAlignmentBandHG_Elements(AcArray<int>& kinds, AcArray<double>& starts, AcArray<double>& ends,
+                                         AcArray<int>& indices);
+  // Breaks: plain station, turning side (1 right) and plan index. 0 when the slot is empty.
+  static int getAlignmentBandHG_Break(AcArray<double>& stations, AcArray<int>& clockwise, AcArray<int>& indices);
+  // PIs without the chain's ends: kind (10 left, 11 right), number, description and the plan indices of
+  // the curve and spirals of each PI's group (-1 where none). 0 when the slot is empty or there are none.
+  static int getAlignmentBandHG_PI_Data(AcArray<RvRsAlignmentPlan::PIInfo>& records, AcArray<int>& kinds,
+                                        AcArray<int>& numbers, AcArray<CString>& descriptions,
+                                        AcArray<int>& curves, AcArray<int>& entrySpirals,
+                                        AcArray<int>& exitSpirals);
+  // PI groups (spiral-curve-spiral, spiral-spiral, compound) with the ranges of their parts (-1e20 for
+  // a missing part); the records start with the chain's start record. The lists after the records are
+  // appended to. The number of records gathered is not 0 when any exist.
+  static int getAlignmentBandHG_PI_Array(AcArray<RvRsAlignmentPlan::PIInfo>& records, AcArray<int>& kinds,
+                                         AcArray<double>& groupStarts, AcArray<double>& groupEnds,
+                                         AcArray<int>& recordIndices, AcArray<double>& entryStarts,
+                                         AcArray<double>& entryEnds, AcArray<double>& curveStarts,
+                                         AcArray<double>& curveEnds, AcArray<double>& exitStarts,
+                                         AcArray<double>& exitEnds);
+  // One named value of the plan element at the index (the records those of getAlignmentBandHG_PI_Array).
+  // 1 when set; 0 when the element has no such value, the name is unknown or the slot is empty.
+  static int getAlignmentBandHG_Value(int index, const CString& name,
+                                      const AcArray<RvRsAlignmentPlan::PIInfo>& records, COleVariant& value,
+                                      const RvStValue* format, const RvPfElevationSource* profile1,
+                                      const RvPfElevationSource* profile2);
+  // One named value of a PI record's group; 1 when set, 0 when it has no such value or the slot is empty.
+  // A station of the band alignment in the view alignment's stationing (unchanged when the view shows
+  // the same alignment or none); -1e20 when it cannot be carried over.
+  static double stationBandHGToView(double station);
+  // The band alignment's description of PI index (0 the start); empty where the alignment's list of
+  // descriptions does not reach.
+  static CString descriptionPIBandHG(int index);
+  static int getAlignmentBandHG_PI_Value(const RvRsAlignmentPlan::PIInfo& record, const CString& name,
+                                         COleVariant& value, const RvStValue* format);
 
 protected:
   // One slot: the object held open for read, and the ids of the outer passes' objects to give back.

@@ -1,0 +1,32 @@
+// libFuzzer target: any bytes as the filed record of a horizontal-geometry band style. The reader must
+// refuse or take them without crashing; what it took is then written again and its components used.
+#include <cstddef>
+#include <cstdint>
+
+#include "RvDbProfileViewBandStyleHG.h"
+#include "RvRsDisplayStyle.h"
+#include "dbapserv.h"
+#include "dbfiler.h"
+
+void rvPresentationInitClasses();
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool registered = [] {
+    rvPresentationInitClasses();
+    RvDbProfileViewBandStyle::rxInit();
+    RvDbProfileViewBandStyleHG::rxInit();
+    acrxBuildClassHierarchy();
+    return true;
+  }();
+  (void)registered;
+  static AcDbDatabase* db = new AcDbDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(db);
+  RvDbProfileViewBandStyleHG style;
+  AcDbBinaryDwgFiler in(data, size, AcDb::kFileFiler, db);
+  if (style.dwgInFields(&in) != Acad::eOk) return 0;
+  (void)style.displayProjBordersLabel()->name();
+  style.setDrawLabelMode(RvPf::kDrawLabelMode0);
+  AcDbBinaryDwgFiler out(AcDb::kFileFiler, db);
+  style.dwgOutFields(&out);
+  return 0;
+}

@@ -1,0 +1,273 @@
+#pragma once
+// RvDbProfileViewBandStyleHG: the style of the horizontal-geometry band of a profile view. It owns 21
+// label layouts (one per element, group, break and PI kind), 30 display components besides the base's
+// three (graph, labels by kind, projected form), the settings of the graph and of the projected form,
+// and files them at version 10, converting styles of every older version.
+#include <array>
+#include <vector>
+
+#include "RvDbProfileViewBandStyle.h"
+#include "RvMtProfile.h"
+#include "RvRsLabelLayout.h"
+#include "gelnsg2d.h"
+
+class AcGeVector2d;
+class AcGiWorldDraw;
+class RvDbProfileView;
+class RvRsLabelEntity;
+class RvRsStyleSelector;
+
+class RvDbProfileViewBandStyleHG : public RvDbProfileViewBandStyle {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbProfileViewBandStyleHG);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 10;
+  static constexpr int kLayoutCount = 21;
+  static constexpr int kDisplayCount = 33;
+
+  // The layouts in registration (and filing) order.
+  enum LayoutKind : int {
+    kLayoutTangent,
+    kLayoutSpiralPlus_T_C,
+    kLayoutCurvePlus,
+    kLayoutSpiralPlus_C_T,
+    kLayoutSpiralMinus_T_C,
+    kLayoutCurveMinus,
+    kLayoutSpiralMinus_C_T,
+    kLayoutSpiralPlus_C_C,
+    kLayoutSpiralMinus_C_C,
+    kLayoutComboSpiCurSpiPlus,
+    kLayoutComboSpiCurSpiMinus,
+    kLayoutComboSpiSpiPlus,
+    kLayoutComboSpiSpiMinus,
+    kLayoutMultiCurve,
+    kLayoutSpiralStart,
+    kLayoutSpiralMiddle,
+    kLayoutSpiralEnd,
+    kLayoutBreakLeft,
+    kLayoutBreakRight,
+    kLayoutPI_Left,
+    kLayoutPI_Right,
+  };
+
+  // What the label callbacks read while the band is drawn: the labelled element, PI or group and the
+  // band's geometry. One state for all styles; each band drawing overwrites it.
+  struct LayoutData {
+    LayoutData();
+    Adesk::Int32 elementIndex = -1;
+    Adesk::Int32 curveIndex = -1;
+    Adesk::Int32 spiralInIndex = -1;
+    Adesk::Int32 spiralOutIndex = -1;
+    const RvPfElevationSource* profile1 = nullptr;
+    const RvPfElevationSource* profile2 = nullptr;
+    RvRsAlignmentPlan::PIInfo pi;
+    AcArray<RvRsAlignmentPlan::PIInfo> piArray;
+    Adesk::Int32 piNumber = 0;
+    CString piDescription;
+    double xStart = 0.0;
+    double xEnd = 0.0;
+    double yTop = 0.0;
+    double yBottom = 0.0;
+    double spiralInStartX = -1e20;
+    double spiralInEndX = -1e20;
+    double curveStartX = -1e20;
+    double curveEndX = -1e20;
+    double spiralOutStartX = -1e20;
+    double spiralOutEndX = -1e20;
+    bool graphSegmentValid = false;
+    AcGeLineSeg2d graphSegment;
+    bool graphReversed = false;
+    bool negateOffset = false;
+  };
+  static LayoutData layout_data;
+
+  RvDbProfileViewBandStyleHG();
+  RvDbProfileViewBandStyleHG(const RvDbProfileViewBandStyleHG& other);
+  ~RvDbProfileViewBandStyleHG() override;
+  RvDbProfileViewBandStyleHG& operator=(const RvDbProfileViewBandStyleHG& other);
+
+  // Fills the layouts of a new style with their factory components (the group layouts stay empty).
+  void createDefault() override;
+  // Gives each empty spiral-position layout its factory length text.
+  void updateDefaultCurve();
+
+  AcRxObject* clone() const override;
+  // Another class of object is refused with eNotThatKindOfClass.
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+  RvRsLabelLayout& layoutAt(LayoutKind kind) { return mLayouts[kind]; }
+  RvRsLabelLayout& layoutTangent() { return mLayouts[kLayoutTangent]; }
+  RvRsLabelLayout& layoutSpiralPlus_T_C() { return mLayouts[kLayoutSpiralPlus_T_C]; }
+  RvRsLabelLayout& layoutCurvePlus() { return mLayouts[kLayoutCurvePlus]; }
+  RvRsLabelLayout& layoutSpiralPlus_C_T() { return mLayouts[kLayoutSpiralPlus_C_T]; }
+  RvRsLabelLayout& layoutSpiralMinus_T_C() { return mLayouts[kLayoutSpiralMinus_T_C]; }
+  RvRsLabelLayout& layoutCurveMinus() { return mLayouts[kLayoutCurveMinus]; }
+  RvRsLabelLayout& layoutSpiralMinus_C_T() { return mLayouts[kLayoutSpiralMinus_C_T]; }
+  RvRsLabelLayout& layoutSpiralPlus_C_C() { return mLayouts[kLayoutSpiralPlus_C_C]; }
+  RvRsLabelLayout& layoutSpiralMinus_C_C() { return mLayouts[kLayoutSpiralMinus_C_C]; }
+  RvRsLabelLayout& layoutComboSpiCurSpiPlus() { return mLayouts[kLayoutComboSpiCurSpiPlus]; }
+  RvRsLabelLayout& layoutComboSpiCurSpiMinus() { return mLayouts[kLayoutComboSpiCurSpiMinus]; }
+  RvRsLabelLayout& layoutComboSpiSpiPlus() { return mLayouts[kLayoutComboSpiSpiPlus]; }
+  RvRsLabelLayout& layoutComboSpiSpiMinus() { return mLayouts[kLayoutComboSpiSpiMinus]; }
+  RvRsLabelLayout& layoutMultiCurve() { return mLayouts[kLayoutMultiCurve]; }
+  RvRsLabelLayout& layoutSpiralStart() { return mLayouts[kLayoutSpiralStart]; }
+  RvRsLabelLayout& layoutSpiralMiddle() { return mLayouts[kLayoutSpiralMiddle]; }
+  RvRsLabelLayout& layoutSpiralEnd() { return mLayouts[kLayoutSpiralEnd]; }
+  RvRsLabelLayout& layoutBreakLeft() { return mLayouts[kLayoutBreakLeft]; }
+  RvRsLabelLayout& layoutBreakRight() { return mLayouts[kLayoutBreakRight]; }
+  RvRsLabelLayout& layoutPI_Left() { return mLayouts[kLayoutPI_Left]; }
+  RvRsLabelLayout& layoutPI_Right() { return mLayouts[kLayoutPI_Right]; }
+
+  RvRsDisplayStyle* displayGraphVerticalTick() const { return displayStyle2dAt(3); }
+  RvRsDisplayStyle* displayGraphTangent() const { return displayStyle2dAt(4); }
+  RvRsDisplayStyle* displayGraphCurve() const { return displayStyle2dAt(5); }
+  RvRsDisplayStyle* displayGraphSpiral() const { return displayStyle2dAt(6); }
+  RvRsDisplayStyle* displayLabelTangent() const { return displayStyle2dAt(7); }
+  RvRsDisplayStyle* displayLabelSpiralPlus_T_C() const { return displayStyle2dAt(8); }
+  RvRsDisplayStyle* displayLabelCurvePlus() const { return displayStyle2dAt(9); }
+  RvRsDisplayStyle* displayLabelSpiralPlus_C_T() const { return displayStyle2dAt(10); }
+  RvRsDisplayStyle* displayLabelSpiralMinus_T_C() const { return displayStyle2dAt(11); }
+  RvRsDisplayStyle* displayLabelCurveMinus() const { return displayStyle2dAt(12); }
+  RvRsDisplayStyle* displayLabelSpiralMinus_C_T() const { return displayStyle2dAt(13); }
+  RvRsDisplayStyle* displayLabelSpiralPlus_C_C() const { return displayStyle2dAt(14); }
+  RvRsDisplayStyle* displayLabelSpiralMinus_C_C() const { return displayStyle2dAt(15); }
+  RvRsDisplayStyle* displayLabelComboSpiCurSpiPlus() const { return displayStyle2dAt(16); }
+  RvRsDisplayStyle* displayLabelComboSpiCurSpiMinus() const { return displayStyle2dAt(17); }
+  RvRsDisplayStyle* displayLabelComboSpiSpiPlus() const { return displayStyle2dAt(18); }
+  RvRsDisplayStyle* displayLabelComboSpiSpiMinus() const { return displayStyle2dAt(19); }
+  RvRsDisplayStyle* displayLabelMultiCurve() const { return displayStyle2dAt(20); }
+  RvRsDisplayStyle* displayLabelSpiralStart() const { return displayStyle2dAt(21); }
+  RvRsDisplayStyle* displayLabelSpiralMiddle() const { return displayStyle2dAt(22); }
+  RvRsDisplayStyle* displayLabelSpiralEnd() const { return displayStyle2dAt(23); }
+  RvRsDisplayStyle* displayLabelBreak() const { return displayStyle2dAt(24); }
+  RvRsDisplayStyle* displayLabelPI_Left() const { return displayStyle2dAt(25); }
+  RvRsDisplayStyle* displayLabelPI_Right() const { return displayStyle2dAt(26); }
+  RvRsDisplayStyle* displayProjTangent() const { return displayStyle2dAt(27); }
+  RvRsDisplayStyle* displayProjCurve() const { return displayStyle2dAt(28); }
+  RvRsDisplayStyle* displayProjTangentLabel() const { return displayStyle2dAt(29); }
+  RvRsDisplayStyle* displayProjCurveLabel() const { return displayStyle2dAt(30); }
+  RvRsDisplayStyle* displayProjSpiralLabel() const { return displayStyle2dAt(31); }
+  RvRsDisplayStyle* displayProjBordersLabel() const { return displayStyle2dAt(32); }
+
+  bool curvePIVisibility() const;
+  void setCurvePIVisibility(bool on);
+  bool useProjectGraphic() const;
+  void setUseProjectGraphic(bool on);
+  bool drawComboOnly() const;
+  void setDrawComboOnly(bool on);
+  bool graphRoundCurve();
+  void setGraphRoundCurve(bool on);
+  bool graphRoundSpiral();
+  void setGraphRoundSpiral(bool on);
+  CString projStationFormat() const;
+  void setProjStationFormat(const CString& format);
+  CString projTangentFormat() const;
+  void setProjTangentFormat(const CString& format);
+  CString projCurveAngFormat() const;
+  void setProjCurveAngFormat(const CString& format);
+  CString projCurveLenFormat() const;
+  void setProjCurveLenFormat(const CString& format);
+  CString projSpiralFormat() const;
+  void setProjSpiralFormat(const CString& format);
+  double projStationTextHeight() const;
+  void setProjStationTextHeight(double height);
+  double projTangentTextHeight() const;
+  void setProjTangentTextHeight(double height);
+  double projCurveTextHeight() const;
+  void setProjCurveTextHeight(double height);
+  double projSpiralTextHeight() const;
+  void setProjSpiralTextHeight(double height);
+  double projMinTextHeight() const;
+  void setProjMinTextHeight(double height);
+  double graphCurveShift();
+  void setGraphCurveShift(double shift);
+
+  // Draws the band over the stations from .. to above the bottom ordinate: the projected form when set,
+  // else the full form by the draw-label mode. Nothing without the band's alignment in the drawing
+  // context or outside a 2D view (0).
+  int drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, const RvPfElevationSource* profile1,
+               const RvPfElevationSource* profile2, double from, double to, RvRsStyleSelector* selector);
+  // The full forms: graph, element ticks, element, PI, break and group labels. 1 when the element pass
+  // ran or was not needed, 0 when nothing could be drawn.
+  int drawBandFullExtend(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
+                         const RvPfElevationSource* profile1, const RvPfElevationSource* profile2,
+                         RvRsStyleSelector* selector, double from, double to);
+  int drawBandFullSimple(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
+                         const RvPfElevationSource* profile1, const RvPfElevationSource* profile2,
+                         RvRsStyleSelector* selector, double from, double to);
+
+  // The projected form over the band range: tangents and spirals on the middle line, curves as bumps or
+  // half ellipses above (right) or below (left) it, and the station, tangent, curve and spiral texts
+  // fitted into the band. 1 when the plan has elements, 0 when it has none.
+  int drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, const RvRsAlignmentPlan& plan,
+                   double from, double to);
+
+  // Label callbacks of the layouts' feature data; they read layout_data.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetLocationCombo(unsigned int number, AcGePoint2d& point,
+                                            const RvRsLabelEntity* component);
+  static int layout_FeatureGetIsGraphReversed(bool& reversed);
+  static int layout_FeatureGetDirectionOnLocation(AcGeVector2d& direction, unsigned int number);
+
+protected:
+  void updateDisplayStyleForDrawLabelMode() override;
+  // The graph piece of the element between xStart and xEnd of layout_data; previous and next are the
+  // neighbours' kinds (-1 for none).
+  void drawFullBandGrahp(AcGiWorldDraw* worldDraw, int kind, int previous, int next);
+  // The element's line in the graph for the graph locations of its labels.
+  void calculateGrahpSegment(int kind, int previous, int next);
+  void connectToTangentLayout(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
+  void connectToCurveLayout(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
+  void connectToSpiralLayout(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
+  void connectToBreakLayout(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
+  void connectToPILayout(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
+  void connectToComboSpiCurSpi(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
+  void connectToComboSpiSpi(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
+  void connectToMultiCurve(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
+
+private:
+  struct Settings {
+    Adesk::Int32 legacyOption = 0;
+    bool curvePIVisibility = true;
+    bool useProjectGraphic = false;
+    bool drawComboOnly = false;
+    CString projStationFormat;
+    CString projTangentFormat;
+    CString projCurveAngFormat;
+    CString projCurveLenFormat;
+    CString projSpiralFormat;
+    double projStationTextHeight = 1.6;
+    double projMinTextHeight = 0.5;
+    double projTangentTextHeight = 1.6;
+    double projCurveTextHeight = 1.6;
+    double projSpiralTextHeight = 1.6;
+    double graphCurveShift = 0.2;
+    bool graphRoundCurve = false;
+    bool graphRoundSpiral = false;
+  };
+  // Connects every layout in registration order, registering it with the base.
+  void connectLayouts();
+  void appendDefaultDisplays();
+  // The display components of older files brought to the current list.
+  void convertDisplaysByCount();
+  void convertDisplaysBeforeCurrent();
+  void completeDisplays();
+  void insertDisplay(int index, const ACHAR* name, bool visible);
+  Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  int drawBandFull(bool extended, AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
+                   const RvPfElevationSource* profile1, const RvPfElevationSource* profile2,
+                   RvRsStyleSelector* selector, double from, double to);
+  void drawPILabels(bool extended, AcGiWorldDraw* worldDraw, RvDbProfileView* view, double from, double to);
+  void drawBreakLabels(AcGiWorldDraw* worldDraw, RvDbProfileView* view, double from, double to);
+  int drawElements(bool extended, AcGiWorldDraw* worldDraw, RvDbProfileView* view, RvRsStyleSelector* selector,
+                   double from, double to, const std::vector<int>& drawnGroups);
+  // Draws the layout in its display component when that is visible for the view.
+  void drawLayoutIn(AcGiWorldDraw* worldDraw, RvDbProfileView* view, RvRsDisplayStyle* display,
+                    RvRsLabelLayout& layout);
+
+  std::array<RvRsLabelLayout, kLayoutCount> mLayouts;
+  Settings mSettings;
+  bool mLegacyFlag = false;
+};
