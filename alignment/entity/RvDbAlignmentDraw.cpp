@@ -293,7 +293,7 @@ Acad::ErrorStatus RvDbAlignment::subDeleteSubentPaths(const AcDbFullSubentPathAr
   std::vector<int> positions;
   for (int i = 0; i < paths.length(); ++i) {
     const Adesk::GsMarker index = paths[i].subentId().index();
-    if (isLabelIndex(index)) positions.push_back(static_cast<int>(-(index + 1)));
+    if (rvagentitydraw::isLabelIndex(index)) positions.push_back(static_cast<int>(-(index + 1)));
   }
   if (positions.empty()) return Acad::eOk;
   // A label named twice is removed once.
