@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1005,4 +1006,25 @@ TEST_F(DataBandStyleTest, DamagedRecordsAreRefused) {
       EXPECT_EQ(oldStyle.displayStyle2dCount(), kDataBandDisplays) << version << " " << prefix.size();
     });
   }
+}
+
+TEST_F(DataBandStyleTest, SaveAndReopenTheDrawing) {
+  DataBand expected;
+  changeEveryDataBandSetting(expected);
+  expected.createDefaultElevation();
+  expected.displayProjDistanceBorder()->setVisible(false);
+  auto* style = new DataBand(expected);
+  const AcDbObjectId id = addStyle(u"View_Band_Profile", u"Отметки", style);
+  const std::string path = ::testing::TempDir() + "profile_data_band.dwg";
+  const std::u16string widePath(path.begin(), path.end());
+  ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
+  AcDbDatabase reopened(false, true);
+  ASSERT_EQ(reopened.readDwgFile(widePath.c_str()), Acad::eOk);
+  AcDbObjectId reopenedId;
+  ASSERT_EQ(reopened.getAcDbObjectId(reopenedId, false, id.handle()), Acad::eOk);
+  DataBand* read = nullptr;
+  ASSERT_EQ(acdbOpenObject(read, reopenedId, AcDb::kForRead), Acad::eOk);
+  expectSameDataBand(*read, expected, &db);
+  read->close();
+  std::remove(path.c_str());
 }
