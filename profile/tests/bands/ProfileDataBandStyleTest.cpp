@@ -14,6 +14,7 @@
 #include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
+#include "RvStValue.h"
 #include "acdocman.h"
 #include "afxdisp.h"
 #include "rvdamage.h"
