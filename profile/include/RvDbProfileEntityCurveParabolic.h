@@ -1,0 +1,106 @@
+#pragma once
+// RvDbProfileEntityCurveParabolic: a symmetric parabolic vertical curve of a profile, one parabola of
+// the station-elevation plane kept as its start point, its two grades and its projected length. The
+// constructors that take points order them so that the curve runs towards larger stations.
+#include <functional>
+
+#include "RvDbProfileEntity.h"
+#include "RvGeParabola.h"
+
+class RvDbProfileEntityCurveParabolic : public RvDbProfileEntity {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbProfileEntityCurveParabolic);
+  static const Adesk::UInt32 kCurrentVersionNumber;
+
+  // Which quantity a fixed-parameter edit keeps; indexes the six block flags.
+  enum BlockType : int {
+    kBlockLengthProj = 0, kBlockRadius = 1, kBlockStartPoint = 2, kBlockEndPoint = 3, kBlockStartGrade = 4,
+    kBlockEndGrade = 5
+  };
+  static constexpr int kBlockCount = 6;
+  static constexpr Adesk::Int32 kDefaultSegmentCount = 100;
+
+  // The default parabola: start at the origin, grades 0 and 1, projected length 1.
+  RvDbProfileEntityCurveParabolic();
+  RvDbProfileEntityCurveParabolic(const AcGePoint2d& start, double startGrade, double endGrade, double lengthProj);
+  // The parabola through three points (either order along the stations); the default parabola when the
+  // middle point does not lie strictly between the others in station.
+  RvDbProfileEntityCurveParabolic(const AcGePoint2d& p1, const AcGePoint2d& p2, const AcGePoint2d& p3);
+  // The parabola through p and q with the direction's slope at p; the default parabola when the
+  // direction is vertical or both points share a station.
+  RvDbProfileEntityCurveParabolic(const AcGePoint2d& p, const AcGeVector2d& direction, const AcGePoint2d& q);
+  explicit RvDbProfileEntityCurveParabolic(const RvGeParabola& parabola);
+  RvDbProfileEntityCurveParabolic(const RvDbProfileEntityCurveParabolic& other);
+  ~RvDbProfileEntityCurveParabolic() override;
+  // The grip records are not copied.
+  RvDbProfileEntityCurveParabolic& operator=(const RvDbProfileEntityCurveParabolic& other);
+  AcRxObject* clone() const override;
+
+  // The segment protocol.
+  ProfileEntityType profileEntityType() const override { return kCurveParabolic; }
+  double lengthProj() const override;
+  double lengthFull() const override;
+  AcGePoint2d startStationElevation() const override;
+  int setStartStationElevation(const AcGePoint2d& point) override;
+  int setStartStationElevation(double station, double elevation) override;
+  int setStartStation(double station) override;
+  int setStartElevation(double elevation) override;
+  AcGePoint2d endStationElevation() const override;
+  int setEndStationElevation(const AcGePoint2d& point) override;
+  int setEndStationElevation(double station, double elevation) override;
+  int setEndStation(double station) override;
+  int setEndElevation(double elevation) override;
+  double startGrade() const override;
+  int setStartGrade(double grade) override;
+  double endGrade() const override;
+  int setEndGrade(double grade) override;
+  double minStation() const override;
+  double minElevation() const override;
+  double maxStation() const override;
+  double maxElevation() const override;
+  // The curve always runs towards larger stations: nothing to flip.
+  void flip() override {}
+  int isOn(const AcGePoint2d& point, int extend) const override;
+
+  RvGeParabola parabola() const;
+  void set(const AcGePoint2d& start, double startGrade, double endGrade, double lengthProj);
+  void set(const RvGeParabola& parabola);
+  int isCrest() const;
+  AcGePoint2d middlePoint() const;
+  AcGePoint2d centerStationElevation() const;
+  int segmentCount() const;
+  void setSegmentCount(int count);
+  bool blockByType(int type) const;
+  // Stores one block flag as it is (the filed value); no invariant applied.
+  void setBlockFlag(int type, bool fixed);
+  static int compareDbl(const void* a, const void* b);
+
+  // The point of the (extended) parabola at the station; eInvalidInput when it lies beyond the curve.
+  Acad::ErrorStatus pointByStation(double station, AcGePoint2d& point) const;
+  // The area between the curve raised by `shift` and elevation zero over the stations between the two
+  // values (either order), clamped to the curve; parts below zero count positive.
+  double areaAt(double station1, double station2, double shift) const;
+  // Points evenly spaced in station from start to end, in drawing coordinates of the owner view; the
+  // output stays untouched when the view does not open.
+  void getSampleAcadPointsByProj(int count, AcArray<AcGePoint3d>& points) const;
+  void getSampleAcadPointsByProj(double from, double to, double step, AcArray<AcGePoint3d>& points,
+                                 AcArray<double>& params) const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Adesk::Boolean isClosed() const override { return false; }
+  Adesk::Boolean isPeriodic() const override { return false; }
+
+protected:
+  void shiftBy(const AcGeVector2d& offset) override;
+
+private:
+  double elevationAt(double t) const;
+  // The station-elevation points the sampler gives, converted by the owner view; the output stays
+  // untouched (and the sampler is not called) when the view does not open.
+  void sampleInView(const std::function<void(AcArray<AcGePoint2d>&)>& sample, AcArray<AcGePoint3d>& points) const;
+
+  RvGeParabola mParabola;
+  Adesk::Int32 mSegmentCount = kDefaultSegmentCount;
+  bool mBlock[kBlockCount] = {false, false, false, false, false, false};
+};
