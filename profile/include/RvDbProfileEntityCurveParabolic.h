@@ -19,6 +19,10 @@ public:
   };
   static constexpr int kBlockCount = 6;
   static constexpr Adesk::Int32 kDefaultSegmentCount = 100;
+  // The piece count the drawing and the polyline images use is kept within these bounds whatever is
+  // stored, so that a damaged count neither empties the drawing nor exhausts memory.
+  static constexpr Adesk::Int32 kMinSampledSegments = 1;
+  static constexpr Adesk::Int32 kMaxSampledSegments = 10000;
 
   // The default parabola: start at the origin, grades 0 and 1, projected length 1.
   RvDbProfileEntityCurveParabolic();
@@ -88,14 +92,56 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // Host curve protocol in drawing coordinates of the owner view; the parameter is the station offset
+  // from the start. Without an owner view, drawing points fall back to the origin.
   Adesk::Boolean isClosed() const override { return false; }
   Adesk::Boolean isPeriodic() const override { return false; }
+  Adesk::Boolean isPlanar() const override { return true; }
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const override;
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  // eInvalidInput when the given point lies farther than the tolerance from the curve.
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getArea(double& area) const override;
+  // Sorts the caller's params; one new entity per piece between them (the caller owns them).
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
+  // Lengthens the curve along its own parabola; a target within the curve is refused.
+  Acad::ErrorStatus extend(double newParam) override;
+  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
+
+  // The sampled curve as a new polyline (the caller owns it); false without an owner view.
+  bool model2d(AcArray<void*>& entities) const override;
+  bool model3d(AcArray<void*>& entities) const override;
 
 protected:
   void shiftBy(const AcGeVector2d& offset) override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
 private:
   double elevationAt(double t) const;
+  double gradeAt(double t) const;
+  bool paramInRange(double t) const;
+  AcGePoint2d pointAtOffset(double t) const;
+  // The drawing points of the segment count + 2 samples evenly spaced in station; false without a view.
+  bool drawingSamples(AcGePoint3dArray& points) const;
   // The station-elevation points the sampler gives, converted by the owner view; the output stays
   // untouched (and the sampler is not called) when the view does not open.
   void sampleInView(const std::function<void(AcArray<AcGePoint2d>&)>& sample, AcArray<AcGePoint3d>& points) const;
