@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "RvDbArc.h"
+#include "RvDbLine.h"
+#include "RvDbProfileEntityCurveCircular.h"
 #include "RvDbProfileEntityCurveParabolic.h"
+#include "RvDbProfileEntityTangent.h"
 #include "RvDbProfileView.h"
 #include "RvPfConvert.h"
 #include "acgi.h"
@@ -324,4 +328,110 @@ Adesk::Boolean RvDbProfileEntityCurveParabolic::subWorldDraw(AcGiWorldDraw* mode
   }
   recordGraphicsModified(true);
   return true;
+}
+
+Acad::ErrorStatus RvDbProfileEntityCurveParabolic::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker,
+                                                                     const AcGePoint3d& pickPoint,
+                                                                     const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
+                                                                     AcGePoint3dArray& snapPoints,
+                                                                     AcDbIntArray&) const {
+  assertReadEnabled();
+  RvPfOwnerViewReader view(ownerView());
+  if (view.get() == nullptr) return view.status();
+  AcArray<AcGePoint2d> found;
+  switch (osnapMode) {
+    case AcDb::kOsModeEnd:
+      found.append(startStationElevation());
+      found.append(endStationElevation());
+      break;
+    case AcDb::kOsModeMid:
+    case AcDb::kOsModeCen: {
+      const double half = mParabola.lengthProj() / 2;
+      if (paramInRange(half)) found.append(pointAtOffset(half));
+      break;
+    }
+    case AcDb::kOsModePerp:
+      mParabola.getNormalPoints(view->transToStEl(lastPoint, true), found, false);
+      break;
+    case AcDb::kOsModeTan:
+    case AcDb::kOsModeNear:
+      found.append(mParabola.closestPointTo(view->transToStEl(pickPoint, true), false));
+      break;
+    default:
+      break;
+  }
+  for (int i = 0; i < found.length(); ++i) snapPoints.append(view->transToAcad(found[i], true));
+  return Acad::eOk;
+}
+
+namespace {
+
+// The arc through the station-elevation images of a host curve's start, middle parameter and end.
+bool rvpfParabolicArcOf(const AcDbCurve* curve, const RvDbProfileView* view, AcGeCircArc2d& arc) {
+  double from = 0.0;
+  double to = 0.0;
+  AcGePoint3d a;
+  AcGePoint3d m;
+  AcGePoint3d b;
+  if (curve->getStartParam(from) != Acad::eOk || curve->getEndParam(to) != Acad::eOk) return false;
+  if (curve->getPointAtParam(from, a) != Acad::eOk || curve->getPointAtParam((from + to) / 2, m) != Acad::eOk ||
+      curve->getPointAtParam(to, b) != Acad::eOk) {
+    return false;
+  }
+  const AcGePoint2d p = view->transToStEl(a, false);
+  const AcGePoint2d q = view->transToStEl(m, false);
+  const AcGePoint2d r = view->transToStEl(b, false);
+  const AcGeVector2d u = q - p;
+  const AcGeVector2d w = r - p;
+  // Three points on one line make no arc.
+  if (std::fabs(u.x * w.y - u.y * w.x) <= AcGeContext::gTol.equalPoint() * std::max(u.length(), w.length())) {
+    return false;
+  }
+  arc.set(p, q, r);
+  return true;
+}
+
+}  // namespace
+
+Acad::ErrorStatus RvDbProfileEntityCurveParabolic::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                                    AcGePoint3dArray& points, Adesk::GsMarker,
+                                                                    Adesk::GsMarker) const {
+  assertReadEnabled();
+  RvPfOwnerViewReader view(ownerView());
+  if (view.get() == nullptr || entity == nullptr) return Acad::eOk;
+  AcArray<AcGePoint2d> found;
+  if (const auto* tangent = RvDbProfileEntityTangent::cast(entity)) {
+    mParabola.intersectWith(AcGeLineSeg2d(tangent->startStationElevation(), tangent->endStationElevation()), found,
+                            intType);
+  } else if (const auto* circular = RvDbProfileEntityCurveCircular::cast(entity)) {
+    AcGeCircArc2d arc;
+    arc.set(circular->startStationElevation(), circular->middlePoint(), circular->endStationElevation());
+    mParabola.intersectWith(arc, found, intType);
+  } else if (const auto* parabolic = RvDbProfileEntityCurveParabolic::cast(entity)) {
+    mParabola.intersectWith(parabolic->mParabola, found, intType);
+  } else if (AcDbLine::cast(entity) != nullptr || RvDbLine::cast(entity) != nullptr) {
+    const auto* line = static_cast<const AcDbCurve*>(entity);
+    AcGePoint3d a;
+    AcGePoint3d b;
+    if (line->getStartPoint(a) == Acad::eOk && line->getEndPoint(b) == Acad::eOk) {
+      const AcGePoint2d p = view->transToStEl(a, false);
+      const AcGePoint2d q = view->transToStEl(b, false);
+      if (!p.isEqualTo(q)) mParabola.intersectWith(AcGeLineSeg2d(p, q), found, intType);
+    }
+  } else if (AcDbArc::cast(entity) != nullptr || RvDbArc::cast(entity) != nullptr) {
+    AcGeCircArc2d arc;
+    if (rvpfParabolicArcOf(static_cast<const AcDbCurve*>(entity), view.get(), arc)) {
+      mParabola.intersectWith(arc, found, intType);
+    }
+  }
+  for (int i = 0; i < found.length(); ++i) points.append(view->transToAcad(found[i], false));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbProfileEntityCurveParabolic::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                                    const AcGePlane&, AcGePoint3dArray& points,
+                                                                    Adesk::GsMarker thisGsMarker,
+                                                                    Adesk::GsMarker otherGsMarker) const {
+  // The projection plane changes nothing: the curve lies in the drawing plane.
+  return subIntersectWith(entity, intType, points, thisGsMarker, otherGsMarker);
 }

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "RvDbProfileEntityCurveParabolic.h"
+#include "RvDbProfileEntityTangent.h"
 #include "SegmentTestSupport.h"
 #include "dbents.h"
 #include "dbpl.h"
+#include "gemat3d.h"
 #include "geplane.h"
 #include "girecord.h"
 
@@ -159,6 +161,65 @@ TEST_F(ParabolicDrawingTest, ExtentsHoldTheEndsAndTheVertexInside) {
   ASSERT_EQ(c->getGeomExtents(straight), Acad::eOk);
   expectParabolicDrawn(straight.minPoint(), 100, 10);
   expectParabolicDrawn(straight.maxPoint(), 200, 11);
+}
+
+TEST_F(ParabolicDrawingTest, SnapPointsByMode) {
+  Parabolic* c = crest();
+  struct Case {
+    AcDb::OsnapMode mode;
+    int count;
+  };
+  const Case cases[] = {{AcDb::kOsModeEnd, 2}, {AcDb::kOsModeMid, 1}, {AcDb::kOsModeCen, 1},
+                        {AcDb::kOsModeNear, 1}, {AcDb::kOsModeTan, 1}, {AcDb::kOsModeQuad, 0}};
+  for (const Case& k : cases) {
+    AcGePoint3dArray snaps;
+    snaps.append(AcGePoint3d(-1, -1, 0));  // kept: snaps are appended
+    AcDbIntArray geomIds;
+    ASSERT_EQ(c->getOsnapPoints(k.mode, 0, parabolicDrawn(150, 30), parabolicDrawn(150, 30), AcGeMatrix3d::kIdentity,
+                                snaps, geomIds),
+              Acad::eOk);
+    ASSERT_EQ(snaps.length(), 1 + k.count) << k.mode;
+    EXPECT_EQ(snaps[0], AcGePoint3d(-1, -1, 0));
+    if (k.mode == AcDb::kOsModeMid || k.mode == AcDb::kOsModeNear) expectParabolicDrawn(snaps[1], 150, 10.5);
+  }
+  // The foot of the normal from a point above the vertex is the vertex.
+  AcGePoint3dArray feet;
+  AcDbIntArray geomIds;
+  ASSERT_EQ(c->getOsnapPoints(AcDb::kOsModePerp, 0, parabolicDrawn(0, 0), parabolicDrawn(150, 30),
+                              AcGeMatrix3d::kIdentity, feet, geomIds),
+            Acad::eOk);
+  ASSERT_GE(feet.length(), 1);
+  bool vertexFound = false;
+  for (int i = 0; i < feet.length(); ++i) vertexFound = vertexFound || feet[i].isEqualTo(parabolicDrawn(150, 10.5));
+  EXPECT_TRUE(vertexFound);
+}
+
+TEST_F(ParabolicDrawingTest, IntersectionsWithSegmentsAndHostLines) {
+  Parabolic* c = crest();
+  // A level tangent at elevation 10 meets the crest at both its ends.
+  RvDbProfileEntityTangent level(AcGePoint2d(50, 10), AcGePoint2d(250, 10));
+  AcGePoint3dArray points;
+  ASSERT_EQ(c->intersectWith(&level, AcDb::kOnBothOperands, points), Acad::eOk);
+  ASSERT_EQ(points.length(), 2);
+  const bool ordered = points[0].x < points[1].x;
+  expectParabolicDrawn(points[ordered ? 0 : 1], 100, 10);
+  expectParabolicDrawn(points[ordered ? 1 : 0], 200, 10);
+  // A drawing line at elevation 10.32: 0.02·t − 0.0002·t² = 0.32 at t = 20 and t = 80.
+  AcDbLine line(parabolicDrawn(0, 10.32), parabolicDrawn(1000, 10.32));
+  AcGePoint3dArray onLine;
+  ASSERT_EQ(c->intersectWith(&line, AcDb::kOnBothOperands, onLine), Acad::eOk);
+  ASSERT_EQ(onLine.length(), 2);
+  const bool lineOrdered = onLine[0].x < onLine[1].x;
+  expectParabolicDrawn(onLine[lineOrdered ? 0 : 1], 120, 10.32);
+  expectParabolicDrawn(onLine[lineOrdered ? 1 : 0], 180, 10.32);
+  // Another kind of entity meets nothing; a curve without a view meets nothing either.
+  AcDbCircle circle(parabolicDrawn(150, 10), AcGeVector3d::kZAxis, 10);
+  AcGePoint3dArray none;
+  ASSERT_EQ(c->intersectWith(&circle, AcDb::kOnBothOperands, none), Acad::eOk);
+  EXPECT_EQ(none.length(), 0);
+  const Parabolic loose(AcGePoint2d(100, 10), 0.02, -0.02, 100);
+  ASSERT_EQ(loose.intersectWith(&level, AcDb::kOnBothOperands, none), Acad::eOk);
+  EXPECT_EQ(none.length(), 0);
 }
 
 TEST(ParabolicSplitTest, PiecesCoverTheCurveAndParamsComeBackSorted) {
