@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "RvDbProfileEntityCurveCircular.h"
 #include "RvDbProfileEntityCurveParabolic.h"
 #include "RvDbProfileEntityTangent.h"
 #include "SegmentTestSupport.h"
@@ -13,10 +14,12 @@
 #include "gemat3d.h"
 #include "geplane.h"
 #include "girecord.h"
+#include "gisvg.h"
 
 namespace {
 
 using Parabolic = RvDbProfileEntityCurveParabolic;
+constexpr double kParabolicPicturePi = 3.14159265358979323846;
 
 AcGePoint3d parabolicDrawn(double station, double elevation) { return AcGePoint3d(station / 2, 5 * elevation, 0); }
 
@@ -99,6 +102,46 @@ TEST_F(ParabolicDrawingTest, DrawsTheSampledCurveAndTheArrow) {
   RvGiRecordingContext context(list);
   context.draw(c);
   ASSERT_EQ(list.size(), 13u);
+}
+
+TEST_F(ParabolicDrawingTest, StoredCountOutOfReasonIsHeldToTheSamplingBounds) {
+  Parabolic* c = crest(-5);
+  c->setArrowVisible(false);
+  {
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    context.draw(c);
+    EXPECT_EQ(list.size(), static_cast<size_t>(Parabolic::kMinSampledSegments) + 1u);
+  }
+  c->setSegmentCount(2000000000);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  context.draw(c);
+  EXPECT_EQ(list.size(), static_cast<size_t>(Parabolic::kMaxSampledSegments) + 1u);
+}
+
+TEST_F(ParabolicDrawingTest, PictureOfAViewWithACircularCrestAndAParabolicSag) {
+  // A clockwise circular crest at station 500 and a parabolic sag from station 900 to 1300.
+  auto* crestArc = new RvDbProfileEntityCurveCircular(AcGePoint2d(500, -70), 100.0, kParabolicPicturePi * 0.6,
+                                                      kParabolicPicturePi * 0.4, 1);
+  ASSERT_TRUE(crestArc->isClockWise());
+  addSegment(crestArc);
+  addSegment(new Parabolic(AcGePoint2d(900, 30), -0.04, 0.04, 400));
+  RvGiDisplayList list;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
+  // The sag's pieces run from its start to its end.
+  bool sagStart = false;
+  bool sagEnd = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].points.empty()) continue;
+    sagStart = sagStart || list[i].points.front().isEqualTo(parabolicDrawn(900, 30));
+    sagEnd = sagEnd || list[i].points.back().isEqualTo(parabolicDrawn(1300, 30));
+  }
+  EXPECT_TRUE(sagStart);
+  EXPECT_TRUE(sagEnd);
+  const std::string svg = rvgiToSvg(list);
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_TRUE(rvgiWriteSvg(list, u"profile-parabolic-sag.svg"));
 }
 
 TEST_F(ParabolicDrawingTest, CurveProtocolInDrawingCoordinates) {
