@@ -268,8 +268,8 @@ constexpr const ACHAR* kHGGroupCellCaptions[] = {u"Вверх влево",      
                                                  u"Вниз влево",       u"Вниз по центру",     u"Вниз вправо"};
 constexpr unsigned int kHGCellFirst = 80;
 constexpr unsigned int kHGCellLast = 88;
-constexpr unsigned int kHGGraphFirst = 1090;
-constexpr unsigned int kHGGraphLast = 1092;
+constexpr unsigned int kHGGraphLabelFirst = 1090;
+constexpr unsigned int kHGGraphLabelLast = 1092;
 constexpr unsigned int kHGGroupSpiralIn = 110;
 constexpr unsigned int kHGGroupCurve = 120;
 constexpr unsigned int kHGGroupSpiralOut = 130;
@@ -519,11 +519,11 @@ int RvDbProfileViewBandStyleHG::layout_FeatureGetLocation(unsigned int number, A
     point = AcGePoint2d(x, y);
     return 1;
   }
-  if (number >= kHGGraphFirst && number <= kHGGraphLast) {
+  if (number >= kHGGraphLabelFirst && number <= kHGGraphLabelLast) {
     if (!d.graphSegmentValid) return 0;
     const AcGePoint2d a = d.graphSegment.startPoint();
     const AcGePoint2d b = d.graphSegment.endPoint();
-    const unsigned int k = number - kHGGraphFirst;
+    const unsigned int k = number - kHGGraphLabelFirst;
     point = k == 0 ? a : k == 2 ? b : AcGePoint2d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
     return 1;
   }
@@ -568,7 +568,7 @@ int RvDbProfileViewBandStyleHG::layout_FeatureGetIsGraphReversed(bool& reversed)
 
 int RvDbProfileViewBandStyleHG::layout_FeatureGetDirectionOnLocation(AcGeVector2d& direction, unsigned int number) {
   const LayoutData& d = layout_data;
-  if (number < kHGGraphFirst || number > kHGGraphLast || !d.graphSegmentValid) return 0;
+  if (number < kHGGraphLabelFirst || number > kHGGraphLabelLast || !d.graphSegmentValid) return 0;
   const AcGeVector2d along = d.graphSegment.endPoint() - d.graphSegment.startPoint();
   if (along.isZeroLength()) return 0;
   direction = along.normal();

@@ -1,4 +1,4 @@
-// libFuzzer target: any bytes as the filed record of a tangent, a circular curve and a legacy curve.
+// libFuzzer target: any bytes as the filed record of a tangent, a circular curve, a parabolic curve and a legacy curve.
 // Readers must refuse or take them without crashing; what they take can be measured and converted.
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include "RvDbProfileEntity.h"
 #include "RvDbProfileEntityCurve.h"
 #include "RvDbProfileEntityCurveCircular.h"
+#include "RvDbProfileEntityCurveParabolic.h"
 #include "RvDbProfileEntityTangent.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RvDbProfileEntity::rxInit();
     RvDbProfileEntityTangent::rxInit();
     RvDbProfileEntityCurveCircular::rxInit();
+    RvDbProfileEntityCurveParabolic::rxInit();
     RvDbProfileEntityCurve::rxInit();
     acrxBuildClassHierarchy();
     return true;
@@ -51,6 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)circular.areaAt(-1e3, 1e3, 0.0);
     (void)circular.middlePoint();
     (void)circular.startGrade();
+  }
+  RvDbProfileEntityCurveParabolic parabolic;
+  if (readSegmentRecord(parabolic, data, size, db)) {
+    (void)parabolic.areaAt(-1e3, 1e3, 0.0);
+    (void)parabolic.minElevation();
+    (void)parabolic.lengthFull();
   }
   RvDbProfileEntityCurve legacy;
   if (readSegmentRecord(legacy, data, size, db)) delete legacy.convertToEntityCurve();

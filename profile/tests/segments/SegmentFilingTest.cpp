@@ -6,6 +6,7 @@
 
 #include "RvDbProfileEntityCurve.h"
 #include "RvDbProfileEntityCurveCircular.h"
+#include "RvDbProfileEntityCurveParabolic.h"
 #include "RvDbProfileEntityTangent.h"
 #include "SegmentTestSupport.h"
 #include "rvdamage.h"
@@ -43,6 +44,31 @@ protected:
     c.set(AcGePoint2d(10, 1), AcGePoint2d(20, 2), AcGePoint2d(30, 1));
     c.setSegmentCount(37);
     for (int type : {0, 2, 5}) c.setBlockFlag(type, true);
+  }
+
+  void fillParabolic(RvDbProfileEntityCurveParabolic& p) {
+    p.setName(u"Парабола 3");
+    p.setOwnerView(viewId);
+    p.setArrowVisible(false);
+    p.set(AcGePoint2d(250.5, 41.25), 0.035, -0.0125, 180.75);
+    p.setSegmentCount(-3);  // stored unchanged
+    for (int type : {1, 3, 4}) p.setBlockFlag(type, true);
+  }
+
+  // The parabolic record after the base block, written by hand.
+  std::string parabolicRecord(Adesk::UInt32 version) {
+    return styledPart() + handBytes(&db, [&](AcDbDwgFiler& f) {
+             f.writeUInt32(1);
+             f.writeHardPointerId(AcDbHardPointerId(viewId));
+             f.writeBool(true);
+             f.writeUInt32(version);
+             f.writePoint2d(AcGePoint2d(7, 8));
+             f.writeDouble(0.25);
+             f.writeDouble(-0.5);
+             f.writeDouble(12);
+             f.writeUInt32(64);
+             for (int type = 0; type < 6; ++type) f.writeBool(type == 0 || type == 5);
+           });
   }
 
   // A legacy record of the version, written by hand: clockwise, flags 1 and 4, count 12, arrow on.
@@ -154,6 +180,73 @@ TEST_F(SegmentFilingTest, CircularSavedAndReloadedKeepsEveryField) {
     EXPECT_EQ(back.blockByType(type), type == 0 || type == 2 || type == 5) << type;
   }
   EXPECT_EQ(recordBytes(back, &db), recordBytes(source, &db));
+}
+
+TEST_F(SegmentFilingTest, ParabolicSavedAndReloadedKeepsEveryField) {
+  RvDbProfileEntityCurveParabolic source;
+  fillParabolic(source);
+  RvDbProfileEntityCurveParabolic back;
+  ASSERT_EQ(readRecord(back, recordBytes(source, &db), &db), Acad::eOk);
+  EXPECT_EQ(back.name(), CString(u"Парабола 3"));
+  EXPECT_EQ(back.ownerView(), viewId);
+  EXPECT_FALSE(back.isArrowVisible());
+  EXPECT_EQ(back.startStationElevation(), AcGePoint2d(250.5, 41.25));
+  EXPECT_EQ(back.startGrade(), 0.035);
+  EXPECT_EQ(back.endGrade(), -0.0125);
+  EXPECT_EQ(back.lengthProj(), 180.75);
+  EXPECT_EQ(back.segmentCount(), -3);
+  for (int type = 0; type < RvDbProfileEntityCurveParabolic::kBlockCount; ++type) {
+    EXPECT_EQ(back.blockByType(type), type == 1 || type == 3 || type == 4) << type;
+  }
+  EXPECT_EQ(recordBytes(back, &db), recordBytes(source, &db));
+}
+
+TEST_F(SegmentFilingTest, ParabolicRecordLayoutAndVersions) {
+  // The current record is the hand-built one of version 1.
+  RvDbProfileEntityCurveParabolic p;
+  ASSERT_EQ(readRecord(p, parabolicRecord(1), &db), Acad::eOk);
+  EXPECT_EQ(p.startStationElevation(), AcGePoint2d(7, 8));
+  EXPECT_EQ(p.startGrade(), 0.25);
+  EXPECT_EQ(p.endGrade(), -0.5);
+  EXPECT_EQ(p.lengthProj(), 12);
+  EXPECT_EQ(p.segmentCount(), 64);
+  EXPECT_TRUE(p.isArrowVisible());
+  EXPECT_EQ(p.ownerView(), viewId);
+  for (int type = 0; type < 6; ++type) EXPECT_EQ(p.blockByType(type), type == 0 || type == 5) << type;
+  EXPECT_EQ(recordBytes(p, &db), parabolicRecord(1));
+  // Version 0 reads the same fields; a newer version is refused before any of them.
+  RvDbProfileEntityCurveParabolic older;
+  ASSERT_EQ(readRecord(older, parabolicRecord(0), &db), Acad::eOk);
+  EXPECT_EQ(older.lengthProj(), 12);
+  RvDbProfileEntityCurveParabolic newer;
+  EXPECT_EQ(readRecord(newer, parabolicRecord(2), &db), Acad::eMakeMeProxy);
+  EXPECT_EQ(static_cast<int>(Acad::eMakeMeProxy), 301);
+  EXPECT_EQ(newer.startStationElevation(), AcGePoint2d(0, 0));
+  EXPECT_EQ(newer.segmentCount(), RvDbProfileEntityCurveParabolic::kDefaultSegmentCount);
+}
+
+TEST_F(SegmentFilingTest, DamagedParabolicRecordsChangeNothing) {
+  RvDbProfileEntityCurveParabolic parabolic;
+  fillParabolic(parabolic);
+  const std::string bytes = recordBytes(parabolic, &db);
+  rvdamage::writeSeed("profile_segment_records", "parabolic", bytes);
+  const RvDbProfileEntityCurveParabolic fresh;
+  rvdamage::forEachPrefix(bytes, [&](const std::string& prefix) {
+    RvDbProfileEntityCurveParabolic p;
+    EXPECT_NE(readRecord(p, prefix, &db), Acad::eOk) << prefix.size();
+    EXPECT_EQ(p.startStationElevation(), fresh.startStationElevation());
+    EXPECT_EQ(p.lengthProj(), fresh.lengthProj());
+    EXPECT_EQ(p.segmentCount(), fresh.segmentCount());
+    EXPECT_FALSE(p.blockByType(1));
+  });
+  rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
+    RvDbProfileEntityCurveParabolic p;
+    if (readRecord(p, changed, &db) != Acad::eOk) return;
+    (void)p.areaAt(0, 1000, 0);
+    (void)p.minElevation();
+    (void)p.lengthFull();
+    (void)p.middlePoint();
+  });
 }
 
 TEST_F(SegmentFilingTest, LegacyCurveOfVersionZeroConvertsWithFlagsDirectionAndCount) {

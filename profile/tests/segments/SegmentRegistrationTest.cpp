@@ -6,6 +6,7 @@
 #include "RvDbProfileEntity.h"
 #include "RvDbProfileEntityCurve.h"
 #include "RvDbProfileEntityCurveCircular.h"
+#include "RvDbProfileEntityCurveParabolic.h"
 #include "RvDbProfileEntityTangent.h"
 #include "SegmentTestSupport.h"
 #include "rxclass.h"
@@ -27,6 +28,8 @@ TEST(SegmentRegistrationTest, ClassesParentsAndDxfNames) {
       {RvDbProfileEntityTangent::desc(), u"RvDbProfileEntityTangent", u"RvDbProfileEntity", u"RVDBPROFILEENTITYTANGENT"},
       {RvDbProfileEntityCurveCircular::desc(), u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntity",
        u"ACRX_T(\"RvDbProfileEntityCurveCircular\")"},
+      {RvDbProfileEntityCurveParabolic::desc(), u"RvDbProfileEntityCurveParabolic", u"RvDbProfileEntity",
+       u"RVDBPROFILEENTITYCURVEPARABOLIC"},
       {RvDbProfileEntityCurve::desc(), u"RvDbProfileEntityCurve", u"RvDbStyleCurve", u"RVDBPROFILEENTITYCURVE"},
   };
   for (const Case& c : cases) {
@@ -39,6 +42,10 @@ TEST(SegmentRegistrationTest, ClassesParentsAndDxfNames) {
   EXPECT_EQ(RvDbProfileEntityTangent::desc()->proxyFlags(), 3071);
   EXPECT_EQ(textOf(RvDbProfileEntityCurve::desc()->appName()), u"RvProfile|Product Desc: Примитив профиля - Кривая");
   EXPECT_EQ(RvDbProfileEntityTangent::kCurrentVersionNumber, 2u);
+  EXPECT_EQ(RvDbProfileEntityCurveParabolic::desc()->proxyFlags(), 3071);
+  EXPECT_EQ(textOf(RvDbProfileEntityCurveParabolic::desc()->appName()),
+            u"RvProfile|Product Desc: Примитив профиля - Парабола");
+  EXPECT_EQ(RvDbProfileEntityCurveParabolic::kCurrentVersionNumber, 1u);
 }
 
 }  // namespace

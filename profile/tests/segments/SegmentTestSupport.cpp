@@ -3,6 +3,7 @@
 #include "RvDbProfileEntity.h"
 #include "RvDbProfileEntityCurve.h"
 #include "RvDbProfileEntityCurveCircular.h"
+#include "RvDbProfileEntityCurveParabolic.h"
 #include "RvDbProfileEntityTangent.h"
 #include "rxboiler.h"
 
@@ -14,6 +15,7 @@ void registerSegmentClasses() {
     RvDbProfileEntity::rxInit();
     RvDbProfileEntityTangent::rxInit();
     RvDbProfileEntityCurveCircular::rxInit();
+    RvDbProfileEntityCurveParabolic::rxInit();
     RvDbProfileEntityCurve::rxInit();
     acrxBuildClassHierarchy();
     return true;
