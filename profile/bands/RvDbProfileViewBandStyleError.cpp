@@ -1,19 +1,18 @@
 #include "RvDbProfileViewBandStyleError.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbProfileView.h"
 #include "RvGsViewer.h"
+#include "RvPfBandStations.h"
 #include "RvPfFiling.h"
 #include "RvRsProfileViewBand.h"
 #include "acgi.h"
 #include "dbfiler.h"
 #include "dbhatch.h"
 #include "dbmtext.h"
-#include "gegbl.h"
 #include "rvstDraw.h"
 #include "rvutColors.h"
 #include "rxboiler.h"
@@ -36,23 +35,6 @@ struct DisplayDefault {
 constexpr DisplayDefault kDisplays[] = {
     {u"Значок ошибки", u"1"}, {u"Символ ошибки", u"5"}, {u"Зона минимального уклона", u""}};
 constexpr const ACHAR* kHatchCaption = u"Зона минимального уклона";
-
-// A station of the view's range, either end admitted within the equal-point tolerance.
-struct ViewRange {
-  double from;
-  double to;
-  bool before(double station) const { return station < from && !near(station, from); }
-  bool after(double station) const { return station > to && !near(station, to); }
-  bool holds(double station) const { return !before(station) && !after(station); }
-  static bool near(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
-};
-
-ViewRange viewRange(const RvDbProfileView* view) {
-  const double a = view->startStation(), b = view->endStation();
-  return ViewRange{std::min(a, b), std::max(a, b)};
-}
-
-double stationX(const RvDbProfileView* view, double station) { return view->transToAcad(station, 0.0, false).x; }
 
 bool drawable(RvRsDisplayStyle* component, AcDbEntity* entity) {
   return component != nullptr && component->visibleForDraw(entity);
@@ -178,7 +160,7 @@ void RvDbProfileViewBandStyleError::drawZones(AcGiWorldDraw* worldDraw, double b
   RvRsDisplayStyle* region = displayRegion();
   RvRsDisplayHatchStyle* pattern = displayHatchRegion();
   if (found.zones.length() == 0 || region == nullptr) return;
-  const rvpferrorband::ViewRange range = rvpferrorband::viewRange(view);
+  const rvpfbandstations::ViewRange range = rvpfbandstations::viewRange(view);
   const double top = baseY + height();
   AcDbHatch hatch;
   hatch.setHatchObjectType(AcDbHatch::kHatchObject);
@@ -197,7 +179,7 @@ void RvDbProfileViewBandStyleError::drawZones(AcGiWorldDraw* worldDraw, double b
     if (!range.holds(zone.x)) zone.x = range.before(zone.x) ? range.from : range.to;
     if (!range.holds(zone.y)) zone.y = range.before(zone.y) ? range.from : range.to;
     if (!inRange(zone.x, band) || !inRange(zone.y, band)) continue;
-    const double x1 = rvpferrorband::stationX(view, zone.x), x2 = rvpferrorband::stationX(view, zone.y);
+    const double x1 = rvpfbandstations::stationX(view, zone.x), x2 = rvpfbandstations::stationX(view, zone.y);
     AcGePoint2dArray vertices;
     for (const AcGePoint2d& p : {AcGePoint2d(x1, baseY), AcGePoint2d(x1, top), AcGePoint2d(x2, top),
                                  AcGePoint2d(x2, baseY), AcGePoint2d(x1, baseY)})
@@ -221,7 +203,7 @@ void RvDbProfileViewBandStyleError::drawSigns(AcGiWorldDraw* worldDraw, double b
                                               RvRsProfileViewBand* band, const Violations& found,
                                               Adesk::Int32& marker) {
   if (found.kinds.length() == 0) return;
-  const rvpferrorband::ViewRange range = rvpferrorband::viewRange(view);
+  const rvpfbandstations::ViewRange range = rvpfbandstations::viewRange(view);
   const double size = height() * rvpferrorband::kSignShare;
   const double centreY = baseY + height() * 0.5;
   RvRsDisplayStyle* sign = displaySign();
@@ -237,7 +219,7 @@ void RvDbProfileViewBandStyleError::drawSigns(AcGiWorldDraw* worldDraw, double b
   for (int i = 0; i < count; ++i) {
     const double station = found.stations[i];
     if (!range.holds(station) || !inRange(station, band)) continue;
-    const AcGePoint3d centre(rvpferrorband::stationX(view, station), centreY, 0.0);
+    const AcGePoint3d centre(rvpfbandstations::stationX(view, station), centreY, 0.0);
     rvpferrorband::takeMarker(worldDraw, band, rvpferrorband::messageAt(found.messages, i), marker);
     if (rvpferrorband::drawable(sign, view)) {
       sign->setSubEntityTraits(traits, view);

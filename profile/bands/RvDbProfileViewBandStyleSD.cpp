@@ -1,8 +1,11 @@
 #include "RvDbProfileViewBandStyleSD.h"
 
+#include <cmath>
 #include <memory>
 
+#include "RvPfBandStations.h"
 #include "RvPfFiling.h"
+#include "RvRsStyleSelector.h"
 #include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStFeatureData.h"
@@ -30,6 +33,8 @@ constexpr const ACHAR* kLabelColor = u"7";
 constexpr int kStationKind = 11;
 constexpr int kElevationKind = 5;
 constexpr int kStringKind = 1;
+// A range drawn this wide or narrower shows no label.
+constexpr double kNarrowestRange = 0.001;
 
 struct ValueName {
   const ACHAR* name;
@@ -229,6 +234,50 @@ bool RvDbProfileViewBandStyleSD::dataColumnOfName(const CString& name, int& colu
   if (!rvstStringToInteger(rest, number) || number < 1) return false;
   column = number - 1;
   return true;
+}
+
+// Where values are labelled.
+
+bool RvDbProfileViewBandStyleSD::rangeLocation(const RvDbProfileView* view, double start, double end, double top,
+                                               double bottom, unsigned number, AcGePoint2d& point) {
+  if (view == nullptr || number < kTopStart || number > kBottomEnd) return false;
+  const double xs = rvpfbandstations::stationX(view, start), xe = rvpfbandstations::stationX(view, end);
+  const unsigned column = (number - kTopStart) % 3, row = (number - kTopStart) / 3;
+  const double x = column == 0 ? xs : column == 1 ? (xs + xe) / 2 : xe;
+  const double y = row == 0 ? top : row == 1 ? bottom + std::fabs(top - bottom) * 0.5 : bottom;
+  point = AcGePoint2d(x, y);
+  return true;
+}
+
+bool RvDbProfileViewBandStyleSD::pointLocation(const RvDbProfileView* view, double station, double top,
+                                               double bottom, unsigned number, AcGePoint2d& point) {
+  if (!rvpfsdband::pointLocation(number)) return false;
+  return rangeLocation(view, station, station, top, bottom, number, point);
+}
+
+bool RvDbProfileViewBandStyleSD::rangeShown(RvDbProfileView* view, double start, double end, double from,
+                                            double to) const {
+  if (view == nullptr) return false;
+  const double width = std::fabs(rvpfbandstations::stationX(view, end) - rvpfbandstations::stationX(view, start));
+  if (!(width > rvpfsdband::kNarrowestRange)) return false;
+  const rvpfbandstations::ViewRange range = rvpfbandstations::viewRange(view);
+  if (!range.holds(start) || !range.holds(end)) return false;
+  if (!inRange(start, from, to) || !inRange(end, from, to)) return false;
+  RvRsDisplayStyle* display = displayRangeStation();
+  return display != nullptr && display->visibleForDraw(view);
+}
+
+bool RvDbProfileViewBandStyleSD::pointShown(RvDbProfileView* view, double station, double from, double to) const {
+  if (view == nullptr) return false;
+  if (!rvpfbandstations::viewRange(view).holds(station) || !inRange(station, from, to)) return false;
+  RvRsDisplayStyle* display = displayStation();
+  return display != nullptr && display->visibleForDraw(view);
+}
+
+AcDbObjectId RvDbProfileViewBandStyleSD::rangeLayoutStyle(double width, const RvRsStyleSelector& selector) {
+  AcDbObjectId id;
+  if (!selector.useSelector() || !selector.getStyleId(width, id)) return AcDbObjectId::kNull;
+  return id;
 }
 
 // Filing.

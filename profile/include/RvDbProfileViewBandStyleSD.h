@@ -8,6 +8,11 @@
 #include "RvDbProfileViewBandStyle.h"
 #include "RvRsLabelLayout.h"
 #include "afxstr.h"
+#include "dbid.h"
+#include "gepnt2d.h"
+
+class RvDbProfileView;
+class RvRsStyleSelector;
 
 class RvDbProfileViewBandStyleSD : public RvDbProfileViewBandStyle {
 public:
@@ -49,6 +54,21 @@ public:
   // followed by a number n from 1 the column n - 1. False for any other name, for a number below 1 and
   // for a suffix that does not read as an integer.
   static bool dataColumnOfName(const CString& name, int& column);
+
+  // Where a label component of a value stands in the band between the Y of its lower and upper edge:
+  // X at the start, the middle or the end of a range (the view's X of its stations), Y on the top, middle
+  // or bottom line. A point value offers the middle column only. False for any other number.
+  static bool rangeLocation(const RvDbProfileView* view, double start, double end, double top, double bottom,
+                            unsigned number, AcGePoint2d& point);
+  static bool pointLocation(const RvDbProfileView* view, double station, double top, double bottom, unsigned number,
+                            AcGePoint2d& point);
+  // The tests a value passes before its label is drawn: a range drawn more than 0.001 wide, every station
+  // in the view's station range and in the band's [from, to], and the value kind's display drawn.
+  bool rangeShown(RvDbProfileView* view, double start, double end, double from, double to) const;
+  bool pointShown(RvDbProfileView* view, double station, double from, double to) const;
+  // The style whose range layout labels a range drawn `width` wide: the one the selector picks when it is
+  // in use and picks one; the null id (this style) otherwise.
+  static AcDbObjectId rangeLayoutStyle(double width, const RvRsStyleSelector& selector);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
+#include "RvDbProfileView.h"
 #include "RvDbProfileViewBandStyleSD.h"
 #include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStFeatureData.h"
+#include "RvRsStyleSelector.h"
 #include "RvStValue.h"
 #include "rvdamage.h"
 
@@ -261,4 +263,66 @@ TEST_F(StationDataBandStyleTest, DamagedRecordsAreRefused) {
     readRecord(style, changed, &db);
     EXPECT_EQ(style.layoutCount(RvPf::kDrawLabelMode0), 2);
   });
+}
+
+// A view over stations 0 to 2000 at horizontal scale 0.5 at the origin: X(s) = s / 2. The band lies
+// between Y 100 and 108.
+TEST_F(StationDataBandStyleTest, LabelLocationsInTheBand) {
+  RvDbProfileView view;
+  struct Case {
+    unsigned number;
+    bool range;
+    bool found;
+    double x, y;
+  } cases[] = {{80, true, true, 50, 108},   {81, true, true, 100, 108},  {82, true, true, 150, 108},
+               {83, true, true, 50, 104},   {84, true, true, 100, 104},  {85, true, true, 150, 104},
+               {86, true, true, 50, 100},   {87, true, true, 100, 100},  {88, true, true, 150, 100},
+               {79, true, false, 0, 0},     {89, true, false, 0, 0},     {81, false, true, 100, 108},
+               {84, false, true, 100, 104}, {87, false, true, 100, 100}, {80, false, false, 0, 0},
+               {82, false, false, 0, 0},    {83, false, false, 0, 0},    {85, false, false, 0, 0},
+               {86, false, false, 0, 0},    {88, false, false, 0, 0}};
+  for (const Case& c : cases) {
+    AcGePoint2d point(-1, -1);
+    const bool found = c.range ? RvDbProfileViewBandStyleSD::rangeLocation(&view, 100, 300, 108, 100, c.number, point)
+                               : RvDbProfileViewBandStyleSD::pointLocation(&view, 200, 108, 100, c.number, point);
+    EXPECT_EQ(found, c.found) << c.number << " " << c.range;
+    if (!c.found) continue;
+    EXPECT_NEAR(point.x, c.x, 1e-9) << c.number << " " << c.range;
+    EXPECT_NEAR(point.y, c.y, 1e-9) << c.number << " " << c.range;
+  }
+  // A range given from its right end still has its middle halfway.
+  AcGePoint2d middle;
+  ASSERT_TRUE(RvDbProfileViewBandStyleSD::rangeLocation(&view, 300, 100, 108, 100, 84, middle));
+  EXPECT_NEAR(middle.x, 100, 1e-9);
+}
+
+TEST_F(StationDataBandStyleTest, WhichValuesAreLabelled) {
+  RvDbProfileView view;
+  RvDbProfileViewBandStyleSD style;
+  struct Case {
+    double start, end, from, to;
+    bool shown;
+  } ranges[] = {{100, 100.002, 0, 2000, false},   // drawn 0.001 wide
+                {100, 100.0022, 0, 2000, true},   // drawn 0.0011 wide
+                {-1, 300, -10, 2000, false},      // starts before the view
+                {100, 2000 + 1e-12, 0, 3000, true},
+                {100, 300, 0, 200, false},        // ends beyond the band
+                {300, 100, 0, 2000, true}};
+  for (const Case& c : ranges) EXPECT_EQ(style.rangeShown(&view, c.start, c.end, c.from, c.to), c.shown) << c.start << " " << c.end;
+  const Case points[] = {{0, 0, 0, 2000, true}, {2001, 0, 0, 3000, false}, {500, 0, 600, 900, false}};
+  for (const Case& c : points) EXPECT_EQ(style.pointShown(&view, c.start, c.from, c.to), c.shown) << c.start;
+  style.displayRangeStation()->setVisible(false);
+  EXPECT_FALSE(style.rangeShown(&view, 100, 300, 0, 2000));
+  EXPECT_TRUE(style.pointShown(&view, 100, 0, 2000));
+  style.displayStation()->setVisible(false);
+  EXPECT_FALSE(style.pointShown(&view, 100, 0, 2000));
+}
+
+TEST_F(StationDataBandStyleTest, SelectorPicksTheRangeLayoutByDrawnWidth) {
+  RvRsStyleSelector selector;
+  ASSERT_TRUE(selector.append(0, 50, idA()));
+  EXPECT_TRUE(RvDbProfileViewBandStyleSD::rangeLayoutStyle(30, selector).isNull());
+  selector.setUseSelector(true);
+  EXPECT_EQ(RvDbProfileViewBandStyleSD::rangeLayoutStyle(30, selector), idA());
+  EXPECT_TRUE(RvDbProfileViewBandStyleSD::rangeLayoutStyle(60, selector).isNull());
 }
