@@ -1,0 +1,125 @@
+#pragma once
+// RvDbProfileViewBandStyleError: the style of the error-control band of a profile view. It holds the
+// design criteria a profile must meet (grades, grade changes, vertical curve radii, element lengths, a
+// vertical point of intersection on a plan spiral) and the display components of the violations drawn
+// along the band: a filled circle with a one-letter symbol at each violation station and a hatched
+// zone over each station range whose grade is below the minimum. Built from an alignment's design-norm
+// check style it serves validation only and is never drawn.
+#include "RvDbProfileViewBandStyle.h"
+#include "acarray.h"
+#include "afxstr.h"
+#include "gepnt2d.h"
+
+class AcGiWorldDraw;
+class RvDbAlignmentErrorStyle;
+class RvDbProfileView;
+class RvRsDisplayHatchStyle;
+class RvRsProfileViewBand;
+
+class RvDbProfileViewBandStyleError : public RvDbProfileViewBandStyle {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbProfileViewBandStyleError);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+  // The selection marker of the first zone or sign drawn; each next one takes one less.
+  static constexpr Adesk::Int32 kFirstMarker = 2147483647;
+
+  // What a profile check found: point violations (kind, station, message as parallel lists) and the
+  // zones of too small grade (x the start, y the end station, with a message each).
+  struct Violations {
+    AcArray<int> kinds;
+    AcArray<double> stations;
+    AcArray<CString> messages;
+    AcArray<AcGePoint2d> zones;
+    AcArray<CString> zoneMessages;
+  };
+
+  RvDbProfileViewBandStyleError();
+  RvDbProfileViewBandStyleError(const RvDbProfileViewBandStyleError& other);
+  // The fourteen criteria of the check style's profile norms; no display components of its own, the
+  // base's height and title: an object for validation only. A null style leaves the defaults.
+  explicit RvDbProfileViewBandStyleError(const RvDbAlignmentErrorStyle* checkStyle);
+  ~RvDbProfileViewBandStyleError() override;
+  RvDbProfileViewBandStyleError& operator=(const RvDbProfileViewBandStyleError& other);
+
+  AcRxObject* clone() const override;
+  // eOk after copying another error band style; eNotThatKindOfClass (nothing copied) for anything else.
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+  void createDefault() override;
+
+  bool checkGeometry() const;
+  void setCheckGeometry(bool check);
+  bool checkGradeMinimum() const;
+  void setCheckGradeMinimum(bool check);
+  double gradeMinimum() const;
+  void setGradeMinimum(double grade);
+  bool checkGrade() const;
+  void setCheckGrade(bool check);
+  double gradeIn() const;
+  void setGradeIn(double grade);
+  double gradeOut() const;
+  void setGradeOut(double grade);
+  bool checkGradeChange() const;
+  void setCheckGradeChange(bool check);
+  double gradeChangeCrest() const;
+  void setGradeChangeCrest(double change);
+  double gradeChangeSag() const;
+  void setGradeChangeSag(double change);
+  bool checkRadius() const;
+  void setCheckRadius(bool check);
+  double radiusCrest() const;
+  void setRadiusCrest(double radius);
+  double radiusSag() const;
+  void setRadiusSag(double radius);
+  bool checkLength() const;
+  void setCheckLength(bool check);
+  double length() const;
+  void setLength(double length);
+
+  // Null on an object built for validation only.
+  RvRsDisplayStyle* displaySign() const { return displayStyle2dAt(kSignIndex); }
+  RvRsDisplayStyle* displaySymbol() const { return displayStyle2dAt(kSymbolIndex); }
+  RvRsDisplayStyle* displayRegion() const { return displayStyle2dAt(kRegionIndex); }
+  RvRsDisplayHatchStyle* displayHatchRegion() const;
+
+  // The one-letter symbol of a violation kind; "?" for a kind outside the table.
+  static CString errorSymbol(int kind);
+
+  // Draws what a check found into the band whose lower edge lies at baseY: the zones (clipped to the
+  // view's station range) as hatched boxes over the band's height, then a sign and symbol at each
+  // violation station. The band's two error lists are emptied and then get one marker and message per
+  // zone or sign, markers counting down from kFirstMarker. The clipped zone ends are stored back.
+  // False (nothing drawn) outside a plan view or when none of the three components is drawn.
+  bool drawViolations(AcGiWorldDraw* worldDraw, double baseY, RvDbProfileView* view, RvRsProfileViewBand* band,
+                      Violations& found);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+  static constexpr int kSignIndex = 3;
+  static constexpr int kSymbolIndex = 4;
+  static constexpr int kRegionIndex = 5;
+
+  struct Criteria {
+    bool checkGeometry = true;
+    bool checkGradeMinimum = true;
+    double gradeMinimum = 0.005;
+    bool checkGrade = true;
+    double gradeIn = 0.008;
+    double gradeOut = 0.018;
+    bool checkGradeChange = true;
+    double gradeChangeCrest = 0.012;
+    double gradeChangeSag = 0.012;
+    bool checkRadius = true;
+    double radiusCrest = 10000.0;
+    double radiusSag = 10000.0;
+    bool checkLength = true;
+    double length = 200.0;
+  };
+  void drawZones(AcGiWorldDraw* worldDraw, double baseY, RvDbProfileView* view, RvRsProfileViewBand* band,
+                 Violations& found, Adesk::Int32& marker);
+  void drawSigns(AcGiWorldDraw* worldDraw, double baseY, RvDbProfileView* view, RvRsProfileViewBand* band,
+                 const Violations& found, Adesk::Int32& marker);
+
+  Criteria mCriteria;
+};
