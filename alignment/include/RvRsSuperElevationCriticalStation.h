@@ -5,6 +5,7 @@
 // its superelevation curve, so the point moves with the curve when the plan changes.
 #include "RvRsObject.h"
 #include "acadstrc.h"
+#include "adesk.h"
 
 class AcDbDwgFiler;
 class RvRsPlanEntity;
