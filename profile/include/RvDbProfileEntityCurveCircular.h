@@ -70,6 +70,32 @@ public:
   int segmentCount() const;
   void setSegmentCount(int count);
   bool blockByType(int type) const;
+  // Stores the flag, then adds what the flags imply: both end points fixed fix the projected length,
+  // and with the radius fixed too, both grades. Implied flags are never cleared.
+  void setBlockByType(int type, bool fixed);
+  // Whether the current flags leave the quantity editable (1) or fix it (0).
+  int enableStartStation() const;
+  int enableEndStation() const;
+  int enableStartElevation() const;
+  int enableEndElevation() const;
+  int enableStartGrade() const;
+  int enableEndGrade() const;
+  int enableLengthProj() const;
+  int enableRadius() const;
+
+  // Edits that keep named quantities; false refuses and leaves the curve as it was.
+  bool setCurveByFixPrjGrade(double lengthProj, double grade, int atStart, int keepOtherEnd);
+  bool setProjectionLengthByGradeFixRadius(double lengthProj, int slideEnd, int keepSlidingEnd);
+  bool setProjectionLengthByFixRadius(double lengthProj, int keepStart, int keepEnd);
+  bool setRadiusByGradeFixLength(double radius, int keepStartGrade, int keepOtherEnd);
+  bool setRadiusFixProj(double radius);
+  // The arc's radius about its centre with the end angles kept; 1 once changed, 0 when refused.
+  int setRadius(double radius);
+  // One quantity set by whichever edit the block flags allow.
+  bool setRadiusByBlockType(double radius);
+  bool setLengthProjectionByBlockType(double lengthProj);
+  bool setStartGradeByBlockType(double grade);
+  bool setEndGradeByBlockType(double grade);
   // Stores one block flag as it is (the filed and converted values); no invariant applied.
   void setBlockFlag(int type, bool fixed);
 
@@ -178,6 +204,23 @@ private:
   int refitEnd(bool atStart, const AcGePoint2d& point);
   // Signed area under the circle's branch through `branchPoint` between two stations.
   double signedAreaUnder(double a, double b, bool upper, double shift) const;
+  struct Shape {
+    AcGePoint2d start, end, center;
+    bool clockwise = false;
+  };
+  Shape shape() const { return {mStart, mEnd, mCenter, mClockWise}; }
+  void restore(const Shape& shape);
+  // Keeps the edit when the arc stays within one half of its circle; else restores and refuses.
+  bool keepIfValid(const Shape& before);
+  // The first meeting of the supporting half circle with the vertical line at the station.
+  bool halfCircleAtStation(double station, AcGePoint2d& point) const;
+  // Where the lines along the end tangents meet; false when they are parallel.
+  bool tangentsCross(AcGePoint2d& point) const;
+  // Scales both ends about the centre to the radius (its sign is ignored).
+  void scaleAboutCenter(double radius);
+  bool setRadiusOnBothPoints(double radius);
+  bool setGradeOnBothPoints(double grade, int atStart);
+  bool setLengthBySimilarArc(double factor, const AcGePoint2d& about);
   // The host arc's parameter for one of this curve's (and back: the mirror is its own inverse).
   double hostParam(double param) const;
   // Replaces the host arcs among the pieces by circular curves with this curve's direction, count,
