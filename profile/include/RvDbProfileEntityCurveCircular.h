@@ -89,12 +89,17 @@ public:
   bool setProjectionLengthByFixRadius(double lengthProj, int keepStart, int keepEnd);
   bool setRadiusByGradeFixLength(double radius, int keepStartGrade, int keepOtherEnd);
   bool setRadiusFixProj(double radius);
+  bool setElevationByFixGrade(double elevation, int atStart, int keepMovedEnd);
   // The arc's radius about its centre with the end angles kept; 1 once changed, 0 when refused.
   int setRadius(double radius);
   // One quantity set by whichever edit the block flags allow.
   bool setRadiusByBlockType(double radius);
   bool setLengthProjectionByBlockType(double lengthProj);
   bool setStartGradeByBlockType(double grade);
+  bool setStartStationByBlockType(double station);
+  bool setEndStationByBlockType(double station);
+  bool setStartElevationByBlockType(double elevation);
+  bool setEndElevationByBlockType(double elevation);
   bool setEndGradeByBlockType(double grade);
   // Stores one block flag as it is (the filed and converted values); no invariant applied.
   void setBlockFlag(int type, bool fixed);
@@ -220,6 +225,11 @@ private:
   void scaleAboutCenter(double radius);
   bool setRadiusOnBothPoints(double radius);
   bool setGradeOnBothPoints(double grade, int atStart);
+  // The arc through the point, the middle point and the other end; an arc leaving its half circle is
+  // replaced by the one through the old point and refused.
+  bool refitThrough(bool atStart, const AcGePoint2d& point);
+  // Which of the two points on the moved end's elevation keeps the curve's run.
+  bool takesFarPoint(bool atStart, double a0, double a1) const;
   bool setLengthBySimilarArc(double factor, const AcGePoint2d& about);
   // The host arc's parameter for one of this curve's (and back: the mirror is its own inverse).
   double hostParam(double param) const;

@@ -320,3 +320,150 @@ bool RvDbProfileEntityCurveCircular::setEndGradeByBlockType(double grade) {
   if (f.lp && f.sg) return f.rd ? false : setCurveByFixPrjGrade(lengthProj(), grade, 0, f.sp);
   return rotateByGrade(grade, 0, f.lp, f.sp, f.sg);
 }
+
+bool RvDbProfileEntityCurveCircular::takesFarPoint(bool atStart, double a0, double a1) const {
+  const double b = atStart ? endAngle() : startAngle();
+  const bool sameSide = (b > a1 && b > a0) || (a1 > b && a0 > b);
+  const bool atZero = a0 == 0.0 || a1 == 0.0;
+  if (isCrest() == 1) return !sameSide;
+  if (sameSide) {
+    const bool firstAtZero = atStart == mClockWise ? a0 == 0.0 : a1 == 0.0;
+    return firstAtZero;
+  }
+  if (atStart) return mClockWise ? !atZero : true;
+  return mClockWise ? true : !atZero;
+}
+
+bool RvDbProfileEntityCurveCircular::setElevationByFixGrade(double elevation, int atStart, int keepMovedEnd) {
+  assertWriteEnabled();
+  int count = 0;
+  AcGePoint2d p1;
+  AcGePoint2d p2;
+  const AcGeLine2d level(AcGePoint2d(0.0, elevation), AcGeVector2d(1.0, 0.0));
+  if (!supportingHalfCircle().intersectWith(level, count, p1, p2) || count < 1) return false;
+  const Shape before = shape();
+  AcGePoint2d& moved = atStart != 0 ? mStart : mEnd;
+  const AcGePoint2d m0 = moved;
+  if (count == 1) {
+    moved = p1;
+  } else {
+    const bool firstNearer = m0.distanceTo(p1) <= m0.distanceTo(p2);
+    const AcGePoint2d n = firstNearer ? p1 : p2;
+    const AcGePoint2d far = firstNearer ? p2 : p1;
+    if (m0.isEqualTo(n)) {
+      moved = far;
+    } else {
+      const double a0 = angleOf(m0);
+      const double a1 = angleOf(n);
+      moved = takesFarPoint(atStart != 0, a0, a1) ? far : n;
+    }
+  }
+  if (keepMovedEnd != 0) shiftBy(m0 - moved);
+  return keepIfValid(before);
+}
+
+bool RvDbProfileEntityCurveCircular::refitThrough(bool atStart, const AcGePoint2d& point) {
+  const AcGePoint2d middle = middlePoint();
+  const AcGePoint2d old = atStart ? mStart : mEnd;
+  const Shape before = shape();
+  const bool fitted = atStart ? set(point, middle, mEnd) : set(mStart, middle, point);
+  if (!fitted) return false;
+  if (isCurveEnable() != 0) return true;
+  restore(before);
+  if (atStart) set(old, middle, mEnd);
+  else set(mStart, middle, old);
+  return false;
+}
+
+bool RvDbProfileEntityCurveCircular::setStartStationByBlockType(double station) {
+  assertWriteEnabled();
+  const RvpfCircFlags f = rvpfCircFlagsOf(mBlock);
+  if (f.sp) return false;
+  const double shiftAlong = station - mStart.x;
+  const double c = mEnd.x > mStart.x ? lengthProj() - shiftAlong : lengthProj() + shiftAlong;
+  const AcGePoint2d moved(station, mStart.y);
+  if (!f.lp && !f.rd && !f.ep && !f.sg && !f.eg) return refitThrough(true, moved);
+  const bool bothGrades = f.sg && f.eg;
+  if (!f.lp && f.rd && !bothGrades) {
+    return !f.sg ? setProjectionLengthByGradeFixRadius(c, 0, 0) : setProjectionLengthByGradeFixRadius(c, 1, 1);
+  }
+  if (!f.lp && !f.rd) {
+    const Shape before = shape();
+    if (bothGrades) return setCurveByFixPrjGrade(c, startGrade(), 1, 1);
+    if (f.sg) set(moved, mEnd, startGrade(), 1);
+    else if (f.eg) set(moved, mEnd, endGrade(), 0);
+    else setStartStationElevation(moved);
+    return keepIfValid(before);
+  }
+  if (f.ep) return false;
+  shiftBy(AcGeVector2d(shiftAlong, 0.0));
+  return true;
+}
+
+bool RvDbProfileEntityCurveCircular::setEndStationByBlockType(double station) {
+  assertWriteEnabled();
+  const RvpfCircFlags f = rvpfCircFlagsOf(mBlock);
+  if (f.ep) return false;
+  const double shiftAlong = station - mEnd.x;
+  const double d = mEnd.x > mStart.x ? lengthProj() + shiftAlong : lengthProj() - shiftAlong;
+  const AcGePoint2d moved(station, mEnd.y);
+  if (!f.lp && !f.rd && !f.sp && !f.sg && !f.eg) return refitThrough(false, moved);
+  const bool bothGrades = f.sg && f.eg;
+  if (!f.lp && f.rd && !bothGrades) {
+    return !f.eg ? setProjectionLengthByGradeFixRadius(d, 1, 0) : setProjectionLengthByGradeFixRadius(d, 0, 1);
+  }
+  if (!f.lp && !f.rd) {
+    const Shape before = shape();
+    if (bothGrades) return setCurveByFixPrjGrade(d, endGrade(), 0, 1);
+    if (f.eg) set(mStart, moved, endGrade(), 0);
+    else if (f.sg) set(mStart, moved, startGrade(), 1);
+    else setEndStationElevation(moved);
+    return keepIfValid(before);
+  }
+  if (f.sp) return false;
+  shiftBy(AcGeVector2d(shiftAlong, 0.0));
+  return true;
+}
+
+bool RvDbProfileEntityCurveCircular::setStartElevationByBlockType(double elevation) {
+  assertWriteEnabled();
+  const RvpfCircFlags f = rvpfCircFlagsOf(mBlock);
+  if (f.sp) return false;
+  const AcGePoint2d moved(mStart.x, elevation);
+  if (!f.lp && !f.rd && !f.ep && !f.sg && !f.eg) return refitThrough(true, moved);
+  if (!f.rd) {
+    // Both grades fixed leave no elevation to change.
+    if (f.sg && f.eg) return false;
+    const Shape before = shape();
+    if (f.eg) set(moved, mEnd, endGrade(), 0);
+    else if (f.sg) set(moved, mEnd, startGrade(), 1);
+    else setStartStationElevation(moved);
+    return keepIfValid(before);
+  }
+  if (f.sg && !f.eg && !f.lp) return setElevationByFixGrade(mStart.y + mEnd.y - elevation, 0, 1);
+  if (!f.sg && !f.lp) return setElevationByFixGrade(elevation, 1, 0);
+  if (f.ep) return false;
+  shiftBy(AcGeVector2d(0.0, elevation - mStart.y));
+  return true;
+}
+
+bool RvDbProfileEntityCurveCircular::setEndElevationByBlockType(double elevation) {
+  assertWriteEnabled();
+  const RvpfCircFlags f = rvpfCircFlagsOf(mBlock);
+  if (f.ep) return false;
+  const AcGePoint2d moved(mEnd.x, elevation);
+  if (!f.lp && !f.rd && !f.sp && !f.sg && !f.eg) return refitThrough(false, moved);
+  if (!f.rd) {
+    if (f.sg && f.eg) return false;
+    const Shape before = shape();
+    if (f.eg) set(mStart, moved, endGrade(), 0);
+    else if (f.sg) set(mStart, moved, startGrade(), 1);
+    else setEndStationElevation(moved);
+    return keepIfValid(before);
+  }
+  if (f.eg && !f.sg && !f.lp) return setElevationByFixGrade(mStart.y + mEnd.y - elevation, 1, 1);
+  if (!f.eg && !f.lp) return setElevationByFixGrade(elevation, 0, 0);
+  if (f.sp) return false;
+  shiftBy(AcGeVector2d(0.0, elevation - mEnd.y));
+  return true;
+}

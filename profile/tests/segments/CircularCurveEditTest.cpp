@@ -206,3 +206,50 @@ TEST_F(CircularCurveEditTest, GradeOnFixedPointsThatLeavesTheHalfCircleIsRefused
   curve.setBlockByType(Curve::kBlockEndGrade, true);
   EXPECT_FALSE(curve.setStartGradeByBlockType(0.2));
 }
+
+TEST_F(CircularCurveEditTest, StationAndElevationSettersFollowTheFlags) {
+  Curve curve = sagOfRadius100();
+  const AcGePoint2d start = curve.startStationElevation();
+  const AcGePoint2d end = curve.endStationElevation();
+  // Both grades fixed with the radius free: no elevation can change.
+  curve.setBlockByType(Curve::kBlockStartGrade, true);
+  curve.setBlockByType(Curve::kBlockEndGrade, true);
+  EXPECT_FALSE(curve.setStartElevationByBlockType(20.0));
+  EXPECT_FALSE(curve.setEndElevationByBlockType(20.0));
+  expectSameShape(curve, sagOfRadius100());
+
+  // A fixed projected length keeps the start and refits the end to its new elevation.
+  curve = sagOfRadius100();
+  curve.setBlockByType(Curve::kBlockLengthProj, true);
+  ASSERT_TRUE(curve.setEndElevationByBlockType(end.y + 5.0));
+  EXPECT_TRUE(curve.startStationElevation().isEqualTo(start));
+  EXPECT_TRUE(curve.endStationElevation().isEqualTo(AcGePoint2d(end.x, end.y + 5.0)));
+  // and moves the whole curve along with its start station; with the end point fixed too it refuses.
+  curve = sagOfRadius100();
+  curve.setBlockByType(Curve::kBlockLengthProj, true);
+  ASSERT_TRUE(curve.setStartStationByBlockType(430.0));
+  EXPECT_TRUE(curve.startStationElevation().isEqualTo(AcGePoint2d(430.0, start.y)));
+  EXPECT_TRUE(curve.centerStationElevation().isEqualTo(AcGePoint2d(480.0, 100.0)));
+  curve.setBlockByType(Curve::kBlockEndPoint, true);
+  EXPECT_FALSE(curve.setStartStationByBlockType(400.0));
+
+  // A fixed radius slides the start along its circle down to the new elevation.
+  curve = sagOfRadius100();
+  curve.setBlockByType(Curve::kBlockRadius, true);
+  ASSERT_TRUE(curve.setStartElevationByBlockType(5.0));
+  EXPECT_NEAR(curve.startStationElevation().x, 500.0 - std::sqrt(100.0 * 100.0 - 95.0 * 95.0), 1e-9);
+  EXPECT_NEAR(curve.startStationElevation().y, 5.0, 1e-9);
+  EXPECT_TRUE(curve.endStationElevation().isEqualTo(end));
+  EXPECT_NEAR(curve.radius(), 100.0, 1e-9);
+  // Below the circle's lowest point there is nowhere to go.
+  EXPECT_FALSE(curve.setStartElevationByBlockType(-5.0));
+  EXPECT_NEAR(curve.startStationElevation().y, 5.0, 1e-9);
+
+  // Nothing fixed: the start station refits the arc through the middle point.
+  curve = sagOfRadius100();
+  const AcGePoint2d middle = curve.middlePoint();
+  ASSERT_TRUE(curve.setStartStationByBlockType(440.0));
+  EXPECT_TRUE(curve.startStationElevation().isEqualTo(AcGePoint2d(440.0, start.y)));
+  EXPECT_TRUE(curve.endStationElevation().isEqualTo(end));
+  EXPECT_NEAR(curve.centerStationElevation().distanceTo(middle), curve.radius(), 1e-9);
+}
