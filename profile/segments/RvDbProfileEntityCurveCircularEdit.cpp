@@ -20,6 +20,9 @@ struct RvpfCircFlags {
 RvpfCircFlags rvpfCircFlagsOf(const bool (&block)[RvDbProfileEntityCurveCircular::kBlockCount]) {
   return {block[0], block[1], block[2], block[3], block[4], block[5]};
 }
+
+// A length or radius an edit can use: finite and not zero.
+bool rvpfCircUsable(double value) { return std::isfinite(value) && value != 0.0; }
 }  // namespace
 
 void RvDbProfileEntityCurveCircular::restore(const Shape& before) {
@@ -100,6 +103,7 @@ int RvDbProfileEntityCurveCircular::enableRadius() const {
 bool RvDbProfileEntityCurveCircular::setCurveByFixPrjGrade(double lengthProj, double grade, int atStart,
                                                           int keepOtherEnd) {
   assertWriteEnabled();
+  if (!rvpfCircUsable(lengthProj) || lengthProj < 0.0) return false;
   const double g0 = atStart != 0 ? endGrade() : startGrade();
   if (grade == g0) return false;  // no arc joins two equal grades
   const Shape before = shape();
@@ -131,6 +135,7 @@ bool RvDbProfileEntityCurveCircular::setCurveByFixPrjGrade(double lengthProj, do
 bool RvDbProfileEntityCurveCircular::setProjectionLengthByGradeFixRadius(double lengthProj, int slideEnd,
                                                                         int keepSlidingEnd) {
   assertWriteEnabled();
+  if (!rvpfCircUsable(lengthProj) || lengthProj < 0.0) return false;
   const bool forward = mEnd.x > mStart.x;
   double s = 0.0;
   if (forward) s = slideEnd != 0 ? mStart.x + lengthProj : mEnd.x - lengthProj;
@@ -158,6 +163,7 @@ bool RvDbProfileEntityCurveCircular::setProjectionLengthByGradeFixRadius(double 
 
 bool RvDbProfileEntityCurveCircular::setProjectionLengthByFixRadius(double lengthProj, int keepStart, int keepEnd) {
   assertWriteEnabled();
+  if (!rvpfCircUsable(lengthProj) || lengthProj < 0.0) return false;
   const bool forward = mEnd.x > mStart.x;
   const AcGeCircArc2d half = supportingHalfCircle();
   const AcGePoint2d fallback = forward ? half.endPoint() : half.startPoint();
@@ -187,6 +193,7 @@ bool RvDbProfileEntityCurveCircular::setProjectionLengthByFixRadius(double lengt
 }
 
 bool RvDbProfileEntityCurveCircular::setRadiusByGradeFixLength(double radius, int keepStartGrade, int keepOtherEnd) {
+  if (!rvpfCircUsable(radius)) return false;
   const Shape before = shape();
   scaleAboutCenter(radius);
   shiftBy(keepStartGrade != 0 ? before.start - mStart : before.end - mEnd);
@@ -202,6 +209,7 @@ bool RvDbProfileEntityCurveCircular::setRadiusByGradeFixLength(double radius, in
 
 bool RvDbProfileEntityCurveCircular::setRadiusFixProj(double radius) {
   assertWriteEnabled();
+  if (!rvpfCircUsable(radius)) return false;
   const Shape before = shape();
   scaleAboutCenter(radius);
   if (radius < 0) setClockWise(!mClockWise);

@@ -253,3 +253,25 @@ TEST_F(CircularCurveEditTest, StationAndElevationSettersFollowTheFlags) {
   EXPECT_TRUE(curve.endStationElevation().isEqualTo(end));
   EXPECT_NEAR(curve.centerStationElevation().distanceTo(middle), curve.radius(), 1e-9);
 }
+
+TEST_F(CircularCurveEditTest, UnusableLengthsAndRadiiChangeNothing) {
+  const double bad[] = {0.0, -10.0, std::nan(""), HUGE_VAL};
+  for (double value : bad) {
+    Curve curve = sagOfRadius100();
+    const Curve before = curve;
+    EXPECT_FALSE(curve.setCurveByFixPrjGrade(value, 0.2, 1, 1)) << value;
+    EXPECT_FALSE(curve.setProjectionLengthByGradeFixRadius(value, 1, 0)) << value;
+    EXPECT_FALSE(curve.setProjectionLengthByFixRadius(value, 0, 0)) << value;
+    EXPECT_FALSE(curve.setLengthProjectionByBlockType(value)) << value;
+    EXPECT_EQ(curve.setRadius(value), 0) << value;
+    expectSameShape(curve, before);
+  }
+  for (double value : {0.0, std::nan(""), HUGE_VAL}) {
+    Curve curve = sagOfRadius100();
+    const Curve before = curve;
+    EXPECT_FALSE(curve.setRadiusFixProj(value)) << value;
+    EXPECT_FALSE(curve.setRadiusByGradeFixLength(value, 1, 0)) << value;
+    EXPECT_FALSE(curve.setRadiusByBlockType(value)) << value;
+    expectSameShape(curve, before);
+  }
+}
