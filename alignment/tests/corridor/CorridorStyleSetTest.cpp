@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../AlignmentTestSupport.h"
+#include "RvAgStyleManager.h"
 #include "RvDbCorridorStyleSet.h"
 #include "RvDbTreeNode.h"
 #include "dbapserv.h"
@@ -311,6 +312,42 @@ TEST_F(CorridorStyleSetTest, CreateDefaultWithoutATreeLeavesEveryStyleNull) {
   set.createDefault();
   EXPECT_TRUE(set.polylineCodeDefault()->objectStyleId().isNull());
   EXPECT_TRUE(set.surfaceCodeNoCodes()->objectStyleId().isNull());
+}
+
+TEST_F(CorridorStyleSetTest, TheManagerFilesNewCorridorStylesInTheirFolders) {
+  const rvagtest::StyleBranch branch = rvagtest::buildStyleBranch(db, false);
+  RvAgStyleManager manager;
+  struct Case {
+    RvAg::StyleType kind;
+    const char16_t* typeCaption;
+  };
+  const Case cases[] = {
+      {RvAg::kStyleCorridorPolyline, u"Стиль объекта коридора - Струна"},
+      {RvAg::kStyleCorridorSurface, u"Стиль объекта коридора - Поверхность"},
+      {RvAg::kStyleCorridorSet, u"Набор стилей коридора"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    const AcDbObjectId id = manager.createDefault(c.kind, u"Дорога", &db);
+    ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(rvagtest::nodeEntry(manager.styleRoot(c.kind, &db), u"Дорога"), id);
+    EXPECT_EQ(manager.styleType(id), c.kind);
+    AcDbObjectPointer<RvDbStyleObject> style(id, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    EXPECT_EQ(style->name(), CString(u"Дорога"));
+    EXPECT_EQ(style->typeString(), CString(c.typeCaption));
+    // An existing name is never replaced.
+    EXPECT_TRUE(manager.createDefault(c.kind, u"Дорога", &db).isNull());
+  }
+  // The new set's fixed entries take the standard string and surface styles.
+  AcDbObjectPointer<RvDbCorridorStyleSet> made(rvagtest::nodeEntry(manager.styleRoot(RvAg::kStyleCorridorSet, &db), u"Дорога"),
+                                               AcDb::kForRead);
+  ASSERT_EQ(made.openStatus(), Acad::eOk);
+  EXPECT_EQ(made->polylineCodeDefault()->objectStyleId(), branch.standard.at(72));
+  EXPECT_EQ(made->polylineCodeNoCodes()->objectStyleId(), branch.standard.at(72));
+  EXPECT_EQ(made->surfaceCodeDefault()->objectStyleId(), branch.standard.at(73));
+  EXPECT_EQ(made->surfaceCodeNoCodes()->objectStyleId(), branch.standard.at(73));
+  EXPECT_EQ(made->polylineCount(), 0);
 }
 
 TEST_F(CorridorStyleSetTest, ASetWithCodesSurvivesSaveAndReopen) {
