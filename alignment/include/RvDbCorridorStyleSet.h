@@ -96,8 +96,11 @@ public:
   RvRsCorridorStyleSetCode* polylineAppend(const CString& code);
   // False (nothing changed) when any entry has the code already, or for an index outside the list.
   bool polylineRenameCode(Adesk::Int32 index, const CString& code);
+  // Deletes the entry and closes the gap; an index outside the list changes nothing. Always true.
   bool polylineRemoveAt(Adesk::Int32 index);
+  // Deletes the first entry of the code (letter case ignored); false when there is none.
   bool polylineRemove(const CString& code);
+  // Deletes every listed entry; the fixed entries stay.
   void polylineRemoveAll();
 
   // ---- surface codes, alike ----
