@@ -1,5 +1,6 @@
 #include "RvDbCorridorStylePolyline.h"
 
+#include <iterator>
 #include <memory>
 
 #include "RvAgFiling.h"
@@ -21,20 +22,21 @@ void RvDbCorridorStylePolyline::rxInit(AppNameChangeFuncPtr appNameChange) {
 }
 
 namespace rvagcorridorpolyline {
-constexpr const char16_t* kLineName = u"Линии";
-constexpr const char16_t* kVertexName = u"Вершины";
-constexpr const char16_t* kPointName = u"Проектные точки";
+struct Component {
+  const char16_t* name;
+  bool visible;
+};
+constexpr Component kComponents[RvDbCorridorStylePolyline::kComponentCount] = {
+    {u"Линии", true},
+    {u"Вершины", false},
+    {u"Проектные точки", false},
+};
 
-// A list of one component (the lines) gets the vertices and the design points, not visible.
-void completeOldList(std::vector<std::unique_ptr<RvRsDisplayStyle>>& list, AcDbObject* owner) {
-  if (list.size() != 1) return;
-  list.push_back(std::make_unique<RvRsDisplayStyle>(kVertexName, owner, false, false));
-  list.push_back(std::make_unique<RvRsDisplayStyle>(kPointName, owner, false, false));
-}
-
-void fillList(std::vector<std::unique_ptr<RvRsDisplayStyle>>& list, AcDbObject* owner) {
-  list.push_back(std::make_unique<RvRsDisplayStyle>(kLineName, owner, true, false));
-  completeOldList(list, owner);
+// A list filed before the vertices and design points (or damaged short) gets the missing components
+// with their defaults, so that every component can be addressed.
+void completeList(std::vector<std::unique_ptr<RvRsDisplayStyle>>& list, AcDbObject* owner) {
+  for (size_t i = list.size(); i < std::size(kComponents); ++i)
+    list.push_back(std::make_unique<RvRsDisplayStyle>(kComponents[i].name, owner, kComponents[i].visible, false));
 }
 }  // namespace rvagcorridorpolyline
 
@@ -44,8 +46,8 @@ void rvagRedrawCorridorsOfStyle(const RvDbObjectStyle& style) {
 }
 
 RvDbCorridorStylePolyline::RvDbCorridorStylePolyline() {
-  rvagcorridorpolyline::fillList(mDisplayStyles2d, this);
-  rvagcorridorpolyline::fillList(mDisplayStyles3d, this);
+  rvagcorridorpolyline::completeList(mDisplayStyles2d, this);
+  rvagcorridorpolyline::completeList(mDisplayStyles3d, this);
 }
 
 RvDbCorridorStylePolyline::RvDbCorridorStylePolyline(const RvDbCorridorStylePolyline& other) : RvDbObjectStyle() {
@@ -106,8 +108,8 @@ Acad::ErrorStatus RvDbCorridorStylePolyline::dwgOutFields(AcDbDwgFiler* filer) c
 Acad::ErrorStatus RvDbCorridorStylePolyline::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   RVAG_FILING_TRY(RvDbObjectStyle::dwgInFields(filer));
-  rvagcorridorpolyline::completeOldList(mDisplayStyles2d, this);
-  rvagcorridorpolyline::completeOldList(mDisplayStyles3d, this);
+  rvagcorridorpolyline::completeList(mDisplayStyles2d, this);
+  rvagcorridorpolyline::completeList(mDisplayStyles3d, this);
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::failure(filer);
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;

@@ -1,5 +1,6 @@
 #include "RvDbCorridorStyleSurface.h"
 
+#include <iterator>
 #include <memory>
 
 #include "RvAgFiling.h"
@@ -32,17 +33,10 @@ constexpr Component kComponents[RvDbCorridorStyleSurface::kComponentCount] = {
     {u"Штриховка", false},
 };
 constexpr const char16_t* kHatchSurfaceName = u"Штриховка поверхности";
-// Styles from before the hatch component hold the first three components.
-constexpr size_t kComponentsBeforeHatch = 3;
 
-void fillDisplayList(std::vector<std::unique_ptr<RvRsDisplayStyle>>& list, AcDbObject* owner) {
-  for (const Component& c : kComponents)
-    list.push_back(std::make_unique<RvRsDisplayStyle>(c.name, owner, c.visible, false));
-}
-
-std::unique_ptr<RvRsDisplayStyle> hatchComponent(AcDbObject* owner) {
-  const Component& c = kComponents[RvDbCorridorStyleSurface::kHatch];
-  return std::make_unique<RvRsDisplayStyle>(c.name, owner, c.visible, false);
+void completeDisplayList(std::vector<std::unique_ptr<RvRsDisplayStyle>>& list, AcDbObject* owner) {
+  for (size_t i = list.size(); i < std::size(kComponents); ++i)
+    list.push_back(std::make_unique<RvRsDisplayStyle>(kComponents[i].name, owner, kComponents[i].visible, false));
 }
 
 // A lineweight is filed as its low eight bits. The three By-values come back from the top bytes
@@ -63,8 +57,8 @@ AcDbObjectId byLayerLinetype() {
 
 RvDbCorridorStyleSurface::RvDbCorridorStyleSurface() {
   using namespace rvagcorridorsurface;
-  fillDisplayList(mDisplayStyles2d, this);
-  fillDisplayList(mDisplayStyles3d, this);
+  completeDisplayList(mDisplayStyles2d, this);
+  completeDisplayList(mDisplayStyles3d, this);
   mDisplayHatchStyles2d.push_back(std::make_unique<RvRsDisplayHatchStyle>(kHatchSurfaceName, this));
   mDisplayHatchStyles3d.push_back(std::make_unique<RvRsDisplayHatchStyle>(kHatchSurfaceName, this));
   mSlope.longLineTypeId = byLayerLinetype();
@@ -160,9 +154,10 @@ Acad::ErrorStatus RvDbCorridorStyleSurface::dwgInFields(AcDbDwgFiler* filer) {
   using namespace rvagcorridorsurface;
   assertWriteEnabled();
   RVAG_FILING_TRY(RvDbObjectStyle::dwgInFields(filer));
-  // Each list of a style from before the hatch component gets it by its own count.
-  if (mDisplayStyles2d.size() == kComponentsBeforeHatch) mDisplayStyles2d.push_back(hatchComponent(this));
-  if (mDisplayStyles3d.size() == kComponentsBeforeHatch) mDisplayStyles3d.push_back(hatchComponent(this));
+  // Each list of a style from before the hatch component gets it by its own count; a list damaged
+  // short gets every missing component, so that every component can be addressed.
+  completeDisplayList(mDisplayStyles2d, this);
+  completeDisplayList(mDisplayStyles3d, this);
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::failure(filer);
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;

@@ -29,9 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   acdbHostApplicationServices()->setWorkingDatabase(db);
   RvDbCorridorStylePolyline string;
   readCorridorStyleRecord(string, data, size, db);
-  if (string.displayStyle2dCount() < 1 || string.displayStyle3dCount() < 1) std::abort();
+  if (string.displayStyle2dCount() < RvDbCorridorStylePolyline::kComponentCount ||
+      string.displayStyle3dCount() < RvDbCorridorStylePolyline::kComponentCount)
+    std::abort();
   RvDbCorridorStyleSurface surface;
   readCorridorStyleRecord(surface, data, size, db);
+  if (surface.displayStyle2dCount() < RvDbCorridorStyleSurface::kComponentCount ||
+      surface.displayStyle3dCount() < RvDbCorridorStyleSurface::kComponentCount)
+    std::abort();
   RvDbCorridorStyleSet set;
   set.polylineAppend(u"KEPT");
   if (readCorridorStyleRecord(set, data, size, db) != Acad::eOk) {

@@ -297,7 +297,8 @@ TEST_F(CorridorStyleTest, DamagedStyleRecordsNeverCrashAndKeepAllComponents) {
   rvdamage::forEachByteChange(surfaceBytes, [&](const std::string& bytes) {
     RvDbCorridorStyleSurface read;
     readRecord(read, bytes, &db);
-    EXPECT_GE(read.displayStyle2dCount(), 3);
+    EXPECT_GE(read.displayStyle2dCount(), 4);
+    EXPECT_GE(read.displayStyle3dCount(), 4);
   });
   rvdamage::writeSeed("corridor_style_records", "corridor_surface_style", surfaceBytes);
   const std::string stringBytes = recordBytes(RvDbCorridorStylePolyline(), &db);
@@ -308,6 +309,8 @@ TEST_F(CorridorStyleTest, DamagedStyleRecordsNeverCrashAndKeepAllComponents) {
   rvdamage::forEachByteChange(stringBytes, [&](const std::string& bytes) {
     RvDbCorridorStylePolyline read;
     readRecord(read, bytes, &db);
+    EXPECT_GE(read.displayStyle2dCount(), 3);
+    EXPECT_GE(read.displayStyle3dCount(), 3);
   });
   rvdamage::writeSeed("corridor_style_records", "corridor_string_style", stringBytes);
 }
