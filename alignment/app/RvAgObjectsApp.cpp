@@ -10,6 +10,9 @@
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbAlignmentLabelSet.h"
 #include "RvDbAlignmentStyle.h"
+#include "RvDbCorridorStylePolyline.h"
+#include "RvDbCorridorStyleSet.h"
+#include "RvDbCorridorStyleSurface.h"
 #include "RvDbSettingsAlignment.h"
 #include "acdocman.h"
 #include "afxdllx.h"
@@ -32,14 +35,17 @@ struct RvAgModuleClass {
 };
 
 // The module's run-time classes in registration order; removal runs in the reverse order. The
-// module's other classes take their places here as they come: the corridor and its three styles, the
-// label and the four table data sources.
+// module's other classes take their places here as they come: the corridor (before its three styles),
+// the label and the four table data sources.
 const RvAgModuleClass kAlignmentClasses[] = {
     {u"RvDbAlignment", &RvDbAlignment::rxInit},
     {u"RvDbAlignmentStyle", &RvDbAlignmentStyle::rxInit},
     {u"RvDbAlignmentErrorStyle", &RvDbAlignmentErrorStyle::rxInit},
     {u"RvDbAlignmentLabelSet", &RvDbAlignmentLabelSet::rxInit},
     {u"RvDbSettingsAlignment", &RvDbSettingsAlignment::rxInit},
+    {u"RvDbCorridorStyleSet", &RvDbCorridorStyleSet::rxInit},
+    {u"RvDbCorridorStylePolyline", &RvDbCorridorStylePolyline::rxInit},
+    {u"RvDbCorridorStyleSurface", &RvDbCorridorStyleSurface::rxInit},
 };
 
 AFX_EXTENSION_MODULE gAlignmentExtension{};

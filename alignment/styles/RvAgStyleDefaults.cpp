@@ -9,6 +9,9 @@
 #include "RvAgStyleManager.h"
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbAlignmentStyle.h"
+#include "RvDbCorridorStylePolyline.h"
+#include "RvDbCorridorStyleSet.h"
+#include "RvDbCorridorStyleSurface.h"
 #include "RvDbExpressionStorage.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbTableStyle.h"
@@ -137,15 +140,20 @@ AcDbObjectId RvAgStyleManager::createDefaultAlignmentLabelSet(const CString& nam
   return fileNewStyle(RvAg::kStyleLabelSet, name, db, [] { return rvag::createBranchLabelSet(); });
 }
 
-// The corridor style classes belong to no module yet: corridor folders get no default styles.
-AcDbObjectId RvAgStyleManager::createDefaultCorridorStyleSet(const CString&, AcDbDatabase*) {
-  return AcDbObjectId::kNull;
+// A new style set gives its fixed entries the "Стандартный" string and surface styles.
+AcDbObjectId RvAgStyleManager::createDefaultCorridorStyleSet(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvAg::kStyleCorridorSet, name, db, [] {
+    auto set = std::make_unique<RvDbCorridorStyleSet>();
+    set->createDefault();
+    return set;
+  });
 }
-AcDbObjectId RvAgStyleManager::createDefaultCorridorStylePolyline(const CString&, AcDbDatabase*) {
-  return AcDbObjectId::kNull;
+AcDbObjectId RvAgStyleManager::createDefaultCorridorStylePolyline(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvAg::kStyleCorridorPolyline, name, db,
+                      [] { return std::make_unique<RvDbCorridorStylePolyline>(); });
 }
-AcDbObjectId RvAgStyleManager::createDefaultCorridorStyleSurface(const CString&, AcDbDatabase*) {
-  return AcDbObjectId::kNull;
+AcDbObjectId RvAgStyleManager::createDefaultCorridorStyleSurface(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvAg::kStyleCorridorSurface, name, db, [] { return std::make_unique<RvDbCorridorStyleSurface>(); });
 }
 
 template <class Build>

@@ -89,7 +89,6 @@ TEST_F(StyleManagerDefaults, KindsWithoutACreatorCreateNothing) {
   const int before = defaultsObjectCount(db);
   for (RvAg::StyleType kind : {RvAg::kStyleUnknown, RvAg::kStyleModuleRoot, RvAg::kStyleAlignmentRoot,
                                RvAg::kStyleLabelRoot, RvAg::kStyleTableRoot, RvAg::kStyleCorridorRoot,
-                               RvAg::kStyleCorridorSet, RvAg::kStyleCorridorPolyline, RvAg::kStyleCorridorSurface,
                                static_cast<RvAg::StyleType>(44), static_cast<RvAg::StyleType>(-3)}) {
     EXPECT_TRUE(manager.createDefault(kind, u"Новый", &db).isNull()) << static_cast<int>(kind);
   }

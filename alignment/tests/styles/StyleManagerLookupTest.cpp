@@ -107,8 +107,11 @@ TEST_F(StyleManagerLookup, CorridorKindsFindTheCorridorBranchWhenADrawingHasIt) 
   EXPECT_EQ(manager.styleType(set), RvAg::kStyleCorridorSet);
   EXPECT_EQ(manager.styleType(polyline), RvAg::kStyleCorridorPolyline);
   EXPECT_EQ(manager.styleType(surface), RvAg::kStyleCorridorSurface);
-  // No corridor style class is there to create from.
-  EXPECT_TRUE(manager.createDefault(RvAg::kStyleCorridorPolyline, u"Стандартный", &db).isNull());
+  // The corridor folders take new styles of their kinds.
+  const AcDbObjectId created = manager.createDefault(RvAg::kStyleCorridorPolyline, u"Стандартный", &db);
+  ASSERT_FALSE(created.isNull());
+  EXPECT_EQ(rvagtest::nodeEntry(polyline, u"Стандартный"), created);
+  EXPECT_EQ(manager.styleType(created), RvAg::kStyleCorridorPolyline);
 }
 
 TEST_F(StyleManagerLookup, StylesTakeTheirKindFromTheirClassOrTheirFolder) {
