@@ -1279,7 +1279,7 @@ Acad::ErrorStatus RvDbProfileViewBandStyleProfile::readVersion(AcDbDwgFiler* fil
   // Everything is read into copies first, so that a damaged record leaves the style as it was.
   const std::vector<int> kinds = profileBandStoredLayouts(version);
   std::vector<std::unique_ptr<RvRsLabelLayout>> layouts;
-  for (int kind : kinds) {
+  for (size_t i = 0; i < kinds.size(); ++i) {
     auto layout = std::make_unique<RvRsLabelLayout>();
     const Acad::ErrorStatus es = layout->dwgInFields(filer);
     if (es != Acad::eOk) return es;
