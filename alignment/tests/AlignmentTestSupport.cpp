@@ -1,6 +1,8 @@
 // The alignment module's shared test objects and helpers.
 #include "AlignmentTestSupport.h"
 
+#include <cmath>
+
 #include "RvAgRegistration.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvDbSettingsAlignment.h"
@@ -80,6 +82,24 @@ RvRsAlignmentPlan cornerPlanR50() {
   RvMtAlignment::VertexSmooth record;
   record.vertex = 1;
   record.curveRadius = 50;
+  record.useCurve = 1;
+  mt.getVertexes().append(record);
+  EXPECT_EQ(mt.setPolyline(polyline), 1);
+  return mt.plan();
+}
+
+RvRsAlignmentPlan spiralCornerPlan() {
+  AcDbPolyline polyline;
+  const double turn = 40.0 * M_PI / 180.0;
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(400, 0),
+                               AcGePoint2d(400 + 400 * std::cos(turn), 400 * std::sin(turn))})
+    polyline.addVertexAt(polyline.numVerts(), p);
+  RvMtAlignment mt;
+  RvMtAlignment::VertexSmooth record;
+  record.vertex = 1;
+  record.curveRadius = 300;
+  record.inSpiralLength = 60;
+  record.outSpiralLength = 60;
   record.useCurve = 1;
   mt.getVertexes().append(record);
   EXPECT_EQ(mt.setPolyline(polyline), 1);

@@ -56,6 +56,9 @@ AcDbObjectId addLinked(AcDbDatabase& db, const CString& name);
 // The textbook corner: tangents (0,0)-(100,0) and (100,0)-(150,86.60254), a left turn of 60 degrees,
 // rounded by an arc of R 50 (T 28.86751, the PI at station 100).
 RvRsAlignmentPlan cornerPlanR50();
+// The spiral corner: tangents from (0,0) to the PI (400,0) and on, 400 long, after a left turn of 40
+// degrees, rounded by an arc of R 300 between spirals of 60 (Ts 139.36299 from the PI).
+RvRsAlignmentPlan spiralCornerPlan();
 
 // The entry of a tree node under the key (letter case ignored); null when the node cannot be opened or
 // has no such entry.

@@ -175,22 +175,7 @@ TEST_F(AlignmentDrawing, ElementsWhoseComponentIsHiddenGetNoArrow) {
 }
 
 TEST_F(AlignmentDrawing, SpiralSegmentCountZeroDrawsAsTwenty) {
-  // 40 degrees, R 300, spirals of 60 at the middle PI.
-  AcDbPolyline polyline;
-  const double turn = 40.0 * M_PI / 180.0;
-  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(400, 0),
-                               AcGePoint2d(400 + 400 * std::cos(turn), 400 * std::sin(turn))})
-    polyline.addVertexAt(polyline.numVerts(), p);
-  RvMtAlignment mt;
-  RvMtAlignment::VertexSmooth record;
-  record.vertex = 1;
-  record.curveRadius = 300;
-  record.inSpiralLength = 60;
-  record.outSpiralLength = 60;
-  record.useCurve = 1;
-  mt.getVertexes().append(record);
-  ASSERT_EQ(mt.setPolyline(polyline), 1);
-  const AcDbObjectId id = addAlignment(mt.plan());
+  const AcDbObjectId id = addAlignment(rvagtest::spiralCornerPlan());
   setSegmentCount(20);
   const RvGiDisplayList twenty = drawn(id);
   setSegmentCount(0);

@@ -48,23 +48,7 @@ protected:
   }
 
   // 40 degrees left at (400,0), R 300 with spirals of 60: Ts 139.36299 from the PI.
-  AcDbObjectId spiralCorner() {
-    AcDbPolyline polyline;
-    const double turn = 40.0 * M_PI / 180.0;
-    for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(400, 0),
-                                 AcGePoint2d(400 + 400 * std::cos(turn), 400 * std::sin(turn))})
-      polyline.addVertexAt(polyline.numVerts(), p);
-    RvMtAlignment mt;
-    RvMtAlignment::VertexSmooth record;
-    record.vertex = 1;
-    record.curveRadius = 300;
-    record.inSpiralLength = 60;
-    record.outSpiralLength = 60;
-    record.useCurve = 1;
-    mt.getVertexes().append(record);
-    EXPECT_EQ(mt.setPolyline(polyline), 1);
-    return addAlignment(mt.plan());
-  }
+  AcDbObjectId spiralCorner() { return addAlignment(rvagtest::spiralCornerPlan()); }
 
   // A polyline plan: vertices with the bulge of the segment that starts at each.
   AcDbObjectId bulgedPlan(std::initializer_list<std::pair<AcGePoint2d, double>> vertices) {
