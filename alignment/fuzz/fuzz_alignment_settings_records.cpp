@@ -3,21 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "RvAgObjectsApp.h"
+#include "AlignmentFuzzDrawing.h"
 #include "RvDbSettingsAlignment.h"
-#include "dbapserv.h"
-#include "dbfiler.h"
-
-void rvPresentationInitClasses();
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (rvPresentationInitClasses(), rvAlignmentInitClasses(), true);
-  (void)registered;
-  static AcDbDatabase* db = new AcDbDatabase();
-  acdbHostApplicationServices()->setWorkingDatabase(db);
+  AcDbDatabase* db = alignmentFuzzDrawing();
   RvDbSettingsAlignment settings;
-  AcDbBinaryDwgFiler filer(data, size, AcDb::kFileFiler, db);
-  settings.dwgInFields(&filer);
+  readAlignmentFuzzRecord(settings, data, size, db);
   for (int kind = -1; kind <= 80; ++kind) {
     settings.layerName(kind);
     settings.styleId(kind);

@@ -5,34 +5,19 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "RvAgObjectsApp.h"
+#include "AlignmentFuzzDrawing.h"
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbAlignmentStyle.h"
-#include "dbapserv.h"
-#include "dbfiler.h"
-
-void rvPresentationInitClasses();
-
-namespace {
-template <class T>
-void readAlignmentStyleRecord(T& record, const uint8_t* data, size_t size, AcDbDatabase* db) {
-  AcDbBinaryDwgFiler filer(data, size, AcDb::kFileFiler, db);
-  record.dwgInFields(&filer);
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (rvPresentationInitClasses(), rvAlignmentInitClasses(), true);
-  (void)registered;
-  static AcDbDatabase* db = new AcDbDatabase();
-  acdbHostApplicationServices()->setWorkingDatabase(db);
+  AcDbDatabase* db = alignmentFuzzDrawing();
   RvDbAlignmentStyle display;
-  readAlignmentStyleRecord(display, data, size, db);
+  readAlignmentFuzzRecord(display, data, size, db);
   if (display.displayStyle2dCount() < RvDbAlignmentStyle::kComponentCount ||
       display.displayStyle3dCount() < RvDbAlignmentStyle::kComponentCount)
     std::abort();
   RvDbAlignmentErrorStyle check;
-  readAlignmentStyleRecord(check, data, size, db);
+  readAlignmentFuzzRecord(check, data, size, db);
   double lo = 0, hi = 0;
   check.getSpiralLength(450, 600, lo, hi, 1);
   return 0;

@@ -5,41 +5,26 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "RvAgObjectsApp.h"
+#include "AlignmentFuzzDrawing.h"
 #include "RvDbCorridorStylePolyline.h"
 #include "RvDbCorridorStyleSet.h"
 #include "RvDbCorridorStyleSurface.h"
-#include "dbapserv.h"
-#include "dbfiler.h"
-
-void rvPresentationInitClasses();
-
-namespace {
-template <class T>
-Acad::ErrorStatus readCorridorStyleRecord(T& record, const uint8_t* data, size_t size, AcDbDatabase* db) {
-  AcDbBinaryDwgFiler filer(data, size, AcDb::kFileFiler, db);
-  return record.dwgInFields(&filer);
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (rvPresentationInitClasses(), rvAlignmentInitClasses(), true);
-  (void)registered;
-  static AcDbDatabase* db = new AcDbDatabase();
-  acdbHostApplicationServices()->setWorkingDatabase(db);
+  AcDbDatabase* db = alignmentFuzzDrawing();
   RvDbCorridorStylePolyline string;
-  readCorridorStyleRecord(string, data, size, db);
+  readAlignmentFuzzRecord(string, data, size, db);
   if (string.displayStyle2dCount() < RvDbCorridorStylePolyline::kComponentCount ||
       string.displayStyle3dCount() < RvDbCorridorStylePolyline::kComponentCount)
     std::abort();
   RvDbCorridorStyleSurface surface;
-  readCorridorStyleRecord(surface, data, size, db);
+  readAlignmentFuzzRecord(surface, data, size, db);
   if (surface.displayStyle2dCount() < RvDbCorridorStyleSurface::kComponentCount ||
       surface.displayStyle3dCount() < RvDbCorridorStyleSurface::kComponentCount)
     std::abort();
   RvDbCorridorStyleSet set;
   set.polylineAppend(u"KEPT");
-  if (readCorridorStyleRecord(set, data, size, db) != Acad::eOk) {
+  if (readAlignmentFuzzRecord(set, data, size, db) != Acad::eOk) {
     if (set.polylineCount() != 1 || set.polylineAt(u"kept") == nullptr) std::abort();
     return 0;
   }

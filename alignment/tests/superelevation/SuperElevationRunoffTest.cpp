@@ -27,6 +27,16 @@ protected:
     *listed = table;
     ASSERT_NE(manager().save(listed), 0);
   }
+  // A curve on the worked plan's arc with the table "Широкая", whose width W is 2 at every radius.
+  RvRsSuperElevationCurve* addCurveWithWideTable() {
+    rvsetest::buildWorkedPlan(alignment.plan());
+    RvAgTableSuperElevation wide(u"Широкая");
+    wide.superElevationWidthArray() = {{100, 2.0}};
+    saveTable(wide);
+    RvRsSuperElevationCurve* curve = addCurve(1);
+    curve->setTableSuperElevationName(u"Широкая");
+    return curve;
+  }
   bool allFinite(const RvRsSuperElevationCurve& curve) const {
     for (int i = 0; i < curve.count(); ++i) {
       if (!std::isfinite(curve.at(i).station())) return false;
@@ -282,13 +292,8 @@ TEST_F(RunoffTest, ZeroLengthOppositeRunoffIsRefused) {
 }
 
 TEST_F(RunoffTest, NarrowShoulderAddsAControlStationAndKeepsTheMinimum) {
-  rvsetest::buildWorkedPlan(alignment.plan());
-  RvAgTableSuperElevation wide(u"Широкая");
   // W = 2 at every radius; the right (inner) shoulder of 2.5 gives 1 before it reaches the minimum 1.5.
-  wide.superElevationWidthArray() = {{100, 2.0}};
-  saveTable(wide);
-  RvRsSuperElevationCurve* curve = addCurve(1);
-  curve->setTableSuperElevationName(u"Широкая");
+  RvRsSuperElevationCurve* curve = addCurveWithWideTable();
   curve->setShoulderRightNormalWidth(2.5);
   curve->calculate(1, 1);
   // r0 = 240, r1 = 300, L = 60: the shoulder reaches 1.5 at 240 + (2.5 - 1.5) * 60 / 2 = 270.
@@ -311,12 +316,7 @@ TEST_F(RunoffTest, NarrowShoulderAddsAControlStationAndKeepsTheMinimum) {
 }
 
 TEST_F(RunoffTest, ControlStationOnAnExistingStationKeepsTheRunoffWhole) {
-  rvsetest::buildWorkedPlan(alignment.plan());
-  RvAgTableSuperElevation wide(u"Широкая");
-  wide.superElevationWidthArray() = {{100, 2.0}};
-  saveTable(wide);
-  RvRsSuperElevationCurve* curve = addCurve(1);
-  curve->setTableSuperElevationName(u"Широкая");
+  RvRsSuperElevationCurve* curve = addCurveWithWideTable();
   // The shoulder reaches the minimum at 240 + (2.25 - 1.5) * 60 / 2 = 262.5, the level crown's station.
   curve->setShoulderRightNormalWidth(2.25);
   curve->calculate(1, 1);
@@ -334,12 +334,7 @@ TEST_F(RunoffTest, ControlStationOnAnExistingStationKeepsTheRunoffWhole) {
 }
 
 TEST_F(RunoffTest, OuterSideIsWidenedWhenAsked) {
-  rvsetest::buildWorkedPlan(alignment.plan());
-  RvAgTableSuperElevation wide(u"Широкая");
-  wide.superElevationWidthArray() = {{100, 2.0}};
-  saveTable(wide);
-  RvRsSuperElevationCurve* curve = addCurve(1);
-  curve->setTableSuperElevationName(u"Широкая");
+  RvRsSuperElevationCurve* curve = addCurveWithWideTable();
   curve->setUseWidthChangingForOutsideLine(1);
   curve->setShoulderLeftNormalWidth(3.0);
   curve->calculate(1, 1);
