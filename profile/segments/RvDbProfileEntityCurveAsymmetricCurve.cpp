@@ -35,6 +35,14 @@ double rvpfAsymArcLength(const RvGeParabola& half) {
   return s;
 }
 
+// The distance along the second half of a distance from the start beyond the first half. The whole
+// length, summed from both halves, may pass the second half's own by a rounding: it is its end.
+double rvpfAsymRestOnSecond(double dist, double s1, const RvGeParabola& second) {
+  const double rest = dist - s1;
+  const double s2 = rvpfAsymArcLength(second);
+  return rest > s2 && rest - s2 <= AcGeContext::gTol.equalPoint() ? s2 : rest;
+}
+
 }  // namespace
 
 Acad::ErrorStatus RvDbProfileEntityCurveAsymmetric::getPlane(AcGePlane& plane, AcDb::Planarity& type) const {
@@ -116,8 +124,9 @@ Acad::ErrorStatus RvDbProfileEntityCurveAsymmetric::getParamAtDist(double dist, 
   assertReadEnabled();
   const double s1 = rvpfAsymArcLength(parabola1());
   if (dist <= s1) return parabola1().getParamAtDist(dist, param, false) == 0 ? Acad::eInvalidInput : Acad::eOk;
+  const RvGeParabola second = parabola2();
   double u = 0.0;
-  if (parabola2().getParamAtDist(dist - s1, u, false) == 0) return Acad::eInvalidInput;
+  if (second.getParamAtDist(rvpfAsymRestOnSecond(dist, s1, second), u, false) == 0) return Acad::eInvalidInput;
   param = mLength1 + u;
   return Acad::eOk;
 }
@@ -142,9 +151,12 @@ Acad::ErrorStatus RvDbProfileEntityCurveAsymmetric::getPointAtDist(double dist, 
   assertReadEnabled();
   const RvGeParabola first = parabola1();
   const double s1 = rvpfAsymArcLength(first);
-  const RvGeParabola& half = dist <= s1 ? first : parabola2();
+  const RvGeParabola second = parabola2();
+  const RvGeParabola& half = dist <= s1 ? first : second;
   double t = 0.0;
-  if (half.getParamAtDist(dist <= s1 ? dist : dist - s1, t, false) == 0) return Acad::eInvalidInput;
+  if (half.getParamAtDist(dist <= s1 ? dist : rvpfAsymRestOnSecond(dist, s1, second), t, false) == 0) {
+    return Acad::eInvalidInput;
+  }
   RvPfOwnerViewReader view(ownerView());
   point = rvpfAsymToDrawing(view, rvpfasym::pointOn(half, t), true);
   return Acad::eOk;

@@ -26,6 +26,7 @@ inline double elevationOn(const RvGeParabola& half, double t) {
 inline double gradeOn(const RvGeParabola& half, double t) {
   const double l = half.lengthProj();
   if (l == 0) return half.gradeIn();
+  if (t == l) return half.gradeOut();
   return half.gradeIn() + (half.gradeOut() - half.gradeIn()) * t / l;
 }
 
