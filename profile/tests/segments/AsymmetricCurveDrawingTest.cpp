@@ -115,6 +115,29 @@ TEST_F(AsymmetricCurveDrawingTest, PolylineImageHoldsBothHalvesSamples) {
   EXPECT_FALSE(loose.model3d(images));
 }
 
+TEST_F(AsymmetricCurveDrawingTest, StoredCountOutOfReasonIsHeldToTheSamplingBounds) {
+  struct Case {
+    int stored;
+    unsigned vertices;
+  };
+  const Case cases[] = {{-5, 2u * (Asym::kMinSampledSegments + 2)}, {0, 2u * (Asym::kMinSampledSegments + 2)},
+                        {2000000000, 2u * (Asym::kMaxSampledSegments + 2)}};
+  for (const Case& k : cases) {
+    auto* c = new Asym(AcGePoint2d(100, 10), 0.2, -0.2, -0.1, 20, 20);
+    c->setSegmentCount(k.stored);
+    const AcDbObjectId id = addSegment(c);
+    Asym* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(open->segmentCount(), k.stored);  // stored unchanged
+    AcArray<void*> images;
+    ASSERT_TRUE(open->model2d(images));
+    open->close();
+    ASSERT_EQ(images.length(), 1);
+    std::unique_ptr<AcDbPolyline> polyline(static_cast<AcDbPolyline*>(images[0]));
+    EXPECT_EQ(polyline->numVerts(), k.vertices) << k.stored;
+  }
+}
+
 TEST_F(AsymmetricCurveDrawingTest, DrawsTheSamplesAndTheArrowOnTheLongerHalf) {
   auto* c = new Asym(AcGePoint2d(100, 10), 0.1, -0.1, 0.05, 60, 20);
   c->setSegmentCount(9);
