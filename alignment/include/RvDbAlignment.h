@@ -6,6 +6,7 @@
 // sets) and its superelevation record. Lengths along the alignment run from 0 at its start; -1e20 in
 // any length, station or offset means no value.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "RvDbAlignmentLabelSet.h"
@@ -285,6 +286,10 @@ public:
   Acad::ErrorStatus getAlignmentOffsetCurves(double distance, RvDbAlignment*& alignment) const;
   // A copy made by the copy constructor; null when it cannot be made.
   AcRxObject* clone() const override;
+  // The parent-erase mark: an object that erases this alignment as its parent raises it around the
+  // erase. Not filed, not copied.
+  bool isParentErase() const { return mSubclassFlag; }
+  void setParentErase(bool on) { mSubclassFlag = on; }
 
   // ---- output models ----
   // One lightweight polyline of the plan (arcs as bulges, spirals as chords between their samples);
@@ -385,6 +390,10 @@ protected:
                                      Adesk::GsMarker otherGsMarker) const override;
   // Writes the vertex-and-fillet form of the plan to the command line and marks its vertices.
   void testPolyline(bool unused);
+  // Erases or unerases the alignment with what hangs on it: profiles, views, the sections root,
+  // material data and its labels; an erase also takes the labels other alignments hold for it out of
+  // their lists, and an unerase outside undo brings those back and registers the alignment again.
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   // Rebuilds the plan from its PI records (changed points, radii or spiral lengths) as a whole: 1 with
   // the plan replaced, 0 with it unchanged. The style's switch decides whether tangents may appear or
   // vanish; with no style to read they may.
@@ -408,6 +417,15 @@ private:
   int getObjectsSplitCurves(double a, double b, AcArray<RvRsPlanEntity*>& pieces) const;
   // A new alignment of this class in no database with the shared properties of a split or offset.
   RvDbAlignment* newDerivedAlignment() const;
+  // The steps of subErase.
+  void updateProjectTree(bool erasing) const;
+  void eraseLinkedObjects(bool erasing);
+  void eraseOwnLabels(bool erasing);
+  void eraseLabelsHeldElsewhere();
+  void restoreLabelsHeldElsewhere();
+  // The labels of this alignment that an erase took out of other alignments' label sets: the holder
+  // alignment and the label (not filed, not copied).
+  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> mLabelsTakenOut;
 
   bool mIsCompound = false;
   Adesk::Int32 mStartNumberPI = 1;
