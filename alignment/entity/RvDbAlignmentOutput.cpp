@@ -1,8 +1,12 @@
 // What the alignment hands to outside commands as plain host entities: the 2D model of its plan as one
-// lightweight polyline, and the diagnostic print of its vertex-and-fillet form.
+// lightweight polyline, the entities its labels draw, and the diagnostic print of its vertex-and-fillet form.
 #include <memory>
 
 #include "RvDbAlignment.h"
+#include "RvDbLabel.h"
+#include "RvGiWorldDraw.h"
+#include "RvRsAlignmentGenerator.h"
+#include "dbobjptr.h"
 #include "RvMtAlignment.h"
 #include "acutads.h"
 #include "dbpl.h"
@@ -63,6 +67,23 @@ bool RvDbAlignment::model2d(AcArray<void*>& entities) const {
     }
   }
   entities.append(polyline.release());
+  return true;
+}
+
+bool RvDbAlignment::modelLabels(AcArray<void*>& entities, int hide) {
+  assertReadEnabled();
+  RvGiWorldDraw collector(this);
+  for (int i = 0; i < mLabelSet.labelCount(); ++i) {
+    AcDbObjectPointer<RvDbLabel> label(mLabelSet.labelAt(i), AcDb::kForWrite);
+    if (label.openStatus() != Acad::eOk) continue;
+    // The label draws itself, for this alignment, into the collector.
+    label->worldDraw(&collector);
+    if (hide != 0) label->setVisibility(AcDb::kInvisible);
+  }
+  collector.entityArray(entities);
+  if (hide == 0) return true;
+  assertWriteEnabled();
+  for (int i = 0; i < mLabelSet.count(); ++i) mLabelSet.at(i)->setVisibility(false);
   return true;
 }
 

@@ -295,6 +295,9 @@ public:
   // One lightweight polyline of the plan (arcs as bulges, spirals as chords between their samples);
   // false for an empty plan.
   bool model2d(AcArray<void*>& entities) const override;
+  // The entities the alignment's single labels draw, appended (owned by the caller); with hide non-zero
+  // the labels are made invisible and every generator of the label set is switched off. Always true.
+  bool modelLabels(AcArray<void*>& entities, int hide) override;
 
   // ---- filing ----
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -1,5 +1,6 @@
 // Erasing an alignment with what hangs on it, and unerasing it outside undo: the linked objects, its
-// own labels, the labels other alignments hold for it and its project registration all come back.
+// own labels, the labels other alignments hold for it and its project registration all come back. And
+// the model of the labels, which may hide them.
 #include <memory>
 
 #include "../AlignmentTestSupport.h"
@@ -7,6 +8,7 @@
 #include "RvAgObjectsApp.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvDbLabel.h"
+#include "RvRsAlignmentGenerator.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "rvobServices.h"
@@ -146,6 +148,30 @@ TEST_F(AlignmentCurveErase, ASurveyAlignmentIsErasedOnlyByItsParentOrTheEraseSwi
   EXPECT_EQ(manager.alignmentId(1, &db), first);
   rvobSetEraseEnabled(switchBefore);
   rvagSetAlignmentSubEraseFunc(funcBefore);
+}
+
+TEST_F(AlignmentCurveErase, TheLabelModelHidesLabelsAndGeneratorsOnlyWhenAsked) {
+  const AcDbObjectId own = addLabel(first, first);
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(first, AcDb::kForWrite);
+    auto generator = std::make_unique<RvRsAlignmentGenerator>();
+    generator->setGeneratorType(RvRsAlignmentGenerator::kStation);
+    ASSERT_TRUE(alignment->labelSet().append(generator.get()));
+    generator.release();
+  }
+  for (const int hide : {0, 1}) {
+    SCOPED_TRACE(hide);
+    AcArray<void*> entities;
+    {
+      AcDbObjectPointer<RvDbAlignment> alignment(first, AcDb::kForWrite);
+      EXPECT_TRUE(alignment->modelLabels(entities, hide));
+      ASSERT_EQ(alignment->labelSet().count(), 1);
+      EXPECT_EQ(alignment->labelSet().at(0)->visibility(), hide == 0);
+    }
+    for (int i = 0; i < entities.length(); ++i) delete static_cast<AcDbEntity*>(entities[i]);
+    AcDbObjectPointer<RvDbLabel> label(own, AcDb::kForRead);
+    EXPECT_EQ(label->visibility(), hide == 0 ? AcDb::kVisible : AcDb::kInvisible);
+  }
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // explode, crossings, splitting into alignments, offset alignments, the host's offset and the 2D model.
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "../AlignmentTestSupport.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvDbArc.h"
 #include "RvDbLine.h"
+#include "acutads.h"
 #include "dbents.h"
 #include "dbpl.h"
 #include "gemat3d.h"
@@ -518,6 +521,29 @@ TEST_F(AlignmentCurveProtocol, TheTwoDModelSamplesEachSpiralAfterItsStart) {
   AcArray<void*> entities;
   EXPECT_FALSE(empty.model2d(entities));
   EXPECT_TRUE(entities.isEmpty());
+}
+
+// Opens the diagnostic print of the plan to the test.
+class AlignmentCurvePrintProbe : public RvDbAlignment {
+public:
+  using RvDbAlignment::testPolyline;
+};
+
+TEST_F(AlignmentCurveProtocol, TheDiagnosticPrintListsTheFilletOfTheCorner) {
+  AlignmentCurvePrintProbe alignment;
+  alignment.plan() = rvagtest::cornerPlanR50();
+  std::ostringstream printed;
+  acutSetPrintStream(&printed);
+  alignment.testPolyline(false);
+  acutSetPrintStream(nullptr);
+  const std::string text = printed.str();
+  // One fillet at vertex 1: the arc (element 1) of a left turn, whose radius is negative.
+  EXPECT_EQ(text,
+            "\n******* VertexSmoothArray *********\n****0:\nvertex = 1\ncurveRadius = -50.000000"
+            "\ninSpiralLength = 0.000000\nuseCurve = 1\noutSpiralLength = 0.000000\nindexInSpiral = -1"
+            "\nindexCurve = 1\nindexOutSpiral = -1\nbBreak = 0\n"
+            // No spiral stays a polyline segment: the second list is empty.
+            "\n******* SegmentSpiralArray *********");
 }
 
 class AlignmentCurveStyled : public rvagtest::StyledAlignmentTest {
