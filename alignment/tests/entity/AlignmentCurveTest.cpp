@@ -252,6 +252,26 @@ TEST_F(AlignmentCurveProtocol, AUniformScaleScalesRadiiAndLengthsAndOtherScalesA
   }
 }
 
+TEST_F(AlignmentCurveProtocol, APlanWithAnOddGroupRefusesAnyTransform) {
+  // A tangent, the entry spiral of the spiral corner, and a tangent on from the spiral's end: a group of
+  // one spiral, which no PI record of a regular shape describes.
+  const RvRsAlignmentPlan corner = rvagtest::spiralCornerPlan();
+  RvRsAlignmentPlan plan;
+  ASSERT_EQ(plan.append(corner.at(0)->clone()), 1);
+  ASSERT_EQ(plan.append(corner.at(1)->clone()), 1);
+  const AcGePoint2d end = corner.at(1)->endPoint();
+  const AcGeVector2d along = corner.direction(corner.at(1)->endStation()).normal();
+  ASSERT_EQ(plan.append(new RvRsPlanEntityTangent(end, end + along * 100.0)), 1);
+  AcArray<RvRsAlignmentPlan::PIInfo> records;
+  plan.getTangentIntersectionPoints(records, 0, 1, 1);
+  bool odd = false;
+  for (int i = 0; i < records.length(); ++i) odd = odd || records[i].piType == RvSt::kPIOtherGroup;
+  ASSERT_TRUE(odd);
+  const auto alignment = curveAlignmentOf(plan);
+  EXPECT_EQ(alignment->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 5, 0))), Acad::eNotImplementedYet);
+  expectSamePlan(alignment->plan(), plan, 0.0);
+}
+
 TEST_F(AlignmentCurveProtocol, CompoundAlignmentsAreNotTransformed) {
   const auto alignment = curveAlignmentOf(rvagtest::cornerPlanR50());
   alignment->setIsCompound(true);
@@ -308,6 +328,13 @@ TEST_F(AlignmentCurveProtocol, CrossingsNeverExtendTheAlignment) {
   EXPECT_EQ(alignment->intersectWith(&shortLine, AcDb::kExtendBoth, points), Acad::eOk);
   ASSERT_EQ(points.length(), 1);
   expectPoint(points[0], AcGePoint2d(kCornerCentre.x + 30.0, 10.0));
+  // Seen from above, a line at another height crosses the same way.
+  AcDbLine raised(AcGePoint3d(0, 10, 8), AcGePoint3d(200, 10, 8));
+  AcGePoint3dArray seen;
+  EXPECT_EQ(alignment->intersectWith(&raised, AcDb::kOnBothOperands, AcGePlane::kXYPlane, seen), Acad::eOk);
+  ASSERT_EQ(seen.length(), 1);
+  EXPECT_NEAR(seen[0].x, kCornerCentre.x + 30.0, kCurveTol);
+  EXPECT_NEAR(seen[0].y, 10.0, kCurveTol);
 }
 
 TEST_F(AlignmentCurveProtocol, SplittingAtOneParameterGivesTwoAlignmentsThatAddUp) {
@@ -409,6 +436,25 @@ TEST_F(AlignmentCurveProtocol, TheOffsetCornerHasArcsOfRadiusRPlusOrMinusD) {
     EXPECT_NEAR(totalLength(*offset), c.length, 1e-5);
     EXPECT_NEAR(offset->plan().startPoint().distanceTo(AcGePoint2d(0, -c.distance)), 0.0, 1e-6);
     EXPECT_EQ(offset->startInternalStation(), 300.0);
+  }
+}
+
+TEST_F(AlignmentCurveProtocol, TheOffsetSpiralCornerChainsWithTheArcRadiusMoved) {
+  // Offsets to the right: outside of this left turn, the arc of R 300 grows by the distance.
+  for (const double d : {5.0, -5.0}) {
+    SCOPED_TRACE(d);
+    const auto alignment = curveAlignmentOf(rvagtest::spiralCornerPlan());
+    RvDbAlignment* offset = nullptr;
+    ASSERT_EQ(alignment->getAlignmentOffsetCurves(d, offset), Acad::eOk);
+    ASSERT_NE(offset, nullptr);
+    const std::unique_ptr<RvDbAlignment> owned(offset);
+    const RvRsAlignmentPlan& result = offset->plan();
+    ASSERT_EQ(result.count(), 5);
+    EXPECT_NEAR(std::fabs(result.at(2)->asCurve()->radius()), 300.0 + d, 1e-6);
+    for (int i = 0; i + 1 < result.count(); ++i) {
+      EXPECT_NEAR(result.at(i)->endPoint().distanceTo(result.at(i + 1)->startPoint()), 0.0, 1e-6);
+    }
+    EXPECT_NEAR(result.startPoint().distanceTo(AcGePoint2d(0, -d)), 0.0, 1e-6);
   }
 }
 
