@@ -14,6 +14,7 @@
 #include "acutads.h"
 #include "dbents.h"
 #include "dbpl.h"
+#include "geline3d.h"
 #include "gemat3d.h"
 #include "geplane.h"
 #include "plan/RvRsPlanEntityBreak.h"
@@ -250,6 +251,23 @@ TEST_F(AlignmentCurveProtocol, AUniformScaleScalesRadiiAndLengthsAndOtherScalesA
     EXPECT_EQ(alignment->transformBy(stretch), Acad::eNotImplementedYet);
     expectSamePlan(alignment->plan(), scaled, 0.0);
   }
+}
+
+TEST_F(AlignmentCurveProtocol, AMirrorTurnsTheCornerTheOtherWay) {
+  const RvRsAlignmentPlan source = rvagtest::cornerPlanR50();
+  const auto alignment = curveAlignmentOf(source);
+  const AcGeMatrix3d mirror = AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis));
+  ASSERT_EQ(alignment->transformBy(mirror), Acad::eOk);
+  const RvRsAlignmentPlan& mirrored = alignment->plan();
+  ASSERT_EQ(mirrored.count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const AcGePoint2d start = source.at(i)->startPoint(), end = source.at(i)->endPoint();
+    EXPECT_NEAR(mirrored.at(i)->startPoint().distanceTo(AcGePoint2d(start.x, -start.y)), 0.0, 1e-6);
+    EXPECT_NEAR(mirrored.at(i)->endPoint().distanceTo(AcGePoint2d(end.x, -end.y)), 0.0, 1e-6);
+  }
+  // The left turn of R 50 becomes a right turn: the radius is positive for clockwise arcs.
+  EXPECT_NEAR(mirrored.at(1)->asCurve()->radius(), 50.0, 1e-6);
 }
 
 TEST_F(AlignmentCurveProtocol, APlanWithAnOddGroupRefusesAnyTransform) {
