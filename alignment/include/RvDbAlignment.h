@@ -6,6 +6,7 @@
 // sets) and its superelevation record. Lengths along the alignment run from 0 at its start; -1e20 in
 // any length, station or offset means no value.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "RvDbAlignmentLabelSet.h"
@@ -18,6 +19,7 @@
 #include "dbidar.h"
 #include "dbsubeid.h"
 #include "guiddef.h"
+#include "gept3dar.h"
 #include "gevec2d.h"
 #include "plan/RvRsAlignmentPlan.h"
 
@@ -244,6 +246,59 @@ public:
   Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
   Acad::ErrorStatus getArea(double& area) const override;
 
+  // ---- curve protocol answered from the plan ----
+  // The parameter is the plan's chain parameter, the distance its station; points lie at z = 0 and the
+  // z of a given point is ignored. On an invalid plan the queries answer eNotImplementedYet (status 1)
+  // with the output unset; getPlane, getFirstDeriv and getClosestPointTo need no valid plan.
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const override;
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
+  // The nearest point of the tangents, arcs and spirals (the extend flag is ignored); the origin when
+  // there are none.
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = false) const override;
+  // Host curves are not split from an alignment (status 1): getAlignmentSplitCurves makes alignments.
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
+  // The host's offset: the offset curves of a lightweight polyline through the plan (spirals sampled).
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+
+  // ---- geometric edits ----
+  // New alignments (in no database, owned by the caller) between consecutive parameters, from the start
+  // to the end: eInvalidInput without parameters, eGeneralModelingFailure when pieces cannot be built
+  // or chained (the alignments completed before stay in the list).
+  virtual Acad::ErrorStatus getAlignmentSplitCurves(const AcGeDoubleArray& params,
+                                                    AcArray<RvDbAlignment*>& alignments) const;
+  virtual Acad::ErrorStatus getAlignmentSplitCurves(const AcGePoint3dArray& points,
+                                                    AcArray<RvDbAlignment*>& alignments) const;
+  // A new alignment (in no database, owned by the caller) at the signed distance to the right; null
+  // with eOk for an empty plan, null with an error status otherwise.
+  Acad::ErrorStatus getAlignmentOffsetCurves(double distance, RvDbAlignment*& alignment) const;
+  // A copy made by the copy constructor; null when it cannot be made.
+  AcRxObject* clone() const override;
+  // The parent-erase mark: an object that erases this alignment as its parent raises it around the
+  // erase. Not filed, not copied.
+  bool isParentErase() const { return mSubclassFlag; }
+  void setParentErase(bool on) { mSubclassFlag = on; }
+
+  // ---- output models ----
+  // One lightweight polyline of the plan (arcs as bulges, spirals as chords between their samples);
+  // false for an empty plan.
+  bool model2d(AcArray<void*>& entities) const override;
+  // The entities the alignment's single labels draw, appended (owned by the caller); with hide non-zero
+  // the labels are made invisible and every generator of the label set is switched off. Always true.
+  bool modelLabels(AcArray<void*>& entities, int hide) override;
+
   // ---- filing ----
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -325,6 +380,23 @@ protected:
   using RvDbStyleCurve::subMoveGripPointsAt;
 
   bool readsDrawBlockFields(Adesk::UInt32) const override { return true; }
+  // Transforms by moving the PI records and rebuilding the plan; a uniform scale scales radii and
+  // spiral lengths too, any other scaling is refused (status 1).
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The plan's elements as kernel entities, owned by the caller; status 1 for a survey alignment.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  // Crossings of the plan's elements with the other entity; the alignment is never extended.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  // Writes the vertex-and-fillet form of the plan to the command line and marks its vertices.
+  void testPolyline(bool unused);
+  // Erases or unerases the alignment with what hangs on it: profiles, views, the sections root,
+  // material data and its labels; an erase also takes the labels other alignments hold for it out of
+  // their lists, and an unerase outside undo brings those back and registers the alignment again.
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   // Rebuilds the plan from its PI records (changed points, radii or spiral lengths) as a whole: 1 with
   // the plan replaced, 0 with it unchanged. The style's switch decides whether tangents may appear or
   // vanish; with no style to read they may.
@@ -343,6 +415,20 @@ private:
   bool findPIDescription(const AcGePoint2d& point, CString& text, bool remove);
   bool piRecords(AcArray<RvRsAlignmentPlan::PIInfo>& records) const;
   bool nameTaken(const AcDbObjectIdArray& ids, const CString& name) const;
+  // Copies of the plan's pieces between two stations, in travel order from a to b (flipped when b < a),
+  // appended to `pieces` (the caller owns them): 1, or 0 when an element cannot be cut.
+  int getObjectsSplitCurves(double a, double b, AcArray<RvRsPlanEntity*>& pieces) const;
+  // A new alignment of this class in no database with the shared properties of a split or offset.
+  RvDbAlignment* newDerivedAlignment() const;
+  // The steps of subErase.
+  void updateProjectTree(bool erasing) const;
+  void eraseLinkedObjects(bool erasing);
+  void eraseOwnLabels(bool erasing);
+  void eraseLabelsHeldElsewhere();
+  void restoreLabelsHeldElsewhere();
+  // The labels of this alignment that an erase took out of other alignments' label sets: the holder
+  // alignment and the label (not filed, not copied).
+  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> mLabelsTakenOut;
 
   bool mIsCompound = false;
   Adesk::Int32 mStartNumberPI = 1;
