@@ -8,32 +8,11 @@
 #include "RvPfConvert.h"
 #include "RvPfGripSupport.h"
 #include "dbdim.h"
-#include "rvobServices.h"
 
 namespace rvpfparabolicgrips {
 
-// The handles' distances from the curve ends, in handle units.
-constexpr double kAlongHandle = 2.0;
-constexpr double kGradeHandle = 6.0;
-// Glyph codes of the base module's grip drawer.
-constexpr int kGlyphMove = 0;
-constexpr int kGlyphPoint = 1;
-constexpr int kGlyphAlong = 4;
-constexpr int kGlyphGrade = 5;
 // A handle whose station offset is below this share of its distance stands straight above its end.
 constexpr double kVerticalShare = 1e-9;
-
-AcGeVector2d across(const AcGeVector2d& d) { return AcGeVector2d(-d.y, d.x); }
-
-AcGeVector3d asVector3d(const AcGeVector2d& v) { return AcGeVector3d(v.x, v.y, 0.0); }
-
-// The drawing image of the unit tangent with the grade, scaled to the handle unit.
-AcGeVector2d handleDirection(double sign, double grade, double unit, const AcDbObjectId& view) {
-  const AcGeVector3d image = rvpfGetAcadVector(AcGeVector2d(1.0, sign * grade), view);
-  if (image.length() <= AcGeContext::gTol.equalVector()) return AcGeVector2d();
-  const AcGeVector3d scaled = image.normal() * unit;
-  return AcGeVector2d(scaled.x, scaled.y);
-}
 
 bool usableCurve(const RvGeParabola& p) {
   return std::isfinite(p.basePoint().x) && std::isfinite(p.basePoint().y) && std::isfinite(p.gradeIn()) &&
@@ -119,8 +98,8 @@ Acad::ErrorStatus RvDbProfileEntityCurveParabolic::subGetGripPoints(AcDbGripData
   view.close();
   const double unit = rvpfGripHandleUnit();
   const double sign = mParabola.lengthProj() < 0 ? -1.0 : 1.0;
-  const AcGeVector2d a = rvpfpg::handleDirection(sign, mParabola.gradeIn(), unit, ownerView());
-  const AcGeVector2d b = rvpfpg::handleDirection(sign, mParabola.gradeOut(), unit, ownerView());
+  const AcGeVector2d a = rvpfHandleDirection(AcGeVector2d(1.0, sign * mParabola.gradeIn()), unit, ownerView());
+  const AcGeVector2d b = rvpfHandleDirection(AcGeVector2d(1.0, sign * mParabola.gradeOut()), unit, ownerView());
   struct GripSpec {
     AcGePoint3d point;
     Adesk::Int32 kind;
@@ -131,52 +110,47 @@ Acad::ErrorStatus RvDbProfileEntityCurveParabolic::subGetGripPoints(AcDbGripData
       {s, kGripStartPoint, {}, u"Изменить положение начальной точки кривой"},
       {e, kGripEndPoint, {}, u"Изменить положение конечной точки кривой"},
       {m, kGripMiddlePoint, {}, u"Изменить положение средней точки кривой"},
-      {s - rvpfpg::asVector3d(a) * rvpfpg::kAlongHandle, kGripStartAlong, -a, u"Перемещение начальной точки по кривой"},
-      {e + rvpfpg::asVector3d(b) * rvpfpg::kAlongHandle, kGripEndAlong, b, u"Перемещение конечной точки по кривой"},
+      {s - rvpfVector3d(a) * rvpfgrip::kAlongHandle, kGripStartAlong, -a, u"Перемещение начальной точки по кривой"},
+      {e + rvpfVector3d(b) * rvpfgrip::kAlongHandle, kGripEndAlong, b, u"Перемещение конечной точки по кривой"},
       {s + (e - s) / 2, kGripMove, {}, u"Переместить кривую"},
-      {s - rvpfpg::asVector3d(a) * rvpfpg::kGradeHandle, kGripStartGrade, -a, u"Изменить уклон в начальной точке кривой"},
-      {e + rvpfpg::asVector3d(b) * rvpfpg::kGradeHandle, kGripEndGrade, b, u"Изменить уклон в конечной кривой"},
+      {s - rvpfVector3d(a) * rvpfgrip::kGradeHandle, kGripStartGrade, -a, u"Изменить уклон в начальной точке кривой"},
+      {e + rvpfVector3d(b) * rvpfgrip::kGradeHandle, kGripEndGrade, b, u"Изменить уклон в конечной кривой"},
   };
   for (const GripSpec& spec : specs) {
-    auto* record = new RvPfGripRecord();
-    record->kind = spec.kind;
-    record->direction = spec.direction;
-    record->toolTip = spec.toolTip;
+    RvPfGripRecord* record = rvpfNewGripRecord(spec.kind, spec.direction, spec.toolTip);
     grips.append(grip_create(spec.point, record, &grip_worldDraw, &dim_gripDimensionFunc));
   }
   return Acad::eOk;
 }
 
+namespace {
+// The glyph of each grip kind.
+int rvpfParabolicGlyphOf(Adesk::Int32 kind) {
+  switch (kind) {
+    case RvDbProfileEntityCurveParabolic::kGripStartAlong:
+    case RvDbProfileEntityCurveParabolic::kGripEndAlong:
+      return rvpfgrip::kGlyphAlong;
+    case RvDbProfileEntityCurveParabolic::kGripMove:
+      return rvpfgrip::kGlyphMove;
+    case RvDbProfileEntityCurveParabolic::kGripStartPoint:
+    case RvDbProfileEntityCurveParabolic::kGripEndPoint:
+    case RvDbProfileEntityCurveParabolic::kGripMiddlePoint:
+      return rvpfgrip::kGlyphPoint;
+    case RvDbProfileEntityCurveParabolic::kGripStartGrade:
+    case RvDbProfileEntityCurveParabolic::kGripEndGrade:
+      return rvpfgrip::kGlyphGrade;
+    default:
+      return rvpfgrip::kGlyphNone;
+  }
+}
+}  // namespace
+
 bool RvDbProfileEntityCurveParabolic::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw,
-                                                     const AcDbObjectId& entityId, AcDbGripOperations::DrawType type,
-                                                     AcGePoint3d* imageGripPoint, double gripSize) {
+                                                   const AcDbObjectId& entityId, AcDbGripOperations::DrawType type,
+                                                   AcGePoint3d* imageGripPoint, double gripSize) {
   const RvPfGripRecord* record = rvpfGripRecordOf(grip);
   if (record == nullptr) return false;
-  int glyph = rvpfpg::kGlyphPoint;
-  AcGeVector2d direction = AcGeVector2d::kXAxis;
-  switch (record->kind) {
-    case kGripStartPoint:
-    case kGripEndPoint:
-    case kGripMiddlePoint:
-      break;
-    case kGripMove:
-      glyph = rvpfpg::kGlyphMove;
-      break;
-    case kGripStartAlong:
-    case kGripEndAlong:
-      glyph = rvpfpg::kGlyphAlong;
-      direction = record->direction;
-      break;
-    case kGripStartGrade:
-    case kGripEndGrade:
-      glyph = rvpfpg::kGlyphGrade;
-      direction = rvpfpg::across(record->direction);
-      break;
-    default:
-      return false;
-  }
-  return rvobGripWorldDraw(glyph, grip, worldDraw, entityId, static_cast<int>(type), imageGripPoint, gripSize,
-                           direction);
+  return rvpfDrawGripGlyph(rvpfParabolicGlyphOf(record->kind), grip, worldDraw, entityId, type, imageGripPoint, gripSize);
 }
 
 Acad::ErrorStatus RvDbProfileEntityCurveParabolic::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
@@ -189,7 +163,7 @@ Acad::ErrorStatus RvDbProfileEntityCurveParabolic::subMoveGripPointsAt(const AcD
     const auto* record = static_cast<const RvPfGripRecord*>(gripAppData[i]);
     if (record == nullptr) continue;
     const AcGeVector2d handle =
-        rvpfGetStElVector(rvpfpg::asVector3d(record->direction) * rvpfpg::kGradeHandle, ownerView());
+        rvpfGetStElVector(rvpfVector3d(record->direction) * rvpfgrip::kGradeHandle, ownerView());
     RvGeParabola moved = working;
     if (rvpfpg::dragOne(moved, record->kind, q, handle) && rvpfpg::usableCurve(moved)) working = moved;
   }
@@ -212,7 +186,7 @@ void RvDbProfileEntityCurveParabolic::dim_gripDimensionFunc(AcDbGripData* grip, 
   const bool hasRadius = p.gradeIn() != p.gradeOut();
   const AcGePoint3d centre = hasRadius ? rvpfGetAcadPoint(p.center(), view) : AcGePoint3d::kOrigin;
   const CString radiusText = rvpfDistanceText(hasRadius ? p.lengthProj() / (p.gradeIn() - p.gradeOut()) : 0.0);
-  const AcGeVector3d handle = rvpfpg::asVector3d(record->direction) * rvpfpg::kGradeHandle;
+  const AcGeVector3d handle = rvpfVector3d(record->direction) * rvpfgrip::kGradeHandle;
   AcDbAlignedDimension* dimension = nullptr;
   switch (record->kind) {
     case kGripMove: {
@@ -239,11 +213,7 @@ void RvDbProfileEntityCurveParabolic::dim_gripDimensionFunc(AcDbGripData* grip, 
     default:
       break;
   }
-  if (dimension == nullptr) return;
-  AcDbDimData* data = dim_createData(entityId, dimension, &dim_setDimValueFunc);
-  data->setAppData(record);
-  dimData.append(data);
-  record->dimensions.append(data);
+  rvpfAttachDimension(dimension, record, entityId, &dim_setDimValueFunc, dimData);
 }
 
 AcGeVector3d RvDbProfileEntityCurveParabolic::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity,

@@ -8,6 +8,7 @@
 #include "RvStValueTypes.h"
 #include "acedads.h"
 #include "dbapserv.h"
+#include "rvobServices.h"
 #include "rvstDrawingSettings.h"
 
 namespace {
@@ -55,4 +56,39 @@ double rvpfGripHandleUnit() {
 
 RvPfGripRecord* rvpfGripRecordOf(const AcDbGripData* grip) {
   return grip != nullptr ? static_cast<RvPfGripRecord*>(grip->appData()) : nullptr;
+}
+
+RvPfGripRecord* rvpfNewGripRecord(Adesk::Int32 kind, const AcGeVector2d& direction, const ACHAR* toolTip) {
+  auto* record = new RvPfGripRecord();
+  record->kind = kind;
+  record->direction = direction;
+  record->toolTip = toolTip;
+  return record;
+}
+
+AcGeVector2d rvpfHandleDirection(const AcGeVector2d& stationElevation, double unit, const AcDbObjectId& view) {
+  const AcGeVector3d image = rvpfGetAcadVector(stationElevation, view);
+  if (image.length() <= AcGeContext::gTol.equalVector()) return AcGeVector2d();
+  const AcGeVector3d scaled = image.normal() * unit;
+  return AcGeVector2d(scaled.x, scaled.y);
+}
+
+void rvpfAttachDimension(AcDbAlignedDimension* dimension, RvPfGripRecord* record, const AcDbObjectId& entityId,
+                         DimDataSetValueFuncPtr setValue, AcDbDimDataPtrArray& dimData) {
+  if (dimension == nullptr || record == nullptr) return;
+  AcDbDimData* data = RvDbProfileEntity::dim_createData(entityId, dimension, setValue);
+  data->setAppData(record);
+  dimData.append(data);
+  record->dimensions.append(data);
+}
+
+bool rvpfDrawGripGlyph(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
+                       AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
+  const RvPfGripRecord* record = rvpfGripRecordOf(grip);
+  if (record == nullptr || glyph < 0) return false;
+  AcGeVector2d direction = AcGeVector2d::kXAxis;
+  if (glyph == rvpfgrip::kGlyphAlong) direction = record->direction;
+  if (glyph == rvpfgrip::kGlyphGrade) direction = rvpfAcross(record->direction);
+  return rvobGripWorldDraw(glyph, grip, worldDraw, entityId, static_cast<int>(type), imageGripPoint, gripSize,
+                           direction);
 }

@@ -217,20 +217,6 @@ TEST_F(ParabolicGripTest, TypedValuesByKind) {
   expectCurve(moved, AcGePoint2d(130, 10), 0.02, -0.02, 100);
 }
 
-TEST_F(ParabolicGripTest, AFaultedViewOffersNoGrips) {
-  const AcDbObjectId id = crestId();
-  RvDbProfileView* view = nullptr;
-  ASSERT_EQ(acdbOpenObject(view, viewId, AcDb::kForWrite), Acad::eOk);
-  view->faultNew(200, 5, AcDbObjectId::kNull, AcDbObjectId::kNull);
-  view->setUseFaults(true);
-  view->close();
-  PbGrip* curve = nullptr;
-  ASSERT_EQ(acdbOpenObject(curve, id, AcDb::kForRead), Acad::eOk);
-  AcDbGripDataPtrArray grips;
-  EXPECT_EQ(curve->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eNotImplementedYet);
-  EXPECT_TRUE(grips.isEmpty());
-  EXPECT_EQ(curve->gripRecordCount(), 0);
-  curve->close();
-}
+TEST_F(ParabolicGripTest, AFaultedViewOffersNoGrips) { expectNoGripsInFaultedView(crestId()); }
 
 }  // namespace
