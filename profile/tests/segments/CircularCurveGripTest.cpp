@@ -161,6 +161,16 @@ TEST_F(CircularGripTest, DragsByKind) {
     curve->close();
   }
   {
+    // The radius handle up by 2 m: the radius becomes 52 about the same centre and stations.
+    const AcDbObjectId id = crestId();
+    releaseGripAt(id, kCcRadius, AcGePoint3d(200, 62, 0));
+    const Snapshot shot = snapshotOf(id);
+    const double rise = std::sqrt(52.0 * 52.0 - 30.0 * 30.0);
+    EXPECT_TRUE(shot.centre.isEqualTo(AcGePoint2d(400, -40)));
+    EXPECT_TRUE(shot.start.isEqualTo(AcGePoint2d(370, -40 + rise)));
+    EXPECT_TRUE(shot.end.isEqualTo(AcGePoint2d(430, -40 + rise)));
+  }
+  {
     // The end point up by 2 m: the arc through the start, the old middle (400, 10) and (430, 2).
     const AcDbObjectId id = crestId();
     releaseGripAt(id, kCcEnd, AcGePoint3d(215, 10, 0));
@@ -244,6 +254,35 @@ TEST_F(CircularGripTest, DimensionsFollowTheGrip) {
   ASSERT_NE(dragged, nullptr);
   EXPECT_TRUE(dragged->xLine2Point().isEqualTo(AcGePoint3d(215, 10, 0)));
   EXPECT_FALSE(dragged->xLine1Point().isEqualTo(AcGePoint3d(200, -200, 0))) << "the centre of the dragged arc";
+}
+
+TEST_F(CircularGripTest, DraggingTwoGripsAtOnceHidesTheirDimensions) {
+  const AcDbObjectId id = crestId();
+  AcDbGripDataPtrArray grips;
+  CcGrip* curve = nullptr;
+  ASSERT_EQ(acdbOpenObject(curve, id, AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(curve->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eOk);
+  curve->close();
+  AcDbDimDataPtrArray shown;
+  AcDbVoidPtrArray records;
+  for (int grip : {kCcStart, kCcEnd}) {
+    CcGrip::dim_gripDimensionFunc(grips[grip], id, 1.0, shown);
+    records.append(grips[grip]->appData());
+  }
+  ASSERT_EQ(shown.length(), 2);
+  ASSERT_EQ(acdbOpenObject(curve, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(curve->moveGripPointsAt(records, AcGeVector3d(0, 5, 0), 0), Acad::eOk);
+  // Both ends up by 1 m with the middle kept.
+  EXPECT_TRUE(curve->startStationElevation().isEqualTo(AcGePoint2d(370, 1)));
+  EXPECT_TRUE(curve->endStationElevation().isEqualTo(AcGePoint2d(430, 1)));
+  curve->gripStatus(AcDb::kGripsToBeDeleted);
+  curve->close();
+  for (AcDbDimData* data : shown) {
+    EXPECT_TRUE(data->isDimInvisible());
+    delete data->dimension();
+    delete data;
+  }
+  for (AcDbGripData* grip : grips) delete grip;
 }
 
 TEST_F(CircularGripTest, AFaultedViewOffersNoGrips) { expectNoGripsInFaultedView(crestId()); }
