@@ -206,10 +206,16 @@ TEST_F(ParabolicGripTest, TypedValuesByKind) {
   expectCurve(sag, AcGePoint2d(100, 10), -0.03, 0.03, 100);
   typeInto(crest, kPbEndGrade, 0.01);
   expectCurve(crest, AcGePoint2d(100, 10), 0.01, -0.01, 100);
-  // A radius typed into the middle grip keeps both ends: g0 − g1 = L/R.
-  const AcDbObjectId middle = crestId();
-  typeInto(middle, kPbMiddle, 1000);
-  expectCurve(middle, AcGePoint2d(100, 10), 0.05, -0.05, 100);
+  // A radius typed into a point grip keeps both ends: g0 − g1 = L/R.
+  for (const int grip : {kPbStart, kPbEnd, kPbMiddle}) {
+    SCOPED_TRACE(grip);
+    const AcDbObjectId id = crestId();
+    typeInto(id, grip, 1000);
+    expectCurve(id, AcGePoint2d(100, 10), 0.05, -0.05, 100);
+  }
+  // Of a sag the radius keeps its sign: the curve stays a sag.
+  typeInto(sag, kPbMiddle, 1000);
+  expectCurve(sag, AcGePoint2d(100, 10), -0.05, 0.05, 100);
   // A distance typed into the move grip's dimension moves the curve that far along the drag.
   const AcDbObjectId moved = crestId();
   const AcGePoint3d along(85, 50, 0);
