@@ -18,6 +18,11 @@ public:
     kBlockEndGrade = 5
   };
   static constexpr int kBlockCount = 6;
+  // Grip kinds, numbered as the grip records keep them.
+  enum GripKind : Adesk::Int32 {
+    kGripRadius = 0, kGripStartAlongArc = 1, kGripEndAlongArc = 2, kGripMoveArc = 3, kGripStartPoint = 4,
+    kGripEndPoint = 5, kGripCurvature = 6, kGripStartGrade = 7, kGripEndGrade = 8, kGripExtremum = 9
+  };
   static constexpr Adesk::Int32 kDefaultSegmentCount = 100;
   // The sample count a drawing uses is kept within these bounds whatever is stored.
   static constexpr Adesk::Int32 kMinSampledSegments = 1;
@@ -184,7 +189,20 @@ public:
   bool model2d(AcArray<void*>& entities) const override;
   bool model3d(AcArray<void*>& entities) const override;
 
+  // Grips and their dynamic dimensions.
+  static bool grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
+                             AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
+  static void dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                    AcDbDimDataPtrArray& dimData);
+  static AcGeVector3d dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double newValue,
+                                          const AcGeVector3d& offset);
+
 protected:
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  // Drags the grips; a drag that would take the arc out of its half circle leaves it as it was.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   void shiftBy(const AcGeVector2d& offset) override;
   void subList() const override;
@@ -204,6 +222,14 @@ protected:
 
 private:
   double angleOf(const AcGePoint2d& point) const;
+  // One dragged grip applied to the working points (start, middle, end) of a drag.
+  void dragGrip(const RvPfGripRecord& record, const AcGeVector3d& offset, const AcGeVector2d& drag, AcGePoint2d& p,
+                AcGePoint2d& mid, AcGePoint2d& q);
+  // The text and points of the single dragged grip's dimension after a drag.
+  void updateDragDimension(const RvPfGripRecord& record, const AcGeVector3d& offset, const AcGeVector2d& drag,
+                           const AcGePoint2d& start0, const AcGePoint2d& end0, double length0) const;
+  // A typed value applied by the grip's kind.
+  void applyTypedValue(Adesk::Int32 kind, double value, const AcGeVector2d& drag);
   // The half of the circle the curve lies on, as the editing operations intersect it.
   AcGeCircArc2d supportingHalfCircle() const;
   int refitEnd(bool atStart, const AcGePoint2d& point);

@@ -7,6 +7,10 @@
 #include "RvDbProfileEntity.h"
 #include "RvGeParabola.h"
 
+namespace rvpfparabolicedit {
+struct Values;
+}
+
 class RvDbProfileEntityCurveParabolic : public RvDbProfileEntity {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileEntityCurveParabolic);
@@ -18,6 +22,11 @@ public:
     kBlockEndGrade = 5
   };
   static constexpr int kBlockCount = 6;
+  // Grip kinds, numbered as the grip records keep them.
+  enum GripKind : Adesk::Int32 {
+    kGripStartAlong = 1, kGripEndAlong = 2, kGripMove = 3, kGripStartPoint = 4, kGripEndPoint = 5,
+    kGripMiddlePoint = 6, kGripStartGrade = 7, kGripEndGrade = 8, kGripMoveOther = 9
+  };
   static constexpr Adesk::Int32 kDefaultSegmentCount = 100;
   // The piece count the drawing and the polyline images use is kept within these bounds whatever is
   // stored, so that a damaged count neither empties the drawing nor exhausts memory.
@@ -77,6 +86,35 @@ public:
   bool blockByType(int type) const;
   // Stores one block flag as it is (the filed value); no invariant applied.
   void setBlockFlag(int type, bool fixed);
+  // Stores the flag (nothing for a type outside the six), then adds what the flags imply: both end
+  // points fixed fix the projected length, and with the radius fixed too, both grades.
+  void setBlockByType(int type, bool value);
+  // Whether the current flags leave the quantity editable.
+  bool enableLengthProj() const;
+  bool enableRadius() const;
+  bool enableStartGrade() const;
+  bool enableEndGrade() const;
+  bool enableStartPoint() const;
+  bool enableEndPoint() const;
+  // One quantity set by whichever edit the block flags allow; false refuses and changes nothing.
+  bool setRadiusByBlockType(double radius);
+  bool setLengthProjectionByBlockType(double lengthProj);
+  bool setStartGradeByBlockType(double grade);
+  bool setEndGradeByBlockType(double grade);
+  bool setStartPointByBlockType(double station, double elevation);
+  bool setEndPointByBlockType(double station, double elevation);
+  bool setStartStationByBlockType(double station);
+  bool setStartElevationByBlockType(double elevation);
+  bool setEndStationByBlockType(double station);
+  bool setEndElevationByBlockType(double elevation);
+
+  // Grips and their dynamic dimensions.
+  static bool grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
+                             AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
+  static void dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                    AcDbDimDataPtrArray& dimData);
+  static AcGeVector3d dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double newValue,
+                                          const AcGeVector3d& offset);
   static int compareDbl(const void* a, const void* b);
 
   // The point of the (extended) parabola at the station; eInvalidInput when it lies beyond the curve.
@@ -132,6 +170,10 @@ public:
 
 protected:
   void shiftBy(const AcGeVector2d& offset) override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   // Appends the snap points of the mode (end, middle, centre, perpendicular, tangent, nearest).
@@ -147,6 +189,10 @@ protected:
                                      Adesk::GsMarker otherGsMarker) const override;
 
 private:
+  // Runs the edit on the curve's values and stores them when it succeeds with a usable curve.
+  bool applyEdit(const std::function<bool(rvpfparabolicedit::Values&)>& edit);
+  // The same on the curve mirrored about the vertical through its end point, mirrored back after.
+  bool applyMirroredEdit(const std::function<bool(rvpfparabolicedit::Values&)>& edit);
   double elevationAt(double t) const;
   double gradeAt(double t) const;
   bool paramInRange(double t) const;

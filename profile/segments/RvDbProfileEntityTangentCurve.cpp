@@ -9,6 +9,7 @@
 #include "RvDbProfileView.h"
 #include "RvGiWorldDraw.h"
 #include "RvPfConvert.h"
+#include "RvPfGripSupport.h"
 #include "RvStValueDouble.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
@@ -34,26 +35,6 @@ AcDbDatabase* rvpfDatabaseOf(const AcDbObject* object) {
   return db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
 }
 
-// The drawing's Distance value text of a length.
-CString rvpfDistanceText(double length) {
-  RvStValue* value = rvstSettingsValue(RvSt::kValueDistance, acdbHostApplicationServices()->workingDatabase(), nullptr);
-  if (value != nullptr) return value->valueString(length);
-  CString text;
-  text.Format(u"%.3f", length);
-  return text;
-}
-
-// Reads a typed value back as a distance; false when it does not read.
-bool rvpfTypedDistance(double typed, double& distance) {
-  auto* value = dynamic_cast<RvStValueDouble*>(
-      rvstSettingsValue(RvSt::kValueDistance, acdbHostApplicationServices()->workingDatabase(), nullptr));
-  if (value == nullptr) {
-    distance = typed;
-    return std::isfinite(typed);
-  }
-  return value->promptToValue(rvpfDoubleToString(typed), distance) != 0;
-}
-
 // The fixed-point format of the drawing's linear precision.
 CString rvpfNumber(double value, AcDbDatabase* db) {
   CString format;
@@ -70,9 +51,6 @@ bool rvpfScaledUnitOf(const AcGeVector2d& v, AcGeVector2d& unit) {
   return true;
 }
 
-RvPfGripRecord* rvpfTangentRecord(const AcDbGripData* grip) {
-  return grip != nullptr ? static_cast<RvPfGripRecord*>(grip->appData()) : nullptr;
-}
 }  // namespace
 
 Acad::ErrorStatus RvDbProfileEntityTangent::drawingLine(AcDbLine& line) const {
@@ -500,7 +478,7 @@ Acad::ErrorStatus RvDbProfileEntityTangent::subGetGripPoints(AcDbGripDataPtrArra
 bool RvDbProfileEntityTangent::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
                                               AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint,
                                               double gripSize) {
-  const RvPfGripRecord* record = rvpfTangentRecord(grip);
+  const RvPfGripRecord* record = rvpfGripRecordOf(grip);
   if (record == nullptr || record->kind < kGripWhole || record->kind > kGripEnd) return false;
   return rvobGripWorldDraw(0, grip, worldDraw, entityId, static_cast<int>(type), imageGripPoint, gripSize,
                            AcGeVector2d::kXAxis);
@@ -541,7 +519,7 @@ Acad::ErrorStatus RvDbProfileEntityTangent::subMoveGripPointsAt(const AcDbVoidPt
 
 void RvDbProfileEntityTangent::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double,
                                                      AcDbDimDataPtrArray& dimData) {
-  RvPfGripRecord* record = rvpfTangentRecord(grip);
+  RvPfGripRecord* record = rvpfGripRecordOf(grip);
   if (record == nullptr) return;
   RvDbProfileEntityTangent* tangent = nullptr;
   if (acdbOpenObject(tangent, entityId, AcDb::kForRead) != Acad::eOk) return;
@@ -577,7 +555,7 @@ AcGeVector3d RvDbProfileEntityTangent::dim_setDimValueFunc(AcDbDimData* dimData,
   auto* tangent = RvDbProfileEntityTangent::cast(entity);
   const auto* record = dimData != nullptr ? static_cast<const RvPfGripRecord*>(dimData->appData()) : nullptr;
   double distance = 0.0;
-  if (tangent == nullptr || record == nullptr || !rvpfTypedDistance(newValue, distance)) return offset;
+  if (tangent == nullptr || record == nullptr || !rvpfTypedValue(newValue, false, distance)) return offset;
   const AcGeVector2d v = rvpfGetStElVector(offset, tangent->ownerView());
   const AcGePoint2d s = tangent->mStart;
   const AcGePoint2d e = tangent->mEnd;

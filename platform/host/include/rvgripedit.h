@@ -17,7 +17,9 @@
 //            callback kGripEnd; the entity told the drag ended (kDragEnd); the dimensions dropped (gripStatus kDimDataToBeDeleted); the grips
 //            dropped (kGripsToBeDeleted) and new ones asked for, as the entity stays selected
 //   type     a value typed into the focal dimension: its set-value callback on the entity opened for
-//            write; the offset it answers moves the hot grip as release does
+//            write, given the offset of the last drag (none: zero); the callback applies the value to the
+//            entity itself, so the host ends the grip operation as release does without moving the
+//            entity again by the offset the callback answers
 //   cancel   status callback kGripAbort, the entity told the drag was given up (kDragAbort), the
 //            dimensions dropped, the grip warm again
 //   end      the grips dropped (also when the edit is destroyed)
@@ -93,6 +95,9 @@ private:
   void dropGrips();
   void tellDrag(AcDb::DragStat status);
   Acad::ErrorStatus moveEntity(const AcGeVector3d& offset, int flags);
+  // Ends the hot grip's operation (status callback, drag end) and selects again; `moved` is the
+  // status of the entity's move, returned when it failed.
+  Acad::ErrorStatus endHot(Acad::ErrorStatus moved);
   void hotGripAppData(AcDbVoidPtrArray& appData, AcDbIntArray& indices) const;
 
   AcDbObjectId mEntity;
@@ -100,6 +105,7 @@ private:
   AcDbGripDataPtrArray mGrips;
   bool mPointForm = false;  // the grips stand for the point form's indices
   int mHot = -1;
+  AcGeVector3d mDragOffset;  // of the hot grip's last drag
   AcDbDimDataPtrArray mDims;
   std::u16string mToolTip;
   std::vector<RvGripEditCall> mLog;

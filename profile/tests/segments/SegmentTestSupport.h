@@ -18,6 +18,10 @@ protected:
   void SetUp() override;
   // Appends the segment to model space with the view as its owner, lists it in the view; its id.
   AcDbObjectId addSegment(RvDbProfileEntity* segment);
+  // Splits the view by a fault at station 200 and makes it use its faults.
+  void splitViewByFault();
+  // Asks the segment for grips in the faulted view: status 1 and none.
+  void expectNoGripsInFaultedView(const AcDbObjectId& id);
   AcDbObjectId viewId;
 };
 

@@ -118,6 +118,7 @@ AcDbGripOperations::ReturnValue RvGripEdit::hot(int grip) {
   }
   if (answer == AcDbGripOperations::eGripHotToNormal || answer == AcDbGripOperations::eFailure) return answer;
   mHot = grip;
+  mDragOffset = AcGeVector3d();
   if (data->gripOpStatFunc() != nullptr) {
     data->gripOpStatFunc()(data, mEntity, AcDbGripOperations::kGripStart);
     call(RvGripEditCall::kOpStatus, grip, AcDbGripOperations::kGripStart);
@@ -150,6 +151,7 @@ Acad::ErrorStatus RvGripEdit::drag(const AcGePoint3d& to) {
   if (copy == nullptr) return Acad::eNotApplicable;
   std::unique_ptr<AcDbEntity> owned(copy);
   const AcGeVector3d offset = to - mGrips[mHot]->gripPoint();
+  mDragOffset = offset;
   AcDbVoidPtrArray appData;
   AcDbIntArray indices;
   hotGripAppData(appData, indices);
@@ -178,7 +180,10 @@ Acad::ErrorStatus RvGripEdit::moveEntity(const AcGeVector3d& offset, int flags) 
 
 Acad::ErrorStatus RvGripEdit::release(const AcGePoint3d& to) {
   if (mHot < 0) return Acad::eNotApplicable;
-  const Acad::ErrorStatus es = moveEntity(to - mGrips[mHot]->gripPoint(), 0);
+  return endHot(moveEntity(to - mGrips[mHot]->gripPoint(), 0));
+}
+
+Acad::ErrorStatus RvGripEdit::endHot(Acad::ErrorStatus moved) {
   AcDbGripData* data = mGrips[mHot];
   if (data->gripOpStatFunc() != nullptr) {
     data->gripOpStatFunc()(data, mEntity, AcDbGripOperations::kGripEnd);
@@ -186,9 +191,10 @@ Acad::ErrorStatus RvGripEdit::release(const AcGePoint3d& to) {
   }
   tellDrag(AcDb::kDragEnd);
   mHot = -1;
+  mDragOffset = AcGeVector3d();
   mDragPicture.clear();
   const Acad::ErrorStatus again = select();
-  return es != Acad::eOk ? es : again;
+  return moved != Acad::eOk ? moved : again;
 }
 
 Acad::ErrorStatus RvGripEdit::typeValue(double value) {
@@ -197,14 +203,15 @@ Acad::ErrorStatus RvGripEdit::typeValue(double value) {
   for (AcDbDimData* data : mDims)
     if (data->isDimFocal() && data->isDimEditable() && data->dimSetFunc() != nullptr) focal = data;
   if (focal == nullptr) return Acad::eNotApplicable;
-  AcGeVector3d offset;
   {
     RvGripEntityOpen entity(mEntity, AcDb::kForWrite);
     if (entity.status() != Acad::eOk) return entity.status();
-    offset = focal->dimSetFunc()(focal, entity.get(), value, AcGeVector3d());
+    // The callback applies the value to the entity itself; the offset it answers only places the hot
+    // grip, so the entity is not moved by it again.
+    focal->dimSetFunc()(focal, entity.get(), value, mDragOffset);
     call(RvGripEditCall::kSetDimValue, mHot);
   }
-  return release(mGrips[mHot]->gripPoint() + offset);
+  return endHot(Acad::eOk);
 }
 
 void RvGripEdit::cancel() {
@@ -215,6 +222,7 @@ void RvGripEdit::cancel() {
     call(RvGripEditCall::kOpStatus, mHot, AcDbGripOperations::kGripAbort);
   }
   tellDrag(AcDb::kDragAbort);
+  mDragOffset = AcGeVector3d();
   dropDimensions();
   drawGrip(mHot, AcDbGripOperations::kWarmGrip, nullptr);
   mHot = -1;

@@ -25,6 +25,12 @@ std::vector<std::pair<int, bool>>& dragCalls() {
   return calls;
 }
 
+// The offset the last typed value was given.
+AcGeVector3d& typedOffset() {
+  static AcGeVector3d offset;
+  return offset;
+}
+
 struct RvGripTestRecord {
   int kind;  // 0: the centre; 1: asks for one more grip; 2: a further grip
   std::u16string toolTip;
@@ -92,10 +98,15 @@ public:
   static void opStatus(AcDbGripData* grip, const AcDbObjectId&, AcDbGripOperations::GripStatus status) {
     gripCalls().push_back("status " + std::to_string(status) + " " + kindOf(grip));
   }
-  // A typed value is the centre's new x: the host moves the grip by the difference.
-  static AcGeVector3d setValue(AcDbDimData*, AcDbEntity* entity, double value, const AcGeVector3d&) {
+  // A typed value is the centre's new x: the entity takes it and answers the grip's move.
+  static AcGeVector3d setValue(AcDbDimData*, AcDbEntity* entity, double value, const AcGeVector3d& offset) {
     gripCalls().push_back("set value " + std::to_string(static_cast<int>(value)));
-    return AcGeVector3d(value - RvGripTestEntity::cast(entity)->centre().x, 0, 0);
+    typedOffset() = offset;
+    auto* self = RvGripTestEntity::cast(entity);
+    self->assertWriteEnabled();
+    const AcGeVector3d move(value - self->mCentre.x, 0, 0);
+    self->mCentre.x = value;
+    return move;
   }
 
 protected:
@@ -266,6 +277,20 @@ TEST_F(GripEditFixture, ATypedValueMovesTheGripByTheOffsetItsCallbackAnswers) {
   EXPECT_DOUBLE_EQ(measured, 10.0);
   ASSERT_EQ(edit.typeValue(40), Acad::eOk);
   EXPECT_EQ(centre(), AcGePoint3d(40, 20, 0));
+}
+
+TEST_F(GripEditFixture, AValueTypedAfterADragIsAppliedOnce) {
+  RvGripEdit edit(mId);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  ASSERT_EQ(edit.hot(0), AcDbGripOperations::eOk);
+  ASSERT_EQ(edit.drag(AcGePoint3d(13, 24, 0)), Acad::eOk);
+  gripCalls().clear();
+  ASSERT_EQ(edit.typeValue(40), Acad::eOk);
+  EXPECT_EQ(typedOffset(), AcGeVector3d(3, 4, 0)) << "the callback is given the drag";
+  EXPECT_EQ(centre(), AcGePoint3d(40, 20, 0)) << "neither the drag nor the answer moves the entity again";
+  EXPECT_EQ(gripCalls().front(), "set value 40");
+  for (const std::string& call : gripCalls()) EXPECT_EQ(call.rfind("move", 0), std::string::npos) << call;
+  EXPECT_EQ(edit.hotGrip(), -1);
 }
 
 TEST_F(GripEditFixture, CancelReportsAbortAndLeavesTheEntity) {
