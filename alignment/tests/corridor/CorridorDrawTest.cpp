@@ -19,17 +19,9 @@ namespace {
 
 constexpr Adesk::LongPtr kCorridorSurfaceMarker = 2147483647;
 
-AcGePolyline3d stripLine(std::initializer_list<AcGePoint3d> points) {
-  AcGePoint3dArray array;
-  for (const AcGePoint3d& p : points) array.append(p);
-  return AcGePolyline3d(array);
-}
-
-AcGeIntArray stripIndices(std::initializer_list<int> values) {
-  AcGeIntArray array;
-  for (int v : values) array.append(v);
-  return array;
-}
+using rvagtest::corridorStrip;
+using rvagtest::indexArray;
+using rvagtest::polyline3d;
 
 // Sets a component of both lists of a style.
 void setComponent(RvDbObjectStyle& style, int index, bool visible, AcDb::LineWeight weight = AcDb::kLnWtByLayer) {
@@ -95,27 +87,13 @@ protected:
   static RvRsCorridorPolyline* string(AcDbObject* owner, const CString& code, double y) {
     auto* polyline = new RvRsCorridorPolyline(owner);
     polyline->setName(code);
-    AcGePolyline3d first = stripLine({{0, y, 1}, {4, y, 1}});
-    AcGePolyline3d second = stripLine({{4, y, 1}, {10, y, 2}});
+    AcGePolyline3d first = polyline3d({{0, y, 1}, {4, y, 1}});
+    AcGePolyline3d second = polyline3d({{4, y, 1}, {10, y, 2}});
     AcArray<AcGePolyline3d*> segments;
     segments.append(&first);
     segments.append(&second);
     polyline->setSegments(segments);
     return polyline;
-  }
-  // The strip of two triangles between (-1,0,10)-(11,0,10) and (-1,5,8)-(11,5,8).
-  static RvRsCorridorSurface* strip(AcDbObject* owner, const CString& code) {
-    auto* surface = new RvRsCorridorSurface(owner);
-    surface->setName(code);
-    AcGePoint3dArray vertices;
-    for (const AcGePoint3d& p : {AcGePoint3d(-1, 0, 10), AcGePoint3d(11, 0, 10), AcGePoint3d(-1, 5, 8),
-                                 AcGePoint3d(11, 5, 8)})
-      vertices.append(p);
-    surface->setCoordinate(vertices);
-    surface->setFaceIndex(stripIndices({0, 0}), stripIndices({1, 3}), stripIndices({3, 2}));
-    surface->setStartBoundary(stripLine({{-1, 0, 10}, {11, 0, 10}}));
-    surface->setEndBoundary(stripLine({{-1, 5, 8}, {11, 5, 8}}));
-    return surface;
   }
 };
 
@@ -182,7 +160,7 @@ TEST_F(CorridorDrawTest, HiddenEntriesEntriesWithoutStyleAndHiddenRegionsDrawNot
       }
       region.setVisibility(c != kHiddenRegion);
       region.polylineAppend(string(&corridor, u"a", 0.0));
-      region.surfaceAppend(strip(&corridor, u"t"));
+      region.surfaceAppend(corridorStrip(&corridor, u"t"));
     });
     EXPECT_EQ(drawn(id).size(), 0u);
   }
@@ -222,7 +200,7 @@ TEST_F(CorridorDrawTest, AStripDrawsItsTrianglesHatchSlopeStrokesAndOutline) {
     const AcDbObjectId style = addSurfaceStyle(fromStart);
     const AcDbObjectId id = addCorridor([&](RvRsCorridorRegion& region, RvDbCorridor& corridor) {
       region.styleSet().surfaceAppend(u"TOP")->setObjectStyleId(style);
-      region.surfaceAppend(strip(&corridor, u"top"));
+      region.surfaceAppend(corridorStrip(&corridor, u"top"));
     });
     const RvGiDisplayList list = drawn(id);
     // The hatch draws itself as a drawable of its own, with its own traits.
@@ -281,7 +259,7 @@ TEST_F(CorridorDrawTest, EveryStrokeTakesItsOwnLinetypeAndWeightAlsoWhenGivenByD
   }
   const AcDbObjectId id = addCorridor([&](RvRsCorridorRegion& region, RvDbCorridor& corridor) {
     region.styleSet().surfaceCodeNoCodes()->setObjectStyleId(style);
-    region.surfaceAppend(strip(&corridor, u"X"));
+    region.surfaceAppend(corridorStrip(&corridor, u"X"));
   });
   const RvGiDisplayList list = drawn(id);
   ASSERT_EQ(list.size(), 7u);
@@ -298,9 +276,9 @@ TEST_F(CorridorDrawTest, TrianglesWithIndicesOutsideTheVerticesAreLeftOut) {
   const AcDbObjectId style = addSurfaceStyle();
   const AcDbObjectId id = addCorridor([&](RvRsCorridorRegion& region, RvDbCorridor& corridor) {
     region.styleSet().surfaceCodeNoCodes()->setObjectStyleId(style);
-    RvRsCorridorSurface* surface = strip(&corridor, u"X");
+    RvRsCorridorSurface* surface = corridorStrip(&corridor, u"X");
     // Three triangles by the shortest array; the second indexes past the four vertices.
-    surface->setFaceIndex(stripIndices({0, 1, 0, 2}), stripIndices({1, 9, 3}), stripIndices({3, 2, 2, 1}));
+    surface->setFaceIndex(indexArray({0, 1, 0, 2}), indexArray({1, 9, 3}), indexArray({3, 2, 2, 1}));
     surface->setStartBoundary(AcGePolyline3d());
     region.surfaceAppend(surface);
   });
@@ -322,9 +300,9 @@ TEST_F(CorridorDrawTest, StringsOfARegionAreMarkedInOrderAndEverySurfaceWithTheO
   const AcDbObjectId id = addCorridor([&](RvRsCorridorRegion& region, RvDbCorridor& corridor) {
     region.styleSet().polylineCodeNoCodes()->setObjectStyleId(stringStyle);
     region.styleSet().surfaceCodeNoCodes()->setObjectStyleId(surfaceStyle);
-    region.surfaceAppend(strip(&corridor, u"S1"));
+    region.surfaceAppend(corridorStrip(&corridor, u"S1"));
     for (int i = 0; i < 3; ++i) region.polylineAppend(string(&corridor, u"A", -2.0 - double(i)));
-    region.surfaceAppend(strip(&corridor, u"S2"));
+    region.surfaceAppend(corridorStrip(&corridor, u"S2"));
   });
   const RvGiDisplayList list = drawn(id);
   std::vector<Adesk::LongPtr> stringMarkers;

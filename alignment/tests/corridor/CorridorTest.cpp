@@ -24,23 +24,9 @@ using rvagtest::recordBytes;
 
 const GUID kCorridorProject = {0x5eed0c0d, 0x0101, 0x0202, {1, 2, 3, 4, 5, 6, 7, 8}};
 
-AcGePolyline3d corridorLine(std::initializer_list<AcGePoint3d> points) {
-  AcGePoint3dArray array;
-  for (const AcGePoint3d& p : points) array.append(p);
-  return AcGePolyline3d(array);
-}
-
-AcGePoint3dArray corridorPoints(std::initializer_list<AcGePoint3d> points) {
-  AcGePoint3dArray array;
-  for (const AcGePoint3d& p : points) array.append(p);
-  return array;
-}
-
-AcGeIntArray corridorIndices(std::initializer_list<int> values) {
-  AcGeIntArray array;
-  for (int v : values) array.append(v);
-  return array;
-}
+using rvagtest::indexArray;
+using rvagtest::points3d;
+using rvagtest::polyline3d;
 
 // A string with points and two segments.
 RvRsCorridorPolyline* makeCorridorString(AcDbObject* owner, Adesk::Int32 number, const CString& code, double y) {
@@ -48,9 +34,9 @@ RvRsCorridorPolyline* makeCorridorString(AcDbObject* owner, Adesk::Int32 number,
   string->setNumber(number);
   string->setName(code);
   string->setDescription(u"Кромка " + code);
-  string->setPolyline(corridorPoints({{0, y, 10}, {5, y, 10.5}, {10, y, 11}}));
-  AcGePolyline3d first = corridorLine({{0, y, 10}, {5, y, 10.5}});
-  AcGePolyline3d second = corridorLine({{5, y, 10.5}, {10, y, 11}});
+  string->setPolyline(points3d({{0, y, 10}, {5, y, 10.5}, {10, y, 11}}));
+  AcGePolyline3d first = polyline3d({{0, y, 10}, {5, y, 10.5}});
+  AcGePolyline3d second = polyline3d({{5, y, 10.5}, {10, y, 11}});
   AcArray<AcGePolyline3d*> segments;
   segments.append(&first);
   segments.append(&second);
@@ -58,17 +44,12 @@ RvRsCorridorPolyline* makeCorridorString(AcDbObject* owner, Adesk::Int32 number,
   return string;
 }
 
-// A strip of two triangles between two boundaries along x.
+// The strip of two triangles, numbered, described and with slope strokes asked for.
 RvRsCorridorSurface* makeCorridorSurface(AcDbObject* owner, Adesk::Int32 number, const CString& code) {
-  auto* surface = new RvRsCorridorSurface(owner);
+  RvRsCorridorSurface* surface = rvagtest::corridorStrip(owner, code);
   surface->setNumber(number);
-  surface->setName(code);
   surface->setDescription(u"Покрытие");
-  surface->setCoordinate(corridorPoints({{-1, 0, 10}, {11, 0, 10}, {-1, 5, 8}, {11, 5, 8}}));
-  surface->setFaceIndex(corridorIndices({0, 0}), corridorIndices({1, 3}), corridorIndices({3, 2}));
   surface->setDrawSlope(true);
-  surface->setStartBoundary(corridorLine({{-1, 0, 10}, {11, 0, 10}}));
-  surface->setEndBoundary(corridorLine({{-1, 5, 8}, {11, 5, 8}}));
   return surface;
 }
 
@@ -285,7 +266,7 @@ TEST_F(CorridorTest, RemovingOutsideTheListChangesNothing) {
 
 TEST_F(CorridorTest, SegmentsGoInAndOutAsCopies) {
   RvRsCorridorPolyline string;
-  AcGePolyline3d given = corridorLine({{0, 0, 0}, {1, 1, 1}});
+  AcGePolyline3d given = polyline3d({{0, 0, 0}, {1, 1, 1}});
   AcArray<AcGePolyline3d*> in;
   in.append(&given);
   string.setSegments(in);
@@ -319,8 +300,8 @@ TEST_F(CorridorTest, CopiesAreDeepAndLeaveTheSourceAlone) {
     EXPECT_NE(copy->at(0)->surfaceAt(0), source->at(0)->surfaceAt(0));
     EXPECT_NE(&copy->at(0)->styleSet(), &source->at(0)->styleSet());
     copy->at(0)->setName(u"Изменён");
-    copy->at(0)->polylineAt(0)->setPolyline(corridorPoints({{1, 2, 3}}));
-    copy->at(0)->surfaceAt(0)->setFaceIndex(corridorIndices({}), corridorIndices({}), corridorIndices({}));
+    copy->at(0)->polylineAt(0)->setPolyline(points3d({{1, 2, 3}}));
+    copy->at(0)->surfaceAt(0)->setFaceIndex(indexArray({}), indexArray({}), indexArray({}));
     copy->at(1)->styleSet().polylineAppend(u"NEW");
     copy->at(1)->alignPlan().removeAll();
     copy->removeAt(1);
@@ -409,9 +390,9 @@ std::string handBuiltString(Adesk::UInt32 version) {
   filer.writeInt32(42);
   filer.writeString(u"CL");
   filer.writeString(u"Ось");
-  AcGeDwgIO::outFields(&filer, corridorPoints({{1, 2, 3}, {4, 5, 6}}));
+  AcGeDwgIO::outFields(&filer, points3d({{1, 2, 3}, {4, 5, 6}}));
   filer.writeInt32(1);
-  AcGeDwgIO::outFields(&filer, corridorLine({{1, 2, 3}, {4, 5, 6}}));
+  AcGeDwgIO::outFields(&filer, polyline3d({{1, 2, 3}, {4, 5, 6}}));
   return filedBytes(filer);
 }
 
@@ -424,7 +405,7 @@ TEST_F(CorridorTest, StringRecordsOfVersionZeroAndOneReadTheSameFields) {
     EXPECT_EQ(string.description(), CString(u"Ось"));
     AcGePoint3dArray points;
     string.getPolyline(points);
-    expectSamePoints(points, corridorPoints({{1, 2, 3}, {4, 5, 6}}));
+    expectSamePoints(points, points3d({{1, 2, 3}, {4, 5, 6}}));
     ASSERT_EQ(string.segmentCount(), 1);
   }
   RvRsCorridorPolyline newer;
@@ -438,13 +419,13 @@ TEST_F(CorridorTest, ASurfaceRecordIsReadFieldByFieldAndOneOfVersionZeroReadsNot
   filer.writeInt32(8);
   filer.writeString(u"Daylight");
   filer.writeString(u"Откос");
-  AcGeDwgIO::outFields(&filer, corridorPoints({{0, 0, 1}, {1, 0, 1}, {0, 1, 2}}));
-  AcGeDwgIO::outFields(&filer, corridorIndices({0}));
-  AcGeDwgIO::outFields(&filer, corridorIndices({1}));
-  AcGeDwgIO::outFields(&filer, corridorIndices({2}));
+  AcGeDwgIO::outFields(&filer, points3d({{0, 0, 1}, {1, 0, 1}, {0, 1, 2}}));
+  AcGeDwgIO::outFields(&filer, indexArray({0}));
+  AcGeDwgIO::outFields(&filer, indexArray({1}));
+  AcGeDwgIO::outFields(&filer, indexArray({2}));
   filer.writeBool(true);
-  AcGeDwgIO::outFields(&filer, corridorLine({{0, 0, 1}, {1, 0, 1}}));
-  AcGeDwgIO::outFields(&filer, corridorLine({{0, 1, 2}}));
+  AcGeDwgIO::outFields(&filer, polyline3d({{0, 0, 1}, {1, 0, 1}}));
+  AcGeDwgIO::outFields(&filer, polyline3d({{0, 1, 2}}));
   RvRsCorridorSurface surface;
   ASSERT_EQ(readRecord(surface, filedBytes(filer), nullptr), Acad::eOk);
   EXPECT_EQ(surface.number(), 8);
@@ -453,7 +434,7 @@ TEST_F(CorridorTest, ASurfaceRecordIsReadFieldByFieldAndOneOfVersionZeroReadsNot
   EXPECT_TRUE(surface.drawSlope());
   AcGeIntArray first, second, third;
   surface.getFaceIndex(first, second, third);
-  expectSameIndices(third, corridorIndices({2}));
+  expectSameIndices(third, indexArray({2}));
   EXPECT_EQ(surface.startBoundary().numFitPoints(), 2);
   EXPECT_EQ(surface.endBoundary().numFitPoints(), 1);
 
