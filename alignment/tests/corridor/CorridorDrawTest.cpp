@@ -14,6 +14,7 @@
 #include "dbobjptr.h"
 #include "girecord.h"
 #include "gisvg.h"
+#include "rvobServices.h"
 
 namespace {
 
@@ -269,6 +270,30 @@ TEST_F(CorridorDrawTest, EveryStrokeTakesItsOwnLinetypeAndWeightAlsoWhenGivenByD
     EXPECT_EQ(list[i].traits.lineWeight, isLong ? AcDb::kLnWt050 : AcDb::kLnWt018) << i;
     const AcGePoint3d& end = list[i].points[1];
     EXPECT_TRUE(isLong ? near3d(end, 1.5 * double(i), 2.0, 9.2) : near3d(end, 1.5 * double(i), 1.65, 9.34)) << i;
+  }
+}
+
+// Output scale 2 spaces the stations 3 apart: 0 and 6 long, 3 and 9 short.
+TEST_F(CorridorDrawTest, StrokeStationsFollowTheOutputScaleOfTheDrawing) {
+  ASSERT_TRUE(rvobSetOutputScale(2.0, &db));
+  const AcDbObjectId style = addSurfaceStyle();
+  {
+    AcDbObjectPointer<RvDbCorridorStyleSurface> surfaceStyle(style, AcDb::kForWrite);
+    setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kBorder, false);
+    setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kSurface, false);
+    setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kHatch, false);
+  }
+  const AcDbObjectId id = addCorridor([&](RvRsCorridorRegion& region, RvDbCorridor& corridor) {
+    region.styleSet().surfaceCodeNoCodes()->setObjectStyleId(style);
+    region.surfaceAppend(corridorStrip(&corridor, u"X"));
+  });
+  const RvGiDisplayList list = drawn(id);
+  rvobSetOutputScale(1.0, &db);
+  ASSERT_EQ(list.size(), 4u);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const double x = 3.0 * double(i);
+    EXPECT_TRUE(near3d(list[i].points[0], x, 0, 10)) << i;
+    EXPECT_TRUE(i % 2 == 0 ? near3d(list[i].points[1], x, 4.75, 8.1) : near3d(list[i].points[1], x, 1.65, 9.34)) << i;
   }
 }
 
