@@ -76,6 +76,23 @@ protected:
     corridor->append(region);
     return add(corridor);
   }
+  // A corridor of the strip under the no-code entry, styled by a surface style that shows only the slope
+  // strokes, changed further by `change`.
+  template <class Change>
+  AcDbObjectId addSlopeStrip(Change&& change) {
+    const AcDbObjectId style = addSurfaceStyle();
+    {
+      AcDbObjectPointer<RvDbCorridorStyleSurface> surfaceStyle(style, AcDb::kForWrite);
+      setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kBorder, false);
+      setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kSurface, false);
+      setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kHatch, false);
+      change(*surfaceStyle.object());
+    }
+    return addCorridor([&](RvRsCorridorRegion& region, RvDbCorridor& corridor) {
+      region.styleSet().surfaceCodeNoCodes()->setObjectStyleId(style);
+      region.surfaceAppend(corridorStrip(&corridor, u"X"));
+    });
+  }
   RvGiDisplayList drawn(const AcDbObjectId& id) {
     RvGiDisplayList list;
     RvGiRecordingContext context(list);
@@ -249,20 +266,10 @@ TEST_F(CorridorDrawTest, AStripDrawsItsTrianglesHatchSlopeStrokesAndOutline) {
 }
 
 TEST_F(CorridorDrawTest, EveryStrokeTakesItsOwnLinetypeAndWeightAlsoWhenGivenByDistance) {
-  const AcDbObjectId style = addSurfaceStyle();
-  {
-    AcDbObjectPointer<RvDbCorridorStyleSurface> surfaceStyle(style, AcDb::kForWrite);
-    surfaceStyle->setSlopeLongLengthByPercent(false);
-    surfaceStyle->setSlopeLongLength(2.0);
-    setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kBorder, false);
-    setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kSurface, false);
-    setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kHatch, false);
-  }
-  const AcDbObjectId id = addCorridor([&](RvRsCorridorRegion& region, RvDbCorridor& corridor) {
-    region.styleSet().surfaceCodeNoCodes()->setObjectStyleId(style);
-    region.surfaceAppend(corridorStrip(&corridor, u"X"));
-  });
-  const RvGiDisplayList list = drawn(id);
+  const RvGiDisplayList list = drawn(addSlopeStrip([](RvDbCorridorStyleSurface& style) {
+    style.setSlopeLongLengthByPercent(false);
+    style.setSlopeLongLength(2.0);
+  }));
   ASSERT_EQ(list.size(), 7u);
   // A long stroke 2 long across a strip 5 wide ends at 40 % of the way: elevation 10 - 2 * 0.4.
   for (size_t i = 0; i < list.size(); ++i) {
@@ -276,18 +283,7 @@ TEST_F(CorridorDrawTest, EveryStrokeTakesItsOwnLinetypeAndWeightAlsoWhenGivenByD
 // Output scale 2 spaces the stations 3 apart: 0 and 6 long, 3 and 9 short.
 TEST_F(CorridorDrawTest, StrokeStationsFollowTheOutputScaleOfTheDrawing) {
   ASSERT_TRUE(rvobSetOutputScale(2.0, &db));
-  const AcDbObjectId style = addSurfaceStyle();
-  {
-    AcDbObjectPointer<RvDbCorridorStyleSurface> surfaceStyle(style, AcDb::kForWrite);
-    setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kBorder, false);
-    setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kSurface, false);
-    setComponent(*surfaceStyle, RvDbCorridorStyleSurface::kHatch, false);
-  }
-  const AcDbObjectId id = addCorridor([&](RvRsCorridorRegion& region, RvDbCorridor& corridor) {
-    region.styleSet().surfaceCodeNoCodes()->setObjectStyleId(style);
-    region.surfaceAppend(corridorStrip(&corridor, u"X"));
-  });
-  const RvGiDisplayList list = drawn(id);
+  const RvGiDisplayList list = drawn(addSlopeStrip([](RvDbCorridorStyleSurface&) {}));
   rvobSetOutputScale(1.0, &db);
   ASSERT_EQ(list.size(), 4u);
   for (size_t i = 0; i < list.size(); ++i) {
