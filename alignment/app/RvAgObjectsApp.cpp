@@ -10,6 +10,7 @@
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbAlignmentLabelSet.h"
 #include "RvDbAlignmentStyle.h"
+#include "RvDbCorridor.h"
 #include "RvDbCorridorStylePolyline.h"
 #include "RvDbCorridorStyleSet.h"
 #include "RvDbCorridorStyleSurface.h"
@@ -35,14 +36,14 @@ struct RvAgModuleClass {
 };
 
 // The module's run-time classes in registration order; removal runs in the reverse order. The
-// module's other classes take their places here as they come: the corridor (before its three styles),
-// the label and the four table data sources.
+// module's other classes take their places here as they come: the label and the four table data sources.
 const RvAgModuleClass kAlignmentClasses[] = {
     {u"RvDbAlignment", &RvDbAlignment::rxInit},
     {u"RvDbAlignmentStyle", &RvDbAlignmentStyle::rxInit},
     {u"RvDbAlignmentErrorStyle", &RvDbAlignmentErrorStyle::rxInit},
     {u"RvDbAlignmentLabelSet", &RvDbAlignmentLabelSet::rxInit},
     {u"RvDbSettingsAlignment", &RvDbSettingsAlignment::rxInit},
+    {u"RvDbCorridor", &RvDbCorridor::rxInit},
     {u"RvDbCorridorStyleSet", &RvDbCorridorStyleSet::rxInit},
     {u"RvDbCorridorStylePolyline", &RvDbCorridorStylePolyline::rxInit},
     {u"RvDbCorridorStyleSurface", &RvDbCorridorStyleSurface::rxInit},

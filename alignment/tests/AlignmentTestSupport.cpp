@@ -5,6 +5,7 @@
 
 #include "RvAgRegistration.h"
 #include "RvDbAlignmentStyle.h"
+#include "RvRsCorridorSurface.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvDbTreeNode.h"
 #include "dbdict.h"
@@ -29,6 +30,30 @@ bool RvAgTestLinked::getChildObjects(int kind, AcDbObjectIdArray& ids) {
 }
 
 namespace rvagtest {
+
+AcGePoint3dArray points3d(std::initializer_list<AcGePoint3d> points) {
+  AcGePoint3dArray array;
+  for (const AcGePoint3d& p : points) array.append(p);
+  return array;
+}
+
+AcGePolyline3d polyline3d(std::initializer_list<AcGePoint3d> points) { return AcGePolyline3d(points3d(points)); }
+
+AcGeIntArray indexArray(std::initializer_list<int> values) {
+  AcGeIntArray array;
+  for (int v : values) array.append(v);
+  return array;
+}
+
+RvRsCorridorSurface* corridorStrip(AcDbObject* owner, const CString& code) {
+  auto* surface = new RvRsCorridorSurface(owner);
+  surface->setName(code);
+  surface->setCoordinate(points3d({{-1, 0, 10}, {11, 0, 10}, {-1, 5, 8}, {11, 5, 8}}));
+  surface->setFaceIndex(indexArray({0, 0}), indexArray({1, 3}), indexArray({3, 2}));
+  surface->setStartBoundary(polyline3d({{-1, 0, 10}, {11, 0, 10}}));
+  surface->setEndBoundary(polyline3d({{-1, 5, 8}, {11, 5, 8}}));
+  return surface;
+}
 
 void registerClasses() {
   rvPresentationInitClasses();

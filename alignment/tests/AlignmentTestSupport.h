@@ -15,11 +15,15 @@
 #include "dbfiler.h"
 #include "dbmain.h"
 #include "plan/RvRsAlignmentPlan.h"
+#include "geintarr.h"
 #include "gepnt2d.h"
+#include "gepoly3d.h"
+#include "gept3dar.h"
 #include "guiddef.h"
 #include "rxboiler.h"
 
 class RvDbAlignmentStyle;
+class RvRsCorridorSurface;
 
 // A styled entity with a name, standing for the objects other modules link to an alignment; its
 // children of every kind are the ids the test gives it.
@@ -38,6 +42,14 @@ using Bytes = std::vector<Adesk::UInt8>;
 
 // Registers the presentation and alignment classes and the test class (repeated calls do nothing).
 void registerClasses();
+
+// Corridor geometry: a point array, a 3D polyline through the points, an index array.
+AcGePoint3dArray points3d(std::initializer_list<AcGePoint3d> points);
+AcGePolyline3d polyline3d(std::initializer_list<AcGePoint3d> points);
+AcGeIntArray indexArray(std::initializer_list<int> values);
+// The corridor surface strip of two triangles between the boundaries (-1,0,10)-(11,0,10) and
+// (-1,5,8)-(11,5,8), named by the code, owned by the caller until appended to a region.
+RvRsCorridorSurface* corridorStrip(AcDbObject* owner, const CString& code);
 
 // A plan through the vertices (tangents only).
 void setPolylinePlan(RvRsAlignmentPlan& plan, std::initializer_list<AcGePoint2d> vertices);

@@ -5,6 +5,7 @@
 
 #include "../AlignmentTestSupport.h"
 #include "RvAgRegistration.h"
+#include "RvDbCorridor.h"
 #include "RvPresentationApp.h"
 #include "RvStValueDouble.h"
 #include "acdocman.h"
@@ -80,10 +81,8 @@ TEST_F(AlignmentApp, TheFilterExtensionVetoesBothKindsForItsClassOnly) {
 }
 
 TEST_F(AlignmentApp, TheCorridorClassCarriesTheExtensionWhileTheModuleIsRegistered) {
-  app().UnregisterDatabaseObjects();
-  AcRxClass* corridor = newAcRxClass(u"RvDbCorridor", u"AcDbEntity");
+  AcRxClass* corridor = acrxFindClass(u"RvDbCorridor");
   ASSERT_NE(corridor, nullptr);
-  app().RegisterDatabaseObjects();
   auto* extension = static_cast<AcDbPropertyFilterCustomizationPE*>(
       corridor->getX(AcDbPropertyFilterCustomizationPE::desc()));
   ASSERT_NE(extension, nullptr);
@@ -92,9 +91,20 @@ TEST_F(AlignmentApp, TheCorridorClassCarriesTheExtensionWhileTheModuleIsRegister
   EXPECT_FALSE(extension->vetoCustomization(2, corridor));
   EXPECT_FALSE(extension->vetoCustomization(0, acrxFindClass(u"RvDbAlignment")));
   app().UnregisterDatabaseObjects();
-  EXPECT_EQ(corridor->getX(AcDbPropertyFilterCustomizationPE::desc()), nullptr);
-  deleteAcRxClass(corridor);
+  EXPECT_EQ(acrxFindClass(u"RvDbCorridor"), nullptr);
   app().RegisterDatabaseObjects();
+  corridor = acrxFindClass(u"RvDbCorridor");
+  ASSERT_NE(corridor, nullptr);
+  EXPECT_NE(corridor->getX(AcDbPropertyFilterCustomizationPE::desc()), nullptr);
+}
+
+TEST_F(AlignmentApp, TheCorridorClassIsRegisteredWithItsData) {
+  AcRxObject* made =
+      rvagtest::expectModuleClass(u"RvDbCorridor", u"RvDbStyleEntity", u"RVDBCORRIDOR", u"Коридор", RvAg::kSeparatorTabs);
+  ASSERT_NE(RvDbCorridor::cast(made), nullptr);
+  EXPECT_EQ(RvDbCorridor::cast(made)->count(), 0);
+  EXPECT_FALSE(RvDbCorridor::cast(made)->showTooltip());
+  delete made;
 }
 
 int gModifiedCalls = 0;
