@@ -1,5 +1,6 @@
 #include "StationDataTestSupport.h"
 
+#include "ProfileEntityTestSupport.h"
 #include "rxboiler.h"
 
 namespace rvpfsdtest {
@@ -13,13 +14,8 @@ StationDataTestRecord::StationDataTestRecord() = default;
 StationDataTestOwner::StationDataTestOwner() = default;
 
 void registerStationDataClasses() {
-  static const bool registered = [] {
-    rvpfviewtest::registerViewClasses();
-    RvDbProfileStationDataSet::rxInit();
-    acrxBuildClassHierarchy();
-    return true;
-  }();
-  (void)registered;
+  // The profile entity's registration holds the set beside the profile.
+  rvpfentitytest::registerProfileEntityClasses();
 }
 
 void fillStationDataRow(RvRsProfileStationDataValue& row, int columns) {

@@ -8,7 +8,7 @@
 
 namespace rvpfsdtest {
 
-// Registers the view classes and the station data set once.
+// Registers the view classes, the profile and the station data set once.
 void registerStationDataClasses();
 
 // A row and a record whose filing is reachable from the tests.
