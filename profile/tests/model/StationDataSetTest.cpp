@@ -23,7 +23,13 @@ TEST_F(StationDataSetTest, RegisteredClass) {
   ASSERT_NE(desc->myParent(), nullptr);
   EXPECT_EQ(CString(desc->myParent()->name()), CString(u"RvDbStationDataSet"));
   EXPECT_EQ(CString(desc->dxfName()), CString(u"RVDBPROFILESTATIONDATASET"));
-  EXPECT_NE(CString(desc->appName()).Find(u"Набор пикетажных данных для профиля"), -1);
+  const CString tabs(u"\t\t\t\t\t\t");
+  const CString app(desc->appName());
+  // The host keeps the text without its enclosing quotes.
+  EXPECT_EQ(app.Find(CString(u"RvProfile") + tabs + u"|ProductDesc:      Набор пикетажных данных для профиля" + tabs +
+                     u"|Company:          ВЕСТРА" + tabs + u"|WEB Address:      "),
+            0);
+  EXPECT_NE(app.Right(1), CString(u"\""));
   AcRxObject* made = desc->create();
   ASSERT_NE(made, nullptr);
   EXPECT_TRUE(made->isKindOf(RvDbProfileStationDataSet::desc()));
