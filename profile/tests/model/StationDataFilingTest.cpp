@@ -2,7 +2,10 @@
 // layouts built by hand, newer versions refused, and damaged bytes refused without a change.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "StationDataTestSupport.h"
+#include "dbdict.h"
 #include "rvdamage.h"
 
 namespace {
@@ -307,6 +310,33 @@ TEST_F(StationDataFilingTest, EmbeddedSetFilesInsideItsOwnersRecord) {
   source.setOwnerDbObject(nullptr);
   read.setOwnerDbObject(nullptr);
   delete owner;
+}
+
+// Kept in a drawing the set is an object of its own: saved with the drawing and reopened.
+TEST_F(StationDataFilingTest, SetInADrawingSurvivesSaveAndReopen) {
+  RvDbProfileStationDataSet expected;
+  rvpfsdtest::fillStationDataSet(expected);
+  AcDbDictionary* named = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  auto* stored = new RvDbProfileStationDataSet(expected);
+  ASSERT_EQ(named->setAt(u"STATION_DATA_TEST", stored, id), Acad::eOk);
+  EXPECT_EQ(stored->ownerDbObject(), stored);
+  stored->close();
+  named->close();
+  const std::string path = ::testing::TempDir() + "profile_station_data_set.dwg";
+  const std::u16string widePath(path.begin(), path.end());
+  ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
+  AcDbDatabase reopened(false, true);
+  ASSERT_EQ(reopened.readDwgFile(widePath.c_str()), Acad::eOk);
+  AcDbObjectId reopenedId;
+  ASSERT_EQ(reopened.getAcDbObjectId(reopenedId, false, id.handle()), Acad::eOk);
+  RvDbProfileStationDataSet* read = nullptr;
+  ASSERT_EQ(acdbOpenObject(read, reopenedId, AcDb::kForRead), Acad::eOk);
+  rvpfsdtest::expectSameStationDataSet(*read, expected);
+  EXPECT_EQ(read->at(0)->at(0)->ownerDbObject(), read);
+  read->close();
+  std::remove(path.c_str());
 }
 
 TEST_F(StationDataFilingTest, SetVersionZeroReadsNothingMore) {
