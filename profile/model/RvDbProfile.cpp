@@ -12,8 +12,9 @@
 #include "rvstValueFactory.h"
 #include "rxboiler.h"
 
+// The registration text carries real tab characters between its parts.
 ACRX_DXF_DEFINE_MEMBERS(RvDbProfile, RvDbStyleEntity, 33, 174, 0, RVDBPROFILE,
-                        "RvProfile\t\t\t\t\t\t|Product Desc:     Профиль\t\t\t\t\t\t|Company:          ВЕСТРА\t\t\t\t\t\t|WEB Address:      www.vestra.example")
+                        "RvProfile						|Product Desc:     Профиль						|Company:          ВЕСТРА						|WEB Address:      www.vestra.example")
 
 namespace {
 // Start values of the extreme-elevation searches.
