@@ -8,11 +8,12 @@
 #include "dbobjptr.h"
 
 namespace {
-// Calls the change on the object opened for write; objects that do not open are skipped.
+// Calls the change on the object opened for write; objects that do not open are skipped. Dependants are
+// opened erased too, so that an unerase reaches them.
 template <class T, class Change>
-void rvpfChange(const AcDbObjectId& id, Change change) {
+void rvpfChange(const AcDbObjectId& id, Change change, bool openErased = false) {
   if (id.isNull()) return;
-  AcDbObjectPointer<T> object(id, AcDb::kForWrite);
+  AcDbObjectPointer<T> object(id, AcDb::kForWrite, openErased);
   if (object.openStatus() == Acad::eOk) change(*object.object());
 }
 }  // namespace
@@ -60,7 +61,7 @@ Acad::ErrorStatus RvDbProfile::subErase(Adesk::Boolean erasing) {
           dependent.setParentForErase(this);
           dependent.erase(erasing);
           dependent.resetParentForErase();
-        });
+        }, true);
       }
     };
     const AcDbObjectIdArray superimposed = mF.superimposedIds;

@@ -13,6 +13,7 @@ namespace rvpfpvitest {
 class PVITestRecord : public RvRsProfilePVI {
 public:
   PVITestRecord(double station, double elevation) : RvRsProfilePVI(station, elevation) {}
+  explicit PVITestRecord(const RvRsProfilePVI& other) : RvRsProfilePVI(other) {}
   using RvRsProfilePVI::areaAt;
   using RvRsProfilePVI::calculate;
   using RvRsProfilePVI::calculateCurveAsymmetric;
