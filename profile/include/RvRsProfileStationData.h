@@ -241,6 +241,9 @@ private:
   using Rows = std::vector<std::unique_ptr<RvRsProfileStationDataValue>>;
   // Links the row to this record and its owner.
   void adopt(RvRsProfileStationDataValue& row);
+  // Appends the column to the six column arrays only; rows are the caller's.
+  void appendColumn(const CString& caption, int type, const CString& format, int defaultInteger,
+                    double defaultDouble, const CString& defaultString);
   void clearColumns();
   // A row read from a drawing holds as many values as the record has columns: missing ones are
   // zero, surplus ones dropped.

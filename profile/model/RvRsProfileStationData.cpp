@@ -228,13 +228,7 @@ int RvRsProfileStationData::columnCount() const {
 bool RvRsProfileStationData::columnAppend(const CString& caption, RvSt::ValueType type, const CString& format) {
   assertWriteEnabled();
   if (caption.IsEmpty() || columnIndex(caption) >= 0) return false;
-  mCaptions.append(caption);
-  mTypes.append(type);
-  mFormats.append(format.IsEmpty() ? stationDataSettingsFormat(type) : format);
-  mDefaultIntegers.append(0);
-  mDefaultDoubles.append(0.0);
-  mDefaultStrings.append(CString());
-  ++mColumnCount;
+  appendColumn(caption, type, format.IsEmpty() ? stationDataSettingsFormat(type) : format, 0, 0.0, CString());
   for (const auto& row : mRows) {
     row->mIntegers.append(0);
     row->mDoubles.append(0.0);
@@ -430,6 +424,17 @@ void RvRsProfileStationData::fitRowToColumns(RvRsProfileStationDataValue& row) c
   }
 }
 
+void RvRsProfileStationData::appendColumn(const CString& caption, int type, const CString& format,
+                                          int defaultInteger, double defaultDouble, const CString& defaultString) {
+  mCaptions.append(caption);
+  mTypes.append(type);
+  mFormats.append(format);
+  mDefaultIntegers.append(defaultInteger);
+  mDefaultDoubles.append(defaultDouble);
+  mDefaultStrings.append(defaultString);
+  ++mColumnCount;
+}
+
 void RvRsProfileStationData::clearColumns() {
   mColumnCount = 0;
   mCaptions.removeAll();
@@ -504,13 +509,7 @@ Acad::ErrorStatus RvRsProfileStationData::readFields(AcDbDwgFiler* filer, Adesk:
     read.real(defaultDouble);
     read.text(defaultString);
     if (!read.ok()) return rvpffile::readFailure(filer);
-    mCaptions.append(CString(kStationDataOldColumnCaption));
-    mTypes.append(type);
-    mFormats.append(format);
-    mDefaultIntegers.append(defaultInteger);
-    mDefaultDoubles.append(defaultDouble);
-    mDefaultStrings.append(defaultString);
-    mColumnCount = 1;
+    appendColumn(CString(kStationDataOldColumnCaption), type, format, defaultInteger, defaultDouble, defaultString);
     return readRows(filer);
   }
   read.flag(mIsValueRange);
@@ -549,14 +548,8 @@ Acad::ErrorStatus RvRsProfileStationData::readColumns(AcDbDwgFiler* filer) {
     read.real(defaultDouble);
     read.text(defaultString);
     if (!read.ok()) return rvpffile::readFailure(filer);
-    mCaptions.append(caption);
-    mTypes.append(type);
-    mFormats.append(format);
-    mDefaultIntegers.append(defaultInteger);
-    mDefaultDoubles.append(defaultDouble);
-    mDefaultStrings.append(defaultString);
+    appendColumn(caption, type, format, defaultInteger, defaultDouble, defaultString);
   }
-  mColumnCount = n;
   return Acad::eOk;
 }
 
