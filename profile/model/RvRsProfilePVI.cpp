@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RvPfSeamProfilePVI.h"
+#include "RvDbProfile.h"
 #include "dbapserv.h"
 #include "rvbsServices.h"
 #include "rvstDrawingSettings.h"
@@ -119,10 +119,11 @@ int RvRsProfilePVI::index() const {
 
 RvDbProfile* RvRsProfilePVI::ownerProfile() const {
   assertReadEnabled();
-  return rvpfSeamProfileOf(ownerDbObject());
+  AcDbObject* owner = ownerDbObject();
+  return owner == nullptr ? nullptr : RvDbProfile::cast(owner);
 }
 
-void RvRsProfilePVI::setOwnerProfile(RvDbProfile* profile) { setOwnerDbObject(rvpfSeamProfileObject(profile)); }
+void RvRsProfilePVI::setOwnerProfile(RvDbProfile* profile) { setOwnerDbObject(profile); }
 
 void RvRsProfilePVI::setNumber(uint32_t number) {
   assertWriteEnabled();
@@ -148,9 +149,10 @@ bool RvRsProfilePVI::changePosition(Change change, bool recalculate) {
   change();
   if (!recalculate) return true;
   RvDbProfile* profile = ownerProfile();
-  if (rvpfSeamProfileCalculate(profile)) return true;
+  // A record outside a profile has nothing to recalculate.
+  if (profile == nullptr || profile->calculate()) return true;
   mFields = before;
-  (void)rvpfSeamProfileCalculate(profile);
+  (void)profile->calculate();
   return false;
 }
 

@@ -7,7 +7,7 @@
 #include "RvDbProfileEntityCurveParabolic.h"
 #include "RvDbProfileEntityTangent.h"
 #include "RvGeFillet.h"
-#include "RvPfSeamProfilePVI.h"
+#include "RvDbProfile.h"
 #include "RvRsProfilePVI.h"
 #include "geline2d.h"
 #include "rvgeGeometry.h"
@@ -38,7 +38,10 @@ void RvRsProfilePVI::resetCurve() {
 
 bool RvRsProfilePVI::hasCurve() const { return mFields.curveType != kCurveNone; }
 
-void RvRsProfilePVI::markRecalculated() const { rvpfSeamProfileSetRecalculated(ownerProfile()); }
+void RvRsProfilePVI::markRecalculated() const {
+  RvDbProfile* profile = ownerProfile();
+  if (profile != nullptr) profile->setRecalcualted(true);
+}
 
 bool RvRsProfilePVI::circularAbsent() const {
   return pointsCoincide(mFields.circular.startPoint(), mFields.circular.endPoint());

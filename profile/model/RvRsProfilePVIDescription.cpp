@@ -2,7 +2,7 @@
 // PVI's running number, station and elevation.
 #include <memory>
 
-#include "RvPfSeamProfilePVI.h"
+#include "RvDbProfile.h"
 #include "RvRsProfilePVI.h"
 #include "RvDbAlignment.h"
 #include "RvStFeatureData.h"
@@ -41,7 +41,8 @@ struct CurrentPVIScope {
 
 CString stationText(const RvRsProfilePVI& pvi, const RvStValue* format) {
   RvStValue* value = const_cast<RvStValue*>(format);  // copied by the conversion, never changed
-  const AcDbObjectId alignmentId = rvpfSeamProfileAlignmentId(pvi.ownerProfile());
+  const RvDbProfile* profile = pvi.ownerProfile();
+  const AcDbObjectId alignmentId = profile != nullptr ? profile->alignmentId() : AcDbObjectId::kNull;
   AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
   return rvdbStationToString(pvi.station(), alignment.openStatus() == Acad::eOk ? alignment.object() : nullptr,
                              false, value);
@@ -75,22 +76,22 @@ CString RvRsProfilePVI::description() const {
   appendValues(data, true);
   const CurrentPVIScope scope(this);
   RvDbProfile* profile = ownerProfile();
-  const bool skipUser = rvpfSeamProfileSkipUserPVIDescription(profile);
+  const bool skipUser = profile != nullptr && profile->skipUserPVIDescription();
   const RvRsProfilePVI* first = this;
   while (first->mPrev != nullptr) first = first->mPrev;
   int counter = 0;
   for (const RvRsProfilePVI* pvi = first; pvi != this && pvi != nullptr; pvi = pvi->mNext) {
     if (!pvi->isUserDescription() || !skipUser || pvi == first) ++counter;
   }
-  RvPfPVIDescriptionKind kind = RvPfPVIDescriptionKind::kMiddle;
+  CString format;
   if (mPrev == nullptr) {
-    kind = RvPfPVIDescriptionKind::kStart;
+    if (profile != nullptr) format = profile->startPVIDescription();
   } else if (mNext == nullptr) {
-    kind = RvPfPVIDescriptionKind::kEnd;
+    if (profile != nullptr) format = profile->endPVIDescription();
   } else {
+    if (profile != nullptr) format = profile->midPVIDescription();
     gCurrentCounter = counter;
   }
-  const CString format = rvpfSeamProfilePVIDescriptionFormat(profile, kind);
   const RvStFeatureDataProvider provider(data);
   return rvstContentToDisplay(format, &provider);
 }
