@@ -6,8 +6,25 @@
 #include "dbfiler.h"
 #include "rxboiler.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileStationDataSet, RvDbStationDataSet, 33, 174, 0, RVDBPROFILESTATIONDATASET,
-                        "RvProfile|ProductDesc:      Набор пикетажных данных для профиля")
+namespace {
+constexpr int kStationDataSetDwgVersion = 33;
+constexpr int kStationDataSetMaintenanceRelease = 174;
+// The host's application-name field: module, caption, maker and web address between double quotes.
+// This class writes its caption label without the blank ("ProductDesc:").
+constexpr const ACHAR* kStationDataSetRegistrationText =
+    u"\"RvProfile\t\t\t\t\t\t|ProductDesc:      Набор пикетажных данных для профиля\t\t\t\t\t\t"
+    u"|Company:          ВЕСТРА\t\t\t\t\t\t|WEB Address:      www.vestra.example\"";
+}  // namespace
+
+ACRX_DEFINE_MEMBERS(RvDbProfileStationDataSet)
+
+void RvDbProfileStationDataSet::rxInit() { rxInit(nullptr); }
+
+void RvDbProfileStationDataSet::rxInit(AppNameChangeFuncPtr appNameChange) {
+  acrxInitClass(&gpDesc, u"RvDbProfileStationDataSet", u"RvDbStationDataSet", kStationDataSetDwgVersion,
+                kStationDataSetMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileStationDataSet(); },
+                u"RVDBPROFILESTATIONDATASET", kStationDataSetRegistrationText, appNameChange);
+}
 
 RvDbProfileStationDataSet::RvDbProfileStationDataSet() = default;
 
