@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileLabelTestSupport.h"
+#include "rvdamage.h"
 #include "RvRsProfileGenerator.h"
 #include "RvRsProfileLabel.h"
 
@@ -385,33 +386,30 @@ TEST_F(ProfileGeneratorTest, EveryCutRecordIsRefusedAndChangesNothing) {
   Generator major;
   fillMajorWithMinors(major);
   const std::string bytes = recordBytes(major, &db);
-  for (size_t cut = 0; cut < bytes.size(); ++cut) {
+  rvdamage::writeSeed("profile_label_records", "generator", bytes);
+  rvdamage::forEachPrefix(bytes, [&](const std::string& cut) {
+    if (HasFailure()) return;
     Generator target;
     fillGenerator(target, idB(), idA(), 8);
     target.minorAppend(new Generator());
     const Generator before(target);
-    EXPECT_NE(readRecord(target, bytes.substr(0, cut), &db), Acad::eOk) << cut;
+    EXPECT_NE(readRecord(target, cut, &db), Acad::eOk) << cut.size();
     expectSameGenerator(before, target);
-    if (HasFailure()) break;
-  }
+  });
 }
 
 TEST_F(ProfileGeneratorTest, ChangedBytesAreReadOrRefusedWithoutHarm) {
   Generator major;
   fillMajorWithMinors(major);
   const std::string bytes = recordBytes(major, &db);
-  for (size_t at = 0; at < bytes.size(); ++at) {
-    for (unsigned char change : {0x01, 0x80, 0xFF}) {
-      std::string damaged = bytes;
-      damaged[at] = char(static_cast<unsigned char>(damaged[at]) ^ change);
-      Generator target;
-      (void)readRecord(target, damaged, &db);
-      // Whatever was taken can be written again.
-      Acad::ErrorStatus es = Acad::eOk;
-      (void)recordBytes(target, &db, &es);
-      EXPECT_EQ(es, Acad::eOk);
-    }
-  }
+  rvdamage::forEachByteChange(bytes, [&](const std::string& damaged) {
+    Generator target;
+    (void)readRecord(target, damaged, &db);
+    // Whatever was taken can be written again.
+    Acad::ErrorStatus es = Acad::eOk;
+    (void)recordBytes(target, &db, &es);
+    EXPECT_EQ(es, Acad::eOk);
+  });
 }
 
 TEST_F(ProfileGeneratorTest, MinorNestingHasADepthLimit) {
