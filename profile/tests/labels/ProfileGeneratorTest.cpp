@@ -4,6 +4,7 @@
 
 #include "ProfileLabelTestSupport.h"
 #include "rvdamage.h"
+#include "RvDbProfile.h"
 #include "RvRsProfileGenerator.h"
 #include "RvRsProfileLabel.h"
 
@@ -252,6 +253,11 @@ TEST_F(ProfileGeneratorTest, TheOtherProfileIsHiddenUnlessItOpensAsAProfile) {
   Generator g;
   EXPECT_TRUE(g.profile().isNull());
   g.setProfile(idA());  // model space, no profile
+  EXPECT_TRUE(g.profile().isNull());
+  const AcDbObjectId profileId = appendEntityTo(new RvDbProfile());
+  g.setProfile(profileId);
+  EXPECT_EQ(g.profile(), profileId);
+  eraseObject(profileId);
   EXPECT_TRUE(g.profile().isNull());
 }
 

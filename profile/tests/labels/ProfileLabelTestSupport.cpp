@@ -1,5 +1,6 @@
 #include "ProfileLabelTestSupport.h"
 
+#include "RvDbProfile.h"
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
 #include "rvstTree.h"
@@ -11,6 +12,7 @@ void registerProfileLabelClasses() {
   static const bool registered = [] {
     rvpfviewtest::registerViewClasses();
     RvDbProfileLabelSet::rxInit();
+    RvDbProfile::rxInit();
     acrxBuildClassHierarchy();
     return true;
   }();
