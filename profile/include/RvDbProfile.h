@@ -14,6 +14,7 @@
 #include "acarray.h"
 #include "dbidar.h"
 #include "gepnt2d.h"
+#include "gept2dar.h"
 
 class RvDbAlignment;
 class RvDbObjectStyle;

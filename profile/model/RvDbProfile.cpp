@@ -23,8 +23,11 @@ constexpr double kRvpfHighestStart = -1e10;
 // Kind 0 of the presentation module's default values: an integer value.
 constexpr int kRvpfCounterValueKind = 0;
 
-CString rvpfMidPVIDescriptionDefault() {
-  return CString(u"ВУ") + rvstDefaultValueFormatString(kRvpfCounterValueKind, u"Следующий счетчик");
+// Built once: the field code of the counter value does not change while the module is loaded.
+const CString& rvpfMidPVIDescriptionDefault() {
+  static const CString text =
+      CString(u"ВУ") + rvstDefaultValueFormatString(kRvpfCounterValueKind, u"Следующий счетчик");
+  return text;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PVITestSupport.h"
+#include "plan/RvRsPlanEntityCurve.h"
 #include "../segments/SegmentTestSupport.h"
 
 using rvpfpvitest::PVIChain;
@@ -83,6 +84,12 @@ TEST_F(PVICurveTest, CircularMeasuresFollowTheArc) {
   AcGeCircArc2d arc;
   EXPECT_TRUE(pvi.getCurveCircular(arc));
   EXPECT_NEAR(arc.radius(), radius, 1e-9);
+  RvRsPlanEntityCurve element;
+  ASSERT_TRUE(pvi.getCurveCircular(element));
+  EXPECT_NEAR(element.radius(), radius, 1e-9);
+  EXPECT_NEAR(element.centerPoint().x, centre.x, 1e-9);
+  EXPECT_NEAR(element.centerPoint().y, centre.y, 1e-9);
+  EXPECT_FALSE(chain[0].getCurveCircular(element));
 }
 
 TEST_F(PVICurveTest, CircularThroughPointStoresTheRadiusFound) {

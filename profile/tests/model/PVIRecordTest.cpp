@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "../segments/SegmentTestSupport.h"
+#include "RvDbAlignment.h"
+#include "dbobjptr.h"
 #include "PVITestSupport.h"
 #include "RvDbProfile.h"
 #include "RvStFeatureData.h"
@@ -326,6 +328,30 @@ TEST_F(PVIRecordTest, DescriptionsCountTheDefaultPVIs) {
   EXPECT_EQ(profile->pviAt(3)->description(), CString(u"ВУ2"));
   EXPECT_EQ(profile->pviAt(0)->description(), CString(u"Начало"));
   EXPECT_EQ(profile->pviAt(2)->description(), CString(u"Своя"));
+}
+
+// A drawing with an alignment for the station values of descriptions.
+class PVIDescriptionDrawingTest : public rvpfviewtest::ViewDrawingTest {
+protected:
+  static void SetUpTestSuite() { registerPVIProfileClasses(); }
+};
+
+TEST_F(PVIDescriptionDrawingTest, StationValueIsTheAlignmentsStationText) {
+  const AcDbObjectId alignmentId = addAlignment(1000, {{0, 0}, {500, 0}});
+  auto profile = pviTestProfile({{0, 1}, {125.5, 2}, {300, 3}});
+  profile->setAlignmentId(alignmentId);
+  RvDbProfile::Options options = profile->options();
+  options.midPVIDescription = u"<[Пикет точки перелома]> / <[Отметка точки перелома(P2)]>";
+  profile->setOptions(options);
+  CString expected;
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+    ASSERT_EQ(alignment.openStatus(), Acad::eOk);
+    expected = rvdbStationToString(125.5, alignment.object(), false, nullptr);
+  }
+  EXPECT_FALSE(expected.IsEmpty());
+  EXPECT_NE(expected, CString(u"?????"));
+  EXPECT_EQ(profile->pviAt(1)->description(), expected + CString(u" / 2.00"));
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(ProfileEntityCalculationTest, ProfilesOfAnotherKindAnswerFalseToTheSimple
   profile->setProfileType(RvPf::kProfileSimple);
   EXPECT_FALSE(profile->calculateOffset(profile.get()));
   profile->setProfileType(static_cast<RvPf::ProfileType>(7));
+  profile->setRecalcualted(false);
   EXPECT_TRUE(profile->calculate());
   EXPECT_FALSE(profile->isRecalculated());
 }

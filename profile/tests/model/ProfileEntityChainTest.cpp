@@ -7,6 +7,7 @@
 #include "RvDbProfileStationDataSet.h"
 #include "RvRsProfileOverride.h"
 #include "RvRsProfilePVI.h"
+#include "RvRsProfileStationData.h"
 #include "rvstValueFactory.h"
 
 using rvpfentitytest::detachedProfile;
@@ -340,6 +341,28 @@ TEST_F(ProfileEntityChainTest, OffsetPartsStaySortedAndRefuseOverlaps) {
   ASSERT_EQ(profile.offsetPartCount(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(profile.offsetPartAt(i).startStation, starts[i]);
   EXPECT_EQ(profile.offsetPartAt(2).value, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileEntityChainTest, StationDataReferencesFollowInsertedAndRemovedPVIs) {
+  auto profile = detachedProfile({{0, 1}, {100, 2}, {200, 3}});
+  auto* data = new RvRsProfileStationData;
+  data->setName(u"Опоры");
+  profile->stationDataSet().append(data);
+  RvRsProfileStationDataValue* row = data->newValue();
+  ASSERT_NE(row, nullptr);
+  row->setStationPVI(1);
+  ASSERT_NE(profile->pviInsert(50.0, 1.5), nullptr);
+  EXPECT_EQ(data->at(0)->stationPVI(), 2);
+  profile->pviRemoveAt(0);
+  EXPECT_EQ(data->at(0)->stationPVI(), 1);
+  // A reference to a removed PVI becomes that PVI's station.
+  profile->pviRemoveAt(1);
+  EXPECT_EQ(data->at(0)->stationPVI(), RvRsProfileStationDataValue::kLiteralStation);
+  EXPECT_EQ(data->at(0)->station(), 100.0);
 }
 
 }  // namespace

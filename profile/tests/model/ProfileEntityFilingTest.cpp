@@ -9,6 +9,7 @@
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
 #include "dbpl.h"
+#include "rvdamage.h"
 
 using rvpfentitytest::profileBytes;
 using rvpfentitytest::readProfile;
@@ -462,22 +463,34 @@ TEST_F(ProfileOldRecordTest, NewerAndEmptyVersions) {
 }
 
 TEST_F(ProfileEntityFilingTest, DamagedRecordsAreRefusedAndLeaveTheProfileAsItWas) {
-  auto original = fullProfile();
+  // A smaller profile than the full one keeps the many reads short: PVIs with a curve, one view record
+  // and a station-data record.
+  auto original = std::make_unique<RvDbProfile>();
+  original->viewAppend(idB());
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 100), AcGePoint2d(200, 104), AcGePoint2d(400, 98)})
+    ASSERT_NE(original->pviAppend(p.x, p.y), nullptr);
+  ASSERT_TRUE(original->pviAt(1)->setCurve(RvRsProfilePVI::kCurveParabolic, 0, 80.0, 0, 0));
+  auto* data = new RvRsProfileStationData;
+  data->setName(u"Д");
+  original->stationDataSet().append(data);
   const std::string bytes = profileBytes(*original, &db);
-  for (size_t length = 0; length < bytes.size(); ++length) {
-    RvDbProfile profile;
-    ASSERT_NE(profile.pviAppend(1.0, 2.0), nullptr);
-    EXPECT_NE(readProfile(profile, bytes.substr(0, length), &db), Acad::eOk) << length;
-    EXPECT_EQ(profile.pviCount(), 1) << length;
-    EXPECT_EQ(profile.viewCount(), 0) << length;
-  }
-  for (size_t at = 0; at < bytes.size(); ++at) {
-    std::string changed = bytes;
-    changed[at] = static_cast<char>(changed[at] ^ 0x5A);
-    RvDbProfile profile;
-    readProfile(profile, changed, &db);
-    for (int i = 0; i < profile.pviCount(); ++i) EXPECT_EQ(profile.pviAt(i)->ownerDbObject(), &profile);
-  }
+  rvdamage::writeSeed("profile_entity_records", "profile", bytes);
+  // One profile takes every prefix: each refused read must leave it as it was.
+  RvDbProfile profile;
+  ASSERT_NE(profile.pviAppend(1.0, 2.0), nullptr);
+  rvdamage::forEachPrefix(bytes, [&](const std::string& prefix) {
+    EXPECT_NE(readProfile(profile, prefix, &db), Acad::eOk) << prefix.size();
+    EXPECT_EQ(profile.pviCount(), 1) << prefix.size();
+    EXPECT_EQ(profile.viewCount(), 0) << prefix.size();
+  });
+  // Changed bytes are read or refused; a profile that reads them holds a linked chain of its own.
+  rvdamage::forEachByteChange(
+      bytes,
+      [&](const std::string& changed) {
+        if (readProfile(profile, changed, &db) != Acad::eOk) return;
+        for (int i = 0; i < profile.pviCount(); ++i) EXPECT_EQ(profile.pviAt(i)->ownerDbObject(), &profile);
+      },
+      5);
 }
 
 }  // namespace

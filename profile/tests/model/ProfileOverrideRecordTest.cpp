@@ -3,6 +3,7 @@
 #include "ProfileEntityTestSupport.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvRsProfileOverride.h"
+#include "rvdamage.h"
 
 namespace {
 
@@ -65,12 +66,17 @@ TEST_F(ProfileOverrideRecordTest, FilingRoundTripsAndRefusesNewerOrDamagedRecord
   EXPECT_EQ(back.labelSet().count(), 1);
   EXPECT_EQ(rvpfviewtest::recordBytes(back, &db), bytes);
 
-  for (size_t length = 0; length < bytes.size(); ++length) {
+  rvdamage::writeSeed("profile_entity_records", "override", bytes);
+  rvdamage::forEachPrefix(bytes, [&](const std::string& prefix) {
     RvRsProfileOverride damaged;
-    EXPECT_NE(rvpfviewtest::readRecord(damaged, bytes.substr(0, length), &db), Acad::eOk) << length;
+    EXPECT_NE(rvpfviewtest::readRecord(damaged, prefix, &db), Acad::eOk) << prefix.size();
     EXPECT_TRUE(damaged.drawProfile());
     EXPECT_TRUE(damaged.storedStyleId().isNull());
-  }
+  });
+  rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
+    RvRsProfileOverride damaged;
+    (void)rvpfviewtest::readRecord(damaged, changed, &db);
+  });
   RvRsProfileOverride newer;
   const std::string v2 = rvpfviewtest::handBytes(&db, [](AcDbDwgFiler& f) {
     f.writeUInt32(2);
