@@ -94,6 +94,15 @@ public:
   AcGePoint2d wipeoutAt(int index) const;
   bool wipeoutDelete(int index);
 
+  // Profiles shown in the view, each listed once in the order added.
+  int profileCount() const;
+  AcDbObjectId profileIdAt(int index) const;
+  // Lists the profile and hands it a new override record with the standard profile style; false when it
+  // is listed already or does not open for write (the id then stays listed).
+  bool profileAppend(const AcDbObjectId& profileId);
+  // Unlists the profile and asks it to drop this view; false when it is not listed or does not open.
+  bool profileRemove(const AcDbObjectId& profileId);
+
   int entityCount() const;
   AcDbObjectId entityIdAt(int index) const;
   bool entityAppend(const AcDbObjectId& id);

@@ -1,5 +1,9 @@
 #include "RvDbProfileView.h"
 
+#include "RvDbProfile.h"
+#include "RvPfViewStyleTree.h"
+#include "RvRsProfileOverride.h"
+
 #include <cmath>
 
 #include "RvDbProfileViewStyle.h"
@@ -565,6 +569,42 @@ bool RvDbProfileView::entityAppend(const AcDbObjectId& id) {
   assertWriteEnabled();
   if (mF.entityIds.contains(id)) return false;
   mF.entityIds.append(id);
+  return true;
+}
+
+int RvDbProfileView::profileCount() const {
+  assertReadEnabled();
+  return mF.profileIds.length();
+}
+
+AcDbObjectId RvDbProfileView::profileIdAt(int index) const {
+  assertReadEnabled();
+  if (index < 0 || index >= mF.profileIds.length()) return AcDbObjectId::kNull;
+  return mF.profileIds[index];
+}
+
+bool RvDbProfileView::profileAppend(const AcDbObjectId& profileId) {
+  assertWriteEnabled();
+  if (mF.profileIds.contains(profileId)) return false;
+  mF.profileIds.append(profileId);
+  RvDbProfile* profile = nullptr;
+  if (acdbOpenObject(profile, profileId, AcDb::kForWrite) != Acad::eOk) return false;
+  auto* record = new RvRsProfileOverride(profile);
+  record->setStyleId(rvpfview::standardProfileStyle(profile->database()));
+  profile->viewAppend(objectId(), record);
+  profile->close();
+  return true;
+}
+
+bool RvDbProfileView::profileRemove(const AcDbObjectId& profileId) {
+  assertWriteEnabled();
+  int index = -1;
+  if (!mF.profileIds.find(profileId, index)) return false;
+  mF.profileIds.removeAt(index);
+  RvDbProfile* profile = nullptr;
+  if (acdbOpenObject(profile, profileId, AcDb::kForWrite) != Acad::eOk) return false;
+  profile->viewRemove(objectId());
+  profile->close();
   return true;
 }
 

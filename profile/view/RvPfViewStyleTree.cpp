@@ -8,6 +8,8 @@ namespace {
 constexpr const ACHAR* kModuleRootKey = u"Alignments_Root";
 constexpr const ACHAR* kViewRootKey = u"View";
 constexpr const ACHAR* kStandardName = u"Стандартный";
+constexpr const ACHAR* kProfileRootKey = u"Profile";
+constexpr const ACHAR* kProfileObjectStylesKey = u"Profile_Object_Styles";
 
 struct ViewNodeKey {
   int type;
@@ -51,5 +53,11 @@ AcDbObjectId styleFolder(int styleType, AcDbDatabase* db) {
 }
 
 AcDbObjectId standardStyle(int styleType, AcDbDatabase* db) { return nodeEntry(styleFolder(styleType, db), kStandardName); }
+
+AcDbObjectId standardProfileStyle(AcDbDatabase* db) {
+  if (db == nullptr) return AcDbObjectId::kNull;
+  const AcDbObjectId profileRoot = nodeEntry(nodeEntry(rvstGetStylesRoot(db), kModuleRootKey), kProfileRootKey);
+  return nodeEntry(nodeEntry(profileRoot, kProfileObjectStylesKey), kStandardName);
+}
 
 }  // namespace rvpfview

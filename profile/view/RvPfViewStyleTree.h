@@ -29,5 +29,7 @@ enum ViewStyleType : int {
 AcDbObjectId styleFolder(int styleType, AcDbDatabase* db);
 // The entry "Стандартный" of the type's node (letter case ignored); null when missing.
 AcDbObjectId standardStyle(int styleType, AcDbDatabase* db);
+// The entry "Стандартный" of the profile object styles beside the view branch; null when missing.
+AcDbObjectId standardProfileStyle(AcDbDatabase* db);
 
 }  // namespace rvpfview

@@ -1,0 +1,256 @@
+#pragma once
+// RvDbProfile: the longitudinal profile of one alignment: an ordered chain of PVI records along the
+// alignment's stations with vertical curves at the interior PVIs. A profile is simple (its PVIs are
+// edited), superimposed (its PVIs are sampled from another profile) or offset (another profile raised
+// by a constant offset). It has no graphics of its own in model space: it shows in the profile views of
+// its view list, each with an override record of its own. Beside the PVIs it keeps the options the
+// command modules use when they create or re-create a profile; they are stored, copied and filed here.
+#include <memory>
+#include <vector>
+
+#include "RvDbStyleEntity.h"
+#include "RvPfProfileTypes.h"
+#include "RvRsLabelMarkerFactory.h"
+#include "acarray.h"
+#include "dbidar.h"
+#include "gepnt2d.h"
+#include "gept2dar.h"
+
+class RvDbAlignment;
+class RvDbObjectStyle;
+class RvDbProfileEntity;
+class RvDbProfileLabelSet;
+class RvDbProfileStationDataSet;
+class RvDbProfileView;
+class RvRsProfileOverride;
+class RvRsProfilePVI;
+
+class RvDbProfile : public RvDbStyleEntity {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbProfile);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 14;
+
+  // The plain filed fields of the profile: links, kind and the creation options. Copied as a whole by
+  // assignment; the PVIs, override records, label set and station data are held beside them.
+  struct Options {
+    AcDbObjectId alignmentId;
+    Adesk::Int32 profileNumber = -1;
+    AcDbObjectIdArray viewIds;
+    AcDbObjectId driverId;
+    bool showTooltip = true;
+    AcDbObjectId profileOtherId;
+    bool showTooltipProfileOther = false;
+    bool showTooltipProfileDifference = false;
+    CString surfaceName;
+    bool updateDynamic = false;
+    Adesk::Int32 tableFixingNumber = -1;
+    bool useRangeStation = false;
+    double rangeStartStation = RvPf::kNoValue;
+    double rangeEndStation = RvPf::kNoValue;
+    Adesk::UInt8 outBorderMode = 0;
+    double outBorderElevation = 0.0;
+    RvPf::ProfileType profileType = RvPf::kProfileSimple;
+    AcDbObjectId profileSourceId;
+    AcDbObjectIdArray superimposedIds;
+    double superimposedCurveStep = 10.0;
+    double superimposedStartStation = RvPf::kNoValue;
+    double superimposedEndStation = RvPf::kNoValue;
+    bool isAddPointsStations = false;
+    bool isAddPointsStartEnd = true;
+    bool isAddPointsByStep = false;
+    double pointsStep = 10.0;
+    bool isAddPointsIntersect = true;
+    bool isAddPointsFixingTable = false;
+    bool isAddPointsVGP = false;
+    Adesk::Int32 profileVGPNumber = -1;
+    bool isRoundElevation = false;
+    Adesk::UInt8 roundPrecitionElevation = 2;
+    double alignmentOffset = 0.0;
+    bool recreateProfile = true;
+    double offset = 0.0;
+    AcArray<RvPf::ProfileOffsetPart> offsetParts;
+    double offsetStartStation = RvPf::kNoValue;
+    double offsetEndStation = RvPf::kNoValue;
+    AcDbObjectIdArray offsetProfileIds;
+    CString workStationDataName;
+    RvPf::ProfileSamplePointType superimposedSampleType = RvPf::kSampleByCurves;
+    double superimposedStationStep = 20.0;
+    bool isCreatedModeAdvanced = false;
+    double advancedCurveStep = 10.0;
+    CString startPVIDescription;
+    CString endPVIDescription;
+    CString midPVIDescription;
+    bool skipUserPVIDescription = false;
+    bool isAddPointsHGP = true;
+    bool isClearGradePoints = false;
+    bool isClearOffsetPoints = false;
+    double clearGradeValue = 0.1;
+    double clearOffsetValue = 0.5;
+  };
+
+  RvDbProfile();
+  // Builds the owned parts anew (empty lists, own label set and station data) and then assigns.
+  RvDbProfile(const RvDbProfile& other);
+  ~RvDbProfile() override;
+  // Copies everything but the transient state; the PVI copies are renumbered from 1.
+  RvDbProfile& operator=(const RvDbProfile& other);
+  // A new profile outside any drawing, built by the copy constructor.
+  AcRxObject* clone() const override;
+
+  // ---- PVI chain ----
+  int pviCount() const;
+  // No range checks: callers check pviCount.
+  RvRsProfilePVI* pviAt(int index) const;
+  RvRsProfilePVI* pviFirst() const;
+  RvRsProfilePVI* pviLast() const;
+  // The first PVI at the station within the equal-point tolerance; null when none.
+  RvRsProfilePVI* pviAt(double station) const;
+  bool pviContains(double station) const;
+  // The PVI nearest to (station, elevation) in the plane; the earlier one on a tie; null without PVIs.
+  RvRsProfilePVI* pviFindClosest(double station, double elevation) const;
+  // Refused (false, the caller keeps the record) when the station does not exceed the last one; else
+  // the profile owns, numbers and links the record. No recalculation.
+  bool pviAppend(RvRsProfilePVI* pvi);
+  RvRsProfilePVI* pviAppend(double station, double elevation);
+  // Inserts a new PVI at the index (the caller keeps the station order) and recalculates; when the
+  // calculation fails the chain is put back as it was and the answer is null.
+  RvRsProfilePVI* pviInsertAt(int index, double station, double elevation);
+  // Null when a PVI is at the station already; else inserts at the position the station gives.
+  RvRsProfilePVI* pviInsert(double station, double elevation);
+  // Removes, drops the curves of the new ends and recalculates; put back when that fails.
+  void pviRemoveAt(int index);
+  // Deletes every PVI and restarts the numbering at 1. No recalculation.
+  void pviRemoveAll();
+  // Replaces the PVIs by copies of the other profile's PVIs, numbers kept. No recalculation.
+  void loadPVIs(const RvDbProfile* other);
+  Adesk::UInt32 nextPVINumber() const;
+  void setNextPVINumber(Adesk::UInt32 number);
+
+  // ---- views and their override records ----
+  int viewCount() const;
+  AcDbObjectId viewIdAt(int index) const;
+  // The view opened in the mode (the caller closes it); null outside the list or when it does not open.
+  RvDbProfileView* viewAt(int index, AcDb::OpenMode mode) const;
+  RvRsProfileOverride* overrideAt(int index) const;
+  // The record of the view; null when the view is not in the list.
+  RvRsProfileOverride* override(const AcDbObjectId& viewId) const;
+  // Deletes every record and leaves the view ids: callers restore the pairing.
+  void overrideRemoveAll();
+  // Appends the view with the record (taken over), or a new default record when none is given.
+  void viewAppend(const AcDbObjectId& viewId, RvRsProfileOverride* record = nullptr);
+  void viewRemove(const AcDbObjectId& viewId);
+  void viewRemoveAll();
+
+  // ---- stations and elevations ----
+  // Of the first and last PVI; 0 without PVIs.
+  double startStation() const;
+  double startElevation() const;
+  double endStation() const;
+  double endElevation() const;
+  // Over the PVI points, curve ends and curve extremums; -1e20 with fewer than two PVIs.
+  double minElevation() const;
+  double maxElevation() const;
+  // The elevation of the first PVI piece that covers the station; -1e20 when none does.
+  double elevationAt(double station) const;
+
+  // New segment entities outside the drawing (the caller owns them), tagged with the view, the PVI index,
+  // the running number and the profile; the two-argument form covers the whole profile.
+  void getProfileDbEntities(AcArray<RvDbProfileEntity*>& entities, const AcDbObjectId& viewId) const;
+  void getProfileDbEntities(AcArray<RvDbProfileEntity*>& entities, const AcDbObjectId& viewId, double fromStation,
+                            double toStation) const;
+
+  // ---- calculation ----
+  bool calculate();
+  bool calculateSimple();
+  // The source opened by the caller, or null to have it opened here.
+  bool calculateSuperimposed(RvDbProfile* source);
+  bool calculateOffset(RvDbProfile* source);
+  // (station, elevation) samples of this profile; whether any was produced. The start and end stations
+  // are -1e20 when not given; otherAlignment may be null.
+  bool getProfileSamplePoints(RvPf::ProfileSamplePointType sampleType, double step, AcGePoint2dArray& points,
+                              double startStation, double endStation, RvDbAlignment* otherAlignment) const;
+  bool isRecalculated() const;
+  void setRecalcualted(bool recalculated);
+
+  // ---- owned parts ----
+  RvDbProfileLabelSet& labelSet();
+  const RvDbProfileLabelSet& labelSet() const;
+  RvDbProfileStationDataSet& stationDataSet();
+  const RvDbProfileStationDataSet& stationDataSet() const;
+  RvRsLabelMarkerFactory& markerFactory();
+
+  // ---- plain fields ----
+  const Options& options() const;
+  // Sets every plain field at once (the view ids must keep their pairing with the records).
+  void setOptions(const Options& options);
+  AcDbObjectId alignmentId() const;
+  void setAlignmentId(const AcDbObjectId& id);
+  int profileNumber() const;
+  void setProfileNumber(int number);
+  RvPf::ProfileType profileType() const;
+  void setProfileType(RvPf::ProfileType type);
+  AcDbObjectId profileSourceId() const;
+  void setProfileSourceId(const AcDbObjectId& id);
+  AcDbObjectId profileOtherId() const;
+  void setProfileOtherId(const AcDbObjectId& id);
+  const AcDbObjectIdArray& superimposedIds() const;
+  void superimposedIdAppend(const AcDbObjectId& id);
+  void superimposedIdRemove(const AcDbObjectId& id);
+  const AcDbObjectIdArray& offsetProfileIds() const;
+  void offsetProfileIdAppend(const AcDbObjectId& id);
+  void offsetProfileIdRemove(const AcDbObjectId& id);
+  double offset() const;
+  void setOffset(double offset);
+  double offsetStartStation() const;
+  double offsetEndStation() const;
+  void setOffsetRange(double startStation, double endStation);
+  int offsetPartCount() const;
+  RvPf::ProfileOffsetPart offsetPartAt(int index) const;
+  // Keeps the parts sorted by start station; false, nothing stored, when an end of the new part lies
+  // within a stored part.
+  bool offsetPartAppend(const RvPf::ProfileOffsetPart& part);
+  void offsetPartRemoveAll();
+  CString startPVIDescription() const;
+  CString endPVIDescription() const;
+  CString midPVIDescription() const;
+  bool skipUserPVIDescription() const;
+
+  // The profile's own style opened for read (the caller closes it); null when it does not open.
+  RvDbObjectStyle* style() const;
+
+  // ---- entity ----
+  CString objectTypeName() const override;
+  // Assigns the name only when it differs.
+  void setName(const CString& name) override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  // Unlinks from the alignment, the views and the source, erases or unerases the dependent profiles and
+  // clears the second-profile links of the drawing's other profiles.
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+
+private:
+  void clearSecondProfileLinks() const;
+  void linkChain();
+  void takePVI(RvRsProfilePVI* pvi);
+  // Puts a kept chain back in place, owned by and linked in this profile.
+  void restorePVIs(std::vector<std::unique_ptr<RvRsProfilePVI>> pvis);
+  double extremeElevation(bool lowest) const;
+  // Inserts the part in start order; false when an end of it lies within a stored part.
+  static bool appendOffsetPart(AcArray<RvPf::ProfileOffsetPart>& parts, const RvPf::ProfileOffsetPart& part);
+  Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  bool offsetRebuild(RvDbProfile& source);
+  static void trimSegment(RvDbProfileEntity& segment, const RvDbProfile& source, double from, double to);
+
+  Options mF;
+  Adesk::UInt32 mNextPVINumber = 1;
+  std::vector<std::unique_ptr<RvRsProfilePVI>> mPVIs;
+  std::vector<std::unique_ptr<RvRsProfileOverride>> mOverrides;
+  RvRsLabelMarkerFactory mMarkerFactory;
+  std::unique_ptr<RvDbProfileLabelSet> mLabelSet;
+  std::unique_ptr<RvDbProfileStationDataSet> mStationDataSet;
+  // Transient state: never filed or copied.
+  bool mIsRecalculated = false;
+  AcArray<Adesk::Int32> mEditedPVIIndices;
+};

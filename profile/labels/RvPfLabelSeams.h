@@ -1,0 +1,20 @@
+#pragma once
+// Lookups the profile labels need from parts of the module that other work provides; each stands in
+// for the named member until that member exists.
+#include "afxstr.h"
+#include "dbid.h"
+
+class AcDbDatabase;
+
+namespace rvpflabel {
+
+// Style types of the label style folders the labels look up.
+inline constexpr int kStyleLabelPVI = 33;
+inline constexpr int kStyleLabelTangent = 34;
+
+// Stands for RvPfStyleManager::styleRoot: the tree node of a label style type below the profile
+// branch ("Alignments_Root" / "Profile" / "Profile_Label_Styles" / the type's key); null when a node
+// on the way is missing or the type has no label folder.
+AcDbObjectId labelStyleRoot(int styleType, AcDbDatabase* db);
+
+}  // namespace rvpflabel
