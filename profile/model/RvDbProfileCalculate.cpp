@@ -271,10 +271,10 @@ void RvDbProfile::trimSegment(RvDbProfileEntity& segment, const RvDbProfile& sou
     case RvDbProfileEntity::kCurveCircular:
       static_cast<RvDbProfileEntityCurveCircular&>(segment).set(start, middle, end);
       break;
-    default:
-      if (auto* parabolic = RvDbProfileEntityCurveParabolic::cast(&segment))
-        parabolic->set(RvGeParabola(start, middle, end));
+    case RvDbProfileEntity::kCurveParabolic:
+      static_cast<RvDbProfileEntityCurveParabolic&>(segment).set(RvGeParabola(start, middle, end));
       break;
+    default: break;
   }
 }
 

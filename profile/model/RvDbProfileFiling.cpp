@@ -61,7 +61,10 @@ Acad::ErrorStatus RvDbProfile::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeInt32(mF.viewIds.length());
   for (int i = 0; i < mF.viewIds.length(); ++i) {
     filer->writeSoftPointerId(AcDbSoftPointerId(mF.viewIds[i]));
-    es = mOverrides[static_cast<size_t>(i)]->dwgOutFields(filer);
+    // A view whose record was dropped and not yet restored is filed with a default record.
+    const size_t index = static_cast<size_t>(i);
+    es = index < mOverrides.size() ? mOverrides[index]->dwgOutFields(filer)
+                                   : RvRsProfileOverride(const_cast<RvDbProfile*>(this)).dwgOutFields(filer);
     if (es != Acad::eOk) return es;
   }
   filer->writeInt32(static_cast<Adesk::Int32>(mPVIs.size()));

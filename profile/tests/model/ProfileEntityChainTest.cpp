@@ -366,3 +366,16 @@ TEST_F(ProfileEntityChainTest, StationDataReferencesFollowInsertedAndRemovedPVIs
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileEntityChainTest, SetNameAssignsOnlyAChangedName) {
+  RvDbProfile profile;
+  profile.setName(u"Проектный");
+  EXPECT_EQ(profile.name(), u"Проектный");
+  profile.setName(u"Проектный");
+  EXPECT_EQ(profile.name(), u"Проектный");
+  EXPECT_EQ(profile.objectTypeName(), u"Профиль");
+}
+
+}  // namespace

@@ -494,3 +494,20 @@ TEST_F(ProfileEntityFilingTest, DamagedRecordsAreRefusedAndLeaveTheProfileAsItWa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileEntityFilingTest, AViewWithoutItsRecordIsFiledWithADefaultRecord) {
+  RvDbProfile profile;
+  auto* record = new RvRsProfileOverride;
+  record->setDrawProfile(false);
+  profile.viewAppend(idA(), record);
+  profile.overrideRemoveAll();
+  RvDbProfile back;
+  ASSERT_EQ(readProfile(back, profileBytes(profile, &db), &db), Acad::eOk);
+  ASSERT_EQ(back.viewCount(), 1);
+  EXPECT_EQ(back.viewIdAt(0), idA());
+  EXPECT_TRUE(back.overrideAt(0)->drawProfile());
+}
+
+}  // namespace
