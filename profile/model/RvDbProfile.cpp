@@ -14,7 +14,7 @@
 
 // The registration text carries real tab characters between its parts.
 ACRX_DXF_DEFINE_MEMBERS(RvDbProfile, RvDbStyleEntity, 33, 174, 0, RVDBPROFILE,
-                        "RvProfile						|Product Desc:     Профиль						|Company:          ВЕСТРА						|WEB Address:      www.vestra.example")
+                        "RvProfile						|Product Desc:     Профиль						|Company:          ВЕСТРА						|WEB Address:      https://vestra.example")
 
 namespace {
 // Start values of the extreme-elevation searches.

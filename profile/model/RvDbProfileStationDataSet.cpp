@@ -13,7 +13,7 @@ constexpr int kStationDataSetMaintenanceRelease = 174;
 // This class writes its caption label without the blank ("ProductDesc:").
 constexpr const ACHAR* kStationDataSetRegistrationText =
     u"\"RvProfile\t\t\t\t\t\t|ProductDesc:      Набор пикетажных данных для профиля\t\t\t\t\t\t"
-    u"|Company:          ВЕСТРА\t\t\t\t\t\t|WEB Address:      www.vestra.example\"";
+    u"|Company:          ВЕСТРА\t\t\t\t\t\t|WEB Address:      https://vestra.example\"";
 }  // namespace
 
 ACRX_DEFINE_MEMBERS(RvDbProfileStationDataSet)
