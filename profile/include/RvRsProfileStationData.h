@@ -241,6 +241,8 @@ private:
   using Rows = std::vector<std::unique_ptr<RvRsProfileStationDataValue>>;
   // Links the row to this record and its owner.
   void adopt(RvRsProfileStationDataValue& row);
+  // Whether the row is one of the record's own.
+  bool holds(const RvRsProfileStationDataValue* row) const;
   // Appends the column to the six column arrays only; rows are the caller's.
   void appendColumn(const CString& caption, int type, const CString& format, int defaultInteger,
                     double defaultDouble, const CString& defaultString);

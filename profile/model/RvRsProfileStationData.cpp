@@ -191,7 +191,7 @@ RvRsProfileStationDataValue* RvRsProfileStationData::newValue() {
 
 bool RvRsProfileStationData::append(RvRsProfileStationDataValue* row) {
   assertWriteEnabled();
-  if (row == nullptr) return false;
+  if (row == nullptr || holds(row)) return false;
   adopt(*row);
   mRows.emplace_back(row);
   return true;
@@ -199,10 +199,17 @@ bool RvRsProfileStationData::append(RvRsProfileStationDataValue* row) {
 
 bool RvRsProfileStationData::insertAt(int index, RvRsProfileStationDataValue* row) {
   assertWriteEnabled();
-  if (row == nullptr || index < 0 || index > static_cast<int>(mRows.size())) return false;
+  if (row == nullptr || holds(row) || index < 0 || index > static_cast<int>(mRows.size())) return false;
   adopt(*row);
   mRows.emplace(mRows.begin() + index, row);
   return true;
+}
+
+// A row held twice would be destroyed twice: a row the record already owns is not taken again.
+bool RvRsProfileStationData::holds(const RvRsProfileStationDataValue* row) const {
+  for (const auto& held : mRows)
+    if (held.get() == row) return true;
+  return false;
 }
 
 void RvRsProfileStationData::removeAt(int index) {

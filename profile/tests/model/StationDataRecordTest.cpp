@@ -162,6 +162,11 @@ TEST_F(StationDataRecordTest, RowsAreOwnedAndInsertedByIndex) {
   EXPECT_EQ(record.at(0), b);
   EXPECT_EQ(record.at(1), a);
   EXPECT_EQ(b->parentData(), &record);
+  // A row the record already owns (newValue appends its row) is not taken a second time.
+  EXPECT_FALSE(record.append(a));
+  EXPECT_FALSE(record.insertAt(0, record.newValue()));
+  EXPECT_EQ(record.count(), 3);
+  record.removeAt(2);
   RvRsProfileStationDataValue outside;
   EXPECT_FALSE(record.insertAt(3, &outside));
   EXPECT_FALSE(record.insertAt(-1, &outside));
