@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "RvDbObjectStyle.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileStationDataSet.h"
 #include "RvDbProfileView.h"
