@@ -30,6 +30,10 @@ void profileReactorRecordErasure(AcDbObject* profile, bool erasing) {
   gProfileReactorErasures.push_back({profile->objectId(), erasing});
 }
 
+std::vector<AcDbObjectId> gProfileReactorModified;
+
+void profileReactorRecordModified(AcDbObject* profile) { gProfileReactorModified.push_back(profile->objectId()); }
+
 class ProfileReactorTest : public rvpfentitytest::ProfileEntityDrawingTest {
 protected:
   void SetUp() override {
@@ -45,10 +49,12 @@ protected:
     root->close();
     reactor.attach(&db);
     gProfileReactorErasures.clear();
+    gProfileReactorModified.clear();
   }
   void TearDown() override {
     reactor.detach(&db);
     rvpfSetProfileRactorErasedFunc(nullptr);
+    rvpfSetProfileRactorModifiedFunc(nullptr);
     rvpfSetProfileRactorActive(1);
     rvutSetProjectData(mPreviousState, mPreviousProject);
     ProfileEntityDrawingTest::TearDown();
@@ -158,6 +164,22 @@ TEST_F(ProfileReactorTest, WithTheProfileSwitchOffAnErasureIsNotReported) {
   rvpfSetProfileRactorActive(0);
   setErased(id, true);
   EXPECT_TRUE(gProfileReactorErasures.empty());
+}
+
+TEST_F(ProfileReactorTest, AModifiedProfileIsReportedWhileTheProfileSwitchIsOn) {
+  rvpfSetProfileRactorModifiedFunc(&profileReactorRecordModified);
+  const AcDbObjectId id = appendProfile(1);
+  const auto rename = [&](const ACHAR* name) {
+    AcDbObjectPointer<RvDbProfile> profile(id, AcDb::kForWrite);
+    ASSERT_EQ(profile.openStatus(), Acad::eOk);
+    profile->setName(name);
+  };
+  rename(u"Первый");
+  ASSERT_EQ(gProfileReactorModified.size(), 1u);
+  EXPECT_EQ(gProfileReactorModified[0], id);
+  rvpfSetProfileRactorActive(0);
+  rename(u"Второй");
+  EXPECT_EQ(gProfileReactorModified.size(), 1u);
 }
 
 TEST_F(ProfileReactorTest, ValueTextsAreEmptyForADrawingWithoutValueSettings) {
