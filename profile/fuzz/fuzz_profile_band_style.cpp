@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "RvPfObjectsApp.h"
 #include "RvDbLabelSet.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
@@ -20,12 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     rvPresentationInitClasses();
     RvDbLabelSet::rxInit();
-    RvDbProfileViewBandSet::rxInit();
-    RvDbProfileViewStyle::rxInit();
-    RvDbProfileView::rxInit();
-    RvDbProfileViewBandStyle::rxInit();
-    RvDbProfileViewBandStyleProfile::rxInit();
-    acrxBuildClassHierarchy();
+    rvProfileInitClasses();
     return true;
   }();
   (void)registered;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "RvPfObjectsApp.h"
 #include "RvDbLabelSet.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileLabelSet.h"
@@ -21,13 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     rvPresentationInitClasses();
     RvDbLabelSet::rxInit();
-    RvDbProfileViewBandSet::rxInit();
-    RvDbProfileViewStyle::rxInit();
-    RvDbProfileView::rxInit();
-    RvDbProfileLabelSet::rxInit();
-    RvDbProfileStationDataSet::rxInit();
-    RvDbProfile::rxInit();
-    acrxBuildClassHierarchy();
+    rvProfileInitClasses();
     return true;
   }();
   (void)registered;

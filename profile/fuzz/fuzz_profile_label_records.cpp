@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "RvPfObjectsApp.h"
 #include "RvDbLabelSet.h"
 #include "RvDbProfileLabelSet.h"
 #include "dbapserv.h"
@@ -25,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     rvPresentationInitClasses();
     RvDbLabelSet::rxInit();
-    RvDbProfileLabelSet::rxInit();
-    acrxBuildClassHierarchy();
+    rvProfileInitClasses();
     return true;
   }();
   (void)registered;

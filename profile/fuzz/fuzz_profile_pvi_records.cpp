@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "RvPfObjectsApp.h"
 #include "RvDbProfileEntity.h"
 #include "RvDbProfileEntityCurveCircular.h"
 #include "RvDbProfileEntityCurveParabolic.h"
@@ -31,11 +32,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     rvPresentationInitClasses();
-    RvDbProfileEntity::rxInit();
-    RvDbProfileEntityTangent::rxInit();
-    RvDbProfileEntityCurveCircular::rxInit();
-    RvDbProfileEntityCurveParabolic::rxInit();
-    acrxBuildClassHierarchy();
+    rvProfileInitClasses();
     return true;
   }();
   (void)registered;

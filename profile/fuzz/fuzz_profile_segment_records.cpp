@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "RvPfObjectsApp.h"
 #include "RvDbLabelSet.h"
 #include "RvDbProfileEntity.h"
 #include "RvDbProfileEntityCurve.h"
@@ -29,15 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     rvPresentationInitClasses();
     RvDbLabelSet::rxInit();
-    RvDbProfileViewBandSet::rxInit();
-    RvDbProfileViewStyle::rxInit();
-    RvDbProfileView::rxInit();
-    RvDbProfileEntity::rxInit();
-    RvDbProfileEntityTangent::rxInit();
-    RvDbProfileEntityCurveCircular::rxInit();
-    RvDbProfileEntityCurveParabolic::rxInit();
-    RvDbProfileEntityCurve::rxInit();
-    acrxBuildClassHierarchy();
+    rvProfileInitClasses();
     return true;
   }();
   (void)registered;

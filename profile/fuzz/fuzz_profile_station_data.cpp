@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "RvPfObjectsApp.h"
 #include "RvDbProfileStationDataSet.h"
 #include "RvRsProfileStationData.h"
 #include "dbapserv.h"
@@ -50,8 +51,7 @@ void queryStationDataRecord(const RvRsProfileStationData& record) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     rvPresentationInitClasses();
-    RvDbProfileStationDataSet::rxInit();
-    acrxBuildClassHierarchy();
+    rvProfileInitClasses();
     return true;
   }();
   (void)registered;

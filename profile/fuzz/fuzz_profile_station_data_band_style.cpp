@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "RvPfObjectsApp.h"
 #include "RvDbProfileViewBandStyle.h"
 #include "RvDbProfileViewBandStyleSD.h"
 #include "dbapserv.h"
@@ -13,9 +14,7 @@ void rvPresentationInitClasses();
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     rvPresentationInitClasses();
-    RvDbProfileViewBandStyle::rxInit();
-    RvDbProfileViewBandStyleSD::rxInit();
-    acrxBuildClassHierarchy();
+    rvProfileInitClasses();
     return true;
   }();
   (void)registered;

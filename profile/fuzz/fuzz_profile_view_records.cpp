@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "RvPfObjectsApp.h"
 #include "RvDbLabelSet.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
@@ -29,11 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     rvPresentationInitClasses();
     RvDbLabelSet::rxInit();
-    RvDbProfileViewBandSet::rxInit();
-    RvDbProfileViewStyle::rxInit();
-    RvDbProfileView::rxInit();
-    RvDbProfileViewBandStyle::rxInit();
-    acrxBuildClassHierarchy();
+    rvProfileInitClasses();
     return true;
   }();
   (void)registered;

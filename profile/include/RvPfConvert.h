@@ -19,6 +19,6 @@ AcGeVector2d rvpfGetStElVector(const AcGeVector3d& vector, const AcDbObjectId& v
 // The number as the prompt text of the drawing's Double value, so that another value reads it back.
 CString rvpfDoubleToString(double value);
 
-// While the view reactor is off, the module's database reactor leaves profile views alone.
-void rvpfSetViewRactorActive(bool active);
+// While the view reactor is off, the module's database reactor leaves profile views alone; non-zero is on.
+void rvpfSetViewRactorActive(int active);
 bool rvpfIsViewRactorActive();

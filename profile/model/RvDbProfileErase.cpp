@@ -5,6 +5,7 @@
 #include "RvDbProfile.h"
 #include "RvDbProfileView.h"
 #include "RvDbSettingsAlignment.h"
+#include "RvPfObjectsApp.h"
 #include "dbobjptr.h"
 
 namespace {
@@ -36,15 +37,19 @@ Acad::ErrorStatus RvDbProfile::subErase(Adesk::Boolean erasing) {
     });
     rvagSetAlignmentRactorActive(true);
     // The views are told in both directions; the view lists the profile again on unerase.
-    for (int i = 0; i < mF.viewIds.length(); ++i) {
-      rvpfChange<RvDbProfileView>(mF.viewIds[i], [&](RvDbProfileView& view) {
-        if (erasing) {
-          view.profileRemove(self);
-        } else {
-          view.profileAppend(self);
-        }
-      });
+    {
+      RvPfReactorSwitchOff viewOff(RvPfReactorSwitchOff::kView);
+      for (int i = 0; i < mF.viewIds.length(); ++i) {
+        rvpfChange<RvDbProfileView>(mF.viewIds[i], [&](RvDbProfileView& view) {
+          if (erasing) {
+            view.profileRemove(self);
+          } else {
+            view.profileAppend(self);
+          }
+        });
+      }
     }
+    RvPfReactorSwitchOff profileOff(RvPfReactorSwitchOff::kProfile);
     if (mF.profileType == RvPf::kProfileSuperimposed || mF.profileType == RvPf::kProfileOffset) {
       const bool superimposed = mF.profileType == RvPf::kProfileSuperimposed;
       rvpfChange<RvDbProfile>(mF.profileSourceId, [&](RvDbProfile& source) {

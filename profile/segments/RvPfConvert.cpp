@@ -46,5 +46,5 @@ CString rvpfDoubleToString(double value) {
   return number->valueToPrompt(value);
 }
 
-void rvpfSetViewRactorActive(bool active) { gRvpfViewReactorActive = active; }
+void rvpfSetViewRactorActive(int active) { gRvpfViewReactorActive = active != 0; }
 bool rvpfIsViewRactorActive() { return gRvpfViewReactorActive; }

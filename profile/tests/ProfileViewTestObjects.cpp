@@ -8,6 +8,7 @@
 #include "RvDbProfileViewBandStyle.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvDbTreeNode.h"
+#include "RvPfObjectsApp.h"
 #include "RvStDrawingStorage.h"
 #include "dbapserv.h"
 #include "dbsymtb.h"
@@ -24,11 +25,7 @@ void registerViewClasses() {
     rvPresentationInitClasses();
     rvAlignmentInitClasses();
     RvDbLabelSet::rxInit();
-    RvDbProfileViewBandSet::rxInit();
-    RvDbProfileViewStyle::rxInit();
-    RvDbProfileView::rxInit();
-    RvDbProfileViewBandStyle::rxInit();
-    acrxBuildClassHierarchy();
+    rvProfileInitClasses();
     return true;
   }();
   (void)registered;

@@ -17,7 +17,7 @@ class RvDbAlignment;
 
 namespace rvpfviewtest {
 
-// Registers the presentation and alignment modules' classes and the profile view classes once.
+// Registers the presentation and alignment modules' classes and every class of the profile module once.
 void registerViewClasses();
 
 // A drawing that is the working drawing while the fixture lives.

@@ -11,9 +11,6 @@ namespace rvpflabeltest {
 void registerProfileLabelClasses() {
   static const bool registered = [] {
     rvpfviewtest::registerViewClasses();
-    RvDbProfileLabelSet::rxInit();
-    RvDbProfile::rxInit();
-    acrxBuildClassHierarchy();
     return true;
   }();
   (void)registered;

@@ -13,10 +13,6 @@ namespace rvpfentitytest {
 void registerProfileEntityClasses() {
   static const bool registered = [] {
     rvpfsegtest::registerSegmentClasses();
-    RvDbProfileLabelSet::rxInit();
-    RvDbProfileStationDataSet::rxInit();
-    RvDbProfile::rxInit();
-    acrxBuildClassHierarchy();
     return true;
   }();
   (void)registered;

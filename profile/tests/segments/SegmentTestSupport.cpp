@@ -12,12 +12,6 @@ namespace rvpfsegtest {
 void registerSegmentClasses() {
   static const bool registered = [] {
     rvpfviewtest::registerViewClasses();
-    RvDbProfileEntity::rxInit();
-    RvDbProfileEntityTangent::rxInit();
-    RvDbProfileEntityCurveCircular::rxInit();
-    RvDbProfileEntityCurveParabolic::rxInit();
-    RvDbProfileEntityCurve::rxInit();
-    acrxBuildClassHierarchy();
     return true;
   }();
   (void)registered;
