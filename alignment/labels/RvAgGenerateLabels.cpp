@@ -245,7 +245,8 @@ void assignPIValues(const RvDbAlignment& alignment, const RvRsAlignmentPlan::PII
   values.piDirectionIn = RvRsPlanEntityTangent(record.fromPoint, record.piPoint).azimuth();
   values.piDirectionOut = RvRsPlanEntityTangent(record.piPoint, record.toPoint).azimuth();
   values.piTurnAngle = (record.piPoint - record.fromPoint).angleTo(record.toPoint - record.piPoint);
-  values.piDescription = alignment.descriptionPI(index + 1);
+  // The description list may lag behind the plan: a PI it does not hold has no description.
+  if (index + 1 < alignment.descriptionPI().length()) values.piDescription = alignment.descriptionPI(index + 1);
   values.piTurnLeft = record.leftTurn;
   assignPIElements(plan, record, values);
   if (values.piRadius != Generator::kNoValue && values.piRadius != 0.0) values.piCurvature = 1.0 / values.piRadius;
