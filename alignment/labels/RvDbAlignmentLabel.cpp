@@ -142,7 +142,11 @@ void RvDbAlignmentLabel::setFixCoordinateXY(bool fixed) {
   RvDbAlignment* alignment = nullptr;
   if (acdbOpenObject(alignment, labeledObject(), AcDb::kForRead) != Acad::eOk) return;
   if (fixed) {
-    const AcGePoint2d point = placement().locationFromPlacement(static_cast<AcDbEntity*>(alignment));
+    // A station and offset is evaluated on the alignment itself; other places through the placement.
+    const RvStPlacement& place = placement();
+    const AcGePoint2d point = place.placementType() == RvSt::kPlacementStationOffset
+                                  ? alignment->pointLocation(place.station(), place.offset())
+                                  : place.locationFromPlacement(static_cast<AcDbEntity*>(alignment));
     placement().initCoordinate(point);
   } else {
     double station = 0.0;
