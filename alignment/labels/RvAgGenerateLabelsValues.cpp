@@ -15,6 +15,8 @@
 #include "dbapserv.h"
 #include "gegbl.h"
 #include "plan/RvRsAlignmentPlan.h"
+#include "plan/RvRsPlanEntityCurve.h"
+#include "plan/RvRsPlanEntitySpiral.h"
 #include "rvgeGeometry.h"
 #include "rvstDrawingSettings.h"
 #include "rvstValueFactory.h"
@@ -325,6 +327,103 @@ int stationValue(const CString& name, COleVariant& value, const RvStValue* forma
   }
   return 1;
 }
+// The start and end values spirals and curves share (not translated, full-length form).
+int elementEndValue(const RvRsPlanEntity& element, const CString& suffix, COleVariant& value,
+                    const RvStValue* format) {
+  if (suffix == u"Начало - Пикет") {
+    value = COleVariant(stationText(element.startStation(1), format));
+  } else if (suffix == u"Начало - Восток") {
+    value = COleVariant(element.startEasting(1));
+  } else if (suffix == u"Начало - Север") {
+    value = COleVariant(element.startNorthing(1));
+  } else if (suffix == u"Начало - Направление") {
+    value = COleVariant(element.startAzimuth(1));
+  } else if (suffix == u"Конец - Пикет") {
+    value = COleVariant(stationText(element.endStation(1), format));
+  } else if (suffix == u"Конец - Восток") {
+    value = COleVariant(element.endEasting(1));
+  } else if (suffix == u"Конец - Север") {
+    value = COleVariant(element.endNorthing(1));
+  } else if (suffix == u"Конец - Направление") {
+    value = COleVariant(element.endAzimuth(1));
+  } else {
+    return -1;
+  }
+  return 1;
+}
+
+// The PI point of an element: its plan station and translated coordinates.
+int elementPIValue(const AcGePoint2d& pi, const CString& suffix, COleVariant& value, const RvStValue* format) {
+  if (suffix == u"ВУ - Пикет") {
+    value = COleVariant(stationText(Generator::layout_data.alignment->plan().stationOffset(pi).x, format));
+  } else if (suffix == u"ВУ - Восток") {
+    value = COleVariant(RvStFeatureData::coordinateTranslate(pi).x);
+  } else if (suffix == u"ВУ - Север") {
+    value = COleVariant(RvStFeatureData::coordinateTranslate(pi).y);
+  } else {
+    return -1;
+  }
+  return 1;
+}
+
+int spiralValue(const RvRsPlanEntitySpiral* spiral, const CString& suffix, COleVariant& value,
+                const RvStValue* format) {
+  if (spiral == nullptr) return 0;
+  const double numbers[] = {spiral->length(1), spiral->angle(),       spiral->offset(),
+                            spiral->startRadius(), spiral->startDegree(), spiral->endRadius(),
+                            spiral->endDegree()};
+  const ACHAR* names[] = {u"Длина", u"Угол поворота", u"Смещение", u"Начала - Радиус", u"Начала - Кривизна",
+                          u"Конец - Радиус", u"Конец - Кривизна"};
+  for (int i = 0; i < int(std::size(names)); ++i) {
+    if (suffix == names[i]) {
+      value = COleVariant(numbers[i]);
+      return 1;
+    }
+  }
+  const int end = elementEndValue(*spiral, suffix, value, format);
+  if (end >= 0) return end;
+  const int pi = elementPIValue(spiral->intersection(), suffix, value, format);
+  return pi >= 0 ? pi : 1;
+}
+
+int curveValue(const RvRsPlanEntityCurve* curve, const CString& suffix, COleVariant& value, const RvStValue* format) {
+  if (curve == nullptr) return 0;
+  const double numbers[] = {curve->radius(), curve->length(1), curve->angle(),          curve->degree(),
+                            curve->tangent(), curve->chord(),   curve->middleOrdinate(), curve->bisectrix()};
+  const ACHAR* names[] = {u"Радиус", u"Длина", u"Угол поворота", u"Кривизна",
+                          u"Тангенс", u"Длина хорды", u"Домер", u"Биссектриса"};
+  for (int i = 0; i < int(std::size(names)); ++i) {
+    if (suffix == names[i]) {
+      value = COleVariant(numbers[i]);
+      return 1;
+    }
+  }
+  if (suffix == u"Центр - Восток" || suffix == u"Центр - Север") {
+    const AcGePoint2d center = RvStFeatureData::coordinateTranslate(curve->centerPoint());
+    value = COleVariant(suffix == u"Центр - Восток" ? center.x : center.y);
+    return 1;
+  }
+  const int end = elementEndValue(*curve, suffix, value, format);
+  if (end >= 0) return end;
+  const int pi = elementPIValue(curve->intersection(0), suffix, value, format);
+  return pi >= 0 ? pi : 1;
+}
+
+// The values of the PI's spirals and curve by their prefixed names; -1 for other names.
+int piElementValue(const CString& name, COleVariant& value, const RvStValue* format) {
+  const Generator::LayoutData& d = Generator::layout_data;
+  const CString spiral1 = u"Клотоида 1 - ";
+  const CString spiral2 = u"Клотоида 2 - ";
+  const CString curve = u"Кривая - ";
+  if (name.Left(spiral1.GetLength()) == spiral1) {
+    return spiralValue(d.piSpiral1, name.Mid(spiral1.GetLength()), value, format);
+  }
+  if (name.Left(spiral2.GetLength()) == spiral2) {
+    return spiralValue(d.piSpiral2, name.Mid(spiral2.GetLength()), value, format);
+  }
+  if (name.Left(curve.GetLength()) == curve) return curveValue(d.piCurve, name.Mid(curve.GetLength()), value, format);
+  return -1;
+}
 }  // namespace rvaggenvalues
 
 using namespace rvaggenvalues;
@@ -435,6 +534,8 @@ int RvRsAlignmentGenerator::layout_FeatureGetValuePI(const CString& name, COleVa
   if (shared >= 0) return shared;
   const int profile = profileValue(name, d.piStation, value);
   if (profile >= 0) return profile;
+  const int element = piElementValue(name, value, format);
+  if (element >= 0) return element;
   if (name == u"Название трассы") {
     value = COleVariant(d.alignment->name());
   } else if (name == u"Описание трассы") {

@@ -225,6 +225,35 @@ INSTANTIATE_TEST_SUITE_P(
                       PICase{"spirals", &rvagtest::spiralCornerPlan, 40.0, 300.0, 139.36299, 261.91675, 9.28648}),
     [](const ::testing::TestParamInfo<PICase>& info) { return std::string(info.param.name); });
 
+TEST_F(LabelGeneration, APIOfTwoSpiralsAndACurveAnswersTheValuesOfEachOfItsElements) {
+  RvDbAlignment* alignment = openAlignment(rvagtest::spiralCornerPlan());
+  Generator* g = addGenerator(alignment, Generator::kPI, 0.0, 1000.0);
+  const Labels labels = g->generatedLabels(alignment);
+  ASSERT_EQ(labels.size(), 1u);
+  Generator::layout_data = labels[0].values;
+  Generator::layout_data.alignment = alignment;
+  struct Expected {
+    const ACHAR* name;
+    double value;
+  };
+  // Spirals of 60 and a curve of R 300 whose arc turns by 40° less the two spiral angles 60 / 600.
+  const Expected cases[] = {{u"Клотоида 1 - Длина", 60.0},
+                            {u"Клотоида 2 - Длина", 60.0},
+                            {u"Кривая - Радиус", 300.0},
+                            {u"Кривая - Длина", 300.0 * (40.0 * M_PI / 180.0 - 0.2)},
+                            {u"ВУ - Радиус", 300.0}};
+  for (const Expected& c : cases) {
+    COleVariant value;
+    ASSERT_EQ(Generator::layout_FeatureGetValuePI(c.name, value, nullptr), 1) << CStringA(c.name).GetString();
+    EXPECT_NEAR(std::fabs(value.dblVal), c.value, 1e-6) << CStringA(c.name).GetString();
+  }
+  // Without a first spiral its values have none.
+  Generator::layout_data.piSpiral1 = nullptr;
+  COleVariant none;
+  EXPECT_EQ(Generator::layout_FeatureGetValuePI(u"Клотоида 1 - Длина", none, nullptr), 0);
+  Generator::resetLayoutData();
+}
+
 // Profile answers of a test profile: geometry points, extrema and two PVIs, one between whole
 // stations and one on a whole station.
 bool testProfileVGP(AcDbObject*, AcArray<double>& stations) {
