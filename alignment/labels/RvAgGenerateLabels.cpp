@@ -236,6 +236,69 @@ void assignPIElements(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PI
   }
 }
 
+// The middle point of a curve element's arc.
+AcGePoint2d arcMiddle(const RvRsPlanEntityCurve& curve) {
+  const AcGePoint2d centre = curve.centerPoint();
+  const AcGePoint2d start(curve.startEasting(1), curve.startNorthing(1));
+  const AcGePoint2d end(curve.endEasting(1), curve.endNorthing(1));
+  AcGeVector2d towards = (start - centre) + (end - centre);
+  if (towards.isZeroLength()) towards = (start - centre).perpVector();
+  return centre + towards.normal() * (start - centre).length();
+}
+
+// The unit direction from the PI into the turn, halfway between the two tangents.
+AcGeVector2d bisectorDirection(const RvRsAlignmentPlan::PIInfo& record) {
+  const AcGeVector2d sum = (record.fromPoint - record.piPoint).normal() + (record.toPoint - record.piPoint).normal();
+  return sum.isZeroLength() ? AcGeVector2d() : sum.normal();
+}
+
+// piShift: the distance from the arc of the radius tangent to both tangents to the middle of the
+// run's curve (or the end of its first spiral).
+void assignShift(const RvRsAlignmentPlan::PIInfo& record, Generator::LayoutData& values) {
+  const AcGeVector2d bisector = bisectorDirection(record);
+  const double halfTurn = values.piTurnAngle / 2.0;
+  if (bisector.isZeroLength() || std::cos(halfTurn) <= 0.0) return;
+  const double radius = std::fabs(values.piRadius);
+  const AcGePoint2d filletCentre = record.piPoint + bisector * (radius / std::cos(halfTurn));
+  AcGePoint2d sample;
+  if (values.piCurve != nullptr) {
+    sample = arcMiddle(*values.piCurve);
+  } else if (values.piSpiral1 != nullptr) {
+    sample = AcGePoint2d(values.piSpiral1->endEasting(1), values.piSpiral1->endNorthing(1));
+  } else {
+    return;
+  }
+  values.piShift = std::fabs(filletCentre.distanceTo(sample) - radius);
+}
+
+// piBisectrix: where the bisector from the PI first meets a curve of the run (spirals are not
+// intersected).
+void assignBisectrix(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record,
+                     Generator::LayoutData& values) {
+  const AcGeVector2d b = bisectorDirection(record);
+  if (b.isZeroLength()) return;
+  for (int k = record.firstIndex; k >= 0 && k <= record.lastIndex && k < plan.count(); ++k) {
+    const auto* curve = dynamic_cast<const RvRsPlanEntityCurve*>(plan.at(k));
+    if (curve == nullptr) continue;
+    const AcGePoint2d centre = curve->centerPoint();
+    const AcGePoint2d start(curve->startEasting(1), curve->startNorthing(1));
+    const double radius = (start - centre).length();
+    const AcGeVector2d w = record.piPoint - centre;
+    const double half = w.dotProduct(b);
+    const double disc = half * half - (w.lengthSqrd() - radius * radius);
+    if (disc < 0.0) continue;
+    const AcGePoint2d middle = arcMiddle(*curve);
+    const double halfSweep = (start - centre).angleTo(middle - centre);
+    for (double t : {-half - std::sqrt(disc), -half + std::sqrt(disc)}) {
+      const AcGePoint2d q = record.piPoint + b * t;
+      if ((q - centre).angleTo(middle - centre) <= halfSweep + 1e-12) {
+        values.piBisectrix = record.piPoint.distanceTo(q);
+        return;
+      }
+    }
+  }
+}
+
 void assignPIValues(const RvDbAlignment& alignment, const RvRsAlignmentPlan::PIInfo& record, int index,
                     Generator::LayoutData& values) {
   const RvRsAlignmentPlan& plan = alignment.plan();
@@ -260,6 +323,8 @@ void assignPIValues(const RvDbAlignment& alignment, const RvRsAlignmentPlan::PII
   values.piTangentOut = record.piPoint.distanceTo(record.toPoint);
   values.piChord = record.fromPoint.distanceTo(record.toPoint);
   values.piDomer = std::fabs(2.0 * values.piTangent) - std::fabs(values.piLength);
+  if (values.piRadius != Generator::kNoValue) assignShift(record, values);
+  assignBisectrix(plan, record, values);
   values.angle = (record.toPoint - record.fromPoint).angle();
   values.piRadii.removeAll();
   if (record.piType == RvSt::kPIOtherGroup) {

@@ -193,6 +193,8 @@ struct PICase {
   double tangent;
   double chord;
   double domer;
+  double bisectrix;
+  double shift;
 };
 
 class LabelGenerationPI : public LabelGeneration, public ::testing::WithParamInterface<PICase> {};
@@ -214,15 +216,20 @@ TEST_P(LabelGenerationPI, APILabelCarriesTheRunValuesOfTheCorner) {
   EXPECT_NEAR(v.piChord, c.chord, 1e-4);
   EXPECT_NEAR(v.piDomer, c.domer, 1e-4);
   EXPECT_NEAR(v.piCurvature, 1.0 / v.piRadius, 1e-12);
+  EXPECT_NEAR(v.piBisectrix, c.bisectrix, 1e-4);
+  EXPECT_NEAR(v.piShift, c.shift, 1e-4);
   EXPECT_TRUE(labels[0].markerPoint.isEqualTo(AcGePoint3d(v.piPoint.x, v.piPoint.y, 0.0)));
 }
 
-// R 50 corner: T = 50 tan 30° = 28.86751, L = 50 pi / 3, chord = 2 R sin 30° = 50, domer = 2T - L.
-// Spiral corner (40°, R 300, spirals 60): tangent, chord and domer as worked out by hand for the issue.
+// R 50 corner: T = 50 tan 30° = 28.86751, L = 50 pi / 3, chord = 2 R sin 30° = 50, domer = 2T - L,
+// bisectrix R (1 / cos 30° - 1) and no shift (the arc is the one tangent to both lines).
+// Spiral corner (40°, R 300, spirals 60): tangent, chord and domer worked out by hand; the spirals move
+// the arc in by p = Ls² / 24R - Ls⁴ / 2688R³, so bisectrix (R + p) / cos 20° - R and shift p / cos 20°.
 INSTANTIATE_TEST_SUITE_P(
     Corners, LabelGenerationPI,
-    ::testing::Values(PICase{"r50", &rvagtest::cornerPlanR50, 60.0, 50.0, 28.8675135, 50.0, 5.3751485},
-                      PICase{"spirals", &rvagtest::spiralCornerPlan, 40.0, 300.0, 139.36299, 261.91675, 9.28648}),
+    ::testing::Values(PICase{"r50", &rvagtest::cornerPlanR50, 60.0, 50.0, 28.8675135, 50.0, 5.3751485, 7.7350269, 0.0},
+                      PICase{"spirals", &rvagtest::spiralCornerPlan, 40.0, 300.0, 139.36299, 261.91675, 9.28648, 19.78523,
+                             0.53190}),
     [](const ::testing::TestParamInfo<PICase>& info) { return std::string(info.param.name); });
 
 TEST_F(LabelGeneration, APIOfTwoSpiralsAndACurveAnswersTheValuesOfEachOfItsElements) {
