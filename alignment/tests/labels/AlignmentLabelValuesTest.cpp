@@ -8,6 +8,12 @@
 #include <memory>
 
 #include "AlignmentLabelTestSupport.h"
+#include "RvAgStyleManager.h"
+#include "RvDbLabelStyle.h"
+#include "RvDbTreeNode.h"
+#include "RvGiWorldDraw.h"
+#include "RvStDrawingStorage.h"
+#include "dbobjptr.h"
 #include "RvDbAlignment.h"
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
@@ -276,4 +282,49 @@ TEST_F(AlignmentLabelValues, NothingIsAnsweredWithoutADrawnAlignment) {
   EXPECT_EQ(Label::layout_FeatureGetLocation(RvAgLabelLocation::kInsertion, at, nullptr), 0);
 }
 
+}  // namespace
+
+namespace {
+// A PI label drawn through its style, which is filed in the PI label folder of the style branch.
+class AlignmentLabelDrawing : public AlignmentLabelFixture {};
+
+TEST_F(AlignmentLabelDrawing, DrawingPreparesDeclaresAndEndsWithNothingLeftOpen) {
+  rvstCheckDrawingStorage(&db);
+  RvAgStyleManager manager;
+  ASSERT_EQ(manager.createDatabase(&db), 1);
+  AcDbObjectId style;
+  auto* made = new RvDbLabelStyle();
+  ASSERT_EQ(db.addAcDbObject(style, made), Acad::eOk);
+  made->close();
+  {
+    AcDbObjectPointer<RvDbTreeNode> folder(manager.styleRoot(RvAg::kStyleLabelPI, &db), AcDb::kForWrite);
+    ASSERT_EQ(folder.openStatus(), Acad::eOk);
+    folder->setAt(CString(u"Подпись ВУ"), style, true);
+  }
+  ASSERT_EQ(manager.styleType(style), RvAg::kStyleLabelPI);
+  const AcDbObjectId alignment = addAlignment(rvagtest::spiralCornerPlan());
+  RvRsAlignmentPlan other;
+  rvagtest::setPolylinePlan(other, {AcGePoint2d(0.0, 50.0), AcGePoint2d(100.0, 50.0), AcGePoint2d(200.0, 0.0)});
+  const AcDbObjectId source = addAlignment(other);
+  auto* label = new Label(style, 0, alignment);
+  label->setAlignment(source);
+  const AcDbObjectId id = addLabel(label);
+  {
+    AcDbObjectPointer<Label> drawn(id, AcDb::kForRead);
+    ASSERT_EQ(drawn.openStatus(), Acad::eOk);
+    RvGiWorldDraw draw;
+    drawn->worldDraw(&draw);
+    AcArray<void*> entities;
+    draw.entityArray(entities);
+    for (void* entity : entities) delete static_cast<AcDbEntity*>(entity);
+  }
+  EXPECT_EQ(Label::layout_data.drawnAlignment, nullptr);
+  EXPECT_EQ(Label::layout_data.sourceAlignment, nullptr);
+  // The other alignment the preparation opened was closed again; the drawn one was the caller's.
+  for (const AcDbObjectId& each : {alignment, source}) {
+    RvDbAlignment* writer = nullptr;
+    EXPECT_EQ(acdbOpenObject(writer, each, AcDb::kForWrite), Acad::eOk);
+    if (writer != nullptr) writer->close();
+  }
+}
 }  // namespace
