@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "RvAgLabelConvert.h"
 #include "RvAgRegistration.h"
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentErrorStyle.h"
@@ -108,11 +109,12 @@ RvAgObjectsApp::~RvAgObjectsApp() = default;
 
 AcRx::AppRetCode RvAgObjectsApp::OnkInitAppMsg() {
   if (!mDatabaseReactor) mDatabaseReactor = std::make_unique<RvAgDatabaseReactor>();
-  // The label placement converters join here with the label classes.
+  rvagRegisterPlacementConverters();
   return AcRx::kRetOK;
 }
 
 AcRx::AppRetCode RvAgObjectsApp::OnkUnloadAppMsg() {
+  rvagRemovePlacementConverters();
   mDatabaseReactor.reset();
   return AcRx::kRetOK;
 }
@@ -123,13 +125,14 @@ AcRx::AppRetCode RvAgObjectsApp::OnkLoadDwgMsg() {
   AcDbDatabase* db = document->database();
   // A valid drawing is prepared in this order: the object roots of the current project, the style
   // branch, the style references of old drawings, the database reactor and the conversion of old label
-  // records (which joins with the labels).
+  // records.
   int projectState = 0;
   GUID project{};
   if (rvutGetProjectData(projectState, project) != 0) mObjectManager.createDatabase(db);
   mStyleManager.createDatabase(db);
   mObjectManager.createStyleReferences();
   if (mDatabaseReactor) mDatabaseReactor->attach(db);
+  rvagConvertOldLabels();
   return AcRx::kRetOK;
 }
 

@@ -87,6 +87,8 @@ public:
   RvRsAlignmentLabel* oldLabelAt(int index) const;
   // Deletes the old label records.
   void oldLabelRemoveAll();
+  // Deletes the old label record at the index; nothing for an index out of range.
+  void oldLabelRemoveAt(int index);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A newer version gives eMakeMeProxy; a damaged record (a generator's or a record's included) is

@@ -8,9 +8,23 @@
 #include <vector>
 
 #include "RvRsLabel.h"
+#include "acarray.h"
+#include "afxstr.h"
 #include "dbidar.h"
+#include "gepnt2d.h"
+#include "gepnt3d.h"
+#include "gevec2d.h"
 
+class AcGiWorldDraw;
+class COleVariant;
+class RvDbAlignment;
 class RvDbAlignmentLabelSet;
+class RvDbLabelStyle;
+class RvRsLabelEntity;
+class RvRsPlanEntityCurve;
+class RvRsPlanEntitySpiral;
+class RvStFeatureData;
+class RvStValue;
 
 class RvRsAlignmentGenerator : public RvRsLabelGenerator {
 public:
@@ -143,6 +157,105 @@ public:
   // A newer version gives eMakeMeProxy; a damaged record (a minor generator's included) is refused
   // with its status and leaves the own members and minor generators as they were.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+  // ---- label generation ----
+  // The number of a value that has none.
+  static constexpr double kNoValue = -1e20;
+
+  // The state of the label being drawn, read by the feature data callbacks while a generator draws;
+  // reset after every generation.
+  struct LayoutData {
+    RvDbAlignment* alignment = nullptr;
+    AcDbObject* profile1Object = nullptr;
+    AcDbObject* profile2Object = nullptr;
+    const RvRsAlignmentGenerator* generator = nullptr;
+    double length = 0.0;
+    double angle = 0.0;
+    Adesk::Int32 kilometreNumber = 0;
+    Adesk::Int32 equationStartNumber = -1;
+    Adesk::Int32 equationEndNumber = -1;
+    double equationStart = 0.0;
+    double equationEnd = 0.0;
+    Adesk::Int32 piNumber = 0;
+    AcGePoint2d piPoint{0.0, 0.0};
+    double piStation = 0.0;
+    double piDirectionIn = 0.0;
+    double piDirectionOut = 0.0;
+    double piTurnAngle = 0.0;
+    double piRadius = kNoValue;
+    double piLength = kNoValue;
+    double piCurvature = kNoValue;
+    double piTangent = kNoValue;
+    double piTangentIn = kNoValue;
+    double piTangentOut = kNoValue;
+    double piChord = kNoValue;
+    double piDomer = kNoValue;
+    double piBisectrix = kNoValue;
+    double piShift = kNoValue;
+    AcArray<double> piRadii;
+    const RvRsPlanEntitySpiral* piSpiral1 = nullptr;
+    const RvRsPlanEntityCurve* piCurve = nullptr;
+    const RvRsPlanEntitySpiral* piSpiral2 = nullptr;
+    Adesk::Int32 piTurnLeft = 0;
+    CString piDescription;
+    double pviElevation = kNoValue;
+    double pviGradeIn = kNoValue;
+    double pviGradeOut = kNoValue;
+    double pviGradeDifference = kNoValue;
+    double pviLengthIn = kNoValue;
+    double pviLengthOut = kNoValue;
+    double pviDistancePrevious = kNoValue;
+    double pviDistanceNext = kNoValue;
+    double pviCurveElevation = kNoValue;
+    double pviCurveRadius = kNoValue;
+    double pviCurveLength = kNoValue;
+    double pviCurveAngle = kNoValue;
+    double pviCurvature = kNoValue;
+    double pviCurveTangent = kNoValue;
+    double pviCurveChord = kNoValue;
+    double pviCurveDomer = kNoValue;
+    double pviCurveBisectrix = kNoValue;
+  };
+  static LayoutData layout_data;
+  // Back to the initial values; the multi-radius list is kept.
+  static void resetLayoutData();
+
+  // One label a generator places: the values of its position, the label style it is drawn with and
+  // its marker (a null marker style: none).
+  struct GeneratedLabel {
+    LayoutData values;
+    // False for a position that shows only its marker (an end outside the generator's range).
+    bool showLabel = true;
+    AcDbObjectId styleId;
+    bool kilometre = false;
+    AcDbObjectId markerStyleId;
+    AcGePoint3d markerPoint{0.0, 0.0, 0.0};
+    double markerRotation = 0.0;
+  };
+  // The labels the generator draws on the alignment, in drawing order: none when the generator or
+  // its label style is not visible, for a minor generator on its own and for unknown types.
+  std::vector<GeneratedLabel> generatedLabels(RvDbAlignment* alignment) const;
+  // Draws the generated labels and their markers; the draw context is reset at the end.
+  void generateLabels(AcGiWorldDraw* worldDraw, RvDbAlignment* alignment) const;
+
+  // Prepares a label style for this generator's kind: coordinate reference and fields.
+  void connectToLabelStyle(RvDbLabelStyle* style) const;
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  static void connectToLabelStyleDataStation(RvStFeatureData& data);
+  static void connectToLabelStyleDataHGP(RvStFeatureData& data);
+  static void connectToLabelStyleDataPI(RvStFeatureData& data);
+  static void connectToLabelStyleDataEquation(RvStFeatureData& data);
+  static void connectToLabelStyleDataProfileVGP(RvStFeatureData& data);
+  static void connectToLabelStyleDataProfilePVI(RvStFeatureData& data);
+
+  static int layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValuePI(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+
+  // Generated labels have no grips of their own.
+  AcGePoint3d gripPoint(int index, double value, const RvDbAlignment* alignment) const;
+  bool moveGripPoint(int index, double value, const AcGeVector2d& offset, const RvDbAlignment* alignment);
 
 private:
   friend class RvDbAlignmentLabelSet;

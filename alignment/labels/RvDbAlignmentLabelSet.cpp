@@ -317,6 +317,12 @@ void RvDbAlignmentLabelSet::oldLabelRemoveAll() {
   mOldLabels.clear();
 }
 
+void RvDbAlignmentLabelSet::oldLabelRemoveAt(int index) {
+  assertWriteEnabled();
+  if (index < 0 || size_t(index) >= mOldLabels.size()) return;
+  mOldLabels.erase(mOldLabels.begin() + index);
+}
+
 // ---- filing ----
 
 Acad::ErrorStatus RvDbAlignmentLabelSet::dwgOutFields(AcDbDwgFiler* filer) const {
