@@ -8,6 +8,7 @@
 #include "RvRsTableStyleColumn.h"
 #include "afxdisp.h"
 #include "dbents.h"
+#include "rvdamage.h"
 
 namespace {
 using namespace rvagalongtest;
@@ -256,6 +257,7 @@ TEST_F(AlongPointTable, FilingKeepsEveryMember) {
   EXPECT_EQ(back.baseCurveObjectId(), alignment);
   EXPECT_EQ(back.name(), CString(u"Ведомость столбов"));
   EXPECT_EQ(rvagtest::recordBytes(back, &db), bytes);
+  rvdamage::writeSeed("alignment_table_records", "along_point", std::string(1, char(0)) + bytes);
 }
 
 TEST_F(AlongPointTable, FilingVersionsAndDamage) {
