@@ -9,6 +9,8 @@
 #include "RvDbTableData.h"
 #include "RvDbTableDataAlignmentFrame.h"
 
+class RvDbSettingsAlignment;
+
 class RvDbTableDataAlignmentEntity : public RvDbTableData {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataAlignmentEntity);
@@ -73,7 +75,7 @@ public:
 private:
   void copyEntityFields(const RvDbTableDataAlignmentEntity& other);
   // The rows of the alignment's plan; captions and values only with settings.
-  void collectRows(const RvDbAlignment& alignment, const class RvDbSettingsAlignment* settings,
+  void collectRows(const RvDbAlignment& alignment, const RvDbSettingsAlignment* settings,
                    AcArray<TableItem>& rows) const;
 
   static AcArray<TableItem> feature_table_data;
