@@ -4,6 +4,7 @@
 #include "RvDbLabelStyle.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileStationDataSet.h"
+#include "RvDbProfileStyle.h"
 #include "RvDbProfileViewBandSet.h"
 #include "RvDbProfileViewBandStyleError.h"
 #include "RvDbProfileViewBandStyleHG.h"
@@ -12,7 +13,7 @@
 #include "RvDbProfileViewStyle.h"
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
-#include "RvPfProfileStyleSeam.h"
+#include "RvPfDefaultLabelStyles.h"
 #include "RvPfStyleBranch.h"
 #include "RvPfStyleManager.h"
 #include "dbobjptr.h"
@@ -87,7 +88,8 @@ AcDbObjectId RvPfStyleManager::fileNewStyle(RvPf::StyleType type, const CString&
 }
 
 AcDbObjectId RvPfStyleManager::createDefaultProfileObjectStyle(const CString& name, AcDbDatabase* db) {
-  return fileNewStyle(RvPf::kStyleProfile, name, db, [] { return rvpfstyles::createProfileObjectStyle(); });
+  return fileNewStyle(RvPf::kStyleProfile, name, db,
+                      [] { return std::unique_ptr<RvDbStyleObject>(std::make_unique<RvDbProfileStyle>()); });
 }
 
 AcDbObjectId RvPfStyleManager::createDefaultProfileStationDataSet(const CString& name, AcDbDatabase* db) {
@@ -155,14 +157,12 @@ AcDbObjectId RvPfStyleManager::createDefaultProfileTableStyle(RvPf::StyleType ty
   return id;
 }
 
-// The common frame of every default label style: the name, the type string and no scaling with the
-// drawing's output scale. The components of the layouts come with the profile label generators' anchor
-// points; until then the layouts start empty.
+// The common frame of every default label style: its components, the type string and no scaling with
+// the drawing's output scale.
 std::unique_ptr<RvDbLabelStyle> RvPfStyleManager::createDefaultLabelStyle(RvPf::StyleType type,
                                                                           const CString& name) const {
-  if (!isLabelStyleType(type)) return nullptr;
-  auto style = std::make_unique<RvDbLabelStyle>();
-  style->setName(name);
+  std::unique_ptr<RvDbLabelStyle> style = rvpfstyles::buildDefaultLabelStyle(type, name);
+  if (!style) return nullptr;
   style->setTypeString(styleTypeString(type));
   style->layout().useScale().setValue(false);
   style->updateCreated(true);

@@ -9,6 +9,7 @@
 #include "RvDbLabelStyle.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileStationDataSet.h"
+#include "RvDbProfileStyle.h"
 #include "RvDbProfileViewBandStyleError.h"
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
@@ -16,6 +17,8 @@
 #include "RvDbSettingsProfile.h"
 #include "RvDbStyleObject.h"
 #include "RvDbTreeNode.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 #include "RvPfStyleManager.h"
 #include "RvStDrawingStorage.h"
 #include "dbobjptr.h"
@@ -29,6 +32,7 @@ void registerStyleBranchClasses() {
     rvpfviewtest::registerViewClasses();
     RvDbProfileLabelSet::rxInit();
     RvDbProfileStationDataSet::rxInit();
+    RvDbProfileStyle::rxInit();
     RvDbProfileViewBandStyleProfile::rxInit();
     RvDbProfileViewBandStyleHG::rxInit();
     RvDbProfileViewBandStyleSD::rxInit();
@@ -98,8 +102,7 @@ const ACHAR* const kStd = u"Стандартный";
 const std::vector<ExpectedNode>& expectedBranch() {
   static const std::vector<ExpectedNode> nodes = {
       {{u"Profile"}, u"Профиль", false, false, {}},
-      // The profile object style class is not in the module yet: its leaf stays empty.
-      {{u"Profile", u"Profile_Object_Styles"}, u"Стили профиля", true, false, {}},
+      {{u"Profile", u"Profile_Object_Styles"}, u"Стили профиля", true, false, {kStd}},
       {{u"Profile", u"Profile_Label_Styles"}, u"Стили подписей", false, false, {}},
       {{u"Profile", u"Profile_Label_Styles", u"Profile_Label_Set"}, u"Наборы подписей", true, false, {kStd}},
       {{u"Profile", u"Profile_Label_Styles", u"Profile_Label_Station"}, u"Пикет", true, true, {kStd}},
@@ -174,6 +177,7 @@ TEST_F(ProfileStyleBranchTest, EveryStandardStyleCarriesItsNameTypeStringAndAnsw
     const ACHAR* typeString;
   };
   const Row rows[] = {
+      {RvPf::kStyleProfile, {u"Profile", u"Profile_Object_Styles"}, u"Стиль профиля"},
       {RvPf::kStyleLabelSet, {u"Profile", u"Profile_Label_Styles", u"Profile_Label_Set"}, u"Набор подписей профиля"},
       {RvPf::kStyleLabelHGP, {u"Profile", u"Profile_Label_Styles", u"Profile_Label_HGP"},
        u"Стиль подписей профиля - Точка горизонтальной геометрии"},
@@ -324,6 +328,52 @@ TEST_F(ProfileStyleBranchTest, AVersionZeroBranchGetsTheErrorBandTablesAndSettin
   AcDbObjectPointer<RvDbTreeNode> profile(manager.profileRoot(&db), AcDb::kForRead);
   ASSERT_EQ(profile.openStatus(), Acad::eOk);
   EXPECT_EQ(profile->data(), 3);
+}
+
+TEST_F(ProfileStyleBranchTest, DefaultLabelStylesLayOutTheirComponents) {
+  struct Row {
+    int type;
+    std::vector<const ACHAR*> components;
+  };
+  const Row rows[] = {
+      {32, {u"Пикет (Текст)"}},
+      {33,
+       {u"Отрезок к низу окна", u"Выноска", u"Отметка (Выноска)", u"Отметка (Полка)", u"Отметка (Текст)",
+        u"Пикет (Выноска)", u"Пикет (Полка)", u"Пикет (Текст)"}},
+      {34, {u"Уклон (Текст)"}},
+      {35, {u"Начальный отрезок", u"Конечный отрезок", u"Размерный отрезок", u"Радиус (Текст)"}},
+      {36, {u"Пикет (Текст)"}},
+      {37, {u"Отрезок между профилями", u"Рабочая отметка (Текст)"}},
+      {38,
+       {u"Отрезок на пикете (Точечные)", u"Значение данных (Точечные)", u"Отрезок на пикете начала (Диапазонные)",
+        u"Отрезок на пикете конца (Диапазонные)", u"Отрезок для текста (Диапазонные)",
+        u"Значение данных (Диапазонные)"}},
+      {81, {u"Пикет - Отметка (Текст)"}},
+      {82, {u"Линия", u"Уклон (Текст)"}},
+  };
+  for (const Row& row : rows) {
+    std::unique_ptr<RvDbLabelStyle> style =
+        manager.createDefaultLabelStyle(static_cast<RvPf::StyleType>(row.type), u"Проба");
+    ASSERT_NE(style, nullptr) << row.type;
+    EXPECT_EQ(style->name(), CString(u"Проба"));
+    EXPECT_EQ(style->typeString(), manager.styleTypeString(static_cast<RvPf::StyleType>(row.type)));
+    RvRsLabelLayout& layout = style->layout();
+    ASSERT_EQ(layout.count(), static_cast<int>(row.components.size())) << row.type;
+    for (int i = 0; i < layout.count(); ++i) EXPECT_EQ(layout.at(i)->name(), CString(row.components[i])) << row.type;
+    EXPECT_EQ(style->canBeDragged().value(), row.type == 81 || row.type == 82) << row.type;
+  }
+  for (int type : {0, 30, 31, 40, 41, 80, 83}) {
+    EXPECT_EQ(manager.createDefaultLabelStyle(static_cast<RvPf::StyleType>(type), u"Проба"), nullptr) << type;
+  }
+  std::unique_ptr<RvDbLabelStyle> se = manager.createDefaultLabelStyle(RvPf::kStyleViewLabelStationElevation, u"Проба");
+  auto* text = dynamic_cast<RvRsLabelEntityText*>(se->layout().at(0));
+  ASSERT_NE(text, nullptr);
+  const CString contents = text->contents().value();
+  EXPECT_EQ(contents.Left(3), CString(u"ПК "));
+  EXPECT_GT(contents.Find(u"\nH = "), 3);
+  std::unique_ptr<RvDbLabelStyle> data = manager.createDefaultLabelStyle(RvPf::kStyleLabelStationData, u"Проба");
+  EXPECT_FALSE(data->layout().at(4)->visibility().value());
+  EXPECT_TRUE(data->layout().at(3)->visibility().value());
 }
 
 }  // namespace rvpfstyletest
