@@ -1,6 +1,5 @@
 #pragma once
-// Lookups the profile labels need from parts of the module that other work provides; each stands in
-// for the named member until that member exists.
+// Lookups the profile labels need from other parts of the module.
 #include "afxstr.h"
 #include "dbid.h"
 
@@ -12,9 +11,9 @@ namespace rvpflabel {
 inline constexpr int kStyleLabelPVI = 33;
 inline constexpr int kStyleLabelTangent = 34;
 
-// Stands for RvPfStyleManager::styleRoot: the tree node of a label style type below the profile
-// branch ("Alignments_Root" / "Profile" / "Profile_Label_Styles" / the type's key); null when a node
-// on the way is missing or the type has no label folder.
+// RvPfStyleManager::styleRoot of a label style type 32-38: the tree node below the profile branch
+// ("Alignments_Root" / "Profile" / "Profile_Label_Styles" / the type's key); null when a node on the way
+// is missing or the type has no label folder.
 AcDbObjectId labelStyleRoot(int styleType, AcDbDatabase* db);
 
 }  // namespace rvpflabel

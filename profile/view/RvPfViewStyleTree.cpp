@@ -1,6 +1,7 @@
 #include "RvPfViewStyleTree.h"
 
 #include "RvDbTreeNode.h"
+#include "RvPfStyleManager.h"
 #include "rvstTree.h"
 
 namespace rvpfview {
@@ -8,8 +9,6 @@ namespace {
 constexpr const ACHAR* kModuleRootKey = u"Alignments_Root";
 constexpr const ACHAR* kViewRootKey = u"View";
 constexpr const ACHAR* kStandardName = u"Стандартный";
-constexpr const ACHAR* kProfileRootKey = u"Profile";
-constexpr const ACHAR* kProfileObjectStylesKey = u"Profile_Object_Styles";
 
 struct ViewNodeKey {
   int type;
@@ -55,9 +54,7 @@ AcDbObjectId styleFolder(int styleType, AcDbDatabase* db) {
 AcDbObjectId standardStyle(int styleType, AcDbDatabase* db) { return nodeEntry(styleFolder(styleType, db), kStandardName); }
 
 AcDbObjectId standardProfileStyle(AcDbDatabase* db) {
-  if (db == nullptr) return AcDbObjectId::kNull;
-  const AcDbObjectId profileRoot = nodeEntry(nodeEntry(rvstGetStylesRoot(db), kModuleRootKey), kProfileRootKey);
-  return nodeEntry(nodeEntry(profileRoot, kProfileObjectStylesKey), kStandardName);
+  return RvPfStyleManager().styleStandard(RvPf::kStyleProfile, db);
 }
 
 }  // namespace rvpfview

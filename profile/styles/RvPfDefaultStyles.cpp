@@ -1,0 +1,201 @@
+// Default styles of the profile style branch: the builder of each type, the steps every new style goes
+// through, the default label and table styles and the expression storages of the leaves.
+#include "RvDbExpressionStorage.h"
+#include "RvDbLabelStyle.h"
+#include "RvDbProfileLabelSet.h"
+#include "RvDbProfileStationDataSet.h"
+#include "RvDbProfileStyle.h"
+#include "RvDbProfileViewBandSet.h"
+#include "RvDbProfileViewBandStyleError.h"
+#include "RvDbProfileViewBandStyleHG.h"
+#include "RvDbProfileViewBandStyleProfile.h"
+#include "RvDbProfileViewBandStyleSD.h"
+#include "RvDbProfileViewStyle.h"
+#include "RvDbTableStyle.h"
+#include "RvDbTreeNode.h"
+#include "RvPfDefaultLabelStyles.h"
+#include "RvPfStyleBranch.h"
+#include "RvPfStyleManager.h"
+#include "dbobjptr.h"
+
+using namespace rvpfbranch;
+
+namespace {
+
+// A new object of the class with its own default contents.
+template <class Style>
+std::unique_ptr<RvDbStyleObject> rvpfWithDefault() {
+  auto style = std::make_unique<Style>();
+  style->createDefault();
+  return style;
+}
+
+// Adds an unfiled style to the drawing, stamps it, closes it and files it under the name with ownership in
+// the open node; null (and the style deleted) without a style or when the drawing refuses it.
+AcDbObjectId rvpfAddAndFile(RvDbTreeNode& node, std::unique_ptr<RvDbStyleObject> style, const CString& name,
+                            AcDbDatabase* db) {
+  AcDbObjectId id;
+  if (!style || db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
+  style->updateCreated(true);
+  style.release()->close();
+  node.setAt(name, id, true);
+  return id;
+}
+
+}  // namespace
+
+AcDbObjectId RvPfStyleManager::createDefault(RvPf::StyleType type, const CString& name, AcDbDatabase* db) {
+  if (isLabelStyleType(type)) return createDefaultProfileLabelStyle(type, name, db);
+  if (isTableStyleType(type)) return createDefaultProfileTableStyle(type, name, db);
+  switch (type) {
+    case RvPf::kStyleProfile:
+      return createDefaultProfileObjectStyle(name, db);
+    case RvPf::kStyleLabelSet:
+      return createDefaultProfileLabelSet(name, db);
+    case RvPf::kStyleStationDataSet:
+      return createDefaultProfileStationDataSet(name, db);
+    case RvPf::kStyleView:
+      return createDefaultProfileViewObjectStyle(name, db);
+    case RvPf::kStyleBandSet:
+      return createDefaultProfileViewBandSet(name, db);
+    case RvPf::kStyleBandProfile:
+      return createDefaultProfileViewBandStyleProfile(name, db);
+    case RvPf::kStyleBandVG:
+      return createDefaultProfileViewBandStyleVG(name, db);
+    case RvPf::kStyleBandHG:
+      return createDefaultProfileViewBandStyleHG(name, db);
+    case RvPf::kStyleBandSD:
+      return createDefaultProfileViewBandStyleSD(name, db);
+    case RvPf::kStyleBandError:
+      return createDefaultProfileViewBandStyleError(name, db);
+    default:
+      return AcDbObjectId::kNull;
+  }
+}
+
+template <class Factory>
+AcDbObjectId RvPfStyleManager::fileNewStyle(RvPf::StyleType type, const CString& name, AcDbDatabase* db,
+                                            Factory make) {
+  const AcDbObjectId nodeId = styleRoot(type, db);
+  if (nodeId.isNull() || db == nullptr) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForWrite);
+  if (node.openStatus() != Acad::eOk || node->isKeyExist(name)) return AcDbObjectId::kNull;
+  std::unique_ptr<RvDbStyleObject> style = make();
+  if (!style) return AcDbObjectId::kNull;
+  style->setName(name);
+  style->setTypeString(styleTypeString(type));
+  return rvpfAddAndFile(*node, std::move(style), name, db);
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileObjectStyle(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleProfile, name, db,
+                      [] { return std::unique_ptr<RvDbStyleObject>(std::make_unique<RvDbProfileStyle>()); });
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileStationDataSet(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleStationDataSet, name, db,
+                      [] { return std::unique_ptr<RvDbStyleObject>(std::make_unique<RvDbProfileStationDataSet>()); });
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileLabelSet(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleLabelSet, name, db, [] { return rvpfWithDefault<RvDbProfileLabelSet>(); });
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileViewObjectStyle(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleView, name, db,
+                      [] { return std::unique_ptr<RvDbStyleObject>(std::make_unique<RvDbProfileViewStyle>()); });
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandSet(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleBandSet, name, db, [] { return rvpfWithDefault<RvDbProfileViewBandSet>(); });
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleProfile(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleBandProfile, name, db,
+                      [] { return rvpfWithDefault<RvDbProfileViewBandStyleProfile>(); });
+}
+
+// The vertical geometry band style class is not part of the module yet: its leaf stays empty until it is.
+AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleVG(const CString&, AcDbDatabase*) {
+  return AcDbObjectId::kNull;
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleHG(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleBandHG, name, db, [] { return rvpfWithDefault<RvDbProfileViewBandStyleHG>(); });
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleSD(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleBandSD, name, db, [] { return rvpfWithDefault<RvDbProfileViewBandStyleSD>(); });
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleError(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleBandError, name, db,
+                      [] { return rvpfWithDefault<RvDbProfileViewBandStyleError>(); });
+}
+
+// Label and table styles come with their type string from their builders and share the leaf's expression
+// storage (never the profile elements table leaf's), whether or not the name was taken.
+AcDbObjectId RvPfStyleManager::createDefaultProfileLabelStyle(RvPf::StyleType type, const CString& name,
+                                                              AcDbDatabase* db) {
+  if (!isLabelStyleType(type) || db == nullptr) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> node(styleRoot(type, db), AcDb::kForWrite);
+  if (node.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectId id;
+  if (!node->isKeyExist(name)) id = rvpfAddAndFile(*node, createDefaultLabelStyle(type, name), name, db);
+  createDefaultExpressStorage(node.object(), db);
+  return id;
+}
+
+AcDbObjectId RvPfStyleManager::createDefaultProfileTableStyle(RvPf::StyleType type, const CString& name,
+                                                              AcDbDatabase* db) {
+  if (!isTableStyleType(type) || db == nullptr) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> node(styleRoot(type, db), AcDb::kForWrite);
+  if (node.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectId id;
+  if (!node->isKeyExist(name)) id = rvpfAddAndFile(*node, createDefaultTableStyle(type, name), name, db);
+  if (type != RvPf::kStyleTableEntity) createDefaultExpressStorage(node.object(), db);
+  return id;
+}
+
+// The common frame of every default label style: its components, the type string and no scaling with
+// the drawing's output scale.
+std::unique_ptr<RvDbLabelStyle> RvPfStyleManager::createDefaultLabelStyle(RvPf::StyleType type,
+                                                                          const CString& name) const {
+  std::unique_ptr<RvDbLabelStyle> style = rvpfstyles::buildDefaultLabelStyle(type, name);
+  if (!style) return nullptr;
+  style->setTypeString(styleTypeString(type));
+  style->layout().useScale().setValue(false);
+  style->updateCreated(true);
+  return style;
+}
+
+// The profile tables' data sources are not part of the module yet, so every table type gets the general
+// default columns until then.
+std::unique_ptr<RvDbTableStyle> RvPfStyleManager::createDefaultTableStyle(RvPf::StyleType type,
+                                                                          const CString& name) const {
+  if (!isTableStyleType(type)) return nullptr;
+  auto style = std::make_unique<RvDbTableStyle>();
+  style->setName(name);
+  style->makeDefault();
+  style->setTypeString(styleTypeString(type));
+  style->updateCreated(true);
+  return style;
+}
+
+void RvPfStyleManager::createDefaultExpressStorage(RvDbTreeNode* node, AcDbDatabase* db) {
+  if (node == nullptr || db == nullptr || !node->expressionStorageId().isNull()) return;
+  auto storage = std::make_unique<RvDbExpressionStorage>();
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, storage.get()) != Acad::eOk) return;
+  storage->setOwnerId(node->objectId());
+  storage->updateCreated(true);
+  storage.release()->close();
+  node->setExpressionStorageId(id);
+}
+
+void RvPfStyleManager::createDefaultExpressStorage(RvPf::StyleType type, AcDbDatabase* db) {
+  const AcDbObjectId nodeId = styleRoot(type, db);
+  if (nodeId.isNull()) return;
+  AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForWrite);
+  if (node.openStatus() == Acad::eOk) createDefaultExpressStorage(node.object(), db);
+}
