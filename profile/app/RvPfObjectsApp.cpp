@@ -20,7 +20,7 @@
 #include "RvDbProfileViewBandStyleProfile.h"
 #include "RvDbProfileViewBandStyleSD.h"
 #include "RvDbProfileViewStyle.h"
-#include "RvPfAppSeams.h"
+#include "RvPfStyleManager.h"
 #include "RvPfDatabaseReactor.h"
 #include "acdocman.h"
 #include "afxdllx.h"
@@ -152,7 +152,7 @@ AcRx::AppRetCode RvPfObjectsApp::OnkLoadDwgMsg() {
   AcApDocument* document = currentDocument();
   if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
   AcDbDatabase* db = document->database();
-  createStyleBranch(db);
+  RvPfStyleManager().createDatabase(db);
   if (mDatabaseReactor) mDatabaseReactor->attach(db);
   return AcRx::kRetOK;
 }
