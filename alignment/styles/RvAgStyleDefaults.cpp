@@ -14,6 +14,8 @@
 #include "RvDbCorridorStyleSurface.h"
 #include "RvDbExpressionStorage.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbTableDataAlignmentAlongPoint.h"
+#include "RvDbTableDataAlignmentEntity.h"
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "dbobjptr.h"
@@ -218,7 +220,9 @@ std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyle(RvAg::
 }
 
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleEntity(const CString& name) {
-  return rvagNamedTableStyle(name);
+  auto style = rvagNamedTableStyle(name);
+  RvDbTableDataAlignmentEntity::makeDefaultTableStyle(style.get());
+  return style;
 }
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStylePI(const CString& name) {
   return rvagNamedTableStyle(name);
@@ -227,7 +231,9 @@ std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleSegment
   return rvagNamedTableStyle(name);
 }
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleAlongPoint(const CString& name) {
-  return rvagNamedTableStyle(name);
+  auto style = rvagNamedTableStyle(name);
+  RvDbTableDataAlignmentAlongPoint::makeDefaultTableStyle(style.get());
+  return style;
 }
 
 void RvAgStyleManager::createAdditionalAlignmentLabelStyles(AcDbDatabase* db) {

@@ -1,0 +1,100 @@
+#pragma once
+// What the alignment table documents share: the class registration, the checked alignment id, the
+// version frame of their records, the end of their station range, the alignment they keep open while a
+// table is built, the registration of their values with the style's feature data, the published value
+// results and the columns of their default table styles. Every table class keeps its own class-wide
+// rows and open alignment; these functions only do the common work.
+#include <cstdint>
+#include <initializer_list>
+
+#include "RvAgStyleType.h"
+#include "RvStFeatureData.h"
+#include "afxstr.h"
+#include "dbid.h"
+#include "rxobject.h"
+
+class AcDbDwgFiler;
+class COleVariant;
+class RvDbAlignment;
+class RvDbTableData;
+class RvDbTableStyle;
+class RvStValue;
+
+namespace RvAgTable {
+// The marker of a missing double in a row record.
+inline constexpr double kNoValue = -1e20;
+// The record version of every alignment table class.
+inline constexpr Adesk::UInt32 kRecordVersion = 1;
+// Every proxy edit allowed, material change included.
+inline constexpr int kProxyFlags = 0xBFF;
+
+// Value kinds the tables publish.
+enum ValueKind : int {
+  kValueInteger = 0,
+  kValueText = 1,
+  kValueDistance = 3,
+  kValueCoordinate = 4,
+  kValueElevation = 5,
+  kValueAngle = 6,
+  kValueDirection = 7,
+  kValueStation = 11,
+};
+
+// A value a table registers: its kind and its name.
+struct ValueName {
+  int kind;
+  const ACHAR* name;
+};
+
+// One column of a default table style: headers and a content text.
+struct ColumnSpec {
+  const ACHAR* upperHeader;
+  const ACHAR* header;
+  CString content;
+  bool shifted = false;
+};
+}  // namespace RvAgTable
+
+// Registers a table class: parent RvDbTableData, the module's drawing version and release, every proxy
+// edit allowed, the caption as the product description of the registration text. Registering again
+// while a different class holds the name stops the host ("Class mismatch").
+void rvagTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* dxfName, const CString& caption,
+                        AcRxObject* (*make)(), AppNameChangeFuncPtr appNameChange);
+
+// The id when it opens for read as an alignment, otherwise the null id.
+AcDbObjectId rvagTableCheckedAlignmentId(const AcDbObjectId& stored);
+// Stores a changed id and marks the table for update; false when the id is the stored one.
+bool rvagTableChangeAlignmentId(RvDbTableData& table, AcDbObjectId& stored, const AcDbObjectId& id);
+// The end of the station range: the stored end when the end is not automatic, else the plan length
+// of the alignment, or the missing value when the alignment does not open.
+double rvagTableRangeEnd(const RvDbTableData& table, double storedEnd, const AcDbObjectId& alignmentId);
+
+// Writes the record version; reads it back and answers eMakeMeProxy (301) for a version above the
+// current one, the filer's status otherwise.
+void rvagTableWriteVersion(AcDbDwgFiler* filer);
+Acad::ErrorStatus rvagTableReadVersion(AcDbDwgFiler* filer, Adesk::UInt32& version);
+
+// Opens the alignment for read; null when the id is no alignment, or when a valid plan is asked for
+// and the plan is not valid (the alignment is closed again then).
+RvDbAlignment* rvagTableOpenAlignment(const AcDbObjectId& id, bool needValidPlan);
+// Closes an open alignment and clears the pointer; nothing for null.
+void rvagTableCloseAlignment(RvDbAlignment*& alignment);
+
+// Sets the coordinate reference of the style in force, so that the rows are translated with it.
+void rvagTableUseCoordinateReference(RvDbTableStyle* style);
+
+// Clears the feature data, installs the value callback, registers the values in order and attaches
+// the module's expression storage of the style kind from the working drawing.
+void rvagTableConnectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
+                            std::initializer_list<RvAgTable::ValueName> values, RvAg::StyleType storageKind);
+
+// Value results: 1 with the value set, 0 for a missing value.
+int rvagTablePublishDouble(double number, COleVariant& value);
+int rvagTablePublishStation(double station, RvDbAlignment* alignment, const RvStValue* format, COleVariant& value);
+int rvagTablePublishInteger(int32_t number, COleVariant& value);
+int rvagTablePublishText(const CString& text, COleVariant& value);
+
+// The value field of a value with the default format of its kind.
+CString rvagTableValueField(int kind, const ACHAR* name);
+// Appends a new column to the style, which owns it.
+void rvagTableAppendColumn(RvDbTableStyle& style, const RvAgTable::ColumnSpec& spec);

@@ -1,0 +1,117 @@
+// The common work of the alignment table documents.
+#include "RvDbTableDataAlignmentFrame.h"
+
+#include "RvAgFiling.h"
+#include "RvAgRegistration.h"
+#include "RvAgStyleManager.h"
+#include "RvDbAlignment.h"
+#include "RvDbTableData.h"
+#include "RvDbTableStyle.h"
+#include "RvRsTableStyleColumn.h"
+#include "afxdisp.h"
+#include "dbapserv.h"
+#include "dbfiler.h"
+#include "rvstValueFactory.h"
+
+void rvagTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* dxfName, const CString& caption,
+                        AcRxObject* (*make)(), AppNameChangeFuncPtr appNameChange) {
+  const CString text = rvagRegistrationText(caption, RvAg::kSeparatorTabs);
+  acrxInitClass(slot, className, u"RvDbTableData", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
+                RvAgTable::kProxyFlags, make, dxfName, text, appNameChange);
+}
+
+AcDbObjectId rvagTableCheckedAlignmentId(const AcDbObjectId& stored) {
+  RvDbAlignment* alignment = nullptr;
+  if (stored.isNull() || acdbOpenObject(alignment, stored, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
+  alignment->close();
+  return stored;
+}
+
+bool rvagTableChangeAlignmentId(RvDbTableData& table, AcDbObjectId& stored, const AcDbObjectId& id) {
+  if (id == stored) return false;
+  stored = id;
+  table.setNeedUpdate(true);
+  return true;
+}
+
+double rvagTableRangeEnd(const RvDbTableData& table, double storedEnd, const AcDbObjectId& alignmentId) {
+  if (!table.useRangeAutoEnd()) return storedEnd;
+  RvDbAlignment* alignment = rvagTableOpenAlignment(alignmentId, false);
+  if (alignment == nullptr) return RvAgTable::kNoValue;
+  const double end = alignment->plan().endStation();
+  rvagTableCloseAlignment(alignment);
+  return end;
+}
+
+void rvagTableWriteVersion(AcDbDwgFiler* filer) { filer->writeUInt32(RvAgTable::kRecordVersion); }
+
+Acad::ErrorStatus rvagTableReadVersion(AcDbDwgFiler* filer, Adesk::UInt32& version) {
+  if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::failure(filer);
+  if (version > RvAgTable::kRecordVersion) return Acad::eMakeMeProxy;
+  return filer->filerStatus();
+}
+
+RvDbAlignment* rvagTableOpenAlignment(const AcDbObjectId& id, bool needValidPlan) {
+  RvDbAlignment* alignment = nullptr;
+  if (id.isNull() || acdbOpenObject(alignment, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+  if (needValidPlan && !alignment->plan().isValid()) {
+    alignment->close();
+    return nullptr;
+  }
+  return alignment;
+}
+
+void rvagTableCloseAlignment(RvDbAlignment*& alignment) {
+  if (alignment == nullptr) return;
+  alignment->close();
+  alignment = nullptr;
+}
+
+void rvagTableUseCoordinateReference(RvDbTableStyle* style) {
+  if (style == nullptr) return;
+  RvStFeatureData::coordinateReferenceInit(style->coordinateReference(), style->coordinateUCSName());
+}
+
+void rvagTableConnectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
+                            std::initializer_list<RvAgTable::ValueName> values, RvAg::StyleType storageKind) {
+  data.clearData();
+  data.setFeatureGetValueFunc(getValue);
+  for (const RvAgTable::ValueName& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr) return;
+  data.expressionStorageAttach(RvAgStyleManager().styleExpressionStorage(storageKind, db));
+}
+
+int rvagTablePublishDouble(double number, COleVariant& value) {
+  if (number == RvAgTable::kNoValue) return 0;
+  value = COleVariant(number);
+  return 1;
+}
+
+int rvagTablePublishStation(double station, RvDbAlignment* alignment, const RvStValue* format, COleVariant& value) {
+  if (station == RvAgTable::kNoValue) return 0;
+  // The station text works on its own copy of the format.
+  value = COleVariant(rvdbStationToString(station, alignment, false, const_cast<RvStValue*>(format)));
+  return 1;
+}
+
+int rvagTablePublishInteger(int32_t number, COleVariant& value) {
+  value = COleVariant(static_cast<LONG>(number));
+  return 1;
+}
+
+int rvagTablePublishText(const CString& text, COleVariant& value) {
+  value = COleVariant(text);
+  return 1;
+}
+
+CString rvagTableValueField(int kind, const ACHAR* name) { return rvstDefaultValueFormatString(kind, name); }
+
+void rvagTableAppendColumn(RvDbTableStyle& style, const RvAgTable::ColumnSpec& spec) {
+  auto* column = new RvRsTableStyleColumn();
+  column->setUpperHeaderText(spec.upperHeader != nullptr ? CString(spec.upperHeader) : CString());
+  column->setHeaderText(spec.header != nullptr ? CString(spec.header) : CString());
+  column->setContentValue(spec.content);
+  column->setIsShifted(spec.shifted);
+  style.append(column);
+}
