@@ -16,6 +16,7 @@
 #include "RvDbLabelStyle.h"
 #include "RvDbTableDataAlignmentAlongPoint.h"
 #include "RvDbTableDataAlignmentEntity.h"
+#include "RvDbTableDataAlignmentPI.h"
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "dbobjptr.h"
@@ -225,7 +226,9 @@ std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleEntity(
   return style;
 }
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStylePI(const CString& name) {
-  return rvagNamedTableStyle(name);
+  auto style = rvagNamedTableStyle(name);
+  RvDbTableDataAlignmentPI::makeDefaultTableStyle(style.get());
+  return style;
 }
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleSegment(const CString& name) {
   return rvagNamedTableStyle(name);

@@ -42,3 +42,87 @@ RvRsAlignmentPlan::PIInfo piRecordOf(int firstIndex, int lastIndex, RvSt::PIType
 }
 
 }  // namespace rvagpitest
+
+#include "RvDbTableData.h"
+#include "RvDbTableDataAlignmentPI.h"
+#include "RvDbTableStyle.h"
+#include "acutads.h"
+#include "dbobjptr.h"
+#include "dbtable.h"
+
+namespace rvagpitest {
+
+void PITableTest::SetUpTestSuite() {
+  rvagtest::registerClasses();
+  RvDbTableDataAlignmentPI::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+void PITableTest::SetUp() {
+  StyledAlignmentTest::SetUp();
+  rvagtest::buildStyleBranch(db, true);
+}
+
+AcDbObjectId PITableTest::addTableStyle(void (*make)(RvDbTableStyle*)) {
+  AcDbObjectId hostStyle;
+  EXPECT_EQ(rvdbStandardTableStyle(&db, hostStyle), Acad::eOk);
+  auto* style = new RvDbTableStyle();
+  make(style);
+  style->setAcadTableStyle(hostStyle);
+  AcDbObjectId id;
+  EXPECT_EQ(db.addAcDbObject(id, style), Acad::eOk);
+  style->close();
+  return id;
+}
+
+AcDbObjectId PITableTest::appendTable(RvDbTableData* table, const AcDbObjectId& style) {
+  table->setStyleId(style);
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  EXPECT_EQ(db.getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
+  blocks->close();
+  AcDbObjectId id;
+  EXPECT_EQ(model->appendAcDbEntity(id, table), Acad::eOk);
+  model->close();
+  table->close();
+  return id;
+}
+
+bool PITableTest::buildHostTables(const AcDbObjectId& table) {
+  AcDbObjectPointer<RvDbTableData> document(table, AcDb::kForWrite);
+  if (document.openStatus() != Acad::eOk) return false;
+  const bool rebuild = true;
+  return document->createAcadTable(rebuild);
+}
+
+std::vector<std::vector<std::u16string>> PITableTest::hostCells(const AcDbObjectId& table) {
+  AcDbObjectIdArray hosts;
+  {
+    AcDbObjectPointer<RvDbTableData> document(table, AcDb::kForRead);
+    if (document.openStatus() == Acad::eOk) hosts = document->acadTableIdArray();
+  }
+  std::vector<std::vector<std::u16string>> all;
+  for (const AcDbObjectId& host : hosts) {
+    const auto cells = hostTableCells(host);
+    all.insert(all.end(), cells.begin(), cells.end());
+  }
+  return all;
+}
+
+std::vector<std::vector<std::u16string>> hostTableCells(const AcDbObjectId& hostTable) {
+  AcDbObjectPointer<AcDbTable> table(hostTable, AcDb::kForRead);
+  std::vector<std::vector<std::u16string>> out;
+  if (table.openStatus() != Acad::eOk) return out;
+  for (int r = 0; r < int(table->numRows()); ++r) {
+    out.emplace_back();
+    for (int c = 0; c < int(table->numColumns()); ++c) {
+      ACHAR* text = table->textString(r, c);
+      out.back().push_back(text ? text : u"");
+      acutDelString(text);
+    }
+  }
+  return out;
+}
+
+}  // namespace rvagpitest

@@ -13,3 +13,34 @@ RvRsAlignmentPlan compoundRunPlan();
 RvRsAlignmentPlan::PIInfo piRecordOf(int firstIndex, int lastIndex, RvSt::PIType kind);
 
 }  // namespace rvagpitest
+
+#include <string>
+#include <vector>
+
+#include "../AlignmentTestSupport.h"
+
+class RvDbTableData;
+class RvDbTableStyle;
+
+namespace rvagpitest {
+
+// A drawing that works while the test runs, with the module's style branch and its settings, the PI
+// and plan elements table classes registered.
+class PITableTest : public rvagtest::StyledAlignmentTest {
+protected:
+  static void SetUpTestSuite();
+  void SetUp() override;
+  // A table style in the drawing filled by `make`, showing on the drawing's standard host table style.
+  AcDbObjectId addTableStyle(void (*make)(RvDbTableStyle*));
+  // Appends the table document to model space with the style; its id.
+  AcDbObjectId appendTable(RvDbTableData* table, const AcDbObjectId& style);
+  // Builds the host tables of the document; false when the build fails.
+  bool buildHostTables(const AcDbObjectId& table);
+  // The texts of every cell of the document's host tables, row by row.
+  std::vector<std::vector<std::u16string>> hostCells(const AcDbObjectId& table);
+};
+
+// The rows of every cell of one host table.
+std::vector<std::vector<std::u16string>> hostTableCells(const AcDbObjectId& hostTable);
+
+}  // namespace rvagpitest
