@@ -8,6 +8,7 @@
 #include "RvAgRegistration.h"
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentLabel.h"
 #include "RvDbAlignmentLabelSet.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvDbCorridorStylePolyline.h"
@@ -42,6 +43,7 @@ const RvAgModuleClass kAlignmentClasses[] = {
     {u"RvDbAlignmentStyle", &RvDbAlignmentStyle::rxInit},
     {u"RvDbAlignmentErrorStyle", &RvDbAlignmentErrorStyle::rxInit},
     {u"RvDbAlignmentLabelSet", &RvDbAlignmentLabelSet::rxInit},
+    {u"RvDbAlignmentLabel", &RvDbAlignmentLabel::rxInit},
     {u"RvDbSettingsAlignment", &RvDbSettingsAlignment::rxInit},
     {u"RvDbCorridorStyleSet", &RvDbCorridorStyleSet::rxInit},
     {u"RvDbCorridorStylePolyline", &RvDbCorridorStylePolyline::rxInit},
