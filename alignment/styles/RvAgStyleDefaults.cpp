@@ -17,6 +17,7 @@
 #include "RvDbTableDataAlignmentAlongPoint.h"
 #include "RvDbTableDataAlignmentEntity.h"
 #include "RvDbTableDataAlignmentPI.h"
+#include "RvDbTableDataAlignmentSegment.h"
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "dbobjptr.h"
@@ -231,7 +232,9 @@ std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStylePI(cons
   return style;
 }
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleSegment(const CString& name) {
-  return rvagNamedTableStyle(name);
+  auto style = rvagNamedTableStyle(name);
+  RvDbTableDataAlignmentSegment::makeDefaultTableStyle(style.get());
+  return style;
 }
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleAlongPoint(const CString& name) {
   auto style = rvagNamedTableStyle(name);

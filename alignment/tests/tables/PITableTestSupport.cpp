@@ -45,6 +45,7 @@ RvRsAlignmentPlan::PIInfo piRecordOf(int firstIndex, int lastIndex, RvSt::PIType
 
 #include "RvDbTableData.h"
 #include "RvDbTableDataAlignmentPI.h"
+#include "RvDbTableDataAlignmentSegment.h"
 #include "RvDbTableStyle.h"
 #include "acutads.h"
 #include "dbobjptr.h"
@@ -55,6 +56,7 @@ namespace rvagpitest {
 void PITableTest::SetUpTestSuite() {
   rvagtest::registerClasses();
   RvDbTableDataAlignmentPI::rxInit();
+  RvDbTableDataAlignmentSegment::rxInit();
   acrxBuildClassHierarchy();
 }
 

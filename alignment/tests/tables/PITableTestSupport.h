@@ -25,7 +25,7 @@ class RvDbTableStyle;
 namespace rvagpitest {
 
 // A drawing that works while the test runs, with the module's style branch and its settings, the PI
-// and plan elements table classes registered.
+// and plan elements table classes registered (both tables' tests use it).
 class PITableTest : public rvagtest::StyledAlignmentTest {
 protected:
   static void SetUpTestSuite();
