@@ -2,12 +2,11 @@
 #include "RvDbTableDataAlignmentPI.h"
 
 #include "RvAgFiling.h"
-#include "RvAgStyleManager.h"
+#include "RvAgTableSettings.h"
 #include "RvDbAlignment.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvDbTableStyle.h"
 #include "afxdisp.h"
-#include "dbapserv.h"
 #include "dbfiler.h"
 
 namespace rvagpitable {
@@ -79,11 +78,8 @@ constexpr PINumberValue kPINumberValues[] = {
 // captions when the drawing has none.
 RvAgPITableCaptions piTableCaptions() {
   RvAgPITableCaptions captions;
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (db == nullptr) return captions;
-  const AcDbObjectId id = RvAgStyleManager().settings(db);
-  RvDbSettingsAlignment* settings = nullptr;
-  if (id.isNull() || acdbOpenObject(settings, id, AcDb::kForRead) != Acad::eOk) return captions;
+  RvDbSettingsAlignment* settings = rvagTableOpenSettings();
+  if (settings == nullptr) return captions;
   captions.start = settings->alignmentTablePointTypeCaption(RvAg::kPointStart);
   captions.pi = settings->alignmentTablePointTypeCaption(RvAg::kPointPI);
   captions.end = settings->alignmentTablePointTypeCaption(RvAg::kPointEnd);

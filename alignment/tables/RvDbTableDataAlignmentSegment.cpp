@@ -2,14 +2,13 @@
 #include "RvDbTableDataAlignmentSegment.h"
 
 #include "RvAgFiling.h"
-#include "RvAgStyleManager.h"
+#include "RvAgTableSettings.h"
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentLabel.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvDbTableStyle.h"
 #include "RvRsTableStyleColumn.h"
 #include "afxdisp.h"
-#include "dbapserv.h"
 #include "dbfiler.h"
 #include "plan/RvRsPlanEntityCurve.h"
 #include "plan/RvRsPlanEntitySpiral.h"
@@ -45,11 +44,8 @@ struct SegmentCaptions {
 };
 SegmentCaptions segmentCaptions() {
   SegmentCaptions captions;
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (db == nullptr) return captions;
-  const AcDbObjectId id = RvAgStyleManager().settings(db);
-  RvDbSettingsAlignment* settings = nullptr;
-  if (id.isNull() || acdbOpenObject(settings, id, AcDb::kForRead) != Acad::eOk) return captions;
+  RvDbSettingsAlignment* settings = rvagTableOpenSettings();
+  if (settings == nullptr) return captions;
   for (int type = 0; type < 3; ++type) captions.byType[type] = settings->alignmentTableEntityTypeCaption(type);
   settings->close();
   return captions;

@@ -305,22 +305,19 @@ TEST_F(PITableRows, AHostTableIsBuiltSavedReopenedAndRebuiltUnchanged) {
   ASSERT_TRUE(buildHostTables(id));
   const auto cells = hostCells(id);
   ASSERT_FALSE(cells.empty());
-  bool sawPI = false;
-  for (const auto& row : cells)
-    for (const auto& cell : row) sawPI = sawPI || cell == u"ВУ1";
+  bool sawPI = false, sawEndHeader = false;
+  for (const auto& row : cells) {
+    for (const auto& cell : row) {
+      sawPI = sawPI || cell == u"ВУ1";
+      sawEndHeader = sawEndHeader || cell == u"\u004b\u041a";
+    }
+  }
   EXPECT_TRUE(sawPI);
+  EXPECT_TRUE(sawEndHeader);
   RvGiDisplayList list;
   ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
   EXPECT_NE(rvgiToSvg(list).find(">ВУ1<"), std::string::npos);
   EXPECT_TRUE(rvgiWriteSvg(list, u"alignment-pi-table.svg"));
 
-  AcDbDatabase back(false, true);
-  const AcDbObjectId reopened = rvagtest::saveAndReopen(db, back, id);
-  ASSERT_FALSE(reopened.isNull());
-  AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
-  acdbHostApplicationServices()->setWorkingDatabase(&back);
-  EXPECT_EQ(hostCells(reopened), cells);
-  EXPECT_TRUE(buildHostTables(reopened));
-  EXPECT_EQ(hostCells(reopened), cells);
-  acdbHostApplicationServices()->setWorkingDatabase(previous);
+  expectReopenedAndRebuiltUnchanged(id);
 }

@@ -48,6 +48,7 @@ RvRsAlignmentPlan::PIInfo piRecordOf(int firstIndex, int lastIndex, RvSt::PIType
 #include "RvDbTableDataAlignmentSegment.h"
 #include "RvDbTableStyle.h"
 #include "acutads.h"
+#include "dbapserv.h"
 #include "dbobjptr.h"
 #include "dbtable.h"
 
@@ -110,6 +111,19 @@ std::vector<std::vector<std::u16string>> PITableTest::hostCells(const AcDbObject
     all.insert(all.end(), cells.begin(), cells.end());
   }
   return all;
+}
+
+void PITableTest::expectReopenedAndRebuiltUnchanged(const AcDbObjectId& table) {
+  const auto cells = hostCells(table);
+  AcDbDatabase back(false, true);
+  const AcDbObjectId reopened = rvagtest::saveAndReopen(db, back, table);
+  ASSERT_FALSE(reopened.isNull());
+  AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&back);
+  EXPECT_EQ(hostCells(reopened), cells);
+  EXPECT_TRUE(buildHostTables(reopened));
+  EXPECT_EQ(hostCells(reopened), cells);
+  acdbHostApplicationServices()->setWorkingDatabase(previous);
 }
 
 std::vector<std::vector<std::u16string>> hostTableCells(const AcDbObjectId& hostTable) {

@@ -38,6 +38,9 @@ protected:
   bool buildHostTables(const AcDbObjectId& table);
   // The texts of every cell of the document's host tables, row by row.
   std::vector<std::vector<std::u16string>> hostCells(const AcDbObjectId& table);
+  // Saves the drawing, reopens it as the working drawing and expects the document's host tables
+  // unchanged, before and after they are built again there.
+  void expectReopenedAndRebuiltUnchanged(const AcDbObjectId& table);
 };
 
 // The rows of every cell of one host table.

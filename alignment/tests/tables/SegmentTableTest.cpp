@@ -183,20 +183,11 @@ TEST_F(SegmentTable, FilingKeepsTheAlignmentAndTheKinds) {
 TEST_F(SegmentTable, AHostTableIsBuiltSavedReopenedAndRebuiltUnchanged) {
   const AcDbObjectId id = addSegmentTable(rvagtest::spiralCornerPlan());
   ASSERT_TRUE(buildHostTables(id));
-  const SegmentCells cells = hostCells(id);
   ASSERT_EQ(dataRows(id).size(), 5u);
   RvGiDisplayList list;
   ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
   EXPECT_NE(rvgiToSvg(list).find(">Круговая кривая<"), std::string::npos);
   EXPECT_TRUE(rvgiWriteSvg(list, u"alignment-plan-elements-table.svg"));
 
-  AcDbDatabase back(false, true);
-  const AcDbObjectId reopened = rvagtest::saveAndReopen(db, back, id);
-  ASSERT_FALSE(reopened.isNull());
-  AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
-  acdbHostApplicationServices()->setWorkingDatabase(&back);
-  EXPECT_EQ(hostCells(reopened), cells);
-  EXPECT_TRUE(buildHostTables(reopened));
-  EXPECT_EQ(hostCells(reopened), cells);
-  acdbHostApplicationServices()->setWorkingDatabase(previous);
+  expectReopenedAndRebuiltUnchanged(id);
 }
