@@ -16,27 +16,30 @@ bool rvagBreakIsType(const RvRsAlignmentPlan& plan, int index, RvSt::PlanEntityT
   return element != nullptr && element->type() == type;
 }
 
-// Entries of a run when every arc takes its spirals and a spiral touching no arc stands alone.
-void rvagSelectPerArc(const RvRsAlignmentPlan& plan, int first, int last, std::vector<RvAgPIBreakEntry>& entries) {
-  bool afterSpiralOrStart = true;
-  for (int index = first; index <= last; ++index) {
-    if (rvagBreakIsType(plan, index, RvSt::kPlanEntityCurve)) {
-      entries.push_back({index, true});
-      afterSpiralOrStart = false;
-      continue;
-    }
-    if (!rvagBreakIsType(plan, index, RvSt::kPlanEntitySpiral)) continue;
-    if (!afterSpiralOrStart) {
-      afterSpiralOrStart = true;  // the spiral leaves the arc before it
-      continue;
-    }
-    const bool leadsIntoArc = index < last && rvagBreakIsType(plan, index + 1, RvSt::kPlanEntityCurve);
-    if (!leadsIntoArc) entries.push_back({index, false});
+// A spiral when every arc takes its spirals and a spiral touching no arc stands alone: whether it is
+// an entry; `afterSpiralOrStart` is false right after an arc.
+bool rvagSpiralEntryPerArc(const RvRsAlignmentPlan& plan, int index, int last, bool& afterSpiralOrStart) {
+  if (!afterSpiralOrStart) {
+    afterSpiralOrStart = true;  // the spiral leaves the arc before it
+    return false;
   }
+  const bool leadsIntoArc = index < last && rvagBreakIsType(plan, index + 1, RvSt::kPlanEntityCurve);
+  return !leadsIntoArc;
 }
 
-// Entries of a run when every arc and every inner spiral is a sub-curve of its own.
-void rvagSelectEach(const RvRsAlignmentPlan& plan, int first, int last, std::vector<RvAgPIBreakEntry>& entries) {
+// A spiral when every arc and every inner spiral is a sub-curve of its own.
+bool rvagSpiralEntryEach(const RvRsAlignmentPlan& plan, int index, int first, int last, bool& afterSpiralOrStart) {
+  if (index > first && index < last) {
+    afterSpiralOrStart = true;
+    return true;
+  }
+  if (!afterSpiralOrStart) return false;
+  if (index == last) return true;
+  return !rvagBreakIsType(plan, index + 1, RvSt::kPlanEntityCurve);
+}
+
+void rvagSelectEntries(const RvRsAlignmentPlan& plan, int first, int last, int breakType,
+                       std::vector<RvAgPIBreakEntry>& entries) {
   bool afterSpiralOrStart = true;
   for (int index = first; index <= last; ++index) {
     if (rvagBreakIsType(plan, index, RvSt::kPlanEntityCurve)) {
@@ -45,17 +48,10 @@ void rvagSelectEach(const RvRsAlignmentPlan& plan, int first, int last, std::vec
       continue;
     }
     if (!rvagBreakIsType(plan, index, RvSt::kPlanEntitySpiral)) continue;
-    if (index > first && index < last) {
-      entries.push_back({index, false});
-      afterSpiralOrStart = true;
-      continue;
-    }
-    if (!afterSpiralOrStart) continue;
-    if (index == last) {
-      entries.push_back({index, false});
-    } else if (!(index < last && rvagBreakIsType(plan, index + 1, RvSt::kPlanEntityCurve))) {
-      entries.push_back({index, false});
-    }
+    const bool entry = breakType == RvAg::kBreakMultiCurvePerArc
+                           ? rvagSpiralEntryPerArc(plan, index, last, afterSpiralOrStart)
+                           : rvagSpiralEntryEach(plan, index, first, last, afterSpiralOrStart);
+    if (entry) entries.push_back({index, false});
   }
 }
 
@@ -121,10 +117,7 @@ RvAgPIBreaking rvagBreakPIRecord(const RvRsAlignmentPlan& plan, const PIRecord& 
   if (breakType == RvAg::kBreakMultiCurveNone || record.piType != RvSt::kPIOtherGroup) return result;
   const int first = std::max(0, int(record.firstIndex));
   const int last = std::min(plan.count() - 1, int(record.lastIndex));
-  if (breakType == RvAg::kBreakMultiCurvePerArc)
-    rvagSelectPerArc(plan, first, last, result.entries);
-  else
-    rvagSelectEach(plan, first, last, result.entries);
+  rvagSelectEntries(plan, first, last, breakType, result.entries);
   for (int j = 0; j < result.count(); ++j) rvagEntryPoints(plan, record, breakType, result, j);
   return result;
 }
