@@ -152,6 +152,15 @@ private:
 
   void fillCurve(const PIRowSource& source, int j, RvAgPITableItem& row) const {
     const PIRecord& record = *source.record;
+    fillRadius(source, j, row);
+    if (record.piType != RvSt::kPITangents) {
+      if (source.broken()) {
+        fillSubCurveStations(source, j, row);
+      } else {
+        fillWholeStations(record, row);
+      }
+    }
+    // The values built on the PI point stay missing when the sub-curve's tangents do not meet.
     const AcGePoint2d s = source.start(j), p = source.pi(j), e = source.end(j);
     if (!piRowHasPoint(p) || !piRowHasPoint(s) || !piRowHasPoint(e)) return;
     const AcGeVector2d in = p - s, out = e - p;
@@ -160,7 +169,6 @@ private:
       (record.leftTurn ? row.turnLeft : row.turnRight) = angle;
       row.curveAngle = record.leftTurn ? -angle : angle;
     }
-    fillRadius(source, j, row);
     if (record.piType == RvSt::kPITangents) return;
     row.entryTangent = s.distanceTo(p);
     row.exitTangent = e.distanceTo(p);
@@ -168,11 +176,6 @@ private:
     const double along = source.broken() ? piRowPlanStation(mPlan, e) - piRowPlanStation(mPlan, s)
                                          : piRowRecordLength(mPlan, record, mMode);
     if (along != 0) row.tangentCurveDifference = row.entryTangent + row.exitTangent - along;
-    if (source.broken()) {
-      fillSubCurveStations(source, j, row);
-    } else {
-      fillWholeStations(record, row);
-    }
   }
 
   void fillRadius(const PIRowSource& source, int j, RvAgPITableItem& row) const {

@@ -13,6 +13,8 @@
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "girecord.h"
+#include "plan/RvRsPlanEntityCurve.h"
+#include "plan/RvRsPlanEntityTangent.h"
 #include "gisvg.h"
 
 namespace {
@@ -320,4 +322,32 @@ TEST_F(PITableRows, AHostTableIsBuiltSavedReopenedAndRebuiltUnchanged) {
   EXPECT_TRUE(rvgiWriteSvg(list, u"alignment-pi-table.svg"));
 
   expectReopenedAndRebuiltUnchanged(id);
+}
+
+TEST_F(PITableRows, ASubCurveThatDoesNotTurnLeavesItsPointValuesMissing) {
+  // A U-turn: the plan halves the half circle into two multi-curve PIs at (50, -50) and (50, 50);
+  // broken per arc, each sub-curve is the whole half circle, whose end tangents never meet.
+  RvRsAlignmentPlan plan;
+  plan.append(new RvRsPlanEntityTangent(-50, -50, 0, -50));
+  plan.append(new RvRsPlanEntityCurve(AcGePoint2d(0, -50), AcGePoint2d(0, 0), AcGePoint2d(0, 50), 0));
+  plan.append(new RvRsPlanEntityTangent(0, 50, -50, 50));
+  const Rows whole = rowsOf(addPITable(plan));
+  ASSERT_EQ(whole.size(), 4u);
+  EXPECT_NEAR(whole[1].east, 50, kPITol);
+  EXPECT_NEAR(whole[1].north, -50, kPITol);
+  EXPECT_NEAR(whole[0].distanceToNext, 100, kPITol);
+
+  const Rows broken = rowsOf(addPITable(plan, RvAg::kBreakMultiCurvePerArc));
+  ASSERT_EQ(broken.size(), 4u);
+  for (int r : {1, 2}) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(broken[r].piType, r == 1 ? CString(u"ВУ1") : CString(u"ВУ2"));
+    for (double value : {broken[r].station, broken[r].east, broken[r].north, broken[r].distanceToNext,
+                         broken[r].curveAngle, broken[r].entryTangent, broken[r].externalDistance,
+                         broken[r].insertDirection})
+      expectMissing(value, "built on a PI point that does not exist");
+    EXPECT_NEAR(broken[r].radius, 50, kPITol);
+  }
+  expectMissing(broken[0].distanceToNext, "the next PI point does not exist");
+  EXPECT_NEAR(broken[3].east, -50, kPITol);
 }
