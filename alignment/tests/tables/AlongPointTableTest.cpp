@@ -3,11 +3,17 @@
 #include <cmath>
 
 #include "AlongTableTestSupport.h"
+#include "RvDbDataPropertySet.h"
 #include "RvDbEntityDecorator.h"
+#include "RvDbTreeNode.h"
+#include "RvRsDataPropertyKinds.h"
+#include "RvStObjectDataManager.h"
+#include "rvstTree.h"
 #include "RvDbTableStyle.h"
 #include "RvRsTableStyleColumn.h"
 #include "afxdisp.h"
 #include "dbents.h"
+#include "rvdamage.h"
 
 namespace {
 using namespace rvagalongtest;
@@ -114,6 +120,57 @@ TEST_F(AlongPointTable, RowValuesAndTheObjectOfEachRow) {
   EXPECT_EQ(Along::layout_FeatureGetValue(u"Нет такого", value, nullptr), 1);
   RowProbe::setCurrent(3);
   EXPECT_EQ(Along::layout_FeatureGetValue(u"Номер строки", value, nullptr), 0);
+  table.finishCreateTable(nullptr);
+}
+
+// Each point carries the object data set "Отметки" with its own "Высота"; the "OD:" field of a row
+// reads the height of that row's point.
+TEST_F(AlongPointTable, ObjectDataOfEachRowComeFromItsOwnObject) {
+  AcDbObjectId general;
+  {
+    RvDbTreeNode* styles = nullptr;
+    ASSERT_EQ(acdbOpenObject(styles, rvstGetStylesRoot(&db), AcDb::kForWrite), Acad::eOk);
+    general = styles->create(u"General");
+    styles->close();
+  }
+  AcDbObjectId odRoot;
+  {
+    RvDbTreeNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, general, AcDb::kForWrite), Acad::eOk);
+    odRoot = node->create(u"General_Object_Data");
+    node->close();
+  }
+  auto* set = new RvDbDataPropertySet(false);
+  AcDbObjectId setId;
+  ASSERT_EQ(db.addAcDbObject(setId, set), Acad::eOk);
+  set->setName(u"Отметки");
+  RvDbDataPropertySet::createProperty(RvSt::kDataPropertyDouble, u"Высота", set);
+  ASSERT_TRUE(set->createStorage());
+  set->close();
+  {
+    RvDbTreeNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, odRoot, AcDb::kForWrite), Acad::eOk);
+    node->setAt(u"Отметки", setId, false);
+    node->close();
+  }
+  RvStObjectDataManager* manager = RvStObjectDataManager::instance();
+  for (size_t i = 0; i < points.size(); ++i) {
+    ASSERT_TRUE(manager->objectAppendPropertySet(points[i], setId));
+    ASSERT_TRUE(manager->setValue(points[i], setId, u"Высота", COleVariant(100.0 + static_cast<double>(i)), false));
+  }
+  Along table = makeTable();
+  ASSERT_TRUE(table.startCreateTable(nullptr));
+  RvStFeatureData data;
+  Along::connectToTableStyleData(data);
+  // Rows: the points 0 (station 30), 3 (station 50) and 1 (station 60).
+  const double heights[] = {100.0, 103.0, 101.0};
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    RowProbe::setCurrent(row);
+    COleVariant value;
+    ASSERT_EQ(data.getValue(u"OD:Отметки:Высота", value, nullptr), 1);
+    EXPECT_DOUBLE_EQ(numberOf(value), heights[row]);
+  }
   table.finishCreateTable(nullptr);
 }
 
@@ -256,6 +313,7 @@ TEST_F(AlongPointTable, FilingKeepsEveryMember) {
   EXPECT_EQ(back.baseCurveObjectId(), alignment);
   EXPECT_EQ(back.name(), CString(u"Ведомость столбов"));
   EXPECT_EQ(rvagtest::recordBytes(back, &db), bytes);
+  rvdamage::writeSeed("alignment_table_records", "along_point", std::string(1, char(0)) + bytes);
 }
 
 TEST_F(AlongPointTable, FilingVersionsAndDamage) {

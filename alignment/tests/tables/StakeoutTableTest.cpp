@@ -9,6 +9,7 @@
 #include "RvRsTableStyleColumn.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
+#include "rvdamage.h"
 
 namespace {
 using namespace rvagalongtest;
@@ -278,6 +279,7 @@ TEST_F(StakeoutTable, FilingKeepsEveryMember) {
   EXPECT_TRUE(back.usePointOnCurve());
   EXPECT_DOUBLE_EQ(back.pointOnCurveStep(), 20.0);
   EXPECT_EQ(rvagtest::recordBytes(back, &db), bytes);
+  rvdamage::writeSeed("alignment_table_records", "stakeout", std::string(1, char(1)) + bytes);
   for (size_t n = 0; n < bytes.size(); ++n) {
     Stakeout cut;
     EXPECT_NE(rvagtest::readRecord(cut, bytes.substr(0, n), &db), Acad::eOk) << n;
