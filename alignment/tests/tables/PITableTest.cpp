@@ -12,6 +12,7 @@
 #include "RvRsTableStyleColumn.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
+#include "dbsymtb.h"
 #include "girecord.h"
 #include "plan/RvRsPlanEntityCurve.h"
 #include "plan/RvRsPlanEntityTangent.h"
@@ -350,4 +351,37 @@ TEST_F(PITableRows, ASubCurveThatDoesNotTurnLeavesItsPointValuesMissing) {
   }
   expectMissing(broken[0].distanceToNext, "the next PI point does not exist");
   EXPECT_NEAR(broken[3].east, -50, kPITol);
+}
+
+TEST_F(PITableRows, RowsUseTheirOwnStylesCoordinateReference) {
+  // "ОсьВУ": origin (10, 20), its X axis along world +Y, its Y axis along world -X; world (x, y) is
+  // (y - 20, 10 - x) there.
+  AcDbUCSTable* ucs = nullptr;
+  ASSERT_EQ(db.getUCSTable(ucs, AcDb::kForWrite), Acad::eOk);
+  auto* record = new AcDbUCSTableRecord();
+  record->setName(u"ОсьВУ");
+  record->setOrigin(AcGePoint3d(10, 20, 0));
+  record->setXAxis(AcGeVector3d(0, 1, 0));
+  record->setYAxis(AcGeVector3d(-1, 0, 0));
+  ASSERT_EQ(ucs->add(record), Acad::eOk);
+  record->close();
+  ucs->close();
+  const AcDbObjectId id = addPITable(rvagtest::cornerPlanR50());
+  {
+    AcDbObjectPointer<RvDbTableStyle> style(styleOfTables, AcDb::kForWrite);
+    style->setCoordinateReference(RvSt::kCoordNamedUCS);
+    style->setCoordinateUCSName(u"ОсьВУ");
+  }
+  // A previous build left the world in force.
+  RvStFeatureData::coordinateReferenceInit(RvSt::kCoordWorld, CString());
+  const Rows rows = rowsOf(id);
+  RvStFeatureData::coordinateReferenceClear();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_NEAR(rows[1].east, 0 - 20, kPITol);
+  EXPECT_NEAR(rows[1].north, 10 - 100, kPITol);
+  EXPECT_NEAR(rows[2].east, 86.60254 - 20, kPITol);
+  EXPECT_NEAR(rows[2].north, 10 - 150, kPITol);
+  // Lengths and angles are measured in the drawing.
+  EXPECT_NEAR(rows[1].station, 100, kPITol);
+  EXPECT_NEAR(rows[1].distanceToNext, 100, kPITol);
 }
