@@ -55,6 +55,12 @@ void rvagSelectEntries(const RvRsAlignmentPlan& plan, int first, int last, int b
   }
 }
 
+// The spiral at the index; null for another kind or an index outside the chain.
+const RvRsPlanEntitySpiral* rvagBreakSpiralAt(const RvRsAlignmentPlan& plan, int index) {
+  const RvRsPlanEntity* element = plan.at(index);
+  return element != nullptr ? element->asSpiral() : nullptr;
+}
+
 // The middle of a spiral and the direction of its tangent there.
 void rvagSpiralMiddle(const RvRsPlanEntitySpiral& spiral, AcGePoint2d& point, double& direction) {
   RvGeSpiral curve = spiral.spiral();
@@ -85,7 +91,7 @@ void rvagEntryPoints(const RvRsAlignmentPlan& plan, const PIRecord& record, int 
   double a1 = element->startDirection(0), a2 = element->endDirection(0);
   if (entry.isArc && (breakType == RvAg::kBreakMultiCurvePerArc || j == 0) &&
       entry.elementIndex > record.firstIndex) {
-    if (const RvRsPlanEntitySpiral* spiral = plan.at(entry.elementIndex - 1)->asSpiral()) {
+    if (const RvRsPlanEntitySpiral* spiral = rvagBreakSpiralAt(plan, entry.elementIndex - 1)) {
       rvagSpiralMiddle(*spiral, p1, a1);
       const bool whole = j > 0 ? !result.entries[j - 1].isArc : !rvagEndSpiralsHalved(plan, breakType);
       if (whole) {
@@ -96,7 +102,7 @@ void rvagEntryPoints(const RvRsAlignmentPlan& plan, const PIRecord& record, int 
   }
   if (entry.isArc && (breakType == RvAg::kBreakMultiCurvePerArc || j == n - 1) &&
       entry.elementIndex < record.lastIndex) {
-    if (const RvRsPlanEntitySpiral* spiral = plan.at(entry.elementIndex + 1)->asSpiral()) {
+    if (const RvRsPlanEntitySpiral* spiral = rvagBreakSpiralAt(plan, entry.elementIndex + 1)) {
       rvagSpiralMiddle(*spiral, p2, a2);
       const bool whole = j < n - 1 ? !result.entries[j + 1].isArc : !rvagEndSpiralsHalved(plan, breakType);
       if (whole) {

@@ -144,4 +144,6 @@ TEST(PIBreaking, ASubCurveThatDoesNotTurnGetsNoPIPoint) {
   ASSERT_EQ(result.count(), 1);
   EXPECT_TRUE(RvRsPlanEntity::isNoValue(result.piPoints[0]));
   expectSamePoint(result.startPoints[0], AcGePoint2d(0, -50));
+  // A record reaching before the chain's start looks for no spiral there.
+  EXPECT_EQ(rvagBreakPIRecord(plan, rvagpitest::piRecordOf(-1, 1, RvSt::kPIOtherGroup), 1).count(), 1);
 }
