@@ -16,6 +16,8 @@
 #include "RvDbLabelStyle.h"
 #include "RvDbTableDataAlignmentAlongPoint.h"
 #include "RvDbTableDataAlignmentEntity.h"
+#include "RvDbTableDataAlignmentPI.h"
+#include "RvDbTableDataAlignmentSegment.h"
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "dbobjptr.h"
@@ -225,10 +227,14 @@ std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleEntity(
   return style;
 }
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStylePI(const CString& name) {
-  return rvagNamedTableStyle(name);
+  auto style = rvagNamedTableStyle(name);
+  RvDbTableDataAlignmentPI::makeDefaultTableStyle(style.get());
+  return style;
 }
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleSegment(const CString& name) {
-  return rvagNamedTableStyle(name);
+  auto style = rvagNamedTableStyle(name);
+  RvDbTableDataAlignmentSegment::makeDefaultTableStyle(style.get());
+  return style;
 }
 std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyleAlongPoint(const CString& name) {
   auto style = rvagNamedTableStyle(name);
