@@ -17,6 +17,10 @@
 #include "RvDbCorridorStyleSet.h"
 #include "RvDbCorridorStyleSurface.h"
 #include "RvDbSettingsAlignment.h"
+#include "RvDbTableDataAlignmentAlongPoint.h"
+#include "RvDbTableDataAlignmentEntity.h"
+#include "RvDbTableDataAlignmentPI.h"
+#include "RvDbTableDataAlignmentSegment.h"
 #include "acdocman.h"
 #include "afxdllx.h"
 #include "rvdllentry.h"
@@ -37,19 +41,22 @@ struct RvAgModuleClass {
   void (*init)();
 };
 
-// The module's run-time classes in registration order; removal runs in the reverse order. The
-// module's other classes take their places here as they come: the label and the four table data sources.
+// The module's run-time classes in registration order; removal runs in the reverse order.
 const RvAgModuleClass kAlignmentClasses[] = {
     {u"RvDbAlignment", &RvDbAlignment::rxInit},
     {u"RvDbAlignmentStyle", &RvDbAlignmentStyle::rxInit},
     {u"RvDbAlignmentErrorStyle", &RvDbAlignmentErrorStyle::rxInit},
     {u"RvDbAlignmentLabelSet", &RvDbAlignmentLabelSet::rxInit},
-    {u"RvDbAlignmentLabel", &RvDbAlignmentLabel::rxInit},
     {u"RvDbSettingsAlignment", &RvDbSettingsAlignment::rxInit},
     {u"RvDbCorridor", &RvDbCorridor::rxInit},
     {u"RvDbCorridorStyleSet", &RvDbCorridorStyleSet::rxInit},
     {u"RvDbCorridorStylePolyline", &RvDbCorridorStylePolyline::rxInit},
     {u"RvDbCorridorStyleSurface", &RvDbCorridorStyleSurface::rxInit},
+    {u"RvDbAlignmentLabel", &RvDbAlignmentLabel::rxInit},
+    {u"RvDbTableDataAlignmentEntity", &RvDbTableDataAlignmentEntity::rxInit},
+    {u"RvDbTableDataAlignmentPI", &RvDbTableDataAlignmentPI::rxInit},
+    {u"RvDbTableDataAlignmentSegment", &RvDbTableDataAlignmentSegment::rxInit},
+    {u"RvDbTableDataAlignmentAlongPoint", &RvDbTableDataAlignmentAlongPoint::rxInit},
 };
 
 AFX_EXTENSION_MODULE gAlignmentExtension{};
