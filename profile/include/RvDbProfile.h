@@ -219,6 +219,38 @@ public:
   void profileOffsetRemove(int index);
   void profileOffsetRemove(const AcDbObjectId& id);
   void profileOffsetRemoveAll();
+  // Plain options: getters need the profile open for read, setters open for write; nothing is
+  // recomputed.
+#define RVPF_PROFILE_OPTION(TYPE, NAME, SETTER) \
+  TYPE NAME() const;                            \
+  void SETTER(const TYPE& value);
+#include "RvDbProfileOptionValues.inc"
+#undef RVPF_PROFILE_OPTION
+  void setOffsetStartStation(double station);
+  void setOffsetEndStation(double station);
+  void setStartPVIDescription(const CString& text);
+  void setEndPVIDescription(const CString& text);
+  void setMidPVIDescription(const CString& text);
+  void setSkipUserPVIDescription(bool skip);
+  bool isAddPointsFixingTable() const;
+  Adesk::Int32 tableFixingNumber() const;
+  void setIsAddPointsFixingTable(bool add, Adesk::Int32 number);
+  double rangeStartStation() const;
+  double rangeEndStation() const;
+  void setRangeStation(double startStation, double endStation);
+  // The low byte of the mode is stored.
+  Adesk::Int32 outBorderMode() const;
+  void setOutBorderMode(Adesk::Int32 mode);
+  bool isAddPointsByStep() const;
+  double pointsStep() const;
+  void setIsAddPointsByStep(bool add, double step);
+  bool isAddPointsVGP() const;
+  Adesk::Int32 profileVGPNumber() const;
+  void setIsAddPointsVGP(bool add, Adesk::Int32 number);
+  // The low byte of the precision is stored.
+  bool isRoundElevation() const;
+  Adesk::Int32 roundPrecitionElevation() const;
+  void setIsRoundElevation(bool round, Adesk::Int32 precision);
   // No checks: the caller keeps to valid indices, the order and non-overlap.
   RvPf::ProfileOffsetPart offsetPartGetAt(int index) const;
   void offsetPartSetAt(int index, const RvPf::ProfileOffsetPart& part);

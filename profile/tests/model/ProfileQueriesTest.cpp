@@ -337,3 +337,53 @@ TEST_F(ProfileQueriesTest, IdListsRemoveTheFirstEqualIdOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProfileOptionAccessors, SettersStoreTheFieldsGettersAndTheOptionsShow) {
+  RvDbProfile p;
+  p.setShowTooltip(false);
+  p.setSurfaceName(u"Поверхность 1");
+  p.setSuperimposedStationStep(7.5);
+  p.setWorkStationDataName(u"Опоры");
+  p.setClearOffsetValue(0.75);
+  p.setIsAddPointsFixingTable(true, 4);
+  p.setRangeStation(10, 90);
+  p.setIsAddPointsByStep(true, 2.5);
+  p.setIsAddPointsVGP(true, 6);
+  p.setStartPVIDescription(u"Начало");
+  p.setOffsetEndStation(120);
+  const RvDbProfile::Options& o = p.options();
+  EXPECT_FALSE(o.showTooltip);
+  EXPECT_EQ(p.surfaceName(), CString(u"Поверхность 1"));
+  EXPECT_EQ(o.surfaceName, CString(u"Поверхность 1"));
+  EXPECT_EQ(o.superimposedStationStep, 7.5);
+  EXPECT_EQ(o.workStationDataName, CString(u"Опоры"));
+  EXPECT_EQ(p.clearOffsetValue(), 0.75);
+  EXPECT_TRUE(o.isAddPointsFixingTable);
+  EXPECT_EQ(o.tableFixingNumber, 4);
+  EXPECT_EQ(o.rangeStartStation, 10);
+  EXPECT_EQ(o.rangeEndStation, 90);
+  EXPECT_EQ(o.pointsStep, 2.5);
+  EXPECT_EQ(p.profileVGPNumber(), 6);
+  EXPECT_EQ(p.startPVIDescription(), CString(u"Начало"));
+  EXPECT_EQ(p.offsetEndStation(), 120);
+}
+
+TEST(ProfileOptionAccessors, ModeAndPrecisionKeepTheirLowByte) {
+  struct Case {
+    Adesk::Int32 given;
+    Adesk::Int32 stored;
+  };
+  const Case cases[] = {{0, 0}, {3, 3}, {255, 255}, {256, 0}, {0x1234, 0x34}, {-1, 255}};
+  for (const Case& c : cases) {
+    RvDbProfile p;
+    p.setOutBorderMode(c.given);
+    p.setIsRoundElevation(true, c.given);
+    EXPECT_EQ(p.outBorderMode(), c.stored) << c.given;
+    EXPECT_EQ(p.roundPrecitionElevation(), c.stored) << c.given;
+    EXPECT_TRUE(p.isRoundElevation());
+  }
+}
+
+}  // namespace
