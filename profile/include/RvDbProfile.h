@@ -6,6 +6,7 @@
 // its view list, each with an override record of its own. Beside the PVIs it keeps the options the
 // command modules use when they create or re-create a profile; they are stored, copied and filed here.
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "RvDbStyleEntity.h"
@@ -14,6 +15,10 @@
 #include "acarray.h"
 #include "dbidar.h"
 #include "gepnt2d.h"
+#include "RvGeParabola.h"
+#include "gearc2d.h"
+#include "gedblar.h"
+#include "gelnsg2d.h"
 #include "gept2dar.h"
 
 class RvDbAlignment;
@@ -159,6 +164,99 @@ public:
   void getProfileDbEntities(AcArray<RvDbProfileEntity*>& entities, const AcDbObjectId& viewId, double fromStation,
                             double toStation) const;
 
+  // ---- geometric queries and accessors ----
+  // Grade at the station of the first PVI piece that covers it; -1e20 when none does. The integer is
+  // not used.
+  double gradeAt(double station, Adesk::Int32 unused = 0) const;
+  // Elevation, grade and (on curves) radius at the station; the radius is -1e20 on tangents. False
+  // when no PVI piece covers the station.
+  bool getProfileDataAtStation(double station, double& elevation, double& grade, double* radius = nullptr) const;
+  // First PVI station <= station <= last PVI station; false without PVIs.
+  bool isStationValid(double station) const;
+  bool isCurveExist() const;
+  // Developed length along the profile line (curves along their arc or parabola).
+  double length() const;
+  // The area between the profile line and the reference elevation between the two stations (in any
+  // order); -1e20 for equal stations.
+  double areaAt(double stationA, double stationB, double reference) const;
+  // Append to the output, which is not emptied first.
+  void getPVIPoints(AcGePoint2dArray& points) const;
+  void getVGPoints(AcGePoint2dArray& points) const;
+  void getVGPStation(AcGeDoubleArray& stations, double minimumGap, bool includeHidden) const;
+  void getPVIStation(AcGeDoubleArray& stations, double minimumGap, bool includeHidden) const;
+  void getExtremumPoints(AcGePoint2dArray& points) const;
+  void getExtremumHighPoints(AcGePoint2dArray& points) const;
+  void getExtremumLowPoints(AcGePoint2dArray& points) const;
+  // Geometric pieces between the stations, as values, with their kinds: 0 line, 1 circular arc,
+  // 2 parabola (an asymmetric curve gives its two halves). Both outputs are emptied first.
+  using GePiece = std::variant<AcGeLineSeg2d, AcGeCircArc2d, RvGeParabola>;
+  void getProfileGeEntities(std::vector<GePiece>& pieces, AcArray<Adesk::Int32>& kinds, double fromStation,
+                            double toStation) const;
+  // A copy (the caller owns it) of the first segment entity that spans the station; null when none.
+  RvDbProfileEntity* getEntityOnStation(double station) const;
+  // The style of the view at the index: the override record's when it overrides the style, else the
+  // profile's own. overrideStyle opens it for read (the caller closes it; null when it does not open).
+  AcDbObjectId overrideStyleId(int viewIndex) const;
+  RvDbObjectStyle* overrideStyle(int viewIndex) const;
+  // The override record's label set when it overrides the labels, else the profile's own.
+  const RvDbProfileLabelSet& overrideLabelSet(int viewIndex) const;
+  // The output becomes a copy of the view list.
+  void viewGetObjectIdArray(AcDbObjectIdArray& ids) const;
+  // The first PVI of the number; null when none.
+  RvRsProfilePVI* pviFindByNumber(Adesk::Int32 number) const;
+  bool isDrawingOnlyObject() const override;
+  // The id lists of superimposed and offset profiles; at takes no range check, remove by index ignores
+  // indices outside the list, remove by id takes the first equal id.
+  int profileSuperimposedCount() const;
+  void profileSuperimposedAppend(const AcDbObjectId& id);
+  AcDbObjectId profileSuperimposedAt(int index) const;
+  void profileSuperimposedRemove(int index);
+  void profileSuperimposedRemove(const AcDbObjectId& id);
+  void profileSuperimposedRemoveAll();
+  int profileOffsetCount() const;
+  void profileOffsetAppend(const AcDbObjectId& id);
+  AcDbObjectId profileOffsetAt(int index) const;
+  void profileOffsetRemove(int index);
+  void profileOffsetRemove(const AcDbObjectId& id);
+  void profileOffsetRemoveAll();
+  // Plain options: getters need the profile open for read, setters open for write; nothing is
+  // recomputed.
+#define RVPF_PROFILE_OPTION(TYPE, NAME, SETTER) \
+  TYPE NAME() const;                            \
+  void SETTER(const TYPE& value);
+#include "RvDbProfileOptionValues.inc"
+#undef RVPF_PROFILE_OPTION
+  void setOffsetStartStation(double station);
+  void setOffsetEndStation(double station);
+  void setStartPVIDescription(const CString& text);
+  void setEndPVIDescription(const CString& text);
+  void setMidPVIDescription(const CString& text);
+  void setSkipUserPVIDescription(bool skip);
+  bool isAddPointsFixingTable() const;
+  Adesk::Int32 tableFixingNumber() const;
+  void setIsAddPointsFixingTable(bool add, Adesk::Int32 number);
+  double rangeStartStation() const;
+  double rangeEndStation() const;
+  void setRangeStation(double startStation, double endStation);
+  // The low byte of the mode is stored.
+  Adesk::Int32 outBorderMode() const;
+  void setOutBorderMode(Adesk::Int32 mode);
+  bool isAddPointsByStep() const;
+  double pointsStep() const;
+  void setIsAddPointsByStep(bool add, double step);
+  bool isAddPointsVGP() const;
+  Adesk::Int32 profileVGPNumber() const;
+  void setIsAddPointsVGP(bool add, Adesk::Int32 number);
+  // The low byte of the precision is stored.
+  bool isRoundElevation() const;
+  Adesk::Int32 roundPrecitionElevation() const;
+  void setIsRoundElevation(bool round, Adesk::Int32 precision);
+  // No checks: the caller keeps to valid indices, the order and non-overlap.
+  RvPf::ProfileOffsetPart offsetPartGetAt(int index) const;
+  void offsetPartSetAt(int index, const RvPf::ProfileOffsetPart& part);
+  // Nothing outside the list.
+  void offsetPartRemoveAt(int index);
+
   // ---- calculation ----
   bool calculate();
   bool calculateSimple();
@@ -206,8 +304,8 @@ public:
   void setOffsetRange(double startStation, double endStation);
   int offsetPartCount() const;
   RvPf::ProfileOffsetPart offsetPartAt(int index) const;
-  // Keeps the parts sorted by start station; false, nothing stored, when an end of the new part lies
-  // within a stored part.
+  // Keeps the parts sorted by start station; false, nothing stored, when the new part overlaps a stored
+  // part (an end inside it, or enclosing it).
   bool offsetPartAppend(const RvPf::ProfileOffsetPart& part);
   void offsetPartRemoveAll();
   CString startPVIDescription() const;
@@ -237,7 +335,7 @@ private:
   // Puts a kept chain back in place, owned by and linked in this profile.
   void restorePVIs(std::vector<std::unique_ptr<RvRsProfilePVI>> pvis);
   double extremeElevation(bool lowest) const;
-  // Inserts the part in start order; false when an end of it lies within a stored part.
+  // Inserts the part in start order; false when it overlaps a stored part.
   static bool appendOffsetPart(AcArray<RvPf::ProfileOffsetPart>& parts, const RvPf::ProfileOffsetPart& part);
   Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, Adesk::UInt32 version);
   bool offsetRebuild(RvDbProfile& source);

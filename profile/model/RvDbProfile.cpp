@@ -273,6 +273,7 @@ RvRsProfileOverride* RvDbProfile::override(const AcDbObjectId& viewId) const {
 void RvDbProfile::overrideRemoveAll() { mOverrides.clear(); }
 
 void RvDbProfile::viewAppend(const AcDbObjectId& viewId, RvRsProfileOverride* record) {
+  assertWriteEnabled();
   std::unique_ptr<RvRsProfileOverride> owned(record != nullptr ? record : new RvRsProfileOverride(this));
   owned->setOwnerDbObject(this);
   mF.viewIds.append(viewId);
@@ -288,6 +289,7 @@ void RvDbProfile::viewRemove(const AcDbObjectId& viewId) {
 }
 
 void RvDbProfile::viewRemoveAll() {
+  assertWriteEnabled();
   mOverrides.clear();
   mF.viewIds.removeAll();
 }

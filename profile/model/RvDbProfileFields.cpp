@@ -144,13 +144,15 @@ bool RvDbProfile::offsetPartAppend(const RvPf::ProfileOffsetPart& part) {
 }
 
 bool RvDbProfile::appendOffsetPart(AcArray<RvPf::ProfileOffsetPart>& parts, const RvPf::ProfileOffsetPart& part) {
-  const auto inside = [](const RvPf::ProfileOffsetPart& stored, double x) {
-    return stored.startStation <= x && x <= stored.endStation;
+  // Two closed ranges overlap when each starts no later than the other ends; a part enclosing a stored
+  // one overlaps it too.
+  const auto overlaps = [&part](const RvPf::ProfileOffsetPart& stored) {
+    return part.startStation <= stored.endStation && stored.startStation <= part.endStation;
   };
   int position = parts.length();
   for (int i = 0; i < parts.length(); ++i) {
     const RvPf::ProfileOffsetPart& stored = parts[i];
-    if (inside(stored, part.startStation) || inside(stored, part.endStation)) return false;
+    if (overlaps(stored)) return false;
     if (position == parts.length() && stored.startStation > part.startStation) position = i;
   }
   parts.insertAt(position, part);

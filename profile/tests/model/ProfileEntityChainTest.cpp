@@ -336,11 +336,12 @@ TEST_F(ProfileEntityChainTest, OffsetPartsStaySortedAndRefuseOverlaps) {
   EXPECT_TRUE(profile.offsetPartAppend({10, 20, 3}));
   EXPECT_FALSE(profile.offsetPartAppend({5, 8, 4}));
   EXPECT_FALSE(profile.offsetPartAppend({25, 30, 4}));
-  EXPECT_TRUE(profile.offsetPartAppend({-10, 50, 5}));
-  const double starts[] = {-10, 0, 10, 30};
-  ASSERT_EQ(profile.offsetPartCount(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(profile.offsetPartAt(i).startStation, starts[i]);
-  EXPECT_EQ(profile.offsetPartAt(2).value, 3);
+  // A part enclosing stored parts overlaps them as well.
+  EXPECT_FALSE(profile.offsetPartAppend({-10, 50, 5}));
+  const double starts[] = {0, 10, 30};
+  ASSERT_EQ(profile.offsetPartCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(profile.offsetPartAt(i).startStation, starts[i]);
+  EXPECT_EQ(profile.offsetPartAt(1).value, 3);
 }
 
 }  // namespace
