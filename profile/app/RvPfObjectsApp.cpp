@@ -7,11 +7,13 @@
 #include "RvDbProfile.h"
 #include "RvDbProfileEntity.h"
 #include "RvDbProfileEntityCurve.h"
+#include "RvDbProfileEntityCurveAsymmetric.h"
 #include "RvDbProfileEntityCurveCircular.h"
 #include "RvDbProfileEntityCurveParabolic.h"
 #include "RvDbProfileEntityTangent.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileStationDataSet.h"
+#include "RvDbProfileStyle.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
 #include "RvDbProfileViewBandStyle.h"
@@ -19,7 +21,9 @@
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
 #include "RvDbProfileViewBandStyleSD.h"
+#include "RvDbProfileViewBandStyleVG.h"
 #include "RvDbProfileViewStyle.h"
+#include "RvDbSettingsProfile.h"
 #include "RvPfStyleManager.h"
 #include "RvPfDatabaseReactor.h"
 #include "acdocman.h"
@@ -41,45 +45,51 @@ struct ModuleClass {
   void (*init)();
 };
 
-// The module's run-time classes in registration order. The profile style, the vertical-geometry band
-// style, the view label, the settings, the asymmetric curve and the three table data sources take their
-// places here as they come.
+// The module's run-time classes in registration order. The view label and the three table data sources
+// take their places here as they come.
 const ModuleClass kProfileClasses[] = {
     {u"RvDbProfileStationDataSet", &RvDbProfileStationDataSet::rxInit},
+    {u"RvDbProfileStyle", &RvDbProfileStyle::rxInit},
     {u"RvDbProfileLabelSet", &RvDbProfileLabelSet::rxInit},
     {u"RvDbProfile", &RvDbProfile::rxInit},
     {u"RvDbProfileViewStyle", &RvDbProfileViewStyle::rxInit},
     {u"RvDbProfileViewBandSet", &RvDbProfileViewBandSet::rxInit},
     {u"RvDbProfileViewBandStyle", &RvDbProfileViewBandStyle::rxInit},
     {u"RvDbProfileViewBandStyleProfile", &RvDbProfileViewBandStyleProfile::rxInit},
+    {u"RvDbProfileViewBandStyleVG", &RvDbProfileViewBandStyleVG::rxInit},
     {u"RvDbProfileViewBandStyleHG", &RvDbProfileViewBandStyleHG::rxInit},
     {u"RvDbProfileViewBandStyleSD", &RvDbProfileViewBandStyleSD::rxInit},
     {u"RvDbProfileViewBandStyleError", &RvDbProfileViewBandStyleError::rxInit},
     {u"RvDbProfileView", &RvDbProfileView::rxInit},
+    {u"RvDbSettingsProfile", &RvDbSettingsProfile::rxInit},
     {u"RvDbProfileEntity", &RvDbProfileEntity::rxInit},
     {u"RvDbProfileEntityTangent", &RvDbProfileEntityTangent::rxInit},
     {u"RvDbProfileEntityCurveParabolic", &RvDbProfileEntityCurveParabolic::rxInit},
     {u"RvDbProfileEntityCurveCircular", &RvDbProfileEntityCurveCircular::rxInit},
+    {u"RvDbProfileEntityCurveAsymmetric", &RvDbProfileEntityCurveAsymmetric::rxInit},
     {u"RvDbProfileEntityCurve", &RvDbProfileEntityCurve::rxInit},
 };
 
 const ACHAR* const kProfileClassNames[] = {
-    u"RvDbProfileStationDataSet", u"RvDbProfileLabelSet", u"RvDbProfile", u"RvDbProfileViewStyle",
-    u"RvDbProfileViewBandSet", u"RvDbProfileViewBandStyle", u"RvDbProfileViewBandStyleProfile",
-    u"RvDbProfileViewBandStyleHG", u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyleError",
-    u"RvDbProfileView", u"RvDbProfileEntity", u"RvDbProfileEntityTangent", u"RvDbProfileEntityCurveParabolic",
-    u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntityCurve",
+    u"RvDbProfileStationDataSet", u"RvDbProfileStyle", u"RvDbProfileLabelSet", u"RvDbProfile",
+    u"RvDbProfileViewStyle", u"RvDbProfileViewBandSet", u"RvDbProfileViewBandStyle",
+    u"RvDbProfileViewBandStyleProfile", u"RvDbProfileViewBandStyleVG", u"RvDbProfileViewBandStyleHG",
+    u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyleError", u"RvDbProfileView", u"RvDbSettingsProfile",
+    u"RvDbProfileEntity", u"RvDbProfileEntityTangent", u"RvDbProfileEntityCurveParabolic",
+    u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntityCurveAsymmetric", u"RvDbProfileEntityCurve",
 };
 static_assert(std::size(kProfileClassNames) == std::size(kProfileClasses));
 
-// Removal order: the profile and its parts, the view and its styles, the segment classes, their base
-// and last the legacy curve.
+// Removal order: the settings, the profile and its parts, the view and its styles, the segment classes,
+// their base and last the legacy curve.
 const ACHAR* const kProfileRemovalOrder[] = {
-    u"RvDbProfile", u"RvDbProfileLabelSet", u"RvDbProfileStationDataSet", u"RvDbProfileView",
-    u"RvDbProfileViewBandStyleError", u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyleHG",
+    u"RvDbSettingsProfile", u"RvDbProfile", u"RvDbProfileLabelSet", u"RvDbProfileStyle",
+    u"RvDbProfileStationDataSet", u"RvDbProfileView", u"RvDbProfileViewBandStyleError",
+    u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyleHG", u"RvDbProfileViewBandStyleVG",
     u"RvDbProfileViewBandStyleProfile", u"RvDbProfileViewBandStyle", u"RvDbProfileViewBandSet",
     u"RvDbProfileViewStyle", u"RvDbProfileEntityTangent", u"RvDbProfileEntityCurveParabolic",
-    u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntity", u"RvDbProfileEntityCurve",
+    u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntityCurveAsymmetric", u"RvDbProfileEntity",
+    u"RvDbProfileEntityCurve",
 };
 static_assert(std::size(kProfileRemovalOrder) == std::size(kProfileClasses));
 

@@ -26,20 +26,24 @@ struct ProfileAppExpectedClass {
 };
 const ProfileAppExpectedClass kProfileAppExpectedClasses[] = {
     {u"RvDbProfileStationDataSet", u"RvDbStationDataSet", u"RVDBPROFILESTATIONDATASET", 0},
+    {u"RvDbProfileStyle", u"RvDbObjectStyle", u"RVDBPROFILESTYLE", 0},
     {u"RvDbProfileLabelSet", u"RvDbLabelSet", u"RVDBPROFILELABELSET", 0},
     {u"RvDbProfile", u"RvDbStyleEntity", u"RVDBPROFILE", 0},
     {u"RvDbProfileViewStyle", u"RvDbObjectStyle", u"RVDBPROFILEVIEWSTYLE", 0},
     {u"RvDbProfileViewBandSet", u"RvDbLabelSet", u"RVDBPROFILEVIEWBANDSET", 0},
     {u"RvDbProfileViewBandStyle", u"RvDbObjectStyle", u"RVDBPROFILEVIEWBANDSTYLE", 0},
     {u"RvDbProfileViewBandStyleProfile", u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLEPROFILE", 0},
+    {u"RvDbProfileViewBandStyleVG", u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLEVG", 0},
     {u"RvDbProfileViewBandStyleHG", u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLEHG", 0},
     {u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLESD", 0},
     {u"RvDbProfileViewBandStyleError", u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLEERROR", 0},
     {u"RvDbProfileView", u"RvDbBaseView", u"RVDBPROFILEVIEW", 0},
+    {u"RvDbSettingsProfile", u"RvDbSettings", u"RVDBSETTINGSPROFILE", 0},
     {u"RvDbProfileEntity", u"RvDbStyleCurve", nullptr, 0},
     {u"RvDbProfileEntityTangent", u"RvDbProfileEntity", u"RVDBPROFILEENTITYTANGENT", 3071},
     {u"RvDbProfileEntityCurveParabolic", u"RvDbProfileEntity", u"RVDBPROFILEENTITYCURVEPARABOLIC", 3071},
     {u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntity", u"ACRX_T(\"RvDbProfileEntityCurveCircular\")", 3071},
+    {u"RvDbProfileEntityCurveAsymmetric", u"RvDbProfileEntity", u"RVDBPROFILEENTITYCURVEASYMMETRIC", 3071},
     {u"RvDbProfileEntityCurve", u"RvDbStyleCurve", u"RVDBPROFILEENTITYCURVE", 3071},
 };
 
