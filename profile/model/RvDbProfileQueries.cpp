@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "RvDbProfile.h"
+#include "RvDbObjectStyle.h"
 #include "RvDbProfileEntity.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvRsProfileOverride.h"
