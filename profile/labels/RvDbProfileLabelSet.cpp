@@ -5,6 +5,7 @@
 #include "RvDbTreeNode.h"
 #include "RvPfFiling.h"
 #include "RvPfLabelSeams.h"
+#include "RvPfRegistration.h"
 #include "dbapserv.h"
 #include "rxboiler.h"
 
@@ -13,14 +14,6 @@ namespace {
 constexpr const ACHAR* kRvpfStandardStyleName = u"Стандартный";
 constexpr int kRvpfClassDwgVersion = 33;
 constexpr int kRvpfClassMaintenanceRelease = 174;
-constexpr const ACHAR* kRvpfMakerWebAddress = u"https://vestra.example";
-
-// The registration text of the module's classes whose fields are separated by six tabs.
-CString rvpfLabelSetRegistrationText(const CString& caption) {
-  const CString sep = u"\t\t\t\t\t\t|";
-  return CString(u"\"RvProfile") + sep + u"Product Desc:     " + caption + sep + u"Company:          ВЕСТРА" + sep +
-         u"WEB Address:      " + kRvpfMakerWebAddress + u"\"";
-}
 
 // The entry "Стандартный" of the label style folder of the type in the working drawing; null when the
 // folder or the entry is missing.
@@ -47,7 +40,7 @@ ACRX_DEFINE_MEMBERS(RvDbProfileLabelSet)
 void RvDbProfileLabelSet::rxInit() { rxInit(nullptr); }
 
 void RvDbProfileLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvpfLabelSetRegistrationText(u"Набор подписей профиля");
+  static const CString text = rvpfRegistrationText(u"Набор подписей профиля");
   acrxInitClass(&gpDesc, u"RvDbProfileLabelSet", u"RvDbLabelSet", kRvpfClassDwgVersion, kRvpfClassMaintenanceRelease,
                 0, +[]() -> AcRxObject* { return new RvDbProfileLabelSet(); }, u"RVDBPROFILELABELSET", text,
                 appNameChange);

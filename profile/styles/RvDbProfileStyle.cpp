@@ -7,6 +7,7 @@
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "dbsymutl.h"
+#include "RvPfRegistration.h"
 #include "RvStValue.h"
 #include "rvstDrawingSettings.h"
 #include "rxboiler.h"
@@ -17,13 +18,6 @@ constexpr int kClassDwgVersion = 33;
 constexpr int kClassMaintenanceRelease = 174;
 // Kind 5 of the drawing's values: elevations.
 constexpr int kElevationValueKind = 5;
-
-// The registration text of the module's classes whose fields are separated by six tabs.
-CString registrationText(const CString& caption) {
-  const CString sep = u"\t\t\t\t\t\t|";
-  return CString(u"\"RvProfile") + sep + u"Product Desc:     " + caption + sep + u"Company:          ВЕСТРА" + sep +
-         u"WEB Address:      https://vestra.example\"";
-}
 
 struct ComponentDefault {
   const ACHAR* name2d;
@@ -213,7 +207,7 @@ ACRX_DEFINE_MEMBERS(RvDbProfileStyle)
 void RvDbProfileStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbProfileStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvpfstyle::registrationText(u"Стиль профиля");
+  static const CString text = rvpfRegistrationText(u"Стиль профиля");
   acrxInitClass(&gpDesc, u"RvDbProfileStyle", u"RvDbObjectStyle", rvpfstyle::kClassDwgVersion,
                 rvpfstyle::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileStyle(); },
                 u"RVDBPROFILESTYLE", text, appNameChange);
