@@ -6,7 +6,7 @@
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandStyleVG.h"
 #include "RvMtProfile.h"
-#include "RvPfSeamVG.h"
+#include "RvPfVGElement.h"
 #include "RvRsDisplayStyle.h"
 #include "RvStFeatureData.h"
 #include "RvStValueTypes.h"

@@ -1,8 +1,10 @@
 #pragma once
-// Where the vertical-geometry band's labels meet the profile entity: the element at a PVI of a profile.
+// The element of a profile that a vertical-geometry band label shows: a tangent or the vertical curve
+// at a PVI, read from the profile entity.
 #include "RvDbProfileViewBandStyleVG.h"
 
 // Fills the element of the kind (1 tangent before, 2 tangent after, 3 crest, 4 sag) at the PVI index of
-// the profile, tangents taken PVI to PVI when asked; false when the profile cannot answer.
+// the profile, tangents taken PVI to PVI when asked; false without a profile or for an index outside
+// its PVIs. The profile is open for read.
 bool rvpfVGElementAt(const RvDbProfile* profile, int pviIndex, int elementKind, bool tangentsToPvi,
                      RvDbProfileViewBandStyleVG::Element& element);
