@@ -10,9 +10,14 @@
 #include "afxstr.h"
 #include "gepnt2d.h"
 
+class AcGeCircArc2d;
 class AcGiWorldDraw;
+class RvDbAlignment;
 class RvDbAlignmentErrorStyle;
+class RvDbProfile;
 class RvDbProfileView;
+class RvGeParabola;
+class RvRsProfilePVI;
 class RvRsDisplayHatchStyle;
 class RvRsProfileViewBand;
 
@@ -92,8 +97,36 @@ public:
   bool drawViolations(AcGiWorldDraw* worldDraw, double baseY, RvDbProfileView* view, RvRsProfileViewBand* band,
                       Violations& found);
 
+  // Checks the profile against the criteria. The five lists are emptied first; then one entry (kind,
+  // station, message) per violation (separate mode) or per point of intersection with violations
+  // (combined mode, several at one point giving kind 6 and one text per line), each short tangent as
+  // an entry of its own at the tangent's middle, and one zone (start, end station) with its message
+  // per station range whose grade stays below the minimum, in station order. False when nothing was
+  // found or the profile's alignment does not open; a run without zones says so on the command line.
+  bool validateProfile(RvDbProfile* profile, AcArray<int>& kinds, AcArray<double>& stations,
+                       AcArray<CString>& messages, bool combine, AcArray<AcGePoint2d>& zones,
+                       AcArray<CString>& zoneMessages) const;
+
+  // The band's contents: validates the profile (combined, without the command-line remark) and draws
+  // what was found. False outside a plan view, for a superimposed profile, when none of the three
+  // components is drawn and when the validation finds nothing; the band's error lists are then empty
+  // (or untouched when nothing was tried).
+  bool drawBand(AcGiWorldDraw* worldDraw, double baseY, RvDbProfileView* view, RvDbProfile* profile,
+                RvRsProfileViewBand* band);
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  // The station ranges of the profile whose grade stays below `grade` in absolute value, touching or
+  // overlapping ranges merged, appended in station order as starts and ends. False when there is none,
+  // which is said on the command line.
+  bool getGradeMinimumRegion(RvDbProfile* profile, double grade, AcArray<double>& starts,
+                             AcArray<double>& ends) const;
+  // The range of one vertical curve (arc in station-elevation coordinates, or parabola) whose grade
+  // stays below `grade`: (start station, end station) in the zone. False when the curve has none.
+  bool getGradeMinimumRegionForVerticalCurve(const AcGeCircArc2d& arc, double grade, AcGePoint2d& zone) const;
+  bool getGradeMinimumRegionForVerticalCurve(const RvGeParabola& parabola, double grade, AcGePoint2d& zone) const;
 
 private:
   static constexpr int kSignIndex = 3;
@@ -120,6 +153,13 @@ private:
                  Violations& found, Adesk::Int32& marker);
   void drawSigns(AcGiWorldDraw* worldDraw, double baseY, RvDbProfileView* view, RvRsProfileViewBand* band,
                  const Violations& found, Adesk::Int32& marker);
+
+  bool validate(RvDbProfile* profile, Violations& found, bool combine, bool reportNoZones) const;
+  void checkPointOfIntersection(const RvRsProfilePVI* pvi, RvDbAlignment* alignment, bool combine,
+                                Violations& found) const;
+  void checkTangentAfter(const RvRsProfilePVI* pvi, Violations& found) const;
+  bool findGradeMinimumZones(RvDbProfile* profile, double grade, AcArray<double>& starts,
+                             AcArray<double>& ends) const;
 
   Criteria mCriteria;
 };

@@ -11,8 +11,14 @@
 #include "dbid.h"
 #include "gepnt2d.h"
 
+class AcGiWorldDraw;
+class COleVariant;
+class RvDbProfile;
 class RvDbProfileView;
+class RvRsLabelEntity;
+class RvRsProfileStationData;
 class RvRsStyleSelector;
+class RvStValue;
 
 class RvDbProfileViewBandStyleSD : public RvDbProfileViewBandStyle {
 public:
@@ -31,6 +37,17 @@ public:
     kBottomMiddle,
     kBottomEnd,
   };
+
+  // What the band being drawn labels; set by drawBand, read by the two callbacks of the layouts.
+  struct LayoutData {
+    RvDbProfileView* view = nullptr;
+    RvDbProfile* profile = nullptr;
+    RvRsProfileStationData* data = nullptr;
+    Adesk::Int32 index = 0;
+    double yTop = 0.0;
+    double yBottom = 0.0;
+  };
+  static LayoutData layout_data;
 
   RvDbProfileViewBandStyleSD();
   RvDbProfileViewBandStyleSD(const RvDbProfileViewBandStyleSD& other);
@@ -70,10 +87,22 @@ public:
   // in use and picks one; the null id (this style) otherwise.
   static AcDbObjectId rangeLayoutStyle(double width, const RvRsStyleSelector& selector);
 
+  // Labels the values of the record along the band whose lower edge lies at `bottom`: every value when
+  // index is -1, else only the value at index; values with visibility off and those that fail the
+  // tests above are left out. A range is labelled by the range layout of the style the selector picks
+  // for its drawn width (nothing when that style does not open), else by this style's. 0 outside a 2D
+  // view and for a superimposed profile, else 1.
+  int drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile, double from,
+               double to, RvRsProfileStationData* data, RvRsStyleSelector* selector, int index);
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+  // The callbacks of both layouts, answering for the value of layout_data being labelled.
+  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+
   void connectToStationLayout(RvRsLabelLayout* layout, const CString& name);
   void connectToRangeStationLayout(RvRsLabelLayout* layout, const CString& name);
 
