@@ -21,6 +21,6 @@ bool RvDbProfileViewBandStyleError::drawBand(AcGiWorldDraw* worldDraw, double ba
   band->errorGsMarkerArray().removeAll();
   band->errorStringArray().removeAll();
   Violations found;
-  if (!validate(profile, found, true, false)) return false;
+  if (!validateProfile(profile, found, true, false)) return false;
   return drawViolations(worldDraw, baseY, view, band, found);
 }

@@ -187,7 +187,7 @@ bool RvDbProfileViewBandStyleError::validateProfile(RvDbProfile* profile, AcArra
                                                     bool combine, AcArray<AcGePoint2d>& zones,
                                                     AcArray<CString>& zoneMessages) const {
   Violations found;
-  const bool any = validate(profile, found, combine, true);
+  const bool any = validateProfile(profile, found, combine, true);
   kinds = found.kinds;
   stations = found.stations;
   messages = found.messages;
@@ -196,8 +196,8 @@ bool RvDbProfileViewBandStyleError::validateProfile(RvDbProfile* profile, AcArra
   return any;
 }
 
-bool RvDbProfileViewBandStyleError::validate(RvDbProfile* profile, Violations& found, bool combine,
-                                             bool reportNoZones) const {
+bool RvDbProfileViewBandStyleError::validateProfile(RvDbProfile* profile, Violations& found, bool combine,
+                                                    bool reportNoZones) const {
   assertReadEnabled();
   found = Violations();
   if (profile == nullptr) return false;

@@ -106,6 +106,9 @@ public:
   bool validateProfile(RvDbProfile* profile, AcArray<int>& kinds, AcArray<double>& stations,
                        AcArray<CString>& messages, bool combine, AcArray<AcGePoint2d>& zones,
                        AcArray<CString>& zoneMessages) const;
+  // The same into one set of lists; `reportNoZones` false keeps the command line quiet, as every drawing
+  // that validates should.
+  bool validateProfile(RvDbProfile* profile, Violations& found, bool combine, bool reportNoZones) const;
 
   // The band's contents: validates the profile (combined, without the command-line remark) and draws
   // what was found. False outside a plan view, for a superimposed profile, when none of the three
@@ -154,7 +157,6 @@ private:
   void drawSigns(AcGiWorldDraw* worldDraw, double baseY, RvDbProfileView* view, RvRsProfileViewBand* band,
                  const Violations& found, Adesk::Int32& marker);
 
-  bool validate(RvDbProfile* profile, Violations& found, bool combine, bool reportNoZones) const;
   void checkPointOfIntersection(const RvRsProfilePVI* pvi, RvDbAlignment* alignment, bool combine,
                                 Violations& found) const;
   void checkTangentAfter(const RvRsProfilePVI* pvi, Violations& found) const;

@@ -200,6 +200,29 @@ TEST_F(ProfileValidateTest, ProfileZonesFromItsCurvesAndTangents) {
   EXPECT_TRUE(zones.empty());
 }
 
+TEST_F(ProfileValidateTest, ZonesOfCircularAndAsymmetricCurvesOfAProfile) {
+  // A crest of R 10000 between +2 % and -2 % at 1000 has its apex at 1000: the zone of the arc alone.
+  const double half = 10000 * 0.005 / std::sqrt(1 + 0.005 * 0.005);
+  std::unique_ptr<RvDbProfile> arc = profileOf({{800, 0}, {1000, 4}, {1200, 0}});
+  ASSERT_TRUE(arc->pviAt(1)->setCurveCircular(1, 10000, 0));
+  AcArray<double> starts, ends;
+  ASSERT_TRUE(style.getGradeMinimumRegion(arc.get(), 0.005, starts, ends));
+  ASSERT_EQ(starts.length(), 1);
+  EXPECT_NEAR(starts[0], 1000 - half, 1e-6);
+  EXPECT_NEAR(ends[0], 1000 + half, 1e-6);
+  // An asymmetric curve of 40 and 60 there: the halves meet at 1000 with the grade of the line between
+  // the tangents' points 20 before and 30 after the PVI, (0.02 * 40 - 0.02 * 60) / 100 = -0.4 %, flat.
+  // The first half reaches +0.5 % 25 after its start at 960, the second -0.5 % 3.75 after 1000.
+  std::unique_ptr<RvDbProfile> asymmetric = profileOf({{800, 0}, {1000, 4}, {1200, 0}});
+  ASSERT_TRUE(asymmetric->pviAt(1)->setCurve(RvRsProfilePVI::kCurveAsymmetric, 0, 40, 60, 0));
+  starts.removeAll();
+  ends.removeAll();
+  ASSERT_TRUE(style.getGradeMinimumRegion(asymmetric.get(), 0.005, starts, ends));
+  ASSERT_EQ(starts.length(), 1);
+  EXPECT_NEAR(starts[0], 985, 1e-9);
+  EXPECT_NEAR(ends[0], 1003.75, 1e-9);
+}
+
 TEST_F(ProfileValidateTest, TouchingZonesMergeAndSeparateOnesStay) {
   // A flat tangent (0.1 %) up to the curve at 150, whose start is flat too: one zone from 0 to where
   // the curve reaches -0.5 %, 19.35 past its start (0.006 of the 0.031 change over 100).
@@ -332,4 +355,12 @@ TEST_F(ProfileValidateTest, NoZonesIsSaidOnTheCommandLine) {
   acutSetPrintStream(nullptr);
   EXPECT_FALSE(found);
   EXPECT_NE(printed.str().find("Зоны нарушения уклона не обнаружены"), std::string::npos);
+  // The quiet form, for drawings, says nothing.
+  std::ostringstream quiet;
+  acutSetPrintStream(&quiet);
+  RvDbProfileViewBandStyleError::Violations violations;
+  const bool quietFound = style.validateProfile(profile.get(), violations, true, false);
+  acutSetPrintStream(nullptr);
+  EXPECT_FALSE(quietFound);
+  EXPECT_EQ(quiet.str(), "");
 }
