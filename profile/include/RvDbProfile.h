@@ -397,12 +397,29 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
+  // ---- drawing ----
+  // The PVI indices a grip drag moves; while the host drags only these PVIs draw. Transient.
+  const AcArray<Adesk::Int32>& editedPVIIndices() const;
+  void setEditedPVIIndices(const AcArray<Adesk::Int32>& indices);
+  // One new polyline (drawing coordinates, the caller owns it) per view that shows some of the profile.
+  bool model2d(AcArray<void*>& entities) const override;
+  bool model3d(AcArray<void*>& entities) const override;
+  // The labels of the profile's own label set as new entities, per view; a non-zero hide switches the
+  // generators off afterwards.
+  bool modelLabels(AcArray<void*>& entities, int hide) override;
+
 protected:
+  // Draws the profile in every view of its list and, for a project profile, its 3D polyline in plan.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
   // Unlinks from the alignment, the views and the source, erases or unerases the dependent profiles and
   // clears the second-profile links of the drawing's other profiles.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
+  // The profile line clipped to the view's frame and the PVIs' own elements, for the listed PVIs (every
+  // PVI when indices is null); a non-zero marker is set first.
+  bool worldDrawProfileLine(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style,
+                            const Adesk::Int32* indices, int count, Adesk::LongPtr marker) const;
   void clearSecondProfileLinks() const;
   void linkChain();
   void takePVI(RvRsProfilePVI* pvi);
