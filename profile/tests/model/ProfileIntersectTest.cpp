@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileEntityTestSupport.h"
+#include "RvDbProfileEntityTangent.h"
 #include "RvDbProfileView.h"
 #include "dbents.h"
 #include "geplane.h"
@@ -69,6 +70,28 @@ TEST_F(ProfileIntersectTest, CrossingProfilesSplitIntoFillAndCut) {
   ASSERT_TRUE(b->getVolumeArea(nullptr, a.object(), nullptr, fill, cut));
   EXPECT_NEAR(fill, 50, 1e-9);
   EXPECT_NEAR(cut, 50, 1e-9);
+}
+
+// A (0,0)-(50,5)-(100,0) under B (0,10)-(50,5)-(100,10) touch at the PVI they share: the crossing found
+// by several pairs of pieces makes one station, and no empty interval. Above 0, A holds 125 on each
+// half and B 375: cut 250 twice, each half bounded by a triangle.
+TEST_F(ProfileIntersectTest, CrossingAtASharedPVIMakesNoEmptyInterval) {
+  const AcDbObjectId view = addView();
+  const AcDbObjectId idA = addProfileIn({{0, 0}, {50, 5}, {100, 0}}, {view});
+  const AcDbObjectId idB = addProfileIn({{0, 10}, {50, 5}, {100, 10}}, {view});
+  AcDbObjectPointer<RvDbProfile> a(idA, AcDb::kForRead);
+  AcDbObjectPointer<RvDbProfile> b(idB, AcDb::kForRead);
+  double fill = -1;
+  double cut = -1;
+  std::vector<AcGePolyline2d> fills;
+  std::vector<AcGePolyline2d> cuts;
+  ASSERT_TRUE(a->getVolumeArea(nullptr, b.object(), nullptr, fill, cut, &fills, &cuts));
+  EXPECT_EQ(fill, 0.0);
+  EXPECT_NEAR(cut, 500, 1e-9);
+  EXPECT_TRUE(fills.empty());
+  ASSERT_EQ(cuts.size(), 2u);
+  expectPoints(cuts[0], {{0, 0}, {50, 5}, {0, 10}});
+  expectPoints(cuts[1], {{50, 5}, {100, 0}, {100, 10}});
 }
 
 // A (0,10)-(100,10) over B (20,5)-(80,5): one interval [20, 80], all fill: 60·5 = 300, bounded by
@@ -201,6 +224,17 @@ TEST_F(ProfileIntersectTest, HostIntersectionsWorkPerView) {
   ASSERT_EQ(a->intersectWith(b.object(), AcDb::kOnBothOperands, points, 1, 1), Acad::eOk);
   ASSERT_EQ(points.length(), 1);
   EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(25, 50, 0))) << points[0].x << " " << points[0].y;
+
+  // A segment entity of the view: the station range is the segment's own, or the whole profile when
+  // the argument is extended.
+  RvDbProfileEntityTangent tangent(AcGePoint2d(0, 8), AcGePoint2d(100, 12));
+  tangent.setOwnerView(view);
+  for (const AcDb::Intersect mode : {AcDb::kOnBothOperands, AcDb::kExtendArg}) {
+    points.removeAll();
+    ASSERT_EQ(a->intersectWith(&tangent, mode, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1) << mode;
+    EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(25, 50, 0)));
+  }
 
   // A plain line across the view at x = 10 (station 20) meets A at elevation 10.
   AcDbLine line(AcGePoint3d(10, 0, 0), AcGePoint3d(10, 100, 0));

@@ -285,4 +285,23 @@ TEST_F(ProfileQueryViewsTest, PlanCoordinatesFollowTheAlignment) {
   EXPECT_FALSE(profile->updateStationByCoordinate());
 }
 
+// The alignment link and the view list are filed fields: their changes are recorded with the profile,
+// so a cancelled open puts them back.
+TEST_F(ProfileQueryViewsTest, LinkAndViewChangesAreRecordedForUndo) {
+  const AcDbObjectId alignment = addAlignment(0, {{0, 0}, {1000, 0}});
+  const AcDbObjectId view = addViewAt(AcGePoint3d::kOrigin);
+  const AcDbObjectId id = addProfileIn({{0, 10}, {100, 10}}, {view});
+  RvDbProfile* profile = nullptr;
+  ASSERT_EQ(acdbOpenObject(profile, id, AcDb::kForWrite), Acad::eOk);
+  profile->setAlignmentId(alignment);
+  profile->viewAppend(addViewAt(AcGePoint3d(0, 1000, 0)));
+  profile->viewRemoveAll();
+  ASSERT_EQ(profile->cancel(), Acad::eOk);
+  AcDbObjectPointer<RvDbProfile> back(id, AcDb::kForRead);
+  ASSERT_EQ(back.openStatus(), Acad::eOk);
+  EXPECT_TRUE(back->alignmentId().isNull());
+  ASSERT_EQ(back->viewCount(), 1);
+  EXPECT_EQ(back->viewIdAt(0), view);
+}
+
 }  // namespace
