@@ -43,28 +43,17 @@ constexpr int kElevationValueKind = 5;
 constexpr double kQuarterTurn = 1.5707963267948966;
 constexpr double kNoValue = -1e20;
 
-// The closed outlines (station, elevation) of the areas between two profiles, owned here.
+// The closed outlines (station, elevation) of the areas between two profiles.
 struct AreaOutlines {
-  AcArray<AcGePolyline2d*> fill;
-  AcArray<AcGePolyline2d*> cut;
-  AreaOutlines() = default;
-  AreaOutlines(const AreaOutlines&) = delete;
-  AreaOutlines& operator=(const AreaOutlines&) = delete;
-  ~AreaOutlines() {
-    for (int i = 0; i < fill.length(); ++i) delete fill[i];
-    for (int i = 0; i < cut.length(); ++i) delete cut[i];
-  }
+  std::vector<AcGePolyline2d> fill;
+  std::vector<AcGePolyline2d> cut;
 };
 
 // The fill and cut outlines of the profile against the second one; false when there are none.
 bool computeAreas(const RvDbProfile& profile, const RvDbProfileStyle* style, const RvDbProfile& other,
                   const RvDbProfileStyle* otherStyle, AreaOutlines& outlines) {
-  (void)profile;
-  (void)style;
-  (void)other;
-  (void)otherStyle;
-  (void)outlines;
-  return false;
+  double fillArea = 0, cutArea = 0;
+  return profile.getVolumeArea(style, &other, otherStyle, fillArea, cutArea, &outlines.fill, &outlines.cut);
 }
 
 // The generator draws its labels for the profile in the view.
@@ -139,11 +128,10 @@ void drawHatch(AcGiWorldDraw* worldDraw, RvDbProfile* profile, const RvDbProfile
 }
 
 void drawOutlines(AcGiWorldDraw* worldDraw, RvDbProfile* profile, const RvDbProfileView* view,
-                  const AcArray<AcGePolyline2d*>& outlines, RvRsDisplayHatchStyle* pattern,
+                  const std::vector<AcGePolyline2d>& outlines, RvRsDisplayHatchStyle* pattern,
                   RvRsDisplayStyle* display) {
   if (display == nullptr) return;
-  for (int i = 0; i < outlines.length(); ++i)
-    if (outlines[i] != nullptr) drawHatch(worldDraw, profile, view, *outlines[i], pattern, display);
+  for (const AcGePolyline2d& outline : outlines) drawHatch(worldDraw, profile, view, outline, pattern, display);
 }
 
 RvRsDisplayHatchStyle* hatchComponent(AcGiWorldDraw* worldDraw, const RvDbProfileStyle* style, int index) {
