@@ -462,6 +462,7 @@ bool RvDbProfile::model2d(AcArray<void*>& entities) const {
     const double low = view.get()->startElevation(), high = view.get()->endElevation();
     auto polyline = std::make_unique<AcDbPolyline>();
     unsigned int vertex = 0;
+    AcGePoint2d last;
     AcGePoint2dArray piece;
     for (int k = 0; k < pviCount(); ++k) {
       pviAt(k)->getPolyline(profileStyle, piece);
@@ -470,8 +471,12 @@ bool RvDbProfile::model2d(AcArray<void*>& entities) const {
         const bool stationInside = (p.x >= start || std::fabs(p.x - start) <= tolerance) &&
                                    (p.x <= end || std::fabs(p.x - end) <= tolerance);
         if (!stationInside || p.y < low || p.y > high) continue;
+        // A piece ends where the next one starts: that point is taken once.
         const AcGePoint3d drawn = view.get()->transToAcad(p, false);
-        polyline->addVertexAt(vertex++, AcGePoint2d(drawn.x, drawn.y), 0, -1, -1);
+        const AcGePoint2d point(drawn.x, drawn.y);
+        if (vertex > 0 && point.isEqualTo(last)) continue;
+        polyline->addVertexAt(vertex++, point, 0, -1, -1);
+        last = point;
       }
     }
     if (vertex > 0) entities.append(polyline.release());
