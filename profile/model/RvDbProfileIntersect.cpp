@@ -309,6 +309,21 @@ AcGePoint2dArray boundaryPoints(const AcGePoint2dArray& mine, const AcGePoint2dA
   return points;
 }
 
+// The profile's line over the interval. A range inside one tangent has no line point of its own and
+// getPolyline answers nothing there; the boundary then takes the straight piece between the two cut
+// points, so that the area is still closed.
+AcGePoint2dArray intervalLine(const RvDbProfile& profile, double u, double v, const RvDbProfileStyle* style) {
+  AcGePoint2dArray line;
+  profile.getPolyline(u, v, style, line);
+  if (!line.isEmpty()) return line;
+  const double first = profile.elevationAt(u);
+  const double last = profile.elevationAt(v);
+  if (first == RvPf::kNoValue || last == RvPf::kNoValue) return line;
+  line.append(AcGePoint2d(u, first));
+  line.append(AcGePoint2d(v, last));
+  return line;
+}
+
 }  // namespace rvpfvolume
 
 bool RvDbProfile::getVolumeArea(const RvDbProfileStyle* thisStyle, const RvDbProfile* other,
@@ -343,10 +358,8 @@ bool RvDbProfile::getVolumeArea(const RvDbProfileStyle* thisStyle, const RvDbPro
     (fill ? fillArea : cutArea) += difference;
     std::vector<AcGePolyline2d>* boundaries = fill ? fillBoundaries : cutBoundaries;
     if (boundaries == nullptr) continue;
-    AcGePoint2dArray mine;
-    AcGePoint2dArray theirs;
-    getPolyline(u, v, thisStyle, mine);
-    other->getPolyline(u, v, otherStyle, theirs);
+    const AcGePoint2dArray mine = rvpfvolume::intervalLine(*this, u, v, thisStyle);
+    const AcGePoint2dArray theirs = rvpfvolume::intervalLine(*other, u, v, otherStyle);
     const AcGePoint2dArray points = rvpfvolume::boundaryPoints(mine, theirs, k == 0, k == intervals - 1);
     if (points.length() >= 2) boundaries->emplace_back(points);
   }
