@@ -420,6 +420,9 @@ private:
   // PVI when indices is null); a non-zero marker is set first.
   bool worldDrawProfileLine(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style,
                             const Adesk::Int32* indices, int count, Adesk::LongPtr marker) const;
+  // Everything the profile draws in one view of its list.
+  void drawInView(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const RvDbProfileStyle* style, int viewIndex,
+                  bool dragging);
   void clearSecondProfileLinks() const;
   void linkChain();
   void takePVI(RvRsProfilePVI* pvi);
