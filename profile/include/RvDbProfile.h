@@ -293,7 +293,8 @@ public:
   bool intersectWithOtherProfile(const RvDbProfile* other, AcGePoint2dArray& points) const;
   // Fill (this profile above the other) and cut areas between the two profiles in their first shared
   // view, with the boundary of every interval (station/elevation) when the lists are given. False with
-  // the outputs untouched when no view is shared; false with both areas 0 when no interval was found.
+  // the outputs untouched when no view is shared or the shared view does not open; false with both
+  // areas 0 when no interval was found.
   bool getVolumeArea(const RvDbProfileStyle* thisStyle, const RvDbProfile* other, const RvDbProfileStyle* otherStyle,
                      double& fillArea, double& cutArea, std::vector<AcGePolyline2d>* fillBoundaries = nullptr,
                      std::vector<AcGePolyline2d>* cutBoundaries = nullptr) const;
