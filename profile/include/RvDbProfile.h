@@ -20,12 +20,18 @@
 #include "gedblar.h"
 #include "gelnsg2d.h"
 #include "gept2dar.h"
+#include "gepoly2d.h"
+#include "gevec2d.h"
+#include "dbsubeid.h"
+#include "guiddef.h"
+#include "dbgrip.h"
 
 class RvDbAlignment;
 class RvDbObjectStyle;
 class RvDbProfileEntity;
 class RvDbProfileLabelSet;
 class RvDbProfileStationDataSet;
+class RvDbProfileStyle;
 class RvDbProfileView;
 class RvRsProfileOverride;
 class RvRsProfilePVI;
@@ -257,6 +263,75 @@ public:
   // Nothing outside the list.
   void offsetPartRemoveAt(int index);
 
+  // ---- lines, directions and closest pieces in the views ----
+  // The profile line from one station to the other (the PVIs' own polylines by the style), cut at both
+  // stations; empty when no polyline point lies between them (a range inside one tangent).
+  void getPolyline(double fromStation, double toStation, const RvDbProfileStyle* style,
+                   AcGePoint2dArray& points) const;
+  // The profile's clip points in the view joined and closed down to the view's start elevation, in
+  // drawing coordinates; false (the output untouched) with fewer than two PVIs or points.
+  bool getBoundaryForClip(AcGePolyline2d& boundary, const RvDbProfileView* view, const RvDbProfileStyle* style) const;
+  // The direction of the profile line at the station in the view's drawing units (not normalised);
+  // (1, 0) for a profile shorter than 0.002 or a station outside it.
+  AcGeVector2d directionAt(double station, const RvDbProfileView* view) const;
+  // A copy (the caller owns it) of the segment entity nearest to the drawing point over every view,
+  // naming the view where it was nearest; null without views or segments.
+  RvDbProfileEntity* getClosestEntityTo(const AcGePoint3d& point) const;
+
+  // ---- plan coordinates ----
+  // Every PVI's plan point from the alignment; false, nothing changed, when a station lies off it.
+  bool updateCoordinatePlan();
+  // Every PVI's station from its plan point, then a recalculation; false, nothing changed, on failure.
+  bool updateStationByCoordinate();
+  void updateParamAtStation();
+  void updateStationAtParam();
+  // Regenerates every view of the list.
+  void viewUpdateAll() const;
+
+  // ---- intersections and fill/cut areas ----
+  // The crossings with another profile in station/elevation, each once; whether any was found.
+  bool intersectWithOtherProfile(const RvDbProfile* other, AcGePoint2dArray& points) const;
+  // Fill (this profile above the other) and cut areas between the two profiles in their first shared
+  // view, with the boundary of every interval (station/elevation) when the lists are given. False with
+  // the outputs untouched when no view is shared or the shared view does not open; false with both
+  // areas 0 when no interval was found.
+  bool getVolumeArea(const RvDbProfileStyle* thisStyle, const RvDbProfile* other, const RvDbProfileStyle* otherStyle,
+                     double& fillArea, double& cutArea, std::vector<AcGePolyline2d>* fillBoundaries = nullptr,
+                     std::vector<AcGePolyline2d>* cutBoundaries = nullptr) const;
+
+  // ---- host identity ----
+  static const GUID kClassId;
+  GUID classId() const;
+  bool isPlanar() const;
+
+protected:
+  // Intersections per view through the temporary segment entities; the marker of a profile part is the
+  // 1-based index of its view.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisMarker, Adesk::GsMarker otherMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode, const AcGePlane& plane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisMarker,
+                                     Adesk::GsMarker otherMarker) const override;
+  // The frames of the views that open.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Subentities: the part drawn in a view is the class subentity of the view's 1-based index.
+  Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
+  Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                 double curViewUnitSize, int gripSize, const AcGeVector3d& curViewDir,
+                                                 int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                   const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                   int bitflags) override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker marker,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& paths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& path, bool highlightAll) const override;
+  Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& path, bool highlightAll) const override;
+
+public:
   // ---- calculation ----
   bool calculate();
   bool calculateSimple();
@@ -323,12 +398,32 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
+  // ---- drawing ----
+  // The PVI indices a grip drag moves; while the host drags only these PVIs draw. Transient.
+  const AcArray<Adesk::Int32>& editedPVIIndices() const;
+  void setEditedPVIIndices(const AcArray<Adesk::Int32>& indices);
+  // One new polyline (drawing coordinates, the caller owns it) per view that shows some of the profile.
+  bool model2d(AcArray<void*>& entities) const override;
+  bool model3d(AcArray<void*>& entities) const override;
+  // The labels of the profile's own label set as new entities, per view; a non-zero hide switches the
+  // generators off afterwards.
+  bool modelLabels(AcArray<void*>& entities, int hide) override;
+
 protected:
+  // Draws the profile in every view of its list and, for a project profile, its 3D polyline in plan.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
   // Unlinks from the alignment, the views and the source, erases or unerases the dependent profiles and
   // clears the second-profile links of the drawing's other profiles.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
+  // The profile line clipped to the view's frame and the PVIs' own elements, for the listed PVIs (every
+  // PVI when indices is null); a non-zero marker is set first.
+  bool worldDrawProfileLine(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style,
+                            const Adesk::Int32* indices, int count, Adesk::LongPtr marker) const;
+  // Everything the profile draws in one view of its list.
+  void drawInView(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const RvDbProfileStyle* style, int viewIndex,
+                  bool dragging);
   void clearSecondProfileLinks() const;
   void linkChain();
   void takePVI(RvRsProfilePVI* pvi);

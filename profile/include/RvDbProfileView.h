@@ -109,6 +109,13 @@ public:
   bool entityRemove(const AcDbObjectId& id);
   bool entityRemoveAt(int index);
 
+  // The marked line pieces of the frame (drawing coordinates): piece k answers selection marker k + 1.
+  int markedLineCount() const;
+  // False outside the list.
+  bool markedLineAt(int index, AcGePoint2d& start, AcGePoint2d& end) const;
+  void markedLineAppend(const AcGePoint2d& start, const AcGePoint2d& end);
+  void markedLinesClear();
+
   AcDbObjectId alignmentId() const;
   AcDbObjectId planEntityId() const override;
   // A filed link: the change is recorded for undo.
@@ -155,6 +162,10 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  // The two ends of the frame's diagonal.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
 private:
   // The view's own filed fields, kept together so that a damaged record can be undone as a whole.

@@ -16,6 +16,7 @@ class AcGeCircArc2d;
 class AcGePoint2d;
 class COleVariant;
 class RvDbAlignment;
+class RvDbProfile;
 class RvDbProfileView;
 class RvStStationEquations;
 class RvStValue;
@@ -39,6 +40,8 @@ public:
   static CString stationToStringView(double station, const RvStValue* format);
   static int convertLengthToView(double& length);
 
+  // 1 when the slot then holds the profile's alignment; 0 when it has none or it does not open.
+  static int openAlignmentProfile(const RvDbProfile* profile);
   static int closeAlignmentProfile();
   static RvDbAlignment* alignmentProfile();
   static CString stationToStringProfile(double station, const RvStValue* format);

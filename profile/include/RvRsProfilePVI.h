@@ -14,6 +14,11 @@
 #include "RvGeParabola.h"
 #include "RvRsObject.h"
 #include "acadstrc.h"
+#include "acdb.h"
+#include "dbid.h"
+#include "dbintar.h"
+#include "gept2dar.h"
+#include "gept3dar.h"
 #include "afxdisp.h"
 #include "afxstr.h"
 #include "gearc2d.h"
@@ -21,7 +26,13 @@
 #include "gepnt2d.h"
 
 class AcDbDwgFiler;
+class AcDbEntity;
+class AcGiWorldDraw;
+class AcGeMatrix3d;
+class AcGePoint3d;
 class RvDbProfile;
+class RvDbProfileStyle;
+class RvDbProfileView;
 class RvRsPlanEntityCurve;
 class RvStFeatureData;
 class RvStValue;
@@ -212,6 +223,32 @@ protected:
   // ---- filing ----
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+  // ---- drawing in a profile view (station-elevation space carried by the view, clipped to its frame) ----
+  // The PVI mark, the tangent before (with its arrow) and this PVI's curve with its extensions and marks.
+  void worldDraw(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style) const;
+  void drawCurveCircular(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style) const;
+  void drawCurveParabolic(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style) const;
+  void drawCurveAsymmetric(AcGiWorldDraw* worldDraw, const RvDbProfileView* view,
+                           const RvDbProfileStyle* style) const;
+  // This PVI's piece of the profile line (station, elevation): its curve sampled as drawn, or its point,
+  // then the next PVI's curve start when that differs. The output is emptied first.
+  void getPolyline(const RvDbProfileStyle* style, AcGePoint2dArray& points) const;
+  // This PVI's piece in drawing coordinates clipped to the view's frame, appended; true when the array
+  // then holds more than one point.
+  bool getPointsForClip(AcGePoint3dArray& points, const RvDbProfileView* view, const RvDbProfileStyle* style) const;
+  // Snap points of the nearer of the curve and the tangent after, through a temporary segment entity.
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsSelectionMark, const AcGePoint3d& pickPoint,
+                                   const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewXform,
+                                   const AcDbObjectId& viewId, AcGePoint3dArray& snapPoints,
+                                   AcDbIntArray& geomIds) const;
+  // Intersections of the curve and the tangent after with the entity, appended; always eOk.
+  Acad::ErrorStatus intersectWith(const AcDbEntity* entity, AcDb::Intersect type, AcGePoint3dArray& points,
+                                  int thisGsMarker, int otherGsMarker, const AcDbObjectId& viewId) const;
+  // The distance (station-elevation space) from the point to the curve and the tangent after.
+  double distanceTo(const AcGePoint2d& point, AcGePoint2d& closest) const;
+  double distanceTo(const AcGePoint2d& point) const;
+  AcGePoint2d closestPointTo(const AcGePoint2d& point) const;
 
 private:
   // The field values without the links; copied whole by copies, rollbacks and reads.

@@ -1,0 +1,36 @@
+// The view's marked line pieces, by which a selection marker names a piece of the frame, and the
+// view's extents.
+#include "RvDbProfileView.h"
+#include "gelnsg2d.h"
+
+int RvDbProfileView::markedLineCount() const {
+  assertReadEnabled();
+  return std::min(mF.segmentStartPoints.length(), mF.segmentEndPoints.length());
+}
+
+bool RvDbProfileView::markedLineAt(int index, AcGePoint2d& start, AcGePoint2d& end) const {
+  if (index < 0 || index >= markedLineCount()) return false;
+  start = mF.segmentStartPoints[index];
+  end = mF.segmentEndPoints[index];
+  return true;
+}
+
+void RvDbProfileView::markedLineAppend(const AcGePoint2d& start, const AcGePoint2d& end) {
+  assertWriteEnabled();
+  mF.segmentStartPoints.append(start);
+  mF.segmentEndPoints.append(end);
+}
+
+void RvDbProfileView::markedLinesClear() {
+  assertWriteEnabled();
+  mF.segmentStartPoints.removeAll();
+  mF.segmentEndPoints.removeAll();
+}
+
+Acad::ErrorStatus RvDbProfileView::subGetGeomExtents(AcDbExtents& extents) const {
+  assertReadEnabled();
+  const AcGeLineSeg2d diagonal = acadDiagonal();
+  extents.addPoint(AcGePoint3d(diagonal.startPoint().x, diagonal.startPoint().y, 0.0));
+  extents.addPoint(AcGePoint3d(diagonal.endPoint().x, diagonal.endPoint().y, 0.0));
+  return Acad::eOk;
+}
