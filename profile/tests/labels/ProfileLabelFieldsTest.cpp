@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "ProfileLabelFieldsTestSupport.h"
+#include "RvAgStyleManager.h"
 #include "RvDbAlignment.h"
 #include "RvDbLabelStyle.h"
 #include "RvMtProfile.h"
+#include "RvPfStyleManager.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
 #include "RvStFeatureData.h"
+#include "RvStDrawingStorage.h"
 #include "RvStValue.h"
 
 using rvpffieldtest::askField;
@@ -548,4 +551,23 @@ TEST_F(ProfileLabelFieldsTest, StationDataStyleTakesTheViewScales) {
   generator.connectToLabelStyle(&untouched);
   EXPECT_EQ(untouched.featureData().valueCount(), 0);
   generator.connectToLabelStyle(nullptr);
+}
+
+TEST_F(ProfileLabelFieldsTest, EachKindAttachesItsExpressionStorage) {
+  RvStFeatureData bare;
+  Gen::connectToLabelStyleDataVGP(bare);
+  EXPECT_EQ(bare.expressionStorage(), nullptr);
+  rvstCheckDrawingStorage(&db);
+  ASSERT_EQ(RvAgStyleManager().createDatabase(&db), 1);
+  ASSERT_EQ(RvPfStyleManager().createDatabase(&db), 1);
+  for (int kind = Gen::kStationMajor; kind <= Gen::kStartEnd; ++kind) {
+    SCOPED_TRACE(kind);
+    label(static_cast<Gen::GeneratorType>(kind));
+    RvDbLabelStyle style;
+    generator.connectToLabelStyle(&style);
+    EXPECT_NE(style.featureData().expressionStorage(), nullptr);
+  }
+  RvStFeatureData tableFields;
+  Gen::connectToLabelStyleDataCurve(tableFields, true);
+  EXPECT_NE(tableFields.expressionStorage(), nullptr);
 }
