@@ -47,10 +47,10 @@ bool hasCurve(const RvRsProfilePVI& pvi) { return pvi.curveType() != RvRsProfile
 
 AcGePoint2d middleOf(const AcGePoint2d& a, const AcGePoint2d& b) { return a + (b - a) / 2.0; }
 
-// Start, middle or end (part 0, 1, 2) of a segment.
-AcGePoint2d partOf(const AcGePoint2d& a, const AcGePoint2d& b, int part) {
-  if (part == 0) return a;
-  if (part == 1) return middleOf(a, b);
+// Start, middle or end (0, 1, 2) of a segment.
+AcGePoint2d segmentPoint(const AcGePoint2d& a, const AcGePoint2d& b, int which) {
+  if (which == 0) return a;
+  if (which == 1) return middleOf(a, b);
   return b;
 }
 
@@ -101,7 +101,7 @@ std::optional<AnchorPoint> pviAnchor(unsigned int number, const ProfileLabelCont
     case 45:
     case 46: {
       const AcGeLineSeg2d line = pvi->curveDimension();
-      return at(partOf(line.startPoint(), line.endPoint(), int(number - 44)), true);
+      return at(segmentPoint(line.startPoint(), line.endPoint(), int(number - 44)), true);
     }
     case 47: return at(pvi->curveStartPoint().x, view.startElevation());
     case 48: return at(pvi->curveEndPoint().x, view.startElevation());
@@ -114,10 +114,10 @@ std::optional<AnchorPoint> tangentAnchor(unsigned int number, const ProfileLabel
   const RvRsProfilePVI* pvi = contextPVI(ctx);
   if (pvi == nullptr || pvi->prevPVI() == nullptr) return std::nullopt;
   if (number >= 30 && number <= 32) {
-    return at(partOf(pvi->prevPVI()->curveEndPoint(), pvi->curveStartPoint(), int(number - 30)));
+    return at(segmentPoint(pvi->prevPVI()->curveEndPoint(), pvi->curveStartPoint(), int(number - 30)));
   }
   const AcGeLineSeg2d raised = pvi->tangentBeforeDimension(false);
-  return at(partOf(raised.startPoint(), raised.endPoint(), int(number - 33)), true);
+  return at(segmentPoint(raised.startPoint(), raised.endPoint(), int(number - 33)), true);
 }
 
 // Anchors at the current station of station, HGP, VGP and work elevation labels.
@@ -232,8 +232,7 @@ std::optional<AnchorPoint> stationDataAnchor(unsigned int number, const ProfileL
   const RvRsProfileStationDataValue* row = ctx.currentStationDataRow;
   if (anchor == nullptr || row == nullptr) return std::nullopt;
   // A row without a record counts as a point row.
-  const bool range = row->parentData() != nullptr && row->isValueRange();
-  if ((anchor->group == SDGroup::kPoint) == range) return std::nullopt;
+  if ((anchor->group == SDGroup::kPoint) == row->isValueRange()) return std::nullopt;
   const double station = sdStation(*row, anchor->group, ctx.currentProfile);
   const double here = elevationOf(ctx.currentProfile, station);
   const RvDbProfileView& view = *ctx.currentView;
