@@ -507,6 +507,3 @@ bool RvDbProfile::modelLabels(AcArray<void*>& entities, int hide) {
   return true;
 }
 
-int RvMtProfile::openAlignmentProfile(const RvDbProfile* profile) {
-  return openSlot(s_alignmentProfile, profile != nullptr ? profile->alignmentId() : AcDbObjectId::kNull);
-}
