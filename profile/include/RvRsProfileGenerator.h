@@ -13,10 +13,12 @@
 
 #include "RvRsLabel.h"
 
+class AcGiWorldDraw;
 class RvDbProfile;
 class RvDbProfileView;
 class RvRsProfileGenerator;
 class RvRsProfileStationDataValue;
+struct ProfileLabelFeature;
 
 struct ProfileLabelContext {
   RvDbProfileView* currentView = nullptr;
@@ -150,6 +152,13 @@ public:
 
   // Resets the drawing context.
   static void clearLayout();
+
+  // Draws the labels of this generator's kind for the profile in the view (nothing while the generator
+  // is invisible), publishing each feature in the drawing context while its label style draws it.
+  void generateLabels(AcGiWorldDraw* worldDraw, RvDbProfile* profile, RvDbProfileView* view);
+  // The labels generateLabels draws, in drawing order, without drawing them; the drawing context is
+  // left reset.
+  std::vector<ProfileLabelFeature> labelFeatures(RvDbProfile* profile, RvDbProfileView* view);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A newer version gives eMakeMeProxy (301) and reads nothing after the version; a damaged record (a
