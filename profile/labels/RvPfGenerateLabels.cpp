@@ -543,8 +543,8 @@ void RvRsProfileGenerator::generateLabels(AcGiWorldDraw* worldDraw, RvDbProfile*
   clearLayout();
 }
 
-void rvpflabel::connectGeneratorToStyle(RvRsProfileGenerator&, RvDbLabelStyle*) {}
-
-void rvpflabel::disconnectGeneratorFromStyle(RvDbLabelStyle* style) {
-  if (style != nullptr) style->disconnectFeatureData();
+void rvpflabel::connectGeneratorToStyle(RvRsProfileGenerator& generator, RvDbLabelStyle* style) {
+  generator.connectToLabelStyle(style);
 }
+
+void rvpflabel::disconnectGeneratorFromStyle(RvDbLabelStyle* style) { RvRsProfileGenerator::disconnectFromLabelStyle(style); }
