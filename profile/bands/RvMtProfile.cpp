@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "RvDbAlignment.h"
+#include "RvDbProfile.h"
 #include "RvDbProfileView.h"
 #include "RvGeFillet.h"
 #include "RvPfFiling.h"
@@ -32,6 +33,16 @@ int RvMtProfile::openSlot(Slot& slot, const AcDbObjectId& id) {
   return 1;
 }
 
+void RvMtProfile::emptySlot(Slot& slot) {
+  if (slot.object == nullptr) {
+    slot.outer.push_back(AcDbObjectId::kNull);
+    return;
+  }
+  slot.outer.push_back(slot.object->objectId());
+  slot.object->close();
+  slot.object = nullptr;
+}
+
 int RvMtProfile::closeSlot(Slot& slot) {
   if (slot.object != nullptr) slot.object->close();
   slot.object = nullptr;
@@ -57,6 +68,23 @@ RvStStationEquations* RvMtProfile::equationsAlignmentView() {
 int RvMtProfile::getAlignmentViewHGP(AcArray<double>& points) {
   if (s_alignmentView.object == nullptr) return 0;
   return s_alignmentView.object->plan().getHorizontalGeometryPoints(points, nullptr, nullptr, 0);
+}
+
+int RvMtProfile::openAlignmentProfile(RvDbProfile* profile) {
+  if (profile == nullptr) return 0;
+  return openSlot(s_alignmentProfile, profile->alignmentId());
+}
+
+int RvMtProfile::openAlignmentProfile(RvDbProfile* profile, RvDbProfileView* view) {
+  if (profile == nullptr) return 0;
+  // Without a project, or on the view's own alignment, stations are written through the view's slot:
+  // the profile slot stays empty for the pass, and its close gives back what an outer pass held.
+  if (!profile->hasProject() || (view != nullptr && profile->number() == view->number())) {
+    emptySlot(s_alignmentProfile);
+    return 1;
+  }
+  if (openSlot(s_alignmentProfile, profile->alignmentId()) == 0) emptySlot(s_alignmentProfile);
+  return 1;
 }
 
 int RvMtProfile::closeAlignmentProfile() { return closeSlot(s_alignmentProfile); }

@@ -40,8 +40,12 @@ public:
   static CString stationToStringView(double station, const RvStValue* format);
   static int convertLengthToView(double& length);
 
-  // 1 when the slot then holds the profile's alignment; 0 when it has none or it does not open.
-  static int openAlignmentProfile(const RvDbProfile* profile);
+  // Closes what the profile slot held and opens the profile's alignment for read into it; 1 when the
+  // slot then holds it, 0 when the profile has none or it does not open as an alignment.
+  static int openAlignmentProfile(RvDbProfile* profile);
+  // For drawing in a view: 1 with the slot empty when the profile belongs to no project or to the
+  // view's alignment (same number); otherwise as the form above.
+  static int openAlignmentProfile(RvDbProfile* profile, RvDbProfileView* view);
   static int closeAlignmentProfile();
   static RvDbAlignment* alignmentProfile();
   static CString stationToStringProfile(double station, const RvStValue* format);
@@ -100,6 +104,8 @@ protected:
   };
   static int openSlot(Slot& slot, const AcDbObjectId& id);
   static int closeSlot(Slot& slot);
+  // Lets a pass run with the slot empty; the pass's close gives back what the slot held.
+  static void emptySlot(Slot& slot);
   // The station's text through the alignment; without one, by its value and the format alone (the
   // default station format when null).
   static CString stationText(double station, RvDbAlignment* alignment, const RvStValue* format);

@@ -12,11 +12,23 @@
 #include <vector>
 
 #include "RvRsLabel.h"
+#include "RvStValueTypes.h"
+#include "afxdisp.h"
+#include "gepnt2d.h"
+#include "gepnt3d.h"
+#include "gevec2d.h"
 
+class AcGiWorldDraw;
+class RvDbLabelStyle;
 class RvDbProfile;
+class RvRsLabelEntity;
+class RvRsProfilePVI;
+class RvStFeatureData;
+class RvStValue;
 class RvDbProfileView;
 class RvRsProfileGenerator;
 class RvRsProfileStationDataValue;
+struct ProfileLabelFeature;
 
 struct ProfileLabelContext {
   RvDbProfileView* currentView = nullptr;
@@ -150,6 +162,63 @@ public:
 
   // Resets the drawing context.
   static void clearLayout();
+
+  // Draws the labels of this generator's kind for the profile in the view (nothing while the generator
+  // is invisible), publishing each feature in the drawing context while its label style draws it.
+  void generateLabels(AcGiWorldDraw* worldDraw, RvDbProfile* profile, RvDbProfileView* view);
+  // The labels generateLabels draws, in drawing order, without drawing them; the drawing context is
+  // left reset.
+  std::vector<ProfileLabelFeature> labelFeatures(RvDbProfile* profile, RvDbProfileView* view);
+
+  // ---- label style connection: the fields, anchors and callbacks of this generator's kind ----
+  // Fills the style's feature data for the kind; nothing for a kind outside the list or a null style.
+  void connectToLabelStyle(RvDbLabelStyle* style) const;
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  // Each empties the feature data, installs the callbacks, appends the kind's fields and anchors and
+  // attaches the kind's expression storage of the working drawing. With `fieldsOnly` the tangent and
+  // curve forms only append their fields and attach the storage (for tables that add them to their own
+  // feature data).
+  static void connectToLabelStyleDataStation(RvStFeatureData& data);
+  static void connectToLabelStyleDataPVI(RvStFeatureData& data);
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool fieldsOnly);
+  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool fieldsOnly);
+  static void connectToLabelStyleDataHGP(RvStFeatureData& data);
+  static void connectToLabelStyleDataVGP(RvStFeatureData& data);
+  // With a style and a view in the drawing context, the style's layout first takes the view's scales.
+  static void connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style);
+
+  // Value callbacks: 1 when the value was written, 0 when the context cannot supply it (or the name is
+  // not the kind's).
+  static int layout_FeatureGetValueStation(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValuePVI(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueTangent(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueTangent(const RvRsProfilePVI* pvi, const CString& name, COleVariant& value,
+                                           const RvStValue* format);
+  static int layout_FeatureGetValueCurve(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueCurve(const RvRsProfilePVI* pvi, const CString& name, COleVariant& value,
+                                         const RvStValue* format);
+  static int layout_FeatureGetValueHGP(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueVGP(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueStationData(const CString& name, COleVariant& value, const RvStValue* format);
+  // The value of the current station-data row's first column of that caption when it has that kind.
+  static int layout_FeatureGetStationData(const CString& name, RvSt::ValueType kind, COleVariant& value);
+
+  // ---- placement ----
+  // The drawing point of an anchor of the current feature; nonzero when the anchor exists and the
+  // point lies inside the view (the point is written also when it lies outside).
+  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
+  // The feature's direction in the drawing; 1.
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // Station-data labels: whether the view's graph runs right to left with negated offsets.
+  static int layout_FeatureGetIsGraphReversed(bool& reversed);
+
+  // ---- grips of PVI and tangent labels, keyed by PVI number ----
+  // The origin for a key naming no PVI of the profile and for the other kinds.
+  AcGePoint3d gripPoint(unsigned int key, double unused, const RvDbProfile* profile,
+                        const RvDbProfileView* view) const;
+  // Stores the move in the override record of the key; false (nothing stored) for a key naming no PVI.
+  bool moveGripPoint(unsigned int key, double unused, const AcGeVector2d& offset, const RvDbProfile* profile,
+                     const RvDbProfileView* view);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A newer version gives eMakeMeProxy (301) and reads nothing after the version; a damaged record (a

@@ -56,20 +56,11 @@ bool computeAreas(const RvDbProfile& profile, const RvDbProfileStyle* style, con
   return profile.getVolumeArea(style, &other, otherStyle, fillArea, cutArea, &outlines.fill, &outlines.cut);
 }
 
-// The generator draws its labels for the profile in the view.
-void drawGeneratorLabels(AcGiWorldDraw* worldDraw, const RvRsProfileGenerator& generator, RvDbProfile* profile,
-                         RvDbProfileView* view) {
-  (void)worldDraw;
-  (void)generator;
-  (void)profile;
-  (void)view;
-}
-
 // Every generator of the label set draws its labels for the profile in the view.
 void drawLabels(AcGiWorldDraw* worldDraw, const RvDbProfileLabelSet& labels, RvDbProfile* profile,
                 RvDbProfileView* view) {
   for (int i = 0; i < labels.count(); ++i)
-    if (const RvRsProfileGenerator* generator = labels.at(i)) drawGeneratorLabels(worldDraw, *generator, profile, view);
+    if (RvRsProfileGenerator* generator = labels.at(i)) generator->generateLabels(worldDraw, profile, view);
 }
 
 // A profile object opened for read, closed when it goes.
@@ -498,15 +489,11 @@ bool RvDbProfile::modelLabels(AcArray<void*>& entities, int hide) {
       RvRsProfileGenerator* generator = labels.at(k);
       if (generator == nullptr) continue;
       RvGiWorldDraw collector(this);
-      rvpfprofiledraw::drawGeneratorLabels(&collector, *generator, this, view.get());
+      generator->generateLabels(&collector, this, view.get());
       collector.entityArray(entities);
       if (hide != 0) generator->setVisibility(false);
     }
   }
   if (project) RvMtProfile::closeAlignmentProfile();
   return true;
-}
-
-int RvMtProfile::openAlignmentProfile(const RvDbProfile* profile) {
-  return openSlot(s_alignmentProfile, profile != nullptr ? profile->alignmentId() : AcDbObjectId::kNull);
 }
