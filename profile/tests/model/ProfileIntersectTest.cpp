@@ -11,6 +11,7 @@
 
 #include "ProfileEntityTestSupport.h"
 #include "RvDbProfileView.h"
+#include "RvRsProfilePVI.h"
 #include "dbents.h"
 #include "geplane.h"
 #include "dbobjptr.h"
