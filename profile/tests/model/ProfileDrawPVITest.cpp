@@ -180,9 +180,9 @@ TEST_F(ProfileDrawPVITest, SnapPointsComeFromTheNearerPiece) {
   for (const Case& c : cases) {
     AcGePoint3dArray snaps;
     AcDbIntArray geometry;
-    EXPECT_EQ(chain[1]->getOsnapPoints(AcDb::kOsModeEnd, 0, c.pick, c.pick, AcGeMatrix3d::kIdentity, view, snaps,
-                                       geometry),
-              Acad::eOk);
+    EXPECT_EQ(
+        chain[1]->getOsnapPoints(AcDb::kOsModeEnd, 0, c.pick, c.pick, AcGeMatrix3d::kIdentity, view, snaps, geometry),
+        Acad::eOk);
     EXPECT_TRUE(holdsPoint(snaps, c.first)) << c.pick.x;
     EXPECT_TRUE(holdsPoint(snaps, c.second)) << c.pick.x;
   }

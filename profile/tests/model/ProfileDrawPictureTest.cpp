@@ -40,13 +40,13 @@ TEST_F(ProfileDrawPictureTest, PictureShowsCurvesArrowsAndBothHatches) {
       {Style::kTangent, Style::kCurve, Style::kParabola, Style::kArrow, Style::kAreaFill, Style::kAreaCut});
   const AcDbObjectId view = addDrawView(0, 0, 300, 50);
   const AcDbObjectId other = addDrawProfile({{0, 14}, {300, 14}}, style, {view});
-  const AcDbObjectId profile =
-      addDrawProfile({{0, 10}, {60, 20}, {120, 10}, {180, 20}, {240, 10}, {300, 15}}, style, {view}, [&](RvDbProfile& p) {
-        ASSERT_TRUE(p.pviAt(1)->setCurveCircular(1, 100, 0));
-        ASSERT_TRUE(p.pviAt(2)->setCurveParabolic(0, 20, 0));
-        ASSERT_TRUE(p.pviAt(3)->setCurveAsymmetric(0, 10, 20, 0));
-        p.setProfileOtherId(other);
-      });
+  const AcDbObjectId profile = addDrawProfile({{0, 10}, {60, 20}, {120, 10}, {180, 20}, {240, 10}, {300, 15}}, style,
+                                              {view}, [&](RvDbProfile& p) {
+                                                ASSERT_TRUE(p.pviAt(1)->setCurveCircular(1, 100, 0));
+                                                ASSERT_TRUE(p.pviAt(2)->setCurveParabolic(0, 20, 0));
+                                                ASSERT_TRUE(p.pviAt(3)->setCurveAsymmetric(0, 10, 20, 0));
+                                                p.setProfileOtherId(other);
+                                              });
   const RvGiDisplayList list = drawProfile(profile);
   const std::string svg = rvgiToSvg(list);
   ASSERT_FALSE(svg.empty());
