@@ -22,6 +22,7 @@
 #include "RvDbProfileViewBandStyleProfile.h"
 #include "RvDbProfileViewBandStyleSD.h"
 #include "RvDbProfileViewBandStyleVG.h"
+#include "RvDbProfileViewLabel.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvDbSettingsProfile.h"
 #include "RvPfStyleManager.h"
@@ -61,6 +62,7 @@ const ModuleClass kProfileClasses[] = {
     {u"RvDbProfileViewBandStyleSD", &RvDbProfileViewBandStyleSD::rxInit},
     {u"RvDbProfileViewBandStyleError", &RvDbProfileViewBandStyleError::rxInit},
     {u"RvDbProfileView", &RvDbProfileView::rxInit},
+    {u"RvDbProfileViewLabel", &RvDbProfileViewLabel::rxInit},
     {u"RvDbSettingsProfile", &RvDbSettingsProfile::rxInit},
     {u"RvDbProfileEntity", &RvDbProfileEntity::rxInit},
     {u"RvDbProfileEntityTangent", &RvDbProfileEntityTangent::rxInit},
@@ -74,8 +76,8 @@ const ACHAR* const kProfileClassNames[] = {
     u"RvDbProfileStationDataSet", u"RvDbProfileStyle", u"RvDbProfileLabelSet", u"RvDbProfile",
     u"RvDbProfileViewStyle", u"RvDbProfileViewBandSet", u"RvDbProfileViewBandStyle",
     u"RvDbProfileViewBandStyleProfile", u"RvDbProfileViewBandStyleVG", u"RvDbProfileViewBandStyleHG",
-    u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyleError", u"RvDbProfileView", u"RvDbSettingsProfile",
-    u"RvDbProfileEntity", u"RvDbProfileEntityTangent", u"RvDbProfileEntityCurveParabolic",
+    u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyleError", u"RvDbProfileView", u"RvDbProfileViewLabel",
+    u"RvDbSettingsProfile", u"RvDbProfileEntity", u"RvDbProfileEntityTangent", u"RvDbProfileEntityCurveParabolic",
     u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntityCurveAsymmetric", u"RvDbProfileEntityCurve",
 };
 static_assert(std::size(kProfileClassNames) == std::size(kProfileClasses));
@@ -84,7 +86,7 @@ static_assert(std::size(kProfileClassNames) == std::size(kProfileClasses));
 // their base and last the legacy curve.
 const ACHAR* const kProfileRemovalOrder[] = {
     u"RvDbSettingsProfile", u"RvDbProfile", u"RvDbProfileLabelSet", u"RvDbProfileStyle",
-    u"RvDbProfileStationDataSet", u"RvDbProfileView", u"RvDbProfileViewBandStyleError",
+    u"RvDbProfileStationDataSet", u"RvDbProfileViewLabel", u"RvDbProfileView", u"RvDbProfileViewBandStyleError",
     u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyleHG", u"RvDbProfileViewBandStyleVG",
     u"RvDbProfileViewBandStyleProfile", u"RvDbProfileViewBandStyle", u"RvDbProfileViewBandSet",
     u"RvDbProfileViewStyle", u"RvDbProfileEntityTangent", u"RvDbProfileEntityCurveParabolic",
@@ -164,6 +166,7 @@ AcRx::AppRetCode RvPfObjectsApp::OnkLoadDwgMsg() {
   AcDbDatabase* db = document->database();
   RvPfStyleManager().createDatabase(db);
   if (mDatabaseReactor) mDatabaseReactor->attach(db);
+  rvpfConvertViewStoredLabels();
   return AcRx::kRetOK;
 }
 

@@ -80,6 +80,10 @@ inline constexpr const ACHAR* kRvProfileService = u"RvProfileService";
 void rvProfileInitClasses();
 // Removes them in the module's removal order.
 void rvProfileRemoveClasses();
+// Drawing load: every label record kept inside a profile view of the current drawing becomes a view
+// label entity in model space listed in its view; a record whose label cannot be appended stays. The
+// number of labels made.
+int rvpfConvertViewStoredLabels();
 // The names of the module's classes in registration order.
 const ACHAR* const* rvProfileClassNames(int& count);
 

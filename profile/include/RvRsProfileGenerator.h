@@ -18,6 +18,7 @@
 #include "gepnt3d.h"
 #include "gevec2d.h"
 
+class AcGiWorldDraw;
 class RvDbLabelStyle;
 class RvDbProfile;
 class RvRsLabelEntity;
@@ -27,6 +28,7 @@ class RvStValue;
 class RvDbProfileView;
 class RvRsProfileGenerator;
 class RvRsProfileStationDataValue;
+struct ProfileLabelFeature;
 
 struct ProfileLabelContext {
   RvDbProfileView* currentView = nullptr;
@@ -160,6 +162,13 @@ public:
 
   // Resets the drawing context.
   static void clearLayout();
+
+  // Draws the labels of this generator's kind for the profile in the view (nothing while the generator
+  // is invisible), publishing each feature in the drawing context while its label style draws it.
+  void generateLabels(AcGiWorldDraw* worldDraw, RvDbProfile* profile, RvDbProfileView* view);
+  // The labels generateLabels draws, in drawing order, without drawing them; the drawing context is
+  // left reset.
+  std::vector<ProfileLabelFeature> labelFeatures(RvDbProfile* profile, RvDbProfileView* view);
 
   // ---- label style connection: the fields, anchors and callbacks of this generator's kind ----
   // Fills the style's feature data for the kind; nothing for a kind outside the list or a null style.

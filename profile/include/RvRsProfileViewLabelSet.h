@@ -1,16 +1,38 @@
 #pragma once
 // RvRsProfileViewLabelSet: the ids of a profile view's label entities, a record owned and filed by the
-// view. Drawings of the oldest layout kept the labels inside the view as records; their conversion
-// belongs to the profile labels, so such a record with labels in it is refused here.
+// view. Drawings of the older layout kept the labels inside the view as records; the set reads them
+// into a list of legacy records that the drawing load turns into label entities.
+#include <memory>
+#include <vector>
+
 #include "RvRsObject.h"
+#include "RvRsProfileViewLabel.h"
 #include "dbfiler.h"
+#include "acarray.h"
 #include "dbidar.h"
+
+class AcGiWorldDraw;
+class RvDbLabelStyle;
+class RvDbProfileView;
 
 class RvRsProfileViewLabelSet : public RvRsObject {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 2;
+  static constexpr Adesk::UInt32 kLegacyRecordsVersion = 1;
+
+  // What the legacy labels would be drawn with: the view of the last generation and a current record.
+  struct LayoutData {
+    AcDbObject* view = nullptr;
+    const RvRsProfileViewLabel* label = nullptr;
+  };
+  static LayoutData layout_data;
 
   RvRsProfileViewLabelSet() = default;
+  // The label ids only; legacy records are not copied.
+  RvRsProfileViewLabelSet(const RvRsProfileViewLabelSet& other);
+  RvRsProfileViewLabelSet& operator=(const RvRsProfileViewLabelSet& other);
+  ~RvRsProfileViewLabelSet() override;
+
   int count() const;
   AcDbObjectId at(int index) const;  // null outside the list
   AcDbObjectIdArray getLabelsArray() const;
@@ -18,12 +40,32 @@ public:
   void append(const AcDbObjectId& id);
   // Removes the first occurrence; nothing when absent.
   void remove(const AcDbObjectId& id);
+  // Erases the label entity, then drops its id; nothing outside the list.
+  void removeAt(int index);
+  // Destroys every legacy record and empties both lists.
   void removeAll();
+  // The owning object as a profile view; null otherwise.
+  RvDbProfileView* ownerView() const;
+
+  int countOld() const;
+  // Null outside the list.
+  RvRsProfileViewLabel* atOld(int index) const;
+  // Takes ownership and gives the record the set's owner.
+  void append(RvRsProfileViewLabel* record);
+  // Destroys the record at the index; nothing outside the list.
+  void removeAtOld(int index);
+  // Hands the records over to the caller and empties the legacy list.
+  std::vector<std::unique_ptr<RvRsProfileViewLabel>> takeOld();
+
+  void setOwnerDbObject(AcDbObject* owner) override;
+  // Records the owner as the view of the legacy drawing context; draws nothing.
+  void generateLabels(AcGiWorldDraw* worldDraw, const AcArray<int>& indices);
 
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
-  // A damaged or newer record leaves the set as it was.
+  // A newer version (eMakeMeProxy) or a damaged record leaves the set as it was.
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 private:
   AcDbObjectIdArray mLabelIds;
+  std::vector<std::unique_ptr<RvRsProfileViewLabel>> mOld;
 };

@@ -317,7 +317,7 @@ int RvRsProfileGenerator::layout_FeatureGetLocation(unsigned int number, AcGePoi
   if (ctx.currentGenerator == nullptr || ctx.currentView == nullptr || ctx.currentProfile == nullptr) return 0;
   std::optional<rvpflabelplace::AnchorPoint> anchor = rvpflabelplace::anchorOf(number, ctx, component);
   if (!anchor || anchor->elevation == rvpflabelplace::kNoValue || anchor->station == rvpflabelplace::kNoValue) return 0;
-  const Gen& generator = *ctx.currentGenerator;
+  const RvRsProfileGenerator& generator = *ctx.currentGenerator;
   const DimensionType dimension = anchor->size ? generator.dimensionType() : kDimensionAbove;
   const double shift = anchor->size ? generator.dimensionValue() : 0.0;
   if (anchor->size && dimension == kDimensionAtElevation) anchor->elevation = shift;

@@ -56,20 +56,11 @@ bool computeAreas(const RvDbProfile& profile, const RvDbProfileStyle* style, con
   return profile.getVolumeArea(style, &other, otherStyle, fillArea, cutArea, &outlines.fill, &outlines.cut);
 }
 
-// The generator draws its labels for the profile in the view.
-void drawGeneratorLabels(AcGiWorldDraw* worldDraw, const RvRsProfileGenerator& generator, RvDbProfile* profile,
-                         RvDbProfileView* view) {
-  (void)worldDraw;
-  (void)generator;
-  (void)profile;
-  (void)view;
-}
-
 // Every generator of the label set draws its labels for the profile in the view.
 void drawLabels(AcGiWorldDraw* worldDraw, const RvDbProfileLabelSet& labels, RvDbProfile* profile,
                 RvDbProfileView* view) {
   for (int i = 0; i < labels.count(); ++i)
-    if (const RvRsProfileGenerator* generator = labels.at(i)) drawGeneratorLabels(worldDraw, *generator, profile, view);
+    if (RvRsProfileGenerator* generator = labels.at(i)) generator->generateLabels(worldDraw, profile, view);
 }
 
 // A profile object opened for read, closed when it goes.
@@ -148,10 +139,10 @@ void drawAreas(AcGiWorldDraw* worldDraw, RvDbProfile* profile, const RvDbProfile
   const Closing<RvDbObjectStyle> otherStyle(other.overrideStyle(viewIndex));
   AreaOutlines outlines;
   if (!computeAreas(*profile, style, other, RvDbProfileStyle::cast(otherStyle.get()), outlines)) return;
-  drawOutlines(worldDraw, profile, view, outlines.fill, hatchComponent(worldDraw, style, RvDbProfileStyle::kHatchAreaFill),
-               fill);
-  drawOutlines(worldDraw, profile, view, outlines.cut, hatchComponent(worldDraw, style, RvDbProfileStyle::kHatchAreaCut),
-               cut);
+  drawOutlines(worldDraw, profile, view, outlines.fill,
+               hatchComponent(worldDraw, style, RvDbProfileStyle::kHatchAreaFill), fill);
+  drawOutlines(worldDraw, profile, view, outlines.cut,
+               hatchComponent(worldDraw, style, RvDbProfileStyle::kHatchAreaCut), cut);
 }
 
 void appendStations(std::vector<double>& stations, const AcGePoint2dArray& points) {
@@ -284,13 +275,17 @@ void drawWorkElevations(AcGiWorldDraw* worldDraw, RvDbProfile* profile, const Rv
 }
 
 // The stations of the 3D polyline: the multiples of the step within the PVIs, framed by the first and
-// last PVI station.
+// last PVI station. Only the multiples inside the frame are visited, at most a bounded number of them.
 std::vector<double> chainStations(double step, double planEnd, double first, double last) {
+  constexpr double kMaxChainStations = 1e6;
   std::vector<double> stations;
   if (!(step > 0) || !std::isfinite(step)) return stations;
-  for (double s = 0; s <= planEnd; s += step) {
-    if (s >= first && s <= last) stations.push_back(s);
-    if (s + step == s) break;
+  const double top = std::min(planEnd, last);
+  const double from = std::max(0.0, std::ceil(first / step));
+  const double to = std::min(std::floor(top / step), from + kMaxChainStations);
+  for (double k = from; k <= to; ++k) {
+    const double s = k * step;
+    if (s >= first && s <= top) stations.push_back(s);
   }
   if (std::find(stations.begin(), stations.end(), first) == stations.end()) stations.insert(stations.begin(), first);
   if (std::find(stations.begin(), stations.end(), last) == stations.end()) stations.push_back(last);
@@ -308,8 +303,8 @@ void drawChain3d(AcGiWorldDraw* worldDraw, RvDbProfile* profile) {
   const RvRsAlignmentPlan& plan = alignment.get()->plan();
   if (!plan.isValid()) return;
   AcGePoint3dArray points;
-  for (const double s : chainStations(style->chain3dStep(), plan.endStation(), profile->startStation(),
-                                      profile->endStation())) {
+  for (const double s :
+       chainStations(style->chain3dStep(), plan.endStation(), profile->startStation(), profile->endStation())) {
     const AcGePoint2d p = plan.pointLocation(s, 0);
     const double elevation = profile->elevationAt(s);
     if ((p.x == kNoValue && p.y == kNoValue) || elevation == kNoValue) continue;
@@ -468,8 +463,8 @@ bool RvDbProfile::model2d(AcArray<void*>& entities) const {
       pviAt(k)->getPolyline(profileStyle, piece);
       for (int j = 0; j < piece.length(); ++j) {
         const AcGePoint2d& p = piece[j];
-        const bool stationInside = (p.x >= start || std::fabs(p.x - start) <= tolerance) &&
-                                   (p.x <= end || std::fabs(p.x - end) <= tolerance);
+        const bool stationInside =
+            (p.x >= start || std::fabs(p.x - start) <= tolerance) && (p.x <= end || std::fabs(p.x - end) <= tolerance);
         if (!stationInside || p.y < low || p.y > high) continue;
         // A piece ends where the next one starts: that point is taken once.
         const AcGePoint3d drawn = view.get()->transToAcad(p, false);
@@ -498,7 +493,7 @@ bool RvDbProfile::modelLabels(AcArray<void*>& entities, int hide) {
       RvRsProfileGenerator* generator = labels.at(k);
       if (generator == nullptr) continue;
       RvGiWorldDraw collector(this);
-      rvpfprofiledraw::drawGeneratorLabels(&collector, *generator, this, view.get());
+      generator->generateLabels(&collector, this, view.get());
       collector.entityArray(entities);
       if (hide != 0) generator->setVisibility(false);
     }
@@ -506,4 +501,3 @@ bool RvDbProfile::modelLabels(AcArray<void*>& entities, int hide) {
   if (project) RvMtProfile::closeAlignmentProfile();
   return true;
 }
-

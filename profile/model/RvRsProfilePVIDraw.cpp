@@ -1,6 +1,7 @@
 // Drawing, snapping and intersecting one PVI's piece of the profile in a profile view. Everything is
 // computed in station-elevation space and carried into the drawing by the view's transform; every drawn
 // line is clipped to the view's frame.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -25,8 +26,8 @@ namespace rvpfdraw {
 RvRsDisplayStyle* visibleComponent(AcGiWorldDraw* worldDraw, const RvDbProfileStyle* style, int index,
                                    RvDbProfile* profile) {
   if (worldDraw == nullptr || style == nullptr) return nullptr;
-  RvRsDisplayStyle* component = RvDbObjectStyle::isView2D(worldDraw) ? style->displayStyle2dAt(index)
-                                                                     : style->displayStyle3dAt(index);
+  RvRsDisplayStyle* component =
+      RvDbObjectStyle::isView2D(worldDraw) ? style->displayStyle2dAt(index) : style->displayStyle3dAt(index);
   return component != nullptr && component->visibleForDraw(profile) ? component : nullptr;
 }
 
@@ -51,6 +52,8 @@ namespace rvpfpvidraw {
 using rvpfdraw::applyComponent;
 using rvpfdraw::drawClippedLine;
 
+// A tangent in a view of another alignment is cut into at most this many pieces.
+constexpr Adesk::UInt32 kMaxTangentPieces = 1u << 16;
 // The direction arrow: one head, its length and half width in percent of the visible tangent.
 constexpr int kArrowCount = 1;
 constexpr double kArrowLengthPercent = 8.5;
@@ -148,33 +151,36 @@ void takeNearer(const AcGePoint2d& point, const AcGePoint2d& candidate, AcGePoin
 
 }  // namespace rvpfpvidraw
 
+namespace rvpfpd = rvpfpvidraw;
+
 void RvRsProfilePVI::worldDraw(AcGiWorldDraw* worldDraw, const RvDbProfileView* view,
                                const RvDbProfileStyle* style) const {
   if (worldDraw == nullptr || view == nullptr || style == nullptr) return;
   RvDbProfile* profile = ownerProfile();
   const AcGeBoundBlock2d frame = view->acadBound();
-  if (rvpfpvidraw::applyComponent(worldDraw, style, RvDbProfileStyle::kPVI, profile) != nullptr)
+  if (rvpfpd::applyComponent(worldDraw, style, RvDbProfileStyle::kPVI, profile) != nullptr)
     RvDbObjectStyle::worldDrawCross(worldDraw, view->transToAcad(station(), elevation(), false), &frame, 0);
   if (prevPVI() == nullptr) return;
   if (rvpfdraw::visibleComponent(worldDraw, style, RvDbProfileStyle::kTangent, profile) != nullptr ||
       rvpfdraw::visibleComponent(worldDraw, style, RvDbProfileStyle::kArrow, profile) != nullptr) {
     const AcGePoint2d p = prevPVI()->curveEndPoint();
     const AcGePoint2d q = curveStartPoint();
-    if (rvpfpvidraw::applyComponent(worldDraw, style, RvDbProfileStyle::kTangent, profile) != nullptr) {
+    if (rvpfpd::applyComponent(worldDraw, style, RvDbProfileStyle::kTangent, profile) != nullptr) {
       // A view of another alignment bends the tangent: it is drawn in pieces carried one by one.
-      const Adesk::UInt32 pieces = style->tangentSegmentCount();
+      const Adesk::UInt32 pieces = std::min(style->tangentSegmentCount(), rvpfpd::kMaxTangentPieces);
       if (profile != nullptr && profile->number() != view->number() && pieces > 1) {
         const AcGeVector2d step = (q - p) / static_cast<double>(pieces);
         for (Adesk::UInt32 i = 0; i < pieces; ++i)
-          rvpfpvidraw::drawClippedLine(worldDraw, frame, rvpfpvidraw::toDrawing(view, p + step * static_cast<double>(i)),
-                          rvpfpvidraw::toDrawing(view, i + 1 == pieces ? q : p + step * static_cast<double>(i + 1)));
+          rvpfpd::drawClippedLine(worldDraw, frame, rvpfpd::toDrawing(view, p + step * static_cast<double>(i)),
+                                  rvpfpd::toDrawing(view, i + 1 == pieces ? q : p + step * static_cast<double>(i + 1)));
       } else {
-        rvpfpvidraw::drawClippedLine(worldDraw, frame, rvpfpvidraw::toDrawing(view, p), rvpfpvidraw::toDrawing(view, q));
+        rvpfpd::drawClippedLine(worldDraw, frame, rvpfpd::toDrawing(view, p), rvpfpd::toDrawing(view, q));
       }
     }
-    if (rvpfpvidraw::applyComponent(worldDraw, style, RvDbProfileStyle::kArrow, profile) != nullptr) {
-      const AcDbLine line(rvpfpvidraw::toDrawing(view, p), rvpfpvidraw::toDrawing(view, q));
-      RvDbObjectStyle::worldDrawArrow(worldDraw, line, &frame, rvpfpvidraw::kArrowCount, rvpfpvidraw::kArrowLengthPercent, rvpfpvidraw::kArrowWidthPercent);
+    if (rvpfpd::applyComponent(worldDraw, style, RvDbProfileStyle::kArrow, profile) != nullptr) {
+      const AcDbLine line(rvpfpd::toDrawing(view, p), rvpfpd::toDrawing(view, q));
+      RvDbObjectStyle::worldDrawArrow(worldDraw, line, &frame, rvpfpd::kArrowCount, rvpfpd::kArrowLengthPercent,
+                                      rvpfpd::kArrowWidthPercent);
     }
   }
   switch (curveType()) {
@@ -208,53 +214,53 @@ void RvRsProfilePVI::drawCurveCircular(AcGiWorldDraw* worldDraw, const RvDbProfi
                                        const RvDbProfileStyle* style) const {
   if (worldDraw == nullptr || view == nullptr || style == nullptr || curveType() != kCurveCircular) return;
   const AcGeBoundBlock2d frame = view->acadBound();
-  if (rvpfpvidraw::applyComponent(worldDraw, style, RvDbProfileStyle::kCurve, ownerProfile()) != nullptr) {
+  if (rvpfpd::applyComponent(worldDraw, style, RvDbProfileStyle::kCurve, ownerProfile()) != nullptr) {
     AcGePoint2dArray samples;
-    rvpfpvidraw::arcSamples(mFields.circular, style, samples);
-    rvpfpvidraw::drawSamples(worldDraw, view, frame, samples);
+    rvpfpd::arcSamples(mFields.circular, style, samples);
+    rvpfpd::drawSamples(worldDraw, view, frame, samples);
   }
-  rvpfpvidraw::drawExtensions(worldDraw, view, style, *this, frame);
+  rvpfpd::drawExtensions(worldDraw, view, style, *this, frame);
   if (curveCondition() == kByThroughPoint)
-    rvpfpvidraw::drawFixingCross(worldDraw, view, style, *this, curveConditionalThroughPoint(), frame);
+    rvpfpd::drawFixingCross(worldDraw, view, style, *this, curveConditionalThroughPoint(), frame);
 }
 
 void RvRsProfilePVI::drawCurveParabolic(AcGiWorldDraw* worldDraw, const RvDbProfileView* view,
                                         const RvDbProfileStyle* style) const {
   if (worldDraw == nullptr || view == nullptr || style == nullptr || curveType() != kCurveParabolic) return;
   const AcGeBoundBlock2d frame = view->acadBound();
-  if (rvpfpvidraw::applyComponent(worldDraw, style, RvDbProfileStyle::kParabola, ownerProfile()) != nullptr) {
+  if (rvpfpd::applyComponent(worldDraw, style, RvDbProfileStyle::kParabola, ownerProfile()) != nullptr) {
     AcGePoint2dArray samples;
-    rvpfpvidraw::parabolaSamples(mFields.parabolic, style, samples);
-    rvpfpvidraw::drawSamples(worldDraw, view, frame, samples);
+    rvpfpd::parabolaSamples(mFields.parabolic, style, samples);
+    rvpfpd::drawSamples(worldDraw, view, frame, samples);
   }
-  rvpfpvidraw::drawExtensions(worldDraw, view, style, *this, frame);
+  rvpfpd::drawExtensions(worldDraw, view, style, *this, frame);
   if (curveCondition() == kByThroughPoint)
-    rvpfpvidraw::drawFixingCross(worldDraw, view, style, *this, curveConditionalThroughPoint(), frame);
+    rvpfpd::drawFixingCross(worldDraw, view, style, *this, curveConditionalThroughPoint(), frame);
 }
 
 void RvRsProfilePVI::drawCurveAsymmetric(AcGiWorldDraw* worldDraw, const RvDbProfileView* view,
                                          const RvDbProfileStyle* style) const {
   if (worldDraw == nullptr || view == nullptr || style == nullptr || curveType() != kCurveAsymmetric) return;
   const AcGeBoundBlock2d frame = view->acadBound();
-  if (rvpfpvidraw::applyComponent(worldDraw, style, RvDbProfileStyle::kParabola, ownerProfile()) != nullptr) {
+  if (rvpfpd::applyComponent(worldDraw, style, RvDbProfileStyle::kParabola, ownerProfile()) != nullptr) {
     AcGePoint2dArray samples;
-    rvpfpvidraw::asymmetricSamples(mFields.asymmetric1, mFields.asymmetric2, style, samples);
-    rvpfpvidraw::drawSamples(worldDraw, view, frame, samples);
+    rvpfpd::asymmetricSamples(mFields.asymmetric1, mFields.asymmetric2, style, samples);
+    rvpfpd::drawSamples(worldDraw, view, frame, samples);
   }
-  rvpfpvidraw::drawExtensions(worldDraw, view, style, *this, frame);
+  rvpfpd::drawExtensions(worldDraw, view, style, *this, frame);
   if (curveCondition() == kByLengthProjection)
-    rvpfpvidraw::drawFixingCross(worldDraw, view, style, *this, mFields.asymmetric1.endPoint(), frame);
+    rvpfpd::drawFixingCross(worldDraw, view, style, *this, mFields.asymmetric1.endPoint(), frame);
 }
 
 void RvRsProfilePVI::getPolyline(const RvDbProfileStyle* style, AcGePoint2dArray& points) const {
   points.removeAll();
   const bool sampled = style != nullptr && hasCurve();
   if (sampled && curveType() == kCurveCircular && !circularAbsent())
-    rvpfpvidraw::arcSamples(mFields.circular, style, points);
+    rvpfpd::arcSamples(mFields.circular, style, points);
   else if (sampled && curveType() == kCurveParabolic && !parabolaAbsent(mFields.parabolic))
-    rvpfpvidraw::parabolaSamples(mFields.parabolic, style, points);
+    rvpfpd::parabolaSamples(mFields.parabolic, style, points);
   else if (sampled && curveType() == kCurveAsymmetric && !parabolaAbsent(mFields.asymmetric1))
-    rvpfpvidraw::asymmetricSamples(mFields.asymmetric1, mFields.asymmetric2, style, points);
+    rvpfpd::asymmetricSamples(mFields.asymmetric1, mFields.asymmetric2, style, points);
   if (points.isEmpty()) points.append(curveEndPoint());
   if (nextPVI() == nullptr) return;
   const AcGePoint2d nextStart = nextPVI()->curveStartPoint();
@@ -269,8 +275,8 @@ bool RvRsProfilePVI::getPointsForClip(AcGePoint3dArray& points, const RvDbProfil
   getPolyline(style, piece);
   if (piece.length() < 2) return false;
   for (int i = 1; i < piece.length(); ++i) {
-    AcGePoint3d start = rvpfpvidraw::toDrawing(view, piece[i - 1]);
-    AcGePoint3d end = rvpfpvidraw::toDrawing(view, piece[i]);
+    AcGePoint3d start = rvpfpd::toDrawing(view, piece[i - 1]);
+    AcGePoint3d end = rvpfpd::toDrawing(view, piece[i]);
     if (!rvstClipLine(frame, start, end)) continue;
     if (points.isEmpty() || !points.last().isEqualTo(start)) points.append(start);
     points.append(end);
@@ -285,7 +291,7 @@ Acad::ErrorStatus RvRsProfilePVI::getOsnapPoints(AcDb::OsnapMode mode, int gsSel
   const AcGeLineSeg2d after = tangentAfter(false);
   AcGePoint2d pick(0, 0);
   {
-    const rvpfpvidraw::ViewForRead view(viewId);
+    const rvpfpd::ViewForRead view(viewId);
     if (view.get() != nullptr) pick = view.get()->transToStEl(pickPoint, true);
   }
   const double toTangent = after.distanceTo(pick);
@@ -295,23 +301,24 @@ Acad::ErrorStatus RvRsProfilePVI::getOsnapPoints(AcDb::OsnapMode mode, int gsSel
   switch (curveType()) {
     case kCurveCircular:
       if (pick.distanceTo(mFields.circular.closestPointTo(pick)) < toTangent)
-        return answer(*rvpfpvidraw::viewSegment<RvDbProfileEntityCurveCircular>(mFields.circular, viewId));
+        return answer(*rvpfpd::viewSegment<RvDbProfileEntityCurveCircular>(mFields.circular, viewId));
       break;
     case kCurveParabolic:
       if (pick.distanceTo(mFields.parabolic.closestPointTo(pick, false)) < toTangent)
-        return answer(*rvpfpvidraw::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.parabolic, viewId));
+        return answer(*rvpfpd::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.parabolic, viewId));
       break;
     case kCurveAsymmetric: {
       const double first = pick.distanceTo(mFields.asymmetric1.closestPointTo(pick, false));
       const double second = pick.distanceTo(mFields.asymmetric2.closestPointTo(pick, false));
       if (second < toTangent && second < first)
-        return answer(*rvpfpvidraw::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.asymmetric2, viewId));
-      if (first < toTangent) return answer(*rvpfpvidraw::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.asymmetric1, viewId));
+        return answer(*rvpfpd::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.asymmetric2, viewId));
+      if (first < toTangent)
+        return answer(*rvpfpd::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.asymmetric1, viewId));
       break;
     }
     default: break;
   }
-  return answer(*rvpfpvidraw::viewSegment<RvDbProfileEntityTangent>(after, viewId));
+  return answer(*rvpfpd::viewSegment<RvDbProfileEntityTangent>(after, viewId));
 }
 
 Acad::ErrorStatus RvRsProfilePVI::intersectWith(const AcDbEntity* entity, AcDb::Intersect type,
@@ -321,18 +328,20 @@ Acad::ErrorStatus RvRsProfilePVI::intersectWith(const AcDbEntity* entity, AcDb::
   auto collect = [&](const RvDbProfileEntity& piece) {
     AcGePoint3dArray found;
     piece.intersectWith(entity, type, found, thisGsMarker, otherGsMarker);
-    rvpfpvidraw::appendPoints(points, found);
+    rvpfpd::appendPoints(points, found);
   };
   switch (curveType()) {
-    case kCurveCircular: collect(*rvpfpvidraw::viewSegment<RvDbProfileEntityCurveCircular>(mFields.circular, viewId)); break;
-    case kCurveParabolic: collect(*rvpfpvidraw::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.parabolic, viewId)); break;
+    case kCurveCircular: collect(*rvpfpd::viewSegment<RvDbProfileEntityCurveCircular>(mFields.circular, viewId)); break;
+    case kCurveParabolic:
+      collect(*rvpfpd::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.parabolic, viewId));
+      break;
     case kCurveAsymmetric:
-      collect(*rvpfpvidraw::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.asymmetric1, viewId));
-      collect(*rvpfpvidraw::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.asymmetric2, viewId));
+      collect(*rvpfpd::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.asymmetric1, viewId));
+      collect(*rvpfpd::viewSegment<RvDbProfileEntityCurveParabolic>(mFields.asymmetric2, viewId));
       break;
     default: break;
   }
-  collect(*rvpfpvidraw::viewSegment<RvDbProfileEntityTangent>(tangentAfter(false), viewId));
+  collect(*rvpfpd::viewSegment<RvDbProfileEntityTangent>(tangentAfter(false), viewId));
   return Acad::eOk;
 }
 
@@ -340,13 +349,13 @@ double RvRsProfilePVI::distanceTo(const AcGePoint2d& point, AcGePoint2d& closest
   closest = tangentAfter(false).closestPointTo(point);
   double distance = point.distanceTo(closest);
   switch (curveType()) {
-    case kCurveCircular: rvpfpvidraw::takeNearer(point, mFields.circular.closestPointTo(point), closest, distance); break;
+    case kCurveCircular: rvpfpd::takeNearer(point, mFields.circular.closestPointTo(point), closest, distance); break;
     case kCurveParabolic:
-      rvpfpvidraw::takeNearer(point, mFields.parabolic.closestPointTo(point, false), closest, distance);
+      rvpfpd::takeNearer(point, mFields.parabolic.closestPointTo(point, false), closest, distance);
       break;
     case kCurveAsymmetric:
-      rvpfpvidraw::takeNearer(point, mFields.asymmetric1.closestPointTo(point, false), closest, distance);
-      rvpfpvidraw::takeNearer(point, mFields.asymmetric2.closestPointTo(point, false), closest, distance);
+      rvpfpd::takeNearer(point, mFields.asymmetric1.closestPointTo(point, false), closest, distance);
+      rvpfpd::takeNearer(point, mFields.asymmetric2.closestPointTo(point, false), closest, distance);
       break;
     default: break;
   }

@@ -38,6 +38,7 @@ const ProfileAppExpectedClass kProfileAppExpectedClasses[] = {
     {u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLESD", 0},
     {u"RvDbProfileViewBandStyleError", u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLEERROR", 0},
     {u"RvDbProfileView", u"RvDbBaseView", u"RVDBPROFILEVIEW", 0},
+    {u"RvDbProfileViewLabel", u"RvDbLabel", u"RVDBPROFILEVIEWLABEL", 0},
     {u"RvDbSettingsProfile", u"RvDbSettings", u"RVDBSETTINGSPROFILE", 0},
     {u"RvDbProfileEntity", u"RvDbStyleCurve", nullptr, 0},
     {u"RvDbProfileEntityTangent", u"RvDbProfileEntity", u"RVDBPROFILEENTITYTANGENT", 3071},

@@ -93,9 +93,8 @@ TEST_F(ProfileDrawTest, AsymmetricCurveDrawsItsJunctionOnceWithACross) {
 
 // Grades +0.1 and -0.1 make the arc symmetric about the PVI: three samples are its ends and station 50.
 TEST_F(ProfileDrawTest, CircularCurveIsSampledByCountWithBothEnds) {
-  const AcDbObjectId style = addDrawStyle({Style::kCurve, Style::kExtension}, [](Style& s) {
-    s.setCurveSegmentCount(3);
-  });
+  const AcDbObjectId style =
+      addDrawStyle({Style::kCurve, Style::kExtension}, [](Style& s) { s.setCurveSegmentCount(3); });
   const AcDbObjectId view = addDrawView(0, 0, 100, 50);
   double start = 0, end = 0;
   const AcDbObjectId profile = addDrawProfile({{0, 10}, {50, 15}, {100, 10}}, style, {view}, [&](RvDbProfile& p) {
@@ -131,8 +130,8 @@ TEST_P(ProfileDrawTangentTest, TangentsAreCutIntoPiecesOnlyInAViewOfAnotherAlign
   const ProfileDrawTangentCase& c = GetParam();
   const AcDbObjectId style = addDrawStyle({c.component}, [](Style& s) { s.setTangentSegmentCount(10); });
   const AcDbObjectId view = addDrawView(0, 0, 100, 50, [&](RvDbProfileView& v) { v.setNumber(c.viewNumber); });
-  const AcDbObjectId profile = addDrawProfile({{0, 10}, {50, 15}, {100, 10}}, style, {view},
-                                              [](RvDbProfile& p) { p.setNumber(1); });
+  const AcDbObjectId profile =
+      addDrawProfile({{0, 10}, {50, 15}, {100, 10}}, style, {view}, [](RvDbProfile& p) { p.setNumber(1); });
   const RvGiDisplayList list = drawProfile(profile);
   EXPECT_EQ(primitivesOfColour(list, componentColour(c.component)).size(), c.primitives);
   EXPECT_EQ(list.size(), c.primitives);
@@ -194,8 +193,9 @@ TEST_F(ProfileDrawTest, ProfileLineRunsThroughEveryPieceOnce) {
     s.setCurveSegmentStep(10);
   });
   const AcDbObjectId view = addDrawView(0, 0, 200, 50);
-  const AcDbObjectId profile = addDrawProfile({{0, 10}, {50, 15}, {100, 10}, {150, 12}}, style, {view},
-                                              [](RvDbProfile& p) { ASSERT_TRUE(p.pviAt(1)->setCurveParabolic(0, 20, 0)); });
+  const AcDbObjectId profile =
+      addDrawProfile({{0, 10}, {50, 15}, {100, 10}, {150, 12}}, style, {view},
+                     [](RvDbProfile& p) { ASSERT_TRUE(p.pviAt(1)->setCurveParabolic(0, 20, 0)); });
   const RvGiDisplayList list = drawProfile(profile);
   ASSERT_EQ(list.size(), 1u);
   const RvGiPrimitive& line = list[0];
@@ -355,9 +355,8 @@ TEST_F(ProfileDrawTest, ProjectProfileDrawsItsChainAtTheStepAndItsEnds) {
 TEST_F(ProfileDrawTest, ProjectProfileWithoutAlignmentDrawsNothingAndFails) {
   const AcDbObjectId style = addDrawStyle({Style::kChain3d, Style::kSolidLine});
   const AcDbObjectId view = addDrawView(0, 0, 100, 50);
-  const AcDbObjectId profile = addDrawProfile({{5, 1}, {47, 2}}, style, {view}, [](RvDbProfile& p) {
-    p.setHasProject(true);
-  });
+  const AcDbObjectId profile =
+      addDrawProfile({{5, 1}, {47, 2}}, style, {view}, [](RvDbProfile& p) { p.setHasProject(true); });
   bool answer = true;
   EXPECT_TRUE(drawProfile(profile, false, &answer).primitives().empty());
   EXPECT_FALSE(answer);
@@ -381,7 +380,8 @@ TEST_F(ProfileDrawTest, ModelImageHasOnePolylinePerViewOfThePointsInside) {
   };
   std::vector<AcDbObjectId> views;
   for (const auto& c : cases) views.push_back(addDrawView(0, c.startElevation, c.endStation, 50));
-  const AcDbObjectId profile = addDrawProfile({{0, 10}, {50, 20}, {100, 10}}, style, {views[0], views[1], views[2], views[3]});
+  const AcDbObjectId profile =
+      addDrawProfile({{0, 10}, {50, 20}, {100, 10}}, style, {views[0], views[1], views[2], views[3]});
   AcDbObjectPointer<RvDbProfile> open(profile, AcDb::kForRead);
   ASSERT_EQ(open.openStatus(), Acad::eOk);
   for (const bool threeD : {false, true}) {

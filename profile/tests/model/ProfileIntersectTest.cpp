@@ -12,6 +12,7 @@
 #include "ProfileEntityTestSupport.h"
 #include "RvDbProfileEntityTangent.h"
 #include "RvDbProfileView.h"
+#include "RvRsProfilePVI.h"
 #include "dbents.h"
 #include "geplane.h"
 #include "dbobjptr.h"

@@ -78,7 +78,7 @@ TEST_F(ViewLabelIdsTest, Filing) {
     }
     EXPECT_EQ(set.count(), c.count) << c.what;
   }
-  // Labels kept as records in the oldest drawings are converted by the profile labels, not read here.
+  // A label record the stream announces but does not hold leaves the set as it was.
   RvRsProfileViewLabelSet legacy;
   legacy.append(idB());
   EXPECT_NE(readRecord(legacy, handBytes(&db, [](AcDbDwgFiler& f) {

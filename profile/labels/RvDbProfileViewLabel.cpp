@@ -1,0 +1,214 @@
+// The profile view label entity: construction, fields, registration, erase and filing.
+#include "RvDbProfileViewLabel.h"
+
+#include <utility>
+
+#include "RvDbLabelStyle.h"
+#include "RvDbProfileView.h"
+#include "RvPfFiling.h"
+#include "RvPfRegistration.h"
+#include "rvutSymbolTables.h"
+#include "rxboiler.h"
+
+namespace {
+constexpr int kViewLabelClassDwgVersion = 33;
+constexpr int kViewLabelClassMaintenanceRelease = 174;
+// {56069E96-02BE-4F50-B988-B622B4FE6190}
+constexpr CLSID kProfileViewLabelClassId = {0x56069E96, 0x02BE, 0x4F50, {0xB9, 0x88, 0xB6, 0x22, 0xB4, 0xFE, 0x61, 0x90}};
+}  // namespace
+
+ACRX_DEFINE_MEMBERS(RvDbProfileViewLabel)
+
+RvDbProfileViewLabel::LayoutData RvDbProfileViewLabel::layout_data;
+
+void RvDbProfileViewLabel::rxInit() { rxInit(nullptr); }
+
+void RvDbProfileViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
+  static const CString text = rvpfRegistrationText(u"Класс подписи окна профиля");
+  acrxInitClass(&gpDesc, u"RvDbProfileViewLabel", u"RvDbLabel", kViewLabelClassDwgVersion,
+                kViewLabelClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileViewLabel(); },
+                u"RVDBPROFILEVIEWLABEL", text, appNameChange);
+}
+
+RvDbProfileViewLabel::RvDbProfileViewLabel() = default;
+
+RvDbProfileViewLabel::RvDbProfileViewLabel(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId,
+                                           const AcGePoint2d& positionSE, const AcDbObjectId& viewId)
+    : RvDbLabel(styleId, markerStyleId, viewId) {
+  mFields.type = kTypeStationElevation;
+  placement().initStationElevation(positionSE.x, positionSE.y);
+}
+
+RvDbProfileViewLabel::RvDbProfileViewLabel(const AcDbObjectId& styleId, const AcGePoint2d& startSE,
+                                           const AcGePoint2d& endSE, const AcDbObjectId& viewId)
+    : RvDbLabel(styleId, viewId) {
+  mFields.type = kTypeDepth;
+  placement().initGradeSE(startSE, endSE, kDefaultGradeParam);
+}
+
+RvDbProfileViewLabel::RvDbProfileViewLabel(const RvDbProfileViewLabel& other) : RvDbLabel() { *this = other; }
+
+RvDbProfileViewLabel::~RvDbProfileViewLabel() = default;
+
+RvDbProfileViewLabel& RvDbProfileViewLabel::operator=(const RvDbProfileViewLabel& other) {
+  if (&other == this) return *this;
+  RvDbLabel::operator=(other);
+  mFields = other.mFields;
+  return *this;
+}
+
+Adesk::UInt8 RvDbProfileViewLabel::type() const {
+  assertReadEnabled();
+  return mFields.type;
+}
+
+CString RvDbProfileViewLabel::name() const {
+  assertReadEnabled();
+  return mFields.name;
+}
+
+void RvDbProfileViewLabel::setName(const CString& name) {
+  if (mFields.name.Compare(name) == 0) return;
+  assertWriteEnabled();
+  mFields.name = name;
+}
+
+CString RvDbProfileViewLabel::description() const {
+  assertReadEnabled();
+  return mFields.description;
+}
+
+void RvDbProfileViewLabel::setDescription(const CString& description) {
+  assertWriteEnabled();
+  mFields.description = description;
+}
+
+AcDbObjectId RvDbProfileViewLabel::profile1() const {
+  assertReadEnabled();
+  return rvpffile::idIfOpensAs(mFields.profile1, u"RvDbStyleEntity");
+}
+
+void RvDbProfileViewLabel::setProfile1(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mFields.profile1 = id;
+}
+
+AcDbObjectId RvDbProfileViewLabel::profile2() const {
+  assertReadEnabled();
+  return rvpffile::idIfOpensAs(mFields.profile2, u"RvDbStyleEntity");
+}
+
+void RvDbProfileViewLabel::setProfile2(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mFields.profile2 = id;
+}
+
+void RvDbProfileViewLabel::swap() {
+  assertWriteEnabled();
+  RvStPlacement& place = placement();
+  const AcGePoint2d start = place.startPoint();
+  place.setStartPoint(place.endPoint());
+  place.setEndPoint(start);
+}
+
+AcGePoint3d RvDbProfileViewLabel::markerPosition() const {
+  if (mFields.type != kTypeStationElevation) return RvDbLabel::markerPosition();
+  const AcGePoint2d at = placement().locationFromPlacement(static_cast<AcDbEntity*>(layout_data.view));
+  return AcGePoint3d(at.x, at.y, 0.0);
+}
+
+CString RvDbProfileViewLabel::labelTypeString() const {
+  switch (mFields.type) {
+    case kTypeStationElevation: return CString(u"Подпись окна профиля - пикет-отметка");
+    case kTypeDepth: return CString(u"Подпись окна профиля - уклон");
+    default: return RvDbLabel::labelTypeString();
+  }
+}
+
+CString RvDbProfileViewLabel::labeledObjectString() const { return CString(u"Окно профиля"); }
+
+Acad::ErrorStatus RvDbProfileViewLabel::subGetClassID(CLSID* classId) const {
+  if (classId == nullptr) return Acad::eInvalidInput;
+  *classId = kProfileViewLabelClassId;
+  return Acad::eOk;
+}
+
+void RvDbProfileViewLabel::connectToLabelStyle(RvDbLabelStyle* style) {
+  if (style == nullptr) return;
+  if (mFields.type == kTypeStationElevation) connectToLabelStyleDataStationElevation(style->featureData());
+  if (mFields.type == kTypeDepth) connectToLabelDataStyleDepth(style->featureData());
+}
+
+void RvDbProfileViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {
+  layout_data = LayoutData();
+  RvDbProfileView* view = RvDbProfileView::cast(labelled);
+  if (view == nullptr) return;
+  if (view->clipLabels()) {
+    const RvStPlacement& place = placement();
+    if (mFields.type == kTypeStationElevation &&
+        !view->containsStEl(AcGePoint2d(place.station(), place.elevation()))) {
+      return;
+    }
+    if (mFields.type == kTypeDepth && (!view->containsStEl(place.startPoint()) || !view->containsStEl(place.endPoint()))) {
+      return;
+    }
+  }
+  layout_data.view = view;
+  layout_data.label = this;
+}
+
+void RvDbProfileViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
+
+Acad::ErrorStatus RvDbProfileViewLabel::subErase(Adesk::Boolean erasing) {
+  if (isUndoing()) return Acad::eOk;
+  // The lock is tested before anything changes, so that a refused erase keeps the style references.
+  const AcDbObjectId viewId = labeledObject();
+  if (!viewId.isNull() && rvdbIsEntityLayerLocked(viewId)) return Acad::eOnLockedLayer;
+  const Acad::ErrorStatus es = RvDbLabeling::subErase(erasing);
+  if (es != Acad::eOk) return es;
+  if (isParentErase()) return Acad::eOk;
+  RvDbProfileView* view = nullptr;
+  if (acdbOpenObject(view, viewId, AcDb::kForWrite) != Acad::eOk) return Acad::eOk;
+  // Erasing takes the label out of its view's list; unerasing lists it again.
+  if (erasing) {
+    view->labelSet().remove(objectId());
+  } else {
+    view->labelSet().append(objectId());
+  }
+  view->close();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbProfileViewLabel::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  const Acad::ErrorStatus es = RvDbLabel::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kCurrentVersionNumber);
+  filer->writeUInt8(mFields.type);
+  filer->writeString(mFields.name);
+  filer->writeString(mFields.description);
+  filer->writeSoftPointerId(AcDbSoftPointerId(mFields.profile1));
+  filer->writeSoftPointerId(AcDbSoftPointerId(mFields.profile2));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbProfileViewLabel::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  const Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return rvpffile::readFailure(filer);
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  if (version != kCurrentVersionNumber) return filer->filerStatus();
+  // The own fields are taken only when the record was read whole.
+  Fields read;
+  rvpffile::FieldReader in(filer);
+  in.u8(read.type);
+  in.text(read.name);
+  in.text(read.description);
+  in.softId(read.profile1);
+  in.softId(read.profile2);
+  if (!in.ok()) return rvpffile::readFailure(filer);
+  mFields = std::move(read);
+  return filer->filerStatus();
+}
