@@ -231,10 +231,12 @@ private:
   }
 
   // Moves the text off every box it overlaps: right past a box it starts in, left off a box it ends in.
+  // The text's box is taken anew after each move, so that a third text at one station is not pushed onto
+  // the second.
   static void pushApart(ProjBandText& text, const std::vector<AcGeBoundBlock2d>& boxes) {
-    const AcGeBoundBlock2d t = text.box();
-    const double tLeft = t.minPoint().x, tRight = t.maxPoint().x;
     for (const AcGeBoundBlock2d& b : boxes) {
+      const AcGeBoundBlock2d t = text.box();
+      const double tLeft = t.minPoint().x, tRight = t.maxPoint().x;
       if (t.isDisjoint(b)) continue;
       const double bLeft = b.minPoint().x, bRight = b.maxPoint().x;
       if (tLeft >= bLeft && bRight >= tLeft) {
