@@ -15,6 +15,8 @@
 #include "RvMtProfile.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsProfilePVI.h"
+#include "RvRsProfileStationData.h"
+#include "RvDbProfileStationDataSet.h"
 #include "afxdisp.h"
 #include "girecord.h"
 
@@ -297,6 +299,50 @@ TEST_F(ProfileDataBandDrawTest, PvisVerticalGeometryAndZeroWork) {
   drawFull(style, view, profile1.get(), profile2.get());
   EXPECT_TRUE(stationsOf(FullBand::kProfile1PVI).empty());
   EXPECT_EQ(marksOf(FullBand::kIntersect).size(), 1u);
+}
+
+TEST_F(ProfileDataBandDrawTest, StationDataMarksAndBreakpoints) {
+  FullBand style;
+  for (int kind = 0; kind < FullBand::kKindCount; ++kind) style.displayOfKind(kind)->setVisible(false);
+  style.displayStationData()->setVisible(true);
+  RvDbProfileView view;
+  view.setStationElevation(0, 0, 1000, 50);
+  auto profile = detachedProfile({{0, 10}, {1000, 10}});
+  RvDbProfileStationDataSet& set = profile->stationDataSet();
+  auto* wells = new RvRsProfileStationData;
+  wells->setName(u"Колодцы");
+  // 100 stands on a picket; 230.00001 repeats 230 within the band's tolerance; 450 is hidden.
+  for (double station : {100.0, 230.0, 230.00001, 450.0}) {
+    RvRsProfileStationDataValue* value = wells->newValue();
+    value->setStation(station);
+    value->setVisibility(station != 450.0);
+  }
+  set.append(wells);
+  auto* pipes = new RvRsProfileStationData;
+  pipes->setName(u"Трубы");
+  pipes->setIsValueRange(true);
+  RvRsProfileStationDataValue* pipe = pipes->newValue();
+  pipe->setStartStation(310.0);
+  pipe->setEndStation(340.0);
+  pipe->setVisibility(true);
+  set.append(pipes);
+  AcArray<CString> names;
+  for (const char16_t* name : {u"Колодцы", u"Трубы", u"Нет такой"}) names.append(CString(name));
+  marks.clear();
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  ASSERT_EQ(style.drawBandFull(context.worldDraw(), 0, &view, profile.get(), nullptr, 0, 1000, 0, nullptr, &names), 1);
+  EXPECT_EQ(stationsOf(FullBand::kStationData), (std::vector<double>{230, 310, 340}));
+  // The same stations split the distances when station data is used.
+  onlyDistances(style);
+  style.setStationUse(false);
+  style.setProfile1UseVGP(false);
+  style.setRoundDistance(false);
+  marks.clear();
+  ASSERT_EQ(style.drawBandFull(context.worldDraw(), 0, &view, profile.get(), nullptr, 0, 1000, 0, nullptr, &names), 1);
+  std::vector<double> starts;
+  for (const FullBandMark* m : marksOf(FullBand::kDistance)) starts.push_back(m->data.startStation);
+  EXPECT_EQ(starts, (std::vector<double>{100, 230, 310}));
 }
 
 TEST_F(ProfileDataBandDrawTest, NotAPlanViewDrawsNothing) {
