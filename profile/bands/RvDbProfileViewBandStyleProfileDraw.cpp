@@ -244,7 +244,8 @@ private:
     DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
     for (const auto& [s, px] : band::zeroWorkPoints(mView, mProfile1, mProfile2, true)) {
       if (!drawable(s)) continue;
-      d.station = d.startStation = s;
+      // The end station is the mark's own too, not one left from an earlier mark.
+      d.station = d.startStation = d.endStation = s;
       d.left = d.right = px;
       draw(DataBandStyle::kIntersect);
     }

@@ -293,6 +293,7 @@ TEST_F(ProfileDataBandDrawTest, PvisVerticalGeometryAndZeroWork) {
   const auto zero = marksOf(FullBand::kIntersect);
   ASSERT_EQ(zero.size(), 1u);
   EXPECT_NEAR(zero[0]->data.station, 100.0, 1e-6);
+  EXPECT_EQ(zero[0]->data.endStation, zero[0]->data.station);
   EXPECT_NEAR(zero[0]->data.left, view.transToAcad(100, 15, false).x, 1e-6);
   // A superimposed profile 1 gets no PVI marks of its own.
   profile1->setProfileType(RvPf::kProfileSuperimposed);
@@ -343,6 +344,28 @@ TEST_F(ProfileDataBandDrawTest, StationDataMarksAndBreakpoints) {
   std::vector<double> starts;
   for (const FullBandMark* m : marksOf(FullBand::kDistance)) starts.push_back(m->data.startStation);
   EXPECT_EQ(starts, (std::vector<double>{100, 230, 310}));
+}
+
+TEST_F(ProfileDataBandDrawTest, CurveExtremaStandAtTheirOwnPoint) {
+  FullBand style;
+  for (int kind = 0; kind < FullBand::kKindCount; ++kind) style.displayOfKind(kind)->setVisible(false);
+  style.displayProfile1ExtremumPlus()->setVisible(true);
+  style.displayProfile1ExtremumMinus()->setVisible(true);
+  RvDbProfileView view;
+  view.setStationElevation(0, 0, 300, 0);
+  // A crest at 100 and a sag at 200, parabolas 40 long with grade changes of -0.04 and +0.04: the high
+  // point lies 0.2 below the crest PVI, the low point 0.2 above the sag PVI.
+  auto profile = detachedProfile({{0, 0}, {100, 2}, {200, 0}, {300, 2}});
+  ASSERT_TRUE(profile->pviAt(1)->setCurveParabolic(0, 40, 0));
+  ASSERT_TRUE(profile->pviAt(2)->setCurveParabolic(0, 40, 0));
+  drawFull(style, view, profile.get());
+  const auto high = marksOf(FullBand::kProfile1ExtremumPlus);
+  const auto low = marksOf(FullBand::kProfile1ExtremumMinus);
+  ASSERT_EQ(high.size(), 1u);
+  ASSERT_EQ(low.size(), 1u);
+  EXPECT_NEAR(high[0]->data.station, 100.0, 1e-9);
+  EXPECT_NEAR(high[0]->data.left, view.transToAcad(100, 1.8, false).x, 1e-9);
+  EXPECT_NEAR(low[0]->data.station, 200.0, 1e-9);
 }
 
 TEST_F(ProfileDataBandDrawTest, NotAPlanViewDrawsNothing) {
