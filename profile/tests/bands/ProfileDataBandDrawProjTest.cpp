@@ -206,6 +206,42 @@ TEST_F(ProfileDataBandProjTest, DistancesNeverWriteAHundred) {
   EXPECT_EQ(list.size(), 0u);
 }
 
+TEST_F(ProfileDataBandProjTest, CutStationsGetACellWithTheirLength) {
+  RvDbProfileView view;
+  view.setStationElevation(0, 0, 300, 0);
+  view.setAlignmentId(addAlignment(0.0, {AcGePoint2d(0, 0), AcGePoint2d(300, 0)}, [](RvDbAlignment& a) {
+    a.setUseEquations(true);
+    RvStStationEquation::Value record(120.0, 185.3);
+    record.startNumber = 1;
+    record.endNumber = 2;
+    EXPECT_TRUE(a.equations()[RvSt::kStationDigit2].append(record));
+  }));
+  ASSERT_EQ(RvMtProfile::openAlignmentView(&view), 1);
+  ProjBand style;
+  projected(style, RvPf::kProjectGraphicDistance);
+  style.displayProjEquationLabel()->setVisible(true);
+  style.displayProjEquationBorder()->setVisible(true);
+  const auto texts = drawProj(style, view);
+  // Picket 1 stands at 120: breakpoints 0, 120, 185.3, 285.3, 300. The cell of 100 stays empty, the cut
+  // gets its own cell with its length.
+  std::vector<std::u16string> written;
+  for (const ProjTextSpan& t : texts) written.push_back(t.text);
+  std::sort(written.begin(), written.end());
+  const std::vector<std::u16string> expected = {u"120.00", u"14.70", u"65.30"};
+  EXPECT_EQ(written, expected);
+  for (const ProjTextSpan& t : texts) {
+    if (t.text != u"65.30") continue;
+    EXPECT_NEAR((t.left + t.right) / 2, view.transToAcad((120 + 185.3) / 2, 0, false).x, 1e-9);
+  }
+  // Four slanted lines join the cut's borders to its label.
+  int slanted = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const RvGiPrimitive& p = list[i];
+    if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2 && p.points[0].x != p.points[1].x) ++slanted;
+  }
+  EXPECT_EQ(slanted, 4);
+}
+
 TEST_F(ProfileDataBandProjTest, NarrowCellsTurnAndShrinkTheirText) {
   ProjBand style;
   projected(style, RvPf::kProjectGraphicDistance);
