@@ -12,6 +12,7 @@
 #include "RvDbProfile.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandStyleProfile.h"
+#include "RvDbProfileViewStyle.h"
 #include "RvMtProfile.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsProfilePVI.h"
@@ -366,6 +367,26 @@ TEST_F(ProfileDataBandDrawTest, CurveExtremaStandAtTheirOwnPoint) {
   EXPECT_NEAR(high[0]->data.station, 100.0, 1e-9);
   EXPECT_NEAR(high[0]->data.left, view.transToAcad(100, 1.8, false).x, 1e-9);
   EXPECT_NEAR(low[0]->data.station, 200.0, 1e-9);
+}
+
+TEST_F(ProfileDataBandDrawTest, AReversedViewSwapsTheEndsOfIntervals) {
+  auto* viewStyle = new RvDbProfileViewStyle;
+  viewStyle->setGraphDirection(RvPf::kGraphRightToLeft);
+  const AcDbObjectId styleId = addStyle(u"View_Object_Styles", u"Справа налево", viewStyle);
+  RvDbProfileView view;
+  view.setStyleId(styleId);
+  view.setStationElevation(0, 0, 200, 50);
+  ASSERT_TRUE(view.isGraphReversed());
+  FullBand style;
+  onlyDistances(style);
+  drawFull(style, view);
+  const auto intervals = marksOf(FullBand::kDistance);
+  ASSERT_EQ(intervals.size(), 2u);
+  for (const FullBandMark* m : intervals) {
+    EXPECT_DOUBLE_EQ(m->data.left, view.transToAcad(m->data.endStation, 0, false).x);
+    EXPECT_DOUBLE_EQ(m->data.right, view.transToAcad(m->data.startStation, 0, false).x);
+    EXPECT_LT(m->data.left, m->data.right);
+  }
 }
 
 TEST_F(ProfileDataBandDrawTest, NotAPlanViewDrawsNothing) {
