@@ -17,6 +17,7 @@
 #include "RvRsDisplayStyle.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
+#include "RvRsStyleSelector.h"
 #include "RvDbProfileStationDataSet.h"
 #include "afxdisp.h"
 #include "girecord.h"
@@ -387,6 +388,41 @@ TEST_F(ProfileDataBandDrawTest, AReversedViewSwapsTheEndsOfIntervals) {
     EXPECT_DOUBLE_EQ(m->data.right, view.transToAcad(m->data.startStation, 0, false).x);
     EXPECT_LT(m->data.left, m->data.right);
   }
+}
+
+TEST_F(ProfileDataBandDrawTest, TheSelectorChoosesTheDistanceStyleByWidth) {
+  auto* other = new FullBand;
+  const AcDbObjectId otherId = addStyle(u"View_Band_Profile", u"Узкие", other);
+  auto* notABand = new RvDbProfileViewStyle;
+  const AcDbObjectId viewStyleId = addStyle(u"View_Object_Styles", u"Не полоса", notABand);
+  RvDbProfileView view;
+  view.setStationElevation(0, 0, 200, 50);
+  const double width = view.transToAcad(100, 0, false).x - view.transToAcad(0, 0, false).x;
+  FullBand style;
+  onlyDistances(style);
+  struct Case {
+    AcDbObjectId id;
+    size_t drawn;
+  } cases[] = {{otherId, 2}, {viewStyleId, 0}};
+  for (const Case& c : cases) {
+    RvRsStyleSelector selector;
+    selector.setUseSelector(true);
+    ASSERT_TRUE(selector.append(width - 1, width + 1, c.id));
+    marks.clear();
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    ASSERT_EQ(style.drawBandFull(context.worldDraw(), 0, &view, nullptr, nullptr, 0, 200, 0, &selector, nullptr), 1);
+    EXPECT_EQ(marksOf(FullBand::kDistance).size(), c.drawn);
+  }
+  // Widths outside every range keep this style's layout.
+  RvRsStyleSelector narrow;
+  narrow.setUseSelector(true);
+  ASSERT_TRUE(narrow.append(0, width / 2, viewStyleId));
+  marks.clear();
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  ASSERT_EQ(style.drawBandFull(context.worldDraw(), 0, &view, nullptr, nullptr, 0, 200, 0, &narrow, nullptr), 1);
+  EXPECT_EQ(marksOf(FullBand::kDistance).size(), 2u);
 }
 
 TEST_F(ProfileDataBandDrawTest, NotAPlanViewDrawsNothing) {
