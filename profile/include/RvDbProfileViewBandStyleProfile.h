@@ -153,8 +153,9 @@ public:
   RvRsLabelLayout& layoutStationData() { return layoutOfKind(kStationData); }
   RvRsLabelLayout& layoutDistance() { return layoutOfKind(kDistance); }
 
-  // Settings. Setters store the value as given; the drawings meet what is stored (see
-  // intermediateStations for the point and minor-station steps).
+  // Settings. Setters store the value as given; the drawings meet what is stored: a point interval or
+  // minor-station step that is not a positive number gives no intermediate points, a kilometre ratio that
+  // is not positive no kilometres.
   int precision() const;
   void setPrecision(int value);
   int kilometreRatio() const;
