@@ -1,6 +1,8 @@
 // The profile style branch: the tree a new drawing gets (walked node by node), the standard style of
 // every type, the type of objects, type strings and help pages, a second load, the older layouts and
 // the creation of further default styles.
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
@@ -14,6 +16,7 @@
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
 #include "RvDbProfileViewBandStyleSD.h"
+#include "RvDbProfileViewBandStyleVG.h"
 #include "RvDbSettingsProfile.h"
 #include "RvDbStyleObject.h"
 #include "RvDbTreeNode.h"
@@ -36,6 +39,7 @@ void registerStyleBranchClasses() {
     RvDbProfileViewBandStyleProfile::rxInit();
     RvDbProfileViewBandStyleHG::rxInit();
     RvDbProfileViewBandStyleSD::rxInit();
+    RvDbProfileViewBandStyleVG::rxInit();
     RvDbProfileViewBandStyleError::rxInit();
     RvDbSettingsProfile::rxInit();
     acrxBuildClassHierarchy();
@@ -128,8 +132,8 @@ const std::vector<ExpectedNode>& expectedBranch() {
       {{u"View", u"View_Band_Styles", u"View_Band_Set"}, u"Набор полосок", true, false, {kStd}},
       {{u"View", u"View_Band_Styles", u"View_Band_Profile"}, u"Данные профиля", true, false,
        {kStd, u"Пикеты", u"Отметки", u"Расстояния"}},
-      // The vertical geometry band style class is not in the module yet: its leaf stays empty.
-      {{u"View", u"View_Band_Styles", u"View_Band_VG"}, u"Вертикальная геометрия", true, false, {}},
+      {{u"View", u"View_Band_Styles", u"View_Band_VG"}, u"Вертикальная геометрия", true, false,
+       {kStd, u"Черный профиль", u"Красный профиль"}},
       {{u"View", u"View_Band_Styles", u"View_Band_HG"}, u"Горизонтальная геометрия", true, false, {kStd}},
       {{u"View", u"View_Band_Styles", u"View_Band_SD"}, u"Пикетажные данные", true, false, {kStd}},
       {{u"View", u"View_Band_Styles", u"View_Band_Error"}, u"Контроль нарушений", true, false, {kStd}},
@@ -190,6 +194,8 @@ TEST_F(ProfileStyleBranchTest, EveryStandardStyleCarriesItsNameTypeStringAndAnsw
       {RvPf::kStyleBandSet, {u"View", u"View_Band_Styles", u"View_Band_Set"}, u"Набор полосок окна профиля"},
       {RvPf::kStyleBandProfile, {u"View", u"View_Band_Styles", u"View_Band_Profile"},
        u"Стиль полоски окна профиля - Данные профиля"},
+      {RvPf::kStyleBandVG, {u"View", u"View_Band_Styles", u"View_Band_VG"},
+       u"Стиль полоски окна профиля - Вертикальная геометрия"},
       {RvPf::kStyleBandHG, {u"View", u"View_Band_Styles", u"View_Band_HG"},
        u"Стиль полоски окна профиля - Горизонтальная геометрия"},
       {RvPf::kStyleBandSD, {u"View", u"View_Band_Styles", u"View_Band_SD"},
@@ -280,6 +286,50 @@ TEST_F(ProfileStyleBranchTest, ASecondLoadChangesNothingAndFurtherDefaultsRefuse
   EXPECT_TRUE(manager.createDefault(RvPf::kStyleBandRoot, u"Третий", &db).isNull());
   const AcDbObjectId label = manager.createDefault(RvPf::kStyleLabelTangent, u"Второй", &db);
   EXPECT_EQ(manager.styleType(label), RvPf::kStyleLabelTangent);
+}
+
+// The existing-ground ("black") band shows only the tangents' grades; the standard and the design ("red")
+// bands show grade, length and end station of each tangent and label curves. Saved and reopened, the
+// three read back as they were written.
+TEST_F(ProfileStyleBranchTest, VerticalGeometryDefaultsAreTheGroundAndDesignLayoutsAndSurviveReopening) {
+  buildBoth();
+  using VG = RvDbProfileViewBandStyleVG;
+  struct Row {
+    const ACHAR* name;
+    int tangentTexts;
+    bool curveLabels;
+  };
+  const Row rows[] = {{kStd, 3, true}, {u"Черный профиль", 1, false}, {u"Красный профиль", 3, true}};
+  const AcDbObjectId leaf = walk({u"View", u"View_Band_Styles", u"View_Band_VG"});
+  std::vector<AcDbObjectId> ids;
+  std::vector<std::string> written;
+  for (const Row& row : rows) {
+    const AcDbObjectId id = branchEntry(leaf, row.name);
+    ASSERT_FALSE(id.isNull()) << CString(row.name).ToUtf8();
+    AcDbObjectPointer<VG> style(id, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    EXPECT_EQ(style->name(), CString(row.name));
+    EXPECT_EQ(manager.styleType(id), RvPf::kStyleBandVG);
+    EXPECT_EQ(style->layoutUphillTangent().count(), row.tangentTexts) << CString(row.name).ToUtf8();
+    EXPECT_EQ(style->layoutDownhillTangent().count(), row.tangentTexts) << CString(row.name).ToUtf8();
+    EXPECT_EQ(style->layoutCrestCurve().count() > 0, row.curveLabels) << CString(row.name).ToUtf8();
+    EXPECT_EQ(style->layoutSagCurvePlusPlus().count() > 0, row.curveLabels) << CString(row.name).ToUtf8();
+    ids.push_back(id);
+    written.push_back(rvpfviewtest::recordBytes(*style, &db));
+  }
+  const std::string path = ::testing::TempDir() + "profile_vg_band_defaults.dwg";
+  const std::u16string widePath(path.begin(), path.end());
+  ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
+  AcDbDatabase reopened(false, true);
+  ASSERT_EQ(reopened.readDwgFile(widePath.c_str()), Acad::eOk);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    AcDbObjectId again;
+    ASSERT_EQ(reopened.getAcDbObjectId(again, false, ids[i].handle()), Acad::eOk);
+    AcDbObjectPointer<VG> style(again, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk) << i;
+    EXPECT_EQ(rvpfviewtest::recordBytes(*style, &reopened), written[i]) << i;
+  }
+  std::remove(path.c_str());
 }
 
 TEST_F(ProfileStyleBranchTest, AnOlderLayoutUnderTheStylesRootIsMovedBelowTheModuleRoot) {
