@@ -20,6 +20,7 @@
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 #include "RvRsProfilePVI.h"
+#include "RvRsStyleSelector.h"
 #include "girecord.h"
 #include "rxboiler.h"
 
@@ -68,8 +69,9 @@ protected:
     return out;
   }
   // A layout reduced to one text of the contents, so a drawing shows which layouts were drawn.
-  void markLayout(VG::LayoutKind kind, const char16_t* mark) {
-    RvRsLabelLayout& layout = style.layoutAt(kind);
+  void markLayout(VG::LayoutKind kind, const char16_t* mark) { markLayoutOf(style, kind, mark); }
+  static void markLayoutOf(VG& target, VG::LayoutKind kind, const char16_t* mark) {
+    RvRsLabelLayout& layout = target.layoutAt(kind);
     layout.removeAll();
     auto* text = new RvRsLabelEntityText;
     text->setName(u"Метка");
@@ -340,6 +342,49 @@ TEST_F(BandVGDrawFullTest, CurveLabelLayoutsFollowTheModeAndTheGradeSigns) {
   showOnly({12, 13, 17, 18, 19});
   auto plusMinus = curved(0.02, -0.02, 40);
   EXPECT_TRUE(texts(drawFull(*plusMinus)).empty());
+}
+
+TEST_F(BandVGDrawFullTest, StyleSelectorGivesTheLayoutWhileThisStyleGivesItsVisibility) {
+  showOnly({4, 9});
+  markLayout(VG::kLayoutUphillTangent, u"свой");
+  auto* chosen = new VG;
+  markLayoutOf(*chosen, VG::kLayoutUphillTangent, u"выбранный");
+  chosen->displayLabelUphillTangent()->setVisible(false);
+  const AcDbObjectId chosenId = addStyle(u"View_Band_VG", u"Выбранный", chosen);
+  // One rising tangent of 100 stations: 50 drawing units wide.
+  auto profile = rvpfentitytest::detachedProfile({AcGePoint2d(0, 10), AcGePoint2d(100, 12)});
+  auto labelsWith = [&](RvRsStyleSelector& selector) {
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    EXPECT_EQ(style.drawBandFull(context.worldDraw(), 0, &view, profile.get(), 0, 2000, &selector), 1);
+    EXPECT_EQ(lines(list).size(), 1u);  // the graph is drawn whatever the label
+    return texts(list);
+  };
+  struct Case {
+    const char* what;
+    bool use;
+    double lower, upper;
+    AcDbObjectId id;
+    std::vector<std::u16string> labels;
+  };
+  const Case cases[] = {
+      {"width in the range", true, 40, 60, chosenId, {u"выбранный"}},
+      {"width outside every range", true, 0, 10, chosenId, {u"свой"}},
+      {"selector not in use", false, 40, 60, chosenId, {u"свой"}},
+      {"style that does not open as a band style", true, 40, 60, db.layerTableId(), {}},
+  };
+  for (const Case& c : cases) {
+    RvRsStyleSelector selector;
+    selector.setUseSelector(c.use);
+    ASSERT_TRUE(selector.append(c.lower, c.upper, c.id));
+    EXPECT_EQ(labelsWith(selector), c.labels) << c.what;
+  }
+  // This style's hidden label component hides the selected style's label too.
+  style.displayLabelUphillTangent()->setVisible(false);
+  RvRsStyleSelector selector;
+  selector.setUseSelector(true);
+  selector.append(40, 60, chosenId);
+  EXPECT_TRUE(labelsWith(selector).empty());
 }
 
 TEST_F(BandVGDrawFullTest, SuperimposedProfilesAndOtherViewsDrawNothing) {

@@ -380,6 +380,44 @@ TEST_F(ProfileStyleBranchTest, AVersionZeroBranchGetsTheErrorBandTablesAndSettin
   EXPECT_EQ(profile->data(), 3);
 }
 
+TEST_F(ProfileStyleBranchTest, AVersionZeroBranchCompletesTheCurveLabelsOfVerticalGeometryBands) {
+  ASSERT_EQ(RvAgStyleManager().createDatabase(&db), 1);
+  AcDbObjectId leaf;
+  {
+    AcDbObjectPointer<RvDbTreeNode> root(moduleRoot(), AcDb::kForWrite);
+    ASSERT_EQ(root.openStatus(), Acad::eOk);
+    root->create(u"Profile", u"Профиль", 0, false);
+    const AcDbObjectId view = root->create(u"View", u"Окно профиля", 0, false);
+    root.close();
+    AcDbObjectPointer<RvDbTreeNode> viewNode(view, AcDb::kForWrite);
+    ASSERT_EQ(viewNode.openStatus(), Acad::eOk);
+    const AcDbObjectId bands = viewNode->create(u"View_Band_Styles", u"Стили полосок", 0, false);
+    viewNode.close();
+    AcDbObjectPointer<RvDbTreeNode> bandNode(bands, AcDb::kForWrite);
+    ASSERT_EQ(bandNode.openStatus(), Acad::eOk);
+    leaf = bandNode->create(u"View_Band_VG", u"Вертикальная геометрия", 0, true);
+  }
+  // An older style: the ground profile's tangent grades and no curve labels.
+  auto* older = new RvDbProfileViewBandStyleVG;
+  older->createDefaultEG();
+  ASSERT_EQ(older->layoutCrestCurve().count(), 0);
+  AcDbObjectId id;
+  ASSERT_EQ(db.addAcDbObject(id, older), Acad::eOk);
+  older->close();
+  {
+    AcDbObjectPointer<RvDbTreeNode> leafNode(leaf, AcDb::kForWrite);
+    ASSERT_EQ(leafNode.openStatus(), Acad::eOk);
+    leafNode->setAt(CString(u"Старый"), id, true);
+  }
+  ASSERT_EQ(manager.createDatabase(&db), 1);
+  AcDbObjectPointer<RvDbProfileViewBandStyleVG> style(id, AcDb::kForRead);
+  ASSERT_EQ(style.openStatus(), Acad::eOk);
+  EXPECT_GT(style->layoutCrestCurve().count(), 0);
+  EXPECT_GT(style->layoutSagCurve().count(), 0);
+  EXPECT_EQ(style->layoutUphillTangent().count(), 1);
+  EXPECT_FALSE(manager.styleExpressionStorage(RvPf::kStyleBandVG, &db).isNull());
+}
+
 TEST_F(ProfileStyleBranchTest, DefaultLabelStylesLayOutTheirComponents) {
   struct Row {
     int type;
