@@ -90,6 +90,20 @@ protected:
     return node;
   }
 
+  // The alignments' branch and a profile branch of version 0 as an early release left it: "Profile",
+  // "View" and its band styles folder, nothing else. The folder's id; null when a node does not open.
+  AcDbObjectId versionZeroBranch() {
+    if (RvAgStyleManager().createDatabase(&db) != 1) return AcDbObjectId::kNull;
+    AcDbObjectPointer<RvDbTreeNode> root(moduleRoot(), AcDb::kForWrite);
+    if (root.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    root->create(u"Profile", u"Профиль", 0, false);
+    const AcDbObjectId view = root->create(u"View", u"Окно профиля", 0, false);
+    root.close();
+    AcDbObjectPointer<RvDbTreeNode> viewNode(view, AcDb::kForWrite);
+    if (viewNode.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    return viewNode->create(u"View_Band_Styles", u"Стили полосок", 0, false);
+  }
+
   RvPfStyleManager manager;
 };
 
@@ -353,17 +367,7 @@ TEST_F(ProfileStyleBranchTest, AnOlderLayoutUnderTheStylesRootIsMovedBelowTheMod
 }
 
 TEST_F(ProfileStyleBranchTest, AVersionZeroBranchGetsTheErrorBandTablesAndSettingsAndEndsAtThree) {
-  ASSERT_EQ(RvAgStyleManager().createDatabase(&db), 1);
-  {
-    AcDbObjectPointer<RvDbTreeNode> root(moduleRoot(), AcDb::kForWrite);
-    ASSERT_EQ(root.openStatus(), Acad::eOk);
-    root->create(u"Profile", u"Профиль", 0, false);
-    const AcDbObjectId view = root->create(u"View", u"Окно профиля", 0, false);
-    root.close();
-    AcDbObjectPointer<RvDbTreeNode> viewNode(view, AcDb::kForWrite);
-    ASSERT_EQ(viewNode.openStatus(), Acad::eOk);
-    viewNode->create(u"View_Band_Styles", u"Стили полосок", 0, false);
-  }
+  ASSERT_FALSE(versionZeroBranch().isNull());
   ASSERT_EQ(manager.createDatabase(&db), 1);
   EXPECT_FALSE(manager.styleStandard(RvPf::kStyleBandError, &db).isNull());
   EXPECT_FALSE(manager.styleStandard(RvPf::kStyleTableEntity, &db).isNull());
@@ -381,18 +385,9 @@ TEST_F(ProfileStyleBranchTest, AVersionZeroBranchGetsTheErrorBandTablesAndSettin
 }
 
 TEST_F(ProfileStyleBranchTest, AVersionZeroBranchCompletesTheCurveLabelsOfVerticalGeometryBands) {
-  ASSERT_EQ(RvAgStyleManager().createDatabase(&db), 1);
+  const AcDbObjectId bands = versionZeroBranch();
   AcDbObjectId leaf;
   {
-    AcDbObjectPointer<RvDbTreeNode> root(moduleRoot(), AcDb::kForWrite);
-    ASSERT_EQ(root.openStatus(), Acad::eOk);
-    root->create(u"Profile", u"Профиль", 0, false);
-    const AcDbObjectId view = root->create(u"View", u"Окно профиля", 0, false);
-    root.close();
-    AcDbObjectPointer<RvDbTreeNode> viewNode(view, AcDb::kForWrite);
-    ASSERT_EQ(viewNode.openStatus(), Acad::eOk);
-    const AcDbObjectId bands = viewNode->create(u"View_Band_Styles", u"Стили полосок", 0, false);
-    viewNode.close();
     AcDbObjectPointer<RvDbTreeNode> bandNode(bands, AcDb::kForWrite);
     ASSERT_EQ(bandNode.openStatus(), Acad::eOk);
     leaf = bandNode->create(u"View_Band_VG", u"Вертикальная геометрия", 0, true);
