@@ -19,10 +19,10 @@ constexpr double kVGDrawPi = 3.14159265358979323846;
 constexpr double kVGDrawNarrowest = 0.001;
 // A curve whose flat middle would be shorter than this is drawn as an elliptical arc.
 constexpr double kVGDrawSmallMiddle = 3.0;
-constexpr int kVGExactGrade = 0;
-constexpr int kVGCrestSide = 1;
+constexpr int kVGDrawExactGrade = 0;
+constexpr int kVGDrawCrestSide = 1;
 
-using VGS = RvDbProfileViewBandStyleVG;
+using VGDrawStyle = RvDbProfileViewBandStyleVG;
 
 void vgDrawLine(AcGiWorldDraw* worldDraw, const AcGePoint3d& a, const AcGePoint3d& b) {
   const AcGePoint3d points[2] = {a, b};
@@ -43,39 +43,39 @@ bool vgDrawVisible(RvRsDisplayStyle* display, RvDbProfileView* view) {
 }
 
 // The rows of the curve figure, by the signs of the rounded grades.
-enum class VGCurveRow { kStartSide, kEndSide, kBoth, kNone };
+enum class VGDrawCurveRow { kStartSide, kEndSide, kBoth, kNone };
 
-VGCurveRow vgCurveRow(bool crest, double g1, double g2) {
+VGDrawCurveRow vgDrawCurveRow(bool crest, double g1, double g2) {
   const bool fallsThrough = crest ? (g1 < 0 && g2 < 0) : (g1 > 0 && g2 > 0);
   const bool risesThrough = crest ? (g1 > 0 && g2 > 0) : (g1 < 0 && g2 < 0);
   const bool turns = crest ? (g1 > 0 && g2 < 0) : (g1 < 0 && g2 > 0);
-  if (g1 == 0.0 || fallsThrough) return VGCurveRow::kStartSide;
-  if (g2 == 0.0 || risesThrough) return VGCurveRow::kEndSide;
-  if (turns) return VGCurveRow::kBoth;
-  return VGCurveRow::kNone;
+  if (g1 == 0.0 || fallsThrough) return VGDrawCurveRow::kStartSide;
+  if (g2 == 0.0 || risesThrough) return VGDrawCurveRow::kEndSide;
+  if (turns) return VGDrawCurveRow::kBoth;
+  return VGDrawCurveRow::kNone;
 }
 
-struct VGCurveLabel {
-  VGS::LayoutKind layout;
+struct VGDrawCurveLabel {
+  VGDrawStyle::LayoutKind layout;
   int display;
 };
 
 // The curve's label in the extended draw-label modes; false for no label.
-bool vgCurveLabel(bool crest, double g1, double g2, VGCurveLabel& label) {
+bool vgDrawCurveLabel(bool crest, double g1, double g2, VGDrawCurveLabel& label) {
   if (crest) {
-    if (g1 == 0.0) label = {VGS::kLayoutCrestCurveStartZeroGrade, 17};
-    else if (g2 == 0.0) label = {VGS::kLayoutCrestCurveEndZeroGrade, 18};
-    else if (g1 > 0 && g2 > 0) label = {VGS::kLayoutCrestCurvePlusPlus, 15};
-    else if (g1 < 0 && g2 < 0) label = {VGS::kLayoutCrestCurveMinusMinus, 16};
-    else if (g1 > 0 && g2 < 0) label = {VGS::kLayoutCrestCurvePlusMinus, 14};
+    if (g1 == 0.0) label = {VGDrawStyle::kLayoutCrestCurveStartZeroGrade, 17};
+    else if (g2 == 0.0) label = {VGDrawStyle::kLayoutCrestCurveEndZeroGrade, 18};
+    else if (g1 > 0 && g2 > 0) label = {VGDrawStyle::kLayoutCrestCurvePlusPlus, 15};
+    else if (g1 < 0 && g2 < 0) label = {VGDrawStyle::kLayoutCrestCurveMinusMinus, 16};
+    else if (g1 > 0 && g2 < 0) label = {VGDrawStyle::kLayoutCrestCurvePlusMinus, 14};
     else return false;
     return true;
   }
-  if (g1 == 0.0) label = {VGS::kLayoutSagCurveStartZeroGrade, 22};
-  else if (g2 == 0.0) label = {VGS::kLayoutSagCurveEndZeroGrade, 23};
-  else if (g1 < 0 && g2 < 0) label = {VGS::kLayoutSagCurveMinusMinus, 20};
-  else if (g1 > 0 && g2 > 0) label = {VGS::kLayoutSagCurvePlusPlus, 21};
-  else if (g1 < 0 && g2 > 0) label = {VGS::kLayoutSagCurveMinusPlus, 19};
+  if (g1 == 0.0) label = {VGDrawStyle::kLayoutSagCurveStartZeroGrade, 22};
+  else if (g2 == 0.0) label = {VGDrawStyle::kLayoutSagCurveEndZeroGrade, 23};
+  else if (g1 < 0 && g2 < 0) label = {VGDrawStyle::kLayoutSagCurveMinusMinus, 20};
+  else if (g1 > 0 && g2 > 0) label = {VGDrawStyle::kLayoutSagCurvePlusPlus, 21};
+  else if (g1 < 0 && g2 > 0) label = {VGDrawStyle::kLayoutSagCurveMinusPlus, 19};
   else return false;
   return true;
 }
@@ -139,23 +139,26 @@ int RvDbProfileViewBandStyleVG::drawBandFull(AcGiWorldDraw* worldDraw, double bo
   if (count < 2) return 1;
   if (count == 2) {
     const RvRsProfilePVI* first = profile->pviAt(0);
-    drawFullTangentElement(args, 0, kTangentAfter, first->gradeOut(kVGExactGrade), first->tangentAfter(d.tangentsToPvi));
+    drawFullTangentElement(args, 0, kTangentAfter, first->gradeOut(kVGDrawExactGrade),
+                           first->tangentAfter(d.tangentsToPvi));
     return 1;
   }
   for (int i = 1; i <= count - 2; ++i) {
     const RvRsProfilePVI* pvi = profile->pviAt(i);
-    drawFullTangentElement(args, i, kTangentBefore, pvi->gradeIn(kVGExactGrade), pvi->tangentBefore(d.tangentsToPvi));
+    drawFullTangentElement(args, i, kTangentBefore, pvi->gradeIn(kVGDrawExactGrade),
+                           pvi->tangentBefore(d.tangentsToPvi));
     if (i == count - 2) {
-      drawFullTangentElement(args, i, kTangentAfter, pvi->gradeOut(kVGExactGrade), pvi->tangentAfter(d.tangentsToPvi));
+      drawFullTangentElement(args, i, kTangentAfter, pvi->gradeOut(kVGDrawExactGrade),
+                             pvi->tangentAfter(d.tangentsToPvi));
     }
     if (pvi->curveType() == RvRsProfilePVI::kCurveNone || !curveVisibility()) continue;
     AcGePoint3d lower, upper;
     if (!fullElementBox(args, pvi->curveStartPoint().x, pvi->curveEndPoint().x, lower, upper)) continue;
     const int side = static_cast<int>(pvi->curveSide());
     d.pviIndex = i;
-    d.elementKind = side == kVGCrestSide ? kCrest : kSag;
-    drawFullBandCurve(worldDraw, side, roundedGrade(pvi->gradeIn(kVGExactGrade)),
-                      roundedGrade(pvi->gradeOut(kVGExactGrade)), lower, upper, view, selector);
+    d.elementKind = side == kVGDrawCrestSide ? kCrest : kSag;
+    drawFullBandCurve(worldDraw, side, roundedGrade(pvi->gradeIn(kVGDrawExactGrade)),
+                      roundedGrade(pvi->gradeOut(kVGDrawExactGrade)), lower, upper, view, selector);
   }
   return 1;
 }
@@ -257,8 +260,8 @@ void RvDbProfileViewBandStyleVG::drawFullCurveFigure(AcGiWorldDraw* worldDraw, b
   const double endArc[2][4] = {{pi / 2, pi, 0, pi / 2}, {pi, 3 * pi / 2, 3 * pi / 2, 2 * pi}};
   const int kind = crest ? 0 : 1;
   const int column = reversed ? 2 : 0;
-  switch (vgCurveRow(crest, g1, g2)) {
-    case VGCurveRow::kStartSide: {
+  switch (vgDrawCurveRow(crest, g1, g2)) {
+    case VGDrawCurveRow::kStartSide: {
       const bool sameSign = g1 != 0.0;
       if (small) {
         rvutDrawEllipticalArc(worldDraw, A1, w, ry, startArc[kind][column], startArc[kind][column + 1]);
@@ -269,7 +272,7 @@ void RvDbProfileViewBandStyleVG::drawFullCurveFigure(AcGiWorldDraw* worldDraw, b
       }
       return;
     }
-    case VGCurveRow::kEndSide: {
+    case VGDrawCurveRow::kEndSide: {
       const bool sameSign = g2 != 0.0;
       if (small) {
         rvutDrawEllipticalArc(worldDraw, A2, w, ry, endArc[kind][column], endArc[kind][column + 1]);
@@ -280,14 +283,14 @@ void RvDbProfileViewBandStyleVG::drawFullCurveFigure(AcGiWorldDraw* worldDraw, b
       }
       return;
     }
-    case VGCurveRow::kBoth:
+    case VGDrawCurveRow::kBoth:
       if (small) {
         rvutDrawEllipticalArc(worldDraw, G, w / 2.0, ry, crest ? 0.0 : pi, crest ? pi : 2 * pi);
       } else {
         vgDrawChain(worldDraw, {A1, M1, M2, A2});
       }
       return;
-    case VGCurveRow::kNone:
+    case VGDrawCurveRow::kNone:
       return;
   }
 }
@@ -297,7 +300,7 @@ int RvDbProfileViewBandStyleVG::drawFullBandCurve(AcGiWorldDraw* worldDraw, int 
                                                   RvDbProfileView* view, RvRsStyleSelector* selector) {
   layout_data.graphSegmentValid = false;
   drawFullTicks(worldDraw, lower, upper, view);
-  const bool crest = side == kVGCrestSide;
+  const bool crest = side == kVGDrawCrestSide;
   RvRsDisplayStyle* graph = crest ? displayGraphCrestCurve() : displayGraphSagCurve();
   if (vgDrawVisible(graph, view)) {
     graph->setSubEntityTraits(worldDraw->subEntityTraits(), view);
@@ -309,8 +312,8 @@ int RvDbProfileViewBandStyleVG::drawFullBandCurve(AcGiWorldDraw* worldDraw, int 
                   crest ? displayLabelCrestCurve() : displayLabelSagCurve(), width, view, selector);
     return 1;
   }
-  VGCurveLabel label{};
-  if (vgCurveLabel(crest, g1, g2, label)) {
+  VGDrawCurveLabel label{};
+  if (vgDrawCurveLabel(crest, g1, g2, label)) {
     drawFullLabel(worldDraw, label.layout, displayStyle2dAt(label.display), width, view, selector);
   }
   return 1;

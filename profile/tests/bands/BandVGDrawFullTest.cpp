@@ -161,7 +161,7 @@ TEST_F(BandVGDrawFullTest, CurveFiguresBySignsOfTheRoundedGrades) {
     auto profile = curved(c.g1, c.g2, 40);
     std::vector<Segment> want;
     for (size_t i = 1; i < c.figure.size(); ++i) {
-      want.emplace_back(AcGePoint3d(c.figure[i - 1].x, c.figure[i - 1].y, 0), AcGePoint3d(c.figure[i].x, c.figure[i].y, 0));
+      want.push_back(seg(c.figure[i - 1].x, c.figure[i - 1].y, c.figure[i].x, c.figure[i].y));
     }
     expectSegments(lines(drawFull(*profile)), want, c.what);
   }
