@@ -3,7 +3,8 @@
 // layouts (three tangent kinds, two generic curve kinds, ten curve kinds by the signs of their grades),
 // 24 display components besides the base's three (element ticks, graph lines, labels by kind, projected
 // labels), the settings of the graph and of the projected form, and files them at version 8, converting
-// styles of every older version.
+// styles of every older version. It draws the band under a view from the profile's PVIs: in full (graph
+// figures and label layouts) or as the projected schematic.
 #include <array>
 
 #include "RvDbProfileViewBandStyle.h"
