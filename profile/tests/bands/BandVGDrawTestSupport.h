@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the vertical-geometry band drawing tests: a drawing with a detached view and a band
+// What the vertical-geometry band drawing tests share: a drawing with a detached view and a band
 // style of height 10, the band drawn into a display list, its two-point lines and their comparison.
 #include <utility>
 #include <vector>
