@@ -3,17 +3,23 @@
 // layouts (three tangent kinds, two generic curve kinds, ten curve kinds by the signs of their grades),
 // 24 display components besides the base's three (element ticks, graph lines, labels by kind, projected
 // labels), the settings of the graph and of the projected form, and files them at version 8, converting
-// styles of every older version.
+// styles of every older version. It draws the band under a view from the profile's PVIs: in full (graph
+// figures and label layouts) or as the projected schematic.
 #include <array>
 
 #include "RvDbProfileViewBandStyle.h"
 #include "RvRsLabelLayout.h"
+#include "dbmtext.h"
 #include "gelnsg2d.h"
 
 class AcGeVector2d;
+class AcGeVector3d;
+class AcGiWorldDraw;
 class RvDbProfile;
 class RvDbProfileView;
 class RvRsLabelEntity;
+class RvRsProfilePVI;
+class RvRsStyleSelector;
 
 class RvDbProfileViewBandStyleVG : public RvDbProfileViewBandStyle {
 public:
@@ -210,6 +216,20 @@ public:
   static int elementLocation(const Element& element, int elementKind, double xs, double xe, const double* xx,
                              unsigned int number, AcGePoint2d& point);
 
+  // The band under the view: nothing (0) for a superimposed profile; else the projected form when
+  // useProjectGraphic is set, the full form otherwise. Both draw in plan views only (else 0).
+  int drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile, double from,
+               double to, RvRsStyleSelector* selector);
+  // The graph figures and label layouts of the profile's tangents and vertical curves; 1 when drawn.
+  int drawBandFull(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile,
+                   double from, double to, RvRsStyleSelector* selector);
+  // The fixed schematic: tangent lines, curve trapezoids and three texts per element; 1 when drawn.
+  int drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile,
+                   double from, double to, RvRsStyleSelector* selector);
+  // The grade as the band shows it: rounded half away from zero to gradePrecision decimals; unrounded
+  // for -1 and every precision below it.
+  double roundedGrade(double grade) const;
+
   // Label callbacks of the layouts' feature data; they read layout_data.
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
   static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
@@ -217,6 +237,32 @@ public:
   static int layout_FeatureGetIsGraphReversed(bool& reversed);
 
 protected:
+  // The figure of one tangent of the projected form: its ends on the band's lower (P0, P2) and upper
+  // (P1, P3) edges and its line from Ds to De.
+  struct BandProjLineData {
+    AcGePoint3d P0, P1, Ds, De, P2, P3;
+  };
+  // The figure of one vertical curve: its ends on the edges, the sloped sides S-M1 and M2-E and the flat
+  // middle M1-M2 on the band's middle line.
+  struct BandProjCurveData {
+    AcGePoint3d P0, P1, S, M1, M2, E, Q0, Q1;
+  };
+  struct BandProjLabel {
+    CString text;
+    double textHeight = 1.0;
+    RvRsDisplayStyle* display = nullptr;  // not owned
+  };
+  // Grade (radius for a curve), length and station texts, in this order.
+  using BandProjLineLabelsData = std::array<BandProjLabel, 3>;
+  using BandProjCurveLabelsData = std::array<BandProjLabel, 3>;
+
+  // Mirrors the value when asked: a number negated, a vector's X negated, an attachment's left and right
+  // exchanged. The value itself is changed and returned.
+  static double& mirrorInX(bool mirror, double& value);
+  static AcGeVector2d& mirrorInX(bool mirror, AcGeVector2d& value);
+  static AcGeVector3d& mirrorInX(bool mirror, AcGeVector3d& value);
+  static AcDbMText::AttachmentPoint& mirrorInX(bool mirror, AcDbMText::AttachmentPoint& value);
+
   void updateDisplayStyleForDrawLabelMode() override;
   void connectToTangentLayout(RvRsLabelLayout* layout, const CString& name, RvPf::ViewBandDrawLabelMode mode);
   void connectToCurveLayout(RvRsLabelLayout* layout, const CString& name, RvPf::ViewBandDrawLabelMode mode);
@@ -257,6 +303,46 @@ private:
   void renameDisplay(int index, const ACHAR* name);
   void padDisplays(int count);
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+
+  // What every drawing routine of the band receives from the band record.
+  struct BandArgs {
+    AcGiWorldDraw* worldDraw;
+    double bottom;
+    RvDbProfileView* view;
+    RvDbProfile* profile;
+    double from;
+    double to;
+    RvRsStyleSelector* selector;
+  };
+  // Full form.
+  // The box of an element from station sa to sb; false when the element fails the window test.
+  bool fullElementBox(const BandArgs& args, double sa, double sb, AcGePoint3d& lower, AcGePoint3d& upper) const;
+  void drawFullTangentElement(const BandArgs& args, int pviIndex, int kind, double grade, const AcGeLineSeg2d& tangent);
+  int drawFullBandTangent(AcGiWorldDraw* worldDraw, double grade, const AcGePoint3d& lower, const AcGePoint3d& upper,
+                          RvDbProfileView* view, RvRsStyleSelector* selector);
+  int drawFullBandCurve(AcGiWorldDraw* worldDraw, int side, double g1, double g2, const AcGePoint3d& lower,
+                        const AcGePoint3d& upper, RvDbProfileView* view, RvRsStyleSelector* selector);
+  void drawFullTicks(AcGiWorldDraw* worldDraw, const AcGePoint3d& lower, const AcGePoint3d& upper,
+                     RvDbProfileView* view);
+  void drawFullCurveFigure(AcGiWorldDraw* worldDraw, bool crest, double g1, double g2, const AcGePoint3d& lower,
+                           const AcGePoint3d& upper);
+  void drawFullLabel(AcGiWorldDraw* worldDraw, LayoutKind kind, RvRsDisplayStyle* display, double width,
+                     RvDbProfileView* view, RvRsStyleSelector* selector);
+  // Projected form.
+  int drawBandProjLine(int index, const BandArgs& args);
+  int drawBandProjLineOnly(int index, const BandArgs& args, BandProjLineData* data);
+  int drawBandProjLineLabelsOnly(int index, const BandArgs& args, const BandProjLineData& data,
+                                 const BandProjLineLabelsData& labels);
+  int drawBandProjCurve(const RvRsProfilePVI* pvi, const BandArgs& args);
+  int drawBandProjParabola(const RvRsProfilePVI* pvi, const BandArgs& args);
+  int drawBandProjAsymmetric(const RvRsProfilePVI* pvi, const BandArgs& args);
+  int drawBandProjCurveOnly(const RvRsProfilePVI* pvi, const BandArgs& args, BandProjCurveData* data);
+  int drawBandProjCurveLabelsOnly(const RvRsProfilePVI* pvi, const BandArgs& args, BandProjCurveData& data,
+                                  const BandProjCurveLabelsData& labels);
+  int drawBandProjCurveWithRadius(const RvRsProfilePVI* pvi, const BandArgs& args, double radius);
+  static bool pviHasCurveType(const RvRsProfilePVI* pvi);
+  // The station lies in the view's range (its ends within the equal-point tolerance) and the band's.
+  bool inViewAndBand(const BandArgs& args, double station) const;
 
   std::array<RvRsLabelLayout, kLayoutCount> mLayouts;
   Settings mSettings;

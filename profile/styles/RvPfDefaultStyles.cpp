@@ -10,6 +10,7 @@
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
 #include "RvDbProfileViewBandStyleSD.h"
+#include "RvDbProfileViewBandStyleVG.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
@@ -115,9 +116,13 @@ AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleProfile(const CS
                       [] { return rvpfWithDefault<RvDbProfileViewBandStyleProfile>(); });
 }
 
-// The vertical geometry band style class is not part of the module yet: its leaf stays empty until it is.
-AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleVG(const CString&, AcDbDatabase*) {
-  return AcDbObjectId::kNull;
+// The vertical geometry band's default is the design profile's layout set, not the class's createDefault.
+AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleVG(const CString& name, AcDbDatabase* db) {
+  return fileNewStyle(RvPf::kStyleBandVG, name, db, [] {
+    auto style = std::make_unique<RvDbProfileViewBandStyleVG>();
+    style->createDefaultFG();
+    return std::unique_ptr<RvDbStyleObject>(std::move(style));
+  });
 }
 
 AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleHG(const CString& name, AcDbDatabase* db) {

@@ -6,6 +6,7 @@
 #include "RvDbLabelStyle.h"
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
+#include "RvDbProfileViewBandStyleVG.h"
 #include "RvDbSettingsProfile.h"
 #include "RvDbTreeNode.h"
 #include "RvPfStyleBranch.h"
@@ -30,6 +31,9 @@ constexpr RvPf::StyleType kRvpfViewLabelLeaves[] = {RvPf::kStyleViewLabelStation
                                                     RvPf::kStyleViewLabelDepth};
 constexpr RvPf::StyleType kRvpfBandLeaves[] = {RvPf::kStyleBandSet, RvPf::kStyleBandProfile, RvPf::kStyleBandVG,
                                                RvPf::kStyleBandHG,  RvPf::kStyleBandSD,      RvPf::kStyleBandError};
+
+constexpr const char16_t* kRvpfVGBlackName = u"Черный профиль";
+constexpr const char16_t* kRvpfVGRedName = u"Красный профиль";
 
 // The ready-made profile data band styles beside the standard one.
 struct RvPfProfileBandVariant {
@@ -134,7 +138,12 @@ int RvPfStyleManager::createDatabase(AcDbDatabase* db) {
   createDefaultProfileViewBandStyleSD(kStandardName, db);
   createDefaultProfileViewBandStyleError(kStandardName, db);
   createDefaultProfileViewBandSet(kStandardName, db);
-  // The black and red vertical geometry band styles join when their class does.
+  // The existing-ground ("black") and design ("red") profile's vertical geometry bands.
+  if (const AcDbObjectId id = createDefaultProfileViewBandStyleVG(kRvpfVGBlackName, db); !id.isNull()) {
+    AcDbObjectPointer<RvDbProfileViewBandStyleVG> style(id, AcDb::kForWrite);
+    if (style.openStatus() == Acad::eOk) style->createDefaultEG();
+  }
+  createDefaultProfileViewBandStyleVG(kRvpfVGRedName, db);
   for (const RvPfProfileBandVariant& variant : kRvpfProfileBandVariants) {
     const AcDbObjectId id = createDefaultProfileViewBandStyleProfile(variant.name, db);
     if (id.isNull()) continue;
@@ -227,6 +236,10 @@ void RvPfStyleManager::convertVersion0(AcDbDatabase* db) {
        type = static_cast<RvPf::StyleType>(type + 1)) {
     rvpfChangeLabelStyles(styleRoot(type, db), [](RvDbLabelStyle& style) { style.layout().useScale().setValue(false); });
     if (type != RvPf::kStyleLabelStationData) createDefaultExpressStorage(type, db);
+  }
+  for (const AcDbObjectId& id : rvpfEntriesOf(styleRoot(RvPf::kStyleBandVG, db))) {
+    AcDbObjectPointer<RvDbProfileViewBandStyleVG> style(id, AcDb::kForWrite);
+    if (style.openStatus() == Acad::eOk) style->updateDefaultCurve();
   }
   for (const AcDbObjectId& id : rvpfEntriesOf(styleRoot(RvPf::kStyleBandHG, db))) {
     AcDbObjectPointer<RvDbProfileViewBandStyleHG> style(id, AcDb::kForWrite);

@@ -1,6 +1,8 @@
 // The profile style branch: the tree a new drawing gets (walked node by node), the standard style of
 // every type, the type of objects, type strings and help pages, a second load, the older layouts and
 // the creation of further default styles.
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
@@ -14,6 +16,7 @@
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
 #include "RvDbProfileViewBandStyleSD.h"
+#include "RvDbProfileViewBandStyleVG.h"
 #include "RvDbSettingsProfile.h"
 #include "RvDbStyleObject.h"
 #include "RvDbTreeNode.h"
@@ -36,6 +39,7 @@ void registerStyleBranchClasses() {
     RvDbProfileViewBandStyleProfile::rxInit();
     RvDbProfileViewBandStyleHG::rxInit();
     RvDbProfileViewBandStyleSD::rxInit();
+    RvDbProfileViewBandStyleVG::rxInit();
     RvDbProfileViewBandStyleError::rxInit();
     RvDbSettingsProfile::rxInit();
     acrxBuildClassHierarchy();
@@ -86,6 +90,20 @@ protected:
     return node;
   }
 
+  // The alignments' branch and a profile branch of version 0 as an early release left it: "Profile",
+  // "View" and its band styles folder, nothing else. The folder's id; null when a node does not open.
+  AcDbObjectId versionZeroBranch() {
+    if (RvAgStyleManager().createDatabase(&db) != 1) return AcDbObjectId::kNull;
+    AcDbObjectPointer<RvDbTreeNode> root(moduleRoot(), AcDb::kForWrite);
+    if (root.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    root->create(u"Profile", u"Профиль", 0, false);
+    const AcDbObjectId view = root->create(u"View", u"Окно профиля", 0, false);
+    root.close();
+    AcDbObjectPointer<RvDbTreeNode> viewNode(view, AcDb::kForWrite);
+    if (viewNode.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    return viewNode->create(u"View_Band_Styles", u"Стили полосок", 0, false);
+  }
+
   RvPfStyleManager manager;
 };
 
@@ -128,8 +146,8 @@ const std::vector<ExpectedNode>& expectedBranch() {
       {{u"View", u"View_Band_Styles", u"View_Band_Set"}, u"Набор полосок", true, false, {kStd}},
       {{u"View", u"View_Band_Styles", u"View_Band_Profile"}, u"Данные профиля", true, false,
        {kStd, u"Пикеты", u"Отметки", u"Расстояния"}},
-      // The vertical geometry band style class is not in the module yet: its leaf stays empty.
-      {{u"View", u"View_Band_Styles", u"View_Band_VG"}, u"Вертикальная геометрия", true, false, {}},
+      {{u"View", u"View_Band_Styles", u"View_Band_VG"}, u"Вертикальная геометрия", true, false,
+       {kStd, u"Черный профиль", u"Красный профиль"}},
       {{u"View", u"View_Band_Styles", u"View_Band_HG"}, u"Горизонтальная геометрия", true, false, {kStd}},
       {{u"View", u"View_Band_Styles", u"View_Band_SD"}, u"Пикетажные данные", true, false, {kStd}},
       {{u"View", u"View_Band_Styles", u"View_Band_Error"}, u"Контроль нарушений", true, false, {kStd}},
@@ -190,6 +208,8 @@ TEST_F(ProfileStyleBranchTest, EveryStandardStyleCarriesItsNameTypeStringAndAnsw
       {RvPf::kStyleBandSet, {u"View", u"View_Band_Styles", u"View_Band_Set"}, u"Набор полосок окна профиля"},
       {RvPf::kStyleBandProfile, {u"View", u"View_Band_Styles", u"View_Band_Profile"},
        u"Стиль полоски окна профиля - Данные профиля"},
+      {RvPf::kStyleBandVG, {u"View", u"View_Band_Styles", u"View_Band_VG"},
+       u"Стиль полоски окна профиля - Вертикальная геометрия"},
       {RvPf::kStyleBandHG, {u"View", u"View_Band_Styles", u"View_Band_HG"},
        u"Стиль полоски окна профиля - Горизонтальная геометрия"},
       {RvPf::kStyleBandSD, {u"View", u"View_Band_Styles", u"View_Band_SD"},
@@ -282,6 +302,50 @@ TEST_F(ProfileStyleBranchTest, ASecondLoadChangesNothingAndFurtherDefaultsRefuse
   EXPECT_EQ(manager.styleType(label), RvPf::kStyleLabelTangent);
 }
 
+// The existing-ground ("black") band shows only the tangents' grades; the standard and the design ("red")
+// bands show grade, length and end station of each tangent and label curves. Saved and reopened, the
+// three read back as they were written.
+TEST_F(ProfileStyleBranchTest, VerticalGeometryDefaultsAreTheGroundAndDesignLayoutsAndSurviveReopening) {
+  buildBoth();
+  using VG = RvDbProfileViewBandStyleVG;
+  struct Row {
+    const ACHAR* name;
+    int tangentTexts;
+    bool curveLabels;
+  };
+  const Row rows[] = {{kStd, 3, true}, {u"Черный профиль", 1, false}, {u"Красный профиль", 3, true}};
+  const AcDbObjectId leaf = walk({u"View", u"View_Band_Styles", u"View_Band_VG"});
+  std::vector<AcDbObjectId> ids;
+  std::vector<std::string> written;
+  for (const Row& row : rows) {
+    const AcDbObjectId id = branchEntry(leaf, row.name);
+    ASSERT_FALSE(id.isNull()) << CString(row.name).ToUtf8();
+    AcDbObjectPointer<VG> style(id, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    EXPECT_EQ(style->name(), CString(row.name));
+    EXPECT_EQ(manager.styleType(id), RvPf::kStyleBandVG);
+    EXPECT_EQ(style->layoutUphillTangent().count(), row.tangentTexts) << CString(row.name).ToUtf8();
+    EXPECT_EQ(style->layoutDownhillTangent().count(), row.tangentTexts) << CString(row.name).ToUtf8();
+    EXPECT_EQ(style->layoutCrestCurve().count() > 0, row.curveLabels) << CString(row.name).ToUtf8();
+    EXPECT_EQ(style->layoutSagCurvePlusPlus().count() > 0, row.curveLabels) << CString(row.name).ToUtf8();
+    ids.push_back(id);
+    written.push_back(rvpfviewtest::recordBytes(*style, &db));
+  }
+  const std::string path = ::testing::TempDir() + "profile_vg_band_defaults.dwg";
+  const std::u16string widePath(path.begin(), path.end());
+  ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
+  AcDbDatabase reopened(false, true);
+  ASSERT_EQ(reopened.readDwgFile(widePath.c_str()), Acad::eOk);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    AcDbObjectId again;
+    ASSERT_EQ(reopened.getAcDbObjectId(again, false, ids[i].handle()), Acad::eOk);
+    AcDbObjectPointer<VG> style(again, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk) << i;
+    EXPECT_EQ(rvpfviewtest::recordBytes(*style, &reopened), written[i]) << i;
+  }
+  std::remove(path.c_str());
+}
+
 TEST_F(ProfileStyleBranchTest, AnOlderLayoutUnderTheStylesRootIsMovedBelowTheModuleRoot) {
   ASSERT_EQ(RvAgStyleManager().createDatabase(&db), 1);
   AcDbObjectId oldProfile;
@@ -303,17 +367,7 @@ TEST_F(ProfileStyleBranchTest, AnOlderLayoutUnderTheStylesRootIsMovedBelowTheMod
 }
 
 TEST_F(ProfileStyleBranchTest, AVersionZeroBranchGetsTheErrorBandTablesAndSettingsAndEndsAtThree) {
-  ASSERT_EQ(RvAgStyleManager().createDatabase(&db), 1);
-  {
-    AcDbObjectPointer<RvDbTreeNode> root(moduleRoot(), AcDb::kForWrite);
-    ASSERT_EQ(root.openStatus(), Acad::eOk);
-    root->create(u"Profile", u"Профиль", 0, false);
-    const AcDbObjectId view = root->create(u"View", u"Окно профиля", 0, false);
-    root.close();
-    AcDbObjectPointer<RvDbTreeNode> viewNode(view, AcDb::kForWrite);
-    ASSERT_EQ(viewNode.openStatus(), Acad::eOk);
-    viewNode->create(u"View_Band_Styles", u"Стили полосок", 0, false);
-  }
+  ASSERT_FALSE(versionZeroBranch().isNull());
   ASSERT_EQ(manager.createDatabase(&db), 1);
   EXPECT_FALSE(manager.styleStandard(RvPf::kStyleBandError, &db).isNull());
   EXPECT_FALSE(manager.styleStandard(RvPf::kStyleTableEntity, &db).isNull());
@@ -328,6 +382,35 @@ TEST_F(ProfileStyleBranchTest, AVersionZeroBranchGetsTheErrorBandTablesAndSettin
   AcDbObjectPointer<RvDbTreeNode> profile(manager.profileRoot(&db), AcDb::kForRead);
   ASSERT_EQ(profile.openStatus(), Acad::eOk);
   EXPECT_EQ(profile->data(), 3);
+}
+
+TEST_F(ProfileStyleBranchTest, AVersionZeroBranchCompletesTheCurveLabelsOfVerticalGeometryBands) {
+  const AcDbObjectId bands = versionZeroBranch();
+  AcDbObjectId leaf;
+  {
+    AcDbObjectPointer<RvDbTreeNode> bandNode(bands, AcDb::kForWrite);
+    ASSERT_EQ(bandNode.openStatus(), Acad::eOk);
+    leaf = bandNode->create(u"View_Band_VG", u"Вертикальная геометрия", 0, true);
+  }
+  // An older style: the ground profile's tangent grades and no curve labels.
+  auto* older = new RvDbProfileViewBandStyleVG;
+  older->createDefaultEG();
+  ASSERT_EQ(older->layoutCrestCurve().count(), 0);
+  AcDbObjectId id;
+  ASSERT_EQ(db.addAcDbObject(id, older), Acad::eOk);
+  older->close();
+  {
+    AcDbObjectPointer<RvDbTreeNode> leafNode(leaf, AcDb::kForWrite);
+    ASSERT_EQ(leafNode.openStatus(), Acad::eOk);
+    leafNode->setAt(CString(u"Старый"), id, true);
+  }
+  ASSERT_EQ(manager.createDatabase(&db), 1);
+  AcDbObjectPointer<RvDbProfileViewBandStyleVG> style(id, AcDb::kForRead);
+  ASSERT_EQ(style.openStatus(), Acad::eOk);
+  EXPECT_GT(style->layoutCrestCurve().count(), 0);
+  EXPECT_GT(style->layoutSagCurve().count(), 0);
+  EXPECT_EQ(style->layoutUphillTangent().count(), 1);
+  EXPECT_FALSE(manager.styleExpressionStorage(RvPf::kStyleBandVG, &db).isNull());
 }
 
 TEST_F(ProfileStyleBranchTest, DefaultLabelStylesLayOutTheirComponents) {
