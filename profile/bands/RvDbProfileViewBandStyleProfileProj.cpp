@@ -13,6 +13,7 @@
 #include "RvDbProfileViewBandStyleProfileDrawSupport.h"
 #include "RvMtProfile.h"
 #include "RvRsDisplayStyle.h"
+#include "RvRsProfilePVI.h"
 #include "RvStValueDistance.h"
 #include "RvStValueInteger.h"
 #include "RvStValueStation.h"
