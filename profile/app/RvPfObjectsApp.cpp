@@ -26,6 +26,8 @@
 #include "RvDbSettingsProfile.h"
 #include "RvPfStyleManager.h"
 #include "RvPfDatabaseReactor.h"
+#include "RvPfLegacyCurves.h"
+#include "RvPfServices.h"
 #include "acdocman.h"
 #include "afxdllx.h"
 #include "rvdllentry.h"
@@ -150,10 +152,12 @@ RvPfObjectsApp::~RvPfObjectsApp() = default;
 
 AcRx::AppRetCode RvPfObjectsApp::OnkInitAppMsg() {
   if (!mDatabaseReactor) mDatabaseReactor = std::make_unique<RvPfDatabaseReactor>();
+  rvpfInstallServices();
   return AcRx::kRetOK;
 }
 
 AcRx::AppRetCode RvPfObjectsApp::OnkUnloadAppMsg() {
+  rvpfRemoveServices();
   mDatabaseReactor.reset();
   return AcRx::kRetOK;
 }
@@ -164,6 +168,7 @@ AcRx::AppRetCode RvPfObjectsApp::OnkLoadDwgMsg() {
   AcDbDatabase* db = document->database();
   RvPfStyleManager().createDatabase(db);
   if (mDatabaseReactor) mDatabaseReactor->attach(db);
+  convertLegacyProfileCurves(db);
   return AcRx::kRetOK;
 }
 
