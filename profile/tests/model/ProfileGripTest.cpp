@@ -17,6 +17,7 @@
 #include "geline3d.h"
 #include "gemat3d.h"
 #include "rvgripedit.h"
+#include "rvutModule.h"
 
 namespace {
 
@@ -317,6 +318,80 @@ TEST_F(ProfileGripTest, TwoGripsDraggedTogetherHideTheirDimensions) {
   profile->gripStatus(AcDb::kGripsToBeDeleted);
   for (AcDbGripData* grip : grips) delete grip;
   profile->close();
+}
+
+TEST_F(ProfileGripTest, AStartGripDraggedAlongItsTangentSetsTheRadiusOfThatTangentLength) {
+  const AcDbObjectId id = addGripProfile({{100, 10}, {200, 20}, {300, 10}}, [](RvDbProfile& p) {
+    ASSERT_TRUE(p.pviAt(1)->setCurveCircular(RvRsProfilePVI::kByRadius, 200, 0));
+  });
+  // Ten units further back along the grade line: tangent length 30, so the radius is 30 / tan(atan 0.1).
+  const double c = std::cos(std::atan(0.1));
+  const double s = std::sin(std::atan(0.1));
+  EXPECT_EQ(moveTogether(id, {3}, AcGeVector3d(-0.5 * 10 * c, -5 * 10 * s, 0)), Acad::eOk);
+  RvDbProfile* profile = nullptr;
+  ASSERT_EQ(acdbOpenObject(profile, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_NEAR(profile->pviAt(1)->curveConditionalRadius(), 300, 1e-6);
+  EXPECT_NEAR(profile->pviAt(1)->curveStartStation(), 200 - 30 * c, 1e-6);
+  profile->close();
+}
+
+TEST_F(ProfileGripTest, AThroughPointTheCurveCannotPassIsRefusedAsInvalidInput) {
+  const AcDbObjectId id = addGripProfile({{100, 10}, {200, 20}, {300, 10}}, [](RvDbProfile& p) {
+    ASSERT_TRUE(p.pviAt(1)->setCurveCircular(RvRsProfilePVI::kByRadius, 200, 0));
+    ASSERT_TRUE(p.pviAt(1)->setCurveConditionalThroughPoint(AcGePoint2d(200, 19)));
+    p.pviAt(1)->setCurveCondition(RvRsProfilePVI::kByThroughPoint);
+  });
+  // Up by 8 to (200, 27): above the crest's vertex, where no rounding curve passes.
+  EXPECT_EQ(moveTogether(id, {3}, AcGeVector3d(0, 40, 0)), Acad::eInvalidInput);
+  RvDbProfile* profile = nullptr;
+  ASSERT_EQ(acdbOpenObject(profile, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(profile->pviAt(1)->curveConditionalThroughPoint().isEqualTo(AcGePoint2d(200, 19)));
+  profile->close();
+}
+
+TEST_F(ProfileGripTest, TheJunctionGripShiftsTheAsymmetricCurveByTheStationPartOnly) {
+  const AcDbObjectId id = addGripProfile({{100, 10}, {200, 20}, {300, 10}}, [](RvDbProfile& p) {
+    ASSERT_TRUE(p.pviAt(1)->setCurveAsymmetric(RvRsProfilePVI::kByLengthProjection, 30, 50, 0));
+  });
+  RvDbProfile* profile = nullptr;
+  ASSERT_EQ(acdbOpenObject(profile, id, AcDb::kForRead), Acad::eOk);
+  const double shift = profile->pviAt(1)->midShiftAsymmetric();
+  profile->close();
+  // Drawing (2, 3): 4 stations and 0.6 elevation units; the elevation part does not count.
+  EXPECT_EQ(moveTogether(id, {3}, AcGeVector3d(2, 3, 0)), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(profile, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_NEAR(profile->pviAt(1)->midShiftAsymmetric(), shift + 4, 1e-9);
+  profile->close();
+}
+
+TEST_F(ProfileGripTest, AProfileOfAnotherProjectOffersNone) {
+  int savedState = 0;
+  GUID savedGuid{};
+  rvutGetProjectData(savedState, savedGuid);
+  const GUID own{0x12345678, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
+  const AcDbObjectId id = addGripProfile({{100, 10}, {200, 20}}, [&](RvDbProfile& p) {
+    p.setHasProject(true);
+    p.setProjectGUID(own);
+  });
+  const GUID other{0x87654321, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
+  struct Case {
+    int state;
+    GUID guid;
+    Acad::ErrorStatus status;
+  };
+  for (const Case& c : {Case{0, own, Acad::eNotImplementedYet}, Case{1, other, Acad::eNotImplementedYet},
+                        Case{1, own, Acad::eOk}}) {
+    rvutSetProjectData(c.state, c.guid);
+    RvDbProfile* profile = nullptr;
+    ASSERT_EQ(acdbOpenObject(profile, id, AcDb::kForRead), Acad::eOk);
+    AcDbGripDataPtrArray grips;
+    EXPECT_EQ(profile->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0), c.status) << c.state;
+    EXPECT_EQ(grips.isEmpty(), c.status != Acad::eOk);
+    profile->gripStatus(AcDb::kGripsToBeDeleted);
+    for (AcDbGripData* grip : grips) delete grip;
+    profile->close();
+  }
+  rvutSetProjectData(savedState, savedGuid);
 }
 
 TEST_F(ProfileGripTest, TheTransformMovesThePVIsThroughTheView) {
