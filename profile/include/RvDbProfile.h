@@ -350,8 +350,9 @@ public:
                                                           int contextFlags);
   static AcDbGripOperations::ReturnValue grip_hoverFunc(AcDbGripData* grip, const AcDbObjectId& entityId,
                                                         int contextFlags);
-  static AcDbGripOperations::ReturnValue grip_rtClk(AcDbGripData* grip, const AcDbObjectId& entityId,
-                                                    int contextFlags);
+  static AcDbGripOperations::ReturnValue grip_rtClk(AcDbGripDataPtrArray& hotGrips, const AcDbObjectId& entityId,
+                                                    const ACHAR*& menuName, ContextMenuItemIndexPtr& itemIndexFunc);
+  static void grip_contextMenuItemIndexFunc(unsigned int itemIndex);
   static void grip_gripOpStatFunc(AcDbGripData* grip, const AcDbObjectId& entityId,
                                   AcDbGripOperations::GripStatus status);
   static void grip_viewportDraw(AcDbGripData* grip, AcGiViewportDraw* viewportDraw, const AcDbObjectId& entityId,

@@ -142,6 +142,7 @@ AcDbGripData* RvDbProfile::grip_create(const AcGePoint3d& point, ProfileGripData
                                 &RvDbProfile::grip_worldDraw, &RvDbProfile::grip_viewportDraw,
                                 &RvDbProfile::grip_gripOpStatFunc, &RvDbProfile::grip_toolTipFunc,
                                 &RvDbProfile::dim_gripDimensionFunc, &RvDbProfile::dim_gripDimensionFunc);
+  grip->setRtClk(&RvDbProfile::grip_rtClk);
   mGripRecords.emplace_back(record);
   return grip;
 }
@@ -226,9 +227,12 @@ AcDbGripOperations::ReturnValue RvDbProfile::grip_hoverFunc(AcDbGripData*, const
   return AcDbGripOperations::eOk;
 }
 
-AcDbGripOperations::ReturnValue RvDbProfile::grip_rtClk(AcDbGripData*, const AcDbObjectId&, int) {
+AcDbGripOperations::ReturnValue RvDbProfile::grip_rtClk(AcDbGripDataPtrArray&, const AcDbObjectId&, const ACHAR*&,
+                                                        ContextMenuItemIndexPtr&) {
   return AcDbGripOperations::eOk;
 }
+
+void RvDbProfile::grip_contextMenuItemIndexFunc(unsigned int) {}
 
 void RvDbProfile::grip_gripOpStatFunc(AcDbGripData*, const AcDbObjectId&, AcDbGripOperations::GripStatus) {}
 
