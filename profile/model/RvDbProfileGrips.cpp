@@ -256,8 +256,8 @@ bool RvDbProfile::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, c
     case kGripAsymmetricMidShift: glyph = kGlyphJunction; break;
     default: return true;
   }
-  return rvobGripWorldDraw(glyph, grip, worldDraw, entityId, static_cast<int>(type), imageGripPoint, gripSize,
-                           AcGeVector2d::kXAxis);
+  return rvobGripWorldDraw(glyph, &grip->gripPoint(), worldDraw, entityId, static_cast<int>(type), imageGripPoint,
+                           gripSize, &AcGeVector2d::kXAxis);
 }
 
 // ---- dynamic dimensions ----

@@ -16,7 +16,9 @@
 #include "dbdim.h"
 #include "geline3d.h"
 #include "gemat3d.h"
+#include "girecord.h"
 #include "rvgripedit.h"
+#include "rvobServices.h"
 #include "rvutModule.h"
 
 namespace {
@@ -137,6 +139,52 @@ TEST_F(ProfileGripTest, ACircularCurveOffersStartEndAndMiddleAfterTheTangentGrip
   EXPECT_TRUE(edit.grips()[4]->gripPoint().isEqualTo(drawn(end)));
   // The tangent into the last PVI starts at the curve's end.
   EXPECT_TRUE(edit.grips()[7]->gripPoint().isEqualTo(drawn(AcGePoint2d((end.x + 300) / 2, (end.y + 10) / 2))));
+}
+
+// The picture of one glyph kind of the grip drawer at the grip.
+RvGiDisplayList glyphPicture(int kind, AcDbGripData* grip, const AcDbObjectId& id) {
+  RvGiDisplayList picture;
+  RvGiRecordingContext context(picture);
+  rvobGripWorldDraw(kind, &grip->gripPoint(), context.worldDraw(), id, AcDbGripOperations::kWarmGrip, nullptr, 2.0,
+                    &AcGeVector2d::kXAxis);
+  return picture;
+}
+
+bool samePicture(const RvGiDisplayList& a, const RvGiDisplayList& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].kind != b[i].kind) return false;
+    const std::vector<AcGePoint3d> pa = a[i].outline(1e-3);
+    const std::vector<AcGePoint3d> pb = b[i].outline(1e-3);
+    if (pa.size() != pb.size()) return false;
+    for (size_t k = 0; k < pa.size(); ++k)
+      if (!pa[k].isEqualTo(pb[k])) return false;
+  }
+  return true;
+}
+
+TEST_F(ProfileGripTest, EachGripTypeDrawsItsGlyph) {
+  const AcDbObjectId id = addGripProfile({{100, 10}, {200, 20}, {300, 10}}, [](RvDbProfile& p) {
+    ASSERT_TRUE(p.pviAt(1)->setCurveCircular(RvRsProfilePVI::kByRadius, 200, 0));
+  });
+  RvGripEdit edit(id);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  // PVIs draw kind 3, tangent middles kind 0, curve points kind 1.
+  const int expectedKinds[] = {3, 3, 0, 1, 1, 1, 3, 0};
+  ASSERT_EQ(edit.grips().length(), 8);
+  for (int i = 0; i < 8; ++i) {
+    AcDbGripData* grip = edit.grips()[i];
+    RvGiDisplayList drawn;
+    {
+      RvGiRecordingContext context(drawn);
+      EXPECT_TRUE(grip->worldDraw()(grip, context.worldDraw(), id, AcDbGripOperations::kWarmGrip, nullptr, 2.0));
+    }
+    EXPECT_NE(drawn.size(), 0u) << "grip " << i;
+    EXPECT_TRUE(samePicture(drawn, glyphPicture(expectedKinds[i], grip, id))) << "grip " << i;
+    EXPECT_NE(grip->rtClk(), nullptr);
+  }
+  // The kinds look different, so the pictures above tell them apart.
+  EXPECT_FALSE(samePicture(glyphPicture(3, edit.grips()[0], id), glyphPicture(0, edit.grips()[0], id)));
 }
 
 TEST_F(ProfileGripTest, TheAsymmetricJunctionGripNeedsNoStyleSwitch) {
