@@ -27,6 +27,8 @@
 #include "RvDbSettingsProfile.h"
 #include "RvPfStyleManager.h"
 #include "RvPfDatabaseReactor.h"
+#include "RvPfLegacyCurves.h"
+#include "RvPfServices.h"
 #include "acdocman.h"
 #include "afxdllx.h"
 #include "rvdllentry.h"
@@ -152,10 +154,12 @@ RvPfObjectsApp::~RvPfObjectsApp() = default;
 
 AcRx::AppRetCode RvPfObjectsApp::OnkInitAppMsg() {
   if (!mDatabaseReactor) mDatabaseReactor = std::make_unique<RvPfDatabaseReactor>();
+  rvpfInstallServices();
   return AcRx::kRetOK;
 }
 
 AcRx::AppRetCode RvPfObjectsApp::OnkUnloadAppMsg() {
+  rvpfRemoveServices();
   mDatabaseReactor.reset();
   return AcRx::kRetOK;
 }
@@ -166,6 +170,7 @@ AcRx::AppRetCode RvPfObjectsApp::OnkLoadDwgMsg() {
   AcDbDatabase* db = document->database();
   RvPfStyleManager().createDatabase(db);
   if (mDatabaseReactor) mDatabaseReactor->attach(db);
+  convertLegacyProfileCurves(db);
   rvpfConvertViewStoredLabels();
   return AcRx::kRetOK;
 }

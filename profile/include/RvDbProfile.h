@@ -13,10 +13,13 @@
 #include "RvPfProfileTypes.h"
 #include "RvRsLabelMarkerFactory.h"
 #include "acarray.h"
+#include "dbdimdata.h"
+#include "dbgrip.h"
 #include "dbidar.h"
 #include "gepnt2d.h"
 #include "RvGeParabola.h"
 #include "gearc2d.h"
+#include "geblok2d.h"
 #include "gedblar.h"
 #include "gelnsg2d.h"
 #include "gept2dar.h"
@@ -26,7 +29,10 @@
 #include "guiddef.h"
 #include "dbgrip.h"
 
+class AcDbAlignedDimension;
+class AcDbRadialDimension;
 class RvDbAlignment;
+class RvDbProfileStyle;
 class RvDbObjectStyle;
 class RvDbProfileEntity;
 class RvDbProfileLabelSet;
@@ -388,6 +394,73 @@ public:
   CString midPVIDescription() const;
   bool skipUserPVIDescription() const;
 
+  // ---- grips in the views ----
+  // What a grip moves.
+  enum ProfileGripType : Adesk::Int32 {
+    kGripPVI = 0,
+    kGripTangentMid = 1,
+    kGripCurveStart = 2,
+    kGripCurveMid = 3,
+    kGripCurveEnd = 4,
+    kGripCurveThrough = 5,
+    kGripAsymmetricMidShift = 6,
+  };
+  // The application data of one grip: which PVI it moves in which view, and the dynamic dimensions the
+  // host shows for it (the host owns them; the record only refers to them).
+  struct ProfileGripData {
+    Adesk::Int32 gripType = kGripPVI;
+    Adesk::Int32 viewIndex = 0;
+    Adesk::Int32 pviIndex = 0;
+    AcDbDimData* dimRadius = nullptr;
+    AcDbDimData* dimGradeIn = nullptr;
+    AcDbDimData* dimGradeOut = nullptr;
+    double dimScale = 1.0;
+  };
+  // The grip records alive now, and the PVIs touched by the last grip move (ascending).
+  int gripRecordCount() const { return static_cast<int>(mGripRecords.size()); }
+
+  // Grip callbacks.
+  static AcDbGripOperations::ReturnValue grip_hotGripFunc(AcDbGripData* grip, const AcDbObjectId& entityId,
+                                                          int contextFlags);
+  static AcDbGripOperations::ReturnValue grip_hoverFunc(AcDbGripData* grip, const AcDbObjectId& entityId,
+                                                        int contextFlags);
+  static AcDbGripOperations::ReturnValue grip_rtClk(AcDbGripDataPtrArray& hotGrips, const AcDbObjectId& entityId,
+                                                    const ACHAR*& menuName, ContextMenuItemIndexPtr& itemIndexFunc);
+  static void grip_contextMenuItemIndexFunc(unsigned int itemIndex);
+  static void grip_gripOpStatFunc(AcDbGripData* grip, const AcDbObjectId& entityId,
+                                  AcDbGripOperations::GripStatus status);
+  static void grip_viewportDraw(AcDbGripData* grip, AcGiViewportDraw* viewportDraw, const AcDbObjectId& entityId,
+                                AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, int gripSize);
+  static const ACHAR* grip_toolTipFunc(AcDbGripData* grip);
+  static bool grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
+                             AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
+  static void dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                    AcDbDimDataPtrArray& dimData);
+  static AcGeVector3d dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double newValue,
+                                          const AcGeVector3d& offset);
+
+  // Bulk edits of the PVIs whose station lies in [fromStation, toStation]; the PVIs are put back when
+  // the profile cannot be calculated afterwards (false).
+  bool changeElevation(double value, bool relative, double fromStation, double toStation);
+  bool changeGradeIn(double grade, double fromStation, double toStation);
+  bool changeGradeOut(double grade, double fromStation, double toStation);
+
+protected:
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // A grip at the point carrying the record (taken over into the grip record list).
+  AcDbGripData* grip_create(const AcGePoint3d& point, ProfileGripData* record) const;
+
+public:
+
   // The profile's own style opened for read (the caller closes it); null when it does not open.
   RvDbObjectStyle* style() const;
 
@@ -435,6 +508,10 @@ private:
   Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, Adesk::UInt32 version);
   bool offsetRebuild(RvDbProfile& source);
   static void trimSegment(RvDbProfileEntity& segment, const RvDbProfile& source, double from, double to);
+  Acad::ErrorStatus moveGripRecord(ProfileGripData& record, const AcGeVector3d& offset, const RvDbProfileStyle& style,
+                                   bool single);
+  bool moveTangent(int pviIndex, const AcGeVector2d& delta, const AcGeBoundBlock2d& bound);
+  bool restoreAfterCalculate(const RvDbProfile& kept);
 
   Options mF;
   Adesk::UInt32 mNextPVINumber = 1;
@@ -446,4 +523,5 @@ private:
   // Transient state: never filed or copied.
   bool mIsRecalculated = false;
   AcArray<Adesk::Int32> mEditedPVIIndices;
+  mutable std::vector<std::unique_ptr<ProfileGripData>> mGripRecords;
 };

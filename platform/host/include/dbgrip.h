@@ -55,6 +55,13 @@ typedef void (*GripOpStatusPtr)(AcDbGripData* grip, const AcDbObjectId& entityId
 typedef const ACHAR* (*GripToolTipPtr)(AcDbGripData* grip);
 typedef void (*GripDimensionPtr)(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
                                  AcDbDimDataPtrArray& dimData);
+// Told which item of the menu a right-click handler named was picked.
+typedef void (*ContextMenuItemIndexPtr)(unsigned int itemIndex);
+// A right click while grips are hot: the handler may name a menu of its own and the callback that is
+// told the picked item; eOk without a name lets the host show its own menu.
+typedef AcDbGripOperations::ReturnValue (*GripRtClkHandler)(AcDbGripDataPtrArray& hotGrips,
+                                                           const AcDbObjectId& entityId, const ACHAR*& menuName,
+                                                           ContextMenuItemIndexPtr& itemIndexFunc);
 
 class AcDbGripData {
 public:
@@ -89,6 +96,8 @@ public:
   void setHoverDimensionFunc(GripDimensionPtr f) { mHoverDimension = f; }
   GripDimensionPtr hotGripDimensionFunc() const { return mHotGripDimension; }
   void setHotGripDimensionFunc(GripDimensionPtr f) { mHotGripDimension = f; }
+  GripRtClkHandler rtClk() const { return mRtClk; }
+  void setRtClk(GripRtClkHandler f) { mRtClk = f; }
 
   // The point the rubber band starts from instead of the grip point; null when there is none.
   AcGePoint3d* alternateBasePoint() const { return mHasAlternateBase ? const_cast<AcGePoint3d*>(&mAlternateBase) : nullptr; }
@@ -124,6 +133,7 @@ private:
   GripToolTipPtr mToolTip = nullptr;
   GripDimensionPtr mHoverDimension = nullptr;
   GripDimensionPtr mHotGripDimension = nullptr;
+  GripRtClkHandler mRtClk = nullptr;
   unsigned int mFlags = 0;
   bool mHasAlternateBase = false;
   AcGePoint3d mAlternateBase;

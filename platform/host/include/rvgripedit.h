@@ -20,6 +20,8 @@
 //            write, given the offset of the last drag (none: zero); the callback applies the value to the
 //            entity itself, so the host ends the grip operation as release does without moving the
 //            entity again by the offset the callback answers
+//   right    a right click on the hot grip: its right-click handler, which may name a menu of its own
+//            with the callback told the item picked from it (pickMenuItem)
 //   cancel   status callback kGripAbort, the entity told the drag was given up (kDragAbort), the
 //            dimensions dropped, the grip warm again
 //   end      the grips dropped (also when the edit is destroyed)
@@ -40,7 +42,7 @@ struct RvGripEditCall {
   enum Kind {
     kGetGripPoints, kGetGripPointsByPoint, kGripStatus, kWorldDraw, kDefaultDraw, kHover, kToolTip,
     kHoverDimension, kHotGrip, kOpStatus, kHotGripDimension, kMoveGripPoints, kMoveGripPointsByIndex, kSetDimValue,
-    kDragStatus
+    kDragStatus, kRightClick, kMenuItem
   };
   Kind kind;
   int grip = -1;   // index of the grip in grips(); -1 for the entity's own calls
@@ -71,6 +73,12 @@ public:
   Acad::ErrorStatus release(const AcGePoint3d& to);
   // eNotApplicable when no grip is hot or no focal editable dimension is shown.
   Acad::ErrorStatus typeValue(double value);
+  // The answer of the hot grip's right-click handler (eOk without one); eFailure when no grip is hot.
+  AcDbGripOperations::ReturnValue rightClick();
+  // The menu the last right click named; empty when the host's own menu shows.
+  const std::u16string& menuName() const { return mMenuName; }
+  // Tells the handler's callback the item picked; false when the last right click gave no callback.
+  bool pickMenuItem(unsigned int itemIndex);
   void cancel();
   void end();
 
@@ -108,6 +116,8 @@ private:
   AcGeVector3d mDragOffset;  // of the hot grip's last drag
   AcDbDimDataPtrArray mDims;
   std::u16string mToolTip;
+  std::u16string mMenuName;
+  ContextMenuItemIndexPtr mMenuItemFunc = nullptr;
   std::vector<RvGripEditCall> mLog;
   RvGiDisplayList mGripPicture;
   RvGiDisplayList mDragPicture;

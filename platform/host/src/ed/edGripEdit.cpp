@@ -214,6 +214,30 @@ Acad::ErrorStatus RvGripEdit::typeValue(double value) {
   return endHot(Acad::eOk);
 }
 
+AcDbGripOperations::ReturnValue RvGripEdit::rightClick() {
+  if (mHot < 0) return AcDbGripOperations::eFailure;
+  mMenuName.clear();
+  mMenuItemFunc = nullptr;
+  AcDbGripData* data = mGrips[mHot];
+  if (data->rtClk() == nullptr) return AcDbGripOperations::eOk;
+  AcDbGripDataPtrArray hot;
+  hot.append(data);
+  const ACHAR* name = nullptr;
+  ContextMenuItemIndexPtr itemFunc = nullptr;
+  const AcDbGripOperations::ReturnValue answer = data->rtClk()(hot, mEntity, name, itemFunc);
+  call(RvGripEditCall::kRightClick, mHot, answer);
+  if (name != nullptr) mMenuName = name;
+  mMenuItemFunc = itemFunc;
+  return answer;
+}
+
+bool RvGripEdit::pickMenuItem(unsigned int itemIndex) {
+  if (mMenuItemFunc == nullptr) return false;
+  mMenuItemFunc(itemIndex);
+  call(RvGripEditCall::kMenuItem, mHot, static_cast<int>(itemIndex));
+  return true;
+}
+
 void RvGripEdit::cancel() {
   if (mHot < 0) return;
   AcDbGripData* data = mGrips[mHot];

@@ -95,6 +95,15 @@ public:
     entity->close();
     return AcDbGripOperations::eGetNewGripPoints;
   }
+  // The centre grip names a menu of its own; the item picked is logged.
+  static AcDbGripOperations::ReturnValue rightClick(AcDbGripDataPtrArray& hot, const AcDbObjectId&,
+                                                    const ACHAR*& menuName, ContextMenuItemIndexPtr& itemFunc) {
+    gripCalls().push_back("right click " + std::to_string(hot.length()) + " " + kindOf(hot[0]));
+    menuName = u"Меню центра";
+    itemFunc = &menuItem;
+    return AcDbGripOperations::eOk;
+  }
+  static void menuItem(unsigned int index) { gripCalls().push_back("menu item " + std::to_string(index)); }
   static void opStatus(AcDbGripData* grip, const AcDbObjectId&, AcDbGripOperations::GripStatus status) {
     gripCalls().push_back("status " + std::to_string(status) + " " + kindOf(grip));
   }
@@ -161,8 +170,10 @@ private:
   void addGripData(AcDbGripDataPtrArray& grips, const AcGePoint3d& at, RvGripTestRecord record) {
     auto* owned = new RvGripTestRecord(std::move(record));
     mRecords.push_back(owned);
-    grips.append(new AcDbGripData(at, owned, &hotGrip, &hoverGrip, &drawGrip, nullptr, &opStatus, &toolTip,
-                                  &hoverDimension, &hotDimension));
+    auto* grip = new AcDbGripData(at, owned, &hotGrip, &hoverGrip, &drawGrip, nullptr, &opStatus, &toolTip,
+                                  &hoverDimension, &hotDimension);
+    if (owned->kind == 0) grip->setRtClk(&rightClick);
+    grips.append(grip);
   }
   void freeRecords() {
     for (RvGripTestRecord* record : mRecords) delete record;
@@ -349,6 +360,29 @@ TEST_F(GripEditFixture, AnEntityWithoutGripDataIsEditedThroughItsPointGrips) {
   // The host draws its own squares for grips without a draw callback.
   ASSERT_FALSE(edit.gripsPicture().primitives().empty());
   EXPECT_EQ(edit.gripsPicture()[0].kind, RvGiPrimitive::kPolygon);
+}
+
+TEST_F(GripEditFixture, ARightClickOnTheHotGripAsksItsHandlerForAMenu) {
+  RvGripEdit edit(mId);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  EXPECT_EQ(edit.rightClick(), AcDbGripOperations::eFailure) << "no grip is hot";
+  ASSERT_EQ(edit.hot(0), AcDbGripOperations::eOk);
+  gripCalls().clear();
+  EXPECT_EQ(edit.rightClick(), AcDbGripOperations::eOk);
+  EXPECT_EQ(edit.menuName(), u"Меню центра");
+  EXPECT_TRUE(edit.pickMenuItem(2));
+  EXPECT_EQ(gripCalls(), (std::vector<std::string>{"right click 1 0", "menu item 2"}));
+  edit.cancel();
+
+  // A grip without a handler leaves the host's own menu.
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  ASSERT_EQ(edit.grips().length(), 2);
+  ASSERT_EQ(edit.grips()[1]->rtClk(), nullptr);
+  edit.grips()[0]->setRtClk(nullptr);
+  ASSERT_EQ(edit.hot(0), AcDbGripOperations::eOk);
+  EXPECT_EQ(edit.rightClick(), AcDbGripOperations::eOk);
+  EXPECT_TRUE(edit.menuName().empty());
+  EXPECT_FALSE(edit.pickMenuItem(0));
 }
 
 TEST_F(GripEditFixture, StepsOutOfOrderAreRefused) {
