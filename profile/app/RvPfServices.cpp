@@ -15,6 +15,7 @@
 #include "RvDbProfileEntityCurveParabolic.h"
 #include "RvDbProfileEntityTangent.h"
 #include "RvDbProfileView.h"
+#include "RvDbProfileViewBandStyleError.h"
 #include "RvRsProfilePVI.h"
 #include "RvStPlacement.h"
 #include "gegbl.h"
@@ -160,7 +161,7 @@ bool alignmentProfileDataPVI(AcDbObject* object, AcArray<double>& station, AcArr
   return true;
 }
 
-bool alignmentProfileErrorData(AcDbObject* object, RvDbAlignmentErrorStyle*, AcArray<int>& kinds,
+bool alignmentProfileErrorData(AcDbObject* object, RvDbAlignmentErrorStyle* checkStyle, AcArray<int>& kinds,
                                AcArray<double>& stations, AcArray<CString>& texts, AcArray<AcGePoint2d>& curveRanges,
                                AcArray<CString>& curveTexts, AcArray<AcGePoint2d>& rangeErrors,
                                AcArray<CString>& rangeTexts) {
@@ -171,10 +172,19 @@ bool alignmentProfileErrorData(AcDbObject* object, RvDbAlignmentErrorStyle*, AcA
   curveTexts.removeAll();
   rangeErrors.removeAll();
   rangeTexts.removeAll();
-  const RvDbProfile* profile = RvDbProfile::cast(object);
+  RvDbProfile* profile = RvDbProfile::cast(object);
   if (profile == nullptr) return false;
   RvDbAlignment* alignment = nullptr;
   if (acdbOpenObject(alignment, profile->alignmentId(), AcDb::kForRead) != Acad::eOk) return false;
+  // The check runs on every redraw of the alignment's check style: it must not talk on the command line.
+  const RvDbProfileViewBandStyleError check(checkStyle);
+  RvDbProfileViewBandStyleError::Violations found;
+  check.validateProfile(profile, found, true, false);
+  kinds = found.kinds;
+  stations = found.stations;
+  texts = found.messages;
+  rangeErrors = found.zones;
+  rangeTexts = found.zoneMessages;
   for (int i = 0; i < profile->pviCount(); ++i) {
     const RvRsProfilePVI& pvi = *profile->pviAt(i);
     if (pvi.curveType() == RvRsProfilePVI::kCurveNone) continue;

@@ -12,7 +12,9 @@
 #include "../model/ProfileEntityTestSupport.h"
 #include "RvDbAlignment.h"
 #include "RvDbProfile.h"
+#include "RvDbAlignmentErrorStyle.h"
 #include "RvDbProfileViewBandStyleError.h"
+#include "RvPfServices.h"
 #include "RvRsProfilePVI.h"
 #include "RvStValueDistance.h"
 #include "RvStValueGrade.h"
@@ -363,4 +365,29 @@ TEST_F(ProfileValidateTest, NoZonesIsSaidOnTheCommandLine) {
   acutSetPrintStream(nullptr);
   EXPECT_FALSE(quietFound);
   EXPECT_EQ(quiet.str(), "");
+}
+
+// The alignment's check style asks the profile module for a profile's errors on every redraw: the zones
+// come from the check with the style's norms, the curves as ranges, and nothing is said on the command line.
+TEST_F(ProfileValidateTest, TheAlignmentsErrorCallbackChecksQuietly) {
+  std::unique_ptr<RvDbProfile> profile = profileOf({{0, 0}, {100, 0.2}, {200, 0.2}});  // grades 0.2 % and 0
+  RvDbAlignmentErrorStyle checkStyle;
+  checkStyle.setProfileCheckGradeMinimum(true);
+  checkStyle.setProfileGradeMinimum(0.005);
+  AcArray<int> kinds;
+  AcArray<double> stations;
+  AcArray<CString> texts, curveTexts, rangeTexts;
+  AcArray<AcGePoint2d> curveRanges, rangeErrors;
+  std::ostringstream printed;
+  acutSetPrintStream(&printed);
+  const bool found = alignmentProfileErrorData(profile.get(), &checkStyle, kinds, stations, texts, curveRanges,
+                                               curveTexts, rangeErrors, rangeTexts);
+  acutSetPrintStream(nullptr);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(printed.str(), "");
+  EXPECT_TRUE(curveRanges.isEmpty());
+  ASSERT_EQ(rangeErrors.length(), 1);  // both tangents are flatter than 0.5 %: one merged zone
+  EXPECT_NEAR(rangeErrors[0].x, 0, 1e-9);
+  EXPECT_NEAR(rangeErrors[0].y, 200, 1e-9);
+  EXPECT_EQ(rangeTexts.length(), 1);
 }
