@@ -5,10 +5,12 @@
 #include <memory>
 #include <new>
 
+#include "RvDbProfile.h"
 #include "RvMtProfile.h"
 #include "RvPfFiling.h"
 #include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
+#include "RvRsProfilePVI.h"
 #include "RvStValue.h"
 #include "RvStValueDouble.h"
 #include "acdocman.h"
@@ -80,6 +82,9 @@ constexpr int kValueStation = 11;
 
 // The marker of an elevation or area that a profile does not have.
 constexpr double kProfileNoValue = -1e20;
+// Areas of a profile are measured down to elevation 0; PVI grades come from rounded elevations.
+constexpr double kProfileAreaReference = 0.0;
+constexpr int kRoundedGrades = 1;
 // The base of the length difference of a negative elevation.
 constexpr double kLengthDifferenceBase = 100.0;
 
@@ -177,10 +182,12 @@ void publishProfileBandValues(RvStFeatureData& data, const ProfileBandValueSpec 
   }
 }
 
-// What the profile entity answers for the elevations and areas of a profile. No profile queries are
-// linked into this module, so every profile value is missing.
-double profileBandElevationAt(const RvDbProfile* /*profile*/, double /*station*/) { return kProfileNoValue; }
-double profileBandAreaAt(const RvDbProfile* /*profile*/, double /*from*/, double /*to*/) { return kProfileNoValue; }
+// What the profile entity answers for the elevations and areas of a profile (areas against elevation 0);
+// the no-value marker where the profile does not reach.
+double profileBandElevationAt(const RvDbProfile* profile, double station) { return profile->elevationAt(station); }
+double profileBandAreaAt(const RvDbProfile* profile, double from, double to) {
+  return profile->areaAt(from, to, kProfileAreaReference);
+}
 
 // The elevation of a profile at the mark; false when there is no profile or no elevation.
 bool profileBandElevation(const RvDbProfile* profile, double& elevation) {
@@ -200,6 +207,12 @@ bool profileBandArea(const RvDbProfile* profile, double& area) {
   const ProfileBand::LayoutData& d = ProfileBand::layout_data;
   area = profileBandAreaAt(profile, d.startStation, d.endStation);
   return area != kProfileNoValue;
+}
+
+// The PVI being labelled; null without a profile or outside its PVIs.
+const RvRsProfilePVI* profileBandPvi(const ProfileBand::LayoutData& d) {
+  if (d.pviProfile == nullptr || d.pviIndex < 0 || d.pviIndex >= d.pviProfile->pviCount()) return nullptr;
+  return d.pviProfile->pviAt(static_cast<int>(d.pviIndex));
 }
 
 int profileBandReal(COleVariant& value, double number) {
@@ -656,7 +669,7 @@ int RvDbProfileViewBandStyleProfile::layout_FeatureGetValue(const CString& name,
 }
 
 int RvDbProfileViewBandStyleProfile::layout_FeatureGetValuePVI(const CString& name, COleVariant& value,
-                                                               const RvStValue*) {
+                                                               const RvStValue* format) {
   const LayoutData& d = layout_data;
   if (name == kPviNumber) {
     value = COleVariant(static_cast<LONG>(d.pviIndex + 1));
@@ -669,8 +682,24 @@ int RvDbProfileViewBandStyleProfile::layout_FeatureGetValuePVI(const CString& na
   }
   if (name == kPviThisMinusOther) return profileBandDifference(value, profileBandElevation, d.pviProfile, other);
   if (name == kPviOtherMinusThis) return profileBandDifference(value, profileBandElevation, other, d.pviProfile);
-  // The PVI's own station, elevation, curve and grades come from the PVI of the profile; without a
-  // profile or a PVI index there is nothing to answer.
+  const RvRsProfilePVI* pvi = profileBandPvi(d);
+  // The PVI's own values need the PVI; names a PVI layout does not publish are not answered.
+  if (pvi == nullptr) return 0;
+  if (name == kPviStation) {
+    value = COleVariant(RvMtProfile::stationToStringView(pvi->station(), format));
+    return 1;
+  }
+  if (name == kPviElevation) return profileBandReal(value, pvi->elevation());
+  if (name == kPviCurveElevation) {
+    if (pvi->curveType() == RvRsProfilePVI::kCurveNone) return 0;
+    double elevation = 0.0;
+    return profileBandElevation(d.pviProfile, elevation) ? profileBandReal(value, elevation) : 0;
+  }
+  if (name == kPviGradeIn) return profileBandReal(value, pvi->gradeIn(kRoundedGrades));
+  if (name == kPviGradeOut) return profileBandReal(value, pvi->gradeOut(kRoundedGrades));
+  if (name == kPviGradeChange) {
+    return profileBandReal(value, pvi->gradeOut(kRoundedGrades) - pvi->gradeIn(kRoundedGrades));
+  }
   return 0;
 }
 

@@ -6,13 +6,18 @@
 // display styles serve the compact projected form. The style owns its layouts, binds them to the static
 // drawing state through its value and location callbacks, and files itself in ten versions.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
 #include "RvDbProfileViewBandStyle.h"
+#include "acarray.h"
 #include "RvRsLabelLayout.h"
 
+class AcGiWorldDraw;
 class RvDbProfile;
+class RvDbProfileView;
+class RvRsStyleSelector;
 
 namespace RvPf {
 // The value row of the projected form: none, elevations of profile 1, work elevations, distances.
@@ -148,8 +153,9 @@ public:
   RvRsLabelLayout& layoutStationData() { return layoutOfKind(kStationData); }
   RvRsLabelLayout& layoutDistance() { return layoutOfKind(kDistance); }
 
-  // Settings. Setters store the value as given; the drawings meet what is stored (see
-  // intermediateStations for the point and minor-station steps).
+  // Settings. Setters store the value as given; the drawings meet what is stored: a point interval or
+  // minor-station step that is not a positive number gives no intermediate points, a kilometre ratio that
+  // is not positive no kilometres.
   int precision() const;
   void setPrecision(int value);
   int kilometreRatio() const;
@@ -258,6 +264,28 @@ public:
   // 100 minus its size.
   static double lengthDifferenceValue(double elevation);
 
+  // Draws the band of a view's band record: the projected form when useProjectGraphic is set (without
+  // station-data names), else the full form. The profiles may be null; from and to are the band's range.
+  int drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile1,
+               RvDbProfile* profile2, double from, double to, double weeding, RvRsStyleSelector* selector,
+               const AcArray<CString>* stationDataNames);
+  // The marks of every kind through their layouts; 0, and nothing drawn, outside a plan view, else 1.
+  int drawBandFull(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile1,
+                   RvDbProfile* profile2, double from, double to, double weeding, RvRsStyleSelector* selector,
+                   const AcArray<CString>* stationDataNames);
+  // The compact form in the mode of projectGraphicMode, drawn with host texts and lines; always 1.
+  int drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile1,
+                   RvDbProfile* profile2, double from, double to, const AcArray<CString>* stationDataNames);
+
+  // The distances between sorted breakpoints: entry 0 is 0, entry k the step from breakpoint k - 1,
+  // rounded to `decimals` when `round` is set.
+  static std::vector<double> breakpointDistances(const std::vector<double>& breakpoints, bool round, int decimals);
+  // Makes the rounded distances between each pair of consecutive main stations (every pair, the last
+  // included) add up to the rounded length of the pair: the difference goes to the largest distance of
+  // the pair (the first of equal ones). Stations are found in the breakpoints within `tolerance`.
+  static void balanceDistances(std::vector<double>& distances, const std::vector<double>& breakpoints,
+                               const std::vector<double>& mainStations, int decimals, double tolerance);
+
   // The location callback: the nine points 80 to 88 of the labelled segment; 0 and the point untouched
   // for any other number.
   static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
@@ -266,6 +294,10 @@ public:
   // The value callback of the PVI layouts: 1 for a value given, 0 for none and for names it does not
   // publish (the value then stays as it was).
   static int layout_FeatureGetValuePVI(const CString& name, COleVariant& value, const RvStValue* format);
+
+  // Sees every layout the full form draws, with the mark's kind, before it is drawn; for tracing.
+  using MarkObserver = std::function<void(int kind, const LayoutData& mark)>;
+  static void setMarkObserver(MarkObserver observer);
 
 protected:
   void connectToLayoutStation(RvRsLabelLayout* layout, const CString& name);
