@@ -210,7 +210,9 @@ std::vector<std::pair<double, double>> zeroWorkPoints(const RvDbProfileView* vie
   const int index1 = viewIndexIn(profile1, viewId, lastViewIndex);
   const int index2 = viewIndexIn(profile2, viewId, lastViewIndex);
   AcGePoint3dArray crossings;
-  if (profile1->intersectWith(profile2, AcDb::kOnBothOperands, crossings, index1 + 1, index2 + 1) == Acad::eOk) {
+  // Profiles that do not show the view answer with no crossings: their elevations are searched then.
+  if (profile1->intersectWith(profile2, AcDb::kOnBothOperands, crossings, index1 + 1, index2 + 1) == Acad::eOk &&
+      !crossings.isEmpty()) {
     for (const AcGePoint3d& p : crossings) points.emplace_back(view->transToStEl(p, false).x, p.x);
     return points;
   }

@@ -15,6 +15,7 @@
 #include "RvDbProfileStationDataSet.h"
 #include "RvDbProfileStyle.h"
 #include "RvDbProfileView.h"
+#include "RvDbProfileViewBandStyleProfileDrawSupport.h"
 #include "RvGiWorldDraw.h"
 #include "RvGsViewer.h"
 #include "RvMtProfile.h"
@@ -153,17 +154,35 @@ void appendStations(std::vector<double>& stations, const AcGeDoubleArray& values
   for (int i = 0; i < values.length(); ++i) stations.push_back(values[i]);
 }
 
-// The full station marks (major) and the intermediate marks (minor) of the profile's alignment.
+// Full station marks whose station count is a multiple of this are kilometre marks (pickets of 100 m).
+constexpr int kPicketsPerKilometre = 10;
+
+// Whether a full station mark of the alignment is a kilometre mark. A mark the station alignment cannot
+// carry over is none.
+bool isKilometreMark(RvDbAlignment* alignment, double mark) {
+  int number = 0;
+  const rvpfdataband::SplitResult split =
+      rvpfdataband::splitStation(alignment, alignment->equations(), mark, number);
+  return split == rvpfdataband::SplitResult::kSplit && number % kPicketsPerKilometre == 0;
+}
+
+// The station marks of the profile's alignment for the minor step, mark by mark: kilometre marks, full
+// marks (major) and intermediate marks (minor). Intermediate marks come negated and are never kilometres.
 void appendStationMarks(std::vector<double>& stations, const RvDbProfile& profile, const RvDbProfileStyle* style) {
-  if (!style->workPointStationMajor() && !style->workPointStationMinor()) return;
-  ReadOpened<RvDbAlignment> alignment(profile.alignmentId());
-  if (alignment.get() == nullptr) return;
-  AcArray<double> marks;
-  alignment.get()->getStationLength(marks, 0, 1, style->workPointStationMinorStep(), RvSt::kStationDigit2);
+  const bool kilometres = style->workPointKilometre();
+  const bool majors = style->workPointStationMajor();
+  const bool minors = style->workPointStationMinor();
+  if (!kilometres && !majors && !minors) return;
+  ReadOpened<RvDbAlignment> opened(profile.alignmentId());
+  RvDbAlignment* alignment = opened.get();
+  if (alignment == nullptr) return;
+  RvStStationEquations unused;
+  const AcArray<double> marks = rvpfdataband::stationMarks(alignment, unused, style->workPointStationMinorStep());
   for (int i = 0; i < marks.length(); ++i) {
     const double v = marks[i];
-    if (v >= 0 && style->workPointStationMajor()) stations.push_back(v);
-    if (v < 0 && style->workPointStationMinor()) stations.push_back(-v);
+    if (v >= 0 && kilometres && isKilometreMark(alignment, v)) stations.push_back(v);
+    if (v >= 0 && majors) stations.push_back(v);
+    if (v < 0 && minors) stations.push_back(-v);
   }
 }
 
@@ -216,14 +235,6 @@ std::vector<double> workStations(const RvDbProfile& profile, const RvDbProfile& 
   return stations;
 }
 
-bool withinView(const RvDbProfileView* view, double station) {
-  const double tolerance = AcGeContext::gTol.equalPoint();
-  const double start = view->startStation();
-  const double end = view->endStation();
-  if (std::fabs(station - start) <= tolerance || std::fabs(station - end) <= tolerance) return true;
-  return (station > start && station < end) || (station > end && station < start);
-}
-
 // The elevation value of the drawing with the style's format; null without drawing settings.
 std::unique_ptr<RvStValue> workValue(const RvDbProfileStyle* style) {
   const RvStValue* value =
@@ -256,7 +267,7 @@ void drawWorkElevations(AcGiWorldDraw* worldDraw, RvDbProfile* profile, const Rv
   text.setRotation(kQuarterTurn);
   const double offset = std::fabs(style->workTextOffset());
   for (const double station : workStations(*profile, other, style, view, viewIndex)) {
-    if (!withinView(view, station)) continue;
+    if (!rvpfdataband::inView(view, station)) continue;
     const double e1 = profile->elevationAt(station);
     const double e2 = other.elevationAt(station);
     if (e1 == kNoValue || e2 == kNoValue) continue;

@@ -292,17 +292,9 @@ class ProfileDrawWorkTest : public rvpfdrawtest::ProfileDrawFixture,
 TEST_P(ProfileDrawWorkTest, DifferencesAreWrittenBelowForCutAndAboveForFill) {
   const ProfileDrawWorkCase& c = GetParam();
   const AcDbObjectId style = addDrawStyle({Style::kElevationFill, Style::kElevationCut}, [](Style& s) {
-    s.setWorkPointKilometre(false);
-    s.setWorkPointStationMajor(false);
-    s.setWorkPointStationMinor(false);
-    s.setWorkPointPVIProfile1(false);
-    s.setWorkPointPVIProfile2(false);
-    s.setWorkPointVGProfile1(false);
-    s.setWorkPointVGProfile2(false);
-    s.setWorkPointIntersect(false);
-    s.setWorkPointExtremumProfile1(false);
-    s.setWorkPointExtremumProfile2(false);
-    s.setWorkPointStationData(false);
+    rvpfdrawtest::clearWorkPoints(s);
+    s.setWorkPointStart(true);
+    s.setWorkPointEnd(true);
     s.setWorkTextOffset(-0.5);  // the offset counts by its size
   });
   const AcDbObjectId view = addDrawView(0, 0, c.viewEnd, 50);

@@ -79,6 +79,22 @@ RvGiDisplayList ProfileDrawFixture::drawProfile(const AcDbObjectId& profileId, b
   return list;
 }
 
+void clearWorkPoints(RvDbProfileStyle& style) {
+  style.setWorkPointStart(false);
+  style.setWorkPointEnd(false);
+  style.setWorkPointKilometre(false);
+  style.setWorkPointStationMajor(false);
+  style.setWorkPointStationMinor(false);
+  style.setWorkPointPVIProfile1(false);
+  style.setWorkPointPVIProfile2(false);
+  style.setWorkPointVGProfile1(false);
+  style.setWorkPointVGProfile2(false);
+  style.setWorkPointIntersect(false);
+  style.setWorkPointExtremumProfile1(false);
+  style.setWorkPointExtremumProfile2(false);
+  style.setWorkPointStationData(false);
+}
+
 std::vector<const RvGiPrimitive*> primitivesOfColour(const RvGiDisplayList& list, Adesk::UInt16 colour) {
   std::vector<const RvGiPrimitive*> found;
   for (const RvGiPrimitive& prim : list.primitives())

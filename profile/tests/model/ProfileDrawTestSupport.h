@@ -40,6 +40,8 @@ protected:
   RvGiDisplayList drawProfile(const AcDbObjectId& profileId, bool dragging = false, bool* answer = nullptr);
 };
 
+// Turns every work-elevation point selector of the style off.
+void clearWorkPoints(RvDbProfileStyle& style);
 // The primitives of the colour.
 std::vector<const RvGiPrimitive*> primitivesOfColour(const RvGiDisplayList& list, Adesk::UInt16 colour);
 // The x of the first point of every two-point polyline of the colour, in drawing order, and the x of the
