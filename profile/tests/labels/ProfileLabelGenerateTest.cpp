@@ -22,7 +22,7 @@ namespace {
 using Gen = RvRsProfileGenerator;
 
 // The crossing of the design grade line 104 - 0.02 s with the other profile 99 + 0.01 s.
-constexpr double kCrossing = 5.0 / 0.03;
+constexpr double kGenerateCrossing = 5.0 / 0.03;
 
 // A drawing with the design profile (0, 100), (100, 102), (200, 100) whose middle PVI carries a
 // parabola of projected length 40 (so its curve runs from 80 to 120), another profile straight from
@@ -136,7 +136,7 @@ TEST_F(ProfileLabelGenerateTest, WorkStationsAreLabelledOnceEach) {
   // The ends, the PVIs, the geometry points and the extremum of both profiles repeat stations 0, 100
   // and 200; each station is labelled once, in the order it was first listed; the profiles cross at
   // 166.666667.
-  expectStations(stations(), {0, 200, 100, 80, 120, kCrossing}, "work stations");
+  expectStations(stations(), {0, 200, 100, 80, 120, kGenerateCrossing}, "work stations");
 }
 
 TEST_F(ProfileLabelGenerateTest, WorkStationsOnlyFromTheChosenSources) {
@@ -147,7 +147,7 @@ TEST_F(ProfileLabelGenerateTest, WorkStationsOnlyFromTheChosenSources) {
                       &Gen::setWorkPointExtremumProfile1, &Gen::setWorkPointExtremumProfile2}) {
     (generator.*setter)(false);
   }
-  expectStations(stations(), {kCrossing}, "crossing only");
+  expectStations(stations(), {kGenerateCrossing}, "crossing only");
   generator.setWorkPointIntersect(false);
   generator.setWorkPointExtremumProfile1(true);
   expectStations(stations(), {100}, "extremum of the parabola");
@@ -169,7 +169,7 @@ TEST_F(ProfileLabelGenerateTest, WorkElevationStylesBySign) {
   const struct {
     double station;
     AcDbObjectId style;
-  } expected[] = {{0, plus}, {200, minus}, {100, plus}, {80, plus}, {120, plus}, {kCrossing, zero}};
+  } expected[] = {{0, plus}, {200, minus}, {100, plus}, {80, plus}, {120, plus}, {kGenerateCrossing, zero}};
   for (size_t i = 0; i < features.size(); ++i) {
     EXPECT_NEAR(features[i].station, expected[i].station, 1e-6) << i;
     // The styles' own visibility is not consulted.
@@ -181,7 +181,7 @@ TEST_F(ProfileLabelGenerateTest, WorkElevationStylesBySign) {
   features = generator.labelFeatures(openDesign(), &view);
   closeProfile();
   ASSERT_EQ(features.size(), 1u);
-  EXPECT_NEAR(features[0].station, kCrossing, 1e-6);
+  EXPECT_NEAR(features[0].station, kGenerateCrossing, 1e-6);
 }
 
 TEST_F(ProfileLabelGenerateTest, PVIsHonourCurvesVisibilityAndRange) {

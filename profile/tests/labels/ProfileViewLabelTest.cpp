@@ -20,7 +20,7 @@
 
 namespace {
 
-using Label = RvDbProfileViewLabel;
+using ViewLabel = RvDbProfileViewLabel;
 using rvpfviewtest::handBytes;
 
 struct ViewLabelAnswer {
@@ -30,7 +30,7 @@ struct ViewLabelAnswer {
 
 ViewLabelAnswer viewLabelValue(const CString& name) {
   ViewLabelAnswer answer;
-  answer.result = Label::layout_FeatureGetValue(name, answer.value, nullptr);
+  answer.result = ViewLabel::layout_FeatureGetValue(name, answer.value, nullptr);
   return answer;
 }
 
@@ -66,14 +66,14 @@ protected:
   }
 
   // Publishes the label as drawn in the view (opened for read until endDraw).
-  void beginDraw(Label& label) {
+  void beginDraw(ViewLabel& label) {
     endDraw();
     ASSERT_EQ(acdbOpenObject(openView, viewId, AcDb::kForRead), Acad::eOk);
     label.initLabelDraw(nullptr, openView);
   }
 
   void endDraw() {
-    Label::layout_data = Label::LayoutData();
+    ViewLabel::layout_data = ViewLabel::LayoutData();
     if (openView != nullptr) openView->close();
     openView = nullptr;
   }
@@ -86,9 +86,9 @@ protected:
   }
 
   // Appends a label listed in the view; its id.
-  AcDbObjectId addListedLabel(Label* label) {
+  AcDbObjectId addListedLabel(ViewLabel* label) {
     const AcDbObjectId id = appendEntityTo(label);
-    Label* added = nullptr;
+    ViewLabel* added = nullptr;
     EXPECT_EQ(acdbOpenObject(added, id, AcDb::kForRead), Acad::eOk);
     if (added != nullptr) {
       EXPECT_TRUE(added->appendStyleReferences());
@@ -136,8 +136,8 @@ protected:
 };
 
 TEST_F(ProfileViewLabelTest, TwoPointValues) {
-  Label label(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId);
-  EXPECT_EQ(label.type(), Label::kTypeDepth);
+  ViewLabel label(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId);
+  EXPECT_EQ(label.type(), ViewLabel::kTypeDepth);
   beginDraw(label);
   const struct {
     const char16_t* name;
@@ -165,7 +165,7 @@ TEST_F(ProfileViewLabelTest, TwoPointValues) {
 }
 
 TEST_F(ProfileViewLabelTest, TwoPointsOnOneStationHaveNoGrade) {
-  Label label(styleId, AcGePoint2d(100, 10), AcGePoint2d(100, 12), viewId);
+  ViewLabel label(styleId, AcGePoint2d(100, 10), AcGePoint2d(100, 12), viewId);
   beginDraw(label);
   EXPECT_EQ(viewLabelValue(u"Уклон между Точкой 1 и Точкой 2").result, 0);
   EXPECT_DOUBLE_EQ(viewLabelNumber(u"Длина горизонтальной проекции"), 0.0);
@@ -179,8 +179,8 @@ TEST_F(ProfileViewLabelTest, StationElevationValuesReadTheProfiles) {
   auto ground = rvpfentitytest::detachedProfile({{0, 99}, {100, 99}});
   ground->setName(u"Земля");
   const AcDbObjectId second = addProfile(ground.release());
-  Label label(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
-  EXPECT_EQ(label.type(), Label::kTypeStationElevation);
+  ViewLabel label(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
+  EXPECT_EQ(label.type(), ViewLabel::kTypeStationElevation);
   label.setProfile1(first);
   label.setProfile2(second);
   beginDraw(label);
@@ -199,7 +199,7 @@ TEST_F(ProfileViewLabelTest, StationElevationValuesReadTheProfiles) {
   EXPECT_EQ(viewLabelValue(u"Уклон между Точкой 1 и Точкой 2").result, 0);
   // Beyond the second profile's end it has no elevation and there is no difference.
   endDraw();
-  Label beyond(styleId, AcDbObjectId::kNull, AcGePoint2d(150, 20), viewId);
+  ViewLabel beyond(styleId, AcDbObjectId::kNull, AcGePoint2d(150, 20), viewId);
   beyond.setProfile1(first);
   beyond.setProfile2(second);
   beginDraw(beyond);
@@ -208,7 +208,7 @@ TEST_F(ProfileViewLabelTest, StationElevationValuesReadTheProfiles) {
   EXPECT_EQ(viewLabelValue(u"Разность отметок Профиль 1 - Профиль 2").result, 0);
   // A profile id that names no profile gives no name or elevation.
   endDraw();
-  Label foreign(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
+  ViewLabel foreign(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
   foreign.setProfile1(idC());
   EXPECT_TRUE(foreign.profile1().isNull());
   beginDraw(foreign);
@@ -217,74 +217,74 @@ TEST_F(ProfileViewLabelTest, StationElevationValuesReadTheProfiles) {
 }
 
 TEST_F(ProfileViewLabelTest, ClippedLabelsOutsideTheViewGiveNothing) {
-  Label label(styleId, AcGePoint2d(100, 10), AcGePoint2d(250, 11), viewId);
+  ViewLabel label(styleId, AcGePoint2d(100, 10), AcGePoint2d(250, 11), viewId);
   AcGePoint2d point(7, 7);
   AcGeVector2d direction;
   beginDraw(label);
   EXPECT_EQ(viewLabelValue(u"Длина горизонтальной проекции").result, 0);
-  EXPECT_EQ(Label::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, point, nullptr), 0);
-  EXPECT_EQ(Label::layout_FeatureGetDirection(direction), 0);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, point, nullptr), 0);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetDirection(direction), 0);
   EXPECT_EQ(point, AcGePoint2d(7, 7));
   endDraw();
   setClip(false);
   beginDraw(label);
   EXPECT_DOUBLE_EQ(viewLabelNumber(u"Длина горизонтальной проекции"), 150.0);
-  EXPECT_EQ(Label::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, point, nullptr), 1);
-  EXPECT_EQ(Label::layout_FeatureGetDirection(direction), 1);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, point, nullptr), 1);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetDirection(direction), 1);
 }
 
 TEST_F(ProfileViewLabelTest, AnchorsAndDirections) {
-  Label pair(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 20), viewId);
+  ViewLabel pair(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 20), viewId);
   beginDraw(pair);
   AcGePoint2d start;
   AcGePoint2d middle;
   AcGePoint2d end;
   AcGePoint2d anchor;
-  ASSERT_EQ(Label::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, start, nullptr), 1);
-  ASSERT_EQ(Label::layout_FeatureGetLocation(RvPfViewLabelLocation::kMiddle, middle, nullptr), 1);
-  ASSERT_EQ(Label::layout_FeatureGetLocation(RvPfViewLabelLocation::kEnd, end, nullptr), 1);
-  ASSERT_EQ(Label::layout_FeatureGetLocation(RvPfViewLabelLocation::kAnchor, anchor, nullptr), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, start, nullptr), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kMiddle, middle, nullptr), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kEnd, end, nullptr), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kAnchor, anchor, nullptr), 1);
   EXPECT_TRUE(middle.isEqualTo(AcGePoint2d((start.x + end.x) / 2, (start.y + end.y) / 2)));
   // An anchor no view label declares answers nothing.
   AcGePoint2d untouched(3, 4);
-  EXPECT_EQ(Label::layout_FeatureGetLocation(40, untouched, nullptr), 0);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(40, untouched, nullptr), 0);
   EXPECT_EQ(untouched, AcGePoint2d(3, 4));
   endDraw();
-  Label point(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
+  ViewLabel point(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
   beginDraw(point);
   AcGeVector2d direction;
-  ASSERT_EQ(Label::layout_FeatureGetDirection(direction), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetDirection(direction), 1);
   EXPECT_EQ(direction, AcGeVector2d(1, 0));
   endDraw();
   // Outside a draw nothing is answered.
-  EXPECT_EQ(Label::layout_FeatureGetDirection(direction), 0);
-  EXPECT_EQ(Label::layout_FeatureGetLocation(RvPfViewLabelLocation::kInsertion, untouched, nullptr), 0);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetDirection(direction), 0);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kInsertion, untouched, nullptr), 0);
   COleVariant value;
-  EXPECT_EQ(Label::layout_FeatureGetValue(u"Отметка точки вставки", value, nullptr), 0);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetValue(u"Отметка точки вставки", value, nullptr), 0);
 }
 
 TEST_F(ProfileViewLabelTest, VocabulariesByType) {
   RvStFeatureData data;
-  Label::connectToLabelStyleDataStationElevation(data);
+  ViewLabel::connectToLabelStyleDataStationElevation(data);
   ASSERT_EQ(data.valueCount(), 9);
   EXPECT_EQ(data.valueAt(0)->name(), CString(u"Пикет точки вставки"));
   EXPECT_EQ(data.valueAt(8)->name(), CString(u"Номер ИГЭ"));
   ASSERT_EQ(data.locationCount(), 1);
   EXPECT_EQ(data.locationNumber(0), RvPfViewLabelLocation::kInsertion);
   EXPECT_EQ(data.locationIsertion(), RvPfViewLabelLocation::kInsertion);
-  Label::connectToLabelDataStyleDepth(data);
+  ViewLabel::connectToLabelDataStyleDepth(data);
   ASSERT_EQ(data.valueCount(), 9);
   EXPECT_EQ(data.valueAt(4)->name(), CString(u"Уклон между Точкой 1 и Точкой 2"));
   ASSERT_EQ(data.locationCount(), 4);
   EXPECT_EQ(data.locationCaption(1), CString(u"Середина отрезка"));
   EXPECT_EQ(data.locationIsertion(), RvPfViewLabelLocation::kAnchor);
-  EXPECT_EQ(data.featureGetValueFunc(), &Label::layout_FeatureGetValue);
+  EXPECT_EQ(data.featureGetValueFunc(), &ViewLabel::layout_FeatureGetValue);
 }
 
 TEST_F(ProfileViewLabelTest, TextsClassAndDefaults) {
-  Label point(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
-  Label pair(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 20), viewId);
-  Label plain;
+  ViewLabel point(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
+  ViewLabel pair(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 20), viewId);
+  ViewLabel plain;
   EXPECT_EQ(point.labelTypeString(), CString(u"Подпись окна профиля - пикет-отметка"));
   EXPECT_EQ(pair.labelTypeString(), CString(u"Подпись окна профиля - уклон"));
   EXPECT_EQ(plain.labelTypeString(), static_cast<RvDbLabel&>(plain).RvDbLabel::labelTypeString());
@@ -299,7 +299,7 @@ TEST_F(ProfileViewLabelTest, TextsClassAndDefaults) {
   ASSERT_EQ(pair.subGetClassID(&id), Acad::eOk);
   EXPECT_EQ(id.Data1, 0x56069E96u);
   EXPECT_EQ(id.Data4[7], 0x90);
-  AcRxClass* cls = Label::desc();
+  AcRxClass* cls = ViewLabel::desc();
   ASSERT_NE(cls, nullptr);
   EXPECT_EQ(CString(cls->name()), CString(u"RvDbProfileViewLabel"));
   EXPECT_EQ(CString(cls->dxfName()), CString(u"RVDBPROFILEVIEWLABEL"));
@@ -312,8 +312,8 @@ TEST_F(ProfileViewLabelTest, TextsClassAndDefaults) {
   RvDbLabelStyle* style = nullptr;
   ASSERT_EQ(acdbOpenObject(style, styleId, AcDb::kForWrite), Acad::eOk);
   const int before = style->featureData().valueCount();
-  struct Connector : Label {
-    using Label::connectToLabelStyle;
+  struct Connector : ViewLabel {
+    using ViewLabel::connectToLabelStyle;
   };
   static_cast<Connector&>(plain).connectToLabelStyle(style);
   EXPECT_EQ(style->featureData().valueCount(), before);
@@ -321,7 +321,7 @@ TEST_F(ProfileViewLabelTest, TextsClassAndDefaults) {
 }
 
 TEST_F(ProfileViewLabelTest, EraseOnALockedLayerIsRefusedBeforeAnythingChanges) {
-  const AcDbObjectId id = addListedLabel(new Label(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId));
+  const AcDbObjectId id = addListedLabel(new ViewLabel(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId));
   ASSERT_EQ(styleReferences(), 1);
   AcDbObjectId layerId;
   ASSERT_EQ(rvdbAddLayer(u"Закрытый", layerId, 1, AcDb::kLnWtByLayer), Acad::eOk);
@@ -342,14 +342,14 @@ TEST_F(ProfileViewLabelTest, EraseOnALockedLayerIsRefusedBeforeAnythingChanges) 
 }
 
 TEST_F(ProfileViewLabelTest, EraseUnlistsAndUneraseListsAgain) {
-  const AcDbObjectId id = addListedLabel(new Label(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId));
-  const AcDbObjectId kept = addListedLabel(new Label(styleId, AcDbObjectId::kNull, AcGePoint2d(5, 5), viewId));
+  const AcDbObjectId id = addListedLabel(new ViewLabel(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId));
+  const AcDbObjectId kept = addListedLabel(new ViewLabel(styleId, AcDbObjectId::kNull, AcGePoint2d(5, 5), viewId));
   ASSERT_EQ(eraseLabel(id, true), Acad::eOk);
   EXPECT_EQ(listedLabels(), AcDbObjectIdArray({kept}));
   ASSERT_EQ(eraseLabel(id, false), Acad::eOk);
   EXPECT_EQ(listedLabels(), AcDbObjectIdArray({kept, id}));
   // An erase by the view itself leaves its list to the view.
-  Label* label = nullptr;
+  ViewLabel* label = nullptr;
   ASSERT_EQ(acdbOpenObject(label, kept, AcDb::kForWrite), Acad::eOk);
   label->setParentErase(true);
   EXPECT_EQ(label->erase(), Acad::eOk);
@@ -360,19 +360,19 @@ TEST_F(ProfileViewLabelTest, EraseUnlistsAndUneraseListsAgain) {
 
 // ---- filing ----
 
-std::string viewLabelBytes(const Label& label, AcDbDatabase* db) { return rvpfviewtest::recordBytes(label, db); }
+std::string viewLabelBytes(const ViewLabel& label, AcDbDatabase* db) { return rvpfviewtest::recordBytes(label, db); }
 
 TEST_F(ProfileViewLabelTest, EveryFieldSurvivesFiling) {
   auto design = rvpfentitytest::detachedProfile({{0, 100}, {200, 104}});
   const AcDbObjectId first = addProfile(design.release());
-  Label source(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId);
+  ViewLabel source(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId);
   source.setName(u"Уклон на подходе");
   source.setDescription(u"Описание");
   source.setProfile1(first);
   source.setProfile2(idC());
-  Label read;
+  ViewLabel read;
   ASSERT_EQ(rvpfviewtest::readRecord(read, viewLabelBytes(source, &db), &db), Acad::eOk);
-  EXPECT_EQ(read.type(), Label::kTypeDepth);
+  EXPECT_EQ(read.type(), ViewLabel::kTypeDepth);
   EXPECT_EQ(read.name(), source.name());
   EXPECT_EQ(read.description(), source.description());
   EXPECT_EQ(read.profile1(), first);
@@ -385,21 +385,21 @@ TEST_F(ProfileViewLabelTest, EveryFieldSurvivesFiling) {
 }
 
 TEST_F(ProfileViewLabelTest, NewerVersionsAndDamagedRecordsAreRefused) {
-  Label source(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
+  ViewLabel source(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
   source.setName(u"Точка");
   const std::string good = viewLabelBytes(source, &db);
-  const Label base;
+  const ViewLabel base;
   const std::string newer = handBytes(&db, [&base](AcDbDwgFiler& f) {
     base.RvDbLabel::dwgOutFields(&f);
     f.writeUInt32(2);
   });
-  Label target;
+  ViewLabel target;
   target.setName(u"Прежнее");
   EXPECT_EQ(rvpfviewtest::readRecord(target, newer, &db), Acad::eMakeMeProxy);
   EXPECT_EQ(target.name(), CString(u"Прежнее"));
   // Every cut of a good record is refused or read whole; a refused read keeps the own fields.
   for (size_t n = 0; n < good.size(); ++n) {
-    Label cut;
+    ViewLabel cut;
     cut.setName(u"Прежнее");
     if (rvpfviewtest::readRecord(cut, good.substr(0, n), &db) != Acad::eOk) {
       EXPECT_EQ(cut.name(), CString(u"Прежнее")) << n;
@@ -410,7 +410,7 @@ TEST_F(ProfileViewLabelTest, NewerVersionsAndDamagedRecordsAreRefused) {
   for (size_t n = 0; n < good.size(); ++n) {
     std::string changed = good;
     changed[n] = static_cast<char>(changed[n] ^ 0x5A);
-    Label any;
+    ViewLabel any;
     rvpfviewtest::readRecord(any, changed, &db);
   }
 }
