@@ -7,14 +7,19 @@
 
 #include "../model/ProfileEntityTestSupport.h"
 #include "ProfileLabelTestSupport.h"
+#include "RvAgStyleManager.h"
 #include "RvDbLabelStyle.h"
+#include "RvStDrawingStorage.h"
 #include "RvDbProfile.h"
+#include "RvDbProfileStationDataSet.h"
 #include "RvDbProfileView.h"
+#include "RvDbTreeNode.h"
 #include "RvMtProfile.h"
 #include "RvPfGenerateLabels.h"
 #include "RvPfStyleManager.h"
 #include "RvRsProfileGenerator.h"
 #include "RvRsProfilePVI.h"
+#include "RvRsProfileStationData.h"
 #include "gisvg.h"
 
 namespace {
@@ -212,6 +217,62 @@ TEST_F(ProfileLabelGenerateTest, TangentsAndCurves) {
   EXPECT_EQ(pviIndices(), (std::vector<int>{1}));
   generator.setGeneratorType(Gen::kCurveSag);
   EXPECT_TRUE(pviIndices().empty());
+}
+
+TEST_F(ProfileLabelGenerateTest, StationDataRowsTakeTheStyleTheirColumnNames) {
+  rvstCheckDrawingStorage(&db);
+  ASSERT_EQ(RvAgStyleManager().createDatabase(&db), 1);
+  ASSERT_EQ(RvPfStyleManager().createDatabase(&db), 1);
+  const AcDbObjectId sand = addGenerateStyle(RvPf::kStyleLabelStationData, u"Песок");
+  RvDbTreeNode* folder = nullptr;
+  ASSERT_EQ(acdbOpenObject(folder, RvPfStyleManager().styleRoot(RvPf::kStyleLabelStationData, &db), AcDb::kForWrite),
+            Acad::eOk);
+  folder->setAt(u"Песок", sand, true);
+  folder->close();
+  RvDbProfile* writable = nullptr;
+  ASSERT_EQ(acdbOpenObject(writable, designId, AcDb::kForWrite), Acad::eOk);
+  auto* record = new RvRsProfileStationData();
+  record->setName(u"Скважины");
+  ASSERT_TRUE(record->columnAppend(u"Грунт", RvSt::kValueString, CString()));
+  ASSERT_TRUE(record->columnAppend(u"Глубина", RvSt::kValueDouble, CString()));
+  const struct {
+    double station;
+    const char16_t* soil;
+    bool visible;
+  } rows[] = {{20, u"Песок", true}, {40, u"Глина", true}, {60, u"Песок", false}, {250, u"Песок", true}};
+  for (const auto& r : rows) {
+    RvRsProfileStationDataValue* row = record->newValue();
+    row->setStation(r.station);
+    row->setValue(0, CString(r.soil));
+    row->setVisibility(r.visible);
+  }
+  writable->stationDataSet().append(record);
+  writable->close();
+  generator.setGeneratorType(Gen::kStationData);
+  generator.setStationDataName(u"Скважины");
+  // The generator's own style: every visible row in the view.
+  std::vector<ProfileLabelFeature> features = generator.labelFeatures(openDesign(), &view);
+  closeProfile();
+  ASSERT_EQ(features.size(), 2u);
+  EXPECT_EQ(features[0].styleId, styleId);
+  ASSERT_NE(features[1].row, nullptr);
+  // "#Грунт": each row with the style its text names; a row naming none gets no label.
+  generator.setStyleId(addGenerateStyle(RvPf::kStyleLabelStationData, u"#Грунт"));
+  features = generator.labelFeatures(openDesign(), &view);
+  closeProfile();
+  ASSERT_EQ(features.size(), 1u);
+  EXPECT_EQ(features[0].styleId, sand);
+  EXPECT_DOUBLE_EQ(features[0].station, 20.0);
+  // A column of another kind leaves every row to the generator's style.
+  const AcDbObjectId byDepth = addGenerateStyle(RvPf::kStyleLabelStationData, u"#Глубина");
+  generator.setStyleId(byDepth);
+  features = generator.labelFeatures(openDesign(), &view);
+  closeProfile();
+  ASSERT_EQ(features.size(), 2u);
+  EXPECT_EQ(features[1].styleId, byDepth);
+  // An unknown record labels nothing.
+  generator.setStationDataName(u"Нет");
+  EXPECT_TRUE(stations().empty());
 }
 
 TEST_F(ProfileLabelGenerateTest, StartAndEndEvenOutsideTheView) {
