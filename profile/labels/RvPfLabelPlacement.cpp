@@ -55,37 +55,40 @@ AcGePoint2d partOf(const AcGePoint2d& a, const AcGePoint2d& b, int part) {
 }
 
 // The curve end chosen by the extremum rule: on a crest the higher end (start on a tie), replaced by
-// the extremum when that is strictly higher; on a sag the same downwards.
+// the extremum when that is strictly higher; on a sag the same downwards. An extremum off the curve
+// (grades of one sign put the parabola's vertex beyond its ends) is not a candidate.
 std::optional<AnchorPoint> extremumAnchor(const RvRsProfilePVI& pvi) {
   const AcGePoint2d start = pvi.curveStartPoint();
   const AcGePoint2d end = pvi.curveEndPoint();
   const AcGePoint2d extremum = pvi.curveExtremumPoint();
+  const bool onCurve = pvi.curveIsExtremumPointExist() && extremum.x >= start.x && extremum.x <= end.x;
   switch (pvi.curveSide()) {
     case RvRsProfilePVI::kSideCrest: {
       const AcGePoint2d chosen = end.y > start.y ? end : start;
-      return at(extremum.y > chosen.y ? extremum : chosen);
+      return at(onCurve && extremum.y > chosen.y ? extremum : chosen);
     }
     case RvRsProfilePVI::kSideSag: {
       const AcGePoint2d chosen = end.y < start.y ? end : start;
-      return at(extremum.y < chosen.y ? extremum : chosen);
+      return at(onCurve && extremum.y < chosen.y ? extremum : chosen);
     }
     default: return std::nullopt;
   }
 }
 
-// Anchors of PVI and curve labels.
-std::optional<AnchorPoint> pviAnchor(unsigned int number, const ProfileLabelContext& ctx) {
+// Anchors of PVI labels (10-14) and curve labels (10, 12, 13, 40-49).
+std::optional<AnchorPoint> pviAnchor(unsigned int number, const ProfileLabelContext& ctx, bool curveLabel) {
   const RvRsProfilePVI* pvi = contextPVI(ctx);
   if (pvi == nullptr) return std::nullopt;
   const RvDbProfileView& view = *ctx.currentView;
   switch (number) {
     case 10: return at(pvi->position());
-    case 11: return at(pvi->position(), true);
     case 12: return at(pvi->station(), view.endElevation());
     case 13: return at(pvi->station(), view.startElevation());
-    case 14:
-      if (ctx.otherProfile == nullptr) return std::nullopt;
-      return at(pvi->station(), elevationOf(ctx.otherProfile, pvi->station()));
+  }
+  if (!curveLabel) {
+    if (number == 11) return at(pvi->position(), true);
+    if (number != 14 || ctx.otherProfile == nullptr) return std::nullopt;
+    return at(pvi->station(), elevationOf(ctx.otherProfile, pvi->station()));
   }
   if (!hasCurve(*pvi)) return std::nullopt;
   switch (number) {
@@ -261,9 +264,9 @@ std::optional<AnchorPoint> stationDataAnchor(unsigned int number, const ProfileL
 std::optional<AnchorPoint> anchorOf(unsigned int number, const ProfileLabelContext& ctx,
                                     const RvRsLabelEntity* component) {
   switch (ctx.currentGenerator->generatorType()) {
-    case Gen::kPVI:
+    case Gen::kPVI: return pviAnchor(number, ctx, false);
     case Gen::kCurveCrest:
-    case Gen::kCurveSag: return pviAnchor(number, ctx);
+    case Gen::kCurveSag: return pviAnchor(number, ctx, true);
     case Gen::kTangent:
       if (number < 30 || number > 35) return at(kNoValue, kNoValue);
       return tangentAnchor(number, ctx);

@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "ProfileLabelFieldsTestSupport.h"
+#include "RvAgStyleManager.h"
 #include "RvDbAlignment.h"
 #include "RvDbLabelStyle.h"
 #include "RvMtProfile.h"
+#include "RvPfStyleManager.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
 #include "RvStFeatureData.h"
+#include "RvStDrawingStorage.h"
 #include "RvStValue.h"
+#include "rvdamage.h"
 
 using rvpffieldtest::askField;
 using rvpffieldtest::FieldAnswer;
@@ -548,4 +552,61 @@ TEST_F(ProfileLabelFieldsTest, StationDataStyleTakesTheViewScales) {
   generator.connectToLabelStyle(&untouched);
   EXPECT_EQ(untouched.featureData().valueCount(), 0);
   generator.connectToLabelStyle(nullptr);
+}
+
+TEST_F(ProfileLabelFieldsTest, EachKindAttachesItsExpressionStorage) {
+  RvStFeatureData bare;
+  Gen::connectToLabelStyleDataVGP(bare);
+  EXPECT_EQ(bare.expressionStorage(), nullptr);
+  rvstCheckDrawingStorage(&db);
+  ASSERT_EQ(RvAgStyleManager().createDatabase(&db), 1);
+  ASSERT_EQ(RvPfStyleManager().createDatabase(&db), 1);
+  for (int kind = Gen::kStationMajor; kind <= Gen::kStartEnd; ++kind) {
+    SCOPED_TRACE(kind);
+    label(static_cast<Gen::GeneratorType>(kind));
+    RvDbLabelStyle style;
+    generator.connectToLabelStyle(&style);
+    EXPECT_NE(style.featureData().expressionStorage(), nullptr);
+  }
+  RvStFeatureData tableFields;
+  Gen::connectToLabelStyleDataCurve(tableFields, true);
+  EXPECT_NE(tableFields.expressionStorage(), nullptr);
+}
+
+TEST_F(ProfileLabelFieldsDataTest, DamagedFieldNamesAreAnsweredOrRefused) {
+  pointRow(3);
+  useOtherProfile(99.0);
+  const rvpffieldtest::ProfileValueCallback callbacks[] = {
+      &Gen::layout_FeatureGetValueStation, &Gen::layout_FeatureGetValuePVI, &Gen::layout_FeatureGetValueTangent,
+      &Gen::layout_FeatureGetValueCurve,   &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
+      &Gen::layout_FeatureGetValueStationData};
+  const auto askAll = [&](const std::string& bytes) {
+    const CString name = CString::FromUtf8(bytes);
+    rvpfProfileLabelContext().currentPviIndex = 1;
+    for (const auto callback : callbacks) {
+      const int result = askField(callback, name).result;
+      EXPECT_TRUE(result == 0 || result == 1);
+    }
+    COleVariant value;
+    const int result = Gen::layout_FeatureGetStationData(name, RvSt::kValueString, value);
+    EXPECT_TRUE(result == 0 || result == 1);
+  };
+  const char* const names[] = {"Значение данных 3", "Пикет - разность отметок Другой - Этот",
+                               "Разность отметок Отметка - Другой", "Длина проекции асимметричной кривой 1"};
+  int seed = 0;
+  for (const char* name : names) {
+    rvdamage::writeSeed("profile_label_field_names", ("name" + std::to_string(seed++)).c_str(), name);
+    rvdamage::forEachPrefix(name, askAll);
+    rvdamage::forEachByteChange(name, askAll);
+  }
+  // The cuts of a column name read as the columns they still name.
+  const struct {
+    const char* name;
+    const char16_t* expected;
+  } cuts[] = {{"Значение данных ", u"т1"}, {"Значение данных 3", u"т3"}, {"Значение данных 4", nullptr}};
+  for (const auto& cut : cuts) {
+    const FieldAnswer answer = askField(&Gen::layout_FeatureGetValueStationData, CString::FromUtf8(cut.name));
+    EXPECT_EQ(answer.result, cut.expected != nullptr ? 1 : 0);
+    if (cut.expected != nullptr) EXPECT_EQ(textOf(answer), CString(cut.expected));
+  }
 }
