@@ -281,6 +281,20 @@ TEST_F(ProfileLabelGenerateTest, StartAndEndEvenOutsideTheView) {
   expectStations(stations(), {0, 200}, "ends");
 }
 
+TEST_F(ProfileLabelGenerateTest, OffsetProfileEndsAtItsOffsetRange) {
+  RvDbProfile* writable = nullptr;
+  ASSERT_EQ(acdbOpenObject(writable, designId, AcDb::kForWrite), Acad::eOk);
+  writable->setProfileType(RvPf::kProfileOffset);
+  writable->setOffsetRange(50, 150);
+  writable->close();
+  generator.setGeneratorType(Gen::kStartEnd);
+  expectStations(stations(), {50, 150}, "inside the PVI range");
+  ASSERT_EQ(acdbOpenObject(writable, designId, AcDb::kForWrite), Acad::eOk);
+  writable->setOffsetRange(-10, 250);
+  writable->close();
+  expectStations(stations(), {0, 200}, "beyond the PVI range");
+}
+
 TEST_F(ProfileLabelGenerateTest, InvisibleGeneratorOrStyleLabelsNothing) {
   generator.setGeneratorType(Gen::kStartEnd);
   generator.setVisibility(false);
