@@ -158,6 +158,25 @@ TEST_F(ProfileLabelGenerateTest, WorkStationsOnlyFromTheChosenSources) {
   expectStations(stations(), {100}, "extremum of the parabola");
 }
 
+TEST_F(ProfileLabelGenerateTest, AKilometreMarkThatIsAlsoAMajorMarkIsLabelledOnce) {
+  RvDbProfile* writable = nullptr;
+  ASSERT_EQ(acdbOpenObject(writable, designId, AcDb::kForWrite), Acad::eOk);
+  writable->setAlignmentId(addAlignment(0.0, {{0, 0}, {3000, 0}}));
+  writable->close();
+  generator.setProfile(otherId);
+  generator.setGeneratorType(Gen::kWorkElevation);
+  for (auto setter : {&Gen::setWorkPointStart, &Gen::setWorkPointEnd, &Gen::setWorkPointStationMinor,
+                      &Gen::setWorkPointPVIProfile1, &Gen::setWorkPointPVIProfile2, &Gen::setWorkPointVGProfile1,
+                      &Gen::setWorkPointVGProfile2, &Gen::setWorkPointIntersect, &Gen::setWorkPointExtremumProfile1,
+                      &Gen::setWorkPointExtremumProfile2}) {
+    (generator.*setter)(false);
+  }
+  // Station 0 is both the kilometre mark and a major mark; the marks beyond the profile get no label.
+  expectStations(stations(), {0, 100, 200}, "marks");
+  generator.setWorkPointStationMajor(false);
+  expectStations(stations(), {0}, "kilometre marks");
+}
+
 TEST_F(ProfileLabelGenerateTest, WorkElevationStylesBySign) {
   generator.setProfile(otherId);
   generator.setGeneratorType(Gen::kWorkElevation);
