@@ -5,8 +5,6 @@
 
 #include "dbid.h"
 
-class RvDbLabelStyle;
-class RvRsProfileGenerator;
 class RvRsProfileStationDataValue;
 
 struct ProfileLabelFeature {
@@ -16,12 +14,3 @@ struct ProfileLabelFeature {
   double station = 0.0;
   const RvRsProfileStationDataValue* row = nullptr;
 };
-
-namespace rvpflabel {
-
-// Declares the generator kind's fields into the style's feature data before the style draws, and
-// resets them afterwards.
-void connectGeneratorToStyle(RvRsProfileGenerator& generator, RvDbLabelStyle* style);
-void disconnectGeneratorFromStyle(RvDbLabelStyle* style);
-
-}  // namespace rvpflabel
