@@ -6,6 +6,7 @@
 #include "ProfileTableTestSupport.h"
 #include "RvDbAlignment.h"
 #include "dbfiler.h"
+#include "rvdamage.h"
 
 namespace {
 using namespace rvpftabletest;
@@ -320,6 +321,7 @@ TEST_F(ProfileTableElevationFiling, VersionOneReadsThreeIdsAndLeavesTheOffsetsNu
     f.writeUInt32(1);
     f.writeDouble(7.0);
   });
+  rvdamage::writeSeed("profile_tables", "elevation_v1", bytes);
   RvDbTableDataProfileElevation read;
   ASSERT_EQ(rvpfviewtest::readRecord(read, bytes, &db), Acad::eOk);
   EXPECT_FALSE(read.useMajorStation());
@@ -365,12 +367,11 @@ TEST_F(ProfileTableElevationFiling, DamagedRecordsNeverCrashAndCutOnesChangeNoth
     RvDbTableDataProfileElevation read;
     (void)rvpfviewtest::readRecord(read, bytes.substr(0, cut), &db);
   }
-  for (size_t at = 0; at < bytes.size(); ++at) {
-    std::string changed = bytes;
-    changed[at] = char(changed[at] ^ 0x5A);
+  rvdamage::writeSeed("profile_tables", "elevation", bytes);
+  rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
     RvDbTableDataProfileElevation read;
     (void)rvpfviewtest::readRecord(read, changed, &db);
     (void)rvpfviewtest::recordBytes(read, &db);
-  }
+  });
 }
 }  // namespace

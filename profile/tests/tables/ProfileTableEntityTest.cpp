@@ -7,6 +7,7 @@
 #include "RvDbSettingsProfile.h"
 #include "RvPfStyleManager.h"
 #include "dbfiler.h"
+#include "rvdamage.h"
 
 namespace {
 using namespace rvpftabletest;
@@ -210,12 +211,11 @@ TEST_F(ProfileTableEntityFiling, DamagedRecordsNeverCrashAndCutOnesChangeNothing
     EXPECT_NE(es, Acad::eOk) << cut;
     EXPECT_EQ(rvpfviewtest::recordBytes(read, &db), before) << cut;
   }
-  for (size_t at = 0; at < bytes.size(); ++at) {
-    std::string changed = bytes;
-    changed[at] = char(changed[at] ^ 0x5A);
+  rvdamage::writeSeed("profile_tables", "entity", bytes);
+  rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
     RvDbTableDataProfileEntity read;
     (void)rvpfviewtest::readRecord(read, changed, &db);
     (void)rvpfviewtest::recordBytes(read, &db);
-  }
+  });
 }
 }  // namespace

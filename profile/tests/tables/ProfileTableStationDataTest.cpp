@@ -8,6 +8,7 @@
 #include "RvRsProfileStationData.h"
 #include "RvStValue.h"
 #include "dbfiler.h"
+#include "rvdamage.h"
 #include "rvstValueFactory.h"
 
 namespace {
@@ -266,12 +267,11 @@ TEST_F(ProfileTableStationDataFiling, DamagedRecordsNeverCrashAndCutOnesChangeNo
     EXPECT_NE(es, Acad::eOk) << cut;
     EXPECT_EQ(rvpfviewtest::recordBytes(read, &db), before) << cut;
   }
-  for (size_t at = 0; at < bytes.size(); ++at) {
-    std::string changed = bytes;
-    changed[at] = char(changed[at] ^ 0x5A);
+  rvdamage::writeSeed("profile_tables", "station_data", bytes);
+  rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
     RvDbTableDataProfileStationData read;
     (void)rvpfviewtest::readRecord(read, changed, &db);
     (void)rvpfviewtest::recordBytes(read, &db);
-  }
+  });
 }
 }  // namespace
