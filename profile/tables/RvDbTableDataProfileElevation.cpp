@@ -131,6 +131,11 @@ void fillTurn(const RvRsAlignmentPlan& plan, const AcArray<RvRsAlignmentPlan::PI
   }
 }
 
+// The missing-value marker (of either sign) and values that are no numbers are never stations.
+bool isListableStation(double station) {
+  return std::isfinite(station) && std::fabs(station) < std::fabs(RvPfTable::kNoValue);
+}
+
 double elevationOn(const RvDbProfile* profile, double station) {
   return profile != nullptr ? profile->elevationAt(station) : RvPfTable::kNoValue;
 }
@@ -353,7 +358,7 @@ void RvDbTableDataProfileElevation::makeStationList(RvDbAlignment* alignment, Ac
   std::vector<double> sorted(collected.asArrayPtr(), collected.asArrayPtr() + collected.length());
   std::sort(sorted.begin(), sorted.end());
   for (size_t i = 0; i < sorted.size(); ++i) {
-    if (!std::isfinite(sorted[i]) || !isInsideRange(sorted[i])) continue;
+    if (!isListableStation(sorted[i]) || !isInsideRange(sorted[i])) continue;
     if (i > 0 && sorted[i] == sorted[i - 1]) continue;
     stations.append(sorted[i]);
   }

@@ -1,4 +1,5 @@
 // The elevation table: its station list, its rows and values, its filing.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -68,6 +69,17 @@ TEST_F(ProfileTableElevation, StepStationsEndAtThePlanEndAndANewTableHasNoMarker
   table->close();
 }
 
+TEST_F(ProfileTableElevation, StationMarksAreListedByTheirMagnitude) {
+  const AcDbObjectId alignment = addAlignment(0.0, {AcGePoint2d(0, 0), AcGePoint2d(250, 0)});
+  auto* table = new RvDbTableDataProfileElevation();
+  table->setAlignmentId(alignment);
+  const std::vector<double> stations = stationsOf(addTable(table));
+  // Marks every hundred with intermediate ones every 20 between them; none is negative.
+  for (double expected : {0.0, 20.0, 40.0, 100.0, 120.0, 200.0})
+    EXPECT_NE(std::find(stations.begin(), stations.end(), expected), stations.end()) << expected;
+  for (double station : stations) EXPECT_GE(station, 0.0);
+}
+
 TEST_F(ProfileTableElevation, AStepThatIsNotPositiveGivesOnlyThePlanEnd) {
   const AcDbObjectId alignment = addAlignment(0.0, {AcGePoint2d(0, 0), AcGePoint2d(50, 0)});
   for (double step : {0.0, -20.0, std::numeric_limits<double>::quiet_NaN()})
@@ -94,6 +106,17 @@ TEST_F(ProfileTableElevation, FixedRangeEndsAreListedAndLimitManualStations) {
     t.setArrayManualStation(manual);
   });
   EXPECT_EQ(stationsOf(id), (std::vector<double>{10, 20, 30, 40, 45}));
+}
+
+TEST_F(ProfileTableElevation, MarkerValuesAreNeverListedEvenWithAutomaticEnds) {
+  const AcDbObjectId alignment = addAlignment(0.0, {AcGePoint2d(0, 0), AcGePoint2d(50, 0)});
+  const AcDbObjectId id = addStepTable(alignment, 20.0, [](RvDbTableDataProfileElevation& t) {
+    t.setUseManualStation(true);
+    AcArray<double> manual;
+    for (double s : {kElevTestNoValue, -kElevTestNoValue, 30.0}) manual.append(s);
+    t.setArrayManualStation(manual);
+  });
+  EXPECT_EQ(stationsOf(id), (std::vector<double>{0, 20, 30, 40, 50}));
 }
 
 TEST_F(ProfileTableElevation, OnlyExactlyEqualStationsMerge) {

@@ -148,6 +148,21 @@ TEST_F(ProfileTableEntity, RowCaptionsComeFromTheSettings) {
   }));
 }
 
+TEST_F(ProfileTableEntity, WithoutSettingsTheCaptionsAreEmpty) {
+  RvDbSettingsProfile* settings = nullptr;
+  ASSERT_EQ(acdbOpenObject(settings, RvPfStyleManager().settings(&db), AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(settings->erase(), Acad::eOk);
+  settings->close();
+  int rows = 0;
+  ASSERT_TRUE(buildRows<RvDbTableDataProfileEntity>(addEntityTable(addCrestProfile()), [&](int) {
+    COleVariant value;
+    ASSERT_TRUE(profileTableValue(&RvDbTableDataProfileEntity::layout_FeatureGetValue, u"Тип элемента", value));
+    EXPECT_TRUE(profileTableText(value).empty());
+    ++rows;
+  }));
+  EXPECT_EQ(rows, 3);
+}
+
 TEST_F(ProfileTableEntity, WithoutProfileOrItsAlignmentNothingIsBuilt) {
   EXPECT_FALSE(buildRows<RvDbTableDataProfileEntity>(addEntityTable(AcDbObjectId::kNull), [](int) {}));
   // A profile whose alignment is not one.
