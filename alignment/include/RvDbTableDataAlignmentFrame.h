@@ -71,8 +71,9 @@ double rvagTableRangeEnd(const RvDbTableData& table, double storedEnd, const AcD
 
 // Writes the record version; reads it back and answers eMakeMeProxy (301) for a version above the
 // current one, the filer's status otherwise.
-void rvagTableWriteVersion(AcDbDwgFiler* filer);
-Acad::ErrorStatus rvagTableReadVersion(AcDbDwgFiler* filer, Adesk::UInt32& version);
+void rvagTableWriteVersion(AcDbDwgFiler* filer, Adesk::UInt32 current = RvAgTable::kRecordVersion);
+Acad::ErrorStatus rvagTableReadVersion(AcDbDwgFiler* filer, Adesk::UInt32& version,
+                                       Adesk::UInt32 current = RvAgTable::kRecordVersion);
 
 // Opens the alignment for read; null when the id is no alignment, or when a valid plan is asked for
 // and the plan is not valid (the alignment is closed again then).
@@ -98,3 +99,7 @@ int rvagTablePublishText(const CString& text, COleVariant& value);
 CString rvagTableValueField(int kind, const ACHAR* name);
 // Appends a new column to the style, which owns it.
 void rvagTableAppendColumn(RvDbTableStyle& style, const RvAgTable::ColumnSpec& spec);
+// Appends a column whose content differs per row kind (an empty content shows nothing for that kind);
+// the first content is also the plain one.
+void rvagTableAppendMultiColumn(RvDbTableStyle& style, const ACHAR* upper, const ACHAR* header,
+                                std::initializer_list<CString> contents);

@@ -43,11 +43,11 @@ double rvagTableRangeEnd(const RvDbTableData& table, double storedEnd, const AcD
   return end;
 }
 
-void rvagTableWriteVersion(AcDbDwgFiler* filer) { filer->writeUInt32(RvAgTable::kRecordVersion); }
+void rvagTableWriteVersion(AcDbDwgFiler* filer, Adesk::UInt32 current) { filer->writeUInt32(current); }
 
-Acad::ErrorStatus rvagTableReadVersion(AcDbDwgFiler* filer, Adesk::UInt32& version) {
+Acad::ErrorStatus rvagTableReadVersion(AcDbDwgFiler* filer, Adesk::UInt32& version, Adesk::UInt32 current) {
   if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::failure(filer);
-  if (version > RvAgTable::kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > current) return Acad::eMakeMeProxy;
   return filer->filerStatus();
 }
 
@@ -113,5 +113,15 @@ void rvagTableAppendColumn(RvDbTableStyle& style, const RvAgTable::ColumnSpec& s
   column->setHeaderText(spec.header != nullptr ? CString(spec.header) : CString());
   column->setContentValue(spec.content);
   column->setIsShifted(spec.shifted);
+  style.append(column);
+}
+
+void rvagTableAppendMultiColumn(RvDbTableStyle& style, const ACHAR* upper, const ACHAR* header,
+                                std::initializer_list<CString> contents) {
+  auto* column = new RvRsTableStyleColumn();
+  column->setUpperHeaderText(upper != nullptr ? CString(upper) : CString());
+  column->setHeaderText(header);
+  column->setContentValue(*contents.begin());
+  for (const CString& content : contents) column->arrayMultiContentValue().Add(content);
   style.append(column);
 }

@@ -50,17 +50,6 @@ SegmentCaptions segmentCaptions() {
   settings->close();
   return captions;
 }
-
-// A column whose content differs per element kind (an empty content shows nothing for that kind).
-void segmentAppendColumn(RvDbTableStyle& style, const ACHAR* upper, const ACHAR* header,
-                         std::initializer_list<CString> contents) {
-  auto* column = new RvRsTableStyleColumn();
-  column->setUpperHeaderText(upper != nullptr ? CString(upper) : CString());
-  column->setHeaderText(header);
-  column->setContentValue(*contents.begin());
-  for (const CString& content : contents) column->arrayMultiContentValue().Add(content);
-  style.append(column);
-}
 }  // namespace rvagsegmenttable
 
 using namespace rvagsegmenttable;
@@ -281,10 +270,10 @@ void RvDbTableDataAlignmentSegment::makeDefaultTableStyle(RvDbTableStyle* style)
   const CString end = rvagTableValueField(kValueStation, kSegmentEnd);
   constexpr const ACHAR* kElementUpper = u"Элемент";
   constexpr const ACHAR* kStationUpper = u"Пикетаж";
-  segmentAppendColumn(*style, nullptr, u"№", {number, number, number});
-  segmentAppendColumn(*style, nullptr, u"Тип элемента", {type, type, type});
-  segmentAppendColumn(*style, kElementUpper, u"Длина элемента", {length, length, length});
-  segmentAppendColumn(*style, kElementUpper, u"Радиус кривой", {CString(), radius, CString()});
-  segmentAppendColumn(*style, kStationUpper, u"Пикет начала", {start, start, start});
-  segmentAppendColumn(*style, kStationUpper, u"Пикет конца", {end, end, end});
+  rvagTableAppendMultiColumn(*style, nullptr, u"№", {number, number, number});
+  rvagTableAppendMultiColumn(*style, nullptr, u"Тип элемента", {type, type, type});
+  rvagTableAppendMultiColumn(*style, kElementUpper, u"Длина элемента", {length, length, length});
+  rvagTableAppendMultiColumn(*style, kElementUpper, u"Радиус кривой", {CString(), radius, CString()});
+  rvagTableAppendMultiColumn(*style, kStationUpper, u"Пикет начала", {start, start, start});
+  rvagTableAppendMultiColumn(*style, kStationUpper, u"Пикет конца", {end, end, end});
 }

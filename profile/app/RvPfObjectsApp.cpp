@@ -25,6 +25,9 @@
 #include "RvDbProfileViewLabel.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvDbSettingsProfile.h"
+#include "RvDbTableDataProfileElevation.h"
+#include "RvDbTableDataProfileEntity.h"
+#include "RvDbTableDataProfileStationData.h"
 #include "RvPfStyleManager.h"
 #include "RvPfDatabaseReactor.h"
 #include "RvPfLegacyCurves.h"
@@ -48,8 +51,7 @@ struct ModuleClass {
   void (*init)();
 };
 
-// The module's run-time classes in registration order. The view label and the three table data sources
-// take their places here as they come.
+// The module's run-time classes in registration order. The view label takes its place here as it comes.
 const ModuleClass kProfileClasses[] = {
     {u"RvDbProfileStationDataSet", &RvDbProfileStationDataSet::rxInit},
     {u"RvDbProfileStyle", &RvDbProfileStyle::rxInit},
@@ -72,6 +74,9 @@ const ModuleClass kProfileClasses[] = {
     {u"RvDbProfileEntityCurveCircular", &RvDbProfileEntityCurveCircular::rxInit},
     {u"RvDbProfileEntityCurveAsymmetric", &RvDbProfileEntityCurveAsymmetric::rxInit},
     {u"RvDbProfileEntityCurve", &RvDbProfileEntityCurve::rxInit},
+    {u"RvDbTableDataProfileElevation", &RvDbTableDataProfileElevation::rxInit},
+    {u"RvDbTableDataProfileEntity", &RvDbTableDataProfileEntity::rxInit},
+    {u"RvDbTableDataProfileStationData", &RvDbTableDataProfileStationData::rxInit},
 };
 
 const ACHAR* const kProfileClassNames[] = {
@@ -81,12 +86,14 @@ const ACHAR* const kProfileClassNames[] = {
     u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyleError", u"RvDbProfileView", u"RvDbProfileViewLabel",
     u"RvDbSettingsProfile", u"RvDbProfileEntity", u"RvDbProfileEntityTangent", u"RvDbProfileEntityCurveParabolic",
     u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntityCurveAsymmetric", u"RvDbProfileEntityCurve",
+    u"RvDbTableDataProfileElevation", u"RvDbTableDataProfileEntity", u"RvDbTableDataProfileStationData",
 };
 static_assert(std::size(kProfileClassNames) == std::size(kProfileClasses));
 
-// Removal order: the settings, the profile and its parts, the view and its styles, the segment classes,
+// Removal order: the table data sources, the settings, the profile and its parts, the view and its styles, the segment classes,
 // their base and last the legacy curve.
 const ACHAR* const kProfileRemovalOrder[] = {
+    u"RvDbTableDataProfileStationData", u"RvDbTableDataProfileEntity", u"RvDbTableDataProfileElevation",
     u"RvDbSettingsProfile", u"RvDbProfile", u"RvDbProfileLabelSet", u"RvDbProfileStyle",
     u"RvDbProfileStationDataSet", u"RvDbProfileViewLabel", u"RvDbProfileView", u"RvDbProfileViewBandStyleError",
     u"RvDbProfileViewBandStyleSD", u"RvDbProfileViewBandStyleHG", u"RvDbProfileViewBandStyleVG",

@@ -2,8 +2,8 @@
 
 #include "RvAgRegistration.h"
 
-CString rvpfRegistrationText(const CString& caption) {
-  const CString sep = u"\t\t\t\t\t\t|";
+CString rvpfRegistrationText(const CString& caption, RvAg::RegistrationSeparator separator) {
+  const CString sep = separator == RvAg::kSeparatorBlanks ? CString(u' ', 24) + u"|" : CString(u"\t\t\t\t\t\t|");
   return CString(u"\"RvProfile") + sep + u"Product Desc:     " + caption + sep + u"Company:          ВЕСТРА" + sep +
          u"WEB Address:      " + RvAg::kMakerWebAddress + u"\"";
 }

@@ -12,6 +12,9 @@
 #include "RvDbProfileViewBandStyleSD.h"
 #include "RvDbProfileViewBandStyleVG.h"
 #include "RvDbProfileViewStyle.h"
+#include "RvDbTableDataProfileElevation.h"
+#include "RvDbTableDataProfileEntity.h"
+#include "RvDbTableDataProfileStationData.h"
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvPfDefaultLabelStyles.h"
@@ -174,14 +177,15 @@ std::unique_ptr<RvDbLabelStyle> RvPfStyleManager::createDefaultLabelStyle(RvPf::
   return style;
 }
 
-// The profile tables' data sources are not part of the module yet, so every table type gets the general
-// default columns until then.
+// Every table type gets the default columns of its data source.
 std::unique_ptr<RvDbTableStyle> RvPfStyleManager::createDefaultTableStyle(RvPf::StyleType type,
                                                                           const CString& name) const {
   if (!isTableStyleType(type)) return nullptr;
   auto style = std::make_unique<RvDbTableStyle>();
+  if (type == RvPf::kStyleTableElevation) RvDbTableDataProfileElevation::makeDefaultTableStyle(style.get());
+  if (type == RvPf::kStyleTableEntity) RvDbTableDataProfileEntity::makeDefaultTableStyle(style.get());
+  if (type == RvPf::kStyleTableStationData) RvDbTableDataProfileStationData::makeDefaultTableStyle(style.get());
   style->setName(name);
-  style->makeDefault();
   style->setTypeString(styleTypeString(type));
   style->updateCreated(true);
   return style;

@@ -46,6 +46,9 @@ const ProfileAppExpectedClass kProfileAppExpectedClasses[] = {
     {u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntity", u"ACRX_T(\"RvDbProfileEntityCurveCircular\")", 3071},
     {u"RvDbProfileEntityCurveAsymmetric", u"RvDbProfileEntity", u"RVDBPROFILEENTITYCURVEASYMMETRIC", 3071},
     {u"RvDbProfileEntityCurve", u"RvDbStyleCurve", u"RVDBPROFILEENTITYCURVE", 3071},
+    {u"RvDbTableDataProfileElevation", u"RvDbTableData", u"RVDBTABLEDATAPROFILEELEVATION", 3071},
+    {u"RvDbTableDataProfileEntity", u"RvDbTableData", u"RVDBTABLEDATAPROFILEENTITY", 3071},
+    {u"RvDbTableDataProfileStationData", u"RvDbTableData", u"RVDBTABLEDATAPROFILESTATIONDATA", 3071},
 };
 
 TEST_F(ProfileApp, TheModuleNamesItselfAndTheAlignmentModule) {
