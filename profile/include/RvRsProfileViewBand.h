@@ -121,6 +121,8 @@ public:
 
 private:
   friend class RvDbProfileViewBandSet;
+  // The content of a horizontal-geometry band: its alignment held by the drawing context meanwhile.
+  void drawHorizontalGeometry(AcGiWorldDraw* worldDraw, RvDbProfileView* view, double bottomY, double from, double to);
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
 
   BandLocation mLocation = kBandTop;
