@@ -4,6 +4,8 @@
 // stations) with titles, ticks, tick texts and grids, the marks at the alignment's horizontal geometry
 // points and the hatched regions behind the frame. Every visual component is a display style at a
 // fixed index of the 2D display list (38 of them), the three region hatches the 2D hatch list.
+#include <vector>
+
 #include "RvDbObjectStyle.h"
 #include "RvPfViewTypes.h"
 #include "RvStFrameworkTypes.h"
@@ -172,6 +174,25 @@ public:
 
 private:
   struct AxeDrawing;
+  // One loop of ticks (major or minor) of an axis.
+  struct TickLoop {
+    double interval;
+    double tickSize;
+    double textHeight;
+    const CString* content;
+    RvRsDisplayStyle* tick;
+    RvRsDisplayStyle* text;
+    RvRsDisplayStyle* grid;
+  };
+  // The selection marker of the region hatches.
+  static constexpr int kRegionMarker = -2147483647 - 1;
+  // More ticks than this in one loop are not drawn (an interval far too small for the range).
+  static constexpr double kMaxTicksPerLoop = 1.0e6;
+  void drawTicks(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const AxeDrawing& axe, const TickLoop& loop,
+                 const std::vector<double>* skip, std::vector<double>* recorded, int& marker,
+                 AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
+  void drawRegion(AcGiWorldDraw* worldDraw, RvDbProfileView* view, double from, double to, RvRsDisplayStyle* display,
+                  RvRsDisplayHatchStyle* pattern, bool preview);
   void drawAxe(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const AxeDrawing& axe, int& marker,
                AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
   void drawRegions(AcGiWorldDraw* worldDraw, RvDbProfileView* view);
