@@ -8,6 +8,7 @@
 #include "../ProfileViewTestObjects.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewStyle.h"
+#include "RvMtProfile.h"
 #include "afxdisp.h"
 #include "girecord.h"
 
@@ -316,4 +317,44 @@ TEST_F(ProfileViewDressTest, RegionsAreCutToTheFrame) {
   RvGiDisplayList beyond;
   drawRegions(3500, 4000, beyond);
   EXPECT_EQ(beyond.size(), 0u);
+}
+
+TEST_F(ProfileViewDressTest, HorizontalGeometryMarksInsideTheRange) {
+  // Tangents meet at station 500; the chain ends at 0 and 1000.
+  const AcDbObjectId alignment = addAlignment(0, {AcGePoint2d(0, 0), AcGePoint2d(500, 0), AcGePoint2d(900, 300)});
+  RvDbProfileViewStyle style;
+  showOnly(style, {style.displayHGPGrid()});
+  struct Case {
+    double from;
+    double to;
+    double markX;
+  };
+  // The meeting point inside the range, and on its start (within the tolerance).
+  for (const Case& c : {Case{250, 750, 125}, Case{500, 750, 0}}) {
+    RvDbProfileView view;
+    view.setAlignmentId(alignment);
+    frame(view, c.from, 0, c.to, 20);
+    ASSERT_EQ(RvMtProfile::openAlignmentView(&view), 1);
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    int marker = 1;
+    AcArray<AcGePoint2d> starts, ends;
+    style.drawView(context.worldDraw(), &view, marker, starts, ends, nullptr);
+    RvMtProfile::closeAlignmentView();
+    ASSERT_EQ(starts.length(), 1) << c.from;
+    EXPECT_NEAR(starts[0].x, c.markX, 1e-9);
+    EXPECT_NEAR(starts[0].y, 0, 1e-9);
+    EXPECT_NEAR(ends[0].x, c.markX, 1e-9);
+    EXPECT_NEAR(ends[0].y, 100, 1e-9);
+    EXPECT_EQ(marker, 2);
+  }
+  // Without an alignment held for the view there are no marks.
+  RvDbProfileView view;
+  frame(view, 250, 0, 750, 20);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  int marker = 1;
+  AcArray<AcGePoint2d> starts, ends;
+  style.drawView(context.worldDraw(), &view, marker, starts, ends, nullptr);
+  EXPECT_EQ(starts.length(), 0);
 }
