@@ -1,0 +1,137 @@
+// Where a band of a profile view stands and how it is drawn: the working profiles through the band
+// set's aliases, the band's rectangle stacked outwards from the frame, its border and its content.
+#include "RvDbAlignment.h"
+#include "RvDbProfile.h"
+#include "RvDbProfileView.h"
+#include "RvDbProfileViewBandStyle.h"
+#include "RvDbProfileViewBandStyleHG.h"
+#include "RvMtProfile.h"
+#include "RvRsProfileViewBand.h"
+#include "dbmain.h"
+
+namespace {
+
+// A profile opened for read as the horizontal-geometry band reads its elevations; closed with the holder.
+class RvPfBandProfileReader : public RvPfElevationSource {
+public:
+  explicit RvPfBandProfileReader(const AcDbObjectId& id) {
+    if (!id.isNull() && acdbOpenObject(mProfile, id, AcDb::kForRead) != Acad::eOk) mProfile = nullptr;
+  }
+  ~RvPfBandProfileReader() override {
+    if (mProfile != nullptr) mProfile->close();
+  }
+  RvPfBandProfileReader(const RvPfBandProfileReader&) = delete;
+  RvPfBandProfileReader& operator=(const RvPfBandProfileReader&) = delete;
+
+  double elevationAt(double station) const override { return mProfile->elevationAt(station); }
+  // This source when the profile opened, else null.
+  const RvPfElevationSource* source() const { return mProfile != nullptr ? this : nullptr; }
+
+private:
+  RvDbProfile* mProfile = nullptr;
+};
+
+// The band style of the id opened for read as the class; null when it does not open so.
+template <class Style>
+Style* openBandStyleForRead(const AcDbObjectId& id) {
+  Style* style = nullptr;
+  if (id.isNull() || acdbOpenObject(style, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+  return style;
+}
+
+}  // namespace
+
+AcDbObjectId RvRsProfileViewBand::profile1Work() const {
+  assertReadEnabled();
+  if (!mUseAliasProfile1) return profile1();
+  RvDbProfileViewBandSet* set = ownerBandSet();
+  return set != nullptr ? set->aliasProfileAt(mAliasProfile1) : AcDbObjectId::kNull;
+}
+
+AcDbObjectId RvRsProfileViewBand::profile2Work() const {
+  assertReadEnabled();
+  if (!mUseAliasProfile2) return profile2();
+  RvDbProfileViewBandSet* set = ownerBandSet();
+  return set != nullptr ? set->aliasProfileAt(mAliasProfile2) : AcDbObjectId::kNull;
+}
+
+RvDbProfileViewBandSet* RvRsProfileViewBand::ownerBandSet() const {
+  AcDbObject* owner = ownerDbObject();
+  if (owner == nullptr) return nullptr;
+  if (owner->isA() == RvDbProfileViewBandSet::desc()) return static_cast<RvDbProfileViewBandSet*>(owner);
+  if (owner->isA() == RvDbProfileView::desc()) return &static_cast<RvDbProfileView*>(owner)->bandSet();
+  return nullptr;
+}
+
+RvDbProfileView* RvRsProfileViewBand::ownerProfileView() const {
+  AcDbObject* owner = ownerDbObject();
+  if (owner == nullptr || owner->isA() != RvDbProfileView::desc()) return nullptr;
+  return static_cast<RvDbProfileView*>(owner);
+}
+
+AcGeBoundBlock2d RvRsProfileViewBand::acadBound() const {
+  assertReadEnabled();
+  RvDbProfileView* view = ownerProfileView();
+  // The rectangle is measured from a view's frame; a band of a stand-alone set has none.
+  if (view == nullptr) return AcGeBoundBlock2d();
+  const double own = height() + mGap;
+  if (mPrev != nullptr) {
+    // One gap (this band's) beyond the neighbour, one height further out.
+    const AcGeBoundBlock2d previous = mPrev->acadBound();
+    const double step = mPrev->height() + mGap;
+    AcGePoint2d low = previous.minPoint();
+    AcGePoint2d high = previous.maxPoint();
+    if (mLocation == kBandBottom) {
+      low.y -= own;
+      high.y -= step;
+    } else {
+      low.y += step;
+      high.y += own;
+    }
+    return AcGeBoundBlock2d(low, high);
+  }
+  const bool below = mLocation == kBandBottom;
+  const double edge = below ? view->startElevation() : view->endElevation();
+  const AcGePoint3d left = view->transToAcad(view->leftStation(), edge, false);
+  const AcGePoint3d right = view->transToAcad(view->rightStation(), edge, false);
+  if (below) return AcGeBoundBlock2d(AcGePoint2d(left.x, left.y - own), AcGePoint2d(right.x, right.y - mGap));
+  return AcGeBoundBlock2d(AcGePoint2d(left.x, left.y + mGap), AcGePoint2d(right.x, right.y + own));
+}
+
+double RvRsProfileViewBand::bottom() const {
+  const AcGeBoundBlock2d bound = acadBound();
+  return bound.isEmpty() ? 0.0 : bound.minPoint().y;
+}
+
+void RvRsProfileViewBand::worldDraw(AcGiWorldDraw* draw, int& marker, AcArray<AcGePoint2d>& starts,
+                                    AcArray<AcGePoint2d>& ends) {
+  assertReadEnabled();
+  RvDbProfileView* view = ownerProfileView();
+  if (view == nullptr) return;
+  const double from = mUseStartStation ? mStartStation : view->startStation();
+  const double to = mUseEndStation ? mEndStation : view->endStation();
+  const AcGeBoundBlock2d bound = acadBound();
+  RvDbProfileViewBandStyle* style = openBandStyleForRead<RvDbProfileViewBandStyle>(mStyle);
+  // Without its style the band is not drawn at all, not even its border.
+  if (style == nullptr) return;
+  style->drawBandBorder(draw, view, this, bound.minPoint(), bound.maxPoint(), marker, starts, ends);
+  style->close();
+  if (!mVisibility) return;
+  const double bottomY = bound.minPoint().y;
+  if (mType == kBandHorizontalGeometry) drawHorizontalGeometry(draw, view, bottomY, from, to);
+}
+
+void RvRsProfileViewBand::drawHorizontalGeometry(AcGiWorldDraw* draw, RvDbProfileView* view, double bottomY,
+                                                 double from, double to) {
+  RvDbAlignment* alignment = nullptr;
+  const AcDbObjectId alignmentId = this->alignment();
+  if (alignmentId.isNull() || acdbOpenObject(alignment, alignmentId, AcDb::kForRead) != Acad::eOk) return;
+  RvMtProfile::openAlignmentBandHG(alignment);
+  if (auto* style = openBandStyleForRead<RvDbProfileViewBandStyleHG>(mStyle)) {
+    const RvPfBandProfileReader first(profile1Work());
+    const RvPfBandProfileReader second(profile2Work());
+    style->drawBand(draw, bottomY, view, first.source(), second.source(), from, to, &mStyleSelector);
+    style->close();
+  }
+  RvMtProfile::closeAlignmentBandHG();
+}
