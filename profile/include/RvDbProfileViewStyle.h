@@ -7,7 +7,17 @@
 #include "RvDbObjectStyle.h"
 #include "RvPfViewTypes.h"
 #include "RvStFrameworkTypes.h"
+#include "acarray.h"
 #include "afxstr.h"
+#include "gepnt2d.h"
+
+class AcGePolyline2d;
+class AcGiWorldDraw;
+class COleVariant;
+class RvDbProfileView;
+class RvStFeatureData;
+class RvStValue;
+struct AcGiClipBoundary;
 
 class RvDbProfileViewStyle : public RvDbObjectStyle {
 public:
@@ -119,10 +129,55 @@ public:
   RvRsDisplayHatchStyle* displayHatchRegionCurve() const { return displayHatchStyle2dAt(1); }
   RvRsDisplayHatchStyle* displayHatchRegionSpiral() const { return displayHatchStyle2dAt(2); }
 
+  // What the title and tick values are read from: the view being drawn and the tick being labelled
+  // (its value and the distance from the first tick of its loop). Left set after drawing.
+  struct LayoutData {
+    RvDbProfileView* view = nullptr;
+    double value = 0.0;
+    double axisValue = 0.0;
+  };
+  static LayoutData layout_data;
+
+  // The dressing of one (part) view: regions, the four axes, the horizontal-geometry marks. Every
+  // selectable segment takes the marker counter's value, increments it and appends its ends to the
+  // two lists. The outline (may be null) clips the grids when the style asks for it.
+  void drawView(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
+                AcArray<AcGePoint2d>& ends, AcGePolyline2d* clipOutline);
+  void drawAxeLeft(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
+                   AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
+  void drawAxeRight(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
+                    AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
+  void drawAxeTop(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
+                  AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
+  void drawAxeBottom(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
+                     AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
+  // The view's title text and its border; the marker is not used.
+  void drawViewTitle(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker);
+
+  // The values of the title, axis titles and tick texts, read from layout_data. 1 when the name is
+  // known and the result set; 0 (result untouched) for any other name or a value that cannot be formed.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& result, const RvStValue* format);
+  void connectToTitleData(RvStFeatureData& data);
+  void connectToAxeTitleData(RvStFeatureData& data);
+  void connectToTickHorizontalData(RvStFeatureData& data);
+  void connectToTickVerticalData(RvStFeatureData& data);
+
+  // The first tick value of an elevation axis (rounded to the interval) and of a station axis (the
+  // start itself); see the drawing for the skip rule.
+  static double firstElevationTick(double start, double interval, bool skipStart);
+  static double firstStationTick(double start, double interval, bool skipStart);
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
+  struct AxeDrawing;
+  void drawAxe(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const AxeDrawing& axe, int& marker,
+               AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
+  void drawRegions(AcGiWorldDraw* worldDraw, RvDbProfileView* view);
+  void drawHorizontalGeometryMarks(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker,
+                                   AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends,
+                                   AcGiClipBoundary* gridClip);
   void upgradeDisplayLists();
   Acad::ErrorStatus readOwnFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
 

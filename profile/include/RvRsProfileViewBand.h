@@ -10,6 +10,12 @@
 #include "afxstr.h"
 #include "dbfiler.h"
 #include "dbid.h"
+#include "geblok2d.h"
+#include "gepnt2d.h"
+
+class AcGiWorldDraw;
+class RvDbProfileView;
+class RvDbProfileViewBandSet;
 
 class RvRsProfileViewBand : public RvRsObject {
 public:
@@ -87,6 +93,23 @@ public:
   // Filled by the error-control band style while it draws; never filed.
   AcArray<int>& errorGsMarkerArray() { return mErrorMarkers; }
   AcArray<CString>& errorStringArray() { return mErrorStrings; }
+
+  // The profiles the band really shows: through the owning band set's alias when the band uses one
+  // (the null id without a band set or for an unknown alias), else its own id.
+  AcDbObjectId profile1Work() const;
+  AcDbObjectId profile2Work() const;
+  // The owner when it is exactly a band set, the view's band set when it is exactly a view; else null.
+  RvDbProfileViewBandSet* ownerBandSet() const;
+  // The owner when it is exactly a profile view; else null.
+  RvDbProfileView* ownerProfileView() const;
+  // The band's rectangle beside the owning view's frame, stacked outwards from its neighbours; an
+  // empty (reset) block when the band has no owning view.
+  AcGeBoundBlock2d acadBound() const;
+  // The smallest y of the rectangle.
+  double bottom() const;
+  // The border through the band style, then (when visible) the content by the style of the kind. Draws
+  // nothing without an owning view or when the style does not open.
+  void worldDraw(AcGiWorldDraw* worldDraw, int& marker, AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends);
 
   RvRsProfileViewBand* prevBand() const { return mPrev; }
   RvRsProfileViewBand* nextBand() const { return mNext; }
