@@ -176,6 +176,8 @@ public:
   int segmentCount() const;
   AcGePoint2d segmentStartAt(int index) const;
   AcGePoint2d segmentEndAt(int index) const;
+  // Replaces both lists as a draw leaves them (the next draw rebuilds them).
+  void setDrawnSegments(const AcGePoint2dArray& starts, const AcGePoint2dArray& ends);
   // Draws one selectable segment (when draw is given) under the counter's marker, appends its points
   // to the lists and increments the counter.
   static void drawSegment(AcGiWorldDraw* draw, const AcGePoint2d& start, const AcGePoint2d& end, int& marker,
@@ -185,6 +187,12 @@ public:
     kGripPosition = 0, kGripEndStationLeft = 1, kGripEndStationRight = 2, kGripEndElevationLeft = 3,
     kGripEndElevationRight = 4, kGripCornerLeft = 5, kGripCornerRight = 6, kGripLabelPoint = 7,
     kGripLabelPointOther = 8, kGripLabelStart = 9, kGripLabelMiddle = 10, kGripLabelEnd = 11
+  };
+  // The application data of one grip: its kind, the label index (-1 on the frame) and the label path.
+  struct GripRecord {
+    Adesk::Int32 kind = kGripPosition;
+    Adesk::Int32 labelIndex = -1;
+    AcDbFullSubentPath path;
   };
   // Whether the subentity index names a label (negative and not the smallest integer).
   static bool isLabelSubentIndex(Adesk::GsMarker index);
@@ -227,12 +235,6 @@ protected:
   Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
 
 private:
-  // The application data of one grip: its kind, the label index (-1 on the frame) and the label path.
-  struct GripRecord {
-    Adesk::Int32 kind = kGripPosition;
-    Adesk::Int32 labelIndex = -1;
-    AcDbFullSubentPath path;
-  };
   // Detaches from (or, unerasing, re-attaches to) the alignment and the profiles.
   void linkToOwners(bool attach);
   // The view's own filed fields, kept together so that a damaged record can be undone as a whole.
