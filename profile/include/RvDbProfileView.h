@@ -199,6 +199,8 @@ public:
   bool getChildObjects(int kind, AcDbObjectIdArray& ids) override;
   bool model2d(AcArray<void*>& entities) const override;
   bool model3d(AcArray<void*>& entities) const override;
+  // Host entities of the labels and the bands; with hide, the labels and bands are made invisible.
+  bool modelLabels(AcArray<void*>& entities, int hide) override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;

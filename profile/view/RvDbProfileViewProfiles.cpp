@@ -56,6 +56,16 @@ double pvLastStation(const RvDbProfile& profile) {
 }
 }  // namespace
 
+namespace {
+// Whether the profile is open for write by someone else, erased or not (as while it unerases itself).
+bool pvIsBusyProfile(const AcDbObjectId& profileId) {
+  RvDbProfile* profile = nullptr;
+  const Acad::ErrorStatus es = acdbOpenObject(profile, profileId, AcDb::kForRead, true);
+  if (es == Acad::eOk) profile->close();
+  return es == Acad::eWasOpenForWrite;
+}
+}  // namespace
+
 bool RvDbProfileView::profileContains(const AcDbObjectId& profileId) const {
   assertReadEnabled();
   return mF.profileIds.contains(profileId);
@@ -71,10 +81,16 @@ RvDbProfile* RvDbProfileView::profileAt(int index, AcDb::OpenMode mode) const {
 bool RvDbProfileView::profileAppend(const AcDbObjectId& profileId) {
   assertWriteEnabled();
   if (mF.profileIds.contains(profileId)) return false;
+  if (profileId.isNull()) return false;
   RvDbProfile* profile = nullptr;
-  // A profile that does not open is not listed: the list holds only profiles
+  const Acad::ErrorStatus es = acdbOpenObject(profile, profileId, AcDb::kForWrite);
+  // A profile unerasing itself is open already and keeps this view in its own list: it is listed
+  // again. Any other profile that does not open is not listed, so that the list holds only profiles
   // that know this view.
-  if (profileId.isNull() || acdbOpenObject(profile, profileId, AcDb::kForWrite) != Acad::eOk) return false;
+  if (es != Acad::eOk) {
+    if (pvIsBusyProfile(profileId)) mF.profileIds.append(profileId);
+    return false;
+  }
   mF.profileIds.append(profileId);
   auto* record = new RvRsProfileOverride(profile);
   record->setStyleId(rvpfview::standardProfileStyle(profile->database()));

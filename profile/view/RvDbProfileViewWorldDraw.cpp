@@ -3,8 +3,11 @@
 // with the dependants.
 #include <algorithm>
 
+#include "RvAgObjectsApp.h"
 #include "RvDbAlignment.h"
+#include "RvDbLabel.h"
 #include "RvDbLabeling.h"
+#include "RvGiWorldDraw.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileEntity.h"
 #include "RvDbProfileView.h"
@@ -181,6 +184,38 @@ bool RvDbProfileView::model2d(AcArray<void*>& entities) const {
   return true;
 }
 
+bool RvDbProfileView::modelLabels(AcArray<void*>& entities, int hide) {
+  assertWriteEnabled();
+  const PvAlignmentContext context(this);
+  if (context.failed()) return false;
+  {
+    RvGiWorldDraw collector;
+    const AcDbObjectIdArray labels = mLabelSet->getLabelsArray();
+    for (int i = 0; i < labels.length(); ++i) {
+      AcDbObjectPointer<RvDbLabel> label(labels[i], AcDb::kForWrite);
+      if (label.openStatus() != Acad::eOk) continue;
+      // The label generates its graphics for this view as when it draws itself.
+      label->worldDraw(&collector);
+      if (hide != 0) label->setVisibility(AcDb::kInvisible);
+    }
+    collector.entityArray(entities);
+  }
+  RvDbProfileViewBandSet& bands = bandSet();
+  const auto explodeBand = [&](RvRsProfileViewBand* band) {
+    if (band == nullptr) return;
+    RvGiWorldDraw collector;
+    AcGePoint2dArray starts;
+    AcGePoint2dArray ends;
+    int marker = 1;
+    band->worldDraw(&collector, marker, starts, ends);
+    collector.entityArray(entities);
+    if (hide != 0) band->setVisibility(false);
+  };
+  for (int i = 0; i < bands.bandBottomCount(); ++i) explodeBand(bands.bandBottomAt(i));
+  for (int i = 0; i < bands.bandTopCount(); ++i) explodeBand(bands.bandTopAt(i));
+  return true;
+}
+
 bool RvDbProfileView::model3d(AcArray<void*>& entities) const { return model2d(entities); }
 
 bool RvDbProfileView::getChildObjects(int kind, AcDbObjectIdArray& ids) {
@@ -281,6 +316,8 @@ Acad::ErrorStatus RvDbProfileView::subIntersectWith(const AcDbEntity* entity, Ac
 }
 
 void RvDbProfileView::linkToOwners(bool attach) {
+  // The alignment's own reactor stays out of this change.
+  rvagSetAlignmentRactorActive(false);
   if (RvDbAlignment* align = nullptr; acdbOpenObject(align, mF.alignmentId, AcDb::kForWrite, true) == Acad::eOk) {
     if (attach)
       align->viewAppend(objectId());
@@ -288,6 +325,7 @@ void RvDbProfileView::linkToOwners(bool attach) {
       align->viewRemove(objectId());
     align->close();
   }
+  rvagSetAlignmentRactorActive(true);
   RvPfReactorSwitchOff profileOff(RvPfReactorSwitchOff::kProfile);
   for (int i = 0; i < mF.profileIds.length(); ++i) {
     AcDbObjectPointer<RvDbProfile> profile(mF.profileIds[i], AcDb::kForWrite, true);
