@@ -5,14 +5,17 @@
 // its own datum and style; it keeps the lists of its profiles and segment entities, and owns a band set
 // and a label set, both filed inside its own record.
 #include <memory>
+#include <vector>
 
 #include "RvDbBaseView.h"
 #include "RvDbProfileViewBandSet.h"
 #include "RvRsProfileViewLabelSet.h"
 #include "dbidar.h"
+#include "dbsubeid.h"
 #include "gepnt2d.h"
 
 class RvDbAlignment;
+class RvDbProfile;
 
 class RvDbProfileView : public RvDbBaseView {
 public:
@@ -102,6 +105,19 @@ public:
   bool profileAppend(const AcDbObjectId& profileId);
   // Unlists the profile and asks it to drop this view; false when it is not listed or does not open.
   bool profileRemove(const AcDbObjectId& profileId);
+  bool profileContains(const AcDbObjectId& profileId) const;
+  // Opens the listed profile (the caller closes it); null when the index or the open fails.
+  RvDbProfile* profileAt(int index, AcDb::OpenMode mode) const;
+  // Unlists the profile at the index and asks the profile to drop this view; false for a bad index.
+  bool profileRemoveAt(int index);
+  // Recompute a dynamic range from the alignment and the profiles; true when it changed.
+  bool updateStationDynamic();
+  bool updateElevationDynamic();
+  // Extremes over the shown profiles, each starting at 0.
+  double minStation() const;
+  double maxStation() const;
+  double minElevation() const;
+  double maxElevation() const;
 
   int entityCount() const;
   AcDbObjectId entityIdAt(int index) const;
@@ -163,11 +179,73 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
+  // The selectable line segments drawn by the last draw; marker m names the segment at m - 1.
+  int segmentCount() const;
+  AcGePoint2d segmentStartAt(int index) const;
+  AcGePoint2d segmentEndAt(int index) const;
+  // Replaces both lists as a draw leaves them (the next draw rebuilds them).
+  void setDrawnSegments(const AcGePoint2dArray& starts, const AcGePoint2dArray& ends);
+  // Draws one selectable segment (when draw is given) under the counter's marker, appends its points
+  // to the lists and increments the counter.
+  static void drawSegment(AcGiWorldDraw* draw, const AcGePoint2d& start, const AcGePoint2d& end, int& marker,
+                          AcGePoint2dArray& starts, AcGePoint2dArray& ends);
+  // Grip kinds of the frame and of the labels.
+  enum GripKind : Adesk::Int32 {
+    kGripPosition = 0, kGripEndStationLeft = 1, kGripEndStationRight = 2, kGripEndElevationLeft = 3,
+    kGripEndElevationRight = 4, kGripCornerLeft = 5, kGripCornerRight = 6, kGripLabelPoint = 7,
+    kGripLabelPointOther = 8, kGripLabelStart = 9, kGripLabelMiddle = 10, kGripLabelEnd = 11
+  };
+  // The application data of one grip: its kind, the label index (-1 on the frame) and the label path.
+  struct GripRecord {
+    Adesk::Int32 kind = kGripPosition;
+    Adesk::Int32 labelIndex = -1;
+    AcDbFullSubentPath path;
+  };
+  // Whether the subentity index names a label (negative and not the smallest integer).
+  static bool isLabelSubentIndex(Adesk::GsMarker index);
+  bool getChildObjects(int kind, AcDbObjectIdArray& ids) override;
+  bool model2d(AcArray<void*>& entities) const override;
+  bool model3d(AcArray<void*>& entities) const override;
+  // Host entities of the labels and the bands; with hide, the labels and bands are made invisible.
+  bool modelLabels(AcArray<void*>& entities, int hide) override;
+
 protected:
-  // The two ends of the frame's diagonal.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                 double curViewUnitSize, int gripSize, const AcGeVector3d& curViewDir,
+                                                 int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                   const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                   int bitflags) override;
+  void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override;
+  Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
 
 private:
+  // Detaches from (or, unerasing, re-attaches to) the alignment and the profiles.
+  void linkToOwners(bool attach);
   // The view's own filed fields, kept together so that a damaged record can be undone as a whole.
   struct Fields {
     AcDbObjectId alignmentId;
@@ -215,4 +293,7 @@ private:
   // Set only on the temporary views of fault parts.
   AcDbObjectId mPartStyleId;
   bool mIsPart = false;
+  // Grip records handed to the host; transient, neither filed nor copied.
+  mutable std::vector<std::unique_ptr<GripRecord>> mGripRecords;
+  mutable std::vector<std::unique_ptr<GripRecord>> mSubentGripRecords;
 };

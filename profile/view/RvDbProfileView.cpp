@@ -583,31 +583,6 @@ AcDbObjectId RvDbProfileView::profileIdAt(int index) const {
   return mF.profileIds[index];
 }
 
-bool RvDbProfileView::profileAppend(const AcDbObjectId& profileId) {
-  assertWriteEnabled();
-  if (mF.profileIds.contains(profileId)) return false;
-  mF.profileIds.append(profileId);
-  RvDbProfile* profile = nullptr;
-  if (acdbOpenObject(profile, profileId, AcDb::kForWrite) != Acad::eOk) return false;
-  auto* record = new RvRsProfileOverride(profile);
-  record->setStyleId(rvpfview::standardProfileStyle(profile->database()));
-  profile->viewAppend(objectId(), record);
-  profile->close();
-  return true;
-}
-
-bool RvDbProfileView::profileRemove(const AcDbObjectId& profileId) {
-  assertWriteEnabled();
-  int index = -1;
-  if (!mF.profileIds.find(profileId, index)) return false;
-  mF.profileIds.removeAt(index);
-  RvDbProfile* profile = nullptr;
-  if (acdbOpenObject(profile, profileId, AcDb::kForWrite) != Acad::eOk) return false;
-  profile->viewRemove(objectId());
-  profile->close();
-  return true;
-}
-
 bool RvDbProfileView::entityRemove(const AcDbObjectId& id) {
   assertWriteEnabled();
   int index = -1;

@@ -1,5 +1,4 @@
-// The view's marked line pieces, by which a selection marker names a piece of the frame, and the
-// view's extents.
+// The view's marked line pieces, by which a selection marker names a piece of the frame.
 #include "RvDbProfileView.h"
 #include "gelnsg2d.h"
 
@@ -27,10 +26,3 @@ void RvDbProfileView::markedLinesClear() {
   mF.segmentEndPoints.removeAll();
 }
 
-Acad::ErrorStatus RvDbProfileView::subGetGeomExtents(AcDbExtents& extents) const {
-  assertReadEnabled();
-  const AcGeLineSeg2d diagonal = acadDiagonal();
-  extents.addPoint(AcGePoint3d(diagonal.startPoint().x, diagonal.startPoint().y, 0.0));
-  extents.addPoint(AcGePoint3d(diagonal.endPoint().x, diagonal.endPoint().y, 0.0));
-  return Acad::eOk;
-}
