@@ -14,6 +14,7 @@
 #include "gepnt2d.h"
 
 class AcGiWorldDraw;
+class RvDbProfile;
 class RvDbProfileView;
 class RvDbProfileViewBandSet;
 
@@ -123,6 +124,13 @@ private:
   friend class RvDbProfileViewBandSet;
   // The content of a horizontal-geometry band: its alignment held by the drawing context meanwhile.
   void drawHorizontalGeometry(AcGiWorldDraw* worldDraw, RvDbProfileView* view, double bottomY, double from, double to);
+  // The contents of the other kinds; each draws nothing when what it needs does not open.
+  void drawProfileData(AcGiWorldDraw* worldDraw, RvDbProfileView* view, double bottomY, double from, double to);
+  // Vertical geometry, station data and error control: the working profile with its alignment held by
+  // the drawing context for the view.
+  void drawOnProfile(AcGiWorldDraw* worldDraw, RvDbProfileView* view, double bottomY, double from, double to);
+  void drawStationData(AcGiWorldDraw* worldDraw, RvDbProfileView* view, RvDbProfile* profile, double bottomY,
+                       double from, double to);
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
 
   BandLocation mLocation = kBandTop;

@@ -4,7 +4,15 @@
 #include "RvDbProfile.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandStyle.h"
+#include "RvDbProfileStationDataSet.h"
+#include "RvDbProfileViewBandStyleError.h"
 #include "RvDbProfileViewBandStyleHG.h"
+#include "RvDbProfileViewBandStyleProfile.h"
+#include "RvDbProfileViewBandStyleSD.h"
+#include "RvDbProfileViewBandStyleVG.h"
+#include "RvDbTreeNode.h"
+#include "RvPfStyleManager.h"
+#include "RvRsProfileStationData.h"
 #include "RvMtProfile.h"
 #include "RvRsProfileViewBand.h"
 #include "dbmain.h"
@@ -29,6 +37,24 @@ public:
 
 private:
   RvDbProfile* mProfile = nullptr;
+};
+
+// An object opened for read as the class, closed with the holder; null when the id does not open so.
+template <class Object>
+class RvPfBandOpened {
+public:
+  explicit RvPfBandOpened(const AcDbObjectId& id) {
+    if (!id.isNull() && acdbOpenObject(mObject, id, AcDb::kForRead) != Acad::eOk) mObject = nullptr;
+  }
+  ~RvPfBandOpened() {
+    if (mObject != nullptr) mObject->close();
+  }
+  RvPfBandOpened(const RvPfBandOpened&) = delete;
+  RvPfBandOpened& operator=(const RvPfBandOpened&) = delete;
+  Object* get() const { return mObject; }
+
+private:
+  Object* mObject = nullptr;
 };
 
 // The band style of the id opened for read as the class; null when it does not open so.
@@ -118,7 +144,74 @@ void RvRsProfileViewBand::worldDraw(AcGiWorldDraw* draw, int& marker, AcArray<Ac
   style->close();
   if (!mVisibility) return;
   const double bottomY = bound.minPoint().y;
-  if (mType == kBandHorizontalGeometry) drawHorizontalGeometry(draw, view, bottomY, from, to);
+  switch (mType) {
+    case kBandHorizontalGeometry:
+      drawHorizontalGeometry(draw, view, bottomY, from, to);
+      break;
+    case kBandProfileData:
+      drawProfileData(draw, view, bottomY, from, to);
+      break;
+    case kBandVerticalGeometry:
+    case kBandStationData:
+    case kBandErrorControl:
+      drawOnProfile(draw, view, bottomY, from, to);
+      break;
+    default:
+      break;
+  }
+}
+
+void RvRsProfileViewBand::drawProfileData(AcGiWorldDraw* draw, RvDbProfileView* view, double bottomY, double from,
+                                          double to) {
+  const RvPfBandOpened<RvDbProfileViewBandStyleProfile> style(mStyle);
+  if (style.get() == nullptr) return;
+  const RvPfBandOpened<RvDbProfile> first(profile1Work());
+  const RvPfBandOpened<RvDbProfile> second(profile2Work());
+  style.get()->drawBand(draw, bottomY, view, first.get(), second.get(), from, to, mWeeding, &mStyleSelector,
+                        &mStationDataNames);
+}
+
+void RvRsProfileViewBand::drawOnProfile(AcGiWorldDraw* draw, RvDbProfileView* view, double bottomY, double from,
+                                        double to) {
+  const RvPfBandOpened<RvDbProfile> profile(profile1Work());
+  if (profile.get() == nullptr) return;
+  if (RvMtProfile::openAlignmentProfile(profile.get(), view) == 0) return;
+  if (mType == kBandVerticalGeometry) {
+    if (auto* style = openBandStyleForRead<RvDbProfileViewBandStyleVG>(mStyle)) {
+      style->drawBand(draw, bottomY, view, profile.get(), from, to, &mStyleSelector);
+      style->close();
+    }
+  } else if (mType == kBandStationData) {
+    drawStationData(draw, view, profile.get(), bottomY, from, to);
+  } else if (auto* style = openBandStyleForRead<RvDbProfileViewBandStyleError>(mStyle)) {
+    style->drawBand(draw, bottomY, view, profile.get(), this);
+    style->close();
+  }
+  RvMtProfile::closeAlignmentProfile();
+}
+
+// A station-data band draws its record with its own style, or, for a style named "#" and a text column,
+// each value with the station-data band style that the value's text names.
+void RvRsProfileViewBand::drawStationData(AcGiWorldDraw* draw, RvDbProfileView* view, RvDbProfile* profile,
+                                          double bottomY, double from, double to) {
+  RvRsProfileStationData* record = profile->stationDataSet().at(stationDataName());
+  if (record == nullptr) return;
+  const RvPfBandOpened<RvDbProfileViewBandStyleSD> style(mStyle);
+  if (style.get() == nullptr) return;
+  const CString name = style.get()->name();
+  if (name.GetLength() == 0 || name[0] != u'#') {
+    style.get()->drawBand(draw, bottomY, view, profile, from, to, record, &mStyleSelector, -1);
+    return;
+  }
+  const int column = record->columnIndex(name.Mid(1));
+  if (column < 0 || record->valueType(column) != RvSt::kValueString) return;
+  const RvPfBandOpened<RvDbTreeNode> folder(RvPfStyleManager().styleRoot(RvPf::kStyleBandSD, view->database()));
+  if (folder.get() == nullptr) return;
+  for (int j = 0; j < record->count(); ++j) {
+    const RvPfBandOpened<RvDbProfileViewBandStyleSD> rowStyle(folder.get()->at(record->at(j)->valueString(column)));
+    if (rowStyle.get() != nullptr)
+      rowStyle.get()->drawBand(draw, bottomY, view, profile, from, to, record, &mStyleSelector, j);
+  }
 }
 
 void RvRsProfileViewBand::drawHorizontalGeometry(AcGiWorldDraw* draw, RvDbProfileView* view, double bottomY,
