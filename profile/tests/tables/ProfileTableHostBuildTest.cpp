@@ -3,7 +3,9 @@
 #include <string>
 
 #include "ProfileTableTestSupport.h"
+#include "RvDbProfileStationDataSet.h"
 #include "RvPfStyleManager.h"
+#include "RvRsProfileStationData.h"
 #include "RvRsTableStyleColumn.h"
 #include "girecord.h"
 #include "gisvg.h"
