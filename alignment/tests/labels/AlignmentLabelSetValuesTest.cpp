@@ -14,13 +14,11 @@
 #include "RvDbAlignmentLabelSet.h"
 #include "RvDbLabelStyle.h"
 #include "RvGiWorldDraw.h"
-#include "RvMtAlignment.h"
 #include "RvRsAlignmentLabel.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
 #include "afxdisp.h"
-#include "dbpl.h"
 #include "plan/RvRsAlignmentPlan.h"
 #include "plan/RvRsPlanEntity.h"
 #include "rvstValueFactory.h"
@@ -388,27 +386,9 @@ TEST_F(AlignmentLabelSetDrawing, TheAlignmentDrawsItsGeneratedLabelsAndHandsThem
 }
 
 // Tangents turning by 40 degrees at (400, 0), rounded by two spirals of 60 and no arc between them.
-RvRsAlignmentPlan spiralsOnlyCorner() {
-  AcDbPolyline polyline;
-  const double turn = 40.0 * M_PI / 180.0;
-  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(400, 0),
-                               AcGePoint2d(400 + 400 * std::cos(turn), 400 * std::sin(turn))})
-    polyline.addVertexAt(polyline.numVerts(), p);
-  RvMtAlignment mt;
-  RvMtAlignment::VertexSmooth record;
-  record.vertex = 1;
-  record.curveRadius = 60.0 / turn;
-  record.inSpiralLength = 60;
-  record.outSpiralLength = 60;
-  record.useCurve = 0;
-  mt.getVertexes().append(record);
-  EXPECT_EQ(mt.setPolyline(polyline), 1);
-  return mt.plan();
-}
-
 TEST_F(AlignmentLabelSetDrawing, AGeneratedPILabelMeasuresItsBisectrixToWhereTwoSpiralsMeet) {
   const AcDbObjectId labelStyle = addTextStyle(true);
-  const AcDbObjectId alignment = addAlignment(spiralsOnlyCorner());
+  const AcDbObjectId alignment = addAlignment(rvagtest::spiralCornerPlan(60.0 / (40.0 * M_PI / 180.0), false));
   RvDbAlignment* writer = nullptr;
   ASSERT_EQ(acdbOpenObject(writer, alignment, AcDb::kForWrite), Acad::eOk);
   const RvRsAlignmentPlan& plan = writer->plan();
