@@ -16,6 +16,7 @@
 #include "dbsymtb.h"
 #include "plan/RvRsPlanEntityCurve.h"
 #include "plan/RvRsPlanEntitySpiral.h"
+#include "rvdbEntities.h"
 #include "rvutModule.h"
 
 namespace rvagentitydraw {
@@ -214,7 +215,12 @@ Adesk::Boolean RvDbAlignment::subWorldDraw(AcGiWorldDraw* worldDraw) {
   if (worldDraw == nullptr) return Adesk::kTrue;
   const bool dragging = worldDraw->isDragging();
   // While subentities are dragged only their labels are regenerated; the alignment is not drawn.
-  if (dragging && gsMarkerCount() >= 1) return Adesk::kFalse;
+  if (dragging && gsMarkerCount() >= 1) {
+    AcArray<int> positions;
+    for (int i = 0; i < gsMarkerCount(); ++i) positions.append(std::abs(int(gsMarkerAt(i))) - 1);
+    mLabelSet.generateLabels(worldDraw, this, positions);
+    return Adesk::kFalse;
+  }
   RvDbAlignmentStyle* style = nullptr;
   if (acdbOpenObject(style, styleId(), AcDb::kForRead) != Acad::eOk || style == nullptr) return Adesk::kTrue;
   if (!dragging && mCheckError) {
@@ -232,6 +238,7 @@ Adesk::Boolean RvDbAlignment::subWorldDraw(AcGiWorldDraw* worldDraw) {
   worldDraw->subEntityTraits().setSelectionMarker(kAfterElementsMarker);
   drawPIMarks(worldDraw, mPlan, components);
   style->close();
+  if (!dragging && rvutIsPlanView(worldDraw)) mLabelSet.drawAll(worldDraw, this);
   return Adesk::kTrue;
 }
 

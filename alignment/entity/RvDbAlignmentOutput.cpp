@@ -80,6 +80,7 @@ bool RvDbAlignment::modelLabels(AcArray<void*>& entities, int hide) {
     label->worldDraw(&collector);
     if (hide != 0) label->setVisibility(AcDb::kInvisible);
   }
+  for (int i = 0; i < mLabelSet.count(); ++i) mLabelSet.at(i)->generateLabels(&collector, this);
   collector.entityArray(entities);
   if (hide == 0) return true;
   assertWriteEnabled();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "RvAgLabelValueShared.h"
 #include "RvAgObjectsApp.h"
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentLabelSet.h"
@@ -271,32 +272,12 @@ void assignShift(const RvRsAlignmentPlan::PIInfo& record, Generator::LayoutData&
   values.piShift = std::fabs(filletCentre.distanceTo(sample) - radius);
 }
 
-// piBisectrix: where the bisector from the PI first meets a curve of the run (spirals are not
-// intersected).
+// piBisectrix: where the bisector from the PI first meets an arc or a spiral of the run.
 void assignBisectrix(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record,
                      Generator::LayoutData& values) {
-  const AcGeVector2d b = bisectorDirection(record);
-  if (b.isZeroLength()) return;
-  for (int k = record.firstIndex; k >= 0 && k <= record.lastIndex && k < plan.count(); ++k) {
-    const auto* curve = dynamic_cast<const RvRsPlanEntityCurve*>(plan.at(k));
-    if (curve == nullptr) continue;
-    const AcGePoint2d centre = curve->centerPoint();
-    const AcGePoint2d start(curve->startEasting(1), curve->startNorthing(1));
-    const double radius = (start - centre).length();
-    const AcGeVector2d w = record.piPoint - centre;
-    const double half = w.dotProduct(b);
-    const double disc = half * half - (w.lengthSqrd() - radius * radius);
-    if (disc < 0.0) continue;
-    const AcGePoint2d middle = arcMiddle(*curve);
-    const double halfSweep = (start - centre).angleTo(middle - centre);
-    for (double t : {-half - std::sqrt(disc), -half + std::sqrt(disc)}) {
-      const AcGePoint2d q = record.piPoint + b * t;
-      if ((q - centre).angleTo(middle - centre) <= halfSweep + 1e-12) {
-        values.piBisectrix = record.piPoint.distanceTo(q);
-        return;
-      }
-    }
-  }
+  const double distance = rvaglabelvalues::bisectorDistance(plan, record.firstIndex, record.lastIndex,
+                                                            record.fromPoint, record.piPoint, record.toPoint);
+  if (distance != Generator::kNoValue) values.piBisectrix = distance;
 }
 
 void assignPIValues(const RvDbAlignment& alignment, const RvRsAlignmentPlan::PIInfo& record, int index,

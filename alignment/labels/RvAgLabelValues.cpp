@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "RvAgObjectsApp.h"
+#include "RvAgLabelValueShared.h"
 #include "RvAgStyleManager.h"
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentLabel.h"
@@ -28,7 +29,6 @@
 RvDbAlignmentLabel::LayoutData RvDbAlignmentLabel::layout_data;
 
 namespace rvaglabelvalues {
-using Data = RvDbAlignmentLabel::LayoutData;
 constexpr double kNV = RvDbAlignmentLabel::kNoValue;
 
 struct FieldDecl {
@@ -157,10 +157,14 @@ double azimuthOf(const AcGeVector2d& direction) {
 double translatedX(const AcGePoint2d& p) { return RvStFeatureData::coordinateTranslate(p).x; }
 double translatedY(const AcGePoint2d& p) { return RvStFeatureData::coordinateTranslate(p).y; }
 
-CString elementNumberText(const RvDbAlignment* alignment, const RvRsPlanEntity* element) {
+CString elementNumberText(const RvDbAlignment* alignment, int number) {
   CString text;
-  text.Format(u"%d_%d", alignment != nullptr ? alignment->number() : 0, element->number());
+  text.Format(u"%d_%d", alignment != nullptr ? alignment->number() : 0, number);
   return text;
+}
+
+CString elementNumberText(const RvDbAlignment* alignment, const RvRsPlanEntity* element) {
+  return elementNumberText(alignment, element->number());
 }
 
 // The station of a point on the alignment's plan.
@@ -232,15 +236,15 @@ void takeShift(Data& data, const AcGePoint2d& start, const AcGePoint2d& pi, cons
   data.piShift = std::fabs(probe.distanceTo(arc.center()) - arc.radius());
 }
 
-void takeBisector(Data& data, const RvRsAlignmentPlan& plan, int first, int last, const AcGePoint2d& start,
-                  const AcGePoint2d& pi, const AcGePoint2d& end) {
+double bisectorDistance(const RvRsAlignmentPlan& plan, int first, int last, const AcGePoint2d& start,
+                        const AcGePoint2d& pi, const AcGePoint2d& end) {
   AcGeVector2d along = (start - pi);
   AcGeVector2d ahead = (end - pi);
-  if (along.length() == 0.0 || ahead.length() == 0.0) return;
+  if (along.length() == 0.0 || ahead.length() == 0.0) return kNV;
   const AcGeVector2d bisector = along.normal() + ahead.normal();
-  if (bisector.length() == 0.0) return;
+  if (bisector.length() == 0.0) return kNV;
   const AcGeLine2d line(pi, bisector);
-  for (int i = first; i <= last && i < plan.count(); ++i) {
+  for (int i = first; i >= 0 && i <= last && i < plan.count(); ++i) {
     const RvRsPlanEntity* element = plan.at(i);
     AcGePoint2d hit;
     bool found = false;
@@ -253,10 +257,9 @@ void takeBisector(Data& data, const RvRsAlignmentPlan& plan, int first, int last
       found = spiral->spiral().intersectWith(line, points) && points.length() > 0;
       if (found) hit = points[0];
     }
-    if (!found) continue;
-    data.piBisector = pi.distanceTo(hit);
-    return;
+    if (found) return pi.distanceTo(hit);
   }
+  return kNV;
 }
 
 // The PI record's values: place, azimuths, angle, description, curve group and its measures.
@@ -287,7 +290,7 @@ void takePIRecord(Data& data, const RvRsAlignmentPlan::PIInfo& record, int index
   data.piTangent = start.distanceTo(pi);
   data.piChord = start.distanceTo(end);
   data.piDomer = std::fabs(2.0 * data.piTangent - std::fabs(data.piLength));
-  takeBisector(data, plan, record.firstIndex, record.lastIndex, start, pi, end);
+  data.piBisector = bisectorDistance(plan, record.firstIndex, record.lastIndex, start, pi, end);
   if (!full) return;
   data.piTangentIn = data.piTangent;
   data.piTangentOut = pi.distanceTo(end);
@@ -408,12 +411,11 @@ int directionValue(COleVariant& value, const RvDbAlignment* alignment, double st
 }
 
 // ---- values of station-offset, point-on and PI labels ----
-int commonValue(const Data& data, RvAg::StyleType kind, const CString& name, COleVariant& value,
-                const RvStValue* format) {
-  const RvDbAlignmentLabel* label = data.currentLabel;
+int commonValue(const Data& data, RvAg::StyleType kind, const PointTexts& texts, const CString& name,
+                COleVariant& value, const RvStValue* format) {
   const RvDbAlignment* drawn = data.drawnAlignment;
-  if (name == u"Название точки") return putText(value, label != nullptr ? label->name() : CString());
-  if (name == u"Описание точки") return putText(value, label != nullptr ? label->description() : CString());
+  if (name == u"Название точки") return putText(value, texts.name);
+  if (name == u"Описание точки") return putText(value, texts.description);
   if (name == u"Название трассы") return putText(value, drawn->name());
   if (name == u"Описание трассы") return putText(value, drawn->description());
   const bool placed = kind != RvAg::kStyleLabelPI;
@@ -497,8 +499,9 @@ CString curveFieldOfBlock(const CString& rest) {
   return rest;
 }
 
-int piLabelValue(const Data& data, const CString& name, COleVariant& value, const RvStValue* format) {
-  const int common = commonValue(data, RvAg::kStyleLabelPI, name, value, format);
+int piLabelValue(const Data& data, const PointTexts& texts, const CString& name, COleVariant& value,
+                 const RvStValue* format) {
+  const int common = commonValue(data, RvAg::kStyleLabelPI, texts, name, value, format);
   if (common >= 0) return common;
   if (name == u"ВУ - Входной тангенс") return putNumber(value, data.piTangentIn);
   if (name == u"ВУ - Выходной тангенс") return putNumber(value, data.piTangentOut);
@@ -524,9 +527,9 @@ int piLabelValue(const Data& data, const CString& name, COleVariant& value, cons
   return 1;
 }
 
-int placedLabelValue(const Data& data, RvAg::StyleType kind, const CString& name, COleVariant& value,
-                     const RvStValue* format) {
-  const int common = commonValue(data, kind, name, value, format);
+int placedLabelValue(const Data& data, RvAg::StyleType kind, const PointTexts& texts, const CString& name,
+                     COleVariant& value, const RvStValue* format) {
+  const int common = commonValue(data, kind, texts, name, value, format);
   if (common >= 0) return common;
   const int place = placeValue(data, name, value);
   if (place >= 0) return place;
@@ -557,6 +560,168 @@ CString withoutFullWords(const CString& name, const ACHAR* words) {
   return result;
 }
 
+
+// ---- preparation shared by both label sources ----
+
+bool preparePI(Data& data, int index) {
+  if (data.sourceAlignment == nullptr) return false;
+  AcArray<RvRsAlignmentPlan::PIInfo> records;
+  data.sourceAlignment->plan().getTangentIntersectionPoints(records, 1, 0, 0);
+  if (index < 0 || index >= records.length()) return false;
+  const RvRsAlignmentPlan::PIInfo& record = records[index];
+  data.drawnAlignment->stationOffset(record.piPoint, data.placeStation, data.placeOffset);
+  data.placePoint = record.piPoint;
+  takePIRecord(data, record, index, true);
+  return true;
+}
+
+void prepareStationOffset(Data& data, bool fixedXY, const AcGePoint2d& place) {
+  const RvRsAlignmentPlan& plan = data.drawnAlignment->plan();
+  if (fixedXY) {
+    data.placePoint = place;
+    plan.stationOffset(data.placePoint, data.placeStation, data.placeOffset);
+    return;
+  }
+  data.placeStation = place.x;
+  data.placeOffset = place.y;
+  data.placePoint = plan.pointLocation(data.placeStation, data.placeOffset);
+}
+
+void preparePointOn(Data& data, double station) {
+  data.placeStation = station;
+  data.placeOffset = 0.0;
+  data.placePoint = data.drawnAlignment->plan().pointLocation(data.placeStation, 0.0);
+  if (data.sourceAlignment == nullptr) return;
+  const RvRsAlignmentPlan& otherPlan = data.sourceAlignment->plan();
+  data.otherStation = isNoPoint(data.placePoint) ? kNV : otherPlan.stationOffset(data.placePoint).x;
+  data.otherOffset = 0.0;
+  if (data.otherStation != kNV) data.otherPoint = otherPlan.pointLocation(data.otherStation, 0.0);
+}
+
+bool prepareElement(Data& data, RvAg::StyleType kind, int elementNumber) {
+  const RvRsAlignmentPlan& plan = data.drawnAlignment->plan();
+  data.labelElement = plan.atNumber(elementNumber);
+  if (data.labelElement == nullptr) return false;
+  if (kind != RvAg::kStyleLabelCurve) return true;
+  int elementIndex = -1;
+  for (int i = 0; i < plan.count(); ++i) {
+    if (plan.at(i) == data.labelElement) elementIndex = i;
+  }
+  AcArray<RvRsAlignmentPlan::PIInfo> records;
+  plan.getTangentIntersectionPoints(records, 1, 0, 0);
+  for (int i = 0; i < records.length(); ++i) {
+    if (elementIndex < records[i].firstIndex || elementIndex > records[i].lastIndex) continue;
+    data.sourceAlignment = data.drawnAlignment;
+    data.sourceOpened = 0;
+    takePIRecord(data, records[i], i, false);
+    data.sourceAlignment = nullptr;
+    return true;
+  }
+  return true;
+}
+
+void closeOpened(Data& data) {
+  // Only what the preparation opened is closed: the drawn alignment belongs to the caller.
+  if (data.sourceOpened != 0 && data.sourceAlignment != nullptr && data.sourceAlignment != data.drawnAlignment) {
+    data.sourceAlignment->close();
+  }
+  if (data.profile1Opened && data.openProfile1 != nullptr) data.openProfile1->close();
+  if (data.profile2Opened && data.openProfile2 != nullptr) data.openProfile2->close();
+  data = Data();
+}
+
+// ---- declarations shared by both label sources ----
+
+void declareFields(RvStFeatureData& data, RvAg::StyleType kind) {
+  switch (kind) {
+    case RvAg::kStyleLabelPI:
+      declare(data, kPointFields);
+      data.valueAppend(rvstDefaultValue(11, u"Значение пикета"), 1, 0, 0);
+      data.valueAppend(rvstDefaultValue(3, u"Значение смещения"), 1, 0, 0);
+      declare(data, kAlignmentFields);
+      declare(data, kPIFields);
+      declare(data, kProfileFields);
+      declare(data, kSpiralBlockFields, kSpiralInPrefix);
+      declare(data, kCurveBlockFields, kCurvePrefix);
+      declare(data, kSpiralBlockFields, kSpiralOutPrefix);
+      declare(data, kRadiiFields);
+      return;
+    case RvAg::kStyleLabelSO:
+    case RvAg::kStyleLabelPointOn:
+      declare(data, kPointFields);
+      declare(data, kAlignmentFields);
+      data.valueAppend(rvstDefaultValue(11, u"Значение пикета"), 1, 0, 0);
+      if (kind == RvAg::kStyleLabelSO) data.valueAppend(rvstDefaultValue(3, u"Значение смещения"), 1, 0, 0);
+      declare(data, kPlaceFields);
+      declare(data, kProfileFields);
+      declare(data, kSegmentFields);
+      if (kind == RvAg::kStyleLabelPointOn) declare(data, kOtherFields);
+      return;
+    case RvAg::kStyleLabelTangent: declare(data, kTangentFields); return;
+    case RvAg::kStyleLabelCurve: declare(data, kCurveFields); return;
+    case RvAg::kStyleLabelSpiral:
+      declare(data, kSpiralNumberField);
+      declare(data, kSpiralBlockFields);
+      return;
+    case RvAg::kStyleLabelBreak: declare(data, kBreakFields); return;
+    default: return;
+  }
+}
+
+void declareLocations(RvStFeatureData& data, RvAg::StyleType kind, bool insertion) {
+  switch (kind) {
+    case RvAg::kStyleLabelPI:
+      data.locationAppend(u"Вершина угла", RvAgLabelLocation::kPIPoint, insertion);
+      data.locationAppend(u"Точка на трассе", RvAgLabelLocation::kPIOnAlignment, false);
+      return;
+    case RvAg::kStyleLabelSO:
+      data.locationAppend(u"Точка вставки", RvAgLabelLocation::kInsertion, insertion);
+      return;
+    case RvAg::kStyleLabelPointOn:
+      data.locationAppend(u"Точка пикета", RvAgLabelLocation::kPointOnStation, insertion);
+      data.locationAppend(u"Точка на другой трассе", RvAgLabelLocation::kPointOnOther, false);
+      return;
+    case RvAg::kStyleLabelTangent:
+    case RvAg::kStyleLabelCurve:
+    case RvAg::kStyleLabelSpiral:
+    case RvAg::kStyleLabelBreak:
+      data.locationAppend(u"Точка на элементе", RvAgLabelLocation::kOnElement, insertion);
+      return;
+    default: return;
+  }
+}
+
+// ---- values shared by both label sources ----
+
+int placedOrPIValue(const Data& data, RvAg::StyleType kind, const PointTexts& texts, const CString& name,
+                    COleVariant& value, const RvStValue* format) {
+  if (kind == RvAg::kStyleLabelPI) return piLabelValue(data, texts, name, value, format);
+  return placedLabelValue(data, kind, texts, name, value, format);
+}
+
+int elementValue(const Data& data, const CString& numberText, const CString& name, COleVariant& value,
+                 const RvStValue* format) {
+  const RvRsPlanEntity* element = data.labelElement;
+  if (element == nullptr) return 0;
+  if (const RvRsPlanEntityTangent* t = element->asTangent()) {
+    if (withoutFullWords(name, u" полной прямой") == u"Номер прямой") return putText(value, numberText);
+    return RvDbAlignmentLabel::layout_FeatureGetValueTangent(t, data.drawnAlignment, name, value, format);
+  }
+  if (const RvRsPlanEntityCurve* c = element->asCurve()) {
+    if (withoutFullWords(name, u" полной кривой") == u"Номер кривой") return putText(value, numberText);
+    return RvDbAlignmentLabel::layout_FeatureGetValueCurve(c, data.drawnAlignment, name, value, format);
+  }
+  if (const RvRsPlanEntitySpiral* s = element->asSpiral()) {
+    if (name == u"Номер клотоиды") return putText(value, numberText);
+    return RvDbAlignmentLabel::layout_FeatureGetValueSpiral(s, data.drawnAlignment, name, value, format);
+  }
+  if (const RvRsPlanEntityBreak* b = element->asBreak()) {
+    if (name == u"Номер излома") return putText(value, numberText);
+    return RvDbAlignmentLabel::layout_FeatureGetValueBreak(b, data.drawnAlignment, name, value, format);
+  }
+  return 1;
+}
+
 }  // namespace rvaglabelvalues
 
 using namespace rvaglabelvalues;
@@ -569,153 +734,78 @@ void RvDbAlignmentLabel::prepareLabelDraw(RvDbAlignment* drawnAlignment) const {
   data.drawnAlignment = drawnAlignment;
   data.currentLabel = this;
   if (drawnAlignment == nullptr) return;
-  const RvRsAlignmentPlan& plan = drawnAlignment->plan();
-  switch (mFields.type) {
-    case RvAg::kStyleLabelPI: {
+  const auto kind = static_cast<RvAg::StyleType>(mFields.type);
+  switch (kind) {
+    case RvAg::kStyleLabelPI:
       openProfiles(data, mFields.profile1, mFields.profile2);
       openSource(data, mFields.alignment, true);
-      AcArray<RvRsAlignmentPlan::PIInfo> records;
-      data.sourceAlignment->plan().getTangentIntersectionPoints(records, 1, 0, 0);
-      const int index = placement().vertexIndex();
-      if (index < 0 || index >= records.length()) return;
-      const RvRsAlignmentPlan::PIInfo& record = records[index];
-      drawnAlignment->stationOffset(record.piPoint, data.placeStation, data.placeOffset);
-      data.placePoint = record.piPoint;
-      takePIRecord(data, record, index, true);
+      preparePI(data, placement().vertexIndex());
       return;
-    }
     case RvAg::kStyleLabelSO: {
       openProfiles(data, mFields.profile1, mFields.profile2);
-      if (placement().placementType() == RvSt::kPlacementCoordinate) {
-        data.placePoint = placement().coordinate();
-        plan.stationOffset(data.placePoint, data.placeStation, data.placeOffset);
-      } else {
-        data.placeStation = placement().station();
-        data.placeOffset = placement().offset();
-        data.placePoint = plan.pointLocation(data.placeStation, data.placeOffset);
-      }
+      const bool fixed = placement().placementType() == RvSt::kPlacementCoordinate;
+      const AcGePoint2d place = fixed ? placement().coordinate() : AcGePoint2d(placement().station(), placement().offset());
+      prepareStationOffset(data, fixed, place);
       return;
     }
-    case RvAg::kStyleLabelPointOn: {
+    case RvAg::kStyleLabelPointOn:
       openProfiles(data, mFields.profile1, mFields.profile2);
       openSource(data, mFields.alignment, false);
-      data.placeStation = placement().distance();
-      data.placeOffset = 0.0;
-      data.placePoint = plan.pointLocation(data.placeStation, 0.0);
-      if (data.sourceAlignment == nullptr) return;
-      const RvRsAlignmentPlan& otherPlan = data.sourceAlignment->plan();
-      data.otherStation = isNoPoint(data.placePoint) ? kNV : otherPlan.stationOffset(data.placePoint).x;
-      data.otherOffset = 0.0;
-      if (data.otherStation != kNV) data.otherPoint = otherPlan.pointLocation(data.otherStation, 0.0);
+      preparePointOn(data, placement().distance());
       return;
-    }
-    default:
-      break;
-  }
-  if (mFields.type < RvAg::kStyleLabelTangent || mFields.type > RvAg::kStyleLabelBreak) return;
-  data.labelElement = plan.atNumber(placement().elementIndex());
-  if (data.labelElement == nullptr || mFields.type != RvAg::kStyleLabelCurve) return;
-  int elementIndex = -1;
-  for (int i = 0; i < plan.count(); ++i) {
-    if (plan.at(i) == data.labelElement) elementIndex = i;
-  }
-  AcArray<RvRsAlignmentPlan::PIInfo> records;
-  plan.getTangentIntersectionPoints(records, 1, 0, 0);
-  for (int i = 0; i < records.length(); ++i) {
-    if (elementIndex < records[i].firstIndex || elementIndex > records[i].lastIndex) continue;
-    data.sourceAlignment = drawnAlignment;
-    data.sourceOpened = 0;
-    takePIRecord(data, records[i], i, false);
-    data.sourceAlignment = nullptr;
-    return;
+    case RvAg::kStyleLabelTangent:
+    case RvAg::kStyleLabelCurve:
+    case RvAg::kStyleLabelSpiral:
+    case RvAg::kStyleLabelBreak: prepareElement(data, kind, placement().elementIndex()); return;
+    default: return;
   }
 }
 
-void RvDbAlignmentLabel::finishLabelDraw() {
-  Data& data = layout_data;
-  // Only what the preparation opened is closed: the drawn alignment belongs to the caller.
-  if (data.sourceOpened != 0 && data.sourceAlignment != nullptr && data.sourceAlignment != data.drawnAlignment) {
-    data.sourceAlignment->close();
-  }
-  if (data.profile1Opened && data.openProfile1 != nullptr) data.openProfile1->close();
-  if (data.profile2Opened && data.openProfile2 != nullptr) data.openProfile2->close();
-  data = LayoutData();
-}
+void RvDbAlignmentLabel::finishLabelDraw() { closeOpened(layout_data); }
 
 // ---- declarations ----
 
-void RvDbAlignmentLabel::connectToLabelStyleDataPI(RvStFeatureData& data) {
-  beginDeclaration(data);
-  declare(data, kPointFields);
-  data.valueAppend(rvstDefaultValue(11, u"Значение пикета"), 1, 0, 0);
-  data.valueAppend(rvstDefaultValue(3, u"Значение смещения"), 1, 0, 0);
-  declare(data, kAlignmentFields);
-  declare(data, kPIFields);
-  declare(data, kProfileFields);
-  declare(data, kSpiralBlockFields, kSpiralInPrefix);
-  declare(data, kCurveBlockFields, kCurvePrefix);
-  declare(data, kSpiralBlockFields, kSpiralOutPrefix);
-  declare(data, kRadiiFields);
-  data.locationAppend(u"Вершина угла", RvAgLabelLocation::kPIPoint, true);
-  data.locationAppend(u"Точка на трассе", RvAgLabelLocation::kPIOnAlignment, false);
-  attachExpressions(data, RvAg::kStyleLabelPI);
-}
-
-void RvDbAlignmentLabel::connectToLabelStyleDataSO(RvStFeatureData& data) {
-  beginDeclaration(data);
-  declare(data, kPointFields);
-  declare(data, kAlignmentFields);
-  data.valueAppend(rvstDefaultValue(11, u"Значение пикета"), 1, 0, 0);
-  data.valueAppend(rvstDefaultValue(3, u"Значение смещения"), 1, 0, 0);
-  declare(data, kPlaceFields);
-  declare(data, kProfileFields);
-  declare(data, kSegmentFields);
-  data.locationAppend(u"Точка вставки", RvAgLabelLocation::kInsertion, true);
-  attachExpressions(data, RvAg::kStyleLabelSO);
-}
-
-void RvDbAlignmentLabel::connectToLabelStyleDataPointOn(RvStFeatureData& data) {
-  beginDeclaration(data);
-  declare(data, kPointFields);
-  declare(data, kAlignmentFields);
-  data.valueAppend(rvstDefaultValue(11, u"Значение пикета"), 1, 0, 0);
-  declare(data, kPlaceFields);
-  declare(data, kProfileFields);
-  declare(data, kSegmentFields);
-  declare(data, kOtherFields);
-  data.locationAppend(u"Точка пикета", RvAgLabelLocation::kPointOnStation, true);
-  data.locationAppend(u"Точка на другой трассе", RvAgLabelLocation::kPointOnOther, false);
-  attachExpressions(data, RvAg::kStyleLabelPointOn);
-}
-
 namespace rvaglabelvalues {
-template <size_t N>
-void declareElement(RvStFeatureData& data, bool append, const FieldDecl (&fields)[N], RvAg::StyleType kind) {
-  if (!append) beginDeclaration(data);
-  declare(data, fields);
-  if (!append) data.locationAppend(u"Точка на элементе", RvAgLabelLocation::kOnElement, true);
+// Clears the feature data, installs the single label's callbacks and declares the kind.
+void declareKind(RvStFeatureData& data, RvAg::StyleType kind) {
+  beginDeclaration(data);
+  declareFields(data, kind);
+  declareLocations(data, kind, true);
+  attachExpressions(data, kind);
+}
+
+void declareElement(RvStFeatureData& data, bool append, RvAg::StyleType kind) {
+  if (!append) {
+    declareKind(data, kind);
+    return;
+  }
+  declareFields(data, kind);
   attachExpressions(data, kind);
 }
 }  // namespace rvaglabelvalues
 
+void RvDbAlignmentLabel::connectToLabelStyleDataPI(RvStFeatureData& data) { declareKind(data, RvAg::kStyleLabelPI); }
+
+void RvDbAlignmentLabel::connectToLabelStyleDataSO(RvStFeatureData& data) { declareKind(data, RvAg::kStyleLabelSO); }
+
+void RvDbAlignmentLabel::connectToLabelStyleDataPointOn(RvStFeatureData& data) {
+  declareKind(data, RvAg::kStyleLabelPointOn);
+}
+
 void RvDbAlignmentLabel::connectToLabelStyleDataTangent(RvStFeatureData& data, bool append) {
-  declareElement(data, append, kTangentFields, RvAg::kStyleLabelTangent);
+  declareElement(data, append, RvAg::kStyleLabelTangent);
 }
 
 void RvDbAlignmentLabel::connectToLabelStyleDataCurve(RvStFeatureData& data, bool append) {
-  declareElement(data, append, kCurveFields, RvAg::kStyleLabelCurve);
+  declareElement(data, append, RvAg::kStyleLabelCurve);
 }
 
 void RvDbAlignmentLabel::connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append) {
-  if (!append) beginDeclaration(data);
-  declare(data, kSpiralNumberField);
-  declare(data, kSpiralBlockFields);
-  if (!append) data.locationAppend(u"Точка на элементе", RvAgLabelLocation::kOnElement, true);
-  attachExpressions(data, RvAg::kStyleLabelSpiral);
+  declareElement(data, append, RvAg::kStyleLabelSpiral);
 }
 
 void RvDbAlignmentLabel::connectToLabelStyleDataBreak(RvStFeatureData& data, bool append) {
-  declareElement(data, append, kBreakFields, RvAg::kStyleLabelBreak);
+  declareElement(data, append, RvAg::kStyleLabelBreak);
 }
 
 // ---- callbacks ----
@@ -752,28 +842,12 @@ int RvDbAlignmentLabel::layout_FeatureGetValue(const CString& name, COleVariant&
   const Data& data = layout_data;
   if (data.drawnAlignment == nullptr || data.currentLabel == nullptr) return 0;
   const auto kind = static_cast<RvAg::StyleType>(data.currentLabel->mFields.type);
-  switch (kind) {
-    case RvAg::kStyleLabelPI: return piLabelValue(data, name, value, format);
-    case RvAg::kStyleLabelSO:
-    case RvAg::kStyleLabelPointOn: return placedLabelValue(data, kind, name, value, format);
-    default: break;
+  if (kind == RvAg::kStyleLabelPI || kind == RvAg::kStyleLabelSO || kind == RvAg::kStyleLabelPointOn) {
+    const PointTexts texts{data.currentLabel->name(), data.currentLabel->description()};
+    return placedOrPIValue(data, kind, texts, name, value, format);
   }
-  const RvRsPlanEntity* element = data.labelElement;
-  if (element == nullptr) return 0;
-  if (const RvRsPlanEntityTangent* t = element->asTangent()) {
-    return layout_FeatureGetValueTangent(t, data.drawnAlignment, name, value, format);
-  }
-  if (const RvRsPlanEntityCurve* c = element->asCurve()) {
-    return layout_FeatureGetValueCurve(c, data.drawnAlignment, name, value, format);
-  }
-  if (const RvRsPlanEntitySpiral* s = element->asSpiral()) {
-    if (name == u"Номер клотоиды") return putText(value, elementNumberText(data.drawnAlignment, s));
-    return layout_FeatureGetValueSpiral(s, data.drawnAlignment, name, value, format);
-  }
-  if (const RvRsPlanEntityBreak* b = element->asBreak()) {
-    return layout_FeatureGetValueBreak(b, data.drawnAlignment, name, value, format);
-  }
-  return 1;
+  if (data.labelElement == nullptr) return 0;
+  return elementValue(data, elementNumberText(data.drawnAlignment, data.labelElement), name, value, format);
 }
 
 int RvDbAlignmentLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {

@@ -113,7 +113,9 @@ RvRsAlignmentPlan cornerPlanR50() {
   return mt.plan();
 }
 
-RvRsAlignmentPlan spiralCornerPlan() {
+RvRsAlignmentPlan spiralCornerPlan() { return spiralCornerPlan(300.0, true); }
+
+RvRsAlignmentPlan spiralCornerPlan(double radius, bool withArc) {
   AcDbPolyline polyline;
   const double turn = 40.0 * M_PI / 180.0;
   for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(400, 0),
@@ -122,10 +124,10 @@ RvRsAlignmentPlan spiralCornerPlan() {
   RvMtAlignment mt;
   RvMtAlignment::VertexSmooth record;
   record.vertex = 1;
-  record.curveRadius = 300;
+  record.curveRadius = radius;
   record.inSpiralLength = 60;
   record.outSpiralLength = 60;
-  record.useCurve = 1;
+  record.useCurve = withArc ? 1 : 0;
   mt.getVertexes().append(record);
   EXPECT_EQ(mt.setPolyline(polyline), 1);
   return mt.plan();

@@ -71,6 +71,8 @@ RvRsAlignmentPlan cornerPlanR50();
 // The spiral corner: tangents from (0,0) to the PI (400,0) and on, 400 long, after a left turn of 40
 // degrees, rounded by an arc of R 300 between spirals of 60 (Ts 139.36299 from the PI).
 RvRsAlignmentPlan spiralCornerPlan();
+// The same corner rounded by spirals of 60 reaching the radius, with an arc between them or none.
+RvRsAlignmentPlan spiralCornerPlan(double radius, bool withArc);
 
 // The entry of a tree node under the key (letter case ignored); null when the node cannot be opened or
 // has no such entry.
