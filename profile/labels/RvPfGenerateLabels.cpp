@@ -420,7 +420,9 @@ void appendCrossings(const Scope& s, const RvDbProfile& other, AcGeDoubleArray& 
   const int mine = viewIndexOf(s.profile, s.view.objectId());
   const int theirs = viewIndexOf(other, s.view.objectId());
   AcGePoint3dArray points;
-  if (s.profile.intersectWith(&other, AcDb::kOnBothOperands, points, mine + 1, theirs + 1) != Acad::eOk) {
+  // The profiles' own answer needs both to show the view; otherwise their elevations are searched.
+  if (s.profile.intersectWith(&other, AcDb::kOnBothOperands, points, mine + 1, theirs + 1) != Acad::eOk ||
+      points.isEmpty()) {
     appendCrossingsByElevation(s.profile, other, stations);
     return;
   }
