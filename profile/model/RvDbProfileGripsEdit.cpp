@@ -21,9 +21,9 @@ struct ViewCloser {
 };
 
 // Frees the temporary segment entities when the snap is done.
-struct SegmentList {
+struct SnapSegmentList {
   AcArray<RvDbProfileEntity*> items;
-  ~SegmentList() {
+  ~SnapSegmentList() {
     for (int i = 0; i < items.length(); ++i) delete items[i];
   }
 };
@@ -42,7 +42,7 @@ Acad::ErrorStatus RvDbProfile::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ades
   const int viewIndex = static_cast<int>(gsSelectionMark) - 1;
   std::unique_ptr<RvDbProfileView, ViewCloser> view(viewAt(viewIndex, AcDb::kForRead));
   if (!view || view->number() != number()) return Acad::eNotImplementedYet;
-  SegmentList segments;
+  SnapSegmentList segments;
   getProfileDbEntities(segments.items, view->objectId());
   RvDbProfileEntity* nearest = nullptr;
   double best = kFarDistance;

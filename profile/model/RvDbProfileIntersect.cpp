@@ -22,12 +22,12 @@ namespace rvpfintersect {
 using Piece = RvDbProfile::GePiece;
 
 // Temporary segment entities, deleted when the list goes.
-class SegmentList {
+class IntersectSegmentList {
 public:
-  SegmentList() = default;
-  SegmentList(const SegmentList&) = delete;
-  SegmentList& operator=(const SegmentList&) = delete;
-  ~SegmentList() {
+  IntersectSegmentList() = default;
+  IntersectSegmentList(const IntersectSegmentList&) = delete;
+  IntersectSegmentList& operator=(const IntersectSegmentList&) = delete;
+  ~IntersectSegmentList() {
     for (RvDbProfileEntity* entity : mEntities) delete entity;
   }
   AcArray<RvDbProfileEntity*>& raw() { return mEntities; }
@@ -195,7 +195,7 @@ Acad::ErrorStatus RvDbProfile::subIntersectWith(const AcDbEntity* other, AcDb::I
     const AcDbObjectId viewId = mF.viewIds[index];
     // Intersects this profile's segments over the range with the entity, from the last to the first.
     const auto withSegments = [&](std::pair<double, double> range, const auto& intersect) {
-      SegmentList segments;
+      IntersectSegmentList segments;
       getProfileDbEntities(segments.raw(), viewId, range.first, range.second);
       for (int i = segments.length() - 1; i >= 0; --i) intersect(*segments.at(i));
     };
