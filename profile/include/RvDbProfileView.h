@@ -125,13 +125,6 @@ public:
   bool entityRemove(const AcDbObjectId& id);
   bool entityRemoveAt(int index);
 
-  // The marked line pieces of the frame (drawing coordinates): piece k answers selection marker k + 1.
-  int markedLineCount() const;
-  // False outside the list.
-  bool markedLineAt(int index, AcGePoint2d& start, AcGePoint2d& end) const;
-  void markedLineAppend(const AcGePoint2d& start, const AcGePoint2d& end);
-  void markedLinesClear();
-
   AcDbObjectId alignmentId() const;
   AcDbObjectId planEntityId() const override;
   // A filed link: the change is recorded for undo.

@@ -217,9 +217,10 @@ Acad::ErrorStatus RvDbProfile::subIntersectWith(const AcDbEntity* other, AcDb::I
       });
     } else if (const auto* otherView = RvDbProfileView::cast(other)) {
       if (otherView->objectId() != viewId) continue;
-      AcGePoint2d start;
-      AcGePoint2d end;
-      if (!otherView->markedLineAt(static_cast<int>(otherMarker) - 1, start, end)) continue;
+      const int piece = static_cast<int>(otherMarker) - 1;
+      if (otherMarker <= 0 || piece >= otherView->segmentCount()) continue;
+      const AcGePoint2d start = otherView->segmentStartAt(piece);
+      const AcGePoint2d end = otherView->segmentEndAt(piece);
       const AcGePoint3d from(start.x, start.y, 0.0);
       const AcGePoint3d to(end.x, end.y, 0.0);
       const auto line = std::make_unique<AcDbLine>(from, to);

@@ -261,8 +261,13 @@ TEST_F(ProfileIntersectTest, MarkedLinePieceOfTheOwnViewIsIntersected) {
   {
     AcDbObjectPointer<RvDbProfileView> v(view, AcDb::kForWrite);
     ASSERT_EQ(v.openStatus(), Acad::eOk);
-    v->markedLineAppend(AcGePoint2d(0, 0), AcGePoint2d(40, 0));
-    v->markedLineAppend(AcGePoint2d(10, 0), AcGePoint2d(10, 100));
+    AcGePoint2dArray starts;
+    AcGePoint2dArray ends;
+    starts.append(AcGePoint2d(0, 0));
+    ends.append(AcGePoint2d(40, 0));
+    starts.append(AcGePoint2d(10, 0));
+    ends.append(AcGePoint2d(10, 100));
+    v->setDrawnSegments(starts, ends);
   }
   const AcDbObjectId idA = addProfileIn({{0, 10}, {100, 10}}, {view});
   AcDbObjectPointer<RvDbProfile> a(idA, AcDb::kForRead);
