@@ -242,7 +242,7 @@ private:
   void zeroWork() {
     if (mProfile1 == nullptr || mProfile2 == nullptr || !visible(DataBandStyle::kIntersect)) return;
     DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
-    for (const auto& [s, px] : band::zeroWorkPoints(mView, mProfile1, mProfile2, true)) {
+    for (const auto& [s, px] : band::zeroWorkPoints(mView, mProfile1, mProfile2)) {
       if (!drawable(s)) continue;
       // The end station is the mark's own too, not one left from an earlier mark.
       d.station = d.startStation = d.endStation = s;

@@ -14,86 +14,10 @@
 namespace rvpfdataband {
 
 namespace {
-// Pieces each stretch between two breaks of either profile is cut into when the crossings of two
-// profiles are searched, and the bisection steps that pin a crossing down.
-constexpr int kCrossingPieces = 32;
-constexpr int kCrossingBisections = 60;
-
 double equalPoint() { return AcGeContext::gTol.equalPoint(); }
 
 bool usableStep(double step) { return std::isfinite(step) && step > 0.0; }
 
-// The view's index in the profile's view list; -1 when absent.
-int viewIndexIn(const RvDbProfile* profile, const AcDbObjectId& viewId, bool last) {
-  int found = -1;
-  for (int i = 0; i < profile->viewCount(); ++i) {
-    if (profile->viewIdAt(i) != viewId) continue;
-    found = i;
-    if (!last) break;
-  }
-  return found;
-}
-
-double elevationGap(const RvDbProfile* profile1, const RvDbProfile* profile2, double station) {
-  const double a = profile1->elevationAt(station);
-  const double b = profile2->elevationAt(station);
-  if (a == kNoValue || b == kNoValue) return kNoValue;
-  return a - b;
-}
-
-// The stations where the elevations of the two profiles cross, in order.
-std::vector<double> elevationCrossings(const RvDbProfile* profile1, const RvDbProfile* profile2) {
-  std::vector<double> crossings;
-  if (profile1->pviCount() < 2 || profile2->pviCount() < 2) return crossings;
-  const double from = std::max(profile1->startStation(), profile2->startStation());
-  const double to = std::min(profile1->endStation(), profile2->endStation());
-  if (!(from < to)) return crossings;
-  AcGeDoubleArray breaks;
-  profile1->getVGPStation(breaks, 0.0, true);
-  profile2->getVGPStation(breaks, 0.0, true);
-  std::vector<double> cuts{from, to};
-  for (double s : breaks) {
-    if (s > from && s < to) cuts.push_back(s);
-  }
-  std::sort(cuts.begin(), cuts.end());
-  const double tol = equalPoint();
-  auto add = [&](double s) {
-    if (crossings.empty() || std::fabs(crossings.back() - s) > tol) crossings.push_back(s);
-  };
-  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-    const double step = (cuts[k + 1] - cuts[k]) / kCrossingPieces;
-    if (!(step > 0.0)) continue;
-    for (int piece = 0; piece < kCrossingPieces; ++piece) {
-      double a = cuts[k] + piece * step;
-      double b = piece + 1 == kCrossingPieces ? cuts[k + 1] : a + step;
-      double ga = elevationGap(profile1, profile2, a);
-      double gb = elevationGap(profile1, profile2, b);
-      if (ga == kNoValue || gb == kNoValue) continue;
-      if (std::fabs(ga) <= tol) {
-        add(a);
-        continue;
-      }
-      if (std::fabs(gb) <= tol) {
-        if (piece + 1 == kCrossingPieces && k + 2 == cuts.size()) add(b);
-        continue;
-      }
-      if ((ga < 0.0) == (gb < 0.0)) continue;
-      for (int i = 0; i < kCrossingBisections; ++i) {
-        const double m = 0.5 * (a + b);
-        const double gm = elevationGap(profile1, profile2, m);
-        if (gm == kNoValue) break;
-        if ((gm < 0.0) == (ga < 0.0)) {
-          a = m;
-          ga = gm;
-        } else {
-          b = m;
-        }
-      }
-      add(0.5 * (a + b));
-    }
-  }
-  return crossings;
-}
 }  // namespace
 
 bool inView(const RvDbProfileView* view, double station) {
@@ -203,22 +127,16 @@ void removeInsideEquations(std::vector<double>& breakpoints, const std::vector<s
   }
 }
 
-std::vector<std::pair<double, double>> zeroWorkPoints(const RvDbProfileView* view, RvDbProfile* profile1,
-                                                      RvDbProfile* profile2, bool lastViewIndex) {
+std::vector<std::pair<double, double>> zeroWorkPoints(const RvDbProfileView* view, const RvDbProfile* profile1,
+                                                      const RvDbProfile* profile2) {
   std::vector<std::pair<double, double>> points;
-  const AcDbObjectId viewId = view->objectId();
-  const int index1 = viewIndexIn(profile1, viewId, lastViewIndex);
-  const int index2 = viewIndexIn(profile2, viewId, lastViewIndex);
-  AcGePoint3dArray crossings;
-  // Profiles that do not show the view answer with no crossings: their elevations are searched then.
-  if (profile1->intersectWith(profile2, AcDb::kOnBothOperands, crossings, index1 + 1, index2 + 1) == Acad::eOk &&
-      !crossings.isEmpty()) {
-    for (const AcGePoint3d& p : crossings) points.emplace_back(view->transToStEl(p, false).x, p.x);
-    return points;
+  AcGePoint2dArray crossings;
+  profile1->intersectWithOtherProfile(profile2, crossings);
+  for (int i = 0; i < crossings.length(); ++i) {
+    const double s = crossings[i].x;
+    points.emplace_back(s, view->transToAcad(s, crossings[i].y, false).x);
   }
-  for (double s : elevationCrossings(profile1, profile2)) {
-    points.emplace_back(s, view->transToAcad(s, profile1->elevationAt(s), false).x);
-  }
+  std::sort(points.begin(), points.end());
   return points;
 }
 

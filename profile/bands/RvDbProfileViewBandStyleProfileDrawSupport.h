@@ -58,10 +58,8 @@ void dropNearRepeats(std::vector<double>& values, double tolerance);
 void removeInsideEquations(std::vector<double>& breakpoints, const std::vector<std::pair<double, double>>& records);
 
 // The points where the two profiles cross, as drawn in the view: (station, drawing x) in station order.
-// The profiles' own intersection is asked first, with the view's index in each profile (the last or the
-// first matching one); when the profiles do not answer, the crossings of their elevations are found over
-// the stations both profiles cover.
-std::vector<std::pair<double, double>> zeroWorkPoints(const RvDbProfileView* view, RvDbProfile* profile1,
-                                                      RvDbProfile* profile2, bool lastViewIndex);
+// They are found on the profiles' own geometry in station and elevation, so neither needs to show the view.
+std::vector<std::pair<double, double>> zeroWorkPoints(const RvDbProfileView* view, const RvDbProfile* profile1,
+                                                      const RvDbProfile* profile2);
 
 }  // namespace rvpfdataband

@@ -209,7 +209,7 @@ private:
       for (const AcGePoint2d& p : vg) points.push_back(p.x);
     }
     if (mStyle.projPointIntersect() && profile2 != nullptr) {
-      for (const auto& crossing : projband::zeroWorkPoints(mView, profile1, profile2, false)) {
+      for (const auto& crossing : projband::zeroWorkPoints(mView, profile1, profile2)) {
         points.push_back(crossing.first);
       }
     }

@@ -343,90 +343,11 @@ void appendVisiblePVIs(const RvDbProfile& profile, AcGeDoubleArray& stations) {
   stations.append(pvis);
 }
 
-int viewIndexOf(const RvDbProfile& profile, const AcDbObjectId& viewId) {
-  for (int i = 0; i < profile.viewCount(); ++i) {
-    if (profile.viewIdAt(i) == viewId) return i;
-  }
-  return -1;
-}
-
-// Pieces of the common station range between these stations are searched for sign changes of the
-// elevation difference.
-constexpr int kCrossingSamples = 32;
-constexpr int kCrossingBisections = 60;
-
-// The stations where the two profiles cross, found on their station-elevation lines: every piece
-// between the geometry points of either profile is sampled, and each sign change of the difference is
-// narrowed by bisection. A station where the difference is exactly zero counts once.
-void appendCrossingsByElevation(const RvDbProfile& profile, const RvDbProfile& other, AcGeDoubleArray& stations) {
-  AcGeDoubleArray breaks;
-  AcGePoint2dArray points;
-  profile.getVGPoints(points);
-  other.getVGPoints(points);
-  for (int i = 0; i < points.length(); ++i) breaks.append(points[i].x);
-  if (breaks.isEmpty()) return;
-  std::sort(breaks.begin(), breaks.end());
-  AcGeDoubleArray found;
-  const auto note = [&found](double station) {
-    for (int k = 0; k < found.length(); ++k) {
-      if (sameStation(found[k], station)) return;
-    }
-    found.append(station);
-  };
-  for (int b = 0; b + 1 < breaks.length(); ++b) {
-    const double from = breaks[b];
-    const double to = breaks[b + 1];
-    if (to - from <= geometryTolerance()) continue;
-    double previous = from;
-    double dPrevious = 0.0;
-    bool havePrevious = elevationDifference(profile, other, from, dPrevious);
-    if (havePrevious && dPrevious == 0.0) note(from);
-    for (int i = 1; i <= kCrossingSamples; ++i) {
-      const double at = from + (to - from) * i / kCrossingSamples;
-      double d = 0.0;
-      if (!elevationDifference(profile, other, at, d)) {
-        havePrevious = false;
-        continue;
-      }
-      if (d == 0.0) note(at);
-      if (havePrevious && (dPrevious < 0.0) != (d < 0.0) && dPrevious != 0.0 && d != 0.0) {
-        double low = previous;
-        double high = at;
-        double dLow = dPrevious;
-        for (int k = 0; k < kCrossingBisections; ++k) {
-          const double middle = (low + high) / 2.0;
-          double dMiddle = 0.0;
-          if (!elevationDifference(profile, other, middle, dMiddle)) break;
-          if ((dMiddle < 0.0) == (dLow < 0.0)) {
-            low = middle;
-            dLow = dMiddle;
-          } else {
-            high = middle;
-          }
-        }
-        note((low + high) / 2.0);
-      }
-      previous = at;
-      dPrevious = d;
-      havePrevious = true;
-    }
-  }
-  stations.append(found);
-}
-
-// The crossings of the two profiles in the view: through the host's intersection of the two entities
-// as they are drawn in the view; profiles that do not answer it are crossed on their elevations.
+// The crossings of the two profiles, found on their own geometry in station and elevation.
 void appendCrossings(const Scope& s, const RvDbProfile& other, AcGeDoubleArray& stations) {
-  const int mine = viewIndexOf(s.profile, s.view.objectId());
-  const int theirs = viewIndexOf(other, s.view.objectId());
-  AcGePoint3dArray points;
-  // The profiles' own answer needs both to show the view; otherwise their elevations are searched.
-  if (s.profile.intersectWith(&other, AcDb::kOnBothOperands, points, mine + 1, theirs + 1) != Acad::eOk ||
-      points.isEmpty()) {
-    appendCrossingsByElevation(s.profile, other, stations);
-    return;
-  }
-  for (int i = 0; i < points.length(); ++i) stations.append(s.view.transToStEl(points[i], true).x);
+  AcGePoint2dArray points;
+  s.profile.intersectWithOtherProfile(&other, points);
+  for (int i = 0; i < points.length(); ++i) stations.append(points[i].x);
 }
 
 void appendStationDataStations(const Scope& s, AcGeDoubleArray& stations) {
