@@ -10,6 +10,7 @@
 #include "RvGiWorldDraw.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileEntity.h"
+#include "RvDbProfileStyle.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvMtProfile.h"
@@ -21,6 +22,7 @@
 #include "dbpl.h"
 #include "gelnsg2d.h"
 #include "gemat3d.h"
+#include "gepoly2d.h"
 #include "plan/RvGeIntersection.h"
 #include "rvobServices.h"
 
@@ -111,6 +113,25 @@ class PvPartViews {
  private:
   AcArray<void*> mParts;
 };
+
+// The outline the grid of a drawn (part) view is clipped by: the clip profile's
+// boundary in that view, drawn with the profile style the profile has in the
+// view. False when the style clips no grid, or there is no profile to clip by.
+bool pvGridClipOutline(const RvDbProfileView& view, const RvDbProfileView& drawn,
+                       const RvDbProfileViewStyle& style, AcGePolyline2d& outline) {
+  if (!style.clipHorizontalGrid() && !style.clipVerticalGrid()) return false;
+  const int index = view.clipProfile();
+  if (index < 0 || index >= view.profileCount()) return false;
+  AcDbObjectPointer<RvDbProfile> profile(view.profileIdAt(index), AcDb::kForRead);
+  if (profile.openStatus() != Acad::eOk) return false;
+  int viewIndex = -1;
+  for (int i = 0; i < profile->viewCount() && viewIndex < 0; ++i)
+    if (profile->viewIdAt(i) == view.objectId()) viewIndex = i;
+  // The override record's own style when it overrides it, else the profile's.
+  AcDbObjectPointer<RvDbProfileStyle> profileStyle(profile->overrideStyleId(viewIndex), AcDb::kForRead);
+  const RvDbProfileStyle* used = profileStyle.openStatus() == Acad::eOk ? profileStyle.object() : nullptr;
+  return profile->getBoundaryForClip(outline, &drawn, used);
+}
 }  // namespace
 
 Adesk::Boolean RvDbProfileView::subWorldDraw(AcGiWorldDraw* draw) {
@@ -146,7 +167,9 @@ Adesk::Boolean RvDbProfileView::subWorldDraw(AcGiWorldDraw* draw) {
     RvDbProfileView* drawn = parts.count() > 0 ? parts.at(i) : this;
     PvStylePointer style(drawn->styleId(), AcDb::kForRead);
     if (style.openStatus() != Acad::eOk) return Adesk::kFalse;
-    style->drawView(draw, drawn, marker, mF.segmentStartPoints, mF.segmentEndPoints, nullptr);
+    AcGePolyline2d outline;
+    const bool clipped = pvGridClipOutline(*this, *drawn, *style, outline);
+    style->drawView(draw, drawn, marker, mF.segmentStartPoints, mF.segmentEndPoints, clipped ? &outline : nullptr);
   }
   RvDbProfileViewBandSet& bands = bandSet();
   for (int i = 0; i < bands.bandTopCount(); ++i)

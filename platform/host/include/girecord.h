@@ -46,6 +46,8 @@ struct RvGiPrimitive {
   AcGeMatrix3d modelToWorld;  // the model transform in force when drawn
   bool fromViewportDraw = false;
   int nesting = 0;  // depth of nested drawables (0 for the drawable drawn directly)
+  // Copies of the clip boundaries in force when the primitive was drawn, the outermost first.
+  std::vector<AcGiClipBoundary> clips;
 
   std::vector<AcGePoint3d> points;
   double width = 0.0;  // width of a lightweight polyline drawn through pline, in drawing units
@@ -82,15 +84,23 @@ struct RvGiPrimitive {
 class RvGiDisplayList {
 public:
   void add(RvGiPrimitive prim) { mPrimitives.push_back(std::move(prim)); }
+  // Every clip boundary pushed during the regeneration, in the order pushed (a null push as an empty
+  // boundary).
+  void addPushedClip(const AcGiClipBoundary& clip) { mPushedClips.push_back(clip); }
+  const std::vector<AcGiClipBoundary>& pushedClips() const { return mPushedClips; }
   const std::vector<RvGiPrimitive>& primitives() const { return mPrimitives; }
   size_t size() const { return mPrimitives.size(); }
   const RvGiPrimitive& operator[](size_t i) const { return mPrimitives[i]; }
-  void clear() { mPrimitives.clear(); }
+  void clear() {
+    mPrimitives.clear();
+    mPushedClips.clear();
+  }
   // The plan extents (x and y) of every primitive; false when nothing bounded was drawn.
   bool extents(AcGePoint3d& minPoint, AcGePoint3d& maxPoint) const;
 
 private:
   std::vector<RvGiPrimitive> mPrimitives;
+  std::vector<AcGiClipBoundary> mPushedClips;
 };
 
 // Settings of a recording regeneration.

@@ -209,6 +209,7 @@ public:
     p.modelToWorld = modelToWorld();
     p.fromViewportDraw = fromViewport;
     p.nesting = nesting;
+    p.clips = clips;
     return p;
   }
 
@@ -239,7 +240,7 @@ public:
   RvGiRecordingOptions options;
   RecordingTraits traits;
   std::vector<AcGeMatrix3d> transforms;
-  std::vector<AcGiClipBoundary*> clips;
+  std::vector<AcGiClipBoundary> clips;  // copies: the caller may free a boundary after popping it
   RecordingContext context;
   RecordingViewport viewport;
   RecordingWorldGeometry worldGeometry;
@@ -557,7 +558,9 @@ Adesk::Boolean RecordingGeometry<Base>::draw(AcGiDrawable* pDrawable) const {
 
 template <class Base>
 Adesk::Boolean RecordingGeometry<Base>::pushClipBoundary(AcGiClipBoundary* pBoundary) {
-  mCtx.clips.push_back(pBoundary);
+  const AcGiClipBoundary clip = pBoundary != nullptr ? *pBoundary : AcGiClipBoundary();
+  mCtx.clips.push_back(clip);
+  mCtx.list.addPushedClip(clip);
   return true;
 }
 

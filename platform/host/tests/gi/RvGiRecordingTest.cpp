@@ -329,3 +329,50 @@ TEST(RvGiRecording, LightweightPolylinesAreTessellatedWithTheirWidth) {
   EXPECT_TRUE(list[1].points.front().isEqualTo(AcGePoint3d(10, 0, 0)));
 }
 }  // namespace
+
+TEST(RvGiRecording, PushedClipBoundariesAreRecordedAndCopied) {
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    const AcGePoint3d pts[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)};
+    wd->geometry().polyline(2, pts);
+    {
+      // The boundary lives only inside this block: the recording keeps its own copy.
+      AcGiClipBoundary outer;
+      outer.m_aptPoints.append(AcGePoint2d(0, 0));
+      outer.m_aptPoints.append(AcGePoint2d(5, 0));
+      outer.m_aptPoints.append(AcGePoint2d(5, 5));
+      outer.m_bDrawBoundary = true;
+      wd->geometry().pushClipBoundary(&outer);
+    }
+    wd->geometry().polyline(2, pts);
+    AcGiClipBoundary inner;
+    inner.m_aptPoints.append(AcGePoint2d(1, 1));
+    inner.m_aptPoints.append(AcGePoint2d(2, 1));
+    inner.m_aptPoints.append(AcGePoint2d(2, 2));
+    wd->geometry().pushClipBoundary(&inner);
+    wd->geometry().polyline(2, pts);
+    wd->geometry().popClipBoundary();
+    wd->geometry().popClipBoundary();
+    wd->geometry().pushClipBoundary(nullptr);
+    wd->geometry().popClipBoundary();
+    wd->geometry().polyline(2, pts);
+    return true;
+  };
+  ctx.draw(&d);
+  ASSERT_EQ(list.size(), 4u);
+  const size_t inForce[4] = {0, 1, 2, 0};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(list[i].clips.size(), inForce[i]) << i;
+  ASSERT_EQ(list[2].clips.size(), 2u);
+  EXPECT_EQ(list[2].clips[0].m_aptPoints.length(), 3);
+  EXPECT_TRUE(list[2].clips[0].m_aptPoints[1].isEqualTo(AcGePoint2d(5, 0)));
+  EXPECT_TRUE(list[2].clips[0].m_bDrawBoundary);
+  EXPECT_TRUE(list[2].clips[1].m_aptPoints[0].isEqualTo(AcGePoint2d(1, 1)));
+  EXPECT_FALSE(list[2].clips[1].m_bDrawBoundary);
+  ASSERT_EQ(list.pushedClips().size(), 3u);
+  EXPECT_TRUE(list.pushedClips()[1].m_aptPoints[2].isEqualTo(AcGePoint2d(2, 2)));
+  EXPECT_TRUE(list.pushedClips()[2].m_aptPoints.isEmpty());
+  list.clear();
+  EXPECT_TRUE(list.pushedClips().empty());
+}
