@@ -6,6 +6,9 @@
 
 #include "../ProfileViewTestObjects.h"
 #include "RvDbProfile.h"
+#include "RvDbProfileStyle.h"
+#include "RvRsProfileOverride.h"
+#include "RvRsProfilePVI.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewStyle.h"
 #include "dbobjptr.h"
@@ -138,4 +141,54 @@ TEST_F(ProfileViewGridClipTest, AProfileThatDoesNotOpenClipsNothing) {
   drawView(id, list);
   EXPECT_GT(list.size(), 0u);
   EXPECT_TRUE(list.pushedClips().empty());
+}
+
+TEST_F(ProfileViewGridClipTest, TheOutlineFollowsTheProfileStyleOfTheView) {
+  // A crest of radius 3000 at (1000, 40) between grades of +-0.06 from (500, 10) to (1500, 10): the curve
+  // is drawn by as many points as the profile style counts. The outline then holds the first PVI, the
+  // curve's points, the last PVI and the two bottom corners.
+  const auto profileStyleOf = [&](Adesk::UInt32 count) {
+    auto* style = new RvDbProfileStyle;
+    style->setCurveFixingType(RvDbProfileStyle::kFixingByCount);
+    style->setCurveSegmentCount(count);
+    AcDbObjectId id;
+    EXPECT_EQ(db.addAcDbObject(id, style), Acad::eOk);
+    style->close();
+    return id;
+  };
+  const AcDbObjectId own = profileStyleOf(4);
+  const AcDbObjectId overriding = profileStyleOf(10);
+  struct Case {
+    bool overridden;
+    int points;
+  };
+  for (const Case& c : {Case{false, 4 + 4}, Case{true, 10 + 4}}) {
+    const AcDbObjectId id = clippedView(true, false, 0);
+    {
+      AcDbObjectPointer<RvDbProfile> profile(profileId, AcDb::kForWrite);
+      profile->pviRemoveAll();
+      for (const AcGePoint2d& p : {AcGePoint2d(500, 10), AcGePoint2d(1000, 40), AcGePoint2d(1500, 10)})
+        ASSERT_NE(profile->pviAppend(p.x, p.y), nullptr);
+      ASSERT_TRUE(profile->pviAt(1)->setCurve(RvRsProfilePVI::kCurveCircular, RvRsProfilePVI::kByRadius, 3000.0, 0, 0));
+      profile->setStyleId(own);
+      RvRsProfileOverride* record = profile->override(id);
+      ASSERT_NE(record, nullptr);
+      record->setOverrideStyle(c.overridden);
+      record->setStyleId(overriding);
+    }
+    RvGiDisplayList list;
+    drawView(id, list);
+    ASSERT_FALSE(list.pushedClips().empty());
+    const AcGePoint2dArray& outline = list.pushedClips()[0].m_aptPoints;
+    ASSERT_EQ(outline.length(), c.points) << c.overridden;
+    EXPECT_TRUE(outline[0].isEqualTo(AcGePoint2d(250, 0)));
+    EXPECT_TRUE(outline[1].isEqualTo(AcGePoint2d(250, 50)));
+    // The tangents meet the circle R * tan(atan 0.06) = 180 along the grade from the PVI: 180 / sqrt(1.0036)
+    // stations before it and 10.8 / sqrt(1.0036) below it.
+    const double along = 1.0 / std::sqrt(1.0036);
+    EXPECT_NEAR(outline[2].x, (1000 - 180 * along) / 2, 1e-9);
+    EXPECT_NEAR(outline[2].y, (40 - 10.8 * along) * 5, 1e-9);
+    EXPECT_TRUE(outline[c.points - 2].isEqualTo(AcGePoint2d(750, 50)));
+    EXPECT_TRUE(outline[c.points - 1].isEqualTo(AcGePoint2d(750, 0)));
+  }
 }
