@@ -60,8 +60,6 @@ protected:
                                                 AcArray<Adesk::GsMarker>& markers) const override;
 
 private:
-  void noteMarker(Adesk::Int32 marker, MarkerType type);
-
   AcDbObjectId mViewId;
   AcDbObjectId mProfileId;
   std::map<Adesk::Int32, GsMarkerData> mGsMarkers;

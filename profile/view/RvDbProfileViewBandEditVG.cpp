@@ -27,6 +27,7 @@ constexpr double kShortestLine = 0.001;
 constexpr double kTextHeight = 0.5;
 // The grade text's distance from the line's start and from the strip's top.
 constexpr double kTextInset = 0.5;
+constexpr double kTextWidthShare = 0.5;
 constexpr Adesk::UInt16 kGradeLineColor = 1;
 constexpr Adesk::UInt16 kGradeTextColor = 7;
 constexpr const ACHAR* kTextStyleName = u"Standard";
@@ -47,39 +48,101 @@ Strip stripUnder(const RvDbProfileView& view) {
   return {bottomLeft.x, bottomRight.x, bottomLeft.y - kStripDepth, bottomRight.y};
 }
 
-void drawLine(AcGiWorldDraw* worldDraw, double x0, double y0, double x1, double y1) {
-  AcGePoint3d points[2] = {AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x1, y1, 0.0)};
-  worldDraw->geometry().polyline(2, points);
+// A grade text is given half the width of its line's span.
+void setTextWidth(AcDbMText* text, double width) {
+  if (text != nullptr) text->setWidth(width * kTextWidthShare);
 }
 
-void drawFrame(AcGiWorldDraw* worldDraw, const Strip& s) {
-  worldDraw->subEntityTraits().setSelectionMarker(RvDbProfileViewBandEditVG::kFrameMarker);
-  drawLine(worldDraw, s.left, s.bottom, s.left, s.top);
-  drawLine(worldDraw, s.left, s.top, s.right, s.top);
-  drawLine(worldDraw, s.right, s.top, s.right, s.bottom);
-  drawLine(worldDraw, s.right, s.bottom, s.left, s.bottom);
-}
+// Draws the strip and its grade lines under one view, counting the markers from 1 and noting each in
+// the entity's marker map.
+class Painter {
+public:
+  using Markers = std::map<Adesk::Int32, RvDbProfileViewBandEditVG::GsMarkerData>;
 
-// The x of a station on the view's continuous frame.
-double stationX(const RvDbProfileView& view, double station) { return view.transToAcad(station, 0.0, false).x; }
-
-// The y where a grade line starts and ends: up for a rising grade, down for a falling one, level in
-// the middle.
-void gradeEnds(const Strip& s, double grade, double& startY, double& endY) {
-  if (grade > 0.0) {
-    startY = s.bottom;
-    endY = s.top;
-  } else if (grade < 0.0) {
-    startY = s.top;
-    endY = s.bottom;
-  } else {
-    startY = endY = (s.bottom + s.top) * 0.5;
+  Painter(AcGiWorldDraw* worldDraw, const RvDbProfileView& view, Markers& markers)
+      : mDraw(worldDraw), mView(view), mMarkers(markers), mStrip(stripUnder(view)) {
+    if (view.database() != nullptr) mText.setDatabaseDefaults(view.database());
+    AcDbObjectId styleId;
+    if (rvdbGetTextStyleIdFromString(kTextStyleName, styleId) == Acad::eOk && !styleId.isNull())
+      mText.setTextStyle(styleId);
+    mText.setTextHeight(kTextHeight);
+    mText.setRotation(0.0);
   }
-}
+
+  void drawFrame() {
+    mDraw->subEntityTraits().setSelectionMarker(RvDbProfileViewBandEditVG::kFrameMarker);
+    drawLine(mStrip.left, mStrip.bottom, mStrip.left, mStrip.top);
+    drawLine(mStrip.left, mStrip.top, mStrip.right, mStrip.top);
+    drawLine(mStrip.right, mStrip.top, mStrip.right, mStrip.bottom);
+    drawLine(mStrip.right, mStrip.bottom, mStrip.left, mStrip.bottom);
+  }
+
+  // One tangent from station u to station w: skipped when it is too short across the drawing or
+  // reaches beyond the view; with the text flag a rising tangent gets its grade written in the strip.
+  void drawTangent(const AcGeLineSeg2d& tangent, double grade, bool withText) {
+    const double u = tangent.startPoint().x;
+    const double w = tangent.endPoint().x;
+    const double xu = stationX(u);
+    const double xw = stationX(w);
+    if (std::fabs(xw - xu) <= kShortestLine || !mView.isStationValid(u) || !mView.isStationValid(w)) return;
+    double startY = 0.0;
+    double endY = 0.0;
+    gradeEnds(grade, startY, endY);
+    AcGiSubEntityTraits& traits = mDraw->subEntityTraits();
+    traits.setColor(kGradeLineColor);
+    traits.setSelectionMarker(mMarker);
+    drawLine(xu, startY, xw, endY);
+    note(RvDbProfileViewBandEditVG::kMarkerGradeLine);
+    if (!withText || grade <= 0.0) return;
+    mText.setLocation(AcGePoint3d(xu + kTextInset, mStrip.top - kTextInset, 0.0));
+    mText.setAttachment(AcDbMText::kTopLeft);
+    mText.setContents(rvpfGradeText(grade).GetString());
+    // The width follows the line's span across the drawing, whichever way the view runs.
+    setTextWidth(&mText, std::fabs(xw - xu));
+    traits.setColor(kGradeTextColor);
+    traits.setSelectionMarker(mMarker);
+    rvstDrawMText(mDraw, &mText);
+    note(RvDbProfileViewBandEditVG::kMarkerGradeText);
+  }
+
+private:
+  // The x of a station on the view's continuous frame.
+  double stationX(double station) const { return mView.transToAcad(station, 0.0, false).x; }
+
+  // Up for a rising grade, down for a falling one, level in the middle of the strip.
+  void gradeEnds(double grade, double& startY, double& endY) const {
+    if (grade > 0.0) {
+      startY = mStrip.bottom;
+      endY = mStrip.top;
+    } else if (grade < 0.0) {
+      startY = mStrip.top;
+      endY = mStrip.bottom;
+    } else {
+      startY = endY = (mStrip.bottom + mStrip.top) * 0.5;
+    }
+  }
+
+  void drawLine(double x0, double y0, double x1, double y1) {
+    AcGePoint3d points[2] = {AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x1, y1, 0.0)};
+    mDraw->geometry().polyline(2, points);
+  }
+
+  void note(RvDbProfileViewBandEditVG::MarkerType type) {
+    RvDbProfileViewBandEditVG::GsMarkerData& entry = mMarkers[mMarker];
+    entry.type = type;
+    entry.gsMarker = mMarker;
+    ++mMarker;
+  }
+
+  AcGiWorldDraw* mDraw;
+  const RvDbProfileView& mView;
+  Markers& mMarkers;
+  Strip mStrip;
+  AcDbMText mText;
+  Adesk::Int32 mMarker = 1;
+};
 
 }  // namespace rvpfbandedit
-
-using namespace rvpfbandedit;
 
 ACRX_DEFINE_MEMBERS(RvDbProfileViewBandEditVG)
 
@@ -87,9 +150,10 @@ void RvDbProfileViewBandEditVG::rxInit() { rxInit(nullptr); }
 
 void RvDbProfileViewBandEditVG::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvpfRegistrationText(u"Object of RvDbProfileViewBandEditVG");
-  acrxInitClass(&gpDesc, u"RvDbProfileViewBandEditVG", u"RvDbStyleEntity", kClassDwgVersion,
-                kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileViewBandEditVG(); },
-                u"RVDBPROFILEVIEWBANDEDITVG", text, appNameChange);
+  acrxInitClass(&gpDesc, u"RvDbProfileViewBandEditVG", u"RvDbStyleEntity", rvpfbandedit::kClassDwgVersion,
+                rvpfbandedit::kClassMaintenanceRelease, 0,
+                +[]() -> AcRxObject* { return new RvDbProfileViewBandEditVG(); }, u"RVDBPROFILEVIEWBANDEDITVG", text,
+                appNameChange);
 }
 
 RvDbProfileViewBandEditVG::RvDbProfileViewBandEditVG() = default;
@@ -112,13 +176,7 @@ AcDbObjectId RvDbProfileViewBandEditVG::profileId() const {
 }
 
 void RvDbProfileViewBandEditVG::correctTextSize(AcDbMText* text, double, double width) {
-  if (text != nullptr) text->setWidth(width * 0.5);
-}
-
-void RvDbProfileViewBandEditVG::noteMarker(Adesk::Int32 marker, MarkerType type) {
-  GsMarkerData& entry = mGsMarkers[marker];
-  entry.type = type;
-  entry.gsMarker = marker;
+  rvpfbandedit::setTextWidth(text, width);
 }
 
 // Drawing.
@@ -133,47 +191,13 @@ Adesk::Boolean RvDbProfileViewBandEditVG::subWorldDraw(AcGiWorldDraw* worldDraw)
     view->close();
     return false;
   }
-  AcDbMText text;
-  if (view->database() != nullptr) text.setDatabaseDefaults(view->database());
-  AcDbObjectId styleId;
-  if (rvdbGetTextStyleIdFromString(kTextStyleName, styleId) == Acad::eOk && !styleId.isNull())
-    text.setTextStyle(styleId);
-  text.setTextHeight(kTextHeight);
-  text.setRotation(0.0);
-
-  const Strip strip = stripUnder(*view);
-  drawFrame(worldDraw, strip);
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-  Adesk::Int32 marker = 1;
-  const auto drawTangent = [&](const AcGeLineSeg2d& tangent, double grade, bool withText) {
-    const double u = tangent.startPoint().x;
-    const double w = tangent.endPoint().x;
-    const double xu = stationX(*view, u);
-    const double xw = stationX(*view, w);
-    if (std::fabs(xw - xu) <= kShortestLine || !view->isStationValid(u) || !view->isStationValid(w)) return;
-    double startY = 0.0;
-    double endY = 0.0;
-    gradeEnds(strip, grade, startY, endY);
-    traits.setColor(kGradeLineColor);
-    traits.setSelectionMarker(marker);
-    drawLine(worldDraw, xu, startY, xw, endY);
-    noteMarker(marker++, kMarkerGradeLine);
-    if (!withText || grade <= 0.0) return;
-    text.setLocation(AcGePoint3d(xu + kTextInset, strip.top - kTextInset, 0.0));
-    text.setAttachment(AcDbMText::kTopLeft);
-    text.setContents(rvpfGradeText(grade).GetString());
-    // The width follows the line's span across the drawing, whichever way the view runs.
-    correctTextSize(&text, kTextHeight, std::fabs(xw - xu));
-    traits.setColor(kGradeTextColor);
-    traits.setSelectionMarker(marker);
-    rvstDrawMText(worldDraw, &text);
-    noteMarker(marker++, kMarkerGradeText);
-  };
+  rvpfbandedit::Painter painter(worldDraw, *view, mGsMarkers);
+  painter.drawFrame();
   for (int i = 1; i + 1 < profile->pviCount(); ++i) {
     const RvRsProfilePVI* pvi = profile->pviAt(i);
     if (pvi == nullptr) continue;
-    drawTangent(pvi->tangentBefore(false), pvi->gradeIn(0), true);
-    drawTangent(pvi->tangentAfter(false), pvi->gradeOut(0), false);
+    painter.drawTangent(pvi->tangentBefore(false), pvi->gradeIn(0), true);
+    painter.drawTangent(pvi->tangentAfter(false), pvi->gradeOut(0), false);
   }
   profile->close();
   view->close();
