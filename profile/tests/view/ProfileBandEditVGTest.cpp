@@ -344,3 +344,17 @@ TEST_F(ProfileBandEditVGTest, RegisteredOnRequestOnly) {
   const ACHAR* const* names = rvProfileClassNames(count);
   for (int i = 0; i < count; ++i) EXPECT_NE(CString(names[i]), CString(u"RvDbProfileViewBandEditVG")) << i;
 }
+
+TEST_F(ProfileBandEditVGTest, ErasingTheStripLeavesItsViewAndProfile) {
+  const AcDbObjectId viewId = addView(0);
+  const AcDbObjectId profileId = addProfile({{100, 10}, {300, 20}, {500, 10}});
+  auto* made = new RvDbProfileViewBandEditVG;
+  made->setData(viewId, profileId);
+  const AcDbObjectId id = appendEntityTo(made);
+  eraseObject(id);
+  for (const AcDbObjectId& kept : {viewId, profileId}) {
+    AcDbObjectPointer<AcDbEntity> entity(kept, AcDb::kForRead);
+    ASSERT_EQ(entity.openStatus(), Acad::eOk);
+    EXPECT_FALSE(entity->isErased());
+  }
+}
