@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../model/ProfileEntityTestSupport.h"
+#include "ProfileLabelFieldsTestSupport.h"
 #include "ProfileLabelTestSupport.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbProfile.h"
@@ -26,16 +27,9 @@ namespace {
 using LegacySet = RvRsProfileViewLabelSet;
 using LegacyRecord = RvRsProfileViewLabel;
 
-struct LegacyAnswer {
-  int result = 0;
-  COleVariant value;
-};
+using LegacyAnswer = rvpffieldtest::FieldAnswer;
 
-LegacyAnswer legacyValue(const CString& name) {
-  LegacyAnswer answer;
-  answer.result = LegacySet::layout_FeatureGetValue(name, answer.value, nullptr);
-  return answer;
-}
+LegacyAnswer legacyValue(const CString& name) { return rvpffieldtest::askField(&LegacySet::layout_FeatureGetValue, name); }
 
 double legacyNumber(const CString& name) {
   const LegacyAnswer answer = legacyValue(name);
