@@ -56,8 +56,8 @@ private:
   void collectRows(const RvDbProfile& profile, std::vector<TableItem>& rows) const;
 
   static std::vector<TableItem> feature_table_data;
+  // Open for read from the start of a build to its finish; the profile context holds its alignment.
   static RvDbProfile* feature_current_object;
-  static RvDbAlignment* feature_current_alignment;
 
   AcDbObjectId mAlignmentId;
   AcDbObjectId mProfileId;

@@ -11,9 +11,14 @@
 #include "acarray.h"
 #include "dbidar.h"
 
+class AcGePoint2d;
+class AcGeVector2d;
 class AcGiWorldDraw;
+class COleVariant;
 class RvDbLabelStyle;
 class RvDbProfileView;
+class RvRsLabelEntity;
+class RvStValue;
 
 class RvRsProfileViewLabelSet : public RvRsObject {
 public:
@@ -60,6 +65,19 @@ public:
   void setOwnerDbObject(AcDbObject* owner) override;
   // Records the owner as the view of the legacy drawing context; draws nothing.
   void generateLabels(AcGiWorldDraw* worldDraw, const AcArray<int>& indices);
+
+  // The legacy vocabularies: each empties the feature data of the style's layout, installs this class's
+  // callbacks and declares the values of the matching view label type with their anchors (no default
+  // anchor, no expressions).
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  static void connectToLabelStyleStationElevation(RvDbLabelStyle* style);
+  static void connectToLabelStyleDepth(RvDbLabelStyle* style);
+
+  // The legacy callbacks: the values, anchors and direction of the current record of `layout_data` in
+  // its view, as a view label entity answers them; 0 without a current record or view.
+  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
 
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // A newer version (eMakeMeProxy) or a damaged record leaves the set as it was.

@@ -9,6 +9,7 @@
 #include "RvPfObjectsApp.h"
 #include "RvPfOpenedProfile.h"
 #include "RvPfStyleManager.h"
+#include "RvPfViewLabelFields.h"
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
 #include "RvStValueStation.h"
@@ -115,8 +116,7 @@ int putDifference(COleVariant& value, double first, double second) {
   return putNumber(value, a - b);
 }
 
-int geologyName(COleVariant& value, const RvDbProfileView& view, const AcGePoint2d& point,
-                const RvDbProfileViewLabel& label) {
+int geologyName(COleVariant& value, const RvDbProfileView& view, const AcGePoint2d& point, AcDbObject* label) {
   AcDbObjectId geology;
   RvDbAlignment* alignment = view.alignment();
   if (alignment != nullptr) {
@@ -124,20 +124,19 @@ int geologyName(COleVariant& value, const RvDbProfileView& view, const AcGePoint
     alignment->close();
   }
   RvPfObjectsApp* app = rvpfObjectsApp();
-  const CString name = app != nullptr ? app->geologyElementNameByPoint(geology, point, const_cast<RvDbProfileViewLabel*>(&label))
-                                      : CString();
+  const CString name = app != nullptr ? app->geologyElementNameByPoint(geology, point, label) : CString();
   return putText(value, name);
 }
 
-int stationElevationValue(const RvDbProfileViewLabel& label, const RvDbProfileView& view, const CString& name,
+int stationElevationValue(const ViewLabelSubject& label, const RvDbProfileView& view, const CString& name,
                           COleVariant& value, const RvStValue* format) {
-  const RvStPlacement& place = label.placement();
+  const RvStPlacement& place = *label.placement;
   const double station = place.station();
   if (name == u"Пикет точки вставки") return putStation(value, station, view, format);
   if (name == u"Отметка точки вставки") return putNumber(value, place.elevation());
-  if (name == u"Номер ИГЭ") return geologyName(value, view, AcGePoint2d(station, place.elevation()), label);
-  const OpenedProfile first(label.profile1());
-  const OpenedProfile second(label.profile2());
+  if (name == u"Номер ИГЭ") return geologyName(value, view, AcGePoint2d(station, place.elevation()), label.labelObject);
+  const OpenedProfile first(label.profile1);
+  const OpenedProfile second(label.profile2);
   if (name == u"Название Профиля 1") return first.get() != nullptr ? putText(value, first.get()->name()) : 0;
   if (name == u"Название Профиля 2") return second.get() != nullptr ? putText(value, second.get()->name()) : 0;
   const double e1 = elevationOf(first.get(), station);
@@ -149,10 +148,10 @@ int stationElevationValue(const RvDbProfileViewLabel& label, const RvDbProfileVi
   return 0;
 }
 
-int depthValue(const RvDbProfileViewLabel& label, const RvDbProfileView& view, const CString& name,
+int depthValue(const ViewLabelSubject& label, const RvDbProfileView& view, const CString& name,
                COleVariant& value, const RvStValue* format) {
-  const AcGePoint2d start = label.placement().startPoint();
-  const AcGePoint2d end = label.placement().endPoint();
+  const AcGePoint2d start = label.placement->startPoint();
+  const AcGePoint2d end = label.placement->endPoint();
   const double dx = end.x - start.x;
   const double dy = end.y - start.y;
   if (name == u"Пикет Точки 1") return putStation(value, start.x, view, format);
@@ -168,42 +167,24 @@ int depthValue(const RvDbProfileViewLabel& label, const RvDbProfileView& view, c
   return 0;
 }
 
-}  // namespace rvpfviewlabel
+void declareStationElevationValues(RvStFeatureData& data) { declareFields(data, kStationElevationFields); }
 
-void RvDbProfileViewLabel::connectToLabelStyleDataStationElevation(RvStFeatureData& data) {
-  rvpfviewlabel::beginDeclaration(data);
-  rvpfviewlabel::declareFields(data, rvpfviewlabel::kStationElevationFields);
-  data.locationAppend(u"Точка вставки", RvPfViewLabelLocation::kInsertion, true);
-  rvpfviewlabel::attachExpressions(data, RvPf::kStyleViewLabelStationElevation);
-}
+void declareDepthValues(RvStFeatureData& data) { declareFields(data, kDepthFields); }
 
-void RvDbProfileViewLabel::connectToLabelDataStyleDepth(RvStFeatureData& data) {
-  rvpfviewlabel::beginDeclaration(data);
-  rvpfviewlabel::declareFields(data, rvpfviewlabel::kDepthFields);
-  data.locationAppend(u"Начальная точка", RvPfViewLabelLocation::kStart, false);
-  data.locationAppend(u"Середина отрезка", RvPfViewLabelLocation::kMiddle, false);
-  data.locationAppend(u"Конечная точка", RvPfViewLabelLocation::kEnd, false);
-  data.locationAppend(u"Точка привязки", RvPfViewLabelLocation::kAnchor, true);
-  rvpfviewlabel::attachExpressions(data, RvPf::kStyleViewLabelDepth);
-}
-
-int RvDbProfileViewLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const RvDbProfileView* view = layout_data.view;
-  const RvDbProfileViewLabel* label = layout_data.label;
-  if (view == nullptr || label == nullptr) return 0;
-  if (label->mFields.type == kTypeStationElevation) {
-    return rvpfviewlabel::stationElevationValue(*label, *view, name, value, format);
+int subjectValue(const ViewLabelSubject& label, const RvDbProfileView& view, const CString& name, COleVariant& value,
+                 const RvStValue* format) {
+  if (label.placement == nullptr) return 0;
+  if (label.type == RvDbProfileViewLabel::kTypeStationElevation) {
+    return stationElevationValue(label, view, name, value, format);
   }
-  if (label->mFields.type == kTypeDepth) return rvpfviewlabel::depthValue(*label, *view, name, value, format);
+  if (label.type == RvDbProfileViewLabel::kTypeDepth) return depthValue(label, view, name, value, format);
   return 0;
 }
 
-int RvDbProfileViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
-  RvDbProfileView* view = layout_data.view;
-  const RvDbProfileViewLabel* label = layout_data.label;
-  if (view == nullptr || label == nullptr) return 0;
-  auto* entity = static_cast<AcDbEntity*>(view);
-  const RvStPlacement& place = label->placement();
+int subjectLocation(const ViewLabelSubject& label, RvDbProfileView& view, unsigned int number, AcGePoint2d& point) {
+  if (label.placement == nullptr) return 0;
+  auto* entity = static_cast<AcDbEntity*>(&view);
+  const RvStPlacement& place = *label.placement;
   switch (number) {
     case RvPfViewLabelLocation::kInsertion:
     case RvPfViewLabelLocation::kAnchor: point = place.locationFromPlacement(entity); return 1;
@@ -220,15 +201,62 @@ int RvDbProfileViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoi
   }
 }
 
-int RvDbProfileViewLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  RvDbProfileView* view = layout_data.view;
-  const RvDbProfileViewLabel* label = layout_data.label;
-  if (view == nullptr || label == nullptr) return 0;
-  if (label->mFields.type == kTypeStationElevation) {
+int subjectDirection(const ViewLabelSubject& label, RvDbProfileView& view, AcGeVector2d& direction) {
+  if (label.placement == nullptr) return 0;
+  if (label.type == RvDbProfileViewLabel::kTypeStationElevation) {
     direction = AcGeVector2d(1.0, 0.0);
     return 1;
   }
-  if (label->mFields.type != kTypeDepth) return 0;
-  direction = label->placement().directionFromPlacement(static_cast<AcDbEntity*>(view));
+  if (label.type != RvDbProfileViewLabel::kTypeDepth) return 0;
+  direction = label.placement->directionFromPlacement(static_cast<AcDbEntity*>(&view));
   return 1;
+}
+
+}  // namespace rvpfviewlabel
+
+namespace {
+
+// The label being drawn, as the shared callbacks read it.
+rvpfviewlabel::ViewLabelSubject drawnViewLabel(const RvDbProfileViewLabel& label) {
+  rvpfviewlabel::ViewLabelSubject subject;
+  subject.type = label.type();
+  subject.placement = &label.placement();
+  subject.profile1 = label.profile1();
+  subject.profile2 = label.profile2();
+  subject.labelObject = const_cast<RvDbProfileViewLabel*>(&label);
+  return subject;
+}
+
+}  // namespace
+
+void RvDbProfileViewLabel::connectToLabelStyleDataStationElevation(RvStFeatureData& data) {
+  rvpfviewlabel::beginDeclaration(data);
+  rvpfviewlabel::declareStationElevationValues(data);
+  data.locationAppend(u"Точка вставки", RvPfViewLabelLocation::kInsertion, true);
+  rvpfviewlabel::attachExpressions(data, RvPf::kStyleViewLabelStationElevation);
+}
+
+void RvDbProfileViewLabel::connectToLabelDataStyleDepth(RvStFeatureData& data) {
+  rvpfviewlabel::beginDeclaration(data);
+  rvpfviewlabel::declareDepthValues(data);
+  data.locationAppend(u"Начальная точка", RvPfViewLabelLocation::kStart, false);
+  data.locationAppend(u"Середина отрезка", RvPfViewLabelLocation::kMiddle, false);
+  data.locationAppend(u"Конечная точка", RvPfViewLabelLocation::kEnd, false);
+  data.locationAppend(u"Точка привязки", RvPfViewLabelLocation::kAnchor, true);
+  rvpfviewlabel::attachExpressions(data, RvPf::kStyleViewLabelDepth);
+}
+
+int RvDbProfileViewLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
+  if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
+  return rvpfviewlabel::subjectValue(drawnViewLabel(*layout_data.label), *layout_data.view, name, value, format);
+}
+
+int RvDbProfileViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
+  return rvpfviewlabel::subjectLocation(drawnViewLabel(*layout_data.label), *layout_data.view, number, point);
+}
+
+int RvDbProfileViewLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
+  if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
+  return rvpfviewlabel::subjectDirection(drawnViewLabel(*layout_data.label), *layout_data.view, direction);
 }

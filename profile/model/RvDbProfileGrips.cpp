@@ -90,11 +90,13 @@ GradeDimensionGeometry gradeGeometry(const RvRsProfilePVI& first, const RvRsProf
   return g;
 }
 
-// The aligned dimension's geometry, text and text turn: the text lies along the tangent.
+// The aligned dimension's geometry, text and text turn: the text lies along the tangent, which is also
+// the dimension's horizontal direction.
 void applyGradeGeometry(AcDbAlignedDimension& dimension, const GradeDimensionGeometry& g) {
   dimension.setXLine1Point(g.from);
   dimension.setXLine2Point(g.to);
   dimension.setDimLinePoint(g.dimLine);
+  dimension.setHorizontalRotation(g.angle);
   dimension.setTextRotation(g.angle);
   dimension.setDimensionText(g.text.GetString());
 }
@@ -105,6 +107,12 @@ AcDbAlignedDimension* newGradeDimension(const GradeDimensionGeometry& g) {
   dimension->setNormal(AcGeVector3d::kZAxis);
   dimension->setElevation(0.0);
   dimension->setDynamicDimension(true);
+  // Only the grade and the dimension line along the tangent show: no extension lines down to the
+  // PVIs, and the text and line stay between them however short the tangent is drawn.
+  dimension->setDimse1(true);
+  dimension->setDimse2(true);
+  dimension->setDimtix(true);
+  dimension->setDimtofl(true);
   applyGradeGeometry(*dimension, g);
   return dimension;
 }

@@ -2,10 +2,11 @@
 #include "RvDbTableDataProfileEntity.h"
 
 #include "RvAgFiling.h"
-#include "RvDbAlignment.h"
 #include "RvDbProfile.h"
 #include "RvDbSettingsProfile.h"
 #include "RvDbTableStyle.h"
+#include "RvMtProfile.h"
+#include "RvRsProfileGenerator.h"
 #include "RvRsProfilePVI.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -23,7 +24,7 @@ constexpr int kEntityCurveVariant = 1;
 
 constexpr const ACHAR* kEntRowNumber = u"Номер строки";
 constexpr const ACHAR* kEntType = u"Тип элемента";
-// The element values the table shows: tangent values, then curve values.
+// The element values the default style shows: tangent values, then curve values.
 constexpr const ACHAR* kEntTangentLength = u"Длина горизонтальной проекции";
 constexpr const ACHAR* kEntTangentStart = u"Пикет начала";
 constexpr const ACHAR* kEntTangentEnd = u"Пикет конца";
@@ -51,35 +52,13 @@ EntityCaptions entityCaptions() {
   return captions;
 }
 
-// Values of the tangent entering the PVI.
-int entityTangentValue(const CString& name, const RvRsProfilePVI& pvi, RvDbAlignment* alignment,
-                       const RvStValue* format, COleVariant& value) {
-  const AcGeLineSeg2d tangent = pvi.tangentBefore(false);
-  const double start = tangent.startPoint().x;
-  const double end = tangent.endPoint().x;
-  if (name == kEntTangentLength) return rvagTablePublishDouble(end - start, value);
-  if (name == kEntTangentStart) return rvagTablePublishStation(start, alignment, format, value);
-  if (name == kEntTangentEnd) return rvagTablePublishStation(end, alignment, format, value);
-  return 0;
-}
-
-// Values of the PVI's vertical curve.
-int entityCurveValue(const CString& name, const RvRsProfilePVI& pvi, RvDbAlignment* alignment,
-                     const RvStValue* format, COleVariant& value) {
-  if (name == kEntCurveLength) return rvagTablePublishDouble(pvi.lengthFull(), value);
-  if (name == kEntCurveRadius) return rvagTablePublishDouble(pvi.curveRadius(), value);
-  if (name == kEntCurveStart) return rvagTablePublishStation(pvi.curveStartStation(), alignment, format, value);
-  if (name == kEntCurveEnd) return rvagTablePublishStation(pvi.curveEndStation(), alignment, format, value);
-  return 0;
-}
-
-// A sub-feature of one row kind: the row values and the kind's element values.
-RvStFeatureData* entitySubFeature(std::initializer_list<RvAgTable::ValueName> elementValues) {
+// A sub-feature of one row kind: the row values, then the label generator's values of that kind.
+RvStFeatureData* entitySubFeature(void (*declareKind)(RvStFeatureData&, bool)) {
   using namespace RvAgTable;
   auto* sub = new RvStFeatureData();
   sub->setFeatureGetValueFunc(&RvDbTableDataProfileEntity::layout_FeatureGetValue);
   rvpfTableAppendValues(*sub, {{kValueInteger, kEntRowNumber}, {kValueText, kEntType}});
-  rvpfTableAppendValues(*sub, elementValues);
+  declareKind(*sub, true);
   return sub;
 }
 }  // namespace rvpfentitytable
@@ -97,7 +76,6 @@ void RvDbTableDataProfileEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
 
 std::vector<RvDbTableDataProfileEntity::TableItem> RvDbTableDataProfileEntity::feature_table_data;
 RvDbProfile* RvDbTableDataProfileEntity::feature_current_object = nullptr;
-RvDbAlignment* RvDbTableDataProfileEntity::feature_current_alignment = nullptr;
 
 RvDbTableDataProfileEntity::RvDbTableDataProfileEntity() { setName(kEntityTableName); }
 
@@ -181,20 +159,19 @@ bool RvDbTableDataProfileEntity::startCreateTable(RvDbTableStyle* style) const {
   finishCreateTable(style);
   RvDbProfile* profile = rvpfTableOpenProfile(mProfileId);
   if (profile == nullptr) return false;
-  // The stations are formatted along the profile's own alignment.
-  RvDbAlignment* alignment = rvagTableOpenAlignment(profile->alignmentId(), false);
-  if (alignment == nullptr) {
+  // The label generator's values write stations along the alignment the profile context holds.
+  if (RvMtProfile::openAlignmentProfile(profile) == 0) {
     rvpfTableCloseProfile(profile);
     return false;
   }
   collectRows(*profile, feature_table_data);
   feature_current_object = profile;
-  feature_current_alignment = alignment;
   return true;
 }
 
 void RvDbTableDataProfileEntity::finishCreateTable(RvDbTableStyle*) const {
-  rvagTableCloseAlignment(feature_current_alignment);
+  // Only a build in progress holds the context's alignment; an outer pass's stays untouched.
+  if (feature_current_object != nullptr) RvMtProfile::closeAlignmentProfile();
   rvpfTableCloseProfile(feature_current_object);
   feature_table_data.clear();
 }
@@ -209,13 +186,8 @@ void RvDbTableDataProfileEntity::connectToTableStyleData(RvStFeatureData& data) 
   data.setFeatureGetValueFunc(&RvDbTableDataProfileEntity::layout_FeatureGetValue);
   data.setFeatureGetMultiTypeFeatureIndexFunc(&RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex);
   rvpfTableAppendValues(data, {{kValueInteger, kEntRowNumber}, {kValueText, kEntType}});
-  data.multiTypeAppend(entitySubFeature({{kValueDistance, kEntTangentLength},
-                                         {kValueStation, kEntTangentStart},
-                                         {kValueStation, kEntTangentEnd}}));
-  data.multiTypeAppend(entitySubFeature({{kValueDistance, kEntCurveLength},
-                                         {kValueDistance, kEntCurveRadius},
-                                         {kValueStation, kEntCurveStart},
-                                         {kValueStation, kEntCurveEnd}}));
+  data.multiTypeAppend(entitySubFeature(&RvRsProfileGenerator::connectToLabelStyleDataTangent));
+  data.multiTypeAppend(entitySubFeature(&RvRsProfileGenerator::connectToLabelStyleDataCurve));
 }
 
 int RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex(int& index) {
@@ -235,8 +207,8 @@ int RvDbTableDataProfileEntity::layout_FeatureGetValue(const CString& name, COle
   if (name == kEntRowNumber) return rvagTablePublishInteger(item.rowNumber, value);
   if (name == kEntType) return rvagTablePublishText(item.caption, value);
   if (item.pvi == nullptr) return 0;
-  return item.isCurve ? entityCurveValue(name, *item.pvi, feature_current_alignment, format, value)
-                      : entityTangentValue(name, *item.pvi, feature_current_alignment, format, value);
+  return item.isCurve ? RvRsProfileGenerator::layout_FeatureGetValueCurve(item.pvi, name, value, format)
+                      : RvRsProfileGenerator::layout_FeatureGetValueTangent(item.pvi, name, value, format);
 }
 
 void RvDbTableDataProfileEntity::makeDefaultTableStyle(RvDbTableStyle* style) {

@@ -1,7 +1,12 @@
 #include "RvRsProfileViewLabelSet.h"
 
+#include "RvDbLabelStyle.h"
 #include "RvDbProfileView.h"
+#include "RvDbProfileViewLabel.h"
 #include "RvPfFiling.h"
+#include "RvPfViewLabelFields.h"
+#include "RvStFeatureData.h"
+#include "RvStPlacement.h"
 #include "rvdbEntities.h"
 
 RvRsProfileViewLabelSet::LayoutData RvRsProfileViewLabelSet::layout_data;
@@ -150,4 +155,85 @@ Acad::ErrorStatus RvRsProfileViewLabelSet::dwgInFields(AcDbDwgFiler* filer) {
   mLabelIds = ids;
   mOld = std::move(records);
   return filer->filerStatus();
+}
+
+// ---- legacy vocabularies ----
+
+namespace rvpflegacyviewlabel {
+
+// Empties the style's feature data and installs the legacy callbacks; null when there is no style.
+RvStFeatureData* beginLegacyDeclaration(RvDbLabelStyle* style) {
+  if (style == nullptr) return nullptr;
+  RvStFeatureData& data = style->featureData();
+  data.removeAll();
+  data.setFeatureGetLocationFunc(&RvRsProfileViewLabelSet::layout_FeatureGetLocation);
+  data.setFeatureGetValueFunc(&RvRsProfileViewLabelSet::layout_FeatureGetValue);
+  data.setFeatureGetDirectionFunc(&RvRsProfileViewLabelSet::layout_FeatureGetDirection);
+  return &data;
+}
+
+// The current record placed in its view's terms, as a view label entity of the same type would be.
+struct CurrentLegacyLabel {
+  RvDbProfileView* view = nullptr;
+  RvStPlacement placement;
+  rvpfviewlabel::ViewLabelSubject subject;
+};
+
+// False without a current record or without a view to draw it in.
+bool currentLegacyLabel(CurrentLegacyLabel& current) {
+  const RvRsProfileViewLabelSet::LayoutData& data = RvRsProfileViewLabelSet::layout_data;
+  const RvRsProfileViewLabel* record = data.label;
+  current.view = RvDbProfileView::cast(data.view);
+  if (record == nullptr || current.view == nullptr) return false;
+  if (record->type() == RvRsProfileViewLabel::kTypeStationElevation) {
+    current.placement.initStationElevation(record->positionSE().x, record->positionSE().y);
+  } else {
+    current.placement.initGradeSE(record->startSE(), record->endSE(), RvDbProfileViewLabel::kDefaultGradeParam);
+  }
+  current.subject.type = record->type();
+  current.subject.placement = &current.placement;
+  current.subject.profile1 = record->profile1();
+  current.subject.profile2 = record->profile2();
+  return true;
+}
+
+}  // namespace rvpflegacyviewlabel
+
+void RvRsProfileViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
+  if (style != nullptr) style->disconnectFeatureData();
+}
+
+void RvRsProfileViewLabelSet::connectToLabelStyleStationElevation(RvDbLabelStyle* style) {
+  RvStFeatureData* data = rvpflegacyviewlabel::beginLegacyDeclaration(style);
+  if (data == nullptr) return;
+  rvpfviewlabel::declareStationElevationValues(*data);
+  data->locationAppend(u"Точка вставки", RvPfViewLabelLocation::kInsertion, false);
+}
+
+void RvRsProfileViewLabelSet::connectToLabelStyleDepth(RvDbLabelStyle* style) {
+  RvStFeatureData* data = rvpflegacyviewlabel::beginLegacyDeclaration(style);
+  if (data == nullptr) return;
+  rvpfviewlabel::declareDepthValues(*data);
+  data->locationAppend(u"Начальная точка", RvPfViewLabelLocation::kStart, false);
+  data->locationAppend(u"Середина отрезка", RvPfViewLabelLocation::kMiddle, false);
+  data->locationAppend(u"Конечная точка", RvPfViewLabelLocation::kEnd, false);
+}
+
+int RvRsProfileViewLabelSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
+  rvpflegacyviewlabel::CurrentLegacyLabel current;
+  if (!rvpflegacyviewlabel::currentLegacyLabel(current)) return 0;
+  return rvpfviewlabel::subjectValue(current.subject, *current.view, name, value, format);
+}
+
+int RvRsProfileViewLabelSet::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
+                                                       const RvRsLabelEntity*) {
+  rvpflegacyviewlabel::CurrentLegacyLabel current;
+  if (!rvpflegacyviewlabel::currentLegacyLabel(current)) return 0;
+  return rvpfviewlabel::subjectLocation(current.subject, *current.view, number, point);
+}
+
+int RvRsProfileViewLabelSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
+  rvpflegacyviewlabel::CurrentLegacyLabel current;
+  if (!rvpflegacyviewlabel::currentLegacyLabel(current)) return 0;
+  return rvpfviewlabel::subjectDirection(current.subject, *current.view, direction);
 }

@@ -6,7 +6,14 @@
 // The text shown: the dimension text as set, where "<>" stands for the measurement; an empty text is the
 // measurement alone; a single space shows no text. The measurement is written with the linear
 // precision (LUPREC) and the text is as high as TEXTSIZE, both of the dimension's database (the working
-// database for a dimension outside one).
+// database for a dimension outside one). The text runs along the dimension line; a text rotation other
+// than 0 turns it to that angle from the X axis instead.
+//
+// Each dimension carries its own copy of the boolean dimension variables it draws by (all off when
+// new): DIMSE1 and DIMSE2 suppress the first and second extension line, DIMSD1 and DIMSD2 the half of
+// the dimension line from the first (second) extension line to its middle. A text wider than the
+// distance between the extension lines is put beyond the second one unless DIMTIX keeps it inside; the
+// dimension line between the extension lines is then left out unless DIMTOFL forces it.
 #include <string>
 
 #include "dbmain.h"
@@ -34,6 +41,22 @@ public:
   Acad::ErrorStatus setDimensionStyle(const AcDbObjectId& style);
   bool isDynamicDimension() const;
   Acad::ErrorStatus setDynamicDimension(bool on);
+  // The direction the dimension takes as horizontal, an angle from the X axis of its plane. Kept and
+  // filed; the stand-in has no horizontal-text placement that would use it.
+  double horizontalRotation() const;
+  Acad::ErrorStatus setHorizontalRotation(double angle);
+  bool dimse1() const;
+  Acad::ErrorStatus setDimse1(bool on);
+  bool dimse2() const;
+  Acad::ErrorStatus setDimse2(bool on);
+  bool dimsd1() const;
+  Acad::ErrorStatus setDimsd1(bool on);
+  bool dimsd2() const;
+  Acad::ErrorStatus setDimsd2(bool on);
+  bool dimtix() const;
+  Acad::ErrorStatus setDimtix(bool on);
+  bool dimtofl() const;
+  Acad::ErrorStatus setDimtofl(bool on);
   // The measured value: a length, or the radius.
   Acad::ErrorStatus measurement(double& value) const;
   // The text as it is drawn.
@@ -49,6 +72,9 @@ protected:
   virtual AcGePoint3d defaultTextPosition() const = 0;
   // Draws the text at its position, along the direction.
   void drawText(AcGiWorldDraw* mode, const AcGeVector3d& direction) const;
+  // The width the shown text takes at the database's text size.
+  double displayedTextWidth() const;
+  double displayedTextHeight() const;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   virtual void transformPoints(const AcGeMatrix3d& xform) = 0;
 
@@ -61,6 +87,17 @@ private:
   double mTextRotation = 0;
   AcDbObjectId mStyle;
   bool mDynamic = false;
+  double mHorizontalRotation = 0;
+  // The boolean dimension variables of this dimension.
+  struct Switches {
+    bool dimse1 = false;
+    bool dimse2 = false;
+    bool dimsd1 = false;
+    bool dimsd2 = false;
+    bool dimtix = false;
+    bool dimtofl = false;
+  };
+  Switches mSwitches;
 };
 
 // The distance between two points, measured along the line through them; the dimension line runs
@@ -92,6 +129,9 @@ protected:
   void transformPoints(const AcGeMatrix3d& xform) override;
   // The feet of the extension lines on the dimension line.
   void dimensionLine(AcGePoint3d& from, AcGePoint3d& to) const;
+  // Whether the text goes beyond the second extension line: at its default place, too wide for the
+  // space between the feet, and not kept inside by DIMTIX.
+  bool textGoesOutside() const;
 
 private:
   AcGePoint3d mXLine1, mXLine2, mDimLine;

@@ -253,6 +253,21 @@ TEST_F(ProfileGripTest, GradeDimensionsLieAlongTheirTangents) {
     EXPECT_EQ(std::u16string(text), expected[i].text);
     acutDelString(text);
     EXPECT_TRUE(dimension->dimLinePoint().isEqualTo(expected[i].dimLine)) << i;
+    EXPECT_NEAR(dimension->horizontalRotation(), expected[i].angle, 1e-12);
+    // No extension lines; the text and the whole dimension line stay.
+    EXPECT_TRUE(dimension->dimse1() && dimension->dimse2()) << i;
+    EXPECT_TRUE(dimension->dimtix() && dimension->dimtofl()) << i;
+    EXPECT_FALSE(dimension->dimsd1() || dimension->dimsd2()) << i;
+    RvGiDisplayList list;
+    RvGiRecordingContext drawn(list);
+    drawn.draw(dimension);
+    ASSERT_EQ(list.size(), 2u) << i;
+    // The dimension line runs parallel to the tangent, as long as it (50 sqrt 2), and the text along it.
+    const AcGeVector3d along = list[0].points.back() - list[0].points.front();
+    EXPECT_NEAR(along.length(), 50 * std::sqrt(2.0), 1e-9) << i;
+    EXPECT_TRUE(along.normal().isEqualTo(AcGeVector3d(std::cos(expected[i].angle), std::sin(expected[i].angle), 0)));
+    EXPECT_EQ(list[1].kind, RvGiPrimitive::kText);
+    EXPECT_TRUE(list[1].direction.isEqualTo(along.normal())) << i;
   }
   edit.end();
   RvDbProfile* profile = nullptr;

@@ -5,6 +5,10 @@
 #include "ProfileTableTestSupport.h"
 #include "RvDbAlignment.h"
 #include "RvDbSettingsProfile.h"
+#include "RvMtProfile.h"
+#include "RvRsProfileGenerator.h"
+#include "RvStFeatureData.h"
+#include "RvStValue.h"
 #include "RvPfStyleManager.h"
 #include "dbfiler.h"
 #include "rvdamage.h"
@@ -185,6 +189,66 @@ TEST_F(ProfileTableEntity, TheDefaultStyleHasTwoContentVariants) {
   RvStFeatureData data;
   RvDbTableDataProfileEntity::connectToTableStyleData(data);
   EXPECT_EQ(data.multiTypeCount(), 2);
+}
+
+TEST_F(ProfileTableEntity, EachRowKindOffersTheLabelGeneratorsValuesOfThatKind) {
+  using Gen = RvRsProfileGenerator;
+  RvStFeatureData data;
+  RvDbTableDataProfileEntity::connectToTableStyleData(data);
+  ASSERT_EQ(data.valueCount(), 2);
+  EXPECT_EQ(data.valueAt(0)->name(), CString(u"Номер строки"));
+  EXPECT_EQ(data.valueAt(1)->name(), CString(u"Тип элемента"));
+  // Each kind: the two row values, then exactly what a label of that kind declares, in its order.
+  void (*const kinds[])(RvStFeatureData&, bool) = {&Gen::connectToLabelStyleDataTangent,
+                                                   &Gen::connectToLabelStyleDataCurve};
+  ASSERT_EQ(data.multiTypeCount(), 2);
+  for (int kind = 0; kind < 2; ++kind) {
+    const RvStFeatureData* sub = data.multiTypeAt(kind);
+    RvStFeatureData label;
+    kinds[kind](label, false);
+    ASSERT_EQ(sub->valueCount(), label.valueCount() + 2) << kind;
+    EXPECT_EQ(sub->valueAt(0)->name(), CString(u"Номер строки"));
+    EXPECT_EQ(sub->valueAt(1)->name(), CString(u"Тип элемента"));
+    for (int i = 0; i < label.valueCount(); ++i) {
+      EXPECT_EQ(sub->valueAt(i + 2)->name(), label.valueAt(i)->name()) << kind << " " << i;
+      EXPECT_EQ(sub->valueAt(i + 2)->valueType(), label.valueAt(i)->valueType()) << kind << " " << i;
+      EXPECT_EQ(sub->valueUseInEditor(i + 2), label.valueUseInEditor(i)) << kind << " " << i;
+    }
+    // The table places its cells itself: no anchors.
+    EXPECT_EQ(sub->locationCount(), 0) << kind;
+  }
+}
+
+TEST_F(ProfileTableEntity, StationsAreWrittenAlongTheAlignmentTheProfileContextHolds) {
+  // An outer pass holds another alignment in the profile context; the build takes the slot and gives
+  // it back.
+  const AcDbObjectId outerAlignment = addAlignment(1000.0, {AcGePoint2d(0, 50), AcGePoint2d(300, 50)});
+  const AcDbObjectId outerProfile = addProfileOf(outerAlignment, {AcGePoint2d(1000, 10), AcGePoint2d(1100, 11)});
+  RvDbProfile* outer = nullptr;
+  ASSERT_EQ(acdbOpenObject(outer, outerProfile, AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(RvMtProfile::openAlignmentProfile(outer), 1);
+  outer->close();
+  std::vector<CString> starts, ends;
+  ASSERT_TRUE(buildRows<RvDbTableDataProfileEntity>(addEntityTable(addCrestProfile()), [&](int row) {
+    ASSERT_NE(RvMtProfile::alignmentProfile(), nullptr);
+    EXPECT_EQ(RvMtProfile::alignmentProfile()->objectId(), alignment);
+    const bool curve = RvDbTableDataProfileEntity::tableItems()[row].isCurve;
+    COleVariant value;
+    auto get = &RvDbTableDataProfileEntity::layout_FeatureGetValue;
+    ASSERT_TRUE(profileTableValue(get, curve ? u"Пикет начала кривой" : u"Пикет начала", value));
+    starts.push_back(CString(profileTableText(value).c_str()));
+    ASSERT_TRUE(profileTableValue(get, curve ? u"Пикет конца кривой" : u"Пикет конца", value));
+    ends.push_back(CString(profileTableText(value).c_str()));
+  }));
+  // Each element starts where the one before it ends (80 and 120), written the same way.
+  ASSERT_EQ(starts.size(), 3u);
+  EXPECT_EQ(starts[1], ends[0]);
+  EXPECT_EQ(starts[2], ends[1]);
+  EXPECT_NE(starts[0], starts[1]);
+  ASSERT_NE(RvMtProfile::alignmentProfile(), nullptr);
+  EXPECT_EQ(RvMtProfile::alignmentProfile()->objectId(), outerAlignment);
+  RvMtProfile::closeAlignmentProfile();
+  EXPECT_EQ(RvMtProfile::alignmentProfile(), nullptr);
 }
 
 // ---- filing ----

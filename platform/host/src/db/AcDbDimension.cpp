@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "acgi.h"
+#include "gitextstyle.h"
 #include "acutads.h"
 #include "dbapserv.h"
 #include "rvtext.h"
@@ -20,11 +21,14 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbRadialDimension, AcDbDimension, AcDb::kDHL_CURRENT, 
 
 namespace {
 
-constexpr Adesk::UInt32 kDimensionVersion = 1;
+// Version 2 added the horizontal rotation and the boolean dimension variables after the version-1
+// fields; a version-1 record reads with them at their defaults.
+constexpr Adesk::UInt32 kDimensionVersion = 2;
+constexpr Adesk::UInt32 kDimensionVersionWithoutSwitches = 1;
 constexpr std::u16string_view kMeasurementMark = u"<>";
+constexpr double kDimensionTextSizeWithoutDatabase = 2.5;
 
-Acad::ErrorStatus readDimensionVersion(AcDbDwgFiler* f) {
-  Adesk::UInt32 v = 0;
+Acad::ErrorStatus readDimensionVersion(AcDbDwgFiler* f, Adesk::UInt32& v) {
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
   return v > kDimensionVersion ? Acad::eMakeMeProxy : Acad::eOk;
 }
@@ -78,6 +82,24 @@ AcDbObjectId AcDbDimension::dimensionStyle() const { assertReadEnabled(); return
 Acad::ErrorStatus AcDbDimension::setDimensionStyle(const AcDbObjectId& style) { assertWriteEnabled(); mStyle = style; return Acad::eOk; }
 bool AcDbDimension::isDynamicDimension() const { assertReadEnabled(); return mDynamic; }
 Acad::ErrorStatus AcDbDimension::setDynamicDimension(bool on) { assertWriteEnabled(); mDynamic = on; return Acad::eOk; }
+double AcDbDimension::horizontalRotation() const { assertReadEnabled(); return mHorizontalRotation; }
+Acad::ErrorStatus AcDbDimension::setHorizontalRotation(double angle) {
+  assertWriteEnabled();
+  mHorizontalRotation = angle;
+  return Acad::eOk;
+}
+bool AcDbDimension::dimse1() const { assertReadEnabled(); return mSwitches.dimse1; }
+Acad::ErrorStatus AcDbDimension::setDimse1(bool on) { assertWriteEnabled(); mSwitches.dimse1 = on; return Acad::eOk; }
+bool AcDbDimension::dimse2() const { assertReadEnabled(); return mSwitches.dimse2; }
+Acad::ErrorStatus AcDbDimension::setDimse2(bool on) { assertWriteEnabled(); mSwitches.dimse2 = on; return Acad::eOk; }
+bool AcDbDimension::dimsd1() const { assertReadEnabled(); return mSwitches.dimsd1; }
+Acad::ErrorStatus AcDbDimension::setDimsd1(bool on) { assertWriteEnabled(); mSwitches.dimsd1 = on; return Acad::eOk; }
+bool AcDbDimension::dimsd2() const { assertReadEnabled(); return mSwitches.dimsd2; }
+Acad::ErrorStatus AcDbDimension::setDimsd2(bool on) { assertWriteEnabled(); mSwitches.dimsd2 = on; return Acad::eOk; }
+bool AcDbDimension::dimtix() const { assertReadEnabled(); return mSwitches.dimtix; }
+Acad::ErrorStatus AcDbDimension::setDimtix(bool on) { assertWriteEnabled(); mSwitches.dimtix = on; return Acad::eOk; }
+bool AcDbDimension::dimtofl() const { assertReadEnabled(); return mSwitches.dimtofl; }
+Acad::ErrorStatus AcDbDimension::setDimtofl(bool on) { assertWriteEnabled(); mSwitches.dimtofl = on; return Acad::eOk; }
 
 Acad::ErrorStatus AcDbDimension::measurement(double& value) const {
   assertReadEnabled();
@@ -98,14 +120,21 @@ std::u16string AcDbDimension::displayedText() const {
   return shown;
 }
 
+double AcDbDimension::displayedTextHeight() const {
+  AcDbDatabase* db = dimensionDatabase(this);
+  return db != nullptr ? db->textsize() : kDimensionTextSizeWithoutDatabase;
+}
+
+double AcDbDimension::displayedTextWidth() const {
+  return AcGiTextStyle::kCharAdvance * displayedTextHeight() * double(displayedText().size());
+}
+
 void AcDbDimension::drawText(AcGiWorldDraw* mode, const AcGeVector3d& direction) const {
   const std::u16string shown = displayedText();
   if (shown.empty()) return;
-  AcDbDatabase* db = dimensionDatabase(this);
-  const double height = db != nullptr ? db->textsize() : 2.5;
   AcGeVector3d along = direction.isZeroLength() ? AcGeVector3d::kXAxis : direction.normal();
-  if (mTextRotation != 0) along.rotateBy(mTextRotation, mNormal);
-  mode->geometry().text(textPosition(), mNormal, along, height, 1.0, 0.0, shown.c_str());
+  if (mTextRotation != 0) along = AcGeVector3d(AcGeVector3d::kXAxis).rotateBy(mTextRotation, mNormal);
+  mode->geometry().text(textPosition(), mNormal, along, displayedTextHeight(), 1.0, 0.0, shown.c_str());
 }
 
 Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& xform) {
@@ -130,12 +159,20 @@ Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeDouble(mTextRotation);
   f->writeHardPointerId(mStyle);
   f->writeBool(mDynamic);
+  f->writeDouble(mHorizontalRotation);
+  f->writeBool(mSwitches.dimse1);
+  f->writeBool(mSwitches.dimse2);
+  f->writeBool(mSwitches.dimsd1);
+  f->writeBool(mSwitches.dimsd2);
+  f->writeBool(mSwitches.dimtix);
+  f->writeBool(mSwitches.dimtofl);
   return f->filerStatus();
 }
 
 Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
-  if (es == Acad::eOk) es = readDimensionVersion(f);
+  Adesk::UInt32 version = 0;
+  if (es == Acad::eOk) es = readDimensionVersion(f, version);
   if (es != Acad::eOk) return es;
   ACHAR* text = nullptr;
   AcDbHardPointerId style;
@@ -150,6 +187,19 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* f) {
   mText = text != nullptr ? text : u"";
   std::free(text);
   mStyle = style;
+  double horizontal = 0;
+  Switches switches;
+  if (version > kDimensionVersionWithoutSwitches) {
+    f->readDouble(&horizontal);
+    f->readBool(&switches.dimse1);
+    f->readBool(&switches.dimse2);
+    f->readBool(&switches.dimsd1);
+    f->readBool(&switches.dimsd2);
+    f->readBool(&switches.dimtix);
+    f->readBool(&switches.dimtofl);
+  }
+  mHorizontalRotation = horizontal;
+  mSwitches = switches;
   return f->filerStatus();
 }
 
@@ -185,21 +235,41 @@ void AcDbAlignedDimension::dimensionLine(AcGePoint3d& from, AcGePoint3d& to) con
   to = mDimLine + u * (mXLine2 - mDimLine).dotProduct(u);
 }
 
+bool AcDbAlignedDimension::textGoesOutside() const {
+  if (!isUsingDefaultTextPosition() || dimtix()) return false;
+  AcGePoint3d from, to;
+  dimensionLine(from, to);
+  return displayedTextWidth() > from.distanceTo(to);
+}
+
 AcGePoint3d AcDbAlignedDimension::defaultTextPosition() const {
   AcGePoint3d from, to;
   dimensionLine(from, to);
-  return from + (to - from) / 2;
+  if (!textGoesOutside()) return from + (to - from) / 2;
+  // Beyond the second extension line, one text height clear of it.
+  return to + measureDirection() * displayedTextHeight();
 }
+
+namespace {
+
+void drawDimensionSegment(AcGiWorldDraw* mode, const AcGePoint3d& a, const AcGePoint3d& b) {
+  const AcGePoint3d points[2] = {a, b};
+  mode->geometry().polyline(2, points);
+}
+
+}  // namespace
 
 Adesk::Boolean AcDbAlignedDimension::subWorldDraw(AcGiWorldDraw* mode) {
   AcGePoint3d from, to;
   dimensionLine(from, to);
-  const AcGePoint3d dimLine[2] = {from, to};
-  const AcGePoint3d extension1[2] = {mXLine1, from};
-  const AcGePoint3d extension2[2] = {mXLine2, to};
-  mode->geometry().polyline(2, extension1);
-  mode->geometry().polyline(2, extension2);
-  mode->geometry().polyline(2, dimLine);
+  if (!dimse1()) drawDimensionSegment(mode, mXLine1, from);
+  if (!dimse2()) drawDimensionSegment(mode, mXLine2, to);
+  if (!textGoesOutside() || dimtofl()) {
+    const AcGePoint3d middle = from + (to - from) / 2;
+    if (!dimsd1() && !dimsd2()) drawDimensionSegment(mode, from, to);
+    else if (!dimsd1()) drawDimensionSegment(mode, from, middle);
+    else if (!dimsd2()) drawDimensionSegment(mode, middle, to);
+  }
   drawText(mode, measureDirection());
   return Adesk::kTrue;
 }

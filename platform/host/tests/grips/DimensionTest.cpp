@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "../db/FilingDamage.h"
 #include "dbapserv.h"
+#include "dbfiler.h"
 #include "dbdim.h"
 #include "dbsymtb.h"
 #include "girecord.h"
@@ -159,10 +161,175 @@ TEST(Dimensions, SaveAndReopenKeepEveryField) {
   c->close();
 }
 
+// The boolean dimension variables of a dimension, in filing order.
+struct DimensionSwitchSet {
+  bool dimse1, dimse2, dimsd1, dimsd2, dimtix, dimtofl;
+  bool operator==(const DimensionSwitchSet&) const = default;
+};
+
+void setSwitches(AcDbDimension& d, const DimensionSwitchSet& s) {
+  d.setDimse1(s.dimse1);
+  d.setDimse2(s.dimse2);
+  d.setDimsd1(s.dimsd1);
+  d.setDimsd2(s.dimsd2);
+  d.setDimtix(s.dimtix);
+  d.setDimtofl(s.dimtofl);
+}
+
+DimensionSwitchSet switchesOf(const AcDbDimension& d) {
+  return {d.dimse1(), d.dimse2(), d.dimsd1(), d.dimsd2(), d.dimtix(), d.dimtofl()};
+}
+
+using DimSegment = std::vector<AcGePoint3d>;
+
+TEST(Dimensions, SuppressedLinesAreNotDrawnAndTooWideTextsGoOutside) {
+  // Text size 2.5, so each character is 0.7 x 2.5 = 1.75 wide. From (0, 0) to (L, 0), dimension line at
+  // y = 3: "10.0" is 7 wide and fits in 10; "2.0" is 5.25 wide and does not fit in 2, so it goes one text
+  // height beyond the second extension line, to (2 + 2.5, 3).
+  const DimSegment ext1{AcGePoint3d(0, 0, 0), AcGePoint3d(0, 3, 0)};
+  const DimSegment ext2{AcGePoint3d(10, 0, 0), AcGePoint3d(10, 3, 0)};
+  const DimSegment line{AcGePoint3d(0, 3, 0), AcGePoint3d(10, 3, 0)};
+  const DimSegment firstHalf{AcGePoint3d(0, 3, 0), AcGePoint3d(5, 3, 0)};
+  const DimSegment secondHalf{AcGePoint3d(5, 3, 0), AcGePoint3d(10, 3, 0)};
+  const DimSegment shortExt1{AcGePoint3d(0, 0, 0), AcGePoint3d(0, 3, 0)};
+  const DimSegment shortExt2{AcGePoint3d(2, 0, 0), AcGePoint3d(2, 3, 0)};
+  const DimSegment shortLine{AcGePoint3d(0, 3, 0), AcGePoint3d(2, 3, 0)};
+  const struct {
+    double length;
+    DimensionSwitchSet switches;
+    std::vector<DimSegment> segments;
+    AcGePoint3d text;
+  } cases[] = {
+      {10, {}, {ext1, ext2, line}, AcGePoint3d(5, 3, 0)},
+      {10, {true, false, false, false, false, false}, {ext2, line}, AcGePoint3d(5, 3, 0)},
+      {10, {false, true, false, false, false, false}, {ext1, line}, AcGePoint3d(5, 3, 0)},
+      {10, {true, true, false, false, false, false}, {line}, AcGePoint3d(5, 3, 0)},
+      {10, {false, false, true, false, false, false}, {ext1, ext2, secondHalf}, AcGePoint3d(5, 3, 0)},
+      {10, {false, false, false, true, false, false}, {ext1, ext2, firstHalf}, AcGePoint3d(5, 3, 0)},
+      {10, {false, false, true, true, false, false}, {ext1, ext2}, AcGePoint3d(5, 3, 0)},
+      {2, {}, {shortExt1, shortExt2}, AcGePoint3d(4.5, 3, 0)},
+      {2, {false, false, false, false, true, false}, {shortExt1, shortExt2, shortLine}, AcGePoint3d(1, 3, 0)},
+      {2, {false, false, false, false, false, true}, {shortExt1, shortExt2, shortLine}, AcGePoint3d(4.5, 3, 0)},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    AcDbDatabase db;
+    db.setLuprec(1);
+    db.setTextsize(2.5);
+    auto* dimension = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(c.length, 0, 0), AcGePoint3d(1, 3, 0));
+    setSwitches(*dimension, c.switches);
+    appendDimension(db, dimension);
+    RvGiDisplayList list;
+    ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
+    ASSERT_EQ(list.size(), c.segments.size() + 1) << i;
+    for (size_t k = 0; k < c.segments.size(); ++k) EXPECT_EQ(list[k].points, c.segments[k]) << i << " " << k;
+    EXPECT_EQ(list[list.size() - 1].kind, RvGiPrimitive::kText) << i;
+    EXPECT_TRUE(list[list.size() - 1].position.isEqualTo(c.text)) << i;
+  }
+}
+
+TEST(Dimensions, ATextRotationTurnsTheTextFromTheXAxis) {
+  AcDbDatabase db;
+  // A dimension along (1, 1): its text follows the line until a rotation of 30 degrees is set, which
+  // then gives the direction (cos 30, sin 30) whatever the line's own angle.
+  auto* dimension = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 4, 0), AcGePoint3d(0, 1, 0));
+  const AcDbObjectId id = appendDimension(db, dimension);
+  RvGiDisplayList list;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
+  EXPECT_TRUE(list[list.size() - 1].direction.isEqualTo(AcGeVector3d(1, 1, 0).normal()));
+  AcDbAlignedDimension* opened = nullptr;
+  ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForWrite), Acad::eOk);
+  opened->setTextRotation(M_PI / 6);
+  opened->close();
+  list.clear();
+  ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
+  EXPECT_TRUE(list[list.size() - 1].direction.isEqualTo(AcGeVector3d(std::sqrt(3.0) / 2, 0.5, 0)));
+}
+
+TEST(Dimensions, HorizontalRotationAndSwitchesSurviveSaveAndReopen) {
+  // Two patterns that together give every switch both values.
+  const DimensionSwitchSet patterns[] = {{true, false, true, false, true, false}, {false, true, false, true, false, true}};
+  const double rotations[] = {0.5, -2.25};
+  AcDbDatabase db;
+  AcDbObjectId ids[2];
+  for (int i = 0; i < 2; ++i) {
+    auto* d = new AcDbRotatedDimension(0.25, AcGePoint3d(0, 0, 0), AcGePoint3d(2, 1, 0), AcGePoint3d(0, 3, 0), u"<>");
+    d->setHorizontalRotation(rotations[i]);
+    setSwitches(*d, patterns[i]);
+    ids[i] = appendDimension(db, d);
+  }
+  AcDbDatabase back(false, true);
+  std::vector<Adesk::UInt8> bytes;
+  ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+  ASSERT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+  for (int i = 0; i < 2; ++i) {
+    AcDbObjectId reopened;
+    ASSERT_EQ(back.getAcDbObjectId(reopened, false, ids[i].handle()), Acad::eOk);
+    AcDbRotatedDimension* r = nullptr;
+    ASSERT_EQ(acdbOpenObject(r, reopened, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(r->horizontalRotation(), rotations[i]);
+    EXPECT_EQ(switchesOf(*r), patterns[i]) << i;
+    EXPECT_EQ(r->rotation(), 0.25);
+    EXPECT_EQ(r->xLine2Point(), AcGePoint3d(2, 1, 0));
+    EXPECT_EQ(textOf(r), u"<>");
+    r->close();
+  }
+}
+
+TEST(Dimensions, ARecordWrittenBeforeTheSwitchesStillReads) {
+  // The dimension part of version 1 ended with the dynamic flag; the aligned part follows it.
+  AcDbAlignedDimension base;
+  AcDbBinaryDwgFiler out;
+  ASSERT_EQ(base.AcDbEntity::dwgOutFields(&out), Acad::eOk);
+  out.writeUInt32(1);
+  out.writePoint3d(AcGePoint3d(7, 8, 0));
+  out.writeBool(false);
+  out.writeVector3d(AcGeVector3d(0, 0, 1));
+  out.writeDouble(0.5);
+  out.writeString(u"L=<>");
+  out.writeDouble(0.125);
+  out.writeHardPointerId(AcDbHardPointerId());
+  out.writeBool(true);
+  out.writePoint3d(AcGePoint3d(1, 2, 0));
+  out.writePoint3d(AcGePoint3d(4, 6, 0));
+  out.writePoint3d(AcGePoint3d(0, 9, 0));
+  out.writeDouble(0.75);
+  const std::vector<Adesk::UInt8> bytes(out.data(), out.data() + out.size());
+  AcDbAlignedDimension read;
+  // Values a reader must not keep from before.
+  read.setHorizontalRotation(3.0);
+  setSwitches(read, {true, true, true, true, true, true});
+  AcDbBinaryDwgFiler in(bytes.data(), bytes.size());
+  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+  EXPECT_EQ(read.textPosition(), AcGePoint3d(7, 8, 0));
+  EXPECT_FALSE(read.isUsingDefaultTextPosition());
+  EXPECT_EQ(read.normal(), AcGeVector3d(0, 0, 1));
+  EXPECT_EQ(read.elevation(), 0.5);
+  EXPECT_EQ(textOf(&read), u"L=<>");
+  EXPECT_EQ(read.textRotation(), 0.125);
+  EXPECT_TRUE(read.dimensionStyle().isNull());
+  EXPECT_TRUE(read.isDynamicDimension());
+  EXPECT_EQ(read.xLine1Point(), AcGePoint3d(1, 2, 0));
+  EXPECT_EQ(read.xLine2Point(), AcGePoint3d(4, 6, 0));
+  EXPECT_EQ(read.dimLinePoint(), AcGePoint3d(0, 9, 0));
+  EXPECT_EQ(read.oblique(), 0.75);
+  EXPECT_EQ(read.horizontalRotation(), 0.0);
+  EXPECT_EQ(switchesOf(read), (DimensionSwitchSet{false, false, false, false, false, false}));
+  // A version newer than the reader's is left to a proxy.
+  AcDbBinaryDwgFiler newer;
+  ASSERT_EQ(base.AcDbEntity::dwgOutFields(&newer), Acad::eOk);
+  newer.writeUInt32(3);
+  AcDbBinaryDwgFiler newerIn(newer.data(), newer.size());
+  AcDbAlignedDimension refused;
+  EXPECT_EQ(refused.dwgInFields(&newerIn), Acad::eMakeMeProxy);
+}
+
 TEST(DimensionDamage, DamagedFieldsAreRefused) {
   AcDbDatabase db;
-  const AcDbObjectId aligned = appendDimension(
-      db, new AcDbRotatedDimension(0.5, AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0), AcGePoint3d(0, 5, 0), u"<>"));
+  auto* rotated = new AcDbRotatedDimension(0.5, AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0), AcGePoint3d(0, 5, 0), u"<>");
+  rotated->setHorizontalRotation(1.5);
+  setSwitches(*rotated, {true, false, true, false, true, true});
+  const AcDbObjectId aligned = appendDimension(db, rotated);
   const AcDbObjectId radial = appendDimension(db, new AcDbRadialDimension(AcGePoint3d(), AcGePoint3d(1, 0, 0), 1));
   auto ask = [](AcDbDimension& d) {
     double v = 0;
