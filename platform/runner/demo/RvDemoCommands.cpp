@@ -44,6 +44,14 @@ namespace {
 constexpr const ACHAR* kDemoGroup = u"RVDEMO_COMMANDS";
 constexpr const ACHAR* kDemoViewStyleName = u"Демонстрация";
 constexpr double kDemoDegree = std::numbers::pi / 180.0;
+// The alignment: its tangents between the PIs, the left turn at the first PI by spirals and an arc, the
+// right turn at the second by an arc.
+constexpr double kDemoTangents[3] = {300.0, 400.0, 350.0};
+constexpr double kDemoLeftTurn = 40.0 * kDemoDegree;
+constexpr double kDemoSpiralRadius = 300.0;
+constexpr double kDemoSpiralLength = 60.0;
+constexpr double kDemoRightTurn = 30.0 * kDemoDegree;
+constexpr double kDemoArcRadius = 400.0;
 // The gap between the frame and the first band, and between bands.
 constexpr double kDemoBandGap = 2.0;
 // The regions of the plan elements in the view, filled in pale green, red and blue.
@@ -97,19 +105,13 @@ AcGePoint3d demoWcsOf(const ads_point p) {
 
 // The polyline of the tangents' intersection points from the start point.
 void demoTangentPolyline(const AcGePoint3d& start, AcDbPolyline& polyline) {
-  const double leftTurn = 40.0 * kDemoDegree;
-  const double rightTurn = 30.0 * kDemoDegree;
-  const AcGeVector2d first(1, 0);
-  const AcGeVector2d second(std::cos(leftTurn), std::sin(leftTurn));
-  const AcGeVector2d third(std::cos(leftTurn - rightTurn), std::sin(leftTurn - rightTurn));
+  const double directions[3] = {0.0, kDemoLeftTurn, kDemoLeftTurn - kDemoRightTurn};
   AcGePoint2d p(start.x, start.y);
   polyline.addVertexAt(0, p);
-  p += first * 300.0;
-  polyline.addVertexAt(1, p);
-  p += second * 400.0;
-  polyline.addVertexAt(2, p);
-  p += third * 350.0;
-  polyline.addVertexAt(3, p);
+  for (int i = 0; i < 3; ++i) {
+    p += AcGeVector2d(std::cos(directions[i]), std::sin(directions[i])) * kDemoTangents[i];
+    polyline.addVertexAt(i + 1, p);
+  }
 }
 
 void demoAlignmentCommand() {
@@ -121,14 +123,14 @@ void demoAlignmentCommand() {
   RvMtAlignment geometry;
   RvMtAlignment::VertexSmooth spiralCorner;
   spiralCorner.vertex = 1;
-  spiralCorner.curveRadius = 300.0;
-  spiralCorner.inSpiralLength = 60.0;
-  spiralCorner.outSpiralLength = 60.0;
+  spiralCorner.curveRadius = kDemoSpiralRadius;
+  spiralCorner.inSpiralLength = kDemoSpiralLength;
+  spiralCorner.outSpiralLength = kDemoSpiralLength;
   spiralCorner.useCurve = 1;
   geometry.getVertexes().append(spiralCorner);
   RvMtAlignment::VertexSmooth arcCorner;
   arcCorner.vertex = 2;
-  arcCorner.curveRadius = 400.0;
+  arcCorner.curveRadius = kDemoArcRadius;
   arcCorner.useCurve = 1;
   geometry.getVertexes().append(arcCorner);
   if (geometry.setPolyline(polyline) != 1) {
@@ -143,18 +145,23 @@ void demoAlignmentCommand() {
   if (demoAppend(db, alignment).isNull()) acutPrintf(u"\nТрасса не добавлена.");
 }
 
-// The design profile's PVIs: station and elevation, and the curve at the PVI (0: none, 1: circular,
-// 2: parabolic) by its radius.
+// The design profile's PVIs: station and elevation, and the curve at the PVI by its radius.
+enum class DemoCurve { kNone, kCircular, kParabolic };
 struct DemoPvi {
   double station;
   double elevation;
-  int curve;
+  DemoCurve curve;
   double radius;
 };
+// The condition of a PVI's curve that takes the radius.
+constexpr int kDemoCurveByRadius = 1;
 // The last PVI stands at the alignment's end.
 constexpr double kDemoEndElevation = 125.0;
 constexpr DemoPvi kDemoPvis[] = {
-    {0.0, 124.0, 0, 0.0}, {260.0, 131.8, 1, 4000.0}, {520.0, 122.7, 2, 3000.0}, {800.0, 129.7, 1, 5000.0},
+    {0.0, 124.0, DemoCurve::kNone, 0.0},
+    {260.0, 131.8, DemoCurve::kCircular, 4000.0},
+    {520.0, 122.7, DemoCurve::kParabolic, 3000.0},
+    {800.0, 129.7, DemoCurve::kCircular, 5000.0},
 };
 
 void demoProfileCommand() {
@@ -166,13 +173,14 @@ void demoProfileCommand() {
   auto* profile = new RvDbProfile;
   for (const DemoPvi& pvi : kDemoPvis) profile->pviAppend(pvi.station, pvi.elevation);
   profile->pviAppend(end, kDemoEndElevation);
-  // Curves by radius (condition 1), once the PVIs on both sides are there.
+  // The curves, once the PVIs on both sides are there.
   for (int i = 0; i < int(std::size(kDemoPvis)); ++i) {
     const DemoPvi& pvi = kDemoPvis[i];
-    if (pvi.curve == 0) continue;
+    if (pvi.curve == DemoCurve::kNone) continue;
     RvRsProfilePVI* record = profile->pviAt(i);
-    const bool made = pvi.curve == 1 ? record->setCurveCircular(1, pvi.radius, 0.0)
-                                     : record->setCurveParabolic(1, pvi.radius, 0.0);
+    const bool made = pvi.curve == DemoCurve::kCircular
+                          ? record->setCurveCircular(kDemoCurveByRadius, pvi.radius, 0.0)
+                          : record->setCurveParabolic(kDemoCurveByRadius, pvi.radius, 0.0);
     if (!made) acutPrintf(u"\nКривая в точке %d не построена.", i);
   }
   profile->setName(u"Проектный");
