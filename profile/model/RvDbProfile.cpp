@@ -91,6 +91,8 @@ int RvDbProfile::pviCount() const {
 
 RvRsProfilePVI* RvDbProfile::pviAt(int index) const {
   assertReadEnabled();
+  // Null outside the list, so that pviFirst and pviLast of a profile without PVIs are safe.
+  if (index < 0 || index >= pviCount()) return nullptr;
   return mPVIs[static_cast<size_t>(index)].get();
 }
 

@@ -141,6 +141,16 @@ TEST_F(ProfileEntityChainTest, EndsAndExtremesFollowTheChain) {
   }
 }
 
+TEST_F(ProfileEntityChainTest, IndexesOutsideTheChainGiveNoPVI) {
+  RvDbProfile profile;
+  EXPECT_EQ(profile.pviFirst(), nullptr);
+  EXPECT_EQ(profile.pviLast(), nullptr);
+  profile.pviAppend(0.0, 100.0);
+  EXPECT_EQ(profile.pviAt(-1), nullptr);
+  EXPECT_EQ(profile.pviAt(1), nullptr);
+  EXPECT_EQ(profile.pviFirst(), profile.pviLast());
+}
+
 TEST_F(ProfileEntityChainTest, AppendNumbersLinksAndRefusesStationsThatDoNotIncrease) {
   RvDbProfile profile;
   RvRsProfilePVI* first = profile.pviAppend(0.0, 100.0);
