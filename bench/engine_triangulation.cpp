@@ -136,4 +136,38 @@ void BM_ContoursOfLargeSurface(benchmark::State& state)
 }
 BENCHMARK(BM_ContoursOfLargeSurface)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The same twenty levels, split into the series' index (built once per series) and the tracing of the
+// levels with that index in place.
+void BM_ContourSeriesIndex(benchmark::State& state)
+{
+    ContourSurface s(static_cast<int>(state.range(0)));
+    s.prepare();
+    for (auto _ : state) {
+        const rv::engine::ContourSeries series(s.t.points.data(), s.t.per, s.t.xAt, s.t.yAt, s.t.zAt,
+                                               s.t.faces.data(), s.derived.data(), s.t.faceCount);
+        benchmark::DoNotOptimize(series.indexed());
+    }
+    state.counters["faces"] = s.t.faceCount;
+}
+BENCHMARK(BM_ContourSeriesIndex)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_ContourLevelsTraced(benchmark::State& state)
+{
+    ContourSurface s(static_cast<int>(state.range(0)));
+    s.prepare();
+    int itemCap = 10 * (s.t.faceCount + 200);
+    std::vector<double> items(2 * static_cast<size_t>(itemCap));
+    const rv::engine::ContourSeries series(s.t.points.data(), s.t.per, s.t.xAt, s.t.yAt, s.t.zAt, s.t.faces.data(),
+                                           s.derived.data(), s.t.faceCount);
+    for (auto _ : state)
+        for (int k = 1; k <= 20; ++k) {
+            double level = 6.0 * k;
+            benchmark::DoNotOptimize(RV_ISO_2SU(s.t.points.data(), &s.t.per, &s.t.xAt, &s.t.yAt, &s.t.zAt, &level,
+                                                &s.values[9], s.t.faces.data(), s.derived.data(), &s.t.faceCount,
+                                                items.data(), &itemCap));
+        }
+    state.counters["faces"] = s.t.faceCount;
+}
+BENCHMARK(BM_ContourLevelsTraced)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 } // namespace
