@@ -19,7 +19,7 @@
 #endif
 #endif
 
-#if defined(__linux__) && !defined(RV_LARGE_ARRAY_ON_HEAP)
+#if defined(__linux__)
 #include <sys/mman.h>
 #endif
 
@@ -36,7 +36,11 @@ inline std::size_t mappedBytes(std::size_t bytes)
     return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
-#if defined(__linux__) && !defined(RV_LARGE_ARRAY_ON_HEAP)
+#if defined(__linux__)
+constexpr bool kCanMap = true;
+
+// A block of at least `bytes` that starts on a huge page; throws std::bad_alloc when the system has
+// no room.
 inline void* mapLarge(std::size_t bytes)
 {
     const std::size_t size = mappedBytes(bytes);
@@ -63,17 +67,21 @@ inline void unmapLarge(void* block, std::size_t bytes)
 {
     munmap(block, mappedBytes(bytes));
 }
-
-constexpr bool kMaps = true;
 #else
+constexpr bool kCanMap = false;
+
 inline void* mapLarge(std::size_t)
 {
-    return nullptr;
+    throw std::bad_alloc();
 }
 
 inline void unmapLarge(void*, std::size_t) {}
+#endif
 
+#if defined(RV_LARGE_ARRAY_ON_HEAP)
 constexpr bool kMaps = false;
+#else
+constexpr bool kMaps = kCanMap;
 #endif
 
 } // namespace large_array_detail

@@ -6,10 +6,8 @@
 #include "RvSurfaceTables.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -98,16 +96,6 @@ RV_ENGINE_API int RV_ISO_TRZ(double* ux, double* uy, double* uz, double* vx, dou
     });
 }
 
-// A face's elevation range in single precision, rounded outwards: a level outside it misses the face,
-// so a band's faces can be passed over without reading the face's corners.
-struct FaceRange {
-    int face;
-    float low, high;
-
-    // False only when a level lies certainly outside the face's range (lowest < level <= highest).
-    bool mayCross(double level) const { return low < level && level <= high; }
-};
-
 // The tables of one contour call.
 struct rv::engine::ContourSeries::Index {
     const double* points = nullptr;
@@ -116,13 +104,12 @@ struct rv::engine::ContourSeries::Index {
     const int* links = nullptr;
     int faceCount = 0;
     // Faces by elevation band: band b holds, in ascending order, every face whose [lowest, highest]
-    // corner elevation meets [bottom + b / perWidth, bottom + (b + 1) / perWidth].
-    double bottom = 0.0, perWidth = 1.0; // perWidth: bands per unit of elevation
+    // corner elevation meets [bottom + b * width, bottom + (b + 1) * width].
+    double bottom = 0.0, width = 1.0;
     int bands = 1;
-    LargeVector<int> bandStart;
-    LargeVector<FaceRange> members;
+    std::vector<int> bandStart, members;
     // Faces traced at the current level carry the level's generation.
-    LargeVector<uint32_t> traced;
+    std::vector<uint32_t> traced;
     uint32_t generation = 0;
 
     bool matches(const double* p, const Layout& l, const int* f, const int* k, int count) const
@@ -134,10 +121,8 @@ struct rv::engine::ContourSeries::Index {
     // between theirs.
     int bandOf(double z) const
     {
-        const double b = (z - bottom) * perWidth;
-        if (!(b > 0.0))
-            return 0;
-        return b < static_cast<double>(bands - 1) ? static_cast<int>(b) : bands - 1;
+        const double b = std::floor((z - bottom) / width);
+        return static_cast<int>(std::clamp(b, 0.0, static_cast<double>(bands - 1)));
     }
 };
 
@@ -156,60 +141,42 @@ bool facesAndLinksValid(const int* faces, const int* links, int f)
     return true;
 }
 
-// The nearest float at or below z (finite): the conversion's result, or the float next below it when
-// the conversion rounded up. Stepping the bits by one moves a float one place away from zero when
-// negative and towards zero when positive; without branches, since either case is as likely.
-float floatAtOrBelow(double z)
-{
-    const auto f = static_cast<float>(z);
-    const auto bits = std::bit_cast<uint32_t>(f);
-    const uint32_t stepped = bits + ((bits >> 31) << 1) - 1u;
-    return std::bit_cast<float>(static_cast<double>(f) > z ? stepped : bits);
-}
-
-float floatAtOrAbove(double z)
-{
-    return -floatAtOrBelow(-z);
-}
-
 // Fills the bands of an index whose tables are set; false when an elevation is not finite.
 bool buildBands(SeriesIndex& ix)
 {
     const int f = ix.faceCount;
-    LargeVector<FaceRange> range;
-    range.reserve(static_cast<size_t>(f));
+    std::vector<double> low(f), high(f);
     double bottom = 0.0, top = 0.0, spans = 0.0;
     for (int j = 0; j < f; ++j) {
         const double a = ix.layout.Z(ix.points, ix.faces[3 * j] - 1), b = ix.layout.Z(ix.points, ix.faces[3 * j + 1] - 1),
                      c = ix.layout.Z(ix.points, ix.faces[3 * j + 2] - 1);
         if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
             return false;
-        const double low = std::min({a, b, c}), high = std::max({a, b, c});
-        range.push_back({j, floatAtOrBelow(low), floatAtOrAbove(high)});
-        bottom = j == 0 ? low : std::min(bottom, low);
-        top = j == 0 ? high : std::max(top, high);
-        spans += high - low;
+        low[j] = std::min({a, b, c});
+        high[j] = std::max({a, b, c});
+        bottom = j == 0 ? low[j] : std::min(bottom, low[j]);
+        top = j == 0 ? high[j] : std::max(top, high[j]);
+        spans += high[j] - low[j];
     }
     // Bands as wide as a face's mean elevation range (or wider) keep each face in a few bands and a
-    // band to about the faces that a level through it crosses. A face goes in the bands of its rounded
-    // range, which holds its exact one.
-    const double extent = top - bottom, meanSpan = f > 0 ? spans / f : 0.0;
+    // band to about the faces that a level through it crosses.
+    const double range = top - bottom, meanSpan = f > 0 ? spans / f : 0.0;
     ix.bottom = bottom;
     ix.bands = 1;
-    if (extent > 0.0 && meanSpan > 0.0)
-        ix.bands = static_cast<int>(std::clamp(std::floor(extent / meanSpan), 1.0, static_cast<double>(std::max(f, 1))));
-    ix.perWidth = extent > 0.0 ? ix.bands / extent : 1.0;
+    if (range > 0.0 && meanSpan > 0.0)
+        ix.bands = static_cast<int>(std::clamp(std::floor(range / meanSpan), 1.0, static_cast<double>(std::max(f, 1))));
+    ix.width = range > 0.0 ? range / ix.bands : 1.0;
     ix.bandStart.assign(static_cast<size_t>(ix.bands) + 1, 0);
-    for (const FaceRange& r : range)
-        for (int b = ix.bandOf(r.low), e = ix.bandOf(r.high); b <= e; ++b)
+    for (int j = 0; j < f; ++j)
+        for (int b = ix.bandOf(low[j]), e = ix.bandOf(high[j]); b <= e; ++b)
             ++ix.bandStart[b + 1];
     for (int b = 0; b < ix.bands; ++b)
         ix.bandStart[b + 1] += ix.bandStart[b];
     ix.members.resize(static_cast<size_t>(ix.bandStart[ix.bands]));
-    LargeVector<int> next(ix.bandStart.begin(), ix.bandStart.end() - 1);
-    for (const FaceRange& r : range)
-        for (int b = ix.bandOf(r.low), e = ix.bandOf(r.high); b <= e; ++b)
-            ix.members[next[b]++] = r;
+    std::vector<int> next(ix.bandStart.begin(), ix.bandStart.end() - 1);
+    for (int j = 0; j < f; ++j)
+        for (int b = ix.bandOf(low[j]), e = ix.bandOf(high[j]); b <= e; ++b)
+            ix.members[next[b]++] = j;
     ix.traced.assign(f, 0);
     return true;
 }
@@ -219,7 +186,7 @@ bool buildBands(SeriesIndex& ix)
 // at this level with `generation`.
 template <class Candidates>
 int traceRuns(const double* points, const Layout& layout, const int* faces, const int* links, double L, double tol,
-              const Candidates& candidates, uint32_t* traced, uint32_t generation, double* items,
+              const Candidates& candidates, std::vector<uint32_t>& traced, uint32_t generation, double* items,
               int itemCap)
 {
     auto z = [&](int v) { return layout.Z(points, v - 1); };
@@ -341,38 +308,12 @@ struct AllFaces {
     Iter end() const { return {count}; }
 };
 
-// The faces of one band that a level may cross, in ascending order.
+// The faces of one band, in ascending order.
 struct BandFaces {
-    const FaceRange* first;
-    const FaceRange* last;
-    double level;
-
-    struct Iter {
-        const FaceRange* at;
-        const FaceRange* end;
-        double level;
-
-        void skipMissed()
-        {
-            while (at != end && !at->mayCross(level))
-                ++at;
-        }
-        int operator*() const { return at->face; }
-        Iter& operator++()
-        {
-            ++at;
-            skipMissed();
-            return *this;
-        }
-        bool operator!=(const Iter& o) const { return at != o.at; }
-    };
-    Iter begin() const
-    {
-        Iter it{first, last, level};
-        it.skipMissed();
-        return it;
-    }
-    Iter end() const { return {last, last, level}; }
+    const int* first;
+    const int* last;
+    const int* begin() const { return first; }
+    const int* end() const { return last; }
 };
 
 // Traces the contours of one level through the face links and writes them as headed runs.
@@ -396,14 +337,13 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
             ix->generation = 1;
         }
         const int b = ix->bandOf(L);
-        const BandFaces band{ix->members.data() + ix->bandStart[b], ix->members.data() + ix->bandStart[b + 1], L};
-        return traceRuns(points, layout, faces, links, L, tol, band, ix->traced.data(), ix->generation, items,
-                         *itemCap);
+        const BandFaces band{ix->members.data() + ix->bandStart[b], ix->members.data() + ix->bandStart[b + 1]};
+        return traceRuns(points, layout, faces, links, L, tol, band, ix->traced, ix->generation, items, *itemCap);
     }
     if (!facesAndLinksValid(faces, links, f))
         return kBadArgs;
     std::vector<uint32_t> traced(f, 0);
-    return traceRuns(points, layout, faces, links, L, tol, AllFaces{f}, traced.data(), 1u, items, *itemCap);
+    return traceRuns(points, layout, faces, links, L, tol, AllFaces{f}, traced, 1u, items, *itemCap);
 }
 
 } // namespace
