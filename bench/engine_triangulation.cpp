@@ -103,6 +103,16 @@ struct ContourSurface {
         RV_JI_NDX(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &pc, flags.data(), order.data(), &cap, rank.data(),
                   values.data());
     }
+
+    // Twenty levels, 6 apart, as the contour builder traces them.
+    void traceLevels(std::vector<double>& items, int& itemCap)
+    {
+        for (int k = 1; k <= 20; ++k) {
+            double level = 6.0 * k;
+            benchmark::DoNotOptimize(RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9],
+                                                t.faces.data(), derived.data(), &t.faceCount, items.data(), &itemCap));
+        }
+    }
 };
 
 void BM_ContourLinksAndIndex(benchmark::State& state)
@@ -125,15 +135,39 @@ void BM_ContoursOfLargeSurface(benchmark::State& state)
         // The levels of one series, as the contour builder traces them; the index is built in the timing.
         const rv::engine::ContourSeries series(s.t.points.data(), s.t.per, s.t.xAt, s.t.yAt, s.t.zAt,
                                                s.t.faces.data(), s.derived.data(), s.t.faceCount);
-        for (int k = 1; k <= 20; ++k) {
-            double level = 6.0 * k;
-            benchmark::DoNotOptimize(RV_ISO_2SU(s.t.points.data(), &s.t.per, &s.t.xAt, &s.t.yAt, &s.t.zAt, &level,
-                                                &s.values[9], s.t.faces.data(), s.derived.data(), &s.t.faceCount,
-                                                items.data(), &itemCap));
-        }
+        s.traceLevels(items, itemCap);
     }
     state.counters["faces"] = s.t.faceCount;
 }
 BENCHMARK(BM_ContoursOfLargeSurface)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same twenty levels, split into the series' index (built once per series) and the tracing of the
+// levels with that index in place.
+void BM_ContourSeriesIndex(benchmark::State& state)
+{
+    ContourSurface s(static_cast<int>(state.range(0)));
+    s.prepare();
+    for (auto _ : state) {
+        const rv::engine::ContourSeries series(s.t.points.data(), s.t.per, s.t.xAt, s.t.yAt, s.t.zAt,
+                                               s.t.faces.data(), s.derived.data(), s.t.faceCount);
+        benchmark::DoNotOptimize(series.indexed());
+    }
+    state.counters["faces"] = s.t.faceCount;
+}
+BENCHMARK(BM_ContourSeriesIndex)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_ContourLevelsTraced(benchmark::State& state)
+{
+    ContourSurface s(static_cast<int>(state.range(0)));
+    s.prepare();
+    int itemCap = 10 * (s.t.faceCount + 200);
+    std::vector<double> items(2 * static_cast<size_t>(itemCap));
+    const rv::engine::ContourSeries series(s.t.points.data(), s.t.per, s.t.xAt, s.t.yAt, s.t.zAt, s.t.faces.data(),
+                                           s.derived.data(), s.t.faceCount);
+    for (auto _ : state)
+        s.traceLevels(items, itemCap);
+    state.counters["faces"] = s.t.faceCount;
+}
+BENCHMARK(BM_ContourLevelsTraced)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -61,6 +61,13 @@ constexpr Reciprocals kReciprocal;
 // relative accuracy where C and S approach 1/2.
 using Complex = std::complex<double>;
 
+// The product of two finite complex values, written out: the library's product guards against
+// infinities and not-a-number results in a call of its own, which the evaluation loops here need not
+// pay for, as their values are finite. The terms are those of that product, so the result is the same.
+inline Complex times(const Complex& p, const Complex& q) {
+  return {p.real() * q.real() - p.imag() * q.imag(), p.real() * q.imag() + p.imag() * q.real()};
+}
+
 // T(x) for x > 1.5 from the continued fraction of the complementary error function (modified Lentz).
 Complex fresnelTailFraction(double x) {
   const double tiny = 1e-300;
@@ -93,10 +100,10 @@ Complex fresnelTailSeries(double x) {
 }
 
 // Below x = 12 the continued fraction converges slowly; there T comes from its Taylor series about the
-// nearest of the nodes j / 32, whose values are computed once. T is entire and satisfies
+// nearest of the nodes j / 128, whose values are computed once (close nodes keep the series short). T is entire and satisfies
 // T' = -1 - i pi x T, so its derivatives follow T^(n+1) = -i pi (x T^(n) + n T^(n-1)).
-constexpr double kTailNodeStep = 1.0 / 32.0;
-constexpr int kTailNodes = 384; // up to x = 12
+constexpr double kTailNodeStep = 1.0 / 128.0;
+constexpr int kTailNodes = 1536; // up to x = 12
 
 struct TailNodes {
   Complex value[kTailNodes + 1];
@@ -121,10 +128,10 @@ Complex fresnelTail(double x) {
   const double d = x - x0;
   // a_n = T^(n)(x0) d^n / n!, a_(n+1) = -i pi d (x0 a_n + d a_(n-1)) / (n + 1).
   Complex prev = tailNodes().value[j];
-  Complex cur = (-1.0 - Complex(0.0, kPi * x0) * prev) * d;
+  Complex cur = (-1.0 - times(Complex(0.0, kPi * x0), prev)) * d;
   Complex sum = prev + cur;
   for (int n = 1; n < 40; ++n) {
-    Complex next = Complex(0.0, -kPi * d * kReciprocal.value[n + 1]) * (x0 * cur + d * prev);
+    Complex next = times(Complex(0.0, -kPi * d * kReciprocal.value[n + 1]), x0 * cur + d * prev);
     sum += next;
     prev = cur;
     cur = next;
@@ -188,14 +195,14 @@ Vec2 fresnelIntegralRising(double k, double c, double h) {
   const Complex t1 = fresnelTail(std::fabs(w1));
   Complex r;
   if (w0 >= 0.0) {
-    r = t0 - t1 * atEnd;
+    r = t0 - times(t1, atEnd);
   } else if (w1 <= 0.0) {
-    r = t1 * atEnd - t0;
+    r = times(t1, atEnd) - t0;
   } else {
     // Through the straight point, which lies k^2 / (2 c) of a turn behind the start (at most the
     // piece's own turn).
     const double back = -0.5 * k * (k / c);
-    r = Complex(1.0, 1.0) * Complex(std::cos(back), std::sin(back)) - t1 * atEnd - t0;
+    r = times(Complex(1.0, 1.0), Complex(std::cos(back), std::sin(back))) - times(t1, atEnd) - t0;
   }
   return {lambda * r.real(), lambda * r.imag()};
 }
@@ -225,7 +232,7 @@ Fresnel fresnel(double x) {
 
 // Pieces whose phase stays below this come from the power series, longer ones from the Fresnel form;
 // both cost about the same there.
-constexpr double kSeriesPhase = 0.5;
+constexpr double kSeriesPhase = 0.35;
 
 Vec2 clothoidIntegral(double k, double c, double h) {
   if (h == 0.0) return {0.0, 0.0};

@@ -1,6 +1,8 @@
 #include "RvPredicates.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace rv::engine {
 namespace predicates_exact {
@@ -189,13 +191,63 @@ double incircleOf(const Expansion<N>& adx, const Expansion<N>& ady, const Expans
     return (alift * bc + blift * ca + clift * ab).estimate();
 }
 
+// Exact differences from points of a lattice (grid or integer coordinates) are, in a unit of a power
+// of two, small integers. When every difference is an integer of at most `bits` bits in the unit that
+// puts the largest just under 2^bits, the determinant is evaluated exactly in plain floating point: the
+// scaled differences are written to `scaled`. False when they are not so (or the unit would leave the
+// range of normal numbers); the caller then takes the expansions.
+template <int Count>
+bool scaleToSmallIntegers(const double (&d)[Count], int bits, double (&scaled)[Count])
+{
+    double largest = 0.0;
+    for (double v : d)
+        largest = std::fmax(largest, std::fabs(v));
+    if (largest == 0.0) {
+        for (double& v : scaled)
+            v = 0.0;
+        return true;
+    }
+    constexpr int kBias = 1023;
+    constexpr int kMantissaBits = 52;
+    const int biased = static_cast<int>((std::bit_cast<uint64_t>(largest) >> kMantissaBits) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff)
+        return false; // subnormal or not finite
+    // largest < 2^(biased - kBias + 1): scale by 2^(bits - that exponent).
+    const int power = bits - (biased - kBias + 1);
+    if (power + kBias <= 0 || power + kBias >= 0x7ff)
+        return false;
+    const double unit = std::bit_cast<double>(static_cast<uint64_t>(power + kBias) << kMantissaBits);
+    const double limit = static_cast<double>(int64_t{1} << bits);
+    for (int i = 0; i < Count; ++i) {
+        const double v = d[i] * unit;
+        if (!(std::fabs(v) < limit))
+            return false; // not a number
+        const double whole = static_cast<double>(static_cast<int64_t>(v));
+        if (v != whole || (v == 0.0 && d[i] != 0.0))
+            return false; // a fraction of the unit, or so small that the scaling lost it
+        scaled[i] = v;
+    }
+    return true;
+}
+
+// Differences of at most 26 bits: each product below 2^52, their difference below 2^53.
+constexpr int kOrientGridBits = 26;
+// Differences of at most 12 bits: lifts and minors below 2^25, each term below 2^50, the sum below 2^52.
+constexpr int kInCircleGridBits = 12;
+
 double orientExact(double ax, double ay, double bx, double by, double cx, double cy)
 {
     const Expansion<2> acx = exactDifference(ax, cx), acy = exactDifference(ay, cy);
     const Expansion<2> bcx = exactDifference(bx, cx), bcy = exactDifference(by, cy);
-    if (acx.n <= 1 && acy.n <= 1 && bcx.n <= 1 && bcy.n <= 1)
+    if (acx.n <= 1 && acy.n <= 1 && bcx.n <= 1 && bcy.n <= 1) {
+        // Collinear lattice points, the common case here, are settled without expansions.
+        const double d[4] = {acx.estimate(), acy.estimate(), bcx.estimate(), bcy.estimate()};
+        double g[4];
+        if (scaleToSmallIntegers(d, kOrientGridBits, g) && g[0] * g[3] - g[1] * g[2] == 0.0)
+            return 0.0;
         return orientOf(oneTerm(acx.estimate()), oneTerm(acy.estimate()), oneTerm(bcx.estimate()),
                         oneTerm(bcy.estimate()));
+    }
     return orientOf(acx, acy, bcx, bcy);
 }
 
@@ -205,9 +257,23 @@ double incircleExact(double ax, double ay, double bx, double by, double cx, doub
     const Expansion<2> bdx = exactDifference(bx, dx), bdy = exactDifference(by, dy);
     const Expansion<2> cdx = exactDifference(cx, dx), cdy = exactDifference(cy, dy);
     const bool roundedAreExact = adx.n <= 1 && ady.n <= 1 && bdx.n <= 1 && bdy.n <= 1 && cdx.n <= 1 && cdy.n <= 1;
-    if (roundedAreExact)
+    if (roundedAreExact) {
+        // Cocircular lattice points, the common case here, are settled without expansions.
+        const double d[6] = {adx.estimate(), ady.estimate(), bdx.estimate(),
+                             bdy.estimate(), cdx.estimate(), cdy.estimate()};
+        double g[6];
+        if (scaleToSmallIntegers(d, kInCircleGridBits, g)) {
+            const double alift = g[0] * g[0] + g[1] * g[1];
+            const double blift = g[2] * g[2] + g[3] * g[3];
+            const double clift = g[4] * g[4] + g[5] * g[5];
+            const double det = alift * (g[2] * g[5] - g[4] * g[3]) + blift * (g[4] * g[1] - g[0] * g[5]) +
+                               clift * (g[0] * g[3] - g[2] * g[1]);
+            if (det == 0.0)
+                return 0.0;
+        }
         return incircleOf(oneTerm(adx.estimate()), oneTerm(ady.estimate()), oneTerm(bdx.estimate()),
                           oneTerm(bdy.estimate()), oneTerm(cdx.estimate()), oneTerm(cdy.estimate()));
+    }
     return incircleOf(adx, ady, bdx, bdy, cdx, cdy);
 }
 

@@ -63,7 +63,7 @@ std::vector<Polyline> readPolylines(const double* table, int count)
     return out;
 }
 
-std::vector<std::vector<int>> boundaryLoops(const std::vector<Face>& faces)
+std::vector<std::vector<int>> boundaryLoops(std::span<const Face> faces)
 {
     // Outgoing boundary edges per start vertex, consumed as the loops are walked.
     std::unordered_multimap<int, int> next;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 using namespace rv::engine;
 
@@ -41,9 +42,9 @@ bool allFinite(const std::vector<Polyline>& lines)
 }
 
 // Writes the used points (renumbered in their order) and the faces with links, all from 1.
-int writeCompactSurface(const Triangulator& tr, const std::vector<Face>& faces, const Layout& layout, double* points,
+int writeCompactSurface(const Triangulator& tr, std::span<const Face> faces, const Layout& layout, double* points,
                         int* pointCount, int pointCap, int* outFaces, int* outLinks, int* faceCount, int faceCap,
-                        std::vector<int>& number)
+                        LargeVector<int>& number)
 {
     number.assign(tr.points().size(), -1);
     for (const Face& f : faces)
@@ -108,10 +109,10 @@ RV_ENGINE_API int RV_J_TRS4T(double* lead, int* leadCount, double* second, int* 
         if (!tr.triangulate())
             return int(kDegenerate);
         tr.carve(bounded);
-        const std::vector<Face> result = tr.faces();
+        const FaceList result = tr.faces();
         if (result.empty())
             return int(kDegenerate);
-        std::vector<int> number;
+        LargeVector<int> number;
         const int rc = writeCompactSurface(tr, result, layout, points, pointCount, *pointCap, faces, links, faceCount,
                                            *faceCap, number);
         if (rc != kOk)
@@ -149,10 +150,10 @@ RV_ENGINE_API int RV_J_TRS5T(double* boundary, int* boundaryCount, double* lines
         if (!tr.triangulate())
             return int(kDegenerate);
         tr.carve(true);
-        const std::vector<Face> result = tr.faces();
+        const FaceList result = tr.faces();
         if (result.empty())
             return int(kDegenerate);
-        std::vector<int> number;
+        LargeVector<int> number;
         int rc = writeCompactSurface(tr, result, layout, points, pointCount, *pointCap, faces, links, faceCount,
                                      *faceCap, number);
         if (rc != kOk)
@@ -172,7 +173,7 @@ namespace {
 // Maps the triangulator's vertices onto a caller's point table that keeps its own numbering: a vertex
 // made from table point i gets number i (the first such point), other vertices are appended.
 struct TableNumbering {
-    std::vector<int> number; // triangulator point -> 0-based table number
+    LargeVector<int> number; // triangulator point -> 0-based table number
 
     // The table's own points are the triangulator's first points, in order.
     explicit TableNumbering(int tablePoints) : number(tablePoints)
@@ -198,7 +199,7 @@ struct TableNumbering {
 };
 
 // Writes faces and links (1-based) in table numbering; appends vertices that the table lacks.
-int writeFacesInTable(const Triangulator& tr, const std::vector<Face>& result, TableNumbering& numbering,
+int writeFacesInTable(const Triangulator& tr, std::span<const Face> result, TableNumbering& numbering,
                       double* points, const Layout& layout, int& count, int pointCap, int* faces, int* links,
                       int* faceCount, int faceCap)
 {
@@ -286,7 +287,7 @@ RV_ENGINE_API int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, i
         for (int i = 0; i < n; ++i)
             marks[i] = tr.representative(i) != i ? 1 : 0; // merged into another point
         tr.carve(bounded);
-        const std::vector<Face> result = tr.faces();
+        const FaceList result = tr.faces();
         if (result.empty())
             return int(kDegenerate);
         int count = n;
@@ -355,7 +356,7 @@ RV_ENGINE_API int RV_IV_STR(int* faces, int* links, int* faceCount, int* faceCap
             for (int i = 0; i < n; ++i)
                 marks[i] = tr.representative(i) != i ? 1 : 0;
         tr.carve(true);
-        const std::vector<Face> result = tr.faces();
+        const FaceList result = tr.faces();
         if (result.empty())
             return int(kDegenerate);
         int count = n;

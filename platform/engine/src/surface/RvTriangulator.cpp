@@ -361,7 +361,7 @@ bool Triangulator::triangulate()
     }
     const double sx = x1 > x0 ? 65535.0 / (x1 - x0) : 0.0;
     const double sy = y1 > y0 ? 65535.0 / (y1 - y0) : 0.0;
-    std::vector<std::pair<uint64_t, int>> order(n);
+    LargeVector<std::pair<uint64_t, int>> order(n);
     for (int i = 0; i < n; ++i) {
         const auto gx = static_cast<uint32_t>((m_points[i].x - x0) * sx);
         const auto gy = static_cast<uint32_t>((m_points[i].y - y0) * sy);
@@ -378,7 +378,7 @@ bool Triangulator::triangulate()
         m_toInt[order[i].second] = i;
         m_xy[i] = m_points[order[i].second];
     }
-    std::vector<std::pair<uint64_t, int>>().swap(order);
+    LargeVector<std::pair<uint64_t, int>>().swap(order);
     m_vtri.assign(n, -1);
     m_alias.assign(n, -1);
     for (Segment& sg : m_segments) {
@@ -695,13 +695,13 @@ void Triangulator::carveBy(int need)
     }
 }
 
-std::vector<Face> Triangulator::faces() const
+FaceList Triangulator::faces() const
 {
-    std::vector<Face> out;
+    FaceList out;
     if (!m_built)
         return out;
     const size_t n = m_tris.size();
-    std::vector<int> id(n, -1);
+    LargeVector<int> id(n, -1);
     const bool carved = m_keep.size() == n;
     out.reserve(n);
     for (size_t t = 0; t < n; ++t) {

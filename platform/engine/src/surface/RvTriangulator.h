@@ -11,6 +11,8 @@
 // Faces are counter-clockwise. Link k of a face is its neighbour across the edge from corner k to
 // corner k + 1 (mod 3), -1 where there is none.
 
+#include "RvLargeArray.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,8 @@ struct Face {
     int v[3];
     int n[3];
 };
+
+using FaceList = LargeVector<Face>;
 
 class Triangulator {
 public:
@@ -57,9 +61,9 @@ public:
     // rule for each): the intersection of two regions.
     void carveIntersection();
     // The kept triangles, numbered afresh, with links among them.
-    std::vector<Face> faces() const;
+    FaceList faces() const;
 
-    const std::vector<Vec3>& points() const { return m_points; }
+    const LargeVector<Vec3>& points() const { return m_points; }
     int pointCount() const { return static_cast<int>(m_points.size()); }
     // Number of points made where segments crossed.
     int crossings() const { return m_crossings; }
@@ -106,18 +110,18 @@ private:
     void carveBy(int need);
 
     double m_tol;
-    std::vector<Vec3> m_points; // in the caller's numbering
+    LargeVector<Vec3> m_points; // in the caller's numbering
     // Inside the triangulation vertices are numbered along the Hilbert curve: their coordinates, and
     // the translations between the two numberings.
-    std::vector<Vec3> m_xy;
-    std::vector<int> m_toExt, m_toInt;
-    std::vector<Tri> m_tris;
+    LargeVector<Vec3> m_xy;
+    LargeVector<int> m_toExt, m_toInt;
+    LargeVector<Tri> m_tris;
     std::vector<int> m_free;
-    std::vector<int> m_vtri;
+    LargeVector<int> m_vtri;
     std::vector<Segment> m_segments;
     std::vector<int8_t> m_keep;
     // For a vertex that was not inserted because another lies within the tolerance: that one (inside numbers).
-    std::vector<int> m_alias;
+    LargeVector<int> m_alias;
     int m_last = -1;
     int m_crossings = 0;
     uint32_t m_stamp = 0;

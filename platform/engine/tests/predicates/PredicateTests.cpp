@@ -232,6 +232,37 @@ TEST(Predicates, CocircularLatticePointsAreOnTheCircle)
             }
 }
 
+TEST(Predicates, LatticeCasesOnBothSidesOfThePlainArithmeticWidth)
+{
+    // Integer differences of up to 12 bits (in-circle) or 26 bits (orientation) are decided in plain
+    // floating point, wider ones by expansions: on either side of those widths, in integer and in
+    // scaled frames, cocircular and collinear lattice points give zero and one unit off gives the
+    // sign of exact integer arithmetic.
+    struct Case {
+        double k;     // the 3-4-5 circle scaled by k: differences up to 10 k
+        double line;  // collinear points 0, line and 2 line apart along (1, 3): differences up to 6 line
+    };
+    const Case cases[] = {{409, 11184809}, {410, 11184812}, {1, 1}, {4096, 1 << 24}, {1000.5, 11184810.5}};
+    struct Frame {
+        double scale, ox, oy;
+    };
+    for (const Case c : cases)
+        for (const Frame f : {Frame{1, 0, 0}, Frame{0.25, 1e6, -3e6}, Frame{std::ldexp(1.0, -30), 5.0, 9.0}}) {
+            auto at = [&](double x, double y) { return Pt{f.ox + f.scale * x, f.oy + f.scale * y}; };
+            const Pt a = at(5 * c.k, 0), b = at(4 * c.k, 3 * c.k), cc = at(0, 5 * c.k), d = at(-3 * c.k, -4 * c.k);
+            EXPECT_EQ(incircleSign(a, b, cc, d), 0) << c.k << " scale " << f.scale;
+            for (const Pt moved : {at(-3 * c.k + 1, -4 * c.k), at(-3 * c.k, -4 * c.k - 1), at(-3 * c.k + 0.5, -4 * c.k)})
+                EXPECT_EQ(incircleSign(a, b, cc, moved), referenceIncircle(a, b, cc, moved)) << c.k;
+            const Pt p = at(0, 0), q = at(c.line, 3 * c.line), r = at(2 * c.line, 6 * c.line);
+            EXPECT_EQ(orientSign(p, q, r), 0) << c.line << " scale " << f.scale;
+            for (const Pt moved : {at(2 * c.line + 1, 6 * c.line), at(2 * c.line, 6 * c.line - 1),
+                                   at(2 * c.line, 6 * c.line + 0.5)}) {
+                EXPECT_EQ(orientSign(p, q, moved), referenceOrient(p, q, moved)) << c.line;
+                EXPECT_NE(referenceOrient(p, q, moved), 0);
+            }
+        }
+}
+
 TEST(Predicates, NearDegenerateCasesMatchExactIntegerArithmetic)
 {
     // Points a few units in the last place from collinear and cocircular positions, in frames whose

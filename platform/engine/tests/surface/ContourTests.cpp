@@ -304,6 +304,13 @@ TEST(Contours, SeriesTracesAsThePlainScan)
          {0.5, -0.5, 0.0, 0.25, -0.9, 0.9, 0.5},
          -1},
         {"plane", gridSurface(10, [](double x, double) { return x; }, 0.0, 1.0), {0.5, 0.55, 0.0, 1.0, 0.1}, 0},
+        // Elevations and levels closer together than single precision tells apart, and beyond its range.
+        {"fine steps", gridSurface(10, [](double x, double) { return 0.1 + 1e-12 * x; }, 0.0, 1.0),
+         {0.1 + 0.5e-12, 0.1, 0.1 + 1e-12, 0.1 + 0.25e-12, 0.1 + 1e-13},
+         0},
+        {"beyond single precision", gridSurface(10, [](double x, double) { return 1e300 * (x - 0.5); }, 0.0, 1.0),
+         {0.0, 1e299, -1e299, 4e40, -4e40},
+         0},
     };
     for (const Case& c : cases) {
         ContourSurface s(c.surface);

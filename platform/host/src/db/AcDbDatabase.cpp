@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "DbImpl.h"
 #include "dbapserv.h"
@@ -55,8 +56,20 @@ AcDbStub* AcDbDatabaseImpl::stubFor(AcDbHandle h, bool create) {
   // A handle above every known one (each new object's) goes at the end without a search.
   const bool last = stubs.empty() || h.value() > stubs.rbegin()->first;
   if (!last) {
+    if (lookupCursorSet) {
+      if (lookupCursor->first == h.value()) return lookupCursor->second.get();
+      const auto after = std::next(lookupCursor);
+      if (after != stubs.end() && after->first == h.value()) {
+        lookupCursor = after;
+        return after->second.get();
+      }
+    }
     auto it = stubs.find(h.value());
-    if (it != stubs.end()) return it->second.get();
+    if (it != stubs.end()) {
+      lookupCursor = it;
+      lookupCursorSet = true;
+      return it->second.get();
+    }
   }
   if (!create) return nullptr;
   auto stub = std::make_unique<AcDbStub>();

@@ -514,6 +514,8 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
   }
   to.stubs = std::move(from.stubs);
   from.stubs.clear();
+  to.lookupCursorSet = false;
+  from.lookupCursorSet = false;
   for (auto& [h, stub] : to.stubs) stub->db = this;
   to.handseed = from.handseed;
   for (int i = 0; i < AcDbDatabaseImpl::kRootCount; ++i) to.roots[i] = from.roots[i];

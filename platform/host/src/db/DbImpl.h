@@ -71,6 +71,10 @@ class AcDbDatabaseImpl {
 public:
   AcDbDatabase* self = nullptr;
   std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs;
+  // Where the last search for a known handle ended: a drawing being opened asks for rising handles,
+  // as a rule the one after it. Forgotten whenever `stubs` is replaced or cleared.
+  std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>>::iterator lookupCursor;
+  bool lookupCursorSet = false;
   AcDbHandle handseed = AcDbHandle(1);
   enum Root { kBlockTable, kLayerTable, kLinetypeTable, kTextStyleTable, kDimStyleTable, kViewportTable,
               kUCSTable, kRegAppTable, kViewTable, kNamedObjects, kRootCount };
