@@ -8,7 +8,10 @@
 
 # Compile cost: batches of sources compiled as one translation unit, and precompiled headers.
 option(RV_UNITY_BUILD "Compile the sources of each object library in batches" ON)
-set(RV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch when RV_UNITY_BUILD is on")
+# 16 rather than 8: every translation unit pays for loading the precompiled headers, for the template
+# instantiations they leave to each unit, and for its own copy of every inline function it uses (at -O0
+# with the sanitizers most of a test unit's code); larger batches pay these fewer times.
+set(RV_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch when RV_UNITY_BUILD is on")
 option(RV_PRECOMPILED_HEADERS "Precompile the standard, platform and test framework headers" ON)
 
 # Sets RV_SFX (the family suffix in file names) and the family's release numbers for the current family.
@@ -73,11 +76,12 @@ endfunction()
 set(RV_PCH_MODULE_HEADERS
     <algorithm> <cmath> <cstdint> <cstring> <functional> <map> <memory> <string> <utility> <vector>
     <rxdefs.h> <afx.h> <rvtext.h> <acutads.h> <dbents.h> <dbsymtb.h> <dbpl.h> <dbdict.h> <acgi.h>)
-set(RV_PCH_TEST_HEADERS ${RV_PCH_MODULE_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+# No test uses the mocking library: its header would only make every test unit's load larger.
+set(RV_PCH_TEST_HEADERS ${RV_PCH_MODULE_HEADERS} <gtest/gtest.h>)
 # Tests of a family-independent library see no platform headers.
 set(RV_PCH_NEUTRAL_TEST_HEADERS
     <algorithm> <cmath> <cstdint> <cstring> <functional> <map> <memory> <string> <utility> <vector>
-    <gtest/gtest.h> <gmock/gmock.h>)
+    <gtest/gtest.h>)
 
 # Makes the object library of precompiled headers KIND (module or test) unless it exists; sets OUT to
 # its name, or to nothing when precompiled headers are off or no family library is there yet.

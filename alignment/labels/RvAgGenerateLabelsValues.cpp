@@ -181,7 +181,7 @@ void attachExpressions(RvStFeatureData& data, RvAg::StyleType kind) {
   data.expressionStorageAttach(manager->styleExpressionStorage(kind, db));
 }
 
-bool isNoPoint(const AcGePoint2d& point) {
+bool isNoGeneratedPoint(const AcGePoint2d& point) {
   return point.isEqualTo(AcGePoint2d(Generator::kNoValue, Generator::kNoValue), AcGeContext::gTol);
 }
 
@@ -514,7 +514,7 @@ int RvRsAlignmentGenerator::layout_FeatureGetLocation(unsigned code, AcGePoint2d
     case kCodeEquationEnd: point = onAlignment(d.equationEnd); break;
     default: break;
   }
-  return isNoPoint(point) ? 0 : 1;
+  return isNoGeneratedPoint(point) ? 0 : 1;
 }
 
 int RvRsAlignmentGenerator::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {

@@ -23,13 +23,13 @@ constexpr double kNoValue = -1e20;
 constexpr double kFarDistance = 1e10;
 constexpr const ACHAR* kAlignmentDxfName = u"RVDBALIGNMENT";
 
-bool isNoPoint(const AcGePoint2d& point) { return point.x == kNoValue && point.y == kNoValue; }
+bool isNoConvertPoint(const AcGePoint2d& point) { return point.x == kNoValue && point.y == kNoValue; }
 
 bool convertStationOffset(const RvDbAlignment& alignment, RvStPlacement& placement, AcGePoint2d& point,
                           bool toPoint) {
   if (toPoint) {
     const AcGePoint2d at = alignment.pointLocation(placement.station(), placement.offset());
-    if (isNoPoint(at)) return false;
+    if (isNoConvertPoint(at)) return false;
     point = at;
     return true;
   }
@@ -46,7 +46,7 @@ bool convertElement(const RvDbAlignment& alignment, RvStPlacement& placement, Ac
     const RvRsPlanEntity* element = plan.atNumber(placement.elementIndex());
     if (element == nullptr) return false;
     const AcGePoint2d at = element->pointAtParam(placement.elementParam());
-    if (isNoPoint(at)) return false;
+    if (isNoConvertPoint(at)) return false;
     point = at;
     return true;
   }
@@ -151,7 +151,7 @@ void convertAlignment(RvDbAlignment*& alignment) {
     const OldRecord r = readOldRecord(*alignment->labelSet().oldLabelAt(index));
     auto label = std::make_unique<RvDbAlignmentLabel>(r.type, r.styleId, alignmentId);
     initPlacement(*label, r);
-    if (!isNoPoint(r.dragged)) {
+    if (!isNoConvertPoint(r.dragged)) {
       alignment->close();
       alignment = nullptr;
       label->setDraggedPosition(r.fixedXY, r.dragged);
