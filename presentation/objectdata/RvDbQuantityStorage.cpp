@@ -7,6 +7,7 @@
 #include "RvDbTreeNode.h"
 #include "RvFilingChecks.h"
 #include "RvNumberedLists.h"
+#include "RvObjectValues.h"
 #include "RvStQuantityDataManager.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
@@ -25,23 +26,17 @@ RvRsQuantityStorageValue::~RvRsQuantityStorageValue() = default;
 
 bool RvRsQuantityStorageValue::getValueByObjectId(const AcDbObjectId& id, RvRsQuantityValue& value) const {
   assertReadEnabled();
-  const auto found = mValues.find(id);
-  if (id.isNull() || found == mValues.end()) return false;
-  value = found->second;
-  return true;
+  return rvobject_values::get(mValues, id, value);
 }
 
 bool RvRsQuantityStorageValue::setValueByObjectId(const AcDbObjectId& id, const RvRsQuantityValue& value) {
   assertWriteEnabled();
-  const auto found = mValues.find(id);
-  if (id.isNull() || found == mValues.end()) return false;
-  found->second = value;
-  return true;
+  return rvobject_values::set(mValues, id, value);
 }
 
 bool RvRsQuantityStorageValue::isObjectExist(const AcDbObjectId& id) const {
   assertReadEnabled();
-  return !id.isNull() && mValues.count(id) > 0;
+  return rvobject_values::contains(mValues, id);
 }
 
 int RvRsQuantityStorageValue::objectCount() const {
@@ -51,7 +46,7 @@ int RvRsQuantityStorageValue::objectCount() const {
 
 void RvRsQuantityStorageValue::getObjectIdArray(AcDbObjectIdArray& ids) const {
   assertReadEnabled();
-  for (const auto& entry : mValues) ids.append(entry.first);
+  rvobject_values::appendIds(mValues, ids);
 }
 
 RvDbQuantityStorage* RvRsQuantityStorageValue::storage() const { return RvDbQuantityStorage::cast(ownerDbObject()); }
@@ -59,26 +54,21 @@ RvDbQuantityStorage* RvRsQuantityStorageValue::storage() const { return RvDbQuan
 bool RvRsQuantityStorageValue::appendObject(const AcDbObjectId& id, const RvRsQuantityDefinition& definition,
                                             bool connected) {
   assertWriteEnabled();
-  if (id.isNull()) return false;
-  if (mValues.count(id) > 0) return true;
-  if (!connected) {
+  auto connect = [&id, &definition] {
     RvStQuantityDataManager* manager = RvStQuantityDataManager::instance();
     RvStQuantityDataManager::ReactorPause pause;
-    if (!manager->quantityAppendConnection(id, definition.number(), manager->quantityDataReactor())) return false;
-  }
-  mValues.emplace(id, RvRsQuantityValue(&definition));
-  return true;
+    return manager->quantityAppendConnection(id, definition.number(), manager->quantityDataReactor());
+  };
+  auto initial = [&definition] { return RvRsQuantityValue(&definition); };
+  return rvobject_values::append(mValues, id, connected, connect, initial);
 }
 
 bool RvRsQuantityStorageValue::removeObject(const AcDbObjectId& id, int number) {
   assertWriteEnabled();
-  bool removed = false;
-  {
+  return rvobject_values::remove(mValues, id, [&id, number] {
     RvStQuantityDataManager::ReactorPause pause;
-    removed = RvStQuantityDataManager::instance()->quantityRemoveConnection(id, number);
-  }
-  if (removed) mValues.erase(id);
-  return removed;
+    return RvStQuantityDataManager::instance()->quantityRemoveConnection(id, number);
+  });
 }
 
 void RvRsQuantityStorageValue::eraseObject(const AcDbObjectId& id) {
@@ -88,45 +78,24 @@ void RvRsQuantityStorageValue::eraseObject(const AcDbObjectId& id) {
 
 void RvRsQuantityStorageValue::removeAllObjects(int number) {
   assertWriteEnabled();
-  {
-    RvStQuantityDataManager::ReactorPause pause;
-    for (const auto& entry : mValues) RvStQuantityDataManager::instance()->quantityRemoveConnection(entry.first, number);
-  }
-  mValues.clear();
+  RvStQuantityDataManager::ReactorPause pause;
+  rvobject_values::removeAll(mValues, [number](const AcDbObjectId& id) {
+    RvStQuantityDataManager::instance()->quantityRemoveConnection(id, number);
+  });
 }
 
 Acad::ErrorStatus RvRsQuantityStorageValue::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeInt32(static_cast<Adesk::Int32>(mValues.size()));
-  for (const auto& [id, value] : mValues) {
-    filer->writeSoftPointerId(AcDbSoftPointerId(id));
-    const Acad::ErrorStatus es = value.dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-  }
-  return filer->filerStatus();
+  auto writeValue = [](AcDbDwgFiler* out, const RvRsQuantityValue& value) { return value.dwgOutFields(out); };
+  return rvobject_values::write(filer, kCurrentVersionNumber, mValues, writeValue);
 }
 
 // Objects that are gone (null ids) are dropped; a damaged record leaves the list as it was.
 Acad::ErrorStatus RvRsQuantityStorageValue::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
-  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
-  decltype(mValues) values;
-  if (version == kCurrentVersionNumber) {
-    Adesk::Int32 count = 0;
-    if (const Acad::ErrorStatus es = rvfile::readCount(filer, count); es != Acad::eOk) return es;
-    for (Adesk::Int32 i = 0; i < count; ++i) {
-      AcDbSoftPointerId id;
-      RvRsQuantityValue value;
-      if (filer->readSoftPointerId(&id) != Acad::eOk) return rvfile::readFailure(filer);
-      if (const Acad::ErrorStatus es = value.dwgInFields(filer); es != Acad::eOk) return es;
-      if (!AcDbObjectId(id).isNull()) values.insert_or_assign(id, value);
-    }
-  }
-  mValues = std::move(values);
-  return filer->filerStatus();
+  return rvobject_values::read(filer, kCurrentVersionNumber, mValues, [](AcDbDwgFiler* in, RvRsQuantityValue& value) {
+    return value.dwgInFields(in);
+  });
 }
 
 // ---- storage ----

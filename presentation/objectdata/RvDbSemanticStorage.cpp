@@ -8,6 +8,7 @@
 #include "RvDbTreeNode.h"
 #include "RvFilingChecks.h"
 #include "RvNumberedLists.h"
+#include "RvObjectValues.h"
 #include "RvGeDwgIO.h"
 #include "RvStSemanticDataManager.h"
 #include "dbapserv.h"
@@ -27,23 +28,17 @@ RvRsSemanticStorageValue::~RvRsSemanticStorageValue() = default;
 
 bool RvRsSemanticStorageValue::getValueByObjectId(const AcDbObjectId& id, COleVariant& value) const {
   assertReadEnabled();
-  const auto found = mValues.find(id);
-  if (id.isNull() || found == mValues.end()) return false;
-  value = found->second;
-  return true;
+  return rvobject_values::get(mValues, id, value);
 }
 
 bool RvRsSemanticStorageValue::setValueByObjectId(const AcDbObjectId& id, const COleVariant& value) {
   assertWriteEnabled();
-  const auto found = mValues.find(id);
-  if (id.isNull() || found == mValues.end()) return false;
-  found->second = value;
-  return true;
+  return rvobject_values::set(mValues, id, value);
 }
 
 bool RvRsSemanticStorageValue::isObjectExist(const AcDbObjectId& id) const {
   assertReadEnabled();
-  return !id.isNull() && mValues.count(id) > 0;
+  return rvobject_values::contains(mValues, id);
 }
 
 int RvRsSemanticStorageValue::objectCount() const {
@@ -53,7 +48,7 @@ int RvRsSemanticStorageValue::objectCount() const {
 
 void RvRsSemanticStorageValue::getObjectIdArray(AcDbObjectIdArray& ids) const {
   assertReadEnabled();
-  for (const auto& entry : mValues) ids.append(entry.first);
+  rvobject_values::appendIds(mValues, ids);
 }
 
 RvDbSemanticStorage* RvRsSemanticStorageValue::storage() const { return RvDbSemanticStorage::cast(ownerDbObject()); }
@@ -61,26 +56,21 @@ RvDbSemanticStorage* RvRsSemanticStorageValue::storage() const { return RvDbSema
 bool RvRsSemanticStorageValue::appendObject(const AcDbObjectId& id, const RvRsDataProperty& definition,
                                             bool withoutConnection) {
   assertWriteEnabled();
-  if (id.isNull()) return false;
-  if (mValues.count(id) > 0) return true;
-  if (!withoutConnection) {
+  auto connect = [&id, &definition] {
     RvStSemanticDataManager* manager = RvStSemanticDataManager::instance();
     RvStSemanticDataManager::ReactorPause pause;
-    if (!manager->semanticAppendConnection(id, definition.number(), manager->semanticDataReactor())) return false;
-  }
-  mValues[id] = definition.defaultValueVariant();
-  return true;
+    return manager->semanticAppendConnection(id, definition.number(), manager->semanticDataReactor());
+  };
+  auto initial = [&definition] { return COleVariant(definition.defaultValueVariant()); };
+  return rvobject_values::append(mValues, id, withoutConnection, connect, initial);
 }
 
 bool RvRsSemanticStorageValue::removeObject(const AcDbObjectId& id, int number) {
   assertWriteEnabled();
-  bool removed = false;
-  {
+  return rvobject_values::remove(mValues, id, [&id, number] {
     RvStSemanticDataManager::ReactorPause pause;
-    removed = RvStSemanticDataManager::instance()->semanticRemoveConnection(id, number);
-  }
-  if (removed) mValues.erase(id);
-  return removed;
+    return RvStSemanticDataManager::instance()->semanticRemoveConnection(id, number);
+  });
 }
 
 void RvRsSemanticStorageValue::eraseObject(const AcDbObjectId& id) {
@@ -90,45 +80,25 @@ void RvRsSemanticStorageValue::eraseObject(const AcDbObjectId& id) {
 
 void RvRsSemanticStorageValue::removeAllObjects(int number) {
   assertWriteEnabled();
-  {
-    RvStSemanticDataManager::ReactorPause pause;
-    for (const auto& entry : mValues) RvStSemanticDataManager::instance()->semanticRemoveConnection(entry.first, number);
-  }
-  mValues.clear();
+  RvStSemanticDataManager::ReactorPause pause;
+  rvobject_values::removeAll(mValues, [number](const AcDbObjectId& id) {
+    RvStSemanticDataManager::instance()->semanticRemoveConnection(id, number);
+  });
 }
 
 Acad::ErrorStatus RvRsSemanticStorageValue::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeInt32(static_cast<Adesk::Int32>(mValues.size()));
-  for (const auto& [id, value] : mValues) {
-    filer->writeSoftPointerId(AcDbSoftPointerId(id));
-    const Acad::ErrorStatus es = RvGeDwgIO::outFields(filer, value);
-    if (es != Acad::eOk) return es;
-  }
-  return filer->filerStatus();
+  return rvobject_values::write(filer, kCurrentVersionNumber, mValues, [](AcDbDwgFiler* out, const COleVariant& value) {
+    return RvGeDwgIO::outFields(out, value);
+  });
 }
 
-// Entities that are gone (null ids) are dropped; a damaged record leaves the record as it was.
+// Objects that are gone (null ids) are dropped; a damaged record leaves the list as it was.
 Acad::ErrorStatus RvRsSemanticStorageValue::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvfile::readFailure(filer);
-  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
-  decltype(mValues) values;
-  if (version == kCurrentVersionNumber) {
-    Adesk::Int32 count = 0;
-    if (const Acad::ErrorStatus es = rvfile::readCount(filer, count); es != Acad::eOk) return es;
-    for (Adesk::Int32 i = 0; i < count; ++i) {
-      AcDbSoftPointerId id;
-      COleVariant value;
-      if (filer->readSoftPointerId(&id) != Acad::eOk) return rvfile::readFailure(filer);
-      if (const Acad::ErrorStatus es = RvGeDwgIO::inFields(filer, value); es != Acad::eOk) return es;
-      if (!AcDbObjectId(id).isNull()) values[id] = value;
-    }
-  }
-  mValues = std::move(values);
-  return filer->filerStatus();
+  return rvobject_values::read(filer, kCurrentVersionNumber, mValues, [](AcDbDwgFiler* in, COleVariant& value) {
+    return RvGeDwgIO::inFields(in, value);
+  });
 }
 
 // ---- storage ----
