@@ -1,6 +1,7 @@
 #include "RvStQuantityDataManager.h"
 
 #include "RvNumberConnections.h"
+#include "RvNumberedDataAccess.h"
 
 #include "RvDbQuantityDataGroup.h"
 #include "RvDbQuantityDataRegistry.h"
@@ -15,7 +16,6 @@
 #include "rvstTree.h"
 
 namespace rvquantity_manager {
-constexpr const ACHAR* kGeneralKey = u"General";
 constexpr const ACHAR* kQuantityRootKey = u"General_Quantity_Data";
 constexpr const ACHAR* kRegistryKey = u"General_Quantity_Data_Registry";
 constexpr const ACHAR* kGroupRootKey = u"General_Quantity_Data_Group";
@@ -25,17 +25,8 @@ constexpr int kFieldPrefixLength = 3;
 // Switched off while the manager or a value list changes an entity's extended data.
 bool gQuantityReactorActive = true;
 
-AcDbObjectId treeEntry(const AcDbObjectId& nodeId, const ACHAR* key) {
-  AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForRead);
-  AcDbObjectId id;
-  if (node.openStatus() != Acad::eOk || !node->at(CString(key), id)) return AcDbObjectId::kNull;
-  return id;
-}
-
-AcDbDatabase* workingDatabase() {
-  AcDbHostApplicationServices* services = acdbHostApplicationServices();
-  return services ? services->workingDatabase() : nullptr;
-}
+using rvnumbered_access::treeEntry;
+using rvnumbered_access::workingDatabase;
 
 
 }  // namespace rvquantity_manager
@@ -85,10 +76,7 @@ void RvStQuantityDataManager::setQuantityDataReactorActive(bool active) {
 
 // Looked up each time rather than cached: a cache keyed by the drawing could outlive the drawing.
 AcDbObjectId RvStQuantityDataManager::quantityDataRoot(AcDbDatabase* db) {
-  if (!db) return AcDbObjectId::kNull;
-  const AcDbObjectId general = rvquantity_manager::treeEntry(rvstGetStylesRoot(db), rvquantity_manager::kGeneralKey);
-  if (general.isNull()) return general;
-  return rvquantity_manager::treeEntry(general, rvquantity_manager::kQuantityRootKey);
+  return rvnumbered_access::dataRoot(db, rvquantity_manager::kQuantityRootKey);
 }
 
 AcDbObjectId RvStQuantityDataManager::quantityDataRegistry(AcDbDatabase* db) {
@@ -100,103 +88,65 @@ AcDbObjectId RvStQuantityDataManager::quantityDataGroupRoot(AcDbDatabase* db) {
 }
 
 RvDbQuantityDataRegistry* RvStQuantityDataManager::registry(AcDb::OpenMode mode, AcDbDatabase* db) {
-  RvDbQuantityDataRegistry* found = nullptr;
-  if (acdbOpenObject(found, quantityDataRegistry(db), mode) != Acad::eOk) return nullptr;
-  return found;
+  return rvnumbered_access::openObject<RvDbQuantityDataRegistry>(quantityDataRegistry(db), mode);
 }
 
 RvDbQuantityStorage* RvStQuantityDataManager::storage(AcDb::OpenMode mode, AcDbDatabase* db) {
-  RvDbQuantityDataRegistry* found = registry(mode, db);
-  if (!found) return nullptr;
-  const AcDbObjectId id = found->storageId();
-  found->close();
-  RvDbQuantityStorage* opened = nullptr;
-  if (acdbOpenObject(opened, id, mode) != Acad::eOk) return nullptr;
-  return opened;
+  return rvnumbered_access::openStorageOf<RvDbQuantityStorage>(registry(mode, db), mode);
 }
 
 // ---- lists ----
 
 void RvStQuantityDataManager::getAllQuantityNumberArray(AcArray<int>& numbers, AcDbDatabase* db) {
-  RvDbQuantityDataRegistry* found = registry(AcDb::kForRead, db);
-  if (!found) return;
-  for (int i = 0; i < found->count(); ++i) numbers.append(found->at(i)->number());
-  found->close();
+  rvnumbered_access::appendNumbersAndClose(registry(AcDb::kForRead, db), numbers);
 }
 
 void RvStQuantityDataManager::getAllPropertyGroupArray(AcDbObjectIdArray& groups, AcDbDatabase* db) {
-  AcDbObjectPointer<RvDbTreeNode> root(quantityDataGroupRoot(db), AcDb::kForRead);
-  if (root.openStatus() != Acad::eOk) return;
-  groups.removeAll();
-  root->getObjectArray(groups, true);
+  rvnumbered_access::groupsUnder(quantityDataGroupRoot(db), groups);
 }
 
 void RvStQuantityDataManager::getPropertyObjectIdArray(int number, AcDbObjectIdArray& ids, AcDbDatabase* db) {
-  RvDbQuantityStorage* found = storage(AcDb::kForRead, db);
-  if (!found) return;
-  found->getObjectIdArray(number, ids);
-  found->close();
+  rvnumbered_access::useAndClose(storage(AcDb::kForRead, db), [&](auto& opened) {
+    opened.getObjectIdArray(number, ids);
+    return true;
+  });
 }
 
 void RvStQuantityDataManager::getAllObjectIdArray(AcDbObjectIdArray& ids, AcDbDatabase* db) {
   AcArray<int> numbers;
   getAllQuantityNumberArray(numbers, db);
-  for (int number : numbers) {
-    AcDbObjectIdArray holders;
-    getPropertyObjectIdArray(number, holders, db);
-    for (const AcDbObjectId& id : holders) {
-      if (!ids.contains(id)) ids.append(id);
-    }
-  }
+  auto idsOf = [this, db](int number, AcDbObjectIdArray& holders) { getPropertyObjectIdArray(number, holders, db); };
+  rvnumbered_access::appendHolders(numbers, idsOf, ids);
 }
 
 // ---- attaching and detaching ----
 
 bool RvStQuantityDataManager::objectAppendProperty(const AcDbObjectId& id, int number, AcDbDatabase* db) {
-  RvDbQuantityStorage* found = storage(AcDb::kForWrite, db);
-  if (!found) return false;
-  const bool added = found->appendObject(id, number, false);
-  found->close();
-  return added;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForWrite, db),
+                                        [&](auto& opened) { return opened.appendObject(id, number, false); });
 }
 
 bool RvStQuantityDataManager::objectRemoveProperty(const AcDbObjectId& id, int number, AcDbDatabase* db) {
-  RvDbQuantityStorage* found = storage(AcDb::kForWrite, db);
-  if (!found) return false;
-  const bool removed = found->removeObject(id, number);
-  found->close();
-  return removed;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForWrite, db),
+                                        [&](auto& opened) { return opened.removeObject(id, number); });
 }
 
 bool RvStQuantityDataManager::objectRemoveAll(const AcDbObjectId& id, AcDbDatabase* db) {
   AcArray<int> numbers;
   if (!quantityGetConnectedNumberArray(id, numbers)) return false;
-  for (int number : numbers) {
-    if (!objectRemoveProperty(id, number, db)) return false;
-  }
-  return true;
+  return rvnumbered_access::everyNumber(numbers, [&](int number) { return objectRemoveProperty(id, number, db); });
 }
 
 bool RvStQuantityDataManager::objectAppendPropertyGroup(const AcDbObjectId& id, const AcDbObjectId& groupId,
                                                         AcDbDatabase* db) {
   AcArray<int> numbers;
-  {
-    AcDbObjectPointer<RvDbQuantityDataGroup> group(groupId, AcDb::kForRead);
-    if (group.openStatus() != Acad::eOk) return false;
-    for (int i = 0; i < group->count(); ++i) numbers.append(group->at(i));
-  }
-  for (int number : numbers) {
-    if (!objectAppendProperty(id, number, db)) return false;
-  }
-  return true;
+  if (!rvnumbered_access::groupNumbers<RvDbQuantityDataGroup>(groupId, numbers)) return false;
+  return rvnumbered_access::everyNumber(numbers, [&](int number) { return objectAppendProperty(id, number, db); });
 }
 
 bool RvStQuantityDataManager::objectErase(const AcDbObjectId& id) {
-  RvDbQuantityStorage* found = storage(AcDb::kForWrite, rvquantity_manager::workingDatabase());
-  if (!found) return false;
-  const bool erased = found->eraseObject(id);
-  found->close();
-  return erased;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForWrite, rvquantity_manager::workingDatabase()),
+                                        [&](auto& opened) { return opened.eraseObject(id); });
 }
 
 bool RvStQuantityDataManager::objectIsPropertyExist(const AcDbObjectId& id, int number) {
@@ -211,20 +161,14 @@ void RvStQuantityDataManager::objectGetPropertyNumberArray(const AcDbObjectId& i
 
 bool RvStQuantityDataManager::getValue(const AcDbObjectId& id, const CString& name, RvRsQuantityValue& value,
                                        AcDbDatabase* db) {
-  RvDbQuantityStorage* found = storage(AcDb::kForRead, db);
-  if (!found) return false;
-  const bool ok = found->getValue(id, name, value);
-  found->close();
-  return ok;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForRead, db),
+                                        [&](auto& opened) { return opened.getValue(id, name, value); });
 }
 
 bool RvStQuantityDataManager::getValue(const AcDbObjectId& id, int number, RvRsQuantityValue& value,
                                        AcDbDatabase* db) {
-  RvDbQuantityStorage* found = storage(AcDb::kForRead, db);
-  if (!found) return false;
-  const bool ok = found->getValue(id, number, value);
-  found->close();
-  return ok;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForRead, db),
+                                        [&](auto& opened) { return opened.getValue(id, number, value); });
 }
 
 bool RvStQuantityDataManager::getValueForCaption(const AcDbObjectId& id, const CString& name,

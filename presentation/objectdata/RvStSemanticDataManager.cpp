@@ -1,6 +1,7 @@
 #include "RvStSemanticDataManager.h"
 
 #include "RvNumberConnections.h"
+#include "RvNumberedDataAccess.h"
 
 #include <vector>
 
@@ -19,7 +20,6 @@
 #include "rvutSelection.h"
 
 namespace rvsemantic_manager {
-constexpr const ACHAR* kGeneralKey = u"General";
 constexpr const ACHAR* kSemanticRootKey = u"General_Semantic_Data";
 constexpr const ACHAR* kRegistryKey = u"General_Semantic_Data_Registry";
 constexpr const ACHAR* kGroupRootKey = u"General_Semantic_Data_Group";
@@ -28,17 +28,8 @@ constexpr const ACHAR* kSemanticPrefix = u"SD:";
 // Switched off while the manager or a storage record changes an entity's extended data.
 bool gSemanticReactorActive = true;
 
-AcDbObjectId treeEntry(const AcDbObjectId& nodeId, const ACHAR* key) {
-  AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForRead);
-  AcDbObjectId id;
-  if (node.openStatus() != Acad::eOk || !node->at(CString(key), id)) return AcDbObjectId::kNull;
-  return id;
-}
-
-AcDbDatabase* workingDatabase() {
-  AcDbHostApplicationServices* services = acdbHostApplicationServices();
-  return services ? services->workingDatabase() : nullptr;
-}
+using rvnumbered_access::treeEntry;
+using rvnumbered_access::workingDatabase;
 
 // The entities of the working drawing that have extended data of the application.
 AcDbObjectIdArray entitiesWithApplication(const ACHAR* application) {
@@ -97,10 +88,7 @@ void RvStSemanticDataManager::setSemanticDataReactorActive(bool active) {
 
 // Looked up each time rather than cached: a cache keyed by the drawing could outlive the drawing.
 AcDbObjectId RvStSemanticDataManager::semanticDataRoot(AcDbDatabase* db) {
-  if (!db) return AcDbObjectId::kNull;
-  const AcDbObjectId general = rvsemantic_manager::treeEntry(rvstGetStylesRoot(db), rvsemantic_manager::kGeneralKey);
-  if (general.isNull()) return general;
-  return rvsemantic_manager::treeEntry(general, rvsemantic_manager::kSemanticRootKey);
+  return rvnumbered_access::dataRoot(db, rvsemantic_manager::kSemanticRootKey);
 }
 
 AcDbObjectId RvStSemanticDataManager::semanticDataRegistry(AcDbDatabase* db) {
@@ -112,28 +100,17 @@ AcDbObjectId RvStSemanticDataManager::semanticDataGroupRoot(AcDbDatabase* db) {
 }
 
 RvDbDataPropertySet* RvStSemanticDataManager::propertySet(AcDb::OpenMode mode, AcDbDatabase* db) {
-  RvDbDataPropertySet* set = nullptr;
-  if (acdbOpenObject(set, semanticDataRegistry(db), mode) != Acad::eOk) return nullptr;
-  return set;
+  return rvnumbered_access::openObject<RvDbDataPropertySet>(semanticDataRegistry(db), mode);
 }
 
 RvDbSemanticStorage* RvStSemanticDataManager::storage(AcDb::OpenMode mode, AcDbDatabase* db) {
-  RvDbDataPropertySet* set = propertySet(mode, db);
-  if (!set) return nullptr;
-  const AcDbObjectId id = set->storageId();
-  set->close();
-  RvDbSemanticStorage* found = nullptr;
-  if (acdbOpenObject(found, id, mode) != Acad::eOk) return nullptr;
-  return found;
+  return rvnumbered_access::openStorageOf<RvDbSemanticStorage>(propertySet(mode, db), mode);
 }
 
 // ---- lists ----
 
 void RvStSemanticDataManager::getAllPropertyNumberArray(AcArray<int>& numbers, AcDbDatabase* db) {
-  RvDbDataPropertySet* set = propertySet(AcDb::kForRead, db);
-  if (!set) return;
-  for (int i = 0; i < set->count(); ++i) numbers.append(set->at(i)->number());
-  set->close();
+  rvnumbered_access::appendNumbersAndClose(propertySet(AcDb::kForRead, db), numbers);
 }
 
 void RvStSemanticDataManager::getAllPropertyNameArray(AcArray<CString>& names, int kind, AcDbDatabase* db) {
@@ -146,78 +123,51 @@ void RvStSemanticDataManager::getAllPropertyNameArray(AcArray<CString>& names, i
 }
 
 void RvStSemanticDataManager::getAllPropertyGroupArray(AcDbObjectIdArray& groups, AcDbDatabase* db) {
-  AcDbObjectPointer<RvDbTreeNode> root(semanticDataGroupRoot(db), AcDb::kForRead);
-  if (root.openStatus() != Acad::eOk) return;
-  groups.removeAll();
-  root->getObjectArray(groups, true);
+  rvnumbered_access::groupsUnder(semanticDataGroupRoot(db), groups);
 }
 
 void RvStSemanticDataManager::getPropertyObjectIdArray(int number, AcDbObjectIdArray& ids, AcDbDatabase* db) {
-  RvDbSemanticStorage* found = storage(AcDb::kForRead, db);
-  if (!found) return;
-  found->getObjectIdArray(number, ids);
-  found->close();
+  rvnumbered_access::useAndClose(storage(AcDb::kForRead, db), [&](auto& opened) {
+    opened.getObjectIdArray(number, ids);
+    return true;
+  });
 }
 
 void RvStSemanticDataManager::getAllObjectIdArray(AcDbObjectIdArray& ids, AcDbDatabase* db) {
   AcArray<int> numbers;
   getAllPropertyNumberArray(numbers, db);
-  for (int number : numbers) {
-    AcDbObjectIdArray carriers;
-    getPropertyObjectIdArray(number, carriers, db);
-    for (const AcDbObjectId& id : carriers) {
-      if (!ids.contains(id)) ids.append(id);
-    }
-  }
+  auto idsOf = [this, db](int number, AcDbObjectIdArray& carriers) { getPropertyObjectIdArray(number, carriers, db); };
+  rvnumbered_access::appendHolders(numbers, idsOf, ids);
 }
 
 // ---- attaching and detaching ----
 
 bool RvStSemanticDataManager::objectAppendProperty(const AcDbObjectId& id, int number, AcDbDatabase* db) {
-  RvDbSemanticStorage* found = storage(AcDb::kForWrite, db);
-  if (!found) return false;
-  const bool added = found->appendObject(id, number, false);
-  found->close();
-  return added;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForWrite, db),
+                                        [&](auto& opened) { return opened.appendObject(id, number, false); });
 }
 
 bool RvStSemanticDataManager::objectRemoveProperty(const AcDbObjectId& id, int number, AcDbDatabase* db) {
-  RvDbSemanticStorage* found = storage(AcDb::kForWrite, db);
-  if (!found) return false;
-  const bool removed = found->removeObject(id, number);
-  found->close();
-  return removed;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForWrite, db),
+                                        [&](auto& opened) { return opened.removeObject(id, number); });
 }
 
 bool RvStSemanticDataManager::objectRemoveAll(const AcDbObjectId& id, AcDbDatabase* db) {
   AcArray<int> numbers;
   if (!semanticGetConnectedNumberArray(id, numbers)) return false;
-  for (int number : numbers) {
-    if (!objectRemoveProperty(id, number, db)) return false;
-  }
-  return true;
+  return rvnumbered_access::everyNumber(numbers, [&](int number) { return objectRemoveProperty(id, number, db); });
 }
 
 bool RvStSemanticDataManager::objectAppendPropertyGroup(const AcDbObjectId& id, const AcDbObjectId& groupId,
                                                         AcDbDatabase* db) {
   AcArray<int> numbers;
-  {
-    AcDbObjectPointer<RvDbSemanticPropertyGroup> group(groupId, AcDb::kForRead);
-    if (group.openStatus() != Acad::eOk) return false;
-    for (int i = 0; i < group->count(); ++i) numbers.append(group->at(i));
-  }
-  for (int number : numbers) {
-    if (!objectAppendProperty(id, number, db)) return false;
-  }
-  return true;
+  if (!rvnumbered_access::groupNumbers<RvDbSemanticPropertyGroup>(groupId, numbers)) return false;
+  return rvnumbered_access::everyNumber(numbers, [&](int number) { return objectAppendProperty(id, number, db); });
 }
 
 bool RvStSemanticDataManager::objectErase(const AcDbObjectId& id) {
-  RvDbSemanticStorage* found = storage(AcDb::kForWrite, rvsemantic_manager::workingDatabase());
-  if (!found) return false;
-  const bool erased = found->eraseObject(id);
-  found->close();
-  return erased;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForWrite, rvsemantic_manager::workingDatabase()),
+                                        [&](auto& opened) { return opened.eraseObject(id); });
 }
 
 bool RvStSemanticDataManager::objectIsPropertyExist(const AcDbObjectId& id, int number) {
@@ -232,19 +182,13 @@ void RvStSemanticDataManager::objectGetPropertyNumberArray(const AcDbObjectId& i
 
 bool RvStSemanticDataManager::getValue(const AcDbObjectId& id, const CString& name, COleVariant& value,
                                        AcDbDatabase* db) {
-  RvDbSemanticStorage* found = storage(AcDb::kForRead, db);
-  if (!found) return false;
-  const bool ok = found->getValue(id, name, value);
-  found->close();
-  return ok;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForRead, db),
+                                        [&](auto& opened) { return opened.getValue(id, name, value); });
 }
 
 bool RvStSemanticDataManager::getValue(const AcDbObjectId& id, int number, COleVariant& value, AcDbDatabase* db) {
-  RvDbSemanticStorage* found = storage(AcDb::kForRead, db);
-  if (!found) return false;
-  const bool ok = found->getValue(id, number, value);
-  found->close();
-  return ok;
+  return rvnumbered_access::useAndClose(storage(AcDb::kForRead, db),
+                                        [&](auto& opened) { return opened.getValue(id, number, value); });
 }
 
 bool RvStSemanticDataManager::setValue(const AcDbObjectId& id, const CString& name, const COleVariant& value,
