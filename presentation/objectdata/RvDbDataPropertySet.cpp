@@ -5,6 +5,7 @@
 #include "RvDbDataStorage.h"
 #include "RvDbStorage.h"
 #include "RvFilingChecks.h"
+#include "RvRegistryStorage.h"
 #include "RvRsDataPropertyKinds.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
@@ -199,26 +200,13 @@ int RvDbDataPropertySet::nextNumber() const { assertReadEnabled(); return mNextN
 bool RvDbDataPropertySet::createStorage() {
   assertWriteEnabled(true, true);
   if (objectId().isNull() || database() == nullptr || !mStorageId.isNull()) return false;
-  AcDbObject* storage = odNewStorageOfRole(mSemantic);
-  if (!storage) return false;
-  AcDbObjectId id;
-  if (database()->addAcDbObject(id, storage) != Acad::eOk) {
-    delete storage;
-    return false;
-  }
-  storage->setOwnerId(objectId());
-  storage->close();
-  mStorageId = id;
-  return true;
+  return rvregistry_storage::add(this, std::unique_ptr<AcDbObject>(odNewStorageOfRole(mSemantic)), mStorageId);
 }
 
 bool RvDbDataPropertySet::updateStorage() {
   assertReadEnabled();
-  if (mStorageId.isNull()) return false;
-  AcDbObjectPointer<RvDbStorage> storage(mStorageId, AcDb::kForWrite);
-  if (storage.openStatus() != Acad::eOk) return false;
-  storage->updateStorage(this);
-  return true;
+  return rvregistry_storage::update<RvDbStorage>(mStorageId,
+                                                 [this](RvDbStorage& storage) { storage.updateStorage(this); });
 }
 
 Acad::ErrorStatus RvDbDataPropertySet::copyFrom(const AcRxObject* other) {
@@ -229,16 +217,14 @@ Acad::ErrorStatus RvDbDataPropertySet::copyFrom(const AcRxObject* other) {
   // and goes, the source's stays with the source.
   const RvDbDataPropertySet* source = RvDbDataPropertySet::cast(other);
   for (auto& property : mProperties) property->setOwnerDbObject(this);
-  if (!ownStorage.isNull() && (!source || ownStorage != source->mStorageId)) rvdbEraseObject(ownStorage);
-  mStorageId.setNull();
+  rvregistry_storage::releaseAfterCopy(ownStorage, source ? source->mStorageId : AcDbObjectId::kNull, mStorageId);
   createStorage();
   return Acad::eOk;
 }
 
 bool RvDbDataPropertySet::cleanupAfterDeepClone() {
   assertWriteEnabled(true, true);
-  if (!mStorageId.isNull()) rvdbEraseObject(mStorageId);
-  mStorageId.setNull();
+  rvregistry_storage::releaseAfterClone(mStorageId);
   createStorage();
   return true;
 }
@@ -247,11 +233,8 @@ Acad::ErrorStatus RvDbDataPropertySet::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;
   const Acad::ErrorStatus es = RvDbStyleObject::subErase(erasing);
   if (es != Acad::eOk) return es;
-  if (ownerId().isNull() || mStorageId.isNull()) return Acad::eOk;
-  AcDbObject* storage = nullptr;
-  if (acdbOpenObject(storage, mStorageId, AcDb::kForWrite, true) != Acad::eOk) return Acad::eOk;
-  if (storage->isErased() != static_cast<bool>(erasing)) storage->erase(erasing);
-  storage->close();
+  if (ownerId().isNull()) return Acad::eOk;
+  rvregistry_storage::followErase(mStorageId, erasing);
   return Acad::eOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "RvDbQuantityStorage.h"
 #include "RvFilingChecks.h"
+#include "RvRegistryStorage.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
@@ -50,24 +51,13 @@ RvDbQuantityDataRegistry::~RvDbQuantityDataRegistry() = default;
 
 bool RvDbQuantityDataRegistry::createStorage() {
   assertWriteEnabled(true, true);
-  if (objectId().isNull() || database() == nullptr || !mStorageId.isNull()) return false;
-  auto storage = std::make_unique<RvDbQuantityStorage>();
-  AcDbObjectId id;
-  if (database()->addAcDbObject(id, storage.get()) != Acad::eOk) return false;
-  RvDbQuantityStorage* added = storage.release();
-  added->setOwnerId(objectId());
-  added->close();
-  mStorageId = id;
-  return true;
+  return rvregistry_storage::add(this, std::make_unique<RvDbQuantityStorage>(), mStorageId);
 }
 
 bool RvDbQuantityDataRegistry::updateStorage() {
   assertWriteEnabled();
-  if (mStorageId.isNull()) return false;
-  AcDbObjectPointer<RvDbQuantityStorage> storage(mStorageId, AcDb::kForWrite);
-  if (storage.openStatus() != Acad::eOk) return false;
-  storage->updateStorage(this);
-  return true;
+  return rvregistry_storage::update<RvDbQuantityStorage>(
+      mStorageId, [this](RvDbQuantityStorage& storage) { storage.updateStorage(this); });
 }
 
 Acad::ErrorStatus RvDbQuantityDataRegistry::copyFrom(const AcRxObject* other) {
@@ -76,17 +66,14 @@ Acad::ErrorStatus RvDbQuantityDataRegistry::copyFrom(const AcRxObject* other) {
   if (es != Acad::eOk) return es;
   const RvDbQuantityDataRegistry* source = RvDbQuantityDataRegistry::cast(other);
   for (auto& definition : mDefinitions) definition->setOwnerDbObject(this);
-  // A storage this registry had before is its alone and goes; the source's stays with the source.
-  if (!ownStorage.isNull() && (!source || ownStorage != source->mStorageId)) rvdbEraseObject(ownStorage);
-  mStorageId.setNull();
+  rvregistry_storage::releaseAfterCopy(ownStorage, source ? source->mStorageId : AcDbObjectId::kNull, mStorageId);
   createStorage();
   return Acad::eOk;
 }
 
 bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() {
   assertWriteEnabled(true, true);
-  if (!mStorageId.isNull()) rvdbEraseObject(mStorageId);
-  mStorageId.setNull();
+  rvregistry_storage::releaseAfterClone(mStorageId);
   createStorage();
   return true;
 }
@@ -94,11 +81,8 @@ bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() {
 Acad::ErrorStatus RvDbQuantityDataRegistry::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;
   const Acad::ErrorStatus es = RvDbStyleObject::subErase(erasing);
-  if (es != Acad::eOk || mStorageId.isNull()) return es;
-  AcDbObject* storage = nullptr;
-  if (acdbOpenObject(storage, mStorageId, AcDb::kForWrite, true) != Acad::eOk) return Acad::eOk;
-  if (storage->isErased() != static_cast<bool>(erasing)) storage->erase(erasing);
-  storage->close();
+  if (es != Acad::eOk) return es;
+  rvregistry_storage::followErase(mStorageId, erasing);
   return Acad::eOk;
 }
 
