@@ -65,6 +65,12 @@ void rvagTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* d
 AcDbObjectId rvagTableCheckedAlignmentId(const AcDbObjectId& stored);
 // Stores a changed id and marks the table for update; false when the id is the stored one.
 bool rvagTableChangeAlignmentId(RvDbTableData& table, AcDbObjectId& stored, const AcDbObjectId& id);
+// Stores a changed setting and marks the table for update; false when the value is the stored one.
+bool rvagTableChangeValue(RvDbTableData& table, bool& stored, bool value);
+bool rvagTableChangeValue(RvDbTableData& table, double& stored, double value);
+bool rvagTableChangeValue(RvDbTableData& table, Adesk::UInt8& stored, Adesk::UInt8 value);
+// The same for a length, which counts as unchanged within the point tolerance.
+bool rvagTableChangeLength(RvDbTableData& table, double& stored, double value);
 // The end of the station range: the stored end when the end is not automatic, else the plan length
 // of the alignment, or the missing value when the alignment does not open.
 double rvagTableRangeEnd(const RvDbTableData& table, double storedEnd, const AcDbObjectId& alignmentId);
@@ -74,6 +80,11 @@ double rvagTableRangeEnd(const RvDbTableData& table, double storedEnd, const AcD
 void rvagTableWriteVersion(AcDbDwgFiler* filer, Adesk::UInt32 current = RvAgTable::kRecordVersion);
 Acad::ErrorStatus rvagTableReadVersion(AcDbDwgFiler* filer, Adesk::UInt32& version,
                                        Adesk::UInt32 current = RvAgTable::kRecordVersion);
+// The frame of a table record after the base table's fields (whose filing status is given): the record
+// version. The write gives the base status when it failed; the read too, else the version's status,
+// with `current` telling whether the table's own fields of the current version follow.
+Acad::ErrorStatus rvagTableWriteFrame(AcDbDwgFiler* filer, Acad::ErrorStatus baseStatus);
+Acad::ErrorStatus rvagTableReadFrame(AcDbDwgFiler* filer, Acad::ErrorStatus baseStatus, bool& current);
 
 // Opens the alignment for read; null when the id is no alignment, or when a valid plan is asked for
 // and the plan is not valid (the alignment is closed again then).

@@ -126,16 +126,12 @@ void RvDbTableDataAlignmentAlongPoint::setAlignmentId(const AcDbObjectId& id) {
 
 void RvDbTableDataAlignmentAlongPoint::setLeftOffset(double offset) {
   assertWriteEnabled();
-  if (offset == mLeftOffset) return;
-  mLeftOffset = offset;
-  setNeedUpdate(true);
+  rvagTableChangeValue(*this, mLeftOffset, offset);
 }
 
 void RvDbTableDataAlignmentAlongPoint::setRightOffset(double offset) {
   assertWriteEnabled();
-  if (offset == mRightOffset) return;
-  mRightOffset = offset;
-  setNeedUpdate(true);
+  rvagTableChangeValue(*this, mRightOffset, offset);
 }
 
 RvSt::DocumentType RvDbTableDataAlignmentAlongPoint::documentType() const { return RvSt::Alignment_Table_AlongPoint; }
@@ -161,9 +157,8 @@ int RvDbTableDataAlignmentAlongPoint::itemCount() const { return feature_table_d
 
 Acad::ErrorStatus RvDbTableDataAlignmentAlongPoint::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  const Acad::ErrorStatus es = RvDbTableData::dwgOutFields(filer);
+  const Acad::ErrorStatus es = rvagTableWriteFrame(filer, RvDbTableData::dwgOutFields(filer));
   if (es != Acad::eOk) return es;
-  rvagTableWriteVersion(filer);
   filer->writeDouble(mLeftOffset);
   filer->writeDouble(mRightOffset);
   filer->writeSoftPointerId(AcDbSoftPointerId(mAlignmentId));
@@ -172,11 +167,9 @@ Acad::ErrorStatus RvDbTableDataAlignmentAlongPoint::dwgOutFields(AcDbDwgFiler* f
 
 Acad::ErrorStatus RvDbTableDataAlignmentAlongPoint::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  Acad::ErrorStatus es = RvDbTableData::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  Adesk::UInt32 version = 0;
-  if ((es = rvagTableReadVersion(filer, version)) != Acad::eOk) return es;
-  if (version != RvAgTable::kRecordVersion) return filer->filerStatus();
+  bool current = false;
+  const Acad::ErrorStatus es = rvagTableReadFrame(filer, RvDbTableData::dwgInFields(filer), current);
+  if (es != Acad::eOk || !current) return es;
   double left = mLeftOffset;
   double right = mRightOffset;
   AcDbObjectId alignment = mAlignmentId;

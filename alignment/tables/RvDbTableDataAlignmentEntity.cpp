@@ -156,30 +156,22 @@ void RvDbTableDataAlignmentEntity::setAlignmentId(const AcDbObjectId& id) {
 
 void RvDbTableDataAlignmentEntity::setUseEntityMinLength(bool flag) {
   assertWriteEnabled();
-  if (flag == mUseEntityMinLength) return;
-  mUseEntityMinLength = flag;
-  setNeedUpdate(true);
+  rvagTableChangeValue(*this, mUseEntityMinLength, flag);
 }
 
 void RvDbTableDataAlignmentEntity::setEntityMinLength(double length) {
   assertWriteEnabled();
-  if (std::fabs(length - mEntityMinLength) <= AcGeContext::gTol.equalPoint()) return;
-  mEntityMinLength = length;
-  setNeedUpdate(true);
+  rvagTableChangeLength(*this, mEntityMinLength, length);
 }
 
 void RvDbTableDataAlignmentEntity::setUsePointOnCurve(bool flag) {
   assertWriteEnabled();
-  if (flag == mUsePointOnCurve) return;
-  mUsePointOnCurve = flag;
-  setNeedUpdate(true);
+  rvagTableChangeValue(*this, mUsePointOnCurve, flag);
 }
 
 void RvDbTableDataAlignmentEntity::setPointOnCurveStep(double step) {
   assertWriteEnabled();
-  if (std::fabs(step - mPointOnCurveStep) <= AcGeContext::gTol.equalPoint()) return;
-  mPointOnCurveStep = step;
-  setNeedUpdate(true);
+  rvagTableChangeLength(*this, mPointOnCurveStep, step);
 }
 
 RvSt::DocumentType RvDbTableDataAlignmentEntity::documentType() const { return RvSt::Alignment_Table_Entity; }
@@ -188,9 +180,8 @@ int RvDbTableDataAlignmentEntity::itemCount() const { return feature_table_data.
 
 Acad::ErrorStatus RvDbTableDataAlignmentEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  const Acad::ErrorStatus es = RvDbTableData::dwgOutFields(filer);
+  const Acad::ErrorStatus es = rvagTableWriteFrame(filer, RvDbTableData::dwgOutFields(filer));
   if (es != Acad::eOk) return es;
-  rvagTableWriteVersion(filer);
   filer->writeSoftPointerId(AcDbSoftPointerId(mAlignmentId));
   filer->writeBool(mUseEntityMinLength);
   filer->writeDouble(mEntityMinLength);
@@ -201,11 +192,9 @@ Acad::ErrorStatus RvDbTableDataAlignmentEntity::dwgOutFields(AcDbDwgFiler* filer
 
 Acad::ErrorStatus RvDbTableDataAlignmentEntity::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  Acad::ErrorStatus es = RvDbTableData::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  Adesk::UInt32 version = 0;
-  if ((es = rvagTableReadVersion(filer, version)) != Acad::eOk) return es;
-  if (version != RvAgTable::kRecordVersion) return filer->filerStatus();
+  bool current = false;
+  const Acad::ErrorStatus es = rvagTableReadFrame(filer, RvDbTableData::dwgInFields(filer), current);
+  if (es != Acad::eOk || !current) return es;
   AcDbObjectId alignment;
   bool useMin = mUseEntityMinLength;
   double minLength = mEntityMinLength;

@@ -1,6 +1,8 @@
 // The common work of the alignment table documents.
 #include "RvDbTableDataAlignmentFrame.h"
 
+#include <cmath>
+
 #include "RvAgFiling.h"
 #include "RvAgRegistration.h"
 #include "RvAgStyleManager.h"
@@ -11,6 +13,7 @@
 #include "afxdisp.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
+#include "gegbl.h"
 #include "rvstValueFactory.h"
 
 void rvagTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* dxfName, const CString& caption,
@@ -27,9 +30,32 @@ AcDbObjectId rvagTableCheckedAlignmentId(const AcDbObjectId& stored) {
   return stored;
 }
 
+namespace {
+template <class Value>
+bool rvagTableChangeStored(RvDbTableData& table, Value& stored, const Value& value) {
+  if (value == stored) return false;
+  stored = value;
+  table.setNeedUpdate(true);
+  return true;
+}
+}  // namespace
+
 bool rvagTableChangeAlignmentId(RvDbTableData& table, AcDbObjectId& stored, const AcDbObjectId& id) {
-  if (id == stored) return false;
-  stored = id;
+  return rvagTableChangeStored(table, stored, id);
+}
+bool rvagTableChangeValue(RvDbTableData& table, bool& stored, bool value) {
+  return rvagTableChangeStored(table, stored, value);
+}
+bool rvagTableChangeValue(RvDbTableData& table, double& stored, double value) {
+  return rvagTableChangeStored(table, stored, value);
+}
+bool rvagTableChangeValue(RvDbTableData& table, Adesk::UInt8& stored, Adesk::UInt8 value) {
+  return rvagTableChangeStored(table, stored, value);
+}
+
+bool rvagTableChangeLength(RvDbTableData& table, double& stored, double value) {
+  if (std::fabs(value - stored) <= AcGeContext::gTol.equalPoint()) return false;
+  stored = value;
   table.setNeedUpdate(true);
   return true;
 }
@@ -49,6 +75,21 @@ Acad::ErrorStatus rvagTableReadVersion(AcDbDwgFiler* filer, Adesk::UInt32& versi
   if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::failure(filer);
   if (version > current) return Acad::eMakeMeProxy;
   return filer->filerStatus();
+}
+
+Acad::ErrorStatus rvagTableWriteFrame(AcDbDwgFiler* filer, Acad::ErrorStatus baseStatus) {
+  if (baseStatus != Acad::eOk) return baseStatus;
+  rvagTableWriteVersion(filer);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus rvagTableReadFrame(AcDbDwgFiler* filer, Acad::ErrorStatus baseStatus, bool& current) {
+  current = false;
+  if (baseStatus != Acad::eOk) return baseStatus;
+  Adesk::UInt32 version = 0;
+  const Acad::ErrorStatus es = rvagTableReadVersion(filer, version);
+  current = es == Acad::eOk && version == RvAgTable::kRecordVersion;
+  return es;
 }
 
 RvDbAlignment* rvagTableOpenAlignment(const AcDbObjectId& id, bool needValidPlan) {

@@ -135,9 +135,7 @@ RvAg::BreakMultiCurveType RvDbTableDataAlignmentPI::breakMultiCurveType() const 
 
 void RvDbTableDataAlignmentPI::setBreakMultiCurveType(RvAg::BreakMultiCurveType type) {
   assertWriteEnabled();
-  if (Adesk::UInt8(type) == mBreakMultiCurveType) return;
-  mBreakMultiCurveType = Adesk::UInt8(type);
-  setNeedUpdate(true);
+  rvagTableChangeValue(*this, mBreakMultiCurveType, Adesk::UInt8(type));
 }
 
 RvSt::DocumentType RvDbTableDataAlignmentPI::documentType() const { return RvSt::Alignment_Table_PI; }
@@ -150,9 +148,8 @@ int RvDbTableDataAlignmentPI::itemCount() const { return int(feature_table_data.
 
 Acad::ErrorStatus RvDbTableDataAlignmentPI::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  const Acad::ErrorStatus es = RvDbTableData::dwgOutFields(filer);
+  const Acad::ErrorStatus es = rvagTableWriteFrame(filer, RvDbTableData::dwgOutFields(filer));
   if (es != Acad::eOk) return es;
-  rvagTableWriteVersion(filer);
   filer->writeSoftPointerId(AcDbSoftPointerId(mAlignmentId));
   filer->writeUInt8(mBreakMultiCurveType);
   return filer->filerStatus();
@@ -160,11 +157,9 @@ Acad::ErrorStatus RvDbTableDataAlignmentPI::dwgOutFields(AcDbDwgFiler* filer) co
 
 Acad::ErrorStatus RvDbTableDataAlignmentPI::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  Acad::ErrorStatus es = RvDbTableData::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  Adesk::UInt32 version = 0;
-  if ((es = rvagTableReadVersion(filer, version)) != Acad::eOk) return es;
-  if (version != RvAgTable::kRecordVersion) return filer->filerStatus();
+  bool current = false;
+  const Acad::ErrorStatus es = rvagTableReadFrame(filer, RvDbTableData::dwgInFields(filer), current);
+  if (es != Acad::eOk || !current) return es;
   AcDbObjectId alignment;
   Adesk::UInt8 breakType = mBreakMultiCurveType;
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));

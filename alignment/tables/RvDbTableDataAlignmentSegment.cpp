@@ -114,9 +114,7 @@ void RvDbTableDataAlignmentSegment::setUseSpiral(bool flag) { setFlag(mUseSpiral
 
 void RvDbTableDataAlignmentSegment::setFlag(bool& member, bool flag) {
   assertWriteEnabled();
-  if (member == flag) return;
-  member = flag;
-  setNeedUpdate(true);
+  rvagTableChangeValue(*this, member, flag);
 }
 
 RvSt::DocumentType RvDbTableDataAlignmentSegment::documentType() const { return RvSt::Alignment_Table_Segment; }
@@ -129,9 +127,8 @@ int RvDbTableDataAlignmentSegment::itemCount() const { return int(feature_table_
 
 Acad::ErrorStatus RvDbTableDataAlignmentSegment::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  const Acad::ErrorStatus es = RvDbTableData::dwgOutFields(filer);
+  const Acad::ErrorStatus es = rvagTableWriteFrame(filer, RvDbTableData::dwgOutFields(filer));
   if (es != Acad::eOk) return es;
-  rvagTableWriteVersion(filer);
   filer->writeSoftPointerId(AcDbSoftPointerId(mAlignmentId));
   filer->writeBool(mUseTangent);
   filer->writeBool(mUseCurve);
@@ -141,11 +138,9 @@ Acad::ErrorStatus RvDbTableDataAlignmentSegment::dwgOutFields(AcDbDwgFiler* file
 
 Acad::ErrorStatus RvDbTableDataAlignmentSegment::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  Acad::ErrorStatus es = RvDbTableData::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  Adesk::UInt32 version = 0;
-  if ((es = rvagTableReadVersion(filer, version)) != Acad::eOk) return es;
-  if (version != RvAgTable::kRecordVersion) return filer->filerStatus();
+  bool current = false;
+  const Acad::ErrorStatus es = rvagTableReadFrame(filer, RvDbTableData::dwgInFields(filer), current);
+  if (es != Acad::eOk || !current) return es;
   AcDbObjectId alignment;
   bool tangent = mUseTangent, curve = mUseCurve, spiral = mUseSpiral;
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));
