@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvPfBandCopy.h"
 #include "RvPfFiling.h"
 #include "RvRsDisplayStyle.h"
 #include "RvStValueAngle.h"
@@ -131,7 +132,7 @@ RvDbProfileViewBandStyleHG& RvDbProfileViewBandStyleHG::operator=(const RvDbProf
   if (this == &other) return *this;
   assertWriteEnabled();
   RvDbProfileViewBandStyle::operator=(other);
-  for (int i = 0; i < kLayoutCount; ++i) mLayouts[i] = other.mLayouts[i];
+  mLayouts = other.mLayouts;
   mSettings = other.mSettings;
   connectLayouts();
   return *this;
@@ -139,17 +140,12 @@ RvDbProfileViewBandStyleHG& RvDbProfileViewBandStyleHG::operator=(const RvDbProf
 
 AcRxObject* RvDbProfileViewBandStyleHG::clone() const {
   assertReadEnabled();
-  auto copy = std::make_unique<RvDbProfileViewBandStyleHG>(*this);
-  return copy.release();
+  return rvpf_band_copy::cloneOf(*this);
 }
 
 Acad::ErrorStatus RvDbProfileViewBandStyleHG::copyFrom(const AcRxObject* other) {
   assertWriteEnabled();
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const RvDbProfileViewBandStyleHG* source = RvDbProfileViewBandStyleHG::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvpf_band_copy::assignFrom(*this, other);
 }
 
 void RvDbProfileViewBandStyleHG::appendDefaultDisplays() {

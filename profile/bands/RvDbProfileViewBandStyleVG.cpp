@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "RvPfBandCopy.h"
 #include "RvPfFiling.h"
 #include "RvRsDisplayStyle.h"
 #include "RvStValueDistance.h"
@@ -116,7 +117,7 @@ RvDbProfileViewBandStyleVG& RvDbProfileViewBandStyleVG::operator=(const RvDbProf
   if (this == &other) return *this;
   assertWriteEnabled();
   RvDbProfileViewBandStyle::operator=(other);
-  for (int i = 0; i < kLayoutCount; ++i) mLayouts[i] = other.mLayouts[i];
+  mLayouts = other.mLayouts;
   mSettings = other.mSettings;
   connectLayouts();
   return *this;
@@ -124,17 +125,12 @@ RvDbProfileViewBandStyleVG& RvDbProfileViewBandStyleVG::operator=(const RvDbProf
 
 AcRxObject* RvDbProfileViewBandStyleVG::clone() const {
   assertReadEnabled();
-  auto copy = std::make_unique<RvDbProfileViewBandStyleVG>(*this);
-  return copy.release();
+  return rvpf_band_copy::cloneOf(*this);
 }
 
 Acad::ErrorStatus RvDbProfileViewBandStyleVG::copyFrom(const AcRxObject* other) {
   assertWriteEnabled();
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const RvDbProfileViewBandStyleVG* source = RvDbProfileViewBandStyleVG::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvpf_band_copy::assignFrom(*this, other);
 }
 
 void RvDbProfileViewBandStyleVG::connectLayouts() {
