@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "dbfiler.h"
@@ -63,6 +64,34 @@ Acad::ErrorStatus readRecord(Record& record, const std::string& bytes, AcDbDatab
   AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler, db);
   return record.dwgInFields(&filer);
 }
+
+// A record that takes damaged records one after another. A refused read leaves a record as it was, so
+// after one the same record takes the next bytes (making a new style for every case is what such tests
+// would spend most of their time on); after a read that took the bytes the next one gets a new record,
+// so every read starts from the state of a record just made. The tests that use it check, after their
+// refused reads, that the record is still as it was made.
+template <class Record>
+class DamageScratch {
+public:
+  explicit DamageScratch(std::function<std::unique_ptr<Record>()> make) : mMake(std::move(make)), mRecord(mMake()) {}
+  // Reads the bytes into the current record; the reader's status.
+  Acad::ErrorStatus read(const std::string& bytes, AcDbDatabase* db) {
+    if (mTaken) {
+      mRecord = mMake();
+      mTaken = false;
+    }
+    const Acad::ErrorStatus es = readRecord(*mRecord, bytes, db);
+    mTaken = es == Acad::eOk;
+    return es;
+  }
+  // The record the last read went into.
+  Record& record() { return *mRecord; }
+
+private:
+  std::function<std::unique_ptr<Record>()> mMake;
+  std::unique_ptr<Record> mRecord;
+  bool mTaken = false;
+};
 
 // Bytes written by hand through a filer.
 std::string handBytes(AcDbDatabase* db, const std::function<void(AcDbDwgFiler&)>& write);

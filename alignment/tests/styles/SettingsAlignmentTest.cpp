@@ -381,16 +381,22 @@ TEST_F(AlignmentSettingsTest, DamagedRecordsNeverCrashAndATruncatedOneChangesNot
   RvDbSettingsAlignment source;
   setEverySettingsValue(source, db);
   const std::string valid = recordBytes(source, &db);
+  // One record takes every prefix: each is refused and leaves it as it was made.
+  RvDbSettingsAlignment read;
+  const std::string made = recordBytes(read, &db);
   rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
-    RvDbSettingsAlignment read;
     EXPECT_NE(readRecord(read, bytes, &db), Acad::eOk);
     EXPECT_EQ(read.negativeSymbol(), CString(u"-"));
     EXPECT_EQ(read.layerName(0), CString(u"Т_ТРАССА"));
   });
+  EXPECT_EQ(recordBytes(read, &db), made);
+  // Changed bytes go into the same record while they are refused; one that took its bytes is replaced
+  // by a new record, so every read starts from a record as it was made.
+  auto changedRead = std::make_unique<RvDbSettingsAlignment>();
   rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
-    RvDbSettingsAlignment read;
-    readRecord(read, bytes, &db);
-    for (int kind = 0; kind < 7; ++kind) read.layerName(kind);
+    const bool taken = readRecord(*changedRead, bytes, &db) == Acad::eOk;
+    for (int kind = 0; kind < 7; ++kind) changedRead->layerName(kind);
+    if (taken) changedRead = std::make_unique<RvDbSettingsAlignment>();
   }, 7);
   rvdamage::writeSeed("alignment_settings_records", "alignment_settings", valid);
 }

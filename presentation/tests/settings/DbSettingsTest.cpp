@@ -271,15 +271,17 @@ TEST_F(DbSettings, DamagedBaseRecordsAreRefusedOrReadWithoutHarm) {
   fillBase(saved);
   const Bytes valid = bytesOf(saved);
   const std::string text(valid.begin(), valid.end());
-  auto read = [this](const std::string& bytes) {
+  // A record as it is made, made once: what every refused read must leave.
+  const RvDbSettingsBase made;
+  auto read = [&](const std::string& bytes) {
     RvDbSettingsBase object;
     const Bytes data(bytes.begin(), bytes.end());
-    if (readInto(object, data) != Acad::eOk) expectSameBase(RvDbSettingsBase(), object);
+    if (readInto(object, data) != Acad::eOk) expectSameBase(made, object);
   };
   rvdamage::forEachPrefix(text, [&](const std::string& prefix) {
     RvDbSettingsBase object;
     EXPECT_NE(readInto(object, Bytes(prefix.begin(), prefix.end())), Acad::eOk) << prefix.size();
-    expectSameBase(RvDbSettingsBase(), object);
+    expectSameBase(made, object);
   });
   rvdamage::forEachByteChange(text, read);
 }

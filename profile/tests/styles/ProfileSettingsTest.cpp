@@ -233,17 +233,18 @@ TEST_F(ProfileSettingsTest, DamagedRecordsAreRefusedAndChangeNothing) {
   const std::string valid = recordBytes(settings, &db);
   rvdamage::writeSeed("profile_settings", "settings", valid);
   const RvDbSettingsProfile untouched(&db);
+  // One record takes every prefix: each is refused and changes nothing.
+  RvDbSettingsProfile back(&db);
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
-    RvDbSettingsProfile back(&db);
     EXPECT_NE(readRecord(back, prefix, &db), Acad::eOk) << prefix.size();
     expectSameProfileSettings(back, untouched);
   });
+  rvpfviewtest::DamageScratch<RvDbSettingsProfile> scratch([this] { return std::make_unique<RvDbSettingsProfile>(&db); });
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbSettingsProfile back(&db);
-    if (readRecord(back, changed, &db) != Acad::eOk) return;
+    if (scratch.read(changed, &db) != Acad::eOk) return;
     // Whatever was taken files again and upgrades.
-    (void)recordBytes(back, &db);
-    back.upgradeDefault(&db);
+    (void)recordBytes(scratch.record(), &db);
+    scratch.record().upgradeDefault(&db);
   });
 }
 

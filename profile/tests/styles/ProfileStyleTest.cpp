@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -411,19 +412,22 @@ TEST_F(ProfileStyleTest, DamagedRecordsNeverCrashAndLeaveTheSettings) {
   RvDbProfileStyle source;
   setProfileStyleValues(source, changedProfileStyleValues(acdbSymUtil()->textStyleStandardId(&db)));
   const std::string valid = recordBytes(source, &db);
+  // One style takes every prefix: each is refused and leaves the style as it was made.
+  RvDbProfileStyle read;
+  const std::string made = recordBytes(read, &db);
   rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
-    RvDbProfileStyle read;
     EXPECT_NE(readRecord(read, bytes, &db), Acad::eOk);
     EXPECT_EQ(read.curveSegmentCount(), 20u);
     EXPECT_EQ(read.workPointStationMinorStep(), 20.0);
     EXPECT_EQ(read.displayStyle2dCount(), 13);
     EXPECT_EQ(read.displayStyle3dCount(), 13);
   });
+  EXPECT_EQ(recordBytes(read, &db), made);
+  rvpfviewtest::DamageScratch<RvDbProfileStyle> scratch([] { return std::make_unique<RvDbProfileStyle>(); });
   rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
-    RvDbProfileStyle read;
-    readRecord(read, bytes, &db);
-    EXPECT_GE(read.displayStyle2dCount(), 13);
-    EXPECT_GE(read.displayHatchStyle3dCount(), 2);
+    scratch.read(bytes, &db);
+    EXPECT_GE(scratch.record().displayStyle2dCount(), 13);
+    EXPECT_GE(scratch.record().displayHatchStyle3dCount(), 2);
   });
   rvdamage::writeSeed("profile_style", "profile_style", valid);
 }

@@ -1,6 +1,7 @@
 // The profile view style: defaults, graph direction, copies, filing with its list upgrades.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "../ProfileViewTestObjects.h"
@@ -292,8 +293,11 @@ TEST_F(ViewStyleTest, DamagedRecordsAreRefused) {
   const std::string valid = recordBytes(source, &db);
   rvdamage::writeSeed("profile_view_records", "view_style", valid);
   const std::string prefixBase = objectStylePart(&db);
+  // One style takes every prefix: each is refused and leaves the style as it was.
+  RvDbProfileViewStyle style;
+  style.setTitleContent(u"Прежний");
+  const std::string before = recordBytes(style, &db);
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
-    RvDbProfileViewStyle style;
     style.setTitleContent(u"Прежний");
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
     if (prefix.size() > prefixBase.size()) {
@@ -301,9 +305,10 @@ TEST_F(ViewStyleTest, DamagedRecordsAreRefused) {
     }
     EXPECT_GE(style.displayStyle2dCount(), 38);
   });
+  EXPECT_EQ(recordBytes(style, &db), before);
+  rvpfviewtest::DamageScratch<RvDbProfileViewStyle> scratch([] { return std::make_unique<RvDbProfileViewStyle>(); });
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbProfileViewStyle style;
-    readRecord(style, changed, &db);
-    (void)style.displayRegionSpiral();
+    scratch.read(changed, &db);
+    (void)scratch.record().displayRegionSpiral();
   }, 7);
 }
