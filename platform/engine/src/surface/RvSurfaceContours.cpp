@@ -3,6 +3,7 @@
 
 #include "RvEngineContourSeries.h"
 #include "RvEngineSurface.h"
+#include "RvLargeArray.h"
 #include "RvSurfaceTables.h"
 
 #include <algorithm>
@@ -104,12 +105,15 @@ struct rv::engine::ContourSeries::Index {
     const int* links = nullptr;
     int faceCount = 0;
     // Faces by elevation band: band b holds, in ascending order, every face whose [lowest, highest]
-    // corner elevation meets [bottom + b * width, bottom + (b + 1) * width].
-    double bottom = 0.0, width = 1.0;
+    // corner elevation meets [bottom + b * width, bottom + (b + 1) * width]. The bands lie one after
+    // the other in `members`, band b from bandStart[b]; the arrays are filled once, by a counting sort,
+    // on huge pages where the system has them (a fresh ordinary page costs more than the faces on it).
+    double bottom = 0.0, width = 1.0, perWidth = 1.0;
     int bands = 1;
-    std::vector<int> bandStart, members;
+    std::vector<uint32_t> bandStart;
+    LargeVector<int32_t> members;
     // Faces traced at the current level carry the level's generation.
-    std::vector<uint32_t> traced;
+    LargeVector<uint32_t> traced;
     uint32_t generation = 0;
 
     bool matches(const double* p, const Layout& l, const int* f, const int* k, int count) const
@@ -121,8 +125,14 @@ struct rv::engine::ContourSeries::Index {
     // between theirs.
     int bandOf(double z) const
     {
-        const double b = std::floor((z - bottom) / width);
-        return static_cast<int>(std::clamp(b, 0.0, static_cast<double>(bands - 1)));
+        // Truncation is the floor for the positive offsets; the clamps keep levels outside the surface
+        // in the end bands.
+        const double b = (z - bottom) * perWidth;
+        if (!(b > 0.0))
+            return 0;
+        if (b >= static_cast<double>(bands - 1))
+            return bands - 1;
+        return static_cast<int>(b);
     }
 };
 
@@ -141,43 +151,89 @@ bool facesAndLinksValid(const int* faces, const int* links, int f)
     return true;
 }
 
-// Fills the bands of an index whose tables are set; false when an elevation is not finite.
-bool buildBands(SeriesIndex& ix)
+// The lowest and highest corner elevation of face j.
+struct FaceRange {
+    double low, high;
+};
+
+// The corner elevations of face j.
+struct FaceCorners {
+    double a, b, c;
+    FaceRange range() const { return {std::min({a, b, c}), std::max({a, b, c})}; }
+    bool finite() const { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
+};
+
+FaceCorners faceCorners(const SeriesIndex& ix, int j)
+{
+    const int* v = ix.faces + 3LL * j;
+    return {ix.layout.Z(ix.points, v[0] - 1), ix.layout.Z(ix.points, v[1] - 1), ix.layout.Z(ix.points, v[2] - 1)};
+}
+
+// Faces that the band layout is chosen from: enough for the mean range, few enough to cost nothing
+// beside the pass that sorts every face into its bands.
+constexpr int kBandSample = 1 << 12;
+
+// Sets the band layout from an even sample of the faces. Only the balance of the bands depends on
+// the sample: a face outside the sampled elevations falls in an end band, where levels outside them
+// look too. Faces with a corner that is not finite are left out here; the sort refuses them.
+void chooseBands(SeriesIndex& ix)
 {
     const int f = ix.faceCount;
-    std::vector<double> low(f), high(f);
+    const int stride = std::max(1, f / kBandSample);
     double bottom = 0.0, top = 0.0, spans = 0.0;
-    for (int j = 0; j < f; ++j) {
-        const double a = ix.layout.Z(ix.points, ix.faces[3 * j] - 1), b = ix.layout.Z(ix.points, ix.faces[3 * j + 1] - 1),
-                     c = ix.layout.Z(ix.points, ix.faces[3 * j + 2] - 1);
-        if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
-            return false;
-        low[j] = std::min({a, b, c});
-        high[j] = std::max({a, b, c});
-        bottom = j == 0 ? low[j] : std::min(bottom, low[j]);
-        top = j == 0 ? high[j] : std::max(top, high[j]);
-        spans += high[j] - low[j];
+    int sampled = 0;
+    for (int j = 0; j < f; j += stride) {
+        const FaceCorners corners = faceCorners(ix, j);
+        if (!corners.finite())
+            continue;
+        const FaceRange r = corners.range();
+        bottom = sampled == 0 ? r.low : std::min(bottom, r.low);
+        top = sampled++ == 0 ? r.high : std::max(top, r.high);
+        spans += r.high - r.low;
     }
     // Bands as wide as a face's mean elevation range (or wider) keep each face in a few bands and a
     // band to about the faces that a level through it crosses.
-    const double range = top - bottom, meanSpan = f > 0 ? spans / f : 0.0;
+    const double range = top - bottom, meanSpan = sampled > 0 ? spans / sampled : 0.0;
     ix.bottom = bottom;
     ix.bands = 1;
     if (range > 0.0 && meanSpan > 0.0)
         ix.bands = static_cast<int>(std::clamp(std::floor(range / meanSpan), 1.0, static_cast<double>(std::max(f, 1))));
     ix.width = range > 0.0 ? range / ix.bands : 1.0;
+    ix.perWidth = 1.0 / ix.width;
+}
+
+// Fills the bands of an index whose tables are set; false when an elevation is not finite.
+bool buildBands(SeriesIndex& ix)
+{
+    chooseBands(ix);
+    const int f = ix.faceCount;
+    // First and last band of every face, kept for the second pass of the counting sort.
+    LargeVector<uint32_t> first(static_cast<size_t>(f)), last(static_cast<size_t>(f));
+    // Faces whose bands begin at b and faces whose bands end before b: a band holds the faces begun
+    // at or before it less those ended.
+    std::vector<uint32_t> begun(static_cast<size_t>(ix.bands) + 1, 0), ended(static_cast<size_t>(ix.bands) + 1, 0);
+    for (int j = 0; j < f; ++j) {
+        const FaceCorners corners = faceCorners(ix, j);
+        if (!corners.finite())
+            return false;
+        const FaceRange r = corners.range();
+        const int b = ix.bandOf(r.low), e = ix.bandOf(r.high);
+        first[j] = static_cast<uint32_t>(b);
+        last[j] = static_cast<uint32_t>(e);
+        ++begun[b];
+        ++ended[e + 1];
+    }
     ix.bandStart.assign(static_cast<size_t>(ix.bands) + 1, 0);
+    for (uint32_t b = 0, open = 0; b < static_cast<uint32_t>(ix.bands); ++b) {
+        open += begun[b] - ended[b];
+        ix.bandStart[b + 1] = ix.bandStart[b] + open;
+    }
+    ix.members.resize(ix.bandStart[ix.bands]);
+    std::vector<uint32_t> next(ix.bandStart.begin(), ix.bandStart.end() - 1);
     for (int j = 0; j < f; ++j)
-        for (int b = ix.bandOf(low[j]), e = ix.bandOf(high[j]); b <= e; ++b)
-            ++ix.bandStart[b + 1];
-    for (int b = 0; b < ix.bands; ++b)
-        ix.bandStart[b + 1] += ix.bandStart[b];
-    ix.members.resize(static_cast<size_t>(ix.bandStart[ix.bands]));
-    std::vector<int> next(ix.bandStart.begin(), ix.bandStart.end() - 1);
-    for (int j = 0; j < f; ++j)
-        for (int b = ix.bandOf(low[j]), e = ix.bandOf(high[j]); b <= e; ++b)
+        for (uint32_t b = first[j]; b <= last[j]; ++b)
             ix.members[next[b]++] = j;
-    ix.traced.assign(f, 0);
+    ix.traced.assign(static_cast<size_t>(f), 0u);
     return true;
 }
 
@@ -186,7 +242,7 @@ bool buildBands(SeriesIndex& ix)
 // at this level with `generation`.
 template <class Candidates>
 int traceRuns(const double* points, const Layout& layout, const int* faces, const int* links, double L, double tol,
-              const Candidates& candidates, std::vector<uint32_t>& traced, uint32_t generation, double* items,
+              const Candidates& candidates, uint32_t* traced, uint32_t generation, double* items,
               int itemCap)
 {
     auto z = [&](int v) { return layout.Z(points, v - 1); };
@@ -338,12 +394,12 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
         }
         const int b = ix->bandOf(L);
         const BandFaces band{ix->members.data() + ix->bandStart[b], ix->members.data() + ix->bandStart[b + 1]};
-        return traceRuns(points, layout, faces, links, L, tol, band, ix->traced, ix->generation, items, *itemCap);
+        return traceRuns(points, layout, faces, links, L, tol, band, ix->traced.data(), ix->generation, items, *itemCap);
     }
     if (!facesAndLinksValid(faces, links, f))
         return kBadArgs;
     std::vector<uint32_t> traced(f, 0);
-    return traceRuns(points, layout, faces, links, L, tol, AllFaces{f}, traced, 1u, items, *itemCap);
+    return traceRuns(points, layout, faces, links, L, tol, AllFaces{f}, traced.data(), 1u, items, *itemCap);
 }
 
 } // namespace
