@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "RvBsDocLock.h"
+#include "acutads.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 #include "rvbsServices.h"

@@ -5,6 +5,7 @@
 
 #include "RvDbStyleObject.h"
 #include "RvDbTreeNode.h"
+#include "acutads.h"
 #include "dbdict.h"
 #include "dbxrecrd.h"
 #include "rvbsServices.h"

@@ -8,6 +8,7 @@
 #include "RvRsObject.h"
 #include "RvStValueTypes.h"
 #include "acadstrc.h"
+#include "adesk.h"
 #include "afxdisp.h"
 #include "afxstr.h"
 #include "guiddef.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RvRsDataProperty.h"
+#include "adesk.h"
 
 // The domain of a definition: values, each with a caption, in display order. Values added through
 // append and the setters are unique (exact equality); reading a drawing or a domain text adds entries

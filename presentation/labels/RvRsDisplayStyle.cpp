@@ -257,7 +257,7 @@ CString RvRsDisplayStyle::lineWeightString() const {
     case AcDb::kLnWtByLwDefault: return u"ПоУмолчанию";
     case AcDb::kLnWtByBlock: return u"ПоБлоку";
     case AcDb::kLnWtByLayer: return u"ПоСлою";
-    default: return rvstDoubleToString(weight / kHundredthsPerMillimetre, kWeightDecimals) + u" мм";
+    default: return rvstDoubleToString(static_cast<int>(weight) / kHundredthsPerMillimetre, kWeightDecimals) + u" мм";
   }
 }
 

@@ -5,6 +5,7 @@
 // before any other character is kept as it stands, so texts written before the escape read as they were.
 #include "afxstr.h"
 #include "acadstrc.h"
+#include "adesk.h"
 
 namespace rvodtext {
 // The text with "\" written "\\", ";" written "\;" and a line break written "\n".

@@ -5,6 +5,7 @@
 #include "RvFilingChecks.h"
 #include "RvTableSources.h"
 #include "acedads.h"
+#include "dbdict.h"
 #include "dbfiler.h"
 #include "dbtable.h"
 #include "rvstContent.h"

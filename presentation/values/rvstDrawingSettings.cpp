@@ -3,6 +3,7 @@
 
 #include "RvStSettingsDrawing.h"
 #include "acdocman.h"
+#include "acutads.h"
 #include "dbdict.h"
 #include "dbxrecrd.h"
 #include "rvbsServices.h"

@@ -5,6 +5,7 @@
 #include "RvDbAlignmentStyle.h"
 #include "acdocman.h"
 #include "adscodes.h"
+#include "acutads.h"
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbobjptr.h"

@@ -223,7 +223,7 @@ TEST_F(CorridorDrawTest, AStripDrawsItsTrianglesHatchSlopeStrokesAndOutline) {
     const RvGiDisplayList list = drawn(id);
     // The hatch draws itself as a drawable of its own, with its own traits.
     for (const RvGiPrimitive& p : list.primitives())
-      if (p.nesting == 0) EXPECT_EQ(p.traits.selectionMarker, kCorridorSurfaceMarker);
+      if (p.nesting == 0) { EXPECT_EQ(p.traits.selectionMarker, kCorridorSurfaceMarker); }
 
     const std::vector<const RvGiPrimitive*> shells = withWeight(list, AcDb::kLnWt015);
     ASSERT_EQ(shells.size(), 1u);

@@ -537,9 +537,9 @@ TEST_F(AlignmentFiling, AFailingEmbeddedRecordStopsTheReadWithItsStatus) {
     EXPECT_EQ(rvagtest::fileIn(a, handBuilt(13, &db, profile, other, c.newer), &db), Acad::eMakeMeProxy);
     // The read stopped before the corridor data; the PI coordinates come late in the record.
     EXPECT_TRUE(a.corridorDataId().isNull());
-    if (!c.newer.projectionSet) EXPECT_TRUE(a.coordinatesPI().isEmpty());
+    if (!c.newer.projectionSet) { EXPECT_TRUE(a.coordinatesPI().isEmpty()); }
     // The label set comes before the link lists.
-    if (c.newer.labelSet) EXPECT_EQ(a.profileCount(), 0);
+    if (c.newer.labelSet) { EXPECT_EQ(a.profileCount(), 0); }
   }
 }
 

@@ -3,6 +3,8 @@
 // read back, and the station marks and irregular stations.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../AlignmentTestSupport.h"
 #include "RvStValueStation.h"
 

@@ -447,7 +447,7 @@ TEST_F(AlignmentGenerator, NewerOrFailingRecordsAreRefusedAndKeepTheGenerator) {
     const bool read = c.status == Acad::eOk && c.version > 0;
     EXPECT_EQ(g.generatorType(), read ? Generator::kHGP : Generator::kPI);
     EXPECT_EQ(g.minorCount(), 1);
-    if (read) EXPECT_EQ(g.minorAt(0)->generatorType(), Generator::kStationMinor);
+    if (read) { EXPECT_EQ(g.minorAt(0)->generatorType(), Generator::kStationMinor); }
   }
 }
 

@@ -411,7 +411,7 @@ TEST_F(AlignmentLabelSet, TheDefaultContentsComeFromTheStationLabelStyles) {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     ASSERT_EQ(typesOf(set), c.types);
     EXPECT_EQ(set.at(0)->styleId(), c.stationStyle);
-    if (set.count() > 1) EXPECT_EQ(set.at(1)->styleId(), c.startEndStyle);
+    if (set.count() > 1) { EXPECT_EQ(set.at(1)->styleId(), c.startEndStyle); }
   }
 }
 
@@ -557,7 +557,7 @@ TEST_F(AlignmentLabelSet, EveryCutRecordIsRefusedAndChangedBytesDoNoHarm) {
       Set set;
       if (rvagtest::readRecord(set, changed, &db) != Acad::eOk) return;
       for (int i = 0; i < set.count(); ++i) {
-        if (set.at(i)->generatorType() == Generator::kStationMinor) EXPECT_NE(set.at(i)->parentGenerator(), nullptr);
+        if (set.at(i)->generatorType() == Generator::kStationMinor) { EXPECT_NE(set.at(i)->parentGenerator(), nullptr); }
       }
       rvagtest::recordBytes(set, &db);
     });

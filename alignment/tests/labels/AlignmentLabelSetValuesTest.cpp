@@ -193,8 +193,8 @@ TEST_F(AlignmentLabelSetValues, ARecordOfEachKindAnswersTheSingleLabelsValuesFor
       const Answer fromRecord = askValue(&Set::layout_FeatureGetValue, name, kind);
       EXPECT_EQ(fromRecord.result, single.result);
       EXPECT_EQ(fromRecord.type, single.type);
-      if (single.type == VT_R8 || single.type == VT_I4) EXPECT_NEAR(fromRecord.number, single.number, 1e-9);
-      if (single.type == VT_BSTR && !isElementNumberField(name)) EXPECT_EQ(fromRecord.text, single.text);
+      if (single.type == VT_R8 || single.type == VT_I4) { EXPECT_NEAR(fromRecord.number, single.number, 1e-9); }
+      if (single.type == VT_BSTR && !isElementNumberField(name)) { EXPECT_EQ(fromRecord.text, single.text); }
       answered += single.result;
     }
     EXPECT_GT(answered, 0);
@@ -341,8 +341,8 @@ TEST_F(AlignmentLabelSetDrawing, ARecordDrawsThroughItsStyleOnlyWhenVisibleAndPl
     Record record(c.record);
     record.setVisibility(c.visible);
     const int count = drawnBy(record, drawn);
-    if (c.draws) EXPECT_GT(count, 0);
-    if (!c.draws) EXPECT_EQ(count, 0);
+    if (c.draws) { EXPECT_GT(count, 0); }
+    if (!c.draws) { EXPECT_EQ(count, 0); }
     EXPECT_EQ(Set::layout_data.drawnAlignment, nullptr);
     EXPECT_EQ(Set::layout_data.currentRecord, nullptr);
   }

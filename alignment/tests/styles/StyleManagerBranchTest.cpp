@@ -223,7 +223,7 @@ TEST_F(StyleManagerBranch, NewDrawingGetsTheWholeTree) {
       EXPECT_EQ(style->typeString(), CString(typeCaptionOf(expected.kind)));
       EXPECT_EQ(style->createdName(), CString(u"VESTRA"));
       EXPECT_EQ(style->ownerId(), folderId);
-      if (auto* label = RvDbLabelStyle::cast(style.object())) EXPECT_TRUE(label->layout().useScale().value());
+      if (auto* label = RvDbLabelStyle::cast(style.object())) { EXPECT_TRUE(label->layout().useScale().value()); }
     }
   }
   // The label set folder holds the standard label set as soon as the label set class is there.

@@ -119,7 +119,7 @@ TEST_F(StyleManagerDefaults, EveryNewStyleCarriesItsKindsCaptionAndTheBuiltInAut
     EXPECT_EQ(style->modifiedName(), CString(u"VESTRA"));
     EXPECT_EQ(style->ownerId(), manager.styleRoot(c.kind, &db));
     EXPECT_EQ(manager.styleType(id), c.kind);
-    if (auto* label = RvDbLabelStyle::cast(style.object())) EXPECT_TRUE(label->layout().useScale().value());
+    if (auto* label = RvDbLabelStyle::cast(style.object())) { EXPECT_TRUE(label->layout().useScale().value()); }
   }
 }
 

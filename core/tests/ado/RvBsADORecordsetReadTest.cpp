@@ -209,7 +209,7 @@ TEST_F(RvBsAdoTest, CraftedCriteriaAreNeverExecuted) {
   RvBsADORecordset rs;
   openPipes(rs);
   for (const char16_t* criteria : hostile) {
-    if (rs.applyFilter(criteria)) EXPECT_EQ(ids(rs), std::vector<int32_t>{}) << rv::toUtf8(criteria);
+    if (rs.applyFilter(criteria)) { EXPECT_EQ(ids(rs), std::vector<int32_t>{}) << rv::toUtf8(criteria); }
     ASSERT_EQ(rs.applyFilter(u""), 1);
     rs.moveFirst();
     EXPECT_EQ(rs.find(CString(criteria), 0, adSearchForward), 0) << rv::toUtf8(criteria);

@@ -92,7 +92,7 @@ TEST_F(FormViews, LeavingAnEditRunsBeforeValidateThenAfterOrCancel) {
     EXPECT_EQ(form.m_calls, c.calls);
     EXPECT_EQ(form.m_width.GetValue(), c.value);
     ASSERT_EQ(rvMessageBoxes::records().size(), c.messages);
-    if (c.messages > 0) EXPECT_EQ(rvMessageBoxes::records()[0].text, kFormRangeMessage);
+    if (c.messages > 0) { EXPECT_EQ(rvMessageBoxes::records()[0].text, kFormRangeMessage); }
     form.DestroyWindow();
   }
 }

@@ -332,7 +332,7 @@ TEST_F(ListCtrlExRuns, OwnerEntriesDecideTheDropDownKind) {
     ASSERT_NE(combo, nullptr) << c.answer;
     EXPECT_EQ(combo->GetStyle() & CBS_DROPDOWNLIST, c.style) << c.answer;
     EXPECT_EQ(combo->GetCount(), c.count) << c.answer;
-    if (c.selected >= 0) EXPECT_EQ(combo->GetCurSel(), c.selected);
+    if (c.selected >= 0) { EXPECT_EQ(combo->GetCurSel(), c.selected); }
     if (c.style == CBS_DROPDOWN) {
       CString text;
       combo->GetWindowText(text);

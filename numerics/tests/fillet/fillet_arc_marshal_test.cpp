@@ -59,7 +59,7 @@ TEST(FilletArcMarshal, CountMembersAppendAfterWhatTheArrayHolds) {
     EXPECT_EQ(call.routine, c.routine);
     ASSERT_EQ(call.args.size(), c.bufferAt + (c.tolerance > 0 ? 2 : 1));
     for (size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(call.v(i), c.values[i]) << c.routine << " " << i;
-    if (c.tolerance > 0) EXPECT_EQ(call.v(c.bufferAt + 1), c.tolerance);
+    if (c.tolerance > 0) { EXPECT_EQ(call.v(c.bufferAt + 1), c.tolerance); }
     ASSERT_EQ(arcs.length(), 5);
     EXPECT_EQ(arcs[0], &held1);
     EXPECT_EQ(arcs[1], &held2);

@@ -66,7 +66,7 @@ TEST(FilletTTMarshal, SingleArcsSlotsAndArcRule) {
       for (size_t i = 6; i < c.slots; ++i) {
         const bool given = i == c.presetAt || (c.presetAt == 6 && c.slots == 16 && i == 7) ||
                            (c.presetAt == 9 && i == 10) || (c.presetAt == 11 && i == 12);
-        if (!given) EXPECT_EQ(call.v(i), 0.0) << c.routine << " slot " << i;
+        if (!given) { EXPECT_EQ(call.v(i), 0.0) << c.routine << " slot " << i; }
       }
       EXPECT_EQ(call.v(c.presetAt), c.preset) << c.routine;
       EXPECT_EQ(code, 0);

@@ -248,7 +248,7 @@ TEST(FilletSasMarshal, ChainMembersBuildNothingWhenTheRoutineFails) {
     EXPECT_EQ(secondCode, 4); // what the routine wrote
     EXPECT_EQ(extras[0], 0.0);
     EXPECT_EQ(extras[3], 0.0);
-    if (c.recordSize == 23) EXPECT_EQ(extras[1], -1); // written only on success
+    if (c.recordSize == 23) { EXPECT_EQ(extras[1], -1); } // written only on success
   }
 }
 

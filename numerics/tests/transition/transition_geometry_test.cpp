@@ -24,7 +24,7 @@ void expectJoined(RvGeSpiral& a, RvGeSpiral& b) {
   EXPECT_NEAR(a.tangent(1.0).normal().dotProduct(b.tangent(0.0).normal()), 1.0, 1e-12);
   const bool aStraightEnd = std::fabs(a.endRadius()) >= 1e19, bStraightStart = std::fabs(b.startRadius()) >= 1e19;
   EXPECT_EQ(aStraightEnd, bStraightStart);
-  if (!aStraightEnd) EXPECT_NEAR(std::fabs(a.endRadius()), std::fabs(b.startRadius()), 1e-9);
+  if (!aStraightEnd) { EXPECT_NEAR(std::fabs(a.endRadius()), std::fabs(b.startRadius()), 1e-9); }
 }
 
 TEST(TransitionGeometry, EggShapedTransitionBetweenNestedCircles) {

@@ -35,6 +35,8 @@
 #include "dbdimdata.h"
 #include "dbgrip.h"
 #include "dbid.h"
+#include "dbintar.h"
+#include "dbptrar.h"
 #include "gevec3d.h"
 #include "girecord.h"
 

@@ -1,1 +1,1 @@
-namespace { int rvHostAnchor; }
+namespace { [[maybe_unused]] int rvHostAnchor; }

@@ -11,6 +11,7 @@
 #include "RvStDrawingStorage.h"
 #include "RvStPlacement.h"
 #include "acdocman.h"
+#include "acutads.h"
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbxrecrd.h"
@@ -37,14 +38,6 @@ AcDbObjectId productEntry(AcDbDatabase* db, const ACHAR* key) {
   product->getAt(key, id);
   product->close();
   return id;
-}
-
-bool hasProduct(AcDbDatabase* db) {
-  AcDbDictionary* nod = nullptr;
-  EXPECT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
-  const bool has = nod->has(u"VESTREL");
-  nod->close();
-  return has;
 }
 
 // The items of the version record as (group, integer) pairs.

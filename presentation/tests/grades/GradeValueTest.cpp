@@ -2,6 +2,7 @@
 // from the forms' definitions (per mille = grade x 1000, rise = 1 / grade).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "RvStValueGrade.h"

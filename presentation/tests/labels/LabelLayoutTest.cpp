@@ -1,6 +1,7 @@
 // The label layout's own settings and what it does with its components as a whole: free names, the
 // reference direction, assignment with copies of the components, and filing at every version with the
 // components' statuses and unknown kinds.
+#include <cmath>
 #include <memory>
 
 #include "LabelsTestSupport.h"

@@ -11,6 +11,7 @@
 #include "RvRsDataPropertyKinds.h"
 #include "RvStObjectDataManager.h"
 #include "RvStValue.h"
+#include "acutads.h"
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbents.h"

@@ -11,6 +11,7 @@
 #include "../../../platform/host/tests/rx/RunHostProgram.h"
 #include "RvBsSettingsDictionary.h"
 #include "RvDbTreeNode.h"
+#include "acutads.h"
 #include "dbdict.h"
 #include "dbxrecrd.h"
 

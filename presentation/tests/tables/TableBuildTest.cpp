@@ -5,6 +5,7 @@
 #include <map>
 
 #include "TablesTestObjects.h"
+#include "acutads.h"
 #include "dbtable.h"
 #include "girecord.h"
 #include "gisvg.h"

@@ -1,6 +1,7 @@
 // Tree queries and label connections on a small drawing: the roots under the product dictionary, names
 // and flags of styled objects, expression storages, and connections kept in extended data.
 #include "../PresentationTestObjects.h"
+#include "acutads.h"
 #include "dbdict.h"
 #include "dbents.h"
 #include "rvstTree.h"

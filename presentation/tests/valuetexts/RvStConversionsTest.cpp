@@ -1,6 +1,7 @@
 // Text and number conversions, the value factory and rounding to decimals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "RvStValueAngle.h"

@@ -223,9 +223,9 @@ TEST(ClothoidArcs, ArcsThroughAPointBetweenACircleAndAClothoid) {
   }
   const TrueClothoid c = engineClothoid();
   const Block b{{1e20, 50, 40, 0, 0, 1, 0}};
-  const V pt{20, 6 * c.sense};
-  const Arcs onLine = lineArcsThrough(pt, {-50, 10 * c.sense}, {50, 10 * c.sense}, b);
-  const Arcs onCircle = circleArcsThrough(pt, {30, 15 * c.sense}, 6, b);
+  const V pt{20, 6.0 * c.sense};
+  const Arcs onLine = lineArcsThrough(pt, {-50, 10.0 * c.sense}, {50, 10.0 * c.sense}, b);
+  const Arcs onCircle = circleArcsThrough(pt, {30, 15.0 * c.sense}, 6, b);
   for (const Arcs* t : {&onLine, &onCircle}) {
     ASSERT_EQ(t->code, 0);
     ASSERT_GT(t->count, 0);

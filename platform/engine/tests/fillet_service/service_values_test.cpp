@@ -259,7 +259,7 @@ TEST(FilletServiceByShift, ClothoidFromStartPointRadiiAndShift) {
     // Spiral block: signed start radius (positive clockwise), end radius, length, base point, direction.
     if (c.r1 < 1e19) EXPECT_DOUBLE_EQ(o[2], -sense * c.r1);
     else EXPECT_GE(std::fabs(o[2]), 1e19);
-    if (c.r2 < 1e19) EXPECT_NEAR(o[3], c.r2, 1e-9 * c.r2);
+    if (c.r2 < 1e19) { EXPECT_NEAR(o[3], c.r2, 1e-9 * c.r2); }
     EXPECT_EQ(o[5], P.x);
     EXPECT_EQ(o[6], P.y);
     EXPECT_NEAR(o[7], 0.6, 1e-15);
@@ -348,7 +348,7 @@ TEST(FilletServiceSU, DistancesByCommonParameter) {
       const auto [c1, c2] = suCentres(R1, A * A / R1, R2, A * A / R2, s, 0);
       EXPECT_NEAR(o1, dist(c1, c2), 1e-9);
       EXPECT_NEAR(o2, o1 - R1 - R2, 1e-9);
-      if (s) EXPECT_GT(o2, 0.0);  // S: the circles lie apart by about the two shifts
+      if (s) { EXPECT_GT(o2, 0.0); }  // S: the circles lie apart by about the two shifts
     }
   }
   // Hand-worked from the series: the centres lie R + p off the common tangent at Z, xm along it.

@@ -99,8 +99,9 @@ TEST(Contours, LevelThroughGridVerticesIsTheLineOnce)
     EXPECT_EQ(runs[0].pts.size(), 11u);
     for (size_t i = 0; i < runs[0].pts.size(); ++i) {
         EXPECT_NEAR(runs[0].pts[i].first, 0.5, 1e-12);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(std::fabs(runs[0].pts[i].second - runs[0].pts[i - 1].second), 1e-9);
+        }
     }
 }
 

@@ -118,7 +118,7 @@ Acad::ErrorStatus AcDbTableStyle::setTextStyle(const AcDbObjectId& style, int ro
 AcDb::CellAlignment AcDbTableStyle::alignment(AcDb::RowType rowType) const {
   assertReadEnabled();
   const CellStyle* s = byRowType(rowType);
-  return AcDb::CellAlignment(s != nullptr ? s->alignment : AcDb::kMiddleCenter);
+  return s != nullptr ? AcDb::CellAlignment(s->alignment) : AcDb::kMiddleCenter;
 }
 Acad::ErrorStatus AcDbTableStyle::setAlignment(AcDb::CellAlignment alignment, int rowTypes) {
   if (!validAlignment(alignment)) return Acad::eInvalidInput;
@@ -169,7 +169,7 @@ Acad::ErrorStatus AcDbTableStyle::setTextStyle(const AcDbObjectId& style, const 
 AcDb::CellAlignment AcDbTableStyle::alignment(const ACHAR* cellStyle) const {
   assertReadEnabled();
   const CellStyle* s = find(cellStyle);
-  return AcDb::CellAlignment(s != nullptr ? s->alignment : AcDb::kMiddleCenter);
+  return s != nullptr ? AcDb::CellAlignment(s->alignment) : AcDb::kMiddleCenter;
 }
 Acad::ErrorStatus AcDbTableStyle::setAlignment(AcDb::CellAlignment alignment, const ACHAR* cellStyle) {
   CellStyle* s = find(cellStyle);

@@ -74,7 +74,7 @@ TEST(AcCmNames, Conversions) {
   for (const Case& c : aciCases) {
     AcCmColor color;
     EXPECT_EQ(accmGetColorFromACIName(color, c.text), c.aci) << rv::toUtf8(c.text);
-    if (c.aci) EXPECT_EQ(color.colorIndex(), c.index) << rv::toUtf8(c.text);
+    if (c.aci) { EXPECT_EQ(color.colorIndex(), c.index) << rv::toUtf8(c.text); }
   }
   AcCmColor rgb;
   ASSERT_TRUE(accmGetColorFromRGBName(rgb, u"255, 128,0"));

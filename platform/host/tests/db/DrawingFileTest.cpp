@@ -122,7 +122,7 @@ struct DrawingFile : ::testing::Test {
     EXPECT_NE(xd, nullptr);
     if (xd) {
       EXPECT_NE(xd->rbnext, nullptr);
-      if (xd->rbnext) EXPECT_EQ(xd->rbnext->resval.rint, 3);
+      if (xd->rbnext) { EXPECT_EQ(xd->rbnext->resval.rint, 3); }
     }
     acutRelRb(xd);
     t->close();

@@ -64,7 +64,7 @@ TEST(AcGeLinearEnt2d, IntersectWithRespectsExtentsAndParallels) {
     else
       met = AcGeLineSeg2d(c.a0, c.a1).intersectWith(b, p);
     EXPECT_EQ(met, c.meets) << c.a0.x << "," << c.a0.y << " - " << c.b0.x << "," << c.b0.y;
-    if (met && c.meets) EXPECT_TRUE(p.isEqualTo(c.at, AcGeTol(1e-12, 1e-12)));
+    if (met && c.meets) { EXPECT_TRUE(p.isEqualTo(c.at, AcGeTol(1e-12, 1e-12))); }
   }
 }
 

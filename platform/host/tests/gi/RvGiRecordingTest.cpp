@@ -323,7 +323,7 @@ TEST(RvGiRecording, LightweightPolylinesAreTessellatedWithTheirWidth) {
   double maxX = 0.0;
   for (size_t i = 1; i < all.points.size(); ++i) {
     maxX = std::max(maxX, all.points[i].x);
-    if (i >= 2) EXPECT_NEAR(all.points[i].distanceTo(AcGePoint3d(10, 5, 0)), 5.0, 1e-9);
+    if (i >= 2) { EXPECT_NEAR(all.points[i].distanceTo(AcGePoint3d(10, 5, 0)), 5.0, 1e-9); }
   }
   EXPECT_NEAR(maxX, 15.0, 0.001);  // the arc bulges to the right of its upward chord
   EXPECT_TRUE(list[1].points.front().isEqualTo(AcGePoint3d(10, 0, 0)));

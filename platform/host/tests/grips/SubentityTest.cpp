@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "acgi.h"
 #include "dbents.h"
 #include "dbsymtb.h"
 #include "rvedinput.h"

@@ -37,7 +37,7 @@ int asNobody(const std::function<int()>& check) {
 
 TEST(Security, AdministratorsHoldExactlyTheSuperuser) {
   EXPECT_EQ(administrators(), geteuid() == 0 ? TRUE : FALSE);
-  if (geteuid() == 0) EXPECT_EQ(asNobody(administrators), FALSE);
+  if (geteuid() == 0) { EXPECT_EQ(asNobody(administrators), FALSE); }
 }
 
 TEST(Security, EveryoneIsInEveryoneAndUsersAndNoOtherGroup) {
