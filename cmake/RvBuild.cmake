@@ -12,7 +12,21 @@ option(RV_UNITY_BUILD "Compile the sources of each object library in batches" ON
 # instantiations they leave to each unit, and for its own copy of every inline function it uses (at -O0
 # with the sanitizers most of a test unit's code); larger batches pay these fewer times.
 set(RV_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch when RV_UNITY_BUILD is on")
+# Test sources are small and many, and most of a test unit's cost is per unit (the precompiled headers,
+# the test framework's templates, the inline functions of the platform headers): twice the batch.
+set(RV_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per batch of a test program when RV_UNITY_BUILD is on")
 option(RV_PRECOMPILED_HEADERS "Precompile the standard, platform and test framework headers" ON)
+# Optimisation of the product's own code (modules, platform, engine), not of the tests: scripts/test sets
+# -Og, so that the tests, which spend most of their time in product code under the sanitizers, run
+# faster while the test code itself compiles at -O0. Empty: the build type decides.
+set(RV_PRODUCT_OPTIMIZATION "" CACHE STRING "Optimisation option for product code, e.g. -Og (empty: the build type's)")
+
+# Gives TARGET the product optimisation, after the build type's option so that it wins.
+function(rv_product_optimization target)
+  if(RV_PRODUCT_OPTIMIZATION)
+    target_compile_options(${target} PRIVATE ${RV_PRODUCT_OPTIMIZATION})
+  endif()
+endfunction()
 
 # Sets RV_SFX (the family suffix in file names) and the family's release numbers for the current family.
 function(rv_family_settings family)
@@ -118,6 +132,8 @@ function(rv_pch_target kind out)
       target_precompile_headers(${pch} PRIVATE ${RV_PCH_TEST_HEADERS})
     else()
       target_precompile_headers(${pch} PRIVATE ${RV_PCH_MODULE_HEADERS})
+      # The module units that reuse these headers compile with the same options.
+      rv_product_optimization(${pch})
     endif()
   endif()
   set(${out} ${pch} PARENT_SCOPE)
@@ -137,7 +153,13 @@ function(rv_objects objects family_target)
   target_compile_definitions(${objects} PRIVATE ${O_DEFS} $<TARGET_PROPERTY:${family_target},COMPILE_DEFINITIONS>)
   target_compile_options(${objects} PRIVATE $<TARGET_PROPERTY:${family_target},COMPILE_OPTIONS>)
   target_link_libraries(${objects} PRIVATE ${O_LINKS})
-  set_target_properties(${objects} PROPERTIES UNITY_BUILD ${RV_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${RV_UNITY_BATCH_SIZE})
+  set(batch ${RV_UNITY_BATCH_SIZE})
+  if(O_PCH STREQUAL "test")
+    set(batch ${RV_TEST_UNITY_BATCH_SIZE})
+  else()
+    rv_product_optimization(${objects})
+  endif()
+  set_target_properties(${objects} PROPERTIES UNITY_BUILD ${RV_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${batch})
   if(RV_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # In a batch every source is an included file, and GCC then takes a test fixture in an anonymous
     # namespace, with the test classes outside it, for a header defect.

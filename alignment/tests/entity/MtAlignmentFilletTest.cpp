@@ -287,7 +287,7 @@ std::unique_ptr<AcDbPolyline> cornerPolyline() {
   return polyline;
 }
 
-void expectSamePlan(const RvRsAlignmentPlan& a, const RvRsAlignmentPlan& b) {
+void expectFilletPlanKept(const RvRsAlignmentPlan& a, const RvRsAlignmentPlan& b) {
   ASSERT_EQ(a.count(), b.count());
   for (int i = 0; i < a.count(); ++i) {
     EXPECT_EQ(a.at(i)->type(), b.at(i)->type()) << i;
@@ -329,7 +329,7 @@ TEST(MtAlignmentPolyline, GetPolylineThenSetPolylineGivesTheSamePlan) {
   RvMtAlignment third;
   third.getVertexes() = second.getVertexes();
   ASSERT_EQ(third.setPolyline(*polyline), 1);
-  expectSamePlan(third.plan(), first.plan());
+  expectFilletPlanKept(third.plan(), first.plan());
 }
 
 TEST(MtAlignmentPolyline, SpiralTransitionsAndBreaksSurviveTheRoundTrip) {
@@ -363,7 +363,7 @@ TEST(MtAlignmentPolyline, SpiralTransitionsAndBreaksSurviveTheRoundTrip) {
   third.getVertexes() = second.getVertexes();
   third.getSpirals() = second.getSpirals();
   ASSERT_EQ(third.setPolyline(*back), 1);
-  expectSamePlan(third.plan(), plan);
+  expectFilletPlanKept(third.plan(), plan);
 }
 
 TEST(MtAlignmentPolyline, FailedTransitionLeavesAnEmptyPlanAndOneVertexGivesNone) {
