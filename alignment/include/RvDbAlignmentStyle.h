@@ -96,7 +96,8 @@ public:
   void setRightTooltipOffset(double value);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // A newer version gives eMakeMeProxy; a damaged record leaves the scalar values as they were.
+  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was:
+  // its name, component lists and values.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
   // The scalar values, in filing order.
@@ -122,6 +123,8 @@ private:
   RvRsDisplayStyle* display(int index, AcGiWorldDraw* worldDraw) const;
   // Appends the default components a list lacks, so that both hold all eight.
   void completeComponents();
+  // The whole record, each part taken as it is read; dwgInFields puts the style back when it is refused.
+  Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
 
   Values mValues;
 };

@@ -138,6 +138,16 @@ Acad::ErrorStatus RvDbAlignmentStyle::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus RvDbAlignmentStyle::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
+  // The bases take their name and component lists as they read them: the style as it was is kept and
+  // put back when a later part is refused, so that a refused record (on an undo or a re-read into this
+  // style) changes nothing.
+  const RvDbAlignmentStyle before(*this);
+  const Acad::ErrorStatus es = readFields(filer);
+  if (es != Acad::eOk) *this = before;
+  return es;
+}
+
+Acad::ErrorStatus RvDbAlignmentStyle::readFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = RvDbObjectStyle::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   // Styles from before the solid line hold seven components per list; the missing ones get defaults.

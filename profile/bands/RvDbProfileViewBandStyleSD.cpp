@@ -296,6 +296,16 @@ Acad::ErrorStatus RvDbProfileViewBandStyleSD::dwgOutFields(AcDbDwgFiler* filer) 
 
 Acad::ErrorStatus RvDbProfileViewBandStyleSD::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
+  // The bases take their parts of the record as they read them, and the station layout is read before
+  // the range layout: the style as it was is kept and put back when any later part is refused, so that
+  // a refused record (on an undo or a re-read into this style) changes nothing.
+  const RvDbProfileViewBandStyleSD before(*this);
+  const Acad::ErrorStatus es = readFields(filer);
+  if (es != Acad::eOk) *this = before;
+  return es;
+}
+
+Acad::ErrorStatus RvDbProfileViewBandStyleSD::readFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = RvDbProfileViewBandStyle::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;

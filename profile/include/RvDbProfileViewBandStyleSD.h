@@ -95,6 +95,7 @@ public:
   int drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile, double from,
                double to, RvRsProfileStationData* data, RvRsStyleSelector* selector, int index);
 
+  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
@@ -111,6 +112,8 @@ private:
   static constexpr int kRangeStationDisplay = 4;
   void connectLayout(RvRsLabelLayout* layout, const CString& name, bool ranges);
   void connectLayouts();
+  // The whole record, each part taken as it is read; dwgInFields puts the style back when it is refused.
+  Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
 
   RvRsLabelLayout mStationLayout{nullptr};
   RvRsLabelLayout mRangeStationLayout{nullptr};

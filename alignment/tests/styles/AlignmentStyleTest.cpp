@@ -1,5 +1,6 @@
 // The alignment display style: its components and values, copying, filing of every version, the
 // upgrade of seven-component styles and damaged records.
+#include <iterator>
 #include <memory>
 
 #include "../AlignmentTestSupport.h"
@@ -114,6 +115,51 @@ void expectEveryAlignmentValue(const RvDbAlignmentStyle& style) {
   EXPECT_EQ(style.rightTooltipOffset(), -7.25);
   EXPECT_FALSE(style.display2dArrow()->visible());
   EXPECT_TRUE(style.display3dBreak()->visible());
+}
+
+// Settings unlike both the defaults and those of setEveryAlignmentValue.
+void setOwnAlignmentSettings(RvDbAlignmentStyle& style) {
+  style.setName(u"Своя");
+  style.setGripCurveMid(false);
+  style.setGripPIImplicit(false);
+  style.setSpiralSegmentCount(7);
+  style.setSnapRadius(4.0);
+  style.setUseRightTooltipOffset(true);
+  style.setRightTooltipOffset(3.5);
+  style.display2dTangent()->setVisible(false);
+  style.display3dPI()->setVisible(true);
+  style.display3dPI()->setName(u"Вершины");
+}
+
+// Every value, then the name and visibility of every component of both lists.
+void expectSameAlignmentStyle(const RvDbAlignmentStyle& a, const RvDbAlignmentStyle& b, size_t trace) {
+  EXPECT_EQ(a.name(), b.name()) << trace;
+  const bool flags[][2] = {{a.gripPI(), b.gripPI()},
+                           {a.gripTangentMid(), b.gripTangentMid()},
+                           {a.gripCurveMid(), b.gripCurveMid()},
+                           {a.gripCurveStartEnd(), b.gripCurveStartEnd()},
+                           {a.gripPIOnTangent(), b.gripPIOnTangent()},
+                           {a.gripPIImplicit(), b.gripPIImplicit()},
+                           {a.showDimRadius(), b.showDimRadius()},
+                           {a.useSnapRadius(), b.useSnapRadius()},
+                           {a.enableEntCountChanging(), b.enableEntCountChanging()},
+                           {a.useLeftTooltipOffset(), b.useLeftTooltipOffset()},
+                           {a.useRightTooltipOffset(), b.useRightTooltipOffset()}};
+  for (size_t i = 0; i < std::size(flags); ++i) EXPECT_EQ(flags[i][0], flags[i][1]) << trace << " flag " << i;
+  EXPECT_EQ(a.spiralSegmentCount(), b.spiralSegmentCount()) << trace;
+  EXPECT_EQ(a.snapRadius(), b.snapRadius()) << trace;
+  EXPECT_EQ(a.leftTooltipOffset(), b.leftTooltipOffset()) << trace;
+  EXPECT_EQ(a.rightTooltipOffset(), b.rightTooltipOffset()) << trace;
+  ASSERT_EQ(a.displayStyle2dCount(), b.displayStyle2dCount()) << trace;
+  ASSERT_EQ(a.displayStyle3dCount(), b.displayStyle3dCount()) << trace;
+  for (int i = 0; i < a.displayStyle2dCount(); ++i) {
+    EXPECT_EQ(a.displayStyle2dAt(i)->name(), b.displayStyle2dAt(i)->name()) << trace << " 2d " << i;
+    EXPECT_EQ(a.displayStyle2dAt(i)->visible(), b.displayStyle2dAt(i)->visible()) << trace << " 2d " << i;
+  }
+  for (int i = 0; i < a.displayStyle3dCount(); ++i) {
+    EXPECT_EQ(a.displayStyle3dAt(i)->name(), b.displayStyle3dAt(i)->name()) << trace << " 3d " << i;
+    EXPECT_EQ(a.displayStyle3dAt(i)->visible(), b.displayStyle3dAt(i)->visible()) << trace << " 3d " << i;
+  }
 }
 
 TEST_F(AlignmentStyleTest, SaveAndReloadKeepsEveryField) {
@@ -243,6 +289,18 @@ TEST_F(AlignmentStyleTest, DamagedRecordsNeverCrashAndLeaveTheValues) {
     EXPECT_GE(read.displayStyle3dCount(), 8);
   });
   rvdamage::writeSeed("alignment_style_records", "alignment_style", valid);
+
+  // One style made with settings of its own takes every prefix: a refused record leaves its name, its
+  // values and both component lists exactly as they were made.
+  RvDbAlignmentStyle style;
+  setOwnAlignmentSettings(style);
+  const RvDbAlignmentStyle made(style);
+  const std::string madeRecord = recordBytes(made, &db);
+  rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
+    EXPECT_NE(readRecord(style, bytes, &db), Acad::eOk) << bytes.size();
+    expectSameAlignmentStyle(style, made, bytes.size());
+    EXPECT_EQ(recordBytes(style, &db), madeRecord) << bytes.size();
+  });
 }
 
 TEST_F(AlignmentStyleTest, RegisteredUnderItsDxfName) {

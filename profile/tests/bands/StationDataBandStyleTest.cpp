@@ -96,6 +96,23 @@ void expectSameStationDataLayout(RvRsLabelLayout& a, RvRsLabelLayout& b) {
   EXPECT_EQ(a.useScale().value(), b.useScale().value());
 }
 
+// Settings and labels unlike those of a new style and of its default labels.
+void setOwnStationDataSettings(RvDbProfileViewBandStyleSD& style) {
+  style.createDefault();
+  style.setName(u"Скважины");
+  style.setHeight(11.5);
+  style.setTitleTextContent(u"Скважины и колодцы");
+  style.displayStation()->setVisible(false);
+  dynamic_cast<RvRsLabelEntityText*>(style.layoutStation().at(0))->height() = 4.25;
+  auto* extra = new RvRsLabelEntityText(nullptr);
+  extra->setName(u"Подпись");
+  extra->offsetX() = 2.5;
+  style.layoutStation().append(extra);
+  auto* rangeText = dynamic_cast<RvRsLabelEntityText*>(style.layoutRangeStation().at(2));
+  rangeText->offsetX() = -3.0;
+  rangeText->attachment() = 7;
+}
+
 // The base part of the record a new station-data band style writes.
 std::string stationDataBasePart(AcDbDatabase* db) {
   const RvDbProfileViewBandStyleSD style;
@@ -262,6 +279,25 @@ TEST_F(StationDataBandStyleTest, DamagedRecordsAreRefused) {
     RvDbProfileViewBandStyleSD style;
     readRecord(style, changed, &db);
     EXPECT_EQ(style.layoutCount(RvPf::kDrawLabelMode0), 2);
+  });
+  // One style made with settings and labels of its own takes every prefix: a refused record leaves its
+  // settings and both layouts exactly as they were made, still connected.
+  RvDbProfileViewBandStyleSD style;
+  setOwnStationDataSettings(style);
+  RvDbProfileViewBandStyleSD made(style);
+  const std::string madeRecord = recordBytes(made, &db);
+  rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
+    EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
+    EXPECT_EQ(style.name(), made.name()) << prefix.size();
+    EXPECT_EQ(style.height(), made.height()) << prefix.size();
+    EXPECT_EQ(style.titleTextContent(), made.titleTextContent()) << prefix.size();
+    EXPECT_EQ(style.displayStation()->visible(), made.displayStation()->visible()) << prefix.size();
+    EXPECT_EQ(style.displayRangeStation()->visible(), made.displayRangeStation()->visible()) << prefix.size();
+    expectSameStationDataLayout(style.layoutStation(), made.layoutStation());
+    expectSameStationDataLayout(style.layoutRangeStation(), made.layoutRangeStation());
+    // The filed record holds every setting of both layouts and of their components.
+    EXPECT_EQ(recordBytes(style, &db), madeRecord) << prefix.size();
+    expectConnectedStationDataLayouts(style);
   });
 }
 
