@@ -41,7 +41,7 @@ struct Crossing {
 };
 
 // The tables that a level is traced on.
-struct Surface {
+struct TracedTables {
     const double* points;
     Layout layout;
     const int* faces;
@@ -65,7 +65,7 @@ struct CrossedFace {
 
 // The places of the crossed faces by face number: open addressing with linear probing over a table at
 // least twice as large as the crossed faces, small enough to stay in the caches.
-class Places {
+class CrossedPlaces {
 public:
     void reset(size_t count)
     {
@@ -108,7 +108,7 @@ private:
 // What tracing a level needs besides the tables, kept from one level to the next of a series.
 struct TraceScratch {
     std::vector<CrossedFace> crossed;
-    Places places;
+    CrossedPlaces places;
     std::vector<unsigned char> done;
     std::vector<Crossing> run, back, clean;
 };
@@ -320,9 +320,13 @@ bool buildBands(SeriesIndex& ix)
     return true;
 }
 
-// Loads ahead of the gathering loop: the face's corners and links this many faces ahead, its corners'
-// coordinates half as many.
-constexpr int kGatherAhead = 16;
+// Loads ahead of the gathering loop: a candidate's corner numbers this many candidates ahead, its
+// corners' coordinates half as many.
+constexpr int kGatherAhead = 32;
+
+// Candidates sorted at a time into crossed and missed faces before the crossed ones are read: a chunk
+// whose faces and points stay in the first-level cache between the two passes.
+constexpr int kGatherChunk = 32;
 
 // The edges of a crossed face by the corners at or above the level (bit k: corner k): edge k goes from
 // corner k to corner k + 1 and is "down" when it leaves the high side. A crossed face has one of each.
@@ -330,8 +334,7 @@ struct EdgesBySides {
     int8_t down[8], up[8];
     constexpr EdgesBySides() : down{}, up{}
     {
-        for (unsigned s = 0; s < 8; ++s) {
-            down[s] = up[s] = -1;
+        for (unsigned s = 0; s < 8; ++s)
             for (int k = 0; k < 3; ++k) {
                 const bool from = (s >> k & 1) != 0, to = (s >> ((k + 1) % 3) & 1) != 0;
                 if (from && !to)
@@ -339,15 +342,15 @@ struct EdgesBySides {
                 if (!from && to)
                     up[s] = static_cast<int8_t>(k);
             }
-        }
     }
 };
 constexpr EdgesBySides kEdges;
 
 // Gathers, in their order, the faces among `count` candidates (face numbers faceAt(0) ..) that level L
-// crosses.
+// crosses. Whether a candidate is crossed is as good as random to the branch predictor, so each chunk
+// of candidates is first sorted without branches, and only the crossed ones are read further.
 template <class FaceAt>
-void gatherCrossed(const Surface& s, double L, int count, FaceAt faceAt, std::vector<CrossedFace>& out)
+void gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, std::vector<CrossedFace>& out)
 {
     out.clear();
     const Layout& l = s.layout;
@@ -356,50 +359,64 @@ void gatherCrossed(const Surface& s, double L, int count, FaceAt faceAt, std::ve
         __builtin_prefetch(s.point(v) + first);
         __builtin_prefetch(s.point(v) + last);
     };
-    for (int i = 0; i < count; ++i) {
-        if (i + kGatherAhead < count) {
-            const long long j = faceAt(i + kGatherAhead);
-            __builtin_prefetch(s.faces + 3 * j);
-            __builtin_prefetch(s.faces + 3 * j + 2);
-            __builtin_prefetch(s.links + 3 * j);
-            __builtin_prefetch(s.links + 3 * j + 2);
+    // The crossing of the edge between corners a and b, from the lower-numbered one as cross() takes
+    // it (given in that order, cross() has no choice left to mispredict).
+    auto crossingOf = [&](int a, int b) {
+        const int lo = std::min(a, b), hi = std::max(a, b);
+        const double *p = s.point(lo), *q = s.point(hi);
+        return cross(lo, l.X(p, 0), l.Y(p, 0), l.Z(p, 0), hi, l.X(q, 0), l.Y(q, 0), l.Z(q, 0), L);
+    };
+    int crossed[kGatherChunk];
+    unsigned crossedSides[kGatherChunk];
+    for (int chunk = 0; chunk < count; chunk += kGatherChunk) {
+        const int end = std::min(count, chunk + kGatherChunk);
+        int m = 0;
+        for (int i = chunk; i < end; ++i) {
+            if (i < count - kGatherAhead) {
+                const long long j = faceAt(i + kGatherAhead);
+                __builtin_prefetch(s.faces + 3 * j);
+                __builtin_prefetch(s.faces + 3 * j + 2);
+                __builtin_prefetch(s.links + 3 * j);
+                __builtin_prefetch(s.links + 3 * j + 2);
+            }
+            if (i < count - kGatherAhead / 2) {
+                const int* v = s.faces + 3LL * faceAt(i + kGatherAhead / 2);
+                prefetchPoint(v[0]);
+                prefetchPoint(v[1]);
+                prefetchPoint(v[2]);
+            }
+            const int j = faceAt(i);
+            const int* v = s.faces + 3LL * j;
+            // Bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
+            const unsigned sides = (above(l.Z(s.point(v[0]), 0), L) ? 1u : 0u) |
+                                   (above(l.Z(s.point(v[1]), 0), L) ? 2u : 0u) |
+                                   (above(l.Z(s.point(v[2]), 0), L) ? 4u : 0u);
+            crossed[m] = j;
+            crossedSides[m] = sides;
+            m += sides != 0 && sides != 7 ? 1 : 0;
         }
-        if (i + kGatherAhead / 2 < count) {
-            const int* v = s.faces + 3LL * faceAt(i + kGatherAhead / 2);
-            prefetchPoint(v[0]);
-            prefetchPoint(v[1]);
-            prefetchPoint(v[2]);
+        for (int q = 0; q < m; ++q) {
+            const int j = crossed[q];
+            const int* v = s.faces + 3LL * j;
+            const int down = kEdges.down[crossedSides[q]], up = kEdges.up[crossedSides[q]];
+            CrossedFace c;
+            c.face = j;
+            c.downFrom = v[down];
+            c.downTo = v[(down + 1) % 3];
+            c.upFrom = v[up];
+            c.upTo = v[(up + 1) % 3];
+            c.downAt = crossingOf(c.downFrom, c.downTo);
+            c.upAt = crossingOf(c.upFrom, c.upTo);
+            c.down = s.links[3LL * j + down] - 1;
+            c.up = s.links[3LL * j + up] - 1;
+            out.push_back(c);
         }
-        const int j = faceAt(i);
-        const int* v = s.faces + 3LL * j;
-        // Bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
-        const unsigned sides = (above(l.Z(s.point(v[0]), 0), L) ? 1u : 0u) |
-                               (above(l.Z(s.point(v[1]), 0), L) ? 2u : 0u) |
-                               (above(l.Z(s.point(v[2]), 0), L) ? 4u : 0u);
-        if (sides == 0 || sides == 7)
-            continue;
-        const int down = kEdges.down[sides], up = kEdges.up[sides];
-        CrossedFace c;
-        c.face = j;
-        c.downFrom = v[down];
-        c.downTo = v[(down + 1) % 3];
-        c.upFrom = v[up];
-        c.upTo = v[(up + 1) % 3];
-        auto crossingOf = [&](int a, int b) {
-            const double *p = s.point(a), *q = s.point(b);
-            return cross(a, l.X(p, 0), l.Y(p, 0), l.Z(p, 0), b, l.X(q, 0), l.Y(q, 0), l.Z(q, 0), L);
-        };
-        c.downAt = crossingOf(c.downFrom, c.downTo);
-        c.upAt = crossingOf(c.upFrom, c.upTo);
-        c.down = s.links[3LL * j + down] - 1;
-        c.up = s.links[3LL * j + up] - 1;
-        out.push_back(c);
     }
 }
 
 // Replaces the linked faces of the crossed faces by their places: a run steps only to a crossed face
 // that has the edge it leaves by, reversed.
-void linkCrossed(std::vector<CrossedFace>& crossed, Places& places)
+void linkCrossed(std::vector<CrossedFace>& crossed, CrossedPlaces& places)
 {
     const int n = static_cast<int>(crossed.size());
     places.reset(crossed.size());
@@ -486,7 +503,7 @@ int walkRuns(const std::vector<CrossedFace>& crossed, double tol, TraceScratch& 
 // Traces the contours of level L through the crossed faces among `count` candidates in ascending
 // order (face numbers faceAt(0) ..), and writes them as headed runs.
 template <class FaceAt>
-int traceRuns(const Surface& s, double L, double tol, int count, FaceAt faceAt, TraceScratch& w, double* items,
+int traceRuns(const TracedTables& s, double L, double tol, int count, FaceAt faceAt, TraceScratch& w, double* items,
               int itemCap)
 {
     gatherCrossed(s, L, count, faceAt, w.crossed);
@@ -507,7 +524,7 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
         return kBadArgs;
     const double L = *level;
     const double tol = std::isfinite(*indexValue) && *indexValue > 0.0 ? *indexValue : 0.0;
-    const Surface s{points, layout, faces, links};
+    const TracedTables s{points, layout, faces, links};
     SeriesIndex* ix = activeSeries;
     if (ix && ix->matches(points, layout, faces, links, f)) {
         // The series checked the faces and links when it built its index.
