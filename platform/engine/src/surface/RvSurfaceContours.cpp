@@ -30,12 +30,97 @@ inline bool above(double z, double level)
     return z >= level;
 }
 
-// Crossing of edge (p, q) with the level, computed from the lower-numbered end so that both faces of an
-// edge get the same bits.
+} // namespace
+
+// The working types of the tracing, named apart because the series' index keeps some of them.
+namespace rv::engine::contour_tracing {
+
+// A point where a level crosses an edge.
 struct Crossing {
     double x, y;
 };
 
+// The tables that a level is traced on.
+struct TracedTables {
+    const double* points;
+    Layout layout;
+    const int* faces;
+    const int* links;
+
+    const double* point(int v) const { return points + static_cast<long long>(v - 1) * layout.per; }
+};
+
+// A face that the level crosses, with all that linking and walking its runs reads: the tracing first
+// gathers these from the tables, where at a million faces nearly every face is a miss of the caches,
+// in a loop whose loads do not wait on each other, and then walks the runs on the gathered faces only.
+struct CrossedFace {
+    int face;
+    // The faces across the down and the up edge, first as linked (-1: none), then as their places
+    // among the crossed faces (-1: none, not crossed, or not sharing the edge with this face).
+    int down, up;
+    // The corners (vertex numbers) that the down and the up edge go from and to.
+    int downFrom, downTo, upFrom, upTo;
+    Crossing downAt, upAt;
+};
+
+// The places of the crossed faces by face number: open addressing with linear probing over a table at
+// least twice as large as the crossed faces, small enough to stay in the caches.
+class CrossedPlaces {
+public:
+    void reset(size_t count)
+    {
+        size_t size = 16;
+        bits_ = 4;
+        while (size < 2 * count) {
+            size *= 2;
+            ++bits_;
+        }
+        slots_.assign(size, Slot{-1, -1});
+    }
+    void add(int face, int place)
+    {
+        for (size_t s = slot(face);; s = (s + 1) & (slots_.size() - 1))
+            if (slots_[s].face < 0) {
+                slots_[s] = {face, place};
+                return;
+            }
+    }
+    // The place of the face, or -1 when it is not among the crossed faces.
+    int find(int face) const
+    {
+        for (size_t s = slot(face);; s = (s + 1) & (slots_.size() - 1)) {
+            if (slots_[s].face == face)
+                return slots_[s].place;
+            if (slots_[s].face < 0)
+                return -1;
+        }
+    }
+
+private:
+    struct Slot {
+        int face, place;
+    };
+    size_t slot(int face) const { return (static_cast<uint32_t>(face) * 0x9E3779B1u) >> (32 - bits_); }
+    std::vector<Slot> slots_;
+    int bits_ = 4;
+};
+
+// What tracing a level needs besides the tables, kept from one level to the next of a series.
+struct TraceScratch {
+    std::vector<CrossedFace> crossed;
+    CrossedPlaces places;
+    std::vector<unsigned char> done;
+    std::vector<Crossing> run, back, clean;
+};
+
+} // namespace rv::engine::contour_tracing
+
+using namespace rv::engine::contour_tracing;
+
+namespace {
+
+// Crossing of edge (p, q) with the level, computed from the lower-numbered end so that both faces of an
+// edge get the same bits.
 Crossing cross(int ip, double px, double py, double pz, int iq, double qx, double qy, double qz, double level)
 {
     if (iq < ip) {
@@ -112,9 +197,8 @@ struct rv::engine::ContourSeries::Index {
     int bands = 1;
     std::vector<uint32_t> bandStart;
     LargeVector<int32_t> members;
-    // Faces traced at the current level carry the level's generation.
-    LargeVector<uint32_t> traced;
-    uint32_t generation = 0;
+    // The working arrays of the levels traced, kept from one level to the next.
+    TraceScratch scratch;
 
     bool matches(const double* p, const Layout& l, const int* f, const int* k, int count) const
     {
@@ -233,98 +317,167 @@ bool buildBands(SeriesIndex& ix)
     for (int j = 0; j < f; ++j)
         for (uint32_t b = first[j]; b <= last[j]; ++b)
             ix.members[next[b]++] = j;
-    ix.traced.assign(static_cast<size_t>(f), 0u);
     return true;
 }
 
-// Traces the contours of level L, starting runs at the untraced crossed faces among `candidates` in
-// their order (ascending face numbers), and writes them as headed runs. `traced` marks the faces done
-// at this level with `generation`.
-template <class Candidates>
-int traceRuns(const double* points, const Layout& layout, const int* faces, const int* links, double L, double tol,
-              const Candidates& candidates, uint32_t* traced, uint32_t generation, double* items,
-              int itemCap)
-{
-    auto z = [&](int v) { return layout.Z(points, v - 1); };
-    // Bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
-    constexpr unsigned kCornersAbove = 7;
-    auto sides = [&](int j) {
-        return (above(z(faces[3 * j]), L) ? 1u : 0u) | (above(z(faces[3 * j + 1]), L) ? 2u : 0u) |
-               (above(z(faces[3 * j + 2]), L) ? 4u : 0u);
-    };
-    auto crossed = [&](int j) {
-        const unsigned s = sides(j);
-        return s != 0 && s != kCornersAbove;
-    };
-    // Edge k of face j goes from corner k to corner k + 1; it is "down" when it leaves the high side.
-    auto edgeOf = [&](int j, bool down) {
-        const unsigned s = sides(j);
-        for (int k = 0; k < 3; ++k) {
-            const bool from = (s >> k & 1) != 0, to = (s >> ((k + 1) % 3) & 1) != 0;
-            if (down ? (from && !to) : (!from && to))
-                return k;
-        }
-        return -1;
-    };
-    auto crossingOf = [&](int j, int k) {
-        const int a = faces[3 * j + k], b = faces[3 * j + (k + 1) % 3];
-        return cross(a, layout.X(points, a - 1), layout.Y(points, a - 1), z(a), b, layout.X(points, b - 1),
-                     layout.Y(points, b - 1), z(b), L);
-    };
-    // The neighbour across edge k, when its link is mutual.
-    auto across = [&](int j, int k) {
-        const int g = links[3 * j + k] - 1;
-        if (g < 0)
-            return -1;
-        const int a = faces[3 * j + k], b = faces[3 * j + (k + 1) % 3];
-        for (int m = 0; m < 3; ++m)
-            if (faces[3 * g + m] == b && faces[3 * g + (m + 1) % 3] == a)
-                return g;
-        return -1;
-    };
+// Loads ahead of the gathering loop: a candidate's corner numbers this many candidates ahead, its
+// corners' coordinates half as many.
+constexpr int kGatherAhead = 32;
 
-    auto done = [&](int j) { return traced[j] == generation; };
-    auto markDone = [&](int j) { traced[j] = generation; };
-    std::vector<Crossing> run;
+// Candidates sorted at a time into crossed and missed faces before the crossed ones are read: a chunk
+// whose faces and points stay in the first-level cache between the two passes.
+constexpr int kGatherChunk = 32;
+
+// The edges of a crossed face by the corners at or above the level (bit k: corner k): edge k goes from
+// corner k to corner k + 1 and is "down" when it leaves the high side. A crossed face has one of each.
+struct EdgesBySides {
+    int8_t down[8], up[8];
+    constexpr EdgesBySides() : down{}, up{}
+    {
+        for (unsigned s = 0; s < 8; ++s)
+            for (int k = 0; k < 3; ++k) {
+                const bool from = (s >> k & 1) != 0, to = (s >> ((k + 1) % 3) & 1) != 0;
+                if (from && !to)
+                    down[s] = static_cast<int8_t>(k);
+                if (!from && to)
+                    up[s] = static_cast<int8_t>(k);
+            }
+    }
+};
+constexpr EdgesBySides kEdges;
+
+// Gathers, in their order, the faces among `count` candidates (face numbers faceAt(0) ..) that level L
+// crosses. Whether a candidate is crossed is as good as random to the branch predictor, so each chunk
+// of candidates is first sorted without branches, and only the crossed ones are read further.
+template <class FaceAt>
+void gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, std::vector<CrossedFace>& out)
+{
+    out.clear();
+    const Layout& l = s.layout;
+    const int first = std::min({l.x, l.y, l.z}), last = std::max({l.x, l.y, l.z});
+    auto prefetchPoint = [&](int v) {
+        __builtin_prefetch(s.point(v) + first);
+        __builtin_prefetch(s.point(v) + last);
+    };
+    // The crossing of the edge between corners a and b, from the lower-numbered one as cross() takes
+    // it (given in that order, cross() has no choice left to mispredict).
+    auto crossingOf = [&](int a, int b) {
+        const int lo = std::min(a, b), hi = std::max(a, b);
+        const double *p = s.point(lo), *q = s.point(hi);
+        return cross(lo, l.X(p, 0), l.Y(p, 0), l.Z(p, 0), hi, l.X(q, 0), l.Y(q, 0), l.Z(q, 0), L);
+    };
+    int crossed[kGatherChunk];
+    unsigned crossedSides[kGatherChunk];
+    for (int chunk = 0; chunk < count; chunk += kGatherChunk) {
+        const int end = std::min(count, chunk + kGatherChunk);
+        int m = 0;
+        for (int i = chunk; i < end; ++i) {
+            if (i < count - kGatherAhead) {
+                const long long j = faceAt(i + kGatherAhead);
+                __builtin_prefetch(s.faces + 3 * j);
+                __builtin_prefetch(s.faces + 3 * j + 2);
+                __builtin_prefetch(s.links + 3 * j);
+                __builtin_prefetch(s.links + 3 * j + 2);
+            }
+            if (i < count - kGatherAhead / 2) {
+                const int* v = s.faces + 3LL * faceAt(i + kGatherAhead / 2);
+                prefetchPoint(v[0]);
+                prefetchPoint(v[1]);
+                prefetchPoint(v[2]);
+            }
+            const int j = faceAt(i);
+            const int* v = s.faces + 3LL * j;
+            // Bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
+            const unsigned sides = (above(l.Z(s.point(v[0]), 0), L) ? 1u : 0u) |
+                                   (above(l.Z(s.point(v[1]), 0), L) ? 2u : 0u) |
+                                   (above(l.Z(s.point(v[2]), 0), L) ? 4u : 0u);
+            crossed[m] = j;
+            crossedSides[m] = sides;
+            m += sides != 0 && sides != 7 ? 1 : 0;
+        }
+        for (int q = 0; q < m; ++q) {
+            const int j = crossed[q];
+            const int* v = s.faces + 3LL * j;
+            const int down = kEdges.down[crossedSides[q]], up = kEdges.up[crossedSides[q]];
+            CrossedFace c;
+            c.face = j;
+            c.downFrom = v[down];
+            c.downTo = v[(down + 1) % 3];
+            c.upFrom = v[up];
+            c.upTo = v[(up + 1) % 3];
+            c.downAt = crossingOf(c.downFrom, c.downTo);
+            c.upAt = crossingOf(c.upFrom, c.upTo);
+            c.down = s.links[3LL * j + down] - 1;
+            c.up = s.links[3LL * j + up] - 1;
+            out.push_back(c);
+        }
+    }
+}
+
+// Replaces the linked faces of the crossed faces by their places: a run steps only to a crossed face
+// that has the edge it leaves by, reversed.
+void linkCrossed(std::vector<CrossedFace>& crossed, CrossedPlaces& places)
+{
+    const int n = static_cast<int>(crossed.size());
+    places.reset(crossed.size());
+    for (int p = 0; p < n; ++p)
+        places.add(crossed[p].face, p);
+    // The edge from a to b leaves the high side, so the crossed face across it has it, reversed, as
+    // its one up edge; and the other way round for an up edge.
+    for (CrossedFace& c : crossed) {
+        const int next = c.down < 0 ? -1 : places.find(c.down);
+        c.down = next >= 0 && crossed[next].upFrom == c.downTo && crossed[next].upTo == c.downFrom ? next : -1;
+        const int previous = c.up < 0 ? -1 : places.find(c.up);
+        c.up = previous >= 0 && crossed[previous].downFrom == c.upTo && crossed[previous].downTo == c.upFrom
+                   ? previous
+                   : -1;
+    }
+}
+
+// Walks the runs of the linked crossed faces, starting each at the first face not yet walked, and writes
+// them as headed runs.
+int walkRuns(const std::vector<CrossedFace>& crossed, double tol, TraceScratch& w, double* items, int itemCap)
+{
+    const int n = static_cast<int>(crossed.size());
+    w.done.assign(crossed.size(), 0);
     int written = 0;
-    for (const int start : candidates) {
-        if (done(start) || !crossed(start))
+    for (int start = 0; start < n; ++start) {
+        if (w.done[start])
             continue;
-        run.clear();
+        w.run.clear();
         bool closed = false;
         // Forward through the down edges: higher ground stays on the right.
-        int j = start;
+        int p = start;
         while (true) {
-            markDone(j);
-            const int k = edgeOf(j, true);
-            run.push_back(crossingOf(j, k));
-            const int g = across(j, k);
+            w.done[p] = 1;
+            w.run.push_back(crossed[p].downAt);
+            const int g = crossed[p].down;
             if (g == start) {
                 closed = true;
                 break;
             }
-            if (g < 0 || done(g) || !crossed(g))
+            if (g < 0 || w.done[g])
                 break;
-            j = g;
+            p = g;
         }
         if (!closed) {
             // Backward through the up edges, to the other end of the open contour.
-            std::vector<Crossing> back;
-            j = start;
+            w.back.clear();
+            p = start;
             while (true) {
-                const int k = edgeOf(j, false);
-                back.push_back(crossingOf(j, k));
-                const int g = across(j, k);
-                if (g < 0 || done(g) || !crossed(g))
+                w.back.push_back(crossed[p].upAt);
+                const int g = crossed[p].up;
+                if (g < 0 || w.done[g])
                     break;
-                markDone(g);
-                j = g;
+                w.done[g] = 1;
+                p = g;
             }
-            run.insert(run.begin(), back.rbegin(), back.rend());
+            w.run.insert(w.run.begin(), w.back.rbegin(), w.back.rend());
         }
         // A level through a vertex gives the vertex twice in a row: keep it once.
-        std::vector<Crossing> clean;
-        for (const Crossing& c : run)
+        std::vector<Crossing>& clean = w.clean;
+        clean.clear();
+        for (const Crossing& c : w.run)
             if (clean.empty() || std::fabs(clean.back().x - c.x) > tol || std::fabs(clean.back().y - c.y) > tol)
                 clean.push_back(c);
         if (closed && clean.size() > 1 && std::fabs(clean.back().x - clean.front().x) <= tol &&
@@ -347,30 +500,16 @@ int traceRuns(const double* points, const Layout& layout, const int* faces, cons
     return written;
 }
 
-// The faces 0 .. count - 1 in order.
-struct AllFaces {
-    int count;
-    struct Iter {
-        int j;
-        int operator*() const { return j; }
-        Iter& operator++()
-        {
-            ++j;
-            return *this;
-        }
-        bool operator!=(const Iter& o) const { return j != o.j; }
-    };
-    Iter begin() const { return {0}; }
-    Iter end() const { return {count}; }
-};
-
-// The faces of one band, in ascending order.
-struct BandFaces {
-    const int* first;
-    const int* last;
-    const int* begin() const { return first; }
-    const int* end() const { return last; }
-};
+// Traces the contours of level L through the crossed faces among `count` candidates in ascending
+// order (face numbers faceAt(0) ..), and writes them as headed runs.
+template <class FaceAt>
+int traceRuns(const TracedTables& s, double L, double tol, int count, FaceAt faceAt, TraceScratch& w, double* items,
+              int itemCap)
+{
+    gatherCrossed(s, L, count, faceAt, w.crossed);
+    linkCrossed(w.crossed, w.places);
+    return walkRuns(w.crossed, tol, w, items, itemCap);
+}
 
 // Traces the contours of one level through the face links and writes them as headed runs.
 int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level, double* indexValue,
@@ -385,21 +524,19 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
         return kBadArgs;
     const double L = *level;
     const double tol = std::isfinite(*indexValue) && *indexValue > 0.0 ? *indexValue : 0.0;
+    const TracedTables s{points, layout, faces, links};
     SeriesIndex* ix = activeSeries;
     if (ix && ix->matches(points, layout, faces, links, f)) {
         // The series checked the faces and links when it built its index.
-        if (++ix->generation == 0) {
-            std::fill(ix->traced.begin(), ix->traced.end(), 0u);
-            ix->generation = 1;
-        }
         const int b = ix->bandOf(L);
-        const BandFaces band{ix->members.data() + ix->bandStart[b], ix->members.data() + ix->bandStart[b + 1]};
-        return traceRuns(points, layout, faces, links, L, tol, band, ix->traced.data(), ix->generation, items, *itemCap);
+        const int32_t* band = ix->members.data() + ix->bandStart[b];
+        const int count = static_cast<int>(ix->bandStart[b + 1] - ix->bandStart[b]);
+        return traceRuns(s, L, tol, count, [band](int i) { return band[i]; }, ix->scratch, items, *itemCap);
     }
     if (!facesAndLinksValid(faces, links, f))
         return kBadArgs;
-    std::vector<uint32_t> traced(f, 0);
-    return traceRuns(points, layout, faces, links, L, tol, AllFaces{f}, traced.data(), 1u, items, *itemCap);
+    TraceScratch scratch;
+    return traceRuns(s, L, tol, f, [](int i) { return i; }, scratch, items, *itemCap);
 }
 
 } // namespace

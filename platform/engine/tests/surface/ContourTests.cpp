@@ -88,6 +88,83 @@ TEST(Contours, PlaneGivesTheStraightLevelLine)
     }
 }
 
+TEST(Contours, LinkToAFaceWithoutTheEdgeEndsTheRun)
+{
+    // z = x at level 0.55: the line x = 0.55 across a grid of spacing 0.1. One crossed face's link
+    // across its down edge (the edge that leaves the high side) is pointed at a far crossed face that
+    // does not have that edge: the run must not step there, so no piece of any run is longer than a
+    // face is wide, and every point stays on the line, with or without a series.
+    const Tin t = gridSurface(10, [](double x, double) { return x; }, 0.0, 1.0);
+    ContourSurface s(t);
+    const double level = 0.55;
+    auto xOf = [&](int v) { return t.points[v - 1].x; };
+    auto centre = [&](int j) {
+        double cx = 0, cy = 0;
+        for (int k = 0; k < 3; ++k) {
+            cx += t.points[t.faces[3 * j + k] - 1].x / 3;
+            cy += t.points[t.faces[3 * j + k] - 1].y / 3;
+        }
+        return std::make_pair(cx, cy);
+    };
+    std::vector<int> crossed;
+    for (int j = 0; j < s.faceCount; ++j) {
+        const double a = xOf(s.faces[3 * j]), b = xOf(s.faces[3 * j + 1]), c = xOf(s.faces[3 * j + 2]);
+        if (std::min({a, b, c}) < level && std::max({a, b, c}) >= level)
+            crossed.push_back(j);
+    }
+    ASSERT_GE(crossed.size(), 20u);
+    // A crossed face in the middle of the line, its down edge, and the crossed face farthest from it.
+    int j = -1, edge = -1;
+    for (int c : crossed) {
+        const auto [cx, cy] = centre(c);
+        if (cy > 0.4 && cy < 0.6) {
+            for (int k = 0; k < 3; ++k)
+                if (xOf(s.faces[3 * c + k]) >= level && xOf(s.faces[3 * c + (k + 1) % 3]) < level &&
+                    s.links[3 * c + k] > 0)
+                    edge = k;
+            j = c;
+            if (edge >= 0)
+                break;
+        }
+    }
+    ASSERT_GE(edge, 0);
+    int far = -1;
+    double farthest = 0;
+    for (int c : crossed) {
+        const double d = std::hypot(centre(c).first - centre(j).first, centre(c).second - centre(j).second);
+        if (d > farthest) {
+            farthest = d;
+            far = c;
+        }
+    }
+    ASSERT_GT(farthest, 0.5);
+    s.links[3 * j + edge] = far + 1;
+    auto check = [&](const char* how) {
+        std::vector<ContourRun> runs;
+        ASSERT_GT(s.trace(level, runs), 0) << how;
+        size_t points = 0;
+        for (const ContourRun& r : runs) {
+            EXPECT_FALSE(r.closed) << how;
+            points += r.pts.size();
+            for (size_t i = 0; i < r.pts.size(); ++i) {
+                EXPECT_NEAR(r.pts[i].first, level, 1e-12) << how;
+                if (i > 0) {
+                    EXPECT_LE(std::fabs(r.pts[i].second - r.pts[i - 1].second), 0.1 + 1e-12) << how;
+                }
+            }
+        }
+        // The line crosses the 10 rows of cells on each column line y = 0, 0.1, .., 1 and on each
+        // cell's diagonal: 11 + 10 crossings, the cut one once in each of the two runs it may end.
+        EXPECT_GE(points, 21u) << how;
+        EXPECT_LE(points, 22u) << how;
+        EXPECT_LE(runs.size(), 2u) << how;
+    };
+    check("plain");
+    const rv::engine::ContourSeries series(s.table.data(), 3, 1, 2, 3, s.faces.data(), s.links.data(), s.faceCount);
+    ASSERT_TRUE(series.indexed());
+    check("series");
+}
+
 TEST(Contours, LevelThroughGridVerticesIsTheLineOnce)
 {
     // z = x at level 0.5 passes through a column of vertices: the line x = 0.5 without repeated points.
