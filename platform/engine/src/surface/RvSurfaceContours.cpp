@@ -60,6 +60,8 @@ struct CrossedFace {
     int down, up;
     // The corners (vertex numbers) that the down and the up edge go from and to.
     int downFrom, downTo, upFrom, upTo;
+    // While linking: the face across the up edge as linked, kept while `up` waits for its place.
+    int upLink;
     Crossing downAt, upAt;
 };
 
@@ -418,16 +420,30 @@ void gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, st
 // that has the edge it leaves by, reversed.
 void linkCrossed(std::vector<CrossedFace>& crossed, CrossedPlaces& places)
 {
+    constexpr int kUnlinked = -2;
     const int n = static_cast<int>(crossed.size());
     places.reset(crossed.size());
-    for (int p = 0; p < n; ++p)
+    for (int p = 0; p < n; ++p) {
         places.add(crossed[p].face, p);
+        crossed[p].upLink = crossed[p].up;
+        crossed[p].up = crossed[p].up < 0 ? -1 : kUnlinked;
+    }
     // The edge from a to b leaves the high side, so the crossed face across it has it, reversed, as
-    // its one up edge; and the other way round for an up edge.
-    for (CrossedFace& c : crossed) {
+    // its one up edge; and the other way round for an up edge. A down step found also settles the
+    // up step back when that face links back: the lookup and the check would be the same, so most up
+    // steps need no lookup of their own.
+    for (int p = 0; p < n; ++p) {
+        CrossedFace& c = crossed[p];
         const int next = c.down < 0 ? -1 : places.find(c.down);
-        c.down = next >= 0 && crossed[next].upFrom == c.downTo && crossed[next].upTo == c.downFrom ? next : -1;
-        const int previous = c.up < 0 ? -1 : places.find(c.up);
+        const bool shared = next >= 0 && crossed[next].upFrom == c.downTo && crossed[next].upTo == c.downFrom;
+        c.down = shared ? next : -1;
+        if (shared && crossed[next].upLink == c.face)
+            crossed[next].up = p;
+    }
+    for (CrossedFace& c : crossed) {
+        if (c.up != kUnlinked)
+            continue;
+        const int previous = places.find(c.upLink);
         c.up = previous >= 0 && crossed[previous].downFrom == c.upTo && crossed[previous].downTo == c.upFrom
                    ? previous
                    : -1;
