@@ -47,12 +47,12 @@ protected:
     EXPECT_FALSE(backId.isNull());
     const AcDbObjectIdArray backHosts = hostTablesOf(backId);
     EXPECT_EQ(backHosts.length(), 1);
-    if (backHosts.length() == 1) EXPECT_EQ(hostCells(backHosts[0]), first);
+    if (backHosts.length() == 1) { EXPECT_EQ(hostCells(backHosts[0]), first); }
     acdbHostApplicationServices()->setWorkingDatabase(&back);
     EXPECT_TRUE(buildHost(backId));
     const AcDbObjectIdArray rebuilt = hostTablesOf(backId);
     EXPECT_EQ(rebuilt.length(), 1);
-    if (rebuilt.length() == 1) EXPECT_EQ(hostCells(rebuilt[0]), first);
+    if (rebuilt.length() == 1) { EXPECT_EQ(hostCells(rebuilt[0]), first); }
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     return first;
   }

@@ -128,7 +128,7 @@ protected:
   template <class Piece>
   Piece* add(const CString& name = CString()) {
     auto piece = std::make_unique<Piece>(nullptr);
-    if (!name.IsEmpty()) EXPECT_EQ(piece->setName(name), 1);
+    if (!name.IsEmpty()) { EXPECT_EQ(piece->setName(name), 1); }
     EXPECT_TRUE(layout().append(piece.get()));
     return piece.release();
   }

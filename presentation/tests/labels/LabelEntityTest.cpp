@@ -41,7 +41,7 @@ public:
 // A piece with a name, appended to the layout; the piece the layout now owns.
 ProbeLabelPiece* appendProbePiece(RvRsLabelLayout& layout, const CString& name, const CString& anchor = CString()) {
   auto piece = std::make_unique<ProbeLabelPiece>(RvSt::kLabelEntityLine, anchor);
-  if (!name.IsEmpty()) EXPECT_EQ(piece->setName(name), 1);
+  if (!name.IsEmpty()) { EXPECT_EQ(piece->setName(name), 1); }
   EXPECT_TRUE(layout.append(piece.get()));
   return piece.release();
 }

@@ -179,7 +179,7 @@ std::string styleRecordAt(RvDbLabelStyle& source, Adesk::UInt32 version, AcDbDat
   EXPECT_EQ(source.RvDbStyleObject::dwgOutFields(&filer), Acad::eOk);
   filer.writeUInt32(version);
   EXPECT_EQ(source.layout().dwgOutFields(&filer), Acad::eOk);
-  if (version >= 2) EXPECT_EQ(source.draggedState().dwgOutFields(&filer), Acad::eOk);
+  if (version >= 2) { EXPECT_EQ(source.draggedState().dwgOutFields(&filer), Acad::eOk); }
   filer.writeHardPointerId(AcDbHardPointerId(AcDbObjectId::kNull));
   filer.writeInt32(children.length());
   for (int i = 0; i < children.length(); ++i) filer.writeHardPointerId(AcDbHardPointerId(children[i]));

@@ -310,7 +310,7 @@ TEST_F(LabelTextDrawTest, MaskAndBorderComeBeforeTheTextAndNothingOnAFrozenLayer
     text->drawEntity(&draw, &labelled, &labelled, row.frame);
     const auto drawn = capturedTextDraw(draw);
     ASSERT_EQ(drawn.size(), row.count);
-    if (row.count > 0) EXPECT_NE(AcDbText::cast(drawn.back().get()), nullptr);
+    if (row.count > 0) { EXPECT_NE(AcDbText::cast(drawn.back().get()), nullptr); }
   }
 }
 

@@ -44,7 +44,7 @@ private:
 
 RvRsLabelEntityText* appendLabelText(RvRsLabelLayout& layout, const CString& name = CString()) {
   auto text = std::make_unique<RvRsLabelEntityText>(nullptr);
-  if (!name.IsEmpty()) EXPECT_EQ(text->setName(name), 1);
+  if (!name.IsEmpty()) { EXPECT_EQ(text->setName(name), 1); }
   EXPECT_TRUE(layout.append(text.get()));
   return text.release();
 }

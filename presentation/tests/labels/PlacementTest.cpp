@@ -358,7 +358,7 @@ TEST_F(PlacementTest, EveryTypeSavesAndReloadsItsFields) {
     RvStPlacement read;
     ASSERT_EQ(readRecord(read, recordBytes(source, &db), &db), Acad::eOk);
     expectSamePlacement(read, source);
-    if (source.placementType() != RvSt::kPlacementNone) EXPECT_TRUE(read == source);
+    if (source.placementType() != RvSt::kPlacementNone) { EXPECT_TRUE(read == source); }
   }
 }
 

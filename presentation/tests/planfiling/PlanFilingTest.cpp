@@ -309,7 +309,7 @@ TEST(PlanFiling, NewerVersionsAreRefusedWith301) {
     w.writeUInt32(c.ownVersion);
     std::unique_ptr<RvRsPlanEntity> element = RvRsAlignmentPlan::createOfType(c.typeCode);
     EXPECT_EQ(planReadInto(*element, planBytesOf(w)), Acad::eMakeMeProxy);
-    if (c.baseVersion > 1) EXPECT_EQ(element->number(), -1);  // the number is not read
+    if (c.baseVersion > 1) { EXPECT_EQ(element->number(), -1); }  // the number is not read
   }
   RvRsAlignmentPlan plan;
   fillEveryKind(plan);

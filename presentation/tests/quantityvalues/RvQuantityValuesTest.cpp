@@ -88,7 +88,7 @@ protected:
     Opened<AcDbObject> object(id, AcDb::kForRead, true);
     resbuf* chain = object->xData(RvStQuantityDataManager::kApplication);
     std::vector<int> numbers;
-    if (chain) EXPECT_EQ(chain->restype, 1001);
+    if (chain) { EXPECT_EQ(chain->restype, 1001); }
     for (resbuf* rb = chain ? chain->rbnext : nullptr; rb; rb = rb->rbnext) {
       EXPECT_EQ(rb->restype, 1071);
       numbers.push_back(static_cast<int>(rb->resval.rlong));

@@ -167,6 +167,8 @@ public:
                                                             title(other.title) {
     registerAll();
   }
+  // Members by value; the base keeps each object's own registrations.
+  RvTestDialogSettings& operator=(const RvTestDialogSettings&) = default;
   void registerAll() {
     registerValue(u"Count", &count);
     registerValue(u"Scale", &scale);

@@ -374,7 +374,7 @@ TEST_F(BandStyleVGTest, ProjectedVersionsMoveTheirLabels) {
       EXPECT_TRUE(read.displayProjStationLabel()->visible()) << c.version;
       EXPECT_FALSE(read.displayProjTangentLabel()->visible()) << c.version;
     }
-    if (c.version == 5) EXPECT_FALSE(read.displayProjCurveLabel()->visible());
+    if (c.version == 5) { EXPECT_FALSE(read.displayProjCurveLabel()->visible()); }
     EXPECT_EQ(read.gradePrecision(), 3) << c.version;
     EXPECT_FALSE(read.useProjectGraphic()) << c.version;
     // The extra double of versions 4 and 5 reaches no field.

@@ -106,7 +106,7 @@ TEST_F(BandVGDrawProjTest, ThreePVIsDrawBoundariesLinesAndTextsInOrder) {
                  {seg(a, 0, a, 10), seg(a, 0, b, 10), seg(b, 0, b, 10), seg(b, 10, c, 0), seg(c, 0, c, 10)},
                  "lines");
   for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i].kind == RvGiPrimitive::kPolyline) EXPECT_EQ(list[i].traits.colorIndex, 1) << i;
+    if (list[i].kind == RvGiPrimitive::kPolyline) { EXPECT_EQ(list[i].traits.colorIndex, 1) << i; }
   }
   const CString lengthFormat = style.projTangentLengthFormat();
   // Rising: grade text bottom right, 0.2 left of and above the line's middle; falling: bottom left, 0.2

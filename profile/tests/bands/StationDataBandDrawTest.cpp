@@ -128,7 +128,7 @@ TEST_F(StationDataBandDrawTest, ValuesTheLabelsRead) {
     SCOPED_TRACE(std::string(CStringA(CString(c.name))));
     COleVariant result(CString(u"прежнее"));
     EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(c.name, result, nullptr), c.answer);
-    if (c.answer == 1) EXPECT_EQ(stationDataVariantText(result), c.text);
+    if (c.answer == 1) { EXPECT_EQ(stationDataVariantText(result), c.text); }
   }
   // The profile's elevation at the value: 100 + 500 / 100.
   COleVariant elevation;
@@ -168,7 +168,7 @@ TEST_F(StationDataBandDrawTest, LocationsOfTheLabelledValue) {
   for (const Case& c : cases) {
     AcGePoint2d point(-1, -1);
     EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetLocation(c.number, point, nullptr), c.found ? 1 : 0) << c.number;
-    if (c.found) EXPECT_EQ(point, AcGePoint2d(c.x, c.y)) << c.number;
+    if (c.found) { EXPECT_EQ(point, AcGePoint2d(c.x, c.y)) << c.number; }
   }
   // Without a view or a record nothing is located.
   RvDbProfileViewBandStyleSD::layout_data.view = nullptr;
@@ -200,7 +200,7 @@ TEST_F(StationDataBandDrawTest, PointsAndTheCasesThatDrawNothing) {
   const RvGiDisplayList list = draw();
   ASSERT_EQ(stationDataTexts(list), (std::vector<std::u16string>{u"т1"}));
   for (const RvGiPrimitive& p : list.primitives())
-    if (p.kind == RvGiPrimitive::kText) EXPECT_NEAR(p.position.x, 50, 2.0);
+    if (p.kind == RvGiPrimitive::kText) { EXPECT_NEAR(p.position.x, 50, 2.0); }
   int result = 1;
   EXPECT_TRUE(draw(-1, nullptr, &result, kAcGiHideOrShadeCommand).primitives().empty());
   EXPECT_EQ(result, 0);

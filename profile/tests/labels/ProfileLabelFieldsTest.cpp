@@ -607,6 +607,6 @@ TEST_F(ProfileLabelFieldsDataTest, DamagedFieldNamesAreAnsweredOrRefused) {
   for (const auto& cut : cuts) {
     const FieldAnswer answer = askField(&Gen::layout_FeatureGetValueStationData, CString::FromUtf8(cut.name));
     EXPECT_EQ(answer.result, cut.expected != nullptr ? 1 : 0);
-    if (cut.expected != nullptr) EXPECT_EQ(textOf(answer), CString(cut.expected));
+    if (cut.expected != nullptr) { EXPECT_EQ(textOf(answer), CString(cut.expected)); }
   }
 }

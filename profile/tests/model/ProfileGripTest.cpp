@@ -47,7 +47,7 @@ protected:
     profile->setStyleId(styleId);
     profile->viewAppend(viewId);
     if (adjust) adjust(*profile);
-    if (profile->profileType() == RvPf::kProfileSimple) EXPECT_TRUE(profile->calculate());
+    if (profile->profileType() == RvPf::kProfileSimple) { EXPECT_TRUE(profile->calculate()); }
     return appendEntityTo(profile);
   }
 

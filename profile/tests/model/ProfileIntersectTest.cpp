@@ -282,7 +282,7 @@ TEST_F(ProfileIntersectTest, MarkedLinePieceOfTheOwnViewIsIntersected) {
     AcGePoint3dArray points;
     ASSERT_EQ(a->intersectWith(v.object(), AcDb::kOnBothOperands, points, 0, c.marker), Acad::eOk);
     ASSERT_EQ(points.length(), c.count) << c.marker;
-    if (c.count == 1) EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(10, 50, 0)));
+    if (c.count == 1) { EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(10, 50, 0))); }
   }
   // A view that does not show the profile gives nothing.
   AcGePoint3dArray points;

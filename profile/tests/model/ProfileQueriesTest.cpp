@@ -97,7 +97,7 @@ TEST_F(ProfileQueriesTest, ValuesAtStationsFollowTheClosedFormulas) {
     double elevation = 0, grade = 0, radius = 0;
     ASSERT_TRUE(profile->getProfileDataAtStation(c.station, elevation, grade, &radius));
     EXPECT_NEAR(elevation, c.elevation, 1e-9);
-    if (c.radius != 0.0) EXPECT_NEAR(radius, c.radius, 1e-6);
+    if (c.radius != 0.0) { EXPECT_NEAR(radius, c.radius, 1e-6); }
   }
   // The parabola's radius of curvature: (1 + g^2)^1.5 over its constant second derivative 0.05/40.
   double elevation = 0, grade = 0, radius = 0;
@@ -298,7 +298,7 @@ TEST(ProfileOffsetPartTable, AppendRefusesEveryOverlap) {
     ASSERT_TRUE(profile.offsetPartAppend({30, 40, 2.0}));
     EXPECT_EQ(profile.offsetPartAppend({c.start, c.end, 3.0}), c.accepted) << c.start;
     EXPECT_EQ(profile.offsetPartCount(), c.accepted ? 3 : 2) << c.start;
-    if (c.accepted) EXPECT_EQ(profile.offsetPartGetAt(c.position).startStation, c.start);
+    if (c.accepted) { EXPECT_EQ(profile.offsetPartGetAt(c.position).startStation, c.start); }
   }
   RvDbProfile profile;
   profile.offsetPartAppend({0, 5, 1.0});

@@ -63,7 +63,7 @@ protected:
     RvGripEdit edit(id);
     EXPECT_EQ(edit.select(), Acad::eOk);
     EXPECT_EQ(edit.hot(grip), AcDbGripOperations::eOk);
-    if (dragTo != nullptr) EXPECT_EQ(edit.drag(*dragTo), Acad::eOk);
+    if (dragTo != nullptr) { EXPECT_EQ(edit.drag(*dragTo), Acad::eOk); }
     EXPECT_EQ(edit.typeValue(value), Acad::eOk);
     edit.end();
     acutSetPrintStream(nullptr);

@@ -51,7 +51,7 @@ protected:
     RvGripEdit edit(id);
     ASSERT_EQ(edit.select(), Acad::eOk);
     ASSERT_EQ(edit.hot(grip), AcDbGripOperations::eOk);
-    if (dragTo != nullptr) ASSERT_EQ(edit.drag(*dragTo), Acad::eOk);
+    if (dragTo != nullptr) { ASSERT_EQ(edit.drag(*dragTo), Acad::eOk); }
     ASSERT_EQ(edit.typeValue(value), Acad::eOk);
   }
   std::u16string dimensionText(const AcDbDimData* data) {

@@ -167,9 +167,9 @@ TEST_F(ProfileTableElevation, WorkElevationGoesToFillOrCut) {
     ASSERT_TRUE(valueAtStation(id, 20.0, u"Отметка - Рабочая", number)) << c.red;
     EXPECT_NEAR(number, c.red - 104.8, 1e-9);
     EXPECT_EQ(valueAtStation(id, 20.0, u"Отметка - Рабочая насыпь", number), c.hasFill) << c.red;
-    if (c.hasFill) EXPECT_NEAR(number, c.fill, 1e-9);
+    if (c.hasFill) { EXPECT_NEAR(number, c.fill, 1e-9); }
     EXPECT_EQ(valueAtStation(id, 20.0, u"Отметка - Рабочая выемка", number), c.hasCut) << c.red;
-    if (c.hasCut) EXPECT_NEAR(number, c.cut, 1e-9);
+    if (c.hasCut) { EXPECT_NEAR(number, c.cut, 1e-9); }
     ASSERT_TRUE(valueAtStation(id, 20.0, u"Отметка - Существующая", number));
     EXPECT_NEAR(number, 104.8, 1e-9);
   }

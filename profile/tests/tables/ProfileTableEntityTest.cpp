@@ -81,7 +81,7 @@ TEST_F(ProfileTableEntity, ACrestGivesTangentCurveTangentWithTheirMeasures) {
     ASSERT_TRUE(profileTableValue(get, e.curve ? u"Полная длина кривой" : u"Длина горизонтальной проекции", value));
     EXPECT_NEAR(profileTableNumber(value), e.length, 1e-6) << row;
     EXPECT_EQ(profileTableValue(get, u"Радиус кривой", value), e.curve) << row;
-    if (e.curve) EXPECT_NEAR(profileTableNumber(value), e.radius, 1e-6);
+    if (e.curve) { EXPECT_NEAR(profileTableNumber(value), e.radius, 1e-6); }
     const auto& item = RvDbTableDataProfileEntity::tableItems()[row];
     if (e.curve) {
       EXPECT_NEAR(item.pvi->curveStartStation(), e.start, 1e-9);

@@ -92,7 +92,7 @@ TEST_F(ProfileTableHostBuild, TheStandardStylesCarryTheDefaultColumns) {
     RvDbTableStyle* style = nullptr;
     ASSERT_EQ(acdbOpenObject(style, RvPfStyleManager().styleStandard(c.type, &db), AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(style->count(), c.columns) << c.type;
-    if (style->count() > 0) EXPECT_EQ(style->at(style->count() - 1)->headerText(), CString(c.lastHeader));
+    if (style->count() > 0) { EXPECT_EQ(style->at(style->count() - 1)->headerText(), CString(c.lastHeader)); }
     style->close();
   }
 }

@@ -203,7 +203,7 @@ TEST_F(ProfileTableStationData, DataColumnsAnswerByNumberUpToTheRecordsColumns) 
     COleVariant value;
     for (const auto& c : cases) {
       EXPECT_EQ(profileTableValue(get, c.name, value, cellText.get()), c.has) << std::u16string(c.name).size();
-      if (c.has) EXPECT_EQ(profileTableText(value), c.text);
+      if (c.has) { EXPECT_EQ(profileTableText(value), c.text); }
     }
     // Without a number the first column answers; without a value object as the number for expressions.
     ASSERT_TRUE(profileTableValue(get, u"Значение данных", value));

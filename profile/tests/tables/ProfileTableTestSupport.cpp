@@ -129,12 +129,12 @@ Cells ProfileTableDrawing::buildReopenRebuild(const AcDbObjectId& id) {
   EXPECT_FALSE(backId.isNull());
   const AcDbObjectIdArray backHosts = profileTableHostsOf(backId);
   EXPECT_EQ(backHosts.length(), 1);
-  if (backHosts.length() == 1) EXPECT_EQ(profileTableHostCells(backHosts[0]), first);
+  if (backHosts.length() == 1) { EXPECT_EQ(profileTableHostCells(backHosts[0]), first); }
   acdbHostApplicationServices()->setWorkingDatabase(&back);
   EXPECT_TRUE(profileTableBuildHost(backId));
   const AcDbObjectIdArray rebuilt = profileTableHostsOf(backId);
   EXPECT_EQ(rebuilt.length(), 1);
-  if (rebuilt.length() == 1) EXPECT_EQ(profileTableHostCells(rebuilt[0]), first);
+  if (rebuilt.length() == 1) { EXPECT_EQ(profileTableHostCells(rebuilt[0]), first); }
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   return first;
 }
