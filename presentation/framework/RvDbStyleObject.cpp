@@ -1,5 +1,7 @@
 #include "RvDbStyleObject.h"
 
+#include <utility>
+
 #include "RvDbTreeNode.h"
 #include "RvFilingChecks.h"
 #include "RvStyledStamps.h"
@@ -165,6 +167,21 @@ RvDbStyleObject& RvDbStyleObject::operator=(const RvDbStyleObject& other) {
   mTypeString = other.mTypeString;
   if (&other != this) mReferences = other.mReferences;
   return *this;
+}
+
+RvDbStyleObject::FiledFields RvDbStyleObject::filedFields() const {
+  return FiledFields{mName, mDescription, mCreator, mCreationDate, mModifier, mModificationDate, mTypeString, mReferences};
+}
+
+void RvDbStyleObject::restoreFiledFields(FiledFields fields) {
+  mName = std::move(fields.name);
+  mDescription = std::move(fields.description);
+  mCreator = std::move(fields.creator);
+  mCreationDate = fields.creationDate;
+  mModifier = std::move(fields.modifier);
+  mModificationDate = fields.modificationDate;
+  mTypeString = std::move(fields.typeString);
+  mReferences = fields.references;
 }
 
 Acad::ErrorStatus RvDbStyleObject::subErase(Adesk::Boolean erasing) {

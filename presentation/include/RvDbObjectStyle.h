@@ -55,6 +55,21 @@ protected:
   RvDbObjectStyle(const RvDbObjectStyle& other);
   RvDbObjectStyle& operator=(const RvDbObjectStyle& other);
 
+  // What the parts of a record read by this class and its base set: the base's fields and copies of
+  // the four component lists. A kind that reads more after these parts keeps them before reading and
+  // puts them back when the rest of the record is refused. The copies are owned by this style, hence
+  // not a const member.
+  struct FiledState {
+    FiledFields object;
+    std::vector<std::unique_ptr<RvRsDisplayStyle>> displayStyles2d;
+    std::vector<std::unique_ptr<RvRsDisplayStyle>> displayStyles3d;
+    std::vector<std::unique_ptr<RvRsDisplayHatchStyle>> displayHatchStyles2d;
+    std::vector<std::unique_ptr<RvRsDisplayHatchStyle>> displayHatchStyles3d;
+  };
+  FiledState filedState();
+  // The kept fields and lists take the place of the style's.
+  void restoreFiledState(FiledState state);
+
   // Derived styles append their components here, each owned by this style.
   std::vector<std::unique_ptr<RvRsDisplayStyle>> mDisplayStyles2d;
   std::vector<std::unique_ptr<RvRsDisplayStyle>> mDisplayStyles3d;

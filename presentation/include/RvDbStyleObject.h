@@ -60,6 +60,22 @@ protected:
   RvDbStyleObject(const RvDbStyleObject& other);
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
+  // The fields this class's part of a record sets. A kind that reads more after that part keeps them
+  // before reading and puts them back when the rest of the record is refused.
+  struct FiledFields {
+    CString name;
+    CString description;
+    CString creator;
+    AcDbDate creationDate;
+    CString modifier;
+    AcDbDate modificationDate;
+    CString typeString;
+    AcDbObjectIdArray references;
+  };
+  FiledFields filedFields() const;
+  // Sets the fields directly, as the reader does: the name is not passed on to the owning node.
+  void restoreFiledFields(FiledFields fields);
+
 private:
   CString mName;
   CString mDescription;

@@ -1,6 +1,7 @@
 #include "RvDbObjectStyle.h"
 
 #include <cmath>
+#include <utility>
 
 #include "RvFilingChecks.h"
 #include "RvMtMathematics.h"
@@ -129,6 +130,23 @@ RvDbObjectStyle& RvDbObjectStyle::operator=(const RvDbObjectStyle& other) {
   copyList(mDisplayHatchStyles2d, other.mDisplayHatchStyles2d, this);
   copyList(mDisplayHatchStyles3d, other.mDisplayHatchStyles3d, this);
   return *this;
+}
+
+RvDbObjectStyle::FiledState RvDbObjectStyle::filedState() {
+  FiledState state{filedFields(), {}, {}, {}, {}};
+  copyList(state.displayStyles2d, mDisplayStyles2d, this);
+  copyList(state.displayStyles3d, mDisplayStyles3d, this);
+  copyList(state.displayHatchStyles2d, mDisplayHatchStyles2d, this);
+  copyList(state.displayHatchStyles3d, mDisplayHatchStyles3d, this);
+  return state;
+}
+
+void RvDbObjectStyle::restoreFiledState(FiledState state) {
+  restoreFiledFields(std::move(state.object));
+  mDisplayStyles2d = std::move(state.displayStyles2d);
+  mDisplayStyles3d = std::move(state.displayStyles3d);
+  mDisplayHatchStyles2d = std::move(state.displayHatchStyles2d);
+  mDisplayHatchStyles3d = std::move(state.displayHatchStyles3d);
 }
 
 void RvDbObjectStyle::deleteDisplayStyles() {

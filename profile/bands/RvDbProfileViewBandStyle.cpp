@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "RvDbProfileView.h"
 #include "RvPfFiling.h"
@@ -343,6 +344,13 @@ void RvDbProfileViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbProf
 }
 
 // Filing.
+
+RvDbProfileViewBandStyle::BaseState RvDbProfileViewBandStyle::saveBase() { return BaseState{filedState(), mOwn}; }
+
+void RvDbProfileViewBandStyle::restoreBase(BaseState state) {
+  restoreFiledState(std::move(state.style));
+  mOwn = std::move(state.own);
+}
 
 Acad::ErrorStatus RvDbProfileViewBandStyle::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();

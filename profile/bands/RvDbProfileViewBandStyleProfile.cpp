@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "RvDbProfile.h"
 #include "RvMtProfile.h"
@@ -1284,20 +1285,22 @@ Acad::ErrorStatus RvDbProfileViewBandStyleProfile::dwgOutFields(AcDbDwgFiler* fi
 
 Acad::ErrorStatus RvDbProfileViewBandStyleProfile::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
+  // The bases take their parts of the record (name, title, component lists) as they read them, before
+  // this kind's own part: what they set is kept and put back when the record is refused, so that a
+  // refused record (on an undo or a re-read into this style) changes nothing. The layouts and settings
+  // are read aside (readVersion), so only the bases' part needs keeping.
+  BaseState before = saveBase();
+  const Acad::ErrorStatus es = readFields(filer);
+  if (es != Acad::eOk) restoreBase(std::move(before));
+  return es;
+}
+
+Acad::ErrorStatus RvDbProfileViewBandStyleProfile::readFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = RvDbProfileViewBandStyle::dwgInFields(filer);
-  if (es != Acad::eOk) {
-    completeDisplayStyles();
-    return es;
-  }
+  if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) {
-    completeDisplayStyles();
-    return rvpffile::readFailure(filer);
-  }
-  if (version > kCurrentVersionNumber) {
-    completeDisplayStyles();
-    return Acad::eMakeMeProxy;
-  }
+  if (filer->readUInt32(&version) != Acad::eOk) return rvpffile::readFailure(filer);
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
   es = readVersion(filer, version);
   upgradeDisplayStyles(version);
   return es != Acad::eOk ? es : filer->filerStatus();

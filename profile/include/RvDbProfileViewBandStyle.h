@@ -90,6 +90,13 @@ protected:
   // The same over the band's range: its own ends where set, else the owning view's.
   int inRange(double value, RvRsProfileViewBand* band) const;
 
+  // What the bases' part of a record sets, this class's fields included (the layout registry is not
+  // filed). A kind that reads its own part after it keeps this before reading and puts it back when the
+  // record is refused: far cheaper than a copy of the whole style with its label layouts.
+  struct BaseState;
+  BaseState saveBase();
+  void restoreBase(BaseState state);
+
 private:
   struct OwnFields {
     double height = 8.0;
@@ -113,4 +120,9 @@ private:
 
   OwnFields mOwn;
   AcArray<LayoutEntry> mLayouts;
+};
+
+struct RvDbProfileViewBandStyle::BaseState {
+  FiledState style;
+  OwnFields own;
 };

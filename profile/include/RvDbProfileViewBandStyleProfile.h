@@ -95,6 +95,7 @@ public:
   // eWrongObjectType, and nothing changes, when the other object is not a profile data band style.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
+  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
@@ -371,6 +372,8 @@ private:
   void upgradeDisplayStyles(Adesk::UInt32 version);
   void completeDisplayStyles();
   Acad::ErrorStatus readVersion(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  // The whole record, the bases' parts taken as they are read; dwgInFields puts them back when it is refused.
+  Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
 
   std::array<RvRsLabelLayout, kKindCount> mKindLayouts;
   Settings mSettings;

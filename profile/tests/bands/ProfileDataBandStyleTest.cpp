@@ -149,7 +149,9 @@ std::string dataBandLayoutBytes(const RvRsLabelLayout& layout, AcDbDatabase* db)
   return handBytes(db, [&](AcDbDwgFiler& f) { layout.dwgOutFields(&f); });
 }
 
-void expectSameDataBand(DataBand& a, DataBand& b, AcDbDatabase* db) {
+// The settings, height, title, display components and layout sizes; the layouts' contents are left to
+// the caller.
+void expectSameDataBandFields(DataBand& a, DataBand& b) {
   expectSameDataBandSettings(a, b);
   EXPECT_EQ(a.height(), b.height());
   EXPECT_EQ(a.titleTextContent(), b.titleTextContent());
@@ -160,6 +162,12 @@ void expectSameDataBand(DataBand& a, DataBand& b, AcDbDatabase* db) {
   }
   for (int kind = 0; kind < kDataBandKinds; ++kind) {
     EXPECT_EQ(a.layoutOfKind(kind).count(), b.layoutOfKind(kind).count()) << kind;
+  }
+}
+
+void expectSameDataBand(DataBand& a, DataBand& b, AcDbDatabase* db) {
+  expectSameDataBandFields(a, b);
+  for (int kind = 0; kind < kDataBandKinds; ++kind) {
     EXPECT_EQ(dataBandLayoutBytes(a.layoutOfKind(kind), db), dataBandLayoutBytes(b.layoutOfKind(kind), db)) << kind;
   }
 }
@@ -215,6 +223,31 @@ void changeEveryDataBandSetting(DataBand& style) {
   style.setDistanceSDPercent(46.25);
   style.setRoundDistance(false);
   style.setRoundDistancePrecision(55);
+}
+
+// A name, title, settings, display components and labels unlike those of a new style and of the record
+// the damage test cuts. The precision is 77 and the station layout stays empty, as that test's older
+// checks expect; the labels are few, so that comparing the filed record after every prefix stays cheap.
+void setOwnDataBandSettings(DataBand& style) {
+  style.setName(u"Отметки проекта");
+  style.setDescription(u"Проектные отметки по пикетам");
+  style.setHeight(13.5);
+  style.setTitleWidth(64.0);
+  style.setTitleTextContent(u"Проектные данные");
+  style.setTitleTextAttachmentType(6);
+  style.setDrawLabelMode(RvPf::kDrawLabelMode1);
+  style.setPrecision(77);
+  style.setPointInterval(12.5);
+  style.setProjStationFormat(CString(u"км+"));
+  style.displayBandBorder()->setVisible(false);
+  style.displayIntersect()->setVisible(true);
+  style.displayProjStation()->setVisible(false);
+  auto* kilometre = new RvRsLabelEntityText;
+  kilometre->setName(u"Километр");
+  kilometre->height() = 4.25;
+  kilometre->offsetX() = 2.5;
+  style.layoutKilometre().append(kilometre);
+  style.layoutDistance().append(new RvRsLabelEntityLine);
 }
 
 // The registry lists the style's own eighteen layouts under the kind names, in kind order.
@@ -975,9 +1008,13 @@ TEST_F(DataBandStyleTest, DamagedRecordsAreRefused) {
     EXPECT_EQ(whole.layoutStation().count(), 1);
     expectDataBandDisplayNames(whole);
   }
-  // One style takes every prefix: a refused record leaves its settings and layouts as they were.
+  // One style made with a name, title, settings, components and labels of its own takes every prefix: a
+  // refused record (cut in the bases' part, the layouts or the settings) leaves each of its fields, its
+  // display components, its layouts in its registry and its filed record exactly as they were made.
   DataBand style;
-  style.setPrecision(77);
+  setOwnDataBandSettings(style);
+  DataBand made(style);
+  const std::string madeRecord = recordBytes(made, &db);
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
     EXPECT_EQ(style.displayStyle2dCount(), kDataBandDisplays) << prefix.size();
@@ -985,6 +1022,16 @@ TEST_F(DataBandStyleTest, DamagedRecordsAreRefused) {
       EXPECT_EQ(style.precision(), 77) << prefix.size();
       EXPECT_EQ(style.layoutStation().count(), 0) << prefix.size();
     }
+    SCOPED_TRACE(prefix.size());
+    EXPECT_EQ(style.name(), made.name());
+    EXPECT_EQ(style.description(), made.description());
+    EXPECT_EQ(style.titleWidth(), made.titleWidth());
+    EXPECT_EQ(style.titleTextAttachmentType(), made.titleTextAttachmentType());
+    EXPECT_EQ(style.drawLabelMode(), made.drawLabelMode());
+    expectSameDataBandFields(style, made);
+    // The filed record holds every field of the bases, the settings and every layout's components.
+    EXPECT_EQ(recordBytes(style, &db), madeRecord);
+    expectDataBandRegistry(style);
   });
   DataBand changedStyle;
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
