@@ -540,7 +540,7 @@ TEST_F(DataBandStyleTest, ValuesOfTheMarkBeingLabelled) {
     d.distance = c.distance;
     COleVariant value;
     EXPECT_EQ(DataBand::layout_FeatureGetValue(u"Расстояние", value, nullptr), c.answered) << c.distance;
-    if (c.answered) EXPECT_EQ(dataBandReal(value), c.distance);
+    if (c.answered) { EXPECT_EQ(dataBandReal(value), c.distance); }
   }
   d.muteDistance = 20.0;
   d.distance = 100.0;
@@ -900,7 +900,7 @@ TEST_F(DataBandStyleTest, OlderVersionsReadToTheCurrentForm) {
       for (int kind = 0; kind < kDataBandKinds; ++kind) {
         const bool isStored = std::find(stored.begin(), stored.end(), kind) != stored.end();
         ASSERT_EQ(style.layoutOfKind(kind).count(), isStored ? 1 : 0) << kind;
-        if (isStored) EXPECT_EQ(style.layoutOfKind(kind).at(0)->name(), dataBandMarkName(kind)) << kind;
+        if (isStored) { EXPECT_EQ(style.layoutOfKind(kind).at(0)->name(), dataBandMarkName(kind)) << kind; }
       }
       EXPECT_EQ(style.pointInterval(), 25.0);
       EXPECT_EQ(style.precision(), v >= 2 ? 3 : 4);

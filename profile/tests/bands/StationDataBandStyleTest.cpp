@@ -212,7 +212,7 @@ TEST_F(StationDataBandStyleTest, DataColumnNames) {
   for (const Case& c : cases) {
     int column = -1;
     EXPECT_EQ(RvDbProfileViewBandStyleSD::dataColumnOfName(c.name, column), c.data);
-    if (c.data) EXPECT_EQ(column, c.column);
+    if (c.data) { EXPECT_EQ(column, c.column); }
   }
 }
 
