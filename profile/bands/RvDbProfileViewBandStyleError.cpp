@@ -267,10 +267,7 @@ Acad::ErrorStatus RvDbProfileViewBandStyleError::dwgInFields(AcDbDwgFiler* filer
   // The bases take their parts of the record (name, title, component lists) as they read them, before
   // the criteria: what they set is kept and put back when the record is refused, so that a refused
   // record (on an undo or a re-read into this style) changes nothing. The criteria are read aside.
-  BaseState before = saveBase();
-  const Acad::ErrorStatus es = readFields(filer);
-  if (es != Acad::eOk) restoreBase(std::move(before));
-  return es;
+  return readKeepingBase([&] { return readFields(filer); });
 }
 
 Acad::ErrorStatus RvDbProfileViewBandStyleError::readFields(AcDbDwgFiler* filer) {

@@ -352,13 +352,8 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::dwgInFields(AcDbDwgFiler* filer) {
   // this kind's own part: what they set is kept and put back when the record is refused, so that a
   // refused record (on an undo or a re-read into this style) changes nothing. The layouts and settings
   // are read aside (readVersion), so only the bases' part needs keeping.
-  BaseState before = saveBase();
-  const Acad::ErrorStatus es = readFields(filer);
-  if (es != Acad::eOk) {
-    restoreBase(std::move(before));
-    return es;
-  }
-  mSettings.useProjectGraphic = false;
+  const Acad::ErrorStatus es = readKeepingBase([&] { return readFields(filer); });
+  if (es == Acad::eOk) mSettings.useProjectGraphic = false;
   return es;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
+#include "BandStyleTestSupport.h"
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvRsDisplayStyle.h"
@@ -473,21 +474,6 @@ void setOwnHGSettings(HG& style) {
   style.layoutSpiralEnd().planReadableBias().setValue(44.0);
 }
 
-// The registry lists the style's own 21 layouts under their captions, by mode, in registration order.
-void expectHGRegistry(HG& style) {
-  for (const RvPf::ViewBandDrawLabelMode mode : {RvPf::kDrawLabelMode0, RvPf::kDrawLabelMode1}) {
-    int index = 0;
-    for (int k = 0; k < HG::kLayoutCount; ++k) {
-      if (kExpectedLayouts[k].mode == (mode == RvPf::kDrawLabelMode0 ? 1 : 0)) continue;
-      ASSERT_LT(index, style.layoutCount(mode)) << k;
-      EXPECT_EQ(style.layoutObjectAt(index, mode), &style.layoutAt(HG::LayoutKind(k))) << k;
-      EXPECT_EQ(style.layoutNameAt(index, mode), CString(kExpectedLayouts[k].caption)) << k;
-      ++index;
-    }
-    EXPECT_EQ(style.layoutCount(mode), index) << mode;
-  }
-}
-
 TEST_F(BandStyleHGTest, DamagedRecordsAreRefused) {
   HG source;
   fillStyle(source);
@@ -510,31 +496,25 @@ TEST_F(BandStyleHGTest, DamagedRecordsAreRefused) {
     }
     EXPECT_GE(style.displayStyle2dCount(), HG::kDisplayCount) << prefix.size();
     SCOPED_TRACE(prefix.size());
-    EXPECT_EQ(style.name(), made.name());
-    EXPECT_EQ(style.description(), made.description());
-    EXPECT_EQ(style.titleWidth(), made.titleWidth());
-    EXPECT_EQ(style.titleTextContent(), made.titleTextContent());
-    EXPECT_EQ(style.titleTextAttachmentType(), made.titleTextAttachmentType());
-    EXPECT_EQ(style.drawLabelMode(), made.drawLabelMode());
+    rvpfbandtest::expectSameBandBase(style, made);
     EXPECT_EQ(style.useProjectGraphic(), made.useProjectGraphic());
     expectSameSettingFields(style, made);
     for (int i = 0; i < style.displayStyle2dCount(); ++i) {
       EXPECT_EQ(style.displayStyle2dAt(i)->isHidden(), made.displayStyle2dAt(i)->isHidden()) << i;
     }
-    for (int k = 0; k < HG::kLayoutCount; ++k) {
-      EXPECT_EQ(style.layoutAt(HG::LayoutKind(k)).count(), made.layoutAt(HG::LayoutKind(k)).count()) << k;
-    }
+    rvpfbandtest::expectSameLayoutSizes(style, made);
     // The filed record holds every field of the bases, the settings and every layout's settings and
     // components.
     EXPECT_EQ(recordBytes(style, &db), madeRecord);
   });
   // The registry is not filed: a read that changed it would leave it changed, so it is checked once.
-  expectHGRegistry(style);
+  const auto caption = [](const LayoutRow& row) { return row.caption; };
+  rvpfbandtest::expectBandRegistry(style, kExpectedLayouts, caption);
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     readRecord(style, changed, &db);
     ASSERT_NE(style.displayProjBordersLabel(), nullptr);
   }, 13);
-  expectHGRegistry(style);
+  rvpfbandtest::expectBandRegistry(style, kExpectedLayouts, caption);
 }
 
 TEST_F(BandStyleHGTest, DrawLabelModeHidesComponents) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
+#include "BandStyleTestSupport.h"
 #include "RvDbProfileViewBandStyleVG.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelEntityLine.h"
@@ -481,21 +482,6 @@ void setOwnVGSettings(VG& style) {
   style.layoutCrestCurve().planReadableBias().setValue(33.0);
 }
 
-// The registry lists the style's own 15 layouts under their names, by mode, in registration order.
-void expectVGRegistry(VG& style) {
-  for (const RvPf::ViewBandDrawLabelMode mode : {RvPf::kDrawLabelMode0, RvPf::kDrawLabelMode1}) {
-    int index = 0;
-    for (int k = 0; k < VG::kLayoutCount; ++k) {
-      if (kVGExpectedLayouts[k].mode == (mode == RvPf::kDrawLabelMode0 ? 1 : 0)) continue;
-      ASSERT_LT(index, style.layoutCount(mode)) << k;
-      EXPECT_EQ(style.layoutObjectAt(index, mode), &style.layoutAt(VG::LayoutKind(k))) << k;
-      EXPECT_EQ(style.layoutNameAt(index, mode), CString(kVGExpectedLayouts[k].name)) << k;
-      ++index;
-    }
-    EXPECT_EQ(style.layoutCount(mode), index) << mode;
-  }
-}
-
 TEST_F(BandStyleVGTest, DamagedRecordsAreRefused) {
   VG source;
   fillStyle(source);
@@ -518,28 +504,22 @@ TEST_F(BandStyleVGTest, DamagedRecordsAreRefused) {
       EXPECT_EQ(style.graphTangentShift(), 0.9) << prefix.size();
     }
     SCOPED_TRACE(prefix.size());
-    EXPECT_EQ(style.name(), made.name());
-    EXPECT_EQ(style.description(), made.description());
-    EXPECT_EQ(style.titleWidth(), made.titleWidth());
-    EXPECT_EQ(style.titleTextContent(), made.titleTextContent());
-    EXPECT_EQ(style.titleTextAttachmentType(), made.titleTextAttachmentType());
-    EXPECT_EQ(style.drawLabelMode(), made.drawLabelMode());
+    rvpfbandtest::expectSameBandBase(style, made);
     EXPECT_EQ(style.useProjectGraphic(), made.useProjectGraphic());
     expectSameVGSettingFields(style, made);
-    for (int k = 0; k < VG::kLayoutCount; ++k) {
-      EXPECT_EQ(style.layoutAt(VG::LayoutKind(k)).count(), made.layoutAt(VG::LayoutKind(k)).count()) << k;
-    }
+    rvpfbandtest::expectSameLayoutSizes(style, made);
     // The filed record holds every field of the bases, the settings and every layout's settings and
     // components.
     EXPECT_EQ(recordBytes(style, &db), madeRecord);
   });
   // The registry is not filed: a read that changed it would leave it changed, so it is checked once.
-  expectVGRegistry(style);
+  const auto layoutName = [](const VGLayoutRow& row) { return row.name; };
+  rvpfbandtest::expectBandRegistry(style, kVGExpectedLayouts, layoutName);
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     readRecord(style, changed, &db);
     ASSERT_NE(style.displayProjCurveLabel(), nullptr);
   }, 13);
-  expectVGRegistry(style);
+  rvpfbandtest::expectBandRegistry(style, kVGExpectedLayouts, layoutName);
 }
 
 TEST_F(BandStyleVGTest, DrawLabelModeHidesComponents) {

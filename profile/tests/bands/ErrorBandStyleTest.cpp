@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
+#include "BandStyleTestSupport.h"
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
@@ -257,10 +258,7 @@ TEST_F(ErrorBandStyleTest, DamagedRecordsAreRefused) {
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     EXPECT_NE(readRecord(own, prefix, &db), Acad::eOk) << prefix.size();
     SCOPED_TRACE(prefix.size());
-    EXPECT_EQ(own.name(), made.name());
-    EXPECT_EQ(own.description(), made.description());
-    EXPECT_EQ(own.titleTextAttachmentType(), made.titleTextAttachmentType());
-    EXPECT_EQ(own.drawLabelMode(), made.drawLabelMode());
+    rvpfbandtest::expectSameBandBase(own, made);
     expectSameErrorBandStyle(own, made);
     // The filed record holds every field of the bases, the criteria and every component's properties.
     EXPECT_EQ(recordBytes(own, &db), madeRecord);
