@@ -29,6 +29,11 @@ public:
   // Settings, feature data and clones of the other's components; the owner style stays this one's.
   RvRsLabelLayout& operator=(const RvRsLabelLayout& other);
   ~RvRsLabelLayout() override;
+  // What a layout's record holds, taken from the other: settings, flags and clones of its components.
+  // The feature data, view scales and owner stay this one's, so that a style reading several layouts of
+  // one record can read each into a scratch layout and take them all only when the whole record is read,
+  // without copying or replacing what its layouts are connected to.
+  void assignFiled(const RvRsLabelLayout& other);
 
   // The layout, its settings, then every component in list order.
   void setOwnerDbObject(AcDbObject* owner) override;

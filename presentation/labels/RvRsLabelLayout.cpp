@@ -114,6 +114,15 @@ void RvRsLabelLayout::copySettings(const RvRsLabelLayout& other) {
 RvRsLabelLayout& RvRsLabelLayout::operator=(const RvRsLabelLayout& other) {
   if (&other == this) return *this;
   RvRsObject::operator=(other);
+  mViewScaleHorizontal = other.mViewScaleHorizontal;
+  mViewScaleVertical = other.mViewScaleVertical;
+  mFeatureData = other.mFeatureData;
+  assignFiled(other);
+  return *this;
+}
+
+void RvRsLabelLayout::assignFiled(const RvRsLabelLayout& other) {
+  if (&other == this) return;
   copySettings(other);
   mEntityAllowedType = other.mEntityAllowedType;
   mAllowDisplayTag = other.mAllowDisplayTag;
@@ -121,9 +130,6 @@ RvRsLabelLayout& RvRsLabelLayout::operator=(const RvRsLabelLayout& other) {
   mAllowStationData = other.mAllowStationData;
   mCoordinateReference = other.mCoordinateReference;
   mCoordinateUCSName = other.mCoordinateUCSName;
-  mViewScaleHorizontal = other.mViewScaleHorizontal;
-  mViewScaleVertical = other.mViewScaleVertical;
-  mFeatureData = other.mFeatureData;
   std::vector<std::unique_ptr<RvRsLabelEntity>> clones;
   clones.reserve(other.mEntities.size());
   for (const auto& entity : other.mEntities) {
@@ -132,7 +138,6 @@ RvRsLabelLayout& RvRsLabelLayout::operator=(const RvRsLabelLayout& other) {
   }
   mEntities = std::move(clones);
   setOwnerDbObject(mOwnerStyle);
-  return *this;
 }
 
 void RvRsLabelLayout::setOwnerDbObject(AcDbObject* owner) {

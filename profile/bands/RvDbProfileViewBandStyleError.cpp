@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbProfileView.h"
@@ -263,6 +264,13 @@ Acad::ErrorStatus RvDbProfileViewBandStyleError::dwgOutFields(AcDbDwgFiler* file
 
 Acad::ErrorStatus RvDbProfileViewBandStyleError::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
+  // The bases take their parts of the record (name, title, component lists) as they read them, before
+  // the criteria: what they set is kept and put back when the record is refused, so that a refused
+  // record (on an undo or a re-read into this style) changes nothing. The criteria are read aside.
+  return readKeepingBase([&] { return readFields(filer); });
+}
+
+Acad::ErrorStatus RvDbProfileViewBandStyleError::readFields(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus es = RvDbProfileViewBandStyle::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;

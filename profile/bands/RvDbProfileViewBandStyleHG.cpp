@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "RvPfBandCopy.h"
@@ -357,32 +358,42 @@ void RvDbProfileViewBandStyleHG::completeDisplays() {
 
 Acad::ErrorStatus RvDbProfileViewBandStyleHG::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
+  // The bases take their parts of the record (name, title, component lists) as they read them, before
+  // this kind's own part: what they set is kept and put back when the record is refused, so that a
+  // refused record (on an undo or a re-read into this style) changes nothing. The layouts and settings
+  // are read aside (readVersion), so only the bases' part needs keeping.
+  const Acad::ErrorStatus es = readKeepingBase([&] { return readFields(filer); });
+  if (es == Acad::eOk) mSettings.useProjectGraphic = false;
+  return es;
+}
+
+Acad::ErrorStatus RvDbProfileViewBandStyleHG::readFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = RvDbProfileViewBandStyle::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   convertDisplaysByCount();
   Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) {
-    completeDisplays();
-    return rvpffile::readFailure(filer);
-  }
-  if (version > kCurrentVersionNumber) {
-    completeDisplays();
-    return Acad::eMakeMeProxy;
-  }
+  if (filer->readUInt32(&version) != Acad::eOk) return rvpffile::readFailure(filer);
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
   if (version < kCurrentVersionNumber) convertDisplaysBeforeCurrent();
   completeDisplays();
-  es = readFields(filer, version);
-  mSettings.useProjectGraphic = false;
-  return es;
+  return readVersion(filer, version);
 }
 
-Acad::ErrorStatus RvDbProfileViewBandStyleHG::readFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
-  // The settings are read into a copy: a damaged record leaves them as they were. Each layout's own
-  // reader keeps the layout whole when its record is damaged.
+Acad::ErrorStatus RvDbProfileViewBandStyleHG::readVersion(AcDbDwgFiler* filer, Adesk::UInt32 version) {
+  // The layouts and settings are read into copies and taken only when the whole record is read. Each
+  // layout is read into a scratch layout given its filed part, as a record of an older layout version
+  // keeps what it does not hold.
+  const std::vector<HGKind> kinds = hgLayoutsOfVersion(version);
+  std::vector<RvRsLabelLayout> layouts;
+  layouts.reserve(kinds.size());
+  bool ok = true;
+  for (const HGKind kind : kinds) {
+    layouts.emplace_back().assignFiled(mLayouts[kind]);
+    ok = layouts.back().dwgInFields(filer) == Acad::eOk;
+    if (!ok) break;
+  }
   Settings s = mSettings;
   bool legacyFlag = mLegacyFlag;
-  bool ok = true;
-  for (const HGKind kind : hgLayoutsOfVersion(version)) ok = ok && mLayouts[kind].dwgInFields(filer) == Acad::eOk;
   rvpffile::FieldReader read(filer);
   if (!ok) return rvpffile::readFailure(filer);
   if (version >= 3 && version <= 5) read.flag(legacyFlag);
@@ -409,7 +420,10 @@ Acad::ErrorStatus RvDbProfileViewBandStyleHG::readFields(AcDbDwgFiler* filer, Ad
     read.flag(s.graphRoundSpiral);
   }
   if (!ok || !read.ok()) return rvpffile::readFailure(filer);
+  const Acad::ErrorStatus es = filer->filerStatus();
+  if (es != Acad::eOk) return es;
+  for (size_t i = 0; i < kinds.size(); ++i) mLayouts[kinds[i]].assignFiled(layouts[i]);
   mSettings = s;
   mLegacyFlag = legacyFlag;
-  return filer->filerStatus();
+  return Acad::eOk;
 }

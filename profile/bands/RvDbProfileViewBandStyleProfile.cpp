@@ -1289,10 +1289,7 @@ Acad::ErrorStatus RvDbProfileViewBandStyleProfile::dwgInFields(AcDbDwgFiler* fil
   // this kind's own part: what they set is kept and put back when the record is refused, so that a
   // refused record (on an undo or a re-read into this style) changes nothing. The layouts and settings
   // are read aside (readVersion), so only the bases' part needs keeping.
-  BaseState before = saveBase();
-  const Acad::ErrorStatus es = readFields(filer);
-  if (es != Acad::eOk) restoreBase(std::move(before));
-  return es;
+  return readKeepingBase([&] { return readFields(filer); });
 }
 
 Acad::ErrorStatus RvDbProfileViewBandStyleProfile::readFields(AcDbDwgFiler* filer) {

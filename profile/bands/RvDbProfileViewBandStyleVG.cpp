@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "RvPfBandCopy.h"
 #include "RvPfFiling.h"
@@ -347,26 +348,29 @@ void RvDbProfileViewBandStyleVG::convertDisplays(Adesk::UInt32 version) {
 
 Acad::ErrorStatus RvDbProfileViewBandStyleVG::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  Acad::ErrorStatus es = RvDbProfileViewBandStyle::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) {
-    padDisplays(kDisplayCount);
-    return rvpffile::readFailure(filer);
-  }
-  if (version > kCurrentVersionNumber) {
-    padDisplays(kDisplayCount);
-    return Acad::eMakeMeProxy;
-  }
-  convertDisplays(version);
-  es = readFields(filer, version);
-  mSettings.useProjectGraphic = false;
+  // The bases take their parts of the record (name, title, component lists) as they read them, before
+  // this kind's own part: what they set is kept and put back when the record is refused, so that a
+  // refused record (on an undo or a re-read into this style) changes nothing. The layouts and settings
+  // are read aside (readVersion), so only the bases' part needs keeping.
+  const Acad::ErrorStatus es = readKeepingBase([&] { return readFields(filer); });
+  if (es == Acad::eOk) mSettings.useProjectGraphic = false;
   return es;
 }
 
-Acad::ErrorStatus RvDbProfileViewBandStyleVG::readFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
-  // The settings are read into a copy: a damaged record leaves them as they were. Each layout's own
-  // reader keeps the layout whole when its record is damaged.
+Acad::ErrorStatus RvDbProfileViewBandStyleVG::readFields(AcDbDwgFiler* filer) {
+  const Acad::ErrorStatus es = RvDbProfileViewBandStyle::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (filer->readUInt32(&version) != Acad::eOk) return rvpffile::readFailure(filer);
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  convertDisplays(version);
+  return readVersion(filer, version);
+}
+
+Acad::ErrorStatus RvDbProfileViewBandStyleVG::readVersion(AcDbDwgFiler* filer, Adesk::UInt32 version) {
+  // The layouts and settings are read into copies and taken only when the whole record is read. Each
+  // layout is read into a scratch layout given its filed part, as a record of an older layout version
+  // keeps what it does not hold.
   Settings s = mSettings;
   bool ok = true;
   static constexpr LayoutKind order[kLayoutCount] = {
@@ -375,8 +379,15 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::readFields(AcDbDwgFiler* filer, Ad
       kLayoutCrestCurvePlusPlus,      kLayoutCrestCurveMinusMinus,   kLayoutCrestCurveStartZeroGrade,
       kLayoutCrestCurveEndZeroGrade,  kLayoutSagCurveMinusPlus,      kLayoutSagCurveMinusMinus,
       kLayoutSagCurvePlusPlus,        kLayoutSagCurveStartZeroGrade, kLayoutSagCurveEndZeroGrade};
+  std::vector<LayoutKind> kinds;
+  std::vector<RvRsLabelLayout> layouts;
+  layouts.reserve(kLayoutCount);
   for (const LayoutKind kind : order) {
-    if (vgVersionHasLayout(version, kind)) ok = ok && mLayouts[kind].dwgInFields(filer) == Acad::eOk;
+    if (!vgVersionHasLayout(version, kind)) continue;
+    kinds.push_back(kind);
+    layouts.emplace_back().assignFiled(mLayouts[kind]);
+    ok = layouts.back().dwgInFields(filer) == Acad::eOk;
+    if (!ok) break;
   }
   if (!ok) return rvpffile::readFailure(filer);
   if (version < 1) return filer->filerStatus();
@@ -412,6 +423,9 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::readFields(AcDbDwgFiler* filer, Ad
     read.real(s.graphSmallSegmentLength);
   }
   if (!ok || !read.ok()) return rvpffile::readFailure(filer);
+  const Acad::ErrorStatus es = filer->filerStatus();
+  if (es != Acad::eOk) return es;
+  for (size_t i = 0; i < kinds.size(); ++i) mLayouts[kinds[i]].assignFiled(layouts[i]);
   mSettings = s;
-  return filer->filerStatus();
+  return Acad::eOk;
 }

@@ -4,6 +4,8 @@
 // and text), three display components (band border, title border, title text), the draw-label mode and
 // a registry of the label layouts of the kind by mode. It draws the band frame and title of every band,
 // answers the values a title can show, tests stations against a band's range and files its fields.
+#include <utility>
+
 #include "RvDbObjectStyle.h"
 #include "RvPfViewTypes.h"
 #include "acarray.h"
@@ -96,6 +98,10 @@ protected:
   struct BaseState;
   BaseState saveBase();
   void restoreBase(BaseState state);
+  // Reads a record with `read` (the kind's reader of the whole record, the bases' parts included) and,
+  // when the record is refused (any status but eOk), puts back what the bases' part set.
+  template <class Read>
+  Acad::ErrorStatus readKeepingBase(Read&& read);
 
 private:
   struct OwnFields {
@@ -126,3 +132,11 @@ struct RvDbProfileViewBandStyle::BaseState {
   FiledState style;
   OwnFields own;
 };
+
+template <class Read>
+Acad::ErrorStatus RvDbProfileViewBandStyle::readKeepingBase(Read&& read) {
+  BaseState before = saveBase();
+  const Acad::ErrorStatus es = read();
+  if (es != Acad::eOk) restoreBase(std::move(before));
+  return es;
+}

@@ -117,6 +117,7 @@ public:
   bool drawBand(AcGiWorldDraw* worldDraw, double baseY, RvDbProfileView* view, RvDbProfile* profile,
                 RvRsProfileViewBand* band);
 
+  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
@@ -162,6 +163,9 @@ private:
   void checkTangentAfter(const RvRsProfilePVI* pvi, Violations& found) const;
   bool findGradeMinimumZones(RvDbProfile* profile, double grade, AcArray<double>& starts,
                              AcArray<double>& ends) const;
+
+  // The whole record, the bases' parts taken as they are read; dwgInFields puts them back when it is refused.
+  Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
 
   Criteria mCriteria;
 };

@@ -93,6 +93,7 @@ public:
   AcRxObject* clone() const override;
   // Another class of object is refused with eNotThatKindOfClass.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
@@ -255,7 +256,10 @@ private:
   void convertDisplaysBeforeCurrent();
   void completeDisplays();
   void insertDisplay(int index, const ACHAR* name, bool visible);
-  Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  // The whole record, the bases' parts taken as they are read; dwgInFields puts them back when it is refused.
+  Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
+  // This kind's part of a record of the version, taken only when all of it is read.
+  Acad::ErrorStatus readVersion(AcDbDwgFiler* filer, Adesk::UInt32 version);
   int drawBandFull(bool extended, AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
                    const RvPfElevationSource* profile1, const RvPfElevationSource* profile2,
                    RvRsStyleSelector* selector, double from, double to);

@@ -112,6 +112,7 @@ public:
   AcRxObject* clone() const override;
   // Another class of object is refused with eNotThatKindOfClass.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
@@ -302,7 +303,10 @@ private:
   void insertDisplay(int index, const ACHAR* name, bool visible);
   void renameDisplay(int index, const ACHAR* name);
   void padDisplays(int count);
-  Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  // The whole record, the bases' parts taken as they are read; dwgInFields puts them back when it is refused.
+  Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
+  // This kind's part of a record of the version, taken only when all of it is read.
+  Acad::ErrorStatus readVersion(AcDbDwgFiler* filer, Adesk::UInt32 version);
 
   // What every drawing routine of the band receives from the band record.
   struct BandArgs {

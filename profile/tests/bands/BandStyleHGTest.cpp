@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
+#include "BandStyleTestSupport.h"
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvRsDisplayStyle.h"
@@ -232,7 +233,8 @@ TEST_F(BandStyleHGTest, DefaultStyle) {
   EXPECT_EQ(HG::desc()->myParent(), RvDbProfileViewBandStyle::desc());
 }
 
-void expectSameSettings(HG& read, HG& expected) {
+// The settings, height and display components; the layouts are left to the caller.
+void expectSameSettingFields(HG& read, HG& expected) {
   EXPECT_EQ(read.curvePIVisibility(), expected.curvePIVisibility());
   EXPECT_EQ(read.drawComboOnly(), expected.drawComboOnly());
   EXPECT_EQ(read.projStationFormat(), expected.projStationFormat());
@@ -249,15 +251,19 @@ void expectSameSettings(HG& read, HG& expected) {
   EXPECT_EQ(read.graphRoundCurve(), expected.graphRoundCurve());
   EXPECT_EQ(read.graphRoundSpiral(), expected.graphRoundSpiral());
   EXPECT_EQ(read.height(), expected.height());
-  for (int k = 0; k < HG::kLayoutCount; ++k) {
-    EXPECT_EQ(recordBytes(read.layoutAt(HG::LayoutKind(k)), nullptr),
-              recordBytes(expected.layoutAt(HG::LayoutKind(k)), nullptr))
-        << k;
-  }
   ASSERT_EQ(read.displayStyle2dCount(), expected.displayStyle2dCount());
   for (int i = 0; i < read.displayStyle2dCount(); ++i) {
     EXPECT_EQ(read.displayStyle2dAt(i)->name(), expected.displayStyle2dAt(i)->name()) << i;
     EXPECT_EQ(read.displayStyle2dAt(i)->visible(), expected.displayStyle2dAt(i)->visible()) << i;
+  }
+}
+
+void expectSameSettings(HG& read, HG& expected) {
+  expectSameSettingFields(read, expected);
+  for (int k = 0; k < HG::kLayoutCount; ++k) {
+    EXPECT_EQ(recordBytes(read.layoutAt(HG::LayoutKind(k)), nullptr),
+              recordBytes(expected.layoutAt(HG::LayoutKind(k)), nullptr))
+        << k;
   }
 }
 
@@ -440,14 +446,48 @@ TEST_F(BandStyleHGTest, UnmatchedDisplayCountIsCompleted) {
   EXPECT_EQ(read.displayProjBordersLabel()->name(), CString(kExpectedDisplays[32].name));
 }
 
+// A name, title, label mode, settings, display components and labels unlike those of a new style and of
+// the record the damage test cuts (fillStyle). The curve shift is 0.9, as that test's older checks
+// expect; the labels are few, so that comparing the filed record after every prefix stays cheap.
+void setOwnHGSettings(HG& style) {
+  style.setName(u"Геометрия трассы");
+  style.setDescription(u"Элементы плана по пикетам");
+  style.setHeight(17.5);
+  style.setTitleWidth(66.0);
+  style.setTitleTextContent(u"План трассы");
+  style.setTitleTextAttachmentType(7);
+  style.setDrawLabelMode(RvPf::kDrawLabelMode1);
+  style.setDrawComboOnly(true);
+  style.setProjStationFormat(u"ПК");
+  style.setProjCurveTextHeight(3.25);
+  style.setGraphCurveShift(0.9);
+  style.setGraphRoundSpiral(true);
+  style.displayBandBorder()->setVisible(false);
+  style.displayGraphTangent()->setVisible(false);
+  style.displayLabelBreak()->setVisible(true);
+  auto* radius = new RvRsLabelEntityText;
+  radius->setName(u"Радиус");
+  radius->height() = 3.5;
+  radius->offsetX() = 1.5;
+  style.layoutCurvePlus().append(radius);
+  style.layoutPI_Left().append(new RvRsLabelEntityLine);
+  style.layoutSpiralEnd().planReadableBias().setValue(44.0);
+}
+
 TEST_F(BandStyleHGTest, DamagedRecordsAreRefused) {
   HG source;
   fillStyle(source);
   const std::string valid = recordBytes(source, &db);
   rvdamage::writeSeed("band_style_hg", "band_style_hg", valid);
   const size_t basePart = basePartOf(source).size();
-  // One style reads every damaged record in turn: a refused read leaves its own fields as they were.
+  // One style made with a name, title, settings, components and labels of its own reads every damaged
+  // record in turn: a refused read (cut in the bases' part, the layouts or the settings) leaves each of
+  // its fields, its display components, its layouts and its filed record exactly as they were made, and
+  // its layouts in its registry.
   HG style;
+  setOwnHGSettings(style);
+  HG made(style);
+  const std::string madeRecord = recordBytes(made, &db);
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     style.setGraphCurveShift(0.9);
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
@@ -455,11 +495,26 @@ TEST_F(BandStyleHGTest, DamagedRecordsAreRefused) {
       EXPECT_EQ(style.graphCurveShift(), 0.9) << prefix.size();
     }
     EXPECT_GE(style.displayStyle2dCount(), HG::kDisplayCount) << prefix.size();
+    SCOPED_TRACE(prefix.size());
+    rvpfbandtest::expectSameBandBase(style, made);
+    EXPECT_EQ(style.useProjectGraphic(), made.useProjectGraphic());
+    expectSameSettingFields(style, made);
+    for (int i = 0; i < style.displayStyle2dCount(); ++i) {
+      EXPECT_EQ(style.displayStyle2dAt(i)->isHidden(), made.displayStyle2dAt(i)->isHidden()) << i;
+    }
+    rvpfbandtest::expectSameLayoutSizes(style, made);
+    // The filed record holds every field of the bases, the settings and every layout's settings and
+    // components.
+    EXPECT_EQ(recordBytes(style, &db), madeRecord);
   });
+  // The registry is not filed: a read that changed it would leave it changed, so it is checked once.
+  const auto caption = [](const LayoutRow& row) { return row.caption; };
+  rvpfbandtest::expectBandRegistry(style, kExpectedLayouts, caption);
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     readRecord(style, changed, &db);
     ASSERT_NE(style.displayProjBordersLabel(), nullptr);
   }, 13);
+  rvpfbandtest::expectBandRegistry(style, kExpectedLayouts, caption);
 }
 
 TEST_F(BandStyleHGTest, DrawLabelModeHidesComponents) {

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
+#include "BandStyleTestSupport.h"
 #include "RvDbProfileViewBandStyleVG.h"
 #include "RvRsDisplayStyle.h"
+#include "RvRsLabelEntityLine.h"
+#include "RvRsLabelEntityText.h"
 #include "RvStFeatureData.h"
 #include "rvdamage.h"
 #include "rxboiler.h"
@@ -225,7 +228,8 @@ TEST_F(BandStyleVGTest, MinimumProjectedTextHeightRefusesNegatives) {
   EXPECT_EQ(style.graphTangentShift(), -2.0);
 }
 
-void expectSameVGSettings(VG& read, VG& expected) {
+// The settings, height and display components; the layouts are left to the caller.
+void expectSameVGSettingFields(VG& read, VG& expected) {
   EXPECT_EQ(read.gradePrecision(), expected.gradePrecision());
   EXPECT_EQ(read.curveVisibility(), expected.curveVisibility());
   EXPECT_EQ(read.projTangentTextHeight(), expected.projTangentTextHeight());
@@ -247,16 +251,20 @@ void expectSameVGSettings(VG& read, VG& expected) {
   EXPECT_EQ(read.graphAutoSmallSegmentLength(), expected.graphAutoSmallSegmentLength());
   EXPECT_EQ(read.graphSmallSegmentLength(), expected.graphSmallSegmentLength());
   EXPECT_EQ(read.height(), expected.height());
-  for (int k = 0; k < VG::kLayoutCount; ++k) {
-    EXPECT_EQ(recordBytes(read.layoutAt(VG::LayoutKind(k)), nullptr),
-              recordBytes(expected.layoutAt(VG::LayoutKind(k)), nullptr))
-        << k;
-  }
   ASSERT_EQ(read.displayStyle2dCount(), expected.displayStyle2dCount());
   for (int i = 0; i < read.displayStyle2dCount(); ++i) {
     EXPECT_EQ(read.displayStyle2dAt(i)->name(), expected.displayStyle2dAt(i)->name()) << i;
     EXPECT_EQ(read.displayStyle2dAt(i)->visible(), expected.displayStyle2dAt(i)->visible()) << i;
     EXPECT_EQ(read.displayStyle2dAt(i)->isHidden(), expected.displayStyle2dAt(i)->isHidden()) << i;
+  }
+}
+
+void expectSameVGSettings(VG& read, VG& expected) {
+  expectSameVGSettingFields(read, expected);
+  for (int k = 0; k < VG::kLayoutCount; ++k) {
+    EXPECT_EQ(recordBytes(read.layoutAt(VG::LayoutKind(k)), nullptr),
+              recordBytes(expected.layoutAt(VG::LayoutKind(k)), nullptr))
+        << k;
   }
 }
 
@@ -394,9 +402,12 @@ TEST_F(BandStyleVGTest, NewerVersionIsRefusedAfterTheBasePart) {
   const std::string bytes = olderRecord(27, 9, {}, [](VGStyleAccess& s) { s.setHeight(17.0); });
   VG read;
   read.setGraphTangentShift(0.9);
+  const VG made(read);
   EXPECT_EQ(readRecord(read, bytes, &db), Acad::eMakeMeProxy);
   EXPECT_EQ(int(Acad::eMakeMeProxy), 301);
-  EXPECT_EQ(read.height(), 17.0);
+  // A refused record leaves the style as it was, the bases' part (height 17 here) included.
+  EXPECT_EQ(read.height(), made.height());
+  EXPECT_NE(read.height(), 17.0);
   EXPECT_EQ(read.graphTangentShift(), 0.9);
   EXPECT_EQ(read.displayStyle2dCount(), VG::kDisplayCount);
 }
@@ -443,6 +454,34 @@ TEST_F(BandStyleVGTest, LegacyListsTooShortAreCompleted) {
   }
 }
 
+// A name, title, label mode, settings, display components and labels unlike those of a new style and of
+// the record the damage test cuts (fillStyle). The tangent shift is 0.9, as that test's older checks
+// expect; the labels are few, so that comparing the filed record after every prefix stays cheap.
+void setOwnVGSettings(VG& style) {
+  style.setName(u"Продольный профиль");
+  style.setDescription(u"Элементы проектного профиля");
+  style.setHeight(21.5);
+  style.setTitleWidth(72.0);
+  style.setTitleTextContent(u"Профиль проекта");
+  style.setTitleTextAttachmentType(1);
+  style.setDrawLabelMode(RvPf::kDrawLabelMode1);
+  style.setGradePrecision(5);
+  style.setProjStationFormat(u"ПК+");
+  style.setProjCurveTextHeight(3.75);
+  style.setGraphTangentShift(0.9);
+  style.setGraphSmallSegmentLength(7.5);
+  style.displayBandBorder()->setVisible(false);
+  style.displayGraphCrestCurve()->setVisible(true);
+  style.displayLabelSagCurve()->setVisible(false);
+  auto* grade = new RvRsLabelEntityText;
+  grade->setName(u"Уклон");
+  grade->height() = 2.75;
+  grade->offsetX() = 0.5;
+  style.layoutUphillTangent().append(grade);
+  style.layoutSagCurveEndZeroGrade().append(new RvRsLabelEntityLine);
+  style.layoutCrestCurve().planReadableBias().setValue(33.0);
+}
+
 TEST_F(BandStyleVGTest, DamagedRecordsAreRefused) {
   VG source;
   fillStyle(source);
@@ -450,18 +489,37 @@ TEST_F(BandStyleVGTest, DamagedRecordsAreRefused) {
   rvdamage::writeSeed("band_style_vg", "band_style_vg", valid);
   const size_t basePart =
       handBytes(&db, [&](AcDbDwgFiler& f) { source.RvDbProfileViewBandStyle::dwgOutFields(&f); }).size();
+  // One style made with a name, title, settings, components and labels of its own reads every damaged
+  // record in turn: a refused read (cut in the bases' part, the layouts or the settings) leaves each of
+  // its fields, its display components, its layouts and its filed record exactly as they were made, and
+  // its layouts in its registry.
   VG style;
+  setOwnVGSettings(style);
+  VG made(style);
+  const std::string madeRecord = recordBytes(made, &db);
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     style.setGraphTangentShift(0.9);
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
     if (prefix.size() > basePart) {
       EXPECT_EQ(style.graphTangentShift(), 0.9) << prefix.size();
     }
+    SCOPED_TRACE(prefix.size());
+    rvpfbandtest::expectSameBandBase(style, made);
+    EXPECT_EQ(style.useProjectGraphic(), made.useProjectGraphic());
+    expectSameVGSettingFields(style, made);
+    rvpfbandtest::expectSameLayoutSizes(style, made);
+    // The filed record holds every field of the bases, the settings and every layout's settings and
+    // components.
+    EXPECT_EQ(recordBytes(style, &db), madeRecord);
   });
+  // The registry is not filed: a read that changed it would leave it changed, so it is checked once.
+  const auto layoutName = [](const VGLayoutRow& row) { return row.name; };
+  rvpfbandtest::expectBandRegistry(style, kVGExpectedLayouts, layoutName);
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     readRecord(style, changed, &db);
     ASSERT_NE(style.displayProjCurveLabel(), nullptr);
   }, 13);
+  rvpfbandtest::expectBandRegistry(style, kVGExpectedLayouts, layoutName);
 }
 
 TEST_F(BandStyleVGTest, DrawLabelModeHidesComponents) {

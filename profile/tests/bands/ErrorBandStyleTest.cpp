@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../ProfileViewTestObjects.h"
+#include "BandStyleTestSupport.h"
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
@@ -82,6 +83,29 @@ void expectSameErrorBandStyle(const RvDbProfileViewBandStyleError& a, const RvDb
     EXPECT_EQ(a.displayHatchStyle2dAt(i)->angle(), b.displayHatchStyle2dAt(i)->angle()) << i;
     EXPECT_EQ(a.displayHatchStyle2dAt(i)->scale(), b.displayHatchStyle2dAt(i)->scale()) << i;
   }
+}
+
+// A name, title, label mode, criteria and display components unlike those of a new style and of the
+// record the damage test cuts.
+void setOwnErrorBandSettings(RvDbProfileViewBandStyleError& s) {
+  s.setName(u"Контроль проекта");
+  s.setDescription(u"Нарушения по проектному профилю");
+  s.setHeight(6.5);
+  s.setTitleWidth(58.0);
+  s.setTitleTextContent(u"Нарушения проекта");
+  s.setTitleTextAttachmentType(2);
+  s.setDrawLabelMode(RvPf::kDrawLabelMode1);
+  s.setCheckGradeChange(false);
+  s.setGradeMinimum(0.004);
+  s.setGradeOut(0.025);
+  s.setRadiusSag(7500);
+  s.setLength(120);
+  s.displaySign()->setVisible(false);
+  RvCmColor green;
+  green.setColorIndex(3);
+  s.displaySymbol()->setColor(green);
+  s.displayHatchRegion()->setAngle(0.75);
+  s.displayHatchRegion()->setScale(3.0);
 }
 
 // The base part of the record a new error band style writes (everything before its own version).
@@ -203,6 +227,12 @@ TEST_F(ErrorBandStyleTest, OlderAndNewerVersions) {
   EXPECT_EQ(es, Acad::eMakeMeProxy);
   EXPECT_EQ(int(es), 301);
   EXPECT_EQ(errorBandCriteria(newer), kErrorBandDefaults);
+  // Nor of the bases' part: a style of its own keeps its name, title and components as well.
+  RvDbProfileViewBandStyleError own;
+  setOwnErrorBandSettings(own);
+  const std::string ownRecord = recordBytes(own, &db);
+  EXPECT_EQ(readRecord(own, newerBytes, &db), Acad::eMakeMeProxy);
+  EXPECT_EQ(recordBytes(own, &db), ownRecord);
 }
 
 TEST_F(ErrorBandStyleTest, DamagedRecordsAreRefused) {
@@ -217,6 +247,21 @@ TEST_F(ErrorBandStyleTest, DamagedRecordsAreRefused) {
     if (prefix.size() > base) {
       EXPECT_EQ(errorBandCriteria(style), kErrorBandDefaults) << prefix.size();
     }
+  });
+  // One style made with a name, title, criteria and components of its own takes every prefix: a refused
+  // record (cut in the bases' part or in the criteria) leaves each of its fields, its display components
+  // and its filed record exactly as they were made.
+  RvDbProfileViewBandStyleError own;
+  setOwnErrorBandSettings(own);
+  const RvDbProfileViewBandStyleError made(own);
+  const std::string madeRecord = recordBytes(made, &db);
+  rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
+    EXPECT_NE(readRecord(own, prefix, &db), Acad::eOk) << prefix.size();
+    SCOPED_TRACE(prefix.size());
+    rvpfbandtest::expectSameBandBase(own, made);
+    expectSameErrorBandStyle(own, made);
+    // The filed record holds every field of the bases, the criteria and every component's properties.
+    EXPECT_EQ(recordBytes(own, &db), madeRecord);
   });
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     RvDbProfileViewBandStyleError style;
