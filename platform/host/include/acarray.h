@@ -18,7 +18,10 @@ struct AcArrayObjectCopyReallocator {};
 template <class T, class R = AcArrayMemCopyReallocator<T>>
 class AcArray {
  public:
-  explicit AcArray(int physicalLength = 0, int growLength = 8) : m_growLen(growLength > 0 ? growLength : 1) {
+  // Not explicit, so that an empty array may be written `{}` (a default argument, a return value, a member
+  // left out of an aggregate's braces): copy-list-initialisation may not use an explicit default constructor.
+  AcArray() = default;
+  explicit AcArray(int physicalLength, int growLength = 8) : m_growLen(growLength > 0 ? growLength : 1) {
     if (physicalLength > 0) setPhysicalLength(physicalLength);
   }
   AcArray(std::initializer_list<T> values) : AcArray(static_cast<int>(values.size())) {
