@@ -270,6 +270,18 @@ bool RvStStationEquation::getStationLength(AcArray<double>& marks, int marksInsi
     removeImplicitlyEquations();
     return ok;
   }
+  // The marks run from the start through every record's start and end to the length; records read from
+  // a file may lie anywhere and in any order, so that whole path, not the length alone, must be listable.
+  double path = 0.0;
+  double at = 0.0;
+  for (const Value& r : mValues) {
+    path += std::fabs(r.startLength - at) + std::fabs(r.endLength - r.startLength);
+    at = r.endLength;
+  }
+  if (!rvstation::marksListable(path + std::fabs(len - at), d, minor, step)) {
+    removeImplicitlyEquations();
+    return false;
+  }
   const double s0 = startStation();
   double g = 0.0;
   if (std::fmod(s0, d) != 0.0) {

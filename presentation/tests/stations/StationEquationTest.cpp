@@ -389,6 +389,26 @@ TEST(StationFiling, ImpossibleCountsAndNamesAreRefused) {
   expectSameEquations(loaded, filled());
 }
 
+// A record read from a damaged file may end far beyond a short alignment (here 1e11 against 500):
+// listing the marks inside it at spacing 100 would take 1e9 marks, so the list is refused like any
+// other beyond a million marks, instead of growing without end.
+TEST(StationFiling, MarksThroughARecordFarBeyondTheAlignmentAreRefused) {
+  RvStStationEquations source;
+  source.set(0.0, RvSt::kStationOrderIncreasing, 1e12, 1);
+  ASSERT_TRUE(source[RvSt::kStationDigit2].append(record(150, 1, 1e11, 2)));
+  source.set(0.0, RvSt::kStationOrderIncreasing, 500.0, 1);
+  RvStStationEquations eq;
+  ASSERT_TRUE(loadArchive(archiveBytes(source), eq));
+  eq.set(eq.startStation(), eq.stationOrder(), eq.length(), 1);  // the switch is not filed
+  RvStStationEquation& set = eq[RvSt::kStationDigit2];
+  ASSERT_EQ(set.count(), 1);
+  AcArray<double> marks;
+  marks.append(7.0);
+  EXPECT_FALSE(set.getStationLength(marks, 1, 0, 10.0));
+  EXPECT_TRUE(marks.isEmpty());
+  EXPECT_EQ(set.count(), 1);  // implicit records removed again
+}
+
 TEST(StationFiling, DamagedRecordsAreRefusedOrReadWhole) {
   const RvStStationEquations original = filled();
   const std::string dwg = dwgBytes(original);
