@@ -235,6 +235,9 @@ bool RvStStationEquation::internalStation(double station, AcArray<double>& lengt
   // the plus is longer than every record, so that a far station does not walk every number down.
   double longest = 0.0;
   for (const Value& r : w.records) longest = std::max(longest, r.endLength - r.startLength);
+  // A record longer than the longest mark list (only a damaged file holds one) would have the walk try
+  // that many numbers: refused as such a mark list is.
+  if (longest / d > rvstation::kMaxMarks) return false;
   long long i = rvstation::wholeQuotient(station, d);
   double p = station - static_cast<double>(i) * d;
   for (; i >= g; --i, p += d) {

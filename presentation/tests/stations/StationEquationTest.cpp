@@ -409,6 +409,29 @@ TEST(StationFiling, MarksThroughARecordFarBeyondTheAlignmentAreRefused) {
   EXPECT_EQ(set.count(), 1);  // implicit records removed again
 }
 
+// A damaged archive whose length and records run to 1e159: the lengths of a station are looked for
+// by walking the station numbers down only as far as the longest record reaches, so a record longer
+// than the longest mark list is refused instead of being walked number by number.
+TEST(StationFiling, LengthsOfAStationThroughAFarRecordAreRefused) {
+  const std::string bytes(
+      "\x00\x00\x00\x00\x00\xf8\xbc\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x40\x7f\x60\x00\x00\x00\x00"
+      "\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x2e\x40\x08\x00\x00\x00\x00\x08\x00\x00\x00\x00\x00\x00"
+      "\x00\x00\x00\x00\x00\x00\x00\x00\xff\xfe\xff\x05\x1c\x04\x30\x04\x3b\x04\x4b\x04\x39\x04\x01\x00"
+      "\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x3a\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xc0"
+      "\x62\x40\x01\x00\x00\x00\x01\x00\x00\x00\xff\xfe\xff\x00\x00\x00\x00\x00\x00\x01\x00\x61\x40\x00"
+      "\x02\x84\x4b\xff\xff\xff\xff\xff\xff\x40\x02\x00\x00\x00\x00\x00\x00\x00\xff\xfe\xff\x0b\x12\x04"
+      "\x41\x04\x42\x04\x30\x5d\x32\x04\x3a\x04\x30\x04\x20\x00\x1f\x04\x01\x00\x00\x00\x01\x00\x00\x00"
+      "\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00\x00\x00\x04\x00\x00\x00\x00\x00\x00\x00",
+      188);
+  RvStStationEquations eq;
+  ASSERT_TRUE(loadArchive(bytes, eq));
+  eq.set(eq.startStation(), eq.stationOrder(), eq.length(), 1);  // the switch is not filed
+  ASSERT_EQ(eq[RvSt::kStationDigit2].count(), 2);
+  AcArray<double> lengths;
+  EXPECT_FALSE(eq[RvSt::kStationDigit2].internalStation(eq.startStation() + 1.0, lengths));
+  EXPECT_TRUE(lengths.isEmpty());
+}
+
 TEST(StationFiling, DamagedRecordsAreRefusedOrReadWhole) {
   const RvStStationEquations original = filled();
   const std::string dwg = dwgBytes(original);
