@@ -274,6 +274,20 @@ TEST(StationConversions, FreeSpacing) {
   EXPECT_FALSE(eq.getStationLength(marks, 1e-12, 0, 10.0));
 }
 
+// A start station so large (only a damaged file holds one) that its remainder at the spacing is lost in
+// rounding has no first mark near the start (at spacing 10000 this one gives a mark 2.7e244 before it,
+// from which the marks would never reach the length): the marks are refused.
+TEST(StationConversions, StartStationTooLargeForItsSpacingIsRefused) {
+  RvStStationEquations eq;
+  eq.set(2.345468696098999e260, RvSt::kStationOrderIncreasing, 500.0, 1);
+  AcArray<double> marks;
+  marks.append(7.0);
+  EXPECT_FALSE(eq.getStationLength(marks, 10000.0, 0, 10.0));
+  EXPECT_TRUE(marks.isEmpty());
+  EXPECT_FALSE(eq[RvSt::kStationDigit4].getStationLength(marks, 1, 1, 10.0));
+  EXPECT_TRUE(marks.isEmpty());
+}
+
 // ---- filing ----
 
 namespace {
