@@ -18,8 +18,7 @@ struct AcArrayObjectCopyReallocator {};
 template <class T, class R = AcArrayMemCopyReallocator<T>>
 class AcArray {
  public:
-  // Not explicit, so that an empty array may be written `{}` (a default argument, a return value, a member
-  // left out of an aggregate's braces): copy-list-initialisation may not use an explicit default constructor.
+  // Not explicit, so that an empty array can be written {} (as a default argument, say).
   AcArray() = default;
   explicit AcArray(int physicalLength, int growLength = 8) : m_growLen(growLength > 0 ? growLength : 1) {
     if (physicalLength > 0) setPhysicalLength(physicalLength);
