@@ -35,13 +35,16 @@ inline bool fieldRoundTrips(RvStValue& value, const CString& text) {
   return value.isFormatStringValid(text) && again->setFormatString(written) && again->formatString() == written;
 }
 
-// A number shown by a value reads back as the value within half a unit of its last decimal.
+// A number shown by a value reads back as the value within half a unit of its last decimal, or within a
+// whole unit when the value rounds up or truncates (0.2222 shown to three decimals rounded up is 0.223).
 inline bool promptRoundTrips(const RvStValueDouble& value, double number) {
   const CString shown = value.valueToPrompt(number);
   double back = 0.0;
   if (!value.promptToValue(shown, back)) return false;
   const double units = std::fabs(value.valueToUnits(back) - value.valueToUnits(number));
-  return units <= 0.5 * std::pow(10.0, -static_cast<int>(value.precision())) + 1e-9 * std::fabs(value.valueToUnits(number));
+  const bool directed = value.rounding() == RvSt::kRoundUp || value.rounding() == RvSt::kRoundTruncate;
+  const double lastUnit = std::pow(10.0, -static_cast<int>(value.precision()));
+  return units <= (directed ? 1.0 : 0.5) * lastUnit + 1e-9 * std::fabs(value.valueToUnits(number));
 }
 
 }  // namespace rvvalue_exercise

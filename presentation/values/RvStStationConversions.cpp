@@ -41,6 +41,11 @@ double firstMajorMark(double s0, int dir, double spacing) {
   if (s0 < 0.0 && dir < 0) return spacing - std::fabs(s0 - m);
   return std::fabs(s0 - m);
 }
+
+// The first major mark lies within a spacing of the start. A start station so large that its remainder
+// at the spacing is lost in rounding (only a damaged file holds one) gives a mark far off, from which
+// the marks would never reach the length: the list is then refused.
+bool firstMarkFound(double first, double spacing) { return std::fabs(first) <= 2.0 * spacing; }
 }  // namespace rvstation
 
 using rvstation::truncToInt;
@@ -235,6 +240,9 @@ bool RvStStationEquation::internalStation(double station, AcArray<double>& lengt
   // the plus is longer than every record, so that a far station does not walk every number down.
   double longest = 0.0;
   for (const Value& r : w.records) longest = std::max(longest, r.endLength - r.startLength);
+  // A record longer than the longest mark list (only a damaged file holds one) would have the walk try
+  // that many numbers: refused as such a mark list is.
+  if (longest / d > rvstation::kMaxMarks) return false;
   long long i = rvstation::wholeQuotient(station, d);
   double p = station - static_cast<double>(i) * d;
   for (; i >= g; --i, p += d) {
@@ -270,11 +278,28 @@ bool RvStStationEquation::getStationLength(AcArray<double>& marks, int marksInsi
     removeImplicitlyEquations();
     return ok;
   }
+  // The marks run from the start through every record's start and end to the length; records read from
+  // a file may lie anywhere and in any order, so that whole path, not the length alone, must be listable.
+  double path = 0.0;
+  double at = 0.0;
+  for (const Value& r : mValues) {
+    path += std::fabs(r.startLength - at) + std::fabs(r.endLength - r.startLength);
+    at = r.endLength;
+  }
+  if (!rvstation::marksListable(path + std::fabs(len - at), d, minor, step)) {
+    removeImplicitlyEquations();
+    return false;
+  }
   const double s0 = startStation();
   double g = 0.0;
   if (std::fmod(s0, d) != 0.0) {
+    const double first = rvstation::firstMajorMark(s0, getIntOrger(), d);
+    if (!rvstation::firstMarkFound(first, d)) {
+      removeImplicitlyEquations();
+      return false;
+    }
     marks.append(0.0);
-    g = std::min(mValues.first().startLength, rvstation::firstMajorMark(s0, getIntOrger(), d));
+    g = std::min(mValues.first().startLength, first);
   }
   double p = 0.0;
   for (const Value& r : mValues) {
@@ -320,8 +345,9 @@ bool RvStStationEquations::getStationLength(AcArray<double>& marks, double spaci
   if (!rvstation::marksListable(mLength, spacing, minor, step)) return false;
   double g = 0.0;
   if (std::fmod(mStartStation, spacing) != 0.0) {
-    marks.append(0.0);
     g = rvstation::firstMajorMark(mStartStation, mOrder == RvSt::kStationOrderDecreasing ? -1 : 1, spacing);
+    if (!rvstation::firstMarkFound(g, spacing)) return false;
+    marks.append(0.0);
   }
   double p = 0.0;
   while (g < mLength) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "PITableTestSupport.h"
 #include "RvDbTableDataAlignmentPI.h"
@@ -14,6 +15,7 @@
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "girecord.h"
+#include "rvdamage.h"
 #include "plan/RvRsPlanEntityCurve.h"
 #include "plan/RvRsPlanEntityTangent.h"
 #include "gisvg.h"
@@ -268,6 +270,8 @@ TEST_F(PITableRows, ANewerOrCutRecordIsRefused) {
   RvDbTableDataAlignmentPI back;
   ASSERT_EQ(rvagtest::fileIn(back, bytes), Acad::eOk);
   EXPECT_EQ(back.breakMultiCurveType(), RvAg::kBreakMultiCurvePerArc);
+  rvdamage::writeSeed("alignment_pi_segment_records", "pi_table",
+                      std::string(1, char(0)) + std::string(bytes.begin(), bytes.end()));
   rvagtest::Bytes newerBytes = bytes;
   newerBytes[versionTag + 1] = 2;
   RvDbTableDataAlignmentPI newer;

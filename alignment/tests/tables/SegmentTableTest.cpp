@@ -2,6 +2,8 @@
 // the multi-content columns of the default style in a built host table, filing and reopening.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PITableTestSupport.h"
 #include "RvDbTableDataAlignmentSegment.h"
 #include "RvDbTableStyle.h"
@@ -9,6 +11,7 @@
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "girecord.h"
+#include "rvdamage.h"
 #include "gisvg.h"
 #include "plan/RvRsPlanEntityBreak.h"
 #include "plan/RvRsPlanEntityTangent.h"
@@ -172,6 +175,8 @@ TEST_F(SegmentTable, FilingKeepsTheAlignmentAndTheKinds) {
   EXPECT_EQ(table->documentType(), RvSt::Alignment_Table_Segment);
   // Every cut inside the own fields is refused and leaves the defaults.
   const rvagtest::Bytes bytes = rvagtest::fileOut(*table.object());
+  rvdamage::writeSeed("alignment_pi_segment_records", "segment_table",
+                      std::string(1, char(1)) + std::string(bytes.begin(), bytes.end()));
   const size_t ownFields = 5 + 9 + 3 * 2;
   for (size_t cut = bytes.size() - ownFields; cut < bytes.size(); ++cut) {
     RvDbTableDataAlignmentSegment damaged;

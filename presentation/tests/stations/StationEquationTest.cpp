@@ -274,6 +274,20 @@ TEST(StationConversions, FreeSpacing) {
   EXPECT_FALSE(eq.getStationLength(marks, 1e-12, 0, 10.0));
 }
 
+// A start station so large (only a damaged file holds one) that its remainder at the spacing is lost in
+// rounding has no first mark near the start (at spacing 10000 this one gives a mark 2.7e244 before it,
+// from which the marks would never reach the length): the marks are refused.
+TEST(StationConversions, StartStationTooLargeForItsSpacingIsRefused) {
+  RvStStationEquations eq;
+  eq.set(2.345468696098999e260, RvSt::kStationOrderIncreasing, 500.0, 1);
+  AcArray<double> marks;
+  marks.append(7.0);
+  EXPECT_FALSE(eq.getStationLength(marks, 10000.0, 0, 10.0));
+  EXPECT_TRUE(marks.isEmpty());
+  EXPECT_FALSE(eq[RvSt::kStationDigit4].getStationLength(marks, 1, 1, 10.0));
+  EXPECT_TRUE(marks.isEmpty());
+}
+
 // ---- filing ----
 
 namespace {
@@ -387,6 +401,49 @@ TEST(StationFiling, ImpossibleCountsAndNamesAreRefused) {
   RvStStationEquations loaded = filled();
   EXPECT_FALSE(loadArchive(bytes, loaded));
   expectSameEquations(loaded, filled());
+}
+
+// A record read from a damaged file may end far beyond a short alignment (here 1e11 against 500):
+// listing the marks inside it at spacing 100 would take 1e9 marks, so the list is refused like any
+// other beyond a million marks, instead of growing without end.
+TEST(StationFiling, MarksThroughARecordFarBeyondTheAlignmentAreRefused) {
+  RvStStationEquations source;
+  source.set(0.0, RvSt::kStationOrderIncreasing, 1e12, 1);
+  ASSERT_TRUE(source[RvSt::kStationDigit2].append(record(150, 1, 1e11, 2)));
+  source.set(0.0, RvSt::kStationOrderIncreasing, 500.0, 1);
+  RvStStationEquations eq;
+  ASSERT_TRUE(loadArchive(archiveBytes(source), eq));
+  eq.set(eq.startStation(), eq.stationOrder(), eq.length(), 1);  // the switch is not filed
+  RvStStationEquation& set = eq[RvSt::kStationDigit2];
+  ASSERT_EQ(set.count(), 1);
+  AcArray<double> marks;
+  marks.append(7.0);
+  EXPECT_FALSE(set.getStationLength(marks, 1, 0, 10.0));
+  EXPECT_TRUE(marks.isEmpty());
+  EXPECT_EQ(set.count(), 1);  // implicit records removed again
+}
+
+// A damaged archive whose length and records run to 1e159: the lengths of a station are looked for
+// by walking the station numbers down only as far as the longest record reaches, so a record longer
+// than the longest mark list is refused instead of being walked number by number.
+TEST(StationFiling, LengthsOfAStationThroughAFarRecordAreRefused) {
+  const std::string bytes(
+      "\x00\x00\x00\x00\x00\xf8\xbc\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x40\x7f\x60\x00\x00\x00\x00"
+      "\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x2e\x40\x08\x00\x00\x00\x00\x08\x00\x00\x00\x00\x00\x00"
+      "\x00\x00\x00\x00\x00\x00\x00\x00\xff\xfe\xff\x05\x1c\x04\x30\x04\x3b\x04\x4b\x04\x39\x04\x01\x00"
+      "\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x3a\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xc0"
+      "\x62\x40\x01\x00\x00\x00\x01\x00\x00\x00\xff\xfe\xff\x00\x00\x00\x00\x00\x00\x01\x00\x61\x40\x00"
+      "\x02\x84\x4b\xff\xff\xff\xff\xff\xff\x40\x02\x00\x00\x00\x00\x00\x00\x00\xff\xfe\xff\x0b\x12\x04"
+      "\x41\x04\x42\x04\x30\x5d\x32\x04\x3a\x04\x30\x04\x20\x00\x1f\x04\x01\x00\x00\x00\x01\x00\x00\x00"
+      "\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00\x00\x00\x04\x00\x00\x00\x00\x00\x00\x00",
+      188);
+  RvStStationEquations eq;
+  ASSERT_TRUE(loadArchive(bytes, eq));
+  eq.set(eq.startStation(), eq.stationOrder(), eq.length(), 1);  // the switch is not filed
+  ASSERT_EQ(eq[RvSt::kStationDigit2].count(), 2);
+  AcArray<double> lengths;
+  EXPECT_FALSE(eq[RvSt::kStationDigit2].internalStation(eq.startStation() + 1.0, lengths));
+  EXPECT_TRUE(lengths.isEmpty());
 }
 
 TEST(StationFiling, DamagedRecordsAreRefusedOrReadWhole) {

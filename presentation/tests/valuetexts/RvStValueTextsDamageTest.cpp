@@ -28,6 +28,17 @@ TEST(ValueTextsDamageTest, ValidTextsHoldTheirInvariants) {
   }
 }
 
+// A reader in kilometres to three decimals rounded up shows 222.2 m as 0.223 km, more than half a unit
+// of the last decimal above it; the text reads back, and the exercise allows that whole unit.
+TEST(ValueTextsDamageTest, RoundedUpPromptsReadBackWithinAWholeUnit) {
+  RvStValueCoordinate reader(u"<[(Uds_km|P3|Ru)]>");
+  double number = 0.0;
+  ASSERT_TRUE(reader.promptToValue(u".22222222222222", number));
+  EXPECT_NEAR(number, 222.22222222222, 1e-9);
+  EXPECT_EQ(reader.valueToPrompt(222.2), CString(u"0.223км"));
+  EXPECT_TRUE(rvExerciseValueText(CString::FromUtf8(".22222222222222")));
+}
+
 TEST(ValueTextsDamageTest, CutAndChangedTexts) {
   for (const char* valid : kValidTexts) {
     auto read = [](const std::string& bytes) {

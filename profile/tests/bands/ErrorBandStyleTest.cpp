@@ -239,7 +239,7 @@ TEST_F(ErrorBandStyleTest, DamagedRecordsAreRefused) {
   RvDbProfileViewBandStyleError source;
   setErrorBandCriteria(source);
   const std::string valid = recordBytes(source, &db);
-  rvdamage::writeSeed("profile_band_styles", "error_band_style", valid);
+  rvdamage::writeSeed("profile_error_band_style", "error_band_style", valid);
   const size_t base = errorBandBasePart(&db).size();
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     RvDbProfileViewBandStyleError style;

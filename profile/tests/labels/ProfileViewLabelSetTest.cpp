@@ -16,6 +16,7 @@
 #include "RvRsProfileViewLabelSet.h"
 #include "acdocman.h"
 #include "dbapserv.h"
+#include "rvdamage.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ TEST_F(ProfileViewLabelSetTest, DamagedOrNewerRecordsChangeNothing) {
     f.writeInt32(1);
     writeLegacyViewLabel(f, idA(), 82, AcGePoint2d(1, 1), idB(), idC(), AcGePoint2d(2, 2), AcGePoint2d(3, 3));
   });
+  rvdamage::writeSeed("profile_view_label_records", "legacy_label_set", old);
   // Every cut of a good set is refused and changes nothing, or is read whole.
   for (size_t n = 0; n < old.size(); ++n) {
     ViewLabelIdSet cut;

@@ -16,6 +16,7 @@
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
 #include "dbsymtb.h"
+#include "rvdamage.h"
 #include "rvutSymbolTables.h"
 
 namespace {
@@ -388,6 +389,7 @@ TEST_F(ProfileViewLabelTest, NewerVersionsAndDamagedRecordsAreRefused) {
   ViewLabel source(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
   source.setName(u"Точка");
   const std::string good = viewLabelBytes(source, &db);
+  rvdamage::writeSeed("profile_view_label_records", "view_label", good);
   const ViewLabel base;
   const std::string newer = handBytes(&db, [&base](AcDbDwgFiler& f) {
     base.RvDbLabel::dwgOutFields(&f);
