@@ -123,6 +123,10 @@ class _variant_t : public tagVARIANT {
   // Same type and same value (strings by content, arrays element by element).
   bool operator==(const VARIANT& other) const;
   bool operator!=(const VARIANT& other) const { return !(*this == other); }
+  // Two variants compare through this exact match: with the VARIANT form alone, C++20 finds the written
+  // and the reversed comparison equally good.
+  bool operator==(const _variant_t& other) const { return *this == static_cast<const VARIANT&>(other); }
+  bool operator!=(const _variant_t& other) const { return !(*this == other); }
 
   void Clear();
   void ChangeType(VARTYPE vt, const _variant_t* src = nullptr);

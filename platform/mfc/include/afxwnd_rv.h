@@ -95,6 +95,10 @@ class CRect : public tagRECT {
   BOOL UnionRect(const RECT* a, const RECT* b) { return ::UnionRect(this, a, b); }
   bool operator==(const RECT& r) const { return ::EqualRect(this, &r) != 0; }
   bool operator!=(const RECT& r) const { return !(*this == r); }
+  // Two rectangles compare through this exact match: with the RECT form alone, C++20 finds the written
+  // and the reversed comparison equally good.
+  bool operator==(const CRect& r) const { return ::EqualRect(this, &r) != 0; }
+  bool operator!=(const CRect& r) const { return !(*this == r); }
   operator LPRECT() { return this; }
   operator LPCRECT() const { return this; }
 };
