@@ -352,6 +352,20 @@ void RvDbProfileViewBandStyle::restoreBase(BaseState state) {
   mOwn = std::move(state.own);
 }
 
+Acad::ErrorStatus RvDbProfileViewBandStyle::LayoutsReadAside::read(AcDbDwgFiler* filer, RvRsLabelLayout& target) {
+  auto layout = std::make_unique<RvRsLabelLayout>();
+  layout->assignFiled(target);
+  const Acad::ErrorStatus es = layout->dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  mTargets.push_back(&target);
+  mRead.push_back(std::move(layout));
+  return Acad::eOk;
+}
+
+void RvDbProfileViewBandStyle::LayoutsReadAside::take() {
+  for (size_t i = 0; i < mTargets.size(); ++i) mTargets[i]->assignFiled(*mRead[i]);
+}
+
 Acad::ErrorStatus RvDbProfileViewBandStyle::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer);

@@ -383,13 +383,10 @@ Acad::ErrorStatus RvDbProfileViewBandStyleHG::readVersion(AcDbDwgFiler* filer, A
   // The layouts and settings are read into copies and taken only when the whole record is read. Each
   // layout is read into a scratch layout given its filed part, as a record of an older layout version
   // keeps what it does not hold.
-  const std::vector<HGKind> kinds = hgLayoutsOfVersion(version);
-  std::vector<RvRsLabelLayout> layouts;
-  layouts.reserve(kinds.size());
+  LayoutsReadAside layouts;
   bool ok = true;
-  for (const HGKind kind : kinds) {
-    layouts.emplace_back().assignFiled(mLayouts[kind]);
-    ok = layouts.back().dwgInFields(filer) == Acad::eOk;
+  for (const HGKind kind : hgLayoutsOfVersion(version)) {
+    ok = layouts.read(filer, mLayouts[kind]) == Acad::eOk;
     if (!ok) break;
   }
   Settings s = mSettings;
@@ -422,7 +419,7 @@ Acad::ErrorStatus RvDbProfileViewBandStyleHG::readVersion(AcDbDwgFiler* filer, A
   if (!ok || !read.ok()) return rvpffile::readFailure(filer);
   const Acad::ErrorStatus es = filer->filerStatus();
   if (es != Acad::eOk) return es;
-  for (size_t i = 0; i < kinds.size(); ++i) mLayouts[kinds[i]].assignFiled(layouts[i]);
+  layouts.take();
   mSettings = s;
   mLegacyFlag = legacyFlag;
   return Acad::eOk;

@@ -1306,13 +1306,10 @@ Acad::ErrorStatus RvDbProfileViewBandStyleProfile::readFields(AcDbDwgFiler* file
 Acad::ErrorStatus RvDbProfileViewBandStyleProfile::readVersion(AcDbDwgFiler* filer, Adesk::UInt32 version) {
   if (version == 0) return Acad::eOk;
   // Everything is read into copies first, so that a damaged record leaves the style as it was.
-  const std::vector<int> kinds = profileBandStoredLayouts(version);
-  std::vector<std::unique_ptr<RvRsLabelLayout>> layouts;
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    auto layout = std::make_unique<RvRsLabelLayout>();
-    const Acad::ErrorStatus es = layout->dwgInFields(filer);
+  LayoutsReadAside layouts;
+  for (const int kind : profileBandStoredLayouts(version)) {
+    const Acad::ErrorStatus es = layouts.read(filer, mKindLayouts[kind]);
     if (es != Acad::eOk) return es;
-    layouts.push_back(std::move(layout));
   }
   Settings settings = mSettings;
   rvpffile::FieldReader reader(filer);
@@ -1321,13 +1318,7 @@ Acad::ErrorStatus RvDbProfileViewBandStyleProfile::readVersion(AcDbDwgFiler* fil
   if (version >= kFirstVersionWithSettings && version <= kLastVersionWithNegatedEquation) {
     settings.equationUse = !settings.equationUse;
   }
-  // A layout's assignment takes the other's feature data too: the connection stays this style's.
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    RvRsLabelLayout& target = mKindLayouts[kinds[i]];
-    const RvStFeatureData connection = target.featureData();
-    target = *layouts[i];
-    target.featureData() = connection;
-  }
+  layouts.take();
   mSettings = settings;
   return Acad::eOk;
 }

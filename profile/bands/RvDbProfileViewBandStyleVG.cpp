@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "RvPfBandCopy.h"
 #include "RvPfFiling.h"
@@ -379,14 +378,10 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::readVersion(AcDbDwgFiler* filer, A
       kLayoutCrestCurvePlusPlus,      kLayoutCrestCurveMinusMinus,   kLayoutCrestCurveStartZeroGrade,
       kLayoutCrestCurveEndZeroGrade,  kLayoutSagCurveMinusPlus,      kLayoutSagCurveMinusMinus,
       kLayoutSagCurvePlusPlus,        kLayoutSagCurveStartZeroGrade, kLayoutSagCurveEndZeroGrade};
-  std::vector<LayoutKind> kinds;
-  std::vector<RvRsLabelLayout> layouts;
-  layouts.reserve(kLayoutCount);
+  LayoutsReadAside layouts;
   for (const LayoutKind kind : order) {
     if (!vgVersionHasLayout(version, kind)) continue;
-    kinds.push_back(kind);
-    layouts.emplace_back().assignFiled(mLayouts[kind]);
-    ok = layouts.back().dwgInFields(filer) == Acad::eOk;
+    ok = layouts.read(filer, mLayouts[kind]) == Acad::eOk;
     if (!ok) break;
   }
   if (!ok) return rvpffile::readFailure(filer);
@@ -425,7 +420,7 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::readVersion(AcDbDwgFiler* filer, A
   if (!ok || !read.ok()) return rvpffile::readFailure(filer);
   const Acad::ErrorStatus es = filer->filerStatus();
   if (es != Acad::eOk) return es;
-  for (size_t i = 0; i < kinds.size(); ++i) mLayouts[kinds[i]].assignFiled(layouts[i]);
+  layouts.take();
   mSettings = s;
   return Acad::eOk;
 }

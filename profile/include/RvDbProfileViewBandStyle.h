@@ -4,7 +4,9 @@
 // and text), three display components (band border, title border, title text), the draw-label mode and
 // a registry of the label layouts of the kind by mode. It draws the band frame and title of every band,
 // answers the values a title can show, tests stations against a band's range and files its fields.
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "RvDbObjectStyle.h"
 #include "RvPfViewTypes.h"
@@ -102,6 +104,20 @@ protected:
   // when the record is refused (any status but eOk), puts back what the bases' part set.
   template <class Read>
   Acad::ErrorStatus readKeepingBase(Read&& read);
+
+  // A record's label layouts read aside and taken only when the whole record is read. Each is read
+  // into a scratch layout given its target's filed part, so that a record of an older layout version
+  // keeps what it does not hold; taking copies the filed part only, so the targets keep their feature
+  // data, view scales and owner.
+  class LayoutsReadAside {
+  public:
+    Acad::ErrorStatus read(AcDbDwgFiler* filer, RvRsLabelLayout& target);
+    void take();
+
+  private:
+    std::vector<RvRsLabelLayout*> mTargets;
+    std::vector<std::unique_ptr<RvRsLabelLayout>> mRead;
+  };
 
 private:
   struct OwnFields {

@@ -881,6 +881,20 @@ TEST_F(DataBandStyleTest, SaveAndReloadEveryField) {
   }
 }
 
+// A record read into a style (an undo, a re-read) takes what the layouts' records hold; the scales
+// the view gave the layouts are not filed and stay, as in the other band styles.
+TEST_F(DataBandStyleTest, ReadingARecordKeepsTheViewScalesOfTheLayouts) {
+  DataBand source;
+  source.createDefaultDistance();
+  DataBand read;
+  read.layoutDistance().setViewScaleSD(2.0, 10.0);
+  ASSERT_EQ(readRecord(read, recordBytes(source, &db), &db), Acad::eOk);
+  expectSameDataBand(read, source, &db);
+  expectDataBandRegistry(read);
+  EXPECT_EQ(read.layoutDistance().scaleViewHorizontalSD(), 2.0);
+  EXPECT_EQ(read.layoutDistance().scaleViewVerticalSD(), 10.0);
+}
+
 TEST_F(DataBandStyleTest, OlderVersionsReadToTheCurrentForm) {
   struct Case {
     Adesk::UInt32 version;
