@@ -91,6 +91,8 @@ private:
   int firstMarkNumber() const;
   bool before(double p, double q) const { return getIntOrger() * p < getIntOrger() * q; }
   bool buildWorking(Working& working) const;
+  // Station number and plus to length through records already worked out.
+  bool internalStation(const Working& w, int number, double plus, double& length) const;
 
   RvSt::StationDelimiterDigitType mType = RvSt::kStationDigit2;
   AcArray<Value> mValues{0, 8};

@@ -1,7 +1,10 @@
 // Station conversions: lengths to station numbers and pluses and back, through the records of an
 // equation set or at a free spacing, and the lengths of the station marks.
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "RvStStationEquation.h"
 #include "rvutNumbers.h"
@@ -178,6 +181,11 @@ bool RvStStationEquation::internalStation(int number, double plus, double& lengt
   }
   Working w;
   if (!buildWorking(w)) return false;
+  return internalStation(w, number, plus, length);
+}
+
+bool RvStStationEquation::internalStation(const Working& w, int number, double plus, double& length) const {
+  const int d = getIntDelimiterDigit();
   long long a = number;
   for (int i = 0; i < w.records.length(); ++i) {
     const Value& r = w.records[i];
@@ -238,8 +246,22 @@ bool RvStStationEquation::internalStation(double station, AcArray<double>& lengt
   }
   // Past the first spacing only pluses inside a lengthened record can be tried: the walk ends once
   // the plus is longer than every record, so that a far station does not walk every number down.
+  // The longest record starting at each number, by number, so that a step looks up its number
+  // instead of passing over every record.
+  std::vector<std::pair<int, double>> longestFrom;
+  longestFrom.reserve(static_cast<size_t>(w.records.length()));
+  for (const Value& r : w.records) longestFrom.emplace_back(r.startNumber, r.endLength - r.startLength);
+  std::sort(longestFrom.begin(), longestFrom.end());
   double longest = 0.0;
-  for (const Value& r : w.records) longest = std::max(longest, r.endLength - r.startLength);
+  size_t kept = 0;
+  for (const auto& [number, span] : longestFrom) {
+    longest = std::max(longest, span);
+    if (kept > 0 && longestFrom[kept - 1].first == number)
+      longestFrom[kept - 1].second = std::max(longestFrom[kept - 1].second, span);
+    else
+      longestFrom[kept++] = {number, span};
+  }
+  longestFrom.resize(kept);
   // A record longer than the longest mark list (only a damaged file holds one) would have the walk try
   // that many numbers: refused as such a mark list is.
   if (longest / d > rvstation::kMaxMarks) return false;
@@ -249,13 +271,17 @@ bool RvStStationEquation::internalStation(double station, AcArray<double>& lengt
     if (p >= d && p >= longest) break;
     bool tried = static_cast<double>(i) * p >= 0.0;
     if (tried && p >= d) {
-      tried = false;
-      for (const Value& r : w.records)
-        if (r.startNumber == i && p < r.endLength - r.startLength) tried = true;
+      const auto at = std::lower_bound(longestFrom.begin(), longestFrom.end(), i,
+                                       [](const std::pair<int, double>& e, long long n) { return e.first < n; });
+      tried = at != longestFrom.end() && at->first == i && p < at->second;
     }
     if (!tried) continue;
+    // The same test as the public conversion makes before it works out the records.
+    const int number = truncToInt(static_cast<double>(i));
+    const double plus = i == 0 ? p : std::fabs(p);
+    if (plus < 0.0 && number != 0) continue;
     double found = 0.0;
-    if (internalStation(truncToInt(static_cast<double>(i)), i == 0 ? p : std::fabs(p), found)) lengths.append(found);
+    if (internalStation(w, number, plus, found)) lengths.append(found);
   }
   return true;
 }

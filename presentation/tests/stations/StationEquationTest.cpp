@@ -235,6 +235,30 @@ TEST_F(StationSet, AllLengthsOfAPlainStation) {
   EXPECT_TRUE(lengths.isEmpty());
 }
 
+// Many records (a damaged file may hold any number) and one 5e6 m long: the lengths of a station
+// inside the long one are found by walking 5e4 station numbers down, each of which looks up the
+// records starting at it. Record i runs from 1000i + 150 (mark
+// 10i + 1) to 1000i + 230 (mark 10i + 2); the long one from 1000N + 150 (mark 10N + 1) to E.
+TEST(StationConversions, AllLengthsOfAStationAmongManyRecords) {
+  constexpr int kRecords = 300;
+  constexpr double kLong = 5.0e6;
+  RvStStationEquations eq;
+  eq.set(0.0, RvSt::kStationOrderIncreasing, 1.0e9, 1);
+  RvStStationEquation& set = eq[RvSt::kStationDigit2];
+  for (int i = 0; i < kRecords; ++i)
+    ASSERT_TRUE(set.append(record(1000.0 * i + 150, 10 * i + 1, 1000.0 * i + 230, 10 * i + 2)));
+  const double longStart = 1000.0 * kRecords + 150, end = longStart + kLong;
+  ASSERT_TRUE(set.append(record(longStart, 10 * kRecords + 1, end, 10 * kRecords + 2)));
+  // Halfway along the long record: 10N + 1 + 25e5 reads there, and mark 10N + 1 + 25000 lies
+  // 24999 spacings past the long record's end mark 10N + 2.
+  const double station = (10.0 * kRecords + 1) * 100 + kLong / 2;
+  AcArray<double> lengths;
+  ASSERT_TRUE(set.internalStation(station, lengths));
+  ASSERT_EQ(lengths.length(), 2);
+  EXPECT_DOUBLE_EQ(lengths[0], end + 24999.0 * 100);
+  EXPECT_DOUBLE_EQ(lengths[1], longStart + kLong / 2);
+}
+
 TEST_F(StationSet, StationMarksWithRecords) {
   AcArray<double> marks;
   ASSERT_TRUE(set().getStationLength(marks, 0, 1, 20.0));

@@ -240,9 +240,12 @@ RV_ENGINE_API int RV_JS_D02W(double* points, int* pointCount, int* pointCap, dou
                 continue;
             }
             const double far = f.reach > 0 ? f.reach : 2.0 * extent;
+            // Where the ground has no face (outside it, or in a hole) the slope line has not met it.
             auto gap = [&](double d, bool& inside) {
-                double zg;
+                double zg = 0.0;
                 inside = ground.height(f.x + d * g.nx[i], f.y + d * g.ny[i], zg);
+                if (!inside)
+                    return 1.0;
                 const double zs = f.z + (cut ? d : -d) / slope;
                 return cut ? zg - zs : zs - zg; // positive while the slope line has not met the ground
             };

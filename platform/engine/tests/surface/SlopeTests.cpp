@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace rvtest;
 
 namespace engine_slope_tests {
@@ -134,36 +136,75 @@ TEST(Grading, SquarePadToATargetElevation)
     EXPECT_NEAR(pts[3 * 4 + 2], -0.5, 1e-12);
 }
 
+// The unit pad square [0, 10]^2 at elevation 0, cut 1:2 and fill 1:3, graded onto the ground given
+// by its points and faces (1-based corner triples).
+struct PadOnGround {
+    std::vector<double> pts = std::vector<double>(3 * 1000), tv = std::vector<double>(1000);
+    std::vector<int> l1 = std::vector<int>(1000), l2 = std::vector<int>(1000);
+    int n = 0, rc = 0;
+
+    PadOnGround(std::vector<double> sp, std::vector<int> faces)
+    {
+        std::vector<double> foot;
+        for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 10.}, {0., 10.}, {0., 0.}})
+            foot.insert(foot.end(), {x, y, 0.0, 2.0, 3.0, 0.0});
+        const int t = 1000;
+        foot.resize(6 * t);
+        std::vector<int> ti(t), r1(2 * t), c1(t), r2(2 * t), c2(t), links(faces.size(), 0);
+        std::vector<char> ff(t, 0), f1(t), f2(t);
+        int cap = t, fc = 5, tc = 0, r1c = 0, c1c = 0, r2c = 0, c2c = 0, l1c = 0, l2c = 0, per = 3, xa = 1, ya = 2,
+            za = 3, spc = static_cast<int>(sp.size() / 3), nf = static_cast<int>(faces.size() / 3);
+        rc = RV_JS_D02W(pts.data(), &n, &cap, foot.data(), &fc, ff.data(), tv.data(), ti.data(), &tc, r1.data(), &r1c,
+                        &cap, c1.data(), &c1c, &cap, f1.data(), l1.data(), &l1c, &cap, r2.data(), &r2c, &cap, c2.data(),
+                        &c2c, &cap, f2.data(), l2.data(), &l2c, &cap, sp.data(), &per, &xa, &ya, &za, &spc, faces.data(),
+                        links.data(), &nf);
+    }
+};
+
 TEST(Grading, DaylightOnAGroundSurface)
 {
     // Ground: the plane z = 5 over a large square; pad at 0 cuts up at 1:2 and meets it 10 out.
     std::vector<P3> ground{{-100, -100, 5}, {100, -100, 5}, {100, 100, 5}, {-100, 100, 5}};
     const Tin g = triangulate(ground);
     ASSERT_EQ(g.rc, 0);
-    std::vector<double> foot;
-    for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 10.}, {0., 10.}, {0., 0.}})
-        foot.insert(foot.end(), {x, y, 0.0, 2.0, 3.0, 0.0});
-    const int t = 1000;
-    foot.resize(6 * t);
-    std::vector<double> pts(3 * t), tv(t), sp;
+    std::vector<double> sp;
     for (const P3& p : g.points)
         sp.insert(sp.end(), {p.x, p.y, p.z});
-    std::vector<int> ti(t), r1(2 * t), c1(t), r2(2 * t), c2(t), l1(t), l2(t), faces(g.faces), links(g.links);
-    std::vector<char> ff(t, 0), f1(t), f2(t);
-    int n = 0, cap = t, fc = 5, tc = 0, r1c = 0, c1c = 0, r2c = 0, c2c = 0, l1c = 0, l2c = 0, per = 3, xa = 1, ya = 2,
-        za = 3, spc = static_cast<int>(g.points.size()), nf = g.faceCount();
-    ASSERT_EQ(RV_JS_D02W(pts.data(), &n, &cap, foot.data(), &fc, ff.data(), tv.data(), ti.data(), &tc, r1.data(), &r1c,
-                         &cap, c1.data(), &c1c, &cap, f1.data(), l1.data(), &l1c, &cap, r2.data(), &r2c, &cap, c2.data(),
-                         &c2c, &cap, f2.data(), l2.data(), &l2c, &cap, sp.data(), &per, &xa, &ya, &za, &spc,
-                         faces.data(), links.data(), &nf),
-              0);
-    ASSERT_EQ(n, 8);
-    EXPECT_NEAR(pts[3 * 4], -10.0, 1e-6);
-    EXPECT_NEAR(pts[3 * 4 + 1], -10.0, 1e-6);
-    EXPECT_NEAR(pts[3 * 4 + 2], 5.0, 1e-9);
-    EXPECT_NEAR(tv[0], 10.0, 1e-6);
-    EXPECT_EQ(l1[0], 1); // cut
-    EXPECT_GE(l2[0], 1);
+    const PadOnGround pad(sp, g.faces);
+    ASSERT_EQ(pad.rc, 0);
+    ASSERT_EQ(pad.n, 8);
+    EXPECT_NEAR(pad.pts[3 * 4], -10.0, 1e-6);
+    EXPECT_NEAR(pad.pts[3 * 4 + 1], -10.0, 1e-6);
+    EXPECT_NEAR(pad.pts[3 * 4 + 2], 5.0, 1e-9);
+    EXPECT_NEAR(pad.tv[0], 10.0, 1e-6);
+    EXPECT_EQ(pad.l1[0], 1); // cut
+    EXPECT_GE(pad.l2[0], 1);
+}
+
+// A gap in the ground across the first corner's way out, narrower than the steps that look for the
+// daylight and lying between the last step short of it and the first beyond: the search narrowing
+// down between those two steps takes a point in the gap (no ground there) as not yet met, instead of
+// reading an elevation that the ground never gave, and finds the far edge of the gap.
+TEST(Grading, DaylightBeyondAGapInTheGround)
+{
+    // The corner (0, 0) moves along (-1, -1): u = -(x + y) / 2 is its distance in the grading's
+    // units, v = (x - y) / 2 across. The ground is the plane z = 5.3 at u <= 10.2 and z = 5.19 at
+    // u >= 10.4: the cut at 1:2 stands at 5.1 (below the ground) at u = 10.2 and at 5.2 (above it) at
+    // u = 10.4, so it meets the ground at the gap's far edge. The search steps by 678.8 / 400 = 1.697
+    // (10.18 short, 11.88 beyond), and its third halving lands in the gap.
+    std::vector<double> sp;
+    for (auto [u0, u1, z] : {std::tuple{-60.0, 10.2, 5.3}, {10.4, 60.0, 5.19}})
+        for (auto [u, v] : {std::pair{u0, -60.0}, {u1, -60.0}, {u1, 60.0}, {u0, 60.0}})
+            sp.insert(sp.end(), {-u + v, -u - v, z});
+    const PadOnGround pad(sp, {1, 2, 3, 1, 3, 4, 5, 6, 7, 5, 7, 8});
+    ASSERT_EQ(pad.rc, 0);
+    ASSERT_EQ(pad.n, 8);
+    EXPECT_NEAR(pad.tv[0], 10.4, 1e-9);
+    EXPECT_NEAR(pad.pts[3 * 4], -10.4, 1e-9);
+    EXPECT_NEAR(pad.pts[3 * 4 + 1], -10.4, 1e-9);
+    EXPECT_NEAR(pad.pts[3 * 4 + 2], 5.19, 1e-12);
+    EXPECT_EQ(pad.l1[0], 1); // cut
+    EXPECT_EQ(pad.l2[0], 4); // the far patch's face (5, 7, 8): v = 0 lies across its diagonal from (6)
 }
 
 }  // namespace engine_slope_tests
