@@ -269,6 +269,22 @@ TEST(PropertyTexts, CutAndChangedTypedTexts) {
   EXPECT_EQ(z, 9.0);
 }
 
+// Every cell's in-place editors go with the edit: the list cells' combo boxes (the yes/no cell and the
+// ranged number) kept an edit they never took over, and each edit left one such window behind.
+TEST(PropertyTexts, EditingLeavesNoWindowBehind) {
+  rvui_prop_texts::Bench bench;
+  auto topLevel = [] {
+    int count = 0;
+    EnumWindows([](HWND, LPARAM p) -> BOOL { return ++*reinterpret_cast<int*>(p) > 0; },
+                reinterpret_cast<LPARAM>(&count));
+    return count;
+  };
+  bench.commitEverywhere(u"1.5");
+  const int before = topLevel();
+  for (int i = 0; i < 20; ++i) bench.commitEverywhere(u"2");
+  EXPECT_EQ(topLevel(), before);
+}
+
 // Image files for the rows, bytes laid out by hand.
 void propgridPut16(std::string& b, uint16_t v) { b.push_back(char(v & 0xFF)), b.push_back(char(v >> 8)); }
 void propgridPut32(std::string& b, uint32_t v) {

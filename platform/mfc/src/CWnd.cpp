@@ -205,7 +205,15 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 HWND CWnd::UnsubclassWindow() {
   if (m_pfnSuper != nullptr) SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
   m_pfnSuper = nullptr;
-  return Detach();
+  HWND hwnd = Detach();
+  // The object's own window, never created: no caller asked for it, so nothing is handed back and it
+  // goes now (kept, it would outlive the object that no longer reaches it).
+  if (m_unborn) {
+    m_unborn = false;
+    ::DestroyWindow(hwnd);
+    return nullptr;
+  }
+  return hwnd;
 }
 
 // ---------------------------------------------------------------------------------------------------------

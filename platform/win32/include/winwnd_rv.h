@@ -413,6 +413,9 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style
 void rvHookNextWindowCreation(std::function<void(HWND)> hook);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
+// Calls the procedure with each top-level window, in the order of creation, until it answers FALSE.
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam);
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 #define SendMessage SendMessageW

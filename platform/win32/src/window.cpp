@@ -258,6 +258,19 @@ BOOL DestroyWindow(HWND window) {
 
 BOOL IsWindow(HWND window) { return find(window) != nullptr ? TRUE : FALSE; }
 
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
+  if (proc == nullptr) return FALSE;
+  // Handles rise with creation; the list is taken first, as the procedure may make or destroy windows.
+  std::vector<HWND> topLevel;
+  for (auto& [h, w] : manager().windows) {
+    if (!rv::wnd::isChildStyle(*w)) topLevel.push_back(h);
+  }
+  for (HWND h : topLevel) {
+    if (find(h) != nullptr && !proc(h, lParam)) return FALSE;
+  }
+  return TRUE;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Messages.
 

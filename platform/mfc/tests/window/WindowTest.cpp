@@ -26,6 +26,27 @@ TEST(Window, EachWindowHasItsOwnHandleUntilDestroyed) {
   EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
 }
 
+// An object's own window, made at construction and never created, is nobody else's: letting the
+// object go of it (as a combo box does with an edit it never took over) destroys it and hands back
+// nothing. A created window is handed back to the caller and stays.
+TEST(Window, UnsubclassingGivesBackOnlyACreatedWindow) {
+  CWnd holder;
+  ASSERT_TRUE(holder.CreateEx(0, u"Static", u"", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+  CEdit unborn;
+  const HWND own = unborn.GetSafeHwnd();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(unborn.UnsubclassWindow(), nullptr);
+  EXPECT_FALSE(IsWindow(own));
+  EXPECT_EQ(unborn.GetSafeHwnd(), nullptr);
+  CEdit created;
+  ASSERT_TRUE(created.Create(WS_CHILD, CRect(0, 0, 50, 20), &holder, 5));
+  const HWND made = created.GetSafeHwnd();
+  EXPECT_EQ(created.UnsubclassWindow(), made);
+  EXPECT_TRUE(IsWindow(made));
+  EXPECT_EQ(created.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(GetParent(made), holder.GetSafeHwnd());
+}
+
 TEST(Window, EnableReportsThePreviousState) {
   CWnd w;
   EXPECT_TRUE(w.IsWindowEnabled());

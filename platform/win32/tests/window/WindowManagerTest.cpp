@@ -2,6 +2,7 @@
 // sent and posted messages, timers, menus, the clipboard and scroll bars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,30 @@ TEST_F(Windows, DestroyingAParentDestroysItsChildrenAfterTellingIt) {
   EXPECT_EQ(seen()[1], std::make_pair(child, UINT(WM_DESTROY)));
   EXPECT_EQ(seen().back(), std::make_pair(top, UINT(WM_NCDESTROY)));
   EXPECT_EQ(SendMessageW(top, WM_USER + 1, 1, 2), 0);  // a dead handle answers nothing
+}
+
+TEST_F(Windows, EnumeratingListsTheTopLevelWindowsInTheOrderMadeUntilTold) {
+  HWND second = CreateWindowExW(0, u"RecordingWindow", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  struct Listed {
+    std::vector<HWND> windows;
+    size_t stopAfter = 0;
+  } listed;
+  auto collect = [](HWND h, LPARAM p) -> BOOL {
+    auto* l = reinterpret_cast<Listed*>(p);
+    l->windows.push_back(h);
+    return l->windows.size() != l->stopAfter;
+  };
+  EXPECT_TRUE(EnumWindows(collect, reinterpret_cast<LPARAM>(&listed)));
+  // Earlier tests' windows may still be there: these two come last, in their order; the child never.
+  ASSERT_GE(listed.windows.size(), 2u);
+  EXPECT_EQ(listed.windows[listed.windows.size() - 2], top);
+  EXPECT_EQ(listed.windows.back(), second);
+  EXPECT_EQ(std::count(listed.windows.begin(), listed.windows.end(), child), 0);
+  listed = Listed{{}, 1};
+  EXPECT_FALSE(EnumWindows(collect, reinterpret_cast<LPARAM>(&listed)));
+  EXPECT_EQ(listed.windows.size(), 1u);
+  EXPECT_FALSE(EnumWindows(nullptr, 0));
+  DestroyWindow(second);
 }
 
 TEST_F(Windows, RectanglesFollowTheFrameAndTheParent) {
