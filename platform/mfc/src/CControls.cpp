@@ -1,4 +1,5 @@
 // The control objects of the MFC stand-in: what is more than one message to the control window.
+#include <cstring>
 #include <map>
 #include <utility>
 #include <memory>
@@ -443,7 +444,8 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const {
   if (rect == nullptr) return FALSE;
-  *reinterpret_cast<HTREEITEM*>(rect) = item;
+  // The message takes the item in the rectangle's first bytes.
+  std::memcpy(rect, &item, sizeof item);
   return BOOL(SendMessage(TVM_GETITEMRECT, WPARAM(textOnly), reinterpret_cast<LPARAM>(rect)));
 }
 

@@ -1,4 +1,5 @@
 // Dialogs: templates, modal runs played by a scripted user, data exchange and the common dialogs.
+#include <cstring>
 #include <cerrno>
 #include <utility>
 #include <cmath>
@@ -199,8 +200,9 @@ Step clickTreeButton(UINT id, std::u16string itemText) {
     HWND tree = ::GetDlgItem(dialog->m_hWnd, int(id));
     HTREEITEM item = tree != nullptr ? treeItem(tree, itemText) : nullptr;
     if (item == nullptr) return;
+    // The message takes the item in the rectangle's first bytes.
     RECT r{};
-    *reinterpret_cast<HTREEITEM*>(&r) = item;
+    std::memcpy(&r, &item, sizeof item);
     ::SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
     LONG y = (r.top + r.bottom) / 2;
     // The button lies before the label: the user finds it where the tree says a button is.
@@ -220,8 +222,9 @@ Step clickTreeItem(UINT id, std::u16string itemText) {
     HWND tree = ::GetDlgItem(dialog->m_hWnd, int(id));
     HTREEITEM item = tree != nullptr ? treeItem(tree, itemText) : nullptr;
     if (item == nullptr) return;
+    // The message takes the item in the rectangle's first bytes.
     RECT r{};
-    *reinterpret_cast<HTREEITEM*>(&r) = item;
+    std::memcpy(&r, &item, sizeof item);
     ::SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
     postClick(tree, centre(r), false);
   });

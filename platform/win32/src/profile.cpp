@@ -276,15 +276,16 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
     lines.erase(lines.begin() + range->begin, lines.begin() + range->end);
     return writeProfile(fileName, profile) ? TRUE : FALSE;
   }
-  std::optional<size_t> line = range ? findKey(profile, *range, key) : std::nullopt;
+  constexpr size_t kNoLine = size_t(-1);
+  const size_t line = range ? findKey(profile, *range, key).value_or(kNoLine) : kNoLine;
   if (value == nullptr) {
-    if (!line) return TRUE;
-    lines.erase(lines.begin() + *line);
+    if (line == kNoLine) return TRUE;
+    lines.erase(lines.begin() + line);
     return writeProfile(fileName, profile) ? TRUE : FALSE;
   }
   std::u16string text = std::u16string(key) + u"=" + value;
-  if (line) {
-    lines[*line] = text;
+  if (line != kNoLine) {
+    lines[line] = text;
   } else if (range) {
     lines.insert(lines.begin() + insertionPoint(profile, *range), text);
   } else {

@@ -1,5 +1,6 @@
 // Tree views: items in a tree, expanding and collapsing with their notifications, selection, hit testing
 // and custom-drawn painting.
+#include <cstring>
 #include <algorithm>
 #include <utility>
 #include <map>
@@ -565,7 +566,9 @@ LRESULT treeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case TVM_GETITEMRECT: {
       auto* r = reinterpret_cast<RECT*>(lp);
       if (r == nullptr) return FALSE;
-      HTREEITEM i = *reinterpret_cast<HTREEITEM*>(lp);
+      // The item comes in the rectangle's first bytes.
+      HTREEITEM i = nullptr;
+      std::memcpy(&i, r, sizeof i);
       int row = rowOf(h, i);
       if (row < 0) return FALSE;
       RowGeometry g = geometry(h, i, row);

@@ -156,7 +156,7 @@ Expansion<2 * A * B> operator*(const Expansion<A>& e, const Expansion<B>& f)
 
 Expansion<1> oneTerm(double x)
 {
-    Expansion<1> e;
+    Expansion<1> e{};
     e.push(x);
     return e;
 }

@@ -1,6 +1,8 @@
 // The tree view's vertical scroll range and state icons, and the header's layout answer.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "commctrl.h"
 #include "windows.h"
 
@@ -68,12 +70,12 @@ TEST_F(TreeAndHeaderLayout, AStateImageListPutsTheStateIconBeforeTheIcon) {
   HWND tree = child(WC_TREEVIEW, 100);
   HTREEITEM item = insert(tree, TVI_ROOT, u"Слой");
   RECT before{};
-  *reinterpret_cast<HTREEITEM*>(&before) = item;
+  std::memcpy(&before, &item, sizeof item);
   SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&before));
   HIMAGELIST states = ImageList_Create(16, 16, ILC_COLOR32, 2, 2);
   SendMessageW(tree, TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(states));
   RECT after{};
-  *reinterpret_cast<HTREEITEM*>(&after) = item;
+  std::memcpy(&after, &item, sizeof item);
   SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&after));
   EXPECT_EQ(after.left, before.left + 16);
   struct HitCase {
