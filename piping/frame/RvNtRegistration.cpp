@@ -1,0 +1,44 @@
+#include "RvNtRegistration.h"
+
+#include <iterator>
+
+#include "RvDbNet.h"
+#include "RvDbNetworkLabelSet.h"
+#include "rxclass.h"
+
+namespace {
+// The maker's web address written into the registration texts.
+constexpr const char16_t* kPipingMakerWebAddress = u"https://vestra.example";
+
+// The module's classes in registration order.
+struct RvNtModuleClass {
+  const ACHAR* name;
+  void (*init)();
+};
+const RvNtModuleClass kPipingClasses[] = {
+    {u"RvDbNet", +[] { RvDbNet::rxInit(); }},
+    {u"RvDbNetworkLabelSet", +[] { RvDbNetworkLabelSet::rxInit(); }},
+};
+}  // namespace
+
+CString rvntRegistrationText(const CString& caption, RvNt::RegistrationSeparator separator) {
+  CString sep;
+  switch (separator) {
+    case RvNt::kSeparatorBlanks: sep = CString(u' ', 24) + u"|"; break;
+    case RvNt::kSeparatorTabsBlank: sep = u"\t\t\t\t\t\t |"; break;
+    default: sep = u"\t\t\t\t\t\t|"; break;
+  }
+  return CString(u"\"RvPiping") + sep + u"Product Desc:     " + caption + sep + u"Company:          ВЕСТРА" + sep +
+         u"WEB Address:      " + kPipingMakerWebAddress + u"\"";
+}
+
+void rvPipingInitClasses() {
+  for (const RvNtModuleClass& cls : kPipingClasses) cls.init();
+  acrxBuildClassHierarchy();
+}
+
+void rvPipingRemoveClasses() {
+  for (auto it = std::rbegin(kPipingClasses); it != std::rend(kPipingClasses); ++it) {
+    if (AcRxClass* cls = acrxFindClass(it->name)) deleteAcRxClass(cls);
+  }
+}

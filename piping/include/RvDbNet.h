@@ -1,0 +1,373 @@
+#pragma once
+// RvDbNet: the pipe network entity, one run of an engineering network (pipeline, cable or duct route):
+// a plan polyline whose vertices carry structure objects (RvDbVertex and its kinds) and whose segments
+// carry pipe data records (RvDbSegmentInfo), with optional connections of its two ends to other
+// networks, name inscriptions, breaks, profile points, drawing parameters, a network style and a label
+// set. Other networks, labels and tables reach it through its object id and the members below.
+//
+// Invariants kept by every member: the vertex list has one entry per plan vertex, at the same index;
+// the segment list has numVerts - 1 records (none for fewer than two vertices), record k describing
+// the segment from vertex k to k + 1; an inner vertex's elevation is stored twice, as the end of record
+// k - 1 and the start of record k; inscription and break parameters lie in 0..numVerts - 1 and move
+// with the vertices; the start connection belongs to vertex 0 and the end connection to the last
+// vertex, whose joined (virtual) mark is set while the connection is; vertex ids are not renumbered.
+//
+// Members with an int result answer 1 for done and 0 for refused; a refusal changes nothing.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "RvCmColor.h"
+#include "RvDbCurve.h"
+#include "RvDbNetworkLabelSet.h"
+#include "RvDbVertex.h"
+#include "RvNtTypes.h"
+#include "dbpl.h"
+#include "gedblar.h"
+#include "guiddef.h"
+
+class RvDbCase;
+class RvDbSegmentInfo;
+class RvDbShaft;
+
+class RvDbNet : public RvDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbNet);
+
+  // The version the record writer writes, and the oldest one of the current layout (older ones are the
+  // older network format).
+  static constexpr Adesk::Int16 kCurrentVersion = 44;
+  static constexpr Adesk::Int16 kFirstCurrentLayoutVersion = 5;
+  // The number of prefix texts the record holds (numbering types 0 to 26).
+  static constexpr int kFiledPrefixCount = 27;
+
+  enum StationOrderType : int { kStationIncreasing = 0, kStationDecreasing = 1 };
+
+  RvDbNet();
+  RvDbNet(const RvDbNet&) = delete;
+  RvDbNet& operator=(const RvDbNet&) = delete;
+  ~RvDbNet() override;
+
+  // RvDbCurve
+  CString typeString() const override;
+  RvSt::EntityType entityType() const override;
+  AcDbObjectId styleId() const override;
+
+  // The operations the network adds, in slot order (grips and copied drawing parameters come with
+  // their own members).
+  virtual void setClosed(bool closed);
+  virtual bool appendStyleReferences();
+  virtual bool removeStyleReferences();
+  virtual void setErasedFromProject(bool erased);
+  virtual void setBlocked(bool blocked);
+
+  // The host curve's closed query answers the closed flag.
+  Adesk::Boolean isClosed() const override;
+
+  // Filing: the DWG record of version 44 (older versions of the current layout are read too).
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  int versionRvDbNet() const { return mVersion; }
+
+  Acad::ErrorStatus subGetClassID(CLSID* classId) const;
+
+  // ---- properties ----
+  CString uniqueName() const;
+  void setUniqueName(const CString& name);
+  CString typeNet() const;
+  void setTypeNet(const CString& name);
+  CString description() const;
+  void setDescription(const CString& text);
+  bool direction() const;
+  void setDirection(bool forward);
+  bool isDesigned() const;
+  void setIsDesigned(const int& designed);
+  // "проектируемая" or "существующая".
+  CString netStatus() const;
+  bool isNetTrack() const;
+  void setIsNetTrack(const int& track);
+  // "трасса" or "подключение".
+  CString netTraceType() const;
+  double pipeDiamDefault() const;
+  // Negative values are ignored.
+  void setPipeDiamDefault(double diameter);
+  double pipeLineWidth() const;
+  void setPipeLineWidth(double width);
+  double nameTextHeight() const;
+  void setNameTextHeight(double height);
+  double vertexNumberTextHeight() const;
+  void setVertexNumberTextHeight(double height);
+  CString textStyle() const;
+  AcDbObjectId textStyleId() const;
+  // Changes name and id only when the working drawing has such a text style (not a shape file).
+  void setTextStyle(const CString& name);
+  double minBias() const;
+  void setMinBias(double bias);
+  double shaftDiamDefault() const;
+  void setShaftDiamDefault(double diameter);
+  void getChamberSizeDefault(double& a, double& b) const;
+  void setChamberSizeDefault(double a, double b);
+  void getDrawChamberSizeDefault(double& a, double& b) const;
+  void setDrawChamberSizeDefault(double a, double b);
+  double drawShaftDiamDefault() const;
+  void setDrawShaftDiamDefault(double diameter);
+  double shaftLineWidth() const;
+  void setShaftLineWidth(double width);
+  bool isNumberShaftVisible() const;
+  void setNumberShaftVisible(bool visible);
+  double approximateByArc() const;
+  void setApproximateByArc(double step);
+  // Plan drawing mode; not filed.
+  bool is2dMode() const { return mIs2dMode; }
+  // The members from here to isDrawMultiPipe make no write check.
+  double startStation() const;
+  void setStartStation(double station);
+  StationOrderType stationOrder() const;
+  void setStationOrder(StationOrderType order);
+  bool StationDrawingStatus() const;
+  void setStationDrawingStatus(bool drawn);
+  double stationInterval() const;
+  void setStationInterval(const double& interval);
+  bool isPipe() const;
+  void setIsPipe(bool pipe);
+  bool isViewSrfSection() const;
+  void setViewSrfSection(bool view);
+  double getDrawChannelWidth() const;
+  void setDrawChannelWidth(double width);
+  double getDrawCaseWidth() const;
+  void setDrawCaseWidth(double width);
+  bool isUseNetWidthInChannel() const;
+  void setUseNetWidthInChannel(bool use);
+  bool isUseNetWidthInCase() const;
+  void setUseNetWidthInCase(bool use);
+  bool isDrawMultiPipe() const;
+  void setDrawMultiPipe(bool draw);
+  bool isViewNodeScheme() const;
+  void setViewNodeScheme(bool view);
+  Adesk::Int16 typeCase() const;
+  void setTypeCase(Adesk::Int16 type);
+  bool drawFireAction() const;
+  void setDrawFireAction(bool draw);
+  RvCmColor fireActionColor() const;
+  void setFireActionColor(const RvCmColor& color);
+  // Moves this network from the old style's references to the new style's.
+  void setStyleId(const AcDbObjectId& id);
+  RvDbNetworkLabelSet& labelSet() { return mLabelSet; }
+  const RvDbNetworkLabelSet& labelSet() const { return mLabelSet; }
+  bool isSelfFlowing() const;
+  void setIsSelfFlowing(bool selfFlowing);
+  RvNt::PipeAligmentType pipeAligment() const;
+  void setPipeAligment(RvNt::PipeAligmentType aligment);
+  GUID projectGUID() const;
+  void setProjectGUID(const GUID& project);
+  bool isErasedFromProject() const;
+  bool isBlocked() const;
+
+  // ---- vertex chain ----
+  const AcDbPolyline& polyline() const { return mPolyline; }
+  int numVerts() const;
+  // Inserts a vertex of the kind with the id at index (0..numVerts); null when refused.
+  RvDbVertex* addVertexAt(int index, const AcGePoint3d& point, RvDbVertex::TypeVertex type, int id);
+  RvDbVertex* addVertexAt(int index, const AcGePoint2d& point, RvDbVertex::TypeVertex type, int id);
+  int removeVertexAt(int index);
+  int setPointAt(int index, const AcGePoint3d& point);
+  int setPointAt(int index, const AcGePoint2d& point);
+  // The 3D form gives the plan polyline's elevation as z.
+  int getPointAt(int index, AcGePoint3d& point) const;
+  int getPointAt(int index, AcGePoint2d& point) const;
+  double bulgeAt(int segment) const;
+  void setBulgeAt(int segment, const double& bulge);
+  void setLinearNet();
+  // The structure object of a kind, owned by this network; with newId it takes the next vertex id.
+  RvDbVertex* createVertex(RvDbVertex::TypeVertex type, bool newId);
+  // Replaces the structure at index by one of another kind with the same id and data.
+  RvDbVertex* changeTypeVertex(int index, RvDbVertex::TypeVertex type);
+  RvDbVertex* vertex(int index) const;
+  RvDbVertex* vertexById(int id) const;
+  int getVertexId(int index, int& id) const;
+  int setVertexId(int index, int id);
+  // The lowest index of a vertex with the id.
+  int getVertexIndex(int id, int& index) const;
+  int numShafts() const;
+  // The k-th vertex of the well family in vertex order.
+  RvDbShaft* shaft(int k) const;
+  // Makes the vertex at index a well (kind 2) or chamber (3) with the network's drawn sizes.
+  RvDbShaft* addShaft(int index, RvDbVertex::TypeVertex type);
+  int removeShaft(int index);
+  int getShaftIndex(int id, int& k) const;
+  int getShaftId(int k, int& id) const;
+
+  // ---- segments ----
+  int numSegments() const;
+  RvDbSegmentInfo* segmentInfo(int k) const;
+  int segmentIndex(const RvDbSegmentInfo* record) const;
+  // The record of the segment of a network parameter; the last vertex's parameter gives the last one.
+  RvDbSegmentInfo* segment(const double& param) const;
+  // Where segment k leaves the structure at vertex k and enters the one at k + 1, with the record's
+  // start and end elevations as z, and its bulge.
+  int getSegment(int k, AcGePoint3d& start, AcGePoint3d& end, double& bulge) const;
+  RvDbCase* findCase(int id) const;
+  double length2d() const;
+  double length3d() const;
+
+  // ---- elevations at vertices ----
+  // The elevation at a vertex: the start of segment i, or the end of the last segment at the last
+  // vertex. 0 (z = 0) for fewer than two vertices or another index; 0 also when an inner vertex's two
+  // stored elevations differ.
+  int getZInVertex(int index, double& z) const;
+  // Writes both stored elevations of an inner vertex.
+  int setZInVertex(int index, double z);
+
+  // ---- connections ----
+  // Joins an end (atEnd: the last vertex, else vertex 0) to the connector with the vertex id in the
+  // other network: this end becomes a joined copy of it and the connector lists this network. The end
+  // vertex, or null when refused.
+  RvDbVertex* connect(int atEnd, const AcDbObjectId& otherId, int vertexId);
+  // Records a connection of an end by the other network's unique name; the other network is not touched.
+  int connect(int atEnd, const CString& otherUniqueName, int vertexId);
+  int delConnect(int atEnd);
+  int isConnected(int atEnd) const;
+  int getConnection(int atEnd, CString& name, int& vertexId) const;
+  // The end vertex connected to the network of that unique name (letter case ignored); the start first.
+  RvDbVertex* connectedVertex(const CString& otherUniqueName) const;
+
+  // ---- annotations ----
+  int numberInscriptions() const;
+  // 0 outside the list.
+  double inscription(int index) const;
+  void getInscriptions(AcGeDoubleArray& params) const;
+  // Replaces the inscriptions by the parameters that lie on the network.
+  void setInscriptions(const AcGeDoubleArray& params);
+  void delAllInscriptions();
+  // A break within one segment (from <= to, both in 0..numVerts - 1, same integer part).
+  int addBreakOfNet(double from, double to);
+  int numBreakOfNet() const;
+  // -1 and -1 with 0 outside the list.
+  int getBreakOfNet(int index, double& from, double& to) const;
+  int removeBreakOfNet(int index);
+  // Sorted insertion into the first or second profile point list; an x equal within 1e-10 to a stored
+  // one takes the new y.
+  int addPrfPoint(double x, double y, int first);
+  int removePrfPoint(int index, int first);
+  int getPrfPoint(int index, double& x, double& y, int first) const;
+  int numberPrfPoints(int first) const;
+  void resetPrfPoints();
+  void addViewPrfPoint(double x, double y);
+  int numberViewPrfPoints() const;
+  void getViewPrfPoint(int index, double& x, double& y) const;
+  void resetViewPrfPoints();
+  // Templates of vertex inscriptions by numbering type.
+  int setPrefixMap(const std::map<int, CString>& prefixes);
+  int getPrefixMap(std::map<int, CString>& prefixes) const;
+
+  // ---- lifecycle ----
+  // Before reading: the network emptied and its drawing parameters set back.
+  void reset();
+  // Only the geometry emptied.
+  void resetGeometry();
+
+  // ---- drawing state ----
+  // 1 when the current UCS is a plan one (its Z axis along the world Z axis).
+  static int isView2d();
+
+protected:
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  // The next vertex id of the process-wide counter.
+  static int newVertexId();
+  // Keeps the counter past an id read or set, so that ids handed out later never repeat it.
+  static void noteVertexId(int id);
+  friend class RvDbVertex;
+
+  // The process-wide vertex id counter: the last id handed out or seen (-1: none yet).
+  static Adesk::Int32 m_nVertexIdCounter;
+
+private:
+  struct ConnectionEnd {
+    bool connected = false;
+    CString name;
+    Adesk::Int32 vertexId = -1;
+  };
+  using PointList = std::vector<std::pair<double, double>>;
+
+  ConnectionEnd& end(int atEnd) { return atEnd ? mEnd : mStart; }
+  const ConnectionEnd& end(int atEnd) const { return atEnd ? mEnd : mStart; }
+  RvDbVertex* endVertex(int atEnd) const;
+  // Empties the vertex, segment and plan lists, both connections and the inscriptions.
+  void clearGeometry();
+  // Shifts every inscription and break at or past a removed or inserted vertex.
+  void shiftAnnotationsAfterInsert(int index);
+  void dropAnnotationsInRange(double from, double to);
+  void shiftAnnotationsAfterRemove(int index);
+  Acad::ErrorStatus readRecord(AcDbDwgFiler* filer);
+  Acad::ErrorStatus readLaterFields(AcDbDwgFiler* filer);
+  // Opens the style as a styled object for write and adds or removes this network; true without a style.
+  bool changeStyleReferences(bool append);
+
+  AcDbPolyline mPolyline;
+  std::vector<std::unique_ptr<RvDbVertex>> mVertices;
+  std::vector<std::unique_ptr<RvDbSegmentInfo>> mSegments;
+
+  CString mUniqueName;
+  CString mTypeNet;
+  CString mDescription;
+  bool mDirection = true;
+  bool mIsDesigned = true;
+  bool mIsNetTrack = true;
+  double mPipeDiamDefault = 0.15;
+  double mPipeLineWidth = 0.5;
+  double mNameTextHeight = 1.8;
+  double mVertexNumberTextHeight = 1.8;
+  CString mTextStyle = u"Standard";
+  AcDbObjectId mTextStyleId;
+  double mMinBias = 0.0;
+  double mShaftDiamDefault = 1.0;
+  double mChamberSizeA = 2.0;
+  double mChamberSizeB = 2.0;
+  double mDrawChamberSizeA = 2.0;
+  double mDrawChamberSizeB = 1.0;
+  double mDrawShaftDiamDefault = 1.0;
+  double mShaftLineWidth = 0.3;
+  bool mNumberShaftVisible = false;
+  double mApproximateByArc = 5.0;
+  bool mIs2dMode = true;
+  double mStartStation = 0.0;
+  StationOrderType mStationOrder = kStationIncreasing;
+  bool mStationDrawingStatus = false;
+  double mStationInterval = 100.0;
+  bool mIsPipe = true;
+  bool mViewSrfSection = false;
+  double mDrawChannelWidth = 1.5;
+  double mDrawCaseWidth = 1.0;
+  bool mUseNetWidthInChannel = false;
+  bool mUseNetWidthInCase = false;
+  bool mDrawMultiPipe = false;
+  bool mClosed = false;
+  bool mViewNodeScheme = true;
+  Adesk::Int16 mTypeCase = 0;
+  bool mDrawFireAction = true;
+  RvCmColor mFireActionColor;
+  AcDbObjectId mStyleId;
+  RvDbNetworkLabelSet mLabelSet;
+  bool mSelfFlowing = false;
+  RvNt::PipeAligmentType mPipeAligment = RvNt::kAligmentInnerBottom;
+  GUID mProjectGUID{};
+  bool mErasedFromProject = false;
+  bool mBlocked = false;
+  Adesk::Int16 mVersion = kCurrentVersion;
+
+  AcGeDoubleArray mInscriptions;
+  AcGeDoubleArray mBreakStarts;
+  AcGeDoubleArray mBreakEnds;
+  PointList mPrfPointsFirst;
+  PointList mPrfPointsSecond;
+  PointList mViewPrfPoints;
+  std::map<int, CString> mPrefixMap;
+  ConnectionEnd mStart;
+  ConnectionEnd mEnd;
+
+  // Transient drawing state (not filed): set by construction and reset.
+  bool mDrawingState = true;
+  bool mPartDrawing = false;
+  std::vector<std::pair<int, int>> mPartDrawingPairs;
+};

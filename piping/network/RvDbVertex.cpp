@@ -1,0 +1,227 @@
+#include "RvDbVertex.h"
+
+#include "RvDbNet.h"
+#include "RvDbNodeScheme.h"
+#include "RvGiWorldDraw.h"
+#include "RvKernelTypes.h"
+#include "RvNtFiling.h"
+#include "acgi.h"
+#include "dbfiler.h"
+#include "rvdbEntities.h"
+#include "rvobServices.h"
+
+RvDbVertex::RvDbVertex(RvDbNet* owner)
+    : mOwnerNet(owner), mNodeScheme(std::make_unique<RvDbNodeScheme>(owner, this)) {}
+
+RvDbVertex::~RvDbVertex() = default;
+
+void RvDbVertex::setOwnerNet(RvDbNet* owner) {
+  mOwnerNet = owner;
+  mNodeScheme->setOwnerNet(owner);
+}
+
+void RvDbVertex::setId(Adesk::Int32 id) {
+  mId = id;
+  RvDbNet::noteVertexId(id);
+}
+
+int RvDbVertex::numJoinNet() const { return 0; }
+
+int RvDbVertex::copyFrom(RvDbVertex* other) {
+  if (other == nullptr || other == this) return 0;
+  mZRedTop = other->mZRedTop;
+  mZBlackTop = other->mZBlackTop;
+  mVectorInscription = other->mVectorInscription;
+  mVirtualMode = other->mVirtualMode;
+  mVertexNumber = other->mVertexNumber;
+  mVertexNumberString = other->mVertexNumberString;
+  // The other vertex's position is taken on its own network.
+  if (other->indexInNet() >= 0) setCoordinate(other->coordinate2d());
+  mTypeVertexNumber = other->typeVertexNumber();
+  mDrawVertexNumber = other->mDrawVertexNumber;
+  mActionRadius = other->mActionRadius;
+  mColorIndex = other->mColorIndex;
+  mInscriptionColorIndex = other->mInscriptionColorIndex;
+  mPrefix = other->mPrefix;
+  mDepthUnderPipe = other->depthUnderPipe();
+  return 1;
+}
+
+int RvDbVertex::copyDrawingParam(RvDbVertex* other) {
+  if (other == nullptr) return 0;
+  mVectorInscription = other->mVectorInscription;
+  mColorIndex = other->mColorIndex;
+  mInscriptionColorIndex = other->mInscriptionColorIndex;
+  return 1;
+}
+
+// ---- drawing ----
+
+bool RvDbVertex::worldDraw(AcGiWorldDraw* draw) {
+  if (draw == nullptr || mVirtualMode) return true;
+  switch (draw->regenType()) {
+    case kAcGiStandardDisplay:
+    case kAcGiForExplode:
+    case kAcGiSaveWorldDrawForProxy:
+      if (RvDbNet::isView2d() && rvutIsPlanView(draw)) {
+        draw2d(draw);
+      } else {
+        draw3d(draw);
+      }
+      break;
+    case kAcGiHideOrShadeCommand:
+    case kAcGiRenderCommand:
+      draw3d(draw);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool RvDbVertex::draw2d(AcGiWorldDraw* draw) {
+  if (mOwnerNet != nullptr && mOwnerNet->isNumberShaftVisible() && mDrawVertexNumber) drawInscription(draw);
+  return true;
+}
+
+bool RvDbVertex::draw3d(AcGiWorldDraw* draw) {
+  if (mOwnerNet != nullptr && mOwnerNet->isNumberShaftVisible() && mDrawVertexNumber) drawInscription(draw);
+  return true;
+}
+
+bool RvDbVertex::drawInscription(AcGiWorldDraw*) { return true; }
+
+CString RvDbVertex::textInscription() const { return CString(); }
+
+void RvDbVertex::calculateVertexString() { mCalculatedVertexString = textInscription(); }
+
+CString RvDbVertex::vertexNumberFormatString() const { return CString(); }
+
+void RvDbVertex::captureDrawing(bool plan, AcArray<void*>& entities) {
+  RvGiWorldDraw capture(mOwnerNet);
+  if (plan) {
+    draw2d(&capture);
+  } else {
+    draw3d(&capture);
+  }
+  capture.entityArray(entities);
+}
+
+Acad::ErrorStatus RvDbVertex::explode(AcArray<void*>& entities, int plan) {
+  captureDrawing(plan != 0, entities);
+  return Acad::eOk;
+}
+
+// ---- grips ----
+
+bool RvDbVertex::isNeedGripPoint() const { return false; }
+
+bool RvDbVertex::isPointInside(const AcGePoint2d&) const { return false; }
+
+int RvDbVertex::getGripPoints(AcGePoint3dArray& points, AcDbIntArray* gripTypes, AcGeVector2dArray* directions,
+                              AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) const {
+  if (mVirtualMode || textInscription().IsEmpty()) return 1;
+  // The inscription grip: its owner is the vertex itself (kind 0, id 0).
+  points.append(pointInscription());
+  if (gripTypes != nullptr) gripTypes->append(RvOb::kGripMiddle);
+  if (directions != nullptr) directions->append(AcGeVector2d::kXAxis);
+  if (ownerKinds != nullptr) ownerKinds->append(0);
+  if (ownerIds != nullptr) ownerIds->append(0);
+  return 0;
+}
+
+int RvDbVertex::moveGripPoint(const AcDbIntArray&, const AcGeVector3d& offset) {
+  const double scale = rvobGetOutputScale(nullptr);
+  if (scale > 0.0) mVectorInscription += offset / scale;
+  return 0;
+}
+
+AcGePoint3d RvDbVertex::pointInscription() const {
+  const AcGePoint2d plan = coordinate2d();
+  AcGePoint3d base(plan.x, plan.y, zTop());
+  if (mNodeScheme->isDefined() && mOwnerNet != nullptr && mOwnerNet->isViewNodeScheme()) {
+    base.x += mNodeScheme->offsetVector().x;
+    base.y += mNodeScheme->offsetVector().y;
+  }
+  AcGePoint3d point = base + mVectorInscription * rvobGetOutputScale(nullptr);
+  if (mOwnerNet != nullptr && mOwnerNet->is2dMode()) point.z = 0.0;
+  return point;
+}
+
+// ---- checks ----
+
+void RvDbVertex::assertReadEnabled() const {
+  if (mOwnerNet != nullptr) mOwnerNet->assertReadEnabled();
+}
+
+void RvDbVertex::assertWriteEnabled() {
+  if (mOwnerNet != nullptr) mOwnerNet->assertWriteEnabled();
+}
+
+double RvDbVertex::depthUnderPipe() const {
+  assertReadEnabled();
+  return mDepthUnderPipe;
+}
+
+void RvDbVertex::setDepthUnderPipe(double depth) {
+  assertWriteEnabled();
+  mDepthUnderPipe = depth;
+}
+
+// ---- kind ----
+
+RvDbVertex::TypeVertex RvDbVertex::typeVertex() const { return kVertex; }
+
+bool RvDbVertex::isKindOf(TypeVertex kind) const { return kind == kVertex; }
+
+bool RvDbVertex::isBreakEntity() const { return false; }
+
+void RvDbVertex::setTypeVertexNumber(TypeVertexNumber type) { mTypeVertexNumber = type; }
+
+RvDbVertex::TypeVertexNumber RvDbVertex::typeVertexNumber() const { return kNumberNone; }
+
+// ---- position ----
+
+int RvDbVertex::indexInNet() const {
+  int index = -1;
+  if (mOwnerNet == nullptr || !mOwnerNet->getVertexIndex(mId, index)) return -1;
+  return index;
+}
+
+AcGePoint2d RvDbVertex::coordinate2d() const {
+  AcGePoint2d point(0.0, 0.0);
+  const int index = indexInNet();
+  if (index >= 0) mOwnerNet->getPointAt(index, point);
+  return point;
+}
+
+AcGePoint3d RvDbVertex::coordinate3d() const {
+  const int index = indexInNet();
+  if (index < 0) return AcGePoint3d(0.0, 0.0, 0.0);
+  AcGePoint2d plan;
+  mOwnerNet->getPointAt(index, plan);
+  double z = 0.0;
+  mOwnerNet->getZInVertex(index, z);
+  return AcGePoint3d(plan.x, plan.y, z);
+}
+
+void RvDbVertex::setCoordinate(const AcGePoint2d& point) {
+  const int index = indexInNet();
+  if (index < 0) return;
+  mOwnerNet->assertWriteEnabled();
+  mOwnerNet->setPointAt(index, point);
+}
+
+void RvDbVertex::setCoordinate(const AcGePoint3d& point) { setCoordinate(AcGePoint2d(point.x, point.y)); }
+
+int RvDbVertex::setZInVertex(double z) {
+  const int index = indexInNet();
+  return index < 0 ? 0 : mOwnerNet->setZInVertex(index, z);
+}
+
+int RvDbVertex::getZInVertex(double& z) const {
+  const int index = indexInNet();
+  return index < 0 ? 0 : mOwnerNet->getZInVertex(index, z);
+}
+
+AcGePoint3d RvDbVertex::pointConnectSegment(int) const { return coordinate3d(); }

@@ -1,0 +1,33 @@
+#pragma once
+// Reading helpers of the piping module's records. A failed read leaves the value as it was and the
+// filer's status set (it sticks), so a reader reads its fields in order and answers the filer's status
+// at its end; a record of a newer version than its reader knows is refused with 301 (eMakeMeProxy).
+#include "acutads.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+
+namespace rvntfile {
+
+// The status that refuses a record of a newer version.
+inline constexpr Acad::ErrorStatus kNewerVersion = Acad::eMakeMeProxy;
+
+// The status of a reader that stopped: the filer's, or the read error when the filer reports none.
+inline Acad::ErrorStatus failure(AcDbDwgFiler* filer) {
+  const Acad::ErrorStatus es = filer->filerStatus();
+  return es != Acad::eOk ? es : Acad::eDwgObjectImproperlyRead;
+}
+
+// A filer string into the text; the filer's buffer is always freed.
+inline void readText(AcDbDwgFiler* filer, CString& text) {
+  ACHAR* buffer = nullptr;
+  if (filer->readString(&buffer) == Acad::eOk) text = buffer != nullptr ? buffer : u"";
+  if (buffer != nullptr) acutDelBuffer(buffer);
+}
+
+// A Boolean item into a bool member.
+inline void readFlag(AcDbDwgFiler* filer, bool& value) {
+  Adesk::Boolean read = false;
+  if (filer->readBoolean(&read) == Acad::eOk) value = read;
+}
+
+}  // namespace rvntfile

@@ -1,0 +1,91 @@
+#pragma once
+// Helpers of the piping module's tests: the classes registered, networks built from points, a vertex
+// kind with a circular outline, a fixture with its own working drawing, and records filed to bytes.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "RvDbNet.h"
+#include "RvDbVertex.h"
+#include "dbfiler.h"
+#include "dbmain.h"
+#include "gepnt2d.h"
+#include "rvtesttext.h"
+
+namespace rvnttest {
+
+// Registers the presentation and piping classes (repeated calls do nothing).
+void registerClasses();
+
+// Appends plain vertices through the points to the network, with the ids firstId, firstId + 1 ...
+void addVertices(RvDbNet& net, std::initializer_list<AcGePoint2d> points, int firstId = 0);
+
+// Appends the network to the drawing's model space and closes it; its id (null when refused).
+AcDbObjectId appendNet(AcDbDatabase& db, RvDbNet* net);
+
+// A vertex that draws a circle of the radius about its own centre in plan, and counts its drawings.
+class RingVertex : public RvDbVertex {
+public:
+  RingVertex(RvDbNet* owner, const AcGePoint3d& center, double radius);
+  bool draw2d(AcGiWorldDraw* draw) override;
+  bool draw3d(AcGiWorldDraw* draw) override;
+  int plan = 0;
+  int space = 0;
+
+private:
+  AcGePoint3d mCenter;
+  double mRadius;
+};
+
+// The bytes a record files, and a record read from bytes (ids resolved in the drawing).
+template <class Record>
+std::string recordBytes(const Record& record, AcDbDatabase* db = nullptr) {
+  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
+  record.dwgOutFields(&filer);
+  return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
+}
+
+template <class Record>
+Acad::ErrorStatus readRecord(Record& record, const std::string& bytes, AcDbDatabase* db = nullptr,
+                             AcDb::FilerType type = AcDb::kFileFiler) {
+  AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), type, db);
+  return record.dwgInFields(&filer);
+}
+
+inline std::string filedBytes(const AcDbBinaryDwgFiler& filer) {
+  return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
+}
+
+// Gives the process-wide vertex id counter a value for the life of the object, and the former one back.
+class VertexIdCounter {
+public:
+  explicit VertexIdCounter(int value) : mSaved(Access::counter()) { Access::counter() = value; }
+  ~VertexIdCounter() { Access::counter() = mSaved; }
+  VertexIdCounter(const VertexIdCounter&) = delete;
+  VertexIdCounter& operator=(const VertexIdCounter&) = delete;
+  static int value() { return Access::counter(); }
+  static int next() { return Access::next(); }
+
+private:
+  // Reaches the network's counter; never made.
+  struct Access : RvDbNet {
+    static Adesk::Int32& counter() { return m_nVertexIdCounter; }
+    static int next() { return newVertexId(); }
+  };
+  int mSaved;
+};
+
+// A fixture with the classes registered and its own drawing as the working drawing.
+class PipingDrawingTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { registerClasses(); }
+  void SetUp() override;
+  void TearDown() override;
+  AcDbDatabase db;
+
+private:
+  AcDbDatabase* mPrevious = nullptr;
+};
+
+}  // namespace rvnttest
