@@ -27,7 +27,7 @@ using hostprogram::RunResult;
 std::string civilModules() {
   std::string modules;
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile"})
+  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvPiping"})
     modules += std::string(" ") + name + kSfx + ".dbx";
   return modules;
 }

@@ -1,0 +1,63 @@
+// The demonstration's pipe network, made through the piping module's own classes. RVDEMONETWORK (local
+// name ДЕМОСЕТЬ) asks for the start point and makes the gravity sewer "К1": four vertices, the two
+// inner ones wells, three segments of ceramic pipe 0.3 (wall 0.03) whose tray falls 0.2 from vertex to
+// vertex from 120.0.
+#include "RvDbNet.h"
+#include "RvDbSegmentInfo.h"
+#include "aced.h"
+#include "acedads.h"
+#include "dbapserv.h"
+#include "dbsymtb.h"
+#include "rvutCoordinates.h"
+
+namespace {
+
+constexpr double kDemoNetworkTopElevation = 120.0;
+constexpr double kDemoNetworkFall = 0.2;
+// The plan of the network from its start point.
+constexpr double kDemoNetworkOffsets[][2] = {{0, 0}, {40, 0}, {80, 10}, {120, 10}};
+
+void demoNetworkCommand() {
+  ads_point start;
+  if (acedGetPoint(nullptr, u"\nНачальная точка сети: ", start) != RTNORM) return;
+  rvutTransToWcs(start);
+  auto* net = new RvDbNet;
+  net->setUniqueName(u"К1");
+  net->setTypeNet(u"Канализация");
+  net->setIsSelfFlowing(true);
+  int id = 0;
+  for (const auto& offset : kDemoNetworkOffsets) {
+    const AcGePoint2d point(start[0] + offset[0], start[1] + offset[1]);
+    net->addVertexAt(net->numVerts(), point, RvDbVertex::kVertex, id++);
+  }
+  for (int k = 0; k < net->numSegments(); ++k) {
+    RvDbSegmentInfo* pipe = net->segmentInfo(k);
+    pipe->setTypePipe(u"Керамическая");
+    pipe->setPipeDiam(0.3);
+    pipe->setWallWidth(0.03);
+  }
+  for (int i = 0; i < net->numVerts(); ++i) net->setZInVertex(i, kDemoNetworkTopElevation - kDemoNetworkFall * i);
+  for (int i = 1; i + 1 < net->numVerts(); ++i) net->addShaft(i, RvDbVertex::kShaft);
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbBlockTableRecord* space = nullptr;
+  if (db == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
+    delete net;
+    acutPrintf(u"\nСеть не добавлена.");
+    return;
+  }
+  net->setDatabaseDefaults(db);
+  AcDbObjectId netId;
+  if (space->appendAcDbEntity(netId, net) == Acad::eOk) {
+    net->close();
+  } else {
+    delete net;
+    acutPrintf(u"\nСеть не добавлена.");
+  }
+  space->close();
+}
+
+}  // namespace
+
+void rvDemoRegisterNetworkCommands(const ACHAR* group) {
+  acedRegCmds->addCommand(group, u"RVDEMONETWORK", u"ДЕМОСЕТЬ", Acad::kModal, demoNetworkCommand);
+}
