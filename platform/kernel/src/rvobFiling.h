@@ -56,12 +56,7 @@ bool readDxfTriple(AcDbDxfFiler* filer, int code, T& value) {
   return true;
 }
 
-inline bool readDxfReal(AcDbDxfFiler* filer, int code, double& value) {
-  resbuf rb;
-  if (!readDxfGroup(filer, code, rb)) return false;
-  value = rb.resval.rreal;
-  return true;
-}
+inline bool readDxfReal(AcDbDxfFiler* filer, int code, double& value) { return rvdbReadDxfReal(filer, code, value); }
 
 // What every kernel entity's DXF writer and reader starts with: the host entity's groups, then the
 // class's marker and version.
