@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "CTpDataTraitCmd.h"
 #include "RvDbRule.h"
 #include "RvDbTrait.h"
@@ -89,11 +91,11 @@ static AcDbObjectId addTopoEntry(AcDbDatabase* db, const ACHAR* dictionary, cons
   return id;
 }
 
-AcDbObjectId addRule(AcDbDatabase* db, const CString& name, RvDbRule* rule) {
+AcDbObjectId addRule(AcDbDatabase* db, const CString& name, AcDbObject* rule) {
   return addTopoEntry(db, u"Rule", name, rule);
 }
 
-AcDbObjectId addTrait(AcDbDatabase* db, const CString& name, RvDbTrait* trait) {
+AcDbObjectId addTrait(AcDbDatabase* db, const CString& name, AcDbObject* trait) {
   return addTopoEntry(db, u"Sign", name, trait);
 }
 
@@ -109,16 +111,15 @@ AcDbObjectId addLinetype(AcDbDatabase* db, const CString& name) {
   return id;
 }
 
-void setOptionsRecord(AcDbDatabase* db, const resbuf* chain) {
+bool setOptionsRecord(AcDbDatabase* db, const resbuf* chain) {
+  auto record = std::make_unique<AcDbXrecord>();
+  if (chain != nullptr && record->setFromRbChain(*chain) != Acad::eOk) return false;
   AcDbObjectPointer<AcDbDictionary> settings(topoplanTestDictionary(db, {u"Mapcord"}), AcDb::kForWrite);
   AcDbObjectId id;
-  auto* record = new AcDbXrecord;
-  if (chain != nullptr) {
-    EXPECT_EQ(record->setFromRbChain(*chain), Acad::eOk);
-  }
   // A record there before is replaced (and erased).
-  EXPECT_EQ(settings->setAt(u"Setting", record, id), Acad::eOk);
-  record->close();
+  EXPECT_EQ(settings->setAt(u"Setting", record.get(), id), Acad::eOk);
+  record.release()->close();
+  return true;
 }
 
 CTpDataRule sampleRule(const AcDbObjectId& traitId) {

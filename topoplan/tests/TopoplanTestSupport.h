@@ -49,12 +49,13 @@ CTpDataTrait sampleTrait();
 
 // Adds the object under the name to the dictionary "Rule" ("Sign") of the named dictionary "Topo", made
 // when missing; the object is closed and its id returned.
-AcDbObjectId addRule(AcDbDatabase* db, const CString& name, RvDbRule* rule);
-AcDbObjectId addTrait(AcDbDatabase* db, const CString& name, RvDbTrait* trait);
+AcDbObjectId addRule(AcDbDatabase* db, const CString& name, AcDbObject* rule);
+AcDbObjectId addTrait(AcDbDatabase* db, const CString& name, AcDbObject* trait);
 // A new linetype record of the name.
 AcDbObjectId addLinetype(AcDbDatabase* db, const CString& name);
-// Puts the xrecord "Setting" holding the chain (which stays the caller's) into the dictionary "Mapcord".
-void setOptionsRecord(AcDbDatabase* db, const resbuf* chain);
+// Puts the xrecord "Setting" holding the chain (which stays the caller's) into the dictionary "Mapcord";
+// false, nothing put, when the xrecord does not take the chain.
+bool setOptionsRecord(AcDbDatabase* db, const resbuf* chain);
 
 // Field by field; the colour index counts when `withColor`.
 void expectSameRule(const CTpDataRule& actual, const CTpDataRule& expected, bool withColor = true);
