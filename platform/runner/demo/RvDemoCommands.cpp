@@ -292,6 +292,9 @@ void demoViewCommand() {
 
 }  // namespace
 
+// The topoplan commands (RvDemoTopoplanCommands.cpp).
+void rvDemoAddTopoplanCommands(const ACHAR* group);
+
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg == AcRx::kInitAppMsg) {
     acrxDynamicLinker->unlockApplication(appId);
@@ -299,6 +302,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kDemoGroup, u"RVDEMOALIGNMENT", u"ДЕМОТРАССА", Acad::kModal, demoAlignmentCommand);
     acedRegCmds->addCommand(kDemoGroup, u"RVDEMOPROFILE", u"ДЕМОПРОФИЛЬ", Acad::kModal, demoProfileCommand);
     acedRegCmds->addCommand(kDemoGroup, u"RVDEMOVIEW", u"ДЕМОВИД", Acad::kModal, demoViewCommand);
+    rvDemoAddTopoplanCommands(kDemoGroup);
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kDemoGroup);
   return AcRx::kRetOK;
