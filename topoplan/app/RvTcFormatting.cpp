@@ -2,6 +2,7 @@
 #include "rvtcFormatting.h"
 
 #include "RvStValueDouble.h"
+#include "RvStValueTypes.h"
 #include "RvTcTypes.h"
 #include "dbapserv.h"
 #include "rvstConversions.h"
@@ -56,7 +57,7 @@ CString rvtcPoint3dToString(const AcGePoint3d& point, int prompt) {
 
 CString rvtcStationToString(double value, int prompt) {
   if (value == RvTc::kNoValue) return RvTc::kNoValueText;
-  const int kind = rvtcUseStationFormatForDistance() != 0 ? RvTc::kValueStation : RvTc::kValueDistance;
+  const int kind = rvtcUseStationFormatForDistance() != 0 ? RvSt::kValueStation : RvSt::kValueDistance;
   return tcFormatted(kind, value, prompt);
 }
 
@@ -69,30 +70,30 @@ int rvtcStringToValue(const CString& text, double& value, int kind) {
   return number != nullptr ? number->promptToValue(text, value) : 0;
 }
 
-CString rvtcDoubleToString(double value) { return tcFormatted(RvTc::kValueDouble, value, 1); }
-CString rvtcDistanceToString(double value, int prompt) { return tcFormatted(RvTc::kValueDistance, value, prompt); }
+CString rvtcDoubleToString(double value) { return tcFormatted(RvSt::kValueDouble, value, 1); }
+CString rvtcDistanceToString(double value, int prompt) { return tcFormatted(RvSt::kValueDistance, value, prompt); }
 CString rvtcCoordinateToString(double value, int prompt) {
-  return tcFormatted(RvTc::kValueCoordinate, value, prompt);
+  return tcFormatted(RvSt::kValueCoordinate, value, prompt);
 }
-CString rvtcElevationToString(double value, int prompt) { return tcFormatted(RvTc::kValueElevation, value, prompt); }
-CString rvtcAngleToString(double value, int prompt) { return tcFormatted(RvTc::kValueAngle, value, prompt); }
-CString rvtcDirectionToString(double value, int prompt) { return tcFormatted(RvTc::kValueDirection, value, prompt); }
-CString rvtcAreaToString(double value, int prompt) { return tcFormatted(RvTc::kValueArea, value, prompt); }
-CString rvtcVolumeToString(double value, int prompt) { return tcFormatted(RvTc::kValueVolume, value, prompt); }
-CString rvtcGradeToString(double value, int prompt) { return tcFormatted(RvTc::kValueGrade, value, prompt); }
+CString rvtcElevationToString(double value, int prompt) { return tcFormatted(RvSt::kValueElevation, value, prompt); }
+CString rvtcAngleToString(double value, int prompt) { return tcFormatted(RvSt::kValueAngle, value, prompt); }
+CString rvtcDirectionToString(double value, int prompt) { return tcFormatted(RvSt::kValueDirection, value, prompt); }
+CString rvtcAreaToString(double value, int prompt) { return tcFormatted(RvSt::kValueArea, value, prompt); }
+CString rvtcVolumeToString(double value, int prompt) { return tcFormatted(RvSt::kValueVolume, value, prompt); }
+CString rvtcGradeToString(double value, int prompt) { return tcFormatted(RvSt::kValueGrade, value, prompt); }
 CString rvtcOffsetToString(double value, int prompt) {
   if (value == RvTc::kNoValue) return RvTc::kNoValueText;
   return rvtcDistanceToString(value, prompt);
 }
-CString rvtcPaperToString(double value, int prompt) { return tcFormatted(RvTc::kValuePaper, value, prompt); }
+CString rvtcPaperToString(double value, int prompt) { return tcFormatted(RvSt::kValuePaper, value, prompt); }
 CString rvtcValueToString(double value, int kind, int prompt) { return tcFormatted(kind, value, prompt); }
 
 CString rvtcAngleToStringEx(double value, int precision) {
-  return tcFormattedAt(RvTc::kValueAngle, value, precision);
+  return tcFormattedAt(RvSt::kValueAngle, value, precision);
 }
 CString rvtcDistanceToStringEx(double value, int precision) {
-  return tcFormattedAt(RvTc::kValueDistance, value, precision);
+  return tcFormattedAt(RvSt::kValueDistance, value, precision);
 }
 CString rvtcDoubleToStringEx(double value, int precision) {
-  return tcFormattedAt(RvTc::kValueDouble, value, precision);
+  return tcFormattedAt(RvSt::kValueDouble, value, precision);
 }

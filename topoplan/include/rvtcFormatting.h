@@ -9,7 +9,7 @@
 
 class RvStValue;
 
-// The drawing-wide value object of the kind (RvTc::ValueKind) for the working drawing; null without one.
+// The drawing-wide value object of the kind (RvSt::ValueType) for the working drawing; null without one.
 RvStValue* rvtcSettingsValue(int kind);
 // Without leading zeros.
 CString rvtcIntegerToString(int value);
