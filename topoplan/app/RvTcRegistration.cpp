@@ -19,18 +19,21 @@ namespace {
 struct TopoplanClass {
   const ACHAR* name;
   void (*init)();
+  // The class's own descriptor pointer, cleared when the class goes.
+  AcRxClass** descriptor;
 };
 
 // Registration order: the traits before the rules that place them.
 const TopoplanClass kTopoplanClasses[] = {
-    {u"RvDbTrait", &RvDbTrait::rxInit},
-    {u"RvDbRule", &RvDbRule::rxInit},
+    {u"RvDbTrait", &RvDbTrait::rxInit, &RvDbTrait::gpDesc},
+    {u"RvDbRule", &RvDbRule::rxInit, &RvDbRule::gpDesc},
 };
 
 const ACHAR* const kTopoplanClassNames[] = {u"RvDbTrait", u"RvDbRule"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
-const ACHAR* const kTopoplanRemovalOrder[] = {u"RvDbTrait", u"RvDbRule"};
+// Removal order, as positions in kTopoplanClasses.
+const int kTopoplanRemovalOrder[] = {0, 1};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace
@@ -42,9 +45,14 @@ void rvTopoplanInitClasses() {
   acrxBuildClassHierarchy();
 }
 
+// A class's descriptor is its own pointer, or the class registered under its name while that is null; the
+// pointer is cleared with it, so that nothing reaches the deleted descriptor.
 void rvTopoplanRemoveClasses() {
-  for (const ACHAR* name : kTopoplanRemovalOrder) {
-    if (AcRxClass* cls = acrxFindClass(name)) deleteAcRxClass(cls);
+  for (int position : kTopoplanRemovalOrder) {
+    const TopoplanClass& cls = kTopoplanClasses[position];
+    AcRxClass* descriptor = *cls.descriptor != nullptr ? *cls.descriptor : acrxFindClass(cls.name);
+    if (descriptor != nullptr && acrxFindClass(cls.name) == descriptor) deleteAcRxClass(descriptor);
+    *cls.descriptor = nullptr;
   }
 }
 

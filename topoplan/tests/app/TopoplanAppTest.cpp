@@ -5,6 +5,8 @@
 
 #include "../TopoplanTestObjects.h"
 #include "../TopoplanTestSupport.h"
+#include "RvDbRule.h"
+#include "RvDbTrait.h"
 #include "RvPresentationApp.h"
 #include "RvStValueDouble.h"
 #include "RvTcObDataCache.h"
@@ -59,12 +61,16 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   EXPECT_TRUE(acrxServiceIsRegistered(kRvTopoplanService));
   app().UnregisterDatabaseObjects();
   for (const ACHAR* name : expected) EXPECT_EQ(acrxFindClass(name), nullptr) << rv::toUtf8(name);
+  // No descriptor is left behind to be reached.
+  EXPECT_EQ(RvDbRule::desc(), nullptr);
+  EXPECT_EQ(RvDbTrait::desc(), nullptr);
   EXPECT_FALSE(acrxServiceIsRegistered(kRvTopoplanService));
   // Registered again for the other tests of the program; a second registration changes nothing.
   app().RegisterDatabaseObjects();
   const AcRxClass* rule = acrxFindClass(u"RvDbRule");
   app().RegisterDatabaseObjects();
   EXPECT_EQ(acrxFindClass(u"RvDbRule"), rule);
+  EXPECT_EQ(RvDbRule::desc(), rule);
 }
 
 // Each non-zero value counts a request, each 0 counts one off; more 0s than requests leave the count at 0,
