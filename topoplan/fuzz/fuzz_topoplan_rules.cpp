@@ -26,15 +26,13 @@ void rvPresentationInitClasses();
 
 namespace {
 
-AcDbDatabase* fuzzDatabase() {
-  static AcDbDatabase* db = [] {
+void registerFuzzClasses() {
+  static const bool registered = [] {
     rvPresentationInitClasses();
     rvTopoplanInitClasses();
-    auto* made = new AcDbDatabase();
-    acdbHostApplicationServices()->setWorkingDatabase(made);
-    return made;
+    return true;
   }();
-  return db;
+  (void)registered;
 }
 
 void fuzzRule(const uint8_t* data, size_t size, AcDbDatabase* db) {
@@ -95,8 +93,7 @@ void fuzzOptions(const uint8_t* data, size_t size, AcDbDatabase* db) {
   settings->setAt(u"Setting", options, id);
   options->close();
   settings.close();
-  static RvTcObDataCache cache;
-  cache.UnLoadData(db);
+  RvTcObDataCache cache;
   cache.LoadData(db);
 }
 
@@ -114,9 +111,14 @@ void fuzzDxf(const uint8_t* data, size_t size, AcDbDatabase* db) {
 
 }  // namespace
 
+// Each input gets a drawing of its own, the working one while it runs, so that nothing of one input stays
+// for the next.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  AcDbDatabase* db = fuzzDatabase();
+  registerFuzzClasses();
+  AcDbDatabase drawing;
+  AcDbDatabase* db = &drawing;
+  acdbHostApplicationServices()->setWorkingDatabase(db);
   switch (data[0]) {
     case 0: fuzzRule(data + 1, size - 1, db); break;
     case 1: fuzzTrait(data + 1, size - 1, db); break;
@@ -125,5 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 4: fuzzDxf<CTpDataTrait>(data + 1, size - 1, db); break;
     default: break;
   }
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   return 0;
 }
