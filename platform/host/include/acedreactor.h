@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AdAChar.h"
+#include "adesk.h"
 #include "rxobject.h"
 
 #define ACAD_EDITOR ACRX_T("AcEditor")
@@ -23,6 +24,10 @@ class AcEditorReactor : public AcRxObject {
   virtual void beginSave(AcDbDatabase* db, const ACHAR* intendedName) {}
   virtual void saveComplete(AcDbDatabase* db, const ACHAR* actualName) {}
   virtual void beginClose(AcDbDatabase* db) {}
+  // A system variable (its name in capitals) is about to change, through acedSetVar or as a header
+  // variable of the working database; then it changed, or the change was refused (success false).
+  virtual void sysVarWillChange(const ACHAR* varName) {}
+  virtual void sysVarChanged(const ACHAR* varName, Adesk::Boolean success) {}
 };
 
 class AcEditor : public AcRxObject {

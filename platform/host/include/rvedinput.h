@@ -85,6 +85,11 @@ struct RvEdHostCommand {
 const std::vector<RvEdHostCommand>& rvedHostCommandLog();
 void rvedClearHostCommandLog();
 
+// Takes a system variable away from the host (withdrawn true) or gives it back: while it is withdrawn,
+// acedGetVar and acedSetVar answer RTERROR for it, as for a variable the host does not have. Its value
+// is kept for its return. For tests of what modules do without a variable.
+void rvedWithdrawSysVar(const ACHAR* name, bool withdrawn);
+
 // The prompts shown, in order (also written to the text window).
 const std::vector<std::u16string>& rvedPromptLog();
 void rvedClearPromptLog();

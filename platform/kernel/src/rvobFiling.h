@@ -5,6 +5,7 @@
 #include "adsdef.h"
 #include "dbfiler.h"
 #include "dbmain.h"
+#include "rvdxfgroups.h"
 
 namespace rvob {
 inline Acad::ErrorStatus writeVersion(AcDbDwgFiler* filer, Adesk::UInt16 version) {
@@ -44,14 +45,7 @@ inline Acad::ErrorStatus readDxfStart(AcDbDxfFiler* filer, const ACHAR* subclass
 
 // Reads the next group, which must have the given code; otherwise pushes it back and sets the
 // filer's error (eInvalidDxfCode, "expected group code").
-inline bool readDxfGroup(AcDbDxfFiler* filer, int code, resbuf& rb) {
-  const Acad::ErrorStatus es = filer->readResBuf(&rb);
-  if (es == Acad::eOk && rb.restype == code) return true;
-  if (es == Acad::eOk) filer->pushBackItem();
-  if (filer->filerStatus() == Acad::eOk)
-    filer->setError(Acad::eInvalidDxfCode, u"\nError: expected group code %d", code);
-  return false;
-}
+inline bool readDxfGroup(AcDbDxfFiler* filer, int code, resbuf& rb) { return rvdbReadDxfGroup(filer, code, rb); }
 
 // The next group as a point or vector (x, y, z), or as a real; false as readDxfGroup.
 template <class T>
@@ -62,12 +56,7 @@ bool readDxfTriple(AcDbDxfFiler* filer, int code, T& value) {
   return true;
 }
 
-inline bool readDxfReal(AcDbDxfFiler* filer, int code, double& value) {
-  resbuf rb;
-  if (!readDxfGroup(filer, code, rb)) return false;
-  value = rb.resval.rreal;
-  return true;
-}
+inline bool readDxfReal(AcDbDxfFiler* filer, int code, double& value) { return rvdbReadDxfReal(filer, code, value); }
 
 // What every kernel entity's DXF writer and reader starts with: the host entity's groups, then the
 // class's marker and version.

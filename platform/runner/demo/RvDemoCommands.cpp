@@ -292,6 +292,8 @@ void demoViewCommand() {
 
 }  // namespace
 
+// The topoplan commands (RvDemoTopoplanCommands.cpp).
+void rvDemoAddTopoplanCommands(const ACHAR* group);
 // The network command (RvDemoNetwork.cpp).
 void rvDemoRegisterNetworkCommands(const ACHAR* group);
 
@@ -302,6 +304,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kDemoGroup, u"RVDEMOALIGNMENT", u"ДЕМОТРАССА", Acad::kModal, demoAlignmentCommand);
     acedRegCmds->addCommand(kDemoGroup, u"RVDEMOPROFILE", u"ДЕМОПРОФИЛЬ", Acad::kModal, demoProfileCommand);
     acedRegCmds->addCommand(kDemoGroup, u"RVDEMOVIEW", u"ДЕМОВИД", Acad::kModal, demoViewCommand);
+    rvDemoAddTopoplanCommands(kDemoGroup);
     rvDemoRegisterNetworkCommands(kDemoGroup);
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kDemoGroup);

@@ -243,14 +243,29 @@ AcDbObjectId AcDbDatabase::byBlockLinetype() const { return mImpl->byBlock; }
 AcDbObjectId AcDbDatabase::continuousLinetype() const { return mImpl->continuous; }
 AcDbObjectId AcDbDatabase::layerZero() const { return mImpl->layerZero; }
 
-// Header variables: each setter tells the reactors before and after, as the host does.
-#define RV_DB_VAR(GET, SET, TYPE, FIELD, NAME)                                                   \
-  TYPE AcDbDatabase::GET() const { return TYPE(mImpl->vars.FIELD); }                             \
-  Acad::ErrorStatus AcDbDatabase::SET(TYPE value) {                                              \
-    mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarWillChange(this, NAME); }); \
-    mImpl->vars.FIELD = value;                                                                   \
-    mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarChanged(this, NAME, true); }); \
-    return Acad::eOk;                                                                            \
+RvDbHeaderVarObserver gRvDbHeaderVarObserver = nullptr;
+
+namespace {
+// Tells the database's reactors, then the observer, that a header variable is about to change or has
+// changed, as the host does.
+void headerVarWillChange(AcDbDatabaseImpl& m, const ACHAR* name) {
+  m.forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarWillChange(m.self, name); });
+  if (gRvDbHeaderVarObserver != nullptr) gRvDbHeaderVarObserver(m.self, name, false);
+}
+void headerVarChanged(AcDbDatabaseImpl& m, const ACHAR* name) {
+  m.forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarChanged(m.self, name, true); });
+  if (gRvDbHeaderVarObserver != nullptr) gRvDbHeaderVarObserver(m.self, name, true);
+}
+}  // namespace
+
+// Header variables: each setter tells the reactors before and after.
+#define RV_DB_VAR(GET, SET, TYPE, FIELD, NAME)                       \
+  TYPE AcDbDatabase::GET() const { return TYPE(mImpl->vars.FIELD); } \
+  Acad::ErrorStatus AcDbDatabase::SET(TYPE value) {                  \
+    headerVarWillChange(*mImpl, NAME);                               \
+    mImpl->vars.FIELD = value;                                       \
+    headerVarChanged(*mImpl, NAME);                                  \
+    return Acad::eOk;                                                \
   }
 RV_DB_VAR(clayer, setClayer, AcDbObjectId, clayer, u"CLAYER")
 RV_DB_VAR(celtype, setCeltype, AcDbObjectId, celtype, u"CELTYPE")
@@ -276,9 +291,9 @@ RV_DB_VAR(thickness, setThickness, double, thickness, u"THICKNESS")
 
 AcGePoint3d AcDbDatabase::insbase() const { return mImpl->vars.insbase; }
 Acad::ErrorStatus AcDbDatabase::setInsbase(const AcGePoint3d& insbase) {
-  mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarWillChange(this, u"INSBASE"); });
+  headerVarWillChange(*mImpl, u"INSBASE");
   mImpl->vars.insbase = insbase;
-  mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarChanged(this, u"INSBASE", true); });
+  headerVarChanged(*mImpl, u"INSBASE");
   return Acad::eOk;
 }
 

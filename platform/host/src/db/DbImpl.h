@@ -98,6 +98,11 @@ public:
   }
 };
 
+// Hears every change of a database's header variables besides its reactors: `after` false before the
+// change, true after it. The editor sets it once when the host library loads, to tell its reactors of
+// the working database's changes as changes of system variables; null until then.
+using RvDbHeaderVarObserver = void (*)(const AcDbDatabase* db, const ACHAR* name, bool after);
+extern RvDbHeaderVarObserver gRvDbHeaderVarObserver;
 
 // Erases (or unerases) the objects an owner takes with it; those already in that state and those
 // that cannot be opened are left alone.

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 #include "acdocman.h"
 #include "acedads.h"
 #include "dbapserv.h"
 #include "dbsymtb.h"
+#include "edInternal.h"
+#include "rvedinput.h"
 #include "rvtext.h"
 
 namespace {
@@ -47,6 +50,12 @@ std::map<std::u16string, SessionValue>& sessionVars() {
     return v;
   }();
   return vars;
+}
+
+// Variables a test took away from the host: neither read nor set while withdrawn.
+std::set<std::u16string>& withdrawnVars() {
+  static std::set<std::u16string> names;
+  return names;
 }
 
 std::u16string upper(const ACHAR* s) {
@@ -174,9 +183,19 @@ int setDrawingVar(const std::u16string& name, const resbuf* v) {
 }
 }  // namespace
 
+void rvedWithdrawSysVar(const ACHAR* name, bool withdrawn) {
+  if (name == nullptr) return;
+  if (withdrawn) {
+    withdrawnVars().insert(upper(name));
+  } else {
+    withdrawnVars().erase(upper(name));
+  }
+}
+
 int acedGetVar(const ACHAR* sym, struct resbuf* result) {
   if (!sym || !result) return RTERROR;
   std::u16string name = upper(sym);
+  if (withdrawnVars().count(name) != 0) return RTERROR;
   result->rbnext = nullptr;
   int rc = getDrawingVar(name, result);
   if (rc) return rc;
@@ -195,17 +214,8 @@ int acedGetVar(const ACHAR* sym, struct resbuf* result) {
   return RTNORM;
 }
 
-int acedSetVar(const ACHAR* sym, const struct resbuf* val) {
-  if (!sym || !val) return RTERROR;
-  std::u16string name = upper(sym);
-  resbuf probe{};
-  int rc = getDrawingVar(name, &probe);
-  if (probe.restype == RTSTR) acutDelString(probe.resval.rstring);
-  if (rc == RTERROR) return RTERROR;
-  if (rc == RTNORM) return setDrawingVar(name, val);
-  auto it = sessionVars().find(name);
-  if (it == sessionVars().end() || name == u"LOGINNAME") return RTERROR;
-  SessionValue& v = it->second;
+namespace {
+int setSessionVar(SessionValue& v, const resbuf* val) {
   switch (v.type) {
     case RTSHORT:
       if (!isInt(val)) return RTERROR;
@@ -224,6 +234,27 @@ int acedSetVar(const ACHAR* sym, const struct resbuf* val) {
       for (int i = 0; i < 3; ++i) v.point[i] = val->resval.rpoint[i];
       return RTNORM;
   }
+}
+}  // namespace
+
+// The editor's reactors hear of every change tried on a variable that can be set, the refused ones with
+// success false; an unknown, withdrawn or read-only name, or a drawing variable without a drawing, is
+// refused without a word.
+int acedSetVar(const ACHAR* sym, const struct resbuf* val) {
+  if (!sym || !val) return RTERROR;
+  std::u16string name = upper(sym);
+  if (withdrawnVars().count(name) != 0) return RTERROR;
+  resbuf probe{};
+  const int drawingVar = getDrawingVar(name, &probe);
+  if (probe.restype == RTSTR) acutDelString(probe.resval.rstring);
+  if (drawingVar == RTERROR || name == u"DWGNAME" || name == u"DWGPREFIX") return RTERROR;
+  auto session = sessionVars().find(name);
+  if (drawingVar != RTNORM && (session == sessionVars().end() || name == u"LOGINNAME")) return RTERROR;
+  const rved::SettingSysVar setting(name);
+  rved::sysVarWillChange(name);
+  const int rc = drawingVar == RTNORM ? setDrawingVar(name, val) : setSessionVar(session->second, val);
+  rved::sysVarChanged(name, rc == RTNORM);
+  return rc;
 }
 
 void acedPostCommandPrompt() {}

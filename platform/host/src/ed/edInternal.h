@@ -62,6 +62,18 @@ std::vector<AcDbObjectId> entitiesAt(const AcGePoint3d& wcsPoint, double half);
 double pixelsToUnits(const ACHAR* variable);
 void setErrno(int value);
 
+// Tell the editor's reactors of a system variable's change (edreactorEditor.cpp). While acedSetVar sets
+// a variable, the working database's own report of that variable is not passed on a second time.
+void sysVarWillChange(const std::u16string& name);
+void sysVarChanged(const std::u16string& name, bool success);
+class SettingSysVar {
+public:
+  explicit SettingSysVar(const std::u16string& name);
+  ~SettingSysVar();
+  SettingSysVar(const SettingSysVar&) = delete;
+  SettingSysVar& operator=(const SettingSysVar&) = delete;
+};
+
 // The strings sent to the document and not yet run, as lines of input (edreactorEditor.cpp).
 std::vector<std::u16string> takeSentInput(AcApDocument* doc);
 

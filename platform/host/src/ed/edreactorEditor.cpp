@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "../db/DbImpl.h"
 #include "aced.h"
 #include "acedads.h"
+#include "dbapserv.h"
 #include "edInternal.h"
 #include "afxwin_rv.h"
 #include "rxboiler.h"
@@ -58,11 +60,45 @@ std::vector<AcEdSentString>& pendingStrings() {
   return strings;
 }
 
+// The variables acedSetVar is setting, innermost last: their report by the working database is the
+// one acedSetVar gives itself.
+std::vector<std::u16string>& varsBeingSet() {
+  static std::vector<std::u16string> names;
+  return names;
+}
+
+// A header variable of the working database is a system variable of the session; other databases'
+// variables are not.
+void headerVarObserved(const AcDbDatabase* db, const ACHAR* name, bool after) {
+  if (db == nullptr || db != acdbHostApplicationServices()->workingDatabase()) return;
+  const std::vector<std::u16string>& setting = varsBeingSet();
+  if (std::find(setting.begin(), setting.end(), name) != setting.end()) return;
+  if (after) {
+    rved::sysVarChanged(name, true);
+  } else {
+    rved::sysVarWillChange(name);
+  }
+}
+
 struct RegisterEditorAtLoad {
-  RegisterEditorAtLoad() { acedEditorObject(); }
+  RegisterEditorAtLoad() {
+    acedEditorObject();
+    gRvDbHeaderVarObserver = &headerVarObserved;
+  }
 } gRegisterEditorAtLoad;
 
 }  // namespace
+
+void rved::sysVarWillChange(const std::u16string& name) {
+  acedEditor->forEachReactor([&](AcEditorReactor* r) { r->sysVarWillChange(name.c_str()); });
+}
+
+void rved::sysVarChanged(const std::u16string& name, bool success) {
+  acedEditor->forEachReactor([&](AcEditorReactor* r) { r->sysVarChanged(name.c_str(), success); });
+}
+
+rved::SettingSysVar::SettingSysVar(const std::u16string& name) { varsBeingSet().push_back(name); }
+rved::SettingSysVar::~SettingSysVar() { varsBeingSet().pop_back(); }
 
 void acedBeginCommand(AcApDocument* doc, const ACHAR* cmdName) {
   std::u16string name = cmdName == nullptr ? std::u16string() : std::u16string(cmdName);

@@ -27,7 +27,7 @@ using hostprogram::RunResult;
 std::string civilModules() {
   std::string modules;
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvPiping"})
+  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvTopoplan", "RvPiping"})
     modules += std::string(" ") + name + kSfx + ".dbx";
   return modules;
 }
@@ -213,4 +213,15 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
   for (const char* entity : {"object:     RvDbProfile ", "object:     RvDbProfileView "})
     EXPECT_EQ(r.output.find(entity), std::string::npos) << entity;
   EXPECT_NE(r.output.find("object:     RvDbProfileViewStyle "), std::string::npos);
+}
+
+// The topoplan module's sign and trait made by the script are kept in the drawing, saved and reopened.
+TEST_F(DemoCivilDrawing, TheDrawingKeepsTheTopoplanSignAndItsTrait) {
+  const RunResult r = runHost("--demo --script civil.scr --list --save " + at("signs.dwg") + " --reopen" +
+                              civilModules() + " RvDemoCommands" + kSfx + ".arx");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("Условный знак \"Забор\" сохранён в чертеже."), std::string::npos) << r.output;
+  // Listed when made and again when reopened.
+  EXPECT_EQ(countOf(r.output, "object:     RvDbRule "), 2u) << r.output;
+  EXPECT_EQ(countOf(r.output, "object:     RvDbTrait "), 2u) << r.output;
 }

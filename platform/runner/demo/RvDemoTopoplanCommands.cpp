@@ -1,0 +1,126 @@
+// The topoplan commands of the demonstration's command module: RVDEMORULE (local name ДЕМОЗНАК) keeps in the
+// drawing, through the topoplan module's own classes, the conventional sign "Забор" (a fence: posts on a
+// dashed line with a thin line beside it) with its trait "Столб" (a filled post in a round border) and
+// the linetype "ТП_ЗАБОР" that stands for the sign, and hands both to the module's rule cache, as the
+// product's command modules do. The signs live in the dictionaries "Rule" and "Sign" of "Topo".
+#include "CTpDataRule.h"
+#include "CTpDataTrait.h"
+#include "RvDbRule.h"
+#include "RvDbTrait.h"
+#include "RvTcObDataCache.h"
+#include "RvTopoplanApp.h"
+#include "aced.h"
+#include "acutads.h"
+#include "dbapserv.h"
+#include "dbdict.h"
+#include "dbobjptr.h"
+#include "dbsymtb.h"
+
+namespace {
+
+constexpr const ACHAR* kDemoSignName = u"Забор";
+constexpr const ACHAR* kDemoTraitName = u"Столб";
+constexpr const ACHAR* kDemoSignLinetype = u"ТП_ЗАБОР";
+
+// The dictionary under the path of the named-object dictionary, made when missing; null id when a part
+// is not a dictionary.
+AcDbObjectId demoTopoDictionary(AcDbDatabase* db, std::initializer_list<const ACHAR*> path) {
+  AcDbObjectId id = db->namedObjectsDictionaryId();
+  for (const ACHAR* name : path) {
+    AcDbObjectPointer<AcDbDictionary> parent(id, AcDb::kForWrite);
+    if (parent.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    if (parent->getAt(name, id) == Acad::eOk) continue;
+    auto* child = new AcDbDictionary;
+    if (parent->setAt(name, child, id) != Acad::eOk) {
+      delete child;
+      return AcDbObjectId::kNull;
+    }
+    child->close();
+  }
+  return id;
+}
+
+// Stores the object as the entry of the dictionary and hands it to the rule cache; false (the object
+// deleted) when it cannot be stored.
+template <class Object>
+bool demoStoreSign(AcDbDatabase* db, const ACHAR* dictionary, const ACHAR* name, Object* object, AcDbObjectId& id) {
+  AcDbObjectPointer<AcDbDictionary> entries(demoTopoDictionary(db, {u"Topo", dictionary}), AcDb::kForWrite);
+  if (entries.openStatus() != Acad::eOk || entries->setAt(name, object, id) != Acad::eOk) {
+    delete object;
+    return false;
+  }
+  if (RvTopoplanApp* app = rvtcGetObjectApp()) app->dataCache()->AddData(object);
+  object->close();
+  return true;
+}
+
+AcDbObjectId demoSignLinetype(AcDbDatabase* db) {
+  AcDbLinetypeTable* table = nullptr;
+  AcDbObjectId id;
+  if (db->getLinetypeTable(table, AcDb::kForWrite) != Acad::eOk) return id;
+  if (table->getAt(kDemoSignLinetype, id) != Acad::eOk) {
+    auto* record = new AcDbLinetypeTableRecord;
+    record->setName(kDemoSignLinetype);
+    record->setComments(u"Условный знак \"Забор\"");
+    if (table->add(id, record) == Acad::eOk) record->close();
+    else delete record;
+  }
+  table->close();
+  return id;
+}
+
+// A post: a round border of radius 0.5, filled within radius 0.3.
+CTpDataTrait demoPostTrait() {
+  CTpDataTrait trait;
+  trait.SetName(kDemoTraitName);
+  trait.AddCommand(CTpDataTrait::kCmdBorderCircle, AcArray<double>{0.0, 0.0, 0.5});
+  trait.AddCommand(CTpDataTrait::kCmdFill, AcArray<double>{1.0});
+  trait.AddCommand(CTpDataTrait::kCmdCircle, AcArray<double>{0.0, 0.0, 0.3});
+  return trait;
+}
+
+// The fence: on the axis dashes of 3 with a post after each, beside it a thin line 0.5 to the right.
+CTpDataRule demoFenceRule(const AcDbObjectId& postId) {
+  CTpDataRule rule;
+  rule.SetName(kDemoSignName);
+  auto* view = new CTpDataRuleView;
+  view->SetLineCount(2);
+  CTpDataRuleLine* axis = view->GetLine(0);
+  CTpDataRuleSign* dash = new CTpDataRuleSign(3.0, CTpDataRuleSign::kTypeFixed);
+  CTpDataRuleSign* gap = new CTpDataRuleSign(-0.5, CTpDataRuleSign::kTypeFixed);
+  CTpDataRuleSign* post = new CTpDataRuleSign(kDemoTraitName, 1.0, 0.0, 0.0, 0.0, 0);
+  CTpDataRuleSign* after = new CTpDataRuleSign(-0.5, CTpDataRuleSign::kTypeFixed);
+  post->SetID(postId);
+  for (CTpDataRuleSign* sign : {dash, gap, post, after}) axis->AddSubObject(sign);
+  CTpDataRuleLine* side = view->GetLine(1);
+  side->SetOffset(-0.5);
+  side->SetWidth(0.05);
+  side->SetColorIndex(8);
+  rule.SetView(1, view);
+  return rule;
+}
+
+void demoRuleCommand() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr) return;
+  const CTpDataTrait postData = demoPostTrait();
+  AcDbObjectId postId, fenceId;
+  if (!demoStoreSign(db, u"Sign", kDemoTraitName, new RvDbTrait(&postData), postId)) {
+    acutPrintf(u"\nЗнак \"%s\" не сохранён.", kDemoTraitName);
+    return;
+  }
+  const CTpDataRule fenceData = demoFenceRule(postId);
+  auto* fence = new RvDbRule(&fenceData);
+  fence->linetypeId = demoSignLinetype(db);
+  if (!demoStoreSign(db, u"Rule", kDemoSignName, fence, fenceId)) {
+    acutPrintf(u"\nЗнак \"%s\" не сохранён.", kDemoSignName);
+    return;
+  }
+  acutPrintf(u"\nУсловный знак \"%s\" сохранён в чертеже.", kDemoSignName);
+}
+
+}  // namespace
+
+void rvDemoAddTopoplanCommands(const ACHAR* group) {
+  acedRegCmds->addCommand(group, u"RVDEMORULE", u"ДЕМОЗНАК", Acad::kModal, demoRuleCommand);
+}

@@ -1,0 +1,62 @@
+// The module's run-time classes: their registration text, the order they are registered in and the
+// order they are removed in.
+#include "RvTcRegistration.h"
+
+#include <iterator>
+
+#include "RvDbRule.h"
+#include "RvDbTrait.h"
+#include "RvTopoplanApp.h"
+#include "rxclass.h"
+
+CString rvtcRegistrationText(const CString& caption) {
+  return CString(RvTc::kModuleName) + u"|Product Desc: " + caption + u"|Company: " + RvTc::kMakerName +
+         u"|WEB Address: " + RvTc::kMakerWebAddress;
+}
+
+namespace {
+
+struct TopoplanClass {
+  const ACHAR* name;
+  void (*init)();
+  // The class's own descriptor pointer, cleared when the class goes.
+  AcRxClass** descriptor;
+};
+
+// Registration order: the traits before the rules that place them.
+const TopoplanClass kTopoplanClasses[] = {
+    {u"RvDbTrait", &RvDbTrait::rxInit, &RvDbTrait::gpDesc},
+    {u"RvDbRule", &RvDbRule::rxInit, &RvDbRule::gpDesc},
+};
+
+const ACHAR* const kTopoplanClassNames[] = {u"RvDbTrait", u"RvDbRule"};
+static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
+
+// Removal order, as positions in kTopoplanClasses.
+const int kTopoplanRemovalOrder[] = {0, 1};
+static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
+
+}  // namespace
+
+void rvTopoplanInitClasses() {
+  for (const TopoplanClass& cls : kTopoplanClasses) {
+    if (acrxFindClass(cls.name) == nullptr) cls.init();
+  }
+  acrxBuildClassHierarchy();
+}
+
+// A class's descriptor is its own pointer, or the class registered under its name while that is null; the
+// pointer is cleared with it, so that nothing reaches the deleted descriptor.
+void rvTopoplanRemoveClasses() {
+  for (int position : kTopoplanRemovalOrder) {
+    const TopoplanClass& cls = kTopoplanClasses[position];
+    AcRxClass* descriptor = *cls.descriptor != nullptr ? *cls.descriptor : acrxFindClass(cls.name);
+    if (descriptor != nullptr && acrxFindClass(cls.name) == descriptor) deleteAcRxClass(descriptor);
+    *cls.descriptor = nullptr;
+  }
+}
+
+const ACHAR* const* rvTopoplanClassNames(int& count) {
+  count = static_cast<int>(std::size(kTopoplanClassNames));
+  return kTopoplanClassNames;
+}

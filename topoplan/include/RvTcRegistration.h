@@ -1,0 +1,17 @@
+#pragma once
+// What every run-time class of the topoplan module registers with: the host drawing version and
+// maintenance release, the proxy flags, and the application text "RvTopoplan|Product Desc: <caption>|
+// Company: ...|WEB Address: ...".
+#include "afxstr.h"
+
+namespace RvTc {
+inline constexpr int kClassDwgVersion = 33;
+inline constexpr int kClassMaintenanceRelease = 174;
+// Every proxy operation allowed.
+inline constexpr int kClassProxyFlags = 3071;
+inline constexpr const char16_t* kModuleName = u"RvTopoplan";
+inline constexpr const char16_t* kMakerName = u"ВЕСТРА";
+inline constexpr const char16_t* kMakerWebAddress = u"https://vestra.example";
+}  // namespace RvTc
+
+CString rvtcRegistrationText(const CString& caption);

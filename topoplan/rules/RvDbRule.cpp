@@ -1,0 +1,71 @@
+#include "RvDbRule.h"
+
+#include "RvTcRegistration.h"
+#include "dbfiler.h"
+#include "rxboiler.h"
+
+ACRX_DEFINE_MEMBERS(RvDbRule)
+
+Adesk::UInt32 RvDbRule::kCurrentVersionNumber = 5;
+Adesk::UInt32 RvDbRule::kFilerVersionNumber = 0xFFFFFFFFu;
+
+namespace {
+// Records from this version on carry the linetype.
+constexpr Adesk::UInt16 kRuleLinetypeVersion = 4;
+}  // namespace
+
+void RvDbRule::rxInit() { rxInit(nullptr); }
+
+void RvDbRule::rxInit(AppNameChangeFuncPtr appNameChange) {
+  acrxInitClass(&gpDesc, u"RvDbRule", u"AcDbObject", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
+                RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbRule(); }, u"RVDBRULE",
+                rvtcRegistrationText(u"Object of RvDbRule"), appNameChange);
+}
+
+RvDbRule::RvDbRule(const CTpDataRule* source) {
+  if (source != nullptr) rule = *source;
+}
+
+Acad::ErrorStatus RvDbRule::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if (filer->writeUInt16(static_cast<Adesk::UInt16>(kCurrentVersionNumber)) != Acad::eOk) return filer->filerStatus();
+  if (filer->filerType() == AcDb::kWblockCloneFiler) filer->writeHardPointerId(ownerId());
+  rule.dwgOutFields(filer);
+  filer->writeHardPointerId(linetypeId);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbRule::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt16 version = 0;
+  if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
+  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  kFilerVersionNumber = version;
+  if (version == 0) return Acad::eMakeMeProxy;
+  if (filer->filerType() == AcDb::kWblockCloneFiler) {
+    AcDbHardPointerId owner;
+    if (filer->readHardPointerId(&owner) != Acad::eOk) return filer->filerStatus();
+  }
+  es = rule.dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  if (version >= kRuleLinetypeVersion) {
+    AcDbHardPointerId linetype;
+    if (filer->readHardPointerId(&linetype) != Acad::eOk) return filer->filerStatus();
+    linetypeId = linetype;
+  }
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbRule::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  return AcDbObject::dxfOutFields(filer);
+}
+
+Acad::ErrorStatus RvDbRule::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled();
+  return AcDbObject::dxfInFields(filer);
+}
