@@ -309,10 +309,22 @@ public:
   Acad::ErrorStatus setTextstyle(AcDbObjectId objId);
   AcDbObjectId dimstyle() const;
   Acad::ErrorStatus setDimstyle(AcDbObjectId objId);
+  // The current table style (CTABLESTYLE): the one set, while it is a table style of this drawing that
+  // is not erased, else the drawing's "Standard" table style when it has one, else null. Filed with the
+  // drawing. setTablestyle refuses anything but a table style of this drawing (eWrongObjectType,
+  // eWrongDatabase, eInvalidInput for null or erased).
+  AcDbObjectId tablestyle() const;
+  Acad::ErrorStatus setTablestyle(AcDbObjectId objId);
   AcCmColor cecolor() const;
   Acad::ErrorStatus setCecolor(const AcCmColor& color);
   AcDb::LineWeight celweight() const;
   Acad::ErrorStatus setCelweight(AcDb::LineWeight weight);
+  // Whether a value is one of the line weights (the three special values included).
+  static bool isValidLineWeight(int weight);
+  // The line weight nearest to a value in hundredths of a millimetre: a valid one is itself; values
+  // between two weights take the nearer (the lighter on a tie); values below 0 that are not one of the
+  // special values take 0, values above the heaviest the heaviest.
+  static AcDb::LineWeight getNearestLineWeight(int weight);
   double celtscale() const;
   Acad::ErrorStatus setCeltscale(double scale);
   double ltscale() const;

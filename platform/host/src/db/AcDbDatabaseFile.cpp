@@ -31,9 +31,10 @@
 namespace {
 constexpr char kMagic[8] = {'R', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
 constexpr Adesk::UInt32 kFormatVersion = Adesk::UInt32(RvDrawingLayout::kCompact);
-constexpr Adesk::UInt32 kHeaderVersion = 2;
-// Headers of version 1 have no insertion base.
+constexpr Adesk::UInt32 kHeaderVersion = 3;
+// Headers of version 1 have no insertion base, those before 3 no current table style.
 constexpr Adesk::UInt32 kHeaderVersionWithInsbase = 2;
+constexpr Adesk::UInt32 kHeaderVersionWithTablestyle = 3;
 
 struct CrcTable {
   Adesk::UInt32 entry[256];
@@ -106,6 +107,7 @@ void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   f->writeDouble(v.elevation);
   f->writeDouble(v.thickness);
   f->writePoint3d(v.insbase);
+  f->writeHardPointerId(v.tablestyle);
 }
 
 Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
@@ -138,6 +140,11 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   f->readDouble(&v.elevation);
   f->readDouble(&v.thickness);
   if (version >= kHeaderVersionWithInsbase) f->readPoint3d(&v.insbase);
+  if (version >= kHeaderVersionWithTablestyle) {
+    AcDbHardPointerId tablestyle;
+    f->readHardPointerId(&tablestyle);
+    v.tablestyle = tablestyle;
+  }
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (!rvdbIsLineWeight(v.celweight)) return Acad::eDwgNotRecoverable;
   db.vars = v;

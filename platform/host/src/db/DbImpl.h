@@ -56,6 +56,7 @@ public:
 
 struct AcDbHeaderVars {
   AcDbObjectId clayer, celtype, textstyle, dimstyle;
+  AcDbObjectId tablestyle;  // null: the drawing's "Standard" table style
   AcCmColor cecolor;
   Adesk::Int32 celweight = AcDb::kLnWtByLayer;
   double celtscale = 1.0, ltscale = 1.0;
