@@ -73,13 +73,6 @@ AcDbProxyClassInfo classInfoOf(const AcDbObject* obj) {
   return info;
 }
 
-std::u16string readText(AcDbDwgFiler& f) {
-  ACHAR* t = nullptr;
-  f.readString(&t);
-  std::u16string s = t ? t : u"";
-  std::free(t);
-  return s;
-}
 }  // namespace
 
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
@@ -290,13 +283,13 @@ Acad::ErrorStatus readClassTable(AcDbDwgFiler& f, size_t n, std::vector<AcDbProx
   if (f.readUInt32(&nClasses) != Acad::eOk || nClasses > n) return Acad::eDwgNotRecoverable;
   classes.assign(nClasses, AcDbProxyClassInfo());
   for (AcDbProxyClassInfo& c : classes) {
-    c.name = readText(f);
-    c.dxfName = readText(f);
-    c.appName = readText(f);
+    c.name = rvdbReadText(&f);
+    c.dxfName = rvdbReadText(&f);
+    c.appName = rvdbReadText(&f);
     f.readInt32(&c.proxyFlags);
     Adesk::UInt32 nAnc = 0;
     if (f.readUInt32(&nAnc) != Acad::eOk || nAnc > n) return Acad::eDwgNotRecoverable;
-    for (Adesk::UInt32 i = 0; i < nAnc; ++i) c.ancestors.push_back(readText(f));
+    for (Adesk::UInt32 i = 0; i < nAnc; ++i) c.ancestors.push_back(rvdbReadText(&f));
     if (f.filerStatus() != Acad::eOk || c.name.empty()) return Acad::eDwgNotRecoverable;
   }
   return Acad::eOk;

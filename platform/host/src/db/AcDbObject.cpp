@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -357,6 +358,14 @@ bool AcDbObject::isAProxy() const {
 }
 
 // --- filing -----------------------------------------------------------------------------------
+
+std::u16string rvdbReadText(AcDbDwgFiler* filer) {
+  ACHAR* text = nullptr;
+  filer->readString(&text);
+  std::u16string out = text != nullptr ? text : u"";
+  std::free(text);
+  return out;
+}
 
 // Result-buffer chains in filing (extended data here, xrecords too).
 Acad::ErrorStatus rvdbWriteResbufChain(AcDbDwgFiler* filer, const resbuf* rb);

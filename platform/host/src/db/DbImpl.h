@@ -157,6 +157,9 @@ AcDbObjectIterator* rvdbOwnedIterator(const std::vector<T*>& pending, const std:
   return new AcDbObjectIterator(live, live.empty() ? items : std::vector<AcDbEntity*>{});
 }
 
+// A text read from a filer; empty when none could be read (the filer's status tells).
+std::u16string rvdbReadText(AcDbDwgFiler* filer);
+
 // Header variables filed with the drawing.
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* filer);
 Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* filer);
