@@ -31,9 +31,10 @@ public:
   // The cubic through the fit points with free ends; closed and periodic when the last fit point is the
   // first one (and at least three others differ).
   explicit AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints, const AcGeTol& fitTolerance = AcGeContext::gTol);
-  // The exact rational quadratic form: pieces of at most a quarter turn, the knot at each joint being the
-  // ellipse's parameter there (so the curve runs over the arc's own parameter range).
-  explicit AcGeNurbCurve3d(const AcGeEllipArc3d& ellipse);
+  // The exact rational quadratic form: numSpans equal pieces (0, or too few for pieces under half a turn:
+  // pieces of at most a quarter turn), the knot at each joint being the ellipse's parameter there (so the
+  // curve runs over the arc's own parameter range).
+  explicit AcGeNurbCurve3d(const AcGeEllipArc3d& ellipse, int numSpans = 0);
   explicit AcGeNurbCurve3d(const AcGeLineSeg3d& lineSeg);
 
   int degree() const override { return mDegree; }

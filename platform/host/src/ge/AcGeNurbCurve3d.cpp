@@ -187,11 +187,13 @@ AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints, const AcGeTo
   fitThrough(fitPoints, nullptr, nullptr, returns);
 }
 
-AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGeEllipArc3d& e) {
+AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGeEllipArc3d& e, int numSpans) {
   // Each piece is the image of a circular piece: its middle control point is where the end tangents meet,
-  // with weight cos(half the piece's angle).
+  // with weight cos(half the piece's angle), which must stay above 0.
   const double a = e.startAng(), b = e.endAng();
-  const int pieces = std::max(1, static_cast<int>(std::ceil((b - a) / (0.5 * AcGe::kPi) - 1e-12)));
+  const int quarterTurns = std::max(1, static_cast<int>(std::ceil((b - a) / (0.5 * AcGe::kPi) - 1e-12)));
+  const int fewest = static_cast<int>(std::floor((b - a) / AcGe::kPi)) + 1;
+  const int pieces = numSpans >= fewest && numSpans <= 1024 ? numSpans : quarterTurns;
   const double half = 0.5 * (b - a) / pieces;
   const double w = std::cos(half);
   AcGeKnotVector knots;

@@ -155,6 +155,16 @@ TEST(AcGeNurbCurve3d, EllipticalArcsAreExact) {
     EXPECT_NEAR((p.y / 9) * (p.y / 9) + (p.z / 4) * (p.z / 4), 1.0, 1e-13);
   }
   EXPECT_NEAR(curve.length(), ellipse.length(), 1e-9);
+  // Asked for more spans, it has them (two knots at each inner joint) and is the same curve; too few for
+  // pieces under half a turn takes the quarter turns.
+  const AcGeNurbCurve3d sevenSpans(ellipse, 7);
+  EXPECT_EQ(sevenSpans.numKnots(), 3 + 2 * 6 + 3);
+  const AcGeNurbCurve3d oneSpan(ellipse, 1);
+  EXPECT_EQ(oneSpan.numKnots(), curve.numKnots());
+  for (int i = 0; i <= 20; ++i) {
+    const AcGePoint3d p = sevenSpans.evalPoint(-0.5 + 4.5 * i / 20);
+    EXPECT_NEAR((p.y / 9) * (p.y / 9) + (p.z / 4) * (p.z / 4), 1.0, 1e-13);
+  }
   // A circle's length is its circumference.
   const AcGeNurbCurve3d circle{AcGeEllipArc3d(AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 3.0))};
   EXPECT_NEAR(circle.length(), 6 * kNurbPi, 1e-10);
