@@ -1,11 +1,13 @@
 // Fuzz target of the drawing file: the bytes are read as a drawing as they are and, so that the loader
 // behind the checksum is reached, with the checksum made right for them; a drawing read is regenerated
-// and copied into another drawing as a block definition; regions and hatches read are measured.
+// and copied into another drawing as a block definition; regions and hatches read are measured, and the
+// layouts' plot settings read.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "dbhatch.h"
+#include "dblayout.h"
 #include "dbmain.h"
 #include "dbregion.h"
 #include "dbsymtb.h"
@@ -37,12 +39,27 @@ void measureAreas(AcDbDatabase& db) {
   space->close();
 }
 
+// The plot rotation of the layout of each space (read from the drawing's layouts, made when missing).
+void readLayouts(AcDbDatabase& db) {
+  for (const AcDbObjectId& spaceId : {db.modelSpaceId(), db.paperSpaceId()}) {
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, spaceId, AcDb::kForRead) != Acad::eOk) continue;
+    const AcDbObjectId layoutId = space->getLayoutId();
+    space->close();
+    AcDbLayout* layout = nullptr;
+    if (acdbOpenObject(layout, layoutId, AcDb::kForRead) != Acad::eOk) continue;
+    layout->plotRotation();
+    layout->close();
+  }
+}
+
 void readAndDraw(const std::string& file) {
   AcDbDatabase db(false, true);
   if (db.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size()) != Acad::eOk) return;
   RvGiDisplayList list;
   rvgiDrawModelSpace(&db, list);
   measureAreas(db);
+  readLayouts(db);
   AcDbDatabase target;
   AcDbObjectId block;
   target.insert(block, u"FUZZ", &db);

@@ -59,16 +59,32 @@ private:
 class AcApDocManagerReactor : public AcRxObject {
 public:
   ACRX_DECLARE_MEMBERS(AcApDocManagerReactor);
+  virtual void documentCreateStarted(AcApDocument* pDocCreating) {}
   virtual void documentCreated(AcApDocument* pDocCreating) {}
   virtual void documentToBeDestroyed(AcApDocument* pDocToDestroy) {}
-  virtual void documentBecameCurrent(AcApDocument* pDoc) {}
-  virtual void documentActivated(AcApDocument* pActivatedDoc) {}
+  // After a document is gone: the file name it had ("" for a drawing never saved).
+  virtual void documentDestroyed(const ACHAR* fileName) {}
+  virtual void documentCreateCanceled(AcApDocument* pDocCreateCancelled) {}
   virtual void documentLockModeWillChange(AcApDocument* doc, AcAp::DocLockMode myCurrentMode,
                                           AcAp::DocLockMode myNewMode, AcAp::DocLockMode currentMode,
                                           const ACHAR* pGlobalCmdName) {}
+  // A lock asked for was refused because a reactor vetoed it (veto() in documentLockModeWillChange).
+  virtual void documentLockModeChangeVetoed(AcApDocument* doc, const ACHAR* pGlobalCmdName) {}
   virtual void documentLockModeChanged(AcApDocument* doc, AcAp::DocLockMode myPreviousMode,
                                        AcAp::DocLockMode myCurrentMode, AcAp::DocLockMode currentMode,
                                        const ACHAR* pGlobalCmdName) {}
+  virtual void documentBecameCurrent(AcApDocument* pDoc) {}
+  virtual void documentToBeActivated(AcApDocument* pActivatingDoc) {}
+  virtual void documentToBeDeactivated(AcApDocument* pDeActivatedDoc) {}
+  virtual void documentActivationModified(bool bActivation) {}
+  virtual void documentActivated(AcApDocument* pActivatedDoc) {}
+  virtual void documentDeactivated(AcApDocument* pDeActivatedDoc) {}
+
+protected:
+  // Called from documentLockModeWillChange: the lock asked for is refused (lockDocument answers
+  // eLockViolation) and every reactor hears documentLockModeChangeVetoed instead of the change.
+  // eNotApplicable outside that notification.
+  Acad::ErrorStatus veto();
 };
 
 class AcApDocumentIterator {
@@ -128,6 +144,10 @@ private:
   AcApDocument* mCurrent = nullptr;
   std::vector<AcApDocManagerReactor*> mReactors;
   int mNewCount = 0;
+  // While the reactors hear of a lock about to change: whether one of them vetoed it.
+  friend class AcApDocManagerReactor;
+  bool mAskingLockChange = false;
+  bool mLockVetoed = false;
 };
 
 // The process's document manager (the host has exactly one).

@@ -10,6 +10,8 @@ class AcGeCurve3d;
 class RvDbCurvePath;
 class RvDbSmoothCurve;
 
+class AcDbSpline;
+
 class AcDbCurve : public AcDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(AcDbCurve);
@@ -55,6 +57,8 @@ public:
   virtual Acad::ErrorStatus extend(double newParam);
   virtual Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);
   virtual Acad::ErrorStatus getArea(double& area) const;
+  // The curve as a new spline the caller owns; the base makes none (eNotImplementedYet).
+  virtual Acad::ErrorStatus getSpline(AcDbSpline*& spline) const;
   virtual Acad::ErrorStatus reverseCurve();
   virtual Acad::ErrorStatus getAcGeCurve(AcGeCurve3d*& pGeCurve, const AcGeTol& tol = AcGeContext::gTol) const;
 

@@ -70,6 +70,7 @@ public:
   double thickness() const;
   Acad::ErrorStatus setThickness(double t);
   AcGeVector3d normal() const;
+  void getEcs(AcGeMatrix3d& retVal) const override;
   Acad::ErrorStatus setNormal(const AcGeVector3d& v);
 
   Acad::ErrorStatus getArea(double& area) const override;
@@ -116,6 +117,7 @@ public:
   double thickness() const;
   Acad::ErrorStatus setThickness(double t);
   AcGeVector3d normal() const;
+  void getEcs(AcGeMatrix3d& retVal) const override;
   Acad::ErrorStatus setNormal(const AcGeVector3d& v);
 
   Adesk::Boolean isClosed() const override { return true; }
@@ -347,7 +349,22 @@ private:
   Adesk::UInt8 mMirror = 0;
 };
 
-class AcDb3dPolylineVertex : public AcDbEntity {
+// Base of the vertices that old-style polylines own as objects of their own.
+class AcDbVertex : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbVertex);
+  AcDbVertex();
+};
+
+// The entity that ends the list of sub-objects of an old-style polyline or block reference; it has no
+// data of its own.
+class AcDbSequenceEnd : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbSequenceEnd);
+  AcDbSequenceEnd();
+};
+
+class AcDb3dPolylineVertex : public AcDbVertex {
 public:
   ACRX_DECLARE_MEMBERS(AcDb3dPolylineVertex);
   AcDb3dPolylineVertex();
@@ -400,7 +417,7 @@ public:
   // The spline of a spline-fit polyline (a new spline the caller owns): its vertices are the control
   // points of a clamped uniform B-spline of degree 2 (quadratic) or 3 (cubic); a closed polyline's
   // spline returns to its first vertex. eInvalidInput for a simple polyline or too few vertices.
-  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const;
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
   double length() const;
 
   Adesk::Boolean isClosed() const override;
@@ -538,7 +555,7 @@ private:
 
 // A vertex of a 2D polyline: its position in the polyline's plane (z is the elevation), and the
 // bulge and widths of the segment that starts there.
-class AcDb2dVertex : public AcDbEntity {
+class AcDb2dVertex : public AcDbVertex {
 public:
   ACRX_DECLARE_MEMBERS(AcDb2dVertex);
   AcDb2dVertex();
@@ -580,7 +597,7 @@ public:
   Acad::ErrorStatus convertToPolyType(AcDb::Poly2dType newVal);
   // The spline of a quadratic or cubic spline-fit polyline, as for AcDb3dPolyline::getSpline, in world
   // coordinates.
-  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const;
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
   Acad::ErrorStatus appendVertex(AcDb2dVertex* vertex);
   Acad::ErrorStatus appendVertex(AcDbObjectId& objId, AcDb2dVertex* vertex);
   AcDbObjectIterator* vertexIterator() const;
@@ -591,6 +608,7 @@ public:
   double elevation() const;
   Acad::ErrorStatus setElevation(double elev);
   AcGeVector3d normal() const;
+  void getEcs(AcGeMatrix3d& retVal) const override;
   Acad::ErrorStatus setNormal(const AcGeVector3d& v);
   Acad::ErrorStatus makeClosed();
   Acad::ErrorStatus makeOpen();

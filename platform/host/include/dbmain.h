@@ -169,6 +169,24 @@ public:
   bool hasPersistentReactor(AcDbObjectId objId) const;
   AcDbObjectIdArray persistentReactors() const;
 
+  // Hands this object's place in the database to newObject (not in a database): its id, handle, owner
+  // and persistent reactors, and with the flags its extended data and extension dictionary (an
+  // extension dictionary not kept is erased). This object must be open for write; newObject is then open
+  // for write in its place (the caller closes it), and this object is left outside the database without
+  // what it handed over. eObjectToBeDeleted: done, the caller deletes this object. eNullObjectPointer,
+  // eInvalidInput (newObject is this one), eNotInDatabase, eNotOpenForWrite, eAlreadyInDb (newObject is
+  // in a database), eWasErased: nothing changed.
+  Acad::ErrorStatus handOverTo(AcDbObject* newObject, Adesk::Boolean keepXData = true,
+                               Adesk::Boolean keepExtDict = true);
+  // This object and the object of otherId (same database) exchange their ids and handles, and so their
+  // owners: whatever refers to an id (owners' lists, references of other objects, the drawing file)
+  // now reaches the other object. Extended data and extension dictionaries stay with their objects unless
+  // the flags exchange them too. This object must be open for write. eNotOpenForWrite, eNotInDatabase,
+  // eNullObjectId, eWrongDatabase, eInvalidObjectId (no object loaded for the id), eInvalidInput (its own
+  // id): nothing changed.
+  Acad::ErrorStatus swapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata = false,
+                               Adesk::Boolean swapExtDict = false);
+
   // Copies.
   AcRxObject* clone() const override;
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
@@ -203,6 +221,12 @@ protected:
   virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
   virtual Acad::ErrorStatus subClose() { return Acad::eOk; }
   virtual Acad::ErrorStatus subCancel() { return Acad::eOk; }
+  // Hooks of handOverTo and swapIdWith, called before anything changes; a failure refuses the call.
+  virtual Acad::ErrorStatus subHandOverTo(AcDbObject* newObject) { return Acad::eOk; }
+  virtual Acad::ErrorStatus subSwapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata,
+                                          Adesk::Boolean swapExtDict) {
+    return Acad::eOk;
+  }
 
 private:
   friend class AcDbDatabase;
@@ -309,10 +333,22 @@ public:
   Acad::ErrorStatus setTextstyle(AcDbObjectId objId);
   AcDbObjectId dimstyle() const;
   Acad::ErrorStatus setDimstyle(AcDbObjectId objId);
+  // The current table style (CTABLESTYLE): the one set, while it is a table style of this drawing that
+  // is not erased, else the drawing's "Standard" table style when it has one, else null. Filed with the
+  // drawing. setTablestyle refuses anything but a table style of this drawing (eWrongObjectType,
+  // eWrongDatabase, eInvalidInput for null or erased).
+  AcDbObjectId tablestyle() const;
+  Acad::ErrorStatus setTablestyle(AcDbObjectId objId);
   AcCmColor cecolor() const;
   Acad::ErrorStatus setCecolor(const AcCmColor& color);
   AcDb::LineWeight celweight() const;
   Acad::ErrorStatus setCelweight(AcDb::LineWeight weight);
+  // Whether a value is one of the line weights (the three special values included).
+  static bool isValidLineWeight(int weight);
+  // The line weight nearest to a value in hundredths of a millimetre: a valid one is itself; values
+  // between two weights take the nearer (the lighter on a tie); values below 0 that are not one of the
+  // special values take 0, values above the heaviest the heaviest.
+  static AcDb::LineWeight getNearestLineWeight(int weight);
   double celtscale() const;
   Acad::ErrorStatus setCeltscale(double scale);
   double ltscale() const;
@@ -475,6 +511,10 @@ public:
   // Sets the properties to the database's current ones (CLAYER, CECOLOR, CELTYPE, CELTSCALE,
   // CELWEIGHT); the entity's own database, else the one given, else the working database.
   void setDatabaseDefaults(AcDbDatabase* pDb = nullptr);
+  // The entity's coordinate system as the matrix from it to the world: the identity unless the entity
+  // keeps its data in the plane of its normal (circles, arcs, lightweight and 2D polylines), whose
+  // system follows the arbitrary axis rule.
+  virtual void getEcs(AcGeMatrix3d& retVal) const;
 
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const { return subGetGeomExtents(extents); }
   Acad::ErrorStatus explode(AcDbVoidPtrArray& entitySet) const { return subExplode(entitySet); }

@@ -58,6 +58,7 @@ public:
   Acad::ErrorStatus getConstantWidth(double& width) const;
   Acad::ErrorStatus setConstantWidth(double width);
   AcGeVector3d normal() const;
+  void getEcs(AcGeMatrix3d& retVal) const override;
   void setNormal(const AcGeVector3d& normal);
   Adesk::Boolean isOnlyLines() const;
   Adesk::Boolean hasBulges() const;

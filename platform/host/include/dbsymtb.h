@@ -156,6 +156,9 @@ public:
   Acad::ErrorStatus comments(ACHAR*& pString) const;
   Acad::ErrorStatus setComments(const ACHAR* pString);
   bool isLayout() const;
+  // The layout object of model or paper space (AcDbLayout), made the first time it is asked for; null for
+  // any other block, or when the drawing's layout dictionary cannot be opened for write to make it.
+  AcDbObjectId getLayoutId() const;
   bool isAnonymous() const;
   bool hasAttributeDefinitions() const { return false; }
   bool isFromExternalReference() const { return false; }

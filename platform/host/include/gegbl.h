@@ -43,7 +43,9 @@ enum EntityId {
   kOffsetCurve2d,
   kOffsetCurve3d,
   kObject,
-  kClipBoundary2d
+  kClipBoundary2d,
+  kNurbCurve2d,
+  kNurbCurve3d
 };
 
 enum ErrorCondition {

@@ -7,6 +7,9 @@ class AcGePolyline3d : public AcGeCurve3d {
 public:
   AcGePolyline3d() = default;
   explicit AcGePolyline3d(const AcGePoint3dArray& points) : mPoints(points) {}
+  // The polyline through points of a bounded curve from its start to its end whose pieces keep within
+  // apprEps of the curve (the curve's own sampling); empty for an unbounded curve.
+  AcGePolyline3d(const AcGeCurve3d& crv, double apprEps);
 
   int numFitPoints() const { return mPoints.length(); }
   // The fit point; the origin for an index outside [0, numFitPoints).

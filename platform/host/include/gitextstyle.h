@@ -4,8 +4,11 @@
 #include <string>
 
 #include "AdAChar.h"
+#include "acadstrc.h"
 #include "gepnt2d.h"
 
+class AcDbObjectId;
+class AcGiContext;
 class AcGiWorldDraw;
 
 class AcGiTextStyle {
@@ -55,6 +58,11 @@ public:
   AcGePoint2d extents(const ACHAR* str, bool penups, int len, bool raw, AcGiWorldDraw* ctxt = nullptr) const;
   static constexpr double kCharAdvance = 0.7;
 
+  // Makes the style's fonts ready for drawing and measuring. The stand-in measures every font alike, so
+  // nothing is read: the answer says which fonts the style names, bit 1 the main font (a font file or a
+  // typeface), bit 2 the big font; 0 when it names none.
+  int loadStyleRec(AcGiContext* context = nullptr) const;
+
 private:
   std::u16string mFileName = u"txt";
   std::u16string mBigFontFileName;
@@ -72,3 +80,11 @@ private:
   bool mBackward = false;
   bool mUpsideDown = false;
 };
+
+// Fills a text style from a text style record of a drawing: font and big font files, text size (0 for a
+// style without a fixed height), width factor, oblique angle, vertical, backward and upside-down, and
+// the record's name as the style name. By id; or by name in the working drawing (eInvalidInput for a
+// null name, eNoDatabase without a drawing, eKeyNotFound for a name the drawing does not have). The
+// record's open status when it does not open; the style is left as it was on any failure.
+Acad::ErrorStatus fromAcDbTextStyle(AcGiTextStyle& textStyle, const AcDbObjectId& styleId);
+Acad::ErrorStatus fromAcDbTextStyle(AcGiTextStyle& textStyle, const ACHAR* styleName);

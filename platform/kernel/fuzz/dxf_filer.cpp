@@ -1,10 +1,12 @@
 // Fuzz target of DXF filing: the bytes are DXF text (UTF-8). Every group is read through the filer, then
-// a spiral and a 3D polyline are read from the text, and what was read is drawn.
+// a spiral, a 3D polyline and a drawing settings record are read from the text, and the curves read are
+// drawn.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "RvDb3dPolyline.h"
+#include "RvDbSettingsDrawing.h"
 #include "RvDbSpiral.h"
 #include "acutads.h"
 #include "dbfiler.h"
@@ -34,5 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvDb3dPolyline poly(1.0, 0.0);
   if (poly.dxfInFields(&in) != Acad::eOk) return 0;
   draw(poly);
+  RvDbSettingsDrawing settings;
+  settings.dxfInFields(&in);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RvDbCurve.h"
+#include "dbgrip.h"
 #include "dbpl.h"
 
 class AcDb2dPolyline;
@@ -14,6 +15,17 @@ class AcDb3dPolyline;
 class RvDb3dPolyline : public RvDbCurve {
 public:
   ACRX_DECLARE_MEMBERS(RvDb3dPolyline);
+
+  // The application data of each grip the grip-data form hands out (the polyline owns it until the host
+  // reports that the grips are to be deleted). Kinds 0 to 3 are the polyline's own (3 is not used yet);
+  // derived polylines give their own grips kinds from 4 up and leave the other members as made.
+  struct GripAppData {
+    enum Kind : Adesk::Int32 { kVertex = 0, kArcMiddle = 1, kLineMiddle = 2 };
+    Adesk::Int32 kind = kVertex;
+    Adesk::Int32 index = 0;        // the vertex, or the segment of a middle grip
+    AcGeVector3d direction;        // plan direction of a straight segment (its middle grip's glyph)
+  };
+
   // The two approximation values: the chord step of sampled lines and the angle step (radians) of
   // sampled arcs; 0 takes the default. Callers pass 1.0 and 0.0.
   RvDb3dPolyline(double approximate = 1.0, double approximateArc = 0.0);
@@ -110,6 +122,25 @@ protected:
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  // The grip-data form: a grip per vertex and per segment middle, each with a GripAppData, drawn as the
+  // kernel's glyphs (vertex square, arc-middle triangle, straight-middle square along the segment) in the
+  // host's grip colours. Moving: a vertex grip moves its vertex; a straight middle moves both ends of its
+  // segment; an arc middle bends its arc through its moved middle (each vertex moves once whatever
+  // grips ask for it). Records of other kinds are left to derived classes.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  // kGripsToBeDeleted frees the grips' application data.
+  void subGripStatus(AcDb::GripStat status) override;
+  // Object snaps (end, middle, centre, nearest, perpendicular) on the segment the selection marker names
+  // (marker i + 1 is segment i, as callers that find the segment under the pick point pass it); any other
+  // marker snaps on every segment. Nearest and perpendicular points are found in plan and take the
+  // polyline's elevation there.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
 
 private:
   int numSegs() const;
@@ -119,6 +150,13 @@ private:
   double segLength(int seg) const;
   // Appends the inner sample points of segment seg (none for a straight segment).
   void appendArcSamples(int seg, AcGePoint3dArray& points) const;
+  // The snap points of one segment.
+  void appendSegmentSnaps(int seg, AcDb::OsnapMode mode, const AcGePoint3d& pick, const AcGePoint3d& last,
+                          AcGePoint3dArray& snaps) const;
+  // The polyline's point at a plan point on it (its elevation there).
+  AcGePoint3d pointAtPlan(const AcGePoint2d& plan) const;
+  // The grips' application data handed out last; not filed, not copied.
+  mutable std::vector<GripAppData*> mGripRecords;
   AcDbPolyline mPlan;
   std::vector<double> mElevations;
   double mApproximate = 1.0, mApproximateArc = 0.0;

@@ -18,8 +18,9 @@ inline constexpr int kTypeRvDbLine = 500;
 inline constexpr int kTypeRvDbArc = 501;
 inline constexpr int kTypeRvDbSpiral = 502;
 inline constexpr int kTypeRvDb3dPolyline = 503;
-inline constexpr int kTypeRvDbBreak = 504;
-inline constexpr int kTypeRvDbSwitch = 505;
+// The break and the switch have codes of their own: 504 and 505 are the topoline's and the breakline's.
+inline constexpr int kTypeRvDbBreak = 520;
+inline constexpr int kTypeRvDbSwitch = 521;
 
 inline RvSt::EntityType entityTypeOf(int code) { return static_cast<RvSt::EntityType>(code); }
 

@@ -23,7 +23,9 @@ bool rvobSetOutputScale(double scale, AcDbDatabase* database);
 // Number of decimals of elevation texts of the drawing (its linear units precision).
 int rvobGetPrecision(AcDbDatabase* database);
 
-// Drawing-wide settings of the product, one set per drawing, kept while the drawing is open.
+// Drawing-wide settings of the product, one set per drawing, filed with the drawing (RvDbSettingsDrawing).
+// Colour texts are read by the modules' colour parser ("BYLAYER", an index, "r,g,b"); an empty text
+// style stands for "Standard". Heights and offsets are paper sizes, scaled by the output scale.
 struct RvObSettingsDrawing {
   bool showVertexElevations = false;  // elevation labels at 3D polyline vertices
   CString elevationTextStyle;
@@ -35,11 +37,37 @@ struct RvObSettingsDrawing {
   double faultOffset = 0.0;
   Adesk::UInt16 faultColor = 1;
   int gradeUnit = 0;        // 0 percent, 1 per mille, 2 degrees
-  int markerPrecision = 2;  // decimals of markers
+  int markerPrecision = 2;  // decimals of markers (0 to 15)
   double tolerance = 1e-6;  // the drawing tolerance: points closer than this are the same point
+
+  // Elevation labels of surface boundaries; whether a boundary snaps on its own 3D polyline (else on
+  // its sample points).
+  bool boundaryLabels = false;
+  CString boundaryLabelTextStyle;
+  double boundaryLabelHeight = 2.5;
+  CString boundaryLabelColor = u"BYLAYER";
+  double boundaryLabelOffsetX = 1.0;
+  double boundaryLabelOffsetY = 1.0;
+  bool boundarySnap = true;
+  // The same for surface breaklines (a fault labels its upper elevation one line below).
+  bool breaklineLabels = false;
+  CString breaklineLabelTextStyle;
+  double breaklineLabelHeight = 2.5;
+  CString breaklineLabelColor = u"BYLAYER";
+  double breaklineLabelOffsetX = 1.0;
+  double breaklineLabelOffsetY = 1.0;
+  bool breaklineSnap = true;
+  // Faults in plan views: whether the upper edge is drawn beside the lower one, at which offset and in
+  // which colour; the offset of the upper edge that snaps and explode take.
+  bool faultPlan = false;
+  double faultPlanOffset = 1.0;
+  CString faultPlanColor = u"1";
+  double faultLineOffset = 0.0;
 };
-// The settings of the drawing (null: the working drawing); the reference stays valid while the
-// drawing exists. Changes made through it are the drawing's.
+// The settings of the drawing (null: the working drawing). They live in the drawing's settings record
+// (made the first time they are asked for) and are filed with it; while that record cannot be made (the
+// named-object dictionary cannot be opened for write) they are kept beside the drawing and moved into
+// the record when it is made. Changes made through the reference are the drawing's.
 RvObSettingsDrawing& rvobSettingsDrawing(AcDbDatabase* database);
 
 // The process-wide erase switch: objects a module made itself are erased only while it is on. Callers

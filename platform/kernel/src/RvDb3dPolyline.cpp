@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "acedads.h"
 #include "acgi.h"
+#include "adscodes.h"
 #include "dbents.h"
+#include "geline2d.h"
 #include "rvobBounds.h"
 #include "rvobFiling.h"
+#include "rvobServices.h"
 
 namespace {
 constexpr Adesk::UInt16 kPolyVersion = 1;
@@ -23,7 +27,9 @@ RvDb3dPolyline::RvDb3dPolyline(double approximate, double approximateArc)
 
 RvDb3dPolyline::RvDb3dPolyline(const RvDb3dPolyline& other) : RvDbCurve() { loadData(&other); }
 
-RvDb3dPolyline::~RvDb3dPolyline() = default;
+RvDb3dPolyline::~RvDb3dPolyline() {
+  for (GripAppData* record : mGripRecords) delete record;
+}
 
 int RvDb3dPolyline::numVerts() const {
   assertReadEnabled();
@@ -700,5 +706,198 @@ Acad::ErrorStatus RvDb3dPolyline::subMoveGripPointsAt(const AcDbIntArray& indice
     getPointAt(i, p);
     setPointAt(i, p + offset);
   }
+  return Acad::eOk;
+}
+
+// --- grip data and object snaps --------------------------------------------------------------------
+
+namespace rvob_polyline_grips {
+
+// The host's grip colour for a draw type: unselected, under the cursor, selected (also its dragged image).
+Adesk::UInt16 gripColorIndex(AcDbGripOperations::DrawType type) {
+  const ACHAR* name = type == AcDbGripOperations::kWarmGrip    ? u"GRIPCOLOR"
+                      : type == AcDbGripOperations::kHoverGrip ? u"GRIPHOVER"
+                                                               : u"GRIPHOT";
+  resbuf value{};
+  if (acedGetVar(name, &value) != RTNORM || value.restype != RTSHORT) return 1;
+  return static_cast<Adesk::UInt16>(value.resval.rint);
+}
+
+bool drawGrip(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
+              AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
+  if (grip == nullptr || worldDraw == nullptr) return false;
+  const auto* record = static_cast<const RvDb3dPolyline::GripAppData*>(grip->appData());
+  if (record == nullptr) return false;
+  int glyph = RvOb::kGripVertex;
+  if (record->kind == RvDb3dPolyline::GripAppData::kArcMiddle) glyph = RvOb::kGripArcMiddle;
+  if (record->kind == RvDb3dPolyline::GripAppData::kLineMiddle) glyph = RvOb::kGripLineMiddle;
+  worldDraw->subEntityTraits().setColor(gripColorIndex(type));
+  AcGePoint3d at = imageGripPoint != nullptr ? *imageGripPoint : grip->gripPoint();
+  const AcGeVector2d direction(record->direction.x, record->direction.y);
+  return rvobGripWorldDraw(glyph, grip, worldDraw, entityId, type, &at, gripSize, &direction);
+}
+
+void appendDistinctPoint(AcGePoint3dArray& points, const AcGePoint3d& p) {
+  for (const AcGePoint3d& q : points)
+    if (q.isEqualTo(p)) return;
+  points.append(p);
+}
+
+}  // namespace rvob_polyline_grips
+
+Acad::ErrorStatus RvDb3dPolyline::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
+                                                   int) const {
+  assertReadEnabled();
+  auto add = [&](const AcGePoint3d& at, GripAppData::Kind kind, int index, const AcGeVector3d& direction) {
+    auto* record = new GripAppData{kind, index, direction};
+    mGripRecords.push_back(record);
+    auto* grip = new AcDbGripData(at, record);
+    grip->setWorldDraw(&rvob_polyline_grips::drawGrip);
+    grips.append(grip);
+  };
+  for (int i = 0; i < numVerts(); ++i) {
+    AcGePoint3d p;
+    getPointAt(i, p);
+    add(p, GripAppData::kVertex, i, AcGeVector3d(0, 0, 0));
+  }
+  for (int i = 0; i < numSegs(); ++i) {
+    AcGePoint3d middle, a, b;
+    getPointAtParam(i + 0.5, middle);
+    getPointAt(i, a);
+    getPointAt((i + 1) % numVerts(), b);
+    const AcGeVector3d along = AcGeVector3d(b.x - a.x, b.y - a.y, 0).normal();
+    if (segType(i) == 1) add(middle, GripAppData::kArcMiddle, i, AcGeVector3d(0, 0, 0));
+    else add(middle, GripAppData::kLineMiddle, i, along);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolyline::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                      int) {
+  assertWriteEnabled();
+  const int n = numVerts();
+  std::vector<bool> moved(n, false);
+  std::vector<std::pair<int, AcGePoint3d>> bends;  // arc segment and its moved middle
+  for (int k = 0; k < gripAppData.length(); ++k) {
+    const auto* record = static_cast<const GripAppData*>(gripAppData[k]);
+    if (record == nullptr) continue;
+    const int i = record->index;
+    switch (record->kind) {
+      case GripAppData::kVertex:
+        if (i >= 0 && i < n) moved[i] = true;
+        break;
+      case GripAppData::kLineMiddle:
+        if (i >= 0 && i < numSegs()) moved[i] = moved[(i + 1) % n] = true;
+        break;
+      case GripAppData::kArcMiddle:
+        if (i >= 0 && i < numSegs() && segType(i) == 1) {
+          AcGePoint3d middle;
+          getPointAtParam(i + 0.5, middle);
+          bends.emplace_back(i, middle + offset);
+        }
+        break;
+      default:
+        break;  // a derived polyline's grip
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!moved[i]) continue;
+    AcGePoint3d p;
+    getPointAt(i, p);
+    setPointAt(i, p + offset);
+  }
+  // The arcs pass through their moved middles and their (possibly moved) ends.
+  for (const auto& [seg, middle] : bends) {
+    AcGePoint3d a, b;
+    getPointAt(seg, a);
+    getPointAt((seg + 1) % n, b);
+    double bulge = 0;
+    rvobGetBulgeFrom3Point(AcGePoint3d(a.x, a.y, 0), AcGePoint3d(middle.x, middle.y, 0), AcGePoint3d(b.x, b.y, 0),
+                           bulge);
+    setBulgeAt(seg, bulge);
+  }
+  return Acad::eOk;
+}
+
+void RvDb3dPolyline::subGripStatus(AcDb::GripStat status) {
+  if (status != AcDb::kGripsToBeDeleted) return;
+  for (GripAppData* record : mGripRecords) delete record;
+  mGripRecords.clear();
+}
+
+AcGePoint3d RvDb3dPolyline::pointAtPlan(const AcGePoint2d& plan) const {
+  double param = 0;
+  AcGePoint3d point(plan.x, plan.y, 0);
+  if (mPlan.getParamAtPoint(point, param) == Acad::eOk) getPointAtParam(param, point);
+  return point;
+}
+
+void RvDb3dPolyline::appendSegmentSnaps(int seg, AcDb::OsnapMode mode, const AcGePoint3d& pick,
+                                        const AcGePoint3d& last, AcGePoint3dArray& snaps) const {
+  using rvob_polyline_grips::appendDistinctPoint;
+  const AcGePoint2d pick2(pick.x, pick.y), last2(last.x, last.y);
+  const bool arc = segType(seg) == 1;
+  AcGeCircArc2d planArc;
+  AcGeLineSeg2d planLine;
+  if (arc) mPlan.getArcSegAt(static_cast<unsigned>(seg), planArc);
+  else mPlan.getLineSegAt(static_cast<unsigned>(seg), planLine);
+  switch (mode) {
+    case AcDb::kOsModeEnd: {
+      AcGePoint3d a, b;
+      getPointAt(seg, a);
+      getPointAt((seg + 1) % numVerts(), b);
+      appendDistinctPoint(snaps, a);
+      appendDistinctPoint(snaps, b);
+      break;
+    }
+    case AcDb::kOsModeMid: {
+      AcGePoint3d middle;
+      getPointAtParam(seg + 0.5, middle);
+      appendDistinctPoint(snaps, middle);
+      break;
+    }
+    case AcDb::kOsModeCen:
+      if (arc) {
+        AcGeCircArc3d inSpace;
+        if (getArcSegAt(seg, inSpace) == Acad::eOk) appendDistinctPoint(snaps, inSpace.center());
+      }
+      break;
+    case AcDb::kOsModeNear:
+      appendDistinctPoint(snaps, pointAtPlan(arc ? planArc.closestPointTo(pick2) : planLine.closestPointTo(pick2)));
+      break;
+    case AcDb::kOsModePerp:
+      if (arc) {
+        // The foot of the radius through the last point, when it lies on the arc.
+        const AcGeVector2d toLast = last2 - planArc.center();
+        if (toLast.isZeroLength()) break;
+        const AcGePoint2d foot = planArc.center() + toLast.normal() * std::fabs(planArc.radius());
+        if (planArc.isOn(foot)) appendDistinctPoint(snaps, pointAtPlan(foot));
+      } else {
+        const AcGePoint2d foot = AcGeLine2d(planLine.startPoint(), planLine.endPoint()).closestPointTo(last2);
+        if (planLine.isOn(foot)) appendDistinctPoint(snaps, pointAtPlan(foot));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+Acad::ErrorStatus RvDb3dPolyline::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                                    const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                    const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
+                                                    AcDbIntArray&) const {
+  assertReadEnabled();
+  const int segs = numSegs();
+  if (gsSelectionMark >= 1 && gsSelectionMark <= segs) {
+    appendSegmentSnaps(static_cast<int>(gsSelectionMark) - 1, osnapMode, pickPoint, lastPoint, snapPoints);
+    return Acad::eOk;
+  }
+  if (osnapMode == AcDb::kOsModeNear) {
+    // Every segment's nearest point would be a snap: the polyline's nearest point is the one.
+    AcGePoint3d nearest;
+    if (segs > 0 && getClosestPointTo(pickPoint, nearest) == Acad::eOk) snapPoints.append(nearest);
+    return Acad::eOk;
+  }
+  for (int seg = 0; seg < segs; ++seg) appendSegmentSnaps(seg, osnapMode, pickPoint, lastPoint, snapPoints);
   return Acad::eOk;
 }

@@ -1,22 +1,13 @@
 #include "RvDbPoint.h"
 
-#include <cstdlib>
-
 #include "acgi.h"
 #include "rvobFiling.h"
 #include "rvobServices.h"
 
 namespace {
 constexpr Adesk::UInt16 kPointVersion = 1;
-
-void writeText(AcDbDwgFiler* filer, const CString& text) { filer->writeString(static_cast<const ACHAR*>(text)); }
-
-void readText(AcDbDwgFiler* filer, CString& text) {
-  ACHAR* s = nullptr;
-  filer->readString(&s);
-  text = s != nullptr ? s : u"";
-  std::free(s);
-}
+using rvob::readText;
+using rvob::writeText;
 }  // namespace
 
 ACRX_DXF_DEFINE_MEMBERS(RvDbPoint, RvDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDBPOINT, RvKernel)

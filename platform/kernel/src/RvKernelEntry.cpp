@@ -8,6 +8,7 @@
 #include "RvDbLine.h"
 #include "RvDbPoint.h"
 #include "RvDbPolyline.h"
+#include "RvDbSettingsDrawing.h"
 #include "RvDbSpiral.h"
 #include "RvDbSwitch.h"
 #include "RvGiWorldDraw.h"
@@ -28,6 +29,7 @@ void rvobInitKernelClasses() {
   RvDbSwitch::rxInit();
   RvDbEntities::rxInit();
   RvDbPolyline::rxInit();
+  RvDbSettingsDrawing::rxInit();
   RvGiWorldDraw::rxInit();
   acrxBuildClassHierarchy();
 }

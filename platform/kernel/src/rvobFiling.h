@@ -2,12 +2,25 @@
 // Filing conventions of the kernel's classes: each class writes its host base, then its own version,
 // then its fields. A newer version than the loaded kernel knows makes the object a proxy, so that its
 // bytes survive unchanged.
+#include <cstdlib>
+
 #include "adsdef.h"
+#include "afxstr.h"
 #include "dbfiler.h"
 #include "dbmain.h"
 #include "rvdxfgroups.h"
 
 namespace rvob {
+inline void writeText(AcDbDwgFiler* filer, const CString& text) { filer->writeString(static_cast<const ACHAR*>(text)); }
+
+// A text read from the filer; empty when none could be read (the filer's status tells).
+inline void readText(AcDbDwgFiler* filer, CString& text) {
+  ACHAR* s = nullptr;
+  filer->readString(&s);
+  text = s != nullptr ? s : u"";
+  std::free(s);
+}
+
 inline Acad::ErrorStatus writeVersion(AcDbDwgFiler* filer, Adesk::UInt16 version) {
   filer->writeUInt16(version);
   return filer->filerStatus();
@@ -29,8 +42,10 @@ inline Acad::ErrorStatus writeDxfStart(AcDbDxfFiler* filer, const ACHAR* subclas
 }
 
 // Checks the subclass marker and the version: eBadDxfSequence without the marker, eInvalidDxfCode
-// (with the filer's message) without group 70, eMakeMeProxy for a newer version.
-inline Acad::ErrorStatus readDxfStart(AcDbDxfFiler* filer, const ACHAR* subclass, Adesk::UInt16 known) {
+// (with the filer's message) without group 70, eMakeMeProxy for a newer version. The version read goes
+// to `version` when asked for.
+inline Acad::ErrorStatus readDxfStart(AcDbDxfFiler* filer, const ACHAR* subclass, Adesk::UInt16 known,
+                                      Adesk::UInt16* version = nullptr) {
   if (!filer->atSubclassData(subclass)) return Acad::eBadDxfSequence;
   resbuf rb;
   const Acad::ErrorStatus es = filer->readResBuf(&rb);
@@ -40,6 +55,7 @@ inline Acad::ErrorStatus readDxfStart(AcDbDxfFiler* filer, const ACHAR* subclass
     return filer->setError(Acad::eInvalidDxfCode, u"\nError: expected object version group code %d", 70);
   }
   if (static_cast<Adesk::UInt16>(rb.resval.rint) > known) return Acad::eMakeMeProxy;
+  if (version != nullptr) *version = static_cast<Adesk::UInt16>(rb.resval.rint);
   return Acad::eOk;
 }
 

@@ -7,6 +7,7 @@
 #include "RvDb3dPolyline.h"
 #include "RvDbCurve.h"
 #include "RvDbEntity.h"
+#include "RvDbSettingsDrawing.h"
 #include "acgi.h"
 #include "acedads.h"
 #include "acutads.h"
@@ -20,7 +21,10 @@
 namespace {
 struct DrawingState {
   double outputScale = 1.0;
+  // The settings while the drawing has no settings record (one could not be made yet).
   RvObSettingsDrawing settings;
+  // The drawing's settings record, once found or made.
+  AcDbObjectId settingsRecord;
 };
 
 // Forgets a drawing's state when the drawing goes away, so that a later drawing at the same address
@@ -127,7 +131,50 @@ int rvobGetPrecision(AcDbDatabase* database) {
   return database != nullptr ? database->luprec() : 4;
 }
 
-RvObSettingsDrawing& rvobSettingsDrawing(AcDbDatabase* database) { return stateOf(database).settings; }
+namespace {
+// The drawing's settings record: the one found before while it is still there, else the one in the
+// named-object dictionary, else a new one made from the settings kept beside the drawing. Null when the
+// dictionary cannot be opened for write or its entry is something else (a newer record kept as a proxy
+// stays as it is).
+RvDbSettingsDrawing* settingsRecordOf(AcDbDatabase* database, DrawingState& state) {
+  auto recordAt = [](const AcDbObjectId& id) -> RvDbSettingsDrawing* {
+    AcDbObject* object = nullptr;
+    if (id.isNull() || id.isErased() || acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+    RvDbSettingsDrawing* record = RvDbSettingsDrawing::cast(object);
+    object->close();
+    return record;  // owned by the drawing, which outlives the caller's use
+  };
+  if (RvDbSettingsDrawing* known = recordAt(state.settingsRecord)) return known;
+  AcDbDictionary* nod = nullptr;
+  if (database->getNamedObjectsDictionary(nod, AcDb::kForRead) != Acad::eOk) return nullptr;
+  AcDbObjectId id;
+  const bool filed = nod->getAt(kRvobSettingsDrawingKey, id) == Acad::eOk;
+  nod->close();
+  if (filed) {
+    state.settingsRecord = id;
+    return recordAt(id);
+  }
+  if (database->getNamedObjectsDictionary(nod, AcDb::kForWrite) != Acad::eOk) return nullptr;
+  auto* made = new RvDbSettingsDrawing(state.settings);
+  const Acad::ErrorStatus es = nod->setAt(kRvobSettingsDrawingKey, made, id);
+  nod->close();
+  if (es != Acad::eOk) {
+    delete made;
+    return nullptr;
+  }
+  made->close();
+  state.settingsRecord = id;
+  return made;
+}
+}  // namespace
+
+RvObSettingsDrawing& rvobSettingsDrawing(AcDbDatabase* database) {
+  if (database == nullptr) database = acdbCurDwg();
+  DrawingState& state = stateOf(database);
+  if (database == nullptr) return state.settings;
+  if (RvDbSettingsDrawing* record = settingsRecordOf(database, state)) return record->settings();
+  return state.settings;
+}
 
 bool rvobIsEraseEnabled() { return gEraseEnabled; }
 void rvobSetEraseEnabled(bool enabled) { gEraseEnabled = enabled; }

@@ -7,7 +7,7 @@
 #include "dbents.h"
 #include "dbspline.h"
 
-ACRX_DXF_DEFINE_MEMBERS(AcDb2dVertex, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDb2dVertex, AcDbVertex, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, "AcDb")
 
 namespace {
@@ -46,7 +46,7 @@ Acad::ErrorStatus AcDb2dVertex::setEndWidth(double v) {
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDb2dVertex::dwgOutFields(AcDbDwgFiler* f) const {
-  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+  Acad::ErrorStatus es = AcDbVertex::dwgOutFields(f);
   if (es != Acad::eOk) return es;
   f->writeUInt32(kVersion);
   f->writePoint3d(mPosition);
@@ -57,7 +57,7 @@ Acad::ErrorStatus AcDb2dVertex::dwgOutFields(AcDbDwgFiler* f) const {
   return f->filerStatus();
 }
 Acad::ErrorStatus AcDb2dVertex::dwgInFields(AcDbDwgFiler* f) {
-  Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+  Acad::ErrorStatus es = AcDbVertex::dwgInFields(f);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
@@ -122,6 +122,7 @@ AcGePoint3d AcDb2dPolyline::vertexPosition(const AcDb2dVertex& vert) const {
 double AcDb2dPolyline::elevation() const { assertReadEnabled(); return mElevation; }
 Acad::ErrorStatus AcDb2dPolyline::setElevation(double elev) { assertWriteEnabled(); mElevation = elev; return Acad::eOk; }
 AcGeVector3d AcDb2dPolyline::normal() const { assertReadEnabled(); return mNormal; }
+void AcDb2dPolyline::getEcs(AcGeMatrix3d& retVal) const { retVal.setToPlaneToWorld(normal()); }
 Acad::ErrorStatus AcDb2dPolyline::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();

@@ -8,7 +8,7 @@
 #include "dbspline.h"
 #include "geplane.h"
 
-ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbVertex, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, "AcDb")
 
 namespace {
@@ -40,7 +40,7 @@ Acad::ErrorStatus AcDb3dPolylineVertex::setPosition(const AcGePoint3d& pt) {
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* f) const {
-  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+  Acad::ErrorStatus es = AcDbVertex::dwgOutFields(f);
   if (es != Acad::eOk) return es;
   f->writeUInt32(k3dPolylineVersion);
   f->writePoint3d(mPosition);
@@ -48,7 +48,7 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* f) const {
   return f->filerStatus();
 }
 Acad::ErrorStatus AcDb3dPolylineVertex::dwgInFields(AcDbDwgFiler* f) {
-  Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+  Acad::ErrorStatus es = AcDbVertex::dwgInFields(f);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();

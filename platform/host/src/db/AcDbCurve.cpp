@@ -273,6 +273,11 @@ Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGePoint3dArray& points, AcDb
 Acad::ErrorStatus AcDbCurve::extend(double) { return Acad::eNotApplicable; }
 Acad::ErrorStatus AcDbCurve::extend(Adesk::Boolean, const AcGePoint3d&) { return Acad::eNotApplicable; }
 
+Acad::ErrorStatus AcDbCurve::getSpline(AcDbSpline*& spline) const {
+  spline = nullptr;
+  return Acad::eNotImplementedYet;
+}
+
 Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
   RV_PATH_OR_NA
   area = 0;

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 #include "DbImpl.h"
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbsymtb.h"
+#include "dbtable.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabaseReactor, AcRxObject)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
@@ -288,6 +290,48 @@ RV_DB_VAR(insunits, setInsunits, Adesk::Int16, insunits, u"INSUNITS")
 RV_DB_VAR(elevation, setElevation, double, elevation, u"ELEVATION")
 RV_DB_VAR(thickness, setThickness, double, thickness, u"THICKNESS")
 #undef RV_DB_VAR
+
+bool AcDbDatabase::isValidLineWeight(int weight) { return rvdbIsLineWeight(weight); }
+
+AcDb::LineWeight AcDbDatabase::getNearestLineWeight(int weight) {
+  if (rvdbIsLineWeight(weight)) return AcDb::LineWeight(weight);
+  constexpr int kWeights[] = {0,  5,  9,  13, 15,  18,  20,  25,  30,  35,  40,  50,
+                              53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+  int best = kWeights[0];
+  for (int w : kWeights)
+    if (std::abs(w - weight) < std::abs(best - weight)) best = w;
+  return AcDb::LineWeight(best);
+}
+
+AcDbObjectId AcDbDatabase::tablestyle() const {
+  const AcDbObjectId set = mImpl->vars.tablestyle;
+  if (!set.isNull() && !set.isErased() && set.database() == this && set.objectClass() != nullptr &&
+      set.objectClass()->isDerivedFrom(AcDbTableStyle::desc()))
+    return set;
+  // The drawing's "Standard" table style, looked up without making it.
+  AcDbObjectId found;
+  AcDbDictionary* named = nullptr;
+  if (const_cast<AcDbDatabase*>(this)->getNamedObjectsDictionary(named, AcDb::kForRead) != Acad::eOk) return found;
+  AcDbObjectId stylesId;
+  const bool hasStyles = named->getAt(u"ACAD_TABLESTYLE", stylesId) == Acad::eOk;
+  named->close();
+  AcDbDictionary* styles = nullptr;
+  if (!hasStyles || acdbOpenObject(styles, stylesId, AcDb::kForRead) != Acad::eOk) return found;
+  styles->getAt(u"Standard", found);
+  styles->close();
+  return found;
+}
+
+Acad::ErrorStatus AcDbDatabase::setTablestyle(AcDbObjectId objId) {
+  if (objId.isNull() || objId.isErased()) return Acad::eInvalidInput;
+  if (objId.database() != this) return Acad::eWrongDatabase;
+  AcRxClass* cls = objId.objectClass();
+  if (cls == nullptr || !cls->isDerivedFrom(AcDbTableStyle::desc())) return Acad::eWrongObjectType;
+  mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarWillChange(this, u"CTABLESTYLE"); });
+  mImpl->vars.tablestyle = objId;
+  mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->headerSysVarChanged(this, u"CTABLESTYLE", true); });
+  return Acad::eOk;
+}
 
 AcGePoint3d AcDbDatabase::insbase() const { return mImpl->vars.insbase; }
 Acad::ErrorStatus AcDbDatabase::setInsbase(const AcGePoint3d& insbase) {

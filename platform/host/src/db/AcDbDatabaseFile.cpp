@@ -31,9 +31,10 @@
 namespace {
 constexpr char kMagic[8] = {'R', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
 constexpr Adesk::UInt32 kFormatVersion = Adesk::UInt32(RvDrawingLayout::kCompact);
-constexpr Adesk::UInt32 kHeaderVersion = 2;
-// Headers of version 1 have no insertion base.
+constexpr Adesk::UInt32 kHeaderVersion = 3;
+// Headers of version 1 have no insertion base, those before 3 no current table style.
 constexpr Adesk::UInt32 kHeaderVersionWithInsbase = 2;
+constexpr Adesk::UInt32 kHeaderVersionWithTablestyle = 3;
 
 struct CrcTable {
   Adesk::UInt32 entry[256];
@@ -72,13 +73,6 @@ AcDbProxyClassInfo classInfoOf(const AcDbObject* obj) {
   return info;
 }
 
-std::u16string readText(AcDbDwgFiler& f) {
-  ACHAR* t = nullptr;
-  f.readString(&t);
-  std::u16string s = t ? t : u"";
-  std::free(t);
-  return s;
-}
 }  // namespace
 
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
@@ -106,6 +100,7 @@ void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   f->writeDouble(v.elevation);
   f->writeDouble(v.thickness);
   f->writePoint3d(v.insbase);
+  f->writeHardPointerId(v.tablestyle);
 }
 
 Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
@@ -138,6 +133,11 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   f->readDouble(&v.elevation);
   f->readDouble(&v.thickness);
   if (version >= kHeaderVersionWithInsbase) f->readPoint3d(&v.insbase);
+  if (version >= kHeaderVersionWithTablestyle) {
+    AcDbHardPointerId tablestyle;
+    f->readHardPointerId(&tablestyle);
+    v.tablestyle = tablestyle;
+  }
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (!rvdbIsLineWeight(v.celweight)) return Acad::eDwgNotRecoverable;
   db.vars = v;
@@ -283,13 +283,13 @@ Acad::ErrorStatus readClassTable(AcDbDwgFiler& f, size_t n, std::vector<AcDbProx
   if (f.readUInt32(&nClasses) != Acad::eOk || nClasses > n) return Acad::eDwgNotRecoverable;
   classes.assign(nClasses, AcDbProxyClassInfo());
   for (AcDbProxyClassInfo& c : classes) {
-    c.name = readText(f);
-    c.dxfName = readText(f);
-    c.appName = readText(f);
+    c.name = rvdbReadText(&f);
+    c.dxfName = rvdbReadText(&f);
+    c.appName = rvdbReadText(&f);
     f.readInt32(&c.proxyFlags);
     Adesk::UInt32 nAnc = 0;
     if (f.readUInt32(&nAnc) != Acad::eOk || nAnc > n) return Acad::eDwgNotRecoverable;
-    for (Adesk::UInt32 i = 0; i < nAnc; ++i) c.ancestors.push_back(readText(f));
+    for (Adesk::UInt32 i = 0; i < nAnc; ++i) c.ancestors.push_back(rvdbReadText(&f));
     if (f.filerStatus() != Acad::eOk || c.name.empty()) return Acad::eDwgNotRecoverable;
   }
   return Acad::eOk;

@@ -179,6 +179,8 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* pEntity, Adesk
   return Acad::eOk;
 }
 
+void AcDbEntity::getEcs(AcGeMatrix3d& retVal) const { retVal.setToIdentity(); }
+
 void AcDbEntity::setDatabaseDefaults(AcDbDatabase* pDb) {
   AcDbDatabase* db = database() ? database() : pDb ? pDb : acdbHostApplicationServices()->workingDatabase();
   if (!db) return;

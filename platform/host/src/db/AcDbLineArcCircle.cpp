@@ -179,6 +179,7 @@ double AcDbArc::length() const { return mRadius * totalAngle(); }
 double AcDbArc::thickness() const { assertReadEnabled(); return mThickness; }
 Acad::ErrorStatus AcDbArc::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
 AcGeVector3d AcDbArc::normal() const { assertReadEnabled(); return mNormal; }
+void AcDbArc::getEcs(AcGeMatrix3d& retVal) const { retVal.setToPlaneToWorld(normal()); }
 Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -303,6 +304,7 @@ double AcDbCircle::circumference() const { return 2 * kPi * radius(); }
 double AcDbCircle::thickness() const { assertReadEnabled(); return mThickness; }
 Acad::ErrorStatus AcDbCircle::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
 AcGeVector3d AcDbCircle::normal() const { assertReadEnabled(); return mNormal; }
+void AcDbCircle::getEcs(AcGeMatrix3d& retVal) const { retVal.setToPlaneToWorld(normal()); }
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "DbIdFilers.h"
 #include "DbImpl.h"
@@ -100,6 +102,93 @@ Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
   return Acad::eOk;
 }
 
+// --- handing over and swapping ids -------------------------------------------------------------
+
+namespace {
+// An extension dictionary follows its owner to a new id: its owner and its reactor on the owner.
+void rvdbRetargetExtensionDictionary(const AcDbObjectId& dictId, const AcDbObjectId& from, const AcDbObjectId& to) {
+  AcDbStub* stub = dictId.stub();
+  if (stub == nullptr || stub->object == nullptr) return;
+  AcDbObjectImpl* dict = AcDbObjectImpl::of(stub->object);
+  if (dict->owner == from) dict->owner = to;
+  std::replace(dict->persistentReactors.begin(), dict->persistentReactors.end(), from, to);
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean keepXData, Adesk::Boolean keepExtDict) {
+  AcDbObjectImpl& m = *mImpl;
+  if (newObject == nullptr) return Acad::eNullObjectPointer;
+  if (newObject == this) return Acad::eInvalidInput;
+  if (!m.resident()) return Acad::eNotInDatabase;
+  if (!m.writer) return Acad::eNotOpenForWrite;
+  if (newObject->isDatabaseResident()) return Acad::eAlreadyInDb;
+  if (m.erased) return Acad::eWasErased;
+  const Acad::ErrorStatus es = subHandOverTo(newObject);
+  if (es != Acad::eOk) return es;
+  AcDbObjectImpl& n = *newObject->mImpl;
+  // The new object takes the database's entry, open for write as this one was.
+  n.stub = m.stub;
+  n.stub->object = newObject;
+  n.intendedDb = nullptr;
+  n.owner = m.owner;
+  n.persistentReactors = std::move(m.persistentReactors);
+  n.writer = true;
+  n.readers = n.notifiers = 0;
+  n.newObject = m.newObject;
+  n.appendPending = m.appendPending;
+  n.modified = true;
+  if (keepXData) {
+    acutRelRb(n.xdata);
+    n.xdata = std::exchange(m.xdata, nullptr);
+  }
+  const AcDbObjectId dict = std::exchange(m.extDict, AcDbObjectId());
+  if (keepExtDict) n.extDict = dict;
+  // This object leaves the database.
+  m.stub = nullptr;
+  m.owner.setNull();
+  m.persistentReactors.clear();
+  m.writer = m.newObject = m.appendPending = m.modified = m.snapshotTaken = false;
+  m.readers = m.notifiers = 0;
+  m.undoSnapshot.clear();
+  if (!keepExtDict && !dict.isNull()) {
+    AcDbObject* dropped = nullptr;
+    if (acdbOpenObject(dropped, dict, AcDb::kForWrite) == Acad::eOk) {
+      dropped->erase();
+      dropped->close();
+    }
+  }
+  return Acad::eObjectToBeDeleted;
+}
+
+Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata, Adesk::Boolean swapExtDict) {
+  AcDbObjectImpl& m = *mImpl;
+  if (!m.resident()) return Acad::eNotInDatabase;
+  if (!m.writer) return Acad::eNotOpenForWrite;
+  if (otherId.isNull()) return Acad::eNullObjectId;
+  if (otherId.database() != database()) return Acad::eWrongDatabase;
+  AcDbStub* otherStub = otherId.stub();
+  AcDbObject* other = otherStub->object;
+  if (other == nullptr) return Acad::eInvalidObjectId;
+  if (other == this) return Acad::eInvalidInput;
+  const Acad::ErrorStatus es = subSwapIdWith(otherId, swapXdata, swapExtDict);
+  if (es != Acad::eOk) return es;
+  AcDbObjectImpl& o = *other->mImpl;
+  const AcDbObjectId mine = objectId();
+  std::swap(m.stub->object, otherStub->object);
+  std::swap(m.stub, o.stub);
+  // What the owners hold are the ids: each object now has the owner of its new id.
+  std::swap(m.owner, o.owner);
+  if (swapXdata) std::swap(m.xdata, o.xdata);
+  if (swapExtDict) {
+    std::swap(m.extDict, o.extDict);
+  } else {
+    rvdbRetargetExtensionDictionary(m.extDict, mine, otherId);
+    rvdbRetargetExtensionDictionary(o.extDict, otherId, mine);
+  }
+  m.modified = true;
+  return Acad::eOk;
+}
+
 // --- open state -------------------------------------------------------------------------------
 
 Acad::ErrorStatus AcDbObject::upgradeOpen() {
@@ -143,7 +232,9 @@ Acad::ErrorStatus AcDbObject::close() {
   AcDbObjectImpl& m = *mImpl;
   if (!m.resident()) return Acad::eOk;
   if (!m.isOpen()) return Acad::eNotOpenForRead;
-  if (m.notifiers > 0 && !m.writer && m.readers == 0) {
+  // A notify open is always the innermost: it comes and goes while the object hears a notification,
+  // whatever open the object was in before, and its close must not end that open.
+  if (m.notifiers > 0) {
     --m.notifiers;
     return Acad::eOk;
   }
@@ -165,8 +256,6 @@ Acad::ErrorStatus AcDbObject::close() {
     m.snapshotTaken = false;
   } else if (m.readers > 0) {
     --m.readers;
-  } else if (m.notifiers > 0) {
-    --m.notifiers;
   }
   AcDbObjectId id = objectId();
   std::vector<AcDbObjectReactor*> copy = m.transientReactors;
@@ -269,6 +358,14 @@ bool AcDbObject::isAProxy() const {
 }
 
 // --- filing -----------------------------------------------------------------------------------
+
+std::u16string rvdbReadText(AcDbDwgFiler* filer) {
+  ACHAR* text = nullptr;
+  filer->readString(&text);
+  std::u16string out = text != nullptr ? text : u"";
+  std::free(text);
+  return out;
+}
 
 // Result-buffer chains in filing (extended data here, xrecords too).
 Acad::ErrorStatus rvdbWriteResbufChain(AcDbDwgFiler* filer, const resbuf* rb);

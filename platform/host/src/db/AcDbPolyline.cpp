@@ -194,6 +194,7 @@ Acad::ErrorStatus AcDbPolyline::setConstantWidth(double width) {
   return Acad::eOk;
 }
 AcGeVector3d AcDbPolyline::normal() const { assertReadEnabled(); return mNormal; }
+void AcDbPolyline::getEcs(AcGeMatrix3d& retVal) const { retVal.setToPlaneToWorld(normal()); }
 void AcDbPolyline::setNormal(const AcGeVector3d& normal) {
   if (normal.isZeroLength()) return;
   assertWriteEnabled();

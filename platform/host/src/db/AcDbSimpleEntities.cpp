@@ -13,6 +13,8 @@
 #include "acutads.h"
 #include "dbsymtb.h"
 
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbVertex, AcDbEntity)
+ACRX_DXF_DEFINE_MEMBERS(AcDbSequenceEnd, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, SEQEND, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbPoint, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POINT, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbRay, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RAY, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbXline, AcDbRay, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, XLINE, "AcDb")
@@ -542,3 +544,6 @@ void AcDbText::subList() const {
   rvdbListValue(u"rotation angle", mRotation * 180 / 3.14159265358979323846);
   rvdbListValue(u"width scale factor", mWidth);
 }
+
+AcDbVertex::AcDbVertex() = default;
+AcDbSequenceEnd::AcDbSequenceEnd() = default;

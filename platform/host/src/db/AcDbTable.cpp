@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "DbImpl.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbdict.h"
@@ -46,14 +47,6 @@ const char16_t* cellStyleOfRowType(int rowType) {
 }
 
 bool validAlignment(int a) { return a >= AcDb::kTopLeft && a <= AcDb::kBottomRight; }
-
-std::u16string readText(AcDbDwgFiler* f) {
-  ACHAR* text = nullptr;
-  f->readString(&text);
-  std::u16string out = text != nullptr ? text : u"";
-  std::free(text);
-  return out;
-}
 
 }  // namespace
 
@@ -217,13 +210,13 @@ Acad::ErrorStatus AcDbTableStyle::dwgInFields(AcDbDwgFiler* f) {
   Adesk::UInt32 version = 0, count = 0;
   if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
   if (version > kTableStyleVersion) return Acad::eMakeMeProxy;
-  mDescription = readText(f);
+  mDescription = rvdbReadText(f);
   if (f->readUInt32(&count) != Acad::eOk) return f->filerStatus();
   if (count > kMaxCellStyles) return Acad::eInvalidInput;
   std::vector<CellStyle> styles(count);
   for (CellStyle& s : styles) {
     AcDbHardPointerId textStyle;
-    s.name = readText(f);
+    s.name = rvdbReadText(f);
     f->readDouble(&s.textHeight);
     f->readHardPointerId(&textStyle);
     f->readInt16(&s.alignment);
@@ -797,8 +790,8 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* f) {
   std::vector<Cell> cells(size_t(rows) * columns);
   for (Cell& c : cells) {
     AcDbHardPointerId textStyle;
-    c.text = readText(f);
-    c.cellStyle = readText(f);
+    c.text = rvdbReadText(f);
+    c.cellStyle = rvdbReadText(f);
     f->readDouble(&c.textHeight);
     f->readHardPointerId(&textStyle);
     f->readInt16(&c.alignment);

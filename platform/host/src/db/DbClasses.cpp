@@ -1,6 +1,7 @@
 // Registration of the host's database classes, so that drawings can create them by name.
 #include "dbdict.h"
 #include "dbfiltercustomization.h"
+#include "dblayout.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
@@ -16,6 +17,8 @@ void acdbInitDatabaseClasses() {
   AcDbDatabase::rxInit();
   AcDbDictionary::rxInit();
   AcDbXrecord::rxInit();
+  AcDbPlotSettings::rxInit();
+  AcDbLayout::rxInit();
   AcDbSymbolTable::rxInit();
   AcDbSymbolTableRecord::rxInit();
   AcDbAbstractViewTableRecord::rxInit();

@@ -22,6 +22,8 @@ void rvdbInitEntityClasses() {
   AcDbXline::rxInit();
   AcDbFace::rxInit();
   AcDbText::rxInit();
+  AcDbVertex::rxInit();
+  AcDbSequenceEnd::rxInit();
   AcDb3dPolylineVertex::rxInit();
   AcDb3dPolyline::rxInit();
   AcDb2dVertex::rxInit();

@@ -56,6 +56,7 @@ public:
 
 struct AcDbHeaderVars {
   AcDbObjectId clayer, celtype, textstyle, dimstyle;
+  AcDbObjectId tablestyle;  // null: the drawing's "Standard" table style
   AcCmColor cecolor;
   Adesk::Int32 celweight = AcDb::kLnWtByLayer;
   double celtscale = 1.0, ltscale = 1.0;
@@ -160,6 +161,9 @@ AcDbObjectIterator* rvdbOwnedIterator(const std::vector<T*>& pending, const std:
   std::vector<AcDbEntity*> items(pending.begin(), pending.end());
   return new AcDbObjectIterator(live, live.empty() ? items : std::vector<AcDbEntity*>{});
 }
+
+// A text read from a filer; empty when none could be read (the filer's status tells).
+std::u16string rvdbReadText(AcDbDwgFiler* filer);
 
 // Header variables filed with the drawing.
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* filer);

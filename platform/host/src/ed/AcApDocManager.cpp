@@ -66,7 +66,16 @@ Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* pDoc, AcAp::DocLock
   if (!pDoc->mLocks.empty() && pDoc->mLocks.back() == AcAp::kXWrite) return Acad::eLockViolation;
   AcAp::DocLockMode before = pDoc->lockMode();
   std::vector<AcApDocManagerReactor*> copy = mReactors;
+  // A reactor may veto the change while it hears of it; lock requests do not nest inside that.
+  mAskingLockChange = true;
+  mLockVetoed = false;
   for (AcApDocManagerReactor* r : copy) r->documentLockModeWillChange(pDoc, before, lockMode, before, pGlobalCmdName);
+  mAskingLockChange = false;
+  if (mLockVetoed) {
+    mLockVetoed = false;
+    for (AcApDocManagerReactor* r : copy) r->documentLockModeChangeVetoed(pDoc, pGlobalCmdName);
+    return Acad::eLockViolation;
+  }
   pDoc->mLocks.push_back(lockMode);
   for (AcApDocManagerReactor* r : copy) r->documentLockModeChanged(pDoc, before, lockMode, lockMode, pGlobalCmdName);
   return Acad::eOk;
@@ -91,6 +100,7 @@ AcApDocument* AcApDocManager::addDocument(AcDbDatabase* db, const ACHAR* fileNam
   mDocs.push_back(std::unique_ptr<AcApDocument>(new AcApDocument(std::unique_ptr<AcDbDatabase>(db), file, title)));
   AcApDocument* doc = mDocs.back().get();
   std::vector<AcApDocManagerReactor*> copy = mReactors;
+  for (AcApDocManagerReactor* r : copy) r->documentCreateStarted(doc);
   for (AcApDocManagerReactor* r : copy) r->documentCreated(doc);
   setCurDocument(doc);
   return doc;
@@ -118,6 +128,17 @@ Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument* doc) {
   std::unique_ptr<AcApDocument> owned = std::move(*it);
   mDocs.erase(it);
   if (mCurrent == doc) setCurDocument(mDocs.empty() ? nullptr : mDocs.back().get());
+  const std::u16string fileName = owned->fileName();
+  owned.reset();
+  copy = mReactors;
+  for (AcApDocManagerReactor* r : copy) r->documentDestroyed(fileName.c_str());
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManagerReactor::veto() {
+  AcApDocManager* manager = acDocManagerPtr();
+  if (!manager->mAskingLockChange) return Acad::eNotApplicable;
+  manager->mLockVetoed = true;
   return Acad::eOk;
 }
 

@@ -47,6 +47,12 @@ std::map<std::u16string, SessionValue>& sessionVars() {
     v[u"PICKBOX"] = {RTSHORT, 0, {0, 0, 0}, 3, u""};
     v[u"APERTURE"] = {RTSHORT, 0, {0, 0, 0}, 10, u""};
     v[u"LASTPOINT"] = {RT3DPOINT, 0, {0, 0, 0}, 0, u""};
+    // Grip colours (colour indexes 1 to 255): unselected, under the cursor, selected; the line weight
+    // that "Default" stands for (hundredths of a millimetre).
+    v[u"GRIPCOLOR"] = {RTSHORT, 0, {0, 0, 0}, 150, u""};
+    v[u"GRIPHOVER"] = {RTSHORT, 0, {0, 0, 0}, 11, u""};
+    v[u"GRIPHOT"] = {RTSHORT, 0, {0, 0, 0}, 12, u""};
+    v[u"LWDEFAULT"] = {RTSHORT, 0, {0, 0, 0}, AcDb::kLnWt025, u""};
     return v;
   }();
   return vars;
@@ -128,6 +134,14 @@ int getDrawingVar(const std::u16string& name, resbuf* rb) {
 
 bool isInt(const resbuf* v) { return v->restype == RTSHORT || v->restype == RTLONG; }
 int intOf(const resbuf* v) { return v->restype == RTSHORT ? v->resval.rint : int(v->resval.rlong); }
+
+// Whether an integer session variable takes the value: colour indexes for the grip colours, a real line
+// weight (not ByLayer, ByBlock or Default) for LWDEFAULT; the others take any.
+bool sessionValueAllowed(const std::u16string& name, int value) {
+  if (name == u"GRIPCOLOR" || name == u"GRIPHOVER" || name == u"GRIPHOT") return value >= 1 && value <= 255;
+  if (name == u"LWDEFAULT") return value >= 0 && AcDbDatabase::isValidLineWeight(value);
+  return true;
+}
 bool isReal(const resbuf* v) { return v->restype == RTREAL || v->restype == RTANG || isInt(v); }
 double realOf(const resbuf* v) { return isInt(v) ? intOf(v) : v->resval.rreal; }
 
@@ -218,7 +232,7 @@ namespace {
 int setSessionVar(SessionValue& v, const resbuf* val) {
   switch (v.type) {
     case RTSHORT:
-      if (!isInt(val)) return RTERROR;
+      if (!isInt(val) || !sessionValueAllowed(name, intOf(val))) return RTERROR;
       v.shortValue = short(intOf(val));
       return RTNORM;
     case RTREAL:

@@ -1,4 +1,6 @@
 // The host's support file search.
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +27,16 @@ int give(const std::filesystem::path& p, ACHAR* result, int length) {
   return RTNORM;
 }
 
+// The host's own support folder: "support" beside the host library, where the host keeps the files it
+// comes with (the metric line type file).
+std::filesystem::path hostSupportFolder() {
+  Dl_info info{};
+  if (::dladdr(reinterpret_cast<const void*>(&acedFindFile), &info) == 0 || info.dli_fname == nullptr) return {};
+  std::error_code ec;
+  const std::filesystem::path library = std::filesystem::canonical(info.dli_fname, ec);
+  return ec ? std::filesystem::path() : library.parent_path() / "support";
+}
+
 }  // namespace rved_findfile
 
 int acedFindFile(const ACHAR* fileName, ACHAR* result, int length) {
@@ -45,5 +57,7 @@ int acedFindFile(const ACHAR* fileName, ACHAR* result, int length) {
     const std::filesystem::path candidate = std::filesystem::path(folder) / name;
     if (isFile(candidate)) return give(candidate, result, length);
   }
+  const std::filesystem::path own = hostSupportFolder();
+  if (!own.empty() && isFile(own / name)) return give(own / name, result, length);
   return RTERROR;
 }

@@ -123,10 +123,10 @@ AcGeVector2d AcGeCircArc2d::evalDerivative(double param) const {
 
 AcGeVector2d AcGeCircArc2d::tangentAt(double param) const { return evalDerivative(param).normal(); }
 
-double AcGeCircArc2d::paramOf(const AcGePoint2d& pnt, const AcGeTol&) const {
+double AcGeCircArc2d::paramOf(const AcGePoint2d& pnt, const AcGeTol& tol) const {
   const AcGeVector2d v = pnt - mCenter;
   const double a = std::atan2(v.dotProduct(sideVec()), v.dotProduct(mRefVec));
-  return mStartAng + normalizeAngle(a - mStartAng);
+  return rvge::arcParamOfAngle(mRadius, mStartAng, includedAngle(), a, tol);
 }
 
 bool AcGeCircArc2d::containsParam(double param, const AcGeTol& tol) const {

@@ -93,11 +93,11 @@ AcGeVector3d AcGeCircArc3d::evalDerivative(double param) const {
 
 AcGeVector3d AcGeCircArc3d::tangentAt(double param) const { return evalDerivative(param).normal(); }
 
-double AcGeCircArc3d::paramOf(const AcGePoint3d& pnt, const AcGeTol&) const {
+double AcGeCircArc3d::paramOf(const AcGePoint3d& pnt, const AcGeTol& tol) const {
   const AcGeVector3d v = pnt - mCenter;
   const AcGeVector3d side = mNormal.crossProduct(mRefVec);
   const double a = std::atan2(v.dotProduct(side), v.dotProduct(mRefVec));
-  return mStartAng + normalizeAngle(a - mStartAng);
+  return rvge::arcParamOfAngle(mRadius, mStartAng, mEndAng - mStartAng, a, tol);
 }
 
 bool AcGeCircArc3d::containsParam(double param, const AcGeTol& tol) const {

@@ -3,6 +3,14 @@
 #include "gePolylineImpl.h"
 #include "gepoly3d.h"
 
+AcGePolyline3d::AcGePolyline3d(const AcGeCurve3d& crv, double apprEps) {
+  AcGeInterval range;
+  crv.getInterval(range);
+  if (!range.isBounded()) return;
+  AcGeDoubleArray params;
+  crv.getSamplePoints(range.lowerBound(), range.upperBound(), apprEps, mPoints, params);
+}
+
 AcGePoint3d AcGePolyline3d::fitPointAt(int index) const {
   if (!mPoints.isValid(index)) return AcGePoint3d();
   return mPoints[index];

@@ -1,6 +1,7 @@
 #pragma once
 // Curve algorithms written once for the 2D and the 3D curves. C is a curve class (AcGeCurve2d or
 // AcGeCurve3d and their kin), P its point, Pts its point array.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -142,6 +143,49 @@ void arcSamples(const C& arc, double a, double b, double eps, Pts& pts, AcGeDoub
     params.append(t);
     if (a == b) return;
   }
+}
+
+// The parameter of the point at angle `a` of an arc (circular or elliptical) that runs forwards from
+// `start` over `included`: the start angle plus the turn from the start, less than a full turn. A point
+// within the given angles of an end answers that end's angle exactly (the nearer end; the start on a
+// full circle), so that a start point whose angle falls a rounding error short of the start angle does
+// not answer start + 2pi.
+inline double arcParamOfAngle(double start, double included, double a, double startAngTol, double endAngTol) {
+  const double rel = normalizeAngle(a - start);
+  if (!std::isfinite(rel)) return start + rel;
+  const double toStart = std::min(rel, AcGe::k2Pi - rel);
+  const double fromEnd = std::fabs(rel - included);
+  const double toEnd = std::min(fromEnd, AcGe::k2Pi - fromEnd);
+  const bool nearStart = toStart <= startAngTol, nearEnd = toEnd <= endAngTol;
+  if (nearStart && (!nearEnd || toStart <= toEnd)) return start;
+  if (nearEnd) return start + included;
+  return start + rel;
+}
+
+// The same for a circular arc of the radius: the ends are within equalPoint along the circle.
+inline double arcParamOfAngle(double radius, double start, double included, double a, const AcGeTol& tol) {
+  const double r = std::fabs(radius);
+  const double angTol = r > 0.0 ? tol.equalPoint() / r : 0.0;
+  return arcParamOfAngle(start, included, a, angTol, angTol);
+}
+
+// Refines a parameter of a 3D curve towards the point nearest to p by Newton steps on
+// (C(t) - p) . C'(t) = 0, kept within [a, b]; `second` gives C''. Answers the refined parameter when its
+// point is no farther from p than the one it started from, else the start.
+template <class C, class Second>
+double refineNearestParam(const C& c, const AcGePoint3d& p, double t, double a, double b, Second second) {
+  const double startDist = p.distanceTo(c.evalPoint(t));
+  const double from = t;
+  for (int i = 0; i < 40; ++i) {
+    const AcGeVector3d r = c.evalPoint(t) - p, d1 = c.evalDerivative(t), d2 = second(t);
+    const double f = r.dotProduct(d1), fp = d1.dotProduct(d1) + r.dotProduct(d2);
+    if (!(fp > 0.0)) break;
+    const double next = std::clamp(t - f / fp, a, b);
+    const bool done = std::fabs(next - t) <= 1e-15 * (1.0 + std::fabs(t));
+    t = next;
+    if (done) break;
+  }
+  return p.distanceTo(c.evalPoint(t)) <= startDist ? t : from;
 }
 
 // Whether an angle (measured like the arc's parameters) lies within the arc from `start` over `included`,

@@ -1,5 +1,8 @@
 #include "gitextstyle.h"
 
+#include "dbapserv.h"
+#include "dbsymtb.h"
+
 AcGiTextStyle::AcGiTextStyle(const ACHAR* fontName, const ACHAR* bigFontName, double textSize, double xScale,
                              double obliqueAngle, double trackPercent, bool isBackward, bool isUpsideDown,
                              bool isVertical, bool isOverlined, bool isUnderlined, const ACHAR* styleName)
@@ -30,4 +33,52 @@ AcGePoint2d AcGiTextStyle::extents(const ACHAR* str, bool, int len, bool, AcGiWo
   if (n == 0) return {0.0, 0.0};
   const double advance = kCharAdvance * mTextSize * mXScale * mTracking;
   return {advance * n, mTextSize};
+}
+
+int AcGiTextStyle::loadStyleRec(AcGiContext*) const {
+  int loaded = 0;
+  if (!mFileName.empty() || !mTypeface.empty()) loaded |= 1;
+  if (!mBigFontFileName.empty()) loaded |= 2;
+  return loaded;
+}
+
+Acad::ErrorStatus fromAcDbTextStyle(AcGiTextStyle& textStyle, const AcDbObjectId& styleId) {
+  AcDbTextStyleTableRecord* record = nullptr;
+  const Acad::ErrorStatus es = acdbOpenObject(record, styleId, AcDb::kForRead);
+  if (es != Acad::eOk) return es;
+  // Text generation flags of the record: 2 backward, 4 upside down.
+  constexpr Adesk::UInt8 kBackward = 2, kUpsideDown = 4;
+  const ACHAR* file = nullptr;
+  const ACHAR* bigFont = nullptr;
+  const ACHAR* name = nullptr;
+  record->fileName(file);
+  record->bigFontFileName(bigFont);
+  record->getName(name);
+  AcGiTextStyle style;
+  style.setFileName(file);
+  style.setBigFontFileName(bigFont);
+  style.setStyleName(name);
+  style.setTextSize(record->textSize());
+  style.setXScale(record->xScale());
+  style.setObliquingAngle(record->obliquingAngle());
+  style.setVertical(record->isVertical());
+  style.setBackward((record->flagBits() & kBackward) != 0);
+  style.setUpsideDown((record->flagBits() & kUpsideDown) != 0);
+  record->close();
+  textStyle = style;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus fromAcDbTextStyle(AcGiTextStyle& textStyle, const ACHAR* styleName) {
+  if (styleName == nullptr) return Acad::eInvalidInput;
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr) return Acad::eNoDatabase;
+  AcDbTextStyleTable* table = nullptr;
+  Acad::ErrorStatus es = db->getTextStyleTable(table, AcDb::kForRead);
+  if (es != Acad::eOk) return es;
+  AcDbObjectId id;
+  es = table->getAt(styleName, id);
+  table->close();
+  if (es != Acad::eOk) return Acad::eKeyNotFound;
+  return fromAcDbTextStyle(textStyle, id);
 }

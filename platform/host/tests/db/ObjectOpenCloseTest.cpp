@@ -305,3 +305,24 @@ TEST_F(Drawing, CancelGivesABlockBackTheEntitiesItHadBeforeTheOpen) {
   EXPECT_EQ(space->entityIds(), kept);
   space->close();
 }
+
+TEST_F(Drawing, ANotifyOpenInsideAWriteOpenLeavesTheWriteOpen) {
+  // The extension dictionary tells its owner when it changes: the owner is opened for notify and
+  // closed again while the caller still holds it open for write.
+  AcDbXrecord* owner = nullptr;
+  ASSERT_EQ(acdbOpenObject(owner, xrecId, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(owner->createExtensionDictionary(), Acad::eOk);
+  AcDbDictionary* dict = nullptr;
+  ASSERT_EQ(acdbOpenObject(dict, owner->extensionDictionary(), AcDb::kForWrite), Acad::eOk);
+  auto* entry = new AcDbXrecord;
+  AcDbObjectId entryId;
+  ASSERT_EQ(dict->setAt(u"entry", entry, entryId), Acad::eOk);
+  entry->close();
+  ASSERT_EQ(dict->close(), Acad::eOk);
+  EXPECT_TRUE(owner->isWriteEnabled());
+  resbuf* data = acutBuildList(AcDb::kDxfInt16, 3, 0);
+  EXPECT_EQ(owner->setFromRbChain(*data), Acad::eOk);
+  acutRelRb(data);
+  EXPECT_EQ(owner->close(), Acad::eOk);
+  EXPECT_EQ(owner->close(), Acad::eNotOpenForRead);  // the one open is closed once
+}

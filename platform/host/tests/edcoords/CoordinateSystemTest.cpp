@@ -5,6 +5,8 @@
 #include "acdocman.h"
 #include "aced.h"
 #include "acedads.h"
+#include "dbapserv.h"
+#include "dbxutil.h"
 #include "gemat3d.h"
 
 namespace {
@@ -104,4 +106,32 @@ TEST(CoordinateSystems, SettingANonOrthonormalUcsIsRefused) {
   ASSERT_EQ(acedGetCurrentUCS(m), Acad::eOk);
   EXPECT_TRUE(m.isEqualTo(AcGeMatrix3d::kIdentity));
   acDocManager->closeDocument(doc);
+}
+
+TEST_F(TurnedUcs, UcsToWorldAsPointAndAsDisplacement) {
+  // A displacement along the UCS X axis is the world Y axis: the origin shift is left out.
+  ads_point along = {1, 0, 0}, out;
+  ASSERT_TRUE(acdbUcs2Wcs(along, out, true));
+  expectPoint(out, 0, 1, 0);
+  ASSERT_TRUE(acdbUcs2Wcs(along, out, false));
+  expectPoint(out, 10, 21, 0);
+  ads_point back;
+  ASSERT_TRUE(acdbWcs2Ucs(out, back, false));
+  expectPoint(back, 1, 0, 0);
+  const ads_point worldY = {0, 1, 0};
+  ASSERT_TRUE(acdbWcs2Ucs(worldY, back, true));
+  expectPoint(back, 1, 0, 0);
+  // The same array in and out.
+  ads_point same = {0, 2, 5};
+  ASSERT_TRUE(acdbUcs2Wcs(same, same, true));
+  expectPoint(same, -2, 0, 5);
+}
+
+TEST(UcsConversion, NeedsADrawing) {
+  AcDbDatabase* keep = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  ads_point p = {1, 2, 3}, q = {7, 7, 7};
+  EXPECT_FALSE(acdbUcs2Wcs(p, q, false));
+  EXPECT_EQ(q[0], 7);
+  acdbHostApplicationServices()->setWorkingDatabase(keep);
 }

@@ -1,5 +1,5 @@
-// The kernel's curves from outside: values that would make regeneration endless, values that are no
-// numbers, and every cut and changed byte of a drawing and of DXF text holding them.
+// The kernel's curves and settings record from outside: values that would make regeneration endless,
+// values that are no numbers, and every cut and changed byte of a drawing and of DXF text holding them.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RvDb3dPolyline.h"
+#include "RvDbSettingsDrawing.h"
 #include "RvDbSpiral.h"
 #include "../KernelTestDrawing.h"
 #include "dbfiler.h"
@@ -84,16 +85,20 @@ std::string smallDrawing() {
   return fileOf(db);
 }
 
-// The DXF text of a spiral followed by a 3D polyline's.
+// The DXF text of a spiral followed by a 3D polyline's and the drawing settings record's.
 std::string smallDxf() {
   AcDbDxfFiler out;
   RvDbSpiral(AcGePoint3d(1, 2, 3), AcGeVector3d(0.6, 0.8, 0), 0, 150, 60, 1.5, 8).dxfOutFields(&out);
   std::unique_ptr<RvDb3dPolyline> p(arcPolyline(kDamagePi / 36));
   p->dxfOutFields(&out);
+  RvObSettingsDrawing settings;
+  settings.boundaryLabels = true;
+  settings.faultPlanColor = u"2";
+  RvDbSettingsDrawing(settings).dxfOutFields(&out);
   return rv::toUtf8(out.text());
 }
 
-// Reads both objects from the text; eOk only when both were read.
+// Reads the three objects from the text; eOk only when all were read.
 Acad::ErrorStatus readDxf(const std::string& text) {
   const std::u16string wide = rv::fromUtf8(text);
   AcDbDxfFiler in(wide.c_str());
@@ -105,7 +110,8 @@ Acad::ErrorStatus readDxf(const std::string& text) {
   if (es != Acad::eOk) return es;
   drawnPoints(spiral);
   drawnPoints(poly);
-  return Acad::eOk;
+  RvDbSettingsDrawing record;
+  return record.dxfInFields(&in);
 }
 }  // namespace
 
