@@ -354,7 +354,20 @@ Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMa
   assertReadEnabled();
   // A curve that answers the curve protocol itself offers no snap points here, as entities do by default.
   RvDbCurvePath path;
-  if (!getPath(path) || path.empty()) return Acad::eOk;
+  if (getPath(path)) rvdbPathOsnaps(path, mode, pickPoint, lastPoint, snaps);
+  return Acad::eOk;
+}
+
+bool rvdbMarkedSegment(const RvDbCurvePath& path, Adesk::GsMarker marker, RvDbCurvePath& segment) {
+  if (marker < 1 || static_cast<size_t>(marker) > path.pieces.size()) return false;
+  segment.pieces.assign(1, path.pieces[static_cast<size_t>(marker - 1)]);
+  segment.closed = false;
+  return true;
+}
+
+void rvdbPathOsnaps(const RvDbCurvePath& path, AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,
+                    const AcGePoint3d& lastPoint, AcGePoint3dArray& snaps) {
+  if (path.empty()) return;
   switch (mode) {
     case AcDb::kOsModeEnd:
       for (const auto& pc : path.pieces) {
@@ -383,5 +396,4 @@ Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMa
     default:
       break;
   }
-  return Acad::eOk;
 }

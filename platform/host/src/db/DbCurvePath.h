@@ -57,6 +57,14 @@ public:
 std::vector<AcGePoint3d> rvdbIntersect(const RvDbCurvePath& a, bool extendA, const RvDbCurvePath& b, bool extendB,
                                        bool sameZ);
 
+// The snap points of a path for the end, middle, centre, nearest and perpendicular modes (nothing for
+// the others), appended to snaps.
+void rvdbPathOsnaps(const RvDbCurvePath& path, AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,
+                    const AcGePoint3d& lastPoint, AcGePoint3dArray& snaps);
+// The piece that a selection marker names, as a path of its own: marker k (1 to the number of pieces)
+// names piece k - 1, as the host numbers the segments of its polylines. False for any other marker.
+bool rvdbMarkedSegment(const RvDbCurvePath& path, Adesk::GsMarker marker, RvDbCurvePath& segment);
+
 class AcGiWorldDraw;
 // Draws the pieces: runs of lines as polylines, arcs as circular arcs.
 void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path);
