@@ -415,7 +415,9 @@ Acad::ErrorStatus AcDbPolyline::offsetCurves(double dist, AcDbVoidPtrArray& out)
 
 Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
   RvDbCurvePath path;
-  if (getPath(path)) rvdbDrawPath(mode, path);
+  if (!getPath(path)) return true;
+  const RvDbThicknessScope thick(mode, mThickness);
+  rvdbDrawPath(mode, path, mThickness != 0.0 ? &mNormal : nullptr);
   return true;
 }
 

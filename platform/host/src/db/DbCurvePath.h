@@ -66,8 +66,24 @@ void rvdbPathOsnaps(const RvDbCurvePath& path, AcDb::OsnapMode mode, const AcGeP
 bool rvdbMarkedSegment(const RvDbCurvePath& path, Adesk::GsMarker marker, RvDbCurvePath& segment);
 
 class AcGiWorldDraw;
-// Draws the pieces: runs of lines as polylines, arcs as circular arcs.
-void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path);
+// Draws the pieces: runs of lines as polylines (given `lineNormal`, the direction a thickness extrudes
+// them), arcs as circular arcs.
+void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path, const AcGeVector3d* lineNormal = nullptr);
+
+// An entity's thickness in the traits while it draws (the host extrudes what follows along its normal),
+// the caller's thickness again afterwards. A thickness of 0 changes nothing, so that an entity drawn
+// inside another's drawing keeps that drawing's thickness.
+class RvDbThicknessScope {
+public:
+  RvDbThicknessScope(AcGiWorldDraw* mode, double thickness);
+  ~RvDbThicknessScope();
+  RvDbThicknessScope(const RvDbThicknessScope&) = delete;
+  RvDbThicknessScope& operator=(const RvDbThicknessScope&) = delete;
+
+private:
+  AcGiWorldDraw* mMode = nullptr;
+  double mPrevious = 0.0;
+};
 
 // Tolerance for "the point is on the curve": the global equal-point tolerance, widened with the
 // size of the coordinates so that round-off of large survey coordinates is accepted.
