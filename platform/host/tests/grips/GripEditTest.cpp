@@ -358,9 +358,11 @@ TEST_F(GripEditFixture, AnEntityWithoutGripDataIsEditedThroughItsPointGrips) {
   EXPECT_EQ(moved->startPoint(), AcGePoint3d(0, 0, 0));
   EXPECT_EQ(moved->endPoint(), AcGePoint3d(10, 5, 0));
   moved->close();
-  // The host draws its own squares for grips without a draw callback.
+  // The host draws its own filled squares, in the warm grip colour, for grips without a draw callback.
   ASSERT_FALSE(edit.gripsPicture().primitives().empty());
   EXPECT_EQ(edit.gripsPicture()[0].kind, RvGiPrimitive::kPolygon);
+  EXPECT_EQ(edit.gripsPicture()[0].traits.fillType, kAcGiFillAlways);
+  EXPECT_EQ(edit.gripsPicture()[0].traits.colorIndex, rvGripColorIndex(AcDbGripOperations::kWarmGrip));
 }
 
 // A polyline's middle grips through the host's edit: the arc's middle bends the arc through the point
