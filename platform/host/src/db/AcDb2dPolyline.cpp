@@ -348,13 +348,10 @@ Acad::ErrorStatus AcDb2dPolyline::subMoveStretchPointsAt(const AcDbIntArray& ind
 
 Acad::ErrorStatus AcDb2dPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker,
                                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                                    const AcGeMatrix3d& view, AcGePoint3dArray& snaps,
-                                                    AcDbIntArray& geomIds) const {
+                                                    const AcGeMatrix3d&, AcGePoint3dArray& snaps, AcDbIntArray&) const {
   assertReadEnabled();
-  RvDbCurvePath path, segment;
-  if (!getPath(path) || !rvdbMarkedSegment(path, marker, segment))
-    return AcDbCurve::subGetOsnapPoints(mode, marker, pickPoint, lastPoint, view, snaps, geomIds);
-  rvdbPathOsnaps(segment, mode, pickPoint, lastPoint, snaps);
+  RvDbCurvePath path;
+  if (getPath(path)) rvdbMarkedOsnaps(path, marker, mode, pickPoint, lastPoint, snaps);
   return Acad::eOk;
 }
 

@@ -358,11 +358,15 @@ Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMa
   return Acad::eOk;
 }
 
-bool rvdbMarkedSegment(const RvDbCurvePath& path, Adesk::GsMarker marker, RvDbCurvePath& segment) {
-  if (marker < 1 || static_cast<size_t>(marker) > path.pieces.size()) return false;
+void rvdbMarkedOsnaps(const RvDbCurvePath& path, Adesk::GsMarker marker, AcDb::OsnapMode mode,
+                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint, AcGePoint3dArray& snaps) {
+  if (marker < 1 || static_cast<size_t>(marker) > path.pieces.size()) {
+    rvdbPathOsnaps(path, mode, pickPoint, lastPoint, snaps);
+    return;
+  }
+  RvDbCurvePath segment;
   segment.pieces.assign(1, path.pieces[static_cast<size_t>(marker - 1)]);
-  segment.closed = false;
-  return true;
+  rvdbPathOsnaps(segment, mode, pickPoint, lastPoint, snaps);
 }
 
 void rvdbPathOsnaps(const RvDbCurvePath& path, AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,

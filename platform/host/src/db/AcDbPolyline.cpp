@@ -529,13 +529,10 @@ Acad::ErrorStatus AcDbPolyline::subMoveStretchPointsAt(const AcDbIntArray& indic
 
 Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker,
                                                   const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                                  const AcGeMatrix3d& view, AcGePoint3dArray& snaps,
-                                                  AcDbIntArray& geomIds) const {
+                                                  const AcGeMatrix3d&, AcGePoint3dArray& snaps, AcDbIntArray&) const {
   assertReadEnabled();
-  RvDbCurvePath path, segment;
-  if (!getPath(path) || !rvdbMarkedSegment(path, marker, segment))
-    return AcDbCurve::subGetOsnapPoints(mode, marker, pickPoint, lastPoint, view, snaps, geomIds);
-  rvdbPathOsnaps(segment, mode, pickPoint, lastPoint, snaps);
+  RvDbCurvePath path;
+  if (getPath(path)) rvdbMarkedOsnaps(path, marker, mode, pickPoint, lastPoint, snaps);
   return Acad::eOk;
 }
 

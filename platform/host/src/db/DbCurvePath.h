@@ -61,9 +61,11 @@ std::vector<AcGePoint3d> rvdbIntersect(const RvDbCurvePath& a, bool extendA, con
 // the others), appended to snaps.
 void rvdbPathOsnaps(const RvDbCurvePath& path, AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,
                     const AcGePoint3d& lastPoint, AcGePoint3dArray& snaps);
-// The piece that a selection marker names, as a path of its own: marker k (1 to the number of pieces)
-// names piece k - 1, as the host numbers the segments of its polylines. False for any other marker.
-bool rvdbMarkedSegment(const RvDbCurvePath& path, Adesk::GsMarker marker, RvDbCurvePath& segment);
+// The snap points of a polyline's path limited to the piece a selection marker names: marker k (1 to
+// the number of pieces) names piece k - 1, as the host numbers the segments of its polylines; any other
+// marker gives the whole path's.
+void rvdbMarkedOsnaps(const RvDbCurvePath& path, Adesk::GsMarker marker, AcDb::OsnapMode mode,
+                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint, AcGePoint3dArray& snaps);
 
 class AcGiWorldDraw;
 // Draws the pieces: runs of lines as polylines (given `lineNormal`, the direction a thickness extrudes
