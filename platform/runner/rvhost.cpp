@@ -34,12 +34,13 @@ struct Options {
   std::u16string scriptFile;
   bool list = false;
   std::u16string svgFile;
+  std::u16string pngFile;
   std::u16string saveFile;
   bool reopen = false;
   // A drawing is made (or opened) when any drawing step is asked for.
   bool wantsDrawing() const {
     return newDrawing || !openFile.empty() || demo || !scriptFile.empty() || list || !svgFile.empty() ||
-           !saveFile.empty() || reopen;
+           !pngFile.empty() || !saveFile.empty() || reopen;
   }
 };
 
@@ -65,6 +66,7 @@ void printUsage(FILE* out, const char* program) {
                "                the cursor, a line starting with ; is a comment)\n"
                "  --list        list the drawing's objects: class, handle, owner's handle\n"
                "  --svg FILE    write a picture of model space as SVG\n"
+               "  --png FILE    write the same picture as PNG\n"
                "  --save FILE   save the drawing to FILE\n"
                "  --reopen      then open the saved file, list it again (with --list), write its picture to\n"
                "                the --svg name with -reopened before the extension and check both pictures agree\n"
@@ -84,6 +86,7 @@ bool parseArguments(int argc, char** argv, Options& options) {
     if (!optionsEnded) {
       if (arg == "--open") fileOption = &options.openFile;
       if (arg == "--svg") fileOption = &options.svgFile;
+      if (arg == "--png") fileOption = &options.pngFile;
       if (arg == "--save") fileOption = &options.saveFile;
       if (arg == "--script") fileOption = &options.scriptFile;
     }
@@ -286,6 +289,14 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
   if (!options.scriptFile.empty()) ok = runScript(doc, options) && ok;
   std::string svg;
   ok = describeDrawing(db, options, options.svgFile, svg) && ok;
+  if (!options.pngFile.empty()) {
+    if (rvhostPicturePng(db, options.pngFile, error)) {
+      if (!options.quiet) std::printf("picture:    %s\n", utf8(options.pngFile).c_str());
+    } else {
+      reportError(error);
+      ok = false;
+    }
+  }
   bool saved = false;
   if (!options.saveFile.empty()) {
     // The modules write what they keep in the drawing before it is saved.

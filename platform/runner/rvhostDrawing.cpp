@@ -113,9 +113,9 @@ bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& erro
   return false;
 }
 
-bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error) {
-  RvGiDisplayList list;
-  if (!rvhostRegenerate(db, list, error)) return false;
+namespace {
+// The picture's settings: colours by layer, dashes by line type, from the drawing's tables.
+RvGiSvgOptions rvhostPictureOptions() {
   RvGiSvgOptions options;
   options.layerColor = [](const AcDbObjectId& layerId) {
     AcCmEntityColor color;
@@ -136,8 +136,23 @@ bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error) {
     }
     return dashes;
   };
-  svg = rvgiToSvg(list, options);
+  return options;
+}
+}  // namespace
+
+bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error) {
+  RvGiDisplayList list;
+  if (!rvhostRegenerate(db, list, error)) return false;
+  svg = rvgiToSvg(list, rvhostPictureOptions());
   return true;
+}
+
+bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string& error) {
+  RvGiDisplayList list;
+  if (!rvhostRegenerate(db, list, error)) return false;
+  if (rvgiWritePng(list, path.c_str(), rvhostPictureOptions())) return true;
+  error = "picture not written: " + rv::toUtf8(path);
+  return false;
 }
 
 bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string& error) {

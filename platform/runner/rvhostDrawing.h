@@ -24,6 +24,8 @@ std::vector<std::string> rvhostListObjects(AcDbDatabase* db);
 bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error);
 // The SVG picture of model space, with the layers' colours and the line types' patterns.
 bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error);
+// The same picture written as a PNG file.
+bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string& error);
 
 // Saves the drawing to the file.
 bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string& error);

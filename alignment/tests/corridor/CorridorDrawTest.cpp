@@ -234,10 +234,13 @@ TEST_F(CorridorDrawTest, AStripDrawsItsTrianglesHatchSlopeStrokesAndOutline) {
     std::vector<const RvGiPrimitive*> hatch;
     for (const RvGiPrimitive& p : list.primitives())
       if (p.nesting == 1) hatch.push_back(&p);
+    // A solid hatch: its filled area over the loop's corners.
     ASSERT_EQ(hatch.size(), 1u);
-    const double loop[][2] = {{-1, 0}, {11, 0}, {11, 5}, {-1, 5}, {-1, 0}};
-    ASSERT_EQ(hatch[0]->points.size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(near2d(hatch[0]->points[i], loop[i][0], loop[i][1])) << i;
+    EXPECT_EQ(hatch[0]->kind, RvGiPrimitive::kShell);
+    EXPECT_EQ(hatch[0]->traits.fillType, kAcGiFillAlways);
+    const double loop[][2] = {{-1, 0}, {11, 0}, {11, 5}, {-1, 5}};
+    ASSERT_GE(hatch[0]->points.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(near2d(hatch[0]->points[i], loop[i][0], loop[i][1])) << i;
 
     const std::vector<const RvGiPrimitive*> longs = withWeight(list, AcDb::kLnWt050);
     const std::vector<const RvGiPrimitive*> shorts = withWeight(list, AcDb::kLnWt018);

@@ -582,8 +582,11 @@ private:
   Adesk::Int16 mType = AcDb::k2dVertex;
 };
 
+struct RvDbPlineShape;
+
 // The older 2D polyline whose vertices are objects it owns; geometry as the lightweight polyline
-// (parameter = vertex number, bulges per vertex).
+// (parameter = vertex number, bulges per vertex), and so are its selection markers, object snaps, grips
+// and stretch points (dbpl.h).
 class AcDb2dPolyline : public AcDbCurve {
 public:
   ACRX_DECLARE_MEMBERS(AcDb2dPolyline);
@@ -626,6 +629,12 @@ protected:
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
   void subList() const override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus subClose() override;
@@ -633,6 +642,8 @@ protected:
 private:
   // The vertices in order: the database's objects, then those not yet added.
   std::vector<const AcDb2dVertex*> vertices() const;
+  // Vertices and bulges in the plane, for the grips.
+  RvDbPlineShape planeShape() const;
   std::vector<AcDb2dVertex*> mPending;
   std::vector<AcDbObjectId> mVertexIds;
   bool mClosed = false;

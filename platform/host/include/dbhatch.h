@@ -1,6 +1,9 @@
 #pragma once
 // AcDbHatch: a filled region given by boundary loops (polylines with bulges) in the plane of the
-// normal at the elevation, with its pattern.
+// normal at the elevation, with its pattern. A SOLID hatch draws as its filled area in its colour,
+// any other as the pattern's lines (user-defined: at its angle and spacing, crossed when doubled;
+// predefined: the host's metric definitions of ANSI31, ANSI32, ANSI33, ANSI37, NET, LINE and DASH at
+// its angle and scale, ANSI31 for a name not among them), islands left open.
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 
 class AcDbRegion;
 class RvDbCurvePath;
+struct RvDbHatchLineFamily;
 
 class AcDbHatch : public AcDbEntity {
 public:
@@ -85,6 +89,10 @@ private:
   };
   AcGePoint3d toWorld(const AcGePoint2d& p) const;
   RvDbCurvePath loopPath(const Loop& l) const;
+  // Drawing: filled for SOLID and gradients, else the pattern's line families.
+  bool isSolidFill() const;
+  std::vector<RvDbHatchLineFamily> patternFamilies() const;
+  void drawSolidFill(AcGiWorldDraw* mode, const std::vector<std::vector<AcGePoint2d>>& outlines) const;
   std::vector<Loop> mLoops;
   Adesk::Int16 mObjectType = kHatchObject, mPatternType = kPreDefined, mStyle = kNormal;
   std::u16string mPatternName = u"SOLID";

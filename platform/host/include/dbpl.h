@@ -4,6 +4,11 @@
 // that starts there (bulge = tan(included angle / 4), positive counter-clockwise about the normal).
 // The parameter is the vertex number: segment i spans parameters [i, i + 1], an arc segment
 // proportionally to its angle. A closed polyline has a last segment back to vertex 0.
+//
+// Selection marker k (1, 2, ...) names segment k - 1: object snaps with such a marker come from that
+// segment alone. Grips: each vertex, then the middle of the segment starting there (a line's midpoint,
+// an arc's middle) when it has a length; dragging a line's middle moves the segment, an arc's middle
+// bends the arc through the new point. Stretch points are the vertices.
 #include <vector>
 
 #include "dbcurve.h"
@@ -11,6 +16,8 @@
 #include "gearc3d.h"
 #include "gelnsg2d.h"
 #include "gelnsg3d.h"
+
+struct RvDbPlineShape;
 
 class AcDbPolyline : public AcDbCurve {
 public:
@@ -87,6 +94,12 @@ protected:
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
   void subList() const override;
 
 private:
@@ -97,6 +110,8 @@ private:
   };
   unsigned int numSegs() const;
   AcGePoint3d toWorld(const AcGePoint2d& p) const;
+  // Vertices and bulges in the plane, for the grips.
+  RvDbPlineShape planeShape() const;
   std::vector<Vertex> mVerts;
   bool mClosed = false, mPlinegen = false;
   double mElevation = 0, mThickness = 0, mConstantWidth = 0;

@@ -46,8 +46,14 @@ struct RvGiPrimitive {
   AcGeMatrix3d modelToWorld;  // the model transform in force when drawn
   bool fromViewportDraw = false;
   int nesting = 0;  // depth of nested drawables (0 for the drawable drawn directly)
-  // Copies of the clip boundaries in force when the primitive was drawn, the outermost first.
+  // Copies of the clip boundaries in force when the primitive was drawn, the outermost first, and for
+  // each the model transform in force when it was pushed: a boundary is given in the model coordinates
+  // of the drawable that pushed it (the drawing's coordinates when no transform was pushed).
   std::vector<AcGiClipBoundary> clips;
+  std::vector<AcGeMatrix3d> clipModelToWorld;
+  // The traits' thickness as a world vector along which the primitive is extruded: along the normal of
+  // a circle, an arc or a polyline given one, else along the model's Z axis; zero without thickness.
+  AcGeVector3d extrusion{0.0, 0.0, 0.0};
 
   std::vector<AcGePoint3d> points;
   double width = 0.0;  // width of a lightweight polyline drawn through pline, in drawing units

@@ -1,12 +1,23 @@
 #pragma once
-// Pictures of what was drawn: a display list rendered as an SVG document, in plan (x right, y up),
-// fitted to the drawing's extents. Each primitive takes its colour (a palette index through the host's
-// standard 256-colour palette, a true colour as it is), its line weight, its fill and its transparency.
+// Pictures of what was drawn: a display list rendered as an SVG document or a PNG image, in plan (x
+// right, y up) or from another view direction, fitted to the drawing's extents or at a given scale.
+// Each primitive takes its colour (a palette index through the host's standard 256-colour palette, a
+// true colour as it is), its line weight, its fill and its transparency:
+// - a filled shape is filled (even-odd), not outlined, so that its picture covers its area;
+// - the clip boundaries in force when a primitive was drawn cut it: what lies outside one is not drawn
+//   (nested boundaries intersect). A boundary of two points is the rectangle they span; one of fewer
+//   points clips nothing. Front and back clipping planes are not applied;
+// - a primitive drawn with a thickness is drawn extruded as the host's wireframe shows it: a line or a
+//   polyline with its copy at the far end and a line joining each pair of vertices, a circle as a
+//   cylinder (the two circles and the two lines along its sides), an arc likewise with its end lines.
+//   Seen along the extrusion (in plan for the usual thickness along Z) it stays flat.
+// The record itself is never changed: tests read the unclipped, unextruded primitives from it.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "girecord.h"
+#include "rvimage.h"
 
 struct RvGiSvgOptions {
   double width = 1024.0;      // picture width in pixels; the height follows the drawing's proportions
@@ -23,6 +34,13 @@ struct RvGiSvgOptions {
   // Line weight of primitives drawn by layer, by block or with the default weight.
   AcDb::LineWeight defaultLineWeight = AcDb::kLnWt025;
   double pixelsPerMillimetre = 96.0 / 25.4;
+  // Where the drawing is seen from: the direction from the drawing towards the viewer, as the host's
+  // VIEWDIR (parallel projection; the drawing's Z axis points up the picture unless the view is along it).
+  // Along +Z the picture is the plan; (-1, -1, 1) is the south-west view.
+  AcGeVector3d viewDirection{0.0, 0.0, 1.0};
+  // Pixels per drawing unit; 0 fits the drawing to `width` and `maxHeight` instead. The picture is then
+  // the drawing's extents at that scale with the margin around them.
+  double pixelsPerUnit = 0.0;
 };
 
 // Red, green and blue of a palette index 1-255 of the host's standard palette; false for other values.
@@ -33,3 +51,11 @@ std::string rvgiToSvg(const RvGiDisplayList& list, const RvGiSvgOptions& options
 
 // Writes the SVG document to the file; false when the file cannot be written.
 bool rvgiWriteSvg(const RvGiDisplayList& list, const char16_t* path, const RvGiSvgOptions& options = {});
+
+// The picture as pixels (0x00RRGGBB, rows from the top), as the SVG document shows it; false (and the
+// image emptied) when it would exceed kRvImageMaxSide a side or kRvImageMaxPixels in all.
+bool rvgiToImage(const RvGiDisplayList& list, RvImage& image, const RvGiSvgOptions& options = {});
+
+// Writes the picture as a PNG file; false when it is too large (rvgiToImage) or the file cannot be
+// written.
+bool rvgiWritePng(const RvGiDisplayList& list, const char16_t* path, const RvGiSvgOptions& options = {});

@@ -40,6 +40,11 @@
 #include "gevec3d.h"
 #include "girecord.h"
 
+// The colour index the host draws a grip in by its draw type (AcDbGripOperations::DrawType): GRIPCOLOR
+// for a warm grip, GRIPHOVER under the cursor, GRIPHOT for a hot grip and its drag image, as the system
+// variables hold them, or the host's defaults 150, 11 and 12 when a variable cannot be read.
+Adesk::UInt16 rvGripColorIndex(int drawType);
+
 struct RvGripEditCall {
   enum Kind {
     kGetGripPoints, kGetGripPointsByPoint, kGripStatus, kWorldDraw, kDefaultDraw, kHover, kToolTip,

@@ -79,8 +79,9 @@ void rvobSetEraseEnabled(bool enabled);
 bool rvobIsEraseEnabled(const AcDbEntity* entity, bool erasing);
 
 // Draws the grip glyph of a grip kind (RvOb::GripType) at the image grip point (or the grip point),
-// gripSize wide, turned along the direction (none: along X). Unknown kinds draw the vertex square.
-// False when there is nothing to draw into or nowhere to draw.
+// gripSize wide, turned along the direction (none: along X), in the host's grip colour of the draw type
+// (GRIPCOLOR, GRIPHOVER, GRIPHOT); the caller's colour and fill are given back afterwards. Unknown kinds
+// draw the vertex square. False when there is nothing to draw into or nowhere to draw.
 bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entity,
                        int drawType, AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction);
 bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entity,

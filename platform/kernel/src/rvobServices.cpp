@@ -17,6 +17,7 @@
 #include "dbxrecrd.h"
 #include "dbpl.h"
 #include "gearc3d.h"
+#include "rvgripedit.h"
 
 namespace {
 struct DrawingState {
@@ -187,6 +188,11 @@ bool rvobIsEraseEnabled(const AcDbEntity* entity, bool) {
 }
 
 namespace {
+// An L-shaped corner mark closing the corner at (sx, sy) (each +1 or -1) of the unit square.
+std::vector<AcGePoint2d> cornerOutline(double sx, double sy) {
+  return {{sx, sy}, {-sx, sy}, {-sx, 0.5 * sy}, {-0.5 * sx, 0.5 * sy}, {-0.5 * sx, -sy}, {sx, -sy}};
+}
+
 // Outline of a glyph in its own frame (unit half-size, direction along +X), as a closed polygon.
 std::vector<AcGePoint2d> glyphOutline(int glyph) {
   switch (glyph) {
@@ -203,12 +209,24 @@ std::vector<AcGePoint2d> glyphOutline(int glyph) {
       return {{-0.25, -1}, {0.25, -1}, {0.25, 1}, {-0.25, 1}};
     case RvOb::kGripRotation:
       return {{-1, -0.4}, {0.2, -0.4}, {0.2, -1}, {1, 0}, {0.2, 1}, {0.2, 0.4}, {-1, 0.4}};
+    case RvOb::kGripNode:
+      return {{-0.3, -1}, {0.3, -1}, {0.3, -0.3}, {1, -0.3}, {1, 0.3},   {0.3, 0.3},
+              {0.3, 1},   {-0.3, 1}, {-0.3, 0.3}, {-1, 0.3}, {-1, -0.3}, {-0.3, -0.3}};
+    case RvOb::kGripCornerUpperLeft:
+      return cornerOutline(-1, 1);
+    case RvOb::kGripCornerLowerLeft:
+      return cornerOutline(-1, -1);
+    case RvOb::kGripCornerUpperRight:
+      return cornerOutline(1, 1);
+    case RvOb::kGripCornerLowerRight:
+      return cornerOutline(1, -1);
     default:
       return {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   }
 }
 
-bool drawGlyph(int glyph, const AcGePoint3d* at, AcGiWorldDraw* worldDraw, double size, AcGeVector2d dir) {
+bool drawGlyph(int glyph, const AcGePoint3d* at, AcGiWorldDraw* worldDraw, double size, AcGeVector2d dir,
+               int drawType) {
   if (worldDraw == nullptr || at == nullptr || !(size > 0)) return false;
   const double len = std::hypot(dir.x, dir.y);
   if (!(len > 0)) dir = AcGeVector2d(1, 0);
@@ -217,16 +235,28 @@ bool drawGlyph(int glyph, const AcGePoint3d* at, AcGiWorldDraw* worldDraw, doubl
   std::vector<AcGePoint3d> points;
   for (const AcGePoint2d& p : glyphOutline(glyph))
     points.emplace_back(at->x + h * (p.x * dir.x - p.y * dir.y), at->y + h * (p.x * dir.y + p.y * dir.x), at->z);
-  worldDraw->subEntityTraits().setFillType(kAcGiFillAlways);
-  worldDraw->geometry().polygon(static_cast<Adesk::UInt32>(points.size()), points.data());
-  worldDraw->subEntityTraits().setFillType(kAcGiFillNever);
+  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+  const AcCmEntityColor colour = traits.trueColor();
+  const AcGiFillType fill = traits.fillType();
+  traits.setColor(rvGripColorIndex(drawType));
+  if (glyph == RvOb::kGripLineMiddle) {
+    points.push_back(points.front());
+    traits.setFillType(kAcGiFillNever);
+    worldDraw->geometry().polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
+  } else {
+    traits.setFillType(kAcGiFillAlways);
+    worldDraw->geometry().polygon(static_cast<Adesk::UInt32>(points.size()), points.data());
+  }
+  traits.setTrueColor(colour);
+  traits.setFillType(fill);
   return true;
 }
 }  // namespace
 
-bool rvobGripWorldDraw(int glyph, AcDbGripData*, AcGiWorldDraw* worldDraw, const AcDbObjectId&, int,
+bool rvobGripWorldDraw(int glyph, AcDbGripData*, AcGiWorldDraw* worldDraw, const AcDbObjectId&, int drawType,
                        AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction) {
-  return drawGlyph(glyph, imageGripPoint, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0));
+  return drawGlyph(glyph, imageGripPoint, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0),
+                   drawType);
 }
 
 bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entity,
@@ -234,10 +264,10 @@ bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, 
   return rvobGripWorldDraw(glyph, grip, worldDraw, entity, drawType, imageGripPoint, gripSize, &direction);
 }
 
-bool rvobGripWorldDraw(int glyph, const AcGePoint3d* gripPoint, AcGiWorldDraw* worldDraw, const AcDbObjectId&, int,
-                       AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction) {
+bool rvobGripWorldDraw(int glyph, const AcGePoint3d* gripPoint, AcGiWorldDraw* worldDraw, const AcDbObjectId&,
+                       int drawType, AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction) {
   const AcGePoint3d* at = imageGripPoint != nullptr ? imageGripPoint : gripPoint;
-  return drawGlyph(glyph, at, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0));
+  return drawGlyph(glyph, at, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0), drawType);
 }
 
 int rvobStrToDouble(const ACHAR* text, double& value) {

@@ -66,8 +66,9 @@ class CString {
   // Ordinal comparison of code units, as wcscmp; CompareNoCase folds Latin and Cyrillic case.
   int Compare(const char16_t* s) const;
   int CompareNoCase(const char16_t* s) const;
-  int Collate(const char16_t* s) const { return Compare(s); }
-  int CollateNoCase(const char16_t* s) const { return CompareNoCase(s); }
+  // Comparison in the user's collation (rv::collate), with or without regard to case: -1, 0 or 1.
+  int Collate(const char16_t* s) const;
+  int CollateNoCase(const char16_t* s) const;
 
   // Formatting with the Windows meaning of the conversions (%s is a wide string, %hs a narrow one).
   template <class... A>

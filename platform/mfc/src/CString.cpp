@@ -78,6 +78,16 @@ int CString::Compare(const char16_t* s) const {
 
 int CString::CompareNoCase(const char16_t* s) const { return rv::compareNoCase(m_s, view(s)); }
 
+int CString::Collate(const char16_t* s) const {
+  const int c = rv::collate(m_s, view(s));
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int CString::CollateNoCase(const char16_t* s) const {
+  const int c = rv::collate(m_s, view(s), rv::kCollateIgnoreCase);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
 void CString::FormatV(const char16_t* format, va_list args) {
   std::u16string out;
   rv::appendFormatV(out, format, args);

@@ -20,6 +20,20 @@ int compareNoCase(std::u16string_view a, std::u16string_view b);
 // White space in the sense of iswspace.
 bool isSpace(char16_t c);
 
+// Options of collate.
+enum CollateFlags : unsigned {
+  kCollateIgnoreCase = 1,         // upper and lower case compare equal
+  kCollateIgnoreDiacritics = 2,   // Ё compares equal to Е, é to e
+  kCollateIgnoreSymbols = 4,      // symbols, punctuation and spaces are left out
+  kCollateStringSort = 8,         // hyphen and apostrophe sort as the symbols they are
+};
+// Comparison in the user's collation, as Windows sorts for a Russian user: symbols, then digits, then
+// Latin, Greek and Cyrillic letters, each alphabet in its own order (Ё with Е); letters before case and
+// diacritics, so that "елка" < "Ёлка" < "ель", and lower case before upper case. In word sort (the
+// default) the hyphen and the apostrophe count only between texts that are otherwise equal.
+// <0, 0 or >0.
+int collate(std::u16string_view a, std::u16string_view b, unsigned flags = 0);
+
 // UTF-8 at the OS boundary; an invalid sequence becomes U+FFFD, a lone surrogate becomes U+FFFD.
 std::string toUtf8(std::u16string_view s);
 std::u16string fromUtf8(std::string_view s);

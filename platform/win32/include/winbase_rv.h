@@ -23,6 +23,12 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 // The instance handle of the module that contains `address` (code or data); null for an address in no module.
 HINSTANCE rvModuleFromAddress(const void* address);
 
+// The debugger output. Nothing listens here: the texts are kept for tests to read (rvdebugout.h).
+void OutputDebugStringW(LPCWSTR text);
+// The text in the ANSI code page (Windows-1251).
+void OutputDebugStringA(LPCSTR text);
+#define OutputDebugString OutputDebugStringW
+
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 void Sleep(DWORD milliseconds);

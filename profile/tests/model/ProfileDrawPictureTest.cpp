@@ -59,8 +59,8 @@ TEST_F(ProfileDrawPictureTest, PictureShowsCurvesArrowsAndBothHatches) {
   for (const int area : {Style::kAreaFill, Style::kAreaCut}) {
     const std::string colour = profileDrawSvgColour(componentColour(area));
     EXPECT_GT(profileDrawCountOf(svg, "<polygon"), 0u);
-    EXPECT_GT(profileDrawCountOf(svg, stroke + colour + "\" stroke-width"), 0u) << area;
-    EXPECT_NE(svg.find("fill=\"" + colour + "\""), std::string::npos) << area;
+    // Filled areas are filled, not outlined.
+    EXPECT_GT(profileDrawCountOf(svg, "stroke=\"none\" fill=\"" + colour + "\""), 0u) << area;
   }
   // The hatches are the areas' only filled primitives and carry the areas' marker.
   for (const int area : {Style::kAreaFill, Style::kAreaCut})

@@ -1,5 +1,7 @@
+#include "DbBulgeLoop.h"
 #include "DbCurvePath.h"
 #include "DbImpl.h"
+#include "DbPolylineGrips.h"
 #include "DbList.h"
 #include "DbSmoothCurve.h"
 #include "acgi.h"
@@ -285,24 +287,72 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
+RvDbPlineShape AcDb2dPolyline::planeShape() const {
+  RvDbPlineShape shape;
+  shape.closed = mClosed;
+  for (const AcDb2dVertex* v : vertices()) {
+    shape.points.emplace_back(v->mPosition.x, v->mPosition.y);
+    shape.bulges.push_back(v->mBulge);
+  }
+  return shape;
+}
+
+namespace {
+AcGeVector3d poly2dPlaneOffset(const AcGeVector3d& offset, const AcGeVector3d& normal) {
+  AcGeVector3d local = offset;
+  local.transformBy(AcGeMatrix3d::worldToPlane(normal));
+  return AcGeVector3d(local.x, local.y, 0);
+}
+}  // namespace
+
 Acad::ErrorStatus AcDb2dPolyline::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
   assertReadEnabled();
-  for (const AcDb2dVertex* v : vertices()) grips.append(vertexPosition(*v));
+  for (const RvDbPlineGrip& g : rvdbPlineGrips(planeShape()))
+    grips.append(rvdbPlaneToWorld(g.point, mElevation, mNormal));
   return Acad::eOk;
 }
 
-// Grip k moves vertex k within the polyline's plane.
 Acad::ErrorStatus AcDb2dPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
   assertWriteEnabled();
-  AcGeVector3d local = offset;
-  local.transformBy(AcGeMatrix3d::worldToPlane(mNormal));
+  std::vector<const AcDb2dVertex*> vs = vertices();
+  RvDbPlineShape shape = planeShape();
+  const AcGeVector3d local = poly2dPlaneOffset(offset, mNormal);
+  const Acad::ErrorStatus es = rvdbMovePlineGrips(shape, indices, AcGeVector2d(local.x, local.y));
+  if (es != Acad::eOk) return es;
+  for (size_t k = 0; k < vs.size(); ++k) {
+    auto* v = const_cast<AcDb2dVertex*>(vs[k]);  // vertices this polyline owns
+    v->mPosition.x = shape.points[k].x;
+    v->mPosition.y = shape.points[k].y;
+    v->mBulge = shape.bulges[k];
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subGetStretchPoints(AcGePoint3dArray& points) const {
+  assertReadEnabled();
+  for (const AcDb2dVertex* v : vertices()) points.append(vertexPosition(*v));
+  return Acad::eOk;
+}
+
+// Stretch point k moves vertex k within the polyline's plane.
+Acad::ErrorStatus AcDb2dPolyline::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  const AcGeVector3d local = poly2dPlaneOffset(offset, mNormal);
   std::vector<const AcDb2dVertex*> vs = vertices();
   for (int i = 0; i < indices.length(); ++i) {
-    int k = indices[i];
+    const int k = indices[i];
     if (k < 0 || size_t(k) >= vs.size()) continue;
-    auto* v = const_cast<AcDb2dVertex*>(vs[size_t(k)]);
-    v->mPosition += AcGeVector3d(local.x, local.y, 0);
+    const_cast<AcDb2dVertex*>(vs[size_t(k)])->mPosition += local;
   }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker,
+                                                    const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                    const AcGeMatrix3d&, AcGePoint3dArray& snaps, AcDbIntArray&) const {
+  assertReadEnabled();
+  RvDbCurvePath path;
+  if (getPath(path)) rvdbMarkedOsnaps(path, marker, mode, pickPoint, lastPoint, snaps);
   return Acad::eOk;
 }
 

@@ -359,7 +359,24 @@ Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMa
   assertReadEnabled();
   // A curve that answers the curve protocol itself offers no snap points here, as entities do by default.
   RvDbCurvePath path;
-  if (!getPath(path) || path.empty()) return Acad::eOk;
+  if (getPath(path)) rvdbPathOsnaps(path, mode, pickPoint, lastPoint, snaps);
+  return Acad::eOk;
+}
+
+void rvdbMarkedOsnaps(const RvDbCurvePath& path, Adesk::GsMarker marker, AcDb::OsnapMode mode,
+                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint, AcGePoint3dArray& snaps) {
+  if (marker < 1 || static_cast<size_t>(marker) > path.pieces.size()) {
+    rvdbPathOsnaps(path, mode, pickPoint, lastPoint, snaps);
+    return;
+  }
+  RvDbCurvePath segment;
+  segment.pieces.assign(1, path.pieces[static_cast<size_t>(marker - 1)]);
+  rvdbPathOsnaps(segment, mode, pickPoint, lastPoint, snaps);
+}
+
+void rvdbPathOsnaps(const RvDbCurvePath& path, AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,
+                    const AcGePoint3d& lastPoint, AcGePoint3dArray& snaps) {
+  if (path.empty()) return;
   switch (mode) {
     case AcDb::kOsModeEnd:
       for (const auto& pc : path.pieces) {
@@ -388,5 +405,4 @@ Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMa
     default:
       break;
   }
-  return Acad::eOk;
 }

@@ -3,10 +3,12 @@
 
 #include "DbBulgeLoop.h"
 #include "DbCurvePath.h"
+#include "DbHatchPattern.h"
 #include "acgi.h"
 #include "dbents.h"
 #include "dbhatch.h"
 #include "dbpl.h"
+#include "rvtext.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, "AcDb")
 
@@ -150,10 +152,66 @@ RvDbCurvePath AcDbHatch::loopPath(const Loop& l) const { return rvdbLoopPath(l.p
 
 AcGePoint3d AcDbHatch::toWorld(const AcGePoint2d& p) const { return rvdbPlaneToWorld(p, mElevation, mNormal); }
 
-// The boundaries are drawn; the pattern is not.
+// A solid hatch (and a gradient) is one filled shell over its loops, each loop after the first a hole,
+// so that islands stay open; a pattern is its line families cut to the loops. A pattern too fine for
+// its area shows the loops instead.
 Adesk::Boolean AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
-  for (const Loop& l : mLoops) rvdbDrawPath(mode, loopPath(l));
+  if (mLoops.empty()) return true;
+  std::vector<std::vector<AcGePoint2d>> outlines;
+  for (const Loop& l : mLoops) outlines.push_back(rvdbLoopOutline(l.pts, l.bulges));
+  if (isSolidFill()) {
+    drawSolidFill(mode, outlines);
+    return true;
+  }
+  std::vector<RvDbHatchSegment> segments;
+  if (!rvdbHatchSegments(outlines, patternFamilies(), segments)) {
+    for (const Loop& l : mLoops) rvdbDrawPath(mode, loopPath(l));
+    return true;
+  }
+  for (const RvDbHatchSegment& s : segments) {
+    const AcGePoint3d ends[2] = {toWorld(s.from), toWorld(s.to)};
+    mode->geometry().polyline(2, ends);
+  }
   return true;
+}
+
+bool AcDbHatch::isSolidFill() const {
+  if (mObjectType == kGradientObject) return true;
+  return mPatternType != kUserDefined && rv::compareNoCase(mPatternName, u"SOLID") == 0;
+}
+
+std::vector<RvDbHatchLineFamily> AcDbHatch::patternFamilies() const {
+  if (mPatternType == kUserDefined) {
+    // Lines at the pattern's angle and spacing, crossed by a second set at right angles when doubled.
+    std::vector<RvDbHatchLineFamily> lines(mDouble ? 2 : 1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      lines[i].angle = mAngle + (i == 0 ? 0.0 : 3.14159265358979323846 / 2);
+      lines[i].offset.set(0.0, mSpace);
+    }
+    return lines;
+  }
+  return rvdbPlacedHatchPattern(rvdbPredefinedHatchPattern(mPatternName), mAngle, mScale);
+}
+
+void AcDbHatch::drawSolidFill(AcGiWorldDraw* mode, const std::vector<std::vector<AcGePoint2d>>& outlines) const {
+  std::vector<AcGePoint3d> vertices;
+  std::vector<Adesk::Int32> faces;
+  for (const std::vector<AcGePoint2d>& outline : outlines) {
+    if (outline.size() < 3) continue;
+    const Adesk::Int32 count = static_cast<Adesk::Int32>(outline.size());
+    faces.push_back(faces.empty() ? count : -count);
+    for (const AcGePoint2d& p : outline) {
+      faces.push_back(static_cast<Adesk::Int32>(vertices.size()));
+      vertices.push_back(toWorld(p));
+    }
+  }
+  if (faces.empty()) return;
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const AcGiFillType fill = traits.fillType();
+  traits.setFillType(kAcGiFillAlways);
+  mode->geometry().shell(static_cast<Adesk::UInt32>(vertices.size()), vertices.data(),
+                         static_cast<Adesk::UInt32>(faces.size()), faces.data());
+  traits.setFillType(fill);
 }
 
 Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {

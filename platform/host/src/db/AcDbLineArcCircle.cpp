@@ -90,7 +90,8 @@ Acad::ErrorStatus AcDbLine::offsetCurves(double dist, AcDbVoidPtrArray& out) con
 
 Adesk::Boolean AcDbLine::subWorldDraw(AcGiWorldDraw* mode) {
   AcGePoint3d pts[2] = {mStart, mEnd};
-  mode->geometry().polyline(2, pts);
+  const RvDbThicknessScope thick(mode, mThickness);
+  mode->geometry().polyline(2, pts, mThickness != 0.0 ? &mNormal : nullptr);
   return true;
 }
 
@@ -222,6 +223,7 @@ Adesk::Boolean AcDbArc::subWorldDraw(AcGiWorldDraw* mode) {
   AcGeVector3d x, y;
   planeAxes(mNormal, x, y);
   AcGeVector3d startVec = x * std::cos(mStart) + y * std::sin(mStart);
+  const RvDbThicknessScope thick(mode, mThickness);
   mode->geometry().circularArc(mCenter, mRadius, mNormal, startVec, totalAngle());
   return true;
 }
@@ -336,6 +338,7 @@ Acad::ErrorStatus AcDbCircle::getArea(double& area) const {
 }
 
 Adesk::Boolean AcDbCircle::subWorldDraw(AcGiWorldDraw* mode) {
+  const RvDbThicknessScope thick(mode, mThickness);
   mode->geometry().circle(mCenter, mRadius, mNormal);
   return true;
 }

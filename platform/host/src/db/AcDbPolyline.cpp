@@ -2,6 +2,7 @@
 
 #include "DbCurvePath.h"
 #include "DbList.h"
+#include "DbPolylineGrips.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbents.h"
@@ -415,7 +416,9 @@ Acad::ErrorStatus AcDbPolyline::offsetCurves(double dist, AcDbVoidPtrArray& out)
 
 Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
   RvDbCurvePath path;
-  if (getPath(path)) rvdbDrawPath(mode, path);
+  if (!getPath(path)) return true;
+  const RvDbThicknessScope thick(mode, mThickness);
+  rvdbDrawPath(mode, path, mThickness != 0.0 ? &mNormal : nullptr);
   return true;
 }
 
@@ -472,21 +475,65 @@ Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
   return Acad::eOk;
 }
 
+RvDbPlineShape AcDbPolyline::planeShape() const {
+  RvDbPlineShape shape;
+  shape.closed = mClosed;
+  for (const Vertex& v : mVerts) {
+    shape.points.push_back(v.pt);
+    shape.bulges.push_back(v.bulge);
+  }
+  return shape;
+}
+
+namespace {
+// An offset in the world as a move within the polyline's plane.
+AcGeVector2d lwPlaneOffset(const AcGeVector3d& offset, const AcGeVector3d& normal) {
+  AcGeVector3d local = offset;
+  local.transformBy(AcGeMatrix3d::worldToPlane(normal));
+  return AcGeVector2d(local.x, local.y);
+}
+}  // namespace
+
 Acad::ErrorStatus AcDbPolyline::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
   assertReadEnabled();
-  for (const Vertex& v : mVerts) grips.append(toWorld(v.pt));
+  for (const RvDbPlineGrip& g : rvdbPlineGrips(planeShape())) grips.append(toWorld(g.point));
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
   assertWriteEnabled();
-  AcGeVector3d local = offset;
-  local.transformBy(AcGeMatrix3d::worldToPlane(mNormal));
-  for (int i = 0; i < indices.length(); ++i) {
-    int k = indices[i];
-    if (k < 0 || size_t(k) >= mVerts.size()) continue;
-    mVerts[size_t(k)].pt += AcGeVector2d(local.x, local.y);
+  RvDbPlineShape shape = planeShape();
+  const Acad::ErrorStatus es = rvdbMovePlineGrips(shape, indices, lwPlaneOffset(offset, mNormal));
+  if (es != Acad::eOk) return es;
+  for (size_t k = 0; k < mVerts.size(); ++k) {
+    mVerts[k].pt = shape.points[k];
+    mVerts[k].bulge = shape.bulges[k];
   }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetStretchPoints(AcGePoint3dArray& points) const {
+  assertReadEnabled();
+  for (const Vertex& v : mVerts) points.append(toWorld(v.pt));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  const AcGeVector2d local = lwPlaneOffset(offset, mNormal);
+  for (int i = 0; i < indices.length(); ++i) {
+    const int k = indices[i];
+    if (k >= 0 && size_t(k) < mVerts.size()) mVerts[size_t(k)].pt += local;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker,
+                                                  const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                  const AcGeMatrix3d&, AcGePoint3dArray& snaps, AcDbIntArray&) const {
+  assertReadEnabled();
+  RvDbCurvePath path;
+  if (getPath(path)) rvdbMarkedOsnaps(path, marker, mode, pickPoint, lastPoint, snaps);
   return Acad::eOk;
 }
 

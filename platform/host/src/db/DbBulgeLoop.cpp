@@ -15,7 +15,6 @@ struct LoopView {
 const AcGePoint2d& nextOf(const LoopView& loop, size_t i) { return loop.pts[(i + 1) % loop.pts.size()]; }
 double bulgeOf(const LoopView& loop, size_t i) { return i < loop.bulges.size() ? loop.bulges[i] : 0.0; }
 
-// The outline with every arc walked in short chords.
 std::vector<AcGePoint2d> outlineOf(const LoopView& loop) {
   std::vector<AcGePoint2d> out;
   for (size_t i = 0; i < loop.pts.size(); ++i) {
@@ -84,6 +83,10 @@ bool rvdbLoopContains(const RvDbLoopPoints& loopPts, const RvDbLoopBulges& bulge
     if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
   }
   return in;
+}
+
+std::vector<AcGePoint2d> rvdbLoopOutline(const RvDbLoopPoints& pts, const RvDbLoopBulges& bulges) {
+  return outlineOf(LoopView{pts, bulges});
 }
 
 AcGePoint3d rvdbPlaneToWorld(const AcGePoint2d& p, double elevation, const AcGeVector3d& normal) {

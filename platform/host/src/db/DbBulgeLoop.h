@@ -20,6 +20,8 @@ struct RvDbBulgeLoop {
 double rvdbLoopArea(const RvDbLoopPoints& pts, const RvDbLoopBulges& bulges);
 // Length along the lines and arcs.
 double rvdbLoopLength(const RvDbLoopPoints& pts, const RvDbLoopBulges& bulges);
+// The loop's outline with every arc walked in 64 chords: its vertices in order, not closed again.
+std::vector<AcGePoint2d> rvdbLoopOutline(const RvDbLoopPoints& pts, const RvDbLoopBulges& bulges);
 // Whether the point lies inside the loop (even-odd rule on the outline with its arcs).
 bool rvdbLoopContains(const RvDbLoopPoints& pts, const RvDbLoopBulges& bulges, const AcGePoint2d& p);
 // A point of the plane in world coordinates.

@@ -216,10 +216,10 @@ void RvDbCurvePath::extents(AcDbExtents& ext) const {
   }
 }
 
-void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path) {
+void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path, const AcGeVector3d* lineNormal) {
   std::vector<AcGePoint3d> run;
   auto flush = [&]() {
-    if (run.size() >= 2) mode->geometry().polyline(Adesk::UInt32(run.size()), run.data());
+    if (run.size() >= 2) mode->geometry().polyline(Adesk::UInt32(run.size()), run.data(), lineNormal);
     run.clear();
   };
   for (const auto& pc : path.pieces) {
@@ -233,6 +233,17 @@ void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path) {
     run.push_back(pc.p1);
   }
   flush();
+}
+
+RvDbThicknessScope::RvDbThicknessScope(AcGiWorldDraw* mode, double thickness) {
+  if (mode == nullptr || thickness == 0.0) return;
+  mMode = mode;
+  mPrevious = mode->subEntityTraits().thickness();
+  mode->subEntityTraits().setThickness(thickness);
+}
+
+RvDbThicknessScope::~RvDbThicknessScope() {
+  if (mMode != nullptr) mMode->subEntityTraits().setThickness(mPrevious);
 }
 
 namespace {

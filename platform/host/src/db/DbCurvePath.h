@@ -57,9 +57,35 @@ public:
 std::vector<AcGePoint3d> rvdbIntersect(const RvDbCurvePath& a, bool extendA, const RvDbCurvePath& b, bool extendB,
                                        bool sameZ);
 
+// The snap points of a path for the end, middle, centre, nearest and perpendicular modes (nothing for
+// the others), appended to snaps.
+void rvdbPathOsnaps(const RvDbCurvePath& path, AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,
+                    const AcGePoint3d& lastPoint, AcGePoint3dArray& snaps);
+// The snap points of a polyline's path limited to the piece a selection marker names: marker k (1 to
+// the number of pieces) names piece k - 1, as the host numbers the segments of its polylines; any other
+// marker gives the whole path's.
+void rvdbMarkedOsnaps(const RvDbCurvePath& path, Adesk::GsMarker marker, AcDb::OsnapMode mode,
+                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint, AcGePoint3dArray& snaps);
+
 class AcGiWorldDraw;
-// Draws the pieces: runs of lines as polylines, arcs as circular arcs.
-void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path);
+// Draws the pieces: runs of lines as polylines (given `lineNormal`, the direction a thickness extrudes
+// them), arcs as circular arcs.
+void rvdbDrawPath(AcGiWorldDraw* mode, const RvDbCurvePath& path, const AcGeVector3d* lineNormal = nullptr);
+
+// An entity's thickness in the traits while it draws (the host extrudes what follows along its normal),
+// the caller's thickness again afterwards. A thickness of 0 changes nothing, so that an entity drawn
+// inside another's drawing keeps that drawing's thickness.
+class RvDbThicknessScope {
+public:
+  RvDbThicknessScope(AcGiWorldDraw* mode, double thickness);
+  ~RvDbThicknessScope();
+  RvDbThicknessScope(const RvDbThicknessScope&) = delete;
+  RvDbThicknessScope& operator=(const RvDbThicknessScope&) = delete;
+
+private:
+  AcGiWorldDraw* mMode = nullptr;
+  double mPrevious = 0.0;
+};
 
 // Tolerance for "the point is on the curve": the global equal-point tolerance, widened with the
 // size of the coordinates so that round-off of large survey coordinates is accepted.

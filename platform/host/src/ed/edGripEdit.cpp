@@ -1,7 +1,9 @@
 // The scripted grip edit: the host's side of the grip-data protocol, step by step.
 #include "rvgripedit.h"
 
+#include "acedads.h"
 #include "acgi.h"
+#include "acutads.h"
 #include "dbdim.h"
 #include "dbmain.h"
 
@@ -24,15 +26,39 @@ private:
   Acad::ErrorStatus mStatus = Acad::eOk;
 };
 
-// The host's own grip: a square of the grip size about the point.
-void drawGripSquare(AcGiWorldDraw* worldDraw, const AcGePoint3d& at, double size) {
+// The host's own grip: a filled square of the grip size about the point, in the grip colour.
+void drawGripSquare(AcGiWorldDraw* worldDraw, const AcGePoint3d& at, double size, int drawType) {
   const double h = size / 2;
   const AcGePoint3d corners[4] = {at + AcGeVector3d(-h, -h, 0), at + AcGeVector3d(h, -h, 0),
                                   at + AcGeVector3d(h, h, 0), at + AcGeVector3d(-h, h, 0)};
+  worldDraw->subEntityTraits().setColor(rvGripColorIndex(drawType));
+  worldDraw->subEntityTraits().setFillType(kAcGiFillAlways);
   worldDraw->geometry().polygon(4, corners);
 }
 
 }  // namespace
+
+Adesk::UInt16 rvGripColorIndex(int drawType) {
+  const char16_t* name = u"GRIPCOLOR";
+  Adesk::UInt16 fallback = 150;
+  if (drawType == AcDbGripOperations::kHoverGrip) {
+    name = u"GRIPHOVER";
+    fallback = 11;
+  } else if (drawType == AcDbGripOperations::kHotGrip || drawType == AcDbGripOperations::kDragImageGrip) {
+    name = u"GRIPHOT";
+    fallback = 12;
+  }
+  resbuf value{};
+  if (acedGetVar(name, &value) != RTNORM) return fallback;
+  if (value.restype == RTSTR) {
+    acutDelString(value.resval.rstring);
+    return fallback;
+  }
+  int index = -1;
+  if (value.restype == RTSHORT) index = value.resval.rint;
+  else if (value.restype == RTLONG) index = static_cast<int>(value.resval.rlong);
+  return index >= 1 && index <= 255 ? static_cast<Adesk::UInt16>(index) : fallback;
+}
 
 RvGripEdit::RvGripEdit(const AcDbObjectId& entity, const RvGripEditOptions& options)
     : mEntity(entity), mOptions(options) {}
@@ -84,7 +110,7 @@ void RvGripEdit::drawGrip(int grip, AcDbGripOperations::DrawType type, AcGePoint
   }
   if (drawn) return;
   call(RvGripEditCall::kDefaultDraw, grip, type);
-  drawGripSquare(context.worldDraw(), imagePoint != nullptr ? *imagePoint : data->gripPoint(), size);
+  drawGripSquare(context.worldDraw(), imagePoint != nullptr ? *imagePoint : data->gripPoint(), size, type);
 }
 
 Acad::ErrorStatus RvGripEdit::hover(int grip) {

@@ -210,7 +210,16 @@ public:
     p.fromViewportDraw = fromViewport;
     p.nesting = nesting;
     p.clips = clips;
+    p.clipModelToWorld = clipTransforms;
+    p.extrusion = extrusionAlong(AcGeVector3d::kZAxis);
     return p;
+  }
+
+  // The traits' thickness along a model direction, as a world vector.
+  AcGeVector3d extrusionAlong(const AcGeVector3d& modelDirection) const {
+    const double thickness = traits.mTraits.thickness;
+    if (thickness == 0.0 || !std::isfinite(thickness) || modelDirection.isZeroLength()) return AcGeVector3d();
+    return modelToWorld() * (modelDirection.normal() * thickness);
   }
 
   void record(RvGiPrimitive prim) { list.add(std::move(prim)); }
@@ -241,6 +250,7 @@ public:
   RecordingTraits traits;
   std::vector<AcGeMatrix3d> transforms;
   std::vector<AcGiClipBoundary> clips;  // copies: the caller may free a boundary after popping it
+  std::vector<AcGeMatrix3d> clipTransforms;  // the model transform in force at each push
   RecordingContext context;
   RecordingViewport viewport;
   RecordingWorldGeometry worldGeometry;
@@ -341,6 +351,7 @@ Adesk::Boolean RecordingGeometry<Base>::circle(const AcGePoint3d& center, const 
   p.normal = mapNormal(m, normal, start);
   p.startVector = mapDirection(m, start);
   p.sweepAngle = AcGe::k2Pi;
+  p.extrusion = mCtx.extrusionAlong(normal);
   mCtx.record(std::move(p));
   return mCtx.abort;
 }
@@ -378,6 +389,7 @@ Adesk::Boolean RecordingGeometry<Base>::circularArc(const AcGePoint3d& center, c
   p.startVector = mapDirection(m, start);
   p.sweepAngle = sweep;
   p.arcType = arcType;
+  p.extrusion = mCtx.extrusionAlong(normal);
   mCtx.record(std::move(p));
   return mCtx.abort;
 }
@@ -400,8 +412,12 @@ Adesk::Boolean RecordingGeometry<Base>::polyline(const Adesk::UInt32 nbPoints, c
   const AcGeMatrix3d& m = mCtx.modelToWorld();
   RvGiPrimitive p = mCtx.start(RvGiPrimitive::kPolyline, mViewport);
   for (Adesk::UInt32 i = 0; i < nbPoints; ++i) p.points.push_back(m * pVertexList[i]);
-  if (pNormal != nullptr) p.polylineNormal = mapDirection(m, *pNormal);
-  else p.polylineNormal.set(0.0, 0.0, 0.0);
+  if (pNormal != nullptr) {
+    p.polylineNormal = mapDirection(m, *pNormal);
+    p.extrusion = mCtx.extrusionAlong(*pNormal);
+  } else {
+    p.polylineNormal.set(0.0, 0.0, 0.0);
+  }
   p.baseSubEntMarker = marker;
   mCtx.record(std::move(p));
   return mCtx.abort;
@@ -514,6 +530,7 @@ Adesk::Boolean RecordingGeometry<Base>::pline(const AcDbPolyline& pl, Adesk::UIn
   const AcGeMatrix3d& m = mCtx.modelToWorld();
   RvGiPrimitive p = mCtx.start(RvGiPrimitive::kPolyline, mViewport);
   p.polylineNormal = mapDirection(m, pl.normal());
+  p.extrusion = mCtx.extrusionAlong(pl.normal());
   const unsigned int segCount = n == 1 ? 0 : (pl.isClosed() ? n : n - 1);
   const unsigned int last = numSegs == 0 ? segCount : std::min<unsigned int>(segCount, fromIndex + numSegs);
   auto add = [&p, &m](const AcGePoint3d& q) {
@@ -560,13 +577,16 @@ template <class Base>
 Adesk::Boolean RecordingGeometry<Base>::pushClipBoundary(AcGiClipBoundary* pBoundary) {
   const AcGiClipBoundary clip = pBoundary != nullptr ? *pBoundary : AcGiClipBoundary();
   mCtx.clips.push_back(clip);
+  mCtx.clipTransforms.push_back(mCtx.modelToWorld());
   mCtx.list.addPushedClip(clip);
   return true;
 }
 
 template <class Base>
 void RecordingGeometry<Base>::popClipBoundary() {
-  if (!mCtx.clips.empty()) mCtx.clips.pop_back();
+  if (mCtx.clips.empty()) return;
+  mCtx.clips.pop_back();
+  mCtx.clipTransforms.pop_back();
 }
 
 template <class Base>
@@ -591,6 +611,7 @@ Adesk::Boolean recordInSpace(RvGiRecordingContextImpl& ctx, RvGiPrimitive::Kind 
   for (Adesk::UInt32 i = 0; i < n; ++i)
     p.points.push_back(space == RvGiPrimitive::kDisplay ? AcGePoint3d(pts[i].x / ppu, pts[i].y / ppu, 0.0) : pts[i]);
   p.polylineNormal.set(0.0, 0.0, 0.0);
+  p.extrusion.set(0.0, 0.0, 0.0);  // drawn on the screen, not in the model
   ctx.record(std::move(p));
   return ctx.abort;
 }

@@ -4,10 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "RvGiPicture.h"
 #include "gisvg.h"
 #include "rvtext.h"
 
 namespace {
+
+namespace rvpic = rvgi_picture;
 
 // The colour of the standard palette's hue group k (0-23, 15 degrees apart) at full saturation and value.
 void hueRgb(int k, double rgb[3]) {
@@ -61,12 +64,6 @@ bool rvgiPaletteRgb(Adesk::UInt16 index, Adesk::UInt8& red, Adesk::UInt8& green,
 
 namespace {
 
-std::string hexColor(Adesk::UInt8 r, Adesk::UInt8 g, Adesk::UInt8 b) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", r, g, b);
-  return buf;
-}
-
 std::string num(double v) {
   if (!std::isfinite(v)) v = 0.0;
   char buf[32];
@@ -96,278 +93,136 @@ std::string xmlEscape(const std::string& s) {
   return out;
 }
 
-// The text as shown: unless drawn raw, the host's control codes become their characters (%%d degree,
-// %%c diameter, %%p plus-minus, %%% percent, %%nnn the character of that code) and the underline and
-// overline switches (%%u, %%o) are dropped.
-std::u16string shownText(const std::u16string& text, bool raw) {
-  if (raw) return text;
-  std::u16string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'%' || i + 2 >= text.size() || text[i + 1] != u'%') {
-      out.push_back(text[i]);
-      continue;
-    }
-    const char16_t code = text[i + 2];
-    size_t used = 3;
-    switch (code) {
-      case u'd': case u'D': out.push_back(u'\u00B0'); break;
-      case u'c': case u'C': out.push_back(u'\u2300'); break;
-      case u'p': case u'P': out.push_back(u'\u00B1'); break;
-      case u'%': out.push_back(u'%'); break;
-      case u'u': case u'U': case u'o': case u'O': break;
-      default:
-        if (code >= u'0' && code <= u'9') {
-          unsigned value = 0;
-          size_t k = i + 2;
-          while (k < text.size() && k < i + 5 && text[k] >= u'0' && text[k] <= u'9') value = value * 10 + (text[k++] - u'0');
-          out.push_back(static_cast<char16_t>(value));
-          used = k - i;
-        } else {
-          out.append(text, i, 3);  // not a control code: shown as it stands
-        }
-    }
-    i += used - 1;
-  }
-  return out;
-}
 
-class SvgPainter {
+class SvgEmitter {
 public:
-  SvgPainter(const RvGiDisplayList& list, const RvGiSvgOptions& options) : mList(list), mOptions(options) {}
+  explicit SvgEmitter(const rvpic::Picture& picture) : mPicture(picture) {}
 
-  std::string paint() {
-    fit();
-    std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(mWidth) << "\" height=\"" << num(mHeight)
-        << "\" viewBox=\"0 0 " << num(mWidth) << ' ' << num(mHeight) << "\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"" << xmlEscape(mOptions.background) << "\"/>\n"
-        << "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
-    for (const RvGiPrimitive& prim : mList.primitives()) paintPrimitive(out, prim);
-    out << "</g>\n</svg>\n";
-    return out.str();
+  std::string emit() {
+    mOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(mPicture.width) << "\" height=\""
+         << num(mPicture.height) << "\" viewBox=\"0 0 " << num(mPicture.width) << ' ' << num(mPicture.height)
+         << "\">\n"
+         << "<rect width=\"100%\" height=\"100%\" fill=\"" << xmlEscape(mPicture.background) << "\"/>\n";
+    clipDefinitions();
+    mOut << "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+    for (const rvpic::Shape& shape : mPicture.shapes) {
+      enterClips(shape.clips);
+      this->shape(shape);
+    }
+    enterClips({});
+    mOut << "</g>\n</svg>\n";
+    return mOut.str();
   }
 
 private:
-  // The scale and offset that put the drawing's plan extents inside the picture.
-  void fit() {
-    const double margin = std::max(0.0, mOptions.margin);
-    mMargin = margin;
-    AcGePoint3d lo, hi;
-    if (!mList.extents(lo, hi)) {
-      mWidth = std::max(1.0, mOptions.width);
-      mHeight = mWidth * 0.75;
-      return;
-    }
-    const double dx = hi.x - lo.x, dy = hi.y - lo.y;
-    const double innerW = std::max(1.0, mOptions.width - 2.0 * margin);
-    const double innerH = std::max(1.0, mOptions.maxHeight - 2.0 * margin);
-    // The larger scale that fits both ways; a drawing without width or height takes the other one.
-    double scale = 0.0;
-    if (dx > 0.0) scale = innerW / dx;
-    if (dy > 0.0 && (scale == 0.0 || dy * scale > innerH)) scale = innerH / dy;
-    if (!(scale > 0.0) || !std::isfinite(scale)) scale = 1.0;
-    mScale = scale;
-    mWidth = std::max(dx * scale, 1.0) + 2.0 * margin;
-    mHeight = std::max(dy * scale, 1.0) + 2.0 * margin;
-    // Centre the drawing in the picture.
-    mMinX = lo.x - ((mWidth - 2.0 * margin) / scale - dx) / 2.0;
-    mMaxY = hi.y + ((mHeight - 2.0 * margin) / scale - dy) / 2.0;
-    mDiagonal = std::hypot(dx, dy);
-  }
-
-  double px(const AcGePoint3d& p) const { return mMargin + (p.x - mMinX) * mScale; }
-  double py(const AcGePoint3d& p) const { return mMargin + (mMaxY - p.y) * mScale; }
-
-  std::string color(const RvGiTraits& t) const {
-    if (t.hasTrueColor) return hexColor(t.trueColor.red(), t.trueColor.green(), t.trueColor.blue());
-    Adesk::UInt16 index = t.colorIndex;
-    if (index == 256 && mOptions.layerColor) {
-      const AcCmEntityColor c = mOptions.layerColor(t.layerId);
-      if (c.isByColor()) return hexColor(c.red(), c.green(), c.blue());
-      index = c.colorIndex();
-    }
-    if (index == 7 || index == 0 || index > 255) return mOptions.darkBackground ? "#ffffff" : "#000000";
-    Adesk::UInt8 r, g, b;
-    rvgiPaletteRgb(index, r, g, b);
-    return hexColor(r, g, b);
-  }
-
-  double strokeWidth(const RvGiTraits& t) const {
-    int lw = static_cast<int>(t.lineWeight);
-    if (lw < 0) lw = static_cast<int>(mOptions.defaultLineWeight);
-    if (lw < 0) lw = 25;
-    return std::max(0.75, lw / 100.0 * mOptions.pixelsPerMillimetre);
-  }
-
-  std::string style(const RvGiPrimitive& prim, bool filled) const {
-    const std::string c = color(prim.traits);
-    // A wide polyline is as wide as its width at the picture's scale, never thinner than its line weight.
-    const double width = std::max(strokeWidth(prim.traits), prim.width * mScale);
-    std::string s = " stroke=\"" + c + "\" stroke-width=\"" + num(width) + "\" fill=\"" +
-                    (filled ? c : std::string("none")) + "\"";
-    if (prim.traits.transparencyAlpha < 255) s += " opacity=\"" + num(prim.traits.transparencyAlpha / 255.0) + "\"";
-    return s + dashes(prim);
-  }
-
-  // The line type's pattern at the primitive's line type scale, in pixels; a dot is a short dash.
-  std::string dashes(const RvGiPrimitive& prim) const {
-    if (!mOptions.lineTypePattern || prim.traits.lineTypeId.isNull()) return {};
-    const std::vector<double> pattern = mOptions.lineTypePattern(prim.traits.lineTypeId);
-    std::string list;
-    double total = 0.0;
-    for (double d : pattern) {
-      const double len = std::isfinite(d) ? std::fabs(d) * prim.traits.lineTypeScale * mScale : 0.0;
-      const double px = d == 0.0 ? 0.5 : len;
-      total += px;
-      if (!list.empty()) list += ' ';
-      list += num(px);
-    }
-    // A pattern too fine to see is drawn continuous, as the host does.
-    if (list.empty() || !(total >= 2.0)) return {};
-    return " stroke-dasharray=\"" + list + "\"";
-  }
-
-  std::string pointList(const std::vector<AcGePoint3d>& pts) const {
+  static std::string pointList(const std::vector<rvpic::Pt>& pts) {
     std::string s;
-    for (const AcGePoint3d& p : pts) {
+    for (const rvpic::Pt& p : pts) {
       if (!s.empty()) s += ' ';
-      s += num(px(p)) + ',' + num(py(p));
+      s += num(p.x) + ',' + num(p.y);
     }
     return s;
   }
 
-  void paintPath(std::ostream& out, const RvGiPrimitive& prim, const std::vector<AcGePoint3d>& pts, bool closed,
-                 bool filled) const {
-    if (pts.empty()) return;
-    if (pts.size() == 1) {
-      out << "<circle cx=\"" << num(px(pts[0])) << "\" cy=\"" << num(py(pts[0])) << "\" r=\""
-          << num(strokeWidth(prim.traits)) << "\"" << style(prim, true) << "/>\n";
+  static std::string pathData(const std::vector<rvpic::Ring>& rings) {
+    std::string d;
+    for (const rvpic::Ring& r : rings) {
+      if (r.points.empty()) continue;
+      if (!d.empty()) d += ' ';
+      d += 'M' + num(r.points[0].x) + ',' + num(r.points[0].y);
+      for (size_t i = 1; i < r.points.size(); ++i) d += " L" + num(r.points[i].x) + ',' + num(r.points[i].y);
+      if (r.closed) d += " Z";
+    }
+    return d;
+  }
+
+  void clipDefinitions() {
+    if (mPicture.clips.empty()) return;
+    mOut << "<defs>\n";
+    for (size_t i = 0; i < mPicture.clips.size(); ++i) {
+      std::vector<rvpic::Ring> rings;
+      for (const auto& r : mPicture.clips[i].rings) rings.push_back({r, true});
+      mOut << "<clipPath id=\"clip" << i << "\"><path d=\"" << pathData(rings) << "\"/></clipPath>\n";
+    }
+    mOut << "</defs>\n";
+  }
+
+  // Nested groups, one per clip in force: the open ones that the next shape shares stay open.
+  void enterClips(const std::vector<size_t>& clips) {
+    size_t common = 0;
+    while (common < mOpen.size() && common < clips.size() && mOpen[common] == clips[common]) ++common;
+    while (mOpen.size() > common) {
+      mOut << "</g>\n";
+      mOpen.pop_back();
+    }
+    for (size_t i = common; i < clips.size(); ++i) {
+      mOut << "<g clip-path=\"url(#clip" << clips[i] << ")\">\n";
+      mOpen.push_back(clips[i]);
+    }
+  }
+
+  static std::string style(const rvpic::Shape& shape, bool filled) {
+    const std::string c = shape.paint.hex();
+    std::string s = filled ? " stroke=\"none\" fill=\"" + c + "\" fill-rule=\"evenodd\""
+                           : " stroke=\"" + c + "\" stroke-width=\"" + num(shape.paint.strokeWidth) + "\" fill=\"none\"";
+    if (shape.paint.opacity < 1.0) s += " opacity=\"" + num(shape.paint.opacity) + "\"";
+    if (!filled && !shape.paint.dashes.empty()) {
+      std::string list;
+      for (double d : shape.paint.dashes) list += (list.empty() ? "" : " ") + num(d);
+      s += " stroke-dasharray=\"" + list + "\"";
+    }
+    return s;
+  }
+
+  void shape(const rvpic::Shape& shape) {
+    switch (shape.kind) {
+      case rvpic::Shape::kDot:
+        mOut << "<circle cx=\"" << num(shape.centre.x) << "\" cy=\"" << num(shape.centre.y) << "\" r=\""
+             << num(shape.radius) << "\" stroke=\"" << shape.paint.hex() << "\" stroke-width=\""
+             << num(shape.paint.strokeWidth) << "\" fill=\"" << shape.paint.hex() << "\""
+             << (shape.paint.opacity < 1.0 ? " opacity=\"" + num(shape.paint.opacity) + "\"" : std::string()) << "/>\n";
+        return;
+      case rvpic::Shape::kCircle:
+        mOut << "<circle cx=\"" << num(shape.centre.x) << "\" cy=\"" << num(shape.centre.y) << "\" r=\""
+             << num(shape.radius) << "\"" << style(shape, shape.filled) << "/>\n";
+        return;
+      case rvpic::Shape::kText:
+        text(shape);
+        return;
+      case rvpic::Shape::kPath:
+        break;
+    }
+    if (shape.rings.size() == 1) {
+      const rvpic::Ring& r = shape.rings[0];
+      mOut << (r.closed ? "<polygon" : "<polyline") << " points=\"" << pointList(r.points) << "\""
+           << style(shape, shape.filled) << "/>\n";
       return;
     }
-    out << (closed ? "<polygon" : "<polyline") << " points=\"" << pointList(pts) << "\"" << style(prim, filled)
-        << "/>\n";
+    mOut << "<path d=\"" << pathData(shape.rings) << "\"" << style(shape, shape.filled) << "/>\n";
   }
 
-  bool planNormal(const AcGeVector3d& n) const { return n.isParallelTo(AcGeVector3d::kZAxis); }
-
-  void paintPrimitive(std::ostream& out, const RvGiPrimitive& prim) const {
-    const bool fill = prim.traits.fillType == kAcGiFillAlways;
-    switch (prim.kind) {
-      case RvGiPrimitive::kPolyline:
-        paintPath(out, prim, prim.points, false, false);
-        break;
-      case RvGiPrimitive::kPolygon:
-        paintPath(out, prim, prim.points, true, fill);
-        break;
-      case RvGiPrimitive::kCircle:
-        if (planNormal(prim.normal)) {
-          out << "<circle cx=\"" << num(px(prim.center)) << "\" cy=\"" << num(py(prim.center)) << "\" r=\""
-              << num(prim.radius * mScale) << "\"" << style(prim, fill) << "/>\n";
-        } else {
-          paintPath(out, prim, prim.outline(deviation()), true, fill);
-        }
-        break;
-      case RvGiPrimitive::kArc: {
-        const bool closed = prim.arcType != kAcGiArcSimple;
-        paintPath(out, prim, prim.outline(deviation()), closed, closed && fill);
-        break;
-      }
-      case RvGiPrimitive::kText:
-        paintText(out, prim);
-        break;
-      case RvGiPrimitive::kShell:
-        paintShell(out, prim, fill);
-        break;
-      case RvGiPrimitive::kMesh:
-        paintMesh(out, prim);
-        break;
-      case RvGiPrimitive::kXline:
-      case RvGiPrimitive::kRay:
-        paintInfinite(out, prim);
-        break;
-    }
+  void text(const rvpic::Shape& shape) {
+    std::string transform = "translate(" + num(shape.centre.x) + ' ' + num(shape.centre.y) + ") rotate(" +
+                            num(-shape.angle) + ")";
+    if (std::fabs(shape.widthFactor - 1.0) > 1e-9) transform += " scale(" + num(shape.widthFactor) + " 1)";
+    if (std::fabs(shape.skew) > 1e-9) transform += " skewX(" + num(shape.skew) + ")";
+    mOut << "<text x=\"0\" y=\"0\" transform=\"" << transform << "\" font-family=\"sans-serif\" font-size=\""
+         << num(shape.fontSize) << "\" textLength=\"" << num(shape.length)
+         << "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" << shape.paint.hex() << "\"";
+    if (shape.paint.opacity < 1.0) mOut << " opacity=\"" << num(shape.paint.opacity) << "\"";
+    mOut << " xml:space=\"preserve\">" << xmlEscape(shape.text) << "</text>\n";
   }
 
-  // Chord height allowed for tessellated curves: half a pixel.
-  double deviation() const { return mScale > 0.0 ? 0.5 / mScale : 0.01; }
-
-  void paintText(std::ostream& out, const RvGiPrimitive& prim) const {
-    if (prim.text.empty() || prim.height <= 0.0) return;
-    const AcGeVector3d dir = prim.direction;
-    const double angle = std::atan2(dir.y, dir.x) * 180.0 / AcGe::kPi;
-    // The height is the height of capitals; a sans-serif capital is about 0.72 of the font size.
-    const double fontSize = prim.height * mScale / 0.72;
-    std::string transform = "translate(" + num(px(prim.position)) + ' ' + num(py(prim.position)) + ") rotate(" +
-                            num(-angle) + ")";
-    if (std::fabs(prim.widthFactor - 1.0) > 1e-9 && prim.widthFactor > 0.0)
-      transform += " scale(" + num(prim.widthFactor) + " 1)";
-    if (std::fabs(prim.oblique) > 1e-9) transform += " skewX(" + num(-prim.oblique * 180.0 / AcGe::kPi) + ")";
-    // The text is stretched to the width the display list gives it, so that the picture and its extents agree.
-    const std::u16string shown = shownText(prim.text, prim.raw);
-    const double length = prim.height * AcGiTextStyle::kCharAdvance * static_cast<double>(shown.size()) * mScale;
-    out << "<text x=\"0\" y=\"0\" transform=\"" << transform << "\" font-family=\"sans-serif\" font-size=\""
-        << num(fontSize) << "\" textLength=\"" << num(length) << "\" lengthAdjust=\"spacingAndGlyphs\" fill=\""
-        << color(prim.traits) << "\"";
-    if (prim.traits.transparencyAlpha < 255) out << " opacity=\"" << num(prim.traits.transparencyAlpha / 255.0) << "\"";
-    out << " xml:space=\"preserve\">" << xmlEscape(rv::toUtf8(shown)) << "</text>\n";
-  }
-
-  void paintShell(std::ostream& out, const RvGiPrimitive& prim, bool fill) const {
-    const std::vector<Adesk::Int32>& faces = prim.faceList;
-    size_t i = 0;
-    while (i < faces.size()) {
-      const Adesk::Int32 count = faces[i] < 0 ? -faces[i] : faces[i];
-      std::vector<AcGePoint3d> pts;
-      for (Adesk::Int32 k = 1; k <= count && i + k < faces.size(); ++k) {
-        const Adesk::Int32 idx = faces[i + k];
-        if (idx >= 0 && static_cast<size_t>(idx) < prim.points.size()) pts.push_back(prim.points[idx]);
-      }
-      paintPath(out, prim, pts, true, fill && faces[i] > 0);
-      i += static_cast<size_t>(count) + 1;
-    }
-  }
-
-  void paintMesh(std::ostream& out, const RvGiPrimitive& prim) const {
-    for (Adesk::UInt32 r = 0; r < prim.rows; ++r) {
-      std::vector<AcGePoint3d> row(prim.points.begin() + r * prim.columns,
-                                   prim.points.begin() + (r + 1) * prim.columns);
-      paintPath(out, prim, row, false, false);
-    }
-    for (Adesk::UInt32 c = 0; c < prim.columns; ++c) {
-      std::vector<AcGePoint3d> col;
-      for (Adesk::UInt32 r = 0; r < prim.rows; ++r) col.push_back(prim.points[r * prim.columns + c]);
-      paintPath(out, prim, col, false, false);
-    }
-  }
-
-  // Unbounded lines reach past the picture on the sides where they are unbounded.
-  void paintInfinite(std::ostream& out, const RvGiPrimitive& prim) const {
-    if (prim.points.size() < 2) return;
-    const AcGePoint3d a = prim.points[0], b = prim.points[1];
-    AcGeVector3d u(b.x - a.x, b.y - a.y, 0.0);
-    if (u.isZeroLength()) return;
-    u.normalize();
-    const double reach = (mDiagonal + mWidth / std::max(mScale, 1e-12)) * 2.0 + 1.0;
-    const AcGePoint3d from = prim.kind == RvGiPrimitive::kXline ? a - u * reach : a;
-    paintPath(out, prim, {from, a + u * reach}, false, false);
-  }
-
-  const RvGiDisplayList& mList;
-  const RvGiSvgOptions& mOptions;
-  double mScale = 1.0;
-  double mWidth = 0.0;
-  double mHeight = 0.0;
-  double mMinX = 0.0;
-  double mMaxY = 0.0;
-  double mMargin = 0.0;
-  double mDiagonal = 0.0;
+  const rvpic::Picture& mPicture;
+  std::ostringstream mOut;
+  std::vector<size_t> mOpen;
 };
 
 }  // namespace
 
 std::string rvgiToSvg(const RvGiDisplayList& list, const RvGiSvgOptions& options) {
-  return SvgPainter(list, options).paint();
+  return SvgEmitter(rvgi_picture::compose(list, options)).emit();
 }
 
 bool rvgiWriteSvg(const RvGiDisplayList& list, const char16_t* path, const RvGiSvgOptions& options) {

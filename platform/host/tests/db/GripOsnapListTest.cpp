@@ -110,8 +110,10 @@ TEST(EntityGrips, EachKindOffersItsDocumentedGrips) {
       {"arc: ends, middle, centre", quarterArc, {Pt(3, 2, 0), Pt(1 + kR2, 2 + kR2, 0), Pt(1, 4, 0), Pt(1, 2, 0)}},
       {"circle: centre and quadrants", circle, {Pt(1, 1, 0), Pt(4, 1, 0), Pt(1, 4, 0), Pt(-2, 1, 0), Pt(1, -2, 0)}},
       {"point", point, {Pt(2, 3, 4)}},
-      {"polyline: vertices", [] { return lwPoly(); }, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(4, 3, 0)}},
-      {"2d polyline: vertices at the elevation", poly2d, {Pt(0, 0, 2), Pt(4, 0, 2), Pt(4, 3, 2)}},
+      {"polyline: vertices and segment middles", [] { return lwPoly(); },
+       {Pt(0, 0, 0), Pt(2, 0, 0), Pt(4, 0, 0), Pt(4, 1.5, 0), Pt(4, 3, 0)}},
+      {"2d polyline: vertices and middles at the elevation", poly2d,
+       {Pt(0, 0, 2), Pt(2, 0, 2), Pt(4, 0, 2), Pt(4, 1.5, 2), Pt(4, 3, 2)}},
       {"3d polyline: vertices", poly3d, {Pt(0, 0, 0), Pt(3, 4, 0), Pt(3, 4, 12)}},
       {"text: position", text, {Pt(1, 2, 0)}},
       {"centred text: alignment point", centredText, {Pt(5, 5, 0)}},
@@ -158,8 +160,10 @@ TEST(EntityGrips, MovingGripsReshapesAsDocumented) {
       // Quadrant (0, 4) dragged to (3, 4): radius 5.
       {"circle quadrant", circle4, {2}, {3, 0, 0}, {Pt(0, 0, 0), Pt(5, 0, 0), Pt(0, 5, 0), Pt(-5, 0, 0), Pt(0, -5, 0)}},
       {"point", point, {0}, {1, 2, 3}, {Pt(3, 5, 7)}},
-      {"polyline vertex", [] { return lwPoly(); }, {1}, {0, 1, 0}, {Pt(0, 0, 0), Pt(4, 1, 0), Pt(4, 3, 0)}},
-      {"2d polyline vertex", poly2d, {2}, {1, 1, 0}, {Pt(0, 0, 2), Pt(4, 0, 2), Pt(5, 4, 2)}},
+      {"polyline vertex", [] { return lwPoly(); }, {2}, {0, 1, 0},
+       {Pt(0, 0, 0), Pt(2, 0.5, 0), Pt(4, 1, 0), Pt(4, 2, 0), Pt(4, 3, 0)}},
+      {"2d polyline vertex", poly2d, {4}, {1, 1, 0},
+       {Pt(0, 0, 2), Pt(2, 0, 2), Pt(4, 0, 2), Pt(4.5, 2, 2), Pt(5, 4, 2)}},
       {"3d polyline vertex", poly3d, {2}, {0, 0, -2}, {Pt(0, 0, 0), Pt(3, 4, 0), Pt(3, 4, 10)}},
       {"text", text, {0}, {1, 1, 0}, {Pt(2, 3, 0)}},
       {"centred text", centredText, {0}, {-5, 0, 0}, {Pt(0, 5, 0)}},
@@ -399,8 +403,7 @@ TEST(AcDb2dPolyline, TransformTurnsTheVerticesInTheirPlane) {
   // A quarter turn about z: (x, y) -> (-y, x); the elevation stays.
   ASSERT_EQ(pl->transformBy(AcGeMatrix3d::rotation(kGripOsnapListPi / 2, AcGeVector3d::kZAxis)), Acad::eOk);
   AcGePoint3dArray grips;
-  AcDbIntArray modes, ids;
-  pl->getGripPoints(grips, modes, ids);
+  pl->getStretchPoints(grips);
   EXPECT_TRUE(samePoints(grips, {Pt(0, 0, 2), Pt(0, 4, 2), Pt(-3, 4, 2)}));
   EXPECT_NEAR(AcDb2dPolyline::cast(pl.get())->elevation(), 2, kGripOsnapListTol);
 }

@@ -66,8 +66,9 @@ TEST(RvGiSvg, PictureIsFittedToTheExtents) {
   // Extents 100 x 50 in 200 pixels: 2 pixels a unit, picture 220 x 120, y pointing down.
   EXPECT_NE(svg.find("width=\"220\" height=\"120\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("points=\"10,110 210,110\""), std::string::npos) << svg;
-  EXPECT_NE(svg.find("<circle cx=\"110\" cy=\"60\" r=\"50\" stroke=\"#0000ff\""), std::string::npos) << svg;
-  EXPECT_NE(svg.find("fill=\"#0000ff\""), std::string::npos);
+  // The filled circle is a disc: filled, not outlined, so that it covers its area and no more.
+  EXPECT_NE(svg.find("<circle cx=\"110\" cy=\"60\" r=\"50\" stroke=\"none\" fill=\"#0000ff\""), std::string::npos)
+      << svg;
 }
 
 TEST(RvGiSvg, ColoursWeightsAndText) {

@@ -8,6 +8,7 @@
 
 #include "dbdim.h"
 #include "dbents.h"
+#include "dbpl.h"
 #include "dbsymtb.h"
 #include "rvgripedit.h"
 
@@ -357,9 +358,47 @@ TEST_F(GripEditFixture, AnEntityWithoutGripDataIsEditedThroughItsPointGrips) {
   EXPECT_EQ(moved->startPoint(), AcGePoint3d(0, 0, 0));
   EXPECT_EQ(moved->endPoint(), AcGePoint3d(10, 5, 0));
   moved->close();
-  // The host draws its own squares for grips without a draw callback.
+  // The host draws its own filled squares, in the warm grip colour, for grips without a draw callback.
   ASSERT_FALSE(edit.gripsPicture().primitives().empty());
   EXPECT_EQ(edit.gripsPicture()[0].kind, RvGiPrimitive::kPolygon);
+  EXPECT_EQ(edit.gripsPicture()[0].traits.fillType, kAcGiFillAlways);
+  EXPECT_EQ(edit.gripsPicture()[0].traits.colorIndex, rvGripColorIndex(AcDbGripOperations::kWarmGrip));
+}
+
+// A polyline's middle grips through the host's edit: the arc's middle bends the arc through the point
+// it is released at, a line's middle carries its segment along.
+TEST_F(GripEditFixture, PolylineMiddleGripsBendArcsAndMoveSegments) {
+  auto* pl = new AcDbPolyline();
+  pl->addVertexAt(0, AcGePoint2d(0, 0), 1.0);  // a half circle below (0, 0)-(4, 0), middle (2, -2)
+  pl->addVertexAt(1, AcGePoint2d(4, 0));
+  pl->addVertexAt(2, AcGePoint2d(4, 4));
+  const AcDbObjectId id = appendToModelSpace(pl);
+  RvGripEdit edit(id);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  ASSERT_EQ(edit.grips().length(), 5);
+  EXPECT_TRUE(edit.grips()[1]->gripPoint().isEqualTo(AcGePoint3d(2, -2, 0)));
+  ASSERT_EQ(edit.hot(1), AcDbGripOperations::eOk);
+  ASSERT_EQ(edit.drag(AcGePoint3d(2, -3, 0)), Acad::eOk);
+  EXPECT_FALSE(edit.dragPicture().primitives().empty());
+  ASSERT_EQ(edit.release(AcGePoint3d(2, -3, 0)), Acad::eOk);
+  // Height 3 over a half chord of 2.
+  AcDbPolyline* opened = nullptr;
+  ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForRead), Acad::eOk);
+  double bulge = 0;
+  opened->getBulgeAt(0, bulge);
+  opened->close();
+  EXPECT_NEAR(bulge, 1.5, 1e-12);
+  ASSERT_EQ(edit.grips().length(), 5);
+  EXPECT_TRUE(edit.grips()[1]->gripPoint().isEqualTo(AcGePoint3d(2, -3, 0)));
+  ASSERT_EQ(edit.hot(3), AcDbGripOperations::eOk);
+  ASSERT_EQ(edit.release(AcGePoint3d(5, 2, 0)), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForRead), Acad::eOk);
+  AcGePoint3d v1, v2;
+  opened->getPointAt(1, v1);
+  opened->getPointAt(2, v2);
+  opened->close();
+  EXPECT_TRUE(v1.isEqualTo(AcGePoint3d(5, 0, 0)));
+  EXPECT_TRUE(v2.isEqualTo(AcGePoint3d(5, 4, 0)));
 }
 
 TEST_F(GripEditFixture, ARightClickOnTheHotGripAsksItsHandlerForAMenu) {

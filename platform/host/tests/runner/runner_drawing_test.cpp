@@ -14,6 +14,7 @@
 #include "dbents.h"
 #include "dbpl.h"
 #include "dbsymtb.h"
+#include "rvimage.h"
 #include "rvtext.h"
 #include "../rx/RunHostProgram.h"
 
@@ -175,6 +176,30 @@ TEST_F(RunnerDrawing, PictureRendersToPng) {
   const std::string png = readFile(folder / "demo.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+// The host program writes the same picture as PNG: as wide and high as the SVG document says.
+TEST_F(RunnerDrawing, PictureAsPng) {
+  RunResult r = runHost(folder, "--quiet --demo --svg demo.svg --png demo.png");
+  ASSERT_EQ(r.status, 0) << r.output;
+  RvImage image;
+  ASSERT_TRUE(rvReadImageFile(rv::fromUtf8((folder / "demo.png").string()), image));
+  // The SVG document's size in whole pixels, rounded up.
+  const std::string svg = readFile(folder / "demo.svg");
+  const size_t at = svg.find("<svg ");
+  ASSERT_NE(at, std::string::npos);
+  auto number = [&](const char* name) {
+    const size_t from = svg.find(name, at) + std::string(name).size();
+    return std::stod(svg.substr(from, svg.find('"', from) - from));
+  };
+  EXPECT_EQ(image.width, static_cast<int>(std::ceil(number(" width=\""))));
+  EXPECT_EQ(image.height, static_cast<int>(std::ceil(number(" height=\""))));
+  size_t drawn = 0;
+  for (uint32_t pixel : image.pixels) drawn += pixel != 0xFFFFFFu ? 1 : 0;
+  EXPECT_GT(drawn, 100u);
+  RunResult bad = runHost(folder, "--quiet --demo --png /nonexistent-folder/x/demo.png");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.output.find("picture not written"), std::string::npos) << bad.output;
 }
 
 // Wrong command lines, missing and damaged files: a clear message and a failing status, never a crash.

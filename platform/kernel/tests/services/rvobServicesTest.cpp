@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "RvGiWorldDraw.h"
+#include "acedads.h"
+#include "adscodes.h"
 #include "dbmain.h"
 #include "girecord.h"
+#include "gisvg.h"
+#include "rvgripedit.h"
 #include "rvobServices.h"
 
 namespace {
@@ -115,6 +119,89 @@ TEST(rvobServices, GripGlyphsAreFilledPolygonsAtTheGripPoint) {
   EXPECT_FALSE(rvobGripWorldDraw(0, static_cast<AcDbGripData*>(nullptr), nullptr, AcDbObjectId::kNull, 0, &at, 2.0,
                                  &along));
 }
+
+namespace rvob_glyph_test {
+
+// The picture of one glyph, 2 units wide at the origin, over a fixed frame (a white square that fixes
+// the extents), at 20 pixels a unit.
+RvImage glyphImage(int glyph, int drawType) {
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  AcGiWorldDraw* wd = ctx.worldDraw();
+  wd->subEntityTraits().setTrueColor(AcCmEntityColor(255, 255, 255));
+  const AcGePoint3d frame[5] = {{-1.5, -1.5, 0}, {1.5, -1.5, 0}, {1.5, 1.5, 0}, {-1.5, 1.5, 0}, {-1.5, -1.5, 0}};
+  wd->geometry().polyline(5, frame);
+  const AcGePoint3d at(0, 0, 0);
+  EXPECT_TRUE(rvobGripWorldDraw(glyph, &at, wd, AcDbObjectId::kNull, drawType, nullptr, 2.0, &AcGeVector2d::kXAxis));
+  RvGiSvgOptions options;
+  options.pixelsPerUnit = 20;
+  options.margin = 2;
+  RvImage image;
+  EXPECT_TRUE(rvgiToImage(list, image, options));
+  return image;
+}
+
+uint32_t paletteColour(Adesk::UInt16 index) {
+  Adesk::UInt8 r = 0, g = 0, b = 0;
+  rvgiPaletteRgb(index, r, g, b);
+  return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+}
+
+TEST(rvobServices, EveryGlyphCodeDrawsAShapeOfItsOwn) {
+  std::vector<RvImage> images;
+  for (int glyph = 0; glyph <= 11; ++glyph) images.push_back(glyphImage(glyph, 0));
+  for (size_t a = 0; a < images.size(); ++a) {
+    ASSERT_EQ(images[a].width, 64);
+    for (size_t b = a + 1; b < images.size(); ++b) EXPECT_NE(images[a].pixels, images[b].pixels) << a << " and " << b;
+  }
+  // A code without a shape of its own draws the vertex square.
+  EXPECT_EQ(glyphImage(42, 0).pixels, images[0].pixels);
+}
+
+TEST(rvobServices, GlyphsTakeTheGripColourOfTheirDrawType) {
+  // The middle pixel of the filled square, warm, hovered, hot and dragged.
+  const int middle = 32 * 64 + 32;
+  const int types[] = {0, 1, 2, 3};
+  for (int type : types) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(glyphImage(0, type).pixels[middle], paletteColour(rvGripColorIndex(type)));
+  }
+  // The host's defaults, or the values it holds.
+  resbuf value{};
+  const bool known = acedGetVar(u"GRIPCOLOR", &value) == RTNORM;
+  if (!known) {
+    EXPECT_EQ(rvGripColorIndex(0), 150);
+    EXPECT_EQ(rvGripColorIndex(1), 11);
+    EXPECT_EQ(rvGripColorIndex(2), 12);
+    EXPECT_EQ(rvGripColorIndex(3), 12);
+    return;
+  }
+  const resbuf saved = value;
+  resbuf green{};
+  green.restype = RTSHORT;
+  green.resval.rint = 3;
+  ASSERT_EQ(acedSetVar(u"GRIPCOLOR", &green), RTNORM);
+  EXPECT_EQ(rvGripColorIndex(0), 3);
+  EXPECT_EQ(glyphImage(0, 0).pixels[middle], 0x00FF00u);
+  acedSetVar(u"GRIPCOLOR", &saved);
+}
+
+TEST(rvobServices, AGlyphLeavesTheCallersTraitsAsTheyWere) {
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  AcGiWorldDraw* wd = ctx.worldDraw();
+  wd->subEntityTraits().setColor(5);
+  const AcGePoint3d at(0, 0, 0);
+  ASSERT_TRUE(rvobGripWorldDraw(11, &at, wd, AcDbObjectId::kNull, 2, nullptr, 2.0, nullptr));
+  EXPECT_EQ(wd->subEntityTraits().color(), 5);
+  EXPECT_EQ(wd->subEntityTraits().fillType(), kAcGiFillNever);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);  // the outlined square is not filled
+  EXPECT_EQ(list[0].points.size(), 5u);
+  EXPECT_EQ(list[0].traits.colorIndex, rvGripColorIndex(2));
+}
+
+}  // namespace rvob_glyph_test
 
 TEST(rvobServices, WipeoutNeedsThreePoints) {
   AcGePoint3dArray pts;

@@ -72,6 +72,30 @@ TEST(CString, CompareNoCaseLatinAndCyrillic) {
   }
 }
 
+// Collation is the user's (Russian) order, unlike the ordinal comparisons: Ё sorts with Е, Latin before
+// Cyrillic, and only CollateNoCase ignores case.
+TEST(CString, CollateInTheUsersOrder) {
+  struct Case {
+    const char16_t* a;
+    const char16_t* b;
+    int collate;
+    int collateNoCase;
+  };
+  const Case cases[] = {
+      {u"Ёлка", u"ель", -1, -1}, {u"ёлка", u"елка", 1, 1},  {u"Арбуз", u"apple", 1, 1},
+      {u"ель", u"Ель", -1, 0},   {u"ЕЛЬ", u"ель", 1, 0},    {u"я", u"Я1", -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(utf8(CString(c.a)) + " vs " + utf8(CString(c.b)));
+    EXPECT_EQ(CString(c.a).Collate(c.b), c.collate);
+    EXPECT_EQ(CString(c.a).CollateNoCase(c.b), c.collateNoCase);
+    EXPECT_EQ(CString(c.b).CollateNoCase(c.a), -c.collateNoCase);
+  }
+  // The ordinal comparison puts Ё (U+0401) before every other Cyrillic capital.
+  EXPECT_LT(CString(u"Ёлка").Compare(u"Арбуз"), 0);
+  EXPECT_GT(CString(u"Ёлка").Collate(u"Арбуз"), 0);
+}
+
 TEST(CString, CaseMappingCoversTheCyrillicAlphabet) {
   // Every upper-case letter of the Russian alphabet maps to its lower-case letter and back.
   const std::u16string upper = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";

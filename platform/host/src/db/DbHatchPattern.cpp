@@ -1,0 +1,153 @@
+#include "DbHatchPattern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "rvtext.h"
+
+namespace {
+
+constexpr double kHatchPatternDegree = 3.14159265358979323846 / 180.0;
+
+struct HatchLineDefinition {
+  double angleDegrees, originX, originY, offsetX, offsetY;
+  std::vector<double> dashes;
+};
+
+struct HatchPatternDefinition {
+  const char16_t* name;
+  std::vector<HatchLineDefinition> lines;
+};
+
+// The metric definitions of the host's standard patterns most drawings use (millimetres).
+const std::vector<HatchPatternDefinition>& hatchPatternTable() {
+  static const std::vector<HatchPatternDefinition> table = {
+      {u"ANSI31", {{45, 0, 0, 0, 3.175, {}}}},
+      {u"ANSI32", {{45, 0, 0, 0, 9.525, {}}, {45, 4.490128, 0, 0, 9.525, {}}}},
+      {u"ANSI33", {{45, 0, 0, 0, 6.35, {}}, {45, 4.490128, 0, 0, 6.35, {3.175, -1.5875}}}},
+      {u"ANSI37", {{45, 0, 0, 0, 3.175, {}}, {135, 0, 0, 0, 3.175, {}}}},
+      {u"NET", {{0, 0, 0, 0, 3.175, {}}, {90, 0, 0, 0, 3.175, {}}}},
+      {u"LINE", {{0, 0, 0, 0, 3.175, {}}}},
+      {u"DASH", {{0, 0, 0, 3.175, 3.175, {3.175, -3.175}}}},
+  };
+  return table;
+}
+
+double dot2(const AcGePoint2d& p, const AcGeVector2d& v) { return p.x * v.x + p.y * v.y; }
+
+}  // namespace
+
+std::vector<RvDbHatchLineFamily> rvdbPredefinedHatchPattern(std::u16string_view name) {
+  std::u16string upper;
+  for (char16_t c : name) upper.push_back(rv::toUpper(c));
+  const std::vector<HatchPatternDefinition>& table = hatchPatternTable();
+  auto found = std::find_if(table.begin(), table.end(), [&](const HatchPatternDefinition& d) { return upper == d.name; });
+  if (found == table.end()) found = table.begin();  // ANSI31
+  std::vector<RvDbHatchLineFamily> families;
+  for (const HatchLineDefinition& line : found->lines) {
+    RvDbHatchLineFamily f;
+    f.angle = line.angleDegrees * kHatchPatternDegree;
+    f.origin.set(line.originX, line.originY);
+    f.offset.set(line.offsetX, line.offsetY);
+    f.dashes = line.dashes;
+    families.push_back(std::move(f));
+  }
+  return families;
+}
+
+std::vector<RvDbHatchLineFamily> rvdbPlacedHatchPattern(std::vector<RvDbHatchLineFamily> families, double angle,
+                                                        double scale) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  for (RvDbHatchLineFamily& f : families) {
+    f.angle += angle;
+    f.origin.set((f.origin.x * c - f.origin.y * s) * scale, (f.origin.x * s + f.origin.y * c) * scale);
+    f.offset *= scale;  // the offset turns with its line
+    for (double& d : f.dashes) d *= scale;
+  }
+  return families;
+}
+
+namespace {
+
+// Walks the dash list along [t0, t1] of one line, the pattern starting at t = 0. False when the
+// walk would take more steps than the pieces allowed.
+bool dashPieces(const std::vector<double>& dashes, double length, double t0, double t1,
+                std::vector<std::pair<double, double>>& pieces) {
+  if ((t1 - t0) / length * static_cast<double>(dashes.size()) > 4.0 * kRvDbHatchMaxSegments) return false;
+  double s = std::floor(t0 / length) * length;
+  while (s <= t1) {
+    for (double d : dashes) {
+      const double len = std::fabs(d);
+      if (d > 0) {
+        const double a = std::max(s, t0), b = std::min(s + len, t1);
+        if (a < b) pieces.emplace_back(a, b);
+      } else if (d == 0 && s >= t0 && s <= t1) {
+        pieces.emplace_back(s, s);
+      }
+      s += len;
+      if (s > t1) break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool rvdbHatchSegments(const std::vector<std::vector<AcGePoint2d>>& loops,
+                       const std::vector<RvDbHatchLineFamily>& families, std::vector<RvDbHatchSegment>& segments) {
+  segments.clear();
+  std::vector<std::pair<AcGePoint2d, AcGePoint2d>> edges;
+  for (const std::vector<AcGePoint2d>& loop : loops)
+    for (size_t i = 0; loop.size() >= 2 && i < loop.size(); ++i) edges.emplace_back(loop[i], loop[(i + 1) % loop.size()]);
+  if (edges.empty()) return true;
+  for (const RvDbHatchLineFamily& f : families) {
+    const AcGeVector2d along(std::cos(f.angle), std::sin(f.angle)), across(-along.y, along.x);
+    const double step = f.offset.y;
+    if (!(std::fabs(step) > 1e-12) || !std::isfinite(step) || !std::isfinite(f.offset.x)) continue;
+    double lo = dot2(edges[0].first, across), hi = lo;
+    for (const auto& e : edges) {
+      lo = std::min(lo, dot2(e.first, across));
+      hi = std::max(hi, dot2(e.first, across));
+    }
+    const double o = dot2(f.origin, across);
+    const double k1 = (lo - o) / step, k2 = (hi - o) / step;
+    const double kFirst = std::ceil(std::min(k1, k2)), kLast = std::floor(std::max(k1, k2));
+    if (!(kLast - kFirst < static_cast<double>(kRvDbHatchMaxSegments))) {
+      segments.clear();
+      return false;
+    }
+    double patternLength = 0.0;
+    for (double d : f.dashes) patternLength += std::fabs(d);
+    const bool dashed = !f.dashes.empty() && patternLength > 1e-12 && std::isfinite(patternLength);
+    const AcGeVector2d shift = along * f.offset.x + across * step;
+    std::vector<double> crossings;
+    std::vector<std::pair<double, double>> pieces;
+    for (double k = kFirst; k <= kLast; k += 1.0) {
+      const AcGePoint2d base = f.origin + shift * k;
+      const double c = dot2(base, across);
+      crossings.clear();
+      for (const auto& [a, b] : edges) {
+        const double da = dot2(a, across) - c, db = dot2(b, across) - c;
+        if ((da > 0) == (db > 0)) continue;
+        const AcGePoint2d hit = a + (b - a) * (da / (da - db));
+        crossings.push_back(dot2(hit, along) - dot2(base, along));
+      }
+      std::sort(crossings.begin(), crossings.end());
+      pieces.clear();
+      for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        if (!dashed) pieces.emplace_back(crossings[i], crossings[i + 1]);
+        else if (!dashPieces(f.dashes, patternLength, crossings[i], crossings[i + 1], pieces)) {
+          segments.clear();
+          return false;
+        }
+      }
+      for (const auto& [t0, t1] : pieces) segments.push_back({base + along * t0, base + along * t1});
+      if (segments.size() > kRvDbHatchMaxSegments) {
+        segments.clear();
+        return false;
+      }
+    }
+  }
+  return true;
+}
