@@ -4,6 +4,7 @@
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
+#include "rvobjectname.h"
 
 void rvdbInitEntityClasses();
 
@@ -40,6 +41,7 @@ void acdbInitDatabaseClasses() {
   AcDbEntity::rxInit();
   AcDbProxyObject::rxInit();
   AcDbPropertyFilterCustomizationPE::rxInit();
+  RvDbObjectNamePE::rxInit();
   AcDbProxyEntity::rxInit();
   rvdbInitEntityClasses();
   acrxBuildClassHierarchy();
