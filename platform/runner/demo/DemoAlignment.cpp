@@ -202,8 +202,8 @@ const ACHAR* demoStationRole(RvRsSuperElevationCriticalStation::StationType type
   }
 }
 
-// The critical stations of every superelevation curve: station, role and the cross-slopes of the lanes
-// and shoulders on either side, in percent.
+// The critical stations of every superelevation curve: station, the cross-slopes of the lanes and
+// shoulders on either side in percent (negative falling away from the crown) and the station's role.
 void demoSuperElevationReport(RvDbAlignment& alignment) {
   const RvRsSuperElevation& superElevation = alignment.superElevation();
   acutPrintf(u"\nВираж трассы \"%s\": кривых %d", alignment.name().GetString(), superElevation.count());
@@ -213,10 +213,11 @@ void demoSuperElevationReport(RvDbAlignment& alignment) {
     acutPrintf(u"\n%s, R %.0f, поворот %s, таблица \"%s\"", curve->name().GetString(),
                arc != nullptr ? std::fabs(arc->radius()) : 0.0, curve->direction() == 1 ? u"вправо" : u"влево",
                curve->tableSuperElevationName().GetString());
-    acutPrintf(u"\n  пикет      уклон, %%: полоса слева  справа  обочина слева  справа   точка");
+    acutPrintf(u"\n  %-10s%13s%8s%15s%8s  %s", u"пикет", u"полоса слева", u"справа", u"обочина слева", u"справа",
+               u"точка");
     for (int k = 0; k < curve->count(); ++k) {
       const RvRsSuperElevationCriticalStation& station = curve->at(k);
-      acutPrintf(u"\n  %-10s %+21.2f %+7.2f %+14.2f %+7.2f   %s",
+      acutPrintf(u"\n  %-10s%+13.2f%+8.2f%+15.2f%+8.2f  %s",
                  rvdbStationToString(station.station(), &alignment, false, nullptr).GetString(),
                  100.0 * station.gradeLaneOutsideLeft(), 100.0 * station.gradeLaneOutsideRight(),
                  100.0 * station.gradeShoulderOutsideLeft(), 100.0 * station.gradeShoulderOutsideRight(),

@@ -99,7 +99,6 @@ void demoPropertyGridCommand() {
   DemoGridHolder holder;
   CRvUiPropManager grid;
   if (!grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kDemoGridWidth, kDemoGridHeight), &holder, kDemoGridId, 1)) return;
-  grid.EnableHeaderCtrl(TRUE, u"Свойство", u"Значение");
   grid.SetPrecision(kDemoGridPrecision);
   {
     AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);

@@ -314,20 +314,28 @@ TEST_F(DemoCivilDrawing, TheSuperelevationReportGivesTheTablesFullGradeOverEachA
   EXPECT_NE(made.output.find("Вираж трассы \"Трасса 1\": кривых 2"), std::string::npos) << made.output;
   const struct {
     const char* station;
-    const char* grades;
+    double lanes[2];
     const char* role;
-  } full[] = {{"2+20.64", "-5.00   +5.00          -5.00   +5.00", "начало полного виража"},
-              {"3+70.08", "-5.00   +5.00          -5.00   +5.00", "конец полного виража"},
-              {"5+83.53", "+4.00   -4.00          +4.00   -4.00", "начало полного виража"},
-              {"7+92.97", "+4.00   -4.00          +4.00   -4.00", "конец полного виража"}};
-  const std::vector<std::string> lines = demoLines(made.output);
+  } full[] = {{"2+20.64", {-5.0, 5.0}, "начало полного виража"},
+              {"3+70.08", {-5.0, 5.0}, "конец полного виража"},
+              {"5+83.53", {4.0, -4.0}, "начало полного виража"},
+              {"7+92.97", {4.0, -4.0}, "конец полного виража"}};
+  // A report line: the station, the slopes of the lanes and the shoulders, left and right, and the role.
+  const std::regex row(R"re(^  (\S+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+)  (.+)$)re");
+  int rows = 0;
   for (const auto& station : full) {
-    const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find(std::string("  ") + station.station + " ") == 0 && line.find(station.grades) != std::string::npos &&
-             line.find(station.role) != std::string::npos;
-    });
-    EXPECT_TRUE(found) << station.station;
+    for (const std::string& line : demoLines(made.output)) {
+      std::smatch m;
+      if (!std::regex_match(line, m, row) || m[1] != station.station || m[6] != station.role) continue;
+      ++rows;
+      // Over the full superelevation the shoulders slope as their lanes.
+      EXPECT_DOUBLE_EQ(std::stod(m[2]), station.lanes[0]) << line;
+      EXPECT_DOUBLE_EQ(std::stod(m[3]), station.lanes[1]) << line;
+      EXPECT_DOUBLE_EQ(std::stod(m[4]), station.lanes[0]) << line;
+      EXPECT_DOUBLE_EQ(std::stod(m[5]), station.lanes[1]) << line;
+    }
   }
+  EXPECT_EQ(rows, 4) << made.output;
 }
 
 // The property set's values as the object-data manager reads them, and the property grid's picture of the
