@@ -123,7 +123,7 @@ std::u16string summaryClass(const AcDbObject* object) {
 bool isHostClass(const std::u16string& name) { return name.rfind(u"AcDb", 0) == 0; }
 
 std::u16string summaryName(const AcDbObject* object) {
-  const auto* names = static_cast<const RvDbObjectNamePE*>(object->x(RvDbObjectNamePE::desc()));
+  const RvDbObjectNamePE* names = RvDbObjectNamePE::cast(object->x(RvDbObjectNamePE::desc()));
   return names != nullptr ? names->objectName(object) : std::u16string();
 }
 

@@ -16,14 +16,14 @@
 #include <numbers>
 #include <vector>
 
+#include "RvAgObjectsApp.h"
 #include "RvAgStyleManager.h"
 #include "RvAgStyleType.h"
-#include "RvAgObjectsApp.h"
 #include "RvAgTableSuperElevation.h"
+#include "RvCmColor.h"
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentLabel.h"
 #include "RvDbCorridor.h"
-#include "RvCmColor.h"
 #include "RvDbCorridorStylePolyline.h"
 #include "RvDbCorridorStyleSet.h"
 #include "RvDbCorridorStyleSurface.h"
