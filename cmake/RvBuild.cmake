@@ -97,6 +97,16 @@ set(RV_PCH_NEUTRAL_TEST_HEADERS
     <algorithm> <cmath> <cstdint> <cstring> <functional> <map> <memory> <string> <utility> <vector>
     <gtest/gtest.h>)
 
+# A precompiled header records the absolute paths of the headers it holds, and #pragma once tells files
+# apart by path: a header compiled in another clone of the tree would be read again beside it. So its
+# compile keeps the build folder in ccache's hash (no CCACHE_NOHASHDIR), and clones never share one.
+function(rv_pch_launcher target)
+  if(RV_CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "env;CCACHE_BASEDIR=${CMAKE_SOURCE_DIR};CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${RV_CCACHE_PROGRAM}")
+  endif()
+endfunction()
+
 # Makes the object library of precompiled headers KIND (module or test) unless it exists; sets OUT to
 # its name, or to nothing when precompiled headers are off or no family library is there yet.
 function(rv_pch_target kind out)
@@ -112,6 +122,7 @@ function(rv_pch_target kind out)
     if(NOT TARGET ${pch})
       file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/${pch}.cpp CONTENT "// Anchors the precompiled headers.\n")
       add_library(${pch} OBJECT ${CMAKE_BINARY_DIR}/pch/${pch}.cpp)
+      rv_pch_launcher(${pch})
       target_link_libraries(${pch} PRIVATE GTest::gtest GTest::gmock)
       target_precompile_headers(${pch} PRIVATE ${RV_PCH_NEUTRAL_TEST_HEADERS})
     endif()
@@ -125,6 +136,7 @@ function(rv_pch_target kind out)
   if(NOT TARGET ${pch})
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/${pch}.cpp CONTENT "// Anchors the precompiled headers.\n")
     add_library(${pch} OBJECT ${CMAKE_BINARY_DIR}/pch/${pch}.cpp)
+    rv_pch_launcher(${pch})
     # The host library's headers without a dependency on it: its own objects use these headers.
     target_include_directories(${pch} PRIVATE $<TARGET_PROPERTY:RvHost${RV_SFX},INTERFACE_INCLUDE_DIRECTORIES>)
     if(kind STREQUAL "test")

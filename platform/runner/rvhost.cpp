@@ -32,14 +32,15 @@ struct Options {
   std::u16string openFile;  // empty: no file to open
   bool demo = false;
   std::u16string scriptFile;
-  bool list = false;
+  bool list = false;     // the summary
+  bool listAll = false;  // the summary and every object
   std::u16string svgFile;
   std::u16string pngFile;
   std::u16string saveFile;
   bool reopen = false;
   // A drawing is made (or opened) when any drawing step is asked for.
   bool wantsDrawing() const {
-    return newDrawing || !openFile.empty() || demo || !scriptFile.empty() || list || !svgFile.empty() ||
+    return newDrawing || !openFile.empty() || demo || !scriptFile.empty() || list || listAll || !svgFile.empty() ||
            !pngFile.empty() || !saveFile.empty() || reopen;
   }
 };
@@ -64,12 +65,15 @@ void printUsage(FILE* out, const char* program) {
                "  --script FILE run the script FILE as typed input: each line a command name or an answer to\n"
                "                the prompt waiting (an empty line is Enter, *Cancel* is Esc, ~x,y ... moves\n"
                "                the cursor, a line starting with ; is a comment)\n"
-               "  --list        list the drawing's objects: class, handle, owner's handle\n"
+               "  --list        summarise the drawing: for each class of the system's objects its count and\n"
+               "                the names of its named objects, then the host's entities in model space\n"
+               "  --list-all    the same, then one line per object (class, handle, owner's handle)\n"
                "  --svg FILE    write a picture of model space as SVG\n"
                "  --png FILE    write the same picture as PNG\n"
                "  --save FILE   save the drawing to FILE\n"
-               "  --reopen      then open the saved file, list it again (with --list), write its picture to\n"
-               "                the --svg name with -reopened before the extension and check both pictures agree\n"
+               "  --reopen      then open the saved file, list it again (with --list or --list-all), write its\n"
+               "                picture to the --svg name with -reopened before the extension and check both\n"
+               "                pictures agree\n"
                "\n"
                "Exit status: 0 when every module loaded (and unloaded unless locked) and every drawing step succeeded,\n"
                "1 when one did not, 2 for a usage error.\n",
@@ -102,6 +106,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
       options.demo = true;
     } else if (!optionsEnded && arg == "--list") {
       options.list = true;
+    } else if (!optionsEnded && arg == "--list-all") {
+      options.listAll = true;
     } else if (!optionsEnded && arg == "--reopen") {
       options.reopen = true;
     } else if (!optionsEnded && arg == "--") {
@@ -219,7 +225,13 @@ bool runScript(AcApDocument* doc, const Options& options) {
 
 // The listing and the picture of the current drawing; the picture's text is kept in `svg`.
 bool describeDrawing(AcDbDatabase* db, const Options& options, const std::u16string& svgFile, std::string& svg) {
-  if (options.list) {
+  if (options.list || options.listAll) {
+    const RvhostSummary summary = rvhostSummary(db);
+    std::printf("objects:    %s\n", summary.total.c_str());
+    for (const std::string& line : summary.classes) std::printf("class:      %s\n", line.c_str());
+    if (!summary.entities.empty()) std::printf("entities:   %s\n", summary.entities.c_str());
+  }
+  if (options.listAll) {
     for (const std::string& line : rvhostListObjects(db)) std::printf("object:     %s\n", line.c_str());
   }
   if (svgFile.empty()) return true;

@@ -1,15 +1,20 @@
 // The host program's drawing steps.
 #include "rvhostDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <numbers>
+#include <utility>
 
 #include "acadstrc.h"
 #include "dbents.h"
 #include "dbpl.h"
+#include "dbproxy.h"
 #include "dbsymtb.h"
 #include "gisvg.h"
+#include "rvobjectname.h"
 #include "rvtext.h"
 
 namespace {
@@ -104,6 +109,87 @@ std::vector<std::string> rvhostListObjects(AcDbDatabase* db) {
     object->close();
   }
   return lines;
+}
+
+namespace {
+
+// The class an object is listed under: its own, or for a proxy the class it stands for.
+std::u16string summaryClass(const AcDbObject* object) {
+  if (const AcDbProxyObject* proxy = AcDbProxyObject::cast(object)) return proxy->originalClassName();
+  if (const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(object)) return proxy->originalClassName();
+  return object->isA()->name();
+}
+
+bool isHostClass(const std::u16string& name) { return name.rfind(u"AcDb", 0) == 0; }
+
+std::u16string summaryName(const AcDbObject* object) {
+  const RvDbObjectNamePE* names = RvDbObjectNamePE::cast(object->x(RvDbObjectNamePE::desc()));
+  return names != nullptr ? names->objectName(object) : std::u16string();
+}
+
+// A class of the system's objects: its count and its names in the order met, each with its count.
+struct SummaryClass {
+  int count = 0;
+  std::vector<std::pair<std::u16string, int>> names;
+  void add(const std::u16string& name) {
+    ++count;
+    if (name.empty()) return;
+    for (auto& [known, times] : names) {
+      if (known != name) continue;
+      ++times;
+      return;
+    }
+    names.emplace_back(name, 1);
+  }
+  std::string line(const std::u16string& className) const {
+    std::string text = rv::toUtf8(className);
+    text.resize(std::max<size_t>(text.size(), 32), ' ');
+    text += std::to_string(count);
+    for (size_t i = 0; i < names.size(); ++i) {
+      text += i == 0 ? "  " : ", ";
+      text += rv::toUtf8(names[i].first);
+      if (names[i].second > 1) text += " (" + std::to_string(names[i].second) + ")";
+    }
+    return text;
+  }
+};
+
+}  // namespace
+
+RvhostSummary rvhostSummary(AcDbDatabase* db) {
+  std::map<std::u16string, SummaryClass> classes;
+  std::map<std::u16string, int> hostEntities;
+  int systemCount = 0;
+  int hostCount = 0;
+  int unreadable = 0;
+  for (const AcDbObjectId& id : db->objectIds()) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk || object == nullptr) {
+      ++unreadable;
+      continue;
+    }
+    const std::u16string className = summaryClass(object);
+    if (!isHostClass(className)) {
+      ++systemCount;
+      classes[className].add(summaryName(object));
+    } else {
+      ++hostCount;
+      if (object->isKindOf(AcDbEntity::desc()) && object->ownerId() == db->modelSpaceId()) ++hostEntities[className];
+    }
+    object->close();
+  }
+  RvhostSummary summary;
+  summary.total = std::to_string(systemCount + hostCount) + " objects: " + std::to_string(systemCount) +
+                  " of the system's in " + std::to_string(classes.size()) + " classes, " + std::to_string(hostCount) +
+                  " of the host's";
+  if (unreadable > 0) summary.total += ", " + std::to_string(unreadable) + " not readable";
+  for (const auto& [className, entry] : classes) summary.classes.push_back(entry.line(className));
+  const char* separator = "";
+  for (const auto& [className, count] : hostEntities) {
+    summary.entities += separator + rv::toUtf8(className) + " " + std::to_string(count);
+    separator = ", ";
+  }
+  return summary;
 }
 
 bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error) {

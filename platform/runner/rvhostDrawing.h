@@ -19,6 +19,19 @@ bool rvhostAddDemoEntities(AcDbDatabase* db, std::string& error);
 
 // One line per object of the drawing in handle order: class, handle and owner's handle ("0" for none).
 std::vector<std::string> rvhostListObjects(AcDbDatabase* db);
+// The drawing in short. The host's own classes are those named "AcDb..."; a proxy counts as the class it
+// stands for.
+struct RvhostSummary {
+  // How many objects the drawing holds, the system's and the host's.
+  std::string total;
+  // One line per class of the system's objects, by name: the count and the names of its named objects
+  // (as a module tells them through RvDbObjectNamePE; a name that several objects hold once, with
+  // their count).
+  std::vector<std::string> classes;
+  // The host's entities in model space by class and count; empty when there are none.
+  std::string entities;
+};
+RvhostSummary rvhostSummary(AcDbDatabase* db);
 
 // Draws every visible entity of model space, in the block's order, into the list.
 bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error);

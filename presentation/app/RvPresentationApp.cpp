@@ -59,10 +59,8 @@ struct RvModuleClass {
   void (*init)();
 };
 
-// The module's run-time classes in registration order; removal runs in the reverse order.
-// Classes of the module that are not built yet take their places in this list as they come:
-//   after RvDbBaseView: the labelling classes RvDbLabeling, RvDbLabel;
-//   after RvDbObjectStyle: RvDbLabelSet (before RvDbLabelStyle).
+// The module's run-time classes in registration order, each after the classes it derives from; removal
+// runs in the reverse order.
 const RvModuleClass kModuleClasses[] = {
     {u"RvDbStyleCopyHelper", &RvDbStyleCopyHelper::rxInit},
     {u"RvDbStyleObject", &RvDbStyleObject::rxInit},

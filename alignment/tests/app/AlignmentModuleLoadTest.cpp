@@ -45,7 +45,7 @@ TEST(AlignmentModuleLoad, ANewDrawingGetsTheStyleBranchAndKeepsItWhenReopened) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("rvag-module-branch-" + std::to_string(::getpid()) + ".dwg");
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx +
-                        " --new --list --save '" + file.string() + "' --reopen";
+                        " --new --list-all --save '" + file.string() + "' --reopen";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
   for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment"}) command += std::string(" ") + name + kSfx + ".dbx";
   const hostprogram::RunResult result = hostprogram::runCommand(command);

@@ -2,6 +2,8 @@
 // offsets, lengths, angles, contents, attachment and colour against tables typed by hand, the style-level
 // switches, the grade-break style's two mirrored groups, and each style filed into a drawing, saved,
 // reopened and read back the same.
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -431,7 +433,8 @@ TEST_F(DefaultLabelStyleTest, EachStyleSavesAndReopensUnchanged) {
     added->close();
     handles.push_back(id.handle());
   }
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "default-label-styles-reopen.dwg";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("default-label-styles-reopen-" + std::to_string(::getpid()) + ".dwg");
   ASSERT_EQ(db.saveAs(file.u16string().c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);
   ASSERT_EQ(reopened.readDwgFile(file.u16string().c_str()), Acad::eOk);

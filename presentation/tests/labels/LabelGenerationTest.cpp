@@ -1,6 +1,8 @@
 // A label drawn through its style: the style's own components, or a private copy with the label's
 // override texts and hidden texts; the first-text mark; the leader of a dragged label; the same picture
 // after the drawing is saved and opened again.
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -280,7 +282,8 @@ TEST_F(LabelGenerationTest, ComposedAndDraggedLabelsDrawTheSameAfterReopening) {
   const std::string draggedBefore = rvgiToSvg(drawLabel(dragged));
   const AcDbHandle composedHandle = composed.handle();
   const AcDbHandle draggedHandle = dragged.handle();
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "label-generation-reopen.dwg";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("label-generation-reopen-" + std::to_string(::getpid()) + ".dwg");
   ASSERT_EQ(db.saveAs(file.u16string().c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);
   ASSERT_EQ(reopened.readDwgFile(file.u16string().c_str()), Acad::eOk);

@@ -1,5 +1,8 @@
 // Filing of the styled object, entity and curve: save and reload field for field, older versions,
 // refused versions, and damaged records.
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 
 #include "../PresentationTestObjects.h"
@@ -298,10 +301,12 @@ TEST_F(StyledFiling, SavedDrawingReloadsStyledObjects) {
     Opened<RvTestEntity> entity(entityId, AcDb::kForWrite);
     entity->setStyleId(style);
   }
-  const std::string path = ::testing::TempDir() + "styled.dwg";
+  const std::string path = ::testing::TempDir() + "styled_" + std::to_string(::getpid()) + ".dwg";
   ASSERT_EQ(db.saveAs(std::u16string(path.begin(), path.end()).c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);
-  ASSERT_EQ(reopened.readDwgFile(std::u16string(path.begin(), path.end()).c_str()), Acad::eOk);
+  const Acad::ErrorStatus read = reopened.readDwgFile(std::u16string(path.begin(), path.end()).c_str());
+  std::remove(path.c_str());
+  ASSERT_EQ(read, Acad::eOk);
   AcDbObjectId reopenedId;
   ASSERT_EQ(reopened.getAcDbObjectId(reopenedId, false, entityId.handle()), Acad::eOk);
   Opened<RvTestEntity> entity(reopenedId);

@@ -1,6 +1,8 @@
 // Building host tables from a table document: rows composed by the columns, sorting, filtering,
 // splitting and placing, widths and heights, rebuilding, the link back to the document, failures that
 // keep the old tables, saving and the picture of a split table.
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 
@@ -333,7 +335,8 @@ TEST_F(TableBuild, SaveAndReopenKeepTheTablesAndThePictureShowsBothParts) {
   const std::string svg = rvgiToSvg(list);
   for (const char* text : {">1<", ">2<", ">3<", ">4<", ">Ведомость<"}) EXPECT_NE(svg.find(text), std::string::npos);
 
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "rv_tables_split.dwg";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("rv_tables_split_" + std::to_string(::getpid()) + ".dwg");
   ASSERT_EQ(db.saveAs(file.u16string().c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);
   ASSERT_EQ(reopened.readDwgFile(file.u16string().c_str()), Acad::eOk);

@@ -2,6 +2,8 @@
 // callbacks, the default layouts and their variants, filing in every stored version and damaged records.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1077,7 +1079,7 @@ TEST_F(DataBandStyleTest, SaveAndReopenTheDrawing) {
   expected.displayProjDistanceBorder()->setVisible(false);
   auto* style = new DataBand(expected);
   const AcDbObjectId id = addStyle(u"View_Band_Profile", u"Отметки", style);
-  const std::string path = ::testing::TempDir() + "profile_data_band.dwg";
+  const std::string path = ::testing::TempDir() + "profile_data_band_" + std::to_string(::getpid()) + ".dwg";
   const std::u16string widePath(path.begin(), path.end());
   ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);

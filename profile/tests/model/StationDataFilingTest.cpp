@@ -2,6 +2,8 @@
 // layouts built by hand, newer versions refused, and damaged bytes refused without a change.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "StationDataTestSupport.h"
@@ -324,7 +326,7 @@ TEST_F(StationDataFilingTest, SetInADrawingSurvivesSaveAndReopen) {
   EXPECT_EQ(stored->ownerDbObject(), stored);
   stored->close();
   named->close();
-  const std::string path = ::testing::TempDir() + "profile_station_data_set.dwg";
+  const std::string path = ::testing::TempDir() + "profile_station_data_set_" + std::to_string(::getpid()) + ".dwg";
   const std::u16string widePath(path.begin(), path.end());
   ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);

@@ -1,6 +1,8 @@
 // The profile style branch: the tree a new drawing gets (walked node by node), the standard style of
 // every type, the type of objects, type strings and help pages, a second load, the older layouts and
 // the creation of further default styles.
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -331,7 +333,7 @@ TEST_F(ProfileStyleBranchTest, VerticalGeometryDefaultsAreTheGroundAndDesignLayo
     ids.push_back(id);
     written.push_back(rvpfviewtest::recordBytes(*style, &db));
   }
-  const std::string path = ::testing::TempDir() + "profile_vg_band_defaults.dwg";
+  const std::string path = ::testing::TempDir() + "profile_vg_band_defaults_" + std::to_string(::getpid()) + ".dwg";
   const std::u16string widePath(path.begin(), path.end());
   ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);

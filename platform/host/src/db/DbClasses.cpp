@@ -5,6 +5,7 @@
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
+#include "rvobjectname.h"
 
 void rvdbInitEntityClasses();
 
@@ -43,6 +44,7 @@ void acdbInitDatabaseClasses() {
   AcDbEntity::rxInit();
   AcDbProxyObject::rxInit();
   AcDbPropertyFilterCustomizationPE::rxInit();
+  RvDbObjectNamePE::rxInit();
   AcDbProxyEntity::rxInit();
   rvdbInitEntityClasses();
   acrxBuildClassHierarchy();

@@ -229,7 +229,7 @@ int acedGetVar(const ACHAR* sym, struct resbuf* result) {
 }
 
 namespace {
-int setSessionVar(SessionValue& v, const resbuf* val) {
+int setSessionVar(const std::u16string& name, SessionValue& v, const resbuf* val) {
   switch (v.type) {
     case RTSHORT:
       if (!isInt(val) || !sessionValueAllowed(name, intOf(val))) return RTERROR;
@@ -266,7 +266,7 @@ int acedSetVar(const ACHAR* sym, const struct resbuf* val) {
   if (drawingVar != RTNORM && (session == sessionVars().end() || name == u"LOGINNAME")) return RTERROR;
   const rved::SettingSysVar setting(name);
   rved::sysVarWillChange(name);
-  const int rc = drawingVar == RTNORM ? setDrawingVar(name, val) : setSessionVar(session->second, val);
+  const int rc = drawingVar == RTNORM ? setDrawingVar(name, val) : setSessionVar(name, session->second, val);
   rved::sysVarChanged(name, rc == RTNORM);
   return rc;
 }

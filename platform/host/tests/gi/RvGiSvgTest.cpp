@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -140,15 +142,19 @@ TEST(RvGiSvg, ABrowserGradeRendererAcceptsThePicture) {
   RvGiSvgOptions options;
   options.width = 220;
   options.margin = 10;
-  const std::string dir = testing::TempDir();
-  const std::string svgPath = dir + "rvgi_sample.svg", pngPath = dir + "rvgi_sample.png";
+  // Named for this process: both host families' test programs run this test at the same time.
+  const std::string stem = testing::TempDir() + "rvgi_sample_" + std::to_string(::getpid());
+  const std::string svgPath = stem + ".svg", pngPath = stem + ".png";
   std::u16string widePath(svgPath.begin(), svgPath.end());
   ASSERT_TRUE(rvgiWriteSvg(sampleDrawing(), widePath.c_str(), options));
   std::remove(pngPath.c_str());
   const std::string cmd = "rsvg-convert -o '" + pngPath + "' '" + svgPath + "' 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   unsigned w = 0, h = 0;
-  ASSERT_TRUE(pngSize(pngPath, w, h));
+  const bool read = pngSize(pngPath, w, h);
+  std::remove(svgPath.c_str());
+  std::remove(pngPath.c_str());
+  ASSERT_TRUE(read);
   EXPECT_EQ(w, 220u);
   EXPECT_EQ(h, 120u);
 }

@@ -47,6 +47,12 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
+size_t countOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 std::string hex(const AcDbHandle& handle) {
   ACHAR buffer[32] = {};
   EXPECT_TRUE(handle.getIntoAsciiBuffer(buffer, 32));
@@ -68,10 +74,10 @@ protected:
   fs::path folder;
 };
 
-// The demonstration cycle: both pictures are written and identical, the listing is the drawing's objects
-// before and after reopening, the modules hear of each drawing.
+// The demonstration cycle: both pictures are written and identical, the listing is the drawing's summary
+// and objects before and after reopening, the modules hear of each drawing.
 TEST_F(RunnerDrawing, DemoSavedReopenedGivesTheSamePicture) {
-  RunResult r = runHost(folder, "--demo --list --svg demo.svg --save demo.dwg --reopen " + testModule());
+  RunResult r = runHost(folder, "--demo --list-all --svg demo.svg --save demo.dwg --reopen " + testModule());
   ASSERT_EQ(r.status, 0) << r.output;
 
   const std::string first = readFile(folder / "demo.svg");
@@ -140,6 +146,11 @@ TEST_F(RunnerDrawing, DemoSavedReopenedGivesTheSamePicture) {
   }
   EXPECT_EQ(listed[0], expected);
   EXPECT_EQ(listed[1], expected);
+  // The summary before each listing: every object the host's, the five entities of model space.
+  const std::string total = "objects:    " + std::to_string(expected.size()) + " objects: 0 of the system's in 0 classes, " +
+                            std::to_string(expected.size()) + " of the host's\n";
+  const std::string modelSpace = "entities:   AcDbArc 1, AcDbCircle 1, AcDbLine 1, AcDbPolyline 1, AcDbText 1\n";
+  EXPECT_EQ(countOf(r.output, total + modelSpace + "object:"), 2u) << r.output;
   const std::string entityOwner = " (owner " + hex(db.modelSpaceId().handle()) + ")";
   int entities = 0;
   for (const std::string& line : expected) {
@@ -232,7 +243,9 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
     RunResult r = runHost(folder, c.arguments);
     EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.output;
     EXPECT_NE(r.output.find(c.text), std::string::npos) << c.arguments << "\n" << r.output;
-    EXPECT_EQ(r.output.find("object:"), std::string::npos) << c.arguments;  // nothing listed from a refused file
+    // Nothing listed from a refused file.
+    for (const std::string& line : lines(r.output))
+      EXPECT_TRUE(line.rfind("objects:", 0) != 0 && line.rfind("object:", 0) != 0) << c.arguments << ": " << line;
   }
 }
 

@@ -1,13 +1,17 @@
-// The host program with the modules and the demonstration's command module: the alignment, its profile
-// view and design profile made by the script, saved, opened again in a host without the command module,
-// drawn, saved and reopened, give the same picture, and the picture holds the view's title, axes, grid,
-// regions and the contents of its five bands.
+// The demonstration as scripts/run-host runs it: the host program with the modules of civil<family>.modules
+// and the script civil.scr, headless. The drawing holds the objects of every module's commands (counted
+// in the summary, the same after reopening), gives the same picture after reopening and when opened by
+// a host without the command module, and the picture, the superelevation report, the property set and
+// the property grid's picture show what the geometry makes them show.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -23,20 +27,28 @@ using hostprogram::binFolder;
 using hostprogram::kSfx;
 using hostprogram::RunResult;
 
-// The modules the drawing's objects need, in load order.
-std::string civilModules() {
-  std::string modules;
-  for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvTopoplan", "RvPiping"})
-    modules += std::string(" ") + name + kSfx + ".dbx";
-  return modules;
-}
-
 std::string demoReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> demoLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The demonstration's modules in load order as civil<family>.modules lists them, each after a space; the
+// command module, listed last, only when asked for.
+std::string demoModules(bool withCommandModule) {
+  std::vector<std::string> files = demoLines(demoReadFile(binFolder() / ("civil" + kSfx + ".modules")));
+  if (!withCommandModule && !files.empty()) files.pop_back();
+  std::string modules;
+  for (const std::string& file : files) modules += " " + file;
+  return modules;
 }
 
 // A text of the picture and where it stands.
@@ -75,60 +87,128 @@ size_t countOf(const std::string& text, const std::string& part) {
   return count;
 }
 
+// One summary of --list: the count and the names of each class of the system's objects, and the host's
+// entities of model space by class.
+struct Summary {
+  std::map<std::string, std::pair<int, std::string>> classes;
+  std::map<std::string, int> entities;
+  int count(const std::string& name) const {
+    const auto found = classes.find(name);
+    return found == classes.end() ? 0 : found->second.first;
+  }
+  std::string names(const std::string& name) const {
+    const auto found = classes.find(name);
+    return found == classes.end() ? std::string() : found->second.second;
+  }
+};
+
+// The summaries in the order printed: the drawing as made, then as reopened.
+std::vector<Summary> summariesOf(const std::string& output) {
+  std::vector<Summary> summaries;
+  const std::regex classLine(R"re(^class:      (\S+) +(\d+)(?:  (.*))?$)re");
+  const std::regex entity(R"re((\w+) (\d+))re");
+  for (const std::string& line : demoLines(output)) {
+    std::smatch m;
+    if (line.rfind("objects:    ", 0) == 0) summaries.emplace_back();
+    if (summaries.empty()) continue;
+    if (std::regex_match(line, m, classLine)) summaries.back().classes[m[1]] = {std::stoi(m[2]), m[3]};
+    if (line.rfind("entities:   ", 0) != 0) continue;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), entity); it != std::sregex_iterator(); ++it)
+      summaries.back().entities[(*it)[1]] = std::stoi((*it)[2]);
+  }
+  return summaries;
+}
+
+// The demonstration drawing, made once for the suite in a folder of its own, as scripts/run-host makes it.
 class DemoCivilDrawing : public ::testing::Test {
 protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("rv_demo_civil_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  static void SetUpTestSuite() {
+    folder = fs::temp_directory_path() / ("rv_demo_civil_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
+    made = runHost("--demo --script '" + (binFolder() / "civil.scr").string() +
+                   "' --list --svg made.svg --save made.dwg --reopen" + demoModules(true));
   }
-  void TearDown() override { fs::remove_all(folder); }
+  static void TearDownTestSuite() { fs::remove_all(folder); }
 
-  // Runs the host program from the bin folder; the files named in the arguments lie in the test's folder.
-  RunResult runHost(const std::string& arguments) const {
-    return hostprogram::runCommand("cd '" + binFolder().string() + "' && ./rvhost" + kSfx + " " + arguments);
-  }
-  std::string at(const std::string& name) const { return "'" + (folder / name).string() + "'"; }
-
-  // Makes the demonstration drawing with the script and saves it as made.dwg (picture made.svg).
-  void makeDrawing() {
-    const RunResult made = runHost("--demo --script civil.scr --svg " + at("made.svg") + " --save " + at("made.dwg") +
-                                   " --reopen" + civilModules() + " RvDemoCommands" + kSfx + ".arx");
-    ASSERT_EQ(made.status, 0) << made.output;
-    EXPECT_NE(made.output.find("same picture after reopening"), std::string::npos) << made.output;
-    // The commands ran by their global and their local names and asked for their points.
-    EXPECT_NE(made.output.find("Начальная точка трассы: 150,0"), std::string::npos) << made.output;
-    EXPECT_NE(made.output.find("Левый нижний угол вида: 0,-400"), std::string::npos) << made.output;
-    EXPECT_NE(made.output.find("ДЕМОПРОФИЛЬ"), std::string::npos) << made.output;
-    EXPECT_EQ(made.output.find("не построен"), std::string::npos) << made.output;
-    EXPECT_EQ(made.output.find("не добавлен"), std::string::npos) << made.output;
+  // Runs the host program in the suite's folder; modules named without folder are found beside it.
+  static RunResult runHost(const std::string& arguments) {
+    return hostprogram::runCommand("cd '" + folder.string() + "' && '" + (binFolder() / ("rvhost" + kSfx)).string() +
+                                   "' " + arguments);
   }
 
-  fs::path folder;
+  static fs::path folder;
+  static RunResult made;
 };
+
+fs::path DemoCivilDrawing::folder;
+RunResult DemoCivilDrawing::made;
 
 }  // namespace
 
+// Every command ran and every module's objects are in the drawing, counted alike after reopening.
+TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDrawingHoldsTheSame) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_NE(made.output.find("same picture after reopening"), std::string::npos) << made.output;
+  for (const char* failure : {"не построен", "не добавлен", "не записан", "В чертеже нет трассы"})
+    EXPECT_EQ(made.output.find(failure), std::string::npos) << failure;
+  const std::vector<Summary> summaries = summariesOf(made.output);
+  ASSERT_EQ(summaries.size(), 2u) << made.output;
+  const Summary& drawing = summaries[0];
+  // Named objects of the commands, one of each.
+  const struct {
+    const char* className;
+    const char* name;
+  } named[] = {{"RvDbAlignment", "Трасса 1"},       {"RvDbProfile", "Проектный"},
+               {"RvDbProfileView", "Профиль 1"},    {"RvDbCorridor", "Коридор 1"},
+               {"RvDbDataPropertySet", "Паспорт дороги"}, {"RvDbTableDataAlignmentPI", "Углы поворота"},
+               {"RvDbTableDataAlignmentSegment", "Элементы плана"}};
+  for (const auto& object : named) {
+    EXPECT_EQ(drawing.count(object.className), 1) << object.className;
+    EXPECT_EQ(drawing.names(object.className), object.name) << object.className;
+  }
+  // A curve label on each of the two arcs; the view style of the demonstration beside the standard one.
+  EXPECT_EQ(drawing.count("RvDbAlignmentLabel"), 2);
+  EXPECT_EQ(drawing.names("RvDbProfileViewStyle"), "Стандартный, Демонстрация");
+  EXPECT_EQ(drawing.count("RvDbDataStorage"), 1);
+  // The host's entities: the five of --demo, the two tables and the ground. A triangulation of n points
+  // of which h make the convex hull has 2n - 2 - h triangles: the 84 survey points have the area's four
+  // corners as their hull, 162 faces. The polylines are the outline of --demo and the contours.
+  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1},
+                                            {"AcDbTable", 2}, {"AcDbFace", 2 * 84 - 2 - 4}};
+  for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
+  EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
+  // The reopened drawing: every class of the system's objects with the same count and names.
+  EXPECT_EQ(summaries[1].classes, drawing.classes);
+  EXPECT_EQ(summaries[1].entities, drawing.entities);
+}
+
 // Opened by a host that has the modules but not the command module, the saved drawing gives the picture
 // it gave when it was made, and again after it is saved and reopened.
-TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePicture) {
-  ASSERT_NO_FATAL_FAILURE(makeDrawing());
-  const RunResult opened = runHost("--open " + at("made.dwg") + " --svg " + at("a.svg") + " --save " + at("b.dwg") +
-                                   " --reopen" + civilModules());
+TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithoutTheCommandModule) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const RunResult opened = runHost("--open made.dwg --svg a.svg --save b.dwg --reopen" + demoModules(false));
   ASSERT_EQ(opened.status, 0) << opened.output;
   EXPECT_NE(opened.output.find("same picture after reopening"), std::string::npos) << opened.output;
-  const std::string made = demoReadFile(folder / "made.svg");
   const std::string first = demoReadFile(folder / "a.svg");
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, demoReadFile(folder / "a-reopened.svg"));
-  EXPECT_EQ(first, made);
-  // Without the modules the objects are kept but draw nothing: the view's title is missing.
-  const RunResult bare = runHost("--open " + at("b.dwg") + " --svg " + at("bare.svg"));
+  EXPECT_EQ(first, demoReadFile(folder / "made.svg"));
+  // Without the modules the objects are kept but draw nothing: the view's title is missing. The summary
+  // counts them by the classes they stand for, without names (no module tells them).
+  const RunResult bare = runHost("--open b.dwg --list --svg bare.svg");
   ASSERT_EQ(bare.status, 0) << bare.output;
   const std::string bareSvg = demoReadFile(folder / "bare.svg");
   EXPECT_NE(bareSvg.find("Чертёж"), std::string::npos);
   EXPECT_EQ(bareSvg.find("продольный профиль"), std::string::npos);
+  const std::vector<Summary> kept = summariesOf(bare.output);
+  const std::vector<Summary> asMade = summariesOf(made.output);
+  ASSERT_EQ(kept.size(), 1u);
+  ASSERT_FALSE(asMade.empty());
+  for (const auto& [className, entry] : asMade[0].classes) {
+    EXPECT_EQ(kept[0].count(className), entry.first) << className;
+    EXPECT_EQ(kept[0].names(className), "") << className;
+  }
 }
 
 // What the picture shows, worked out from the geometry the commands build. The alignment: tangents of
@@ -137,7 +217,7 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePicture) {
 // Ls³/240R² = 29.99; the arc 300 · 40π/180 - 60 = 149.44); at the second a turn of 30 degrees by an
 // arc of R 400 (T = 400 tan 15° = 107.18, the arc 400 · 30π/180 = 209.44).
 TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
-  ASSERT_NO_FATAL_FAILURE(makeDrawing());
+  ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
   const std::vector<SvgText> texts = svgTexts(svg);
   // The title: the view's name through the title's field.
@@ -148,10 +228,16 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
     EXPECT_TRUE(hasText(texts, std::to_string(station) + "+00.00")) << station;
   EXPECT_TRUE(hasText(texts, "10+35.79"));  // the profile data band's end station
   // Elevations every 10: the profile stays between 124.0 (its start) and the first crest's top below 130,
-  // so the dynamic range runs one step below 120 and two above 120: 110 to 140.
-  for (const char* elevation : {"110.00", "120.00", "130.00", "140.00"}) EXPECT_TRUE(hasText(texts, elevation));
-  EXPECT_FALSE(hasText(texts, "150.00"));
-  EXPECT_FALSE(hasText(texts, "100.00"));
+  // so the dynamic range runs one step below 120 and two above 120: 110 to 140 on the right axis (the
+  // rightmost texts "140.00"; the PI table has a "150.00" of its own).
+  double axis = -1e300;
+  for (const SvgText& t : texts)
+    if (t.text == "140.00") axis = std::max(axis, t.x);
+  std::vector<std::string> axisLabels;
+  for (const SvgText& t : texts)
+    if (std::abs(t.x - axis) < 1e-6) axisLabels.push_back(t.text);
+  std::sort(axisLabels.begin(), axisLabels.end());
+  EXPECT_EQ(axisLabels, (std::vector<std::string>{"110.00", "120.00", "130.00", "140.00"}));
   // The five bands by their titles.
   for (const char* title : {"Данные профиля", "Вертикальная геометрия", "Горизонтальная геометрия",
                             "Контроль нарушений", "Пикетажные данные"}) {
@@ -197,31 +283,105 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   EXPECT_NEAR(xs[11] - xs[10], 0.3579 * spacing, 0.01);
 }
 
-// Without an alignment the profile and view commands say so and make nothing; the view command does
-// not ask for its corner.
+// The labels, tables, corridor and ground of the picture, from the same geometry.
+TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const std::vector<SvgText> texts = svgTexts(svg);
+  // Station labels along the alignment every 100 of its 1035.79, with its start and end.
+  for (int station = 1; station <= 10; ++station) EXPECT_TRUE(hasText(texts, "ПК " + std::to_string(station))) << station;
+  EXPECT_TRUE(hasText(texts, "ПК 0+00.00"));
+  EXPECT_TRUE(hasText(texts, "ПК 10+35.79"));
+  // The curve label of the R 400 arc: its length and tangent.
+  EXPECT_TRUE(hasText(texts, "K-209.44 T-107.18"));
+  // The profile's tangent labels, grades in per mille: (131.8 - 124) / 260, (122.7 - 131.8) / 260,
+  // (129.7 - 122.7) / 280 and (125 - 129.7) / (1035.79 - 800).
+  for (const char* grade : {"30.00", "-35.00", "25.00", "-19.93"}) EXPECT_TRUE(hasText(texts, grade)) << grade;
+  // The two tables with their titles and the PIs' names.
+  for (const char* cell : {"Углы поворота", "Элементы плана", "ВУ1", "ВУ2"}) EXPECT_TRUE(hasText(texts, cell)) << cell;
+  // The corridor's triangles (colour 9) and blue outline (5); the contours in orange (30) and, the major
+  // ones, brown (32); the ground's faces pale grey (254).
+  for (const char* stroke : {"#c0c0c0", "#0000ff", "#ff7f00", "#a55200", "#bebebe"})
+    EXPECT_NE(svg.find(std::string("stroke=\"") + stroke + "\""), std::string::npos) << stroke;
+}
+
+// The superelevation by the design table shipped with the demonstration: the full grade of the table at
+// each arc's radius (R 300: 5 %, R 400: 4 %), over the arc: the first from the end of its entry spiral,
+// 160.64 + 60 = 220.64, to 220.64 + 149.44 = 370.08; the second from 1035.79 - 242.82 - 209.44 = 583.53
+// to 792.97. The left turn falls to the left, the right turn to the right.
+TEST_F(DemoCivilDrawing, TheSuperelevationReportGivesTheTablesFullGradeOverEachArc) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_NE(made.output.find("Вираж трассы \"Трасса 1\": кривых 2"), std::string::npos) << made.output;
+  const struct {
+    const char* station;
+    double lanes[2];
+    const char* role;
+  } full[] = {{"2+20.64", {-5.0, 5.0}, "начало полного виража"},
+              {"3+70.08", {-5.0, 5.0}, "конец полного виража"},
+              {"5+83.53", {4.0, -4.0}, "начало полного виража"},
+              {"7+92.97", {4.0, -4.0}, "конец полного виража"}};
+  // A report line: the station, the slopes of the lanes and the shoulders, left and right, and the role.
+  const std::regex row(R"re(^  (\S+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+)  (.+)$)re");
+  int rows = 0;
+  for (const auto& station : full) {
+    for (const std::string& line : demoLines(made.output)) {
+      std::smatch m;
+      if (!std::regex_match(line, m, row) || m[1] != station.station || m[6] != station.role) continue;
+      ++rows;
+      // Over the full superelevation the shoulders slope as their lanes.
+      EXPECT_DOUBLE_EQ(std::stod(m[2]), station.lanes[0]) << line;
+      EXPECT_DOUBLE_EQ(std::stod(m[3]), station.lanes[1]) << line;
+      EXPECT_DOUBLE_EQ(std::stod(m[4]), station.lanes[0]) << line;
+      EXPECT_DOUBLE_EQ(std::stod(m[5]), station.lanes[1]) << line;
+    }
+  }
+  EXPECT_EQ(rows, 4) << made.output;
+}
+
+// The property set's values as the object-data manager reads them, and the property grid's picture of the
+// alignment with its name and length.
+TEST_F(DemoCivilDrawing, ThePropertySetAndThePropertyGridShowTheAlignment) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  for (const char* value : {"  Категория: IV", "  Число полос: 2", "  Покрытие: Да"})
+    EXPECT_NE(made.output.find(value), std::string::npos) << value;
+  const std::string png = demoReadFile(folder / "alignment-properties.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  const size_t painted = made.output.find("Рисунок свойств трассы: alignment-properties.png, 420 x 270; в нём: ");
+  ASSERT_NE(painted, std::string::npos) << made.output;
+  const std::string shown = made.output.substr(painted, made.output.find('\n', painted) - painted);
+  for (const char* text : {"Название | Трасса 1", "Длина | 1035.79", "Паспорт дороги", "Категория | IV"})
+    EXPECT_NE(shown.find(text), std::string::npos) << text;
+}
+
+// Without an alignment every command that needs one says so and makes nothing, asking for nothing.
 TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
   {
     std::ofstream script(folder / "none.scr", std::ios::binary);
-    script << "RVDEMOPROFILE\nДЕМОВИД\n";
+    script << "RVDEMOPROFILE\nДЕМОВИД\nRVDEMOTABLES\nRVDEMOSUPERELEVATION\nRVDEMOCORRIDOR\nДЕМОСВОЙСТВА\n"
+              "RVDEMOPROPERTYGRID\n";
   }
-  const RunResult r = runHost("--new --script " + at("none.scr") + " --list" + civilModules() + " RvDemoCommands" +
-                              kSfx + ".arx");
+  const RunResult r = runHost("--new --script none.scr --list" + demoModules(true));
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(countOf(r.output, "В чертеже нет трассы."), 2u) << r.output;
-  EXPECT_EQ(r.output.find("Левый нижний угол вида"), std::string::npos) << r.output;
-  // The listing holds the modules' styles but no profile or view.
-  for (const char* entity : {"object:     RvDbProfile ", "object:     RvDbProfileView "})
-    EXPECT_EQ(r.output.find(entity), std::string::npos) << entity;
-  EXPECT_NE(r.output.find("object:     RvDbProfileViewStyle "), std::string::npos);
+  EXPECT_EQ(countOf(r.output, "В чертеже нет трассы."), 7u) << r.output;
+  for (const char* prompt : {"Левый нижний угол", "Левый верхний угол", "Таблица виража", "Файл рисунка"})
+    EXPECT_EQ(r.output.find(prompt), std::string::npos) << prompt;
+  const std::vector<Summary> summaries = summariesOf(r.output);
+  ASSERT_EQ(summaries.size(), 1u);
+  for (const char* className : {"RvDbProfile", "RvDbProfileView", "RvDbCorridor", "RvDbDataPropertySet",
+                                "RvDbTableDataAlignmentPI"})
+    EXPECT_EQ(summaries[0].count(className), 0) << className;
+  EXPECT_EQ(summaries[0].count("RvDbProfileViewStyle"), 1);
 }
 
-// The topoplan module's sign and trait made by the script are kept in the drawing, saved and reopened.
-TEST_F(DemoCivilDrawing, TheDrawingKeepsTheTopoplanSignAndItsTrait) {
-  const RunResult r = runHost("--demo --script civil.scr --list --save " + at("signs.dwg") + " --reopen" +
-                              civilModules() + " RvDemoCommands" + kSfx + ".arx");
-  ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("Условный знак \"Забор\" сохранён в чертеже."), std::string::npos) << r.output;
-  // Listed when made and again when reopened.
-  EXPECT_EQ(countOf(r.output, "object:     RvDbRule "), 2u) << r.output;
-  EXPECT_EQ(countOf(r.output, "object:     RvDbTrait "), 2u) << r.output;
+// The topoplan module's sign and trait and the piping module's sewer made by the script are in the drawing,
+// and again after reopening.
+TEST_F(DemoCivilDrawing, TheDrawingKeepsTheTopoplanSignAndTheSewer) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_NE(made.output.find("Условный знак \"Забор\" сохранён в чертеже."), std::string::npos) << made.output;
+  const std::vector<Summary> summaries = summariesOf(made.output);
+  ASSERT_EQ(summaries.size(), 2u) << made.output;
+  for (const Summary& summary : summaries)
+    for (const char* className : {"RvDbRule", "RvDbTrait", "RvDbNet"})
+      EXPECT_EQ(summary.count(className), 1) << className;
 }

@@ -23,7 +23,7 @@ TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
   fs::create_directories(folder);
   std::ofstream(folder / "net.scr", std::ios::binary) << "RVDEMONETWORK\n150,-100\n";
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " --new --script '" +
-                        (folder / "net.scr").string() + "' --list --save '" + (folder / "net.dwg").string() +
+                        (folder / "net.scr").string() + "' --list-all --save '" + (folder / "net.dwg").string() +
                         "' --reopen";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
   for (const char* name : {"RvKernel", "RvPresentation", "RvPiping"}) command += std::string(" ") + name + kSfx + ".dbx";

@@ -2,6 +2,9 @@
 // and brush, the viewport origin, copying between memory contexts, and the PNG rendering.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -180,11 +183,13 @@ TEST_F(MemoryDc, RecordRendersToAPngOfItsSize) {
   RECT r{0, 0, 200, 100};
   FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
   TextOutW(dc, 5, 5, u"Профиль", 7);
-  std::string path = ::testing::TempDir() + "recording.png";
+  std::string path = ::testing::TempDir() + "recording_" + std::to_string(::getpid()) + ".png";
   ASSERT_TRUE(rvGdiWritePng(picture(), path));
   std::ifstream in(path, std::ios::binary);
   unsigned char b[24] = {};
   in.read(reinterpret_cast<char*>(b), 24);
+  in.close();
+  std::remove(path.c_str());
   EXPECT_EQ(b[0], 0x89);
   EXPECT_EQ(b[1], 'P');
   EXPECT_EQ((b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19], 200);  // IHDR width

@@ -2,6 +2,7 @@
 // name ДЕМОСЕТЬ) asks for the start point and makes the gravity sewer "К1": four vertices, the two
 // inner ones wells, three segments of ceramic pipe 0.3 (wall 0.03) whose tray falls 0.2 from vertex to
 // vertex from 120.0.
+#include "RvDemoCommands.h"
 #include "RvDbNet.h"
 #include "RvDbSegmentInfo.h"
 #include "aced.h"
@@ -56,8 +57,8 @@ void demoNetworkCommand() {
   space->close();
 }
 
-}  // namespace
+const RvDemoCommandSet kDemoPipingCommands{
+    {u"RVDEMONETWORK", u"ДЕМОСЕТЬ", demoNetworkCommand},
+};
 
-void rvDemoRegisterNetworkCommands(const ACHAR* group) {
-  acedRegCmds->addCommand(group, u"RVDEMONETWORK", u"ДЕМОСЕТЬ", Acad::kModal, demoNetworkCommand);
-}
+}  // namespace

@@ -3,6 +3,7 @@
 // dashed line with a thin line beside it) with its trait "Столб" (a filled post in a round border) and
 // the linetype "ТП_ЗАБОР" that stands for the sign, and hands both to the module's rule cache, as the
 // product's command modules do. The signs live in the dictionaries "Rule" and "Sign" of "Topo".
+#include "RvDemoCommands.h"
 #include "CTpDataRule.h"
 #include "CTpDataTrait.h"
 #include "RvDbRule.h"
@@ -119,8 +120,8 @@ void demoRuleCommand() {
   acutPrintf(u"\nУсловный знак \"%s\" сохранён в чертеже.", kDemoSignName);
 }
 
-}  // namespace
+const RvDemoCommandSet kDemoTopoplanCommands{
+    {u"RVDEMORULE", u"ДЕМОЗНАК", demoRuleCommand},
+};
 
-void rvDemoAddTopoplanCommands(const ACHAR* group) {
-  acedRegCmds->addCommand(group, u"RVDEMORULE", u"ДЕМОЗНАК", Acad::kModal, demoRuleCommand);
-}
+}  // namespace

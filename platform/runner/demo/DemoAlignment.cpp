@@ -1,0 +1,400 @@
+// The alignment module at work: the alignment with its labels, its PI and plan elements tables, its
+// superelevation from the demonstration's design table and a corridor result along it.
+//
+// RVDEMOALIGNMENT (ДЕМОТРАССА) asks for the start point and makes "Трасса 1": a tangent, a left turn of
+// 40 degrees rounded by spirals of 60 and an arc of R 300, a tangent, a right turn of 30 degrees rounded
+// by an arc of R 400 and a last tangent. Its label set is the standard one (major stations, start and
+// end) with the geometry points added, and each arc carries a curve label; all in the standard styles.
+// RVDEMOTABLES (ДЕМОТАБЛИЦЫ) asks for the corners of the PI table and of the plan elements table of the
+// last alignment and builds both as host tables. RVDEMOSUPERELEVATION (ДЕМОВИРАЖ) asks for a design
+// table shipped with the demonstration (civil-superelevation/ beside the module), computes the
+// superelevation of the last alignment's arcs by it and reports the critical stations. RVDEMOCORRIDOR
+// (ДЕМОКОРИДОР) makes the corridor result of the last alignment: one region with the strings of the
+// crown, the lane edges and the shoulder edges, and the top surface triangulated between them, at the
+// elevations of the alignment's first profile and the cross-slopes of its superelevation.
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "RvAgObjectsApp.h"
+#include "RvAgStyleManager.h"
+#include "RvAgStyleType.h"
+#include "RvAgTableSuperElevation.h"
+#include "RvCmColor.h"
+#include "RvDbAlignment.h"
+#include "RvDbAlignmentLabel.h"
+#include "RvDbCorridor.h"
+#include "RvDbCorridorStylePolyline.h"
+#include "RvDbCorridorStyleSet.h"
+#include "RvDbCorridorStyleSurface.h"
+#include "RvDbProfile.h"
+#include "RvDbTableDataAlignmentPI.h"
+#include "RvDbTableDataAlignmentSegment.h"
+#include "RvDbTreeNode.h"
+#include "RvDemoCommands.h"
+#include "RvMtAlignment.h"
+#include "RvRsDisplayStyle.h"
+#include "RvRsSuperElevation.h"
+#include "acedads.h"
+#include "dbobjptr.h"
+#include "dbpl.h"
+#include "plan/RvRsPlanEntityCurve.h"
+
+namespace {
+
+constexpr double kDemoAlignmentDegree = std::numbers::pi / 180.0;
+// The alignment: its tangents between the PIs, the left turn at the first PI by spirals and an arc, the
+// right turn at the second by an arc.
+constexpr double kDemoTangents[3] = {300.0, 400.0, 350.0};
+constexpr double kDemoLeftTurn = 40.0 * kDemoAlignmentDegree;
+constexpr double kDemoSpiralRadius = 300.0;
+constexpr double kDemoSpiralLength = 60.0;
+constexpr double kDemoRightTurn = 30.0 * kDemoAlignmentDegree;
+constexpr double kDemoArcRadius = 400.0;
+// The design tables of the demonstration, beside the command module.
+constexpr const ACHAR* kDemoDesignTableFolder = u"civil-superelevation/";
+constexpr const ACHAR* kDemoDesignTable = u"Дорога IV категории";
+// The road's cross-section: one lane and a shoulder a side, with the crown's normal cross-slopes.
+constexpr double kDemoLaneWidth = 3.5;
+constexpr double kDemoLaneGrade = 0.02;
+constexpr double kDemoShoulderWidth = 2.5;
+constexpr double kDemoShoulderGrade = 0.04;
+// The corridor's sections stand this far apart along the alignment.
+constexpr double kDemoSectionStep = 20.0;
+// The corridor in plan: blue strings and outline, grey triangles.
+constexpr Adesk::UInt16 kDemoStringColour = 5;
+constexpr Adesk::UInt16 kDemoTriangleColour = 9;
+
+// The polyline of the tangents' intersection points from the start point.
+void demoTangentPolyline(const AcGePoint3d& start, AcDbPolyline& polyline) {
+  const double directions[3] = {0.0, kDemoLeftTurn, kDemoLeftTurn - kDemoRightTurn};
+  AcGePoint2d p(start.x, start.y);
+  polyline.addVertexAt(0, p);
+  for (int i = 0; i < 3; ++i) {
+    p += AcGeVector2d(std::cos(directions[i]), std::sin(directions[i])) * kDemoTangents[i];
+    polyline.addVertexAt(i + 1, p);
+  }
+}
+
+// A curve label in the middle of each arc of the alignment, kept in its label set.
+void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
+  const AcDbObjectId style = RvAgStyleManager().styleStandard(RvAg::kStyleLabelCurve, db);
+  struct Place {
+    int number;
+    double param;
+  };
+  std::vector<Place> places;
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+    if (alignment.openStatus() != Acad::eOk) return;
+    const RvRsAlignmentPlan& plan = alignment->plan();
+    for (int i = 0; i < plan.count(); ++i) {
+      const RvRsPlanEntity* element = plan.at(i);
+      if (element->type() != RvSt::kPlanEntityCurve) continue;
+      const double middle = (element->startStation() + element->endStation()) / 2.0;
+      places.push_back({element->number(), element->paramAtPoint(alignment->pointLocation(middle, 0.0))});
+    }
+  }
+  AcDbObjectIdArray labels;
+  for (const Place& place : places) {
+    const AcDbObjectId id =
+        rvDemoAppend(db, new RvDbAlignmentLabel(RvAg::kStyleLabelCurve, style, place.number, place.param, alignmentId));
+    if (!id.isNull()) labels.append(id);
+  }
+  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
+  if (alignment.openStatus() != Acad::eOk) return;
+  for (int i = 0; i < labels.length(); ++i) alignment->labelSet().labelAppend(labels[i]);
+}
+
+void demoAlignmentCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  ads_point start;
+  if (acedGetPoint(nullptr, u"\nНачальная точка трассы: ", start) != RTNORM) return;
+  AcDbPolyline polyline;
+  demoTangentPolyline(rvDemoWcs(start), polyline);
+  RvMtAlignment geometry;
+  RvMtAlignment::VertexSmooth spiralCorner;
+  spiralCorner.vertex = 1;
+  spiralCorner.curveRadius = kDemoSpiralRadius;
+  spiralCorner.inSpiralLength = kDemoSpiralLength;
+  spiralCorner.outSpiralLength = kDemoSpiralLength;
+  spiralCorner.useCurve = 1;
+  geometry.getVertexes().append(spiralCorner);
+  RvMtAlignment::VertexSmooth arcCorner;
+  arcCorner.vertex = 2;
+  arcCorner.curveRadius = kDemoArcRadius;
+  arcCorner.useCurve = 1;
+  geometry.getVertexes().append(arcCorner);
+  if (geometry.setPolyline(polyline) != 1) {
+    acutPrintf(u"\nГеометрия трассы не построена.");
+    return;
+  }
+  RvAgStyleManager styles;
+  auto* alignment = new RvDbAlignment;
+  alignment->plan() = geometry.plan();
+  alignment->setStartInternalStation(0.0);
+  alignment->setName(u"Трасса 1");
+  alignment->setStyleId(styles.styleStandard(RvAg::kStyleAlignment, db));
+  // The labels: the standard label set, with the points where tangents, spirals and arcs meet.
+  AcDbObjectPointer<RvDbAlignmentLabelSet> labelSet(styles.styleStandard(RvAg::kStyleLabelSet, db), AcDb::kForRead);
+  if (labelSet.openStatus() == Acad::eOk) alignment->labelSet().load(*labelSet.object());
+  labelSet.close();
+  alignment->labelSet().append(RvRsAlignmentGenerator::kHGP, styles.styleStandard(RvAg::kStyleLabelHGP, db));
+  const AcDbObjectId id = rvDemoAppend(db, alignment);
+  if (id.isNull()) {
+    acutPrintf(u"\nТрасса не добавлена.");
+    return;
+  }
+  demoCurveLabels(db, id);
+}
+
+// A table document of the alignment at the corner the user gives, built as host tables.
+template <class Table>
+void demoTable(AcDbDatabase* db, const AcDbObjectId& alignmentId, RvAg::StyleType style, const ACHAR* name,
+               const ACHAR* prompt) {
+  ads_point corner;
+  if (acedGetPoint(nullptr, prompt, corner) != RTNORM) return;
+  auto* table = new Table;
+  table->setAlignmentId(alignmentId);
+  table->setName(name);
+  table->setStyleId(RvAgStyleManager().styleStandard(style, db));
+  table->setPosition(rvDemoWcs(corner));
+  const AcDbObjectId id = rvDemoAppend(db, table);
+  AcDbObjectPointer<RvDbTableData> document(id, AcDb::kForWrite);
+  const bool rebuild = true;
+  if (document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild))
+    acutPrintf(u"\nТаблица \"%s\" не построена.", name);
+}
+
+void demoTablesCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
+  if (alignmentId.isNull()) return;
+  demoTable<RvDbTableDataAlignmentPI>(db, alignmentId, RvAg::kStyleTablePI, u"Углы поворота",
+                                      u"\nЛевый верхний угол таблицы углов поворота: ");
+  demoTable<RvDbTableDataAlignmentSegment>(db, alignmentId, RvAg::kStyleTableSegment, u"Элементы плана",
+                                           u"\nЛевый верхний угол таблицы элементов плана: ");
+}
+
+// The role of a critical station, as the report names it.
+const ACHAR* demoStationRole(RvRsSuperElevationCriticalStation::StationType type) {
+  using Station = RvRsSuperElevationCriticalStation;
+  switch (type) {
+    case Station::kAlignmentStart: return u"начало трассы";
+    case Station::kOuterShoulderStart: return u"начало отгона обочины";
+    case Station::kRunoffStart: return u"начало отгона";
+    case Station::kLevelCrownStart: return u"горизонтальная внешняя полоса";
+    case Station::kReverseCrownStart: return u"односкатный профиль";
+    case Station::kInnerShoulderStart: return u"начало отгона внутренней обочины";
+    case Station::kFullStart: return u"начало полного виража";
+    case Station::kWideningInnerStart:
+    case Station::kWideningOuterStart: return u"начало уширения";
+    case Station::kFullEnd: return u"конец полного виража";
+    case Station::kInnerShoulderEnd: return u"конец отгона внутренней обочины";
+    case Station::kReverseCrownEnd: return u"односкатный профиль";
+    case Station::kLevelCrownEnd: return u"горизонтальная внешняя полоса";
+    case Station::kRunoffEnd: return u"конец отгона";
+    case Station::kOuterShoulderEnd: return u"конец отгона обочины";
+    case Station::kAlignmentEnd: return u"конец трассы";
+    case Station::kWideningInnerEnd:
+    case Station::kWideningOuterEnd: return u"конец уширения";
+    default: return u"точка";
+  }
+}
+
+// The critical stations of every superelevation curve: station, the cross-slopes of the lanes and
+// shoulders on either side in percent (negative falling away from the crown) and the station's role.
+void demoSuperElevationReport(RvDbAlignment& alignment) {
+  const RvRsSuperElevation& superElevation = alignment.superElevation();
+  acutPrintf(u"\nВираж трассы \"%s\": кривых %d", alignment.name().GetString(), superElevation.count());
+  for (int i = 0; i < superElevation.count(); ++i) {
+    const RvRsSuperElevationCurve* curve = superElevation.atIndex(i);
+    const RvRsPlanEntityCurve* arc = curve->curve();
+    acutPrintf(u"\n%s, R %.0f, поворот %s, таблица \"%s\"", curve->name().GetString(),
+               arc != nullptr ? std::fabs(arc->radius()) : 0.0, curve->direction() == 1 ? u"вправо" : u"влево",
+               curve->tableSuperElevationName().GetString());
+    acutPrintf(u"\n  %-10s%13s%8s%15s%8s  %s", u"пикет", u"полоса слева", u"справа", u"обочина слева", u"справа",
+               u"точка");
+    for (int k = 0; k < curve->count(); ++k) {
+      const RvRsSuperElevationCriticalStation& station = curve->at(k);
+      acutPrintf(u"\n  %-10s%+13.2f%+8.2f%+15.2f%+8.2f  %s",
+                 rvdbStationToString(station.station(), &alignment, false, nullptr).GetString(),
+                 100.0 * station.gradeLaneOutsideLeft(), 100.0 * station.gradeLaneOutsideRight(),
+                 100.0 * station.gradeShoulderOutsideLeft(), 100.0 * station.gradeShoulderOutsideRight(),
+                 demoStationRole(station.stationType()));
+    }
+  }
+}
+
+void demoSuperElevationCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
+  if (alignmentId.isNull()) return;
+  RvAgTableSuperElevationManager* tables = rvagTableSuperElevationManager();
+  if (tables == nullptr) return;
+  tables->setPath(CString(rvDemoShippedFile(kDemoDesignTableFolder).c_str()));
+  tables->reload();
+  ACHAR name[256] = {};
+  const CString prompt = CString(u"\nТаблица виража <") + kDemoDesignTable + u">: ";
+  const int got = acedGetString(1, prompt.GetString(), name, std::size(name));
+  if (got != RTNORM && got != RTNONE) return;
+  const CString tableName = name[0] != 0 ? CString(name) : CString(kDemoDesignTable);
+  if (tables->getTable(tableName) == nullptr) {
+    acutPrintf(u"\nТаблицы виража \"%s\" нет.", tableName.GetString());
+    return;
+  }
+  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
+  if (alignment.openStatus() != Acad::eOk) return;
+  RvRsSuperElevationCurve design;
+  design.setTableSuperElevationName(tableName);
+  design.setLaneLeftCount(1);
+  design.setLaneRightCount(1);
+  design.setLaneLeftNormalWidth(kDemoLaneWidth);
+  design.setLaneRightNormalWidth(kDemoLaneWidth);
+  design.setLaneLeftNormalGrade(kDemoLaneGrade);
+  design.setLaneRightNormalGrade(kDemoLaneGrade);
+  design.setShoulderLeftNormalWidth(kDemoShoulderWidth);
+  design.setShoulderRightNormalWidth(kDemoShoulderWidth);
+  design.setShoulderLeftNormalGrade(kDemoShoulderGrade);
+  design.setShoulderRightNormalGrade(kDemoShoulderGrade);
+  alignment->superElevation().calculate(&design);
+  demoSuperElevationReport(*alignment.object());
+}
+
+// The corridor's strings across the road from left to right, and their offsets by the section's widths.
+enum DemoEdge { kDemoShoulderLeft, kDemoLaneLeft, kDemoCrown, kDemoLaneRight, kDemoShoulderRight, kDemoEdgeCount };
+constexpr const ACHAR* kDemoEdgeCodes[kDemoEdgeCount] = {u"Бровка", u"Кромка", u"Ось", u"Кромка", u"Бровка"};
+
+// The points of one section: offsets to the right positive, elevations from the crown by the slopes.
+void demoSectionPoints(const RvDbAlignment& alignment, const RvRsSuperElevationCriticalStation& state, double length,
+                       double crown, AcGePoint3d points[kDemoEdgeCount]) {
+  const double laneLeft = state.widthLaneOutsideLeft();
+  const double laneRight = state.widthLaneOutsideRight();
+  const double offsets[kDemoEdgeCount] = {-laneLeft - state.widthShoulderOutsideLeft(), -laneLeft, 0.0, laneRight,
+                                          laneRight + state.widthShoulderOutsideRight()};
+  const double laneLeftZ = crown + state.gradeLaneOutsideLeft() * laneLeft;
+  const double laneRightZ = crown + state.gradeLaneOutsideRight() * laneRight;
+  const double heights[kDemoEdgeCount] = {laneLeftZ + state.gradeShoulderOutsideLeft() * state.widthShoulderOutsideLeft(),
+                                          laneLeftZ, crown, laneRightZ,
+                                          laneRightZ + state.gradeShoulderOutsideRight() * state.widthShoulderOutsideRight()};
+  for (int e = 0; e < kDemoEdgeCount; ++e) {
+    const AcGePoint2d p = alignment.pointLocation(length, offsets[e]);
+    points[e] = AcGePoint3d(p.x, p.y, heights[e]);
+  }
+}
+
+// The corridor branch of the style tree with its standard string, surface and set styles: the corridor
+// module makes it in a drawing; until that module is built the demonstration makes it the same way.
+void demoCorridorStyles(AcDbDatabase* db) {
+  RvAgStyleManager styles;
+  if (!styles.styleStandard(RvAg::kStyleCorridorSet, db).isNull()) return;
+  {
+    AcDbObjectPointer<RvDbTreeNode> moduleRoot(styles.root(db), AcDb::kForWrite);
+    if (moduleRoot.openStatus() != Acad::eOk) return;
+    AcDbObjectPointer<RvDbTreeNode> corridorRoot(moduleRoot->create(u"Corridor", u"Коридор"), AcDb::kForWrite);
+    if (corridorRoot.openStatus() != Acad::eOk) return;
+    corridorRoot->create(u"Corridor_Style_Set", u"Наборы стилей");
+    corridorRoot->create(u"Corridor_Polyline", u"Стили струн");
+    corridorRoot->create(u"Corridor_Surface", u"Стили поверхностей");
+  }
+  const AcDbObjectId strings = styles.createDefault(RvAg::kStyleCorridorPolyline, RvAgStyleManager::kStandardName, db);
+  const AcDbObjectId surfaces = styles.createDefault(RvAg::kStyleCorridorSurface, RvAgStyleManager::kStandardName, db);
+  styles.createDefault(RvAg::kStyleCorridorSet, RvAgStyleManager::kStandardName, db);
+  // In plan the strings stand out in blue over the surface's pale triangles.
+  const struct {
+    AcDbObjectId style;
+    int component;
+    Adesk::UInt16 colour;
+  } colours[] = {{strings, RvDbCorridorStylePolyline::kLine, kDemoStringColour},
+                 {surfaces, RvDbCorridorStyleSurface::kSurface, kDemoTriangleColour},
+                 {surfaces, RvDbCorridorStyleSurface::kBorder, kDemoStringColour}};
+  for (const auto& entry : colours) {
+    AcDbObjectPointer<RvDbObjectStyle> style(entry.style, AcDb::kForWrite);
+    if (style.openStatus() != Acad::eOk) continue;
+    RvCmColor colour;
+    colour.setColorIndex(entry.colour);
+    style->displayStyle2dAt(entry.component)->setColor(colour);
+  }
+}
+
+void demoCorridorCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
+  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+  if (alignment.openStatus() != Acad::eOk) return;
+  if (alignment->profileCount() == 0) {
+    acutPrintf(u"\nУ трассы нет профиля.");
+    return;
+  }
+  demoCorridorStyles(db);
+  AcDbObjectPointer<RvDbProfile> profile(alignment->profileAt(0), AcDb::kForRead);
+  if (profile.openStatus() != Acad::eOk) return;
+  // The sections: every step from the start, and the end.
+  const double end = alignment->plan().length();
+  std::vector<double> lengths;
+  for (double at = 0.0; at < end - 1e-6; at += kDemoSectionStep) lengths.push_back(at);
+  lengths.push_back(end);
+  std::vector<AcGePoint3dArray> strings(kDemoEdgeCount);
+  AcGePoint3dArray vertices;
+  for (double length : lengths) {
+    const double station = alignment->lengthToStation(length);
+    AcGePoint3d points[kDemoEdgeCount];
+    demoSectionPoints(*alignment.object(), alignment->superElevation().criticalInterpolatedAt(station), length,
+                      profile->elevationAt(station), points);
+    for (int e = 0; e < kDemoEdgeCount; ++e) {
+      strings[e].append(points[e]);
+      vertices.append(points[e]);
+    }
+  }
+  // The top surface: two triangles for each strip between neighbouring strings and sections.
+  AcGeIntArray first, second, third;
+  for (int s = 0; s + 1 < int(lengths.size()); ++s) {
+    for (int e = 0; e + 1 < kDemoEdgeCount; ++e) {
+      const int a = s * kDemoEdgeCount + e, b = a + 1, c = a + kDemoEdgeCount, d = c + 1;
+      first.append(a), second.append(b), third.append(d);
+      first.append(a), second.append(d), third.append(c);
+    }
+  }
+  auto* corridor = new RvDbCorridor;
+  corridor->setName(u"Коридор 1");
+  auto* region = new RvRsCorridorRegion(corridor);
+  region->setNumber(1);
+  region->setName(u"Участок 1");
+  region->alignPlan() = alignment->plan();
+  AcDbObjectPointer<RvDbCorridorStyleSet> styleSet(RvAgStyleManager().styleStandard(RvAg::kStyleCorridorSet, db),
+                                                   AcDb::kForRead);
+  if (styleSet.openStatus() == Acad::eOk) region->styleSet() = *styleSet.object();
+  styleSet.close();
+  for (int e = 0; e < kDemoEdgeCount; ++e) {
+    auto* string = new RvRsCorridorPolyline(corridor);
+    string->setNumber(e + 1);
+    string->setName(kDemoEdgeCodes[e]);
+    string->setPolyline(strings[e]);
+    AcGePolyline3d line(strings[e]);
+    AcArray<AcGePolyline3d*> segments;
+    segments.append(&line);
+    string->setSegments(segments);
+    region->polylineAppend(string);
+  }
+  auto* top = new RvRsCorridorSurface(corridor);
+  top->setNumber(1);
+  top->setName(u"Верх");
+  top->setCoordinate(vertices);
+  top->setFaceIndex(first, second, third);
+  top->setStartBoundary(AcGePolyline3d(strings[kDemoShoulderLeft]));
+  top->setEndBoundary(AcGePolyline3d(strings[kDemoShoulderRight]));
+  region->surfaceAppend(top);
+  corridor->append(region);
+  profile.close();
+  alignment.close();
+  if (rvDemoAppend(db, corridor).isNull()) acutPrintf(u"\nКоридор не добавлен.");
+}
+
+const RvDemoCommandSet kDemoAlignmentCommands{
+    {u"RVDEMOALIGNMENT", u"ДЕМОТРАССА", demoAlignmentCommand},
+    {u"RVDEMOTABLES", u"ДЕМОТАБЛИЦЫ", demoTablesCommand},
+    {u"RVDEMOSUPERELEVATION", u"ДЕМОВИРАЖ", demoSuperElevationCommand},
+    {u"RVDEMOCORRIDOR", u"ДЕМОКОРИДОР", demoCorridorCommand},
+};
+
+}  // namespace

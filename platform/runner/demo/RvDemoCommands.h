@@ -1,0 +1,46 @@
+#pragma once
+// The command module of the host program's demonstration: what its sources share. It stands for the
+// product's outside command modules: its commands make the system's objects through the modules' own
+// classes. Each source holds the commands that show one module at work and registers them with one
+// static RvDemoCommandSet; the entry point adds every registered command to the host's command stack,
+// so a module joins the demonstration with a source of its own and the lines of civil.scr that run it.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "acedcmd.h"
+#include "dbid.h"
+#include "gepnt3d.h"
+
+class AcDbDatabase;
+class AcDbEntity;
+class AcDbObject;
+
+struct RvDemoCommand {
+  const ACHAR* globalName;
+  const ACHAR* localName;
+  AcRxFunctionPtr function;
+};
+
+// Registers commands while the module is mapped (a static object of the source that defines them).
+class RvDemoCommandSet {
+ public:
+  RvDemoCommandSet(std::initializer_list<RvDemoCommand> commands);
+};
+
+// Every registered command, in the order the sources registered them.
+const std::vector<RvDemoCommand>& rvDemoCommands();
+
+// The working drawing.
+AcDbDatabase* rvDemoDatabase();
+// Appends the entity to model space with the drawing's defaults, on the layer when one is given; its
+// id, or the null id (the entity deleted) when refused.
+AcDbObjectId rvDemoAppend(AcDbDatabase* db, AcDbEntity* entity, const AcDbObjectId& layer = AcDbObjectId::kNull);
+// The last alignment of model space; null, said on the command line, when there is none.
+AcDbObjectId rvDemoLastAlignment(AcDbDatabase* db);
+// A point typed in the current user coordinate system, in world coordinates.
+AcGePoint3d rvDemoWcs(const double point[3]);
+// A layer of the colour, made when the drawing has none of the name; the null id when it cannot be.
+AcDbObjectId rvDemoLayer(AcDbDatabase* db, const ACHAR* name, Adesk::UInt16 colour);
+// The path of a file shipped with the demonstration, beside the command module (in the build's bin/).
+std::u16string rvDemoShippedFile(const std::u16string& relative);
