@@ -3,7 +3,6 @@
 #include "RvPredicates.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -35,6 +34,15 @@ uint64_t hilbertKey(uint32_t x, uint32_t y)
         }
     }
     return d;
+}
+
+// Bits set in a word, inline: without a call where the processor's own count may not be assumed.
+int bitCount(uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
 // For three collinear points: does c lie on the same side of a as b (along their line)?
@@ -395,13 +403,24 @@ bool Triangulator::triangulate()
     for (int i = 0; i < n; ++i)
         m_toExt[i] = order[i].second;
     LargeVector<std::pair<uint64_t, int>>().swap(order);
-    {
-        LargeVector<Vec3> inside;
-        inside.reserve(m_xy.capacity());
-        for (int i = 0; i < n; ++i)
-            inside.push_back(m_xy[m_toExt[i]]);
-        m_xy.swap(inside);
+    // The points move to their inside places along the cycles of the order, in place (no second array
+    // of points, no fresh pages to fault in); a place done is marked by negating its entry for a while.
+    for (int i = 0; i < n; ++i) {
+        if (m_toExt[i] < 0)
+            continue;
+        const Vec3 first = m_xy[i];
+        int j = i;
+        while (m_toExt[j] != i) {
+            const int from = m_toExt[j];
+            m_xy[j] = m_xy[from];
+            m_toExt[j] = ~from;
+            j = from;
+        }
+        m_xy[j] = first;
+        m_toExt[j] = ~i;
     }
+    for (int& e : m_toExt)
+        e = ~e;
     if (!m_segments.empty()) {
         LargeVector<int> toInside(n);
         for (int i = 0; i < n; ++i)
@@ -468,11 +487,6 @@ bool Triangulator::triangulate()
 
 void Triangulator::toCallerNumbering()
 {
-    for (Face& T : m_tris)
-        if (T.v[0] != kDead)
-            for (int& v : T.v)
-                if (v >= 0)
-                    v = m_toExt[v];
     for (int& a : m_alias)
         if (a >= 0)
             a = m_toExt[a];
@@ -495,7 +509,8 @@ void Triangulator::toCallerNumbering()
             j = static_cast<size_t>(to);
         } while (j != i);
     }
-    LargeVector<int>().swap(m_toExt);
+    for (int& e : m_toExt)
+        e = ~e;
     LargeVector<int>().swap(m_vtri);
     std::vector<Segment>().swap(m_segments);
 }
@@ -793,21 +808,24 @@ std::span<const Face> Triangulator::faces()
     int count = 0;
     for (size_t w = 0; w < words; ++w) {
         before[w] = count;
-        count += std::popcount(kept[w]);
+        count += bitCount(kept[w]);
     }
     auto isKept = [&](size_t t) { return ((kept[t >> 6] >> (t & 63)) & 1u) != 0; };
     auto rank = [&](size_t t) {
-        return before[t >> 6] + std::popcount(kept[t >> 6] & ((uint64_t{1} << (t & 63)) - 1));
+        return before[t >> 6] + bitCount(kept[t >> 6] & ((uint64_t{1} << (t & 63)) - 1));
     };
     for (size_t t = 0; t < n; ++t) {
         if (!isKept(t))
             continue;
         Face f = m_tris[t];
+        for (int& v : f.v)
+            v = m_toExt[v];
         for (int& nb : f.n)
             nb = nb >= 0 && isKept(static_cast<size_t>(nb)) ? rank(static_cast<size_t>(nb)) : -1;
         m_tris[rank(t)] = f;
     }
     m_tris.resize(static_cast<size_t>(count));
+    LargeVector<int>().swap(m_toExt);
     LargeVector<uint16_t>().swap(m_state);
     std::vector<int8_t>().swap(m_keep);
     std::vector<int>().swap(m_free);

@@ -125,8 +125,8 @@ private:
     int splitAtCrossing(int a, int b, int t, int k);
     // Keeps the triangles whose parity bits (bit 0: kBoundary, bit 1: kSecondBoundary) include need.
     void carveBy(int need);
-    // Puts the points, the merge targets and the triangles' corners back into the caller's numbering
-    // and lets go of what only the building needed.
+    // Puts the points and the merge targets back into the caller's numbering and lets go of what only
+    // the building needed; the triangles' corners follow when faces() compacts them.
     void toCallerNumbering();
 
     double m_tol;
@@ -134,7 +134,8 @@ private:
     // that neighbours in the plane are neighbours in memory, and again in the caller's numbering after
     // it. Points added while building (crossings) have the same number in both.
     LargeVector<Vec3> m_xy;
-    // While building: the caller's number of each inside vertex.
+    // Until faces(): the caller's number of each inside vertex (the triangles' corners are inside
+    // numbers until then).
     LargeVector<int> m_toExt;
     LargeVector<Face> m_tris;
     LargeVector<uint16_t> m_state;
