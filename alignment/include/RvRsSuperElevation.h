@@ -58,7 +58,8 @@ public:
   void clearEmpty();
   void drawTemp() {}
 
-  // The cross-section state at a station, and the state without superelevation.
+  // The cross-section state at a station, and the state without superelevation. Answers are the caller's
+  // values without an owner object: they read, and change nothing in, an alignment open for read.
   RvRsSuperElevationCriticalStation criticalInterpolatedAt(double station) const;
   RvRsSuperElevationCriticalStation criticalDefaultAt(double station) const;
   // 1 when the state at the station became a control point of the curve it belongs to.

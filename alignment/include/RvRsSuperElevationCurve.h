@@ -116,7 +116,8 @@ public:
 
   // The normal cross-section of the curve, at relative station 0 with code 0.
   RvRsSuperElevationCriticalStation createDefaultCriticalStation() const;
-  // 1 and `out` filled with the section at the absolute station; 0 and `out` unchanged outside the list.
+  // 1 and `out` filled with the section at the absolute station, without an owner object; 0 and `out`
+  // unchanged outside the list.
   int createInterpolatedCriticalStation(double station, RvRsSuperElevationCriticalStation& out) const;
   // "Кривая n", n the place of the plan curve among the plan's curves.
   void createName();

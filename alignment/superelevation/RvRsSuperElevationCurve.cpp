@@ -223,15 +223,18 @@ int RvRsSuperElevationCurve::createInterpolatedCriticalStation(double station,
   const double t = rvagse::pointTolerance();
   if (mStations.empty() || station < mStations.front().station() - t || station > mStations.back().station() + t)
     return 0;
-  auto finish = [&](RvRsSuperElevationCriticalStation& record, AcDbObject* owner) {
+  // The answer is the caller's own value, not a record of the alignment: a copy of a stored station
+  // leaves its owner behind before it is written, so that a query on an alignment open for read
+  // neither asks for write access nor marks the alignment changed. `append` gives a station its owner.
+  auto finish = [&](RvRsSuperElevationCriticalStation& record) {
+    record.RvRsObject::setOwnerDbObject(nullptr);
     record.setSuperElevationCurve(const_cast<RvRsSuperElevationCurve*>(this));
-    record.RvRsObject::setOwnerDbObject(owner);
     record.setStation(station);
     record.setDirection(direction());
   };
   if (mStations.size() == 1) {
     out = mStations.front();
-    finish(out, ownerDbObject());
+    finish(out);
     return 1;
   }
   size_t i = 1;
@@ -242,7 +245,7 @@ int RvRsSuperElevationCurve::createInterpolatedCriticalStation(double station,
   // Two stations at one station have no slope between them: the first one answers.
   const double fraction = span == 0.0 ? 0.0 : (station - a.station()) / span;
   if (fraction == 0.0) out = a;
-  finish(out, nullptr);
+  finish(out);
   for (int k = 0; k < RvRsSuperElevationCriticalStation::kValueCount; ++k)
     out.setValue(k, a.value(k) + (b.value(k) - a.value(k)) * fraction);
   return 1;

@@ -92,9 +92,9 @@ RvRsSuperElevationCriticalStation RvRsSuperElevation::criticalDefaultAt(double s
     return answer;
   }
   if (!within) return blendedDefaults(index, station);
-  const RvRsSuperElevationCurve& curve = *mCurves[size_t(index)];
-  RvRsSuperElevationCriticalStation answer = curve.createDefaultCriticalStation();
-  answer.RvRsObject::setOwnerDbObject(curve.ownerDbObject());
+  // Like every answer, the curve's defaults stay without an owner: giving them the alignment would make
+  // setting their station a write to the alignment.
+  RvRsSuperElevationCriticalStation answer = mCurves[size_t(index)]->createDefaultCriticalStation();
   answer.setStation(station);
   return answer;
 }

@@ -1,8 +1,11 @@
 // The engine's triangulation side by side with CGAL's constrained Delaunay triangulation on the same
-// inputs: a 1000 x 1000 lattice, 10^6 uniform random points, and 10^5 points with 1000 breaklines.
-// Only this benchmark links CGAL; the engine never does.
+// inputs: a 1000 x 1000 lattice, 10^6 uniform random points, and 10^5 points with 1000 breaklines;
+// and the peak resident memory of CGAL's triangulation of 10^5 and 10^6 uniform points, measured as
+// bench_engine_triangulation_memory measures the engine's. Only this benchmark links CGAL; the engine
+// never does.
 
 #include "../engine_triangulation_inputs.h"
+#include "../peak_memory.h"
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -82,5 +85,47 @@ void BM_Cgal(benchmark::State& state)
 
 BENCHMARK(BM_Engine)->DenseRange(kGrid, kBreaklines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cgal)->DenseRange(kGrid, kBreaklines)->Unit(benchmark::kMillisecond);
+
+struct CgalMemoryReport {
+    double peakBytes = 0, inputBytes = 0;
+    int faces = 0;
+};
+
+// In a child process: CGAL's points (its input, as the engine's is its point table), then the
+// triangulation. arrays_MB is the process with the points made; own_MB what the triangulation adds.
+void BM_CgalPeakMemory(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    CgalMemoryReport r;
+    for (auto _ : state) {
+        const bool ran = rvbench::inChildProcess(
+            [n] {
+                CgalMemoryReport report;
+                std::vector<Point> points;
+                {
+                    const std::vector<double> xyz = rvbench::randomPoints(n, 42);
+                    points.reserve(xyz.size() / 3);
+                    for (size_t i = 0; i + 2 < xyz.size(); i += 3)
+                        points.emplace_back(xyz[i], xyz[i + 1]);
+                }
+                report.inputBytes = rvbench::statusBytes("VmRSS");
+                Cdt cdt;
+                cdt.insert(points.begin(), points.end());
+                report.peakBytes = rvbench::statusBytes("VmHWM");
+                report.faces = static_cast<int>(cdt.number_of_faces());
+                return report;
+            },
+            r);
+        if (!ran) {
+            state.SkipWithError("the child process failed");
+            return;
+        }
+    }
+    state.counters["peak_MB"] = r.peakBytes / 1e6;
+    state.counters["arrays_MB"] = r.inputBytes / 1e6;
+    state.counters["own_MB"] = (r.peakBytes - r.inputBytes) / 1e6;
+    state.counters["faces"] = r.faces;
+}
+BENCHMARK(BM_CgalPeakMemory)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

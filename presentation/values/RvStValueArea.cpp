@@ -1,13 +1,14 @@
-// Unit conversions of the area, volume, mass and time values, applied left to right with the constants
-// the stored texts were always computed with: the acre and the square mile follow a mile of exactly
-// 1.609 km, a year is 365 days of 24 hours.
+// Unit conversions of the area, volume, mass and time values. The acre and the square mile are the
+// international ones, taken by their size in square metres (4046.8564224 m² and 1609.344² m²), so that
+// one division or multiplication by an exact decimal converts and a whole number of acres shows as
+// whole; a year is 365 days of 24 hours.
 #include "RvStValueArea.h"
 
 namespace {
-constexpr double kAcresPerHectare = 2.4721105373325387;
+constexpr double kSquareMetresPerAcre = 4046.8564224;
 constexpr double kSquareFeetPerSquareMetre = 10.763910416709722;
 constexpr double kSquareYardsPerSquareMetre = 1.1959900463010802;
-constexpr double kSquareMilesPerSquareKilometre = 0.38626727145820916;
+constexpr double kSquareMetresPerSquareMile = 2589988.110336;  // 1609.344²
 constexpr double kCubicInchesPerCubicCentimetre = 0.06102374409473228;
 constexpr double kCubicFeetPerCubicMetre = 35.31466672148859;
 constexpr double kCubicYardsPerCubicMetre = 1.3079506193143922;
@@ -28,24 +29,24 @@ RvStValueVolume* RvStValue::asVolume() const {
 
 double RvStValueArea::toDisplay(RvSt::AreaUtitType unit, double x) {
   switch (unit) {
-    case RvSt::kAreaAcre: return x / kSquareMetresPerHectare * kAcresPerHectare;
+    case RvSt::kAreaAcre: return x / kSquareMetresPerAcre;
     case RvSt::kAreaHectare: return x / kSquareMetresPerHectare;
     case RvSt::kAreaSquareKilometer: return x / kSquareMetresPerSquareKilometre;
     case RvSt::kAreaSquareFoot: return x * kSquareFeetPerSquareMetre;
     case RvSt::kAreaSquareYard: return x * kSquareYardsPerSquareMetre;
-    case RvSt::kAreaSquareMile: return x / kSquareMetresPerSquareKilometre * kSquareMilesPerSquareKilometre;
+    case RvSt::kAreaSquareMile: return x / kSquareMetresPerSquareMile;
     default: return x;
   }
 }
 
 double RvStValueArea::toStored(RvSt::AreaUtitType unit, double u) {
   switch (unit) {
-    case RvSt::kAreaAcre: return u / kAcresPerHectare * kSquareMetresPerHectare;
+    case RvSt::kAreaAcre: return u * kSquareMetresPerAcre;
     case RvSt::kAreaHectare: return u * kSquareMetresPerHectare;
     case RvSt::kAreaSquareKilometer: return u * kSquareMetresPerSquareKilometre;
     case RvSt::kAreaSquareFoot: return u / kSquareFeetPerSquareMetre;
     case RvSt::kAreaSquareYard: return u / kSquareYardsPerSquareMetre;
-    case RvSt::kAreaSquareMile: return u / kSquareMilesPerSquareKilometre * kSquareMetresPerSquareKilometre;
+    case RvSt::kAreaSquareMile: return u * kSquareMetresPerSquareMile;
     default: return u;
   }
 }

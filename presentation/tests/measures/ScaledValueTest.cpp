@@ -35,9 +35,9 @@ TEST(ScaledValues, AreaUnits) {
       {u"<[(Usq_km|P3)]>", 1500000.0, u"1.500", u"1.500кв. км"},
   };
   checkDisplayCases<RvStValueArea>(cases, std::size(cases));
-  // 10000 square metres are 2.4721105373325387 acres by the 1.609 km mile, not 2.47105...
+  // 10000 square metres are 2.4710538146716534 international acres (one acre is 4046.8564224 m²).
   RvStValueArea acres(u"<[(Usq_acre|P6)]>");
-  EXPECT_EQ(acres.valueString(10000.0), CString(u"2.472111"));
+  EXPECT_EQ(acres.valueString(10000.0), CString(u"2.471054"));
   RvStValueArea feet(u"<[(Usq_ft|P4)]>");
   EXPECT_EQ(feet.valueString(1.0), CString(u"10.7639"));
 }

@@ -109,7 +109,7 @@ RV_ENGINE_API int RV_J_TRS4T(double* lead, int* leadCount, double* second, int* 
         if (!tr.triangulate())
             return int(kDegenerate);
         tr.carve(bounded);
-        const FaceList result = tr.faces();
+        const std::span<const Face> result = tr.faces();
         if (result.empty())
             return int(kDegenerate);
         LargeVector<int> number;
@@ -150,7 +150,7 @@ RV_ENGINE_API int RV_J_TRS5T(double* boundary, int* boundaryCount, double* lines
         if (!tr.triangulate())
             return int(kDegenerate);
         tr.carve(true);
-        const FaceList result = tr.faces();
+        const std::span<const Face> result = tr.faces();
         if (result.empty())
             return int(kDegenerate);
         LargeVector<int> number;
@@ -173,28 +173,28 @@ namespace {
 // Maps the triangulator's vertices onto a caller's point table that keeps its own numbering: a vertex
 // made from table point i gets number i (the first such point), other vertices are appended.
 struct TableNumbering {
-    LargeVector<int> number; // triangulator point -> 0-based table number
+    int tablePoints;
+    LargeVector<int> appended; // vertex tablePoints + k -> 0-based table number, -1 until written
 
     // The table's own points are the triangulator's first points, in order.
-    explicit TableNumbering(int tablePoints) : number(tablePoints)
-    {
-        for (int i = 0; i < tablePoints; ++i)
-            number[i] = i;
-    }
+    explicit TableNumbering(int tablePoints) : tablePoints(tablePoints) {}
 
     int ensure(const Triangulator& tr, int point, double* table, const Layout& layout, int& count, int cap)
     {
         const int vertex = tr.representative(point);
-        if (number.size() < tr.points().size())
-            number.resize(tr.points().size(), -1);
-        if (number[vertex] >= 0)
-            return number[vertex];
+        if (vertex < tablePoints)
+            return vertex;
+        const size_t k = static_cast<size_t>(vertex - tablePoints);
+        if (appended.size() < tr.points().size() - static_cast<size_t>(tablePoints))
+            appended.resize(tr.points().size() - static_cast<size_t>(tablePoints), -1);
+        if (appended[k] >= 0)
+            return appended[k];
         if (count >= cap)
             return -1;
         const Vec3& p = tr.points()[vertex];
         layout.set(table, count, p.x, p.y, p.z);
-        number[vertex] = count++;
-        return number[vertex];
+        appended[k] = count++;
+        return appended[k];
     }
 };
 
@@ -287,7 +287,7 @@ RV_ENGINE_API int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, i
         for (int i = 0; i < n; ++i)
             marks[i] = tr.representative(i) != i ? 1 : 0; // merged into another point
         tr.carve(bounded);
-        const FaceList result = tr.faces();
+        const std::span<const Face> result = tr.faces();
         if (result.empty())
             return int(kDegenerate);
         int count = n;
@@ -356,7 +356,7 @@ RV_ENGINE_API int RV_IV_STR(int* faces, int* links, int* faceCount, int* faceCap
             for (int i = 0; i < n; ++i)
                 marks[i] = tr.representative(i) != i ? 1 : 0;
         tr.carve(true);
-        const FaceList result = tr.faces();
+        const std::span<const Face> result = tr.faces();
         if (result.empty())
             return int(kDegenerate);
         int count = n;

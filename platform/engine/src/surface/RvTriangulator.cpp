@@ -36,6 +36,15 @@ uint64_t hilbertKey(uint32_t x, uint32_t y)
     return d;
 }
 
+// Bits set in a word, inline: without a call where the processor's own count may not be assumed.
+int bitCount(uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
 // For three collinear points: does c lie on the same side of a as b (along their line)?
 bool sameDirection(const Vec3& a, const Vec3& c, const Vec3& b)
 {
@@ -50,33 +59,38 @@ Triangulator::Triangulator(double tolerance) : m_tol(tolerance > 0.0 && std::isf
 
 void Triangulator::reserve(std::size_t n)
 {
-    m_points.reserve(n);
-    m_tris.reserve(2 * n + 64);
+    m_xy.reserve(n);
 }
 
 int Triangulator::addPoint(double x, double y, double z)
 {
-    m_points.push_back({x, y, z});
-    return static_cast<int>(m_points.size()) - 1;
+    m_xy.push_back({x, y, z});
+    return static_cast<int>(m_xy.size()) - 1;
 }
 
 int Triangulator::addInternalPoint(double x, double y, double z)
 {
-    const int e = addPoint(x, y, z);
-    m_xy.push_back({x, y, z});
-    m_toExt.push_back(e);
-    m_toInt.push_back(static_cast<int>(m_xy.size()) - 1);
-    m_vtri.push_back(-1);
-    m_alias.push_back(-1);
-    return static_cast<int>(m_xy.size()) - 1;
+    // Appended in both numberings at once, so its number is the same in each.
+    const int v = addPoint(x, y, z);
+    m_toExt.push_back(v);
+    if (!m_vtri.empty())
+        m_vtri.push_back(-1);
+    if (!m_alias.empty())
+        m_alias.push_back(-1);
+    return v;
+}
+
+void Triangulator::setAlias(int v, int target)
+{
+    if (m_alias.empty())
+        m_alias.assign(m_xy.size(), -1);
+    m_alias[v] = target;
 }
 
 int Triangulator::representative(int v) const
 {
-    if (!m_built)
-        return v;
-    const int a = m_alias[m_toInt[v]];
-    return a >= 0 ? m_toExt[a] : v;
+    const int a = m_built ? aliasOf(v) : -1;
+    return a >= 0 ? a : v;
 }
 
 void Triangulator::addSegment(int a, int b, uint8_t flags)
@@ -91,17 +105,39 @@ int Triangulator::newTri()
     if (!m_free.empty()) {
         const int t = m_free.back();
         m_free.pop_back();
+        m_state[t] = 0;
         return t;
     }
-    m_tris.push_back(Tri{});
+    m_tris.push_back(Face{});
+    m_state.push_back(0);
     return static_cast<int>(m_tris.size()) - 1;
 }
 
 void Triangulator::freeTri(int t)
 {
     m_tris[t].v[0] = kDead;
-    m_tris[t].stamp = 0;
+    m_state[t] = 0;
     m_free.push_back(t);
+}
+
+void Triangulator::putEdgeFlags(int t, int k, uint8_t flags)
+{
+    const unsigned shift = kEdgeBits * static_cast<unsigned>(k);
+    m_state[t] = static_cast<uint16_t>((m_state[t] & ~(7u << shift)) | (static_cast<unsigned>(flags & 7u) << shift));
+}
+
+void Triangulator::rotate(int t, int r)
+{
+    Face& T = m_tris[t];
+    const Face old = T;
+    uint8_t flags[3];
+    for (int i = 0; i < 3; ++i)
+        flags[i] = edgeFlags(t, (i + r) % 3);
+    for (int i = 0; i < 3; ++i) {
+        T.v[i] = old.v[(i + r) % 3];
+        T.n[i] = old.n[(i + r) % 3];
+        putEdgeFlags(t, i, flags[i]);
+    }
 }
 
 double Triangulator::orient(int a, int b, const Vec3& p) const
@@ -120,7 +156,7 @@ bool Triangulator::strictlyBetween(const Vec3& a, const Vec3& b, const Vec3& p) 
 
 bool Triangulator::conflict(int t, const Vec3& p) const
 {
-    const Tri& T = m_tris[t];
+    const Face& T = m_tris[t];
     if (T.v[2] == kInf) {
         const double o = orient(T.v[0], T.v[1], p);
         if (o != 0.0)
@@ -145,7 +181,7 @@ int Triangulator::locate(double x, double y, int t)
     const Vec3 p{x, y, 0.0};
     const size_t limit = 4 * m_tris.size() + 64;
     for (size_t steps = 0; steps < limit; ++steps) {
-        const Tri& T = m_tris[t];
+        const Face& T = m_tris[t];
         if (T.v[2] == kInf)
             return t;
         m_rand ^= m_rand << 13;
@@ -164,7 +200,7 @@ int Triangulator::locate(double x, double y, int t)
     }
     // The walk cannot cycle in exact arithmetic; scan as a last resort all the same.
     for (int s = 0; s < static_cast<int>(m_tris.size()); ++s) {
-        const Tri& T = m_tris[s];
+        const Face& T = m_tris[s];
         if (T.v[0] == kDead || T.v[2] == kInf)
             continue;
         if (orient(T.v[0], T.v[1], p) >= 0 && orient(T.v[1], T.v[2], p) >= 0 && orient(T.v[2], T.v[0], p) >= 0)
@@ -178,7 +214,7 @@ int Triangulator::locate(double x, double y, int t)
 
 int Triangulator::edgeIndex(int t, int u, int w) const
 {
-    const Tri& T = m_tris[t];
+    const Face& T = m_tris[t];
     for (int k = 0; k < 3; ++k)
         if (T.v[k] == u && T.v[(k + 1) % 3] == w)
             return k;
@@ -187,12 +223,12 @@ int Triangulator::edgeIndex(int t, int u, int w) const
 
 void Triangulator::setEdgeFlags(int t, int k, uint8_t flags)
 {
-    Tri& T = m_tris[t];
-    T.c[k] = flags;
+    const Face& T = m_tris[t];
+    putEdgeFlags(t, k, flags);
     const int nb = T.n[k];
     const int kk = edgeIndex(nb, T.v[(k + 1) % 3], T.v[k]);
     if (kk >= 0)
-        m_tris[nb].c[kk] = flags;
+        putEdgeFlags(nb, kk, flags);
 }
 
 void Triangulator::linkBack(int outer, int u, int w, int t)
@@ -209,45 +245,46 @@ bool Triangulator::insertVertex(int vi, int hint)
     std::vector<Segment> resplit;
     std::vector<std::pair<int, uint8_t>> unmarked;
     if (!isGhost(t0)) {
-        const Tri& T = m_tris[t0];
+        const Face& T = m_tris[t0];
         for (int k = 0; k < 3; ++k) {
             const Vec3& q = m_xy[T.v[k]];
             if (q.x == p.x && q.y == p.y) {
-                m_alias[vi] = T.v[k];
+                setAlias(vi, T.v[k]);
                 return false;
             }
         }
         // A point on a required edge splits it: the edge gives way and its two halves are required.
         for (int k = 0; k < 3; ++k) {
             const int a = m_tris[t0].v[k], b = m_tris[t0].v[(k + 1) % 3];
-            if ((m_tris[t0].c[k] & kConstrained) && orient(a, b, p) == 0.0) {
-                resplit.push_back({a, vi, m_tris[t0].c[k]});
-                resplit.push_back({vi, b, m_tris[t0].c[k]});
-                unmarked.push_back({k, m_tris[t0].c[k]});
+            const uint8_t flags = edgeFlags(t0, k);
+            if ((flags & kConstrained) && orient(a, b, p) == 0.0) {
+                resplit.push_back({a, vi, flags});
+                resplit.push_back({vi, b, flags});
+                unmarked.push_back({k, flags});
                 setEdgeFlags(t0, k, 0);
             }
         }
     }
 
-    ++m_stamp;
     m_stack.assign(1, t0);
     m_cavity.clear();
     m_boundary.clear();
-    m_tris[t0].stamp = m_stamp;
+    markRegion(t0);
     while (!m_stack.empty()) {
         const int c = m_stack.back();
         m_stack.pop_back();
         m_cavity.push_back(c);
         for (int k = 0; k < 3; ++k) {
-            const Tri& T = m_tris[c];
+            const Face& T = m_tris[c];
             const int nb = T.n[k];
-            if (m_tris[nb].stamp == m_stamp)
+            if (inRegion(nb))
                 continue;
-            if (!(T.c[k] & kConstrained) && conflict(nb, p)) {
-                m_tris[nb].stamp = m_stamp;
+            const uint8_t flags = edgeFlags(c, k);
+            if (!(flags & kConstrained) && conflict(nb, p)) {
+                markRegion(nb);
                 m_stack.push_back(nb);
             } else {
-                m_boundary.push_back({T.v[k], T.v[(k + 1) % 3], nb, T.c[k]});
+                m_boundary.push_back({T.v[k], T.v[(k + 1) % 3], nb, flags});
             }
         }
     }
@@ -258,7 +295,7 @@ bool Triangulator::insertVertex(int vi, int hint)
     double nearest = 0.0;
     bool refuse = false;
     for (const BoundaryEdge& e : m_boundary) {
-        refuse = refuse || m_tris[e.outer].stamp == m_stamp;
+        refuse = refuse || inRegion(e.outer);
         if (e.u < 0)
             continue;
         const Vec3& q = m_xy[e.u];
@@ -269,10 +306,12 @@ bool Triangulator::insertVertex(int vi, int hint)
         }
     }
     if (merge >= 0 || refuse) {
+        for (int t : m_cavity)
+            unmarkRegion(t);
         for (const auto& [k, flags] : unmarked)
             setEdgeFlags(t0, k, flags);
         if (merge >= 0)
-            m_alias[vi] = merge;
+            setAlias(vi, merge);
         return false;
     }
 
@@ -285,15 +324,13 @@ bool Triangulator::insertVertex(int vi, int hint)
         freeTri(m_cavity[j]);
     for (size_t j = 0; j < m; ++j) {
         const BoundaryEdge& e = m_boundary[j];
-        Tri& T = m_tris[ids[j]];
+        Face& T = m_tris[ids[j]];
         T.v[0] = e.u;
         T.v[1] = e.w;
         T.v[2] = vi;
         T.n[0] = e.outer;
         T.n[1] = T.n[2] = -1;
-        T.c[0] = e.flags;
-        T.c[1] = T.c[2] = 0;
-        T.stamp = 0;
+        m_state[ids[j]] = e.flags; // edge 0; the others are new and free
         linkBack(e.outer, e.u, e.w, ids[j]);
     }
     // Around the new vertex the cavity border is one loop: the triangle on edge (u, w) meets the one
@@ -323,23 +360,15 @@ bool Triangulator::insertVertex(int vi, int hint)
         m_tris[other].n[2] = ids[j];
     }
     for (size_t j = 0; j < m; ++j) {
-        Tri& T = m_tris[ids[j]];
-        int r = 0;
+        const Face& T = m_tris[ids[j]];
         if (T.v[0] == kInf)
-            r = 1;
+            rotate(ids[j], 1);
         else if (T.v[1] == kInf)
-            r = 2;
-        if (r != 0) {
-            const Tri old = T;
-            for (int i = 0; i < 3; ++i) {
-                T.v[i] = old.v[(i + r) % 3];
-                T.n[i] = old.n[(i + r) % 3];
-                T.c[i] = old.c[(i + r) % 3];
-            }
-        }
-        for (int i = 0; i < 3; ++i)
-            if (T.v[i] >= 0)
-                m_vtri[T.v[i]] = ids[j];
+            rotate(ids[j], 2);
+        if (!m_vtri.empty())
+            for (int i = 0; i < 3; ++i)
+                if (T.v[i] >= 0)
+                    m_vtri[T.v[i]] = ids[j];
     }
     m_last = ids[0];
     for (const Segment& s : resplit)
@@ -352,8 +381,8 @@ bool Triangulator::triangulate()
     const int n = pointCount();
     if (n < 3)
         return false;
-    double x0 = m_points[0].x, x1 = x0, y0 = m_points[0].y, y1 = y0;
-    for (const Vec3& p : m_points) {
+    double x0 = m_xy[0].x, x1 = x0, y0 = m_xy[0].y, y1 = y0;
+    for (const Vec3& p : m_xy) {
         x0 = std::min(x0, p.x);
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);
@@ -363,27 +392,43 @@ bool Triangulator::triangulate()
     const double sy = y1 > y0 ? 65535.0 / (y1 - y0) : 0.0;
     LargeVector<std::pair<uint64_t, int>> order(n);
     for (int i = 0; i < n; ++i) {
-        const auto gx = static_cast<uint32_t>((m_points[i].x - x0) * sx);
-        const auto gy = static_cast<uint32_t>((m_points[i].y - y0) * sy);
+        const auto gx = static_cast<uint32_t>((m_xy[i].x - x0) * sx);
+        const auto gy = static_cast<uint32_t>((m_xy[i].y - y0) * sy);
         order[i] = {hilbertKey(gx, gy), i}; // ties keep the input order
     }
     std::sort(order.begin(), order.end());
     // Inside, vertices are numbered along the curve, so that neighbours in the plane are neighbours in
-    // memory; the numbers are translated at the borders of this class.
+    // memory; the caller's numbering comes back at the end.
     m_toExt.resize(n);
-    m_toInt.resize(n);
-    m_xy.resize(n);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         m_toExt[i] = order[i].second;
-        m_toInt[order[i].second] = i;
-        m_xy[i] = m_points[order[i].second];
-    }
     LargeVector<std::pair<uint64_t, int>>().swap(order);
-    m_vtri.assign(n, -1);
-    m_alias.assign(n, -1);
-    for (Segment& sg : m_segments) {
-        sg.a = m_toInt[sg.a];
-        sg.b = m_toInt[sg.b];
+    // The points move to their inside places along the cycles of the order, in place (no second array
+    // of points, no fresh pages to fault in); a place done is marked by negating its entry for a while.
+    for (int i = 0; i < n; ++i) {
+        if (m_toExt[i] < 0)
+            continue;
+        const Vec3 first = m_xy[i];
+        int j = i;
+        while (m_toExt[j] != i) {
+            const int from = m_toExt[j];
+            m_xy[j] = m_xy[from];
+            m_toExt[j] = ~from;
+            j = from;
+        }
+        m_xy[j] = first;
+        m_toExt[j] = ~i;
+    }
+    for (int& e : m_toExt)
+        e = ~e;
+    if (!m_segments.empty()) {
+        LargeVector<int> toInside(n);
+        for (int i = 0; i < n; ++i)
+            toInside[m_toExt[i]] = i;
+        for (Segment& sg : m_segments) {
+            sg.a = toInside[sg.a];
+            sg.b = toInside[sg.b];
+        }
     }
 
     // The first triangle: the first point, the first one apart from it, the first one off their line.
@@ -400,30 +445,74 @@ bool Triangulator::triangulate()
     for (int i = b + 1; b >= 0 && i < n && c < 0; ++i)
         if (apart(a, i) && apart(b, i) && orient(a, b, m_xy[i]) != 0.0)
             c = i;
-    if (c < 0)
+    if (c < 0) {
+        toCallerNumbering();
         return false;
+    }
     int v0 = a, v1 = b, v2 = c;
     if (orient(a, b, m_xy[c]) < 0.0)
         std::swap(v1, v2);
 
+    // A triangulation of n points has fewer than 2n triangles, ghosts included.
     m_tris.reserve(2 * static_cast<size_t>(n) + 64);
-    m_tris.assign(4, Tri{});
+    m_state.reserve(2 * static_cast<size_t>(n) + 64);
+    m_tris.assign(4, Face{});
+    m_state.assign(4, 0);
     const int T0 = 0, g0 = 1, g1 = 2, g2 = 3;
-    m_tris[T0] = Tri{{v0, v1, v2}, {g0, g1, g2}, {0, 0, 0}, 0};
-    m_tris[g0] = Tri{{v1, v0, kInf}, {T0, g2, g1}, {0, 0, 0}, 0};
-    m_tris[g1] = Tri{{v2, v1, kInf}, {T0, g0, g2}, {0, 0, 0}, 0};
-    m_tris[g2] = Tri{{v0, v2, kInf}, {T0, g1, g0}, {0, 0, 0}, 0};
-    m_vtri[v0] = m_vtri[v1] = m_vtri[v2] = T0;
+    m_tris[T0] = Face{{v0, v1, v2}, {g0, g1, g2}};
+    m_tris[g0] = Face{{v1, v0, kInf}, {T0, g2, g1}};
+    m_tris[g1] = Face{{v2, v1, kInf}, {T0, g0, g2}};
+    m_tris[g2] = Face{{v0, v2, kInf}, {T0, g1, g0}};
     m_last = T0;
     m_built = true;
     for (int i = 1; i < n; ++i)
         if (i != b && i != c)
             insertVertex(i, m_last);
 
-    // Enforce the segments; splitting may append more of them, so go by index.
+    // Enforce the segments, each found from a triangle at its first vertex; splitting may append more
+    // of them, so go by index.
+    if (!m_segments.empty()) {
+        m_vtri.assign(m_xy.size(), -1);
+        for (size_t t = 0; t < m_tris.size(); ++t)
+            if (m_tris[t].v[0] != kDead)
+                for (int v : m_tris[t].v)
+                    if (v >= 0)
+                        m_vtri[v] = static_cast<int>(t);
+    }
     for (size_t i = 0; i < m_segments.size(); ++i)
         enforce(m_segments[i]);
+    toCallerNumbering();
     return true;
+}
+
+void Triangulator::toCallerNumbering()
+{
+    for (int& a : m_alias)
+        if (a >= 0)
+            a = m_toExt[a];
+    // Inside vertex i is the caller's point m_toExt[i]. Each cycle of that permutation is followed,
+    // carrying the point (and its merge target) to its place; a place done is marked by negating its
+    // number.
+    const bool aliases = !m_alias.empty();
+    for (size_t i = 0; i < m_toExt.size(); ++i) {
+        if (m_toExt[i] < 0)
+            continue;
+        Vec3 point = m_xy[i];
+        int alias = aliases ? m_alias[i] : -1;
+        size_t j = i;
+        do {
+            const int to = m_toExt[j];
+            m_toExt[j] = ~to;
+            std::swap(point, m_xy[to]);
+            if (aliases)
+                std::swap(alias, m_alias[to]);
+            j = static_cast<size_t>(to);
+        } while (j != i);
+    }
+    for (int& e : m_toExt)
+        e = ~e;
+    LargeVector<int>().swap(m_vtri);
+    std::vector<Segment>().swap(m_segments);
 }
 
 void Triangulator::fillPseudoPolygon(int a, int b, const std::vector<int>& poly, size_t lo, size_t hi,
@@ -448,34 +537,33 @@ void Triangulator::fillPseudoPolygon(int a, int b, const std::vector<int>& poly,
 void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vector<std::array<int, 3>>& tris,
                                  int a, int b, uint8_t flags)
 {
-    ++m_stamp;
     for (int t : removed)
-        m_tris[t].stamp = m_stamp;
+        markRegion(t);
     std::unordered_map<uint64_t, std::pair<int, uint8_t>> outside;
     // A required edge can lie inside the region as a slit: the segment passes beside one of its ends
     // while the faces on both of its sides reach across the segment. It must come back with its flags.
     std::unordered_map<uint64_t, uint8_t> slits;
     for (int t : removed)
         for (int k = 0; k < 3; ++k) {
-            const Tri& T = m_tris[t];
+            const Face& T = m_tris[t];
             const int u = T.v[k], w = T.v[(k + 1) % 3];
-            if (m_tris[T.n[k]].stamp != m_stamp)
-                outside[edgeKey(u, w)] = {T.n[k], T.c[k]};
-            else if ((T.c[k] & kConstrained) && u < w)
-                slits[edgeKey(u, w)] = T.c[k];
+            const uint8_t f = edgeFlags(t, k);
+            if (!inRegion(T.n[k]))
+                outside[edgeKey(u, w)] = {T.n[k], f};
+            else if ((f & kConstrained) && u < w)
+                slits[edgeKey(u, w)] = f;
         }
     for (int t : removed)
         freeTri(t);
     std::unordered_map<uint64_t, std::pair<int, int>> inner;
     for (const auto& v : tris) {
         const int t = newTri();
-        Tri& T = m_tris[t];
-        T = Tri{{v[0], v[1], v[2]}, {-1, -1, -1}, {0, 0, 0}, 0};
+        m_tris[t] = Face{{v[0], v[1], v[2]}, {-1, -1, -1}};
         for (int k = 0; k < 3; ++k) {
             const int u = v[k], w = v[(k + 1) % 3];
             if (const auto it = outside.find(edgeKey(u, w)); it != outside.end()) {
                 m_tris[t].n[k] = it->second.first;
-                m_tris[t].c[k] = it->second.second;
+                putEdgeFlags(t, k, it->second.second);
                 linkBack(it->second.first, u, w, t);
             } else if (const auto in = inner.find(edgeKey(w, u)); in != inner.end()) {
                 const auto [o, ok] = in->second;
@@ -487,8 +575,8 @@ void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vec
                     f |= sl->second;
                     slits.erase(sl);
                 }
-                m_tris[t].c[k] = f;
-                m_tris[o].c[ok] = f;
+                putEdgeFlags(t, k, f);
+                putEdgeFlags(o, ok, f);
             } else {
                 inner[edgeKey(u, w)] = {t, k};
             }
@@ -504,7 +592,7 @@ void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vec
 
 int Triangulator::splitAtCrossing(int a, int b, int t, int k)
 {
-    const Tri& T = m_tris[t];
+    const Face& T = m_tris[t];
     const int r = T.v[k], l = T.v[(k + 1) % 3];
     const Vec3 &A = m_xy[a], &B = m_xy[b], &R = m_xy[r], &L = m_xy[l];
     // Parameter of the crossing along r -> l.
@@ -513,15 +601,15 @@ int Triangulator::splitAtCrossing(int a, int b, int t, int k)
     double s = den != 0.0 ? ((R.x - A.x) * d1y - (R.y - A.y) * d1x) / den : 0.5;
     s = std::clamp(s, 0.0, 1.0);
     const double x = R.x + s * d2x, y = R.y + s * d2y, z = R.z + s * (L.z - R.z);
-    const uint8_t old = T.c[k];
+    const uint8_t old = edgeFlags(t, k);
     int vi = addInternalPoint(x, y, z);
     setEdgeFlags(t, k, 0);
     if (!insertVertex(vi, t)) {
-        if (m_alias[vi] < 0) {
+        if (aliasOf(vi) < 0) {
             setEdgeFlags(t, k, old);
             return -1;
         }
-        vi = m_alias[vi];
+        vi = aliasOf(vi);
     }
     ++m_crossings;
     m_segments.push_back({r, vi, old});
@@ -534,12 +622,12 @@ void Triangulator::enforce(const Segment& first)
     std::vector<Segment> todo{first};
     // Each step either finishes a piece or splits it at a vertex; rounding at crossings cannot make
     // this go on for ever, but a bound keeps any input from doing so.
-    size_t budget = 64 + 8 * (m_points.size() + m_segments.size());
+    size_t budget = 64 + 8 * (m_xy.size() + m_segments.size());
     while (!todo.empty() && budget-- > 0) {
         const Segment s = todo.back();
         todo.pop_back();
-        const int a = m_alias[s.a] >= 0 ? m_alias[s.a] : s.a;
-        const int b = m_alias[s.b] >= 0 ? m_alias[s.b] : s.b;
+        const int a = aliasOf(s.a) >= 0 ? aliasOf(s.a) : s.a;
+        const int b = aliasOf(s.b) >= 0 ? aliasOf(s.b) : s.b;
         if (a == b || m_vtri[a] < 0 || m_vtri[b] < 0)
             continue;
         const Vec3 A = m_xy[a], B = m_xy[b];
@@ -550,7 +638,7 @@ void Triangulator::enforce(const Segment& first)
         const int start = m_vtri[a];
         int t = start;
         for (size_t guard = 0; guard < m_tris.size() + 8; ++guard) {
-            const Tri& T = m_tris[t];
+            const Face& T = m_tris[t];
             int i = 0;
             while (i < 3 && T.v[i] != a)
                 ++i;
@@ -558,27 +646,27 @@ void Triangulator::enforce(const Segment& first)
                 break;
             const int c1 = T.v[(i + 1) % 3], c2 = T.v[(i + 2) % 3];
             if (c1 == b) {
-                setEdgeFlags(t, i, T.c[i] | s.flags);
+                setEdgeFlags(t, i, edgeFlags(t, i) | s.flags);
                 handled = true;
                 break;
             }
             if (c2 == b) {
                 const int k = (i + 2) % 3;
-                setEdgeFlags(t, k, T.c[k] | s.flags);
+                setEdgeFlags(t, k, edgeFlags(t, k) | s.flags);
                 handled = true;
                 break;
             }
             if (c1 != kInf && c2 != kInf) {
                 const double o1 = orient(a, c1, B), o2 = orient(a, c2, B);
                 if (o1 == 0.0 && sameDirection(A, m_xy[c1], B)) {
-                    setEdgeFlags(t, i, T.c[i] | s.flags);
+                    setEdgeFlags(t, i, edgeFlags(t, i) | s.flags);
                     todo.push_back({c1, b, s.flags});
                     handled = true;
                     break;
                 }
                 if (o2 == 0.0 && sameDirection(A, m_xy[c2], B)) {
                     const int k = (i + 2) % 3;
-                    setEdgeFlags(t, k, T.c[k] | s.flags);
+                    setEdgeFlags(t, k, edgeFlags(t, k) | s.flags);
                     todo.push_back({c2, b, s.flags});
                     handled = true;
                     break;
@@ -603,7 +691,7 @@ void Triangulator::enforce(const Segment& first)
         int end = -1;
         bool split = false;
         while (true) {
-            if (m_tris[cur].c[k] & kConstrained) {
+            if (edgeFlags(cur, k) & kConstrained) {
                 const int x = splitAtCrossing(a, b, cur, k);
                 if (x >= 0) {
                     todo.push_back({x, b, s.flags});
@@ -663,6 +751,8 @@ void Triangulator::carveIntersection()
 
 void Triangulator::carveBy(int need)
 {
+    if (m_compacted)
+        return;
     const size_t n = m_tris.size();
     if (need == 0) {
         m_keep.clear(); // every triangle of the hull stays
@@ -678,12 +768,13 @@ void Triangulator::carveBy(int need)
             queue.push_back(static_cast<int>(t));
         }
     for (size_t q = 0; q < queue.size(); ++q) {
-        const Tri& T = m_tris[queue[q]];
+        const Face& T = m_tris[queue[q]];
         for (int k = 0; k < 3; ++k) {
             const int nb = T.n[k];
             if (nb < 0 || state[nb] >= 0)
                 continue;
-            const int flip = ((T.c[k] & kBoundary) ? 1 : 0) | ((T.c[k] & kSecondBoundary) ? 2 : 0);
+            const uint8_t f = edgeFlags(queue[q], k);
+            const int flip = ((f & kBoundary) ? 1 : 0) | ((f & kSecondBoundary) ? 2 : 0);
             state[nb] = static_cast<int8_t>(state[queue[q]] ^ flip);
             queue.push_back(nb);
         }
@@ -695,29 +786,50 @@ void Triangulator::carveBy(int need)
     }
 }
 
-FaceList Triangulator::faces() const
+std::span<const Face> Triangulator::faces()
 {
-    FaceList out;
     if (!m_built)
-        return out;
+        return {};
+    if (m_compacted)
+        return {m_tris.data(), m_tris.size()};
+    m_compacted = true;
     const size_t n = m_tris.size();
-    LargeVector<int> id(n, -1);
     const bool carved = m_keep.size() == n;
-    out.reserve(n);
+    // A bit for each kept triangle and the number of kept ones before each word of bits: the rank of
+    // a kept triangle is its new number, never above its old one, so the triangles move down in place.
+    const size_t words = (n + 63) / 64;
+    LargeVector<uint64_t> kept(words, 0);
+    LargeVector<int> before(words, 0);
     for (size_t t = 0; t < n; ++t) {
-        const Tri& T = m_tris[t];
-        if (T.v[0] == kDead || T.v[2] == kInf || (carved && !m_keep[t]))
-            continue;
-        id[t] = static_cast<int>(out.size());
-        out.push_back(Face{{m_toExt[T.v[0]], m_toExt[T.v[1]], m_toExt[T.v[2]]}, {-1, -1, -1}});
+        const Face& T = m_tris[t];
+        if (T.v[0] != kDead && T.v[2] != kInf && (!carved || m_keep[t]))
+            kept[t >> 6] |= uint64_t{1} << (t & 63);
     }
+    int count = 0;
+    for (size_t w = 0; w < words; ++w) {
+        before[w] = count;
+        count += bitCount(kept[w]);
+    }
+    auto isKept = [&](size_t t) { return ((kept[t >> 6] >> (t & 63)) & 1u) != 0; };
+    auto rank = [&](size_t t) {
+        return before[t >> 6] + bitCount(kept[t >> 6] & ((uint64_t{1} << (t & 63)) - 1));
+    };
     for (size_t t = 0; t < n; ++t) {
-        if (id[t] < 0)
+        if (!isKept(t))
             continue;
-        for (int k = 0; k < 3; ++k)
-            out[id[t]].n[k] = id[m_tris[t].n[k]];
+        Face f = m_tris[t];
+        for (int& v : f.v)
+            v = m_toExt[v];
+        for (int& nb : f.n)
+            nb = nb >= 0 && isKept(static_cast<size_t>(nb)) ? rank(static_cast<size_t>(nb)) : -1;
+        m_tris[rank(t)] = f;
     }
-    return out;
+    m_tris.resize(static_cast<size_t>(count));
+    LargeVector<int>().swap(m_toExt);
+    LargeVector<uint16_t>().swap(m_state);
+    std::vector<int8_t>().swap(m_keep);
+    std::vector<int>().swap(m_free);
+    return {m_tris.data(), m_tris.size()};
 }
 
 } // namespace rv::engine

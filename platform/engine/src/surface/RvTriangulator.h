@@ -10,12 +10,18 @@
 //
 // Faces are counter-clockwise. Link k of a face is its neighbour across the edge from corner k to
 // corner k + 1 (mod 3), -1 where there is none.
+//
+// Memory: a triangle is its three corners and three links (24 bytes) and two bytes of edge marks; a
+// point is its coordinates and, while the triangulation is built, its place in the inside numbering.
+// The faces handed out are the triangles themselves, compacted in place. Vertex triangles and merge
+// targets take room only when segments or merges need them.
 
 #include "RvLargeArray.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace rv::engine {
@@ -28,8 +34,6 @@ struct Face {
     int v[3];
     int n[3];
 };
-
-using FaceList = LargeVector<Face>;
 
 class Triangulator {
 public:
@@ -60,24 +64,25 @@ public:
     // Keeps only the triangles inside both the kBoundary and the kSecondBoundary segments (even-odd
     // rule for each): the intersection of two regions.
     void carveIntersection();
-    // The kept triangles, numbered afresh, with links among them.
-    FaceList faces() const;
+    // The kept triangles, numbered afresh in their order, with links among them. The triangles are
+    // compacted into these faces in place, which ends the triangulation: a later call gives the same
+    // faces, and carving no longer applies. Valid while the triangulator lives.
+    std::span<const Face> faces();
 
-    const LargeVector<Vec3>& points() const { return m_points; }
-    int pointCount() const { return static_cast<int>(m_points.size()); }
+    // The points in the order they were added, crossings after them.
+    const LargeVector<Vec3>& points() const { return m_xy; }
+    int pointCount() const { return static_cast<int>(m_xy.size()); }
     // Number of points made where segments crossed.
     int crossings() const { return m_crossings; }
 
 private:
     static constexpr int kInf = -1;
     static constexpr int kDead = -2;
+    // Per triangle: the flags of edge k in bits 3k .. 3k + 2, and a mark for the triangles of the
+    // cavity or region being replaced.
+    static constexpr uint16_t kEdgeBits = 3;
+    static constexpr uint16_t kInRegion = 1u << 9;
 
-    struct Tri {
-        int v[3];
-        int n[3];
-        uint8_t c[3];
-        uint32_t stamp;
-    };
     struct Segment {
         int a, b;
         uint8_t flags;
@@ -88,6 +93,16 @@ private:
     };
 
     bool isGhost(int t) const { return m_tris[t].v[2] == kInf; }
+    uint8_t edgeFlags(int t, int k) const { return static_cast<uint8_t>((m_state[t] >> (kEdgeBits * k)) & 7u); }
+    // The flags of edge k of this triangle only.
+    void putEdgeFlags(int t, int k, uint8_t flags);
+    bool inRegion(int t) const { return (m_state[t] & kInRegion) != 0; }
+    void markRegion(int t) { m_state[t] |= kInRegion; }
+    void unmarkRegion(int t) { m_state[t] &= static_cast<uint16_t>(~kInRegion); }
+    // The vertex a point merged into (inside numbers before the end of triangulate(), then the
+    // caller's), -1 when it did not merge.
+    int aliasOf(int v) const { return m_alias.empty() ? -1 : m_alias[v]; }
+    void setAlias(int v, int target);
     // Adds a point during the triangulation (a crossing); returns its inside number.
     int addInternalPoint(double x, double y, double z);
     int newTri();
@@ -97,6 +112,8 @@ private:
     double orient(int a, int b, const Vec3& p) const;
     bool strictlyBetween(const Vec3& a, const Vec3& b, const Vec3& p) const;
     bool insertVertex(int vi, int hint);
+    // Turns the triangle's corners, links and edge flags so that corner r comes first.
+    void rotate(int t, int r);
     void linkBack(int outer, int u, int w, int t);
     void enforce(const Segment& s);
     int edgeIndex(int t, int u, int w) const;
@@ -108,25 +125,33 @@ private:
     int splitAtCrossing(int a, int b, int t, int k);
     // Keeps the triangles whose parity bits (bit 0: kBoundary, bit 1: kSecondBoundary) include need.
     void carveBy(int need);
+    // Puts the points and the merge targets back into the caller's numbering and lets go of what only
+    // the building needed; the triangles' corners follow when faces() compacts them.
+    void toCallerNumbering();
 
     double m_tol;
-    LargeVector<Vec3> m_points; // in the caller's numbering
-    // Inside the triangulation vertices are numbered along the Hilbert curve: their coordinates, and
-    // the translations between the two numberings.
+    // The points: in the caller's numbering until triangulate() orders them along the Hilbert curve, so
+    // that neighbours in the plane are neighbours in memory, and again in the caller's numbering after
+    // it. Points added while building (crossings) have the same number in both.
     LargeVector<Vec3> m_xy;
-    LargeVector<int> m_toExt, m_toInt;
-    LargeVector<Tri> m_tris;
+    // Until faces(): the caller's number of each inside vertex (the triangles' corners are inside
+    // numbers until then).
+    LargeVector<int> m_toExt;
+    LargeVector<Face> m_tris;
+    LargeVector<uint16_t> m_state;
     std::vector<int> m_free;
+    // A triangle at each vertex, kept from the start of segment enforcement on.
     LargeVector<int> m_vtri;
     std::vector<Segment> m_segments;
     std::vector<int8_t> m_keep;
-    // For a vertex that was not inserted because another lies within the tolerance: that one (inside numbers).
+    // Made at the first merge: for a vertex that was not inserted because another lies within the
+    // tolerance, that one.
     LargeVector<int> m_alias;
     int m_last = -1;
     int m_crossings = 0;
-    uint32_t m_stamp = 0;
     uint32_t m_rand = 2463534242u;
     bool m_built = false;
+    bool m_compacted = false;
 
     // Scratch space reused by every insertion.
     std::vector<int> m_stack, m_cavity, m_ids;

@@ -205,6 +205,32 @@ TEST(Triangulation, CrossingBreaklinesAreSplitAtANewPoint)
     EXPECT_TRUE(linksConsistent(t));
 }
 
+TEST(Triangulation, MergedPointsAndCrossingsTogether)
+{
+    // A repeated corner merges before the crossing of the two lines is made, and the first line starts
+    // on a table point: the merged point is marked, the line's chain names the table point, and the
+    // crossing is a vertex of its own after the lines' points.
+    std::vector<P3> pts{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {10, 0, 7}};
+    std::vector<double> lines = lineTable({{0, 0, 0}, {9, 9, 9}}, -999999.0);
+    const auto second = lineTable({{1, 9, 2}, {9, 1, 2}}, -999999.0);
+    lines.insert(lines.end(), second.begin(), second.end());
+    const Tin t = triangulate(pts, lines);
+    ASSERT_EQ(t.rc, -5);
+    EXPECT_EQ(t.marks[4], 1);
+    for (int v : t.faces)
+        EXPECT_NE(v, 5);
+    ASSERT_GE(t.chain.size(), 2u);
+    EXPECT_EQ(t.chain[0], 1);
+    int found = -1;
+    for (size_t i = 0; i < t.points.size(); ++i)
+        if (std::fabs(t.points[i].x - 5) < 1e-12 && std::fabs(t.points[i].y - 5) < 1e-12)
+            found = static_cast<int>(i) + 1;
+    ASSERT_GT(found, 5);
+    EXPECT_NEAR(t.points[found - 1].z, 5.0, 1e-12);
+    EXPECT_TRUE(hasEdge(t, found, 1));
+    EXPECT_TRUE(linksConsistent(t));
+}
+
 }  // namespace engine_triangulation_tests
 
 namespace engine_triangulation_tests {
