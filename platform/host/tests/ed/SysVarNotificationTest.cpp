@@ -89,6 +89,23 @@ TEST_F(SysVarNotification, DrawingVariablesAreHeardOnceAndRefusalsAsRefused) {
                                                            u"changed:TILEMODE:refused"}));
 }
 
+// The grip colours are session variables of colour indexes 1-255: a change is heard once before and
+// once after, a value outside the range is heard as refused and leaves the colour as it was.
+TEST_F(SysVarNotification, GripColoursAreHeardOnceEachAndKeptInRange) {
+  resbuf old{};
+  ASSERT_EQ(acedGetVar(u"GRIPCOLOR", &old), RTNORM);
+  const resbuf red = sysVarShort(1);
+  ASSERT_EQ(acedSetVar(u"GRIPCOLOR", &red), RTNORM);
+  const resbuf none = sysVarShort(0);
+  EXPECT_EQ(acedSetVar(u"GRIPCOLOR", &none), RTERROR);
+  resbuf now{};
+  ASSERT_EQ(acedGetVar(u"GRIPCOLOR", &now), RTNORM);
+  EXPECT_EQ(now.resval.rint, 1);
+  EXPECT_EQ(journal.entries, (std::vector<std::u16string>{u"will:GRIPCOLOR", u"changed:GRIPCOLOR:ok",
+                                                           u"will:GRIPCOLOR", u"changed:GRIPCOLOR:refused"}));
+  ASSERT_EQ(acedSetVar(u"GRIPCOLOR", &old), RTNORM);
+}
+
 TEST_F(SysVarNotification, UnknownReadOnlyAndUnsettableNamesAreNotHeard) {
   const resbuf text = sysVarShort(1);
   for (const ACHAR* name : {u"NO_SUCH_VARIABLE", u"LOGINNAME", u"DWGNAME", u"DWGPREFIX"})
