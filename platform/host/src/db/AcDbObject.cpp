@@ -143,7 +143,9 @@ Acad::ErrorStatus AcDbObject::close() {
   AcDbObjectImpl& m = *mImpl;
   if (!m.resident()) return Acad::eOk;
   if (!m.isOpen()) return Acad::eNotOpenForRead;
-  if (m.notifiers > 0 && !m.writer && m.readers == 0) {
+  // A notify open nests inside the object's other opens (it reaches an object that reacts to another
+  // one while that one closes): its close ends it alone, and a write open around it stays.
+  if (m.notifiers > 0) {
     --m.notifiers;
     return Acad::eOk;
   }
@@ -165,8 +167,6 @@ Acad::ErrorStatus AcDbObject::close() {
     m.snapshotTaken = false;
   } else if (m.readers > 0) {
     --m.readers;
-  } else if (m.notifiers > 0) {
-    --m.notifiers;
   }
   AcDbObjectId id = objectId();
   std::vector<AcDbObjectReactor*> copy = m.transientReactors;
