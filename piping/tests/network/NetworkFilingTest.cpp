@@ -7,6 +7,7 @@
 #include "../PipingTestSupport.h"
 #include "NetworkSample.h"
 #include "RvDbConnector.h"
+#include "RvDbNodeScheme.h"
 #include "RvDbSegmentInfo.h"
 #include "RvDbShaft.h"
 #include "RvGeDwgIO.h"
@@ -262,6 +263,11 @@ TEST_F(NetworkFiling, OlderVersionsReadTheFieldsTheyHold) {
     EXPECT_DOUBLE_EQ(read.segmentInfo(0)->zInStartOfSegment(), 10.0);
     EXPECT_EQ(read.segmentInfo(0)->versionRvDbSegmentInfo(), 0);
     EXPECT_EQ(read.vertex(0)->versionRvDbVertex(), 0);
+    // Before version 6 a network held no node schemes: theirs take version 0 and keep their values.
+    const RvDbNodeScheme* scheme = read.vertex(0)->nodeScheme();
+    EXPECT_EQ(scheme->versionRvDbNodeScheme(), v < 6 ? 0 : 1);
+    EXPECT_EQ(scheme->vectorMainWay(), AcGeVector2d(1, 0));
+    EXPECT_FALSE(scheme->isDefined());
     EXPECT_EQ(read.isClosed(), v >= 6);
     EXPECT_EQ(read.isViewNodeScheme(), v < 8);
     EXPECT_DOUBLE_EQ(read.vertexNumberTextHeight(), v >= 12 ? 3.0 : 1.8);
