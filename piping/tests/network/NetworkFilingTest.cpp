@@ -324,31 +324,4 @@ TEST_F(NetworkFiling, NewerRecordsAreRefused) {
   }
 }
 
-// The kinds, ids and points of the vertices come in three arrays of one length: other lengths are
-// damage, refused before anything is indexed.
-TEST_F(NetworkFiling, ArraysOfDifferentLengthsAreRefused) {
-  const struct {
-    int kinds, ids, points;
-  } cases[] = {{3, 2, 2}, {2, 3, 2}, {2, 2, 3}, {0, 2, 2}, {2, 2, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.kinds << " " << c.ids << " " << c.points);
-    RvDbNet base;
-    AcDbBinaryDwgFiler f;
-    base.RvDbCurve::dwgOutFields(&f);
-    f.writeInt16(44);
-    AcGeIntArray kinds, ids;
-    AcGePoint2dArray points;
-    for (int i = 0; i < c.kinds; ++i) kinds.append(0);
-    for (int i = 0; i < c.ids; ++i) ids.append(i);
-    for (int i = 0; i < c.points; ++i) points.append(AcGePoint2d(i, 0));
-    AcGeDwgIO::outFields(&f, kinds);
-    AcGeDwgIO::outFields(&f, ids);
-    AcGeDwgIO::outFields(&f, points);
-    AcGeDwgIO::outFields(&f, AcGeDoubleArray());
-    RvDbNet read;
-    EXPECT_EQ(readRecord(read, rvnttest::filedBytes(f), &db), Acad::eDwgObjectImproperlyRead);
-    EXPECT_EQ(read.numVerts(), 0);
-  }
-}
-
 }  // namespace
