@@ -284,6 +284,9 @@ public:
   // start and end elevations as z, and its bulge.
   int getSegment(int k, AcGePoint3d& start, AcGePoint3d& end, double& bulge) const;
   RvDbCase* findCase(int id) const;
+  // The first casing, of the segment under the point's closest point on the network, whose outline
+  // holds the point in plan; null when there is none.
+  RvDbCase* findCase(const AcGePoint3d& point) const;
   double length2d() const;
   double length3d() const;
 

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "RvDb3dPolyline.h"
+#include "RvDbCase.h"
 #include "RvDbNet.h"
+#include "RvDbSegmentInfo.h"
 #include "RvGiWorldDraw.h"
 #include "dbpl.h"
 #include "geplane.h"
@@ -439,7 +441,7 @@ Acad::ErrorStatus RvDbNet::subExplode(AcDbVoidPtrArray& entitySet) const {
   return Acad::eOk;
 }
 
-// ---- segment under a point ----
+// ---- segment and casing under a point ----
 
 int RvDbNet::segmentIndex(const AcGePoint3d& point) const {
   assertReadEnabled();
@@ -453,4 +455,19 @@ int RvDbNet::segmentIndex(const AcGePoint3d& point) const {
     if (getParamAtPoint(closest, param) != Acad::eOk) return -1;
   }
   return std::min(static_cast<int>(param), n - 2);
+}
+
+RvDbCase* RvDbNet::findCase(const AcGePoint3d& point) const {
+  assertReadEnabled();
+  const int n = numVerts();
+  AcGePoint3d closest;
+  double param = 0.0;
+  if (n < 2 || getClosestPointTo(point, closest) != Acad::eOk || getParamAtPoint(closest, param) != Acad::eOk)
+    return nullptr;
+  const RvDbSegmentInfo* record = segmentInfo(std::clamp(static_cast<int>(param), 0, n - 2));
+  for (int i = 0; i < record->numberCases(); ++i) {
+    RvDbCase* casing = record->getCase(i);
+    if (casing != nullptr && casing->isInside(point)) return casing;
+  }
+  return nullptr;
 }

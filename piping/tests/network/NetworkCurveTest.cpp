@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "../PipingTestSupport.h"
 #include "RvDb3dPolyline.h"
+#include "RvDbCase.h"
 #include "RvDbSegmentInfo.h"
 #include "dbents.h"
 #include "dbpl.h"
@@ -149,6 +151,47 @@ TEST_F(NetworkCurve, TheSegmentUnderAPoint) {
     int segment;
   } cases[] = {{{5, 0, 0}, 0}, {{10, 3, 7}, 1}, {{10, 10, 0}, 1}, {{0, 0, 0}, 0}, {{4, -2, 3}, 0}, {{13, 8, 0}, 1}};
   for (const auto& c : cases) EXPECT_EQ(net.segmentIndex(c.point), c.segment) << c.point.x << " " << c.point.y;
+}
+
+// A casing from 2 to 6 along the first segment, drawn 1 wide on either side: the band x 2..6, y -1..1;
+// on an arc the band follows the arc.
+TEST_F(NetworkCurve, TheCasingUnderAPoint) {
+  RvDbNet net;
+  makeCorner(net);
+  net.setZInVertex(1, 0.0);
+  auto* casing = new RvDbCase(net.segmentInfo(0));
+  casing->setId(5);
+  casing->setStartDist(2.0);
+  casing->setEndDist(6.0);
+  net.segmentInfo(0)->addCase(casing);
+  const struct {
+    AcGePoint3d point;
+    bool inside;
+  } cases[] = {{{4, 0.5, 0}, true}, {{4, -0.9, 7}, true}, {{2.1, 0.99, 0}, true}, {{4, 1.5, 0}, false},
+               {{7, 0, 0}, false}, {{1.5, 0, 0}, false}, {{10, 5, 0}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.point.x << " " << c.point.y);
+    EXPECT_EQ(net.findCase(c.point), c.inside ? casing : nullptr);
+    EXPECT_EQ(casing->isInside(c.point), c.inside ? 1 : 0);
+  }
+  // Wider with the network's line: half the pipe line width more on either side.
+  net.setUseNetWidthInCase(true);
+  net.setPipeLineWidth(1.0);
+  EXPECT_EQ(net.findCase(AcGePoint3d(4, 1.4, 0)), casing);
+  EXPECT_EQ(net.findCase(AcGePoint3d(4, 1.6, 0)), nullptr);
+  // Along half a circle of radius 5 about (5, 0) the band is a ring piece from radius 4 to 6.
+  RvDbNet arc;
+  addVertices(arc, {{0, 0}, {10, 0}});
+  arc.setBulgeAt(0, -1.0);
+  auto* bent = new RvDbCase(arc.segmentInfo(0));
+  bent->setStartDist(0.0);
+  bent->setEndDist(5.0 * std::numbers::pi);
+  bent->setBulge(-1.0);
+  arc.segmentInfo(0)->addCase(bent);
+  EXPECT_EQ(arc.findCase(AcGePoint3d(5, 5.5, 0)), bent);
+  EXPECT_EQ(arc.findCase(AcGePoint3d(5, 4.5, 0)), bent);
+  EXPECT_EQ(arc.findCase(AcGePoint3d(5, 3.5, 0)), nullptr);
+  EXPECT_EQ(arc.findCase(AcGePoint3d(5, 6.5, 0)), nullptr);
 }
 
 TEST_F(NetworkCurve, TheClosestPointSeenAlongADirection) {
