@@ -130,7 +130,7 @@ TEST_F(NetworkOldFormat, AVersion2NetworkTakesItsDictionaryRecords) {
   {
     AcDbObjectPointer<AcDbDictionary> dictionary(net->extensionDictionary(), AcDb::kForWrite);
     ASSERT_EQ(dictionary.openStatus(), Acad::eOk);
-    addOldRecord(dictionary.object(), u"s0", {{u"диаметр трубы, мм", u"300"}, {u"материал трубы", u"Сталь"}});
+    addOldRecord(dictionary.object(), u"s0", {{u"диаметр трубы, мм", u"150"}, {u"материал трубы", u"Сталь"}});
     addOldRecord(dictionary.object(), u"s1", {{u"ДИАМЕТР ТРУБЫ, ММ", u"200"}, {u"длина", u"10"}}, u"материал трубы");
     addOldRecord(dictionary.object(), u"1", {{u"номер колодца", u"7"}, {u"кольцо", u"КЦ-10"}});
   }
@@ -162,7 +162,7 @@ TEST_F(NetworkOldFormat, AVersion2NetworkTakesItsDictionaryRecords) {
   EXPECT_DOUBLE_EQ(second->shaftDiameter(), 2.5);
   EXPECT_EQ(first->typeRing(), u"КЦ-10");
   EXPECT_EQ(second->typeRing(), u"");
-  EXPECT_DOUBLE_EQ(storedDiameter(net->segmentInfo(0)), 0.3);
+  EXPECT_DOUBLE_EQ(storedDiameter(net->segmentInfo(0)), 0.15);
   EXPECT_EQ(net->segmentInfo(0)->materialPipe(), u"Сталь");
   EXPECT_DOUBLE_EQ(storedDiameter(net->segmentInfo(1)), 0.2);
   EXPECT_EQ(net->segmentInfo(1)->materialPipe(), u"");
