@@ -24,7 +24,7 @@ constexpr int kSightSamples = 64;
 constexpr int kSightBisections = 200;
 
 // The 3D form with its vertex marks.
-struct NetForm {
+struct NetCurveForm {
   RvDb3dPolyline polyline{1.0, 0.0};
   AcDbIntArray marks;
   AcDbIntArray mask;
@@ -34,7 +34,7 @@ struct NetForm {
 // network.
 template <class Ask>
 Acad::ErrorStatus askAtNetworkParam(const RvDbNet& net, double param, Ask&& ask) {
-  NetForm form;
+  NetCurveForm form;
   net.get3dPolyline(form.polyline, &form.marks, &form.mask);
   const double local = net.convertParamToLocal(param, form.polyline, form.marks, form.mask);
   if (local < 0.0) return Acad::eInvalidInput;
@@ -44,7 +44,7 @@ Acad::ErrorStatus askAtNetworkParam(const RvDbNet& net, double param, Ask&& ask)
 // Asks the network's 3D form for a parameter of its own and answers it as a network parameter.
 template <class Ask>
 Acad::ErrorStatus networkParamOf(const RvDbNet& net, double& param, Ask&& ask) {
-  NetForm form;
+  NetCurveForm form;
   net.get3dPolyline(form.polyline, &form.marks, &form.mask);
   double local = 0.0;
   if (const Acad::ErrorStatus es = ask(form.polyline, local); es != Acad::eOk) return es;
@@ -69,7 +69,7 @@ double formDistance(const RvDb3dPolyline& form, double param) {
 }
 
 // The part of a vector across the unit direction.
-AcGeVector3d across(const AcGeVector3d& v, const AcGeVector3d& d) { return v - d * v.dotProduct(d); }
+AcGeVector3d acrossSight(const AcGeVector3d& v, const AcGeVector3d& d) { return v - d * v.dotProduct(d); }
 
 // The point of the form nearest to the line through `given` along the unit direction `d`, found per
 // piece by samples and then by bisection on the slope of the distance.
@@ -80,11 +80,11 @@ double nearestToSight(const RvDb3dPolyline& form, const AcGePoint3d& given, cons
     form.getPointAtParam(t, p);
     return p;
   };
-  auto distance = [&](double t) { return across(pointAt(t) - given, d).length(); };
+  auto distance = [&](double t) { return acrossSight(pointAt(t) - given, d).length(); };
   auto slope = [&](double t) {
     AcGeVector3d tangent;
     form.getFirstDeriv(t, tangent);
-    return across(pointAt(t) - given, d).dotProduct(across(tangent, d));
+    return acrossSight(pointAt(t) - given, d).dotProduct(acrossSight(tangent, d));
   };
   double best = std::numeric_limits<double>::max();
   const int pieces = form.numVerts() - 1;
@@ -121,7 +121,7 @@ double nearestToSight(const RvDb3dPolyline& form, const AcGePoint3d& given, cons
 // The point of the ray from `start` along `tangent` (t >= 0) nearest to the line of sight.
 double nearestOnRay(const AcGePoint3d& start, const AcGeVector3d& tangent, const AcGePoint3d& given,
                     const AcGeVector3d& d, AcGePoint3d& nearest) {
-  const AcGeVector3d w = across(start - given, d), u = across(tangent, d);
+  const AcGeVector3d w = acrossSight(start - given, d), u = acrossSight(tangent, d);
   const double uu = u.dotProduct(u);
   const double t = uu > 0.0 ? std::max(0.0, -w.dotProduct(u) / uu) : 0.0;
   nearest = start + tangent * t;
@@ -208,7 +208,7 @@ double RvDbNet::convertParamToLocal(double param, const RvDb3dPolyline& form, co
 }
 
 double RvDbNet::convertParamToLocal(double param) const {
-  NetForm form;
+  NetCurveForm form;
   get3dPolyline(form.polyline, &form.marks, &form.mask);
   return convertParamToLocal(param, form.polyline, form.marks, form.mask);
 }
@@ -375,7 +375,7 @@ Acad::ErrorStatus RvDbNet::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, 
 
 Acad::ErrorStatus RvDbNet::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
   assertReadEnabled();
-  NetForm form;
+  NetCurveForm form;
   get3dPolyline(form.polyline, &form.marks, &form.mask);
   AcGeDoubleArray local;
   for (double param : params) {

@@ -49,7 +49,7 @@ CString oldNetText(const AcGeIntArray& characters, int limit) {
   return text;
 }
 
-double firstOr(const AcGeDoubleArray& values, double fallback) { return values.isEmpty() ? fallback : values[0]; }
+double oldNetFirstOr(const AcGeDoubleArray& values, double fallback) { return values.isEmpty() ? fallback : values[0]; }
 
 // A text item of a record's chain; null for an item of another kind.
 const ACHAR* oldNetChainText(const resbuf* item) {
@@ -126,10 +126,10 @@ Acad::ErrorStatus RvDbNet::readFromOldNet(AcDbDwgFiler* filer) {
   if (version <= kOldNetLastArrayVersion) {
     mTypeNet = oldNetText(nameCharacters, kOldNetNameLength);
     mDescription = oldNetText(descriptionCharacters, kOldNetDescriptionLength);
-    mShaftDiamDefault = firstOr(shaftDiamDefault, kOldNetShaftDiamDefault);
-    mPipeLineWidth = firstOr(pipeLineWidth, kOldNetPipeLineWidth);
-    mPipeDiamDefault = firstOr(pipeDiamDefault, kOldNetPipeDiamDefault);
-    mNameTextHeight = firstOr(nameTextHeight, kOldNetNameTextHeight);
+    mShaftDiamDefault = oldNetFirstOr(shaftDiamDefault, kOldNetShaftDiamDefault);
+    mPipeLineWidth = oldNetFirstOr(pipeLineWidth, kOldNetPipeLineWidth);
+    mPipeDiamDefault = oldNetFirstOr(pipeDiamDefault, kOldNetPipeDiamDefault);
+    mNameTextHeight = oldNetFirstOr(nameTextHeight, kOldNetNameTextHeight);
     if (version > 0) mDirection = std::trunc(directionPoint.x) != 0.0;
     mShaftLineWidth = kOldNetShaftLineWidth;
   }

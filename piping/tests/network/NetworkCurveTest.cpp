@@ -22,7 +22,7 @@ using rvnttest::addVertices;
 using rvnttest::OwnedEntities;
 
 
-void expectNear(const AcGePoint3d& actual, const AcGePoint3d& expected, double tolerance = 1e-9) {
+void expectNetPointNear(const AcGePoint3d& actual, const AcGePoint3d& expected, double tolerance = 1e-9) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
   EXPECT_NEAR(actual.y, expected.y, tolerance);
   EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -49,7 +49,7 @@ TEST_F(NetworkCurve, ParametersRunByThreeDimensionalLength) {
   EXPECT_DOUBLE_EQ(param, 2.0);
   AcGePoint3d p;
   ASSERT_EQ(net.getPointAtParam(1.5, p), Acad::eOk);
-  expectNear(p, AcGePoint3d(10, 5, 2.5));
+  expectNetPointNear(p, AcGePoint3d(10, 5, 2.5));
   double dist = 0;
   ASSERT_EQ(net.getDistAtParam(1.5, dist), Acad::eOk);
   EXPECT_NEAR(dist, 10.0 + std::sqrt(125.0) / 2.0, 1e-9);
@@ -60,7 +60,7 @@ TEST_F(NetworkCurve, ParametersRunByThreeDimensionalLength) {
   ASSERT_EQ(net.getDistAtPoint(AcGePoint3d(5, 0, 0), dist), Acad::eOk);
   EXPECT_NEAR(dist, 5.0, 1e-9);
   ASSERT_EQ(net.getPointAtDist(10.0 + std::sqrt(125.0), p), Acad::eOk);
-  expectNear(p, AcGePoint3d(10, 10, 5));
+  expectNetPointNear(p, AcGePoint3d(10, 10, 5));
   AcGeVector3d tangent;
   ASSERT_EQ(net.getFirstDeriv(1.5, tangent), Acad::eOk);
   EXPECT_NEAR(tangent.normal().dotProduct(AcGeVector3d(0, 10, 5).normal()), 1.0, 1e-12);
@@ -92,14 +92,14 @@ TEST_F(NetworkCurve, AWellsOutlinePointCountsInTheShareOfItsSegment) {
   const double share = half / outside;
   AcGePoint3d p;
   ASSERT_EQ(net.getPointAtParam(0.5, p), Acad::eOk);
-  expectNear(p, AcGePoint3d(9.5 * share, 0, 2.0 * share));
+  expectNetPointNear(p, AcGePoint3d(9.5 * share, 0, 2.0 * share));
   double param = 0;
   ASSERT_EQ(net.getParamAtPoint(p, param), Acad::eOk);
   EXPECT_NEAR(param, 0.5, 1e-9);
   ASSERT_EQ(net.getEndParam(param), Acad::eOk);
   EXPECT_DOUBLE_EQ(param, 2.0);
   ASSERT_EQ(net.getPointAtParam(1.0, p), Acad::eOk);
-  expectNear(p, AcGePoint3d(10, 0, 2));
+  expectNetPointNear(p, AcGePoint3d(10, 0, 2));
   // The conversions by themselves: the form's parameter 2 is vertex 1, parameter 1 the outline point.
   EXPECT_DOUBLE_EQ(net.convertParamToLocal(1.0), 2.0);
   EXPECT_NEAR(net.convertParamToGlobal(1.0), outside / (outside + 0.5), 1e-12);
@@ -199,18 +199,18 @@ TEST_F(NetworkCurve, TheClosestPointSeenAlongADirection) {
   addVertices(net, {{0, 0}, {10, 0}});
   AcGePoint3d p;
   ASSERT_EQ(net.getClosestPointTo(AcGePoint3d(7, 4, 0), p), Acad::eOk);
-  expectNear(p, AcGePoint3d(7, 0, 0));
+  expectNetPointNear(p, AcGePoint3d(7, 0, 0));
   // Seen along (1, 1, 0) the point (7, 4) lies over (3, 0).
   ASSERT_EQ(net.getClosestPointTo(AcGePoint3d(7, 4, 0), AcGeVector3d(1, 1, 0), p), Acad::eOk);
-  expectNear(p, AcGePoint3d(3, 0, 0));
+  expectNetPointNear(p, AcGePoint3d(3, 0, 0));
   // Seen straight down, as without a direction.
   ASSERT_EQ(net.getClosestPointTo(AcGePoint3d(7, 4, 9), AcGeVector3d(0, 0, -1), p), Acad::eOk);
-  expectNear(p, AcGePoint3d(7, 0, 0));
+  expectNetPointNear(p, AcGePoint3d(7, 0, 0));
   // Over the extension before the start only when extending.
   ASSERT_EQ(net.getClosestPointTo(AcGePoint3d(-3, 4, 0), AcGeVector3d(1, 1, 0), p), Acad::eOk);
-  expectNear(p, AcGePoint3d(0, 0, 0));
+  expectNetPointNear(p, AcGePoint3d(0, 0, 0));
   ASSERT_EQ(net.getClosestPointTo(AcGePoint3d(-3, 4, 0), AcGeVector3d(1, 1, 0), p, true), Acad::eOk);
-  expectNear(p, AcGePoint3d(-7, 0, 0));
+  expectNetPointNear(p, AcGePoint3d(-7, 0, 0));
   EXPECT_EQ(net.getClosestPointTo(AcGePoint3d(7, 4, 0), AcGeVector3d(0, 0, 0), p), Acad::eInvalidInput);
 }
 
@@ -301,8 +301,8 @@ TEST_F(NetworkCurve, SplitsArePiecesOfTheForm) {
   AcGePoint3d end, start;
   first->getEndPoint(end);
   second->getStartPoint(start);
-  expectNear(end, AcGePoint3d(10, 5, 2.5));
-  expectNear(start, AcGePoint3d(10, 5, 2.5));
+  expectNetPointNear(end, AcGePoint3d(10, 5, 2.5));
+  expectNetPointNear(start, AcGePoint3d(10, 5, 2.5));
   EXPECT_EQ(first->numVerts(), 3);
 
   AcGePoint3dArray points;
@@ -311,7 +311,7 @@ TEST_F(NetworkCurve, SplitsArePiecesOfTheForm) {
   ASSERT_EQ(net.getSplitCurves(points, atPoints.list), Acad::eOk);
   ASSERT_EQ(atPoints.list.length(), 2);
   RvDb3dPolyline::cast(atPoints.at(0))->getEndPoint(end);
-  expectNear(end, AcGePoint3d(5, 0, 0));
+  expectNetPointNear(end, AcGePoint3d(5, 0, 0));
 
   params.append(7.0);
   OwnedEntities refused;
@@ -325,7 +325,7 @@ TEST_F(NetworkCurve, CrossingsAreFoundInPlan) {
   AcGePoint3dArray points;
   ASSERT_EQ(net.intersectWith(&line, AcDb::kOnBothOperands, points), Acad::eOk);
   ASSERT_EQ(points.length(), 1);
-  expectNear(points[0], AcGePoint3d(5, 0, 0));
+  expectNetPointNear(points[0], AcGePoint3d(5, 0, 0));
   // A kernel 3D polyline crosses by its plan polyline, whatever its elevation.
   RvDb3dPolyline raised(1.0, 0.0);
   raised.addVertexAt(0, AcGePoint3d(2, -5, 7));
