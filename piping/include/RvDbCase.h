@@ -4,6 +4,8 @@
 // its own record.
 #include "acadstrc.h"
 #include "afxstr.h"
+#include "gepnt2d.h"
+#include "gepnt3d.h"
 
 class AcDbDwgFiler;
 class RvDbSegmentInfo;
@@ -26,6 +28,11 @@ public:
   // record around it cannot be read on); otherwise the filer's status.
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+  // 1 when the point lies in plan inside the casing's outline: the band of the casing's half width on
+  // both sides of its course from its start to its end distance along the segment (its arc with the
+  // casing's bulge); 0 outside or without a segment on a network.
+  virtual int isInside(const AcGePoint3d& point) const;
 
   Adesk::UInt32 id() const { return mId; }
   void setId(Adesk::UInt32 id) { mId = id; }
@@ -61,6 +68,14 @@ public:
   int versionRvDbCase() const { return mVersion; }
 
 private:
+  // The plan points of the casing's start and end on its network.
+  bool planEnds(AcGePoint2d& start, AcGePoint2d& end) const;
+  // Half the width of the outline: the drawn casing width at the output scale, widened with the pipe
+  // line and the parallel pipes where the network draws them so.
+  double halfWidth() const;
+  // The outline's corners: c0, c1 on one side from start to end, c2, c3 on the other from end to start.
+  bool outlineCorners(AcGePoint2d corners[4]) const;
+
   Adesk::UInt32 mId = 0;
   RvDbSegmentInfo* mOwnerSegment = nullptr;
   double mStartDist = 0.0;

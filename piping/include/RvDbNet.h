@@ -20,13 +20,17 @@
 
 #include "RvCmColor.h"
 #include "RvDbCurve.h"
+#include "dbintar.h"
 #include "RvDbNetworkLabelSet.h"
 #include "RvDbVertex.h"
 #include "RvNtTypes.h"
 #include "dbpl.h"
 #include "gedblar.h"
+#include "geintarr.h"
 #include "guiddef.h"
 
+class AcGiWorldDraw;
+class RvDb3dPolyline;
 class RvDbCase;
 class RvDbSegmentInfo;
 class RvDbShaft;
@@ -65,10 +69,79 @@ public:
   // The host curve's closed query answers the closed flag.
   Adesk::Boolean isClosed() const override;
 
-  // Filing: the DWG record of version 44 (older versions of the current layout are read too).
+  // Filing: the DWG record of version 44; records of versions 5 to 43 and of the older network format
+  // (1 to 4) are read too, a newer one is refused with 301. A network of fewer than two vertices read
+  // from a file erases itself.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  // DXF: the subclass marker, the version (70), the unique name (1) and the network name (2), then the
+  // rest of the network as its record's bytes (90: their count, 310: the bytes). A record holding the
+  // names only is read as before: the names are taken and the rest stays.
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   int versionRvDbNet() const { return mVersion; }
+
+  // ---- curve protocol ----
+  // A network parameter runs from 0 to numVerts - 1: the integer part is a segment's start vertex, the
+  // fraction the share of that segment's 3D length. Every query works on the 3D form (get3dPolyline),
+  // built afresh; distances are 3D lengths along it.
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  // The derivative with respect to the 3D form's own parameter.
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
+  // The nearest point in plan (the 3D form's rule).
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = false) const override;
+  // The point of the network nearest to the line through the given point along the direction (the
+  // nearest point seen along the direction); with extend the end segments count as extended.
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const override;
+  // New networks copied from this one whose plan vertices are those of the offset plan polyline (the
+  // caller owns them); none for a distance of 0; eInvalidInput when the offset fails or changes the
+  // vertex count.
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                    AcDbVoidPtrArray& offsetCurves) const override;
+  // Pieces of the 3D form (kernel 3D polylines the caller owns).
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
+  // The plan form projected by the host.
+  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
+                                      AcDbCurve*& projCrv) const override;
+
+  // Conversions between a network parameter and a parameter of the 3D form with its vertex marks (1 at
+  // a network vertex, 0 at an outline point) and pipe mask; -1 for a parameter outside the network or a
+  // network of one vertex. The one-argument forms build the 3D form first.
+  double convertParamToGlobal(double param3d, const RvDb3dPolyline& form, const AcDbIntArray& vertexMarks) const;
+  double convertParamToGlobal(double param3d) const;
+  double convertParamToLocal(double param, const RvDb3dPolyline& form, const AcDbIntArray& vertexMarks,
+                             const AcDbIntArray& pipeMask) const;
+  double convertParamToLocal(double param) const;
+
+  // ---- polylines and models ----
+  // The 3D form: every vertex at its elevation and, at a structure that interrupts the pipe, the points
+  // where the pipes meet its outline. The vertex map gets 1 per network vertex and 0 per outline point,
+  // the segment map 1 per piece of pipe and 0 per piece inside a structure (maps may be null). 1 when
+  // no outline point was added.
+  int get3dPolyline(RvDb3dPolyline& out, AcDbIntArray* vertexMap = nullptr, AcDbIntArray* segmentMap = nullptr) const;
+  // The same points in plan, widths -1.
+  int getPolyline(AcDbPolyline& out, AcDbIntArray* vertexMap = nullptr, AcDbIntArray* segmentMap = nullptr) const;
+  // Copies of the entities flattened onto the world XY plane (the caller owns them); out is emptied first.
+  static void projection(const AcArray<void*>& in, AcArray<void*>& out);
+  // A copy of the plan polyline; host 3D polylines of the pipe (a new one wherever the elevation jumps
+  // at a vertex). The caller owns what is appended.
+  bool model2d(AcArray<void*>& entities) const override;
+  bool model3d(AcArray<void*>& entities) const override;
 
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
 
@@ -202,12 +275,18 @@ public:
   int numSegments() const;
   RvDbSegmentInfo* segmentInfo(int k) const;
   int segmentIndex(const RvDbSegmentInfo* record) const;
+  // The segment under a point: the integer part of its parameter (of its closest point at z = 0 when it
+  // is off the network), numVerts - 2 at the last vertex; -1 when no parameter is found.
+  int segmentIndex(const AcGePoint3d& point) const;
   // The record of the segment of a network parameter; the last vertex's parameter gives the last one.
   RvDbSegmentInfo* segment(const double& param) const;
   // Where segment k leaves the structure at vertex k and enters the one at k + 1, with the record's
   // start and end elevations as z, and its bulge.
   int getSegment(int k, AcGePoint3d& start, AcGePoint3d& end, double& bulge) const;
   RvDbCase* findCase(int id) const;
+  // The first casing, of the segment under the point's closest point on the network, whose outline
+  // holds the point in plan; null when there is none.
+  RvDbCase* findCase(const AcGePoint3d& point) const;
   double length2d() const;
   double length3d() const;
 
@@ -267,12 +346,33 @@ public:
   // Only the geometry emptied.
   void resetGeometry();
 
-  // ---- drawing state ----
+  // ---- drawing ----
   // 1 when the current UCS is a plan one (its Z axis along the world Z axis).
   static int isView2d();
+  // The plan view: the pipe line at the scaled width, then every vertex's plan view; a lone vertex
+  // draws its plan view only. True.
+  bool draw2d(AcGiWorldDraw* draw);
 
 protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  // Moves the plan polyline; a blocked network refuses with eOnLockedLayer (87).
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // What the plan view draws, as new entities the caller owns.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  // Crossings of the plan polyline of the 3D form with the entity (with the plan polyline of a kernel
+  // 3D polyline).
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  // The older network format (versions 1 to 4), after the version: the network was reset. Segment and
+  // well data come from the records of the extension dictionary, which goes afterwards. The filer's
+  // status.
+  Acad::ErrorStatus readFromOldNet(AcDbDwgFiler* filer);
+  // Puts a structure object made outside the factory (a kind of a module built on this one) at the
+  // index in place of the one there, which is deleted; it takes that one's id. Null for another index.
+  RvDbVertex* replaceVertex(int index, std::unique_ptr<RvDbVertex> made);
   // The next vertex id of the process-wide counter.
   static int newVertexId();
   // Keeps the counter past an id read or set, so that ids handed out later never repeat it.
@@ -299,8 +399,14 @@ private:
   void shiftAnnotationsAfterInsert(int index);
   void dropAnnotationsInRange(double from, double to);
   void shiftAnnotationsAfterRemove(int index);
+  // The record after the host entity's fields, written and read alike by DWG and DXF filing.
+  Acad::ErrorStatus writeNetworkFields(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus readNetworkFields(AcDbDwgFiler* filer);
   Acad::ErrorStatus readRecord(AcDbDwgFiler* filer);
   Acad::ErrorStatus readLaterFields(AcDbDwgFiler* filer);
+  // The older format's segment records and the records of the wells at the indexes in the extension
+  // dictionary, which is erased afterwards.
+  void readOldNetDictionary(const AcGeIntArray& wells);
   // Opens the style as a styled object for write and adds or removes this network; true without a style.
   bool changeStyleReferences(bool append);
 

@@ -3,10 +3,12 @@
 // direction of the main way through the node and the displacement of the structure symbol while node
 // schemes are shown. Owned by its vertex and filed inside the vertex record.
 #include "acadstrc.h"
+#include "acarray.h"
 #include "afxstr.h"
 #include "gevec2d.h"
 
 class AcDbDwgFiler;
+class AcGiWorldDraw;
 class RvDbNet;
 class RvDbVertex;
 
@@ -23,6 +25,14 @@ public:
   virtual int copyFrom(const RvDbNodeScheme* other);
   // Copies the block name and both vectors, not the scheme text; 1.
   virtual int copyDrawingParam(const RvDbNodeScheme* other);
+  // The plan or the 3D drawing by the kind of regeneration (the network's rule); true.
+  virtual bool worldDraw(AcGiWorldDraw* draw);
+  // The block at the vertex, turned along the main way and scaled to the well: its polylines at the
+  // network's line width, its texts left out. False when nothing is drawn: no block, or no scheme text
+  // while the network shows node schemes.
+  virtual bool draw2d(AcGiWorldDraw* draw);
+  // Node schemes have no 3D drawing: false.
+  virtual bool draw3d(AcGiWorldDraw* draw);
   // The record inside the vertex record: version 1, scheme text, block name, main way, offset. A
   // network record older than 6 holds none (version 0, nothing read). The reader answers 301 for a
   // newer version and the filer's status otherwise; an older version reads nothing more.
@@ -31,6 +41,12 @@ public:
 
   // 1 when the scheme text is not empty.
   int isDefined() const { return mScheme.IsEmpty() ? 0 : 1; }
+  // The scale the block is drawn at: at a well, its width becomes the well's drawn diameter at the
+  // output scale; 1 at other vertices, without the block, or for a block without width.
+  double blockScale() const;
+  // Draws the plan (plan non-zero) or 3D drawing into a capturing context and hands out what it drew
+  // (the caller owns it); eOk.
+  Acad::ErrorStatus explode(AcArray<void*>& entities, int plan);
 
   Adesk::Int16 versionRvDbNodeScheme() const { return mVersion; }
   RvDbNet* ownerNet() const { return mOwnerNet; }

@@ -61,6 +61,10 @@ void readBoolItem(AcDbDwgFiler* filer, bool& value) {
 Acad::ErrorStatus RvDbNet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = RvDbCurve::dwgOutFields(filer); es != Acad::eOk) return es;
+  return writeNetworkFields(filer);
+}
+
+Acad::ErrorStatus RvDbNet::writeNetworkFields(AcDbDwgFiler* filer) const {
   filer->writeInt16(kCurrentVersion);
   AcGeIntArray kinds, ids;
   AcGePoint2dArray points;
@@ -145,12 +149,21 @@ Acad::ErrorStatus RvDbNet::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus RvDbNet::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (const Acad::ErrorStatus es = RvDbCurve::dwgInFields(filer); es != Acad::eOk) return es;
+  return readNetworkFields(filer);
+}
+
+Acad::ErrorStatus RvDbNet::readNetworkFields(AcDbDwgFiler* filer) {
   reset();
+  // Reading again (undo, copy) takes the stored profile points only, whatever the version holds.
+  mPrfPointsFirst.clear();
+  mPrfPointsSecond.clear();
+  mViewPrfPoints.clear();
   if (filer->readInt16(&mVersion) != Acad::eOk) return rvntfile::failure(filer);
-  // Newer records, and those of the older network format, are kept as they are.
-  if (static_cast<Adesk::UInt16>(mVersion) > kCurrentVersion || mVersion < kFirstCurrentLayoutVersion)
-    return rvntfile::kNewerVersion;
+  // A newer record is kept as it is: 301 lets the host keep the network as a proxy with its bytes.
+  if (static_cast<Adesk::UInt16>(mVersion) > kCurrentVersion) return rvntfile::kNewerVersion;
+  if (mVersion < kFirstCurrentLayoutVersion) return readFromOldNet(filer);
   if (const Acad::ErrorStatus es = readRecord(filer); es != Acad::eOk) return es;
+  // Only a drawing read from a file drops a network without a segment: undo and copies keep it as it was.
   if (filer->filerType() == AcDb::kFileFiler && isDatabaseResident() && numVerts() < 2) erase();
   return Acad::eOk;
 }
@@ -165,6 +178,7 @@ Acad::ErrorStatus RvDbNet::readRecord(AcDbDwgFiler* filer) {
   AcGeDwgIO::inFields(filer, bulges);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   if (kinds.length() != points.length() || ids.length() != points.length()) return Acad::eDwgObjectImproperlyRead;
+  if (!rvntfile::allFinite(points) || !rvntfile::allFinite(bulges)) return Acad::eDwgObjectImproperlyRead;
   for (int i = 0; i < points.length(); ++i) {
     if (addVertexAt(i, points[i], static_cast<RvDbVertex::TypeVertex>(kinds[i]), ids[i]) == nullptr)
       return Acad::eDwgObjectImproperlyRead;
@@ -236,9 +250,6 @@ Acad::ErrorStatus RvDbNet::readLaterFields(AcDbDwgFiler* filer) {
   }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   if (v >= kNetVersionProfilePoints) {
-    mPrfPointsFirst.clear();
-    mPrfPointsSecond.clear();
-    mViewPrfPoints.clear();
     Acad::ErrorStatus es = readPointList(filer, [&](double x, double y) { addPrfPoint(x, y, 1); });
     if (es == Acad::eOk) es = readPointList(filer, [&](double x, double y) { addPrfPoint(x, y, 0); });
     if (es == Acad::eOk) es = readPointList(filer, [&](double x, double y) { mViewPrfPoints.emplace_back(x, y); });

@@ -191,9 +191,15 @@ void RvDbNet::setLinearNet() {
 RvDbVertex* RvDbNet::changeTypeVertex(int index, RvDbVertex::TypeVertex type) {
   assertWriteEnabled();
   if (index < 0 || index >= static_cast<int>(mVertices.size())) return nullptr;
+  if (mVertices[static_cast<size_t>(index)]->typeVertex() == type) return nullptr;
+  return replaceVertex(index, std::unique_ptr<RvDbVertex>(createVertex(type, false)));
+}
+
+RvDbVertex* RvDbNet::replaceVertex(int index, std::unique_ptr<RvDbVertex> made) {
+  assertWriteEnabled();
+  if (made == nullptr || index < 0 || index >= static_cast<int>(mVertices.size())) return nullptr;
   RvDbVertex* old = mVertices[static_cast<size_t>(index)].get();
-  if (old->typeVertex() == type) return nullptr;
-  std::unique_ptr<RvDbVertex> made(createVertex(type, false));
+  made->setOwnerNet(this);
   made->copyFrom(old);
   made->setId(old->id());
   mVertices[static_cast<size_t>(index)] = std::move(made);

@@ -4,10 +4,10 @@
 #include "RvDbNodeScheme.h"
 #include "RvGiWorldDraw.h"
 #include "RvKernelTypes.h"
+#include "RvNtDrawing.h"
 #include "RvNtFiling.h"
 #include "acgi.h"
 #include "dbfiler.h"
-#include "rvdbEntities.h"
 #include "rvobServices.h"
 
 RvDbVertex::RvDbVertex(RvDbNet* owner)
@@ -59,28 +59,14 @@ int RvDbVertex::copyDrawingParam(RvDbVertex* other) {
 
 bool RvDbVertex::worldDraw(AcGiWorldDraw* draw) {
   if (draw == nullptr || mVirtualMode) return true;
-  switch (draw->regenType()) {
-    case kAcGiStandardDisplay:
-    case kAcGiForExplode:
-    case kAcGiSaveWorldDrawForProxy:
-      if (RvDbNet::isView2d() && rvutIsPlanView(draw)) {
-        draw2d(draw);
-      } else {
-        draw3d(draw);
-      }
-      break;
-    case kAcGiHideOrShadeCommand:
-    case kAcGiRenderCommand:
-      draw3d(draw);
-      break;
-    default:
-      break;
-  }
+  rvntdraw::drawByRegenType(draw, [&] { draw2d(draw); }, [&] { draw3d(draw); });
   return true;
 }
 
 bool RvDbVertex::draw2d(AcGiWorldDraw* draw) {
-  if (mOwnerNet != nullptr && mOwnerNet->isNumberShaftVisible() && mDrawVertexNumber) drawInscription(draw);
+  if (mOwnerNet == nullptr) return true;
+  if (mOwnerNet->isNumberShaftVisible() && mDrawVertexNumber) drawInscription(draw);
+  if (mNodeScheme->isDefined() && mOwnerNet->isViewNodeScheme()) mNodeScheme->draw2d(draw);
   return true;
 }
 

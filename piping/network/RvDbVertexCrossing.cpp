@@ -1,13 +1,13 @@
 // Where a plan segment crosses what a vertex draws: the pipe lines end at a structure's outline.
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "RvDbNet.h"
 #include "RvDbVertex.h"
 #include "dbmtext.h"
 #include "dbpl.h"
 #include "dbwipeout.h"
-#include "geplane.h"
 
 namespace {
 // A farthest crossing this close to the nearest one is the same point.
@@ -20,18 +20,6 @@ struct CapturedEntities {
     for (void* entity : entities) delete static_cast<AcDbEntity*>(entity);
   }
 };
-
-// The entity's plan projection, in place of a 3D form.
-void projectToPlan(void*& entity) {
-  auto* curve = AcDbCurve::cast(static_cast<AcDbEntity*>(entity));
-  AcDbCurve* projected = nullptr;
-  if (curve == nullptr || curve->getOrthoProjectedCurve(AcGePlane::kXYPlane, projected) != Acad::eOk ||
-      projected == nullptr) {
-    return;
-  }
-  delete curve;
-  entity = projected;
-}
 }  // namespace
 
 bool RvDbVertex::getIntersectPoint(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge,
@@ -49,7 +37,10 @@ bool RvDbVertex::getIntersectPoint(const AcGePoint2d& p1, const AcGePoint2d& p2,
   mIntersectionDrawing = 0;
   if (mOwnerNet != nullptr) mOwnerNet->mViewNodeScheme = viewNodeScheme;
   if (!plan) {
-    for (void*& entity : captured.entities) projectToPlan(entity);
+    // The 3D drawing crosses the plan segment by its plan projection.
+    CapturedEntities flattened;
+    RvDbNet::projection(captured.entities, flattened.entities);
+    std::swap(captured.entities, flattened.entities);
   }
 
   AcDbPolyline segment;

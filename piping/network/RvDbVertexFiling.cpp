@@ -76,6 +76,9 @@ Acad::ErrorStatus RvDbVertex::readFields(AcDbDwgFiler* filer, Adesk::Int16 versi
     if (defined) {
       if (const Acad::ErrorStatus es = mNodeScheme->dwgInFields(filer); es != Acad::eOk) return es;
     }
+  } else if (mOwnerNet != nullptr && mOwnerNet->versionRvDbNet() < kNetVersionWithVertexVersion) {
+    // Networks of that age held no node schemes: the scheme reads nothing and takes version 0.
+    mNodeScheme->dwgInFields(filer);
   }
   rvntfile::readFlag(filer, mVirtualMode);
   Adesk::Int32 id = mId;

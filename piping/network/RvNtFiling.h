@@ -2,6 +2,9 @@
 // Reading helpers of the piping module's records. A failed read leaves the value as it was and the
 // filer's status set (it sticks), so a reader reads its fields in order and answers the filer's status
 // at its end; a record of a newer version than its reader knows is refused with 301 (eMakeMeProxy).
+#include <cmath>
+
+#include "acarray.h"
 #include "acutads.h"
 #include "afxstr.h"
 #include "dbfiler.h"
@@ -28,6 +31,19 @@ inline void readText(AcDbDwgFiler* filer, CString& text) {
 inline void readFlag(AcDbDwgFiler* filer, bool& value) {
   Adesk::Boolean read = false;
   if (filer->readBoolean(&read) == Acad::eOk) value = read;
+}
+
+// Whether every coordinate of the values is a finite number: a record holding another is damaged.
+inline bool isFiniteValue(double value) { return std::isfinite(value); }
+template <class Point>
+bool isFiniteValue(const Point& point) {
+  return std::isfinite(point.x) && std::isfinite(point.y);
+}
+template <class T>
+bool allFinite(const AcArray<T>& values) {
+  for (const T& value : values)
+    if (!isFiniteValue(value)) return false;
+  return true;
 }
 
 }  // namespace rvntfile

@@ -38,6 +38,34 @@ private:
   double mRadius;
 };
 
+// A structure that interrupts the pipe, with a circular outline of the radius about its vertex: it draws
+// the circle in plan, and the straight pipes to its neighbours meet it on the circle.
+class TestWell : public RvDbVertex {
+public:
+  TestWell(RvDbNet* owner, double radius);
+  bool isBreakEntity() const override { return true; }
+  AcGePoint3d pointConnectSegment(int side) const override;
+  bool draw2d(AcGiWorldDraw* draw) override;
+
+private:
+  double mRadius;
+};
+
+// Puts a test well of the radius at the vertex (in place of the structure there, keeping its id).
+RvDbVertex* putTestWell(RvDbNet& net, int index, double radius);
+
+// Entities handed out to the caller (explode, models, projections, offsets), deleted with the list.
+struct OwnedEntities {
+  AcArray<void*> list;
+  OwnedEntities() = default;
+  OwnedEntities(const OwnedEntities&) = delete;
+  OwnedEntities& operator=(const OwnedEntities&) = delete;
+  ~OwnedEntities() {
+    for (void* entity : list) delete static_cast<AcDbEntity*>(entity);
+  }
+  AcDbEntity* at(int i) const { return static_cast<AcDbEntity*>(list[i]); }
+};
+
 // The bytes a record files, and a record read from bytes (ids resolved in the drawing).
 template <class Record>
 std::string recordBytes(const Record& record, AcDbDatabase* db = nullptr) {

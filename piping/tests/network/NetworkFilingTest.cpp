@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "../PipingTestSupport.h"
+#include "NetworkSample.h"
 #include "RvDbConnector.h"
+#include "RvDbNodeScheme.h"
 #include "RvDbSegmentInfo.h"
 #include "RvDbShaft.h"
+#include "RvGeDwgIO.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "gedwgio.h"
@@ -15,8 +18,12 @@
 namespace {
 
 using rvnttest::addVertices;
+using rvnttest::expectSameNetwork;
+using rvnttest::fillNetwork;
 using rvnttest::readRecord;
 using rvnttest::recordBytes;
+
+std::string handBuiltNetwork(Adesk::Int16 version, const CString& textStyle = u"Standard");
 
 class NetworkFiling : public rvnttest::PipingDrawingTest {
 protected:
@@ -33,197 +40,6 @@ protected:
     return id;
   }
 };
-
-// A network with three vertices (plain, well, connector with a join), every field away from its default.
-void fillNetwork(RvDbNet& net, const AcDbObjectId& label) {
-  addVertices(net, {{0, 0}, {10, 0}, {20, 5}}, 3);
-  net.setBulgeAt(1, 0.25);
-  net.addShaft(1, RvDbVertex::kShaft)->setTypeRing(u"КЦ-15");
-  auto* connector = static_cast<RvDbConnector*>(net.changeTypeVertex(2, RvDbVertex::kConnector));
-  connector->addJoinedNet(u"Ветка", 8);
-  net.segmentInfo(0)->setPipeName(u"Труба");
-  net.setZInVertex(1, 12.5);
-  net.setUniqueName(u"В1");
-  net.setTypeNet(u"Водопровод");
-  net.setDescription(u"Описание");
-  net.setDirection(false);
-  net.setIsDesigned(0);
-  net.setIsNetTrack(0);
-  net.setPipeDiamDefault(0.3);
-  net.setPipeLineWidth(0.7);
-  net.setNameTextHeight(2.5);
-  net.setVertexNumberTextHeight(3.5);
-  net.setTextStyle(u"Узкий");
-  net.setMinBias(0.002);
-  net.setShaftDiamDefault(1.25);
-  net.setChamberSizeDefault(2.5, 3.5);
-  net.setDrawChamberSizeDefault(4.0, 1.5);
-  net.setDrawShaftDiamDefault(2.0);
-  net.setShaftLineWidth(0.4);
-  net.setNumberShaftVisible(true);
-  net.setApproximateByArc(2.0);
-  net.setStartStation(150.0);
-  net.setStationOrder(RvDbNet::kStationDecreasing);
-  net.setStationDrawingStatus(true);
-  net.setStationInterval(50.0);
-  net.setIsPipe(false);
-  net.setViewSrfSection(true);
-  net.setDrawChannelWidth(2.5);
-  net.setDrawCaseWidth(1.75);
-  net.setUseNetWidthInChannel(true);
-  net.setUseNetWidthInCase(true);
-  net.setDrawMultiPipe(true);
-  net.setClosed(true);
-  net.setViewNodeScheme(false);
-  net.setTypeCase(2);
-  net.setDrawFireAction(false);
-  RvCmColor colour;
-  colour.setColorIndex(5);
-  net.setFireActionColor(colour);
-  net.setIsSelfFlowing(true);
-  net.setPipeAligment(RvNt::kAligmentAxis);
-  net.setProjectGUID(GUID{0x01020304, 0x0506, 0x0708, {1, 2, 3, 4, 5, 6, 7, 8}});
-  net.setErasedFromProject(true);
-  net.setBlocked(true);
-  AcGeDoubleArray inscriptions;
-  inscriptions.append(0.5);
-  inscriptions.append(1.75);
-  net.setInscriptions(inscriptions);
-  net.addBreakOfNet(1.2, 1.4);
-  net.addPrfPoint(5.0, 1.0, 1);
-  net.addPrfPoint(2.0, 3.0, 1);
-  net.addPrfPoint(7.0, 4.0, 0);
-  net.addViewPrfPoint(9.0, 8.0);
-  net.addViewPrfPoint(1.0, 2.0);
-  net.setPrefixMap({{0, u"К-"}, {25, u"КМ-"}, {27, u"не пишется"}});
-  net.connect(0, CString(u"Начало"), 11);
-  net.connect(1, CString(u"Конец"), 12);
-  net.labelSet().labelAppend(label);
-  net.labelSet().referenceAppend(label);
-}
-
-void expectSameNetwork(const RvDbNet& a, const RvDbNet& b, bool prefixesAsFiled) {
-  ASSERT_EQ(a.numVerts(), b.numVerts());
-  for (int i = 0; i < a.numVerts(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(a.vertex(i)->typeVertex(), b.vertex(i)->typeVertex());
-    EXPECT_EQ(a.vertex(i)->id(), b.vertex(i)->id());
-    EXPECT_EQ(a.vertex(i)->isVirtualMode(), b.vertex(i)->isVirtualMode());
-    EXPECT_EQ(a.vertex(i)->numJoinNet(), b.vertex(i)->numJoinNet());
-    AcGePoint2d p, q;
-    a.getPointAt(i, p);
-    b.getPointAt(i, q);
-    EXPECT_EQ(p, q);
-    EXPECT_EQ(a.bulgeAt(i), b.bulgeAt(i));
-  }
-  for (int k = 0; k < a.numSegments(); ++k) {
-    EXPECT_EQ(a.segmentInfo(k)->pipeName(), b.segmentInfo(k)->pipeName()) << k;
-    EXPECT_EQ(a.segmentInfo(k)->zInEndOfSegment(), b.segmentInfo(k)->zInEndOfSegment()) << k;
-  }
-  EXPECT_EQ(a.uniqueName(), b.uniqueName());
-  EXPECT_EQ(a.typeNet(), b.typeNet());
-  EXPECT_EQ(a.description(), b.description());
-  EXPECT_EQ(a.direction(), b.direction());
-  EXPECT_EQ(a.isDesigned(), b.isDesigned());
-  EXPECT_EQ(a.isNetTrack(), b.isNetTrack());
-  EXPECT_EQ(a.pipeDiamDefault(), b.pipeDiamDefault());
-  EXPECT_EQ(a.pipeLineWidth(), b.pipeLineWidth());
-  EXPECT_EQ(a.nameTextHeight(), b.nameTextHeight());
-  EXPECT_EQ(a.vertexNumberTextHeight(), b.vertexNumberTextHeight());
-  EXPECT_EQ(a.textStyle(), b.textStyle());
-  EXPECT_EQ(a.minBias(), b.minBias());
-  EXPECT_EQ(a.shaftDiamDefault(), b.shaftDiamDefault());
-  double a1, a2, b1, b2;
-  a.getChamberSizeDefault(a1, a2);
-  b.getChamberSizeDefault(b1, b2);
-  EXPECT_EQ(a1, b1);
-  EXPECT_EQ(a2, b2);
-  a.getDrawChamberSizeDefault(a1, a2);
-  b.getDrawChamberSizeDefault(b1, b2);
-  EXPECT_EQ(a1, b1);
-  EXPECT_EQ(a2, b2);
-  EXPECT_EQ(a.drawShaftDiamDefault(), b.drawShaftDiamDefault());
-  EXPECT_EQ(a.shaftLineWidth(), b.shaftLineWidth());
-  EXPECT_EQ(a.isNumberShaftVisible(), b.isNumberShaftVisible());
-  EXPECT_EQ(a.approximateByArc(), b.approximateByArc());
-  EXPECT_EQ(a.startStation(), b.startStation());
-  EXPECT_EQ(a.stationOrder(), b.stationOrder());
-  EXPECT_EQ(a.StationDrawingStatus(), b.StationDrawingStatus());
-  EXPECT_EQ(a.stationInterval(), b.stationInterval());
-  EXPECT_EQ(a.isPipe(), b.isPipe());
-  EXPECT_EQ(a.isViewSrfSection(), b.isViewSrfSection());
-  EXPECT_EQ(a.getDrawChannelWidth(), b.getDrawChannelWidth());
-  EXPECT_EQ(a.getDrawCaseWidth(), b.getDrawCaseWidth());
-  EXPECT_EQ(a.isUseNetWidthInChannel(), b.isUseNetWidthInChannel());
-  EXPECT_EQ(a.isUseNetWidthInCase(), b.isUseNetWidthInCase());
-  EXPECT_EQ(a.isDrawMultiPipe(), b.isDrawMultiPipe());
-  EXPECT_EQ(a.isClosed(), b.isClosed());
-  EXPECT_EQ(a.isViewNodeScheme(), b.isViewNodeScheme());
-  EXPECT_EQ(a.typeCase(), b.typeCase());
-  EXPECT_EQ(a.drawFireAction(), b.drawFireAction());
-  EXPECT_EQ(a.fireActionColor(), b.fireActionColor());
-  EXPECT_EQ(a.isSelfFlowing(), b.isSelfFlowing());
-  EXPECT_EQ(a.pipeAligment(), b.pipeAligment());
-  EXPECT_TRUE(a.projectGUID() == b.projectGUID());
-  EXPECT_EQ(a.isErasedFromProject(), b.isErasedFromProject());
-  EXPECT_EQ(a.isBlocked(), b.isBlocked());
-  AcGeDoubleArray x, y;
-  a.getInscriptions(x);
-  b.getInscriptions(y);
-  EXPECT_TRUE(x == y);
-  ASSERT_EQ(a.numBreakOfNet(), b.numBreakOfNet());
-  for (int i = 0; i < a.numBreakOfNet(); ++i) {
-    double f1, t1, f2, t2;
-    a.getBreakOfNet(i, f1, t1);
-    b.getBreakOfNet(i, f2, t2);
-    EXPECT_EQ(f1, f2);
-    EXPECT_EQ(t1, t2);
-  }
-  for (int first : {0, 1}) {
-    ASSERT_EQ(a.numberPrfPoints(first), b.numberPrfPoints(first));
-    for (int i = 0; i < a.numberPrfPoints(first); ++i) {
-      double ax, ay, bx, by;
-      a.getPrfPoint(i, ax, ay, first);
-      b.getPrfPoint(i, bx, by, first);
-      EXPECT_EQ(ax, bx);
-      EXPECT_EQ(ay, by);
-    }
-  }
-  ASSERT_EQ(a.numberViewPrfPoints(), b.numberViewPrfPoints());
-  for (int i = 0; i < a.numberViewPrfPoints(); ++i) {
-    double ax = 0, ay = 0, bx = 1, by = 1;
-    a.getViewPrfPoint(i, ax, ay);
-    b.getViewPrfPoint(i, bx, by);
-    EXPECT_EQ(ax, bx);
-    EXPECT_EQ(ay, by);
-  }
-  std::map<int, CString> pa, pb;
-  a.getPrefixMap(pa);
-  b.getPrefixMap(pb);
-  if (prefixesAsFiled) {
-    // The record holds the texts of keys 0 to 26, empty where the map has none.
-    ASSERT_EQ(pb.size(), 27u);
-    for (int key = 0; key < 27; ++key) EXPECT_EQ(pb[key], pa.count(key) ? pa[key] : CString()) << key;
-  } else {
-    EXPECT_TRUE(pa == pb);
-  }
-  for (int atEnd : {0, 1}) {
-    CString na, nb;
-    int ia = 0, ib = 0;
-    EXPECT_EQ(a.getConnection(atEnd, na, ia), b.getConnection(atEnd, nb, ib));
-    EXPECT_EQ(na, nb);
-    EXPECT_EQ(ia, ib);
-  }
-  // Ids by their handles, which a reopened drawing keeps.
-  auto handles = [](const AcDbObjectIdArray& ids) {
-    std::vector<AcDbHandle> list;
-    for (const AcDbObjectId& id : ids) list.push_back(id.handle());
-    return list;
-  };
-  EXPECT_EQ(handles(a.labelSet().getLabelsArray()), handles(b.labelSet().getLabelsArray()));
-  EXPECT_EQ(handles(a.labelSet().getReferencesArray()), handles(b.labelSet().getReferencesArray()));
-  EXPECT_EQ(a.textStyleId().handle(), b.textStyleId().handle());
-}
 
 TEST_F(NetworkFiling, TheCurrentRecordReadsBackEveryField) {
   const AcDbObjectId style = addTextStyle(u"Узкий");
@@ -255,6 +71,11 @@ TEST_F(NetworkFiling, ASavedDrawingReopensWithTheNetwork) {
   ASSERT_EQ(reopened.openStatus(), Acad::eOk);
   AcDbObjectPointer<RvDbNet> original(id, AcDb::kForRead);
   expectSameNetwork(*original, *reopened, true);
+  reopened.close();
+  // The reopened drawing saves to the same bytes.
+  std::vector<Adesk::UInt8> again;
+  ASSERT_EQ(back.writeToBuffer(again), Acad::eOk);
+  EXPECT_TRUE(again == file);
 }
 
 TEST_F(NetworkFiling, ANetworkOfOneVertexReadFromADrawingErasesItself) {
@@ -272,10 +93,57 @@ TEST_F(NetworkFiling, ANetworkOfOneVertexReadFromADrawingErasesItself) {
   EXPECT_TRUE(reopened->isErased());
 }
 
+// Undo and copies read the network as it was: a network of one vertex (being drawn) stays.
+TEST_F(NetworkFiling, UndoAndCopiesKeepANetworkOfOneVertex) {
+  auto* made = new RvDbNet;
+  addVertices(*made, {{0, 0}});
+  const AcDbObjectId id = rvnttest::appendNet(db, made);
+  for (AcDb::FilerType type : {AcDb::kUndoFiler, AcDb::kCopyFiler}) {
+    SCOPED_TRACE(type);
+    AcDbObjectPointer<RvDbNet> net(id, AcDb::kForWrite);
+    ASSERT_EQ(net.openStatus(), Acad::eOk);
+    AcDbBinaryDwgFiler out(type, &db);
+    ASSERT_EQ(net->dwgOutFields(&out), Acad::eOk);
+    AcDbBinaryDwgFiler in(out.data(), out.size(), type, &db);
+    ASSERT_EQ(net->dwgInFields(&in), Acad::eOk);
+    EXPECT_FALSE(net->isErased());
+    EXPECT_EQ(net->numVerts(), 1);
+  }
+}
+
+// Reading again (as undo does) leaves the stored profile points only: none are added twice, and those
+// of a record that holds none are gone.
+TEST_F(NetworkFiling, ReadingAgainKeepsOnlyTheStoredProfilePoints) {
+  RvDbNet net;
+  addVertices(net, {{0, 0}, {10, 0}});
+  net.addPrfPoint(1.0, 2.0, 1);
+  net.addPrfPoint(3.0, 4.0, 0);
+  net.addViewPrfPoint(5.0, 6.0);
+  const std::string bytes = recordBytes(net, &db);
+  net.addPrfPoint(7.0, 8.0, 1);
+  net.addViewPrfPoint(9.0, 9.0);
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_EQ(readRecord(net, bytes, &db), Acad::eOk);
+    EXPECT_EQ(net.numberPrfPoints(1), 1);
+    EXPECT_EQ(net.numberPrfPoints(0), 1);
+    ASSERT_EQ(net.numberViewPrfPoints(), 1);
+    double x = 0, y = 0;
+    net.getViewPrfPoint(0, x, y);
+    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(y, 6.0);
+  }
+  ASSERT_EQ(readRecord(net, handBuiltNetwork(12), &db), Acad::eOk);
+  EXPECT_EQ(net.numberPrfPoints(1), 0);
+  EXPECT_EQ(net.numberPrfPoints(0), 0);
+  EXPECT_EQ(net.numberViewPrfPoints(), 0);
+}
+
+constexpr GUID kHandBuiltGuid = {0x11223344, 0x5566, 0x7788, {9, 10, 11, 12, 13, 14, 15, 16}};
+
 // The network record of an older version written by hand: two plain vertices ids 5 and 6, the fields of
 // the version, and segment and vertex records of the layout the version holds (without their own
 // versions before network version 6).
-std::string handBuiltNetwork(Adesk::Int16 version, const CString& textStyle = u"Standard") {
+std::string handBuiltNetwork(Adesk::Int16 version, const CString& textStyle) {
   RvDbNet base;
   AcDbBinaryDwgFiler f;
   base.RvDbCurve::dwgOutFields(&f);
@@ -369,43 +237,62 @@ std::string handBuiltNetwork(Adesk::Int16 version, const CString& textStyle = u"
     f.writeBoolean(true);
     f.writeInt32(0);
   }
+  if (version >= 21) {
+    f.writeHardPointerId(AcDbObjectId::kNull);
+    RvGeDwgIO::outFields(&f, kHandBuiltGuid);
+    f.writeBool(true);
+    f.writeBool(true);
+  }
   return rvnttest::filedBytes(f);
 }
 
+// Each version reads the fields it holds (the hand-built values) and keeps the others as a new network
+// has them.
 TEST_F(NetworkFiling, OlderVersionsReadTheFieldsTheyHold) {
-  const struct {
-    Adesk::Int16 version;
-    bool closed;
-    double numberHeight, startStation;
-    bool channels;
-    size_t prefixes;
-  } cases[] = {{5, false, 1.8, 0.0, false, 0},   {6, true, 1.8, 0.0, false, 0},   {12, true, 3.0, 0.0, false, 0},
-               {13, true, 3.0, 100.0, false, 0}, {16, true, 3.0, 100.0, true, 0}, {20, true, 3.0, 100.0, true, 2}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.version);
+  for (Adesk::Int16 v : {5, 6, 8, 9, 12, 13, 14, 15, 16, 17, 18, 20, 21}) {
+    SCOPED_TRACE(v);
     RvDbNet read;
-    ASSERT_EQ(readRecord(read, handBuiltNetwork(c.version), &db), Acad::eOk);
-    EXPECT_EQ(read.versionRvDbNet(), c.version);
+    ASSERT_EQ(readRecord(read, handBuiltNetwork(v), &db), Acad::eOk);
+    EXPECT_EQ(read.versionRvDbNet(), v);
     ASSERT_EQ(read.numVerts(), 2);
     EXPECT_EQ(read.vertex(1)->id(), 6);
     EXPECT_DOUBLE_EQ(read.bulgeAt(0), 0.1);
     EXPECT_EQ(read.uniqueName(), u"Код");
+    EXPECT_DOUBLE_EQ(read.approximateByArc(), 4.0);
     EXPECT_EQ(read.segmentInfo(0)->materialPipe(), u"Сталь");
     EXPECT_DOUBLE_EQ(read.segmentInfo(0)->zInStartOfSegment(), 10.0);
     EXPECT_EQ(read.segmentInfo(0)->versionRvDbSegmentInfo(), 0);
     EXPECT_EQ(read.vertex(0)->versionRvDbVertex(), 0);
-    EXPECT_EQ(read.isClosed(), c.closed);
-    EXPECT_DOUBLE_EQ(read.vertexNumberTextHeight(), c.numberHeight);
-    EXPECT_DOUBLE_EQ(read.startStation(), c.startStation);
-    EXPECT_DOUBLE_EQ(read.stationInterval(), c.startStation > 0 ? 20.0 : 100.0);
-    EXPECT_EQ(read.stationOrder(), c.startStation > 0 ? RvDbNet::kStationDecreasing : RvDbNet::kStationIncreasing);
-    EXPECT_EQ(read.isUseNetWidthInCase(), c.channels);
+    // Before version 6 a network held no node schemes: theirs take version 0 and keep their values.
+    const RvDbNodeScheme* scheme = read.vertex(0)->nodeScheme();
+    EXPECT_EQ(scheme->versionRvDbNodeScheme(), v < 6 ? 0 : 1);
+    EXPECT_EQ(scheme->vectorMainWay(), AcGeVector2d(1, 0));
+    EXPECT_FALSE(scheme->isDefined());
+    EXPECT_EQ(read.isClosed(), v >= 6);
+    EXPECT_EQ(read.isViewNodeScheme(), v < 8);
+    EXPECT_DOUBLE_EQ(read.vertexNumberTextHeight(), v >= 12 ? 3.0 : 1.8);
+    // Station fields from version 13: before it 0, 100, increasing and not drawn.
+    EXPECT_DOUBLE_EQ(read.startStation(), v >= 13 ? 100.0 : 0.0);
+    EXPECT_DOUBLE_EQ(read.stationInterval(), v >= 13 ? 20.0 : 100.0);
+    EXPECT_EQ(read.stationOrder(), v >= 13 ? RvDbNet::kStationDecreasing : RvDbNet::kStationIncreasing);
+    EXPECT_EQ(read.StationDrawingStatus(), v >= 13);
+    EXPECT_EQ(read.typeCase(), v >= 13 ? 3 : 0);
+    EXPECT_EQ(read.isPipe(), v < 14);
+    EXPECT_DOUBLE_EQ(read.getDrawChannelWidth(), v >= 15 ? 2.0 : 1.5);
+    EXPECT_EQ(read.isUseNetWidthInCase(), v >= 15);
+    EXPECT_EQ(read.isViewSrfSection(), v >= 16);
     std::map<int, CString> prefixes;
     read.getPrefixMap(prefixes);
-    EXPECT_EQ(prefixes.size(), c.prefixes);
-    // Before version 21 the text style id is looked up by the stored name.
+    EXPECT_EQ(prefixes.size(), v >= 17 ? 2u : 0u);
+    EXPECT_EQ(read.drawFireAction(), v < 18);
+    EXPECT_EQ(read.isSelfFlowing(), v >= 20);
+    EXPECT_EQ(read.isDesigned(), v < 20);
+    EXPECT_TRUE(read.projectGUID() == (v >= 21 ? kHandBuiltGuid : GUID{}));
+    EXPECT_EQ(read.isBlocked(), v >= 21);
+    EXPECT_EQ(read.isErasedFromProject(), v >= 21);
+    // Before version 21 the text style id is looked up by the stored name; from 21 it is filed.
     EXPECT_EQ(read.textStyle(), u"Standard");
-    EXPECT_FALSE(read.textStyleId().isNull());
+    EXPECT_EQ(read.textStyleId().isNull(), v >= 21);
   }
 }
 
@@ -427,10 +314,9 @@ TEST_F(NetworkFiling, BeforeVersion21TheTextStyleIsFoundByName) {
   EXPECT_EQ(missing.textStyleId(), standard);
 }
 
-// Newer records, and those of the older network format (versions below 5), are kept as they are: 301
-// lets the host keep such a network as a proxy with its bytes.
-TEST_F(NetworkFiling, NewerAndOlderFormatRecordsAreRefused) {
-  for (Adesk::Int16 version : {45, 1000, -1, 4, 1, 0}) {
+// Newer records are kept as they are: 301 lets the host keep such a network as a proxy with its bytes.
+TEST_F(NetworkFiling, NewerRecordsAreRefused) {
+  for (Adesk::Int16 version : {45, 1000, -1}) {
     SCOPED_TRACE(version);
     RvDbNet read;
     EXPECT_EQ(readRecord(read, handBuiltNetwork(version), &db), Acad::eMakeMeProxy);

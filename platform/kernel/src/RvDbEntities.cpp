@@ -1,15 +1,16 @@
 #include "RvDbEntities.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "acgi.h"
+#include "rvobDxfGroups.h"
 #include "rvobFiling.h"
 
 namespace {
 constexpr Adesk::UInt16 kEntitiesVersion = 1;
-constexpr int kDxfBinary = 310;
-constexpr size_t kChunkBytes = 127;  // bytes per binary group, as DXF files hold them
+// The group of an entity's byte count.
+constexpr int kEntityBytesCount = 92;
 
 // A new, empty entity of the named class; null when the class is not loaded or makes no entity.
 std::unique_ptr<AcDbEntity> createEntity(const ACHAR* className) {
@@ -18,24 +19,6 @@ std::unique_ptr<AcDbEntity> createEntity(const ACHAR* className) {
   std::unique_ptr<AcDbEntity> entity(AcDbEntity::cast(made));
   if (!entity) delete made;
   return entity;
-}
-
-int hexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  return -1;
-}
-
-// Appends the bytes of one binary group's hex text; false for text that is not whole hex bytes.
-bool appendHex(const ACHAR* text, std::vector<Adesk::UInt8>& bytes) {
-  for (const ACHAR* p = text; *p != 0; p += 2) {
-    const int high = hexDigit(p[0]);
-    const int low = high < 0 ? -1 : hexDigit(p[1]);
-    if (low < 0) return false;
-    bytes.push_back(static_cast<Adesk::UInt8>(high * 16 + low));
-  }
-  return true;
 }
 
 Acad::ErrorStatus invalidData(AcDbDxfFiler* filer) {
@@ -48,14 +31,8 @@ Acad::ErrorStatus readDxfEntity(AcDbDxfFiler* filer, std::unique_ptr<AcDbEntity>
   if (!rvob::readDxfGroup(filer, AcDb::kDxfText, rb)) return filer->filerStatus();
   entity = createEntity(rb.resval.rstring);
   if (!entity) return Acad::eMakeMeProxy;
-  if (!rvob::readDxfGroup(filer, 92, rb)) return filer->filerStatus();
-  if (rb.resval.rlong < 0) return invalidData(filer);
-  const size_t size = static_cast<size_t>(rb.resval.rlong);
   std::vector<Adesk::UInt8> bytes;
-  while (bytes.size() < size) {
-    if (!rvob::readDxfGroup(filer, kDxfBinary, rb)) return filer->filerStatus();
-    if (!appendHex(rb.resval.rstring, bytes) || bytes.size() > size) return invalidData(filer);
-  }
+  if (!rvobDxfInBytes(filer, kEntityBytesCount, bytes)) return filer->filerStatus();
   AcDbBinaryDwgFiler fields(bytes.data(), bytes.size(), AcDb::kFileFiler, filer->database());
   if (entity->dwgInFields(&fields) != Acad::eOk || !fields.atEnd()) return invalidData(filer);
   return Acad::eOk;
@@ -134,13 +111,7 @@ Acad::ErrorStatus RvDbEntities::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbBinaryDwgFiler fields(AcDb::kFileFiler, filer->database());
     if ((es = e->dwgOutFields(&fields)) != Acad::eOk) return es;
     filer->writeString(AcDb::kDxfText, e->isA()->name());
-    filer->writeInt32(AcDb::DxfCode(92), static_cast<Adesk::Int32>(fields.size()));
-    for (size_t at = 0; at < fields.size(); at += kChunkBytes) {
-      ads_binary chunk;
-      chunk.clen = static_cast<short>(std::min(kChunkBytes, fields.size() - at));
-      chunk.buf = reinterpret_cast<char*>(const_cast<Adesk::UInt8*>(fields.data() + at));
-      filer->writeBChunk(AcDb::DxfCode(kDxfBinary), chunk);
-    }
+    rvobDxfOutBytes(filer, kEntityBytesCount, fields.data(), fields.size());
   }
   return filer->filerStatus();
 }

@@ -71,6 +71,9 @@ TEST_F(Drawing, OpenModesFollowTheHostRules) {
     if (b) {
       EXPECT_EQ(b, a);
       b->close();
+      // The first open is still in force.
+      EXPECT_EQ(a->isWriteEnabled(), c.first == AcDb::kForWrite) << c.first << " then " << c.second;
+      EXPECT_TRUE(a->isReadEnabled());
     } else {
       EXPECT_EQ(b, nullptr);
     }
