@@ -291,6 +291,10 @@ public:
   virtual bool atSubclassData(const ACHAR* subClassName);
   virtual bool atEOF();
   virtual bool atEndOfObject();
+  // The number of groups read so far (the index of the next one), for messages that name a line.
+  size_t position() const;
+  // The value of the group read last as it stands in the text (a real with all its digits).
+  const ACHAR* groupText() const;
   virtual Acad::ErrorStatus writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id);
   virtual Acad::ErrorStatus writeString(AcDb::DxfCode code, const ACHAR* value);
   virtual Acad::ErrorStatus writeBChunk(AcDb::DxfCode code, const ads_binary& value);

@@ -29,6 +29,17 @@ Acad::ErrorStatus putRest(AcDbDwgFiler* filer, const std::vector<Adesk::UInt8>& 
 }
 }  // namespace
 
+AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity) {
+  if (entity) {
+    auto* p = new AcDbProxyEntity;
+    p->setClassInfo(info);
+    return p;
+  }
+  auto* p = new AcDbProxyObject;
+  p->setClassInfo(info);
+  return p;
+}
+
 AcDbProxyObject::AcDbProxyObject() = default;
 AcDbProxyObject::~AcDbProxyObject() = default;
 const ACHAR* AcDbProxyObject::originalClassName() const { return mInfo.name.c_str(); }

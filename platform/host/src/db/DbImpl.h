@@ -89,7 +89,13 @@ public:
   AcDbStub* stubFor(AcDbHandle h, bool create);
   AcDbObjectId add(AcDbObject* obj, AcDbHandle handle);
   void buildDefaultDrawing();
+  void completeStandardDrawing();
+  // Replaces the contents (objects, roots, header variables, handle seed) by those of a database just
+  // loaded, which is left empty.
+  void takeOver(AcDbDatabaseImpl& from);
   void findFixedRecords();
+  // The live record of that name in a root table, without opening it (null when there is none).
+  AcDbObjectId recordNamed(Root root, const ACHAR* name) const;
   template <typename F>
   void forEachReactor(F&& f) {
     std::vector<AcDbDatabaseReactor*> copy = reactors;
@@ -155,6 +161,13 @@ AcDbObjectIterator* rvdbOwnedIterator(const std::vector<T*>& pending, const std:
   std::vector<AcDbEntity*> items(pending.begin(), pending.end());
   return new AcDbObjectIterator(live, live.empty() ? items : std::vector<AcDbEntity*>{});
 }
+
+struct AcDbProxyClassInfo;
+// The original class of a proxy (null for any other object), and the class an object is filed under.
+const AcDbProxyClassInfo* rvdbProxyClassInfo(const AcDbObject* obj);
+AcDbProxyClassInfo rvdbFiledClassInfo(const AcDbObject* obj);
+// A new proxy object or entity of the class (the caller owns it).
+AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity);
 
 // Header variables filed with the drawing.
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* filer);
