@@ -8,6 +8,7 @@
 #include "gescl3d.h"
 
 class AcDbSpline;
+struct RvDbDxfAccess;
 
 class AcDbLine : public AcDbCurve {
 public:
@@ -339,6 +340,10 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  // The text's DXF groups after the entity's up to its second subclass (a text's second marker, an
+  // attribute's own subclass), and their reader.
+  Acad::ErrorStatus dxfOutTextGroups(AcDbDxfFiler* filer) const;
+  Acad::ErrorStatus dxfInTextGroups(AcDbDxfFiler* filer);
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -375,6 +380,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   friend class AcDb3dPolyline;
@@ -420,6 +427,8 @@ public:
   Adesk::Boolean isClosed() const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
@@ -436,6 +445,7 @@ protected:
 
 private:
   friend class AcDbDatabase;
+  friend struct RvDbDxfAccess;
   // Vertices not yet in a database are held here; in a database they are objects owned by id.
   std::vector<AcDb3dPolylineVertex*> mPending;
   std::vector<AcDbObjectId> mVertexIds;
@@ -481,6 +491,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -521,6 +533,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -539,8 +553,15 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus subClose() override;
 
+  // The reference's DXF groups under the marker (a multiple insertion has its own), and their reader,
+  // which hands the groups it does not know to `extra` (defined where the host's DXF groups are).
+  Acad::ErrorStatus dxfOutReference(AcDbDxfFiler* filer, const ACHAR* marker) const;
+  template <class Extra>
+  Acad::ErrorStatus dxfInReference(AcDbDxfFiler* filer, const ACHAR* marker, Extra&& extra);
+
 private:
   friend class AcDbBlockTableRecord;
+  friend struct RvDbDxfAccess;
   AcDbObjectId mBlock;
   AcGePoint3d mPosition;
   AcGeScale3d mScale = AcGeScale3d(1, 1, 1);
@@ -571,6 +592,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   friend class AcDb2dPolyline;
@@ -614,6 +637,8 @@ public:
   Adesk::Boolean isClosed() const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   bool getPath(RvDbCurvePath& path) const override;
@@ -627,6 +652,7 @@ protected:
   Acad::ErrorStatus subClose() override;
 
 private:
+  friend struct RvDbDxfAccess;
   // The vertices in order: the database's objects, then those not yet added.
   std::vector<const AcDb2dVertex*> vertices() const;
   std::vector<AcDb2dVertex*> mPending;

@@ -187,10 +187,6 @@ private:
   std::vector<AcDbObjectId> mEntities;
   AcGePoint3d mOrigin;
   std::u16string mComments;
-  // The handles of the block's start and end in DXF files (BLOCK and ENDBLK), which are objects of
-  // their own there: taken from the handle seed when the block is first written to DXF, kept from a
-  // DXF file read, not filed in drawing files.
-  AcDbHandle mDxfBegin, mDxfEnd;
 };
 
 class AcDbBlockTableRecordIterator {

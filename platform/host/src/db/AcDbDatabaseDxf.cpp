@@ -46,8 +46,32 @@ struct RvDbDxfAccess {
     block->mOrigin = origin;
     block->mComments = comments;
   }
-  static AcDbHandle& begin(AcDbBlockTableRecord* block) { return block->mDxfBegin; }
-  static AcDbHandle& end(AcDbBlockTableRecord* block) { return block->mDxfEnd; }
+  // Whether the entity's vertices or attributes follow it in a DXF file, ended by SEQEND.
+  static const std::vector<AcDbObjectId>& vertices(const AcDb2dPolyline* p) { return p->mVertexIds; }
+  static const std::vector<AcDbObjectId>& vertices(const AcDb3dPolyline* p) { return p->mVertexIds; }
+  static const std::vector<AcDbObjectId>& attributes(const AcDbBlockReference* r) { return r->mAttributes; }
+  static bool hasSequence(const AcDbObject* obj) {
+    if (AcDb2dPolyline::cast(obj) || AcDb3dPolyline::cast(obj)) return true;
+    auto* ref = AcDbBlockReference::cast(obj);
+    return ref && !rvdbLiveIds(ref->mAttributes).empty();
+  }
+  // Gives an entity read after its owner to the owner's list: a vertex to its polyline, an attribute to
+  // its reference; false for any other pair.
+  static bool adopt(AcDbObject* owner, AcDbObject* child) {
+    if (auto* p = AcDb2dPolyline::cast(owner); p && AcDb2dVertex::cast(child)) {
+      p->mVertexIds.push_back(child->objectId());
+      return true;
+    }
+    if (auto* p = AcDb3dPolyline::cast(owner); p && AcDb3dPolylineVertex::cast(child)) {
+      p->mVertexIds.push_back(child->objectId());
+      return true;
+    }
+    if (auto* r = AcDbBlockReference::cast(owner); r && AcDbAttribute::cast(child)) {
+      r->mAttributes.push_back(child->objectId());
+      return true;
+    }
+    return false;
+  }
 };
 
 namespace {
@@ -136,9 +160,45 @@ std::u16string dxfNameOf(const AcDbProxyClassInfo& info) {
   return info.dxfName.empty() ? asciiUpper(info.name) : info.dxfName;
 }
 
-// The record kind of an object in the file: TABLE for every symbol table head.
+bool hasOwnDxfGroups(AcRxClass* c);
+
+// The record kind of an object in the file: TABLE for every symbol table head. A host class without
+// DXF groups of its own here (a dimension, a table) is filed under its class name instead, as a
+// class of the drawing, so that readers of its kind do not take its groups for the kind's.
 std::u16string dxfNameOf(const AcDbObject* obj) {
-  return AcDbSymbolTable::cast(obj) ? std::u16string(u"TABLE") : dxfNameOf(rvdbFiledClassInfo(obj));
+  if (AcDbSymbolTable::cast(obj)) return u"TABLE";
+  const AcDbProxyClassInfo info = rvdbFiledClassInfo(obj);
+  const std::u16string name = dxfNameOf(info);
+  const bool hostKind = isBuiltInDxfName(name) || info.appName == u"AcDb";
+  if (rvdbProxyClassInfo(obj) || !hostKind || hasOwnDxfGroups(obj->isA())) return name;
+  return asciiUpper(obj->isA()->name());
+}
+
+// Whether the groups hold the subclass marker of the class: classes with DXF groups of their own
+// write their class name as their marker, as the host's classes do.
+bool hasMarker(const std::u16string& groups, const std::u16string& className) {
+  return groups.find(u"\n100\n" + className + u"\n") != std::u16string::npos;
+}
+
+// Whether objects of the class file DXF groups of their own (asked of a new object of it, once per
+// class and session: a class's filing does not change). Symbol tables count as having them.
+bool hasOwnDxfGroups(AcRxClass* c) {
+  // Process-wide because classes are: the answer for each class registered, by its descriptor.
+  static std::map<const AcRxClass*, bool> known;
+  auto it = known.find(c);
+  if (it != known.end()) return it->second;
+  bool own = c->isDerivedFrom(AcDbSymbolTable::desc());
+  if (!own) {
+    AcRxObject* made = c->create();
+    if (auto* obj = AcDbObject::cast(made)) {
+      AcDbDxfFiler probe;
+      obj->dxfOutFields(&probe);
+      own = hasMarker(probe.text(), c->name());
+    }
+    delete made;
+  }
+  known[c] = own;
+  return own;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -238,13 +298,21 @@ void DxfWriter::sortObjects() {
     blocks.insert(h);
     blockRecords.push_back(block);
   }
-  // The handles of block starts and ends come from the seed before the header writes it.
+  // The handles of block starts and ends and of sequence ends come from the seed before the header
+  // writes it.
+  auto take = [&](AcDbHandle& marker) {
+    if (!marker.isNull()) return;
+    marker = mImpl.handseed;
+    mImpl.handseed = AcDbHandle(mImpl.handseed.value() + 1);
+  };
   for (AcDbBlockTableRecord* block : blockRecords) {
-    for (AcDbHandle* marker : {&RvDbDxfAccess::begin(block), &RvDbDxfAccess::end(block)}) {
-      if (!marker->isNull()) continue;
-      *marker = mImpl.handseed;
-      mImpl.handseed = AcDbHandle(mImpl.handseed.value() + 1);
-    }
+    AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[block->objectId().handle().value()];
+    take(m.begin);
+    take(m.end);
+  }
+  for (auto& [h, stub] : mImpl.stubs) {
+    if (stub->object && !AcDbObjectImpl::of(stub->object)->erased && RvDbDxfAccess::hasSequence(stub->object))
+      take(mImpl.dxfMarkers[h].end);
   }
   for (auto& [h, stub] : mImpl.stubs) {
     const AcDbObject* obj = stub->object;
@@ -340,7 +408,8 @@ void DxfWriter::writeClasses() {
     const AcDbObject* obj = stub->object;
     if (!obj || AcDbObjectImpl::of(obj)->erased) continue;
     AcDbProxyClassInfo info = rvdbFiledClassInfo(obj);
-    if (AcDbSymbolTable::cast(obj) || isBuiltInDxfName(dxfNameOf(info))) continue;
+    info.dxfName = dxfNameOf(obj);
+    if (AcDbSymbolTable::cast(obj) || isBuiltInDxfName(info.dxfName)) continue;
     auto [it, added] = byName.emplace(info.name, Entry());
     if (added) {
       it->second.info = info;
@@ -386,7 +455,8 @@ void DxfWriter::writeTables() {
 // with the handle the block keeps for it.
 void DxfWriter::writeBlockMarker(AcDbBlockTableRecord* block, bool start) {
   const ReadEnabled reading(block);
-  const AcDbHandle handle = start ? RvDbDxfAccess::begin(block) : RvDbDxfAccess::end(block);
+  const AcDbDatabaseImpl::DxfMarkers& markers = mImpl.dxfMarkers[block->objectId().handle().value()];
+  const AcDbHandle handle = start ? markers.begin : markers.end;
   AcDbDxfFiler* f = newFiler();
   f->writeString(AcDb::kDxfStart, start ? u"BLOCK" : u"ENDBLK");
   f->writeAcDbHandle(AcDb::kDxfHandle, handle);
@@ -452,20 +522,36 @@ void DxfWriter::writeObjects() {
 }
 
 bool DxfWriter::writeEntityWithOwned(const AcDbObjectId& id) {
-  if (!writeObject(id.stub()->object)) return false;
+  const AcDbObject* obj = id.stub()->object;
+  if (!writeObject(obj)) return false;
   auto [from, to] = mOwnedEntities.equal_range(id.handle().value());
   std::vector<AcDbObjectId> owned;
   for (auto it = from; it != to; ++it) owned.push_back(it->second);
+  // Vertices and attributes in their owner's order (the others in handle order).
+  std::vector<AcDbObjectId> order;
+  if (auto* p = AcDb2dPolyline::cast(obj)) order = RvDbDxfAccess::vertices(p);
+  if (auto* p = AcDb3dPolyline::cast(obj)) order = RvDbDxfAccess::vertices(p);
+  if (auto* r = AcDbBlockReference::cast(obj)) order = RvDbDxfAccess::attributes(r);
+  std::stable_sort(owned.begin(), owned.end(), [&](const AcDbObjectId& a, const AcDbObjectId& b) {
+    const auto ia = std::find(order.begin(), order.end(), a), ib = std::find(order.begin(), order.end(), b);
+    return ia < ib;
+  });
   for (const AcDbObjectId& e : owned)
     if (!writeEntityWithOwned(e)) return false;
+  if (!RvDbDxfAccess::hasSequence(obj)) return true;
+  const ReadEnabled reading(obj);
+  AcDbDxfFiler* f = newFiler();
+  f->writeString(AcDb::kDxfStart, u"SEQEND");
+  f->writeAcDbHandle(AcDb::kDxfHandle, mImpl.dxfMarkers[id.handle().value()].end);
+  f->writeObjectId(AcDb::kDxfSoftPointerId, id);
+  f->writeString(AcDb::kDxfSubclass, u"AcDbEntity");
+  ACHAR* layer = AcDbEntity::cast(obj)->layer();
+  f->writeString(AcDb::kDxfLayerName, layer && *layer ? layer : u"0");
+  acutDelString(layer);
+  flush();
   return true;
 }
 
-// Whether the groups hold the subclass marker of the class: classes with DXF groups of their own
-// write their class name as their marker, as the host's classes do.
-bool hasMarker(const std::u16string& groups, const std::u16string& className) {
-  return groups.find(u"\n100\n" + className + u"\n") != std::u16string::npos;
-}
 
 Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f) {
   const AcDbProxyClassInfo* proxy = rvdbProxyClassInfo(obj);
@@ -587,7 +673,29 @@ private:
   bool isGroup(size_t i, int code, const ACHAR* value) const {
     return i < mGroups.size() && mGroups[i].code == code && mGroups[i].value == value;
   }
+  // The groups [from, to) as text for a filer, ended by a group 0 as objects end in a file (so that
+  // a reader sees where the object's last point ends).
+  std::u16string groupsText(size_t from, size_t to) const {
+    std::u16string t;
+    for (size_t k = from; k < to; ++k) {
+      t += rv::fromUtf8(std::to_string(mGroups[k].code));
+      t += u'\n';
+      t += mGroups[k].value;
+      t += u'\n';
+    }
+    return t + u"0\nEOF\n";
+  }
   void reserveHandles();
+  // A handle for an object the file gives none, above every handle of the file.
+  AcDbHandle newHandle() {
+    const AcDbHandle h = mImpl.handseed;
+    mImpl.handseed = AcDbHandle(h.value() + 1);
+    return h;
+  }
+  // Makes what a drawing needs before its entities are read when the file holds no tables.
+  void completeBeforeEntities() {
+    if (mImpl.modelSpace.isNull() || mImpl.paperSpace.isNull() || mImpl.layerZero.isNull()) mImpl.completeStandardDrawing();
+  }
   // The point of groups code, code + 10 and code + 20 among [start, end) (a missing coordinate is 0);
   // false for a coordinate that is no number.
   bool pointOf(size_t start, size_t end, int code, AcGePoint3d& point) const;
@@ -612,7 +720,6 @@ private:
   std::map<std::u16string, std::vector<Group>> mHeader;
   std::map<std::u16string, FileClass> mClasses;  // by DXF name
   std::map<std::u16string, std::vector<AcRxClass*>> mByDxfName;  // the loaded classes
-  Adesk::UInt64 mNextHandle = 1;
   AcDbObjectId mLastEntity;  // the entity read last, which takes vertices and attributes after it
 };
 
@@ -725,7 +832,7 @@ void DxfReader::reserveHandles() {
     highest = std::max(highest, h.value());
     if (!own) rvdbIdForHandle(&mDb, h, true);
   }
-  mNextHandle = highest + 1;
+  if (mImpl.handseed.value() <= highest) mImpl.handseed = AcDbHandle(highest + 1);
 }
 
 Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
@@ -828,23 +935,14 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   bool hasHandle = false;
   AcDbHandle handle = objectHandle(start, end, hasHandle);
   if (hasHandle && handle.isNull()) return fail(Acad::eInvalidDxfCode, start + 1, u"an invalid handle");
-  if (!hasHandle) handle = AcDbHandle(mNextHandle++);
+  if (!hasHandle) handle = newHandle();
   if (AcDbStub* s = mImpl.stubFor(handle, false); s && s->object)
     return fail(Acad::eDwgNotRecoverable, start, u"handle " + handleText(handle) + u" is used twice");
 
   // The object's groups, and its extended data (from the first 1001 on), each in a filer of its own.
   size_t xdata = start + 1;
   while (xdata < end && mGroups[xdata].code != AcDb::kDxfRegAppName) ++xdata;
-  auto text = [&](size_t from, size_t to) {
-    std::u16string t;
-    for (size_t k = from; k < to; ++k) {
-      t += rv::fromUtf8(std::to_string(mGroups[k].code));
-      t += u'\n';
-      t += mGroups[k].value;
-      t += u'\n';
-    }
-    return t;
-  };
+  auto text = [&](size_t from, size_t to) { return groupsText(from, to); };
   const std::u16string groups = text(start + 1, xdata);
   auto filer = std::make_unique<AcDbDxfFiler>(groups.c_str(), &mDb);
   auto lineAt = [&](size_t position) { return start + 1 + (position > 0 ? position - 1 : 0); };
@@ -873,8 +971,8 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
   om->writer = true;
   Acad::ErrorStatus es = obj->dxfInFields(filer.get());
-  if (es == Acad::eMakeMeProxy && !proxy) {
-    // A newer version than the loaded class knows: kept as it stands, read again as a proxy.
+  // The object made again as a proxy of its class, its base read again.
+  auto readAsProxy = [&]() {
     mImpl.stubFor(handle, false)->object = nullptr;
     delete obj;
     obj = makeProxy();
@@ -883,29 +981,39 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     om = AcDbObjectImpl::of(obj);
     om->writer = true;
     filer = std::make_unique<AcDbDxfFiler>(groups.c_str(), &mDb);
-    es = obj->dxfInFields(filer.get());
-  }
-  AcDbDxfFiler& in = *filer;
+    return obj->dxfInFields(filer.get());
+  };
+  // A newer version than the loaded class knows, or what its reader cannot hold: kept as it stands.
+  if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet) && !proxy) es = readAsProxy();
   if (es != Acad::eOk) {
     om->writer = false;
-    const std::u16string why = in.errorMessage()[0] ? std::u16string(in.errorMessage() + (in.errorMessage()[0] == u'\n')) : acadErrorStatusText(es);
-    return fail(es == Acad::eBadDxfSequence ? es : Acad::eInvalidDxfCode, lineAt(in.position()),
+    const std::u16string why = filer->errorMessage()[0] ? std::u16string(filer->errorMessage() + (filer->errorMessage()[0] == u'\n')) : acadErrorStatusText(es);
+    return fail(es == Acad::eBadDxfSequence ? es : Acad::eInvalidDxfCode, lineAt(filer->position()),
                 dxfName + u" " + handleText(handle) + u": " + why);
   }
 
   // The fields of a class without groups of its own (a proxy's: of its original class).
-  const size_t at = start + 1 + in.position();
+  const size_t at = start + 1 + filer->position();
   const std::u16string className = proxy ? rvdbProxyClassInfo(obj)->name : std::u16string(obj->isA()->name());
   const bool dwgFields = isGroup(at, AcDb::kDxfSubclass, className.c_str()) && isGroup(at + 1, AcDb::kDxfControlString, rvdb::kDwgFieldsGroup);
-  if (dwgFields) {
-    resbuf rb;
-    in.readResBuf(&rb);
-    in.readResBuf(&rb);
-    AcDbBinaryDwgFiler items(AcDb::kFileFiler, &mDb);
-    es = rvdb::dxfInTaggedItems(&in, items);
+  if (!proxy && !dwgFields && !hasOwnDxfGroups(obj->isA())) {
+    // A class loaded here that reads no DXF groups of its own (an outside file's hatch): kept as it
+    // stands, as a proxy, rather than read empty.
+    es = readAsProxy();
     if (es != Acad::eOk) {
       om->writer = false;
-      return fail(Acad::eInvalidDxfCode, lineAt(in.position()), dxfName + u" " + handleText(handle) + u": " + (in.errorMessage() + 1));
+      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()), dxfName + u" " + handleText(handle) + u": " + acadErrorStatusText(es));
+    }
+  }
+  if (dwgFields) {
+    resbuf rb;
+    filer->readResBuf(&rb);
+    filer->readResBuf(&rb);
+    AcDbBinaryDwgFiler items(AcDb::kFileFiler, &mDb);
+    es = rvdb::dxfInTaggedItems(filer.get(), items);
+    if (es != Acad::eOk) {
+      om->writer = false;
+      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()), dxfName + u" " + handleText(handle) + u": " + (filer->errorMessage() + 1));
     }
     const std::vector<Adesk::UInt8> rest(items.data(), items.data() + items.size());
     if (proxy) {
@@ -920,13 +1028,13 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
       if (es == Acad::eOk && !all.atEnd()) es = Acad::eInvalidInput;
       if (es != Acad::eOk) {
         om->writer = false;
-        return fail(es == Acad::eMakeMeProxy ? es : Acad::eInvalidDxfCode, start + 1 + in.position() - 1,
+        return fail(es == Acad::eMakeMeProxy ? es : Acad::eInvalidDxfCode, start + 1 + filer->position() - 1,
                     dxfName + u" " + handleText(handle) + u": its fields are refused (" + acadErrorStatusText(es) + u")");
       }
     }
   } else if (proxy) {
     // A class with groups of its own that is not loaded: its groups after the host base as they stand.
-    const size_t from = start + 1 + in.position();
+    const size_t from = start + 1 + filer->position();
     std::u16string raw;
     for (size_t k = from; k < xdata; ++k) {
       char buf[16];
@@ -971,14 +1079,12 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
       if (!mImpl.roots[kind->root].isNull()) return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" is there twice");
       bool hasHandle = false;
       AcDbHandle handle = objectHandle(i, end, hasHandle);
-      if (!hasHandle) handle = AcDbHandle(mNextHandle++);
+      if (!hasHandle) handle = newHandle();
       if (handle.isNull() || (mImpl.stubFor(handle, false) && mImpl.stubFor(handle, false)->object))
         return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" has no handle of its own");
       table = AcDbSymbolTable::cast(tableClass(kind->root)->create());
       mImpl.roots[kind->root] = mImpl.add(table, handle);
-      std::u16string groups;
-      for (size_t k = i + 2; k < end; ++k)
-        groups += rv::fromUtf8(std::to_string(mGroups[k].code)) + u"\n" + mGroups[k].value + u"\n";
+      const std::u16string groups = groupsText(i + 2, end);
       AcDbDxfFiler in(groups.c_str(), &mDb);
       AcDbObjectImpl::of(table)->writer = true;
       const Acad::ErrorStatus es = table->dxfInFields(&in);
@@ -1006,6 +1112,7 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
 }
 
 Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
+  completeBeforeEntities();
   while (isGroup(i, 0, u"BLOCK")) {
     size_t end = objectEnd(i);
     std::u16string name, comments;
@@ -1025,14 +1132,15 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
     if (!block) block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str()));
     if (!block) return fail(Acad::eDwgNotRecoverable, i, u"the block " + name + u" has no record");
     RvDbDxfAccess::setBlockStart(block, origin, comments);
-    if (hasHandle) RvDbDxfAccess::begin(block) = begin;
+    AcDbDatabaseImpl::DxfMarkers& markers = mImpl.dxfMarkers[block->objectId().handle().value()];
+    if (hasHandle) markers.begin = begin;
     i = end;
     Acad::ErrorStatus es = readEntities(i, block->objectId());
     if (es != Acad::eOk) return es;
     if (!isGroup(i, 0, u"ENDBLK")) return fail(Acad::eBadDxfSequence, i, u"ENDBLK is expected");
     end = objectEnd(i);
     const AcDbHandle endHandle = objectHandle(i, end, hasHandle);
-    if (hasHandle) RvDbDxfAccess::end(block) = endHandle;
+    if (hasHandle) markers.end = endHandle;
     i = end;
   }
   return Acad::eOk;
@@ -1042,9 +1150,17 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
 // block being read, else model space, or paper space for an entity marked so), unless an entity
 // owns it (vertices, attributes). SEQEND marks end a run of owned entities.
 Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
+  completeBeforeEntities();
   while (i < mGroups.size() && mGroups[i].code == 0 && !isGroup(i, 0, u"ENDSEC") && !isGroup(i, 0, u"ENDBLK")) {
     const size_t end = objectEnd(i);
     if (isGroup(i, 0, u"SEQEND")) {
+      // Its handle is kept by the entity whose run it ends (the one it names, else the last one read).
+      bool hasHandle = false;
+      const AcDbHandle handle = objectHandle(i, end, hasHandle);
+      AcDbObjectId owner = mLastEntity;
+      for (size_t k = i + 1; k < end; ++k)
+        if (mGroups[k].code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(mGroups[k].value.c_str()), false);
+      if (hasHandle && !owner.isNull()) mImpl.dxfMarkers[owner.handle().value()].end = handle;
       i = end;
       continue;
     }
@@ -1064,7 +1180,12 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
       om->owner = owner;
       ownerObject = owner.stub() ? owner.stub()->object : nullptr;
     }
-    if (auto* space = AcDbBlockTableRecord::cast(ownerObject)) RvDbDxfAccess::entities(space).push_back(entity->objectId());
+    if (auto* space = AcDbBlockTableRecord::cast(ownerObject)) {
+      RvDbDxfAccess::entities(space).push_back(entity->objectId());
+      mLastEntity = entity->objectId();
+    } else if (ownerObject && !RvDbDxfAccess::adopt(ownerObject, entity) && !AcDbEntity::cast(ownerObject)) {
+      return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is owned by no block or entity");
+    }
     i = end;
   }
   return Acad::eOk;
@@ -1089,8 +1210,6 @@ Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
 // After the sections: what the file did not hold is made as in a new drawing, the header variables
 // are taken, and the handle seed goes above every handle of the file.
 Acad::ErrorStatus DxfReader::finish() {
-  const Adesk::UInt64 above = mNextHandle;
-  if (mImpl.handseed.value() < above) mImpl.handseed = AcDbHandle(above);
   mImpl.completeStandardDrawing();
   AcDbHeaderVars& v = mImpl.vars;
   auto headerGroup = [&](const ACHAR* name, int code) -> const Group* {
@@ -1165,11 +1284,10 @@ Acad::ErrorStatus DxfReader::finish() {
     const AcDbHandle seed(g->value.c_str());
     if (mImpl.handseed < seed) mImpl.handseed = seed;
   }
-  // Block starts and ends keep handles that no object has: the seed goes above them too.
-  for (auto& [h, stub] : mImpl.stubs)
-    if (auto* block = AcDbBlockTableRecord::cast(stub->object))
-      for (const AcDbHandle& marker : {RvDbDxfAccess::begin(block), RvDbDxfAccess::end(block)})
-        if (!(marker < mImpl.handseed)) mImpl.handseed = AcDbHandle(marker.value() + 1);
+  // Block starts and ends and sequence ends keep handles that no object has: the seed goes above them.
+  for (const auto& [h, markers] : mImpl.dxfMarkers)
+    for (const AcDbHandle& marker : {markers.begin, markers.end})
+      if (!(marker < mImpl.handseed)) mImpl.handseed = AcDbHandle(marker.value() + 1);
   return Acad::eOk;
 }
 }  // namespace

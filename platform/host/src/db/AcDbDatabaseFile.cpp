@@ -517,6 +517,7 @@ void AcDbDatabaseImpl::takeOver(AcDbDatabaseImpl& from) {
   handseed = from.handseed;
   for (int i = 0; i < kRootCount; ++i) roots[i] = from.roots[i];
   vars = from.vars;
+  dxfMarkers = std::move(from.dxfMarkers);
   findFixedRecords();
 }
 

@@ -84,6 +84,14 @@ public:
   std::vector<AcDbDatabaseReactor*> reactors;
   bool undoRecording = true;
   std::u16string fileName;
+  // The handles that DXF files give what the drawing keeps no object for: each block's start and end
+  // (BLOCK, ENDBLK) and the end of an entity's vertices or attributes (SEQEND, as `end`), by the
+  // handle of the block or entity. Taken from the handle seed when first written to DXF, kept from a
+  // DXF file read; not filed in drawing files.
+  struct DxfMarkers {
+    AcDbHandle begin, end;
+  };
+  std::map<Adesk::UInt64, DxfMarkers> dxfMarkers;
 
   ~AcDbDatabaseImpl();
   AcDbStub* stubFor(AcDbHandle h, bool create);
