@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -173,6 +175,50 @@ inline int fillWithHardReals(const AcDbObjectId& id) {
     }
   }
   return changed;
+}
+
+// Sets the field holding the point or vector `from` to `to` (as a file would hold it, past what the
+// object's setters do to it); false when the object has no such field or refuses the value.
+inline bool replacePointField(const AcDbObjectId& id, const AcGePoint3d& from, const AcGePoint3d& to) {
+  std::vector<std::vector<Adesk::UInt8>> items = itemsOf(fieldsOf(id));
+  for (std::vector<Adesk::UInt8>& item : items) {
+    AcDbBinaryDwgFiler in(item.data(), item.size());
+    AcGePoint3d p;
+    if (in.peekTag() != AcDbBinaryDwgFiler::kTagPoint3d || in.readPoint3d(&p) != Acad::eOk) continue;
+    if (p.x != from.x || p.y != from.y || p.z != from.z) continue;
+    AcDbBinaryDwgFiler out;
+    out.writePoint3d(to);
+    item.assign(out.data(), out.data() + out.size());
+    std::vector<Adesk::UInt8> data;
+    for (const auto& i : items) data.insert(data.end(), i.begin(), i.end());
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForWrite) != Acad::eOk) return false;
+    AcDbBinaryDwgFiler fields(data.data(), data.size(), AcDb::kFileFiler, id.database());
+    const bool ok = obj->dwgInFields(&fields) == Acad::eOk;
+    obj->close();
+    return ok && fieldsOf(id) == data;
+  }
+  return false;
+}
+
+// The shell command that runs the outside reader's check (ezdxf_check.py beside this header) in
+// `mode` on `file`; empty when no python with ezdxf is found (scripts/deps.sh installs
+// python3-ezdxf). The interpreter is the one RV_EZDXF_PYTHON names, else the system's python3.
+inline std::string ezdxfCommand(const std::string& mode, const std::string& file) {
+  namespace fs = std::filesystem;
+  fs::path script;
+  for (fs::path dir = RV_TEST_DATA_DIR; !dir.empty() && script.empty(); dir = dir.parent_path()) {
+    if (fs::exists(dir / "testing" / "ezdxf_check.py")) script = dir / "testing" / "ezdxf_check.py";
+    if (dir == dir.parent_path()) break;
+  }
+  std::string python;
+  if (const char* named = std::getenv("RV_EZDXF_PYTHON")) python = named;
+  for (const char* candidate : {"/usr/bin/python3", "python3"}) {
+    if (!python.empty()) break;
+    if (std::system((std::string(candidate) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0) python = candidate;
+  }
+  if (python.empty() || script.empty()) return "";
+  return python + " '" + script.string() + "' " + mode + " '" + file + "'";
 }
 
 }  // namespace rvdxftest

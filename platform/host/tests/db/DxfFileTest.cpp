@@ -540,18 +540,11 @@ std::vector<std::pair<int, std::string>> groupsOf(const std::string& text) {
   return groups;
 }
 
-// The interpreter that has ezdxf: the one named by RV_EZDXF_PYTHON, else the system's python3.
-std::string ezdxfPython() {
-  if (const char* named = std::getenv("RV_EZDXF_PYTHON")) return named;
-  for (const char* candidate : {"/usr/bin/python3", "python3"})
-    if (hostprogram::runCommand(std::string(candidate) + " -c 'import ezdxf'").status == 0) return candidate;
-  return "";
-}
-
+// The outside reader's check in a mode on a file.
 hostprogram::RunResult ezdxf(const std::string& mode, const fs::path& file) {
-  const std::string python = ezdxfPython();
-  if (python.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
-  return hostprogram::runCommand(python + " '" RV_TEST_DATA_DIR "/dxf/ezdxf_check.py' " + mode + " '" + file.string() + "'");
+  const std::string command = rvdxftest::ezdxfCommand(mode, file.string());
+  if (command.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
+  return hostprogram::runCommand(command);
 }
 
 }  // namespace dxffile_test
