@@ -295,6 +295,8 @@ public:
   size_t position() const;
   // The value of the group read last as it stands in the text (a real with all its digits).
   const ACHAR* groupText() const;
+  // Goes back to a position read before (readers that look ahead); later positions are refused.
+  Acad::ErrorStatus setPosition(size_t position);
   virtual Acad::ErrorStatus writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id);
   virtual Acad::ErrorStatus writeString(AcDb::DxfCode code, const ACHAR* value);
   virtual Acad::ErrorStatus writeBChunk(AcDb::DxfCode code, const ads_binary& value);

@@ -645,6 +645,13 @@ std::u16string unicodeEscapesDecoded(const std::u16string& s) {
   return out;
 }
 
+// Why a filer's reader refused: its message without the line end it starts with, else the status.
+std::u16string reason(const AcDbDxfFiler& filer, Acad::ErrorStatus es) {
+  std::u16string message = filer.errorMessage();
+  if (!message.empty() && message[0] == u'\n') message.erase(0, 1);
+  return message.empty() ? std::u16string(acadErrorStatusText(es)) : message;
+}
+
 // What a CLASSES entry says of a class.
 struct FileClass {
   std::u16string name, appName;
@@ -660,7 +667,7 @@ public:
 
 private:
   Acad::ErrorStatus fail(Acad::ErrorStatus es, size_t groupIndex, const std::u16string& why) {
-    const size_t line = groupIndex < mGroups.size() ? mGroups[groupIndex].line : mLastLine;
+    const size_t line = groupIndex < mGroups.size() ? mGroups[groupIndex].line : std::max<size_t>(mLastLine, 1);
     mMessage = u"line " + rv::fromUtf8(std::to_string(line)) + u": " + why;
     return es;
   }
@@ -987,7 +994,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet) && !proxy) es = readAsProxy();
   if (es != Acad::eOk) {
     om->writer = false;
-    const std::u16string why = filer->errorMessage()[0] ? std::u16string(filer->errorMessage() + (filer->errorMessage()[0] == u'\n')) : acadErrorStatusText(es);
+    const std::u16string why = reason(*filer, es);
     return fail(es == Acad::eBadDxfSequence ? es : Acad::eInvalidDxfCode, lineAt(filer->position()),
                 dxfName + u" " + handleText(handle) + u": " + why);
   }
@@ -1013,7 +1020,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     es = rvdb::dxfInTaggedItems(filer.get(), items);
     if (es != Acad::eOk) {
       om->writer = false;
-      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()), dxfName + u" " + handleText(handle) + u": " + (filer->errorMessage() + 1));
+      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()), dxfName + u" " + handleText(handle) + u": " + reason(*filer, es));
     }
     const std::vector<Adesk::UInt8> rest(items.data(), items.data() + items.size());
     if (proxy) {
@@ -1055,7 +1062,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     if (rvdb::dxfInXData(&xin, chain) != Acad::eOk) {
       om->writer = false;
       return fail(Acad::eInvalidDxfCode, xdata + (xin.position() > 0 ? xin.position() - 1 : 0),
-                  dxfName + u" " + handleText(handle) + u": " + (xin.errorMessage() + 1));
+                  dxfName + u" " + handleText(handle) + u": " + reason(xin, Acad::eInvalidDxfCode));
     }
     acutRelRb(om->xdata);
     om->xdata = chain;

@@ -53,8 +53,25 @@ Adesk::UInt32 crc32(const Adesk::UInt8* data, size_t n) {
   return ~crc;
 }
 
-const AcDbProxyClassInfo* proxyInfo(const AcDbObject* obj) { return rvdbProxyClassInfo(obj); }
-AcDbProxyClassInfo classInfoOf(const AcDbObject* obj) { return rvdbFiledClassInfo(obj); }
+// A proxy that keeps DXF groups is filed under its own class (it keeps its original one in its data).
+bool keepsDxfGroups(const AcDbObject* obj) {
+  if (auto* p = AcDbProxyObject::cast(obj)) return !p->dxfGroups().empty();
+  if (auto* p = AcDbProxyEntity::cast(obj)) return !p->dxfGroups().empty();
+  return false;
+}
+const AcDbProxyClassInfo* proxyInfo(const AcDbObject* obj) {
+  return keepsDxfGroups(obj) ? nullptr : rvdbProxyClassInfo(obj);
+}
+AcDbProxyClassInfo classInfoOf(const AcDbObject* obj) {
+  if (!keepsDxfGroups(obj)) return rvdbFiledClassInfo(obj);
+  AcDbProxyClassInfo info;
+  AcRxClass* c = obj->isA();
+  info.name = c->name();
+  info.dxfName = c->dxfName() ? c->dxfName() : u"";
+  info.appName = c->appName() ? c->appName() : u"";
+  for (AcRxClass* p = c->myParent(); p; p = p->myParent()) info.ancestors.push_back(p->name());
+  return info;
+}
 
 std::u16string readText(AcDbDwgFiler& f) {
   ACHAR* t = nullptr;

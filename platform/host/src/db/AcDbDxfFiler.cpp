@@ -228,6 +228,11 @@ bool AcDbDxfFiler::atSubclassData(const ACHAR* subClassName) {
 }
 
 size_t AcDbDxfFiler::position() const { return mImpl->pos; }
+Acad::ErrorStatus AcDbDxfFiler::setPosition(size_t position) {
+  if (position > mImpl->pos) return Acad::eInvalidInput;
+  mImpl->pos = position;
+  return Acad::eOk;
+}
 const ACHAR* AcDbDxfFiler::groupText() const {
   const Impl& m = *mImpl;
   return m.lastStart < m.groups.size() ? m.groups[m.lastStart].value.c_str() : u"";

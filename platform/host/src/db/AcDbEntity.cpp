@@ -304,7 +304,10 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  if (!filer->atSubclassData(u"AcDbEntity")) return Acad::eBadDxfSequence;
+  // Files of the oldest form have no subclass markers: the entity's groups stand among its class's,
+  // which read them again from the same place.
+  const size_t start = filer->position();
+  const bool marker = filer->atSubclassData(u"AcDbEntity");
   assertWriteEnabled();
   AcCmEntityColor color = mColor.entityColor();
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
@@ -330,6 +333,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     c.setColor(color.color());
     setColor(c);
   }
+  if (!marker && es == Acad::eOk) filer->setPosition(start);
   return es;
 }
 

@@ -344,8 +344,11 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   // subclass marker or the next object; application groups of other applications are passed over.
   std::u16string group;  // the application group being read, empty outside one
   std::vector<AcDbObjectId> reactors;
+  const size_t start = filer->position();
+  bool marker = false;
   while (filer->readResBuf(&rb) == Acad::eOk) {
     if (rb.restype == AcDb::kDxfSubclass || rb.restype == AcDb::kDxfStart) {
+      marker = rb.restype == AcDb::kDxfSubclass;
       filer->pushBackItem();
       break;
     }
@@ -365,6 +368,9 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
     }
   }
   if (!reactors.empty()) mImpl->persistentReactors = std::move(reactors);
+  // An object of the oldest form, without subclass markers: its subclasses read their groups from
+  // the same place.
+  if (!marker && filer->filerStatus() == Acad::eOk) filer->setPosition(start);
   return filer->filerStatus() == Acad::eEndOfFile ? Acad::eOk : filer->filerStatus();
 }
 

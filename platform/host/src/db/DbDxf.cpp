@@ -113,15 +113,20 @@ bool dxfInColor(const resbuf& rb, AcCmEntityColor& color) {
 }
 
 Acad::ErrorStatus dxfSeekSubclass(AcDbDxfFiler* filer, const ACHAR* subclass) {
+  const size_t start = filer->position();
+  bool markers = false;
   resbuf rb;
   while (filer->readResBuf(&rb) == Acad::eOk) {
-    if (rb.restype == AcDb::kDxfStart) {
-      filer->pushBackItem();
-      break;
-    }
-    if (rb.restype == AcDb::kDxfSubclass && dxfText(rb) == subclass) return Acad::eOk;
+    if (rb.restype == AcDb::kDxfStart) break;
+    if (rb.restype != AcDb::kDxfSubclass) continue;
+    if (dxfText(rb) == subclass) return Acad::eOk;
+    markers = true;
   }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  // An object without any subclass marker (as files of the oldest form write them) has its class's
+  // groups right there.
+  filer->setPosition(start);
+  if (!markers) return Acad::eOk;
   return filer->setError(Acad::eBadDxfSequence, u"\nError: expected subclass marker %s", subclass);
 }
 

@@ -40,8 +40,8 @@ Acad::ErrorStatus dxfReadSubclass(AcDbDxfFiler* filer, Take&& take) {
 }
 
 // Reads up to and including the marker `subclass`, passing over anything before it (groups of
-// subclasses this reader does not know). eBadDxfSequence (with the filer's message) when the object
-// has no such marker.
+// subclasses this reader does not know). An object without any marker is read from where it stands;
+// eBadDxfSequence (with the filer's message) when it has others but not this one.
 Acad::ErrorStatus dxfSeekSubclass(AcDbDxfFiler* filer, const ACHAR* subclass);
 
 // Values that DXF keeps in another unit than the object (angles in degrees, a width as a ratio to a

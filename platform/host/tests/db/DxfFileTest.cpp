@@ -531,6 +531,13 @@ protected:
   fs::path folder;
 };
 
+// The groups of the first object of a kind in a DXF text, as they stand.
+std::string recordOf(const std::string& text, const std::string& kind) {
+  const size_t at = text.find("  0\n" + kind + "\n");
+  if (at == std::string::npos) return "";
+  return text.substr(at, text.find("  0\n", at + 4) - at);
+}
+
 // The groups of a DXF text as (code, value) pairs.
 std::vector<std::pair<int, std::string>> groupsOf(const std::string& text) {
   std::vector<std::pair<int, std::string>> groups;
@@ -761,9 +768,37 @@ TEST_F(DxfFile, ObjectsOfClassesNotLoadedAreKeptAndWrittenBackUnchanged) {
     again.getAcDbObjectId(backId, false, id.handle());
     rvdxftest::expectSameFields(id, backId, "after a session without the module");
   }
-  // A proxy is saved to a drawing file too and comes back from it.
+  // The proxies are saved to a drawing file too, and come back from it as they were: the one with
+  // the drawing-file fields of its class as those, the one with DXF groups of its class as those.
   std::vector<Adesk::UInt8> bytes;
-  EXPECT_EQ(without.writeToBuffer(bytes), Acad::eOk);
+  ASSERT_EQ(without.writeToBuffer(bytes), Acad::eOk);
+  for (bool loaded : {false, true}) {
+    if (!loaded) {
+      deleteAcRxClass(RvDxfTestThing::desc());
+      deleteAcRxClass(RvDxfTestMark::desc());
+    } else {
+      RvDxfTestThing::rxInit();
+      RvDxfTestMark::rxInit();
+      acrxBuildClassHierarchy();
+    }
+    AcDbDatabase fromDwg(false, true);
+    ASSERT_EQ(fromDwg.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk) << loaded;
+    // With the module there, the drawing file's fields make the object again; the DXF groups stay a
+    // proxy's until the next DXF file.
+    std::string third = text(fromDwg);
+    // (The drawing file does not keep the handles DXF gives block starts and ends.)
+    if (!loaded)
+      for (const char* kind : {"RVDXFTESTTHING", "RVDXFTESTMARK"}) EXPECT_EQ(recordOf(third, kind), recordOf(second, kind)) << kind;
+    AcDbDatabase last(false, true);
+    ASSERT_EQ(last.dxfInFromText(third.data(), third.size()), Acad::eOk);
+    if (loaded) {
+      for (const AcDbObjectId& id : {thingId, markId}) {
+        AcDbObjectId backId;
+        last.getAcDbObjectId(backId, false, id.handle());
+        rvdxftest::expectSameFields(id, backId, "through a drawing file of proxies");
+      }
+    }
+  }
 }
 
 // What other writers put in DXF files: no handles, no tables or objects, groups in another order and
