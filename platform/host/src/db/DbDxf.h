@@ -8,6 +8,7 @@
 #include "acutads.h"
 #include "dbcolor.h"
 #include "dbfiler.h"
+#include "dbmain.h"
 #include "gepnt3d.h"
 #include "gevec3d.h"
 

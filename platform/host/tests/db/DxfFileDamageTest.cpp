@@ -108,9 +108,6 @@ std::string hostFile() {
   return text;
 }
 
-}  // namespace dxfdamage_test
-
-using namespace dxfdamage_test;
 
 TEST(DxfFileDamage, ValidFilesAreRead) {
   for (const std::string& text : {std::string(kOtherWriterFile), hostFile()}) {
@@ -192,3 +189,5 @@ TEST(DxfFileDamage, MessagesNameTheLine) {
     EXPECT_EQ(rv::toUtf8(message).rfind(c.message, 0), 0u) << rv::toUtf8(message);
   }
 }
+
+}  // namespace dxfdamage_test

@@ -554,9 +554,6 @@ hostprogram::RunResult ezdxf(const std::string& mode, const fs::path& file) {
   return hostprogram::runCommand(command);
 }
 
-}  // namespace dxffile_test
-
-using namespace dxffile_test;
 
 // One object of every host class (and a module's object with and without DXF groups of its own), its
 // reals replaced by ones that take seventeen digits: written, read, written and read again, the two
@@ -787,8 +784,11 @@ TEST_F(DxfFile, ObjectsOfClassesNotLoadedAreKeptAndWrittenBackUnchanged) {
     // proxy's until the next DXF file.
     std::string third = text(fromDwg);
     // (The drawing file does not keep the handles DXF gives block starts and ends.)
-    if (!loaded)
-      for (const char* kind : {"RVDXFTESTTHING", "RVDXFTESTMARK"}) EXPECT_EQ(recordOf(third, kind), recordOf(second, kind)) << kind;
+    if (!loaded) {
+      for (const char* kind : {"RVDXFTESTTHING", "RVDXFTESTMARK"}) {
+        EXPECT_EQ(recordOf(third, kind), recordOf(second, kind)) << kind;
+      }
+    }
     AcDbDatabase last(false, true);
     ASSERT_EQ(last.dxfInFromText(third.data(), third.size()), Acad::eOk);
     if (loaded) {
@@ -1006,3 +1006,5 @@ TEST_F(DxfFile, DrawingOfTheOutsideWriterOpensWithTheSameGeometryAndPicture) {
   };
   EXPECT_EQ(rvgiToSvg(a, options), rvgiToSvg(b, options));
 }
+
+}  // namespace dxffile_test

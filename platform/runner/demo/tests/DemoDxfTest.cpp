@@ -97,9 +97,6 @@ protected:
   fs::path folder;
 };
 
-}  // namespace demodxf_test
-
-using namespace demodxf_test;
 
 TEST_F(DemoDxf, DrawingAsDxfIsAuditedReopenedAndWrittenAgainTheSame) {
   // The drawing made by the script, saved as a drawing file and as DXF from one session.
@@ -226,3 +223,5 @@ TEST_F(DemoDxf, EveryRegisteredClassOfTheModulesKeepsItsFieldsThroughTwoFiles) {
   }
   for (auto m = loaded.rbegin(); m != loaded.rend(); ++m) linker->unloadModule(m->c_str(), false);
 }
+
+}  // namespace demodxf_test
