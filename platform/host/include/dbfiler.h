@@ -263,7 +263,10 @@ private:
 };
 
 // DXF filing: a stream of (group code, value) pairs held as text, "code\nvalue\n" per group as
-// DXF files hold them. Readers read one group at a time and may push the last group back.
+// DXF files hold them. Readers read one group at a time and may push the last group back. Reals are
+// written in the shortest form that reads back as the same double (at the full precision, 16, the
+// default); a real without a finite value cannot be written (eInvalidInput). Texts hold control
+// characters as a caret and the character 64 places on ("^J"), a caret as "^ ".
 class AcDbDxfFiler {
 public:
   AcDbDxfFiler(AcDbDatabase* db = nullptr);

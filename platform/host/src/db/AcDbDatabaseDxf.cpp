@@ -183,9 +183,11 @@ bool hasMarker(const std::u16string& groups, const std::u16string& className) {
 // Whether objects of the class file DXF groups of their own (asked of a new object of it, once per
 // class and session: a class's filing does not change). Symbol tables count as having them.
 bool hasOwnDxfGroups(AcRxClass* c) {
-  // Process-wide because classes are: the answer for each class registered, by its descriptor.
-  static std::map<const AcRxClass*, bool> known;
-  auto it = known.find(c);
+  // Process-wide because classes are: the answer for each class registered, by its descriptor and
+  // name (a descriptor's memory may serve another class once a module is unloaded).
+  static std::map<std::pair<const AcRxClass*, std::u16string>, bool> known;
+  const auto key = std::make_pair(static_cast<const AcRxClass*>(c), std::u16string(c->name()));
+  auto it = known.find(key);
   if (it != known.end()) return it->second;
   bool own = c->isDerivedFrom(AcDbSymbolTable::desc());
   if (!own) {
@@ -197,7 +199,7 @@ bool hasOwnDxfGroups(AcRxClass* c) {
     }
     delete made;
   }
-  known[c] = own;
+  known[key] = own;
   return own;
 }
 
