@@ -37,11 +37,12 @@ struct Options {
   std::u16string svgFile;
   std::u16string pngFile;
   std::u16string saveFile;
+  std::u16string dxfFile;
   bool reopen = false;
   // A drawing is made (or opened) when any drawing step is asked for.
   bool wantsDrawing() const {
     return newDrawing || !openFile.empty() || demo || !scriptFile.empty() || list || listAll || !svgFile.empty() ||
-           !pngFile.empty() || !saveFile.empty() || reopen;
+           !pngFile.empty() || !saveFile.empty() || !dxfFile.empty() || reopen;
   }
 };
 
@@ -60,7 +61,7 @@ void printUsage(FILE* out, const char* program) {
                "  -q, --quiet   report failures only (a listing asked for is still printed)\n"
                "  -h, --help    show this text\n"
                "  --new         make a new drawing (the default for the drawing options)\n"
-               "  --open FILE   open a drawing file instead\n"
+               "  --open FILE   open a drawing file instead (a .dxf file as DXF)\n"
                "  --demo        add a line, an arc, a circle, a polyline with a bulge and a text to model space\n"
                "  --script FILE run the script FILE as typed input: each line a command name or an answer to\n"
                "                the prompt waiting (an empty line is Enter, *Cancel* is Esc, ~x,y ... moves\n"
@@ -71,9 +72,10 @@ void printUsage(FILE* out, const char* program) {
                "  --svg FILE    write a picture of model space as SVG\n"
                "  --png FILE    write the same picture as PNG\n"
                "  --save FILE   save the drawing to FILE\n"
-               "  --reopen      then open the saved file, list it again (with --list or --list-all), write its\n"
-               "                picture to the --svg name with -reopened before the extension and check both\n"
-               "                pictures agree\n"
+               "  --dxf FILE    write the drawing to FILE as DXF\n"
+               "  --reopen      then open the saved file (the DXF file without --save), list it again (with\n"
+               "                --list or --list-all), write its picture to the --svg name with -reopened\n"
+               "                before the extension and check both pictures agree\n"
                "\n"
                "Exit status: 0 when every module loaded (and unloaded unless locked) and every drawing step succeeded,\n"
                "1 when one did not, 2 for a usage error.\n",
@@ -92,6 +94,7 @@ bool parseArguments(int argc, char** argv, Options& options) {
       if (arg == "--svg") fileOption = &options.svgFile;
       if (arg == "--png") fileOption = &options.pngFile;
       if (arg == "--save") fileOption = &options.saveFile;
+      if (arg == "--dxf") fileOption = &options.dxfFile;
       if (arg == "--script") fileOption = &options.scriptFile;
     }
     if (fileOption != nullptr) {
@@ -127,8 +130,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
     std::fprintf(stderr, "%s: --new and --open exclude each other\n", argv[0]);
     return false;
   }
-  if (options.reopen && options.saveFile.empty()) {
-    std::fprintf(stderr, "%s: --reopen needs --save\n", argv[0]);
+  if (options.reopen && options.saveFile.empty() && options.dxfFile.empty()) {
+    std::fprintf(stderr, "%s: --reopen needs --save or --dxf\n", argv[0]);
     return false;
   }
   if (!options.help && options.modules.empty() && !options.wantsDrawing()) {
@@ -251,12 +254,13 @@ bool describeDrawing(AcDbDatabase* db, const Options& options, const std::u16str
 // Opens the saved drawing again and checks that it gives the same picture.
 bool reopenDrawing(AcRxDynamicLinker& linker, const Options& options, const std::string& firstSvg) {
   std::string error;
-  AcApDocument* doc = rvhostOpenDrawing(options.saveFile, error);
+  const std::u16string& file = options.saveFile.empty() ? options.dxfFile : options.saveFile;
+  AcApDocument* doc = rvhostOpenDrawing(file, error);
   if (doc == nullptr) {
     reportError(error);
     return false;
   }
-  if (!options.quiet) std::printf("reopened:   %s\n", utf8(options.saveFile).c_str());
+  if (!options.quiet) std::printf("reopened:   %s\n", utf8(file).c_str());
   bool ok = tellModules(linker, AcRx::kLoadDwgMsg);
   const std::u16string svgFile = options.svgFile.empty() ? std::u16string() : rvhostReopenedName(options.svgFile);
   std::string svg;
@@ -317,6 +321,14 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
     if (!saved) reportError(error);
     else if (!options.quiet) std::printf("saved:      %s\n", utf8(options.saveFile).c_str());
     ok = ok && saved;
+  }
+  if (!options.dxfFile.empty()) {
+    if (options.saveFile.empty()) ok = tellModules(linker, AcRx::kSaveMsg) && ok;
+    const bool written = rvhostWriteDxf(db, options.dxfFile, error);
+    if (!written) reportError(error);
+    else if (!options.quiet) std::printf("dxf:        %s\n", utf8(options.dxfFile).c_str());
+    if (options.saveFile.empty()) saved = written;
+    ok = ok && written;
   }
   ok = tellModules(linker, AcRx::kUnloadDwgMsg) && ok;
   rvhostCloseDrawing(doc);

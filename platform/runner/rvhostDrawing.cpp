@@ -250,6 +250,15 @@ bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string
   return true;
 }
 
+bool rvhostWriteDxf(AcDbDatabase* db, const std::u16string& path, std::string& error) {
+  Acad::ErrorStatus es = db->dxfOut(path.c_str());
+  if (es != Acad::eOk) {
+    error = "DXF not written: " + rv::toUtf8(path) + ": " + statusText(es);
+    return false;
+  }
+  return true;
+}
+
 bool rvhostWriteFile(const std::u16string& path, const std::string& text) {
   std::ofstream out(rv::osPath(path), std::ios::binary | std::ios::trunc);
   if (!out) return false;

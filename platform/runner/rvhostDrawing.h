@@ -42,6 +42,8 @@ bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string&
 
 // Saves the drawing to the file.
 bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string& error);
+// Writes the drawing to the file as DXF.
+bool rvhostWriteDxf(AcDbDatabase* db, const std::u16string& path, std::string& error);
 
 // Writes text to a file; false when it cannot be written.
 bool rvhostWriteFile(const std::u16string& path, const std::string& text);

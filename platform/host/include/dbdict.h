@@ -42,6 +42,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   // Notification of an entry's erasure: erased entries stay listed (as on the host) until removed.
   void erased(const AcDbObject* dbObj, Adesk::Boolean isErasing = true) override {}
 

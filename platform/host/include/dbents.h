@@ -8,6 +8,7 @@
 #include "gescl3d.h"
 
 class AcDbSpline;
+struct RvDbDxfAccess;
 
 class AcDbLine : public AcDbCurve {
 public:
@@ -29,6 +30,8 @@ public:
   Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
@@ -80,6 +83,8 @@ public:
   Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
@@ -125,6 +130,8 @@ public:
   Acad::ErrorStatus getArea(double& area) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
@@ -163,6 +170,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -207,6 +216,8 @@ public:
                                       Adesk::Boolean extend = false) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   virtual bool isBothWays() const { return false; }
@@ -258,6 +269,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -325,8 +338,14 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  // The text's DXF groups after the entity's up to its second subclass (a text's second marker, an
+  // attribute's own subclass), and their reader.
+  Acad::ErrorStatus dxfOutTextGroups(AcDbDxfFiler* filer) const;
+  Acad::ErrorStatus dxfInTextGroups(AcDbDxfFiler* filer);
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -378,6 +397,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   friend class AcDb3dPolyline;
@@ -423,6 +444,8 @@ public:
   Adesk::Boolean isClosed() const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;
@@ -439,6 +462,7 @@ protected:
 
 private:
   friend class AcDbDatabase;
+  friend struct RvDbDxfAccess;
   // Vertices not yet in a database are held here; in a database they are objects owned by id.
   std::vector<AcDb3dPolylineVertex*> mPending;
   std::vector<AcDbObjectId> mVertexIds;
@@ -484,6 +508,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -524,6 +550,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -542,8 +570,15 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus subClose() override;
 
+  // The reference's DXF groups under the marker (a multiple insertion has its own), and their reader,
+  // which hands the groups it does not know to `extra` (defined where the host's DXF groups are).
+  Acad::ErrorStatus dxfOutReference(AcDbDxfFiler* filer, const ACHAR* marker) const;
+  template <class Extra>
+  Acad::ErrorStatus dxfInReference(AcDbDxfFiler* filer, const ACHAR* marker, Extra&& extra);
+
 private:
   friend class AcDbBlockTableRecord;
+  friend struct RvDbDxfAccess;
   AcDbObjectId mBlock;
   AcGePoint3d mPosition;
   AcGeScale3d mScale = AcGeScale3d(1, 1, 1);
@@ -574,6 +609,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   friend class AcDb2dPolyline;
@@ -621,6 +658,8 @@ public:
   Adesk::Boolean isClosed() const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   bool getPath(RvDbCurvePath& path) const override;
@@ -640,6 +679,7 @@ protected:
   Acad::ErrorStatus subClose() override;
 
 private:
+  friend struct RvDbDxfAccess;
   // The vertices in order: the database's objects, then those not yet added.
   std::vector<const AcDb2dVertex*> vertices() const;
   // Vertices and bulges in the plane, for the grips.

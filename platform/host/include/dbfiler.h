@@ -263,7 +263,10 @@ private:
 };
 
 // DXF filing: a stream of (group code, value) pairs held as text, "code\nvalue\n" per group as
-// DXF files hold them. Readers read one group at a time and may push the last group back.
+// DXF files hold them. Readers read one group at a time and may push the last group back. Reals are
+// written in the shortest form that reads back as the same double (at the full precision, 16, the
+// default); a real without a finite value cannot be written (eInvalidInput). Texts hold control
+// characters as a caret and the character 64 places on ("^J"), a caret as "^ ".
 class AcDbDxfFiler {
 public:
   AcDbDxfFiler(AcDbDatabase* db = nullptr);
@@ -291,6 +294,12 @@ public:
   virtual bool atSubclassData(const ACHAR* subClassName);
   virtual bool atEOF();
   virtual bool atEndOfObject();
+  // The number of groups read so far (the index of the next one), for messages that name a line.
+  size_t position() const;
+  // The value of the group read last as it stands in the text (a real with all its digits).
+  const ACHAR* groupText() const;
+  // Goes back to a position read before (readers that look ahead); later positions are refused.
+  Acad::ErrorStatus setPosition(size_t position);
   virtual Acad::ErrorStatus writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id);
   virtual Acad::ErrorStatus writeString(AcDb::DxfCode code, const ACHAR* value);
   virtual Acad::ErrorStatus writeBChunk(AcDb::DxfCode code, const ads_binary& value);

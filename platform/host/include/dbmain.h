@@ -6,6 +6,7 @@
 // used, and closed, never deleted by their user. An object that is not in a database belongs to
 // whoever made it.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AdAChar.h"
@@ -399,6 +400,22 @@ public:
   Acad::ErrorStatus writeToBuffer(std::vector<Adesk::UInt8>& bytes,
                                   RvDrawingLayout layout = RvDrawingLayout::kCompact) const;
   Acad::ErrorStatus readFromBuffer(const Adesk::UInt8* bytes, size_t length);
+  // DXF files (text, UTF-8, version AC1032) that other programs read: every object that is not erased,
+  // through its own DXF groups; a class without groups of its own files its drawing-file fields as
+  // typed groups, so that it reads back whole. `precision` is the significant digits of reals: 16
+  // (the default) writes each real in the shortest form that reads back as the same double.
+  // eWasOpenForWrite while an object is open for write; eInvalidInput for a precision outside 0-16.
+  Acad::ErrorStatus dxfOut(const ACHAR* fileName, int precision = 16, AcDb::AcDbDwgVersion dwgVer = AcDb::kDHL_CURRENT,
+                           bool saveThumbnailImage = false);
+  // Reads a DXF file (AC1015 on) into the database, replacing what it holds; what the file lacks of a
+  // drawing (tables, standard records) is made as in a new drawing, and objects of classes not loaded
+  // are kept as proxies. A damaged file is refused (eDwgNotRecoverable, eInvalidDxfCode,
+  // eBadDxfSequence; eFileNotFound, eFileAccessErr when it cannot be read) with a message naming its
+  // line on the command line and in the log file when one is named; the database is then unchanged.
+  Acad::ErrorStatus dxfIn(const ACHAR* dxfFilename, const ACHAR* logFilename = nullptr);
+  // The same through memory: the file's text (UTF-8), and the reason of a refusal.
+  Acad::ErrorStatus dxfOutToText(std::string& utf8, int precision = 16, std::u16string* message = nullptr);
+  Acad::ErrorStatus dxfInFromText(const char* bytes, size_t length, std::u16string* message = nullptr);
   Acad::ErrorStatus getFilename(const ACHAR*& pOutput) const;
   const ACHAR* filename() const;
 

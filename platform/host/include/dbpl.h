@@ -82,6 +82,8 @@ public:
   Acad::ErrorStatus reverseCurve() override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   AcDbCurve* projected(const AcGePlane& plane, const AcGeVector3d& dir) const override;

@@ -30,6 +30,13 @@ public:
   int proxyFlags() const;
   const AcDbProxyClassInfo& classInfo() const { return mInfo; }
   void setClassInfo(const AcDbProxyClassInfo& info) { mInfo = info; }
+  // The object's data after its host base: as tagged items (from a drawing file, or from the DXF form
+  // of a class without DXF groups of its own), or as the class's own DXF groups as they stood in a
+  // DXF file (written back to DXF unchanged).
+  const std::vector<Adesk::UInt8>& data() const { return mData; }
+  void setData(std::vector<Adesk::UInt8> data) { mData = std::move(data); }
+  const std::u16string& dxfGroups() const { return mDxfGroups; }
+  void setDxfGroups(std::u16string groups) { mDxfGroups = std::move(groups); }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -40,6 +47,7 @@ protected:
 private:
   AcDbProxyClassInfo mInfo;
   std::vector<Adesk::UInt8> mData;
+  std::u16string mDxfGroups;
 };
 
 class AcDbProxyEntity : public AcDbEntity {
@@ -58,6 +66,13 @@ public:
   int proxyFlags() const;
   const AcDbProxyClassInfo& classInfo() const { return mInfo; }
   void setClassInfo(const AcDbProxyClassInfo& info) { mInfo = info; }
+  // The object's data after its host base: as tagged items (from a drawing file, or from the DXF form
+  // of a class without DXF groups of its own), or as the class's own DXF groups as they stood in a
+  // DXF file (written back to DXF unchanged).
+  const std::vector<Adesk::UInt8>& data() const { return mData; }
+  void setData(std::vector<Adesk::UInt8> data) { mData = std::move(data); }
+  const std::u16string& dxfGroups() const { return mDxfGroups; }
+  void setDxfGroups(std::u16string groups) { mDxfGroups = std::move(groups); }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -68,4 +83,5 @@ protected:
 private:
   AcDbProxyClassInfo mInfo;
   std::vector<Adesk::UInt8> mData;
+  std::u16string mDxfGroups;
 };

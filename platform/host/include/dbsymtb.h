@@ -8,6 +8,7 @@
 
 class AcDbSymbolTableIterator;
 class AcDbBlockTableRecordIterator;
+struct RvDbDxfAccess;
 
 class AcDbSymbolTableRecord : public AcDbObject {
 public:
@@ -27,9 +28,16 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   AcDbSymbolTableRecord();
+  // The reader of each record's DXF groups: the base, then the class's marker and groups, of which
+  // the name (2) is taken here and every other group goes to `take` (defined where the records'
+  // DXF groups are).
+  template <class Take>
+  Acad::ErrorStatus dxfInRecord(AcDbDxfFiler* filer, const ACHAR* subclass, Take&& take);
 
 private:
   std::u16string mName;
@@ -60,6 +68,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   AcDbSymbolTable();
@@ -68,6 +78,7 @@ protected:
   virtual AcRxClass* recordClass() const = 0;
 
 private:
+  friend struct RvDbDxfAccess;
   std::vector<AcDbObjectId> mRecords;
 };
 
@@ -167,12 +178,15 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
   friend class AcDbEntity;
+  friend struct RvDbDxfAccess;
   std::vector<AcDbObjectId> mEntities;
   AcGePoint3d mOrigin;
   std::u16string mComments;
@@ -231,6 +245,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   bool mFrozen = false, mOff = false, mLocked = false, mPlottable = true;
@@ -256,6 +272,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   std::u16string mComments;
@@ -292,6 +310,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   double mTextSize = 0.0, mXScale = 1.0, mOblique = 0.0, mPriorSize = 2.5;
@@ -316,6 +336,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   double mDimscale = 1.0, mDimtxt = 2.5, mDimasz = 2.5;
@@ -356,12 +378,16 @@ class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
 public:
   ACRX_DECLARE_MEMBERS(AcDbViewportTableRecord);
   AcDbViewportTableRecord();
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
 class AcDbViewTableRecord : public AcDbAbstractViewTableRecord {
 public:
   ACRX_DECLARE_MEMBERS(AcDbViewTableRecord);
   AcDbViewTableRecord();
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
 class AcDbUCSTableRecord : public AcDbSymbolTableRecord {
@@ -377,6 +403,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   AcGePoint3d mOrigin;
@@ -387,6 +415,8 @@ class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
 public:
   ACRX_DECLARE_MEMBERS(AcDbRegAppTableRecord);
   AcDbRegAppTableRecord();
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
 // Model and paper space names of the host.

@@ -376,6 +376,9 @@ Acad::ErrorStatus RvDbSpiral::dxfInFields(AcDbDxfFiler* filer) {
   // Values that make no spiral leave it as it was.
   if (rb.resval.rlong < 1 || set(base, direction, values[0], values[1], values[2], values[3]) != Acad::eOk)
     return filer->setError(Acad::eInvalidDxfCode, u"\nError: invalid spiral");
+  // A direction filed as a unit vector is kept as it stands, as the drawing file keeps it: making it
+  // unit again would move it by its own rounding (0.7071067811865475 becomes 0.7071067811865476).
+  if (direction.z == 0 && std::fabs(std::hypot(direction.x, direction.y) - 1) <= 1e-12) mDirection = direction;
   mApproximation = rb.resval.rlong;
   return filer->filerStatus();
 }

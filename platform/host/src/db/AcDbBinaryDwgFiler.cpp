@@ -1,8 +1,10 @@
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "DbStub.h"
+#include "DbTaggedItem.h"
 #include "acutads.h"
 #include "dbfiler.h"
 #include "gepnt2d.h"
@@ -40,7 +42,66 @@ bool isVariable(Adesk::UInt8 tag) {
   return tag == AcDbBinaryDwgFiler::kTagString || tag == AcDbBinaryDwgFiler::kTagBinary ||
          tag == AcDbBinaryDwgFiler::kTagBytes;
 }
+
+std::uint64_t littleEndian(const std::uint8_t* p, size_t width) {
+  std::uint64_t u = 0;
+  for (size_t i = 0; i < width; ++i) u |= std::uint64_t(p[i]) << (8 * i);
+  return u;
+}
 }  // namespace
+
+namespace rvdb {
+size_t taggedIntegerWidth(std::uint8_t tag) {
+  switch (tag) {
+    case AcDbBinaryDwgFiler::kTagInt8: return 1;
+    case AcDbBinaryDwgFiler::kTagInt16: return 2;
+    case AcDbBinaryDwgFiler::kTagInt32: return 4;
+    case AcDbBinaryDwgFiler::kTagInt64: return 8;
+    default: return 0;
+  }
+}
+
+int taggedCoordinateCount(std::uint8_t tag) {
+  switch (tag) {
+    case AcDbBinaryDwgFiler::kTagDouble: return 1;
+    case AcDbBinaryDwgFiler::kTagPoint2d: return 2;
+    case AcDbBinaryDwgFiler::kTagPoint3d: return 3;
+    default: return 0;
+  }
+}
+
+std::int64_t taggedSigned(std::uint64_t bits, size_t width) {
+  if (width >= 8) return std::int64_t(bits);
+  const unsigned shift = unsigned(64 - 8 * width);
+  return std::int64_t(bits << shift) >> shift;
+}
+
+bool nextTaggedItem(const std::uint8_t* data, size_t size, size_t& pos, TaggedItem& item) {
+  if (!data || pos >= size) return false;
+  const std::uint8_t tag = data[pos];
+  const std::uint8_t* p = data + pos + 1;
+  const size_t left = size - pos - 1;
+  item = TaggedItem();
+  item.tag = tag;
+  size_t n = fixedPayload(tag);
+  if (n == 0) {
+    if (!isVariable(tag) || left < 4) return false;
+    const size_t unit = tag == AcDbBinaryDwgFiler::kTagString ? 2 : 1;
+    item.length = size_t(littleEndian(p, 4));
+    if (item.length > (left - 4) / unit) return false;
+    item.payload = p + 4;
+    n = 4 + item.length * unit;
+  } else if (left < n) {
+    return false;
+  } else if (const int count = taggedCoordinateCount(tag)) {
+    for (int i = 0; i < count; ++i) std::memcpy(&item.coords[i], p + 8 * i, 8);
+  } else {
+    item.bits = littleEndian(p, n);
+  }
+  pos += 1 + n;
+  return true;
+}
+}  // namespace rvdb
 
 AcDbBinaryDwgFiler::AcDbBinaryDwgFiler(AcDb::FilerType type, AcDbDatabase* db)
     : mBuf(new Buffer), mType(type), mDb(db) {}
@@ -63,19 +124,8 @@ void AcDbBinaryDwgFiler::appendRaw(const Adesk::UInt8* data, size_t length) {
 Adesk::UInt8 AcDbBinaryDwgFiler::peekTag() const { return mPos < size() ? mBuf->bytes[mPos] : 0; }
 
 bool AcDbBinaryDwgFiler::skipItem() {
-  if (mPos >= size()) return false;
-  Adesk::UInt8 tag = mBuf->bytes[mPos];
-  size_t n = fixedPayload(tag);
-  if (n == 0) {
-    if (!isVariable(tag)) return false;
-    Adesk::UInt32 len = 0;
-    if (size() - mPos - 1 < sizeof len) return false;
-    std::memcpy(&len, &mBuf->bytes[mPos + 1], sizeof len);
-    n = sizeof len + size_t(len) * (tag == kTagString ? 2 : 1);
-  }
-  if (size() - mPos - 1 < n) return false;
-  mPos += 1 + n;
-  return true;
+  rvdb::TaggedItem item;
+  return rvdb::nextTaggedItem(data(), size(), mPos, item);
 }
 
 Acad::ErrorStatus AcDbBinaryDwgFiler::seek(Adesk::Int64 offset, int method) {

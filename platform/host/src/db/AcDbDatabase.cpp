@@ -122,58 +122,80 @@ AcDbObjectId addRoot(AcDbDatabase* db) {
 }
 }  // namespace
 
-void AcDbDatabaseImpl::buildDefaultDrawing() {
-  AcDbDatabase* db = self;
-  roots[kBlockTable] = addRoot<AcDbBlockTable>(db);
-  roots[kLayerTable] = addRoot<AcDbLayerTable>(db);
-  roots[kLinetypeTable] = addRoot<AcDbLinetypeTable>(db);
-  roots[kTextStyleTable] = addRoot<AcDbTextStyleTable>(db);
-  roots[kDimStyleTable] = addRoot<AcDbDimStyleTable>(db);
-  roots[kViewportTable] = addRoot<AcDbViewportTable>(db);
-  roots[kUCSTable] = addRoot<AcDbUCSTable>(db);
-  roots[kRegAppTable] = addRoot<AcDbRegAppTable>(db);
-  roots[kViewTable] = addRoot<AcDbViewTable>(db);
-  roots[kNamedObjects] = addRoot<AcDbDictionary>(db);
+void AcDbDatabaseImpl::buildDefaultDrawing() { completeStandardDrawing(); }
 
-  addRecord<AcDbBlockTable, AcDbBlockTableRecord>(db, roots[kBlockTable], ACDB_MODEL_SPACE);
-  addRecord<AcDbBlockTable, AcDbBlockTableRecord>(db, roots[kBlockTable], ACDB_PAPER_SPACE);
-  addRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(db, roots[kLinetypeTable], u"ByBlock");
-  addRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(db, roots[kLinetypeTable], u"ByLayer");
+// Makes, in the order a new drawing has them, whichever of the symbol tables, the named-object
+// dictionary and the standard records is missing, and the current layer, line type and styles when
+// they are not set: all of them for an empty database, none for a whole drawing.
+void AcDbDatabaseImpl::completeStandardDrawing() {
+  AcDbDatabase* db = self;
+  auto root = [&](Root which, auto make) {
+    AcDbStub* s = roots[which].stub();
+    if (!s || !s->object) roots[which] = make(db);
+  };
+  root(kBlockTable, addRoot<AcDbBlockTable>);
+  root(kLayerTable, addRoot<AcDbLayerTable>);
+  root(kLinetypeTable, addRoot<AcDbLinetypeTable>);
+  root(kTextStyleTable, addRoot<AcDbTextStyleTable>);
+  root(kDimStyleTable, addRoot<AcDbDimStyleTable>);
+  root(kViewportTable, addRoot<AcDbViewportTable>);
+  root(kUCSTable, addRoot<AcDbUCSTable>);
+  root(kRegAppTable, addRoot<AcDbRegAppTable>);
+  root(kViewTable, addRoot<AcDbViewTable>);
+  root(kNamedObjects, addRoot<AcDbDictionary>);
+
+  // The record of that name in the table, made (from `make`, or a new record) when it is not there.
+  auto record = [&](auto* tag, Root table, const ACHAR* name, auto* made) {
+    using Table = std::remove_pointer_t<decltype(tag)>;
+    using Record = std::remove_pointer_t<decltype(made)>;
+    const AcDbObjectId id = recordNamed(table, name);
+    if (!id.isNull()) {
+      delete made;
+      return id;
+    }
+    return addRecord<Table, Record>(db, roots[table], name, made);
+  };
+  record((AcDbBlockTable*)nullptr, kBlockTable, ACDB_MODEL_SPACE, new AcDbBlockTableRecord);
+  record((AcDbBlockTable*)nullptr, kBlockTable, ACDB_PAPER_SPACE, new AcDbBlockTableRecord);
+  record((AcDbLinetypeTable*)nullptr, kLinetypeTable, u"ByBlock", new AcDbLinetypeTableRecord);
+  record((AcDbLinetypeTable*)nullptr, kLinetypeTable, u"ByLayer", new AcDbLinetypeTableRecord);
   auto* cont = new AcDbLinetypeTableRecord;
   cont->setComments(u"Solid line");
-  addRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(db, roots[kLinetypeTable], u"Continuous", cont);
+  record((AcDbLinetypeTable*)nullptr, kLinetypeTable, u"Continuous", cont);
   findFixedRecords();
   auto* zero = new AcDbLayerTableRecord;
   AcCmColor white;
   white.setColorIndex(7);
   zero->setColor(white);
   zero->setLinetypeObjectId(continuous);
-  addRecord<AcDbLayerTable, AcDbLayerTableRecord>(db, roots[kLayerTable], u"0", zero);
+  record((AcDbLayerTable*)nullptr, kLayerTable, u"0", zero);
   auto* standard = new AcDbTextStyleTableRecord;
   standard->setFileName(u"txt");
-  AcDbObjectId standardId = addRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(db, roots[kTextStyleTable], u"Standard", standard);
-  AcDbObjectId dimId = addRecord<AcDbDimStyleTable, AcDbDimStyleTableRecord>(db, roots[kDimStyleTable], u"Standard");
-  addRecord<AcDbViewportTable, AcDbViewportTableRecord>(db, roots[kViewportTable], u"*Active");
-  addRecord<AcDbRegAppTable, AcDbRegAppTableRecord>(db, roots[kRegAppTable], u"ACAD");
+  const AcDbObjectId standardId = record((AcDbTextStyleTable*)nullptr, kTextStyleTable, u"Standard", standard);
+  const AcDbObjectId dimId = record((AcDbDimStyleTable*)nullptr, kDimStyleTable, u"Standard", new AcDbDimStyleTableRecord);
+  record((AcDbViewportTable*)nullptr, kViewportTable, u"*Active", new AcDbViewportTableRecord);
+  record((AcDbRegAppTable*)nullptr, kRegAppTable, u"ACAD", new AcDbRegAppTableRecord);
   findFixedRecords();
-  vars.clayer = layerZero;
-  vars.celtype = byLayer;
-  vars.textstyle = standardId;
-  vars.dimstyle = dimId;
+  if (vars.clayer.isNull()) vars.clayer = layerZero;
+  if (vars.celtype.isNull()) vars.celtype = byLayer;
+  if (vars.textstyle.isNull()) vars.textstyle = standardId;
+  if (vars.dimstyle.isNull()) vars.dimstyle = dimId;
 }
 
 // Finds the fixed records (model and paper space, the three standard line types, layer "0") by name.
+AcDbObjectId AcDbDatabaseImpl::recordNamed(Root root, const ACHAR* name) const {
+  AcDbStub* s = roots[root].stub();
+  auto* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
+  if (!table) return AcDbObjectId::kNull;
+  for (const AcDbObjectId& id : table->recordIds()) {
+    auto* rec = id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
+    if (rec && !id.isErased() && acdbCompareNames(rec->getName(), name) == 0) return id;
+  }
+  return AcDbObjectId::kNull;
+}
+
 void AcDbDatabaseImpl::findFixedRecords() {
-  auto lookup = [&](Root root, const ACHAR* name) {
-    AcDbStub* s = roots[root].stub();
-    auto* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
-    if (!table) return AcDbObjectId::kNull;
-    for (const AcDbObjectId& id : table->recordIds()) {
-      auto* rec = id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
-      if (rec && !id.isErased() && acdbCompareNames(rec->getName(), name) == 0) return id;
-    }
-    return AcDbObjectId::kNull;
-  };
+  auto lookup = [&](Root root, const ACHAR* name) { return recordNamed(root, name); };
   modelSpace = lookup(kBlockTable, ACDB_MODEL_SPACE);
   paperSpace = lookup(kBlockTable, ACDB_PAPER_SPACE);
   byLayer = lookup(kLinetypeTable, u"ByLayer");

@@ -54,15 +54,37 @@ Adesk::UInt32 crc32(const Adesk::UInt8* data, size_t n) {
   return ~crc;
 }
 
-// The class name under which an object is filed: a proxy files its original class.
+// A proxy that keeps DXF groups is filed under its own class (it keeps its original one in its data).
+bool keepsDxfGroups(const AcDbObject* obj) {
+  if (auto* p = AcDbProxyObject::cast(obj)) return !p->dxfGroups().empty();
+  if (auto* p = AcDbProxyEntity::cast(obj)) return !p->dxfGroups().empty();
+  return false;
+}
 const AcDbProxyClassInfo* proxyInfo(const AcDbObject* obj) {
+  return keepsDxfGroups(obj) ? nullptr : rvdbProxyClassInfo(obj);
+}
+AcDbProxyClassInfo classInfoOf(const AcDbObject* obj) {
+  if (!keepsDxfGroups(obj)) return rvdbFiledClassInfo(obj);
+  AcDbProxyClassInfo info;
+  AcRxClass* c = obj->isA();
+  info.name = c->name();
+  info.dxfName = c->dxfName() ? c->dxfName() : u"";
+  info.appName = c->appName() ? c->appName() : u"";
+  for (AcRxClass* p = c->myParent(); p; p = p->myParent()) info.ancestors.push_back(p->name());
+  return info;
+}
+
+}  // namespace
+
+// The class name under which an object is filed: a proxy files its original class.
+const AcDbProxyClassInfo* rvdbProxyClassInfo(const AcDbObject* obj) {
   if (auto* p = AcDbProxyObject::cast(obj)) return &p->classInfo();
   if (auto* p = AcDbProxyEntity::cast(obj)) return &p->classInfo();
   return nullptr;
 }
 
-AcDbProxyClassInfo classInfoOf(const AcDbObject* obj) {
-  if (const AcDbProxyClassInfo* info = proxyInfo(obj)) return *info;
+AcDbProxyClassInfo rvdbFiledClassInfo(const AcDbObject* obj) {
+  if (const AcDbProxyClassInfo* info = rvdbProxyClassInfo(obj)) return *info;
   AcDbProxyClassInfo info;
   AcRxClass* c = obj->isA();
   info.name = c->name();
@@ -72,8 +94,6 @@ AcDbProxyClassInfo classInfoOf(const AcDbObject* obj) {
   for (AcRxClass* p = c->myParent(); p; p = p->myParent()) info.ancestors.push_back(p->name());
   return info;
 }
-
-}  // namespace
 
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   const AcDbHeaderVars& v = db.vars;
@@ -340,16 +360,7 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   AcDbObject* obj = AcDbObject::cast(made);
   if (made && !obj) delete made;
   const bool isEntity = cls.isEntity;
-  auto makeProxy = [&]() -> AcDbObject* {
-    if (isEntity) {
-      auto* p = new AcDbProxyEntity;
-      p->setClassInfo(info);
-      return p;
-    }
-    auto* p = new AcDbProxyObject;
-    p->setClassInfo(info);
-    return p;
-  };
+  auto makeProxy = [&]() { return rvdbNewProxy(info, isEntity); };
   if (!obj) obj = makeProxy();
 
   m.add(obj, handle);
@@ -504,24 +515,27 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
   }
   if (es != Acad::eOk) return es;
 
-  // Take over the loaded contents: the entries keep their addresses, so ids made during the load
-  // stay valid; they now belong to this database.
-  AcDbDatabaseImpl& to = *mImpl;
-  AcDbDatabaseImpl& from = *fresh->mImpl;
-  for (auto& [h, stub] : to.stubs) {
+  mImpl->takeOver(*fresh->mImpl);
+  return Acad::eOk;
+}
+
+// Takes over the loaded contents: the entries keep their addresses, so ids made during the load stay
+// valid; they now belong to this database.
+void AcDbDatabaseImpl::takeOver(AcDbDatabaseImpl& from) {
+  for (auto& [h, stub] : stubs) {
     delete stub->object;
     stub->object = nullptr;
   }
-  to.stubs = std::move(from.stubs);
+  stubs = std::move(from.stubs);
   from.stubs.clear();
-  to.lookupCursorSet = false;
+  lookupCursorSet = false;
   from.lookupCursorSet = false;
-  for (auto& [h, stub] : to.stubs) stub->db = this;
-  to.handseed = from.handseed;
-  for (int i = 0; i < AcDbDatabaseImpl::kRootCount; ++i) to.roots[i] = from.roots[i];
-  to.vars = from.vars;
-  to.findFixedRecords();
-  return Acad::eOk;
+  for (auto& [h, stub] : stubs) stub->db = self;
+  handseed = from.handseed;
+  for (int i = 0; i < kRootCount; ++i) roots[i] = from.roots[i];
+  vars = from.vars;
+  dxfMarkers = std::move(from.dxfMarkers);
+  findFixedRecords();
 }
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDwgVersion, void*) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DbDxf.h"
 #include "DbStub.h"
 #include "acutads.h"
 #include "dbfiler.h"
@@ -64,6 +65,23 @@ bool parseInt(const std::u16string& s, long long& v, long long lo = LLONG_MIN, l
   v = std::strtoll(a.c_str(), &end, 10);
   return end && end != a.c_str() && *end == 0 && errno == 0 && v >= lo && v <= hi;
 }
+// Texts cannot hold line ends in DXF: control characters are written as a caret and the character
+// 64 places on ("^J" for a line feed), a caret itself as "^ ".
+std::u16string caretEncoded(const ACHAR* value) {
+  std::u16string out;
+  for (const ACHAR* p = value; p && *p; ++p) {
+    if (*p == u'^') {
+      out += u"^ ";
+    } else if (*p < 0x20) {
+      out += u'^';
+      out += char16_t(*p + 0x40);
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
 // A real group's text: a finite number only (an infinity or NaN is no coordinate or length).
 bool parseDouble(const std::u16string& s, double& v) {
   std::string a = rv::toUtf8(s);
@@ -72,6 +90,25 @@ bool parseDouble(const std::u16string& s, double& v) {
   return end && end != a.c_str() && *end == 0 && std::isfinite(v);
 }
 }  // namespace
+
+// The reverse of caretEncoded; a caret before any other character is taken as it stands.
+std::u16string rvdb::dxfCaretDecoded(const std::u16string& value) {
+  if (value.find(u'^') == std::u16string::npos) return value;
+  std::u16string out;
+  for (size_t i = 0; i < value.size(); ++i) {
+    const char16_t next = i + 1 < value.size() ? value[i + 1] : 0;
+    if (value[i] == u'^' && next == u' ') {
+      out += u'^';
+      ++i;
+    } else if (value[i] == u'^' && next >= 0x40 && next < 0x60) {
+      out += char16_t(next - 0x40);
+      ++i;
+    } else {
+      out += value[i];
+    }
+  }
+  return out;
+}
 
 AcDbDxfFiler::AcDbDxfFiler(AcDbDatabase* db) : mImpl(new Impl), mDb(db) {}
 
@@ -119,6 +156,9 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb) {
   double dv = 0;
   switch (AcDbResbuf::kindOfCode(g.code)) {
     case ValueKind::kString:
+      m.lastString = rvdb::dxfCaretDecoded(g.value);
+      rb->resval.rstring = const_cast<ACHAR*>(m.lastString.c_str());
+      return Acad::eOk;
     case ValueKind::kHandle:
       m.lastString = g.value;
       rb->resval.rstring = const_cast<ACHAR*>(m.lastString.c_str());
@@ -187,6 +227,17 @@ bool AcDbDxfFiler::atSubclassData(const ACHAR* subClassName) {
   return false;
 }
 
+size_t AcDbDxfFiler::position() const { return mImpl->pos; }
+Acad::ErrorStatus AcDbDxfFiler::setPosition(size_t position) {
+  if (position > mImpl->pos) return Acad::eInvalidInput;
+  mImpl->pos = position;
+  return Acad::eOk;
+}
+const ACHAR* AcDbDxfFiler::groupText() const {
+  const Impl& m = *mImpl;
+  return m.lastStart < m.groups.size() ? m.groups[m.lastStart].value.c_str() : u"";
+}
+
 bool AcDbDxfFiler::atEOF() { return mImpl->pos >= mImpl->groups.size(); }
 bool AcDbDxfFiler::atEndOfObject() { return atEOF() || mImpl->groups[mImpl->pos].code == 0; }
 
@@ -231,7 +282,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeObjectId(AcDb::DxfCode code, const AcDbObje
   return mStatus;
 }
 Acad::ErrorStatus AcDbDxfFiler::writeString(AcDb::DxfCode code, const ACHAR* value) {
-  put(mImpl->out, code, value ? value : u"");
+  put(mImpl->out, code, AcDbResbuf::kindOfCode(code) == ValueKind::kString ? caretEncoded(value) : value ? value : u"");
   return mStatus;
 }
 Acad::ErrorStatus AcDbDxfFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
@@ -260,6 +311,8 @@ Acad::ErrorStatus AcDbDxfFiler::writeUInt8(AcDb::DxfCode code, Adesk::UInt8 v) {
 Acad::ErrorStatus AcDbDxfFiler::writeBoolean(AcDb::DxfCode code, Adesk::Boolean v) { return writeBool(code, v); }
 Acad::ErrorStatus AcDbDxfFiler::writeBool(AcDb::DxfCode code, bool v) { put(mImpl->out, code, v ? u"1" : u"0"); return mStatus; }
 Acad::ErrorStatus AcDbDxfFiler::writeDouble(AcDb::DxfCode code, double v, int prec) {
+  // DXF has no text for an infinity or a NaN that a reader would take back.
+  if (!std::isfinite(v) && mStatus == Acad::eOk) setError(Acad::eInvalidInput, u"\nError: no finite value for group code %d", int(code));
   put(mImpl->out, code, number(v, prec < 0 ? mPrecision : prec));
   return mStatus;
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "DbDxf.h"
 #include "DbImpl.h"
 #include "acgi.h"
 #include "acutads.h"
@@ -279,17 +280,23 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   return Acad::eOk;
 }
 
+// The entity's groups: paper space (67, written only there), layer, line type (when set), colour,
+// line weight, line type scale and visibility.
 Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, u"AcDbEntity");
+  const AcDbDatabase* db = database();
+  if (db && !ownerId().isNull() && ownerId() == db->paperSpaceId()) filer->writeInt16(AcDb::DxfCode(67), 1);
   ACHAR* layerName = recordName(mLayer);
-  ACHAR* ltName = recordName(mLinetype);
-  filer->writeString(AcDb::kDxfLayerName, layerName);
-  filer->writeString(AcDb::kDxfLinetypeName, ltName);
+  filer->writeString(AcDb::kDxfLayerName, *layerName ? layerName : u"0");
   acutDelString(layerName);
-  acutDelString(ltName);
-  filer->writeInt16(AcDb::kDxfColor, Adesk::Int16(mColor.colorIndex()));
+  if (!mLinetype.isNull()) {
+    ACHAR* ltName = recordName(mLinetype);
+    filer->writeString(AcDb::kDxfLinetypeName, ltName);
+    acutDelString(ltName);
+  }
+  rvdb::dxfOutColor(filer, mColor.entityColor());
   filer->writeInt16(AcDb::kDxfLineWeight, Adesk::Int16(mLineWeight));
   filer->writeDouble(AcDb::DxfCode(48), mLinetypeScale);
   filer->writeInt16(AcDb::kDxfVisibility, Adesk::Int16(mVisibility));
@@ -299,29 +306,37 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  if (!filer->atSubclassData(u"AcDbEntity")) return Acad::eBadDxfSequence;
+  // Files of the oldest form have no subclass markers: the entity's groups stand among its class's,
+  // which read them again from the same place.
+  const size_t start = filer->position();
+  const bool marker = filer->atSubclassData(u"AcDbEntity");
   assertWriteEnabled();
-  resbuf rb;
-  while (filer->readResBuf(&rb) == Acad::eOk) {
+  AcCmEntityColor color = mColor.entityColor();
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rvdb::dxfInColor(rb, color)) return;
     switch (rb.restype) {
       case AcDb::kDxfLayerName:
         if (setLayer(rb.resval.rstring) != Acad::eOk) setLayer(databaseToUse() ? databaseToUse()->layerZero() : mLayer);
         break;
       case AcDb::kDxfLinetypeName: setLinetype(rb.resval.rstring); break;
-      case AcDb::kDxfColor: setColorIndex(Adesk::UInt16(rb.resval.rint)); break;
       case AcDb::kDxfLineWeight:
         // A weight outside the host's set leaves the entity's own.
         if (rvdbIsLineWeight(rb.resval.rint)) setLineWeight(AcDb::LineWeight(rb.resval.rint));
         break;
-      case 48: setLinetypeScale(rb.resval.rreal); break;
+      case 48:
+        if (rb.resval.rreal > 0) setLinetypeScale(rb.resval.rreal);
+        break;
       case AcDb::kDxfVisibility: setVisibility(rb.resval.rint ? AcDb::kInvisible : AcDb::kVisible); break;
-      default:
-        // The next subclass's data (or anything else) is left for the caller.
-        filer->pushBackItem();
-        return Acad::eOk;
+      default: break;
     }
+  });
+  if (color != mColor.entityColor()) {
+    AcCmColor c;
+    c.setColor(color.color());
+    setColor(c);
   }
-  return filer->filerStatus() == Acad::eEndOfFile ? Acad::eOk : filer->filerStatus();
+  if (!marker && es == Acad::eOk) filer->setPosition(start);
+  return es;
 }
 
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& pEnt, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {

@@ -7,6 +7,7 @@
 #include "DbImpl.h"
 #include "acutads.h"
 #include "dbdict.h"
+#include "dbsymtb.h"
 #include "rxregsvc.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObjectReactor, AcRxObject)
@@ -413,9 +414,17 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   return Acad::eOk;
 }
 
+// The base groups: the handle (105 for dimension styles, whose 5 is taken by a variable), the
+// persistent reactors and the extension dictionary in their application groups, and the owner.
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
-  filer->writeAcDbHandle(AcDb::kDxfHandle, handle());
+  const bool dimStyle = isKindOf(AcDbDimStyleTableRecord::desc());
+  filer->writeAcDbHandle(AcDb::DxfCode(dimStyle ? 105 : AcDb::kDxfHandle), handle());
+  if (!mImpl->persistentReactors.empty()) {
+    filer->writeString(AcDb::kDxfControlString, u"{ACAD_REACTORS");
+    for (const AcDbObjectId& id : mImpl->persistentReactors) filer->writeObjectId(AcDb::kDxfSoftPointerId, id);
+    filer->writeString(AcDb::kDxfControlString, u"}");
+  }
   if (!mImpl->extDict.isNull()) {
     filer->writeString(AcDb::kDxfControlString, u"{ACAD_XDICTIONARY");
     filer->writeObjectId(AcDb::kDxfHardOwnershipId, mImpl->extDict);
@@ -428,23 +437,37 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   resbuf rb;
-  // The base fields are the handle, an optional extension dictionary group and the owner; the
-  // reader takes what it recognises and stops at the first subclass marker.
+  // The reader takes what it recognises (the handle is the loader's) and stops before the first
+  // subclass marker or the next object; application groups of other applications are passed over.
+  std::u16string group;  // the application group being read, empty outside one
+  std::vector<AcDbObjectId> reactors;
+  const size_t start = filer->position();
+  bool marker = false;
   while (filer->readResBuf(&rb) == Acad::eOk) {
-    if (rb.restype == AcDb::kDxfSubclass) {
+    if (rb.restype == AcDb::kDxfSubclass || rb.restype == AcDb::kDxfStart) {
+      marker = rb.restype == AcDb::kDxfSubclass;
       filer->pushBackItem();
       break;
     }
-    if (rb.restype == AcDb::kDxfSoftPointerId) {
-      AcDbObjectId id;
-      acdbGetObjectId(id, rb.resval.rlname);
-      mImpl->owner = id;
-    } else if (rb.restype == AcDb::kDxfHardOwnershipId) {
-      AcDbObjectId id;
-      acdbGetObjectId(id, rb.resval.rlname);
+    if (rb.restype == AcDb::kDxfControlString) {
+      const std::u16string text = rb.resval.rstring;
+      group = !text.empty() && text[0] == u'{' ? text : u"";
+      continue;
+    }
+    AcDbObjectId id;
+    if (AcDbResbuf::kindOfCode(rb.restype) == AcDbResbuf::ValueKind::kObjectId) acdbGetObjectId(id, rb.resval.rlname);
+    if (group == u"{ACAD_REACTORS" && rb.restype == AcDb::kDxfSoftPointerId) {
+      if (!id.isNull()) reactors.push_back(id);
+    } else if (group == u"{ACAD_XDICTIONARY" && rb.restype == AcDb::kDxfHardOwnershipId) {
       mImpl->extDict = id;
+    } else if (group.empty() && rb.restype == AcDb::kDxfSoftPointerId) {
+      mImpl->owner = id;
     }
   }
+  if (!reactors.empty()) mImpl->persistentReactors = std::move(reactors);
+  // An object of the oldest form, without subclass markers: its subclasses read their groups from
+  // the same place.
+  if (!marker && filer->filerStatus() == Acad::eOk) filer->setPosition(start);
   return filer->filerStatus() == Acad::eEndOfFile ? Acad::eOk : filer->filerStatus();
 }
 

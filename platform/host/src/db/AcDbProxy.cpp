@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "DbCompactFiler.h"
 #include "DbImpl.h"
 #include "dbproxy.h"
@@ -6,6 +8,49 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, AcDb::kDHL_CURRENT, AcDb::k
 ACRX_DXF_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ACAD_PROXY_ENTITY, "AcDb")
 
 namespace {
+// A proxy of an object read from DXF with its class's own groups files them in drawing files after its
+// base, behind this mark and its original class: it is filed under the proxy's own class, so that a
+// session with the module loaded reads it back as the proxy it is (the module reads only its own
+// drawing-file fields).
+constexpr ACHAR kDxfGroupsMark[] = u"\x01RvDxfGroups";
+
+Acad::ErrorStatus putDxfGroups(AcDbDwgFiler* filer, const AcDbProxyClassInfo& info, const std::u16string& groups) {
+  filer->writeString(kDxfGroupsMark);
+  filer->writeString(info.name.c_str());
+  filer->writeString(info.dxfName.c_str());
+  filer->writeString(info.appName.c_str());
+  filer->writeInt32(info.proxyFlags);
+  filer->writeString(groups.c_str());
+  return filer->filerStatus();
+}
+
+std::u16string takeText(AcDbDwgFiler& filer) {
+  ACHAR* text = nullptr;
+  filer.readString(&text);
+  std::u16string s = text ? text : u"";
+  std::free(text);
+  return s;
+}
+
+// The groups behind the mark when the rest of a proxy's data (tagged items) holds them; false
+// otherwise (the data is then the fields of the original class).
+bool dxfGroupsOf(const std::vector<Adesk::UInt8>& data, AcDbProxyClassInfo& info, std::u16string& groups, bool entity) {
+  AcDbBinaryDwgFiler in(data.data(), data.size());
+  if (in.peekTag() != AcDbBinaryDwgFiler::kTagString || takeText(in) != kDxfGroupsMark) return false;
+  AcDbProxyClassInfo read;
+  read.name = takeText(in);
+  read.dxfName = takeText(in);
+  read.appName = takeText(in);
+  in.readInt32(&read.proxyFlags);
+  const std::u16string text = takeText(in);
+  if (in.filerStatus() != Acad::eOk || !in.atEnd() || read.name.empty() || text.empty()) return false;
+  if (entity) read.ancestors.push_back(u"AcDbEntity");
+  read.ancestors.push_back(u"AcDbObject");
+  info = read;
+  groups = text;
+  return true;
+}
+
 // The rest of the object's data after its base fields, kept as the bytes of tagged items whatever
 // the layout of the file it came from.
 Acad::ErrorStatus takeRest(AcDbDwgFiler* filer, std::vector<Adesk::UInt8>& data) {
@@ -29,6 +74,17 @@ Acad::ErrorStatus putRest(AcDbDwgFiler* filer, const std::vector<Adesk::UInt8>& 
 }
 }  // namespace
 
+AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity) {
+  if (entity) {
+    auto* p = new AcDbProxyEntity;
+    p->setClassInfo(info);
+    return p;
+  }
+  auto* p = new AcDbProxyObject;
+  p->setClassInfo(info);
+  return p;
+}
+
 AcDbProxyObject::AcDbProxyObject() = default;
 AcDbProxyObject::~AcDbProxyObject() = default;
 const ACHAR* AcDbProxyObject::originalClassName() const { return mInfo.name.c_str(); }
@@ -42,12 +98,15 @@ Acad::ErrorStatus AcDbProxyObject::subErase(Adesk::Boolean erasing) {
 Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  return takeRest(filer, mData);
+  es = takeRest(filer, mData);
+  if (es == Acad::eOk && dxfGroupsOf(mData, mInfo, mDxfGroups, false)) mData.clear();
+  return es;
 }
 
 Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
+  if (!mDxfGroups.empty()) return putDxfGroups(filer, mInfo, mDxfGroups);
   return putRest(filer, mData);
 }
 
@@ -64,11 +123,14 @@ Acad::ErrorStatus AcDbProxyEntity::subErase(Adesk::Boolean erasing) {
 Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  return takeRest(filer, mData);
+  es = takeRest(filer, mData);
+  if (es == Acad::eOk && dxfGroupsOf(mData, mInfo, mDxfGroups, true)) mData.clear();
+  return es;
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
+  if (!mDxfGroups.empty()) return putDxfGroups(filer, mInfo, mDxfGroups);
   return putRest(filer, mData);
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "DbStub.h"
+#include "DbTaggedItem.h"
 #include "acutads.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
@@ -31,16 +32,7 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool isIdKind(std::uint8_t kind) { return kind >= Tag::kTagHardOwnership && kind <= Tag::kTagSoftPointer; }
 
-// Width in bytes of each integer kind.
-size_t integerWidth(std::uint8_t kind) {
-  switch (kind) {
-    case Tag::kTagInt8: return 1;
-    case Tag::kTagInt16: return 2;
-    case Tag::kTagInt32: return 4;
-    case Tag::kTagInt64: return 8;
-    default: return 0;
-  }
-}
+size_t integerWidth(std::uint8_t kind) { return taggedIntegerWidth(kind); }
 
 bool fitsWidth(std::int64_t v, size_t width) {
   if (width >= 8) return true;
@@ -66,11 +58,6 @@ std::uint64_t getLittle(const std::uint8_t* p, size_t width) {
   return u;
 }
 
-std::int64_t signExtend(std::uint64_t u, size_t width) {
-  if (width >= 8) return std::int64_t(u);
-  const unsigned shift = unsigned(64 - 8 * width);
-  return std::int64_t(u << shift) >> shift;
-}
 }  // namespace
 
 CompactDwgFiler::CompactDwgFiler(std::vector<std::uint8_t>& out, AcDbDatabase* db) : mOut(&out), mDb(db) {}
@@ -461,39 +448,18 @@ bool CompactDwgFiler::takeRestAsTagged(std::vector<std::uint8_t>& tagged) {
 
 bool CompactDwgFiler::appendTagged(const std::vector<std::uint8_t>& tagged) {
   size_t at = 0;
-  const size_t n = tagged.size();
-  while (at < n && mStatus == Acad::eOk) {
-    const std::uint8_t tag = tagged[at++];
-    const std::uint8_t* p = tagged.data() + at;
-    const size_t left = n - at;
+  TaggedItem item;
+  while (at < tagged.size() && mStatus == Acad::eOk) {
+    if (!nextTaggedItem(tagged.data(), tagged.size(), at, item)) return false;
+    const std::uint8_t tag = item.tag;
     if (const size_t width = integerWidth(tag)) {
-      if (left < width) return false;
-      putSigned(tag, signExtend(getLittle(p, width), width));
-      at += width;
-    } else if (tag == Tag::kTagBool) {
-      if (left < 1) return false;
-      putUnsigned(tag, p[0]);
-      at += 1;
-    } else if (tag == Tag::kTagHandle || tag == Tag::kTagAddress || isIdKind(tag)) {
-      if (left < 8) return false;
-      putUnsigned(tag, getLittle(p, 8));
-      at += 8;
-    } else if (tag == Tag::kTagDouble || tag == Tag::kTagPoint2d || tag == Tag::kTagPoint3d) {
-      const int count = tag == Tag::kTagDouble ? 1 : coordinateCount(tag);
-      if (left < size_t(count) * 8) return false;
-      double v[3] = {0, 0, 0};
-      for (int i = 0; i < count; ++i) v[i] = std::bit_cast<double>(getLittle(p + 8 * i, 8));
-      putDoubles(tag, v, count);
-      at += size_t(count) * 8;
-    } else if (tag == Tag::kTagString || tag == Tag::kTagBinary || tag == Tag::kTagBytes) {
-      if (left < 4) return false;
-      const size_t unit = tag == Tag::kTagString ? 2 : 1;
-      const size_t len = size_t(getLittle(p, 4));
-      if (len > (left - 4) / unit) return false;
-      putSized(tag, p + 4, len, unit);
-      at += 4 + len * unit;
+      putSigned(tag, taggedSigned(item.bits, width));
+    } else if (tag == Tag::kTagBool || tag == Tag::kTagHandle || tag == Tag::kTagAddress || isIdKind(tag)) {
+      putUnsigned(tag, item.bits);
+    } else if (const int count = taggedCoordinateCount(tag)) {
+      putDoubles(tag, item.coords, count);
     } else {
-      return false;
+      putSized(tag, item.payload, item.length, tag == Tag::kTagString ? 2 : 1);
     }
   }
   return mStatus == Acad::eOk;

@@ -85,12 +85,26 @@ public:
   std::vector<AcDbDatabaseReactor*> reactors;
   bool undoRecording = true;
   std::u16string fileName;
+  // The handles that DXF files give what the drawing keeps no object for: each block's start and end
+  // (BLOCK, ENDBLK) and the end of an entity's vertices or attributes (SEQEND, as `end`), by the
+  // handle of the block or entity. Taken from the handle seed when first written to DXF, kept from a
+  // DXF file read; not filed in drawing files.
+  struct DxfMarkers {
+    AcDbHandle begin, end;
+  };
+  std::map<Adesk::UInt64, DxfMarkers> dxfMarkers;
 
   ~AcDbDatabaseImpl();
   AcDbStub* stubFor(AcDbHandle h, bool create);
   AcDbObjectId add(AcDbObject* obj, AcDbHandle handle);
   void buildDefaultDrawing();
+  void completeStandardDrawing();
+  // Replaces the contents (objects, roots, header variables, handle seed) by those of a database just
+  // loaded, which is left empty.
+  void takeOver(AcDbDatabaseImpl& from);
   void findFixedRecords();
+  // The live record of that name in a root table, without opening it (null when there is none).
+  AcDbObjectId recordNamed(Root root, const ACHAR* name) const;
   template <typename F>
   void forEachReactor(F&& f) {
     std::vector<AcDbDatabaseReactor*> copy = reactors;
@@ -164,6 +178,13 @@ AcDbObjectIterator* rvdbOwnedIterator(const std::vector<T*>& pending, const std:
 
 // A text read from a filer; empty when none could be read (the filer's status tells).
 std::u16string rvdbReadText(AcDbDwgFiler* filer);
+
+struct AcDbProxyClassInfo;
+// The original class of a proxy (null for any other object), and the class an object is filed under.
+const AcDbProxyClassInfo* rvdbProxyClassInfo(const AcDbObject* obj);
+AcDbProxyClassInfo rvdbFiledClassInfo(const AcDbObject* obj);
+// A new proxy object or entity of the class (the caller owns it).
+AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity);
 
 // Header variables filed with the drawing.
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* filer);

@@ -3,6 +3,7 @@
 #include "acdocman.h"
 #include "acedinpt.h"
 #include "dbapserv.h"
+#include "rvtext.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcApDocument, AcRxObject)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcApDocManagerReactor, AcRxObject)
@@ -114,7 +115,10 @@ Acad::ErrorStatus AcApDocManager::newDocument(AcApDocument*& doc) {
 Acad::ErrorStatus AcApDocManager::openDocument(const ACHAR* fileName, AcApDocument*& doc) {
   doc = nullptr;
   auto db = std::make_unique<AcDbDatabase>(false, false);
-  Acad::ErrorStatus es = db->readDwgFile(fileName);
+  // A DXF file (by its extension, as the host's open does) is read as such.
+  const std::u16string name = fileName ? fileName : u"";
+  const bool dxf = name.size() > 4 && rv::compareNoCase(std::u16string_view(name).substr(name.size() - 4), u".dxf") == 0;
+  Acad::ErrorStatus es = dxf ? db->dxfIn(fileName) : db->readDwgFile(fileName);
   if (es != Acad::eOk) return es;
   doc = addDocument(db.release(), fileName);
   return Acad::eOk;

@@ -1,0 +1,1370 @@
+// DXF files of the drawing: the public text form that other CAD programs and scripts read.
+//
+// A file holds, in this order: HEADER (the version AC1032, the code page, the header variables the
+// drawing keeps, the handle seed), CLASSES (one entry per class of the drawing's objects that is not
+// one of DXF's own record kinds: its DXF name, class name, application, proxy flags, count, whether it
+// was a proxy and whether it is an entity), TABLES (view ports, line types, layers, text styles,
+// views, UCSs, applications, dimension styles, blocks; each table followed by its records), BLOCKS
+// (each block's start and end, with the entities of blocks other than model and paper space),
+// ENTITIES (model space, then paper space; entities that an entity owns follow their owner), OBJECTS
+// (the named-object dictionary first, then every other object in handle order) and EOF. Text is
+// UTF-8; every object is written through its own dxfOutFields and read through its dxfInFields, with
+// its extended data after its groups; handles and owners are the drawing's own.
+//
+// A class without DXF groups of its own is written with its drawing-file fields as typed groups
+// (DbDxf.h), so that it reads back whole. An object of a class that is not loaded is kept as a proxy
+// with its groups and written back unchanged. A damaged file is refused with a message that names
+// its line (eDwgNotRecoverable, eInvalidDxfCode or eBadDxfSequence), and the database is left as it
+// was.
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <set>
+#include <unordered_map>
+
+#include "DbDxf.h"
+#include "DbImpl.h"
+#include "acutads.h"
+#include "dbapserv.h"
+#include "dbdict.h"
+#include "dbproxy.h"
+#include "dbsymtb.h"
+#include "rvfile.h"
+#include "rxdict.h"
+#include "rvtext.h"
+
+// What the DXF reader and writer set and read in containers whose members are not among their groups.
+struct RvDbDxfAccess {
+  static void setRecords(AcDbSymbolTable* table, std::vector<AcDbObjectId> ids) { table->mRecords = std::move(ids); }
+  static std::vector<AcDbObjectId>& entities(AcDbBlockTableRecord* block) { return block->mEntities; }
+  static void setBlockStart(AcDbBlockTableRecord* block, const AcGePoint3d& origin, const std::u16string& comments) {
+    block->mOrigin = origin;
+    block->mComments = comments;
+  }
+  // Whether the entity's vertices or attributes follow it in a DXF file, ended by SEQEND.
+  static const std::vector<AcDbObjectId>& vertices(const AcDb2dPolyline* p) { return p->mVertexIds; }
+  static const std::vector<AcDbObjectId>& vertices(const AcDb3dPolyline* p) { return p->mVertexIds; }
+  static const std::vector<AcDbObjectId>& attributes(const AcDbBlockReference* r) { return r->mAttributes; }
+  static bool hasSequence(const AcDbObject* obj) {
+    if (AcDb2dPolyline::cast(obj) || AcDb3dPolyline::cast(obj)) return true;
+    auto* ref = AcDbBlockReference::cast(obj);
+    return ref && !rvdbLiveIds(ref->mAttributes).empty();
+  }
+  // Gives an entity read after its owner to the owner's list: a vertex to its polyline, an attribute to
+  // its reference; false for any other pair.
+  static bool adopt(AcDbObject* owner, AcDbObject* child) {
+    if (auto* p = AcDb2dPolyline::cast(owner); p && AcDb2dVertex::cast(child)) {
+      p->mVertexIds.push_back(child->objectId());
+      return true;
+    }
+    if (auto* p = AcDb3dPolyline::cast(owner); p && AcDb3dPolylineVertex::cast(child)) {
+      p->mVertexIds.push_back(child->objectId());
+      return true;
+    }
+    if (auto* r = AcDbBlockReference::cast(owner); r && AcDbAttribute::cast(child)) {
+      r->mAttributes.push_back(child->objectId());
+      return true;
+    }
+    return false;
+  }
+};
+
+namespace {
+constexpr ACHAR kDxfFileVersion[] = u"AC1032";
+// Files from AC1021 on are UTF-8; older ones are in the code page their header names.
+constexpr ACHAR kFirstUtf8Version[] = u"AC1021";
+constexpr ACHAR kOldestReadVersion[] = u"AC1015";
+
+// The record kinds of DXF itself, which need no entry in CLASSES.
+bool isBuiltInDxfName(const std::u16string& name) {
+  static const std::set<std::u16string> kNames = {
+      u"3DFACE",   u"ARC",       u"ATTDEF",   u"ATTRIB",   u"CIRCLE",   u"DIMENSION", u"ELLIPSE", u"HATCH",
+      u"INSERT",   u"LEADER",    u"LINE",     u"LWPOLYLINE", u"MTEXT",  u"POINT",     u"POLYLINE", u"RAY",
+      u"REGION",   u"SEQEND",    u"SOLID",    u"SPLINE",   u"TEXT",     u"TRACE",     u"VERTEX",  u"VIEWPORT",
+      u"XLINE",    u"BLOCK",     u"ENDBLK",   u"DICTIONARY", u"XRECORD", u"GROUP",    u"MLINESTYLE",
+      u"ACAD_PROXY_ENTITY", u"ACAD_PROXY_OBJECT", u"APPID", u"BLOCK_RECORD", u"DIMSTYLE", u"LAYER", u"LTYPE",
+      u"STYLE",    u"UCS",       u"VIEW",     u"VPORT"};
+  return kNames.count(name) != 0;
+}
+
+std::u16string handleText(const AcDbHandle& h) {
+  ACHAR buf[20] = u"0";
+  h.getIntoAsciiBuffer(buf, 20);
+  return buf;
+}
+
+std::u16string asciiUpper(std::u16string s) {
+  for (char16_t& c : s)
+    if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+  return s;
+}
+
+// The tables in the order of a DXF file, with their names there and their places among the roots.
+struct TableKind {
+  const ACHAR* name;
+  AcDbDatabaseImpl::Root root;
+};
+constexpr TableKind kTableKinds[] = {
+    {u"VPORT", AcDbDatabaseImpl::kViewportTable}, {u"LTYPE", AcDbDatabaseImpl::kLinetypeTable},
+    {u"LAYER", AcDbDatabaseImpl::kLayerTable},    {u"STYLE", AcDbDatabaseImpl::kTextStyleTable},
+    {u"VIEW", AcDbDatabaseImpl::kViewTable},      {u"UCS", AcDbDatabaseImpl::kUCSTable},
+    {u"APPID", AcDbDatabaseImpl::kRegAppTable},   {u"DIMSTYLE", AcDbDatabaseImpl::kDimStyleTable},
+    {u"BLOCK_RECORD", AcDbDatabaseImpl::kBlockTable},
+};
+
+AcRxClass* tableClass(AcDbDatabaseImpl::Root root) {
+  switch (root) {
+    case AcDbDatabaseImpl::kBlockTable: return AcDbBlockTable::desc();
+    case AcDbDatabaseImpl::kLayerTable: return AcDbLayerTable::desc();
+    case AcDbDatabaseImpl::kLinetypeTable: return AcDbLinetypeTable::desc();
+    case AcDbDatabaseImpl::kTextStyleTable: return AcDbTextStyleTable::desc();
+    case AcDbDatabaseImpl::kDimStyleTable: return AcDbDimStyleTable::desc();
+    case AcDbDatabaseImpl::kViewportTable: return AcDbViewportTable::desc();
+    case AcDbDatabaseImpl::kUCSTable: return AcDbUCSTable::desc();
+    case AcDbDatabaseImpl::kRegAppTable: return AcDbRegAppTable::desc();
+    case AcDbDatabaseImpl::kViewTable: return AcDbViewTable::desc();
+    default: return nullptr;
+  }
+}
+
+AcRxClass* recordClass(AcDbDatabaseImpl::Root root) {
+  switch (root) {
+    case AcDbDatabaseImpl::kBlockTable: return AcDbBlockTableRecord::desc();
+    case AcDbDatabaseImpl::kLayerTable: return AcDbLayerTableRecord::desc();
+    case AcDbDatabaseImpl::kLinetypeTable: return AcDbLinetypeTableRecord::desc();
+    case AcDbDatabaseImpl::kTextStyleTable: return AcDbTextStyleTableRecord::desc();
+    case AcDbDatabaseImpl::kDimStyleTable: return AcDbDimStyleTableRecord::desc();
+    case AcDbDatabaseImpl::kViewportTable: return AcDbViewportTableRecord::desc();
+    case AcDbDatabaseImpl::kUCSTable: return AcDbUCSTableRecord::desc();
+    case AcDbDatabaseImpl::kRegAppTable: return AcDbRegAppTableRecord::desc();
+    case AcDbDatabaseImpl::kViewTable: return AcDbViewTableRecord::desc();
+    default: return AcDbSymbolTableRecord::desc();
+  }
+}
+
+template <class T>
+T* objectOf(const AcDbObjectId& id) {
+  return id.stub() ? T::cast(id.stub()->object) : nullptr;
+}
+
+bool isLive(const AcDbObjectId& id) { return id.stub() && id.stub()->object && !id.isErased(); }
+
+// The DXF name an object is written under: its class's (a proxy's original class's), or its class
+// name in capitals for a class registered without one.
+std::u16string dxfNameOf(const AcDbProxyClassInfo& info) {
+  return info.dxfName.empty() ? asciiUpper(info.name) : info.dxfName;
+}
+
+bool hasOwnDxfGroups(AcRxClass* c);
+
+// The record kind of an object in the file: TABLE for every symbol table head. A host class without
+// DXF groups of its own here (a dimension, a table) is filed under its class name instead, as a
+// class of the drawing, so that readers of its kind do not take its groups for the kind's.
+std::u16string dxfNameOf(const AcDbObject* obj) {
+  if (AcDbSymbolTable::cast(obj)) return u"TABLE";
+  const AcDbProxyClassInfo info = rvdbFiledClassInfo(obj);
+  const std::u16string name = dxfNameOf(info);
+  const bool hostKind = isBuiltInDxfName(name) || info.appName == u"AcDb";
+  if (rvdbProxyClassInfo(obj) || !hostKind || hasOwnDxfGroups(obj->isA())) return name;
+  return asciiUpper(obj->isA()->name());
+}
+
+// Whether the groups hold the subclass marker of the class: classes with DXF groups of their own
+// write their class name as their marker, as the host's classes do.
+bool hasMarker(const std::u16string& groups, const std::u16string& className) {
+  return groups.find(u"\n100\n" + className + u"\n") != std::u16string::npos;
+}
+
+// Whether objects of the class file DXF groups of their own (asked of a new object of it, once per
+// class and session: a class's filing does not change). Symbol tables count as having them.
+bool hasOwnDxfGroups(AcRxClass* c) {
+  // Process-wide because classes are: the answer for each class registered, by its descriptor and
+  // name (a descriptor's memory may serve another class once a module is unloaded).
+  static std::map<std::pair<const AcRxClass*, std::u16string>, bool> known;
+  const auto key = std::make_pair(static_cast<const AcRxClass*>(c), std::u16string(c->name()));
+  auto it = known.find(key);
+  if (it != known.end()) return it->second;
+  bool own = c->isDerivedFrom(AcDbSymbolTable::desc());
+  if (!own) {
+    AcRxObject* made = c->create();
+    if (auto* obj = AcDbObject::cast(made)) {
+      AcDbDxfFiler probe;
+      obj->dxfOutFields(&probe);
+      own = hasMarker(probe.text(), c->name());
+    }
+    delete made;
+  }
+  known[key] = own;
+  return own;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Writing
+
+// The writer reads objects in place, read-enabled for the time it does.
+class ReadEnabled {
+public:
+  explicit ReadEnabled(const AcDbObject* obj) : mImpl(AcDbObjectImpl::of(obj)) { ++mImpl->readers; }
+  ~ReadEnabled() { --mImpl->readers; }
+  ReadEnabled(const ReadEnabled&) = delete;
+  ReadEnabled& operator=(const ReadEnabled&) = delete;
+
+private:
+  AcDbObjectImpl* mImpl;
+};
+
+class DxfWriter {
+public:
+  DxfWriter(AcDbDatabase& db, int precision) : mDb(db), mImpl(*db.impl()), mPrecision(precision) {}
+
+  Acad::ErrorStatus write(std::u16string& text, std::u16string& message);
+
+private:
+  AcDbDxfFiler* newFiler() {
+    mFiler = std::make_unique<AcDbDxfFiler>(&mDb);
+    mFiler->setPrecision(mPrecision);
+    return mFiler.get();
+  }
+  void flush() {
+    if (mFiler) mText += mFiler->text();
+    mFiler.reset();
+  }
+  void group(int code, const std::u16string& value) {
+    AcDbDxfFiler* f = newFiler();
+    f->writeString(AcDb::DxfCode(code), value.c_str());
+    flush();
+  }
+  void sortObjects();
+  void writeHeader();
+  void writeClasses();
+  void writeTables();
+  void writeBlocks();
+  void writeEntities();
+  void writeObjects();
+  void writeBlockMarker(AcDbBlockTableRecord* block, bool start);
+  // One object, with what it owns that follows it (vertices, attributes); false on failure.
+  bool writeObject(const AcDbObject* obj, const ACHAR* tableName = nullptr);
+  bool writeEntityWithOwned(const AcDbObjectId& id);
+  Acad::ErrorStatus objectGroups(const AcDbObject* obj, AcDbDxfFiler* f);
+  bool fail(Acad::ErrorStatus es, const AcDbObject* obj, const std::u16string& why) {
+    if (mStatus == Acad::eOk) {
+      mStatus = es;
+      mMessage = u"object " + handleText(obj->handle()) + u" (" + obj->isA()->name() + u"): " + why;
+    }
+    return false;
+  }
+
+  AcDbDatabase& mDb;
+  AcDbDatabaseImpl& mImpl;
+  int mPrecision;
+  std::unique_ptr<AcDbDxfFiler> mFiler;
+  std::u16string mText;
+  Acad::ErrorStatus mStatus = Acad::eOk;
+  std::u16string mMessage;
+  // The objects to write, by kind; entities owned by an entity or by an object other than a block.
+  std::vector<const AcDbObject*> mObjects;
+  std::multimap<Adesk::UInt64, AcDbObjectId> mOwnedEntities;  // owner handle -> entity
+  std::vector<AcDbObjectId> mOrphanEntities;
+};
+
+Acad::ErrorStatus DxfWriter::write(std::u16string& text, std::u16string& message) {
+  sortObjects();
+  writeHeader();
+  writeClasses();
+  writeTables();
+  writeBlocks();
+  writeEntities();
+  writeObjects();
+  group(0, u"EOF");
+  if (mStatus != Acad::eOk) {
+    message = mMessage;
+    return mStatus;
+  }
+  text = std::move(mText);
+  return Acad::eOk;
+}
+
+// Sorts the drawing's live objects: table heads and records, block entities and the entities they
+// own, and the other objects.
+void DxfWriter::sortObjects() {
+  std::set<Adesk::UInt64> blocks;
+  std::vector<AcDbBlockTableRecord*> blockRecords;
+  for (auto& [h, stub] : mImpl.stubs) {
+    auto* block = stub->object ? AcDbBlockTableRecord::cast(stub->object) : nullptr;
+    if (!block) continue;
+    blocks.insert(h);
+    blockRecords.push_back(block);
+  }
+  // The handles of block starts and ends and of sequence ends come from the seed before the header
+  // writes it.
+  auto take = [&](AcDbHandle& marker) {
+    if (!marker.isNull()) return;
+    marker = mImpl.handseed;
+    mImpl.handseed = AcDbHandle(mImpl.handseed.value() + 1);
+  };
+  for (AcDbBlockTableRecord* block : blockRecords) {
+    AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[block->objectId().handle().value()];
+    take(m.begin);
+    take(m.end);
+  }
+  for (auto& [h, stub] : mImpl.stubs) {
+    if (stub->object && !AcDbObjectImpl::of(stub->object)->erased && RvDbDxfAccess::hasSequence(stub->object))
+      take(mImpl.dxfMarkers[h].end);
+  }
+  for (auto& [h, stub] : mImpl.stubs) {
+    const AcDbObject* obj = stub->object;
+    if (!obj || AcDbObjectImpl::of(obj)->erased) continue;
+    if (AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj)) continue;  // with their tables
+    if (!AcDbEntity::cast(obj)) {
+      mObjects.push_back(obj);
+      continue;
+    }
+    const AcDbObjectId owner = obj->ownerId();
+    if (!owner.isNull() && blocks.count(owner.handle().value())) continue;  // with its block
+    AcDbObject* ownerObject = owner.stub() ? owner.stub()->object : nullptr;
+    if (ownerObject && AcDbEntity::cast(ownerObject) && !AcDbObjectImpl::of(ownerObject)->erased)
+      mOwnedEntities.emplace(owner.handle().value(), AcDbObjectId(stub.get()));
+    else
+      mOrphanEntities.push_back(AcDbObjectId(stub.get()));
+  }
+}
+
+void DxfWriter::writeHeader() {
+  group(0, u"SECTION");
+  group(2, u"HEADER");
+  const AcDbHeaderVars& v = mImpl.vars;
+  AcDbDxfFiler* f = newFiler();
+  auto var = [&](const ACHAR* name) { f->writeString(AcDb::DxfCode(9), name); };
+  auto recordName = [](const AcDbObjectId& id) {
+    auto* rec = objectOf<AcDbSymbolTableRecord>(id);
+    return std::u16string(rec ? rec->getName() : u"");
+  };
+  var(u"$ACADVER");
+  f->writeString(AcDb::DxfCode(1), kDxfFileVersion);
+  var(u"$DWGCODEPAGE");
+  f->writeString(AcDb::DxfCode(3), u"ANSI_1251");
+  var(u"$INSBASE");
+  f->writePoint3d(AcDb::DxfCode(10), v.insbase);
+  var(u"$LTSCALE");
+  f->writeDouble(AcDb::DxfCode(40), v.ltscale);
+  var(u"$TEXTSIZE");
+  f->writeDouble(AcDb::DxfCode(40), v.textsize);
+  var(u"$ELEVATION");
+  f->writeDouble(AcDb::DxfCode(40), v.elevation);
+  var(u"$THICKNESS");
+  f->writeDouble(AcDb::DxfCode(40), v.thickness);
+  var(u"$PDMODE");
+  f->writeInt16(AcDb::DxfCode(70), v.pdmode);
+  var(u"$PDSIZE");
+  f->writeDouble(AcDb::DxfCode(40), v.pdsize);
+  var(u"$TILEMODE");
+  f->writeInt16(AcDb::DxfCode(70), v.tileMode ? 1 : 0);
+  var(u"$CLAYER");
+  f->writeString(AcDb::DxfCode(8), recordName(v.clayer).c_str());
+  var(u"$CELTYPE");
+  f->writeString(AcDb::DxfCode(6), recordName(v.celtype).c_str());
+  var(u"$CECOLOR");
+  rvdb::dxfOutColor(f, v.cecolor.entityColor());
+  var(u"$CELTSCALE");
+  f->writeDouble(AcDb::DxfCode(40), v.celtscale);
+  var(u"$CELWEIGHT");
+  f->writeInt16(AcDb::DxfCode(370), Adesk::Int16(v.celweight));
+  var(u"$TEXTSTYLE");
+  f->writeString(AcDb::DxfCode(7), recordName(v.textstyle).c_str());
+  var(u"$DIMSTYLE");
+  f->writeString(AcDb::DxfCode(2), recordName(v.dimstyle).c_str());
+  var(u"$LUNITS");
+  f->writeInt16(AcDb::DxfCode(70), v.lunits);
+  var(u"$LUPREC");
+  f->writeInt16(AcDb::DxfCode(70), v.luprec);
+  var(u"$AUNITS");
+  f->writeInt16(AcDb::DxfCode(70), v.aunits);
+  var(u"$AUPREC");
+  f->writeInt16(AcDb::DxfCode(70), v.auprec);
+  var(u"$ANGBASE");
+  f->writeDouble(AcDb::DxfCode(50), v.angbase);
+  var(u"$ANGDIR");
+  f->writeInt16(AcDb::DxfCode(70), v.angdir ? 1 : 0);
+  var(u"$INSUNITS");
+  f->writeInt16(AcDb::DxfCode(70), v.insunits);
+  var(u"$HANDSEED");
+  f->writeAcDbHandle(AcDb::DxfCode(5), mImpl.handseed);
+  flush();
+  group(0, u"ENDSEC");
+}
+
+void DxfWriter::writeClasses() {
+  struct Entry {
+    AcDbProxyClassInfo info;
+    bool proxy = false, entity = false;
+    Adesk::Int32 count = 0;
+  };
+  std::map<std::u16string, Entry> byName;
+  std::vector<std::u16string> order;
+  for (auto& [h, stub] : mImpl.stubs) {
+    const AcDbObject* obj = stub->object;
+    if (!obj || AcDbObjectImpl::of(obj)->erased) continue;
+    AcDbProxyClassInfo info = rvdbFiledClassInfo(obj);
+    info.dxfName = dxfNameOf(obj);
+    if (AcDbSymbolTable::cast(obj) || isBuiltInDxfName(info.dxfName)) continue;
+    auto [it, added] = byName.emplace(info.name, Entry());
+    if (added) {
+      it->second.info = info;
+      it->second.proxy = rvdbProxyClassInfo(obj) != nullptr;
+      it->second.entity = AcDbEntity::cast(obj) != nullptr;
+      order.push_back(info.name);
+    }
+    ++it->second.count;
+  }
+  group(0, u"SECTION");
+  group(2, u"CLASSES");
+  for (const std::u16string& name : order) {
+    const Entry& e = byName[name];
+    AcDbDxfFiler* f = newFiler();
+    f->writeString(AcDb::kDxfStart, u"CLASS");
+    f->writeString(AcDb::DxfCode(1), dxfNameOf(e.info).c_str());
+    f->writeString(AcDb::DxfCode(2), e.info.name.c_str());
+    f->writeString(AcDb::DxfCode(3), e.info.appName.c_str());
+    f->writeInt32(AcDb::DxfCode(90), e.info.proxyFlags);
+    f->writeInt32(AcDb::DxfCode(91), e.count);
+    f->writeInt16(AcDb::DxfCode(280), e.proxy ? 1 : 0);
+    f->writeInt16(AcDb::DxfCode(281), e.entity ? 1 : 0);
+    flush();
+  }
+  group(0, u"ENDSEC");
+}
+
+void DxfWriter::writeTables() {
+  group(0, u"SECTION");
+  group(2, u"TABLES");
+  for (const TableKind& kind : kTableKinds) {
+    auto* table = objectOf<AcDbSymbolTable>(mImpl.roots[kind.root]);
+    if (!table) continue;
+    if (!writeObject(table, kind.name)) return;
+    for (const AcDbObjectId& id : table->recordIds())
+      if (isLive(id) && !writeObject(id.stub()->object)) return;
+    group(0, u"ENDTAB");
+  }
+  group(0, u"ENDSEC");
+}
+
+// A block's start (BLOCK: the name, the flags, the origin, the description) or end (ENDBLK), each
+// with the handle the block keeps for it.
+void DxfWriter::writeBlockMarker(AcDbBlockTableRecord* block, bool start) {
+  const ReadEnabled reading(block);
+  const AcDbDatabaseImpl::DxfMarkers& markers = mImpl.dxfMarkers[block->objectId().handle().value()];
+  const AcDbHandle handle = start ? markers.begin : markers.end;
+  AcDbDxfFiler* f = newFiler();
+  f->writeString(AcDb::kDxfStart, start ? u"BLOCK" : u"ENDBLK");
+  f->writeAcDbHandle(AcDb::kDxfHandle, handle);
+  f->writeObjectId(AcDb::kDxfSoftPointerId, block->objectId());
+  f->writeString(AcDb::kDxfSubclass, u"AcDbEntity");
+  if (block->objectId() == mImpl.paperSpace) f->writeInt16(AcDb::DxfCode(67), 1);
+  f->writeString(AcDb::kDxfLayerName, u"0");
+  f->writeString(AcDb::kDxfSubclass, start ? u"AcDbBlockBegin" : u"AcDbBlockEnd");
+  if (start) {
+    f->writeString(AcDb::kDxfSymbolTableName, block->getName());
+    f->writeInt16(AcDb::kDxfInt16, block->isAnonymous() ? 1 : 0);
+    f->writePoint3d(AcDb::kDxfXCoord, block->origin());
+    f->writeString(AcDb::DxfCode(3), block->getName());
+    f->writeString(AcDb::DxfCode(1), u"");
+    ACHAR* comments = nullptr;
+    block->comments(comments);
+    if (comments && *comments) f->writeString(AcDb::DxfCode(4), comments);
+    acutDelString(comments);
+  }
+  flush();
+}
+
+void DxfWriter::writeBlocks() {
+  group(0, u"SECTION");
+  group(2, u"BLOCKS");
+  if (auto* table = objectOf<AcDbBlockTable>(mImpl.roots[AcDbDatabaseImpl::kBlockTable])) {
+    for (const AcDbObjectId& id : table->recordIds()) {
+      auto* block = isLive(id) ? objectOf<AcDbBlockTableRecord>(id) : nullptr;
+      if (!block) continue;
+      writeBlockMarker(block, true);
+      if (id != mImpl.modelSpace && id != mImpl.paperSpace)
+        for (const AcDbObjectId& e : block->entityIds())
+          if (isLive(e) && !writeEntityWithOwned(e)) return;
+      writeBlockMarker(block, false);
+    }
+  }
+  group(0, u"ENDSEC");
+}
+
+void DxfWriter::writeEntities() {
+  group(0, u"SECTION");
+  group(2, u"ENTITIES");
+  for (const AcDbObjectId& spaceId : {mImpl.modelSpace, mImpl.paperSpace}) {
+    auto* space = objectOf<AcDbBlockTableRecord>(spaceId);
+    if (!space) continue;
+    for (const AcDbObjectId& e : space->entityIds())
+      if (isLive(e) && !writeEntityWithOwned(e)) return;
+  }
+  group(0, u"ENDSEC");
+}
+
+void DxfWriter::writeObjects() {
+  group(0, u"SECTION");
+  group(2, u"OBJECTS");
+  const AcDbObjectId rootId = mImpl.roots[AcDbDatabaseImpl::kNamedObjects];
+  if (isLive(rootId) && !writeObject(rootId.stub()->object)) return;
+  for (const AcDbObject* obj : mObjects)
+    if (obj->objectId() != rootId && !writeObject(obj)) return;
+  // Entities without a block or an entity to own them stand with the objects.
+  for (const AcDbObjectId& e : mOrphanEntities)
+    if (!writeEntityWithOwned(e)) return;
+  group(0, u"ENDSEC");
+}
+
+bool DxfWriter::writeEntityWithOwned(const AcDbObjectId& id) {
+  const AcDbObject* obj = id.stub()->object;
+  if (!writeObject(obj)) return false;
+  auto [from, to] = mOwnedEntities.equal_range(id.handle().value());
+  std::vector<AcDbObjectId> owned;
+  for (auto it = from; it != to; ++it) owned.push_back(it->second);
+  // Vertices and attributes in their owner's order (the others in handle order).
+  std::vector<AcDbObjectId> order;
+  if (auto* p = AcDb2dPolyline::cast(obj)) order = RvDbDxfAccess::vertices(p);
+  if (auto* p = AcDb3dPolyline::cast(obj)) order = RvDbDxfAccess::vertices(p);
+  if (auto* r = AcDbBlockReference::cast(obj)) order = RvDbDxfAccess::attributes(r);
+  std::stable_sort(owned.begin(), owned.end(), [&](const AcDbObjectId& a, const AcDbObjectId& b) {
+    const auto ia = std::find(order.begin(), order.end(), a), ib = std::find(order.begin(), order.end(), b);
+    return ia < ib;
+  });
+  for (const AcDbObjectId& e : owned)
+    if (!writeEntityWithOwned(e)) return false;
+  if (!RvDbDxfAccess::hasSequence(obj)) return true;
+  const ReadEnabled reading(obj);
+  AcDbDxfFiler* f = newFiler();
+  f->writeString(AcDb::kDxfStart, u"SEQEND");
+  f->writeAcDbHandle(AcDb::kDxfHandle, mImpl.dxfMarkers[id.handle().value()].end);
+  f->writeObjectId(AcDb::kDxfSoftPointerId, id);
+  f->writeString(AcDb::kDxfSubclass, u"AcDbEntity");
+  ACHAR* layer = AcDbEntity::cast(obj)->layer();
+  f->writeString(AcDb::kDxfLayerName, layer && *layer ? layer : u"0");
+  acutDelString(layer);
+  flush();
+  return true;
+}
+
+
+Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f) {
+  const AcDbProxyClassInfo* proxy = rvdbProxyClassInfo(obj);
+  const bool entity = AcDbEntity::cast(obj) != nullptr;
+  if (proxy) {
+    Acad::ErrorStatus es =
+        entity ? static_cast<const AcDbEntity*>(obj)->AcDbEntity::dxfOutFields(f) : obj->AcDbObject::dxfOutFields(f);
+    if (es != Acad::eOk) return es;
+    const auto* po = AcDbProxyObject::cast(obj);
+    const auto* pe = AcDbProxyEntity::cast(obj);
+    const std::u16string& groups = po ? po->dxfGroups() : pe->dxfGroups();
+    const std::vector<Adesk::UInt8>& data = po ? po->data() : pe->data();
+    if (!groups.empty()) {
+      mText += f->text();
+      mText += groups;
+      return Acad::eNotThatKindOfClass;  // written: the caller goes on with the extended data
+    }
+    f->writeString(AcDb::kDxfSubclass, proxy->name.c_str());
+    return rvdb::dxfOutTaggedItems(f, data.data(), data.size());
+  }
+  Acad::ErrorStatus es = obj->dxfOutFields(f);
+  if (es != Acad::eOk) return es;
+  const std::u16string className = obj->isA()->name();
+  if (AcDbSymbolTable::cast(obj) || hasMarker(f->text(), className)) return f->filerStatus();
+  // No groups of its own: the fields after the host base, as its drawing file has them.
+  AcDbBinaryDwgFiler all(AcDb::kFileFiler, &mDb), base(AcDb::kFileFiler, &mDb);
+  es = obj->dwgOutFields(&all);
+  if (es == Acad::eOk)
+    es = entity ? static_cast<const AcDbEntity*>(obj)->AcDbEntity::dwgOutFields(&base) : obj->AcDbObject::dwgOutFields(&base);
+  if (es != Acad::eOk) return es;
+  if (all.size() < base.size() || std::memcmp(all.data(), base.data(), base.size()) != 0) return Acad::eNotImplementedYet;
+  f->writeString(AcDb::kDxfSubclass, className.c_str());
+  return rvdb::dxfOutTaggedItems(f, all.data() + base.size(), all.size() - base.size());
+}
+
+bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {
+  if (mStatus != Acad::eOk) return false;
+  AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
+  AcDbDxfFiler* f = newFiler();
+  f->writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
+  if (tableName) f->writeString(AcDb::kDxfSymbolTableName, tableName);
+  Acad::ErrorStatus es = Acad::eOk;
+  {
+    const ReadEnabled reading(obj);
+    es = objectGroups(obj, f);
+  }
+  if (es == Acad::eNotThatKindOfClass) {
+    f = newFiler();  // the groups are in the text already
+    es = Acad::eOk;
+  }
+  if (es == Acad::eNotImplementedYet) return fail(es, obj, u"its drawing-file fields do not begin with its host base's");
+  if (es != Acad::eOk) return fail(es, obj, f->errorMessage()[0] ? std::u16string(f->errorMessage()) : u"not written");
+  for (const resbuf* rb = om->xdata; rb; rb = rb->rbnext) f->writeResBuf(*rb);
+  if (f->filerStatus() != Acad::eOk) return fail(f->filerStatus(), obj, f->errorMessage());
+  flush();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reading
+
+struct Group {
+  int code;
+  std::u16string value;
+  size_t line;  // of the group code, from 1
+};
+
+// Decodes `\U+XXXX` in texts of files older than AC1021, which hold other characters so.
+std::u16string unicodeEscapesDecoded(const std::u16string& s) {
+  if (s.find(u"\\U+") == std::u16string::npos) return s;
+  std::u16string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 3, u"\\U+") == 0 && i + 7 <= s.size()) {
+      char16_t c = 0;
+      bool ok = true;
+      for (size_t k = i + 3; k < i + 7; ++k) {
+        const char16_t d = s[k];
+        const int v = d >= u'0' && d <= u'9' ? d - u'0' : d >= u'A' && d <= u'F' ? d - u'A' + 10
+                      : d >= u'a' && d <= u'f' ? d - u'a' + 10 : -1;
+        if (v < 0) ok = false;
+        c = char16_t(c * 16 + (v < 0 ? 0 : v));
+      }
+      if (ok) {
+        out += c;
+        i += 6;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+// Why a filer's reader refused: its message without the line end it starts with, else the status.
+std::u16string reason(const AcDbDxfFiler& filer, Acad::ErrorStatus es) {
+  std::u16string message = filer.errorMessage();
+  if (!message.empty() && message[0] == u'\n') message.erase(0, 1);
+  return message.empty() ? std::u16string(acadErrorStatusText(es)) : message;
+}
+
+// What a CLASSES entry says of a class.
+struct FileClass {
+  std::u16string name, appName;
+  Adesk::Int32 proxyFlags = 0;
+  bool entity = false;
+};
+
+class DxfReader {
+public:
+  DxfReader(AcDbDatabase& db) : mDb(db), mImpl(*db.impl()) {}
+  Acad::ErrorStatus read(const char* bytes, size_t size);
+  const std::u16string& message() const { return mMessage; }
+
+private:
+  Acad::ErrorStatus fail(Acad::ErrorStatus es, size_t groupIndex, const std::u16string& why) {
+    const size_t line = groupIndex < mGroups.size() ? mGroups[groupIndex].line : std::max<size_t>(mLastLine, 1);
+    mMessage = u"line " + rv::fromUtf8(std::to_string(line)) + u": " + why;
+    return es;
+  }
+  Acad::ErrorStatus tokenize(const char* bytes, size_t size);
+  size_t objectEnd(size_t start) const {
+    size_t i = start + 1;
+    while (i < mGroups.size() && mGroups[i].code != 0) ++i;
+    return i;
+  }
+  bool isGroup(size_t i, int code, const ACHAR* value) const {
+    return i < mGroups.size() && mGroups[i].code == code && mGroups[i].value == value;
+  }
+  // The groups [from, to) as text for a filer, ended by a group 0 as objects end in a file (so that
+  // a reader sees where the object's last point ends).
+  std::u16string groupsText(size_t from, size_t to) const {
+    std::u16string t;
+    for (size_t k = from; k < to; ++k) {
+      t += rv::fromUtf8(std::to_string(mGroups[k].code));
+      t += u'\n';
+      t += mGroups[k].value;
+      t += u'\n';
+    }
+    return t + u"0\nEOF\n";
+  }
+  void reserveHandles();
+  // A handle for an object the file gives none, above every handle of the file.
+  AcDbHandle newHandle() {
+    const AcDbHandle h = mImpl.handseed;
+    mImpl.handseed = AcDbHandle(h.value() + 1);
+    return h;
+  }
+  // Makes what a drawing needs before its entities are read when the file holds no tables.
+  void completeBeforeEntities() {
+    if (mImpl.modelSpace.isNull() || mImpl.paperSpace.isNull() || mImpl.layerZero.isNull()) mImpl.completeStandardDrawing();
+  }
+  // The point of groups code, code + 10 and code + 20 among [start, end) (a missing coordinate is 0);
+  // false for a coordinate that is no number.
+  bool pointOf(size_t start, size_t end, int code, AcGePoint3d& point) const;
+  AcDbHandle objectHandle(size_t start, size_t end, bool& found) const;
+  Acad::ErrorStatus readHeader(size_t& i);
+  Acad::ErrorStatus readClasses(size_t& i);
+  Acad::ErrorStatus readTables(size_t& i);
+  Acad::ErrorStatus readBlocks(size_t& i);
+  Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
+  Acad::ErrorStatus readObjects(size_t& i);
+  // Reads the object of the groups [start, end); `entity` says in which section it stands.
+  Acad::ErrorStatus readObject(size_t start, size_t end, bool entity, AcDbObject*& made);
+  AcRxClass* classFor(size_t start, size_t end);
+  Acad::ErrorStatus finish();
+
+  AcDbDatabase& mDb;
+  AcDbDatabaseImpl& mImpl;
+  std::vector<Group> mGroups;
+  size_t mLastLine = 0;
+  std::u16string mMessage;
+  std::u16string mVersion;
+  std::map<std::u16string, std::vector<Group>> mHeader;
+  std::map<std::u16string, FileClass> mClasses;  // by DXF name
+  std::map<std::u16string, std::vector<AcRxClass*>> mByDxfName;  // the loaded classes
+  AcDbObjectId mLastEntity;  // the entity read last, which takes vertices and attributes after it
+};
+
+Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
+  static const char kBinarySentinel[] = "AutoCAD Binary DXF";
+  if (size >= sizeof kBinarySentinel - 1 && std::memcmp(bytes, kBinarySentinel, sizeof kBinarySentinel - 1) == 0) {
+    mMessage = u"line 1: binary DXF files are not read";
+    return Acad::eDwgNotRecoverable;
+  }
+  std::string_view all(bytes, size);
+  if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
+  // The lines as bytes; the version and the code page decide how their texts are decoded.
+  std::vector<std::string_view> lines;
+  for (size_t from = 0; from <= all.size();) {
+    size_t to = all.find('\n', from);
+    if (to == std::string_view::npos) to = all.size();
+    std::string_view line = all.substr(from, to - from);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (to < all.size() || !line.empty()) lines.push_back(line);
+    from = to + 1;
+  }
+  mLastLine = lines.size();
+  auto trimmed = [](std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+  };
+  std::string version, codePage;
+  for (size_t i = 0; i + 3 < lines.size(); i += 2) {
+    if (trimmed(lines[i]) != "9") continue;
+    if (trimmed(lines[i + 1]) == "$ACADVER") version = std::string(trimmed(lines[i + 3]));
+    if (trimmed(lines[i + 1]) == "$DWGCODEPAGE") codePage = std::string(trimmed(lines[i + 3]));
+    if (trimmed(lines[i + 1]) == "ENDSEC") break;
+  }
+  mVersion = rv::fromUtf8(version);
+  const bool utf8 = mVersion.empty() || mVersion >= kFirstUtf8Version;
+  auto decode = [&](std::string_view s) -> std::u16string {
+    if (utf8) return rv::fromUtf8(s);
+    if (codePage == "ANSI_1251") return unicodeEscapesDecoded(rv::fromCp1251(s));
+    std::u16string out(s.begin(), s.end());
+    for (size_t k = 0; k < s.size(); ++k) out[k] = char16_t(static_cast<unsigned char>(s[k]));
+    return unicodeEscapesDecoded(out);
+  };
+  for (size_t i = 0; i < lines.size(); i += 2) {
+    const std::string_view code = trimmed(lines[i]);
+    int value = 0;
+    bool ok = !code.empty() && code.size() <= 6;
+    size_t k = code.size() > 0 && code[0] == '-' ? 1 : 0;
+    ok = ok && k < code.size();
+    for (; ok && k < code.size(); ++k) {
+      if (code[k] < '0' || code[k] > '9') ok = false;
+      else value = value * 10 + (code[k] - '0');
+    }
+    if (code.size() > 0 && code[0] == '-') value = -value;
+    if (!ok) {
+      mMessage = u"line " + rv::fromUtf8(std::to_string(i + 1)) + u": a group code is expected";
+      return Acad::eInvalidDxfCode;
+    }
+    if (i + 1 >= lines.size()) {
+      mMessage = u"line " + rv::fromUtf8(std::to_string(i + 1)) + u": the file ends inside a group";
+      return Acad::eInvalidDxfCode;
+    }
+    mGroups.push_back({value, decode(lines[i + 1]), i + 1});
+  }
+  return Acad::eOk;
+}
+
+// The handle of the object of the groups [start, end): group 5 (105 for dimension styles) before its
+// first subclass marker.
+AcDbHandle DxfReader::objectHandle(size_t start, size_t end, bool& found) const {
+  found = false;
+  for (size_t i = start + 1; i < end && mGroups[i].code != AcDb::kDxfSubclass; ++i) {
+    if (mGroups[i].code == AcDb::kDxfHandle || mGroups[i].code == 105) {
+      found = true;
+      return AcDbHandle(mGroups[i].value.c_str());
+    }
+  }
+  return AcDbHandle();
+}
+
+bool DxfReader::pointOf(size_t start, size_t end, int code, AcGePoint3d& point) const {
+  std::u16string text;
+  for (int k = 0; k < 3; ++k) {
+    std::u16string value = u"0";
+    for (size_t g = start; g < end; ++g)
+      if (mGroups[g].code == code + 10 * k) value = mGroups[g].value;
+    text += rv::fromUtf8(std::to_string(code + 10 * k)) + u"\n" + value + u"\n";
+  }
+  AcDbDxfFiler in(text.c_str());
+  resbuf rb;
+  if (in.readResBuf(&rb) != Acad::eOk) return false;
+  point = rvdb::dxfPoint(rb);
+  return true;
+}
+
+// Makes the entries of every handle the file uses, objects' own and references, so that references
+// read before their objects are resolved; objects without a handle get new ones above all of them.
+void DxfReader::reserveHandles() {
+  Adesk::UInt64 highest = 0;
+  bool header = false;  // the handle seed there is no object's handle
+  for (size_t i = 0; i < mGroups.size(); ++i) {
+    const Group& g = mGroups[i];
+    if (isGroup(i, 0, u"SECTION")) header = isGroup(i + 1, 2, u"HEADER");
+    if (header) continue;
+    const auto kind = AcDbResbuf::kindOfCode(g.code);
+    const bool own = g.code == AcDb::kDxfHandle || g.code == 105;
+    if (!own && kind != AcDbResbuf::ValueKind::kObjectId) continue;
+    const AcDbHandle h(g.value.c_str());
+    if (h.isNull()) continue;
+    highest = std::max(highest, h.value());
+    if (!own) rvdbIdForHandle(&mDb, h, true);
+  }
+  if (mImpl.handseed.value() <= highest) mImpl.handseed = AcDbHandle(highest + 1);
+}
+
+Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
+  Acad::ErrorStatus es = tokenize(bytes, size);
+  if (es != Acad::eOk) return es;
+  if (!mVersion.empty() && mVersion < kOldestReadVersion) {
+    mMessage = u"line 1: DXF files before " + std::u16string(kOldestReadVersion) + u" (" + mVersion + u") are not read";
+    return Acad::eInvalidDwgVersion;
+  }
+  reserveHandles();
+  size_t i = 0;
+  for (;;) {
+    if (i >= mGroups.size()) return fail(Acad::eDwgNotRecoverable, i, u"the file ends without EOF");
+    if (isGroup(i, 0, u"EOF")) break;
+    if (!isGroup(i, 0, u"SECTION") || i + 1 >= mGroups.size() || mGroups[i + 1].code != 2)
+      return fail(Acad::eBadDxfSequence, i, u"a section is expected");
+    const std::u16string name = mGroups[i + 1].value;
+    i += 2;
+    if (name == u"HEADER") es = readHeader(i);
+    else if (name == u"CLASSES") es = readClasses(i);
+    else if (name == u"TABLES") es = readTables(i);
+    else if (name == u"BLOCKS") es = readBlocks(i);
+    else if (name == u"ENTITIES") es = readEntities(i, AcDbObjectId::kNull);
+    else if (name == u"OBJECTS") es = readObjects(i);
+    else while (i < mGroups.size() && !isGroup(i, 0, u"ENDSEC")) ++i;  // a section this host keeps nothing of
+    if (es != Acad::eOk) return es;
+    if (!isGroup(i, 0, u"ENDSEC")) return fail(Acad::eBadDxfSequence, i, u"ENDSEC is expected");
+    ++i;
+  }
+  return finish();
+}
+
+Acad::ErrorStatus DxfReader::readHeader(size_t& i) {
+  while (i < mGroups.size() && mGroups[i].code != 0) {
+    if (mGroups[i].code != 9) return fail(Acad::eBadDxfSequence, i, u"a header variable is expected");
+    std::vector<Group>& values = mHeader[mGroups[i].value];
+    for (++i; i < mGroups.size() && mGroups[i].code != 9 && mGroups[i].code != 0; ++i) values.push_back(mGroups[i]);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfReader::readClasses(size_t& i) {
+  while (isGroup(i, 0, u"CLASS")) {
+    const size_t end = objectEnd(i);
+    std::u16string dxfName;
+    FileClass c;
+    for (size_t k = i + 1; k < end; ++k) {
+      const Group& g = mGroups[k];
+      if (g.code == 1) dxfName = rvdb::dxfCaretDecoded(g.value);
+      if (g.code == 2) c.name = rvdb::dxfCaretDecoded(g.value);
+      if (g.code == 3) c.appName = rvdb::dxfCaretDecoded(g.value);
+      if (g.code == 90) c.proxyFlags = Adesk::Int32(std::strtol(rv::toUtf8(g.value).c_str(), nullptr, 10));
+      if (g.code == 281) c.entity = g.value != u"0";
+    }
+    if (dxfName.empty() || c.name.empty()) return fail(Acad::eInvalidDxfCode, i, u"a class without its names");
+    mClasses[dxfName] = c;
+    i = end;
+  }
+  return Acad::eOk;
+}
+
+// The class of the object of the groups [start, end): the class its CLASSES entry names, else the
+// loaded class of that DXF name. Where several classes share a DXF name (the vertices and polylines
+// of both kinds, block references), the one whose class name is among the object's subclass markers.
+AcRxClass* DxfReader::classFor(size_t start, size_t end) {
+  const std::u16string& dxfName = mGroups[start].value;
+  auto entry = mClasses.find(dxfName);
+  if (entry != mClasses.end()) return acrxFindClass(entry->second.name.c_str());
+  if (mByDxfName.empty()) {
+    AcRxDictionary* classes = acrxClassDictionary;
+    AcRxDictionaryIterator* it = classes ? classes->newIterator() : nullptr;
+    for (; it && !it->done(); it->next()) {
+      AcRxClass* c = AcRxClass::cast(it->object());
+      if (c && c->dxfName() && c->isDerivedFrom(AcDbObject::desc())) mByDxfName[c->dxfName()].push_back(c);
+    }
+    delete it;
+  }
+  const std::vector<AcRxClass*>& candidates = mByDxfName[dxfName];
+  if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates[0];
+  AcRxClass* best = nullptr;
+  for (size_t k = start + 1; k < end; ++k) {
+    if (mGroups[k].code != AcDb::kDxfSubclass) continue;
+    for (AcRxClass* c : candidates)
+      if (mGroups[k].value == c->name()) best = c;
+  }
+  if (best) return best;
+  // Without a telling marker, the class that the others derive from (a block reference, not a
+  // multiple insertion).
+  for (AcRxClass* c : candidates) {
+    bool base = true;
+    for (AcRxClass* other : candidates)
+      if (other != c && !other->isDerivedFrom(c)) base = false;
+    if (base) return c;
+  }
+  return candidates[0];
+}
+
+Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, AcDbObject*& made) {
+  made = nullptr;
+  bool hasHandle = false;
+  AcDbHandle handle = objectHandle(start, end, hasHandle);
+  if (hasHandle && handle.isNull()) return fail(Acad::eInvalidDxfCode, start + 1, u"an invalid handle");
+  if (!hasHandle) handle = newHandle();
+  if (AcDbStub* s = mImpl.stubFor(handle, false); s && s->object)
+    return fail(Acad::eDwgNotRecoverable, start, u"handle " + handleText(handle) + u" is used twice");
+
+  // The object's groups, and its extended data (from the first 1001 on), each in a filer of its own.
+  size_t xdata = start + 1;
+  while (xdata < end && mGroups[xdata].code != AcDb::kDxfRegAppName) ++xdata;
+  auto text = [&](size_t from, size_t to) { return groupsText(from, to); };
+  const std::u16string groups = text(start + 1, xdata);
+  auto filer = std::make_unique<AcDbDxfFiler>(groups.c_str(), &mDb);
+  auto lineAt = [&](size_t position) { return start + 1 + (position > 0 ? position - 1 : 0); };
+
+  AcRxClass* cls = classFor(start, end);
+  AcRxObject* object = cls ? cls->create() : nullptr;
+  AcDbObject* obj = AcDbObject::cast(object);
+  if (object && !obj) delete object;
+  const std::u16string dxfName = mGroups[start].value;
+  auto fileClass = mClasses.find(dxfName);
+  const bool isEntity = obj ? AcDbEntity::cast(obj) != nullptr
+                            : fileClass != mClasses.end() ? fileClass->second.entity : entity;
+  auto makeProxy = [&]() -> AcDbObject* {
+    AcDbProxyClassInfo info;
+    info.dxfName = dxfName;
+    info.name = fileClass != mClasses.end() ? fileClass->second.name : cls ? std::u16string(cls->name()) : dxfName;
+    info.appName = fileClass != mClasses.end() ? fileClass->second.appName : u"";
+    info.proxyFlags = fileClass != mClasses.end() ? fileClass->second.proxyFlags : 0;
+    if (isEntity) info.ancestors.push_back(u"AcDbEntity");
+    info.ancestors.push_back(u"AcDbObject");
+    return rvdbNewProxy(info, isEntity);
+  };
+  bool proxy = obj == nullptr;
+  if (proxy) obj = makeProxy();
+  mImpl.add(obj, handle);
+  AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
+  om->writer = true;
+  Acad::ErrorStatus es = obj->dxfInFields(filer.get());
+  // The object made again as a proxy of its class, its base read again.
+  auto readAsProxy = [&]() {
+    mImpl.stubFor(handle, false)->object = nullptr;
+    delete obj;
+    obj = makeProxy();
+    proxy = true;
+    mImpl.add(obj, handle);
+    om = AcDbObjectImpl::of(obj);
+    om->writer = true;
+    filer = std::make_unique<AcDbDxfFiler>(groups.c_str(), &mDb);
+    return obj->dxfInFields(filer.get());
+  };
+  // A newer version than the loaded class knows, or what its reader cannot hold: kept as it stands.
+  if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet) && !proxy) es = readAsProxy();
+  if (es != Acad::eOk) {
+    om->writer = false;
+    const std::u16string why = reason(*filer, es);
+    return fail(es == Acad::eBadDxfSequence ? es : Acad::eInvalidDxfCode, lineAt(filer->position()),
+                dxfName + u" " + handleText(handle) + u": " + why);
+  }
+
+  // The fields of a class without groups of its own (a proxy's: of its original class).
+  const size_t at = start + 1 + filer->position();
+  const std::u16string className = proxy ? rvdbProxyClassInfo(obj)->name : std::u16string(obj->isA()->name());
+  const bool dwgFields = isGroup(at, AcDb::kDxfSubclass, className.c_str()) && isGroup(at + 1, AcDb::kDxfControlString, rvdb::kDwgFieldsGroup);
+  if (!proxy && !dwgFields && !hasOwnDxfGroups(obj->isA())) {
+    // A class loaded here that reads no DXF groups of its own (an outside file's hatch): kept as it
+    // stands, as a proxy, rather than read empty.
+    es = readAsProxy();
+    if (es != Acad::eOk) {
+      om->writer = false;
+      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()), dxfName + u" " + handleText(handle) + u": " + acadErrorStatusText(es));
+    }
+  }
+  if (dwgFields) {
+    resbuf rb;
+    filer->readResBuf(&rb);
+    filer->readResBuf(&rb);
+    AcDbBinaryDwgFiler items(AcDb::kFileFiler, &mDb);
+    es = rvdb::dxfInTaggedItems(filer.get(), items);
+    if (es != Acad::eOk) {
+      om->writer = false;
+      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()), dxfName + u" " + handleText(handle) + u": " + reason(*filer, es));
+    }
+    const std::vector<Adesk::UInt8> rest(items.data(), items.data() + items.size());
+    if (proxy) {
+      if (auto* p = AcDbProxyObject::cast(obj)) p->setData(rest);
+      if (auto* p = AcDbProxyEntity::cast(obj)) p->setData(rest);
+    } else {
+      AcDbBinaryDwgFiler all(AcDb::kFileFiler, &mDb);
+      es = isEntity ? static_cast<AcDbEntity*>(obj)->AcDbEntity::dwgOutFields(&all) : obj->AcDbObject::dwgOutFields(&all);
+      all.appendRaw(rest.data(), rest.size());
+      all.rewind();
+      if (es == Acad::eOk) es = obj->dwgInFields(&all);
+      if (es == Acad::eOk && !all.atEnd()) es = Acad::eInvalidInput;
+      if (es != Acad::eOk) {
+        om->writer = false;
+        return fail(es == Acad::eMakeMeProxy ? es : Acad::eInvalidDxfCode, start + 1 + filer->position() - 1,
+                    dxfName + u" " + handleText(handle) + u": its fields are refused (" + acadErrorStatusText(es) + u")");
+      }
+    }
+  } else if (proxy) {
+    // A class with groups of its own that is not loaded: its groups after the host base as they stand.
+    const size_t from = start + 1 + filer->position();
+    std::u16string raw;
+    for (size_t k = from; k < xdata; ++k) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%3d", mGroups[k].code);
+      raw += rv::fromUtf8(buf);
+      raw += u'\n';
+      raw += mGroups[k].value;
+      raw += u'\n';
+    }
+    if (auto* p = AcDbProxyObject::cast(obj)) p->setDxfGroups(raw);
+    if (auto* p = AcDbProxyEntity::cast(obj)) p->setDxfGroups(raw);
+  }
+
+  if (xdata < end) {
+    const std::u16string xtext = text(xdata, end);
+    AcDbDxfFiler xin(xtext.c_str(), &mDb);
+    resbuf* chain = nullptr;
+    if (rvdb::dxfInXData(&xin, chain) != Acad::eOk) {
+      om->writer = false;
+      return fail(Acad::eInvalidDxfCode, xdata + (xin.position() > 0 ? xin.position() - 1 : 0),
+                  dxfName + u" " + handleText(handle) + u": " + reason(xin, Acad::eInvalidDxfCode));
+    }
+    acutRelRb(om->xdata);
+    om->xdata = chain;
+  }
+  om->writer = false;
+  om->modified = false;
+  made = obj;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfReader::readTables(size_t& i) {
+  while (isGroup(i, 0, u"TABLE")) {
+    const size_t end = objectEnd(i);
+    if (end <= i + 1 || mGroups[i + 1].code != 2) return fail(Acad::eBadDxfSequence, i, u"a table without its name");
+    const std::u16string name = mGroups[i + 1].value;
+    const TableKind* kind = nullptr;
+    for (const TableKind& k : kTableKinds)
+      if (name == k.name) kind = &k;
+    AcDbSymbolTable* table = nullptr;
+    if (kind) {
+      if (!mImpl.roots[kind->root].isNull()) return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" is there twice");
+      bool hasHandle = false;
+      AcDbHandle handle = objectHandle(i, end, hasHandle);
+      if (!hasHandle) handle = newHandle();
+      if (handle.isNull() || (mImpl.stubFor(handle, false) && mImpl.stubFor(handle, false)->object))
+        return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" has no handle of its own");
+      table = AcDbSymbolTable::cast(tableClass(kind->root)->create());
+      mImpl.roots[kind->root] = mImpl.add(table, handle);
+      const std::u16string groups = groupsText(i + 2, end);
+      AcDbDxfFiler in(groups.c_str(), &mDb);
+      AcDbObjectImpl::of(table)->writer = true;
+      const Acad::ErrorStatus es = table->dxfInFields(&in);
+      AcDbObjectImpl::of(table)->writer = false;
+      if (es != Acad::eOk) return fail(es, i + 2 + in.position(), u"the table " + name + u": " + acadErrorStatusText(es));
+    }
+    // The records follow the table head up to ENDTAB; a table this host does not know is passed over.
+    std::vector<AcDbObjectId> records;
+    for (i = end; i < mGroups.size() && !isGroup(i, 0, u"ENDTAB") && !isGroup(i, 0, u"ENDSEC"); i = objectEnd(i)) {
+      if (!table) continue;
+      AcDbObject* record = nullptr;
+      const Acad::ErrorStatus es = readObject(i, objectEnd(i), false, record);
+      if (es != Acad::eOk) return es;
+      if (!record->isKindOf(recordClass(kind->root)))
+        return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" in the table " + name);
+      if (record->ownerId().isNull()) AcDbObjectImpl::of(record)->owner = table->objectId();
+      records.push_back(record->objectId());
+    }
+    if (!isGroup(i, 0, u"ENDTAB")) return fail(Acad::eBadDxfSequence, i, u"ENDTAB is expected");
+    ++i;
+    if (table) RvDbDxfAccess::setRecords(table, std::move(records));
+  }
+  mImpl.findFixedRecords();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
+  completeBeforeEntities();
+  while (isGroup(i, 0, u"BLOCK")) {
+    size_t end = objectEnd(i);
+    std::u16string name, comments;
+    AcGePoint3d origin;
+    AcDbObjectId owner;
+    bool hasHandle = false;
+    const AcDbHandle begin = objectHandle(i, end, hasHandle);
+    for (size_t k = i + 1; k < end; ++k) {
+      const Group& g = mGroups[k];
+      if (g.code == 2) name = rvdb::dxfCaretDecoded(g.value);
+      if (g.code == 4) comments = rvdb::dxfCaretDecoded(g.value);
+      if (g.code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(g.value.c_str()), false);
+    }
+    if (!pointOf(i, end, 10, origin)) return fail(Acad::eInvalidDxfCode, i, u"BLOCK: an invalid base point");
+    // The block's record: the owner the block names, else the record of its name.
+    auto* block = objectOf<AcDbBlockTableRecord>(owner);
+    if (!block) block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str()));
+    if (!block) return fail(Acad::eDwgNotRecoverable, i, u"the block " + name + u" has no record");
+    RvDbDxfAccess::setBlockStart(block, origin, comments);
+    AcDbDatabaseImpl::DxfMarkers& markers = mImpl.dxfMarkers[block->objectId().handle().value()];
+    if (hasHandle) markers.begin = begin;
+    i = end;
+    Acad::ErrorStatus es = readEntities(i, block->objectId());
+    if (es != Acad::eOk) return es;
+    if (!isGroup(i, 0, u"ENDBLK")) return fail(Acad::eBadDxfSequence, i, u"ENDBLK is expected");
+    end = objectEnd(i);
+    const AcDbHandle endHandle = objectHandle(i, end, hasHandle);
+    if (hasHandle) markers.end = endHandle;
+    i = end;
+  }
+  return Acad::eOk;
+}
+
+// Entities up to the end of the section or of the block; each goes to the block that owns it (the
+// block being read, else model space, or paper space for an entity marked so), unless an entity
+// owns it (vertices, attributes). SEQEND marks end a run of owned entities.
+Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
+  completeBeforeEntities();
+  while (i < mGroups.size() && mGroups[i].code == 0 && !isGroup(i, 0, u"ENDSEC") && !isGroup(i, 0, u"ENDBLK")) {
+    const size_t end = objectEnd(i);
+    if (isGroup(i, 0, u"SEQEND")) {
+      // Its handle is kept by the entity whose run it ends (the one it names, else the last one read).
+      bool hasHandle = false;
+      const AcDbHandle handle = objectHandle(i, end, hasHandle);
+      AcDbObjectId owner = mLastEntity;
+      for (size_t k = i + 1; k < end; ++k)
+        if (mGroups[k].code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(mGroups[k].value.c_str()), false);
+      if (hasHandle && !owner.isNull()) mImpl.dxfMarkers[owner.handle().value()].end = handle;
+      i = end;
+      continue;
+    }
+    AcDbObject* obj = nullptr;
+    Acad::ErrorStatus es = readObject(i, end, true, obj);
+    if (es != Acad::eOk) return es;
+    auto* entity = AcDbEntity::cast(obj);
+    if (!entity) return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is no entity");
+    AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
+    AcDbObjectId owner = om->owner;
+    AcDbObject* ownerObject = owner.stub() ? owner.stub()->object : nullptr;
+    if (!ownerObject && owner.isNull()) {
+      bool paper = false;
+      for (size_t k = i + 1; k < end; ++k)
+        if (mGroups[k].code == 67 && mGroups[k].value != u"0") paper = true;
+      owner = !block.isNull() ? block : paper ? mImpl.paperSpace : mImpl.modelSpace;
+      om->owner = owner;
+      ownerObject = owner.stub() ? owner.stub()->object : nullptr;
+    }
+    if (auto* space = AcDbBlockTableRecord::cast(ownerObject)) {
+      RvDbDxfAccess::entities(space).push_back(entity->objectId());
+      mLastEntity = entity->objectId();
+    } else if (ownerObject && !RvDbDxfAccess::adopt(ownerObject, entity) && !AcDbEntity::cast(ownerObject)) {
+      return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is owned by no block or entity");
+    }
+    i = end;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
+  bool first = true;
+  while (i < mGroups.size() && mGroups[i].code == 0 && !isGroup(i, 0, u"ENDSEC")) {
+    const size_t end = objectEnd(i);
+    AcDbObject* obj = nullptr;
+    Acad::ErrorStatus es = readObject(i, end, false, obj);
+    if (es != Acad::eOk) return es;
+    // The first object is the named-object dictionary.
+    if (first && AcDbDictionary::cast(obj) && mImpl.roots[AcDbDatabaseImpl::kNamedObjects].isNull())
+      mImpl.roots[AcDbDatabaseImpl::kNamedObjects] = obj->objectId();
+    first = false;
+    i = end;
+  }
+  return Acad::eOk;
+}
+
+// After the sections: what the file did not hold is made as in a new drawing, the header variables
+// are taken, and the handle seed goes above every handle of the file.
+Acad::ErrorStatus DxfReader::finish() {
+  mImpl.completeStandardDrawing();
+  AcDbHeaderVars& v = mImpl.vars;
+  auto headerGroup = [&](const ACHAR* name, int code) -> const Group* {
+    auto it = mHeader.find(name);
+    if (it == mHeader.end()) return nullptr;
+    for (const Group& g : it->second)
+      if (g.code == code) return &g;
+    return nullptr;
+  };
+  auto readGroup = [&](const Group& g, resbuf& rb) {
+    const std::u16string t = rv::fromUtf8(std::to_string(g.code)) + u"\n" + g.value + u"\n";
+    AcDbDxfFiler one(t.c_str(), &mDb);
+    return one.readResBuf(&rb) == Acad::eOk;
+  };
+  auto real = [&](const ACHAR* name, double& out) {
+    resbuf rb;
+    if (const Group* g = headerGroup(name, 40); g && readGroup(*g, rb)) out = rb.resval.rreal;
+    if (const Group* g = headerGroup(name, 50); g && readGroup(*g, rb)) out = rb.resval.rreal;
+  };
+  auto shortValue = [&](const ACHAR* name, int code, Adesk::Int16& out) {
+    resbuf rb;
+    if (const Group* g = headerGroup(name, code); g && readGroup(*g, rb)) out = rb.resval.rint;
+  };
+  auto flag = [&](const ACHAR* name, bool& out) {
+    Adesk::Int16 value = out ? 1 : 0;
+    shortValue(name, 70, value);
+    out = value != 0;
+  };
+  auto record = [&](const ACHAR* name, int code, AcDbDatabaseImpl::Root root, AcDbObjectId& out) {
+    const Group* g = headerGroup(name, code);
+    const AcDbObjectId id = g ? mImpl.recordNamed(root, g->value.c_str()) : AcDbObjectId::kNull;
+    if (!id.isNull()) out = id;
+  };
+  real(u"$LTSCALE", v.ltscale);
+  real(u"$TEXTSIZE", v.textsize);
+  real(u"$ELEVATION", v.elevation);
+  real(u"$THICKNESS", v.thickness);
+  real(u"$PDSIZE", v.pdsize);
+  real(u"$CELTSCALE", v.celtscale);
+  real(u"$ANGBASE", v.angbase);
+  shortValue(u"$PDMODE", 70, v.pdmode);
+  shortValue(u"$LUNITS", 70, v.lunits);
+  shortValue(u"$LUPREC", 70, v.luprec);
+  shortValue(u"$AUNITS", 70, v.aunits);
+  shortValue(u"$AUPREC", 70, v.auprec);
+  shortValue(u"$INSUNITS", 70, v.insunits);
+  flag(u"$TILEMODE", v.tileMode);
+  flag(u"$ANGDIR", v.angdir);
+  Adesk::Int16 weight = Adesk::Int16(v.celweight);
+  shortValue(u"$CELWEIGHT", 370, weight);
+  if (rvdbIsLineWeight(weight)) v.celweight = weight;
+  if (!(v.ltscale > 0)) v.ltscale = 1.0;
+  if (!(v.celtscale > 0)) v.celtscale = 1.0;
+  resbuf rb;
+  if (const Group* g = headerGroup(u"$INSBASE", 10)) {
+    const Group* y = headerGroup(u"$INSBASE", 20);
+    const Group* z = headerGroup(u"$INSBASE", 30);
+    const std::u16string t = u"10\n" + g->value + u"\n20\n" + (y ? y->value : u"0") + u"\n30\n" + (z ? z->value : u"0") + u"\n";
+    AcDbDxfFiler one(t.c_str(), &mDb);
+    if (one.readResBuf(&rb) == Acad::eOk) v.insbase = rvdb::dxfPoint(rb);
+  }
+  AcCmEntityColor color = v.cecolor.entityColor();
+  if (auto it = mHeader.find(u"$CECOLOR"); it != mHeader.end())
+    for (const Group& g : it->second)
+      if (readGroup(g, rb)) rvdb::dxfInColor(rb, color);
+  v.cecolor.setColor(color.color());
+  record(u"$CLAYER", 8, AcDbDatabaseImpl::kLayerTable, v.clayer);
+  record(u"$CELTYPE", 6, AcDbDatabaseImpl::kLinetypeTable, v.celtype);
+  record(u"$TEXTSTYLE", 7, AcDbDatabaseImpl::kTextStyleTable, v.textstyle);
+  record(u"$DIMSTYLE", 2, AcDbDatabaseImpl::kDimStyleTable, v.dimstyle);
+  if (const Group* g = headerGroup(u"$HANDSEED", 5)) {
+    const AcDbHandle seed(g->value.c_str());
+    if (mImpl.handseed < seed) mImpl.handseed = seed;
+  }
+  // Block starts and ends and sequence ends keep handles that no object has: the seed goes above them.
+  for (const auto& [h, markers] : mImpl.dxfMarkers)
+    for (const AcDbHandle& marker : {markers.begin, markers.end})
+      if (!(marker < mImpl.handseed)) mImpl.handseed = AcDbHandle(marker.value() + 1);
+  return Acad::eOk;
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::dxfOutToText(std::string& utf8, int precision, std::u16string* message) {
+  for (auto& [h, stub] : mImpl->stubs)
+    if (stub->object && AcDbObjectImpl::of(stub->object)->writer) return Acad::eWasOpenForWrite;
+  if (precision < 0 || precision > 16) return Acad::eInvalidInput;
+  std::u16string text, why;
+  const Acad::ErrorStatus es = DxfWriter(*this, precision).write(text, why);
+  if (message) *message = why;
+  if (es != Acad::eOk) return es;
+  utf8 = rv::toUtf8(text);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfInFromText(const char* bytes, size_t length, std::u16string* message) {
+  if (message) message->clear();
+  if (!bytes && length) return Acad::eInvalidInput;
+  auto fresh = std::make_unique<AcDbDatabase>(false, true);
+  fresh->disableUndoRecording(true);
+  DxfReader reader(*fresh);
+  Acad::ErrorStatus es = Acad::eDwgNotRecoverable;
+  try {
+    es = reader.read(bytes ? bytes : "", length);
+  } catch (const std::exception&) {
+    es = Acad::eDwgNotRecoverable;  // a reader that met a value it could not hold
+  }
+  if (es != Acad::eOk) {
+    if (message) *message = reader.message().empty() ? std::u16string(acadErrorStatusText(es)) : reader.message();
+    return es;
+  }
+  mImpl->takeOver(*fresh->mImpl);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int precision, AcDb::AcDbDwgVersion, bool) {
+  if (!fileName || !*fileName) return Acad::eInvalidInput;
+  std::string text;
+  std::u16string message;
+  const Acad::ErrorStatus es = dxfOutToText(text, precision, &message);
+  if (es != Acad::eOk) {
+    if (!message.empty()) acutPrintf(u"\n%s\n", message.c_str());
+    return es;
+  }
+  if (!rv::replaceFileWhole(rv::osPath(fileName), text, ".rvtmp")) return Acad::eFileAccessErr;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* dxfFilename, const ACHAR* logFilename) {
+  if (!dxfFilename || !*dxfFilename) return Acad::eInvalidInput;
+  const std::string path = rv::osPath(dxfFilename);
+  std::string bytes;
+  if (!rv::readWholeFile(path, bytes)) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) ? Acad::eFileAccessErr : Acad::eFileNotFound;
+  }
+  std::u16string message;
+  const Acad::ErrorStatus es = dxfInFromText(bytes.data(), bytes.size(), &message);
+  if (es != Acad::eOk) {
+    // The host reports what it refused on the command line and in the log asked for.
+    acutPrintf(u"\n%s: %s\n", dxfFilename, message.c_str());
+    if (logFilename && *logFilename) {
+      std::ofstream log(rv::osPath(logFilename), std::ios::binary | std::ios::app);
+      log << rv::toUtf8(dxfFilename) << ": " << rv::toUtf8(message) << "\n";
+    }
+    return es;
+  }
+  mImpl->fileName = dxfFilename;
+  return Acad::eOk;
+}
