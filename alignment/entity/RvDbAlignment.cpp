@@ -65,8 +65,9 @@ Acad::ErrorStatus readSoft(AcDbDwgFiler* filer, AcDbObjectId& id) {
   return readId(filer, &AcDbDwgFiler::readSoftPointerId, id);
 }
 
-Acad::ErrorStatus readDouble(AcDbDwgFiler* filer, double& value) {
-  return rvagfile::checked(filer, filer->readDouble(&value));
+// Stations and lengths: a value that cannot be one is refused.
+Acad::ErrorStatus readMeasure(AcDbDwgFiler* filer, double& value) {
+  return rvagfile::checked(filer, filer->readMeasure(&value));
 }
 }  // namespace
 
@@ -386,7 +387,7 @@ Acad::ErrorStatus RvDbAlignment::readStationFields(AcDbDwgFiler* filer, Adesk::U
   if (version >= kVersionStartNumber) {
     RVAG_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readInt32(&mStartNumberPI)));
   }
-  RVAG_RETURN_IF_FAILED(readDouble(filer, mStartInternalStation));
+  RVAG_RETURN_IF_FAILED(readMeasure(filer, mStartInternalStation));
   Adesk::UInt8 order = 0;
   RVAG_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readUInt8(&order)));
   // Any other byte is a damaged record: the order has two values.
@@ -395,7 +396,7 @@ Acad::ErrorStatus RvDbAlignment::readStationFields(AcDbDwgFiler* filer, Adesk::U
   RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mUseEquations));
   if (version >= kVersionStationIndex) {
     RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mUseStationIndex));
-    RVAG_RETURN_IF_FAILED(readDouble(filer, mStationIndex));
+    RVAG_RETURN_IF_FAILED(readMeasure(filer, mStationIndex));
   }
   if (version >= kVersionNegativeSymbol) RVAG_RETURN_IF_FAILED(rvagfile::readText(filer, mNegativeSymbol));
   RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mUseStationAlignment));
@@ -403,7 +404,7 @@ Acad::ErrorStatus RvDbAlignment::readStationFields(AcDbDwgFiler* filer, Adesk::U
   RVAG_RETURN_IF_FAILED(mStationAlignmentEquations.dwgInFields(filer));
   if (version >= kVersionStationIndex) {
     RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mStationAlignmentUseStationIndex));
-    RVAG_RETURN_IF_FAILED(readDouble(filer, mStationAlignmentStationIndex));
+    RVAG_RETURN_IF_FAILED(readMeasure(filer, mStationAlignmentStationIndex));
   }
   RVAG_RETURN_IF_FAILED(mPlan.dwgInFields(filer));
   return mEquations.dwgInFields(filer);
@@ -457,7 +458,7 @@ Acad::ErrorStatus RvDbAlignment::readLaterFields(AcDbDwgFiler* filer, Adesk::UIn
   AcArray<AcGePoint2d> points;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcGePoint2d point;
-    RVAG_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readPoint2d(&point)));
+    RVAG_RETURN_IF_FAILED(rvagfile::checked(filer, filer->readMeasure(&point)));
     points.append(point);
   }
   mCoordinates = points;

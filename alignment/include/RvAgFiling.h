@@ -65,8 +65,9 @@ public:
     if (mOk) mOk = mFiler->readBool(&value) == Acad::eOk;
     return *this;
   }
+  // A real that is not finite has no meaning in any record these read.
   Reader& read(double& value) {
-    if (mOk) mOk = mFiler->readDouble(&value) == Acad::eOk;
+    if (mOk) mOk = mFiler->readFinite(&value) == Acad::eOk;
     return *this;
   }
   Reader& read(Adesk::UInt32& value) {

@@ -272,19 +272,19 @@ Acad::ErrorStatus RvRsAlignmentLabel::readFields(AcDbDwgFiler* filer, Adesk::UIn
   if (version == 0) return Acad::eOk;
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readInt32(&read.number)));
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readUInt8(&read.type)));
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readPoint2d(&read.position)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&read.position)));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, read.fixedXY));
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readInt32(&read.entityNumber)));
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readDouble(&read.entityParam)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&read.entityParam)));
   if (version == kLabelVersionOldKinds) {
     read.type = renumberedOldKind(read.type);
     return Acad::eOk;
   }
   RVAG_FILING_TRY(rvagfile::readText(filer, read.name));
   RVAG_FILING_TRY(rvagfile::readText(filer, read.description));
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readPoint2d(&read.draggedPosition)));
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readDouble(&read.rotation)));
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readDouble(&read.station)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&read.draggedPosition)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readFinite(&read.rotation)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&read.station)));
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.alignment));
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1));
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2));

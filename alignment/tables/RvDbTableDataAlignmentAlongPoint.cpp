@@ -173,8 +173,8 @@ Acad::ErrorStatus RvDbTableDataAlignmentAlongPoint::dwgInFields(AcDbDwgFiler* fi
   double left = mLeftOffset;
   double right = mRightOffset;
   AcDbObjectId alignment = mAlignmentId;
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readDouble(&left)));
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readDouble(&right)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&left)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&right)));
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));
   mLeftOffset = left;
   mRightOffset = right;

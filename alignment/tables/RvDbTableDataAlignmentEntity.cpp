@@ -202,9 +202,9 @@ Acad::ErrorStatus RvDbTableDataAlignmentEntity::dwgInFields(AcDbDwgFiler* filer)
   double step = mPointOnCurveStep;
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, useMin));
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readDouble(&minLength)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&minLength)));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, usePoints));
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readDouble(&step)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&step)));
   mAlignmentId = alignment;
   mUseEntityMinLength = useMin;
   mEntityMinLength = minLength;

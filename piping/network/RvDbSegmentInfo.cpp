@@ -377,13 +377,15 @@ Acad::ErrorStatus RvDbSegmentInfo::readFields(AcDbDwgFiler* filer, Adesk::Int16 
       if (filer->readBool(&cables) == Acad::eOk) mCableCount = cables ? 1 : 0;
     }
   }
-  filer->readDouble(&mPipeDiam);
-  filer->readDouble(&mZStart);
-  filer->readDouble(&mZEnd);
-  filer->readDouble(&mBias);
+  // Diameter, elevations and filling are measures of the drawing, the bias an angle: a value that is
+  // none from a file refuses the record.
+  filer->readMeasure(&mPipeDiam);
+  filer->readMeasure(&mZStart);
+  filer->readMeasure(&mZEnd);
+  filer->readFinite(&mBias);
   rvntfile::readText(filer, mMaterialPipe);
   rvntfile::readText(filer, mTypePipe);
-  filer->readDouble(&mWater);
+  filer->readMeasure(&mWater);
   if (version >= 1) return readCases(filer);
   return filer->filerStatus();
 }

@@ -83,8 +83,10 @@ Acad::ErrorStatus RvDbVertex::readFields(AcDbDwgFiler* filer, Adesk::Int16 versi
   rvntfile::readFlag(filer, mVirtualMode);
   Adesk::Int32 id = mId;
   if (filer->readInt32(&id) == Acad::eOk) setId(id);
-  filer->readDouble(&mZRedTop);
-  filer->readDouble(&mZBlackTop);
+  // Elevations are measures of the drawing: a value that is none (NaN, infinity, beyond 1e15) from a
+  // file refuses the record.
+  filer->readMeasure(&mZRedTop);
+  filer->readMeasure(&mZBlackTop);
   filer->readVector3d(&mVectorInscription);
   filer->readInt32(&mVertexNumber);
   return filer->filerStatus();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "acutads.h"
+#include "rvdbaudit.h"
 #include "rvedinput.h"
 #include "rvhostDrawing.h"
 #include "rvtext.h"
@@ -30,6 +31,7 @@ struct Options {
   // Drawing steps, in the order they run.
   bool newDrawing = false;
   std::u16string openFile;  // empty: no file to open
+  bool audit = false;       // the file is opened to audit it
   bool demo = false;
   std::u16string scriptFile;
   bool list = false;     // the summary
@@ -61,7 +63,10 @@ void printUsage(FILE* out, const char* program) {
                "  -q, --quiet   report failures only (a listing asked for is still printed)\n"
                "  -h, --help    show this text\n"
                "  --new         make a new drawing (the default for the drawing options)\n"
-               "  --open FILE   open a drawing file instead (a .dxf file as DXF)\n"
+               "  --open FILE   open a drawing file instead (a .dxf file as DXF); what its audit found and\n"
+               "                repaired is reported\n"
+               "  --audit FILE  open a drawing file, report what its audit found (or that it found nothing);\n"
+               "                the exit status is 1 when the drawing had to be repaired\n"
                "  --demo        add a line, an arc, a circle, a polyline with a bulge and a text to model space\n"
                "  --script FILE run the script FILE as typed input: each line a command name or an answer to\n"
                "                the prompt waiting (an empty line is Enter, *Cancel* is Esc, ~x,y ... moves\n"
@@ -91,6 +96,10 @@ bool parseArguments(int argc, char** argv, Options& options) {
     std::u16string* fileOption = nullptr;
     if (!optionsEnded) {
       if (arg == "--open") fileOption = &options.openFile;
+      if (arg == "--audit") {
+        fileOption = &options.openFile;
+        options.audit = true;
+      }
       if (arg == "--svg") fileOption = &options.svgFile;
       if (arg == "--png") fileOption = &options.pngFile;
       if (arg == "--save") fileOption = &options.saveFile;
@@ -195,6 +204,21 @@ bool tellModules(AcRxDynamicLinker& linker, AcRx::AppMsgCode msg) {
   return false;
 }
 
+// Prints what opening the drawing found (nothing for a clean drawing); with --audit also that it found
+// nothing. False when the drawing had to be repaired.
+bool reportOpen(AcDbDatabase* db, const Options& options) {
+  const RvDbOpenReport& report = rvdbOpenReport(db);
+  // Each line says what it is about before its first colon: aligned as the other steps' lines.
+  for (const std::u16string& line : report.lines()) {
+    const std::string text = utf8(line);
+    const size_t colon = text.find(": ");
+    if (colon == std::string::npos) std::printf("%s\n", text.c_str());
+    else std::printf("%-12s%s\n", text.substr(0, colon + 1).c_str(), text.substr(colon + 2).c_str());
+  }
+  if (options.audit && report.empty()) std::printf("audit:      nothing found\n");
+  return !report.damaged();
+}
+
 // Runs the script's lines as typed input in the document; the command line's transcript goes to the
 // standard output unless quiet. False for a script that cannot be read or names an unknown command.
 bool runScript(AcApDocument* doc, const Options& options) {
@@ -262,6 +286,7 @@ bool reopenDrawing(AcRxDynamicLinker& linker, const Options& options, const std:
   }
   if (!options.quiet) std::printf("reopened:   %s\n", utf8(file).c_str());
   bool ok = tellModules(linker, AcRx::kLoadDwgMsg);
+  reportOpen(doc->database(), Options());
   const std::u16string svgFile = options.svgFile.empty() ? std::u16string() : rvhostReopenedName(options.svgFile);
   std::string svg;
   if (describeDrawing(doc->database(), options, svgFile, svg) && !svgFile.empty()) {
@@ -294,6 +319,7 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
   }
   bool ok = tellModules(linker, AcRx::kLoadDwgMsg);
   AcDbDatabase* db = doc->database();
+  if (!reportOpen(db, options) && options.audit) ok = false;
   if (options.demo) {
     if (rvhostAddDemoEntities(db, error)) {
       if (!options.quiet) std::printf("demo:       line, arc, circle, polyline, text added\n");

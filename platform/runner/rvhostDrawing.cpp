@@ -61,8 +61,9 @@ AcApDocument* rvhostNewDrawing(std::string& error) {
 
 AcApDocument* rvhostOpenDrawing(const std::u16string& path, std::string& error) {
   AcApDocument* doc = nullptr;
+  // A drawing the audit repaired opens too; the drawing's open report says what was done.
   Acad::ErrorStatus es = acDocManager->openDocument(path.c_str(), doc);
-  if (es != Acad::eOk || doc == nullptr) {
+  if ((es != Acad::eOk && es != Acad::eDwgObjectImproperlyRead) || doc == nullptr) {
     error = "drawing not opened: " + rv::toUtf8(path) + ": " + statusText(es);
     return nullptr;
   }

@@ -420,8 +420,9 @@ Acad::ErrorStatus RvDbStyled<Base>::dwgInFields(AcDbDwgFiler* filer) {
   if ((es = created.dwgIn(filer)) != Acad::eOk) return es;
   if (!rvfile::readString(filer, modifier)) return rvfile::readFailure(filer);
   if ((es = modified.dwgIn(filer)) != Acad::eOk) return es;
-  if (filer->readHardPointerId(&styleId) != Acad::eOk) return rvfile::readFailure(filer);
-  if (withDrawBlock && filer->readHardPointerId(&drawBlockId) != Acad::eOk) return rvfile::readFailure(filer);
+  if (filer->readHardPointerIdOfKind(&styleId, RvDbStyleObject::desc()) != Acad::eOk) return rvfile::readFailure(filer);
+  if (withDrawBlock && filer->readHardPointerIdOfKind(&drawBlockId, AcDbBlockTableRecord::desc()) != Acad::eOk)
+    return rvfile::readFailure(filer);
   if (filer->readBool(&hasProject) != Acad::eOk) return rvfile::readFailure(filer);
   if ((es = RvGeDwgIO::inFields(filer, project)) != Acad::eOk) return es;
   if (filer->readInt32(&number) != Acad::eOk || filer->readBool(&autoUpdate) != Acad::eOk)

@@ -2,6 +2,8 @@
 // Style properties: one typed setting of a label style or label component (a height, a colour, a text
 // style ...) with three flags: locked, overridden and overrideable. Holders keep them by value and file
 // them one after the other; the flags are only kept, copied and filed.
+#include <type_traits>
+
 #include "RvCmColor.h"
 #include "RvRsObject.h"
 #include "afxstr.h"
@@ -49,11 +51,14 @@ Acad::ErrorStatus readValue(AcDbDwgFiler* filer, unsigned& value);
 Acad::ErrorStatus readValue(AcDbDwgFiler* filer, bool& value);
 Acad::ErrorStatus readValue(AcDbDwgFiler* filer, RvCmColor& value);
 Acad::ErrorStatus readValue(AcDbDwgFiler* filer, int& value);
-Acad::ErrorStatus readValue(AcDbDwgFiler* filer, AcDbObjectId& value);
+// An id of a field that keeps objects of `kind` only, when given (AcDbDwgFiler::readHardPointerIdOfKind).
+Acad::ErrorStatus readValue(AcDbDwgFiler* filer, AcDbObjectId& value, AcRxClass* kind = nullptr);
 
 // Which table an id property names, and the text shown when its record cannot be opened.
 enum class RecordKind { kLayer, kLinetype, kTextStyle, kBlock };
 CString recordName(const AcDbObjectId& id, RecordKind kind);
+// The class of the records of the kind.
+AcRxClass* recordClass(RecordKind kind);
 RvCmColor byLayerColor();
 }  // namespace rvprop
 
@@ -104,7 +109,9 @@ public:
     const Acad::ErrorStatus es = RvStProperty::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     T read = mValue;
-    const Acad::ErrorStatus valueStatus = rvprop::readValue(filer, read);
+    Acad::ErrorStatus valueStatus = Acad::eOk;
+    if constexpr (std::is_same_v<T, AcDbObjectId>) valueStatus = rvprop::readValue(filer, read, valueKind());
+    else valueStatus = rvprop::readValue(filer, read);
     if (valueStatus != Acad::eOk) return valueStatus;
     mValue = read;
     return filer->filerStatus();
@@ -112,6 +119,8 @@ public:
 
 protected:
   RvStTypedProperty(const T& value, AcDbObject* owner) : RvStProperty(owner), mValue(value) {}
+  // The kind of object an id value must name (none: any).
+  virtual AcRxClass* valueKind() const { return nullptr; }
   RvStTypedProperty(const RvStTypedProperty& other) : RvStProperty(other), mValue(other.mValue) {}
 
   T mValue;
@@ -173,6 +182,9 @@ public:
     assertReadEnabled();
     return rvprop::recordName(mValue, Kind);
   }
+
+protected:
+  AcRxClass* valueKind() const override { return rvprop::recordClass(Kind); }
 };
 
 class RvStPropertyLayer : public RvStIdProperty<rvprop::RecordKind::kLayer> {

@@ -356,10 +356,12 @@ Acad::ErrorStatus RvDbLabeling::dwgInFields(AcDbDwgFiler* filer) {
   AcDbSoftPointerId labelled;
   bool useMarker = mUseMarker;
   Adesk::UInt8 attachment = mMarkerLeaderAttachment;
-  if (filer->readHardPointerId(&style) != Acad::eOk || filer->readSoftPointerId(&labelled) != Acad::eOk) {
+  if (filer->readHardPointerIdOfKind(&style, RvDbLabelStyle::desc()) != Acad::eOk ||
+      filer->readSoftPointerIdOfKind(&labelled, AcDbEntity::desc()) != Acad::eOk) {
     return rvfile::readFailure(filer);
   }
-  if (version != 1 && (filer->readBool(&useMarker) != Acad::eOk || filer->readHardPointerId(&markerStyle) != Acad::eOk ||
+  if (version != 1 && (filer->readBool(&useMarker) != Acad::eOk ||
+                       filer->readHardPointerIdOfKind(&markerStyle, RvDbMarkerStyle::desc()) != Acad::eOk ||
                        filer->readUInt8(&attachment) != Acad::eOk)) {
     return rvfile::readFailure(filer);
   }

@@ -285,11 +285,12 @@ Acad::ErrorStatus RvRsDisplayStyle::dwgInFields(AcDbDwgFiler* filer) {
   AcDbHardPointerId layer, linetype;
   Adesk::Int32 weight = 0;
   if (!rvfile::readString(filer, read.mName) || filer->readBool(&read.mVisible) != Acad::eOk ||
-      filer->readHardPointerId(&layer) != Acad::eOk)
+      filer->readHardPointerIdOfKind(&layer, AcDbLayerTableRecord::desc()) != Acad::eOk)
     return rvfile::readFailure(filer);
   const Acad::ErrorStatus colorStatus = read.mColor.dwgIn(filer);
   if (colorStatus != Acad::eOk) return colorStatus;
-  if (filer->readHardPointerId(&linetype) != Acad::eOk || filer->readDouble(&read.mLinetypeScale) != Acad::eOk ||
+  if (filer->readHardPointerIdOfKind(&linetype, AcDbLinetypeTableRecord::desc()) != Acad::eOk ||
+      filer->readFinite(&read.mLinetypeScale) != Acad::eOk ||
       filer->readInt32(&weight) != Acad::eOk)
     return rvfile::readFailure(filer);
   if (!rvdbIsLineWeight(static_cast<int>(weight))) return Acad::eDwgObjectImproperlyRead;
@@ -395,8 +396,8 @@ Acad::ErrorStatus RvRsDisplayHatchStyle::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::Int32 type = 0;
   double angle = 0.0, scale = 0.0;
   if (!rvfile::readString(filer, name) || filer->readInt32(&type) != Acad::eOk ||
-      !rvfile::readString(filer, hatchName) || filer->readDouble(&angle) != Acad::eOk ||
-      filer->readDouble(&scale) != Acad::eOk)
+      !rvfile::readString(filer, hatchName) || filer->readFinite(&angle) != Acad::eOk ||
+      filer->readFinite(&scale) != Acad::eOk)
     return rvfile::readFailure(filer);
   mName = name;
   mType = type;

@@ -109,9 +109,9 @@ Acad::ErrorStatus readValue(AcDbDwgFiler* filer, int& value) {
   value = got;
   return Acad::eOk;
 }
-Acad::ErrorStatus readValue(AcDbDwgFiler* filer, AcDbObjectId& value) {
+Acad::ErrorStatus readValue(AcDbDwgFiler* filer, AcDbObjectId& value, AcRxClass* kind) {
   AcDbHardPointerId got;
-  if (filer->readHardPointerId(&got) != Acad::eOk) return rvfile::readFailure(filer);
+  if (filer->readHardPointerIdOfKind(&got, kind) != Acad::eOk) return rvfile::readFailure(filer);
   value = got;
   return Acad::eOk;
 }
@@ -145,6 +145,16 @@ CString recordName(const AcDbObjectId& id, RecordKind kind) {
       return u"**НЕТ**";
   }
   return u"**ERROR**";
+}
+
+AcRxClass* recordClass(RecordKind kind) {
+  switch (kind) {
+    case RecordKind::kLayer: return AcDbLayerTableRecord::desc();
+    case RecordKind::kLinetype: return AcDbLinetypeTableRecord::desc();
+    case RecordKind::kTextStyle: return AcDbTextStyleTableRecord::desc();
+    case RecordKind::kBlock: return AcDbBlockTableRecord::desc();
+  }
+  return nullptr;
 }
 
 RvCmColor byLayerColor() {

@@ -167,9 +167,9 @@ Acad::ErrorStatus RvRsPlanEntityBreak::dwgInFields(AcDbDwgFiler* filer) {
   AcGePoint2d position;
   double startAngle = 0, endAngle = 0;
   bool blockAngle = true;
-  filer->readPoint2d(&position);
-  filer->readDouble(&startAngle);
-  filer->readDouble(&endAngle);
+  filer->readMeasure(&position);
+  filer->readFinite(&startAngle);
+  filer->readFinite(&endAngle);
   filer->readBool(&blockAngle);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   mPosition = position;

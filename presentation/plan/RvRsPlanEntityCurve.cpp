@@ -569,9 +569,9 @@ Acad::ErrorStatus RvRsPlanEntityCurve::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = rvplan::readVersion(filer, kVersion, version); es != Acad::eOk) return es;
   if (version < 1) return filer->filerStatus();
   RvRsPlanEntityCurve read(*this);
-  filer->readPoint2d(&read.mCentre);
-  filer->readPoint2d(&read.mStart);
-  filer->readPoint2d(&read.mEnd);
+  filer->readMeasure(&read.mCentre);
+  filer->readMeasure(&read.mStart);
+  filer->readMeasure(&read.mEnd);
   filer->readBool(&read.mClockwise);
   filer->readBool(&read.mBlockLength);
   filer->readBool(&read.mBlockRadius);

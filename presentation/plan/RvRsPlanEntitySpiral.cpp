@@ -10,6 +10,13 @@ namespace {
 constexpr double kStraightRadius = 1e20;
 constexpr double kFarBasePoint = 100000.0;
 
+// A radius a spiral end can have: 0 or 1e20 (either way) for a straight end, or a measure no smaller
+// than the drawing's tolerance; a smaller one bends beyond anything that can be drawn.
+bool isSpiralRadius(double radius) {
+  return radius == 0.0 || std::fabs(radius) == kStraightRadius ||
+         (rvdbIsMeasure(radius) && std::fabs(radius) >= AcGeContext::gTol.equalPoint());
+}
+
 double curvatureOf(double radius) {
   if (std::fabs(radius) >= kStraightRadius || radius == 0.0 || radius == kRvPlanNoValue) return 0.0;
   return 1.0 / radius;
@@ -373,12 +380,13 @@ Acad::ErrorStatus RvRsPlanEntitySpiral::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = rvplan::readVersion(filer, kVersion, version); es != Acad::eOk) return es;
   if (version < 1) return filer->filerStatus();
   RvRsPlanEntitySpiral read(*this);
-  filer->readPoint2d(&read.mBasePoint);
-  filer->readDouble(&read.mStartAngle);
+  filer->readMeasure(&read.mBasePoint);
+  filer->readFinite(&read.mStartAngle);
   filer->readDouble(&read.mStartRadius);
   filer->readDouble(&read.mEndRadius);
-  filer->readDouble(&read.mBaseLength);
-  filer->readDouble(&read.mOffset);
+  filer->checkValue(isSpiralRadius(read.mStartRadius) && isSpiralRadius(read.mEndRadius));
+  filer->readMeasure(&read.mBaseLength);
+  filer->readMeasure(&read.mOffset);
   filer->readBool(&read.mBlockLength);
   if (version >= 2) filer->readBool(&read.mAddToPrevPI);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();

@@ -225,12 +225,12 @@ Acad::ErrorStatus RvRsPlanEntitySwitch::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = rvplan::readVersion(filer, kVersion, version); es != Acad::eOk) return es;
   RvRsPlanEntitySwitch read(*this);
   if (filer->readUInt8(&read.mSwitchType) != Acad::eOk || filer->readUInt8(&read.mTransferType) != Acad::eOk ||
-      filer->readPoint2d(&read.mPosition) != Acad::eOk || !rvfile::readString(filer, read.mNumber) ||
+      filer->readMeasure(&read.mPosition) != Acad::eOk || !rvfile::readString(filer, read.mNumber) ||
       !rvfile::readString(filer, read.mName) || !rvfile::readString(filer, read.mDescription) ||
       !rvfile::readString(filer, read.mRailStation) || filer->readBool(&read.mTransit) != Acad::eOk)
     return rvfile::readFailure(filer);
   for (RvStSwitchItem& item : read.mItems) {
-    if (filer->readDouble(&item.angle) != Acad::eOk || filer->readDouble(&item.length) != Acad::eOk ||
+    if (filer->readFinite(&item.angle) != Acad::eOk || filer->readMeasure(&item.length) != Acad::eOk ||
         filer->readBool(&item.blockAngle) != Acad::eOk || filer->readBool(&item.blockLength) != Acad::eOk)
       return rvfile::readFailure(filer);
   }

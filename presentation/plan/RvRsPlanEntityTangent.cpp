@@ -279,8 +279,8 @@ Acad::ErrorStatus RvRsPlanEntityTangent::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = rvplan::readVersion(filer, kVersion, version); es != Acad::eOk) return es;
   AcGePoint2d start, end;
   bool blockLength = true, blockDirection = true;
-  filer->readPoint2d(&start);
-  filer->readPoint2d(&end);
+  filer->readMeasure(&start);
+  filer->readMeasure(&end);
   filer->readBool(&blockLength);
   filer->readBool(&blockDirection);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();

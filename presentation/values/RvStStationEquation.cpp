@@ -291,9 +291,9 @@ Acad::ErrorStatus readSet(AcDbDwgFiler* filer, int& type, AcArray<RvStStationEqu
     Adesk::Int32 sn = 0;
     Adesk::Int32 en = 0;
     Adesk::Boolean implicit = false;
-    filer->readDouble(&v.startLength);
+    filer->readMeasure(&v.startLength);
     filer->readInt32(&sn);
-    filer->readDouble(&v.endLength);
+    filer->readMeasure(&v.endLength);
     filer->readInt32(&en);
     filer->readBoolean(&implicit);
     if (filer->filerStatus() != Acad::eOk) return rvfile::readFailure(filer);
@@ -458,9 +458,9 @@ Acad::ErrorStatus RvStStationEquations::dwgInFields(AcDbDwgFiler* filer) {
   double start = 0.0;
   double length = 0.0;
   Adesk::UInt8 order = 0;
-  filer->readDouble(&start);
+  filer->readMeasure(&start);
   filer->readUInt8(&order);
-  filer->readDouble(&length);
+  filer->readMeasure(&length);
   if (filer->filerStatus() != Acad::eOk) return rvfile::readFailure(filer);
   if (order > RvSt::kStationOrderDecreasing) return Acad::eDwgObjectImproperlyRead;
   int types[kSetCount] = {};

@@ -1,8 +1,10 @@
 // Filing of the profile: the current record and every older one.
 #include <memory>
 
+#include "RvDbAlignment.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileLabelSet.h"
+#include "RvDbProfileView.h"
 #include "RvDbProfileStationDataSet.h"
 #include "RvPfFiling.h"
 #include "RvRsProfileOverride.h"
@@ -146,7 +148,7 @@ Acad::ErrorStatus RvDbProfile::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
   Options f = mF;
   Adesk::UInt32 nextNumber = mNextPVINumber;
   rvpffile::FieldReader read(filer);
-  if (version >= kRvpfVersionAlignmentLink) read.hardId(f.alignmentId);
+  if (version >= kRvpfVersionAlignmentLink) read.hardId(f.alignmentId, RvDbAlignment::desc());
   if (version >= kRvpfVersionSuperimposed) {
     Adesk::Int32 type = f.profileType;
     read.int32(type);
@@ -166,7 +168,8 @@ Acad::ErrorStatus RvDbProfile::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
   std::vector<std::unique_ptr<RvRsProfileOverride>> overrides;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcDbObjectId viewId;
-    version >= kRvpfVersionAlignmentLink ? read.softId(viewId) : read.hardId(viewId);
+    version >= kRvpfVersionAlignmentLink ? read.softId(viewId, RvDbProfileView::desc())
+                                         : read.hardId(viewId, RvDbProfileView::desc());
     if (!read.ok()) return rvpffile::readFailure(filer);
     auto record = std::make_unique<RvRsProfileOverride>(this);
     if ((es = record->dwgInFields(filer)) != Acad::eOk) return es;
@@ -188,7 +191,7 @@ Acad::ErrorStatus RvDbProfile::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
   if ((es = mStationDataSet->dwgInFields(filer)) != Acad::eOk) return es;
 
   if (version >= kRvpfVersionSecondProfile) {
-    read.hardId(f.profileOtherId);
+    read.hardId(f.profileOtherId, RvDbProfile::desc());
     read.flag(f.showTooltipProfileOther);
     read.flag(f.showTooltipProfileDifference);
   }
@@ -203,30 +206,30 @@ Acad::ErrorStatus RvDbProfile::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
     read.flag(f.updateDynamic);
     rvpfReadWidened(read, version, f.tableFixingNumber);
     read.flag(f.useRangeStation);
-    read.real(f.rangeStartStation);
-    read.real(f.rangeEndStation);
+    read.measure(f.rangeStartStation);
+    read.measure(f.rangeEndStation);
     rvpfReadWidened(read, version, f.outBorderMode);
-    read.real(f.outBorderElevation);
+    read.measure(f.outBorderElevation);
   }
   if (version >= kRvpfVersionSuperimposed) {
-    read.real(f.alignmentOffset);
-    read.hardId(f.profileSourceId);
+    read.measure(f.alignmentOffset);
+    read.hardId(f.profileSourceId, RvDbProfile::desc());
     // Every version replaces the list: appending to it at each read would repeat its ids.
-    read.ids(f.superimposedIds, true);
+    read.ids(f.superimposedIds, true, RvDbProfile::desc());
     if (version >= kRvpfVersionSampleType) {
       Adesk::Int32 sampleType = f.superimposedSampleType;
       read.int32(sampleType);
       f.superimposedSampleType = static_cast<RvPf::ProfileSamplePointType>(sampleType);
     }
-    read.real(f.superimposedCurveStep);
-    if (version >= kRvpfVersionSampleType) read.real(f.superimposedStationStep);
-    read.real(f.superimposedStartStation);
-    read.real(f.superimposedEndStation);
+    read.measure(f.superimposedCurveStep);
+    if (version >= kRvpfVersionSampleType) read.measure(f.superimposedStationStep);
+    read.measure(f.superimposedStartStation);
+    read.measure(f.superimposedEndStation);
     read.flag(f.isAddPointsStations);
     read.flag(f.isAddPointsStartEnd);
     read.flag(f.isAddPointsFixingTable);
     read.flag(f.isAddPointsByStep);
-    read.real(f.pointsStep);
+    read.measure(f.pointsStep);
     read.flag(f.isAddPointsIntersect);
     read.flag(f.isAddPointsVGP);
     rvpfReadWidened(read, version, f.profileVGPNumber);
@@ -237,25 +240,25 @@ Acad::ErrorStatus RvDbProfile::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
   // Up to this version the fixing-table place held a Bool that the intersection option stood for.
   if (version >= kRvpfVersionSuperimposed && version < kRvpfVersionAdvanced) f.isAddPointsFixingTable = f.isAddPointsIntersect;
   if (version >= kRvpfVersionOffset) {
-    read.real(f.offset);
+    read.measure(f.offset);
     Adesk::Int32 parts = 0;
     read.int32(parts);
     if (read.ok() && parts < 0) return Acad::eDwgObjectImproperlyRead;
     f.offsetParts.removeAll();
     for (Adesk::Int32 i = 0; i < parts && read.ok(); ++i) {
       RvPf::ProfileOffsetPart part;
-      read.real(part.startStation);
-      read.real(part.endStation);
-      read.real(part.value);
+      read.measure(part.startStation);
+      read.measure(part.endStation);
+      read.measure(part.value);
       if (read.ok()) appendOffsetPart(f.offsetParts, part);
     }
-    read.real(f.offsetStartStation);
-    read.real(f.offsetEndStation);
-    read.ids(f.offsetProfileIds, true);
+    read.measure(f.offsetStartStation);
+    read.measure(f.offsetEndStation);
+    read.ids(f.offsetProfileIds, true, RvDbProfile::desc());
   }
   if (version >= kRvpfVersionAdvanced) {
     read.flag(f.isCreatedModeAdvanced);
-    read.real(f.advancedCurveStep);
+    read.measure(f.advancedCurveStep);
   }
   if (version >= kRvpfVersionDescriptions) {
     read.text(f.startPVIDescription);
@@ -268,7 +271,7 @@ Acad::ErrorStatus RvDbProfile::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
     read.flag(f.isClearGradePoints);
     read.flag(f.isClearOffsetPoints);
     read.real(f.clearGradeValue);
-    read.real(f.clearOffsetValue);
+    read.measure(f.clearOffsetValue);
   }
   if (!read.ok()) return rvpffile::readFailure(filer);
 

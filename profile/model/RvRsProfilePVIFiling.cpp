@@ -26,10 +26,22 @@ public:
   void u32(Adesk::UInt32& v) { mOk = mOk && mFiler->readUInt32(&v) == Acad::eOk; }
   void u8(Adesk::UInt8& v) { mOk = mOk && mFiler->readUInt8(&v) == Acad::eOk; }
   void flag(bool& v) { mOk = mOk && mFiler->readBool(&v) == Acad::eOk; }
-  void real(double& v) { mOk = mOk && mFiler->readDouble(&v) == Acad::eOk; }
-  void point2d(AcGePoint2d& v) { mOk = mOk && mFiler->readPoint2d(&v) == Acad::eOk; }
-  void arc(AcGeCircArc2d& v) { mOk = mOk && AcGeDwgIO::inFields(mFiler, v) == Acad::eOk; }
-  void points2d(AcGePoint2dArray& v) { mOk = mOk && AcGeDwgIO::inFields(mFiler, v) == Acad::eOk; }
+  // Every real of the record measures the profile (stations, elevations, lengths, radii); one that
+  // cannot is refused. The fields older records dropped are read past as they are.
+  void measure(double& v) { mOk = mOk && mFiler->readMeasure(&v) == Acad::eOk; }
+  void dropped(double& v) { mOk = mOk && mFiler->readDouble(&v) == Acad::eOk; }
+  void point2d(AcGePoint2d& v) { mOk = mOk && mFiler->readMeasure(&v) == Acad::eOk; }
+  void arc(AcGeCircArc2d& v) {
+    mOk = mOk && AcGeDwgIO::inFields(mFiler, v) == Acad::eOk && mFiler->checkMeasure(v.center().x) == Acad::eOk &&
+          mFiler->checkMeasure(v.center().y) == Acad::eOk && mFiler->checkMeasure(v.radius()) == Acad::eOk;
+  }
+  // Parabola samples: older records filed samples that are not numbers for a parabola without any,
+  // which reads back as a zero-length one; a sample that is a number must be a measure.
+  void samples(AcGePoint2dArray& v) {
+    mOk = mOk && AcGeDwgIO::inFields(mFiler, v) == Acad::eOk;
+    for (int i = 0; mOk && i < v.length(); ++i)
+      for (double c : {v[i].x, v[i].y}) mOk = mOk && (!std::isfinite(c) || mFiler->checkMeasure(c) == Acad::eOk);
+  }
   void text(CString& v) { mOk = mOk && rvpffile::readString(mFiler, v); }
 
 private:
@@ -106,15 +118,15 @@ Acad::ErrorStatus RvRsProfilePVI::readVersionOld(AcDbDwgFiler* filer, uint32_t v
   double dropped = 0.0;
   AcGeCircArc2d droppedArc;
   in.u32(fields.number);
-  in.real(fields.station);
-  in.real(fields.elevation);
+  in.measure(fields.station);
+  in.measure(fields.elevation);
   in.u8(type);
   in.u8(condition);
-  in.real(fields.radius);
+  in.measure(fields.radius);
   in.point2d(fields.throughPoint);
   in.arc(fields.circular);
-  in.real(dropped);
-  in.real(dropped);
+  in.dropped(dropped);
+  in.dropped(dropped);
   in.arc(droppedArc);
   in.arc(droppedArc);
   if (version >= kFirstVisibilityVersion) in.flag(fields.visibility);
@@ -134,21 +146,21 @@ Acad::ErrorStatus RvRsProfilePVI::readVersionNew(AcDbDwgFiler* filer, uint32_t v
   Adesk::UInt8 type = 0, condition = 0;
   AcGePoint2dArray samples[3];
   in.u32(fields.number);
-  in.real(fields.station);
-  in.real(fields.elevation);
+  in.measure(fields.station);
+  in.measure(fields.elevation);
   in.u8(type);
   in.u8(condition);
   in.flag(fields.visibility);
   in.point2d(fields.coordinatePlan);
-  in.real(fields.lengthProjection);
-  in.real(fields.asymmetricLength1);
-  in.real(fields.asymmetricLength2);
-  in.real(fields.midShift);
-  in.real(fields.radius);
+  in.measure(fields.lengthProjection);
+  in.measure(fields.asymmetricLength1);
+  in.measure(fields.asymmetricLength2);
+  in.measure(fields.midShift);
+  in.measure(fields.radius);
   in.point2d(fields.throughPoint);
   in.flag(fields.useInReport);
   in.arc(fields.circular);
-  for (AcGePoint2dArray& points : samples) in.points2d(points);
+  for (AcGePoint2dArray& points : samples) in.samples(points);
   if (version >= kFirstDescriptionVersion) in.text(fields.description);
   if (!in.ok()) return rvpffile::readFailure(filer);
   fields.curveType = static_cast<CurveType>(type);

@@ -513,7 +513,7 @@ Acad::ErrorStatus RvRsProfileStationData::readFields(AcDbDwgFiler* filer, Adesk:
     read.text(format);
     read.flag(mIsValueRange);
     read.int32(defaultInteger);
-    read.real(defaultDouble);
+    read.value(defaultDouble);
     read.text(defaultString);
     if (!read.ok()) return rvpffile::readFailure(filer);
     appendColumn(CString(kStationDataOldColumnCaption), type, format, defaultInteger, defaultDouble, defaultString);
@@ -522,13 +522,13 @@ Acad::ErrorStatus RvRsProfileStationData::readFields(AcDbDwgFiler* filer, Adesk:
   read.flag(mIsValueRange);
   if (version >= kRecordVersionElevation) {
     read.flag(mUseElevation);
-    read.real(mElevationDefault);
+    read.measure(mElevationDefault);
   }
   if (version >= kRecordVersionAllElevations) {
     read.flag(mUseStartElevation);
-    read.real(mStartElevationDefault);
+    read.measure(mStartElevationDefault);
     read.flag(mUseEndElevation);
-    read.real(mEndElevationDefault);
+    read.measure(mEndElevationDefault);
   }
   if (!read.ok()) return rvpffile::readFailure(filer);
   const Acad::ErrorStatus es = readColumns(filer);
@@ -552,7 +552,7 @@ Acad::ErrorStatus RvRsProfileStationData::readColumns(AcDbDwgFiler* filer) {
     read.u8(type);
     read.text(format);
     read.int32(defaultInteger);
-    read.real(defaultDouble);
+    read.value(defaultDouble);
     read.text(defaultString);
     if (!read.ok()) return rvpffile::readFailure(filer);
     appendColumn(caption, type, format, defaultInteger, defaultDouble, defaultString);

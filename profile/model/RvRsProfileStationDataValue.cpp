@@ -467,7 +467,7 @@ bool stationDataReadValues(rvpffile::FieldReader& read, int n, AcDbIntArray& int
     double number = 0.0;
     CString text;
     read.int32(integer);
-    read.real(number);
+    read.value(number);
     read.text(text);
     if (!read.ok()) break;
     integers.append(integer);
@@ -485,17 +485,17 @@ Acad::ErrorStatus RvRsProfileStationDataValue::readFields(AcDbDwgFiler* filer, A
   if (version == 0) return filer->filerStatus();
   rvpffile::FieldReader read(filer);
   const bool references = version >= kRowVersionReferences;
-  read.real(mStation);
+  read.measure(mStation);
   if (references) read.int32(mStationPVI);
-  if (version >= kRowVersionRangeElevations) read.real(mElevation);
-  read.real(mStartStation);
+  if (version >= kRowVersionRangeElevations) read.measure(mElevation);
+  read.measure(mStartStation);
   if (references) read.int32(mStartStationPVI);
-  read.real(mEndStation);
+  read.measure(mEndStation);
   if (references) read.int32(mEndStationPVI);
-  if (version == kRowVersionElevation) read.real(mElevation);
+  if (version == kRowVersionElevation) read.measure(mElevation);
   if (version >= kRowVersionRangeElevations) {
-    read.real(mStartElevation);
-    read.real(mEndElevation);
+    read.measure(mStartElevation);
+    read.measure(mEndElevation);
   }
   if (version == kRowVersionOneValue) {
     stationDataReadValues(read, 1, mIntegers, mDoubles, mStrings);

@@ -408,7 +408,7 @@ Acad::ErrorStatus RvDbProfileEntityCurveAsymmetric::dwgInFields(AcDbDwgFiler* fi
   rvpffile::FieldReader read(filer);
   read.point2d(start);
   for (double& g : grades) read.real(g);
-  for (double& l : lengths) read.real(l);
+  for (double& l : lengths) read.measure(l);
   if (!read.ok() || filer->readUInt32(&count) != Acad::eOk) return rvpffile::readFailure(filer);
   mStart = start;
   mStartGrade = grades[0];

@@ -373,7 +373,7 @@ Acad::ErrorStatus RvDbProfileEntityCurveParabolic::dwgInFields(AcDbDwgFiler* fil
   read.point2d(start);
   read.real(startGrade);
   read.real(endGrade);
-  read.real(length);
+  read.measure(length);
   if (read.ok() && filer->readUInt32(&count) != Acad::eOk) return rvpffile::readFailure(filer);
   for (bool& fixed : block) read.flag(fixed);
   if (!read.ok()) return rvpffile::readFailure(filer);

@@ -99,7 +99,7 @@ struct Reader {
     if (ok) v = static_cast<RvDbProfileStyle::FixingType>(raw);
   }
   void operator()(Adesk::UInt32& v) { ok = ok && filer->readUInt32(&v) == Acad::eOk; }
-  void operator()(double& v) { ok = ok && filer->readDouble(&v) == Acad::eOk; }
+  void operator()(double& v) { ok = ok && filer->readFinite(&v) == Acad::eOk; }
   void operator()(AcDbObjectId& v) {
     AcDbHardPointerId id;
     ok = ok && filer->readHardPointerId(&id) == Acad::eOk;

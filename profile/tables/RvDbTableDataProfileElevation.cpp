@@ -283,7 +283,7 @@ Acad::ErrorStatus RvDbTableDataProfileElevation::dwgInFields(AcDbDwgFiler* filer
   double step = 20.0;
   RVAG_FILING_TRY(rvagfile::readFlag(filer, major));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, additional));
-  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readDouble(&step)));
+  RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&step)));
   bool flags[8] = {};
   for (bool& flag : flags) RVAG_FILING_TRY(rvagfile::readFlag(filer, flag));
   AcArray<double> manual(0, 8);

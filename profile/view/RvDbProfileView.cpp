@@ -839,7 +839,7 @@ Acad::ErrorStatus RvDbProfileView::dwgInFields(AcDbDwgFiler* filer) {
     read.flag(fields.overloadStyle);
     read.hardId(fields.sectionStyleId);
   }
-  if (version >= 7) read.real(fields.groundOffset);
+  if (version >= 7) read.measure(fields.groundOffset);
   if (version >= 8) read.ids(fields.faultStyleIds, false);
   if (!read.ok()) return rvpffile::readFailure(filer);
   if (version < 8) {
@@ -875,10 +875,8 @@ Acad::ErrorStatus RvDbProfileView::readFields(AcDbDwgFiler* filer, Adesk::UInt32
     read.points2d(f.wipeouts);
   }
   read.point3d(f.position);
-  for (double* v : {&f.startStation, &f.startElevation, &f.endStation, &f.endElevation, &f.scaleHorizontal,
-                    &f.scaleVertical, &f.scaleGround}) {
-    read.real(*v);
-  }
+  for (double* v : {&f.startStation, &f.startElevation, &f.endStation, &f.endElevation}) read.measure(*v);
+  for (double* v : {&f.scaleHorizontal, &f.scaleVertical, &f.scaleGround}) read.real(*v);
   if (version >= 2) {
     read.flag(f.stationDynamic);
     read.flag(f.elevationDynamic);

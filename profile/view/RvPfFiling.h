@@ -43,31 +43,41 @@ public:
   bool ok() const { return mOk; }
   void u8(Adesk::UInt8& v) { mOk = mOk && mFiler->readUInt8(&v) == Acad::eOk; }
   void flag(bool& v) { mOk = mOk && mFiler->readBool(&v) == Acad::eOk; }
-  void real(double& v) { mOk = mOk && mFiler->readDouble(&v) == Acad::eOk; }
+  // A real that is not finite has no meaning in the records these read; a measure (a station, an
+  // elevation, a length, a coordinate) beyond what the drawing can mean is refused too.
+  void real(double& v) { mOk = mOk && mFiler->readFinite(&v) == Acad::eOk; }
+  void measure(double& v) { mOk = mOk && mFiler->readMeasure(&v) == Acad::eOk; }
+  // A number a user keeps in the drawing, taken as it is.
+  void value(double& v) { mOk = mOk && mFiler->readDouble(&v) == Acad::eOk; }
   void int32(Adesk::Int32& v) { mOk = mOk && mFiler->readInt32(&v) == Acad::eOk; }
   void text(CString& v) { mOk = mOk && readString(mFiler, v); }
-  void point3d(AcGePoint3d& v) { mOk = mOk && mFiler->readPoint3d(&v) == Acad::eOk; }
-  void point2d(AcGePoint2d& v) { mOk = mOk && mFiler->readPoint2d(&v) == Acad::eOk; }
-  void points2d(AcGePoint2dArray& v) { mOk = mOk && AcGeDwgIO::inFields(mFiler, v) == Acad::eOk; }
-  void hardId(AcDbObjectId& v) {
+  void point3d(AcGePoint3d& v) { mOk = mOk && mFiler->readMeasure(&v) == Acad::eOk; }
+  void point2d(AcGePoint2d& v) { mOk = mOk && mFiler->readMeasure(&v) == Acad::eOk; }
+  void points2d(AcGePoint2dArray& v) {
+    mOk = mOk && AcGeDwgIO::inFields(mFiler, v) == Acad::eOk;
+    for (int i = 0; mOk && i < v.length(); ++i)
+      mOk = mFiler->checkMeasure(v[i].x) == Acad::eOk && mFiler->checkMeasure(v[i].y) == Acad::eOk;
+  }
+  // Ids; with a kind, of a field that keeps objects of that kind only (AcDbDwgFiler::readHardPointerIdOfKind).
+  void hardId(AcDbObjectId& v, AcRxClass* kind = nullptr) {
     AcDbHardPointerId id;
-    mOk = mOk && mFiler->readHardPointerId(&id) == Acad::eOk;
+    mOk = mOk && mFiler->readHardPointerIdOfKind(&id, kind) == Acad::eOk;
     if (mOk) v = id;
   }
-  void softId(AcDbObjectId& v) {
+  void softId(AcDbObjectId& v, AcRxClass* kind = nullptr) {
     AcDbSoftPointerId id;
-    mOk = mOk && mFiler->readSoftPointerId(&id) == Acad::eOk;
+    mOk = mOk && mFiler->readSoftPointerIdOfKind(&id, kind) == Acad::eOk;
     if (mOk) v = id;
   }
   // A counted list of ids, read one at a time so that a count the stream does not hold ends early.
-  void ids(AcDbObjectIdArray& list, bool soft) {
+  void ids(AcDbObjectIdArray& list, bool soft, AcRxClass* kind = nullptr) {
     Adesk::Int32 n = 0;
     int32(n);
     if (mOk && n < 0) mOk = false;
     list.removeAll();
     for (Adesk::Int32 i = 0; mOk && i < n; ++i) {
       AcDbObjectId id;
-      soft ? softId(id) : hardId(id);
+      soft ? softId(id, kind) : hardId(id, kind);
       if (mOk) list.append(id);
     }
   }

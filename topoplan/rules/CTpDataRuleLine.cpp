@@ -69,9 +69,9 @@ Acad::ErrorStatus CTpDataRuleLine::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus CTpDataRuleLine::dwgInFields(AcDbDwgFiler* filer) {
   m_signs.clear();
   double width = 0.0;
-  if (filer->readDouble(&m_offset) != Acad::eOk || filer->readDouble(&width) != Acad::eOk) return readFailure(filer);
+  if (filer->readFinite(&m_offset) != Acad::eOk || filer->readFinite(&width) != Acad::eOk) return readFailure(filer);
   SetWidth(width);
-  if (filer->readDouble(&m_indent) != Acad::eOk) return readFailure(filer);
+  if (filer->readFinite(&m_indent) != Acad::eOk) return readFailure(filer);
   if (RvDbRule::kFilerVersionNumber >= kRuleLineColorVersion) {
     Adesk::Int32 color = 0;
     if (filer->readInt32(&color) != Acad::eOk) return readFailure(filer);

@@ -47,13 +47,13 @@ Acad::ErrorStatus CTpDataRuleSign::dwgInFields(AcDbDwgFiler* filer) {
   if (filer->readInt16(&type) != Acad::eOk) return readFailure(filer);
   m_type = type;
   if (isRuleSignElement(m_type)) {
-    filer->readDouble(&m_length);
+    filer->readFinite(&m_length);
   } else if (m_type == kTypeSymbol) {
     bool grip = false;
     AcDbHardPointerId trait;
-    if (rvdbReadDwgText(filer, m_name) && filer->readDouble(&m_scale) == Acad::eOk &&
-        filer->readDouble(&m_angle) == Acad::eOk && filer->readDouble(&m_shiftX) == Acad::eOk &&
-        filer->readDouble(&m_shiftY) == Acad::eOk && filer->readBool(&grip) == Acad::eOk) {
+    if (rvdbReadDwgText(filer, m_name) && filer->readFinite(&m_scale) == Acad::eOk &&
+        filer->readFinite(&m_angle) == Acad::eOk && filer->readFinite(&m_shiftX) == Acad::eOk &&
+        filer->readFinite(&m_shiftY) == Acad::eOk && filer->readBool(&grip) == Acad::eOk) {
       m_grip = grip ? 1 : 0;
       if (filer->readHardPointerId(&trait) == Acad::eOk) m_traitId = trait;
     }

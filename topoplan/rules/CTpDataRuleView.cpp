@@ -118,7 +118,7 @@ Acad::ErrorStatus CTpDataRuleView::dwgInFields(AcDbDwgFiler* filer) {
   m_plinegen = (flags & kRuleViewPlinegen) != 0 ? 1 : 0;
   m_offsetRequest = (flags & kRuleViewOffsetRequest) != 0 ? 1 : 0;
   Adesk::Int16 count = 0;
-  if (filer->readDouble(&m_vertexBorder) != Acad::eOk || filer->readInt16(&count) != Acad::eOk)
+  if (filer->readFinite(&m_vertexBorder) != Acad::eOk || filer->readInt16(&count) != Acad::eOk)
     return readFailure(filer);
   const bool read = readChildren(
       count, [] { return std::make_unique<CTpDataRuleLine>(); },

@@ -201,13 +201,13 @@ Acad::ErrorStatus CTpDataTrait::dwgInFields(AcDbDwgFiler* filer) {
   m_commands.clear();
   Adesk::UInt8 border = 0;
   Adesk::Int16 count = 0;
-  if (!rvdbReadDwgText(filer, m_name) || filer->readPoint2d(&m_origin) != Acad::eOk ||
+  if (!rvdbReadDwgText(filer, m_name) || filer->readMeasure(&m_origin) != Acad::eOk ||
       filer->readUInt8(&border) != Acad::eOk) {
     return readFailure(filer);
   }
   m_borderType = border;
-  if (filer->readPoint2d(&m_centre) != Acad::eOk || filer->readDouble(&m_radius) != Acad::eOk ||
-      filer->readPoint2d(&m_leftBottom) != Acad::eOk || filer->readPoint2d(&m_rightTop) != Acad::eOk ||
+  if (filer->readMeasure(&m_centre) != Acad::eOk || filer->readFinite(&m_radius) != Acad::eOk ||
+      filer->readMeasure(&m_leftBottom) != Acad::eOk || filer->readMeasure(&m_rightTop) != Acad::eOk ||
       filer->readInt16(&count) != Acad::eOk) {
     return readFailure(filer);
   }

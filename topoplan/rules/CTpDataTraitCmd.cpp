@@ -1,3 +1,4 @@
+#include <cmath>
 #include "CTpDataTraitCmd.h"
 
 #include "RvTcDataFiling.h"
@@ -140,11 +141,13 @@ Acad::ErrorStatus CTpDataTraitCmd::dwgInFields(AcDbDwgFiler* filer) {
     m_value = value;
   } else if (m_kind == kKindDouble) {
     double value = 0.0;
-    if (filer->readDouble(&value) != Acad::eOk) return readFailure(filer);
+    if (filer->readFinite(&value) != Acad::eOk) return readFailure(filer);
     m_value = value;
   } else if (m_kind == kKindNumbers) {
     AcGeDoubleArray values;
     if (AcGeDwgIO::inFields(filer, values) != Acad::eOk) return readFailure(filer);
+    for (int i = 0; i < values.length(); ++i)
+      if (filer->checkValue(std::isfinite(values[i])) != Acad::eOk) return readFailure(filer);
     m_value = values;
   } else if (m_kind == kKindString) {
     CString value;
@@ -153,7 +156,7 @@ Acad::ErrorStatus CTpDataTraitCmd::dwgInFields(AcDbDwgFiler* filer) {
   } else if (m_kind == kKindText) {
     CTpDataTraitText value;
     Adesk::UInt8 alignment = 0;
-    if (filer->readDouble(&value.x) != Acad::eOk || filer->readDouble(&value.y) != Acad::eOk ||
+    if (filer->readFinite(&value.x) != Acad::eOk || filer->readFinite(&value.y) != Acad::eOk ||
         !rvdbReadDwgText(filer, value.text) || filer->readUInt8(&alignment) != Acad::eOk) {
       return readFailure(filer);
     }
@@ -161,8 +164,8 @@ Acad::ErrorStatus CTpDataTraitCmd::dwgInFields(AcDbDwgFiler* filer) {
     m_value = value;
   } else if (m_kind == kKindTextStyle) {
     CTpDataTraitTextStyle value;
-    if (filer->readDouble(&value.textSize) != Acad::eOk || filer->readDouble(&value.xScale) != Acad::eOk ||
-        filer->readDouble(&value.obliquingAngle) != Acad::eOk || !rvdbReadDwgText(filer, value.fontFile)) {
+    if (filer->readFinite(&value.textSize) != Acad::eOk || filer->readFinite(&value.xScale) != Acad::eOk ||
+        filer->readFinite(&value.obliquingAngle) != Acad::eOk || !rvdbReadDwgText(filer, value.fontFile)) {
       return readFailure(filer);
     }
     m_value = value;

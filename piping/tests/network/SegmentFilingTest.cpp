@@ -2,6 +2,8 @@
 // older layouts built by hand, and newer records refused.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../PipingTestSupport.h"
 #include "RvDbCase.h"
 #include "RvDbSegmentInfo.h"
@@ -119,6 +121,42 @@ TEST_F(SegmentFiling, TheCurrentRecordReadsBackEveryField) {
   expectSameSegment(written, read);
   // Written again, the record is the same bytes.
   EXPECT_EQ(rvnttest::recordBytes(read), bytes);
+}
+
+// Elevations, diameter and filling that are no measures (NaN, infinity, 1e300) and a bias that is no
+// number refuse a record read from a file; an undo filer takes the record as the session wrote it.
+TEST_F(SegmentFiling, RealsThatAreNoneAreRefusedFromAFile) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* field;
+    void (*set)(RvDbSegmentInfo&, double);
+    double value;
+  } cases[] = {
+      {"start elevation", [](RvDbSegmentInfo& r, double v) { r.setZInStartOfSegment(v); }, nan},
+      {"end elevation", [](RvDbSegmentInfo& r, double v) { r.setZInEndOfSegment(v); }, 1e300},
+      {"diameter", [](RvDbSegmentInfo& r, double v) { r.setPipeDiam(v); }, inf},
+      {"filling", [](RvDbSegmentInfo& r, double v) { r.setWater(v); }, -inf},
+      {"bias", [](RvDbSegmentInfo& r, double v) { r.setBias(v); }, nan},
+  };
+  RvDbNet net;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    RvDbSegmentInfo written(&net);
+    fillSegment(written);
+    c.set(written, c.value);
+    const std::string bytes = rvnttest::recordBytes(written);
+    RvDbSegmentInfo fromFile(&net);
+    EXPECT_EQ(rvnttest::readRecord(fromFile, bytes), Acad::eInvalidInput);
+    RvDbSegmentInfo fromUndo(&net);
+    EXPECT_EQ(rvnttest::readRecord(fromUndo, bytes, nullptr, AcDb::kUndoFiler), Acad::eOk);
+  }
+  // The no-value marker is a value a measure may hold.
+  RvDbSegmentInfo marked(&net);
+  fillSegment(marked);
+  marked.setZInStartOfSegment(-1e20);
+  RvDbSegmentInfo read(&net);
+  EXPECT_EQ(rvnttest::readRecord(read, rvnttest::recordBytes(marked)), Acad::eOk);
 }
 
 // The fields of versions 0 to 4 written by hand, in the order each version holds them.

@@ -1,11 +1,13 @@
 // Fuzz target of the drawing file: the bytes are read as a drawing as they are and, so that the loader
-// behind the checksum is reached, with the checksum made right for them; a drawing read is regenerated
-// and copied into another drawing as a block definition; regions and hatches read are measured, and the
-// layouts' plot settings read.
+// and the audit behind the checksum are reached, with the checksum made right for them; a drawing read
+// (also one the audit repaired) is regenerated and copied into another drawing as a block definition;
+// regions and hatches read are measured, and the layouts' plot settings read. The modules' drawing
+// targets build this file with their classes registered.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "dbapserv.h"
 #include "dbhatch.h"
 #include "dblayout.h"
 #include "dbmain.h"
@@ -55,9 +57,15 @@ void readLayouts(AcDbDatabase& db) {
 
 void readAndDraw(const std::string& file) {
   AcDbDatabase db(false, true);
-  if (db.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size()) != Acad::eOk) return;
+  // A drawing its audit repaired opens too.
+  const Acad::ErrorStatus es = db.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size());
+  if (es != Acad::eOk && es != Acad::eDwgObjectImproperlyRead) return;
+  // Objects of the modules draw through the working drawing's settings.
+  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
   RvGiDisplayList list;
   rvgiDrawModelSpace(&db, list);
+  acdbHostApplicationServices()->setWorkingDatabase(working);
   measureAreas(db);
   readLayouts(db);
   AcDbDatabase target;

@@ -128,7 +128,8 @@ public:
   // Opening and closing drawings (the host program's side). A new document becomes current and its
   // database the working database.
   Acad::ErrorStatus newDocument(AcApDocument*& doc);
-  // eFileNotFound, eDwgNotRecoverable ... as readDwgFile; no document is made then.
+  // eFileNotFound, eDwgNotRecoverable ... as readDwgFile; no document is made then. A drawing the
+  // audit repaired is opened with eDwgObjectImproperlyRead (rvdbOpenReport says what was done).
   Acad::ErrorStatus openDocument(const ACHAR* fileName, AcApDocument*& doc);
   // Takes a database made elsewhere into a new document.
   AcApDocument* addDocument(AcDbDatabase* db, const ACHAR* fileName = u"");

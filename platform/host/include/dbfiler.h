@@ -3,6 +3,7 @@
 // dwgInFields, dxfOutFields / dxfInFields). A filer's status sticks: after the first failure every
 // further read or write fails with the same status until resetFilerStatus.
 #include <cstddef>
+#include <vector>
 
 #include "AdAChar.h"
 #include "acadstrc.h"
@@ -18,6 +19,16 @@ class AcGePoint3d;
 class AcGeVector2d;
 class AcGeVector3d;
 class AcGeScale3d;
+class AcRxClass;
+
+// The largest magnitude of a real that measures a drawing (a coordinate, length, radius, station or
+// elevation): beyond it a value has no meaning and cannot even be told from its neighbours.
+inline constexpr double kRvDbMaxMeasure = 1e15;
+// The marker the drawing's reals hold for "no value"; a measure field may hold it.
+inline constexpr double kRvDbNoValue = -1e20;
+// Whether a real read from a drawing file can be a measure: finite and within kRvDbMaxMeasure, or the
+// no-value marker.
+bool rvdbIsMeasure(double value);
 
 class AcDbDwgFiler {
 public:
@@ -95,6 +106,35 @@ public:
   virtual Acad::ErrorStatus seek(Adesk::Int64 offset, int method) { return Acad::eNotApplicable; }
   virtual Adesk::Int64 tell() const { return 0; }
 
+  // Checked reads of reals that measure the drawing in its units: coordinates, lengths, radii,
+  // stations, elevations. From a drawing file (a file filer) a value that is not finite, or whose
+  // magnitude exceeds kRvDbMaxMeasure, is refused: the read answers eInvalidInput, which then sticks
+  // as a failed read does, and the value is not changed. The no-value marker kRvDbNoValue passes.
+  // Filers within the session (copy, undo, clone) pass every value: it was checked when it was read.
+  Acad::ErrorStatus readMeasure(double* value);
+  Acad::ErrorStatus readMeasure(AcGePoint2d* value);
+  Acad::ErrorStatus readMeasure(AcGePoint3d* value);
+  // A real that measures nothing (an angle, a scale, a grade) but has no meaning when it is not
+  // finite: refused as above when it is not.
+  Acad::ErrorStatus readFinite(double* value);
+  // Refuses, as readMeasure does, a measure read otherwise (a part of a geometry read through
+  // AcGeDwgIO): eInvalidInput from a drawing file when it is not one, else the filer's status.
+  Acad::ErrorStatus checkMeasure(double value);
+  // The same for a value its reader found to have no meaning in its field (`valid` false).
+  Acad::ErrorStatus checkValue(bool valid);
+
+  // Reads a pointer of a field that holds objects of one kind (or none). The object named may not be
+  // read yet, so a drawing file's reader only notes the kind: the audit of the drawing read sets a
+  // pointer to an object of another kind to null and says so.
+  Acad::ErrorStatus readHardPointerIdOfKind(AcDbHardPointerId* id, AcRxClass* kind);
+  Acad::ErrorStatus readSoftPointerIdOfKind(AcDbSoftPointerId* id, AcRxClass* kind);
+  // Where the kinds read so are noted (none: nowhere); the drawing file's reader sets it.
+  struct PointerKind {
+    AcDbObjectId id;
+    AcRxClass* kind = nullptr;
+  };
+  void setPointerKinds(std::vector<PointerKind>* kinds) { mPointerKinds = kinds; }
+
   // Overloads by type, as the host offers them.
   Acad::ErrorStatus writeItem(const AcDbHardOwnershipId& v) { return writeHardOwnershipId(v); }
   Acad::ErrorStatus writeItem(const AcDbSoftOwnershipId& v) { return writeSoftOwnershipId(v); }
@@ -146,6 +186,9 @@ public:
 protected:
   AcDbDwgFiler() = default;
   Acad::ErrorStatus mStatus = Acad::eOk;
+
+private:
+  std::vector<PointerKind>* mPointerKinds = nullptr;
 };
 
 // The filer of this stand-in for every purpose: a tagged binary stream in memory. Each item is

@@ -386,10 +386,12 @@ public:
   AcDbHandle handseed() const;
   Acad::ErrorStatus setHandseed(const AcDbHandle& handle);
 
-  // Drawing files in this stand-in's own format. saveAs writes every object that is not erased;
-  // readDwgFile fills an empty database (made without the default drawing) and refuses a damaged
-  // file with eDwgNotRecoverable (eFileNotFound when it cannot be opened, eInvalidDwgVersion for a
-  // newer format), leaving the database unchanged.
+  // Drawing files in this stand-in's own format. saveAs writes every object that is not erased (an
+  // id of one that is not saved is written as null); readDwgFile fills an empty database (made without
+  // the default drawing) and refuses a damaged file with eDwgNotRecoverable (eFileNotFound when it
+  // cannot be opened, eInvalidDwgVersion for a newer format), leaving the database unchanged. A file
+  // whose content the audit had to repair is opened repaired with eDwgObjectImproperlyRead
+  // (rvdbaudit.h says what it checks and reports).
   Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bBakAndRename = true,
                            AcDb::AcDbDwgVersion dwgVer = AcDb::kDHL_CURRENT, void* pSecParams = nullptr);
   Acad::ErrorStatus save();

@@ -17,6 +17,7 @@
 #include "dbents.h"
 #include "girecord.h"
 #include "gisvg.h"
+#include "rvdwgchanges.h"
 
 namespace rvlabelgentest {
 // The placement's location (cached while the label draws) as the label's one location.
@@ -269,6 +270,21 @@ TEST_F(LabelGenerationTest, ADraggedLabelOnAnOffLayerDrawsNothing) {
     label.setLeaderVisible(RvSt::kElementShown);
   });
   EXPECT_EQ(drawLabel(id).size(), 0u);
+}
+
+// The drawing of a label style and two labels on a line, one dragged, damaged one byte at a time behind
+// its checksum: each change is refused, opened with a report of the damage, or opened as the same
+// drawing whose picture holds numbers only.
+TEST_F(LabelGenerationTest, EveryByteChangedInTheDrawingIsRefusedReportedOrAValueOnly) {
+  addLabel();
+  edit(addLabel(), [](GenerationProbeLabel& label) {
+    label.setDraggedPosition(false, AcGePoint2d(6, 3));
+    label.setLeaderVisible(RvSt::kElementShown);
+  });
+  const std::string file = rvdwg::fileOf(db);
+  rvdamage::writeSeed("presentation_drawing", "labels.dwg", file);
+  // The module's objects come last: the host's own are tried by the host's tests.
+  rvdwg::expectNoSilentChangeFrom(file, u"RvDbLabelStyle", 7);
 }
 
 TEST_F(LabelGenerationTest, ComposedAndDraggedLabelsDrawTheSameAfterReopening) {

@@ -10,6 +10,7 @@
 #include "dbfiler.h"
 #include "dbidmap.h"
 #include "dbobjptr.h"
+#include "rvdbaudit.h"
 #include "rvtesttext.h"
 #include "rxclass.h"
 
@@ -156,7 +157,12 @@ TEST_F(RuleObjectTest, ANewerRuleInADrawingOpensAsAProxyAndSavesUnchanged) {
   RvDbRule::kCurrentVersionNumber = 5;
   ASSERT_EQ(written, Acad::eOk);
   AcDbDatabase back(false, true);
-  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
+  // The drawing opens with the report of the proxy kept for the newer record.
+  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eDwgObjectImproperlyRead);
+  const RvDbOpenReport& report = rvdbOpenReport(&back);
+  ASSERT_EQ(report.proxies.size(), 1u);
+  EXPECT_EQ(report.proxies[0].className, u"RvDbRule");
+  EXPECT_EQ(report.proxies[0].reason, RvDbProxyReason::kNewerVersion);
   AcDbObjectPointer<AcDbObject> proxy(counterpart(back, ruleId), AcDb::kForRead);
   ASSERT_EQ(proxy.openStatus(), Acad::eOk);
   EXPECT_TRUE(proxy->isAProxy());

@@ -12,7 +12,9 @@
 // items, the number of objects, then each object as three numbers (class index, the step from the
 // previous object's handle, length of its data) and its dwgOutFields as items. The owner is part of
 // the object's own fields, so it is not repeated.
-// A file that fails any check is refused as a whole; the database is left as it was.
+// A file that fails any check is refused as a whole; the database is left as it was. An object whose
+// class's reader refuses its data is kept as a proxy of its class instead, and every drawing read is
+// audited before it is taken over (rvdbaudit.h): what was found, the drawing's open report says.
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -20,13 +22,16 @@
 #include <unordered_map>
 
 #include "DbCompactFiler.h"
+#include "DbIdFilers.h"
 #include "DbImpl.h"
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
+#include "rvdbaudit.h"
 #include "rvfile.h"
 #include "rvtext.h"
+#include "rxdict.h"
 
 namespace {
 constexpr char kMagic[8] = {'R', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
@@ -54,6 +59,17 @@ Adesk::UInt32 crc32(const Adesk::UInt8* data, size_t n) {
   return ~crc;
 }
 
+// The class entry of a registered class.
+AcDbProxyClassInfo classInfoOfClass(AcRxClass* c) {
+  AcDbProxyClassInfo info;
+  info.name = c->name();
+  info.dxfName = c->dxfName() ? c->dxfName() : u"";
+  info.appName = c->appName() ? c->appName() : u"";
+  info.proxyFlags = c->proxyFlags();
+  for (AcRxClass* p = c->myParent(); p; p = p->myParent()) info.ancestors.push_back(p->name());
+  return info;
+}
+
 // A proxy that keeps DXF groups is filed under its own class (it keeps its original one in its data).
 bool keepsDxfGroups(const AcDbObject* obj) {
   if (auto* p = AcDbProxyObject::cast(obj)) return !p->dxfGroups().empty();
@@ -65,13 +81,7 @@ const AcDbProxyClassInfo* proxyInfo(const AcDbObject* obj) {
 }
 AcDbProxyClassInfo classInfoOf(const AcDbObject* obj) {
   if (!keepsDxfGroups(obj)) return rvdbFiledClassInfo(obj);
-  AcDbProxyClassInfo info;
-  AcRxClass* c = obj->isA();
-  info.name = c->name();
-  info.dxfName = c->dxfName() ? c->dxfName() : u"";
-  info.appName = c->appName() ? c->appName() : u"";
-  for (AcRxClass* p = c->myParent(); p; p = p->myParent()) info.ancestors.push_back(p->name());
-  return info;
+  return classInfoOfClass(obj->isA());
 }
 
 }  // namespace
@@ -85,14 +95,7 @@ const AcDbProxyClassInfo* rvdbProxyClassInfo(const AcDbObject* obj) {
 
 AcDbProxyClassInfo rvdbFiledClassInfo(const AcDbObject* obj) {
   if (const AcDbProxyClassInfo* info = rvdbProxyClassInfo(obj)) return *info;
-  AcDbProxyClassInfo info;
-  AcRxClass* c = obj->isA();
-  info.name = c->name();
-  info.dxfName = c->dxfName() ? c->dxfName() : u"";
-  info.appName = c->appName() ? c->appName() : u"";
-  info.proxyFlags = c->proxyFlags();
-  for (AcRxClass* p = c->myParent(); p; p = p->myParent()) info.ancestors.push_back(p->name());
-  return info;
+  return classInfoOfClass(obj->isA());
 }
 
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
@@ -209,6 +212,15 @@ void writeClassTable(AcDbDwgFiler& f, const std::vector<AcDbProxyClassInfo>& cla
   }
 }
 
+// An id as a saved object's fields name it: null for an object of the database that the file does not
+// hold (erased, or never read), so that a file names only objects it holds.
+AcDbObjectId savedIdOrNull(const AcDbObjectId& id, const AcDbDatabase* db) {
+  const AcDbStub* stub = id.stub();
+  if (!stub || stub->db != db) return id;
+  const bool held = stub->object && !AcDbObjectImpl::of(stub->object)->erased;
+  return held ? id : AcDbObjectId::kNull;
+}
+
 // Files one object's fields; the object is read-enabled for the call.
 Acad::ErrorStatus fileObjectOut(const AcDbObject* obj, AcDbDwgFiler& filer) {
   AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
@@ -228,7 +240,8 @@ Acad::ErrorStatus writeTaggedBody(const AcDbDatabaseImpl& m, const SavedObjects&
   body.writeUInt32(Adesk::UInt32(saved.objects.size()));
   for (size_t i = 0; i < saved.objects.size(); ++i) {
     const AcDbObject* obj = saved.objects[i];
-    AcDbBinaryDwgFiler data(AcDb::kFileFiler, db);
+    rvdb::IdMappingFiler<AcDbBinaryDwgFiler> data([db](const AcDbObjectId& id) { return savedIdOrNull(id, db); },
+                                                   AcDb::kFileFiler, db);
     Acad::ErrorStatus es = fileObjectOut(obj, data);
     if (es != Acad::eOk) return es;
     body.writeUInt32(saved.objectClass[i]);
@@ -256,7 +269,8 @@ Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects
   for (size_t i = 0; i < saved.objects.size(); ++i) {
     const AcDbObject* obj = saved.objects[i];
     fields.clear();
-    rvdb::CompactDwgFiler data(fields, db);
+    rvdb::IdMappingFiler<rvdb::CompactDwgFiler> data(
+        [db](const AcDbObjectId& id) { return savedIdOrNull(id, db); }, fields, db);
     Acad::ErrorStatus es = fileObjectOut(obj, data);
     if (es == Acad::eOk) es = data.filerStatus();
     if (es != Acad::eOk) return es;
@@ -315,9 +329,6 @@ Acad::ErrorStatus readClassTable(AcDbDwgFiler& f, size_t n, std::vector<AcDbProx
   return Acad::eOk;
 }
 
-// Makes the object of one filed record and reads its fields from `filer` (either layout's filer: it
-// must offer rewind()). A class unknown here, or newer than its loaded module, keeps its data as a
-// proxy.
 // A filed class as the load uses it: looked up once for all its objects.
 struct LoadedClass {
   AcDbProxyClassInfo info;
@@ -325,12 +336,38 @@ struct LoadedClass {
   bool isEntity = false;
 };
 
-std::vector<LoadedClass> loadedClasses(std::vector<AcDbProxyClassInfo>& classes) {
+// The one loaded class whose DXF name and parents are those of a class table entry whose name no
+// loaded class has: the entry's name was damaged (or the class renamed). Null when there is no such
+// class or more than one.
+AcRxClass* classByDxfName(const AcDbProxyClassInfo& info) {
+  if (info.dxfName.empty()) return nullptr;
+  AcRxDictionary* classes = acrxClassDictionary;
+  if (!classes) return nullptr;
+  AcRxClass* found = nullptr;
+  std::unique_ptr<AcRxDictionaryIterator> it(classes->newIterator());
+  for (; it && !it->done(); it->next()) {
+    auto* cls = AcRxClass::cast(it->object());
+    if (!cls || !cls->dxfName() || info.dxfName != cls->dxfName() ||
+        classInfoOfClass(cls).ancestors != info.ancestors) continue;
+    if (found && found != cls) return nullptr;
+    found = cls;
+  }
+  return found;
+}
+
+std::vector<LoadedClass> loadedClasses(std::vector<AcDbProxyClassInfo>& classes, RvDbOpenReport& report) {
   std::vector<LoadedClass> loaded(classes.size());
   for (size_t i = 0; i < classes.size(); ++i) {
     LoadedClass& c = loaded[i];
     c.info = std::move(classes[i]);
     c.rxClass = acrxFindClass(c.info.name.c_str());
+    if (!c.rxClass && (c.rxClass = classByDxfName(c.info)) != nullptr) {
+      report.findings.push_back(u"the class table names the class " + c.info.name +
+                                u", which is not loaded; its DXF name " + c.info.dxfName +
+                                u" and its parents are those of " + c.rxClass->name() + u": its objects are read as " +
+                                c.rxClass->name());
+      c.info = classInfoOfClass(c.rxClass);
+    }
     c.isEntity = std::find(c.info.ancestors.begin(), c.info.ancestors.end(), u"AcDbEntity") != c.info.ancestors.end();
   }
   return loaded;
@@ -344,10 +381,14 @@ Acad::ErrorStatus readHeaderAndClasses(AcDbDatabaseImpl& m, AcDbDwgFiler& body, 
   if (es != Acad::eOk) return Acad::eDwgNotRecoverable;
   std::vector<AcDbProxyClassInfo> infos;
   if (readClassTable(body, n, infos) != Acad::eOk) return Acad::eDwgNotRecoverable;
-  classes = loadedClasses(infos);
+  classes = loadedClasses(infos, m.openReport);
   return Acad::eOk;
 }
 
+// Makes the object of one filed record and reads its fields from `filer` (either layout's filer: it
+// must offer rewind()). A class unknown here, newer than its loaded module or whose reader refuses the
+// data keeps its data as a proxy, which the open report counts; the kinds its reader noted for its
+// pointers are kept for the audit.
 template <class Filer>
 Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandle handle, Filer& filer,
                              AcDbObjectImpl*& loaded) {
@@ -359,15 +400,31 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   AcRxObject* made = cls.rxClass ? cls.rxClass->create() : nullptr;
   AcDbObject* obj = AcDbObject::cast(made);
   if (made && !obj) delete made;
-  const bool isEntity = cls.isEntity;
+  // A proxy of an entity class stands in a block: the loaded class says what it is when there is one.
+  const bool isEntity = obj ? obj->isKindOf(AcDbEntity::desc()) : cls.isEntity;
   auto makeProxy = [&]() { return rvdbNewProxy(info, isEntity); };
+  RvDbProxyReason reason = RvDbProxyReason::kUnknownClass;
   if (!obj) obj = makeProxy();
 
   m.add(obj, handle);
   AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
   om->writer = true;
-  Acad::ErrorStatus es = obj->dwgInFields(&filer);
-  if (es == Acad::eMakeMeProxy && !proxyInfo(obj)) {
+  Acad::ErrorStatus es = Acad::eOk;
+  std::vector<AcDbDwgFiler::PointerKind> kinds;
+  filer.setPointerKinds(&kinds);
+  try {
+    es = obj->dwgInFields(&filer);
+  } catch (const std::exception&) {
+    // A reader that met a value it could not hold (a size beyond memory).
+    es = Acad::eOutOfMemory;
+  }
+  filer.setPointerKinds(nullptr);
+  if (es == Acad::eOk && !kinds.empty()) m.pointerKinds[handle.value()] = std::move(kinds);
+  const Acad::ErrorStatus refused = es;
+  // An object its class's reader refuses is kept as a proxy of its class, as one of a newer version is:
+  // its data goes back to the file as it came.
+  if (es != Acad::eOk && !proxyInfo(obj)) {
+    reason = es == Acad::eMakeMeProxy ? RvDbProxyReason::kNewerVersion : RvDbProxyReason::kUnreadable;
     AcDbStub* stub = m.stubFor(handle, false);
     stub->object = nullptr;
     delete obj;
@@ -381,7 +438,10 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   om->writer = false;
   om->modified = false;
   loaded = om;
-  return es == Acad::eOk ? Acad::eOk : Acad::eDwgNotRecoverable;
+  if (es != Acad::eOk) return Acad::eDwgNotRecoverable;
+  if (proxyInfo(obj))
+    m.openReport.addProxy(info.name, reason, reason == RvDbProxyReason::kUnreadable ? refused : Acad::eOk);
+  return Acad::eOk;
 }
 
 // Checks the fixed objects (they must be there and of their classes) and takes the handle seed.
@@ -509,14 +569,17 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
   try {
     es = version == Adesk::UInt32(RvDrawingLayout::kTagged) ? loadTaggedBody(*fresh, body, size_t(bodyLen))
                                                             : loadCompactBody(*fresh, body, size_t(bodyLen));
+    if (es == Acad::eOk) rvdbAuditLoaded(*fresh, fresh->mImpl->openReport);
   } catch (const std::exception&) {
-    // An object's reader that met a value it could not hold (a size beyond memory): the file is damaged.
+    // A value that could not be held (a size beyond memory): the file is damaged.
     es = Acad::eDwgNotRecoverable;
   }
   if (es != Acad::eOk) return es;
+  fresh->mImpl->pointerKinds.clear();
 
   mImpl->takeOver(*fresh->mImpl);
-  return Acad::eOk;
+  // A damaged drawing is opened repaired: the status says so, the report says what was done.
+  return mImpl->openReport.damaged() ? Acad::eDwgObjectImproperlyRead : Acad::eOk;
 }
 
 // Takes over the loaded contents: the entries keep their addresses, so ids made during the load stay
@@ -536,6 +599,8 @@ void AcDbDatabaseImpl::takeOver(AcDbDatabaseImpl& from) {
   vars = from.vars;
   dxfMarkers = std::move(from.dxfMarkers);
   findFixedRecords();
+  openReport = std::move(from.openReport);
+  readSeed = handseed.value();
 }
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDwgVersion, void*) {
@@ -567,6 +632,6 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     return std::filesystem::exists(path, ec) ? Acad::eFileAccessErr : Acad::eFileNotFound;
   }
   Acad::ErrorStatus es = readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size());
-  if (es == Acad::eOk) mImpl->fileName = fileName;
+  if (es == Acad::eOk || es == Acad::eDwgObjectImproperlyRead) mImpl->fileName = fileName;
   return es;
 }

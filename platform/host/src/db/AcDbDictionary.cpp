@@ -209,6 +209,11 @@ Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
+namespace {
+// A merge style read from a file: any other number is damage, which would be used as the style.
+bool isMergeStyle(Adesk::Int16 merge) { return merge >= AcDb::kDrcNotApplicable && merge <= AcDb::kDrcUnmangleName; }
+}  // namespace
+
 Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
   if (es != Acad::eOk) return es;
@@ -219,6 +224,7 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
   filer->readBool(&mHard);
   filer->readInt16(&merge);
   if (filer->readUInt32(&n) != Acad::eOk) return filer->filerStatus();
+  if (!isMergeStyle(merge)) return Acad::eInvalidInput;
   std::vector<Entry> entries;
   for (Adesk::UInt32 i = 0; i < n; ++i) {
     ACHAR* name = nullptr;
@@ -229,7 +235,8 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
       std::free(name);
       return filer->filerStatus();
     }
-    entries.push_back({name ? name : u"", id});
+    // An entry whose object the file does not hold (its reference set to null) names nothing.
+    if (!id.isNull()) entries.push_back({name ? name : u"", id});
     std::free(name);
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -320,6 +327,8 @@ Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer) {
   if (version > kDictionaryVersion) return Acad::eMakeMeProxy;
   filer->readBool(&mXlate);
   filer->readInt16(&merge);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!isMergeStyle(merge)) return Acad::eInvalidInput;
   resbuf* data = nullptr;
   es = rvdbReadResbufChain(filer, data);
   if (es != Acad::eOk) {

@@ -141,9 +141,9 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbCurve::dwgInFields(f);
   if (es == Acad::eOk) es = readVersion(f);
   if (es != Acad::eOk) return es;
-  f->readPoint3d(&mStart);
-  f->readPoint3d(&mEnd);
-  f->readDouble(&mThickness);
+  f->readMeasure(&mStart);
+  f->readMeasure(&mEnd);
+  f->readMeasure(&mThickness);
   f->readVector3d(&mNormal);
   return f->filerStatus();
 }
@@ -279,11 +279,11 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbCurve::dwgInFields(f);
   if (es == Acad::eOk) es = readVersion(f);
   if (es != Acad::eOk) return es;
-  f->readPoint3d(&mCenter);
-  f->readDouble(&mRadius);
-  f->readDouble(&mStart);
-  f->readDouble(&mEnd);
-  f->readDouble(&mThickness);
+  f->readMeasure(&mCenter);
+  f->readMeasure(&mRadius);
+  f->readFinite(&mStart);
+  f->readFinite(&mEnd);
+  f->readMeasure(&mThickness);
   f->readVector3d(&mNormal);
   return f->filerStatus();
 }
@@ -373,9 +373,9 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbCurve::dwgInFields(f);
   if (es == Acad::eOk) es = readVersion(f);
   if (es != Acad::eOk) return es;
-  f->readPoint3d(&mCenter);
-  f->readDouble(&mRadius);
-  f->readDouble(&mThickness);
+  f->readMeasure(&mCenter);
+  f->readMeasure(&mRadius);
+  f->readMeasure(&mThickness);
   f->readVector3d(&mNormal);
   return f->filerStatus();
 }

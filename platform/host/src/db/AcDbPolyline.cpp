@@ -566,19 +566,19 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   if (version > kPolylineVersion) return Acad::eMakeMeProxy;
   f->readBool(&mClosed);
   f->readBool(&mPlinegen);
-  f->readDouble(&mElevation);
-  f->readDouble(&mThickness);
-  f->readDouble(&mConstantWidth);
+  f->readMeasure(&mElevation);
+  f->readMeasure(&mThickness);
+  f->readMeasure(&mConstantWidth);
   f->readVector3d(&mNormal);
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
   if (n > kPolylineMaxVerts) return Acad::eFilerError;
   std::vector<Vertex> verts;
   for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
     Vertex v;
-    f->readPoint2d(&v.pt);
-    f->readDouble(&v.bulge);
-    f->readDouble(&v.startWidth);
-    f->readDouble(&v.endWidth);
+    f->readMeasure(&v.pt);
+    f->readFinite(&v.bulge);
+    f->readMeasure(&v.startWidth);
+    f->readMeasure(&v.endWidth);
     f->readInt32(&v.id);
     verts.push_back(v);
   }

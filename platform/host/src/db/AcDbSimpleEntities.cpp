@@ -87,9 +87,9 @@ Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
   if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
-  f->readPoint3d(&mPosition);
-  f->readDouble(&mThickness);
-  f->readDouble(&mRotation);
+  f->readMeasure(&mPosition);
+  f->readMeasure(&mThickness);
+  f->readFinite(&mRotation);
   f->readVector3d(&mNormal);
   return f->filerStatus();
 }
@@ -378,14 +378,14 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   ACHAR* text = nullptr;
   AcDbHardPointerId style;
-  f->readPoint3d(&mPosition);
-  f->readPoint3d(&mAlignment);
+  f->readMeasure(&mPosition);
+  f->readMeasure(&mAlignment);
   f->readVector3d(&mNormal);
-  f->readDouble(&mThickness);
-  f->readDouble(&mOblique);
-  f->readDouble(&mRotation);
-  f->readDouble(&mHeight);
-  f->readDouble(&mWidth);
+  f->readMeasure(&mThickness);
+  f->readFinite(&mOblique);
+  f->readFinite(&mRotation);
+  f->readMeasure(&mHeight);
+  f->readFinite(&mWidth);
   f->readString(&text);
   f->readHardPointerId(&style);
   f->readInt16(&mHorz);

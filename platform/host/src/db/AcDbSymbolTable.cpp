@@ -195,7 +195,8 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
   for (Adesk::UInt32 i = 0; i < n; ++i) {
     AcDbHardOwnershipId id;
     if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
-    ids.push_back(id);
+    // A record the file does not hold (its reference set to null) is no record.
+    if (!id.isNull()) ids.push_back(id);
   }
   mRecords = std::move(ids);
   return Acad::eOk;
@@ -595,7 +596,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* f) {
   for (Adesk::UInt32 i = 0; i < n; ++i) {
     AcDbHardOwnershipId id;
     if (f->readHardOwnershipId(&id) != Acad::eOk) return f->filerStatus();
-    ids.push_back(id);
+    // An entity the file does not hold (its reference set to null) is no entity of the block.
+    if (!id.isNull()) ids.push_back(id);
   }
   mEntities = std::move(ids);
   return Acad::eOk;

@@ -60,28 +60,38 @@ private:
   }
 };
 
-// Writes an object with every id it names replaced by what `to` gives for it.
-class IdTranslator : public AcDbBinaryDwgFiler {
+// A filer (of the kind Filer, made from the arguments after the translation) that writes every id an
+// object names as what `to` gives for it.
+template <class Filer>
+class IdMappingFiler : public Filer {
 public:
   using Translation = std::function<AcDbObjectId(const AcDbObjectId&)>;
-  IdTranslator(AcDb::FilerType type, AcDbDatabase* db, Translation to)
-      : AcDbBinaryDwgFiler(type, db), mTo(std::move(to)) {}
+  template <class... FilerArgs>
+  explicit IdMappingFiler(Translation to, FilerArgs&&... args)
+      : Filer(std::forward<FilerArgs>(args)...), mTo(std::move(to)) {}
 
   Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override {
-    return AcDbBinaryDwgFiler::writeHardOwnershipId(AcDbHardOwnershipId(mTo(id)));
+    return Filer::writeHardOwnershipId(AcDbHardOwnershipId(mTo(id)));
   }
   Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override {
-    return AcDbBinaryDwgFiler::writeSoftOwnershipId(AcDbSoftOwnershipId(mTo(id)));
+    return Filer::writeSoftOwnershipId(AcDbSoftOwnershipId(mTo(id)));
   }
   Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override {
-    return AcDbBinaryDwgFiler::writeHardPointerId(AcDbHardPointerId(mTo(id)));
+    return Filer::writeHardPointerId(AcDbHardPointerId(mTo(id)));
   }
   Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override {
-    return AcDbBinaryDwgFiler::writeSoftPointerId(AcDbSoftPointerId(mTo(id)));
+    return Filer::writeSoftPointerId(AcDbSoftPointerId(mTo(id)));
   }
 
 private:
   Translation mTo;
+};
+
+// Writes an object with every id it names replaced by what `to` gives for it.
+class IdTranslator : public IdMappingFiler<AcDbBinaryDwgFiler> {
+public:
+  IdTranslator(AcDb::FilerType type, AcDbDatabase* db, Translation to)
+      : IdMappingFiler<AcDbBinaryDwgFiler>(std::move(to), type, db) {}
 };
 
 }  // namespace rvdb

@@ -9,6 +9,7 @@
 #include "DbStub.h"
 #include "dbents.h"
 #include "dbmain.h"
+#include "rvdbaudit.h"
 
 class AcDbObjectImpl {
 public:
@@ -93,6 +94,15 @@ public:
     AcDbHandle begin, end;
   };
   std::map<Adesk::UInt64, DxfMarkers> dxfMarkers;
+  // What the last read from a file found (rvdbaudit.h). The objects read have handles below
+  // readSeed (0: the database was not read from a file); loadStepSeed is the handle seed when the
+  // current module's drawing-load step began.
+  RvDbOpenReport openReport;
+  Adesk::UInt64 readSeed = 0;
+  Adesk::UInt64 loadStepSeed = 0;
+  // While a drawing is read: the kinds that objects' pointer fields must name, by object handle, for
+  // the audit.
+  std::map<Adesk::UInt64, std::vector<AcDbDwgFiler::PointerKind>> pointerKinds;
 
   ~AcDbDatabaseImpl();
   AcDbStub* stubFor(AcDbHandle h, bool create);
@@ -185,6 +195,9 @@ const AcDbProxyClassInfo* rvdbProxyClassInfo(const AcDbObject* obj);
 AcDbProxyClassInfo rvdbFiledClassInfo(const AcDbObject* obj);
 // A new proxy object or entity of the class (the caller owns it).
 AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity);
+
+// Audits a drawing just read (rvdbaudit.h), repairing what can be repaired; the findings go to `report`.
+void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report);
 
 // Header variables filed with the drawing.
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* filer);

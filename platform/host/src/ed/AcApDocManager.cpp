@@ -115,13 +115,14 @@ Acad::ErrorStatus AcApDocManager::newDocument(AcApDocument*& doc) {
 Acad::ErrorStatus AcApDocManager::openDocument(const ACHAR* fileName, AcApDocument*& doc) {
   doc = nullptr;
   auto db = std::make_unique<AcDbDatabase>(false, false);
-  // A DXF file (by its extension, as the host's open does) is read as such.
+  // A DXF file (by its extension, as the host's open does) is read as such; a drawing the audit repaired
+  // opens too: the status says so (rvdbaudit.h).
   const std::u16string name = fileName ? fileName : u"";
   const bool dxf = name.size() > 4 && rv::compareNoCase(std::u16string_view(name).substr(name.size() - 4), u".dxf") == 0;
   Acad::ErrorStatus es = dxf ? db->dxfIn(fileName) : db->readDwgFile(fileName);
-  if (es != Acad::eOk) return es;
+  if (es != Acad::eOk && es != Acad::eDwgObjectImproperlyRead) return es;
   doc = addDocument(db.release(), fileName);
-  return Acad::eOk;
+  return es;
 }
 
 Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument* doc) {

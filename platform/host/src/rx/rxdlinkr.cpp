@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dbapserv.h"
+#include "rvdbaudit.h"
 #include "rvtext.h"
 
 namespace fs = std::filesystem;
@@ -260,8 +262,12 @@ AcRx::AppRetCode AcRxDynamicLinker::sendMessage(const ACHAR* moduleName, AcRx::A
 AcRx::AppRetCode AcRxDynamicLinker::broadcastMessage(AcRx::AppMsgCode msg, void* pkt) {
   // A module may load or unload others while it handles the message: walk a copy of the list.
   AcRx::AppRetCode result = AcRx::kRetOK;
+  // What each module makes in the drawing's load step goes to the drawing's open report.
+  AcDbDatabase* loading = msg == AcRx::kLoadDwgMsg ? acdbHostApplicationServices()->workingDatabase() : nullptr;
   for (const std::u16string& path : loadedModules()) {
+    rvdbLoadStepBegin(loading);
     AcRx::AppRetCode answer = sendMessage(path.c_str(), msg, pkt);
+    rvdbLoadStepEnd(loading, path.c_str());
     if (result == AcRx::kRetOK && answer != AcRx::kRetOK) result = answer;
   }
   return result;

@@ -9,6 +9,7 @@
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
+#include "rvdbaudit.h"
 #include "rxregsvc.h"
 
 namespace {
@@ -247,8 +248,14 @@ TEST_F(DrawingFile, NewerObjectVersionBecomesAProxy) {
   t->writeVersion = RvTestThing::kVersion + 1;
   t->close();
   std::vector<Adesk::UInt8> bytes = save(db);
+  // The loaded class cannot read the object: the drawing opens with the object kept, and says so.
   AcDbDatabase back(false, true);
-  ASSERT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+  ASSERT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eDwgObjectImproperlyRead);
+  const RvDbOpenReport& report = rvdbOpenReport(&back);
+  ASSERT_EQ(report.proxies.size(), 1u);
+  EXPECT_EQ(report.proxies[0].className, u"RvTestThing");
+  EXPECT_EQ(report.proxies[0].reason, RvDbProxyReason::kNewerVersion);
+  EXPECT_TRUE(report.findings.empty());
   AcDbObjectId id;
   ASSERT_EQ(back.getAcDbObjectId(id, false, thingId.handle()), Acad::eOk);
   AcDbObject* obj = nullptr;

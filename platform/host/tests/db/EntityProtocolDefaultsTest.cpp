@@ -8,6 +8,7 @@
 #include "dbents.h"
 #include "dbpl.h"
 #include "dbspline.h"
+#include "dbsymtb.h"
 
 namespace entity_protocol_defaults_test {
 
@@ -54,8 +55,10 @@ TEST(VertexClasses, VerticesAreVerticesAndSequenceEndsFileAsThemselves) {
   AcDbDatabase db;
   AcDbObjectId id;
   auto* end = new AcDbSequenceEnd();
-  ASSERT_EQ(db.addAcDbObject(id, end), Acad::eOk);
-  end->setOwnerId(db.modelSpaceId());
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(space->appendAcDbEntity(id, end), Acad::eOk);
+  space->close();
   end->close();
   std::vector<Adesk::UInt8> bytes;
   ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);

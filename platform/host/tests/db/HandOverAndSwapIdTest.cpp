@@ -12,6 +12,8 @@
 #include "dbents.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
+#include "rvdbaudit.h"
+#include "rvtext.h"
 
 namespace hand_over_swap_test {
 
@@ -66,11 +68,18 @@ AcDbObjectId addDictionary(AcDbDatabase& db, const ACHAR* key) {
   return id;
 }
 
+// What opening the drawing found, for failure messages.
+std::string reportOf(const AcDbDatabase& db) {
+  std::string text;
+  for (const std::u16string& line : rvdbOpenReport(&db).lines()) text += rv::toUtf8(line) + "\n";
+  return text;
+}
+
 std::unique_ptr<AcDbDatabase> saveAndReopen(const AcDbDatabase& db) {
   std::vector<Adesk::UInt8> bytes;
   EXPECT_EQ(db.writeToBuffer(bytes), Acad::eOk);
   auto back = std::make_unique<AcDbDatabase>(false, true);
-  EXPECT_EQ(back->readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+  EXPECT_EQ(back->readFromBuffer(bytes.data(), bytes.size()), Acad::eOk) << reportOf(*back);
   return back;
 }
 
@@ -213,6 +222,8 @@ TEST(HandOverTo, TheNewObjectTakesIdHandleDataAndDictionary) {
   acutRelRb(xdata);
 
   auto* circle = new AcDbCircle(AcGePoint3d(5, 5, 0), AcGeVector3d::kZAxis, 2.0);
+  // A layer and a line type of the drawing: the drawing's audit would report an entity without them.
+  circle->setDatabaseDefaults(&db);
   ASSERT_EQ(line->handOverTo(circle), Acad::eObjectToBeDeleted);
   // The old object is left outside the database without the data it handed over.
   EXPECT_FALSE(line->isDatabaseResident());

@@ -230,6 +230,8 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
       {"--new --open good.dwg", 2, "--new and --open exclude each other"},
       {"--demo --reopen", 2, "--reopen needs --save"},
       {"--open", 2, "--open needs a file name"},
+      {"--audit", 2, "--audit needs a file name"},
+      {"--audit cut.dwg", 1, "drawing not opened: cut.dwg"},
       {"--svg", 2, "--svg needs a file name"},
       {"--save ''", 2, "--save needs a file name"},
       {"--open no-such.dwg --list", 1, "drawing not opened: no-such.dwg"},

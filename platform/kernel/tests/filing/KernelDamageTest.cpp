@@ -16,6 +16,7 @@
 #include "dbfiler.h"
 #include "girecord.h"
 #include "rvdamage.h"
+#include "rvdbaudit.h"
 #include "rvobServices.h"
 
 namespace {
@@ -140,13 +141,27 @@ TEST(KernelDamage, DrawnPiecesStayBoundedWhateverTheStoredValues) {
   }
 }
 
-TEST(KernelDamage, ValuesThatAreNoNumbersAreRefusedInADrawing) {
+// The reader refuses the object; the drawing opens repaired with the object kept as a proxy, which
+// the report names and which is saved again as it came.
+TEST(KernelDamage, ValuesThatAreNoNumbersAreRefusedByTheirReaderAndTheObjectKept) {
   const std::string valid = smallDrawing();
+  const struct {
+    double marked;
+    const char16_t* className;
+  } fields[] = {{kMarkedOffset, u"RvDbSpiral"}, {kMarkedArcStep, u"RvDb3dPolyline"}};
   for (const double bad : {kNaN, kInf, -kInf}) {
-    AcDbDatabase a(false, true);
-    EXPECT_EQ(load(a, withDoubleReplaced(valid, kMarkedOffset, bad)), Acad::eDwgNotRecoverable) << bad;
-    AcDbDatabase b(false, true);
-    EXPECT_EQ(load(b, withDoubleReplaced(valid, kMarkedArcStep, bad)), Acad::eDwgNotRecoverable) << bad;
+    for (const auto& field : fields) {
+      const std::string damaged = withDoubleReplaced(valid, field.marked, bad);
+      AcDbDatabase db(false, true);
+      EXPECT_EQ(load(db, damaged), Acad::eDwgObjectImproperlyRead) << bad;
+      const RvDbOpenReport& report = rvdbOpenReport(&db);
+      ASSERT_EQ(report.proxies.size(), 1u) << bad;
+      EXPECT_EQ(report.proxies[0].className, field.className);
+      EXPECT_EQ(report.proxies[0].reason, RvDbProxyReason::kUnreadable);
+      EXPECT_EQ(report.proxies[0].count, 1u);
+      EXPECT_EQ(fileOf(db), damaged);
+      regenerate(db);
+    }
   }
   // A step too small to draw in is a number: the drawing opens and draws in bounded time.
   AcDbDatabase db(false, true);

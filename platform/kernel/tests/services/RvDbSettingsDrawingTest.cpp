@@ -193,8 +193,13 @@ TEST(RvDbSettingsDrawing, ValuesThatMakeNoSettingsAreRefused) {
     RvDbSettingsDrawing record;
     EXPECT_EQ(record.dwgInFields(&in), Acad::eInvalidInput) << c.what;
     expectSame(record.settings(), RvObSettingsDrawing());
+    // DXF has no text for a real that is not finite: such a value is refused when written.
     AcDbDxfFiler dxfOut;
-    ASSERT_EQ(RvDbSettingsDrawing(spoiled).dxfOutFields(&dxfOut), Acad::eOk);
+    const Acad::ErrorStatus written = RvDbSettingsDrawing(spoiled).dxfOutFields(&dxfOut);
+    if (written != Acad::eOk) {
+      EXPECT_EQ(written, Acad::eInvalidInput) << c.what;
+      continue;
+    }
     AcDbDxfFiler dxfIn(dxfOut.text());
     EXPECT_NE(record.dxfInFields(&dxfIn), Acad::eOk) << c.what;
   }

@@ -34,7 +34,8 @@ using hostprogram::RunResult;
 // The modules whose objects the demonstration makes, in load order. A module joins the DXF tests here
 // (and in the demonstration) by its file's base name.
 const char* const kDxfModules[] = {"RvNumerics.arx", "RvCore.arx", "RvToolbox.arx", "RvKernel.dbx",
-                                   "RvPresentation.dbx", "RvAlignment.dbx", "RvProfile.dbx"};
+                                   "RvPresentation.dbx", "RvAlignment.dbx", "RvProfile.dbx",
+                                   "RvTopoplan.dbx",     "RvPiping.dbx"};
 
 std::string moduleFile(const std::string& name) {
   const size_t dot = name.find('.');
@@ -110,9 +111,9 @@ TEST_F(DemoDxf, DrawingAsDxfIsAuditedReopenedAndWrittenAgainTheSame) {
   EXPECT_NE(audit.output.find("problems 0"), std::string::npos) << audit.output;
 
   // Opened from either file, the drawing has the same objects (class, handle, owner) and picture.
-  const RunResult fromDwg = host("--open " + at("made.dwg") + " --list --svg " + at("dwg.svg") + dxfModuleList());
+  const RunResult fromDwg = host("--open " + at("made.dwg") + " --list-all --svg " + at("dwg.svg") + dxfModuleList());
   ASSERT_EQ(fromDwg.status, 0) << fromDwg.output;
-  const RunResult fromDxf = host("--open " + at("made.dxf") + " --list --svg " + at("dxf.svg") + " --dxf " +
+  const RunResult fromDxf = host("--open " + at("made.dxf") + " --list-all --svg " + at("dxf.svg") + " --dxf " +
                                  at("again.dxf") + dxfModuleList());
   ASSERT_EQ(fromDxf.status, 0) << fromDxf.output;
   const std::vector<std::string> objects = objectLines(fromDxf.output);
@@ -173,6 +174,10 @@ TEST_F(DemoDxf, DamagedFileIsRefusedWithItsLine) {
 // Every class the modules register that can be made on its own: a new object, its reals replaced by
 // ones that take seventeen digits, keeps every field through two DXF files (the table of classes is
 // the class dictionary once the modules are loaded; a module joins by its entry in kDxfModules).
+// Classes whose new, empty object a drawing read from a file does not keep: a pipe network of fewer
+// than two vertices removes itself (the piping tests take whole networks through DXF files).
+bool isDroppedWhenEmpty(AcRxClass* c) { return std::u16string(c->name()) == u"RvDbNet"; }
+
 TEST_F(DemoDxf, EveryRegisteredClassOfTheModulesKeepsItsFieldsThroughTwoFiles) {
   AcRxDynamicLinker* linker = acrxDynamicLinker;
   std::vector<std::u16string> loaded;
@@ -189,7 +194,8 @@ TEST_F(DemoDxf, EveryRegisteredClassOfTheModulesKeepsItsFieldsThroughTwoFiles) {
     AcRxDictionaryIterator* it = acrxClassDictionary->newIterator();
     for (; !it->done(); it->next()) {
       AcRxClass* c = AcRxClass::cast(it->object());
-      if (!c || !c->isDerivedFrom(AcDbObject::desc()) || c->isDerivedFrom(AcDbSymbolTable::desc()) ||
+      if (!c || isDroppedWhenEmpty(c) || !c->isDerivedFrom(AcDbObject::desc()) ||
+          c->isDerivedFrom(AcDbSymbolTable::desc()) ||
           c->isDerivedFrom(AcDbSymbolTableRecord::desc()) || c->isDerivedFrom(AcDbProxyObject::desc()) ||
           c->isDerivedFrom(AcDbProxyEntity::desc()))
         continue;

@@ -1,0 +1,58 @@
+#pragma once
+// What opening a drawing found. Every drawing read from a file is audited before it is handed out:
+// each object's owner exists, may own it and holds it; every reference names an object the drawing
+// holds; every object is reached from the drawing's roots through what owns it. What can be repaired
+// safely is repaired (a reference to nothing becomes null, an owner is set to the object that holds
+// it), nothing is deleted, and each finding is reported. Objects kept as proxies are counted by class
+// with the reason, and a module that makes its default objects again on load, because the drawing's
+// own could not be found, is named. A damaged drawing opens with the status
+// eDwgObjectImproperlyRead; a clean one opened with its modules gives an empty report.
+#include <string>
+#include <vector>
+
+#include "AdAChar.h"
+#include "acadstrc.h"
+#include "adesk.h"
+
+class AcDbDatabase;
+
+// Why an object of a drawing is kept as a proxy, which keeps its data and writes it back unchanged.
+enum class RvDbProxyReason {
+  kUnknownClass,  // no loaded module defines its class
+  kNewerVersion,  // its class's reader answered that the data is of a newer version
+  kUnreadable,    // its class's reader refused the data
+};
+
+struct RvDbOpenReport {
+  struct Proxies {
+    std::u16string className;
+    RvDbProxyReason reason = RvDbProxyReason::kUnknownClass;
+    Acad::ErrorStatus status = Acad::eOk;  // the reader's answer for kUnreadable
+    Adesk::UInt32 count = 0;
+  };
+  // Proxies by class and reason, in the order the drawing holds them.
+  std::vector<Proxies> proxies;
+  // What the audit found, each with what was done about it.
+  std::vector<std::u16string> findings;
+  // Modules that made default objects again on load, each with what they made.
+  std::vector<std::u16string> remade;
+
+  bool empty() const { return proxies.empty() && findings.empty() && remade.empty(); }
+  // Whether the drawing was found damaged: anything but proxies of classes no loaded module defines.
+  bool damaged() const;
+  // The report as lines of text, one a finding; none for an empty report.
+  std::vector<std::u16string> lines() const;
+  // Counts one more object kept as a proxy.
+  void addProxy(const std::u16string& className, RvDbProxyReason reason, Acad::ErrorStatus status);
+};
+
+// The report of the drawing's last read from a file (readDwgFile, readFromBuffer) and of the modules'
+// drawing-load steps since; empty for a database not read from a file.
+const RvDbOpenReport& rvdbOpenReport(const AcDbDatabase* db);
+
+// The host calls these around each module's drawing-load message. The objects a module makes in its
+// step that repeat objects the drawing was read with (of the same class, with the same fields but for
+// the objects they name) are defaults made again because the stored ones were not found: the report
+// names the module.
+void rvdbLoadStepBegin(AcDbDatabase* db);
+void rvdbLoadStepEnd(AcDbDatabase* db, const ACHAR* moduleName);

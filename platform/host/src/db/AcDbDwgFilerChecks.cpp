@@ -1,0 +1,81 @@
+// The checked reads of reals that every filer offers.
+#include <cmath>
+
+#include "dbfiler.h"
+#include "gepnt2d.h"
+#include "gepnt3d.h"
+
+bool rvdbIsMeasure(double value) {
+  return (std::isfinite(value) && std::fabs(value) <= kRvDbMaxMeasure) || value == kRvDbNoValue;
+}
+
+namespace {
+// Refuses the values read when one fails `valid`, for a reader of a drawing file only; `read` is the
+// read's own status. A refused read sticks as any failed read does.
+template <class Valid>
+Acad::ErrorStatus checkReals(AcDbDwgFiler& filer, Acad::ErrorStatus read, const double* values, int n, Valid valid) {
+  if (read != Acad::eOk || filer.filerType() != AcDb::kFileFiler) return read;
+  for (int i = 0; i < n; ++i) {
+    if (valid(values[i])) continue;
+    filer.setFilerStatus(Acad::eInvalidInput);
+    return Acad::eInvalidInput;
+  }
+  return Acad::eOk;
+}
+
+bool isFiniteReal(double value) { return std::isfinite(value); }
+
+template <class Valid>
+Acad::ErrorStatus readCheckedDouble(AcDbDwgFiler& filer, double* value, Valid valid) {
+  if (!value) return Acad::eInvalidInput;
+  double read = 0.0;
+  const Acad::ErrorStatus es = checkReals(filer, filer.readDouble(&read), &read, 1, valid);
+  if (es == Acad::eOk) *value = read;
+  return es;
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDwgFiler::readMeasure(double* value) { return readCheckedDouble(*this, value, rvdbIsMeasure); }
+
+Acad::ErrorStatus AcDbDwgFiler::readFinite(double* value) { return readCheckedDouble(*this, value, isFiniteReal); }
+
+Acad::ErrorStatus AcDbDwgFiler::readMeasure(AcGePoint2d* value) {
+  if (!value) return Acad::eInvalidInput;
+  AcGePoint2d read;
+  Acad::ErrorStatus es = readPoint2d(&read);
+  const double both[2] = {read.x, read.y};
+  es = checkReals(*this, es, both, 2, rvdbIsMeasure);
+  if (es == Acad::eOk) *value = read;
+  return es;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readMeasure(AcGePoint3d* value) {
+  if (!value) return Acad::eInvalidInput;
+  AcGePoint3d read;
+  Acad::ErrorStatus es = readPoint3d(&read);
+  const double all[3] = {read.x, read.y, read.z};
+  es = checkReals(*this, es, all, 3, rvdbIsMeasure);
+  if (es == Acad::eOk) *value = read;
+  return es;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::checkMeasure(double value) {
+  return checkReals(*this, filerStatus(), &value, 1, rvdbIsMeasure);
+}
+
+Acad::ErrorStatus AcDbDwgFiler::checkValue(bool valid) {
+  const double any = 0.0;
+  return checkReals(*this, filerStatus(), &any, 1, [valid](double) { return valid; });
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readHardPointerIdOfKind(AcDbHardPointerId* id, AcRxClass* kind) {
+  const Acad::ErrorStatus es = readHardPointerId(id);
+  if (es == Acad::eOk && mPointerKinds && kind && !id->isNull()) mPointerKinds->push_back({*id, kind});
+  return es;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readSoftPointerIdOfKind(AcDbSoftPointerId* id, AcRxClass* kind) {
+  const Acad::ErrorStatus es = readSoftPointerId(id);
+  if (es == Acad::eOk && mPointerKinds && kind && !id->isNull()) mPointerKinds->push_back({*id, kind});
+  return es;
+}

@@ -1,0 +1,523 @@
+// The audit of a drawing just read and the report of opening it (rvdbaudit.h).
+//
+// The audit learns what each object names by filing it out: every id item with the kind it is filed
+// as (hard or soft, ownership or pointer). From that it checks, in this order:
+//   owners      an object's owner exists and may own it (a record its own table, an entity a block or
+//               another entity) and holds it as owned; when another object holds it as owned and may
+//               own it, that object becomes its owner, otherwise a missing or impossible owner is set
+//               to none and the object is kept. An object that names no owner but is held takes its
+//               holder as owner without a finding: modules hand over objects still open, which then
+//               cannot take the owner's name, and the drawing does not change by it
+//   holders     an object held as owned by another than its owner (a root by anything)
+//   references  a reference to a handle the drawing does not hold, to an object of another kind than
+//               its field keeps (as the object's reader noted: AcDbDwgFiler::readHardPointerIdOfKind),
+//               or a pointer to a symbol table (which only its records name, as their owner); these
+//               and the wrong holders' references are set to null by filing the object out and in
+//               again with those ids null (an object whose reader refuses that is left as it was)
+//   records     an entity's layer and line type (which an entity of a block always has), and the
+//               header's current records, name records of their kind; others are set to layer "0", the
+//               line type "ByLayer" or the table's first record
+//   reached     every object is reached from the roots (the symbol tables and the named-object
+//               dictionary, and objects added free: without an owner, held by nothing) through what
+//               holds it as owned; one that is not is kept and reported
+// Proxies are checked, never changed: their data goes back to the file as it came.
+#include <algorithm>
+#include <set>
+#include <span>
+#include <unordered_map>
+
+#include "DbIdFilers.h"
+#include "DbImpl.h"
+#include "dbdict.h"
+#include "dbproxy.h"
+#include "dbsymtb.h"
+#include "rvdbaudit.h"
+
+namespace {
+
+using Tag = AcDbBinaryDwgFiler::Tag;
+
+std::u16string hexHandle(Adesk::UInt64 handle) {
+  static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  std::u16string text;
+  do {
+    text.insert(text.begin(), kDigits[handle & 0xFu]);
+    handle >>= 4;
+  } while (handle != 0);
+  return text;
+}
+
+const AcDbProxyClassInfo* auditProxyInfo(const AcDbObject* obj) {
+  if (auto* p = AcDbProxyObject::cast(obj)) return &p->classInfo();
+  if (auto* p = AcDbProxyEntity::cast(obj)) return &p->classInfo();
+  return nullptr;
+}
+
+std::u16string auditClassName(const AcDbObject* obj) {
+  if (const AcDbProxyClassInfo* info = auditProxyInfo(obj)) return info->name;
+  return obj->isA()->name();
+}
+
+// The object an entry stands for; null for none, or one the drawing does not hold.
+AcDbObject* objectOf(const AcDbStub* stub) { return stub ? stub->object : nullptr; }
+
+// "object 2F (RvDbTreeNode)"
+std::u16string objectText(const AcDbStub* stub) {
+  std::u16string text = u"object " + hexHandle(stub->handle.value());
+  if (const AcDbObject* obj = objectOf(stub)) text += u" (" + auditClassName(obj) + u")";
+  return text;
+}
+
+// An id an object files, with the kind it is filed as: its database entry, so that the object named
+// is found at once.
+struct FiledRef {
+  AcDbStub* stub = nullptr;
+  Adesk::UInt8 tag = 0;
+  bool owns() const { return tag == Tag::kTagHardOwnership || tag == Tag::kTagSoftOwnership; }
+};
+
+// One object of the drawing as the audit sees it.
+struct Audited {
+  AcDbStub* stub = nullptr;
+  AcDbObject* object = nullptr;
+  bool proxy = false;
+  bool root = false;
+  // What it files, its own owner apart: refsCount items of the audit's store from refsAt.
+  size_t refsAt = 0;
+  size_t refsCount = 0;
+};
+
+// Files the object out (it is read-enabled for the call) as a file would hold it.
+bool fileOutForAudit(AcDbObject* obj, AcDbDwgFiler& out) {
+  AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
+  ++om->readers;
+  const Acad::ErrorStatus es = obj->dwgOutFields(&out);
+  --om->readers;
+  return es == Acad::eOk && out.filerStatus() == Acad::eOk;
+}
+
+// Reads the object's fields again (it is write-enabled for the call).
+Acad::ErrorStatus fileInForAudit(AcDbObject* obj, const AcDbBinaryDwgFiler& bytes, AcDbDatabase* db) {
+  AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
+  AcDbBinaryDwgFiler in(bytes.data(), bytes.size(), AcDb::kFileFiler, db);
+  const bool wasWriter = om->writer;
+  om->writer = true;
+  Acad::ErrorStatus es = obj->dwgInFields(&in);
+  if (es == Acad::eOk) es = in.filerStatus();
+  om->writer = wasWriter;
+  om->modified = false;
+  return es;
+}
+
+// A file filer that notes the ids an object writes, with the kind each is filed as, and keeps nothing
+// else: what the audit learns of an object without the cost of its bytes. One serves every object.
+class RefNoter : public AcDbDwgFiler {
+public:
+  RefNoter(AcDbDatabase* db, std::vector<FiledRef>* into) : refs(into), mDb(db) {}
+  // Where the ids noted go (appended).
+  std::vector<FiledRef>* refs = nullptr;
+
+  AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+  AcDbDatabase* database() const override { return mDb; }
+
+  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override { return note(id, Tag::kTagHardOwnership); }
+  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override { return note(id, Tag::kTagSoftOwnership); }
+  Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override { return note(id, Tag::kTagHardPointer); }
+  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override { return note(id, Tag::kTagSoftPointer); }
+
+  // Every other item is let pass; nothing is read through this filer.
+#define RV_AUDIT_PASS(Name, Type)                                                         \
+  Acad::ErrorStatus read##Name(Type*) override { return Acad::eNotApplicable; }           \
+  Acad::ErrorStatus write##Name(Type) override { return filerStatus(); }
+  RV_AUDIT_PASS(Int64, Adesk::Int64)
+  RV_AUDIT_PASS(Int32, Adesk::Int32)
+  RV_AUDIT_PASS(Int16, Adesk::Int16)
+  RV_AUDIT_PASS(Int8, Adesk::Int8)
+  RV_AUDIT_PASS(UInt64, Adesk::UInt64)
+  RV_AUDIT_PASS(UInt32, Adesk::UInt32)
+  RV_AUDIT_PASS(UInt16, Adesk::UInt16)
+  RV_AUDIT_PASS(UInt8, Adesk::UInt8)
+  RV_AUDIT_PASS(Boolean, Adesk::Boolean)
+  RV_AUDIT_PASS(Double, double)
+#undef RV_AUDIT_PASS
+#define RV_AUDIT_PASS_REF(Name, Type)                                                     \
+  Acad::ErrorStatus read##Name(Type*) override { return Acad::eNotApplicable; }           \
+  Acad::ErrorStatus write##Name(const Type&) override { return filerStatus(); }
+  RV_AUDIT_PASS_REF(BChunk, ads_binary)
+  RV_AUDIT_PASS_REF(AcDbHandle, AcDbHandle)
+  RV_AUDIT_PASS_REF(Point2d, AcGePoint2d)
+  RV_AUDIT_PASS_REF(Point3d, AcGePoint3d)
+  RV_AUDIT_PASS_REF(Vector2d, AcGeVector2d)
+  RV_AUDIT_PASS_REF(Vector3d, AcGeVector3d)
+  RV_AUDIT_PASS_REF(Scale3d, AcGeScale3d)
+#undef RV_AUDIT_PASS_REF
+  Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId*) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId*) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus readHardPointerId(AcDbHardPointerId*) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus readSoftPointerId(AcDbSoftPointerId*) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus readString(ACHAR**) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeString(const ACHAR*) override { return filerStatus(); }
+  Acad::ErrorStatus readBool(bool*) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeBool(bool) override { return filerStatus(); }
+  Acad::ErrorStatus readBytes(void*, Adesk::UIntPtr) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeBytes(const void*, Adesk::UIntPtr) override { return filerStatus(); }
+  Acad::ErrorStatus readAddress(void**) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeAddress(const void*) override { return filerStatus(); }
+
+private:
+  Acad::ErrorStatus note(const AcDbObjectId& id, Adesk::UInt8 tag) {
+    if (filerStatus() != Acad::eOk) return filerStatus();
+    if (!id.isNull()) refs->push_back({id.stub(), tag});
+    return Acad::eOk;
+  }
+  AcDbDatabase* mDb;
+};
+
+class DrawingAudit {
+public:
+  DrawingAudit(AcDbDatabase& db, RvDbOpenReport& report) : mDb(db), mImpl(*db.impl()), mReport(report) {}
+
+  void run() {
+    collect();
+    checkOwners();
+    checkHolders();
+    checkReferences();
+    checkRecords();
+    checkReached();
+  }
+private:
+  using Hold = std::pair<const AcDbStub*, AcDbStub*>;  // an object held as owned, and its holder
+
+  // The holders of one object.
+  struct Holds {
+    std::vector<Hold>::const_iterator from, to;
+    std::vector<Hold>::const_iterator begin() const { return from; }
+    std::vector<Hold>::const_iterator end() const { return to; }
+    bool empty() const { return from == to; }
+    bool has(const AcDbStub* holder) const {
+      return std::any_of(from, to, [&](const Hold& h) { return h.second == holder; });
+    }
+  };
+
+  void finding(std::u16string text) { mReport.findings.push_back(std::move(text)); }
+
+  std::span<const FiledRef> refsOf(const Audited& a) const { return {mRefs.data() + a.refsAt, a.refsCount}; }
+
+  Holds holdsOf(const AcDbStub* stub) const {
+    const auto range = std::equal_range(mHolds.begin(), mHolds.end(), Hold(stub, nullptr),
+                                        [](const Hold& a, const Hold& b) { return a.first < b.first; });
+    return {range.first, range.second};
+  }
+
+  // The object's place in mObjects (in handle order); mObjects.size() for none.
+  size_t indexOf(const AcDbStub* stub) const {
+    if (!objectOf(stub)) return mObjects.size();
+    auto it = std::lower_bound(mObjects.begin(), mObjects.end(), stub->handle.value(),
+                               [](const Audited& a, Adesk::UInt64 h) { return a.stub->handle.value() < h; });
+    return it != mObjects.end() && it->stub == stub ? size_t(it - mObjects.begin()) : mObjects.size();
+  }
+
+  // Notes what the object names in the store, its own owner apart (the first soft pointer of its base
+  // fields, checked apart). A proxy writes its data whole, ids within, so it is filed and scanned.
+  void noteRefs(Audited& a) {
+    const AcDbStub* owner = AcDbObjectImpl::of(a.object)->owner.stub();
+    a.refsAt = mRefs.size();
+    mNoter.resetFilerStatus();
+    if (a.proxy || !fileOutForAudit(a.object, mNoter)) {
+      mRefs.resize(a.refsAt);
+      AcDbBinaryDwgFiler out(AcDb::kFileFiler, &mDb);
+      if (fileOutForAudit(a.object, out))
+        out.forEachIdHandle([&](AcDbHandle h, Adesk::UInt8 tag) { mRefs.push_back({mImpl.stubFor(h, true), tag}); });
+    }
+    auto ownerRef = std::find_if(mRefs.begin() + std::ptrdiff_t(a.refsAt), mRefs.end(), [&](const FiledRef& r) {
+      return owner && r.tag == Tag::kTagSoftPointer && r.stub == owner;
+    });
+    if (ownerRef != mRefs.end()) mRefs.erase(ownerRef);
+    a.refsCount = mRefs.size() - a.refsAt;
+  }
+
+  void collect() {
+    mObjects.reserve(mImpl.stubs.size());
+    for (auto& [handle, stub] : mImpl.stubs) {
+      if (!stub->object) continue;
+      Audited a;
+      a.stub = stub.get();
+      a.object = stub->object;
+      a.proxy = auditProxyInfo(stub->object) != nullptr;
+      a.root = std::any_of(std::begin(mImpl.roots), std::end(mImpl.roots),
+                           [&](const AcDbObjectId& root) { return root.stub() == a.stub; });
+      noteRefs(a);
+      mObjects.push_back(a);
+    }
+    for (const Audited& a : mObjects)
+      for (const FiledRef& r : refsOf(a))
+        if (r.owns() && objectOf(r.stub)) mHolds.push_back({r.stub, a.stub});
+    std::sort(mHolds.begin(), mHolds.end());
+  }
+
+  // The root table a record of this kind belongs in; -1 for an object that is no record.
+  static int tableOfRecord(const AcDbObject* obj) {
+    using R = AcDbDatabaseImpl;
+    if (!obj->isKindOf(AcDbSymbolTableRecord::desc())) return -1;
+    if (obj->isKindOf(AcDbBlockTableRecord::desc())) return R::kBlockTable;
+    if (obj->isKindOf(AcDbLayerTableRecord::desc())) return R::kLayerTable;
+    if (obj->isKindOf(AcDbLinetypeTableRecord::desc())) return R::kLinetypeTable;
+    if (obj->isKindOf(AcDbTextStyleTableRecord::desc())) return R::kTextStyleTable;
+    if (obj->isKindOf(AcDbDimStyleTableRecord::desc())) return R::kDimStyleTable;
+    if (obj->isKindOf(AcDbViewportTableRecord::desc())) return R::kViewportTable;
+    if (obj->isKindOf(AcDbViewTableRecord::desc())) return R::kViewTable;
+    if (obj->isKindOf(AcDbUCSTableRecord::desc())) return R::kUCSTable;
+    if (obj->isKindOf(AcDbRegAppTableRecord::desc())) return R::kRegAppTable;
+    return -2;  // a record of no table of this drawing
+  }
+
+  // Whether `owner` may own `obj`: a record its own table, an entity a block or another entity, a
+  // dictionary anything (an extension dictionary), any other object anything but a table or record.
+  bool mayOwn(const AcDbObject* owner, const AcDbObject* obj) const {
+    if (!owner) return false;
+    if (obj->isKindOf(AcDbEntity::desc()))
+      return owner->isKindOf(AcDbBlockTableRecord::desc()) || owner->isKindOf(AcDbEntity::desc());
+    // A proxy object's class is not known here: whatever holds it may own it.
+    if (AcDbProxyObject::cast(obj)) return true;
+    const int table = tableOfRecord(obj);
+    if (table != -1) return table >= 0 && owner->objectId() == mImpl.roots[table];
+    if (obj->isKindOf(AcDbDictionary::desc())) return true;
+    return !owner->isKindOf(AcDbSymbolTable::desc()) && !owner->isKindOf(AcDbSymbolTableRecord::desc());
+  }
+
+  void checkOwners() {
+    for (Audited& a : mObjects) {
+      AcDbObjectImpl* om = AcDbObjectImpl::of(a.object);
+      AcDbStub* const owner = om->owner.stub();
+      if (a.root) {
+        if (!owner) continue;
+        om->owner = AcDbObjectId::kNull;
+        finding(objectText(a.stub) + u": a root of the drawing names the owner " + hexHandle(owner->handle.value()) +
+                u"; set to none");
+        continue;
+      }
+      const Holds holders = holdsOf(a.stub);
+      // An object added without an owner that nothing holds is free, as the database lets it be.
+      if (!owner && holders.empty()) continue;
+      AcDbObject* ownerObject = objectOf(owner);
+      if (ownerObject && (holders.empty() || holders.has(owner)) && mayOwn(ownerObject, a.object)) continue;
+
+      // Why the owner is wrong.
+      std::u16string what;
+      if (!owner)
+        what = u"has no owner";
+      else if (!ownerObject)
+        what = u"names the owner " + hexHandle(owner->handle.value()) + u", which the drawing does not hold";
+      else
+        what = u"names the owner " + objectText(owner) +
+               (mayOwn(ownerObject, a.object) ? u", which does not hold it" : u", which cannot own it");
+
+      // The one object that holds it as owned and may own it becomes its owner.
+      std::vector<AcDbStub*> able;
+      for (const Hold& h : holders)
+        if (mayOwn(objectOf(h.second), a.object)) able.push_back(h.second);
+      if (able.size() == 1) {
+        om->owner = AcDbObjectId(able.front());
+        // An object its holder took over without naming it as owner (it was still open then) only
+        // gets the owner it has: nothing in the drawing changes.
+        if (!owner) continue;
+        finding(objectText(a.stub) + u" " + what + u"; owner set to " + objectText(able.front()) + u", which holds it");
+        continue;
+      }
+      if (ownerObject && mayOwn(ownerObject, a.object)) {
+        finding(objectText(a.stub) + u" " + what + u"; kept");
+        continue;
+      }
+      if (owner) om->owner = AcDbObjectId::kNull;
+      finding(objectText(a.stub) + u" " + what + (owner ? u"; owner set to none, kept" : u"; kept"));
+    }
+  }
+
+  // An object held as owned by another than its owner (a root by anything): that holder's reference
+  // is set to null, as one to nothing is.
+  void checkHolders() {
+    for (const Audited& a : mObjects) {
+      const AcDbStub* owner = AcDbObjectImpl::of(a.object)->owner.stub();
+      if (!a.root && !owner) continue;
+      for (const Hold& h : holdsOf(a.stub))
+        if (a.root || h.second != owner) mWrongHolds[h.second].insert(a.stub);
+    }
+  }
+
+  bool isSymbolTable(const AcDbStub* stub) const {
+    for (int i = 0; i < AcDbDatabaseImpl::kNamedObjects; ++i)
+      if (mImpl.roots[i].stub() == stub) return true;
+    return false;
+  }
+
+  const std::vector<AcDbDwgFiler::PointerKind>& pointerKindsOf(const AcDbStub* stub) const {
+    static const std::vector<AcDbDwgFiler::PointerKind> kNone;
+    if (mImpl.pointerKinds.empty()) return kNone;
+    auto it = mImpl.pointerKinds.find(stub->handle.value());
+    return it == mImpl.pointerKinds.end() ? kNone : it->second;
+  }
+
+  void checkReferences() {
+    for (Audited& a : mObjects) {
+      std::set<const AcDbStub*> gone;
+      std::vector<std::u16string> whats;
+      std::u16string nothing;
+      for (const FiledRef& r : refsOf(a)) {
+        if (objectOf(r.stub) || !gone.insert(r.stub).second) continue;
+        nothing += (nothing.empty() ? u"" : u", ") + hexHandle(r.stub->handle.value());
+      }
+      if (!nothing.empty()) whats.push_back(objectText(a.stub) + u" names " + nothing + u", which the drawing does not hold");
+      // A symbol table is named by its records as their owner, by nothing else: a pointer to one is a
+      // handle damaged into a small number, as a null id's few bits make one.
+      for (const FiledRef& r : refsOf(a)) {
+        if (r.owns() || !isSymbolTable(r.stub) || !gone.insert(r.stub).second) continue;
+        whats.push_back(objectText(a.stub) + u" names the table " + objectText(r.stub) + u" where no field keeps one");
+      }
+      for (const AcDbDwgFiler::PointerKind& k : pointerKindsOf(a.stub)) {
+        const AcDbObject* named = objectOf(k.id.stub());
+        if (!named || named->isKindOf(k.kind) || auditProxyInfo(named) || !gone.insert(k.id.stub()).second) continue;
+        whats.push_back(objectText(a.stub) + u" names " + objectText(k.id.stub()) +
+                        u" where it keeps objects of the class " + k.kind->name());
+      }
+      auto wrong = mWrongHolds.find(a.stub);
+      if (wrong != mWrongHolds.end()) {
+        for (const AcDbStub* held : wrong->second) {
+          const AcDbStub* owner = AcDbObjectImpl::of(held->object)->owner.stub();
+          const std::u16string whose =
+              owner ? u"has the owner " + hexHandle(owner->handle.value()) : std::u16string(u"is a root of the drawing");
+          whats.push_back(objectText(a.stub) + u" holds " + objectText(held) + u" as owned, which " + whose);
+          gone.insert(held);
+        }
+      }
+      if (whats.empty()) continue;
+      const char16_t* done = a.proxy                  ? u"; kept in its proxy"
+                             : nullReferences(a, gone) ? u"; set to null"
+                                                       : u"; its reader refuses null there, kept";
+      for (const std::u16string& what : whats) finding(what + done);
+    }
+  }
+
+  // Files the object out and in again with the references to `gone` null; false (the object as it was)
+  // when its reader refuses that.
+  bool nullReferences(Audited& a, const std::set<const AcDbStub*>& gone) {
+    AcDbBinaryDwgFiler before(AcDb::kFileFiler, &mDb);
+    const auto nullIfGone = [&gone](const AcDbObjectId& id) { return gone.count(id.stub()) ? AcDbObjectId::kNull : id; };
+    rvdb::IdMappingFiler<AcDbBinaryDwgFiler> after(nullIfGone, AcDb::kFileFiler, &mDb);
+    if (!fileOutForAudit(a.object, before) || !fileOutForAudit(a.object, after)) return false;
+    if (fileInForAudit(a.object, after, &mDb) == Acad::eOk) {
+      noteRefs(a);
+      return true;
+    }
+    fileInForAudit(a.object, before, &mDb);
+    return false;
+  }
+
+  // The object an id names when it is one of the class; null otherwise.
+  static AcDbObject* recordOf(const AcDbObjectId& id, AcRxClass* cls) {
+    AcDbObject* obj = objectOf(id.stub());
+    return obj && obj->isKindOf(cls) ? obj : nullptr;
+  }
+
+  // The first record of a table, for a header variable that must name one.
+  AcDbObjectId firstRecord(AcDbDatabaseImpl::Root root) const {
+    AcDbObject* table = recordOf(mImpl.roots[root], AcDbSymbolTable::desc());
+    if (!table) return AcDbObjectId::kNull;
+    for (const AcDbObjectId& id : static_cast<AcDbSymbolTable*>(table)->recordIds())
+      if (recordOf(id, AcDbSymbolTableRecord::desc())) return id;
+    return AcDbObjectId::kNull;
+  }
+
+  void checkRecords() {
+    AcDbHeaderVars& v = mImpl.vars;
+    const struct {
+      AcDbObjectId* id;
+      AcRxClass* cls;
+      AcDbObjectId fallback;
+      const char16_t* name;
+    } header[] = {
+        {&v.clayer, AcDbLayerTableRecord::desc(), mImpl.layerZero, u"current layer"},
+        {&v.celtype, AcDbLinetypeTableRecord::desc(), mImpl.byLayer, u"current line type"},
+        {&v.textstyle, AcDbTextStyleTableRecord::desc(), firstRecord(AcDbDatabaseImpl::kTextStyleTable),
+         u"current text style"},
+        {&v.dimstyle, AcDbDimStyleTableRecord::desc(), firstRecord(AcDbDatabaseImpl::kDimStyleTable),
+         u"current dimension style"},
+    };
+    for (const auto& h : header) {
+      // With no record of the kind to take instead (its records kept as proxies), the variable stays.
+      if (h.id->isNull() || recordOf(*h.id, h.cls) || h.fallback.isNull()) continue;
+      finding(u"the " + std::u16string(h.name) + u" names " + hexHandle(h.id->handle().value()) +
+              u", which is no record of its kind; set to " + hexHandle(h.fallback.handle().value()));
+      *h.id = h.fallback;
+    }
+    for (Audited& a : mObjects) {
+      auto* entity = AcDbEntity::cast(a.object);
+      if (!entity || a.proxy) continue;
+      AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
+      ++om->readers;
+      const AcDbObjectId layer = entity->layerId(), linetype = entity->linetypeId();
+      --om->readers;
+      // An entity of a block always has a layer and a line type: appending it gives them.
+      const bool inBlock = recordOf(om->owner, AcDbBlockTableRecord::desc()) != nullptr;
+      const bool badLayer = layer.isNull() ? inBlock : !recordOf(layer, AcDbLayerTableRecord::desc());
+      const bool badLinetype = linetype.isNull() ? inBlock : !recordOf(linetype, AcDbLinetypeTableRecord::desc());
+      if (!badLayer && !badLinetype) continue;
+      om->writer = true;
+      if (badLayer) {
+        entity->setLayer(mImpl.layerZero);
+        finding(objectText(a.stub) +
+                (layer.isNull() ? u" has no layer" : u" is on " + objectText(layer.stub()) + u", which is no layer") +
+                u"; set to layer \"0\"");
+      }
+      if (badLinetype) {
+        entity->setLinetype(mImpl.byLayer);
+        finding(objectText(a.stub) +
+                (linetype.isNull() ? u" has no line type"
+                                   : u" has the line type " + objectText(linetype.stub()) + u", which is no line type") +
+                u"; set to \"ByLayer\"");
+      }
+      om->writer = false;
+      om->modified = false;
+    }
+  }
+
+  void checkReached() {
+    std::vector<bool> reached(mObjects.size(), false);
+    std::vector<size_t> todo;
+    // The roots, and the objects added free (without an owner, held by nothing): what they own hangs
+    // under them.
+    for (size_t i = 0; i < mObjects.size(); ++i) {
+      const Audited& a = mObjects[i];
+      if (a.root || (AcDbObjectImpl::of(a.object)->owner.isNull() && holdsOf(a.stub).empty())) todo.push_back(i);
+    }
+    while (!todo.empty()) {
+      const size_t i = todo.back();
+      todo.pop_back();
+      if (reached[i]) continue;
+      reached[i] = true;
+      for (const FiledRef& r : refsOf(mObjects[i])) {
+        // Only what takes the holder as its owner hangs under it.
+        if (!r.owns() || !objectOf(r.stub) || AcDbObjectImpl::of(r.stub->object)->owner.stub() != mObjects[i].stub)
+          continue;
+        const size_t owned = indexOf(r.stub);
+        if (owned < mObjects.size() && !reached[owned]) todo.push_back(owned);
+      }
+    }
+    for (size_t i = 0; i < mObjects.size(); ++i)
+      if (!reached[i]) finding(objectText(mObjects[i].stub) + u" is reached from no root of the drawing; kept");
+  }
+
+  AcDbDatabase& mDb;
+  AcDbDatabaseImpl& mImpl;
+  RvDbOpenReport& mReport;
+  std::vector<Audited> mObjects;  // in handle order
+  std::vector<FiledRef> mRefs;
+  // Each object held as owned with what holds it, ordered by the object.
+  std::vector<Hold> mHolds;
+  // The objects each holder holds as owned without owning them.
+  std::unordered_map<const AcDbStub*, std::set<const AcDbStub*>> mWrongHolds;
+  RefNoter mNoter{&mDb, &mRefs};
+};
+
+}  // namespace
+
+void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report) { DrawingAudit(db, report).run(); }

@@ -1,0 +1,512 @@
+// Drawings that pass the file check but hold impossible content: the checked reads of reals, the audit
+// that runs when a drawing is read and its report, each kind of damage made by hand in a small drawing
+// with its checksum made right, and every single-byte change of it opened with a report or as the
+// same drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "dbdict.h"
+#include "dbents.h"
+#include "dbproxy.h"
+#include "dbsymtb.h"
+#include "dbxrecrd.h"
+#include "gisvg.h"
+#include "rvdbaudit.h"
+#include "rvdwgchanges.h"
+#include "rvdwgitems.h"
+#include "rxregsvc.h"
+
+namespace {
+
+constexpr double kAuditNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kAuditInf = std::numeric_limits<double>::infinity();
+// A handle no object of the test drawing has.
+constexpr uint64_t kNoSuchHandle = 0x1B3;
+
+// A handle as the report writes it.
+std::string auditHex(uint64_t handle) {
+  ACHAR text[32] = {};
+  AcDbHandle(handle).getIntoAsciiBuffer(text, 32);
+  return rv::toUtf8(text);
+}
+
+// A module's object: a place that is a measure, an angle that must be a number, and a reference.
+class RvAuditPiece : public AcDbObject {
+public:
+  ACRX_DECLARE_MEMBERS(RvAuditPiece);
+  static constexpr Adesk::UInt32 kVersion = 1;
+  AcGePoint3d place;
+  double angle = 0.0;
+  AcDbHardPointerId target;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
+    Acad::ErrorStatus es = AcDbObject::dwgOutFields(f);
+    if (es != Acad::eOk) return es;
+    f->writeUInt32(kVersion);
+    f->writePoint3d(place);
+    f->writeDouble(angle);
+    f->writeHardPointerId(target);
+    return f->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
+    Acad::ErrorStatus es = AcDbObject::dwgInFields(f);
+    if (es != Acad::eOk) return es;
+    Adesk::UInt32 version = 0;
+    if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
+    if (version > kVersion) return Acad::eMakeMeProxy;
+    f->readMeasure(&place);
+    f->readFinite(&angle);
+    f->readHardPointerIdOfKind(&target, AcDbEntity::desc());
+    return f->filerStatus();
+  }
+};
+ACRX_DXF_DEFINE_MEMBERS(RvAuditPiece, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVAUDITPIECE,
+                        RvAuditTest|Product Desc: test)
+
+struct DrawingAudit : ::testing::Test {
+  void SetUp() override {
+    RvAuditPiece::rxInit();
+    acrxBuildClassHierarchy();
+  }
+  void TearDown() override {
+    if (AcRxClass* c = acrxFindClass(u"RvAuditPiece")) deleteAcRxClass(c);
+  }
+
+  // A line and a circle in model space, a piece in the named-object dictionary naming the circle, and
+  // an xrecord in a dictionary of its own. The handles are those of a new drawing in this order.
+  static std::string smallDrawing(uint64_t* circleHandle = nullptr, bool eraseCircle = false) {
+    AcDbDatabase db;
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0));
+    auto* circle = new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5);
+    AcDbObjectId lineId, circleId;
+    EXPECT_EQ(space->appendAcDbEntity(lineId, line), Acad::eOk);
+    EXPECT_EQ(space->appendAcDbEntity(circleId, circle), Acad::eOk);
+    line->close();
+    circle->close();
+    space->close();
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* piece = new RvAuditPiece;
+    piece->place.set(100.5, -20.25, 7.0);
+    piece->angle = 0.75;
+    piece->target = circleId;
+    AcDbObjectId pieceId, folderId, recordId;
+    EXPECT_EQ(nod->setAt(u"PIECE", piece, pieceId), Acad::eOk);
+    piece->close();
+    auto* folder = new AcDbDictionary;
+    EXPECT_EQ(nod->setAt(u"AUDIT_FOLDER", folder, folderId), Acad::eOk);
+    nod->close();
+    auto* record = new AcDbXrecord;
+    resbuf* chain = acutBuildList(AcDb::kDxfInt32, 44, AcDb::kDxfText, u"запись", 0);
+    record->setFromRbChain(*chain);
+    acutRelRb(chain);
+    EXPECT_EQ(folder->setAt(u"RECORD", record, recordId), Acad::eOk);
+    record->close();
+    folder->close();
+    if (eraseCircle) {
+      AcDbEntity* e = nullptr;
+      EXPECT_EQ(acdbOpenObject(e, circleId, AcDb::kForWrite), Acad::eOk);
+      EXPECT_EQ(e->erase(), Acad::eOk);
+      e->close();
+    }
+    if (circleHandle) *circleHandle = circleId.handle().value();
+    std::vector<Adesk::UInt8> bytes;
+    EXPECT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  static std::string picture(AcDbDatabase& db) {
+    RvGiDisplayList list;
+    EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
+    return rvgiToSvg(list);
+  }
+
+  static std::string saved(const AcDbDatabase& db) {
+    std::vector<Adesk::UInt8> bytes;
+    EXPECT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  // The report's findings as one text, for messages and searches.
+  static std::string findingsOf(const AcDbDatabase& db) {
+    std::string text;
+    for (const std::u16string& line : rvdbOpenReport(&db).lines()) text += rv::toUtf8(line) + "\n";
+    return text;
+  }
+
+  template <class T>
+  static T* openForRead(AcDbDatabase& db, uint64_t handle) {
+    AcDbObjectId id;
+    if (db.getAcDbObjectId(id, false, AcDbHandle(handle)) != Acad::eOk) return nullptr;
+    T* obj = nullptr;
+    return acdbOpenObject(obj, id, AcDb::kForRead) == Acad::eOk ? obj : nullptr;
+  }
+
+  // The file with the record's item `index` replaced by `bytes`.
+  static std::string withItem(const std::string& file, const rvdwg::Record& record, size_t index,
+                              const std::string& bytes) {
+    const std::vector<rvdwg::Item> items = rvdwg::itemsOf(file, record);
+    EXPECT_LT(index, items.size());
+    return rvdwg::replaced(file, items[index].at, items[index].end, bytes, &record);
+  }
+
+  // The index of the record's first item of the kind at or after `from`.
+  static size_t firstItem(const std::string& file, const rvdwg::Record& record, uint8_t kind, size_t from = 0) {
+    const std::vector<rvdwg::Item> items = rvdwg::itemsOf(file, record);
+    for (size_t i = from; i < items.size(); ++i)
+      if (items[i].kind == kind) return i;
+    ADD_FAILURE() << "no item of kind " << int(kind);
+    return 0;
+  }
+};
+
+// The item of the object's own owner: the second of its base fields, after their version.
+constexpr size_t kOwnerItem = 1;
+
+TEST_F(DrawingAudit, CheckedReadsRefuseWhatCannotBeAMeasureFromAFileOnly) {
+  struct Case {
+    double value;
+    bool measure, finite;
+  } cases[] = {
+      {0.0, true, true},          {1e15, true, true},        {-1e15, true, true},
+      {1.0000001e15, false, true}, {-1e20, true, true},       {1e20, false, true},
+      {1e300, false, true},       {kAuditNaN, false, false}, {kAuditInf, false, false},
+      {-kAuditInf, false, false},
+  };
+  for (const Case& c : cases) {
+    AcDbBinaryDwgFiler out;
+    out.writeDouble(c.value);
+    out.writePoint2d(AcGePoint2d(1.0, c.value));
+    out.writeDouble(c.value);
+    out.writeDouble(c.value);
+    out.writeInt32(7);
+    AcDbBinaryDwgFiler in(out.data(), out.size(), AcDb::kFileFiler);
+    double read = 12.0;
+    AcGePoint2d point(3, 4);
+    EXPECT_EQ(in.readMeasure(&read), c.measure ? Acad::eOk : Acad::eInvalidInput) << c.value;
+    EXPECT_EQ(read, c.measure ? c.value : 12.0) << c.value;
+    if (!c.measure) {
+      // The refusal sticks as any failed read does.
+      Adesk::Int32 n = 0;
+      EXPECT_EQ(in.readInt32(&n), Acad::eInvalidInput);
+      EXPECT_EQ(in.filerStatus(), Acad::eInvalidInput);
+      continue;
+    }
+    EXPECT_EQ(in.readMeasure(&point), Acad::eOk);
+    EXPECT_EQ(in.readFinite(&read), Acad::eOk);
+    EXPECT_EQ(in.checkMeasure(read), Acad::eOk);
+  }
+  for (const Case& c : cases) {
+    AcDbBinaryDwgFiler out;
+    out.writePoint3d(AcGePoint3d(c.value, 0, 0));
+    out.writeDouble(c.value);
+    out.writeDouble(c.value);
+    AcDbBinaryDwgFiler in(out.data(), out.size(), AcDb::kFileFiler);
+    AcGePoint3d point;
+    EXPECT_EQ(in.readMeasure(&point), c.measure ? Acad::eOk : Acad::eInvalidInput) << c.value;
+    in.resetFilerStatus();
+    double read = 0.0;
+    EXPECT_EQ(in.readFinite(&read), c.finite ? Acad::eOk : Acad::eInvalidInput) << c.value;
+    in.resetFilerStatus();
+    // A field that gives a value a meaning of its own checks it itself.
+    EXPECT_EQ(in.readDouble(&read), Acad::eOk);
+    EXPECT_EQ(in.checkValue(std::fabs(read) == 1e20 || rvdbIsMeasure(read)),
+              c.measure || std::fabs(c.value) == 1e20 ? Acad::eOk : Acad::eInvalidInput)
+        << c.value;
+    // Copies within the session pass every value: it was checked when it came from a file.
+    AcDbBinaryDwgFiler copy(out.data(), out.size(), AcDb::kCopyFiler);
+    EXPECT_EQ(copy.readMeasure(&point), Acad::eOk);
+    EXPECT_EQ(copy.readFinite(&read), Acad::eOk);
+    EXPECT_EQ(copy.checkMeasure(c.value), Acad::eOk);
+    EXPECT_EQ(copy.checkValue(false), Acad::eOk);
+  }
+}
+
+TEST_F(DrawingAudit, ACleanDrawingOpensWithoutReportAndSavesTheSameBytes) {
+  const std::string file = smallDrawing();
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, file), Acad::eOk);
+  EXPECT_TRUE(rvdbOpenReport(&db).empty()) << findingsOf(db);
+  EXPECT_TRUE(rvdbOpenReport(&db).lines().empty());
+  EXPECT_EQ(saved(db), file);
+  // A drawing made here was read from nothing: its report is empty too.
+  AcDbDatabase made;
+  EXPECT_TRUE(rvdbOpenReport(&made).empty());
+}
+
+TEST_F(DrawingAudit, AReferenceToAnObjectThatIsNotSavedIsSavedAsNull) {
+  uint64_t circle = 0;
+  const std::string file = smallDrawing(&circle, true);
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, file), Acad::eOk);
+  EXPECT_TRUE(rvdbOpenReport(&db).empty()) << findingsOf(db);
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  ASSERT_TRUE(layout.ok);
+  EXPECT_EQ(layout.ofHandle(circle), nullptr);
+  RvAuditPiece* piece = openForRead<RvAuditPiece>(db, layout.firstOf(u"RvAuditPiece")->handle);
+  ASSERT_NE(piece, nullptr);
+  EXPECT_TRUE(piece->target.isNull());
+  piece->close();
+}
+
+// An owner that does not exist, or cannot own the object: the block that holds it becomes its owner
+// again, and the drawing shows what it showed.
+TEST_F(DrawingAudit, AnOwnerMissingOrOfTheWrongKindIsSetToTheBlockThatHoldsIt) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  ASSERT_TRUE(layout.ok);
+  const rvdwg::Record& circle = *layout.firstOf(u"AcDbCircle");
+  const uint64_t linetypeRecord = layout.firstOf(u"AcDbLinetypeTableRecord")->handle;
+  AcDbDatabase clean(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(clean, file), Acad::eOk);
+  const std::string cleanPicture = picture(clean);
+  const struct {
+    uint64_t owner;
+    const char* why;
+  } cases[] = {{kNoSuchHandle, "names the owner 1B3, which the drawing does not hold"},
+               {linetypeRecord, "(AcDbLinetypeTableRecord), which cannot own it"}};
+  for (const auto& c : cases) {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, withItem(file, circle, kOwnerItem, rvdwg::unsignedItem(rvdwg::kSoftPointer, c.owner))),
+              Acad::eDwgObjectImproperlyRead);
+    const std::string report = findingsOf(db);
+    EXPECT_NE(report.find("audit: object " + auditHex(circle.handle) + " (AcDbCircle) "), std::string::npos)
+        << report;
+    EXPECT_NE(report.find(c.why), std::string::npos) << report;
+    EXPECT_NE(report.find("owner set to object B (AcDbBlockTableRecord), which holds it"), std::string::npos) << report;
+    EXPECT_EQ(rvdbOpenReport(&db).findings.size(), 1u) << report;
+    AcDbCircle* read = openForRead<AcDbCircle>(db, circle.handle);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->ownerId(), db.modelSpaceId());
+    read->close();
+    EXPECT_EQ(picture(db), cleanPicture);
+  }
+}
+
+// A reference to a handle the drawing does not hold, or to an object of another kind than its field
+// keeps, is set to null; the object is kept with its other fields.
+TEST_F(DrawingAudit, AReferenceToNothingOrToAnotherKindIsSetToNull) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const rvdwg::Record& piece = *layout.firstOf(u"RvAuditPiece");
+  const uint64_t linetypeRecord = layout.firstOf(u"AcDbLinetypeTableRecord")->handle;
+  const size_t target = firstItem(file, piece, rvdwg::kHardPointer);
+  const struct {
+    uint64_t handle;
+    std::string finding;
+  } cases[] = {
+      {kNoSuchHandle, "(RvAuditPiece) names 1B3, which the drawing does not hold; set to null"},
+      {linetypeRecord, "(RvAuditPiece) names object " + auditHex(linetypeRecord) +
+                           " (AcDbLinetypeTableRecord) where it keeps objects of the class AcDbEntity; set to null"},
+  };
+  for (const auto& c : cases) {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, withItem(file, piece, target, rvdwg::unsignedItem(rvdwg::kHardPointer, c.handle))),
+              Acad::eDwgObjectImproperlyRead);
+    const std::string report = findingsOf(db);
+    EXPECT_NE(report.find(c.finding), std::string::npos) << report;
+    RvAuditPiece* read = openForRead<RvAuditPiece>(db, piece.handle);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->target.isNull());
+    EXPECT_EQ(read->place, AcGePoint3d(100.5, -20.25, 7.0));
+    EXPECT_EQ(read->angle, 0.75);
+    read->close();
+  }
+}
+
+// A dictionary whose entry names nothing loses the entry; the object it held, which still names the
+// dictionary as its owner (which no longer holds it), is kept and listed as reached from no root.
+TEST_F(DrawingAudit, AnObjectNothingReachesIsListedAndKept) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const rvdwg::Record* folder = nullptr;
+  for (const rvdwg::Record& r : layout.records)
+    if (layout.classes[r.classIndex].name.text == u"AcDbDictionary" && r.handle != layout.roots[9]) folder = &r;
+  ASSERT_NE(folder, nullptr);
+  const uint64_t record = layout.firstOf(u"AcDbXrecord")->handle;
+  const size_t entry = firstItem(file, *folder, rvdwg::kSoftOwnership);
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, withItem(file, *folder, entry, rvdwg::unsignedItem(rvdwg::kSoftOwnership, kNoSuchHandle))),
+            Acad::eDwgObjectImproperlyRead);
+  const std::string report = findingsOf(db);
+  const std::string recordText = "object " + auditHex(record) + " (AcDbXrecord)";
+  EXPECT_NE(report.find("(AcDbDictionary) names 1B3, which the drawing does not hold; set to null"), std::string::npos)
+      << report;
+  EXPECT_NE(report.find(recordText + " is reached from no root of the drawing; kept"), std::string::npos) << report;
+  EXPECT_EQ(db.objectIds().length(), int(layout.records.size()));
+  AcDbXrecord* kept = openForRead<AcDbXrecord>(db, record);
+  ASSERT_NE(kept, nullptr);
+  kept->close();
+}
+
+// A handle step changed shifts the handles of every later object: the references no longer fit, and
+// the report says so; every object is kept.
+TEST_F(DrawingAudit, AChangedHandleStepIsReportedAndEveryObjectKept) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const rvdwg::Record& circle = *layout.firstOf(u"AcDbCircle");
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, rvdwg::replaced(file, circle.stepAt, circle.stepEnd, rvdwg::numberBytes(2))),
+            Acad::eDwgObjectImproperlyRead);
+  const std::string report = findingsOf(db);
+  EXPECT_NE(report.find("which the drawing does not hold; set to null"), std::string::npos) << report;
+  EXPECT_NE(report.find("which does not hold it"), std::string::npos) << report;
+  EXPECT_EQ(db.objectIds().length(), int(layout.records.size()));
+}
+
+// The class table entry's name changed: its DXF name and parents name the loaded class, which reads
+// the objects; the drawing is the same.
+TEST_F(DrawingAudit, AClassTableEntryWithADamagedNameIsReadByItsDxfName) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const rvdwg::Item* name = nullptr;
+  for (const rvdwg::ClassEntry& c : layout.classes)
+    if (c.name.text == u"RvAuditPiece") name = &c.name;
+  ASSERT_NE(name, nullptr);
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, rvdwg::replaced(file, name->end - 2, name->end, std::string("f\0", 2))),
+            Acad::eDwgObjectImproperlyRead);
+  EXPECT_EQ(findingsOf(db),
+            "audit: the class table names the class RvAuditPiecf, which is not loaded; its DXF name RVAUDITPIECE and "
+            "its parents are those of RvAuditPiece: its objects are read as RvAuditPiece\n");
+  RvAuditPiece* read = openForRead<RvAuditPiece>(db, layout.firstOf(u"RvAuditPiece")->handle);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->place, AcGePoint3d(100.5, -20.25, 7.0));
+  EXPECT_EQ(read->angle, 0.75);
+  read->close();
+  EXPECT_EQ(saved(db), file);
+}
+
+// Without the module of a class its objects are proxies: reported, but the drawing is not damaged.
+TEST_F(DrawingAudit, AnObjectOfAClassNotLoadedIsAProxyOfAnUndamagedDrawing) {
+  const std::string file = smallDrawing();
+  deleteAcRxClass(acrxFindClass(u"RvAuditPiece"));
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, file), Acad::eOk);
+  const RvDbOpenReport& report = rvdbOpenReport(&db);
+  EXPECT_FALSE(report.damaged());
+  ASSERT_EQ(report.proxies.size(), 1u);
+  EXPECT_EQ(report.proxies[0].reason, RvDbProxyReason::kUnknownClass);
+  EXPECT_EQ(findingsOf(db), "proxy: 1 RvAuditPiece kept as a proxy: no loaded module defines the class\n");
+  EXPECT_EQ(saved(db), file);
+}
+
+// A value no measure can have: the reader refuses the object, which is kept as a proxy with its data;
+// the rest of the drawing opens.
+TEST_F(DrawingAudit, AnObjectItsReaderRefusesIsKeptAsAProxyAndSavedAsItCame) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const struct {
+    const char16_t* className;
+    uint8_t kind;
+    double value;
+  } cases[] = {{u"RvAuditPiece", rvdwg::kPoint3d, kAuditNaN}, {u"RvAuditPiece", rvdwg::kDouble, kAuditInf},
+               {u"AcDbLine", rvdwg::kPoint3d, 1e300}, {u"AcDbCircle", rvdwg::kPoint3d, -kAuditInf}};
+  for (const auto& c : cases) {
+    const rvdwg::Record& record = *layout.firstOf(c.className);
+    // The first item of the kind whose first coordinate is filed (not left out as zero).
+    rvdwg::Item item;
+    for (const rvdwg::Item& candidate : rvdwg::itemsOf(file, record))
+      if (candidate.kind == c.kind && !(candidate.form & 1) && item.end == 0) item = candidate;
+    ASSERT_NE(item.end, 0u);
+    const std::string damaged =
+        rvdwg::replaced(file, item.payload, item.payload + 8, rvdwg::doubleBytes(c.value), &record);
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead);
+    const RvDbOpenReport& report = rvdbOpenReport(&db);
+    ASSERT_EQ(report.proxies.size(), 1u);
+    EXPECT_EQ(report.proxies[0].className, c.className);
+    EXPECT_EQ(report.proxies[0].reason, RvDbProxyReason::kUnreadable);
+    EXPECT_EQ(report.proxies[0].status, Acad::eInvalidInput);
+    EXPECT_EQ(findingsOf(db), "proxy: 1 " + rv::toUtf8(c.className) +
+                                  " kept as a proxy: the class's reader refused the data (eInvalidInput)\n");
+    EXPECT_EQ(saved(db), damaged);
+    AcDbObject* proxy = openForRead<AcDbObject>(db, record.handle);
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_TRUE(proxy->isAProxy());
+    proxy->close();
+  }
+}
+
+// An entity's layer and the current layer must be layers: another record there is set to layer "0".
+TEST_F(DrawingAudit, ALayerThatIsNoLayerIsSetToLayerZero) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const uint64_t linetypeRecord = layout.firstOf(u"AcDbLinetypeTableRecord")->handle;
+  const rvdwg::Record& circle = *layout.firstOf(u"AcDbCircle");
+  // The entity's layer is the first hard pointer of its fields; the current layer the header's first.
+  std::string damaged = withItem(file, circle, firstItem(file, circle, rvdwg::kHardPointer),
+                                 rvdwg::unsignedItem(rvdwg::kHardPointer, linetypeRecord));
+  const rvdwg::Layout again = rvdwg::layoutOf(damaged);
+  const rvdwg::Item& clayer = again.header[1];
+  ASSERT_EQ(clayer.kind, rvdwg::kHardPointer);
+  damaged = rvdwg::replaced(damaged, clayer.at, clayer.end, rvdwg::unsignedItem(rvdwg::kHardPointer, linetypeRecord));
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead);
+  const std::string report = findingsOf(db);
+  EXPECT_NE(report.find("the current layer names " + auditHex(linetypeRecord) +
+                        ", which is no record of its kind; set to "),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("(AcDbCircle) is on object"), std::string::npos) << report;
+  EXPECT_NE(report.find("which is no layer; set to layer \"0\""), std::string::npos) << report;
+  EXPECT_EQ(db.clayer(), db.layerZero());
+  AcDbCircle* read = openForRead<AcDbCircle>(db, circle.handle);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->layerId(), db.layerZero());
+  read->close();
+}
+
+// A module's drawing-load step that makes again an object the drawing holds (the same class and
+// fields) is named in the report; one that makes something new, or a step in a drawing not read
+// from a file, is not.
+TEST_F(DrawingAudit, ALoadStepThatMakesStoredObjectsAgainIsNamed) {
+  auto addRecord = [](AcDbDatabase& db, const ACHAR* key, Adesk::Int32 number) {
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbXrecord;
+    resbuf* chain = acutBuildList(AcDb::kDxfInt32, number, AcDb::kDxfText, u"запись", 0);
+    record->setFromRbChain(*chain);
+    acutRelRb(chain);
+    AcDbObjectId id;
+    ASSERT_EQ(nod->setAt(key, record, id), Acad::eOk);
+    record->close();
+    nod->close();
+  };
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, smallDrawing()), Acad::eOk);
+  rvdbLoadStepBegin(&db);
+  addRecord(db, u"SOMETHING_NEW", 45);
+  rvdbLoadStepEnd(&db, u"/modules/RvFirst21.dbx");
+  EXPECT_TRUE(rvdbOpenReport(&db).empty()) << findingsOf(db);
+  rvdbLoadStepBegin(&db);
+  addRecord(db, u"RECORD_AGAIN", 44);
+  rvdbLoadStepEnd(&db, u"/modules/RvSecond21.dbx");
+  EXPECT_TRUE(rvdbOpenReport(&db).damaged());
+  EXPECT_EQ(findingsOf(db), "load: RvSecond21.dbx made 1 default object again that the drawing holds (1 AcDbXrecord): "
+                            "the stored ones were not found\n");
+  AcDbDatabase made;
+  rvdbLoadStepBegin(&made);
+  addRecord(made, u"RECORD", 44);
+  addRecord(made, u"RECORD_AGAIN", 44);
+  rvdbLoadStepEnd(&made, u"RvSecond21.dbx");
+  EXPECT_TRUE(rvdbOpenReport(&made).empty());
+}
+
+// Every single-byte change of the small drawing: refused, opened with a report, or the same drawing.
+TEST_F(DrawingAudit, EveryByteChangedIsRefusedOrReportedOrChangesAValueOnly) {
+  const std::string file = smallDrawing();
+  const rvdwg::ChangeOutcomes outcomes = rvdwg::expectNoSilentChange(
+      file, 5, rvdwg::kPrefixLength, [](AcDbDatabase& db, RvGiDisplayList& list) { rvgiDrawModelSpace(&db, list); });
+  EXPECT_GT(outcomes.refused, 0u);
+  EXPECT_GT(outcomes.reported, 0u);
+  EXPECT_GT(outcomes.unchanged, 0u);
+}
+
+}  // namespace

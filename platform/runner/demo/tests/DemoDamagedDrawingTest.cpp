@@ -1,0 +1,211 @@
+// The demonstration drawing damaged by hand behind its checksum, one kind of damage at a time, and
+// opened by the host program with the modules: each kind is reported (`rvhost --audit` answers 1),
+// and nothing that could be read is lost. The undamaged drawing opens with no report.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../../host/tests/rx/RunHostProgram.h"
+#include "rvdwgitems.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using hostprogram::binFolder;
+using hostprogram::kSfx;
+using hostprogram::RunResult;
+
+// The modules of the drawing's objects, in load order.
+std::string auditedModules() {
+  std::string modules;
+  for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
+  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvTopoplan", "RvPiping"})
+    modules += std::string(" ") + name + kSfx + ".dbx";
+  return modules;
+}
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+size_t linesStartingWith(const std::string& output, const std::string& start) {
+  size_t n = 0;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(start, 0) == 0) ++n;
+  return n;
+}
+
+// The demonstration drawing, made once for the suite, and the folder the damaged files go to.
+class DemoDamagedDrawing : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    folder = fs::temp_directory_path() / ("rv_demo_damage_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const RunResult made = runHost("--demo --script civil.scr --save " + at("made.dwg") + auditedModules() +
+                                   " RvDemoCommands" + kSfx + ".arx");
+    ASSERT_EQ(made.status, 0) << made.output;
+    drawing = fileText(folder / "made.dwg");
+    layout = rvdwg::layoutOf(drawing);
+  }
+  static void TearDownTestSuite() { fs::remove_all(folder); }
+  void SetUp() override {
+    ASSERT_TRUE(layout.ok);
+    ASSERT_NE(layout.firstOf(u"RvDbAlignment"), nullptr);
+    ASSERT_NE(layout.firstOf(u"RvDbProfile"), nullptr);
+  }
+
+  static RunResult runHost(const std::string& arguments) {
+    return hostprogram::runCommand("cd '" + binFolder().string() + "' && ./rvhost" + kSfx + " " + arguments);
+  }
+  static std::string at(const std::string& name) { return "'" + (folder / name).string() + "'"; }
+
+  // Writes the damaged drawing and audits it with the modules, listing it and drawing its picture.
+  static RunResult audit(const std::string& name, const std::string& damaged) {
+    std::ofstream(folder / name, std::ios::binary) << damaged;
+    return runHost("-q --audit " + at(name) + " --list-all --svg " + at(name + ".svg") + auditedModules());
+  }
+
+  static const rvdwg::Record& alignment() { return *layout.firstOf(u"RvDbAlignment"); }
+
+  // The first item of the record that `pick` takes.
+  template <class Pick>
+  static rvdwg::Item itemOf(const rvdwg::Record& record, Pick pick) {
+    for (const rvdwg::Item& item : rvdwg::itemsOf(drawing, record))
+      if (pick(item)) return item;
+    ADD_FAILURE() << "no such item";
+    return rvdwg::Item();
+  }
+
+  static inline fs::path folder;
+  static inline std::string drawing;
+  static inline rvdwg::Layout layout;
+};
+
+TEST_F(DemoDamagedDrawing, TheUndamagedDrawingOpensWithoutReport) {
+  const RunResult audited = audit("clean.dwg", drawing);
+  EXPECT_EQ(audited.status, 0) << audited.output;
+  EXPECT_NE(audited.output.find("audit:      nothing found"), std::string::npos) << audited.output;
+  const RunResult opened = runHost("--open " + at("made.dwg") + auditedModules());
+  EXPECT_EQ(opened.status, 0) << opened.output;
+  for (const char* report : {"proxy:", "audit:", "load:"}) EXPECT_EQ(linesStartingWith(opened.output, report), 0u) << report;
+}
+
+// Damage the readers and the audit repair: the drawing opens repaired, with the picture and the
+// objects of the undamaged drawing.
+TEST_F(DemoDamagedDrawing, RepairedDamageKeepsThePictureAndTheObjects) {
+  const RunResult clean = audit("clean.dwg", drawing);
+  ASSERT_EQ(clean.status, 0) << clean.output;
+  const std::string cleanPicture = fileText(folder / "clean.dwg.svg");
+  ASSERT_FALSE(cleanPicture.empty());
+  const rvdwg::Item owner = rvdwg::itemsOf(drawing, alignment())[1];
+  ASSERT_EQ(owner.kind, rvdwg::kSoftPointer);
+  const uint64_t linetypeRecord = layout.firstOf(u"AcDbLinetypeTableRecord")->handle;
+  const rvdwg::Item* className = nullptr;
+  for (const rvdwg::ClassEntry& c : layout.classes)
+    if (c.name.text == u"RvDbAlignment") className = &c.name;
+  ASSERT_NE(className, nullptr);
+  const struct {
+    const char* name;
+    std::string damaged;
+    std::string reported;
+  } cases[] = {
+      {"class.dwg", rvdwg::replaced(drawing, className->end - 2, className->end, std::string("u\0", 2)),
+       "audit:      the class table names the class RvDbAlignmenu, which is not loaded; its DXF name RVDBALIGNMENT "
+       "and its parents are those of RvDbAlignment: its objects are read as RvDbAlignment"},
+      {"owner-missing.dwg",
+       rvdwg::replaced(drawing, owner.at, owner.end, rvdwg::unsignedItem(rvdwg::kSoftPointer, 0x1B3), &alignment()),
+       "(RvDbAlignment) names the owner 1B3, which the drawing does not hold; owner set to object B "
+       "(AcDbBlockTableRecord), which holds it"},
+      {"owner-wrong.dwg",
+       rvdwg::replaced(drawing, owner.at, owner.end, rvdwg::unsignedItem(rvdwg::kSoftPointer, linetypeRecord),
+                       &alignment()),
+       "(AcDbLinetypeTableRecord), which cannot own it; owner set to object B (AcDbBlockTableRecord), which holds it"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = audit(c.name, c.damaged);
+    EXPECT_EQ(r.status, 1) << c.name << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.reported), std::string::npos) << c.name << "\n" << r.output;
+    EXPECT_EQ(fileText(folder / (std::string(c.name) + ".svg")), cleanPicture) << c.name;
+    EXPECT_EQ(linesStartingWith(r.output, "object:"), layout.records.size()) << c.name;
+  }
+}
+
+// Damage that leaves an object unreadable or out of reach: reported, and every object kept, also in
+// the drawing saved again.
+TEST_F(DemoDamagedDrawing, EveryOtherKindOfDamageIsReportedAndNothingIsLost) {
+  const rvdwg::Item version = itemOf(alignment(), [](const rvdwg::Item& item) {
+    return item.kind == rvdwg::kInt32 && item.integer() == 13;  // the alignment's own version
+  });
+  const rvdwg::Item coordinate = itemOf(alignment(), [](const rvdwg::Item& item) {
+    return item.kind == rvdwg::kPoint2d && !(item.form & 1);  // a plan point with its x filed
+  });
+  const rvdwg::Record& profile = *layout.firstOf(u"RvDbProfile");
+  const rvdwg::Item elevation = itemOf(profile, [](const rvdwg::Item& item) {
+    return item.kind == rvdwg::kDouble && item.form == 0;  // the first PVI's elevation
+  });
+  const rvdwg::Record& named = *layout.ofHandle(layout.roots[9]);
+  const rvdwg::Item key = itemOf(named, [](const rvdwg::Item& item) { return item.text == u"VESTREL"; });
+  const std::string refused = "the class's reader refused the data (eInvalidInput)";
+  struct Case {
+    std::string name;
+    std::string damaged;
+    std::vector<std::string> reported;
+  };
+  std::vector<Case> cases = {
+      {"version.dwg",
+       rvdwg::replaced(drawing, version.at, version.end, std::string(1, char(rvdwg::kInt32 | (7 << 5))) + rvdwg::numberBytes(28),
+                       &alignment()),
+       {"proxy:      1 RvDbAlignment kept as a proxy: of a newer version than the loaded class reads"}},
+      {"key.dwg", rvdwg::replaced(drawing, key.end - 2, key.end, std::string("M\0", 2), &named),
+       {"load:       RvPresentation" + kSfx + ".dbx made ", "load:       RvAlignment" + kSfx + ".dbx made ",
+        "load:       RvProfile" + kSfx + ".dbx made ", "the stored ones were not found"}},
+      {"step.dwg", rvdwg::replaced(drawing, alignment().stepAt, alignment().stepEnd, rvdwg::numberBytes(2)),
+       {"which the drawing does not hold; set to null", "which does not hold it",
+        "is reached from no root of the drawing; kept"}},
+  };
+  const struct {
+    const char* name;
+    double value;
+  } bads[] = {{"nan", std::numeric_limits<double>::quiet_NaN()}, {"inf", std::numeric_limits<double>::infinity()},
+              {"1e300", 1e300}};
+  for (const auto& [value, bad] : bads) {
+    cases.push_back({std::string("alignment-") + value + ".dwg",
+                     rvdwg::replaced(drawing, coordinate.payload, coordinate.payload + 8, rvdwg::doubleBytes(bad), &alignment()),
+                     {"proxy:      1 RvDbAlignment kept as a proxy: " + refused}});
+    cases.push_back({std::string("profile-") + value + ".dwg",
+                     rvdwg::replaced(drawing, elevation.payload, elevation.payload + 8, rvdwg::doubleBytes(bad), &profile),
+                     {"proxy:      1 RvDbProfile kept as a proxy: " + refused}});
+  }
+  for (const Case& c : cases) {
+    std::ofstream(folder / c.name, std::ios::binary) << c.damaged;
+    const RunResult r = runHost("-q --audit " + at(c.name) + " --save " + at("again-" + c.name) + auditedModules());
+    EXPECT_EQ(r.status, 1) << c.name << "\n" << r.output;
+    for (const std::string& line : c.reported) EXPECT_NE(r.output.find(line), std::string::npos) << c.name << "\n" << r.output;
+    // Every object of the file is in the drawing saved again (the damage of the key makes more).
+    const rvdwg::Layout again = rvdwg::layoutOf(fileText(folder / ("again-" + c.name)));
+    ASSERT_TRUE(again.ok) << c.name;
+    for (const char16_t* cls : {u"RvDbAlignment", u"RvDbProfile", u"RvDbProfileView"}) {
+      size_t before = 0, after = 0;
+      for (const rvdwg::Record& record : layout.records) before += layout.classes[record.classIndex].name.text == cls;
+      for (const rvdwg::Record& record : again.records) after += again.classes[record.classIndex].name.text == cls;
+      EXPECT_EQ(after, before) << c.name;
+    }
+    EXPECT_GE(again.records.size(), layout.records.size()) << c.name;
+  }
+}
+
+}  // namespace
