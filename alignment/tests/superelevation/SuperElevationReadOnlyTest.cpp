@@ -134,12 +134,15 @@ const SeQueryCase kSeQueryCases[] = {
     // A curve asked directly: the first at a quarter of its runoff, the second at its one station.
     {"first curve", 150.0, {-0.02, 0.08, -0.02, 10.375, 10.0, -0.04, 5.0, 0}, 150.0},
     {"second curve", 600.0, {-0.03, 0.06, -0.03, 10.0, 12.0, -0.04, 5.0, 1}, 600.0},
+    // A curve's default critical station: its normal grades and the default widths.
+    {"first curve default", 0.0, {-0.02, -0.02, -0.02, 10.0, 10.0, -0.04, 5.0, 0}, -1.0},
 };
 
 SeStation seAnswer(const RvRsSuperElevation& record, const SeQueryCase& c) {
   const std::string query = c.query;
   if (query == "interpolated") return record.criticalInterpolatedAt(c.station);
   if (query == "default") return record.criticalDefaultAt(c.station);
+  if (query == "first curve default") return record.atIndex(0)->createDefaultCriticalStation();
   SeStation out;
   EXPECT_EQ(record.atIndex(query == "first curve" ? 0 : 1)->createInterpolatedCriticalStation(c.station, out), 1);
   return out;

@@ -132,6 +132,8 @@ void demoAlignmentCommand() {
   RvAgStyleManager styles;
   auto* alignment = new RvDbAlignment;
   alignment->plan() = geometry.plan();
+  // A command that gives the alignment its PIs brings their descriptions in line, as every read does.
+  alignment->updateInfoPI(false);
   alignment->setStartInternalStation(0.0);
   alignment->setName(u"Трасса 1");
   alignment->setStyleId(styles.styleStandard(RvAg::kStyleAlignment, db));

@@ -262,10 +262,21 @@ RV_DB_TABLE_GETTER(getNamedObjectsDictionary, AcDbDictionary, kNamedObjects, nam
 AcDbObjectId AcDbDatabase::modelSpaceId() const { return mImpl->modelSpace; }
 AcDbObjectId AcDbDatabase::paperSpaceId() const { return mImpl->paperSpace; }
 AcDbObjectId AcDbDatabase::currentSpaceId() const { return mImpl->vars.tileMode ? mImpl->modelSpace : mImpl->paperSpace; }
-AcDbObjectId AcDbDatabase::byLayerLinetype() const { return mImpl->byLayer; }
-AcDbObjectId AcDbDatabase::byBlockLinetype() const { return mImpl->byBlock; }
-AcDbObjectId AcDbDatabase::continuousLinetype() const { return mImpl->continuous; }
-AcDbObjectId AcDbDatabase::layerZero() const { return mImpl->layerZero; }
+// While a drawing is read the fixed records are not known yet: an object's reader that asks for one
+// (a default layer "0") is answered from the tables read so far, as a drawing read from DXF answers.
+AcDbObjectId AcDbDatabase::byLayerLinetype() const {
+  return mImpl->byLayer.isNull() ? mImpl->recordNamed(AcDbDatabaseImpl::kLinetypeTable, u"ByLayer") : mImpl->byLayer;
+}
+AcDbObjectId AcDbDatabase::byBlockLinetype() const {
+  return mImpl->byBlock.isNull() ? mImpl->recordNamed(AcDbDatabaseImpl::kLinetypeTable, u"ByBlock") : mImpl->byBlock;
+}
+AcDbObjectId AcDbDatabase::continuousLinetype() const {
+  return mImpl->continuous.isNull() ? mImpl->recordNamed(AcDbDatabaseImpl::kLinetypeTable, u"Continuous")
+                                    : mImpl->continuous;
+}
+AcDbObjectId AcDbDatabase::layerZero() const {
+  return mImpl->layerZero.isNull() ? mImpl->recordNamed(AcDbDatabaseImpl::kLayerTable, u"0") : mImpl->layerZero;
+}
 
 RvDbHeaderVarObserver gRvDbHeaderVarObserver = nullptr;
 

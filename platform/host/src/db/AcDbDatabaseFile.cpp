@@ -453,12 +453,18 @@ Acad::ErrorStatus finishLoad(AcDbDatabaseImpl& m, const AcDbObjectId* roots, Ade
   for (int i = 0; i < AcDbDatabaseImpl::kRootCount; ++i) {
     AcDbStub* s = roots[i].stub();
     if (!s || !s->object || !s->object->isKindOf(rootClasses[i])) return Acad::eDwgNotRecoverable;
-    m.roots[i] = roots[i];
   }
   m.findFixedRecords();
   if (m.modelSpace.isNull() || m.layerZero.isNull()) return Acad::eDwgNotRecoverable;
   if (seed > m.handseed.value()) m.handseed = AcDbHandle(seed);
   return Acad::eOk;
+}
+
+// The roots as the file names them, known to the fresh database while its objects are read: a reader
+// that asks for a table's record (a default layer) finds what has been read so far. finishLoad checks
+// them once every object is read.
+void takeRootsWhileLoading(AcDbDatabaseImpl& m, const AcDbObjectId* roots) {
+  for (int i = 0; i < AcDbDatabaseImpl::kRootCount; ++i) m.roots[i] = roots[i];
 }
 
 // Builds a database from a tagged body into `db` (a fresh one). Any failure leaves `db` to be thrown
@@ -475,6 +481,7 @@ Acad::ErrorStatus loadTaggedBody(AcDbDatabase& db, const Adesk::UInt8* data, siz
     r = id;
   }
   if (body.filerStatus() != Acad::eOk) return Acad::eDwgNotRecoverable;
+  takeRootsWhileLoading(m, roots);
   std::vector<LoadedClass> classes;
   Acad::ErrorStatus es = readHeaderAndClasses(m, body, n, classes);
   if (es != Acad::eOk) return es;
@@ -518,6 +525,7 @@ Acad::ErrorStatus loadCompactBody(AcDbDatabase& db, const Adesk::UInt8* data, si
     if (!body.getNumber(h)) return Acad::eDwgNotRecoverable;
     r = rvdbIdForHandle(&db, AcDbHandle(h), true);
   }
+  takeRootsWhileLoading(m, roots);
   std::vector<LoadedClass> classes;
   Acad::ErrorStatus es = readHeaderAndClasses(m, body, n, classes);
   if (es != Acad::eOk) return es;

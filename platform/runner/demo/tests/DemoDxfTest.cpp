@@ -111,7 +111,8 @@ TEST_F(DemoDxf, DrawingAsDxfIsAuditedReopenedAndWrittenAgainTheSame) {
   EXPECT_NE(audit.output.find("problems 0"), std::string::npos) << audit.output;
 
   // Opened from either file, the drawing has the same objects (class, handle, owner) and picture.
-  const RunResult fromDwg = host("--open " + at("made.dwg") + " --list-all --svg " + at("dwg.svg") + dxfModuleList());
+  const RunResult fromDwg =
+      host("--open " + at("made.dwg") + " --list-all --svg " + at("dwg.svg") + " --dxf " + at("dwg.dxf") + dxfModuleList());
   ASSERT_EQ(fromDwg.status, 0) << fromDwg.output;
   const RunResult fromDxf = host("--open " + at("made.dxf") + " --list-all --svg " + at("dxf.svg") + " --dxf " +
                                  at("again.dxf") + dxfModuleList());
@@ -123,8 +124,11 @@ TEST_F(DemoDxf, DrawingAsDxfIsAuditedReopenedAndWrittenAgainTheSame) {
   ASSERT_FALSE(picture.empty());
   EXPECT_TRUE(wholeFile(folder / "dxf.svg") == picture);
   EXPECT_TRUE(wholeFile(folder / "dwg.svg") == picture);
-  // Written again, the file is the same byte for byte.
+  // Written again, the file is the same byte for byte, and the same as the drawing file opened and
+  // written as DXF. (The first file differs from them where the modules' load steps complete a drawing
+  // once it is read: the styles root's conversion mark, a style's default layer.)
   const std::string again = wholeFile(folder / "again.dxf");
+  EXPECT_TRUE(wholeFile(folder / "dwg.dxf") == again);
   const RunResult third = host("--open " + at("again.dxf") + " --dxf " + at("third.dxf") + dxfModuleList());
   ASSERT_EQ(third.status, 0) << third.output;
   EXPECT_TRUE(wholeFile(folder / "third.dxf") == again);
