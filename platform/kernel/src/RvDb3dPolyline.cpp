@@ -564,8 +564,8 @@ Acad::ErrorStatus RvDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
   if ((es = rvob::readVersion(filer, kPolyVersion)) != Acad::eOk) return es;
   bool closed = false;
   Adesk::UInt32 count = 0;
-  filer->readDouble(&mApproximate);
-  filer->readDouble(&mApproximateArc);
+  filer->readFinite(&mApproximate);
+  filer->readFinite(&mApproximateArc);
   filer->readBool(&closed);
   if (filer->readUInt32(&count) != Acad::eOk) return filer->filerStatus();
   if (!rvob::allFinite({mApproximate, mApproximateArc})) return Acad::eInvalidInput;  // damaged data
@@ -575,9 +575,9 @@ Acad::ErrorStatus RvDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
   for (Adesk::UInt32 i = 0; i < count; ++i) {
     AcGePoint2d p;
     double bulge = 0, z = 0;
-    filer->readPoint2d(&p);
-    filer->readDouble(&bulge);
-    if (filer->readDouble(&z) != Acad::eOk) return filer->filerStatus();
+    filer->readMeasure(&p);
+    filer->readFinite(&bulge);
+    if (filer->readMeasure(&z) != Acad::eOk) return filer->filerStatus();
     if (!rvob::allFinite({p.x, p.y, bulge, z})) return Acad::eInvalidInput;  // damaged data
     mPlan.addVertexAt(i, p, bulge);
     mElevations.push_back(z);

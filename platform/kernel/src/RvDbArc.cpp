@@ -168,10 +168,10 @@ Acad::ErrorStatus RvDbArc::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   if ((es = rvob::readVersion(filer, kArcVersion)) != Acad::eOk) return es;
-  filer->readPoint3d(&mCenter);
-  filer->readDouble(&mRadius);
-  filer->readDouble(&mStartAngle);
-  filer->readDouble(&mEndAngle);
+  filer->readMeasure(&mCenter);
+  filer->readMeasure(&mRadius);
+  filer->readFinite(&mStartAngle);
+  filer->readFinite(&mEndAngle);
   filer->readBool(&mClockwise);
   return filer->filerStatus();
 }

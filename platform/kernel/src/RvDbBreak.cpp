@@ -73,10 +73,10 @@ Acad::ErrorStatus RvDbBreak::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   if ((es = rvob::readVersion(filer, kBreakVersion)) != Acad::eOk) return es;
-  filer->readPoint3d(&mPosition);
-  filer->readDouble(&mStartAngle);
-  filer->readDouble(&mEndAngle);
-  filer->readDouble(&mSize);
+  filer->readMeasure(&mPosition);
+  filer->readFinite(&mStartAngle);
+  filer->readFinite(&mEndAngle);
+  filer->readMeasure(&mSize);
   filer->readVector3d(&mNormal);
   return filer->filerStatus();
 }

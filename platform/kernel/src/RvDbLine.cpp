@@ -80,8 +80,8 @@ Acad::ErrorStatus RvDbLine::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   if ((es = rvob::readVersion(filer, kLineVersion)) != Acad::eOk) return es;
-  filer->readPoint3d(&mStart);
-  filer->readPoint3d(&mEnd);
+  filer->readMeasure(&mStart);
+  filer->readMeasure(&mEnd);
   return filer->filerStatus();
 }
 

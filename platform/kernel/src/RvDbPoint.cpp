@@ -113,14 +113,14 @@ Acad::ErrorStatus RvDbPoint::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   if ((es = rvob::readVersion(filer, kPointVersion)) != Acad::eOk) return es;
-  filer->readPoint3d(&mPosition);
+  filer->readMeasure(&mPosition);
   readText(filer, mName);
   readText(filer, mDescText);
   readText(filer, mCode1);
   readText(filer, mCode2);
   readText(filer, mCode3);
   filer->readInt32(&mNumber);
-  filer->readDouble(&mElevation);
+  filer->readMeasure(&mElevation);
   return filer->filerStatus();
 }
 

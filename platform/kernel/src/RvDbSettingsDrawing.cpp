@@ -123,7 +123,7 @@ void read(AcDbDwgFiler* filer, const Field& f, Settings& s) {
     case Kind::kText: rvob::readText(filer, s.*f.text); break;
     case Kind::kReal:
     case Kind::kHeight:
-    case Kind::kTolerance: filer->readDouble(&(s.*f.real)); break;
+    case Kind::kTolerance: filer->readFinite(&(s.*f.real)); break;
     case Kind::kColorIndex: filer->readUInt16(&(s.*f.color)); break;
     case Kind::kInteger:
     case Kind::kPrecision: {

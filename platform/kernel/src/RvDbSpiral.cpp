@@ -333,12 +333,12 @@ Acad::ErrorStatus RvDbSpiral::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   if ((es = rvob::readVersion(filer, kSpiralVersion)) != Acad::eOk) return es;
-  filer->readPoint3d(&mBase);
+  filer->readMeasure(&mBase);
   filer->readVector3d(&mDirection);
-  filer->readDouble(&mStartRadius);
-  filer->readDouble(&mEndRadius);
-  filer->readDouble(&mLength);
-  filer->readDouble(&mOffset);
+  filer->readFinite(&mStartRadius);  // 1e20: an infinite radius
+  filer->readFinite(&mEndRadius);
+  filer->readMeasure(&mLength);
+  filer->readMeasure(&mOffset);
   filer->readInt32(&mApproximation);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   const bool finite = rvob::allFinite({mBase.x, mBase.y, mBase.z, mDirection.x, mDirection.y, mDirection.z,

@@ -73,14 +73,14 @@ Acad::ErrorStatus RvDbSwitch::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   if ((es = rvob::readVersion(filer, kSwitchVersion)) != Acad::eOk) return es;
-  filer->readPoint3d(&mPosition);
+  filer->readMeasure(&mPosition);
   filer->readBool(&mTransit);
   filer->readInt32(&mType);
   ACHAR* s = nullptr;
   filer->readString(&s);
   mText = s != nullptr ? s : u"";
   std::free(s);
-  for (double* v : {&mDirection, &mCrossAngle, &mA, &mB, &mC, &mD}) filer->readDouble(v);
+  for (double* v : {&mDirection, &mCrossAngle, &mA, &mB, &mC, &mD}) filer->readFinite(v);
   return filer->filerStatus();
 }
 
