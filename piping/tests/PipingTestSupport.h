@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RvDbNet.h"
+#include "RvDbShaft.h"
 #include "RvDbVertex.h"
 #include "dbfiler.h"
 #include "dbmain.h"
@@ -51,8 +52,21 @@ private:
   double mRadius;
 };
 
+// A well of the well family with the same circular outline, which also holds the points inside it.
+class TestShaft : public RvDbShaft {
+public:
+  TestShaft(RvDbNet* owner, double radius);
+  AcGePoint3d pointConnectSegment(int side) const override;
+  bool draw2d(AcGiWorldDraw* draw) override;
+  bool isPointInside(const AcGePoint2d& point) const override;
+
+private:
+  double mRadius;
+};
+
 // Puts a test well of the radius at the vertex (in place of the structure there, keeping its id).
 RvDbVertex* putTestWell(RvDbNet& net, int index, double radius);
+RvDbShaft* putTestShaft(RvDbNet& net, int index, double radius);
 
 // Entities handed out to the caller (explode, models, projections, offsets), deleted with the list.
 struct OwnedEntities {
