@@ -85,7 +85,8 @@ int RvDbNet::testInscription(AcGeDoubleArray& params, int remove) const {
       const auto* well = dynamic_cast<const RvDbShaft*>(vertex(i));
       AcGePoint2d centre;
       if (well == nullptr || !getPointAt(i, centre)) continue;
-      const double clear = std::hypot(at.x - centre.x, at.y - centre.y) - (well->drawShaftDiameter() + mShaftLineWidth) / 2.0;
+      const double clear =
+          std::hypot(at.x - centre.x, at.y - centre.y) - (well->drawShaftDiameter() + mShaftLineWidth) / 2.0;
       if (length / 2.0 > clear) return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../PipingTestSupport.h"
+#include "acutads.h"
 #include "dbents.h"
 #include "dbobjptr.h"
 #include "dbpl.h"
@@ -22,6 +23,16 @@ struct StationMarks {
     for (AcDbEntity* entity : list) delete entity;
   }
 };
+
+// The text of a mark (the host hands out a copy the caller frees).
+CString markText(const AcDbEntity* entity) {
+  const auto* text = AcDbText::cast(entity);
+  if (text == nullptr) return CString(u"(не текст)");
+  ACHAR* copy = text->textString();
+  const CString result(copy);
+  acutDelString(copy);
+  return result;
+}
 
 class NetworkStation : public rvnttest::PipingDrawingTest {
 protected:
@@ -136,7 +147,7 @@ TEST_F(NetworkStation, MarkEntitiesHaveTicksAndTextsButNoneAtAWell) {
     EXPECT_NEAR(a.x, at[m], 1e-9);
     EXPECT_NEAR(b.x, at[m], 1e-9);
     EXPECT_NEAR(std::fabs(a.y - b.y), 2.0, 1e-9);
-    EXPECT_EQ(CString(text->textString()), CString(texts[m]));
+    EXPECT_EQ(markText(text), CString(texts[m]));
     EXPECT_DOUBLE_EQ(text->height(), 2.5);
     EXPECT_EQ(text->colorIndex(), 1);
     EXPECT_NEAR(text->position().x, at[m], 1e-9);
@@ -148,8 +159,8 @@ TEST_F(NetworkStation, MarkEntitiesHaveTicksAndTextsButNoneAtAWell) {
   StationMarks beside;
   ASSERT_EQ(net.getStation(u"", u"BYLAYER", u"0", 2.5, beside.list), 1);
   ASSERT_EQ(beside.list.length(), 4);
-  EXPECT_EQ(CString(AcDbText::cast(beside.list[1])->textString()), CString(u"ПК10"));
-  EXPECT_EQ(CString(AcDbText::cast(beside.list[3])->textString()), CString(u"ПК12"));
+  EXPECT_EQ(markText(beside.list[1]), CString(u"ПК10"));
+  EXPECT_EQ(markText(beside.list[3]), CString(u"ПК12"));
 }
 
 TEST_F(NetworkStation, AMissingTextStyleStopsTheMarksWithWhatWasMade) {
