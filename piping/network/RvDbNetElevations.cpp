@@ -38,15 +38,23 @@ AcGePoint3d outlineCrossingOr(RvDbVertex* v, const AcGePoint3d& from, const AcGe
   return point;
 }
 
-// The pipe's top or bottom at a point of the network; with the casing, the casing under the point (in
-// plan) widens the pipe to its outer diameter about the pipe's axis.
-double elevationEdge(const RvDbNet& net, const AcGePoint3d& point, bool withCasing, bool top) {
+// The pipe's top or bottom at a parameter (a point given: at its parameter); with the casing, the casing
+// under the point (in plan) widens the pipe to its outer diameter about the pipe's axis.
+double elevationEdge(const RvDbNet& net, double param, bool withCasing, bool top) {
+  AcGePoint3d point;
+  if (net.getPointAtParam(param, point) != Acad::eOk) return RvNt::kNoValue;
   const RvDbCase* casing = withCasing ? net.findCase(point) : nullptr;
   if (casing == nullptr) return net.elevation(point, top ? RvNt::kElevationOuterTop : RvNt::kElevationOuterBottom);
   const double axis = net.elevation(point, RvNt::kElevationAxis);
   if (axis == RvNt::kNoValue) return RvNt::kNoValue;
   const double half = casing->diameterOuter() / 2.0;
   return top ? axis + half : axis - half;
+}
+
+double elevationEdge(const RvDbNet& net, const AcGePoint3d& point, bool withCasing, bool top) {
+  double param = 0.0;
+  if (net.getParamAtPoint(point, param) != Acad::eOk) return RvNt::kNoValue;
+  return elevationEdge(net, param, withCasing, top);
 }
 }  // namespace
 
@@ -128,27 +136,19 @@ double RvDbNet::elevation(const double& param, RvNt::ElevationType kind) const {
 }
 
 double RvDbNet::elevationTop(const double& param, bool withCasing) const {
-  AcGePoint3d point;
-  if (getPointAtParam(param, point) != Acad::eOk) return RvNt::kNoValue;
-  return elevationEdge(*this, point, withCasing, true);
+  return elevationEdge(*this, param, withCasing, true);
 }
 
 double RvDbNet::elevationTop(const AcGePoint3d& point, bool withCasing) const {
-  double param = 0.0;
-  if (getParamAtPoint(point, param) != Acad::eOk) return RvNt::kNoValue;
-  return elevationTop(param, withCasing);
+  return elevationEdge(*this, point, withCasing, true);
 }
 
 double RvDbNet::elevationBottom(const double& param, bool withCasing) const {
-  AcGePoint3d point;
-  if (getPointAtParam(param, point) != Acad::eOk) return RvNt::kNoValue;
-  return elevationEdge(*this, point, withCasing, false);
+  return elevationEdge(*this, param, withCasing, false);
 }
 
 double RvDbNet::elevationBottom(const AcGePoint3d& point, bool withCasing) const {
-  double param = 0.0;
-  if (getParamAtPoint(point, param) != Acad::eOk) return RvNt::kNoValue;
-  return elevationBottom(param, withCasing);
+  return elevationEdge(*this, point, withCasing, false);
 }
 
 double RvDbNet::elevationTray(const AcGePoint3d& point) const {

@@ -37,6 +37,35 @@ AcDbObjectId appendNet(AcDbDatabase& db, RvDbNet* net) {
   return id;
 }
 
+AcDbObjectId addTextStyle(AcDbDatabase& db, const CString& name, double widthFactor, double oblique) {
+  AcDbObjectId id;
+  AcDbTextStyleTable* table = nullptr;
+  EXPECT_EQ(db.getTextStyleTable(table, AcDb::kForWrite), Acad::eOk);
+  if (table == nullptr) return id;
+  auto* record = new AcDbTextStyleTableRecord;
+  record->setName(name);
+  record->setXScale(widthFactor);
+  record->setObliquingAngle(oblique);
+  EXPECT_EQ(table->add(id, record), Acad::eOk);
+  record->close();
+  table->close();
+  return id;
+}
+
+void renameTextStyle(AcDbDatabase& db, const CString& from, const CString& to) {
+  AcDbTextStyleTable* table = nullptr;
+  ASSERT_EQ(db.getTextStyleTable(table, AcDb::kForRead), Acad::eOk);
+  AcDbTextStyleTableRecord* record = nullptr;
+  // The table stays open while the record is renamed: the new name is checked against it.
+  if (table->getAt(from, record, AcDb::kForWrite) == Acad::eOk) {
+    EXPECT_EQ(record->setName(to), Acad::eOk);
+    record->close();
+  } else {
+    ADD_FAILURE() << "no text style to rename";
+  }
+  table->close();
+}
+
 RingVertex::RingVertex(RvDbNet* owner, const AcGePoint3d& center, double radius)
     : RvDbVertex(owner), mCenter(center), mRadius(radius) {}
 

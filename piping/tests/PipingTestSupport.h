@@ -22,6 +22,11 @@ void registerClasses();
 // Appends plain vertices through the points to the network, with the ids firstId, firstId + 1 ...
 void addVertices(RvDbNet& net, std::initializer_list<AcGePoint2d> points, int firstId = 0);
 
+// A text style of the drawing with its width factor and obliquing angle (radians).
+AcDbObjectId addTextStyle(AcDbDatabase& db, const CString& name, double widthFactor = 1.0, double oblique = 0.0);
+// Gives the drawing's text style another name.
+void renameTextStyle(AcDbDatabase& db, const CString& from, const CString& to);
+
 // Appends the network to the drawing's model space and closes it; its id (null when refused).
 AcDbObjectId appendNet(AcDbDatabase& db, RvDbNet* net);
 

@@ -11,7 +11,6 @@
 #include "../PipingTestSupport.h"
 #include "RvDbSegmentInfo.h"
 #include "acutads.h"
-#include "dbsymtb.h"
 
 namespace {
 
@@ -19,29 +18,8 @@ using rvnttest::addVertices;
 
 class NetworkAnnotation : public rvnttest::PipingDrawingTest {
 protected:
-  // A text style of the drawing with its width factor and obliquing angle.
   AcDbObjectId addTextStyle(const CString& name, double widthFactor, double oblique) {
-    AcDbTextStyleTable* table = nullptr;
-    EXPECT_EQ(db.getTextStyleTable(table, AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbTextStyleTableRecord;
-    record->setName(name);
-    record->setXScale(widthFactor);
-    record->setObliquingAngle(oblique);
-    AcDbObjectId id;
-    EXPECT_EQ(table->add(id, record), Acad::eOk);
-    record->close();
-    table->close();
-    return id;
-  }
-
-  void renameTextStyle(const CString& from, const CString& to) {
-    AcDbTextStyleTable* table = nullptr;
-    ASSERT_EQ(db.getTextStyleTable(table, AcDb::kForRead), Acad::eOk);
-    AcDbTextStyleTableRecord* record = nullptr;
-    ASSERT_EQ(table->getAt(from, record, AcDb::kForWrite), Acad::eOk);
-    EXPECT_EQ(record->setName(to), Acad::eOk);
-    record->close();
-    table->close();
+    return rvnttest::addTextStyle(db, name, widthFactor, oblique);
   }
 
   // (0,0) - (10,0) - (20,0), named "К1": its inscription measures 0.7 x height x 2 in the standard style.
@@ -124,7 +102,7 @@ TEST_F(NetworkAnnotation, AMissingTextStyleIsMeasuredAsTheStandardOne) {
   params.append(0.4);
   // Half as wide, 1.61 long: 2 apart is clear.
   EXPECT_EQ(net.testInscription(params, 0), 1);
-  renameTextStyle(u"Узкий", u"Другой");
+  rvnttest::renameTextStyle(db, u"Узкий", u"Другой");
   EXPECT_EQ(net.testInscription(params, 0), 0);
   EXPECT_EQ(net.textStyle(), CString(u"Узкий"));
 }

@@ -8,9 +8,7 @@
 #include "../PipingTestSupport.h"
 #include "acutads.h"
 #include "dbents.h"
-#include "dbobjptr.h"
 #include "dbpl.h"
-#include "dbsymtb.h"
 
 namespace {
 
@@ -166,16 +164,8 @@ TEST_F(NetworkStation, MarkEntitiesHaveTicksAndTextsButNoneAtAWell) {
 TEST_F(NetworkStation, AMissingTextStyleStopsTheMarksWithWhatWasMade) {
   RvDbNet net;
   makeDecreasing(net);
-  {
-    // The drawing's standard style goes by another name: the network's style is not found.
-    AcDbTextStyleTable* table = nullptr;
-    ASSERT_EQ(db.getTextStyleTable(table, AcDb::kForRead), Acad::eOk);
-    AcDbTextStyleTableRecord* standard = nullptr;
-    ASSERT_EQ(table->getAt(u"Standard", standard, AcDb::kForWrite), Acad::eOk);
-    EXPECT_EQ(standard->setName(u"Основной"), Acad::eOk);
-    standard->close();
-    table->close();
-  }
+  // The drawing's standard style goes by another name: the network's style is not found.
+  rvnttest::renameTextStyle(db, u"Standard", u"Основной");
   StationMarks marks;
   EXPECT_EQ(net.getStation(u"", u"1", u"0", 2.5, marks.list), 0);
   ASSERT_EQ(marks.list.length(), 1);
