@@ -313,7 +313,7 @@ public:
   CString stationToString(double station) const;
   // "ПК" before the text, without the first "м" of the result.
   static CString correctStationString(const CString& text);
-  // The station marks for drawing and export: at every mark (but at a well) a tick of width 0.2
+  // The station marks for drawing and export: at every mark (none at a well) a tick of width 0.2
   // across the network and the text "ПК" with the whole intervals, in the network's text style, the
   // colour named by the colour text, on the layer, of the height. The caller owns the entities
   // appended. 0 (with the marks made so far) when the text style cannot be found, else 1. The first
@@ -520,8 +520,8 @@ private:
   double groundElevation(double param, bool red) const;
   // The boundaries of the parts in vertex order.
   AcGeIntArray partBoundaries() const;
-  // The plan length of the inscription text: the network's name at its height in its text style (the
-  // standard style when that is missing) plus the pipe line width.
+  // The plan length of the inscription text: the network's name in its text style (the standard style
+  // when that is missing) at the scaled name height plus the pipe line width.
   double inscriptionTextLength() const;
 
   AcDbPolyline mPolyline;
