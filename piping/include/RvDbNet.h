@@ -45,6 +45,7 @@ public:
   static constexpr Adesk::Int16 kFirstCurrentLayoutVersion = 5;
   // The number of prefix texts the record holds (numbering types 0 to 26).
   static constexpr int kFiledPrefixCount = 27;
+  static constexpr double kDefaultStationInterval = 100.0;
 
   enum StationOrderType : int { kStationIncreasing = 0, kStationDecreasing = 1 };
 
@@ -58,9 +59,13 @@ public:
   RvSt::EntityType entityType() const override;
   AcDbObjectId styleId() const override;
 
-  // The operations the network adds, in slot order (grips and copied drawing parameters come with
-  // their own members).
+  // The operations the network adds, in slot order (grips come with their own members).
   virtual void setClosed(bool closed);
+  // Copies the drawing parameters of another network (not one without vertices): widths, heights,
+  // flags, the style and text style ids (no style references change), then its inscriptions and
+  // breaks and its vertices' drawing parameters wherever a vertex of the same id is here, and its view
+  // profile points.
+  virtual void copyDrawingParam(RvDbNet* other);
   virtual bool appendStyleReferences();
   virtual bool removeStyleReferences();
   virtual void setErasedFromProject(bool erased);
@@ -201,6 +206,7 @@ public:
   bool StationDrawingStatus() const;
   void setStationDrawingStatus(bool drawn);
   double stationInterval() const;
+  // An interval of 0 or below (or none) is refused.
   void setStationInterval(const double& interval);
   bool isPipe() const;
   void setIsPipe(bool pipe);
@@ -290,13 +296,80 @@ public:
   double length2d() const;
   double length3d() const;
 
-  // ---- elevations at vertices ----
+  // ---- stations ----
+  // Stations run from startStation at the first vertex (increasing order) or at the last vertex
+  // (decreasing order) along the 3D length. A distance outside 0..L (L the distance at the last vertex)
+  // has no station: -1e20 for station, 0 for getStationAtDist, -1 for stationEquationAtDist.
+  double station(const AcGePoint3d& point) const;
+  double station(const double& param) const;
+  int getStationAtDist(double dist, double& station) const;
+  double stationEquationAtDist(double dist) const;
+  // The distance of a station within the network's station range (bounds included).
+  int getDistAtStation(double station, double& dist) const;
+  // The distances of the station marks (whole intervals) in increasing station order; none when more
+  // than a million would be made. Always 1.
+  int getStationDist(AcGeDoubleArray& distances) const;
+  // "%d+%d": whole intervals and the rest, both truncated.
+  CString stationToString(double station) const;
+  // "ПК" before the text, without the first "м" of the result.
+  static CString correctStationString(const CString& text);
+  // The station marks for drawing and export: at every mark (none at a well) a tick of width 0.2
+  // across the network and the text "ПК" with the whole intervals, in the network's text style, the
+  // colour named by the colour text, on the layer, of the height. The caller owns the entities
+  // appended. 0 (with the marks made so far) when the text style cannot be found, else 1. The first
+  // text takes no part.
+  int getStation(const CString& firstText, const CString& color, const CString& layer, double textHeight,
+                 AcArray<AcDbEntity*>& entities) const;
+
+  // ---- elevations ----
   // The elevation at a vertex: the start of segment i, or the end of the last segment at the last
   // vertex. 0 (z = 0) for fewer than two vertices or another index; 0 also when an inner vertex's two
   // stored elevations differ.
   int getZInVertex(int index, double& z) const;
   // Writes both stored elevations of an inner vertex.
   int setZInVertex(int index, double z);
+  // The pipe bottom at a network parameter: inside a well's outline the segment's stored elevation
+  // there, between the outlines linear in the distance from the outline the segment leaves.
+  int getZInParam(double param, double& z) const;
+  int getZInPoint(const AcGePoint2d& point, double& z) const;
+  // The elevation of a kind at a point (in plan) or parameter; -1e20 where there is none.
+  double elevation(const AcGePoint3d& point, RvNt::ElevationType kind) const;
+  double elevation(const double& param, RvNt::ElevationType kind) const;
+  // The pipe's top and bottom; with the casing, a casing's outline under the point gives the axis plus
+  // or minus half the casing's outer diameter.
+  double elevationTop(const AcGePoint3d& point, bool withCasing) const;
+  double elevationTop(const double& param, bool withCasing) const;
+  double elevationBottom(const AcGePoint3d& point, bool withCasing) const;
+  double elevationBottom(const double& param, bool withCasing) const;
+  // The tray of a self-flowing network; -1e20 on another.
+  double elevationTray(const AcGePoint3d& point) const;
+  double elevationTray(const double& param) const;
+  // Design (red) and existing (black) ground, linear between the vertices; a point off the network
+  // takes its closest point's.
+  double elevationRed(const AcGePoint3d& point) const;
+  double elevationRed(const double& param) const;
+  double elevationBlack(const AcGePoint3d& point) const;
+  double elevationBlack(const double& param) const;
+  // The angle (radians) by which the pipe under the point rises in the flow direction, between the
+  // structure outlines; negative when it falls.
+  double grade(const AcGePoint3d& point) const;
+  double grade(const double& param) const;
+  // Whether this network's bottom (with casings) at its parameter is not below the other's at its
+  // own: the upper one of a crossing, this network on a tie.
+  bool isUpperAtCrossing(double param, const RvDbNet* other, double otherParam) const;
+
+  // ---- parts between interrupting structures ----
+  // A part runs between two boundaries: the vertices whose structure interrupts the pipe, and the
+  // first and last vertex.
+  int numPartOfNet() const;
+  // The part's pipe as a 3D polyline (from the outline it leaves to the outline it enters), and the
+  // indexes of its first and last point in the network's 3D form; 0 for another part.
+  int getPartOfNet(int part, RvDb3dPolyline& out, int& first, int& last) const;
+  // The part a parameter lies in; the last vertex lies in the last part.
+  int getPartOfNetNumber(double param, int& part) const;
+  // A new network (the caller owns it): a copy of this one with the vertices from min(first, last)
+  // to max(first, last); null when the copy cannot be made.
+  RvDbNet* getPartOfNetDrawing(int first, int last) const;
 
   // ---- connections ----
   // Joins an end (atEnd: the last vertex, else vertex 0) to the connector with the vertex id in the
@@ -312,6 +385,14 @@ public:
   RvDbVertex* connectedVertex(const CString& otherUniqueName) const;
 
   // ---- annotations ----
+  // Puts an inscription at the point of the network's 3D form closest to the point.
+  int addInscription(const AcGePoint3d& point);
+  // Removes the first inscription on the point's segment whose plan position is closer to the point
+  // than half the inscription text's length (plus 0.3).
+  int delInscription(const AcGePoint3d& point);
+  // Checks the inscription parameters for collisions with the wells at their vertex and the next one
+  // and with each other; removes the colliding ones (remove non-zero) or answers 0 at the first.
+  int testInscription(AcGeDoubleArray& params, int remove) const;
   int numberInscriptions() const;
   // 0 outside the list.
   double inscription(int index) const;
@@ -340,6 +421,21 @@ public:
   int setPrefixMap(const std::map<int, CString>& prefixes);
   int getPrefixMap(std::map<int, CString>& prefixes) const;
 
+  // ---- texts ----
+  // The turn at a vertex of its network: "УП", the degrees the route turns by and "@", then "прав." or
+  // "лев." (seen against the vertex order when reverse is set); empty at an end vertex or without a
+  // turn to measure.
+  CString getStringCornerVertex(RvDbVertex* vertex, int reverse) const;
+  // The side of c seen from the line through a and b: 1, -1, or 0 when there is none.
+  static int directionTurn(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c);
+  // 1 when p lies closer than 3 to the unbounded line through a and b.
+  static int isPointOnLine(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& p);
+  // The next whole number up; a value within 1e-10 of its integer part gives that part.
+  static double ceil(double value);
+  // The obliquing angle and width factor of the working drawing's text style of the name.
+  static Acad::ErrorStatus getTextStyleParam(const CString& name, AcDbObjectId& id, double& obliquingAngle,
+                                             double& widthFactor);
+
   // ---- lifecycle ----
   // Before reading: the network emptied and its drawing parameters set back.
   void reset();
@@ -355,6 +451,11 @@ public:
 
 protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  // The host entity's listing, then the network's: names, direction, widths, length, defaults, the
+  // vertices, the segments with their elevations, grades and diameters, and the wells.
+  void subList() const override;
+  // Removes a break without the write check.
+  int deleteBreakOfNet(int index);
   // Moves the plan polyline; a blocked network refuses with eOnLockedLayer (87).
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   // What the plan view draws, as new entities the caller owns.
@@ -409,6 +510,19 @@ private:
   void readOldNetDictionary(const AcGeIntArray& wells);
   // Opens the style as a styled object for write and adds or removes this network; true without a style.
   bool changeStyleReferences(bool append);
+  // The station at a distance along the network (false off it).
+  bool stationAt(double dist, double& station) const;
+  // The distance at the last vertex (false for a network without one).
+  bool endDistance(double& dist) const;
+  // The parameter of a point on the network, or of its closest point taken at z = 0.
+  bool paramOnOrNear(const AcGePoint3d& point, double& param) const;
+  // Ground elevation of the kind (red: design) at a parameter, linear between vertices.
+  double groundElevation(double param, bool red) const;
+  // The boundaries of the parts in vertex order.
+  AcGeIntArray partBoundaries() const;
+  // The plan length of the inscription text: the network's name in its text style (the standard style
+  // when that is missing) at the scaled name height plus the pipe line width.
+  double inscriptionTextLength() const;
 
   AcDbPolyline mPolyline;
   std::vector<std::unique_ptr<RvDbVertex>> mVertices;
@@ -440,7 +554,7 @@ private:
   double mStartStation = 0.0;
   StationOrderType mStationOrder = kStationIncreasing;
   bool mStationDrawingStatus = false;
-  double mStationInterval = 100.0;
+  double mStationInterval = kDefaultStationInterval;
   bool mIsPipe = true;
   bool mViewSrfSection = false;
   double mDrawChannelWidth = 1.5;

@@ -231,7 +231,10 @@ Acad::ErrorStatus RvDbNet::readLaterFields(AcDbDwgFiler* filer) {
   if (v >= kNetVersionNumberHeight) filer->readDouble(&mVertexNumberTextHeight);
   if (v >= kNetVersionStations) {
     filer->readDouble(&mStartStation);
-    filer->readDouble(&mStationInterval);
+    // An interval that is no length (stations and marks could not be counted by it) is the default.
+    double interval = mStationInterval;
+    if (filer->readDouble(&interval) == Acad::eOk)
+      mStationInterval = interval > 0.0 && rvdbIsMeasure(interval) ? interval : kDefaultStationInterval;
     readBoolItem(filer, mStationDrawingStatus);
     Adesk::Int16 order = 0;
     if (filer->readInt16(&order) == Acad::eOk) {

@@ -7,9 +7,6 @@
 #include "RvDbVertex.h"
 
 namespace {
-// A vertex's station beyond the network's end by more than this is off the network.
-constexpr double kVertexStationTolerance = 1e-10;
-
 // The elevation kind pipes are aligned by at a structure.
 RvNt::ElevationType alignmentElevationKind(RvNt::PipeAligmentType aligment) {
   switch (aligment) {
@@ -53,13 +50,8 @@ double RvDbVertex::distanceFromStart() const {
 }
 
 double RvDbVertex::station() const {
-  const double d = distanceFromStart();
-  double end = 0.0;
-  if (d == RvNt::kNoValue || mOwnerNet->getDistAtParam(mOwnerNet->numVerts() - 1, end) != Acad::eOk)
-    return RvNt::kNoValue;
-  if (d < 0.0 || d > end + kVertexStationTolerance) return RvNt::kNoValue;
-  const double along = mOwnerNet->stationOrder() == RvDbNet::kStationIncreasing ? d : end - d;
-  return along + mOwnerNet->startStation();
+  if (indexInNet() < 0) return RvNt::kNoValue;
+  return mOwnerNet->station(coordinate3d());
 }
 
 double RvDbVertex::distanceFromPrevious() const {

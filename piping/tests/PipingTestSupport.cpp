@@ -37,6 +37,35 @@ AcDbObjectId appendNet(AcDbDatabase& db, RvDbNet* net) {
   return id;
 }
 
+AcDbObjectId addTextStyle(AcDbDatabase& db, const CString& name, double widthFactor, double oblique) {
+  AcDbObjectId id;
+  AcDbTextStyleTable* table = nullptr;
+  EXPECT_EQ(db.getTextStyleTable(table, AcDb::kForWrite), Acad::eOk);
+  if (table == nullptr) return id;
+  auto* record = new AcDbTextStyleTableRecord;
+  record->setName(name);
+  record->setXScale(widthFactor);
+  record->setObliquingAngle(oblique);
+  EXPECT_EQ(table->add(id, record), Acad::eOk);
+  record->close();
+  table->close();
+  return id;
+}
+
+void renameTextStyle(AcDbDatabase& db, const CString& from, const CString& to) {
+  AcDbTextStyleTable* table = nullptr;
+  ASSERT_EQ(db.getTextStyleTable(table, AcDb::kForRead), Acad::eOk);
+  AcDbTextStyleTableRecord* record = nullptr;
+  // The table stays open while the record is renamed: the new name is checked against it.
+  if (table->getAt(from, record, AcDb::kForWrite) == Acad::eOk) {
+    EXPECT_EQ(record->setName(to), Acad::eOk);
+    record->close();
+  } else {
+    ADD_FAILURE() << "no text style to rename";
+  }
+  table->close();
+}
+
 RingVertex::RingVertex(RvDbNet* owner, const AcGePoint3d& center, double radius)
     : RvDbVertex(owner), mCenter(center), mRadius(radius) {}
 
@@ -51,39 +80,67 @@ bool RingVertex::draw3d(AcGiWorldDraw*) {
   return true;
 }
 
-TestWell::TestWell(RvDbNet* owner, double radius) : RvDbVertex(owner), mRadius(radius) {}
-
-AcGePoint3d TestWell::pointConnectSegment(int side) const {
-  const AcGePoint3d here = coordinate3d();
-  const int index = indexInNet();
+namespace {
+// Where the segment to the neighbour (an arc as well) crosses the circle the vertex draws: the crossing
+// nearest to the vertex; the vertex itself without one.
+AcGePoint3d circleConnectPoint(const RvDbVertex& v, int index, int side) {
+  const AcGePoint3d here = v.coordinate3d();
   const int neighbour = side == 0 ? index - 1 : index + 1;
   AcGePoint2d other;
-  if (index < 0 || !ownerNet()->getPointAt(neighbour, other)) return here;
-  // Where the segment (an arc as well) crosses the drawn circle: the crossing nearest to this vertex.
+  if (index < 0 || !v.ownerNet()->getPointAt(neighbour, other)) return here;
   const AcGePoint2d centre(here.x, here.y);
   AcGePoint2dArray crossings;
-  auto* self = const_cast<TestWell*>(this);
-  const bool crossed = side == 0 ? self->getIntersectPoint(other, centre, ownerNet()->bulgeAt(neighbour), crossings)
-                                 : self->getIntersectPoint(centre, other, ownerNet()->bulgeAt(index), crossings);
+  auto& self = const_cast<RvDbVertex&>(v);
+  const RvDbNet* net = v.ownerNet();
+  const bool crossed = side == 0 ? self.getIntersectPoint(other, centre, net->bulgeAt(neighbour), crossings)
+                                 : self.getIntersectPoint(centre, other, net->bulgeAt(index), crossings);
   if (!crossed) return here;
   const AcGePoint2d at = side == 0 ? crossings.last() : crossings.first();
   return AcGePoint3d(at.x, at.y, here.z);
 }
 
+void drawCircleAt(AcGiWorldDraw* draw, const AcGePoint2d& center, double radius) {
+  draw->geometry().circle(AcGePoint3d(center.x, center.y, 0.0), radius, AcGeVector3d::kZAxis);
+}
+
+template <class Kind>
+RvDbVertex* putKind(RvDbNet& net, int index, std::unique_ptr<Kind> made) {
+  // Reaches the network's protected member; never made.
+  struct Access : RvDbNet {
+    static RvDbVertex* put(RvDbNet& target, int at, std::unique_ptr<RvDbVertex> kind) {
+      return (target.*(&Access::replaceVertex))(at, std::move(kind));
+    }
+  };
+  return Access::put(net, index, std::move(made));
+}
+}  // namespace
+
+TestWell::TestWell(RvDbNet* owner, double radius) : RvDbVertex(owner), mRadius(radius) {}
+
+AcGePoint3d TestWell::pointConnectSegment(int side) const { return circleConnectPoint(*this, indexInNet(), side); }
+
 bool TestWell::draw2d(AcGiWorldDraw* draw) {
-  const AcGePoint2d center = coordinate2d();
-  draw->geometry().circle(AcGePoint3d(center.x, center.y, 0.0), mRadius, AcGeVector3d::kZAxis);
+  drawCircleAt(draw, coordinate2d(), mRadius);
   return true;
 }
 
+TestShaft::TestShaft(RvDbNet* owner, double radius) : RvDbShaft(owner), mRadius(radius) {}
+
+AcGePoint3d TestShaft::pointConnectSegment(int side) const { return circleConnectPoint(*this, indexInNet(), side); }
+
+bool TestShaft::draw2d(AcGiWorldDraw* draw) {
+  drawCircleAt(draw, coordinate2d(), mRadius);
+  return true;
+}
+
+bool TestShaft::isPointInside(const AcGePoint2d& point) const { return point.distanceTo(coordinate2d()) < mRadius; }
+
 RvDbVertex* putTestWell(RvDbNet& net, int index, double radius) {
-  // Reaches the network's protected member; never made.
-  struct Access : RvDbNet {
-    static RvDbVertex* put(RvDbNet& target, int at, std::unique_ptr<RvDbVertex> made) {
-      return (target.*(&Access::replaceVertex))(at, std::move(made));
-    }
-  };
-  return Access::put(net, index, std::make_unique<TestWell>(&net, radius));
+  return putKind(net, index, std::make_unique<TestWell>(&net, radius));
+}
+
+RvDbShaft* putTestShaft(RvDbNet& net, int index, double radius) {
+  return dynamic_cast<RvDbShaft*>(putKind(net, index, std::make_unique<TestShaft>(&net, radius)));
 }
 
 void PipingDrawingTest::SetUp() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RvDbNet.h"
+#include "RvDbShaft.h"
 #include "RvDbVertex.h"
 #include "dbfiler.h"
 #include "dbmain.h"
@@ -20,6 +21,11 @@ void registerClasses();
 
 // Appends plain vertices through the points to the network, with the ids firstId, firstId + 1 ...
 void addVertices(RvDbNet& net, std::initializer_list<AcGePoint2d> points, int firstId = 0);
+
+// A text style of the drawing with its width factor and obliquing angle (radians).
+AcDbObjectId addTextStyle(AcDbDatabase& db, const CString& name, double widthFactor = 1.0, double oblique = 0.0);
+// Gives the drawing's text style another name.
+void renameTextStyle(AcDbDatabase& db, const CString& from, const CString& to);
 
 // Appends the network to the drawing's model space and closes it; its id (null when refused).
 AcDbObjectId appendNet(AcDbDatabase& db, RvDbNet* net);
@@ -51,8 +57,21 @@ private:
   double mRadius;
 };
 
+// A well of the well family with the same circular outline, which also holds the points inside it.
+class TestShaft : public RvDbShaft {
+public:
+  TestShaft(RvDbNet* owner, double radius);
+  AcGePoint3d pointConnectSegment(int side) const override;
+  bool draw2d(AcGiWorldDraw* draw) override;
+  bool isPointInside(const AcGePoint2d& point) const override;
+
+private:
+  double mRadius;
+};
+
 // Puts a test well of the radius at the vertex (in place of the structure there, keeping its id).
 RvDbVertex* putTestWell(RvDbNet& net, int index, double radius);
+RvDbShaft* putTestShaft(RvDbNet& net, int index, double radius);
 
 // Entities handed out to the caller (explode, models, projections, offsets), deleted with the list.
 struct OwnedEntities {

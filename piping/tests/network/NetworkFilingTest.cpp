@@ -28,17 +28,7 @@ std::string handBuiltNetwork(Adesk::Int16 version, const CString& textStyle = u"
 class NetworkFiling : public rvnttest::PipingDrawingTest {
 protected:
   // A text style of the drawing besides "Standard".
-  AcDbObjectId addTextStyle(const CString& name) {
-    AcDbTextStyleTable* table = nullptr;
-    EXPECT_EQ(db.getTextStyleTable(table, AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbTextStyleTableRecord;
-    record->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(table->add(id, record), Acad::eOk);
-    record->close();
-    table->close();
-    return id;
-  }
+  AcDbObjectId addTextStyle(const CString& name) { return rvnttest::addTextStyle(db, name); }
 };
 
 TEST_F(NetworkFiling, TheCurrentRecordReadsBackEveryField) {

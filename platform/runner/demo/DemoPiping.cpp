@@ -1,7 +1,10 @@
 // The demonstration's pipe network, made through the piping module's own classes. RVDEMONETWORK (local
 // name ДЕМОСЕТЬ) asks for the start point and makes the gravity sewer "К1": four vertices, the two
 // inner ones wells, three segments of ceramic pipe 0.3 (wall 0.03) whose tray falls 0.2 from vertex to
-// vertex from 120.0.
+// vertex from 120.0. It prints the network's listing, the station of each vertex and the grade of each
+// pipe in the flow direction.
+#include <cmath>
+
 #include "RvDemoCommands.h"
 #include "RvDbNet.h"
 #include "RvDbSegmentInfo.h"
@@ -17,6 +20,16 @@ constexpr double kDemoNetworkTopElevation = 120.0;
 constexpr double kDemoNetworkFall = 0.2;
 // The plan of the network from its start point.
 constexpr double kDemoNetworkOffsets[][2] = {{0, 0}, {40, 0}, {80, 10}, {120, 10}};
+
+// The listing, then stations and grades (in per mille: a fall is negative).
+void reportDemoNetwork(const RvDbNet& net) {
+  net.list();
+  for (int i = 0; i < net.numVerts(); ++i)
+    acutPrintf(u"\n Вершина %d: ПК%s", i, net.stationToString(net.station(static_cast<double>(i))).GetString());
+  for (int k = 0; k < net.numSegments(); ++k)
+    acutPrintf(u"\n Участок %d: уклон %.2f‰", k, std::tan(net.grade(k + 0.5)) * 1000.0);
+  acutPrintf(u"\n");
+}
 
 void demoNetworkCommand() {
   ads_point start;
@@ -49,6 +62,7 @@ void demoNetworkCommand() {
   net->setDatabaseDefaults(db);
   AcDbObjectId netId;
   if (space->appendAcDbEntity(netId, net) == Acad::eOk) {
+    reportDemoNetwork(*net);
     net->close();
   } else {
     delete net;

@@ -33,6 +33,14 @@ TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("Начальная точка сети: 150,-100"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("не добавлена"), std::string::npos) << r.output;
+  // The network's listing, the stations of its vertices and the grades of its pipes: 0.2 falls over
+  // 40 and over sqrt(1700) in plan.
+  EXPECT_NE(r.output.find("Инженерная сеть"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(" Имя сети:\t\t\t\t\t\tКанализация"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(" в вершине расположен колодец"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(" Вершина 3: ПК1+21"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(" Участок 0: уклон -5.00‰"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(" Участок 1: уклон -4.85‰"), std::string::npos) << r.output;
   // Listed when made and again in the reopened drawing.
   EXPECT_EQ(demoNetworkCount(r.output, "object:     RvDbNet "), 2u) << r.output;
 }
