@@ -3,12 +3,13 @@
 //
 // A package is an SQLite database file with the table `Property` (`Property` TEXT PRIMARY KEY, `Value`
 // TEXT) and the table `_SummaryInformation` (`PropertyId` INTEGER PRIMARY KEY, `Value`: a number or a
-// text). A patch has the summary table only: its PID_TEMPLATE lists the product codes it applies to,
-// separated by ';', and PID_REVNUMBER holds the patch code; a patch is no database for
-// MsiOpenDatabaseA. Packages are opened read-only and checked whole (SQLite's quick check) before the
-// first query; a cut or damaged file is refused with ERROR_OPEN_FAILED. A view runs its query as
-// written, one SELECT statement (anything else is ERROR_BAD_QUERY_SYNTAX), texts read in the ANSI code
-// page.
+// text), whose pages each keep their last 4 bytes for a checksum (CRC-32 of the rest of the page,
+// little-endian; the header's reserved-bytes field says 4). A patch has the summary table only: its
+// PID_TEMPLATE lists the product codes it applies to, separated by ';', and PID_REVNUMBER holds the patch
+// code; a patch is no database for MsiOpenDatabaseA. Packages are opened read-only and checked whole
+// before the first query (every page there and its checksum right, then SQLite's own check), so that a
+// cut or changed file is refused with ERROR_OPEN_FAILED. A view runs its query as written, one SELECT
+// statement (anything else is ERROR_BAD_QUERY_SYNTAX), texts read in the ANSI code page.
 //
 // Installed products are kept in the registry (rvregistry.h, under RV_REGISTRY_ROOT), one key per product
 // code under HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall with the values

@@ -285,9 +285,11 @@ bool writePackage(const std::string& path, const std::map<std::string, std::stri
     sqlite3_close(db);
     return false;
   }
-  bool ok = sqlite3_exec(db,
-                         "PRAGMA page_size=512; PRAGMA journal_mode=OFF; "
-                         "CREATE TABLE `_SummaryInformation` (`PropertyId` INTEGER PRIMARY KEY, `Value`);",
+  // Small pages, each keeping its last bytes for the checksum that sealing writes.
+  int reserved = rvPackage::kPageChecksumBytes;
+  bool ok = sqlite3_exec(db, "PRAGMA page_size=512; PRAGMA journal_mode=OFF;", nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_file_control(db, nullptr, SQLITE_FCNTL_RESERVE_BYTES, &reserved) == SQLITE_OK &&
+            sqlite3_exec(db, "CREATE TABLE `_SummaryInformation` (`PropertyId` INTEGER PRIMARY KEY, `Value`);",
                          nullptr, nullptr, nullptr) == SQLITE_OK;
   if (ok && !properties.empty())
     ok = sqlite3_exec(db, "CREATE TABLE `Property` (`Property` TEXT PRIMARY KEY, `Value` TEXT)", nullptr, nullptr,
@@ -315,7 +317,7 @@ bool writePackage(const std::string& path, const std::map<std::string, std::stri
       if (number) sqlite3_bind_int(s, 2, std::atoi(value.c_str()));
       else sqlite3_bind_text(s, 2, value.c_str(), -1, SQLITE_TRANSIENT);
     });
-  return sqlite3_close(db) == SQLITE_OK && ok;
+  return sqlite3_close(db) == SQLITE_OK && ok && rvPackage::sealPages(os);
 }
 
 // ---------------------------------------------------------------------------------------------------------

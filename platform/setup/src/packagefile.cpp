@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "rvtext.h"
@@ -55,7 +57,71 @@ bool soundFile(sqlite3* db) {
   return ok;
 }
 
+constexpr size_t kMaxPackageBytes = size_t(64) << 20;
+constexpr char kSqliteMagic[] = "SQLite format 3";  // with its terminator, the first 16 bytes of the file
+
+uint32_t pageChecksum(const unsigned char* page, size_t length) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < length; ++i) {
+    crc ^= page[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// The page size of a file that begins as a package should, or 0.
+size_t packagePageSize(const std::string& bytes) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < 100 || std::memcmp(b, kSqliteMagic, sizeof kSqliteMagic) != 0) return 0;
+  size_t size = (size_t(b[16]) << 8) | b[17];
+  if (size == 1) size = 65536;
+  if (size < 512 || (size & (size - 1)) != 0 || b[20] != kPageChecksumBytes) return 0;
+  return size;
+}
+
+// Whether the file is whole: as many pages as its header counts, each with its checksum right.
+bool wholePackage(const std::string& bytes) {
+  const size_t pageSize = packagePageSize(bytes);
+  if (pageSize == 0 || bytes.size() % pageSize != 0) return false;
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const uint32_t pages = (uint32_t(b[28]) << 24) | (uint32_t(b[29]) << 16) | (uint32_t(b[30]) << 8) | b[31];
+  if (pages != bytes.size() / pageSize) return false;
+  for (size_t at = 0; at < bytes.size(); at += pageSize) {
+    const unsigned char* stored = b + at + pageSize - kPageChecksumBytes;
+    const uint32_t expected = uint32_t(stored[0]) | (uint32_t(stored[1]) << 8) | (uint32_t(stored[2]) << 16) |
+                              (uint32_t(stored[3]) << 24);
+    if (pageChecksum(b + at, pageSize - kPageChecksumBytes) != expected) return false;
+  }
+  return true;
+}
+
+bool readPackageBytes(const std::string& os, std::string& bytes) {
+  std::FILE* file = std::fopen(os.c_str(), "rb");
+  if (file == nullptr) return false;
+  char chunk[65536];
+  size_t n = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0 && bytes.size() <= kMaxPackageBytes) bytes.append(chunk, n);
+  std::fclose(file);
+  return bytes.size() <= kMaxPackageBytes;
+}
+
 }  // namespace
+
+bool sealPages(const std::string& os) {
+  std::string bytes;
+  if (!readPackageBytes(os, bytes)) return false;
+  const size_t pageSize = packagePageSize(bytes);
+  if (pageSize == 0 || bytes.size() % pageSize != 0) return false;
+  auto* b = reinterpret_cast<unsigned char*>(bytes.data());
+  for (size_t at = 0; at < bytes.size(); at += pageSize) {
+    const uint32_t sum = pageChecksum(b + at, pageSize - kPageChecksumBytes);
+    for (int i = 0; i < 4; ++i) b[at + pageSize - kPageChecksumBytes + i] = static_cast<unsigned char>(sum >> (8 * i));
+  }
+  std::FILE* file = std::fopen(os.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
+}
 
 Connection::~Connection() { sqlite3_close(m_db); }
 
@@ -78,7 +144,8 @@ std::shared_ptr<Connection> open(const std::string& ansiPath, DWORD& error) {
     return nullptr;
   }
   error = ERROR_OPEN_FAILED;
-  if (!S_ISREG(st.st_mode)) return nullptr;
+  std::string bytes;
+  if (!S_ISREG(st.st_mode) || !readPackageBytes(os, bytes) || !wholePackage(bytes)) return nullptr;
   std::shared_ptr<Connection> connection(new Connection());
   if (sqlite3_open_v2(fileUri(os).c_str(), &connection->m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
       SQLITE_OK)

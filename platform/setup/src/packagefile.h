@@ -24,8 +24,15 @@ class Connection {
 };
 
 // Opens the file (a Windows path in the ANSI code page) read-only and checks it: ERROR_FILE_NOT_FOUND
-// for a missing file, ERROR_OPEN_FAILED for one that is no sound database. Null on failure.
+// for a missing file, ERROR_OPEN_FAILED for one that is no sound package (a page missing, cut or changed,
+// or a database SQLite finds damaged). Null on failure.
 std::shared_ptr<Connection> open(const std::string& ansiPath, DWORD& error);
+
+// The bytes a package's pages keep for their checksum, and the sealing of a package file written by
+// SQLite with them: each page's checksum written into its last bytes. False when the file cannot be read
+// or written or is no such database.
+constexpr int kPageChecksumBytes = 4;
+bool sealPages(const std::string& osPath);
 
 // A summary property: a number or a text (UTF-8).
 struct SummaryValue {
