@@ -158,8 +158,8 @@ TEST_F(Installer, OnlyASoundPackageOpensAndOnlyForReading) {
   EXPECT_EQ(rvInstaller::openHandles(), 0u);
 }
 
-// Every cut of a package and every changed byte is refused or read as written; nothing crashes or hangs.
-TEST_F(Installer, PackageFileDamageIsRefusedOrReadSafely) {
+// Every cut of a package and every changed byte is refused; nothing crashes or hangs.
+TEST_F(Installer, PackageFileDamageIsRefused) {
   makePackage("valid.msi");
   const std::string valid = readBytes(osPath("valid.msi"));
   ASSERT_GT(valid.size(), 512u);
