@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "SetupTestFixture.h"
+#include "rvdamage.h"
 #include "rvfamily.h"
 
 namespace {
@@ -99,6 +100,32 @@ TEST_F(SetupConfiguration, TheNativeArchitectureDecidesWhetherWindowsIsX86) {
   rvSystem::showAll();
   rvSystem::hideLibrary("kernel32.dll");
   EXPECT_TRUE(IsNativeX86());
+}
+
+}  // namespace
+
+namespace {
+
+class SetupIniDamage : public SetupRun {};
+
+// Every cut and every changed byte of a configuration file is read as a profile file reads it: values or
+// defaults, never a crash.
+TEST_F(SetupIniDamage, EveryCutAndChangedByteIsReadSafely) {
+  const std::string valid = rv::toCp1251(u"[Main]\r\nMsiPath=Дорога.msi\r\nMsiPatch=0\r\nMsiType=\"Install\"\r\n"
+                                         u"AdminNeed=1\r\nSendErrorLogTo=a@b\r\n; comment\r\n[PreReq0]\r\nName=x\r\n");
+  rvdamage::writeSeed("setup_ini", "setup.ini", valid);
+  auto read = [](const std::string& bytes) {
+    writeIni(bytes);
+    EXPECT_LE(IniString(kIniMain, kIniMsiPath, "").size(), bytes.size());
+    EXPECT_LE(IniPackageType(0).size(), std::max<size_t>(bytes.size(), 7));
+    IniInt(kIniMain, kIniAdminNeed, kIniAdminNeedDefault);
+    IniString(kIniMain, kIniSendErrorLogTo, "");
+  };
+  rvdamage::forEachPrefix(valid, read);
+  rvdamage::forEachByteChange(valid, read);
+  writeIni(valid);
+  EXPECT_EQ(IniString(kIniMain, kIniMsiPath, ""), rv::toCp1251(u"Дорога.msi"));
+  EXPECT_EQ(IniPackageType(0), "Install");
 }
 
 }  // namespace

@@ -27,10 +27,16 @@
 
 namespace rvInstaller {
 
+// The helpers below take paths and texts in UTF-8.
+//
 // Writes a package (or a patch, with no properties) with these properties and summary texts (by
 // property id), replacing the file. False when the file cannot be written.
 bool writePackage(const std::string& path, const std::map<std::string, std::string>& properties,
                   const std::map<int, std::string>& summary);
+
+// Makes the checksum of every page of a package or patch file right (a file written by other means than
+// writePackage, with the header's reserved bytes set to 4). False when it cannot.
+bool sealPackage(const std::string& path);
 
 struct Product {
   std::string code;

@@ -320,6 +320,8 @@ bool writePackage(const std::string& path, const std::map<std::string, std::stri
   return sqlite3_close(db) == SQLITE_OK && ok && rvPackage::sealPages(os);
 }
 
+bool sealPackage(const std::string& path) { return rvPackage::sealPages(rv::osPath(rv::fromUtf8(path))); }
+
 // ---------------------------------------------------------------------------------------------------------
 // The store.
 
