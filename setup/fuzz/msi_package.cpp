@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   installed.code = "{0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}";
   installed.version = "2.0";
   rvInstaller::putProduct(installed);
+  // Each question loads and frees msi.dll; held once here it stays mapped, as the fuzzer's coverage
+  // counters in it must.
+  LoadLibraryExA("msi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   return 0;
 }
 

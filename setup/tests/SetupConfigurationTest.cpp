@@ -9,15 +9,9 @@ namespace {
 
 class SetupConfiguration : public SetupRun {};
 
-constexpr const char16_t* kArchitectureSettingKey = u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
-
 void setNativeArchitecture(const char16_t* name) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kArchitectureSettingKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExW(key, u"PROCESSOR_ARCHITECTURE", 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
-                 static_cast<DWORD>((rv::strLen(name) + 1) * sizeof(char16_t)));
-  RegCloseKey(key);
+  RvSetupMachine::setRegistryText(HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
+                                  u"PROCESSOR_ARCHITECTURE", name);
 }
 
 TEST_F(SetupConfiguration, WithoutAFileEveryKeyHasItsDefault) {

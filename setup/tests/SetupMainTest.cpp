@@ -41,11 +41,8 @@ TEST_F(SetupMainRun, APackageThatCannotBeReadStopsTheRunAtEveryLevelBeforeAnyLog
 TEST_F(SetupMainRun, AnX64PackageOnX86WindowsStopsTheRunAtEveryLevel) {
   writeIni("[Main]\r\nMsiPath=" + packageFromProgram(osPath("p.msi")) + "\r\n");
   writePackage("p.msi", "1.0", "x64;1033");
-  HKEY key = nullptr;
-  RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", 0, nullptr,
-                  0, KEY_WRITE, nullptr, &key, nullptr);
-  RegSetValueExW(key, u"PROCESSOR_ARCHITECTURE", 0, REG_SZ, reinterpret_cast<const BYTE*>(u"x86"), 8);
-  RegCloseKey(key);
+  setRegistryText(HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
+                  u"PROCESSOR_ARCHITECTURE", u"x86");
   EXPECT_EQ(SetupMain("/i /quiet"), kSetupExitStopped);
   const auto boxes = rvMessageBoxes::records();
   ASSERT_EQ(boxes.size(), 1u);

@@ -304,18 +304,19 @@ bool writePackage(const std::string& path, const std::map<std::string, std::stri
     ok = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
   };
-  for (const auto& [name, value] : properties)
+  for (const auto& property : properties)
     insert("INSERT INTO `Property` VALUES (?1, ?2)", [&](sqlite3_stmt* s) {
-      sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(s, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(s, 1, property.first.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(s, 2, property.second.c_str(), -1, SQLITE_TRANSIENT);
     });
-  for (const auto& [id, value] : summary)
+  for (const auto& entry : summary)
     insert("INSERT INTO `_SummaryInformation` VALUES (?1, ?2)", [&](sqlite3_stmt* s) {
+      const int id = entry.first;
       sqlite3_bind_int(s, 1, id);
       // The code page, the counts and the security flags are numbers; every other property is a text.
       const bool number = id == PID_CODEPAGE || id == PID_PAGECOUNT || id == PID_WORDCOUNT || id == 16 || id == 19;
-      if (number) sqlite3_bind_int(s, 2, std::atoi(value.c_str()));
-      else sqlite3_bind_text(s, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+      if (number) sqlite3_bind_int(s, 2, std::atoi(entry.second.c_str()));
+      else sqlite3_bind_text(s, 2, entry.second.c_str(), -1, SQLITE_TRANSIENT);
     });
   return sqlite3_close(db) == SQLITE_OK && ok && rvPackage::sealPages(os);
 }

@@ -1,5 +1,5 @@
 // The narrow calls: message boxes, profile files, module and temporary paths, and files by handle.
-#include "SetupSystemFixture.h"
+#include "rvsetupmachine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The stand-in Windows Installer through msi.dll's entry points: packages, views, records, summary
 // information, the store of installed products, installation, patching and the installer's log.
-#include "SetupSystemFixture.h"
+#include "rvsetupmachine.h"
 #include "rvdamage.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The user's language, the processor architecture and the Windows version from the machine's settings.
-#include "SetupSystemFixture.h"
+#include "rvsetupmachine.h"
 
 namespace {
 

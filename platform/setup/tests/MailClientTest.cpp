@@ -1,5 +1,5 @@
 // The stand-in mail client behind Simple MAPI: checks, the user's scripted action, the outbox.
-#include "SetupSystemFixture.h"
+#include "rvsetupmachine.h"
 
 namespace {
 

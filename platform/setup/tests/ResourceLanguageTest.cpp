@@ -1,5 +1,5 @@
 // String resources by language: blocks as Windows keeps them, the neutral fallback of LoadStringA.
-#include "SetupSystemFixture.h"
+#include "rvsetupmachine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The system libraries bound by name: where they are found, what GetProcAddress gives, hiding, counts.
 #include <unistd.h>
 
-#include "SetupSystemFixture.h"
+#include "rvsetupmachine.h"
 #include "mapi.h"
 #include "msiquery.h"
 

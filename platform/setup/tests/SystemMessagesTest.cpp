@@ -1,5 +1,5 @@
 // System message texts through FormatMessageA.
-#include "SetupSystemFixture.h"
+#include "rvsetupmachine.h"
 
 namespace {
 
