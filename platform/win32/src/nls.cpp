@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <optional>
 #include <string>
 
+#include "rvclock.h"
 #include "rvtext.h"
 #include "windows.h"
 
@@ -57,8 +60,19 @@ SYSTEMTIME systemTimeOf(const std::tm& t, int milliseconds) {
   return s;
 }
 
+// The time a test has set (rvclock.h); process-wide, as the machine's clock is.
+std::mutex g_setClockMutex;
+std::optional<SYSTEMTIME> g_setClock;
+
 void nowAs(LPSYSTEMTIME time, bool local) {
   if (time == nullptr) return;
+  {
+    std::lock_guard<std::mutex> lock(g_setClockMutex);
+    if (g_setClock) {
+      *time = *g_setClock;
+      return;
+    }
+  }
   using namespace std::chrono;
   const auto now = system_clock::now();
   const std::time_t seconds = system_clock::to_time_t(now);
@@ -73,6 +87,20 @@ void nowAs(LPSYSTEMTIME time, bool local) {
 
 void GetLocalTime(LPSYSTEMTIME time) { nowAs(time, true); }
 void GetSystemTime(LPSYSTEMTIME time) { nowAs(time, false); }
+
+namespace rvClock {
+
+void set(const SYSTEMTIME& local) {
+  std::lock_guard<std::mutex> lock(g_setClockMutex);
+  g_setClock = local;
+}
+
+void reset() {
+  std::lock_guard<std::mutex> lock(g_setClockMutex);
+  g_setClock.reset();
+}
+
+}  // namespace rvClock
 
 namespace {
 

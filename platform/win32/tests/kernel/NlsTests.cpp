@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rvclock.h"
 #include "rvdamage.h"
 #include "rvdebugout.h"
 #include "rvtext.h"
@@ -236,6 +237,27 @@ TEST(DebugOutput, KeepsEachTextForTests) {
   EXPECT_EQ(kept.back(), u"last");
   rvClearDebugOutput();
   EXPECT_TRUE(rvDebugOutput().empty());
+}
+
+TEST(SetClock, LocalAndSystemTimeAnswerItUntilReset) {
+  const SYSTEMTIME set{2024, 1, 2, 2, 3, 4, 5, 6};
+  rvClock::set(set);
+  SYSTEMTIME local{}, system{};
+  GetLocalTime(&local);
+  GetSystemTime(&system);
+  rvClock::reset();
+  for (const SYSTEMTIME& t : {local, system}) {
+    EXPECT_EQ(t.wYear, 2024);
+    EXPECT_EQ(t.wMonth, 1);
+    EXPECT_EQ(t.wDay, 2);
+    EXPECT_EQ(t.wHour, 3);
+    EXPECT_EQ(t.wMinute, 4);
+    EXPECT_EQ(t.wSecond, 5);
+    EXPECT_EQ(t.wMilliseconds, 6);
+  }
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  EXPECT_GT(now.wYear, 2024);  // the machine's clock again
 }
 
 }  // namespace nls_test
