@@ -5,6 +5,7 @@
 
 #include "../SectionTestSupport.h"
 #include "RvDbAlignment.h"
+#include "RvDbNet.h"
 #include "dbents.h"
 #include "dbobjptr.h"
 
@@ -105,6 +106,23 @@ TEST_F(SampleLineGeometry, ProjectionsOfCurves) {
   double offset = 0.0;
   EXPECT_TRUE(line->getProjection(AcGePoint3d(51, 12, 7), offset));
   EXPECT_NEAR(offset, -12.0, kGeometryTol);
+}
+
+// A pipe network is crossed by its plan polyline and gives its level at the crossing: the network from
+// (40,5) at 100 to (60,5) at 110 crosses the line x = 50 halfway, at 105.
+TEST_F(SampleLineGeometry, APipeNetworkGivesItsLevel) {
+  const AcDbObjectId id = lineOn(rvsctest::straightPlan(), 50.0, kPi / 2.0, 30.0, 30.0);
+  AcDbObjectPointer<RvDbSampleLine> line(id, AcDb::kForRead);
+  ASSERT_EQ(line.openStatus(), Acad::eOk);
+  RvDbNet net;
+  net.addVertexAt(0, AcGePoint2d(40, 5), RvDbVertex::kVertex, 0);
+  net.addVertexAt(1, AcGePoint2d(60, 5), RvDbVertex::kVertex, 1);
+  net.setZInVertex(0, 100.0);
+  net.setZInVertex(1, 110.0);
+  AcArray<AcGePoint2d> pairs;
+  ASSERT_TRUE(line->getProjection(&net, pairs));
+  ASSERT_EQ(pairs.length(), 1);
+  EXPECT_POINT_NEAR(pairs[0], -5.0, 105.0);
 }
 
 // A station beyond the alignment's end leaves the line without crossing: no vertices and the fallbacks;
