@@ -280,8 +280,11 @@ protected:
 private:
   struct Fields;
   class VertexPlan;
+  // The recomputation with the root the caller holds open (null: the line's root is opened for the
+  // dynamic name's uniqueness).
+  void recompute(const RvDbAlignment& alignment, const RvDbSections* openRoot);
   void computeCrossing(const RvDbAlignment& alignment);
-  void updateDynamicName(const RvDbAlignment& alignment);
+  void updateDynamicName(const RvDbAlignment& alignment, const RvDbSections* openRoot);
   void computeVertices(const RvDbAlignment& alignment);
   void placeSamplePoints(const RvDbAlignment& alignment, const AcGePoint2d& crossing, const AcGeVector2d& across);
   void rebuildPlanPolyline();

@@ -237,7 +237,7 @@ bool RvDbSampleLine::updateReferences(RvDbSections* root, const RvDbAlignment* a
   RvDbAlignment* openedAlignment = alignment == nullptr ? root->alignment(AcDb::kForRead) : nullptr;
   if (opened != nullptr) opened->close();
   if (openedAlignment != nullptr) alignment = openedAlignment;
-  if (alignment != nullptr) updateLine(alignment);
+  if (alignment != nullptr) recompute(*alignment, opened == nullptr ? root : nullptr);
   if (openedAlignment != nullptr) openedAlignment->close();
   return true;
 }

@@ -116,12 +116,15 @@ private:
 
 void RvDbSampleLine::updateLine(const RvDbAlignment* alignment) {
   assertWriteEnabled();
-  if (alignment == nullptr) return;
-  computeCrossing(*alignment);
-  updateDynamicName(*alignment);
+  if (alignment != nullptr) recompute(*alignment, nullptr);
+}
+
+void RvDbSampleLine::recompute(const RvDbAlignment& alignment, const RvDbSections* openRoot) {
+  computeCrossing(alignment);
+  updateDynamicName(alignment, openRoot);
   mVertices.removeAll();
   if (!mValid) return;
-  computeVertices(*alignment);
+  computeVertices(alignment);
   rebuildPlanPolyline();
 }
 
@@ -144,7 +147,7 @@ void RvDbSampleLine::computeCrossing(const RvDbAlignment& alignment) {
   }
 }
 
-void RvDbSampleLine::updateDynamicName(const RvDbAlignment& alignment) {
+void RvDbSampleLine::updateDynamicName(const RvDbAlignment& alignment, const RvDbSections* openRoot) {
   if (!mIsDynamicName || mNameContent.IsEmpty()) return;
   RvStFeatureData data;
   connectToSampleLineNameData(data);
@@ -153,6 +156,12 @@ void RvDbSampleLine::updateDynamicName(const RvDbAlignment& alignment) {
   const CString made = rvstContentToDisplay(mNameContent, &provider);
   clearSampleLineNameData();
   if (made.CollateNoCase(name()) == 0) return;
+  // The root the caller holds open for the registration is read through its pointer: it would not open
+  // again.
+  if (openRoot != nullptr && openRoot->objectId() == mSectionsId) {
+    setName(openRoot->lineNextName(made, objectId()));
+    return;
+  }
   RvDbSections* root = sections(AcDb::kForRead);
   if (root == nullptr) return;
   setName(root->lineNextName(made, objectId()));

@@ -71,6 +71,27 @@ TEST_F(SampleLineProtocol, DynamicNamesComeFromTheTemplateAndStayUniqueInTheRoot
   EXPECT_EQ(line->name(), u"Своё");
 }
 
+// Registered with the root its caller holds open, a line still takes its template's name, unique in
+// that root.
+TEST_F(SampleLineProtocol, DynamicNamesWithTheRootHeldOpen) {
+  {
+    AcDbObjectPointer<RvDbSampleLine> first(lineId, AcDb::kForWrite);
+    first->setName(u"ПК 0+50.00");
+  }
+  auto* line = new RvDbSampleLine;
+  line->setStation(50.0);
+  line->setSectionsId(rootId);
+  line->setIsDynamicName(true);
+  line->setNameContent(u"ПК <[Пикет линии сечения]>");
+  const AcDbObjectId id = rvsctest::appendEntity(db, line);
+  AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+  AcDbObjectPointer<RvDbAlignment> alignment(root->alignmentId(), AcDb::kForRead);
+  AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
+  ASSERT_TRUE(opened->updateReferences(root.object(), alignment.object()));
+  EXPECT_EQ(opened->name(), u"ПК 0+50.00 (1)");
+  EXPECT_EQ(root->lineCount(), 2);
+}
+
 // A line of a project gives extents only while its project is the current one and it is not erased
 // from it.
 TEST_F(SampleLineProtocol, ExtentsOnlyInTheCurrentProject) {
