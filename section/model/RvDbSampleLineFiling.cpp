@@ -81,9 +81,9 @@ Acad::ErrorStatus RvDbSampleLine::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus RvDbSampleLine::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (const Acad::ErrorStatus es = RvDbStyleEntity::dwgInFields(filer); es != Acad::eOk) return es;
+  rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvagfile::failure(filer);
-  if (version > kCurrentVersionNumber) return rvscfile::kNewerVersion;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
   if (version >= 1) {
     Fields fields;
     if (const Acad::ErrorStatus es = readFields(filer, version, fields); es != Acad::eOk) return es;

@@ -432,8 +432,7 @@ Acad::ErrorStatus RvDbSections::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = RvDbStyleEntity::dwgInFields(filer); es != Acad::eOk) return es;
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (!in.read(version).ok()) return in.status();
-  if (version > kCurrentVersionNumber) return rvscfile::kNewerVersion;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
   if (version != kCurrentVersionNumber) return filer->filerStatus();
   using rvscfile::NegativeCount;
   AcDbObjectId alignment;

@@ -109,8 +109,7 @@ Acad::ErrorStatus RvRsProjectionSection::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (!in.read(version).ok()) return in.status();
-  if (version > kCurrentVersionNumber) return rvscfile::kNewerVersion;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
   if (version == 0) return filer->filerStatus();
   RvRsProjectionSection read(nullptr, ownerDbObject());
   Adesk::Int8 type = 0;
@@ -203,8 +202,7 @@ Acad::ErrorStatus RvRsProjectionSectionSet::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (!in.read(version).ok()) return in.status();
-  if (version > kCurrentVersionNumber) return rvscfile::kNewerVersion;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
   if (version == 0) return filer->filerStatus();
   Adesk::Int32 count = 0;
   if (!in.count(count, rvscfile::NegativeCount::kRefused).ok()) return in.status();

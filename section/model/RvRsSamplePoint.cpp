@@ -143,8 +143,7 @@ Acad::ErrorStatus RvRsSamplePoint::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (!in.read(version).ok()) return in.status();
-  if (version > kCurrentVersionNumber) return rvscfile::kNewerVersion;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
   if (version == 0) return filer->filerStatus();
   RvRsSamplePoint read;
   Adesk::UInt8 type = 0;

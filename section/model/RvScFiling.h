@@ -73,6 +73,13 @@ private:
   bool mOk = true;
 };
 
+// Reads a record's version into `version`: eOk, kNewerVersion for one above `current`, or the filer's
+// error when it does not read.
+inline Acad::ErrorStatus readVersion(Reader& in, Adesk::UInt32 current, Adesk::UInt32& version) {
+  if (!in.read(version).ok()) return in.status();
+  return version > current ? kNewerVersion : Acad::eOk;
+}
+
 inline Reader& Reader::count(Adesk::Int32& count, NegativeCount negative) {
   read(count);
   if (!mOk || count >= 0) return *this;

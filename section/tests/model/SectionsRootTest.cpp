@@ -77,6 +77,9 @@ TEST_F(SectionsRoot, LinesAreSortedByStationWithoutExchangingEqualStations) {
   root->lineGetDataArray(names, true, &ids, &stations);
   EXPECT_EQ(stations, (AcArray<double>{10.0, 10.0, 20.0}));
   EXPECT_EQ(ids, sorted);
+  // The list takes a line twice: the callers append a line once.
+  EXPECT_TRUE(root->lineAppend(a));
+  EXPECT_EQ(root->lineCount(), 4);
 }
 
 // A line the caller has open for write is sorted by the station it holds there.
