@@ -1,6 +1,6 @@
 #pragma once
 // Registration of the section module's classes with the host's run-time class system: the texts the
-// classes are registered with, and the registration and removal of the classes built so far.
+// classes are registered with, and the registration and removal of the classes.
 #include "afxstr.h"
 
 namespace RvSc {
