@@ -314,8 +314,22 @@ Acad::ErrorStatus AcDbCurve::intersect(const AcDbEntity* pEnt, AcDb::Intersect i
   if (!pEnt) return Acad::eNullEntityPointer;
   const AcDbCurve* other = AcDbCurve::cast(pEnt);
   RvDbCurvePath a, b;
-  if (!getPath(a) || !other || !other->getPath(b) || a.empty() || b.empty()) return Acad::eNotApplicable;
+  if (!getPath(a) || a.empty()) return Acad::eNotApplicable;
   bool extThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
+  // A vertical ray or construction line is a single point seen from above: it meets the curve where the
+  // curve passes above or below its base point (a ray only on its own side).
+  if (const AcDbRay* ray = AcDbRay::cast(pEnt); ray != nullptr && sameZ) {
+    const AcGeVector3d dir = ray->unitDir();
+    if (std::hypot(dir.x, dir.y) <= 1e-12) {
+      const AcGePoint3d base = ray->basePoint();
+      const bool bothWays = AcDbXline::cast(pEnt) != nullptr;
+      for (const AcGePoint3d& p : rvdbPointsAbove(a, extThis, base.x, base.y)) {
+        if (bothWays || (p.z - base.z) * dir.z >= -rvdbOnCurveTol(p)) points.append(p);
+      }
+      return Acad::eOk;
+    }
+  }
+  if (!other || !other->getPath(b) || b.empty()) return Acad::eNotApplicable;
   bool extArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
   for (const AcGePoint3d& p : rvdbIntersect(a, extThis, b, extArg, sameZ)) points.append(p);
   return Acad::eOk;

@@ -317,6 +317,23 @@ std::vector<Hit2d> crossings(const RvDbCurvePath::Piece& a, const RvDbCurvePath:
 }
 }  // namespace
 
+std::vector<AcGePoint3d> rvdbPointsAbove(const RvDbCurvePath& a, bool extendA, double x, double y) {
+  std::vector<AcGePoint3d> out;
+  bool ext = extendA && a.pieces.size() == 1;
+  for (const auto& pc : a.pieces) {
+    double u;
+    if (!pieceU(pc, x, y, ext, u)) continue;
+    AcGePoint3d p = pc.pointAt(u);
+    // The point of the piece's line or circle at that place seen from above must be the plan point itself.
+    if (std::hypot(p.x - x, p.y - y) > rvdbOnCurveTol(p)) continue;
+    bool seen = false;
+    for (const AcGePoint3d& q : out)
+      if (q.distanceTo(p) <= rvdbOnCurveTol(p)) seen = true;
+    if (!seen) out.push_back(p);
+  }
+  return out;
+}
+
 std::vector<AcGePoint3d> rvdbIntersect(const RvDbCurvePath& a, bool extendA, const RvDbCurvePath& b, bool extendB,
                                        bool sameZ) {
   std::vector<AcGePoint3d> out;

@@ -57,6 +57,10 @@ public:
 std::vector<AcGePoint3d> rvdbIntersect(const RvDbCurvePath& a, bool extendA, const RvDbCurvePath& b, bool extendB,
                                        bool sameZ);
 
+// The points of a path that lie above or below the plan point (x, y): where a vertical line through it
+// meets the path. A piece that runs vertically there has no single such point and gives none.
+std::vector<AcGePoint3d> rvdbPointsAbove(const RvDbCurvePath& a, bool extendA, double x, double y);
+
 // The snap points of a path for the end, middle, centre, nearest and perpendicular modes (nothing for
 // the others), appended to snaps.
 void rvdbPathOsnaps(const RvDbCurvePath& path, AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,

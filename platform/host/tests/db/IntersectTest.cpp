@@ -76,6 +76,51 @@ TEST(AcDbCurveIntersect, PolylineAndProjection) {
   EXPECT_NEAR(pts[0].z, 0, kIntersectTol);  // the point on this curve
 }
 
+// A vertical construction line meets a curve where the curve passes above or below its base point: the
+// points of the curve at their heights; a ray only on its side; a point beside the curve gives none.
+TEST(AcDbCurveIntersect, VerticalConstructionLineFindsTheHeightOfTheCurve) {
+  AcGePoint3dArray corners;
+  corners.append(AcGePoint3d(40, 5, 100));
+  corners.append(AcGePoint3d(60, 5, 110));
+  AcDb3dPolyline rising(AcDb::k3dSimplePoly, corners);
+  AcDbArc arc(AcGePoint3d(0, 0, 7), 10, 0, 3.14159265358979323846);  // the upper half at height 7
+  AcDbXline above;
+  above.setBasePoint(AcGePoint3d(50, 5, 0));
+  above.setUnitDir(AcGeVector3d::kZAxis);
+  AcGePoint3dArray pts;
+  ASSERT_EQ(rising.intersectWith(&above, AcDb::kOnBothOperands, pts), Acad::eOk);
+  ASSERT_EQ(pts.length(), 1);
+  EXPECT_NEAR(pts[0].x, 50, kIntersectTol);
+  EXPECT_NEAR(pts[0].y, 5, kIntersectTol);
+  EXPECT_NEAR(pts[0].z, 105, kIntersectTol);  // halfway up from 100 to 110
+
+  AcDbXline onArc;
+  onArc.setBasePoint(AcGePoint3d(0, 10, 0));
+  onArc.setUnitDir(AcGeVector3d::kZAxis);
+  pts.setLogicalLength(0);
+  ASSERT_EQ(arc.intersectWith(&onArc, AcDb::kOnBothOperands, pts), Acad::eOk);
+  ASSERT_EQ(pts.length(), 1);
+  EXPECT_NEAR(pts[0].z, 7, kIntersectTol);
+
+  AcDbRay down, up;
+  down.setBasePoint(AcGePoint3d(0, 10, 0));
+  down.setUnitDir(-AcGeVector3d::kZAxis);
+  up.setBasePoint(AcGePoint3d(0, 10, 0));
+  up.setUnitDir(AcGeVector3d::kZAxis);
+  pts.setLogicalLength(0);
+  ASSERT_EQ(arc.intersectWith(&down, AcDb::kOnBothOperands, pts), Acad::eOk);
+  EXPECT_EQ(pts.length(), 0);
+  ASSERT_EQ(arc.intersectWith(&up, AcDb::kOnBothOperands, pts), Acad::eOk);
+  EXPECT_EQ(pts.length(), 1);
+
+  AcDbXline beside;
+  beside.setBasePoint(AcGePoint3d(0, -10, 0));  // below the centre: off the upper half
+  beside.setUnitDir(AcGeVector3d::kZAxis);
+  pts.setLogicalLength(0);
+  ASSERT_EQ(arc.intersectWith(&beside, AcDb::kOnBothOperands, pts), Acad::eOk);
+  EXPECT_EQ(pts.length(), 0);
+}
+
 TEST(AcDbCurveProjection, OntoTheXYPlane) {
   AcGePlane xy(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
   AcDbLine line(AcGePoint3d(1, 2, 5), AcGePoint3d(4, 6, -3));

@@ -171,6 +171,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbAlignmentLabel"), 2);
   EXPECT_EQ(drawing.names("RvDbProfileViewStyle"), "Стандартный, Демонстрация");
   EXPECT_EQ(drawing.count("RvDbDataStorage"), 1);
+  // A sample line every 100 m of the alignment's plan (a little over 1000 m long), named by its station,
+  // in the alignment's sections root.
+  EXPECT_EQ(drawing.count("RvDbSections"), 1);
+  EXPECT_EQ(drawing.count("RvDbSampleLine"), 10);
+  EXPECT_EQ(drawing.names("RvDbSampleLine").rfind("ПК 1+00.00, ПК 2+00.00, ", 0), 0u) << drawing.names("RvDbSampleLine");
   // The host's entities: the five of --demo, the two tables and the ground. A triangulation of n points
   // of which h make the convex hull has 2n - 2 - h triangles: the 84 survey points have the area's four
   // corners as their hull, 162 faces. The polylines are the outline of --demo and the contours.

@@ -1,0 +1,51 @@
+#include "RvScRegistration.h"
+
+#include <iterator>
+
+#include "RvDbSampleLine.h"
+#include "RvDbSections.h"
+#include "rvfamily.h"
+#include "rxclass.h"
+
+namespace {
+// The maker's web address written into the registration texts.
+constexpr const ACHAR* kSectionMakerWebAddress = u"https://vestra.example";
+constexpr int kSectionMaintenanceRelease = 174;
+constexpr int kSectionMaintenanceReleaseFamily19 = 55;
+
+// The module's classes in registration order.
+struct RvScModuleClass {
+  const ACHAR* name;
+  void (*init)();
+};
+const RvScModuleClass kSectionClasses[] = {
+    {u"RvDbSampleLine", +[] { RvDbSampleLine::rxInit(); }},
+    {u"RvDbSections", +[] { RvDbSections::rxInit(); }},
+};
+}  // namespace
+
+int rvscClassMaintenanceRelease() {
+  return rv::hostFamily() == 19 ? kSectionMaintenanceReleaseFamily19 : kSectionMaintenanceRelease;
+}
+
+CString rvscRegistrationText(const CString& application, const CString& caption, RvSc::RegistrationSeparator separator) {
+  CString sep;
+  switch (separator) {
+    case RvSc::kSeparatorLong: sep = u"\t\t\t\t\t\t |"; break;
+    case RvSc::kSeparatorLongWithoutBlank: sep = u"\t\t\t\t\t\t|"; break;
+    default: sep = u"\t|"; break;
+  }
+  return CString(u"\"") + application + sep + u"Product Desc:     " + caption + sep + u"Company:          ВЕСТРА" +
+         sep + u"WEB Address:      " + kSectionMakerWebAddress + u"\"";
+}
+
+void rvSectionInitClasses() {
+  for (const RvScModuleClass& cls : kSectionClasses) cls.init();
+  acrxBuildClassHierarchy();
+}
+
+void rvSectionRemoveClasses() {
+  for (auto it = std::rbegin(kSectionClasses); it != std::rend(kSectionClasses); ++it) {
+    if (AcRxClass* cls = acrxFindClass(it->name)) deleteAcRxClass(cls);
+  }
+}

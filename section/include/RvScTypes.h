@@ -1,0 +1,43 @@
+#pragma once
+// The section module's shared codes: how a sample line is placed and shaped, how its vertex records are
+// given, the kinds of section sources, the no-value markers and the name of the group of all lines.
+// Child kinds of getChildObjects are the alignment module's object kinds (RvAg::ObjectType).
+#include "AdAChar.h"
+#include "adesk.h"
+
+namespace RvSc {
+
+// Which of station and crossing point a sample line is given by; the other follows from it.
+enum SampleLineType : Adesk::UInt8 {
+  kLineByStation = 0,
+  kLineByPoint = 1,
+};
+
+// How the vertices of a sample line are made.
+enum SampleGeometryType : Adesk::UInt8 {
+  kGeometryBySamplePoints = 0,
+  kGeometryByWidths = 1,
+  kGeometryByPolyline = 2,
+};
+
+// Which of offset and plan coordinate a sample point is given by; fixed when the point is made.
+enum SamplePointType : Adesk::UInt8 {
+  kPointByOffset = 0,
+  kPointByCoordinate = 1,
+};
+
+// Where the cross sections of a section source come from.
+enum SectionSourceType : int {
+  kSourceManual = 0,
+  kSourceReliefSurface = 1,
+  kSourceDesignSection = 2,
+};
+
+// The no-value marker of numbers; a point of two of them is the no-point marker.
+inline constexpr double kNoValue = -1e20;
+// The name of the group that holds every sample line of its alignment; it sorts first.
+inline constexpr const ACHAR* kAllLinesGroupName = u"<ВСЕ ЛИНИИ>";
+// The last number the free-name search tries: " (999999)" is given even when it is taken.
+inline constexpr int kLastNameNumber = 999999;
+
+}  // namespace RvSc

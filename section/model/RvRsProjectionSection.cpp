@@ -1,0 +1,223 @@
+#include "RvRsProjectionSection.h"
+
+#include "RvDbSampleLine.h"
+#include "RvScFiling.h"
+#include "RvScNames.h"
+#include "rvstNames.h"
+
+namespace {
+constexpr int kProjectionIgnoreCase = 1;
+// The set grows by this many entries at a time.
+constexpr int kProjectionSetGrowth = 8;
+}  // namespace
+
+// ---- projection ----
+
+RvRsProjectionSection::RvRsProjectionSection(const RvRsProjectionSource* source, AcDbObject* owner)
+    : RvRsObject(owner), mSource(owner) {
+  if (source != nullptr) mSource = *source;
+  mSource.setOwnerDbObject(owner);
+}
+
+RvRsProjectionSection::RvRsProjectionSection(const RvRsProjectionSection& other) : RvRsObject(nullptr) {
+  *this = other;
+}
+
+RvRsProjectionSection& RvRsProjectionSection::operator=(const RvRsProjectionSection& other) {
+  if (&other == this) return *this;
+  mName = other.mName;
+  mDescription = other.mDescription;
+  mType = other.mType;
+  mPoints = other.mPoints;
+  mVisibility = other.mVisibility;
+  mStyleId = other.mStyleId;
+  mPointLabelStyleId = other.mPointLabelStyleId;
+  mSegmentLabelStyleId = other.mSegmentLabelStyleId;
+  // The source's assignment takes the other's owner too: the copy's source belongs to this owner.
+  mSource = other.mSource;
+  mSource.setOwnerDbObject(ownerDbObject());
+  return *this;
+}
+
+RvRsProjectionSection::~RvRsProjectionSection() = default;
+
+CString RvRsProjectionSection::name() const { assertReadEnabled(); return mName; }
+CString RvRsProjectionSection::description() const { assertReadEnabled(); return mDescription; }
+void RvRsProjectionSection::setDescription(const CString& text) { assertWriteEnabled(); mDescription = text; }
+RvSt::ProjectionType RvRsProjectionSection::type() const { assertReadEnabled(); return mType; }
+void RvRsProjectionSection::setType(RvSt::ProjectionType type) { assertWriteEnabled(); mType = type; }
+bool RvRsProjectionSection::visibility() const { assertReadEnabled(); return mVisibility; }
+void RvRsProjectionSection::setVisibility(bool visible) { assertWriteEnabled(); mVisibility = visible; }
+AcDbObjectId RvRsProjectionSection::styleId() const { assertReadEnabled(); return mStyleId; }
+void RvRsProjectionSection::setStyleId(const AcDbObjectId& id) { assertWriteEnabled(); mStyleId = id; }
+AcDbObjectId RvRsProjectionSection::pointLabelStyleId() const { assertReadEnabled(); return mPointLabelStyleId; }
+void RvRsProjectionSection::setPointLabelStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mPointLabelStyleId = id;
+}
+AcDbObjectId RvRsProjectionSection::segmentLabelStyleId() const { assertReadEnabled(); return mSegmentLabelStyleId; }
+void RvRsProjectionSection::setSegmentLabelStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mSegmentLabelStyleId = id;
+}
+
+bool RvRsProjectionSection::setName(const CString& name) {
+  assertWriteEnabled();
+  if (name.IsEmpty() || isStringEqual(name, mName, kProjectionIgnoreCase)) return false;
+  if (const RvDbSampleLine* line = ownerSampleLine(); line != nullptr && line->projectionSet().contains(name))
+    return false;
+  mName = name;
+  return true;
+}
+
+int RvRsProjectionSection::pointCount() const { assertReadEnabled(); return mPoints.length(); }
+AcGePoint2d RvRsProjectionSection::pointAt(int index) const { assertReadEnabled(); return mPoints.at(index); }
+void RvRsProjectionSection::setPointAt(int index, const AcGePoint2d& point) {
+  assertWriteEnabled();
+  mPoints.at(index) = point;
+}
+void RvRsProjectionSection::appendPoint(const AcGePoint2d& point) { assertWriteEnabled(); mPoints.append(point); }
+void RvRsProjectionSection::removePointAt(int index) { assertWriteEnabled(); mPoints.removeAt(index); }
+void RvRsProjectionSection::removePointALL() { assertWriteEnabled(); mPoints.removeAll(); }
+
+RvRsProjectionSource& RvRsProjectionSection::source() { return mSource; }
+const RvRsProjectionSource& RvRsProjectionSection::source() const { return mSource; }
+RvDbSampleLine* RvRsProjectionSection::ownerSampleLine() const { return RvDbSampleLine::cast(ownerDbObject()); }
+
+void RvRsProjectionSection::setOwnerDbObject(AcDbObject* owner) {
+  RvRsObject::setOwnerDbObject(owner);
+  mSource.setOwnerDbObject(owner);
+}
+
+Acad::ErrorStatus RvRsProjectionSection::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
+  filer->writeString(mName.GetString());
+  filer->writeString(mDescription.GetString());
+  filer->writeInt8(static_cast<Adesk::Int8>(mType));
+  filer->writeInt32(mPoints.length());
+  for (int i = 0; i < mPoints.length(); ++i) filer->writePoint2d(mPoints[i]);
+  filer->writeBool(mVisibility);
+  filer->writeHardPointerId(AcDbHardPointerId(mStyleId));
+  filer->writeHardPointerId(AcDbHardPointerId(mPointLabelStyleId));
+  filer->writeHardPointerId(AcDbHardPointerId(mSegmentLabelStyleId));
+  mSource.dwgOutFields(filer);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvRsProjectionSection::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  rvscfile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
+  if (version == 0) return filer->filerStatus();
+  RvRsProjectionSection read(nullptr, ownerDbObject());
+  Adesk::Int8 type = 0;
+  Adesk::Int32 count = 0;
+  in.read(read.mName).read(read.mDescription).read(type).count(count, rvscfile::NegativeCount::kRefused);
+  for (Adesk::Int32 i = 0; in.ok() && i < count; ++i) {
+    AcGePoint2d point;
+    if (in.measure(point).ok()) read.mPoints.append(point);
+  }
+  in.read(read.mVisibility).read(read.mStyleId).read(read.mPointLabelStyleId).read(read.mSegmentLabelStyleId);
+  if (!in.ok()) return in.status();
+  if (const Acad::ErrorStatus es = read.mSource.dwgInFields(filer); es != Acad::eOk) return es;
+  read.mType = static_cast<RvSt::ProjectionType>(type);
+  *this = read;
+  return filer->filerStatus();
+}
+
+// ---- set ----
+
+RvRsProjectionSectionSet::RvRsProjectionSectionSet(AcDbObject* owner) : RvRsObject(owner) {
+  mProjections.setGrowLength(kProjectionSetGrowth);
+}
+
+RvRsProjectionSectionSet::RvRsProjectionSectionSet(const RvRsProjectionSectionSet& other)
+    : RvRsProjectionSectionSet(nullptr) {
+  *this = other;
+}
+
+RvRsProjectionSectionSet& RvRsProjectionSectionSet::operator=(const RvRsProjectionSectionSet& other) {
+  if (&other == this) return *this;
+  removeAll();
+  for (int i = 0; i < other.mProjections.length(); ++i) append(new RvRsProjectionSection(*other.mProjections[i]));
+  return *this;
+}
+
+RvRsProjectionSectionSet::~RvRsProjectionSectionSet() {
+  for (int i = 0; i < mProjections.length(); ++i) delete mProjections[i];
+}
+
+int RvRsProjectionSectionSet::count() const { return mProjections.length(); }
+
+RvRsProjectionSection* RvRsProjectionSectionSet::at(int index) const {
+  return index >= 0 && index < mProjections.length() ? mProjections[index] : nullptr;
+}
+
+bool RvRsProjectionSectionSet::contains(const CString& name) const {
+  if (name.IsEmpty()) return false;
+  for (int i = 0; i < mProjections.length(); ++i)
+    if (isStringEqual(mProjections[i]->name(), name, kProjectionIgnoreCase)) return true;
+  return false;
+}
+
+void RvRsProjectionSectionSet::append(RvRsProjectionSection* projection) {
+  if (projection == nullptr) return;
+  projection->setOwnerDbObject(ownerDbObject());
+  mProjections.append(projection);
+}
+
+void RvRsProjectionSectionSet::removeAt(int index) {
+  if (index < 0 || index >= mProjections.length()) return;
+  delete mProjections[index];
+  mProjections.removeAt(index);
+}
+
+void RvRsProjectionSectionSet::removeAll() {
+  for (int i = 0; i < mProjections.length(); ++i) delete mProjections[i];
+  mProjections.removeAll();
+}
+
+CString RvRsProjectionSectionSet::nextName(const CString& name) const {
+  return rvscnames::nextFreeName(name, [this](const CString& candidate) { return contains(candidate); });
+}
+
+RvDbSectionView* RvRsProjectionSectionSet::ownerView() const { return nullptr; }
+
+void RvRsProjectionSectionSet::setOwnerDbObject(AcDbObject* owner) {
+  RvRsObject::setOwnerDbObject(owner);
+  for (int i = 0; i < mProjections.length(); ++i) mProjections[i]->setOwnerDbObject(owner);
+}
+
+Acad::ErrorStatus RvRsProjectionSectionSet::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
+  filer->writeInt32(mProjections.length());
+  for (int i = 0; i < mProjections.length(); ++i) mProjections[i]->dwgOutFields(filer);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvRsProjectionSectionSet::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  rvscfile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
+  if (version == 0) return filer->filerStatus();
+  Adesk::Int32 count = 0;
+  if (!in.count(count, rvscfile::NegativeCount::kRefused).ok()) return in.status();
+  RvRsProjectionSectionSet read(ownerDbObject());
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    auto* projection = new RvRsProjectionSection(nullptr, nullptr);
+    if (const Acad::ErrorStatus es = projection->dwgInFields(filer); es != Acad::eOk) {
+      delete projection;
+      return es;
+    }
+    read.append(projection);
+  }
+  removeAll();
+  mProjections = read.mProjections;
+  read.mProjections.removeAll();
+  setOwnerDbObject(ownerDbObject());
+  return filer->filerStatus();
+}

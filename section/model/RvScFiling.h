@@ -1,0 +1,107 @@
+#pragma once
+// Reading of the section records: a chain of reads that stops at the first field that does not read, so
+// that a record is taken only when it was read whole and a refused record leaves its object as it was.
+// Counts are never trusted: a list grows item by item, so a count larger than the record fails at the
+// first missing item with the filer's error rather than in a huge allocation.
+#include "RvAgFiling.h"
+#include "acarray.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+#include "dbidar.h"
+#include "gept2dar.h"
+
+namespace rvscfile {
+
+// The status that refuses a record of a newer version, so that the host keeps the object as a proxy.
+inline constexpr Acad::ErrorStatus kNewerVersion = Acad::eMakeMeProxy;
+
+// What a stored count below zero means to a list: damage, or an empty list as older writers meant it.
+enum class NegativeCount { kRefused, kEmpty };
+
+class Reader {
+public:
+  explicit Reader(AcDbDwgFiler* filer) : mFiler(filer) {}
+
+  Reader& read(bool& value) { return step(mFiler->readBool(&value)); }
+  Reader& read(Adesk::UInt8& value) { return step(mFiler->readUInt8(&value)); }
+  Reader& read(Adesk::Int8& value) { return step(mFiler->readInt8(&value)); }
+  Reader& read(Adesk::Int32& value) { return step(mFiler->readInt32(&value)); }
+  Reader& read(Adesk::UInt32& value) { return step(mFiler->readUInt32(&value)); }
+  Reader& read(CString& value) {
+    if (mOk) mOk = rvagfile::readText(mFiler, value) == Acad::eOk;
+    return *this;
+  }
+  Reader& read(AcDbObjectId& value) {
+    if (mOk) mOk = rvagfile::readHardId(mFiler, value) == Acad::eOk;
+    return *this;
+  }
+  // Lengths, stations, coordinates and elevations: finite and within the drawing's range, or -1e20.
+  Reader& measure(double& value) { return step(mFiler->readMeasure(&value)); }
+  Reader& measure(AcGePoint2d& value) { return step(mFiler->readMeasure(&value)); }
+  // Angles: any finite value.
+  Reader& finite(double& value) { return step(mFiler->readFinite(&value)); }
+  // A Boolean item into a bool.
+  Reader& flag(bool& value) {
+    Adesk::Boolean read = false;
+    step(mFiler->readBoolean(&read));
+    if (mOk) value = read != 0;
+    return *this;
+  }
+  // An Int32 count, then that many hard pointer ids.
+  Reader& ids(AcDbObjectIdArray& ids, NegativeCount negative);
+  // A point list of the host's point-list writer; every point a measure.
+  Reader& points(AcGePoint2dArray& points);
+  // A count for the caller's own items: a negative one refused or taken as 0.
+  Reader& count(Adesk::Int32& count, NegativeCount negative);
+
+  bool ok() const { return mOk && mFiler->filerStatus() == Acad::eOk; }
+  // eOk after a whole read, else the filer's status (the read error when it has none).
+  Acad::ErrorStatus status() const { return ok() ? Acad::eOk : rvagfile::failure(mFiler); }
+  AcDbDwgFiler* filer() const { return mFiler; }
+  // Marks the chain failed (a value the record cannot hold).
+  void refuse() {
+    if (mOk) mFiler->setFilerStatus(Acad::eDwgObjectImproperlyRead);
+    mOk = false;
+  }
+
+private:
+  Reader& step(Acad::ErrorStatus es) {
+    if (mOk) mOk = es == Acad::eOk;
+    return *this;
+  }
+  AcDbDwgFiler* mFiler;
+  bool mOk = true;
+};
+
+// Reads a record's version into `version`: eOk, kNewerVersion for one above `current`, or the filer's
+// error when it does not read.
+inline Acad::ErrorStatus readVersion(Reader& in, Adesk::UInt32 current, Adesk::UInt32& version) {
+  if (!in.read(version).ok()) return in.status();
+  return version > current ? kNewerVersion : Acad::eOk;
+}
+
+inline Reader& Reader::count(Adesk::Int32& count, NegativeCount negative) {
+  read(count);
+  if (!mOk || count >= 0) return *this;
+  if (negative == NegativeCount::kRefused) {
+    refuse();
+  } else {
+    count = 0;
+  }
+  return *this;
+}
+
+inline Reader& Reader::ids(AcDbObjectIdArray& ids, NegativeCount negative) {
+  Adesk::Int32 n = 0;
+  count(n, negative);
+  AcDbObjectIdArray read;
+  for (Adesk::Int32 i = 0; mOk && i < n; ++i) {
+    AcDbObjectId id;
+    this->read(id);
+    if (mOk) read.append(id);
+  }
+  if (mOk) ids = read;
+  return *this;
+}
+
+}  // namespace rvscfile

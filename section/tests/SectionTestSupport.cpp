@@ -1,0 +1,217 @@
+// The section module's shared test objects and helpers.
+#include "SectionTestSupport.h"
+
+#include <vector>
+
+#include "RvAgObjectsApp.h"
+#include "RvDbAlignment.h"
+#include "RvNtRegistration.h"
+#include "RvPresentationApp.h"
+#include "RvScRegistration.h"
+#include "dbapserv.h"
+#include "dbobjptr.h"
+#include "dbpl.h"
+#include "dbsymtb.h"
+#include "gepoly2d.h"
+#include "rxboiler.h"
+
+ACRX_DXF_DEFINE_MEMBERS(RvScTestGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTGROUP,
+                        RvSectionTests)
+ACRX_DXF_DEFINE_MEMBERS(RvScTestSource, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTSOURCE,
+                        RvSectionTests)
+ACRX_DXF_DEFINE_MEMBERS(RvScTestSection, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVSCTESTSECTION, RvSectionTests)
+ACRX_DXF_DEFINE_MEMBERS(RvScTestView, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTVIEW,
+                        RvSectionTests)
+
+void RvScTestGroup::lineRemove(const AcDbObjectId& lineId) {
+  assertWriteEnabled();
+  const int at = lines.find(lineId);
+  if (at >= 0) lines.removeAt(at);
+}
+
+bool RvScTestGroup::updateGroup(RvDbSections* sections, RvDbAlignment*, bool) {
+  assertWriteEnabled();
+  ++updates;
+  if (sections == nullptr) return false;
+  lines.removeAll();
+  for (int i = 0; i < sections->lineCount(); ++i) lines.append(sections->lineAt(i));
+  return true;
+}
+
+bool RvScTestSection::getBoundaries(double& l, double& r, double& minElevation, double& maxElevation) const {
+  if (low == -1e20 && high == -1e20) return false;
+  l = left;
+  r = right;
+  minElevation = low;
+  maxElevation = high;
+  return true;
+}
+
+bool RvScTestView::setLeftOffset(double offset) {
+  if (offset > 0.0) return false;
+  left = offset;
+  return true;
+}
+
+bool RvScTestView::setRightOffset(double offset) {
+  if (offset < 0.0) return false;
+  right = offset;
+  return true;
+}
+
+namespace rvsctest {
+
+void registerClasses() {
+  rvPresentationInitClasses();
+  rvAlignmentInitClasses();
+  rvPipingInitClasses();
+  rvSectionInitClasses();
+  RvScTestGroup::rxInit();
+  RvScTestSource::rxInit();
+  RvScTestSection::rxInit();
+  RvScTestView::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+RvRsAlignmentPlan straightPlan() {
+  RvRsAlignmentPlan plan;
+  AcGePoint2dArray points;
+  points.append(AcGePoint2d(0, 0));
+  points.append(AcGePoint2d(200, 0));
+  EXPECT_EQ(plan.append(AcGePolyline2d(points)), 1);
+  return plan;
+}
+
+RvRsAlignmentPlan arcPlan() {
+  RvRsAlignmentPlan plan;
+  AcDbPolyline half;
+  half.addVertexAt(0, AcGePoint2d(100, 0), 1.0);  // bulge 1: a half circle turning left
+  half.addVertexAt(1, AcGePoint2d(-100, 0));
+  EXPECT_EQ(plan.append(&half), 1);
+  return plan;
+}
+
+AcDbObjectId appendEntity(AcDbDatabase& db, AcDbEntity* entity) {
+  AcDbObjectId id;
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
+    delete entity;
+    return id;
+  }
+  if (space->appendAcDbEntity(id, entity) == Acad::eOk) {
+    entity->close();
+  } else {
+    delete entity;
+  }
+  space->close();
+  return id;
+}
+
+AcDbObjectId addAlignmentWithRoot(AcDbDatabase& db, const RvRsAlignmentPlan& plan, AcDbObjectId* rootOut) {
+  auto* alignment = new RvDbAlignment;
+  alignment->plan() = plan;
+  alignment->setName(u"Трасса");
+  const AcDbObjectId alignmentId = appendEntity(db, alignment);
+  auto* root = new RvDbSections;
+  root->setAlignmentId(alignmentId);
+  const AcDbObjectId rootId = appendEntity(db, root);
+  AcDbObjectPointer<RvDbAlignment> opened(alignmentId, AcDb::kForWrite);
+  EXPECT_EQ(opened.openStatus(), Acad::eOk);
+  if (opened.openStatus() == Acad::eOk) opened->setSectionsId(rootId);
+  if (rootOut != nullptr) *rootOut = rootId;
+  return alignmentId;
+}
+
+AcDbObjectId rootOf(const AcDbObjectId& alignmentId) {
+  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+  return alignment.openStatus() == Acad::eOk ? alignment->sectionsId() : AcDbObjectId::kNull;
+}
+
+AcDbObjectId addLine(AcDbDatabase& db, const AcDbObjectId& rootId, double station, double angle, double leftWidth,
+                     double rightWidth, const CString& name) {
+  auto* line = new RvDbSampleLine;
+  line->setStation(station);
+  line->setGeometryWidth(angle, leftWidth, rightWidth);
+  line->setSectionsId(rootId);
+  if (!name.IsEmpty()) line->setName(name);
+  const AcDbObjectId id = appendEntity(db, line);
+  AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
+  EXPECT_EQ(opened.openStatus(), Acad::eOk);
+  if (opened.openStatus() == Acad::eOk) {
+    EXPECT_TRUE(opened->updateReferences());
+  }
+  return id;
+}
+
+template <class Child>
+AcDbObjectId addNamed(AcDbDatabase& db, const CString& name, Child* child) {
+  child->setName(name);
+  return appendEntity(db, child);
+}
+
+AcDbObjectId addGroup(AcDbDatabase& db, const CString& name, const AcDbObjectId& rootId) {
+  const AcDbObjectId id = addNamed(db, name, new RvScTestGroup);
+  if (!rootId.isNull()) {
+    AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+    if (root.openStatus() == Acad::eOk) root->groupAppend(id, false);
+  }
+  return id;
+}
+
+AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind, const AcDbObjectId& rootId) {
+  auto* source = new RvScTestSource;
+  source->kind = kind;
+  const AcDbObjectId id = addNamed(db, name, source);
+  if (!rootId.isNull()) {
+    AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+    if (root.openStatus() == Acad::eOk) root->sourceAppend(id);
+  }
+  return id;
+}
+
+bool isErased(const AcDbObjectId& id) {
+  AcDbObject* object = nullptr;
+  if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) return false;
+  const bool erased = object->isErased();
+  object->close();
+  return erased;
+}
+
+AcDbObjectId lockedLayer(AcDbDatabase& db, const CString& name, bool locked) {
+  AcDbLayerTable* table = nullptr;
+  AcDbObjectId id;
+  if (db.getLayerTable(table, AcDb::kForWrite) != Acad::eOk) return id;
+  auto* layer = new AcDbLayerTableRecord;
+  layer->setName(name);
+  layer->setIsLocked(locked);
+  if (table->add(id, layer) == Acad::eOk) {
+    layer->close();
+  } else {
+    delete layer;
+  }
+  table->close();
+  return id;
+}
+
+AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjectId& id) {
+  std::vector<Adesk::UInt8> file;
+  if (db.writeToBuffer(file) != Acad::eOk || back.readFromBuffer(file.data(), file.size()) != Acad::eOk)
+    return AcDbObjectId::kNull;
+  return sameIn(back, id);
+}
+
+AcDbObjectId sameIn(AcDbDatabase& back, const AcDbObjectId& id) {
+  AcDbObjectId backId;
+  if (back.getAcDbObjectId(backId, false, id.handle()) != Acad::eOk) return AcDbObjectId::kNull;
+  return backId;
+}
+
+void SectionDrawingTest::SetUp() {
+  mPrevious = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+}
+
+void SectionDrawingTest::TearDown() { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
+
+}  // namespace rvsctest

@@ -1,0 +1,143 @@
+#pragma once
+// Helpers of the section module's tests: the classes registered; styled test entities that stand for the
+// sample-line groups, section sources, cross sections and section views that hang on roots and lines;
+// alignments of simple plans with their sections roots; sample lines made and registered as a command
+// would; a fixture with its own working drawing; and records filed to bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RvDbSampleLine.h"
+#include "RvDbSections.h"
+#include "RvDbStyleEntity.h"
+#include "RvScModelLinks.h"
+#include "dbfiler.h"
+#include "dbmain.h"
+#include "gepnt2d.h"
+#include "plan/RvRsAlignmentPlan.h"
+#include "rvtesttext.h"
+
+// A sample-line group: its members are the ids it is given; updateGroup takes every line of the root.
+class RvScTestGroup : public RvDbStyleEntity, public RvScSampleGroupLinks {
+public:
+  ACRX_DECLARE_MEMBERS(RvScTestGroup);
+  CString objectTypeName() const override { return u"Тестовая группа"; }
+  void lineRemove(const AcDbObjectId& lineId) override;
+  bool updateGroup(RvDbSections* sections, RvDbAlignment* alignment, bool updateViewGroups) override;
+  AcDbObjectIdArray lines;
+  int updates = 0;
+};
+
+// A section source of a kind.
+class RvScTestSource : public RvDbStyleEntity, public RvScSectionSourceLinks {
+public:
+  ACRX_DECLARE_MEMBERS(RvScTestSource);
+  CString objectTypeName() const override { return u"Тестовый источник"; }
+  RvSc::SectionSourceType sourceType() const override { return kind; }
+  RvSc::SectionSourceType kind = RvSc::kSourceManual;
+};
+
+// A cross section with its source, number, mode and elevation range (none when both are -1e20).
+class RvScTestSection : public RvDbStyleEntity, public RvScCrossSectionLinks {
+public:
+  ACRX_DECLARE_MEMBERS(RvScTestSection);
+  CString objectTypeName() const override { return u"Тестовое сечение"; }
+  AcDbObjectId sourceId() const override { return source; }
+  int sectionNumber() const override { return number; }
+  bool isDinamicMode() const override { return dynamic; }
+  bool getBoundaries(double& left, double& right, double& minElevation, double& maxElevation) const override;
+  AcDbObjectId source;
+  int number = -1;
+  bool dynamic = false;
+  double left = -10.0, right = 10.0, low = -1e20, high = -1e20;
+};
+
+// A section view of a line, with its group, dynamic flags, offsets and labels.
+class RvScTestView : public RvDbStyleEntity, public RvScSectionViewLinks {
+public:
+  ACRX_DECLARE_MEMBERS(RvScTestView);
+  CString objectTypeName() const override { return u"Тестовое окно"; }
+  AcDbObjectId sampleLineId() const override { return line; }
+  AcDbObjectId sectionViewGroupId() const override { return group; }
+  bool isOffsetDynamic() const override { return offsetDynamic; }
+  bool isElevationDynamic() const override { return elevationDynamic; }
+  bool setLeftOffset(double offset) override;
+  bool setRightOffset(double offset) override;
+  void updateElevationDynamic() override { ++elevationUpdates; }
+  void labelIds(AcDbObjectIdArray& ids) const override { ids.append(labels); }
+  AcDbObjectId line, group;
+  bool offsetDynamic = false, elevationDynamic = false;
+  double left = 0.0, right = 0.0;
+  int elevationUpdates = 0;
+  AcDbObjectIdArray labels;
+};
+
+namespace rvsctest {
+
+// Registers the presentation, alignment, piping and section classes and the test classes (repeated calls
+// do nothing).
+void registerClasses();
+
+// The straight alignment (0,0)-(200,0), and the arc of radius 100 about the origin running
+// counter-clockwise from (100,0) to (-100,0).
+RvRsAlignmentPlan straightPlan();
+RvRsAlignmentPlan arcPlan();
+
+// An alignment of the plan in model space with a sections root that names it; the alignment's id.
+AcDbObjectId addAlignmentWithRoot(AcDbDatabase& db, const RvRsAlignmentPlan& plan, AcDbObjectId* root = nullptr);
+// The alignment's sections root.
+AcDbObjectId rootOf(const AcDbObjectId& alignmentId);
+
+// A sample line by station across the alignment of the root, by widths at the angle, appended to model
+// space and registered with updateReferences; its id.
+AcDbObjectId addLine(AcDbDatabase& db, const AcDbObjectId& rootId, double station, double angle = 1.5707963267948966,
+                     double leftWidth = 30.0, double rightWidth = 30.0, const CString& name = CString());
+// An entity appended to model space (the test owns nothing afterwards); its id, null when refused.
+AcDbObjectId appendEntity(AcDbDatabase& db, AcDbEntity* entity);
+// A group, source, section or view of the name in model space; with a root, the root lists it.
+AcDbObjectId addGroup(AcDbDatabase& db, const CString& name, const AcDbObjectId& rootId = AcDbObjectId::kNull);
+AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind,
+                       const AcDbObjectId& rootId = AcDbObjectId::kNull);
+
+// Whether the object is erased (opened with erased objects); false when it does not open.
+bool isErased(const AcDbObjectId& id);
+// A layer of the name made and locked (or not); its id.
+AcDbObjectId lockedLayer(AcDbDatabase& db, const CString& name, bool locked = true);
+
+// The bytes an object or record files, and a record read from bytes (ids resolved in the drawing).
+template <class Record>
+std::string recordBytes(const Record& record, AcDbDatabase* db = nullptr) {
+  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
+  record.dwgOutFields(&filer);
+  return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
+}
+
+template <class Record>
+Acad::ErrorStatus readRecord(Record& record, const std::string& bytes, AcDbDatabase* db = nullptr) {
+  AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler, db);
+  return record.dwgInFields(&filer);
+}
+
+inline std::string filedBytes(const AcDbBinaryDwgFiler& filer) {
+  return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
+}
+
+// Saves the drawing to bytes and reads them into `back`; the id there of the object with the handle of
+// `id`, null when the save, the read or the lookup failed.
+AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjectId& id);
+// The object in `back` with the handle of `id` in the first drawing.
+AcDbObjectId sameIn(AcDbDatabase& back, const AcDbObjectId& id);
+
+// A fixture with the classes registered and its own drawing as the working drawing.
+class SectionDrawingTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { registerClasses(); }
+  void SetUp() override;
+  void TearDown() override;
+  AcDbDatabase db;
+
+private:
+  AcDbDatabase* mPrevious = nullptr;
+};
+
+}  // namespace rvsctest
