@@ -78,15 +78,9 @@ bool curveElevationAbove(const AcDbCurve& curve, const AcGePoint3d& point, doubl
   return true;
 }
 
-// The level of a pipe network at a plan point on it: the height of its 3D form there.
+// The level of a pipe network at a plan point on it: its pipe bottom there, as the network gives it.
 bool networkLevelAt(const RvDbNet& net, const AcGePoint2d& point, double& elevation) {
-  double param = 0.0;
-  AcGePoint3d at;
-  if (net.getParamAtPoint(AcGePoint3d(point.x, point.y, 0.0), param) != Acad::eOk ||
-      net.getPointAtParam(param, at) != Acad::eOk)
-    return false;
-  elevation = at.z;
-  return true;
+  return net.getZInPoint(point, elevation) != 0;
 }
 
 }  // namespace
