@@ -33,11 +33,16 @@ void fillDefaultStyle(RvDbTableStyle& style, double headerRowHeight, std::initia
   }
 }
 
-void connectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue, std::initializer_list<Value> values,
-                   RvCv::StyleType storageKind) {
+void beginValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue) {
   data.clearData();
   data.setFeatureGetValueFunc(getValue);
-  for (const Value& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name, nullptr), 1, 0, 0);
+}
+
+void appendValue(RvStFeatureData& data, int kind, const ACHAR* name) {
+  data.valueAppend(rvstDefaultValue(kind, name, nullptr), 1, 0, 0);
+}
+
+void attachStorage(RvStFeatureData& data, RvCv::StyleType storageKind) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (db == nullptr) return;
   const AcDbObjectId storage = RvCvStyleManager::instance().styleExpressionStorage(storageKind, db);

@@ -43,16 +43,42 @@ struct Column {
 // height and the columns in order.
 void fillDefaultStyle(RvDbTableStyle& style, double headerRowHeight, std::initializer_list<Column> columns);
 
-// A value a list publishes: its kind and name.
+// The steps of connecting a list's values: the feature data cleared with the callback installed, each
+// value appended (flags 1, 0, 0), and a copy of the expression storage of the list-style node of the
+// working drawing attached (none when the node does not open).
+void beginValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue);
+void appendValue(RvStFeatureData& data, int kind, const ACHAR* name);
+void attachStorage(RvStFeatureData& data, RvCv::StyleType storageKind);
+
+// A value a list publishes for each row: its kind, its name and how a row gives it (the callback's answer:
+// 1, or 0 for no value, the variant then left as it was).
+template <class Item>
 struct Value {
   int kind;
   const ACHAR* name;
+  int (*publish)(const Item& row, COleVariant& value);
 };
-// Clears the feature data, installs the callback, appends the values (flags 1, 0, 0) and attaches a copy
-// of the expression storage of the list-style node of the working drawing (none when the node does not
-// open).
-void connectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue, std::initializer_list<Value> values,
-                   RvCv::StyleType storageKind);
+
+// The values of a list in the order they are published.
+template <class Item, size_t N>
+void connectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue, const Value<Item> (&values)[N],
+                   RvCv::StyleType storageKind) {
+  beginValues(data, getValue);
+  for (const Value<Item>& value : values) appendValue(data, value.kind, value.name);
+  attachStorage(data, storageKind);
+}
+
+// The value of the name (compared with letter case) of the row at the index: 0 when there is no such row;
+// 1, the variant left as it was, for a name the list does not publish.
+template <class Item, size_t N>
+int publishRowValue(const std::vector<Item>& rows, int index, const CString& name, COleVariant& value,
+                    const Value<Item> (&values)[N]) {
+  if (index < 0 || index >= static_cast<int>(rows.size())) return 0;
+  for (const Value<Item>& published : values) {
+    if (name == published.name) return published.publish(rows[static_cast<size_t>(index)], value);
+  }
+  return 1;
+}
 
 // Selects the section "\VESTREL\Genplan\Blagoystroistvo\<key>" of the working drawing's settings store for
 // reading; false when it is missing or does not open.
@@ -76,12 +102,6 @@ void orderAndNumber(std::vector<Item>& rows) {
     }
   }
   for (size_t i = 0; i < n; ++i) rows[i].rowNumber = static_cast<int>(i) + 1;
-}
-
-// The row being written by the table (null when there is none).
-template <class Item>
-const Item* currentRow(const std::vector<Item>& rows, int index) {
-  return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(index)] : nullptr;
 }
 
 inline int publishInteger(int number, COleVariant& value) {

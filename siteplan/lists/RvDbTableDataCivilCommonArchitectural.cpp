@@ -20,6 +20,20 @@ void RvDbTableDataCivilCommonArchitectural::rxInit(AppNameChangeFuncPtr appNameC
 
 std::vector<RvDbTableDataCivilCommonArchitectural::TableItem> RvDbTableDataCivilCommonArchitectural::feature_table_data;
 
+namespace {
+using ArchitecturalRow = RvDbTableDataCivilCommonArchitectural::TableItem;
+const Value<ArchitecturalRow> kArchitecturalValues[] = {
+    {RvSt::kValueInteger, kRowNumber,
+     [](const ArchitecturalRow& r, COleVariant& v) { return publishInteger(r.rowNumber, v); }},
+    {RvSt::kValueInteger, kPosition,
+     [](const ArchitecturalRow& r, COleVariant& v) { return publishInteger(r.position, v); }},
+    {RvSt::kValueString, kMark, [](const ArchitecturalRow& r, COleVariant& v) { return publishText(r.mark, v); }},
+    {RvSt::kValueString, kName, [](const ArchitecturalRow& r, COleVariant& v) { return publishText(r.name, v); }},
+    {RvSt::kValueInteger, kCount, [](const ArchitecturalRow& r, COleVariant& v) { return publishInteger(r.count, v); }},
+    {RvSt::kValueString, kNote, [](const ArchitecturalRow& r, COleVariant& v) { return publishText(r.note, v); }},
+};
+}  // namespace
+
 RvDbTableDataCivilCommonArchitectural::RvDbTableDataCivilCommonArchitectural()
     : RvCvCivilList(u"Ведомость малых архитектурных форм") {}
 
@@ -43,27 +57,12 @@ void RvDbTableDataCivilCommonArchitectural::connectToTableStyle(RvDbTableStyle* 
 }
 
 void RvDbTableDataCivilCommonArchitectural::connectToTableStyleData(RvStFeatureData& featureData) {
-  connectValues(featureData, &layout_FeatureGetValue,
-                {{RvSt::kValueInteger, kRowNumber},
-                 {RvSt::kValueInteger, kPosition},
-                 {RvSt::kValueString, kMark},
-                 {RvSt::kValueString, kName},
-                 {RvSt::kValueInteger, kCount},
-                 {RvSt::kValueString, kNote}},
-                RvCv::kStyleCommonTableArchitectural);
+  connectValues(featureData, &layout_FeatureGetValue, kArchitecturalValues, RvCv::kStyleCommonTableArchitectural);
 }
 
 int RvDbTableDataCivilCommonArchitectural::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                                 const RvStValue*) {
-  const TableItem* row = currentRow(feature_table_data, currentItem());
-  if (row == nullptr) return 0;
-  if (name == kRowNumber) return publishInteger(row->rowNumber, value);
-  if (name == kPosition) return publishInteger(row->position, value);
-  if (name == kMark) return publishText(row->mark, value);
-  if (name == kName) return publishText(row->name, value);
-  if (name == kCount) return publishInteger(row->count, value);
-  if (name == kNote) return publishText(row->note, value);
-  return 1;
+                                                                  const RvStValue*) {
+  return publishRowValue(feature_table_data, currentItem(), name, value, kArchitecturalValues);
 }
 
 void RvDbTableDataCivilCommonArchitectural::makeFeatureDataArray() const {

@@ -64,6 +64,22 @@ CString landscapeCountText(const LandscapeRow& row) {
   return text;
 }
 
+// The count column is a text: the area of a lawn or a bed keeps its fraction there.
+const Value<LandscapeRow> kLandscapeValues[] = {
+    {RvSt::kValueInteger, kRowNumber,
+     [](const LandscapeRow& r, COleVariant& v) { return publishInteger(r.rowNumber, v); }},
+    {RvSt::kValueInteger, kPosition,
+     [](const LandscapeRow& r, COleVariant& v) { return publishInteger(r.position, v); }},
+    {RvSt::kValueString, kName, [](const LandscapeRow& r, COleVariant& v) { return publishText(r.name, v); }},
+    {RvSt::kValueInteger, kAge,
+     [](const LandscapeRow& r, COleVariant& v) {
+       return r.age == RvDbTableDataCivilCommonLandscape::kNoAge ? 0 : publishInteger(r.age, v);
+     }},
+    {RvSt::kValueString, kCount,
+     [](const LandscapeRow& r, COleVariant& v) { return publishText(landscapeCountText(r), v); }},
+    {RvSt::kValueString, kNote, [](const LandscapeRow& r, COleVariant& v) { return publishText(r.note, v); }},
+};
+
 }  // namespace
 
 RvDbTableDataCivilCommonLandscape::RvDbTableDataCivilCommonLandscape()
@@ -90,27 +106,12 @@ void RvDbTableDataCivilCommonLandscape::connectToTableStyle(RvDbTableStyle* styl
 }
 
 void RvDbTableDataCivilCommonLandscape::connectToTableStyleData(RvStFeatureData& featureData) {
-  connectValues(featureData, &layout_FeatureGetValue,
-                {{RvSt::kValueInteger, kRowNumber},
-                 {RvSt::kValueInteger, kPosition},
-                 {RvSt::kValueString, kName},
-                 {RvSt::kValueInteger, kAge},
-                 {RvSt::kValueString, kCount},
-                 {RvSt::kValueString, kNote}},
-                RvCv::kStyleCommonTableLandscape);
+  connectValues(featureData, &layout_FeatureGetValue, kLandscapeValues, RvCv::kStyleCommonTableLandscape);
 }
 
 int RvDbTableDataCivilCommonLandscape::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                             const RvStValue*) {
-  const TableItem* row = currentRow(feature_table_data, currentItem());
-  if (row == nullptr) return 0;
-  if (name == kRowNumber) return publishInteger(row->rowNumber, value);
-  if (name == kPosition) return publishInteger(row->position, value);
-  if (name == kName) return publishText(row->name, value);
-  if (name == kAge) return row->age == kNoAge ? 0 : publishInteger(row->age, value);
-  if (name == kCount) return publishText(landscapeCountText(*row), value);
-  if (name == kNote) return publishText(row->note, value);
-  return 1;
+                                                              const RvStValue*) {
+  return publishRowValue(feature_table_data, currentItem(), name, value, kLandscapeValues);
 }
 
 void RvDbTableDataCivilCommonLandscape::makeFeatureDataArray() const {

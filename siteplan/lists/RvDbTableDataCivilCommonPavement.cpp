@@ -59,6 +59,17 @@ bool markedHatches(AcDbObjectIdArray& ids) {
   return found;
 }
 
+const Value<PavementRow> kPavementValues[] = {
+    {RvSt::kValueInteger, kRowNumber,
+     [](const PavementRow& r, COleVariant& v) { return publishInteger(r.rowNumber, v); }},
+    {RvSt::kValueInteger, kPosition,
+     [](const PavementRow& r, COleVariant& v) { return publishInteger(r.position, v); }},
+    {RvSt::kValueString, kName, [](const PavementRow& r, COleVariant& v) { return publishText(r.name, v); }},
+    {RvSt::kValueString, kCoverType, [](const PavementRow& r, COleVariant& v) { return publishText(r.coverType, v); }},
+    {RvSt::kValueArea, kCoverArea, [](const PavementRow& r, COleVariant& v) { return publishDouble(r.area, v); }},
+    {RvSt::kValueString, kNote, [](const PavementRow& r, COleVariant& v) { return publishText(r.note, v); }},
+};
+
 }  // namespace
 
 RvDbTableDataCivilCommonPavement::RvDbTableDataCivilCommonPavement()
@@ -84,27 +95,12 @@ void RvDbTableDataCivilCommonPavement::connectToTableStyle(RvDbTableStyle* style
 }
 
 void RvDbTableDataCivilCommonPavement::connectToTableStyleData(RvStFeatureData& featureData) {
-  connectValues(featureData, &layout_FeatureGetValue,
-                {{RvSt::kValueInteger, kRowNumber},
-                 {RvSt::kValueInteger, kPosition},
-                 {RvSt::kValueString, kName},
-                 {RvSt::kValueString, kCoverType},
-                 {RvSt::kValueArea, kCoverArea},
-                 {RvSt::kValueString, kNote}},
-                RvCv::kStyleCommonTablePavement);
+  connectValues(featureData, &layout_FeatureGetValue, kPavementValues, RvCv::kStyleCommonTablePavement);
 }
 
 int RvDbTableDataCivilCommonPavement::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                            const RvStValue*) {
-  const TableItem* row = currentRow(feature_table_data, currentItem());
-  if (row == nullptr) return 0;
-  if (name == kRowNumber) return publishInteger(row->rowNumber, value);
-  if (name == kPosition) return publishInteger(row->position, value);
-  if (name == kName) return publishText(row->name, value);
-  if (name == kCoverType) return publishText(row->coverType, value);
-  if (name == kCoverArea) return publishDouble(row->area, value);
-  if (name == kNote) return publishText(row->note, value);
-  return 1;
+                                                             const RvStValue*) {
+  return publishRowValue(feature_table_data, currentItem(), name, value, kPavementValues);
 }
 
 void RvDbTableDataCivilCommonPavement::makeFeatureDataArray() const {
