@@ -9,15 +9,12 @@
 #include "RvCvStyleManager.h"
 #include "RvDbPropertyFilterVetoCustomizationPE.h"
 #include "acdocman.h"
-#include "acedads.h"
 #include "adui.h"
 #include "afxdllx.h"
-#include "dbmain.h"
 #include "rvdllentry.h"
 #include "rvstDrawingSettings.h"
 #include "rxclass.h"
 #include "rxdict.h"
-#include "rxdlinkr.h"
 #include "rxregsvc.h"
 
 namespace {
