@@ -88,13 +88,6 @@ CString rvagRegistrationText(const CString& caption, RvAg::RegistrationSeparator
          u"WEB Address:      " + RvAg::kMakerWebAddress + u"\"";
 }
 
-bool RvDbPropertyFilterVetoCustomizationPE::vetoCustomization(int filterType, const AcRxClass* objectClass) const {
-  if (objectClass != mClass) return false;
-  if (filterType == 0) return mVeto0;
-  if (filterType == 1) return mVeto1;
-  return false;
-}
-
 RvAgObjectsApp* rvagObjectsApp() { return gAlignmentApp; }
 
 void rvAlignmentInitClasses() {

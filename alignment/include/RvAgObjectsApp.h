@@ -11,11 +11,11 @@
 #include "RvAgDatabaseReactor.h"
 #include "RvAgObjectManager.h"
 #include "RvBsApp.h"
+#include "RvDbPropertyFilterVetoCustomizationPE.h"
 #include "RvRsSuperElevation.h"
 #include "acarray.h"
 #include "afxdisp.h"
 #include "afxstr.h"
-#include "dbfiltercustomization.h"
 #include "dbid.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
@@ -58,22 +58,6 @@ using RvAgBorderErrorFunc = void (*)(RvDbAlignment* alignment, const AcDbObjectI
 using RvAgSubEraseFunc = void (*)(const AcDbObjectId& surveyObjectId);
 using RvAgAlignmentModifiedFunc = void (*)(AcDbObject* alignment);
 using RvAgAlignmentErasedFunc = void (*)(AcDbObject* alignment, bool erasing);
-
-// The property-filter extension of a class: vetoes the customisation of its properties in the filter
-// kinds whose flags are set.
-class RvDbPropertyFilterVetoCustomizationPE : public AcDbPropertyFilterCustomizationPE {
-public:
-  RvDbPropertyFilterVetoCustomizationPE(const AcRxClass* forClass, bool vetoKind0, bool vetoKind1)
-      : mClass(forClass), mVeto0(vetoKind0), mVeto1(vetoKind1) {}
-  // False for any other class; else the first flag for kind 0, the second for kind 1, false otherwise.
-  bool vetoCustomization(int filterType, const AcRxClass* objectClass) const override;
-  bool hideFromFilters(const AcRxClass*) const override { return false; }
-
-private:
-  const AcRxClass* mClass;
-  bool mVeto0;
-  bool mVeto1;
-};
 
 class RvAgObjectsApp : public RvBsApp {
 public:

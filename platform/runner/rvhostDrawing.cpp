@@ -144,7 +144,7 @@ struct SummaryClass {
   }
   std::string line(const std::u16string& className) const {
     std::string text = rv::toUtf8(className);
-    text.resize(std::max<size_t>(text.size(), 32), ' ');
+    text.resize(std::max<size_t>(text.size() + 1, 32), ' ');
     text += std::to_string(count);
     for (size_t i = 0; i < names.size(); ++i) {
       text += i == 0 ? "  " : ", ";

@@ -420,7 +420,7 @@ Acad::ErrorStatus RvDbStyled<Base>::dwgInFields(AcDbDwgFiler* filer) {
   if ((es = created.dwgIn(filer)) != Acad::eOk) return es;
   if (!rvfile::readString(filer, modifier)) return rvfile::readFailure(filer);
   if ((es = modified.dwgIn(filer)) != Acad::eOk) return es;
-  if (filer->readHardPointerIdOfKind(&styleId, RvDbStyleObject::desc()) != Acad::eOk) return rvfile::readFailure(filer);
+  if (filer->readHardPointerIdOfKind(&styleId, styleKind()) != Acad::eOk) return rvfile::readFailure(filer);
   if (withDrawBlock && filer->readHardPointerIdOfKind(&drawBlockId, AcDbBlockTableRecord::desc()) != Acad::eOk)
     return rvfile::readFailure(filer);
   if (filer->readBool(&hasProject) != Acad::eOk) return rvfile::readFailure(filer);
@@ -566,6 +566,11 @@ void RvDbStyled<Base>::subList() const {
   }
   acutPrintf(u"\n");
   acutPrintf(mErasedFromProject ? u"\n\t Принадлежность к проекту: Нет" : u"\n\t Принадлежность к проекту: Да");
+}
+
+template <class Base>
+AcRxClass* RvDbStyled<Base>::styleKind() const {
+  return RvDbStyleObject::desc();
 }
 
 template class RvDbStyled<RvDbEntity>;

@@ -117,6 +117,9 @@ protected:
   virtual bool readsDrawBlockFields(Adesk::UInt32 version) const = 0;
   // Whether the smallest marker clears the list (curves).
   virtual bool minMarkerClears() const { return false; }
+  // The class of the styles the object takes (any style object here): its style id is read as an id of
+  // that kind, so that the audit of a drawing finds a style of another kind named in its place.
+  virtual AcRxClass* styleKind() const;
 
 private:
   template <class Other>

@@ -135,6 +135,8 @@ public:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // Table styles only.
+  AcRxClass* styleKind() const override;
 
 protected:
   virtual int itemCount() const;

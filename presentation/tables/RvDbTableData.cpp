@@ -87,6 +87,8 @@ void RvDbTableData::copyTableFields(const RvDbTableData& o) {
 
 CString RvDbTableData::objectTypeName() const { return u"Ведомость"; }
 
+AcRxClass* RvDbTableData::styleKind() const { return RvDbTableStyle::desc(); }
+
 void RvDbTableData::setName(const CString& name) {
   assertWriteEnabled();
   if (name == this->name()) return;

@@ -3,8 +3,12 @@
 // filing of every field with old, newer and damaged records.
 #include <cmath>
 
+#include "RvDbExpressionStorage.h"
+#include "RvDbPropertyFilterVetoCustomizationPE.h"
 #include "RvDbTableDataSource.h"
 #include "TablesTestObjects.h"
+#include "dbobjptr.h"
+#include "rvdbaudit.h"
 #include "rvdamage.h"
 #include "dbents.h"
 #include "dbsymtb.h"
@@ -323,3 +327,41 @@ TEST_F(TableData, DamagedTableRecordsNeverChangeTheTable) {
     fileIn(&read, changed, &db);
   }
 }
+
+namespace {
+
+// A table document keeps table styles: a drawing whose document names another kind of style in its place
+// is opened with the reference set to null and the audit's report of it.
+TEST_F(TableData, ADocumentNamingAnotherKindOfStyleIsRepairedOnOpen) {
+  EXPECT_EQ(RvTestTableData().styleKind(), RvDbTableStyle::desc());
+  auto* other = new RvDbExpressionStorage();
+  AcDbObjectId otherId;
+  ASSERT_EQ(db.addAcDbObject(otherId, other), Acad::eOk);
+  other->close();
+  auto* table = new RvTestTableData();
+  table->setStyleId(otherId);
+  const AcDbObjectId tableId = appendEntity(db, table);
+  std::vector<Adesk::UInt8> file;
+  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
+  AcDbDatabase reopened(false, true);
+  ASSERT_EQ(reopened.readFromBuffer(file.data(), file.size()), Acad::eDwgObjectImproperlyRead);
+  EXPECT_TRUE(rvdbOpenReport(&reopened).damaged());
+  AcDbObjectId back;
+  ASSERT_EQ(reopened.getAcDbObjectId(back, false, tableId.handle()), Acad::eOk);
+  AcDbObjectPointer<RvTestTableData> read(back, AcDb::kForRead);
+  ASSERT_EQ(read.openStatus(), Acad::eOk);
+  EXPECT_TRUE(read->styleId().isNull());
+}
+
+// Made for no class, the property-filter veto answers its flags for every class.
+TEST(PropertyFilterVeto, WithoutAClassItVetoesForEveryClass) {
+  const RvDbPropertyFilterVetoCustomizationPE veto(nullptr, false, true);
+  for (const AcRxClass* cls : {RvDbTableStyle::desc(), AcDbObject::desc()}) {
+    EXPECT_FALSE(veto.vetoCustomization(0, cls));
+    EXPECT_TRUE(veto.vetoCustomization(1, cls));
+    EXPECT_FALSE(veto.vetoCustomization(2, cls));
+  }
+  EXPECT_FALSE(veto.hideFromFilters(nullptr));
+}
+
+}  // namespace

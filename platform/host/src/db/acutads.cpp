@@ -173,8 +173,9 @@ struct resbuf* acutBuildList(int rtype, ...) {
         break;
       }
       case ValueKind::kNone:
+        // -3 starts the extended data of a selection filter and carries no value either.
         if (type != RTLB && type != RTLE && type != RTDOTE && type != RTNIL && type != RTT && type != RTNONE &&
-            type != RTVOID) {
+            type != RTVOID && type != AcDb::kDxfXDataStart) {
           va_end(ap);
           acutRelRb(head);
           return nullptr;

@@ -402,6 +402,8 @@ bool testGroup(const AcDbEntity* entity, const FilterNode& node) {
       std::u16string book = color.bookName();
       return matchesText(book.empty() ? name : book + u"$" + name, g, node.relation);
     }
+    // -3 only announces the extended-data groups that follow it; the 1001 groups test the applications.
+    case AcDb::kDxfXDataStart: return true;
     case 1001: return hasApplication(entity, g);
     default: return false;  // groups the filter does not know select nothing
   }

@@ -76,6 +76,14 @@ TEST_F(Selection, AllEntitiesByTypeNotAndXdataApplication) {
   ASSERT_EQ(acedSSGet(u"_X", nullptr, nullptr, app.get(), ss), RTNORM);
   EXPECT_EQ(members(ss), std::set<AcDbObjectId>{circle});
   acedSSFree(ss);
+  // As the host's filters write it: -3 announces the extended data, 1001 names the application.
+  Chain appAfterMarker(acutBuildList(RTDXF0, u"CIRCLE", -3, 1001, u"RVUT_SHADE", 0));
+  ASSERT_NE(appAfterMarker.get(), nullptr);
+  ASSERT_EQ(acedSSGet(u"_X", nullptr, nullptr, appAfterMarker.get(), ss), RTNORM);
+  EXPECT_EQ(members(ss), std::set<AcDbObjectId>{circle});
+  acedSSFree(ss);
+  Chain otherApp(acutBuildList(-3, 1001, u"RVCV_*", 0));
+  EXPECT_EQ(acedSSGet(u"_X", nullptr, nullptr, otherApp.get(), ss), RTERROR);
   Chain relation(acutBuildList(-4, u">=", 62, 2, 0));
   ASSERT_EQ(acedSSGet(u"_X", nullptr, nullptr, relation.get(), ss), RTNORM);
   EXPECT_EQ(members(ss), (std::set<AcDbObjectId>{line, circle}));  // by layer is 256

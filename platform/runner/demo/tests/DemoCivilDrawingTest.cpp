@@ -162,7 +162,8 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   } named[] = {{"RvDbAlignment", "Трасса 1"},       {"RvDbProfile", "Проектный"},
                {"RvDbProfileView", "Профиль 1"},    {"RvDbCorridor", "Коридор 1"},
                {"RvDbDataPropertySet", "Паспорт дороги"}, {"RvDbTableDataAlignmentPI", "Углы поворота"},
-               {"RvDbTableDataAlignmentSegment", "Элементы плана"}};
+               {"RvDbTableDataAlignmentSegment", "Элементы плана"},
+               {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"}};
   for (const auto& object : named) {
     EXPECT_EQ(drawing.count(object.className), 1) << object.className;
     EXPECT_EQ(drawing.names(object.className), object.name) << object.className;
@@ -176,11 +177,14 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbSections"), 1);
   EXPECT_EQ(drawing.count("RvDbSampleLine"), 10);
   EXPECT_EQ(drawing.names("RvDbSampleLine").rfind("ПК 1+00.00, ПК 2+00.00, ", 0), 0u) << drawing.names("RvDbSampleLine");
-  // The host's entities: the five of --demo, the two tables and the ground. A triangulation of n points
-  // of which h make the convex hull has 2n - 2 - h triangles: the 84 survey points have the area's four
-  // corners as their hull, 162 faces. The polylines are the outline of --demo and the contours.
+  // The site plan's settings, made when the drawing was loaded.
+  EXPECT_EQ(drawing.count("RvDbSettingsCivil"), 1);
+  // The host's entities: the five of --demo, the three tables, the site plan's three grounds and the
+  // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
+  // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
+  // --demo and the contours.
   const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1},
-                                            {"AcDbTable", 2}, {"AcDbFace", 2 * 84 - 2 - 4}};
+                                            {"AcDbTable", 3}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names.

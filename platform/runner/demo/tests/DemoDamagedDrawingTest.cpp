@@ -29,7 +29,7 @@ std::string auditedModules() {
   std::string modules;
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
   for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvTopoplan", "RvPiping",
-                           "RvSection"})
+                           "RvSection", "RvSitePlan"})
     modules += std::string(" ") + name + kSfx + ".dbx";
   return modules;
 }
@@ -128,8 +128,9 @@ TEST_F(DemoDamagedDrawing, RepairedDamageKeepsThePictureAndTheObjects) {
        "audit:      the class table names the class RvDbAlignmenu, which is not loaded; its DXF name RVDBALIGNMENT "
        "and its parents are those of RvDbAlignment: its objects are read as RvDbAlignment"},
       {"owner-missing.dwg",
-       rvdwg::replaced(drawing, owner.at, owner.end, rvdwg::unsignedItem(rvdwg::kSoftPointer, 0x1B3), &alignment()),
-       "(RvDbAlignment) names the owner 1B3, which the drawing does not hold; owner set to object B "
+       rvdwg::replaced(drawing, owner.at, owner.end, rvdwg::unsignedItem(rvdwg::kSoftPointer, 0xFFFFB3),
+                       &alignment()),
+       "(RvDbAlignment) names the owner FFFFB3, which the drawing does not hold; owner set to object B "
        "(AcDbBlockTableRecord), which holds it"},
       {"owner-wrong.dwg",
        rvdwg::replaced(drawing, owner.at, owner.end, rvdwg::unsignedItem(rvdwg::kSoftPointer, linetypeRecord),

@@ -1,0 +1,83 @@
+// The list of small architectural forms: rows from the drawing's settings store.
+#include "RvDbTableDataCivilCommonArchitectural.h"
+
+#include "RvBsSettingsDictionary.h"
+#include "RvCvListSupport.h"
+#include "RvCvRegistration.h"
+#include "RvDbTableStyle.h"
+#include "RvStValueTypes.h"
+
+using namespace rvcvlist;
+
+ACRX_DEFINE_MEMBERS(RvDbTableDataCivilCommonArchitectural)
+
+void RvDbTableDataCivilCommonArchitectural::rxInit() { rxInit(nullptr); }
+
+void RvDbTableDataCivilCommonArchitectural::rxInit(AppNameChangeFuncPtr appNameChange) {
+  rvcvInitClass(&gpDesc, u"RvDbTableDataCivilCommonArchitectural",
+                +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonArchitectural(); }, appNameChange);
+}
+
+std::vector<RvDbTableDataCivilCommonArchitectural::TableItem> RvDbTableDataCivilCommonArchitectural::feature_table_data;
+
+namespace {
+using ArchitecturalRow = RvDbTableDataCivilCommonArchitectural::TableItem;
+const Value<ArchitecturalRow> kArchitecturalValues[] = {
+    {RvSt::kValueInteger, kRowNumber,
+     [](const ArchitecturalRow& r, COleVariant& v) { return publishInteger(r.rowNumber, v); }},
+    {RvSt::kValueInteger, kPosition,
+     [](const ArchitecturalRow& r, COleVariant& v) { return publishInteger(r.position, v); }},
+    {RvSt::kValueString, kMark, [](const ArchitecturalRow& r, COleVariant& v) { return publishText(r.mark, v); }},
+    {RvSt::kValueString, kName, [](const ArchitecturalRow& r, COleVariant& v) { return publishText(r.name, v); }},
+    {RvSt::kValueInteger, kCount, [](const ArchitecturalRow& r, COleVariant& v) { return publishInteger(r.count, v); }},
+    {RvSt::kValueString, kNote, [](const ArchitecturalRow& r, COleVariant& v) { return publishText(r.note, v); }},
+};
+}  // namespace
+
+RvDbTableDataCivilCommonArchitectural::RvDbTableDataCivilCommonArchitectural()
+    : RvCvCivilList(u"Ведомость малых архитектурных форм") {}
+
+RvSt::DocumentType RvDbTableDataCivilCommonArchitectural::documentType() const {
+  assertReadEnabled();
+  return RvSt::Civil_Common_Table_Architectural;
+}
+
+void RvDbTableDataCivilCommonArchitectural::makeDefaultTableStyle(RvDbTableStyle* style) {
+  if (style == nullptr) return;
+  fillDefaultStyle(*style, 15.0,
+                   {{u"Поз.", RvSt::kValueInteger, kPosition, 10.0},
+                    {u"Обозначение", RvSt::kValueString, kMark, 60.0},
+                    {u"Наименование", RvSt::kValueString, kName, 60.0, RvSt::kJustifyLeft},
+                    {u"Кол.", RvSt::kValueInteger, kCount, 10.0},
+                    {u"Примечание", RvSt::kValueString, kNote, 45.0, RvSt::kJustifyLeft}});
+}
+
+void RvDbTableDataCivilCommonArchitectural::connectToTableStyle(RvDbTableStyle* style) const {
+  if (style != nullptr) connectToTableStyleData(style->featureData());
+}
+
+void RvDbTableDataCivilCommonArchitectural::connectToTableStyleData(RvStFeatureData& featureData) {
+  connectValues(featureData, &layout_FeatureGetValue, kArchitecturalValues, RvCv::kStyleCommonTableArchitectural);
+}
+
+int RvDbTableDataCivilCommonArchitectural::layout_FeatureGetValue(const CString& name, COleVariant& value,
+                                                                  const RvStValue*) {
+  return publishRowValue(feature_table_data, currentItem(), name, value, kArchitecturalValues);
+}
+
+void RvDbTableDataCivilCommonArchitectural::makeFeatureDataArray() const {
+  feature_table_data.clear();
+  RvBsSettingsDictionary store;
+  if (!selectRowsSection(store, u"Vedom_MAF")) return;
+  const int count = readRowCount(store, u"Count_MAF");
+  for (int i = 0; i < count; ++i) {
+    TableItem row;
+    readRowInteger(store, u"NumberMAF_", i, row.position);
+    row.mark = readRowText(store, u"MarkMAF_", i);
+    row.name = readRowText(store, u"NameMAF_", i);
+    readRowInteger(store, u"CountMAF_", i, row.count);
+    row.note = readRowText(store, u"CntnsMAF_", i);
+    feature_table_data.push_back(row);
+  }
+  orderAndNumber(feature_table_data);
+}

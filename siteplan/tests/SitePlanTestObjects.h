@@ -1,0 +1,23 @@
+#pragma once
+// Test stand-ins of the site-plan module's tests: an entity that the module takes for a 3D fence (its DXF
+// class is the fence's) and that counts how often it was asked to be drawn again (closed from a write open
+// with its graphics marked modified).
+#include "dbents.h"
+#include "dbmain.h"
+
+class RvCvTestFence : public AcDbLine {
+public:
+  ACRX_DECLARE_MEMBERS(RvCvTestFence);
+  Acad::ErrorStatus subClose() override;
+  // Redraw requests of every stand-in since the last reset.
+  static int redraws;
+};
+
+namespace rvcvtest {
+
+// Registers the stand-in once.
+void registerTestFence();
+// Appends a new stand-in to model space of the drawing; its id.
+AcDbObjectId addTestFence(AcDbDatabase* db);
+
+}  // namespace rvcvtest
