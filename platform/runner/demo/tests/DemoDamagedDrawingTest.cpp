@@ -28,7 +28,8 @@ using hostprogram::RunResult;
 std::string auditedModules() {
   std::string modules;
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvTopoplan", "RvPiping"})
+  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvTopoplan", "RvPiping",
+                           "RvTerrain"})
     modules += std::string(" ") + name + kSfx + ".dbx";
   return modules;
 }
