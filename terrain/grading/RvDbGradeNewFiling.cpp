@@ -541,6 +541,16 @@ struct RvSfGradeFiling {
     v.records(s.corners, [](auto& visitor, auto& corner) { visitCorner(visitor, corner); });
   }
 
+  // The sections of the current record before the style.
+  template <class V, class G>
+  static void visitBeforeStyle(V& v, G& g) {
+    visitSettings(v, g.set, g.footprint);
+    visitResults(v, g.results);
+    visitHeights(v, g.set);
+    visitShading(v, g.set);
+    visitContour(v, g.set, g.contour);
+  }
+
   template <class V, class Surface>
   static void visitSurface(V& v, Surface& s) {
     v.points(s.points);
@@ -555,6 +565,15 @@ struct RvSfGradeFiling {
     visitSurface(v, r.fillSurface);
     visitSurface(v, r.cutSurface);
   }
+
+  // The filed parts of an object to be written, as the visiting functions name them.
+  struct Written {
+    explicit Written(const Grade& g) : set(g.mSet), footprint(g.mFootprint), contour(g.mContour), results(g.mResults) {}
+    const Grade::Settings& set;
+    const RvDb3dPolyline& footprint;
+    const RvDb3dPolyline& contour;
+    const Grade::Results& results;
+  };
 
   // What a record is read into before the object takes it: copies of the object's filed parts.
   struct Staged {
@@ -583,11 +602,8 @@ struct RvSfGradeFiling {
   static Acad::ErrorStatus writeDwg(const Grade& g, AcDbDwgFiler* filer) {
     filer->writeUInt32(Grade::kCurrentVersion);
     GradeDwgWriter out{filer};
-    visitSettings(out, g.mSet, g.mFootprint);
-    visitResults(out, g.mResults);
-    visitHeights(out, g.mSet);
-    visitShading(out, g.mSet);
-    visitContour(out, g.mSet, g.mContour);
+    const Written parts(g);
+    visitBeforeStyle(out, parts);
     if (const Acad::ErrorStatus es = g.mStyle.dwgOutFields(filer); es != Acad::eOk) return es;
     visitSurfaces(out, g.mResults);
     return filer->filerStatus();
@@ -624,11 +640,8 @@ struct RvSfGradeFiling {
     filer->writeString(AcDb::kDxfSubclass, kGradeDxfSubclass);
     filer->writeInt32(AcDb::DxfCode(kGradeDxfVersion), static_cast<Adesk::Int32>(Grade::kCurrentVersion));
     GradeDxfWriter out{filer};
-    visitSettings(out, g.mSet, g.mFootprint);
-    visitResults(out, g.mResults);
-    visitHeights(out, g.mSet);
-    visitShading(out, g.mSet);
-    visitContour(out, g.mSet, g.mContour);
+    const Written parts(g);
+    visitBeforeStyle(out, parts);
     AcDbBinaryDwgFiler style(filer->filerType(), filer->database());
     if (const Acad::ErrorStatus es = g.mStyle.dwgOutFields(&style); es != Acad::eOk) return es;
     rvobDxfOutBytes(filer, kGradeDxfStyleBytes, style.data(), style.size());
@@ -651,11 +664,7 @@ struct RvSfGradeFiling {
     filer->pushBackItem();
     Staged staged(g);
     GradeDxfReader in{filer};
-    visitSettings(in, staged.set, staged.footprint);
-    visitResults(in, staged.results);
-    visitHeights(in, staged.set);
-    visitShading(in, staged.set);
-    visitContour(in, staged.set, staged.contour);
+    visitBeforeStyle(in, staged);
     std::vector<Adesk::UInt8> bytes;
     if (!in.ok() || !rvobDxfInBytes(filer, kGradeDxfStyleBytes, bytes)) return filer->filerStatus();
     AcDbBinaryDwgFiler style(bytes.data(), bytes.size(), filer->filerType(), filer->database());

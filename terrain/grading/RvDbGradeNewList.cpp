@@ -28,8 +28,9 @@ CString RvDbGradeNew::regionCondition(const TargetRegion& region) {
       text.Format(u"Поверхность <%s>", region.surfaceName);
       break;
     case kTargetElevation:
-      text.Format(region.elevationType != kElevationRelative ? u"Абсолютная отметка <%s>" : u"Относительная отметка <%s>",
-                  rvutElevationToString(region.elevation));
+      text.Format(
+          region.elevationType != kElevationRelative ? u"Абсолютная отметка <%s>" : u"Относительная отметка <%s>",
+          rvutElevationToString(region.elevation));
       break;
     case kTargetDistance:
       text.Format(region.distanceType == kDistanceFill ? u"Насыпь на расстояние <%s>" : u"Выемка на расстояние <%s>",
@@ -56,8 +57,10 @@ double gradeListArea(const RvDbGradeNew::PolylineList& polygons) {
 void gradeListVertex(const AcGePoint3d& point, double z, double station, bool northEast) {
   const CString x = rvutCoordinateToString(point.x), y = rvutCoordinateToString(point.y);
   const CString height = rvutElevationToString(z), at = rvutLinearToString(station);
-  if (northEast) acutPrintf(u"\nС: %s, В: %s, Z: %s, Пикет: %s", y.GetString(), x.GetString(), height.GetString(), at.GetString());
-  else acutPrintf(u"\nX: %s, Y: %s, Z: %s, Пикет: %s", x.GetString(), y.GetString(), height.GetString(), at.GetString());
+  if (northEast)
+    acutPrintf(u"\nС: %s, В: %s, Z: %s, Пикет: %s", y.GetString(), x.GetString(), height.GetString(), at.GetString());
+  else
+    acutPrintf(u"\nX: %s, Y: %s, Z: %s, Пикет: %s", x.GetString(), y.GetString(), height.GetString(), at.GetString());
 }
 }  // namespace
 

@@ -222,7 +222,6 @@ bool strictlyInside(const AcGePolyline3d& outline, const AcGePoint3d& point) {
 
 }  // namespace rvsfsource
 
-using namespace rvsfsource;
 
 // ---- polylines ----
 
@@ -267,8 +266,9 @@ void RvDbGradeNew::convertGeToDbPolyline(const AcGePolyline3d& geometry, RvDb3dP
   if (polyline == nullptr) return;
   const int count = geometry.numFitPoints();
   const bool closes = count > 1 && geometry.fitPointAt(count - 1).isEqualTo(geometry.fitPointAt(0));
-  clearPolyline(*polyline, closes);
-  for (int i = 0; i < (closes ? count - 1 : count); ++i) appendVertex(*polyline, geometry.fitPointAt(i), 0.0);
+  rvsfsource::clearPolyline(*polyline, closes);
+  for (int i = 0; i < (closes ? count - 1 : count); ++i)
+    rvsfsource::appendVertex(*polyline, geometry.fitPointAt(i), 0.0);
 }
 
 int RvDbGradeNew::getPolylinePoints(const AcGePolyline3d& geometry, AcGePoint3dArray& points) {
@@ -313,8 +313,9 @@ void RvDbGradeNew::initFrom(const RvDb3dPolyline& loaded, const AcDbObjectId& id
   clearData();
   mFootprint.loadData(&loaded);
   deleteDublicatePoint(&mFootprint);
-  if (closeOnRepeat && !mFootprint.isClosed() && endsCoincide(mFootprint)) {
-    while (mFootprint.numVerts() > 1 && endsCoincide(mFootprint)) mFootprint.removeVertexAt(mFootprint.numVerts() - 1);
+  if (closeOnRepeat && !mFootprint.isClosed() && rvsfsource::endsCoincide(mFootprint)) {
+    while (mFootprint.numVerts() > 1 && rvsfsource::endsCoincide(mFootprint))
+      mFootprint.removeVertexAt(mFootprint.numVerts() - 1);
     mFootprint.setClosed(true);
   }
   mSet.footprintObjectId = id;
@@ -355,7 +356,7 @@ Acad::ErrorStatus RvDbGradeNew::init(const AcDbLine* source, const AcDbObjectId&
   assertWriteEnabled();
   if (source == nullptr) return Acad::eNullEntityPointer;
   RvDb3dPolyline loaded(1.0, 0.0);
-  fromLine(*source, loaded);
+  rvsfsource::fromLine(*source, loaded);
   initFrom(loaded, id, false);
   return Acad::eOk;
 }
@@ -364,7 +365,7 @@ Acad::ErrorStatus RvDbGradeNew::init(const AcDbArc* source, const AcDbObjectId& 
   assertWriteEnabled();
   if (source == nullptr) return Acad::eNullEntityPointer;
   RvDb3dPolyline loaded(1.0, 0.0);
-  fromArc(*source, loaded);
+  rvsfsource::fromArc(*source, loaded);
   initFrom(loaded, id, false);
   return Acad::eOk;
 }
@@ -373,7 +374,7 @@ Acad::ErrorStatus RvDbGradeNew::init(const AcDbCircle* source, const AcDbObjectI
   assertWriteEnabled();
   if (source == nullptr) return Acad::eNullEntityPointer;
   RvDb3dPolyline loaded(1.0, 0.0);
-  fromCircle(*source, loaded);
+  rvsfsource::fromCircle(*source, loaded);
   initFrom(loaded, id, false);
   return Acad::eOk;
 }
@@ -384,7 +385,7 @@ int RvDbGradeNew::getObjectPolyline(RvDb3dPolyline* polyline) const {
   if (polyline == nullptr) return 0;
   AcDbObject* object = nullptr;
   if (acdbOpenObject(object, mSet.footprintObjectId, AcDb::kForRead) != Acad::eOk) return 0;
-  convertObject(object, *polyline);
+  rvsfsource::convertObject(object, *polyline);
   deleteDublicatePoint(polyline);
   object->close();
   return 1;
@@ -401,8 +402,8 @@ bool RvDbGradeNew::loadFootprintFromObject() {
     mSet.footprintEndParam = closed ? 0.0 : count - 1;
   double b = mSet.footprintEndParam != kNoValue ? mSet.footprintEndParam : (closed ? 0.0 : count - 1);
   if (a > b) std::swap(a, b);
-  closeOnRepeatedEnd(source);
-  Pieces pieces = splitAt(source, a, b);
+  rvsfsource::closeOnRepeatedEnd(source);
+  rvsfsource::Pieces pieces = rvsfsource::splitAt(source, a, b);
   if (pieces.size() == 1) {
     mFootprint.loadData(&source);
   } else if (pieces.size() == 2 && source.isClosed()) {
@@ -420,13 +421,13 @@ int RvDbGradeNew::updateContour() {
   assertWriteEnabled();
   AcDbObject* object = nullptr;
   if (acdbOpenObject(object, mSet.contourId, AcDb::kForRead) != Acad::eOk) return 0;
-  if (convertObject(object, mContour) == Converted::kArc) deleteDublicatePoint(&mContour);
-  if (endsCoincide(mContour)) {
+  if (rvsfsource::convertObject(object, mContour) == rvsfsource::Converted::kArc) deleteDublicatePoint(&mContour);
+  if (rvsfsource::endsCoincide(mContour)) {
     mContour.setClosed(true);
   } else if (mContour.isClosed() && mContour.numVerts() > 0) {
     AcGePoint3d first;
     mContour.getPointAt(0, first);
-    appendVertex(mContour, first, 0.0);
+    rvsfsource::appendVertex(mContour, first, 0.0);
   }
   object->close();
   clipFootprintByContour();
@@ -437,14 +438,14 @@ int RvDbGradeNew::clipFootprintByContour() {
   assertWriteEnabled();
   RvDb3dPolyline source(1.0, 0.0);
   if (!getObjectPolyline(&source)) return 0;
-  closeOnRepeatedEnd(source);
+  rvsfsource::closeOnRepeatedEnd(source);
   RvDb3dPolyline contour(mContour);
   if (contour.numVerts() < 2 || source.numVerts() < 2) return 0;
   AcGePoint3d first, last;
   contour.getPointAt(0, first);
   contour.getPointAt(contour.numVerts() - 1, last);
   double p0 = 0.0, p1 = 0.0;
-  if (!projectOnto(source, first, p0) || !projectOnto(source, last, p1)) return 0;
+  if (!rvsfsource::projectOnto(source, first, p0) || !rvsfsource::projectOnto(source, last, p1)) return 0;
   const bool closed = source.isClosed();
   double a = p0, b = p1;
   if (a > b) {
@@ -454,7 +455,7 @@ int RvDbGradeNew::clipFootprintByContour() {
   mSet.footprintStartParam = closed ? p0 : a;
   mSet.footprintEndParam = closed ? p1 : b;
   mContour.loadData(&contour);
-  Pieces pieces = splitAt(source, a, b);
+  rvsfsource::Pieces pieces = rvsfsource::splitAt(source, a, b);
   if (pieces.size() == 3) {
     mFootprint.loadData(pieces[1].get());
   } else if (pieces.size() == 2 && !closed) {
@@ -477,12 +478,12 @@ int RvDbGradeNew::clipFootprintByContour() {
     bool passes = false;
     if (tested.numVerts() == 2) {
       AcGePoint3d middle;
-      passes = tested.getPointAtParam(0.5, middle) == Acad::eOk && strictlyInside(polygon, middle);
+      passes = tested.getPointAtParam(0.5, middle) == Acad::eOk && rvsfsource::strictlyInside(polygon, middle);
     } else {
       for (int i = 0; i < tested.numVerts() && !passes; ++i) {
         AcGePoint3d p;
         tested.getPointAt(i, p);
-        passes = strictlyInside(polygon, p);
+        passes = rvsfsource::strictlyInside(polygon, p);
       }
     }
     if (passes) {
@@ -502,9 +503,11 @@ int RvDbGradeNew::isNeedClipFootprint(const RvDb3dPolyline* polyline) const {
   polyline->getPointAt(0, first);
   polyline->getPointAt(polyline->numVerts() - 1, last);
   double p0 = 0.0, p1 = 0.0;
-  if (!projectOnto(mFootprint, first, p0) || !projectOnto(mFootprint, last, p1)) return 0;
+  if (!rvsfsource::projectOnto(mFootprint, first, p0) || !rvsfsource::projectOnto(mFootprint, last, p1)) return 0;
   const double end = mFootprint.numVerts() - 1;
-  const auto inner = [end](double t) { return t > kSourceEndTolerance && std::fabs(end - t) > kSourceEndTolerance; };
+  const auto inner = [end](double t) {
+    return t > rvsfsource::kSourceEndTolerance && std::fabs(end - t) > rvsfsource::kSourceEndTolerance;
+  };
   return inner(p0) || inner(p1) ? 1 : 0;
 }
 
@@ -518,7 +521,7 @@ bool RvDbGradeNew::getContourProjectionByDirect(const AcGePoint3d& point, const 
   if (ray.intersectWith(mContour.polyline(), AcDb::kOnBothOperands, AcGePlane::kXYPlane, crossings) != Acad::eOk ||
       crossings.isEmpty())
     return false;
-  double nearest = kRayBound;
+  double nearest = rvsfsource::kRayBound;
   for (const AcGePoint3d& q : crossings) {
     const double along = (q.x - point.x) * direction.x + (q.y - point.y) * direction.y;
     if (along >= nearest) continue;
@@ -563,15 +566,15 @@ bool wayCrossesOffsets(const RvDb3dPolyline& footprint, const AcGePoint3d& point
 
 RvDbGradeNew::GradeSide RvDbGradeNew::getSideByPoint(const AcGePoint3d& point) const {
   std::vector<std::unique_ptr<AcDbEntity>> offsets;
-  footprintOffsets(kSideOffset, offsets);
-  return wayCrossesOffsets(mFootprint, point, offsets) ? kSideLeft : kSideRight;
+  footprintOffsets(rvsfsource::kSideOffset, offsets);
+  return rvsfsource::wayCrossesOffsets(mFootprint, point, offsets) ? kSideLeft : kSideRight;
 }
 
 bool RvDbGradeNew::getPointFootprintPosition(const AcGePoint3d& point, int& flag) const {
   flag = 1;
   std::vector<std::unique_ptr<AcDbEntity>> offsets;
-  footprintOffsets(kPositionOffset, offsets);
-  if (wayCrossesOffsets(mFootprint, point, offsets)) flag = 0;
+  footprintOffsets(rvsfsource::kPositionOffset, offsets);
+  if (rvsfsource::wayCrossesOffsets(mFootprint, point, offsets)) flag = 0;
   return insideFootprint(point);
 }
 
@@ -580,7 +583,8 @@ bool RvDbGradeNew::isPointInside(const AcGePoint3d& point) const { return inside
 bool RvDbGradeNew::getSideByPosition(bool position, GradeSide& side) const {
   std::vector<std::unique_ptr<AcDbEntity>> offsets;
   AcGePoint3d first;
-  if (!footprintOffsets(-kLeadOffset, offsets) || !firstVertex(offsets.front().get(), first)) return false;
+  if (!footprintOffsets(-rvsfsource::kLeadOffset, offsets) || !rvsfsource::firstVertex(offsets.front().get(), first))
+    return false;
   side = position != insideFootprint(first) ? kSideRight : kSideLeft;
   return true;
 }
@@ -588,8 +592,8 @@ bool RvDbGradeNew::getSideByPosition(bool position, GradeSide& side) const {
 bool RvDbGradeNew::getPositionBySide(GradeSide side) const {
   std::vector<std::unique_ptr<AcDbEntity>> offsets;
   AcGePoint3d first;
-  if (!footprintOffsets(side != kSideLeft ? kLeadOffset : -kLeadOffset, offsets) ||
-      !firstVertex(offsets.front().get(), first))
+  if (!footprintOffsets(side != kSideLeft ? rvsfsource::kLeadOffset : -rvsfsource::kLeadOffset, offsets) ||
+      !rvsfsource::firstVertex(offsets.front().get(), first))
     return false;
   return insideFootprint(first);
 }

@@ -199,7 +199,8 @@ void fillGrade(RvDbGradeNew& grade, const AcDbObjectId& footprintId, const AcDbO
   grade.cutDaylights().emplace_back(gradeTestLine({{-2, -2, 99}, {12, -2, 99}}));
   grade.fillDaylights().emplace_back(gradeTestLine({{-3, -3, 98}, {13, -3, 98}, {13, 13, 98}}));
   grade.cutProjections().emplace_back(std::make_unique<AcGeLineSeg3d>(AcGePoint3d(0, 0, 100), AcGePoint3d(0, -2, 99)));
-  grade.fillProjections().emplace_back(std::make_unique<AcGeLineSeg3d>(AcGePoint3d(10, 0, 100), AcGePoint3d(12, 0, 98)));
+  grade.fillProjections().emplace_back(
+      std::make_unique<AcGeLineSeg3d>(AcGePoint3d(10, 0, 100), AcGePoint3d(12, 0, 98)));
   grade.cutPolygons().emplace_back(gradeTestLine({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 0, 0}}));
   grade.fillPolygons().emplace_back(gradeTestLine({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}}));
   grade.boundaries().emplace_back(gradeTestLine({{-4, -4, 97}, {14, -4, 97}, {14, 14, 97}, {-4, -4, 97}}));

@@ -19,7 +19,8 @@ TEST(TerrainModuleLoad, LoadsAfterItsBaseModulesAndUnloads) {
     command += std::string(" ") + name + kSfx + ".dbx";
   const hostprogram::RunResult result = hostprogram::runCommand(command);
   EXPECT_EQ(result.status, 0) << result.output;
-  EXPECT_NE(result.output.find("loaded:     RvTerrain" + kSfx + ".dbx (MDI-aware)"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("loaded:     RvTerrain" + kSfx + ".dbx (MDI-aware)"), std::string::npos)
+      << result.output;
   EXPECT_NE(result.output.find("unloaded:   RvTerrain" + kSfx + ".dbx"), std::string::npos) << result.output;
 }
 

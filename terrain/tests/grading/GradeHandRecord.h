@@ -31,7 +31,8 @@ public:
     mFiler.writeDouble(1.5);
     mFiler.writeDouble(0.25);
     RvDb3dPolyline square(1.0, 0.0);
-    for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 5), AcGePoint3d(10, 0, 5), AcGePoint3d(10, 10, 5), AcGePoint3d(0, 10, 5)})
+    for (const AcGePoint3d& p :
+         {AcGePoint3d(0, 0, 5), AcGePoint3d(10, 0, 5), AcGePoint3d(10, 10, 5), AcGePoint3d(0, 10, 5)})
       square.addVertexAt(square.numVerts(), p, 0.0);
     square.setClosed(true);
     square.dwgOutFields(&mFiler);

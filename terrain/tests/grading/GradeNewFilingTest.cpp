@@ -69,7 +69,8 @@ TEST_F(GradeNewFiling, SavedAndReopenedDrawingKeepsEveryFieldAndSavesTheSameByte
   const AcDbObjectId gradeId = rvsftest::appendEntity(db, grade);
   ASSERT_FALSE(gradeId.isNull());
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("rv_grade_" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("rv_grade_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string first = (folder / "first.dwg").string(), second = (folder / "second.dwg").string();
   ASSERT_EQ(db.saveAs(rv::fromUtf8(first).c_str()), Acad::eOk);

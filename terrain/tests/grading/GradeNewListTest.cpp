@@ -45,7 +45,8 @@ AcGePolyline3d* outline(std::initializer_list<AcGePoint3d> points) {
 RvDbGradeNew* listedSquare() {
   auto* g = new RvDbGradeNew;
   RvDb3dPolyline square(1.0, 0.0);
-  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 100), AcGePoint3d(10, 0, 100), AcGePoint3d(10, 10, 100), AcGePoint3d(0, 10, 100)})
+  for (const AcGePoint3d& p :
+       {AcGePoint3d(0, 0, 100), AcGePoint3d(10, 0, 100), AcGePoint3d(10, 10, 100), AcGePoint3d(0, 10, 100)})
     square.addVertexAt(square.numVerts(), p, 0.0);
   square.setClosed(true);
   g->init(&square, AcDbObjectId::kNull);

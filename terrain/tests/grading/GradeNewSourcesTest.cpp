@@ -245,7 +245,8 @@ TEST_F(GradeNewSources, SideQueriesOnASquareAgreeWithAnEvenOddTest) {
   for (const bool clockwise : {false, true}) {
     SCOPED_TRACE(clockwise);
     RvDb3dPolyline square(1.0, 0.0);
-    for (const AcGePoint2d& c : corners) square.addVertexAt(clockwise ? 0 : square.numVerts(), AcGePoint3d(c.x, c.y, 0), 0.0);
+    for (const AcGePoint2d& c : corners)
+      square.addVertexAt(clockwise ? 0 : square.numVerts(), AcGePoint3d(c.x, c.y, 0), 0.0);
     square.setClosed(true);
     RvDbGradeNew g;
     g.init(&square, AcDbObjectId::kNull);

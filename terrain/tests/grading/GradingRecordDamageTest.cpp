@@ -65,7 +65,9 @@ std::string firstVersionRecord() {
 
 // The groups of the grading object's own part of a DXF record (the host entity's reader takes its own
 // groups before the object's part is read).
-std::string ownGroups(const std::string& text) { return text.substr(std::min(text.size(), text.find("100\nRvDbGradeNew"))); }
+std::string ownGroups(const std::string& text) {
+  return text.substr(std::min(text.size(), text.find("100\nRvDbGradeNew")));
+}
 
 // A grading object taken from damaged bytes answers what it is asked and files itself again alike.
 void checkTakenGrade(RvDbGradeNew& read, AcDbDatabase* db) {
