@@ -224,6 +224,13 @@ protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override { return Acad::eInvalidExtents; }
+  // Where the ray (an xline: the whole line) meets a curve made of lines and arcs. The ray has no end to
+  // extend: the intersection type says only whether the other curve is extended.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
 
 private:
   AcGePoint3d mBase;
@@ -235,6 +242,9 @@ private:
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
   void subList() const override;
+  // The crossings of the carrying line with the curve that lie on the ray.
+  Acad::ErrorStatus rayIntersect(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane* projPlane,
+                                 AcGePoint3dArray& points) const;
   AcGeVector3d mDir = AcGeVector3d(1, 0, 0);
 };
 

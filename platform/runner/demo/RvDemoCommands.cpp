@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "RvDbAlignment.h"
+#include "RvDbGradeNew.h"
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
 #include "RvDbStyleObject.h"
@@ -29,7 +30,7 @@ std::vector<RvDemoCommand>& demoCommandList() {
   return commands;
 }
 
-// The names of the styled objects, entities and curves, as the listing shows them.
+// The names of the styled objects, entities and curves and of the grading objects, as the listing shows them.
 template <class Styled>
 class DemoStyledName : public RvDbObjectNamePE {
 public:
@@ -41,6 +42,7 @@ public:
 DemoStyledName<RvDbStyleObject> gDemoStyleObjectName;
 DemoStyledName<RvDbStyleEntity> gDemoStyleEntityName;
 DemoStyledName<RvDbStyleCurve> gDemoStyleCurveName;
+DemoStyledName<RvDbGradeNew> gDemoGradingName;
 
 void demoTellNames(bool tell) {
   const struct {
@@ -48,8 +50,10 @@ void demoTellNames(bool tell) {
     RvDbObjectNamePE* names;
   } named[] = {{RvDbStyleObject::desc(), &gDemoStyleObjectName},
                {RvDbStyleEntity::desc(), &gDemoStyleEntityName},
-               {RvDbStyleCurve::desc(), &gDemoStyleCurveName}};
+               {RvDbStyleCurve::desc(), &gDemoStyleCurveName},
+               {RvDbGradeNew::desc(), &gDemoGradingName}};
   for (const auto& entry : named) {
+    if (entry.cls == nullptr) continue;  // a class of a module the host has not loaded
     if (tell) entry.cls->addX(RvDbObjectNamePE::desc(), entry.names);
     else entry.cls->delX(RvDbObjectNamePE::desc());
   }

@@ -139,6 +139,29 @@ Acad::ErrorStatus AcDbRay::getClosestPointTo(const AcGePoint3d& givenPoint, AcGe
   pointOnCurve = mBase + mDir * t;
   return Acad::eOk;
 }
+Acad::ErrorStatus AcDbRay::rayIntersect(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane* projPlane,
+                                       AcGePoint3dArray& points) const {
+  assertReadEnabled();
+  if (!pEnt) return Acad::eNullEntityPointer;
+  const bool extendOther = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
+  const AcDb::Intersect carried = extendOther ? AcDb::kExtendBoth : AcDb::kExtendThis;
+  const AcDbLine carrier(mBase, mBase + mDir);
+  AcGePoint3dArray found;
+  const Acad::ErrorStatus es = projPlane ? carrier.intersectWith(pEnt, carried, *projPlane, found)
+                                         : carrier.intersectWith(pEnt, carried, found);
+  if (es != Acad::eOk) return es;
+  for (const AcGePoint3d& p : found)
+    if (isBothWays() || (p - mBase).dotProduct(mDir) >= -rvdbOnCurveTol(p)) points.append(p);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbRay::subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                            Adesk::GsMarker, Adesk::GsMarker) const {
+  return rayIntersect(pEnt, intType, nullptr, points);
+}
+Acad::ErrorStatus AcDbRay::subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                            AcGePoint3dArray& points, Adesk::GsMarker, Adesk::GsMarker) const {
+  return rayIntersect(pEnt, intType, &projPlane, points);
+}
 Adesk::Boolean AcDbRay::subWorldDraw(AcGiWorldDraw* mode) {
   if (isBothWays()) mode->geometry().xline(mBase, mBase + mDir);
   else mode->geometry().ray(mBase, mBase + mDir);

@@ -170,6 +170,53 @@ TEST(AcDbCurveProjection, OntoTheXYPlane) {
   EXPECT_EQ(line.getProjectedCurve(xy, AcGeVector3d(1, 0, 0), flat), Acad::eInvalidInput);
 }
 
+// A ray meets curves on its own side of the base point only, an xline on both; the ray itself never ends,
+// the intersection type extends only the other curve. Projected on the XY plane, a ray above a curve
+// meets it as well.
+TEST(AcDbCurveIntersect, RaysAndXlines) {
+  AcDbRay ray;
+  ray.setBasePoint(AcGePoint3d(0, 0, 0));
+  ray.setUnitDir(AcGeVector3d(1, 0, 0));
+  AcDbXline xline;
+  xline.setBasePoint(AcGePoint3d(0, 0, 0));
+  xline.setUnitDir(AcGeVector3d(1, 0, 0));
+  AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 5);
+  AcDbLine far(AcGePoint3d(100, -1, 0), AcGePoint3d(100, 1, 0));
+  AcDbLine shortLine(AcGePoint3d(7, 1, 0), AcGePoint3d(7, 3, 0));
+  AcDbLine behind(AcGePoint3d(-2, -1, 0), AcGePoint3d(-2, 1, 0));
+  AcDbLine along(AcGePoint3d(0, 2, 0), AcGePoint3d(10, 2, 0));
+  struct Case {
+    const char* what;
+    const AcDbCurve* x;
+    const AcDbCurve* y;
+    AcDb::Intersect mode;
+    std::vector<std::pair<double, double>> expected;
+  } cases[] = {
+      {"ray and circle", &ray, &circle, AcDb::kOnBothOperands, {{5, 0}}},
+      {"xline and circle", &xline, &circle, AcDb::kOnBothOperands, {{-5, 0}, {5, 0}}},
+      {"a line far along the ray", &ray, &far, AcDb::kOnBothOperands, {{100, 0}}},
+      {"a short line beside the ray", &ray, &shortLine, AcDb::kOnBothOperands, {}},
+      {"the short line extended", &ray, &shortLine, AcDb::kExtendArg, {{7, 0}}},
+      {"a line behind the ray", &ray, &behind, AcDb::kOnBothOperands, {}},
+      {"a line behind the xline", &xline, &behind, AcDb::kExtendBoth, {{-2, 0}}},
+      {"parallel", &ray, &along, AcDb::kExtendBoth, {}},
+  };
+  for (const Case& c : cases) {
+    AcGePoint3dArray pts;
+    ASSERT_EQ(c.x->intersectWith(c.y, c.mode, pts), Acad::eOk) << c.what;
+    EXPECT_EQ(sorted(pts), c.expected) << c.what;
+  }
+  AcDbRay above;
+  above.setBasePoint(AcGePoint3d(0, 0, 10));
+  above.setUnitDir(AcGeVector3d(1, 0, 0));
+  AcGePoint3dArray pts;
+  ASSERT_EQ(above.intersectWith(&circle, AcDb::kOnBothOperands, pts), Acad::eOk);
+  EXPECT_TRUE(pts.isEmpty());
+  ASSERT_EQ(above.intersectWith(&circle, AcDb::kOnBothOperands, AcGePlane::kXYPlane, pts), Acad::eOk);
+  EXPECT_EQ(sorted(pts), (std::vector<std::pair<double, double>>{{5, 0}}));
+  EXPECT_EQ(ray.intersectWith(nullptr, AcDb::kOnBothOperands, pts), Acad::eNullEntityPointer);
+}
+
 TEST(AcDbCurveExtend, LinesAndArcs) {
   AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0));
   EXPECT_EQ(line.extend(2.0), Acad::eInvalidInput);

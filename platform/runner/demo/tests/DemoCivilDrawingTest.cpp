@@ -163,7 +163,8 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
                {"RvDbProfileView", "Профиль 1"},    {"RvDbCorridor", "Коридор 1"},
                {"RvDbDataPropertySet", "Паспорт дороги"}, {"RvDbTableDataAlignmentPI", "Углы поворота"},
                {"RvDbTableDataAlignmentSegment", "Элементы плана"},
-               {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"}};
+               {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"},
+               {"RvDbGradeNew", "Площадка 1"}};
   for (const auto& object : named) {
     EXPECT_EQ(drawing.count(object.className), 1) << object.className;
     EXPECT_EQ(drawing.names(object.className), object.name) << object.className;
@@ -381,6 +382,22 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
                                 "RvDbTableDataAlignmentPI"})
     EXPECT_EQ(summaries[0].count(className), 0) << className;
   EXPECT_EQ(summaries[0].count("RvDbProfileViewStyle"), 1);
+}
+
+// The terrain module's grading object made by the script lists its outline (clockwise, 40 by 25 at elevation
+// 125, 130 round), its side, its target and its slopes, and is kept with its outline after reopening.
+TEST_F(DemoCivilDrawing, TheGradingObjectListsItsPadAndIsKept) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  for (const char* part : {"        Имя: Площадка 1", "\nНаправление: Наружу", "\n          Вершин: 4",
+                           "\nС: -160.0000, В: 300.0000, Z: 125.0000, Пикет: 0.0000",
+                           "\nС: -135.0000, В: 340.0000, Z: 125.0000, Пикет: 65.0000",
+                           "\nС: -160.0000, В: 300.0000, Z: 125.0000, Пикет: 130.0000",
+                           "Условие: Абсолютная отметка <120.0000>",
+                           "Уклон выемки: 1:2.0000, Уклон насыпи: 1:1.5000"})
+    EXPECT_NE(made.output.find(part), std::string::npos) << part;
+  const std::vector<Summary> summaries = summariesOf(made.output);
+  ASSERT_EQ(summaries.size(), 2u) << made.output;
+  for (const Summary& summary : summaries) EXPECT_EQ(summary.names("RvDbGradeNew"), "Площадка 1");
 }
 
 // The topoplan module's sign and trait and the piping module's sewer made by the script are in the drawing,

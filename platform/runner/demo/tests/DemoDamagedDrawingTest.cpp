@@ -29,7 +29,7 @@ std::string auditedModules() {
   std::string modules;
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
   for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvTopoplan", "RvPiping",
-                           "RvSection", "RvSitePlan"})
+                           "RvTerrain", "RvSection", "RvSitePlan"})
     modules += std::string(" ") + name + kSfx + ".dbx";
   return modules;
 }

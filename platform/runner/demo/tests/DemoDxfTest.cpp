@@ -35,7 +35,7 @@ using hostprogram::RunResult;
 // (and in the demonstration) by its file's base name.
 const char* const kDxfModules[] = {"RvNumerics.arx", "RvCore.arx", "RvToolbox.arx", "RvKernel.dbx",
                                    "RvPresentation.dbx", "RvAlignment.dbx", "RvProfile.dbx",
-                                   "RvTopoplan.dbx",     "RvPiping.dbx",       "RvSection.dbx",      "RvSitePlan.dbx"};
+                                   "RvTopoplan.dbx",     "RvPiping.dbx",       "RvTerrain.dbx",      "RvSection.dbx",      "RvSitePlan.dbx"};
 
 std::string moduleFile(const std::string& name) {
   const size_t dot = name.find('.');
