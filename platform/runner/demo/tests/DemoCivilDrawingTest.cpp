@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../../../host/tests/rx/RunHostProgram.h"
+#include "DemoModules.h"
 
 namespace fs = std::filesystem;
 
@@ -41,15 +42,8 @@ std::vector<std::string> demoLines(const std::string& text) {
   return lines;
 }
 
-// The demonstration's modules in load order as civil<family>.modules lists them, each after a space; the
-// command module, listed last, only when asked for.
-std::string demoModules(bool withCommandModule) {
-  std::vector<std::string> files = demoLines(demoReadFile(binFolder() / ("civil" + kSfx + ".modules")));
-  if (!withCommandModule && !files.empty()) files.pop_back();
-  std::string modules;
-  for (const std::string& file : files) modules += " " + file;
-  return modules;
-}
+// The demonstration's modules in load order, each after a space; the command module only when asked for.
+std::string demoModules(bool withCommandModule) { return demomodules::arguments(withCommandModule); }
 
 // A text of the picture and where it stands.
 struct SvgText {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../../../host/tests/rx/RunHostProgram.h"
+#include "DemoModules.h"
 #include "rvdwgitems.h"
 
 namespace fs = std::filesystem;
@@ -25,14 +26,7 @@ using hostprogram::kSfx;
 using hostprogram::RunResult;
 
 // The modules of the drawing's objects, in load order.
-std::string auditedModules() {
-  std::string modules;
-  for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvTopoplan", "RvPiping",
-                           "RvTerrain", "RvSection", "RvSitePlan"})
-    modules += std::string(" ") + name + kSfx + ".dbx";
-  return modules;
-}
+std::string auditedModules() { return demomodules::arguments(false); }
 
 std::string fileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -19,6 +19,7 @@
 #include "dbdict.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
+#include "DemoModules.h"
 #include "rvdxftest.h"
 #include "rvtext.h"
 #include "rxdict.h"
@@ -31,22 +32,8 @@ using hostprogram::binFolder;
 using hostprogram::kSfx;
 using hostprogram::RunResult;
 
-// The modules whose objects the demonstration makes, in load order. A module joins the DXF tests here
-// (and in the demonstration) by its file's base name.
-const char* const kDxfModules[] = {"RvNumerics.arx", "RvCore.arx", "RvToolbox.arx", "RvKernel.dbx",
-                                   "RvPresentation.dbx", "RvAlignment.dbx", "RvProfile.dbx",
-                                   "RvTopoplan.dbx",     "RvPiping.dbx",       "RvTerrain.dbx",      "RvSection.dbx",      "RvSitePlan.dbx"};
-
-std::string moduleFile(const std::string& name) {
-  const size_t dot = name.find('.');
-  return name.substr(0, dot) + kSfx + name.substr(dot);
-}
-
-std::string dxfModuleList() {
-  std::string list;
-  for (const char* m : kDxfModules) list += " " + moduleFile(m);
-  return list;
-}
+// The modules whose objects the demonstration makes, in load order, each after a space.
+std::string dxfModuleList() { return demomodules::arguments(false); }
 
 std::string wholeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -177,7 +164,7 @@ TEST_F(DemoDxf, DamagedFileIsRefusedWithItsLine) {
 
 // Every class the modules register that can be made on its own: a new object, its reals replaced by
 // ones that take seventeen digits, keeps every field through two DXF files (the table of classes is
-// the class dictionary once the modules are loaded; a module joins by its entry in kDxfModules).
+// the class dictionary once the modules are loaded; a module joins by its entry in the demonstration's module list).
 // Classes whose new, empty object a drawing read from a file does not keep: a pipe network of fewer
 // than two vertices removes itself (the piping tests take whole networks through DXF files).
 bool isDroppedWhenEmpty(AcRxClass* c) { return std::u16string(c->name()) == u"RvDbNet"; }
@@ -185,8 +172,8 @@ bool isDroppedWhenEmpty(AcRxClass* c) { return std::u16string(c->name()) == u"Rv
 TEST_F(DemoDxf, EveryRegisteredClassOfTheModulesKeepsItsFieldsThroughTwoFiles) {
   AcRxDynamicLinker* linker = acrxDynamicLinker;
   std::vector<std::u16string> loaded;
-  for (const char* m : kDxfModules) {
-    const std::u16string file = rv::fromUtf8((binFolder() / moduleFile(m)).string());
+  for (const std::string& m : demomodules::files(false)) {
+    const std::u16string file = rv::fromUtf8((binFolder() / m).string());
     ASSERT_TRUE(linker->loadModule(file.c_str(), false)) << m << ": " << rv::toUtf8(linker->lastError());
     loaded.push_back(file);
   }
