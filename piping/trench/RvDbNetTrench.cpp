@@ -35,6 +35,16 @@ int trenchIndexOf(const std::vector<std::unique_ptr<Record>>& records, const Rec
   return found == records.end() ? -1 : static_cast<int>(found - records.begin());
 }
 
+// Gives a new record its owner and the next number of its kind and appends it.
+template <class Record>
+Record* trenchAppendNumbered(std::vector<std::unique_ptr<Record>>& records, std::unique_ptr<Record> record,
+                             AcDbObject* owner, Adesk::Int32& lastNumber) {
+  record->setOwnerDbObject(owner);
+  record->setNumber(++lastNumber);
+  records.push_back(std::move(record));
+  return records.back().get();
+}
+
 }  // namespace
 
 RvDbNetTrench::RvDbNetTrench() = default;
@@ -43,22 +53,16 @@ RvDbNetTrench::~RvDbNetTrench() = default;
 
 RvRsNetTrenchSegment* RvDbNetTrench::createNewSegment() {
   assertWriteEnabled();
-  std::unique_ptr<RvRsNetTrenchSegment> segment(new RvRsNetTrenchSegment());
-  segment->setOwnerDbObject(this);
-  segment->setNumber(++mLastSegmentNumber);
-  mSegments.push_back(std::move(segment));
   mNeedToUpdate = true;
-  return mSegments.back().get();
+  return trenchAppendNumbered(mSegments, std::unique_ptr<RvRsNetTrenchSegment>(new RvRsNetTrenchSegment()), this,
+                              mLastSegmentNumber);
 }
 
 RvRsNetTrenchDitch* RvDbNetTrench::createNewDitch() {
   assertWriteEnabled();
-  std::unique_ptr<RvRsNetTrenchDitch> ditch(new RvRsNetTrenchDitch());
-  ditch->setOwnerDbObject(this);
-  ditch->setNumber(++mLastDitchNumber);
-  mDitches.push_back(std::move(ditch));
   mNeedToUpdate = true;
-  return mDitches.back().get();
+  return trenchAppendNumbered(mDitches, std::unique_ptr<RvRsNetTrenchDitch>(new RvRsNetTrenchDitch()), this,
+                              mLastDitchNumber);
 }
 
 int RvDbNetTrench::segmentNumber() const {

@@ -1,5 +1,6 @@
 #pragma once
 // Values shared by the trench records.
+#include "RvDbNetTrench.h"
 
 namespace rvnttrench {
 
@@ -11,5 +12,13 @@ inline constexpr double kTrenchPi = 3.141592653589793;
 
 // The grade as it is stored: no lower than kLeastGrade, a NaN floored too.
 inline double flooredGrade(double grade) { return grade >= kLeastGrade ? grade : kLeastGrade; }
+
+// The shortage of a record whose bucket type has just been set: type 3 is looked up by the bucket
+// volume, the others by the volume class.
+inline double shortageOnBucketType(RvDbNetTrench::BucketType type, RvDbNetTrench::BucketVolumeType volumeType,
+                                   double volume) {
+  return type == RvDbNetTrench::kBucketNone ? RvDbNetTrench::shortageByBucketParams(type, volume)
+                                            : RvDbNetTrench::shortageByBucketParams(type, volumeType);
+}
 
 }  // namespace rvnttrench

@@ -228,8 +228,7 @@ double RvRsNetTrenchDitch::bucketVolume() const {
 void RvRsNetTrenchDitch::setBucketType(RvDbNetTrench::BucketType type) {
   assertWriteEnabled(true, true);
   mBucketType = type;
-  mShortage = type == RvDbNetTrench::kBucketNone ? RvDbNetTrench::shortageByBucketParams(type, mBucketVolume)
-                                                 : RvDbNetTrench::shortageByBucketParams(type, mBucketVolumeType);
+  mShortage = rvnttrench::shortageOnBucketType(type, mBucketVolumeType, mBucketVolume);
 }
 
 void RvRsNetTrenchDitch::setBucketVolumeType(RvDbNetTrench::BucketVolumeType volumeType) {

@@ -181,8 +181,7 @@ double RvRsNetTrenchSegment::bucketVolume() const {
 void RvRsNetTrenchSegment::setBucketType(RvDbNetTrench::BucketType type) {
   assertWriteEnabled(true, true);
   mBucketType = type;
-  mShortage = type == RvDbNetTrench::kBucketNone ? RvDbNetTrench::shortageByBucketParams(type, mBucketVolume)
-                                                 : RvDbNetTrench::shortageByBucketParams(type, mBucketVolumeType);
+  mShortage = rvnttrench::shortageOnBucketType(type, mBucketVolumeType, mBucketVolume);
 }
 
 void RvRsNetTrenchSegment::setBucketVolumeType(RvDbNetTrench::BucketVolumeType volumeType) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "../PipingTestSupport.h"
 #include "TrenchTestSupport.h"
 #include "dbents.h"
 #include "dbmtext.h"
@@ -16,30 +17,8 @@ using Ditch = RvRsNetTrenchDitch;
 using rvnttrenchtest::expectOutline;
 using rvnttrenchtest::outlinePoints;
 
-// Entities handed out by the preview, deleted with the list.
-struct PreviewList {
-  AcArray<void*> list;
-  PreviewList() = default;
-  PreviewList(const PreviewList&) = delete;
-  PreviewList& operator=(const PreviewList&) = delete;
-  ~PreviewList() {
-    for (void* entity : list) delete static_cast<AcDbEntity*>(entity);
-  }
-  AcDbEntity* at(int i) const { return static_cast<AcDbEntity*>(list[i]); }
-};
-
-// A round shaft D 1, H 2, sand base 0.2, work zone 0.5, grade 2 at (100, 50) along +x.
-Ditch* roundDitch(RvDbNetTrench& trench) {
-  Ditch* ditch = trench.createNewDitch();
-  ditch->setShaftDiameter(1.0);
-  ditch->setShaftHeight(2.0);
-  ditch->setSandBaseHeight(0.2);
-  ditch->setWorkZone(0.5);
-  ditch->setGrade(2.0);
-  ditch->setShaftPosition(AcGePoint3d(100, 50, 7));
-  ditch->setDirection(AcGeVector2d(1, 0));
-  return ditch;
-}
+using PreviewList = rvnttest::OwnedEntities;
+using rvnttrenchtest::roundDitch;
 
 void expectLine(const AcDbEntity* entity, const AcGePoint3d& from, const AcGePoint3d& to) {
   const auto* line = AcDbLine::cast(entity);

@@ -73,12 +73,7 @@ TEST(TrenchDitchRecord, DefaultsSizesAndResets) {
 
 TEST(TrenchDitchRecord, RoundShaftPit) {
   RvDbNetTrench trench;
-  Ditch* ditch = trench.createNewDitch();
-  ditch->setShaftDiameter(1.0);
-  ditch->setShaftHeight(2.0);
-  ditch->setSandBaseHeight(0.2);
-  ditch->setWorkZone(0.5);
-  ditch->setGrade(2.0);
+  Ditch* ditch = rvnttrenchtest::roundDitch(trench);
   ditch->setDensity(1.7);
   trench.setNeedToUpdate(false);
   ditch->calculate();

@@ -72,13 +72,7 @@ void drawSection(const RvRsNetTrenchSegment& segment, bool atEnd, double shift, 
 
 TEST(TrenchPicture, DitchOutline) {
   RvDbNetTrench trench;
-  RvRsNetTrenchDitch* ditch = trench.createNewDitch();
-  ditch->setShaftDiameter(1.0);
-  ditch->setShaftHeight(2.0);
-  ditch->setSandBaseHeight(0.2);
-  ditch->setWorkZone(0.5);
-  ditch->setShaftPosition(AcGePoint3d(100, 50, 0));
-  ditch->setDirection(AcGeVector2d(1, 0));
+  RvRsNetTrenchDitch* ditch = rvnttrenchtest::roundDitch(trench);
   RvGiDisplayList list;
   RvGiRecordingContext context(list);
   ditch->subWorldDraw(context.worldDraw());

@@ -30,6 +30,20 @@ inline TrenchPipe* layPipe(RvRsNetTrenchSegment& segment, double diameter, doubl
   return pipe;
 }
 
+// A round shaft D 1, H 2, sand base 0.2, work zone 0.5, grade 2 at (100, 50) along +x: the pit top is
+// 1 + 2 x 0.5 + 2 x 2.2 / 2 = 4.2 a side.
+inline RvRsNetTrenchDitch* roundDitch(RvDbNetTrench& trench) {
+  RvRsNetTrenchDitch* ditch = trench.createNewDitch();
+  ditch->setShaftDiameter(1.0);
+  ditch->setShaftHeight(2.0);
+  ditch->setSandBaseHeight(0.2);
+  ditch->setWorkZone(0.5);
+  ditch->setGrade(2.0);
+  ditch->setShaftPosition(AcGePoint3d(100, 50, 7));
+  ditch->setDirection(AcGeVector2d(1, 0));
+  return ditch;
+}
+
 // The vertices of a polyline.
 inline std::vector<AcGePoint2d> outlinePoints(const AcDbPolyline& polyline) {
   std::vector<AcGePoint2d> points;
