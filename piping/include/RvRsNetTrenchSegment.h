@@ -348,7 +348,7 @@ private:
 
   RvDbNetTrench* ownerTrench() const;
   void markTrenchForUpdate() const;
-  // Work zone of pipe record i for its minimum bottom width.
+  // Gives the pipe the work zone of its minimum bottom width for the laying and its joint.
   void setWorkZoneByWidth(RvRsNetTrenchSegmentParams& pipe);
   void setUserDefaults();
   // The steps of calculate.

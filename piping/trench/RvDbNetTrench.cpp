@@ -31,7 +31,8 @@ bool trenchEraseAt(std::vector<std::unique_ptr<Record>>& records, int index) {
 
 template <class Record>
 int trenchIndexOf(const std::vector<std::unique_ptr<Record>>& records, const Record* record) {
-  const auto found = std::find_if(records.begin(), records.end(), [&](const auto& held) { return held.get() == record; });
+  const auto found =
+      std::find_if(records.begin(), records.end(), [&](const auto& held) { return held.get() == record; });
   return found == records.end() ? -1 : static_cast<int>(found - records.begin());
 }
 

@@ -136,11 +136,13 @@ int RvRsNetTrenchSegment::compareByY(const void* a, const void* b) {
 }
 
 void RvRsNetTrenchSegment::sortPointsByX(AcArray<AcGePoint2d>& points) {
-  if (points.length() > 1) std::qsort(points.asArrayPtr(), static_cast<size_t>(points.length()), sizeof(AcGePoint2d), compareByX);
+  if (points.length() < 2) return;
+  std::qsort(points.asArrayPtr(), static_cast<size_t>(points.length()), sizeof(AcGePoint2d), compareByX);
 }
 
 void RvRsNetTrenchSegment::sortPointsByY(AcArray<AcGePoint2d>& points) {
-  if (points.length() > 1) std::qsort(points.asArrayPtr(), static_cast<size_t>(points.length()), sizeof(AcGePoint2d), compareByY);
+  if (points.length() < 2) return;
+  std::qsort(points.asArrayPtr(), static_cast<size_t>(points.length()), sizeof(AcGePoint2d), compareByY);
 }
 
 void RvRsNetTrenchSegment::calculateZInPoint(const AcGePoint3d& a, const AcGePoint3d& b, AcGePoint3d& p) const {
@@ -203,8 +205,9 @@ AcDbPolyline* RvRsNetTrenchSegment::calculateSections(const AcArray<double>& G, 
       const AcGePoint2d candidates[] = {AcGePoint2d(P[i].x - reach, P[d].y), AcGePoint2d(P[i].x + reach, P[d].y)};
       for (const AcGePoint2d& candidate : candidates) {
         const AcGePoint3d at(candidate.x, candidate.y, 0.0);
-        const bool inside = std::any_of(alone.begin(), alone.end(),
-                                        [&](const auto& trapezoid) { return isPointInsidePolyline(trapezoid.get(), at); });
+        const bool inside = std::any_of(alone.begin(), alone.end(), [&](const auto& trapezoid) {
+          return isPointInsidePolyline(trapezoid.get(), at);
+        });
         if (!inside) points.append(candidate);
       }
     }
@@ -254,8 +257,8 @@ void RvRsNetTrenchSegment::calculate() {
 void RvRsNetTrenchSegment::calculatePipesVolume() {
   mPipesVolume = 0.0;
   for (const auto& pipe : mParams) {
-    const double d = pipe->mPipeDiameter;
-    mPipesVolume += rvnttrench::kTrenchPi * d * d * pipe->mStartPipeCoordinate.distanceTo(pipe->mEndPipeCoordinate) / 4.0;
+    const double d = pipe->mPipeDiameter, length = pipe->mStartPipeCoordinate.distanceTo(pipe->mEndPipeCoordinate);
+    mPipesVolume += rvnttrench::kTrenchPi * d * d * length / 4.0;
   }
 }
 
@@ -289,7 +292,9 @@ void RvRsNetTrenchSegment::calculateStartSectionArea() {
   mStartSectionArea = calculateSectionArea(false, mStartSectionContour);
 }
 
-void RvRsNetTrenchSegment::calculateEndSectionArea() { mEndSectionArea = calculateSectionArea(true, mEndSectionContour); }
+void RvRsNetTrenchSegment::calculateEndSectionArea() {
+  mEndSectionArea = calculateSectionArea(true, mEndSectionContour);
+}
 
 void RvRsNetTrenchSegment::calculateSegmentVolume() {
   calculateStartSectionArea();

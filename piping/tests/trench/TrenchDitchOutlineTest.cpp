@@ -23,10 +23,11 @@ using rvnttrenchtest::roundDitch;
 void expectLine(const AcDbEntity* entity, const AcGePoint3d& from, const AcGePoint3d& to) {
   const auto* line = AcDbLine::cast(entity);
   ASSERT_NE(line, nullptr);
-  EXPECT_TRUE(line->startPoint().isEqualTo(from, AcGeTol(1e-9, 1e-9))) << line->startPoint().x << " " << line->startPoint().y
-                                                                 << " " << line->startPoint().z;
-  EXPECT_TRUE(line->endPoint().isEqualTo(to, AcGeTol(1e-9, 1e-9))) << line->endPoint().x << " " << line->endPoint().y << " "
-                                                             << line->endPoint().z;
+  const AcGeTol tol(1e-9, 1e-9);
+  EXPECT_TRUE(line->startPoint().isEqualTo(from, tol))
+      << line->startPoint().x << " " << line->startPoint().y << " " << line->startPoint().z;
+  EXPECT_TRUE(line->endPoint().isEqualTo(to, tol))
+      << line->endPoint().x << " " << line->endPoint().y << " " << line->endPoint().z;
 }
 
 // A dimension of seven lines and a text from `first`: the extension lines, the dimension line, the

@@ -226,10 +226,11 @@ TEST(TrenchDitchRecord, Properties) {
 
   const int texts[] = {Ditch::kPropertyNetName, Ditch::kPropertyShaftMark, Ditch::kPropertyDescription};
   for (int index : texts) {
-    EXPECT_EQ(ditch->setProperty(index, CString(u"Т") + CString(Ditch::propertyName(static_cast<Ditch::PropertyType>(index)))), 1);
+    const CString value = CString(u"Т") + Ditch::propertyName(static_cast<Ditch::PropertyType>(index));
+    EXPECT_EQ(ditch->setProperty(index, value), 1);
     CString text;
     EXPECT_EQ(ditch->getProperty(index, text), 1);
-    EXPECT_EQ(text, CString(u"Т") + Ditch::propertyName(static_cast<Ditch::PropertyType>(index)));
+    EXPECT_EQ(text, value);
   }
   EXPECT_EQ(ditch->netName(), CString(u"ТИмя сети"));
   CString text;

@@ -152,7 +152,8 @@ TEST_F(TrenchOnePipe, SecondPipeToTheRightHasANegativeOffset) {
   pipe->setEndPipeCoordinate(AcGePoint3d(10, 0, 8));
   layPipe(*segment, 0.3, 0.2, AcGePoint3d(0, -0.6, 8.6), AcGePoint3d(10, -0.6, 8.6), 10.0);
   segment->calculate();
-  expectOutline(startOutline(*segment), {{-1.65, 10}, {-0.95, 8.6}, {-0.7, 8.6}, {-0.4, 8}, {0.4, 8}, {1.4, 10}, {-1.65, 10}});
+  expectOutline(startOutline(*segment),
+                {{-1.65, 10}, {-0.95, 8.6}, {-0.7, 8.6}, {-0.4, 8}, {0.4, 8}, {1.4, 10}, {-1.65, 10}});
   EXPECT_NEAR(segment->startSectionArea(), 3.95, 1e-12);
 }
 

@@ -33,8 +33,10 @@ TEST(TrenchShortage, EveryCellOfTheTable) {
   }
   EXPECT_EQ(cells, 18);
   // Bucket type 3, any other type and any other class leave nothing.
-  for (int volumeClass = 0; volumeClass < 6; ++volumeClass)
-    EXPECT_EQ(RvDbNetTrench::shortageByBucketParams(RvDbNetTrench::kBucketNone, static_cast<VolumeClass>(volumeClass)), 0.0);
+  for (int volumeClass = 0; volumeClass < 6; ++volumeClass) {
+    const auto volume = static_cast<VolumeClass>(volumeClass);
+    EXPECT_EQ(RvDbNetTrench::shortageByBucketParams(RvDbNetTrench::kBucketNone, volume), 0.0);
+  }
   EXPECT_EQ(RvDbNetTrench::shortageByBucketParams(static_cast<Bucket>(-1), RvDbNetTrench::kVolume025To04), 0.0);
   EXPECT_EQ(RvDbNetTrench::shortageByBucketParams(static_cast<Bucket>(7), RvDbNetTrench::kVolume025To04), 0.0);
   EXPECT_EQ(RvDbNetTrench::shortageByBucketParams(RvDbNetTrench::kBucketEquipment1, static_cast<VolumeClass>(9)), 0.0);
