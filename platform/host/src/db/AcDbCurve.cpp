@@ -309,13 +309,42 @@ Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* pEnt, AcDb::Inte
   return intersect(pEnt, intType, false, points);
 }
 
+namespace {
+// A ray or an xline as a path: the piece from its base point one unit along it, which meets other curves
+// when extended, and the side of the base point that the ray keeps.
+struct UnboundedLinePath {
+  bool unbounded = false;
+  bool bothWays = false;
+  AcGePoint3d base;
+  AcGeVector3d dir;
+
+  bool take(const AcDbCurve* curve, RvDbCurvePath& path) {
+    const AcDbRay* ray = AcDbRay::cast(curve);
+    if (!ray) return false;
+    unbounded = true;
+    bothWays = AcDbXline::cast(curve) != nullptr;
+    base = ray->basePoint();
+    dir = ray->unitDir();
+    path.addLine(base, base + dir, 0.0, 1.0);
+    return true;
+  }
+  // Whether a crossing of the extended piece lies on the ray (within the host's point tolerance).
+  bool holds(const AcGePoint3d& p) const {
+    if (!unbounded || bothWays) return true;
+    const AcGeVector3d planDir(dir.x, dir.y, 0.0), offset(p.x - base.x, p.y - base.y, 0.0);
+    return offset.dotProduct(planDir) >= -AcGeContext::gTol.equalPoint();
+  }
+};
+}  // namespace
+
 Acad::ErrorStatus AcDbCurve::intersect(const AcDbEntity* pEnt, AcDb::Intersect intType, bool sameZ,
                                        AcGePoint3dArray& points) const {
   if (!pEnt) return Acad::eNullEntityPointer;
   const AcDbCurve* other = AcDbCurve::cast(pEnt);
   RvDbCurvePath a, b;
-  if (!getPath(a) || a.empty()) return Acad::eNotApplicable;
-  bool extThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
+  UnboundedLinePath lineA, lineB;
+  if (!(getPath(a) || lineA.take(this, a)) || a.empty()) return Acad::eNotApplicable;
+  bool extThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth || lineA.unbounded;
   // A vertical ray or construction line is a single point seen from above: it meets the curve where the
   // curve passes above or below its base point (a ray only on its own side).
   if (const AcDbRay* ray = AcDbRay::cast(pEnt); ray != nullptr && sameZ) {
@@ -329,9 +358,11 @@ Acad::ErrorStatus AcDbCurve::intersect(const AcDbEntity* pEnt, AcDb::Intersect i
       return Acad::eOk;
     }
   }
-  if (!other || !other->getPath(b) || b.empty()) return Acad::eNotApplicable;
-  bool extArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
-  for (const AcGePoint3d& p : rvdbIntersect(a, extThis, b, extArg, sameZ)) points.append(p);
+  // Any other ray or construction line is its line, unbounded, kept to its own side for a ray.
+  if (!other || !(other->getPath(b) || lineB.take(other, b)) || b.empty()) return Acad::eNotApplicable;
+  bool extArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth || lineB.unbounded;
+  for (const AcGePoint3d& p : rvdbIntersect(a, extThis, b, extArg, sameZ))
+    if (lineA.holds(p) && lineB.holds(p)) points.append(p);
   return Acad::eOk;
 }
 

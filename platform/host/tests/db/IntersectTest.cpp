@@ -121,6 +121,42 @@ TEST(AcDbCurveIntersect, VerticalConstructionLineFindsTheHeightOfTheCurve) {
   EXPECT_EQ(pts.length(), 0);
 }
 
+// A ray meets curves on its own side of the base point only, an xline on both; either as argument or
+// as the curve asked.
+TEST(AcDbCurveIntersect, RaysAndXlinesAsEitherOperand) {
+  AcDbPolyline square;
+  const AcGePoint2d corners[] = {{0, 0}, {0, 2}, {2, 2}, {2, 0}};
+  for (unsigned int i = 0; i < 4; ++i) square.addVertexAt(i, corners[i]);
+  square.setClosed(true);
+  AcDbRay left, away;
+  left.setBasePoint(AcGePoint3d(1, 1, 0));
+  left.setSecondPoint(AcGePoint3d(0, 1, 0));
+  away.setBasePoint(AcGePoint3d(3, 1, 0));
+  away.setUnitDir(AcGeVector3d(1, 0, 0));
+  AcDbXline both;
+  both.setBasePoint(AcGePoint3d(1, 1, 0));
+  both.setUnitDir(AcGeVector3d(-1, 0, 0));
+  AcDbLine diagonal(AcGePoint3d(0, 0, 0), AcGePoint3d(0.5, 0.5, 0));
+
+  struct Case {
+    const char* what;
+    const AcDbCurve* x;
+    const AcDbCurve* y;
+    std::vector<std::pair<double, double>> expected;
+  } cases[] = {
+      {"ray from inside", &square, &left, {{0, 1}}},
+      {"ray pointing away", &square, &away, {}},
+      {"xline through", &square, &both, {{0, 1}, {2, 1}}},
+      {"the ray asked", &left, &square, {{0, 1}}},
+      {"a line short of the ray's line", &diagonal, &left, {}},
+  };
+  for (const Case& c : cases) {
+    AcGePoint3dArray pts;
+    ASSERT_EQ(c.x->intersectWith(c.y, AcDb::kOnBothOperands, pts), Acad::eOk) << c.what;
+    EXPECT_EQ(sorted(pts), c.expected) << c.what;
+  }
+}
+
 TEST(AcDbCurveProjection, OntoTheXYPlane) {
   AcGePlane xy(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
   AcDbLine line(AcGePoint3d(1, 2, 5), AcGePoint3d(4, 6, -3));
