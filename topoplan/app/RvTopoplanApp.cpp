@@ -5,6 +5,7 @@
 #include "RvStObjectDataManager.h"
 #include "RvStQuantityDataManager.h"
 #include "RvStSemanticDataManager.h"
+#include "RvTcObConvertObjects.h"
 #include "RvTcObDataCache.h"
 #include "RvTcObEditorReactor.h"
 #include "acdocman.h"
@@ -63,6 +64,11 @@ AcRx::AppRetCode RvTopoplanApp::OnkLoadDwgMsg() {
     if (RvStQuantityDataManager* quantities = rvstQuantityDataManager()) quantities->createDataConnection();
   }
   mDataCache->LoadData(topoplanWorkingDatabase());
+  {
+    // Legacy rule polylines become topolines, drawn by the rules just read.
+    RvTcObConvertObjects converting;
+    converting.convertDrawing();
+  }
   rvtcRegenViewDependentObjects();
   return AcRx::kRetOK;
 }

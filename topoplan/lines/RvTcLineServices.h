@@ -1,0 +1,31 @@
+#pragma once
+// What the rule-drawn lines of the topoplan module ask of the module and the host: the rule cache, the
+// object-enable flag, the drawing an object belongs to, and the standard linetypes of a drawing.
+#include "dbid.h"
+
+class AcDbDatabase;
+class AcDbObject;
+class CTpDataRule;
+class CTpDataRuleView;
+class RvTcObDataCache;
+
+// The module's rule cache; null while the module has no application object.
+RvTcObDataCache* rvtcLineCache();
+// Whether the product's command modules have enabled the module's objects for editing (linetype changes
+// and host copies of topolines).
+bool rvtcObjectsEnabled();
+// The rule view drawn in the working drawing, for new objects (0 without a record).
+int rvtcCurrentLineView();
+// The drawing whose rules, options and scale an object is drawn and filed with: its own, or the working
+// drawing for an object in none.
+AcDbDatabase* rvtcDrawingOf(const AcDbObject* object);
+// The rule of the id in the cache of the drawing and its view of the number; false (both null) when
+// either is missing.
+bool rvtcRuleView(const AcDbObjectId& ruleId, int viewNumber, AcDbDatabase* db, CTpDataRule*& rule,
+                  CTpDataRuleView*& view);
+// The offset-request flag that a rule-drawn line files for its rule view (bit 0: the user width follows).
+// Without the rule or the view the flag says whether a user width is set, so that a width set is never
+// lost by a save made while the rule is unknown.
+int rvtcWidthFlags(const AcDbObjectId& ruleId, int viewNumber, AcDbDatabase* db, double userWidth);
+AcDbObjectId rvtcContinuousLinetype(AcDbDatabase* db);
+AcDbObjectId rvtcByLayerLinetype(AcDbDatabase* db);
