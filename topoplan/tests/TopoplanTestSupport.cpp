@@ -8,6 +8,7 @@
 #include "RvDbRule.h"
 #include "RvDbTrait.h"
 #include "RvPresentationApp.h"
+#include "RvTcObDataCache.h"
 #include "RvTopoplanApp.h"
 #include "dbapserv.h"
 #include "dbdict.h"
@@ -29,6 +30,23 @@ WorkingDrawing::WorkingDrawing() : mPrevious(acdbHostApplicationServices()->work
 }
 
 WorkingDrawing::~WorkingDrawing() { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
+
+CachedDrawing::CachedDrawing() { reload(); }
+CachedDrawing::~CachedDrawing() { rvtcGetObjectApp()->dataCache()->UnLoadData(db()); }
+void CachedDrawing::reload() { rvtcGetObjectApp()->dataCache()->LoadData(db()); }
+
+ObjectsEnabled::ObjectsEnabled() { rvtcGetObjectApp()->setObjectEnable(1); }
+ObjectsEnabled::~ObjectsEnabled() { rvtcGetObjectApp()->setObjectEnable(0); }
+
+AcDbObjectId addToModelSpace(AcDbDatabase* db, AcDbEntity* entity) {
+  AcDbBlockTableRecord* space = nullptr;
+  EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  space->close();
+  return id;
+}
 
 static std::string filerBytes(const AcDbBinaryDwgFiler& filer) {
   return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
