@@ -48,20 +48,20 @@ AcDbObjectId addToModelSpace(AcDbDatabase* db, AcDbEntity* entity) {
   return id;
 }
 
-static std::string filerBytes(const AcDbBinaryDwgFiler& filer) {
+std::string bytesOf(const AcDbBinaryDwgFiler& filer) {
   return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
 }
 
 std::string dwgBytes(const CTpDataBase& data, AcDbDatabase* db, AcDb::FilerType type) {
   AcDbBinaryDwgFiler filer(type, db);
   EXPECT_EQ(data.dwgOutFields(&filer), Acad::eOk);
-  return filerBytes(filer);
+  return bytesOf(filer);
 }
 
 std::string dwgBytes(const AcDbObject& object, AcDbDatabase* db, AcDb::FilerType type) {
   AcDbBinaryDwgFiler filer(type, db);
   EXPECT_EQ(object.dwgOutFields(&filer), Acad::eOk);
-  return filerBytes(filer);
+  return bytesOf(filer);
 }
 
 Acad::ErrorStatus readDwg(CTpDataBase& data, const std::string& bytes, AcDbDatabase* db) {

@@ -6,6 +6,7 @@
 #include "CTpDataRule.h"
 #include "CTpDataTrait.h"
 #include "adsdef.h"
+#include "dbfiler.h"
 #include "dbmain.h"
 
 class RvDbRule;
@@ -52,6 +53,8 @@ public:
 // Appends the entity to model space of the drawing and closes it; its id.
 AcDbObjectId addToModelSpace(AcDbDatabase* db, AcDbEntity* entity);
 
+// The bytes a filer holds.
+std::string bytesOf(const AcDbBinaryDwgFiler& filer);
 // DWG bytes of data or an object through a file filer of the drawing (or of the given filer type).
 std::string dwgBytes(const CTpDataBase& data, AcDbDatabase* db, AcDb::FilerType type = AcDb::kFileFiler);
 std::string dwgBytes(const AcDbObject& object, AcDbDatabase* db, AcDb::FilerType type = AcDb::kFileFiler);

@@ -41,6 +41,7 @@ TestRule addLinesRule(AcDbDatabase* db, const CString& name, const std::vector<d
 AcDbObjectId addTopoline(AcDbDatabase* db, const TestRule& rule, const std::vector<AcGePoint3d>& points, bool closed,
                          const std::vector<double>& bulges) {
   auto* topoline = new RvDb3dPolylineParam(rule.rule);
+  topoline->setDatabaseDefaults(db);
   for (size_t i = 0; i < points.size(); ++i)
     topoline->addVertexAt(static_cast<int>(i), points[i], i < bulges.size() ? bulges[i] : 0.0);
   topoline->setClosed(closed);
@@ -54,6 +55,7 @@ AcDbObjectId addTopoline(AcDbDatabase* db, const TestRule& rule, const std::vect
 AcDbObjectId addLegacyPolyline(AcDbDatabase* db, const TestRule& rule, const std::vector<AcGePoint3d>& points,
                                bool closed, const std::vector<double>& bulges) {
   auto* legacy = new RvDbPolylineParam;
+  legacy->setDatabaseDefaults(db);
   for (size_t i = 0; i < points.size(); ++i)
     legacy->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y), i < bulges.size() ? bulges[i] : 0.0);
   if (!points.empty()) legacy->setElevation(points[0].z);
