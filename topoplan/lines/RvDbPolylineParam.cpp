@@ -182,7 +182,8 @@ Acad::ErrorStatus RvDbPolylineParam::GetData(AcGeCompositeCurve3d& curve) const 
 Adesk::Boolean RvDbPolylineParam::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
   if (DrawAuto(mode) == 1) return Adesk::kTrue;
-  // A polyline whose rule cannot be drawn still shows where it runs.
+  // A polyline whose rule cannot be drawn still shows where it runs; a single vertex runs nowhere.
+  if (numVerts() < 2) return Adesk::kTrue;
   return AcDbPolyline::subWorldDraw(mode);
 }
 
@@ -351,6 +352,8 @@ Acad::ErrorStatus RvDbPolylineParam::dxfInFields(AcDbDxfFiler* filer) {
   const int version = item.resval.rint;
   if (version > static_cast<int>(kCurrentVersionNumber)) return Acad::eMakeMeProxy;
   if (version < kLegacyFlagsVersion) return filer->filerStatus();
+  // A polyline whose rule the cache did not know was written without rule and view: it reads so.
+  if (filer->atEndOfObject()) return filer->filerStatus();
   // 330 the rule, then its name (whatever its group), then 170 the view.
   if (!rvdbReadDxfGroup(filer, kLegacyRuleGroup, item)) return filer->filerStatus();
   AcDbObjectId ruleId;
