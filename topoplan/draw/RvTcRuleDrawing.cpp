@@ -32,8 +32,9 @@ RvTcRuleBand rvtcRuleBand(const CTpDataRuleView& view, double scale, int justifi
   return band;
 }
 
-bool rvtcLayOutRuleLine(CTpDataRuleLine& line, const AcGeCompositeCurve3d& chain, const RvTcRuleBand& band,
-                        const RvTcPatternSettings& settings, RvGeOffsetCurve3d& offset, RvTcRuleLineParts& parts) {
+RvTcRulePattern::Result rvtcLayOutRuleLine(CTpDataRuleLine& line, const AcGeCompositeCurve3d& chain,
+                                           const RvTcRuleBand& band, const RvTcPatternSettings& settings,
+                                           RvGeOffsetCurve3d& offset, RvTcRuleLineParts& parts) {
   parts.pieces.clear();
   parts.symbols.clear();
   offset.SetOffsetDistance(band.offsetOf(line));
@@ -45,7 +46,9 @@ bool rvtcLayOutRuleLine(CTpDataRuleLine& line, const AcGeCompositeCurve3d& chain
   chain.getCurveList(curves);
   RvTcRuleLineParts axis;
   for (int i = 0; i < curves.length(); ++i) {
-    if (!pattern.layOutSegment(*static_cast<const AcGeCurve3d*>(curves[i]), axis.pieces, axis.symbols)) return false;
+    const RvTcRulePattern::Result laid =
+        pattern.layOutSegment(*static_cast<const AcGeCurve3d*>(curves[i]), axis.pieces, axis.symbols);
+    if (laid != RvTcRulePattern::kLaid) return laid;
   }
   for (const auto& piece : axis.pieces) {
     AcGeCurve3d* moved = nullptr;
@@ -57,7 +60,7 @@ bool rvtcLayOutRuleLine(CTpDataRuleLine& line, const AcGeCompositeCurve3d& chain
     symbol->insertionPoint = moved;
     parts.symbols.push_back(std::move(symbol));
   }
-  return true;
+  return RvTcRulePattern::kLaid;
 }
 
 double rvtcPieceBulge(const AcGeCurve3d& piece) {

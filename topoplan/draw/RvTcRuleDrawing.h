@@ -12,6 +12,10 @@
 
 class AcDbPolyline;
 class CTpDataRuleLine;
+
+// A bulge this small bends a segment by less than any drawing can show (a sagitta of 1e-10 of its chord);
+// the rule drawing's chains take such a segment as straight rather than as an arc of an absurd radius.
+inline constexpr double kRvTcFlatBulge = 1e-10;
 class CTpDataRuleView;
 class RvGeOffsetCurve3d;
 
@@ -40,10 +44,11 @@ struct RvTcRuleLineParts {
 
 // Lays the line's pattern along the chain's curves in order (the band gives the scale and the vertex
 // border) and moves every piece and symbol to the line's offset through the offset object, whose distance
-// it sets; parts the parallel has nothing for are left out. False, with nothing in `parts`, when a
-// symbol's trait is missing.
-bool rvtcLayOutRuleLine(CTpDataRuleLine& line, const AcGeCompositeCurve3d& chain, const RvTcRuleBand& band,
-                        const RvTcPatternSettings& settings, RvGeOffsetCurve3d& offset, RvTcRuleLineParts& parts);
+// it sets; parts the parallel has nothing for are left out. Anything but kLaid (a symbol's trait missing,
+// a pattern too fine for the chain) leaves `parts` empty.
+RvTcRulePattern::Result rvtcLayOutRuleLine(CTpDataRuleLine& line, const AcGeCompositeCurve3d& chain,
+                                           const RvTcRuleBand& band, const RvTcPatternSettings& settings,
+                                           RvGeOffsetCurve3d& offset, RvTcRuleLineParts& parts);
 
 // The bulge a polyline vertex takes for a piece starting there: 0 for a line; for an arc the tangent of a
 // quarter of its angle, positive when it turns counter-clockwise about +Z.

@@ -95,10 +95,37 @@ RvTcRulePattern::RvTcRulePattern(CTpDataRuleLine& line, RvTcPatternSettings sett
   const double indent = mSettings.scale * line.GetIndent();
   mCarry = std::fabs(indent);
   mKind = kindOf(indent);
+  measurePass();
 }
 
-bool RvTcRulePattern::layOutSegment(const AcGeCurve3d& curve, std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
-                                    std::vector<std::unique_ptr<RvTpGiTrait>>& symbols) {
+void RvTcRulePattern::measurePass() {
+  for (const CTpDataRuleSign* sign : mSigns) {
+    switch (sign->GetType()) {
+      case CTpDataRuleSign::kTypeStretching:
+        mPassAdvance = 0.0;
+        mPassEntries = 0;
+        return;
+      case CTpDataRuleSign::kTypeFixed:
+        mPassAdvance += std::fabs(mSettings.scale * sign->GetLength());
+        ++mPassEntries;
+        break;
+      case CTpDataRuleSign::kTypeSymbol: {
+        const CTpDataTrait* trait = mSettings.trait ? mSettings.trait(sign->GetID()) : nullptr;
+        if (trait != nullptr) {
+          const AcGePoint2d left = trait->getBoundLeftBottom(), right = trait->getBoundRightTop();
+          mPassAdvance += std::fabs(mSettings.scale * sign->GetScale()) * (std::fabs(left.x) + std::fabs(right.x));
+        }
+        mPassEntries += 3;
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+RvTcRulePattern::Result RvTcRulePattern::layOutSegment(const AcGeCurve3d& curve,
+                                                       std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
+                                                       std::vector<std::unique_ptr<RvTpGiTrait>>& symbols) {
   SegmentLayout layout(curve);
   const double length = layout.segment.length;
   if (length <= mCarry) {
@@ -108,32 +135,40 @@ bool RvTcRulePattern::layOutSegment(const AcGeCurve3d& curve, std::vector<std::u
   } else {
     layout.position = mCarry;
     if (mCarry != 0.0) layout.append(mKind * mCarry);
-    if (!laySigns(layout)) return false;
+    if (mPassAdvance > 0.0 &&
+        static_cast<double>(mEntries) + (length - mCarry) / mPassAdvance * static_cast<double>(mPassEntries) >
+            static_cast<double>(mSettings.mostEntries))
+      return kTooFine;
+    const Result laid = laySigns(layout);
+    if (laid != kLaid) return laid;
     if (layout.stretching) stretch(layout);
   }
+  mEntries += layout.entries.size();
+  if (mEntries > mSettings.mostEntries) return kTooFine;
   collectPieces(layout, pieces, symbols);
   mCarry = std::fabs(length - layout.position);
-  return true;
+  return kLaid;
 }
 
 // Signs are laid until the segment is full. A stretching element makes the pattern go once to the end of
 // its signs, which then share what is left. A whole pass over the signs that advances nothing (elements of
 // no length, symbols of no width, signs of unknown types, which are passed over) fills the rest of the
 // segment with the current kind, so that such a pattern ends.
-bool RvTcRulePattern::laySigns(SegmentLayout& layout) {
+RvTcRulePattern::Result RvTcRulePattern::laySigns(SegmentLayout& layout) {
   const int count = static_cast<int>(mSigns.size());
   const double length = layout.segment.length;
   int idle = 0;
   while (true) {
     if (mSign >= count) {
-      if (layout.stretching) return true;
+      if (layout.stretching) return kLaid;
       mSign = 0;
     }
     if (idle >= count) {
       layout.append(mKind * (length - layout.position));
       layout.position = length;
-      return true;
+      return kLaid;
     }
+    if (mEntries + layout.entries.size() > mSettings.mostEntries) return kTooFine;
     const double before = layout.position;
     const CTpDataRuleSign& sign = *mSigns[mSign];
     switch (sign.GetType()) {
@@ -155,14 +190,14 @@ bool RvTcRulePattern::laySigns(SegmentLayout& layout) {
         ++mSign;
         break;
       case CTpDataRuleSign::kTypeSymbol:
-        if (!laySymbol(sign, layout)) return false;
+        if (!laySymbol(sign, layout)) return kTraitMissing;
         break;
       default:
         ++mSign;
         break;
     }
     idle = layout.position > before ? 0 : idle + 1;
-    if (layout.position >= length) return true;
+    if (layout.position >= length) return kLaid;
   }
 }
 

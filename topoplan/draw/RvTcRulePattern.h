@@ -31,13 +31,16 @@ struct RvTcPatternEntry {
 // What a layout needs besides the line: every length of the rule is multiplied by `scale`; symbols keep
 // `vertexBorder` (already scaled) from both ends of each segment; symbol angles are measured on the plane
 // through the origin with `planeNormal`, and symbols stand on `symbolNormal`. `trait` finds a symbol's
-// trait by the id its sign carries (null: missing).
+// trait by the id its sign carries (null: missing). `mostEntries` bounds the work of one line: a pattern
+// far too fine for its chain (a dash of a millimetre along a kilometre, or lengths of a damaged record)
+// gives up instead of filling the memory.
 struct RvTcPatternSettings {
   double scale = 1.0;
   double vertexBorder = 0.0;
   AcGeVector3d planeNormal = AcGeVector3d::kZAxis;
   AcGeVector3d symbolNormal = AcGeVector3d::kZAxis;
   std::function<const CTpDataTrait*(const AcDbObjectId&)> trait;
+  size_t mostEntries = 200000;
 };
 
 class RvTcRulePattern {
@@ -46,12 +49,13 @@ public:
   // one fixed element of length 1, which it keeps, and so draws continuously.
   RvTcRulePattern(CTpDataRuleLine& line, RvTcPatternSettings settings);
 
+  enum Result { kLaid, kTraitMissing, kTooFine };
   // Lays the pattern on the next segment of the chain (a line, parameter 0 to 1, or a circular arc,
   // parameter the angle; other curves take part with their length only) and appends its drawn pieces
   // (new lines and three-point arcs on the segment) and its placed symbols, in order along the segment.
-  // False, with nothing appended, when a symbol's trait is missing.
-  bool layOutSegment(const AcGeCurve3d& segment, std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
-                     std::vector<std::unique_ptr<RvTpGiTrait>>& symbols);
+  // Nothing is appended when a symbol's trait is missing or the line's layout has reached mostEntries.
+  Result layOutSegment(const AcGeCurve3d& segment, std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
+                       std::vector<std::unique_ptr<RvTpGiTrait>>& symbols);
 
   // The state carried to the next segment: the next sign, the length the piece being laid still owes and
   // its kind (+1 drawn, -1 blank).
@@ -63,15 +67,22 @@ private:
   struct PatternSegment;
   struct SegmentLayout;
   void placeSymbol(RvTpGiTrait& symbol, const PatternSegment& segment, double distance) const;
-  bool laySigns(SegmentLayout& layout);
+  Result laySigns(SegmentLayout& layout);
   bool laySymbol(const CTpDataRuleSign& sign, SegmentLayout& layout);
   void stretch(SegmentLayout& layout) const;
   void collectPieces(SegmentLayout& layout, std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
                      std::vector<std::unique_ptr<RvTpGiTrait>>& symbols) const;
 
+  // What one pass over the signs advances and the entries it makes, for a pattern without stretching
+  // elements (0 otherwise): a segment too long for the bound of the work is known before it is laid.
+  void measurePass();
+
   std::vector<const CTpDataRuleSign*> mSigns;
   RvTcPatternSettings mSettings;
+  double mPassAdvance = 0.0;
+  size_t mPassEntries = 0;
   int mSign = 0;
+  size_t mEntries = 0;
   double mCarry = 0.0;
   int mKind = 1;
 };

@@ -42,7 +42,7 @@ private:
 std::unique_ptr<AcGeCurve3d> topolineBulgeArc(const AcGePoint3d& a, const AcGePoint3d& b, double bulge) {
   const AcGeVector3d chord = b - a;
   const double length = chord.length();
-  if (length == 0.0 || bulge == 0.0) return std::make_unique<AcGeLineSeg3d>(a, b);
+  if (length == 0.0 || std::fabs(bulge) < kRvTcFlatBulge) return std::make_unique<AcGeLineSeg3d>(a, b);
   const AcGeVector3d right(chord.y / length, -chord.x / length, 0.0);
   const AcGePoint3d middle = a + chord / 2.0 + right * (bulge * length / 2.0);
   auto arc = std::make_unique<AcGeCircArc3d>();
@@ -155,14 +155,18 @@ int RvDb3dPolylineParam::DrawAuto(AcGiWorldDraw* worldDraw) {
     CTpDataTrait* trait = nullptr;
     return cache->GetDataTrait(trait, id, db) != 0 ? trait : nullptr;
   };
+  // A topoline too finely patterned to draw shows as the plain polyline: its pieces reach the drawing's
+  // element limit, or the layout of a line would take many times that.
+  const size_t limit = static_cast<size_t>(std::max(0, cache->getMaxElements(db)));
+  settings.mostEntries = 16 * limit + 64;
   std::vector<RvTcRuleLineParts> lines(static_cast<size_t>(view->GetCountLine()));
   size_t total = 0;
   for (int i = 0; i < view->GetCountLine(); ++i) {
-    if (!rvtcLayOutRuleLine(*view->GetLine(i), chain, band, settings, offset, lines[i])) return 0;
+    if (rvtcLayOutRuleLine(*view->GetLine(i), chain, band, settings, offset, lines[i]) != RvTcRulePattern::kLaid)
+      return 0;
     total += lines[i].pieces.size();
   }
-  // A topoline too finely patterned to draw shows as the plain polyline.
-  if (total >= static_cast<size_t>(std::max(0, cache->getMaxElements(db)))) return 0;
+  if (total >= limit) return 0;
 
   const bool dragging = worldDraw->isDragging();
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();

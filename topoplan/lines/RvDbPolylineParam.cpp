@@ -1,6 +1,7 @@
 // The legacy 2D rule polyline: its data, filing, listing, explode and drawing by its rule.
 #include "RvDbPolylineParam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -156,8 +157,10 @@ Acad::ErrorStatus RvDbPolylineParam::GetData(AcGeCompositeCurve3d& curve) const 
     AcGePoint3d start, end;
     getPointAt(i, start);
     getPointAt((i + 1) % n, end);
+    double bulge = 0.0;
+    getBulgeAt(i, bulge);
     const SegType kind = segType(i);
-    if (kind == kLine || kind == kCoincident) {
+    if (kind == kLine || kind == kCoincident || (kind == kArc && std::fabs(bulge) < kRvTcFlatBulge)) {
       pieces.push_back(std::make_unique<AcGeLineSeg3d>(start, end));
       continue;
     }
@@ -189,8 +192,9 @@ Adesk::Boolean RvDbPolylineParam::subWorldDraw(AcGiWorldDraw* mode) {
 
 int RvDbPolylineParam::DrawAuto(AcGiWorldDraw* worldDraw) { return drawRule(worldDraw, this); }
 
-// As the topoline's rule drawing, in world coordinates, without thinning or element limit, each line
-// drawn as soon as it is laid out, with the traits the host set for the polyline.
+// As the topoline's rule drawing, in world coordinates, without thinning or element limit (only the
+// pattern's own bound on the work of a line), each line drawn as soon as it is laid out, with the traits
+// the host set for the polyline.
 int RvDbPolylineParam::drawRule(AcGiWorldDraw* worldDraw, AcDbEntity* owner) const {
   if (worldDraw == nullptr || !mRuleId.isValid()) return 0;
   AcDbDatabase* db = rvtcDrawingOf(this);
@@ -212,13 +216,16 @@ int RvDbPolylineParam::drawRule(AcGiWorldDraw* worldDraw, AcDbEntity* owner) con
     CTpDataTrait* trait = nullptr;
     return cache->GetDataTrait(trait, id, db) != 0 ? trait : nullptr;
   };
+  // The pieces are not counted against the drawing's element limit, but the work of a line is bounded
+  // by it as the topoline's is.
+  settings.mostEntries = 16 * static_cast<size_t>(std::max(0, cache->getMaxElements(db))) + 64;
   const bool dragging = worldDraw->isDragging();
   AcDbPolyline drawn;
   drawn.setPropertiesFrom(this);
   drawn.setPlinegen(Adesk::kTrue);
   for (int i = 0; i < view->GetCountLine(); ++i) {
     RvTcRuleLineParts parts;
-    if (!rvtcLayOutRuleLine(*view->GetLine(i), chain, band, settings, offset, parts)) return 0;
+    if (rvtcLayOutRuleLine(*view->GetLine(i), chain, band, settings, offset, parts) != RvTcRulePattern::kLaid) return 0;
     const double width = dragging ? 0.0 : scale * view->GetLine(i)->GetWidth();
     RvTcPieceChainer chainer(drawn, width, [&](AcDbPolyline& polyline, bool) {
       polyline.setElevation(elevation());

@@ -64,7 +64,7 @@ protected:
       AcGeLineSeg3d segment(AcGePoint3d(x, 0, 0), AcGePoint3d(x + length, 0, 0));
       std::vector<std::unique_ptr<AcGeCurve3d>> pieces;
       std::vector<std::unique_ptr<RvTpGiTrait>> symbols;
-      EXPECT_TRUE(pattern.layOutSegment(segment, pieces, symbols));
+      EXPECT_EQ(pattern.layOutSegment(segment, pieces, symbols), RvTcRulePattern::kLaid);
       auto& out = laid.pieces.emplace_back();
       for (const auto& piece : pieces) {
         const auto& seg = static_cast<const AcGeLineSeg3d&>(*piece);
@@ -226,7 +226,7 @@ TEST_F(RulePatternTest, SymbolsOnArcsStandOnTheArcAlongItsTravel) {
   AcGeCircArc3d arc(AcGePoint3d(-5, 0, 0), AcGePoint3d(0, 5, 0), AcGePoint3d(5, 0, 0));
   std::vector<std::unique_ptr<AcGeCurve3d>> pieces;
   std::vector<std::unique_ptr<RvTpGiTrait>> symbols;
-  ASSERT_TRUE(pattern.layOutSegment(arc, pieces, symbols));
+  ASSERT_EQ(pattern.layOutSegment(arc, pieces, symbols), RvTcRulePattern::kLaid);
   ASSERT_EQ(symbols.size(), 1u);
   EXPECT_NEAR(symbols[0]->insertionPoint.x, 0.0, kPatternTestTol);
   EXPECT_NEAR(symbols[0]->insertionPoint.y, 5.0, kPatternTestTol);
@@ -249,7 +249,7 @@ TEST_F(RulePatternTest, MissingTraitsFailAndPatternsWithoutProgressEnd) {
     AcGeLineSeg3d segment(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0));
     std::vector<std::unique_ptr<AcGeCurve3d>> pieces;
     std::vector<std::unique_ptr<RvTpGiTrait>> symbols;
-    EXPECT_FALSE(pattern.layOutSegment(segment, pieces, symbols));
+    EXPECT_EQ(pattern.layOutSegment(segment, pieces, symbols), RvTcRulePattern::kTraitMissing);
   }
   CTpDataRuleLine zero;
   CTpDataRuleSign* nothing = new CTpDataRuleSign(0.0, CTpDataRuleSign::kTypeFixed);
@@ -277,6 +277,28 @@ TEST_F(RulePatternTest, MissingTraitsFailAndPatternsWithoutProgressEnd) {
       expectPieces(laid.pieces[1], {{0.0, 2.0}});
     }
   }
+}
+
+// A pattern far too fine for its chain gives up at the bound of its work, appending nothing: dashes of
+// 0.01 along 10, and a line of gaps only along a million.
+TEST_F(RulePatternTest, APatternTooFineForItsChainGivesUp) {
+  addFixed(0.01);
+  addFixed(-0.01);
+  RvTcPatternSettings bounded = settings();
+  bounded.mostEntries = 100;
+  RvTcRulePattern fine(line, bounded);
+  AcGeLineSeg3d segment(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  std::vector<std::unique_ptr<AcGeCurve3d>> pieces;
+  std::vector<std::unique_ptr<RvTpGiTrait>> symbols;
+  EXPECT_EQ(fine.layOutSegment(segment, pieces, symbols), RvTcRulePattern::kTooFine);
+  EXPECT_TRUE(pieces.empty());
+  CTpDataRuleLine gaps;
+  CTpDataRuleSign* gap = new CTpDataRuleSign(-1.0, CTpDataRuleSign::kTypeFixed);
+  gaps.AddSubObject(gap);
+  RvTcRulePattern blank(gaps, settings());
+  AcGeLineSeg3d far(AcGePoint3d(0, 0, 0), AcGePoint3d(1e6, 0, 0));
+  EXPECT_EQ(blank.layOutSegment(far, pieces, symbols), RvTcRulePattern::kTooFine);
+  EXPECT_TRUE(pieces.empty());
 }
 
 }  // namespace

@@ -267,6 +267,9 @@ TEST_F(TopolineDraw, TooManyPiecesShowThePlainPolyline) {
   options.nCountSubObj = 5;
   cache().setOptionsPolylineParam(options);
   EXPECT_EQ(polylinesOf(drawEntity(id)).size(), 4u);
+  // Dashes of 2 along a thousand kilometres: the layout stops long before, and the plain polyline shows.
+  const AcDbObjectId far = addTopoline(db(), rule, {{0, 0, 0}, {1e6, 0, 0}});
+  EXPECT_EQ(polylinesOf(drawEntity(far)).size(), 1u);
 }
 
 // Thinning: with the angle option a vertex where the chain turns by less than the threshold goes, with
