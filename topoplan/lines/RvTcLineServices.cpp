@@ -37,7 +37,7 @@ bool rvtcRuleView(const AcDbObjectId& ruleId, int viewNumber, AcDbDatabase* db, 
     rule = nullptr;
     return false;
   }
-  view = rule->GetView(viewNumber);
+  view = rule->GetView(viewNumber != 0 ? viewNumber : cache->getLineView());
   return view != nullptr;
 }
 

@@ -20,7 +20,8 @@ int rvtcCurrentLineView();
 // drawing for an object in none.
 AcDbDatabase* rvtcDrawingOf(const AcDbObject* object);
 // The rule of the id in the cache of the drawing and its view of the number; false (both null) when
-// either is missing.
+// either is missing. View number 0 is none chosen (a line made, or read from DXF, where no drawing's
+// view was known): it takes the view the cache draws in the working drawing.
 bool rvtcRuleView(const AcDbObjectId& ruleId, int viewNumber, AcDbDatabase* db, CTpDataRule*& rule,
                   CTpDataRuleView*& view);
 // The offset-request flag that a rule-drawn line files for its rule view (bit 0: the user width follows).

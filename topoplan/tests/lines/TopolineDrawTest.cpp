@@ -317,6 +317,12 @@ TEST_F(TopolineDraw, ThePlainPolylineShowsWheneverTheRuleCannotBeDrawn) {
     topoline->setGraphView(2);
   }
   expectPlain(unviewed, "missing view");
+  // No view chosen (made, or read from DXF, where no drawing's view was known): the drawing's view.
+  {
+    AcDbObjectPointer<RvDb3dPolylineParam> topoline(unviewed, AcDb::kForWrite);
+    topoline->setGraphView(0);
+  }
+  EXPECT_EQ(polylinesOf(drawEntity(unviewed)).size(), 2u);
   const AcDbObjectId tilted = straightTopoline(rule);
   {
     AcDbObjectPointer<RvDb3dPolylineParam> topoline(tilted, AcDb::kForWrite);
