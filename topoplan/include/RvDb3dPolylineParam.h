@@ -114,6 +114,8 @@ protected:
 private:
   // Replaces every kernel 3D polyline of the array by its topoline.
   void convertCurves(AcDbVoidPtrArray& curves) const;
+  // The same for one curve the base made (status `made`); the base's failure as it is.
+  Acad::ErrorStatus convertCurve(Acad::ErrorStatus made, AcDbCurve*& curve) const;
   // Takes this topoline's rule, view, justification and width onto another one.
   void passParametersTo(RvDb3dPolylineParam& topoline) const;
 

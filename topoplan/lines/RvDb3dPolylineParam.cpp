@@ -274,25 +274,22 @@ Acad::ErrorStatus RvDb3dPolylineParam::setLinetype(AcDbObjectId linetypeId, Ades
 
 // ---- curve protocol ----
 
-Acad::ErrorStatus RvDb3dPolylineParam::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projected) const {
-  const Acad::ErrorStatus es = RvDb3dPolyline::getOrthoProjectedCurve(plane, projected);
-  if (es != Acad::eOk) return es;
+Acad::ErrorStatus RvDb3dPolylineParam::convertCurve(Acad::ErrorStatus made, AcDbCurve*& curve) const {
+  if (made != Acad::eOk) return made;
   AcDbVoidPtrArray curves;
-  curves.append(projected);
+  curves.append(curve);
   convertCurves(curves);
-  projected = static_cast<AcDbCurve*>(curves[0]);
+  curve = static_cast<AcDbCurve*>(curves[0]);
   return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDb3dPolylineParam::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projected) const {
+  return convertCurve(RvDb3dPolyline::getOrthoProjectedCurve(plane, projected), projected);
 }
 
 Acad::ErrorStatus RvDb3dPolylineParam::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& direction,
                                                          AcDbCurve*& projected) const {
-  const Acad::ErrorStatus es = RvDb3dPolyline::getProjectedCurve(plane, direction, projected);
-  if (es != Acad::eOk) return es;
-  AcDbVoidPtrArray curves;
-  curves.append(projected);
-  convertCurves(curves);
-  projected = static_cast<AcDbCurve*>(curves[0]);
-  return Acad::eOk;
+  return convertCurve(RvDb3dPolyline::getProjectedCurve(plane, direction, projected), projected);
 }
 
 Acad::ErrorStatus RvDb3dPolylineParam::getOffsetCurves(double distance, AcDbVoidPtrArray& curves) const {

@@ -130,12 +130,10 @@ Adesk::Boolean RvDb3dPolylineParam::subWorldDraw(AcGiWorldDraw* mode) {
 
 int RvDb3dPolylineParam::DrawAuto(AcGiWorldDraw* worldDraw) {
   assertReadEnabled();
-  if (worldDraw == nullptr || !mRuleId.isValid()) return 0;
-  AcDbDatabase* db = rvtcDrawingOf(this);
-  RvTcObDataCache* cache = rvtcLineCache();
-  CTpDataRule* rule = nullptr;
-  CTpDataRuleView* view = nullptr;
-  if (cache == nullptr || db == nullptr || !rvtcRuleView(mRuleId, mGraphView, db, rule, view)) return 0;
+  RvTcRuleSetup setup;
+  if (worldDraw == nullptr || !rvtcRuleSetup(*this, mRuleId, mGraphView, mJustification, mUserWidth, setup)) return 0;
+  AcDbDatabase* db = setup.db;
+  RvTcObDataCache* cache = setup.cache;
   AcGeCompositeCurve3d chain;
   AcGePlane plane;
   if (GetDataOnPlane(chain, plane) != Acad::eOk) return 0;
@@ -146,27 +144,21 @@ int RvDb3dPolylineParam::DrawAuto(AcGiWorldDraw* worldDraw) {
   if (curves.isEmpty()) return 0;
   const TopolineTransformScope inPlane(worldDraw, AcGeMatrix3d::planeToWorld(plane));
 
-  const double scale = linetypeScale() * db->ltscale();
-  const RvTcRuleBand band = rvtcRuleBand(*view, scale, mJustification, mUserWidth);
+  const double scale = setup.band.scale;
+  CTpDataRuleView* view = setup.view;
   RvGeOffsetCurve3d offset(chain, 0.0);
-  RvTcPatternSettings settings;
-  settings.planeNormal = mNormal;
-  settings.trait = [cache, db](const AcDbObjectId& id) -> const CTpDataTrait* {
-    CTpDataTrait* trait = nullptr;
-    return cache->GetDataTrait(trait, id, db) != 0 ? trait : nullptr;
-  };
+  setup.settings.planeNormal = mNormal;
   // A topoline too finely patterned to draw shows as the plain polyline: its pieces reach the drawing's
   // element limit, or the layout of a line would take many times that.
-  const size_t limit = static_cast<size_t>(std::max(0, cache->getMaxElements(db)));
-  settings.mostEntries = 16 * limit + 64;
   std::vector<RvTcRuleLineParts> lines(static_cast<size_t>(view->GetCountLine()));
   size_t total = 0;
   for (int i = 0; i < view->GetCountLine(); ++i) {
-    if (rvtcLayOutRuleLine(*view->GetLine(i), chain, band, settings, offset, lines[i]) != RvTcRulePattern::kLaid)
+    if (rvtcLayOutRuleLine(*view->GetLine(i), chain, setup.band, setup.settings, offset, lines[i]) !=
+        RvTcRulePattern::kLaid)
       return 0;
     total += lines[i].pieces.size();
   }
-  if (total >= limit) return 0;
+  if (total >= static_cast<size_t>(std::max(0, cache->getMaxElements(db)))) return 0;
 
   const bool dragging = worldDraw->isDragging();
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();

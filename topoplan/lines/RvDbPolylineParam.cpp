@@ -1,7 +1,6 @@
 // The legacy 2D rule polyline: its data, filing, listing, explode and drawing by its rule.
 #include "RvDbPolylineParam.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -192,40 +191,29 @@ Adesk::Boolean RvDbPolylineParam::subWorldDraw(AcGiWorldDraw* mode) {
 
 int RvDbPolylineParam::DrawAuto(AcGiWorldDraw* worldDraw) { return drawRule(worldDraw, this); }
 
-// As the topoline's rule drawing, in world coordinates, without thinning or element limit (only the
-// pattern's own bound on the work of a line), each line drawn as soon as it is laid out, with the traits
-// the host set for the polyline.
+// As the topoline's rule drawing, in world coordinates, without thinning or element limit (only the bound
+// on the work of a line), each line drawn as soon as it is laid out, with the traits the host set for the
+// polyline.
 int RvDbPolylineParam::drawRule(AcGiWorldDraw* worldDraw, AcDbEntity* owner) const {
-  if (worldDraw == nullptr || !mRuleId.isValid()) return 0;
-  AcDbDatabase* db = rvtcDrawingOf(this);
-  RvTcObDataCache* cache = rvtcLineCache();
-  CTpDataRule* rule = nullptr;
-  CTpDataRuleView* view = nullptr;
-  if (cache == nullptr || db == nullptr || !rvtcRuleView(mRuleId, mGraphView, db, rule, view)) return 0;
+  RvTcRuleSetup setup;
+  if (worldDraw == nullptr || !rvtcRuleSetup(*this, mRuleId, mGraphView, mJustification, mUserWidth, setup)) return 0;
   AcGeCompositeCurve3d chain;
   if (GetData(chain) != Acad::eOk) return 0;
   AcGeVoidPointerArray curves;
   chain.getCurveList(curves);
   if (curves.isEmpty()) return 0;
-  const double scale = linetypeScale() * db->ltscale();
-  const RvTcRuleBand band = rvtcRuleBand(*view, scale, mJustification, mUserWidth);
+  const double scale = setup.band.scale;
+  CTpDataRuleView* view = setup.view;
   RvGeOffsetCurve3d offset(chain, 0.0);
-  RvTcPatternSettings settings;
-  settings.symbolNormal = normal();
-  settings.trait = [cache, db](const AcDbObjectId& id) -> const CTpDataTrait* {
-    CTpDataTrait* trait = nullptr;
-    return cache->GetDataTrait(trait, id, db) != 0 ? trait : nullptr;
-  };
-  // The pieces are not counted against the drawing's element limit, but the work of a line is bounded
-  // by it as the topoline's is.
-  settings.mostEntries = 16 * static_cast<size_t>(std::max(0, cache->getMaxElements(db))) + 64;
+  setup.settings.symbolNormal = normal();
   const bool dragging = worldDraw->isDragging();
   AcDbPolyline drawn;
   drawn.setPropertiesFrom(this);
   drawn.setPlinegen(Adesk::kTrue);
   for (int i = 0; i < view->GetCountLine(); ++i) {
     RvTcRuleLineParts parts;
-    if (rvtcLayOutRuleLine(*view->GetLine(i), chain, band, settings, offset, parts) != RvTcRulePattern::kLaid) return 0;
+    if (rvtcLayOutRuleLine(*view->GetLine(i), chain, setup.band, setup.settings, offset, parts) != RvTcRulePattern::kLaid)
+      return 0;
     const double width = dragging ? 0.0 : scale * view->GetLine(i)->GetWidth();
     RvTcPieceChainer chainer(drawn, width, [&](AcDbPolyline& polyline, bool) {
       polyline.setElevation(elevation());

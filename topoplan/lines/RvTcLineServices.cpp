@@ -1,9 +1,13 @@
 #include "RvTcLineServices.h"
 
+#include <algorithm>
+
 #include "CTpDataRule.h"
 #include "CTpDataRuleView.h"
 #include "RvTcObDataCache.h"
 #include "RvTopoplanApp.h"
+#include "acedads.h"
+#include "acutads.h"
 #include "dbapserv.h"
 #include "dbmain.h"
 #include "dbsymutl.h"
@@ -52,6 +56,40 @@ AcDbObjectId rvtcContinuousLinetype(AcDbDatabase* db) {
   return db != nullptr ? acdbSymUtil()->linetypeContinuousId(db) : AcDbObjectId::kNull;
 }
 
+std::vector<AcDbObjectId> rvtcSelectEntities(const resbuf* filter) {
+  std::vector<AcDbObjectId> ids;
+  ads_name selection;
+  if (acedSSGet(u"_X", nullptr, nullptr, filter, selection) != RTNORM) return ids;
+  Adesk::Int32 count = 0;
+  acedSSLength(selection, &count);
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    ads_name name;
+    AcDbObjectId id;
+    if (acedSSName(selection, i, name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk) ids.push_back(id);
+  }
+  acedSSFree(selection);
+  return ids;
+}
+
 AcDbObjectId rvtcByLayerLinetype(AcDbDatabase* db) {
   return db != nullptr ? acdbSymUtil()->linetypeByLayerId(db) : AcDbObjectId::kNull;
+}
+
+bool rvtcRuleSetup(const AcDbEntity& line, const AcDbObjectId& ruleId, int viewNumber, int justification,
+                   double userWidth, RvTcRuleSetup& setup) {
+  setup.db = rvtcDrawingOf(&line);
+  setup.cache = rvtcLineCache();
+  CTpDataRule* rule = nullptr;
+  if (!ruleId.isValid() || setup.cache == nullptr || setup.db == nullptr ||
+      !rvtcRuleView(ruleId, viewNumber, setup.db, rule, setup.view))
+    return false;
+  setup.band = rvtcRuleBand(*setup.view, line.linetypeScale() * setup.db->ltscale(), justification, userWidth);
+  RvTcObDataCache* cache = setup.cache;
+  AcDbDatabase* db = setup.db;
+  setup.settings.trait = [cache, db](const AcDbObjectId& id) -> const CTpDataTrait* {
+    CTpDataTrait* trait = nullptr;
+    return cache->GetDataTrait(trait, id, db) != 0 ? trait : nullptr;
+  };
+  setup.settings.mostEntries = 16 * static_cast<size_t>(std::max(0, cache->getMaxElements(db))) + 64;
+  return true;
 }

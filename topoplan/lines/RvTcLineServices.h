@@ -1,13 +1,18 @@
 #pragma once
 // What the rule-drawn lines of the topoplan module ask of the module and the host: the rule cache, the
 // object-enable flag, the drawing an object belongs to, and the standard linetypes of a drawing.
+#include <vector>
+
+#include "RvTcRuleDrawing.h"
 #include "dbid.h"
 
 class AcDbDatabase;
+class AcDbEntity;
 class AcDbObject;
 class CTpDataRule;
 class CTpDataRuleView;
 class RvTcObDataCache;
+struct resbuf;
 
 // The module's rule cache; null while the module has no application object.
 RvTcObDataCache* rvtcLineCache();
@@ -29,4 +34,21 @@ bool rvtcRuleView(const AcDbObjectId& ruleId, int viewNumber, AcDbDatabase* db, 
 // lost by a save made while the rule is unknown.
 int rvtcWidthFlags(const AcDbObjectId& ruleId, int viewNumber, AcDbDatabase* db, double userWidth);
 AcDbObjectId rvtcContinuousLinetype(AcDbDatabase* db);
+// The entities of the working drawing's layouts that the selection "_X" with the filter (a result-buffer
+// chain, the caller's) finds, in the selection's order; none when it finds nothing.
+std::vector<AcDbObjectId> rvtcSelectEntities(const resbuf* filter);
 AcDbObjectId rvtcByLayerLinetype(AcDbDatabase* db);
+
+// What drawing a rule-drawn line by its rule starts from: its drawing and the cache, the rule's view, the
+// band of the view about the line (scale: the drawing's LTSCALE times the line's linetype scale) and the
+// pattern settings (traits found in the drawing's cache, the work of a line bounded by many times the
+// drawing's element limit). False when the rule or its view is missing.
+struct RvTcRuleSetup {
+  AcDbDatabase* db = nullptr;
+  RvTcObDataCache* cache = nullptr;
+  CTpDataRuleView* view = nullptr;
+  RvTcRuleBand band;
+  RvTcPatternSettings settings;
+};
+bool rvtcRuleSetup(const AcDbEntity& line, const AcDbObjectId& ruleId, int viewNumber, int justification,
+                   double userWidth, RvTcRuleSetup& setup);

@@ -4,7 +4,7 @@
 
 #include "RvDb3dPolylineParam.h"
 #include "RvDbPolylineParam.h"
-#include "acedads.h"
+#include "RvTcLineServices.h"
 #include "acutads.h"
 #include "dbapserv.h"
 #include "dbsymtb.h"
@@ -54,23 +54,15 @@ void convertBlockDefinitions(RvTcObConvertObjects& converter, AcDbDatabase* db) 
 
 void convertSelected(RvTcObConvertObjects& converter) {
   resbuf* filter = acutBuildList(RTDXF0, u"RVDBPOLYLINEPARAM", 0);
-  ads_name selection;
-  const int found = acedSSGet(u"_X", nullptr, nullptr, filter, selection);
+  const std::vector<AcDbObjectId> ids = rvtcSelectEntities(filter);
   acutRelRb(filter);
-  if (found != RTNORM) return;
-  Adesk::Int32 count = 0;
-  acedSSLength(selection, &count);
-  if (count > 0) {
-    acedSetStatusBarProgressMeter(kConvertMeterText, 0, count);
-    for (Adesk::Int32 i = 0; i < count; ++i) {
-      ads_name name;
-      AcDbObjectId id;
-      if (acedSSName(selection, i, name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk) convertEntityOf(converter, id);
-      acedSetStatusBarProgressMeterPos(i);
-    }
-    acedRestoreStatusBar();
+  if (ids.empty()) return;
+  acedSetStatusBarProgressMeter(kConvertMeterText, 0, static_cast<int>(ids.size()));
+  for (size_t i = 0; i < ids.size(); ++i) {
+    convertEntityOf(converter, ids[i]);
+    acedSetStatusBarProgressMeterPos(static_cast<int>(i));
   }
-  acedSSFree(selection);
+  acedRestoreStatusBar();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CTpDataTraitCmd.h"
+#include "lines/LineworkSeedDrawing.h"
 #include "RvDbRule.h"
 #include "RvDbTrait.h"
 #include "RvPresentationApp.h"
@@ -89,15 +90,8 @@ Acad::ErrorStatus readDxf(CTpDataBase& data, const std::u16string& text, AcDbDat
 
 // The sub-dictionary of the named dictionary (and of `path[1]` below it), made when missing.
 static AcDbObjectId topoplanTestDictionary(AcDbDatabase* db, std::initializer_list<const ACHAR*> path) {
-  AcDbObjectId id = db->namedObjectsDictionaryId();
-  for (const ACHAR* name : path) {
-    AcDbObjectPointer<AcDbDictionary> parent(id, AcDb::kForWrite);
-    EXPECT_EQ(parent.openStatus(), Acad::eOk);
-    if (parent->getAt(name, id) == Acad::eOk) continue;
-    auto* child = new AcDbDictionary;
-    EXPECT_EQ(parent->setAt(name, child, id), Acad::eOk);
-    child->close();
-  }
+  const AcDbObjectId id = rvtclineworkseed::dictionaryAt(db, path);
+  EXPECT_FALSE(id.isNull());
   return id;
 }
 

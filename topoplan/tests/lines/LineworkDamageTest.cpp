@@ -10,7 +10,7 @@
 
 #include "../TopoplanTestSupport.h"
 #include "LineTestRules.h"
-#include "RvDbTrait.h"
+#include "LineworkSeedDrawing.h"
 #include "dbfiler.h"
 #include "gecomp3d.h"
 #include "geplane.h"
@@ -48,28 +48,11 @@ protected:
   static void SetUpTestSuite() { registerTopoplanClasses(); }
   AcDbDatabase* db() { return drawing.db(); }
 
-  // The fuzz target builds the same drawing, so that the records' rule handles name the rule there too:
-  // the trait "З", the linetype and the rule "Ф" of two lines, asking for a user width, in this order.
+  // The drawing the fuzz target reads the records in, its rule in the cache.
   void SetUp() override {
-    CTpDataTrait trait;
-    trait.SetName(u"З");
-    trait.AddCommand(CTpDataTrait::kCmdBorderCircle, AcGeDoubleArray{0.0, 0.0, 0.5});
-    trait.AddCommand(CTpDataTrait::kCmdCircle, AcGeDoubleArray{0.0, 0.0, 0.4});
-    const AcDbObjectId traitId = addTrait(db(), u"З", new RvDbTrait(&trait));
-    CTpDataRule rule;
-    rule.SetName(u"Ф");
-    auto* view = new CTpDataRuleView;
-    view->SetLineCount(2);
-    view->SetOffsetRequest(1);
-    view->GetLine(0)->SetOffset(0.5);
-    view->GetLine(1)->SetOffset(-0.5);
-    CTpDataRuleSign* dash = new CTpDataRuleSign(2.0, CTpDataRuleSign::kTypeFixed);
-    CTpDataRuleSign* symbol = new CTpDataRuleSign(u"З", 1.0, 0.0, 0.0, 0.0, 0);
-    symbol->SetID(traitId);
-    view->GetLine(0)->AddSubObject(dash);
-    view->GetLine(0)->AddSubObject(symbol);
-    rule.SetView(1, view);
-    ruleOf = addRuleData(db(), rule);
+    const rvtclineworkseed::SeedRule seed = rvtclineworkseed::makeSeedRule(db());
+    ruleOf = TestRule{seed.rule, seed.linetype};
+    drawing.reload();
   }
 
   void fillTopoline(RvDb3dPolylineParam& topoline) {
