@@ -14,7 +14,7 @@
 namespace {
 
 double patternTol() { return AcGeContext::gTol.equalPoint(); }
-int kindOf(double value) { return value >= 0.0 ? 1 : -1; }
+int patternKindOf(double value) { return value >= 0.0 ? 1 : -1; }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ RvTcRulePattern::RvTcRulePattern(CTpDataRuleLine& line, RvTcPatternSettings sett
   for (int i = 0; i < line.GetCountSubObject(); ++i) mSigns.push_back(line.GetSubObject(i));
   const double indent = mSettings.scale * line.GetIndent();
   mCarry = std::fabs(indent);
-  mKind = kindOf(indent);
+  mKind = patternKindOf(indent);
   measurePass();
 }
 
@@ -174,7 +174,7 @@ RvTcRulePattern::Result RvTcRulePattern::laySigns(SegmentLayout& layout) {
     switch (sign.GetType()) {
       case CTpDataRuleSign::kTypeFixed: {
         const double q = mSettings.scale * sign.GetLength();
-        mKind = kindOf(q);
+        mKind = patternKindOf(q);
         const double reach = layout.position + std::fabs(q);
         // An element longer than what is left is cut at the segment end; the rest is carried.
         layout.append(reach < length ? q : mKind * (length - layout.position));
@@ -183,7 +183,7 @@ RvTcRulePattern::Result RvTcRulePattern::laySigns(SegmentLayout& layout) {
         break;
       }
       case CTpDataRuleSign::kTypeStretching:
-        layout.stretchKind = kindOf(mSettings.scale * sign.GetLength());
+        layout.stretchKind = patternKindOf(mSettings.scale * sign.GetLength());
         layout.append(layout.stretchKind, RvTcPatternEntry::kPatternStretch);
         layout.stretching = true;
         ++layout.stretchCount;

@@ -320,7 +320,7 @@ Acad::ErrorStatus RvDb3dPolylineParam::getSplitCurves(const AcGeDoubleArray& par
 // ---- plain models ----
 
 namespace {
-void takeExtendedData(const AcDbObject& from, AcDbEntity& to) {
+void topolineTakeExtendedData(const AcDbObject& from, AcDbEntity& to) {
   resbuf* xdata = from.xData();
   if (xdata == nullptr) return;
   to.setXData(xdata);
@@ -333,7 +333,7 @@ bool RvDb3dPolylineParam::model2d(AcArray<void*>& entities) const {
   if (numVerts() < 2) return false;
   entities.setLogicalLength(0);
   if (!RvDb3dPolyline::model2d(entities) || entities.isEmpty()) return false;
-  takeExtendedData(*this, *static_cast<AcDbEntity*>(entities[0]));
+  topolineTakeExtendedData(*this, *static_cast<AcDbEntity*>(entities[0]));
   return true;
 }
 
@@ -344,7 +344,7 @@ bool RvDb3dPolylineParam::model3d(AcArray<void*>& entities) const {
   if (points.length() <= 1) return false;
   entities.setLogicalLength(0);
   if (!RvDb3dPolyline::model3d(entities) || entities.isEmpty()) return false;
-  takeExtendedData(*this, *static_cast<AcDbEntity*>(entities[0]));
+  topolineTakeExtendedData(*this, *static_cast<AcDbEntity*>(entities[0]));
   return true;
 }
 
