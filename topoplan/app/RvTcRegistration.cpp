@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "RvDb3dPolylineParam.h"
+#include "RvDbPolylineParam.h"
 #include "RvDbRule.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
@@ -23,17 +25,19 @@ struct TopoplanClass {
   AcRxClass** descriptor;
 };
 
-// Registration order: the traits before the rules that place them.
+// Registration order: the traits before the rules that place them, the rules before the lines they draw.
 const TopoplanClass kTopoplanClasses[] = {
     {u"RvDbTrait", &RvDbTrait::rxInit, &RvDbTrait::gpDesc},
     {u"RvDbRule", &RvDbRule::rxInit, &RvDbRule::gpDesc},
+    {u"RvDbPolylineParam", &RvDbPolylineParam::rxInit, &RvDbPolylineParam::gpDesc},
+    {u"RvDb3dPolylineParam", &RvDb3dPolylineParam::rxInit, &RvDb3dPolylineParam::gpDesc},
 };
 
-const ACHAR* const kTopoplanClassNames[] = {u"RvDbTrait", u"RvDbRule"};
+const ACHAR* const kTopoplanClassNames[] = {u"RvDbTrait", u"RvDbRule", u"RvDbPolylineParam", u"RvDb3dPolylineParam"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
-// Removal order, as positions in kTopoplanClasses.
-const int kTopoplanRemovalOrder[] = {0, 1};
+// Removal order, as positions in kTopoplanClasses: the lines first.
+const int kTopoplanRemovalOrder[] = {3, 2, 0, 1};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "RvStObjectDataManager.h"
 #include "RvStQuantityDataManager.h"
 #include "RvStSemanticDataManager.h"
+#include "RvTcLineServices.h"
+#include "RvTcObConvertObjects.h"
 #include "RvTcObDataCache.h"
 #include "RvTcObEditorReactor.h"
 #include "acdocman.h"
@@ -63,6 +65,11 @@ AcRx::AppRetCode RvTopoplanApp::OnkLoadDwgMsg() {
     if (RvStQuantityDataManager* quantities = rvstQuantityDataManager()) quantities->createDataConnection();
   }
   mDataCache->LoadData(topoplanWorkingDatabase());
+  {
+    // Legacy rule polylines become topolines, drawn by the rules just read.
+    RvTcObConvertObjects converting;
+    converting.convertDrawing();
+  }
   rvtcRegenViewDependentObjects();
   return AcRx::kRetOK;
 }
@@ -110,22 +117,14 @@ int RvTopoplanApp::objectEnableCount() { return gTopoplanEnableCount; }
 
 void rvtcRegenViewDependentObjects(void*) {
   resbuf* filter = acutBuildList(-4, u"<OR", RTDXF0, u"RVDB3DPOLYLINEPARAM", RTDXF0, u"RVDBSLOPE2D", -4, u"OR>", 0);
-  ads_name selection;
-  const int found = acedSSGet(u"_X", nullptr, nullptr, filter, selection);
+  const std::vector<AcDbObjectId> ids = rvtcSelectEntities(filter);
   acutRelRb(filter);
-  if (found != RTNORM) return;
-  Adesk::Int32 count = 0;
-  acedSSLength(selection, &count);
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    ads_name name;
-    AcDbObjectId id;
+  for (const AcDbObjectId& id : ids) {
     AcDbEntity* entity = nullptr;
-    if (acedSSName(selection, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) continue;
     if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
     entity->recordGraphicsModified(true);
     entity->close();
   }
-  acedSSFree(selection);
 }
 
 extern "C" BOOL RvTopoplanDllMain(HINSTANCE instance, DWORD reason, LPVOID) {

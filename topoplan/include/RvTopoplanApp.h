@@ -22,8 +22,8 @@ public:
   // Module end: the editor reactor goes. Always kRetOK.
   AcRx::AppRetCode OnkUnloadAppMsg() override;
   // Drawing load (undo recording off): for a drawing this build can work with, the data managers' object
-  // connections; for every drawing the rule cache reads the drawing and the view-dependent objects are
-  // drawn again. Always kRetOK.
+  // connections; for every drawing the rule cache reads the drawing, its legacy rule polylines become
+  // topolines and the view-dependent objects are drawn again. Always kRetOK.
   AcRx::AppRetCode OnkLoadDwgMsg() override;
   // Drawing unload: the rule cache drops the working drawing. Always kRetOK.
   AcRx::AppRetCode OnkUnloadDwgMsg() override;

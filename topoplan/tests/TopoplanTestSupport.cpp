@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "CTpDataTraitCmd.h"
+#include "lines/LineworkSeedDrawing.h"
 #include "RvDbRule.h"
 #include "RvDbTrait.h"
 #include "RvPresentationApp.h"
+#include "RvTcObDataCache.h"
 #include "RvTopoplanApp.h"
 #include "dbapserv.h"
 #include "dbdict.h"
@@ -30,20 +32,37 @@ WorkingDrawing::WorkingDrawing() : mPrevious(acdbHostApplicationServices()->work
 
 WorkingDrawing::~WorkingDrawing() { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
 
-static std::string filerBytes(const AcDbBinaryDwgFiler& filer) {
+CachedDrawing::CachedDrawing() { reload(); }
+CachedDrawing::~CachedDrawing() { rvtcGetObjectApp()->dataCache()->UnLoadData(db()); }
+void CachedDrawing::reload() { rvtcGetObjectApp()->dataCache()->LoadData(db()); }
+
+ObjectsEnabled::ObjectsEnabled() { rvtcGetObjectApp()->setObjectEnable(1); }
+ObjectsEnabled::~ObjectsEnabled() { rvtcGetObjectApp()->setObjectEnable(0); }
+
+AcDbObjectId addToModelSpace(AcDbDatabase* db, AcDbEntity* entity) {
+  AcDbBlockTableRecord* space = nullptr;
+  EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  space->close();
+  return id;
+}
+
+std::string bytesOf(const AcDbBinaryDwgFiler& filer) {
   return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
 }
 
 std::string dwgBytes(const CTpDataBase& data, AcDbDatabase* db, AcDb::FilerType type) {
   AcDbBinaryDwgFiler filer(type, db);
   EXPECT_EQ(data.dwgOutFields(&filer), Acad::eOk);
-  return filerBytes(filer);
+  return bytesOf(filer);
 }
 
 std::string dwgBytes(const AcDbObject& object, AcDbDatabase* db, AcDb::FilerType type) {
   AcDbBinaryDwgFiler filer(type, db);
   EXPECT_EQ(object.dwgOutFields(&filer), Acad::eOk);
-  return filerBytes(filer);
+  return bytesOf(filer);
 }
 
 Acad::ErrorStatus readDwg(CTpDataBase& data, const std::string& bytes, AcDbDatabase* db) {
@@ -71,15 +90,8 @@ Acad::ErrorStatus readDxf(CTpDataBase& data, const std::u16string& text, AcDbDat
 
 // The sub-dictionary of the named dictionary (and of `path[1]` below it), made when missing.
 static AcDbObjectId topoplanTestDictionary(AcDbDatabase* db, std::initializer_list<const ACHAR*> path) {
-  AcDbObjectId id = db->namedObjectsDictionaryId();
-  for (const ACHAR* name : path) {
-    AcDbObjectPointer<AcDbDictionary> parent(id, AcDb::kForWrite);
-    EXPECT_EQ(parent.openStatus(), Acad::eOk);
-    if (parent->getAt(name, id) == Acad::eOk) continue;
-    auto* child = new AcDbDictionary;
-    EXPECT_EQ(parent->setAt(name, child, id), Acad::eOk);
-    child->close();
-  }
+  const AcDbObjectId id = rvtclineworkseed::dictionaryAt(db, path);
+  EXPECT_FALSE(id.isNull());
   return id;
 }
 

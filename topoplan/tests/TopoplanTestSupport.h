@@ -6,6 +6,7 @@
 #include "CTpDataRule.h"
 #include "CTpDataTrait.h"
 #include "adsdef.h"
+#include "dbfiler.h"
 #include "dbmain.h"
 
 class RvDbRule;
@@ -30,6 +31,30 @@ private:
   AcDbDatabase* mPrevious;
 };
 
+// A fresh working drawing with its record in the module's rule cache for the test's life.
+class CachedDrawing : public WorkingDrawing {
+public:
+  CachedDrawing();
+  ~CachedDrawing();
+  // Reads the drawing's rules, traits, links and options into the cache again.
+  void reload();
+};
+
+// The module's objects enabled, as the product's command modules do around their work, for the scope's
+// life.
+class ObjectsEnabled {
+public:
+  ObjectsEnabled();
+  ~ObjectsEnabled();
+  ObjectsEnabled(const ObjectsEnabled&) = delete;
+  ObjectsEnabled& operator=(const ObjectsEnabled&) = delete;
+};
+
+// Appends the entity to model space of the drawing and closes it; its id.
+AcDbObjectId addToModelSpace(AcDbDatabase* db, AcDbEntity* entity);
+
+// The bytes a filer holds.
+std::string bytesOf(const AcDbBinaryDwgFiler& filer);
 // DWG bytes of data or an object through a file filer of the drawing (or of the given filer type).
 std::string dwgBytes(const CTpDataBase& data, AcDbDatabase* db, AcDb::FilerType type = AcDb::kFileFiler);
 std::string dwgBytes(const AcDbObject& object, AcDbDatabase* db, AcDb::FilerType type = AcDb::kFileFiler);

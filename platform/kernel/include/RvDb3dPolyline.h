@@ -118,6 +118,10 @@ protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Each segment as a host line in space or a host arc in the plane of its start elevation (turning
+  // counter-clockwise about +Z from one of its ends to the other), with the polyline's properties;
+  // eNotApplicable for fewer than two vertices.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   // Grips: the vertices (kind 0), then the middle of each segment (kind 1 on arcs, 11 on lines).
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;

@@ -663,6 +663,29 @@ Acad::ErrorStatus RvDb3dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus RvDb3dPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
+  assertReadEnabled();
+  if (numVerts() < 2) return Acad::eNotApplicable;
+  for (int i = 0; i < numSegs(); ++i) {
+    AcDbEntity* piece = nullptr;
+    AcGeCircArc3d arc;
+    if (segType(i) == 1 && getArcSegAt(i, arc) == Acad::eOk) {
+      AcGePoint3d from = arc.startPoint(), to = arc.endPoint();
+      if (arc.normal().z < 0) std::swap(from, to);
+      const AcGePoint3d c = arc.center();
+      piece = new AcDbArc(c, AcGeVector3d::kZAxis, arc.radius(), std::atan2(from.y - c.y, from.x - c.x),
+                          std::atan2(to.y - c.y, to.x - c.x));
+    } else {
+      AcGeLineSeg3d line;
+      if (getLineSegAt(i, line) != Acad::eOk) continue;
+      piece = new AcDbLine(line.startPoint(), line.endPoint());
+    }
+    piece->setPropertiesFrom(this);
+    entitySet.append(piece);
+  }
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus RvDb3dPolyline::subGetGeomExtents(AcDbExtents& extents) const {
   AcGePoint3dArray points;
   getSamplePoints(points);

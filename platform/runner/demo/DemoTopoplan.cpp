@@ -3,19 +3,26 @@
 // dashed line with a thin line beside it) with its trait "Столб" (a filled post in a round border) and
 // the linetype "ТП_ЗАБОР" that stands for the sign, and hands both to the module's rule cache, as the
 // product's command modules do. The signs live in the dictionaries "Rule" and "Sign" of "Topo".
+// RVDEMOTOPOLINE (ДЕМОТОПОЛИНИЯ) asks for a start point and draws a fence there: a topoline of the sign
+// "Забор" (straight, a quarter circle to the right, straight), at a linetype scale that shows the posts.
+#include <iterator>
+
 #include "RvDemoCommands.h"
 #include "CTpDataRule.h"
 #include "CTpDataTrait.h"
+#include "RvDb3dPolylineParam.h"
 #include "RvDbRule.h"
 #include "RvDbTrait.h"
 #include "RvTcObDataCache.h"
 #include "RvTopoplanApp.h"
 #include "aced.h"
+#include "acedads.h"
 #include "acutads.h"
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
+#include "rvutCoordinates.h"
 
 namespace {
 
@@ -120,8 +127,54 @@ void demoRuleCommand() {
   acutPrintf(u"\nУсловный знак \"%s\" сохранён в чертеже.", kDemoSignName);
 }
 
+// The fence from its start point: x, y and the bulge of the segment that starts there (a quarter circle
+// turning right).
+constexpr double kDemoFenceVertices[][3] = {{0, 0, 0}, {200, 0, -0.41421356237309503}, {260, -60, 0}, {260, -80, 0}};
+constexpr double kDemoFenceLinetypeScale = 8.0;
+
+void demoTopolineCommand() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  RvTopoplanApp* app = rvtcGetObjectApp();
+  AcDbObjectId ruleId;
+  if (db == nullptr || app == nullptr || app->dataCache()->getRuleID(kDemoSignName, ruleId, db) == 0) {
+    acutPrintf(u"\nВ чертеже нет знака \"%s\".", kDemoSignName);
+    return;
+  }
+  ads_point start;
+  if (acedGetPoint(nullptr, u"\nНачальная точка ограды: ", start) != RTNORM) return;
+  rvutTransToWcs(start);
+  auto* fence = new RvDb3dPolylineParam;
+  fence->setDatabaseDefaults(db);
+  for (int i = 0; i < static_cast<int>(std::size(kDemoFenceVertices)); ++i) {
+    const double* v = kDemoFenceVertices[i];
+    fence->addVertexAt(i, AcGePoint3d(start[0] + v[0], start[1] + v[1], start[2]), v[2]);
+  }
+  fence->setLinetypeScale(kDemoFenceLinetypeScale);
+  // As the product's command modules do: the module's objects are enabled around the work, so that the
+  // rule brings its linetype.
+  app->setObjectEnable(1);
+  fence->setRuleId(ruleId);
+  app->setObjectEnable(0);
+  AcDbBlockTableRecord* space = nullptr;
+  AcDbObjectId id;
+  if (acdbOpenObject(space, db->currentSpaceId(), AcDb::kForWrite) != Acad::eOk) {
+    delete fence;
+    return;
+  }
+  const Acad::ErrorStatus es = space->appendAcDbEntity(id, fence);
+  space->close();
+  if (es != Acad::eOk) {
+    delete fence;
+    acutPrintf(u"\nОграда не добавлена в чертёж.");
+    return;
+  }
+  fence->close();
+  acutPrintf(u"\nОграда по знаку \"%s\" построена.", kDemoSignName);
+}
+
 const RvDemoCommandSet kDemoTopoplanCommands{
     {u"RVDEMORULE", u"ДЕМОЗНАК", demoRuleCommand},
+    {u"RVDEMOTOPOLINE", u"ДЕМОТОПОЛИНИЯ", demoTopolineCommand},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "../TopoplanTestObjects.h"
 #include "../TopoplanTestSupport.h"
+#include "RvDb3dPolylineParam.h"
+#include "RvDbPolylineParam.h"
 #include "RvDbRule.h"
 #include "RvDbTrait.h"
 #include "RvPresentationApp.h"
@@ -53,7 +55,7 @@ TEST_F(TopoplanApp, TheModuleNamesItselfAndThePresentationModule) {
 TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   int count = 0;
   const ACHAR* const* names = rvTopoplanClassNames(count);
-  const ACHAR* const expected[] = {u"RvDbTrait", u"RvDbRule"};
+  const ACHAR* const expected[] = {u"RvDbTrait", u"RvDbRule", u"RvDbPolylineParam", u"RvDb3dPolylineParam"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();
@@ -64,6 +66,8 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   // No descriptor is left behind to be reached.
   EXPECT_EQ(RvDbRule::desc(), nullptr);
   EXPECT_EQ(RvDbTrait::desc(), nullptr);
+  EXPECT_EQ(RvDbPolylineParam::desc(), nullptr);
+  EXPECT_EQ(RvDb3dPolylineParam::desc(), nullptr);
   EXPECT_FALSE(acrxServiceIsRegistered(kRvTopoplanService));
   // Registered again for the other tests of the program; a second registration changes nothing.
   app().RegisterDatabaseObjects();

@@ -415,6 +415,11 @@ Acad::ErrorStatus AcDbPolyline::offsetCurves(double dist, AcDbVoidPtrArray& out)
 }
 
 Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
+  // A polyline with width draws as one wide polyline.
+  if (mThickness == 0.0 && hasWidth() && numVerts() >= 2) {
+    mode->geometry().pline(*this);
+    return true;
+  }
   RvDbCurvePath path;
   if (!getPath(path)) return true;
   const RvDbThicknessScope thick(mode, mThickness);

@@ -328,6 +328,27 @@ TEST(RvGiRecording, LightweightPolylinesAreTessellatedWithTheirWidth) {
   EXPECT_NEAR(maxX, 15.0, 0.001);  // the arc bulges to the right of its upward chord
   EXPECT_TRUE(list[1].points.front().isEqualTo(AcGePoint3d(10, 0, 0)));
 }
+
+// Drawn as an entity, a polyline with width is one wide polyline; one without width its plain lines.
+TEST(RvGiRecording, APolylineWithWidthDrawsWide) {
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0), 0.0, 0.4, 0.4);
+  pl.addVertexAt(1, AcGePoint2d(10, 0), 0.0, 0.4, 0.4);
+  pl.addVertexAt(2, AcGePoint2d(10, 10));
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  ctx.draw(&pl);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
+  EXPECT_DOUBLE_EQ(list[0].width, 0.4);
+  EXPECT_EQ(list[0].points.size(), 3u);
+  pl.setWidthsAt(0, 0.0, 0.0);
+  pl.setWidthsAt(1, 0.0, 0.0);
+  list.clear();
+  ctx.draw(&pl);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].width, 0.0);
+}
 }  // namespace
 
 TEST(RvGiRecording, PushedClipBoundariesAreRecordedAndCopied) {

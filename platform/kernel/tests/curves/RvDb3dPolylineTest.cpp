@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "RvDb3dPolyline.h"
@@ -79,6 +80,40 @@ TEST(RvDb3dPolyline, SplitKeepsGeometryAndLength) {
   EXPECT_NEAR(bulge, std::tan(k3dPolylinePi / 8), 1e-12);  // a quarter circle
   delete a;
   delete b;
+}
+
+// Exploded: the straight segment as a line in space, the half circle about (10,5) as an arc at its
+// start elevation 3 from (10,0) round by (15,5) to (10,10), both with the polyline's properties.
+TEST(RvDb3dPolyline, ExplodesIntoLinesAndArcs) {
+  std::unique_ptr<RvDb3dPolyline> p(makePoly(false));
+  p->setColorIndex(3);
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(p->explode(pieces), Acad::eOk);
+  ASSERT_EQ(pieces.length(), 2);
+  std::unique_ptr<AcDbLine> line(AcDbLine::cast(static_cast<AcRxObject*>(pieces[0])));
+  std::unique_ptr<AcDbArc> arc(AcDbArc::cast(static_cast<AcRxObject*>(pieces[1])));
+  ASSERT_TRUE(line && arc);
+  EXPECT_TRUE(line->startPoint().isEqualTo(AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(line->endPoint().isEqualTo(AcGePoint3d(10, 0, 3)));
+  EXPECT_TRUE(arc->center().isEqualTo(AcGePoint3d(10, 5, 3)));
+  EXPECT_NEAR(arc->radius(), 5.0, 1e-9);
+  AcGePoint3d start, end, middle;
+  ASSERT_EQ(arc->getStartPoint(start), Acad::eOk);
+  ASSERT_EQ(arc->getEndPoint(end), Acad::eOk);
+  double from = 0, to = 0;
+  arc->getStartParam(from);
+  arc->getEndParam(to);
+  ASSERT_EQ(arc->getPointAtParam((from + to) / 2, middle), Acad::eOk);
+  EXPECT_TRUE(start.isEqualTo(AcGePoint3d(10, 0, 3)));
+  EXPECT_TRUE(end.isEqualTo(AcGePoint3d(10, 10, 3)));
+  EXPECT_TRUE(middle.isEqualTo(AcGePoint3d(15, 5, 3)));
+  EXPECT_EQ(line->colorIndex(), 3);
+  EXPECT_EQ(arc->colorIndex(), 3);
+  RvDb3dPolyline single(1.0, 0.0);
+  single.addVertexAt(0, AcGePoint3d(1, 1, 1));
+  AcDbVoidPtrArray none;
+  EXPECT_EQ(single.explode(none), Acad::eNotApplicable);
+  EXPECT_EQ(none.length(), 0);
 }
 
 TEST(RvDb3dPolyline, PointAndPolylineSurviveSaveAndReload) {

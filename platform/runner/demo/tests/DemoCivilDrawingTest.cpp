@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -394,14 +395,28 @@ TEST_F(DemoCivilDrawing, TheGradingObjectListsItsPadAndIsKept) {
   for (const Summary& summary : summaries) EXPECT_EQ(summary.names("RvDbGradeNew"), "Площадка 1");
 }
 
-// The topoplan module's sign and trait and the piping module's sewer made by the script are in the drawing,
-// and again after reopening.
-TEST_F(DemoCivilDrawing, TheDrawingKeepsTheTopoplanSignAndTheSewer) {
+// The topoplan module's sign, its trait and the fence drawn by it, and the piping module's sewer made by the
+// script are in the drawing, and again after reopening.
+TEST_F(DemoCivilDrawing, TheDrawingKeepsTheTopoplanSignTheFenceAndTheSewer) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("Условный знак \"Забор\" сохранён в чертеже."), std::string::npos) << made.output;
+  EXPECT_NE(made.output.find("Ограда по знаку \"Забор\" построена."), std::string::npos) << made.output;
   const std::vector<Summary> summaries = summariesOf(made.output);
   ASSERT_EQ(summaries.size(), 2u) << made.output;
   for (const Summary& summary : summaries)
-    for (const char* className : {"RvDbRule", "RvDbTrait", "RvDbNet"})
+    for (const char* className : {"RvDbRule", "RvDbTrait", "RvDb3dPolylineParam", "RvDbNet"})
       EXPECT_EQ(summary.count(className), 1) << className;
+}
+
+// The fence is drawn by its sign at the linetype scale 8: dashes of 24, gaps of 4 and a post of width 8
+// every 40 along the straight 200 (posts at 32, 72 ... 192, the last gap ending at the vertex), along the
+// quarter circle of radius 60 (length 94.25) at 32 and 72, none on the last 20 (the dash of 9.75 carried
+// over and a gap leave 6.25, short of the post and the vertex border of 0.8): seven filled black posts,
+// and the thin line beside it in grey (colour 8).
+TEST_F(DemoCivilDrawing, PictureShowsTheFenceDrawnByItsSign) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const std::regex post("<circle [^>]*fill=\"#000000\"");
+  EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), post), std::sregex_iterator()), 7);
+  EXPECT_EQ(countOf(svg, "stroke=\"#808080\""), 1u);
 }

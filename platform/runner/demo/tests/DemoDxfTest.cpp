@@ -86,10 +86,30 @@ protected:
 };
 
 
+// The demonstration's script without its fence: conventional-sign rules travel in drawing files only
+// (their DXF holds no rule), so a topoline read from DXF shows as its plain polyline.
+std::string scriptWithoutTheFence() {
+  std::ifstream in(binFolder() / "civil.scr", std::ios::binary);
+  std::string script;
+  for (std::string line; std::getline(in, line);) {
+    if (line == "RVDEMOTOPOLINE") {
+      std::getline(in, line);  // its start point
+      continue;
+    }
+    script += line + "\n";
+  }
+  return script;
+}
+
 TEST_F(DemoDxf, DrawingAsDxfIsAuditedReopenedAndWrittenAgainTheSame) {
   // The drawing made by the script, saved as a drawing file and as DXF from one session.
-  const RunResult made = host("--demo --script civil.scr --svg " + at("made.svg") + " --save " + at("made.dwg") +
-                              " --dxf " + at("made.dxf") + dxfModuleList() + " RvDemoCommands" + kSfx + ".arx");
+  {
+    std::ofstream script(folder / "civil.scr", std::ios::binary);
+    script << scriptWithoutTheFence();
+  }
+  const RunResult made = host("--demo --script " + at("civil.scr") + " --svg " + at("made.svg") + " --save " +
+                              at("made.dwg") + " --dxf " + at("made.dxf") + dxfModuleList() + " RvDemoCommands" + kSfx +
+                              ".arx");
   ASSERT_EQ(made.status, 0) << made.output;
 
   // The outside reader: nothing to report or mend.
