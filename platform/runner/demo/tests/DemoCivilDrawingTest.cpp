@@ -375,9 +375,10 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
 }
 
 // The topoplan module's sign and trait and the piping module's sewer made by the script are in the drawing,
-// and again after reopening.
+// and again after reopening; the sewer is drawn with its name.
 TEST_F(DemoCivilDrawing, TheDrawingKeepsTheTopoplanSignAndTheSewer) {
   ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_TRUE(hasText(svgTexts(demoReadFile(folder / "made.svg")), "Канализация"));
   EXPECT_NE(made.output.find("Условный знак \"Забор\" сохранён в чертеже."), std::string::npos) << made.output;
   const std::vector<Summary> summaries = summariesOf(made.output);
   ASSERT_EQ(summaries.size(), 2u) << made.output;
