@@ -23,8 +23,9 @@ constexpr double kInnerAnnotationLength = 22.0;
 constexpr double kAnnotationParamStep = 1e-10;
 constexpr double kAnnotationStationFloor = 1e-10;
 
-// The annotation entity of a station annotation. The extension-line annotation that shows it is made
-// by the network annotations' own class; without it no entity is made.
+// The entity that shows a station annotation: an extension line of the network annotations, with the
+// network's text style, its inclination automatic, text height 2.6 and space height 1.0. Null while the
+// module has no extension-line class; the annotations' texts and places stand without it.
 AcDbEntity* stationAnnotationEntity(const RvDbNet::StationAnnotation&) { return nullptr; }
 
 }  // namespace
