@@ -8,6 +8,7 @@
 #include "gepnt3d.h"
 
 class AcDbDwgFiler;
+class AcGiWorldDraw;
 class RvDbSegmentInfo;
 
 class RvDbCase {
@@ -33,6 +34,11 @@ public:
   // both sides of its course from its start to its end distance along the segment (its arc with the
   // casing's bulge); 0 outside or without a segment on a network.
   virtual int isInside(const AcGePoint3d& point) const;
+
+  // The casing's plan and 3D drawing along its segment, called by the network's drawing; the base
+  // draws nothing and answers true.
+  virtual bool draw2d(AcGiWorldDraw* draw);
+  virtual bool draw3d(AcGiWorldDraw* draw);
 
   Adesk::UInt32 id() const { return mId; }
   void setId(Adesk::UInt32 id) { mId = id; }

@@ -6,6 +6,7 @@
 #include "adesk.h"
 
 class AcDbDwgFiler;
+class AcGiWorldDraw;
 class RvDbSegmentInfo;
 
 class RvDbChannel {
@@ -27,6 +28,11 @@ public:
   // filer's status otherwise.
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+  // The channel's plan and 3D drawing along its segment, called by the network's drawing for a segment
+  // laid in it; the base draws nothing and answers true.
+  virtual bool draw2d(AcGiWorldDraw* draw);
+  virtual bool draw3d(AcGiWorldDraw* draw);
 
   Adesk::UInt32 id() const { return mId; }
   // The id comes only from the file and from copies.

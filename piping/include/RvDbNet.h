@@ -223,6 +223,7 @@ public:
   bool isDrawMultiPipe() const;
   void setDrawMultiPipe(bool draw);
   bool isViewNodeScheme() const;
+  // No write check.
   void setViewNodeScheme(bool view);
   Adesk::Int16 typeCase() const;
   void setTypeCase(Adesk::Int16 type);
@@ -445,11 +446,53 @@ public:
   // ---- drawing ----
   // 1 when the current UCS is a plan one (its Z axis along the world Z axis).
   static int isView2d();
-  // The plan view: the pipe line at the scaled width, then every vertex's plan view; a lone vertex
-  // draws its plan view only. True.
+  // The plan view: the pipe line in pieces at the scaled width (0 while the host drags) that stop at
+  // the outlines of structures and leave gaps for the name inscriptions and the breaks, as parallel
+  // lines where the network draws a segment's several pipes or cables; the name inscriptions in
+  // their gaps; every vertex's plan view, the casings, the station marks and annotations and the
+  // channels. A lone vertex draws its plan view only. True.
   bool draw2d(AcGiWorldDraw* draw);
+  // The 3D view: the pipe pieces at their elevations, as cylinders of the pipes' diameters for a pipe
+  // network (none for a segment without pipe) or lines (parallel ones for several cables), the name
+  // inscriptions, every vertex's 3D view, the casings and channels, and the view profile's polyline
+  // (red, not while the host drags). A lone well draws its 3D view only. True.
+  bool draw3d(AcGiWorldDraw* draw);
+  // Draws the station annotations and the station marks (ticks with their texts); 1.
+  int createInscriprionStations(AcGiWorldDraw* draw);
+  // A station annotation: an extension line from the vertex's plan point to the cross point with its
+  // texts (the second may be empty).
+  struct StationAnnotation {
+    AcGePoint3d base;
+    AcGePoint3d cross;
+    CString firstText;
+    CString secondText;
+  };
+  // The station annotations of the vertices in order: "ПК" and the station at the first and last
+  // vertex (but at a station of 0 and at gas regulators and bibbs), "ПК0+0.00" over the station at a
+  // connector that joins other networks, the turn text over the station at an inner connector that
+  // turns the network.
+  void stationAnnotations(std::vector<StationAnnotation>& annotations) const;
+  // Appends a new annotation entity for each station annotation (the caller owns them); 1.
+  int createStationObjects(AcArray<AcDbEntity*>& entities) const;
+  // The drawing state: cleared by a plan drawing while the host drags, set again by a plan drawing of
+  // two or more vertices and by every drawing that is not a drag. The network offers no object snap
+  // points while it is clear.
+  bool drawingState() const { return mDrawingState; }
+  // The vertex index pairs whose stretches alone the next drawing while the host drags draws (the
+  // grip editing names the stretches it changes); none draws the whole network.
+  void setPartDrawing(const std::vector<std::pair<int, int>>& pairs);
+  // The UCS rotation of the inscriptions, process-wide: with the flag set, vertex inscriptions lie on
+  // the plane of the normal and station mark texts take the angle.
+  static void setUCSRotation(int useRotation, double angle, const AcGeVector3d& normal);
+  static bool useUCSRotation() { return m_bUseRotate != 0; }
+  static double ucsRotationAngle() { return m_dUCSRotationAngle; }
+  static AcGeVector3d ucsNormal() { return m_objUCSNormal; }
 
 protected:
+  // The drawing the regeneration asks for: while the host drags a network whose part drawing is
+  // requested, copies of the stretches only; plan or 3D by the regeneration kind and the view. False
+  // for a kind that draws nothing.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   // The host entity's listing, then the network's: names, direction, widths, length, defaults, the
   // vertices, the segments with their elevations, grades and diameters, and the wells.
@@ -479,9 +522,14 @@ protected:
   // Keeps the counter past an id read or set, so that ids handed out later never repeat it.
   static void noteVertexId(int id);
   friend class RvDbVertex;
+  friend class RvNtNetDrawer;
 
   // The process-wide vertex id counter: the last id handed out or seen (-1: none yet).
   static Adesk::Int32 m_nVertexIdCounter;
+  // The UCS rotation the grip editing sets for every network's inscriptions (setUCSRotation).
+  static int m_bUseRotate;
+  static double m_dUCSRotationAngle;
+  static AcGeVector3d m_objUCSNormal;
 
 private:
   struct ConnectionEnd {

@@ -115,8 +115,14 @@ public:
   // The owner network's checks; nothing without an owner.
   virtual void assertReadEnabled() const;
   virtual void assertWriteEnabled();
+  // The inscription: the network's template for the vertex's numbering type with the vertex's label
+  // fields filled; empty for a virtual vertex, a network that hides vertex numbers, a vertex that is
+  // not numbered (type -1) or whose draw-vertex-number flag is clear.
   virtual CString textInscription() const;
   virtual void calculateVertexString();
+  // The inscription as a multiline text at pointInscription over a mask in the background colour,
+  // turned with the display (and the plot of a layout), of the network's vertex number height at the
+  // output scale; true.
   virtual bool drawInscription(AcGiWorldDraw* draw);
   // Highest pipe elevation at the vertex; 0 when the vertex is not in its network, 1.0 for a lone vertex.
   virtual double zTop() const;
@@ -131,7 +137,15 @@ public:
   virtual bool isBreakEntity() const;
   virtual void setTypeVertexNumber(TypeVertexNumber type);
   virtual TypeVertexNumber typeVertexNumber() const;
+  // The template for the numbering type with its brace tokens replaced, as a printf format whose only
+  // conversions are the "%d" of the vertex number placeholders (every other "%" is written "%%"):
+  // empty for the template "-" or one holding "<ПУСТО>" or "{ПУСТО}", the vertex number for none.
   virtual CString vertexNumberFormatString() const;
+
+  // The name of a numbering type; "Вершина сети" for any other value.
+  static CString textTypeVertexNumber(TypeVertexNumber type);
+  // The template with its label fields filled for this vertex, whatever the inscription's conditions.
+  CString tooltip(const CString& templateText) const;
 
   // Accessors of the fields.
   RvDbNet* ownerNet() const { return mOwnerNet; }
@@ -201,6 +215,9 @@ public:
   // Where the inscription stands: the plan position at the top elevation (on a shown node scheme moved
   // by its offset), plus the inscription vector at the output scale; z 0 in plan drawing mode.
   AcGePoint3d pointInscription() const;
+  // Points the inscription vector from the vertex (at its top elevation) to the point, neither scaled
+  // nor moved with the node scheme.
+  void setPointInscription(const AcGePoint3d& point);
 
   // Draws the vertex into a capturing context and hands out what it drew (the caller owns it).
   Acad::ErrorStatus explode(AcArray<void*>& entities, int plan);
@@ -216,6 +233,10 @@ protected:
   Adesk::Int32 mIntersectionDrawing = 0;
 
 private:
+  // The network's template for this vertex's numbering type (empty when it has none).
+  CString prefixTemplate() const;
+  // The template with the vertex's label fields filled.
+  CString composedTemplate(const CString& text) const;
   // Reads the fields present from `version` on, after the version.
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::Int16 version);
 

@@ -178,7 +178,7 @@ Acad::ErrorStatus RvDbNet::readRecord(AcDbDwgFiler* filer) {
   AcGeDwgIO::inFields(filer, bulges);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   if (kinds.length() != points.length() || ids.length() != points.length()) return Acad::eDwgObjectImproperlyRead;
-  if (!rvntfile::allFinite(points) || !rvntfile::allFinite(bulges)) return Acad::eDwgObjectImproperlyRead;
+  if (!rvntfile::allMeasures(points) || !rvntfile::allMeasures(bulges)) return Acad::eDwgObjectImproperlyRead;
   for (int i = 0; i < points.length(); ++i) {
     if (addVertexAt(i, points[i], static_cast<RvDbVertex::TypeVertex>(kinds[i]), ids[i]) == nullptr)
       return Acad::eDwgObjectImproperlyRead;

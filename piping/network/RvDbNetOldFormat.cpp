@@ -121,7 +121,7 @@ Acad::ErrorStatus RvDbNet::readFromOldNet(AcDbDwgFiler* filer) {
   }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   // One diameter per well; a point that is not a number is damage.
-  if (wells.length() != wellDiameters.length() || !rvntfile::allFinite(points)) return Acad::eDwgObjectImproperlyRead;
+  if (wells.length() != wellDiameters.length() || !rvntfile::allMeasures(points)) return Acad::eDwgObjectImproperlyRead;
 
   if (version <= kOldNetLastArrayVersion) {
     mTypeNet = oldNetText(nameCharacters, kOldNetNameLength);

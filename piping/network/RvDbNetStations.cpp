@@ -104,9 +104,12 @@ int RvDbNet::getStationDist(AcGeDoubleArray& distances) const {
   const double from = std::trunc(range.low / mStationInterval) - 1.0;
   const double to = std::trunc(range.high / mStationInterval);
   if (!std::isfinite(from) || !std::isfinite(to) || to - from + 1.0 > kStationMarkLimit) return 1;
-  for (double i = from; i <= to; i += 1.0) {
+  // Counted in whole steps: at a station of 1e16 intervals and more a step of 1 no longer changes
+  // the interval number.
+  const auto steps = static_cast<long long>(to - from);
+  for (long long k = 0; k <= steps; ++k) {
     double dist = 0.0;
-    if (range.distance(i * mStationInterval, dist)) distances.append(dist);
+    if (range.distance((from + static_cast<double>(k)) * mStationInterval, dist)) distances.append(dist);
   }
   return 1;
 }

@@ -82,6 +82,8 @@ CString RvDbNet::getStringCornerVertex(RvDbVertex* vertex, int reverse) const {
   const AcGePoint2d a(after.x, after.y), b(before.x, before.y);
   const int side = reverse ? directionTurn(b, plan, a) : directionTurn(a, plan, b);
   const double degrees = (a - plan).angleTo(b - plan) * 180.0 / std::numbers::pi;
+  // Points of a damaged drawing may give no angle.
+  if (!std::isfinite(degrees)) return CString();
   const int turn = std::abs(180 - static_cast<int>(degrees + kTurnDegreeTolerance));
   CString text;
   text.Format(u"%s%d@%s", u"УП", turn, side == 1 ? u"прав." : u"лев.");

@@ -75,14 +75,6 @@ bool RvDbVertex::draw3d(AcGiWorldDraw* draw) {
   return true;
 }
 
-bool RvDbVertex::drawInscription(AcGiWorldDraw*) { return true; }
-
-CString RvDbVertex::textInscription() const { return CString(); }
-
-void RvDbVertex::calculateVertexString() { mCalculatedVertexString = textInscription(); }
-
-CString RvDbVertex::vertexNumberFormatString() const { return CString(); }
-
 void RvDbVertex::captureDrawing(bool plan, AcArray<void*>& entities) {
   RvGiWorldDraw capture(mOwnerNet);
   if (plan) {
@@ -103,36 +95,6 @@ Acad::ErrorStatus RvDbVertex::explode(AcArray<void*>& entities, int plan) {
 bool RvDbVertex::isNeedGripPoint() const { return false; }
 
 bool RvDbVertex::isPointInside(const AcGePoint2d&) const { return false; }
-
-int RvDbVertex::getGripPoints(AcGePoint3dArray& points, AcDbIntArray* gripTypes, AcGeVector2dArray* directions,
-                              AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) const {
-  if (mVirtualMode || textInscription().IsEmpty()) return 1;
-  // The inscription grip: its owner is the vertex itself (kind 0, id 0).
-  points.append(pointInscription());
-  if (gripTypes != nullptr) gripTypes->append(RvOb::kGripMiddle);
-  if (directions != nullptr) directions->append(AcGeVector2d::kXAxis);
-  if (ownerKinds != nullptr) ownerKinds->append(0);
-  if (ownerIds != nullptr) ownerIds->append(0);
-  return 0;
-}
-
-int RvDbVertex::moveGripPoint(const AcDbIntArray&, const AcGeVector3d& offset) {
-  const double scale = rvobGetOutputScale(nullptr);
-  if (scale > 0.0) mVectorInscription += offset / scale;
-  return 0;
-}
-
-AcGePoint3d RvDbVertex::pointInscription() const {
-  const AcGePoint2d plan = coordinate2d();
-  AcGePoint3d base(plan.x, plan.y, zTop());
-  if (mNodeScheme->isDefined() && mOwnerNet != nullptr && mOwnerNet->isViewNodeScheme()) {
-    base.x += mNodeScheme->offsetVector().x;
-    base.y += mNodeScheme->offsetVector().y;
-  }
-  AcGePoint3d point = base + mVectorInscription * rvobGetOutputScale(nullptr);
-  if (mOwnerNet != nullptr && mOwnerNet->is2dMode()) point.z = 0.0;
-  return point;
-}
 
 // ---- checks ----
 

@@ -33,16 +33,17 @@ inline void readFlag(AcDbDwgFiler* filer, bool& value) {
   if (filer->readBoolean(&read) == Acad::eOk) value = read;
 }
 
-// Whether every coordinate of the values is a finite number: a record holding another is damaged.
-inline bool isFiniteValue(double value) { return std::isfinite(value); }
+// Whether every coordinate of the values can measure a drawing (rvdbIsMeasure): places and bulges
+// beyond it are damage, and the drawing of the network could not compute with them.
+inline bool isMeasureValue(double value) { return rvdbIsMeasure(value); }
 template <class Point>
-bool isFiniteValue(const Point& point) {
-  return std::isfinite(point.x) && std::isfinite(point.y);
+bool isMeasureValue(const Point& point) {
+  return rvdbIsMeasure(point.x) && rvdbIsMeasure(point.y);
 }
 template <class T>
-bool allFinite(const AcArray<T>& values) {
+bool allMeasures(const AcArray<T>& values) {
   for (const T& value : values)
-    if (!isFiniteValue(value)) return false;
+    if (!isMeasureValue(value)) return false;
   return true;
 }
 

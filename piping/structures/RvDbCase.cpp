@@ -88,3 +88,7 @@ Acad::ErrorStatus RvDbCase::dwgInFields(AcDbDwgFiler* filer) {
   }
   return filer->filerStatus();
 }
+
+bool RvDbCase::draw2d(AcGiWorldDraw*) { return true; }
+
+bool RvDbCase::draw3d(AcGiWorldDraw*) { return true; }

@@ -39,3 +39,7 @@ Acad::ErrorStatus RvDbChannel::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&mThickness);
   return filer->filerStatus();
 }
+
+bool RvDbChannel::draw2d(AcGiWorldDraw*) { return true; }
+
+bool RvDbChannel::draw3d(AcGiWorldDraw*) { return true; }

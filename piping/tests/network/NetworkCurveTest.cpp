@@ -370,6 +370,8 @@ TEST_F(NetworkCurve, TheProjectedCurveIsThePlanForm) {
   EXPECT_EQ(plan->numVerts(), 3u);
 }
 
+// The explosion holds what the plan view draws: a polyline for each segment, at the scaled width in the
+// network's colour.
 TEST_F(NetworkCurve, ExplodingGivesThePlanView) {
   RvDbNet net;
   addVertices(net, {{0, 0}, {10, 0}, {10, 10}});
@@ -378,14 +380,23 @@ TEST_F(NetworkCurve, ExplodingGivesThePlanView) {
   net.setColorIndex(3);
   OwnedEntities pieces;
   ASSERT_EQ(net.explode(pieces.list), Acad::eOk);
-  ASSERT_EQ(pieces.list.length(), 1);
-  auto* line = AcDbPolyline::cast(pieces.at(0));
-  ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->numVerts(), 3u);
-  double width = 0;
-  ASSERT_EQ(line->getConstantWidth(width), Acad::eOk);
-  EXPECT_DOUBLE_EQ(width, rvobGetOutputScale(nullptr) * 2.0 * 0.8);
-  EXPECT_EQ(line->colorIndex(), 3);
+  ASSERT_EQ(pieces.list.length(), 2);
+  const AcGePoint2d ends[] = {{0, 0}, {10, 0}, {10, 10}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    auto* line = AcDbPolyline::cast(pieces.at(i));
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->numVerts(), 2u);
+    AcGePoint2d start, end;
+    line->getPointAt(0, start);
+    line->getPointAt(1, end);
+    EXPECT_EQ(start, ends[i]);
+    EXPECT_EQ(end, ends[i + 1]);
+    double width = 0;
+    ASSERT_EQ(line->getConstantWidth(width), Acad::eOk);
+    EXPECT_DOUBLE_EQ(width, rvobGetOutputScale(nullptr) * 2.0 * 0.8);
+    EXPECT_EQ(line->colorIndex(), 3);
+  }
 }
 
 }  // namespace

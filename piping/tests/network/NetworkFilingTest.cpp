@@ -2,6 +2,7 @@
 // and reopened drawing), older versions built by hand, newer records refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "../PipingTestSupport.h"
@@ -311,6 +312,25 @@ TEST_F(NetworkFiling, NewerRecordsAreRefused) {
     RvDbNet read;
     EXPECT_EQ(readRecord(read, handBuiltNetwork(version), &db), Acad::eMakeMeProxy);
     EXPECT_EQ(read.numVerts(), 0);
+  }
+}
+
+// A place or a bulge beyond what measures a drawing (1e15) is damage, as a NaN is: the network could
+// not be drawn from it.
+TEST_F(NetworkFiling, PlacesAndBulgesBeyondMeasuresAreRefused) {
+  const struct {
+    double x;
+    double bulge;
+    Acad::ErrorStatus read;
+  } cases[] = {{1e15, 1e15, Acad::eOk}, {1e16, 0.5, Acad::eDwgObjectImproperlyRead},
+               {10.0, -1e16, Acad::eDwgObjectImproperlyRead}, {std::nan(""), 0.0, Acad::eDwgObjectImproperlyRead}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    RvDbNet net;
+    addVertices(net, {{0, 0}, {c.x, 0}});
+    net.setBulgeAt(0, c.bulge);
+    RvDbNet read;
+    EXPECT_EQ(readRecord(read, recordBytes(net, &db), &db), c.read);
   }
 }
 

@@ -240,13 +240,15 @@ TEST_F(NetworkOldFormat, OlderNetworksAreNotErased) {
   }
 }
 
-// One diameter per well, and points that are numbers: other records are damaged.
+// One diameter per well, and points that are measures: other records are damaged.
 TEST_F(NetworkOldFormat, DamagedArraysAreRefused) {
   OldNetwork fewer;
   fewer.wellDiameters = {1.5};
   OldNetwork notANumber;
   notANumber.points[1].x = std::nan("");
-  for (const OldNetwork& old : {fewer, notANumber}) {
+  OldNetwork beyondMeasure;
+  beyondMeasure.points[1].y = -2e15;
+  for (const OldNetwork& old : {fewer, notANumber, beyondMeasure}) {
     RvDbNet net;
     EXPECT_EQ(readRecord(net, oldNetworkBytes(net, old, &db), &db), Acad::eDwgObjectImproperlyRead);
   }

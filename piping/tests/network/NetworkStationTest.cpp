@@ -98,6 +98,13 @@ TEST_F(NetworkStation, TheMarksLieAtWholeIntervalsInStationOrder) {
   ASSERT_EQ(distances.length(), 4);
   EXPECT_DOUBLE_EQ(distances[0], 20.0);
   EXPECT_DOUBLE_EQ(distances[3], 200.0);
+
+  // Where a step of one interval number no longer changes a double (1e18 intervals), the marks are
+  // still counted in whole steps: none lies on the network, and counting them ends.
+  net.setStartStation(1e20);
+  net.setStationInterval(100.0);
+  net.getStationDist(distances);
+  EXPECT_LE(distances.length(), 4);
 }
 
 TEST_F(NetworkStation, StationTexts) {

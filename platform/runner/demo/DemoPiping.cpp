@@ -1,8 +1,8 @@
 // The demonstration's pipe network, made through the piping module's own classes. RVDEMONETWORK (local
 // name ДЕМОСЕТЬ) asks for the start point and makes the gravity sewer "К1": four vertices, the two
 // inner ones wells, three segments of ceramic pipe 0.3 (wall 0.03) whose tray falls 0.2 from vertex to
-// vertex from 120.0. It prints the network's listing, the station of each vertex and the grade of each
-// pipe in the flow direction.
+// vertex from 120.0, its name written in the middle of the first pipe. It prints the network's listing,
+// the station of each vertex and the grade of each pipe in the flow direction.
 #include <cmath>
 
 #include "RvDemoCommands.h"
@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kDemoNetworkTopElevation = 120.0;
 constexpr double kDemoNetworkFall = 0.2;
+// The name's inscription: half way along the first pipe.
+constexpr double kDemoNetworkInscription = 0.5;
 // The plan of the network from its start point.
 constexpr double kDemoNetworkOffsets[][2] = {{0, 0}, {40, 0}, {80, 10}, {120, 10}};
 
@@ -52,6 +54,9 @@ void demoNetworkCommand() {
   }
   for (int i = 0; i < net->numVerts(); ++i) net->setZInVertex(i, kDemoNetworkTopElevation - kDemoNetworkFall * i);
   for (int i = 1; i + 1 < net->numVerts(); ++i) net->addShaft(i, RvDbVertex::kShaft);
+  AcGeDoubleArray inscriptions;
+  inscriptions.append(kDemoNetworkInscription);
+  net->setInscriptions(inscriptions);
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   AcDbBlockTableRecord* space = nullptr;
   if (db == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {

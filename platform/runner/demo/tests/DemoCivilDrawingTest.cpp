@@ -396,9 +396,10 @@ TEST_F(DemoCivilDrawing, TheGradingObjectListsItsPadAndIsKept) {
 }
 
 // The topoplan module's sign, its trait and the fence drawn by it, and the piping module's sewer made by the
-// script are in the drawing, and again after reopening.
+// script are in the drawing, and again after reopening; the sewer is drawn with its name.
 TEST_F(DemoCivilDrawing, TheDrawingKeepsTheTopoplanSignTheFenceAndTheSewer) {
   ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_TRUE(hasText(svgTexts(demoReadFile(folder / "made.svg")), "Канализация"));
   EXPECT_NE(made.output.find("Условный знак \"Забор\" сохранён в чертеже."), std::string::npos) << made.output;
   EXPECT_NE(made.output.find("Ограда по знаку \"Забор\" построена."), std::string::npos) << made.output;
   const std::vector<Summary> summaries = summariesOf(made.output);

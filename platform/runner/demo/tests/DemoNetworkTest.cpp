@@ -1,10 +1,14 @@
-// The demonstration's pipe network: made by its command through the piping module, listed, saved and
-// listed again in the reopened drawing.
+// The demonstration's pipe network: made by its command through the piping module, listed, drawn,
+// saved and listed again in the reopened drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../../../host/tests/rx/RunHostProgram.h"
 
@@ -16,6 +20,20 @@ size_t demoNetworkCount(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The pieces of pipe of a picture (its polylines of two points), with their ends in pixels.
+struct DemoPipePiece {
+  double x1, y1, x2, y2;
+  double length() const { return std::hypot(x2 - x1, y2 - y1); }
+};
+
+std::vector<DemoPipePiece> demoPipePieces(const std::string& svg) {
+  std::vector<DemoPipePiece> pieces;
+  const std::regex pattern(R"re(<polyline points="([-0-9.e]+),([-0-9.e]+) ([-0-9.e]+),([-0-9.e]+)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
+    pieces.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  return pieces;
+}
+
 TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
   using hostprogram::kSfx;
   namespace fs = std::filesystem;
@@ -23,12 +41,15 @@ TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
   fs::create_directories(folder);
   std::ofstream(folder / "net.scr", std::ios::binary) << "RVDEMONETWORK\n150,-100\n";
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " --new --script '" +
-                        (folder / "net.scr").string() + "' --list-all --save '" + (folder / "net.dwg").string() +
-                        "' --reopen";
+                        (folder / "net.scr").string() + "' --list-all --svg '" + (folder / "net.svg").string() +
+                        "' --save '" + (folder / "net.dwg").string() + "' --reopen";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
   for (const char* name : {"RvKernel", "RvPresentation", "RvPiping"}) command += std::string(" ") + name + kSfx + ".dbx";
   command += " RvDemoCommands" + kSfx + ".arx";
   const hostprogram::RunResult r = hostprogram::runCommand(command);
+  std::stringstream picture;
+  picture << std::ifstream(folder / "net.svg", std::ios::binary).rdbuf();
+  const std::string svg = picture.str();
   fs::remove_all(folder);
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("Начальная точка сети: 150,-100"), std::string::npos) << r.output;
@@ -43,6 +64,20 @@ TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
   EXPECT_NE(r.output.find(" Участок 1: уклон -4.85‰"), std::string::npos) << r.output;
   // Listed when made and again in the reopened drawing.
   EXPECT_EQ(demoNetworkCount(r.output, "object:     RvDbNet "), 2u) << r.output;
+  // Drawn: its name in the middle of the first pipe, whose gap is the name's length (11 characters of
+  // 0.7 x (1.8 + the line width 0.5)) + 0.3 = 18.01; the pipe stops at the wells: 40 - 18.01 in two
+  // halves, then sqrt(40² + 10²) and 40, the four pieces in order along the sewer.
+  EXPECT_NE(svg.find(">Канализация</text>"), std::string::npos) << svg;
+  const std::vector<DemoPipePiece> pieces = demoPipePieces(svg);
+  ASSERT_EQ(pieces.size(), 4u) << svg;
+  const double unit = pieces[3].length() / 40.0, gap = 11 * 0.7 * 2.3 + 0.3;
+  ASSERT_GT(unit, 0.0);
+  EXPECT_NEAR(pieces[0].length() / unit, 20.0 - gap / 2, 0.01);
+  EXPECT_NEAR(pieces[1].length() / unit, 20.0 - gap / 2, 0.01);
+  EXPECT_NEAR(std::hypot(pieces[1].x1 - pieces[0].x2, pieces[1].y1 - pieces[0].y2) / unit, gap, 0.01);
+  EXPECT_NEAR(pieces[2].length() / unit, std::sqrt(1700.0), 0.01);
+  EXPECT_NEAR(pieces[2].x1, pieces[1].x2, 1e-6);
+  EXPECT_NEAR(pieces[3].x1, pieces[2].x2, 1e-6);
 }
 
 }  // namespace
