@@ -33,6 +33,12 @@ inline void readFlag(AcDbDwgFiler* filer, bool& value) {
   if (filer->readBoolean(&read) == Acad::eOk) value = read;
 }
 
+// Whether both coordinates of a direction are finite numbers: a record holding another is damaged.
+template <class Vector>
+bool isFiniteValue(const Vector& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 // Whether every coordinate of the values can measure a drawing (rvdbIsMeasure): places and bulges
 // beyond it are damage, and the drawing of the network could not compute with them.
 inline bool isMeasureValue(double value) { return rvdbIsMeasure(value); }
