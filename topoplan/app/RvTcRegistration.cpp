@@ -4,7 +4,12 @@
 
 #include <iterator>
 
+#include "RvDbGeneralLabelEntity.h"
+#include "RvDbGeneralLabelNote.h"
+#include "RvDbGeneralLabelTwoPoints.h"
 #include "RvDbRule.h"
+#include "RvDbSettingsGeneral.h"
+#include "RvDbSettingsTopoplan.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
 #include "rxclass.h"
@@ -23,17 +28,25 @@ struct TopoplanClass {
   AcRxClass** descriptor;
 };
 
-// Registration order: the traits before the rules that place them.
+// Registration order: the general labels first, the traits before the rules that place them, the settings
+// last.
 const TopoplanClass kTopoplanClasses[] = {
+    {u"RvDbGeneralLabelNote", &RvDbGeneralLabelNote::rxInit, &RvDbGeneralLabelNote::gpDesc},
+    {u"RvDbGeneralLabelTwoPoints", &RvDbGeneralLabelTwoPoints::rxInit, &RvDbGeneralLabelTwoPoints::gpDesc},
+    {u"RvDbGeneralLabelEntity", &RvDbGeneralLabelEntity::rxInit, &RvDbGeneralLabelEntity::gpDesc},
     {u"RvDbTrait", &RvDbTrait::rxInit, &RvDbTrait::gpDesc},
     {u"RvDbRule", &RvDbRule::rxInit, &RvDbRule::gpDesc},
+    {u"RvDbSettingsGeneral", &RvDbSettingsGeneral::rxInit, &RvDbSettingsGeneral::gpDesc},
+    {u"RvDbSettingsTopoplan", &RvDbSettingsTopoplan::rxInit, &RvDbSettingsTopoplan::gpDesc},
 };
 
-const ACHAR* const kTopoplanClassNames[] = {u"RvDbTrait", u"RvDbRule"};
+const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
+                                            u"RvDbGeneralLabelEntity", u"RvDbTrait", u"RvDbRule",
+                                            u"RvDbSettingsGeneral", u"RvDbSettingsTopoplan"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
 // Removal order, as positions in kTopoplanClasses.
-const int kTopoplanRemovalOrder[] = {0, 1};
+const int kTopoplanRemovalOrder[] = {0, 1, 2, 3, 4, 5, 6};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace
