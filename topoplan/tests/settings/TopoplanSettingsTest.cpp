@@ -35,11 +35,17 @@ const int kLabelStyleKinds[] = {21, 31, 32, 33, 34, 35, 36};
 // A stored settings record holding only the saved settings version, as an older or newer drawing files it.
 class SavedVersionRecord : public RvDbSettings {
 public:
-  explicit SavedVersionRecord(int saved) : version(saved) { registerValue(u"SavedSettingsVersion", &version); }
+  explicit SavedVersionRecord(int saved, Adesk::UInt32 classVersion = General::kCurrentVersionNumber)
+      : version(saved), mClassVersion(classVersion) {
+    registerValue(u"SavedSettingsVersion", &version);
+  }
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
-    return writeNamedValuesAndVersion(filer, General::kCurrentVersionNumber);
+    return writeNamedValuesAndVersion(filer, mClassVersion);
   }
   int version;
+
+private:
+  Adesk::UInt32 mClassVersion;
 };
 
 // Reads the saved version into the settings, the other values staying as they are.
@@ -187,6 +193,17 @@ TEST_F(TopoplanSettingsTest, UpgradeStepsRunOnlyAboveTheSavedVersion) {
   Topoplan topoplan;
   topoplan.upgradeDefault(db());
   EXPECT_EQ(topoplan.savedSettingsVersion(), 1);
+}
+
+// A record of a newer class version is refused with 301 before any value is taken.
+TEST_F(TopoplanSettingsTest, NewerClassVersionsAreRefused) {
+  const std::string newer = rvtctest::dwgBytes(SavedVersionRecord(3, 2), db());
+  General general;
+  EXPECT_EQ(rvtctest::readDwg(general, newer, db()), Acad::eMakeMeProxy);
+  EXPECT_EQ(general.savedSettingsVersion(), 0);
+  Topoplan topoplan;
+  EXPECT_EQ(rvtctest::readDwg(topoplan, newer, db()), Acad::eMakeMeProxy);
+  EXPECT_EQ(topoplan.savedSettingsVersion(), 0);
 }
 
 TEST_F(TopoplanSettingsTest, TheStationSwitchIsWrittenOnlyWhenItChanges) {
