@@ -41,6 +41,7 @@ AcDbObjectId addLabelStyle(AcDbDatabase* db, int kind, const CString& name, cons
     text->anchorPoint() = spec.anchor;
     text->contents() = spec.contents;
     text->height() = 1.0;
+    text->offsetY() = spec.offsetY;
     EXPECT_TRUE(layout.append(text));
   }
   AcDbObjectId id;

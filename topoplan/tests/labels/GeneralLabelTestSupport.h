@@ -23,6 +23,8 @@ namespace rvtclabeltest {
 struct TextSpec {
   CString contents;
   unsigned int anchor = 0;
+  // Across the label's direction, in drawing units.
+  double offsetY = 0.0;
 };
 
 // The drawing's node of a style kind, made with its parents (captions and sorting of the module's kinds)
