@@ -474,14 +474,16 @@ int RvDbGeneralLabelEntity::layout_FeatureGetValueCurve(const CString& name, COl
                                                         double endElevation) {
   using rvtclabel::putNumber;
   const RvRsPlanEntityCurve curve(arc);
-  if (name == u"Радиус") return putNumber(value, curve.radius());
+  // The plan element signs its radius by the turn (negative turning left); a label shows the arc's own
+  // sizes, which are lengths.
+  if (name == u"Радиус") return putNumber(value, std::fabs(curve.radius()));
   if (name == u"Длина") return putNumber(value, curve.length());
   if (name == u"Угол кривой") return putNumber(value, curve.angle());
-  if (name == u"Кривизна") return rvtclabel::putMeasure(value, curve.degree());
-  if (name == u"Тангенс") return putNumber(value, curve.tangent());
-  if (name == u"Длина хорды") return putNumber(value, curve.chord());
+  if (name == u"Кривизна") return curve.degree() == kNoValue ? 0 : putNumber(value, std::fabs(curve.degree()));
+  if (name == u"Тангенс") return putNumber(value, std::fabs(curve.tangent()));
+  if (name == u"Длина хорды") return putNumber(value, std::fabs(curve.chord()));
   if (name == u"Домер") return putNumber(value, curve.middleOrdinate());
-  if (name == u"Биссектриса") return putNumber(value, curve.bisectrix());
+  if (name == u"Биссектриса") return putNumber(value, std::fabs(curve.bisectrix()));
   if (name == u"Уклон") return rvtclabel::putGrade(value, startElevation, endElevation, endDistance - startDistance);
   if (name == u"ВУ кривой - X") return putPointX(value, curve.intersection());
   if (name == u"ВУ кривой - Y") return putPointY(value, curve.intersection());

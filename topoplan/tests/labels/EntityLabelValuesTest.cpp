@@ -130,12 +130,16 @@ TEST_F(EntityLabelValuesTest, TheCurveFieldsOfAnArcFollowItsRadiusAndAngle) {
   EXPECT_EQ(Label::layout_FeatureGetValueCurve(u"Длина 3D", none, arc, 10.0, 60.0, 7.0, 7.0), 0);
 }
 
-// A host arc keeps the elevation of its centre at both ends: its grade is 0.
-TEST_F(EntityLabelValuesTest, AFlatArcHasGradeZeroAndItsLength) {
+// A host arc keeps the elevation of its centre at both ends: its grade is 0. It turns left, and its sizes
+// are those of the arc turning right.
+TEST_F(EntityLabelValuesTest, AFlatArcHasGradeZeroAndItsSizes) {
   const AcDbObjectId arc = rvtclabeltest::appendEntity(db(), new AcDbArc(AcGePoint3d(0, 0, 5), 100.0, 0.0, 0.5));
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, 0.5, arc);
   drawContext(label, arc);
-  expectValues({{u"Уклон", 0.0}, {u"Длина", 50.0}, {u"Начало - Z", 5.0}, {u"Конец - Пикет", 50.0}});
+  expectValues({{u"Уклон", 0.0},         {u"Длина", 50.0},          {u"Начало - Z", 5.0},
+                {u"Конец - Пикет", 50.0}, {u"Радиус", 100.0},        {u"Тангенс", 25.534192},
+                {u"Длина хорды", 49.480792}, {u"Биссектриса", 3.208502}, {u"Кривизна", 0.01},
+                {u"Домер", 1.068384},     {u"Центр - X", 0.0},       {u"Начало - X", 100.0}});
   endContext(label);
 }
 
