@@ -84,11 +84,13 @@ Answer ask(ValueCallback callback, const CString& name) {
   return answer;
 }
 
-void GeneralLabelTest::SetUpTestSuite() {
+void registerLabelTestClasses() {
   rvtctest::registerTopoplanClasses();
   // Registered by the presentation module at its start; the first converter of a type stays.
   RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementCurveSO, &rvstCurveStationOffsetConvertLocation);
 }
+
+void GeneralLabelTest::SetUpTestSuite() { registerLabelTestClasses(); }
 
 void GeneralLabelTest::SetUp() { rvstCheckDrawingStorage(db()); }
 

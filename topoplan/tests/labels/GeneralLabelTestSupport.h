@@ -47,6 +47,9 @@ struct Answer {
 using ValueCallback = int (*)(const CString& name, COleVariant& value, const RvStValue* format);
 Answer ask(ValueCallback callback, const CString& name);
 
+// The module's classes and the presentation module's curve station-offset converter registered once.
+void registerLabelTestClasses();
+
 // The module's classes registered, a fresh working drawing with the product's storage roots.
 class GeneralLabelTest : public ::testing::Test {
 protected:
