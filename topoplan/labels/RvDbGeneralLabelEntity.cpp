@@ -11,12 +11,12 @@
 #include "RvDbLine.h"
 #include "RvTcDataFiling.h"
 #include "RvTcLabelFiling.h"
+#include "RvTcLabelValues.h"
 #include "RvTcRegistration.h"
 #include "dbents.h"
 #include "dbpl.h"
 #include "rvgeGeometry.h"
 #include "rvstTree.h"
-#include "rvutSymbolTables.h"
 #include "rxboiler.h"
 
 namespace {
@@ -286,16 +286,13 @@ void RvDbGeneralLabelEntity::setupCurrentLabelStyle() {
 }
 
 Acad::ErrorStatus RvDbGeneralLabelEntity::subGetClassID(CLSID* classId) const {
-  if (classId == nullptr) return Acad::eInvalidInput;
-  *classId = kGeneralLabelEntityClassId;
-  return Acad::eOk;
+  return rvtclabel::putClassId(classId, kGeneralLabelEntityClassId);
 }
 
 Acad::ErrorStatus RvDbGeneralLabelEntity::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;
-  // The lock is tested before anything changes, so that a refused erase keeps the style references.
   const AcDbObjectId labelled = labeledObject();
-  if (!labelled.isNull() && rvdbIsEntityLayerLocked(labelled)) return Acad::eOnLockedLayer;
+  if (rvtclabel::isLabelledLayerLocked(labelled)) return Acad::eOnLockedLayer;
   const Acad::ErrorStatus es = RvDbLabel::subErase(erasing);
   if (es != Acad::eOk) return es;
   // A label erased with its object leaves the object's list alone: the object is being erased.
@@ -327,8 +324,9 @@ Acad::ErrorStatus RvDbGeneralLabelEntity::dwgInFields(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvtcfile::readFailure(filer);
-  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  if (const Acad::ErrorStatus read = rvtclabelfile::readClassVersion(filer, kCurrentVersionNumber, version);
+      read != Acad::eOk)
+    return read;
   // A record of version 0 holds nothing more: the label keeps what it has.
   if (version == 0) return filer->filerStatus();
   Fields read;

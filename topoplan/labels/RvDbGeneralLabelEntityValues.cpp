@@ -35,23 +35,6 @@ constexpr FieldDecl kTotalFields[] = {
     {RvSt::kValueDistance, kTotalArea},
 };
 
-constexpr FieldDecl kTangentFields[] = {
-    {RvSt::kValueDistance, u"Длина"},
-    {RvSt::kValueDistance, u"Длина 3D"},
-    {RvSt::kValueDirection, u"Направление"},
-    {RvSt::kValueGrade, u"Уклон"},
-    {RvSt::kValueStation, u"Начало - Пикет"},
-    {RvSt::kValueDistance, u"Начало - Расстояние"},
-    {RvSt::kValueCoordinate, u"Начало - X"},
-    {RvSt::kValueCoordinate, u"Начало - Y"},
-    {RvSt::kValueElevation, u"Начало - Z"},
-    {RvSt::kValueStation, u"Конец - Пикет"},
-    {RvSt::kValueDistance, u"Конец - Расстояние"},
-    {RvSt::kValueCoordinate, u"Конец - X"},
-    {RvSt::kValueCoordinate, u"Конец - Y"},
-    {RvSt::kValueElevation, u"Конец - Z"},
-};
-
 constexpr FieldDecl kCurveFields[] = {
     {RvSt::kValueDistance, u"Радиус"},
     {RvSt::kValueDistance, u"Длина"},
@@ -78,11 +61,6 @@ constexpr FieldDecl kCurveFields[] = {
     {RvSt::kValueCoordinate, u"Конец - Y"},
     {RvSt::kValueElevation, u"Конец - Z"},
     {RvSt::kValueDirection, u"Конец - Направление"},
-};
-
-constexpr FieldDecl kNameFields[] = {
-    {RvSt::kValueString, kName},
-    {RvSt::kValueString, kDescription},
 };
 
 constexpr FieldDecl kSOFields[] = {
@@ -119,13 +97,6 @@ constexpr FieldDecl kPointOnFields[] = {
 
 constexpr const ACHAR* kLabelPointCaption = u"Точка подписи";
 
-constexpr AnchorDecl kTangentAnchors[] = {
-    {u"Начало", RvDbGeneralLabelEntity::kLocationStart, false},
-    {u"Середина", RvDbGeneralLabelEntity::kLocationMiddle, false},
-    {u"Конец", RvDbGeneralLabelEntity::kLocationEnd, false},
-    {kLabelPointCaption, RvDbGeneralLabelEntity::kLocationSegmentLabel, true},
-};
-
 constexpr AnchorDecl kCurveAnchors[] = {
     {u"Начало", RvDbGeneralLabelEntity::kLocationStart, false},
     {u"Середина", RvDbGeneralLabelEntity::kLocationMiddle, false},
@@ -138,13 +109,7 @@ constexpr AnchorDecl kCurveAnchors[] = {
 constexpr AnchorDecl kSOAnchors[] = {{kLabelPointCaption, RvDbGeneralLabelEntity::kLocationSOLabel, true}};
 constexpr AnchorDecl kPointOnAnchors[] = {{kLabelPointCaption, RvDbGeneralLabelEntity::kLocationPointOnLabel, true}};
 
-void installCallbacks(RvStFeatureData& data) {
-  data.clearData();
-  data.setFeatureGetLocationFunc(&RvDbGeneralLabelEntity::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&RvDbGeneralLabelEntity::layout_FeatureGetValue);
-  data.setFeatureGetDataObjectInfoFunc(&RvDbGeneralLabelEntity::layout_FeatureGetDataObjectInfo);
-  data.setFeatureGetDirectionFunc(&RvDbGeneralLabelEntity::layout_FeatureGetDirection);
-}
+void installCallbacks(RvStFeatureData& data) { rvtclabel::beginVocabulary<RvDbGeneralLabelEntity>(data); }
 
 // The segment of the context's curve under the label's parameter.
 struct Segment {
@@ -325,8 +290,8 @@ void RvDbGeneralLabelEntity::connectToLabelStyle(RvDbLabelStyle* style) {
 void RvDbGeneralLabelEntity::connectToLabelStyleDataTangent(RvStFeatureData& data, bool appendOnly) {
   if (!appendOnly) installCallbacks(data);
   rvtclabel::declareFields(data, kTotalFields);
-  rvtclabel::declareFields(data, kTangentFields);
-  if (!appendOnly) rvtclabel::declareAnchors(data, kTangentAnchors);
+  rvtclabel::declareFields(data, rvtclabel::kSegmentFields);
+  if (!appendOnly) rvtclabel::declareAnchors(data, rvtclabel::kSegmentAnchors);
   rvtclabel::attachKindExpressions(data, RvTc::kStyleGeneralLabelTangent);
 }
 
@@ -340,7 +305,7 @@ void RvDbGeneralLabelEntity::connectToLabelStyleDataCurve(RvStFeatureData& data,
 
 void RvDbGeneralLabelEntity::connectToLabelStyleDataSO(RvStFeatureData& data) {
   installCallbacks(data);
-  rvtclabel::declareFields(data, kNameFields);
+  rvtclabel::declareFields(data, rvtclabel::kNameFields);
   rvtclabel::declareFields(data, kTotalFields);
   rvtclabel::declareFields(data, kSOFields);
   rvtclabel::declareAnchors(data, kSOAnchors);
@@ -349,7 +314,7 @@ void RvDbGeneralLabelEntity::connectToLabelStyleDataSO(RvStFeatureData& data) {
 
 void RvDbGeneralLabelEntity::connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly) {
   if (!appendOnly) installCallbacks(data);
-  rvtclabel::declareFields(data, kNameFields);
+  rvtclabel::declareFields(data, rvtclabel::kNameFields);
   rvtclabel::declareFields(data, kTotalFields);
   rvtclabel::declareFields(data, kPointOnFields);
   if (!appendOnly) rvtclabel::declareAnchors(data, kPointOnAnchors);

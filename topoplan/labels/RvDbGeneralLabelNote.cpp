@@ -7,12 +7,10 @@
 #include "RvDbLabelStyle.h"
 #include "RvStFeatureData.h"
 #include "RvStValueTypes.h"
-#include "RvTcDataFiling.h"
 #include "RvTcKinds.h"
 #include "RvTcLabelFiling.h"
 #include "RvTcLabelValues.h"
 #include "RvTcRegistration.h"
-#include "rvutSymbolTables.h"
 #include "rxboiler.h"
 
 namespace rvtcnote {
@@ -23,8 +21,6 @@ constexpr CLSID kNoteClassId = {0xE7A6DBC5, 0x0977, 0x4DD4, {0x91, 0x14, 0x6B, 0
 constexpr Adesk::UInt32 kGradeVersion = 2;
 
 constexpr rvtclabel::FieldDecl kNoteFields[] = {
-    {RvSt::kValueString, u"Название"},
-    {RvSt::kValueString, u"Описание"},
     {RvSt::kValueCoordinate, u"Координата - X"},
     {RvSt::kValueCoordinate, u"Координата - Y"},
     {RvSt::kValueElevation, u"Координата - Z"},
@@ -186,16 +182,12 @@ CString RvDbGeneralLabelNote::labeledObjectString() const { return CString(u"З�
 AcGePoint3d RvDbGeneralLabelNote::markerPosition() const { return position(); }
 
 Acad::ErrorStatus RvDbGeneralLabelNote::subGetClassID(CLSID* classId) const {
-  if (classId == nullptr) return Acad::eInvalidInput;
-  *classId = kNoteClassId;
-  return Acad::eOk;
+  return rvtclabel::putClassId(classId, kNoteClassId);
 }
 
 Acad::ErrorStatus RvDbGeneralLabelNote::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;
-  // The lock is tested before anything changes, so that a refused erase keeps the style references.
-  const AcDbObjectId labelled = labeledObject();
-  if (!labelled.isNull() && rvdbIsEntityLayerLocked(labelled)) return Acad::eOnLockedLayer;
+  if (rvtclabel::isLabelledLayerLocked(labeledObject())) return Acad::eOnLockedLayer;
   return RvDbLabel::subErase(erasing);
 }
 
@@ -206,11 +198,8 @@ void RvDbGeneralLabelNote::connectToLabelStyle(RvDbLabelStyle* style) {
 }
 
 void RvDbGeneralLabelNote::connectToLabelStyleDataNote(RvStFeatureData& data) {
-  data.clearData();
-  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  data.setFeatureGetDataObjectInfoFunc(&layout_FeatureGetDataObjectInfo);
-  data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
+  rvtclabel::beginVocabulary<RvDbGeneralLabelNote>(data);
+  rvtclabel::declareFields(data, rvtclabel::kNameFields);
   rvtclabel::declareFields(data, kNoteFields);
   rvtclabel::declareAnchors(data, kNoteAnchors);
   rvtclabel::attachKindExpressions(data, RvTc::kStyleGeneralLabelNote);
@@ -285,8 +274,9 @@ Acad::ErrorStatus RvDbGeneralLabelNote::dwgInFields(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvtcfile::readFailure(filer);
-  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  if (const Acad::ErrorStatus read = rvtclabelfile::readClassVersion(filer, kCurrentVersionNumber, version);
+      read != Acad::eOk)
+    return read;
   if (version == 0) return filer->filerStatus();
   // A record of version 1 has no grades: the note keeps its own.
   Fields read = mFields;

@@ -5,44 +5,17 @@
 
 #include "RvDbLabelStyle.h"
 #include "RvStFeatureData.h"
-#include "RvStValueTypes.h"
-#include "RvTcDataFiling.h"
+#include "RvTcLabelFiling.h"
 #include "RvTcKinds.h"
 #include "RvTcLabelValues.h"
 #include "RvTcRegistration.h"
 #include "plan/RvRsPlanEntityTangent.h"
-#include "rvutSymbolTables.h"
 #include "rxboiler.h"
 
 namespace rvtctwopoints {
 
 // {8F68910A-7923-49D0-97ED-EDD0905E9916}
 constexpr CLSID kTwoPointsClassId = {0x8F68910A, 0x7923, 0x49D0, {0x97, 0xED, 0xED, 0xD0, 0x90, 0x5E, 0x99, 0x16}};
-
-constexpr rvtclabel::FieldDecl kTwoPointsFields[] = {
-    {RvSt::kValueString, u"Название"},
-    {RvSt::kValueString, u"Описание"},
-    {RvSt::kValueDistance, u"Длина"},
-    {RvSt::kValueDistance, u"Длина 3D"},
-    {RvSt::kValueDirection, u"Направление"},
-    {RvSt::kValueGrade, u"Уклон"},
-    {RvSt::kValueStation, u"Начало - Пикет"},
-    {RvSt::kValueDistance, u"Начало - Расстояние"},
-    {RvSt::kValueCoordinate, u"Начало - X"},
-    {RvSt::kValueCoordinate, u"Начало - Y"},
-    {RvSt::kValueElevation, u"Начало - Z"},
-    {RvSt::kValueStation, u"Конец - Пикет"},
-    {RvSt::kValueDistance, u"Конец - Расстояние"},
-    {RvSt::kValueCoordinate, u"Конец - X"},
-    {RvSt::kValueCoordinate, u"Конец - Y"},
-    {RvSt::kValueElevation, u"Конец - Z"},
-};
-constexpr rvtclabel::AnchorDecl kTwoPointsAnchors[] = {
-    {u"Начало", RvDbGeneralLabelTwoPoints::kLocationStart, false},
-    {u"Середина", RvDbGeneralLabelTwoPoints::kLocationMiddle, false},
-    {u"Конец", RvDbGeneralLabelTwoPoints::kLocationEnd, false},
-    {u"Точка подписи", RvDbGeneralLabelTwoPoints::kLocationLabel, true},
-};
 
 }  // namespace rvtctwopoints
 
@@ -116,15 +89,12 @@ CString RvDbGeneralLabelTwoPoints::labelTypeString() const { return CString(u"П
 CString RvDbGeneralLabelTwoPoints::labeledObjectString() const { return CString(u"Две точки"); }
 
 Acad::ErrorStatus RvDbGeneralLabelTwoPoints::subGetClassID(CLSID* classId) const {
-  if (classId == nullptr) return Acad::eInvalidInput;
-  *classId = kTwoPointsClassId;
-  return Acad::eOk;
+  return rvtclabel::putClassId(classId, kTwoPointsClassId);
 }
 
 Acad::ErrorStatus RvDbGeneralLabelTwoPoints::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;
-  const AcDbObjectId labelled = labeledObject();
-  if (!labelled.isNull() && rvdbIsEntityLayerLocked(labelled)) return Acad::eOnLockedLayer;
+  if (rvtclabel::isLabelledLayerLocked(labeledObject())) return Acad::eOnLockedLayer;
   return RvDbLabel::subErase(erasing);
 }
 
@@ -135,13 +105,10 @@ void RvDbGeneralLabelTwoPoints::connectToLabelStyle(RvDbLabelStyle* style) {
 }
 
 void RvDbGeneralLabelTwoPoints::connectToLabelStyleDataTwoPoints(RvStFeatureData& data) {
-  data.clearData();
-  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  data.setFeatureGetDataObjectInfoFunc(&layout_FeatureGetDataObjectInfo);
-  data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
-  rvtclabel::declareFields(data, kTwoPointsFields);
-  rvtclabel::declareAnchors(data, kTwoPointsAnchors);
+  rvtclabel::beginVocabulary<RvDbGeneralLabelTwoPoints>(data);
+  rvtclabel::declareFields(data, rvtclabel::kNameFields);
+  rvtclabel::declareFields(data, rvtclabel::kSegmentFields);
+  rvtclabel::declareAnchors(data, rvtclabel::kSegmentAnchors);
   rvtclabel::attachKindExpressions(data, RvTc::kStyleGeneralLabelTwoPoints);
 }
 
@@ -221,7 +188,8 @@ Acad::ErrorStatus RvDbGeneralLabelTwoPoints::dwgInFields(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return rvtcfile::readFailure(filer);
-  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  if (const Acad::ErrorStatus read = rvtclabelfile::readClassVersion(filer, kCurrentVersionNumber, version);
+      read != Acad::eOk)
+    return read;
   return filer->filerStatus();
 }

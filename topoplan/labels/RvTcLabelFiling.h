@@ -1,12 +1,20 @@
 #pragma once
 // Reading the general labels' own fields: each item in stream order, remembering whether all of them
 // were read, so that a record is taken only when it was read whole.
+#include "RvTcDataFiling.h"
 #include "acutads.h"
 #include "afxstr.h"
 #include "dbfiler.h"
 #include "dbid.h"
 
 namespace rvtclabelfile {
+
+// Reads the class version that follows the label base: the read's failure, or eMakeMeProxy for a version
+// newer than the class's.
+inline Acad::ErrorStatus readClassVersion(AcDbDwgFiler* filer, Adesk::UInt32 current, Adesk::UInt32& version) {
+  if (filer->readUInt32(&version) != Acad::eOk) return rvtcfile::readFailure(filer);
+  return version > current ? Acad::eMakeMeProxy : Acad::eOk;
+}
 
 class LabelFieldReader {
 public:

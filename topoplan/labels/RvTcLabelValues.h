@@ -4,12 +4,12 @@
 #include <cstddef>
 
 #include "AdAChar.h"
+#include "RvStFeatureData.h"
 #include "afxdisp.h"
 #include "afxstr.h"
 #include "gepnt2d.h"
 #include "gevec2d.h"
-
-class RvStFeatureData;
+#include "guiddef.h"
 
 namespace rvtclabel {
 
@@ -25,6 +25,22 @@ struct AnchorDecl {
   unsigned int number;
   bool insertion;
 };
+
+// The name and description a kind offers before its totals, the fields of a straight segment from its start
+// to its end, and the anchors at its ends, its middle and the label's point.
+extern const FieldDecl kNameFields[2];
+extern const FieldDecl kSegmentFields[14];
+extern const AnchorDecl kSegmentAnchors[4];
+
+// Empties the feature data and installs the four callbacks of the label class.
+template <class Label>
+void beginVocabulary(RvStFeatureData& data) {
+  data.clearData();
+  data.setFeatureGetLocationFunc(&Label::layout_FeatureGetLocation);
+  data.setFeatureGetValueFunc(&Label::layout_FeatureGetValue);
+  data.setFeatureGetDataObjectInfoFunc(&Label::layout_FeatureGetDataObjectInfo);
+  data.setFeatureGetDirectionFunc(&Label::layout_FeatureGetDirection);
+}
 
 // Appends the fields in order, each a default value of its kind, offered in the editor.
 void declareFields(RvStFeatureData& data, const FieldDecl* fields, size_t count);
@@ -58,5 +74,11 @@ AcGePoint2d translated(const AcGePoint2d& point);
 double azimuthOf(const AcGeVector2d& direction);
 // The direction turned 90 degrees to the left.
 AcGeVector2d leftNormal(const AcGeVector2d& direction);
+
+// An erase of a label is refused while the layer of its labelled object is locked; tested before anything
+// changes, so that a refused erase keeps the style references.
+bool isLabelledLayerLocked(const AcDbObjectId& labelled);
+// The class identifier into the caller's; eInvalidInput for none.
+Acad::ErrorStatus putClassId(CLSID* classId, const CLSID& id);
 
 }  // namespace rvtclabel

@@ -32,19 +32,6 @@ protected:
   }
   void TearDown() override { acDocManager->closeDocument(document); }
   AcDbDatabase* db() { return document->database(); }
-  void setDrawingVersion(int version) {
-    AcDbObjectPointer<AcDbDictionary> named(db()->namedObjectsDictionaryId(), AcDb::kForRead);
-    AcDbObjectId productId;
-    ASSERT_EQ(named->getAt(u"VESTREL", productId), Acad::eOk);
-    named.close();
-    AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForRead);
-    AcDbObjectId recordId;
-    ASSERT_EQ(product->getAt(kRvstDrawingVersionKey, recordId), Acad::eOk);
-    AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForWrite);
-    resbuf* chain = acutBuildList(AcDb::kDxfInt32, version, 0);
-    record->setFromRbChain(*chain);
-    acutRelRb(chain);
-  }
   AcApDocument* document = nullptr;
 };
 
@@ -54,7 +41,7 @@ TEST_F(TopoplanLabelLoad, ADrawingThisBuildCanWorkWithGetsItsLabelsConnected) {
     const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 0, 0)));
     const AcDbObjectId label = rvtclabeltest::appendEntity(
         db(), new RvDbGeneralLabelEntity(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(1, 1), line));
-    setDrawingVersion(version);
+    rvtclabeltest::setDrawingVersion(db(), version);
     ASSERT_EQ(rvtcGetObjectApp()->OnkLoadDwgMsg(), AcRx::kRetOK);
     EXPECT_EQ(rvstLabelIsConnectionExist(RvDbGeneralLabelEntity::kConnectionName, line, label), version == 44);
     ASSERT_EQ(rvtcGetObjectApp()->OnkUnloadDwgMsg(), AcRx::kRetOK);

@@ -9,7 +9,12 @@
 #include "RvStDrawingStorage.h"
 #include "RvStPlacement.h"
 #include "RvTcStyleKinds.h"
+#include "acutads.h"
+#include "adscodes.h"
+#include "dbdict.h"
 #include "dbobjptr.h"
+#include "dbxrecrd.h"
+#include "rvstDrawingSettings.h"
 #include "dbsymtb.h"
 #include "rvstTree.h"
 #include "rvstValueFactory.h"
@@ -70,6 +75,27 @@ CString fieldText(int kind, const ACHAR* name, int decimals) {
   format.Format(u"<[%s(P%d)]>", name, decimals);
   const std::unique_ptr<RvStValue> value(rvstDefaultValue(kind, name, format.GetString()));
   return value != nullptr ? value->formatString() : CString();
+}
+
+void setDrawingVersion(AcDbDatabase* db, int version) {
+  AcDbObjectPointer<AcDbDictionary> named(db->namedObjectsDictionaryId(), AcDb::kForRead);
+  AcDbObjectId productId;
+  ASSERT_EQ(named->getAt(u"VESTREL", productId), Acad::eOk);
+  named.close();
+  AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForWrite);
+  AcDbObjectId recordId;
+  if (product->getAt(kRvstDrawingVersionKey, recordId) == Acad::eOk) {
+    AcDbObjectPointer<AcDbObject> old(recordId, AcDb::kForWrite);
+    product->remove(kRvstDrawingVersionKey);
+    old->erase();
+  }
+  if (version < 0) return;
+  auto* record = new AcDbXrecord;
+  resbuf* chain = acutBuildList(AcDb::kDxfInt32, version, RTNONE);
+  record->setFromRbChain(*chain);
+  acutRelRb(chain);
+  ASSERT_EQ(product->setAt(kRvstDrawingVersionKey, record, recordId), Acad::eOk);
+  record->close();
 }
 
 double Answer::number() const { return value.vt == VT_R8 ? value.dblVal : -12345.0; }

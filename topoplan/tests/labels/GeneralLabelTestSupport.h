@@ -37,6 +37,10 @@ AcDbObjectId appendEntity(AcDbDatabase* db, AcDbEntity* entity);
 // A field template "<[name(P<decimals>)]>" of a value of the kind, so that pictures show plain numbers.
 CString fieldText(int kind, const ACHAR* name, int decimals);
 
+// Writes the drawing's version record (made when missing; -1 removes it); the drawing holds the product's
+// dictionary.
+void setDrawingVersion(AcDbDatabase* db, int version);
+
 // What a value callback answered.
 struct Answer {
   int result = 0;

@@ -59,26 +59,6 @@ protected:
     ASSERT_EQ(node.openStatus(), Acad::eOk);
     node->setAt(key, id, true);
   }
-  void setDrawingVersion(int version) {
-    AcDbObjectPointer<AcDbDictionary> named(db()->namedObjectsDictionaryId(), AcDb::kForRead);
-    AcDbObjectId productId;
-    ASSERT_EQ(named->getAt(u"VESTREL", productId), Acad::eOk);
-    named.close();
-    AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForWrite);
-    AcDbObjectId recordId;
-    if (product->getAt(kRvstDrawingVersionKey, recordId) == Acad::eOk) {
-      AcDbObjectPointer<AcDbObject> old(recordId, AcDb::kForWrite);
-      product->remove(kRvstDrawingVersionKey);
-      old->erase();
-    }
-    if (version < 0) return;
-    auto* record = new AcDbXrecord;
-    resbuf* chain = acutBuildList(AcDb::kDxfInt32, version, RTNONE);
-    record->setFromRbChain(*chain);
-    acutRelRb(chain);
-    ASSERT_EQ(product->setAt(kRvstDrawingVersionKey, record, recordId), Acad::eOk);
-    record->close();
-  }
   int referenceCount(const AcDbObjectId& styleId) {
     AcDbObjectPointer<RvDbLabelStyle> style(styleId, AcDb::kForRead);
     return style.openStatus() == Acad::eOk ? style->referenceEntityCount() : -1;
@@ -239,7 +219,7 @@ TEST_F(TopoplanObjectManagerTest, StyleReferencesAreMadeForDrawingsBeforeVersion
     int references;
   } rows[] = {{36, 1}, {2, 1}, {37, 0}, {44, 0}, {-1, 0}};
   for (const auto& row : rows) {
-    setDrawingVersion(row.version);
+    rvtclabeltest::setDrawingVersion(db(), row.version);
     for (const AcDbObjectId& style : {noteStyle, twoStyle})
       AcDbObjectPointer<RvDbLabelStyle>(style, AcDb::kForWrite)->referenceEntityRemoveAll();
     manager.createStyleReferences();

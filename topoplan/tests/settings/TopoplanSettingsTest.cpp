@@ -103,7 +103,9 @@ TEST_F(TopoplanSettingsTest, DefaultsComeFromTheDrawingPassedIn) {
   for (int kind : kLabelStyleKinds) EXPECT_EQ(general.styleId(kind), standard[kind]) << kind;
   for (const ListKind& list : kListKinds) {
     EXPECT_EQ(general.layerName(list.object), CString(list.layer)) << list.object;
-    if (list.style != 48) EXPECT_EQ(general.styleId(list.style), standard[list.style]) << list.style;
+    if (list.style != 48) {
+      EXPECT_EQ(general.styleId(list.style), standard[list.style]) << list.style;
+    }
   }
   EXPECT_TRUE(general.styleId(48).isNull());
   EXPECT_EQ(general.generalLabelStyleEntitySOFixed(), standard[35]);
@@ -113,7 +115,9 @@ TEST_F(TopoplanSettingsTest, DefaultsComeFromTheDrawingPassedIn) {
   EXPECT_EQ(general.savedSettingsVersion(), 5);
   for (int kind = 11; kind <= 40; ++kind) {
     const CString layer = general.layerName(kind);
-    if (layer != u"0") EXPECT_EQ(layer[0], u'A') << kind;
+    if (layer != u"0") {
+      EXPECT_EQ(layer[0], u'A') << kind;
+    }
   }
   Topoplan topoplan;
   topoplan.createDefault(db());
@@ -156,7 +160,9 @@ TEST_F(TopoplanSettingsTest, UpgradeFromVersionOneFillsTheListsButNotTheLabels) 
   EXPECT_EQ(general.useStationFormatForDistance(), 0);
   for (const ListKind& list : kListKinds) {
     EXPECT_EQ(general.layerName(list.object), CString(list.layer)) << list.object;
-    if (list.style != 48) EXPECT_EQ(general.styleId(list.style), standard[list.style]) << list.style;
+    if (list.style != 48) {
+      EXPECT_EQ(general.styleId(list.style), standard[list.style]) << list.style;
+    }
   }
   EXPECT_TRUE(general.styleId(48).isNull());
 }
