@@ -732,12 +732,14 @@ struct PlacementWriter {
   void point(const AcGePoint2d& value) { filer->writePoint2d(value); }
 };
 
+// Every number of a placement is a measure of the drawing (a distance, parameter, station, offset,
+// elevation or coordinate): one that is not finite or lies beyond what a drawing means is refused.
 struct PlacementReader {
   AcDbDwgFiler* filer;
   bool ok = true;
-  void number(double& value) { ok = ok && filer->readDouble(&value) == Acad::eOk; }
+  void number(double& value) { ok = ok && filer->readMeasure(&value) == Acad::eOk; }
   void integer(Adesk::Int32& value) { ok = ok && filer->readInt32(&value) == Acad::eOk; }
-  void point(AcGePoint2d& value) { ok = ok && filer->readPoint2d(&value) == Acad::eOk; }
+  void point(AcGePoint2d& value) { ok = ok && filer->readMeasure(&value) == Acad::eOk; }
 };
 
 Acad::ErrorStatus readFailureOf(AcDbDwgFiler* filer) {

@@ -1,10 +1,13 @@
 // Value texts with the working drawing's value objects: each call takes the object of its kind anew.
 #include "rvtcFormatting.h"
 
+#include "RvDbSettingsGeneral.h"
 #include "RvStValueDouble.h"
 #include "RvStValueTypes.h"
+#include "RvTcStyleManager.h"
 #include "RvTcTypes.h"
 #include "dbapserv.h"
+#include "dbobjptr.h"
 #include "rvstConversions.h"
 #include "rvstDrawingSettings.h"
 
@@ -61,9 +64,12 @@ CString rvtcStationToString(double value, int prompt) {
   return tcFormatted(kind, value, prompt);
 }
 
-// The general settings object belongs to the module's style tree of the drawing; a drawing without it
-// counts as asking for distances.
-int rvtcUseStationFormatForDistance() { return 0; }
+// A drawing without general settings counts as asking for distances.
+int rvtcUseStationFormatForDistance() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbObjectPointer<RvDbSettingsGeneral> settings(RvTcStyleManager().settingsGeneral(db), AcDb::kForRead);
+  return settings.openStatus() == Acad::eOk ? settings->useStationFormatForDistance() : 0;
+}
 
 int rvtcStringToValue(const CString& text, double& value, int kind) {
   const RvStValueDouble* number = tcNumberFormat(kind);

@@ -6,7 +6,12 @@
 
 #include "RvDb3dPolylineParam.h"
 #include "RvDbPolylineParam.h"
+#include "RvDbGeneralLabelEntity.h"
+#include "RvDbGeneralLabelNote.h"
+#include "RvDbGeneralLabelTwoPoints.h"
 #include "RvDbRule.h"
+#include "RvDbSettingsGeneral.h"
+#include "RvDbSettingsTopoplan.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
 #include "rxclass.h"
@@ -25,19 +30,29 @@ struct TopoplanClass {
   AcRxClass** descriptor;
 };
 
-// Registration order: the traits before the rules that place them, the rules before the lines they draw.
+// Registration order: the general labels first, the traits before the rules that place them, the rules
+// before the lines they draw, the settings last.
 const TopoplanClass kTopoplanClasses[] = {
+    {u"RvDbGeneralLabelNote", &RvDbGeneralLabelNote::rxInit, &RvDbGeneralLabelNote::gpDesc},
+    {u"RvDbGeneralLabelTwoPoints", &RvDbGeneralLabelTwoPoints::rxInit, &RvDbGeneralLabelTwoPoints::gpDesc},
+    {u"RvDbGeneralLabelEntity", &RvDbGeneralLabelEntity::rxInit, &RvDbGeneralLabelEntity::gpDesc},
     {u"RvDbTrait", &RvDbTrait::rxInit, &RvDbTrait::gpDesc},
     {u"RvDbRule", &RvDbRule::rxInit, &RvDbRule::gpDesc},
     {u"RvDbPolylineParam", &RvDbPolylineParam::rxInit, &RvDbPolylineParam::gpDesc},
     {u"RvDb3dPolylineParam", &RvDb3dPolylineParam::rxInit, &RvDb3dPolylineParam::gpDesc},
+    {u"RvDbSettingsGeneral", &RvDbSettingsGeneral::rxInit, &RvDbSettingsGeneral::gpDesc},
+    {u"RvDbSettingsTopoplan", &RvDbSettingsTopoplan::rxInit, &RvDbSettingsTopoplan::gpDesc},
 };
 
-const ACHAR* const kTopoplanClassNames[] = {u"RvDbTrait", u"RvDbRule", u"RvDbPolylineParam", u"RvDb3dPolylineParam"};
+const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
+                                            u"RvDbGeneralLabelEntity", u"RvDbTrait",
+                                            u"RvDbRule", u"RvDbPolylineParam",
+                                            u"RvDb3dPolylineParam", u"RvDbSettingsGeneral",
+                                            u"RvDbSettingsTopoplan"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
 // Removal order, as positions in kTopoplanClasses: the lines first.
-const int kTopoplanRemovalOrder[] = {3, 2, 0, 1};
+const int kTopoplanRemovalOrder[] = {6, 5, 0, 1, 2, 3, 4, 7, 8};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

@@ -39,6 +39,16 @@ AcDbDatabase* topoplanWorkingDatabase() { return acdbHostApplicationServices()->
 
 RvTopoplanApp* rvtcGetObjectApp() { return gTopoplanApp; }
 
+RvTcObjectManager* rvtcObjectManager() { return gTopoplanApp != nullptr ? gTopoplanApp->objectManager() : nullptr; }
+
+RvTcStyleManager* rvtcStyleManager() { return gTopoplanApp != nullptr ? gTopoplanApp->styleManager() : nullptr; }
+
+AcDbObjectId rvtcObjectsRoot(AcDbDatabase* database) {
+  return gTopoplanApp != nullptr ? gTopoplanApp->objectManager()->root(database) : AcDbObjectId::kNull;
+}
+
+AcDbObjectId rvtcStylesRoot(int kind, AcDbDatabase* database) { return RvTcStyleManager().styleRoot(kind, database); }
+
 RvTopoplanApp::RvTopoplanApp(HINSTANCE instance) : mDataCache(std::make_unique<RvTcObDataCache>()) {
   m_hModule = instance;
 }
@@ -59,6 +69,8 @@ AcRx::AppRetCode RvTopoplanApp::OnkLoadDwgMsg() {
   AcApDocument* document = topoplanCurrentDocument();
   const bool valid = document != nullptr && rvstIsDrawingValid(document);
   if (valid) {
+    mObjectManager.createLabelConnection();
+    mObjectManager.createStyleReferences();
     // The objects carrying semantic, object and quantity data hear of their changes again.
     if (RvStSemanticDataManager* semantic = rvstSemanticDataManager()) semantic->createDataConnection();
     if (RvStObjectDataManager* objects = rvstObjectDataManager()) objects->createDataConnection();

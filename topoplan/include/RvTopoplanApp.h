@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "RvBsApp.h"
+#include "RvTcObjectManager.h"
+#include "RvTcStyleManager.h"
 
 class AcDbDatabase;
 class RvTcObDataCache;
@@ -21,9 +23,10 @@ public:
   AcRx::AppRetCode OnkInitAppMsg() override;
   // Module end: the editor reactor goes. Always kRetOK.
   AcRx::AppRetCode OnkUnloadAppMsg() override;
-  // Drawing load (undo recording off): for a drawing this build can work with, the data managers' object
-  // connections; for every drawing the rule cache reads the drawing, its legacy rule polylines become
-  // topolines and the view-dependent objects are drawn again. Always kRetOK.
+  // Drawing load (undo recording off): for a drawing this build can work with, the attached labels'
+  // connections, the style references of older drawings and the data managers' object connections; for
+  // every drawing the rule cache reads the drawing, its legacy rule polylines become topolines and the
+  // view-dependent objects are drawn again. Always kRetOK.
   AcRx::AppRetCode OnkLoadDwgMsg() override;
   // Drawing unload: the rule cache drops the working drawing. Always kRetOK.
   AcRx::AppRetCode OnkUnloadDwgMsg() override;
@@ -46,6 +49,8 @@ public:
   static int objectEnableCount();
 
   RvTcObDataCache* dataCache() { return mDataCache.get(); }
+  RvTcObjectManager* objectManager() { return &mObjectManager; }
+  RvTcStyleManager* styleManager() { return &mStyleManager; }
   // Null outside module start and end.
   RvTcObEditorReactor* editorReactor() { return mEditorReactor.get(); }
 
@@ -53,10 +58,18 @@ private:
   std::unique_ptr<RvTcObDataCache> mDataCache;
   int mObjectEnable = 0;
   std::unique_ptr<RvTcObEditorReactor> mEditorReactor;
+  RvTcObjectManager mObjectManager;
+  RvTcStyleManager mStyleManager;
 };
 
 // The application object of the process: never null while the module is loaded.
 RvTopoplanApp* rvtcGetObjectApp();
+// The application's object and style managers; null without the application object.
+RvTcObjectManager* rvtcObjectManager();
+RvTcStyleManager* rvtcStyleManager();
+// RvTcObjectManager::root and RvTcStyleManager::styleRoot of the database.
+AcDbObjectId rvtcObjectsRoot(AcDbDatabase* database);
+AcDbObjectId rvtcStylesRoot(int kind, AcDbDatabase* database);
 
 // The module's service in the host's service dictionary.
 inline constexpr const ACHAR* kRvTopoplanService = u"RvTopoplanService";

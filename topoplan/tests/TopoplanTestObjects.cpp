@@ -8,7 +8,20 @@
 ACRX_DXF_DEFINE_MEMBERS(RvTcTestViewDependent, AcDbLine, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDBSLOPE2D,
                         RvTopoplanTests)
 
+ACRX_DXF_DEFINE_MEMBERS(RvTcTestDerivedNote, RvDbGeneralLabelNote, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVTCTESTDERIVEDNOTE, RvTopoplanTests)
+
+ACRX_DXF_DEFINE_MEMBERS(RvTcTestUndonePolyline, AcDbPolyline, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVTCTESTUNDONEPOLYLINE, RvTopoplanTests)
+
 int RvTcTestViewDependent::redraws = 0;
+AcDbObjectReactor* RvTcTestUndonePolyline::hearer = nullptr;
+
+Acad::ErrorStatus RvTcTestUndonePolyline::dwgInFields(AcDbDwgFiler* filer) {
+  const Acad::ErrorStatus es = AcDbPolyline::dwgInFields(filer);
+  if (es == Acad::eOk && isUndoing() && hearer != nullptr) hearer->modified(this);
+  return es;
+}
 
 Acad::ErrorStatus RvTcTestViewDependent::subClose() {
   if (isWriteEnabled() && isModifiedGraphics()) ++redraws;
@@ -19,6 +32,8 @@ namespace rvtctest {
 
 void registerTestObjects() {
   RvTcTestViewDependent::rxInit();
+  RvTcTestDerivedNote::rxInit();
+  RvTcTestUndonePolyline::rxInit();
   acrxBuildClassHierarchy();
 }
 

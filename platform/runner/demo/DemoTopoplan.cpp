@@ -1,27 +1,46 @@
-// The topoplan commands of the demonstration's command module: RVDEMORULE (local name ДЕМОЗНАК) keeps in the
-// drawing, through the topoplan module's own classes, the conventional sign "Забор" (a fence: posts on a
-// dashed line with a thin line beside it) with its trait "Столб" (a filled post in a round border) and
-// the linetype "ТП_ЗАБОР" that stands for the sign, and hands both to the module's rule cache, as the
-// product's command modules do. The signs live in the dictionaries "Rule" and "Sign" of "Topo".
-// RVDEMOTOPOLINE (ДЕМОТОПОЛИНИЯ) asks for a start point and draws a fence there: a topoline of the sign
-// "Забор" (straight, a quarter circle to the right, straight), at a linetype scale that shows the posts.
+// The topoplan commands of the demonstration's command module, made through the topoplan module's own
+// classes as the product's command modules make them:
+// - RVDEMORULE (local name ДЕМОЗНАК) keeps in the drawing the conventional sign "Забор" (a fence: posts on
+//   a dashed line with a thin line beside it) with its trait "Столб" (a filled post in a round border) and
+//   the linetype "ТП_ЗАБОР" that stands for the sign, and hands both to the module's rule cache. The signs
+//   live in the dictionaries "Rule" and "Sign" of "Topo".
+// - RVDEMOTOPOLINE (ДЕМОТОПОЛИНИЯ) asks for a start point and draws a fence there: a topoline of the sign
+//   "Забор" (straight, a quarter circle to the right, straight), at a linetype scale that shows the posts.
+// - RVDEMOLABELS (ДЕМОПОДПИСИ) puts general labels in their standard styles on the line and the arc of
+//   the drawing (a segment label each: the line's length and grade, the arc's radius and length) and a
+//   note with its design and working elevations at the point asked for.
 #include <iterator>
+#include <memory>
 
 #include "RvDemoCommands.h"
 #include "CTpDataRule.h"
 #include "CTpDataTrait.h"
 #include "RvDb3dPolylineParam.h"
+#include "RvCmColor.h"
+#include "RvDbGeneralLabelEntity.h"
+#include "RvDbGeneralLabelNote.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbRule.h"
 #include "RvDbTrait.h"
+#include "RvDbTreeNode.h"
+#include "RvRsLabelEntityText.h"
+#include "RvStValue.h"
+#include "RvStValueTypes.h"
+#include "RvTcKinds.h"
 #include "RvTcObDataCache.h"
+#include "RvTcObjectManager.h"
+#include "RvTcStyleManager.h"
 #include "RvTopoplanApp.h"
 #include "aced.h"
 #include "acedads.h"
 #include "acutads.h"
 #include "dbapserv.h"
 #include "dbdict.h"
+#include "dbents.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
+#include "rvstTree.h"
+#include "rvstValueFactory.h"
 #include "rvutCoordinates.h"
 
 namespace {
@@ -172,9 +191,153 @@ void demoTopolineCommand() {
   acutPrintf(u"\nОграда по знаку \"%s\" построена.", kDemoSignName);
 }
 
+// ---- general labels ----
+
+constexpr double kDemoLabelTextHeight = 2.5;
+constexpr Adesk::UInt16 kDemoLabelColour = 6;
+
+// A node of the general label styles and its caption.
+struct DemoLabelNode {
+  int kind;
+  const ACHAR* key;
+  const ACHAR* caption;
+};
+
+// A text of a demonstration label style: the words around a field shown with two decimals, at an anchor,
+// a line below the text before it.
+struct DemoLabelText {
+  const ACHAR* before;
+  int kind;
+  const ACHAR* field;
+  unsigned int anchor;
+};
+
+CString demoFieldText(const DemoLabelText& text) {
+  CString format;
+  format.Format(u"<[%s(P2)]>", text.field);
+  const std::unique_ptr<RvStValue> value(rvstDefaultValue(text.kind, text.field, format.GetString()));
+  return CString(text.before) + (value != nullptr ? value->formatString() : CString());
+}
+
+// The node of the kind below the label styles' node of "General", made when missing.
+AcDbObjectId demoLabelNode(AcDbDatabase* db, const DemoLabelNode& node) {
+  AcDbObjectPointer<RvDbTreeNode> styles(rvstGetStylesRoot(db), AcDb::kForWrite);
+  if (styles.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> general(styles->create(RvTcStyleManager::kNodeKey_General_Root, u"ОБЩЕЕ"),
+                                          AcDb::kForWrite);
+  if (general.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> labels(
+      general->create(RvTcStyleManager::kNodeKey_General_Label_Styles, u"Стили общих подписей"), AcDb::kForWrite);
+  if (labels.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  return labels->create(node.key, node.caption, 0, true);
+}
+
+// The standard label style of the kind. The module's style tree gives each drawing its standard styles;
+// until it makes the label styles, the demonstration makes them in the same place.
+AcDbObjectId demoLabelStyle(AcDbDatabase* db, const DemoLabelNode& node, std::initializer_list<DemoLabelText> texts) {
+  const RvTcStyleManager styles;
+  const AcDbObjectId existing = styles.styleStandard(node.kind, db);
+  if (!existing.isNull()) return existing;
+  const AcDbObjectId nodeId = demoLabelNode(db, node);
+  if (nodeId.isNull()) return AcDbObjectId::kNull;
+  auto style = std::make_unique<RvDbLabelStyle>();
+  style->setName(RvTcStyleManager::kStandardName);
+  RvRsLabelLayout& layout = style->layout();
+  layout.useScale() = false;
+  layout.layer() = db->layerZero();
+  double below = 0.0;
+  for (const DemoLabelText& text : texts) {
+    auto* component = new RvRsLabelEntityText(nullptr);
+    component->anchorEntity() = CString(kRvLabelObjectAnchor);
+    component->anchorPoint() = text.anchor;
+    component->contents() = demoFieldText(text);
+    component->height() = kDemoLabelTextHeight;
+    component->offsetY() = below;
+    RvCmColor colour;
+    colour.setColorIndex(kDemoLabelColour);
+    component->color() = colour;
+    if (!layout.append(component)) delete component;
+    below -= 1.5 * kDemoLabelTextHeight;
+  }
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
+  style.release()->close();
+  AcDbObjectPointer<RvDbTreeNode> holder(nodeId, AcDb::kForWrite);
+  if (holder.openStatus() == Acad::eOk) holder->setAt(RvTcStyleManager::kStandardName, id, true);
+  return id;
+}
+
+// The first entity of exactly the class in model space; null when there is none.
+template <class Entity>
+AcDbObjectId demoFirstOf(AcDbDatabase* db) {
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+  if (space.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  for (const AcDbObjectId& id : space->entityIds()) {
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+    if (entity.openStatus() == Acad::eOk && entity->isA() == Entity::desc()) return id;
+  }
+  return AcDbObjectId::kNull;
+}
+
+// Appends a label on the layer of its kind, enters it in its styles' lists and, for a label attached to
+// an object, in the object's connections with the module's label reactor.
+AcDbObjectId demoAppendLabel(AcDbDatabase* db, RvDbLabel* label, int kind) {
+  RvTcObjectManager* objects = rvtcObjectManager();
+  const AcDbObjectId layer = objects != nullptr ? objects->objectLayerId(kind) : AcDbObjectId::kNull;
+  const AcDbObjectId id = rvDemoAppend(db, label, layer);
+  if (id.isNull()) return id;
+  AcDbObjectId labelled;
+  {
+    AcDbObjectPointer<RvDbLabel> added(id, AcDb::kForRead);
+    if (added.openStatus() != Acad::eOk) return id;
+    added->appendStyleReferences();
+    labelled = added->labeledObject();
+  }
+  if (!labelled.isNull() && objects != nullptr)
+    rvstLabelAppendConnection(RvDbGeneralLabelEntity::kConnectionName, labelled, id, objects->generalLabelReactor());
+  return id;
+}
+
+void demoLabelsCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  ads_point picked;
+  if (db == nullptr || acedGetPoint(nullptr, u"\nТочка заметки: ", picked) != RTNORM) return;
+  rvutTransToWcs(picked);
+  using Label = RvDbGeneralLabelEntity;
+  const AcDbObjectId tangent = demoLabelStyle(
+      db, {RvTc::kStyleGeneralLabelTangent, RvTcStyleManager::kNodeKey_General_Label_Tangent, u"Прямая"},
+      {{u"L=", RvSt::kValueDistance, u"Длина", Label::kLocationSegmentLabel},
+       {u"i=", RvSt::kValueGrade, u"Уклон", Label::kLocationSegmentLabel}});
+  const AcDbObjectId curve = demoLabelStyle(
+      db, {RvTc::kStyleGeneralLabelCurve, RvTcStyleManager::kNodeKey_General_Label_Curve, u"Кривая"},
+      {{u"R=", RvSt::kValueDistance, u"Радиус", Label::kLocationSegmentLabel},
+       {u"L=", RvSt::kValueDistance, u"Длина", Label::kLocationSegmentLabel}});
+  const AcDbObjectId note = demoLabelStyle(
+      db, {RvTc::kStyleGeneralLabelNote, RvTcStyleManager::kNodeKey_General_Label_Note, u"Заметка"},
+      {{u"Отм. ", RvSt::kValueElevation, u"Отметка - Проектная", RvDbGeneralLabelNote::kLocationLabel},
+       {u"Раб. ", RvSt::kValueElevation, u"Отметка - Рабочая", RvDbGeneralLabelNote::kLocationLabel}});
+  if (tangent.isNull() || curve.isNull() || note.isNull()) {
+    acutPrintf(u"\nСтили общих подписей не добавлены.");
+    return;
+  }
+  int placed = 0;
+  // A segment label a quarter along the line and one at the middle of the arc (the arc's parameters
+  // run from 0 to 1 for the label).
+  for (const AcDbObjectId& curveId : {demoFirstOf<AcDbLine>(db), demoFirstOf<AcDbArc>(db)}) {
+    if (curveId.isNull()) continue;
+    if (!demoAppendLabel(db, new Label(tangent, curve, 0.25, curveId), RvTc::kObjectGeneralLabelEntity).isNull()) ++placed;
+  }
+  auto* noteLabel = new RvDbGeneralLabelNote(note, AcDbObjectId::kNull, AcGePoint3d(picked[0], picked[1], 105.30));
+  noteLabel->setElevationRed(105.30);
+  noteLabel->setElevationBlack(104.80);
+  if (!demoAppendLabel(db, noteLabel, RvTc::kObjectGeneralLabelNote).isNull()) ++placed;
+  acutPrintf(u"\nОбщих подписей: %d.", placed);
+}
+
 const RvDemoCommandSet kDemoTopoplanCommands{
     {u"RVDEMORULE", u"ДЕМОЗНАК", demoRuleCommand},
     {u"RVDEMOTOPOLINE", u"ДЕМОТОПОЛИНИЯ", demoTopolineCommand},
+    {u"RVDEMOLABELS", u"ДЕМОПОДПИСИ", demoLabelsCommand},
 };
 
 }  // namespace

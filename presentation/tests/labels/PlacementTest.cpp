@@ -2,6 +2,7 @@
 // dragging, converters (first registration wins, dropped with their module), the station-offset
 // converter on host curves, the process-wide cache, equality and filing.
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -399,6 +400,31 @@ TEST_F(PlacementTest, NewerOlderAndUnknownRecordsAreReadAsFiled) {
   EXPECT_EQ(static_cast<int>(read.placementType()), 40);
   expectPlanPoint(read.locationFromPlacement(AcDbObjectId::kNull), kPlaceNone, kPlaceNone);
   EXPECT_FALSE(read == read);
+}
+
+// A number that is no measure of a drawing (not finite, or beyond what a drawing means) is refused; the
+// no-value marker is one.
+TEST_F(PlacementTest, NumbersThatAreNoMeasuresAreRefused) {
+  const RvStPlacement before = RvStPlacement::newDistance(5.0, nullptr);
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double station;
+    double pointY;
+    bool read;
+  } rows[] = {{inf, 1.0, false}, {1.0, -inf, false}, {std::nan(""), 1.0, false}, {1e300, 1.0, false},
+              {-1e20, 1.0, true}, {2.5, -1e20, true}};
+  for (const auto& row : rows) {
+    AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
+    filer.writeUInt32(1);
+    filer.writeInt16(14);
+    filer.writeDouble(row.station);
+    filer.writeDouble(1.75);
+    filer.writePoint2d(AcGePoint2d(7.25, row.pointY));
+    RvStPlacement read = before;
+    const Acad::ErrorStatus es = readRecord(read, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db);
+    EXPECT_EQ(es == Acad::eOk, row.read) << row.station << " " << row.pointY;
+    if (!row.read) expectSamePlacement(read, before);
+  }
 }
 
 TEST_F(PlacementTest, DamagedRecordsLeaveThePlacement) {

@@ -55,7 +55,9 @@ TEST_F(TopoplanApp, TheModuleNamesItselfAndThePresentationModule) {
 TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   int count = 0;
   const ACHAR* const* names = rvTopoplanClassNames(count);
-  const ACHAR* const expected[] = {u"RvDbTrait", u"RvDbRule", u"RvDbPolylineParam", u"RvDb3dPolylineParam"};
+  const ACHAR* const expected[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints", u"RvDbGeneralLabelEntity",
+                                   u"RvDbTrait",           u"RvDbRule",                  u"RvDbPolylineParam",
+                                   u"RvDb3dPolylineParam", u"RvDbSettingsGeneral",       u"RvDbSettingsTopoplan"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();

@@ -379,6 +379,22 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
   EXPECT_EQ(summaries[0].count("RvDbProfileViewStyle"), 1);
 }
 
+// The general labels of the topoplan module on the line (100 long) and the arc (radius 25, half a circle)
+// of the drawing, and the note, are in the drawing and the picture, and again after reopening.
+TEST_F(DemoCivilDrawing, TheGeneralLabelsShowTheLineTheArcAndTheNote) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_NE(made.output.find("Общих подписей: 3."), std::string::npos) << made.output;
+  const std::vector<Summary> summaries = summariesOf(made.output);
+  ASSERT_EQ(summaries.size(), 2u) << made.output;
+  for (const Summary& summary : summaries) {
+    EXPECT_EQ(summary.count("RvDbGeneralLabelEntity"), 2);
+    EXPECT_EQ(summary.count("RvDbGeneralLabelNote"), 1);
+  }
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  for (const char* text : {"L=100.00", "R=25.00", "L=78.54", "Отм. 105.30", "Раб. 0.50"})
+    EXPECT_TRUE(hasText(texts, text)) << text;
+}
+
 // The terrain module's grading object made by the script lists its outline (clockwise, 40 by 25 at elevation
 // 125, 130 round), its side, its target and its slopes, and is kept with its outline after reopening.
 TEST_F(DemoCivilDrawing, TheGradingObjectListsItsPadAndIsKept) {
