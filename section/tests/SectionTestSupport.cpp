@@ -17,10 +17,6 @@
 
 ACRX_DXF_DEFINE_MEMBERS(RvScTestGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTGROUP,
                         RvSectionTests)
-ACRX_DXF_DEFINE_MEMBERS(RvScTestSource, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTSOURCE,
-                        RvSectionTests)
-ACRX_DXF_DEFINE_MEMBERS(RvScTestSection, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        RVSCTESTSECTION, RvSectionTests)
 ACRX_DXF_DEFINE_MEMBERS(RvScTestView, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTVIEW,
                         RvSectionTests)
 
@@ -36,15 +32,6 @@ bool RvScTestGroup::updateGroup(RvDbSections* sections, RvDbAlignment*, bool) {
   if (sections == nullptr) return false;
   lines.removeAll();
   for (int i = 0; i < sections->lineCount(); ++i) lines.append(sections->lineAt(i));
-  return true;
-}
-
-bool RvScTestSection::getBoundaries(double& l, double& r, double& minElevation, double& maxElevation) const {
-  if (low == -1e20 && high == -1e20) return false;
-  l = left;
-  r = right;
-  minElevation = low;
-  maxElevation = high;
   return true;
 }
 
@@ -68,8 +55,6 @@ void registerClasses() {
   rvPipingInitClasses();
   rvSectionInitClasses();
   RvScTestGroup::rxInit();
-  RvScTestSource::rxInit();
-  RvScTestSection::rxInit();
   RvScTestView::rxInit();
   acrxBuildClassHierarchy();
 }
@@ -160,12 +145,31 @@ AcDbObjectId addGroup(AcDbDatabase& db, const CString& name, const AcDbObjectId&
 }
 
 AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind, const AcDbObjectId& rootId) {
-  auto* source = new RvScTestSource;
-  source->kind = kind;
+  auto* source = new RvDbCrossSectionSource;
+  source->setSourceType(kind);
+  source->setSectionsId(rootId);
   const AcDbObjectId id = addNamed(db, name, source);
   if (!rootId.isNull()) {
     AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
     if (root.openStatus() == Acad::eOk) root->sourceAppend(id);
+  }
+  return id;
+}
+
+AcDbObjectId addSection(AcDbDatabase& db, const AcDbObjectId& sourceId, const AcDbObjectId& lineId,
+                        const AcGePoint2dArray& points) {
+  RvDbCrossSection* section = nullptr;
+  {
+    AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
+    section = new RvDbCrossSection(source.openStatus() == Acad::eOk ? source.object() : nullptr, lineId,
+                                   db.layerZero());
+  }
+  for (const AcGePoint2d& point : points) section->pointAppend(point);
+  const AcDbObjectId id = appendEntity(db, section);
+  AcDbObjectPointer<RvDbCrossSection> opened(id, AcDb::kForWrite);
+  EXPECT_EQ(opened.openStatus(), Acad::eOk);
+  if (opened.openStatus() == Acad::eOk) {
+    EXPECT_TRUE(opened->updateReferences());
   }
   return id;
 }
