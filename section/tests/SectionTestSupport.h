@@ -5,6 +5,7 @@
 // would; a fixture with its own working drawing; and records filed to bytes.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "RvDbCrossSection.h"
@@ -82,6 +83,18 @@ AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourc
 // with the line; its id.
 AcDbObjectId addSection(AcDbDatabase& db, const AcDbObjectId& sourceId, const AcDbObjectId& lineId,
                         const AcGePoint2dArray& points = AcGePoint2dArray());
+
+// The module's branch of the style tree as the style manager lays it out, built by hand: every node,
+// a stand-in standard style "Стандартный" in each node of a type that has one (a label set of the
+// module for 51, whose default generators take the standards of 52 and 53; a plain style object for
+// the other types, whose classes this module does not hold yet), and, when asked, the settings object
+// filled by its defaults under "Section_Settings". The working drawing must be `db`.
+struct StyleBranch {
+  std::map<int, AcDbObjectId> nodes;
+  std::map<int, AcDbObjectId> standards;
+  AcDbObjectId settings;
+};
+StyleBranch addStyleBranch(AcDbDatabase& db, bool withSettings = true);
 
 // Whether the object is erased (opened with erased objects); false when it does not open.
 bool isErased(const AcDbObjectId& id);
