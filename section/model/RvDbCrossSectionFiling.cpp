@@ -1,6 +1,8 @@
 // The record of a cross section: the styled fields, the label set, the links, the points and the
 // per-view overrides. A record is taken only when it was read whole.
 #include "RvDbCrossSection.h"
+#include "RvDbCrossSectionSource.h"
+#include "RvDbSampleLine.h"
 #include "RvScFiling.h"
 
 namespace {
@@ -71,14 +73,14 @@ Acad::ErrorStatus RvDbCrossSection::readFields(AcDbDwgFiler* filer, Adesk::UInt3
   rvscfile::Reader in(filer);
   in.nested(fields.labelSet.dwgInFields(filer));
   Adesk::Int32 count = 0;
-  in.read(fields.sectionNumber).read(fields.sourceNumber).read(fields.sourceId);
+  in.read(fields.sectionNumber).read(fields.sourceNumber).read(fields.sourceId, RvDbCrossSectionSource::desc());
   in.count(count, rvscfile::NegativeCount::kEmpty);
   for (Adesk::Int32 i = 0; in.ok() && i < count; ++i) {
     auto point = std::make_unique<RvRsCrossSectionPoint>();
     in.nested(point->dwgInFields(filer));
     if (in.ok()) fields.points.push_back(std::move(point));
   }
-  in.read(fields.sampleLineId).read(fields.showTooltip);
+  in.read(fields.sampleLineId, RvDbSampleLine::desc()).read(fields.showTooltip);
   if (version >= kScSectionVersionDynamic) in.read(fields.isDinamicMode);
   in.count(count, rvscfile::NegativeCount::kEmpty);
   for (Adesk::Int32 i = 0; in.ok() && i < count; ++i) {

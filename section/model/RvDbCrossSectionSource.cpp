@@ -4,9 +4,11 @@
 #include "RvDbCrossSectionSource.h"
 
 #include "RvDbCrossSection.h"
+#include "RvDbCrossSectionLabelSet.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
 #include "RvDbSettingsSection.h"
+#include "RvDbStyleObject.h"
 #include "RvRsSectionSurface.h"
 #include "RvScChildren.h"
 #include "RvScFiling.h"
@@ -364,7 +366,7 @@ Acad::ErrorStatus RvDbCrossSectionSource::readFields(AcDbDwgFiler* filer, Adesk:
                                                      CString& name) const {
   rvscfile::Reader in(filer);
   Adesk::Int32 count = 0;
-  in.read(f.sectionsId).read(f.number).read(name).read(f.type).read(f.autoUpdate).read(f.reliefSurfaceName);
+  in.read(f.sectionsId, RvDbSections::desc()).read(f.number).read(name).read(f.type).read(f.autoUpdate).read(f.reliefSurfaceName);
   in.read(f.updateOnlyInterpolation).read(f.addThisAlignPoint).read(f.markPointType).read(f.outBorderMode);
   in.measure(f.outBorderElevation).read(f.roundElevation).read(f.precision);
   in.count(count, rvscfile::NegativeCount::kEmpty);
@@ -375,7 +377,8 @@ Acad::ErrorStatus RvDbCrossSectionSource::readFields(AcDbDwgFiler* filer, Adesk:
     if (in.ok()) codes.append(code);
   }
   if (in.ok()) f.linkCodes = codes;
-  in.read(f.additionalCondition).read(f.sectionStyle).read(f.sectionLabelSet).read(f.sectionLayer);
+  in.read(f.additionalCondition).read(f.sectionStyle, RvDbStyleObject::desc());
+  in.read(f.sectionLabelSet, RvDbCrossSectionLabelSet::desc()).read(f.sectionLayer);
   if (version >= kScSourceVersionCleanup) {
     in.read(f.cleanupByGrade).read(f.cleanupByOffset).finite(f.cleanupGradeValue).finite(f.cleanupOffsetValue);
   }

@@ -39,6 +39,20 @@ public:
     if (mOk) mOk = rvagfile::readSoftId(mFiler, value) == Acad::eOk;
     return *this;
   }
+  // Ids of a field that keeps objects of one kind: a drawing's audit sets one that names an object of
+  // another kind to null and reports it.
+  Reader& read(AcDbObjectId& value, AcRxClass* kind) {
+    AcDbHardPointerId read;
+    step(mFiler->readHardPointerIdOfKind(&read, kind));
+    if (mOk) value = read;
+    return *this;
+  }
+  Reader& softId(AcDbObjectId& value, AcRxClass* kind) {
+    AcDbSoftPointerId read;
+    step(mFiler->readSoftPointerIdOfKind(&read, kind));
+    if (mOk) value = read;
+    return *this;
+  }
   // A record filed inside this one, read by its own reader: a failure ends the chain and is its status.
   Reader& nested(Acad::ErrorStatus es) {
     if (mOk && es != Acad::eOk) {

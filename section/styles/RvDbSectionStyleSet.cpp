@@ -2,6 +2,7 @@
 // code, the embedding object that guards it, and the records of both.
 #include "RvDbSectionStyleSet.h"
 
+#include "RvDbStyleObject.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
 #include "rvstNames.h"
@@ -113,8 +114,10 @@ Acad::ErrorStatus RvRsSectionStyleSetCode::dwgInFields(AcDbDwgFiler* filer) {
     return es;
   if (version < 1) return filer->filerStatus();
   Fields read = mFields;
-  in.read(read.code).read(read.description).read(read.visibility).read(read.objectStyleId).read(read.labelStyleId);
-  if (version >= kScCodeVersionAdditional) in.read(read.labelStyleIdAdditional);
+  AcRxClass* const style = RvDbStyleObject::desc();
+  in.read(read.code).read(read.description).read(read.visibility).read(read.objectStyleId, style);
+  in.read(read.labelStyleId, style);
+  if (version >= kScCodeVersionAdditional) in.read(read.labelStyleIdAdditional, style);
   if (version >= kScCodeVersionOtherSurface) in.read(read.otherSurface);
   if (!in.ok()) return in.status();
   mFields = read;
