@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t length = size - 1;
   const bool every = std::strchr("gbpocstey", kind) == nullptr || kind == '\0';
   auto wanted = [&](char k) { return every || kind == k; };
-  auto file = [db](const auto& record) { fileAgain(record, db); };
+  auto file = [](const auto& record) { fileAgain(record, db); };
   if (wanted('g')) tryRecord<RvRsCrossSectionGenerator>(body, length, db, file);
   if (wanted('b')) {
     tryRecord<RvDbCrossSectionLabelSet>(body, length, db, [&](RvDbCrossSectionLabelSet& set) {
