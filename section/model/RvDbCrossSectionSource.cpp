@@ -366,7 +366,8 @@ Acad::ErrorStatus RvDbCrossSectionSource::readFields(AcDbDwgFiler* filer, Adesk:
                                                      CString& name) const {
   rvscfile::Reader in(filer);
   Adesk::Int32 count = 0;
-  in.read(f.sectionsId, RvDbSections::desc()).read(f.number).read(name).read(f.type).read(f.autoUpdate).read(f.reliefSurfaceName);
+  in.read(f.sectionsId, RvDbSections::desc()).read(f.number).read(name).read(f.type).read(f.autoUpdate);
+  in.read(f.reliefSurfaceName);
   in.read(f.updateOnlyInterpolation).read(f.addThisAlignPoint).read(f.markPointType).read(f.outBorderMode);
   in.measure(f.outBorderElevation).read(f.roundElevation).read(f.precision);
   in.count(count, rvscfile::NegativeCount::kEmpty);

@@ -202,7 +202,8 @@ Acad::ErrorStatus RvRsCrossSectionGenerator::readOwnFields(AcDbDwgFiler* filer, 
   if (version != kCurrentVersionNumber) return filer->filerStatus();
   Data read = mData;
   Adesk::Int32 count = 0;
-  in.read(read.generatorType).softId(read.sectionId, RvDbCrossSection::desc()).read(read.stationDataName).read(read.dimensionType);
+  in.read(read.generatorType).softId(read.sectionId, RvDbCrossSection::desc()).read(read.stationDataName);
+  in.read(read.dimensionType);
   in.finite(read.dimensionValue).count(count, rvscfile::NegativeCount::kEmpty);
   if (in.ok() && count > 0 && depth >= kMaxMinorDepth) in.refuse();
   Minors minors;

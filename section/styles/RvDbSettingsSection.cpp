@@ -293,7 +293,9 @@ void RvDbSettingsSection::setStyleId(RvSc::StyleType type, const AcDbObjectId& i
 }
 
 bool RvDbSettingsSection::updateSectionOnUpdateDrawing() const { return readValue(mUpdateSectionOnRegenAll) != 0; }
-void RvDbSettingsSection::setUpdateSectionOnUpdateDrawing(bool value) { writeValue(mUpdateSectionOnRegenAll, value ? 1 : 0); }
+void RvDbSettingsSection::setUpdateSectionOnUpdateDrawing(bool value) {
+  writeValue(mUpdateSectionOnRegenAll, value ? 1 : 0);
+}
 bool RvDbSettingsSection::updateSectionSurface() const { return readValue(mUpdateSectionSurface) != 0; }
 void RvDbSettingsSection::setUpdateSectionSurface(bool value) { writeValue(mUpdateSectionSurface, value ? 1 : 0); }
 bool RvDbSettingsSection::updateViewOnRegenAll() const { return readValue(mUpdateViewOnRegenAll) != 0; }
@@ -308,9 +310,13 @@ void RvDbSettingsSection::setAutoCreateSection(bool value) { writeValue(mAutoCre
 CString RvDbSettingsSection::sampleLineNameContent() const { return readValue(mSampleLineNameContent); }
 void RvDbSettingsSection::setSampleLineNameContent(const CString& value) { writeValue(mSampleLineNameContent, value); }
 CString RvDbSettingsSection::sectionViewNameContent() const { return readValue(mSectionViewNameContent); }
-void RvDbSettingsSection::setSectionViewNameContent(const CString& value) { writeValue(mSectionViewNameContent, value); }
+void RvDbSettingsSection::setSectionViewNameContent(const CString& value) {
+  writeValue(mSectionViewNameContent, value);
+}
 CString RvDbSettingsSection::sampleGroupNameContent() const { return readValue(mSampleGroupNameContent); }
-void RvDbSettingsSection::setSampleGroupNameContent(const CString& value) { writeValue(mSampleGroupNameContent, value); }
+void RvDbSettingsSection::setSampleGroupNameContent(const CString& value) {
+  writeValue(mSampleGroupNameContent, value);
+}
 
 CString RvDbSettingsSection::sourceManual_NameContent() const { return readValue(mManualNameContent); }
 void RvDbSettingsSection::setSourceManual_NameContent(const CString& value) { writeValue(mManualNameContent, value); }
@@ -319,7 +325,9 @@ void RvDbSettingsSection::setSourceManual_Layer(const CString& value) { writeVal
 AcDbObjectId RvDbSettingsSection::sourceManual_Style() const { return styleId(RvSc::kStyleSectionObject); }
 void RvDbSettingsSection::setSourceManual_Style(const AcDbObjectId& id) { setStyleId(RvSc::kStyleSectionObject, id); }
 AcDbObjectId RvDbSettingsSection::sourceManual_LabelSet() const { return styleId(RvSc::kStyleSectionLabelSet); }
-void RvDbSettingsSection::setSourceManual_LabelSet(const AcDbObjectId& id) { setStyleId(RvSc::kStyleSectionLabelSet, id); }
+void RvDbSettingsSection::setSourceManual_LabelSet(const AcDbObjectId& id) {
+  setStyleId(RvSc::kStyleSectionLabelSet, id);
+}
 int RvDbSettingsSection::sourceManual_ShowTooltip() const { return readValue(mManualShowTooltip); }
 void RvDbSettingsSection::setSourceManual_ShowTooltip(int value) { writeValue(mManualShowTooltip, value); }
 
@@ -340,20 +348,30 @@ void RvDbSettingsSection::setSourceRelief_MarkPointType(int value) { writeValue(
 int RvDbSettingsSection::sourceRelief_OutBorderMode() const { return readValue(mReliefOutBorderMode); }
 void RvDbSettingsSection::setSourceRelief_OutBorderMode(int value) { writeValue(mReliefOutBorderMode, value); }
 double RvDbSettingsSection::sourceRelief_OutBorderElevation() const { return readValue(mReliefOutBorderElevation); }
-void RvDbSettingsSection::setSourceRelief_OutBorderElevation(double value) { writeValue(mReliefOutBorderElevation, value); }
+void RvDbSettingsSection::setSourceRelief_OutBorderElevation(double value) {
+  writeValue(mReliefOutBorderElevation, value);
+}
 int RvDbSettingsSection::sourceRelief_CleanupByGrade() const { return readValue(mReliefCleanupByGrade); }
 void RvDbSettingsSection::setSourceRelief_CleanupByGrade(int value) { writeValue(mReliefCleanupByGrade, value); }
 int RvDbSettingsSection::sourceRelief_CleanupByOffset() const { return readValue(mReliefCleanupByOffset); }
 void RvDbSettingsSection::setSourceRelief_CleanupByOffset(int value) { writeValue(mReliefCleanupByOffset, value); }
 double RvDbSettingsSection::sourceRelief_CleanupGradeValue() const { return readValue(mReliefCleanupGradeValue); }
-void RvDbSettingsSection::setSourceRelief_CleanupGradeValue(double value) { writeValue(mReliefCleanupGradeValue, value); }
+void RvDbSettingsSection::setSourceRelief_CleanupGradeValue(double value) {
+  writeValue(mReliefCleanupGradeValue, value);
+}
 double RvDbSettingsSection::sourceRelief_CleanupOffsetValue() const { return readValue(mReliefCleanupOffsetValue); }
-void RvDbSettingsSection::setSourceRelief_CleanupOffsetValue(double value) { writeValue(mReliefCleanupOffsetValue, value); }
+void RvDbSettingsSection::setSourceRelief_CleanupOffsetValue(double value) {
+  writeValue(mReliefCleanupOffsetValue, value);
+}
 int RvDbSettingsSection::sourceRelief_RoundElevation() const { return readValue(mReliefRoundElevation); }
 void RvDbSettingsSection::setSourceRelief_RoundElevation(int value) { writeValue(mReliefRoundElevation, value); }
 int RvDbSettingsSection::sourceRelief_PrecitionElevation() const { return readValue(mReliefPrecitionElevation); }
-void RvDbSettingsSection::setSourceRelief_PrecitionElevation(int value) { writeValue(mReliefPrecitionElevation, value); }
-int RvDbSettingsSection::sourceRelief_UpdateOnlyInterpolation() const { return readValue(mReliefUpdateOnlyInterpolation); }
+void RvDbSettingsSection::setSourceRelief_PrecitionElevation(int value) {
+  writeValue(mReliefPrecitionElevation, value);
+}
+int RvDbSettingsSection::sourceRelief_UpdateOnlyInterpolation() const {
+  return readValue(mReliefUpdateOnlyInterpolation);
+}
 void RvDbSettingsSection::setSourceRelief_UpdateOnlyInterpolation(int value) {
   writeValue(mReliefUpdateOnlyInterpolation, value);
 }
@@ -361,7 +379,9 @@ int RvDbSettingsSection::sourceRelief_AutoUpdate() const { return readValue(mRel
 void RvDbSettingsSection::setSourceRelief_AutoUpdate(int value) { writeValue(mReliefAutoUpdate, value); }
 
 CString RvDbSettingsSection::sourceRedSection_NameContent() const { return readValue(mDesignNameContent); }
-void RvDbSettingsSection::setSourceRedSection_NameContent(const CString& value) { writeValue(mDesignNameContent, value); }
+void RvDbSettingsSection::setSourceRedSection_NameContent(const CString& value) {
+  writeValue(mDesignNameContent, value);
+}
 CString RvDbSettingsSection::sourceRedSection_Layer() const { return readValue(mDesignLayer); }
 void RvDbSettingsSection::setSourceRedSection_Layer(const CString& value) { writeValue(mDesignLayer, value); }
 AcDbObjectId RvDbSettingsSection::sourceRedSection_Style() const { return readValue(mDesignStyle); }
@@ -378,7 +398,9 @@ int RvDbSettingsSection::sourceRedSection_AutoUpdate() const { return readValue(
 void RvDbSettingsSection::setSourceRedSection_AutoUpdate(int value) { writeValue(mDesignAutoUpdate, value); }
 
 AcDbObjectId RvDbSettingsSection::viewLabelStyleOEOnSection() const { return readValue(mViewLabelStyleOEOnSection); }
-void RvDbSettingsSection::setViewLabelStyleOEOnSection(const AcDbObjectId& id) { writeValue(mViewLabelStyleOEOnSection, id); }
+void RvDbSettingsSection::setViewLabelStyleOEOnSection(const AcDbObjectId& id) {
+  writeValue(mViewLabelStyleOEOnSection, id);
+}
 AcDbObjectId RvDbSettingsSection::viewMarkerStyleOE() const { return readValue(mViewMarkerStyleOE); }
 void RvDbSettingsSection::setViewMarkerStyleOE(const AcDbObjectId& id) { writeValue(mViewMarkerStyleOE, id); }
 AcDbObjectId RvDbSettingsSection::viewMarkerStyleOEOnSection() const { return readValue(mViewMarkerStyleOEOnSection); }

@@ -149,7 +149,8 @@ AcDbObjectId addGroup(AcDbDatabase& db, const CString& name, const AcDbObjectId&
   return id;
 }
 
-AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind, const AcDbObjectId& rootId) {
+AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind,
+                       const AcDbObjectId& rootId) {
   auto* source = new RvDbCrossSectionSource;
   source->setSourceType(kind);
   source->setSectionsId(rootId);

@@ -247,7 +247,10 @@ TEST_F(SettingsSectionInDrawing, StoredValuesByKeyAndNewerClassVersions) {
   RvDbSettingsSection settings(&db);
   settings.setUpdateViewAlignment(false);
   const std::string record = settingsRecord(
-      db, {{u"UpdateViewAlignment", 7}, {u"Незнакомый", 3}, {u"SourceManual_Layer", 4}, {u"SourceRelief_Layer", CString(u"Р")}});
+      db, {{u"UpdateViewAlignment", 7},
+           {u"Незнакомый", 3},
+           {u"SourceManual_Layer", 4},
+           {u"SourceRelief_Layer", CString(u"Р")}});
   ASSERT_EQ(rvsctest::readRecord(settings, record, &db), Acad::eOk);
   EXPECT_TRUE(settings.updateViewAlignment());
   EXPECT_EQ(settings.sourceManual_Layer(), u"");
