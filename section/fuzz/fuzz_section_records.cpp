@@ -7,48 +7,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "RvAgObjectsApp.h"
-#include "RvDbCrossSection.h"
 #include "RvDbCrossSectionSource.h"
 #include "RvDbSectionStyleSet.h"
 #include "RvDbSettingsSection.h"
-#include "RvNtRegistration.h"
-#include "RvPresentationApp.h"
-#include "RvScRegistration.h"
-#include "dbfiler.h"
-#include "dbpl.h"
+#include "SectionFuzzRecords.h"
 
 namespace {
-bool registerOnce() {
-  rvPresentationInitClasses();
-  rvAlignmentInitClasses();
-  rvPipingInitClasses();
-  rvSectionInitClasses();
-  return true;
-}
-
-void fileAgain(const auto& record, AcDbDatabase* db) {
-  AcDbBinaryDwgFiler again(AcDb::kFileFiler, db);
-  record.dwgOutFields(&again);
-}
-
-// The queries of a section taken from the bytes: the line at an offset, the offsets, the areas against a
-// sloping ground.
-void askSection(const RvDbCrossSection& section, AcDbDatabase* db) {
-  section.elevationAt(1.0);
-  section.gradeAt(1.0);
-  AcArray<double> offsets;
-  section.getPointOffset(offsets, 0.1, true);
-  RvDbCrossSection ground;
-  ground.pointAppend(-50.0, 0.0);
-  ground.pointAppend(50.0, 1.0);
-  double fill = 0.0, cut = 0.0;
-  AcArray<void*> fills, cuts;
-  section.getVolumeArea(&ground, fill, cut, &fills, &cuts);
-  for (void* polygon : fills) delete static_cast<AcDbPolyline*>(polygon);
-  for (void* polygon : cuts) delete static_cast<AcDbPolyline*>(polygon);
-  fileAgain(section, db);
-}
+using rvscfuzz::fileAgain;
 
 template <class Record, class Ask>
 void tryRecord(const uint8_t* body, size_t length, AcDbDatabase* db, Ask&& ask) {
@@ -59,8 +24,7 @@ void tryRecord(const uint8_t* body, size_t length, AcDbDatabase* db, Ask&& ask) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool registered = registerOnce();
-  (void)registered;
+  rvscfuzz::registerClassesOnce();
   static AcDbDatabase* db = new AcDbDatabase();
   if (size == 0) return 0;
   const char kind = static_cast<char>(data[0]);
@@ -78,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (wanted('p')) tryRecord<RvRsCrossSectionPoint>(body, length, db, file);
   if (wanted('o')) tryRecord<RvRsCrossSectionOverride>(body, length, db, file);
-  if (wanted('c')) tryRecord<RvDbCrossSection>(body, length, db, [&](const RvDbCrossSection& s) { askSection(s, db); });
+  if (wanted('c')) {
+    tryRecord<RvDbCrossSection>(body, length, db, [&](const RvDbCrossSection& s) { rvscfuzz::askCrossSection(s, db); });
+  }
   if (wanted('s')) tryRecord<RvDbCrossSectionSource>(body, length, db, file);
   if (wanted('t')) {
     tryRecord<RvDbSettingsSection>(body, length, db, [&](RvDbSettingsSection& settings) {

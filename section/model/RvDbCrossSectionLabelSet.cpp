@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "RvScEmbedded.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
 #include "RvScStyleManager.h"
@@ -46,20 +47,10 @@ RvDbCrossSectionLabelSet& RvDbCrossSectionLabelSet::operator=(const RvDbCrossSec
 
 // ---- owner ----
 
-void RvDbCrossSectionLabelSet::assertReadEnabled() const {
-  if (mOwner != nullptr) {
-    mOwner->assertReadEnabled();
-    return;
-  }
-  AcDbObject::assertReadEnabled();
-}
+void RvDbCrossSectionLabelSet::assertReadEnabled() const { rvscembed::assertRead(mOwner, *this); }
 
 void RvDbCrossSectionLabelSet::assertWriteEnabled(bool autoUndo, bool recordModified) {
-  if (mOwner != nullptr) {
-    mOwner->assertWriteEnabled(autoUndo, recordModified);
-    return;
-  }
-  AcDbObject::assertWriteEnabled(autoUndo, recordModified);
+  rvscembed::assertWrite(mOwner, *this, autoUndo, recordModified);
 }
 
 AcDbObject* RvDbCrossSectionLabelSet::ownerDbObject() const {

@@ -3,6 +3,7 @@
 #include "RvDbSectionStyleSet.h"
 
 #include "RvDbStyleObject.h"
+#include "RvScEmbedded.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
 #include "rvstNames.h"
@@ -196,20 +197,10 @@ Acad::ErrorStatus RvDbSectionStyleSet::copyFrom(const AcRxObject* other) {
 
 // ---- embedding object ----
 
-void RvDbSectionStyleSet::assertReadEnabled() const {
-  if (mOwner != nullptr) {
-    mOwner->assertReadEnabled();
-    return;
-  }
-  AcDbObject::assertReadEnabled();
-}
+void RvDbSectionStyleSet::assertReadEnabled() const { rvscembed::assertRead(mOwner, *this); }
 
 void RvDbSectionStyleSet::assertWriteEnabled(bool autoUndo, bool recordModified) {
-  if (mOwner != nullptr) {
-    mOwner->assertWriteEnabled(autoUndo, recordModified);
-    return;
-  }
-  AcDbObject::assertWriteEnabled(autoUndo, recordModified);
+  rvscembed::assertWrite(mOwner, *this, autoUndo, recordModified);
 }
 
 AcDbObject* RvDbSectionStyleSet::ownerDbObject() const {

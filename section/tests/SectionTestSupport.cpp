@@ -162,6 +162,16 @@ AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourc
   return id;
 }
 
+AcDbObjectId addView(AcDbDatabase& db, const AcDbObjectId& lineId, const CString& name) {
+  auto* view = new RvScTestView;
+  view->setName(name);
+  view->line = lineId;
+  const AcDbObjectId id = appendEntity(db, view);
+  AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
+  if (line.openStatus() == Acad::eOk) line->viewAppend(id);
+  return id;
+}
+
 AcDbObjectId addSection(AcDbDatabase& db, const AcDbObjectId& sourceId, const AcDbObjectId& lineId,
                         const AcGePoint2dArray& points) {
   RvDbCrossSection* section = nullptr;

@@ -79,6 +79,8 @@ AcDbObjectId addGroup(AcDbDatabase& db, const CString& name, const AcDbObjectId&
 // lists it.
 AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind,
                        const AcDbObjectId& rootId = AcDbObjectId::kNull);
+// A test view of the name showing the line, in model space and listed in the line; its id.
+AcDbObjectId addView(AcDbDatabase& db, const AcDbObjectId& lineId, const CString& name = CString());
 // A cross section of the source at the line with points (offset, elevation) in model space, registered
 // with the line; its id.
 AcDbObjectId addSection(AcDbDatabase& db, const AcDbObjectId& sourceId, const AcDbObjectId& lineId,

@@ -20,11 +20,7 @@ protected:
       AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForWrite);
       source->setSectionLabelSet(branch.standards[51]);
     }
-    auto* view = new RvScTestView;
-    view->line = lineId;
-    viewId = rvsctest::appendEntity(db, view);
-    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
-    line->viewAppend(viewId);
+    viewId = rvsctest::addView(db, lineId);
   }
   rvsctest::StyleBranch branch;
   AcDbObjectId rootId, lineId, sourceId, viewId;

@@ -21,15 +21,7 @@ protected:
     groundId = rvsctest::addSource(db, u"Земля", RvSc::kSourceReliefSurface, rootId);
     designId = rvsctest::addSource(db, u"Проект", RvSc::kSourceDesignSection, rootId);
   }
-  AcDbObjectId addView(const CString& name) {
-    auto* view = new RvScTestView;
-    view->setName(name);
-    view->line = lineId;
-    const AcDbObjectId id = rvsctest::appendEntity(db, view);
-    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
-    line->viewAppend(id);
-    return id;
-  }
+  AcDbObjectId addView(const CString& name) { return rvsctest::addView(db, lineId, name); }
   rvsctest::StyleBranch branch;
   AcDbObjectId rootId, lineId, groundId, designId;
 };

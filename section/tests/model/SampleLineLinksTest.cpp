@@ -55,15 +55,7 @@ protected:
     line->sectionAppend(id);
     return id;
   }
-  AcDbObjectId addView(const CString& name) {
-    auto* view = new RvScTestView;
-    view->setName(name);
-    view->line = lineId;
-    const AcDbObjectId id = rvsctest::appendEntity(db, view);
-    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
-    line->viewAppend(id);
-    return id;
-  }
+  AcDbObjectId addView(const CString& name) { return rvsctest::addView(db, lineId, name); }
   // A styled entity that is neither section nor view.
   AcDbObjectId addPlain() { return rvsctest::appendEntity(db, new RvScTestGroup); }
   void boundaries(bool view, bool& found, double& bottom, double& top) {

@@ -7,11 +7,11 @@
 // reported or read as the same drawing.
 #include <memory>
 
+#include "../../fuzz/SectionFuzzRecords.h"
 #include "../SectionTestSupport.h"
 #include "RvDbSectionStyleSet.h"
 #include "RvDbSettingsSection.h"
 #include "dbobjptr.h"
-#include "dbpl.h"
 #include "rvdamage.h"
 #include "rvdwgchanges.h"
 
@@ -47,24 +47,11 @@ void fillLabels(RvDbCrossSectionLabelSet& set) {
   set.append(RvRsCrossSectionGenerator::kBreakPoints, AcDbObjectId::kNull);
 }
 
-// A section taken from damaged bytes answers its queries and files itself again.
+// A section taken from damaged bytes owns its records, answers its queries and files itself again.
 void askSection(RvDbCrossSection& section, AcDbDatabase* db) {
   for (int i = 0; i < section.pointCount(); ++i) EXPECT_EQ(section.pointAt(i)->ownerDbObject(), &section);
   for (int i = 0; i < section.overrideCount(); ++i) EXPECT_EQ(section.overrideAt(i)->ownerDbObject(), &section);
-  section.elevationAt(1.0);
-  section.gradeAt(1.0);
-  section.minElevation();
-  AcArray<double> offsets;
-  section.getPointOffset(offsets, 0.1, false);
-  RvDbCrossSection ground;
-  ground.pointAppend(-50.0, 0.0);
-  ground.pointAppend(50.0, 1.0);
-  double fill = 0.0, cut = 0.0;
-  AcArray<void*> fills, cuts;
-  section.getVolumeArea(&ground, fill, cut, &fills, &cuts);
-  for (void* polygon : fills) delete static_cast<AcDbPolyline*>(polygon);
-  for (void* polygon : cuts) delete static_cast<AcDbPolyline*>(polygon);
-  recordBytes(section, db);
+  rvscfuzz::askCrossSection(section, db);
 }
 
 class SectionModelRecordDamage : public rvsctest::SectionDrawingTest {
@@ -75,13 +62,7 @@ protected:
     rvsctest::addAlignmentWithRoot(db, rvsctest::straightPlan(), &rootId);
     lineId = rvsctest::addLine(db, rootId, 40.0);
     sourceId = rvsctest::addSource(db, u"Земля", RvSc::kSourceReliefSurface, rootId);
-    auto* view = new RvScTestView;
-    view->line = lineId;
-    viewId = rvsctest::appendEntity(db, view);
-    {
-      AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
-      line->viewAppend(viewId);
-    }
+    viewId = rvsctest::addView(db, lineId);
     sectionId = rvsctest::addSection(db, sourceId, lineId, {AcGePoint2d(-5, 10), AcGePoint2d(5, 11)});
     AcDbObjectPointer<RvDbCrossSection> section(sectionId, AcDb::kForWrite);
     section->pointAt(0)->setCode(u"Л");
