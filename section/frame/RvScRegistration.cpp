@@ -2,8 +2,13 @@
 
 #include <iterator>
 
+#include "RvDbCrossSection.h"
+#include "RvDbCrossSectionLabelSet.h"
+#include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
+#include "RvDbSectionStyleSet.h"
 #include "RvDbSections.h"
+#include "RvDbSettingsSection.h"
 #include "rvfamily.h"
 #include "rxclass.h"
 
@@ -20,7 +25,12 @@ struct RvScModuleClass {
 };
 const RvScModuleClass kSectionClasses[] = {
     {u"RvDbSampleLine", +[] { RvDbSampleLine::rxInit(); }},
+    {u"RvDbCrossSectionSource", +[] { RvDbCrossSectionSource::rxInit(); }},
     {u"RvDbSections", +[] { RvDbSections::rxInit(); }},
+    {u"RvDbSectionStyleSet", +[] { RvDbSectionStyleSet::rxInit(); }},
+    {u"RvDbCrossSection", +[] { RvDbCrossSection::rxInit(); }},
+    {u"RvDbSettingsSection", +[] { RvDbSettingsSection::rxInit(); }},
+    {u"RvDbCrossSectionLabelSet", +[] { RvDbCrossSectionLabelSet::rxInit(); }},
 };
 }  // namespace
 

@@ -5,27 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "RvAgObjectsApp.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
-#include "RvNtRegistration.h"
-#include "RvPresentationApp.h"
-#include "RvScRegistration.h"
-#include "dbfiler.h"
+#include "SectionFuzzRecords.h"
 
 namespace {
-bool registerOnce() {
-  rvPresentationInitClasses();
-  rvAlignmentInitClasses();
-  rvPipingInitClasses();
-  rvSectionInitClasses();
-  return true;
-}
-
-void fileAgain(const auto& record, AcDbDatabase* db) {
-  AcDbBinaryDwgFiler again(AcDb::kFileFiler, db);
-  record.dwgOutFields(&again);
-}
+using rvscfuzz::fileAgain;
 
 // The queries of a line taken from the bytes: its offsets, locations, ends and its plan polyline.
 void askLine(const RvDbSampleLine& line, AcDbDatabase* db) {
@@ -46,8 +31,7 @@ void askLine(const RvDbSampleLine& line, AcDbDatabase* db) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool registered = registerOnce();
-  (void)registered;
+  rvscfuzz::registerClassesOnce();
   static AcDbDatabase* db = new AcDbDatabase();
   if (size == 0) return 0;
   const char kind = static_cast<char>(data[0]);

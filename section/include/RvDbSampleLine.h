@@ -28,6 +28,7 @@
 
 class AcDbSpline;
 class RvDbAlignment;
+class RvDbCrossSection;
 class RvDbSections;
 class RvStFeatureData;
 
@@ -153,9 +154,9 @@ public:
   int sectionCount() const;
   // The id at an index; null outside the list.
   AcDbObjectId sectionAt(int index) const;
-  // The section opened as a styled entity (the caller closes it); null when it does not open.
-  RvDbStyleEntity* section(int index, AcDb::OpenMode mode) const;
-  RvDbStyleEntity* section(const CString& name, AcDb::OpenMode mode) const;
+  // The cross section opened in the mode (the caller closes it); null when it does not open.
+  RvDbCrossSection* section(int index, AcDb::OpenMode mode) const;
+  RvDbCrossSection* section(const CString& name, AcDb::OpenMode mode) const;
   void sectionRemove(const AcDbObjectId& id);
   void sectionRemoveAt(int index);
   void sectionRemoveAll();

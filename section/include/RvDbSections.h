@@ -14,6 +14,7 @@
 #include "dbidar.h"
 
 class RvDbAlignment;
+class RvDbCrossSectionSource;
 class RvDbSampleLine;
 
 class RvDbSections : public RvDbStyleEntity {
@@ -76,9 +77,9 @@ public:
   // ---- section sources ----
   int sourceCount() const;
   AcDbObjectId sourceAt(int index) const;
-  // The source opened as a styled entity (the caller closes it); null when it does not open.
-  RvDbStyleEntity* source(int index, AcDb::OpenMode mode) const;
-  RvDbStyleEntity* source(const CString& name, AcDb::OpenMode mode) const;
+  // The source opened in the mode (the caller closes it); null when it does not open.
+  RvDbCrossSectionSource* source(int index, AcDb::OpenMode mode) const;
+  RvDbCrossSectionSource* source(const CString& name, AcDb::OpenMode mode) const;
   // Appends unless listed; true in both cases.
   bool sourceAppend(const AcDbObjectId& id);
   void sourceRemove(const AcDbObjectId& id);

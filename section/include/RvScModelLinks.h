@@ -1,11 +1,9 @@
 #pragma once
 // What the sections root and the sample line ask, beyond the styled entity's own protocol (name,
-// number, erasure, project membership, layer), of the section objects that hang on them: the
-// sample-line group, the section source, the cross section and the section view. Each of those classes
-// derives from its styled base and from its interface here, so that the root and the line reach them
-// through the object they open; an object that answers none of these takes no part in the walks that
-// ask for them.
-#include "RvScTypes.h"
+// number, erasure, project membership, layer), of the sample-line groups and section views that hang on
+// them. Each of those classes derives from its styled base and from its interface here, so that the root
+// and the line reach them through the object they open; an object that answers neither takes no part in
+// the walks that ask for them. Section sources and cross sections are reached as what they are.
 #include "dbid.h"
 #include "dbidar.h"
 
@@ -21,26 +19,6 @@ public:
   // Recomputes the members from the root (null: the group's own) with the alignment (null: the root's);
   // false when no alignment is available.
   virtual bool updateGroup(RvDbSections* sections, RvDbAlignment* alignment, bool updateViewGroups) = 0;
-};
-
-// A section source.
-class RvScSectionSourceLinks {
-public:
-  virtual ~RvScSectionSourceLinks() = default;
-  virtual RvSc::SectionSourceType sourceType() const = 0;
-};
-
-// A cross section taken along a sample line.
-class RvScCrossSectionLinks {
-public:
-  virtual ~RvScCrossSectionLinks() = default;
-  virtual AcDbObjectId sourceId() const = 0;
-  virtual int sectionNumber() const = 0;
-  // Whether the section is computed from its source.
-  virtual bool isDinamicMode() const = 0;
-  // The offsets of its sample line and the elevation range of its points; false when it has no point
-  // with an elevation.
-  virtual bool getBoundaries(double& left, double& right, double& minElevation, double& maxElevation) const = 0;
 };
 
 // A section view showing the sections of one sample line.

@@ -1,6 +1,7 @@
 #pragma once
 // The section module's shared codes: how a sample line is placed and shaped, how its vertex records are
-// given, the kinds of section sources, the no-value markers and the name of the group of all lines.
+// given, the kinds of section sources, the style types of the module's branch of the style tree, the
+// no-value markers and the name of the group of all lines.
 // Child kinds of getChildObjects are the alignment module's object kinds (RvAg::ObjectType).
 #include "AdAChar.h"
 #include "adesk.h"
@@ -32,6 +33,46 @@ enum SectionSourceType : int {
   kSourceReliefSurface = 1,
   kSourceDesignSection = 2,
 };
+
+// The style types of the module's branch of the style tree: folders (1, 10, 20, 30, 50, 60, 80, 90) and
+// the nodes that hold styles of one kind. The codes are passed between modules and filed, so they never
+// change. 35 and 40 to 43 are nodes of an older layout of the branch.
+enum StyleType : int {
+  kStyleUnknown = 0,
+  kStyleModuleRoot = 1,
+  kStyleLineRoot = 10,
+  kStyleLineObject = 15,
+  kStyleLineLabelRoot = 20,
+  kStyleLineLabelLine = 21,
+  kStyleSectionRoot = 30,
+  kStyleSectionObject = 31,
+  kSectionStyleSet = 35,
+  kSectionObjectStyles = 40,
+  kSectionObjectStylePoint = 41,
+  kSectionObjectStyleSection = 42,
+  kSectionObjectStyleVolume = 43,
+  kStyleSectionLabelRoot = 50,
+  kStyleSectionLabelSet = 51,
+  kStyleSectionLabelPoint = 52,
+  kStyleSectionLabelTangent = 53,
+  kStyleSectionLabelOffset = 55,
+  kStyleViewRoot = 60,
+  kStyleViewObject = 65,
+  kStyleViewGroupPlot = 70,
+  kStyleViewLabelRoot = 80,
+  kStyleViewLabelOffsetElevation = 81,
+  kStyleViewLabelGrade = 82,
+  kStyleViewLabelAlignment = 83,
+  kStyleViewLabelIntertrack = 84,
+  kStyleViewLabelProjection = 85,
+  kStyleViewBandRoot = 90,
+  kStyleViewBandSet = 91,
+  kStyleViewBandSection = 92,
+  kStyleViewBandSegment = 93,
+};
+
+// The name every standard style of the branch is stored under.
+inline constexpr const ACHAR* kStandardStyleName = u"Стандартный";
 
 // The no-value marker of numbers; a point of two of them is the no-point marker.
 inline constexpr double kNoValue = -1e20;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "RvDbCrossSection.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
 #include "RvDbSettingsAlignment.h"
@@ -11,48 +12,35 @@
 #include "RvScModelLinks.h"
 #include "RvScModuleState.h"
 #include "RvScNames.h"
+#include "RvScViewRange.h"
 #include "acedads.h"
 #include "rvstNames.h"
 
 namespace {
 
 constexpr int kLinksIgnoreCase = 1;
-// The elevation range a line shows when nothing gives one.
-constexpr double kDefaultBottom = 0.0;
-constexpr double kDefaultTop = 20.0;
-// View elevations are widened to multiples of this step.
-constexpr double kViewElevationStep = 5.0;
 
 AcDbObjectId idAt(const AcDbObjectIdArray& ids, int index) {
   return index >= 0 && index < ids.length() ? ids[index] : AcDbObjectId::kNull;
 }
 
-RvDbStyleEntity* openStyled(const AcDbObjectId& id, AcDb::OpenMode mode) {
-  RvDbStyleEntity* entity = nullptr;
-  if (id.isNull() || acdbOpenObject(entity, id, mode) != Acad::eOk) return nullptr;
-  return entity;
+template <class Linked>
+Linked* openLinked(const AcDbObjectId& id, AcDb::OpenMode mode) {
+  Linked* object = nullptr;
+  if (id.isNull() || acdbOpenObject(object, id, mode) != Acad::eOk) return nullptr;
+  return object;
 }
 
 // The range a contribution widens: the first one sets it.
 struct ElevationRange {
   bool any = false;
-  double left = 0.0, right = 0.0, bottom = kDefaultBottom, top = kDefaultTop;
+  double left = 0.0, right = 0.0, bottom = rvscview::kDefaultBottom, top = rvscview::kDefaultTop;
   void widen(double low, double high) {
     bottom = any ? std::min(bottom, low) : low;
     top = any ? std::max(top, high) : high;
     any = true;
   }
 };
-
-double viewBottom(double bottom) {
-  const double steps = std::trunc(bottom / kViewElevationStep);
-  return (bottom >= 0.0 ? steps - 1.0 : steps - 2.0) * kViewElevationStep;
-}
-
-double viewTop(double top) {
-  const double steps = std::trunc(top / kViewElevationStep);
-  return (top >= 0.0 ? steps + 2.0 : steps + 1.0) * kViewElevationStep;
-}
 
 }  // namespace
 
@@ -67,10 +55,12 @@ bool RvDbSampleLine::sectionAppend(const AcDbObjectId& id) {
 int RvDbSampleLine::sectionCount() const { assertReadEnabled(); return mSections.length(); }
 AcDbObjectId RvDbSampleLine::sectionAt(int index) const { assertReadEnabled(); return idAt(mSections, index); }
 
-RvDbStyleEntity* RvDbSampleLine::section(int index, AcDb::OpenMode mode) const { return openStyled(sectionAt(index), mode); }
+RvDbCrossSection* RvDbSampleLine::section(int index, AcDb::OpenMode mode) const {
+  return openLinked<RvDbCrossSection>(sectionAt(index), mode);
+}
 
-RvDbStyleEntity* RvDbSampleLine::section(const CString& name, AcDb::OpenMode mode) const {
-  return openStyled(sectionAtName(name), mode);
+RvDbCrossSection* RvDbSampleLine::section(const CString& name, AcDb::OpenMode mode) const {
+  return openLinked<RvDbCrossSection>(sectionAtName(name), mode);
 }
 
 void RvDbSampleLine::sectionRemove(const AcDbObjectId& id) {
@@ -109,7 +99,7 @@ AcDbObjectId RvDbSampleLine::sectionAtSource(const AcDbObjectId& sourceId) const
   AcDbObjectId found;
   if (sourceId.isNull()) return found;
   rvscchildren::forEach(mSections, AcDb::kForRead, false, [&](RvDbStyleEntity& entity) {
-    const auto* section = dynamic_cast<const RvScCrossSectionLinks*>(&entity);
+    const RvDbCrossSection* section = RvDbCrossSection::cast(&entity);
     if (found.isNull() && section != nullptr && section->sourceId() == sourceId) found = entity.objectId();
   });
   return found;
@@ -119,7 +109,7 @@ AcDbObjectId RvDbSampleLine::sectionAtNumber(int number) const {
   assertReadEnabled();
   AcDbObjectId found;
   rvscchildren::forEach(mSections, AcDb::kForRead, false, [&](RvDbStyleEntity& entity) {
-    const auto* section = dynamic_cast<const RvScCrossSectionLinks*>(&entity);
+    const RvDbCrossSection* section = RvDbCrossSection::cast(&entity);
     if (found.isNull() && section != nullptr && section->sectionNumber() == number) found = entity.objectId();
   });
   return found;
@@ -130,7 +120,7 @@ void RvDbSampleLine::sectionGetNameArray(AcArray<CString>& names, bool filter, b
   names.removeAll();
   std::vector<rvscnames::Keyed<CString, CString>> items;
   rvscchildren::forEach(mSections, AcDb::kForRead, false, [&](RvDbStyleEntity& entity) {
-    const auto* section = dynamic_cast<const RvScCrossSectionLinks*>(&entity);
+    const RvDbCrossSection* section = RvDbCrossSection::cast(&entity);
     if (filter && section != nullptr && section->isDinamicMode()) return;
     items.push_back({entity.name(), entity.name()});
   });
@@ -154,13 +144,11 @@ bool RvDbSampleLine::getSectionBoundaries(double& left, double& right, double& b
   ElevationRange range;
   range.left = leftOffset();
   range.right = rightOffset();
+  // A section spans this line's offsets: only its elevations widen the range.
   rvscchildren::forEach(mSections, AcDb::kForRead, false, [&](RvDbStyleEntity& entity) {
-    const auto* section = dynamic_cast<const RvScCrossSectionLinks*>(&entity);
-    double l = 0.0, r = 0.0, b = 0.0, t = 0.0;
-    if (section == nullptr || !section->getBoundaries(l, r, b, t)) return;
-    range.left = range.any ? std::min(range.left, l) : l;
-    range.right = range.any ? std::max(range.right, r) : r;
-    range.widen(b, t);
+    const RvDbCrossSection* section = RvDbCrossSection::cast(&entity);
+    double b = 0.0, t = 0.0;
+    if (section != nullptr && section->getElevationRange(b, t)) range.widen(b, t);
   });
   // The design section's corners: the lower and the higher elevation of the two, whichever order the
   // bounds function gives them in.
@@ -178,12 +166,12 @@ bool RvDbSampleLine::getSectionBoundariesView(double& left, double& right, doubl
   const bool found = getSectionBoundaries(left, right, bottom, top);
   // Nothing gave an elevation: the line shows the default range, unwidened.
   if (!found || bottom == RvSc::kNoValue || top == RvSc::kNoValue) {
-    bottom = kDefaultBottom;
-    top = kDefaultTop;
+    bottom = rvscview::kDefaultBottom;
+    top = rvscview::kDefaultTop;
     return false;
   }
-  bottom = viewBottom(bottom);
-  top = viewTop(top);
+  bottom = rvscview::viewBottom(bottom);
+  top = rvscview::viewTop(top);
   return true;
 }
 
@@ -197,7 +185,7 @@ bool RvDbSampleLine::viewAppend(const AcDbObjectId& id) {
 
 int RvDbSampleLine::viewCount() const { assertReadEnabled(); return mViews.length(); }
 AcDbObjectId RvDbSampleLine::viewAt(int index) const { assertReadEnabled(); return idAt(mViews, index); }
-RvDbStyleEntity* RvDbSampleLine::view(int index, AcDb::OpenMode mode) const { return openStyled(viewAt(index), mode); }
+RvDbStyleEntity* RvDbSampleLine::view(int index, AcDb::OpenMode mode) const { return openLinked<RvDbStyleEntity>(viewAt(index), mode); }
 
 void RvDbSampleLine::viewRemove(const AcDbObjectId& id) {
   assertWriteEnabled();

@@ -3,6 +3,7 @@
 #include "RvDbSections.h"
 
 #include "RvDbAlignment.h"
+#include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvScChildren.h"
@@ -24,10 +25,10 @@ AcDbObjectId rootIdAt(const AcDbObjectIdArray& ids, int index) {
   return index >= 0 && index < ids.length() ? ids[index] : AcDbObjectId::kNull;
 }
 
-RvDbStyleEntity* openRootChild(const AcDbObjectId& id, AcDb::OpenMode mode) {
-  RvDbStyleEntity* entity = nullptr;
-  if (id.isNull() || acdbOpenObject(entity, id, mode) != Acad::eOk) return nullptr;
-  return entity;
+RvDbCrossSectionSource* openRootSource(const AcDbObjectId& id, AcDb::OpenMode mode) {
+  RvDbCrossSectionSource* source = nullptr;
+  if (id.isNull() || acdbOpenObject(source, id, mode) != Acad::eOk) return nullptr;
+  return source;
 }
 
 // The station of a sample line: read from the line the caller has open, else from the line opened for
@@ -254,9 +255,11 @@ void RvDbSections::groupRemoveSampleLine(const AcDbObjectId& lineId) {
 
 int RvDbSections::sourceCount() const { assertReadEnabled(); return mSources.length(); }
 AcDbObjectId RvDbSections::sourceAt(int index) const { assertReadEnabled(); return rootIdAt(mSources, index); }
-RvDbStyleEntity* RvDbSections::source(int index, AcDb::OpenMode mode) const { return openRootChild(sourceAt(index), mode); }
-RvDbStyleEntity* RvDbSections::source(const CString& name, AcDb::OpenMode mode) const {
-  return openRootChild(sourceAtName(name), mode);
+RvDbCrossSectionSource* RvDbSections::source(int index, AcDb::OpenMode mode) const {
+  return openRootSource(sourceAt(index), mode);
+}
+RvDbCrossSectionSource* RvDbSections::source(const CString& name, AcDb::OpenMode mode) const {
+  return openRootSource(sourceAtName(name), mode);
 }
 
 bool RvDbSections::sourceAppend(const AcDbObjectId& id) {
@@ -318,7 +321,7 @@ void RvDbSections::sourceGetDataArray(AcArray<CString>& names, AcArray<RvSc::Sec
   };
   std::vector<rvscnames::Keyed<Entry, CString>> entries;
   rvscchildren::forEach(mSources, AcDb::kForRead, false, [&](RvDbStyleEntity& entity) {
-    const auto* source = dynamic_cast<const RvScSectionSourceLinks*>(&entity);
+    const RvDbCrossSectionSource* source = RvDbCrossSectionSource::cast(&entity);
     const RvSc::SectionSourceType kind = source != nullptr ? source->sourceType() : RvSc::kSourceManual;
     entries.push_back({{entity.name(), kind, entity.objectId()}, entity.name()});
   });

@@ -35,6 +35,32 @@ public:
     if (mOk) mOk = rvagfile::readHardId(mFiler, value) == Acad::eOk;
     return *this;
   }
+  Reader& softId(AcDbObjectId& value) {
+    if (mOk) mOk = rvagfile::readSoftId(mFiler, value) == Acad::eOk;
+    return *this;
+  }
+  // Ids of a field that keeps objects of one kind: a drawing's audit sets one that names an object of
+  // another kind to null and reports it.
+  Reader& read(AcDbObjectId& value, AcRxClass* kind) {
+    AcDbHardPointerId read;
+    step(mFiler->readHardPointerIdOfKind(&read, kind));
+    if (mOk) value = read;
+    return *this;
+  }
+  Reader& softId(AcDbObjectId& value, AcRxClass* kind) {
+    AcDbSoftPointerId read;
+    step(mFiler->readSoftPointerIdOfKind(&read, kind));
+    if (mOk) value = read;
+    return *this;
+  }
+  // A record filed inside this one, read by its own reader: a failure ends the chain and is its status.
+  Reader& nested(Acad::ErrorStatus es) {
+    if (mOk && es != Acad::eOk) {
+      mOk = false;
+      mNested = es;
+    }
+    return *this;
+  }
   // Lengths, stations, coordinates and elevations: finite and within the drawing's range, or -1e20.
   Reader& measure(double& value) { return step(mFiler->readMeasure(&value)); }
   Reader& measure(AcGePoint2d& value) { return step(mFiler->readMeasure(&value)); }
@@ -55,8 +81,12 @@ public:
   Reader& count(Adesk::Int32& count, NegativeCount negative);
 
   bool ok() const { return mOk && mFiler->filerStatus() == Acad::eOk; }
-  // eOk after a whole read, else the filer's status (the read error when it has none).
-  Acad::ErrorStatus status() const { return ok() ? Acad::eOk : rvagfile::failure(mFiler); }
+  // eOk after a whole read, else the status of a nested record that failed, else the filer's status
+  // (the read error when it has none).
+  Acad::ErrorStatus status() const {
+    if (ok()) return Acad::eOk;
+    return mNested != Acad::eOk ? mNested : rvagfile::failure(mFiler);
+  }
   AcDbDwgFiler* filer() const { return mFiler; }
   // Marks the chain failed (a value the record cannot hold).
   void refuse() {
@@ -71,6 +101,7 @@ private:
   }
   AcDbDwgFiler* mFiler;
   bool mOk = true;
+  Acad::ErrorStatus mNested = Acad::eOk;
 };
 
 // Reads a record's version into `version`: eOk, kNewerVersion for one above `current`, or the filer's

@@ -7,20 +7,21 @@
 #include "RvDbAlignment.h"
 #include "RvNtRegistration.h"
 #include "RvPresentationApp.h"
+#include "RvDbSettingsSection.h"
+#include "RvDbTreeNode.h"
 #include "RvScRegistration.h"
+#include "RvScStyleManager.h"
+#include "RvStDrawingStorage.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "dbpl.h"
 #include "dbsymtb.h"
 #include "gepoly2d.h"
+#include "rvstTree.h"
 #include "rxboiler.h"
 
 ACRX_DXF_DEFINE_MEMBERS(RvScTestGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTGROUP,
                         RvSectionTests)
-ACRX_DXF_DEFINE_MEMBERS(RvScTestSource, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTSOURCE,
-                        RvSectionTests)
-ACRX_DXF_DEFINE_MEMBERS(RvScTestSection, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        RVSCTESTSECTION, RvSectionTests)
 ACRX_DXF_DEFINE_MEMBERS(RvScTestView, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTVIEW,
                         RvSectionTests)
 
@@ -36,15 +37,6 @@ bool RvScTestGroup::updateGroup(RvDbSections* sections, RvDbAlignment*, bool) {
   if (sections == nullptr) return false;
   lines.removeAll();
   for (int i = 0; i < sections->lineCount(); ++i) lines.append(sections->lineAt(i));
-  return true;
-}
-
-bool RvScTestSection::getBoundaries(double& l, double& r, double& minElevation, double& maxElevation) const {
-  if (low == -1e20 && high == -1e20) return false;
-  l = left;
-  r = right;
-  minElevation = low;
-  maxElevation = high;
   return true;
 }
 
@@ -68,8 +60,6 @@ void registerClasses() {
   rvPipingInitClasses();
   rvSectionInitClasses();
   RvScTestGroup::rxInit();
-  RvScTestSource::rxInit();
-  RvScTestSection::rxInit();
   RvScTestView::rxInit();
   acrxBuildClassHierarchy();
 }
@@ -159,15 +149,129 @@ AcDbObjectId addGroup(AcDbDatabase& db, const CString& name, const AcDbObjectId&
   return id;
 }
 
-AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind, const AcDbObjectId& rootId) {
-  auto* source = new RvScTestSource;
-  source->kind = kind;
+AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind,
+                       const AcDbObjectId& rootId) {
+  auto* source = new RvDbCrossSectionSource;
+  source->setSourceType(kind);
+  source->setSectionsId(rootId);
   const AcDbObjectId id = addNamed(db, name, source);
   if (!rootId.isNull()) {
     AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
     if (root.openStatus() == Acad::eOk) root->sourceAppend(id);
   }
   return id;
+}
+
+AcDbObjectId addView(AcDbDatabase& db, const AcDbObjectId& lineId, const CString& name) {
+  auto* view = new RvScTestView;
+  view->setName(name);
+  view->line = lineId;
+  const AcDbObjectId id = appendEntity(db, view);
+  AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
+  if (line.openStatus() == Acad::eOk) line->viewAppend(id);
+  return id;
+}
+
+AcDbObjectId addSection(AcDbDatabase& db, const AcDbObjectId& sourceId, const AcDbObjectId& lineId,
+                        const AcGePoint2dArray& points) {
+  RvDbCrossSection* section = nullptr;
+  {
+    AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
+    section = new RvDbCrossSection(source.openStatus() == Acad::eOk ? source.object() : nullptr, lineId,
+                                   db.layerZero());
+  }
+  for (const AcGePoint2d& point : points) section->pointAppend(point);
+  const AcDbObjectId id = appendEntity(db, section);
+  AcDbObjectPointer<RvDbCrossSection> opened(id, AcDb::kForWrite);
+  EXPECT_EQ(opened.openStatus(), Acad::eOk);
+  if (opened.openStatus() == Acad::eOk) {
+    EXPECT_TRUE(opened->updateReferences());
+  }
+  return id;
+}
+
+namespace {
+
+// A node of the branch below its folder (1 the module root).
+struct RvScTestNode {
+  int type;
+  const ACHAR* key;
+  int parent;
+  bool hasStandard;
+};
+const RvScTestNode kScTestNodes[] = {
+    {10, u"Sample_Line", 1, false},
+    {30, u"Section", 1, false},
+    {60, u"Section_View", 1, false},
+    {15, u"Line_Object_Styles", 10, true},
+    {20, u"Line_Label_Styles", 10, false},
+    {21, u"Line_Label_Line", 20, true},
+    {31, u"Section_Object_Styles", 30, true},
+    {50, u"Section_Label_Styles", 30, false},
+    {52, u"Section_Label_Point", 50, true},
+    {53, u"Section_Label_Surface", 50, true},
+    {55, u"Section_Label_Offset", 50, true},
+    {51, u"Section_Label_Set", 50, true},
+    {65, u"View_Object_Styles", 60, true},
+    {70, u"View_GroupPlot_Styles", 60, true},
+    {80, u"View_Label_Styles", 60, false},
+    {81, u"View_Label_OffsetElevation", 80, true},
+    {82, u"View_Label_Grade", 80, true},
+    {83, u"View_Label_Alignment", 80, true},
+    {84, u"View_Label_Intertrack", 80, true},
+    {85, u"View_Label_Projection", 80, true},
+    {90, u"View_Band_Styles", 60, false},
+    {91, u"View_Band_Set", 90, true},
+    {92, u"View_Band_Section", 90, true},
+    {93, u"View_Band_Segment", 90, true},
+};
+
+// Adds the object to the drawing and files it in the node under the key, owned by the node.
+AcDbObjectId ownedEntry(AcDbDatabase& db, const AcDbObjectId& nodeId, const CString& key, AcDbObject* object) {
+  AcDbObjectId id;
+  if (db.addAcDbObject(id, object) != Acad::eOk) {
+    delete object;
+    return id;
+  }
+  object->close();
+  AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForWrite);
+  if (node.openStatus() == Acad::eOk) node->setAt(key, id, true);
+  return id;
+}
+
+}  // namespace
+
+StyleBranch addStyleBranch(AcDbDatabase& db, bool withSettings) {
+  StyleBranch branch;
+  rvstCheckDrawingStorage(&db);
+  {
+    AcDbObjectPointer<RvDbTreeNode> styles(rvstGetStylesRoot(&db), AcDb::kForWrite);
+    EXPECT_EQ(styles.openStatus(), Acad::eOk);
+    if (styles.openStatus() != Acad::eOk) return branch;
+    branch.nodes[1] = styles->create(RvScStyleManager::kNodeKey_Module_Root, u"СЕЧЕНИЯ");
+  }
+  for (const RvScTestNode& node : kScTestNodes) {
+    AcDbObjectPointer<RvDbTreeNode> parent(branch.nodes[node.parent], AcDb::kForWrite);
+    if (parent.openStatus() != Acad::eOk) continue;
+    branch.nodes[node.type] = parent->create(node.key, node.key);
+    parent.close();
+    if (!node.hasStandard) continue;
+    AcDbObject* standard = nullptr;
+    if (node.type == 51) {
+      auto* labels = new RvDbCrossSectionLabelSet;
+      labels->createDefault();
+      standard = labels;
+    } else {
+      standard = new RvDbLabelSet;
+    }
+    branch.standards[node.type] = ownedEntry(db, branch.nodes[node.type], RvSc::kStandardStyleName, standard);
+  }
+  if (withSettings) {
+    auto* settings = new RvDbSettingsSection(&db);
+    settings->createDefault(&db);
+    branch.settings = ownedEntry(db, branch.nodes[10], RvScStyleManager::kNodeKey_Section_Settings, settings);
+  }
+  return branch;
 }
 
 bool isErased(const AcDbObjectId& id) {

@@ -1,12 +1,15 @@
 #pragma once
 // Helpers of the section module's tests: the classes registered; styled test entities that stand for the
-// sample-line groups, section sources, cross sections and section views that hang on roots and lines;
+// sample-line groups and section views that hang on roots and lines;
 // alignments of simple plans with their sections roots; sample lines made and registered as a command
 // would; a fixture with its own working drawing; and records filed to bytes.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
+#include "RvDbCrossSection.h"
+#include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
 #include "RvDbStyleEntity.h"
@@ -26,30 +29,6 @@ public:
   bool updateGroup(RvDbSections* sections, RvDbAlignment* alignment, bool updateViewGroups) override;
   AcDbObjectIdArray lines;
   int updates = 0;
-};
-
-// A section source of a kind.
-class RvScTestSource : public RvDbStyleEntity, public RvScSectionSourceLinks {
-public:
-  ACRX_DECLARE_MEMBERS(RvScTestSource);
-  CString objectTypeName() const override { return u"Тестовый источник"; }
-  RvSc::SectionSourceType sourceType() const override { return kind; }
-  RvSc::SectionSourceType kind = RvSc::kSourceManual;
-};
-
-// A cross section with its source, number, mode and elevation range (none when both are -1e20).
-class RvScTestSection : public RvDbStyleEntity, public RvScCrossSectionLinks {
-public:
-  ACRX_DECLARE_MEMBERS(RvScTestSection);
-  CString objectTypeName() const override { return u"Тестовое сечение"; }
-  AcDbObjectId sourceId() const override { return source; }
-  int sectionNumber() const override { return number; }
-  bool isDinamicMode() const override { return dynamic; }
-  bool getBoundaries(double& left, double& right, double& minElevation, double& maxElevation) const override;
-  AcDbObjectId source;
-  int number = -1;
-  bool dynamic = false;
-  double left = -10.0, right = 10.0, low = -1e20, high = -1e20;
 };
 
 // A section view of a line, with its group, dynamic flags, offsets and labels.
@@ -94,10 +73,30 @@ AcDbObjectId addLine(AcDbDatabase& db, const AcDbObjectId& rootId, double statio
                      double leftWidth = 30.0, double rightWidth = 30.0, const CString& name = CString());
 // An entity appended to model space (the test owns nothing afterwards); its id, null when refused.
 AcDbObjectId appendEntity(AcDbDatabase& db, AcDbEntity* entity);
-// A group, source, section or view of the name in model space; with a root, the root lists it.
+// A group of the name in model space; with a root, the root lists it.
 AcDbObjectId addGroup(AcDbDatabase& db, const CString& name, const AcDbObjectId& rootId = AcDbObjectId::kNull);
+// A section source of the name and kind in model space; with a root, it names the root and the root
+// lists it.
 AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind,
                        const AcDbObjectId& rootId = AcDbObjectId::kNull);
+// A test view of the name showing the line, in model space and listed in the line; its id.
+AcDbObjectId addView(AcDbDatabase& db, const AcDbObjectId& lineId, const CString& name = CString());
+// A cross section of the source at the line with points (offset, elevation) in model space, registered
+// with the line; its id.
+AcDbObjectId addSection(AcDbDatabase& db, const AcDbObjectId& sourceId, const AcDbObjectId& lineId,
+                        const AcGePoint2dArray& points = AcGePoint2dArray());
+
+// The module's branch of the style tree as the style manager lays it out, built by hand: every node,
+// a stand-in standard style "Стандартный" in each node of a type that has one (a label set of the
+// module for 51, whose default generators take the standards of 52 and 53; a plain style object for
+// the other types, whose classes this module does not hold yet), and, when asked, the settings object
+// filled by its defaults under "Section_Settings". The working drawing must be `db`.
+struct StyleBranch {
+  std::map<int, AcDbObjectId> nodes;
+  std::map<int, AcDbObjectId> standards;
+  AcDbObjectId settings;
+};
+StyleBranch addStyleBranch(AcDbDatabase& db, bool withSettings = true);
 
 // Whether the object is erased (opened with erased objects); false when it does not open.
 bool isErased(const AcDbObjectId& id);

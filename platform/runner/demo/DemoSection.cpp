@@ -3,12 +3,28 @@
 // its sections root when it has none (on the alignment's layer, with its number) and makes a sample line
 // every 100 m of its plan, 20 m to each side at right angles, named from the template
 // "ПК <[Пикет линии сечения]>" and registered in the root in station order.
+//
+// RVDEMOCROSSSECTIONS (ДЕМОСЕЧЕНИЯ) gives the root two section sources, the ground "Земля" (by relief
+// surface) and the design "Проект" (a corridor's design section, its existing ground "Земля"), and each
+// sample line a cross section of each: the ground taken from the 3D faces of the drawing's surface every
+// 5 m across the line, the design a carriageway 7 m wide with a crossfall of 2 % each way 1 m above the
+// ground at the axis, on an embankment of 1:2 slopes. The fill and cut areas between them go to the
+// transcript.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "RvDbAlignment.h"
+#include "RvDbCrossSection.h"
+#include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
 #include "RvDemoCommands.h"
 #include "acedads.h"
+#include "dbents.h"
 #include "dbobjptr.h"
+#include "dbsymtb.h"
 
 namespace {
 
@@ -59,8 +75,163 @@ void demoSampleLinesCommand() {
   }
 }
 
+constexpr double kDemoGroundStep = 5.0;
+constexpr double kDemoHalfCarriageway = 3.5;
+constexpr double kDemoCrossfall = 0.02;
+constexpr double kDemoDesignHeight = 1.0;
+// The fall of the embankment's slopes per metre across.
+constexpr double kDemoSideSlope = 0.5;
+constexpr const ACHAR* kDemoGroundSource = u"Земля";
+constexpr const ACHAR* kDemoDesignSource = u"Проект";
+
+// A triangle of the ground surface in plan with its corner elevations.
+struct DemoGroundFace {
+  AcGePoint3d a, b, c;
+};
+
+// The 3D faces of model space: the ground's triangles.
+std::vector<DemoGroundFace> demoGroundFaces(AcDbDatabase* db) {
+  std::vector<DemoGroundFace> faces;
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+  if (space.openStatus() != Acad::eOk) return faces;
+  AcDbBlockTableRecordIterator* it = nullptr;
+  if (space->newIterator(it) != Acad::eOk) return faces;
+  for (; !it->done(); it->step()) {
+    AcDbEntity* entity = nullptr;
+    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+    if (const AcDbFace* face = AcDbFace::cast(entity)) {
+      DemoGroundFace triangle;
+      face->getVertexAt(0, triangle.a);
+      face->getVertexAt(1, triangle.b);
+      face->getVertexAt(2, triangle.c);
+      faces.push_back(triangle);
+    }
+    entity->close();
+  }
+  delete it;
+  return faces;
+}
+
+// The ground's elevation at a plan point: the plane of the triangle that holds it; none off the ground.
+std::optional<double> demoGroundAt(const std::vector<DemoGroundFace>& faces, const AcGePoint2d& p) {
+  for (const DemoGroundFace& f : faces) {
+    const double d = (f.b.y - f.c.y) * (f.a.x - f.c.x) + (f.c.x - f.b.x) * (f.a.y - f.c.y);
+    if (d == 0.0) continue;
+    const double u = ((f.b.y - f.c.y) * (p.x - f.c.x) + (f.c.x - f.b.x) * (p.y - f.c.y)) / d;
+    const double v = ((f.c.y - f.a.y) * (p.x - f.c.x) + (f.a.x - f.c.x) * (p.y - f.c.y)) / d;
+    const double w = 1.0 - u - v;
+    if (u < -1e-9 || v < -1e-9 || w < -1e-9) continue;
+    return u * f.a.z + v * f.b.z + w * f.c.z;
+  }
+  return std::nullopt;
+}
+
+// A source of the kind in the root, named as asked.
+AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name, RvSc::SectionSourceType kind,
+                        const ACHAR* blackName) {
+  auto* source = new RvDbCrossSectionSource;
+  source->createDefault(kind);
+  source->setName(root.sourceNextName(name));
+  source->setSourceNumber(root.sourceCount() + 1);
+  source->setBlackSourceName(blackName);
+  source->setSectionsId(root.objectId());
+  const AcDbObjectId id = rvDemoAppend(db, source);
+  AcDbObjectPointer<RvDbCrossSectionSource> added(id, AcDb::kForWrite);
+  if (added.openStatus() != Acad::eOk || !added->updateReferences(&root)) return AcDbObjectId::kNull;
+  return id;
+}
+
+// A cross section of the source at the line through the points, registered with the line.
+AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSampleLine& line,
+                         const std::vector<AcGePoint2d>& points) {
+  RvDbCrossSection* section = nullptr;
+  {
+    AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
+    if (source.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    section = new RvDbCrossSection(source.object(), line.objectId(), line.layerId());
+  }
+  for (const AcGePoint2d& point : points) section->pointAppend(point);
+  const AcDbObjectId id = rvDemoAppend(db, section, line.layerId());
+  AcDbObjectPointer<RvDbCrossSection> added(id, AcDb::kForWrite);
+  if (added.openStatus() != Acad::eOk || !added->updateReferences(&line)) return AcDbObjectId::kNull;
+  return id;
+}
+
+// The design line of the road: the carriageway over the ground at the axis, its 1:2 embankment slopes
+// ending where they reach the ground's elevation at the axis, on the ground there. Empty when the ground
+// does not reach the slopes' toes.
+std::vector<AcGePoint2d> demoDesignLine(const std::vector<DemoGroundFace>& faces, const RvDbSampleLine& line,
+                                        double axis) {
+  const double crown = axis + kDemoDesignHeight;
+  const double edge = crown - kDemoCrossfall * kDemoHalfCarriageway;
+  const double toe = kDemoHalfCarriageway + (edge - axis) / kDemoSideSlope;
+  const std::optional<double> left = demoGroundAt(faces, line.pointLocation(-toe));
+  const std::optional<double> right = demoGroundAt(faces, line.pointLocation(toe));
+  if (!left || !right) return {};
+  return {AcGePoint2d(-toe, *left), AcGePoint2d(-kDemoHalfCarriageway, edge), AcGePoint2d(0.0, crown),
+          AcGePoint2d(kDemoHalfCarriageway, edge), AcGePoint2d(toe, *right)};
+}
+
+void demoCrossSectionsCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  AcDbObjectPointer<RvDbAlignment> alignment(rvDemoLastAlignment(db), AcDb::kForRead);
+  if (alignment.openStatus() != Acad::eOk) return;
+  AcDbObjectPointer<RvDbSections> root(alignment->sectionsId(), AcDb::kForWrite);
+  if (root.openStatus() != Acad::eOk) {
+    acutPrintf(u"\nСечения не добавлены: у трассы нет линий сечения.");
+    return;
+  }
+  const AcDbObjectId ground = demoSource(db, *root.object(), kDemoGroundSource, RvSc::kSourceReliefSurface, u"");
+  const AcDbObjectId design =
+      demoSource(db, *root.object(), kDemoDesignSource, RvSc::kSourceDesignSection, kDemoGroundSource);
+  if (ground.isNull() || design.isNull()) {
+    acutPrintf(u"\nИсточники сечений не добавлены.");
+    return;
+  }
+  AcDbObjectIdArray lines;
+  root->lineGetObjectIdArray(lines, true);
+  root.close();
+  const std::vector<DemoGroundFace> faces = demoGroundFaces(db);
+  for (const AcDbObjectId& lineId : lines) {
+    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
+    if (line.openStatus() != Acad::eOk) continue;
+    const double left = line->leftOffset(), right = line->rightOffset();
+    std::vector<AcGePoint2d> groundLine;
+    for (double offset = left; offset <= right + 1e-9; offset += kDemoGroundStep) {
+      if (const std::optional<double> z = demoGroundAt(faces, line->pointLocation(offset)))
+        groundLine.emplace_back(offset, *z);
+    }
+    const std::optional<double> axis = demoGroundAt(faces, line->pointLocation(0.0));
+    std::vector<AcGePoint2d> designLine;
+    if (axis) designLine = demoDesignLine(faces, *line.object(), *axis);
+    if (groundLine.size() < 2 || designLine.empty()) {
+      acutPrintf(u"\n%s: линия сечения вне рельефа.", line->name().GetString());
+      continue;
+    }
+    const AcDbObjectId groundId = demoSection(db, ground, *line.object(), groundLine);
+    const AcDbObjectId designId = demoSection(db, design, *line.object(), designLine);
+    if (groundId.isNull() || designId.isNull()) {
+      acutPrintf(u"\nСечение не добавлено.");
+      return;
+    }
+    const CString name = line->name();
+    line.close();
+    AcDbObjectPointer<RvDbCrossSection> designed(designId, AcDb::kForRead);
+    RvDbCrossSection* black = designed->blackSection(AcDb::kForRead);
+    double fill = 0.0, cut = 0.0;
+    const bool measured = black != nullptr && designed->getVolumeArea(black, fill, cut);
+    if (black != nullptr) black->close();
+    if (measured) {
+      acutPrintf(u"\n%s: насыпь %.2f м², выемка %.2f м²", name.GetString(), fill, cut);
+    } else {
+      acutPrintf(u"\n%s: площади не вычислены.", name.GetString());
+    }
+  }
+}
+
 const RvDemoCommandSet kDemoSectionCommands{
     {u"RVDEMOSAMPLELINES", u"ДЕМОЛИНИИ", demoSampleLinesCommand},
+    {u"RVDEMOCROSSSECTIONS", u"ДЕМОСЕЧЕНИЯ", demoCrossSectionsCommand},
 };
 
 }  // namespace

@@ -37,33 +37,27 @@ protected:
     gDesignBound = {};
     SectionDrawingTest::TearDown();
   }
+  // A section listed in the line; with an elevation range, two points at it.
   AcDbObjectId addSection(const CString& name, const AcDbObjectId& source = AcDbObjectId::kNull, int number = -1,
                           bool dynamic = false, double low = -1e20, double high = -1e20) {
-    auto* section = new RvScTestSection;
+    auto* section = new RvDbCrossSection;
     section->setName(name);
-    section->source = source;
-    section->number = number;
-    section->dynamic = dynamic;
-    section->low = low;
-    section->high = high;
+    section->setSourceId(source);
+    section->setSectionNumber(number);
+    section->setIsDinamicMode(dynamic);
+    section->setSampleLineId(lineId);
+    if (low != -1e20) {
+      section->pointAppend(-5.0, low);
+      section->pointAppend(5.0, high);
+    }
     const AcDbObjectId id = rvsctest::appendEntity(db, section);
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
     line->sectionAppend(id);
     return id;
   }
-  AcDbObjectId addView(const CString& name) {
-    auto* view = new RvScTestView;
-    view->setName(name);
-    view->line = lineId;
-    const AcDbObjectId id = rvsctest::appendEntity(db, view);
-    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
-    line->viewAppend(id);
-    return id;
-  }
-  AcDbObjectId addPlain() {
-    auto* entity = new RvScTestSection;
-    return rvsctest::appendEntity(db, entity);
-  }
+  AcDbObjectId addView(const CString& name) { return rvsctest::addView(db, lineId, name); }
+  // A styled entity that is neither section nor view.
+  AcDbObjectId addPlain() { return rvsctest::appendEntity(db, new RvScTestGroup); }
   void boundaries(bool view, bool& found, double& bottom, double& top) {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
     double left = 0.0, right = 0.0;
@@ -88,7 +82,7 @@ TEST_F(SampleLineLinks, CrossSectionLookups) {
   EXPECT_EQ(line->sectionAtNumber(4), hand);
   EXPECT_EQ(line->sectionAt(0), unnamed);
   EXPECT_TRUE(line->sectionAt(3).isNull());
-  RvDbStyleEntity* opened = line->section(u"вручную", AcDb::kForRead);
+  RvDbCrossSection* opened = line->section(u"вручную", AcDb::kForRead);
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->objectId(), hand);
   opened->close();
@@ -161,8 +155,9 @@ TEST_F(SampleLineLinks, SectionBoundariesAndTheirViewRange) {
   ASSERT_TRUE(line->getSectionBoundaries(left, right, bottom, top));
   EXPECT_EQ(bottom, 2.0);
   EXPECT_EQ(top, 37.0);
+  // The line's own offsets: a section spans them.
   EXPECT_EQ(left, -10.0);
-  EXPECT_EQ(right, 10.0);
+  EXPECT_EQ(right, 20.0);
 }
 
 // Erased directly, the line leaves its root and every group and erases what hangs on it; unerased, it

@@ -118,7 +118,7 @@ TEST_F(SectionsRoot, FreeNamesOfLinesGroupsAndSources) {
   EXPECT_TRUE(root->sourceIsNameExist(u"ЗЕМЛЯ"));
   EXPECT_EQ(root->sourceNextName(u"земля"), u"земля (1)");
   EXPECT_FALSE(root->sourceAtName(u"Земля").isNull());
-  RvDbStyleEntity* source = root->source(u"земля", AcDb::kForRead);
+  RvDbCrossSectionSource* source = root->source(u"земля", AcDb::kForRead);
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->name(), u"Земля");
   source->close();

@@ -157,6 +157,47 @@ TEST(AcDbCurveIntersect, RaysAndXlinesAsEitherOperand) {
   }
 }
 
+// A construction line in the plane meets a polyline wherever it crosses it, beyond the line's base
+// both ways, in the order along the polyline; a ray only on its own side.
+TEST(AcDbCurveIntersect, ConstructionLineAndRayInThePlane) {
+  AcDbPolyline zigzag;
+  zigzag.addVertexAt(0, AcGePoint2d(0, 0));
+  zigzag.addVertexAt(1, AcGePoint2d(10, 10));
+  zigzag.addVertexAt(2, AcGePoint2d(20, 0));
+  zigzag.addVertexAt(3, AcGePoint2d(30, 10));
+  AcDbXline across;
+  across.setBasePoint(AcGePoint3d(0, 5, 0));
+  across.setUnitDir(AcGeVector3d::kXAxis);
+  AcGePoint3dArray pts;
+  ASSERT_EQ(zigzag.intersectWith(&across, AcDb::kOnBothOperands, pts), Acad::eOk);
+  ASSERT_EQ(pts.length(), 3);
+  const double xs[] = {5, 15, 25};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(pts[i].x, xs[i], kIntersectTol);
+    EXPECT_NEAR(pts[i].y, 5, kIntersectTol);
+  }
+  AcDbXline upright;
+  upright.setBasePoint(AcGePoint3d(12.5, 0, 0));
+  upright.setUnitDir(AcGeVector3d::kYAxis);
+  pts.setLogicalLength(0);
+  ASSERT_EQ(zigzag.intersectWith(&upright, AcDb::kOnBothOperands, AcGePlane::kXYPlane, pts), Acad::eOk);
+  ASSERT_EQ(pts.length(), 1);
+  EXPECT_NEAR(pts[0].y, 7.5, kIntersectTol);
+
+  AcDbRay right;
+  right.setBasePoint(AcGePoint3d(12, 5, 0));
+  right.setUnitDir(AcGeVector3d::kXAxis);
+  pts.setLogicalLength(0);
+  ASSERT_EQ(zigzag.intersectWith(&right, AcDb::kOnBothOperands, pts), Acad::eOk);
+  ASSERT_EQ(pts.length(), 2);
+  EXPECT_NEAR(pts[0].x, 15, kIntersectTol);
+  EXPECT_NEAR(pts[1].x, 25, kIntersectTol);
+  // A vertical line seen in the plane is a single point: no crossing can be told.
+  AcDbXline vertical;
+  vertical.setUnitDir(AcGeVector3d::kZAxis);
+  EXPECT_EQ(zigzag.intersectWith(&vertical, AcDb::kOnBothOperands, AcGePlane::kXYPlane, pts), Acad::eNotApplicable);
+}
+
 TEST(AcDbCurveProjection, OntoTheXYPlane) {
   AcGePlane xy(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
   AcDbLine line(AcGePoint3d(1, 2, 5), AcGePoint3d(4, 6, -3));

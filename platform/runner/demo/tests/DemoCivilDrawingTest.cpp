@@ -175,6 +175,13 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.names("RvDbSampleLine").rfind("ПК 1+00.00, ПК 2+00.00, ", 0), 0u) << drawing.names("RvDbSampleLine");
   // The site plan's settings, made when the drawing was loaded.
   EXPECT_EQ(drawing.count("RvDbSettingsCivil"), 1);
+  // The ground and the design source, and on each line a cross section of each, named by its source; the
+  // fill and cut areas of every line in the transcript.
+  EXPECT_EQ(drawing.names("RvDbCrossSectionSource"), "Земля, Проект");
+  EXPECT_EQ(drawing.count("RvDbCrossSection"), 20);
+  EXPECT_EQ(countOf(made.output, "м², выемка "), 10u) << made.output;
+  for (const char* failure : {"вне рельефа", "площади не вычислены"})
+    EXPECT_EQ(made.output.find(failure), std::string::npos) << failure;
   // The host's entities: the five of --demo, the three tables, the site plan's three grounds and the
   // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of

@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -113,6 +115,11 @@ TEST_F(DemoDamagedDrawing, RepairedDamageKeepsThePictureAndTheObjects) {
   for (const rvdwg::ClassEntry& c : layout.classes)
     if (c.name.text == u"RvDbAlignment") className = &c.name;
   ASSERT_NE(className, nullptr);
+  // A handle past every object of the drawing.
+  uint64_t missing = 0;
+  for (const rvdwg::Record& record : layout.records) missing = std::max(missing, record.handle + 1);
+  char missingText[32];
+  std::snprintf(missingText, sizeof missingText, "%llX", static_cast<unsigned long long>(missing));
   const struct {
     const char* name;
     std::string damaged;
@@ -122,10 +129,9 @@ TEST_F(DemoDamagedDrawing, RepairedDamageKeepsThePictureAndTheObjects) {
        "audit:      the class table names the class RvDbAlignmenu, which is not loaded; its DXF name RVDBALIGNMENT "
        "and its parents are those of RvDbAlignment: its objects are read as RvDbAlignment"},
       {"owner-missing.dwg",
-       rvdwg::replaced(drawing, owner.at, owner.end, rvdwg::unsignedItem(rvdwg::kSoftPointer, 0xFFFFB3),
-                       &alignment()),
-       "(RvDbAlignment) names the owner FFFFB3, which the drawing does not hold; owner set to object B "
-       "(AcDbBlockTableRecord), which holds it"},
+       rvdwg::replaced(drawing, owner.at, owner.end, rvdwg::unsignedItem(rvdwg::kSoftPointer, missing), &alignment()),
+       "(RvDbAlignment) names the owner " + std::string(missingText) +
+           ", which the drawing does not hold; owner set to object B (AcDbBlockTableRecord), which holds it"},
       {"owner-wrong.dwg",
        rvdwg::replaced(drawing, owner.at, owner.end, rvdwg::unsignedItem(rvdwg::kSoftPointer, linetypeRecord),
                        &alignment()),
