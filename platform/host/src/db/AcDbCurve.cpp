@@ -347,22 +347,14 @@ Acad::ErrorStatus AcDbCurve::intersect(const AcDbEntity* pEnt, AcDb::Intersect i
   bool extThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth || lineA.unbounded;
   // A vertical ray or construction line is a single point seen from above: it meets the curve where the
   // curve passes above or below its base point (a ray only on its own side).
-  if (const AcDbRay* ray = AcDbRay::cast(pEnt); ray != nullptr) {
+  const AcDbRay* ray = AcDbRay::cast(pEnt);
+  if (ray != nullptr && std::hypot(ray->unitDir().x, ray->unitDir().y) <= 1e-12) {
+    if (!sameZ) return Acad::eNotApplicable;
     const AcGeVector3d dir = ray->unitDir();
     const AcGePoint3d base = ray->basePoint();
     const bool bothWays = AcDbXline::cast(pEnt) != nullptr;
-    if (std::hypot(dir.x, dir.y) <= 1e-12) {
-      if (!sameZ) return Acad::eNotApplicable;
-      for (const AcGePoint3d& p : rvdbPointsAbove(a, extThis, base.x, base.y)) {
-        if (bothWays || (p.z - base.z) * dir.z >= -rvdbOnCurveTol(p)) points.append(p);
-      }
-      return Acad::eOk;
-    }
-    // Otherwise the ray is a line without ends through its base, cut back to its own side.
-    RvDbCurvePath line;
-    line.addLine(base, base + dir, 0.0, 1.0);
-    for (const AcGePoint3d& p : rvdbIntersect(a, extThis, line, true, sameZ)) {
-      if (bothWays || (p - base).dotProduct(dir) >= -rvdbOnCurveTol(p)) points.append(p);
+    for (const AcGePoint3d& p : rvdbPointsAbove(a, extThis, base.x, base.y)) {
+      if (bothWays || (p.z - base.z) * dir.z >= -rvdbOnCurveTol(p)) points.append(p);
     }
     return Acad::eOk;
   }
