@@ -329,8 +329,21 @@ Acad::ErrorStatus AcDbCurve::intersect(const AcDbEntity* pEnt, AcDb::Intersect i
       return Acad::eOk;
     }
   }
-  if (!other || !other->getPath(b) || b.empty()) return Acad::eNotApplicable;
   bool extArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
+  // So is a vertical line: it meets the curve where the curve passes through its height range (at any
+  // height when the line is extended).
+  if (const AcDbLine* line = AcDbLine::cast(pEnt); line != nullptr && sameZ) {
+    const AcGePoint3d s = line->startPoint(), e = line->endPoint();
+    if (std::hypot(e.x - s.x, e.y - s.y) <= 1e-12 && std::abs(e.z - s.z) > 1e-12) {
+      const double low = std::min(s.z, e.z), high = std::max(s.z, e.z);
+      for (const AcGePoint3d& p : rvdbPointsAbove(a, extThis, s.x, s.y)) {
+        const double tol = rvdbOnCurveTol(p);
+        if (extArg || (p.z >= low - tol && p.z <= high + tol)) points.append(p);
+      }
+      return Acad::eOk;
+    }
+  }
+  if (!other || !other->getPath(b) || b.empty()) return Acad::eNotApplicable;
   for (const AcGePoint3d& p : rvdbIntersect(a, extThis, b, extArg, sameZ)) points.append(p);
   return Acad::eOk;
 }
