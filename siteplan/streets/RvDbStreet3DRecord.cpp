@@ -1,4 +1,5 @@
 // The 3D street's DWG record (version 1, version 0 read alike), its areas, listing and explode.
+#include <algorithm>
 #include <memory>
 
 #include "RvCvStreetChain.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr size_t kStreet3DColorBlock = 40;
 // What explode answers when a polyline cannot be built.
 constexpr Acad::ErrorStatus kStreet3DExplodeFailed = static_cast<Acad::ErrorStatus>(40);
+
+int longestEndList(RvCvStreetCore<AcGePoint3d>& core) {
+  int longest = 0;
+  core.forEachPointList([&longest](const AcArray<AcGePoint3d>& list) { longest = std::max(longest, list.length()); });
+  core.forEachIndexList([&longest](const AcArray<int>& list) { longest = std::max(longest, list.length()); });
+  return longest;
+}
 
 }  // namespace
 
@@ -55,8 +63,9 @@ Acad::ErrorStatus RvDbStreet3D::readStreetFields(AcDbDwgFiler* filer) {
   });
   RvCv3DChain::readTail(in, mCore);
   in.int32(mAddedWidthCount);
-  // A count of added widths below zero has no meaning.
-  if (in.ok() && mAddedWidthCount < 0) in.refuse();
+  // The added widths are entries of the end and start lists: a count below zero or beyond the longest
+  // list has no meaning.
+  if (in.ok() && (mAddedWidthCount < 0 || mAddedWidthCount > longestEndList(mCore))) in.refuse();
   if (!in.ok()) return in.status();
   in.include(mSection.dwgInFields(filer));
   return in.status();

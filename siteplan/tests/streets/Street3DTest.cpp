@@ -193,8 +193,8 @@ TEST_F(Street3DFiling, EveryFieldOfTheRecordAndThroughSaveAndReopenTheCatalogueI
 }
 
 // A colour is filed as a 40-byte block with the packed value at byte 4; a newer version is refused with
-// 301 and a negative number of added widths as damage, the street unchanged either way.
-TEST_F(Street3DFiling, ColourBlocksANewerVersionAndNegativeAddedWidths) {
+// 301 and a number of added widths the lists cannot hold as damage, the street unchanged either way.
+TEST_F(Street3DFiling, ColourBlocksANewerVersionAndImpossibleAddedWidths) {
   RvDbStreet3D entity;
   StreetFields fields;
   fields.colors = {trueColor(7, 8, 9)};
@@ -209,10 +209,18 @@ TEST_F(Street3DFiling, ColourBlocksANewerVersionAndNegativeAddedWidths) {
   EXPECT_EQ(readRecord(street, street3DRecord(entity, 2, filled3DFields(threeAndFourCatalogue(), db()), db()), db()),
             Acad::eMakeMeProxy);
   EXPECT_EQ(recordBytes(street, db()), before);
-  StreetFields negative = fields;
-  negative.addedWidthCount = -1;
-  EXPECT_NE(readRecord(street, street3DRecord(entity, 1, negative, db()), db()), Acad::eOk);
-  EXPECT_EQ(recordBytes(street, db()), before);
+  // Added widths are entries of the end and start lists: fewer than none, or more than the longest list
+  // holds, are damage.
+  const RvRsStreetSection catalogue = threeAndFourCatalogue();
+  StreetFields withLists = filled3DFields(catalogue, db());
+  for (Adesk::Int32 added : {-1, 4, 0x7FFFFFFF}) {
+    SCOPED_TRACE(added);
+    withLists.addedWidthCount = added;
+    EXPECT_NE(readRecord(street, street3DRecord(entity, 1, withLists, db()), db()), Acad::eOk);
+    EXPECT_EQ(recordBytes(street, db()), before);
+  }
+  withLists.addedWidthCount = 3;
+  EXPECT_EQ(readRecord(street, street3DRecord(entity, 1, withLists, db()), db()), Acad::eOk);
 }
 
 // A clone: the same layer, a copy of the catalogue, clones of the vertices taking their sections from the

@@ -96,7 +96,7 @@ struct StreetFields {
   std::vector<std::u16string> names, couplings;
   double radii[4] = {6.0, 8.0, 10.0, 12.0};
   // The 3D street's.
-  Adesk::Int32 addedWidthCount = 1;
+  Adesk::Int32 addedWidthCount = 0;
   std::function<void(AcDbDwgFiler&)> catalogue;
 };
 // Three vertices of three offset indices with every field set, and lists and colours to match.
