@@ -323,6 +323,28 @@ struct RvCvStreetChain {
     for (int index : indices) filer->writeInt32(index);
   }
 
+  // The host entity's fields, the version and the items up to the colours: the filer's status.
+  static Acad::ErrorStatus writeFront(const Street& s, AcDbDwgFiler* filer) {
+    if (const Acad::ErrorStatus es = s.AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+    filer->writeUInt32(Street::kCurrentVersionNumber);
+    writeHead(filer, s.mCore);
+    writeEnds(filer, s.mCore);
+    return filer->filerStatus();
+  }
+  // The host entity's fields and the street's version: eOk, the host's or the filer's status, or 301 for a
+  // version newer than the street's (nothing of the street changed).
+  static Acad::ErrorStatus readFront(Street& s, AcDbDwgFiler* filer, Adesk::UInt32& version) {
+    if (const Acad::ErrorStatus es = s.AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+    rvcvstreet::Reader in(filer);
+    if (!in.uint32(version).ok()) return in.status();
+    return version > Street::kCurrentVersionNumber ? Acad::eMakeMeProxy : Acad::eOk;
+  }
+  // Takes over what a street of no drawing read: its vertices become this street's.
+  static void takeCore(Street& s, Street& read) {
+    s.mCore.swap(read.mCore);
+    for (RvRsStreetVertex* vertex : s.mCore.vertices) vertex->setOwnerDbObject(&s);
+  }
+
   // Items up to the vertices: the joined streets, the joins, the adjoining streets and the vertices.
   static void writeHead(AcDbDwgFiler* filer, const Core& c) {
     filer->writeSoftPointerId(c.startStreetId);

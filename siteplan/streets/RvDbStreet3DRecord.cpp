@@ -25,10 +25,7 @@ int longestEndList(RvCvStreetCore<AcGePoint3d>& core) {
 
 Acad::ErrorStatus RvDbStreet3D::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  if (const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt32(kCurrentVersionNumber);
-  RvCv3DChain::writeHead(filer, mCore);
-  RvCv3DChain::writeEnds(filer, mCore);
+  if (const Acad::ErrorStatus es = RvCv3DChain::writeFront(*this, filer); es != Acad::eOk) return es;
   filer->writeInt32(mCore.offsetColors.length());
   for (const RvCmColor& color : mCore.offsetColors) RvCv3DChain::writeColorBlock(filer, color, kStreet3DColorBlock);
   RvCv3DChain::writeTail(filer, mCore);
@@ -39,15 +36,12 @@ Acad::ErrorStatus RvDbStreet3D::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus RvDbStreet3D::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  if (const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
-  rvcvstreet::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (!in.uint32(version).ok()) return in.status();
-  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  if (const Acad::ErrorStatus es = RvCv3DChain::readFront(*this, filer, version); es != Acad::eOk) return es;
+  // Versions 0 and 1 read alike.
   RvDbStreet3D read;
   if (const Acad::ErrorStatus es = read.readStreetFields(filer); es != Acad::eOk) return es;
-  mCore.swap(read.mCore);
-  for (RvRsStreetVertex* vertex : mCore.vertices) vertex->setOwnerDbObject(this);
+  RvCv3DChain::takeCore(*this, read);
   mAddedWidthCount = read.mAddedWidthCount;
   mSection = read.mSection;
   mSection.setOwnerDbObject(nullptr);

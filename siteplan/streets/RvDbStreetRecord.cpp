@@ -50,10 +50,7 @@ void olderStreetNames(int widthNum, CStringArray& names) {
 
 Acad::ErrorStatus RvDbStreet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  if (const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt32(kCurrentVersionNumber);
-  RvCvPlanChain::writeHead(filer, mCore);
-  RvCvPlanChain::writeEnds(filer, mCore);
+  if (const Acad::ErrorStatus es = RvCvPlanChain::writeFront(*this, filer); es != Acad::eOk) return es;
   filer->writeInt32(mCore.offsetColors.length());
   for (const RvCmColor& color : mCore.offsetColors) color.dwgOut(filer);
   RvCvPlanChain::writeTail(filer, mCore);
@@ -68,11 +65,8 @@ Acad::ErrorStatus RvDbStreet::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus RvDbStreet::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  if (const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
-  rvcvstreet::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (!in.uint32(version).ok()) return in.status();
-  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  if (const Acad::ErrorStatus es = RvCvPlanChain::readFront(*this, filer, version); es != Acad::eOk) return es;
   // The first records held no fields of the street.
   if (version == 0) {
     ClearMemory();
@@ -120,8 +114,7 @@ Acad::ErrorStatus RvDbStreet::readStreetFields(AcDbDwgFiler* filer, Adesk::UInt3
 }
 
 void RvDbStreet::takeStreetFields(RvDbStreet& read) {
-  mCore.swap(read.mCore);
-  for (RvRsStreetVertex* vertex : mCore.vertices) vertex->setOwnerDbObject(this);
+  RvCvPlanChain::takeCore(*this, read);
   mOffsetNames.Copy(read.mOffsetNames);
   mOffsetCouplingNames.Copy(read.mOffsetCouplingNames);
   mLeftStartRadius = read.mLeftStartRadius;

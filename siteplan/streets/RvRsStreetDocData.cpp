@@ -1,6 +1,8 @@
 // The per-document street registry and its exported functions, and the street grips' drawing callbacks.
 #include "RvRsStreetDocData.h"
 
+#include <utility>
+
 #include "AcApDMgr.h"
 #include "RvDbStreet.h"
 #include "RvDbStreet3D.h"
@@ -88,19 +90,9 @@ void setCreationProcess(int value) { rvcvStreetDocData().creationInProcess = val
 
 int CreationIsInProcess() { return rvcvStreetDocData().creationInProcess; }
 
-int NeedStreetsToUpdate(int value) {
-  int& flag = rvcvStreetDocData().needStreetsToUpdate;
-  const int previous = flag;
-  flag = value;
-  return previous;
-}
+int NeedStreetsToUpdate(int value) { return std::exchange(rvcvStreetDocData().needStreetsToUpdate, value); }
 
-int NeedStreetsToReload(int value) {
-  int& flag = rvcvStreetDocData().needStreetsToReload;
-  const int previous = flag;
-  flag = value;
-  return previous;
-}
+int NeedStreetsToReload(int value) { return std::exchange(rvcvStreetDocData().needStreetsToReload, value); }
 
 void EraseAll() {
   RvRsStreetDocData& data = rvcvStreetDocData();

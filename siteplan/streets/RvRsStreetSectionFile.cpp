@@ -54,6 +54,21 @@ bool sectionFileAtEnd(CArchive& archive) {
   return archive.IsBufferEmpty() && (file == nullptr || file->GetPosition() >= file->GetLength());
 }
 
+// The catalogue through an archive of the file with the file's transfer block; false at any framework
+// exception.
+bool serializeSectionFile(RvRsStreetSection& catalogue, CFile& file, CArchive::Mode mode) {
+  try {
+    CArchive archive(&file, mode, kSectionFileBuffer);
+    archive.m_strFileName = catalogue.getFileName();
+    catalogue.Serialize(archive);
+    archive.Close();
+  } catch (CException* error) {
+    error->Delete();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void RvRsStreetSection::Serialize(CArchive& archive) {
@@ -86,30 +101,13 @@ int RvRsStreetSection::Load() {
   if (mFileName.IsEmpty()) return 0;
   CFile file;
   if (!file.Open(mFileName, CFile::modeRead | CFile::typeBinary | CFile::shareDenyWrite)) return 0;
-  try {
-    CArchive archive(&file, CArchive::load, kSectionFileBuffer);
-    archive.m_strFileName = mFileName;
-    Serialize(archive);
-    archive.Close();
-  } catch (CException* error) {
-    error->Delete();
-    return 0;
-  }
-  return 1;
+  return serializeSectionFile(*this, file, CArchive::load) ? 1 : 0;
 }
 
 int RvRsStreetSection::Save() {
   if (mFileName.IsEmpty()) return 0;
   CMemFile memory;
-  try {
-    CArchive archive(&memory, CArchive::store, kSectionFileBuffer);
-    archive.m_strFileName = mFileName;
-    Serialize(archive);
-    archive.Close();
-  } catch (CException* error) {
-    error->Delete();
-    return 0;
-  }
+  if (!serializeSectionFile(*this, memory, CArchive::store)) return 0;
   const auto length = static_cast<size_t>(memory.GetLength());
   BYTE* bytes = memory.Detach();
   const bool written =

@@ -24,15 +24,7 @@ protected:
     const std::string entity = filedBytes(db(), [&](AcDbDwgFiler& f) { street.AcDbEntity::dwgOutFields(&f); });
     return recordBytes(street, db()).substr(entity.size());
   }
-  AcDbObjectId append(AcDbEntity* entity) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db()->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    space->close();
-    return id;
-  }
+  AcDbObjectId append(AcDbEntity* entity) { return appendToModelSpace(db(), entity); }
   RvDbStreet entity;
 };
 

@@ -21,15 +21,7 @@ using namespace rvcvstreettest;
 
 class StreetRegistry : public rvcvtest::SitePlanDrawingTest {
 protected:
-  AcDbObjectId append(AcDbEntity* entity) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db()->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    space->close();
-    return id;
-  }
+  AcDbObjectId append(AcDbEntity* entity) { return appendToModelSpace(db(), entity); }
   // A plan street through the points.
   AcDbObjectId street(std::initializer_list<AcGePoint2d> points) {
     auto* made = new RvDbStreet;

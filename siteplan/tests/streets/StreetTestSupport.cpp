@@ -196,23 +196,25 @@ StreetFields filledStreetFields() {
   return f;
 }
 
-void giveStreetIds(StreetFields& f, AcDbDatabase* db) {
+AcDbObjectId appendToModelSpace(AcDbDatabase* db, AcDbEntity* entity) {
   AcDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  const auto made = [&] {
-    AcDbObjectId id;
-    auto* street = new RvDbStreet;
-    EXPECT_EQ(space->appendAcDbEntity(id, street), Acad::eOk);
-    street->close();
-    return id;
-  };
+  EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  if (space == nullptr) return id;
+  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  space->close();
+  return id;
+}
+
+void giveStreetIds(StreetFields& f, AcDbDatabase* db) {
+  const auto made = [db] { return appendToModelSpace(db, new RvDbStreet); };
   f.startStreetId = made();
   f.endStreetId = made();
   f.adjoining = {made(), made()};
   f.currentJoinStreetId = made();
   f.startContinuationStreetId = made();
   f.endContinuationStreetId = made();
-  space->close();
 }
 
 namespace {

@@ -101,6 +101,8 @@ struct StreetFields {
 };
 // Three vertices of three offset indices with every field set, and lists and colours to match.
 StreetFields filledStreetFields();
+// Appends the entity to the drawing's model space and closes it; its id.
+AcDbObjectId appendToModelSpace(AcDbDatabase* db, AcDbEntity* entity);
 // Gives every id field of the record its own street of the drawing's model space.
 void giveStreetIds(StreetFields& f, AcDbDatabase* db);
 // The plan street's record of a version (1 to 4) and the 3D street's (version 1) as their layouts give
