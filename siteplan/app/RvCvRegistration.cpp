@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "RvDbSettingsCivil.h"
+#include "RvDbStreet.h"
+#include "RvDbStreet3D.h"
 #include "RvDbTableDataCivilCommonArchitectural.h"
 #include "RvDbTableDataCivilCommonLandscape.h"
 #include "RvDbTableDataCivilCommonPavement.h"
@@ -14,8 +16,8 @@ namespace {
 
 using RvCv::kProxyFlagsAll;
 
-// Registration order. The entity classes (stairs, 3D fence, building, plan street, 3D street) have no
-// rxInit here until their sources join the module: each then puts `&Class::rxInit` in its row.
+// Registration order. The entity classes still to come (stairs, 3D fence, building) have no rxInit here
+// until their sources join the module: each then puts `&Class::rxInit` in its row.
 const RvCvClassInfo kSitePlanClasses[] = {
     {u"RvDbStairs", u"RvDbEntity", u"RVDBSTAIRS", kProxyFlagsAll, u"Object of RvDbStairs", RvCv::kSeparatorEntity,
      nullptr},
@@ -24,9 +26,9 @@ const RvCvClassInfo kSitePlanClasses[] = {
     {u"RvDbBuilding", u"RvDbCurve", u"RVDBBUILDING", kProxyFlagsAll, u"Object of RvDbBuilding",
      RvCv::kSeparatorEntity, nullptr},
     {u"RvDbStreet", u"RvDbCurve", u"RVDBSTREET", kProxyFlagsAll, u"Object of RvDbStreet", RvCv::kSeparatorEntity,
-     nullptr},
+     &RvDbStreet::rxInit},
     {u"RvDbStreet3D", u"RvDbCurve", u"RVDBSTREET3D", kProxyFlagsAll, u"Object of RvDbStreet3D",
-     RvCv::kSeparatorEntity, nullptr},
+     RvCv::kSeparatorEntity, &RvDbStreet3D::rxInit},
     // The only class whose DXF name keeps the class name's letter case; no proxy operation is allowed.
     {u"RvDbSettingsCivil", u"RvDbSettings", u"RvDbSettingsCivil", 0, u"Установки модуля ГЕНПЛАН ",
      RvCv::kSeparatorSettings, &RvDbSettingsCivil::rxInit},

@@ -8,6 +8,9 @@
 ACRX_DXF_DEFINE_MEMBERS(RvCvTestFence, AcDbLine, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDB3DFENCE,
                         RvSitePlanTests)
 
+ACRX_DXF_DEFINE_MEMBERS(RvCvTestDerivedStreet3D, RvDbStreet3D, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVCVTESTDERIVEDSTREET3D, RvSitePlanTests)
+
 int RvCvTestFence::redraws = 0;
 
 Acad::ErrorStatus RvCvTestFence::subClose() {
@@ -19,6 +22,11 @@ namespace rvcvtest {
 
 void registerTestFence() {
   RvCvTestFence::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+void registerTestDerivedStreet3D() {
+  RvCvTestDerivedStreet3D::rxInit();
   acrxBuildClassHierarchy();
 }
 

@@ -19,7 +19,8 @@ typedef __POSITION* POSITION;
 namespace rv::afx {
 
 // Elements as MFC archives them: strings in their string form, objects by reference through
-// WriteObject/ReadObject, plain values as their bytes. Loading appends one element at a time, so a
+// WriteObject/ReadObject, plain values as their bytes; other elements (structs with strings) have no
+// archive form, and archiving a collection of them throws CNotSupportedException*. Loading appends one element at a time, so a
 // damaged count ends with the archive's end-of-file exception, not with a huge allocation.
 template <class T>
 void storeElement(CArchive& ar, const T& v) {
@@ -29,9 +30,11 @@ void storeElement(CArchive& ar, const T& v) {
     ar.WriteObject(v);
   } else if constexpr (std::is_base_of_v<CObject, T>) {
     const_cast<T&>(v).Serialize(ar);
-  } else {
-    static_assert(std::is_trivially_copyable_v<T>, "this element type has no archive form");
+  } else if constexpr (std::is_trivially_copyable_v<T>) {
     ar.Write(&v, sizeof(T));
+  } else {
+    // A collection may hold elements that have no archive form; only archiving it is refused.
+    AfxThrowNotSupportedException();
   }
 }
 
@@ -43,9 +46,10 @@ void loadElement(CArchive& ar, T& v) {
     v = static_cast<T>(ar.ReadObject(nullptr));
   } else if constexpr (std::is_base_of_v<CObject, T>) {
     v.Serialize(ar);
-  } else {
-    static_assert(std::is_trivially_copyable_v<T>, "this element type has no archive form");
+  } else if constexpr (std::is_trivially_copyable_v<T>) {
     if (ar.Read(&v, sizeof(T)) != sizeof(T)) AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+  } else {
+    AfxThrowNotSupportedException();
   }
 }
 

@@ -2,12 +2,20 @@
 // asks for a corner and, as the product's site-plan commands do, lays out three grounds as hatches
 // marked with their position, name, cover type and note (two of one position), then places the list of
 // pavements, paths and grounds below them as a host table, on the list's layer and in its default style
-// from the drawing's site-plan settings, and reports the settings and the list's rows.
+// from the drawing's site-plan settings, and reports the settings and the list's rows. RVDEMOSTREETS
+// (ДЕМОПРОЕЗДЫ) asks for a start point and makes a plan street of three vertices with a carriageway, a
+// pavement and a verge on each side, and beside it a 3D street of two vertices whose bands come from its
+// catalogue of two cross sections; both are registered with the drawing's streets and reported.
+#include <iterator>
+
 #include "RvCvObjectManager.h"
 #include "RvCvStyleManager.h"
 #include "RvDbSettingsCivil.h"
+#include "RvDbStreet.h"
+#include "RvDbStreet3D.h"
 #include "RvDbTableDataCivilCommonPavement.h"
 #include "RvDemoCommands.h"
+#include "RvRsStreetDocData.h"
 #include "acedads.h"
 #include "acutads.h"
 #include "dbhatch.h"
@@ -86,8 +94,123 @@ void demoSitePlanCommand() {
   acutPrintf(u"\n%s: строк %d.", document->name().GetString(), document->approximateItemCount());
 }
 
+// The plan street from its start point: its vertices, the widths of its bands (the same on both sides,
+// from the axis outward), the line weight of each offset line, its names and the colour of each offset.
+constexpr double kDemoStreetPoints[][2] = {{0, 0}, {60, 0}, {100, 30}};
+constexpr double kDemoStreetWidths[] = {0.0, 3.5, 1.5, 3.0};
+constexpr int kDemoStreetWeights[] = {25, 50, 35, 18};
+constexpr const ACHAR* kDemoStreetNames[] = {u"Ось", u"Проезд", u"Тротуар", u"Газон"};
+constexpr Adesk::UInt16 kDemoStreetColours[] = {1, 7, 8, 3};
+constexpr double kDemoStreetRadius = 10.0;
+
+RvRsStreetVertex* demoStreetVertex(const AcGePoint3d& start, const double offset[2]) {
+  auto* vertex = new RvRsStreetVertex();
+  vertex->setVertex(AcGePoint3d(start.x + offset[0], start.y + offset[1], 0.0));
+  vertex->setRadius(kDemoStreetRadius);
+  vertex->setJoinType(RvRsStreetVertex::kJoinArc);
+  for (size_t i = 0; i < std::size(kDemoStreetWidths); ++i) {
+    vertex->appendWidth(kDemoStreetWidths[i], kDemoStreetWidths[i]);
+    vertex->appendThickness(kDemoStreetWeights[i]);
+    vertex->appendLineType(AcDbObjectId::kNull);
+    vertex->appendScale(1.0);
+  }
+  return vertex;
+}
+
+RvDbStreet* demoPlanStreet(const AcGePoint3d& start) {
+  auto* street = new RvDbStreet;
+  CStringArray names;
+  for (const ACHAR* name : kDemoStreetNames) names.Add(name);
+  street->setOffsetNames(names);
+  street->setNameOffsetCoupling(names);
+  for (Adesk::UInt16 index : kDemoStreetColours) {
+    RvCmColor colour;
+    colour.setColorIndex(index);
+    street->addBorderColor(colour);
+  }
+  for (const auto& offset : kDemoStreetPoints) {
+    RvRsStreetVertex* vertex = demoStreetVertex(start, offset);
+    if (street->appendVertex(vertex) == 0) delete vertex;
+  }
+  // The corner radii where its ends join other streets.
+  street->setLeftStartRadius(6.0);
+  street->setLeftEndRadius(6.0);
+  street->setRightStartRadius(8.0);
+  street->setRightEndRadius(8.0);
+  return street;
+}
+
+// The cross sections of the 3D street: a carriageway with its fall and a pavement on each side, and a
+// narrower one without pavements.
+RvRsStreetSection demoStreetSections() {
+  const auto bandOf = [](double width, double slope, int code, const ACHAR* text, Adesk::UInt16 colour) {
+    RvRsStreetSection::RvBand band;
+    band.width = width;
+    band.slope = slope;
+    band.code = code;
+    band.text1 = text;
+    band.color.setColorIndex(colour);
+    return band;
+  };
+  RvRsStreetSection catalogue;
+  RvRsStreetSection::COneSection wide;
+  wide.name = u"Улица в жилой застройке";
+  for (auto* side : {&wide.leftBands, &wide.rightBands}) {
+    side->Add(bandOf(3.5, 0.02, 1, u"Проезжая часть", 7));
+    side->Add(bandOf(5.0, 0.015, 2, u"Тротуар", 8));
+  }
+  catalogue.appendSection(wide);
+  RvRsStreetSection::COneSection narrow;
+  narrow.name = u"Проезд";
+  narrow.leftBands.Add(bandOf(3.0, 0.02, 1, u"Проезжая часть", 7));
+  narrow.rightBands.Add(bandOf(3.0, 0.02, 1, u"Проезжая часть", 7));
+  catalogue.appendSection(narrow);
+  return catalogue;
+}
+
+RvDbStreet3D* demoStreet3D(const AcGePoint3d& start) {
+  auto* street = new RvDbStreet3D;
+  street->setSection(demoStreetSections());
+  const double offsets[][2] = {{0, -40}, {80, -40}};
+  for (int i = 0; i < 2; ++i) {
+    // A vertex made for the street: it takes its bands from the street's catalogue.
+    auto* vertex = new RvRsStreetVertex(street);
+    vertex->setVertex(AcGePoint3d(start.x + offsets[i][0], start.y + offsets[i][1], 0.0));
+    vertex->setSectionIndex(i);
+    vertex->setJoinType(RvRsStreetVertex::kJoinSharp);
+    if (street->appendVertex(vertex) == 0) delete vertex;
+  }
+  return street;
+}
+
+void demoStreetsCommand() {
+  ads_point picked;
+  if (acedGetPoint(nullptr, u"\nНачальная точка проезда: ", picked) != RTNORM) return;
+  AcDbDatabase* db = rvDemoDatabase();
+  const AcGePoint3d start = rvDemoWcs(picked);
+  const AcDbObjectId layer = rvDemoLayer(db, u"ГП_ПРОЕЗДЫ", 5);
+  RvDbStreet* plan = demoPlanStreet(start);
+  const int planVertices = plan->numVerts(), planOffsets = plan->getWidthNum();
+  const double edge = plan->getVertexAt(0)->getWidth(planOffsets - 1, 1);
+  const AcDbObjectId planId = rvDemoAppend(db, plan, layer);
+  RvDbStreet3D* street3d = demoStreet3D(start);
+  const int vertices3d = street3d->numVerts(), offsets3d = street3d->getWidthNum();
+  const double carriageway = street3d->getVertexAt(0)->getWidth(1, 1);
+  const AcDbObjectId id3d = rvDemoAppend(db, street3d, layer);
+  if (planId.isNull() || id3d.isNull()) {
+    acutPrintf(u"\nПроезд не добавлен.");
+    return;
+  }
+  addAllStreetId(planId);
+  addAllStreetId(id3d);
+  acutPrintf(u"\nПроезд: вершин %d, смещений %d, до края %.2f м с каждой стороны.", planVertices, planOffsets, edge);
+  acutPrintf(u"\nПроезд 3D: вершин %d, смещений %d, проезжая часть %.2f м; проездов в чертеже %d.", vertices3d,
+             offsets3d, carriageway, rvcvStreetDocData().allStreetIds.length());
+}
+
 const RvDemoCommandSet kDemoSitePlanCommands{
     {u"RVDEMOSITEPLAN", u"ДЕМОГЕНПЛАН", demoSitePlanCommand},
+    {u"RVDEMOSTREETS", u"ДЕМОПРОЕЗДЫ", demoStreetsCommand},
 };
 
 }  // namespace

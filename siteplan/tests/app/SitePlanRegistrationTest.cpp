@@ -13,6 +13,7 @@
 #include "RvCvRegistration.h"
 #include "RvDbPropertyFilterVetoCustomizationPE.h"
 #include "RvDbSettingsCivil.h"
+#include "RvDbStreet3D.h"
 #include "RvDbTableDataCivilCommonPavement.h"
 #include "rvtesttext.h"
 #include "rvtext.h"
@@ -124,18 +125,14 @@ TEST_F(SitePlanRegistration, NineClassesInOrderWithTheirFacts) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->isA(), cls);
   }
-  // The settings and the three lists are this build's.
-  EXPECT_EQ(registered, 4);
+  // The two streets, the settings and the three lists are this build's.
+  EXPECT_EQ(registered, 6);
 }
 
 // Unregistering takes out the classes, the service and the extension; registering again brings them back
-// under their own descriptors. The 3D street stands in here as a bare class of its name while this build
-// does not hold it.
+// under their own descriptors.
 TEST_F(SitePlanRegistration, RegisteringAndUnregisteringTheClassesTheServiceAndTheStreetExtension) {
-  const bool streetBuilt = rvcvClassInfo(u"RvDbStreet3D")->init != nullptr;
   sitePlanApp().UnregisterDatabaseObjects();
-  AcRxClass* bareStreet = nullptr;
-  if (!streetBuilt) bareStreet = newAcRxClass(u"RvDbStreet3D", u"RvDbCurve");
   sitePlanApp().RegisterDatabaseObjects();
   EXPECT_TRUE(acrxServiceIsRegistered(kRvSitePlanService));
   AcRxClass* street = acrxFindClass(u"RvDbStreet3D");
@@ -154,15 +151,12 @@ TEST_F(SitePlanRegistration, RegisteringAndUnregisteringTheClassesTheServiceAndT
   sitePlanApp().UnregisterDatabaseObjects();
   EXPECT_FALSE(acrxServiceIsRegistered(kRvSitePlanService));
   EXPECT_EQ(sitePlanApp().streetFilterExtension(), nullptr);
-  for (const ACHAR* name : {u"RvDbSettingsCivil", u"RvDbTableDataCivilCommonPavement",
+  for (const ACHAR* name : {u"RvDbStreet", u"RvDbStreet3D", u"RvDbSettingsCivil", u"RvDbTableDataCivilCommonPavement",
                             u"RvDbTableDataCivilCommonArchitectural", u"RvDbTableDataCivilCommonLandscape"}) {
     EXPECT_EQ(acrxFindClass(name), nullptr) << rv::toUtf8(name);
   }
   EXPECT_EQ(RvDbSettingsCivil::desc(), nullptr);
-  if (bareStreet != nullptr) {
-    EXPECT_EQ(bareStreet->getX(AcDbPropertyFilterCustomizationPE::desc()), nullptr);
-    deleteAcRxClass(bareStreet);
-  }
+  EXPECT_EQ(RvDbStreet3D::desc(), nullptr);
 
   // Back for the other tests of the program; a second registration changes nothing.
   sitePlanApp().RegisterDatabaseObjects();
@@ -171,7 +165,10 @@ TEST_F(SitePlanRegistration, RegisteringAndUnregisteringTheClassesTheServiceAndT
   sitePlanApp().RegisterDatabaseObjects();
   EXPECT_EQ(acrxFindClass(u"RvDbSettingsCivil"), settings);
   EXPECT_EQ(RvDbSettingsCivil::desc(), settings);
-  EXPECT_EQ(sitePlanApp().streetFilterExtension(), nullptr);
+  AcRxClass* street3d = acrxFindClass(u"RvDbStreet3D");
+  ASSERT_NE(street3d, nullptr);
+  EXPECT_EQ(street3d->getX(AcDbPropertyFilterCustomizationPE::desc()), sitePlanApp().streetFilterExtension());
+  EXPECT_NE(sitePlanApp().streetFilterExtension(), nullptr);
 }
 
 // A class of the module's name registered by someone else is not the module's: its registration aborts.

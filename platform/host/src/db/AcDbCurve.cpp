@@ -358,6 +358,20 @@ Acad::ErrorStatus AcDbCurve::intersect(const AcDbEntity* pEnt, AcDb::Intersect i
     }
     return Acad::eOk;
   }
+  // So is a vertical line: it meets the curve where the curve passes through its height range (at any
+  // height when the line is extended).
+  if (const AcDbLine* line = AcDbLine::cast(pEnt); line != nullptr && sameZ) {
+    const AcGePoint3d s = line->startPoint(), e = line->endPoint();
+    if (std::hypot(e.x - s.x, e.y - s.y) <= 1e-12 && std::abs(e.z - s.z) > 1e-12) {
+      const bool extendLine = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
+      const double low = std::min(s.z, e.z), high = std::max(s.z, e.z);
+      for (const AcGePoint3d& p : rvdbPointsAbove(a, extThis, s.x, s.y)) {
+        const double tol = rvdbOnCurveTol(p);
+        if (extendLine || (p.z >= low - tol && p.z <= high + tol)) points.append(p);
+      }
+      return Acad::eOk;
+    }
+  }
   // Any other ray or construction line is its line, unbounded, kept to its own side for a ray.
   if (!other || !(other->getPath(b) || lineB.take(other, b)) || b.empty()) return Acad::eNotApplicable;
   bool extArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth || lineB.unbounded;

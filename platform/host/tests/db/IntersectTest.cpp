@@ -76,6 +76,32 @@ TEST(AcDbCurveIntersect, PolylineAndProjection) {
   EXPECT_NEAR(pts[0].z, 0, kIntersectTol);  // the point on this curve
 }
 
+// A vertical line meets a curve within its height range, or at any height when it is extended.
+TEST(AcDbCurveIntersect, VerticalLineFindsTheHeightOfTheCurveWithinItsRange) {
+  const AcDbLine rising(AcGePoint3d(0, 0, 10), AcGePoint3d(10, 0, 20));
+  const struct {
+    double x, low, high;
+    AcDb::Intersect extend;
+    int found;
+    double z;
+  } cases[] = {
+      {5, 10, 20, AcDb::kOnBothOperands, 1, 15},  {5, 20, 10, AcDb::kOnBothOperands, 1, 15},
+      {5, 0, 12, AcDb::kOnBothOperands, 0, 0},    {5, 0, 12, AcDb::kExtendArg, 1, 15},
+      {15, 10, 20, AcDb::kExtendArg, 0, 0},       {15, 10, 20, AcDb::kExtendBoth, 1, 25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.low << " " << c.high << " " << c.extend);
+    const AcDbLine vertical(AcGePoint3d(c.x, 0, c.low), AcGePoint3d(c.x, 0, c.high));
+    AcGePoint3dArray pts;
+    ASSERT_EQ(rising.intersectWith(&vertical, c.extend, pts), Acad::eOk);
+    ASSERT_EQ(pts.length(), c.found);
+    if (c.found == 1) {
+      EXPECT_NEAR(pts[0].x, c.x, kIntersectTol);
+      EXPECT_NEAR(pts[0].z, c.z, kIntersectTol);
+    }
+  }
+}
+
 // A vertical construction line meets a curve where the curve passes above or below its base point: the
 // points of the curve at their heights; a ray only on its side; a point beside the curve gives none.
 TEST(AcDbCurveIntersect, VerticalConstructionLineFindsTheHeightOfTheCurve) {

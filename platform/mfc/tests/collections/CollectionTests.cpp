@@ -240,4 +240,27 @@ TEST(CollectionArchives, DamagedCountEndsWithEndOfFile) {
   }
 }
 
+// An array of records with texts is an array like any other; only archiving it is refused.
+TEST(CollectionArchives, ElementsWithoutAnArchiveFormAreRefusedWhenArchived) {
+  struct Labelled {
+    int number = 0;
+    CString text;
+  };
+  CArray<Labelled, const Labelled&> records;
+  records.Add({1, u"один"});
+  CArray<Labelled, const Labelled&> copy;
+  copy.Copy(records);
+  ASSERT_EQ(copy.GetSize(), 1);
+  EXPECT_EQ(copy[0].text, CString(u"один"));
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  try {
+    records.Serialize(ar);
+    FAIL() << "no exception";
+  } catch (CNotSupportedException* e) {
+    e->Delete();
+  }
+  ar.Abort();
+}
+
 }  // namespace

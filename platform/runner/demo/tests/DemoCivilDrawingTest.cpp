@@ -173,7 +173,8 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbSections"), 1);
   EXPECT_EQ(drawing.count("RvDbSampleLine"), 10);
   EXPECT_EQ(drawing.names("RvDbSampleLine").rfind("ПК 1+00.00, ПК 2+00.00, ", 0), 0u) << drawing.names("RvDbSampleLine");
-  // The site plan's settings, made when the drawing was loaded.
+  // The site plan's settings, made when the drawing was loaded, and its two streets with their report: the
+  // plan street's edge 3.5 + 1.5 + 3.0 from the axis, the 3D street's four bands and its axis.
   EXPECT_EQ(drawing.count("RvDbSettingsCivil"), 1);
   // The ground and the design source, and on each line a cross section of each, named by its source; the
   // fill and cut areas of every line in the transcript.
@@ -182,6 +183,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(countOf(made.output, "м², выемка "), 10u) << made.output;
   for (const char* failure : {"вне рельефа", "площади не вычислены"})
     EXPECT_EQ(made.output.find(failure), std::string::npos) << failure;
+  EXPECT_EQ(drawing.count("RvDbStreet"), 1);
+  EXPECT_EQ(drawing.count("RvDbStreet3D"), 1);
+  EXPECT_NE(made.output.find("Проезд: вершин 3, смещений 4, до края 8.00 м с каждой стороны."), std::string::npos);
+  EXPECT_NE(made.output.find("Проезд 3D: вершин 2, смещений 3, проезжая часть 3.50 м; проездов в чертеже 2."),
+            std::string::npos);
   // The host's entities: the five of --demo, the three tables, the site plan's three grounds and the
   // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of

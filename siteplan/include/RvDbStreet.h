@@ -1,0 +1,207 @@
+#pragma once
+// RvDbStreet: the plan street, a curve of the drawing whose axis is a chain of street vertices and whose
+// offset lines run beside the axis at the band widths the vertices hold, on both sides. Each offset index
+// has a name (the axis "Ось", then "Проезд", "Тротуар", "Газон" ...), a coupling name that matches it to
+// an offset of a street it joins, and a colour. Either end can join another street (or the street
+// itself); the joins, the per-offset end and start points they give and the streets adjoining this one
+// are kept in the entity, so that drawing and editing need not search the drawing.
+//
+// Offset index 0 is the axis, 1 .. getWidthNum() - 1 the band edges outward; a side above 0 is the
+// left. The street's own vertices are those between an extra start vertex (startContinued) and an extra
+// end vertex (endContinued) that continue it into the streets it runs into.
+//
+// The vertex-editing operations keep every offset line computable: a change after which one is not is
+// refused (0) and the street is left as it was, the vertex offered staying with the caller. Indices
+// outside a list read as nothing there: an empty name, a default colour, -1 for an index or a vertex
+// number; setters and removers then change nothing.
+#include "RvCvStreetCore.h"
+#include "RvDbCurve.h"
+#include "afxcoll.h"
+#include "dbpl.h"
+#include "gearc2d.h"
+#include "gelnsg2d.h"
+#include "guiddef.h"
+
+class AcGiWorldDraw;
+class RvGpData;
+
+class RvDbStreet : public RvDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbStreet);
+  using JoinCondition = RvCv::StreetJoin;
+
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 4;
+  static const ACHAR* className() { return u"RvDbStreet"; }
+
+  RvDbStreet();
+  // The layer, names, couplings, vertices (cloned), end and start lists, joins, colours, continuation,
+  // radii and the construction display; not the adjoining streets, the joined streets' ids, the
+  // directions or the current join street.
+  RvDbStreet(const RvDbStreet& other);
+  RvDbStreet& operator=(const RvDbStreet& other);
+  ~RvDbStreet() override;
+
+  // A new street made by the copy constructor.
+  AcRxObject* clone() const override;
+  // The source's own vertices (cloned, appended one by one), its colours of this street's offsets, its
+  // radii and construction display; both continuations cleared.
+  void CopyFromStreet(RvDbStreet* source);
+  Acad::ErrorStatus subGetClassID(CLSID* classId) const;
+
+  // Offset names; names compare without regard to case.
+  CString getNameOffset(int index) const;
+  void setNameOffsetAt(int index, const CString& name);
+  void setOffsetNames(const CStringArray& names);
+  void removeNameOffsetAt(int index);
+  void removeNameOffsetAll();
+  // The first index of the name; the last index when no name matches (-1 for no names).
+  int getIndexOffsetByName(const CString& name) const;
+  int hasName(const CString& name) const;
+  void setNameOffsetCoupling(const CStringArray& names);
+  CString getNameOffsetCoupling(int index) const;
+  void setNameOffsetCouplingAt(int index, const CString& name);
+  int getIndexNeedOffsetByName(const CString& name) const;
+  int hasNameCoupling(const CString& name) const;
+
+  // Offset colours.
+  int getColorIndexOffset(int index) const;
+  // For an index beyond the list the last colour.
+  RvCmColor getAcColorOffset(int index) const;
+  RvCmColor getOffsetColorAt(int index) const;
+  RvCmColor getBorderColor(int index) const;
+  void setOffsetColorAt(int index, RvCmColor color);
+  void addBorderColor(RvCmColor color);
+
+  // The radius of the outermost offset line's corner arc where an end joins another street.
+  double getLeftStartRadius() const;
+  void setLeftStartRadius(double radius);
+  double getRightStartRadius() const;
+  void setRightStartRadius(double radius);
+  double getLeftEndRadius() const;
+  void setLeftEndRadius(double radius);
+  double getRightEndRadius() const;
+  void setRightEndRadius(double radius);
+
+  AcDbSoftPointerId getStartId() const;
+  AcDbSoftPointerId getEndId() const;
+  void setStartId(const AcDbSoftPointerId& id);
+  void setEndId(const AcDbSoftPointerId& id);
+  JoinCondition getStartJoin() const;
+  JoinCondition getEndJoin() const;
+  void setStartJoin(JoinCondition join);
+  void setEndJoin(JoinCondition join);
+  // Entry `index` of the list, the last entry for an index beyond it.
+  int getLeftEndVertex(int index) const;
+  int getRightEndVertex(int index) const;
+  int getLeftStartVertex(int index) const;
+  int getRightStartVertex(int index) const;
+  int getStartDirection() const;
+  int getEndDirection() const;
+  int getShowVertex() const;
+  void setShowVertex(int show);
+
+  // WidthNum of the first vertex; 0 without vertices.
+  int getWidthNum() const;
+  // The vertex at |index|, still the street's; null beyond the list.
+  RvRsStreetVertex* getVertexAt(int index) const;
+  // The vertex count less the extra end vertex.
+  int numVerts() const;
+  // One step along an offset line (see localCalcStreet) with the vertex index and the side by value.
+  int calcStreet(int vertexIndex, AcGePoint3d& point, int offsetIndex, int side, AcGiWorldDraw* worldDraw,
+                 AcGeLineSeg2d* line, AcGeCircArc2d* arc) const;
+
+  // Vertex editing: 1 done, 0 refused. The street becomes the owner of a vertex it takes in (but in
+  // setVertexAt); a vertex taken out on refusal stays with the caller, as does the one setVertexAt
+  // replaces.
+  int addVertexAt(int index, RvRsStreetVertex* vertex);
+  int addVertexStart(RvRsStreetVertex* vertex);
+  int appendVertex(RvRsStreetVertex* vertex);
+  int setVertexAt(int index, RvRsStreetVertex* vertex);
+  // Deletes the vertex; 0 for a street of fewer than two vertices, an index outside it or a change refused.
+  int removeVertexAt(int index);
+  // Delete the first (last) vertex and search the joins of both ends again.
+  void removeFirstVertex();
+  void removeLastVertex();
+  // Puts the vertex on the axis at the station and inserts it after the vertex before the station.
+  int addVertexAtStation(RvRsStreetVertex* vertex, double station);
+
+  // The area enclosed by offset line `offsetIndex` on both sides and the pieces that close its ends; 0
+  // for the axis, an index beyond the offsets or a street of fewer than two own vertices; -1.0 when the
+  // outline cannot be built.
+  double area(int offsetIndex) const;
+  // The street's explode result, and true.
+  bool model2d(AcArray<void*>& entities) const override;
+  bool model3d(AcArray<void*>& entities) const override;
+  // The distance in plan from the point to the closest of the axis and the offset lines, and a new
+  // polyline of that line in `line` (the caller's).
+  double getClosestPLineTo(const AcGePoint3d& point, AcDbPolyline*& line) const;
+  // The distance along the axis of the closest axis point; -1.0 without an axis.
+  double stationAtPoint(const AcGePoint2d& point) const;
+  // The axis point at a station; (0, 0) without an axis or beyond it.
+  AcGePoint2d pointAtStation(double station) const;
+  // The vertex before the station, measured along the chords; 0 beyond the last vertex.
+  int vertexIndexAtAtStation(double station) const;
+  // Regenerates every adjoining street.
+  void updateAdjoiningStreets();
+  // Queues the joined streets and the adjoining streets that join this one for update, and flags the
+  // document's need to update streets.
+  void redrawAdjoiningStreets();
+  // Regenerates the streets the ends join, then the display.
+  void redrawVerges();
+
+  // Host polylines of the axis and of one offset line (new objects, the caller's); 0 when none is built.
+  int CreateAxesPoly(AcDbPolyline*& axis) const;
+  int CreateOffsetPoly(AcDbPolyline*& offset, int offsetIndex, int side) const;
+  // The pieces that close offset line `offsetIndex` at the start and at the end.
+  int CreateOffsetPolyStart(AcDbPolyline*& piece, int offsetIndex) const;
+  int CreateOffsetPolyEnd(AcDbPolyline*& piece, int offsetIndex) const;
+  // Joins the second polyline onto the first where their ends meet.
+  int joinPoly(AcDbPolyline*& polyline, const AcDbPolyline* other) const;
+  // Recompute the start (end) of offset index `index` and the join of that end; the street open for write.
+  int findIntersectionStart(const AcDbObjectId& selfId, int index);
+  int findIntersectionEnd(const AcDbObjectId& selfId, int index);
+
+  // The record of version 4; versions 0 to 3 are read too, a newer one is refused with 301. A record that
+  // does not read whole is refused and leaves the street as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+  void dragStatus(const AcDb::DragStat status) override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
+  void subViewportDraw(AcGiViewportDraw* viewportDraw) override;
+  // The host's listing, then the area of each offset by its name.
+  void subList() const override;
+  // Moves the vertices; in a drawing the joins of both ends are searched again and the joined streets
+  // queued for update.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // What the street draws, as new entities.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+
+private:
+  template <class>
+  friend struct RvCvStreetChain;
+
+  // Deletes the vertices and empties the vertex, adjoining, end and start, colour and name lists.
+  void ClearMemory();
+  // The step along offset line |offsetIndex| on `side` at vertex `vertexIndex`: the piece arriving at the
+  // vertex and its corner arc (drawn, or handed back in line and arc), the point where the next piece
+  // begins in `point`. 1 when the piece can be computed.
+  int localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
+                      AcGeLineSeg2d* line, AcGeCircArc2d* arc) const;
+  // The filed fields after the version, read into this street (one of no drawing).
+  Acad::ErrorStatus readStreetFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
+  // Takes over what another street read.
+  void takeStreetFields(RvDbStreet& read);
+
+  RvCvStreetCore<AcGePoint2d> mCore;
+  CStringArray mOffsetNames;
+  CStringArray mOffsetCouplingNames;
+  double mLeftStartRadius = 0.0;
+  double mRightStartRadius = 0.0;
+  double mLeftEndRadius = 0.0;
+  double mRightEndRadius = 0.0;
+  // Made by the grips, freed by the grip status; neither filed nor copied.
+  AcArray<RvGpData*> mGripRecords;
+};

@@ -1,0 +1,144 @@
+#pragma once
+// RvDbStreet3D: the 3D street, a street whose bands come from a catalogue of cross sections that the
+// street holds (each band with a width, a slope and a colour) instead of widths typed into each vertex,
+// and whose offset lines are drawn as 3D polylines with elevations. Each vertex names its section by its
+// index in the catalogue. The street runs parallel to the plan street (RvDbStreet): the same vertex
+// chain, joins, continuations, end and start lists (of 3D points), colours and construction display, the
+// same editing operations and the same rule that a change leaving an offset line uncomputable is refused;
+// it has no offset names, coupling names or end radii.
+//
+// The number of offset indices is that of the widest section of the catalogue plus the axis, and more
+// by the widths the join searches add for a joined street of more offsets (AddWidth, ClearAddedWidth).
+#include "RvCvStreetCore.h"
+#include "RvDbCurve.h"
+#include "RvRsStreetSection.h"
+#include "dbents.h"
+#include "dbpl.h"
+#include "gearc2d.h"
+#include "gearc3d.h"
+#include "gelnsg2d.h"
+#include "gelnsg3d.h"
+
+class AcGiWorldDraw;
+class RvDb3dPolyline;
+class RvGpData;
+
+class RvDbStreet3D : public RvDbCurve {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbStreet3D);
+  using JoinCondition = RvCv::StreetJoin;
+
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+  static const ACHAR* className() { return u"RvDbStreet3D"; }
+
+  RvDbStreet3D();
+  RvDbStreet3D(const RvDbStreet3D&) = delete;
+  RvDbStreet3D& operator=(const RvDbStreet3D&) = delete;
+  ~RvDbStreet3D() override;
+
+  // A new street on the same layer with a copy of the catalogue, clones of the vertices, the end points
+  // and the continuation; joins, ids, adjoining streets, directions, colours and added widths are not
+  // copied.
+  AcRxObject* clone() const override;
+
+  // 0 without vertices; otherwise the added widths, plus 1 and the largest band count of the catalogue's
+  // sections when it has any.
+  int getWidthNum() const;
+  RvRsStreetSection getSection() const;
+  void setSection(RvRsStreetSection section);
+  // The catalogue without a copy (the vertices read their sections from it).
+  const RvRsStreetSection& catalogue() const { return mSection; }
+  // For the join searches: n times a copy of the last entry of each end and start list, counted as added
+  // widths; and their removal.
+  void AddWidth(int n);
+  void ClearAddedWidth();
+  int addedWidthCount() const;
+
+  // The elevation of the 3D line above the plan point: where it meets the vertical through the point; 0
+  // when it does not. A level line gives its elevation where the point lies on it in plan.
+  static double localGetElevation(const AcDbLine& line, const AcGePoint2d& point);
+  static AcGePoint2d asPoint2d(const AcGePoint3d& point);
+  static AcGeLineSeg2d asLine2d(const AcGeLineSeg3d& line);
+  // The area between the axis and offset line |offsetIndex| on one side; 0 for a street of fewer than two
+  // own vertices or when a polyline cannot be built.
+  double area(int offsetIndex, int side) const;
+
+  // As the plan street's.
+  JoinCondition getStartJoin() const;
+  JoinCondition getEndJoin() const;
+  void setStartJoin(JoinCondition join);
+  void setEndJoin(JoinCondition join);
+  AcDbSoftPointerId getStartId() const;
+  AcDbSoftPointerId getEndId() const;
+  int getLeftEndVertex(int index) const;
+  int getRightEndVertex(int index) const;
+  int getLeftStartVertex(int index) const;
+  int getRightStartVertex(int index) const;
+  int getStartDirection() const;
+  int getEndDirection() const;
+  int getShowVertex() const;
+  void setShowVertex(int show);
+  RvCmColor getOffsetColorAt(int index) const;
+  void setOffsetColorAt(int index, RvCmColor color);
+  void addBorderColor(RvCmColor color);
+  RvRsStreetVertex* getVertexAt(int index) const;
+  int numVerts() const;
+  int calcStreet(int vertexIndex, AcGePoint3d& point, int offsetIndex, int side, AcGiWorldDraw* worldDraw,
+                 AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
+
+  // Vertex editing as the plan street's; addVertexStart and appendVertex take a vertex made for this
+  // street (constructed with it as owner) and do not change its owner.
+  int addVertexAt(int index, RvRsStreetVertex* vertex);
+  int addVertexStart(RvRsStreetVertex* vertex);
+  int appendVertex(RvRsStreetVertex* vertex);
+  int setVertexAt(int index, RvRsStreetVertex* vertex);
+  int removeVertexAt(int index);
+  void removeFirstVertex();
+  void removeLastVertex();
+
+  bool model2d(AcArray<void*>& entities) const override;
+  bool model3d(AcArray<void*>& entities) const override;
+  double getClosestPLineTo(const AcGePoint3d& point, AcDbPolyline*& line) const;
+  void redrawAdjoiningStreets();
+  void redrawVerges();
+
+  // The axis and one offset line in plan, and with their elevations (new objects, the caller's).
+  int CreateAxesPoly(AcDbPolyline*& axis) const;
+  int CreateOffsetPoly(AcDbPolyline*& offset, int offsetIndex, int side) const;
+  int CreateAxes3DPoly(RvDb3dPolyline*& axis) const;
+  int CreateOffset3DPoly(RvDb3dPolyline*& offset, int offsetIndex, int side) const;
+  int findIntersectionStart(const AcDbObjectId& selfId, int index);
+  int findIntersectionEnd(const AcDbObjectId& selfId, int index);
+
+  // The record of version 1 (version 0 reads alike); a newer one is refused with 301. A record that does
+  // not read whole is refused and leaves the street as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+  void dragStatus(const AcDb::DragStat status) override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
+  void subViewportDraw(AcGiViewportDraw* viewportDraw) override;
+  // The host's listing, then for each offset the sum of its left and right areas.
+  void subList() const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The axis and the offset lines as 3D polylines in their band colours.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+
+private:
+  template <class>
+  friend struct RvCvStreetChain;
+
+  // Deletes the vertices and empties the vertex, adjoining, end and start and colour lists; the catalogue
+  // stays.
+  void ClearMemory();
+  int localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
+                      AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
+  Acad::ErrorStatus readStreetFields(AcDbDwgFiler* filer);
+
+  RvCvStreetCore<AcGePoint3d> mCore;
+  RvRsStreetSection mSection;
+  Adesk::Int32 mAddedWidthCount = 0;
+  AcArray<RvGpData*> mGripRecords;
+};
