@@ -19,6 +19,10 @@ constexpr DWORD kSetupRestartReason = 0x84040002u;
 // the exit code.
 int SetupMain(const char* commandLine);
 
+// The message of a failed installation (an installation code other than 0, 1602 and 3010): a newer version
+// installed, a patch that does not apply, the package file not found, or any other failure.
+std::string InstallFailureText(int result, const std::string& packagePath);
+
 // The mutex name of the run: "Global\_TAVRIXSETUP_{...}" followed by the suffix, in which every backslash
 // (a namespace separator to Windows) is a slash.
 std::string SetupMutexName(const std::string& suffix);

@@ -52,16 +52,6 @@ int reportError(const std::string& text) {
   return kSetupExitStopped;
 }
 
-// The message of a failed installation.
-std::string failureText(int result, const CSetupContext& context) {
-  switch (result) {
-    case kInstallNewerInstalled: return LoadResString(IDS_NEWER_INSTALLED);
-    case ERROR_PATCH_TARGET_NOT_FOUND: return LoadResString(IDS_PATCH_NOT_APPLICABLE);
-    case ERROR_FILE_NOT_FOUND: return FormatResString(IDS_FILE_NOT_FOUND, {context.packagePath});
-    default: return LoadResString(IDS_INTERNAL_ERROR);
-  }
-}
-
 // After a first installation: every post-requisite, without messages; whether one asked for a restart.
 bool runPostrequisites() {
   CPrereqList list;
@@ -87,6 +77,15 @@ int restart(const CSetupContext& context) {
 }
 
 }  // namespace
+
+std::string InstallFailureText(int result, const std::string& packagePath) {
+  switch (result) {
+    case kInstallNewerInstalled: return LoadResString(IDS_NEWER_INSTALLED);
+    case ERROR_PATCH_TARGET_NOT_FOUND: return LoadResString(IDS_PATCH_NOT_APPLICABLE);
+    case ERROR_FILE_NOT_FOUND: return FormatResString(IDS_FILE_NOT_FOUND, {packagePath});
+    default: return LoadResString(IDS_INTERNAL_ERROR);
+  }
+}
 
 std::string SetupMutexName(const std::string& suffix) {
   std::string name = std::string(kSetupMutexPrefix) + suffix;
@@ -210,7 +209,7 @@ int SetupMain(const char* commandLine) {
   // A success that needs a restart is a success: the restart comes at the end of the run.
   if (result == ERROR_SUCCESS_REBOOT_REQUIRED) reboot = true;
   else if (result != ERROR_SUCCESS) {
-    ReportMessage(failureText(result, context), errorCaption, MB_OK | MB_ICONERROR);
+    ReportMessage(InstallFailureText(result, context.packagePath), errorCaption, MB_OK | MB_ICONERROR);
     LogPrintf("BSInstall() failed. %s", ErrorText(DWORD(result)).c_str());
     OfferLogMail(context.logPath);
     return kSetupExitStopped;

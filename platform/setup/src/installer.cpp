@@ -501,6 +501,7 @@ UINT applyPatch(LPCSTR patchPackage, LPCSTR installPackage, INSTALLTYPE installT
                   u"Patch " + rv::fromUtf8(patchCode) + u" applied to the image '" + rv::fromCp1251(installPackage ? installPackage : "") + u"'.");
   }
   std::u16string applied;
+  bool anyApplied = false;
   for (const std::string& target : splitList(targets->second.text)) {
     Product product;
     if (!findProduct(target, product) || product.state != INSTALLSTATE_DEFAULT) continue;
@@ -508,9 +509,10 @@ UINT applyPatch(LPCSTR patchPackage, LPCSTR installPackage, INSTALLTYPE installT
     if (std::find(patches.begin(), patches.end(), patchCode) == patches.end())
       product.patches += (product.patches.empty() ? "" : ";") + patchCode;
     putProduct(product);
-    applied += (applied.empty() ? u"" : u", ") + rv::fromUtf8(product.name);
+    applied += (anyApplied ? u", " : u"") + rv::fromUtf8(product.name);
+    anyApplied = true;
   }
-  if (applied.empty()) return finish(ERROR_PATCH_TARGET_NOT_FOUND, {});
+  if (!anyApplied) return finish(ERROR_PATCH_TARGET_NOT_FOUND, {});
   return finish(ERROR_SUCCESS, u"Patch " + rv::fromUtf8(patchCode) + u" applied to " + applied + u".");
 }
 
