@@ -52,6 +52,11 @@ using CPrereqList = std::vector<CPrereqItem>;
 void ReadPrereqs(CPrereqList& list);
 // Empties the list, then appends every PostReq entry.
 void ReadPostreqs(CPrereqList& list);
+// One section of either list read from a profile file as the lists read it (the conditions not yet
+// checked): the end of the list, a section skipped (its command cannot be determined), or an entry.
+enum class PrereqSection { kEnd, kSkipped, kRead };
+PrereqSection ReadPrereqSection(const std::string& file, int n, CPrereqItem& item);
+PrereqSection ReadPostreqSection(const std::string& file, int n, CPrereqItem& item);
 // Whether the component must still be installed; sets the present flag and, for a condition program,
 // the selection state and the result text.
 bool CheckPrereq(CPrereqItem& item);
@@ -59,8 +64,10 @@ bool CheckPrereq(CPrereqItem& item);
 std::string ResolveFolderVars(const std::string& text);
 // Every occurrence of `variable` in `text` replaced by `value`.
 std::string ReplaceAll(std::string text, const std::string& variable, const std::string& value);
-// The value of Optional in the section, or -1 when the section has no such key.
+// The value of Optional in the section (of the configuration file, or of a given profile file), or -1 when
+// the section has no such key.
 int GetOptionalFlag(const char* section);
+int GetOptionalFlag(const std::string& file, const char* section);
 // Whether oci.dll lies in a folder of PATH.
 bool IsOracleClientOnPath();
 

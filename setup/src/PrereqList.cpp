@@ -39,8 +39,8 @@ std::string commonProgramFilesFolder() {
 // installed program's uninstall command): false when it gives none. The command file is the value's
 // first token as Windows splits a command line (a quoted path without its quotes), the parameters the
 // whole value, a blank and the section's InstParams.
-bool commandFromRegistry(const char* section, CPrereqItem& item) {
-  const std::string regPath = IniString(section, "InstRegPath", "");
+bool commandFromRegistry(const std::string& file, const char* section, CPrereqItem& item) {
+  const std::string regPath = ProfileString(file, section, "InstRegPath", "");
   const size_t rootEnd = regPath.find('\\');
   if (regPath.empty() || rootEnd == std::string::npos) return false;
   HKEY root = RegistryRootOfName(regPath.substr(0, rootEnd));
@@ -65,7 +65,7 @@ bool commandFromRegistry(const char* section, CPrereqItem& item) {
   } else {
     item.instPath = command.substr(0, blank);
   }
-  item.instParams = command + " " + IniString(section, "InstParams", "");
+  item.instParams = command + " " + ProfileString(file, section, "InstParams", "");
   return true;
 }
 
@@ -94,13 +94,15 @@ std::string ResolveFolderVars(const std::string& text) {
   return ReplaceAll(resolved, "#Root#", GetModuleFolder(0, false));
 }
 
-int GetOptionalFlag(const char* section) {
+int GetOptionalFlag(const char* section) { return GetOptionalFlag(GetIniPath(), section); }
+
+int GetOptionalFlag(const std::string& file, const char* section) {
   std::vector<char> lines(kSectionBuffer, '\0');
-  const DWORD got = GetPrivateProfileSectionA(section, lines.data(), kSectionBuffer, GetIniPath().c_str());
+  const DWORD got = GetPrivateProfileSectionA(section, lines.data(), kSectionBuffer, file.c_str());
   for (const char* line = lines.data(); line < lines.data() + got && *line; line += std::strlen(line) + 1) {
     const char* text = line;
     while (*text == ' ' || *text == '\t') ++text;
-    if (std::strncmp(text, "Optional", 8) == 0) return IniInt(section, "Optional", 1);
+    if (std::strncmp(text, "Optional", 8) == 0) return ProfileInt(file, section, "Optional", 1);
   }
   return -1;
 }
@@ -124,56 +126,68 @@ bool IsOracleClientOnPath() {
   return false;
 }
 
+PrereqSection ReadPrereqSection(const std::string& file, int n, CPrereqItem& item) {
+  const std::string section = sectionName("PreReq", n);
+  const char* s = section.c_str();
+  item = CPrereqItem();
+  item.name = ProfileString(file, s, "Name", "");
+  if (item.name.empty()) return PrereqSection::kEnd;
+  if (item.name == kOracleClientName && IsOracleClientOnPath()) return PrereqSection::kEnd;
+  item.url = ProfileString(file, s, "Url", "");
+  item.instPath = ProfileString(file, s, "InstPath", "");
+  if (!item.instPath.empty()) {
+    item.instPath = ResolveFolderVars(item.instPath);
+    item.instParams = ProfileString(file, s, "InstParams", "");
+  } else if (!commandFromRegistry(file, s, item)) {
+    return PrereqSection::kSkipped;
+  }
+  item.isUninstall = ProfileInt(file, s, "IsUninstall", 0);
+  item.adminNeed = ProfileInt(file, s, "AdminNeed", 1);
+  item.runAs = ProfileInt(file, s, "RunAs", 0);
+  item.osBit = ProfileInt(file, s, "OSbit", 0);
+  item.osVer = leadingNumber(ProfileString(file, s, "OSver", ""));
+  item.key64 = ProfileInt(file, s, "Key64", 0);
+  item.filePath = ResolveFolderVars(ProfileString(file, s, "FilePath", ""));
+  item.fileVer = ParseVersion(ProfileString(file, s, "FileVer", "").c_str());
+  item.fileTryLoad = ProfileInt(file, s, "FileTryLoad", 0);
+  item.msiProd = ProfileString(file, s, "MsiProd", "");
+  item.regPath = ProfileString(file, s, "RegPath", "");
+  item.regCond = ProfileString(file, s, "RegCond", "");
+  item.runExeCond = ProfileString(file, s, "RunExeCond", "");
+  item.selection = selectionOfOptional(GetOptionalFlag(file, s));
+  return PrereqSection::kRead;
+}
+
+PrereqSection ReadPostreqSection(const std::string& file, int n, CPrereqItem& item) {
+  const std::string section = sectionName("PostReq", n);
+  const char* s = section.c_str();
+  item = CPrereqItem();
+  item.runAs = ProfileInt(file, s, "RunAs", 0);
+  item.name = ProfileString(file, s, "Name", "");
+  if (item.name.empty()) return PrereqSection::kEnd;
+  item.url = ProfileString(file, s, "Url", "");
+  item.instPath = ProfileString(file, s, "InstPath", "");
+  if (!item.instPath.empty()) {
+    item.instPath = ResolveFolderVars(item.instPath);
+    item.instParams = ProfileString(file, s, "InstParams", "");
+  }
+  return PrereqSection::kRead;
+}
+
 void ReadPrereqs(CPrereqList& list) {
   list.clear();
+  const std::string file = GetIniPath();
+  CPrereqItem item;
   for (int n = 0;; ++n) {
-    const std::string section = sectionName("PreReq", n);
-    const char* s = section.c_str();
-    CPrereqItem item;
-    item.name = IniString(s, "Name", "");
-    if (item.name.empty()) return;
-    if (item.name == kOracleClientName && IsOracleClientOnPath()) return;
-    item.url = IniString(s, "Url", "");
-    item.instPath = IniString(s, "InstPath", "");
-    if (!item.instPath.empty()) {
-      item.instPath = ResolveFolderVars(item.instPath);
-      item.instParams = IniString(s, "InstParams", "");
-    } else if (!commandFromRegistry(s, item)) {
-      continue;
-    }
-    item.isUninstall = IniInt(s, "IsUninstall", 0);
-    item.adminNeed = IniInt(s, "AdminNeed", 1);
-    item.runAs = IniInt(s, "RunAs", 0);
-    item.osBit = IniInt(s, "OSbit", 0);
-    item.osVer = leadingNumber(IniString(s, "OSver", ""));
-    item.key64 = IniInt(s, "Key64", 0);
-    item.filePath = ResolveFolderVars(IniString(s, "FilePath", ""));
-    item.fileVer = ParseVersion(IniString(s, "FileVer", "").c_str());
-    item.fileTryLoad = IniInt(s, "FileTryLoad", 0);
-    item.msiProd = IniString(s, "MsiProd", "");
-    item.regPath = IniString(s, "RegPath", "");
-    item.regCond = IniString(s, "RegCond", "");
-    item.runExeCond = IniString(s, "RunExeCond", "");
-    item.selection = selectionOfOptional(GetOptionalFlag(s));
-    if (CheckPrereq(item) || item.isUninstall) list.push_back(item);
+    const PrereqSection read = ReadPrereqSection(file, n, item);
+    if (read == PrereqSection::kEnd) return;
+    if (read == PrereqSection::kRead && (CheckPrereq(item) || item.isUninstall)) list.push_back(item);
   }
 }
 
 void ReadPostreqs(CPrereqList& list) {
   list.clear();
-  for (int n = 0;; ++n) {
-    const std::string section = sectionName("PostReq", n);
-    const char* s = section.c_str();
-    CPrereqItem item;
-    item.runAs = IniInt(s, "RunAs", 0);
-    item.name = IniString(s, "Name", "");
-    if (item.name.empty()) return;
-    item.url = IniString(s, "Url", "");
-    item.instPath = IniString(s, "InstPath", "");
-    if (!item.instPath.empty()) {
-      item.instPath = ResolveFolderVars(item.instPath);
-      item.instParams = IniString(s, "InstParams", "");
-    }
-    list.push_back(item);
-  }
+  const std::string file = GetIniPath();
+  CPrereqItem item;
+  for (int n = 0; ReadPostreqSection(file, n, item) == PrereqSection::kRead; ++n) list.push_back(item);
 }
