@@ -53,6 +53,29 @@ TEST_F(SetupExitCodes, StopsBeforeTheInstallationAreShownAsTheirLevelAllows) {
   }
 }
 
+TEST_F(SetupExitCodes, AnOldWindowsOrA32BitOffice2010StopsTheRun) {
+  writeSetupIni(std::string(kIni) + "CheckMSO=1\r\n");
+  // Office 2010 of a 32-bit program, as a 32-bit program sees it on 64-bit Windows.
+  setRegistryText(HKEY_LOCAL_MACHINE, u"SOFTWARE\\WOW6432Node\\Microsoft\\Office\\14.0\\Common\\InstallRoot", u"Path",
+                  u"C:\\Program Files (x86)\\Microsoft Office\\Office14\\");
+  setRegistryText(HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
+                  u"PROCESSOR_ARCHITECTURE", u"AMD64");
+  Run run = runSetup("/i " + logSwitch());
+  EXPECT_EQ(run.code, DWORD(kSetupExitStopped));
+  EXPECT_TRUE(holds(run.shown, "Found \"MS Office 2010 x32\" or its components.")) << run.shown;
+  EXPECT_TRUE(holds(run.shown, "set the \"P x64\""));
+  // A 32-bit Windows has no 64-bit Office to prefer.
+  setRegistryText(HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
+                  u"PROCESSOR_ARCHITECTURE", u"x86");
+  EXPECT_EQ(runSetup("/i /quiet").code, DWORD(kSetupExitDone));
+  rvInstaller::removeProduct(kSetupTestProductCode);
+  setRegistryText(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", u"CurrentVersion", u"4.0");
+  run = runSetup("/i /quiet " + logSwitch());
+  EXPECT_EQ(run.code, DWORD(kSetupExitStopped));
+  EXPECT_TRUE(holds(log(), "P (2.0) doesn't support this Windows version.")) << log();
+  EXPECT_EQ(installedVersion(), "");
+}
+
 TEST_F(SetupExitCodes, AnX64PackageOnX86WindowsIsShownEvenQuietly) {
   writeSetupIni(kIni);
   writeProductPackage("p.msi", "2.0", "x64;1033");

@@ -15,6 +15,7 @@
 
 #include "packagefile.h"
 #include "rvinstaller.h"
+#include "rvprocessline.h"
 #include "rvtext.h"
 
 namespace {
@@ -127,16 +128,7 @@ void writeText(HKEY key, const char16_t* name, const std::string& utf8) {
                  static_cast<DWORD>((text.size() + 1) * sizeof(char16_t)));
 }
 
-std::vector<std::string> splitList(const std::string& list) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  while (start <= list.size()) {
-    const size_t end = std::min(list.find(';', start), list.size());
-    if (end > start) items.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return items;
-}
+std::vector<std::string> splitList(const std::string& list) { return rvProcessLine::splitList(list, ';'); }
 
 // ---------------------------------------------------------------------------------------------------------
 // The installer's log.

@@ -114,6 +114,12 @@ bool findResourceEntry(std::string_view file, size_t base, size_t end, size_t di
   return false;
 }
 
+// Writes `size` bytes of `value`, least significant first, at `at`, growing the bytes as needed.
+void putLittleEndian(std::string& bytes, size_t at, DWORD value, size_t size) {
+  if (bytes.size() < at + size) bytes.resize(at + size, '\0');
+  for (size_t i = 0; i < size; ++i) bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
 }  // namespace
 
 namespace rvPeImage {
@@ -154,15 +160,8 @@ DWORD readVersionBlock(std::string_view file, std::string& block) {
 
 std::string build(const Image& image) {
   std::string bytes;
-  auto put16 = [&](size_t at, WORD v) {
-    if (bytes.size() < at + 2) bytes.resize(at + 2, '\0');
-    bytes[at] = char(v & 0xFF);
-    bytes[at + 1] = char(v >> 8);
-  };
-  auto put32 = [&](size_t at, DWORD v) {
-    put16(at, WORD(v & 0xFFFF));
-    put16(at + 2, WORD(v >> 16));
-  };
+  auto put16 = [&](size_t at, WORD v) { putLittleEndian(bytes, at, v, 2); };
+  auto put32 = [&](size_t at, DWORD v) { putLittleEndian(bytes, at, v, 4); };
   const bool plus = image.machine == kMachineAmd64;
   const size_t optionalSize = (plus ? kDataDirectoriesPe32Plus : kDataDirectoriesPe32) + 16 * 8;
   const size_t pe = kDosHeaderSize;
@@ -188,15 +187,8 @@ std::string build(const Image& image) {
   if (!image.resources) return bytes;
   // The resource section: three directory levels of one entry each, the data entry, the version block.
   std::string rsrc(0x58, '\0');
-  auto r16 = [&](size_t at, WORD v) {
-    if (rsrc.size() < at + 2) rsrc.resize(at + 2, '\0');
-    rsrc[at] = char(v & 0xFF);
-    rsrc[at + 1] = char(v >> 8);
-  };
-  auto r32 = [&](size_t at, DWORD v) {
-    r16(at, WORD(v & 0xFFFF));
-    r16(at + 2, WORD(v >> 16));
-  };
+  auto r16 = [&](size_t at, WORD v) { putLittleEndian(rsrc, at, v, 2); };
+  auto r32 = [&](size_t at, DWORD v) { putLittleEndian(rsrc, at, v, 4); };
   constexpr WORD kManifestType = 24;
   r16(14, 1);
   r32(16, image.version ? RT_VERSION_ID : kManifestType);
