@@ -34,13 +34,13 @@ class PeImages : public RvSetupMachine {
 
 TEST_F(PeImages, TheFixedVersionOfBothImageKindsIsRead) {
   for (WORD machine : {rvPeImage::kMachineI386, rvPeImage::kMachineAmd64}) {
-    rvPeImage::Image spec;
-    spec.machine = machine;
-    spec.versionMS = 0x0002000C;  // 2.12
-    spec.versionLS = 0x00640007;  // 100.7
+    rvPeImage::Image layout;
+    layout.machine = machine;
+    layout.versionMS = 0x0002000C;  // 2.12
+    layout.versionLS = 0x00640007;  // 100.7
     VS_FIXEDFILEINFO info{};
     bool fixed = false;
-    ASSERT_EQ(versionOf(image("runtime.dll", spec), info, fixed), DWORD(ERROR_SUCCESS)) << machine;
+    ASSERT_EQ(versionOf(image("runtime.dll", layout), info, fixed), DWORD(ERROR_SUCCESS)) << machine;
     ASSERT_TRUE(fixed);
     EXPECT_EQ(info.dwSignature, VS_FFI_SIGNATURE);
     EXPECT_EQ(info.dwFileVersionMS, 0x0002000Cu);
@@ -102,9 +102,9 @@ class PeVersionDamage : public PeImages {};
 // Every cut and every changed byte of an image gives a version or an error, never a read outside the
 // file; a block handed out shorter than it is can still be queried safely.
 TEST_F(PeVersionDamage, CutOrChangedImagesGiveAVersionOrAnError) {
-  rvPeImage::Image spec;
-  spec.versionMS = 0x00030001;
-  const std::string valid = rvPeImage::build(spec);
+  rvPeImage::Image layout;
+  layout.versionMS = 0x00030001;
+  const std::string valid = rvPeImage::build(layout);
   rvdamage::writeSeed("pe_version", "image.dll", valid);
   rvPeImage::Image plus;
   plus.machine = rvPeImage::kMachineAmd64;
@@ -127,7 +127,7 @@ TEST_F(PeVersionDamage, CutOrChangedImagesGiveAVersionOrAnError) {
   rvdamage::forEachByteChange(valid, ask);
   EXPECT_GT(read, 0u);  // bytes that nothing reads (padding) may change
   std::vector<char> shorter(41);
-  ASSERT_TRUE(GetFileVersionInfoA(image("short.dll", spec).c_str(), 0, DWORD(shorter.size()), shorter.data()));
+  ASSERT_TRUE(GetFileVersionInfoA(image("short.dll", layout).c_str(), 0, DWORD(shorter.size()), shorter.data()));
   void* value = nullptr;
   UINT length = 0;
   EXPECT_FALSE(VerQueryValueA(shorter.data(), "\\", &value, &length));
