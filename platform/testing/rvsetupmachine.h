@@ -1,7 +1,7 @@
 #pragma once
 // A fresh machine for each test of the setup program and of its stand-in Windows (platform/setup): its own
-// registry, temporary folder and mail outbox, no library hidden, the installer, the mail client, the
-// message boxes and the clock as new.
+// registry, temporary folder and mail outbox, no library hidden, no privilege enabled, the installer, the
+// mail client, the message boxes and the clock as new.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -85,6 +85,7 @@ class RvSetupMachine : public ::testing::Test {
  private:
   static void resetMachine() {
     rvSystem::showAll();
+    rvSystem::resetPrivileges();
     rvInstaller::reset();
     rvMailClient::reset();
     rvMessageBoxes::reset();

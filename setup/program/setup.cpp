@@ -1,34 +1,35 @@
-// The setup program: its arguments as the one command-line text that Windows hands a program, then the
-// main routine.
-#include <string>
-
+// The setup program: COM and the common controls initialised, the main routine run with the command-line
+// text that follows the program's name, and its result as the process's exit code.
 #include "SetupMain.h"
+#include "commctrl.h"
+#include "objbase.h"
 #include "rvmessagebox.h"
-#include "rvtext.h"
 
 namespace {
 
-// Arguments rejoined as a Windows command line is typed: one with blanks is quoted, a property's value
-// alone (NAME="a b").
-std::string commandLineOf(int argc, char** argv) {
-  std::string line;
-  for (int i = 1; i < argc; ++i) {
-    std::string argument = rv::toCp1251(rv::fromUtf8(argv[i]));
-    if (argument.find_first_of(" \t") != std::string::npos) {
-      const size_t equal = argument.find('=');
-      const bool property = equal != std::string::npos && argument.find_first_of(" \t\"") > equal;
-      argument = property ? argument.substr(0, equal + 1) + '"' + argument.substr(equal + 1) + '"' : '"' + argument + '"';
-    }
-    if (!line.empty()) line += ' ';
-    line += argument;
+// The text after the program's name and the blanks that follow it, as Windows hands it to WinMain.
+const char* argumentsOf(const char* line) {
+  const char* at = line;
+  if (*at == '"') {
+    ++at;
+    while (*at && *at != '"') ++at;
+    if (*at == '"') ++at;
+  } else {
+    while (*at && *at != ' ' && *at != '\t') ++at;
   }
-  return line;
+  while (*at == ' ' || *at == '\t') ++at;
+  return at;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
   // What the message boxes say is written to standard error, as there is no screen.
   rvMessageBoxes::setEcho(true);
-  return SetupMain(commandLineOf(argc, argv).c_str());
+  CoInitialize(nullptr);
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  const int result = SetupMain(argumentsOf(GetCommandLineA()));
+  CoUninitialize();
+  ExitProcess(UINT(result));
 }

@@ -69,10 +69,13 @@ TEST_F(SetupMainRun, TheLogGetsItsDefaultNameAndTheLevelAndTheUsageBoxIsShownAtE
 }
 
 TEST_F(SetupMainRun, APatchTakesItsNameFromTheConfiguration) {
-  writeIni(rv::toCp1251(u"[Main]\r\nMsiPatch=1\r\nMsiPath=p.msp\r\nName=Дорога\r\n"));
-  SetupMain("/i");
+  writeIni(rv::toCp1251(u"[Main]\r\nMsiPatch=1\r\nMsiPath=p.msp\r\nName=Дорога\r\nAdminNeed=0\r\n"));
+  EXPECT_EQ(SetupMain("/i"), kSetupExitStopped);
   EXPECT_EQ(g_SetupContext.logPath, windowsPath("temp") + rv::toCp1251(u"\\Дорога Setup (2024.01.02 03.04).log"));
-  EXPECT_TRUE(rvMessageBoxes::records().empty());
+  // The patch file itself is missing.
+  const auto boxes = rvMessageBoxes::records();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(rv::toCp1251(boxes[0].text), "Setup was unable to find the file\n'" + GetModuleFolder(0, true) + "p.msp'.");
 }
 
 // The program turns its arguments into the command line and shows its boxes on standard error.

@@ -64,6 +64,11 @@ Step clickTreeItem(UINT id, std::u16string itemText);    // a click on a tree it
 Step chooseComboItem(UINT id, int index);    // drops the list down and clicks the row
 Step command(UINT id);                       // a click on a button
 Step run(std::string what, std::function<void(CWnd* dialog)> act);  // anything else
+// Steps written as text, separated by ';': "command:<id>", "click:<id>", "focus:<id>", "row:<id>:<row>",
+// "key:<space|return|escape|tab|down|up|home|end|code>", "text:<UTF-8 text>"; other items are skipped. A
+// process reads its first steps so from the environment variable RV_UI_STEPS, for a program that a test
+// starts.
+void pushScript(const std::string& text);
 }  // namespace rvUi
 
 class CDataExchange {

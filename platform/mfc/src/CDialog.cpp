@@ -1,4 +1,5 @@
 // Dialogs: templates, modal runs played by a scripted user, data exchange and the common dialogs.
+#include <cstdlib>
 #include <cstring>
 #include <cerrno>
 #include <utility>
@@ -84,8 +85,15 @@ struct Script {
   int cancelled = 0;
 };
 
+void pushStepsFrom(Script& s, const std::string& text);
+
 Script& script() {
-  static auto* s = new Script();  // one user for the process
+  // One user for the process; a program started for a test finds its script in RV_UI_STEPS.
+  static auto* s = [] {
+    auto* made = new Script();
+    if (const char* steps = std::getenv("RV_UI_STEPS")) pushStepsFrom(*made, steps);
+    return made;
+  }();
   return *s;
 }
 
@@ -241,6 +249,48 @@ Step chooseComboItem(UINT id, int index) {
     postClick(combo, POINT{r.right / 2, r.bottom + LONG(index) * height + height / 2}, false);
   });
 }
+
+namespace {
+
+int keyOfName(const std::string& name) {
+  struct KeyName {
+    const char* name;
+    int key;
+  };
+  static constexpr KeyName kKeys[] = {{"space", VK_SPACE}, {"return", VK_RETURN}, {"enter", VK_RETURN},
+                                      {"escape", VK_ESCAPE}, {"tab", VK_TAB},     {"down", VK_DOWN},
+                                      {"up", VK_UP},         {"home", VK_HOME},   {"end", VK_END}};
+  for (const KeyName& k : kKeys)
+    if (name == k.name) return k.key;
+  char* end = nullptr;
+  const long key = std::strtol(name.c_str(), &end, 10);
+  return end != name.c_str() && *end == 0 ? int(key) : 0;
+}
+
+UINT idOf(const std::string& text) { return UINT(std::strtoul(text.c_str(), nullptr, 10)); }
+
+void pushStepsFrom(Script& s, const std::string& text) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(';', start), text.size());
+    const std::string item = text.substr(start, end - start);
+    start = end + 1;
+    const size_t colon = item.find(':');
+    const std::string kind = item.substr(0, colon);
+    const std::string argument = colon == std::string::npos ? std::string() : item.substr(colon + 1);
+    if (kind == "command") s.steps.push_back(command(idOf(argument)));
+    else if (kind == "click") s.steps.push_back(clickControl(idOf(argument)));
+    else if (kind == "focus") s.steps.push_back(focusControl(idOf(argument)));
+    else if (kind == "text") s.steps.push_back(typeText(rv::fromUtf8(argument)));
+    else if (kind == "key" && keyOfName(argument) != 0) s.steps.push_back(pressKey(keyOfName(argument)));
+    else if (kind == "row" && argument.find(':') != std::string::npos)
+      s.steps.push_back(clickListRow(idOf(argument), int(idOf(argument.substr(argument.find(':') + 1)))));
+  }
+}
+
+}  // namespace
+
+void pushScript(const std::string& text) { pushStepsFrom(script(), text); }
 
 }  // namespace rvUi
 

@@ -16,7 +16,10 @@
 // DisplayName, DisplayVersion, InstallSource (the package), InstallState (a number: 5 installed, 1
 // advertised) and Patches (the codes of the patches applied, separated by ';'). MsiInstallProductA records
 // the package's product (REMOVE=ALL removes it, ACTION=ADMIN copies the package into TARGETDIR instead),
-// MsiApplyPatchA records the patch with each installed product it applies to. While logging is enabled
+// MsiApplyPatchA records the patch with each installed product it applies to. REBOOT=Force on the command
+// line or in the package's Property table makes a successful installation answer 3010 (a restart needed,
+// left to the caller). RV_MSI_USER_ACTION=cancel is a user who cancels every installation and patch shown
+// with a user interface (any level but INSTALLUILEVEL_NONE): 1602. While logging is enabled
 // (MsiEnableLogA) every installation and patch appends its lines to the log file, UTF-16LE like the setup
 // program's own log, starting the file with its byte-order mark when it is new or not appended to.
 #include <map>

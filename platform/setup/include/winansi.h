@@ -186,5 +186,52 @@ typedef struct _OSVERSIONINFOA {
 } OSVERSIONINFOA, *LPOSVERSIONINFOA;
 BOOL GetVersionExA(LPOSVERSIONINFOA info);
 
-// advapi32.dll's CheckTokenMembership, bound by name.
+// advapi32.dll's CheckTokenMembership, bound by name. An administrator's processes are members of the
+// Administrators group unless the machine keeps its administrators' processes unelevated (the setting
+// EnableLUA = 1 of HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Policies\System):
+// nothing is elevated here, so no process is then an administrator's.
 typedef BOOL (*PCHECKTOKENMEMBERSHIP)(HANDLE token, PSID sid, PBOOL isMember);
+
+// ---------------------------------------------------------------------------------------------------------
+// Windows and dialog controls: the texts in the ANSI code page over the wide calls.
+BOOL SetWindowTextA(HWND window, LPCSTR text);
+BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
+
+// The key=value lines of a profile file's section, each terminated, the list ended by a second terminator
+// and cut to size-2 bytes; the length without the last terminator.
+DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName);
+
+// ---------------------------------------------------------------------------------------------------------
+// Folders and the environment. The system folder is the folder of the system libraries
+// (rvSystem::systemFolder, without its trailing backslash). The common program files folder (shell
+// folder 43) is the setting CommonFilesDir of HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion
+// (for this 32-bit program on 64-bit Windows CommonFilesDir (x86) when set), else "Program Files\Common
+// Files" in the registry's folder (rvregistry.h), the stand-in machine's drive. The variable PATH (any
+// case) is the machine's setting Path of HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Session
+// Manager\Environment followed by the user's Path of HKEY_CURRENT_USER\Environment, separated by ';',
+// else the system folder; any other variable is the process's own. Lengths as Windows gives them: the
+// length copied, or the size needed with the terminator when the buffer is too small.
+#define CSIDL_WINDOWS 0x0024
+#define CSIDL_SYSTEM 0x0025
+#define CSIDL_PROGRAM_FILES 0x0026
+#define CSIDL_PROGRAM_FILES_COMMON 0x002b
+#define SHGFP_TYPE_CURRENT 0
+#define ERROR_ENVVAR_NOT_FOUND 203L
+// The folder into `path` (MAX_PATH bytes); E_FAIL for a folder this machine does not have.
+HRESULT SHGetFolderPathA(HWND owner, int folder, HANDLE token, DWORD flags, LPSTR path);
+UINT GetSystemDirectoryA(LPSTR buffer, UINT size);
+// 0 with ERROR_ENVVAR_NOT_FOUND for a variable that is not set.
+DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size);
+
+// ---------------------------------------------------------------------------------------------------------
+// The registry in the ANSI code page, with the views of a 32-bit program: on 64-bit Windows (the native
+// architecture is not x86) a key below HKEY_LOCAL_MACHINE\SOFTWARE opened without KEY_WOW64_64KEY is the
+// same key below HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node, as Windows redirects a 32-bit program. Texts
+// (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) are given in the ANSI code page, their size in bytes with the
+// terminator; other values as they are kept.
+#define HKEY_PERFORMANCE_DATA ((HKEY)(ULONG_PTR)((LONG)0x80000004))
+LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM access, PHKEY result);
+LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize);
+
+#include "winprocess_rv.h"
+#include "winver.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "rvtext.h"
 #include "winansi.h"
@@ -113,3 +114,36 @@ DWORD GetTempPathA(DWORD size, LPSTR buffer) {
 }
 
 DWORD GetFileAttributesA(LPCSTR path) { return GetFileAttributesW(WideArg(path).get()); }
+
+BOOL SetWindowTextA(HWND window, LPCSTR text) { return SetWindowTextW(window, WideArg(text).get()); }
+
+BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text) {
+  HWND item = GetDlgItem(dialog, id);
+  if (item == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  return SetWindowTextW(item, WideArg(text).get());
+}
+
+DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName) {
+  if (buffer == nullptr || size < 2) {
+    if (buffer != nullptr && size > 0) buffer[0] = 0;
+    return 0;
+  }
+  // The section's keys, each with its value.
+  std::vector<char> keys(65536, '\0');
+  const DWORD got = GetPrivateProfileStringA(section, nullptr, "", keys.data(), DWORD(keys.size()), fileName);
+  std::string lines;
+  for (const char* key = keys.data(); key < keys.data() + got && *key; key += std::strlen(key) + 1) {
+    std::vector<char> value(65536, '\0');
+    GetPrivateProfileStringA(section, key, "", value.data(), DWORD(value.size()), fileName);
+    lines += std::string(key) + "=" + value.data();
+    lines += '\0';
+  }
+  if (lines.size() > size - 2) lines.resize(size - 2);
+  std::memcpy(buffer, lines.data(), lines.size());
+  buffer[lines.size()] = 0;
+  buffer[lines.size() + 1] = 0;
+  return DWORD(lines.empty() ? 0 : lines.size() - (lines.back() == '\0' ? 1 : 0));
+}

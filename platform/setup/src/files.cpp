@@ -8,19 +8,10 @@
 #include <mutex>
 
 #include "kernelobjects.h"
+#include "winansi.h"
 #include "rvtext.h"
 
 namespace {
-
-class RvFileObject : public RvKernelObject {
- public:
-  explicit RvFileObject(int fd) : m_fd(fd) {}
-  ~RvFileObject() override { ::close(m_fd); }
-  int fd() const { return m_fd; }
-
- private:
-  int m_fd;
-};
 
 // Every open handle of the process, as the kernel keeps them.
 std::mutex g_kernelObjectsMutex;
@@ -44,6 +35,8 @@ DWORD fileErrorOf(int e) {
 }
 
 }  // namespace
+
+RvFileObject::~RvFileObject() { ::close(m_fd); }
 
 HANDLE rvKernelObjects::add(std::unique_ptr<RvKernelObject> object) {
   std::lock_guard<std::mutex> lock(g_kernelObjectsMutex);
@@ -102,7 +95,7 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
     SetLastError(errno == ENOENT && (flags & O_CREAT) ? ERROR_PATH_NOT_FOUND : fileErrorOf(errno));
     return INVALID_HANDLE_VALUE;
   }
-  HANDLE handle = rvKernelObjects::add(std::make_unique<RvFileObject>(fd));
+  HANDLE handle = rvKernelObjects::add(std::make_unique<RvFileObject>(fd, false));
   const bool reportsExisting = disposition == OPEN_ALWAYS || disposition == CREATE_ALWAYS;
   SetLastError(reportsExisting && existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   return handle;
@@ -137,6 +130,11 @@ BOOL ReadFile(HANDLE file, LPVOID data, DWORD size, LPDWORD read, LPOVERLAPPED) 
   while (n < 0 && errno == EINTR);
   if (n < 0) {
     SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : ERROR_READ_FAULT);
+    return FALSE;
+  }
+  // A pipe whose every write end is closed and that holds nothing more has ended.
+  if (n == 0 && size > 0 && object->isPipe()) {
+    SetLastError(ERROR_BROKEN_PIPE);
     return FALSE;
   }
   if (read) *read = static_cast<DWORD>(n);

@@ -15,6 +15,7 @@
 
 #include "packagefile.h"
 #include "rvinstaller.h"
+#include "rvprocessline.h"
 #include "rvtext.h"
 
 namespace {
@@ -127,16 +128,7 @@ void writeText(HKEY key, const char16_t* name, const std::string& utf8) {
                  static_cast<DWORD>((text.size() + 1) * sizeof(char16_t)));
 }
 
-std::vector<std::string> splitList(const std::string& list) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  while (start <= list.size()) {
-    const size_t end = std::min(list.find(';', start), list.size());
-    if (end > start) items.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return items;
-}
+std::vector<std::string> splitList(const std::string& list) { return rvProcessLine::splitList(list, ';'); }
 
 // ---------------------------------------------------------------------------------------------------------
 // The installer's log.
@@ -220,7 +212,22 @@ bool parseProperties(LPCSTR commandLine, std::map<std::string, std::string>& pro
 
 struct PackageProduct {
   std::string code, version, name;  // UTF-8
+  std::string reboot;               // the package's REBOOT property
 };
+
+// The user at the installer's own dialogs: RV_MSI_USER_ACTION=cancel cancels every installation that shows
+// a user interface (any level but none).
+bool userCancels() {
+  const char* action = std::getenv("RV_MSI_USER_ACTION");
+  return action != nullptr && std::string(action) == "cancel" && (installer().uiLevel & 0x0F) != INSTALLUILEVEL_NONE;
+}
+
+// REBOOT=Force, on the command line or in the package: the installation needs a restart, which the
+// installer leaves to its caller here.
+bool rebootForced(const PackageProduct& package, std::map<std::string, std::string>& properties) {
+  const std::string& reboot = properties.count("REBOOT") ? properties["REBOOT"] : package.reboot;
+  return rv::compareNoCase(rv::fromUtf8(reboot), u"Force") == 0;
+}
 
 UINT readPackageProduct(LPCSTR packagePath, PackageProduct& product) {
   DWORD error = 0;
@@ -231,6 +238,7 @@ UINT readPackageProduct(LPCSTR packagePath, PackageProduct& product) {
     return ERROR_INSTALL_PACKAGE_INVALID;
   rvPackage::readProperty(*connection, "ProductVersion", product.version);
   rvPackage::readProperty(*connection, "ProductName", product.name);
+  rvPackage::readProperty(*connection, "REBOOT", product.reboot);
   return ERROR_SUCCESS;
 }
 
@@ -436,8 +444,13 @@ UINT installProduct(LPCSTR packagePath, LPCSTR commandLine) {
   std::map<std::string, std::string> properties;
   UINT result = readPackageProduct(packagePath, package);
   if (result == ERROR_SUCCESS && !parseProperties(commandLine, properties)) result = ERROR_INVALID_COMMAND_LINE;
+  if (result == ERROR_SUCCESS && userCancels()) result = ERROR_INSTALL_USEREXIT;
   if (result == ERROR_SUCCESS) result = installOrRemove(packagePath, package, properties);
   const std::u16string name = rv::fromUtf8(package.name);
+  if (result == ERROR_SUCCESS && rebootForced(package, properties)) {
+    endLog(u"Product: " + name + u" -- Installation completed successfully; a restart is needed.");
+    return ERROR_SUCCESS_REBOOT_REQUIRED;
+  }
   endLog(result == ERROR_SUCCESS ? u"Product: " + name + u" -- Installation completed successfully."
                                  : rv::format(u"Product: %s -- Installation failed (error %u).", name.c_str(), result));
   return result;
@@ -471,6 +484,7 @@ UINT applyPatch(LPCSTR patchPackage, LPCSTR installPackage, INSTALLTYPE installT
     return finish(ERROR_PATCH_PACKAGE_INVALID, {});
   std::map<std::string, std::string> properties;
   if (!parseProperties(commandLine, properties)) return finish(ERROR_INVALID_COMMAND_LINE, {});
+  if (userCancels()) return finish(ERROR_INSTALL_USEREXIT, {});
   const std::string patchCode = code->second.text;
   if (installType == INSTALLTYPE_NETWORK_IMAGE) {
     struct stat st;
@@ -479,6 +493,7 @@ UINT applyPatch(LPCSTR patchPackage, LPCSTR installPackage, INSTALLTYPE installT
                   u"Patch " + rv::fromUtf8(patchCode) + u" applied to the image '" + rv::fromCp1251(installPackage ? installPackage : "") + u"'.");
   }
   std::u16string applied;
+  bool anyApplied = false;
   for (const std::string& target : splitList(targets->second.text)) {
     Product product;
     if (!findProduct(target, product) || product.state != INSTALLSTATE_DEFAULT) continue;
@@ -486,9 +501,10 @@ UINT applyPatch(LPCSTR patchPackage, LPCSTR installPackage, INSTALLTYPE installT
     if (std::find(patches.begin(), patches.end(), patchCode) == patches.end())
       product.patches += (product.patches.empty() ? "" : ";") + patchCode;
     putProduct(product);
-    applied += (applied.empty() ? u"" : u", ") + rv::fromUtf8(product.name);
+    applied += (anyApplied ? u", " : u"") + rv::fromUtf8(product.name);
+    anyApplied = true;
   }
-  if (applied.empty()) return finish(ERROR_PATCH_TARGET_NOT_FOUND, {});
+  if (!anyApplied) return finish(ERROR_PATCH_TARGET_NOT_FOUND, {});
   return finish(ERROR_SUCCESS, u"Patch " + rv::fromUtf8(patchCode) + u" applied to " + applied + u".");
 }
 

@@ -6,13 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "folderlookup.h"
 #include "rvfamily.h"
+#include "rvpeimage.h"
 #include "rvsystem.h"
 #include "rvtext.h"
 #include "winansi.h"
@@ -21,6 +26,8 @@ namespace {
 
 struct LoadedLibrary {
   void* dl = nullptr;
+  std::unique_ptr<std::string> image;  // a Windows image's bytes: mapped, but no code of it runs here
+  std::string path;      // the file's OS path
   std::string fileName;  // as found on disk
   int count = 0;
 };
@@ -47,45 +54,11 @@ std::u16string lowered(std::u16string name) {
 std::u16string lowerName(const std::string& ansi) { return lowered(rv::fromCp1251(ansi)); }
 std::u16string lowerFileName(const std::string& utf8) { return lowered(rv::fromUtf8(utf8)); }
 
-std::string folderOf(const std::string& osPath) {
-  const size_t slash = osPath.find_last_of('/');
-  return slash == std::string::npos ? std::string(".") : osPath.substr(0, slash);
-}
-
-std::string fileNameOf(const std::string& osPath) {
-  const size_t slash = osPath.find_last_of('/');
-  return slash == std::string::npos ? osPath : osPath.substr(slash + 1);
-}
-
-std::string programFolder() {
-  char path[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  return n > 0 ? folderOf(std::string(path, static_cast<size_t>(n))) : std::string(".");
-}
-
-std::string systemFolderOs() {
-  Dl_info info{};
-  ::dladdr(reinterpret_cast<const void*>(&rvSystem::systemFolder), &info);
-  const std::string library = info.dli_fname ? info.dli_fname : "";
-  return folderOf(library) + "/system" + rv::toUtf8(rv::familySuffix());
-}
-
-// The file of that name in the folder, compared without regard to case as Windows names files; empty
-// when there is none.
-std::string findInFolder(const std::string& folder, const std::string& wantedUtf8) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return {};
-  const std::u16string wanted = lowerFileName(wantedUtf8);
-  std::string found;
-  while (dirent* entry = ::readdir(dir)) {
-    if (lowerFileName(entry->d_name) == wanted) {
-      found = folder + "/" + entry->d_name;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
-}
+using rvFolderLookup::fileNameOf;
+using rvFolderLookup::findInFolder;
+using rvFolderLookup::folderOf;
+using rvFolderLookup::programFolder;
+using rvFolderLookup::systemFolderOs;
 
 HMODULE baseOf(void* dl) {
   link_map* map = nullptr;
@@ -93,6 +66,40 @@ HMODULE baseOf(void* dl) {
   Dl_info info{};
   if (::dladdr(map->l_ld, &info) == 0) return nullptr;
   return static_cast<HMODULE>(info.dli_fbase);
+}
+
+bool isWindowsImage(const std::string& path) {
+  char start[2] = {};
+  std::ifstream in(path, std::ios::binary);
+  in.read(start, 2);
+  return in.gcount() == 2 && start[0] == 'M' && start[1] == 'Z';
+}
+
+// A Windows image loads as the 32-bit x86 program that the setup program is loads it: an image for another
+// processor is refused, one for x86 is mapped without running any of it (it exports nothing here).
+HMODULE loadImage(LibraryTable& table, const std::string& path, const std::string& fileName) {
+  for (auto& [module, entry] : table.loaded) {
+    if (entry.image == nullptr || entry.path != path) continue;
+    ++entry.count;
+    SetLastError(ERROR_SUCCESS);
+    return module;
+  }
+  std::ifstream in(path, std::ios::binary);
+  auto bytes = std::make_unique<std::string>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  rvPeImage::Headers headers;
+  if (rvPeImage::readHeaders(*bytes, headers) != ERROR_SUCCESS || headers.machine != rvPeImage::kMachineI386) {
+    SetLastError(ERROR_BAD_EXE_FORMAT);
+    return nullptr;
+  }
+  bytes->push_back('\0');  // an image of no bytes beyond its headers still has an address of its own
+  HMODULE module = reinterpret_cast<HMODULE>(bytes->data());
+  LoadedLibrary& entry = table.loaded[module];
+  entry.image = std::move(bytes);
+  entry.path = path;
+  entry.fileName = fileName;
+  entry.count = 1;
+  SetLastError(ERROR_SUCCESS);
+  return module;
 }
 
 HMODULE loadLibrary(LPCSTR name, DWORD flags) {
@@ -119,6 +126,7 @@ HMODULE loadLibrary(LPCSTR name, DWORD flags) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
   }
+  if (isWindowsImage(path)) return loadImage(table, path, fileName);
   void* dl = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (dl == nullptr) {
     SetLastError(193);  // ERROR_BAD_EXE_FORMAT: the file is no library
@@ -154,7 +162,7 @@ BOOL FreeLibrary(HMODULE module) {
     return FALSE;
   }
   if (--found->second.count == 0) {
-    ::dlclose(found->second.dl);
+    if (found->second.dl != nullptr) ::dlclose(found->second.dl);
     table.loaded.erase(found);
   }
   return TRUE;
@@ -177,7 +185,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
   }
-  void* symbol = ::dlsym(found->second.dl, name);
+  void* symbol = found->second.dl != nullptr ? ::dlsym(found->second.dl, name) : nullptr;
   // dlsym also finds what the libraries below this one export; Windows gives only the module's own.
   Dl_info info{};
   if (symbol == nullptr || ::dladdr(symbol, &info) == 0 || info.dli_fbase != module) {

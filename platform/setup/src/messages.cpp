@@ -27,6 +27,7 @@ constexpr SystemMessage kSystemMessages[] = {
     {32, "The process cannot access the file because it is being used by another process.\r\n"},
     {80, "The file exists.\r\n"},
     {87, "The parameter is incorrect.\r\n"},
+    {109, "The pipe has been ended.\r\n"},
     {110, "The system cannot open the device or file specified.\r\n"},
     {112, "There is not enough space on the disk.\r\n"},
     {122, "The data area passed to a system call is too small.\r\n"},
@@ -36,9 +37,14 @@ constexpr SystemMessage kSystemMessages[] = {
     {160, "One or more arguments are not correct.\r\n"},
     {183, "Cannot create a file when that file already exists.\r\n"},
     {193, "%1 is not a valid Win32 application.\r\n"},
+    {203, "The system could not find the environment option that was entered.\r\n"},
     {234, "More data is available.\r\n"},
     {259, "No more data is available.\r\n"},
+    {1155, "No application is associated with the specified file for this operation.\r\n"},
     {1223, "The operation was canceled by the user.\r\n"},
+    {1300, "Not all privileges or groups referenced are assigned to the caller.\r\n"},
+    {1313, "A specified privilege does not exist.\r\n"},
+    {1314, "A required privilege is not held by the client.\r\n"},
     {1602, "User cancelled installation.\r\n"},
     {1603, "Fatal error during installation.\r\n"},
     {1605, "This action is only valid for products that are currently installed.\r\n"},
@@ -66,6 +72,8 @@ constexpr SystemMessage kSystemMessages[] = {
            "upgraded may be missing, or the upgrade may update a different version of the program. Verify "
            "that the program to be upgraded exists on your computer and that you have the correct "
            "upgrade.\r\n"},
+    {1812, "The specified image file did not contain a resource section.\r\n"},
+    {1813, "The specified resource type cannot be found in the image file.\r\n"},
     {3010, "The requested operation is successful. Changes will not be effective until the system is "
            "rebooted.\r\n"},
 };

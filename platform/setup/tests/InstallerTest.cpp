@@ -217,6 +217,52 @@ TEST_F(Installer, InstallingRecordsTheProductAndItsVersionInTheStore) {
             static_cast<UINT>(ERROR_UNKNOWN_PRODUCT));
 }
 
+// The installer leaves a restart to its caller; the user at its own dialogs may cancel, but not where it
+// shows none.
+TEST_F(Installer, AForcedRestartAndAUsersCancelAreTheirOwnResults) {
+  const std::string package = makePackage("p.msi");
+  EXPECT_EQ(msi.install(package.c_str(), "REBOOT=Force"), static_cast<UINT>(ERROR_SUCCESS_REBOOT_REQUIRED));
+  EXPECT_EQ(msi.queryState(kTestProductCode), INSTALLSTATE_DEFAULT);
+  EXPECT_EQ(msi.install(package.c_str(), "REBOOT=ReallySuppress"), 0u);
+  ASSERT_TRUE(rvInstaller::writePackage(osPath("reboot.msi"),
+                                        {{"ProductCode", "{0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}"}, {"REBOOT", "Force"}},
+                                        {}));
+  EXPECT_EQ(msi.install(windowsPath("reboot.msi").c_str(), ""), static_cast<UINT>(ERROR_SUCCESS_REBOOT_REQUIRED));
+  keepEnvironment("RV_MSI_USER_ACTION", "cancel");
+  msi.install(package.c_str(), "REMOVE=ALL");
+  EXPECT_EQ(msi.queryState(kTestProductCode), INSTALLSTATE_DEFAULT);  // cancelled at the default level
+  msi.setUI(INSTALLUILEVEL_FULL, nullptr);
+  EXPECT_EQ(msi.install(package.c_str(), "REMOVE=ALL"), static_cast<UINT>(ERROR_INSTALL_USEREXIT));
+  msi.setUI(INSTALLUILEVEL_NONE, nullptr);
+  EXPECT_EQ(msi.install(package.c_str(), "REMOVE=ALL"), 0u);
+  EXPECT_EQ(msi.queryState(kTestProductCode), INSTALLSTATE_UNKNOWN);
+}
+
+// msiexec.exe of the system folder installs and removes through the same installer and ends with its
+// result.
+TEST_F(Installer, MsiexecRunsTheInstallerFromItsCommandLine) {
+  const std::string package = makePackage("my package.msi");
+  auto run = [](std::string line) {
+    STARTUPINFOA startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+      return DWORD(0xFFFFFFFF);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return code;
+  };
+  const std::string msiexec = "\"" + rvSystem::systemFolder() + "msiexec.exe\"";
+  EXPECT_EQ(run(msiexec + " /i \"" + package + "\" /qn INSTALLDIR=\"C:\\P Q\""), 0u);
+  EXPECT_EQ(msi.queryState(kTestProductCode), INSTALLSTATE_DEFAULT);
+  EXPECT_EQ(run(msiexec + " /x " + kTestProductCode + " /qn /forcerestart"), DWORD(ERROR_SUCCESS_REBOOT_REQUIRED));
+  EXPECT_EQ(msi.queryState(kTestProductCode), INSTALLSTATE_UNKNOWN);
+  EXPECT_EQ(run(msiexec + " /i"), DWORD(ERROR_INVALID_COMMAND_LINE));
+  EXPECT_EQ(run(msiexec + " /i \"" + package + "\" /what"), DWORD(ERROR_INVALID_COMMAND_LINE));
+}
+
 TEST_F(Installer, RefusedPackagesAndCommandLines) {
   const std::string package = makePackage("p.msi");
   EXPECT_EQ(msi.install(windowsPath("none.msi").c_str(), ""), static_cast<UINT>(ERROR_INSTALL_PACKAGE_OPEN_FAILED));

@@ -100,10 +100,18 @@ BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style
 BOOL ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y, int dx, int dy, COLORREF bk, COLORREF fg,
                       UINT style);
 COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF color);
+// Copies (ILCF_MOVE: the destination becomes a copy of the source, which stays) or swaps (ILCF_SWAP) one
+// image between two lists or within one; both indexes must exist.
+#define ILCF_MOVE 0x00000000
+#define ILCF_SWAP 0x00000001
+BOOL ImageList_Copy(HIMAGELIST destination, int destinationIndex, HIMAGELIST source, int sourceIndex, UINT flags);
 // The colour that stands for an image (for tests); CLR_NONE for a bad index.
 COLORREF rvImageColor(HIMAGELIST list, int index);
 // An image of a given colour (tests and modules that draw their pictures in code).
 int rvImageListAddColor(HIMAGELIST list, COLORREF color);
+// The colours of the list view's check box images.
+constexpr COLORREF kRvCheckBoxUncheckedColor = RGB(236, 236, 236);
+constexpr COLORREF kRvCheckBoxCheckedColor = RGB(0, 120, 215);
 #define I_IMAGECALLBACK (-1)
 #define I_IMAGENONE (-2)
 
@@ -224,6 +232,11 @@ constexpr int kRvHeaderHeight = 20;
 #define LVS_NOCOLUMNHEADER 0x4000
 #define LVS_NOSORTHEADER 0x8000
 #define LVS_EX_GRIDLINES 0x00000001
+#define LVS_EX_SUBITEMIMAGES 0x00000002
+// Check boxes: switching the style on gives the list a state image list of its own (when it has none) with
+// the unchecked box as image 0 and the checked box as image 1 (state image indexes 1 and 2), and every item
+// the unchecked box; a click on an item's box, or Space on the focused item, toggles it. Switching the
+// style off destroys the state image list the style made.
 #define LVS_EX_CHECKBOXES 0x00000004
 #define LVS_EX_FULLROWSELECT 0x00000020
 #define LVS_EX_HEADERDRAGDROP 0x00000010
@@ -902,6 +915,10 @@ typedef struct tagINITCOMMONCONTROLSEX {
   DWORD dwSize;
   DWORD dwICC;
 } INITCOMMONCONTROLSEX;
+#define ICC_LISTVIEW_CLASSES 0x00000001
+#define ICC_TREEVIEW_CLASSES 0x00000002
+#define ICC_BAR_CLASSES 0x00000004
+#define ICC_TAB_CLASSES 0x00000008
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
 
 // ---------------------------------------------------------------------------------------------------------

@@ -3,8 +3,9 @@
 //
 // The registry is the file "registry.txt" in the folder named by the environment variable
 // RV_REGISTRY_ROOT, or in $HOME/.rvhost/registry when it is not set. It is read at first use (and again
-// when RV_REGISTRY_ROOT names another folder) and written back whole, through a temporary file and a
-// rename, after every change; a change whose file cannot be written is refused (ERROR_CANTWRITE) and
+// when RV_REGISTRY_ROOT names another folder, or when another process has replaced the file, so that the
+// processes of one machine share it) and written back whole, through a temporary file and a rename,
+// after every change; a change whose file cannot be written is refused (ERROR_CANTWRITE) and
 // the tree in memory is read again from the file. The file is UTF-8 text: a first line "RVREGISTRY 2",
 // then one line "K<TAB>path" per key (path from the root key's name, e.g. HKEY_CURRENT_USER\Software\X)
 // followed by one line "V<TAB>type<TAB>name<TAB>hex bytes" per value of that key, and a last line "END"

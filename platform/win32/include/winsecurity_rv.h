@@ -31,3 +31,5 @@ PVOID FreeSid(PSID sid);
 // other tokens here: a non-null token gives FALSE with ERROR_INVALID_HANDLE; a null SID or output gives
 // FALSE with ERROR_INVALID_PARAMETER.
 BOOL CheckTokenMembership(HANDLE token, PSID sid, PBOOL isMember);
+// Whether two SIDs are the same (authority and sub-authorities); FALSE for a null one.
+BOOL EqualSid(PSID a, PSID b);

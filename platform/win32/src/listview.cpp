@@ -149,6 +149,19 @@ COLORREF ImageList_SetBkColor(HIMAGELIST h, COLORREF color) {
   return std::exchange(list->bk, color);
 }
 
+BOOL ImageList_Copy(HIMAGELIST destination, int destinationIndex, HIMAGELIST source, int sourceIndex, UINT flags) {
+  ImageList* to = imageList(destination);
+  ImageList* from = imageList(source);
+  if (to == nullptr || from == nullptr || destinationIndex < 0 || sourceIndex < 0 ||
+      size_t(destinationIndex) >= to->images.size() || size_t(sourceIndex) >= from->images.size())
+    return FALSE;
+  COLORREF& target = to->images[size_t(destinationIndex)];
+  COLORREF& origin = from->images[size_t(sourceIndex)];
+  if ((flags & ILCF_SWAP) != 0) std::swap(target, origin);
+  else target = origin;
+  return TRUE;
+}
+
 COLORREF rvImageColor(HIMAGELIST h, int index) {
   ImageList* list = imageList(h);
   if (list == nullptr || index < 0 || size_t(index) >= list->images.size()) return CLR_NONE;
@@ -480,11 +493,15 @@ struct ListViewData : ClassData {
   LONG scrollX = 0;
   DWORD exStyle = 0;
   HIMAGELIST images[3] = {nullptr, nullptr, nullptr};
+  bool ownStateImages = false;  // the state image list was made by the check box style
   COLORREF bk = CLR_DEFAULT;
   COLORREF text = CLR_DEFAULT;
   COLORREF textBk = CLR_DEFAULT;
   int selectionMark = -1;
   int ownerDataCount = 0;
+  ~ListViewData() override {
+    if (ownStateImages) ImageList_Destroy(images[LVSIL_STATE]);
+  }
 };
 
 ListViewData& lv(HWND h) { return data<ListViewData>(h); }
@@ -546,6 +563,8 @@ RECT rowRect(HWND h, int item) {
   return RECT{-lv(h).scrollX, y, totalWidth(h) - lv(h).scrollX, y + kRvListRowHeight};
 }
 
+LONG stateImageWidth(HWND h) { return lv(h).images[LVSIL_STATE] != nullptr ? 16 + 2 : 0; }
+
 RECT subItemRect(HWND h, int item, int sub, int code) {
   RECT row = rowRect(h, item);
   RECT col = columnRect(h, sub);
@@ -553,6 +572,8 @@ RECT subItemRect(HWND h, int item, int sub, int code) {
   bool hasIcon = lv(h).images[LVSIL_SMALL] != nullptr;
   if (sub == 0 && code == LVIR_BOUNDS) return row;
   if (sub == 0) {
+    // The state image comes first, then the small icon, then the label.
+    r.left += stateImageWidth(h);
     RECT icon{r.left, r.top, r.left + (hasIcon ? 16 + 2 : 0), r.bottom};
     if (code == LVIR_ICON) return icon;
     if (code == LVIR_LABEL) r.left = icon.right;
@@ -586,7 +607,9 @@ int hitTest(HWND h, LVHITTESTINFO& info, bool subItems = false) {
   // finds any cell of a row.
   bool fullRow = (lv(h).exStyle & LVS_EX_FULLROWSELECT) != 0 || hasStyle(h, LVS_OWNERDRAWFIXED) || subItems;
   RECT row = rowRect(h, item);
-  if (info.pt.x >= icon.left && info.pt.x < icon.right) info.flags = LVHT_ONITEMICON;
+  LONG stateLeft = columnRect(h, 0).left;
+  if (stateImageWidth(h) > 0 && info.pt.x >= stateLeft && info.pt.x < stateLeft + stateImageWidth(h)) info.flags = LVHT_ONITEMSTATEICON;
+  else if (info.pt.x >= icon.left && info.pt.x < icon.right) info.flags = LVHT_ONITEMICON;
   else if (fullRow ? (info.pt.x >= row.left && info.pt.x < row.right) : (info.pt.x >= label.left && info.pt.x < label.right))
     info.flags = LVHT_ONITEMLABEL;
   else return -1;
@@ -850,6 +873,9 @@ void paintListView(HWND h, HDC dc) {
         } else if (bkColor != bk && bkColor != CLR_NONE) {
           fillColor(dc, cell, bkColor);
         }
+        UINT stateImage = (state & LVIS_STATEIMAGEMASK) >> 12;
+        if (c == 0 && d.images[LVSIL_STATE] != nullptr && stateImage > 0)
+          ImageList_Draw(d.images[LVSIL_STATE], int(stateImage) - 1, dc, columnRect(h, 0).left, row.top, ILD_NORMAL);
         if (c == 0 && d.images[LVSIL_SMALL] != nullptr && !hasStyle(h, LVS_OWNERDATA) && d.items[size_t(i)].image >= 0) {
           RECT icon = subItemRect(h, i, 0, LVIR_ICON);
           ImageList_Draw(d.images[LVSIL_SMALL], d.items[size_t(i)].image, dc, icon.left, icon.top, ILD_NORMAL);
@@ -909,6 +935,34 @@ BOOL sortItems(HWND h, PFNLVCOMPARE compare, LPARAM param, bool byIndex) {
   return TRUE;
 }
 
+// Toggles an item's check box between unchecked (state image 1) and checked (2).
+void toggleCheckBox(HWND h, int item) {
+  if (clampListViewIndex(item, lv(h).items.size()) < 0) return;
+  UINT index = (lv(h).items[size_t(item)].state & LVIS_STATEIMAGEMASK) >> 12;
+  if (index != 1 && index != 2) return;
+  setState(h, item, INDEXTOSTATEIMAGEMASK(3 - index), LVIS_STATEIMAGEMASK);
+}
+
+bool hasCheckBoxes(HWND h) { return (lv(h).exStyle & LVS_EX_CHECKBOXES) != 0; }
+
+// The check box style switched on or off: the state image list it makes, or destroys.
+void checkBoxStyleChanged(HWND h, DWORD old) {
+  auto& d = lv(h);
+  const bool now = (d.exStyle & LVS_EX_CHECKBOXES) != 0, before = (old & LVS_EX_CHECKBOXES) != 0;
+  if (now && !before && d.images[LVSIL_STATE] == nullptr) {
+    HIMAGELIST boxes = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
+    rvImageListAddColor(boxes, kRvCheckBoxUncheckedColor);
+    rvImageListAddColor(boxes, kRvCheckBoxCheckedColor);
+    d.images[LVSIL_STATE] = boxes;
+    d.ownStateImages = true;
+    for (LvItem& item : d.items) item.state = (item.state & ~UINT(LVIS_STATEIMAGEMASK)) | INDEXTOSTATEIMAGEMASK(1);
+  } else if (!now && before && d.ownStateImages) {
+    ImageList_Destroy(d.images[LVSIL_STATE]);
+    d.images[LVSIL_STATE] = nullptr;
+    d.ownStateImages = false;
+  }
+}
+
 void listKey(HWND h, WPARAM key) {
   NMLVKEYDOWN kd{};
   kd.wVKey = WORD(key);
@@ -916,6 +970,10 @@ void listKey(HWND h, WPARAM key) {
   int n = itemCount(h);
   if (n == 0) return;
   int at = focusedItem(h);
+  if (key == VK_SPACE && hasCheckBoxes(h)) {
+    toggleCheckBox(h, at >= 0 ? at : lv(h).selectionMark);
+    return;
+  }
   switch (key) {
     case VK_DOWN: at = std::min(at + 1, n - 1); break;
     case VK_UP: at = std::max(at - 1, 0); break;
@@ -939,6 +997,7 @@ void listClick(HWND h, LPARAM lp, UINT code) {
   if (GetFocus() != h) SetFocus(h);
   LVHITTESTINFO info{POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}};
   int item = hitTest(h, info);
+  if (item >= 0 && code == NM_CLICK && info.flags == LVHT_ONITEMSTATEICON && hasCheckBoxes(h)) toggleCheckBox(h, item);
   if (item >= 0 && (code == NM_CLICK || code == NM_RCLICK)) selectOnly(h, item);
   if (item < 0 && code == NM_CLICK && !hasStyle(h, LVS_SINGLESEL)) setState(h, -1, 0, LVIS_SELECTED);
   NMITEMACTIVATE nm{};
@@ -1119,6 +1178,7 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       DWORD mask = wp == 0 ? 0xFFFFFFFF : DWORD(wp);
       DWORD old = d.exStyle;
       d.exStyle = (d.exStyle & ~mask) | (DWORD(lp) & mask);
+      checkBoxStyleChanged(h, old);
       InvalidateRect(h, nullptr, TRUE);
       return old;
     }

@@ -61,9 +61,26 @@ const struct {
 };
 
 // The one registry of the process, as on Windows: every module reads and writes the same tree.
+// Which file the tree in memory came from: another process's change replaces the file, and the tree is
+// then read again before it is used.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  int64_t modified = 0;  // nanoseconds
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const std::string& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return FileIdentity{};
+  return FileIdentity{st.st_dev, st.st_ino, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 struct Registry {
   std::mutex mutex;
   bool loaded = false;
+  FileIdentity file;
   std::string folder;
   std::string error;
   Key top;  // its subkeys are the root keys
@@ -253,12 +270,14 @@ void makeFolders(const std::string& folder) {
 
 void ensureLoaded(Registry& r) {
   std::string folder = registryFolder();
-  if (r.loaded && folder == r.folder) return;
+  std::string file = folder + "/registry.txt";
+  const FileIdentity now = identityOf(file);
+  if (r.loaded && folder == r.folder && now == r.file) return;
   r.loaded = true;
   r.folder = folder;
+  r.file = now;
   r.error.clear();
   r.top = Key();
-  std::string file = folder + "/registry.txt";
   std::string text;
   std::error_code ec;
   if (!rv::readWholeFile(file, text)) {
@@ -285,7 +304,10 @@ LSTATUS save(Registry& r) {
   for (const auto& [unused, root] : r.top.subkeys) writeKey(out, *root, root->name);
   out << kEndLine << "\n";
   const std::string suffix = ".tmp" + std::to_string(::getpid());
-  if (rv::replaceFileWhole(r.folder + "/registry.txt", out.str(), suffix.c_str())) return ERROR_SUCCESS;
+  if (rv::replaceFileWhole(r.folder + "/registry.txt", out.str(), suffix.c_str())) {
+    r.file = identityOf(r.folder + "/registry.txt");
+    return ERROR_SUCCESS;
+  }
   // Memory gives back what the file holds, as after a change that never happened.
   r.loaded = false;
   ensureLoaded(r);

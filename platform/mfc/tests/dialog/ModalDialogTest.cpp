@@ -132,6 +132,19 @@ TEST_F(ModalDialog, ScriptedUserFillsTheDialogAndDataExchangeReturnsTheValues) {
   EXPECT_TRUE(owner.IsWindowEnabled());  // the owner is enabled again after the run
 }
 
+// The same user written as text, as a program started for a test reads it from RV_UI_STEPS; unknown items
+// are skipped.
+TEST_F(ModalDialog, StepsWrittenAsTextPlayAsTheSameUser) {
+  LayerDialog dialog;
+  rvUi::pushScript("text:Рельеф;key:tab;text:12;wave:1;row:1003:2;row:1003;command:1");
+  EXPECT_EQ(rvUi::pending(), 5u);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.m_name, CString(u"Рельеф"));
+  EXPECT_EQ(dialog.m_count, 12);
+  EXPECT_EQ(dialog.m_rowText, CString(u"Дороги"));
+  EXPECT_EQ(rvUi::performed().back(), "click " + std::to_string(IDOK));
+}
+
 TEST_F(ModalDialog, OwnerIsDisabledWhileTheDialogRuns) {
   CFrameWnd owner;
   owner.SetActiveWindow();
