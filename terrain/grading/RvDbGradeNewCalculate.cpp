@@ -389,11 +389,14 @@ bool RvSfGradeRun::slopeSide(bool fill, const AcGePolyline3d& base, RvGeSurface&
   PolylineList pieces;
   for (void* piece : made) pieces.emplace_back(static_cast<AcGePolyline3d*>(piece));
   if (!crossed) return false;
-  if (pieces.size() > 1)
+  // A slope that does not reach the surface anywhere has no daylight on this side; the other side goes on.
+  if (pieces.empty()) return true;
+  if (pieces.size() > 1) {
     std::erase_if(pieces, [](const std::unique_ptr<AcGePolyline3d>& p) {
       return p->numFitPoints() > 1 && p->startPoint().isEqualTo(p->endPoint());
     });
-  if (pieces.empty()) return false;
+    if (pieces.empty()) return false;
+  }
   std::vector<const AcGePolyline3d*> lines;
   for (const auto& piece : pieces) {
     lines.push_back(piece.get());

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <sstream>
 
 #include "../TerrainTestSupport.h"
 #include "GradeComputeSupport.h"
 #include "RvSfObjectsApp.h"
+#include "acutads.h"
 #include "dbents.h"
 
 namespace {
@@ -201,6 +203,23 @@ TEST_F(GradeNewSurfaceTarget, TheDaylightIsWhereTheSlopeMeetsTheSurface) {
   EXPECT_FALSE(grade->fillProjections().empty());
 }
 
+// With a cut slope as well, which stays above the surface everywhere, the cut side has no daylight and the
+// fill side is computed all the same.
+TEST_F(GradeNewSurfaceTarget, ASideThatNeverMeetsTheSurfaceHasNoDaylight) {
+  rvsfSetMathematicsGrade(component.get());
+  auto grade = gradeOn(straightFootprint(), RvDbGradeNew::kSideRight);
+  grade->setGradeTarget(RvDbGradeNew::kTargetSurface);
+  grade->setTargetSurfaceName(u"Рельеф");
+  grade->setFillDeltaElevation(3.0);
+  grade->setCutDeltaElevation(3.0);
+  ASSERT_TRUE(grade->calculate());
+  EXPECT_EQ(grade->cutDeltaElevation(), 3.0);
+  EXPECT_TRUE(grade->cutDaylights().empty());
+  EXPECT_TRUE(grade->cutProjections().empty());
+  ASSERT_EQ(grade->fillDaylights().size(), 1u);
+  EXPECT_NEAR(grade->fillDaylights()[0]->startPoint().y, -3.0, 1e-9);
+}
+
 // Without a grading component the surface target cannot be computed: false, and the slope height kept.
 TEST_F(GradeNewSurfaceTarget, WithoutAComponentTheRunReportsFailure) {
   auto grade = gradeOn(straightFootprint(), RvDbGradeNew::kSideRight);
@@ -284,6 +303,13 @@ TEST(GradeNewCalculate, AClosedFootprintGradedInside) {
   EXPECT_NEAR(std::fabs(outlineArea(std::vector<AcGePoint3d>(boundary.begin(), boundary.end() - 1))), 100.0, 1e-9);
   EXPECT_NEAR(areaOf(grade->footprintSurface()).plan, 100.0, 1e-9);
   EXPECT_NEAR(areaOf(grade->fillSurface()).plan, 100.0 - 16.0, 1e-9);
+  // The ring is outlined round the pad and round its hole; the listing gives the area between.
+  EXPECT_EQ(grade->fillPolygons().size(), 2u);
+  std::ostringstream out;
+  acutSetPrintStream(&out);
+  grade->list();
+  acutSetPrintStream(nullptr);
+  EXPECT_NE(out.str().find("Площадь насыпи: 84.00"), std::string::npos) << out.str();
 }
 
 // A footprint that is not convex gets the surface inside it, not over the hull of its corners.
