@@ -60,7 +60,13 @@ void drawSurface(AcGiWorldDraw* worldDraw, const RvDbGradeNew::GradeSurface& sur
     return;
   std::vector<Adesk::Int32> list;
   list.reserve(4 * static_cast<size_t>(faces));
-  for (int k = 0; k < faces; ++k) list.insert(list.end(), {3, surface.first[k], surface.second[k], surface.third[k]});
+  const int points = surface.points.length();
+  const auto named = [points](int index) { return index >= 0 && index < points; };
+  for (int k = 0; k < faces; ++k) {
+    if (!named(surface.first[k]) || !named(surface.second[k]) || !named(surface.third[k])) continue;
+    list.insert(list.end(), {3, surface.first[k], surface.second[k], surface.third[k]});
+  }
+  if (list.empty()) return;
   worldDraw->geometry().shell(static_cast<Adesk::UInt32>(surface.points.length()), surface.points.asArrayPtr(),
                               static_cast<Adesk::UInt32>(list.size()), list.data());
 }
@@ -160,15 +166,15 @@ Adesk::Boolean RvDbGradeNew::subWorldDraw(AcGiWorldDraw* worldDraw) {
 Acad::ErrorStatus RvDbGradeNew::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                                  AcDbIntArray& geomIds) const {
   assertReadEnabled();
-  if (mSet.updateFromObject) return Acad::eOk;
-  return mFootprint.getGripPoints(gripPoints, osnapModes, geomIds);
+  if (!mSet.updateFromObject) mFootprint.getGripPoints(gripPoints, osnapModes, geomIds);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus RvDbGradeNew::subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                                  const AcGeVector3d& curViewDir, int bitflags) const {
   assertReadEnabled();
-  if (mSet.updateFromObject) return Acad::eOk;
-  return mFootprint.getGripPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags);
+  if (!mSet.updateFromObject) mFootprint.getGripPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags);
+  return Acad::eOk;
 }
 
 // The drag flag is set when a drag ends: the move that follows is the last one, and it computes the
@@ -209,8 +215,11 @@ Acad::ErrorStatus RvDbGradeNew::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ade
                                                   const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                                   AcDbIntArray& geomIds) const {
   assertReadEnabled();
-  if (gsSelectionMark == rvsfdraw::kFootprintMarker)
-    return mFootprint.getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+  if (gsSelectionMark == rvsfdraw::kFootprintMarker) {
+    // The footprint's own markers name its segments: without one, it snaps on all of them.
+    mFootprint.getOsnapPoints(osnapMode, 0, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+    return Acad::eOk;
+  }
   if (gsSelectionMark != rvsfdraw::kCutMarker && gsSelectionMark != rvsfdraw::kFillMarker) return Acad::eOk;
   const bool nearest = osnapMode == AcDb::kOsModeNear || static_cast<int>(osnapMode) == rvsfdraw::kNearestSnapCode;
   if (!nearest && osnapMode != AcDb::kOsModeEnd) return Acad::eOk;

@@ -210,11 +210,13 @@ TEST_F(GradeNewDraw, SnapsOnTheDaylightLines) {
       EXPECT_TRUE(snaps[0].isEqualTo(AcGePoint3d(4, -2, 1)));
     }
   }
-  // Marker 1 snaps on the footprint.
+  // Marker 1 snaps on the whole footprint: the ends of its segments.
+  auto bent = gradeOn(footprintOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false), RvDbGradeNew::kSideRight);
   AcGePoint3dArray snaps;
   AcDbIntArray ids;
-  grade->getOsnapPoints(AcDb::kOsModeEnd, 1, AcGePoint3d(1, 1, 0), AcGePoint3d(), AcGeMatrix3d(), snaps, ids);
-  EXPECT_FALSE(snaps.isEmpty());
+  ASSERT_EQ(bent->getOsnapPoints(AcDb::kOsModeEnd, 1, AcGePoint3d(9, 9, 0), AcGePoint3d(), AcGeMatrix3d(), snaps, ids),
+            Acad::eOk);
+  EXPECT_TRUE(std::any_of(snaps.begin(), snaps.end(), [](const AcGePoint3d& p) { return p.isEqualTo(AcGePoint3d(10, 10, 0)); }));
 }
 
 // The editor object: its footprint replaced and computed again, the host's ActiveX layer told; nothing
