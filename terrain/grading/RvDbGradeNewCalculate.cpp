@@ -108,6 +108,20 @@ struct RvSfGradeRun {
   void cornerPoint(const AcGePoint3d& z, const AcGeVector3d& b, double scale);
   void fillCorner(int index, const AcGePoint3d& z, const AcGeVector3d& w);
   bool contourHit(const AcGePoint3d& z, const AcGeVector3d& direction, AcGePoint3d& hit, double& param) const;
+  // The contour crossing along the direction into the contour hits (none when the ray misses).
+  void addContourHit(const AcGePoint3d& z, const AcGeVector3d& direction) {
+    AcGePoint3d hit;
+    double param = 0.0;
+    if (!contourHit(z, direction, hit, param)) return;
+    hitPoints.push_back(hit);
+    hitParams.push_back(param);
+  }
+  // The plan distance to the contour along the direction; 0 when the ray misses.
+  double contourDistance(const AcGePoint3d& z, const AcGeVector3d& direction) const {
+    AcGePoint3d hit;
+    double param = 0.0;
+    return contourHit(z, direction, hit, param) ? std::hypot(hit.x - z.x, hit.y - z.y) : 0.0;
+  }
   bool sampleFootprint();
   bool slopeSide(bool fill, const AcGePolyline3d& base, RvGeSurface& target, RvGeSurface& gradeSurface);
   bool absoluteDaylight(const AcGePolyline3d& base);
@@ -232,20 +246,13 @@ void RvSfGradeRun::sample(const AcGePoint3d& z, const AcGeVector3d& n) {
     return;
   }
   if (contourFollowing()) {
-    AcGePoint3d hit;
-    double param = 0.0;
-    if (contourHit(z, n, hit, param)) {
-      hitPoints.push_back(hit);
-      hitParams.push_back(param);
-    }
+    addContourHit(z, n);
     prevTarget = n;
     return;
   }
   AcGePoint3d cutPoint, fillPoint;
   if (contourSlopes()) {
-    AcGePoint3d hit;
-    double param = 0.0;
-    const double d = contourHit(z, n, hit, param) ? std::hypot(hit.x - z.x, hit.y - z.y) : 0.0;
+    const double d = contourDistance(z, n);
     fillPoint = AcGePoint3d(z.x + n.x * d, z.y + n.y * d, z.z - d * kf);
     cutPoint = AcGePoint3d(z.x + n.x * d, z.y + n.y * d, z.z + d * kc);
     prevCut = prevFill = n * d;
@@ -268,18 +275,11 @@ void RvSfGradeRun::cornerPoint(const AcGePoint3d& z, const AcGeVector3d& b, doub
     return;
   }
   if (contourFollowing()) {
-    AcGePoint3d hit;
-    double param = 0.0;
-    if (contourHit(z, b, hit, param)) {
-      hitPoints.push_back(hit);
-      hitParams.push_back(param);
-    }
+    addContourHit(z, b);
     return;
   }
   if (contourSlopes()) {
-    AcGePoint3d hit;
-    double param = 0.0;
-    const double d = contourHit(z, b, hit, param) ? std::hypot(hit.x - z.x, hit.y - z.y) : 0.0;
+    const double d = contourDistance(z, b);
     if (contourFill() && hasFill) rvsfcalc::appendVertex(fillLine, AcGePoint3d(z.x + b.x * d, z.y + b.y * d, z.z - d * kf));
     if (!contourFill() && hasCut) rvsfcalc::appendVertex(cutLine, AcGePoint3d(z.x + b.x * d, z.y + b.y * d, z.z + d * kc));
     return;

@@ -342,17 +342,21 @@ TEST(Triangulation, BreaklinesAlongGridLinesThroughVertices)
         EXPECT_TRUE(hasEdge(t, id(2 * k, 1 + k), id(2 * k + 2, 2 + k))) << k;
 }
 
+// A polyline table of the points, with the open end marker after them when asked.
+std::vector<double> twoLineTable(const std::vector<P3>& pts, bool separator)
+{
+    std::vector<double> t;
+    for (const P3& p : pts)
+        t.insert(t.end(), {p.x, p.y, p.z});
+    if (separator)
+        t.insert(t.end(), {-999999, -999999, -999999});
+    return t;
+}
+
 TEST(Triangulation, SurfacesFromPolylineTables)
 {
     // Lead, second (a closed outline: the surface's border) and other polylines, as the grading passes them.
-    auto table = [](std::vector<P3> pts, bool separator) {
-        std::vector<double> t;
-        for (const P3& p : pts)
-            t.insert(t.end(), {p.x, p.y, p.z});
-        if (separator)
-            t.insert(t.end(), {-999999, -999999, -999999});
-        return t;
-    };
+    const auto table = twoLineTable;
     std::vector<double> lead = table({{2, 2, 5}, {8, 2, 5}, {8, 8, 5}, {2, 8, 5}, {2, 2, 5}}, true);
     std::vector<double> outer = table({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, true);
     std::vector<double> other = table({{5, 1, 2}, {5, 9, 2}}, true);
@@ -384,16 +388,6 @@ struct TwoLineSurface {
     Tin tin;
     std::vector<int> border;
 };
-
-std::vector<double> twoLineTable(const std::vector<P3>& pts, bool separator)
-{
-    std::vector<double> t;
-    for (const P3& p : pts)
-        t.insert(t.end(), {p.x, p.y, p.z});
-    if (separator)
-        t.insert(t.end(), {-999999, -999999, -999999});
-    return t;
-}
 
 // RV_J_TRS4T with the base as the first and the line as the second table (the third empty), or
 // RV_J_TRS5T with the base as the boundary and the lines as the second table.
