@@ -4,6 +4,7 @@
 // extensions of the contour preview and the older grading object, adds no commands, and ties every
 // grading object of a loaded drawing to its footprint curve through the module's one grading reactor.
 // The product's command modules reach it through the exported classes and the rvsf functions.
+#include <cstdint>
 #include <memory>
 
 #include "RvBsApp.h"
