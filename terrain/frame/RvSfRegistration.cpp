@@ -2,6 +2,8 @@
 // removed in. The grading display style is not among them: it lives only inside grading objects.
 #include "RvSfRegistration.h"
 
+#include <iterator>
+
 #include "RvDbGradeNew.h"
 #include "rxclass.h"
 
@@ -12,32 +14,36 @@ CString rvsfRegistrationText(const CString& module, const CString& caption) {
 
 namespace {
 
-struct TerrainClass {
-  const ACHAR* name;
-  void (*init)();
-  // The class's own descriptor pointer, cleared when the class goes.
-  AcRxClass** descriptor;
-};
-
-const TerrainClass kTerrainClasses[] = {
-    {u"RvDbGradeNew", &RvDbGradeNew::rxInit, &RvDbGradeNew::gpDesc},
+// Registration order. The breakline, boundary, design-elevation point, grade marker, contour preview and
+// older grading object have no rxInit here until their sources join the module.
+const RvSfClassInfo kTerrainClasses[] = {
+    {u"RvDbBreakline", u"RvDb3dPolyline", u"RVDBBREAKLINE", nullptr},
+    {u"RvDbBoundary", u"RvDb3dPolyline", u"RVDBBOUNDARY", nullptr},
+    {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT", nullptr},
+    {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER", nullptr},
+    {u"RvDbContourPreview", u"RvDbEntity", u"RVDBCONTOURPREVIEW", nullptr},
+    {u"RvDbGrade", u"RvDbEntity", u"RVDBGRADE", nullptr},
+    {u"RvDbGradeNew", u"RvDbEntity", u"RVDBGRADENEW", +[] { RvDbGradeNew::rxInit(); }},
 };
 
 }  // namespace
 
+const RvSfClassInfo* rvsfClassTable(int& count) {
+  count = static_cast<int>(std::size(kTerrainClasses));
+  return kTerrainClasses;
+}
+
 void rvTerrainInitClasses() {
-  for (const TerrainClass& cls : kTerrainClasses) {
-    if (acrxFindClass(cls.name) == nullptr) cls.init();
+  for (const RvSfClassInfo& cls : kTerrainClasses) {
+    if (cls.init != nullptr && acrxFindClass(cls.name) == nullptr) cls.init();
   }
   acrxBuildClassHierarchy();
 }
 
-// Only the class this module registered is deleted, and its pointer is cleared with it, so that nothing
-// reaches the deleted descriptor.
+// Deleting a class clears the descriptor pointers bound to it, so that nothing reaches it afterwards.
 void rvTerrainRemoveClasses() {
-  for (const TerrainClass& cls : kTerrainClasses) {
-    AcRxClass* descriptor = *cls.descriptor != nullptr ? *cls.descriptor : acrxFindClass(cls.name);
-    if (descriptor != nullptr && acrxFindClass(cls.name) == descriptor) deleteAcRxClass(descriptor);
-    *cls.descriptor = nullptr;
+  for (const RvSfClassInfo& cls : kTerrainClasses) {
+    if (cls.init == nullptr) continue;
+    if (AcRxClass* descriptor = acrxFindClass(cls.name)) deleteAcRxClass(descriptor);
   }
 }

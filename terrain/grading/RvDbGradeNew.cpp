@@ -43,7 +43,11 @@ void RvDbGradeNew::GradeSurface::clear() {
 
 RvDbGradeNew::RvDbGradeNew() = default;
 
-RvDbGradeNew::~RvDbGradeNew() { clearData(); }
+// The grading editor must not reach an object that is gone.
+RvDbGradeNew::~RvDbGradeNew() {
+  if (recalculateForEditor() == this) SetRecalculateForEditor(nullptr);
+  clearData();
+}
 
 Acad::ErrorStatus RvDbGradeNew::subGetClassID(CLSID* classId) const {
   assertReadEnabled();

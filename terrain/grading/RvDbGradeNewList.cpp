@@ -1,5 +1,7 @@
 // The grading object's list output: names, side, accuracy and sampling, the footprint's vertices with
 // stations, the target regions, the cut and fill areas and the slope change points.
+#include <cmath>
+
 #include "RvDbGradeNew.h"
 #include "acutads.h"
 #include "rvutNumbers.h"
@@ -43,15 +45,24 @@ CString RvDbGradeNew::regionCondition(const TargetRegion& region) {
 }
 
 namespace {
+// The outlines of an area run counter-clockwise round it and clockwise round its holes (the ring
+// between a closed footprint and its daylight has both): each outline counts with the sign of its turn.
 double gradeListArea(const RvDbGradeNew::PolylineList& polygons) {
   double sum = 0.0;
   for (const auto& polygon : polygons) {
     RvDb3dPolyline measured(1.0, 0.0);
     RvDbGradeNew::convertGeToDbPolyline(*polygon, &measured);
     double area = 0.0;
-    if (measured.getArea(area) == Acad::eOk) sum += area;
+    if (measured.getArea(area) != Acad::eOk) continue;
+    double turn = 0.0;
+    const int count = polygon->numFitPoints();
+    for (int i = 0; i < count; ++i) {
+      const AcGePoint3d p = polygon->fitPointAt(i), q = polygon->fitPointAt((i + 1) % count);
+      turn += p.x * q.y - q.x * p.y;
+    }
+    sum += turn < 0.0 ? -area : area;
   }
-  return sum;
+  return std::fabs(sum);
 }
 
 void gradeListVertex(const AcGePoint3d& point, double z, double station, bool northEast) {

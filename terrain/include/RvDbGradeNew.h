@@ -29,6 +29,8 @@ class AcDbArc;
 class AcDbCircle;
 class AcDbLine;
 class AcDbPolyline;
+class AcGiWorldDraw;
+class RvRsDisplayStyle;
 
 class RvDbGradeNew : public RvDbEntity {
 public:
@@ -244,6 +246,52 @@ public:
   // Rebuilds the corner records from the footprint's turns and the grading side; 1.
   int updateCornerType();
 
+  // ---- computation ----
+  // Rebuilds the computed geometry from the settings: slope lines, daylight lines, hatching, cut and
+  // fill outlines and surfaces, the surface inside a closed footprint and the boundary. Needs write
+  // access. False when the run could not be completed: settings it refuses (a slope or step that is not
+  // positive and finite, a relative target elevation of 0, more than a million samples on a segment), a
+  // surface target without an installed grading component, or a step of the numerics that failed; what
+  // the run stored before it ended stays. The elevation, distance and contour targets leave the slope
+  // heights (cutDeltaElevation, fillDeltaElevation) they worked with in the object.
+  bool calculate();
+  // +1 when b lies counter-clockwise of a by less than a half turn, else -1 (plan vectors).
+  static int directionRound(const AcGeVector3d& a, const AcGeVector3d& b);
+  // The daylight line W (with its elevations) split in plan at the points into parts through its
+  // vertices at its elevations: a part whose middle lies above the footprint is cut, the others fill.
+  // The parts are new polylines appended to the lists; false when the split fails.
+  bool getPartOfPolyline(const RvDb3dPolyline* line, const AcGePoint3dArray& points, PolylineList& cutParts,
+                         PolylineList& fillParts) const;
+  // The triangulated area between the base line and the lines into the point and index arrays (emptied
+  // first); the outlines of the triangulated areas are appended to polygons. 1.
+  static int createGradeSurface(const AcGePolyline3d* base, const std::vector<const AcGePolyline3d*>& lines,
+                                AcGePoint3dArray& points, AcGeIntArray& index1, AcGeIntArray& index2,
+                                AcGeIntArray& index3, PolylineList& polygons);
+  // The hatching lines of the slope between the footprint and a daylight part (side 2 fill, -2 cut),
+  // appended to segments; false when the part cannot be placed along the footprint.
+  bool getShadingForPart(const AcGePolyline3d* base, const AcGePolyline3d* part, SegmentList& segments,
+                         int side) const;
+  // The outer boundary of the graded area from the base line and the daylight lines, appended to
+  // boundaries; 0 without a daylight line, else 1.
+  int getBoundaries(const AcGePolyline3d* base, const std::vector<const AcGePolyline3d*>& lines,
+                    PolylineList& boundaries) const;
+
+  // ---- the grading editor ----
+  // The one object the product's grading editor recomputes while it edits a footprint (not owned); an
+  // object that goes is no longer it.
+  static void SetRecalculateForEditor(RvDbGradeNew* object);
+  static RvDbGradeNew* recalculateForEditor();
+  // With an editor object: its result cleared, the polyline as its footprint, its per-footprint records
+  // rebuilt.
+  static void initForEditor(const RvDb3dPolyline* polyline);
+  // With an editor object: its result cleared and computed again, the host's ActiveX layer told.
+  static void calculateForEditor();
+  // Both of the above.
+  static void ReCalculateGrade(const RvDb3dPolyline* polyline);
+
+  // Status 1 (the end of a drag) marks the next grip move to compute the object again.
+  void dragStatus(const AcDb::DragStat status) override;
+
   // ---- polylines ----
   // Removes every vertex equal in plan (global tolerance) to the one before it, keeping the bulge of the
   // segment that remains, then the last vertex of a closed polyline equal to its first; 0 when a removal
@@ -298,6 +346,29 @@ public:
 
 protected:
   void subList() const override;
+  // Regenerations of the kinds 2 to 6: the footprint; while dragged the daylight lines and hatching only;
+  // otherwise the daylight lines, the hatching (plan views), the surfaces and the footprint labels, each
+  // as its display component says.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
+  // The footprint's grips while the footprint does not follow an object; none while it does.
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  // Moves the footprint's grips and removes repeated vertices; the move after a drag ended computes the
+  // object again.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+  // Marker 1 the footprint's snaps; markers 2 (cut) and 3 (fill) the daylight lines: the nearest point of
+  // the nearest line, or every fit point as end points.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  // What the object draws, as host entities.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   // Not implemented: status 1 and no points.
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
                                      Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
@@ -387,6 +458,11 @@ private:
   bool footprintOffsets(double distance, std::vector<std::unique_ptr<AcDbEntity>>& curves) const;
   // Whether the point lies inside the footprint or on it.
   bool insideFootprint(const AcGePoint3d& point) const;
+  // The computation's steps (RvDbGradeNewCalculate.cpp).
+  friend struct RvSfGradeRun;
+  // The footprint drawn by its display component; the labels of its vertices.
+  void drawFootprint(AcGiWorldDraw* worldDraw);
+  void drawFootprintLabels(AcGiWorldDraw* worldDraw, RvRsDisplayStyle* display);
 
   Settings mSet;
   RvDb3dPolyline mFootprint{1.0, 0.0};

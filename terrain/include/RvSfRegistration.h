@@ -2,6 +2,7 @@
 // What every run-time class of the terrain module registers with (the host drawing version and
 // maintenance release, the proxy flags, the application text "<module>|Product Desc: <caption>|Company:
 // ...|WEB Address: ..."), and the registration of the module's classes.
+#include "AdAChar.h"
 #include "afxstr.h"
 
 namespace RvSf {
@@ -18,7 +19,21 @@ inline constexpr const char16_t* kMakerWebAddress = u"https://vestra.example";
 
 CString rvsfRegistrationText(const CString& module, const CString& caption);
 
-// Registers the module's classes (repeated calls do nothing) and rebuilds the class hierarchy.
+// One of the module's seven database classes, in registration order. A class joins the module's
+// registration by its rxInit in `init`: a row without one stands for a class this build does not hold
+// yet, whose registration (and removal) is passed over.
+struct RvSfClassInfo {
+  const ACHAR* name;
+  const ACHAR* parent;
+  const ACHAR* dxfName;
+  void (*init)();
+};
+
+// The seven rows in registration order (which is also the removal order).
+const RvSfClassInfo* rvsfClassTable(int& count);
+
+// Registers the module's classes this build holds (repeated calls do nothing) and rebuilds the class
+// hierarchy.
 void rvTerrainInitClasses();
 // Removes them again, in the same order.
 void rvTerrainRemoveClasses();

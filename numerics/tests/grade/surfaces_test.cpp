@@ -124,6 +124,35 @@ TEST(RvMt3dGradeSurfacesTest, RemoveLoopsLeavesNoCrossing) {
   EXPECT_TRUE(one.fitPointAt(0).isEqualTo(AcGePoint3d(1, 2, 3)));
 }
 
+// The inward slope line of a counter-clockwise pad 10 x 10, 3 inside each side: the lines of
+// neighbouring sides cross, leaving a clockwise triangle at each corner around the counter-clockwise
+// square 4 x 4. The direction 2 (counter-clockwise) keeps the square, 1 (clockwise) a corner triangle.
+TEST(RvMt3dGradeSurfacesTest, RemoveLoopsKeepsTheLoopOfTheAskedDirection) {
+  for (const int clockWise : {2, 1}) {
+    SCOPED_TRACE(clockWise);
+    AcGePoint3dArray points;
+    for (const auto& p : {AcGePoint3d(0, 3, 0), AcGePoint3d(10, 3, 0), AcGePoint3d(7, 0, 0), AcGePoint3d(7, 10, 0),
+                          AcGePoint3d(10, 7, 0), AcGePoint3d(0, 7, 0), AcGePoint3d(3, 10, 0), AcGePoint3d(3, 0, 0),
+                          AcGePoint3d(0, 3, 0)})
+      points.append(p);
+    AcGePolyline3d line(points);
+    ASSERT_EQ(RvMt3dGrade::rvutRemoveLoops(line, clockWise), 1);
+    double twiceArea = 0;
+    for (int i = 0; i + 1 < line.numFitPoints(); ++i) {
+      const AcGePoint3d p = line.fitPointAt(i), q = line.fitPointAt(i + 1);
+      twiceArea += p.x * q.y - q.x * p.y;
+    }
+    EXPECT_TRUE(line.startPoint().isEqualTo(line.endPoint()));
+    if (clockWise == 2) {
+      EXPECT_EQ(line.numFitPoints(), 5);
+      EXPECT_NEAR(twiceArea / 2, 16.0, 1e-9);
+    } else {
+      EXPECT_EQ(line.numFitPoints(), 4);
+      EXPECT_NEAR(twiceArea / 2, -4.5, 1e-9);
+    }
+  }
+}
+
 TEST(RvMt3dGradeSurfacesTest, BoundaryOfASquareSurface) {
   RvGeSurface flat(CString(_T("flat")));
   planeSurface(flat, [](double, double) { return 1.0; });

@@ -103,26 +103,76 @@ TEST(RvMt3dGradeTriangulationTest, TooFewPolylinesOrBadIndexesKeepTheSurface) {
   EXPECT_EQ(surface.GetSurfaceFaces().GetCount(), 0);
 }
 
-TEST(RvMt3dGradeTriangulationTest, BoundaryGivesSurfaceInsideAndItsBorder) {
-  std::unique_ptr<AcGePolyline3d> boundary(polyline({{0, 0, 0}, {6, 0, 0}, {6, 6, 0}, {0, 6, 0}}));
+// 3D area of the faces.
+double surfaceArea3d(const RvGeSurface& s) {
+  const RvGeSurfacePoints& pts = s.GetSurfacePoints();
+  const RvGeSurfaceFaces& faces = s.GetSurfaceFaces();
+  double total = 0;
+  for (int j = 0; j < faces.GetCount(); ++j) {
+    const RvGePoint3d& p = pts[faces.GetAt(j).GetIndex(0)];
+    const RvGePoint3d& q = pts[faces.GetAt(j).GetIndex(1)];
+    const RvGePoint3d& r = pts[faces.GetAt(j).GetIndex(2)];
+    const AcGeVector3d u(q.x - p.x, q.y - p.y, q.z - p.z), v(r.x - p.x, r.y - p.y, r.z - p.z);
+    total += u.crossProduct(v).length() / 2;
+  }
+  return total;
+}
+
+AcGePolyline3d* squareLine(double c, double a, double z) {
+  return polyline({{c - a, c - a, z}, {c + a, c - a, z}, {c + a, c + a, z}, {c - a, c + a, z}, {c - a, c - a, z}});
+}
+
+// Two polylines alone give the strip between them (a footprint and its slope line): open lines joined at
+// their ends, closed ones the ring between them.
+TEST(RvMt3dGradeTriangulationTest, TwoPolylinesGiveTheStripBetweenThem) {
+  Lines open;
+  open.raw.append(polyline({{0, 0, 0}, {10, 0, 0}}));
+  open.raw.append(polyline({{0, -3, -2}, {5, -3, -2}, {10, -3, -2}}));
+  RvGeSurface strip(CString(_T("GRADE_SURFACE")));
+  ASSERT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(open.raw, strip, -1, -1), 1);
+  EXPECT_NEAR(surfaceArea(strip), 30.0, 1e-9);
+  // The slope rises 2 over a run of 3.
+  EXPECT_NEAR(surfaceArea3d(strip), 10.0 * std::sqrt(13.0), 1e-9);
+
+  Lines closed;
+  closed.raw.append(squareLine(5, 5, 0));
+  closed.raw.append(squareLine(5, 8, -3));
+  RvGeSurface ring(CString(_T("GRADE_SURFACE")));
+  ASSERT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(closed.raw, ring, -1, -1), 1);
+  EXPECT_NEAR(surfaceArea(ring), 256.0 - 100.0, 1e-9);
+}
+
+// The third overload triangulates the area between the base and the lines and returns its outlines.
+TEST(RvMt3dGradeTriangulationTest, TheAreaBetweenTheBaseAndTheLinesAndItsBorders) {
+  std::unique_ptr<AcGePolyline3d> base(polyline({{0, 0, 0}, {10, 0, 0}}));
   Lines lines;
-  lines.raw.append(polyline({{1, 1, 1}, {5, 5, 1}}));
+  lines.raw.append(polyline({{0, -6, -4}, {5, -6, -4}, {10, -6, -4}}));
   Lines borders;
   int marker = 0;
   borders.raw.append(&marker);
-  RvGeSurface surface(CString(_T("grade")));
+  RvGeSurface surface(CString(_T("TEMP")));
   borders.raw.setLogicalLength(0);
-  ASSERT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(boundary.get(), lines.raw, surface, borders.raw, 0.00001), 1);
-  EXPECT_NEAR(surfaceArea(surface), 36.0, 1e-9);
-  EXPECT_TRUE(hasEdge(surface, AcGePoint3d(1, 1, 0), AcGePoint3d(5, 5, 0)));
+  ASSERT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(base.get(), lines.raw, surface, borders.raw, 0.00001), 1);
+  EXPECT_NEAR(surfaceArea(surface), 60.0, 1e-9);
+  EXPECT_NEAR(surfaceArea3d(surface), 10.0 * std::sqrt(36.0 + 16.0), 1e-9);
   ASSERT_EQ(borders.raw.length(), 1);
   const auto* border = static_cast<const AcGePolyline3d*>(borders.raw[0]);
   EXPECT_TRUE(border->startPoint().isEqualTo(border->endPoint()));  // each border loop closed
-  EXPECT_EQ(border->numFitPoints(), 5);
+  EXPECT_EQ(border->numFitPoints(), 6);
 
-  RvGeSurface untouched(CString(_T("grade")));
+  // A closed base inside a closed line: the ring, outlined by two loops.
+  std::unique_ptr<AcGePolyline3d> pad(squareLine(5, 5, 0));
+  Lines daylight;
+  daylight.raw.append(squareLine(5, 8, -3));
+  Lines loops;
+  RvGeSurface ring(CString(_T("TEMP")));
+  ASSERT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(pad.get(), daylight.raw, ring, loops.raw, 0.00001), 1);
+  EXPECT_NEAR(surfaceArea(ring), 156.0, 1e-9);
+  EXPECT_EQ(loops.raw.length(), 2);
+
+  RvGeSurface untouched(CString(_T("TEMP")));
   EXPECT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(nullptr, lines.raw, untouched, borders.raw, 0.00001), 0);
-  EXPECT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(boundary.get(), AcArray<void*>(), untouched, borders.raw,
+  EXPECT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(base.get(), AcArray<void*>(), untouched, borders.raw,
                                                         0.00001),
             0);
   EXPECT_EQ(borders.raw.length(), 1);

@@ -13,8 +13,8 @@
 //            kDragStart)
 //   drag     a copy of the entity moved by the offset from the grip (moveGripPointsAt with kDragging),
 //            drawn into the drag picture and dropped; the hot grip drawn kDragImageGrip at the image point
-//   release  the entity opened for write and moved (moveGripPointsAt, flags 0) and closed; status
-//            callback kGripEnd; the entity told the drag ended (kDragEnd); the dimensions dropped (gripStatus kDimDataToBeDeleted); the grips
+//   release  the entity told the drag ended (kDragEnd), then opened for write and moved
+//            (moveGripPointsAt, flags 0) and closed; status callback kGripEnd; the dimensions dropped (gripStatus kDimDataToBeDeleted); the grips
 //            dropped (kGripsToBeDeleted) and new ones asked for, as the entity stays selected
 //   type     a value typed into the focal dimension: its set-value callback on the entity opened for
 //            write, given the offset of the last drag (none: zero); the callback applies the value to the
@@ -110,9 +110,9 @@ private:
   void dropGrips();
   void tellDrag(AcDb::DragStat status);
   Acad::ErrorStatus moveEntity(const AcGeVector3d& offset, int flags);
-  // Ends the hot grip's operation (status callback, drag end) and selects again; `moved` is the
-  // status of the entity's move, returned when it failed.
-  Acad::ErrorStatus endHot(Acad::ErrorStatus moved);
+  // Ends the hot grip's operation (status callback, the drag end unless told already) and selects
+  // again; `moved` is the status of the entity's move, returned when it failed.
+  Acad::ErrorStatus endHot(Acad::ErrorStatus moved, bool tellEnd);
   void hotGripAppData(AcDbVoidPtrArray& appData, AcDbIntArray& indices) const;
 
   AcDbObjectId mEntity;

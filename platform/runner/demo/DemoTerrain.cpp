@@ -1,21 +1,100 @@
 // The demonstration's grading object, made through the terrain module's own classes. RVDEMOGRADING (local
 // name ДЕМОПЛАНИРОВКА) asks for the lower left corner and makes the pad "Площадка 1": its outline, a
 // closed polyline of 40 by 25 at elevation 125, and the grading object set up from it, with its slopes
-// running outward to the absolute elevation 120, cut slopes 1:2 and fill slopes 1:1.5; then lists it.
-#include "RvDemoCommands.h"
+// running outward to the demonstration's ground, cut slopes 1:2 and fill slopes 1:1.5, each at most 6
+// high; it computes the grading against the ground and lists it.
+//
+// The command module stands for the product's, which installs the terrain module's grading component: its
+// component answers the ground "Рельеф" with the 3D faces that RVDEMOGROUND made on the layer
+// "Поверхность".
+#include <map>
+#include <tuple>
+
 #include "RvDbGradeNew.h"
+#include "RvDemoCommands.h"
+#include "RvGeSurface.h"
+#include "RvMtGrade.h"
+#include "RvSfObjectsApp.h"
 #include "aced.h"
 #include "acedads.h"
 #include "dbapserv.h"
+#include "dbents.h"
+#include "dbobjptr.h"
 #include "dbpl.h"
+#include "dbsymtb.h"
 #include "rvutCoordinates.h"
 
 namespace {
 
 constexpr double kDemoPadElevation = 125.0;
-constexpr double kDemoPadTarget = 120.0;
+constexpr double kDemoPadSlopeHeight = 6.0;
+constexpr const ACHAR* kDemoGroundName = u"Рельеф";
+constexpr const ACHAR* kDemoGroundLayer = u"Поверхность";
 // The outline from its lower left corner, clockwise, so that the left of its direction is outward.
 constexpr double kDemoPadCorners[][2] = {{0, 0}, {0, 25}, {40, 25}, {40, 0}};
+
+// The grading component of the demonstration: the ground is the triangles of the 3D faces on the ground
+// layer of the working drawing.
+class DemoGroundComponent : public RvMtGrade {
+public:
+  Adesk::Int32 getSurfaceByName(const CString& name, RvGeSurface& surface) override {
+    if (name != kDemoGroundName) return 0;
+    AcDbDatabase* db = rvDemoDatabase();
+    AcDbObjectId layer;
+    {
+      AcDbLayerTable* layers = nullptr;
+      if (db == nullptr || db->getLayerTable(layers, AcDb::kForRead) != Acad::eOk) return 0;
+      const Acad::ErrorStatus found = layers->getAt(kDemoGroundLayer, layer);
+      layers->close();
+      if (found != Acad::eOk) return 0;
+    }
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+    if (space.openStatus() != Acad::eOk) return 0;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (space->newIterator(it) != Acad::eOk) return 0;
+    // Shared corners become one point of the surface.
+    std::map<std::tuple<double, double, double>, int> numbers;
+    RvGeSurfacePoints& points = surface.GetSurfacePoints();
+    RvGeSurfaceFaces& faces = surface.GetSurfaceFaces();
+    points.RemoveAll();
+    faces.RemoveAll();
+    for (; !it->done(); it->step()) {
+      AcDbEntity* entity = nullptr;
+      if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+      if (const AcDbFace* face = AcDbFace::cast(entity); face != nullptr && entity->layerId() == layer) {
+        int corner[3] = {0, 0, 0};
+        for (Adesk::UInt16 k = 0; k < 3; ++k) {
+          AcGePoint3d p;
+          face->getVertexAt(k, p);
+          const auto key = std::make_tuple(p.x, p.y, p.z);
+          const auto known = numbers.find(key);
+          corner[k] = known != numbers.end() ? known->second : (numbers[key] = points.Add(p.x, p.y, p.z));
+        }
+        RvGeFace made;
+        made.SetIndexes(corner[0], corner[1], corner[2]);
+        made.SetLinks(-1, -1, -1);
+        faces.Add(made);
+      }
+      entity->close();
+    }
+    delete it;
+    return faces.GetCount() > 0 ? 1 : 0;
+  }
+};
+
+// Installed while the command computes the grading, the component being the command module's.
+class DemoComponentInstalled {
+public:
+  explicit DemoComponentInstalled(RvMtGrade* component) : mPrevious(rvsfGetMathematicsGrade()) {
+    rvsfSetMathematicsGrade(component);
+  }
+  ~DemoComponentInstalled() { rvsfSetMathematicsGrade(mPrevious); }
+  DemoComponentInstalled(const DemoComponentInstalled&) = delete;
+  DemoComponentInstalled& operator=(const DemoComponentInstalled&) = delete;
+
+private:
+  RvMtGrade* mPrevious;
+};
 
 void demoGradingCommand() {
   ads_point corner;
@@ -39,11 +118,18 @@ void demoGradingCommand() {
   grade->setName(u"Площадка 1");
   grade->setDescription(u"Планировка площадки под здание");
   grade->setGradeSide(RvDbGradeNew::kSideLeft);
-  grade->setGradeTarget(RvDbGradeNew::kTargetElevation);
-  grade->setTargetElevation(kDemoPadTarget);
-  grade->setTargetElevationType(RvDbGradeNew::kElevationAbsolute);
+  grade->setGradeTarget(RvDbGradeNew::kTargetSurface);
+  grade->setTargetSurfaceName(kDemoGroundName);
   grade->setCutSlopeValue(2.0);
+  grade->setCutDeltaElevation(kDemoPadSlopeHeight);
+  grade->setFillDeltaElevation(kDemoPadSlopeHeight);
   grade->resetInternalArrays();
+  bool computed = false;
+  {
+    DemoGroundComponent ground;
+    const DemoComponentInstalled installed(&ground);
+    computed = grade->calculate();
+  }
   const AcDbObjectId gradeId = rvDemoAppend(db, grade);
   RvDbGradeNew* made = nullptr;
   if (gradeId.isNull() || acdbOpenObject(made, gradeId, AcDb::kForRead) != Acad::eOk) {
@@ -51,6 +137,13 @@ void demoGradingCommand() {
     return;
   }
   made->list();
+  if (computed) {
+    acutPrintf(u"\nЛиний выхода насыпи: %d, выемки: %d, штрихов: %d.", static_cast<int>(made->fillDaylights().size()),
+               static_cast<int>(made->cutDaylights().size()),
+               static_cast<int>(made->fillProjections().size() + made->cutProjections().size()));
+  } else {
+    acutPrintf(u"\nПланировка не рассчитана.");
+  }
   made->close();
 }
 

@@ -1,38 +1,188 @@
-// The terrain module: the host program loads it after the modules it links against and unloads it; its
-// classes go with the module and come back with it.
+// The terrain module's frame: its names and required module, the seven classes in order with their
+// parents and DXF names, the registration of the classes this build holds, the service and the
+// property-filter extensions and their removal, the exported functions, and the module in the host
+// program (with a test command module that reports what the host holds while the module is loaded and
+// after it went).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "../../../platform/host/tests/rx/RunHostProgram.h"
 #include "../TerrainTestSupport.h"
+#include "RvDbPropertyFilterVetoCustomizationPE.h"
+#include "RvMtGrade.h"
+#include "RvSfObjectsApp.h"
 #include "RvSfRegistration.h"
+#include "rvtext.h"
 #include "rxclass.h"
+#include "rxregsvc.h"
 
 namespace {
 
-TEST(TerrainModuleLoad, LoadsAfterItsBaseModulesAndUnloads) {
-  using hostprogram::kSfx;
-  std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " --new";
-  for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvTopoplan", "RvTerrain"})
-    command += std::string(" ") + name + kSfx + ".dbx";
-  const hostprogram::RunResult result = hostprogram::runCommand(command);
-  EXPECT_EQ(result.status, 0) << result.output;
-  EXPECT_NE(result.output.find("loaded:     RvTerrain" + kSfx + ".dbx (MDI-aware)"), std::string::npos)
-      << result.output;
-  EXPECT_NE(result.output.find("unloaded:   RvTerrain" + kSfx + ".dbx"), std::string::npos) << result.output;
+RvSfObjectsApp& terrainApp() { return *rvsfGetApplication(); }
+
+TEST(TerrainModule, TheModuleNamesItselfAndThePresentationModule) {
+  ASSERT_NE(rvsfGetApplication(), nullptr);
+  EXPECT_EQ(CString(terrainApp().GetModuleName()), CString(u"RvTerrain"));
+  EXPECT_FALSE(terrainApp().IsModuleARX());
+  EXPECT_EQ(terrainApp().GetModuleFileNameForMap(), CString(u"RvTerrain") + rv::familySuffix() + u".dbx");
+  for (int call = 0; call < 2; ++call) {
+    CStringArray* required = terrainApp().GetRequiredModules();
+    ASSERT_EQ(required->GetSize(), 1);
+    EXPECT_EQ(required->GetAt(0), CString(u"RvPresentation"));
+  }
 }
 
-TEST(TerrainRegistration, TheClassesGoAndComeBack) {
+// The table of the seven classes; the grading object is this build's, registered with the module's
+// version, proxy flags and application text.
+TEST(TerrainModule, SevenClassesInOrderWithTheirParentsAndDxfNames) {
   rvsftest::registerClasses();
-  ASSERT_NE(acrxFindClass(u"RvDbGradeNew"), nullptr);
-  rvTerrainRemoveClasses();
+  const struct {
+    const ACHAR* name;
+    const ACHAR* parent;
+    const ACHAR* dxf;
+  } expected[] = {
+      {u"RvDbBreakline", u"RvDb3dPolyline", u"RVDBBREAKLINE"},
+      {u"RvDbBoundary", u"RvDb3dPolyline", u"RVDBBOUNDARY"},
+      {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT"},
+      {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER"},
+      {u"RvDbContourPreview", u"RvDbEntity", u"RVDBCONTOURPREVIEW"},
+      {u"RvDbGrade", u"RvDbEntity", u"RVDBGRADE"},
+      {u"RvDbGradeNew", u"RvDbEntity", u"RVDBGRADENEW"},
+  };
+  int count = 0;
+  const RvSfClassInfo* table = rvsfClassTable(count);
+  ASSERT_EQ(count, static_cast<int>(std::size(expected)));
+  for (int i = 0; i < count; ++i) {
+    SCOPED_TRACE(rv::toUtf8(expected[i].name));
+    EXPECT_EQ(CString(table[i].name), CString(expected[i].name));
+    EXPECT_EQ(CString(table[i].parent), CString(expected[i].parent));
+    EXPECT_EQ(CString(table[i].dxfName), CString(expected[i].dxf));
+    if (table[i].init == nullptr) continue;
+    AcRxClass* cls = acrxFindClass(expected[i].name);
+    ASSERT_NE(cls, nullptr);
+    EXPECT_EQ(cls->myParent(), acrxFindClass(expected[i].parent));
+    EXPECT_EQ(CString(cls->dxfName()), CString(expected[i].dxf));
+    EXPECT_EQ(cls->proxyFlags(), 3071);
+    int dwgVersion = 0, maintenance = 0;
+    EXPECT_EQ(cls->getClassVersion(dwgVersion, maintenance), Acad::eOk);
+    EXPECT_EQ(dwgVersion, 33);
+    EXPECT_EQ(maintenance, 174);
+    EXPECT_EQ(CString(cls->appName()),
+              CString(u"RvTerrain|Product Desc: Object of RvDbGradeNew|Company: ВЕСТРА|WEB Address: "
+                      u"https://vestra.example"));
+  }
+  EXPECT_NE(table[6].init, nullptr);
+}
+
+// Registering brings the classes, the service and, on the contour preview and the older grading object
+// (bare classes of their names here while this build does not hold them), the extensions that veto
+// property-filter customisation; unregistering takes all of it out again.
+TEST(TerrainModule, RegisteringAndUnregisteringTheClassesTheServiceAndTheExtensions) {
+  rvsftest::registerClasses();
+  terrainApp().UnregisterDatabaseObjects();
   EXPECT_EQ(acrxFindClass(u"RvDbGradeNew"), nullptr);
   EXPECT_EQ(RvDbGradeNew::desc(), nullptr);
-  rvTerrainInitClasses();
-  EXPECT_NE(acrxFindClass(u"RvDbGradeNew"), nullptr);
+  AcRxClass* preview = newAcRxClass(u"RvDbContourPreview", u"RvDbEntity");
+  AcRxClass* older = newAcRxClass(u"RvDbGrade", u"RvDbEntity");
+  terrainApp().RegisterDatabaseObjects();
+  EXPECT_TRUE(acrxServiceIsRegistered(kRvTerrainService));
+  ASSERT_NE(acrxFindClass(u"RvDbGradeNew"), nullptr);
   EXPECT_EQ(RvDbGradeNew::desc(), acrxFindClass(u"RvDbGradeNew"));
+  for (AcRxClass* cls : {preview, older}) {
+    auto* extension =
+        dynamic_cast<RvDbPropertyFilterVetoCustomizationPE*>(cls->getX(AcDbPropertyFilterCustomizationPE::desc()));
+    ASSERT_NE(extension, nullptr);
+    EXPECT_EQ(extension, terrainApp().filterExtension(cls->name()));
+    EXPECT_TRUE(extension->vetoCustomization(0, cls));
+    EXPECT_TRUE(extension->vetoCustomization(1, cls));
+    EXPECT_FALSE(extension->vetoCustomization(2, cls));
+    EXPECT_FALSE(extension->vetoCustomization(0, acrxFindClass(u"RvDbGradeNew")));
+    EXPECT_FALSE(extension->hideFromFilters(cls));
+  }
+  EXPECT_EQ(acrxFindClass(u"RvDbGradeNew")->getX(AcDbPropertyFilterCustomizationPE::desc()), nullptr);
+
+  terrainApp().UnregisterDatabaseObjects();
+  EXPECT_FALSE(acrxServiceIsRegistered(kRvTerrainService));
+  EXPECT_EQ(acrxFindClass(u"RvDbGradeNew"), nullptr);
+  for (AcRxClass* cls : {preview, older}) {
+    EXPECT_EQ(cls->getX(AcDbPropertyFilterCustomizationPE::desc()), nullptr);
+    EXPECT_EQ(terrainApp().filterExtension(cls->name()), nullptr);
+    deleteAcRxClass(cls);
+  }
+  // Back for the other tests of the program; a second registration changes nothing.
+  terrainApp().RegisterDatabaseObjects();
+  const AcRxClass* grade = acrxFindClass(u"RvDbGradeNew");
+  ASSERT_NE(grade, nullptr);
+  terrainApp().RegisterDatabaseObjects();
+  EXPECT_EQ(acrxFindClass(u"RvDbGradeNew"), grade);
+  EXPECT_EQ(terrainApp().filterExtension(u"RvDbGrade"), nullptr);
+}
+
+// The grading component is null until installed and is never owned; the trim precision is 2 until set
+// and takes only 0 to 15 decimals.
+TEST(TerrainModule, TheExportedFunctions) {
+  EXPECT_EQ(rvsfGetApplication(), &terrainApp());
+  EXPECT_EQ(rvsfGetMathematicsGrade(), nullptr);
+  RvMtGrade component;
+  rvsfSetMathematicsGrade(&component);
+  EXPECT_EQ(rvsfGetMathematicsGrade(), &component);
+  rvsfSetMathematicsGrade(nullptr);
+  EXPECT_EQ(rvsfGetMathematicsGrade(), nullptr);
+
+  EXPECT_EQ(rvsfGetRedPointTrimPrecison(), 2);
+  const struct {
+    Adesk::Int32 given, kept;
+  } cases[] = {{0, 0}, {15, 15}, {16, 15}, {-1, 15}, {INT32_MAX, 15}, {INT32_MIN, 15}, {3, 3}};
+  for (const auto& c : cases) {
+    rvsfSetRedPointTrimPrecison(c.given);
+    EXPECT_EQ(rvsfGetRedPointTrimPrecison(), c.kept) << c.given;
+  }
+  rvsfSetRedPointTrimPrecison(2);
+  EXPECT_EQ(terrainApp().lastSplitBreaklineNumber, INT32_MIN);
+}
+
+// The host program loads the module after the modules it links against and unloads it. The test command
+// module, loaded before it, registers bare classes under the two names that carry extensions and reports
+// from a command what the host holds, and again when it is unloaded after the terrain module.
+TEST(TerrainModuleLoad, TheHostLoadsTheModuleWithItsClassesServiceAndExtensionsAndUnloadsThem) {
+  using hostprogram::kSfx;
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("rvsf-report-" + std::to_string(::getpid()) + ".scr");
+  std::ofstream(script) << "RVSFREPORT\n";
+  std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " --new";
+  for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
+  command += std::string(" RvKernel") + kSfx + ".dbx RvTerrainTestCommands" + kSfx + ".arx";
+  for (const char* name : {"RvPresentation", "RvTopoplan", "RvTerrain"}) command += std::string(" ") + name + kSfx + ".dbx";
+  command += " --script '" + script.string() + "'";
+  const hostprogram::RunResult result = hostprogram::runCommand(command);
+  std::filesystem::remove(script);
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("loaded:     RvTerrain" + kSfx + ".dbx (MDI-aware)"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("unloaded:   RvTerrain" + kSfx + ".dbx"), std::string::npos) << result.output;
+  const size_t loaded = result.output.find("terrain report (loaded)");
+  const size_t gone = result.output.find("terrain report (unloaded)");
+  ASSERT_NE(loaded, std::string::npos) << result.output;
+  ASSERT_NE(gone, std::string::npos) << result.output;
+  const std::string whileLoaded = result.output.substr(loaded, gone - loaded);
+  const std::string afterwards = result.output.substr(gone);
+  // In registration order, with their DXF names; the bare classes carry the vetoes.
+  const std::string expected =
+      "class RvDbGradeNew RVDBGRADENEW RvDbEntity\n"
+      "service RvTerrainService\n"
+      "veto RvDbContourPreview 1 1\n"
+      "veto RvDbGrade 1 1\n";
+  EXPECT_NE(whileLoaded.find(expected), std::string::npos) << whileLoaded;
+  EXPECT_EQ(afterwards.find("class RvDbGradeNew"), std::string::npos) << afterwards;
+  EXPECT_EQ(afterwards.find("service RvTerrainService"), std::string::npos) << afterwards;
+  EXPECT_EQ(afterwards.find("veto RvDbContourPreview 1"), std::string::npos) << afterwards;
+  EXPECT_NE(afterwards.find("veto RvDbGrade none"), std::string::npos) << afterwards;
 }
 
 }  // namespace

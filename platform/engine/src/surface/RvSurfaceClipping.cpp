@@ -250,6 +250,9 @@ RV_ENGINE_API int RV_JJ_CRLI(double* points, int* perPoint, int* xAt, int* yAt, 
     });
 }
 
+// The flag of RV_J_DLOO6 that asks for the counter-clockwise loop, as 0 does.
+constexpr int kCounterClockwiseFlag = 2;
+
 RV_ENGINE_API int RV_J_DLOO6(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
                              int* pointCap, int* chain, int* chainCount, int* chainCap, int* clockWise)
 {
@@ -297,7 +300,8 @@ RV_ENGINE_API int RV_J_DLOO6(double* points, int* perPoint, int* xAt, int* yAt, 
                 stack.push_back(stack.front());
                 loops.push_back(std::move(stack));
             }
-            const bool wantClockwise = *clockWise != 0;
+            // 1 (and any other non-zero flag but 2) asks for a clockwise line, 0 and 2 for a counter-clockwise one.
+            const bool wantClockwise = *clockWise != 0 && *clockWise != kCounterClockwiseFlag;
             double best = -1.0;
             bool bestMatches = false;
             for (const auto& loop : loops) {

@@ -204,8 +204,10 @@ RV_ENGINE_API int RV_JS_F9FS(double* points, int* perPoint, int* xAt, int* yAt, 
         const double scale = std::isfinite(*coefficient) && *coefficient > 0 ? *coefficient : 1.0;
         auto strokeLength = [&](double width, double length, int percent) {
             double l = width;
-            if (percent != 0)
-                l = width * std::fabs(length) / 100.0;
+            // With the percent flag a negative length is a percentage of the width; a positive one is
+            // a length either way.
+            if (percent != 0 && length < 0)
+                l = width * -length / 100.0;
             else if (length > 0)
                 l = std::min(length, width);
             return std::min(l * scale, width);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 using namespace rv::engine;
@@ -76,6 +77,136 @@ bool positive(const int* p)
     return p && *p > 0;
 }
 
+// A base line for the regions between it and other lines: parameters run from 0 at its first point, one
+// per segment (a closed line has a segment back to its first point).
+struct RegionBase {
+    const Polyline& line;
+    int n() const { return static_cast<int>(line.points.size()); }
+    int segments() const { return line.closed ? n() : n() - 1; }
+    const Vec3& vertex(int i) const { return line.points[static_cast<size_t>(((i % n()) + n()) % n())]; }
+
+    // The point at a parameter (z along the segment).
+    Vec3 at(double t) const
+    {
+        const int last = segments() - 1;
+        int seg = static_cast<int>(std::floor(t));
+        seg = std::clamp(seg, 0, std::max(last, 0));
+        const double f = t - seg;
+        const Vec3& a = vertex(seg);
+        const Vec3& b = vertex(seg + 1);
+        return {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y), a.z + f * (b.z - a.z)};
+    }
+
+    // The parameter of the point of the line nearest in plan to q.
+    double project(const Vec3& q) const
+    {
+        double best = std::numeric_limits<double>::infinity(), param = 0.0;
+        for (int s = 0; s < segments(); ++s) {
+            const Vec3& a = vertex(s);
+            const Vec3& b = vertex(s + 1);
+            const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+            double f = len2 > 0.0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / len2 : 0.0;
+            f = std::clamp(f, 0.0, 1.0);
+            const double ex = a.x + f * dx - q.x, ey = a.y + f * dy - q.y, d = ex * ex + ey * ey;
+            if (d < best) {
+                best = d;
+                param = s + f;
+            }
+        }
+        return param;
+    }
+
+    // The points from parameter s forward over the given run of parameters (across the closing vertex
+    // of a closed line), both ends included.
+    void appendStretch(double s, double run, std::vector<Vec3>& out) const
+    {
+        out.push_back(at(s));
+        const double e = s + run;
+        for (int i = static_cast<int>(std::floor(s)) + 1; i < e; ++i)
+            out.push_back(vertex(i));
+        out.push_back(at(line.closed ? std::fmod(e, static_cast<double>(n())) : e));
+    }
+};
+
+// Consecutive points closer than this in plan are one point of a ring.
+constexpr double kRingPointTolerance = 1e-12;
+
+void appendRingPoint(std::vector<Vec3>& ring, const Vec3& p)
+{
+    if (!ring.empty() && std::hypot(ring.back().x - p.x, ring.back().y - p.y) <= kRingPointTolerance)
+        return;
+    ring.push_back(p);
+}
+
+// The outline of the area between the base line and another line: the stretch of the base between the
+// points nearest to the line's ends, then the line back to the start of the stretch. Of the two
+// stretches of a closed base the one that faces the line's middle point is taken (the whole base when
+// both ends come to one point). Two closed lines bound a ring between them and are not joined here.
+std::vector<Vec3> regionOutline(const Polyline& baseLine, const Polyline& other)
+{
+    const RegionBase base{baseLine};
+    std::vector<Vec3> ring;
+    if (base.n() < 2 || other.points.size() < 2)
+        return ring;
+    const double t0 = base.project(other.points.front()), t1 = base.project(other.points.back());
+    std::vector<Vec3> stretch;
+    bool forward = true;  // the line runs with the base: it goes back reversed
+    if (!base.line.closed) {
+        forward = t0 <= t1;
+        base.appendStretch(std::min(t0, t1), std::fabs(t1 - t0), stretch);
+    } else {
+        const double period = base.n();
+        const auto ahead = [period](double from, double to) {
+            const double d = std::fmod(to - from, period);
+            return d < 0.0 ? d + period : d;
+        };
+        const double run = ahead(t0, t1);
+        const Vec3& m0 = other.points[(other.points.size() - 1) / 2];
+        const Vec3& m1 = other.points[other.points.size() / 2];
+        const double middle = ahead(t0, base.project({(m0.x + m1.x) / 2, (m0.y + m1.y) / 2, 0.0}));
+        if (run <= kRingPointTolerance) {
+            base.appendStretch(t0, period, stretch);
+        } else if (middle <= run) {
+            base.appendStretch(t0, run, stretch);
+        } else {
+            forward = false;
+            base.appendStretch(t1, period - run, stretch);
+        }
+    }
+    for (const Vec3& p : stretch)
+        appendRingPoint(ring, p);
+    if (forward)
+        for (auto it = other.points.rbegin(); it != other.points.rend(); ++it)
+            appendRingPoint(ring, *it);
+    else
+        for (const Vec3& p : other.points)
+            appendRingPoint(ring, p);
+    while (ring.size() > 1 &&
+           std::hypot(ring.back().x - ring.front().x, ring.back().y - ring.front().y) <= kRingPointTolerance)
+        ring.pop_back();
+    return ring;
+}
+
+// Adds the border of the area between the base line and another line as boundary segments, with the
+// points of both lines; false when the two give no area.
+bool addRegionBetween(Triangulator& tr, const Polyline& base, const Polyline& other)
+{
+    if (base.closed && other.closed) {
+        if (base.points.size() < 3 || other.points.size() < 3)
+            return false;
+        addPolyline(tr, base, Triangulator::kBoundary);
+        addPolyline(tr, other, Triangulator::kBoundary);
+        return true;
+    }
+    Polyline ring;
+    ring.points = regionOutline(base, other);
+    ring.closed = true;
+    if (ring.points.size() < 3)
+        return false;
+    addPolyline(tr, ring, Triangulator::kBoundary);
+    return true;
+}
+
 } // namespace
 
 RV_ENGINE_API int RV_J_TRS4T(double* lead, int* leadCount, double* second, int* secondCount, double* other,
@@ -98,14 +229,21 @@ RV_ENGINE_API int RV_J_TRS4T(double* lead, int* leadCount, double* second, int* 
 
         Triangulator tr(*tolerance);
         bool bounded = false;
-        for (const Polyline& pl : first)
-            addPolyline(tr, pl, 0);
-        for (const Polyline& pl : bounds) {
-            addPolyline(tr, pl, pl.closed ? Triangulator::kBoundary : 0);
-            bounded = bounded || pl.closed;
+        if (first.size() == 1 && bounds.size() == 1 && rest.empty() &&
+            first.front().closed == bounds.front().closed) {
+            // Two lines and nothing else: the strip between them.
+            bounded = addRegionBetween(tr, first.front(), bounds.front());
         }
-        for (const Polyline& pl : rest)
-            addPolyline(tr, pl, 0);
+        if (!bounded) {
+            for (const Polyline& pl : first)
+                addPolyline(tr, pl, 0);
+            for (const Polyline& pl : bounds) {
+                addPolyline(tr, pl, pl.closed ? Triangulator::kBoundary : 0);
+                bounded = bounded || pl.closed;
+            }
+            for (const Polyline& pl : rest)
+                addPolyline(tr, pl, 0);
+        }
         if (!tr.triangulate())
             return int(kDegenerate);
         tr.carve(bounded);
@@ -135,18 +273,20 @@ RV_ENGINE_API int RV_J_TRS5T(double* boundary, int* boundaryCount, double* lines
         if (*lineCount > 0 && !lines)
             return int(kBadArgs);
         std::vector<Polyline> outline = readPolylines(boundary, *boundaryCount);
-        const auto breaklines = readPolylines(lines, *lineCount);
-        if (outline.empty() || !allFinite(outline) || !allFinite(breaklines))
+        const auto others = readPolylines(lines, *lineCount);
+        if (outline.empty() || !allFinite(outline) || !allFinite(others))
             return int(kBadArgs);
-        Polyline edge = outline.front();
-        if (edge.points.size() < 3)
+        const Polyline& base = outline.front();
+        if (base.points.size() < 2)
             return int(kDegenerate);
-        edge.closed = true;
 
+        // The areas between the base line and each line, together (even-odd).
         Triangulator tr(*tolerance);
-        addPolyline(tr, edge, Triangulator::kBoundary);
-        for (const Polyline& pl : breaklines)
-            addPolyline(tr, pl, 0);
+        bool any = false;
+        for (const Polyline& pl : others)
+            any = addRegionBetween(tr, base, pl) || any;
+        if (!any)
+            return int(kDegenerate);
         if (!tr.triangulate())
             return int(kDegenerate);
         tr.carve(true);

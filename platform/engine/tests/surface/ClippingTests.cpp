@@ -203,8 +203,8 @@ TEST(Clipping, LoopsOfOpenAndClosedLinesAreRemoved)
     expectPoint(open[0][1], 5, 0);
     expectPoint(open[0][3], 5, -10);
 
-    // Closed bow tie: the counter-clockwise lobe or the clockwise one, as asked.
-    for (int clockWise : {0, 1}) {
+    // Closed bow tie: the counter-clockwise lobe (flags 0 and 2) or the clockwise one (1), as asked.
+    for (int clockWise : {0, 1, 2}) {
         PointTable s;
         std::vector<int> c(40, 0);
         int m = 0;
@@ -220,7 +220,7 @@ TEST(Clipping, LoopsOfOpenAndClosedLinesAreRemoved)
         ASSERT_EQ(loop[0].size(), 4u);
         const double sx = loop[0][0].x + loop[0][1].x + loop[0][2].x;
         // Lobe centroids: (5/3, 5) for the left, counter-clockwise one; (25/3, 5) for the right one.
-        EXPECT_NEAR(sx / 3, clockWise ? 25.0 / 3 : 5.0 / 3, 1e-12);
+        EXPECT_NEAR(sx / 3, clockWise == 1 ? 25.0 / 3 : 5.0 / 3, 1e-12) << clockWise;
     }
 }
 

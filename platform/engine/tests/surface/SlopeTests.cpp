@@ -89,6 +89,23 @@ TEST(SlopeHachures, LongAndShortStrokesAlternateAtTheSpacing)
             EXPECT_NEAR(shorts[4 * i + 3], 2.5, 1e-12);
         }
     }
+    // With the percent flags set, a positive length is a length (3 of the width 5) and a negative one a
+    // percentage (20 % of it).
+    const int t = 100;
+    std::vector<double> longs(4 * t), shorts(4 * t), values(t), quads(4 * t);
+    std::vector<int> aux(t);
+    int per = 3, xa = 1, ya = 2, cap = t, mode = 2, pl = 1, ps = 1, dead = 0, option = 0, region = 1, zero = 0, lc = 0,
+        sc = 0;
+    double spacing = 2.0, ll = 3.0, ls = -20.0, coef = 1.0;
+    ASSERT_EQ(RV_JS_F9FS(d.points.data(), &per, &xa, &ya, &d.pointCount, &cap, &spacing, &mode, &ll, &pl, &ls, &ps,
+                         &dead, &coef, &option, d.chain.data(), d.bounds.data(), quads.data(), &region, &d.regionCount,
+                         aux.data(), &zero, aux.data(), &zero, d.aux1.data(), &d.aux1Count, values.data(), longs.data(),
+                         &lc, &cap, shorts.data(), &sc, &cap),
+              0);
+    ASSERT_EQ(lc, 3);
+    ASSERT_EQ(sc, 3);
+    EXPECT_NEAR(longs[3], 3.0, 1e-12);
+    EXPECT_NEAR(shorts[3], 1.0, 1e-12);
 }
 
 struct GradeResult {

@@ -342,17 +342,21 @@ TEST(Triangulation, BreaklinesAlongGridLinesThroughVertices)
         EXPECT_TRUE(hasEdge(t, id(2 * k, 1 + k), id(2 * k + 2, 2 + k))) << k;
 }
 
+// A polyline table of the points, with the open end marker after them when asked.
+std::vector<double> twoLineTable(const std::vector<P3>& pts, bool separator)
+{
+    std::vector<double> t;
+    for (const P3& p : pts)
+        t.insert(t.end(), {p.x, p.y, p.z});
+    if (separator)
+        t.insert(t.end(), {-999999, -999999, -999999});
+    return t;
+}
+
 TEST(Triangulation, SurfacesFromPolylineTables)
 {
     // Lead, second (a closed outline: the surface's border) and other polylines, as the grading passes them.
-    auto table = [](std::vector<P3> pts, bool separator) {
-        std::vector<double> t;
-        for (const P3& p : pts)
-            t.insert(t.end(), {p.x, p.y, p.z});
-        if (separator)
-            t.insert(t.end(), {-999999, -999999, -999999});
-        return t;
-    };
+    const auto table = twoLineTable;
     std::vector<double> lead = table({{2, 2, 5}, {8, 2, 5}, {8, 8, 5}, {2, 8, 5}, {2, 2, 5}}, true);
     std::vector<double> outer = table({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, true);
     std::vector<double> other = table({{5, 1, 2}, {5, 9, 2}}, true);
@@ -376,31 +380,137 @@ TEST(Triangulation, SurfacesFromPolylineTables)
     // 4 + 4 + 2 polyline points and the two crossings (5, 2) and (5, 8), every one used.
     EXPECT_EQ(pc, 12);
 
-    // The bounded form: only inside the boundary, border returned as a closed chain.
-    std::vector<double> boundary = table({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 10, 0}, {0, 10, 0}}, false);
-    boundary.resize(3 * t);
-    std::vector<double> breaks = table({{1, 1, 3}, {3, 3, 3}}, true);
-    breaks.resize(3 * t);
-    int nb = 6, nl = 3, bc = 0;
-    std::vector<int> border(t);
-    ASSERT_EQ(RV_J_TRS5T(boundary.data(), &nb, breaks.data(), &nl, &tol, out.data(), &per, &xa, &ya, &za, &pc, &cap,
-                         aux.data(), &zero, &cap, aux.data(), &zero, &cap, faces.data(), links.data(), &fc, &cap,
-                         border.data(), &bc, &cap, aux.data()),
-              0);
-    Tin b;
+}
+
+// Tables of the routines from two polylines and their answer.
+struct TwoLineSurface {
+    int rc = 0;
+    Tin tin;
+    std::vector<int> border;
+};
+
+// RV_J_TRS4T with the base as the first and the line as the second table (the third empty), or
+// RV_J_TRS5T with the base as the boundary and the lines as the second table.
+TwoLineSurface twoLineSurface(const std::vector<P3>& base, const std::vector<std::vector<P3>>& lines, bool strip)
+{
+    const int t = 2000;
+    std::vector<double> first = twoLineTable(base, strip), second;
+    for (const auto& line : lines) {
+        const std::vector<double> part = twoLineTable(line, true);
+        second.insert(second.end(), part.begin(), part.end());
+    }
+    int n1 = static_cast<int>(first.size() / 3), n2 = static_cast<int>(second.size() / 3), n3 = 0;
+    first.resize(3 * t), second.resize(3 * t);
+    std::vector<double> other(3 * t), out(3 * t);
+    std::vector<int> aux(t), faces(3 * t), links(3 * t), border(t);
+    int per = 3, xa = 1, ya = 2, za = 3, cap = t, pc = 0, fc = 0, zero = 0, bc = 0;
+    double tol = 0.00001;
+    TwoLineSurface r;
+    if (strip)
+        r.rc = RV_J_TRS4T(first.data(), &n1, second.data(), &n2, other.data(), &n3, &tol, out.data(), &per, &xa, &ya,
+                          &za, &pc, &cap, aux.data(), &zero, &cap, aux.data(), &zero, &cap, aux.data(), &zero, &cap,
+                          faces.data(), links.data(), &fc, &cap, aux.data(), &zero, &cap, aux.data());
+    else
+        r.rc = RV_J_TRS5T(first.data(), &n1, second.data(), &n2, &tol, out.data(), &per, &xa, &ya, &za, &pc, &cap,
+                          aux.data(), &zero, &cap, aux.data(), &zero, &cap, faces.data(), links.data(), &fc, &cap,
+                          border.data(), &bc, &cap, aux.data());
     for (int i = 0; i < pc; ++i)
-        b.points.push_back({out[3 * i], out[3 * i + 1], out[3 * i + 2]});
-    b.faces.assign(faces.begin(), faces.begin() + 3 * fc);
-    b.links.assign(links.begin(), links.begin() + 3 * fc);
-    EXPECT_NEAR(static_cast<double>(facesArea(b)), 64.0, 1e-9);
-    EXPECT_TRUE(linksConsistent(b));
-    ASSERT_EQ(bc, 8); // six corners, the first again, then 0
-    EXPECT_EQ(border[0], border[6]);
-    EXPECT_EQ(border[7], 0);
-    std::vector<P3> ring;
-    for (int i = 0; i < 6; ++i)
-        ring.push_back(b.points[border[i] - 1]);
-    EXPECT_NEAR(static_cast<double>(polygonArea(ring)), 64.0, 1e-9); // counter-clockwise
+        r.tin.points.push_back({out[3 * i], out[3 * i + 1], out[3 * i + 2]});
+    r.tin.faces.assign(faces.begin(), faces.begin() + 3 * fc);
+    r.tin.links.assign(links.begin(), links.begin() + 3 * fc);
+    r.border.assign(border.begin(), border.begin() + bc);
+    return r;
+}
+
+// A square of side 2a centred on (c, c) at elevation z, counter-clockwise, its first corner repeated.
+std::vector<P3> squareRing(double c, double a, double z)
+{
+    return {{c - a, c - a, z}, {c + a, c - a, z}, {c + a, c + a, z}, {c - a, c + a, z}, {c - a, c - a, z}};
+}
+
+// Plan area of the faces whose corners all lie at the elevation z.
+long double areaAtElevation(const Tin& t, double z)
+{
+    long double total = 0;
+    for (int j = 0; j < t.faceCount(); ++j) {
+        bool at = true;
+        for (int k = 0; k < 3; ++k)
+            at = at && t.points[t.faces[3 * j + k] - 1].z == z;
+        if (at)
+            total += polygonArea({t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
+                                  t.points[t.faces[3 * j + 2] - 1]});
+    }
+    return total;
+}
+
+// Two lines alone give the strip between them: two open lines joined at their ends, two closed ones the
+// ring between them; the pad inside the inner ring and the hull beyond the lines stay empty.
+TEST(Triangulation, TheStripBetweenTwoLines)
+{
+    const TwoLineSurface open =
+        twoLineSurface({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {{{0, -2, -1}, {12, -2, -1}, {12, 10, -1}}}, true);
+    ASSERT_EQ(open.rc, 0);
+    EXPECT_TRUE(linksConsistent(open.tin));
+    EXPECT_TRUE(facesCounterClockwise(open.tin));
+    // The L-shaped band of width 2 along the two sides: (0..12) x (-2..0) and (10..12) x (0..10).
+    EXPECT_NEAR(static_cast<double>(facesArea(open.tin)), 12.0 * 2 + 2.0 * 10, 1e-9);
+    EXPECT_EQ(open.tin.points.size(), 6u);
+
+    // Against its own direction the line gives the same strip.
+    const TwoLineSurface reversed =
+        twoLineSurface({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {{{12, 10, -1}, {12, -2, -1}, {0, -2, -1}}}, true);
+    ASSERT_EQ(reversed.rc, 0);
+    EXPECT_NEAR(static_cast<double>(facesArea(reversed.tin)), 44.0, 1e-9);
+
+    // A pad 10 x 10 at 0 inside the ring of its slope line 14 x 14 at -2: the ring alone, 196 - 100.
+    const TwoLineSurface ring = twoLineSurface(squareRing(5, 5, 0), {squareRing(5, 7, -2)}, true);
+    ASSERT_EQ(ring.rc, 0);
+    EXPECT_TRUE(linksConsistent(ring.tin));
+    EXPECT_NEAR(static_cast<double>(facesArea(ring.tin)), 96.0, 1e-9);
+    EXPECT_EQ(static_cast<double>(areaAtElevation(ring.tin, 0.0)), 0.0);
+}
+
+// The areas between a base line and lines: a strip along an open base, the ring between closed lines,
+// and of a closed base the stretch facing an open line; the border chain outlines them.
+TEST(Triangulation, TheAreasBetweenABaseLineAndLines)
+{
+    // An open straight base and its slope line 6 beside it: the rectangle 10 x 6.
+    const TwoLineSurface strip = twoLineSurface({{0, 0, 0}, {10, 0, 0}}, {{{0, -6, -4}, {5, -6, -4}, {10, -6, -4}}},
+                                                false);
+    ASSERT_EQ(strip.rc, 0);
+    EXPECT_TRUE(linksConsistent(strip.tin));
+    EXPECT_NEAR(static_cast<double>(facesArea(strip.tin)), 60.0, 1e-9);
+    ASSERT_EQ(strip.border.size(), 7u);  // five corners (the middle of the slope line among them), the first, 0
+    EXPECT_EQ(strip.border[0], strip.border[5]);
+    EXPECT_EQ(strip.border[6], 0);
+    std::vector<P3> outline;
+    for (int i = 0; i < 5; ++i)
+        outline.push_back(strip.tin.points[strip.border[i] - 1]);
+    EXPECT_NEAR(static_cast<double>(polygonArea(outline)), 60.0, 1e-9);  // counter-clockwise
+
+    // A closed pad and its closed daylight: the ring; two loops in the border.
+    const TwoLineSurface ring = twoLineSurface(squareRing(5, 5, 0), {squareRing(5, 8, -3)}, false);
+    ASSERT_EQ(ring.rc, 0);
+    EXPECT_NEAR(static_cast<double>(facesArea(ring.tin)), 256.0 - 100.0, 1e-9);
+    EXPECT_EQ(std::count(ring.border.begin(), ring.border.end(), 0), 2);
+
+    // A closed pad and a daylight piece beside its lower side only: the area between the piece and that
+    // side, whichever way the piece runs; with a second piece beside the upper side both areas.
+    for (bool backwards : {false, true}) {
+        std::vector<P3> piece{{2, -3, -1}, {5, -3, -1}, {8, -3, -1}};
+        if (backwards)
+            std::reverse(piece.begin(), piece.end());
+        const TwoLineSurface side = twoLineSurface(squareRing(5, 5, 0), {piece}, false);
+        ASSERT_EQ(side.rc, 0) << backwards;
+        EXPECT_NEAR(static_cast<double>(facesArea(side.tin)), 18.0, 1e-9) << backwards;
+        const TwoLineSurface both =
+            twoLineSurface(squareRing(5, 5, 0), {piece, {{8, 12, -1}, {2, 12, -1}}}, false);
+        ASSERT_EQ(both.rc, 0) << backwards;
+        EXPECT_NEAR(static_cast<double>(facesArea(both.tin)), 18.0 + 12.0, 1e-9) << backwards;
+    }
+
+    // No line: no area.
+    EXPECT_EQ(twoLineSurface(squareRing(5, 5, 0), {}, false).rc, -3);
 }
 
 TEST(Triangulation, BordersAndLinksOfAFaceSet)

@@ -239,6 +239,11 @@ Acad::ErrorStatus AcDbObject::close() {
     --m.notifiers;
     return Acad::eOk;
   }
+  // A read open that a reactor took while the write open closes ends without ending that open.
+  if (m.closing && m.readers > 0) {
+    --m.readers;
+    return Acad::eOk;
+  }
   subClose();
   if (m.writer) {
     m.closing = true;

@@ -206,16 +206,18 @@ Acad::ErrorStatus RvGripEdit::moveEntity(const AcGeVector3d& offset, int flags) 
 
 Acad::ErrorStatus RvGripEdit::release(const AcGePoint3d& to) {
   if (mHot < 0) return Acad::eNotApplicable;
-  return endHot(moveEntity(to - mGrips[mHot]->gripPoint(), 0));
+  // As the host does, the entity hears that the drag ended before its last move.
+  tellDrag(AcDb::kDragEnd);
+  return endHot(moveEntity(to - mGrips[mHot]->gripPoint(), 0), false);
 }
 
-Acad::ErrorStatus RvGripEdit::endHot(Acad::ErrorStatus moved) {
+Acad::ErrorStatus RvGripEdit::endHot(Acad::ErrorStatus moved, bool tellEnd) {
   AcDbGripData* data = mGrips[mHot];
   if (data->gripOpStatFunc() != nullptr) {
     data->gripOpStatFunc()(data, mEntity, AcDbGripOperations::kGripEnd);
     call(RvGripEditCall::kOpStatus, mHot, AcDbGripOperations::kGripEnd);
   }
-  tellDrag(AcDb::kDragEnd);
+  if (tellEnd) tellDrag(AcDb::kDragEnd);
   mHot = -1;
   mDragOffset = AcGeVector3d();
   mDragPicture.clear();
@@ -237,7 +239,7 @@ Acad::ErrorStatus RvGripEdit::typeValue(double value) {
     focal->dimSetFunc()(focal, entity.get(), value, mDragOffset);
     call(RvGripEditCall::kSetDimValue, mHot);
   }
-  return endHot(Acad::eOk);
+  return endHot(Acad::eOk, true);
 }
 
 AcDbGripOperations::ReturnValue RvGripEdit::rightClick() {

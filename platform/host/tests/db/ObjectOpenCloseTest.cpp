@@ -329,3 +329,40 @@ TEST_F(Drawing, ANotifyOpenInsideAWriteOpenLeavesTheWriteOpen) {
   EXPECT_EQ(owner->close(), Acad::eOk);
   EXPECT_EQ(owner->close(), Acad::eNotOpenForRead);  // the one open is closed once
 }
+
+// A reactor that hears an object's write open close may read the object (not write it); its read open
+// ends without ending the write open that is closing.
+TEST_F(Drawing, AReactorMayReadTheObjectWhoseWriteOpenCloses) {
+  struct Reader : AcDbObjectReactor {
+    AcDbObjectId id;
+    Acad::ErrorStatus readStatus = Acad::eOk, writeStatus = Acad::eOk, closeStatus = Acad::eOk;
+    bool stillWriting = false;
+    void modified(const AcDbObject* object) override {
+      AcDbObject* read = nullptr;
+      readStatus = acdbOpenObject(read, id, AcDb::kForRead);
+      if (read != nullptr) closeStatus = read->close();
+      stillWriting = object->isWriteEnabled();
+      AcDbObject* written = nullptr;
+      writeStatus = acdbOpenObject(written, id, AcDb::kForWrite);
+      if (written != nullptr) written->close();
+    }
+  } reader;
+  reader.id = xrecId;
+  AcDbXrecord* x = nullptr;
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+  x->addReactor(&reader);
+  resbuf* data = acutBuildList(AcDb::kDxfInt16, 5, 0);
+  ASSERT_EQ(x->setFromRbChain(*data), Acad::eOk);
+  acutRelRb(data);
+  AcDbObject* other = nullptr;
+  EXPECT_EQ(acdbOpenObject(other, xrecId, AcDb::kForRead), Acad::eWasOpenForWrite);  // not outside the close
+  ASSERT_EQ(x->close(), Acad::eOk);
+  EXPECT_EQ(reader.readStatus, Acad::eOk);
+  EXPECT_EQ(reader.closeStatus, Acad::eOk);
+  EXPECT_TRUE(reader.stillWriting);
+  EXPECT_NE(reader.writeStatus, Acad::eOk);
+  // Closed once: it opens for write again.
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+  x->removeReactor(&reader);
+  EXPECT_EQ(x->close(), Acad::eOk);
+}

@@ -324,8 +324,17 @@ TEST_F(GripEditFixture, TheEntityIsToldADragStartsAndEndsOrIsGivenUp) {
   ASSERT_EQ(edit.select(), Acad::eOk);
   EXPECT_TRUE(dragCalls().empty()) << "selecting is no drag";
   ASSERT_EQ(edit.hot(0), AcDbGripOperations::eOk);
+  edit.clearLog();
   ASSERT_EQ(edit.release(AcGePoint3d(11, 20, 0)), Acad::eOk);
   EXPECT_EQ(dragCalls(), (Told{{AcDb::kDragStart, true}, {AcDb::kDragEnd, true}}));
+  // The drag ends before the entity's last move.
+  const auto at = [&](RvGripEditCall::Kind kind) {
+    for (size_t i = 0; i < edit.log().size(); ++i)
+      if (edit.log()[i].kind == kind) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_GE(at(RvGripEditCall::kDragStatus), 0);
+  EXPECT_LT(at(RvGripEditCall::kDragStatus), at(RvGripEditCall::kMoveGripPoints));
   dragCalls().clear();
   ASSERT_EQ(edit.hot(0), AcDbGripOperations::eOk);
   edit.cancel();

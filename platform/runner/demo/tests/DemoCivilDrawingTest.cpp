@@ -145,7 +145,7 @@ RunResult DemoCivilDrawing::made;
 TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDrawingHoldsTheSame) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("same picture after reopening"), std::string::npos) << made.output;
-  for (const char* failure : {"не построен", "не добавлен", "не записан", "В чертеже нет трассы"})
+  for (const char* failure : {"не построен", "не добавлен", "не записан", "не рассчитан", "В чертеже нет трассы"})
     EXPECT_EQ(made.output.find(failure), std::string::npos) << failure;
   const std::vector<Summary> summaries = summariesOf(made.output);
   ASSERT_EQ(summaries.size(), 2u) << made.output;
@@ -409,16 +409,31 @@ TEST_F(DemoCivilDrawing, TheGeneralLabelsShowTheLineTheArcAndTheNote) {
 }
 
 // The terrain module's grading object made by the script lists its outline (clockwise, 40 by 25 at elevation
-// 125, 130 round), its side, its target and its slopes, and is kept with its outline after reopening.
-TEST_F(DemoCivilDrawing, TheGradingObjectListsItsPadAndIsKept) {
+// 125, 130 round), its side, its target (the ground) and its slopes, is computed against the ground (the
+// pad lies below the hillside: cut slopes only, one daylight line all round) and is kept with its outline
+// after reopening. The picture shows its hatching in the cut colour (blue).
+TEST_F(DemoCivilDrawing, TheGradingObjectIsComputedAgainstTheGroundAndShown) {
   ASSERT_EQ(made.status, 0) << made.output;
   for (const char* part : {"        Имя: Площадка 1", "\nНаправление: Наружу", "\n          Вершин: 4",
-                           "\nС: -160.0000, В: 300.0000, Z: 125.0000, Пикет: 0.0000",
-                           "\nС: -135.0000, В: 340.0000, Z: 125.0000, Пикет: 65.0000",
-                           "\nС: -160.0000, В: 300.0000, Z: 125.0000, Пикет: 130.0000",
-                           "Условие: Абсолютная отметка <120.0000>",
+                           "\nС: 90.0000, В: 270.0000, Z: 125.0000, Пикет: 0.0000",
+                           "\nС: 115.0000, В: 310.0000, Z: 125.0000, Пикет: 65.0000",
+                           "\nС: 90.0000, В: 270.0000, Z: 125.0000, Пикет: 130.0000",
+                           "Условие: Поверхность <Рельеф>", "\nПлощадь выемки: ",
                            "Уклон выемки: 1:2.0000, Уклон насыпи: 1:1.5000"})
     EXPECT_NE(made.output.find(part), std::string::npos) << part;
+  EXPECT_EQ(made.output.find("Площадь насыпи"), std::string::npos);
+  const std::smatch found = [&] {
+    std::smatch m;
+    std::regex_search(made.output, m, std::regex("Линий выхода насыпи: 0, выемки: 1, штрихов: (\\d+)\\."));
+    return m;
+  }();
+  ASSERT_FALSE(found.empty()) << made.output;
+  const int strokes = std::stoi(found[1]);
+  EXPECT_GT(strokes, 100);
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const std::regex blueStroke(R"re(<polyline points="[-0-9.e]+,[-0-9.e]+ [-0-9.e]+,[-0-9.e]+" stroke="#0000ff")re");
+  const auto blue = std::distance(std::sregex_iterator(svg.begin(), svg.end(), blueStroke), std::sregex_iterator());
+  EXPECT_GE(blue, strokes);
   const std::vector<Summary> summaries = summariesOf(made.output);
   ASSERT_EQ(summaries.size(), 2u) << made.output;
   for (const Summary& summary : summaries) EXPECT_EQ(summary.names("RvDbGradeNew"), "Площадка 1");

@@ -1,0 +1,43 @@
+#pragma once
+// RvMtGrade: the grading component that an outside module installs in the terrain module
+// (rvsfSetMathematicsGrade); the terrain module never owns it. The older grading object hands its whole
+// computation to calculate; the newer one asks only for its target surface (getSurfaceByName). The base
+// does nothing: a component derives from it.
+#include <memory>
+#include <vector>
+
+#include "adesk.h"
+#include "afxstr.h"
+#include "gelnsg3d.h"
+#include "gepoly3d.h"
+
+class RvDbGrade;
+class RvGeSurface;
+
+class RvMtGrade {
+public:
+  // The result lists of a grading object: elements owned by the object.
+  using PolylineList = std::vector<std::unique_ptr<AcGePolyline3d>>;
+  using SegmentList = std::vector<std::unique_ptr<AcGeLineSeg3d>>;
+
+  RvMtGrade() = default;
+  RvMtGrade(const RvMtGrade&) = default;
+  RvMtGrade& operator=(const RvMtGrade&) = default;
+  virtual ~RvMtGrade() {}
+
+  // Fills the surface with the named surface; the base answers 0 and does nothing.
+  virtual Adesk::Int32 getSurfaceByName(const CString& name, RvGeSurface& surface) { return 0; }
+  // Computes the grading of gradeObject into the lists; the base answers 0 and does nothing.
+  virtual Adesk::Int32 calculate() { return 0; }
+
+  // The older grading object being computed and its result lists, in the order they are handed over.
+  RvDbGrade* gradeObject = nullptr;
+  PolylineList* cutDaylights = nullptr;
+  PolylineList* fillDaylights = nullptr;
+  SegmentList* cutProjections = nullptr;
+  SegmentList* fillProjections = nullptr;
+  PolylineList* cutPolygons = nullptr;
+  PolylineList* fillPolygons = nullptr;
+  PolylineList* additionalPolylines = nullptr;
+  PolylineList* boundaries = nullptr;
+};
