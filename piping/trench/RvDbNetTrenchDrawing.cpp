@@ -9,6 +9,7 @@
 #include "RvRsNetTrenchDitch.h"
 #include "RvRsNetTrenchSegment.h"
 #include "acgi.h"
+#include "dbfiler.h"
 #include "dbpl.h"
 #include "dbsymtb.h"
 
@@ -29,6 +30,16 @@ struct TrenchTemporaries {
     return polyline;
   }
 };
+
+bool isDrawingMeasure(const AcDbPolyline& piece) {
+  for (unsigned int i = 0; i < piece.numVerts(); ++i) {
+    AcGePoint2d point;
+    piece.getPointAt(i, point);
+    if (!rvdbIsMeasure(point.x) || !rvdbIsMeasure(point.y) || point.x == kRvDbNoValue || point.y == kRvDbNoValue)
+      return false;
+  }
+  return true;
+}
 
 // Draws the polyline's vertices as one polyline with the colour and marker.
 void drawTrenchOutline(AcGiWorldDraw* mode, const AcDbPolyline& outline, const AcCmEntityColor& color,
@@ -93,8 +104,10 @@ void RvDbNetTrench::updateDrawingEntities() {
     for (const AcDbPolyline* outline : ditchOutlines) cutBy(outline);
     for (size_t k = 0; k < mSegments.size(); ++k)
       if (k != j) cutBy(segmentOutlines[k]);
+    // A piece that does not measure the drawing (outlines of damaged records) could not be read back.
     AcArray<void*> entities;
-    for (auto& piece : pieces.list) entities.append(piece.release());
+    for (auto& piece : pieces.list)
+      if (isDrawingMeasure(*piece)) entities.append(piece.release());
     segment.setDrawingEntities(entities);
   }
 }
