@@ -83,12 +83,20 @@ public:
   // columns held.
   virtual void createDefault();
 
+  // How a default column shows its property.
+  struct DefaultColumn {
+    bool visible;
+    bool editable;
+    Adesk::Int32 valueType;  // RvSt::ValueType
+  };
+
 protected:
   void createDefaultTableTrenchSegment();
   void createDefaultTableTrenchDitch();
   void createDefaultTableTrenchSummary();
 
 private:
+  void appendDefaultColumns(TableType type, const DefaultColumn* table, int count);
   // The own fields after the version, read into a scratch copy.
   struct FiledStyle;
   Acad::ErrorStatus readFiledStyle(AcDbDwgFiler* filer, FiledStyle& read);

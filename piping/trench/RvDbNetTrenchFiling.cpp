@@ -69,26 +69,20 @@ Acad::ErrorStatus RvDbNetTrench::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus RvDbNetTrench::readFiledTrench(AcDbDwgFiler* filer, FiledTrench& read) {
-  Adesk::Int32 count = 0;
-  if (const Acad::ErrorStatus es = rvnttrench::readCount(filer, kTrenchMostRecords, count); es != Acad::eOk) return es;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    std::unique_ptr<RvRsNetTrenchSegment> segment(new RvRsNetTrenchSegment());
-    segment->setOwnerDbObject(this);
-    if (const Acad::ErrorStatus es = segment->dwgInFields(filer); es != Acad::eOk) return es;
-    read.segments.push_back(std::move(segment));
-  }
-  if (const Acad::ErrorStatus es = rvnttrench::readCount(filer, kTrenchMostRecords, count); es != Acad::eOk) return es;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    std::unique_ptr<RvRsNetTrenchDitch> ditch(new RvRsNetTrenchDitch());
-    ditch->setOwnerDbObject(this);
-    if (const Acad::ErrorStatus es = ditch->dwgInFields(filer); es != Acad::eOk) return es;
-    read.ditches.push_back(std::move(ditch));
-  }
+  const auto newSegment = [] { return new RvRsNetTrenchSegment(); };
+  const auto newDitch = [] { return new RvRsNetTrenchDitch(); };
+  if (const Acad::ErrorStatus es = rvnttrench::readOwnedRecords(filer, kTrenchMostRecords, this, newSegment, read.segments);
+      es != Acad::eOk)
+    return es;
+  if (const Acad::ErrorStatus es = rvnttrench::readOwnedRecords(filer, kTrenchMostRecords, this, newDitch, read.ditches);
+      es != Acad::eOk)
+    return es;
   filer->readInt32(&read.lastSegmentNumber);
   filer->readInt32(&read.lastDitchNumber);
   rvntfile::readFlag(filer, read.needToUpdate);
   rvntfile::readFlag(filer, read.drawOnPlot);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  Adesk::Int32 count = 0;
   if (const Acad::ErrorStatus es = rvnttrench::readCount(filer, kTrenchMostRecords, count); es != Acad::eOk) return es;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     Adesk::Int32 marker = 0, value = 0;

@@ -20,12 +20,7 @@ constexpr Adesk::Int32 kTrenchStyleMostColumns = 1 << 16;
 // The host's dictionary of table styles among the named objects.
 constexpr const ACHAR* kHostTableStyles = u"ACAD_TABLESTYLE";
 
-// How a default column shows its property.
-struct TrenchDefaultColumn {
-  bool visible;
-  bool editable;
-  RvSt::ValueType valueType;
-};
+using TrenchDefaultColumn = RvDbNetTrenchTableStyle::DefaultColumn;
 
 // The segment table's columns, by property index 0 to 28.
 constexpr TrenchDefaultColumn kSegmentDefaultColumns[] = {
@@ -251,36 +246,31 @@ void RvDbNetTrenchTableStyle::createDefault() {
 
 void RvDbNetTrenchTableStyle::createDefaultTableTrenchSegment() {
   setTypeString(u"Стиль таблицы участков траншеи");
-  for (int index = 0; index < static_cast<int>(std::size(kSegmentDefaultColumns)); ++index) {
-    if (RvRsNetTrenchTableColumn::name(kTableTrenchSegment, index).IsEmpty()) continue;
-    RvRsNetTrenchTableColumn* column =
-        createNewSegmentColumn(static_cast<RvRsNetTrenchSegment::PropertyType>(index));
-    column->setVisibility(false);
-    append(column);
-  }
-  for (int index = 0; index < static_cast<int>(std::size(kSegmentDefaultColumns)); ++index) {
-    RvRsNetTrenchTableColumn* column = columnByType(index);
-    if (column == nullptr) continue;
-    column->setEditable(kSegmentDefaultColumns[index].editable);
-    column->setVisibility(kSegmentDefaultColumns[index].visible);
-    column->setValueType(kSegmentDefaultColumns[index].valueType);
-  }
+  appendDefaultColumns(kTableTrenchSegment, kSegmentDefaultColumns, static_cast<int>(std::size(kSegmentDefaultColumns)));
 }
 
 void RvDbNetTrenchTableStyle::createDefaultTableTrenchDitch() {
   setTypeString(u"Стиль таблицы котлованов");
-  for (int index = 0; index < static_cast<int>(std::size(kDitchDefaultColumns)); ++index) {
-    if (RvRsNetTrenchTableColumn::name(kTableTrenchDitch, index).IsEmpty()) continue;
-    RvRsNetTrenchTableColumn* column = createNewDitchColumn(static_cast<RvRsNetTrenchDitch::PropertyType>(index));
+  appendDefaultColumns(kTableTrenchDitch, kDitchDefaultColumns, static_cast<int>(std::size(kDitchDefaultColumns)));
+}
+
+// A hidden column for every property of the table with a name, in property order; then each column
+// (the first of its property) shown, editable and of the value kind the table gives.
+void RvDbNetTrenchTableStyle::appendDefaultColumns(TableType type, const TrenchDefaultColumn* table, int count) {
+  for (int index = 0; index < count; ++index) {
+    if (RvRsNetTrenchTableColumn::name(type, index).IsEmpty()) continue;
+    RvRsNetTrenchTableColumn* column =
+        type == kTableTrenchSegment ? createNewSegmentColumn(static_cast<RvRsNetTrenchSegment::PropertyType>(index))
+                                    : createNewDitchColumn(static_cast<RvRsNetTrenchDitch::PropertyType>(index));
     column->setVisibility(false);
     append(column);
   }
-  for (int index = 0; index < static_cast<int>(std::size(kDitchDefaultColumns)); ++index) {
+  for (int index = 0; index < count; ++index) {
     RvRsNetTrenchTableColumn* column = columnByType(index);
     if (column == nullptr) continue;
-    column->setEditable(kDitchDefaultColumns[index].editable);
-    column->setVisibility(kDitchDefaultColumns[index].visible);
-    column->setValueType(kDitchDefaultColumns[index].valueType);
+    column->setEditable(table[index].editable);
+    column->setVisibility(table[index].visible);
+    column->setValueType(table[index].valueType);
   }
 }
 
@@ -348,14 +338,11 @@ Acad::ErrorStatus RvDbNetTrenchTableStyle::readFiledStyle(AcDbDwgFiler* filer, F
   filer->readBool(&read.singleRow);
   filer->readBool(&read.groupByTypeNet);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  Adesk::Int32 count = 0;
-  if (const Acad::ErrorStatus es = rvnttrench::readCount(filer, kTrenchStyleMostColumns, count); es != Acad::eOk)
+  const Adesk::Int32 tableType = read.tableType;
+  const auto newColumn = [tableType] { return new RvRsNetTrenchTableColumn(tableType); };
+  if (const Acad::ErrorStatus es =
+          rvnttrench::readOwnedRecords(filer, kTrenchStyleMostColumns, this, newColumn, read.columns);
+      es != Acad::eOk)
     return es;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    std::unique_ptr<RvRsNetTrenchTableColumn> column(new RvRsNetTrenchTableColumn(read.tableType));
-    column->setOwnerDbObject(this);
-    if (const Acad::ErrorStatus es = column->dwgInFields(filer); es != Acad::eOk) return es;
-    read.columns.push_back(std::move(column));
-  }
   return filer->filerStatus();
 }
