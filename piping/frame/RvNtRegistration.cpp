@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "RvDbNet.h"
+#include "RvDbNetTrench.h"
+#include "RvDbNetTrenchTableStyle.h"
 #include "RvDbNetworkLabelSet.h"
 #include "rxclass.h"
 
@@ -17,6 +19,8 @@ struct RvNtModuleClass {
 };
 const RvNtModuleClass kPipingClasses[] = {
     {u"RvDbNet", +[] { RvDbNet::rxInit(); }},
+    {u"RvDbNetTrench", +[] { RvDbNetTrench::rxInit(); }},
+    {u"RvDbNetTrenchTableStyle", +[] { RvDbNetTrenchTableStyle::rxInit(); }},
     {u"RvDbNetworkLabelSet", +[] { RvDbNetworkLabelSet::rxInit(); }},
 };
 }  // namespace

@@ -20,9 +20,12 @@
 #include "dbpl.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
+#include "gevec2d.h"
 
+class AcDbCurve;
 class AcDbDwgFiler;
 class AcDbEntity;
+class AcGiWorldDraw;
 
 class RvRsNetTrenchSegment : public RvRsObject {
 public:
@@ -329,6 +332,43 @@ public:
   void getStartSectionContours(AcArray<void*>& contours) const;
   void getEndSectionContours(AcArray<void*>& contours) const;
 
+  // ---- plan geometry and editing ----
+  // The plan contour of the trench opening at ground level: five vertices (the last repeating the first),
+  // the start edge first, left corner then right. A new polyline the caller owns; null without pipes.
+  // Meaningful once calculated.
+  AcDbPolyline* upContour() const;
+  // The axis from the middle of the contour's start edge to the middle of its end edge; null without a
+  // contour. The caller owns it.
+  AcDbPolyline* upAx() const;
+  // Draws the plan contour.
+  virtual bool subWorldDraw(AcGiWorldDraw* mode) const;
+  // Whether the plan contours of the two segments cross or touch.
+  bool isCanJoinTo(const RvRsNetTrenchSegment* other) const;
+  // Splits both segments where the cut lines across the other's ends cross them and joins the pair of
+  // pieces that lie side by side: the other piece's pipes (reversed when the segments run opposite
+  // ways) are added to this side's piece, which is recalculated and returned, and the other piece is
+  // removed from its trench. Null when no pair lies side by side; the split pieces then stay.
+  RvRsNetTrenchSegment* joinTo(RvRsNetTrenchSegment* other);
+  // Cuts the segment across its axis at the point nearest to the given one: this segment keeps the start
+  // part, the new segment (right after it in the trench) the end part; both recalculated. Null when the
+  // point lies at an axis end or the segment is in no trench.
+  RvRsNetTrenchSegment* splitByPoint(const AcGePoint3d& point);
+  // Gives every pipe but the first a segment of its own at the end of the trench; out lists this segment
+  // and then the new ones. A segment of fewer than two pipes, or in no trench, does nothing.
+  void separate(AcArray<void*>& out);
+  // Appends to out a new cross-section outline (the caller's) at the distance along the segment from its
+  // start (fromStart non-zero) or end, with the ground elevation of that end; nothing without pipes or
+  // when the cut meets none.
+  void getOffsetSection(AcArray<void*>& out, double distance, int fromStart) const;
+  // +1 when the counter-clockwise angle from b to a is pi or more, else -1: -sign(b x a), and +1 for a
+  // straight behind b.
+  int signByVectors(AcGeVector2d a, AcGeVector2d b) const;
+  // A 3D picture of one end (atStart non-zero: the start) for the command modules: the end section, a
+  // section a short way in, the lines joining them, the pipes as cylinders (pipe `highlighted` in the
+  // highlight colour) and the dimensions of each pipe's work zone, sand bed and cover. New entities
+  // appended to out, the caller's; nothing without pipes.
+  void getPreviewEntities(AcArray<void*>& out, int atStart, int highlighted) const;
+
   // Comparators of 2D points by x or y for the standard quick sort, and sorts with them.
   static int compareByX(const void* a, const void* b);
   static int compareByY(const void* a, const void* b);
@@ -342,6 +382,19 @@ protected:
   void calculateZInPoint(const AcGePoint3d& a, const AcGePoint3d& b, AcGePoint3d& p) const;
   // True when the point lies strictly inside the closed polyline (on its outline is not inside).
   bool isPointInsidePolyline(const AcDbPolyline* polyline, const AcGePoint3d& point) const;
+  // Whether the point (plan only) lies in the plan contour, on it, or within the tolerance of it.
+  bool isPointInside(const AcGePoint3d& point, double tolerance) const;
+  // Whether some edge of a and some edge of b (each at least 1e-10 long) lie on lines that meet.
+  bool isProbablyIntersects(const AcDbPolyline* a, const AcDbPolyline* b) const;
+  // Appends new polylines (the caller's) for the pieces of b outside the closed outline a.
+  void getPolylinesPartsOutsidePolyline(const AcDbPolyline* a, const AcDbPolyline* b, AcArray<void*>& out) const;
+  // Drops later points within 1e-6 of earlier ones, then appends the curve parameters of the closest
+  // curve points (within 1e-6 of an integer: the integer), sorted when asked, later ones within 1e-4 of
+  // an earlier one dropped.
+  void convertPointsToParam(AcArray<AcGePoint3d>& points, const AcDbCurve* curve, AcArray<double>& params,
+                            int sort) const;
+  // Sorts the elements first..last ascending in place.
+  void sortDoubleArray(AcArray<double>& values, int first, int last) const;
 
 private:
   friend class RvDbNetTrench;
@@ -365,6 +418,8 @@ private:
   // The sand area under and over the pipes at one end; `pipeArea` adds the cross-sections of pipes
   // covered by sand.
   double sandArea(bool atEnd, double* pipeArea) const;
+  // The unit plan vector across the segment to the left of the first pipe at one end.
+  AcGeVector2d leftNormal(bool atEnd) const;
   // Signed plan offset of a point from the first pipe's point at that end (positive to the left).
   double signedOffset(const AcGePoint3d& origin, const AcGePoint3d& point) const;
   double shortageArea(const AcDbPolyline& contour) const;

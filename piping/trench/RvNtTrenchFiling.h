@@ -2,6 +2,9 @@
 // Filing helpers of the trench records: each record writes a 32-bit version first and refuses a newer
 // one with 301; the fields of a record being read go to a scratch record first, so that a cut or
 // damaged record leaves the one being read as it was.
+#include <memory>
+#include <vector>
+
 #include "RvNtFiling.h"
 #include "dbfiler.h"
 
@@ -21,6 +24,23 @@ inline Acad::ErrorStatus readCount(AcDbDwgFiler* filer, Adesk::Int32 most, Adesk
   if (count < 0 || count > most) {
     filer->setFilerStatus(Acad::eInvalidInput);
     return Acad::eInvalidInput;
+  }
+  return Acad::eOk;
+}
+
+// Reads a count of records (as readCount) and then each record, made by `make` with the owner set and
+// read by its own reader, into `records`; the first failure is answered and the records read stay the
+// caller's to drop.
+template <class Record, class Make>
+Acad::ErrorStatus readOwnedRecords(AcDbDwgFiler* filer, Adesk::Int32 most, AcDbObject* owner, Make&& make,
+                                   std::vector<std::unique_ptr<Record>>& records) {
+  Adesk::Int32 count = 0;
+  if (const Acad::ErrorStatus es = readCount(filer, most, count); es != Acad::eOk) return es;
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    std::unique_ptr<Record> record(make());
+    record->setOwnerDbObject(owner);
+    if (const Acad::ErrorStatus es = record->dwgInFields(filer); es != Acad::eOk) return es;
+    records.push_back(std::move(record));
   }
   return Acad::eOk;
 }

@@ -5,6 +5,7 @@
 
 #include "RvMtMathematics.h"
 #include "RvNtTrenchPolylines.h"
+#include "RvNtTrenchPreview.h"
 #include "RvNtTrenchValues.h"
 #include "RvRsNetTrenchDitch.h"
 #include "acgi.h"
@@ -12,19 +13,15 @@
 #include "dbmtext.h"
 #include "gemat3d.h"
 #include "gepoly3d.h"
-#include "rvutNumbers.h"
 
 namespace {
 
+using rvnttrench::appendPreviewDimension;
+using rvnttrench::kPreviewDimensionOffset;
+using rvnttrench::kPreviewExtensionOffset;
 using rvnttrench::kTrenchTolerance;
+using rvnttrench::PreviewDimension;
 
-// Dimensions of the preview: text height, arrow strokes, and how far the dimension line lies outside
-// the pit and the extension lines beyond it.
-constexpr double kPreviewTextHeight = 0.1;
-constexpr double kPreviewArrowLength = 0.05;
-constexpr double kPreviewArrowAngle = rvnttrench::kTrenchPi / 6.0;
-constexpr double kPreviewDimensionOffset = 0.5;
-constexpr double kPreviewExtensionOffset = 0.6;
 // The step of curve parameter between the generator lines of the shaft body.
 constexpr double kPreviewGeneratorStep = 0.2;
 
@@ -33,10 +30,6 @@ constexpr double kPreviewGeneratorStep = 0.2;
 struct PitSizes {
   double a, b, bx, by, tx, ty;
 };
-
-void appendLine(AcArray<void*>& entities, const AcGePoint3d& from, const AcGePoint3d& to) {
-  entities.append(new AcDbLine(from, to));
-}
 
 // A closed rectangle of half sizes hx by hy about the origin at the elevation.
 AcDbPolyline* previewRectangle(double hx, double hy, double elevation) {
@@ -48,50 +41,6 @@ AcDbPolyline* previewRectangle(double hx, double hy, double elevation) {
   AcDbPolyline* rectangle = rvnttrench::newPolyline(corners, true);
   rectangle->setElevation(elevation);
   return rectangle;
-}
-
-// One dimension of the preview: what it measures from `first` to `second` on the dimension line, where
-// its extension lines start, the normal of its plane and its text.
-struct PreviewDimension {
-  AcGePoint3d extensionFrom[2];
-  AcGePoint3d extensionTo[2];
-  AcGePoint3d lineFrom;
-  AcGePoint3d lineTo;
-  AcGePoint3d first;
-  AcGePoint3d second;
-  double value;
-  AcGePoint3d textAt;
-  AcGeVector3d normal;
-  AcGeVector3d direction;
-  AcDbMText::AttachmentPoint attachment;
-};
-
-// The open V of an arrow with its tip at the point, opening towards the inside of the span (`outwards`
-// points from the span out through the tip).
-void appendArrow(AcArray<void*>& entities, const AcGePoint3d& tip, const AcGeVector3d& outwards,
-                 const AcGeVector3d& normal) {
-  const AcGeVector3d u = outwards.normal(), v = normal.crossProduct(u).normal();
-  const AcGeVector3d back = -kPreviewArrowLength * std::cos(kPreviewArrowAngle) * u;
-  const AcGeVector3d side = kPreviewArrowLength * std::sin(kPreviewArrowAngle) * v;
-  appendLine(entities, tip, tip + back + side);
-  appendLine(entities, tip, tip + back - side);
-}
-
-void appendDimension(AcArray<void*>& entities, const PreviewDimension& dimension) {
-  for (int k = 0; k < 2; ++k) appendLine(entities, dimension.extensionFrom[k], dimension.extensionTo[k]);
-  appendLine(entities, dimension.lineFrom, dimension.lineTo);
-  appendArrow(entities, dimension.first, dimension.first - dimension.second, dimension.normal);
-  appendArrow(entities, dimension.second, dimension.second - dimension.first, dimension.normal);
-  auto* text = new AcDbMText();
-  text->setLocation(dimension.textAt);
-  text->setNormal(dimension.normal);
-  text->setDirection(dimension.direction);
-  text->setTextHeight(kPreviewTextHeight);
-  text->setAttachment(dimension.attachment);
-  CString contents = rvutDoubleToStr(dimension.value, 2, true);
-  contents += u"м";
-  text->setContents(contents);
-  entities.append(text);
 }
 
 // A dimension measured along z in the plane y = 0: extension lines from the points at x0 and x1 out to
@@ -147,7 +96,7 @@ void appendGenerators(AcArray<void*>& entities, const AcDbCurve& lower, const Ac
   for (double p = from; p <= to; p += kPreviewGeneratorStep) {
     AcGePoint3d bottom, top;
     if (lower.getPointAtParam(p, bottom) != Acad::eOk || upper.getPointAtParam(p, top) != Acad::eOk) continue;
-    appendLine(entities, bottom, top);
+    rvnttrench::appendPreviewLine(entities, bottom, top);
   }
 }
 
@@ -243,7 +192,7 @@ void RvRsNetTrenchDitch::getPreviewEntities(AcArray<void*>& entities) const {
   entities.append(previewRectangle(pit.tx / 2.0, pit.ty / 2.0, h));
   const double corner[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
   for (const auto& c : corner)
-    appendLine(entities, AcGePoint3d(c[0] * pit.bx, c[1] * pit.by, -s),
+    rvnttrench::appendPreviewLine(entities, AcGePoint3d(c[0] * pit.bx, c[1] * pit.by, -s),
                AcGePoint3d(c[0] * pit.tx / 2.0, c[1] * pit.ty / 2.0, h));
 
   // The dimensions.
@@ -252,13 +201,13 @@ void RvRsNetTrenchDitch::getPreviewEntities(AcArray<void*>& entities) const {
                                            left - kPreviewDimensionOffset, h + s);
   depth.textAt = AcGePoint3d(left - kPreviewDimensionOffset, 0.0, (h - s) / 2.0);
   depth.attachment = AcDbMText::kBottomCenter;
-  appendDimension(entities, depth);
+  appendPreviewDimension(entities, depth);
 
   PreviewDimension shaft = heightDimension(c / 2.0, 0.0, c / 2.0, h, right + kPreviewExtensionOffset,
                                            right + kPreviewDimensionOffset, h);
   shaft.textAt = AcGePoint3d(right + kPreviewDimensionOffset, 0.0, h / 2.0);
   shaft.attachment = AcDbMText::kTopCenter;
-  appendDimension(entities, shaft);
+  appendPreviewDimension(entities, shaft);
 
   if (s > kTrenchTolerance) {
     PreviewDimension sand = heightDimension(pit.bx, -s, c / 2.0, 0.0, right + kPreviewExtensionOffset,
@@ -267,7 +216,7 @@ void RvRsNetTrenchDitch::getPreviewEntities(AcArray<void*>& entities) const {
     sand.lineFrom.z = -s - kPreviewDimensionOffset;
     sand.textAt = AcGePoint3d(right + kPreviewDimensionOffset, 0.0, -s - 0.1);
     sand.attachment = AcDbMText::kTopRight;
-    appendDimension(entities, sand);
+    appendPreviewDimension(entities, sand);
   }
 
   PreviewDimension bottomWidth =
@@ -275,28 +224,28 @@ void RvRsNetTrenchDitch::getPreviewEntities(AcArray<void*>& entities) const {
                     -pit.bx - kPreviewDimensionOffset, true, pit.b + 2.0 * w);
   bottomWidth.textAt = AcGePoint3d(-pit.bx - kPreviewDimensionOffset, 0.0, -s);
   bottomWidth.attachment = AcDbMText::kBottomRight;
-  appendDimension(entities, bottomWidth);
+  appendPreviewDimension(entities, bottomWidth);
 
   PreviewDimension bottomLength =
       planDimension(AcGePoint2d(-pit.bx, -pit.by), AcGePoint2d(pit.bx, -pit.by), -s, -pit.by - kPreviewExtensionOffset,
                     -pit.by - kPreviewDimensionOffset, false, pit.a + 2.0 * w);
   bottomLength.textAt = AcGePoint3d(0.0, -pit.by - kPreviewDimensionOffset, -s);
   bottomLength.attachment = AcDbMText::kBottomCenter;
-  appendDimension(entities, bottomLength);
+  appendPreviewDimension(entities, bottomLength);
 
   PreviewDimension topWidth =
       planDimension(AcGePoint2d(right, pit.ty / 2.0), AcGePoint2d(right, -pit.ty / 2.0), h,
                     right + kPreviewExtensionOffset, right + kPreviewDimensionOffset, true, pit.ty);
   topWidth.textAt = AcGePoint3d(right + kPreviewDimensionOffset, 0.0, h);
   topWidth.attachment = AcDbMText::kBottomRight;
-  appendDimension(entities, topWidth);
+  appendPreviewDimension(entities, topWidth);
 
   PreviewDimension topLength =
       planDimension(AcGePoint2d(left, pit.ty / 2.0), AcGePoint2d(right, pit.ty / 2.0), h,
                     pit.ty / 2.0 + kPreviewExtensionOffset, pit.ty / 2.0 + kPreviewDimensionOffset, false, pit.tx);
   topLength.textAt = AcGePoint3d(0.0, pit.ty / 2.0 + kPreviewDimensionOffset, h);
   topLength.attachment = AcDbMText::kBottomCenter;
-  appendDimension(entities, topLength);
+  appendPreviewDimension(entities, topLength);
 
   if (w > kTrenchTolerance) {
     PreviewDimension zone = planDimension(AcGePoint2d(pit.bx, w - pit.by), AcGePoint2d(pit.bx, -pit.by), -s,
@@ -305,6 +254,6 @@ void RvRsNetTrenchDitch::getPreviewEntities(AcArray<void*>& entities) const {
     zone.lineTo.y = -pit.by - kPreviewExtensionOffset;
     zone.textAt = AcGePoint3d(pit.bx + kPreviewDimensionOffset, -pit.by - 0.1, -s);
     zone.attachment = AcDbMText::kBottomRight;
-    appendDimension(entities, zone);
+    appendPreviewDimension(entities, zone);
   }
 }

@@ -161,11 +161,7 @@ double RvRsNetTrenchSegment::signedOffset(const AcGePoint3d& origin, const AcGeP
   const AcGePoint3d& firstStart = mParams.front()->mStartPipeCoordinate;
   const AcGePoint3d& firstEnd = mParams.front()->mEndPipeCoordinate;
   const AcGeVector2d u = planVector(origin, point), dir = planVector(firstStart, firstEnd);
-  // The counter-clockwise angle from u to dir is pi or more exactly when u lies to the left of dir (or
-  // straight behind it).
-  const double cross = u.x * dir.y - u.y * dir.x, dot = u.x * dir.x + u.y * dir.y;
-  const double sign = cross < 0.0 || (cross == 0.0 && dot < 0.0) ? 1.0 : -1.0;
-  return sign * u.length();
+  return signByVectors(dir, u) * u.length();
 }
 
 // ---- the outline of one section ----

@@ -32,7 +32,7 @@ TEST(PipingRegistration, TheRegistrationText) {
   EXPECT_EQ(blanks.Left(34), CString(u"\"RvPiping") + CString(u' ', 24) + u"|");
 }
 
-TEST(PipingRegistration, TheNetworkAndItsLabelSetAreRegistered) {
+TEST(PipingRegistration, TheModuleClassesAreRegistered) {
   rvnttest::registerClasses();
   const struct {
     const ACHAR* name;
@@ -43,6 +43,9 @@ TEST(PipingRegistration, TheNetworkAndItsLabelSetAreRegistered) {
     RvNt::RegistrationSeparator separator;
   } classes[] = {
       {u"RvDbNet", u"RvDbCurve", u"RVDBNET", 3071, u"Object of RvDbNet", RvNt::kSeparatorTabsBlank},
+      {u"RvDbNetTrench", u"RvDbEntity", u"RVDBNETTRENCH", 3071, u"Object of RvDbNetTrench", RvNt::kSeparatorTabs},
+      {u"RvDbNetTrenchTableStyle", u"RvDbTableStyle", u"RVDBNETTRENCHTABLESTYLE", 3071,
+       u"Object of RvDbNetTrenchTableStyle", RvNt::kSeparatorTabs},
       {u"RvDbNetworkLabelSet", u"RvDbLabelSet", u"RVDBNETWORKLABELSET", 0, u"Набор подписей сети",
        RvNt::kSeparatorTabs},
   };

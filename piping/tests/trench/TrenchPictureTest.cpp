@@ -1,9 +1,11 @@
 // Pictures of a ditch's top outline and of trench cross-sections as SVG documents, read back point by
 // point: at 100 pixels a unit every vertex stands where its coordinates put it, and the areas the
-// pictures enclose are those of the sections. The pictures are written beside the test program as
-// trench-ditch-outline.svg and trench-sections.svg.
+// pictures enclose are those of the sections. The outline of a trench leaves out the part of a segment
+// inside a ditch over its end. The pictures are written beside the test program as
+// trench-ditch-outline.svg, trench-sections.svg and trench-outline.svg.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -116,6 +118,35 @@ TEST(TrenchPicture, Sections) {
   EXPECT_NEAR(enclosedArea(polylines[0]), 3.6, 1e-3);
   EXPECT_NEAR(enclosedArea(polylines[1]), 6.9, 1e-3);
   EXPECT_NEAR(enclosedArea(polylines[2]), 3.95, 1e-3);
+}
+
+TEST(TrenchPicture, OutlineOfASegmentUnderADitch) {
+  // A segment along x from 0 to 20, 1.4 to each side, and a ditch of 4.2 a side at its end (20, 0):
+  // the segment's end edge and the last 2.1 of its sides lie inside the ditch and are not drawn.
+  RvDbNetTrench trench;
+  rvnttrenchtest::straightSegment(trench, AcGePoint3d(0, 0, 8), AcGePoint3d(20, 0, 8));
+  rvnttrenchtest::roundDitch(trench)->setShaftPosition(AcGePoint3d(20, 0, 8));
+  trench.updateDrawingEntities();
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  context.draw(&trench);
+  const std::string svg = rvgiToSvg(list, trenchPictureOptions());
+  EXPECT_TRUE(rvgiWriteSvg(list, u"trench-outline.svg", trenchPictureOptions()));
+  // From x 0 to 22.1 and y -2.1 to 2.1: 2210 by 420 pixels and the margins.
+  EXPECT_NE(svg.find("width=\"2230\" height=\"440\""), std::string::npos) << svg;
+  auto polylines = svgPolylines(svg, 0.0, 2.1);
+  ASSERT_EQ(polylines.size(), 3u) << svg;
+  rvnttrenchtest::expectOutline(polylines[0], {{17.9, -2.1}, {17.9, 2.1}, {22.1, 2.1}, {22.1, -2.1}, {17.9, -2.1}},
+                                1e-4);
+  // The segment's two pieces, each from its end at the ditch's wall (x 17.9) or from (0, 1.4).
+  std::vector<std::vector<AcGePoint2d>> pieces(polylines.begin() + 1, polylines.end());
+  for (auto& piece : pieces)
+    if (piece.front().x > piece.back().x) std::reverse(piece.begin(), piece.end());
+  std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+  rvnttrenchtest::expectOutline(pieces[0], {{0, 1.4}, {17.9, 1.4}}, 1e-4);
+  rvnttrenchtest::expectOutline(pieces[1], {{0, 1.4}, {0, -1.4}, {17.9, -1.4}}, 1e-4);
+  for (const auto& piece : pieces)
+    for (const AcGePoint2d& point : piece) EXPECT_LE(point.x, 17.9 + 1e-4);
 }
 
 }  // namespace

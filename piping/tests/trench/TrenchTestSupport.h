@@ -3,6 +3,7 @@
 // the records' protected geometry helpers.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "RvDbNetTrench.h"
@@ -82,7 +83,47 @@ struct SegmentGeometryAccess : RvRsNetTrenchSegment {
                        AcGePoint3d& p) {
     (segment.*(&SegmentGeometryAccess::calculateZInPoint))(a, b, p);
   }
+  static bool pointInside(const RvRsNetTrenchSegment& segment, const AcGePoint3d& point, double tolerance) {
+    return (segment.*(&SegmentGeometryAccess::isPointInside))(point, tolerance);
+  }
+  static bool probablyIntersects(const RvRsNetTrenchSegment& segment, const AcDbPolyline& a, const AcDbPolyline& b) {
+    return (segment.*(&SegmentGeometryAccess::isProbablyIntersects))(&a, &b);
+  }
+  static void partsOutside(const RvRsNetTrenchSegment& segment, const AcDbPolyline& a, const AcDbPolyline& b,
+                           AcArray<void*>& out) {
+    (segment.*(&SegmentGeometryAccess::getPolylinesPartsOutsidePolyline))(&a, &b, out);
+  }
+  static void pointsToParams(const RvRsNetTrenchSegment& segment, AcArray<AcGePoint3d>& points, const AcDbCurve& curve,
+                             AcArray<double>& params, int sort) {
+    (segment.*(&SegmentGeometryAccess::convertPointsToParam))(points, &curve, params, sort);
+  }
+  static void sortValues(const RvRsNetTrenchSegment& segment, AcArray<double>& values, int first, int last) {
+    (segment.*(&SegmentGeometryAccess::sortDoubleArray))(values, first, last);
+  }
 };
+
+// A calculated segment of one pipe of diameter 0.5 and work zone 0.15 from `start` to `end` (z: the
+// pipe's bottom) under ground 10, grade 2.
+inline RvRsNetTrenchSegment* straightSegment(RvDbNetTrench& trench, const AcGePoint3d& start, const AcGePoint3d& end) {
+  RvRsNetTrenchSegment* segment = trench.createNewSegment();
+  layPipe(*segment, 0.5, 0.15, start, end, 10.0);
+  segment->calculate();
+  return segment;
+}
+
+// A new polyline through the points, and the points of one handed out (deleted then).
+inline AcDbPolyline* planPolyline(std::initializer_list<AcGePoint2d> points, bool closed = false) {
+  auto* polyline = new AcDbPolyline();
+  for (const AcGePoint2d& point : points) polyline->addVertexAt(polyline->numVerts(), point);
+  polyline->setClosed(closed);
+  return polyline;
+}
+inline std::vector<AcGePoint2d> takePolyline(AcDbPolyline* polyline) {
+  std::vector<AcGePoint2d> points;
+  if (polyline != nullptr) points = outlinePoints(*polyline);
+  delete polyline;
+  return points;
+}
 
 struct DitchGeometryAccess : RvRsNetTrenchDitch {
   static int inside(const RvRsNetTrenchDitch& ditch, const AcDbPolyline& polyline, const AcGePoint3d& point) {

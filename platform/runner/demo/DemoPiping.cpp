@@ -2,12 +2,18 @@
 // name ДЕМОСЕТЬ) asks for the start point and makes the gravity sewer "К1": four vertices, the two
 // inner ones wells, three segments of ceramic pipe 0.3 (wall 0.03) whose tray falls 0.2 from vertex to
 // vertex from 120.0, its name written in the middle of the first pipe. It prints the network's listing,
-// the station of each vertex and the grade of each pipe in the flow direction.
+// the station of each vertex and the grade of each pipe in the flow direction. RVDEMOTRENCH (ДЕМОТРАНШЕЯ)
+// lays a trench over "К1": one segment along each pipe under ground 2.5 above its tray, a pit at each
+// well, computed, with the outline of the whole excavation built, and prints its quantities.
 #include <cmath>
+#include <vector>
 
 #include "RvDemoCommands.h"
 #include "RvDbNet.h"
+#include "RvDbNetTrench.h"
 #include "RvDbSegmentInfo.h"
+#include "RvRsNetTrenchDitch.h"
+#include "RvRsNetTrenchSegment.h"
 #include "aced.h"
 #include "acedads.h"
 #include "dbapserv.h"
@@ -22,6 +28,13 @@ constexpr double kDemoNetworkFall = 0.2;
 constexpr double kDemoNetworkInscription = 0.5;
 // The plan of the network from its start point.
 constexpr double kDemoNetworkOffsets[][2] = {{0, 0}, {40, 0}, {80, 10}, {120, 10}};
+// The trench over the sewer: the ground above the tray, the wells' size, the pits' sand base and work
+// zone, and the trench's colour.
+constexpr double kDemoTrenchDepth = 2.5;
+constexpr double kDemoTrenchWellDiameter = 1.0;
+constexpr double kDemoTrenchSandBase = 0.1;
+constexpr double kDemoTrenchPitZone = 0.5;
+constexpr Adesk::UInt16 kDemoTrenchColour = 6;
 
 // The listing, then stations and grades (in per mille: a fall is negative).
 void reportDemoNetwork(const RvDbNet& net) {
@@ -76,8 +89,107 @@ void demoNetworkCommand() {
   space->close();
 }
 
+// The network named "К1" of model space, open for read; null, said on the command line, when there is none.
+RvDbNet* openDemoSewer(AcDbDatabase* db) {
+  AcDbBlockTableRecord* space = nullptr;
+  std::vector<AcDbObjectId> ids;
+  if (db != nullptr && acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
+    ids = space->entityIds();
+    space->close();
+  }
+  for (const AcDbObjectId& id : ids) {
+    RvDbNet* net = nullptr;
+    if (acdbOpenObject(net, id, AcDb::kForRead) != Acad::eOk) continue;
+    if (net->uniqueName() == u"К1") return net;
+    net->close();
+  }
+  acutPrintf(u"\nВ чертеже нет сети \"К1\".");
+  return nullptr;
+}
+
+// One segment of the trench along each pipe of the network, a pit at each well.
+void layDemoTrench(const RvDbNet& net, RvDbNetTrench& trench) {
+  for (int k = 0; k < net.numSegments(); ++k) {
+    AcGePoint3d from, to;
+    double zFrom = 0.0, zTo = 0.0;
+    net.getPointAt(k, from);
+    net.getPointAt(k + 1, to);
+    net.getZInVertex(k, zFrom);
+    net.getZInVertex(k + 1, zTo);
+    RvRsNetTrenchSegment* segment = trench.createNewSegment();
+    RvRsNetTrenchSegment::RvRsNetTrenchSegmentParams* pipe = segment->addParams();
+    const RvDbSegmentInfo* info = net.segmentInfo(k);
+    pipe->setNetName(net.uniqueName());
+    pipe->setPipeInscription(info->typePipe());
+    pipe->setOwnerSegmentId(k);
+    pipe->setStartVertexId(net.vertex(k)->id());
+    pipe->setEndVertexId(net.vertex(k + 1)->id());
+    pipe->setStartStation(net.station(static_cast<double>(k)));
+    pipe->setEndStation(net.station(static_cast<double>(k + 1)));
+    pipe->setStartParam(k);
+    pipe->setEndParam(k + 1);
+    pipe->setStartPipeCoordinate(AcGePoint3d(from.x, from.y, zFrom));
+    pipe->setEndPipeCoordinate(AcGePoint3d(to.x, to.y, zTo));
+    pipe->setPipeDiameter(info->pipeDiameterOuter());
+    pipe->setPipeWallWidth(info->wallWidth());
+    pipe->setStartElevation(zFrom + kDemoTrenchDepth);
+    pipe->setEndElevation(zTo + kDemoTrenchDepth);
+    // Laid on natural ground with socket joints: the work zone of the least bottom width.
+    segment->setJointConnection(0, RvRsNetTrenchSegment::kJointType0);
+    segment->setPipePilling(RvRsNetTrenchSegment::kPillingType0);
+  }
+  for (int i = 0; i < net.numVerts(); ++i) {
+    if (net.vertex(i)->typeVertex() != RvDbVertex::kShaft) continue;
+    AcGePoint3d at, next;
+    double z = 0.0;
+    net.getPointAt(i, at);
+    net.getPointAt(i + 1, next);
+    net.getZInVertex(i, z);
+    RvRsNetTrenchDitch* ditch = trench.createNewDitch();
+    ditch->setNetName(net.uniqueName());
+    ditch->setShaftId(net.vertex(i)->id());
+    ditch->setShaftNumber(i);
+    ditch->setShaftMark(u"КЦ-10");
+    ditch->setShaftDiameter(kDemoTrenchWellDiameter);
+    ditch->setShaftHeight(kDemoTrenchDepth);
+    ditch->setShaftPosition(AcGePoint3d(at.x, at.y, z));
+    ditch->setDirection(AcGeVector2d(next.x - at.x, next.y - at.y));
+    ditch->setSandBaseHeight(kDemoTrenchSandBase);
+    ditch->setWorkZone(kDemoTrenchPitZone);
+  }
+  trench.calculate();
+  trench.updateDrawingEntities();
+  trench.setColorIndex(kDemoTrenchColour);
+}
+
+void reportDemoTrench(const RvDbNetTrench& trench) {
+  double volume = 0.0;
+  for (int k = 0; k < trench.segmentNumber(); ++k) volume += trench.segmentAt(k)->trenchVolume();
+  for (int i = 0; i < trench.ditchNumber(); ++i) volume += trench.ditchAt(i)->ditchVolume();
+  int pieces = 0;
+  for (int k = 0; k < trench.segmentNumber(); ++k) {
+    AcArray<void*> entities;
+    trench.segmentAt(k)->getDrawingEntities(entities);
+    pieces += entities.length();
+  }
+  acutPrintf(u"\nТраншея по сети \"К1\": участков %d, котлованов %d, частей контура %d, объём выемки %.2f м³\n",
+             trench.segmentNumber(), trench.ditchNumber(), pieces, volume);
+}
+
+void demoTrenchCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  RvDbNet* net = openDemoSewer(db);
+  if (net == nullptr) return;
+  auto* trench = new RvDbNetTrench;
+  layDemoTrench(*net, *trench);
+  net->close();
+  reportDemoTrench(*trench);
+  if (rvDemoAppend(db, trench).isNull()) acutPrintf(u"\nТраншея не добавлена.");
+}
+
 const RvDemoCommandSet kDemoPipingCommands{
     {u"RVDEMONETWORK", u"ДЕМОСЕТЬ", demoNetworkCommand},
+    {u"RVDEMOTRENCH", u"ДЕМОТРАНШЕЯ", demoTrenchCommand},
 };
 
 }  // namespace

@@ -574,7 +574,12 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   f->readMeasure(&mElevation);
   f->readMeasure(&mThickness);
   f->readMeasure(&mConstantWidth);
-  f->readVector3d(&mNormal);
+  // The plane's normal is a direction: one whose length is not finite (or overflows), or is none, is
+  // damage.
+  AcGeVector3d normal = mNormal;
+  if (f->readVector3d(&normal) == Acad::eOk &&
+      f->checkValue(std::isfinite(normal.length()) && !normal.isZeroLength()) == Acad::eOk)
+    mNormal = normal;
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
   if (n > kPolylineMaxVerts) return Acad::eFilerError;
   std::vector<Vertex> verts;

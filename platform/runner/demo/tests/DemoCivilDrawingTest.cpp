@@ -465,3 +465,83 @@ TEST_F(DemoCivilDrawing, PictureShowsTheFenceDrawnByItsSign) {
   EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), post), std::sregex_iterator()), 7);
   EXPECT_EQ(countOf(svg, "stroke=\"#808080\""), 1u);
 }
+
+namespace {
+
+// The polylines of the picture drawn in one colour, as lists of points.
+std::vector<std::vector<AcGePoint2d>> svgPolylinesOf(const std::string& svg, const std::string& stroke) {
+  std::vector<std::vector<AcGePoint2d>> polylines;
+  const std::regex pattern("<polyline points=\"([^\"]+)\" stroke=\"" + stroke + "\"");
+  const std::regex point(R"re(([-0-9.e]+),([-0-9.e]+))re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it) {
+    const std::string list = (*it)[1];
+    std::vector<AcGePoint2d> points;
+    for (auto p = std::sregex_iterator(list.begin(), list.end(), point); p != std::sregex_iterator(); ++p)
+      points.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
+    polylines.push_back(points);
+  }
+  return polylines;
+}
+
+double demoDistanceToSegment(const AcGePoint2d& p, const AcGePoint2d& a, const AcGePoint2d& b) {
+  const AcGeVector2d ab = b - a;
+  const double t = std::clamp((p - a).dotProduct(ab) / ab.dotProduct(ab), 0.0, 1.0);
+  return (p - (a + ab * t)).length();
+}
+
+}  // namespace
+
+// The trench over the sewer "К1" (vertices at (150, -100), (190, -100), (230, -90), (270, -90), trays
+// 120, 119.8 ...; wells at the inner two). Each pipe (outer diameter 0.36, bottom width 0.7, ground 2.5
+// above the tray, walls 1:2) has a section of (0.7 + 3.2) / 2 x 2.5 = 4.875 over 40 + sqrt(1700) + 40;
+// each pit (well D 1, height 2.5, sand 0.1, zone 0.5) is a frustum of 2.6 between squares of 2 and 4.6:
+// 2.6 / 3 x (4 + 21.16 + 9.2). Together 591.00 + 2 x 29.78 = 650.56. The plan shows both pits whole
+// and the stretches outside them: two pieces of each pipe that ends in a pit on one side only would be
+// one, so 2 + 2 + 1 pieces, every point of them within the trench's half top width 1.6 of the sewer and
+// none inside a pit.
+TEST_F(DemoCivilDrawing, TheTrenchOverTheSewerIsDrawnAsTheOutlineOfItsPitsAndStretches) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_NE(made.output.find("Траншея по сети \"К1\": участков 3, котлованов 2, частей контура 5, объём выемки "
+                             "650.56 м³"),
+            std::string::npos)
+      << made.output;
+  const std::vector<Summary> summaries = summariesOf(made.output);
+  ASSERT_EQ(summaries.size(), 2u) << made.output;
+  for (const Summary& summary : summaries) EXPECT_EQ(summary.count("RvDbNetTrench"), 1);
+
+  const auto magenta = svgPolylinesOf(demoReadFile(folder / "made.svg"), "#ff00ff");
+  // The pits: closed outlines of four equal sides.
+  std::vector<std::vector<AcGePoint2d>> pits, pieces;
+  for (const auto& polyline : magenta) {
+    const bool closed = polyline.size() == 5 && (polyline.front() - polyline.back()).length() < 1e-3;
+    const double side = closed ? (polyline[1] - polyline[0]).length() : 0.0;
+    bool square = closed;
+    for (size_t i = 1; square && i < 4; ++i) square = std::abs((polyline[i + 1] - polyline[i]).length() - side) < 0.01;
+    (square ? pits : pieces).push_back(polyline);
+  }
+  ASSERT_EQ(pits.size(), 2u);
+  const auto centre = [](const std::vector<AcGePoint2d>& pit) {
+    return AcGePoint2d((pit[0].x + pit[2].x) / 2.0, (pit[0].y + pit[2].y) / 2.0);
+  };
+  // The picture's scale from the wells' distance, sqrt(1700); the pits are 4.6 a side at it.
+  const AcGePoint2d w1 = centre(pits[0]), w2 = centre(pits[1]);
+  const double scale = (w2 - w1).length() / std::sqrt(1700.0);
+  EXPECT_NEAR((pits[0][1] - pits[0][0]).length() / scale, 4.6, 0.01);
+  EXPECT_NEAR((pits[1][1] - pits[1][0]).length() / scale, 4.6, 0.01);
+  // The sewer in the picture: the picture's y runs down.
+  const auto at = [&](double x, double y) { return AcGePoint2d(w1.x + (x - 190.0) * scale, w1.y - (y + 100.0) * scale); };
+  const AcGePoint2d sewer[] = {at(150, -100), at(190, -100), at(230, -90), at(270, -90)};
+  EXPECT_NEAR((sewer[2] - w2).length(), 0.0, 0.5);
+  int near = 0;
+  for (const auto& piece : pieces) {
+    bool onTrench = true;
+    for (const AcGePoint2d& p : piece) {
+      double distance = 1e300;
+      for (int k = 0; k < 3; ++k) distance = std::min(distance, demoDistanceToSegment(p, sewer[k], sewer[k + 1]));
+      onTrench = onTrench && distance / scale < 1.6 + 0.05;
+      for (const AcGePoint2d& well : {w1, w2}) EXPECT_GT((p - well).length() / scale, 2.3 - 0.05);
+    }
+    if (onTrench) ++near;
+  }
+  EXPECT_EQ(near, 5);
+}
