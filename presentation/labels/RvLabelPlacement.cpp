@@ -35,9 +35,11 @@ AcGeVector2d normalised(const AcGeVector2d& direction) {
 }  // namespace
 
 namespace {
-// The components whose anchors are being resolved on this thread. Loops are refused when anchors are
-// set, but a damaged record may still hold one: meeting a component already on the way ends it.
-thread_local std::vector<const RvRsLabelEntity*> gResolving;
+// The components whose anchors are being resolved. Loops are refused when anchors are set, but a damaged
+// record may still hold one: meeting a component already on the way ends it. The host places labels on
+// its one thread; a module's thread_local does not outlive the module's unloading well, so this is a
+// plain static.
+std::vector<const RvRsLabelEntity*> gResolving;
 
 class ResolvingComponent {
 public:

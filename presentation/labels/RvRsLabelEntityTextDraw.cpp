@@ -25,7 +25,9 @@ constexpr double kTextTwoPi = 2.0 * M_PI;
 // Anchoring is checked for loops when it is set; a loop that damaged data may still hold ends the
 // placement after this many nested anchors instead of overflowing the stack.
 constexpr int kMaxAnchorDepth = 64;
-thread_local int gTextAnchorDepth = 0;
+// The host draws and places on its one thread. A module's thread_local does not outlive the module's
+// unloading well (the host's leak check at exit still walks its storage), so this is a plain static.
+int gTextAnchorDepth = 0;
 
 // Counts one level of nested anchor resolution for as long as it lives.
 class TextAnchorDepth {

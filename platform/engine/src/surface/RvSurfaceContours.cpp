@@ -226,7 +226,10 @@ namespace {
 
 using SeriesIndex = rv::engine::ContourSeries::Index;
 
-thread_local SeriesIndex* activeSeries = nullptr;
+// The series index the tracing of the current level uses. The library's callers trace on one thread; a
+// thread_local of a library that the host may unload does not outlive the unloading well (the leak check
+// at exit still walks its storage), so this is a plain static.
+SeriesIndex* activeSeries = nullptr;
 
 // The checks that the tracing makes on the faces and links before it trusts them.
 bool facesAndLinksValid(const int* faces, const int* links, int f)
