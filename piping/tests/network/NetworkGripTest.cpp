@@ -84,6 +84,12 @@ TEST_F(NetworkGripTest, TheGripListComesInItsOrderWithLineMiddlesByHostRelease) 
   std::vector<ExpectedGrip> expected = {v0, v1, arc, v2, v3};
   expected.insert(expected.end(), rest.begin(), rest.end());
   expectGrips(GripList(net), expected);
+  // The moves count the grips alike: grip 1 is vertex 1, grip 5 the first inscription.
+  ASSERT_EQ(netgriptest::moveGrips(net, {1, 5}, AcGeVector3d(0, 1, 0)), Acad::eOk);
+  EXPECT_TRUE(planAt(net, 1).isEqualTo({10, 1}));
+  EXPECT_TRUE(planAt(net, 0).isEqualTo({0, 0}));
+  EXPECT_NEAR(net.inscription(0), 0.5, 1e-9);  // projected onto the network as it was before the move
+  ASSERT_EQ(netgriptest::moveGrips(net, {1}, AcGeVector3d(0, -1, 0)), Acad::eOk);
 
   rvSetHostVersionString(u"18.1");
   expected = {v0, {RvOb::kGripLineMiddle, {5, 0, 99.5}, 0, 0, x}, v1, arc, v2,
