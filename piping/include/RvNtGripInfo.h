@@ -9,8 +9,8 @@ struct RvNtGripInfo {
   Adesk::Int32 gripKind = 0;  // RvOb::GripType
   AcGeVector2d direction;
   AcDbDimDataPtrArray dimensions;
-  Adesk::Int32 gripIndex = 0;  // position in the network's grip list
-  Adesk::Int32 ownerKind = 0;  // RvDbNet::GripOwnerKind
-  Adesk::Int32 ownerId = 0;    // vertex or casing id
+  Adesk::Int32 gripIndex = 0;     // position in the network's grip list
+  Adesk::Int32 ownerKind = 0;     // RvDbNet::GripOwnerKind
+  Adesk::Int32 ownerId = 0;       // vertex or casing id
   Adesk::Int32 vertexIndex = -1;  // index of the owning vertex at publication (owner kind vertex)
 };

@@ -17,10 +17,10 @@ namespace rvntgripdims {
 constexpr double kElevationDimensionOffset = 5.0;
 constexpr int kDimensionDecimals = 2;
 
-CString dimensionNumber(double value) { return rvutDoubleToStr(value, kDimensionDecimals, true); }
+CString gripDimNumber(double value) { return rvutDoubleToStr(value, kDimensionDecimals, true); }
 
 // The ends of segment k at the elevations its record stores.
-bool segmentEnds(const RvDbNet& net, int k, AcGePoint3d& start, AcGePoint3d& end) {
+bool gripDimSegmentEnds(const RvDbNet& net, int k, AcGePoint3d& start, AcGePoint3d& end) {
   const RvDbSegmentInfo* record = net.segmentInfo(k);
   AcGePoint2d a, b;
   if (record == nullptr || !net.getPointAt(k, a) || !net.getPointAt(k + 1, b)) return false;
@@ -29,23 +29,23 @@ bool segmentEnds(const RvDbNet& net, int k, AcGePoint3d& start, AcGePoint3d& end
   return true;
 }
 
-AcGePoint3d middle(const AcGePoint3d& a, const AcGePoint3d& b) { return a + (b - a) * 0.5; }
+AcGePoint3d gripDimMiddle(const AcGePoint3d& a, const AcGePoint3d& b) { return a + (b - a) * 0.5; }
 
 // "Длина: " and the network's length between the segment's vertices, with "\n Уклон: " and the stored
 // grade on a network drawn as pipe when asked for.
-CString lengthText(const RvDbNet& net, int k, bool withGrade) {
+CString gripDimLengthText(const RvDbNet& net, int k, bool withGrade) {
   double from = 0.0, to = 0.0;
   net.getDistAtParam(k, from);
   net.getDistAtParam(k + 1, to);
-  const CString length = dimensionNumber(to - from);
+  const CString length = gripDimNumber(to - from);
   if (!withGrade) return CString(u"Длина: ") + length;
   if (!net.isPipe()) return length;
   const RvDbSegmentInfo* record = net.segmentInfo(k);
-  return CString(u"Длина: ") + length + u"\n Уклон: " + dimensionNumber(record != nullptr ? record->bias() : 0.0);
+  return CString(u"Длина: ") + length + u"\n Уклон: " + gripDimNumber(record != nullptr ? record->bias() : 0.0);
 }
 
 // The dimension shows its text alone: both extension lines and the dimension line at one point.
-void placeDimension(AcDbAlignedDimension& dimension, const AcGePoint3d& at, double elevation, const CString& text) {
+void placeGripDimension(AcDbAlignedDimension& dimension, const AcGePoint3d& at, double elevation, const CString& text) {
   dimension.setXLine1Point(at);
   dimension.setXLine2Point(at);
   dimension.setDimLinePoint(at);
@@ -53,22 +53,24 @@ void placeDimension(AcDbAlignedDimension& dimension, const AcGePoint3d& at, doub
   dimension.setDimensionText(text);
 }
 
-AcDbAlignedDimension* alignedOf(AcDbDimData* data) {
+AcDbAlignedDimension* gripAlignedDimension(AcDbDimData* data) {
   return data != nullptr ? AcDbAlignedDimension::cast(data->dimension()) : nullptr;
 }
 
 // The well at the vertex of the id and the middle between its first grip and the vertex.
-const RvDbShaft* wellDimensionPoint(const RvDbNet& net, int vertexId, AcGePoint3d& at) {
+const RvDbShaft* gripDimWellPoint(const RvDbNet& net, int vertexId, AcGePoint3d& at) {
   const auto* well = dynamic_cast<const RvDbShaft*>(net.vertexById(vertexId));
   if (well == nullptr) return nullptr;
   AcGePoint3dArray grips;
   well->getGripPoints(grips, nullptr, nullptr, nullptr, nullptr);
   if (grips.isEmpty()) return nullptr;
-  at = middle(grips[0], well->coordinate3d());
+  at = gripDimMiddle(grips[0], well->coordinate3d());
   return well;
 }
 
-CString diameterText(const RvDbShaft& well) { return CString(u"D=") + dimensionNumber(well.shaftDiameter() * 1000.0); }
+CString gripDimDiameterText(const RvDbShaft& well) {
+  return CString(u"D=") + gripDimNumber(well.shaftDiameter() * 1000.0);
+}
 
 // Makes the dimensions of a grip for the host and lists them in its record.
 class GripDimensionMaker {
@@ -81,7 +83,7 @@ public:
     dimension->setDatabaseDefaults(mNet.database());
     dimension->setNormal(AcGeVector3d::kZAxis);
     dimension->setDynamicDimension(true);
-    placeDimension(*dimension, at, elevation, text);
+    placeGripDimension(*dimension, at, elevation, text);
     auto* data = new AcDbDimData(dimension.release(), RvDbNet::dim_setDimValueFunc, AcDbDimData::kDimFocal, &mInfo);
     data->setOwnerId(mNet.objectId());
     mOut.append(data);
@@ -91,10 +93,10 @@ public:
   // The length of segment k at its middle; the middle's elevation is kept for the elevation dimensions.
   void addLength(int k) {
     AcGePoint3d start, end;
-    if (!segmentEnds(mNet, k, start, end)) return;
-    const AcGePoint3d at = middle(start, end);
+    if (!gripDimSegmentEnds(mNet, k, start, end)) return;
+    const AcGePoint3d at = gripDimMiddle(start, end);
     mLastMiddleZ = at.z;
-    add(at, at.z, lengthText(mNet, k, true));
+    add(at, at.z, gripDimLengthText(mNet, k, true));
   }
 
   // The elevation at a vertex, shown a little way towards its neighbour.
@@ -102,7 +104,7 @@ public:
     AcGeVector3d along = toward - vertex;
     if (!along.isZeroLength()) along.normalize();
     const AcGePoint3d at = vertex + along * (kElevationDimensionOffset * rvobGetOutputScale(nullptr));
-    add(at, mLastMiddleZ, CString(u"Отметка: ") + dimensionNumber(elevation));
+    add(at, mLastMiddleZ, CString(u"Отметка: ") + gripDimNumber(elevation));
   }
 
 private:
@@ -113,36 +115,36 @@ private:
 };
 
 // The lengths at vertex k, then the elevations of the segments there.
-void vertexDimensions(const RvDbNet& net, int k, GripDimensionMaker& make) {
+void gripVertexDimensions(const RvDbNet& net, int k, GripDimensionMaker& make) {
   const int last = net.numVerts() - 1;
   if (last < 1 || k < 0 || k > last) return;
   AcGePoint3d start, end;
   if (k == 0) {
     make.addLength(0);
-    if (segmentEnds(net, 0, start, end)) make.addElevation(start, end, start.z);
+    if (gripDimSegmentEnds(net, 0, start, end)) make.addElevation(start, end, start.z);
     return;
   }
   if (k == last) {
     make.addLength(last - 1);
-    if (segmentEnds(net, last - 1, start, end)) make.addElevation(end, start, end.z);
+    if (gripDimSegmentEnds(net, last - 1, start, end)) make.addElevation(end, start, end.z);
     return;
   }
   make.addLength(k);
   make.addLength(k - 1);
-  if (segmentEnds(net, k, start, end)) make.addElevation(start, end, start.z);
-  if (segmentEnds(net, k - 1, start, end)) make.addElevation(end, start, end.z);
+  if (gripDimSegmentEnds(net, k, start, end)) make.addElevation(start, end, start.z);
+  if (gripDimSegmentEnds(net, k - 1, start, end)) make.addElevation(end, start, end.z);
 }
 
 // Dimension i of the record: segment k's length at its middle (no grade line).
-void showSegment(const RvDbNet& net, const RvNtGripInfo& info, int i, int k) {
-  AcDbAlignedDimension* dimension = i < info.dimensions.length() ? alignedOf(info.dimensions[i]) : nullptr;
+void showGripSegment(const RvDbNet& net, const RvNtGripInfo& info, int i, int k) {
+  AcDbAlignedDimension* dimension = i < info.dimensions.length() ? gripAlignedDimension(info.dimensions[i]) : nullptr;
   AcGePoint3d start, end;
-  if (dimension == nullptr || !segmentEnds(net, k, start, end)) return;
-  const AcGePoint3d at = middle(start, end);
-  placeDimension(*dimension, at, at.z, lengthText(net, k, false));
+  if (dimension == nullptr || !gripDimSegmentEnds(net, k, start, end)) return;
+  const AcGePoint3d at = gripDimMiddle(start, end);
+  placeGripDimension(*dimension, at, at.z, gripDimLengthText(net, k, false));
 }
 
-void hideDimension(const RvNtGripInfo& info, int i) {
+void hideGripDimension(const RvNtGripInfo& info, int i) {
   if (i < info.dimensions.length() && info.dimensions[i] != nullptr) info.dimensions[i]->setDimInvisible(true);
 }
 
@@ -150,7 +152,8 @@ void hideDimension(const RvNtGripInfo& info, int i) {
 
 using namespace rvntgripdims;
 
-void RvDbNet::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double, AcDbDimDataPtrArray& dimData) {
+void RvDbNet::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double,
+                                    AcDbDimDataPtrArray& dimData) {
   auto* info = grip != nullptr ? static_cast<RvNtGripInfo*>(grip->appData()) : nullptr;
   if (info == nullptr) return;
   info->dimensions.removeAll();
@@ -159,12 +162,13 @@ void RvDbNet::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& enti
   GripDimensionMaker make(*net, *info, dimData);
   if (info->ownerKind == kGripOwnerVertex) {
     int k = -1;
-    if (net->getVertexIndex(info->ownerId, k)) vertexDimensions(*net, k, make);
+    if (net->getVertexIndex(info->ownerId, k)) gripVertexDimensions(*net, k, make);
     return;
   }
   if (info->ownerKind == kGripOwnerStructure) {
     AcGePoint3d at;
-    if (const RvDbShaft* well = wellDimensionPoint(*net, info->ownerId, at)) make.add(at, at.z, diameterText(*well));
+    if (const RvDbShaft* well = gripDimWellPoint(*net, info->ownerId, at))
+      make.add(at, at.z, gripDimDiameterText(*well));
   }
 }
 
@@ -178,20 +182,20 @@ void RvDbNet::refreshGripDimensions(const RvNtGripInfo& info) const {
     int k = -1;
     if (!getVertexIndex(info.ownerId, k) || last < 1) return;
     if (k == 0 || k == last) {
-      showSegment(*this, info, 0, k == 0 ? 0 : last - 1);
-      hideDimension(info, 1);
+      showGripSegment(*this, info, 0, k == 0 ? 0 : last - 1);
+      hideGripDimension(info, 1);
       return;
     }
-    showSegment(*this, info, 0, k);
-    showSegment(*this, info, 1, k - 1);
-    hideDimension(info, 2);
-    hideDimension(info, 3);
+    showGripSegment(*this, info, 0, k);
+    showGripSegment(*this, info, 1, k - 1);
+    hideGripDimension(info, 2);
+    hideGripDimension(info, 3);
     return;
   }
   if (info.ownerKind == kGripOwnerStructure) {
     AcGePoint3d at;
-    const RvDbShaft* well = wellDimensionPoint(*this, info.ownerId, at);
-    AcDbAlignedDimension* dimension = info.dimensions.isEmpty() ? nullptr : alignedOf(info.dimensions[0]);
-    if (well != nullptr && dimension != nullptr) placeDimension(*dimension, at, at.z, diameterText(*well));
+    const RvDbShaft* well = gripDimWellPoint(*this, info.ownerId, at);
+    AcDbAlignedDimension* dimension = info.dimensions.isEmpty() ? nullptr : gripAlignedDimension(info.dimensions[0]);
+    if (well != nullptr && dimension != nullptr) placeGripDimension(*dimension, at, at.z, gripDimDiameterText(*well));
   }
 }

@@ -16,13 +16,13 @@ namespace rvntgripmoves {
 using PartPairs = std::vector<std::pair<int, int>>;
 
 // Appends the stretch from a to b, both kept on the network's vertices.
-void addPart(PartPairs& parts, int a, int b, int last) {
+void addGripPart(PartPairs& parts, int a, int b, int last) {
   const auto onNet = [last](int i) { return std::clamp(i, 0, std::max(0, last)); };
   parts.emplace_back(onNet(a), onNet(b));
 }
 
 // Pairs of neighbouring vertices at one point.
-int coincidentNeighbours(const AcDbPolyline& plan) {
+int gripCoincidentNeighbours(const AcDbPolyline& plan) {
   int pairs = 0;
   for (unsigned i = 0; i + 1 < plan.numVerts(); ++i) {
     AcGePoint2d a, b;
@@ -34,18 +34,18 @@ int coincidentNeighbours(const AcDbPolyline& plan) {
 }
 
 // Puts the closing vertex of a closed network's plan on its first.
-void closePlan(AcDbPolyline& plan) {
+void closeGripPlan(AcDbPolyline& plan) {
   if (plan.numVerts() < 2) return;
   AcGePoint2d first;
   plan.getPointAt(0, first);
   plan.setPointAt(plan.numVerts() - 1, first);
 }
 
-bool finiteOffset(const AcGeVector3d& offset) {
+bool finiteGripOffset(const AcGeVector3d& offset) {
   return std::isfinite(offset.x) && std::isfinite(offset.y) && std::isfinite(offset.z);
 }
 
-AcGePoint2d planPoint(const AcDbPolyline& plan, int index) {
+AcGePoint2d gripPlanPoint(const AcDbPolyline& plan, int index) {
   AcGePoint2d at;
   plan.getPointAt(static_cast<unsigned>(index), at);
   return at;
@@ -58,7 +58,7 @@ using namespace rvntgripmoves;
 Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
   assertWriteEnabled();
   // An offset that is no vector would put every moved point nowhere.
-  if (!finiteOffset(offset)) return Acad::eInvalidInput;
+  if (!finiteGripOffset(offset)) return Acad::eInvalidInput;
   m_strCurrentNet = mUniqueName;
   if (const RvNtGripFixTypeGetFunc fixTypeOf = rvntObjectsApp()->gripFixTypeGetFunc()) {
     GripFixType type = kGripFixNone;
@@ -99,7 +99,7 @@ Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbIntArray& indices, cons
     if (!moveBreakGrip(which, atEnd, offset, param)) continue;
     (atEnd ? mBreakEnds : mBreakStarts)[which] = param;
     const int segment = static_cast<int>(param);
-    addPart(parts, segment, segment + 1, last);
+    addGripPart(parts, segment, segment + 1, last);
   }
 
   // Name inscriptions: each moved point projected back onto the network; one that cannot be leaves
@@ -116,7 +116,7 @@ Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbIntArray& indices, cons
     } else {
       movedInscriptions[i] = param;
     }
-    addPart(parts, static_cast<int>(old), static_cast<int>(old) + 1, last);
+    addGripPart(parts, static_cast<int>(old), static_cast<int>(old) + 1, last);
   }
 
   if (!movePlanGrips(plan, offset, parts)) return Acad::eOk;
@@ -136,7 +136,7 @@ Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbIntArray& indices, cons
     first += own.length();
     if (relative.isEmpty()) continue;
     v->moveGripPoint(relative, offset);
-    addPart(parts, i - 1, i + 1, last);
+    addGripPart(parts, i - 1, i + 1, last);
   }
 
   setPartDrawing(parts);
@@ -167,10 +167,10 @@ bool RvDbNet::movePlanGrips(const AcDbIntArray& grips, const AcGeVector3d& offse
   const auto closeAfter = [&](AcDbPolyline& plan) {
     for (int g : grips) {
       if (movesFirst(g)) {
-        closePlan(plan);
+        closeGripPlan(plan);
       } else if (closingMiddle(g) && plan.numVerts() > 1) {
         // Both ends of the closing segment follow its middle: the first vertex goes with the last.
-        plan.setPointAt(0, planPoint(plan, last));
+        plan.setPointAt(0, gripPlanPoint(plan, last));
       }
     }
   };
@@ -178,7 +178,7 @@ bool RvDbNet::movePlanGrips(const AcDbIntArray& grips, const AcGeVector3d& offse
   std::unique_ptr<AcDbPolyline> trial(AcDbPolyline::cast(mPolyline.clone()));
   if (trial == nullptr || trial->moveGripPointsAt(grips, offset) != Acad::eOk) return false;
   if (mClosed) closeAfter(*trial);
-  if (coincidentNeighbours(*trial) > coincidentNeighbours(mPolyline)) return false;
+  if (gripCoincidentNeighbours(*trial) > gripCoincidentNeighbours(mPolyline)) return false;
   const std::unique_ptr<AcDbPolyline> before(AcDbPolyline::cast(mPolyline.clone()));
   if (before == nullptr || mPolyline.moveGripPointsAt(grips, offset) != Acad::eOk) return false;
 
@@ -186,15 +186,15 @@ bool RvDbNet::movePlanGrips(const AcDbIntArray& grips, const AcGeVector3d& offse
     // The vertex the grip lies at or after, counting the host's grips of each segment.
     int k = 0;
     for (int sum = 0; sum < g && k < last; ++k) sum += (bulgeAt(k) != 0.0 || lineMiddles) ? 2 : 1;
-    addPart(parts, k == 0 ? 0 : k - (lineMiddles ? 2 : 1), k + 1, last);
+    addGripPart(parts, k == 0 ? 0 : k - (lineMiddles ? 2 : 1), k + 1, last);
     if (!mClosed) continue;
     if (movesFirst(g)) {
-      closePlan(mPolyline);
-      addPart(parts, last, last - 1, last);
+      closeGripPlan(mPolyline);
+      addGripPart(parts, last, last - 1, last);
     } else if (closingMiddle(g)) {
-      mPolyline.setPointAt(0, planPoint(mPolyline, last));
-      addPart(parts, last, last - 1, last);
-      addPart(parts, 0, 1, last);
+      mPolyline.setPointAt(0, gripPlanPoint(mPolyline, last));
+      addGripPart(parts, last, last - 1, last);
+      addGripPart(parts, 0, 1, last);
     }
   }
 
@@ -202,7 +202,7 @@ bool RvDbNet::movePlanGrips(const AcDbIntArray& grips, const AcGeVector3d& offse
   // of a closed network is its first one.
   std::vector<int> changed;
   for (int i = 0; i < n; ++i)
-    if (!planPoint(mPolyline, i).isEqualTo(planPoint(*before, i))) changed.push_back(i);
+    if (!gripPlanPoint(mPolyline, i).isEqualTo(gripPlanPoint(*before, i))) changed.push_back(i);
   const bool closingPair = mClosed && changed.size() == 2 && changed.front() == 0 && changed.back() == last;
   const size_t vertices = closingPair ? 1 : changed.size();
   if (m_eGripFixType != kGripFixNone && grips.length() == 1 && vertices == 1)
@@ -219,7 +219,7 @@ void RvDbNet::applyGripFixType(int k) {
     return std::tan(mDirection ? record->bias() : -record->bias());
   };
   const auto planLength = [&](int segment) {
-    return planPoint(mPolyline, segment).distanceTo(planPoint(mPolyline, segment + 1));
+    return gripPlanPoint(mPolyline, segment).distanceTo(gripPlanPoint(mPolyline, segment + 1));
   };
   switch (m_eGripFixType) {
     case kGripFixAllGrades:
@@ -254,7 +254,7 @@ void RvDbNet::applyGripFixType(int k) {
     case kGripFixGroundDepth: {
       const RvNtElevationAtPointFunc groundAt = rvntObjectsApp()->elevationAtPoint();
       const RvDbVertex* v = vertex(k);
-      const AcGePoint2d at = planPoint(mPolyline, k);
+      const AcGePoint2d at = gripPlanPoint(mPolyline, k);
       double ground = 0.0;
       if (groundAt == nullptr || v == nullptr || groundAt(&at, &ground, 1) == 0) break;
       const double d = ground - v->zRedTop();
@@ -267,8 +267,7 @@ void RvDbNet::applyGripFixType(int k) {
   }
 }
 
-Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
-                                               int) {
+Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset, int) {
   assertWriteEnabled();
   std::vector<const RvNtGripInfo*> records;
   AcDbIntArray indices;

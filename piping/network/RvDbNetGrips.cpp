@@ -48,7 +48,7 @@ struct HostGripIndex {
   std::vector<int> middle;
 };
 
-HostGripIndex hostGripIndex(const AcDbPolyline& plan, bool lineMiddles) {
+HostGripIndex hostGripIndexOf(const AcDbPolyline& plan, bool lineMiddles) {
   HostGripIndex index;
   const int n = static_cast<int>(plan.numVerts());
   int at = 0;
@@ -68,7 +68,7 @@ HostGripIndex hostGripIndex(const AcDbPolyline& plan, bool lineMiddles) {
   return index;
 }
 
-AcGeVector2d planVector(const AcGePoint3d& from, const AcGePoint2d& to) {
+AcGeVector2d gripPlanVector(const AcGePoint3d& from, const AcGePoint2d& to) {
   return AcGeVector2d(to.x - from.x, to.y - from.y);
 }
 
@@ -95,7 +95,7 @@ Acad::ErrorStatus RvDbNet::getGripPoints(AcGePoint3dArray& points, AcDbIntArray&
     return es;
   for (AcGePoint3d& p : host) p.z = form.elevationAtPoint(p);
   const bool lineMiddles = rvbsPlatformVersion() > 10;
-  const HostGripIndex index = hostGripIndex(*form.polyline(), lineMiddles);
+  const HostGripIndex index = hostGripIndexOf(*form.polyline(), lineMiddles);
   const int formVerts = form.numVerts();
   const auto hostPoint = [&](int grip) { return grip >= 0 && grip < host.length() ? host[grip] : AcGePoint3d(); };
   int k = -1;  // the network vertex at or before the form's vertex j
@@ -148,18 +148,18 @@ Acad::ErrorStatus RvDbNet::getGripPoints(AcGePoint3dArray& points, AcDbIntArray&
   };
   for (double t : mInscriptions) {
     const AcGePoint3d at = onNetwork(t);
-    out.append(at, RvOb::kGripMiddle, planVector(at, planVertex(static_cast<int>(t))), kGripOwnerNetwork, 0);
+    out.append(at, RvOb::kGripMiddle, gripPlanVector(at, planVertex(static_cast<int>(t))), kGripOwnerNetwork, 0);
   }
   for (const auto& v : mVertices) v->getGripPoints(points, gripKinds, directions, ownerKinds, ownerIds);
   // Break starts turned towards their segment's start, then break ends towards its end.
   for (double from : mBreakStarts) {
     const AcGePoint3d at = onNetwork(from);
-    out.append(at, RvOb::kGripEnd, planVector(at, planVertex(static_cast<int>(from))), kGripOwnerNetwork, 0);
+    out.append(at, RvOb::kGripEnd, gripPlanVector(at, planVertex(static_cast<int>(from))), kGripOwnerNetwork, 0);
   }
   for (int b = 0; b < mBreakEnds.length(); ++b) {
     const AcGePoint3d at = onNetwork(mBreakEnds[b]);
     const int end = static_cast<int>(mBreakStarts[b]) + 1;
-    out.append(at, RvOb::kGripEnd, planVector(at, planVertex(end)), kGripOwnerNetwork, 0);
+    out.append(at, RvOb::kGripEnd, gripPlanVector(at, planVertex(end)), kGripOwnerNetwork, 0);
   }
   return Acad::eOk;
 }
@@ -221,8 +221,8 @@ bool RvDbNet::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const
                              AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
   const auto* info = grip != nullptr ? static_cast<const RvNtGripInfo*>(grip->appData()) : nullptr;
   if (info == nullptr) return false;
-  return rvobGripWorldDraw(info->gripKind, grip, worldDraw, entityId, static_cast<int>(type), imageGripPoint,
-                           gripSize, &info->direction);
+  return rvobGripWorldDraw(info->gripKind, grip, worldDraw, entityId, static_cast<int>(type), imageGripPoint, gripSize,
+                           &info->direction);
 }
 
 Acad::ErrorStatus RvDbNet::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker, const AcGePoint3d& pickPoint,

@@ -139,6 +139,8 @@ int groundOf101AndAHalf(const AcGePoint2d* at, double* elevation, int flag) {
 // against the flow (direction cleared) the grade rises: end0 = 100 + 1.25.
 TEST_F(NetworkGripTest, TheFixTypeRulesAfterAVertexDragWorkedByHand) {
   using Elevations = std::vector<std::pair<double, double>>;
+  using enum RvDbNet::GripFixType;
+  const int v1 = vertexGrip(1);
   const Elevations stored = {{100, 99}, {99, 98}, {98, 97}};
   const struct {
     const char* name;
@@ -148,15 +150,15 @@ TEST_F(NetworkGripTest, TheFixTypeRulesAfterAVertexDragWorkedByHand) {
     int grip;
     Elevations expected;
   } cases[] = {
-      {"none", RvDbNet::kGripFixNone, false, true, vertexGrip(1), stored},
-      {"all grades", RvDbNet::kGripFixAllGrades, false, true, vertexGrip(1), {{100, 98.75}, {98.75, 97.5}, {97.5, 96.5}}},
-      {"entering grade", RvDbNet::kGripFixEnteringGrade, false, true, vertexGrip(1), {{100, 98.75}, {98.75, 98}, {98, 97}}},
-      {"leaving grade", RvDbNet::kGripFixLeavingGrade, false, true, vertexGrip(1), {{100, 99.25}, {99.25, 98}, {98, 97}}},
-      {"ground", RvDbNet::kGripFixGroundDepth, true, true, vertexGrip(1), {{100, 99.5}, {99.5, 98}, {98, 97}}},
-      {"ground without hook", RvDbNet::kGripFixGroundDepth, false, true, vertexGrip(1), stored},
-      {"against the flow", RvDbNet::kGripFixEnteringGrade, false, false, vertexGrip(1), {{100, 101.25}, {101.25, 98}, {98, 97}}},
+      {"none", kGripFixNone, false, true, v1, stored},
+      {"all grades", kGripFixAllGrades, false, true, v1, {{100, 98.75}, {98.75, 97.5}, {97.5, 96.5}}},
+      {"entering grade", kGripFixEnteringGrade, false, true, v1, {{100, 98.75}, {98.75, 98}, {98, 97}}},
+      {"leaving grade", kGripFixLeavingGrade, false, true, v1, {{100, 99.25}, {99.25, 98}, {98, 97}}},
+      {"ground", kGripFixGroundDepth, true, true, v1, {{100, 99.5}, {99.5, 98}, {98, 97}}},
+      {"ground without hook", kGripFixGroundDepth, false, true, v1, stored},
+      {"against the flow", kGripFixEnteringGrade, false, false, v1, {{100, 101.25}, {101.25, 98}, {98, 97}}},
       // A middle grip moves two vertices: no rule follows.
-      {"two vertices", RvDbNet::kGripFixAllGrades, false, true, 1, stored},
+      {"two vertices", kGripFixAllGrades, false, true, 1, stored},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
