@@ -14,10 +14,10 @@
 namespace rvntgripdims {
 
 // An elevation dimension stands this far (at the output scale) from its vertex towards the neighbour.
-constexpr double kElevationDimensionOffset = 5.0;
-constexpr int kDimensionDecimals = 2;
+constexpr double kGripElevationDimensionOffset = 5.0;
+constexpr int kGripDimensionDecimals = 2;
 
-CString gripDimNumber(double value) { return rvutDoubleToStr(value, kDimensionDecimals, true); }
+CString gripDimNumber(double value) { return rvutDoubleToStr(value, kGripDimensionDecimals, true); }
 
 // The ends of segment k at the elevations its record stores.
 bool gripDimSegmentEnds(const RvDbNet& net, int k, AcGePoint3d& start, AcGePoint3d& end) {
@@ -103,7 +103,7 @@ public:
   void addElevation(const AcGePoint3d& vertex, const AcGePoint3d& toward, double elevation) {
     AcGeVector3d along = toward - vertex;
     if (!along.isZeroLength()) along.normalize();
-    const AcGePoint3d at = vertex + along * (kElevationDimensionOffset * rvobGetOutputScale(nullptr));
+    const AcGePoint3d at = vertex + along * (kGripElevationDimensionOffset * rvobGetOutputScale(nullptr));
     add(at, mLastMiddleZ, CString(u"Отметка: ") + gripDimNumber(elevation));
   }
 

@@ -13,10 +13,10 @@
 
 namespace rvntgripmoves {
 
-using PartPairs = std::vector<std::pair<int, int>>;
+using GripPartPairs = std::vector<std::pair<int, int>>;
 
 // Appends the stretch from a to b, both kept on the network's vertices.
-void addGripPart(PartPairs& parts, int a, int b, int last) {
+void addGripPart(GripPartPairs& parts, int a, int b, int last) {
   const auto onNet = [last](int i) { return std::clamp(i, 0, std::max(0, last)); };
   parts.emplace_back(onNet(a), onNet(b));
 }
@@ -65,7 +65,7 @@ Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbIntArray& indices, cons
     if (fixTypeOf(m_strCurrentNet, &type) != 0) m_eGripFixType = type;
   }
   mDrawingState = false;
-  PartPairs parts;
+  GripPartPairs parts;
   const int last = numVerts() - 1;
 
   // Casings offer no grips yet: every index counts from the plan grips on.
@@ -156,7 +156,7 @@ bool RvDbNet::moveBreakGrip(int index, bool atEnd, const AcGeVector3d& offset, d
   return atEnd ? param >= other : param <= other;
 }
 
-bool RvDbNet::movePlanGrips(const AcDbIntArray& grips, const AcGeVector3d& offset, PartPairs& parts) {
+bool RvDbNet::movePlanGrips(const AcDbIntArray& grips, const AcGeVector3d& offset, GripPartPairs& parts) {
   if (grips.isEmpty()) return true;
   const int n = numVerts();
   const int last = n - 1;
