@@ -141,6 +141,25 @@ TEST_F(NetworkGripTest, TheMiddleAfterAStructureFollowsItsKind) {
   }
 }
 
+// An arc leaving a well has one middle, on its pipe beyond the well's outline, though the 3D form runs
+// straight inside the well first: the grip list keeps step with the plan's grips, and vertex 1 stays
+// grip 2.
+TEST_F(NetworkGripTest, AnArcLeavingAWellHasOneMiddle) {
+  RvDbNet net;
+  addVertices(net, {{0, 0}, {10, 0}, {20, 0}});
+  net.setBulgeAt(0, 0.5);
+  rvnttest::putTestShaft(net, 0, 2.0);
+  const GripList grips(net);
+  ASSERT_GE(grips.size(), 5);
+  const int kinds[] = {RvOb::kGripVertex, RvOb::kGripArcMiddle, RvOb::kGripVertex, RvOb::kGripLineMiddle,
+                       RvOb::kGripVertex};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(grips.kinds[i], kinds[i]) << i;
+  EXPECT_TRUE(grips.points[2].isEqualTo(AcGePoint3d(10, 0, 0)));
+  ASSERT_EQ(netgriptest::moveGrips(net, {2}, AcGeVector3d(0, 2, 0)), Acad::eOk);
+  EXPECT_TRUE(planAt(net, 1).isEqualTo({10, 2}));
+  EXPECT_TRUE(planAt(net, 0).isEqualTo({0, 0}));
+}
+
 // A closed square: the closing vertex has no grip, and moving the first vertex takes it along; moving
 // the closing segment's middle takes both its ends, the closing vertex with the first.
 TEST_F(NetworkGripTest, AClosedNetworkHasNoGripForItsClosingVertex) {
