@@ -106,6 +106,11 @@ TEST_F(NetworkGripTest, AMovedInscriptionIsCheckedAndProjected) {
   atVertex.append(0.0);
   lone.setInscriptions(atVertex);
   ASSERT_EQ(lone.numberInscriptions(), 2);
+  // Its own grip comes first, as the plan's single grip: the inscriptions are grips 1 and 2.
+  const netgriptest::GripList grips(lone);
+  ASSERT_EQ(grips.size(), 3);
+  EXPECT_EQ(grips.ownerKinds[0], RvDbNet::kGripOwnerVertex);
+  EXPECT_EQ(grips.kinds[1], 2);
   ASSERT_EQ(moveGrips(lone, {1, 2}, AcGeVector3d(5, 0, 0)), Acad::eOk);
   EXPECT_EQ(lone.inscription(0), 0.0);
   EXPECT_EQ(lone.inscription(1), 0.0);
