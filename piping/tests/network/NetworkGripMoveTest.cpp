@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NetworkGripSupport.h"
+#include "RvKernelTypes.h"
 #include "girecord.h"
 
 namespace netgripmove {
@@ -110,7 +111,7 @@ TEST_F(NetworkGripTest, AMovedInscriptionIsCheckedAndProjected) {
   const netgriptest::GripList grips(lone);
   ASSERT_EQ(grips.size(), 3);
   EXPECT_EQ(grips.ownerKinds[0], RvDbNet::kGripOwnerVertex);
-  EXPECT_EQ(grips.kinds[1], 2);
+  EXPECT_EQ(grips.kinds[1], RvOb::kGripMiddle);
   ASSERT_EQ(moveGrips(lone, {1, 2}, AcGeVector3d(5, 0, 0)), Acad::eOk);
   EXPECT_EQ(lone.inscription(0), 0.0);
   EXPECT_EQ(lone.inscription(1), 0.0);
