@@ -44,8 +44,8 @@ CPtrList& registeredFrames() {
 }
 constexpr UINT kProductIconId = 3000;
 
-// The host's version text. The host stand-in is of the current generation.
-const ACHAR* hostVersionText() { return rv::acdbGeneration() == 24 ? u"24.0" : u"23.0"; }
+// The host's version text, from its application services.
+const ACHAR* hostVersionText() { return acdbHostApplicationServices()->versionString(); }
 
 // Opens "VESTREL"/"Command" of the drawing, the dictionaries for read and the record in `mode`.
 AcDbXrecord* openCommandRecord(AcDbDatabase* db, AcDb::OpenMode mode) {

@@ -23,10 +23,12 @@
 #include "dbintar.h"
 #include "RvDbNetworkLabelSet.h"
 #include "RvDbVertex.h"
+#include "RvNtGripInfo.h"
 #include "RvNtTypes.h"
 #include "dbpl.h"
 #include "gedblar.h"
 #include "geintarr.h"
+#include "gevc2dar.h"
 #include "guiddef.h"
 
 class AcGiWorldDraw;
@@ -59,7 +61,31 @@ public:
   RvSt::EntityType entityType() const override;
   AcDbObjectId styleId() const override;
 
-  // The operations the network adds, in slot order (grips come with their own members).
+  // The elevation rule that follows when one vertex was dragged in plan (m_eGripFixType).
+  enum GripFixType : int {
+    kGripFixNone = 0,            // the stored elevations stay
+    kGripFixAllGrades = 1,       // every grade kept: the segments after the vertex shift
+    kGripFixGroundDepth = 2,     // the depth under the design ground kept
+    kGripFixEnteringGrade = 3,   // the entering segment's grade kept, the leaving one's start follows
+    kGripFixLeavingGrade = 4,    // the leaving segment's grade and end kept
+  };
+  // What a grip belongs to (the owner kinds of the grip list).
+  enum GripOwnerKind : int {
+    kGripOwnerNetwork = 0,       // segment middles, name and vertex inscriptions, breaks
+    kGripOwnerVertex = 1,        // a network vertex, by its id
+    kGripOwnerStructure = 2,     // the size grip of a well-family structure, by its vertex id
+    kGripOwnerCaseEnd = 3,       // a casing's start or end, by the casing's id
+    kGripOwnerCaseMiddle = 4,    // a casing's middle
+  };
+
+  // The operations the network adds, in slot order.
+  // The grip list, in order: the casings' grips, the plan grips (vertices and segment middles), the
+  // name inscriptions, the vertex objects' grips, the break starts and the break ends; the arrays after
+  // the first three may be null. The host's status of the plan polyline's grips.
+  virtual Acad::ErrorStatus getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes, AcDbIntArray& geomIds,
+                                          AcDbIntArray* gripKinds, AcGeVector2dArray* directions,
+                                          AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) const;
+  using RvDbCurve::getGripPoints;
   virtual void setClosed(bool closed);
   // Copies the drawing parameters of another network (not one without vertices): widths, heights,
   // flags, the style and text style ids (no style references change), then its inscriptions and
@@ -488,7 +514,45 @@ public:
   static double ucsRotationAngle() { return m_dUCSRotationAngle; }
   static AcGeVector3d ucsNormal() { return m_objUCSNormal; }
 
+  // ---- grip editing ----
+  // The elevation rule of single-vertex drags and the unique name of the network last grip-edited,
+  // process-wide: the product's commands set the rule for every network (or per network through the
+  // grip-fix-type hook), and the name tells them which network is being edited.
+  static GripFixType m_eGripFixType;
+  static CString m_strCurrentNet;
+  // Clamps every casing's distances into its segment: a start past the segment's length becomes 1e-10,
+  // an end past it the length less 1e-10.
+  void verifyCases();
+  // 1, and nothing else.
+  int getActiveGripBounds(AcDbIntArray bounds) const;
+  // The grips' callbacks: the glyph of the record's grip kind; the dynamic dimensions of a hovered or
+  // hot grip; the value typed into one of them, which changes nothing (the offset is answered as given).
+  static bool grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
+                             AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
+  static void dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                    AcDbDimDataPtrArray& dimData);
+  static AcGeVector3d dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double newValue,
+                                          const AcGeVector3d& offset);
+
 protected:
+  // A blocked network offers no grips (eOnLockedLayer, 87); otherwise each grip of the grip list with
+  // its record and callbacks.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  // Moves the grips of the grip list at the indices by the offset (write check); eInvalidInput, and
+  // nothing moved, for an offset that is not finite.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  // Moves the grips of the records by the offset, then brings their dimensions up to date.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  // Grips to be deleted free the records published.
+  void subGripStatus(AcDb::GripStat status) override;
+  // While the drawing state is set: the 3D form's snaps on its piece under the pick point.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+
   // The drawing the regeneration asks for: while the host drags a network whose part drawing is
   // requested, copies of the stretches only; plan or 3D by the regeneration kind and the view. False
   // for a kind that draws nothing.
@@ -571,6 +635,20 @@ private:
   // The plan length of the inscription text: the network's name in its text style (the standard style
   // when that is missing) at the scaled name height plus the pipe line width.
   double inscriptionTextLength() const;
+  // Grip editing: the number of host grips of the plan polyline that the grip list holds (the closing
+  // vertex's left out), and of the grips the vertex objects add.
+  int planGripCount() const;
+  int vertexGripCount() const;
+  // Moves the plan grips of the grip list; false (and nothing changed) when two neighbouring vertices
+  // would come to coincide. The vertex index pairs of the stretches changed are appended.
+  bool movePlanGrips(const AcDbIntArray& grips, const AcGeVector3d& offset, std::vector<std::pair<int, int>>& parts);
+  // The start (or end) of a break projected onto the network after the offset; false when the
+  // projection fails or would take the break out of its segment or past its other end.
+  bool moveBreakGrip(int index, bool atEnd, const AcGeVector3d& offset, double& param);
+  // The elevation rule of m_eGripFixType at vertex k after it was dragged in plan.
+  void applyGripFixType(int k);
+  // The record's dimensions brought up to date with the network while its grip moves.
+  void refreshGripDimensions(const RvNtGripInfo& info) const;
 
   AcDbPolyline mPolyline;
   std::vector<std::unique_ptr<RvDbVertex>> mVertices;
@@ -638,4 +716,6 @@ private:
   bool mDrawingState = true;
   bool mPartDrawing = false;
   std::vector<std::pair<int, int>> mPartDrawingPairs;
+  // The records of the grips published last (not filed, not copied).
+  mutable std::vector<std::unique_ptr<RvNtGripInfo>> mGripInfos;
 };

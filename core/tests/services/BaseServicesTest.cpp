@@ -39,6 +39,11 @@ TEST(BaseServices, PlatformGeneration) {
   for (const Case& c : cases) EXPECT_EQ(rvbsPlatformVersionOf(c.version), c.generation) << rv::toUtf8(c.version);
   EXPECT_EQ(rvbsPlatformVersionOf(nullptr), 100);
   EXPECT_EQ(rvbsPlatformVersion(), 100);
+  // The generation follows the host's own version text.
+  rvSetHostVersionString(u"18.1");
+  EXPECT_EQ(rvbsPlatformVersion(), 11);
+  rvSetHostVersionString(nullptr);
+  EXPECT_EQ(rvbsPlatformVersion(), 100);
 }
 
 TEST(BaseServices, IsEqualIncludesTheTolerance) {

@@ -253,10 +253,11 @@ bool drawGlyph(int glyph, const AcGePoint3d* at, AcGiWorldDraw* worldDraw, doubl
 }
 }  // namespace
 
-bool rvobGripWorldDraw(int glyph, AcDbGripData*, AcGiWorldDraw* worldDraw, const AcDbObjectId&, int drawType,
+bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId&, int drawType,
                        AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction) {
-  return drawGlyph(glyph, imageGripPoint, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0),
-                   drawType);
+  // Outside a drag the host gives no image point: the glyph stands at the grip's own point.
+  const AcGePoint3d* at = imageGripPoint != nullptr ? imageGripPoint : grip != nullptr ? &grip->gripPoint() : nullptr;
+  return drawGlyph(glyph, at, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0), drawType);
 }
 
 bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entity,

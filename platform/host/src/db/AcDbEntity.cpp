@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "DbDxf.h"
 #include "DbImpl.h"
@@ -349,7 +351,33 @@ namespace {
 // The host's process-wide services object, as the host has exactly one.
 AcDbHostApplicationServices gServices;
 AcDbDatabase* gWorkingDb = nullptr;
+// The version text a test or the runner chose; empty: the family's own.
+std::u16string gHostVersionText;
+
+// The leading decimal digits of the text from `at` on, and where they end; -1 without a digit.
+int leadingHostNumber(const std::u16string& text, size_t& at) {
+  int value = -1;
+  for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
+    value = (value < 0 ? 0 : value * 10) + (text[at] - u'0');
+  return value;
+}
 }  // namespace
+
+const ACHAR* AcDbHostApplicationServices::versionString() const {
+  if (!gHostVersionText.empty()) return gHostVersionText.c_str();
+  return rv::acdbGeneration() == 24 ? u"24.0" : u"23.0";
+}
+
+void rvSetHostVersionString(const ACHAR* version) { gHostVersionText = version != nullptr ? version : u""; }
+
+bool rvHostVersionAtLeast(int major, int minor) {
+  const std::u16string text = acdbHostApplicationServices()->versionString();
+  size_t at = 0;
+  const int hostMajor = leadingHostNumber(text, at);
+  int hostMinor = 0;
+  if (at < text.size() && text[at] == u'.') hostMinor = std::max(0, leadingHostNumber(text, ++at));
+  return hostMajor > major || (hostMajor == major && hostMinor >= minor);
+}
 
 AcDbHostApplicationServices* acdbHostApplicationServices() { return &gServices; }
 AcDbDatabase* AcDbHostApplicationServices::workingDatabase() const { return gWorkingDb; }

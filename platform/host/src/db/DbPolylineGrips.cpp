@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "dbapserv.h"
 #include "getol.h"
 
 namespace {
@@ -24,6 +25,8 @@ std::vector<RvDbPlineGrip> rvdbPlineGrips(const RvDbPlineShape& shape) {
   std::vector<RvDbPlineGrip> grips;
   const size_t n = shape.points.size();
   const size_t segments = n < 2 ? 0 : (shape.closed ? n : n - 1);
+  // Hosts before release 18.1 offer the middles of arc segments only.
+  const bool lineMiddles = rvHostVersionAtLeast(18, 1);
   for (size_t k = 0; k < n; ++k) {
     grips.push_back({RvDbPlineGrip::kVertex, unsigned(k), shape.points[k]});
     if (k >= segments) continue;
@@ -31,6 +34,7 @@ std::vector<RvDbPlineGrip> rvdbPlineGrips(const RvDbPlineShape& shape) {
     const AcGePoint2d& b = shape.points[(k + 1) % n];
     if (a.isEqualTo(b)) continue;  // a segment without length has no middle
     const double bulge = k < shape.bulges.size() ? shape.bulges[k] : 0.0;
+    if (bulge == 0 && !lineMiddles) continue;
     grips.push_back({bulge != 0 ? RvDbPlineGrip::kArcMiddle : RvDbPlineGrip::kLineMiddle, unsigned(k),
                      plineSegmentMiddle(a, b, bulge)});
   }

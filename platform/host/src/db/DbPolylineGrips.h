@@ -1,8 +1,9 @@
 #pragma once
 // The grips of the host's 2D polylines (lightweight and old-style) in their own plane: each vertex, then
 // the middle of the segment that starts there, a line's midpoint or an arc's middle, when the segment
-// has a length. Dragging a vertex moves it; a line's middle moves the whole segment; an arc's middle
-// bends the arc through the dragged point, its ends staying where they are.
+// has a length (a host before release 18.1 offers no line midpoints). Dragging a vertex moves it; a
+// line's middle moves the whole segment; an arc's middle bends the arc through the dragged point, its
+// ends staying where they are.
 #include <vector>
 
 #include "dbintar.h"

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "dbapserv.h"
 #include "dbdim.h"
 #include "dbents.h"
 #include "dbpl.h"
@@ -408,6 +409,46 @@ TEST_F(GripEditFixture, PolylineMiddleGripsBendArcsAndMoveSegments) {
   opened->close();
   EXPECT_TRUE(v1.isEqualTo(AcGePoint3d(5, 0, 0)));
   EXPECT_TRUE(v2.isEqualTo(AcGePoint3d(5, 4, 0)));
+}
+
+// The host's release decides on the middles of straight segments: 18.0 offers the arc's middle alone,
+// 18.1 and later (and the stand-in's own release) the line's too.
+TEST(HostVersion, PolylineLineMiddlesCameWithRelease181) {
+  EXPECT_EQ(std::u16string(acdbHostApplicationServices()->versionString()),
+            rv::acdbGeneration() == 24 ? u"24.0" : u"23.0");
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+  pl.addVertexAt(1, AcGePoint2d(4, 0));
+  pl.addVertexAt(2, AcGePoint2d(4, 4));
+  const struct {
+    const char16_t* version;
+    int grips;
+    bool atLeast181;
+  } cases[] = {{u"18.0", 4, false}, {u"18.1", 5, true}, {u"17.2s (LMS Tech)", 4, false}, {u"19.0", 5, true},
+               {nullptr, 5, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grips);
+    rvSetHostVersionString(c.version);
+    EXPECT_EQ(rvHostVersionAtLeast(18, 1), c.atLeast181);
+    AcGePoint3dArray points;
+    AcDbIntArray modes, ids;
+    ASSERT_EQ(pl.getGripPoints(points, modes, ids), Acad::eOk);
+    ASSERT_EQ(points.length(), c.grips);
+    EXPECT_TRUE(points[1].isEqualTo(AcGePoint3d(2, -2, 0)));
+    // Without the line's middle the last vertex is grip 3, and moving it moves that vertex.
+    AcDbIntArray last;
+    last.append(c.grips - 1);
+    AcDbPolyline copy;
+    copy.addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+    copy.addVertexAt(1, AcGePoint2d(4, 0));
+    copy.addVertexAt(2, AcGePoint2d(4, 4));
+    ASSERT_EQ(copy.moveGripPointsAt(last, AcGeVector3d(1, 0, 0)), Acad::eOk);
+    AcGePoint3d moved;
+    copy.getPointAt(2, moved);
+    EXPECT_TRUE(moved.isEqualTo(AcGePoint3d(5, 4, 0)));
+  }
+  EXPECT_EQ(std::u16string(acdbHostApplicationServices()->versionString()),
+            rv::acdbGeneration() == 24 ? u"24.0" : u"23.0");
 }
 
 TEST_F(GripEditFixture, ARightClickOnTheHotGripAsksItsHandlerForAMenu) {

@@ -7,6 +7,7 @@
 #include "RvGiWorldDraw.h"
 #include "acedads.h"
 #include "adscodes.h"
+#include "dbgrip.h"
 #include "dbmain.h"
 #include "girecord.h"
 #include "gisvg.h"
@@ -118,6 +119,14 @@ TEST(rvobServices, GripGlyphsAreFilledPolygonsAtTheGripPoint) {
   }
   EXPECT_FALSE(rvobGripWorldDraw(0, static_cast<AcDbGripData*>(nullptr), nullptr, AcDbObjectId::kNull, 0, &at, 2.0,
                                  &along));
+  // Without an image point the glyph stands at the grip's own point; with neither there is nowhere.
+  AcDbGripData grip(AcGePoint3d(-3, 4, 0), nullptr);
+  list.clear();
+  EXPECT_TRUE(rvobGripWorldDraw(0, &grip, ctx.worldDraw(), AcDbObjectId::kNull, 0, nullptr, 2.0, &along));
+  ASSERT_EQ(list.size(), 1u);
+  for (const AcGePoint3d& p : list[0].points) EXPECT_LE(p.distanceTo(grip.gripPoint()), std::sqrt(2.0) + 1e-9);
+  EXPECT_FALSE(rvobGripWorldDraw(0, static_cast<AcDbGripData*>(nullptr), ctx.worldDraw(), AcDbObjectId::kNull, 0,
+                                 nullptr, 2.0, &along));
 }
 
 namespace rvob_glyph_test {
