@@ -7,6 +7,8 @@
 #include "RvDb3dPolylineParam.h"
 #include "RvDbPolylineParam.h"
 #include "RvDbRule.h"
+#include "RvDbSlope2d.h"
+#include "RvDbSlope2dStyle.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
 #include "rxclass.h"
@@ -25,19 +27,23 @@ struct TopoplanClass {
   AcRxClass** descriptor;
 };
 
-// Registration order: the traits before the rules that place them, the rules before the lines they draw.
+// Registration order: the traits before the rules that place them, the rules before the lines they draw,
+// slope styles before the slopes.
 const TopoplanClass kTopoplanClasses[] = {
     {u"RvDbTrait", &RvDbTrait::rxInit, &RvDbTrait::gpDesc},
     {u"RvDbRule", &RvDbRule::rxInit, &RvDbRule::gpDesc},
     {u"RvDbPolylineParam", &RvDbPolylineParam::rxInit, &RvDbPolylineParam::gpDesc},
     {u"RvDb3dPolylineParam", &RvDb3dPolylineParam::rxInit, &RvDb3dPolylineParam::gpDesc},
+    {u"RvDbSlope2dStyle", &RvDbSlope2dStyle::rxInit, &RvDbSlope2dStyle::gpDesc},
+    {u"RvDbSlope2d", &RvDbSlope2d::rxInit, &RvDbSlope2d::gpDesc},
 };
 
-const ACHAR* const kTopoplanClassNames[] = {u"RvDbTrait", u"RvDbRule", u"RvDbPolylineParam", u"RvDb3dPolylineParam"};
+const ACHAR* const kTopoplanClassNames[] = {u"RvDbTrait",           u"RvDbRule",         u"RvDbPolylineParam",
+                                            u"RvDb3dPolylineParam", u"RvDbSlope2dStyle", u"RvDbSlope2d"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
-// Removal order, as positions in kTopoplanClasses: the lines first.
-const int kTopoplanRemovalOrder[] = {3, 2, 0, 1};
+// Removal order, as positions in kTopoplanClasses: the slopes before their styles, the lines first.
+const int kTopoplanRemovalOrder[] = {5, 4, 3, 2, 0, 1};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

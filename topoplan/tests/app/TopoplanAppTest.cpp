@@ -8,6 +8,8 @@
 #include "RvDb3dPolylineParam.h"
 #include "RvDbPolylineParam.h"
 #include "RvDbRule.h"
+#include "RvDbSlope2d.h"
+#include "RvDbSlope2dStyle.h"
 #include "RvDbTrait.h"
 #include "RvPresentationApp.h"
 #include "RvStValueDouble.h"
@@ -55,7 +57,8 @@ TEST_F(TopoplanApp, TheModuleNamesItselfAndThePresentationModule) {
 TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   int count = 0;
   const ACHAR* const* names = rvTopoplanClassNames(count);
-  const ACHAR* const expected[] = {u"RvDbTrait", u"RvDbRule", u"RvDbPolylineParam", u"RvDb3dPolylineParam"};
+  const ACHAR* const expected[] = {u"RvDbTrait",           u"RvDbRule",         u"RvDbPolylineParam",
+                                   u"RvDb3dPolylineParam", u"RvDbSlope2dStyle", u"RvDbSlope2d"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();
@@ -68,6 +71,8 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   EXPECT_EQ(RvDbTrait::desc(), nullptr);
   EXPECT_EQ(RvDbPolylineParam::desc(), nullptr);
   EXPECT_EQ(RvDb3dPolylineParam::desc(), nullptr);
+  EXPECT_EQ(RvDbSlope2d::desc(), nullptr);
+  EXPECT_EQ(RvDbSlope2dStyle::desc(), nullptr);
   EXPECT_FALSE(acrxServiceIsRegistered(kRvTopoplanService));
   // Registered again for the other tests of the program; a second registration changes nothing.
   app().RegisterDatabaseObjects();
