@@ -346,11 +346,19 @@ Acad::ErrorStatus RvDbSlope2d::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
 
 Acad::ErrorStatus RvDbSlope2d::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
+  // The host entity's part as it is, given back when the rest of the record is refused.
+  AcDbBinaryDwgFiler kept(filer->filerType(), filer->database());
+  RvDbEntity::dwgOutFields(&kept);
+  const auto refuse = [&](Acad::ErrorStatus es) {
+    kept.rewind();
+    RvDbEntity::dwgInFields(&kept);
+    return es;
+  };
   Acad::ErrorStatus es = RvDbEntity::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
+  if (es != Acad::eOk) return refuse(es);
   Adesk::UInt32 version = 0;
-  if (filer->readUInt32(&version) != Acad::eOk) return slopeReadFailure(filer);
-  if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  if (filer->readUInt32(&version) != Acad::eOk) return refuse(slopeReadFailure(filer));
+  if (version > kCurrentVersionNumber) return refuse(Acad::eMakeMeProxy);
   AcDbDatabase* db = filer->database() != nullptr ? filer->database() : drawing();
   // Settings a record does not carry keep the values of a new slope.
   Filed filed;
@@ -360,7 +368,7 @@ Acad::ErrorStatus RvDbSlope2d::dwgInFields(AcDbDwgFiler* filer) {
     return Acad::eMakeMeProxy;
   }
   es = readRecord(filer, version, filed);
-  if (es != Acad::eOk) return es;
+  if (es != Acad::eOk) return refuse(es);
   if (version == kSlopeIntWeightsVersion) {
     AcDbLinetypeTable* table = nullptr;
     AcDbObjectId dotted;

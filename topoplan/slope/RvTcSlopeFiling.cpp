@@ -48,7 +48,8 @@ void readLinetype(AcDbDwgFiler* filer, AcDbObjectId& id) {
   if (filer->readHardPointerIdOfKind(&read, AcDbLinetypeTableRecord::desc()) == Acad::eOk) id = read;
 }
 
-void cleanRegion(AcDbPolyline& region) {
+// One pass of the cleaning.
+void cleanRegionOnce(AcDbPolyline& region) {
   const unsigned int n = region.numVerts();
   if (n <= 2) return;
   std::vector<AcGePoint2d> original;
@@ -66,6 +67,16 @@ void cleanRegion(AcDbPolyline& region) {
   region.removeVertexAt(m - 1);
   region.removeVertexAt(0);
   region.addVertexAt(region.numVerts(), regionPoint(region, 0), 0.0, -1.0, -1.0);
+}
+
+// A pass judges each vertex by its neighbours before the pass, so that a vertex whose neighbour went may
+// lie on a straight run only now: passes follow until one takes nothing away, and a region cleaned once
+// is clean (a drawing read again reads the same regions).
+void cleanRegion(AcDbPolyline& region) {
+  for (unsigned int before = region.numVerts() + 1; region.numVerts() < before;) {
+    before = region.numVerts();
+    cleanRegionOnce(region);
+  }
 }
 
 }  // namespace rvtcslopefile
