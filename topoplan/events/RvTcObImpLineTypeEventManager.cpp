@@ -59,6 +59,9 @@ public:
     auto pending = mPending.find(dwg);
     if (pending == mPending.end() || AcDbLinetypeTableRecord::cast(object) == nullptr) return;
     pending->second.push_back(eventRecord(object->objectId(), AcDbObjectId::kNull, tagModifiedObject::kLinetypeAppended));
+    // The host tells of a new record when it is closed, whole, and of no change after that: the append is
+    // its change.
+    objectModified(dwg, object);
   }
 
   void objectOpenedForModify(const AcDbDatabase* dwg, const AcDbObject* object) override {
