@@ -15,6 +15,7 @@
 #include "RvStValueDouble.h"
 #include "RvTcObDataCache.h"
 #include "RvTcObEditorReactor.h"
+#include "RvTcObImpLineTypeEventManager.h"
 #include "RvTcTypes.h"
 #include "RvTopoplanApp.h"
 #include "acdocman.h"
@@ -104,9 +105,13 @@ TEST_F(TopoplanApp, ModuleStartAddsTheEditorReactorAndModuleEndRemovesIt) {
   ASSERT_NE(app().editorReactor(), nullptr);
   EXPECT_TRUE(app().editorReactor()->isAdded());
   EXPECT_TRUE(acedEditor->hasReactor(app().editorReactor()));
+  // The linetype guard: its manager's reactors join the host and the module's sink the manager.
+  EXPECT_TRUE(acedEditor->hasReactor(app().eventManager()->editorReactor()));
+  EXPECT_EQ(app().eventManager()->sinkCount(), 1);
   ASSERT_EQ(app().OnkUnloadAppMsg(), AcRx::kRetOK);
   EXPECT_EQ(app().editorReactor(), nullptr);
   EXPECT_EQ(acedEditor->reactorCount(), before);
+  EXPECT_EQ(app().eventManager()->sinkCount(), 0);
 }
 
 // A loaded drawing gets its cache record and its view-dependent objects drawn again, also when this build
@@ -138,6 +143,9 @@ TEST_F(TopoplanApp, DrawingLoadReadsTheCacheAndRedrawsViewDependentObjects) {
     EXPECT_EQ(app().getGraphView(), 0);
     ASSERT_EQ(app().OnkLoadDwgMsg(), AcRx::kRetOK);
     EXPECT_EQ(RvTcTestViewDependent::redraws, 1);
+    // Only a drawing this build can work with is watched for rule linetypes.
+    const bool valid = rvstIsDrawingValid(document);
+    EXPECT_EQ(app().eventManager()->status(db) != nullptr, valid);
     EXPECT_EQ(app().getGraphView(), 1);
     app().setGraphView(3);
     EXPECT_EQ(app().getGraphView(), 3);
@@ -145,6 +153,7 @@ TEST_F(TopoplanApp, DrawingLoadReadsTheCacheAndRedrawsViewDependentObjects) {
     EXPECT_EQ(app().getGraphView(), 3);
     ASSERT_EQ(app().OnkUnloadDwgMsg(), AcRx::kRetOK);
     EXPECT_EQ(app().getGraphView(), 0);
+    EXPECT_EQ(app().eventManager()->status(db), nullptr);
     acDocManager->closeDocument(document);
   }
 }

@@ -251,10 +251,12 @@ TEST_F(SlopeFiling, VersionThreeHoldsHachuresAsEntities) {
   EXPECT_EQ(slope.shadeValid(), 1);
 }
 
-// Version 5 with the drawing's linetype "slope2d_dot": the toe takes it. Integer lineweights crest first.
-TEST_F(SlopeFiling, VersionFiveTakesTheDottedLinetypeOfTheDrawing) {
-  const AcDbObjectId dotted = addLinetype(db(), u"slope2d_dot");
-  HandRecord record(db(), 5);
+// Version 5 read into a drawing with the linetype "slope2d_dot": the toe takes it, and the crest that
+// drawing's Continuous, whatever the working drawing holds. Integer lineweights crest first.
+TEST_F(SlopeFiling, VersionFiveTakesTheDottedLinetypeOfItsOwnDrawing) {
+  AcDbDatabase other;
+  const AcDbObjectId dotted = addLinetype(&other, u"slope2d_dot");
+  HandRecord record(&other, 5);
   record.kernel({{0, 0}, {25, 0}});
   record.kernel({{0, -10}, {25, -10}});
   record->writeUInt32(0x00010002);  // type 2, build method 1
@@ -266,14 +268,29 @@ TEST_F(SlopeFiling, VersionFiveTakesTheDottedLinetypeOfTheDrawing) {
   record.points({AcGePoint3d(1, 1, 1)});
   record->writeUInt32(0);
   RvDbSlope2d slope;
-  ASSERT_EQ(read(slope, record), Acad::eOk);
+  ASSERT_EQ(readDwg(slope, record.bytes(), &other), Acad::eOk);
   EXPECT_EQ(slope.linetypeDown(), dotted);
-  EXPECT_EQ(slope.linetypeUp(), db()->continuousLinetype());
+  EXPECT_EQ(slope.linetypeUp(), other.continuousLinetype());
   EXPECT_EQ(slope.buildMethod(), RvDbSlope2d::kBuildNormals);
   EXPECT_EQ(slope.lineWeightUp(), AcDb::kLnWt018);
   EXPECT_EQ(slope.lineWeightShort(), AcDb::kLnWt040);
   // Recomputed by method 1, type 2: every pair and the end lines.
   EXPECT_EQ(slope.longHachures().size(), 14u);
+  // Read into the working drawing, which has no such linetype, the toe stays Continuous.
+  RvDbSlope2d here;
+  HandRecord same(db(), 5);
+  same.kernel({{0, 0}, {25, 0}});
+  same.kernel({{0, -10}, {25, -10}});
+  same->writeUInt32(2);
+  same.doubles({1.5, 2.0});
+  for (Adesk::Int32 w : {18, 20, 30, 40}) same->writeInt32(w);
+  same.segments({});
+  same.segments({});
+  same.points({});
+  same.points({});
+  same->writeUInt32(0);
+  ASSERT_EQ(read(here, same), Acad::eOk);
+  EXPECT_EQ(here.linetypeDown(), db()->continuousLinetype());
 }
 
 // Values out of range are brought into range: a step of 0 or 2e10 is 2, a percentage of 150 is 100, codes
