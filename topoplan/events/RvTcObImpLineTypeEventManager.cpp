@@ -58,7 +58,8 @@ public:
     if (RvDbSlope2d* slope = RvDbSlope2d::cast(object)) slope->appendStyleReferences();
     auto pending = mPending.find(dwg);
     if (pending == mPending.end() || AcDbLinetypeTableRecord::cast(object) == nullptr) return;
-    pending->second.push_back(eventRecord(object->objectId(), AcDbObjectId::kNull, tagModifiedObject::kLinetypeAppended));
+    pending->second.push_back(
+        eventRecord(object->objectId(), AcDbObjectId::kNull, tagModifiedObject::kLinetypeAppended));
     // The host tells of a new record when it is closed, whole, and of no change after that: the append is
     // its change.
     objectModified(dwg, object);
@@ -80,7 +81,9 @@ public:
     // An earlier record of the object is from an open that ended without a change: it gives way.
     const AcDbObjectId id = record->objectId;
     pending->erase(std::remove_if(pending->begin(), pending->end(),
-                                  [&](const auto& r) { return r->kind != tagModifiedObject::kLinetypeAppended && r->objectId == id; }),
+                                  [&](const auto& r) {
+                                    return r->kind != tagModifiedObject::kLinetypeAppended && r->objectId == id;
+                                  }),
                    pending->end());
     pending->push_back(std::move(record));
   }
@@ -322,7 +325,8 @@ void RvTcObImpLineTypeEventManager::fireEvents(AcDbDatabase* db) {
     const std::vector<RvTcEventLineType*> sinks = mSinks;
     switch (record->kind) {
       case tagModifiedObject::kEntityLinetype:
-        for (RvTcEventLineType* sink : sinks) sink->eventEntityLineTypeChanged(record->objectId, record->linetypeId, db);
+        for (RvTcEventLineType* sink : sinks)
+          sink->eventEntityLineTypeChanged(record->objectId, record->linetypeId, db);
         break;
       case tagModifiedObject::kLinetypeAppended: {
         AcDbLinetypeTableRecord* linetype = nullptr;
@@ -338,7 +342,8 @@ void RvTcObImpLineTypeEventManager::fireEvents(AcDbDatabase* db) {
       case tagModifiedObject::kLayerLinetype:
         for (RvTcEventLineType* sink : sinks) sink->eventLayerLinetypeChanged(record->objectId, record->linetypeId, db);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   status->modifiedObjects.clear();

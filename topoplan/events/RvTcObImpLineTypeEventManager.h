@@ -22,10 +22,10 @@ class RvTcEventLineType;
 struct tagModifiedObject {
   enum Kind : Adesk::Int32 {
     kNone = -1,
-    kLinetypeAppended = 0,    // objectId: the linetype record
-    kEntityOpened = 1,        // pending only: the entity and its linetype when it was opened
-    kEntityLinetype = 2,      // the entity and its previous linetype
-    kLayerLinetype = 3,       // the layer record and its previous linetype
+    kLinetypeAppended = 0,  // objectId: the linetype record
+    kEntityOpened = 1,      // pending only: the entity and its linetype when it was opened
+    kEntityLinetype = 2,    // the entity and its previous linetype
+    kLayerLinetype = 3,     // the layer record and its previous linetype
   };
   AcDbObjectId objectId;
   AcDbObjectId linetypeId;

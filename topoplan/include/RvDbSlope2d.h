@@ -50,9 +50,9 @@ public:
     Adesk::Int32 gripNumber = 0;
     Adesk::Int32 vertexIndex = 0;  // the vertex, or the segment of an arc grip; 0 for arrows
     Adesk::Int32 kind = kVertex;
-    Adesk::Int32 line = 0;         // 0 crest, 1 toe
+    Adesk::Int32 line = 0;  // 0 crest, 1 toe
     CString tooltip;
-    AcGeVector3d direction;        // unit direction of an arrow; zero otherwise
+    AcGeVector3d direction;  // unit direction of an arrow; zero otherwise
   };
 
   // The record version this code writes.

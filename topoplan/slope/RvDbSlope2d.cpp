@@ -49,9 +49,10 @@ AcGePoint3d slopeArcMiddle(const RvDb3dPolyline& polyline, int segment) {
 void RvDbSlope2d::rxInit() { rxInit(nullptr); }
 
 void RvDbSlope2d::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(&gpDesc, u"RvDbSlope2d", u"RvDbEntity", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-                RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbSlope2d(); }, u"RVDBSLOPE2D",
-                rvtcRegistrationText(u"Object of RvDbSlope2d"), appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSlope2d", u"RvDbEntity", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
+      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbSlope2d(); }, u"RVDBSLOPE2D",
+      rvtcRegistrationText(u"Object of RvDbSlope2d"), appNameChange);
 }
 
 void RvDbSlope2d::Result::empty() {
@@ -96,125 +97,9 @@ void RvDbSlope2d::emptyResult() { mResult->empty(); }
 
 // ---- settings ----
 
-template <class Set>
-Acad::ErrorStatus RvDbSlope2d::changeSettings(Set&& set) {
-  assertWriteEnabled();
-  return set(mSettings);
-}
-
-const RvTcSlopeSettings& RvDbSlope2d::settings() const {
-  assertReadEnabled();
-  return mSettings;
-}
-
-RvDbSlope2d::SlopeType RvDbSlope2d::slopeType() const { return SlopeType(settings().slopeType); }
-RvDbSlope2d::BuildMethod RvDbSlope2d::buildMethod() const { return BuildMethod(settings().buildMethod); }
-RvDbSlope2d::ShadeDirection RvDbSlope2d::shadeDirection() const { return ShadeDirection(settings().shadeDirection); }
-RvDbSlope2d::ShadeDeadMethod RvDbSlope2d::shadeDeadMethod() const {
-  return ShadeDeadMethod(settings().shadeDeadMethod);
-}
-RvDbSlope2d::PercentMethod RvDbSlope2d::percentMethodLong() const {
-  return PercentMethod(settings().percentMethodLong);
-}
-RvDbSlope2d::PercentMethod RvDbSlope2d::percentMethodShort() const {
-  return PercentMethod(settings().percentMethodShort);
-}
-double RvDbSlope2d::stepShading() const { return settings().stepShading; }
-double RvDbSlope2d::lengthLong() const { return settings().lengthLong; }
-double RvDbSlope2d::lengthShort() const { return settings().lengthShort; }
-AcDb::LineWeight RvDbSlope2d::lineWeightUp() const { return settings().lineWeightUp; }
-AcDb::LineWeight RvDbSlope2d::lineWeightDown() const { return settings().lineWeightDown; }
-AcDb::LineWeight RvDbSlope2d::lineWeightLong() const { return settings().lineWeightLong; }
-AcDb::LineWeight RvDbSlope2d::lineWeightShort() const { return settings().lineWeightShort; }
-AcDbObjectId RvDbSlope2d::linetypeUp() const { return settings().linetypeUp; }
-AcDbObjectId RvDbSlope2d::linetypeDown() const { return settings().linetypeDown; }
-int RvDbSlope2d::backgroundFill() const { return settings().backgroundFill; }
-double RvDbSlope2d::weedAngle() const { return settings().weedAngle; }
-
-Acad::ErrorStatus RvDbSlope2d::setSlopeType(SlopeType value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setSlopeType(value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setBuildMethod(BuildMethod value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setBuildMethod(value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setShadeDirection(ShadeDirection value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setShadeDirection(value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setShadeDeadMethod(ShadeDeadMethod value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setShadeDeadMethod(value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setPercentMethodLong(PercentMethod value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setPercentMethodLong(value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setPercentMethodShort(PercentMethod value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setPercentMethodShort(value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setStepShading(double value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setStepShading(value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setLengthLong(double value) {
-  return changeSettings([&](RvTcSlopeSettings& s) {
-    s.lengthLong = value;
-    return Acad::eOk;
-  });
-}
-Acad::ErrorStatus RvDbSlope2d::setLengthShort(double value) {
-  return changeSettings([&](RvTcSlopeSettings& s) {
-    s.lengthShort = value;
-    return Acad::eOk;
-  });
-}
-Acad::ErrorStatus RvDbSlope2d::setLineWeightUp(AcDb::LineWeight value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return RvTcSlopeSettings::setLineWeight(s.lineWeightUp, value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setLineWeightDown(AcDb::LineWeight value) {
-  return changeSettings(
-      [&](RvTcSlopeSettings& s) { return RvTcSlopeSettings::setLineWeight(s.lineWeightDown, value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setLineWeightLong(AcDb::LineWeight value) {
-  return changeSettings(
-      [&](RvTcSlopeSettings& s) { return RvTcSlopeSettings::setLineWeight(s.lineWeightLong, value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setLineWeightShort(AcDb::LineWeight value) {
-  return changeSettings(
-      [&](RvTcSlopeSettings& s) { return RvTcSlopeSettings::setLineWeight(s.lineWeightShort, value); });
-}
-Acad::ErrorStatus RvDbSlope2d::setLinetypeUp(const AcDbObjectId& id) {
-  return changeSettings([&](RvTcSlopeSettings& s) {
-    s.linetypeUp = id;
-    return Acad::eOk;
-  });
-}
-Acad::ErrorStatus RvDbSlope2d::setLinetypeDown(const AcDbObjectId& id) {
-  return changeSettings([&](RvTcSlopeSettings& s) {
-    s.linetypeDown = id;
-    return Acad::eOk;
-  });
-}
-Acad::ErrorStatus RvDbSlope2d::setLinetypeUp(const ACHAR* name) {
-  AcDbObjectId id;
-  const auto es = static_cast<Acad::ErrorStatus>(rvdbGetLinetypeIdFromString(name, id));
-  if (es == Acad::eOk) setLinetypeUp(id);
-  return es;
-}
-Acad::ErrorStatus RvDbSlope2d::setLinetypeDown(const ACHAR* name) {
-  AcDbObjectId id;
-  const auto es = static_cast<Acad::ErrorStatus>(rvdbGetLinetypeIdFromString(name, id));
-  if (es == Acad::eOk) setLinetypeDown(id);
-  return es;
-}
-void RvDbSlope2d::setBackgroundFill(int fill) {
-  changeSettings([&](RvTcSlopeSettings& s) {
-    s.setBackgroundFill(fill);
-    return Acad::eOk;
-  });
-}
-void RvDbSlope2d::setWeedAngle(const double& angle) {
-  changeSettings([&](RvTcSlopeSettings& s) {
-    s.setWeedAngle(angle);
-    return Acad::eOk;
-  });
-}
+#define RVTC_SLOPE_OWNER RvDbSlope2d
+#include "RvTcSlopeSettingsMembers.inc"
+#undef RVTC_SLOPE_OWNER
 
 // ---- style link ----
 

@@ -25,8 +25,13 @@ AcDbDatabase* slopeDrawWorking() { return acdbHostApplicationServices()->working
 class SlopeTraitsKept {
 public:
   explicit SlopeTraitsKept(AcGiSubEntityTraits& traits)
-      : mTraits(traits), mScale(traits.lineTypeScale()), mWeight(traits.lineWeight()), mLinetype(traits.lineTypeId()),
-        mColor(traits.color()), mTrueColor(traits.trueColor()), mFill(traits.fillType()) {}
+      : mTraits(traits),
+        mScale(traits.lineTypeScale()),
+        mWeight(traits.lineWeight()),
+        mLinetype(traits.lineTypeId()),
+        mColor(traits.color()),
+        mTrueColor(traits.trueColor()),
+        mFill(traits.fillType()) {}
   SlopeTraitsKept(const SlopeTraitsKept&) = delete;
   SlopeTraitsKept& operator=(const SlopeTraitsKept&) = delete;
   ~SlopeTraitsKept() {
@@ -54,7 +59,9 @@ private:
 class RvDbSlope2d::Drawing {
 public:
   Drawing(RvDbSlope2d& slope, AcGiWorldDraw* worldDraw)
-      : mSlope(slope), mDraw(worldDraw), mTraits(worldDraw->subEntityTraits()),
+      : mSlope(slope),
+        mDraw(worldDraw),
+        mTraits(worldDraw->subEntityTraits()),
         mCollecting(dynamic_cast<RvGiWorldDraw*>(worldDraw)) {
     mScale = rvobGetOutputScale(slopeDrawWorking()) * slope.linetypeScale();
     const AcGiRegenType regen = worldDraw->regenType();
@@ -109,7 +116,8 @@ private:
     AcDbExtents extents;
     if (mSlope.subGetGeomExtents(extents) != Acad::eOk) return;
     const AcGePoint3d low = extents.minPoint(), high = extents.maxPoint();
-    const AcGePoint3d corners[4] = {{low.x, low.y, 0.0}, {low.x, high.y, 0.0}, {high.x, high.y, 0.0}, {high.x, low.y, 0.0}};
+    const AcGePoint3d corners[4] = {
+        {low.x, low.y, 0.0}, {low.x, high.y, 0.0}, {high.x, high.y, 0.0}, {high.x, low.y, 0.0}};
     const Adesk::UInt16 color = mTraits.color();
     mTraits.setFillType(kAcGiFillAlways);
     mTraits.setColor(kSlopeInvalidColor);

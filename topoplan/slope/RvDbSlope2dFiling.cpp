@@ -17,13 +17,13 @@
 namespace {
 
 // Versions whose records changed what follows.
-constexpr Adesk::UInt32 kSlopeFullLinesVersion = 3;      // kernel polylines instead of lightweight ones
-constexpr Adesk::UInt32 kSlopeSegmentsVersion = 4;       // hachures as point pairs, regions kept
-constexpr Adesk::UInt32 kSlopeIntWeightsVersion = 5;     // lineweights as integers
-constexpr Adesk::UInt32 kSlopeSettingsVersion = 6;       // the settings block
+constexpr Adesk::UInt32 kSlopeFullLinesVersion = 3;   // kernel polylines instead of lightweight ones
+constexpr Adesk::UInt32 kSlopeSegmentsVersion = 4;    // hachures as point pairs, regions kept
+constexpr Adesk::UInt32 kSlopeIntWeightsVersion = 5;  // lineweights as integers
+constexpr Adesk::UInt32 kSlopeSettingsVersion = 6;    // the settings block
 constexpr Adesk::UInt32 kSlopeFillVersion = 7;
 constexpr Adesk::UInt32 kSlopeWeedVersion = 8;
-constexpr Adesk::UInt32 kSlopeResultVersion = 9;         // the result as computed, no recomputation
+constexpr Adesk::UInt32 kSlopeResultVersion = 9;  // the result as computed, no recomputation
 constexpr Adesk::UInt32 kSlopeStyleVersion = 10;
 constexpr const ACHAR* kSlopeDotLinetype = u"slope2d_dot";
 constexpr int kSlopeDefaultLineWeight = AcDb::kLnWt025;
@@ -121,10 +121,14 @@ CString slopeNumber(const CString& format, double value) {
 
 CString slopeLineWeightText(AcDb::LineWeight weight) {
   switch (weight) {
-    case AcDb::kLnWtByLayer: return u"BYLAYER";
-    case AcDb::kLnWtByBlock: return u"BYBLOCK";
-    case AcDb::kLnWtByLwDefault: return u"Default";
-    default: break;
+    case AcDb::kLnWtByLayer:
+      return u"BYLAYER";
+    case AcDb::kLnWtByBlock:
+      return u"BYBLOCK";
+    case AcDb::kLnWtByLwDefault:
+      return u"Default";
+    default:
+      break;
   }
   CString text;
   text.Format(u"%.2f", static_cast<int>(weight) / 100.0);
@@ -287,11 +291,11 @@ Acad::ErrorStatus RvDbSlope2d::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
     filer->readFinite(&settings.lengthShort);
     filer->readFinite(&settings.stepShading);
     settings.slopeType = static_cast<Adesk::UInt8>(type & 0xFF);
-    readMillimetres({&settings.lineWeightShort, &settings.lineWeightLong, &settings.lineWeightUp,
-                     &settings.lineWeightDown});
+    readMillimetres(
+        {&settings.lineWeightShort, &settings.lineWeightLong, &settings.lineWeightUp, &settings.lineWeightDown});
   } else if (version < kSlopeIntWeightsVersion) {
-    readMillimetres({&settings.lineWeightUp, &settings.lineWeightDown, &settings.lineWeightLong,
-                     &settings.lineWeightShort});
+    readMillimetres(
+        {&settings.lineWeightUp, &settings.lineWeightDown, &settings.lineWeightLong, &settings.lineWeightShort});
     filer->readFinite(&settings.lengthShort);
     filer->readFinite(&settings.stepShading);
     slopeReadPackedCodes(filer, settings, version == kSlopeSegmentsVersion);

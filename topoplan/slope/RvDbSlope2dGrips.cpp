@@ -24,10 +24,14 @@ SlopeGripSegment slopeGripSegment(const RvDb3dPolyline& line, int segment) {
   const AcDbPolyline& plan = *line.polyline();
   if (segment == line.numVerts() - 1 && !plan.isClosed()) return SlopeGripSegment::kPoint;
   switch (plan.segType(static_cast<unsigned int>(segment))) {
-    case AcDbPolyline::kLine: return SlopeGripSegment::kStraight;
-    case AcDbPolyline::kArc: return SlopeGripSegment::kArc;
-    case AcDbPolyline::kPoint: return SlopeGripSegment::kPoint;
-    default: return SlopeGripSegment::kOther;
+    case AcDbPolyline::kLine:
+      return SlopeGripSegment::kStraight;
+    case AcDbPolyline::kArc:
+      return SlopeGripSegment::kArc;
+    case AcDbPolyline::kPoint:
+      return SlopeGripSegment::kPoint;
+    default:
+      return SlopeGripSegment::kOther;
   }
 }
 
@@ -69,7 +73,8 @@ Adesk::UInt16 slopeGripColor(AcDbGripOperations::DrawType type) {
                       : type == AcDbGripOperations::kHoverGrip ? u"GRIPHOVER"
                                                                : u"GRIPHOT";
   resbuf value{};
-  if (acedGetVar(name, &value) == RTNORM && value.restype == RTSHORT) return static_cast<Adesk::UInt16>(value.resval.rint);
+  if (acedGetVar(name, &value) == RTNORM && value.restype == RTSHORT)
+    return static_cast<Adesk::UInt16>(value.resval.rint);
   return 1;
 }
 
@@ -154,7 +159,8 @@ const ACHAR* RvDbSlope2d::GripToolTip(AcDbGripData* grip) {
 }
 
 void RvDbSlope2d::moveArcGrip(RvDb3dPolyline& polyline, int segment, const AcGeVector3d& offset) {
-  if (segment < 0 || segment + 1 >= polyline.numVerts() || slopeGripSegment(polyline, segment) != SlopeGripSegment::kArc)
+  if (segment < 0 || segment + 1 >= polyline.numVerts() ||
+      slopeGripSegment(polyline, segment) != SlopeGripSegment::kArc)
     return;
   slopeGripRefit(polyline, segment, slopeGripVertex(polyline, segment), slopeGripArcMiddle(polyline, segment) + offset,
                  slopeGripVertex(polyline, segment + 1));
@@ -187,7 +193,8 @@ void RvDbSlope2d::moveVertexGrip(RvDb3dPolyline& polyline, int k, const AcGeVect
   polyline.setPointAt(k, moved);
   if (before == SlopeGripSegment::kArc)
     slopeGripRefit(polyline, k - 1, slopeGripVertex(polyline, k - 1), beforeMiddle, moved);
-  if (after == SlopeGripSegment::kArc) slopeGripRefit(polyline, k, moved, afterMiddle, slopeGripVertex(polyline, k + 1));
+  if (after == SlopeGripSegment::kArc)
+    slopeGripRefit(polyline, k, moved, afterMiddle, slopeGripVertex(polyline, k + 1));
 }
 
 Acad::ErrorStatus RvDbSlope2d::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
@@ -198,11 +205,20 @@ Acad::ErrorStatus RvDbSlope2d::subMoveGripPointsAt(const AcDbVoidPtrArray& gripA
     if (record == nullptr) continue;
     RvDb3dPolyline& polyline = line(record->line == 0);
     switch (record->kind) {
-      case GripData::kCrestArrow: slopeGripTranslate(mCrest, offset); break;
-      case GripData::kToeArrow: slopeGripTranslate(mToe, offset); break;
-      case GripData::kArcMiddle: moveArcGrip(polyline, record->vertexIndex, offset); break;
-      case GripData::kVertex: moveVertexGrip(polyline, record->vertexIndex, offset); break;
-      default: break;
+      case GripData::kCrestArrow:
+        slopeGripTranslate(mCrest, offset);
+        break;
+      case GripData::kToeArrow:
+        slopeGripTranslate(mToe, offset);
+        break;
+      case GripData::kArcMiddle:
+        moveArcGrip(polyline, record->vertexIndex, offset);
+        break;
+      case GripData::kVertex:
+        moveVertexGrip(polyline, record->vertexIndex, offset);
+        break;
+      default:
+        break;
     }
   }
   if (mRecalcPending != 0 || !objectId().isNull()) {

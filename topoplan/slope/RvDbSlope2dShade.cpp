@@ -100,7 +100,8 @@ struct ShadeCurves {
 bool shadeMeet(const ShadeCurves& curves, const AcGePoint3d& from, const AcGeVector3d& direction, AcGePoint3d& met,
                int skipTouching = 0) {
   if (direction.isZeroLength()) return false;
-  return RvDbSlope2d::intersectContourWithLinearClosest(curves.list, AcGeRay3d(from, direction), met, skipTouching) != 0;
+  const AcGeRay3d ray(from, direction);
+  return RvDbSlope2d::intersectContourWithLinearClosest(curves.list, ray, met, skipTouching) != 0;
 }
 
 // The direction of segment `segment` of a plan polyline at its start (atStart) or its end: a straight
@@ -275,16 +276,19 @@ void RvDbSlope2d::shadeCalculated(const RvDb3dPolyline& crest, const RvDb3dPolyl
       shortLength = 0.0;
       shortMode = 0;
       break;
-    case kSlopeLongTwoShort: code = 3; break;
-    default: break;
+    case kSlopeLongTwoShort:
+      code = 3;
+      break;
+    default:
+      break;
   }
   if (s.shadeDirection == kShadeBackward) code = -code;
   ShadeLines longs, shorts, regions;
   int division = 0;
   AcArray<int> flags;
   const int status = RvMtSlope::calculate(crest.polyline(), toe.polyline(), scale * s.stepShading, longs.items,
-                                         shorts.items, regions.items, division, flags, code, longLength, longMode,
-                                         shortLength, shortMode, s.shadeDeadMethod, 1.0, 0);
+                                          shorts.items, regions.items, division, flags, code, longLength, longMode,
+                                          shortLength, shortMode, s.shadeDeadMethod, 1.0, 0);
   if (status != 0) {
     result.shadeValid = 0;
     acutPrintf(u"\nОшибка расчета откоса. Код ошибки: %d", status);
@@ -399,7 +403,8 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
   const bool closedCrest = crestFirst.isEqualTo(crestLast);
   const AcDbPolyline& crestPlan = *crest.polyline();
   const ShadeCurves crestCurves(crestPlan), toeCurves(*toe.polyline());
-  const AcGePoint3d toeFirst = shadePlan(shadeVertex(toe, 0)), toeLast = shadePlan(shadeVertex(toe, toe.numVerts() - 1));
+  const AcGePoint3d toeFirst = shadePlan(shadeVertex(toe, 0)),
+                    toeLast = shadePlan(shadeVertex(toe, toe.numVerts() - 1));
 
   // The side: the toe lies to the right of the crest's direction unless a closed crest turns the other way
   // about a toe outside it (or the same way about one inside).
@@ -491,8 +496,10 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
       continue;
     }
     const double count = std::floor((length - carry) / step);
-    const double tm = static_cast<size_t>(m) < fitParams.size() ? fitParams[static_cast<size_t>(m)] : range.upperBound();
-    double tn = static_cast<size_t>(m + 1) < fitParams.size() ? fitParams[static_cast<size_t>(m + 1)] : range.upperBound();
+    const double tm =
+        static_cast<size_t>(m) < fitParams.size() ? fitParams[static_cast<size_t>(m)] : range.upperBound();
+    double tn =
+        static_cast<size_t>(m + 1) < fitParams.size() ? fitParams[static_cast<size_t>(m + 1)] : range.upperBound();
     if (std::fabs(tn) < kShadeTiny) tn = range.upperBound();
     for (double i = 0.0; i <= count; i += 1.0) {
       const double p = curve->paramAtLength(lower, carry + i * step);
@@ -524,8 +531,10 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
     auto addShort = [&] { hachure(result.shortHachures, pair, std::min(a, shortLength)); };
     switch (s.slopeType) {
       case kSlopeLongShort:
-        if (i % 2 == 1) addLong();
-        else addShort();
+        if (i % 2 == 1)
+          addLong();
+        else
+          addShort();
         break;
       case kSlopeDashDot: {
         if (i % 2 == 1) {
@@ -538,12 +547,17 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
         result.dots.append(pair.startPoint() + (pair.endPoint() - pair.startPoint()).normal() * l);
         break;
       }
-      case kSlopeLongOnly: result.longHachures.push_back(pair); break;
-      case kSlopeLongTwoShort:
-        if (i % 3 == 0) addLong();
-        else addShort();
+      case kSlopeLongOnly:
+        result.longHachures.push_back(pair);
         break;
-      default: break;
+      case kSlopeLongTwoShort:
+        if (i % 3 == 0)
+          addLong();
+        else
+          addShort();
+        break;
+      default:
+        break;
     }
   }
   // The ends of an open slope are closed by full lines.

@@ -40,14 +40,16 @@ bool slopeStyleLinetypeName(const AcDbObjectId& id, CString& name) {
 void RvDbSlope2dStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbSlope2dStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(&gpDesc, u"RvDbSlope2dStyle", u"RvDbObjectStyle", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbSlope2dStyle(); },
-                u"RVDBSLOPE2DSTYLE", rvtcRegistrationText(u"Стиль 2D откоса"), appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSlope2dStyle", u"RvDbObjectStyle", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbSlope2dStyle(); }, u"RVDBSLOPE2DSTYLE",
+      rvtcRegistrationText(u"Стиль 2D откоса"), appNameChange);
 }
 
 RvDbSlope2dStyle::RvDbSlope2dStyle()
     : mSettings(RvTcSlopeSettings::styleDefaults(slopeStyleWorkingDrawing())),
-      mLinetypeUpName(kSlopeStyleContinuous), mLinetypeDownName(kSlopeStyleContinuous) {
+      mLinetypeUpName(kSlopeStyleContinuous),
+      mLinetypeDownName(kSlopeStyleContinuous) {
   for (const ACHAR* name : kSlopeStyleComponents)
     mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(name, this, true, false));
 }
@@ -103,129 +105,9 @@ void RvDbSlope2dStyle::referenceUpdate() const {
 
 // ---- settings ----
 
-template <class Set>
-Acad::ErrorStatus RvDbSlope2dStyle::changeSettings(Set&& set) {
-  assertWriteEnabled();
-  return set(mSettings);
-}
-
-const RvTcSlopeSettings& RvDbSlope2dStyle::settings() const {
-  assertReadEnabled();
-  return mSettings;
-}
-
-RvDbSlope2d::SlopeType RvDbSlope2dStyle::slopeType() const { return RvDbSlope2d::SlopeType(settings().slopeType); }
-RvDbSlope2d::BuildMethod RvDbSlope2dStyle::buildMethod() const {
-  return RvDbSlope2d::BuildMethod(settings().buildMethod);
-}
-RvDbSlope2d::ShadeDirection RvDbSlope2dStyle::shadeDirection() const {
-  return RvDbSlope2d::ShadeDirection(settings().shadeDirection);
-}
-RvDbSlope2d::ShadeDeadMethod RvDbSlope2dStyle::shadeDeadMethod() const {
-  return RvDbSlope2d::ShadeDeadMethod(settings().shadeDeadMethod);
-}
-RvDbSlope2d::PercentMethod RvDbSlope2dStyle::percentMethodLong() const {
-  return RvDbSlope2d::PercentMethod(settings().percentMethodLong);
-}
-RvDbSlope2d::PercentMethod RvDbSlope2dStyle::percentMethodShort() const {
-  return RvDbSlope2d::PercentMethod(settings().percentMethodShort);
-}
-double RvDbSlope2dStyle::stepShading() const { return settings().stepShading; }
-double RvDbSlope2dStyle::lengthLong() const { return settings().lengthLong; }
-double RvDbSlope2dStyle::lengthShort() const { return settings().lengthShort; }
-AcDb::LineWeight RvDbSlope2dStyle::lineWeightUp() const { return settings().lineWeightUp; }
-AcDb::LineWeight RvDbSlope2dStyle::lineWeightDown() const { return settings().lineWeightDown; }
-AcDb::LineWeight RvDbSlope2dStyle::lineWeightLong() const { return settings().lineWeightLong; }
-AcDb::LineWeight RvDbSlope2dStyle::lineWeightShort() const { return settings().lineWeightShort; }
-AcDbObjectId RvDbSlope2dStyle::linetypeUp() const { return settings().linetypeUp; }
-AcDbObjectId RvDbSlope2dStyle::linetypeDown() const { return settings().linetypeDown; }
-int RvDbSlope2dStyle::backgroundFill() const { return settings().backgroundFill; }
-double RvDbSlope2dStyle::weedAngle() const { return settings().weedAngle; }
-
-Acad::ErrorStatus RvDbSlope2dStyle::setSlopeType(RvDbSlope2d::SlopeType value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setSlopeType(value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setBuildMethod(RvDbSlope2d::BuildMethod value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setBuildMethod(value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setShadeDirection(RvDbSlope2d::ShadeDirection value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setShadeDirection(value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setShadeDeadMethod(RvDbSlope2d::ShadeDeadMethod value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setShadeDeadMethod(value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setPercentMethodLong(RvDbSlope2d::PercentMethod value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setPercentMethodLong(value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setPercentMethodShort(RvDbSlope2d::PercentMethod value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setPercentMethodShort(value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setStepShading(double value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return s.setStepShading(value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLengthLong(double value) {
-  return changeSettings([&](RvTcSlopeSettings& s) {
-    s.lengthLong = value;
-    return Acad::eOk;
-  });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLengthShort(double value) {
-  return changeSettings([&](RvTcSlopeSettings& s) {
-    s.lengthShort = value;
-    return Acad::eOk;
-  });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLineWeightUp(AcDb::LineWeight value) {
-  return changeSettings([&](RvTcSlopeSettings& s) { return RvTcSlopeSettings::setLineWeight(s.lineWeightUp, value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLineWeightDown(AcDb::LineWeight value) {
-  return changeSettings(
-      [&](RvTcSlopeSettings& s) { return RvTcSlopeSettings::setLineWeight(s.lineWeightDown, value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLineWeightLong(AcDb::LineWeight value) {
-  return changeSettings(
-      [&](RvTcSlopeSettings& s) { return RvTcSlopeSettings::setLineWeight(s.lineWeightLong, value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLineWeightShort(AcDb::LineWeight value) {
-  return changeSettings(
-      [&](RvTcSlopeSettings& s) { return RvTcSlopeSettings::setLineWeight(s.lineWeightShort, value); });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLinetypeUp(const AcDbObjectId& id) {
-  return changeSettings([&](RvTcSlopeSettings& s) {
-    s.linetypeUp = id;
-    return Acad::eOk;
-  });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLinetypeDown(const AcDbObjectId& id) {
-  return changeSettings([&](RvTcSlopeSettings& s) {
-    s.linetypeDown = id;
-    return Acad::eOk;
-  });
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLinetypeUp(const ACHAR* name) {
-  AcDbObjectId id;
-  const auto es = static_cast<Acad::ErrorStatus>(rvdbGetLinetypeIdFromString(name, id));
-  if (es == Acad::eOk) setLinetypeUp(id);
-  return es;
-}
-Acad::ErrorStatus RvDbSlope2dStyle::setLinetypeDown(const ACHAR* name) {
-  AcDbObjectId id;
-  const auto es = static_cast<Acad::ErrorStatus>(rvdbGetLinetypeIdFromString(name, id));
-  if (es == Acad::eOk) setLinetypeDown(id);
-  return es;
-}
-void RvDbSlope2dStyle::setBackgroundFill(int fill) {
-  changeSettings([&](RvTcSlopeSettings& s) {
-    s.setBackgroundFill(fill);
-    return Acad::eOk;
-  });
-}
-void RvDbSlope2dStyle::setWeedAngle(const double& angle) {
-  changeSettings([&](RvTcSlopeSettings& s) {
-    s.setWeedAngle(angle);
-    return Acad::eOk;
-  });
-}
+#define RVTC_SLOPE_OWNER RvDbSlope2dStyle
+#include "RvTcSlopeSettingsMembers.inc"
+#undef RVTC_SLOPE_OWNER
 
 CString RvDbSlope2dStyle::linetypeUpName() const {
   assertReadEnabled();

@@ -84,7 +84,8 @@ void RvTcSlopeSettings::setWeedAngle(double angle) {
 }
 
 Acad::ErrorStatus RvTcSlopeSettings::write(AcDbDwgFiler* filer) const {
-  for (Adesk::UInt8 code : {slopeType, buildMethod, shadeDirection, shadeDeadMethod, percentMethodLong, percentMethodShort})
+  for (Adesk::UInt8 code :
+       {slopeType, buildMethod, shadeDirection, shadeDeadMethod, percentMethodLong, percentMethodShort})
     filer->writeInt8(static_cast<Adesk::Int8>(code));
   filer->writeDouble(lengthLong);
   filer->writeDouble(lengthShort);
@@ -99,8 +100,8 @@ Acad::ErrorStatus RvTcSlopeSettings::write(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus RvTcSlopeSettings::read(AcDbDwgFiler* filer, bool withFill, bool withWeed) {
-  for (Adesk::UInt8* code : {&slopeType, &buildMethod, &shadeDirection, &shadeDeadMethod, &percentMethodLong,
-                             &percentMethodShort}) {
+  for (Adesk::UInt8* code :
+       {&slopeType, &buildMethod, &shadeDirection, &shadeDeadMethod, &percentMethodLong, &percentMethodShort}) {
     Adesk::Int8 value = 0;
     filer->readInt8(&value);
     *code = static_cast<Adesk::UInt8>(value);

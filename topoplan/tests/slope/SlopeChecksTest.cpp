@@ -21,11 +21,11 @@ TEST(SlopeChecks, AFigureEightCrossesItselfASquareDoesNot) {
     std::vector<SlopeVertex> vertices;
     int crosses;
   } cases[] = {
-      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 0},   // closed by its repeated first vertex
-      {{{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}, 1},   // the diagonals cross at (5,5)
-      {{{0, 0}, {10, 0}, {10, 10}}, 0},                     // three vertices never cross
-      {{{0, 0}, {10, 0}, {10, 10}, {5, -5}}, 1},            // the last segment through the first
-      {{{0, 0}, {10, 0}, {10, 10}, {10, 0}}, 0},            // back along itself: no crossing point
+      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 0},  // closed by its repeated first vertex
+      {{{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}, 1},  // the diagonals cross at (5,5)
+      {{{0, 0}, {10, 0}, {10, 10}}, 0},                   // three vertices never cross
+      {{{0, 0}, {10, 0}, {10, 10}, {5, -5}}, 1},          // the last segment through the first
+      {{{0, 0}, {10, 0}, {10, 10}, {10, 0}}, 0},          // back along itself: no crossing point
   };
   for (const auto& c : cases) EXPECT_EQ(RvDbSlope2d::IsSelfCrossing(*planLine(c.vertices)), c.crosses);
 }
@@ -37,9 +37,9 @@ TEST(SlopeChecks, CrestAndToeCrossOnlyThroughEachOther) {
     std::vector<SlopeVertex> toe;
     int crosses;
   } cases[] = {
-      {{{0, 0}, {10, -10}, {20, 0}}, 0},                    // both ends shared
-      {{{0, -10}, {10, 5}, {20, -10}}, 1},                  // through the middle
-      {{{5, -10}, {5, 0}}, 0},                              // ends on the crest: an end point
+      {{{0, 0}, {10, -10}, {20, 0}}, 0},    // both ends shared
+      {{{0, -10}, {10, 5}, {20, -10}}, 1},  // through the middle
+      {{{5, -10}, {5, 0}}, 0},              // ends on the crest: an end point
       // An arc from (0,-10) over the top (10,0) to (20,-10): it touches the crest at (10,0).
       {{{0, -10, -1.0}, {20, -10}}, 0},
       // The same arc 1 higher crosses it twice.
@@ -61,7 +61,7 @@ TEST(SlopeChecks, ThinningDropsSmallBendsAndKeepsArcs) {
       {{{0, 0}, {10, 0}, {20, small}}, 2},
       {{{0, 0}, {10, 0}, {20, large}}, 3},
       {{{0, 0}, {10, 0, kQuarterBulge}, {20, small}}, 3},
-      {{{0, 0}, {10, 0}, {20, 0}, {30, 0}}, 2},             // collinear vertices go
+      {{{0, 0}, {10, 0}, {20, 0}, {30, 0}}, 2},  // collinear vertices go
   };
   for (const auto& c : cases) {
     RvDb3dPolyline target;
@@ -82,8 +82,7 @@ TEST(SlopeChecks, ThinningDropsSmallBendsAndKeepsArcs) {
 TEST(SlopeChecks, AClosedLineIsThinnedFromACorner) {
   RvDb3dPolyline target;
   RvDbSlope2d::weed(kernelLine({{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {5, 0}}), target, 0.0);
-  EXPECT_EQ(verticesOf(*target.polyline()),
-            (std::vector<AcGePoint2d>{{10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}}));
+  EXPECT_EQ(verticesOf(*target.polyline()), (std::vector<AcGePoint2d>{{10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}}));
 }
 
 TEST(SlopeChecks, ARayMeetsTheNearestCurve) {
@@ -95,26 +94,26 @@ TEST(SlopeChecks, ARayMeetsTheNearestCurve) {
   curves.append(&circle);
   curves.append(&near);
   AcGePoint3d met(1, 1, 1);
-  ASSERT_EQ(RvDbSlope2d::intersectContourWithLinearClosest(curves, AcGeRay3d(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis),
-                                                           met, 0),
+  ASSERT_EQ(RvDbSlope2d::intersectContourWithLinearClosest(
+                curves, AcGeRay3d(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis), met, 0),
             1);
   EXPECT_TRUE(met.isEqualTo(AcGePoint3d(5, 0, 0)));
   // From beyond the segments the circle's nearer point.
-  ASSERT_EQ(RvDbSlope2d::intersectContourWithLinearClosest(curves, AcGeRay3d(AcGePoint3d(10, 0, 0), AcGeVector3d::kXAxis),
-                                                           met, 0),
+  ASSERT_EQ(RvDbSlope2d::intersectContourWithLinearClosest(
+                curves, AcGeRay3d(AcGePoint3d(10, 0, 0), AcGeVector3d::kXAxis), met, 0),
             1);
   EXPECT_TRUE(met.isEqualTo(AcGePoint3d(17, 0, 0)));
   // A ray that misses everything leaves the origin; touching curves are passed over when asked.
-  EXPECT_EQ(RvDbSlope2d::intersectContourWithLinearClosest(curves, AcGeRay3d(AcGePoint3d::kOrigin, -AcGeVector3d::kXAxis),
-                                                           met, 0),
+  EXPECT_EQ(RvDbSlope2d::intersectContourWithLinearClosest(
+                curves, AcGeRay3d(AcGePoint3d::kOrigin, -AcGeVector3d::kXAxis), met, 0),
             0);
   EXPECT_TRUE(met.isEqualTo(AcGePoint3d::kOrigin));
   AcGeLineSeg3d touching(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0));
   AcArray<void*> withTouching;
   withTouching.append(&touching);
   withTouching.append(&far);
-  ASSERT_EQ(RvDbSlope2d::intersectContourWithLinearClosest(withTouching, AcGeRay3d(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis),
-                                                           met, 1),
+  ASSERT_EQ(RvDbSlope2d::intersectContourWithLinearClosest(
+                withTouching, AcGeRay3d(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis), met, 1),
             1);
   EXPECT_TRUE(met.isEqualTo(AcGePoint3d(9, 0, 0)));
 }

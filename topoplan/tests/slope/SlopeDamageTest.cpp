@@ -108,10 +108,13 @@ TEST_F(SlopeDamage, DamagedOldRecordsOfHostEntitiesAreRefusedOrReadWhole) {
   const std::string valid = bytesOf(filer);
   rvdamage::writeSeed("topoplan_slopes", "slope-v3", std::string(1, kFuzzSlopeRecord) + valid);
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) { EXPECT_NE(readDwg(old, prefix, db()), Acad::eOk); });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbSlope2d slope;
-    if (readDwg(slope, changed, db()) == Acad::eOk) use(slope);
-  }, 3);
+  rvdamage::forEachByteChange(
+      valid,
+      [&](const std::string& changed) {
+        RvDbSlope2d slope;
+        if (readDwg(slope, changed, db()) == Acad::eOk) use(slope);
+      },
+      3);
 }
 
 TEST_F(SlopeDamage, DamagedStyleRecordsAreRefusedOrReadWhole) {

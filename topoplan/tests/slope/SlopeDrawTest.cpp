@@ -10,8 +10,8 @@
 
 #include "../TopoplanTestSupport.h"
 #include "SlopeTestSupport.h"
-#include "acedads.h"
 #include "aced.h"
+#include "acedads.h"
 #include "girecord.h"
 #include "gisvg.h"
 #include "rvedinput.h"
@@ -66,7 +66,8 @@ std::vector<std::pair<double, double>> bandHachures() {
   return out;
 }
 
-void expectPairs(const std::vector<std::pair<double, double>>& got, const std::vector<std::pair<double, double>>& want) {
+void expectPairs(const std::vector<std::pair<double, double>>& got,
+                 const std::vector<std::pair<double, double>>& want) {
   ASSERT_EQ(got.size(), want.size());
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_NEAR(got[i].first, want[i].first, 1e-3) << i;
@@ -169,7 +170,8 @@ TEST_F(SlopeDraw, OtherViewsShowTheRegionOutlines) {
     const RvGiPrimitive& p = list[0];
     EXPECT_EQ(p.kind, RvGiPrimitive::kPolyline);
     ASSERT_EQ(p.points.size(), outline.size());
-    for (size_t i = 0; i < outline.size(); ++i) EXPECT_TRUE(p.points[i].isEqualTo(AcGePoint3d(outline[i].x, outline[i].y, 0)));
+    for (size_t i = 0; i < outline.size(); ++i)
+      EXPECT_TRUE(p.points[i].isEqualTo(AcGePoint3d(outline[i].x, outline[i].y, 0)));
   };
   RvGiRecordingOptions hide;
   hide.regenType = kAcGiHideOrShadeCommand;

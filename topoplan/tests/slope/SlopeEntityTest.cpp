@@ -172,9 +172,9 @@ TEST_F(SlopeEntity, AdjustCloseRepeatsTheFirstVertexOfAClosedLine) {
     unsigned int vertices;
   } cases[] = {
       {planLine({{0, 0}, {4, 0}, {4, 4}}, true), 4},
-      {planLine({{0, 0}, {4, 0}, {4, 4}, {0, 0}}, true), 4},   // already repeated
-      {planLine({{0, 0}, {4, 0}, {4, 4}}), 3},                 // open
-      {planLine({{0, 0}, {4, 0}, {0, 0}}), 4},                 // open, ending where it starts
+      {planLine({{0, 0}, {4, 0}, {4, 4}, {0, 0}}, true), 4},  // already repeated
+      {planLine({{0, 0}, {4, 0}, {4, 4}}), 3},                // open
+      {planLine({{0, 0}, {4, 0}, {0, 0}}), 4},                // open, ending where it starts
       {planLine({{1, 1}}), 1},
   };
   for (const auto& c : cases) {
@@ -187,8 +187,7 @@ TEST_F(SlopeEntity, AdjustCloseRepeatsTheFirstVertexOfAClosedLine) {
 // its circle with its bulge negated.
 TEST_F(SlopeEntity, TheOutlineRunsAroundTheBand) {
   auto forward = makeSlope({{0, 0}, {10, 0}}, {{10, -5}, {0, -5}});
-  EXPECT_EQ(verticesOf(*forward->GetContour()),
-            (std::vector<AcGePoint2d>{{0, 0}, {10, 0}, {10, -5}, {0, -5}}));
+  EXPECT_EQ(verticesOf(*forward->GetContour()), (std::vector<AcGePoint2d>{{0, 0}, {10, 0}, {10, -5}, {0, -5}}));
   EXPECT_TRUE(forward->GetContour()->isClosed());
   auto backward = makeSlope({{0, 0}, {10, 0}}, {{0, -5, 0.5}, {10, -5}});
   const AcDbPolyline& outline = *backward->GetContour();
@@ -301,11 +300,11 @@ TEST_F(SlopeEntity, TheListingNamesSettingsAndVertices) {
   PrintCapture printed;
   slope->list();
   const std::string text = printed.text();
-  for (const char* part : {"Вес линии бровки: BYBLOCK", "Вес линии подошвы: Default", "длинных штрихов: 0.35",
-                           "коротких штрихов: BYLAYER", "Тип линии бровки: Continuous",
-                           "40.0000% от текущей длины полного штриха", "Координаты точек бровки откоса:",
-                           "Координаты точек подошвы откоса:", "кривизна:  1.0000", "радиус:  5.0000",
-                           "начальный угол:  180.0000", "точка 3:  X= 20.0000"})
+  for (const char* part :
+       {"Вес линии бровки: BYBLOCK", "Вес линии подошвы: Default", "длинных штрихов: 0.35", "коротких штрихов: BYLAYER",
+        "Тип линии бровки: Continuous", "40.0000% от текущей длины полного штриха",
+        "Координаты точек бровки откоса:", "Координаты точек подошвы откоса:", "кривизна:  1.0000", "радиус:  5.0000",
+        "начальный угол:  180.0000", "точка 3:  X= 20.0000"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 

@@ -47,11 +47,12 @@ public:
   }
   // The settings block of versions 6 to 8 (fill from 7, weed angle from 8).
   void settings(const RvTcSlopeSettings& s, Adesk::UInt32 version) {
-    for (Adesk::UInt8 code : {s.slopeType, s.buildMethod, s.shadeDirection, s.shadeDeadMethod, s.percentMethodLong,
-                              s.percentMethodShort})
+    for (Adesk::UInt8 code :
+         {s.slopeType, s.buildMethod, s.shadeDirection, s.shadeDeadMethod, s.percentMethodLong, s.percentMethodShort})
       mFiler.writeInt8(static_cast<Adesk::Int8>(code));
     doubles({s.lengthLong, s.lengthShort, s.stepShading});
-    for (AcDb::LineWeight w : {s.lineWeightUp, s.lineWeightDown, s.lineWeightLong, s.lineWeightShort}) mFiler.writeInt32(w);
+    for (AcDb::LineWeight w : {s.lineWeightUp, s.lineWeightDown, s.lineWeightLong, s.lineWeightShort})
+      mFiler.writeInt32(w);
     mFiler.writeHardPointerId(AcDbHardPointerId(s.linetypeUp));
     mFiler.writeHardPointerId(AcDbHardPointerId(s.linetypeDown));
     if (version >= 7) mFiler.writeInt32(s.backgroundFill);

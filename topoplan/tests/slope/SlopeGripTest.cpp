@@ -65,8 +65,8 @@ TEST_F(SlopeGrips, TenGripsForFourPlusOneVerticesAndArcsAndTwoArrows) {
   ASSERT_EQ(grips.length(), 10);
   const struct {
     Adesk::Int32 kind, line, index;
-  } expected[] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 1, 0},
-                  {0, 1, 1}, {0, 1, 2}, {2, 0, 0}, {3, 1, 0}};
+  } expected[] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0, 0, 2}, {0, 0, 3},
+                  {0, 1, 0}, {0, 1, 1}, {0, 1, 2}, {2, 0, 0}, {3, 1, 0}};
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(record(i).gripNumber, i);
     EXPECT_EQ(record(i).kind, expected[i].kind) << i;
@@ -106,7 +106,8 @@ TEST_F(SlopeGrips, AnArrowMovesOneLineAndTheHachuresFollow) {
 // Moving the first vertex of a closed crest moves its repeated last vertex too, and the closing arc is
 // fitted again through its old middle.
 TEST_F(SlopeGrips, AClosedCrestStaysClosed) {
-  auto slope = makeSlope({{0, 0}, {10, 0}, {10, 10}, {0, 10, 1.0}, {0, 0}}, {{-5, -5}, {15, -5}, {15, 15}, {-5, 15}, {-5, -5}});
+  auto slope =
+      makeSlope({{0, 0}, {10, 0}, {10, 10}, {0, 10, 1.0}, {0, 0}}, {{-5, -5}, {15, -5}, {15, 15}, {-5, 15}, {-5, -5}});
   AcGeCircArc3d arc;
   slope->GetPolyline(true).getArcSegAt(3, arc);
   const AcGePoint3d oldMiddle = arc.evalPoint(0.5 * (arc.startAng() + arc.endAng()));
@@ -182,8 +183,8 @@ TEST_F(SlopeGrips, GlyphsOfArrowsAndArcMiddles) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(list[0].points[i].isEqualTo(corners[i])) << i;
   AcDbGripData* round = mGrips[2];
   ASSERT_EQ(record(2).kind, GripData::kArcMiddle);
-  ASSERT_TRUE(round->worldDraw()(round, context.worldDraw(), AcDbObjectId::kNull, AcDbGripOperations::kWarmGrip,
-                                 nullptr, g));
+  ASSERT_TRUE(
+      round->worldDraw()(round, context.worldDraw(), AcDbObjectId::kNull, AcDbGripOperations::kWarmGrip, nullptr, g));
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[2].kind, RvGiPrimitive::kCircle);
   EXPECT_EQ(list[2].radius, g);

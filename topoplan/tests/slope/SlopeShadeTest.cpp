@@ -151,7 +151,8 @@ TEST_F(SlopeShade, ALineOfOneVertexLeavesTheListsInvalid) {
 // A closed crest inside a closed toe (squares 10 and 20 about the same centre): every hachure starts on
 // the crest and ends on the toe, outside the crest.
 TEST_F(SlopeShade, AClosedCrestHachuresOutwards) {
-  auto slope = makeSlope({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{-5, -5}, {15, -5}, {15, 15}, {-5, 15}, {-5, -5}});
+  auto slope =
+      makeSlope({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{-5, -5}, {15, -5}, {15, 15}, {-5, 15}, {-5, -5}});
   ASSERT_EQ(slope->setBuildMethod(RvDbSlope2d::kBuildNormals), Acad::eOk);
   ASSERT_EQ(slope->setSlopeType(RvDbSlope2d::kSlopeLongOnly), Acad::eOk);
   slope->calculateModelShade();
@@ -161,8 +162,8 @@ TEST_F(SlopeShade, AClosedCrestHachuresOutwards) {
   EXPECT_TRUE(slope->longHachures().front().startPoint().isEqualTo(slope->longHachures().back().startPoint()));
   for (const AcGeLineSeg3d& h : slope->longHachures()) {
     const AcGePoint3d s = h.startPoint(), e = h.endPoint();
-    const bool onCrest = std::fabs(s.x) < 1e-9 || std::fabs(s.x - 10) < 1e-9 || std::fabs(s.y) < 1e-9 ||
-                         std::fabs(s.y - 10) < 1e-9;
+    const bool onCrest =
+        std::fabs(s.x) < 1e-9 || std::fabs(s.x - 10) < 1e-9 || std::fabs(s.y) < 1e-9 || std::fabs(s.y - 10) < 1e-9;
     const bool onToe = std::fabs(e.x + 5) < 1e-6 || std::fabs(e.x - 15) < 1e-6 || std::fabs(e.y + 5) < 1e-6 ||
                        std::fabs(e.y - 15) < 1e-6;
     EXPECT_TRUE(onCrest) << s.x << " " << s.y;

@@ -38,7 +38,8 @@ TEST_F(SlopeStyle, ANewStyleHoldsItsDefaultsAndFourVisibleComponents) {
   EXPECT_EQ(style.stepShading(), 2.0);
   EXPECT_EQ(style.lengthLong(), 100.0);
   EXPECT_EQ(style.lengthShort(), 4.0);
-  for (AcDb::LineWeight w : {style.lineWeightUp(), style.lineWeightDown(), style.lineWeightLong(), style.lineWeightShort()})
+  for (AcDb::LineWeight w :
+       {style.lineWeightUp(), style.lineWeightDown(), style.lineWeightLong(), style.lineWeightShort()})
     EXPECT_EQ(w, AcDb::kLnWtByLayer);
   EXPECT_EQ(style.linetypeUp(), db()->continuousLinetype());
   EXPECT_EQ(style.linetypeDown(), db()->continuousLinetype());
@@ -100,7 +101,8 @@ TEST_F(SlopeStyle, TheRecordKeepsEverySettingLongShortThenStep) {
   style.setBackgroundFill(0);
   style.setWeedAngle(0.125);
   const std::string bytes = dwgBytes(style, db());
-  const size_t lengthLong = positionOf(bytes, 7.0), lengthShort = positionOf(bytes, 11.0), step = positionOf(bytes, 13.0);
+  const size_t lengthLong = positionOf(bytes, 7.0), lengthShort = positionOf(bytes, 11.0),
+               step = positionOf(bytes, 13.0);
   ASSERT_NE(lengthLong, std::string::npos);
   // Each double with the tag byte before it.
   EXPECT_EQ(lengthShort, lengthLong + 9);
