@@ -7,6 +7,7 @@
 #include "RvDbSlope2dStyle.h"
 #include "RvGiWorldDraw.h"
 #include "RvTcRegistration.h"
+#include "RvTcSlopeLines.h"
 #include "dbapserv.h"
 #include "dbents.h"
 #include "dbsymtb.h"
@@ -24,25 +25,6 @@ bool RvDbSlope2d::m_bUp = true;
 namespace {
 
 constexpr GUID kSlopeClassId = {0x44F5E297, 0x341B, 0x4C45, {0x8C, 0x1D, 0x4B, 0x1A, 0xD2, 0x15, 0xD7, 0x57}};
-
-AcGePoint3d slopeVertex(const RvDb3dPolyline& polyline, int index) {
-  AcGePoint3d point;
-  polyline.getPointAt(index, point);
-  return point;
-}
-
-double slopeBulge(const RvDb3dPolyline& polyline, int index) {
-  double bulge = 0.0;
-  polyline.getBulgeAt(index, bulge);
-  return bulge;
-}
-
-// The point of an arc segment halfway between the parameters of its ends.
-AcGePoint3d slopeArcMiddle(const RvDb3dPolyline& polyline, int segment) {
-  AcGeCircArc3d arc;
-  polyline.getArcSegAt(segment, arc);
-  return arc.evalPoint(0.5 * (arc.startAng() + arc.endAng()));
-}
 
 }  // namespace
 
@@ -223,33 +205,33 @@ const AcDbPolyline* RvDbSlope2d::GetContour() {
   mContour.reset(0);
   const int crestCount = mCrest.numVerts();
   for (int i = 0; i < crestCount; ++i) {
-    const double bulge = i + 1 < crestCount && mCrest.segType(i) == 1 ? slopeBulge(mCrest, i) : 0.0;
-    mContour.addVertexAt(mContour.numVerts(), slopeVertex(mCrest, i), bulge);
+    const double bulge = i + 1 < crestCount && mCrest.segType(i) == 1 ? rvtcslope::bulgeAt(mCrest, i) : 0.0;
+    mContour.addVertexAt(mContour.numVerts(), rvtcslope::vertexAt(mCrest, i), bulge);
   }
   const int toeCount = mToe.numVerts();
   if (crestCount > 0 && toeCount > 0) {
-    const AcGePoint3d crestEnd = slopeVertex(mCrest, crestCount - 1);
-    const bool forward =
-        crestEnd.distanceTo(slopeVertex(mToe, 0)) < crestEnd.distanceTo(slopeVertex(mToe, toeCount - 1));
+    const AcGePoint3d crestEnd = rvtcslope::vertexAt(mCrest, crestCount - 1);
+    const bool forward = crestEnd.distanceTo(rvtcslope::vertexAt(mToe, 0)) <
+                         crestEnd.distanceTo(rvtcslope::vertexAt(mToe, toeCount - 1));
     for (int k = 0; k < toeCount; ++k) {
       if (forward) {
-        const double bulge = k + 1 < toeCount && mToe.segType(k) == 1 ? slopeBulge(mToe, k) : 0.0;
-        mContour.addVertexAt(mContour.numVerts(), slopeVertex(mToe, k), bulge);
+        const double bulge = k + 1 < toeCount && mToe.segType(k) == 1 ? rvtcslope::bulgeAt(mToe, k) : 0.0;
+        mContour.addVertexAt(mContour.numVerts(), rvtcslope::vertexAt(mToe, k), bulge);
         continue;
       }
       // Backwards each vertex takes the arc that ends at it, through its three points the other way.
       const int vertex = toeCount - 1 - k;
       double bulge = 0.0;
       if (vertex > 0 && mToe.segType(vertex - 1) == 1) {
-        const AcGePoint3d start = slopeVertex(mToe, vertex - 1), end = slopeVertex(mToe, vertex);
-        const AcGePoint3d middle = slopeArcMiddle(mToe, vertex - 1);
+        const AcGePoint3d start = rvtcslope::vertexAt(mToe, vertex - 1), end = rvtcslope::vertexAt(mToe, vertex);
+        const AcGePoint3d middle = rvtcslope::arcMiddle(mToe, vertex - 1);
         rvutGetBulgeFrom3Point(AcGePoint2d(end.x, end.y), AcGePoint2d(middle.x, middle.y),
                                AcGePoint2d(start.x, start.y), bulge);
       }
-      mContour.addVertexAt(mContour.numVerts(), slopeVertex(mToe, vertex), bulge);
+      mContour.addVertexAt(mContour.numVerts(), rvtcslope::vertexAt(mToe, vertex), bulge);
     }
   } else {
-    for (int k = 0; k < toeCount; ++k) mContour.addVertexAt(mContour.numVerts(), slopeVertex(mToe, k));
+    for (int k = 0; k < toeCount; ++k) mContour.addVertexAt(mContour.numVerts(), rvtcslope::vertexAt(mToe, k));
   }
   mContour.setClosed(true);
   return mContour.polyline();
@@ -383,7 +365,7 @@ Acad::ErrorStatus RvDbSlope2d::subGetGeomExtents(AcDbExtents& extents) const {
   bool any = false;
   for (const RvDb3dPolyline* polyline : {&mCrest, &mToe}) {
     for (int i = 0; i < polyline->numVerts(); ++i) {
-      extents.addPoint(slopeVertex(*polyline, i));
+      extents.addPoint(rvtcslope::vertexAt(*polyline, i));
       any = true;
     }
   }

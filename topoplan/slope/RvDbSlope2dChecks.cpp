@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "RvDbSlope2d.h"
+#include "RvTcSlopeLines.h"
 #include "gearc3d.h"
 #include "gelnsg2d.h"
 #include "gelnsg3d.h"
@@ -73,15 +74,8 @@ int slopeIntersect(const SlopeSegment& a, const SlopeSegment& b, AcGePoint3d& p,
 bool slopeStraight(double bulge) { return std::fabs(bulge) <= kSlopeStraightBulge; }
 
 AcGePoint2d slopePlanVertex(const RvDb3dPolyline& polyline, int index) {
-  AcGePoint3d point;
-  polyline.getPointAt(index, point);
+  const AcGePoint3d point = rvtcslope::vertexAt(polyline, index);
   return AcGePoint2d(point.x, point.y);
-}
-
-double slopeVertexBulge(const RvDb3dPolyline& polyline, int index) {
-  double bulge = 0.0;
-  polyline.getBulgeAt(index, bulge);
-  return bulge;
 }
 
 bool slopeOnSegment(const AcGePoint2d& point, const AcGePoint2d& from, const AcGePoint2d& to) {
@@ -147,13 +141,9 @@ void RvDbSlope2d::weed(const RvDb3dPolyline& source, RvDb3dPolyline& target, dou
     target.loadData(&source);
     return;
   }
-  auto point = [&](int index) {
-    AcGePoint3d p;
-    source.getPointAt(index % n, p);
-    return p;
-  };
+  auto point = [&](int index) { return rvtcslope::vertexAt(source, index % n); };
   auto plan = [&](int index) { return slopePlanVertex(source, index % n); };
-  auto bulge = [&](int index) { return slopeVertexBulge(source, index % n); };
+  auto bulge = [&](int index) { return rvtcslope::bulgeAt(source, index % n); };
   auto append = [&](const AcGePoint3d& p, double b) { target.addVertexAt(target.numVerts(), p, b); };
 
   const bool closed = plan(0).isEqualTo(plan(n - 1));

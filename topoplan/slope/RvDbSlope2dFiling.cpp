@@ -5,6 +5,7 @@
 #include "RvDbSlope2d.h"
 #include "RvDbSlope2dStyle.h"
 #include "RvTcSlopeFiling.h"
+#include "RvTcSlopeLines.h"
 #include "acedads.h"
 #include "acutads.h"
 #include "dbapserv.h"
@@ -405,17 +406,13 @@ void RvDbSlope2d::listLine(const RvDb3dPolyline& polyline, const CString& number
   for (int k = 0; k < polyline.numVerts(); ++k) {
     CString caption;
     caption.Format(u"точка %d:", k + 1);
-    AcGePoint3d point;
-    polyline.getPointAt(k, point);
-    slopeListPoint(caption, number, point);
+    const AcGePoint3d start = rvtcslope::vertexAt(polyline, k);
+    slopeListPoint(caption, number, start);
     if (k + 1 >= polyline.numVerts() || polyline.segType(k) != 1) continue;
     AcGeCircArc3d arc;
-    double bulge = 0.0;
     polyline.getArcSegAt(k, arc);
-    polyline.getBulgeAt(k, bulge);
-    AcGePoint3d start, end;
-    polyline.getPointAt(k, start);
-    polyline.getPointAt(k + 1, end);
+    const double bulge = rvtcslope::bulgeAt(polyline, k);
+    const AcGePoint3d end = rvtcslope::vertexAt(polyline, k + 1);
     slopeListNumber(u"кривизна:", slopeNumber(number, bulge));
     slopeListPoint(u"центр:", number, arc.center());
     slopeListNumber(u"радиус:", slopeNumber(number, arc.radius()));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RvDbSlope2d.h"
+#include "RvTcSlopeLines.h"
 #include "aced.h"
 #include "acedads.h"
 #include "acgi.h"
@@ -35,19 +36,6 @@ SlopeGripSegment slopeGripSegment(const RvDb3dPolyline& line, int segment) {
   }
 }
 
-AcGePoint3d slopeGripVertex(const RvDb3dPolyline& line, int index) {
-  AcGePoint3d p;
-  line.getPointAt(index, p);
-  return p;
-}
-
-// The arc's point halfway between the parameters of its ends.
-AcGePoint3d slopeGripArcMiddle(const RvDb3dPolyline& line, int segment) {
-  AcGeCircArc3d arc;
-  line.getArcSegAt(segment, arc);
-  return arc.evalPoint(0.5 * (arc.startAng() + arc.endAng()));
-}
-
 // Segment `segment` becomes the arc through its start, the point and its end.
 void slopeGripRefit(RvDb3dPolyline& line, int segment, const AcGePoint3d& start, const AcGePoint3d& middle,
                     const AcGePoint3d& end) {
@@ -60,12 +48,12 @@ void slopeGripRefit(RvDb3dPolyline& line, int segment, const AcGePoint3d& start,
 AcGePoint3d slopeGripCentroid(const RvDb3dPolyline& line) {
   AcGeVector3d sum;
   const int n = line.numVerts();
-  for (int i = 0; i < n; ++i) sum += slopeGripVertex(line, i).asVector();
+  for (int i = 0; i < n; ++i) sum += rvtcslope::vertexAt(line, i).asVector();
   return n > 0 ? AcGePoint3d::kOrigin + sum / n : AcGePoint3d::kOrigin;
 }
 
 void slopeGripTranslate(RvDb3dPolyline& line, const AcGeVector3d& offset) {
-  for (int i = 0; i < line.numVerts(); ++i) line.setPointAt(i, slopeGripVertex(line, i) + offset);
+  for (int i = 0; i < line.numVerts(); ++i) line.setPointAt(i, rvtcslope::vertexAt(line, i) + offset);
 }
 
 Adesk::UInt16 slopeGripColor(AcDbGripOperations::DrawType type) {
@@ -105,9 +93,9 @@ Acad::ErrorStatus RvDbSlope2d::subGetGripPoints(AcDbGripDataPtrArray& grips, dou
     const RvDb3dPolyline& polyline = line(up);
     const Adesk::Int32 lineIndex = up ? 0 : 1;
     for (int i = 0; i < polyline.numVerts(); ++i) {
-      add(slopeGripVertex(polyline, i), GripData::kVertex, lineIndex, i, u"", AcGeVector3d(0, 0, 0));
+      add(rvtcslope::vertexAt(polyline, i), GripData::kVertex, lineIndex, i, u"", AcGeVector3d(0, 0, 0));
       if (i + 1 < polyline.numVerts() && slopeGripSegment(polyline, i) == SlopeGripSegment::kArc)
-        add(slopeGripArcMiddle(polyline, i), GripData::kArcMiddle, lineIndex, i, u"", AcGeVector3d(0, 0, 0));
+        add(rvtcslope::arcMiddle(polyline, i), GripData::kArcMiddle, lineIndex, i, u"", AcGeVector3d(0, 0, 0));
     }
   }
   const AcGePoint3d crest = slopeGripCentroid(mCrest), toe = slopeGripCentroid(mToe);
@@ -162,39 +150,39 @@ void RvDbSlope2d::moveArcGrip(RvDb3dPolyline& polyline, int segment, const AcGeV
   if (segment < 0 || segment + 1 >= polyline.numVerts() ||
       slopeGripSegment(polyline, segment) != SlopeGripSegment::kArc)
     return;
-  slopeGripRefit(polyline, segment, slopeGripVertex(polyline, segment), slopeGripArcMiddle(polyline, segment) + offset,
-                 slopeGripVertex(polyline, segment + 1));
+  slopeGripRefit(polyline, segment, rvtcslope::vertexAt(polyline, segment),
+                 rvtcslope::arcMiddle(polyline, segment) + offset, rvtcslope::vertexAt(polyline, segment + 1));
 }
 
 void RvDbSlope2d::moveVertexGrip(RvDb3dPolyline& polyline, int k, const AcGeVector3d& offset) {
   const int n = polyline.numVerts();
   if (k < 0 || k >= n) return;
-  const AcGePoint3d moved = slopeGripVertex(polyline, k) + offset;
+  const AcGePoint3d moved = rvtcslope::vertexAt(polyline, k) + offset;
   if (k == 0) {
-    const bool closed = n > 1 && slopeGripVertex(polyline, 0).isEqualTo(slopeGripVertex(polyline, n - 1));
+    const bool closed = n > 1 && rvtcslope::vertexAt(polyline, 0).isEqualTo(rvtcslope::vertexAt(polyline, n - 1));
     const bool firstArc = n > 1 && slopeGripSegment(polyline, 0) == SlopeGripSegment::kArc;
     const bool lastArc = closed && n > 2 && slopeGripSegment(polyline, n - 2) == SlopeGripSegment::kArc;
-    const AcGePoint3d firstMiddle = firstArc ? slopeGripArcMiddle(polyline, 0) : moved;
-    const AcGePoint3d lastMiddle = lastArc ? slopeGripArcMiddle(polyline, n - 2) : moved;
+    const AcGePoint3d firstMiddle = firstArc ? rvtcslope::arcMiddle(polyline, 0) : moved;
+    const AcGePoint3d lastMiddle = lastArc ? rvtcslope::arcMiddle(polyline, n - 2) : moved;
     polyline.setPointAt(0, moved);
     if (closed) {
-      if (lastArc) slopeGripRefit(polyline, n - 2, slopeGripVertex(polyline, n - 2), lastMiddle, moved);
+      if (lastArc) slopeGripRefit(polyline, n - 2, rvtcslope::vertexAt(polyline, n - 2), lastMiddle, moved);
       polyline.setPointAt(n - 1, moved);
     }
-    if (firstArc) slopeGripRefit(polyline, 0, moved, firstMiddle, slopeGripVertex(polyline, 1));
+    if (firstArc) slopeGripRefit(polyline, 0, moved, firstMiddle, rvtcslope::vertexAt(polyline, 1));
     return;
   }
   const SlopeGripSegment before = slopeGripSegment(polyline, k - 1), after = slopeGripSegment(polyline, k);
   const bool beforeKnown = before == SlopeGripSegment::kStraight || before == SlopeGripSegment::kArc;
   const bool afterKnown = after != SlopeGripSegment::kOther;
   if (!beforeKnown || !afterKnown) return;
-  const AcGePoint3d beforeMiddle = before == SlopeGripSegment::kArc ? slopeGripArcMiddle(polyline, k - 1) : moved;
-  const AcGePoint3d afterMiddle = after == SlopeGripSegment::kArc ? slopeGripArcMiddle(polyline, k) : moved;
+  const AcGePoint3d beforeMiddle = before == SlopeGripSegment::kArc ? rvtcslope::arcMiddle(polyline, k - 1) : moved;
+  const AcGePoint3d afterMiddle = after == SlopeGripSegment::kArc ? rvtcslope::arcMiddle(polyline, k) : moved;
   polyline.setPointAt(k, moved);
   if (before == SlopeGripSegment::kArc)
-    slopeGripRefit(polyline, k - 1, slopeGripVertex(polyline, k - 1), beforeMiddle, moved);
+    slopeGripRefit(polyline, k - 1, rvtcslope::vertexAt(polyline, k - 1), beforeMiddle, moved);
   if (after == SlopeGripSegment::kArc)
-    slopeGripRefit(polyline, k, moved, afterMiddle, slopeGripVertex(polyline, k + 1));
+    slopeGripRefit(polyline, k, moved, afterMiddle, rvtcslope::vertexAt(polyline, k + 1));
 }
 
 Acad::ErrorStatus RvDbSlope2d::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,

@@ -10,6 +10,7 @@
 #include "RvDbSlope2d.h"
 #include "RvMtSlope.h"
 #include "RvTcSlopeFiling.h"
+#include "RvTcSlopeLines.h"
 #include "acutads.h"
 #include "dbapserv.h"
 #include "dbents.h"
@@ -35,18 +36,6 @@ struct ShadeFailure : std::runtime_error {
 };
 
 AcGePoint3d shadePlan(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
-
-AcGePoint3d shadeVertex(const RvDb3dPolyline& polyline, int index) {
-  AcGePoint3d p;
-  polyline.getPointAt(index, p);
-  return p;
-}
-
-double shadeBulge(const RvDb3dPolyline& polyline, int index) {
-  double bulge = 0.0;
-  polyline.getBulgeAt(index, bulge);
-  return bulge;
-}
 
 // The lines a calculation returned, deleted with the holder.
 struct ShadeLines {
@@ -137,7 +126,7 @@ double shadeAngle(const AcGeVector3d& v) {
 int shadeVertexAt(const RvDb3dPolyline& crest, const AcGePoint3d& point) {
   const AcGePoint2d plan(point.x, point.y);
   for (int j = 0; j < crest.numVerts(); ++j) {
-    const AcGePoint3d v = shadeVertex(crest, j);
+    const AcGePoint3d v = rvtcslope::vertexAt(crest, j);
     if (AcGePoint2d(v.x, v.y).isEqualTo(plan)) return j;
   }
   return -1;
@@ -184,8 +173,8 @@ RvDb3dPolyline shadeReversed(const RvDb3dPolyline& polyline) {
   const int n = polyline.numVerts();
   for (int i = n - 1; i >= 0; --i) {
     // The segment from vertex i back to vertex i - 1 is the arc of segment i - 1 the other way.
-    const double bulge = i > 0 ? -shadeBulge(polyline, i - 1) : 0.0;
-    reversed.addVertexAt(reversed.numVerts(), shadeVertex(polyline, i), bulge);
+    const double bulge = i > 0 ? -rvtcslope::bulgeAt(polyline, i - 1) : 0.0;
+    reversed.addVertexAt(reversed.numVerts(), rvtcslope::vertexAt(polyline, i), bulge);
   }
   return reversed;
 }
@@ -324,7 +313,8 @@ void RvDbSlope2d::shadeCalculated(const RvDb3dPolyline& crest, const RvDb3dPolyl
       for (size_t i = from; i <= to; ++i) {
         int vertex = -1;
         for (int j = 0; j < crest.numVerts() && vertex < 0; ++j)
-          if (shadePlan(shadeVertex(crest, j)).distanceTo(shadePlan(nearOnCrest[i])) <= kShadeVertexReach) vertex = j;
+          if (shadePlan(rvtcslope::vertexAt(crest, j)).distanceTo(shadePlan(nearOnCrest[i])) <= kShadeVertexReach)
+            vertex = j;
         if (vertex < 0) continue;
         const AcGeVector3d direction = farEnd[i] - nearEnd[i];
         const AcGeVector3d starting = shadeSegmentDirection(crestPlan, vertex, true);
@@ -352,7 +342,7 @@ void RvDbSlope2d::shadeCalculated(const RvDb3dPolyline& crest, const RvDb3dPolyl
       if (vertex < 0) continue;
       AcGeVector3d d = shadeSegmentDirection(crestPlan, vertex, true);
       if (d.isZeroLength() && vertex + 1 < crest.numVerts())
-        d = shadePlan(shadeVertex(crest, vertex + 1)) - shadePlan(shadeVertex(crest, vertex));
+        d = shadePlan(rvtcslope::vertexAt(crest, vertex + 1)) - shadePlan(rvtcslope::vertexAt(crest, vertex));
       const AcGeVector3d u = shadePlan(line.start) - shadePlan(line.end);
       if (d.isZeroLength() || u.isZeroLength()) continue;
       const double sine = std::sin(u.angleTo(d));
@@ -392,26 +382,27 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
   const RvTcSlopeSettings& s = mSettings;
   Result& result = *mResult;
   const int n = crest.numVerts();
-  const AcGePoint3d crestFirst = shadePlan(shadeVertex(crest, 0)), crestLast = shadePlan(shadeVertex(crest, n - 1));
+  const AcGePoint3d crestFirst = shadePlan(rvtcslope::vertexAt(crest, 0)),
+                    crestLast = shadePlan(rvtcslope::vertexAt(crest, n - 1));
   RvDb3dPolyline toe;
   toe.loadData(&mToe);
-  if (crestFirst.distanceTo(shadePlan(shadeVertex(toe, 0))) >
-      crestFirst.distanceTo(shadePlan(shadeVertex(toe, toe.numVerts() - 1)))) {
+  if (crestFirst.distanceTo(shadePlan(rvtcslope::vertexAt(toe, 0))) >
+      crestFirst.distanceTo(shadePlan(rvtcslope::vertexAt(toe, toe.numVerts() - 1)))) {
     const RvDb3dPolyline reversed = shadeReversed(mToe);
     toe.loadData(&reversed);
   }
   const bool closedCrest = crestFirst.isEqualTo(crestLast);
   const AcDbPolyline& crestPlan = *crest.polyline();
   const ShadeCurves crestCurves(crestPlan), toeCurves(*toe.polyline());
-  const AcGePoint3d toeFirst = shadePlan(shadeVertex(toe, 0)),
-                    toeLast = shadePlan(shadeVertex(toe, toe.numVerts() - 1));
+  const AcGePoint3d toeFirst = shadePlan(rvtcslope::vertexAt(toe, 0)),
+                    toeLast = shadePlan(rvtcslope::vertexAt(toe, toe.numVerts() - 1));
 
   // The side: the toe lies to the right of the crest's direction unless a closed crest turns the other way
   // about a toe outside it (or the same way about one inside).
   double turning = 0.0;
   for (int j = 1; j + 1 < n; ++j) {
-    const AcGePoint3d before = shadeVertex(crest, j - 1), at = shadeVertex(crest, j);
-    const AcGePoint3d after = shadeVertex(crest, j + 1 == n - 1 ? 0 : j + 1);
+    const AcGePoint3d before = rvtcslope::vertexAt(crest, j - 1), at = rvtcslope::vertexAt(crest, j);
+    const AcGePoint3d after = rvtcslope::vertexAt(crest, j + 1 == n - 1 ? 0 : j + 1);
     const AcGeVector3d in = at - before, out = after - at;
     if (in.isZeroLength() || out.isZeroLength()) continue;
     turning += in.x * out.y - in.y * out.x;
@@ -428,7 +419,7 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
   std::vector<AcGeLineSeg3d> normals;
   const int lastVertex = closedCrest ? n - 2 : n - 1;
   for (int k = 0; k <= lastVertex; ++k) {
-    const AcGePoint3d vertex = shadePlan(shadeVertex(crest, k));
+    const AcGePoint3d vertex = shadePlan(rvtcslope::vertexAt(crest, k));
     if (!closedCrest && (k == 0 || k == n - 1)) {
       normals.emplace_back(vertex, k == 0 ? toeFirst : toeLast);
       continue;
@@ -443,7 +434,8 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
       continue;
     }
     if (!shadeMeet(toeCurves, vertex, along, met, 1)) continue;
-    const AcGePoint3d before = shadePlan(shadeVertex(crest, previous)), after = shadePlan(shadeVertex(crest, k + 1));
+    const AcGePoint3d before = shadePlan(rvtcslope::vertexAt(crest, previous)),
+                      after = shadePlan(rvtcslope::vertexAt(crest, k + 1));
     const double first = shadeAngle(vertex - before), second = shadeAngle(after - vertex);
     AcGePoint3d end = vertex + (met - vertex) * 0.5;
     if (first > second || second - first > kShadePi) {
