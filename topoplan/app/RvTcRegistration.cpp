@@ -12,6 +12,8 @@
 #include "RvDbRule.h"
 #include "RvDbSettingsGeneral.h"
 #include "RvDbSettingsTopoplan.h"
+#include "RvDbSlope2d.h"
+#include "RvDbSlope2dStyle.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
 #include "rxclass.h"
@@ -31,7 +33,7 @@ struct TopoplanClass {
 };
 
 // Registration order: the general labels first, the traits before the rules that place them, the rules
-// before the lines they draw, the settings last.
+// before the lines they draw, slope styles before the slopes, the settings last.
 const TopoplanClass kTopoplanClasses[] = {
     {u"RvDbGeneralLabelNote", &RvDbGeneralLabelNote::rxInit, &RvDbGeneralLabelNote::gpDesc},
     {u"RvDbGeneralLabelTwoPoints", &RvDbGeneralLabelTwoPoints::rxInit, &RvDbGeneralLabelTwoPoints::gpDesc},
@@ -40,6 +42,8 @@ const TopoplanClass kTopoplanClasses[] = {
     {u"RvDbRule", &RvDbRule::rxInit, &RvDbRule::gpDesc},
     {u"RvDbPolylineParam", &RvDbPolylineParam::rxInit, &RvDbPolylineParam::gpDesc},
     {u"RvDb3dPolylineParam", &RvDb3dPolylineParam::rxInit, &RvDb3dPolylineParam::gpDesc},
+    {u"RvDbSlope2dStyle", &RvDbSlope2dStyle::rxInit, &RvDbSlope2dStyle::gpDesc},
+    {u"RvDbSlope2d", &RvDbSlope2d::rxInit, &RvDbSlope2d::gpDesc},
     {u"RvDbSettingsGeneral", &RvDbSettingsGeneral::rxInit, &RvDbSettingsGeneral::gpDesc},
     {u"RvDbSettingsTopoplan", &RvDbSettingsTopoplan::rxInit, &RvDbSettingsTopoplan::gpDesc},
 };
@@ -47,12 +51,13 @@ const TopoplanClass kTopoplanClasses[] = {
 const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
                                             u"RvDbGeneralLabelEntity", u"RvDbTrait",
                                             u"RvDbRule", u"RvDbPolylineParam",
-                                            u"RvDb3dPolylineParam", u"RvDbSettingsGeneral",
+                                            u"RvDb3dPolylineParam", u"RvDbSlope2dStyle",
+                                            u"RvDbSlope2d", u"RvDbSettingsGeneral",
                                             u"RvDbSettingsTopoplan"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
-// Removal order, as positions in kTopoplanClasses: the lines first.
-const int kTopoplanRemovalOrder[] = {6, 5, 0, 1, 2, 3, 4, 7, 8};
+// Removal order, as positions in kTopoplanClasses: the slopes before their styles, the lines first.
+const int kTopoplanRemovalOrder[] = {8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

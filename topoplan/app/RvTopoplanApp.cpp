@@ -9,6 +9,8 @@
 #include "RvTcObConvertObjects.h"
 #include "RvTcObDataCache.h"
 #include "RvTcObEditorReactor.h"
+#include "RvTcObEventLineType.h"
+#include "RvTcObImpLineTypeEventManager.h"
 #include "acdocman.h"
 #include "acedads.h"
 #include "adui.h"
@@ -49,7 +51,10 @@ AcDbObjectId rvtcObjectsRoot(AcDbDatabase* database) {
 
 AcDbObjectId rvtcStylesRoot(int kind, AcDbDatabase* database) { return RvTcStyleManager().styleRoot(kind, database); }
 
-RvTopoplanApp::RvTopoplanApp(HINSTANCE instance) : mDataCache(std::make_unique<RvTcObDataCache>()) {
+RvTopoplanApp::RvTopoplanApp(HINSTANCE instance)
+    : mDataCache(std::make_unique<RvTcObDataCache>()),
+      mEventManager(std::make_unique<RvTcObImpLineTypeEventManager>()),
+      mEventSink(std::make_unique<RvTcObEventLineType>()), mEventFacade(std::make_unique<RvTcEventLineTypeManager>()) {
   m_hModule = instance;
 }
 
@@ -57,11 +62,15 @@ RvTopoplanApp::~RvTopoplanApp() = default;
 
 AcRx::AppRetCode RvTopoplanApp::OnkInitAppMsg() {
   if (!mEditorReactor) mEditorReactor = std::make_unique<RvTcObEditorReactor>(mDataCache.get());
+  mEventManager->addHostReactors();
+  mEventFacade->addEvent(mEventSink.get());
   return AcRx::kRetOK;
 }
 
 AcRx::AppRetCode RvTopoplanApp::OnkUnloadAppMsg() {
   mEditorReactor.reset();
+  mEventFacade->removeEvent(mEventSink.get());
+  mEventManager->removeHostReactors();
   return AcRx::kRetOK;
 }
 
@@ -83,11 +92,14 @@ AcRx::AppRetCode RvTopoplanApp::OnkLoadDwgMsg() {
     converting.convertDrawing();
   }
   rvtcRegenViewDependentObjects();
+  if (valid) mEventManager->attachDatabase();
   return AcRx::kRetOK;
 }
 
 AcRx::AppRetCode RvTopoplanApp::OnkUnloadDwgMsg() {
   mDataCache->UnLoadData(topoplanWorkingDatabase());
+  AcApDocument* document = topoplanCurrentDocument();
+  if (document != nullptr && rvstIsDrawingValid(document)) mEventManager->detachDatabase();
   return AcRx::kRetOK;
 }
 

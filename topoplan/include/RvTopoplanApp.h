@@ -13,22 +13,27 @@
 class AcDbDatabase;
 class RvTcObDataCache;
 class RvTcObEditorReactor;
+class RvTcObEventLineType;
+class RvTcObImpLineTypeEventManager;
+class RvTcEventLineTypeManager;
 
 class RvTopoplanApp : public RvBsApp {
 public:
   explicit RvTopoplanApp(HINSTANCE instance);
   ~RvTopoplanApp() override;
 
-  // Module start: the editor reactor joins the host editor. Always kRetOK.
+  // Module start: the editor reactor joins the host editor, the linetype event manager's reactors the
+  // host's document manager and editor, and the module's linetype sink the manager. Always kRetOK.
   AcRx::AppRetCode OnkInitAppMsg() override;
-  // Module end: the editor reactor goes. Always kRetOK.
+  // Module end: the editor reactor, the linetype sink and the manager's reactors go. Always kRetOK.
   AcRx::AppRetCode OnkUnloadAppMsg() override;
   // Drawing load (undo recording off): for a drawing this build can work with, the attached labels'
   // connections, the style references of older drawings and the data managers' object connections; for
   // every drawing the rule cache reads the drawing, its legacy rule polylines become topolines and the
-  // view-dependent objects are drawn again. Always kRetOK.
+  // view-dependent objects are drawn again; last, a drawing this build can work with is watched for rule
+  // linetypes. Always kRetOK.
   AcRx::AppRetCode OnkLoadDwgMsg() override;
-  // Drawing unload: the rule cache drops the working drawing. Always kRetOK.
+  // Drawing unload: the rule cache drops the working drawing, and it is no longer watched. Always kRetOK.
   AcRx::AppRetCode OnkUnloadDwgMsg() override;
   const ACHAR* GetModuleName() override { return u"RvTopoplan"; }
   // "RvPresentation".
@@ -53,6 +58,10 @@ public:
   RvTcStyleManager* styleManager() { return &mStyleManager; }
   // Null outside module start and end.
   RvTcObEditorReactor* editorReactor() { return mEditorReactor.get(); }
+  // The linetype event manager, the module's own sink and the facade outside modules register sinks with.
+  RvTcObImpLineTypeEventManager* eventManager() { return mEventManager.get(); }
+  RvTcObEventLineType* eventSink() { return mEventSink.get(); }
+  RvTcEventLineTypeManager* eventFacade() { return mEventFacade.get(); }
 
 private:
   std::unique_ptr<RvTcObDataCache> mDataCache;
@@ -60,6 +69,9 @@ private:
   std::unique_ptr<RvTcObEditorReactor> mEditorReactor;
   RvTcObjectManager mObjectManager;
   RvTcStyleManager mStyleManager;
+  std::unique_ptr<RvTcObImpLineTypeEventManager> mEventManager;
+  std::unique_ptr<RvTcObEventLineType> mEventSink;
+  std::unique_ptr<RvTcEventLineTypeManager> mEventFacade;
 };
 
 // The application object of the process: never null while the module is loaded.

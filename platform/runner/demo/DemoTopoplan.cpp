@@ -9,6 +9,9 @@
 // - RVDEMOLABELS (ДЕМОПОДПИСИ) puts general labels in their standard styles on the line and the arc of
 //   the drawing (a segment label each: the line's length and grade, the arc's radius and length) and a
 //   note with its design and working elevations at the point asked for.
+// - RVDEMOSLOPE (ДЕМООТКОС) asks for the start of a slope's crest and puts a 2D slope there on the layer
+//   "А_2D_ОТКОС" (green): a crest bending down after 100 with its toe 24 below, hachured along the normals
+//   of the band's middle line, long and short hachures every 6.
 #include <iterator>
 #include <memory>
 
@@ -21,6 +24,7 @@
 #include "RvDbGeneralLabelNote.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbRule.h"
+#include "RvDbSlope2d.h"
 #include "RvDbTrait.h"
 #include "RvDbTreeNode.h"
 #include "RvRsLabelEntityText.h"
@@ -334,10 +338,53 @@ void demoLabelsCommand() {
   acutPrintf(u"\nОбщих подписей: %d.", placed);
 }
 
+// The slope from the start of its crest: the crest bends down after 100, the toe follows it 24 below.
+constexpr double kDemoSlopeCrest[][2] = {{0, 0}, {100, 0}, {180, -40}};
+constexpr double kDemoSlopeToe[][2] = {{0, -24}, {96, -24}, {168, -60}};
+constexpr Adesk::UInt16 kDemoSlopeColour = 3;
+constexpr double kDemoSlopeStep = 6.0;
+constexpr double kDemoSlopeShort = 4.0;
+
+RvDb3dPolyline demoSlopeLine(const AcGePoint3d& start, const double (&vertices)[3][2]) {
+  RvDb3dPolyline line;
+  for (const auto& v : vertices) line.addVertexAt(line.numVerts(), AcGePoint3d(start.x + v[0], start.y + v[1], start.z));
+  return line;
+}
+
+void demoSlopeCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  ads_point picked;
+  if (db == nullptr || acedGetPoint(nullptr, u"\nНачало бровки откоса: ", picked) != RTNORM) return;
+  const AcGePoint3d start = rvDemoWcs(picked);
+  auto* slope = new RvDbSlope2d;
+  const RvDb3dPolyline crest = demoSlopeLine(start, kDemoSlopeCrest), toe = demoSlopeLine(start, kDemoSlopeToe);
+  slope->SetPolyline(&crest, true);
+  slope->SetPolyline(&toe, false);
+  slope->setBuildMethod(RvDbSlope2d::kBuildNormals);
+  slope->setSlopeType(RvDbSlope2d::kSlopeLongShort);
+  slope->setStepShading(kDemoSlopeStep);
+  slope->setLengthShort(kDemoSlopeShort);
+  const AcDbObjectId id = rvDemoAppend(db, slope, rvDemoLayer(db, u"А_2D_ОТКОС", kDemoSlopeColour));
+  RvDbSlope2d* appended = nullptr;
+  if (id.isNull() || acdbOpenObject(appended, id, AcDb::kForWrite) != Acad::eOk) {
+    acutPrintf(u"\nОткос не добавлен в чертёж.");
+    return;
+  }
+  const int valid = appended->evaluateSlope();
+  const size_t hachures = appended->longHachures().size() + appended->shortHachures().size();
+  appended->close();
+  if (valid == 0) {
+    acutPrintf(u"\nОткос не построен.");
+    return;
+  }
+  acutPrintf(u"\nОткос построен: %d штрихов.", static_cast<int>(hachures));
+}
+
 const RvDemoCommandSet kDemoTopoplanCommands{
     {u"RVDEMORULE", u"ДЕМОЗНАК", demoRuleCommand},
     {u"RVDEMOTOPOLINE", u"ДЕМОТОПОЛИНИЯ", demoTopolineCommand},
     {u"RVDEMOLABELS", u"ДЕМОПОДПИСИ", demoLabelsCommand},
+    {u"RVDEMOSLOPE", u"ДЕМООТКОС", demoSlopeCommand},
 };
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "RvDb3dPolylineParam.h"
 #include "RvDbPolylineParam.h"
 #include "RvDbRule.h"
+#include "RvDbSlope2d.h"
+#include "RvDbSlope2dStyle.h"
 #include "RvDbTrait.h"
 #include "RvPresentationApp.h"
 #include "RvStValueDouble.h"
 #include "RvTcObDataCache.h"
 #include "RvTcObEditorReactor.h"
+#include "RvTcObImpLineTypeEventManager.h"
 #include "RvTcTypes.h"
 #include "RvTopoplanApp.h"
 #include "acdocman.h"
@@ -57,7 +60,8 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   const ACHAR* const* names = rvTopoplanClassNames(count);
   const ACHAR* const expected[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints", u"RvDbGeneralLabelEntity",
                                    u"RvDbTrait",           u"RvDbRule",                  u"RvDbPolylineParam",
-                                   u"RvDb3dPolylineParam", u"RvDbSettingsGeneral",       u"RvDbSettingsTopoplan"};
+                                   u"RvDb3dPolylineParam", u"RvDbSlope2dStyle",          u"RvDbSlope2d",
+                                   u"RvDbSettingsGeneral", u"RvDbSettingsTopoplan"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();
@@ -70,6 +74,8 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   EXPECT_EQ(RvDbTrait::desc(), nullptr);
   EXPECT_EQ(RvDbPolylineParam::desc(), nullptr);
   EXPECT_EQ(RvDb3dPolylineParam::desc(), nullptr);
+  EXPECT_EQ(RvDbSlope2d::desc(), nullptr);
+  EXPECT_EQ(RvDbSlope2dStyle::desc(), nullptr);
   EXPECT_FALSE(acrxServiceIsRegistered(kRvTopoplanService));
   // Registered again for the other tests of the program; a second registration changes nothing.
   app().RegisterDatabaseObjects();
@@ -101,9 +107,13 @@ TEST_F(TopoplanApp, ModuleStartAddsTheEditorReactorAndModuleEndRemovesIt) {
   ASSERT_NE(app().editorReactor(), nullptr);
   EXPECT_TRUE(app().editorReactor()->isAdded());
   EXPECT_TRUE(acedEditor->hasReactor(app().editorReactor()));
+  // The linetype guard: its manager's reactors join the host and the module's sink the manager.
+  EXPECT_TRUE(acedEditor->hasReactor(app().eventManager()->editorReactor()));
+  EXPECT_EQ(app().eventManager()->sinkCount(), 1);
   ASSERT_EQ(app().OnkUnloadAppMsg(), AcRx::kRetOK);
   EXPECT_EQ(app().editorReactor(), nullptr);
   EXPECT_EQ(acedEditor->reactorCount(), before);
+  EXPECT_EQ(app().eventManager()->sinkCount(), 0);
 }
 
 // A loaded drawing gets its cache record and its view-dependent objects drawn again, also when this build
@@ -135,6 +145,9 @@ TEST_F(TopoplanApp, DrawingLoadReadsTheCacheAndRedrawsViewDependentObjects) {
     EXPECT_EQ(app().getGraphView(), 0);
     ASSERT_EQ(app().OnkLoadDwgMsg(), AcRx::kRetOK);
     EXPECT_EQ(RvTcTestViewDependent::redraws, 1);
+    // Only a drawing this build can work with is watched for rule linetypes.
+    const bool valid = rvstIsDrawingValid(document);
+    EXPECT_EQ(app().eventManager()->status(db) != nullptr, valid);
     EXPECT_EQ(app().getGraphView(), 1);
     app().setGraphView(3);
     EXPECT_EQ(app().getGraphView(), 3);
@@ -142,6 +155,7 @@ TEST_F(TopoplanApp, DrawingLoadReadsTheCacheAndRedrawsViewDependentObjects) {
     EXPECT_EQ(app().getGraphView(), 3);
     ASSERT_EQ(app().OnkUnloadDwgMsg(), AcRx::kRetOK);
     EXPECT_EQ(app().getGraphView(), 0);
+    EXPECT_EQ(app().eventManager()->status(db), nullptr);
     acDocManager->closeDocument(document);
   }
 }

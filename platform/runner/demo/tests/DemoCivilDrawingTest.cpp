@@ -439,18 +439,29 @@ TEST_F(DemoCivilDrawing, TheGradingObjectIsComputedAgainstTheGroundAndShown) {
   for (const Summary& summary : summaries) EXPECT_EQ(summary.names("RvDbGradeNew"), "Площадка 1");
 }
 
-// The topoplan module's sign, its trait and the fence drawn by it, and the piping module's sewer made by the
-// script are in the drawing, and again after reopening; the sewer is drawn with its name.
-TEST_F(DemoCivilDrawing, TheDrawingKeepsTheTopoplanSignTheFenceAndTheSewer) {
+// The topoplan module's sign, its trait, the fence drawn by it and the slope, and the piping module's sewer
+// made by the script are in the drawing, and again after reopening; the sewer is drawn with its name.
+TEST_F(DemoCivilDrawing, TheDrawingKeepsTheTopoplanSignTheFenceTheSlopeAndTheSewer) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_TRUE(hasText(svgTexts(demoReadFile(folder / "made.svg")), "Канализация"));
   EXPECT_NE(made.output.find("Условный знак \"Забор\" сохранён в чертеже."), std::string::npos) << made.output;
   EXPECT_NE(made.output.find("Ограда по знаку \"Забор\" построена."), std::string::npos) << made.output;
+  EXPECT_NE(made.output.find("Откос построен: 33 штрихов."), std::string::npos) << made.output;
   const std::vector<Summary> summaries = summariesOf(made.output);
   ASSERT_EQ(summaries.size(), 2u) << made.output;
   for (const Summary& summary : summaries)
-    for (const char* className : {"RvDbRule", "RvDbTrait", "RvDb3dPolylineParam", "RvDbNet"})
+    for (const char* className : {"RvDbRule", "RvDbTrait", "RvDb3dPolylineParam", "RvDbSlope2d", "RvDbNet"})
       EXPECT_EQ(summary.count(className), 1) << className;
+}
+
+// The slope, in green on its layer: its crest of 100 and 89.44 (the bend down by 40 over 80) hachured every
+// 6 along it from its start, the first station dropped: 17 stations on the first piece (0 to 96) and 15
+// on the second (from 2 on, the carry over the bend), 31 pairs alternating short and long, and the two end
+// lines; the crest and the toe drawn piece by piece, two each.
+TEST_F(DemoCivilDrawing, PictureShowsTheSlopeWithItsHachures) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string svg = demoReadFile(folder / "made.svg");
+  EXPECT_EQ(countOf(svg, "stroke=\"#00ff00\""), 31u + 2u + 2u + 2u);
 }
 
 // The fence is drawn by its sign at the linetype scale 8: dashes of 24, gaps of 4 and a post of width 8
