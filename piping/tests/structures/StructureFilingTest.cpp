@@ -136,11 +136,13 @@ void expectSameStructure(const RvDbVertex& a, const RvDbVertex& b) {
     EXPECT_EQ(inlet->getType(), other.getType());
     EXPECT_EQ(inlet->versionRvDbWaterInlet(), other.versionRvDbWaterInlet());
   }
-  if (const auto* lock = dynamic_cast<const RvDbHydroLock*>(&a))
+  if (const auto* lock = dynamic_cast<const RvDbHydroLock*>(&a)) {
     EXPECT_EQ(lock->versionRvDbHydroLock(), dynamic_cast<const RvDbHydroLock&>(b).versionRvDbHydroLock());
-  if (const auto* made = dynamic_cast<const RvDbVertexConstruction*>(&a))
+  }
+  if (const auto* made = dynamic_cast<const RvDbVertexConstruction*>(&a)) {
     EXPECT_EQ(made->versionRvDbVertexConstruction(),
               dynamic_cast<const RvDbVertexConstruction&>(b).versionRvDbVertexConstruction());
+  }
   // Nothing else is filed: the records are the same bytes.
   EXPECT_EQ(recordBytes(a), recordBytes(b));
 }
@@ -158,11 +160,8 @@ TEST_F(StructureFiling, ANetworkWithEveryKindReopensFieldForField) {
   }
   const AcDbObjectId id = rvnttest::appendNet(db, net);
   std::vector<Adesk::UInt8> file;
-  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
   AcDbDatabase back(false, true);
-  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
-  AcDbObjectId backId;
-  ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  const AcDbObjectId backId = rvnttest::reopenedObjectId(db, id, back, file);
   AcDbObjectPointer<RvDbNet> reopened(backId, AcDb::kForRead);
   ASSERT_EQ(reopened.openStatus(), Acad::eOk);
   AcDbObjectPointer<RvDbNet> original(id, AcDb::kForRead);
@@ -249,49 +248,10 @@ void expectHandBuiltShaft(const RvDbShaft& read) {
 // taken as 0); the storm collector's own version is there all the same, and its type with version 1.
 // Two vertices, a connector and a storm collector of type 2.
 std::string handBuiltVersion5Network() {
-  RvDbNet base;
   AcDbBinaryDwgFiler f;
-  base.RvDbCurve::dwgOutFields(&f);
-  f.writeInt16(5);
-  AcGeIntArray kinds, ids;
-  kinds.append(RvDbVertex::kConnector);
-  kinds.append(RvDbVertex::kStormCollector);
-  ids.append(5);
-  ids.append(6);
-  AcGePoint2dArray points;
-  points.append(AcGePoint2d(0, 0));
-  points.append(AcGePoint2d(30, 40));
-  AcGeDoubleArray bulges, none;
-  bulges.append(0.0);
-  AcGeDwgIO::outFields(&f, kinds);
-  AcGeDwgIO::outFields(&f, ids);
-  AcGeDwgIO::outFields(&f, points);
-  AcGeDwgIO::outFields(&f, bulges);
-  f.writeString(u"Код");
-  f.writeString(u"");
-  f.writeString(u"Сеть");
-  f.writeBoolean(true);
-  for (double value : {0.25, 0.6, 2.0}) f.writeDouble(value);
-  for (int list = 0; list < 3; ++list) AcGeDwgIO::outFields(&f, none);
-  f.writeDouble(0.0);
-  f.writeBoolean(false);
-  f.writeBoolean(false);
-  for (int i = 0; i < 7; ++i) f.writeDouble(1.0 + i);
-  f.writeBoolean(true);
-  f.writeDouble(4.0);
-  // The segment of segment version 0.
-  for (double value : {0.25, 10.0, 9.0, 0.0}) f.writeDouble(value);
-  f.writeString(u"Сталь");
-  f.writeString(u"");
-  f.writeDouble(-1.0);
+  rvnttest::writeHandBuiltNetworkStart(f, 5, RvDbVertex::kConnector, RvDbVertex::kStormCollector, 0.0);
   for (Adesk::Int32 id : {5, 6}) {
-    // The vertex of vertex version 0.
-    f.writeBoolean(false);
-    f.writeInt32(id);
-    f.writeDouble(0.0);
-    f.writeDouble(0.0);
-    f.writeVector3d(AcGeVector3d(2, 0, 0));
-    f.writeInt32(-1);
+    rvnttest::writeHandBuiltVertex(f, id, false);
     writeConnectorFields(f);
     if (id == 5) continue;
     writeShaftFields(f);
