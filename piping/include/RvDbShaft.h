@@ -18,11 +18,23 @@ public:
   // computed bottom).
   int copyFrom(RvDbVertex* other) override;
   int copyDrawingParam(RvDbVertex* other) override;
+  // The plan symbol: a circle of the drawn diameter at the output scale about the vertex (moved by a
+  // defined node scheme's offset), the inscription and the shown node scheme. Nothing while virtual.
+  bool draw2d(AcGiWorldDraw* draw) override;
+  // The 3D symbol: that circle at the bottom, extruded up to the top. Nothing while virtual.
+  bool draw3d(AcGiWorldDraw* draw) override;
+  // Within the drawn diameter (twice the drawn radius) of the vertex point; false while virtual.
+  bool isPointInside(const AcGePoint2d& point) const override;
+  // Reading answers 301 for a newer version of the connector or the well and the first failed read
+  // otherwise; sizes, the tray elevation and the axis beyond what measures a drawing are damage.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   // The size grip (none in virtual mode), then the vertex's own grips.
   int getGripPoints(AcGePoint3dArray& points, AcDbIntArray* gripTypes, AcGeVector2dArray* directions,
                     AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) const override;
+  // Index 0 (the diameter grip) sets the drawn diameter from the moved grip, index 1 moves the
+  // inscription; 1. Nothing changes while virtual.
+  int moveGripPoint(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
   // The greatest of the design ground elevation and the pipe elevations at the well (1.0 stands for the
   // pipes of a lone vertex); the design ground elevation when the well is not in its network.
   double zTop() const override;
@@ -63,9 +75,18 @@ public:
   double zLotka() const { return zBottom(); }
   Adesk::Int16 versionRvDbShaft() const { return mShaftVersion; }
 
-private:
+protected:
   // Moves the inscription vector along itself by the growth (nothing for a zero vector).
   void moveInscriptionOutward(double growth);
+  // The diameter grip moved by the offset: the drawn diameter becomes twice the plan distance from the
+  // vertex to the moved grip at the output scale (the inscription moving outward by half the growth)
+  // unless that is none, and a shown node scheme's main way points to the moved grip.
+  void moveDiameterGrip(const AcGePoint3d& grip, const AcGeVector3d& offset);
+  // The centre of the circle: the vertex's plan point, moved by the node scheme's offset when the
+  // scheme is defined.
+  AcGePoint2d circleCentre() const;
+
+private:
 
   double mZLotka = 0.0;
   bool mZLotkaDefined = false;

@@ -183,7 +183,8 @@ Acad::ErrorStatus RvDbNet::readRecord(AcDbDwgFiler* filer) {
     if (addVertexAt(i, points[i], static_cast<RvDbVertex::TypeVertex>(kinds[i]), ids[i]) == nullptr)
       return Acad::eDwgObjectImproperlyRead;
   }
-  for (int i = 0; i < bulges.length() && i < numVerts() - 1; ++i) setBulgeAt(i, bulges[i]);
+  for (int i = 0; i < bulges.length() && i < numVerts() - 1; ++i)
+    setBulgeAt(i, rvntfile::straightenedBulge(bulges[i]));
 
   rvntfile::readText(filer, mUniqueName);
   rvntfile::readText(filer, mDescription);

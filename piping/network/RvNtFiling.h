@@ -46,6 +46,12 @@ template <class Point>
 bool isMeasureValue(const Point& point) {
   return rvdbIsMeasure(point.x) && rvdbIsMeasure(point.y);
 }
+// A bulge so small that the radius of its arc is beyond what the geometry can compute with (a
+// denormal from a damaged file) is a straight segment: the arc lies closer to its chord than anything
+// a drawing measures.
+inline constexpr double kLeastArcBulge = 1e-100;
+inline double straightenedBulge(double bulge) { return std::fabs(bulge) < kLeastArcBulge ? 0.0 : bulge; }
+
 template <class T>
 bool allMeasures(const AcArray<T>& values) {
   for (const T& value : values)

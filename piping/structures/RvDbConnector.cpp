@@ -162,13 +162,13 @@ Acad::ErrorStatus RvDbConnector::dwgInFields(AcDbDwgFiler* filer) {
       filer->readInt16(&mConnectorVersion) != Acad::eOk) {
     return rvntfile::failure(filer);
   }
-  // A newer layout cannot be stepped over: the network record around it could not be read on.
-  if (mConnectorVersion > kConnectorVersion) return rvntfile::kNewerVersion;
-  if (mConnectorVersion < 0) return filer->filerStatus();
-  filer->readDouble(&mOffsetOut);
-  filer->readDouble(&mOffsetIn);
-  filer->readDouble(&mProjectionOut);
-  filer->readDouble(&mProjectionIn);
+  // A newer layout (no writer writes a negative version) cannot be stepped over: the network record
+  // around it could not be read on.
+  if (static_cast<Adesk::UInt16>(mConnectorVersion) > kConnectorVersion) return rvntfile::kNewerVersion;
+  filer->readMeasure(&mOffsetOut);
+  filer->readMeasure(&mOffsetIn);
+  filer->readMeasure(&mProjectionOut);
+  filer->readMeasure(&mProjectionIn);
   Adesk::Int32 count = 0;
   if (filer->readInt32(&count) != Acad::eOk) return rvntfile::failure(filer);
   if (count < 0) return Acad::eDwgObjectImproperlyRead;
@@ -184,8 +184,10 @@ Acad::ErrorStatus RvDbConnector::dwgInFields(AcDbDwgFiler* filer) {
   AcGeDwgIO::inFields(filer, offsets);
   AcGeDwgIO::inFields(filer, projections);
   AcGeDwgIO::inFields(filer, elevations);
+  filer->checkValue(rvntfile::allMeasures(offsets) && rvntfile::allMeasures(projections) &&
+                    rvntfile::allMeasures(elevations));
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  // The five lists go together, one entry per join.
+  // The five lists go together, one entry per join: lists of other lengths are damage.
   const int n = static_cast<int>(names.size());
   if (ids.length() != n || offsets.length() != n || projections.length() != n || elevations.length() != n)
     return Acad::eDwgObjectImproperlyRead;

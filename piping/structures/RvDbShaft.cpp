@@ -171,19 +171,19 @@ Acad::ErrorStatus RvDbShaft::dwgInFields(AcDbDwgFiler* filer) {
       filer->readInt16(&mShaftVersion) != Acad::eOk) {
     return rvntfile::failure(filer);
   }
-  // A newer layout cannot be stepped over: the network record around it could not be read on.
-  if (mShaftVersion > kShaftVersion) return rvntfile::kNewerVersion;
-  if (mShaftVersion < 0) return filer->filerStatus();
+  // A newer layout (no writer writes a negative version) cannot be stepped over: the network record
+  // around it could not be read on.
+  if (static_cast<Adesk::UInt16>(mShaftVersion) > kShaftVersion) return rvntfile::kNewerVersion;
   rvntfile::readFlag(filer, mZLotkaDefined);
-  if (mZLotkaDefined) filer->readDouble(&mZLotka);
-  filer->readVector2d(&mAxis);
-  filer->readDouble(&mDrawShaftDiameter);
-  filer->readDouble(&mDrawChamberLength);
-  filer->readDouble(&mDrawChamberWidth);
+  if (mZLotkaDefined) filer->readMeasure(&mZLotka);
+  if (filer->readVector2d(&mAxis) == Acad::eOk) filer->checkValue(rvntfile::isFiniteValue(mAxis));
+  filer->readMeasure(&mDrawShaftDiameter);
+  filer->readMeasure(&mDrawChamberLength);
+  filer->readMeasure(&mDrawChamberWidth);
   rvntfile::readText(filer, mMaterialRing);
   rvntfile::readText(filer, mTypeRing);
-  filer->readDouble(&mShaftDiameter);
-  filer->readDouble(&mChamberLength);
-  filer->readDouble(&mChamberWidth);
+  filer->readMeasure(&mShaftDiameter);
+  filer->readMeasure(&mChamberLength);
+  filer->readMeasure(&mChamberWidth);
   return filer->filerStatus();
 }

@@ -8,6 +8,7 @@
 #include "acgi.h"
 #include "dbapserv.h"
 #include "dbsymtb.h"
+#include "gedwgio.h"
 
 namespace rvnttest {
 
@@ -141,6 +142,74 @@ RvDbVertex* putTestWell(RvDbNet& net, int index, double radius) {
 
 RvDbShaft* putTestShaft(RvDbNet& net, int index, double radius) {
   return dynamic_cast<RvDbShaft*>(putKind(net, index, std::make_unique<TestShaft>(&net, radius)));
+}
+
+AcDbObjectId reopenedObjectId(AcDbDatabase& db, AcDbObjectId id, AcDbDatabase& back, std::vector<Adesk::UInt8>& file) {
+  AcDbObjectId backId;
+  if (db.writeToBuffer(file) != Acad::eOk) {
+    ADD_FAILURE() << "the drawing was not saved";
+  } else if (back.readFromBuffer(file.data(), file.size()) != Acad::eOk) {
+    ADD_FAILURE() << "the saved drawing was not read";
+  } else if (back.getAcDbObjectId(backId, false, id.handle()) != Acad::eOk) {
+    ADD_FAILURE() << "the object is not in the reopened drawing";
+  }
+  return backId;
+}
+
+void writeHandBuiltNetworkStart(AcDbBinaryDwgFiler& f, Adesk::Int16 version, RvDbVertex::TypeVertex first,
+                                RvDbVertex::TypeVertex second, double bulge) {
+  RvDbNet base;
+  base.RvDbCurve::dwgOutFields(&f);
+  f.writeInt16(version);
+  AcGeIntArray kinds, ids;
+  kinds.append(first);
+  kinds.append(second);
+  ids.append(5);
+  ids.append(6);
+  AcGePoint2dArray points;
+  points.append(AcGePoint2d(0, 0));
+  points.append(AcGePoint2d(30, 40));
+  AcGeDoubleArray bulges, none;
+  bulges.append(bulge);
+  AcGeDwgIO::outFields(&f, kinds);
+  AcGeDwgIO::outFields(&f, ids);
+  AcGeDwgIO::outFields(&f, points);
+  AcGeDwgIO::outFields(&f, bulges);
+  f.writeString(u"Код");
+  f.writeString(u"Описание");
+  f.writeString(u"Сеть");
+  f.writeBoolean(true);
+  f.writeDouble(0.25);
+  f.writeDouble(0.6);
+  f.writeDouble(2.0);
+  AcGeDwgIO::outFields(&f, none);
+  AcGeDwgIO::outFields(&f, none);
+  AcGeDwgIO::outFields(&f, none);
+  f.writeDouble(0.001);
+  f.writeBoolean(false);
+  f.writeBoolean(false);
+  for (int i = 0; i < 7; ++i) f.writeDouble(1.0 + i);
+  f.writeBoolean(true);
+  f.writeDouble(4.0);
+  // The segment: a version from network version 6 on, then the fields of segment version 0.
+  if (version >= 6) f.writeInt16(0);
+  f.writeDouble(0.25);
+  f.writeDouble(10.0);
+  f.writeDouble(9.0);
+  f.writeDouble(0.0);
+  f.writeString(u"Сталь");
+  f.writeString(u"");
+  f.writeDouble(-1.0);
+}
+
+void writeHandBuiltVertex(AcDbBinaryDwgFiler& f, Adesk::Int32 id, bool withVersion) {
+  if (withVersion) f.writeInt16(0);
+  f.writeBoolean(false);
+  f.writeInt32(id);
+  f.writeDouble(0.0);
+  f.writeDouble(0.0);
+  f.writeVector3d(AcGeVector3d(2, 0, 0));
+  f.writeInt32(-1);
 }
 
 void PipingDrawingTest::SetUp() {

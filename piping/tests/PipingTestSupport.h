@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "RvDbNet.h"
 #include "RvDbShaft.h"
@@ -26,6 +27,10 @@ void addVertices(RvDbNet& net, std::initializer_list<AcGePoint2d> points, int fi
 AcDbObjectId addTextStyle(AcDbDatabase& db, const CString& name, double widthFactor = 1.0, double oblique = 0.0);
 // Gives the drawing's text style another name.
 void renameTextStyle(AcDbDatabase& db, const CString& from, const CString& to);
+
+// Saves the drawing into `file`, reads it back into `back` and answers the id there of the object
+// with the handle of `id` (null, with a failure reported, when any step fails).
+AcDbObjectId reopenedObjectId(AcDbDatabase& db, AcDbObjectId id, AcDbDatabase& back, std::vector<Adesk::UInt8>& file);
 
 // Appends the network to the drawing's model space and closes it; its id (null when refused).
 AcDbObjectId appendNet(AcDbDatabase& db, RvDbNet* net);
@@ -103,6 +108,17 @@ Acad::ErrorStatus readRecord(Record& record, const std::string& bytes, AcDbDatab
 inline std::string filedBytes(const AcDbBinaryDwgFiler& filer) {
   return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
 }
+
+// The start of a network record of an older version written by hand: the curve's fields, the version,
+// vertices of the two kinds (ids 5 and 6) at (0, 0) and (30, 40) joined with the bulge, the network's
+// fields of version 5 and its segment of segment version 0 (with that version from network version 6
+// on). The vertex records and the fields of later versions follow.
+void writeHandBuiltNetworkStart(AcDbBinaryDwgFiler& f, Adesk::Int16 version, RvDbVertex::TypeVertex first,
+                                RvDbVertex::TypeVertex second, double bulge);
+
+// A plain vertex's record of vertex version 0 written by hand (its version only when asked: networks
+// hold it from version 6 on), the inscription at (2, 0, 0).
+void writeHandBuiltVertex(AcDbBinaryDwgFiler& f, Adesk::Int32 id, bool withVersion);
 
 // Gives the process-wide vertex id counter a value for the life of the object, and the former one back.
 class VertexIdCounter {

@@ -53,11 +53,8 @@ TEST_F(NetworkFiling, ASavedDrawingReopensWithTheNetwork) {
   fillNetwork(*net, style);
   const AcDbObjectId id = rvnttest::appendNet(db, net);
   std::vector<Adesk::UInt8> file;
-  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
   AcDbDatabase back(false, true);
-  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
-  AcDbObjectId backId;
-  ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  const AcDbObjectId backId = rvnttest::reopenedObjectId(db, id, back, file);
   AcDbObjectPointer<RvDbNet> reopened(backId, AcDb::kForRead);
   ASSERT_EQ(reopened.openStatus(), Acad::eOk);
   AcDbObjectPointer<RvDbNet> original(id, AcDb::kForRead);
@@ -74,11 +71,8 @@ TEST_F(NetworkFiling, ANetworkOfOneVertexReadFromADrawingErasesItself) {
   addVertices(*net, {{0, 0}});
   const AcDbObjectId id = rvnttest::appendNet(db, net);
   std::vector<Adesk::UInt8> file;
-  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
   AcDbDatabase back(false, true);
-  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
-  AcDbObjectId backId;
-  ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  const AcDbObjectId backId = rvnttest::reopenedObjectId(db, id, back, file);
   AcDbObjectPointer<RvDbNet> reopened(backId, AcDb::kForRead, true);
   ASSERT_EQ(reopened.openStatus(), Acad::eOk);
   EXPECT_TRUE(reopened->isErased());
@@ -135,59 +129,10 @@ constexpr GUID kHandBuiltGuid = {0x11223344, 0x5566, 0x7788, {9, 10, 11, 12, 13,
 // the version, and segment and vertex records of the layout the version holds (without their own
 // versions before network version 6).
 std::string handBuiltNetwork(Adesk::Int16 version, const CString& textStyle) {
-  RvDbNet base;
   AcDbBinaryDwgFiler f;
-  base.RvDbCurve::dwgOutFields(&f);
-  f.writeInt16(version);
-  AcGeIntArray kinds, ids;
-  kinds.append(0);
-  kinds.append(0);
-  ids.append(5);
-  ids.append(6);
-  AcGePoint2dArray points;
-  points.append(AcGePoint2d(0, 0));
-  points.append(AcGePoint2d(30, 40));
-  AcGeDoubleArray bulges, none;
-  bulges.append(0.1);
-  AcGeDwgIO::outFields(&f, kinds);
-  AcGeDwgIO::outFields(&f, ids);
-  AcGeDwgIO::outFields(&f, points);
-  AcGeDwgIO::outFields(&f, bulges);
-  f.writeString(u"Код");
-  f.writeString(u"Описание");
-  f.writeString(u"Сеть");
-  f.writeBoolean(true);
-  f.writeDouble(0.25);
-  f.writeDouble(0.6);
-  f.writeDouble(2.0);
-  AcGeDwgIO::outFields(&f, none);
-  AcGeDwgIO::outFields(&f, none);
-  AcGeDwgIO::outFields(&f, none);
-  f.writeDouble(0.001);
-  f.writeBoolean(false);
-  f.writeBoolean(false);
-  for (int i = 0; i < 7; ++i) f.writeDouble(1.0 + i);
-  f.writeBoolean(true);
-  f.writeDouble(4.0);
-  // The segment: a version from network version 6 on, then the fields of segment version 0.
-  if (version >= 6) f.writeInt16(0);
-  f.writeDouble(0.25);
-  f.writeDouble(10.0);
-  f.writeDouble(9.0);
-  f.writeDouble(0.0);
-  f.writeString(u"Сталь");
-  f.writeString(u"");
-  f.writeDouble(-1.0);
+  rvnttest::writeHandBuiltNetworkStart(f, version, RvDbVertex::kVertex, RvDbVertex::kVertex, 0.1);
   // The vertices: fields of vertex version 0.
-  for (Adesk::Int32 id : {5, 6}) {
-    if (version >= 6) f.writeInt16(0);
-    f.writeBoolean(false);
-    f.writeInt32(id);
-    f.writeDouble(0.0);
-    f.writeDouble(0.0);
-    f.writeVector3d(AcGeVector3d(2, 0, 0));
-    f.writeInt32(-1);
-  }
+  for (Adesk::Int32 id : {5, 6}) rvnttest::writeHandBuiltVertex(f, id, version >= 6);
   if (version >= 6) f.writeBoolean(true);
   if (version >= 8) f.writeBoolean(false);
   if (version >= 9) f.writeString(textStyle);

@@ -281,6 +281,13 @@ TEST_F(NetworkPlanDrawing, AMissingTextStyleDrawsAsTheStandardOne) {
   EXPECT_EQ(net.textStyle(), u"Узкий");
 }
 
+// A well that draws no outline: it interrupts the pipe with nothing to cut it at.
+class OutlineFreeWell : public RvDbShaft {
+public:
+  using RvDbShaft::RvDbShaft;
+  bool draw2d(AcGiWorldDraw*) override { return true; }
+};
+
 // A structure whose crossing lies on no polyline, and a last well without outline, cut nothing that
 // would leave a cut without its partner: the pipe runs to them in one piece.
 TEST_F(NetworkPlanDrawing, StructuresThatGiveNoCutDrawNoStrayPiece) {
@@ -295,9 +302,7 @@ TEST_F(NetworkPlanDrawing, StructuresThatGiveNoCutDrawNoStrayPiece) {
   expectRanges(xRanges(planOf(net)), {{0, 20}});
   RvDbNet wells;
   addVertices(wells, {{0, 0}, {20, 0}, {40, 0}});
-  wells.addShaft(1, RvDbVertex::kShaft);
-  wells.addShaft(2, RvDbVertex::kShaft);
-  wells.addShaft(0, RvDbVertex::kShaft);
+  for (int i : {1, 2, 0}) Access::put(wells, i, new OutlineFreeWell(&wells));
   expectRanges(xRanges(planOf(wells)), {{0, 20}, {20, 40}});
 }
 

@@ -160,14 +160,15 @@ TEST_F(NodeScheme, ExplodeAndTheSchemeText) {
 }
 
 // The vertex draws its scheme in plan when it is defined and the network shows schemes; the kind of
-// regeneration chooses the drawing.
+// regeneration chooses the drawing. The well draws its own circle (its cylinder in 3D) before the
+// scheme's two lines.
 TEST_F(NodeScheme, TheVertexDrawsItsScheme) {
   const struct {
     bool view;
     AcGiRegenType regen;
     size_t drawn;
-  } cases[] = {{true, kAcGiStandardDisplay, 2}, {false, kAcGiStandardDisplay, 0}, {true, kAcGiForExplode, 2},
-               {true, kAcGiHideOrShadeCommand, 0}, {true, kAcGiRenderCommand, 0}};
+  } cases[] = {{true, kAcGiStandardDisplay, 3}, {false, kAcGiStandardDisplay, 1}, {true, kAcGiForExplode, 3},
+               {true, kAcGiHideOrShadeCommand, 1}, {true, kAcGiRenderCommand, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.regen);
     net.setViewNodeScheme(c.view);

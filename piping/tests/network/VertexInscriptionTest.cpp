@@ -180,8 +180,9 @@ TEST_F(VertexInscription, TurnAndStationTokens) {
   EXPECT_EQ(start->vertexNumberFormatString(), u"ПК0+0 ");
 }
 
-// At output scale 2 the inscription vector (2, 0, 0) puts the inscription 4 from the well; a grip move
-// by (2, 0, 0) adds (1, 0, 0) to the vector and moves the drawn text by 2. The text is the network's
+// At output scale 2 the inscription vector (2, 0, 0) puts the inscription 4 from the well; a move of
+// its grip (the well's second, after the diameter grip) by (2, 0, 0) adds (1, 0, 0) to the vector and
+// moves the drawn text by 2. The text is the network's
 // vertex number height 1.8 x scale 2 x linetype scale 1.5 high.
 TEST_F(VertexInscription, GripMovesTheInscriptionAtTheOutputScale) {
   ASSERT_TRUE(rvobSetOutputScale(2.0, &db));
@@ -199,9 +200,9 @@ TEST_F(VertexInscription, GripMovesTheInscriptionAtTheOutputScale) {
     EXPECT_TRUE(inscriptionCentre(*drawn.texts[0]).isEqualTo(AcGePoint3d(14, 0, 0)));
     EXPECT_DOUBLE_EQ(drawn.texts[0]->height, 1.8 * 2.0 * 1.5);
   }
-  AcDbIntArray anyIndices;
-  anyIndices.append(5);
-  EXPECT_EQ(well->moveGripPoint(anyIndices, AcGeVector3d(2, 0, 0)), 0);
+  AcDbIntArray inscriptionGrip;
+  inscriptionGrip.append(1);
+  EXPECT_EQ(well->moveGripPoint(inscriptionGrip, AcGeVector3d(2, 0, 0)), 1);
   EXPECT_TRUE(well->vectorInscription().isEqualTo(AcGeVector3d(3, 0, 0)));
   DrawnTexts drawn(*well);
   ASSERT_EQ(drawn.texts.size(), 1u);
@@ -226,7 +227,7 @@ TEST_F(VertexInscription, TheTextIsDrawnOverAMask) {
   RvGiDisplayList list;
   RvGiRecordingContext context(list);
   context.worldDraw()->subEntityTraits().setLayer(opened->layerId());
-  well->draw2d(context.worldDraw());
+  well->drawInscription(context.worldDraw());
   opened->close();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolygon);
@@ -278,7 +279,7 @@ TEST_F(VertexInscription, PlottedFromATurnedLayoutTheTextTurnsBack) {
     RvGiRecordingOptions options;
     options.plotGeneration = c.plot;
     RvGiRecordingContext context(list, options);
-    well->draw2d(context.worldDraw());
+    well->drawInscription(context.worldDraw());
     ASSERT_EQ(list.size(), 1u);
     EXPECT_TRUE(list[0].direction.isEqualTo(c.direction)) << list[0].direction.x << " " << list[0].direction.y;
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 
 #include "../PipingTestSupport.h"
 #include "RvDbNodeScheme.h"
@@ -173,28 +174,67 @@ TEST_F(ConnectorShaft, TheSizeGripStandsOnTheDrawnCircle) {
   rvobSetOutputScale(1.0, &db);
 }
 
+// A kind change keeps what both kinds hold: a chamber made a well keeps the connector's and the well's
+// data (the tray taken as the chamber's computed bottom, the shaft number not at all); a well made a
+// plain vertex only the vertex's data.
 TEST_F(ConnectorShaft, ChangingAChamberToAWellKeepsTheWellData) {
   RvDbNet net;
   addVertices(net, {{0, 0}, {10, 0}});
+  net.setZInVertex(1, 40.0);
   auto* chamber = static_cast<RvDbShaft*>(net.changeTypeVertex(1, RvDbVertex::kChamber));
   chamber->setShaftDiameter(1.5);
   chamber->setChamberSize(3.0, 2.5);
+  chamber->setDrawShaftDiameter(1.25);
+  chamber->setDrawChamberSize(2.5, 1.5);
   chamber->setTypeRing(u"КС-15");
   chamber->setMaterialRing(u"Бетон");
   chamber->setVectorAxis(AcGeVector2d(0, 1));
+  chamber->setZLotka(41.0);
+  chamber->setShaftNumber(12);
+  chamber->addJoinedNet(u"Ветка", 3);
+  chamber->setOffsetSegment(0, 0.2);
+  chamber->setZRedTop(43.0);
+  chamber->setColorIndex(4);
+  chamber->setActionRadius(2.5);
+  const AcGeVector3d inscription = chamber->vectorInscription();
   auto* well = static_cast<RvDbShaft*>(net.changeTypeVertex(1, RvDbVertex::kShaft));
   ASSERT_NE(well, nullptr);
+  EXPECT_EQ(well->typeVertex(), RvDbVertex::kShaft);
   EXPECT_DOUBLE_EQ(well->shaftDiameter(), 1.5);
   double length = 0.0, width = 0.0;
   well->getChamberSize(length, width);
   EXPECT_DOUBLE_EQ(length, 3.0);
+  EXPECT_DOUBLE_EQ(width, 2.5);
+  EXPECT_DOUBLE_EQ(well->drawShaftDiameter(), 1.25);
+  well->getDrawChamberSize(length, width);
+  EXPECT_DOUBLE_EQ(length, 2.5);
+  EXPECT_DOUBLE_EQ(width, 1.5);
   EXPECT_EQ(well->typeRing(), u"КС-15");
   EXPECT_EQ(well->materialRing(), u"Бетон");
   EXPECT_EQ(well->vectorAxis(), AcGeVector2d(0, 1));
-  // A plain vertex keeps only the vertex data.
+  // The tray 41.0 lay above the pipe at 40.0: the well's tray is the chamber's bottom, 40.0.
+  EXPECT_TRUE(well->isZLotkaDefined());
+  EXPECT_DOUBLE_EQ(well->zLotka(), 40.0);
+  EXPECT_EQ(well->shaftNumber(), 0);
+  EXPECT_EQ(well->numJoinNet(), 1);
+  EXPECT_DOUBLE_EQ(well->offsetSegment(0), 0.2);
+  EXPECT_DOUBLE_EQ(well->zRedTop(), 43.0);
+  // A plain vertex keeps only the vertex data: its record is a plain vertex's with those values.
   RvDbVertex* plain = net.changeTypeVertex(1, RvDbVertex::kVertex);
   ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(plain->typeVertex(), RvDbVertex::kVertex);
+  EXPECT_EQ(typeid(*plain), typeid(RvDbVertex));
+  EXPECT_EQ(plain->numJoinNet(), 0);
+  EXPECT_DOUBLE_EQ(plain->zRedTop(), 43.0);
+  EXPECT_EQ(plain->getColorIndex(), 4);
+  EXPECT_DOUBLE_EQ(plain->actionRadius(), 2.5);
+  EXPECT_EQ(plain->vectorInscription(), inscription);
+  EXPECT_EQ(plain->storedTypeVertexNumber(), RvDbVertex::kNumberShaft);
+  EXPECT_EQ(plain->typeVertexNumber(), RvDbVertex::kNumberNone);
+  RvDbVertex expected(&net);
+  expected.copyFrom(plain);
+  expected.setId(plain->id());
+  expected.setTypeVertexNumber(RvDbVertex::kNumberShaft);
+  EXPECT_EQ(rvnttest::recordBytes(*plain), rvnttest::recordBytes(expected));
 }
 
 TEST_F(ConnectorShaft, TheWellRecordReadsBackItsFields) {

@@ -519,9 +519,22 @@ Adesk::Boolean RecordingGeometry<Base>::ray(const AcGePoint3d& basePoint, const 
   return mCtx.abort;
 }
 
+// An arc segment of a polyline is recorded in at most this many pieces: the regeneration's deviation
+// holds for every arc a picture can show, and a huge arc of a damaged drawing costs no more.
+constexpr double kMostPolylineArcPieces = 4096.0;
+
+// The chord height an arc segment is tessellated within: the regeneration's deviation, or the one of
+// the most pieces where that would need more.
+double arcSegmentDeviation(const AcGeCircArc3d& arc, double deviation) {
+  const double halfPiece = (arc.endAng() - arc.startAng()) / (2.0 * (kMostPolylineArcPieces - 1.0));
+  const double coarsest = arc.radius() * (1.0 - std::cos(halfPiece));
+  return std::isfinite(coarsest) && coarsest > deviation ? coarsest : deviation;
+}
+
 // The segments [fromIndex, fromIndex + numSegs) of a lightweight polyline (all from fromIndex when
-// numSegs is 0) as one polyline primitive: arcs are tessellated within the regeneration's deviation, and
-// the polyline's width (its constant width, or its widest segment) is kept.
+// numSegs is 0) as one polyline primitive: arcs are tessellated within the regeneration's deviation (in
+// at most kMostPolylineArcPieces pieces each), and the polyline's width (its constant width, or its
+// widest segment) is kept.
 template <class Base>
 Adesk::Boolean RecordingGeometry<Base>::pline(const AcDbPolyline& pl, Adesk::UInt32 fromIndex,
                                               Adesk::UInt32 numSegs) const {
@@ -550,7 +563,8 @@ Adesk::Boolean RecordingGeometry<Base>::pline(const AcDbPolyline& pl, Adesk::UIn
       if (pl.getArcSegAt(i, arc) != Acad::eOk) continue;
       AcGePoint3dArray pts;
       AcGeDoubleArray params;
-      arc.getSamplePoints(arc.startAng(), arc.endAng(), mCtx.options.deviation, pts, params);
+      const double deviation = arcSegmentDeviation(arc, mCtx.options.deviation);
+      arc.getSamplePoints(arc.startAng(), arc.endAng(), deviation, pts, params);
       for (const AcGePoint3d& q : pts) add(q);
       continue;
     }

@@ -329,6 +329,30 @@ TEST(RvGiRecording, LightweightPolylinesAreTessellatedWithTheirWidth) {
   EXPECT_TRUE(list[1].points.front().isEqualTo(AcGePoint3d(10, 0, 0)));
 }
 
+// An arc of a polyline is recorded within the deviation, but in 4096 pieces at the most: a half circle
+// of radius 1e12 (a damaged drawing's) costs no more than one the deviation allows so many pieces, and
+// its points still lie on its circle.
+TEST(RvGiRecording, HugeArcsOfPolylinesHaveAFewThousandPieces) {
+  for (double radius : {10.0, 1e12}) {
+    SCOPED_TRACE(radius);
+    AcDbPolyline pl;
+    pl.addVertexAt(0, AcGePoint2d(-radius, 0), 1.0);
+    pl.addVertexAt(1, AcGePoint2d(radius, 0));
+    RvGiDisplayList list;
+    RvGiRecordingContext ctx(list);
+    ctx.worldDraw()->geometry().pline(pl);
+    ASSERT_EQ(list.size(), 1u);
+    const std::vector<AcGePoint3d>& points = list[0].points;
+    EXPECT_LE(points.size(), 4097u);
+    for (const AcGePoint3d& p : points) EXPECT_NEAR(p.distanceTo(AcGePoint3d::kOrigin) / radius, 1.0, 1e-12);
+    // Radius 10 at the deviation 0.01: pieces of the angle 2 acos(1 - 0.01 / 10), as many as it takes.
+    const double step = 2.0 * std::acos(0.999);
+    if (radius == 10.0) {
+      EXPECT_EQ(points.size(), static_cast<size_t>(std::ceil(kRecordingPi / step)) + 1);
+    }
+  }
+}
+
 // Drawn as an entity, a polyline with width is one wide polyline; one without width its plain lines.
 TEST(RvGiRecording, APolylineWithWidthDrawsWide) {
   AcDbPolyline pl;

@@ -2,6 +2,7 @@
 // saved and listed again in the reopened drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,32 @@ std::vector<DemoPipePiece> demoPipePieces(const std::string& svg) {
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
     pieces.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
   return pieces;
+}
+
+// The wells of a picture: its polylines of more than two points, each as the centre and the radius of
+// its extent (in pixels).
+struct DemoWellCircle {
+  double x, y, radius;
+};
+
+std::vector<DemoWellCircle> demoWellCircles(const std::string& svg) {
+  std::vector<DemoWellCircle> circles;
+  const std::regex pattern(R"re(<polyline points="([^"]*)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it) {
+    std::istringstream points((*it)[1].str());
+    double x = 0.0, y = 0.0, x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    char comma = 0;
+    int count = 0;
+    while (points >> x >> comma >> y) {
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+      ++count;
+    }
+    if (count > 2) circles.push_back({(x0 + x1) / 2.0, (y0 + y1) / 2.0, (x1 - x0) / 2.0});
+  }
+  return circles;
 }
 
 TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
@@ -65,19 +92,30 @@ TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
   // Listed when made and again in the reopened drawing.
   EXPECT_EQ(demoNetworkCount(r.output, "object:     RvDbNet "), 2u) << r.output;
   // Drawn: its name in the middle of the first pipe, whose gap is the name's length (11 characters of
-  // 0.7 x (1.8 + the line width 0.5)) + 0.3 = 18.01; the pipe stops at the wells: 40 - 18.01 in two
-  // halves, then sqrt(40² + 10²) and 40, the four pieces in order along the sewer.
+  // 0.7 x (1.8 + the line width 0.5)) + 0.3 = 18.01; the wells as circles of their drawn diameter 1 at
+  // the output scale 1, where the pipe stops: 20 - 18.01 / 2 and 19.5 - 18.01 / 2 on both sides of the
+  // gap, sqrt(40² + 10²) - 1 between the wells and 39.5 after them, the four pieces in order along the
+  // sewer.
   EXPECT_NE(svg.find(">Канализация</text>"), std::string::npos) << svg;
   const std::vector<DemoPipePiece> pieces = demoPipePieces(svg);
   ASSERT_EQ(pieces.size(), 4u) << svg;
-  const double unit = pieces[3].length() / 40.0, gap = 11 * 0.7 * 2.3 + 0.3;
+  const double unit = pieces[3].length() / 39.5, gap = 11 * 0.7 * 2.3 + 0.3;
   ASSERT_GT(unit, 0.0);
   EXPECT_NEAR(pieces[0].length() / unit, 20.0 - gap / 2, 0.01);
-  EXPECT_NEAR(pieces[1].length() / unit, 20.0 - gap / 2, 0.01);
+  EXPECT_NEAR(pieces[1].length() / unit, 19.5 - gap / 2, 0.01);
   EXPECT_NEAR(std::hypot(pieces[1].x1 - pieces[0].x2, pieces[1].y1 - pieces[0].y2) / unit, gap, 0.01);
-  EXPECT_NEAR(pieces[2].length() / unit, std::sqrt(1700.0), 0.01);
-  EXPECT_NEAR(pieces[2].x1, pieces[1].x2, 1e-6);
-  EXPECT_NEAR(pieces[3].x1, pieces[2].x2, 1e-6);
+  EXPECT_NEAR(pieces[2].length() / unit, std::sqrt(1700.0) - 1.0, 0.01);
+  const std::vector<DemoWellCircle> wells = demoWellCircles(svg);
+  ASSERT_EQ(wells.size(), 2u) << svg;
+  for (const DemoWellCircle& well : wells) EXPECT_NEAR(well.radius / unit, 0.5, 0.01);
+  auto fromWell = [&](const DemoWellCircle& well, double x, double y) {
+    return std::hypot(x - well.x, y - well.y) / unit;
+  };
+  EXPECT_NEAR(fromWell(wells[0], pieces[1].x2, pieces[1].y2), 0.5, 0.01);
+  EXPECT_NEAR(fromWell(wells[0], pieces[2].x1, pieces[2].y1), 0.5, 0.01);
+  EXPECT_NEAR(fromWell(wells[1], pieces[2].x2, pieces[2].y2), 0.5, 0.01);
+  EXPECT_NEAR(fromWell(wells[1], pieces[3].x1, pieces[3].y1), 0.5, 0.01);
+  EXPECT_NEAR(std::hypot(wells[1].x - wells[0].x, wells[1].y - wells[0].y) / unit, std::sqrt(1700.0), 0.01);
 }
 
 }  // namespace
