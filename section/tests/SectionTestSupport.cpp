@@ -24,6 +24,21 @@
 ACRX_DXF_DEFINE_MEMBERS(RvScTestGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTGROUP,
                         RvSectionTests)
 
+ACRX_DXF_DEFINE_MEMBERS(RvScTestViewGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVSCTESTVIEWGROUP, RvSectionTests)
+
+bool RvScTestViewGroup::viewAppend(const AcDbObjectId& viewId) {
+  assertWriteEnabled();
+  views.append(viewId);
+  return true;
+}
+
+void RvScTestViewGroup::viewRemove(const AcDbObjectId& viewId) {
+  assertWriteEnabled();
+  const int at = views.find(viewId);
+  if (at >= 0) views.removeAt(at);
+}
+
 void RvScTestGroup::lineRemove(const AcDbObjectId& lineId) {
   assertWriteEnabled();
   const int at = lines.find(lineId);
@@ -47,6 +62,7 @@ void registerClasses() {
   rvPipingInitClasses();
   rvSectionInitClasses();
   RvScTestGroup::rxInit();
+  RvScTestViewGroup::rxInit();
   acrxBuildClassHierarchy();
 }
 

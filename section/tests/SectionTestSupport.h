@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the section module's tests: the classes registered; a styled test entity that stands for the
-// sample-line groups that hang on roots;
+// Helpers of the section module's tests: the classes registered; styled test entities that stand for the
+// sample-line groups that hang on roots and the view groups that hold views;
 // alignments of simple plans with their sections roots; sample lines made and registered as a command
 // would; a fixture with its own working drawing; and records filed to bytes.
 #include <gtest/gtest.h>
@@ -29,6 +29,16 @@ public:
   bool updateGroup(RvDbSections* sections, RvDbAlignment* alignment, bool updateViewGroups) override;
   AcDbObjectIdArray lines;
   int updates = 0;
+};
+
+// A section-view group: its members are the views it is told of.
+class RvScTestViewGroup : public RvDbStyleEntity, public RvScViewGroupLinks {
+public:
+  ACRX_DECLARE_MEMBERS(RvScTestViewGroup);
+  CString objectTypeName() const override { return u"Тестовая группа окон"; }
+  bool viewAppend(const AcDbObjectId& viewId) override;
+  void viewRemove(const AcDbObjectId& viewId) override;
+  AcDbObjectIdArray views;
 };
 
 namespace rvsctest {

@@ -111,7 +111,7 @@ Acad::ErrorStatus RvDbSectionView::readFields(AcDbDwgFiler* filer, Adesk::UInt32
   in.measure(fields.position).measure(fields.left).measure(fields.right).measure(fields.datum);
   in.measure(fields.maximum).read(fields.offsetDynamic).read(fields.elevationDynamic);
   // A scale is taken as filed: one that is not positive gives no values where it divides.
-  in.finite(fields.scaleHorizontal).finite(fields.scaleVertical).read(fields.clipSurface);
+  in.measure(fields.scaleHorizontal).measure(fields.scaleVertical).read(fields.clipSurface);
   in.read(fields.overrideStyleSet);
   nested(sets.sectionStyleSet);
   if (version >= kScViewVersionGroup) {
