@@ -116,6 +116,7 @@ public:
   CString clipSurface() const;
   bool overrideStyleSet() const;
   RvDbSectionStyleSet& sectionStyleSet();
+  const RvDbSectionStyleSet& sectionStyleSet() const;
   bool showTooltip() const override;
   void setShowTooltip(bool show);
   bool showGeology() const override;
@@ -128,11 +129,15 @@ public:
   double groundOffset() const;
   void setGroundOffset(double offset);
   RvDbSectionViewBandSet& bandSet();
+  const RvDbSectionViewBandSet& bandSet() const;
   RvRsSectionViewLabelSet& labelSet();
   const RvRsSectionViewLabelSet& labelSet() const;
   RvRsSectionViewAlignmentSet& alignmentSet();
+  const RvRsSectionViewAlignmentSet& alignmentSet() const;
   RvRsSectionViewIntertrackSet& intertrackSet();
+  const RvRsSectionViewIntertrackSet& intertrackSet() const;
   RvRsSectionViewProjectionSet& projectionSet();
+  const RvRsSectionViewProjectionSet& projectionSet() const;
   // Kept for the callers of older sets: they change nothing.
   void convertAlignmentSet(const RvRsSectionViewAlignmentSet& set);
   void convertIntertrackSet(const RvRsSectionViewIntertrackSet& set);

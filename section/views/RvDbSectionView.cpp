@@ -292,6 +292,7 @@ bool RvDbSectionView::overrideStyleSet() const {
 }
 
 RvDbSectionStyleSet& RvDbSectionView::sectionStyleSet() { return mSectionStyleSet; }
+const RvDbSectionStyleSet& RvDbSectionView::sectionStyleSet() const { return mSectionStyleSet; }
 
 bool RvDbSectionView::showTooltip() const {
   assertReadEnabled();
@@ -344,11 +345,15 @@ void RvDbSectionView::setGroundOffset(double offset) {
 }
 
 RvDbSectionViewBandSet& RvDbSectionView::bandSet() { return mBandSet; }
+const RvDbSectionViewBandSet& RvDbSectionView::bandSet() const { return mBandSet; }
 RvRsSectionViewLabelSet& RvDbSectionView::labelSet() { return mLabelSet; }
 const RvRsSectionViewLabelSet& RvDbSectionView::labelSet() const { return mLabelSet; }
 RvRsSectionViewAlignmentSet& RvDbSectionView::alignmentSet() { return mAlignmentSet; }
+const RvRsSectionViewAlignmentSet& RvDbSectionView::alignmentSet() const { return mAlignmentSet; }
 RvRsSectionViewIntertrackSet& RvDbSectionView::intertrackSet() { return mIntertrackSet; }
+const RvRsSectionViewIntertrackSet& RvDbSectionView::intertrackSet() const { return mIntertrackSet; }
 RvRsSectionViewProjectionSet& RvDbSectionView::projectionSet() { return mProjectionSet; }
+const RvRsSectionViewProjectionSet& RvDbSectionView::projectionSet() const { return mProjectionSet; }
 void RvDbSectionView::convertAlignmentSet(const RvRsSectionViewAlignmentSet&) { assertWriteEnabled(); }
 void RvDbSectionView::convertIntertrackSet(const RvRsSectionViewIntertrackSet&) { assertWriteEnabled(); }
 void RvDbSectionView::convertViewProjectionSet(const RvRsSectionViewProjectionSet&) { assertWriteEnabled(); }
