@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "RvDbLabel.h"
+#include "RvStFeatureData.h"
+#include "afxdisp.h"
 #include "SectionViewTestSupport.h"
 #include "dbobjptr.h"
 #include "gedwgio.h"
@@ -184,14 +186,15 @@ TEST_F(SectionViewFiling, AViewWithEverySetSurvivesReopening) {
 }
 
 // The fields of a record up to the section style set, as every version holds them.
-void scWriteViewHead(AcDbDwgFiler* filer, const RvDbSectionView& view, Adesk::UInt32 version) {
+void scWriteViewHead(AcDbDwgFiler* filer, const RvDbSectionView& view, Adesk::UInt32 version,
+                     double scaleHorizontal = 4.0) {
   view.RvDbBaseView::dwgOutFields(filer);
   filer->writeUInt32(version);
   filer->writePoint3d(AcGePoint3d(1, 2, 3));
   for (const double value : {-8.0, 9.0, 40.0, 60.0}) filer->writeDouble(value);
   filer->writeBool(false);
   filer->writeBool(true);
-  filer->writeDouble(4.0);
+  filer->writeDouble(scaleHorizontal);
   filer->writeDouble(8.0);
   filer->writeString(u"Поверхность");
   filer->writeBool(true);
@@ -254,6 +257,34 @@ TEST_F(SectionViewFiling, OlderRecordsReadAsTheirVersionsHoldThem) {
     EXPECT_EQ(read.labelSet().atOld(0)->endOE(), AcGePoint2d(5, 6));
     EXPECT_EQ(read.labelSet().atOld(0)->ownerDbObject(), &read);
   }
+}
+
+// A scale of 0 read from a file is kept, but nothing divides by it: the offset of a drawing point and
+// the scale's ratio in the title have no value.
+TEST_F(SectionViewFiling, AZeroScaleFromAFileGivesNoValues) {
+  RvDbSectionView source;
+  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
+  scWriteViewHead(&filer, source, 1, 0.0);
+  filer.writeBool(true);
+  filer.writeInt32(0);
+  filer.writeHardPointerId(AcDbHardPointerId(lineId));
+  AcGeDwgIO::outFields(&filer, AcGePoint2dArray());
+  AcGeDwgIO::outFields(&filer, AcGePoint2dArray());
+  source.bandSet().dwgOutFields(&filer);
+  source.labelSet().dwgOutFields(&filer);
+  RvDbSectionView read;
+  ASSERT_EQ(readRecord(read, rvsctest::filedBytes(filer), &db), Acad::eOk);
+  EXPECT_EQ(read.scaleHorizontal(), 0.0);
+  const AcGePoint2d back = read.transToOfEl(AcGePoint3d(10, 10, 0));
+  EXPECT_EQ(back.x, -1e20);
+  EXPECT_NEAR(back.y, 40 + (10 - 2) / 8.0, 1e-12);
+  RvDbSectionViewStyle::layout_data.view = &read;
+  RvStFeatureData data;
+  RvDbSectionViewStyle::connectToTitleData(data);
+  COleVariant value;
+  EXPECT_EQ(data.getValue(u"Масштаб горизонтальный", value, nullptr), 0);
+  EXPECT_NE(data.getValue(u"Масштаб вертикальный", value, nullptr), 0);
+  EXPECT_EQ(value.lVal, 125);
 }
 
 // A record newer than its reader knows is refused with 301 and changes nothing.
