@@ -5,6 +5,7 @@
 #include "RvScRegistration.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
+#include "dbsymtb.h"
 #include "rvstValueFactory.h"
 #include "rxboiler.h"
 
@@ -128,7 +129,8 @@ void scWriteAxe(AcDbDwgFiler* filer, const Axe& axe) {
 }
 
 void scReadAxe(rvscfile::Reader& in, Axe& axe, Adesk::UInt32 version) {
-  in.read(axe.side).read(axe.textStyle).read(axe.title).measure(axe.titleTextHeight).read(axe.titlePosition);
+  in.read(axe.side).read(axe.textStyle, AcDbTextStyleTableRecord::desc()).read(axe.title);
+  in.measure(axe.titleTextHeight).read(axe.titlePosition);
   in.measure(axe.titleOffsetX).measure(axe.titleOffsetY).measure(axe.majorInterval).measure(axe.majorTickSize);
   in.measure(axe.majorTextHeight).finite(axe.majorReserved).read(axe.majorContent);
   if (version >= kScViewStyleVersionSkipEdge) in.read(axe.skipEdgeTick);
@@ -332,7 +334,8 @@ Acad::ErrorStatus RvDbSectionViewStyle::readOwnFields(AcDbDwgFiler* filer, Adesk
   // Read into a copy: an axis of version 1 keeps the skip-edge flag the style had.
   OwnFields read = mOwn;
   rvscfile::Reader in(filer);
-  in.read(read.titleTextStyle).measure(read.titleTextHeight).read(read.titleContent);
+  in.read(read.titleTextStyle, AcDbTextStyleTableRecord::desc()).measure(read.titleTextHeight);
+  in.read(read.titleContent);
   in.read(read.titleLocation).read(read.titleAttachment);
   in.measure(read.titleOffsetX).measure(read.titleOffsetY).measure(read.titleBorderGap);
   in.read(read.clipHorizontalGrid).read(read.clipVerticalGrid);
