@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool every = std::strchr("vslbraip", kind) == nullptr || kind == '\0';
   auto wanted = [&](char k) { return every || kind == k; };
   auto file = [](const auto& record) { fileAgain(record, db); };
-  if (wanted('v')) tryViewRecord<RvDbSectionView>(body, length, db, [](RvDbSectionView& v) { rvscfuzz::askSectionView(v, db); });
+  if (wanted('v')) {
+    tryViewRecord<RvDbSectionView>(body, length, db, [](RvDbSectionView& v) { rvscfuzz::askSectionView(v, db); });
+  }
   if (wanted('s')) {
     tryViewRecord<RvDbSectionViewStyle>(body, length, db,
                                         [](RvDbSectionViewStyle& s) { rvscfuzz::askSectionViewStyle(s, db); });

@@ -177,7 +177,8 @@ TEST_F(SectionViewRecordDamage, EveryCutOrChangedMarksIntertracksAndProjections)
         recordBytes(read, &db);
       });
   damage<RvRsSectionViewIntertrackSet>(
-      "intertracks", kViewSeedIntertracks, dimensions, [](RvRsSectionViewIntertrackSet& read) { EXPECT_EQ(read.count(), 0); },
+      "intertracks", kViewSeedIntertracks, dimensions,
+      [](RvRsSectionViewIntertrackSet& read) { EXPECT_EQ(read.count(), 0); },
       [&](RvRsSectionViewIntertrackSet& read) {
         for (int i = 0; i < read.count(); ++i) read.at(i)->numberAt(0);
         recordBytes(read, &db);
