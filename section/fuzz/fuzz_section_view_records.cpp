@@ -10,13 +10,7 @@
 
 namespace {
 using rvscfuzz::fileAgain;
-
-template <class Record, class Ask>
-void tryViewRecord(const uint8_t* body, size_t length, AcDbDatabase* db, Ask&& ask) {
-  AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
-  Record record;
-  if (record.dwgInFields(&filer) == Acad::eOk) ask(record);
-}
+using rvscfuzz::tryRecord;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -30,17 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto wanted = [&](char k) { return every || kind == k; };
   auto file = [](const auto& record) { fileAgain(record, db); };
   if (wanted('v')) {
-    tryViewRecord<RvDbSectionView>(body, length, db, [](RvDbSectionView& v) { rvscfuzz::askSectionView(v, db); });
+    tryRecord<RvDbSectionView>(body, length, db, [](RvDbSectionView& v) { rvscfuzz::askSectionView(v, db); });
   }
   if (wanted('s')) {
-    tryViewRecord<RvDbSectionViewStyle>(body, length, db,
-                                        [](RvDbSectionViewStyle& s) { rvscfuzz::askSectionViewStyle(s, db); });
+    tryRecord<RvDbSectionViewStyle>(body, length, db,
+                                    [](RvDbSectionViewStyle& s) { rvscfuzz::askSectionViewStyle(s, db); });
   }
-  if (wanted('l')) tryViewRecord<RvRsSectionViewLabelSet>(body, length, db, file);
-  if (wanted('b')) tryViewRecord<RvDbSectionViewBandSet>(body, length, db, file);
-  if (wanted('r')) tryViewRecord<RvRsSectionViewBand>(body, length, db, file);
-  if (wanted('a')) tryViewRecord<RvRsSectionViewAlignmentSet>(body, length, db, file);
-  if (wanted('i')) tryViewRecord<RvRsSectionViewIntertrackSet>(body, length, db, file);
-  if (wanted('p')) tryViewRecord<RvRsSectionViewProjectionSet>(body, length, db, file);
+  if (wanted('l')) tryRecord<RvRsSectionViewLabelSet>(body, length, db, file);
+  if (wanted('b')) tryRecord<RvDbSectionViewBandSet>(body, length, db, file);
+  if (wanted('r')) tryRecord<RvRsSectionViewBand>(body, length, db, file);
+  if (wanted('a')) tryRecord<RvRsSectionViewAlignmentSet>(body, length, db, file);
+  if (wanted('i')) tryRecord<RvRsSectionViewIntertrackSet>(body, length, db, file);
+  if (wanted('p')) tryRecord<RvRsSectionViewProjectionSet>(body, length, db, file);
   return 0;
 }
