@@ -7,6 +7,8 @@
 #include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSectionStyleSet.h"
+#include "RvDbSectionView.h"
+#include "RvDbSectionViewStyle.h"
 #include "RvDbSections.h"
 #include "RvDbSettingsSection.h"
 #include "rvfamily.h"
@@ -29,6 +31,9 @@ const RvScModuleClass kSectionClasses[] = {
     {u"RvDbSections", +[] { RvDbSections::rxInit(); }},
     {u"RvDbSectionStyleSet", +[] { RvDbSectionStyleSet::rxInit(); }},
     {u"RvDbCrossSection", +[] { RvDbCrossSection::rxInit(); }},
+    {u"RvDbSectionViewBandSet", +[] { RvDbSectionViewBandSet::rxInit(); }},
+    {u"RvDbSectionViewStyle", +[] { RvDbSectionViewStyle::rxInit(); }},
+    {u"RvDbSectionView", +[] { RvDbSectionView::rxInit(); }},
     {u"RvDbSettingsSection", +[] { RvDbSettingsSection::rxInit(); }},
     {u"RvDbCrossSectionLabelSet", +[] { RvDbCrossSectionLabelSet::rxInit(); }},
 };

@@ -1,7 +1,11 @@
 #pragma once
 // What the section module's record fuzz targets and damage tests share: the classes registered once, a
-// record filed again, and the queries a cross section taken from bytes must answer (the line at an
-// offset, its offsets, the cut and fill areas against a sloping ground), each ending in its filing.
+// record read from bytes and asked, a record filed again, and the queries a cross section taken from
+// bytes must answer (the line at an offset, its offsets, the cut and fill areas against a sloping
+// ground), each ending in its filing.
+#include <cstddef>
+#include <cstdint>
+
 #include "RvAgObjectsApp.h"
 #include "RvDbCrossSection.h"
 #include "RvNtRegistration.h"
@@ -27,6 +31,14 @@ template <class Record>
 void fileAgain(const Record& record, AcDbDatabase* db) {
   AcDbBinaryDwgFiler again(AcDb::kFileFiler, db);
   record.dwgOutFields(&again);
+}
+
+// A record of the kind read from the bytes and, when its reader takes them, asked.
+template <class Record, class Ask>
+void tryRecord(const uint8_t* body, size_t length, AcDbDatabase* db, Ask&& ask) {
+  AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
+  Record record;
+  if (record.dwgInFields(&filer) == Acad::eOk) ask(record);
 }
 
 inline void askCrossSection(const RvDbCrossSection& section, AcDbDatabase* db) {

@@ -14,13 +14,7 @@
 
 namespace {
 using rvscfuzz::fileAgain;
-
-template <class Record, class Ask>
-void tryRecord(const uint8_t* body, size_t length, AcDbDatabase* db, Ask&& ask) {
-  AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
-  Record record;
-  if (record.dwgInFields(&filer) == Acad::eOk) ask(record);
-}
+using rvscfuzz::tryRecord;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -30,6 +30,7 @@ class AcDbSpline;
 class RvDbAlignment;
 class RvDbCrossSection;
 class RvDbSections;
+class RvDbSectionView;
 class RvStFeatureData;
 
 class RvDbSampleLine : public RvDbStyleEntity {
@@ -180,7 +181,8 @@ public:
   bool viewAppend(const AcDbObjectId& id);
   int viewCount() const;
   AcDbObjectId viewAt(int index) const;
-  RvDbStyleEntity* view(int index, AcDb::OpenMode mode) const;
+  // The view opened in the mode (the caller closes it); null when it does not open.
+  RvDbSectionView* view(int index, AcDb::OpenMode mode) const;
   void viewRemove(const AcDbObjectId& id);
   void viewRemoveAll();
   bool viewIsNameExist(const CString& name) const;

@@ -71,6 +71,20 @@ enum StyleType : int {
   kStyleViewBandSegment = 93,
 };
 
+// The kind of an alignment whose crossing a section view marks; stored and filed only.
+enum AlignmentType : int {
+  kAlignmentDefault = 0,
+};
+
+// Where an intertrack dimension of a section view draws its line, v being its dimension value.
+enum DimensionType : int {
+  kDimensionAbsolute = 0,      // at elevation v
+  kDimensionAboveMarks = 1,    // v above the highest of its marks
+  kDimensionBelowMarks = 2,    // v above the lowest of its marks
+  kDimensionAboveView = 3,     // v above the view's maximum elevation
+  kDimensionAboveDatum = 4,    // v above the view's datum
+};
+
 // The name every standard style of the branch is stored under.
 inline constexpr const ACHAR* kStandardStyleName = u"Стандартный";
 

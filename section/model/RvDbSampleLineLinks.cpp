@@ -9,7 +9,7 @@
 #include "RvDbSections.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvScChildren.h"
-#include "RvScModelLinks.h"
+#include "RvDbSectionView.h"
 #include "RvScModuleState.h"
 #include "RvScNames.h"
 #include "RvScViewRange.h"
@@ -185,7 +185,9 @@ bool RvDbSampleLine::viewAppend(const AcDbObjectId& id) {
 
 int RvDbSampleLine::viewCount() const { assertReadEnabled(); return mViews.length(); }
 AcDbObjectId RvDbSampleLine::viewAt(int index) const { assertReadEnabled(); return idAt(mViews, index); }
-RvDbStyleEntity* RvDbSampleLine::view(int index, AcDb::OpenMode mode) const { return openLinked<RvDbStyleEntity>(viewAt(index), mode); }
+RvDbSectionView* RvDbSampleLine::view(int index, AcDb::OpenMode mode) const {
+  return openLinked<RvDbSectionView>(viewAt(index), mode);
+}
 
 void RvDbSampleLine::viewRemove(const AcDbObjectId& id) {
   assertWriteEnabled();
@@ -219,7 +221,7 @@ void RvDbSampleLine::viewGetObjectIdArray(AcDbObjectIdArray& ids, bool sorted) c
 void RvDbSampleLine::updateAllView(bool graphicsOnly) const {
   assertReadEnabled();
   rvscchildren::forEach(mViews, AcDb::kForWrite, false, [&](RvDbStyleEntity& entity) {
-    auto* view = dynamic_cast<RvScSectionViewLinks*>(&entity);
+    RvDbSectionView* view = RvDbSectionView::cast(&entity);
     if (view == nullptr) return;
     if (!graphicsOnly) {
       if (view->isOffsetDynamic()) {
@@ -235,8 +237,7 @@ void RvDbSampleLine::updateAllView(bool graphicsOnly) const {
       }
       if (view->isElevationDynamic()) view->updateElevationDynamic();
     }
-    AcDbObjectIdArray labels;
-    view->labelIds(labels);
+    const AcDbObjectIdArray labels = view->labelSet().getLabelsArray();
     rvscchildren::forEach(labels, AcDb::kForWrite, false, [](RvDbStyleEntity& label) { label.assertWriteEnabled(); });
   });
 }
@@ -346,7 +347,7 @@ bool RvDbSampleLine::getChildObjects(int kind, AcDbObjectIdArray& ids) {
     case RvAg::kObjectSectionView: ids = mViews; break;
     case RvAg::kObjectSectionViewLabel:
       rvscchildren::forEach(mViews, AcDb::kForRead, false, [&](RvDbStyleEntity& entity) {
-        if (const auto* view = dynamic_cast<const RvScSectionViewLinks*>(&entity)) view->labelIds(ids);
+        if (const RvDbSectionView* view = RvDbSectionView::cast(&entity)) ids.append(view->labelSet().getLabelsArray());
       });
       break;
     default: ids.removeAll(); break;

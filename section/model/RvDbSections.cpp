@@ -5,6 +5,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
+#include "RvDbSectionView.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvScChildren.h"
 #include "RvScFiling.h"
@@ -344,7 +345,7 @@ void RvDbSections::singleViewGetObjectIdArray(AcDbObjectIdArray& ids, bool sorte
     AcDbObjectIdArray views;
     line->viewGetObjectIdArray(views, false);
     rvscchildren::forEach(views, AcDb::kForRead, false, [&](RvDbStyleEntity& entity) {
-      const auto* view = dynamic_cast<const RvScSectionViewLinks*>(&entity);
+      const RvDbSectionView* view = RvDbSectionView::cast(&entity);
       if (view != nullptr && view->sectionViewGroupId().isNull()) ids.append(entity.objectId());
     });
   }

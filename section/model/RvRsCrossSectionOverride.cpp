@@ -2,7 +2,7 @@
 // label set and its record.
 #include "RvRsCrossSectionOverride.h"
 
-#include "RvDbStyleEntity.h"
+#include "RvDbSectionView.h"
 #include "RvDbStyleObject.h"
 #include "RvScFiling.h"
 #include "RvScStyleManager.h"
@@ -128,7 +128,7 @@ Acad::ErrorStatus RvRsCrossSectionOverride::dwgInFields(AcDbDwgFiler* filer) {
   if (version != kCurrentVersionNumber) return filer->filerStatus();
   AcDbObjectId viewId, styleId;
   bool draw = true, useStyle = false, useLabelSet = false;
-  in.softId(viewId, RvDbStyleEntity::desc()).read(draw).read(useStyle).read(useLabelSet);
+  in.softId(viewId, RvDbSectionView::desc()).read(draw).read(useStyle).read(useLabelSet);
   in.read(styleId, RvDbStyleObject::desc());
   if (!in.ok()) return in.status();
   RvDbCrossSectionLabelSet labelSet;

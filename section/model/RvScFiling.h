@@ -64,6 +64,7 @@ public:
   // Lengths, stations, coordinates and elevations: finite and within the drawing's range, or -1e20.
   Reader& measure(double& value) { return step(mFiler->readMeasure(&value)); }
   Reader& measure(AcGePoint2d& value) { return step(mFiler->readMeasure(&value)); }
+  Reader& measure(AcGePoint3d& value) { return step(mFiler->readMeasure(&value)); }
   // Angles: any finite value.
   Reader& finite(double& value) { return step(mFiler->readFinite(&value)); }
   // A Boolean item into a bool.

@@ -7,6 +7,7 @@
 #include "RvDbAlignment.h"
 #include "RvNtRegistration.h"
 #include "RvPresentationApp.h"
+#include "RvDbSectionView.h"
 #include "RvDbSettingsSection.h"
 #include "RvDbTreeNode.h"
 #include "RvScRegistration.h"
@@ -22,8 +23,21 @@
 
 ACRX_DXF_DEFINE_MEMBERS(RvScTestGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTGROUP,
                         RvSectionTests)
-ACRX_DXF_DEFINE_MEMBERS(RvScTestView, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTVIEW,
-                        RvSectionTests)
+
+ACRX_DXF_DEFINE_MEMBERS(RvScTestViewGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVSCTESTVIEWGROUP, RvSectionTests)
+
+bool RvScTestViewGroup::viewAppend(const AcDbObjectId& viewId) {
+  assertWriteEnabled();
+  views.append(viewId);
+  return true;
+}
+
+void RvScTestViewGroup::viewRemove(const AcDbObjectId& viewId) {
+  assertWriteEnabled();
+  const int at = views.find(viewId);
+  if (at >= 0) views.removeAt(at);
+}
 
 void RvScTestGroup::lineRemove(const AcDbObjectId& lineId) {
   assertWriteEnabled();
@@ -40,18 +54,6 @@ bool RvScTestGroup::updateGroup(RvDbSections* sections, RvDbAlignment*, bool) {
   return true;
 }
 
-bool RvScTestView::setLeftOffset(double offset) {
-  if (offset > 0.0) return false;
-  left = offset;
-  return true;
-}
-
-bool RvScTestView::setRightOffset(double offset) {
-  if (offset < 0.0) return false;
-  right = offset;
-  return true;
-}
-
 namespace rvsctest {
 
 void registerClasses() {
@@ -60,7 +62,7 @@ void registerClasses() {
   rvPipingInitClasses();
   rvSectionInitClasses();
   RvScTestGroup::rxInit();
-  RvScTestView::rxInit();
+  RvScTestViewGroup::rxInit();
   acrxBuildClassHierarchy();
 }
 
@@ -163,9 +165,9 @@ AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourc
 }
 
 AcDbObjectId addView(AcDbDatabase& db, const AcDbObjectId& lineId, const CString& name) {
-  auto* view = new RvScTestView;
+  auto* view = new RvDbSectionView;
   view->setName(name);
-  view->line = lineId;
+  view->setSampleLineId(lineId);
   const AcDbObjectId id = appendEntity(db, view);
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
   if (line.openStatus() == Acad::eOk) line->viewAppend(id);

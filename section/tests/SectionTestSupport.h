@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the section module's tests: the classes registered; styled test entities that stand for the
-// sample-line groups and section views that hang on roots and lines;
+// sample-line groups that hang on roots and the view groups that hold views;
 // alignments of simple plans with their sections roots; sample lines made and registered as a command
 // would; a fixture with its own working drawing; and records filed to bytes.
 #include <gtest/gtest.h>
@@ -31,24 +31,14 @@ public:
   int updates = 0;
 };
 
-// A section view of a line, with its group, dynamic flags, offsets and labels.
-class RvScTestView : public RvDbStyleEntity, public RvScSectionViewLinks {
+// A section-view group: its members are the views it is told of.
+class RvScTestViewGroup : public RvDbStyleEntity, public RvScViewGroupLinks {
 public:
-  ACRX_DECLARE_MEMBERS(RvScTestView);
-  CString objectTypeName() const override { return u"Тестовое окно"; }
-  AcDbObjectId sampleLineId() const override { return line; }
-  AcDbObjectId sectionViewGroupId() const override { return group; }
-  bool isOffsetDynamic() const override { return offsetDynamic; }
-  bool isElevationDynamic() const override { return elevationDynamic; }
-  bool setLeftOffset(double offset) override;
-  bool setRightOffset(double offset) override;
-  void updateElevationDynamic() override { ++elevationUpdates; }
-  void labelIds(AcDbObjectIdArray& ids) const override { ids.append(labels); }
-  AcDbObjectId line, group;
-  bool offsetDynamic = false, elevationDynamic = false;
-  double left = 0.0, right = 0.0;
-  int elevationUpdates = 0;
-  AcDbObjectIdArray labels;
+  ACRX_DECLARE_MEMBERS(RvScTestViewGroup);
+  CString objectTypeName() const override { return u"Тестовая группа окон"; }
+  bool viewAppend(const AcDbObjectId& viewId) override;
+  void viewRemove(const AcDbObjectId& viewId) override;
+  AcDbObjectIdArray views;
 };
 
 namespace rvsctest {
@@ -79,7 +69,8 @@ AcDbObjectId addGroup(AcDbDatabase& db, const CString& name, const AcDbObjectId&
 // lists it.
 AcDbObjectId addSource(AcDbDatabase& db, const CString& name, RvSc::SectionSourceType kind,
                        const AcDbObjectId& rootId = AcDbObjectId::kNull);
-// A test view of the name showing the line, in model space and listed in the line; its id.
+// A section view of the name showing the line, in model space and listed in the line (no cross section
+// is told of it); its id.
 AcDbObjectId addView(AcDbDatabase& db, const AcDbObjectId& lineId, const CString& name = CString());
 // A cross section of the source at the line with points (offset, elevation) in model space, registered
 // with the line; its id.

@@ -3,6 +3,7 @@
 // objects by kind, the views refreshed, and copies of the line.
 #include "../SectionTestSupport.h"
 #include "RvDbAlignment.h"
+#include "RvDbSectionView.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvScExports.h"
 #include "dbobjptr.h"
@@ -229,7 +230,7 @@ TEST_F(SampleLineLinks, AViewOnALockedLayerRefusesTheErase) {
   const AcDbObjectId view = addView(u"О");
   const AcDbObjectId layer = rvsctest::lockedLayer(db, u"Заперт");
   {
-    AcDbObjectPointer<RvScTestView> opened(view, AcDb::kForWrite);
+    AcDbObjectPointer<RvDbSectionView> opened(view, AcDb::kForWrite);
     ASSERT_EQ(opened->setLayer(layer), Acad::eOk);
   }
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
@@ -260,39 +261,42 @@ TEST_F(SampleLineLinks, ChildObjectsByKind) {
   const AcDbObjectId view = addView(u"О");
   const AcDbObjectId label = addPlain();
   {
-    AcDbObjectPointer<RvScTestView> opened(view, AcDb::kForWrite);
-    opened->labels = {label};
+    AcDbObjectPointer<RvDbSectionView> opened(view, AcDb::kForWrite);
+    opened->labelSet().append(label);
   }
   AcDbObjectPointer<RvDbSampleLine> again(lineId, AcDb::kForRead);
   EXPECT_TRUE(again->getChildObjects(RvAg::kObjectSectionViewLabel, ids));
   EXPECT_EQ(ids, (AcDbObjectIdArray{label}));
 }
 
-// Dynamic offsets follow the line, dynamic elevations are recomputed; graphics only does neither.
+// Dynamic offsets follow the line, dynamic elevations are recomputed (0 to 20 without sections);
+// graphics only does neither.
 TEST_F(SampleLineLinks, ViewsAreRefreshedFromTheLine) {
   const AcDbObjectId view = addView(u"О");
   {
-    AcDbObjectPointer<RvScTestView> opened(view, AcDb::kForWrite);
-    opened->offsetDynamic = true;
-    opened->elevationDynamic = true;
+    AcDbObjectPointer<RvDbSectionView> opened(view, AcDb::kForWrite);
+    opened->setOffsetDynamic(true);
+    opened->setElevationDynamic(true);
+    ASSERT_TRUE(opened->setElevationRange(50.0, 60.0));
   }
   {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
     line->updateAllView(true);
   }
   {
-    AcDbObjectPointer<RvScTestView> opened(view, AcDb::kForRead);
-    EXPECT_EQ(opened->elevationUpdates, 0);
-    EXPECT_EQ(opened->left, 0.0);
+    AcDbObjectPointer<RvDbSectionView> opened(view, AcDb::kForRead);
+    EXPECT_EQ(opened->datumElevation(), 50.0);
+    EXPECT_EQ(opened->leftOffset(), -30.0);
   }
   {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
     line->updateAllView(false);
   }
-  AcDbObjectPointer<RvScTestView> opened(view, AcDb::kForRead);
-  EXPECT_EQ(opened->elevationUpdates, 1);
-  EXPECT_DOUBLE_EQ(opened->left, -10.0);
-  EXPECT_DOUBLE_EQ(opened->right, 20.0);
+  AcDbObjectPointer<RvDbSectionView> opened(view, AcDb::kForRead);
+  EXPECT_EQ(opened->datumElevation(), 0.0);
+  EXPECT_EQ(opened->maximumElevation(), 20.0);
+  EXPECT_DOUBLE_EQ(opened->leftOffset(), -10.0);
+  EXPECT_DOUBLE_EQ(opened->rightOffset(), 20.0);
 }
 
 TEST_F(SampleLineLinks, ProjectMembershipIsPassedToSectionsAndViews) {

@@ -5,6 +5,7 @@
 
 #include "../SectionTestSupport.h"
 #include "RvDbAlignment.h"
+#include "RvDbSectionView.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvScExports.h"
 #include "dbobjptr.h"
@@ -290,10 +291,10 @@ TEST_F(SectionsRoot, SingleViewsAreTheViewsOfNoGroup) {
   const AcDbObjectId first = rvsctest::addLine(db, rootId, 10.0);
   const AcDbObjectId second = rvsctest::addLine(db, rootId, 20.0);
   auto addView = [&](const AcDbObjectId& lineId, const CString& name, bool grouped) {
-    auto* view = new RvScTestView;
+    auto* view = new RvDbSectionView;
     view->setName(name);
-    view->line = lineId;
-    if (grouped) view->group = rootId;
+    view->setSampleLineId(lineId);
+    if (grouped) view->setSectionViewGroupId(rootId);
     const AcDbObjectId id = rvsctest::appendEntity(db, view);
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
     line->viewAppend(id);

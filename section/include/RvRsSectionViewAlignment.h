@@ -1,0 +1,139 @@
+#pragma once
+// RvRsSectionViewAlignment: a mark of another alignment that crosses the sample line of a section view:
+// where it crosses (an offset of the view), at which elevation its profile lies there, and the names of
+// the alignment and its profiles, with the label style that labels it. RvRsSectionViewAlignmentSet: the
+// numbered list of the marks of one view; numbers are given 1, 2, 3, ... as marks are appended and
+// never given again, and intertrack dimensions name marks by them. The owner of both is the view.
+#include <memory>
+#include <vector>
+
+#include "RvRsObject.h"
+#include "RvScTypes.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+#include "dbid.h"
+#include "gepnt2d.h"
+
+class RvDbSectionView;
+
+class RvRsSectionViewAlignment : public RvRsObject {
+public:
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  RvRsSectionViewAlignment(double offset = RvSc::kNoValue, double elevation = 0.0, AcDbObject* owner = nullptr);
+  // Without owner; every field, the number included.
+  RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other);
+  ~RvRsSectionViewAlignment() override;
+  // Every field, the number included; the owner stays.
+  RvRsSectionViewAlignment& operator=(const RvRsSectionViewAlignment& other);
+
+  // Given by the set; -1 before.
+  int number() const;
+  // The three names refuse (false) an empty text and one equal to the current one without regard to
+  // case.
+  CString name() const;
+  bool setName(const CString& name);
+  CString description() const;
+  void setDescription(const CString& description);
+  CString profileName() const;
+  bool setProfileName(const CString& name);
+  CString profileOtherName() const;
+  bool setProfileOtherName(const CString& name);
+  // (offset, elevation) in the view.
+  AcGePoint2d position() const;
+  void setPosition(const AcGePoint2d& position);
+  double offset() const;
+  void setOffset(double offset);
+  double elevation() const;
+  void setElevation(double elevation);
+  double profileOtherElevation() const;
+  void setProfileOtherElevation(double elevation);
+  bool visibility() const;
+  void setVisibility(bool visible);
+  AcDbObjectId labelStyleId() const;
+  void setLabelStyleId(const AcDbObjectId& id);
+  RvSc::AlignmentType alignmentType() const;
+  void setAlignmentType(RvSc::AlignmentType type);
+  AcDbObjectId alignmentEntityId() const;
+  void setAlignmentEntityId(const AcDbObjectId& id);
+  AcDbObjectId profileEntityId() const;
+  void setProfileEntityId(const AcDbObjectId& id);
+  AcDbObjectId profileOtherEntityId() const;
+  void setProfileOtherEntityId(const AcDbObjectId& id);
+  bool useIntertrack() const;
+  // Also takes the mark off any intertrack dimension (number -1).
+  void setUseIntertrack(bool use);
+  int intertrackNumber() const;
+  void setIntertrackNumber(int number);
+  // Neither offset nor elevation is -1e20.
+  bool isValid() const;
+  RvDbSectionView* ownerSectionView() const;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  // Version 1; a newer one gives eMakeMeProxy (301). A damaged record leaves the mark as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+private:
+  friend class RvRsSectionViewAlignmentSet;
+  struct Fields {
+    Adesk::Int32 number = -1;
+    CString name;
+    CString description;
+    CString profileName;
+    CString profileOtherName;
+    AcGePoint2d position;
+    double profileOtherElevation = 0.0;
+    bool visibility = true;
+    AcDbObjectId labelStyleId;
+    Adesk::Int32 alignmentType = RvSc::kAlignmentDefault;
+    AcDbObjectId alignmentId;
+    AcDbObjectId profileId;
+    AcDbObjectId profileOtherId;
+    bool useIntertrack = false;
+    Adesk::Int32 intertrackNumber = -1;
+  };
+  Fields mFields;
+};
+
+class RvRsSectionViewAlignmentSet : public RvRsObject {
+public:
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  explicit RvRsSectionViewAlignmentSet(AcDbObject* owner = nullptr);
+  // Without owner; then the assignment.
+  RvRsSectionViewAlignmentSet(const RvRsSectionViewAlignmentSet& other);
+  ~RvRsSectionViewAlignmentSet() override;
+  // The next number and copies of the marks, numbers kept, each answering to this set's owner.
+  RvRsSectionViewAlignmentSet& operator=(const RvRsSectionViewAlignmentSet& other);
+
+  int count() const;
+  // Null outside the list.
+  RvRsSectionViewAlignment* at(int index) const;
+  // The first mark of the number; null when none has it.
+  RvRsSectionViewAlignment* atNumber(int number) const;
+  // The first mark at the offset within the global point tolerance; null when none is there.
+  RvRsSectionViewAlignment* atOffset(double offset) const;
+  // A mark has the name, without regard to case; never an empty one.
+  bool contains(const CString& name) const;
+  // The name when no mark has it, else the name with " (n)" for the first free n from 1.
+  CString nextName(const CString& name) const;
+  // The set takes the mark and gives it the next number; false (the mark stays the caller's) for null.
+  bool append(RvRsSectionViewAlignment* mark);
+  // Deletes the mark; false outside the list. The next number stays.
+  bool removeAt(int index);
+  bool removeAtNumber(int number);
+  void removeAll();
+  int nextNumber() const;
+  RvDbSectionView* ownerSectionView() const;
+  // Gives the set and every mark the owner.
+  void setOwnerDbObject(AcDbObject* owner) override;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged mark's included, leaves
+  // the set as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+private:
+  Adesk::Int32 mNextNumber = 1;
+  std::vector<std::unique_ptr<RvRsSectionViewAlignment>> mMarks;
+};

@@ -1,0 +1,123 @@
+#pragma once
+// RvRsSectionViewIntertrack: an intertrack dimension of a section view: an ordered chain of the view's
+// alignment marks, named by their numbers, dimensioned along one line whose elevation its dimension type
+// and value give. RvRsSectionViewIntertrackSet: the numbered list of the dimensions of one view,
+// numbered as the marks are. The owner of both is the view.
+#include <memory>
+#include <vector>
+
+#include "RvRsObject.h"
+#include "RvScTypes.h"
+#include "acarray.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+#include "dbid.h"
+
+class RvDbSectionView;
+class RvRsSectionViewAlignment;
+
+class RvRsSectionViewIntertrack : public RvRsObject {
+public:
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  // Visible, dimension type 1 with value 2, without marks.
+  explicit RvRsSectionViewIntertrack(AcDbObject* owner = nullptr);
+  // Without owner; every field, the number and the marks included.
+  RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other);
+  ~RvRsSectionViewIntertrack() override;
+  RvRsSectionViewIntertrack& operator=(const RvRsSectionViewIntertrack& other);
+
+  // Given by the set; -1 before.
+  int number() const;
+  CString name() const;
+  // Refused (false) for an empty name, one equal to the current one without regard to case and, with
+  // an owner view, a name another dimension of the view has.
+  bool setName(const CString& name);
+  CString description() const;
+  void setDescription(const CString& description);
+  bool visibility() const;
+  void setVisibility(bool visible);
+  AcDbObjectId labelStyleId() const;
+  void setLabelStyleId(const AcDbObjectId& id);
+  RvSc::DimensionType dimensionType() const;
+  void setDimensionType(RvSc::DimensionType type);
+  double dimensionValue() const;
+  void setDimensionValue(double value);
+
+  // ---- the chain of marks ----
+  int count() const;
+  // -1 outside the list.
+  int numberAt(int index) const;
+  bool contains(int number) const;
+  // The mark of the owner view with the number at the index; null when there is none.
+  RvRsSectionViewAlignment* at(int index) const;
+  // At the end (a listed number again too); sorted by the marks' offsets when asked.
+  void append(int number, bool sort);
+  // False outside the list.
+  bool removeAt(int index);
+  // The first occurrence; false when absent.
+  bool removeAtNumbet(int number);
+  void removeAll();
+  // An exchange sort by the offsets of the marks (equal offsets are not exchanged); numbers of no mark
+  // stay where they are.
+  void sortAlignment();
+  // More than one mark is named.
+  bool isValid() const;
+  RvDbSectionView* ownerSectionView() const;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  // Version 1; a newer one gives eMakeMeProxy (301). A damaged record leaves the dimension as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+private:
+  friend class RvRsSectionViewIntertrackSet;
+  struct Fields {
+    Adesk::Int32 number = -1;
+    CString name;
+    CString description;
+    bool visibility = true;
+    AcDbObjectId labelStyleId;
+    Adesk::Int32 dimensionType = RvSc::kDimensionAboveMarks;
+    double dimensionValue = 2.0;
+    AcArray<int> marks;
+  };
+  Fields mFields;
+};
+
+class RvRsSectionViewIntertrackSet : public RvRsObject {
+public:
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  explicit RvRsSectionViewIntertrackSet(AcDbObject* owner = nullptr);
+  RvRsSectionViewIntertrackSet(const RvRsSectionViewIntertrackSet& other);
+  ~RvRsSectionViewIntertrackSet() override;
+  // The next number and copies of the dimensions, numbers kept, each answering to this set's owner.
+  RvRsSectionViewIntertrackSet& operator=(const RvRsSectionViewIntertrackSet& other);
+
+  int count() const;
+  // Null outside the list.
+  RvRsSectionViewIntertrack* at(int index) const;
+  RvRsSectionViewIntertrack* atNumber(int number) const;
+  bool contains(const CString& name) const;
+  CString nextName(const CString& name) const;
+  // The set takes the dimension and gives it the next number; false (it stays the caller's) for null.
+  bool append(RvRsSectionViewIntertrack* dimension);
+  // Deletes the dimension; the marks of the owner view that used it no longer do. False outside the
+  // list.
+  bool removeAt(int index);
+  bool removeAtNumber(int number);
+  // Deletes every dimension; the marks are left as they are.
+  void removeAll();
+  int nextNumber() const;
+  RvDbSectionView* ownerSectionView() const;
+  void setOwnerDbObject(AcDbObject* owner) override;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged dimension's included,
+  // leaves the set as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+private:
+  Adesk::Int32 mNextNumber = 1;
+  std::vector<std::unique_ptr<RvRsSectionViewIntertrack>> mDimensions;
+};

@@ -1,0 +1,132 @@
+#pragma once
+// RvRsSectionViewProjection: an object of the drawing projected onto the sample line of a section view,
+// a named (offset, elevation) point of the view bound to a drawing entity, with the rule that finds its
+// elevation, semantic data and the label style it is drawn with. RvRsSectionViewProjectionSet: the
+// projections of one view, their names unique within it. The owner of both is the view.
+#include <memory>
+#include <vector>
+
+#include "RvRsObject.h"
+#include "RvScTypes.h"
+#include "RvStFrameworkTypes.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+#include "dbid.h"
+#include "gepnt2d.h"
+
+class RvDbSectionView;
+
+class RvRsSectionViewProjection : public RvRsObject {
+public:
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 2;
+  // The elevation is kept as it is.
+  static constexpr int kElevationStored = 1;
+
+  // Visible, kind 0, elevation kept as stored.
+  RvRsSectionViewProjection(double offset = RvSc::kNoValue, double elevation = 0.0, AcDbObject* owner = nullptr);
+  // Without owner; every field.
+  RvRsSectionViewProjection(const RvRsSectionViewProjection& other);
+  ~RvRsSectionViewProjection() override;
+  RvRsSectionViewProjection& operator=(const RvRsSectionViewProjection& other);
+
+  CString name() const;
+  // Refused (false) for an empty name, one equal to the current one without regard to case and, with
+  // an owner view, a name a projection of the view has.
+  bool setName(const CString& name);
+  CString description() const;
+  void setDescription(const CString& description);
+  double offset() const;
+  void setOffset(double offset);
+  double elevation() const;
+  void setElevation(double elevation);
+  AcGePoint2d position() const;
+  void setPosition(const AcGePoint2d& position);
+  bool visibility() const;
+  void setVisibility(bool visible);
+  AcDbObjectId labelStyleId() const;
+  void setLabelStyleId(const AcDbObjectId& id);
+  RvSt::ProjectionObjectType objectType() const;
+  CString semanticMaterial() const;
+  void setSemanticMaterial(const CString& material);
+  double semanticDiameter() const;
+  void setSemanticDiameter(double diameter);
+  int semanticCount() const;
+  void setSemanticCount(int count);
+  CString semanticNote() const;
+  void setSemanticNote(const CString& note);
+  RvSt::ProjectionElevationType elevationType() const;
+  void setElevationType(RvSt::ProjectionElevationType type);
+  double elevationDelta() const;
+  void setElevationDelta(double delta);
+  // The cross section (elevation rule 2) or surface (rule 3) the elevation is taken from.
+  CString elevationSurface() const;
+  void setElevationSurface(const CString& name);
+  AcDbObjectId projectionEntityId() const;
+  CString objectName() const;
+  CString objectLayerName() const;
+  // Neither offset nor elevation is -1e20.
+  bool isValid() const;
+  RvDbSectionView* ownerSectionView() const;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  // Versions 1 (without the object's name and layer name) and 2; a newer one gives eMakeMeProxy
+  // (301). A damaged record leaves the projection as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+private:
+  friend class RvRsSectionViewProjectionSet;
+  struct Fields {
+    CString name;
+    CString description;
+    AcGePoint2d position;
+    bool visibility = true;
+    AcDbObjectId labelStyleId;
+    Adesk::Int32 objectType = RvSt::kProjectionGeneric;
+    CString semanticMaterial;
+    double semanticDiameter = 0.0;
+    Adesk::Int32 semanticCount = 0;
+    CString semanticNote;
+    Adesk::Int32 elevationType = kElevationStored;
+    double elevationDelta = 0.0;
+    CString elevationSurface;
+    AcDbObjectId entityId;
+    CString objectName;
+    CString objectLayerName;
+  };
+  Fields mFields;
+};
+
+class RvRsSectionViewProjectionSet : public RvRsObject {
+public:
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  explicit RvRsSectionViewProjectionSet(AcDbObject* owner = nullptr);
+  RvRsSectionViewProjectionSet(const RvRsSectionViewProjectionSet& other);
+  ~RvRsSectionViewProjectionSet() override;
+  // Empties the set, then appends a copy of every projection of the other.
+  RvRsSectionViewProjectionSet& operator=(const RvRsSectionViewProjectionSet& other);
+
+  int count() const;
+  // Null outside the list.
+  RvRsSectionViewProjection* at(int index) const;
+  // A projection has the name, without regard to case; never an empty one.
+  bool contains(const CString& name) const;
+  // The name when no projection has it, else the name with " (n)" for the first free n from 1.
+  CString nextName(const CString& name) const;
+  // The set takes the projection, renamed to the next free name of its own; false (it stays the
+  // caller's) for null.
+  bool append(RvRsSectionViewProjection* projection);
+  // Deletes the projection; false outside the list.
+  bool removeAt(int index);
+  void removeAll();
+  RvDbSectionView* ownerView() const;
+  void setOwnerDbObject(AcDbObject* owner) override;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  // Version 1; a newer one gives eMakeMeProxy (301). Names read twice are made unique. A refused read,
+  // a damaged projection's included, leaves the set as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+private:
+  std::vector<std::unique_ptr<RvRsSectionViewProjection>> mProjections;
+};

@@ -1,0 +1,25 @@
+// The drawing of a section view: its grid frame through its style, refreshed first from the sample line
+// and the sections shown when its range is dynamic.
+#include "RvDbSectionView.h"
+#include "RvDbSectionViewStyle.h"
+#include "acgi.h"
+#include "dbobjptr.h"
+#include "rvdbEntities.h"
+
+Adesk::Boolean RvDbSectionView::subWorldDraw(AcGiWorldDraw* worldDraw) {
+  assertReadEnabled();
+  mSnapStarts.setLogicalLength(0);
+  mSnapEnds.setLogicalLength(0);
+  if (worldDraw == nullptr || !rvutIsPlanView(worldDraw)) return Adesk::kTrue;
+  const bool dragging = worldDraw->isDragging();
+  if (!dragging) {
+    if (mOffsetDynamic) refreshOffsets();
+    if (mElevationDynamic) updateElevationDynamic();
+  }
+  AcDbObjectPointer<RvDbSectionViewStyle> style(styleId(), AcDb::kForRead);
+  if (style.openStatus() != Acad::eOk) return Adesk::kFalse;
+  // Each draw numbers its selectable lines from 1.
+  int marker = 1;
+  style->drawView(worldDraw, this, marker, mSnapStarts, mSnapEnds, nullptr);
+  return Adesk::kTrue;
+}

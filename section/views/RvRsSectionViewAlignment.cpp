@@ -1,0 +1,373 @@
+// The marks of other alignments in a section view: their fields, their numbered list and the records of
+// both.
+#include "RvRsSectionViewAlignment.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "RvDbSectionView.h"
+#include "RvScRecordList.h"
+#include "RvDbLabelStyle.h"
+#include "gegbl.h"
+
+namespace {
+
+// A name setter's rule: an empty text and one equal to the current one without regard to case are
+// refused.
+bool scStoreNewName(CString& stored, const CString& name) {
+  if (name.IsEmpty() || stored.CompareNoCase(name) == 0) return false;
+  stored = name;
+  return true;
+}
+
+}  // namespace
+
+RvRsSectionViewAlignment::RvRsSectionViewAlignment(double offset, double elevation, AcDbObject* owner)
+    : RvRsObject(owner) {
+  mFields.position.set(offset, elevation);
+}
+
+RvRsSectionViewAlignment::RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other) : RvRsObject(nullptr) {
+  mFields = other.mFields;
+}
+
+RvRsSectionViewAlignment::~RvRsSectionViewAlignment() = default;
+
+RvRsSectionViewAlignment& RvRsSectionViewAlignment::operator=(const RvRsSectionViewAlignment& other) {
+  if (this == &other) return *this;
+  assertWriteEnabled();
+  mFields = other.mFields;
+  return *this;
+}
+
+int RvRsSectionViewAlignment::number() const {
+  assertReadEnabled();
+  return mFields.number;
+}
+
+CString RvRsSectionViewAlignment::name() const {
+  assertReadEnabled();
+  return mFields.name;
+}
+
+bool RvRsSectionViewAlignment::setName(const CString& name) {
+  assertWriteEnabled();
+  return scStoreNewName(mFields.name, name);
+}
+
+CString RvRsSectionViewAlignment::description() const {
+  assertReadEnabled();
+  return mFields.description;
+}
+
+void RvRsSectionViewAlignment::setDescription(const CString& description) {
+  assertWriteEnabled();
+  mFields.description = description;
+}
+
+CString RvRsSectionViewAlignment::profileName() const {
+  assertReadEnabled();
+  return mFields.profileName;
+}
+
+bool RvRsSectionViewAlignment::setProfileName(const CString& name) {
+  assertWriteEnabled();
+  return scStoreNewName(mFields.profileName, name);
+}
+
+CString RvRsSectionViewAlignment::profileOtherName() const {
+  assertReadEnabled();
+  return mFields.profileOtherName;
+}
+
+bool RvRsSectionViewAlignment::setProfileOtherName(const CString& name) {
+  assertWriteEnabled();
+  return scStoreNewName(mFields.profileOtherName, name);
+}
+
+AcGePoint2d RvRsSectionViewAlignment::position() const {
+  assertReadEnabled();
+  return mFields.position;
+}
+
+void RvRsSectionViewAlignment::setPosition(const AcGePoint2d& position) {
+  assertWriteEnabled();
+  mFields.position = position;
+}
+
+double RvRsSectionViewAlignment::offset() const { return position().x; }
+
+void RvRsSectionViewAlignment::setOffset(double offset) {
+  assertWriteEnabled();
+  mFields.position.x = offset;
+}
+
+double RvRsSectionViewAlignment::elevation() const { return position().y; }
+
+void RvRsSectionViewAlignment::setElevation(double elevation) {
+  assertWriteEnabled();
+  mFields.position.y = elevation;
+}
+
+double RvRsSectionViewAlignment::profileOtherElevation() const {
+  assertReadEnabled();
+  return mFields.profileOtherElevation;
+}
+
+void RvRsSectionViewAlignment::setProfileOtherElevation(double elevation) {
+  assertWriteEnabled();
+  mFields.profileOtherElevation = elevation;
+}
+
+bool RvRsSectionViewAlignment::visibility() const {
+  assertReadEnabled();
+  return mFields.visibility;
+}
+
+void RvRsSectionViewAlignment::setVisibility(bool visible) {
+  assertWriteEnabled();
+  mFields.visibility = visible;
+}
+
+AcDbObjectId RvRsSectionViewAlignment::labelStyleId() const {
+  assertReadEnabled();
+  return mFields.labelStyleId;
+}
+
+void RvRsSectionViewAlignment::setLabelStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mFields.labelStyleId = id;
+}
+
+RvSc::AlignmentType RvRsSectionViewAlignment::alignmentType() const {
+  assertReadEnabled();
+  return static_cast<RvSc::AlignmentType>(mFields.alignmentType);
+}
+
+void RvRsSectionViewAlignment::setAlignmentType(RvSc::AlignmentType type) {
+  assertWriteEnabled();
+  mFields.alignmentType = type;
+}
+
+AcDbObjectId RvRsSectionViewAlignment::alignmentEntityId() const {
+  assertReadEnabled();
+  return mFields.alignmentId;
+}
+
+void RvRsSectionViewAlignment::setAlignmentEntityId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mFields.alignmentId = id;
+}
+
+AcDbObjectId RvRsSectionViewAlignment::profileEntityId() const {
+  assertReadEnabled();
+  return mFields.profileId;
+}
+
+void RvRsSectionViewAlignment::setProfileEntityId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mFields.profileId = id;
+}
+
+AcDbObjectId RvRsSectionViewAlignment::profileOtherEntityId() const {
+  assertReadEnabled();
+  return mFields.profileOtherId;
+}
+
+void RvRsSectionViewAlignment::setProfileOtherEntityId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mFields.profileOtherId = id;
+}
+
+bool RvRsSectionViewAlignment::useIntertrack() const {
+  assertReadEnabled();
+  return mFields.useIntertrack;
+}
+
+void RvRsSectionViewAlignment::setUseIntertrack(bool use) {
+  assertWriteEnabled();
+  mFields.useIntertrack = use;
+  mFields.intertrackNumber = -1;
+}
+
+int RvRsSectionViewAlignment::intertrackNumber() const {
+  assertReadEnabled();
+  return mFields.intertrackNumber;
+}
+
+void RvRsSectionViewAlignment::setIntertrackNumber(int number) {
+  assertWriteEnabled();
+  mFields.intertrackNumber = number;
+}
+
+bool RvRsSectionViewAlignment::isValid() const {
+  const AcGePoint2d at = position();
+  return at.x != RvSc::kNoValue && at.y != RvSc::kNoValue;
+}
+
+RvDbSectionView* RvRsSectionViewAlignment::ownerSectionView() const { return RvDbSectionView::cast(ownerDbObject()); }
+
+Acad::ErrorStatus RvRsSectionViewAlignment::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
+  filer->writeInt32(mFields.number);
+  filer->writeString(mFields.name);
+  filer->writeString(mFields.description);
+  filer->writeString(mFields.profileName);
+  filer->writeString(mFields.profileOtherName);
+  filer->writeDouble(mFields.position.x);
+  filer->writeDouble(mFields.position.y);
+  filer->writeDouble(mFields.profileOtherElevation);
+  filer->writeBool(mFields.visibility);
+  filer->writeHardPointerId(AcDbHardPointerId(mFields.labelStyleId));
+  filer->writeInt32(mFields.alignmentType);
+  filer->writeSoftPointerId(AcDbSoftPointerId(mFields.alignmentId));
+  filer->writeSoftPointerId(AcDbSoftPointerId(mFields.profileId));
+  filer->writeSoftPointerId(AcDbSoftPointerId(mFields.profileOtherId));
+  filer->writeBool(mFields.useIntertrack);
+  filer->writeInt32(mFields.intertrackNumber);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvRsSectionViewAlignment::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  rvscfile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
+  if (version != kCurrentVersionNumber) return filer->filerStatus();
+  Fields read;
+  in.read(read.number).read(read.name).read(read.description).read(read.profileName).read(read.profileOtherName);
+  in.measure(read.position.x).measure(read.position.y).measure(read.profileOtherElevation);
+  in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.alignmentType);
+  in.softId(read.alignmentId).softId(read.profileId).softId(read.profileOtherId);
+  in.read(read.useIntertrack).read(read.intertrackNumber);
+  if (!in.ok()) return in.status();
+  mFields = read;
+  return Acad::eOk;
+}
+
+// ---- the set ----
+
+RvRsSectionViewAlignmentSet::RvRsSectionViewAlignmentSet(AcDbObject* owner) : RvRsObject(owner) {}
+
+RvRsSectionViewAlignmentSet::RvRsSectionViewAlignmentSet(const RvRsSectionViewAlignmentSet& other)
+    : RvRsObject(nullptr) {
+  *this = other;
+}
+
+RvRsSectionViewAlignmentSet::~RvRsSectionViewAlignmentSet() = default;
+
+RvRsSectionViewAlignmentSet& RvRsSectionViewAlignmentSet::operator=(const RvRsSectionViewAlignmentSet& other) {
+  if (this == &other) return *this;
+  mNextNumber = other.mNextNumber;
+  rvsclist::copyInto(mMarks, other.mMarks, ownerDbObject());
+  return *this;
+}
+
+int RvRsSectionViewAlignmentSet::count() const {
+  assertReadEnabled();
+  return static_cast<int>(mMarks.size());
+}
+
+RvRsSectionViewAlignment* RvRsSectionViewAlignmentSet::at(int index) const {
+  assertReadEnabled();
+  return rvsclist::at(mMarks, index);
+}
+
+RvRsSectionViewAlignment* RvRsSectionViewAlignmentSet::atNumber(int number) const {
+  assertReadEnabled();
+  for (const auto& mark : mMarks) {
+    if (mark->mFields.number == number) return mark.get();
+  }
+  return nullptr;
+}
+
+RvRsSectionViewAlignment* RvRsSectionViewAlignmentSet::atOffset(double offset) const {
+  assertReadEnabled();
+  for (const auto& mark : mMarks) {
+    if (std::fabs(mark->mFields.position.x - offset) <= AcGeContext::gTol.equalPoint()) return mark.get();
+  }
+  return nullptr;
+}
+
+bool RvRsSectionViewAlignmentSet::contains(const CString& name) const {
+  assertReadEnabled();
+  return rvsclist::containsName(mMarks, name);
+}
+
+CString RvRsSectionViewAlignmentSet::nextName(const CString& name) const {
+  assertReadEnabled();
+  return rvsclist::nextName(mMarks, name);
+}
+
+bool RvRsSectionViewAlignmentSet::append(RvRsSectionViewAlignment* mark) {
+  if (mark == nullptr) return false;
+  assertWriteEnabled();
+  mark->mFields.number = mNextNumber++;
+  mark->setOwnerDbObject(ownerDbObject());
+  mMarks.emplace_back(mark);
+  return true;
+}
+
+bool RvRsSectionViewAlignmentSet::removeAt(int index) {
+  assertWriteEnabled();
+  if (rvsclist::at(mMarks, index) == nullptr) return false;
+  mMarks.erase(mMarks.begin() + index);
+  return true;
+}
+
+bool RvRsSectionViewAlignmentSet::removeAtNumber(int number) {
+  assertWriteEnabled();
+  for (size_t i = 0; i < mMarks.size(); ++i) {
+    if (mMarks[i]->mFields.number == number) return removeAt(static_cast<int>(i));
+  }
+  return false;
+}
+
+void RvRsSectionViewAlignmentSet::removeAll() {
+  assertWriteEnabled();
+  mMarks.clear();
+}
+
+int RvRsSectionViewAlignmentSet::nextNumber() const {
+  assertReadEnabled();
+  return mNextNumber;
+}
+
+RvDbSectionView* RvRsSectionViewAlignmentSet::ownerSectionView() const {
+  return RvDbSectionView::cast(ownerDbObject());
+}
+
+void RvRsSectionViewAlignmentSet::setOwnerDbObject(AcDbObject* owner) {
+  RvRsObject::setOwnerDbObject(owner);
+  rvsclist::giveOwner(mMarks, owner);
+}
+
+Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
+  filer->writeInt32(mNextNumber);
+  rvsclist::write(filer, mMarks);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  rvscfile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
+  if (version != kCurrentVersionNumber) return filer->filerStatus();
+  Adesk::Int32 next = 1;
+  rvsclist::Records<RvRsSectionViewAlignment> marks;
+  in.read(next);
+  rvsclist::read(in, marks, [] { return std::make_unique<RvRsSectionViewAlignment>(RvSc::kNoValue, 0.0); });
+  if (!in.ok()) return in.status();
+  // A damaged next number never gives a number a read mark has.
+  for (const auto& mark : marks) next = std::max(next, mark->mFields.number + 1);
+  mNextNumber = next;
+  mMarks = std::move(marks);
+  rvsclist::giveOwner(mMarks, ownerDbObject());
+  return Acad::eOk;
+}

@@ -1,0 +1,308 @@
+// The intertrack dimensions of a section view: their fields, their chains of marks, their numbered
+// list and the records of both.
+#include "RvRsSectionViewIntertrack.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "RvDbLabelStyle.h"
+#include "RvDbSectionView.h"
+#include "RvScRecordList.h"
+#include "gedwgio.h"
+
+RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(AcDbObject* owner) : RvRsObject(owner) {}
+
+RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other) : RvRsObject(nullptr) {
+  mFields = other.mFields;
+}
+
+RvRsSectionViewIntertrack::~RvRsSectionViewIntertrack() = default;
+
+RvRsSectionViewIntertrack& RvRsSectionViewIntertrack::operator=(const RvRsSectionViewIntertrack& other) {
+  if (this == &other) return *this;
+  assertWriteEnabled();
+  mFields = other.mFields;
+  return *this;
+}
+
+int RvRsSectionViewIntertrack::number() const {
+  assertReadEnabled();
+  return mFields.number;
+}
+
+CString RvRsSectionViewIntertrack::name() const {
+  assertReadEnabled();
+  return mFields.name;
+}
+
+bool RvRsSectionViewIntertrack::setName(const CString& name) {
+  assertWriteEnabled();
+  if (name.IsEmpty() || mFields.name.CompareNoCase(name) == 0) return false;
+  if (RvDbSectionView* view = ownerSectionView(); view != nullptr && view->intertrackSet().contains(name)) return false;
+  mFields.name = name;
+  return true;
+}
+
+CString RvRsSectionViewIntertrack::description() const {
+  assertReadEnabled();
+  return mFields.description;
+}
+
+void RvRsSectionViewIntertrack::setDescription(const CString& description) {
+  assertWriteEnabled();
+  mFields.description = description;
+}
+
+bool RvRsSectionViewIntertrack::visibility() const {
+  assertReadEnabled();
+  return mFields.visibility;
+}
+
+void RvRsSectionViewIntertrack::setVisibility(bool visible) {
+  assertWriteEnabled();
+  mFields.visibility = visible;
+}
+
+AcDbObjectId RvRsSectionViewIntertrack::labelStyleId() const {
+  assertReadEnabled();
+  return mFields.labelStyleId;
+}
+
+void RvRsSectionViewIntertrack::setLabelStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mFields.labelStyleId = id;
+}
+
+RvSc::DimensionType RvRsSectionViewIntertrack::dimensionType() const {
+  assertReadEnabled();
+  return static_cast<RvSc::DimensionType>(mFields.dimensionType);
+}
+
+void RvRsSectionViewIntertrack::setDimensionType(RvSc::DimensionType type) {
+  assertWriteEnabled();
+  mFields.dimensionType = type;
+}
+
+double RvRsSectionViewIntertrack::dimensionValue() const {
+  assertReadEnabled();
+  return mFields.dimensionValue;
+}
+
+void RvRsSectionViewIntertrack::setDimensionValue(double value) {
+  assertWriteEnabled();
+  mFields.dimensionValue = value;
+}
+
+int RvRsSectionViewIntertrack::count() const {
+  assertReadEnabled();
+  return mFields.marks.length();
+}
+
+int RvRsSectionViewIntertrack::numberAt(int index) const {
+  assertReadEnabled();
+  return index >= 0 && index < mFields.marks.length() ? mFields.marks[index] : -1;
+}
+
+bool RvRsSectionViewIntertrack::contains(int number) const {
+  assertReadEnabled();
+  return mFields.marks.contains(number);
+}
+
+RvRsSectionViewAlignment* RvRsSectionViewIntertrack::at(int index) const {
+  RvDbSectionView* view = ownerSectionView();
+  const int number = numberAt(index);
+  return view != nullptr && index >= 0 && index < count() ? view->alignmentSet().atNumber(number) : nullptr;
+}
+
+void RvRsSectionViewIntertrack::append(int number, bool sort) {
+  assertWriteEnabled();
+  mFields.marks.append(number);
+  if (sort) sortAlignment();
+}
+
+bool RvRsSectionViewIntertrack::removeAt(int index) {
+  assertWriteEnabled();
+  if (index < 0 || index >= mFields.marks.length()) return false;
+  mFields.marks.removeAt(index);
+  return true;
+}
+
+bool RvRsSectionViewIntertrack::removeAtNumbet(int number) {
+  assertWriteEnabled();
+  const int index = mFields.marks.find(number);
+  return index >= 0 && removeAt(index);
+}
+
+void RvRsSectionViewIntertrack::removeAll() {
+  assertWriteEnabled();
+  mFields.marks.removeAll();
+}
+
+void RvRsSectionViewIntertrack::sortAlignment() {
+  assertWriteEnabled();
+  std::vector<rvscnames::Keyed<int, double>> items;
+  for (int i = 0; i < mFields.marks.length(); ++i) {
+    const RvRsSectionViewAlignment* mark = at(i);
+    items.push_back({mFields.marks[i], mark != nullptr ? std::optional<double>(mark->offset()) : std::nullopt});
+  }
+  rvscnames::exchangeSort(items, [](double a, double b) { return a > b; });
+  for (int i = 0; i < mFields.marks.length(); ++i) mFields.marks[i] = items[static_cast<size_t>(i)].item;
+}
+
+bool RvRsSectionViewIntertrack::isValid() const { return count() > 1; }
+
+RvDbSectionView* RvRsSectionViewIntertrack::ownerSectionView() const { return RvDbSectionView::cast(ownerDbObject()); }
+
+Acad::ErrorStatus RvRsSectionViewIntertrack::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
+  filer->writeInt32(mFields.number);
+  filer->writeString(mFields.name);
+  filer->writeString(mFields.description);
+  filer->writeBool(mFields.visibility);
+  filer->writeHardPointerId(AcDbHardPointerId(mFields.labelStyleId));
+  filer->writeInt32(mFields.dimensionType);
+  filer->writeDouble(mFields.dimensionValue);
+  AcGeDwgIO::outFields(filer, mFields.marks);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvRsSectionViewIntertrack::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  rvscfile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
+  if (version != kCurrentVersionNumber) return filer->filerStatus();
+  Fields read;
+  in.read(read.number).read(read.name).read(read.description).read(read.visibility);
+  in.read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.dimensionType).measure(read.dimensionValue);
+  if (!in.ok()) return in.status();
+  if (AcGeDwgIO::inFields(filer, read.marks) != Acad::eOk) return rvagfile::failure(filer);
+  mFields = read;
+  return Acad::eOk;
+}
+
+// ---- the set ----
+
+RvRsSectionViewIntertrackSet::RvRsSectionViewIntertrackSet(AcDbObject* owner) : RvRsObject(owner) {}
+
+RvRsSectionViewIntertrackSet::RvRsSectionViewIntertrackSet(const RvRsSectionViewIntertrackSet& other)
+    : RvRsObject(nullptr) {
+  *this = other;
+}
+
+RvRsSectionViewIntertrackSet::~RvRsSectionViewIntertrackSet() = default;
+
+RvRsSectionViewIntertrackSet& RvRsSectionViewIntertrackSet::operator=(const RvRsSectionViewIntertrackSet& other) {
+  if (this == &other) return *this;
+  mNextNumber = other.mNextNumber;
+  rvsclist::copyInto(mDimensions, other.mDimensions, ownerDbObject());
+  return *this;
+}
+
+int RvRsSectionViewIntertrackSet::count() const {
+  assertReadEnabled();
+  return static_cast<int>(mDimensions.size());
+}
+
+RvRsSectionViewIntertrack* RvRsSectionViewIntertrackSet::at(int index) const {
+  assertReadEnabled();
+  return rvsclist::at(mDimensions, index);
+}
+
+RvRsSectionViewIntertrack* RvRsSectionViewIntertrackSet::atNumber(int number) const {
+  assertReadEnabled();
+  for (const auto& dimension : mDimensions) {
+    if (dimension->mFields.number == number) return dimension.get();
+  }
+  return nullptr;
+}
+
+bool RvRsSectionViewIntertrackSet::contains(const CString& name) const {
+  assertReadEnabled();
+  return rvsclist::containsName(mDimensions, name);
+}
+
+CString RvRsSectionViewIntertrackSet::nextName(const CString& name) const {
+  assertReadEnabled();
+  return rvsclist::nextName(mDimensions, name);
+}
+
+bool RvRsSectionViewIntertrackSet::append(RvRsSectionViewIntertrack* dimension) {
+  if (dimension == nullptr) return false;
+  assertWriteEnabled();
+  dimension->mFields.number = mNextNumber++;
+  dimension->setOwnerDbObject(ownerDbObject());
+  mDimensions.emplace_back(dimension);
+  return true;
+}
+
+bool RvRsSectionViewIntertrackSet::removeAt(int index) {
+  assertWriteEnabled();
+  RvRsSectionViewIntertrack* dimension = rvsclist::at(mDimensions, index);
+  if (dimension == nullptr) return false;
+  // The marks that were dimensioned by it are released.
+  for (int i = 0; i < dimension->count(); ++i) {
+    RvRsSectionViewAlignment* mark = dimension->at(i);
+    if (mark != nullptr && mark->useIntertrack() && mark->intertrackNumber() == dimension->number())
+      mark->setUseIntertrack(false);
+  }
+  mDimensions.erase(mDimensions.begin() + index);
+  return true;
+}
+
+bool RvRsSectionViewIntertrackSet::removeAtNumber(int number) {
+  assertWriteEnabled();
+  for (size_t i = 0; i < mDimensions.size(); ++i) {
+    if (mDimensions[i]->mFields.number == number) return removeAt(static_cast<int>(i));
+  }
+  return false;
+}
+
+void RvRsSectionViewIntertrackSet::removeAll() {
+  assertWriteEnabled();
+  mDimensions.clear();
+}
+
+int RvRsSectionViewIntertrackSet::nextNumber() const {
+  assertReadEnabled();
+  return mNextNumber;
+}
+
+RvDbSectionView* RvRsSectionViewIntertrackSet::ownerSectionView() const {
+  return RvDbSectionView::cast(ownerDbObject());
+}
+
+void RvRsSectionViewIntertrackSet::setOwnerDbObject(AcDbObject* owner) {
+  RvRsObject::setOwnerDbObject(owner);
+  rvsclist::giveOwner(mDimensions, owner);
+}
+
+Acad::ErrorStatus RvRsSectionViewIntertrackSet::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
+  filer->writeInt32(mNextNumber);
+  rvsclist::write(filer, mDimensions);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvRsSectionViewIntertrackSet::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  rvscfile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
+  if (version != kCurrentVersionNumber) return filer->filerStatus();
+  Adesk::Int32 next = 1;
+  rvsclist::Records<RvRsSectionViewIntertrack> dimensions;
+  in.read(next);
+  // Read without owner: a name that the view's present dimensions hold is still taken from the file.
+  rvsclist::read(in, dimensions, [] { return std::make_unique<RvRsSectionViewIntertrack>(); });
+  if (!in.ok()) return in.status();
+  for (const auto& dimension : dimensions) next = std::max(next, dimension->mFields.number + 1);
+  mNextNumber = next;
+  mDimensions = std::move(dimensions);
+  rvsclist::giveOwner(mDimensions, ownerDbObject());
+  return Acad::eOk;
+}
