@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RvStValue.h"
+#include "RvStValueInteger.h"
 #include "RvStValueTypes.h"
 #include "rvstValueFactory.h"
 
@@ -18,6 +19,8 @@ std::array<std::unique_ptr<RvStValue>, kNtSettingsValueCount>& ntSettingsValues(
   static std::array<std::unique_ptr<RvStValue>, kNtSettingsValueCount> values = [] {
     std::array<std::unique_ptr<RvStValue>, kNtSettingsValueCount> made;
     for (unsigned int i = 0; i < kNtSettingsValueCount; ++i) made[i].reset(rvstDefaultValue(static_cast<int>(i)));
+    // The factory makes no paper value: the module holds its own.
+    if (!made[RvSt::kValuePaper]) made[RvSt::kValuePaper] = std::make_unique<RvStValuePaper>();
     return made;
   }();
   return values;
