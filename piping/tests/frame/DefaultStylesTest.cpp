@@ -23,7 +23,7 @@ using LabelStylePtr = std::unique_ptr<RvDbLabelStyle>;
 // A colour as the test tables give it: -1 by block, otherwise the colour index.
 int defaultStyleColor(const AcCmColor& color) { return color.isByBlock() ? -1 : color.colorIndex(); }
 
-struct ExpectedText {
+struct ExpectedDefaultText {
   const char16_t* name;
   const char16_t* contents;
   double offsetX;
@@ -33,7 +33,7 @@ struct ExpectedText {
 };
 
 // Every text shares the anchor, height, angle, mask and border gap.
-void expectText(RvRsLabelEntity* component, const ExpectedText& expected) {
+void expectDefaultStyleText(RvRsLabelEntity* component, const ExpectedDefaultText& expected) {
   auto* text = dynamic_cast<RvRsLabelEntityText*>(component);
   ASSERT_NE(text, nullptr) << rv::toUtf8(expected.name);
   EXPECT_EQ(text->name(), expected.name);
@@ -52,7 +52,7 @@ void expectText(RvRsLabelEntity* component, const ExpectedText& expected) {
 }
 
 // The tick from 1.0 above to 1.0 below the anchor point, colour 7.
-void expectTick(RvRsLabelEntity* component) {
+void expectDefaultStyleTick(RvRsLabelEntity* component) {
   auto* line = dynamic_cast<RvRsLabelEntityLine*>(component);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->name(), u"Риска");
@@ -76,38 +76,38 @@ void expectCommonSettings(RvDbLabelStyle& style, RvNt::StyleType type) {
   EXPECT_EQ(style.draggedState().borderGap().value(), 0.3);
 }
 
-constexpr unsigned kMiddleCenter = 4;
-constexpr unsigned kBottomLeft = 6;
-constexpr unsigned kBottomCenter = 7;
-constexpr int kByBlock = -1;
+constexpr unsigned kDefaultStyleMiddleCenter = 4;
+constexpr unsigned kDefaultStyleBottomLeft = 6;
+constexpr unsigned kDefaultStyleBottomCenter = 7;
+constexpr int kDefaultStyleByBlock = -1;
 
-const ExpectedText kVertexText = {u"Вершина (Текст)",
+const ExpectedDefaultText kVertexText = {u"Вершина (Текст)",
                                   u"<[Вершина.Префикс(Cp)]><[Вершина.Пользовательский номер(Cp)]>", 1.0, 1.0,
-                                  kBottomLeft, kByBlock};
+                                  kDefaultStyleBottomLeft, kDefaultStyleByBlock};
 // The pipe's outer diameter and wall thickness in millimetres without decimals.
-const ExpectedText kSegmentText = {
+const ExpectedDefaultText kSegmentText = {
     u"Участок (Текст)",
     u"$<[Труба.Наружный диаметр(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>x<[Труба.Толщина стенки(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>", 0.0,
-    1.5, kBottomCenter, kByBlock};
-const ExpectedText kNetworkTypeText = {u"Тип сети (Текст)", u"<[Сеть.Тип(Cp)]>", 0.0, 0.0, kMiddleCenter, kByBlock};
+    1.5, kDefaultStyleBottomCenter, kDefaultStyleByBlock};
+const ExpectedDefaultText kNetworkTypeText = {u"Тип сети (Текст)", u"<[Сеть.Тип(Cp)]>", 0.0, 0.0, kDefaultStyleMiddleCenter, kDefaultStyleByBlock};
 // The casing's diameter in millimetres without decimals, its length in metres to one decimal.
-const ExpectedText kCaseText = {u"Футляр (Текст)",
+const ExpectedDefaultText kCaseText = {u"Футляр (Текст)",
                                 u"Футляр $<[Футляр.Наружный диаметр(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>мм "
                                 u"L=<[Футляр.Длина 3D(Uds_m|P1|Rn|Sn|Ap|En|Of)]>м",
-                                0.0, 1.5, kBottomCenter, kByBlock};
-const ExpectedText kCrossingTexts[] = {
-    {u"Сообщение - ОК (Текст)", u"<[Общее.Сообщение ОК(Cp)]>", 0.0, 2.0, kBottomCenter, 3},
-    {u"Сообщение - Нарушение (Текст)", u"<[Общее.Сообщение о нарушении(Cp)]>", 0.0, 2.0, kBottomCenter, 1},
+                                0.0, 1.5, kDefaultStyleBottomCenter, kDefaultStyleByBlock};
+const ExpectedDefaultText kCrossingTexts[] = {
+    {u"Сообщение - ОК (Текст)", u"<[Общее.Сообщение ОК(Cp)]>", 0.0, 2.0, kDefaultStyleBottomCenter, 3},
+    {u"Сообщение - Нарушение (Текст)", u"<[Общее.Сообщение о нарушении(Cp)]>", 0.0, 2.0, kDefaultStyleBottomCenter, 1},
     {u"Разность отметок (Текст)", u"Разность: <[Общее.Разность отметок(P2|Rn|Sn|Ap|En|Of)]>", 0.0, 0.0,
-     kMiddleCenter, kByBlock},
+     kDefaultStyleMiddleCenter, kDefaultStyleByBlock},
 };
 // The whole station ("l_s": the part before the plus) and the station as it is.
-const ExpectedText kWholeStationText = {
-    u"Пикет (Текст)", u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s)]>", 0.0, 1.5, kBottomCenter,
-    kByBlock};
-const ExpectedText kStationText = {u"Пикет (Текст)",
+const ExpectedDefaultText kWholeStationText = {
+    u"Пикет (Текст)", u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s)]>", 0.0, 1.5, kDefaultStyleBottomCenter,
+    kDefaultStyleByBlock};
+const ExpectedDefaultText kStationText = {u"Пикет (Текст)",
                                    u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 0.0, 1.5,
-                                   kBottomCenter, kByBlock};
+                                   kDefaultStyleBottomCenter, kDefaultStyleByBlock};
 
 class DefaultStyles : public rvntstyletest::StyleDrawingTest {
 protected:
@@ -124,7 +124,7 @@ protected:
 TEST_F(DefaultStyles, TheStandardLabelStyleOfEachKind) {
   const struct {
     RvNt::StyleType type;
-    std::vector<const ExpectedText*> texts;
+    std::vector<const ExpectedDefaultText*> texts;
     bool tick;
   } kinds[] = {
       {RvNt::kStyleNetworkLabelVertex, {&kVertexText}, false},
@@ -140,8 +140,8 @@ TEST_F(DefaultStyles, TheStandardLabelStyleOfEachKind) {
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->name(), M::kStandardName);
     ASSERT_EQ(style->layout().count(), static_cast<int>(kind.texts.size()) + (kind.tick ? 1 : 0));
-    for (size_t i = 0; i < kind.texts.size(); ++i) expectText(style->layout().at(static_cast<int>(i)), *kind.texts[i]);
-    if (kind.tick) expectTick(style->layout().at(static_cast<int>(kind.texts.size())));
+    for (size_t i = 0; i < kind.texts.size(); ++i) expectDefaultStyleText(style->layout().at(static_cast<int>(i)), *kind.texts[i]);
+    if (kind.tick) expectDefaultStyleTick(style->layout().at(static_cast<int>(kind.texts.size())));
     expectCommonSettings(*style, kind.type);
     EXPECT_NE(style->createdName(), unstamped);
   }
@@ -158,14 +158,14 @@ TEST_F(DefaultStyles, TheFurtherPointOnNetworkStyles) {
   // "Тип сети" is the standard point-on style under its own name.
   EXPECT_EQ(networkType->name(), u"Тип сети");
   ASSERT_EQ(networkType->layout().count(), 1);
-  expectText(networkType->layout().at(0), kNetworkTypeText);
+  expectDefaultStyleText(networkType->layout().at(0), kNetworkTypeText);
   expectCommonSettings(*networkType, RvNt::kStyleNetworkLabelPointOn);
   EXPECT_EQ(networkType->createdName(), pointOn->createdName());
   // The station styles differ in the station's output and in the stamp.
   const struct {
     RvDbLabelStyle* style;
     const char16_t* name;
-    const ExpectedText* text;
+    const ExpectedDefaultText* text;
     bool stamped;
   } stations[] = {{whole.get(), u"Пикет целый", &kWholeStationText, false},
                   {fractional.get(), u"Пикет дробный", &kStationText, true}};
@@ -173,8 +173,8 @@ TEST_F(DefaultStyles, TheFurtherPointOnNetworkStyles) {
     SCOPED_TRACE(rv::toUtf8(s.name));
     EXPECT_EQ(s.style->name(), s.name);
     ASSERT_EQ(s.style->layout().count(), 2);
-    expectText(s.style->layout().at(0), *s.text);
-    expectTick(s.style->layout().at(1));
+    expectDefaultStyleText(s.style->layout().at(0), *s.text);
+    expectDefaultStyleTick(s.style->layout().at(1));
     expectCommonSettings(*s.style, RvNt::kStyleNetworkLabelPointOn);
     EXPECT_EQ(s.style->createdName() != unstamped, s.stamped);
   }
@@ -199,7 +199,7 @@ TEST_F(DefaultStyles, TheStylesInAPreparedDrawing) {
                                              AcDb::kForRead);
   ASSERT_EQ(crossing.openStatus(), Acad::eOk);
   ASSERT_EQ(crossing->layout().count(), 3);
-  for (int i = 0; i < 3; ++i) expectText(crossing->layout().at(i), kCrossingTexts[i]);
+  for (int i = 0; i < 3; ++i) expectDefaultStyleText(crossing->layout().at(i), kCrossingTexts[i]);
 }
 
 TEST_F(DefaultStyles, TheNetworkTableStyles) {

@@ -31,11 +31,11 @@ const int kLabelOperationOfLayer[] = {0, 2, 4, 6, 8, 9, 10};
 const char16_t* const kNewTableLayers[] = {u"GP_ВЕДОМОСТИ_ЭЛЕМЕНТОВ_СЕТИ", u"GP_ВЕДОМОСТИ_КОЛОДЦЕВ_СЕТИ",
                                            u"GP_ВЕДОМОСТИ_ПЕРЕСЕЧЕК_СЕТИ"};
 
-RvNt::AddLabelNetworkOperationType labelOperation(int code) {
+RvNt::AddLabelNetworkOperationType ntSettingsOperation(int code) {
   return static_cast<RvNt::AddLabelNetworkOperationType>(code);
 }
-RvNt::ObjectType tableKind(int code) { return static_cast<RvNt::ObjectType>(code); }
-RvNt::StyleType styleKind(int code) { return static_cast<RvNt::StyleType>(code); }
+RvNt::ObjectType ntSettingsTableKind(int code) { return static_cast<RvNt::ObjectType>(code); }
+RvNt::StyleType ntSettingsStyleType(int code) { return static_cast<RvNt::StyleType>(code); }
 
 // The settings an older version saved: only the values it knew, under their names, and the class version.
 class OlderNetworkSettings : public RvDbSettings {
@@ -77,8 +77,8 @@ protected:
     AcDbObjectPointer<Settings> settings = drawingSettings(drawing);
     ASSERT_EQ(settings.openStatus(), Acad::eOk);
     for (int i = 0; i < 7; ++i)
-      EXPECT_EQ(settings->labelLayerName(labelOperation(kLabelOperationOfLayer[i])), kNewLabelLayers[i]) << i;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(settings->layerName(tableKind(30 + i)), kNewTableLayers[i]) << i;
+      EXPECT_EQ(settings->labelLayerName(ntSettingsOperation(kLabelOperationOfLayer[i])), kNewLabelLayers[i]) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(settings->layerName(ntSettingsTableKind(30 + i)), kNewTableLayers[i]) << i;
     EXPECT_EQ(settings->labelStyleId(RvNt::kAddLabelNetworkType), pointOn(M::s_strNameNetworkType, drawing));
     EXPECT_EQ(settings->labelStyleId(RvNt::kAddLabelStation), pointOn(M::s_strNameStationDouble, drawing));
     EXPECT_EQ(settings->networkLabelStyleStationMulti(), pointOn(M::s_strNameStationInteger, drawing));
@@ -86,9 +86,9 @@ protected:
     EXPECT_EQ(settings->networkLabelStyleStationMultiEnd(), pointOn(M::s_strNameStationDouble, drawing));
     EXPECT_NE(pointOn(M::s_strNameStationInteger, drawing), pointOn(M::s_strNameStationDouble, drawing));
     for (int type : {31, 32, 33, 34, 35, 51, 52, 53}) {
-      const AcDbObjectId standard = manager.styleStandard(styleKind(type), &drawing);
+      const AcDbObjectId standard = manager.styleStandard(ntSettingsStyleType(type), &drawing);
       EXPECT_FALSE(standard.isNull()) << type;
-      EXPECT_EQ(settings->styleId(styleKind(type)), standard) << type;
+      EXPECT_EQ(settings->styleId(ntSettingsStyleType(type)), standard) << type;
     }
     EXPECT_EQ(settings->labelStyleId(RvNt::kAddLabelCase), manager.styleStandard(RvNt::kStyleNetworkLabelCase, &drawing));
     EXPECT_EQ(settings->savedSettingsVersion(), 3);
@@ -203,9 +203,9 @@ TEST_F(NetworkSettings, TheAccessorsByCode) {
                {6, 7, u"GP_ПОДПИСИ_УЧАСТОК"},  {8, 8, u"GP_ПОДПИСИ_ТОЧКА_НА_СЕТИ"},
                {9, 9, u"GP_ПОДПИСИ_ФУТЛЯР"},   {10, 10, u"GP_ПОДПИСИ_ПЕРЕСЕЧКА"}};
   for (const auto& p : pairs) {
-    EXPECT_EQ(settings.labelLayerName(labelOperation(p.first)), p.layer) << p.first;
-    EXPECT_EQ(settings.labelLayerName(labelOperation(p.second)), p.layer) << p.second;
-    EXPECT_EQ(settings.labelStyleId(labelOperation(p.first)), settings.labelStyleId(labelOperation(p.second)));
+    EXPECT_EQ(settings.labelLayerName(ntSettingsOperation(p.first)), p.layer) << p.first;
+    EXPECT_EQ(settings.labelLayerName(ntSettingsOperation(p.second)), p.layer) << p.second;
+    EXPECT_EQ(settings.labelStyleId(ntSettingsOperation(p.first)), settings.labelStyleId(ntSettingsOperation(p.second)));
   }
   const AcDbObjectId other = looseObject();
   settings.setLabelLayerName(RvNt::kAddLabelVertexMulti, u"ВЕРШИНЫ");
@@ -215,14 +215,14 @@ TEST_F(NetworkSettings, TheAccessorsByCode) {
   EXPECT_EQ(settings.styleId(RvNt::kStyleNetworkLabelSegment), other);
   // Codes outside the tables.
   for (int code : {-1, 11, 40}) {
-    EXPECT_EQ(settings.labelLayerName(labelOperation(code)), u"") << code;
-    EXPECT_TRUE(settings.labelStyleId(labelOperation(code)).isNull()) << code;
-    settings.setLabelLayerName(labelOperation(code), u"X");
-    settings.setLabelStyleId(labelOperation(code), other);
+    EXPECT_EQ(settings.labelLayerName(ntSettingsOperation(code)), u"") << code;
+    EXPECT_TRUE(settings.labelStyleId(ntSettingsOperation(code)).isNull()) << code;
+    settings.setLabelLayerName(ntSettingsOperation(code), u"X");
+    settings.setLabelStyleId(ntSettingsOperation(code), other);
   }
   for (int kind : {10, 20, 29, 33}) {
-    EXPECT_EQ(settings.layerName(tableKind(kind)), u"0") << kind;
-    settings.setLayerName(tableKind(kind), u"X");
+    EXPECT_EQ(settings.layerName(ntSettingsTableKind(kind)), u"0") << kind;
+    settings.setLayerName(ntSettingsTableKind(kind), u"X");
   }
   settings.setLayerName(RvNt::kObjectTableNetworkWell, u"КОЛОДЦЫ");
   EXPECT_EQ(settings.layerName(RvNt::kObjectTableNetworkWell), u"КОЛОДЦЫ");
@@ -232,7 +232,7 @@ TEST_F(NetworkSettings, TheAccessorsByCode) {
   EXPECT_EQ(settings.styleId(RvNt::kStyleTrenchTableSegment), manager.styleStandard(RvNt::kStyleTrenchTableSegment, &db));
   settings.setStyleId(RvNt::kStyleTrenchTableSegment, other);
   EXPECT_EQ(settings.styleId(RvNt::kStyleTrenchTableSegment), manager.styleStandard(RvNt::kStyleTrenchTableSegment, &db));
-  EXPECT_TRUE(settings.styleId(styleKind(99)).isNull());
+  EXPECT_TRUE(settings.styleId(ntSettingsStyleType(99)).isNull());
   EXPECT_EQ(settings.showTooltip(RvNt::kObjectNetwork), 0);
   settings.setShowTooltip(RvNt::kObjectNetwork, 1);
   settings.setNewObjectTooltip(RvNt::kObjectNetwork, 1);
@@ -294,31 +294,31 @@ TEST_F(NetworkSettings, AllValuesAreFiledByNameInRegistrationOrder) {
   for (int i = 0; i < 13; ++i) ids.push_back(looseObject());
   const int operations[] = {0, 2, 4, 6, 8, 9, 10};
   for (int i = 0; i < 7; ++i) {
-    settings.setLabelLayerName(labelOperation(operations[i]), CString(u"СЛОЙ_") + CString(std::to_string(i).c_str()));
-    settings.setLabelStyleId(labelOperation(operations[i]), ids[i]);
+    settings.setLabelLayerName(ntSettingsOperation(operations[i]), CString(u"СЛОЙ_") + CString(std::to_string(i).c_str()));
+    settings.setLabelStyleId(ntSettingsOperation(operations[i]), ids[i]);
   }
   for (int i = 0; i < 3; ++i) {
-    settings.setLayerName(tableKind(30 + i), CString(u"ТАБЛИЦА_") + CString(std::to_string(i).c_str()));
-    settings.setStyleId(styleKind(51 + i), ids[7 + i]);
+    settings.setLayerName(ntSettingsTableKind(30 + i), CString(u"ТАБЛИЦА_") + CString(std::to_string(i).c_str()));
+    settings.setStyleId(ntSettingsStyleType(51 + i), ids[7 + i]);
   }
   settings.setNetworkLabelStyleStationMulti(ids[10]);
   settings.setNetworkLabelStyleStationMultiStart(ids[11]);
   settings.setNetworkLabelStyleStationMultiEnd(ids[12]);
   settings.upgradeDefault(&db);  // version 0 to 3: the table values are set again
   for (int i = 0; i < 3; ++i) {
-    settings.setLayerName(tableKind(30 + i), CString(u"ТАБЛИЦА_") + CString(std::to_string(i).c_str()));
-    settings.setStyleId(styleKind(51 + i), ids[7 + i]);
+    settings.setLayerName(ntSettingsTableKind(30 + i), CString(u"ТАБЛИЦА_") + CString(std::to_string(i).c_str()));
+    settings.setStyleId(ntSettingsStyleType(51 + i), ids[7 + i]);
   }
   const std::string bytes = recordBytes(settings, &db);
   Settings read;
   ASSERT_EQ(readRecord(read, bytes, &db), Acad::eOk);
   for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(read.labelLayerName(labelOperation(operations[i])), settings.labelLayerName(labelOperation(operations[i])));
-    EXPECT_EQ(read.labelStyleId(labelOperation(operations[i])), ids[i]) << i;
+    EXPECT_EQ(read.labelLayerName(ntSettingsOperation(operations[i])), settings.labelLayerName(ntSettingsOperation(operations[i])));
+    EXPECT_EQ(read.labelStyleId(ntSettingsOperation(operations[i])), ids[i]) << i;
   }
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(read.layerName(tableKind(30 + i)), CString(u"ТАБЛИЦА_") + CString(std::to_string(i).c_str()));
-    EXPECT_EQ(read.styleId(styleKind(51 + i)), ids[7 + i]) << i;
+    EXPECT_EQ(read.layerName(ntSettingsTableKind(30 + i)), CString(u"ТАБЛИЦА_") + CString(std::to_string(i).c_str()));
+    EXPECT_EQ(read.styleId(ntSettingsStyleType(51 + i)), ids[7 + i]) << i;
   }
   EXPECT_EQ(read.networkLabelStyleStationMulti(), ids[10]);
   EXPECT_EQ(read.networkLabelStyleStationMultiStart(), ids[11]);
