@@ -6,6 +6,8 @@
 #include "RvDbNetTrench.h"
 #include "RvDbNetTrenchTableStyle.h"
 #include "RvDbNetworkLabelSet.h"
+#include "RvDbNetworkStyle.h"
+#include "RvDbSettingsNetwork.h"
 #include "rxclass.h"
 
 namespace {
@@ -21,7 +23,9 @@ const RvNtModuleClass kPipingClasses[] = {
     {u"RvDbNet", +[] { RvDbNet::rxInit(); }},
     {u"RvDbNetTrench", +[] { RvDbNetTrench::rxInit(); }},
     {u"RvDbNetTrenchTableStyle", +[] { RvDbNetTrenchTableStyle::rxInit(); }},
+    {u"RvDbNetworkStyle", +[] { RvDbNetworkStyle::rxInit(); }},
     {u"RvDbNetworkLabelSet", +[] { RvDbNetworkLabelSet::rxInit(); }},
+    {u"RvDbSettingsNetwork", +[] { RvDbSettingsNetwork::rxInit(); }},
 };
 }  // namespace
 

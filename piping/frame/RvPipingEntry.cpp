@@ -1,5 +1,6 @@
 // The module's entry: loading the piping module declares it MDI-aware and registers the pipe network
-// and the classes it files; unloading removes them again.
+// and the classes it files; unloading removes them again. Each drawing loaded is prepared.
+#include "RvNtDrawingLoad.h"
 #include "RvNtRegistration.h"
 #include "rxdefs.h"
 #include "rxdlinkr.h"
@@ -9,6 +10,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acrxDynamicLinker->unlockApplication(appId);
     acrxDynamicLinker->registerAppMDIAware(appId);
     rvPipingInitClasses();
+  } else if (msg == AcRx::kLoadDwgMsg) {
+    rvntPrepareLoadedDrawing();
   } else if (msg == AcRx::kUnloadAppMsg) {
     rvPipingRemoveClasses();
   }

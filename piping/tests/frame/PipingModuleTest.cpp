@@ -46,7 +46,10 @@ TEST(PipingRegistration, TheModuleClassesAreRegistered) {
       {u"RvDbNetTrench", u"RvDbEntity", u"RVDBNETTRENCH", 3071, u"Object of RvDbNetTrench", RvNt::kSeparatorTabs},
       {u"RvDbNetTrenchTableStyle", u"RvDbTableStyle", u"RVDBNETTRENCHTABLESTYLE", 3071,
        u"Object of RvDbNetTrenchTableStyle", RvNt::kSeparatorTabs},
+      {u"RvDbNetworkStyle", u"RvDbObjectStyle", u"RVDBNETWORKSTYLE", 0, u"Стиль сети", RvNt::kSeparatorTabsBlank},
       {u"RvDbNetworkLabelSet", u"RvDbLabelSet", u"RVDBNETWORKLABELSET", 0, u"Набор подписей сети",
+       RvNt::kSeparatorTabs},
+      {u"RvDbSettingsNetwork", u"RvDbSettings", u"RVDBSETTINGSNETWORK", 0, u"Установки модуля СЕТИ ",
        RvNt::kSeparatorTabs},
   };
   for (const auto& c : classes) {

@@ -8,6 +8,7 @@
 
 #include "../PipingTestSupport.h"
 #include "RvDbConnector.h"
+#include "RvDbSegmentInfo.h"
 #include "RvDbShaft.h"
 #include "acdocman.h"
 #include "aced.h"
