@@ -28,12 +28,6 @@ void RvDbGradeNew::rxInit(AppNameChangeFuncPtr appNameChange) {
 
 int RvDbGradeNew::bBlock = 0;
 
-bool RvDbGradeNew::TargetRegion::operator==(const TargetRegion& other) const {
-  return startParam == other.startParam && endParam == other.endParam && gradeTarget == other.gradeTarget &&
-         surfaceName == other.surfaceName && elevation == other.elevation && elevationType == other.elevationType &&
-         distance == other.distance && distanceType == other.distanceType;
-}
-
 void RvDbGradeNew::GradeSurface::clear() {
   points.setLogicalLength(0);
   first.setLogicalLength(0);
@@ -233,7 +227,7 @@ void RvDbGradeNew::resetInternalArrays() {
 
 void RvDbGradeNew::clearData() {
   for (PolylineList* list : {&mResults.fillDaylights, &mResults.cutDaylights, &mResults.cutPolygons,
-                             &mResults.fillPolygons, &mResults.reservedPolylines, &mResults.boundaries})
+                             &mResults.fillPolygons, &mResults.additionalPolylines, &mResults.boundaries})
     list->clear();
   mResults.cutProjections.clear();
   mResults.fillProjections.clear();
