@@ -162,11 +162,11 @@ struct GradeDwgReader {
   }
   void ints(AcGeIntArray& value) { AcGeDwgIO::inFields(f, value); }
   // A list of records: grown record by record, so that a count beyond the record ends where its data
-  // ends; a negative count is an empty list.
+  // ends; a negative count is refused.
   template <class T, class Visit>
   void records(AcArray<T>& list, Visit visit) {
     Adesk::Int32 count = 0;
-    if (f->readInt32(&count) != Acad::eOk) return;
+    if (f->readInt32(&count) != Acad::eOk || f->checkValue(count >= 0) != Acad::eOk) return;
     list.setLogicalLength(0);
     for (Adesk::Int32 i = 0; i < count && ok(); ++i) {
       T item;
@@ -177,7 +177,7 @@ struct GradeDwgReader {
   template <class Geometry>
   void geometries(std::vector<std::unique_ptr<Geometry>>& list) {
     Adesk::Int32 count = 0;
-    if (f->readInt32(&count) != Acad::eOk) return;
+    if (f->readInt32(&count) != Acad::eOk || f->checkValue(count >= 0) != Acad::eOk) return;
     list.clear();
     for (Adesk::Int32 i = 0; i < count && ok(); ++i) {
       auto item = std::make_unique<Geometry>();
