@@ -174,12 +174,14 @@ Acad::ErrorStatus RvDbBoundary::dxfInFields(AcDbDxfFiler* filer) {
 
 Acad::ErrorStatus RvDbBoundary::deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                           Adesk::Boolean isPrimary) const {
-  return rvsfline::forgetSurface<RvDbBoundary>(RvDb3dPolyline::deepClone(owner, clone, idMap, isPrimary), clone);
+  const Acad::ErrorStatus es = RvDb3dPolyline::deepClone(owner, clone, idMap, isPrimary);
+  return rvsfline::forgetSurface<RvDbBoundary>(es, clone);
 }
 
 Acad::ErrorStatus RvDbBoundary::wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                             Adesk::Boolean isPrimary) const {
-  return rvsfline::forgetSurface<RvDbBoundary>(RvDb3dPolyline::wblockClone(owner, clone, idMap, isPrimary), clone);
+  const Acad::ErrorStatus es = RvDb3dPolyline::wblockClone(owner, clone, idMap, isPrimary);
+  return rvsfline::forgetSurface<RvDbBoundary>(es, clone);
 }
 
 // ---- drawing, snaps, explode ----

@@ -266,12 +266,14 @@ RvSt::EntityType RvDbBreakline::entityType() const { return RvSt::kEntityBreakli
 
 Acad::ErrorStatus RvDbBreakline::deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                            Adesk::Boolean isPrimary) const {
-  return rvsfline::forgetSurface<RvDbBreakline>(RvDb3dPolyline::deepClone(owner, clone, idMap, isPrimary), clone);
+  const Acad::ErrorStatus es = RvDb3dPolyline::deepClone(owner, clone, idMap, isPrimary);
+  return rvsfline::forgetSurface<RvDbBreakline>(es, clone);
 }
 
 Acad::ErrorStatus RvDbBreakline::wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                              Adesk::Boolean isPrimary) const {
-  return rvsfline::forgetSurface<RvDbBreakline>(RvDb3dPolyline::wblockClone(owner, clone, idMap, isPrimary), clone);
+  const Acad::ErrorStatus es = RvDb3dPolyline::wblockClone(owner, clone, idMap, isPrimary);
+  return rvsfline::forgetSurface<RvDbBreakline>(es, clone);
 }
 
 // ---- filing ----

@@ -64,7 +64,7 @@ Labels prepareLabels(AcGiWorldDraw* worldDraw, const AcDbEntity& line, const Lab
                      const AcGeVector3d& normal);
 // The value formatted with the labels' decimals, rounded, at the point plus the offset (and the shift).
 void drawLabel(AcGiWorldDraw* worldDraw, const Labels& labels, const AcGePoint3d& at, double value,
-               const AcGeVector3d& shift = AcGeVector3d::kIdentity);
+               const AcGeVector3d& shift = AcGeVector3d(0.0, 0.0, 0.0));
 
 // The plan polyline's offsets and pieces by the host, as lightweight polylines (the caller owns them);
 // false when the host refuses or gives anything else.
