@@ -7,6 +7,7 @@
 #include "RvMtGrade.h"
 #include "RvSfObjectsApp.h"
 #include "RvSfRegistration.h"
+#include "rvsfGradeSetUp.h"
 #include "axboiler.h"
 #include "dbapserv.h"
 #include "dbents.h"
@@ -272,33 +273,7 @@ Acad::ErrorStatus RvDbGrade::init(const AcDbCircle* source) {
 // The convex values are rebuilt, one per vertex (not appended to those of an earlier footprint).
 void RvDbGrade::resetInternalArrays() {
   assertWriteEnabled();
-  double end = 0.0;
-  if (mFootprint.getEndParam(end) != Acad::eOk) end = 0.0;
-  TargetRegion region;
-  region.startParam = 0.0;
-  region.endParam = end;
-  region.gradeTarget = mSet.gradeTarget;
-  region.surfaceName = mSet.targetSurfaceName;
-  region.elevation = mSet.targetElevation;
-  region.elevationType = mSet.targetElevationType;
-  region.distance = mSet.targetDistance;
-  region.distanceType = mSet.targetDistanceType;
-  mSet.targetRegions.setLogicalLength(0);
-  mSet.targetRegions.append(region);
-
-  const auto tagValue = [](double value, SlopeType type) {
-    if (type == kSlopeVertical) return kVerticalSlope;
-    if (type == kSlopeHorizontal) return kHorizontalSlope;
-    return value;
-  };
-  const double cut = tagValue(mSet.cutSlopeValue, mSet.cutSlopeType);
-  const double fill = tagValue(mSet.fillSlopeValue, mSet.fillSlopeType);
-  mSet.slopeTags.setLogicalLength(0);
-  mSet.slopeTags.append(AcGePoint3d(0.0, cut, fill));
-  mSet.slopeTags.append(AcGePoint3d(end, cut, fill));
-
-  mSet.convexTypes.setLogicalLength(0);
-  for (int i = 0; i < mFootprint.numVerts(); ++i) mSet.convexTypes.append(kOlderGradeConvexValue);
+  rvsfgradesetup::resetPerFootprint(mSet, mFootprint, kOlderGradeConvexValue);
 }
 
 // ---- computation ----

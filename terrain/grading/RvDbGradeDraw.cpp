@@ -128,10 +128,7 @@ Acad::ErrorStatus RvDbGrade::subExplode(AcDbVoidPtrArray& entitySet) const {
 void RvDbGrade::subList() const {
   assertReadEnabled();
   RvDbEntity::subList();
-  rvsfgradelist::listHeader(mSet.name, mSet.description, mFootprint.isClosed(), mSet.gradeSide, mSet.accuracyType,
-                            mSet.stepLine, mSet.stepArc);
-  rvsfgradelist::listFootprint(mFootprint, mSet.baseElevation, mSet.coordType);
-  rvsfgradelist::listRegions(mFootprint, mSet.targetRegions);
+  rvsfgradelist::listSettings(mSet, mFootprint);
   acutPrintf(u"\n");
   rvsfgradelist::listSlopeTags(mFootprint, mSet.slopeTags, mSet.cutSlopeType, mSet.fillSlopeType);
 }

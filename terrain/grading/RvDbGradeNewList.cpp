@@ -32,10 +32,7 @@ double gradeListArea(const RvDbGradeNew::PolylineList& polygons) {
 void RvDbGradeNew::subList() const {
   assertReadEnabled();
   RvDbEntity::subList();
-  rvsfgradelist::listHeader(mSet.name, mSet.description, mFootprint.isClosed(), mSet.gradeSide, mSet.accuracyType,
-                            mSet.stepLine, mSet.stepArc);
-  rvsfgradelist::listFootprint(mFootprint, mSet.baseElevation, mSet.coordType);
-  rvsfgradelist::listRegions(mFootprint, mSet.targetRegions);
+  rvsfgradelist::listSettings(mSet, mFootprint);
   if (!mResults.cutPolygons.empty()) acutPrintf(u"\nПлощадь выемки: %.2f", gradeListArea(mResults.cutPolygons));
   if (!mResults.fillPolygons.empty()) acutPrintf(u"\nПлощадь насыпи: %.2f", gradeListArea(mResults.fillPolygons));
   acutPrintf(u"\n");

@@ -24,4 +24,13 @@ void listRegions(const RvDb3dPolyline& footprint, const AcArray<Types::TargetReg
 void listSlopeTags(const RvDb3dPolyline& footprint, const AcGePoint3dArray& tags, Types::SlopeType cutType,
                    Types::SlopeType fillType);
 
+// The header, the footprint and the regions of either object's settings (the fields of the same names).
+template <class Settings>
+void listSettings(const Settings& set, const RvDb3dPolyline& footprint) {
+  listHeader(set.name, set.description, footprint.isClosed(), set.gradeSide, set.accuracyType, set.stepLine,
+             set.stepArc);
+  listFootprint(footprint, set.baseElevation, set.coordType);
+  listRegions(footprint, set.targetRegions);
+}
+
 }  // namespace rvsfgradelist

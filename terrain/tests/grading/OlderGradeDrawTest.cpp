@@ -3,12 +3,10 @@
 // regenerations only; its grips with the computation after a drag; explode; and its list.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "../features/FeatureTestSupport.h"
 #include "OlderGradeSupport.h"
-#include "acutads.h"
 #include "gisvg.h"
 
 namespace rvsfoldergradetest {
@@ -120,16 +118,6 @@ TEST_F(OlderGradeShown, ExplodesIntoWhatItDraws) {
   EXPECT_EQ(g->cutDaylights().size(), 1u);
 }
 
-std::string olderListing(const RvDbGrade& grade) {
-  std::ostringstream out;
-  acutSetPrintStream(&out);
-  grade.list();
-  acutSetPrintStream(nullptr);
-  const std::string text = out.str();
-  const size_t own = text.find("        Имя:");
-  return own == std::string::npos ? text : text.substr(own);
-}
-
 // A new object on a two-vertex open footprint, listed 0.5 higher.
 TEST_F(OlderGradeShown, TheListOfANewObject) {
   auto g = olderGradeOn({{2, 3, 1}, {12, 3, 1}});
@@ -154,7 +142,7 @@ TEST_F(OlderGradeShown, TheListOfANewObject) {
       "\nТочка: 1, Пикет: 0.0000, Уклон выемки: 1:0.6667, Уклон насыпи: 1:0.6667"
       "\nТочка: 2, Пикет: 10.0000, Уклон выемки: 1:0.6667, Уклон насыпи: 1:0.6667"
       "\n";
-  EXPECT_EQ(olderListing(*g), expected);
+  EXPECT_EQ(rvsftest::gradeListing(*g), expected);
 }
 
 // A region names its own surface and a tag its own slopes (shown by the object's slope types); a closed
@@ -169,7 +157,7 @@ TEST_F(OlderGradeShown, TheListShowsEachRegionsSurfaceAndEachTagsSlopes) {
   g->targetRegions()[0].gradeTarget = RvDbGrade::kTargetSurface;
   g->targetRegions()[0].surfaceName = u"Котлован";
   g->slopeTags()[1] = AcGePoint3d(g->slopeTags()[1].x, 1.5, 4.0);
-  const std::string text = olderListing(*g);
+  const std::string text = rvsftest::gradeListing(*g);
   EXPECT_NE(text.find("\nНаправление: Наружу"), std::string::npos) << text;
   EXPECT_NE(text.find("\nX: 0.0000, Y: 0.0000, Z: 0.0000, Пикет: 34.1421"), std::string::npos) << text;
   EXPECT_NE(text.find("Конечный пикет: 34.1421, Условие: Поверхность <Котлован>"), std::string::npos) << text;

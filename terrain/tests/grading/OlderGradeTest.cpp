@@ -264,59 +264,8 @@ void fillOlderGrade(RvDbGrade& g, AcDbDatabase& db) {
   g.setGripSlopeValue(false);
 }
 
-void expectSameLines(const RvDbGrade::PolylineList& read, const RvDbGrade::PolylineList& was) {
-  ASSERT_EQ(read.size(), was.size());
-  for (size_t i = 0; i < read.size(); ++i) {
-    ASSERT_EQ(read[i]->numFitPoints(), was[i]->numFitPoints());
-    for (int k = 0; k < read[i]->numFitPoints(); ++k) EXPECT_EQ(read[i]->fitPointAt(k), was[i]->fitPointAt(k));
-  }
-}
-
-void expectSameSegments(const RvDbGrade::SegmentList& read, const RvDbGrade::SegmentList& was) {
-  ASSERT_EQ(read.size(), was.size());
-  for (size_t i = 0; i < read.size(); ++i) {
-    EXPECT_EQ(read[i]->startPoint(), was[i]->startPoint());
-    EXPECT_EQ(read[i]->endPoint(), was[i]->endPoint());
-  }
-}
-
 void expectSameOlderGrade(RvDbGrade& read, RvDbGrade& was, bool withResults) {
-  EXPECT_EQ(read.name(), was.name());
-  EXPECT_EQ(read.description(), was.description());
-  EXPECT_EQ(read.gradeSide(), was.gradeSide());
-  EXPECT_EQ(read.baseElevation(), was.baseElevation());
-  EXPECT_EQ(read.stepElevation(), was.stepElevation());
-  rvsftest::expectSamePolyline(*read.footprint(), *was.footprint());
-  EXPECT_EQ(read.coordType(), was.coordType());
-  EXPECT_EQ(read.gradeTarget(), was.gradeTarget());
-  EXPECT_EQ(read.targetSurfaceName(), was.targetSurfaceName());
-  EXPECT_EQ(read.targetElevation(), was.targetElevation());
-  EXPECT_EQ(read.targetElevationType(), was.targetElevationType());
-  EXPECT_EQ(read.targetDistance(), was.targetDistance());
-  EXPECT_EQ(read.targetDistanceType(), was.targetDistanceType());
-  ASSERT_EQ(read.targetRegions().length(), was.targetRegions().length());
-  for (int i = 0; i < read.targetRegions().length(); ++i) {
-    const RvDbGrade::TargetRegion &a = read.targetRegions()[i], &b = was.targetRegions()[i];
-    EXPECT_EQ(a.startParam, b.startParam);
-    EXPECT_EQ(a.endParam, b.endParam);
-    EXPECT_EQ(a.gradeTarget, b.gradeTarget);
-    EXPECT_EQ(a.surfaceName, b.surfaceName);
-    EXPECT_EQ(a.elevation, b.elevation);
-    EXPECT_EQ(a.elevationType, b.elevationType);
-    EXPECT_EQ(a.distance, b.distance);
-    EXPECT_EQ(a.distanceType, b.distanceType);
-  }
-  EXPECT_EQ(read.minimalRegionLength(), was.minimalRegionLength());
-  EXPECT_EQ(read.cutSlopeType(), was.cutSlopeType());
-  EXPECT_EQ(read.cutSlopeValue(), was.cutSlopeValue());
-  EXPECT_EQ(read.fillSlopeType(), was.fillSlopeType());
-  EXPECT_EQ(read.fillSlopeValue(), was.fillSlopeValue());
-  EXPECT_EQ(read.slopeTags(), was.slopeTags());
-  EXPECT_EQ(read.convexType(), was.convexType());
-  EXPECT_EQ(read.convexTypes(), was.convexTypes());
-  EXPECT_EQ(read.accuracyType(), was.accuracyType());
-  EXPECT_EQ(read.stepLine(), was.stepLine());
-  EXPECT_EQ(read.stepArc(), was.stepArc());
+  rvsftest::expectSameSharedGradeFields(read, was);
   EXPECT_EQ(read.colorFootprint(), was.colorFootprint());
   EXPECT_EQ(read.colorCutProjection(), was.colorCutProjection());
   EXPECT_EQ(read.colorFillProjection(), was.colorFillProjection());
@@ -341,14 +290,7 @@ void expectSameOlderGrade(RvDbGrade& read, RvDbGrade& was, bool withResults) {
   EXPECT_EQ(read.gripTargetRegion(), was.gripTargetRegion());
   EXPECT_EQ(read.gripSlopeTag(), was.gripSlopeTag());
   EXPECT_EQ(read.gripSlopeValue(), was.gripSlopeValue());
-  if (!withResults) return;
-  expectSameLines(read.cutDaylights(), was.cutDaylights());
-  expectSameLines(read.fillDaylights(), was.fillDaylights());
-  expectSameSegments(read.cutProjections(), was.cutProjections());
-  expectSameSegments(read.fillProjections(), was.fillProjections());
-  expectSameLines(read.cutPolygons(), was.cutPolygons());
-  expectSameLines(read.fillPolygons(), was.fillPolygons());
-  expectSameLines(read.boundaries(), was.boundaries());
+  if (withResults) rvsftest::expectSameGradeResults(read, was);
 }
 
 // Clone copies every setting and no result.
