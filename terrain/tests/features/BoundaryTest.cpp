@@ -10,7 +10,6 @@
 #include "RvDbBoundary.h"
 #include "RvSfObjectsApp.h"
 #include "RvStFrameworkTypes.h"
-#include "dbidmap.h"
 #include "gisvg.h"
 #include "rvobServices.h"
 #include "rvtext.h"
@@ -187,16 +186,9 @@ TEST_F(SurfaceBoundary, HostCopiesBelongToNoSurfaceAndACloneKeepsAll) {
   ASSERT_NE(clone, nullptr);
   expectSameBoundary(*clone, *made);
   const AcDbObjectId id = rvsftest::appendEntity(db, made.release());
-  AcDbIdMapping sameDrawing;
-  ASSERT_EQ(db.deepCloneObjects(AcDbObjectIdArray({id}), db.modelSpaceId(), sameDrawing), Acad::eOk);
   AcDbDatabase other;
-  AcDbIdMapping otherDrawing;
-  ASSERT_EQ(db.wblockCloneObjects(AcDbObjectIdArray({id}), other.modelSpaceId(), otherDrawing, AcDb::kDrcIgnore),
-            Acad::eOk);
-  for (const AcDbIdMapping* map : {&sameDrawing, &otherDrawing}) {
-    AcDbIdPair pair(id, AcDbObjectId::kNull, false);
-    ASSERT_TRUE(map->compute(pair));
-    AcDbObjectPointer<RvDbBoundary> copy(pair.value(), AcDb::kForRead);
+  for (const AcDbObjectId& copyId : rvsffeaturetest::hostCopiesOf(db, other, id)) {
+    AcDbObjectPointer<RvDbBoundary> copy(copyId, AcDb::kForRead);
     ASSERT_EQ(copy.openStatus(), Acad::eOk);
     EXPECT_EQ(copy->number(), -1);
     EXPECT_TRUE(copy->surfaceName().IsEmpty());

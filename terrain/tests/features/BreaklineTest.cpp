@@ -12,7 +12,6 @@
 #include "RvSfObjectsApp.h"
 #include "RvStFrameworkTypes.h"
 #include "acedads.h"
-#include "dbidmap.h"
 #include "gisvg.h"
 #include "rvobServices.h"
 #include "rvtext.h"
@@ -242,16 +241,9 @@ TEST_F(SurfaceBreakline, HostCopiesBelongToNoSurfaceAndACloneKeepsAll) {
   ASSERT_EQ(loaded.loadData(made.get()), Acad::eOk);
   expectSameBreakline(loaded, *made);
   const AcDbObjectId id = rvsftest::appendEntity(db, made.release());
-  AcDbIdMapping sameDrawing;
-  ASSERT_EQ(db.deepCloneObjects(AcDbObjectIdArray({id}), db.modelSpaceId(), sameDrawing), Acad::eOk);
   AcDbDatabase other;
-  AcDbIdMapping otherDrawing;
-  ASSERT_EQ(db.wblockCloneObjects(AcDbObjectIdArray({id}), other.modelSpaceId(), otherDrawing, AcDb::kDrcIgnore),
-            Acad::eOk);
-  for (const AcDbIdMapping* map : {&sameDrawing, &otherDrawing}) {
-    AcDbIdPair pair(id, AcDbObjectId::kNull, false);
-    ASSERT_TRUE(map->compute(pair));
-    AcDbObjectPointer<RvDbBreakline> copy(pair.value(), AcDb::kForRead);
+  for (const AcDbObjectId& copyId : rvsffeaturetest::hostCopiesOf(db, other, id)) {
+    AcDbObjectPointer<RvDbBreakline> copy(copyId, AcDb::kForRead);
     ASSERT_EQ(copy.openStatus(), Acad::eOk);
     EXPECT_EQ(copy->number(), -1);
     EXPECT_TRUE(copy->surfaceName().IsEmpty());

@@ -9,6 +9,7 @@
 
 #include "../TerrainTestSupport.h"
 #include "RvDb3dPolyline.h"
+#include "dbidmap.h"
 #include "dbobjptr.h"
 #include "girecord.h"
 
@@ -75,6 +76,21 @@ inline std::vector<const RvGiPrimitive*> primitivesOf(const RvGiDisplayList& lis
   for (const RvGiPrimitive& p : list.primitives())
     if (p.kind == kind) found.push_back(&p);
   return found;
+}
+
+// The host's copies of the entity: one by a deep clone into the same drawing's model space, one by a
+// wblock clone into the other drawing's (null ids for copies the host did not make).
+inline std::vector<AcDbObjectId> hostCopiesOf(AcDbDatabase& db, AcDbDatabase& other, const AcDbObjectId& id) {
+  AcDbIdMapping sameDrawing, otherDrawing;
+  EXPECT_EQ(db.deepCloneObjects(AcDbObjectIdArray({id}), db.modelSpaceId(), sameDrawing), Acad::eOk);
+  EXPECT_EQ(db.wblockCloneObjects(AcDbObjectIdArray({id}), other.modelSpaceId(), otherDrawing, AcDb::kDrcIgnore),
+            Acad::eOk);
+  std::vector<AcDbObjectId> copies;
+  for (const AcDbIdMapping* map : {&sameDrawing, &otherDrawing}) {
+    AcDbIdPair pair(id, AcDbObjectId::kNull, false);
+    copies.push_back(map->compute(pair) ? pair.value() : AcDbObjectId::kNull);
+  }
+  return copies;
 }
 
 }  // namespace rvsffeaturetest
