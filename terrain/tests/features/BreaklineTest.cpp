@@ -366,6 +366,10 @@ TEST_F(SurfaceBreakline, AFaultShowsItsEdges) {
   EXPECT_EQ(planLines[0]->traits.colorIndex, 6);
   EXPECT_EQ(planLines[0]->traits.selectionMarker, 1);
   EXPECT_NE(rvgiToSvg(inPlan).find("#ff00ff"), std::string::npos);  // colour 6
+  // A ByBlock plan colour is the line's own.
+  settings.faultPlanColor = u"BYBLOCK";
+  const RvGiDisplayList byBlock = rvsffeaturetest::drawnEntity<RvDbBreakline>(id);
+  EXPECT_EQ(rvsffeaturetest::primitivesOf(byBlock, RvGiPrimitive::kPolyline)[0]->traits.colorIndex, 3);
   // A kind-4 fault's upper edge lies on the positive side.
   AcDbObjectPointer<RvDbBreakline> line(id, AcDb::kForWrite);
   line->setBreaklineType(4);
@@ -439,6 +443,22 @@ TEST_F(SurfaceBreakline, ExplodeAndSnapsTakeTheEdges) {
   bool upperEnd = false;
   for (const AcGePoint3d& p : snaps) upperEnd = upperEnd || p.isEqualTo(AcGePoint3d(10, 0, 6));
   EXPECT_TRUE(upperEnd);
+
+  // On the line's marker: its own snaps (an arc's centre) with the breakline snap on, those of the lower
+  // edge through the sample points (no centre) with it off.
+  auto curved = lineOf(0, {{0, 0, 0, 1.0}, {10, 0, 0}});
+  const AcDbObjectId id = rvsftest::appendEntity(db, curved.release());
+  AcDbObjectPointer<RvDbBreakline> line(id, AcDb::kForRead);
+  const auto centres = [&] {
+    AcGePoint3dArray found;
+    AcDbIntArray geomIds;
+    line->getOsnapPoints(AcDb::kOsModeCen, 0, AcGePoint3d(5, -5, 0), AcGePoint3d(), AcGeMatrix3d(), found, geomIds);
+    return found;
+  };
+  ASSERT_EQ(centres().length(), 1);
+  EXPECT_TRUE(centres()[0].isEqualTo(AcGePoint3d(5, 0, 0)));
+  rvobSettingsDrawing(&db).breaklineSnap = false;
+  EXPECT_EQ(centres().length(), 0);
 }
 
 }  // namespace rvsfbreaklinetest
