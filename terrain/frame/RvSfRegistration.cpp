@@ -4,6 +4,10 @@
 
 #include <iterator>
 
+#include "RvDbBoundary.h"
+#include "RvDbBreakline.h"
+#include "RvDbContourPreview.h"
+#include "RvDbGrade.h"
 #include "RvDbGradeNew.h"
 #include "rxclass.h"
 
@@ -12,17 +16,22 @@ CString rvsfRegistrationText(const CString& module, const CString& caption) {
          RvSf::kMakerWebAddress;
 }
 
+CString rvsfQuotedRegistrationText(const CString& caption, const CString& fieldEnd) {
+  return CString(u"\"") + RvSf::kModuleName + fieldEnd + u"|Product Desc:     " + caption + fieldEnd +
+         u"|Company:          " + RvSf::kMakerName + fieldEnd + u"|WEB Address:      " + RvSf::kMakerWebAddress + u"\"";
+}
+
 namespace {
 
-// Registration order. The breakline, boundary, design-elevation point, grade marker, contour preview and
-// older grading object have no rxInit here until their sources join the module.
+// Registration order. The design-elevation point and the grade marker have no rxInit here until their
+// sources join the module.
 const RvSfClassInfo kTerrainClasses[] = {
-    {u"RvDbBreakline", u"RvDb3dPolyline", u"RVDBBREAKLINE", nullptr},
-    {u"RvDbBoundary", u"RvDb3dPolyline", u"RVDBBOUNDARY", nullptr},
+    {u"RvDbBreakline", u"RvDb3dPolyline", u"RVDBBREAKLINE", +[] { RvDbBreakline::rxInit(); }},
+    {u"RvDbBoundary", u"RvDb3dPolyline", u"RVDBBOUNDARY", +[] { RvDbBoundary::rxInit(); }},
     {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT", nullptr},
     {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER", nullptr},
-    {u"RvDbContourPreview", u"RvDbEntity", u"RVDBCONTOURPREVIEW", nullptr},
-    {u"RvDbGrade", u"RvDbEntity", u"RVDBGRADE", nullptr},
+    {u"RvDbContourPreview", u"RvDbEntity", u"RVDBCONTOURPREVIEW", +[] { RvDbContourPreview::rxInit(); }},
+    {u"RvDbGrade", u"RvDbEntity", u"RVDBGRADE", +[] { RvDbGrade::rxInit(); }},
     {u"RvDbGradeNew", u"RvDbEntity", u"RVDBGRADENEW", +[] { RvDbGradeNew::rxInit(); }},
 };
 
@@ -33,9 +42,11 @@ const RvSfClassInfo* rvsfClassTable(int& count) {
   return kTerrainClasses;
 }
 
+// A class of the module registered again is left as it is; another class under one of its names aborts
+// the host ("Class mismatch").
 void rvTerrainInitClasses() {
   for (const RvSfClassInfo& cls : kTerrainClasses) {
-    if (cls.init != nullptr && acrxFindClass(cls.name) == nullptr) cls.init();
+    if (cls.init != nullptr) cls.init();
   }
   acrxBuildClassHierarchy();
 }

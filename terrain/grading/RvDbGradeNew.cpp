@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "RvSfRegistration.h"
+#include "rvsfGradeSetUp.h"
 #include "rxboiler.h"
 
 namespace {
@@ -27,12 +28,6 @@ void RvDbGradeNew::rxInit(AppNameChangeFuncPtr appNameChange) {
 }
 
 int RvDbGradeNew::bBlock = 0;
-
-bool RvDbGradeNew::TargetRegion::operator==(const TargetRegion& other) const {
-  return startParam == other.startParam && endParam == other.endParam && gradeTarget == other.gradeTarget &&
-         surfaceName == other.surfaceName && elevation == other.elevation && elevationType == other.elevationType &&
-         distance == other.distance && distanceType == other.distanceType;
-}
 
 void RvDbGradeNew::GradeSurface::clear() {
   points.setLogicalLength(0);
@@ -198,33 +193,7 @@ void RvDbGradeNew::getCornerPoint(int, double, double, AcGePoint3dArray&) {}
 
 void RvDbGradeNew::resetInternalArrays() {
   assertWriteEnabled();
-  double end = 0.0;
-  if (mFootprint.getEndParam(end) != Acad::eOk) end = 0.0;
-  TargetRegion region;
-  region.startParam = 0.0;
-  region.endParam = end;
-  region.gradeTarget = mSet.gradeTarget;
-  region.surfaceName = mSet.targetSurfaceName;
-  region.elevation = mSet.targetElevation;
-  region.elevationType = mSet.targetElevationType;
-  region.distance = mSet.targetDistance;
-  region.distanceType = mSet.targetDistanceType;
-  mSet.targetRegions.setLogicalLength(0);
-  mSet.targetRegions.append(region);
-
-  const auto tagValue = [](double value, SlopeType type) {
-    if (type == kSlopeVertical) return kVerticalSlope;
-    if (type == kSlopeHorizontal) return kHorizontalSlope;
-    return value;
-  };
-  const double cut = tagValue(mSet.cutSlopeValue, mSet.cutSlopeType);
-  const double fill = tagValue(mSet.fillSlopeValue, mSet.fillSlopeType);
-  mSet.slopeTags.setLogicalLength(0);
-  mSet.slopeTags.append(AcGePoint3d(0.0, cut, fill));
-  mSet.slopeTags.append(AcGePoint3d(end, cut, fill));
-
-  mSet.convexTypes.setLogicalLength(0);
-  for (int i = 0; i < mFootprint.numVerts(); ++i) mSet.convexTypes.append(1);
+  rvsfgradesetup::resetPerFootprint(mSet, mFootprint, 1);
 
   mResults.footprintSurface.clear();
   mResults.fillSurface.clear();
@@ -233,7 +202,7 @@ void RvDbGradeNew::resetInternalArrays() {
 
 void RvDbGradeNew::clearData() {
   for (PolylineList* list : {&mResults.fillDaylights, &mResults.cutDaylights, &mResults.cutPolygons,
-                             &mResults.fillPolygons, &mResults.reservedPolylines, &mResults.boundaries})
+                             &mResults.fillPolygons, &mResults.additionalPolylines, &mResults.boundaries})
     list->clear();
   mResults.cutProjections.clear();
   mResults.fillProjections.clear();

@@ -9,6 +9,7 @@
 
 #include "RvDbGradeNew.h"
 #include "RvMtMathematics.h"
+#include "rvsfFootprintSources.h"
 #include "dbents.h"
 #include "dbobjptr.h"
 #include "dbpl.h"

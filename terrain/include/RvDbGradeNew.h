@@ -5,15 +5,15 @@
 // fill outlines, the boundary, three triangulated surfaces) and its display style. The footprint may be
 // taken from a drawing object between two parameters and clipped by a contour line taken from another.
 //
-// Slope values are m of a 1:m slope (horizontal run per unit of height); the slope type says only how a
-// value is shown. Parameters of the footprint are those of the base module's polyline (vertex i at i);
-// -1e20 stands for "no value".
+// Parameters of the footprint are those of the base module's polyline (vertex i at i). The codes, the
+// target region and the lists of computed geometry are the grading objects' shared types.
 #include <memory>
 #include <vector>
 
 #include "RvDb3dPolyline.h"
 #include "RvDbEntity.h"
 #include "RvDbGradeNewStyle.h"
+#include "RvSfGradeTypes.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "dbid.h"
@@ -32,47 +32,18 @@ class AcDbPolyline;
 class AcGiWorldDraw;
 class RvRsDisplayStyle;
 
-class RvDbGradeNew : public RvDbEntity {
+class RvDbGradeNew : public RvDbEntity, public RvSfGradeTypes {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGradeNew);
   static constexpr Adesk::UInt32 kCurrentVersion = 6;
-  static constexpr double kNoValue = -1e20;
-  // Slope tag values that stand for a vertical and a horizontal slope.
-  static constexpr double kVerticalSlope = 1e-200;
-  static constexpr double kHorizontalSlope = 1e200;
   // The height of a slope side that has no slope lines.
   static constexpr double kNoSlopeHeight = 1e-10;
 
-  // The side of the footprint's direction on which the slopes run (outward and inward for a closed one).
-  enum GradeSide : Adesk::UInt8 { kSideLeft = 0, kSideRight = 1 };
-  // 1: listed as north (Y) and east (X); any other value: as X and Y.
-  enum CoordType : Adesk::UInt8 { kCoordXY = 0, kCoordNorthEast = 1 };
-  enum GradeTarget : Adesk::UInt8 { kTargetSurface = 0, kTargetElevation = 1, kTargetDistance = 2, kTargetContour = 3 };
-  enum ElevationType : Adesk::UInt8 { kElevationRelative = 0, kElevationAbsolute = 1 };
-  enum DistanceType : Adesk::UInt8 { kDistanceCut = 0, kDistanceFill = 1 };
-  enum SlopeType : Adesk::UInt8 { kSlopeRatio = 0, kSlopePercent = 1, kSlopeVertical = 2, kSlopeHorizontal = 3 };
-  // Stored and filed; nothing interprets it.
-  enum ConvexType : Adesk::UInt8 {};
-  // 0 fixed, any other value automatic.
-  enum GradeAccuracy : Adesk::UInt8 { kAccuracyFixed = 0, kAccuracyAutomatic = 1 };
   enum ContourOutMode : Adesk::Int32 { kContourSlopesToContour = 0, kContourDaylightFollows = 1 };
   // 0: the contour slopes are cut slopes, any other value: fill slopes.
   enum ContourOutGradeType : Adesk::Int32 { kContourCut = 0, kContourFill = 1 };
   // Stored and filed; nothing interprets it.
   enum ContourOutElevationType : Adesk::Int32 {};
-
-  // The target of one stretch of the footprint.
-  struct TargetRegion {
-    double startParam = 0.0;
-    double endParam = 0.0;
-    GradeTarget gradeTarget = kTargetElevation;
-    CString surfaceName;
-    double elevation = 0.0;
-    ElevationType elevationType = kElevationRelative;
-    double distance = 0.0;
-    DistanceType distanceType = kDistanceCut;
-    bool operator==(const TargetRegion& other) const;
-  };
 
   // How the slopes meet at one footprint vertex.
   struct CornerSolving {
@@ -95,10 +66,6 @@ public:
     AcGeIntArray third = AcGeIntArray(0, 8);
     void clear();
   };
-
-  // The computed geometry, owned by the object.
-  using PolylineList = std::vector<std::unique_ptr<AcGePolyline3d>>;
-  using SegmentList = std::vector<std::unique_ptr<AcGeLineSeg3d>>;
 
   // Exported and never read.
   static int bBlock;
@@ -437,7 +404,7 @@ private:
     PolylineList cutPolygons;
     PolylineList fillPolygons;
     // Filed; nothing fills it.
-    PolylineList reservedPolylines;
+    PolylineList additionalPolylines;
     PolylineList boundaries;
     GradeSurface footprintSurface;
     GradeSurface fillSurface;
@@ -448,12 +415,6 @@ private:
   void initFrom(const RvDb3dPolyline& loaded, const AcDbObjectId& id, bool closeOnRepeat);
   template <class Source>
   Acad::ErrorStatus initFromHostPolyline(const Source* source, const AcDbObjectId& id);
-  // The footprint's distance at a parameter (0 when there is none).
-  double footprintDistAt(double param) const;
-  // Lists the slope of a tag with the object's slope type.
-  static CString slopeText(double value, SlopeType type);
-  // The condition text of a region in the list.
-  static CString regionCondition(const TargetRegion& region);
   // The footprint offset by the distance; false when the offset fails or gives nothing.
   bool footprintOffsets(double distance, std::vector<std::unique_ptr<AcDbEntity>>& curves) const;
   // Whether the point lies inside the footprint or on it.

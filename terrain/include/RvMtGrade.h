@@ -3,13 +3,9 @@
 // (rvsfSetMathematicsGrade); the terrain module never owns it. The older grading object hands its whole
 // computation to calculate; the newer one asks only for its target surface (getSurfaceByName). The base
 // does nothing: a component derives from it.
-#include <memory>
-#include <vector>
-
+#include "RvSfGradeTypes.h"
 #include "adesk.h"
 #include "afxstr.h"
-#include "gelnsg3d.h"
-#include "gepoly3d.h"
 
 class RvDbGrade;
 class RvGeSurface;
@@ -17,8 +13,8 @@ class RvGeSurface;
 class RvMtGrade {
 public:
   // The result lists of a grading object: elements owned by the object.
-  using PolylineList = std::vector<std::unique_ptr<AcGePolyline3d>>;
-  using SegmentList = std::vector<std::unique_ptr<AcGeLineSeg3d>>;
+  using PolylineList = RvSfGradeTypes::PolylineList;
+  using SegmentList = RvSfGradeTypes::SegmentList;
 
   RvMtGrade() = default;
   RvMtGrade(const RvMtGrade&) = default;

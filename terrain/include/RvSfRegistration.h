@@ -19,6 +19,17 @@ inline constexpr const char16_t* kMakerWebAddress = u"https://vestra.example";
 
 CString rvsfRegistrationText(const CString& module, const CString& caption);
 
+// The registration text of the surface features and the older grading object: enclosed in double quotes,
+// each of the first three fields ended by `fieldEnd` before its separator, the labels followed by blanks:
+// "\"RvTerrain<end>|Product Desc:     <caption><end>|Company:          ВЕСТРА<end>|WEB Address:      ...\"".
+CString rvsfQuotedRegistrationText(const CString& caption, const CString& fieldEnd);
+namespace RvSf {
+// The field ends of the two forms: six tabs and a blank (the surface features), one tab (the older
+// grading object).
+inline constexpr const char16_t* kFieldEndTabsBlank = u"\t\t\t\t\t\t ";
+inline constexpr const char16_t* kFieldEndTab = u"\t";
+}  // namespace RvSf
+
 // One of the module's seven database classes, in registration order. A class joins the module's
 // registration by its rxInit in `init`: a row without one stands for a class this build does not hold
 // yet, whose registration (and removal) is passed over.

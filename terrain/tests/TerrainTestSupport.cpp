@@ -1,8 +1,11 @@
 // The terrain module's shared test helpers.
 #include "TerrainTestSupport.h"
 
+#include <sstream>
+
 #include "RvPresentationApp.h"
 #include "RvSfRegistration.h"
+#include "acutads.h"
 #include "dbapserv.h"
 #include "dbsymtb.h"
 #include "rvtext.h"
@@ -61,22 +64,6 @@ void fillSurface(RvDbGradeNew::GradeSurface& surface, double z) {
   surface.third.append(2);
 }
 
-void expectSameLines(const RvDbGradeNew::PolylineList& read, const RvDbGradeNew::PolylineList& was) {
-  ASSERT_EQ(read.size(), was.size());
-  for (size_t i = 0; i < read.size(); ++i) {
-    ASSERT_EQ(read[i]->numFitPoints(), was[i]->numFitPoints()) << i;
-    for (int k = 0; k < read[i]->numFitPoints(); ++k) EXPECT_EQ(read[i]->fitPointAt(k), was[i]->fitPointAt(k));
-  }
-}
-
-void expectSameSegments(const RvDbGradeNew::SegmentList& read, const RvDbGradeNew::SegmentList& was) {
-  ASSERT_EQ(read.size(), was.size());
-  for (size_t i = 0; i < read.size(); ++i) {
-    EXPECT_EQ(read[i]->startPoint(), was[i]->startPoint()) << i;
-    EXPECT_EQ(read[i]->endPoint(), was[i]->endPoint()) << i;
-  }
-}
-
 void expectSameSurface(const RvDbGradeNew::GradeSurface& read, const RvDbGradeNew::GradeSurface& was) {
   EXPECT_EQ(read.points, was.points);
   EXPECT_EQ(read.first, was.first);
@@ -102,6 +89,32 @@ void expectSameStyle(RvDbGradeNewStyle& read, RvDbGradeNewStyle& was) {
 }
 
 }  // namespace
+
+void expectSameLines(const RvDbGradeNew::PolylineList& read, const RvDbGradeNew::PolylineList& was) {
+  ASSERT_EQ(read.size(), was.size());
+  for (size_t i = 0; i < read.size(); ++i) {
+    ASSERT_EQ(read[i]->numFitPoints(), was[i]->numFitPoints()) << i;
+    for (int k = 0; k < read[i]->numFitPoints(); ++k) EXPECT_EQ(read[i]->fitPointAt(k), was[i]->fitPointAt(k));
+  }
+}
+
+void expectSameSegments(const RvDbGradeNew::SegmentList& read, const RvDbGradeNew::SegmentList& was) {
+  ASSERT_EQ(read.size(), was.size());
+  for (size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i]->startPoint(), was[i]->startPoint()) << i;
+    EXPECT_EQ(read[i]->endPoint(), was[i]->endPoint()) << i;
+  }
+}
+
+std::string gradeListing(const AcDbEntity& grade) {
+  std::ostringstream out;
+  acutSetPrintStream(&out);
+  grade.list();
+  acutSetPrintStream(nullptr);
+  const std::string text = out.str();
+  const size_t own = text.find("        Имя:");
+  return own == std::string::npos ? text : text.substr(own);
+}
 
 void expectSamePolyline(const RvDb3dPolyline& read, const RvDb3dPolyline& was) {
   EXPECT_EQ(read.isClosed(), was.isClosed());
@@ -210,35 +223,11 @@ void fillGrade(RvDbGradeNew& grade, const AcDbObjectId& footprintId, const AcDbO
 }
 
 void expectSameGrade(RvDbGradeNew& read, RvDbGradeNew& was) {
-  EXPECT_EQ(read.name(), was.name());
-  EXPECT_EQ(read.description(), was.description());
-  EXPECT_EQ(read.gradeSide(), was.gradeSide());
-  EXPECT_EQ(read.baseElevation(), was.baseElevation());
-  EXPECT_EQ(read.stepElevation(), was.stepElevation());
-  expectSamePolyline(*read.footprint(), *was.footprint());
-  EXPECT_EQ(read.coordType(), was.coordType());
+  expectSameSharedGradeFields(read, was);
   EXPECT_EQ(read.footprintObjectId(), was.footprintObjectId());
   EXPECT_EQ(read.updateFromObject(), was.updateFromObject());
   EXPECT_EQ(read.footprintStartParam(), was.footprintStartParam());
   EXPECT_EQ(read.footprintEndParam(), was.footprintEndParam());
-  EXPECT_EQ(read.gradeTarget(), was.gradeTarget());
-  EXPECT_EQ(read.targetSurfaceName(), was.targetSurfaceName());
-  EXPECT_EQ(read.targetElevation(), was.targetElevation());
-  EXPECT_EQ(read.targetElevationType(), was.targetElevationType());
-  EXPECT_EQ(read.targetDistance(), was.targetDistance());
-  EXPECT_EQ(read.targetDistanceType(), was.targetDistanceType());
-  EXPECT_EQ(read.targetRegions(), was.targetRegions());
-  EXPECT_EQ(read.minimalRegionLength(), was.minimalRegionLength());
-  EXPECT_EQ(read.cutSlopeType(), was.cutSlopeType());
-  EXPECT_EQ(read.cutSlopeValue(), was.cutSlopeValue());
-  EXPECT_EQ(read.fillSlopeType(), was.fillSlopeType());
-  EXPECT_EQ(read.fillSlopeValue(), was.fillSlopeValue());
-  EXPECT_EQ(read.slopeTags(), was.slopeTags());
-  EXPECT_EQ(read.convexType(), was.convexType());
-  EXPECT_EQ(read.convexTypes(), was.convexTypes());
-  EXPECT_EQ(read.accuracyType(), was.accuracyType());
-  EXPECT_EQ(read.stepLine(), was.stepLine());
-  EXPECT_EQ(read.stepArc(), was.stepArc());
   EXPECT_EQ(read.cutDeltaElevation(), was.cutDeltaElevation());
   EXPECT_EQ(read.fillDeltaElevation(), was.fillDeltaElevation());
   EXPECT_EQ(read.slopeLongLength(), was.slopeLongLength());
@@ -256,13 +245,7 @@ void expectSameGrade(RvDbGradeNew& read, RvDbGradeNew& was) {
   expectSamePolyline(*read.contour(), *was.contour());
   EXPECT_EQ(read.cornerSlovingArray(), was.cornerSlovingArray());
   expectSameStyle(*read.style(), *was.style());
-  expectSameLines(read.cutDaylights(), was.cutDaylights());
-  expectSameLines(read.fillDaylights(), was.fillDaylights());
-  expectSameSegments(read.cutProjections(), was.cutProjections());
-  expectSameSegments(read.fillProjections(), was.fillProjections());
-  expectSameLines(read.cutPolygons(), was.cutPolygons());
-  expectSameLines(read.fillPolygons(), was.fillPolygons());
-  expectSameLines(read.boundaries(), was.boundaries());
+  expectSameGradeResults(read, was);
   expectSameSurface(read.footprintSurface(), was.footprintSurface());
   expectSameSurface(read.fillSurface(), was.fillSurface());
   expectSameSurface(read.cutSurface(), was.cutSurface());

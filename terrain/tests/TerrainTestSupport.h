@@ -50,8 +50,57 @@ void fillGrade(RvDbGradeNew& grade, const AcDbObjectId& footprintId, const AcDbO
 // Every filed field of the two objects is the same.
 void expectSameGrade(RvDbGradeNew& read, RvDbGradeNew& was);
 
+// What a grading object's list prints of its own, from its name line on (the host entity's lines before).
+std::string gradeListing(const AcDbEntity& grade);
+
+// The points of each line, and the ends of each segment, of two result lists.
+void expectSameLines(const RvSfGradeTypes::PolylineList& read, const RvSfGradeTypes::PolylineList& was);
+void expectSameSegments(const RvSfGradeTypes::SegmentList& read, const RvSfGradeTypes::SegmentList& was);
+
 // The vertices and bulges of a polyline.
 void expectSamePolyline(const RvDb3dPolyline& read, const RvDb3dPolyline& was);
+
+// The settings and the footprint both grading objects have are the same.
+template <class Grade>
+void expectSameSharedGradeFields(Grade& read, Grade& was) {
+  EXPECT_EQ(read.name(), was.name());
+  EXPECT_EQ(read.description(), was.description());
+  EXPECT_EQ(read.gradeSide(), was.gradeSide());
+  EXPECT_EQ(read.baseElevation(), was.baseElevation());
+  EXPECT_EQ(read.stepElevation(), was.stepElevation());
+  expectSamePolyline(*read.footprint(), *was.footprint());
+  EXPECT_EQ(read.coordType(), was.coordType());
+  EXPECT_EQ(read.gradeTarget(), was.gradeTarget());
+  EXPECT_EQ(read.targetSurfaceName(), was.targetSurfaceName());
+  EXPECT_EQ(read.targetElevation(), was.targetElevation());
+  EXPECT_EQ(read.targetElevationType(), was.targetElevationType());
+  EXPECT_EQ(read.targetDistance(), was.targetDistance());
+  EXPECT_EQ(read.targetDistanceType(), was.targetDistanceType());
+  EXPECT_EQ(read.targetRegions(), was.targetRegions());
+  EXPECT_EQ(read.minimalRegionLength(), was.minimalRegionLength());
+  EXPECT_EQ(read.cutSlopeType(), was.cutSlopeType());
+  EXPECT_EQ(read.cutSlopeValue(), was.cutSlopeValue());
+  EXPECT_EQ(read.fillSlopeType(), was.fillSlopeType());
+  EXPECT_EQ(read.fillSlopeValue(), was.fillSlopeValue());
+  EXPECT_EQ(read.slopeTags(), was.slopeTags());
+  EXPECT_EQ(read.convexType(), was.convexType());
+  EXPECT_EQ(read.convexTypes(), was.convexTypes());
+  EXPECT_EQ(read.accuracyType(), was.accuracyType());
+  EXPECT_EQ(read.stepLine(), was.stepLine());
+  EXPECT_EQ(read.stepArc(), was.stepArc());
+}
+
+// The seven result lists both grading objects have are the same.
+template <class Grade>
+void expectSameGradeResults(Grade& read, Grade& was) {
+  expectSameLines(read.cutDaylights(), was.cutDaylights());
+  expectSameLines(read.fillDaylights(), was.fillDaylights());
+  expectSameSegments(read.cutProjections(), was.cutProjections());
+  expectSameSegments(read.fillProjections(), was.fillProjections());
+  expectSameLines(read.cutPolygons(), was.cutPolygons());
+  expectSameLines(read.fillPolygons(), was.fillPolygons());
+  expectSameLines(read.boundaries(), was.boundaries());
+}
 
 // A fixture with the classes registered and its own drawing as the working drawing.
 class TerrainDrawingTest : public ::testing::Test {

@@ -1,8 +1,8 @@
 // The terrain module's frame: its names and required module, the seven classes in order with their
-// parents and DXF names, the registration of the classes this build holds, the service and the
-// property-filter extensions and their removal, the exported functions, and the module in the host
-// program (with a test command module that reports what the host holds while the module is loaded and
-// after it went).
+// parents, DXF names and registration texts, the registration of the classes this build holds, the
+// service and the property-filter extensions and their removal, a class mismatch, the exported functions,
+// and the module in the host program (with a test command module that reports what the host holds while
+// the module is loaded and after it went).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +15,10 @@
 
 #include "../../../platform/host/tests/rx/RunHostProgram.h"
 #include "../TerrainTestSupport.h"
+#include "RvDbBoundary.h"
+#include "RvDbBreakline.h"
+#include "RvDbContourPreview.h"
+#include "RvDbGrade.h"
 #include "RvDbPropertyFilterVetoCustomizationPE.h"
 #include "RvMtGrade.h"
 #include "RvSfObjectsApp.h"
@@ -39,22 +43,30 @@ TEST(TerrainModule, TheModuleNamesItselfAndThePresentationModule) {
   }
 }
 
-// The table of the seven classes; the grading object is this build's, registered with the module's
-// version, proxy flags and application text.
+// The table of the seven classes; the classes this build holds are registered with the module's version,
+// proxy flags and their application texts (the surface features' fields end in six tabs and a blank, the
+// older grading object's in one tab, the grading object's in nothing).
 TEST(TerrainModule, SevenClassesInOrderWithTheirParentsAndDxfNames) {
   rvsftest::registerClasses();
+  const CString features = u"\t\t\t\t\t\t ";
+  const auto quoted = [](const CString& caption, const CString& end) {
+    return CString(u"RvTerrain") + end + u"|Product Desc:     " + caption + end + u"|Company:          ВЕСТРА" + end +
+           u"|WEB Address:      https://vestra.example";
+  };
   const struct {
     const ACHAR* name;
     const ACHAR* parent;
     const ACHAR* dxf;
+    CString text;  // empty: not held by this build
   } expected[] = {
-      {u"RvDbBreakline", u"RvDb3dPolyline", u"RVDBBREAKLINE"},
-      {u"RvDbBoundary", u"RvDb3dPolyline", u"RVDBBOUNDARY"},
-      {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT"},
-      {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER"},
-      {u"RvDbContourPreview", u"RvDbEntity", u"RVDBCONTOURPREVIEW"},
-      {u"RvDbGrade", u"RvDbEntity", u"RVDBGRADE"},
-      {u"RvDbGradeNew", u"RvDbEntity", u"RVDBGRADENEW"},
+      {u"RvDbBreakline", u"RvDb3dPolyline", u"RVDBBREAKLINE", quoted(u"Object of RvDbBreakline", features)},
+      {u"RvDbBoundary", u"RvDb3dPolyline", u"RVDBBOUNDARY", quoted(u"Object of RvDbBoundary", features)},
+      {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT", CString()},
+      {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER", CString()},
+      {u"RvDbContourPreview", u"RvDbEntity", u"RVDBCONTOURPREVIEW", quoted(u"Object of RvDbContourPreview", features)},
+      {u"RvDbGrade", u"RvDbEntity", u"RVDBGRADE", quoted(u"Object of RvDbGrade", u"\t")},
+      {u"RvDbGradeNew", u"RvDbEntity", u"RVDBGRADENEW",
+       u"RvTerrain|Product Desc: Object of RvDbGradeNew|Company: ВЕСТРА|WEB Address: https://vestra.example"},
   };
   int count = 0;
   const RvSfClassInfo* table = rvsfClassTable(count);
@@ -64,6 +76,7 @@ TEST(TerrainModule, SevenClassesInOrderWithTheirParentsAndDxfNames) {
     EXPECT_EQ(CString(table[i].name), CString(expected[i].name));
     EXPECT_EQ(CString(table[i].parent), CString(expected[i].parent));
     EXPECT_EQ(CString(table[i].dxfName), CString(expected[i].dxf));
+    EXPECT_EQ(table[i].init == nullptr, expected[i].text.IsEmpty());
     if (table[i].init == nullptr) continue;
     AcRxClass* cls = acrxFindClass(expected[i].name);
     ASSERT_NE(cls, nullptr);
@@ -74,28 +87,39 @@ TEST(TerrainModule, SevenClassesInOrderWithTheirParentsAndDxfNames) {
     EXPECT_EQ(cls->getClassVersion(dwgVersion, maintenance), Acad::eOk);
     EXPECT_EQ(dwgVersion, 33);
     EXPECT_EQ(maintenance, 174);
-    EXPECT_EQ(CString(cls->appName()),
-              CString(u"RvTerrain|Product Desc: Object of RvDbGradeNew|Company: ВЕСТРА|WEB Address: "
-                      u"https://vestra.example"));
+    EXPECT_EQ(CString(cls->appName()), expected[i].text);
   }
-  EXPECT_NE(table[6].init, nullptr);
 }
 
-// Registering brings the classes, the service and, on the contour preview and the older grading object
-// (bare classes of their names here while this build does not hold them), the extensions that veto
-// property-filter customisation; unregistering takes all of it out again.
+// The factories make a boundary and a breakline of kind 0 and the other objects with their defaults.
+TEST(TerrainModule, TheFactoriesMakeTheClassesObjects) {
+  rvsftest::registerClasses();
+  for (const ACHAR* name : {u"RvDbBreakline", u"RvDbBoundary", u"RvDbContourPreview", u"RvDbGrade"}) {
+    std::unique_ptr<AcRxObject> made(acrxFindClass(name)->create());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(CString(made->isA()->name()), CString(name));
+  }
+  std::unique_ptr<AcRxObject> boundary(RvDbBoundary::desc()->create());
+  EXPECT_EQ(RvDbBoundary::cast(boundary.get())->boundaryType(), 0);
+  std::unique_ptr<AcRxObject> breakline(RvDbBreakline::desc()->create());
+  EXPECT_EQ(RvDbBreakline::cast(breakline.get())->breaklineType(), 0);
+}
+
+// Registering brings the classes, the service and, on the contour preview and the older grading object,
+// the extensions that veto property-filter customisation; unregistering takes all of it out again.
 TEST(TerrainModule, RegisteringAndUnregisteringTheClassesTheServiceAndTheExtensions) {
   rvsftest::registerClasses();
   terrainApp().UnregisterDatabaseObjects();
-  EXPECT_EQ(acrxFindClass(u"RvDbGradeNew"), nullptr);
+  for (const ACHAR* name : {u"RvDbBreakline", u"RvDbBoundary", u"RvDbContourPreview", u"RvDbGrade", u"RvDbGradeNew"})
+    EXPECT_EQ(acrxFindClass(name), nullptr) << rv::toUtf8(name);
   EXPECT_EQ(RvDbGradeNew::desc(), nullptr);
-  AcRxClass* preview = newAcRxClass(u"RvDbContourPreview", u"RvDbEntity");
-  AcRxClass* older = newAcRxClass(u"RvDbGrade", u"RvDbEntity");
+  EXPECT_EQ(RvDbGrade::desc(), nullptr);
   terrainApp().RegisterDatabaseObjects();
   EXPECT_TRUE(acrxServiceIsRegistered(kRvTerrainService));
   ASSERT_NE(acrxFindClass(u"RvDbGradeNew"), nullptr);
   EXPECT_EQ(RvDbGradeNew::desc(), acrxFindClass(u"RvDbGradeNew"));
-  for (AcRxClass* cls : {preview, older}) {
+  for (AcRxClass* cls : {RvDbContourPreview::desc(), RvDbGrade::desc()}) {
+    ASSERT_NE(cls, nullptr);
     auto* extension =
         dynamic_cast<RvDbPropertyFilterVetoCustomizationPE*>(cls->getX(AcDbPropertyFilterCustomizationPE::desc()));
     ASSERT_NE(extension, nullptr);
@@ -106,23 +130,45 @@ TEST(TerrainModule, RegisteringAndUnregisteringTheClassesTheServiceAndTheExtensi
     EXPECT_FALSE(extension->vetoCustomization(0, acrxFindClass(u"RvDbGradeNew")));
     EXPECT_FALSE(extension->hideFromFilters(cls));
   }
-  EXPECT_EQ(acrxFindClass(u"RvDbGradeNew")->getX(AcDbPropertyFilterCustomizationPE::desc()), nullptr);
+  for (AcRxClass* cls : {RvDbGradeNew::desc(), RvDbBoundary::desc(), RvDbBreakline::desc()})
+    EXPECT_EQ(cls->getX(AcDbPropertyFilterCustomizationPE::desc()), nullptr);
 
   terrainApp().UnregisterDatabaseObjects();
   EXPECT_FALSE(acrxServiceIsRegistered(kRvTerrainService));
   EXPECT_EQ(acrxFindClass(u"RvDbGradeNew"), nullptr);
-  for (AcRxClass* cls : {preview, older}) {
-    EXPECT_EQ(cls->getX(AcDbPropertyFilterCustomizationPE::desc()), nullptr);
-    EXPECT_EQ(terrainApp().filterExtension(cls->name()), nullptr);
-    deleteAcRxClass(cls);
+  for (const ACHAR* name : {u"RvDbContourPreview", u"RvDbGrade"}) {
+    EXPECT_EQ(acrxFindClass(name), nullptr);
+    EXPECT_EQ(terrainApp().filterExtension(name), nullptr);
   }
   // Back for the other tests of the program; a second registration changes nothing.
   terrainApp().RegisterDatabaseObjects();
-  const AcRxClass* grade = acrxFindClass(u"RvDbGradeNew");
+  const AcRxClass* grade = acrxFindClass(u"RvDbGrade");
   ASSERT_NE(grade, nullptr);
+  const RvDbPropertyFilterVetoCustomizationPE* extension = terrainApp().filterExtension(u"RvDbGrade");
   terrainApp().RegisterDatabaseObjects();
-  EXPECT_EQ(acrxFindClass(u"RvDbGradeNew"), grade);
-  EXPECT_EQ(terrainApp().filterExtension(u"RvDbGrade"), nullptr);
+  EXPECT_EQ(acrxFindClass(u"RvDbGrade"), grade);
+  EXPECT_EQ(terrainApp().filterExtension(u"RvDbGrade"), extension);
+}
+
+// A class of the module's name registered by someone else is not the module's: its registration aborts.
+TEST(TerrainModule, AnotherClassUnderAModuleNameIsAClassMismatch) {
+  rvsftest::registerClasses();
+  for (const ACHAR* name : {u"RvDbBoundary", u"RvDbBreakline"}) {
+    SCOPED_TRACE(rv::toUtf8(name));
+    deleteAcRxClass(acrxFindClass(name));
+    AcRxClass* other = newAcRxClass(name, u"AcDbEntity");
+    std::u16string message;
+    const AcRxAbortHandler previous = acrxSetAbortHandler([&](const ACHAR* text) { message = text; });
+    rvTerrainInitClasses();
+    acrxSetAbortHandler(previous);
+    EXPECT_EQ(message, u"Class mismatch");
+    EXPECT_EQ(acrxFindClass(name), other);
+    deleteAcRxClass(other);
+    rvTerrainInitClasses();
+    ASSERT_NE(acrxFindClass(name), nullptr);
+  }
+  EXPECT_EQ(RvDbBoundary::desc(), acrxFindClass(u"RvDbBoundary"));
+  EXPECT_EQ(RvDbBreakline::desc(), acrxFindClass(u"RvDbBreakline"));
 }
 
 // The grading component is null until installed and is never owned; the trim precision is 2 until set
@@ -149,8 +195,8 @@ TEST(TerrainModule, TheExportedFunctions) {
 }
 
 // The host program loads the module after the modules it links against and unloads it. The test command
-// module, loaded before it, registers bare classes under the two names that carry extensions and reports
-// from a command what the host holds, and again when it is unloaded after the terrain module.
+// module, loaded before it, reports from a command what the host holds, and again when it is unloaded
+// after the terrain module.
 TEST(TerrainModuleLoad, TheHostLoadsTheModuleWithItsClassesServiceAndExtensionsAndUnloadsThem) {
   using hostprogram::kSfx;
   const std::filesystem::path script =
@@ -172,16 +218,22 @@ TEST(TerrainModuleLoad, TheHostLoadsTheModuleWithItsClassesServiceAndExtensionsA
   ASSERT_NE(gone, std::string::npos) << result.output;
   const std::string whileLoaded = result.output.substr(loaded, gone - loaded);
   const std::string afterwards = result.output.substr(gone);
-  // In registration order, with their DXF names; the bare classes carry the vetoes.
+  // In registration order, with their DXF names; the contour preview and the older grading object carry
+  // the vetoes.
   const std::string expected =
+      "class RvDbBreakline RVDBBREAKLINE RvDb3dPolyline\n"
+      "class RvDbBoundary RVDBBOUNDARY RvDb3dPolyline\n"
+      "class RvDbContourPreview RVDBCONTOURPREVIEW RvDbEntity\n"
+      "class RvDbGrade RVDBGRADE RvDbEntity\n"
       "class RvDbGradeNew RVDBGRADENEW RvDbEntity\n"
       "service RvTerrainService\n"
       "veto RvDbContourPreview 1 1\n"
       "veto RvDbGrade 1 1\n";
   EXPECT_NE(whileLoaded.find(expected), std::string::npos) << whileLoaded;
-  EXPECT_EQ(afterwards.find("class RvDbGradeNew"), std::string::npos) << afterwards;
+  for (const char* name : {"RvDbBreakline", "RvDbBoundary", "RvDbContourPreview", "RvDbGrade ", "RvDbGradeNew"})
+    EXPECT_EQ(afterwards.find(std::string("class ") + name), std::string::npos) << afterwards;
   EXPECT_EQ(afterwards.find("service RvTerrainService"), std::string::npos) << afterwards;
-  EXPECT_EQ(afterwards.find("veto RvDbContourPreview 1"), std::string::npos) << afterwards;
+  EXPECT_NE(afterwards.find("veto RvDbContourPreview none"), std::string::npos) << afterwards;
   EXPECT_NE(afterwards.find("veto RvDbGrade none"), std::string::npos) << afterwards;
 }
 

@@ -3,26 +3,14 @@
 // outlines, each tag's slopes), and the side, accuracy and coordinate forms of the other settings.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "../TerrainTestSupport.h"
-#include "acutads.h"
 #include "rvtext.h"
 
 namespace {
 
 class GradeNewList : public rvsftest::TerrainDrawingTest {};
-
-std::string listingOf(const RvDbGradeNew& grade) {
-  std::ostringstream out;
-  acutSetPrintStream(&out);
-  grade.list();
-  acutSetPrintStream(nullptr);
-  const std::string text = out.str();
-  const size_t own = text.find("        Имя:");
-  return own == std::string::npos ? text : text.substr(own);
-}
 
 // The area of a closed outline by the shoelace formula.
 double shoelace(const AcGePolyline3d& outline) {
@@ -111,7 +99,7 @@ TEST_F(GradeNewList, AClosedSquareListsItsVerticesRegionsAreasAndSlopes) {
       "\nТочка: 2, Пикет: 20.0000, Уклон выемки: Вертикальный, Уклон насыпи: Горизонтальный"
       "\nТочка: 3, Пикет: 40.0000, Уклон выемки: 50.0000, Уклон насыпи: 1:1.5000"
       "\n";
-  EXPECT_EQ(listingOf(*g), expected);
+  EXPECT_EQ(rvsftest::gradeListing(*g), expected);
 }
 
 // The side's words by the footprint's form, the accuracy's, the coordinates as X and Y, the conditions
@@ -129,7 +117,7 @@ TEST_F(GradeNewList, SideAccuracyCoordinateFormsAndConditions) {
   cut.distance = 2.0;
   g->targetRegions().append(cut);
   g->fillPolygons().emplace_back(outline({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}));
-  std::string text = listingOf(*g);
+  std::string text = rvsftest::gradeListing(*g);
   for (const char* part : {"\nНаправление: Наружу", "\n   Точность: Автоматическая",
                            "\nX: 10.0000, Y: 0.0000, Z: 100.5000, Пикет: 10.0000",
                            "Условие: Абсолютная отметка <-3.5000>", "Условие: Выемка на расстояние <2.0000>",
@@ -142,12 +130,12 @@ TEST_F(GradeNewList, SideAccuracyCoordinateFormsAndConditions) {
   open.addVertexAt(0, AcGePoint3d(0, 0, 0), 0.0);
   open.addVertexAt(1, AcGePoint3d(3, 4, 0), 0.0);
   g->init(&open, AcDbObjectId::kNull);
-  text = listingOf(*g);
+  text = rvsftest::gradeListing(*g);
   EXPECT_NE(text.find("\nНаправление: Влево"), std::string::npos);
   EXPECT_NE(text.find("\nПроектная бровка: Разомкнута\n          Вершин: 2"), std::string::npos);
   EXPECT_NE(text.find("Пикет: 5.0000\n\n"), std::string::npos) << text;
   g->setGradeSide(RvDbGradeNew::kSideRight);
-  EXPECT_NE(listingOf(*g).find("\nНаправление: Вправо"), std::string::npos);
+  EXPECT_NE(rvsftest::gradeListing(*g).find("\nНаправление: Вправо"), std::string::npos);
 }
 
 }  // namespace

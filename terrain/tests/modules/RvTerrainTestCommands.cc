@@ -1,7 +1,6 @@
-// A command module for the terrain module's tests. Loaded before the terrain module, it registers bare
-// classes under the two names whose classes carry the terrain module's property-filter extensions (this
-// build does not hold those classes yet), and reports what the host holds of the terrain module: from its
-// command RVSFREPORT while the module is loaded, and when it is itself unloaded after the terrain module.
+// A command module for the terrain module's tests. It reports what the host holds of the terrain module:
+// from its command RVSFREPORT while the module is loaded, and when it is itself unloaded after the terrain
+// module.
 // It reaches the terrain module only through the host. (Its source ends in .cc so that the test program
 // does not compile it.)
 #include "aced.h"
@@ -19,15 +18,12 @@ constexpr const ACHAR* kTerrainTestGroup = u"RVSF_TEST_COMMANDS";
 const ACHAR* const kTerrainClassNames[] = {u"RvDbBreakline",      u"RvDbBoundary", u"RvDbRedPoint", u"RvDbGradeMarker",
                                            u"RvDbContourPreview", u"RvDbGrade",    u"RvDbGradeNew"};
 const ACHAR* const kVetoedClassNames[] = {u"RvDbContourPreview", u"RvDbGrade"};
-AcRxClass* gBareClasses[2] = {nullptr, nullptr};
-
-bool isBare(const AcRxClass* cls) { return cls != nullptr && (cls == gBareClasses[0] || cls == gBareClasses[1]); }
 
 void report(const char* when) {
   acutPrintf(u"\nterrain report (%s)\n", rv::fromUtf8(when).c_str());
   for (const ACHAR* name : kTerrainClassNames) {
     AcRxClass* cls = acrxFindClass(name);
-    if (cls == nullptr || isBare(cls)) continue;
+    if (cls == nullptr) continue;
     acutPrintf(u"class %s %s %s\n", name, cls->dxfName() != nullptr ? cls->dxfName() : u"-",
                cls->myParent() != nullptr ? cls->myParent()->name() : u"-");
   }
@@ -52,17 +48,11 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg == AcRx::kInitAppMsg) {
     acrxDynamicLinker->unlockApplication(appId);
     acrxDynamicLinker->registerAppMDIAware(appId);
-    for (int i = 0; i < 2; ++i)
-      if (acrxFindClass(kVetoedClassNames[i]) == nullptr) gBareClasses[i] = newAcRxClass(kVetoedClassNames[i], u"RvDbEntity");
     acedRegCmds->addCommand(kTerrainTestGroup, u"RVSFREPORT", u"RVSFREPORT", Acad::kModal, reportCommand);
   }
   if (msg == AcRx::kUnloadAppMsg) {
     report("unloaded");
     acedRegCmds->removeGroup(kTerrainTestGroup);
-    for (AcRxClass*& cls : gBareClasses) {
-      if (cls != nullptr && acrxFindClass(cls->name()) == cls) deleteAcRxClass(cls);
-      cls = nullptr;
-    }
   }
   return AcRx::kRetOK;
 }
