@@ -125,6 +125,21 @@ TEST_F(GeologyDrawingTest, CatalogCreationSearchesAndImportFolders) {
     EXPECT_EQ(styles.findClassGround(folder.object(), u"ГЛИНА"), deepSand);
     EXPECT_TRUE(styles.findClassGround(folder.object(), u"Суглинок").isNull());
   }
+  // A sub-folder that does not open is passed over.
+  {
+    AcDbObjectId broken;
+    {
+      AcDbObjectPointer<RvDbTreeNode> folder(branch.folders.at(12), AcDb::kForWrite);
+      broken = folder->create(u"Старые", u"Старые");
+      folder->moveKey(u"Старые", 0);
+    }
+    AcDbObjectPointer<RvDbTreeNode> old(broken, AcDb::kForWrite);
+    ASSERT_EQ(old->erase(), Acad::eOk);
+  }
+  {
+    AcDbObjectPointer<RvDbTreeNode> folder(branch.folders.at(12), AcDb::kForRead);
+    EXPECT_EQ(styles.findClassGround(folder.object(), u"Глина"), deepSand);
+  }
   // Two indexes of the same texts: the later one in the walk; letter case counts.
   const CString parts[9] = {u"a", u"Q", u"IV"};
   const AcDbObjectId first = addIndex(db, branch.folders.at(14), u"Первый", parts);

@@ -341,3 +341,32 @@ TEST_F(GeologyDrawingTest, SiteVersionsOneAndNewer) {
   EXPECT_EQ(rvgotest::readRecord(newer, siteRecordWithAdjective(db, 3, {1, 2, 3, 4, 5}), &db), Acad::eMakeMeProxy);
   EXPECT_EQ(newer.number(), 1u);
 }
+
+TEST_F(GeologyDrawingTest, AquiferFilesItsSiteAndEntersItOnce) {
+  const AcDbObjectId siteId = rvgotest::addSite(db);
+  const AcDbObjectId aquiferId = rvgotest::addAquifer(db, siteId, u"Горизонт");
+  {
+    AcDbObjectPointer<RvDbGeologyAquifer> aquifer(aquiferId, AcDb::kForWrite);
+    aquifer->updateReferences();
+    aquifer->updateReferences();
+    RvDbGeologyAquifer back;
+    ASSERT_EQ(rvgotest::readRecord(back, rvgotest::recordBytes(*aquifer.object(), &db), &db), Acad::eOk);
+    EXPECT_EQ(back.geologySiteId(), siteId);
+    EXPECT_EQ(back.name(), CString(u"Горизонт"));
+    const RvDbGeologyAquifer copy(*aquifer.object());
+    EXPECT_EQ(copy.geologySiteId(), siteId);
+  }
+  AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForRead);
+  EXPECT_EQ(site->aquiferCount(), 1);
+  // Version 0 holds no site; a newer version is refused.
+  for (const auto& [version, status] : {std::pair{0u, Acad::eOk}, std::pair{2u, Acad::eMakeMeProxy}}) {
+    RvDbGeologyAquifer base;
+    AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
+    base.RvDbStyleObject::dwgOutFields(&filer);
+    filer.writeUInt32(version);
+    RvDbGeologyAquifer read;
+    EXPECT_EQ(rvgotest::readRecord(read, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db),
+              status);
+    EXPECT_TRUE(read.geologySiteId().isNull());
+  }
+}
