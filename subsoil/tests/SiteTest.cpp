@@ -370,3 +370,29 @@ TEST_F(GeologyDrawingTest, AquiferFilesItsSiteAndEntersItOnce) {
     EXPECT_TRUE(read.geologySiteId().isNull());
   }
 }
+
+// Erasing a borehole takes it out of its site and erases the column windows that show it; unerasing
+// enters it in the site again.
+TEST_F(GeologyDrawingTest, ErasingABoreholeLeavesItsSiteAndErasesItsWindows) {
+  const RvGoTwoBoreholeSite s = twoBoreholeSite(db);
+  // A styled entity stands for a column window.
+  const AcDbObjectId window = rvgotest::addElement(db, AcDbObjectId::kNull, u"Окно");
+  {
+    AcDbObjectPointer<RvDbGeologyBorehole> b(s.b1, AcDb::kForWrite);
+    b->viewAppend(window);
+    ASSERT_EQ(b->erase(), Acad::eOk);
+    EXPECT_EQ(b->viewCount(), 0);
+  }
+  EXPECT_TRUE(rvgotest::isErased(window));
+  {
+    AcDbObjectPointer<RvDbGeologySite> site(s.site, AcDb::kForRead);
+    ASSERT_EQ(site->boreholeCount(), 1);
+    EXPECT_EQ(site->boreholeAt(0), s.b2);
+  }
+  {
+    AcDbObjectPointer<RvDbGeologyBorehole> b(s.b1, AcDb::kForWrite, true);
+    ASSERT_EQ(b->erase(false), Acad::eOk);
+  }
+  AcDbObjectPointer<RvDbGeologySite> site(s.site, AcDb::kForRead);
+  EXPECT_EQ(site->boreholeCount(), 2);
+}
