@@ -2,8 +2,12 @@
 #include "GeologyTestSupport.h"
 
 #include <climits>
+#include <cmath>
 
+#include "RvDbAlignment.h"
 #include "RvGoTypes.h"
+#include "gepoly2d.h"
+#include "plan/RvRsAlignmentPlan.h"
 #include "dbobjptr.h"
 
 using rvgotest::GeologyDrawingTest;
@@ -381,4 +385,35 @@ TEST_F(GeologyDrawingTest, NoPositionFromStationWithoutPlus) {
   b.setPicketPlusOffset(INT_MIN, 1.0, 2.0);
   EXPECT_EQ(b.updatePositionByStation(AcDbObjectId::kNull), 0);
   EXPECT_EQ(b.position(), AcGePoint3d(1, 2, 3));
+}
+
+// The mouth moves in plan to the station "picket + plus" and the offset along the alignment given; the
+// elevation stays.
+TEST_F(GeologyDrawingTest, PositionFromStationAlongAnAlignment) {
+  RvRsAlignmentPlan plan;
+  AcGePoint2dArray points;
+  points.append(AcGePoint2d(0, 0));
+  points.append(AcGePoint2d(200, 0));
+  ASSERT_EQ(plan.append(AcGePolyline2d(points)), 1);
+  auto* alignment = new RvDbAlignment;
+  alignment->plan() = plan;
+  AcDbObjectId alignmentId;
+  ASSERT_EQ(db.addAcDbObject(alignmentId, alignment), Acad::eOk);
+  alignment->close();
+  RvDbGeologyBorehole b;
+  b.setPosition(AcGePoint3d(7, 8, 99));
+  b.setPicketPlusOffset(1, 25.0, 0.0);
+  ASSERT_EQ(b.updatePositionByStation(alignmentId), 1);
+  EXPECT_NEAR(b.position().x, 125.0, 1e-9);
+  EXPECT_NEAR(b.position().y, 0.0, 1e-9);
+  EXPECT_EQ(b.elevation(), 99.0);
+  b.setPicketPlusOffset(0, 50.0, 5.0);
+  ASSERT_EQ(b.updatePositionByStation(alignmentId), 1);
+  EXPECT_NEAR(b.position().x, 50.0, 1e-9);
+  EXPECT_NEAR(std::abs(b.position().y), 5.0, 1e-9);
+  // Off the alignment's stations: no point, nothing moves.
+  b.setPicketPlusOffset(9, 0.0, 0.0);
+  const AcGePoint3d before = b.position();
+  EXPECT_EQ(b.updatePositionByStation(alignmentId), 0);
+  EXPECT_EQ(b.position(), before);
 }

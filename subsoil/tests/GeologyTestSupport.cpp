@@ -1,6 +1,7 @@
 // The geology module's shared test helpers.
 #include "GeologyTestSupport.h"
 
+#include "RvAgObjectsApp.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbLabelSet.h"
 #include "RvDbSettingsGeology.h"
@@ -94,6 +95,7 @@ AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
 
 void registerClasses() {
   rvPresentationInitClasses();
+  rvAlignmentInitClasses();
   rvSubsoilInitClasses();
 }
 
