@@ -32,8 +32,10 @@ public:
   // Held in 8 bits: a code above 255 keeps its low 8 bits (300 gives 44).
   RvGo::ConsistencyType consistency() const;
   void setConsistency(RvGo::ConsistencyType consistency);
+  // The element's own colour; the entity's colour stays reachable through AcDbEntity.
   RvCmColor color() const;
   void setColor(const RvCmColor& color);
+  using RvDbStyleEntity::setColor;
 
   // Enters the element in its site's element list (once); nothing when the site does not open.
   void updateReferences();
