@@ -188,6 +188,19 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_NE(made.output.find("Проезд: вершин 3, смещений 4, до края 8.00 м с каждой стороны."), std::string::npos);
   EXPECT_NE(made.output.find("Проезд 3D: вершин 2, смещений 3, проезжая часть 3.50 м; проездов в чертеже 2."),
             std::string::npos);
+  // The survey site with its two elements, two boreholes and aquifer; the first borehole's layers 2 + 3 m
+  // below its mouth at 100, and the correlation of its three points and the other's.
+  EXPECT_EQ(drawing.names("RvDbGeologySite"), "Площадка изысканий");
+  EXPECT_EQ(drawing.names("RvDbGeologyElement"), "1, 2");
+  EXPECT_EQ(drawing.names("RvDbGeologyBorehole"), "С-1, С-2");
+  EXPECT_EQ(drawing.names("RvDbGeologyAquifer"), "Водоносный горизонт");
+  EXPECT_NE(made.output.find("Площадка \"Площадка изысканий\": ИГЭ 2, выработок 2, водоносных горизонтов 1, "
+                             "работы 12.05.2025 - 30.06.2025."),
+            std::string::npos);
+  EXPECT_NE(made.output.find("Выработка С-1 (Скважина разведочная): глубина 5.00 м, подошва 95.00, кровля ИГЭ 2 на "
+                             "98.00, вода на 1.50 м."),
+            std::string::npos);
+  EXPECT_NE(made.output.find("Корреляция: точек 6, колонок 2."), std::string::npos);
   // The host's entities: the five of --demo, the three tables, the site plan's three grounds and the
   // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of

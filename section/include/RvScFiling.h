@@ -1,6 +1,7 @@
 #pragma once
-// Reading of the section records: a chain of reads that stops at the first field that does not read, so
-// that a record is taken only when it was read whole and a refused record leaves its object as it was.
+// Reading of the records of the section module and of the modules built on it: a chain of reads that
+// stops at the first field that does not read, so that a record is taken only when it was read whole and
+// a refused record leaves its object as it was.
 // Counts are never trusted: a list grows item by item, so a count larger than the record fails at the
 // first missing item with the filer's error rather than in a huge allocation.
 #include "RvAgFiling.h"

@@ -1,0 +1,161 @@
+// The geology command of the demonstration's command module: RVDEMOGEOLOGY (local name ДЕМОГЕОЛОГИЯ)
+// asks for the first borehole's mouth and, as the product's geology commands do, makes the survey site
+// "Площадка изысканий" with two engineering-geological elements, two boreholes 100 m apart with the
+// same two layers (sand 2 m over loam 3 m, mouths at elevation 100) and an aquifer met in both at 1.5 m,
+// then correlates the elements over the boreholes and reports the site, the first borehole's depths and
+// the correlation (boreholes and elements draw nothing yet).
+#include "RvDbGeologyAquifer.h"
+#include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyElement.h"
+#include "RvDbGeologySite.h"
+#include "RvDemoCommands.h"
+#include "RvGoExports.h"
+#include "acedads.h"
+#include "acutads.h"
+#include "dbdict.h"
+#include "dbobjptr.h"
+
+namespace {
+
+constexpr const ACHAR* kDemoSiteKey = u"Площадка изысканий";
+
+// The survey's dates: the work ran from 12 May to 30 June 2025.
+AcDbDate demoSurveyDate(int day, int month) {
+  AcDbDate date;
+  date.setDate(month, day, 2025);
+  return date;
+}
+
+// The site in the named objects dictionary; null when the drawing already has one of the key.
+AcDbObjectId demoSite(AcDbDatabase* db) {
+  AcDbDictionary* named = nullptr;
+  AcDbObjectId id;
+  if (db->getNamedObjectsDictionary(named, AcDb::kForWrite) != Acad::eOk) return id;
+  if (!named->has(kDemoSiteKey)) {
+    auto* site = new RvDbGeologySite;
+    site->setName(kDemoSiteKey);
+    site->setInfoOrganizationName(u"Демонстрационные изыскания");
+    site->setInfoObjective(u"Инженерно-геологические условия трассы");
+    site->setInfoStartWorkDate(demoSurveyDate(12, 5));
+    site->setInfoEndWorkDate(demoSurveyDate(30, 6));
+    if (named->setAt(kDemoSiteKey, site, id) == Acad::eOk) {
+      site->close();
+    } else {
+      delete site;
+    }
+  }
+  named->close();
+  return id;
+}
+
+AcDbObjectId demoElement(AcDbDatabase* db, const AcDbObjectId& siteId, const CString& name, RvGo::ConsistencyType kind,
+                         Adesk::UInt16 colour, const AcDbObjectId& layer) {
+  auto* element = new RvDbGeologyElement;
+  element->setName(name);
+  element->setGeologySiteId(siteId);
+  element->setConsistency(kind);
+  RvCmColor color;
+  color.setColorIndex(colour);
+  element->setColor(color);
+  const AcDbObjectId id = rvDemoAppend(db, element, layer);
+  AcDbObjectPointer<RvDbGeologyElement> added(id, AcDb::kForWrite);
+  if (added.openStatus() == Acad::eOk) added->updateReferences();
+  return id;
+}
+
+AcDbObjectId demoAquifer(AcDbDatabase* db, const AcDbObjectId& siteId) {
+  AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForWrite);
+  if (site.openStatus() != Acad::eOk) return {};
+  auto* aquifer = new RvDbGeologyAquifer;
+  aquifer->setName(site->aquiferNextName(u"Водоносный горизонт"));
+  aquifer->setGeologySiteId(siteId);
+  aquifer->setOwnerId(siteId);
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, aquifer) != Acad::eOk) {
+    delete aquifer;
+    return {};
+  }
+  aquifer->close();
+  site->aquiferAppend(id);
+  return id;
+}
+
+AcDbObjectId demoBorehole(AcDbDatabase* db, const AcDbObjectId& siteId, const AcGePoint3d& mouth,
+                          const AcDbObjectId (&elements)[2], const AcDbObjectId& aquifer, const AcDbObjectId& layer) {
+  auto* borehole = new RvDbGeologyBorehole;
+  {
+    AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForRead);
+    if (site.openStatus() == Acad::eOk) borehole->setName(site->boreholeNextName(u"С-*"));
+  }
+  borehole->setGeologySiteId(siteId);
+  borehole->setBoreholeType(static_cast<RvGo::BoreholeType>(9));
+  borehole->setPosition(mouth);
+  borehole->setStartDate(demoSurveyDate(14, 5));
+  borehole->setEndDate(demoSurveyDate(15, 5));
+  borehole->elementAppend(elements[0], 2.0);
+  borehole->elementAppend(elements[1], 3.0);
+  borehole->aquiferAppend(aquifer, 1.5);
+  borehole->aquiferAt(0)->setDetectionDate(demoSurveyDate(14, 5));
+  borehole->probeAppend(1.0, RvGo::kProbeUndisturbed);
+  borehole->probeAt(0)->setNumber(borehole->probeNextNumber());
+  const AcDbObjectId id = rvDemoAppend(db, borehole, layer);
+  AcDbObjectPointer<RvDbGeologyBorehole> added(id, AcDb::kForWrite);
+  if (added.openStatus() == Acad::eOk) added->updateReferences();
+  return id;
+}
+
+void demoGeologyCommand() {
+  ads_point picked;
+  if (acedGetPoint(nullptr, u"\nУстье первой выработки: ", picked) != RTNORM) return;
+  AcDbDatabase* db = rvDemoDatabase();
+  const AcGePoint3d first = rvDemoWcs(picked);
+  const AcDbObjectId siteId = demoSite(db);
+  if (siteId.isNull()) {
+    acutPrintf(u"\nПлощадка изысканий не добавлена.");
+    return;
+  }
+  const AcDbObjectId elementLayer = rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ИГЭ", 32);
+  const AcDbObjectId boreholeLayer = rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ВЫРАБОТКА", 1);
+  const AcDbObjectId elements[2] = {
+      demoElement(db, siteId, u"1", RvGo::kConsistencySolid, 40, elementLayer),
+      demoElement(db, siteId, u"2", RvGo::kConsistencyPlastic, 30, elementLayer),
+  };
+  const AcDbObjectId aquifer = demoAquifer(db, siteId);
+  const AcDbObjectId boreholes[2] = {
+      demoBorehole(db, siteId, AcGePoint3d(first.x, first.y, 100.0), elements, aquifer, boreholeLayer),
+      demoBorehole(db, siteId, AcGePoint3d(first.x + 100.0, first.y, 100.0), elements, aquifer, boreholeLayer),
+  };
+  if (elements[0].isNull() || elements[1].isNull() || aquifer.isNull() || boreholes[0].isNull() ||
+      boreholes[1].isNull()) {
+    acutPrintf(u"\nГеология не добавлена.");
+    return;
+  }
+  AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForWrite);
+  if (site.openStatus() != Acad::eOk || !site->analysis()) {
+    acutPrintf(u"\nКорреляция не рассчитана.");
+    return;
+  }
+  AcArray<DescriptiveAdjectives> adjectives;
+  AcGePoint3dArray points;
+  AcArray<ContentsList> columns;
+  site->getDescriptiveAdjectives(adjectives, points, columns);
+  acutPrintf(u"\nПлощадка \"%s\": ИГЭ %d, выработок %d, водоносных горизонтов %d, работы %s - %s.",
+             site->name().GetString(), site->elementCount(), site->boreholeCount(), site->aquiferCount(),
+             site->infoStartWorkDateString().GetString(), site->infoEndWorkDateString().GetString());
+  AcDbObjectPointer<RvDbGeologyBorehole> borehole(boreholes[0], AcDb::kForRead);
+  if (borehole.openStatus() == Acad::eOk) {
+    acutPrintf(u"\nВыработка %s (%s): глубина %s м, подошва %s, кровля ИГЭ 2 на %s, вода на %s м.",
+               borehole->name().GetString(), rvgoBoreholeTypeString(borehole->boreholeType()).GetString(),
+               rvgoDistanceToString(borehole->depth(), 0).GetString(),
+               rvgoElevationToString(borehole->bottomElevation(), 0).GetString(),
+               rvgoElevationToString(borehole->elementAt(1)->elevationUpperAbsolute(), 0).GetString(),
+               rvgoDistanceToString(borehole->aquiferAt(0)->depth(), 0).GetString());
+  }
+  acutPrintf(u"\nКорреляция: точек %d, колонок %d.", adjectives.length(), columns.length());
+}
+
+const RvDemoCommandSet kDemoSubsoilCommands{
+    {u"RVDEMOGEOLOGY", u"ДЕМОГЕОЛОГИЯ", demoGeologyCommand},
+};
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// Reading of the geology records on the section module's reading chain, with the parts only geology
+// records hold: dates and colours by their own filing, 3D points, owned ids, soft ids and lists of reals.
+// Each part changes its target only when it was read whole; a failure ends the chain with its status.
+#include "RvScFiling.h"
+#include "acarray.h"
+#include "dbcolor.h"
+#include "dbdate.h"
+#include "dbidar.h"
+#include "gepnt3d.h"
+
+namespace rvgofile {
+
+using rvscfile::NegativeCount;
+using rvscfile::Reader;
+using rvscfile::readVersion;
+inline constexpr Acad::ErrorStatus kNewerVersion = rvscfile::kNewerVersion;
+
+// A part filed by its own reader (a date, a colour): taken when that reader succeeds.
+template <class Part>
+Reader& part(Reader& in, Part& value) {
+  if (!in.ok()) return in;
+  Part read = value;
+  const Acad::ErrorStatus es = read.dwgIn(in.filer());
+  in.nested(es);
+  if (es == Acad::eOk) value = read;
+  return in;
+}
+
+inline Reader& date(Reader& in, AcDbDate& value) { return part(in, value); }
+inline Reader& color(Reader& in, AcCmColor& value) { return part(in, value); }
+
+// A position: finite coordinates within the drawing's range.
+inline Reader& point(Reader& in, AcGePoint3d& value) {
+  if (!in.ok()) return in;
+  AcGePoint3d read;
+  in.nested(in.filer()->readMeasure(&read));
+  if (in.ok()) value = read;
+  return in;
+}
+
+// An Int32 count (a negative one refused), then that many reals: measures or any finite values.
+inline Reader& reals(Reader& in, AcArray<double>& values, bool measures) {
+  Adesk::Int32 n = 0;
+  in.count(n, NegativeCount::kRefused);
+  AcArray<double> read;
+  for (Adesk::Int32 i = 0; in.ok() && i < n; ++i) {
+    double value = 0.0;
+    if (measures) {
+      in.measure(value);
+    } else {
+      in.finite(value);
+    }
+    if (in.ok()) read.append(value);
+  }
+  if (in.ok()) values = read;
+  return in;
+}
+
+// An Int32 count (a negative one refused), then that many ids of the reference kind (hard ownership or
+// soft pointer).
+template <class IdKind>
+Reader& idsOf(Reader& in, AcDbObjectIdArray& ids) {
+  Adesk::Int32 n = 0;
+  in.count(n, NegativeCount::kRefused);
+  AcDbObjectIdArray read;
+  for (Adesk::Int32 i = 0; in.ok() && i < n; ++i) {
+    IdKind id;
+    in.nested(in.filer()->readItem(&id));
+    if (in.ok()) read.append(id);
+  }
+  if (in.ok()) ids = read;
+  return in;
+}
+
+inline Reader& ownedIds(Reader& in, AcDbObjectIdArray& ids) { return idsOf<AcDbHardOwnershipId>(in, ids); }
+inline Reader& softIds(Reader& in, AcDbObjectIdArray& ids) { return idsOf<AcDbSoftPointerId>(in, ids); }
+inline Reader& pointerIds(Reader& in, AcDbObjectIdArray& ids) { return in.ids(ids, NegativeCount::kRefused); }
+
+}  // namespace rvgofile

@@ -1,0 +1,53 @@
+#include "RvGoRegistration.h"
+
+#include <iterator>
+
+#include "RvDbGeologyAquifer.h"
+#include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyClassGeoindex.h"
+#include "RvDbGeologyClassGround.h"
+#include "RvDbGeologyElement.h"
+#include "RvDbGeologyElementStyle.h"
+#include "RvDbGeologySite.h"
+#include "RvDbSettingsGeology.h"
+#include "RvScRegistration.h"
+#include "rxclass.h"
+
+namespace {
+// The module's classes in registration order.
+struct RvGoModuleClass {
+  const ACHAR* name;
+  void (*init)();
+};
+const RvGoModuleClass kGeologyClasses[] = {
+    {u"RvDbGeologySite", +[] { RvDbGeologySite::rxInit(); }},
+    {u"RvDbGeologyClassGround", +[] { RvDbGeologyClassGround::rxInit(); }},
+    {u"RvDbGeologyClassGeoindex", +[] { RvDbGeologyClassGeoindex::rxInit(); }},
+    {u"RvDbGeologyElement", +[] { RvDbGeologyElement::rxInit(); }},
+    {u"RvDbGeologyElementStyle", +[] { RvDbGeologyElementStyle::rxInit(); }},
+    {u"RvDbGeologyAquifer", +[] { RvDbGeologyAquifer::rxInit(); }},
+    {u"RvDbGeologyBorehole", +[] { RvDbGeologyBorehole::rxInit(); }},
+    {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
+};
+}  // namespace
+
+CString rvgoRegistrationText(const CString& caption, bool blank) {
+  return rvscRegistrationText(u"RvSubsoil", caption, blank ? RvSc::kSeparatorLong : RvSc::kSeparatorLongWithoutBlank);
+}
+
+void rvgoInitClass(AcRxClass** desc, const ACHAR* name, const ACHAR* parent, AcRxPseudoConstructor factory,
+                   const ACHAR* dxfName, const CString& text, AppNameChangeFuncPtr appNameChange) {
+  acrxInitClass(desc, name, parent, RvGo::kClassDwgVersion, RvGo::kClassMaintenanceRelease, 0, factory, dxfName,
+                text, appNameChange);
+}
+
+void rvSubsoilInitClasses() {
+  for (const RvGoModuleClass& cls : kGeologyClasses) cls.init();
+  acrxBuildClassHierarchy();
+}
+
+void rvSubsoilRemoveClasses() {
+  for (auto it = std::rbegin(kGeologyClasses); it != std::rend(kGeologyClasses); ++it) {
+    if (AcRxClass* cls = acrxFindClass(it->name)) deleteAcRxClass(cls);
+  }
+}

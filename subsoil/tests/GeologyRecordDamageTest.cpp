@@ -1,0 +1,233 @@
+// Damaged geology records: every cut is refused and leaves the object as it was made; every changed byte
+// is refused, leaving the object as it was, or read whole, never a crash or a half-read list.
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+#include <memory>
+
+#include "GeologyTestSupport.h"
+#include "RvDbGeologyClassGeoindex.h"
+#include "RvDbGeologyClassGround.h"
+#include "RvDbGeologyElementStyle.h"
+#include "RvDbSettingsGeology.h"
+#include "RvGoTypes.h"
+#include "dbobjptr.h"
+#include "rvdamage.h"
+
+namespace {
+
+using GeologyRecordDamage = rvgotest::GeologyDrawingTest;
+
+// The record's own part: what it files after the part of its base class `Base` (the whole record for a
+// record without one). The base classes read their part first and answer for it themselves; a refused
+// record must leave its own fields and lists as they were.
+template <class Base, class Record>
+std::string ownRecordBytes(const Record& record, AcDbDatabase* db) {
+  const std::string whole = rvgotest::recordBytes(record, db);
+  if constexpr (std::is_same_v<Base, Record>) {
+    return whole;
+  } else {
+    AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
+    record.Base::dwgOutFields(&filer);
+    return whole.substr(std::min<size_t>(filer.size(), whole.size()));
+  }
+}
+
+// Reads every cut and every changed byte of `valid` into records as `make` makes them; `use` asks a
+// record that was taken everything it answers.
+template <class Record, class Base = Record>
+void expectGeologyRecordSurvivesDamage(AcDbDatabase* db, const char* seed, const std::string& valid,
+                                       const std::function<std::unique_ptr<Record>()>& make,
+                                       const std::function<void(Record&)>& use) {
+  rvdamage::writeSeed("geology_data_records", seed, valid);
+  std::unique_ptr<Record> read = make();
+  const std::string made = ownRecordBytes<Base>(*read, db);
+  int unchangedAfterCut = 0, cuts = 0;
+  rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
+    ++cuts;
+    EXPECT_NE(rvgotest::readRecord(*read, bytes, db), Acad::eOk) << seed << " cut at " << bytes.size();
+    if (ownRecordBytes<Base>(*read, db) == made) ++unchangedAfterCut;
+  });
+  EXPECT_EQ(unchangedAfterCut, cuts) << seed;
+  int refusedButChanged = 0;
+  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
+    std::unique_ptr<Record> changed = make();
+    if (rvgotest::readRecord(*changed, bytes, db) != Acad::eOk) {
+      if (ownRecordBytes<Base>(*changed, db) != made) ++refusedButChanged;
+      return;
+    }
+    use(*changed);
+    rvgotest::recordBytes(*changed, db);
+  });
+  EXPECT_EQ(refusedButChanged, 0) << seed;
+}
+
+AcDbDate damageTestDate() {
+  AcDbDate date;
+  date.setDate(5, 6, 2021);
+  return date;
+}
+
+}  // namespace
+
+TEST_F(GeologyRecordDamage, BoreholeWithItsRecords) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  const AcDbObjectId e1 = rvgotest::addElement(db, site, u"1");
+  const AcDbObjectId aquifer = rvgotest::addAquifer(db, site, u"Горизонт");
+  RvDbGeologyBorehole source;
+  source.setName(u"С-1");
+  source.setGeologySiteId(site);
+  source.setPosition(AcGePoint3d(1, 2, 100));
+  source.setStartDate(damageTestDate());
+  source.setPicketPlusOffset(3, 12.5, 1.0);
+  source.elementAppend(e1, 2.0);
+  source.elementAppend(e1, 1.5);
+  source.aquiferAppend(aquifer, 1.0);
+  source.probeAppend(0.5, RvGo::kProbeWater);
+  source.probeAt(0)->setNumber(3);
+  source.addResistancelData(1.0, 0.5, 4.0);
+  source.viewAppend(e1);
+  expectGeologyRecordSurvivesDamage<RvDbGeologyBorehole, RvDbStyleEntity>(
+      &db, "borehole", rvgotest::recordBytes(source, &db),
+      [] {
+        auto b = std::make_unique<RvDbGeologyBorehole>();
+        b->setStartDate(damageTestDate());
+        b->setEndDate(damageTestDate());
+        return b;
+      },
+      [](RvDbGeologyBorehole& b) {
+        b.depth();
+        b.bottomElevation();
+        for (int i = 0; i < b.elementCount(); ++i) b.elementAt(i)->elevationBottomAbsolute();
+        for (int i = 0; i < b.aquiferCount(); ++i) b.aquiferAt(i)->detectionDateString();
+        b.probeNextNumber();
+        double min = 0, max = 0;
+        b.resistanceRange(min, max);
+        b.resistanceSort();
+        b.aquiferValidate();
+        EXPECT_EQ(b.lateralValueAt(b.resistanceCount() - 1) == kRvGoNoValue, b.resistanceCount() == 0);
+      });
+}
+
+TEST_F(GeologyRecordDamage, BoreholeRecordsAlone) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  RvRsGeologyBoreholeElement layer;
+  layer.setElementId(site);
+  layer.setPower(2.5);
+  expectGeologyRecordSurvivesDamage<RvRsGeologyBoreholeElement>(
+      &db, "layer", rvgotest::recordBytes(layer, &db), [] { return std::make_unique<RvRsGeologyBoreholeElement>(); },
+      [](RvRsGeologyBoreholeElement& r) { r.power(); });
+  RvRsGeologyBoreholeAquifer met;
+  met.setAquiferId(site);
+  met.setDepth(3.0);
+  met.setDetectionDate(damageTestDate());
+  const AcDbDate now = RvRsGeologyBoreholeAquifer().detectionDate();
+  expectGeologyRecordSurvivesDamage<RvRsGeologyBoreholeAquifer>(
+      &db, "aquifer_record", rvgotest::recordBytes(met, &db),
+      [now] {
+        auto record = std::make_unique<RvRsGeologyBoreholeAquifer>();
+        record->setDetectionDate(now);
+        return record;
+      },
+      [](RvRsGeologyBoreholeAquifer& r) { r.detectionDateString(); });
+  RvRsGeologyBoreholeProbe probe;
+  probe.setDepth(1.0);
+  probe.setNumber(4);
+  expectGeologyRecordSurvivesDamage<RvRsGeologyBoreholeProbe>(
+      &db, "probe", rvgotest::recordBytes(probe, &db), [] { return std::make_unique<RvRsGeologyBoreholeProbe>(); },
+      [](RvRsGeologyBoreholeProbe& r) { r.number(); });
+}
+
+TEST_F(GeologyRecordDamage, SiteAfterAnalysis) {
+  const AcDbObjectId siteId = rvgotest::addSite(db);
+  const AcDbObjectId e1 = rvgotest::addElement(db, siteId, u"1");
+  const AcDbObjectId e2 = rvgotest::addElement(db, siteId, u"2");
+  rvgotest::addBorehole(db, siteId, u"С-1", AcGePoint3d(0, 0, 100), {{e1, 2.0}, {e2, 3.0}});
+  rvgotest::addBorehole(db, siteId, u"С-2", AcGePoint3d(50, 0, 100), {{e1, 1.0}, {e2, 3.0}});
+  rvgotest::addAquifer(db, siteId, u"Горизонт");
+  std::string valid;
+  {
+    AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForWrite);
+    site->setInfoAuthors(u"Авторы");
+    site->setInfoStartWorkDate(damageTestDate());
+    site->setInfoEndWorkDate(damageTestDate());
+    ASSERT_TRUE(site->analysis());
+    valid = rvgotest::recordBytes(*site.object(), &db);
+  }
+  const AcDbDate date = damageTestDate();
+  expectGeologyRecordSurvivesDamage<RvDbGeologySite, RvDbStyleObject>(
+      &db, "site", valid,
+      [date] {
+        auto site = std::make_unique<RvDbGeologySite>();
+        site->setInfoStartWorkDate(date);
+        site->setInfoEndWorkDate(date);
+        return site;
+      },
+      [](RvDbGeologySite& s) {
+        AcArray<DescriptiveAdjectives> adjectives;
+        AcGePoint3dArray points;
+        AcArray<ContentsList> contents;
+        s.getDescriptiveAdjectives(adjectives, points, contents);
+        s.elementNextName(CString());
+        s.infoStartWorkDateString();
+      });
+}
+
+TEST_F(GeologyRecordDamage, ElementsCataloguesAquifersAndSettings) {
+  const rvgotest::GeologyBranch branch = rvgotest::addGeologyBranch(db);
+  const AcDbObjectId site = rvgotest::addSite(db);
+  RvDbGeologyElement element;
+  element.setName(u"ИГЭ-1");
+  element.setGeologySiteId(site);
+  element.setConsistency(RvGo::kConsistencyFluid);
+  element.setStyleId(branch.standards.at(RvGo::kStyleElementObject));
+  expectGeologyRecordSurvivesDamage<RvDbGeologyElement, RvDbStyleEntity>(
+      &db, "element", rvgotest::recordBytes(element, &db),
+      // The element files a copy of its base's style id: the made element has the same, so that only its
+      // own fields can differ.
+      [&branch] {
+        auto e = std::make_unique<RvDbGeologyElement>();
+        e->setStyleId(branch.standards.at(RvGo::kStyleElementObject));
+        return e;
+      },
+      [](RvDbGeologyElement& e) { e.consistency(); });
+  RvDbGeologyElementStyle style;
+  style.setColor3d(RvDbGeologyElementStyle::kColorGeoindex);
+  expectGeologyRecordSurvivesDamage<RvDbGeologyElementStyle, RvDbObjectStyle>(
+      &db, "element_style", rvgotest::recordBytes(style, &db),
+      [] { return std::make_unique<RvDbGeologyElementStyle>(); },
+      [](RvDbGeologyElementStyle& s) {
+        EXPECT_GE(s.color3d(), 1);
+        EXPECT_LE(s.color3d(), 7);
+      });
+  RvDbGeologyAquifer aquifer;
+  aquifer.setGeologySiteId(site);
+  expectGeologyRecordSurvivesDamage<RvDbGeologyAquifer, RvDbStyleObject>(
+      &db, "aquifer", rvgotest::recordBytes(aquifer, &db), [] { return std::make_unique<RvDbGeologyAquifer>(); },
+      [](RvDbGeologyAquifer& a) { a.geologySiteId(); });
+  RvDbGeologyClassGround ground;
+  ground.setHatchMainName(u"ANSI31");
+  expectGeologyRecordSurvivesDamage<RvDbGeologyClassGround, RvDbStyleObject>(
+      &db, "class_ground", rvgotest::recordBytes(ground, &db),
+      [] { return std::make_unique<RvDbGeologyClassGround>(); }, [](RvDbGeologyClassGround& g) { g.hatchMainName(); });
+  RvDbGeologyClassGeoindex index;
+  index.setN1(u"Q");
+  index.setH1(u"IV");
+  expectGeologyRecordSurvivesDamage<RvDbGeologyClassGeoindex, RvDbStyleObject>(
+      &db, "class_geoindex", rvgotest::recordBytes(index, &db),
+      [] { return std::make_unique<RvDbGeologyClassGeoindex>(); },
+      [](RvDbGeologyClassGeoindex& i) { i.indexFormat(); });
+  RvDbSettingsGeology settings;
+  settings.createDefault(&db);
+  AcDbDatabase* drawing = &db;
+  expectGeologyRecordSurvivesDamage<RvDbSettingsGeology>(
+      &db, "settings", rvgotest::recordBytes(settings, &db), [] { return std::make_unique<RvDbSettingsGeology>(); },
+      [drawing](RvDbSettingsGeology& s) {
+        for (int kind = 0; kind <= 80; ++kind) {
+          s.valueFormat(kind);
+          s.styleId(static_cast<RvGo::StyleType>(kind));
+          s.layerName(static_cast<RvGo::ObjectType>(kind));
+        }
+        s.upgradeDefault(drawing);
+      });
+}
