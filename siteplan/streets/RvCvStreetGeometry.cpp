@@ -92,6 +92,11 @@ bool axisPiece(const AcArray<RvRsStreetVertex*>& vertices, int i, const AcGePoin
   return true;
 }
 
+AcDb::LineWeight drawingLineWeight(const RvRsStreetVertex& vertex, int k) {
+  const int weight = vertex.getThickness(k);
+  return rvdbIsLineWeight(weight) ? static_cast<AcDb::LineWeight>(weight) : AcDb::kLnWt000;
+}
+
 AcDbDatabase* streetDatabase(const AcDbObject& street) {
   if (AcDbDatabase* own = street.database()) return own;
   return acdbHostApplicationServices()->workingDatabase();

@@ -7,6 +7,7 @@
 #include "RvCvStreetCore.h"
 #include "RvRsStreetVertex.h"
 #include "acarray.h"
+#include "acdb.h"
 #include "dbid.h"
 #include "gearc2d.h"
 #include "gearc3d.h"
@@ -123,6 +124,10 @@ bool axisStrokes(const RvCvStreetCore<EndPoint>& c, int i, int lim, int n, AxisR
 
 // The elevation of the 3D line through a and b above the plan point (see RvDbStreet3D::localGetElevation).
 double elevationOn(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& point);
+
+// The line weight a street draws offset k of the vertex with: its stored weight, 0 when the vertex has
+// none for k or holds a number that is no line weight (a damaged record).
+AcDb::LineWeight drawingLineWeight(const RvRsStreetVertex& vertex, int k);
 
 // The drawing a street draws into: its own, the working drawing for a street of none.
 AcDbDatabase* streetDatabase(const AcDbObject& street);

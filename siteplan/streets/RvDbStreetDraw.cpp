@@ -149,7 +149,7 @@ Adesk::Boolean RvDbStreet::subWorldDraw(AcGiWorldDraw* worldDraw) {
         traits.setColor(streetConstructionColour(stroke.role));
       } else {
         traits.setTrueColor(RvCvPlanChain::colorAt(mCore, 0).entityColor());
-        weight = static_cast<AcDb::LineWeight>(vertex.getThickness(0));
+        weight = drawingLineWeight(vertex, 0);
         lineType = vertex.getLineType(0);
         if (stroke.plain) scale = vertex.getScale(0);
       }

@@ -107,7 +107,7 @@ int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offset
 
 void RvDbStreet::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k,
                                       const AcGePoint3d& from, const AcGePoint3d& to, const ArcPoints& corner) const {
-  const auto weight = static_cast<AcDb::LineWeight>(vertex.getThickness(k));
+  const AcDb::LineWeight weight = drawingLineWeight(vertex, k);
   const AcDbObjectId lineType = vertex.getLineType(k);
   const double scale = vertex.getScale(k);
   // Pieces cut where they cross an adjoining street come with the adjoining streets; until then every

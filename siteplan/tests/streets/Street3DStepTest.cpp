@@ -170,3 +170,87 @@ TEST_F(Street3DStep, ACornerArcTakesTheElevationsOfItsTwoLines) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace rvcvstreettest;
+using Street3DPolyline = rvcvtest::SitePlanDrawingTest;
+
+// The 3D street's polylines with a continuation at each end, read from its record: the left turn of
+// atan(3/4) at (50, 0) with vertex radius 10 and one band of 3.0 at a fall of 0.02, from the start
+// continuation (-5, 0, 0.7) to the end continuation (82, 24, -0.3) on the last axis segment. The axis (in
+// plan and in space) starts at the start continuation, with its corner of radius 10 + 3 whose tangent
+// length is 13/3, and ends at the end continuation, each continuation point at its own elevation; the
+// offset line (in plan and in space alike) starts at the point of its first piece closest to the start
+// continuation and ends at the point of its last piece closest to the end continuation, at the fall.
+TEST_F(Street3DPolyline, ContinuationsAtTheEndsInPlanAndInSpace) {
+  RvRsStreetSection catalogue;
+  const Band b = band(0.02, 3.0, 1, u"", u"", trueColor(10, 20, 30));
+  catalogue.appendSection(section(u"A", {b}, {b}));
+  StreetFields fields = freeStreetFields({{0, 0}, {50, 0}, {90, 30}}, {0, 3.0}, 10.0, 1);
+  for (VertexFields& v : fields.vertices) v.sectionIndex = 0;
+  fields.catalogue = [&catalogue](AcDbDwgFiler& filer) { catalogue.dwgOutFields(&filer); };
+  fields.startContinuationStreetId = appendToModelSpace(db(), new RvDbStreet3D);
+  fields.startContinuationPoint = AcGePoint3d(-5, 0, 0.7);
+  fields.endContinuationStreetId = appendToModelSpace(db(), new RvDbStreet3D);
+  fields.endContinuationPoint = AcGePoint3d(82, 24, -0.3);
+  RvDbStreet3D entity, street;
+  ASSERT_EQ(rvcvtest::readRecord(street, street3DRecord(entity, 1, fields, db()), db()), Acad::eOk);
+  const double bulge = std::tan(std::atan2(3.0, 4.0) / 4.0), fall = -std::tan(0.02) * 3.0;
+
+  struct Expected {
+    AcGePoint2d point;
+    double bulge, z;
+  };
+  const auto expectLine = [](const AcDbPolyline& plan, const RvDb3dPolyline* spatial,
+                             std::initializer_list<Expected> expected) {
+    ASSERT_EQ(plan.numVerts(), expected.size());
+    if (spatial != nullptr) {
+      ASSERT_EQ(spatial->numVerts(), static_cast<int>(expected.size()));
+    }
+    unsigned int j = 0;
+    for (const Expected& e : expected) {
+      SCOPED_TRACE(j);
+      AcGePoint2d point;
+      double planBulge = 0.0;
+      plan.getPointAt(j, point);
+      plan.getBulgeAt(j, planBulge);
+      EXPECT_NEAR(point.distanceTo(e.point), 0.0, 1e-9);
+      EXPECT_NEAR(planBulge, e.bulge, 1e-9);
+      if (spatial != nullptr) {
+        AcGePoint3d inSpace;
+        double spatialBulge = 0.0;
+        spatial->getPointAt(static_cast<int>(j), inSpace);
+        spatial->getBulgeAt(static_cast<int>(j), spatialBulge);
+        EXPECT_NEAR(AcGePoint2d(inSpace.x, inSpace.y).distanceTo(e.point), 0.0, 1e-9);
+        EXPECT_NEAR(spatialBulge, e.bulge, 1e-9);
+        EXPECT_NEAR(spatial->elevationAt(static_cast<int>(j)), e.z, 1e-12);
+      }
+      ++j;
+    }
+  };
+
+  AcDbPolyline* axis = nullptr;
+  ASSERT_EQ(street.CreateAxesPoly(axis), 1);
+  const std::unique_ptr<AcDbPolyline> axisPlan(axis);
+  RvDb3dPolyline* axis3d = nullptr;
+  ASSERT_EQ(street.CreateAxes3DPoly(axis3d), 1);
+  const std::unique_ptr<RvDb3dPolyline> axisSpace(axis3d);
+  const double t = 13.0 / 3.0;
+  expectLine(*axisPlan, axisSpace.get(),
+             {{{-5, 0}, 0.0, 0.7}, {{50 - t, 0}, bulge, 0.0}, {{50 + 0.8 * t, 0.6 * t}, 0.0, 0.0}, {{82, 24}, 0.0, -0.3}});
+
+  AcDbPolyline* offset = nullptr;
+  ASSERT_EQ(street.CreateOffsetPoly(offset, 1, 1), 1);
+  const std::unique_ptr<AcDbPolyline> offsetPlan(offset);
+  RvDb3dPolyline* offset3d = nullptr;
+  ASSERT_EQ(street.CreateOffset3DPoly(offset3d, 1, 1), 1);
+  const std::unique_ptr<RvDb3dPolyline> offsetSpace(offset3d);
+  // The offset lines meet at (49, 3); the inner edge keeps the vertex radius 10, tangent length 10/3.
+  const double u = 10.0 / 3.0;
+  expectLine(*offsetPlan, offsetSpace.get(),
+             {{{0, 3}, 0.0, fall}, {{49 - u, 3}, bulge, fall}, {{49 + 0.8 * u, 3 + 0.6 * u}, 0.0, fall},
+              {{80.2, 26.4}, 0.0, fall}});
+}
+
+}  // namespace

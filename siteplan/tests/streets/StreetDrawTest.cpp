@@ -170,6 +170,55 @@ TEST_F(StreetDraw, TheAxisRadiusAddsTheInnerSideOfTheTurn) {
   }
 }
 
+// A vertex whose stored line weight is a number that is no line weight (a damaged record keeps it as
+// read) draws that line at weight 0; its other lines keep their weights.
+TEST_F(StreetDraw, ANumberThatIsNoLineWeightDrawsAtWeightZero) {
+  RvDbStreet street;
+  for (double x : {0.0, 20.0}) {
+    RvRsStreetVertex* vertex = vertexAt(x, 0, {0, 3});
+    vertex->appendThickness(54);
+    vertex->appendThickness(-83886028);
+    ASSERT_EQ(street.appendVertex(vertex), 1);
+  }
+  street.getVertexAt(1)->setThicknessAt(0, 35);
+  street.setShowVertex(0);
+  const RvGiDisplayList list = drawnBy(street);
+  const auto axis = marked(list, 1), left = marked(list, 2);
+  ASSERT_EQ(axis.size(), 1u);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(axis[0]->traits.lineWeight, AcDb::kLnWt035);
+  EXPECT_EQ(left[0]->traits.lineWeight, AcDb::kLnWt000);
+}
+
+// Three vertices in line with the middle one marked as a corner arc: the axis runs straight through it
+// (no corner to round, as where it turns back), so the street draws and its axis polyline keeps the
+// corner's two vertices, both at the vertex, with no bulge.
+TEST_F(StreetDraw, AnArcVertexWhereTheAxisRunsStraightOn) {
+  RvDbStreet street;
+  for (double x : {0.0, 20.0, 40.0})
+    ASSERT_EQ(street.appendVertex(cornerAt(x, 0, 5.0, RvRsStreetVertex::kJoinArc, {0, 3, 2})), 1);
+  bool drawn = false;
+  const RvGiDisplayList list = drawnBy(street, &drawn);
+  EXPECT_TRUE(drawn);
+  EXPECT_TRUE(primitivesOf(list, RvGiPrimitive::kArc).empty());
+  const auto axis = marked(list, 1);
+  ASSERT_FALSE(axis.empty());
+  EXPECT_TRUE(axis.front()->points.front().isEqualTo(AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(axis.back()->points.back().isEqualTo(AcGePoint3d(40, 0, 0)));
+  AcDbPolyline* built = nullptr;
+  ASSERT_EQ(street.CreateAxesPoly(built), 1);
+  const std::unique_ptr<AcDbPolyline> line(built);
+  ASSERT_EQ(line->numVerts(), 4u);
+  for (unsigned int j : {1u, 2u}) {
+    AcGePoint2d point;
+    double bulge = 1.0;
+    line->getPointAt(j, point);
+    line->getBulgeAt(j, bulge);
+    EXPECT_TRUE(point.isEqualTo(AcGePoint2d(20, 0))) << j;
+    EXPECT_EQ(bulge, 0.0) << j;
+  }
+}
+
 // The polyline primitive: a bulge of 1 from (0, 0) to (2, 0) is the half circle through (1, -1); any
 // bulge on a chord of length draws its arc; a chord of no length draws nothing. The traits' linetype,
 // weight and scale are put back.
