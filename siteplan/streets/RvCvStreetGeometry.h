@@ -2,6 +2,8 @@
 // The plane geometry both streets build their offset lines and axes from: normals of the axis segments,
 // offset points, the corner arcs (fillets between two lines, an arc of radius 0 being the corner point
 // itself), the axis corner at a vertex, and the linetypes a street draws with, found in its drawing.
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "RvCvStreetCore.h"
@@ -34,6 +36,14 @@ struct ArcPoints {
   static ArcPoints at(const AcGePoint3d& point) { return {point, point, point}; }
   bool isArc() const { return start.distanceTo(end) >= kNoArcLength; }
 };
+
+// The offset line an offset index names: its magnitude.
+inline int offsetLineOf(int offsetIndex) { return offsetIndex == INT_MIN ? INT_MAX : std::abs(offsetIndex); }
+// What a step that meets no join hands back: no vertex and no side on another street.
+inline void stepWithoutJoin(int& vertexIndex, int& side) {
+  vertexIndex = -1;
+  side = 0;
+}
 
 inline AcGePoint2d plan(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
 inline AcGePoint3d onPlan(const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0); }

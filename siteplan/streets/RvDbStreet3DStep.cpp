@@ -5,9 +5,7 @@
 // segments.
 //
 // The joins of the ends are not built yet: a joined end ends as a free one.
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 
 #include "RvCvStreetGeometry.h"
 #include "RvDbStreet3D.h"
@@ -17,13 +15,6 @@
 using namespace rvcvgeom;
 
 namespace {
-
-int step3DOffset(int offsetIndex) { return offsetIndex == INT_MIN ? INT_MAX : std::abs(offsetIndex); }
-
-void step3DWithoutJoin(int& vertexIndex, int& side) {
-  vertexIndex = -1;
-  side = 0;
-}
 
 // The point of `at` moved by the width of offset k of `widthOf` along the side's normal, at the cross
 // fall of `slopeOf` over that width.
@@ -62,7 +53,7 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
                                   AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const {
   assertReadEnabled();
   const int s = side < 1 ? -1 : 1;
-  const int k = step3DOffset(offsetIndex);
+  const int k = offsetLineOf(offsetIndex);
   const AcArray<RvRsStreetVertex*>& vertices = mCore.vertices;
   const int count = vertices.length();
   const int p = vertexIndex;
@@ -76,7 +67,7 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
     if (count < 2) return 1;
     const RvRsStreetVertex& first = *vertices[0];
     point = step3DPoint(first, first, first, k, s, leftNormal(first.getVertex(), vertices[1]->getVertex()));
-    step3DWithoutJoin(vertexIndex, side);
+    stepWithoutJoin(vertexIndex, side);
     return 1;
   }
 
@@ -91,7 +82,7 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
     a.z = -std::tan(vertex.getSlope(k, s)) * vertex.getWidth(k, s);
     point = a;
     if (line != nullptr) line->set(in, a);
-    step3DWithoutJoin(vertexIndex, side);
+    stepWithoutJoin(vertexIndex, side);
     if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, a, ArcPoints::at(a));
     return 1;
   }
@@ -141,7 +132,7 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
   if (line != nullptr) line->set(in, turn.start);
   if (arc != nullptr) setArc(*arc, turn);
   point = offsetIndex < 0 ? turn.start : turn.end;
-  step3DWithoutJoin(vertexIndex, side);
+  stepWithoutJoin(vertexIndex, side);
   if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, turn.start, turn);
   return 1;
 }

@@ -59,39 +59,47 @@ bool drawStreetOffsets(const Street& street, AcGiWorldDraw* worldDraw, int i, in
   return true;
 }
 
+// The line settings of one piece of the plan street: the line weight, the linetype (null: "Continuous" of
+// the drawing) and the linetype scale set on the traits, and the traits' own put back afterwards.
+class StreetLineSettings {
+public:
+  StreetLineSettings(AcGiSubEntityTraits& traits, AcDbDatabase* db, AcDb::LineWeight lw, const AcDbObjectId& lineType,
+                     double scale)
+      : mTraits(traits), mType(traits.lineTypeId()), mWeight(traits.lineWeight()), mScale(traits.lineTypeScale()) {
+    traits.setLineType(lineType.isNull() ? drawingLinetype(db, kStreetContinuous) : lineType);
+    traits.setLineTypeScale(scale);
+    traits.setLineWeight(lw);
+  }
+  ~StreetLineSettings() {
+    mTraits.setLineType(mType);
+    mTraits.setLineWeight(mWeight);
+    mTraits.setLineTypeScale(mScale);
+  }
+  StreetLineSettings(const StreetLineSettings&) = delete;
+  StreetLineSettings& operator=(const StreetLineSettings&) = delete;
+
+private:
+  AcGiSubEntityTraits& mTraits;
+  const AcDbObjectId mType;
+  const AcDb::LineWeight mWeight;
+  const double mScale;
+};
+
 }  // namespace
 
 // ---- the plan street ----
 
 void RvDbStreet::localDrawLine(AcGePoint3d start, AcGePoint3d end, AcGiWorldDraw* worldDraw, AcDb::LineWeight lw,
                                AcDbObjectId lineType, double scale) const {
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-  const AcDbObjectId oldType = traits.lineTypeId();
-  const AcDb::LineWeight oldWeight = traits.lineWeight();
-  const double oldScale = traits.lineTypeScale();
-  traits.setLineType(lineType.isNull() ? drawingLinetype(streetDatabase(*this), kStreetContinuous) : lineType);
-  traits.setLineTypeScale(scale);
-  traits.setLineWeight(lw);
+  const StreetLineSettings settings(worldDraw->subEntityTraits(), streetDatabase(*this), lw, lineType, scale);
   const AcGePoint3d points[2] = {start, end};
   worldDraw->geometry().polyline(2, points);
-  traits.setLineType(oldType);
-  traits.setLineWeight(oldWeight);
-  traits.setLineTypeScale(oldScale);
 }
 
 void RvDbStreet::localDrawArc(AcGePoint3d start, AcGePoint3d middle, AcGePoint3d end, AcGiWorldDraw* worldDraw,
                               AcDb::LineWeight lw, AcDbObjectId lineType, double scale) const {
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-  const AcDbObjectId oldType = traits.lineTypeId();
-  const AcDb::LineWeight oldWeight = traits.lineWeight();
-  const double oldScale = traits.lineTypeScale();
-  traits.setLineType(lineType.isNull() ? drawingLinetype(streetDatabase(*this), kStreetContinuous) : lineType);
-  traits.setLineTypeScale(scale);
-  traits.setLineWeight(lw);
+  const StreetLineSettings settings(worldDraw->subEntityTraits(), streetDatabase(*this), lw, lineType, scale);
   worldDraw->geometry().circularArc(start, middle, end, kAcGiArcSimple);
-  traits.setLineType(oldType);
-  traits.setLineWeight(oldWeight);
-  traits.setLineTypeScale(oldScale);
 }
 
 void RvDbStreet::localDrawPline(const AcDbPolyline* polyline, AcGiWorldDraw* worldDraw, AcDb::LineWeight lw,

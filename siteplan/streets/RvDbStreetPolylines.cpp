@@ -1,8 +1,6 @@
 // The host polylines both streets build on demand: the axis with its corner arcs as bulges, one offset
 // line walked through the step, and for the 3D street both again as 3D polylines with elevations. Each
 // is a new object of no drawing that the caller owns; a builder that fails hands nothing out.
-#include <climits>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -93,6 +91,21 @@ bool buildStreetAxis(const RvCvStreetCore<EndPoint>& c, int n, AxisRadius rule, 
   return true;
 }
 
+// The axis polyline of a street: "CENTER" at the scaled linetype scale 0.1, on the street's layer; 1
+// when built, 0 (nothing handed out) for fewer than two vertices or a corner that cannot be rounded.
+template <class EndPoint>
+int buildStreetAxisPolyline(const AcDbEntity& street, const RvCvStreetCore<EndPoint>& c, int n, AxisRadius rule,
+                            bool fromContinuation, AcDbPolyline*& axis) {
+  if (c.vertices.length() < 2) return 0;
+  StreetPolylineDraft draft;
+  if (!buildStreetAxis(c, n, rule, fromContinuation, draft)) return 0;
+  draft.line->setLinetype(centerLinetype(streetDatabase(street)));
+  draft.line->setLinetypeScale(rvutCalculateTxtHeightToDrw(0.1, streetWorkingDatabase()));
+  draft.line->setLayer(street.layerId());
+  axis = draft.line.release();
+  return 1;
+}
+
 AcGePoint3d streetPieceStart(const AcGeLineSeg2d& piece) { return onPlan(piece.startPoint()); }
 AcGePoint3d streetPieceStart(const AcGeLineSeg3d& piece) { return piece.startPoint(); }
 AcGePoint3d streetPieceEnd(const AcGeLineSeg2d& piece) { return onPlan(piece.endPoint()); }
@@ -145,20 +158,13 @@ bool buildStreetOffset(const Street& street, const Core& c, int k, int side, Seg
 
 int RvDbStreet::CreateAxesPoly(AcDbPolyline*& axis) const {
   assertReadEnabled();
-  if (mCore.vertices.length() < 2) return 0;
-  StreetPolylineDraft draft;
-  if (!buildStreetAxis(mCore, getWidthNum(), AxisRadius::kInnerSide, false, draft)) return 0;
-  draft.line->setLinetype(centerLinetype(streetDatabase(*this)));
-  draft.line->setLinetypeScale(rvutCalculateTxtHeightToDrw(0.1, streetWorkingDatabase()));
-  draft.line->setLayer(layerId());
-  axis = draft.line.release();
-  return 1;
+  return buildStreetAxisPolyline(*this, mCore, getWidthNum(), AxisRadius::kInnerSide, false, axis);
 }
 
 int RvDbStreet::CreateOffsetPoly(AcDbPolyline*& offset, int offsetIndex, int side) const {
   assertReadEnabled();
   if (mCore.vertices.length() < 2) return 0;
-  const int k = offsetIndex == INT_MIN ? INT_MAX : std::abs(offsetIndex);
+  const int k = offsetLineOf(offsetIndex);
   AcGeLineSeg2d piece;
   AcGeCircArc2d arc;
   const auto corner = [](const AcGeLineSeg2d&, const AcGeCircArc2d* turn, const AcGePoint3d&, double& bulge) {
@@ -183,7 +189,7 @@ namespace {
 // angle as the arc through the piece's start, its end and the next point, whose bulge is the corner's.
 bool buildStreet3DOffset(const RvDbStreet3D& street, const RvCvStreetCore<AcGePoint3d>& c, int offsetIndex, int side,
                          StreetPolylineDraft& draft) {
-  const int k = offsetIndex == INT_MIN ? INT_MAX : std::abs(offsetIndex);
+  const int k = offsetLineOf(offsetIndex);
   AcGeLineSeg3d piece;
   const auto corner = [](const AcGeLineSeg3d& straight, const AcGeCircArc3d*, const AcGePoint3d& next,
                          double& bulge) {
@@ -198,14 +204,7 @@ bool buildStreet3DOffset(const RvDbStreet3D& street, const RvCvStreetCore<AcGePo
 
 int RvDbStreet3D::CreateAxesPoly(AcDbPolyline*& axis) const {
   assertReadEnabled();
-  if (mCore.vertices.length() < 2) return 0;
-  StreetPolylineDraft draft;
-  if (!buildStreetAxis(mCore, getWidthNum(), AxisRadius::kLeft, true, draft)) return 0;
-  draft.line->setLinetype(centerLinetype(streetDatabase(*this)));
-  draft.line->setLinetypeScale(rvutCalculateTxtHeightToDrw(0.1, streetWorkingDatabase()));
-  draft.line->setLayer(layerId());
-  axis = draft.line.release();
-  return 1;
+  return buildStreetAxisPolyline(*this, mCore, getWidthNum(), AxisRadius::kLeft, true, axis);
 }
 
 int RvDbStreet3D::CreateAxes3DPoly(RvDb3dPolyline*& axis) const {

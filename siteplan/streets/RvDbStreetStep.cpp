@@ -3,9 +3,6 @@
 //
 // The joins of the ends with other streets (or the street itself) are not built yet: a joined end ends
 // as a free one, so a street's offset lines run from its first vertex to its last.
-#include <climits>
-#include <cstdlib>
-
 #include "RvCvStreetChain.h"
 #include "RvCvStreetGeometry.h"
 #include "RvDbStreet.h"
@@ -16,15 +13,6 @@
 using namespace rvcvgeom;
 
 namespace {
-
-// The offset index's magnitude: the offset line.
-int planStepOffset(int offsetIndex) { return offsetIndex == INT_MIN ? INT_MAX : std::abs(offsetIndex); }
-
-// What a step that meets no join hands back: no vertex and no side on another street.
-void planStepWithoutJoin(int& vertexIndex, int& side) {
-  vertexIndex = -1;
-  side = 0;
-}
 
 // The vertex moved by its width of offset k on side s along the unit normal (the side's normal is
 // s times the left normal).
@@ -39,7 +27,7 @@ int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offset
   assertReadEnabled();
   if (arc != nullptr) setArc(*arc, ArcPoints::at(AcGePoint3d::kOrigin));
   const int s = side < 1 ? -1 : 1;
-  const int k = planStepOffset(offsetIndex);
+  const int k = offsetLineOf(offsetIndex);
   if (worldDraw != nullptr) worldDraw->subEntityTraits().setTrueColor(RvCvPlanChain::colorAt(mCore, k).entityColor());
   const AcArray<RvRsStreetVertex*>& vertices = mCore.vertices;
   const int count = vertices.length();
@@ -50,7 +38,7 @@ int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offset
   if (p == 0) {
     if (count < 2) return 1;
     point = planOffsetPoint(*vertices[0], k, s, leftNormal(vertices[0]->getVertex(), vertices[1]->getVertex()));
-    planStepWithoutJoin(vertexIndex, side);
+    stepWithoutJoin(vertexIndex, side);
     return 1;
   }
 
@@ -65,7 +53,7 @@ int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offset
                       AcDbObjectPointer<AcDbEntity>(mCore.endStreetId, AcDb::kForRead).openStatus() != Acad::eOk;
     point = a;
     if (line != nullptr) line->set(plan(in), plan(a));
-    planStepWithoutJoin(vertexIndex, side);
+    stepWithoutJoin(vertexIndex, side);
     if (lost) return 0;
     if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, a, ArcPoints::at(a));
     return 1;
@@ -100,7 +88,7 @@ int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offset
   if (line != nullptr) line->set(plan(in), plan(turn.start));
   if (arc != nullptr && rounded) setArc(*arc, turn);
   point = offsetIndex < 0 ? turn.start : turn.end;
-  planStepWithoutJoin(vertexIndex, side);
+  stepWithoutJoin(vertexIndex, side);
   if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, turn.start, turn);
   return 1;
 }

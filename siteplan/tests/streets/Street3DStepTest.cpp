@@ -253,4 +253,24 @@ TEST_F(Street3DPolyline, ContinuationsAtTheEndsInPlanAndInSpace) {
               {{80.2, 26.4}, 0.0, fall}});
 }
 
+// An end joined to a street that cannot be opened ends plainly and succeeds (the plan street's step
+// fails there): the last piece runs to the offset point of the last vertex.
+TEST_F(Street3DPolyline, AnEndJoinedToAStreetThatCannotBeOpenedEndsPlainly) {
+  RvRsStreetSection catalogue;
+  const Band b = band(0.0, 3.0, 1, u"", u"", trueColor(10, 20, 30));
+  catalogue.appendSection(section(u"A", {b}, {b}));
+  StreetFields fields = freeStreetFields({{0, 0}, {10, 0}}, {0, 3.0});
+  for (VertexFields& v : fields.vertices) v.sectionIndex = 0;
+  fields.catalogue = [&catalogue](AcDbDwgFiler& filer) { catalogue.dwgOutFields(&filer); };
+  fields.endJoin = 2;
+  RvDbStreet3D entity, street;
+  ASSERT_EQ(rvcvtest::readRecord(street, street3DRecord(entity, 1, fields, db()), db()), Acad::eOk);
+  AcGePoint3d point;
+  AcGeLineSeg3d piece;
+  ASSERT_EQ(street.calcStreet(0, point, 1, 1, nullptr, nullptr, nullptr), 1);
+  EXPECT_EQ(street.calcStreet(1, point, 1, 1, nullptr, &piece, nullptr), 1);
+  EXPECT_TRUE(point.isEqualTo(AcGePoint3d(10, 3, 0)));
+  EXPECT_TRUE(piece.startPoint().isEqualTo(AcGePoint3d(0, 3, 0)));
+}
+
 }  // namespace
