@@ -115,6 +115,24 @@ TEST_F(Street3DStep, AnExactRightAngleCountsAsTheOuterSide) {
   EXPECT_NEAR(planArc.radius(), 2.0, 1e-9);
 }
 
+// The 3D street's axis corner always adds the left edge's width to the vertex radius, on a right turn
+// too (the plan street adds the inner side's): left band 3, right band 5, radius 10 gives 13.
+TEST_F(Street3DStep, TheAxisCornerAddsTheLeftWidthOnARightTurn) {
+  RvDbStreet3D street;
+  street.setSection(catalogueOf({section(u"A", {band(0.0, 3.0, 1, u"", u"", trueColor(1, 2, 3))},
+                                         {band(0.0, 5.0, 1, u"", u"", trueColor(1, 2, 3))})}));
+  ASSERT_EQ(append(street, 0, 0, 0), 1);
+  ASSERT_EQ(append(street, 50, 0, 0, 10.0, RvRsStreetVertex::kJoinArc), 1);
+  ASSERT_EQ(append(street, 50, -50, 0), 1);
+  AcDbPolyline* built = nullptr;
+  ASSERT_EQ(street.CreateAxesPoly(built), 1);
+  const std::unique_ptr<AcDbPolyline> axis(built);
+  AcGeCircArc2d arc;
+  ASSERT_EQ(axis->getArcSegAt(1, arc), Acad::eOk);
+  EXPECT_NEAR(arc.radius(), 13.0, 1e-9);
+  EXPECT_NEAR(arc.center().distanceTo(AcGePoint2d(37, -13)), 0.0, 1e-9);
+}
+
 // A corner arc between segments of different falls: its start takes the elevation of the incoming
 // offset line there, its end that of the outgoing one, its middle their mean.
 TEST_F(Street3DStep, ACornerArcTakesTheElevationsOfItsTwoLines) {
