@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "../SitePlanTestSupport.h"
+#include "RvDb3dPolyline.h"
 #include "StreetTestSupport.h"
+#include "dbents.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "gisvg.h"
@@ -356,6 +358,56 @@ TEST_F(StreetDraw, TheCenterLinetypeIsLoadedIntoTheStreetsOwnDrawingOnce) {
   EXPECT_EQ(linetypes(&other), afterTwo);
   EXPECT_EQ(linetypes(db()), working);
   EXPECT_FALSE(hasCenter(db()));
+}
+
+// Exploded, the plan street gives what it draws as host entities: its straight pieces as polylines and
+// its corner arcs as arcs (the axis 10, the offsets 5, 7, 13 and 16 about one centre); the 3D street
+// gives its axis and each offset line as a 3D polyline, the offsets at their cross fall.
+TEST_F(StreetDraw, ExplodedStreetsGiveWhatTheyDraw) {
+  const auto street = drawnTurn();
+  street->setShowVertex(0);
+  const RvGiDisplayList list = drawnBy(*street);
+  AcDbVoidPtrArray entities;
+  ASSERT_EQ(street->explode(entities), Acad::eOk);
+  EXPECT_EQ(entities.length(), static_cast<int>(list.size()));
+  std::multiset<long> radii;
+  for (void* made : entities) {
+    std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(made));
+    if (const AcDbArc* arc = AcDbArc::cast(entity.get())) {
+      radii.insert(std::lround(arc->radius() * 1000.0));
+      EXPECT_NEAR(AcGePoint2d(arc->center().x, arc->center().y).distanceTo(kTurnCentre), 0.0, 1e-6);
+    } else {
+      EXPECT_TRUE(entity->isKindOf(AcDbPolyline::desc()));
+    }
+  }
+  EXPECT_EQ(radii, (std::multiset<long>{5000, 7000, 10000, 13000, 16000}));
+
+  auto* street3d = new RvDbStreet3D;
+  street3d->setSection([] {
+    RvRsStreetSection catalogue;
+    const Band lane = band(0.02, 3.5, 1, u"", u"", trueColor(90, 90, 90));
+    catalogue.appendSection(section(u"A", {lane}, {lane}));
+    return catalogue;
+  }());
+  for (double x : {0.0, 30.0}) {
+    auto* vertex = new RvRsStreetVertex(street3d);
+    vertex->setVertex(AcGePoint3d(x, 0, 0));
+    vertex->setSectionIndex(0);
+    ASSERT_EQ(street3d->appendVertex(vertex), 1);
+  }
+  entities.setLogicalLength(0);
+  ASSERT_EQ(street3d->explode(entities), Acad::eOk);
+  delete street3d;
+  ASSERT_EQ(entities.length(), 3);
+  const double fall = -std::tan(0.02) * 3.5;
+  const double elevations[] = {0.0, fall, fall};
+  for (int i = 0; i < 3; ++i) {
+    std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(entities[i]));
+    const auto* line = RvDb3dPolyline::cast(entity.get());
+    ASSERT_NE(line, nullptr) << i;
+    ASSERT_EQ(line->numVerts(), 2) << i;
+    for (int j = 0; j < 2; ++j) EXPECT_NEAR(line->elevationAt(j), elevations[i], 1e-12) << i;
+  }
 }
 
 // ---- pictures ----
