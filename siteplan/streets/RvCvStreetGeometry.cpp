@@ -97,6 +97,11 @@ AcDb::LineWeight drawingLineWeight(const RvRsStreetVertex& vertex, int k) {
   return rvdbIsLineWeight(weight) ? static_cast<AcDb::LineWeight>(weight) : AcDb::kLnWt000;
 }
 
+double drawingLinetypeScale(const RvRsStreetVertex& vertex, int k) {
+  const double scale = vertex.getScale(k);
+  return std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
+}
+
 AcDbDatabase* streetDatabase(const AcDbObject& street) {
   if (AcDbDatabase* own = street.database()) return own;
   return acdbHostApplicationServices()->workingDatabase();

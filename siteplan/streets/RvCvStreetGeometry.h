@@ -138,6 +138,9 @@ double elevationOn(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d
 // The line weight a street draws offset k of the vertex with: its stored weight, 0 when the vertex has
 // none for k or holds a number that is no line weight (a damaged record).
 AcDb::LineWeight drawingLineWeight(const RvRsStreetVertex& vertex, int k);
+// The linetype scale of offset k of the vertex: its stored scale, 1.0 when the vertex has none for k or
+// its scale is no positive number (a vertex of an older record holds 0 for every line).
+double drawingLinetypeScale(const RvRsStreetVertex& vertex, int k);
 
 // The drawing a street draws into: its own, the working drawing for a street of none.
 AcDbDatabase* streetDatabase(const AcDbObject& street);

@@ -159,7 +159,7 @@ Adesk::Boolean RvDbStreet::subWorldDraw(AcGiWorldDraw* worldDraw) {
         traits.setTrueColor(RvCvPlanChain::colorAt(mCore, 0).entityColor());
         weight = drawingLineWeight(vertex, 0);
         lineType = vertex.getLineType(0);
-        if (stroke.plain) scale = vertex.getScale(0);
+        if (stroke.plain) scale = drawingLinetypeScale(vertex, 0);
       }
       if (stroke.role == AxisStroke::kArc)
         localDrawArc(stroke.start, stroke.middle, stroke.end, worldDraw, weight, lineType, scale);

@@ -97,7 +97,7 @@ void RvDbStreet::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreet
                                       const AcGePoint3d& from, const AcGePoint3d& to, const ArcPoints& corner) const {
   const AcDb::LineWeight weight = drawingLineWeight(vertex, k);
   const AcDbObjectId lineType = vertex.getLineType(k);
-  const double scale = vertex.getScale(k);
+  const double scale = drawingLinetypeScale(vertex, k);
   // Pieces cut where they cross an adjoining street come with the adjoining streets; until then every
   // piece is drawn whole.
   localDrawLine(from, to, worldDraw, weight, lineType, scale);

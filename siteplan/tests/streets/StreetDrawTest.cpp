@@ -173,23 +173,35 @@ TEST_F(StreetDraw, TheAxisRadiusAddsTheInnerSideOfTheTurn) {
 }
 
 // A vertex whose stored line weight is a number that is no line weight (a damaged record keeps it as
-// read) draws that line at weight 0; its other lines keep their weights.
-TEST_F(StreetDraw, ANumberThatIsNoLineWeightDrawsAtWeightZero) {
+// read) draws that line at weight 0, and one whose linetype scale is no positive number (an older
+// record's 0) at scale 1.0; its other lines keep their weights and scales.
+TEST_F(StreetDraw, NoLineWeightDrawsAtWeightZeroAndNoPositiveScaleAtOne) {
   RvDbStreet street;
   for (double x : {0.0, 20.0}) {
     RvRsStreetVertex* vertex = vertexAt(x, 0, {0, 3});
     vertex->appendThickness(54);
     vertex->appendThickness(-83886028);
+    vertex->appendLineType(AcDbObjectId::kNull);
+    vertex->appendLineType(AcDbObjectId::kNull);
+    vertex->appendScale(2.5);
+    vertex->appendScale(0.0);
     ASSERT_EQ(street.appendVertex(vertex), 1);
   }
   street.getVertexAt(1)->setThicknessAt(0, 35);
   street.setShowVertex(0);
-  const RvGiDisplayList list = drawnBy(street);
-  const auto axis = marked(list, 1), left = marked(list, 2);
+  RvGiDisplayList list = drawnBy(street);
+  auto axis = marked(list, 1), left = marked(list, 2);
   ASSERT_EQ(axis.size(), 1u);
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(axis[0]->traits.lineWeight, AcDb::kLnWt035);
+  EXPECT_EQ(axis[0]->traits.lineTypeScale, 2.5);
   EXPECT_EQ(left[0]->traits.lineWeight, AcDb::kLnWt000);
+  EXPECT_EQ(left[0]->traits.lineTypeScale, 1.0);
+  street.getVertexAt(1)->setScaleAt(0, -3.0);
+  list = drawnBy(street);
+  axis = marked(list, 1);
+  ASSERT_EQ(axis.size(), 1u);
+  EXPECT_EQ(axis[0]->traits.lineTypeScale, 1.0);
 }
 
 // Three vertices in line with the middle one marked as a corner arc: the axis runs straight through it
