@@ -48,6 +48,21 @@ std::unique_ptr<RvDbStreet> drawnTurn() {
 
 const AcGePoint2d kTurnCentre(40, 10);
 
+// A new 3D street from (0, 0) to (length, 0) whose catalogue holds the one section of both vertices.
+RvDbStreet3D* straightStreet3D(const Section& only, double length) {
+  auto* street = new RvDbStreet3D;
+  RvRsStreetSection catalogue;
+  catalogue.appendSection(only);
+  street->setSection(catalogue);
+  for (double x : {0.0, length}) {
+    auto* vertex = new RvRsStreetVertex(street);
+    vertex->setVertex(AcGePoint3d(x, 0, 0));
+    vertex->setSectionIndex(0);
+    if (street->appendVertex(vertex) == 0) delete vertex;
+  }
+  return street;
+}
+
 // The record's primitives drawn with a selection marker.
 std::vector<const RvGiPrimitive*> marked(const RvGiDisplayList& list, Adesk::LongPtr marker) {
   std::vector<const RvGiPrimitive*> found;
@@ -343,18 +358,8 @@ TEST_F(StreetDraw, TheCenterLinetypeIsLoadedIntoTheStreetsOwnDrawingOnce) {
   AcDbDatabase other(true, true);
   const int working = linetypes(db());
   ASSERT_FALSE(hasCenter(&other));
-  auto* street3d = new RvDbStreet3D;
-  street3d->setSection([] {
-    RvRsStreetSection catalogue;
-    catalogue.appendSection(section(u"A", {band(0.0, 3.0, 1, u"", u"", trueColor(1, 1, 1))}, {}));
-    return catalogue;
-  }());
-  for (double x : {0.0, 10.0}) {
-    auto* vertex = new RvRsStreetVertex(street3d);
-    vertex->setVertex(AcGePoint3d(x, 0, 0));
-    vertex->setSectionIndex(0);
-    ASSERT_EQ(street3d->appendVertex(vertex), 1);
-  }
+  auto* street3d = straightStreet3D(section(u"A", {band(0.0, 3.0, 1, u"", u"", trueColor(1, 1, 1))}, {}), 10.0);
+  ASSERT_EQ(street3d->numVerts(), 2);
   const AcDbObjectId id = appendToModelSpace(&other, street3d);
   for (int pass = 0; pass < 2; ++pass) {
     AcDbObjectPointer<RvDbStreet3D> open(id, AcDb::kForRead);
@@ -394,19 +399,9 @@ TEST_F(StreetDraw, ExplodedStreetsGiveWhatTheyDraw) {
   }
   EXPECT_EQ(radii, (std::multiset<long>{5000, 7000, 10000, 13000, 16000}));
 
-  auto* street3d = new RvDbStreet3D;
-  street3d->setSection([] {
-    RvRsStreetSection catalogue;
-    const Band lane = band(0.02, 3.5, 1, u"", u"", trueColor(90, 90, 90));
-    catalogue.appendSection(section(u"A", {lane}, {lane}));
-    return catalogue;
-  }());
-  for (double x : {0.0, 30.0}) {
-    auto* vertex = new RvRsStreetVertex(street3d);
-    vertex->setVertex(AcGePoint3d(x, 0, 0));
-    vertex->setSectionIndex(0);
-    ASSERT_EQ(street3d->appendVertex(vertex), 1);
-  }
+  const Band lane = band(0.02, 3.5, 1, u"", u"", trueColor(90, 90, 90));
+  auto* street3d = straightStreet3D(section(u"A", {lane}, {lane}), 30.0);
+  ASSERT_EQ(street3d->numVerts(), 2);
   entities.setLogicalLength(0);
   ASSERT_EQ(street3d->explode(entities), Acad::eOk);
   delete street3d;
