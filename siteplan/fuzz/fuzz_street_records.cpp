@@ -1,14 +1,17 @@
 // libFuzzer target: any bytes as the filed record of a plan street, of a 3D street, of a street vertex in
 // both layouts and of a cross-section catalogue. The readers must refuse or take them without crashing;
-// a street taken answers its queries and is filed again.
+// a street taken answers its queries, draws, builds its axis and offset polylines and is filed again.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "RvCvRegistration.h"
+#include "RvDb3dPolyline.h"
 #include "RvDbStreet.h"
 #include "RvDbStreet3D.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
+#include "girecord.h"
 
 void rvPresentationInitClasses();
 
@@ -43,6 +46,32 @@ void askStreetFuzzVertex(const RvRsStreetVertex& vertex, int offsets) {
   }
 }
 
+// The geometry of a street taken: its drawing and its polylines (each may fail).
+template <class Street>
+void askStreetFuzzGeometry(Street& street) {
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  context.draw(&street);
+  AcDbPolyline* line = nullptr;
+  if (street.CreateAxesPoly(line) == 1) delete line;
+  for (int k = 0; k <= street.getWidthNum(); ++k) {
+    for (int side : {-1, 1}) {
+      line = nullptr;
+      if (street.CreateOffsetPoly(line, k, side) == 1) delete line;
+      if constexpr (std::is_same_v<Street, RvDbStreet3D>) {
+        RvDb3dPolyline* spatial = nullptr;
+        if (street.CreateOffset3DPoly(spatial, k, side) == 1) delete spatial;
+      }
+    }
+  }
+  if constexpr (std::is_same_v<Street, RvDbStreet3D>) {
+    RvDb3dPolyline* axis = nullptr;
+    if (street.CreateAxes3DPoly(axis) == 1) delete axis;
+  } else {
+    street.pointAtStation(street.stationAtPoint(AcGePoint2d(5.0, 1.0)));
+  }
+}
+
 template <class Street>
 void readStreetFuzzStreet(const uint8_t* data, size_t size, AcDbDatabase* db) {
   Street street;
@@ -58,6 +87,7 @@ void readStreetFuzzStreet(const uint8_t* data, size_t size, AcDbDatabase* db) {
     street.getLeftEndVertex(k);
     street.getRightStartVertex(k);
   }
+  askStreetFuzzGeometry(street);
   AcDbBinaryDwgFiler out(AcDb::kFileFiler, db);
   street.dwgOutFields(&out);
 }

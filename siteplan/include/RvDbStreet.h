@@ -24,6 +24,9 @@
 
 class AcGiWorldDraw;
 class RvGpData;
+namespace rvcvgeom {
+struct ArcPoints;
+}
 
 class RvDbStreet : public RvDbCurve {
 public:
@@ -179,6 +182,16 @@ protected:
   // What the street draws, as new entities.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
 
+  // The drawing primitives of the street and its offset lines: a line, a three-point arc and a
+  // lightweight polyline segment by segment, each with the line weight, the linetype (null: "Continuous")
+  // and the linetype scale given; the traits' linetype, line weight and scale are put back afterwards.
+  void localDrawLine(AcGePoint3d start, AcGePoint3d end, AcGiWorldDraw* worldDraw, AcDb::LineWeight lw,
+                     AcDbObjectId lineType, double scale) const;
+  void localDrawArc(AcGePoint3d start, AcGePoint3d middle, AcGePoint3d end, AcGiWorldDraw* worldDraw,
+                    AcDb::LineWeight lw, AcDbObjectId lineType, double scale) const;
+  void localDrawPline(const AcDbPolyline* polyline, AcGiWorldDraw* worldDraw, AcDb::LineWeight lw,
+                      AcDbObjectId lineType, double scale) const;
+
 private:
   template <class>
   friend struct RvCvStreetChain;
@@ -190,6 +203,10 @@ private:
   // begins in `point`. 1 when the piece can be computed.
   int localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
                       AcGeLineSeg2d* line, AcGeCircArc2d* arc) const;
+  // Draws a step's piece of offset line k: the straight piece and its corner arc (a line between the
+  // arc's ends when it sweeps half a turn or more), in the drawing properties of offset k of the vertex.
+  void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
+                            const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;
   // The filed fields after the version, read into this street (one of no drawing).
   Acad::ErrorStatus readStreetFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
   // Takes over what another street read.

@@ -22,6 +22,9 @@
 class AcGiWorldDraw;
 class RvDb3dPolyline;
 class RvGpData;
+namespace rvcvgeom {
+struct ArcPoints;
+}
 
 class RvDbStreet3D : public RvDbCurve {
 public:
@@ -126,6 +129,13 @@ protected:
   // The axis and the offset lines as 3D polylines in their band colours.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
 
+  // The drawing primitives: a line and a three-point arc in the linetype of that name in the street's
+  // drawing (set on the traits and left there); the weight is not applied.
+  void localDrawLine(AcGePoint3d start, AcGePoint3d end, AcGiWorldDraw* worldDraw, double weight,
+                     const ACHAR* lineType) const;
+  void localDrawArc(AcGePoint3d start, AcGePoint3d middle, AcGePoint3d end, AcGiWorldDraw* worldDraw, double weight,
+                    const ACHAR* lineType) const;
+
 private:
   template <class>
   friend struct RvCvStreetChain;
@@ -135,6 +145,9 @@ private:
   void ClearMemory();
   int localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
                       AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
+  // Draws a step's piece of offset line k: the straight piece and its corner arc, "Continuous".
+  void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
+                            const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;
   Acad::ErrorStatus readStreetFields(AcDbDwgFiler* filer);
 
   RvCvStreetCore<AcGePoint3d> mCore;

@@ -95,12 +95,13 @@ void demoSitePlanCommand() {
 }
 
 // The plan street from its start point: its vertices, the widths of its bands (the same on both sides,
-// from the axis outward), the line weight of each offset line, its names and the colour of each offset.
+// from the axis outward), the line weight of each offset line, its names and the colour of each offset (the
+// verge a darker green than the slope's hachures, which the picture tells apart by colour).
 constexpr double kDemoStreetPoints[][2] = {{0, 0}, {60, 0}, {100, 30}};
 constexpr double kDemoStreetWidths[] = {0.0, 3.5, 1.5, 3.0};
 constexpr int kDemoStreetWeights[] = {25, 50, 35, 18};
 constexpr const ACHAR* kDemoStreetNames[] = {u"Ось", u"Проезд", u"Тротуар", u"Газон"};
-constexpr Adesk::UInt16 kDemoStreetColours[] = {1, 7, 8, 3};
+constexpr Adesk::UInt16 kDemoStreetColours[] = {1, 7, 4, 94};
 constexpr double kDemoStreetRadius = 10.0;
 
 RvRsStreetVertex* demoStreetVertex(const AcGePoint3d& start, const double offset[2]) {
@@ -132,6 +133,8 @@ RvDbStreet* demoPlanStreet(const AcGePoint3d& start) {
     RvRsStreetVertex* vertex = demoStreetVertex(start, offset);
     if (street->appendVertex(vertex) == 0) delete vertex;
   }
+  // Drawn as built (its axis "CENTER" in the axis colour), not in the construction display.
+  street->setShowVertex(0);
   // The corner radii where its ends join other streets.
   street->setLeftStartRadius(6.0);
   street->setLeftEndRadius(6.0);
@@ -157,7 +160,7 @@ RvRsStreetSection demoStreetSections() {
   wide.name = u"Улица в жилой застройке";
   for (auto* side : {&wide.leftBands, &wide.rightBands}) {
     side->Add(bandOf(3.5, 0.02, 1, u"Проезжая часть", 7));
-    side->Add(bandOf(5.0, 0.015, 2, u"Тротуар", 8));
+    side->Add(bandOf(5.0, 0.015, 2, u"Тротуар", 4));
   }
   catalogue.appendSection(wide);
   RvRsStreetSection::COneSection narrow;

@@ -1,12 +1,13 @@
 // Damaged street records and catalogue files. Every cut of a record is refused and leaves the street as it
 // was; every changed byte is refused (the street as it was) or read, and a street read answers its
-// queries and files again to a record that reads back the same. A catalogue file cut or changed loads
+// queries, draws, builds its polylines and files again to a record that reads back the same. A catalogue file cut or changed loads
 // whole sections only: those before the damage are kept as they were.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "../SitePlanTestSupport.h"
+#include "RvDb3dPolyline.h"
 #include "StreetTestSupport.h"
 #include "rvdamage.h"
 #include "rvtesttext.h"
@@ -18,6 +19,36 @@ using rvcvtest::readRecord;
 using rvcvtest::recordBytes;
 
 using StreetRecordDamage = rvcvtest::SitePlanDrawingTest;
+
+// The geometry of a street read from damaged bytes: its drawing, its axis and every offset line as
+// polylines (3D ones too), the closest line and the stations. Each may fail; none may crash or hang.
+template <class Street>
+void askDamagedGeometry(Street& street) {
+  drawnBy(street);
+  drawnBy(street, nullptr, true);
+  const auto owned = [](auto* made) { delete made; };
+  AcDbPolyline* line = nullptr;
+  if (street.CreateAxesPoly(line) == 1) owned(line);
+  for (int k = 0; k <= street.getWidthNum(); ++k) {
+    for (int side : {-1, 1}) {
+      line = nullptr;
+      if (street.CreateOffsetPoly(line, k, side) == 1) owned(line);
+      if constexpr (std::is_same_v<Street, RvDbStreet3D>) {
+        RvDb3dPolyline* spatial = nullptr;
+        if (street.CreateOffset3DPoly(spatial, k, side) == 1) owned(spatial);
+      }
+    }
+  }
+  if constexpr (std::is_same_v<Street, RvDbStreet3D>) {
+    RvDb3dPolyline* axis = nullptr;
+    if (street.CreateAxes3DPoly(axis) == 1) owned(axis);
+  } else {
+    street.pointAtStation(street.stationAtPoint(AcGePoint2d(5.0, 1.0)));
+  }
+  line = nullptr;
+  street.getClosestPLineTo(AcGePoint3d(5.0, 1.0, 0.0), line);
+  owned(line);
+}
 
 // What a street read from damaged bytes is asked: every vertex's widths, slopes and colours, the names,
 // colours and lists, and its record again.
@@ -51,6 +82,7 @@ void askDamagedStreet(Street& street, AcDbDatabase* db) {
     }
   }
   street.numVerts();
+  askDamagedGeometry(street);
   const std::string again = recordBytes(street, db);
   Street reread;
   EXPECT_EQ(readRecord(reread, again, db), Acad::eOk);
@@ -61,6 +93,10 @@ template <class Street>
 void expectRecordSurvivesDamage(const std::string& valid, AcDbDatabase* db) {
   Street made;
   const std::string fresh = recordBytes(made, db);
+  // The valid record's street has geometry to damage: it draws.
+  Street whole;
+  ASSERT_EQ(readRecord(whole, valid, db), Acad::eOk);
+  EXPECT_GT(drawnBy(whole).size(), 0u);
   Street cut;
   rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
     EXPECT_NE(readRecord(cut, bytes, db), Acad::eOk) << bytes.size();

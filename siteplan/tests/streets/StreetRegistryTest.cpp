@@ -71,7 +71,8 @@ TEST_F(StreetRegistry, AStreetIsRegisteredOnceAndADegenerateOneNot) {
       {"two vertices", street({{5, 5}, {5, 6}}), true},
       {"one own vertex and a continuing one", streetOf(continued), false},
       {"two own vertices and a continuing one", streetOf(threeContinued), true},
-      {"three vertices, the first two alike", street({{0, 0}, {0, 0}, {5, 0}}), true},
+      // (read, as the vertex editing refuses a vertex without a direction to its next)
+      {"three vertices, the first two alike", streetOf(freeStreet({{0, 0}, {0, 0}, {5, 0}})), true},
       {"no street", append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))), false},
   };
   for (const auto& c : cases) {

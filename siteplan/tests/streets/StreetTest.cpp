@@ -154,11 +154,17 @@ TEST_F(PlanStreet, EditingTheVertexChain) {
   EXPECT_EQ(street.getStartJoin(), RvCv::kJoinStreet);
   EXPECT_EQ(street.getEndJoin(), RvCv::kJoinFree);
   RvRsStreetVertex* start = vertexAt(-10, 0, {0, 3.0, 2.0});
+  // The start region of a short street reaches its end: joined to a street that cannot be opened, the
+  // end's offset pieces cannot be computed.
   street.setEndJoin(RvCv::kJoinStreet);
+  EXPECT_EQ(street.addVertexStart(start), 0);
+  EXPECT_EQ(street.numVerts(), 2);
+  EXPECT_EQ(street.getStartJoin(), RvCv::kJoinStreet);
+  street.setEndJoin(RvCv::kJoinSelf);
   ASSERT_EQ(street.addVertexStart(start), 1);
   EXPECT_EQ(start->ownerDbObject(), &street);
   EXPECT_EQ(street.getStartJoin(), RvCv::kJoinFree);
-  EXPECT_EQ(street.getEndJoin(), RvCv::kJoinStreet);
+  EXPECT_EQ(street.getEndJoin(), RvCv::kJoinSelf);
   RvRsStreetVertex* middle = vertexAt(10, 5, {0, 3.0, 2.0});
   EXPECT_EQ(street.addVertexAt(5, middle), 0);
   ASSERT_EQ(street.addVertexAt(2, middle), 1);

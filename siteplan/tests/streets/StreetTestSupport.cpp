@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "../SitePlanTestSupport.h"
 #include "dbsymtb.h"
 #include "rvtesttext.h"
 #include "rvtext.h"
@@ -316,6 +317,53 @@ RvRsStreetVertex* vertexAt(double x, double y, std::initializer_list<double> lef
   const std::vector<double> l(left), r(right.size() == 0 ? left : right);
   for (size_t i = 0; i < l.size(); ++i) vertex->appendWidth(l[i], i < r.size() ? r[i] : 0.0);
   return vertex;
+}
+
+RvRsStreetVertex* cornerAt(double x, double y, double radius, RvRsStreetVertex::RvJoinType joinType,
+                           std::initializer_list<double> left, std::initializer_list<double> right) {
+  RvRsStreetVertex* vertex = vertexAt(x, y, left, right);
+  vertex->setRadius(radius);
+  vertex->setJoinType(joinType);
+  return vertex;
+}
+
+StreetFields freeStreetFields(std::initializer_list<AcGePoint2d> points, const std::vector<double>& widths,
+                              double radius, Adesk::UInt32 joinType) {
+  StreetFields f;
+  f.startJoin = f.endJoin = 0;
+  f.startContinued = f.endContinued = false;
+  f.showVertex = true;
+  for (const AcGePoint2d& p : points) {
+    VertexFields v;
+    v.point = AcGePoint3d(p.x, p.y, 0);
+    v.left = v.right = widths;
+    v.radius = radius;
+    v.joinType = joinType;
+    f.vertices.push_back(v);
+  }
+  return f;
+}
+
+void readStreet(RvDbStreet& street, const StreetFields& fields, AcDbDatabase* db) {
+  RvDbStreet entity;
+  ASSERT_EQ(rvcvtest::readRecord(street, planStreetRecord(entity, 4, fields, db), db), Acad::eOk);
+}
+
+RvGiDisplayList drawnBy(AcDbEntity& entity, bool* result, bool dragging) {
+  RvGiDisplayList list;
+  RvGiRecordingOptions options;
+  options.dragging = dragging;
+  RvGiRecordingContext context(list, options);
+  const bool drawn = context.draw(&entity);
+  if (result != nullptr) *result = drawn;
+  return list;
+}
+
+std::vector<const RvGiPrimitive*> primitivesOf(const RvGiDisplayList& list, RvGiPrimitive::Kind kind) {
+  std::vector<const RvGiPrimitive*> found;
+  for (const RvGiPrimitive& prim : list.primitives())
+    if (prim.kind == kind) found.push_back(&prim);
+  return found;
 }
 
 }  // namespace rvcvstreettest

@@ -15,6 +15,7 @@
 #include "RvRsStreetSection.h"
 #include "RvRsStreetVertex.h"
 #include "dbfiler.h"
+#include "girecord.h"
 
 namespace rvcvstreettest {
 
@@ -113,5 +114,20 @@ std::string street3DRecord(const AcDbEntity& entity, Adesk::UInt32 version, cons
 // A free vertex at (x, y) with the widths (left and right alike when right is empty).
 RvRsStreetVertex* vertexAt(double x, double y, std::initializer_list<double> left,
                            std::initializer_list<double> right = {});
+// The same with a corner of the radius and kind.
+RvRsStreetVertex* cornerAt(double x, double y, double radius, RvRsStreetVertex::RvJoinType joinType,
+                           std::initializer_list<double> left, std::initializer_list<double> right = {});
+// Fields of a free street (no joins, no continuation) through the plan points, each vertex with the widths
+// and a corner of the radius and kind.
+StreetFields freeStreetFields(std::initializer_list<AcGePoint2d> points, const std::vector<double>& widths,
+                              double radius = 0.0, Adesk::UInt32 joinType = 0);
+// A plan street read from a record of the fields: its chain is taken as it is, valid or not.
+void readStreet(RvDbStreet& street, const StreetFields& fields, AcDbDatabase* db = nullptr);
+
+// What the entity draws for the host (world draw, then viewport draw when asked), recorded; `result`
+// receives the world draw's answer.
+RvGiDisplayList drawnBy(AcDbEntity& entity, bool* result = nullptr, bool dragging = false);
+// The recorded primitives of a kind, in drawing order.
+std::vector<const RvGiPrimitive*> primitivesOf(const RvGiDisplayList& list, RvGiPrimitive::Kind kind);
 
 }  // namespace rvcvstreettest

@@ -569,3 +569,55 @@ TEST_F(DemoCivilDrawing, TheTrenchOverTheSewerIsDrawnAsTheOutlineOfItsPitsAndStr
   }
   EXPECT_EQ(near, 5);
 }
+
+// The points of each polyline of the picture drawn in the stroke colour, in picture coordinates.
+std::vector<std::vector<std::pair<double, double>>> strokesOf(const std::string& svg, const std::string& colour) {
+  std::vector<std::vector<std::pair<double, double>>> strokes;
+  const std::regex polyline("<polyline points=\"([^\"]*)\" stroke=\"" + colour + "\"");
+  const std::regex pair(R"re(([-0-9.e]+),([-0-9.e]+))re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it) {
+    const std::string points = (*it)[1];
+    std::vector<std::pair<double, double>> stroke;
+    for (auto p = std::sregex_iterator(points.begin(), points.end(), pair); p != std::sregex_iterator(); ++p)
+      stroke.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
+    strokes.push_back(stroke);
+  }
+  return strokes;
+}
+
+// The radius of the circle through the first, middle and last point of a stroke.
+double strokeRadius(const std::vector<std::pair<double, double>>& s) {
+  const auto [ax, ay] = s.front();
+  const auto [bx, by] = s[s.size() / 2];
+  const auto [cx, cy] = s.back();
+  const double a = std::hypot(bx - cx, by - cy), b = std::hypot(ax - cx, ay - cy), c = std::hypot(ax - bx, ay - by);
+  const double twiceArea = std::abs((bx - ax) * (cy - ay) - (cx - ax) * (by - ay));
+  return a * b * c / (2.0 * twiceArea);
+}
+
+// The streets drawn: each pavement edge (cyan, colour 4) of the plan street a straight piece, its corner arc
+// and the last straight piece on each side, of the 3D street one straight piece a side, eight in all; the
+// plan street's axis in its own colour (red) the same three pieces. The left turn of 36.87 degrees with
+// the vertex radius 10 at the inner edge 8.0 off the axis gives concentric arcs: the left pavement edge
+// (5.0 off) 10 + 8 - 5 = 13, the axis 18, the right pavement edge 10 + 8 + 5 = 23.
+TEST_F(DemoCivilDrawing, PictureShowsTheStreetsOffsetLinesAndConcentricCorners) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const auto pavement = strokesOf(svg, "#00ffff");
+  ASSERT_EQ(pavement.size(), 8u);
+  std::vector<double> radii;
+  for (const auto& stroke : pavement)
+    if (stroke.size() > 2) radii.push_back(strokeRadius(stroke));
+  ASSERT_EQ(radii.size(), 2u);
+  std::sort(radii.begin(), radii.end());
+  // The street's axis: the red pieces that start where the pavement's first straight pieces do.
+  const double startX = pavement.front().front().first;
+  std::vector<std::vector<std::pair<double, double>>> axis;
+  for (const auto& stroke : strokesOf(svg, "#ff0000"))
+    if (std::abs(stroke.front().first - startX) < 1e-3 || (!axis.empty() && stroke.front() == axis.back().back()))
+      axis.push_back(stroke);
+  ASSERT_EQ(axis.size(), 3u);
+  const double axisRadius = strokeRadius(axis[1]);
+  EXPECT_NEAR(radii[0] / axisRadius, 13.0 / 18.0, 2e-3);
+  EXPECT_NEAR(radii[1] / axisRadius, 23.0 / 18.0, 2e-3);
+}
