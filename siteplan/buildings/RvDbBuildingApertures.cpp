@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "RvDbBuilding.h"
+#include "dbfiler.h"
 #include "gearc2d.h"
 #include "rvutColors.h"
 
@@ -50,10 +51,18 @@ AcGeVector3d wallSegmentDirection(const AcDbPolyline& work, unsigned int segment
   return AcGeVector3d(along.x, along.y, 0.0);
 }
 
-// The parameter of the polygon's point nearest the point.
+bool isWallPoint(const AcGePoint3d& p) { return rvdbIsMeasure(p.x) && rvdbIsMeasure(p.y) && rvdbIsMeasure(p.z); }
+
+// The parameter of the polygon's point nearest the point; false too when the two are no drawing measures
+// (a degenerate wall), which the building then cannot file.
 bool nearestWallParam(const AcDbPolyline& work, const AcGePoint3d& point, double& param, AcGePoint3d& nearest) {
-  if (work.getClosestPointTo(point, nearest) != Acad::eOk) return false;
-  return work.getParamAtPoint(nearest, param) == Acad::eOk;
+  AcGePoint3d q;
+  double t = 0.0;
+  if (work.getClosestPointTo(point, q) != Acad::eOk || work.getParamAtPoint(q, t) != Acad::eOk) return false;
+  if (!isWallPoint(q) || !rvdbIsMeasure(t)) return false;
+  nearest = q;
+  param = t;
+  return true;
 }
 
 // An extent as one or two parameter intervals (a wrapping one runs to the end and on from the start).

@@ -201,8 +201,14 @@ struct RvCvBuildingFiling {
     for (int i = 0; i < count; ++i) {
       RvDbBuilding::Aperture a;
       a.param = buildingEntry(l.params, i, none.param);
-      if (!fromSidePoints || work->getPointAtParam(a.param, a.insertPoint) != Acad::eOk)
+      // Older records file no points: the point at the parameter, where it is one of the drawing.
+      AcGePoint3d at;
+      if (i >= l.insertPoints.length() && work->getPointAtParam(a.param, at) == Acad::eOk && rvdbIsMeasure(at.x) &&
+          rvdbIsMeasure(at.y) && rvdbIsMeasure(at.z)) {
+        a.insertPoint = at;
+      } else {
         a.insertPoint = buildingEntry(l.insertPoints, i, none.insertPoint);
+      }
       a.width = buildingEntry(l.widths, i, none.width);
       a.just = buildingEntry(l.justs, i, none.just);
       a.riskLen = buildingEntry(l.riskLens, i, none.riskLen);
@@ -372,7 +378,10 @@ Acad::ErrorStatus RvDbBuilding::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus RvDbBuilding::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   if (const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData(kBuildingDxfSubclass)) return filer->filerStatus();
+  // A record without the building's part is damaged (a cut one): refused, the building as it was.
+  if (!filer->atSubclassData(kBuildingDxfSubclass)) {
+    return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : Acad::eBadDxfSequence;
+  }
   resbuf rb;
   const Acad::ErrorStatus read = filer->readResBuf(&rb);
   if (read != Acad::eOk || rb.restype != kBuildingDxfVersion) {
