@@ -3,6 +3,8 @@
 // the porch side, moving and removing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../SitePlanTestSupport.h"
 #include "BuildingTestSupport.h"
 
@@ -119,6 +121,39 @@ TEST_F(BuildingOpenings, OnAClosedWallAnOpeningWrapsPastTheStart) {
   EXPECT_EQ(b.apertureCount(), 1);
   // A new opening that wraps round an existing one is refused too.
   EXPECT_EQ(add(b, 5, 0, 7.0, 1), 0);
+}
+
+// Vertex 0 of a closed wall is judged between the closing segment and the first one.
+TEST_F(BuildingOpenings, VertexZeroOfAClosedWallIsACornerWhereTheWallTurns) {
+  RvDbBuilding b;
+  b.setPolyline(*rectangle10x6());
+  b.setJustLine(1);
+  EXPECT_EQ(add(b, 0, 0, 2.0, 1), 0);
+  EXPECT_EQ(add(b, 10, 0, 2.0, 1), 0);
+  EXPECT_EQ(add(b, 5, 0, 2.0, 1), 1);
+}
+
+// The wall's direction at a vertex is the arriving segment's at its end: an arc that runs tangentially
+// into a straight segment makes no corner. The quarter circle from (5,5) clockwise about (0,5) arrives at
+// (0,0) heading along -x, as the segment on to (-10,0) goes on.
+TEST_F(BuildingOpenings, AnArcRunningTangentiallyIntoAStraightMakesNoCorner) {
+  AcDbPolyline outline;
+  outline.addVertexAt(0, AcGePoint2d(5, 5), -std::tan(M_PI / 8));
+  outline.addVertexAt(1, AcGePoint2d(0, 0));
+  outline.addVertexAt(2, AcGePoint2d(-10, 0));
+  RvDbBuilding b;
+  b.setPolyline(outline);
+  b.setJustLine(1);
+  EXPECT_EQ(add(b, 0, 0, 2.0, 1), 1);
+  // Bent the other way the arc meets the straight at a right angle.
+  AcDbPolyline bent;
+  bent.addVertexAt(0, AcGePoint2d(5, 5), -std::tan(M_PI / 8));
+  bent.addVertexAt(1, AcGePoint2d(0, 0));
+  bent.addVertexAt(2, AcGePoint2d(0, -10));
+  RvDbBuilding c;
+  c.setPolyline(bent);
+  c.setJustLine(1);
+  EXPECT_EQ(add(c, 0, 0, 2.0, 1), 0);
 }
 
 TEST_F(BuildingOpenings, ThePorchSideFollowsTheSidePoint) {
