@@ -102,7 +102,7 @@ bool apertureSpansMeet(const ApertureSpan& a, const ApertureSpan& b) {
 
 int RvDbBuilding::checkPointPosition(double& param, const AcGePoint3d& point) const {
   const WorkPoly work(GetWorkPoly());
-  if (work->numVerts() < 2) return 1;
+  if (work->numVerts() < 2 || !std::isfinite(param)) return 1;
   const unsigned int segments = work->isClosed() ? work->numVerts() : work->numVerts() - 1;
   const double whole = std::floor(param);
   const unsigned int k = whole < 0.0 ? 0u : std::min(static_cast<unsigned int>(whole), segments - 1);
@@ -128,7 +128,7 @@ int RvDbBuilding::GetApertureParam(Aperture aperture, double& start, double& end
   const WorkPoly work(GetWorkPoly());
   double d = 0.0, length = 0.0, endParam = 0.0;
   if (work->getDistAtParam(aperture.param, d) != Acad::eOk || work->getEndParam(endParam) != Acad::eOk ||
-      work->getDistAtParam(endParam, length) != Acad::eOk)
+      work->getDistAtParam(endParam, length) != Acad::eOk || !std::isfinite(d) || !std::isfinite(length))
     return 0;
   const double w = aperture.width;
   // A porch wider than the opening sets the extent, centred on the opening's centre.
@@ -148,7 +148,10 @@ int RvDbBuilding::GetApertureParam(Aperture aperture, double& start, double& end
     a = wrap(a);
     b = wrap(b);
   }
-  return work->getParamAtDist(a, start) == Acad::eOk && work->getParamAtDist(b, end) == Acad::eOk ? 1 : 0;
+  if (!std::isfinite(a) || !std::isfinite(b) || work->getParamAtDist(a, start) != Acad::eOk ||
+      work->getParamAtDist(b, end) != Acad::eOk)
+    return 0;
+  return std::isfinite(start) && std::isfinite(end) ? 1 : 0;
 }
 
 int RvDbBuilding::checkInsertAppertureByAngles(Aperture aperture, double start, double end) const {
@@ -157,6 +160,9 @@ int RvDbBuilding::checkInsertAppertureByAngles(Aperture aperture, double start, 
   if (work->getStartParam(startParam) != Acad::eOk || work->getEndParam(endParam) != Acad::eOk) return 0;
   const bool closedWall = countsAsClosedWall(*work);
   const double c = aperture.param;
+  // A degenerate wall (its offset gone wrong) has no vertex to judge.
+  for (double value : {c, start, end, startParam, endParam})
+    if (!std::isfinite(value)) return 0;
   const bool whole = isWholeApertureParam(c);
   if (!whole && std::floor(start) == std::floor(end)) return 1;
   double v = whole ? std::round(c) : std::floor(end);

@@ -206,7 +206,7 @@ private:
   // Every opening's parameter brought onto the polygon and checked; 1 when all are valid, otherwise 0
   // and every opening as it was.
   int TestAppertureAfterMove();
-  // The point at the parameter of the working polygon (with the corner rule's tangents).
+  // The working polygon's point at the parameter.
   bool workPointAtParam(double param, AcGePoint3d& point) const;
   // The fields after the version, read into this building (one of no drawing).
   Acad::ErrorStatus readBuildingFields(AcDbDwgFiler* filer, Adesk::UInt16 version);
@@ -225,7 +225,7 @@ private:
   double mHouseElevation = 0.0;
   RvCmColor mHouseColor;
   Adesk::Int32 mReservedInt = 0;
-  // The porch outlines and pieces of the last drawing, owned here.
+  // The porch outlines of the last drawing, owned here.
   AcArray<AcDbPolyline*> mPorchOutlines;
   AcDbPolyline mOtmostkaOutline;
   bool mShowOtmostka = false;
@@ -237,8 +237,7 @@ private:
   Adesk::Int32 mFloorNum = 2;
   bool mDrawRoof = true;
   RvCmColor mRoofColor;
-  int mMarkerCounter = 0;
   AcDbObjectId mBuildingLinetypeId;
+  // Copies of the pieces of the last drawing, owned here.
   AcArray<AcDbEntity*> mDrawnPieces;
-  bool mExplodeLastOnly = false;
 };

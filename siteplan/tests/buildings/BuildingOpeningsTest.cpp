@@ -233,4 +233,26 @@ TEST_F(BuildingOpenings, RemovingAtAnOpeningsMiddleTakesItsColourTexts) {
   EXPECT_EQ(empty.RemoveAperture(AcGePoint3d(0, 0, 0)), 1);
 }
 
+// A bulge too small to be an arc (a denormal, as a damaged drawing may hold) and a far vertex make the
+// wall's offset no polygon: openings on it are refused or placed, never computed from values that are not
+// numbers, and the building still files.
+TEST_F(BuildingOpenings, ADegenerateWallGivesNoFault) {
+  AcDbPolyline outline;
+  outline.addVertexAt(0, AcGePoint2d(5, 0));
+  outline.addVertexAt(1, AcGePoint2d(42949672960.0, 0));
+  outline.addVertexAt(2, AcGePoint2d(10, 6), 5.4e-311);
+  outline.addVertexAt(3, AcGePoint2d(0, 4.9e-24));
+  outline.addVertexAt(4, AcGePoint2d(0, 0));
+  outline.setClosed(Adesk::kTrue);
+  RvDbBuilding b;
+  b.setPolyline(outline);
+  for (const auto& [x, y] : {std::pair{7.0, 0.0}, {10.0, 6.0}, {0.0, 3.0}, {1e10, 0.0}}) add(b, x, y, 1.0, 1);
+  int first = 0;
+  b.MoveAperture(first, AcGeVector3d(0.5, 0.5, 0));
+  b.RemoveAperture(AcGePoint3d(7, 0, 0));
+  RvDbBuilding read;
+  EXPECT_EQ(rvcvtest::readRecord(read, rvcvtest::recordBytes(b, db()), db()), Acad::eOk);
+  EXPECT_EQ(read.apertureCount(), b.apertureCount());
+}
+
 }  // namespace
