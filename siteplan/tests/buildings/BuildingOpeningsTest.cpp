@@ -123,6 +123,21 @@ TEST_F(BuildingOpenings, OnAClosedWallAnOpeningWrapsPastTheStart) {
   EXPECT_EQ(add(b, 5, 0, 7.0, 1), 0);
 }
 
+// Moving an opening into the wrapped part of another is refused as adding it there is.
+TEST_F(BuildingOpenings, MovingIntoAWrappedOpeningIsRefused) {
+  RvDbBuilding b;
+  b.setPolyline(*outlineOf({{5, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}}, true));
+  b.setJustLine(1);
+  ASSERT_EQ(add(b, 5, 0, 2.0, 1), 1);  // [4, 6] across vertex 0
+  ASSERT_EQ(add(b, 2, 0, 0.5, 1), 1);
+  const double before = b.apertureParam(1);
+  int index = 1;
+  b.MoveAperture(index, AcGeVector3d(2.5, 0, 0));  // to (4.5, 0)
+  EXPECT_EQ(b.apertureParam(1), before);
+  b.MoveAperture(index, AcGeVector3d(4.5, 0, 0));  // to (6.5, 0): [6.25, 6.75], past the wrapped one
+  EXPECT_TRUE(b.apertureInsertPoint(1).isEqualTo(AcGePoint3d(6.5, 0, 0)));
+}
+
 // Vertex 0 of a closed wall is judged between the closing segment and the first one.
 TEST_F(BuildingOpenings, VertexZeroOfAClosedWallIsACornerWhereTheWallTurns) {
   RvDbBuilding b;
