@@ -93,6 +93,11 @@ TEST_F(BuildingFiling, ARecordReadBackIsTheSame) {
   ASSERT_EQ(readRecord(read, bytes, db()), Acad::eOk);
   expectSameBuilding(read, written);
   EXPECT_EQ(recordBytes(read, db()), bytes);
+  // A clone is made through the same filing.
+  const std::unique_ptr<RvDbBuilding> copy(RvDbBuilding::cast(written.clone()));
+  ASSERT_NE(copy, nullptr);
+  expectSameBuilding(*copy, written);
+  EXPECT_EQ(copy->color(), written.color());
 }
 
 TEST_F(BuildingFiling, NewerVersionsAreRefusedAndVersionZeroReadsNothing) {
