@@ -105,7 +105,9 @@ int RvDbBuilding::checkPointPosition(double& param, const AcGePoint3d& point) co
   if (work->numVerts() < 2 || !std::isfinite(param)) return 1;
   const unsigned int segments = work->isClosed() ? work->numVerts() : work->numVerts() - 1;
   const double whole = std::floor(param);
-  const unsigned int k = whole < 0.0 ? 0u : std::min(static_cast<unsigned int>(whole), segments - 1);
+  // The segment at the parameter; one beyond the wall (a damaged record's) counts as its last.
+  const unsigned int k =
+      whole < 0.0 ? 0u : (whole >= static_cast<double>(segments) ? segments - 1 : static_cast<unsigned int>(whole));
   AcGePoint3d a;
   AcGeVector3d v;
   if (work->segType(k) == AcDbPolyline::kArc) {

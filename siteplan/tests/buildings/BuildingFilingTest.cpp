@@ -199,6 +199,7 @@ struct CurrentRecordSpec {
   int porchColors = 2, riskColors = 2;
   // Entries of the parameter list and of the lists after it.
   int params = 2, tail = 2;
+  double firstParam = 0.25;
 };
 
 std::string currentLayoutRecord(AcDbDatabase* db, const CurrentRecordSpec& s, const AcDbObjectId& linetype) {
@@ -251,7 +252,7 @@ std::string currentLayoutRecord(AcDbDatabase* db, const CurrentRecordSpec& s, co
       if (n > 1) values.append(second);
       AcGeDwgIO::outFields(&f, values);
     };
-    doubles(s.params, 0.25, 0.75);  // param
+    doubles(s.params, s.firstParam, 0.75);  // param
     doubles(s.tail, 1.0, 2.0);      // width
     ints(s.tail, 1, 2);             // just
     doubles(s.tail, 0.1, 0.2);      // riskLen
@@ -375,6 +376,20 @@ TEST_F(BuildingFiling, ShortListsGiveTheDefaultsOfWhatIsMissing) {
   EXPECT_EQ(converted.apertureWidth(1), none.width);
   EXPECT_EQ(converted.aperturePorchSide(1), none.porchSide);
   EXPECT_EQ(converted.apertureRiskColor(1).color(), RvCmColor().color());
+}
+
+// A parameter far beyond the wall (a damaged record's) gives a porch side from the wall's last segment and
+// no point on the wall.
+TEST_F(BuildingFiling, AParameterBeyondTheWallIsReadWithoutFault) {
+  CurrentRecordSpec far;
+  far.version = 5;
+  far.firstParam = 6.4e9;
+  RvDbBuilding read;
+  ASSERT_EQ(readRecord(read, currentLayoutRecord(db(), far, AcDbObjectId::kNull), db()), Acad::eOk);
+  ASSERT_EQ(read.apertureCount(), 2);
+  EXPECT_EQ(read.apertureParam(0), 6.4e9);
+  EXPECT_EQ(read.aperturePorchSide(0), 0);  // (5,-1) lies right of the wall (0,0)-(20,0)
+  EXPECT_EQ(read.apertureInsertPoint(0), AcGePoint3d::kOrigin);
 }
 
 TEST_F(BuildingFiling, ADxfCopyKeepsEverything) {
