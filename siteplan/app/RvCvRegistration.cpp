@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "RvDbBuilding.h"
 #include "RvDbSettingsCivil.h"
 #include "RvDbStreet.h"
 #include "RvDbStreet3D.h"
@@ -16,7 +17,7 @@ namespace {
 
 using RvCv::kProxyFlagsAll;
 
-// Registration order. The entity classes still to come (stairs, 3D fence, building) have no rxInit here
+// Registration order. The entity classes still to come (stairs, 3D fence) have no rxInit here
 // until their sources join the module: each then puts `&Class::rxInit` in its row.
 const RvCvClassInfo kSitePlanClasses[] = {
     {u"RvDbStairs", u"RvDbEntity", u"RVDBSTAIRS", kProxyFlagsAll, u"Object of RvDbStairs", RvCv::kSeparatorEntity,
@@ -24,7 +25,7 @@ const RvCvClassInfo kSitePlanClasses[] = {
     {u"RvDb3dFence", u"RvDb3dPolyline", u"RVDB3DFENCE", kProxyFlagsAll, u"Object of RvDb3dFence",
      RvCv::kSeparatorEntity, nullptr},
     {u"RvDbBuilding", u"RvDbCurve", u"RVDBBUILDING", kProxyFlagsAll, u"Object of RvDbBuilding",
-     RvCv::kSeparatorEntity, nullptr},
+     RvCv::kSeparatorEntity, &RvDbBuilding::rxInit},
     {u"RvDbStreet", u"RvDbCurve", u"RVDBSTREET", kProxyFlagsAll, u"Object of RvDbStreet", RvCv::kSeparatorEntity,
      &RvDbStreet::rxInit},
     {u"RvDbStreet3D", u"RvDbCurve", u"RVDBSTREET3D", kProxyFlagsAll, u"Object of RvDbStreet3D",

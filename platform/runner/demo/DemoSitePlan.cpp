@@ -6,9 +6,12 @@
 // (ДЕМОПРОЕЗДЫ) asks for a start point and makes a plan street of three vertices with a carriageway, a
 // pavement and a verge on each side, and beside it a 3D street of two vertices whose bands come from its
 // catalogue of two cross sections; both are registered with the drawing's streets and reported.
+// RVDEMOBUILDING (ДЕМОЗДАНИЕ) asks for a corner and makes a building of 12 x 8 m with its blind area, a door
+// with a porch and a gate in its walls, and reports it.
 #include <iterator>
 
 #include "RvCvObjectManager.h"
+#include "RvDbBuilding.h"
 #include "RvCvStyleManager.h"
 #include "RvDbSettingsCivil.h"
 #include "RvDbStreet.h"
@@ -211,9 +214,47 @@ void demoStreetsCommand() {
              offsets3d, carriageway, rvcvStreetDocData().allStreetIds.length());
 }
 
+// The building's outline from its corner, counter-clockwise; a door with a porch on the front wall and a
+// gate on the right one, each given by a point on the wall and a point on the side of its porch.
+constexpr double kDemoBuildingPoints[][2] = {{0, 0}, {12, 0}, {12, 8}, {0, 8}};
+
+void demoBuildingCommand() {
+  ads_point picked;
+  if (acedGetPoint(nullptr, u"\nУгол здания: ", picked) != RTNORM) return;
+  AcDbDatabase* db = rvDemoDatabase();
+  const AcGePoint3d corner = rvDemoWcs(picked);
+  auto* building = new RvDbBuilding;
+  AcDbPolyline outline;
+  unsigned int index = 0;
+  for (const auto& point : kDemoBuildingPoints)
+    outline.addVertexAt(index++, AcGePoint2d(corner.x + point[0], corner.y + point[1]));
+  outline.setClosed(Adesk::kTrue);
+  building->setPolyline(outline);
+  building->setHouseType(0);
+  building->setShowOtmostka(1);
+  building->setFloorNum(3);
+  RvCmColor porch, ticks;
+  porch.setColorIndex(2);
+  ticks.setColorIndex(1);
+  const AcGeVector3d front(4, 0, 0), side(12, 4, 0);
+  const int door = building->addAperture(corner + front, corner + front - AcGeVector3d(0, 3, 0), 1.2, 1, 0.5, 0.1,
+                                         0.0, ticks, porch, 1.5, 2.4, 0.1, 0.15, 1, 1, 0);
+  const int gate = building->addAperture(corner + side, corner + side + AcGeVector3d(3, 0, 0), 3.0, 1, 0.5, 0.1, 0.0,
+                                         ticks, porch, 0.0, 0.0, 0.0, 0.0, 1, 0, 1);
+  const int openings = building->apertureCount(), storeys = building->floorNum();
+  const double height = building->floorHeight();
+  if (rvDemoAppend(db, building, rvDemoLayer(db, u"ГП_ЗДАНИЯ", 30)).isNull()) {
+    acutPrintf(u"\nЗдание не добавлено.");
+    return;
+  }
+  acutPrintf(u"\nЗдание: проёмов %d (дверь %s, ворота %s), этажей %d по %.2f м.", openings,
+             door != 0 ? u"принята" : u"отклонена", gate != 0 ? u"приняты" : u"отклонены", storeys, height);
+}
+
 const RvDemoCommandSet kDemoSitePlanCommands{
     {u"RVDEMOSITEPLAN", u"ДЕМОГЕНПЛАН", demoSitePlanCommand},
     {u"RVDEMOSTREETS", u"ДЕМОПРОЕЗДЫ", demoStreetsCommand},
+    {u"RVDEMOBUILDING", u"ДЕМОЗДАНИЕ", demoBuildingCommand},
 };
 
 }  // namespace

@@ -201,6 +201,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
                              "98.00, вода на 1.50 м."),
             std::string::npos);
   EXPECT_NE(made.output.find("Корреляция: точек 6, колонок 2."), std::string::npos);
+  // The building with both its openings: the door's porch of 2.4 and the gate of 3 lie on two walls.
+  EXPECT_EQ(drawing.count("RvDbBuilding"), 1);
+  EXPECT_NE(made.output.find("Здание: проёмов 2 (дверь принята, ворота приняты), этажей 3 по 3.00 м."),
+            std::string::npos)
+      << made.output;
   // The host's entities: the five of --demo, the three tables, the site plan's three grounds and the
   // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
