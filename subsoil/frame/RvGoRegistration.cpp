@@ -4,6 +4,7 @@
 
 #include "RvDbGeologyAquifer.h"
 #include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElement.h"
@@ -27,6 +28,7 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyElementStyle", +[] { RvDbGeologyElementStyle::rxInit(); }},
     {u"RvDbGeologyAquifer", +[] { RvDbGeologyAquifer::rxInit(); }},
     {u"RvDbGeologyBorehole", +[] { RvDbGeologyBorehole::rxInit(); }},
+    {u"RvDbGeologyBoreholeStyle", +[] { RvDbGeologyBoreholeStyle::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
 };
 }  // namespace
