@@ -13,6 +13,7 @@
 #include "RvDbLabelStyle.h"
 #include "RvGiWorldDraw.h"
 #include "RvGoExports.h"
+#include "RvGoOpened.h"
 #include "RvRsLabel.h"
 #include "RvStFeatureData.h"
 #include "acgi.h"
@@ -30,24 +31,6 @@ RvDbGeologyBorehole::LayoutData RvDbGeologyBorehole::layout_data;
 
 namespace {
 constexpr int kValueUseInEditor = 1;
-
-// An object of the id opened for read as the class, closed when the holder goes.
-template <class T>
-struct OpenedForRead {
-  explicit OpenedForRead(const AcDbObjectId& id) {
-    AcDbObject* object = nullptr;
-    if (!id.isNull() && acdbOpenObject(object, id, AcDb::kForRead) == Acad::eOk) {
-      ptr = T::cast(object);
-      if (ptr == nullptr) object->close();
-    }
-  }
-  ~OpenedForRead() {
-    if (ptr != nullptr) ptr->close();
-  }
-  OpenedForRead(const OpenedForRead&) = delete;
-  OpenedForRead& operator=(const OpenedForRead&) = delete;
-  T* ptr = nullptr;
-};
 
 struct PublishedValue {
   const ACHAR* name;
@@ -69,20 +52,20 @@ AcDbDatabase* boreholeDrawing() { return acdbHostApplicationServices()->workingD
 AcCmColor layerColor(const AcDbObjectId& elementId) {
   AcCmColor color;
   color.setColorIndex(7);
-  OpenedForRead<RvDbGeologyElement> element(elementId);
-  if (element.ptr == nullptr) return color;
-  OpenedForRead<RvDbGeologyElementStyle> style(element.ptr->styleId());
-  if (style.ptr == nullptr) return color;
-  switch (style.ptr->color3d()) {
-    case RvDbGeologyElementStyle::kColorElement: color = element.ptr->color(); break;
+  rvgo::Opened<RvDbGeologyElement> element(elementId);
+  if (element.get() == nullptr) return color;
+  rvgo::Opened<RvDbGeologyElementStyle> style(element->styleId());
+  if (style.get() == nullptr) return color;
+  switch (style->color3d()) {
+    case RvDbGeologyElementStyle::kColorElement: color = element->color(); break;
     case RvDbGeologyElementStyle::kColorGeoindex: {
-      OpenedForRead<RvDbGeologyClassGeoindex> index(element.ptr->geoindex());
-      if (index.ptr != nullptr) color = index.ptr->color();
+      rvgo::Opened<RvDbGeologyClassGeoindex> index(element->geoindex());
+      if (index.get() != nullptr) color = index->color();
       break;
     }
     case RvDbGeologyElementStyle::kColorGroundMain: {
-      OpenedForRead<RvDbGeologyClassGround> ground(element.ptr->groundMain());
-      if (ground.ptr != nullptr) color = ground.ptr->colorMain();
+      rvgo::Opened<RvDbGeologyClassGround> ground(element->groundMain());
+      if (ground.get() != nullptr) color = ground->colorMain();
       break;
     }
     default: break;
@@ -205,13 +188,13 @@ void RvDbGeologyBorehole::placeMarkerBlock(const RvDbGeologyBoreholeStyle* style
 Adesk::Boolean RvDbGeologyBorehole::subWorldDraw(AcGiWorldDraw* worldDraw) {
   assertReadEnabled();
   if (worldDraw == nullptr) return false;
-  OpenedForRead<RvDbGeologyBoreholeStyle> style(styleId());
-  if (style.ptr == nullptr) return false;
+  rvgo::Opened<RvDbGeologyBoreholeStyle> style(styleId());
+  if (style.get() == nullptr) return false;
   if (RvDbObjectStyle::isView2D(worldDraw)) {
-    drawMarker(style.ptr, worldDraw);
+    drawMarker(style.get(), worldDraw);
     drawLabel(worldDraw);
   } else {
-    draw3d(style.ptr, worldDraw);
+    draw3d(style.get(), worldDraw);
   }
   return true;
 }
@@ -254,14 +237,14 @@ void RvDbGeologyBorehole::drawLabel(AcGiWorldDraw* worldDraw) {
   // the borehole drawn before left behind.
   if (layout_data.borehole != this) layout_data.markerExtents.set(f.position, f.position);
   layout_data.borehole = this;
-  OpenedForRead<RvDbLabelStyle> style(f.labelStyleId);
-  if (style.ptr == nullptr || !style.ptr->visibility().value()) return;
-  connectToLabelStyleBorehole(style.ptr);
+  rvgo::Opened<RvDbLabelStyle> style(f.labelStyleId);
+  if (style.get() == nullptr || !style->visibility().value()) return;
+  connectToLabelStyleBorehole(style.get());
   worldDraw->subEntityTraits().setSelectionMarker(gsMarkerLabel);
   RvRsLabel label(this);
   label.setStyleId(f.labelStyleId);
-  label.drawLabel(worldDraw, style.ptr, this);
-  disconnectFromLabelStyle(style.ptr);
+  label.drawLabel(worldDraw, style.get(), this);
+  disconnectFromLabelStyle(style.get());
 }
 
 void RvDbGeologyBorehole::draw3d(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw) {
@@ -351,22 +334,22 @@ Acad::ErrorStatus RvDbGeologyBorehole::subExplode(AcDbVoidPtrArray& entitySet) c
 
 Acad::ErrorStatus RvDbGeologyBorehole::subGetGeomExtents(AcDbExtents& extents) const {
   assertReadEnabled();
-  OpenedForRead<RvDbGeologyBoreholeStyle> style(styleId());
-  if (style.ptr == nullptr) return Acad::eInvalidInput;
+  rvgo::Opened<RvDbGeologyBoreholeStyle> style(styleId());
+  if (style.get() == nullptr) return Acad::eInvalidInput;
   const AcGePoint3d mouth = f.position;
-  switch (style.ptr->markerForm()) {
+  switch (style->markerForm()) {
     case RvGo::kMarkerFormPoint:
     case RvGo::kMarkerFormDrawn: {
       double a = 0.0, b = 0.0;
-      if (!markerBoxHalfSizes(style.ptr, a, b)) return Acad::eInvalidInput;
+      if (!markerBoxHalfSizes(style.get(), a, b)) return Acad::eInvalidInput;
       extents.addPoint(AcGePoint3d(mouth.x - a, mouth.y - b, mouth.z - depth()));
       extents.addPoint(AcGePoint3d(mouth.x + a, mouth.y + b, mouth.z));
       break;
     }
     case RvGo::kMarkerFormBlock: {
-      if (style.ptr->markerBlock().isNull()) break;
+      if (style->markerBlock().isNull()) break;
       AcDbBlockReference reference;
-      placeMarkerBlock(style.ptr, reference, true);
+      placeMarkerBlock(style.get(), reference, true);
       AcDbExtents block;
       if (reference.getGeomExtents(block) == Acad::eOk) extents.addExt(block);
       break;
@@ -411,25 +394,25 @@ void RvDbGeologyBorehole::subList() const {
   acutPrintf(u"\n\n  ИГЭ:");
   for (size_t i = 0; i < mElements.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    OpenedForRead<RvDbGeologyElement> element(mElements[i]->elementId());
-    if (element.ptr == nullptr) {
+    rvgo::Opened<RvDbGeologyElement> element(mElements[i]->elementId());
+    if (element.get() == nullptr) {
       acutPrintf(u"\n  \t%d: ОШИБКА!!!", number);
       continue;
     }
-    acutPrintf(u"\n  \t%d: %s (мощность = %s)", number, static_cast<const ACHAR*>(element.ptr->name()),
+    acutPrintf(u"\n  \t%d: %s (мощность = %s)", number, static_cast<const ACHAR*>(element->name()),
                static_cast<const ACHAR*>(rvgoDistanceToString(mElements[i]->power(), 1)));
   }
   if (mElements.empty()) acutPrintf(u"\n  --- отсутствуют ---");
   acutPrintf(u"\n\n  ВОДОНОСНЫЕ ГОРИЗОНТЫ:");
   for (size_t i = 0; i < mAquifers.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    OpenedForRead<RvDbGeologyAquifer> aquifer(mAquifers[i]->aquiferId());
-    if (aquifer.ptr == nullptr) {
+    rvgo::Opened<RvDbGeologyAquifer> aquifer(mAquifers[i]->aquiferId());
+    if (aquifer.get() == nullptr) {
       acutPrintf(u"\n  \t%d: ОШИБКА!!!", number);
       continue;
     }
     // The record holds a depth: the line shows the elevation it lies at.
-    acutPrintf(u"\n  \t%d: %s (отметка = %s)", number, static_cast<const ACHAR*>(aquifer.ptr->name()),
+    acutPrintf(u"\n  \t%d: %s (отметка = %s)", number, static_cast<const ACHAR*>(aquifer->name()),
                static_cast<const ACHAR*>(rvgoElevationToString(f.position.z - mAquifers[i]->depth(), 1)));
   }
   if (mAquifers.empty()) acutPrintf(u"\n  --- отсутствуют ---");

@@ -5,6 +5,10 @@
 #include "RvDbGeologyAquifer.h"
 #include "RvDbGeologyBorehole.h"
 #include "RvDbGeologyBoreholeStyle.h"
+#include "RvDbGeologyBoreholeView.h"
+#include "RvDbGeologyBoreholeViewColumnSet.h"
+#include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElement.h"
@@ -29,6 +33,10 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyAquifer", +[] { RvDbGeologyAquifer::rxInit(); }},
     {u"RvDbGeologyBorehole", +[] { RvDbGeologyBorehole::rxInit(); }},
     {u"RvDbGeologyBoreholeStyle", +[] { RvDbGeologyBoreholeStyle::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnSet", +[] { RvDbGeologyBoreholeViewColumnSet::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnStyle", +[] { RvDbGeologyBoreholeViewColumnStyle::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewStyle", +[] { RvDbGeologyBoreholeViewStyle::rxInit(); }},
+    {u"RvDbGeologyBoreholeView", +[] { RvDbGeologyBoreholeView::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
 };
 }  // namespace
