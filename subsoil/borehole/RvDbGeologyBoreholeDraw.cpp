@@ -191,6 +191,9 @@ Adesk::Boolean RvDbGeologyBorehole::subWorldDraw(AcGiWorldDraw* worldDraw) {
   rvgo::Opened<RvDbGeologyBoreholeStyle> style(styleId());
   if (style.get() == nullptr) return false;
   if (RvDbObjectStyle::isView2D(worldDraw)) {
+    // A marker that records no box (hidden, a block form without a block, a failing size rule) leaves
+    // the label anchored about the mouth, not about the box of the borehole drawn before.
+    layout_data.markerExtents.set(f.position, f.position);
     drawMarker(style.get(), worldDraw);
     drawLabel(worldDraw);
   } else {
@@ -233,15 +236,12 @@ void RvDbGeologyBorehole::drawMarker(const RvDbGeologyBoreholeStyle* style, AcGi
 
 void RvDbGeologyBorehole::drawLabel(AcGiWorldDraw* worldDraw) {
   if (f.labelStyleId.isNull()) return;
-  // A borehole whose marker recorded no box this time is labelled about its mouth, not about the box
-  // the borehole drawn before left behind.
-  if (layout_data.borehole != this) layout_data.markerExtents.set(f.position, f.position);
   layout_data.borehole = this;
   rvgo::Opened<RvDbLabelStyle> style(f.labelStyleId);
   if (style.get() == nullptr || !style->visibility().value()) return;
   connectToLabelStyleBorehole(style.get());
   worldDraw->subEntityTraits().setSelectionMarker(gsMarkerLabel);
-  RvRsLabel label(this);
+  RvRsLabel label;  // a fresh record of no owner: the borehole is open for read while it draws
   label.setStyleId(f.labelStyleId);
   label.drawLabel(worldDraw, style.get(), this);
   disconnectFromLabelStyle(style.get());

@@ -70,6 +70,14 @@ public:
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                         int bitflags) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // The registered segment of this marker against a line, arc, circle or polyline, else against the
+  // view's other segments: eNullObjectPointer (20) without an entity, eInvalidInput (1) for markers that
+  // name no segment.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301), version 0 reads nothing beyond the styled part; a refused
@@ -81,6 +89,10 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
+  Acad::ErrorStatus intersectSegment(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane* plane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const;
+
   AcArray<AcGePoint2d> mStarts;
   AcArray<AcGePoint2d> mEnds;
   AcGePoint3d mPosition;

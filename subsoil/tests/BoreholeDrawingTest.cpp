@@ -7,6 +7,8 @@
 
 #include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbLabelStyle.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 #include "RvGoTypes.h"
 #include "acedads.h"
 #include "acutads.h"
@@ -378,6 +380,38 @@ TEST_F(BoreholeDraw, PlanPictureAsSvg) {
   expectOnCircle(list[2], AcGePoint3d(10, 20, 100), 0.15);
   const std::string svg = rvgiToSvg(list);
   EXPECT_NE(svg.find("<svg"), std::string::npos);
+}
+
+// A label style whose one text shows the borehole's number, middle centre on the anchor.
+TEST_F(BoreholeDraw, LabelledBoreholeShowsItsNumberAtTheAnchor) {
+  auto* labelStyle = new RvDbLabelStyle;
+  auto* text = new RvRsLabelEntityText(nullptr);
+  ASSERT_TRUE(labelStyle->layout().append(text));
+  text->contents() = CString(u"<[Номер выработки]>");
+  text->height() = 0.5;
+  ASSERT_EQ(text->setAnchorEntity(kRvLabelObjectAnchor), 1);
+  text->anchorPoint() = 14;
+  labelStyle->layout().useScale() = false;
+  labelStyle->layout().planReadableText() = false;
+  const AcDbObjectId labelId =
+      rvgotest::addOwnedEntry(db, branch.folders[RvGo::kStyleBoreholeLabelBorehole], u"Номер", labelStyle);
+  {
+    AcDbObjectPointer<RvDbGeologyBorehole> b(boreholeId, AcDb::kForWrite);
+    b->setLabelStyleId(labelId);
+  }
+  draw(true);
+  bool found = false;
+  for (const RvGiPrimitive& prim : list.primitives()) {
+    if (prim.kind != RvGiPrimitive::kText || prim.text != u"С-1") continue;
+    found = true;
+    EXPECT_EQ(prim.traits.selectionMarker, RvDbGeologyBorehole::gsMarkerLabel);
+    // Middle centre on the mouth: the text's box is centred on (10, 20).
+    const std::vector<AcGePoint3d> box = prim.outline(0.01);
+    ASSERT_EQ(box.size(), 2u);
+    EXPECT_NEAR((box[0].x + box[1].x) / 2, 10.0, 0.05);
+  }
+  EXPECT_TRUE(found);
+  EXPECT_NE(rvgiToSvg(list).find("<svg"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvGoTypes.h"
 #include "afxdisp.h"
+#include "dbents.h"
 #include "dbobjptr.h"
 #include "girecord.h"
 #include "gisvg.h"
@@ -208,6 +209,23 @@ TEST_F(BoreholeViewTest, ReopenedViewSnapsBeforeDrawing) {
   EXPECT_EQ(view->columnSet().at(0)->ownerDbObject(), view.object());
   EXPECT_DOUBLE_EQ(view->columnSet().at(0)->gap(), 5.0);
   EXPECT_EQ(view->boreholeId(), rvgotest::sameIn(back, boreholeId));
+}
+
+TEST_F(BoreholeViewTest, MarkedSegmentMeetsALine) {
+  const AcDbObjectId id = addView({{wide, 5}});
+  RvGiDisplayList list;
+  drawView(id, list);
+  AcDbObjectPointer<RvDbGeologyBoreholeView> view(id, AcDb::kForRead);
+  AcDbLine line(AcGePoint3d(-5, -10, 0), AcGePoint3d(5, -10, 0));
+  AcGePoint3dArray points;
+  ASSERT_EQ(view->intersectWith(&line, AcDb::kOnBothOperands, points, 1, 1), Acad::eOk);
+  ASSERT_EQ(points.length(), 1);
+  EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(0, -10, 0)));
+  points.setLogicalLength(0);
+  EXPECT_EQ(view->intersectWith(&line, AcDb::kOnBothOperands, points, 0, 1), Acad::eInvalidInput);
+  EXPECT_EQ(view->intersectWith(&line, AcDb::kOnBothOperands, points, 99, 1), Acad::eInvalidInput);
+  EXPECT_EQ(view->intersectWith(nullptr, AcDb::kOnBothOperands, points, 1, 1), Acad::eNullObjectPointer);
+  EXPECT_EQ(points.length(), 0);
 }
 
 TEST_F(BoreholeViewTest, ViewWithoutItsBoreholeDrawsNoColumns) {

@@ -10,7 +10,9 @@
 #include "acgi.h"
 #include "dbgrip.h"
 #include "gedwgio.h"
+#include "dbents.h"
 #include "gelnsg2d.h"
+#include "plan/RvGeIntersection.h"
 #include "rvstNames.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeView)
@@ -261,6 +263,55 @@ Acad::ErrorStatus RvDbGeologyBoreholeView::subGetGeomExtents(AcDbExtents& extent
     const AcGeBoundBlock2d box = mColumnSet.at(i)->acadBoundFull();
     extents.addPoint(AcGePoint3d(box.minPoint().x, box.minPoint().y, 0.0));
     extents.addPoint(AcGePoint3d(box.maxPoint().x, box.maxPoint().y, 0.0));
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbGeologyBoreholeView::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                            AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                                            Adesk::GsMarker otherGsMarker) const {
+  return intersectSegment(entity, intType, nullptr, points, thisGsMarker, otherGsMarker);
+}
+
+Acad::ErrorStatus RvDbGeologyBoreholeView::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                            const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                                            Adesk::GsMarker thisGsMarker,
+                                                            Adesk::GsMarker otherGsMarker) const {
+  return intersectSegment(entity, intType, &projPlane, points, thisGsMarker, otherGsMarker);
+}
+
+Acad::ErrorStatus RvDbGeologyBoreholeView::intersectSegment(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                            const AcGePlane* plane, AcGePoint3dArray& points,
+                                                            Adesk::GsMarker thisGsMarker,
+                                                            Adesk::GsMarker otherGsMarker) const {
+  assertReadEnabled();
+  if (entity == nullptr) return Acad::eNullObjectPointer;
+  if (thisGsMarker <= 0 || otherGsMarker <= 0 || thisGsMarker > mStarts.length() || mStarts.length() != mEnds.length())
+    return Acad::eInvalidInput;
+  const int index = static_cast<int>(thisGsMarker) - 1;
+  const AcGePoint2d s = mStarts[index], e = mEnds[index];
+  AcGePoint3dArray chain;
+  chain.append(AcGePoint3d(s.x, s.y, 0.0));
+  chain.append(AcGePoint3d(e.x, e.y, 0.0));
+  if (const AcDbLine* line = AcDbLine::cast(entity)) return RvGeIntersection::intLine(chain, line, intType, plane, points);
+  if (entity->isA() == AcDbArc::desc())
+    return RvGeIntersection::intArc(chain, static_cast<const AcDbArc*>(entity), intType, plane, points);
+  if (entity->isA() == AcDbCircle::desc())
+    return RvGeIntersection::intCircle(chain, static_cast<const AcDbCircle*>(entity), intType, plane, points);
+  if (entity->isA() == AcDb2dPolyline::desc()) {
+    auto* polyline = const_cast<AcDb2dPolyline*>(static_cast<const AcDb2dPolyline*>(entity));
+    return RvGeIntersection::intPline(chain, polyline, intType, plane, points);
+  }
+  if (entity->isA() == AcDb3dPolyline::desc()) {
+    auto* polyline = const_cast<AcDb3dPolyline*>(static_cast<const AcDb3dPolyline*>(entity));
+    return RvGeIntersection::intPline(chain, polyline, intType, plane, points);
+  }
+  const AcGeLineSeg2d picked(s, e);
+  for (int i = 0; i < mStarts.length(); ++i) {
+    if (i == index) continue;
+    AcGePoint2d crossing;
+    if (picked.intersectWith(AcGeLineSeg2d(mStarts[i], mEnds[i]), crossing))
+      points.append(AcGePoint3d(crossing.x, crossing.y, 0.0));
   }
   return Acad::eOk;
 }
