@@ -382,6 +382,36 @@ TEST_F(BoreholeDraw, PlanPictureAsSvg) {
   EXPECT_NE(svg.find("<svg"), std::string::npos);
 }
 
+TEST_F(BoreholeDraw, AMarkerThatRecordsNoBoxAnchorsAtItsOwnMouth) {
+  draw(true);  // the first borehole records its box about (10, 20)
+  auto* hidden = new RvDbGeologyBoreholeStyle;
+  hidden->display2dMarker()->setVisible(false);
+  const AcDbObjectId hiddenId =
+      rvgotest::addOwnedEntry(db, branch.folders[RvGo::kStyleBoreholeObject], u"Без знака", hidden);
+  const AcDbObjectId other = rvgotest::addBorehole(db, site, u"С-2", AcGePoint3d(50, 60, 90), {{e1, 1.0}});
+  {
+    AcDbObjectPointer<RvDbGeologyBorehole> b(other, AcDb::kForWrite);
+    b->setStyleId(hiddenId);
+  }
+  RvGiRecordingContext context(list);
+  AcDbObjectPointer<RvDbGeologyBorehole> b(other, AcDb::kForRead);
+  context.draw(b.object());
+  RvDbGeologyBorehole::layout_data.borehole = b.object();
+  AcGePoint2d p;
+  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(12, p, nullptr), 1);
+  EXPECT_EQ(p, AcGePoint2d(50, 60));
+  RvDbGeologyBorehole::layout_data.borehole = nullptr;
+}
+
+TEST_F(BoreholeDraw, ExplodeGivesThePlanMarker) {
+  AcDbObjectPointer<RvDbGeologyBorehole> b(boreholeId, AcDb::kForRead);
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(b->explode(pieces), Acad::eOk);
+  // The plus's two segments and the ellipse.
+  EXPECT_GE(pieces.length(), 3);
+  for (void* piece : pieces) delete static_cast<AcDbEntity*>(piece);
+}
+
 // A label style whose one text shows the borehole's number, middle centre on the anchor.
 TEST_F(BoreholeDraw, LabelledBoreholeShowsItsNumberAtTheAnchor) {
   auto* labelStyle = new RvDbLabelStyle;

@@ -228,6 +228,32 @@ TEST_F(BoreholeViewTest, MarkedSegmentMeetsALine) {
   EXPECT_EQ(points.length(), 0);
 }
 
+TEST_F(BoreholeViewTest, ViewStaysInItsBoreholesListAndCopiesItsColumns) {
+  const AcDbObjectId id = addView({{wide, 5}});
+  {
+    AcDbObjectPointer<RvDbGeologyBoreholeView> view(id, AcDb::kForWrite);
+    view->updateReferences();
+    view->setName(u"Колонка");
+    view->setName(u"КОЛОНКА");
+    EXPECT_EQ(view->name(), CString(u"Колонка"));
+    RvDbGeologyBoreholeView copy(*view.object());
+    ASSERT_EQ(copy.columnSet().count(), 1);
+    EXPECT_EQ(copy.columnSet().at(0)->ownerDbObject(), &copy);
+    EXPECT_EQ(copy.segmentStarts().length(), 0);
+  }
+  {
+    AcDbObjectPointer<RvDbGeologyBorehole> borehole(boreholeId, AcDb::kForRead);
+    ASSERT_EQ(borehole->viewCount(), 1);
+    EXPECT_EQ(borehole->viewAt(0), id);
+  }
+  {
+    AcDbObjectPointer<RvDbGeologyBoreholeView> view(id, AcDb::kForWrite);
+    ASSERT_EQ(view->erase(), Acad::eOk);
+  }
+  AcDbObjectPointer<RvDbGeologyBorehole> borehole(boreholeId, AcDb::kForRead);
+  EXPECT_EQ(borehole->viewCount(), 0);
+}
+
 TEST_F(BoreholeViewTest, ViewWithoutItsBoreholeDrawsNoColumns) {
   const AcDbObjectId id = addView({{wide, 5}});
   {
