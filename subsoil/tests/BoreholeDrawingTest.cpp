@@ -10,10 +10,15 @@
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 #include "RvGoTypes.h"
+#include "acdocman.h"
+#include "aced.h"
 #include "acedads.h"
 #include "acutads.h"
 #include "afxdisp.h"
+#include "dbapserv.h"
+#include "dbents.h"
 #include "dbgrip.h"
+#include "dbsymtb.h"
 #include "dbobjptr.h"
 #include "girecord.h"
 #include "gisvg.h"
@@ -401,6 +406,59 @@ TEST_F(BoreholeDraw, AMarkerThatRecordsNoBoxAnchorsAtItsOwnMouth) {
   ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(12, p, nullptr), 1);
   EXPECT_EQ(p, AcGePoint2d(50, 60));
   RvDbGeologyBorehole::layout_data.borehole = nullptr;
+}
+
+TEST_F(BoreholeDraw, UcsRotationTurnsTheMarkerWithTheUcs) {
+  {
+    AcDbObjectPointer<RvDbGeologyBoreholeStyle> style(styleId, AcDb::kForWrite);
+    style->setMarkerRotationType(RvGo::kMarkerRotationUcs);
+    style->setAdditionalMarkerType(0);
+  }
+  // The UCS's X axis is the world Y axis: an angle of 0 in the UCS is a quarter turn in the world.
+  // The UCS is the current document's.
+  AcApDocument* doc = nullptr;
+  ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
+  AcGeMatrix3d ucs;
+  ucs.setCoordSystem(AcGePoint3d(5, 5, 0), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis, AcGeVector3d::kZAxis);
+  EXPECT_EQ(acedSetCurrentUCS(ucs), Acad::eOk);
+  draw(true);
+  acedSetCurrentUCS(AcGeMatrix3d::kIdentity);
+  acDocManager->closeDocument(doc);
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  ASSERT_EQ(list.size(), 2u);
+  expectPoint(list[0].points[0], 10, 20.3, 100);
+  expectPoint(list[0].points[1], 10, 19.7, 100);
+}
+
+TEST_F(BoreholeDraw, BlockMarkerDrawsUnscaledButMeasuresAtItsScale) {
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* record = new AcDbBlockTableRecord;
+  record->setName(u"Знак выработки");
+  AcDbObjectId blockId;
+  ASSERT_EQ(table->add(blockId, record), Acad::eOk);
+  table->close();
+  auto* line = new AcDbLine(AcGePoint3d(-1, -1, 0), AcGePoint3d(1, 1, 0));
+  AcDbObjectId lineId;
+  ASSERT_EQ(record->appendAcDbEntity(lineId, line), Acad::eOk);
+  line->close();
+  record->close();
+  {
+    AcDbObjectPointer<RvDbGeologyBoreholeStyle> style(styleId, AcDb::kForWrite);
+    style->setMarkerForm(RvGo::kMarkerFormBlock);
+    ASSERT_TRUE(style->setMarkerBlock(blockId));
+    style->setMarkerScale(2, 2, 2);
+  }
+  draw(true);
+  AcGePoint3d low, high;
+  ASSERT_TRUE(list.extents(low, high));
+  EXPECT_NEAR(low.x, 9.0, 1e-9);
+  EXPECT_NEAR(high.y, 21.0, 1e-9);
+  AcDbObjectPointer<RvDbGeologyBorehole> b(boreholeId, AcDb::kForRead);
+  AcDbExtents extents;
+  ASSERT_EQ(b->getGeomExtents(extents), Acad::eOk);
+  EXPECT_NEAR(extents.minPoint().x, 8.0, 1e-9);
+  EXPECT_NEAR(extents.maxPoint().y, 22.0, 1e-9);
 }
 
 TEST_F(BoreholeDraw, ExplodeGivesThePlanMarker) {
