@@ -236,15 +236,16 @@ void RvDbGeologyBorehole::drawMarker(const RvDbGeologyBoreholeStyle* style, AcGi
 
 void RvDbGeologyBorehole::drawLabel(AcGiWorldDraw* worldDraw) {
   if (f.labelStyleId.isNull()) return;
-  layout_data.borehole = this;
   rvgo::Opened<RvDbLabelStyle> style(f.labelStyleId);
   if (style.get() == nullptr || !style->visibility().value()) return;
+  layout_data.borehole = this;
   connectToLabelStyleBorehole(style.get());
   worldDraw->subEntityTraits().setSelectionMarker(gsMarkerLabel);
   RvRsLabel label;  // a fresh record of no owner: the borehole is open for read while it draws
   label.setStyleId(f.labelStyleId);
   label.drawLabel(worldDraw, style.get(), this);
   disconnectFromLabelStyle(style.get());
+  layout_data.borehole = nullptr;  // the callbacks answer only while this label draws
 }
 
 void RvDbGeologyBorehole::draw3d(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw) {
