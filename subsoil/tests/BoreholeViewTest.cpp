@@ -276,7 +276,10 @@ TEST_F(BoreholeViewTest, TitleOfANewStyleAndItsValues) {
   for (const RvGiPrimitive& prim : list.primitives()) {
     if (prim.kind != RvGiPrimitive::kText || prim.text != u"Инженерно-геологический разрез скважины") continue;
     found = true;
-    EXPECT_GE(prim.position.y, 35.0 - 1e-9);
+    const std::vector<AcGePoint3d> box = prim.outline(0.01);
+    ASSERT_EQ(box.size(), 2u);
+    EXPECT_NEAR((box[0].x + box[1].x) / 2, 12.5, 1e-6);
+    EXPECT_NEAR(std::min(box[0].y, box[1].y), 35.0, 1e-6);
   }
   EXPECT_TRUE(found);
 
