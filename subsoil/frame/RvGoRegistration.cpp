@@ -4,6 +4,11 @@
 
 #include "RvDbGeologyAquifer.h"
 #include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyBoreholeStyle.h"
+#include "RvDbGeologyBoreholeView.h"
+#include "RvDbGeologyBoreholeViewColumnSet.h"
+#include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElement.h"
@@ -27,6 +32,11 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyElementStyle", +[] { RvDbGeologyElementStyle::rxInit(); }},
     {u"RvDbGeologyAquifer", +[] { RvDbGeologyAquifer::rxInit(); }},
     {u"RvDbGeologyBorehole", +[] { RvDbGeologyBorehole::rxInit(); }},
+    {u"RvDbGeologyBoreholeStyle", +[] { RvDbGeologyBoreholeStyle::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnSet", +[] { RvDbGeologyBoreholeViewColumnSet::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnStyle", +[] { RvDbGeologyBoreholeViewColumnStyle::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewStyle", +[] { RvDbGeologyBoreholeViewStyle::rxInit(); }},
+    {u"RvDbGeologyBoreholeView", +[] { RvDbGeologyBoreholeView::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
 };
 }  // namespace

@@ -22,6 +22,13 @@
 #include "dbidar.h"
 #include "guiddef.h"
 
+class AcDbBlockReference;
+class RvDbGeologyBoreholeStyle;
+class RvDbLabelStyle;
+class RvRsLabelEntity;
+class RvStValue;
+class COleVariant;
+
 class RvDbGeologyBorehole : public RvDbStyleEntity {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologyBorehole);
@@ -37,6 +44,64 @@ public:
 
   CString objectTypeName() const override;
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
+
+  // What the label of the borehole being drawn reads: the box of the marker drawn last in plan and the
+  // borehole. Valid only during the draw call that set it (the host draws on one thread).
+  struct LayoutData {
+    AcDbExtents markerExtents;
+    const RvDbGeologyBorehole* borehole = nullptr;
+  };
+  static LayoutData layout_data;
+  // The selection marker of the plan label.
+  static constexpr Adesk::GsMarker gsMarkerLabel = -1;
+
+  // Prepares a label style's feature data for boreholes: the eight values and nine anchors with their
+  // callbacks; the disconnect empties it again.
+  static void connectToLabelStyleBorehole(RvDbLabelStyle* style);
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  // The label callbacks: 1 when they gave a result, 0 without a borehole being labelled, for an anchor
+  // code outside 10 to 18 or a value name not published.
+  static int layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+
+  // The elevation of the groundwater: the mouth minus the depth of the first aquifer record; -1e20
+  // without one.
+  double groundwaterElevation() const;
+
+  // ---- host protocol ----
+  // In plan the marker and the label, elsewhere the layers as cylinders; false when the style does not open.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
+  // One grip at the mouth.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  // Moves the mouth (the elevation too) unless the grip carries application data.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  // Moves the mouth; nothing else changes.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const override;
+  // What a plan drawing of a copy gives.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  // The marker's box from the elevation down to the bottom; eInvalidInput (1) when the style does not
+  // open or the marker's size cannot be worked out.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // The insertion snap offers the mouth; the label's marker offers nothing (eInvalidInput).
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  // Boreholes intersect nothing: eInvalidInput (1).
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  // The styled entity's lines, then the borehole's: name, place, kind, dates, layers and aquifers.
+  void subList() const override;
 
   AcDbObjectId geologySiteId() const;
   void setGeologySiteId(const AcDbObjectId& id);
@@ -167,6 +232,12 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 protected:
+  void drawMarker(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw);
+  void drawLabel(AcGiWorldDraw* worldDraw);
+  void draw3d(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw);
+  // The marker's rotation about the world Z axis: the style's or, when it asks so, the borehole's own.
+  double markerRotationWCSAngle(const RvDbGeologyBoreholeStyle* style) const;
+
   // Erasing takes the borehole out of its site (unless the site erases it), erases its column windows and
   // takes it out of the geology data objects that list it; unerasing enters it in its site again.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
@@ -201,6 +272,11 @@ private:
   void assign(const RvDbGeologyBorehole& other);
   // Whether a reading at the index exists.
   bool hasReading(int index) const;
+  // The marker's half sizes (a, b) as its box counts them: the half width and height with an additional
+  // marker, half of them with only a base marker, none without either; false when the size rule fails.
+  static bool markerBoxHalfSizes(const RvDbGeologyBoreholeStyle* style, double& a, double& b);
+  // The block reference of a block marker at the mouth, scaled as given.
+  void placeMarkerBlock(const RvDbGeologyBoreholeStyle* style, AcDbBlockReference& reference, bool scaled) const;
 
   Fields f;
   Records<RvRsGeologyBoreholeElement> mElements;

@@ -99,8 +99,37 @@ enum BoreholePositionType : int {
 };
 
 // The rotation kind of a borehole's marker when its style asks for an individual rotation; one byte.
+// 0 a world angle, 1 an angle in the current UCS; other values turn nothing.
 enum MarkerRotationType : int {
   kMarkerRotationNone = 0,
+  kMarkerRotationWorld = 0,
+  kMarkerRotationUcs = 1,
+};
+
+// The base marker of a borehole: none, a dot, a plus, a cross (the plus turned by 45 degrees) or a tick;
+// one byte.
+enum MarkerType : int {
+  kMarkerNone = 0,
+  kMarkerDot = 1,
+  kMarkerPlus = 2,
+  kMarkerCross = 3,
+  kMarkerTick = 4,
+};
+
+// How a marker's size is measured: times the output scale, in drawing units, as a share of VIEWSIZE, or
+// in drawing units with the marker scale's x and y; one byte.
+enum MarkerSizeType : int {
+  kMarkerSizeOutputScaled = 0,
+  kMarkerSizeDrawingUnits = 1,
+  kMarkerSizeViewPercent = 2,
+  kMarkerSizeScaled = 3,
+};
+
+// What marks a borehole: a host point, the drawn base and additional markers, or a block; one byte.
+enum MarkerFormType : int {
+  kMarkerFormPoint = 0,
+  kMarkerFormDrawn = 1,
+  kMarkerFormBlock = 2,
 };
 
 // The entry of every style folder that holds the standard style.

@@ -9,6 +9,10 @@
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElementStyle.h"
+#include "RvDbGeologyBoreholeStyle.h"
+#include "RvDbGeologyBoreholeView.h"
+#include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvDbSettingsGeology.h"
 #include "RvGoTypes.h"
 #include "dbobjptr.h"
@@ -38,8 +42,9 @@ std::string ownRecordBytes(const Record& record, AcDbDatabase* db) {
 template <class Record, class Base = Record>
 void expectGeologyRecordSurvivesDamage(AcDbDatabase* db, const char* seed, const std::string& valid,
                                        const std::function<std::unique_ptr<Record>()>& make,
-                                       const std::function<void(Record&)>& use) {
-  rvdamage::writeSeed("geology_data_records", seed, valid);
+                                       const std::function<void(Record&)>& use,
+                                       const char* target = "geology_data_records") {
+  rvdamage::writeSeed(target, seed, valid);
   std::unique_ptr<Record> read = make();
   const std::string made = ownRecordBytes<Base>(*read, db);
   int unchangedAfterCut = 0, cuts = 0;
@@ -230,4 +235,75 @@ TEST_F(GeologyRecordDamage, ElementsCataloguesAquifersAndSettings) {
         }
         s.upgradeDefault(drawing);
       });
+}
+
+// The records of borehole markers and column views.
+using BoreholeViewDamage = rvgotest::GeologyDrawingTest;
+
+TEST_F(BoreholeViewDamage, StylesSetAndView) {
+  constexpr const char* kTarget = "borehole_view_records";
+  RvDbGeologyBoreholeStyle marker;
+  marker.setMarkerType(RvGo::kMarkerCross);
+  marker.setMarkerScale(1, 2, 3);
+  expectGeologyRecordSurvivesDamage<RvDbGeologyBoreholeStyle, RvDbObjectStyle>(
+      &db, "borehole_style", rvgotest::recordBytes(marker, &db), [] { return std::make_unique<RvDbGeologyBoreholeStyle>(); },
+      [](RvDbGeologyBoreholeStyle& s) { EXPECT_GE(s.markerSize(), 0.0); }, kTarget);
+  RvDbGeologyBoreholeViewStyle viewStyle;
+  viewStyle.setTitleOffsetX(2.0);
+  expectGeologyRecordSurvivesDamage<RvDbGeologyBoreholeViewStyle, RvDbObjectStyle>(
+      &db, "view_style", rvgotest::recordBytes(viewStyle, &db),
+      [] { return std::make_unique<RvDbGeologyBoreholeViewStyle>(); },
+      [](RvDbGeologyBoreholeViewStyle& s) { EXPECT_LE(s.titleAttachment(), 8); }, kTarget);
+  RvDbGeologyBoreholeViewColumnStyle columnStyle;
+  columnStyle.setWidth(15.0);
+  expectGeologyRecordSurvivesDamage<RvDbGeologyBoreholeViewColumnStyle, RvDbObjectStyle>(
+      &db, "column_style", rvgotest::recordBytes(columnStyle, &db),
+      [] { return std::make_unique<RvDbGeologyBoreholeViewColumnStyle>(); },
+      [](RvDbGeologyBoreholeViewColumnStyle& s) { s.width(); }, kTarget);
+  RvRsGeologyBoreholeViewColumn column(RvRsGeologyBoreholeViewColumn::kColumnProbe);
+  column.setDescription(u"Пробы");
+  column.setGap(2.0);
+  expectGeologyRecordSurvivesDamage<RvRsGeologyBoreholeViewColumn>(
+      &db, "column", rvgotest::recordBytes(column, &db),
+      [] { return std::make_unique<RvRsGeologyBoreholeViewColumn>(RvRsGeologyBoreholeViewColumn::kColumnElement); },
+      [](RvRsGeologyBoreholeViewColumn& c) { c.typeString(); }, kTarget);
+  RvDbGeologyBoreholeView view;
+  view.setPosition(AcGePoint3d(1, 2, 0));
+  for (double gap : {5.0, 0.0}) {
+    auto* c = new RvRsGeologyBoreholeViewColumn(RvRsGeologyBoreholeViewColumn::kColumnAquifer);
+    c->setGap(gap);
+    view.columnSet().append(c);
+  }
+  expectGeologyRecordSurvivesDamage<RvDbGeologyBoreholeView, RvDbStyleEntity>(
+      &db, "view", rvgotest::recordBytes(view, &db), [] { return std::make_unique<RvDbGeologyBoreholeView>(); },
+      [](RvDbGeologyBoreholeView& v) {
+        EXPECT_GT(v.scaleVertical(), 0.0);
+        EXPECT_EQ(v.segmentStarts().length(), v.segmentEnds().length());
+        for (int i = 0; i < v.columnSet().count(); ++i) v.columnSet().at(i)->acadBoundFull();
+      },
+      kTarget);
+}
+
+TEST_F(BoreholeViewDamage, NewerVersionsAreKeptAsProxies) {
+  // The base part of each record (written by the base's own writer), then version 2, newer than any.
+  const auto newer = [this](auto& record, const auto& writeBase) {
+    AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
+    writeBase(&filer);
+    filer.writeUInt32(2);
+    return rvgotest::readRecord(record, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db);
+  };
+  RvDbGeologyBoreholeStyle marker;
+  RvDbGeologyBoreholeViewStyle viewStyle;
+  RvDbGeologyBoreholeViewColumnStyle columnStyle;
+  RvDbGeologyBoreholeViewColumnSet set;
+  RvDbGeologyBoreholeView view;
+  RvRsGeologyBoreholeViewColumn column(RvRsGeologyBoreholeViewColumn::kColumnElement);
+  EXPECT_EQ(newer(marker, [&](AcDbDwgFiler* f) { marker.RvDbObjectStyle::dwgOutFields(f); }), Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(viewStyle, [&](AcDbDwgFiler* f) { viewStyle.RvDbObjectStyle::dwgOutFields(f); }),
+            Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(columnStyle, [&](AcDbDwgFiler* f) { columnStyle.RvDbObjectStyle::dwgOutFields(f); }),
+            Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(set, [&](AcDbDwgFiler* f) { set.RvDbLabelSet::dwgOutFields(f); }), Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(view, [&](AcDbDwgFiler* f) { view.RvDbStyleEntity::dwgOutFields(f); }), Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(column, [](AcDbDwgFiler*) {}), Acad::eMakeMeProxy);
 }

@@ -3,17 +3,26 @@
 // "Площадка изысканий" with two engineering-geological elements, two boreholes 100 m apart with the
 // same two layers (sand 2 m over loam 3 m, mouths at elevation 100) and an aquifer met in both at 1.5 m,
 // then correlates the elements over the boreholes and reports the site, the first borehole's depths and
-// the correlation (boreholes and elements draw nothing yet).
+// the correlation. The boreholes draw with the standard borehole style (a plus in an ellipse, the first
+// one labelled by its number), and a column view of the first borehole with one element column stands
+// 20 m to the left of it under the view style's title.
 #include "RvDbGeologyAquifer.h"
 #include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyBoreholeStyle.h"
+#include "RvDbGeologyBoreholeView.h"
+#include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvDbGeologyElement.h"
 #include "RvDbGeologySite.h"
 #include "RvDemoCommands.h"
+#include "RvDbTreeNode.h"
 #include "RvGoExports.h"
+#include "RvGoStyleManager.h"
 #include "acedads.h"
 #include "acutads.h"
 #include "dbdict.h"
 #include "dbobjptr.h"
+#include "rvstTree.h"
 
 namespace {
 
@@ -80,6 +89,75 @@ AcDbObjectId demoAquifer(AcDbDatabase* db, const AcDbObjectId& siteId) {
   return id;
 }
 
+// The folder of the style type in the geology branch, made when missing: the branch root, the group
+// folder and the folder itself.
+AcDbObjectId demoGeologyFolder(AcDbDatabase* db, const ACHAR* group, int groupType, const ACHAR* key, int type) {
+  AcDbObjectId root;
+  {
+    AcDbObjectPointer<RvDbTreeNode> styles(rvstGetStylesRoot(db), AcDb::kForWrite);
+    if (styles.openStatus() != Acad::eOk) return {};
+    root = styles->create(RvGoStyleManager::kNodeKey_Root, u"Геология", RvGo::kStyleRoot);
+  }
+  AcDbObjectId groupId;
+  {
+    AcDbObjectPointer<RvDbTreeNode> node(root, AcDb::kForWrite);
+    if (node.openStatus() != Acad::eOk) return {};
+    groupId = node->create(group, group, groupType);
+  }
+  AcDbObjectPointer<RvDbTreeNode> node(groupId, AcDb::kForWrite);
+  return node.openStatus() == Acad::eOk ? node->create(key, key, type) : AcDbObjectId();
+}
+
+// The style as the folder's standard entry (an entry already there is kept); its id.
+AcDbObjectId demoStandardStyle(AcDbDatabase* db, const AcDbObjectId& folderId, AcDbObject* style) {
+  AcDbObjectPointer<RvDbTreeNode> folder(folderId, AcDb::kForWrite);
+  AcDbObjectId id;
+  if (folder.openStatus() != Acad::eOk || folder->at(RvGo::kStandardStyleName, id)) {
+    delete style;
+    return id;
+  }
+  if (db->addAcDbObject(id, style) != Acad::eOk) {
+    delete style;
+    return {};
+  }
+  style->setOwnerId(folderId);
+  style->close();
+  folder->setAt(RvGo::kStandardStyleName, id, true);
+  return id;
+}
+
+// A column view of the borehole with one element column of the standard column style, its upper left
+// corner at the point.
+AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, const AcGePoint3d& corner,
+                              const AcDbObjectId& layer) {
+  const AcDbObjectId viewStyle = demoStandardStyle(
+      db, demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot, u"Borehole_View_Object_Styles",
+                            RvGo::kStyleBoreholeViewObject),
+      new RvDbGeologyBoreholeViewStyle);
+  const AcDbObjectId columnFolder = demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot,
+                                                      u"Borehole_View_Column_Styles", RvGo::kStyleBoreholeViewColumnRoot);
+  AcDbObjectId elementColumns;
+  {
+    AcDbObjectPointer<RvDbTreeNode> node(columnFolder, AcDb::kForWrite);
+    if (node.openStatus() == Acad::eOk)
+      elementColumns = node->create(u"Borehole_View_Column_Element", u"Borehole_View_Column_Element",
+                                    RvGo::kStyleBoreholeViewColumnElement);
+  }
+  auto* columnStyle = new RvDbGeologyBoreholeViewColumnStyle;
+  columnStyle->setTitleTextContent(u"<[Тип колонки]>");
+  demoStandardStyle(db, elementColumns, columnStyle);
+  auto* view = new RvDbGeologyBoreholeView;
+  view->setName(u"Колонка С-1");
+  view->setBoreholeId(boreholeId);
+  view->setStyleId(viewStyle);
+  view->setPosition(corner);
+  view->columnSet().createDefault();
+  const AcDbObjectId id = rvDemoAppend(db, view, layer);
+  AcDbObjectPointer<RvDbGeologyBoreholeView> added(id, AcDb::kForWrite);
+  if (added.openStatus() == Acad::eOk) added->updateReferences();
+  return id;
+}
+
 AcDbObjectId demoBorehole(AcDbDatabase* db, const AcDbObjectId& siteId, const AcGePoint3d& mouth,
                           const AcDbObjectId (&elements)[2], const AcDbObjectId& aquifer, const AcDbObjectId& layer) {
   auto* borehole = new RvDbGeologyBorehole;
@@ -88,6 +166,7 @@ AcDbObjectId demoBorehole(AcDbDatabase* db, const AcDbObjectId& siteId, const Ac
     if (site.openStatus() == Acad::eOk) borehole->setName(site->boreholeNextName(u"С-*"));
   }
   borehole->setGeologySiteId(siteId);
+  borehole->setStyleId(RvGoStyleManager().styleStandard(RvGo::kStyleBoreholeObject, db));
   borehole->setBoreholeType(static_cast<RvGo::BoreholeType>(9));
   borehole->setPosition(mouth);
   borehole->setStartDate(demoSurveyDate(14, 5));
@@ -121,6 +200,10 @@ void demoGeologyCommand() {
       demoElement(db, siteId, u"2", RvGo::kConsistencyPlastic, 30, elementLayer),
   };
   const AcDbObjectId aquifer = demoAquifer(db, siteId);
+  demoStandardStyle(db,
+                    demoGeologyFolder(db, u"Borehole", RvGo::kStyleBoreholeRoot, u"Borehole_Object_Styles",
+                                      RvGo::kStyleBoreholeObject),
+                    new RvDbGeologyBoreholeStyle);
   const AcDbObjectId boreholes[2] = {
       demoBorehole(db, siteId, AcGePoint3d(first.x, first.y, 100.0), elements, aquifer, boreholeLayer),
       demoBorehole(db, siteId, AcGePoint3d(first.x + 100.0, first.y, 100.0), elements, aquifer, boreholeLayer),
@@ -152,6 +235,15 @@ void demoGeologyCommand() {
                rvgoDistanceToString(borehole->aquiferAt(0)->depth(), 0).GetString());
   }
   acutPrintf(u"\nКорреляция: точек %d, колонок %d.", adjectives.length(), columns.length());
+  const AcDbObjectId viewId =
+      demoBoreholeView(db, boreholes[0], AcGePoint3d(first.x - 20.0, first.y, 0.0), boreholeLayer);
+  AcDbObjectPointer<RvDbGeologyBoreholeView> view(viewId, AcDb::kForRead);
+  if (view.openStatus() == Acad::eOk && view->columnSet().count() > 0) {
+    const AcGeBoundBlock2d box = view->columnSet().at(0)->acadBound();
+    acutPrintf(u"\nКолонка \"%s\": колонок %d, полоса %.2f x %.2f, масштаб 1:%d.", view->name().GetString(),
+               view->columnSet().count(), box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y,
+               static_cast<int>(1000.0 / view->scaleVertical()));
+  }
 }
 
 const RvDemoCommandSet kDemoSubsoilCommands{

@@ -206,6 +206,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_NE(made.output.find("Здание: проёмов 2 (дверь принята, ворота приняты), этажей 3 по 3.00 м."),
             std::string::npos)
       << made.output;
+  // The column view of the first borehole: one element column of width 20 and gap 5, 5 m deep at the
+  // default 5 units per metre; 1000 / 5 gives the scale.
+  EXPECT_EQ(drawing.names("RvDbGeologyBoreholeView"), "Колонка С-1");
+  EXPECT_NE(made.output.find("Колонка \"Колонка С-1\": колонок 1, полоса 25.00 x 25.00, масштаб 1:200."),
+            std::string::npos);
   // The host's entities: the five of --demo, the three tables, the site plan's three grounds and the
   // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of

@@ -1,0 +1,95 @@
+#pragma once
+// RvDbGeologyBoreholeViewColumnStyle ("Базовый стиль колонки"): what every column style kind shares: the
+// column's width, the title box above the column with its text, the frame and title drawing, and the
+// registry of the kind's label layouts. Display components: 0 the column's frame, 1 the title's frame,
+// 2 the title text; kinds add theirs from 3.
+#include "RvDbObjectStyle.h"
+#include "acarray.h"
+#include "gepnt2d.h"
+#include "gevec3d.h"
+
+class COleVariant;
+class RvDbGeologyBoreholeView;
+class RvRsGeologyBoreholeViewColumn;
+class RvRsLabelLayout;
+class RvStFeatureData;
+class RvStValue;
+
+class RvDbGeologyBoreholeViewColumnStyle : public RvDbObjectStyle {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewColumnStyle);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  // The column and style being titled, read by the title's value callback during one drawing.
+  struct LayoutData {
+    const RvRsGeologyBoreholeViewColumn* column = nullptr;
+    const RvDbGeologyBoreholeViewColumnStyle* style = nullptr;
+  };
+  static LayoutData layout_data;
+
+  RvDbGeologyBoreholeViewColumnStyle();
+  RvDbGeologyBoreholeViewColumnStyle(const RvDbGeologyBoreholeViewColumnStyle& other);
+  ~RvDbGeologyBoreholeViewColumnStyle() override;
+  // The object style's part and the seven fields; the layout registry is emptied (a kind registers its
+  // own layouts again).
+  RvDbGeologyBoreholeViewColumnStyle& operator=(const RvDbGeologyBoreholeViewColumnStyle& other);
+
+  double width() const;
+  void setWidth(double width);
+  AcDbObjectId textStyle() const;
+  // Also the text style of every registered layout.
+  void setTextStyle(const AcDbObjectId& id);
+  double titleHeight() const;
+  void setTitleHeight(double height);
+  double titleTextHeight() const;
+  void setTitleTextHeight(double height);
+  AcDbObjectId titleTextStyle() const;
+  void setTitleTextStyle(const AcDbObjectId& id);
+  CString titleTextContent() const;
+  void setTitleTextContent(const CString& content);
+  AcGeVector3d titleTextDirection() const;
+  void setTitleTextDirection(const AcGeVector3d& direction);
+
+  RvRsDisplayStyle* displayColumnBorder() const;
+  RvRsDisplayStyle* displayTitleBorder() const;
+  RvRsDisplayStyle* displayTitleText() const;
+
+  int layoutCount() const;
+  RvRsLabelLayout* layoutObjectAt(int index) const;
+  CString layoutNameAt(int index) const;
+
+  // The column's frame (lower left to upper right) and its title box and text, in plan views only; each
+  // frame segment takes the next marker and goes to the segment lists.
+  void drawColumnBorder(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, RvRsGeologyBoreholeViewColumn* column,
+                        const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight, int& marker,
+                        AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) const;
+  // The title's values "Тип колонки", "Описание колонки", "Стиль колонки".
+  static void connectToTitleData(RvStFeatureData& data);
+  // 1 with the value of a title's name, 0 (the value untouched) for another name or without a column.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  virtual void createDefault();
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // A version above 1 gives eMakeMeProxy (301), version 0 reads nothing; a refused record leaves the style
+  // as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+  // The segment as a snappable piece of a view drawing: the next marker, its ends in the lists.
+  static void drawMarkedSegment(AcGiWorldDraw* worldDraw, const AcGePoint2d& from, const AcGePoint2d& to, int& marker,
+                                AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends);
+
+protected:
+  // Kinds register their layouts in their constructors and assignment.
+  void registerLayout(const CString& name, RvRsLabelLayout* layout);
+
+private:
+  double mWidth = 20.0;
+  AcDbObjectId mTextStyle;
+  double mTitleHeight = 30.0;
+  double mTitleTextHeight = 2.0;
+  AcDbObjectId mTitleTextStyle;
+  CString mTitleTextContent;
+  AcGeVector3d mTitleTextDirection{0.0, 1.0, 0.0};
+  AcArray<CString> mLayoutNames;
+  AcArray<RvRsLabelLayout*> mLayouts;
+};

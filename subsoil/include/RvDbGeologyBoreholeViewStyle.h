@@ -1,0 +1,74 @@
+#pragma once
+// RvDbGeologyBoreholeViewStyle ("Стиль окна колонки"): the style of borehole column views: the window's
+// title, a multi-line text hung on a point of the view's extents, with an optional frame. Display
+// components: 0 the title text, 1 its frame.
+#include "RvDbObjectStyle.h"
+
+class COleVariant;
+class RvDbGeologyBorehole;
+class RvDbGeologyBoreholeView;
+class RvStFeatureData;
+class RvStValue;
+
+class RvDbGeologyBoreholeViewStyle : public RvDbObjectStyle {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewStyle);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  // The view being titled and its borehole (open for read), during one drawTitle.
+  struct LayoutData {
+    const RvDbGeologyBoreholeView* view = nullptr;
+    const RvDbGeologyBorehole* borehole = nullptr;
+  };
+  static LayoutData layout_data;
+
+  // "Инженерно-геологический разрез скважины", 5 units above the top centre, bottom-centre attached.
+  RvDbGeologyBoreholeViewStyle();
+  RvDbGeologyBoreholeViewStyle(const RvDbGeologyBoreholeViewStyle& other);
+  ~RvDbGeologyBoreholeViewStyle() override;
+  RvDbGeologyBoreholeViewStyle& operator=(const RvDbGeologyBoreholeViewStyle& other);
+
+  AcDbObjectId titleTextStyle() const;
+  void setTitleTextStyle(const AcDbObjectId& id);
+  double titleTextHeight() const;
+  void setTitleTextHeight(double height);
+  CString titleContent() const;
+  void setTitleContent(const CString& content);
+  // The point of the view's extents (acadLocationPoint) the title hangs on.
+  int titleLocation() const;
+  void setTitleLocation(int location);
+  // 0 top left to 8 bottom right.
+  int titleAttachment() const;
+  void setTitleAttachment(int attachment);
+  double titleOffsetX() const;
+  void setTitleOffsetX(double offset);
+  double titleOffsetY() const;
+  void setTitleOffsetY(double offset);
+  double titleBorderGap() const;
+  void setTitleBorderGap(double gap);
+
+  RvRsDisplayStyle* displayTitleText() const;
+  RvRsDisplayStyle* displayTitleBorder() const;
+
+  // The title of the view in plan views when not dragged and its borehole opens; the frame follows the
+  // text's extents also when the text is hidden.
+  void drawTitle(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view) const;
+  static void connectToTitleData(RvStFeatureData& data);
+  // 1 with the value of a title's name, 0 (the value untouched) for another name or without a view.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // A version above 1 gives eMakeMeProxy (301), version 0 keeps the values; a refused record leaves the
+  // style as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+private:
+  AcDbObjectId mTitleTextStyle;
+  double mTitleTextHeight = 2.0;
+  CString mTitleContent;
+  Adesk::UInt8 mTitleLocation = 4;
+  Adesk::UInt8 mTitleAttachment = 7;
+  double mTitleOffsetX = 0.0;
+  double mTitleOffsetY = 5.0;
+  double mTitleBorderGap = 1.75;
+};

@@ -1,0 +1,279 @@
+#include "RvDbGeologyBoreholeViewColumnStyle.h"
+
+#include <cmath>
+
+#include "RvDbGeologyBoreholeView.h"
+#include "RvGoFiling.h"
+#include "RvGoRegistration.h"
+#include "RvRsGeologyBoreholeViewColumn.h"
+#include "RvRsLabelLayout.h"
+#include "RvStFeatureData.h"
+#include "RvStFeatureDataProvider.h"
+#include "acgi.h"
+#include "afxdisp.h"
+#include "dbapserv.h"
+#include "dbmtext.h"
+#include "dbsymtb.h"
+#include "rvutColors.h"
+#include "rvstContent.h"
+#include "rvstDraw.h"
+#include "rvstValueFactory.h"
+
+ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyle)
+
+RvDbGeologyBoreholeViewColumnStyle::LayoutData RvDbGeologyBoreholeViewColumnStyle::layout_data;
+
+void RvDbGeologyBoreholeViewColumnStyle::rxInit() { rxInit(nullptr); }
+
+void RvDbGeologyBoreholeViewColumnStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
+  static const CString text = rvgoRegistrationText(u"Базовый стиль колонки", true);
+  rvgoInitClass(
+      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyle", u"RvDbObjectStyle",
+      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyle; }, u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLE",
+      text, appNameChange);
+}
+
+namespace {
+AcDbObjectId columnStyleTextStyle() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  return db != nullptr ? db->textstyle() : AcDbObjectId::kNull;
+}
+
+std::unique_ptr<RvRsDisplayStyle> columnComponent(const ACHAR* name, const ACHAR* color, AcDbObject* owner) {
+  auto component = std::make_unique<RvRsDisplayStyle>(name, owner, true, false);
+  component->setColor(rvedStringToColor(color));
+  return component;
+}
+}  // namespace
+
+RvDbGeologyBoreholeViewColumnStyle::RvDbGeologyBoreholeViewColumnStyle()
+    : mTextStyle(columnStyleTextStyle()), mTitleTextStyle(columnStyleTextStyle()), mTitleTextContent(u"Заголовок") {
+  mDisplayStyles2d.push_back(columnComponent(u"Граница полоски", u"5", this));
+  mDisplayStyles2d.push_back(columnComponent(u"Граница заголовка", u"5", this));
+  mDisplayStyles2d.push_back(columnComponent(u"Текст заголовка", u"7", this));
+}
+
+RvDbGeologyBoreholeViewColumnStyle::RvDbGeologyBoreholeViewColumnStyle(const RvDbGeologyBoreholeViewColumnStyle& other)
+    : RvDbObjectStyle() {
+  *this = other;
+}
+
+RvDbGeologyBoreholeViewColumnStyle::~RvDbGeologyBoreholeViewColumnStyle() = default;
+
+RvDbGeologyBoreholeViewColumnStyle& RvDbGeologyBoreholeViewColumnStyle::operator=(
+    const RvDbGeologyBoreholeViewColumnStyle& other) {
+  assertWriteEnabled();
+  if (&other == this) return *this;
+  RvDbObjectStyle::operator=(other);
+  mWidth = other.mWidth;
+  mTextStyle = other.mTextStyle;
+  mTitleHeight = other.mTitleHeight;
+  mTitleTextHeight = other.mTitleTextHeight;
+  mTitleTextStyle = other.mTitleTextStyle;
+  mTitleTextContent = other.mTitleTextContent;
+  mTitleTextDirection = other.mTitleTextDirection;
+  mLayoutNames.setLogicalLength(0);
+  mLayouts.setLogicalLength(0);
+  return *this;
+}
+
+double RvDbGeologyBoreholeViewColumnStyle::width() const {
+  assertReadEnabled();
+  return mWidth;
+}
+void RvDbGeologyBoreholeViewColumnStyle::setWidth(double width) {
+  assertWriteEnabled();
+  mWidth = width;
+}
+AcDbObjectId RvDbGeologyBoreholeViewColumnStyle::textStyle() const {
+  assertReadEnabled();
+  return mTextStyle;
+}
+void RvDbGeologyBoreholeViewColumnStyle::setTextStyle(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mTextStyle = id;
+  for (RvRsLabelLayout* layout : mLayouts) layout->textStyle().setValue(id);
+}
+double RvDbGeologyBoreholeViewColumnStyle::titleHeight() const {
+  assertReadEnabled();
+  return mTitleHeight;
+}
+void RvDbGeologyBoreholeViewColumnStyle::setTitleHeight(double height) {
+  assertWriteEnabled();
+  mTitleHeight = height;
+}
+double RvDbGeologyBoreholeViewColumnStyle::titleTextHeight() const {
+  assertReadEnabled();
+  return mTitleTextHeight;
+}
+void RvDbGeologyBoreholeViewColumnStyle::setTitleTextHeight(double height) {
+  assertWriteEnabled();
+  mTitleTextHeight = height;
+}
+AcDbObjectId RvDbGeologyBoreholeViewColumnStyle::titleTextStyle() const {
+  assertReadEnabled();
+  return mTitleTextStyle;
+}
+void RvDbGeologyBoreholeViewColumnStyle::setTitleTextStyle(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mTitleTextStyle = id;
+}
+CString RvDbGeologyBoreholeViewColumnStyle::titleTextContent() const {
+  assertReadEnabled();
+  return mTitleTextContent;
+}
+void RvDbGeologyBoreholeViewColumnStyle::setTitleTextContent(const CString& content) {
+  assertWriteEnabled();
+  mTitleTextContent = content;
+}
+AcGeVector3d RvDbGeologyBoreholeViewColumnStyle::titleTextDirection() const {
+  assertReadEnabled();
+  return mTitleTextDirection;
+}
+void RvDbGeologyBoreholeViewColumnStyle::setTitleTextDirection(const AcGeVector3d& direction) {
+  assertWriteEnabled();
+  mTitleTextDirection = direction;
+}
+
+RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayColumnBorder() const { return displayStyle2dAt(0); }
+RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayTitleBorder() const { return displayStyle2dAt(1); }
+RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayTitleText() const { return displayStyle2dAt(2); }
+
+int RvDbGeologyBoreholeViewColumnStyle::layoutCount() const { return mLayouts.length(); }
+RvRsLabelLayout* RvDbGeologyBoreholeViewColumnStyle::layoutObjectAt(int index) const {
+  return index >= 0 && index < mLayouts.length() ? mLayouts[index] : nullptr;
+}
+CString RvDbGeologyBoreholeViewColumnStyle::layoutNameAt(int index) const {
+  return index >= 0 && index < mLayoutNames.length() ? mLayoutNames[index] : CString();
+}
+void RvDbGeologyBoreholeViewColumnStyle::registerLayout(const CString& name, RvRsLabelLayout* layout) {
+  mLayoutNames.append(name);
+  mLayouts.append(layout);
+}
+
+void RvDbGeologyBoreholeViewColumnStyle::createDefault() { assertWriteEnabled(); }
+
+void RvDbGeologyBoreholeViewColumnStyle::drawMarkedSegment(AcGiWorldDraw* worldDraw, const AcGePoint2d& from,
+                                                           const AcGePoint2d& to, int& marker,
+                                                           AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) {
+  const int n = marker++;
+  worldDraw->subEntityTraits().setSelectionMarker(n);
+  starts.append(from);
+  ends.append(to);
+  const AcGePoint3d points[2] = {AcGePoint3d(from.x, from.y, 0.0), AcGePoint3d(to.x, to.y, 0.0)};
+  worldDraw->geometry().polyline(2, points, nullptr, -1);
+}
+
+void RvDbGeologyBoreholeViewColumnStyle::drawColumnBorder(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
+                                                          RvRsGeologyBoreholeViewColumn* column,
+                                                          const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight,
+                                                          int& marker, AcArray<AcGePoint2d>& starts,
+                                                          AcArray<AcGePoint2d>& ends) const {
+  assertReadEnabled();
+  if (!isView2D(worldDraw)) return;
+  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+  const double x1 = lowerLeft.x, y1 = lowerLeft.y, x2 = upperRight.x, y2 = upperRight.y;
+  const auto drawBox = [&](double bottom, double top) {
+    const AcGePoint2d corners[4] = {{x1, bottom}, {x1, top}, {x2, top}, {x2, bottom}};
+    for (int i = 0; i < 4; ++i) drawMarkedSegment(worldDraw, corners[i], corners[(i + 1) % 4], marker, starts, ends);
+  };
+  if (RvRsDisplayStyle* frame = displayColumnBorder(); frame != nullptr && frame->visibleForDraw(view)) {
+    frame->setSubEntityTraits(traits, view);
+    drawBox(y1, y2);
+  }
+  if (RvRsDisplayStyle* title = displayTitleBorder(); title != nullptr && title->visibleForDraw(view)) {
+    title->setSubEntityTraits(traits, view);
+    drawBox(y2, y2 + mTitleHeight);
+  }
+  RvRsDisplayStyle* text = displayTitleText();
+  if (text == nullptr || !text->visibleForDraw(view)) return;
+  AcDbMText mtext;
+  mtext.setTextStyle(mTitleTextStyle);
+  mtext.setTextHeight(mTitleTextHeight);
+  mtext.setLocation(AcGePoint3d((x1 + x2) / 2, y2 + mTitleHeight / 2, 0.0));
+  mtext.setDirection(mTitleTextDirection);
+  mtext.setWidth(mWidth - 4.0);
+  mtext.setAttachment(AcDbMText::kMiddleCenter);
+  text->setSubEntityTraits(traits, view);
+  RvStFeatureData data;
+  connectToTitleData(data);
+  layout_data.column = column;
+  layout_data.style = this;
+  const RvStFeatureDataProvider provider(data);
+  mtext.setContents(rvstContentToDisplay(mTitleTextContent, &provider));
+  rvstDrawMText(worldDraw, &mtext);
+  layout_data = LayoutData();
+}
+
+void RvDbGeologyBoreholeViewColumnStyle::connectToTitleData(RvStFeatureData& data) {
+  data.removeAll();
+  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
+  for (const ACHAR* name : {u"Тип колонки", u"Описание колонки", u"Стиль колонки"})
+    data.valueAppend(rvstDefaultValue(1, name), 1, false, false);
+}
+
+int RvDbGeologyBoreholeViewColumnStyle::layout_FeatureGetValue(const CString& name, COleVariant& value,
+                                                               const RvStValue*) {
+  const RvRsGeologyBoreholeViewColumn* column = layout_data.column;
+  if (column == nullptr || layout_data.style == nullptr) return 0;
+  if (name == u"Тип колонки") {
+    value = COleVariant(column->typeString());
+  } else if (name == u"Описание колонки") {
+    value = COleVariant(column->description());
+  } else if (name == u"Стиль колонки") {
+    value = COleVariant(layout_data.style->name());
+  } else {
+    return 0;
+  }
+  return 1;
+}
+
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kCurrentVersionNumber);
+  filer->writeDouble(mWidth);
+  filer->writeHardPointerId(AcDbHardPointerId(mTextStyle));
+  filer->writeDouble(mTitleHeight);
+  filer->writeDouble(mTitleTextHeight);
+  filer->writeHardPointerId(AcDbHardPointerId(mTitleTextStyle));
+  filer->writeString(mTitleTextContent);
+  filer->writeVector3d(mTitleTextDirection);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyle::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  FiledState kept = filedState();
+  Acad::ErrorStatus es = RvDbObjectStyle::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  rvgofile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  double width = 0.0, titleHeight = 0.0, titleTextHeight = 0.0;
+  AcDbObjectId textStyle, titleTextStyle;
+  CString content;
+  AcGeVector3d direction;
+  if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) == Acad::eOk && version == 1) {
+    in.measure(width).read(textStyle, AcDbTextStyleTableRecord::desc()).measure(titleHeight).measure(titleTextHeight);
+    in.read(titleTextStyle, AcDbTextStyleTableRecord::desc()).read(content);
+    if (in.ok()) in.nested(filer->readVector3d(&direction));
+    if (in.ok() && !(std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z)))
+      in.refuse();
+    es = in.status();
+  }
+  if (es != Acad::eOk) {
+    restoreFiledState(std::move(kept));
+    return es;
+  }
+  if (version == 1) {
+    mWidth = width;
+    mTextStyle = textStyle;
+    mTitleHeight = titleHeight;
+    mTitleTextHeight = titleTextHeight;
+    mTitleTextStyle = titleTextStyle;
+    mTitleTextContent = content;
+    mTitleTextDirection = direction;
+  }
+  return filer->filerStatus();
+}

@@ -1,0 +1,268 @@
+#include "RvDbGeologyBoreholeViewStyle.h"
+
+#include <cmath>
+
+#include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyBoreholeView.h"
+#include "RvGoFiling.h"
+#include "RvGoOpened.h"
+#include "RvGoRegistration.h"
+#include "RvStFeatureData.h"
+#include "RvStFeatureDataProvider.h"
+#include "acgi.h"
+#include "afxdisp.h"
+#include "dbapserv.h"
+#include "dbmtext.h"
+#include "dbsymtb.h"
+#include "rvstContent.h"
+#include "rvstDraw.h"
+#include "rvstValueFactory.h"
+
+ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewStyle)
+
+RvDbGeologyBoreholeViewStyle::LayoutData RvDbGeologyBoreholeViewStyle::layout_data;
+
+void RvDbGeologyBoreholeViewStyle::rxInit() { rxInit(nullptr); }
+
+void RvDbGeologyBoreholeViewStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
+  static const CString text = rvgoRegistrationText(u"Стиль окна колонки", true);
+  rvgoInitClass(
+      &gpDesc, u"RvDbGeologyBoreholeViewStyle", u"RvDbObjectStyle",
+      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewStyle; }, u"RVDBGEOLOGYBOREHOLEVIEWSTYLE", text,
+      appNameChange);
+}
+
+namespace {
+struct TitleValue {
+  const ACHAR* name;
+  int kind;
+};
+const TitleValue kViewTitleValues[] = {
+    {u"Название", 1},    {u"Описание", 1},           {u"Вертикальный масштаб", 0}, {u"Абсолютная отметка", 5},
+    {u"Глубина", 3},     {u"Дата начала бурения", 1}, {u"Дата окончания бурения", 1}, {u"Номер выработки", 1},
+};
+}  // namespace
+
+RvDbGeologyBoreholeViewStyle::RvDbGeologyBoreholeViewStyle()
+    : mTitleContent(u"Инженерно-геологический разрез скважины") {
+  if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase()) mTitleTextStyle = db->textstyle();
+  mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(u"Заголовок окна - текст", this, true, false));
+  mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(u"Заголовок окна - граница", this, true, false));
+}
+
+RvDbGeologyBoreholeViewStyle::RvDbGeologyBoreholeViewStyle(const RvDbGeologyBoreholeViewStyle& other)
+    : RvDbObjectStyle() {
+  *this = other;
+}
+
+RvDbGeologyBoreholeViewStyle::~RvDbGeologyBoreholeViewStyle() = default;
+
+RvDbGeologyBoreholeViewStyle& RvDbGeologyBoreholeViewStyle::operator=(const RvDbGeologyBoreholeViewStyle& other) {
+  assertWriteEnabled();
+  if (&other == this) return *this;
+  RvDbObjectStyle::operator=(other);
+  mTitleTextStyle = other.mTitleTextStyle;
+  mTitleTextHeight = other.mTitleTextHeight;
+  mTitleContent = other.mTitleContent;
+  mTitleLocation = other.mTitleLocation;
+  mTitleAttachment = other.mTitleAttachment;
+  mTitleOffsetX = other.mTitleOffsetX;
+  mTitleOffsetY = other.mTitleOffsetY;
+  mTitleBorderGap = other.mTitleBorderGap;
+  return *this;
+}
+
+AcDbObjectId RvDbGeologyBoreholeViewStyle::titleTextStyle() const {
+  assertReadEnabled();
+  return mTitleTextStyle;
+}
+void RvDbGeologyBoreholeViewStyle::setTitleTextStyle(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mTitleTextStyle = id;
+}
+double RvDbGeologyBoreholeViewStyle::titleTextHeight() const {
+  assertReadEnabled();
+  return mTitleTextHeight;
+}
+void RvDbGeologyBoreholeViewStyle::setTitleTextHeight(double height) {
+  assertWriteEnabled();
+  mTitleTextHeight = height;
+}
+CString RvDbGeologyBoreholeViewStyle::titleContent() const {
+  assertReadEnabled();
+  return mTitleContent;
+}
+void RvDbGeologyBoreholeViewStyle::setTitleContent(const CString& content) {
+  assertWriteEnabled();
+  mTitleContent = content;
+}
+int RvDbGeologyBoreholeViewStyle::titleLocation() const {
+  assertReadEnabled();
+  return mTitleLocation;
+}
+void RvDbGeologyBoreholeViewStyle::setTitleLocation(int location) {
+  assertWriteEnabled();
+  mTitleLocation = static_cast<Adesk::UInt8>(location);
+}
+int RvDbGeologyBoreholeViewStyle::titleAttachment() const {
+  assertReadEnabled();
+  return mTitleAttachment;
+}
+void RvDbGeologyBoreholeViewStyle::setTitleAttachment(int attachment) {
+  assertWriteEnabled();
+  mTitleAttachment = static_cast<Adesk::UInt8>(attachment);
+}
+double RvDbGeologyBoreholeViewStyle::titleOffsetX() const {
+  assertReadEnabled();
+  return mTitleOffsetX;
+}
+void RvDbGeologyBoreholeViewStyle::setTitleOffsetX(double offset) {
+  assertWriteEnabled();
+  mTitleOffsetX = offset;
+}
+double RvDbGeologyBoreholeViewStyle::titleOffsetY() const {
+  assertReadEnabled();
+  return mTitleOffsetY;
+}
+void RvDbGeologyBoreholeViewStyle::setTitleOffsetY(double offset) {
+  assertWriteEnabled();
+  mTitleOffsetY = offset;
+}
+double RvDbGeologyBoreholeViewStyle::titleBorderGap() const {
+  assertReadEnabled();
+  return mTitleBorderGap;
+}
+void RvDbGeologyBoreholeViewStyle::setTitleBorderGap(double gap) {
+  assertWriteEnabled();
+  mTitleBorderGap = gap;
+}
+
+RvRsDisplayStyle* RvDbGeologyBoreholeViewStyle::displayTitleText() const { return displayStyle2dAt(0); }
+RvRsDisplayStyle* RvDbGeologyBoreholeViewStyle::displayTitleBorder() const { return displayStyle2dAt(1); }
+
+void RvDbGeologyBoreholeViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view) const {
+  assertReadEnabled();
+  if (worldDraw == nullptr || view == nullptr || !isView2D(worldDraw) || worldDraw->isDragging()) return;
+  rvgo::Opened<RvDbGeologyBorehole> borehole(view->boreholeId());
+  if (!borehole) return;
+  RvRsDisplayStyle* text = displayTitleText();
+  RvRsDisplayStyle* border = displayTitleBorder();
+  const bool showText = text != nullptr && text->visibleForDraw(view);
+  const bool showBorder = border != nullptr && border->visibleForDraw(view);
+  if (!showText && !showBorder) return;
+  layout_data.view = view;
+  layout_data.borehole = borehole.get();
+  AcDbMText mtext;
+  mtext.setTextStyle(mTitleTextStyle);
+  mtext.setTextHeight(mTitleTextHeight);
+  mtext.setRotation(0.0);
+  const AcGePoint2d anchor = view->acadLocationPoint(mTitleLocation);
+  mtext.setLocation(AcGePoint3d(anchor.x + mTitleOffsetX, anchor.y + mTitleOffsetY, 0.0));
+  mtext.setAttachment(static_cast<AcDbMText::AttachmentPoint>(mTitleAttachment + 1));
+  RvStFeatureData data;
+  connectToTitleData(data);
+  const RvStFeatureDataProvider provider(data);
+  mtext.setContents(rvstContentToDisplay(mTitleContent, &provider));
+  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
+  if (showText) {
+    text->setSubEntityTraits(traits, view);
+    rvstDrawMText(worldDraw, &mtext);
+  }
+  AcDbExtents extents;
+  if (showBorder && mtext.getGeomExtents(extents) == Acad::eOk) {
+    const double g = mTitleBorderGap;
+    const double x0 = extents.minPoint().x - g, y0 = extents.minPoint().y - g;
+    const double x1 = extents.maxPoint().x + g, y1 = extents.maxPoint().y + g;
+    border->setSubEntityTraits(traits, view);
+    const AcGePoint3d corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+    for (int i = 0; i < 4; ++i) {
+      const AcGePoint3d side[2] = {corners[i], corners[(i + 1) % 4]};
+      worldDraw->geometry().polyline(2, side);
+    }
+  }
+  layout_data = LayoutData();
+}
+
+void RvDbGeologyBoreholeViewStyle::connectToTitleData(RvStFeatureData& data) {
+  data.removeAll();
+  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
+  for (const TitleValue& value : kViewTitleValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
+}
+
+int RvDbGeologyBoreholeViewStyle::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+  const RvDbGeologyBoreholeView* view = layout_data.view;
+  const RvDbGeologyBorehole* borehole = layout_data.borehole;
+  if (view == nullptr || borehole == nullptr) return 0;
+  if (name == u"Название") {
+    value = COleVariant(view->name());
+  } else if (name == u"Описание") {
+    value = COleVariant(view->description());
+  } else if (name == u"Вертикальный масштаб") {
+    // Truncated toward zero; the view keeps its scale above 0.
+    const double scale = view->scaleVertical();
+    value = COleVariant(static_cast<LONG>(scale > 0.0 ? std::trunc(1000.0 / scale) : 0.0));
+  } else if (name == u"Абсолютная отметка") {
+    value = COleVariant(borehole->elevation());
+  } else if (name == u"Глубина") {
+    value = COleVariant(borehole->depth());
+  } else if (name == u"Дата начала бурения") {
+    value = COleVariant(borehole->startDateString());
+  } else if (name == u"Дата окончания бурения") {
+    value = COleVariant(borehole->endDateString());
+  } else if (name == u"Номер выработки") {
+    value = COleVariant(borehole->name());
+  } else {
+    return 0;
+  }
+  return 1;
+}
+
+Acad::ErrorStatus RvDbGeologyBoreholeViewStyle::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
+  filer->writeHardPointerId(AcDbHardPointerId(mTitleTextStyle));
+  filer->writeDouble(mTitleTextHeight);
+  filer->writeString(mTitleContent);
+  filer->writeUInt8(mTitleLocation);
+  filer->writeUInt8(mTitleAttachment);
+  filer->writeDouble(mTitleOffsetX);
+  filer->writeDouble(mTitleOffsetY);
+  filer->writeDouble(mTitleBorderGap);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbGeologyBoreholeViewStyle::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  FiledState kept = filedState();
+  Acad::ErrorStatus es = RvDbObjectStyle::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  rvgofile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  AcDbObjectId textStyle;
+  double height = 0.0, offsetX = 0.0, offsetY = 0.0, gap = 0.0;
+  CString content;
+  Adesk::UInt8 location = 0, attachment = 0;
+  if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) == Acad::eOk && version == 1) {
+    in.read(textStyle, AcDbTextStyleTableRecord::desc()).measure(height).read(content).read(location).read(attachment);
+    in.measure(offsetX).measure(offsetY).measure(gap);
+    if (in.ok() && attachment > 8) in.refuse();  // the host's attachments run 1 to 9
+    es = in.status();
+  }
+  if (es != Acad::eOk) {
+    restoreFiledState(std::move(kept));
+    return es;
+  }
+  if (version == 1) {
+    mTitleTextStyle = textStyle;
+    mTitleTextHeight = height;
+    mTitleContent = content;
+    mTitleLocation = location;
+    mTitleAttachment = attachment;
+    mTitleOffsetX = offsetX;
+    mTitleOffsetY = offsetY;
+    mTitleBorderGap = gap;
+  }
+  return filer->filerStatus();
+}
