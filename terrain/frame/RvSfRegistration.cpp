@@ -8,6 +8,7 @@
 #include "RvDbBreakline.h"
 #include "RvDbContourPreview.h"
 #include "RvDbGrade.h"
+#include "RvDbGradeMarker.h"
 #include "RvDbGradeNew.h"
 #include "rxclass.h"
 
@@ -29,7 +30,7 @@ const RvSfClassInfo kTerrainClasses[] = {
     {u"RvDbBreakline", u"RvDb3dPolyline", u"RVDBBREAKLINE", +[] { RvDbBreakline::rxInit(); }},
     {u"RvDbBoundary", u"RvDb3dPolyline", u"RVDBBOUNDARY", +[] { RvDbBoundary::rxInit(); }},
     {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT", nullptr},
-    {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER", nullptr},
+    {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER", +[] { RvDbGradeMarker::rxInit(); }},
     {u"RvDbContourPreview", u"RvDbEntity", u"RVDBCONTOURPREVIEW", +[] { RvDbContourPreview::rxInit(); }},
     {u"RvDbGrade", u"RvDbEntity", u"RVDBGRADE", +[] { RvDbGrade::rxInit(); }},
     {u"RvDbGradeNew", u"RvDbEntity", u"RVDBGRADENEW", +[] { RvDbGradeNew::rxInit(); }},
