@@ -12,6 +12,7 @@
 #include "acutads.h"
 #include "dbgrip.h"
 #include "gisvg.h"
+#include "rvtext.h"
 
 namespace rvsfredpointtest {
 
@@ -609,12 +610,11 @@ TEST_F(RedPoint, DxfWithoutItsStatedGroups) {
       ASSERT_NE(from, std::string::npos);
       cut = text.substr(0, from) + "999\nx\n";
     }
-    std::ostringstream out;
-    acutSetPrintStream(&out);
+    const std::u16string input = rv::fromUtf8(cut);
+    AcDbDxfFiler filer(input.c_str(), &db);
     RvDbRedPoint p;
-    EXPECT_EQ(rvsftest::readDxf(p, cut, &db), Acad::eInvalidDxfCode);
-    acutSetPrintStream(nullptr);
-    (void)c.message;
+    EXPECT_EQ(p.dxfInFields(&filer), Acad::eInvalidDxfCode);
+    EXPECT_NE(rv::toUtf8(filer.errorMessage()).find(c.message), std::string::npos) << rv::toUtf8(filer.errorMessage());
   }
   RvDbRedPoint newer;
   std::string v8 = text;
