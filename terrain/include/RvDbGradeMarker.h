@@ -8,6 +8,7 @@
 #include "RvDbEntity.h"
 #include "afxstr.h"
 #include "gepnt3d.h"
+#include "guiddef.h"
 
 class AcDbPolyline;
 

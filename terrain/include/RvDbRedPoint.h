@@ -16,6 +16,7 @@
 #include "gepnt3d.h"
 #include "gevec3d.h"
 #include "gitextstyle.h"
+#include "guiddef.h"
 
 class AcDbGripData;
 
