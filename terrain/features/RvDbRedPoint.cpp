@@ -223,35 +223,34 @@ AcGeVector3d unmirroredOffset(const AcGePoint3d& anchor, const AcGePoint3d& text
 }
 }  // namespace
 
-Acad::ErrorStatus RvDbRedPoint::setRedElevation(double value) {
-  assertWriteEnabled();
+// The red or the black text (by its value, offset, anchor and extents): a mirrored text away from its
+// default place keeps its right end; the work text at its default place (or mirrored) keeps its right end.
+void RvDbRedPoint::setElevationKeepingLayout(double value, double Fields::*elevation, AcGeVector3d Fields::*offset,
+                                             AcGePoint3d tagDataForDraw::*anchor, AcGePoint2d tagDataForDraw::*extents) {
   tagDataForDraw initial, before;
   calcData(initial, 1);
   calcData(before, 0);
-  const bool atDefault = mF.redOffset.isEqualTo(initial.redAnchor - mF.textPosition);
+  const bool atDefault = (mF.*offset).isEqualTo(initial.*anchor - mF.textPosition);
   const bool workAtDefault = mF.workOffset.isEqualTo(initial.workAnchor - mF.textPosition);
-  mF.red = rvutTrimDouble(value, rvsfGetRedPointTrimPrecison());
+  mF.*elevation = rvutTrimDouble(value, rvsfGetRedPointTrimPrecison());
   tagDataForDraw after;
   calcData(after, 0);
   if (before.mirrored && !atDefault)
-    mF.redOffset = unmirroredOffset(before.redAnchor, mF.textPosition, mF.textDirAngle, after.redExtents.x);
+    mF.*offset = unmirroredOffset(before.*anchor, mF.textPosition, mF.textDirAngle, (after.*extents).x);
   if (before.mirrored || workAtDefault) mF.workOffset.x += before.workExtents.x - after.workExtents.x;
+}
+
+Acad::ErrorStatus RvDbRedPoint::setRedElevation(double value) {
+  assertWriteEnabled();
+  setElevationKeepingLayout(value, &Fields::red, &Fields::redOffset, &tagDataForDraw::redAnchor,
+                            &tagDataForDraw::redExtents);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus RvDbRedPoint::setBlackElevation(double value) {
   assertWriteEnabled();
-  tagDataForDraw initial, before;
-  calcData(initial, 1);
-  calcData(before, 0);
-  const bool atDefault = mF.blackOffset.isEqualTo(initial.blackAnchor - mF.textPosition);
-  const bool workAtDefault = mF.workOffset.isEqualTo(initial.workAnchor - mF.textPosition);
-  mF.black = rvutTrimDouble(value, rvsfGetRedPointTrimPrecison());
-  tagDataForDraw after;
-  calcData(after, 0);
-  if (before.mirrored && !atDefault)
-    mF.blackOffset = unmirroredOffset(before.blackAnchor, mF.textPosition, mF.textDirAngle, after.blackExtents.x);
-  if (before.mirrored || workAtDefault) mF.workOffset.x += before.workExtents.x - after.workExtents.x;
+  setElevationKeepingLayout(value, &Fields::black, &Fields::blackOffset, &tagDataForDraw::blackAnchor,
+                            &tagDataForDraw::blackExtents);
   return Acad::eOk;
 }
 

@@ -15,6 +15,7 @@
 #include "acutads.h"
 #include "dbfiler.h"
 #include "dbgrip.h"
+#include "fuzz_terrain_readers.h"
 #include "girecord.h"
 #include "rvtext.h"
 
@@ -59,20 +60,6 @@ void askMarker(RvDbGradeMarker& marker, AcDbDatabase* db) {
   drawAndExplode(marker, db);
 }
 
-template <class Record, class Ask>
-void readAnnotationDwg(const uint8_t* body, size_t length, AcDbDatabase* db, Ask ask) {
-  AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
-  Record record;
-  if (record.dwgInFields(&filer) == Acad::eOk) ask(record, db);
-}
-
-template <class Record, class Ask>
-void readAnnotationDxf(const uint8_t* body, size_t length, AcDbDatabase* db, Ask ask) {
-  const std::u16string text = rv::fromUtf8(std::string(reinterpret_cast<const char*>(body), length));
-  AcDbDxfFiler filer(text.c_str(), db);
-  Record record;
-  if (record.dxfInFields(&filer) == Acad::eOk) ask(record, db);
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -84,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* body = data + 1;
   const size_t length = size - 1;
   const bool every = kind != 'p' && kind != 'm' && kind != 'q' && kind != 'n';
-  if (kind == 'p' || every) readAnnotationDwg<RvDbRedPoint>(body, length, db, askPoint);
-  if (kind == 'm' || every) readAnnotationDwg<RvDbGradeMarker>(body, length, db, askMarker);
-  if (kind == 'q' || every) readAnnotationDxf<RvDbRedPoint>(body, length, db, askPoint);
-  if (kind == 'n' || every) readAnnotationDxf<RvDbGradeMarker>(body, length, db, askMarker);
+  if (kind == 'p' || every) rvsffuzz::readDwg<RvDbRedPoint>(body, length, db, askPoint);
+  if (kind == 'm' || every) rvsffuzz::readDwg<RvDbGradeMarker>(body, length, db, askMarker);
+  if (kind == 'q' || every) rvsffuzz::readDxf<RvDbRedPoint>(body, length, db, askPoint);
+  if (kind == 'n' || every) rvsffuzz::readDxf<RvDbGradeMarker>(body, length, db, askMarker);
   return 0;
 }

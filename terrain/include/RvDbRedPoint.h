@@ -227,6 +227,8 @@ private:
   // The offsets of the initial layout.
   void resetOffsets();
   Acad::ErrorStatus setVisibilityBit(Adesk::UInt8 bit, bool visible, bool resetLayout);
+  void setElevationKeepingLayout(double value, double Fields::*elevation, AcGeVector3d Fields::*offset,
+                                 AcGePoint3d tagDataForDraw::*anchor, AcGePoint2d tagDataForDraw::*extents);
   void drawMarker(AcGiWorldDraw* worldDraw, double height) const;
 
   Fields mF;

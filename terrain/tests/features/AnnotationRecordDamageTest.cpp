@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "FeatureTestSupport.h"
+#include "RecordDamageSupport.h"
 #include "RvDbGradeMarker.h"
 #include "RvDbRedPoint.h"
 #include "acutads.h"
@@ -90,43 +91,13 @@ void askMarker(RvDbGradeMarker& m, AcDbDatabase* db) {
   EXPECT_EQ(filedBytes(reread, db), again);
 }
 
-template <class Record, class Check>
-void damageAnnotation(const std::string& valid, const std::string& before, AcDbDatabase* db, Check check) {
-  const auto readInto = [&](const std::string& bytes, bool mayTake) {
-    Record read;
-    ASSERT_EQ(readFiled(read, before, db), Acad::eOk);
-    const Acad::ErrorStatus es = readFiled(read, bytes, db);
-    if (es == Acad::eOk) {
-      EXPECT_TRUE(mayTake) << bytes.size();
-      return check(read);
-    }
-    EXPECT_EQ(filedBytes(read, db), before) << bytes.size();
-  };
-  rvdamage::forEachPrefix(valid, [&](const std::string& cut) { readInto(cut, false); });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) { readInto(changed, true); });
-}
-
-template <class Record, class Check>
-void damageAnnotationDxf(const std::string& valid, const char* ownMarker, AcDbDatabase* db, Check check) {
-  const size_t own = std::min(valid.size(), valid.find(ownMarker));
-  const std::string head = valid.substr(0, own), tail = valid.substr(own);
-  rvdamage::forEachPrefix(tail, [&](const std::string& cut) {
-    Record read;
-    if (rvsftest::readDxf(read, head + cut, db) == Acad::eOk) check(read);
-  });
-  rvdamage::forEachByteChange(tail, [&](const std::string& changed) {
-    Record read;
-    if (rvsftest::readDxf(read, head + changed, db) == Acad::eOk) check(read);
-  });
-}
-
 TEST_F(AnnotationRecordDamage, EveryCutOrChangedPointRecord) {
   const std::string valid = filedBytes(*damagePoint(), &db);
   rvdamage::writeSeed("terrain_annotations", "point", annotationSeed(kAnnotationPointSeed, valid));
   RvDbRedPoint held;
   held.setNumber(99);
   held.setDescription(u"до");
-  damageAnnotation<RvDbRedPoint>(valid, filedBytes(held, &db), &db, [&](RvDbRedPoint& read) { askPoint(read, &db); });
+  rvsfdamagetest::damageRecord<RvDbRedPoint>(valid, filedBytes(held, &db), &db, [&](RvDbRedPoint& read) { askPoint(read, &db); });
 }
 
 TEST_F(AnnotationRecordDamage, EveryCutOrChangedMarkerRecord) {
@@ -134,7 +105,7 @@ TEST_F(AnnotationRecordDamage, EveryCutOrChangedMarkerRecord) {
   rvdamage::writeSeed("terrain_annotations", "marker", annotationSeed(kAnnotationMarkerSeed, valid));
   RvDbGradeMarker held(AcGePoint3d(5, 5, 0), 0.0, RvDbGradeMarker::kHeadPositive, 1.0, 2.0, u"Standard", 1.0, 0, 0,
                        u"", u"", 1);
-  damageAnnotation<RvDbGradeMarker>(valid, filedBytes(held, &db), &db,
+  rvsfdamagetest::damageRecord<RvDbGradeMarker>(valid, filedBytes(held, &db), &db,
                                     [&](RvDbGradeMarker& read) { askMarker(read, &db); });
 }
 
@@ -143,8 +114,8 @@ TEST_F(AnnotationRecordDamage, EveryCutOrChangedDxfRecord) {
   const std::string marker = rvsftest::dxfText(*damageMarker(), &db);
   rvdamage::writeSeed("terrain_annotations", "point-dxf", annotationSeed(kAnnotationPointDxfSeed, point));
   rvdamage::writeSeed("terrain_annotations", "marker-dxf", annotationSeed(kAnnotationMarkerDxfSeed, marker));
-  damageAnnotationDxf<RvDbRedPoint>(point, "100\nRvDbRedPoint", &db, [&](RvDbRedPoint& read) { askPoint(read, &db); });
-  damageAnnotationDxf<RvDbGradeMarker>(marker, "100\nRvDbGradeMarker", &db,
+  rvsfdamagetest::damageDxf<RvDbRedPoint>(point, "100\nRvDbRedPoint", &db, [&](RvDbRedPoint& read) { askPoint(read, &db); });
+  rvsfdamagetest::damageDxf<RvDbGradeMarker>(marker, "100\nRvDbGradeMarker", &db,
                                        [&](RvDbGradeMarker& read) { askMarker(read, &db); });
 }
 
