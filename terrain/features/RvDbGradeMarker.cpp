@@ -626,13 +626,13 @@ bool markerDxfNextIs(AcDbDxfFiler* filer, int code) {
 }
 }  // namespace
 
-// The stated groups in their order; a wrong one stops the reading with the fields read so far kept. The
-// arrow values, grip points, precision and texts follow when the writer put them there, and are taken
-// only whole.
+// The subclass marker, then the stated groups in their order; a wrong one stops the reading with the fields
+// read so far kept. The arrow values, grip points, precision and texts follow when the writer put them
+// there, and are taken only whole.
 Acad::ErrorStatus RvDbGradeMarker::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   if (const Acad::ErrorStatus es = RvDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData(kGradeMarkerDxfSubclass)) return filer->filerStatus();
+  if (!filer->atSubclassData(kGradeMarkerDxfSubclass)) return Acad::eBadDxfSequence;
   resbuf rb;
   const Acad::ErrorStatus read = filer->readResBuf(&rb);
   if (read != Acad::eOk || rb.restype != AcDb::kDxfInt16) {
