@@ -8,7 +8,9 @@
 #include "RvDbBreakline.h"
 #include "RvDbContourPreview.h"
 #include "RvDbGrade.h"
+#include "RvDbGradeMarker.h"
 #include "RvDbGradeNew.h"
+#include "RvDbRedPoint.h"
 #include "rxclass.h"
 
 CString rvsfRegistrationText(const CString& module, const CString& caption) {
@@ -23,13 +25,12 @@ CString rvsfQuotedRegistrationText(const CString& caption, const CString& fieldE
 
 namespace {
 
-// Registration order. The design-elevation point and the grade marker have no rxInit here until their
-// sources join the module.
+// Registration order.
 const RvSfClassInfo kTerrainClasses[] = {
     {u"RvDbBreakline", u"RvDb3dPolyline", u"RVDBBREAKLINE", +[] { RvDbBreakline::rxInit(); }},
     {u"RvDbBoundary", u"RvDb3dPolyline", u"RVDBBOUNDARY", +[] { RvDbBoundary::rxInit(); }},
-    {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT", nullptr},
-    {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER", nullptr},
+    {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT", +[] { RvDbRedPoint::rxInit(); }},
+    {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER", +[] { RvDbGradeMarker::rxInit(); }},
     {u"RvDbContourPreview", u"RvDbEntity", u"RVDBCONTOURPREVIEW", +[] { RvDbContourPreview::rxInit(); }},
     {u"RvDbGrade", u"RvDbEntity", u"RVDBGRADE", +[] { RvDbGrade::rxInit(); }},
     {u"RvDbGradeNew", u"RvDbEntity", u"RVDBGRADENEW", +[] { RvDbGradeNew::rxInit(); }},

@@ -17,6 +17,7 @@
 #include "RvSfRegistration.h"
 #include "acutads.h"
 #include "dbfiler.h"
+#include "fuzz_terrain_readers.h"
 #include "girecord.h"
 #include "rvtext.h"
 
@@ -72,20 +73,6 @@ void askGrade(RvDbGrade& grade, AcDbDatabase* db) {
   fileAgain(grade, db);
 }
 
-template <class Record, class Ask>
-void readDwg(const uint8_t* body, size_t length, AcDbDatabase* db, Ask ask) {
-  AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
-  Record record;
-  if (record.dwgInFields(&filer) == Acad::eOk) ask(record, db);
-}
-
-template <class Record, class Ask>
-void readDxf(const uint8_t* body, size_t length, AcDbDatabase* db, Ask ask) {
-  const std::u16string text = rv::fromUtf8(std::string(reinterpret_cast<const char*>(body), length));
-  AcDbDxfFiler filer(text.c_str(), db);
-  Record record;
-  if (record.dxfInFields(&filer) == Acad::eOk) ask(record, db);
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -97,10 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* body = data + 1;
   const size_t length = size - 1;
   const bool every = kind != 'b' && kind != 'l' && kind != 'g' && kind != 'd' && kind != 'x';
-  if (kind == 'b' || every) readDwg<RvDbBoundary>(body, length, db, askLine);
-  if (kind == 'l' || every) readDwg<RvDbBreakline>(body, length, db, askBreakline);
-  if (kind == 'g' || every) readDwg<RvDbGrade>(body, length, db, askGrade);
-  if (kind == 'd' || every) readDxf<RvDbBreakline>(body, length, db, askBreakline);
-  if (kind == 'x' || every) readDxf<RvDbGrade>(body, length, db, askGrade);
+  if (kind == 'b' || every) rvsffuzz::readDwg<RvDbBoundary>(body, length, db, askLine);
+  if (kind == 'l' || every) rvsffuzz::readDwg<RvDbBreakline>(body, length, db, askBreakline);
+  if (kind == 'g' || every) rvsffuzz::readDwg<RvDbGrade>(body, length, db, askGrade);
+  if (kind == 'd' || every) rvsffuzz::readDxf<RvDbBreakline>(body, length, db, askBreakline);
+  if (kind == 'x' || every) rvsffuzz::readDxf<RvDbGrade>(body, length, db, askGrade);
   return 0;
 }

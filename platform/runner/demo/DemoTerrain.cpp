@@ -10,7 +10,9 @@
 #include <map>
 #include <tuple>
 
+#include "RvDbGradeMarker.h"
 #include "RvDbGradeNew.h"
+#include "RvDbRedPoint.h"
 #include "RvDemoCommands.h"
 #include "RvGeSurface.h"
 #include "RvMtGrade.h"
@@ -22,6 +24,7 @@
 #include "dbobjptr.h"
 #include "dbpl.h"
 #include "dbsymtb.h"
+#include "rvobServices.h"
 #include "rvutCoordinates.h"
 
 namespace {
@@ -147,8 +150,51 @@ void demoGradingCommand() {
   made->close();
 }
 
+// The survey's ground elevations at the pad's corners, in the outline's order.
+constexpr double kDemoCornerGround[] = {124.10, 124.60, 126.30, 125.80};
+
+void demoRedPointsCommand() {
+  ads_point corner;
+  if (acedGetPoint(nullptr, u"\nНижний левый угол площадки: ", corner) != RTNORM) return;
+  rvutTransToWcs(corner);
+  AcDbDatabase* db = rvDemoDatabase();
+  int made = 0;
+  for (int i = 0; i < 4; ++i) {
+    const AcGePoint3d at(corner[0] + kDemoPadCorners[i][0], corner[1] + kDemoPadCorners[i][1], kDemoPadElevation);
+    auto* point = new RvDbRedPoint;
+    point->setNumber(i + 1);
+    point->setPointType(2);
+    point->setPosition(at);
+    // The texts outside the pad: left of the west corners (mirrored), right of the east ones.
+    point->setTextPosition(AcGePoint2d(at.x + (i < 2 ? -6.0 : 6.0), at.y + (i % 3 == 0 ? -4.0 : 4.0)));
+    point->setType(2);
+    point->setSurfaceName(kDemoGroundName);
+    point->setVisibilityMask(RvDbRedPoint::kLeaderVisible | RvDbRedPoint::kRedVisible |
+                             RvDbRedPoint::kBlackVisible | RvDbRedPoint::kWorkVisible |
+                             RvDbRedPoint::kDescriptionVisible);
+    point->setBlackElevation(kDemoCornerGround[i]);
+    point->setRedElevation(kDemoPadElevation);
+    CString description;
+    description.Format(u"Угол %d", i + 1);
+    point->setDescription(description);
+    if (!rvDemoAppend(db, point).isNull()) ++made;
+  }
+  // The ground's grade from the first corner to the second, per mille, over their distance.
+  const double length = kDemoPadCorners[1][1] - kDemoPadCorners[0][1];
+  const double grade = (kDemoCornerGround[1] - kDemoCornerGround[0]) / length * 1000.0;
+  const AcGePoint3d middle(corner[0] - 3.0, corner[1] + length / 2.0, 0.0);
+  // The marker's decimals are the drawing's (its settings record is made here when the drawing has none).
+  const auto decimals = static_cast<Adesk::UInt8>(rvobSettingsDrawing(db).markerPrecision);
+  auto* marker = new RvDbGradeMarker(middle, M_PI / 2.0, RvDbGradeMarker::kHeadPositive, grade, length, u"Standard",
+                                     2.6, 1, 2, kDemoGroundName, kDemoGroundName, decimals);
+  const bool markerMade = !rvDemoAppend(db, marker).isNull();
+  acutPrintf(u"\nОпорных точек: %d, уклон по западной стороне %.1f ‰ на %.2f м%s.", made, grade, length,
+             markerMade ? u"" : u" (уклоноуказатель не добавлен)");
+}
+
 const RvDemoCommandSet kDemoTerrainCommands{
     {u"RVDEMOGRADING", u"ДЕМОПЛАНИРОВКА", demoGradingCommand},
+    {u"RVDEMOREDPOINTS", u"ДЕМООТМЕТКИ", demoRedPointsCommand},
 };
 
 }  // namespace

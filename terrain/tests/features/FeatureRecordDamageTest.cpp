@@ -11,6 +11,7 @@
 
 #include "../grading/OlderGradeSupport.h"
 #include "FeatureTestSupport.h"
+#include "RecordDamageSupport.h"
 #include "RvDbBoundary.h"
 #include "RvDbBreakline.h"
 #include "acutads.h"
@@ -106,41 +107,8 @@ void checkTakenGrade(RvDbGrade& read, AcDbDatabase* db) {
   EXPECT_EQ(filedBytes(reread, db), again);
 }
 
-// Every cut of the drawing record is refused and leaves an object that held `before` as it was; every
-// change is refused the same way or taken and checked.
-template <class Record, class Check>
-void damageRecord(const std::string& valid, const std::string& before, AcDbDatabase* db, Check check,
-                  size_t stride = 1) {
-  const auto readInto = [&](const std::string& bytes, bool mayTake) {
-    Record read;
-    ASSERT_EQ(readFiled(read, before, db), Acad::eOk);
-    const Acad::ErrorStatus es = readFiled(read, bytes, db);
-    if (es == Acad::eOk) {
-      EXPECT_TRUE(mayTake) << bytes.size();
-      return check(read);
-    }
-    EXPECT_EQ(filedBytes(read, db), before) << bytes.size();
-  };
-  rvdamage::forEachPrefix(valid, [&](const std::string& cut) { readInto(cut, false); });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) { readInto(changed, true); }, stride);
-}
-
-// The DXF record's own groups (the host entity's reader takes its groups before the object's part); a
-// cut is refused, a change is refused or taken and checked.
-template <class Record, class Check>
-void damageDxf(const std::string& valid, const char* ownMarker, AcDbDatabase* db, Check check) {
-  const size_t own = std::min(valid.size(), valid.find(ownMarker));
-  const std::string head = valid.substr(0, own), tail = valid.substr(own);
-  rvdamage::forEachPrefix(tail, [&](const std::string& cut) {
-    Record read;
-    // A cut between groups may leave a whole record of an earlier writer; anything else is refused.
-    if (rvsftest::readDxf(read, head + cut, db) == Acad::eOk) check(read);
-  });
-  rvdamage::forEachByteChange(tail, [&](const std::string& changed) {
-    Record read;
-    if (rvsftest::readDxf(read, head + changed, db) == Acad::eOk) check(read);
-  });
-}
+using rvsfdamagetest::damageDxf;
+using rvsfdamagetest::damageRecord;
 
 TEST_F(FeatureRecordDamage, EveryCutOrChangedBoundaryRecord) {
   RvDbBoundary boundary(1);

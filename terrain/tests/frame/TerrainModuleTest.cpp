@@ -61,8 +61,9 @@ TEST(TerrainModule, SevenClassesInOrderWithTheirParentsAndDxfNames) {
   } expected[] = {
       {u"RvDbBreakline", u"RvDb3dPolyline", u"RVDBBREAKLINE", quoted(u"Object of RvDbBreakline", features)},
       {u"RvDbBoundary", u"RvDb3dPolyline", u"RVDBBOUNDARY", quoted(u"Object of RvDbBoundary", features)},
-      {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT", CString()},
-      {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER", CString()},
+      {u"RvDbRedPoint", u"RvDbEntity", u"RVDBREDPOINT",
+       u"RvTerrain|Product Desc: Object of RvDbRedPoint|Company: ВЕСТРА|WEB Address: https://vestra.example"},
+      {u"RvDbGradeMarker", u"RvDbEntity", u"RVDBGRADEMARKER", quoted(u"Object of RvDbGradeMarker", features)},
       {u"RvDbContourPreview", u"RvDbEntity", u"RVDBCONTOURPREVIEW", quoted(u"Object of RvDbContourPreview", features)},
       {u"RvDbGrade", u"RvDbEntity", u"RVDBGRADE", quoted(u"Object of RvDbGrade", u"\t")},
       {u"RvDbGradeNew", u"RvDbEntity", u"RVDBGRADENEW",
@@ -94,7 +95,8 @@ TEST(TerrainModule, SevenClassesInOrderWithTheirParentsAndDxfNames) {
 // The factories make a boundary and a breakline of kind 0 and the other objects with their defaults.
 TEST(TerrainModule, TheFactoriesMakeTheClassesObjects) {
   rvsftest::registerClasses();
-  for (const ACHAR* name : {u"RvDbBreakline", u"RvDbBoundary", u"RvDbContourPreview", u"RvDbGrade"}) {
+  for (const ACHAR* name : {u"RvDbBreakline", u"RvDbBoundary", u"RvDbRedPoint", u"RvDbGradeMarker", u"RvDbContourPreview",
+                            u"RvDbGrade"}) {
     std::unique_ptr<AcRxObject> made(acrxFindClass(name)->create());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(CString(made->isA()->name()), CString(name));
@@ -223,6 +225,8 @@ TEST(TerrainModuleLoad, TheHostLoadsTheModuleWithItsClassesServiceAndExtensionsA
   const std::string expected =
       "class RvDbBreakline RVDBBREAKLINE RvDb3dPolyline\n"
       "class RvDbBoundary RVDBBOUNDARY RvDb3dPolyline\n"
+      "class RvDbRedPoint RVDBREDPOINT RvDbEntity\n"
+      "class RvDbGradeMarker RVDBGRADEMARKER RvDbEntity\n"
       "class RvDbContourPreview RVDBCONTOURPREVIEW RvDbEntity\n"
       "class RvDbGrade RVDBGRADE RvDbEntity\n"
       "class RvDbGradeNew RVDBGRADENEW RvDbEntity\n"
@@ -230,7 +234,8 @@ TEST(TerrainModuleLoad, TheHostLoadsTheModuleWithItsClassesServiceAndExtensionsA
       "veto RvDbContourPreview 1 1\n"
       "veto RvDbGrade 1 1\n";
   EXPECT_NE(whileLoaded.find(expected), std::string::npos) << whileLoaded;
-  for (const char* name : {"RvDbBreakline", "RvDbBoundary", "RvDbContourPreview", "RvDbGrade ", "RvDbGradeNew"})
+  for (const char* name : {"RvDbBreakline", "RvDbBoundary", "RvDbRedPoint", "RvDbGradeMarker", "RvDbContourPreview",
+                           "RvDbGrade ", "RvDbGradeNew"})
     EXPECT_EQ(afterwards.find(std::string("class ") + name), std::string::npos) << afterwards;
   EXPECT_EQ(afterwards.find("service RvTerrainService"), std::string::npos) << afterwards;
   EXPECT_NE(afterwards.find("veto RvDbContourPreview none"), std::string::npos) << afterwards;

@@ -183,6 +183,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(countOf(made.output, "м², выемка "), 10u) << made.output;
   for (const char* failure : {"вне рельефа", "площади не вычислены"})
     EXPECT_EQ(made.output.find(failure), std::string::npos) << failure;
+  // The pad's four corners and the grade of its west side: 0.5 m over 25 m of ground.
+  EXPECT_EQ(drawing.count("RvDbRedPoint"), 4);
+  EXPECT_EQ(drawing.count("RvDbGradeMarker"), 1);
+  EXPECT_NE(made.output.find("Опорных точек: 4, уклон по западной стороне 20.0 ‰ на 25.00 м."), std::string::npos)
+      << made.output;
   EXPECT_EQ(drawing.count("RvDbStreet"), 1);
   EXPECT_EQ(drawing.count("RvDbStreet3D"), 1);
   EXPECT_NE(made.output.find("Проезд: вершин 3, смещений 4, до края 8.00 м с каждой стороны."), std::string::npos);
