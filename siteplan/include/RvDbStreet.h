@@ -155,10 +155,15 @@ public:
   // Host polylines of the axis and of one offset line (new objects, the caller's); 0 when none is built.
   int CreateAxesPoly(AcDbPolyline*& axis) const;
   int CreateOffsetPoly(AcDbPolyline*& offset, int offsetIndex, int side) const;
-  // The pieces that close offset line `offsetIndex` at the start and at the end.
+  // The pieces that close offset line `offsetIndex` at the start and at the end: at a joined end the
+  // joined street's offset line of the same name between this street's two end points of the offset, at
+  // an end another street continues through that street's end points, else the straight piece between
+  // the offset's two end points. 1 with a new polyline (the caller's); 0, the pointer unchanged, when a
+  // street needed cannot be opened or an end list lacks the offset's entry.
   int CreateOffsetPolyStart(AcDbPolyline*& piece, int offsetIndex) const;
   int CreateOffsetPolyEnd(AcDbPolyline*& piece, int offsetIndex) const;
-  // Joins the second polyline onto the first where their ends meet.
+  // Joins the second polyline onto the first where their ends meet (the shared point twice), reversed
+  // as needed with its bulges negated; 1, or 0 when no ends meet (nothing changed).
   int joinPoly(AcDbPolyline*& polyline, const AcDbPolyline* other) const;
   // Recompute the start (end) of offset index `index` and the join of that end; the street open for write.
   int findIntersectionStart(const AcDbObjectId& selfId, int index);
@@ -207,6 +212,7 @@ private:
   // arc's ends when it sweeps half a turn or more), in the drawing properties of offset k of the vertex.
   void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
                             const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;
+  int createOffsetPolyEnd(AcDbPolyline*& piece, int offsetIndex, bool atStart) const;
   // The filed fields after the version, read into this street (one of no drawing).
   Acad::ErrorStatus readStreetFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
   // Takes over what another street read.
