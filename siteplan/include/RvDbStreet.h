@@ -113,6 +113,30 @@ public:
   int calcStreet(int vertexIndex, AcGePoint3d& point, int offsetIndex, int side, AcGiWorldDraw* worldDraw,
                  AcGeLineSeg2d* line, AcGeCircArc2d* arc) const;
 
+  // Where a point lies against the street. The axis is the chain of straight pieces and corner arcs the
+  // axis polyline shows. distanceTo: the plan distance to the nearest axis piece from the hinted
+  // segment on (hint below 1: from the start), and in `segment` that piece's number counted from the
+  // first own vertex (the piece ending at vertex segment + startContinued; ties keep the earlier); -1
+  // without a piece, 1e20 when a corner cannot be rounded.
+  double distanceTo(const AcGePoint2d& point, int& segment) const;
+  double distanceTo(const AcGePoint2d& point) const;
+  // The own vertex nearest in plan (the first of equally near ones).
+  int GetClosestVertex(const AcGePoint2d& point) const;
+  // For a point on the axis: the segment of offset line `offsetIndex` (the outermost for one beyond it)
+  // on `side` that arrives at the vertex of the axis piece holding the point. 1 done, 0 for a point off
+  // the axis or a step that fails.
+  int getOffsetLineTo(const AcGePoint2d& point, int offsetIndex, AcGeLineSeg2d& line, int side) const;
+  // The plan distance to offset line `offsetIndex` on `side` over its pieces at vertices `position` on,
+  // and in `position` the vertex of the nearest; -1 for fewer than two vertices, 1e20 when a step fails.
+  double distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex, int& position) const;
+  double distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex) const;
+  // The snaps of the line the marker names (1 the axis, 2 .. n the left offsets 1 .. n - 1, above n the
+  // right offset marker - n), on the segment of that line nearest to the pick point.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+
   // Vertex editing: 1 done, 0 refused. The street becomes the owner of a vertex it takes in (but in
   // setVertexAt); a vertex taken out on refusal stays with the caller, as does the one setVertexAt
   // replaces.

@@ -89,6 +89,25 @@ public:
   int calcStreet(int vertexIndex, AcGePoint3d& point, int offsetIndex, int side, AcGiWorldDraw* worldDraw,
                  AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
 
+  // The plan street's queries, the 3D way: distanceTo's segment is the vertex index of the piece (the
+  // 3D point measured in space to the axis at its elevations); distanceToOffset measures in plan to the
+  // pieces after vertex `position`; the snaps are the axis ends and corner arc ends (End), the middles
+  // of its pieces and arcs (Middle) and the nearest points of the axis and every offset line (Near).
+  double distanceTo(const AcGePoint3d& point, int& segment) const;
+  double distanceTo(const AcGePoint3d& point) const;
+  double distanceTo(const AcGePoint2d& point, int& segment) const;
+  double distanceTo(const AcGePoint2d& point) const;
+  int GetClosestVertex(const AcGePoint2d& point) const;
+  int getOffsetLineTo(const AcGePoint2d& point, int offsetIndex, AcGeLineSeg3d& line, int side) const;
+  double distanceToOffset(const AcGePoint3d& point, int side, int offsetIndex, int& position) const;
+  double distanceToOffset(const AcGePoint3d& point, int side, int offsetIndex) const;
+  double distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex, int& position) const;
+  double distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex) const;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+
   // Vertex editing as the plan street's; addVertexStart and appendVertex take a vertex made for this
   // street (constructed with it as owner) and do not change its owner.
   int addVertexAt(int index, RvRsStreetVertex* vertex);

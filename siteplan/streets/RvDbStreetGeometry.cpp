@@ -12,11 +12,11 @@
 #include "geline2d.h"
 #include "rvcvExports.h"
 
-namespace {
+namespace rvcvstreetends {
 
-double pointTolerance() { return AcGeContext::gTol.equalPoint(); }
+double endTolerance() { return AcGeContext::gTol.equalPoint(); }
 
-bool samePoint(const AcGePoint2d& a, const AcGePoint2d& b) { return a.distanceTo(b) <= pointTolerance(); }
+bool samePoint(const AcGePoint2d& a, const AcGePoint2d& b) { return a.distanceTo(b) <= endTolerance(); }
 
 AcGePoint2d vertexOf(const AcDbPolyline& line, unsigned int index) {
   AcGePoint2d point;
@@ -80,7 +80,9 @@ bool cutBetween(AcDbPolyline& line, double lo, double hi) {
   return true;
 }
 
-}  // namespace
+}  // namespace rvcvstreetends
+
+using namespace rvcvstreetends;
 
 int RvDbStreet::CreateOffsetPolyStart(AcDbPolyline*& piece, int offsetIndex) const {
   return createOffsetPolyEnd(piece, offsetIndex, true);
@@ -175,7 +177,7 @@ int RvDbStreet::joinPoly(AcDbPolyline*& polyline, const AcDbPolyline* other) con
 
 bool localInscribeArcByRadius(AcGePoint2d p1, AcGePoint2d v, AcGePoint2d p2, double r, AcGeCircArc2d& arc) {
   const double a = p1.distanceTo(v), b = v.distanceTo(p2), c = p1.distanceTo(p2);
-  if (!(r > 0.0) || !std::isfinite(r) || a <= pointTolerance() || b <= pointTolerance() || c <= pointTolerance())
+  if (!(r > 0.0) || !std::isfinite(r) || a <= endTolerance() || b <= endTolerance() || c <= endTolerance())
     return false;
   // Where the bisector of the corner meets the chord p1-p2.
   const AcGePoint2d q = p1 + (p2 - p1).normal() * ((c * a / b) / (a / b + 1.0));
