@@ -137,6 +137,25 @@ public:
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
 
+  // The join searches on this street (the joined one). closestArcOffsetTo: the piece of offset line
+  // |offsetIndex| on `side` among vertices 1 .. count - 1 to which a fillet of the radius from the joining
+  // street's offset segment fits, the nearest to the segment under `point` (which must lie on the axis);
+  // `vertex` (in: a hint) gets its vertex, `trimmed` the offset segment up to the fillet, `fillet` the
+  // fillet. closestOffsetTo: the piece the line of `line` crosses; `vertex` -1 when none. Both answer 1
+  // when the search ran, 0 for a point off the axis or a step that fails; this street's own end join is
+  // not followed.
+  int closestArcOffsetTo(const AcGeLineSeg2d& axisSegment, const AcGePoint2d& point, const AcGeLineSeg2d& offsetSegment,
+                         int joiningSide, double radius, int offsetIndex, int& vertex, AcGeLineSeg2d& trimmed,
+                         AcGeCircArc2d& fillet, int side, int count) const;
+  int closestOffsetTo(const AcGePoint2d& point, const AcGeLineSeg2d& line, int offsetIndex, int& vertex,
+                      AcGeLineSeg2d& segment, int side, int count) const;
+  // A fillet of the radius from the segment to the arc that bends against `direction`: 1 when one was
+  // found (the fillet then runs from the segment to the arc).
+  static int filletTC(const AcGeLineSeg2d& segment, const AcGeCircArc2d& arc, const AcGeVector2d& direction,
+                      double radius, AcGeCircArc2d& fillet, int unused);
+  // The unit tangent at the arc's start, pointing along the arc.
+  static AcGeVector2d getStartDirectionOfArc(const AcGeCircArc2d& arc);
+
   // Vertex editing: 1 done, 0 refused. The street becomes the owner of a vertex it takes in (but in
   // setVertexAt); a vertex taken out on refusal stays with the caller, as does the one setVertexAt
   // replaces.
@@ -230,8 +249,18 @@ private:
   // The step along offset line |offsetIndex| on `side` at vertex `vertexIndex`: the piece arriving at the
   // vertex and its corner arc (drawn, or handed back in line and arc), the point where the next piece
   // begins in `point`. 1 when the piece can be computed.
+  // With `endJoinIgnored` the last vertex ends as a free end whatever the end join (the join searches).
   int localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
-                      AcGeLineSeg2d* line, AcGeCircArc2d* arc) const;
+                      AcGeLineSeg2d* line, AcGeCircArc2d* arc, bool endJoinIgnored = false) const;
+  // The joins of the last and of the first vertex within the step (see localCalcStreet): 1 when the
+  // offset line turns into the joined street's, 0 when it cannot.
+  int endJoinStep(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
+                  AcGeLineSeg2d* line, AcGeCircArc2d* arc) const;
+  int startJoinStep(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
+                    AcGeCircArc2d* arc) const;
+  // One step of the search on this street: the straight piece and corner arc at vertex i.
+  int searchStep(int i, AcGePoint3d& point, int offsetIndex, int side, int count, AcGeLineSeg2d& line,
+                 AcGeCircArc2d* arc) const;
   // Draws a step's piece of offset line k: the straight piece and its corner arc (a line between the
   // arc's ends when it sweeps half a turn or more), in the drawing properties of offset k of the vertex.
   void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
