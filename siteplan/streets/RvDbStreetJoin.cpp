@@ -272,22 +272,25 @@ int RvDbStreet::endJoinStep(int& vertexIndex, AcGePoint3d& point, int offsetInde
     const bool closed = plan(v[0]->getVertex()).distanceTo(vp) <= joinTolerance();
     const int count = v.length() - 3 + (mCore.endContinued ? 0 : 1);
     const int towards = withinQuarterTurn(backward, normal) ? 1 : -1;
+    // A closed ring meets its own start: on the side away from the start piece's side the lines meet
+    // in a sharp corner.
     if (closed && s == -towards) {
       AcGeLineSeg2d found;
-      if (closestOffsetTo(vp, offsetSegment, q, vertex, found, towards, count) != 1 || vertex < 0) return 0;
+      if (closestOffsetTo(vp, offsetSegment, q, vertex, found, s, count) != 1 || vertex < 0) return 0;
       AcGePoint2d corner;
       if (!AcGeLine2d(offsetSegment.startPoint(), offsetSegment.endPoint())
                .intersectWith(AcGeLine2d(found.startPoint(), found.endPoint()), corner))
         return 0;
       turn = ArcPoints::at(onPlan(corner));
+      continuation = s;
     } else {
       if (closestArcOffsetTo(axisSegment, vp, offsetSegment, s, radius, q, vertex, trimmed, fillet, towards, count) !=
               1 ||
           vertex < 0)
         return 0;
       turn = arcPoints(fillet);
+      continuation = towards;
     }
-    continuation = towards;
   } else {
     const int count = t.mCore.vertices.length() - (t.mCore.endContinued ? 1 : 0);
     continuation = withinQuarterTurn(backward, normal) ? 1 : -1;

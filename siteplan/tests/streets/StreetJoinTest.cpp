@@ -8,6 +8,9 @@
 #include "../SitePlanTestSupport.h"
 #include "StreetTestSupport.h"
 #include "dbobjptr.h"
+#include "geline2d.h"
+#include "gisvg.h"
+#include "girecord.h"
 
 namespace {
 
@@ -108,6 +111,141 @@ TEST_F(StreetJoin, AJoinedStreetThatIsGoneFailsTheStep) {
   const EndStep step = lastStep(*b, 2, 1);
   EXPECT_EQ(step.result, 0);
   EXPECT_NEAR(step.point.distanceTo(AcGePoint3d(55, 0, 0)), 0.0, 1e-9);
+}
+
+// B ends on A's corner arc: A turns left at (100, 0) with corner radius 25, so its axis arc has radius
+// 25 + 5 about (70, 30) and its right (outer) offsets are concentric arcs of radii 33 and 35. B comes in
+// from outside the bend along the radius at -45 degrees.
+TEST_F(StreetJoin, AnEndOnACornerArcTouchesTheArc) {
+  RvDbStreet* a = newStreet({{0, 0}, {100, 0}, {100, 100}}, {0, 3, 2}, 25.0, RvRsStreetVertex::kJoinArc);
+  a->setOffsetNames(names({u"Ось", u"Проезд", u"Тротуар"}));
+  const AcDbObjectId aId = appendToModelSpace(db(), a);
+  const AcGePoint2d centre(70, 30);
+  const AcGeVector2d out = AcGeVector2d(1, -1).normal();
+  RvDbStreet* b = newStreet({centre + out * 60.0, centre + out * 30.0});
+  b->setOffsetNames(names({u"Ось", u"Проезд", u"Тротуар"}));
+  b->setNameOffsetCoupling(names({u"Ось", u"Проезд", u"Тротуар"}));
+  b->setLeftEndRadius(6.0);
+  b->setRightEndRadius(8.0);
+  b->setEndId(aId);
+  b->setEndJoin(RvCv::kJoinStreet);
+  const AcDbObjectId bId = appendToModelSpace(db(), b);
+  AcDbObjectPointer<RvDbStreet> joining(bId, AcDb::kForRead);
+  struct Case {
+    int k, side;
+    double r, offsetRadius;
+  } cases[] = {{2, 1, 6.0, 35.0}, {2, -1, 8.0, 35.0}, {1, 1, 8.0, 33.0}, {1, -1, 10.0, 33.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.k * c.side);
+    const EndStep step = lastStep(*joining, c.k, c.side);
+    ASSERT_EQ(step.result, 1);
+    EXPECT_NEAR(step.arc.radius(), c.r, 1e-9);
+    // Outside the bend the fillet touches the offset arc from outside.
+    EXPECT_NEAR(step.arc.center().distanceTo(centre), c.offsetRadius + c.r, 1e-9);
+    EXPECT_NEAR(step.arc.endPoint().distanceTo(centre), c.offsetRadius, 1e-9);
+    // And it is tangent to B's offset line, which lies the offset's width beside B's axis.
+    const AcGeLine2d axis(centre + out * 60.0, centre + out * 30.0);
+    const double width = c.k == 2 ? 5.0 : 3.0;
+    const AcGeLine2d offsetLine(axis.pointOnLine() + axis.direction().perpVector() * (c.side * width), axis.direction());
+    EXPECT_NEAR(offsetLine.distanceTo(step.arc.center()), c.r, 1e-9);
+    EXPECT_NEAR(offsetLine.distanceTo(step.arc.startPoint()), 0.0, 1e-9);
+  }
+}
+
+// A ring (0, 0) - (100, 0) - (100, 100) - (0, 100) - (0, 0) whose end joins its own start: outside, the
+// last offset line meets the first in a sharp corner; inside, a fillet of the end radius joins them.
+TEST_F(StreetJoin, ARingClosesSharpOutsideAndRoundInside) {
+  RvDbStreet* ring = newStreet({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+  ring->setOffsetNames(names({u"Ось", u"Проезд", u"Тротуар"}));
+  ring->setNameOffsetCoupling(names({u"Ось", u"Проезд", u"Тротуар"}));
+  ring->setLeftEndRadius(6.0);
+  ring->setRightEndRadius(8.0);
+  ring->setEndJoin(RvCv::kJoinSelf);
+  const AcDbObjectId id = appendToModelSpace(db(), ring);
+  AcDbObjectPointer<RvDbStreet> street(id, AcDb::kForRead);
+  const EndStep outside = lastStep(*street, 2, -1);
+  ASSERT_EQ(outside.result, 1);
+  EXPECT_EQ(outside.arc.radius(), 0.0);
+  EXPECT_NEAR(outside.point.distanceTo(AcGePoint3d(-5, -5, 0)), 0.0, 1e-9);
+  // Inside the last piece runs down x = 5 and the first piece's offset along y = 5.
+  expectFillet(lastStep(*street, 2, 1), 6.0, {11, 11}, 5, 5);
+}
+
+// The T of the first test drawn: the fillets drawn at B's end have the radii and are tangent to both
+// streets' offset lines.
+TEST_F(StreetJoin, TheDrawnTJunctionAndItsOffsetArea) {
+  const TJunction t = tJunction(db());
+  RvGiDisplayList picture;
+  {
+    AcDbObjectPointer<RvDbStreet> b(t.b, AcDb::kForWrite);
+    picture = drawnBy(*b);
+  }
+  const std::vector<const RvGiPrimitive*> arcs = primitivesOf(picture, RvGiPrimitive::kArc);
+  struct Expected {
+    double r;
+    AcGePoint2d centre;
+  } expected[] = {{6, {61, 11}}, {8, {61, 11}}, {8, {37, 13}}, {10, {37, 13}}};
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.r);
+    int found = 0;
+    for (const RvGiPrimitive* arc : arcs)
+      if (std::fabs(arc->radius - e.r) < 1e-9 && AcGePoint2d(arc->center.x, arc->center.y).distanceTo(e.centre) < 1e-9)
+        ++found;
+    EXPECT_EQ(found, 1);
+  }
+  RvGiDisplayList whole;
+  ASSERT_EQ(rvgiDrawModelSpace(db(), whole), Acad::eOk);
+  EXPECT_TRUE(rvgiWriteSvg(whole, u"street-t-junction.svg"));
+
+  // B's offset 2 closed at A: the end piece is A's offset between the two fillet ends. By hand: the
+  // 10 x 45 strip between the start at y = 50 and A's edge at y = 5, and beside each fillet the square
+  // of its radius less a quarter circle.
+  // Its offset 2 is named as A's offset it ends on.
+  StreetFields f = freeStreetFields({{50, 50}, {50, 0}}, {0, 3, 2});
+  f.names = {u"Ось", u"Тротуар", u"Газон"};
+  f.couplings = {u"Ось", u"ТРОТУАР", u"Нет"};
+  f.endJoin = RvCv::kJoinStreet;
+  f.endStreetId = t.a;
+  f.endDirection = 1;
+  f.radii[0] = f.radii[1] = 0.0;
+  f.radii[2] = 6.0;
+  f.radii[3] = 8.0;
+  f.leftStartPoints = {{50, 50, 0}, {53, 50, 0}, {55, 50, 0}};
+  f.rightStartPoints = {{50, 50, 0}, {47, 50, 0}, {45, 50, 0}};
+  f.leftEndPoints = {{50, 0, 0}, {61, 3, 0}, {61, 5, 0}};
+  f.rightEndPoints = {{50, 0, 0}, {37, 3, 0}, {37, 5, 0}};
+  f.leftStartVertices = f.rightStartVertices = f.leftEndVertices = f.rightEndVertices = {0, 0, 0};
+  f.colors.assign(3, RvCmColor());
+  RvDbStreet closed;
+  readStreet(closed, f, db());
+  const double expectedArea = 10 * 45 + (36 - 9 * M_PI) + (64 - 16 * M_PI);
+  EXPECT_NEAR(closed.area(2), expectedArea, 1e-6);
+}
+
+TEST_F(StreetJoin, TheDrawnRing) {
+  RvDbStreet* ring = newStreet({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+  ring->setOffsetNames(names({u"Ось", u"Проезд", u"Тротуар"}));
+  ring->setNameOffsetCoupling(names({u"Ось", u"Проезд", u"Тротуар"}));
+  ring->setLeftEndRadius(6.0);
+  ring->setRightEndRadius(8.0);
+  ring->setEndJoin(RvCv::kJoinSelf);
+  const AcDbObjectId id = appendToModelSpace(db(), ring);
+  RvGiDisplayList picture;
+  {
+    AcDbObjectPointer<RvDbStreet> street(id, AcDb::kForWrite);
+    picture = drawnBy(*street);
+  }
+  // Inside: the edge's fillet of radius 6 about (11, 11) and the inner offset's of 8 about the same.
+  int fillets = 0;
+  for (const RvGiPrimitive* arc : primitivesOf(picture, RvGiPrimitive::kArc)) {
+    const AcGePoint2d c(arc->center.x, arc->center.y);
+    if (c.distanceTo({11, 11}) < 1e-9 && (std::fabs(arc->radius - 6) < 1e-9 || std::fabs(arc->radius - 8) < 1e-9))
+      ++fillets;
+  }
+  EXPECT_EQ(fillets, 2);
+  RvGiDisplayList whole;
+  ASSERT_EQ(rvgiDrawModelSpace(db(), whole), Acad::eOk);
+  EXPECT_TRUE(rvgiWriteSvg(whole, u"street-ring.svg"));
 }
 
 TEST(StreetJoinGeometry, TheStartDirectionOfAnArc) {
