@@ -107,6 +107,12 @@ public:
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
+  // The piece of offset line `offsetIndex` (clamped to the last) on `side` among vertices 1 .. count - 1
+  // whose plan line the line of `line` crosses, as the plan street's search; its own end join is not
+  // followed. 1 when the search ran (`vertex` -1 when nothing was found), 0 for a point off the axis or a
+  // step that fails.
+  int closestOffsetTo(const AcGePoint2d& point, const AcGeLineSeg2d& line, int offsetIndex, int& vertex,
+                      AcGeLineSeg3d& segment, int side, int count) const;
 
   // Vertex editing as the plan street's; addVertexStart and appendVertex take a vertex made for this
   // street (constructed with it as owner) and do not change its owner.
@@ -162,8 +168,13 @@ private:
   // Deletes the vertices and empties the vertex, adjoining, end and start and colour lists; the catalogue
   // stays.
   void ClearMemory();
+  // With `endJoinIgnored` the last vertex ends as a free end whatever the end join (the join search).
   int localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
-                      AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
+                      AcGeLineSeg3d* line, AcGeCircArc3d* arc, bool endJoinIgnored = false) const;
+  // The join of the last vertex: `point` holds the incoming point, `a` the plain end; 1 when the offset
+  // line turns into the joined street's, 0 when it cannot.
+  int endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGePoint3d& a, int offsetIndex, int& side,
+                    AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
   // Draws a step's piece of offset line k: the straight piece and its corner arc, "Continuous".
   void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
                             const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;

@@ -133,6 +133,22 @@ AcGePoint3d nearestAlongView(const AcGePoint3d& a, const AcGePoint3d& b, const A
   return a + u * std::clamp(t, 0.0, 1.0);
 }
 
+// The segment of offset line `offsetIndex` (the outermost for one beyond it) on the side arriving at
+// vertex b, for a point at distance d from the axis: 0 off the axis or for a step that fails.
+template <class Street, class Core, class Segment>
+int offsetSegmentAt(const Street& street, const Core& c, double d, int b, int offsetIndex, int side, Segment& line) {
+  if (d < 0.0 || d > pointTolerance()) return 0;
+  const int count = c.vertices.length();
+  if (count < 2) return 1;
+  const int k = std::min(offsetLineOf(offsetIndex), street.getWidthNum() - 1);
+  AcGePoint3d at;
+  Segment piece;
+  for (int i = 0; i <= b && i < count; ++i)
+    if (street.calcStreet(i, at, k, side, nullptr, &piece, nullptr) != 1) return 0;
+  line = piece;
+  return 1;
+}
+
 }  // namespace rvcvstreetquery
 
 using namespace rvcvstreetquery;
@@ -158,17 +174,7 @@ int RvDbStreet::getOffsetLineTo(const AcGePoint2d& point, int offsetIndex, AcGeL
   assertReadEnabled();
   int segment = 0;
   const double d = distanceTo(point, segment);
-  if (d < 0.0 || d > pointTolerance()) return 0;
-  const int count = mCore.vertices.length();
-  if (count < 2) return 1;
-  const int k = std::min(offsetLineOf(offsetIndex), getWidthNum() - 1);
-  const int b = segment + (mCore.startContinued ? 1 : 0);
-  AcGePoint3d at;
-  AcGeLineSeg2d piece;
-  for (int i = 0; i <= b && i < count; ++i)
-    if (calcStreet(i, at, k, side, nullptr, &piece, nullptr) != 1) return 0;
-  line = piece;
-  return 1;
+  return offsetSegmentAt(*this, mCore, d, segment + (mCore.startContinued ? 1 : 0), offsetIndex, side, line);
 }
 
 double RvDbStreet::distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex, int& position) const {
@@ -257,16 +263,7 @@ int RvDbStreet3D::getOffsetLineTo(const AcGePoint2d& point, int offsetIndex, AcG
   assertReadEnabled();
   int segment = 0;
   const double d = distanceTo(point, segment);
-  if (d < 0.0 || d > pointTolerance()) return 0;
-  const int count = mCore.vertices.length();
-  if (count < 2) return 1;
-  const int k = std::min(offsetLineOf(offsetIndex), getWidthNum() - 1);
-  AcGePoint3d at;
-  AcGeLineSeg3d piece;
-  for (int i = 0; i <= segment && i < count; ++i)
-    if (calcStreet(i, at, k, side, nullptr, &piece, nullptr) != 1) return 0;
-  line = piece;
-  return 1;
+  return offsetSegmentAt(*this, mCore, d, segment, offsetIndex, side, line);
 }
 
 double RvDbStreet3D::distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex, int& position) const {

@@ -100,6 +100,42 @@ TEST_F(StreetJoin, BothEdgesOfATJunctionBendAwayFromEachOther) {
   EXPECT_EQ(a->getEndJoin(), RvCv::kJoinFree);
 }
 
+// B' starts where B ended and runs up: its left (x < 50) start edge turns into A's edge through a fillet
+// of the left start radius; A's own end, joined back to B', is not followed by the search.
+TEST_F(StreetJoin, AStartJoinsThroughItsStartRadius) {
+  RvDbStreet* a = newStreet({{0, 0}, {100, 0}});
+  a->setOffsetNames(names({u"Ось", u"Тротуар", u"Газон"}));
+  const AcDbObjectId aId = appendToModelSpace(db(), a);
+  RvDbStreet* b = newStreet({{50, 0}, {50, 50}});
+  b->setOffsetNames(names({u"Ось", u"Тротуар", u"Газон"}));
+  b->setNameOffsetCoupling(names({u"Ось", u"Тротуар", u"Газон"}));
+  b->setLeftStartRadius(6.0);
+  b->setRightStartRadius(8.0);
+  b->setStartId(aId);
+  b->setStartJoin(RvCv::kJoinStreet);
+  const AcDbObjectId bId = appendToModelSpace(db(), b);
+  {
+    AcDbObjectPointer<RvDbStreet> joined(aId, AcDb::kForWrite);
+    joined->setEndId(bId);
+    joined->setEndJoin(RvCv::kJoinStreet);
+  }
+  AcDbObjectPointer<RvDbStreet> street(bId, AcDb::kForRead);
+  AcDbObjectPointer<RvDbStreet> joined(aId, AcDb::kForRead);
+  AcGePoint3d point;
+  AcGeCircArc2d arc;
+  ASSERT_EQ(street->calcStreet(0, point, 2, 1, nullptr, nullptr, &arc), 1);
+  EXPECT_NEAR(arc.radius(), 6.0, 1e-9);
+  EXPECT_NEAR(arc.center().distanceTo({39, 11}), 0.0, 1e-9);
+  EXPECT_NEAR(point.distanceTo(AcGePoint3d(45, 11, 0)), 0.0, 1e-9);
+  // Walked the other way the offset line starts on A.
+  ASSERT_EQ(street->calcStreet(0, point, -2, 1, nullptr, nullptr, &arc), 1);
+  EXPECT_NEAR(point.distanceTo(AcGePoint3d(39, 5, 0)), 0.0, 1e-9);
+  ASSERT_EQ(street->calcStreet(0, point, 2, -1, nullptr, nullptr, &arc), 1);
+  EXPECT_NEAR(arc.radius(), 8.0, 1e-9);
+  EXPECT_NEAR(arc.center().distanceTo({63, 13}), 0.0, 1e-9);
+  EXPECT_EQ(joined->getEndJoin(), RvCv::kJoinStreet);
+}
+
 // A joined street that cannot be opened fails the step, leaving the plain end point.
 TEST_F(StreetJoin, AJoinedStreetThatIsGoneFailsTheStep) {
   const TJunction t = tJunction(db());
@@ -152,16 +188,22 @@ TEST_F(StreetJoin, AnEndOnACornerArcTouchesTheArc) {
   }
 }
 
-// A ring (0, 0) - (100, 0) - (100, 100) - (0, 100) - (0, 0) whose end joins its own start: outside, the
-// last offset line meets the first in a sharp corner; inside, a fillet of the end radius joins them.
-TEST_F(StreetJoin, ARingClosesSharpOutsideAndRoundInside) {
+// A ring (0, 0) - (100, 0) - (100, 100) - (0, 100) - (0, 0) of bands 3 and 2 whose end joins its own
+// start, with end radii 6 on the left and 8 on the right.
+AcDbObjectId selfJoinedRing(AcDbDatabase* db) {
   RvDbStreet* ring = newStreet({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
   ring->setOffsetNames(names({u"Ось", u"Проезд", u"Тротуар"}));
   ring->setNameOffsetCoupling(names({u"Ось", u"Проезд", u"Тротуар"}));
   ring->setLeftEndRadius(6.0);
   ring->setRightEndRadius(8.0);
   ring->setEndJoin(RvCv::kJoinSelf);
-  const AcDbObjectId id = appendToModelSpace(db(), ring);
+  return appendToModelSpace(db, ring);
+}
+
+// The ring (0, 0) - (100, 0) - (100, 100) - (0, 100) - (0, 0) whose end joins its own start: outside, the
+// last offset line meets the first in a sharp corner; inside, a fillet of the end radius joins them.
+TEST_F(StreetJoin, ARingClosesSharpOutsideAndRoundInside) {
+  const AcDbObjectId id = selfJoinedRing(db());
   AcDbObjectPointer<RvDbStreet> street(id, AcDb::kForRead);
   const EndStep outside = lastStep(*street, 2, -1);
   ASSERT_EQ(outside.result, 1);
@@ -223,13 +265,7 @@ TEST_F(StreetJoin, TheDrawnTJunctionAndItsOffsetArea) {
 }
 
 TEST_F(StreetJoin, TheDrawnRing) {
-  RvDbStreet* ring = newStreet({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
-  ring->setOffsetNames(names({u"Ось", u"Проезд", u"Тротуар"}));
-  ring->setNameOffsetCoupling(names({u"Ось", u"Проезд", u"Тротуар"}));
-  ring->setLeftEndRadius(6.0);
-  ring->setRightEndRadius(8.0);
-  ring->setEndJoin(RvCv::kJoinSelf);
-  const AcDbObjectId id = appendToModelSpace(db(), ring);
+  const AcDbObjectId id = selfJoinedRing(db());
   RvGiDisplayList picture;
   {
     AcDbObjectPointer<RvDbStreet> street(id, AcDb::kForWrite);

@@ -55,6 +55,15 @@ TEST_F(StreetQuery, DistancesFromTheAxisAndTheirSegments) {
   EXPECT_EQ(empty.distanceTo({0, 0}), -1.0);
 }
 
+// A corner whose arc cannot be fitted (a damaged record) puts the street out of reach, not on the line.
+TEST_F(StreetQuery, ACornerThatCannotBeRoundedIsOutOfReach) {
+  RvDbStreet street;
+  readStreet(street, freeStreetFields({{0, 0}, {10, 0}, {10, 10}}, {0, 3}, 1e12, RvRsStreetVertex::kJoinArc), db());
+  EXPECT_EQ(street.distanceTo({5, 0}), 1e20);
+  AcGeLineSeg2d line;
+  EXPECT_EQ(street.getOffsetLineTo({5, 0}, 1, line, 1), 0);
+}
+
 TEST_F(StreetQuery, TheClosestVertexIsAnOwnOne) {
   StreetFields f = freeStreetFields({{0, 0}, {10, 0}, {20, 0}, {30, 0}}, {0, 3});
   f.startContinued = f.endContinued = true;
