@@ -73,6 +73,8 @@ public:
   void setEndJoin(JoinCondition join);
   AcDbSoftPointerId getStartId() const;
   AcDbSoftPointerId getEndId() const;
+  void setStartId(const AcDbSoftPointerId& id);
+  void setEndId(const AcDbSoftPointerId& id);
   int getLeftEndVertex(int index) const;
   int getRightEndVertex(int index) const;
   int getLeftStartVertex(int index) const;

@@ -284,6 +284,54 @@ TEST_F(StreetJoin, TheDrawnRing) {
   EXPECT_TRUE(rvgiWriteSvg(whole, u"street-ring.svg"));
 }
 
+// A 3D street of one section with a band 3 wide either side, level; the last vertex with the radius.
+RvDbStreet3D* newStreet3D(std::initializer_list<AcGePoint2d> points, double lastRadius) {
+  const Band b = band(0.0, 3.0, 1, u"", u"", trueColor(1, 2, 3));
+  RvRsStreetSection catalogue;
+  catalogue.appendSection(section(u"Узкий", {b}, {b}));
+  auto* street = new RvDbStreet3D();
+  street->setSection(catalogue);
+  for (const AcGePoint2d& p : points) {
+    auto* vertex = new RvRsStreetVertex(street);
+    vertex->setVertex(AcGePoint3d(p.x, p.y, 0.0));
+    vertex->setSectionIndex(0);
+    vertex->setRadius(lastRadius);
+    EXPECT_EQ(street->appendVertex(vertex), 1);
+  }
+  return street;
+}
+
+// The 3D T: B comes down from (50, 50) onto A (0, 0)-(100, 0). With no radius each offset line of B
+// ends in a corner on A's offset line y = 3; with radius 4 it turns through a fillet of 4 towards the
+// side of A it meets, bending away from B's axis.
+TEST_F(StreetJoin, The3DStreetsEndTurnsIntoTheJoinedStreetsOffset) {
+  for (double radius : {0.0, 4.0}) {
+    SCOPED_TRACE(radius);
+    const AcDbObjectId a = appendToModelSpace(db(), newStreet3D({{0, 0}, {100, 0}}, 0.0));
+    RvDbStreet3D* joining = newStreet3D({{50, 50}, {50, 0}}, radius);
+    joining->setEndId(a);
+    joining->setEndJoin(RvCv::kJoinStreet);
+    const AcDbObjectId b = appendToModelSpace(db(), joining);
+    AcDbObjectPointer<RvDbStreet3D> street(b, AcDb::kForRead);
+    for (int side : {1, -1}) {
+      AcGePoint3d point;
+      AcGeLineSeg3d line;
+      AcGeCircArc3d arc;
+      ASSERT_EQ(street->calcStreet(0, point, 1, side, nullptr, &line, &arc), 1);
+      ASSERT_EQ(street->calcStreet(1, point, 1, side, nullptr, &line, &arc), 1);
+      const double x = 50 + 3 * side;
+      if (radius == 0.0) {
+        EXPECT_NEAR(point.distanceTo(AcGePoint3d(x, 3, 0)), 0.0, 1e-9);
+        continue;
+      }
+      EXPECT_NEAR(arc.radius(), 4.0, 1e-9);
+      EXPECT_NEAR(arc.center().distanceTo(AcGePoint3d(x + 4 * side, 7, 0)), 0.0, 1e-9);
+      EXPECT_NEAR(point.distanceTo(AcGePoint3d(x + 4 * side, 3, 0)), 0.0, 1e-9);
+      EXPECT_NEAR(line.endPoint().distanceTo(AcGePoint3d(x, 7, 0)), 0.0, 1e-9);
+    }
+  }
+}
+
 TEST(StreetJoinGeometry, TheStartDirectionOfAnArc) {
   const AcGeCircArc2d ccw(AcGePoint2d(1, 0), AcGePoint2d(0, 1), AcGePoint2d(-1, 0));
   EXPECT_TRUE(RvDbStreet::getStartDirectionOfArc(ccw).isEqualTo(AcGeVector2d(0, 1)));
