@@ -197,27 +197,12 @@ int RvDbStreet3D::closestOffsetTo(const AcGePoint2d& point, const AcGeLineSeg2d&
   const int lower = vertex - 1;
   vertex = -1;
   AcGePoint3d at = step3DPoint(*v[0], *v[0], *v[0], k, s, leftNormal(v[0]->getVertex(), v[1]->getVertex()));
-  int best = 2 * n;
-  const AcGeLine2d crossing(line.startPoint(), line.endPoint());
-  for (int i = 1; i < count && i < n; ++i) {
-    AcGeLineSeg3d piece;
-    int stepVertex = i, stepSide = s;
-    if (localCalcStreet(stepVertex, at, k, stepSide, nullptr, &piece, nullptr, i == count - 1) != 1) return 0;
-    const AcGePoint2d from = plan(piece.startPoint()), to = plan(piece.endPoint());
-    AcGePoint2d x;
-    if (from.isEqualTo(to) || !AcGeLine2d(from, to).intersectWith(crossing, x)) continue;
-    const int lastPiece = n - 2 + (mCore.endContinued ? 0 : 1);
-    const bool qualifies = AcGeLineSeg2d(from, to).distanceTo(x) <= join3DTolerance() ||
-                           (i == 1 && point.isEqualTo(plan(v[0]->getVertex()))) ||
-                           (i == lastPiece && point.isEqualTo(plan(v[i]->getVertex()))) ||
-                           (mCore.startContinued && i == 2 && point.isEqualTo(plan(v[1]->getVertex())));
-    if (qualifies && std::abs(i - hint) < std::abs(best - hint) && i > lower) {
-      best = vertex = i;
-      segment = piece;
-    }
-    if (i - hint >= std::abs(hint - best)) break;
-  }
-  return 1;
+  return crossedOffsetPiece(mCore, point, line, hint, lower, count, mCore.startContinued, vertex, segment,
+                            [&](int i, AcGeLineSeg3d& piece) {
+                              int stepVertex = i, stepSide = s;
+                              return localCalcStreet(stepVertex, at, k, stepSide, nullptr, &piece, nullptr,
+                                                     i == count - 1) == 1;
+                            });
 }
 
 int RvDbStreet3D::endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGePoint3d& a, int offsetIndex,

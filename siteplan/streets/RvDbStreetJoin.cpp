@@ -168,25 +168,8 @@ int RvDbStreet::closestOffsetTo(const AcGePoint2d& point, const AcGeLineSeg2d& l
   const int lower = vertex - 1;
   vertex = -1;
   AcGePoint3d at = joinOffsetPoint(*v[0], k, side < 1 ? -1 : 1, leftNormal(v[0]->getVertex(), v[1]->getVertex()));
-  int best = 2 * n;
-  for (int i = 1; i < count && i < n; ++i) {
-    AcGeLineSeg2d piece;
-    if (searchStep(i, at, k, side, count, piece, nullptr) != 1) return 0;
-    AcGePoint2d x;
-    if (piece.startPoint().isEqualTo(piece.endPoint()) ||
-        !AcGeLine2d(piece.startPoint(), piece.endPoint())
-             .intersectWith(AcGeLine2d(line.startPoint(), line.endPoint()), x))
-      continue;
-    const int lastPiece = n - 2 + (mCore.endContinued ? 0 : 1);
-    const bool qualifies = onSegment(piece, x) || (i == 1 && point.isEqualTo(plan(v[0]->getVertex()))) ||
-                           (i == lastPiece && point.isEqualTo(plan(v[i]->getVertex())));
-    if (qualifies && std::abs(i - hint) < std::abs(best - hint) && i > lower) {
-      best = vertex = i;
-      segment = piece;
-    }
-    if (i - hint >= std::abs(hint - best)) break;
-  }
-  return 1;
+  return crossedOffsetPiece(mCore, point, line, hint, lower, count, false, vertex, segment,
+                            [&](int i, AcGeLineSeg2d& piece) { return searchStep(i, at, k, side, count, piece, nullptr) == 1; });
 }
 
 namespace rvcvstreetjoin {
