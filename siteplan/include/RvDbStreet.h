@@ -113,6 +113,49 @@ public:
   int calcStreet(int vertexIndex, AcGePoint3d& point, int offsetIndex, int side, AcGiWorldDraw* worldDraw,
                  AcGeLineSeg2d* line, AcGeCircArc2d* arc) const;
 
+  // Where a point lies against the street. The axis is the chain of straight pieces and corner arcs the
+  // axis polyline shows. distanceTo: the plan distance to the nearest axis piece from the hinted
+  // segment on (hint below 1: from the start), and in `segment` that piece's number counted from the
+  // first own vertex (the piece ending at vertex segment + startContinued; ties keep the earlier); -1
+  // without a piece, 1e20 when a corner cannot be rounded.
+  double distanceTo(const AcGePoint2d& point, int& segment) const;
+  double distanceTo(const AcGePoint2d& point) const;
+  // The own vertex nearest in plan (the first of equally near ones).
+  int GetClosestVertex(const AcGePoint2d& point) const;
+  // For a point on the axis: the segment of offset line `offsetIndex` (the outermost for one beyond it)
+  // on `side` that arrives at the vertex of the axis piece holding the point. 1 done, 0 for a point off
+  // the axis or a step that fails.
+  int getOffsetLineTo(const AcGePoint2d& point, int offsetIndex, AcGeLineSeg2d& line, int side) const;
+  // The plan distance to offset line `offsetIndex` on `side` over its pieces at vertices `position` on,
+  // and in `position` the vertex of the nearest; -1 for fewer than two vertices, 1e20 when a step fails.
+  double distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex, int& position) const;
+  double distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex) const;
+  // The snaps of the line the marker names (1 the axis, 2 .. n the left offsets 1 .. n - 1, above n the
+  // right offset marker - n), on the segment of that line nearest to the pick point.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+
+  // The join searches on this street (the joined one). closestArcOffsetTo: the piece of offset line
+  // |offsetIndex| on `side` among vertices 1 .. count - 1 to which a fillet of the radius from the joining
+  // street's offset segment fits, the nearest to the segment under `point` (which must lie on the axis);
+  // `vertex` (in: a hint) gets its vertex, `trimmed` the offset segment up to the fillet, `fillet` the
+  // fillet. closestOffsetTo: the piece the line of `line` crosses; `vertex` -1 when none. Both answer 1
+  // when the search ran, 0 for a point off the axis or a step that fails; this street's own end join is
+  // not followed.
+  int closestArcOffsetTo(const AcGeLineSeg2d& axisSegment, const AcGePoint2d& point, const AcGeLineSeg2d& offsetSegment,
+                         int joiningSide, double radius, int offsetIndex, int& vertex, AcGeLineSeg2d& trimmed,
+                         AcGeCircArc2d& fillet, int side, int count) const;
+  int closestOffsetTo(const AcGePoint2d& point, const AcGeLineSeg2d& line, int offsetIndex, int& vertex,
+                      AcGeLineSeg2d& segment, int side, int count) const;
+  // A fillet of the radius from the segment to the arc that bends against `direction`: 1 when one was
+  // found (the fillet then runs from the segment to the arc).
+  static int filletTC(const AcGeLineSeg2d& segment, const AcGeCircArc2d& arc, const AcGeVector2d& direction,
+                      double radius, AcGeCircArc2d& fillet, int unused);
+  // The unit tangent at the arc's start, pointing along the arc.
+  static AcGeVector2d getStartDirectionOfArc(const AcGeCircArc2d& arc);
+
   // Vertex editing: 1 done, 0 refused. The street becomes the owner of a vertex it takes in (but in
   // setVertexAt); a vertex taken out on refusal stays with the caller, as does the one setVertexAt
   // replaces.
@@ -155,10 +198,15 @@ public:
   // Host polylines of the axis and of one offset line (new objects, the caller's); 0 when none is built.
   int CreateAxesPoly(AcDbPolyline*& axis) const;
   int CreateOffsetPoly(AcDbPolyline*& offset, int offsetIndex, int side) const;
-  // The pieces that close offset line `offsetIndex` at the start and at the end.
+  // The pieces that close offset line `offsetIndex` at the start and at the end: at a joined end the
+  // joined street's offset line of the same name between this street's two end points of the offset, at
+  // an end another street continues through that street's end points, else the straight piece between
+  // the offset's two end points. 1 with a new polyline (the caller's); 0, the pointer unchanged, when a
+  // street needed cannot be opened or an end list lacks the offset's entry.
   int CreateOffsetPolyStart(AcDbPolyline*& piece, int offsetIndex) const;
   int CreateOffsetPolyEnd(AcDbPolyline*& piece, int offsetIndex) const;
-  // Joins the second polyline onto the first where their ends meet.
+  // Joins the second polyline onto the first where their ends meet (the shared point twice), reversed
+  // as needed with its bulges negated; 1, or 0 when no ends meet (nothing changed).
   int joinPoly(AcDbPolyline*& polyline, const AcDbPolyline* other) const;
   // Recompute the start (end) of offset index `index` and the join of that end; the street open for write.
   int findIntersectionStart(const AcDbObjectId& selfId, int index);
@@ -201,12 +249,23 @@ private:
   // The step along offset line |offsetIndex| on `side` at vertex `vertexIndex`: the piece arriving at the
   // vertex and its corner arc (drawn, or handed back in line and arc), the point where the next piece
   // begins in `point`. 1 when the piece can be computed.
+  // With `endJoinIgnored` the last vertex ends as a free end whatever the end join (the join searches).
   int localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
-                      AcGeLineSeg2d* line, AcGeCircArc2d* arc) const;
+                      AcGeLineSeg2d* line, AcGeCircArc2d* arc, bool endJoinIgnored = false) const;
+  // The joins of the last and of the first vertex within the step (see localCalcStreet): 1 when the
+  // offset line turns into the joined street's, 0 when it cannot.
+  int endJoinStep(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
+                  AcGeLineSeg2d* line, AcGeCircArc2d* arc) const;
+  int startJoinStep(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
+                    AcGeCircArc2d* arc) const;
+  // One step of the search on this street: the straight piece and corner arc at vertex i.
+  int searchStep(int i, AcGePoint3d& point, int offsetIndex, int side, int count, AcGeLineSeg2d& line,
+                 AcGeCircArc2d* arc) const;
   // Draws a step's piece of offset line k: the straight piece and its corner arc (a line between the
   // arc's ends when it sweeps half a turn or more), in the drawing properties of offset k of the vertex.
   void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
                             const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;
+  int createOffsetPolyEnd(AcDbPolyline*& piece, int offsetIndex, bool atStart) const;
   // The filed fields after the version, read into this street (one of no drawing).
   Acad::ErrorStatus readStreetFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
   // Takes over what another street read.

@@ -73,6 +73,8 @@ public:
   void setEndJoin(JoinCondition join);
   AcDbSoftPointerId getStartId() const;
   AcDbSoftPointerId getEndId() const;
+  void setStartId(const AcDbSoftPointerId& id);
+  void setEndId(const AcDbSoftPointerId& id);
   int getLeftEndVertex(int index) const;
   int getRightEndVertex(int index) const;
   int getLeftStartVertex(int index) const;
@@ -88,6 +90,31 @@ public:
   int numVerts() const;
   int calcStreet(int vertexIndex, AcGePoint3d& point, int offsetIndex, int side, AcGiWorldDraw* worldDraw,
                  AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
+
+  // The plan street's queries, the 3D way: distanceTo's segment is the vertex index of the piece (the
+  // 3D point measured in space to the axis at its elevations); distanceToOffset measures in plan to the
+  // pieces after vertex `position`; the snaps are the axis ends and corner arc ends (End), the middles
+  // of its pieces and arcs (Middle) and the nearest points of the axis and every offset line (Near).
+  double distanceTo(const AcGePoint3d& point, int& segment) const;
+  double distanceTo(const AcGePoint3d& point) const;
+  double distanceTo(const AcGePoint2d& point, int& segment) const;
+  double distanceTo(const AcGePoint2d& point) const;
+  int GetClosestVertex(const AcGePoint2d& point) const;
+  int getOffsetLineTo(const AcGePoint2d& point, int offsetIndex, AcGeLineSeg3d& line, int side) const;
+  double distanceToOffset(const AcGePoint3d& point, int side, int offsetIndex, int& position) const;
+  double distanceToOffset(const AcGePoint3d& point, int side, int offsetIndex) const;
+  double distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex, int& position) const;
+  double distanceToOffset(const AcGePoint2d& point, int side, int offsetIndex) const;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  // The piece of offset line `offsetIndex` (clamped to the last) on `side` among vertices 1 .. count - 1
+  // whose plan line the line of `line` crosses, as the plan street's search; its own end join is not
+  // followed. 1 when the search ran (`vertex` -1 when nothing was found), 0 for a point off the axis or a
+  // step that fails.
+  int closestOffsetTo(const AcGePoint2d& point, const AcGeLineSeg2d& line, int offsetIndex, int& vertex,
+                      AcGeLineSeg3d& segment, int side, int count) const;
 
   // Vertex editing as the plan street's; addVertexStart and appendVertex take a vertex made for this
   // street (constructed with it as owner) and do not change its owner.
@@ -143,8 +170,13 @@ private:
   // Deletes the vertices and empties the vertex, adjoining, end and start and colour lists; the catalogue
   // stays.
   void ClearMemory();
+  // With `endJoinIgnored` the last vertex ends as a free end whatever the end join (the join search).
   int localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
-                      AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
+                      AcGeLineSeg3d* line, AcGeCircArc3d* arc, bool endJoinIgnored = false) const;
+  // The join of the last vertex: `point` holds the incoming point, `a` the plain end; 1 when the offset
+  // line turns into the joined street's, 0 when it cannot.
+  int endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGePoint3d& a, int offsetIndex, int& side,
+                    AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
   // Draws a step's piece of offset line k: the straight piece and its corner arc, "Continuous".
   void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
                             const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;

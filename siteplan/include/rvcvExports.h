@@ -7,6 +7,7 @@
 #include "afxdisp.h"
 #include "afxstr.h"
 #include "dbid.h"
+#include "gearc2d.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
 
@@ -49,3 +50,7 @@ CString rvcvDistanceToStringEx(double x, int precision);
 CString rvcvDoubleToStringEx(double x, int precision);
 // The working drawing's setting useStationFormatForDistance; 0 in a drawing without site-plan settings.
 int rvcvUseStationFormatForDistance();
+
+// The arc of radius r inscribed in the corner p1-v-p2, from its tangent point on v-p1 through its middle
+// to that on v-p2; false (the arc unchanged) when it does not fit within the legs.
+bool localInscribeArcByRadius(AcGePoint2d p1, AcGePoint2d v, AcGePoint2d p2, double r, AcGeCircArc2d& arc);

@@ -13,6 +13,9 @@
 #include "dbid.h"
 #include "gearc2d.h"
 #include "gearc3d.h"
+#include "geline2d.h"
+#include "gelnsg2d.h"
+#include "gelnsg3d.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
 #include "gevec2d.h"
@@ -130,6 +133,45 @@ bool axisStrokes(const RvCvStreetCore<EndPoint>& c, int i, int lim, int n, AxisR
   if (!hidden) strokes.push_back({AxisStroke::kStraight, i, true, start, start, stop});
   end = v;
   return true;
+}
+
+inline AcGeLineSeg2d planPiece(const AcGeLineSeg2d& piece) { return piece; }
+inline AcGeLineSeg2d planPiece(const AcGeLineSeg3d& piece) {
+  return AcGeLineSeg2d(plan(piece.startPoint()), plan(piece.endPoint()));
+}
+
+// The walk of both streets' closestOffsetTo after its checks: over vertices 1 .. count - 1, `step(i,
+// piece)` gives the offset piece at vertex i (false when the step fails); a piece qualifies when the line
+// of `line` crosses its plan line on it, or at the street's first or last piece when `point` is that
+// end vertex, or (with `secondAfterExtra`, a street whose first vertex is an extra one) at the second
+// piece when `point` is vertex 1. The one nearest the hint above `lower` is taken; 0 when a step fails.
+template <class EndPoint, class Piece, class Step>
+int crossedOffsetPiece(const RvCvStreetCore<EndPoint>& c, const AcGePoint2d& point, const AcGeLineSeg2d& line,
+                       int hint, int lower, int count, bool secondAfterExtra, int& vertex, Piece& segment,
+                       Step&& step) {
+  const AcArray<RvRsStreetVertex*>& v = c.vertices;
+  const int n = v.length();
+  const AcGeLine2d crossing(line.startPoint(), line.endPoint());
+  const int lastPiece = n - 2 + (c.endContinued ? 0 : 1);
+  int best = 2 * n;
+  for (int i = 1; i < count && i < n; ++i) {
+    Piece piece;
+    if (!step(i, piece)) return 0;
+    const AcGeLineSeg2d flat = planPiece(piece);
+    AcGePoint2d x;
+    if (flat.startPoint().isEqualTo(flat.endPoint()) ||
+        !AcGeLine2d(flat.startPoint(), flat.endPoint()).intersectWith(crossing, x))
+      continue;
+    const bool qualifies = flat.isOn(x) || (i == 1 && point.isEqualTo(plan(v[0]->getVertex()))) ||
+                           (i == lastPiece && point.isEqualTo(plan(v[i]->getVertex()))) ||
+                           (secondAfterExtra && i == 2 && point.isEqualTo(plan(v[1]->getVertex())));
+    if (qualifies && std::abs(i - hint) < std::abs(best - hint) && i > lower) {
+      best = vertex = i;
+      segment = piece;
+    }
+    if (i - hint >= std::abs(hint - best)) break;
+  }
+  return 1;
 }
 
 // The elevation of the 3D line through a and b above the plan point (see RvDbStreet3D::localGetElevation).

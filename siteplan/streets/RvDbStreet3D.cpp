@@ -142,6 +142,14 @@ void RvDbStreet3D::setEndJoin(JoinCondition join) {
 
 AcDbSoftPointerId RvDbStreet3D::getStartId() const { return mCore.startStreetId; }
 AcDbSoftPointerId RvDbStreet3D::getEndId() const { return mCore.endStreetId; }
+void RvDbStreet3D::setStartId(const AcDbSoftPointerId& id) {
+  assertWriteEnabled();
+  mCore.startStreetId = id;
+}
+void RvDbStreet3D::setEndId(const AcDbSoftPointerId& id) {
+  assertWriteEnabled();
+  mCore.endStreetId = id;
+}
 int RvDbStreet3D::getLeftEndVertex(int index) const { return RvCv3DChain::endVertexAt(mCore.leftEndVertices, index); }
 int RvDbStreet3D::getRightEndVertex(int index) const {
   return RvCv3DChain::endVertexAt(mCore.rightEndVertices, index);

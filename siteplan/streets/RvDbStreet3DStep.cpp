@@ -4,12 +4,18 @@
 // ends at the second vertex's), and on the inner side of a turn a corner that must lie on the offset
 // segments.
 //
-// The joins of the ends are not built yet: a joined end ends as a free one.
+// A joined end searches the joined 3D street (or this one) for the offset piece its offset line crosses
+// and turns into it through a fillet; the joins of the first vertex are not built yet (a joined start
+// begins as a free one).
 #include <cmath>
+#include <memory>
 
 #include "RvCvStreetGeometry.h"
 #include "RvDbStreet3D.h"
 #include "acgi.h"
+#include "dbobjptr.h"
+#include "gegbl.h"
+#include "gelnsg2d.h"
 #include "geline2d.h"
 
 using namespace rvcvgeom;
@@ -50,7 +56,8 @@ bool step3DInnerCornerHolds(double t1, double t2, double widthHere, double width
 }  // namespace
 
 int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side,
-                                  AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const {
+                                  AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc,
+                                  bool endJoinIgnored) const {
   assertReadEnabled();
   const int s = side < 1 ? -1 : 1;
   const int k = offsetLineOf(offsetIndex);
@@ -80,8 +87,11 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
   if (p == count - 1) {
     AcGePoint3d a = step3DPoint(vertex, before, vertex, k, s, incomingNormal);
     a.z = -std::tan(vertex.getSlope(k, s)) * vertex.getWidth(k, s);
-    point = a;
     if (line != nullptr) line->set(in, a);
+    const bool dragging = worldDraw != nullptr && worldDraw->isDragging();
+    if (mCore.endJoin != RvCv::kJoinFree && !dragging && !endJoinIgnored)
+      return endJoinStep3D(vertexIndex, point, a, offsetIndex, side, worldDraw, line, arc);
+    point = a;
     stepWithoutJoin(vertexIndex, side);
     if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, a, ArcPoints::at(a));
     return 1;
@@ -144,4 +154,137 @@ void RvDbStreet3D::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStre
   const double weight = vertex.getThickness(k);
   localDrawLine(from, to, worldDraw, weight, kContinuous);
   if (corner.isArc()) localDrawArc(corner.start, corner.middle, corner.end, worldDraw, weight, kContinuous);
+}
+
+namespace rvcvstreet3djoin {
+
+double join3DTolerance() { return AcGeContext::gTol.equalPoint(); }
+
+bool join3DWithinQuarter(const AcGeVector2d& a, const AcGeVector2d& b) {
+  return !a.isZeroLength() && !b.isZeroLength() && a.angleTo(b) < kHalfPi;
+}
+
+// The joined 3D street of the end: this one, or the one the id names when it opens as a 3D street.
+struct JoinedStreet3D {
+  JoinedStreet3D(const RvDbStreet3D& self, Adesk::UInt8 join, const AcDbObjectId& id) {
+    if (join == RvCv::kJoinSelf) {
+      street = &self;
+      return;
+    }
+    if (pointer.open(id, AcDb::kForRead) == Acad::eOk) street = pointer.object();
+  }
+  AcDbObjectPointer<RvDbStreet3D> pointer;
+  const RvDbStreet3D* street = nullptr;
+};
+
+}  // namespace rvcvstreet3djoin
+
+using namespace rvcvstreet3djoin;
+
+int RvDbStreet3D::closestOffsetTo(const AcGePoint2d& point, const AcGeLineSeg2d& line, int offsetIndex, int& vertex,
+                                  AcGeLineSeg3d& segment, int side, int count) const {
+  assertReadEnabled();
+  const AcArray<RvRsStreetVertex*>& v = mCore.vertices;
+  const int n = v.length();
+  if (n < 2) return 0;
+  if (vertex >= n) vertex = n - 1;
+  const int k = std::min(offsetLineOf(offsetIndex), getWidthNum() - 1);
+  const int s = side < 1 ? -1 : 1;
+  int hint = std::max(vertex, 0);
+  int found = hint;
+  const double d = distanceTo(point, found);
+  if (d < 0.0 || d > join3DTolerance()) return 0;
+  const int lower = vertex - 1;
+  vertex = -1;
+  AcGePoint3d at = step3DPoint(*v[0], *v[0], *v[0], k, s, leftNormal(v[0]->getVertex(), v[1]->getVertex()));
+  return crossedOffsetPiece(mCore, point, line, hint, lower, count, mCore.startContinued, vertex, segment,
+                            [&](int i, AcGeLineSeg3d& piece) {
+                              int stepVertex = i, stepSide = s;
+                              return localCalcStreet(stepVertex, at, k, stepSide, nullptr, &piece, nullptr,
+                                                     i == count - 1) == 1;
+                            });
+}
+
+int RvDbStreet3D::endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGePoint3d& a, int offsetIndex,
+                                int& side, AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const {
+  const AcArray<RvRsStreetVertex*>& v = mCore.vertices;
+  const int p = v.length() - 1;
+  const int s = side < 1 ? -1 : 1;
+  const int k = offsetLineOf(offsetIndex);
+  const AcGePoint3d in = point;
+  point = a;
+  stepWithoutJoin(vertexIndex, side);
+  JoinedStreet3D joined(*this, mCore.endJoin, mCore.endStreetId);
+  // A joined street that is gone or no 3D street leaves the plain end.
+  if (joined.street == nullptr) {
+    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, *v[p], k, in, a, ArcPoints::at(a));
+    return 1;
+  }
+  const RvDbStreet3D& t = *joined.street;
+  const AcArray<RvRsStreetVertex*>& tv = t.mCore.vertices;
+  const AcGePoint2d vp = plan(v[p]->getVertex()), before = plan(v[p - 1]->getVertex());
+  const AcGeLineSeg2d search(plan(in), plan(a));
+  int j = -1;
+  const double d = t.distanceTo(vp, j);
+  if (d < 0.0 || d > join3DTolerance() || j < 1 || j >= tv.length()) return 0;
+  const AcGeVector3d left = leftNormal(tv[j - 1]->getVertex(), tv[j]->getVertex());
+  const AcGeVector2d normal(left.x, left.y);
+  const bool self = mCore.endJoin == RvCv::kJoinSelf;
+  const bool closed = self && plan(v[0]->getVertex()).distanceTo(vp) <= join3DTolerance();
+  int searchSide = 1, count = 0;
+  bool firstCase = true;
+  if (self) {
+    firstCase = join3DWithinQuarter(before - plan(tv[j]->getVertex()), normal);
+    searchSide = firstCase ? (closed && s == -1 ? -1 : 1) : (closed && s == 1 ? 1 : -1);
+    count = v.length() - 3 + (mCore.endContinued ? 0 : 1);
+  } else {
+    AcGeVector2d forward = vp - before;
+    if (vp.isEqualTo(plan(tv[j]->getVertex()))) forward *= s;
+    searchSide = join3DWithinQuarter(forward, normal) ? -1 : 1;
+    count = tv.length() - (t.mCore.endContinued ? 1 : 0);
+  }
+  int found = -1;
+  AcGeLineSeg3d piece;
+  if (t.closestOffsetTo(vp, search, k, found, piece, searchSide, count) != 1) return 0;
+  std::unique_ptr<RvDbStreet3D> copy;
+  if (found < 0 && !self) {
+    copy.reset(static_cast<RvDbStreet3D*>(t.clone()));
+    copy->mCore.startJoin = copy->mCore.endJoin = RvCv::kJoinFree;
+    if (copy->closestOffsetTo(vp, search, k, found, piece, searchSide, count) != 1) return 0;
+  }
+  if (found < 0) return 0;
+  // Only a piece in the direction of travel is taken.
+  bool accepted = true;
+  if (self)
+    accepted = (firstCase == (s == 1)) ? found >= j : found <= j;
+  else if (searchSide == -1)
+    accepted = s == 1 ? found >= j : found <= j;
+  else
+    accepted = s == -1 ? found >= j : true;
+  if (!accepted) return 0;
+
+  const AcGePoint2d foundStart = plan(piece.startPoint()), foundEnd = plan(piece.endPoint());
+  AcGePoint2d x, y;
+  const AcGeLine2d foundLine(foundStart, foundEnd);
+  if (foundStart.isEqualTo(foundEnd) || !AcGeLine2d(plan(in), plan(a)).intersectWith(foundLine, x)) return 0;
+  const bool beyond = AcGeLine2d(before, vp).intersectWith(foundLine, y) && y.distanceTo(foundStart) > x.distanceTo(foundStart);
+  const int n = getWidthNum();
+  double r = v[p]->getRadius() + v[p]->getWidth(n > 1 ? n - 1 : 0, s) - v[p]->getWidth(k, s);
+  AcGePoint2d far = beyond ? (closed ? foundEnd : foundStart) : foundEnd;
+  if (!beyond && !mCore.endContinuationStreetId.isNull() && v[p]->getJoinType() == RvRsStreetVertex::kJoinSharp) r = 0.0;
+  const AcGeVector2d legIn = plan(in) - x, legOut = (beyond ? foundStart : foundEnd) - x;
+  ArcPoints turn = ArcPoints::at(onPlan(x));
+  if (!legIn.isZeroLength() && !legOut.isZeroLength() && !legIn.isParallelTo(legOut) && r != 0.0 &&
+      !cornerFillet(plan(in), x, far, r, turn))
+    return 0;
+  turn.start.z = elevationOn(in, a, turn.start);
+  turn.end.z = elevationOn(piece.startPoint(), piece.endPoint(), turn.end);
+  turn.middle.z = 0.5 * (turn.start.z + turn.end.z);
+  if (line != nullptr) line->set(in, turn.start);
+  if (arc != nullptr) setArc(*arc, turn);
+  point = offsetIndex < 0 ? turn.start : turn.end;
+  vertexIndex = found;
+  side = searchSide;
+  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, *v[p], k, in, turn.start, turn);
+  return 1;
 }

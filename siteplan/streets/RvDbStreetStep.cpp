@@ -1,8 +1,7 @@
 // The plan street's step along an offset line: at one vertex, the straight piece that arrives there, the
 // corner arc built from the two offset lines extended, and the point where the next piece begins.
 //
-// The joins of the ends with other streets (or the street itself) are not built yet: a joined end ends
-// as a free one, so a street's offset lines run from its first vertex to its last.
+// At a joined first or last vertex the step hands over to the join (RvDbStreetJoin.cpp).
 #include "RvCvStreetChain.h"
 #include "RvCvStreetGeometry.h"
 #include "RvDbStreet.h"
@@ -23,7 +22,8 @@ AcGePoint3d planOffsetPoint(const RvRsStreetVertex& vertex, int k, int s, const 
 }  // namespace
 
 int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side,
-                                AcGiWorldDraw* worldDraw, AcGeLineSeg2d* line, AcGeCircArc2d* arc) const {
+                                AcGiWorldDraw* worldDraw, AcGeLineSeg2d* line, AcGeCircArc2d* arc,
+                                bool endJoinIgnored) const {
   assertReadEnabled();
   if (arc != nullptr) setArc(*arc, ArcPoints::at(AcGePoint3d::kOrigin));
   const int s = side < 1 ? -1 : 1;
@@ -38,6 +38,8 @@ int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offset
   if (p == 0) {
     if (count < 2) return 1;
     point = planOffsetPoint(*vertices[0], k, s, leftNormal(vertices[0]->getVertex(), vertices[1]->getVertex()));
+    if (mCore.startJoin != RvCv::kJoinFree && !mCore.startContinued && !dragging)
+      return startJoinStep(vertexIndex, point, offsetIndex, side, worldDraw, arc);
     stepWithoutJoin(vertexIndex, side);
     return 1;
   }
@@ -49,12 +51,13 @@ int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offset
   const AcGePoint3d a = planOffsetPoint(vertex, k, s, leftNormal(vertices[p - 1]->getVertex(), vp));
 
   if (p == count - 1) {
-    const bool lost = !dragging && mCore.endJoin == RvCv::kJoinStreet &&
-                      AcDbObjectPointer<AcDbEntity>(mCore.endStreetId, AcDb::kForRead).openStatus() != Acad::eOk;
-    point = a;
     if (line != nullptr) line->set(plan(in), plan(a));
+    if (mCore.endJoin != RvCv::kJoinFree && !dragging && !endJoinIgnored) {
+      point = in;
+      return endJoinStep(vertexIndex, point, offsetIndex, side, worldDraw, line, arc);
+    }
+    point = a;
     stepWithoutJoin(vertexIndex, side);
-    if (lost) return 0;
     if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, a, ArcPoints::at(a));
     return 1;
   }

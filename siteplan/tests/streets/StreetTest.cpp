@@ -150,21 +150,26 @@ TEST_F(PlanStreet, EditingTheVertexChain) {
   street.setStartJoin(RvCv::kJoinStreet);
   street.setEndJoin(RvCv::kJoinStreet);
   RvRsStreetVertex* last = vertexAt(20, 0, {0, 3.0, 2.0});
-  ASSERT_EQ(street.appendVertex(last), 1);
+  // A start joined to a street that cannot be opened: the start's offset pieces cannot be computed, and
+  // the refused append leaves both joins.
+  EXPECT_EQ(street.appendVertex(last), 0);
   EXPECT_EQ(street.getStartJoin(), RvCv::kJoinStreet);
+  EXPECT_EQ(street.getEndJoin(), RvCv::kJoinStreet);
+  street.setStartJoin(RvCv::kJoinFree);
+  ASSERT_EQ(street.appendVertex(last), 1);
   EXPECT_EQ(street.getEndJoin(), RvCv::kJoinFree);
   RvRsStreetVertex* start = vertexAt(-10, 0, {0, 3.0, 2.0});
   // The start region of a short street reaches its end: joined to a street that cannot be opened, the
   // end's offset pieces cannot be computed.
+  street.setStartJoin(RvCv::kJoinSelf);
   street.setEndJoin(RvCv::kJoinStreet);
   EXPECT_EQ(street.addVertexStart(start), 0);
   EXPECT_EQ(street.numVerts(), 2);
-  EXPECT_EQ(street.getStartJoin(), RvCv::kJoinStreet);
-  street.setEndJoin(RvCv::kJoinSelf);
+  EXPECT_EQ(street.getStartJoin(), RvCv::kJoinSelf);
+  street.setEndJoin(RvCv::kJoinFree);
   ASSERT_EQ(street.addVertexStart(start), 1);
   EXPECT_EQ(start->ownerDbObject(), &street);
   EXPECT_EQ(street.getStartJoin(), RvCv::kJoinFree);
-  EXPECT_EQ(street.getEndJoin(), RvCv::kJoinSelf);
   RvRsStreetVertex* middle = vertexAt(10, 5, {0, 3.0, 2.0});
   EXPECT_EQ(street.addVertexAt(5, middle), 0);
   ASSERT_EQ(street.addVertexAt(2, middle), 1);
