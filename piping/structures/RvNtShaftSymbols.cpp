@@ -41,6 +41,14 @@ void drawPlanLine(const RvDbVertex& vertex, AcGiWorldDraw* draw, const AcGePoint
   drawPlanStroke(vertex, draw, line);
 }
 
+void moveInscriptionOutward(RvDbVertex& vertex, double growth) {
+  const AcGeVector3d v = vertex.vectorInscription();
+  const double length = v.length();
+  // An inscription on the vertex itself has no outward direction and stays.
+  if (length <= 0.0) return;
+  vertex.setVectorInscription(v + v * (growth / length));
+}
+
 AcGeVector2d quarterTurn(const AcGeVector2d& vector) {
   const AcGeVector2d unit = vector.normal();
   return AcGeVector2d(-unit.y, unit.x);

@@ -30,6 +30,8 @@ double outlineWidth(const RvDbVertex& vertex, AcGiWorldDraw* draw);
 void drawPlanStroke(const RvDbVertex& vertex, AcGiWorldDraw* draw, AcDbPolyline& stroke);
 // A straight plan stroke of width 0 between two points.
 void drawPlanLine(const RvDbVertex& vertex, AcGiWorldDraw* draw, const AcGePoint2d& from, const AcGePoint2d& to);
+// Moves the vertex's inscription vector along itself by the growth (nothing for a zero vector).
+void moveInscriptionOutward(RvDbVertex& vertex, double growth);
 // The unit vector turned by a quarter turn counter-clockwise; a zero vector stays zero.
 AcGeVector2d quarterTurn(const AcGeVector2d& vector);
 
