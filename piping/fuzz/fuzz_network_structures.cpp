@@ -21,7 +21,7 @@ constexpr RvDbVertex::TypeVertex kRecordKinds[] = {
     RvDbVertex::kConnector,      RvDbVertex::kShaft,     RvDbVertex::kChamber,    RvDbVertex::kFireHydrant,
     RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction,
     RvDbVertex::kCompensatorVertex, RvDbVertex::kFixedStay, RvDbVertex::kSlideStay, RvDbVertex::kCompensator,
-    RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock};
+    RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock, RvDbVertex::kLight};
 
 bool registerStructuresOnce() {
   rvPresentationInitClasses();

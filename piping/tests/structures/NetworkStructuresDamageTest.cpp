@@ -14,6 +14,7 @@
 #include "RvDbConnectionKinds.h"
 #include "RvDbCornerKinds.h"
 #include "RvDbDock.h"
+#include "RvDbLight.h"
 #include "RvDbShaftKinds.h"
 #include "StructureTestSupport.h"
 #include "rvdamage.h"
@@ -33,7 +34,7 @@ constexpr RvDbVertex::TypeVertex kDamagedKinds[] = {
     RvDbVertex::kConnector,      RvDbVertex::kShaft,     RvDbVertex::kChamber,    RvDbVertex::kFireHydrant,
     RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction,
     RvDbVertex::kCompensatorVertex, RvDbVertex::kFixedStay, RvDbVertex::kSlideStay, RvDbVertex::kCompensator,
-    RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock,
+    RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock, RvDbVertex::kLight,
     RvDbVertex::kGasRegulator};
 
 class NetworkStructuresDamage : public rvnttest::PipingDrawingTest {
@@ -70,6 +71,10 @@ std::string smallStructureRecord(RvDbNet& net, RvDbVertex::TypeVertex kind) {
   if (auto* compensatorVertex = dynamic_cast<RvDbCompensatorVertex*>(made)) compensatorVertex->setCompensatorNumber(2);
   if (auto* construction = dynamic_cast<RvDbConnectorToConstruction*>(made)) construction->setDwgInscription(u"С");
   if (auto* building = dynamic_cast<RvDbConnectorToBuliding*>(made)) building->setDirectionConnector(0);
+  if (auto* light = dynamic_cast<RvDbLight*>(made)) {
+    light->setTypeLight(5);
+    light->setIntersected(0);
+  }
   if (auto* dock = dynamic_cast<RvDbDock*>(made)) {
     dock->setDockDrawSize(3.0, 1.5);
     dock->setVectorAxis(AcGeVector2d(0, 1));
