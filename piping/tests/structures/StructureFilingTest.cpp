@@ -67,7 +67,8 @@ void fillStructure(RvDbVertex& v, int k) {
     inlet->setOffset(-40);
     inlet->setType(0);
   }
-  if (auto* compensatorVertex = dynamic_cast<RvDbCompensatorVertex*>(&v)) compensatorVertex->setCompensatorNumber(3 + k);
+  if (auto* compensatorVertex = dynamic_cast<RvDbCompensatorVertex*>(&v))
+    compensatorVertex->setCompensatorNumber(3 + k);
   if (auto* stay = dynamic_cast<RvDbFixedStay*>(&v)) {
     stay->setTypeDrawing(1);
     stay->setFStayLength(7.5);
