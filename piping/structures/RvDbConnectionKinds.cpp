@@ -222,6 +222,7 @@ bool RvDbGasTransition::draw2d(AcGiWorldDraw* draw) {
   fill.setPattern(AcDbHatch::kPreDefined, u"SOLID");
   fill.setHatchStyle(AcDbHatch::kNormal);
   fill.setColorIndex(static_cast<Adesk::UInt16>(colour));
+  fill.setLayer(draw->subEntityTraits().layerId());
   AcGePoint2dArray loop;
   AcGeDoubleArray bulges;
   for (const AcGePoint3d& p : {triangle.e1, triangle.e2, triangle.apex, triangle.e1}) {
