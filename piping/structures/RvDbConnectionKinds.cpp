@@ -9,7 +9,6 @@
 #include "RvNtShaftSymbols.h"
 #include "acgi.h"
 #include "dbents.h"
-#include "dbhatch.h"
 #include "dbpl.h"
 #include "gegbl.h"
 #include "rvobServices.h"
@@ -215,23 +214,13 @@ bool RvDbGasTransition::draw2d(AcGiWorldDraw* draw) {
   const GasTriangle triangle(q, (place.v0 - q) * place.s);
   const int colour = getColorIndex();
   draw->subEntityTraits().setColor(static_cast<Adesk::UInt16>(colour));
-  AcDbHatch fill;
-  fill.setNormal(AcGeVector3d::kZAxis);
-  fill.setElevation(0.0);
-  fill.setAssociative(true);
-  fill.setPattern(AcDbHatch::kPreDefined, u"SOLID");
-  fill.setHatchStyle(AcDbHatch::kNormal);
-  fill.setColorIndex(static_cast<Adesk::UInt16>(colour));
-  fill.setLayer(draw->subEntityTraits().layerId());
   AcGePoint2dArray loop;
   AcGeDoubleArray bulges;
   for (const AcGePoint3d& p : {triangle.e1, triangle.e2, triangle.apex, triangle.e1}) {
     loop.append(AcGePoint2d(p.x, p.y));
     bulges.append(0.0);
   }
-  fill.appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, loop, bulges);
-  fill.evaluateHatch();
-  draw->geometry().draw(&fill);
+  rvntshaft::drawSolidFill(draw, loop, bulges, 0.0, colour);
   if (draw->isDragging()) {
     const int netColour = place.net->colorIndex();
     drawDraggedLine(draw, triangle.e1, triangle.e2, netColour, true);

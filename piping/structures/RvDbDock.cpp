@@ -10,7 +10,6 @@
 #include "RvNtFiling.h"
 #include "RvNtShaftSymbols.h"
 #include "acgi.h"
-#include "dbhatch.h"
 #include "dbpl.h"
 #include "rvobServices.h"
 
@@ -87,23 +86,13 @@ namespace {
 
 // A solid fill of the rectangle at the elevation, in the colour, on the traits' layer.
 void drawDockFill(AcGiWorldDraw* draw, const AcGePoint2d corner[4], double z, int colour) {
-  AcDbHatch fill;
-  fill.setNormal(AcGeVector3d::kZAxis);
-  fill.setElevation(z);
-  fill.setAssociative(true);
-  fill.setPattern(AcDbHatch::kPreDefined, u"SOLID");
-  fill.setHatchStyle(AcDbHatch::kNormal);
-  fill.setColorIndex(static_cast<Adesk::UInt16>(colour));
-  fill.setLayer(draw->subEntityTraits().layerId());
   AcGePoint2dArray loop;
   AcGeDoubleArray bulges;
   for (int i = 0; i < 4; ++i) {
     loop.append(corner[i]);
     bulges.append(0.0);
   }
-  fill.appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, loop, bulges);
-  fill.evaluateHatch();
-  draw->geometry().draw(&fill);
+  rvntshaft::drawSolidFill(draw, loop, bulges, z, colour);
 }
 
 // The rectangle at the elevation, closed, extruded up by the thickness.

@@ -13,7 +13,6 @@
 #include "RvNtShaftSymbols.h"
 #include "acgi.h"
 #include "dbents.h"
-#include "dbhatch.h"
 #include "dbpl.h"
 #include "rvobServices.h"
 
@@ -126,22 +125,6 @@ constexpr PreviewCircle kPreviewCircles[] = {
 // The preview's centre circle, drawn for every lamp type but the single-arm night lamp.
 constexpr double kPreviewCentreRadius = 0.35;
 
-// A solid fill of one polyline loop at the elevation, in the colour, on the traits' layer.
-void drawLightFill(AcGiWorldDraw* draw, const AcGePoint2dArray& loop, const AcGeDoubleArray& bulges, double z,
-                   int colour) {
-  AcDbHatch fill;
-  fill.setNormal(AcGeVector3d::kZAxis);
-  fill.setElevation(z);
-  fill.setAssociative(true);
-  fill.setPattern(AcDbHatch::kPreDefined, u"SOLID");
-  fill.setHatchStyle(AcDbHatch::kNormal);
-  fill.setColorIndex(static_cast<Adesk::UInt16>(colour));
-  fill.setLayer(draw->subEntityTraits().layerId());
-  fill.appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, loop, bulges);
-  fill.evaluateHatch();
-  draw->geometry().draw(&fill);
-}
-
 // A solid disc of the radius about the plan point at the elevation: two half circles.
 void drawLightDisc(AcGiWorldDraw* draw, const AcGePoint2d& centre, double radius, double z, int colour) {
   AcGePoint2dArray loop;
@@ -150,7 +133,7 @@ void drawLightDisc(AcGiWorldDraw* draw, const AcGePoint2d& centre, double radius
   AcGeDoubleArray bulges;
   bulges.append(1.0);
   bulges.append(1.0);
-  drawLightFill(draw, loop, bulges, z, colour);
+  rvntshaft::drawSolidFill(draw, loop, bulges, z, colour);
 }
 
 }  // namespace
@@ -199,7 +182,7 @@ bool RvDbLight::draw2d(AcGiWorldDraw* draw) {
     bulges.append(f.b1);
     bulges.append(f.b2);
     bulges.append(0.0);
-    drawLightFill(draw, loop, bulges, 0.0, colour);
+    rvntshaft::drawSolidFill(draw, loop, bulges, 0.0, colour);
   }
   return true;
 }
@@ -265,7 +248,7 @@ bool RvDbLight::draw3d(AcGiWorldDraw* draw) {
         loop.append(p);
         bulges.append(bulge);
       }
-      drawLightFill(draw, loop, bulges, z0 + h, colour);
+      rvntshaft::drawSolidFill(draw, loop, bulges, z0 + h, colour);
     }
   }
   return true;

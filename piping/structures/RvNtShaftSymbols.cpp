@@ -8,6 +8,7 @@
 #include "RvDbNodeScheme.h"
 #include "RvKernelTypes.h"
 #include "acgi.h"
+#include "dbhatch.h"
 #include "dbpl.h"
 #include "rvobServices.h"
 
@@ -39,6 +40,21 @@ void drawPlanLine(const RvDbVertex& vertex, AcGiWorldDraw* draw, const AcGePoint
   line.addVertexAt(1, to);
   line.setConstantWidth(0.0);
   drawPlanStroke(vertex, draw, line);
+}
+
+void drawSolidFill(AcGiWorldDraw* draw, const AcGePoint2dArray& loop, const AcGeDoubleArray& bulges, double z,
+                   int colour) {
+  AcDbHatch fill;
+  fill.setNormal(AcGeVector3d::kZAxis);
+  fill.setElevation(z);
+  fill.setAssociative(true);
+  fill.setPattern(AcDbHatch::kPreDefined, u"SOLID");
+  fill.setHatchStyle(AcDbHatch::kNormal);
+  fill.setColorIndex(static_cast<Adesk::UInt16>(colour));
+  fill.setLayer(draw->subEntityTraits().layerId());
+  fill.appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, loop, bulges);
+  fill.evaluateHatch();
+  draw->geometry().draw(&fill);
 }
 
 void moveInscriptionOutward(RvDbVertex& vertex, double growth) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "RvDbShaft.h"
+#include "gedblar.h"
 #include "gepnt2d.h"
+#include "gept2dar.h"
 #include "gevec2d.h"
 
 class AcDbPolyline;
@@ -30,6 +32,10 @@ double outlineWidth(const RvDbVertex& vertex, AcGiWorldDraw* draw);
 void drawPlanStroke(const RvDbVertex& vertex, AcGiWorldDraw* draw, AcDbPolyline& stroke);
 // A straight plan stroke of width 0 between two points.
 void drawPlanLine(const RvDbVertex& vertex, AcGiWorldDraw* draw, const AcGePoint2d& from, const AcGePoint2d& to);
+// A solid fill of one polyline loop (its bulges one per point) at the elevation, in the colour, on the
+// layer of the current traits.
+void drawSolidFill(AcGiWorldDraw* draw, const AcGePoint2dArray& loop, const AcGeDoubleArray& bulges, double z,
+                   int colour);
 // Moves the vertex's inscription vector along itself by the growth (nothing for a zero vector).
 void moveInscriptionOutward(RvDbVertex& vertex, double growth);
 // The unit vector turned by a quarter turn counter-clockwise; a zero vector stays zero.
