@@ -6,7 +6,6 @@
 
 #include "RvDbNet.h"
 #include "RvDbNodeScheme.h"
-#include "RvKernelTypes.h"
 #include "RvNtFiling.h"
 #include "RvNtShaftSymbols.h"
 #include "acgi.h"
@@ -135,21 +134,7 @@ int RvDbDock::getGripPoints(AcGePoint3dArray& points, AcDbIntArray* gripTypes, A
   const double angle = mVectorAxis.angle(), top = zTop();
   const AcGePoint2d rotation = v + AcGeVector2d(mDrawWidth / 2.0, 0.0).rotateBy(angle);
   const AcGePoint2d size = v + AcGeVector2d(-mDrawWidth / 2.0, mDrawLength / 2.0).rotateBy(angle);
-  points.append(AcGePoint3d(rotation.x, rotation.y, top));
-  points.append(AcGePoint3d(size.x, size.y, top));
-  if (gripTypes != nullptr) {
-    gripTypes->append(RvOb::kGripRotation);
-    gripTypes->append(RvOb::kGripSize);
-  }
-  if (directions != nullptr) {
-    directions->append(rvntshaft::quarterTurn(rotation - v));
-    directions->append(AcGeVector2d::kXAxis);
-  }
-  for (AcDbIntArray* owners : {ownerKinds, ownerIds}) {
-    if (owners == nullptr) continue;
-    owners->append(0);
-    owners->append(0);
-  }
+  rvntshaft::appendRotationAndSizeGrips(v, rotation, size, top, points, gripTypes, directions, ownerKinds, ownerIds);
   RvDbVertex::getGripPoints(points, gripTypes, directions, ownerKinds, ownerIds);
   return 1;
 }

@@ -130,14 +130,9 @@ void drawChamber3d(RvDbShaft& well, AcGiWorldDraw* draw, const ChamberRectangle&
   if (net != nullptr && net->isNumberShaftVisible()) well.drawInscription(draw);
 }
 
-int chamberGrips(const RvDbShaft& well, double shiftPerWidth, AcGePoint3dArray& points, AcDbIntArray* gripTypes,
-                 AcGeVector2dArray* directions, AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) {
-  if (well.isVirtualMode()) return 1;
-  const AcGePoint2d centre = well.coordinate2d();
-  const ChamberRectangle rectangle = ChamberRectangle::of(well, centre, shiftPerWidth);
-  const double top = well.zTop();
-  const AcGePoint2d rotation = rectangle.toPlan(rectangle.length / 2.0, rectangle.shift);
-  const AcGePoint2d size = rectangle.toPlan(-rectangle.length / 2.0, rectangle.width / 2.0 + rectangle.shift);
+void appendRotationAndSizeGrips(const AcGePoint2d& centre, const AcGePoint2d& rotation, const AcGePoint2d& size,
+                                double top, AcGePoint3dArray& points, AcDbIntArray* gripTypes,
+                                AcGeVector2dArray* directions, AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) {
   points.append(AcGePoint3d(rotation.x, rotation.y, top));
   points.append(AcGePoint3d(size.x, size.y, top));
   if (gripTypes != nullptr) {
@@ -153,6 +148,17 @@ int chamberGrips(const RvDbShaft& well, double shiftPerWidth, AcGePoint3dArray& 
     owners->append(0);
     owners->append(0);
   }
+}
+
+int chamberGrips(const RvDbShaft& well, double shiftPerWidth, AcGePoint3dArray& points, AcDbIntArray* gripTypes,
+                 AcGeVector2dArray* directions, AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) {
+  if (well.isVirtualMode()) return 1;
+  const AcGePoint2d centre = well.coordinate2d();
+  const ChamberRectangle rectangle = ChamberRectangle::of(well, centre, shiftPerWidth);
+  const double top = well.zTop();
+  const AcGePoint2d rotation = rectangle.toPlan(rectangle.length / 2.0, rectangle.shift);
+  const AcGePoint2d size = rectangle.toPlan(-rectangle.length / 2.0, rectangle.width / 2.0 + rectangle.shift);
+  appendRotationAndSizeGrips(centre, rotation, size, top, points, gripTypes, directions, ownerKinds, ownerIds);
   well.RvDbVertex::getGripPoints(points, gripTypes, directions, ownerKinds, ownerIds);
   return 1;
 }

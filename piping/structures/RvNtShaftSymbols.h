@@ -69,6 +69,11 @@ void drawChamberPlan(RvDbShaft& well, AcGiWorldDraw* draw, const ChamberRectangl
 // the grating lines at the top, then the inscription when shown.
 void drawChamber3d(RvDbShaft& well, AcGiWorldDraw* draw, const ChamberRectangle& rectangle,
                    const std::vector<LocalLine>& gratings);
+// A rotation grip (turning about the centre) and a size grip at the elevation, both owned by the
+// structure itself.
+void appendRotationAndSizeGrips(const AcGePoint2d& centre, const AcGePoint2d& rotation, const AcGePoint2d& size,
+                                double top, AcGePoint3dArray& points, AcDbIntArray* gripTypes,
+                                AcGeVector2dArray* directions, AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds);
 // The rotation grip at the middle of the right side and the size grip at the upper left corner (both
 // shifted), at the well's top; then the plain vertex's grips. 1.
 int chamberGrips(const RvDbShaft& well, double shiftPerWidth, AcGePoint3dArray& points, AcDbIntArray* gripTypes,
