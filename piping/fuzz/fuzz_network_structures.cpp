@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes as the filed record of a network structure (the first byte its kind code,
 // below 23, read at the middle vertex of a network) or as a whole pipe network ('n'); any other first
-// byte tries the rest as the record of each well kind. The readers must refuse or take the bytes
-// without crashing; what they take must draw in plan and 3D, offer and move its grips, answer its hit
-// test and connection points, and file itself again.
+// byte tries the rest as the record of each kind with a record of its own. The readers must refuse or
+// take the bytes without crashing; what they take must draw in plan and 3D, offer and move its grips,
+// answer its hit test and connection points, and file itself again.
 #include <cstddef>
 #include <cstdint>
 
@@ -17,9 +17,11 @@
 namespace {
 
 constexpr int kStructureKindCount = 23;
-constexpr RvDbVertex::TypeVertex kWellKinds[] = {
+constexpr RvDbVertex::TypeVertex kRecordKinds[] = {
     RvDbVertex::kConnector,      RvDbVertex::kShaft,     RvDbVertex::kChamber,    RvDbVertex::kFireHydrant,
-    RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction};
+    RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction,
+    RvDbVertex::kCompensatorVertex, RvDbVertex::kFixedStay, RvDbVertex::kSlideStay, RvDbVertex::kCompensator,
+    RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock, RvDbVertex::kLight};
 
 bool registerStructuresOnce() {
   rvPresentationInitClasses();
@@ -111,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fileStructureAgain(net, db);
     }
   } else {
-    for (RvDbVertex::TypeVertex well : kWellKinds) readStructure(well, body, length, db);
+    for (RvDbVertex::TypeVertex well : kRecordKinds) readStructure(well, body, length, db);
   }
   return 0;
 }

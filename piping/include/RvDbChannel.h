@@ -25,18 +25,20 @@ public:
   // The channel's record: version 1, id, width, height, thickness. A channel without owner reads
   // nothing; inside a network record older than 6 there is no version (taken as 0). The reader answers
   // 301 for a newer version (its layout is unknown, so the record around it cannot be read on) and the
-  // filer's status otherwise.
+  // filer's status otherwise; sizes beyond measures are damage.
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
-  // The channel's plan and 3D drawing along its segment, called by the network's drawing for a segment
-  // laid in it; the base draws nothing and answers true.
+  // The channel's plan and 3D drawing along the first piece of its segment, called by the network's
+  // drawing for a segment laid in it. In plan two walls at the network's channel drawing width either
+  // side, cut by the structures at the ends, mitred with the walls of neighbouring channels and cut at
+  // the neighbours' axes; in 3D a rectangular duct swept from the segment's start to its end elevation.
+  // False without owner segment, else true.
   virtual bool draw2d(AcGiWorldDraw* draw);
   virtual bool draw3d(AcGiWorldDraw* draw);
 
   Adesk::UInt32 id() const { return mId; }
-  // The id comes only from the file and from copies.
-  void setId(Adesk::UInt32) {}
+  void setId(Adesk::UInt32 id) { mId = id; }
   double bulge() const { return mBulge; }
   void setBulge(double bulge) { mBulge = bulge; }
   double width() const { return mWidth; }

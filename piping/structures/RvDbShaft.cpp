@@ -7,6 +7,7 @@
 #include "RvDbSegmentInfo.h"
 #include "RvKernelTypes.h"
 #include "RvNtFiling.h"
+#include "RvNtShaftSymbols.h"
 #include "dbfiler.h"
 #include "rvobServices.h"
 
@@ -72,13 +73,7 @@ void RvDbShaft::getDrawChamberSize(double& length, double& width) const {
   width = mDrawChamberWidth;
 }
 
-void RvDbShaft::moveInscriptionOutward(double growth) {
-  const AcGeVector3d& v = vectorInscription();
-  const double length = v.length();
-  // An inscription on the vertex itself has no outward direction and stays.
-  if (length <= 0.0) return;
-  setVectorInscription(v + v * (growth / length));
-}
+void RvDbShaft::moveInscriptionOutward(double growth) { rvntshaft::moveInscriptionOutward(*this, growth); }
 
 void RvDbShaft::setDrawShaftDiameter(double diameter) {
   if (!(diameter >= 0.0)) return;

@@ -8,6 +8,7 @@
 #include "RvDbNodeScheme.h"
 #include "RvKernelTypes.h"
 #include "acgi.h"
+#include "dbhatch.h"
 #include "dbpl.h"
 #include "rvobServices.h"
 
@@ -39,6 +40,29 @@ void drawPlanLine(const RvDbVertex& vertex, AcGiWorldDraw* draw, const AcGePoint
   line.addVertexAt(1, to);
   line.setConstantWidth(0.0);
   drawPlanStroke(vertex, draw, line);
+}
+
+void drawSolidFill(AcGiWorldDraw* draw, const AcGePoint2dArray& loop, const AcGeDoubleArray& bulges, double z,
+                   int colour) {
+  AcDbHatch fill;
+  fill.setNormal(AcGeVector3d::kZAxis);
+  fill.setElevation(z);
+  fill.setAssociative(true);
+  fill.setPattern(AcDbHatch::kPreDefined, u"SOLID");
+  fill.setHatchStyle(AcDbHatch::kNormal);
+  fill.setColorIndex(static_cast<Adesk::UInt16>(colour));
+  fill.setLayer(draw->subEntityTraits().layerId());
+  fill.appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, loop, bulges);
+  fill.evaluateHatch();
+  draw->geometry().draw(&fill);
+}
+
+void moveInscriptionOutward(RvDbVertex& vertex, double growth) {
+  const AcGeVector3d v = vertex.vectorInscription();
+  const double length = v.length();
+  // An inscription on the vertex itself has no outward direction and stays.
+  if (length <= 0.0) return;
+  vertex.setVectorInscription(v + v * (growth / length));
 }
 
 AcGeVector2d quarterTurn(const AcGeVector2d& vector) {
@@ -106,14 +130,9 @@ void drawChamber3d(RvDbShaft& well, AcGiWorldDraw* draw, const ChamberRectangle&
   if (net != nullptr && net->isNumberShaftVisible()) well.drawInscription(draw);
 }
 
-int chamberGrips(const RvDbShaft& well, double shiftPerWidth, AcGePoint3dArray& points, AcDbIntArray* gripTypes,
-                 AcGeVector2dArray* directions, AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) {
-  if (well.isVirtualMode()) return 1;
-  const AcGePoint2d centre = well.coordinate2d();
-  const ChamberRectangle rectangle = ChamberRectangle::of(well, centre, shiftPerWidth);
-  const double top = well.zTop();
-  const AcGePoint2d rotation = rectangle.toPlan(rectangle.length / 2.0, rectangle.shift);
-  const AcGePoint2d size = rectangle.toPlan(-rectangle.length / 2.0, rectangle.width / 2.0 + rectangle.shift);
+void appendRotationAndSizeGrips(const AcGePoint2d& centre, const AcGePoint2d& rotation, const AcGePoint2d& size,
+                                double top, AcGePoint3dArray& points, AcDbIntArray* gripTypes,
+                                AcGeVector2dArray* directions, AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) {
   points.append(AcGePoint3d(rotation.x, rotation.y, top));
   points.append(AcGePoint3d(size.x, size.y, top));
   if (gripTypes != nullptr) {
@@ -129,6 +148,17 @@ int chamberGrips(const RvDbShaft& well, double shiftPerWidth, AcGePoint3dArray& 
     owners->append(0);
     owners->append(0);
   }
+}
+
+int chamberGrips(const RvDbShaft& well, double shiftPerWidth, AcGePoint3dArray& points, AcDbIntArray* gripTypes,
+                 AcGeVector2dArray* directions, AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) {
+  if (well.isVirtualMode()) return 1;
+  const AcGePoint2d centre = well.coordinate2d();
+  const ChamberRectangle rectangle = ChamberRectangle::of(well, centre, shiftPerWidth);
+  const double top = well.zTop();
+  const AcGePoint2d rotation = rectangle.toPlan(rectangle.length / 2.0, rectangle.shift);
+  const AcGePoint2d size = rectangle.toPlan(-rectangle.length / 2.0, rectangle.width / 2.0 + rectangle.shift);
+  appendRotationAndSizeGrips(centre, rotation, size, top, points, gripTypes, directions, ownerKinds, ownerIds);
   well.RvDbVertex::getGripPoints(points, gripTypes, directions, ownerKinds, ownerIds);
   return 1;
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "RvDbShaft.h"
+#include "gedblar.h"
 #include "gepnt2d.h"
+#include "gept2dar.h"
 #include "gevec2d.h"
 
 class AcDbPolyline;
@@ -30,6 +32,12 @@ double outlineWidth(const RvDbVertex& vertex, AcGiWorldDraw* draw);
 void drawPlanStroke(const RvDbVertex& vertex, AcGiWorldDraw* draw, AcDbPolyline& stroke);
 // A straight plan stroke of width 0 between two points.
 void drawPlanLine(const RvDbVertex& vertex, AcGiWorldDraw* draw, const AcGePoint2d& from, const AcGePoint2d& to);
+// A solid fill of one polyline loop (its bulges one per point) at the elevation, in the colour, on the
+// layer of the current traits.
+void drawSolidFill(AcGiWorldDraw* draw, const AcGePoint2dArray& loop, const AcGeDoubleArray& bulges, double z,
+                   int colour);
+// Moves the vertex's inscription vector along itself by the growth (nothing for a zero vector).
+void moveInscriptionOutward(RvDbVertex& vertex, double growth);
 // The unit vector turned by a quarter turn counter-clockwise; a zero vector stays zero.
 AcGeVector2d quarterTurn(const AcGeVector2d& vector);
 
@@ -61,6 +69,11 @@ void drawChamberPlan(RvDbShaft& well, AcGiWorldDraw* draw, const ChamberRectangl
 // the grating lines at the top, then the inscription when shown.
 void drawChamber3d(RvDbShaft& well, AcGiWorldDraw* draw, const ChamberRectangle& rectangle,
                    const std::vector<LocalLine>& gratings);
+// A rotation grip (turning about the centre) and a size grip at the elevation, both owned by the
+// structure itself.
+void appendRotationAndSizeGrips(const AcGePoint2d& centre, const AcGePoint2d& rotation, const AcGePoint2d& size,
+                                double top, AcGePoint3dArray& points, AcDbIntArray* gripTypes,
+                                AcGeVector2dArray* directions, AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds);
 // The rotation grip at the middle of the right side and the size grip at the upper left corner (both
 // shifted), at the well's top; then the plain vertex's grips. 1.
 int chamberGrips(const RvDbShaft& well, double shiftPerWidth, AcGePoint3dArray& points, AcDbIntArray* gripTypes,

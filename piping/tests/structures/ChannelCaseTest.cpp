@@ -1,9 +1,15 @@
 // The channel and casing records of a segment, and the casing's diameters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "../PipingTestSupport.h"
 #include "RvDbCase.h"
 #include "RvDbSegmentInfo.h"
+#include "RvDbShaft.h"
+#include "girecord.h"
 
 namespace {
 
@@ -45,9 +51,123 @@ TEST_F(ChannelCase, RecordsReadBackAndOlderNetworksHoldNoVersions) {
   RvDbChannel loose;
   ASSERT_EQ(rvnttest::readRecord(loose, rvnttest::recordBytes(channel)), Acad::eOk);
   EXPECT_DOUBLE_EQ(loose.width(), 1.0);
-  // The id comes from the file alone.
   readChannel.setId(9);
-  EXPECT_EQ(readChannel.id(), 0u);
+  EXPECT_EQ(readChannel.id(), 9u);
+}
+
+// ---- the channel's drawing ----
+
+struct ChannelWallLine {
+  AcGePoint3d start, end;
+};
+
+// The lines a channel draws: the right wall, then the left one.
+std::vector<ChannelWallLine> channelWalls(RvDbSegmentInfo& segment) {
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  EXPECT_TRUE(segment.getChannel().draw2d(context.worldDraw()));
+  std::vector<ChannelWallLine> walls;
+  for (const RvGiPrimitive& p : list.primitives())
+    if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2) walls.push_back({p.points[0], p.points[1]});
+  return walls;
+}
+
+// Between two wells the walls start and end on the wells' circles; the channel's own width does not
+// change the drawing, the network's channel drawing width does.
+TEST_F(ChannelCase, AChannelBetweenTwoShaftsEndsOnTheirCircles) {
+  RvDbNet net;
+  rvnttest::addVertices(net, {{0, 0}, {20, 0}});
+  net.addShaft(0, RvDbVertex::kShaft)->setDrawShaftDiameter(4.0);
+  net.addShaft(1, RvDbVertex::kShaft)->setDrawShaftDiameter(4.0);
+  net.setDrawChannelWidth(1.0);
+  net.setUseNetWidthInChannel(false);
+  net.setDrawMultiPipe(false);
+  RvDbSegmentInfo* segment = net.segmentInfo(0);
+  segment->setInChannel(true);
+  std::vector<ChannelWallLine> walls = channelWalls(*segment);
+  ASSERT_EQ(walls.size(), 2u);
+  // The right wall at y = -1, the left at y = 1, both on circles of radius 2.
+  const double x = std::sqrt(3.0);
+  const AcGePoint3d ends[2][2] = {{{x, -1, 0}, {20 - x, -1, 0}}, {{x, 1, 0}, {20 - x, 1, 0}}};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(walls[k].start.distanceTo(ends[k][0]), 0.0, 1e-9) << k;
+    EXPECT_NEAR(walls[k].end.distanceTo(ends[k][1]), 0.0, 1e-9) << k;
+  }
+  segment->getChannel().setWidth(3.0);
+  const std::vector<ChannelWallLine> wide = channelWalls(*segment);
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(wide[1].start, walls[1].start);
+  EXPECT_EQ(wide[1].end, walls[1].end);
+  net.setDrawChannelWidth(1.5);
+  EXPECT_NEAR(channelWalls(*segment)[1].start.y, 1.5, 1e-12);
+  // Without its segment the channel draws nothing.
+  RvDbChannel loose;
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  EXPECT_FALSE(loose.draw2d(context.worldDraw()));
+  EXPECT_FALSE(loose.draw3d(context.worldDraw()));
+}
+
+// Two channels at a bend meet where their walls cross: the inner walls at (10 - h, h), the outer at
+// (10 + h, -h).
+TEST_F(ChannelCase, TwoChannelsMeetWhereTheirWallsCross) {
+  RvDbNet net;
+  rvnttest::addVertices(net, {{0, 0}, {10, 0}, {10, 10}});
+  net.setDrawChannelWidth(0.5);
+  net.setUseNetWidthInChannel(false);
+  net.setDrawMultiPipe(false);
+  net.segmentInfo(0)->setInChannel(true);
+  net.segmentInfo(1)->setInChannel(true);
+  const std::vector<ChannelWallLine> first = channelWalls(*net.segmentInfo(0));
+  const std::vector<ChannelWallLine> second = channelWalls(*net.segmentInfo(1));
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_TRUE(first[0].end.isEqualTo(AcGePoint3d(10.5, -0.5, 0)));
+  EXPECT_TRUE(first[1].end.isEqualTo(AcGePoint3d(9.5, 0.5, 0)));
+  EXPECT_TRUE(second[0].start.isEqualTo(AcGePoint3d(10.5, -0.5, 0)));
+  EXPECT_TRUE(second[1].start.isEqualTo(AcGePoint3d(9.5, 0.5, 0)));
+  // Without the neighbour's channel the walls end across the segment's end.
+  net.segmentInfo(1)->setInChannel(false);
+  const std::vector<ChannelWallLine> alone = channelWalls(*net.segmentInfo(0));
+  EXPECT_TRUE(alone[0].end.isEqualTo(AcGePoint3d(10, -0.5, 0)));
+  EXPECT_TRUE(alone[1].end.isEqualTo(AcGePoint3d(10, 0.5, 0)));
+}
+
+// The 3D duct of a cable network: three cables drawn as several make it 0.2 wider on each side than
+// one, and 0.2 high, whatever the output scale; it runs from the start's elevation to the end's.
+TEST_F(ChannelCase, TheCableDuctIn3d) {
+  RvDbNet net;
+  rvnttest::addVertices(net, {{0, 0}, {10, 0}});
+  net.setIsPipe(false);
+  net.setDrawMultiPipe(true);
+  RvDbSegmentInfo* segment = net.segmentInfo(0);
+  segment->setInChannel(true);
+  segment->setZInStartOfSegment(5.0);
+  segment->setZInEndOfSegment(5.0);
+  auto section = [&](int cables) {
+    segment->setCableCount(cables);
+    RvGiDisplayList list;
+    RvGiRecordingOptions options;
+    options.regenType = kAcGiHideOrShadeCommand;
+    RvGiRecordingContext context(list, options);
+    EXPECT_TRUE(segment->getChannel().draw3d(context.worldDraw()));
+    std::vector<AcGePoint3d> points;
+    for (const RvGiPrimitive& p : list.primitives())
+      for (const AcGePoint3d& q : p.points) points.push_back(q);
+    return points;
+  };
+  auto extent = [](const std::vector<AcGePoint3d>& points, double AcGePoint3d::*axis, bool high) {
+    double value = high ? -1e300 : 1e300;
+    for (const AcGePoint3d& p : points) value = high ? std::max(value, p.*axis) : std::min(value, p.*axis);
+    return value;
+  };
+  const std::vector<AcGePoint3d> one = section(1), three = section(3);
+  ASSERT_FALSE(one.empty());
+  EXPECT_NEAR(extent(one, &AcGePoint3d::y, true), 0.5, 1e-12);
+  EXPECT_NEAR(extent(three, &AcGePoint3d::y, true), 0.7, 1e-12);
+  EXPECT_NEAR(extent(three, &AcGePoint3d::y, false), -0.7, 1e-12);
+  EXPECT_NEAR(extent(three, &AcGePoint3d::z, false), 5.0, 1e-12);
+  EXPECT_NEAR(extent(three, &AcGePoint3d::z, true), 5.2, 1e-12);
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
-// Damaged records of the well kinds: every cut of a small valid record of the connector, the well and
-// each well kind, and of a network holding them all, is refused; every single-byte change is refused or
+// Damaged records of the structure kinds: every cut of a small valid record of the connector, the well,
+// each well kind and the corner, dock, connection and fitting kinds, and of a network holding them all,
+// is refused; every single-byte change is refused or
 // read as the format allows, never crashing or hanging; what is taken draws, offers and moves its
 // grips, answers its queries and files itself again. The valid records are the seeds of the fuzz
 // target network_structures.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "../PipingTestSupport.h"
+#include "RvDbConnectionKinds.h"
+#include "RvDbCornerKinds.h"
+#include "RvDbDock.h"
+#include "RvDbLight.h"
 #include "RvDbShaftKinds.h"
 #include "StructureTestSupport.h"
 #include "rvdamage.h"
@@ -26,7 +32,10 @@ constexpr size_t kStructuresNetworkStride = 2;
 
 constexpr RvDbVertex::TypeVertex kDamagedKinds[] = {
     RvDbVertex::kConnector,      RvDbVertex::kShaft,     RvDbVertex::kChamber,    RvDbVertex::kFireHydrant,
-    RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction};
+    RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction,
+    RvDbVertex::kCompensatorVertex, RvDbVertex::kFixedStay, RvDbVertex::kSlideStay, RvDbVertex::kCompensator,
+    RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock, RvDbVertex::kLight,
+    RvDbVertex::kGasRegulator};
 
 class NetworkStructuresDamage : public rvnttest::PipingDrawingTest {
 protected:
@@ -40,12 +49,14 @@ void damageNetwork(RvDbNet& net) {
   net.setZInVertex(1, 30.0);
 }
 
-// A structure of the kind with its own fields set: a join, a tray, rings, an axis, its type.
+// A structure of the kind with its own fields set: a join, a tray, rings, an axis, its type, its
+// symbol's sizes, its text.
 std::string smallStructureRecord(RvDbNet& net, RvDbVertex::TypeVertex kind) {
   RvDbVertex* made = net.changeTypeVertex(1, kind);
-  auto* connector = dynamic_cast<RvDbConnector*>(made);
-  connector->addJoinedNet(u"В", 7);
-  connector->setOffsetSegment(1, 0.25);
+  if (auto* connector = dynamic_cast<RvDbConnector*>(made)) {
+    connector->addJoinedNet(u"В", 7);
+    connector->setOffsetSegment(1, 0.25);
+  }
   if (auto* well = dynamic_cast<RvDbShaft*>(made)) {
     well->setZLotka(29.0);
     well->setTypeRing(u"К");
@@ -53,6 +64,22 @@ std::string smallStructureRecord(RvDbNet& net, RvDbVertex::TypeVertex kind) {
   }
   if (auto* collector = dynamic_cast<RvDbStormCollector*>(made)) collector->setType(1);
   if (auto* inlet = dynamic_cast<RvDbWaterInlet*>(made)) inlet->setOffset(30);
+  if (auto* stay = dynamic_cast<RvDbStay*>(made)) {
+    stay->setTypeDrawing(3);
+    stay->setDrawDiam(1.5);
+  }
+  if (auto* compensatorVertex = dynamic_cast<RvDbCompensatorVertex*>(made)) compensatorVertex->setCompensatorNumber(2);
+  if (auto* construction = dynamic_cast<RvDbConnectorToConstruction*>(made)) construction->setDwgInscription(u"С");
+  if (auto* building = dynamic_cast<RvDbConnectorToBuliding*>(made)) building->setDirectionConnector(0);
+  if (auto* light = dynamic_cast<RvDbLight*>(made)) {
+    light->setTypeLight(5);
+    light->setIntersected(0);
+  }
+  if (auto* dock = dynamic_cast<RvDbDock*>(made)) {
+    dock->setDockDrawSize(3.0, 1.5);
+    dock->setVectorAxis(AcGeVector2d(0, 1));
+    dock->setTypeStay(0);
+  }
   return recordBytes(*made);
 }
 
@@ -122,7 +149,7 @@ TEST_F(NetworkStructuresDamage, EveryCutOrChangedNetworkOfStructures) {
   {
     RvDbNet read;
     ASSERT_EQ(readRecord(read, valid, &db), Acad::eOk);
-    EXPECT_EQ(read.numVerts(), 10);
+    EXPECT_EQ(read.numVerts(), static_cast<int>(std::size(kDamagedKinds)) + 2);
     EXPECT_EQ(recordBytes(read, &db), valid);
   }
   rvdamage::forEachPrefix(valid, [&](const std::string& cut) {

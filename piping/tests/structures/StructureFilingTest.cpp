@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "../PipingTestSupport.h"
+#include "RvDbConnectionKinds.h"
+#include "RvDbCornerKinds.h"
+#include "RvDbDock.h"
 #include "RvDbSegmentInfo.h"
 #include "RvDbVertexKinds.h"
 #include "dbobjptr.h"
@@ -64,6 +67,31 @@ void fillStructure(RvDbVertex& v, int k) {
     inlet->setOffset(-40);
     inlet->setType(0);
   }
+  if (auto* compensatorVertex = dynamic_cast<RvDbCompensatorVertex*>(&v))
+    compensatorVertex->setCompensatorNumber(3 + k);
+  if (auto* stay = dynamic_cast<RvDbFixedStay*>(&v)) {
+    stay->setTypeDrawing(1);
+    stay->setFStayLength(7.5);
+    stay->setFStayAccros(1.25);
+    stay->setFStaySize(3.5);
+    stay->setDrawDiam(2.5 + k);
+  }
+  if (auto* stay = dynamic_cast<RvDbSlideStay*>(&v)) {
+    stay->setTypeDrawing(0);
+    stay->setSStayLength(5.5);
+    stay->setSStayAccros(1.75);
+    stay->setSStaySize(4.5);
+    stay->setDrawDiam(1.5);
+  }
+  if (auto* dock = dynamic_cast<RvDbDock*>(&v)) {
+    dock->setDockSize(3.0, 4.0);
+    dock->setDockDrawSize(2.5, 3.5);
+    dock->setVectorAxis(AcGeVector2d(0.6, 0.8));
+    dock->setTypeStay(0);
+    dock->setHeight(2.5);
+  }
+  if (auto* building = dynamic_cast<RvDbConnectorToBuliding*>(&v)) building->setDirectionConnector(0);
+  if (auto* construction = dynamic_cast<RvDbConnectorToConstruction*>(&v)) construction->setDwgInscription(u"Сооружение");
 }
 
 void expectSameStructure(const RvDbVertex& a, const RvDbVertex& b) {
@@ -142,6 +170,58 @@ void expectSameStructure(const RvDbVertex& a, const RvDbVertex& b) {
   if (const auto* made = dynamic_cast<const RvDbVertexConstruction*>(&a)) {
     EXPECT_EQ(made->versionRvDbVertexConstruction(),
               dynamic_cast<const RvDbVertexConstruction&>(b).versionRvDbVertexConstruction());
+  }
+  if (const auto* cv = dynamic_cast<const RvDbCompensatorVertex*>(&a)) {
+    const auto& other = dynamic_cast<const RvDbCompensatorVertex&>(b);
+    EXPECT_EQ(cv->compensatorNumber(), other.compensatorNumber());
+    EXPECT_EQ(cv->versionRvDbCompensatorVertex(), other.versionRvDbCompensatorVertex());
+  }
+  if (const auto* stay = dynamic_cast<const RvDbFixedStay*>(&a)) {
+    const auto& other = dynamic_cast<const RvDbFixedStay&>(b);
+    EXPECT_EQ(stay->getTypeDrawing(), other.getTypeDrawing());
+    EXPECT_EQ(stay->getFStayLength(), other.getFStayLength());
+    EXPECT_EQ(stay->getFStayAccros(), other.getFStayAccros());
+    EXPECT_EQ(stay->getFStaySize(), other.getFStaySize());
+    EXPECT_EQ(stay->drawDiam(), other.drawDiam());
+    EXPECT_EQ(stay->versionRvDbFixedStay(), other.versionRvDbFixedStay());
+  }
+  if (const auto* stay = dynamic_cast<const RvDbSlideStay*>(&a)) {
+    const auto& other = dynamic_cast<const RvDbSlideStay&>(b);
+    EXPECT_EQ(stay->getTypeDrawing(), other.getTypeDrawing());
+    EXPECT_EQ(stay->getSStayLength(), other.getSStayLength());
+    EXPECT_EQ(stay->getSStayAccros(), other.getSStayAccros());
+    EXPECT_EQ(stay->getSStaySize(), other.getSStaySize());
+    EXPECT_EQ(stay->drawDiam(), other.drawDiam());
+    EXPECT_EQ(stay->versionRvDbSlideStay(), other.versionRvDbSlideStay());
+  }
+  if (const auto* dock = dynamic_cast<const RvDbDock*>(&a)) {
+    const auto& other = dynamic_cast<const RvDbDock&>(b);
+    EXPECT_EQ(dock->getHeight(), other.getHeight());
+    double wa = 0, la = 0, wb = 0, lb = 0;
+    dock->getDockSize(wa, la);
+    other.getDockSize(wb, lb);
+    EXPECT_EQ(wa, wb);
+    EXPECT_EQ(la, lb);
+    dock->getDockDrawSize(wa, la);
+    other.getDockDrawSize(wb, lb);
+    EXPECT_EQ(wa, wb);
+    EXPECT_EQ(la, lb);
+    EXPECT_EQ(dock->vectorAxis(), other.vectorAxis());
+    EXPECT_EQ(dock->getTypeStay(), other.getTypeStay());
+    EXPECT_EQ(dock->versionRvDbDock(), other.versionRvDbDock());
+  }
+  if (const auto* building = dynamic_cast<const RvDbConnectorToBuliding*>(&a)) {
+    const auto& other = dynamic_cast<const RvDbConnectorToBuliding&>(b);
+    EXPECT_EQ(building->directionConnector(), other.directionConnector());
+    EXPECT_EQ(building->versionRvDbConnectorToBuilding(), other.versionRvDbConnectorToBuilding());
+  }
+  if (const auto* construction = dynamic_cast<const RvDbConnectorToConstruction*>(&a)) {
+    const auto& other = dynamic_cast<const RvDbConnectorToConstruction&>(b);
+    EXPECT_EQ(construction->dwgInscription(), other.dwgInscription());
+    EXPECT_EQ(construction->versionToConstruction(), other.versionToConstruction());
+  }
+  if (const auto* compensator = dynamic_cast<const RvDbCompensator*>(&a)) {
+    EXPECT_EQ(compensator->versionRvDbCompensator(), dynamic_cast<const RvDbCompensator&>(b).versionRvDbCompensator());
   }
   // Nothing else is filed: the records are the same bytes.
   EXPECT_EQ(recordBytes(a), recordBytes(b));
@@ -429,6 +509,136 @@ TEST_F(StructureFiling, NewerVersionsAreRefused) {
   bytes.replace(versionAt, two.size(), two);
   RvDbNet read;
   EXPECT_EQ(readRecord(read, bytes, &db), Acad::eMakeMeProxy);
+}
+
+// Older records of the corner and fitting kinds: the compensator vertex's number as a Boolean in
+// version 2, none before; a stay of version 1 without its diameter; a dock of version 2 with its
+// support type as a Boolean; the connections' versions with their text or direction only.
+TEST_F(StructureFiling, OlderCornerAndFittingRecordsReadAsFiled) {
+  RvDbNet net;
+  for (Adesk::Int16 version : {1, 2}) {
+    for (bool member : {false, true}) {
+      SCOPED_TRACE(testing::Message() << version << " " << member);
+      KindRecord record(net);
+      record.filer().writeInt16(version);
+      if (version == 2) record.filer().writeBoolean(member);
+      RvDbCompensatorVertex read(&net);
+      ASSERT_EQ(readRecord(read, record.bytes()), Acad::eOk);
+      EXPECT_EQ(read.compensatorNumber(), version == 2 ? (member ? 1 : 0) : -1);
+    }
+  }
+  {
+    KindRecord record(net);
+    record.filer().writeInt16(1);
+    record.filer().writeInt16(3);
+    for (double value : {5.0, 1.5, 3.5}) record.filer().writeDouble(value);
+    RvDbSlideStay read(&net);
+    ASSERT_EQ(readRecord(read, record.bytes()), Acad::eOk);
+    EXPECT_EQ(read.versionRvDbSlideStay(), 1);
+    EXPECT_EQ(read.getTypeDrawing(), 3);
+    EXPECT_EQ(read.getSStayLength(), 5.0);
+    EXPECT_EQ(read.getSStayAccros(), 1.5);
+    EXPECT_EQ(read.getSStaySize(), 3.5);
+    EXPECT_EQ(read.drawDiam(), 2.0);
+    EXPECT_TRUE(read.isBreakEntity());
+  }
+  for (bool sliding : {true, false}) {
+    KindRecord record(net);
+    record.filer().writeInt16(1);
+    writeConnectorFields(record.filer());
+    record.filer().writeInt16(2);
+    for (double value : {3.0, 4.0, 5.0}) record.filer().writeDouble(value);
+    record.filer().writeVector2d(AcGeVector2d(0, 1));
+    // A negative drawn size is not taken.
+    record.filer().writeDouble(-1.0);
+    record.filer().writeDouble(6.0);
+    record.filer().writeBoolean(sliding);
+    RvDbDock read(&net);
+    ASSERT_EQ(readRecord(read, record.bytes()), Acad::eOk);
+    EXPECT_EQ(read.getTypeStay(), sliding ? 1 : 0);
+    EXPECT_EQ(read.typeVertexNumber(), sliding ? 23 : 18);
+    EXPECT_EQ(read.getHeight(), 3.0);
+    double w = 0.0, l = 0.0;
+    read.getDockSize(w, l);
+    EXPECT_EQ(w, 4.0);
+    EXPECT_EQ(l, 5.0);
+    read.getDockDrawSize(w, l);
+    EXPECT_EQ(w, 2.0);
+    EXPECT_EQ(l, 2.0);
+    EXPECT_EQ(read.vectorAxis(), AcGeVector2d(0, 1));
+    expectHandBuiltConnector(read);
+  }
+  {
+    AcDbBinaryDwgFiler f;
+    f.writeInt16(1);
+    f.writeString(u"Котельная");
+    RvDbConnectorToConstruction read(&net);
+    ASSERT_EQ(readRecord(read, filedBytes(f)), Acad::eOk);
+    EXPECT_EQ(read.dwgInscription(), u"Котельная");
+    EXPECT_EQ(read.textInscription(), u"Котельная");
+    EXPECT_EQ(read.versionToConstruction(), 1);
+    EXPECT_TRUE(read.vectorInscription().isEqualTo(RvDbVertex(&net).vectorInscription()));
+  }
+  {
+    AcDbBinaryDwgFiler f;
+    f.writeInt16(2);
+    f.writeBoolean(false);
+    RvDbConnectorToBuliding read(&net);
+    ASSERT_EQ(readRecord(read, filedBytes(f)), Acad::eOk);
+    EXPECT_FALSE(read.directionConnector());
+    EXPECT_EQ(read.typeVertexNumber(), 13);
+  }
+}
+
+// A network of version 9 holds nothing of a connection to a building: its vertex keeps its defaults
+// and the network reads on.
+TEST_F(StructureFiling, ABuildingConnectionOfANetworkBeforeVersion10ReadsNothing) {
+  AcDbBinaryDwgFiler f;
+  rvnttest::writeHandBuiltNetworkStart(f, 9, RvDbVertex::kVertex, RvDbVertex::kConnectorToBuliding, 0.0);
+  rvnttest::writeHandBuiltVertex(f, 5, true);
+  f.writeBoolean(true);
+  f.writeBoolean(false);
+  f.writeString(u"Standard");
+  RvDbNet read;
+  ASSERT_EQ(readRecord(read, filedBytes(f), &db), Acad::eOk);
+  ASSERT_EQ(read.numVerts(), 2);
+  const auto* building = dynamic_cast<const RvDbConnectorToBuliding*>(read.vertex(1));
+  ASSERT_NE(building, nullptr);
+  EXPECT_TRUE(building->directionConnector());
+  EXPECT_EQ(building->versionRvDbConnectorToBuilding(), 3);
+  EXPECT_EQ(building->typeVertexNumber(), 3);
+}
+
+// Versions newer than the readers know (and negative ones) are refused with 301.
+TEST_F(StructureFiling, NewerCornerAndFittingVersionsAreRefused) {
+  RvDbNet net;
+  for (bool negative : {false, true}) {
+    const struct {
+      RvDbVertex::TypeVertex kind;
+      Adesk::Int16 version;
+      bool versionFirst;
+    } cases[] = {{RvDbVertex::kCompensatorVertex, 4, false},   {RvDbVertex::kFixedStay, 3, false},
+                 {RvDbVertex::kSlideStay, 3, false},           {RvDbVertex::kCompensator, 2, false},
+                 {RvDbVertex::kConnectorToBuliding, 4, true}, {RvDbVertex::kConnectorToConstruction, 3, true},
+                 {RvDbVertex::kDock, 4, false}};
+    for (const auto& c : cases) {
+      const Adesk::Int16 version = negative ? -1 : c.version;
+      SCOPED_TRACE(testing::Message() << c.kind << " " << version);
+      AcDbBinaryDwgFiler f;
+      if (c.versionFirst) {
+        f.writeInt16(version);
+      } else {
+        RvDbVertex(&net).dwgOutFields(&f);
+        if (c.kind == RvDbVertex::kDock) {
+          f.writeInt16(1);
+          writeConnectorFields(f);
+        }
+        f.writeInt16(version);
+      }
+      std::unique_ptr<RvDbVertex> read(net.createVertex(c.kind, false));
+      EXPECT_EQ(readRecord(*read, filedBytes(f)), Acad::eMakeMeProxy);
+    }
+  }
 }
 
 }  // namespace

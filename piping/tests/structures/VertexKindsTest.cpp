@@ -27,8 +27,9 @@ const KindRow kKindRows[] = {
     {3, V::kChamber, {3, 2, 1, 0}, true, V::kNumberChamber},
     {4, V::kFireHydrant, {4, 2, 1, 0}, true, V::kNumberFireHydrant},
     {5, V::kCornerVertex, {5, 0}, false, V::kNumberCorner},
-    // The lamp stands on the connector but does not answer as one; a new lamp has no lamp type (-1 + 4).
-    {6, V::kLight, {6, 0}, true, V::kNumberOutletFromBuilding},
+    // The lamp stands on the connector but does not answer as one; a new lamp has no lamp type and no
+    // numbering type.
+    {6, V::kLight, {6, 0}, true, V::kNumberNone},
     {7, V::kVertex, {0}, false, V::kNumberNone},
     {8, V::kConnectorToBuliding, {8, 0}, false, V::kNumberOutletFromBuilding},
     {9, V::kVertex, {0}, false, V::kNumberNone},
@@ -76,7 +77,11 @@ TEST_F(VertexKinds, KindsWhoseAnswersFollowTheirData) {
   light.setIntersected(0);
   EXPECT_FALSE(light.isBreakEntity());
   light.setTypeLight(0x7FFFFFFF);
-  EXPECT_EQ(light.typeVertexNumber(), static_cast<V::TypeVertexNumber>(-2147483645));
+  EXPECT_EQ(light.typeVertexNumber(), V::kNumberNone);
+  light.setTypeLight(9);
+  EXPECT_EQ(light.typeVertexNumber(), V::kNumberNone);
+  light.setTypeLight(8);
+  EXPECT_EQ(light.typeVertexNumber(), V::kNumberLightLast);
   RvDbDock dock(&net);
   dock.setTypeStay(0);
   EXPECT_EQ(dock.typeVertexNumber(), V::kNumberDockFixed);
