@@ -219,6 +219,15 @@ void RvDbSectionViewBandStyle::referenceUpdate() const {
   if (referenceCount() > 0) rvagObjectManager()->updateObjects(rvscbandstyle::kSectionViewObjects, database());
 }
 
+bool RvDbSectionViewBandStyle::displayed(int index, AcDbEntity* view) const {
+  RvRsDisplayStyle* display = displayStyle2dAt(index);
+  return display != nullptr && display->visibleForDraw(view);
+}
+
+void RvDbSectionViewBandStyle::setDisplayed(int index, bool visible) {
+  if (RvRsDisplayStyle* display = displayStyle2dAt(index)) display->setVisible(visible);
+}
+
 // ---- layout registry ----
 
 void RvDbSectionViewBandStyle::layoutAppend(RvRsLabelLayout* layout, const CString& name) {
@@ -288,7 +297,7 @@ void RvDbSectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSect
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
   const double x0 = lowerLeft.x, y0 = lowerLeft.y, x1 = upperRight.x, y1 = upperRight.y;
   AcGePoint2d from[4], to[4];
-  if (displayBandBorder()->visibleForDraw(view)) {
+  if (displayed(0, view)) {
     displayBandBorder()->setSubEntityTraits(traits, view);
     boxSides(x0, y0, x1, y1, from, to);
     for (int i = 0; i < 4; ++i) {
@@ -300,24 +309,13 @@ void RvDbSectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSect
   }
   const double xL = x0 - mOwn.titleOffset - mOwn.titleWidth;
   const double xR = x0 - mOwn.titleOffset;
-  if (displayTitleBorder()->visibleForDraw(view)) {
+  if (displayed(1, view)) {
     displayTitleBorder()->setSubEntityTraits(traits, view);
     boxSides(xL, y0, xR, y1, from, to);
     for (int i = 0; i < 4; ++i) drawLine(worldDraw, from[i], to[i]);
   }
-  if (!displayTitleText()->visibleForDraw(view)) return;
-  // An attachment beyond the nine places (a damaged record) is drawn at the middle centre.
-  const int attachment = mOwn.titleTextAttachmentType <= kLastAttachment ? mOwn.titleTextAttachmentType : 4;
-  const int row = attachment / 3;
-  const int column = attachment % 3;
-  const double x = xL + column * mOwn.titleWidth * 0.5 - (column - 1) * mOwn.titleTextOffset;
-  const double y = std::max(y0, y1) - row * mOwn.height * 0.5 + (row - 1) * mOwn.titleTextOffset;
-  auto text = std::make_unique<AcDbMText>();
-  text->setTextStyle(mOwn.titleTextStyle);
-  text->setTextHeight(mOwn.titleTextHeight);
-  text->setWidth(mOwn.titleWidth - kTitleTextMargin);
-  text->setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment + 1));
-  text->setLocation(AcGePoint3d(x, y, 0.0));
+  if (!displayed(2, view)) return;
+  std::unique_ptr<AcDbMText> text = titleText(lowerLeft, upperRight);
   displayTitleText()->setSubEntityTraits(traits, view);
   RvStFeatureData data;
   connectToTitleData(data);
@@ -325,6 +323,25 @@ void RvDbSectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSect
   const TitleValues provider(data);
   text->setContents(rvstContentToDisplay(mOwn.titleTextContent, &provider));
   rvstDrawMText(worldDraw, text.get());
+}
+
+std::unique_ptr<AcDbMText> RvDbSectionViewBandStyle::titleText(const AcGePoint2d& lowerLeft,
+                                                                const AcGePoint2d& upperRight) const {
+  using namespace rvscbandstyle;
+  const double xL = lowerLeft.x - mOwn.titleOffset - mOwn.titleWidth;
+  // An attachment beyond the nine places (a damaged record) is drawn at the middle centre.
+  const int attachment = mOwn.titleTextAttachmentType <= kLastAttachment ? mOwn.titleTextAttachmentType : 4;
+  const int row = attachment / 3;
+  const int column = attachment % 3;
+  const double x = xL + column * mOwn.titleWidth * 0.5 - (column - 1) * mOwn.titleTextOffset;
+  const double y = std::max(lowerLeft.y, upperRight.y) - row * mOwn.height * 0.5 + (row - 1) * mOwn.titleTextOffset;
+  auto text = std::make_unique<AcDbMText>();
+  text->setTextStyle(mOwn.titleTextStyle);
+  text->setTextHeight(mOwn.titleTextHeight);
+  text->setWidth(mOwn.titleWidth - kTitleTextMargin);
+  text->setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment + 1));
+  text->setLocation(AcGePoint3d(x, y, 0.0));
+  return text;
 }
 
 // ---- filing ----

@@ -265,19 +265,16 @@ void RvDbSectionViewBandStyleSection::createDefaultElevation() {
   assertWriteEnabled();
   createDefault();
   setHeight(15.0);
-  displayMajorOffset()->setVisible(false);
-  displayMinorOffset()->setVisible(false);
-  displayDistance()->setVisible(false);
-  displaySurface1Point()->setVisible(true);
-  displaySurface2Point()->setVisible(true);
+  for (const int hidden : {3, 4, 7}) setDisplayed(hidden, false);
+  for (const int shown : {5, 6}) setDisplayed(shown, true);
 }
 
 void RvDbSectionViewBandStyleSection::createDefaultDistance() {
   assertWriteEnabled();
   createDefault();
   setHeight(10.0);
-  for (int i = 3; i <= 6; ++i) displayStyle2dAt(i)->setVisible(false);
-  displayDistance()->setVisible(true);
+  for (int i = 3; i <= 6; ++i) setDisplayed(i, false);
+  setDisplayed(7, true);
 }
 
 // ---- values and locations ----

@@ -83,13 +83,13 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
 
   // Offsets: the major series, then the minor one (an offset of both gets both labels).
   const struct {
-    RvRsDisplayStyle* display;
+    int display;
     double interval;
     RvRsLabelLayout* layout;
-  } series[] = {{displayMajorOffset(), mSettings.majorOffsetInterval, &mLayouts[0]},
-                {displayMinorOffset(), mSettings.minorOffsetInterval, &mLayouts[1]}};
+  } series[] = {{3, mSettings.majorOffsetInterval, &mLayouts[0]},
+                {4, mSettings.minorOffsetInterval, &mLayouts[1]}};
   for (const auto& s : series) {
-    if (!s.display->visibleForDraw(view)) continue;
+    if (!displayed(s.display, view)) continue;
     for (const double o : offsetSeries(s.interval, left, right)) {
       if (rvscbands::inViewRange(o, left, right)) labelAt(o, *s.layout);
     }
@@ -98,13 +98,13 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
   // The points of either section, at their own elevations.
   const struct {
     RvDbCrossSection* section;
-    RvRsDisplayStyle* display;
+    int display;
     RvRsLabelLayout* layout;
     bool first;
-  } surfaces[] = {{section1, displaySurface1Point(), &mLayouts[2], true},
-                  {section2, displaySurface2Point(), &mLayouts[3], false}};
+  } surfaces[] = {{section1, 5, &mLayouts[2], true},
+                  {section2, 6, &mLayouts[3], false}};
   for (const auto& s : surfaces) {
-    if (s.section == nullptr || !s.display->visibleForDraw(view)) continue;
+    if (s.section == nullptr || !displayed(s.display, view)) continue;
     const AcArray<AcGePoint2d> points = visiblePoints(s.section);
     AcArray<AcGePoint2d> kept;
     for (int i = 0; i < points.length(); ++i) {
@@ -119,7 +119,7 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
   }
   d.elevation1 = d.elevation2 = RvSc::kNoValue;
 
-  if (displayProjection()->visibleForDraw(view)) {
+  if (displayed(8, view)) {
     const RvRsSectionViewProjectionSet& set = view->projectionSet();
     for (int i = 0; i < set.count(); ++i) {
       RvRsSectionViewProjection* p = set.at(i);
@@ -129,7 +129,7 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
     }
     d.projection = nullptr;
   }
-  if (displayAlignment()->visibleForDraw(view)) {
+  if (displayed(9, view)) {
     const RvRsSectionViewAlignmentSet& set = view->alignmentSet();
     for (int i = 0; i < set.count(); ++i) {
       RvRsSectionViewAlignment* a = set.at(i);
@@ -139,7 +139,7 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
     }
     d.alignment = nullptr;
   }
-  if (displayDistance()->visibleForDraw(view)) drawDistances(worldDraw, view, section1, section2, weeding, selector);
+  if (displayed(7, view)) drawDistances(worldDraw, view, section1, section2, weeding, selector);
   return 1;
 }
 

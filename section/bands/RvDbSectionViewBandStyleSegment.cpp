@@ -257,7 +257,7 @@ int RvDbSectionViewBandStyleSegment::drawBand(AcGiWorldDraw* worldDraw, double b
     if (!(width > rvscsegband::kNarrowest)) continue;
     if (!rvscbands::inViewRange(p.x, left, right) || !rvscbands::inViewRange(q.x, left, right)) continue;
     const SegmentKind kind = segmentKind((q.y - p.y) / (q.x - p.x), mGradePrecision);
-    if (!displayStyle2dAt(3 + kind)->visibleForDraw(view)) continue;
+    if (!displayed(3 + kind, view)) continue;
     layout_data.segment.set(p, q);
     AcDbObjectId picked;
     if (selector.useSelector() && selector.getStyleId(width, picked)) {

@@ -4,11 +4,14 @@
 // text) and three display components (band border, title border, title text), and keeps a registry of
 // the label layouts its kind defines (not owned, not filed). It draws the frame and title of every band
 // and answers the values a title can show.
+#include <memory>
+
 #include "RvDbObjectStyle.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "gepnt2d.h"
 
+class AcDbMText;
 class AcGiWorldDraw;
 class COleVariant;
 class RvDbSectionView;
@@ -80,6 +83,10 @@ public:
                       const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight, int& marker,
                       AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends);
 
+  // The title text of a band with the rectangle, placed, sized and attached but without contents: at
+  // titleTextOffset inside the title box's side (or on its centre line) that its attachment names.
+  std::unique_ptr<AcDbMText> titleText(const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight) const;
+
   // Version 2; 1 lacks the attachment and inset of the title, which keep their values; a newer one gives
   // eMakeMeProxy. The kinds restore the whole style when their part is refused.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -89,6 +96,11 @@ public:
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
 
 protected:
+  // Whether the display component at the index draws for the view: false when the style holds none
+  // there (a damaged record may hold fewer).
+  bool displayed(int index, AcDbEntity* view) const;
+  // Shows or hides the component at the index, when the style holds one there.
+  void setDisplayed(int index, bool visible);
   void layoutAppend(RvRsLabelLayout* layout, const CString& name);
   // Registers a kind's layout: no scaling, this style as owner, the style's text style, empty feature
   // data with the kind's two callbacks.
