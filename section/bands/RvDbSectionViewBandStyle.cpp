@@ -346,6 +346,26 @@ std::unique_ptr<AcDbMText> RvDbSectionViewBandStyle::titleText(const AcGePoint2d
 
 // ---- filing ----
 
+RvDbSectionViewBandStyle::BaseState RvDbSectionViewBandStyle::saveBase() { return BaseState{filedState(), mOwn}; }
+
+void RvDbSectionViewBandStyle::restoreBase(BaseState state) {
+  restoreFiledState(std::move(state.style));
+  mOwn = std::move(state.own);
+}
+
+Acad::ErrorStatus RvDbSectionViewBandStyle::LayoutsReadAside::read(AcDbDwgFiler* filer, RvRsLabelLayout& target) {
+  auto layout = std::make_unique<RvRsLabelLayout>();
+  layout->assignFiled(target);
+  if (const Acad::ErrorStatus es = layout->dwgInFields(filer); es != Acad::eOk) return es;
+  mTargets.push_back(&target);
+  mRead.push_back(std::move(layout));
+  return Acad::eOk;
+}
+
+void RvDbSectionViewBandStyle::LayoutsReadAside::take() {
+  for (size_t i = 0; i < mTargets.size(); ++i) mTargets[i]->assignFiled(*mRead[i]);
+}
+
 Acad::ErrorStatus RvDbSectionViewBandStyle::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer); es != Acad::eOk) return es;

@@ -337,10 +337,10 @@ Acad::ErrorStatus RvDbSectionViewBandStyleSection::dwgOutFields(AcDbDwgFiler* fi
 
 Acad::ErrorStatus RvDbSectionViewBandStyleSection::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  // The bases and the layouts take their parts as they read them: a refused record puts the style back.
-  const RvDbSectionViewBandStyleSection before(*this);
+  // The bases take their parts as they read them: a refused record puts them back.
+  BaseState before = saveBase();
   const Acad::ErrorStatus es = readFields(filer);
-  if (es != Acad::eOk) *this = before;
+  if (es != Acad::eOk) restoreBase(std::move(before));
   return es;
 }
 
@@ -360,7 +360,8 @@ Acad::ErrorStatus RvDbSectionViewBandStyleSection::readFields(AcDbDwgFiler* file
   }
   if (version == 0) return filer->filerStatus();
   const int layouts = version < kCurrentVersionNumber ? 5 : kLayoutCount;
-  for (int i = 0; i < layouts; ++i) in.nested(mLayouts[i].dwgInFields(filer));
+  LayoutsReadAside read;
+  for (int i = 0; i < layouts; ++i) in.nested(read.read(filer, mLayouts[i]));
   Settings s = mSettings;
   in.read(s.precision).measure(s.majorOffsetInterval).measure(s.minorOffsetInterval).read(s.centerlineUse);
   if (version >= 2) in.read(s.alignmentExistingUse).read(s.alignmentDesignedUse);
@@ -368,6 +369,7 @@ Acad::ErrorStatus RvDbSectionViewBandStyleSection::readFields(AcDbDwgFiler* file
   if (version >= 3) in.read(s.projectionUse);
   in.measure(s.muteDistance);
   if (!in.ok()) return in.status();
+  read.take();
   mSettings = s;
   return Acad::eOk;
 }

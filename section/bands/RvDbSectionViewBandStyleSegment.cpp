@@ -285,10 +285,10 @@ Acad::ErrorStatus RvDbSectionViewBandStyleSegment::dwgOutFields(AcDbDwgFiler* fi
 
 Acad::ErrorStatus RvDbSectionViewBandStyleSegment::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  // The bases and the layouts take their parts as they read them: a refused record puts the style back.
-  const RvDbSectionViewBandStyleSegment before(*this);
+  // The bases take their parts as they read them: a refused record puts them back.
+  BaseState before = saveBase();
   const Acad::ErrorStatus es = readFields(filer);
-  if (es != Acad::eOk) *this = before;
+  if (es != Acad::eOk) restoreBase(std::move(before));
   return es;
 }
 
@@ -299,10 +299,12 @@ Acad::ErrorStatus RvDbSectionViewBandStyleSegment::readFields(AcDbDwgFiler* file
   if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
     return es;
   if (version == 0) return filer->filerStatus();
-  for (RvRsLabelLayout* layout : {&mUphill, &mDownhill, &mHorizontal}) in.nested(layout->dwgInFields(filer));
+  LayoutsReadAside layouts;
+  for (RvRsLabelLayout* layout : {&mUphill, &mDownhill, &mHorizontal}) in.nested(layouts.read(filer, *layout));
   Adesk::Int32 precision = 0;
   in.read(precision);
   if (!in.ok()) return in.status();
+  layouts.take();
   mGradePrecision = precision;
   return Acad::eOk;
 }

@@ -5,6 +5,7 @@
 // the label layouts its kind defines (not owned, not filed). It draws the frame and title of every band
 // and answers the values a title can show.
 #include <memory>
+#include <vector>
 
 #include "RvDbObjectStyle.h"
 #include "acarray.h"
@@ -102,6 +103,22 @@ protected:
   // Shows or hides the component at the index, when the style holds one there.
   void setDisplayed(int index, bool visible);
   void layoutAppend(RvRsLabelLayout* layout, const CString& name);
+  // What the bases' part of a record sets; a kind keeps it before reading its own part and puts it back
+  // when the record is refused (far cheaper than a copy of the style with its label layouts).
+  struct BaseState;
+  BaseState saveBase();
+  void restoreBase(BaseState state);
+  // Reads the layouts of a record into scratch layouts given their targets' filed parts; the targets
+  // take the read parts only when the whole record is read, keeping their feature data and owner.
+  class LayoutsReadAside {
+  public:
+    Acad::ErrorStatus read(AcDbDwgFiler* filer, RvRsLabelLayout& target);
+    void take();
+
+  private:
+    std::vector<RvRsLabelLayout*> mTargets;
+    std::vector<std::unique_ptr<RvRsLabelLayout>> mRead;
+  };
   // Registers a kind's layout: no scaling, this style as owner, the style's text style, empty feature
   // data with the kind's two callbacks.
   void connectLayoutBase(RvRsLabelLayout* layout, const CString& name,
@@ -127,4 +144,9 @@ private:
 
   OwnFields mOwn;
   AcArray<LayoutEntry> mLayouts;
+};
+
+struct RvDbSectionViewBandStyle::BaseState {
+  FiledState style;
+  OwnFields own;
 };

@@ -53,7 +53,11 @@ TEST_F(SectionBandRecordDamage, EveryCutOrChangedBaseStyle) {
 
 TEST_F(SectionBandRecordDamage, EveryCutOrChangedSectionDataStyle) {
   RvDbSectionViewBandStyleSection style;
+  // One layout with components is enough: the label layouts' own reader has damage tests of its own.
   style.createDefault();
+  for (int i = 0; i < style.layoutCount(); ++i) {
+    if (i != 4) style.layoutObjectAt(i)->removeAll();
+  }
   style.setMajorOffsetInterval(4);
   style.setMuteDistance(1);
   damage<RvDbSectionViewBandStyleSection>(
@@ -70,6 +74,8 @@ TEST_F(SectionBandRecordDamage, EveryCutOrChangedSectionDataStyle) {
 TEST_F(SectionBandRecordDamage, EveryCutOrChangedSegmentStyle) {
   RvDbSectionViewBandStyleSegment style;
   style.createDefault();
+  style.layoutDownhillSegment().removeAll();
+  style.layoutHorizontalSegment().removeAll();
   style.setGradePrecision(2);
   damage<RvDbSectionViewBandStyleSegment>(
       "segment", 'g', recordBytes(style, &db),

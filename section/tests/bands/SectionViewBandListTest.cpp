@@ -184,6 +184,11 @@ TEST_F(SectionViewBands, BandsStackOnTheDatumAndTheMaximum) {
     EXPECT_NEAR(box.maxPoint().x, x1, 1e-9);
   }
   EXPECT_EQ(set.bandBottomAt(1)->height(), 5.0);
+  // The full bound reaches from the last lower band's bottom to the last upper band's top.
+  const AcGeBoundBlock2d full = view->acadBoundFull();
+  EXPECT_NEAR(full.minPoint().y, 82, 1e-9);
+  EXPECT_NEAR(full.maxPoint().y, 160, 1e-9);
+  EXPECT_NEAR(full.minPoint().x, view->acadBound().minPoint().x, 1e-9);
   // The first lower band's style erased: it keeps its gap with height 0, the next stacks under it.
   {
     AcDbObjectPointer<RvDbSectionViewBandStyleSection> style(ten, AcDb::kForWrite);
