@@ -3,8 +3,6 @@
 // grade strokes of the segment band where the view's scale puts their offsets; the same after reopening.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,7 +12,6 @@
 #include "RvDbSectionViewBandStyleSection.h"
 #include "RvDbSectionViewBandStyleSegment.h"
 #include "dbobjptr.h"
-#include "gisvg.h"
 
 namespace {
 
@@ -43,40 +40,9 @@ void bandColour(RvRsDisplayStyle* display, Adesk::UInt16 index) {
   display->setColor(c);
 }
 
-std::string bandSvgColour(Adesk::UInt16 index) {
-  Adesk::UInt8 r = 0, g = 0, b = 0;
-  EXPECT_TRUE(rvgiPaletteRgb(index, r, g, b));
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", r, g, b);
-  return text;
-}
-
-using BandStroke = std::vector<std::pair<double, double>>;
-
-std::vector<BandStroke> bandStrokes(const std::string& svg, const std::string& colour) {
-  std::vector<BandStroke> strokes;
-  const std::regex polyline("<polyline points=\"([^\"]*)\"[^>]*stroke=\"" + colour + "\"");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it) {
-    BandStroke points;
-    const std::string list = (*it)[1];
-    const std::regex pair("(-?[0-9.]+),(-?[0-9.]+)");
-    for (auto p = std::sregex_iterator(list.begin(), list.end(), pair); p != std::sregex_iterator(); ++p)
-      points.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
-    strokes.push_back(points);
-  }
-  return strokes;
-}
-
-std::string bandPictureOf(AcDbDatabase& drawing) {
-  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-  acdbHostApplicationServices()->setWorkingDatabase(&drawing);
-  RvGiDisplayList list;
-  EXPECT_EQ(rvgiDrawModelSpace(&drawing, list), Acad::eOk);
-  acdbHostApplicationServices()->setWorkingDatabase(working);
-  RvGiSvgOptions options;
-  options.pixelsPerUnit = 1.0;
-  return rvgiToSvg(list, options);
-}
+using rvscviewtest::svgColour;
+using rvscviewtest::svgPictureOf;
+using rvscviewtest::svgStrokes;
 
 // The view at scales 2 across and 1 up over offsets -10 to 20 and elevations 100 to 110. Under the datum
 // a data band (gap 2, height 10, red frame) labels the major offsets 0, -10, 10, 20 (interval 10) and
@@ -128,14 +94,14 @@ TEST_F(SectionBandPicture, BandsUnderTheGrid) {
     second->setSectionCode1(u"земля");
     view->bandSet().bandBottomAppend(second);
   }
-  const std::string svg = bandPictureOf(db);
-  const auto axes = bandStrokes(svg, bandSvgColour(3));
+  const std::string svg = svgPictureOf(db);
+  const auto axes = svgStrokes(svg, svgColour(3));
   ASSERT_EQ(axes.size(), 4u);
   const double datumY = axes[3].front().second;
   const double leftX = axes[0].front().first;
   // The picture's y grows downwards.
   const auto frameOf = [&](Adesk::UInt16 colour, double top, double bottom) {
-    const auto edges = bandStrokes(svg, bandSvgColour(colour));
+    const auto edges = svgStrokes(svg, svgColour(colour));
     ASSERT_EQ(edges.size(), 4u) << colour;
     // Left edge from the bottom up, then the top from left to right (the view's width 2 x 30).
     EXPECT_NEAR(edges[0].front().first, leftX, 2e-3);
@@ -145,7 +111,7 @@ TEST_F(SectionBandPicture, BandsUnderTheGrid) {
   };
   frameOf(1, 2, 12);
   frameOf(2, 13, 23);
-  const auto grades = bandStrokes(svg, bandSvgColour(4));
+  const auto grades = svgStrokes(svg, svgColour(4));
   ASSERT_EQ(grades.size(), 2u);
   EXPECT_NEAR(grades[0].front().first - leftX, 0, 2e-3);
   EXPECT_NEAR(grades[0].front().second - datumY, 23, 2e-3);
@@ -161,7 +127,7 @@ TEST_F(SectionBandPicture, BandsUnderTheGrid) {
 
   AcDbDatabase back(false, true);
   ASSERT_FALSE(rvsctest::saveAndReopen(db, back, viewId).isNull());
-  EXPECT_EQ(bandPictureOf(back), svg);
+  EXPECT_EQ(svgPictureOf(back), svg);
 }
 
 }  // namespace
