@@ -9,6 +9,8 @@
 #include "RvDbSectionStyleSet.h"
 #include "RvDbSectionView.h"
 #include "RvDbSectionViewStyle.h"
+#include "RvDbSectionViewBandStyleSection.h"
+#include "RvDbSectionViewBandStyleSegment.h"
 #include "RvDbSections.h"
 #include "RvDbSettingsSection.h"
 #include "rvfamily.h"
@@ -32,6 +34,9 @@ const RvScModuleClass kSectionClasses[] = {
     {u"RvDbSectionStyleSet", +[] { RvDbSectionStyleSet::rxInit(); }},
     {u"RvDbCrossSection", +[] { RvDbCrossSection::rxInit(); }},
     {u"RvDbSectionViewBandSet", +[] { RvDbSectionViewBandSet::rxInit(); }},
+    {u"RvDbSectionViewBandStyle", +[] { RvDbSectionViewBandStyle::rxInit(); }},
+    {u"RvDbSectionViewBandStyleSection", +[] { RvDbSectionViewBandStyleSection::rxInit(); }},
+    {u"RvDbSectionViewBandStyleSegment", +[] { RvDbSectionViewBandStyleSegment::rxInit(); }},
     {u"RvDbSectionViewStyle", +[] { RvDbSectionViewStyle::rxInit(); }},
     {u"RvDbSectionView", +[] { RvDbSectionView::rxInit(); }},
     {u"RvDbSettingsSection", +[] { RvDbSettingsSection::rxInit(); }},

@@ -46,6 +46,23 @@ public:
   int count(unsigned short location) const;
   int append(RvRsSectionViewBand* band, unsigned short location);
   RvRsSectionViewBand* at(int index, unsigned short location) const;
+  // Takes the band at index 0 to count (then the last) and links it between its neighbours; false (the
+  // band stays the caller's) for a null band or an index outside that.
+  bool insertAt(int index, RvRsSectionViewBand* band, unsigned short location);
+  bool bandTopInsertAt(int index, RvRsSectionViewBand* band);
+  bool bandBottomInsertAt(int index, RvRsSectionViewBand* band);
+  // Destroys the band and links its neighbours to each other; false for an index outside the list.
+  bool removeAt(int index, unsigned short location);
+  bool bandTopRemoveAt(int index);
+  bool bandBottomRemoveAt(int index);
+  // A copy of the band takes the place one nearer the grid (up) or one farther (down); false, nothing
+  // changed, at the list's end or for an index outside the list.
+  bool moveBandUp(int index, unsigned short location);
+  bool moveBandDown(int index, unsigned short location);
+
+  // Appends to the lower list a section-data band of gap 5 with the drawing's "Стандартный" section
+  // data band style (the null style when the style tree holds none).
+  virtual void createDefault();
 
   bool insertBlock() const;
   void setInsertBlock(bool insert);
@@ -63,6 +80,8 @@ private:
   BandList& list(unsigned short location) { return location == kTop ? mTop : mBottom; }
   const BandList& list(unsigned short location) const { return location == kTop ? mTop : mBottom; }
   void linkLast(RvRsSectionViewBand* band, unsigned short location);
+  void linkAt(int index, RvRsSectionViewBand* band, unsigned short location);
+  static unsigned short which(unsigned short location) { return location == kTop ? kTop : kBottom; }
   void removeAllFrom(unsigned short location);
 
   bool mInsertBlock = false;

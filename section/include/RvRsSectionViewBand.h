@@ -9,6 +9,11 @@
 #include "afxstr.h"
 #include "dbfiler.h"
 #include "dbid.h"
+#include "acarray.h"
+#include "geblok2d.h"
+#include "gepnt2d.h"
+
+class AcGiWorldDraw;
 
 class RvDbSectionView;
 class RvDbSectionViewBandSet;
@@ -65,6 +70,20 @@ public:
   RvDbSectionViewBandSet* ownerBandSet() const;
   // The band and its style selector answer to the owner.
   void setOwnerDbObject(AcDbObject* owner) override;
+
+  // The height of the band's style; 0 when the style does not open.
+  double height() const;
+  // The band's rectangle in the drawing: stacked `gap` beyond the band before it, or beyond the owner
+  // view's maximum (upper list) or datum (lower list) over the view's width; an empty box at the origin
+  // without a view.
+  AcGeBoundBlock2d acadBound() const;
+  double top() const;
+  double bottom() const;
+  // The frame and title through the band style, then (when visible) the values through the style of
+  // the band's type; nothing unless the owner is a section view. The marker counter and both snap lists
+  // go on to the style.
+  virtual void worldDraw(AcGiWorldDraw* worldDraw, int& marker, AcArray<AcGePoint2d>& starts,
+                         AcArray<AcGePoint2d>& ends);
 
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Versions 1 (without the style selector, which keeps its contents) and 2; a newer one gives

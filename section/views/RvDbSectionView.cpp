@@ -430,7 +430,14 @@ AcGeBoundBlock2d RvDbSectionView::acadBound() const {
   return AcGeBoundBlock2d(corner(leftOffset(), datumElevation()), corner(rightOffset(), maximumElevation()));
 }
 
-AcGeBoundBlock2d RvDbSectionView::acadBoundFull() const { return acadBound(); }
+AcGeBoundBlock2d RvDbSectionView::acadBoundFull() const {
+  // The grid's box reaching down to the outermost lower band and up to the outermost upper band.
+  const AcGeBoundBlock2d grid = acadBound();
+  AcGePoint2d low = grid.minPoint(), high = grid.maxPoint();
+  if (const RvRsSectionViewBand* last = mBandSet.bandBottomLast()) low.y = last->acadBound().minPoint().y;
+  if (const RvRsSectionViewBand* last = mBandSet.bandTopLast()) high.y = last->acadBound().maxPoint().y;
+  return AcGeBoundBlock2d(low, high);
+}
 
 AcGeLineSeg2d RvDbSectionView::acadLeftAxe() const {
   return AcGeLineSeg2d(corner(leftOffset(), datumElevation()), corner(leftOffset(), maximumElevation()));

@@ -8,6 +8,11 @@
 #include "RvScEmbedded.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvScStyleManager.h"
+#include "RvScTypes.h"
+#include "RvDbTreeNode.h"
+#include "dbapserv.h"
+#include "dbobjptr.h"
 #include "rxboiler.h"
 
 ACRX_DEFINE_MEMBERS(RvDbSectionViewBandSet)
@@ -88,6 +93,80 @@ int RvDbSectionViewBandSet::append(RvRsSectionViewBand* band, unsigned short loc
   const unsigned short which = location == kTop ? kTop : kBottom;
   linkLast(band, which);
   return list(which).length() - 1;
+}
+
+void RvDbSectionViewBandSet::linkAt(int index, RvRsSectionViewBand* band, unsigned short location) {
+  BandList& bands = list(location);
+  band->setOwnerDbObject(ownerDbObject());
+  band->mPrev = index > 0 ? bands[index - 1] : nullptr;
+  band->mNext = index < bands.length() ? bands[index] : nullptr;
+  if (band->mPrev != nullptr) band->mPrev->mNext = band;
+  if (band->mNext != nullptr) band->mNext->mPrev = band;
+  band->mFields.location = location == kTop ? RvRsSectionViewBand::kBandTop : RvRsSectionViewBand::kBandBottom;
+  bands.insertAt(index, band);
+}
+
+bool RvDbSectionViewBandSet::insertAt(int index, RvRsSectionViewBand* band, unsigned short location) {
+  assertWriteEnabled();
+  const unsigned short at = which(location);
+  if (band == nullptr || index < 0 || index > list(at).length()) return false;
+  linkAt(index, band, at);
+  return true;
+}
+
+bool RvDbSectionViewBandSet::removeAt(int index, unsigned short location) {
+  assertWriteEnabled();
+  BandList& bands = list(which(location));
+  if (index < 0 || index >= bands.length()) return false;
+  RvRsSectionViewBand* band = bands[index];
+  if (band->mPrev != nullptr) band->mPrev->mNext = band->mNext;
+  if (band->mNext != nullptr) band->mNext->mPrev = band->mPrev;
+  bands.removeAt(index);
+  delete band;
+  return true;
+}
+
+bool RvDbSectionViewBandSet::moveBandUp(int index, unsigned short location) {
+  assertWriteEnabled();
+  const unsigned short at = which(location);
+  if (index <= 0 || index >= list(at).length()) return false;
+  auto* copy = new RvRsSectionViewBand(*list(at)[index]);
+  removeAt(index, at);
+  linkAt(index - 1, copy, at);
+  return true;
+}
+
+bool RvDbSectionViewBandSet::moveBandDown(int index, unsigned short location) {
+  assertWriteEnabled();
+  const unsigned short at = which(location);
+  if (index < 0 || index >= list(at).length() - 1) return false;
+  auto* copy = new RvRsSectionViewBand(*list(at)[index]);
+  removeAt(index, at);
+  linkAt(index + 1, copy, at);
+  return true;
+}
+
+bool RvDbSectionViewBandSet::bandTopInsertAt(int index, RvRsSectionViewBand* band) { return insertAt(index, band, kTop); }
+bool RvDbSectionViewBandSet::bandBottomInsertAt(int index, RvRsSectionViewBand* band) {
+  return insertAt(index, band, kBottom);
+}
+bool RvDbSectionViewBandSet::bandTopRemoveAt(int index) { return removeAt(index, kTop); }
+bool RvDbSectionViewBandSet::bandBottomRemoveAt(int index) { return removeAt(index, kBottom); }
+
+void RvDbSectionViewBandSet::createDefault() {
+  assertWriteEnabled();
+  auto* band = new RvRsSectionViewBand(RvRsSectionViewBand::kBandSectionData);
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  // Without the style tree's node the band has no style: it keeps its place and draws nothing.
+  const AcDbObjectId root = RvScStyleManager().styleRoot(RvSc::kStyleViewBandSection, db);
+  AcDbObjectId style;
+  if (!root.isNull()) {
+    AcDbObjectPointer<RvDbTreeNode> node(root, AcDb::kForRead);
+    if (node.openStatus() != Acad::eOk || !node->at(RvSc::kStandardStyleName, style)) style = AcDbObjectId::kNull;
+  }
+  band->mFields.style = style;
+  band->mFields.gap = 5.0;
+  linkLast(band, kBottom);
 }
 
 int RvDbSectionViewBandSet::count(unsigned short location) const {

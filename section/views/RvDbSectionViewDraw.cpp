@@ -21,5 +21,12 @@ Adesk::Boolean RvDbSectionView::subWorldDraw(AcGiWorldDraw* worldDraw) {
   // Each draw numbers its selectable lines from 1.
   int marker = 1;
   style->drawView(worldDraw, this, marker, mSnapStarts, mSnapEnds, nullptr);
+  if (!dragging) {
+    // The bands above the grid, then those below it, go on numbering the selectable lines.
+    for (const unsigned short location : {0, 1}) {
+      for (int i = 0; i < mBandSet.count(location); ++i)
+        mBandSet.at(i, location)->worldDraw(worldDraw, marker, mSnapStarts, mSnapEnds);
+    }
+  }
   return Adesk::kTrue;
 }

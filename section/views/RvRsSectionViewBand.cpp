@@ -5,6 +5,13 @@
 #include "RvDbSectionViewBandSet.h"
 #include "RvScFiling.h"
 #include "RvDbStyleObject.h"
+#include "RvDbCrossSection.h"
+#include "RvDbSampleLine.h"
+#include "RvDbSectionViewBandStyleSection.h"
+#include "RvDbSectionViewBandStyleSegment.h"
+#include "dbobjptr.h"
+
+#include <vector>
 
 namespace {
 // A record of version 1 has no style selector.
@@ -137,6 +144,86 @@ RvDbSectionViewBandSet* RvRsSectionViewBand::ownerBandSet() const {
 void RvRsSectionViewBand::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);
   mStyleSelector.setOwnerDbObject(owner);
+}
+
+// ---- geometry ----
+
+double RvRsSectionViewBand::height() const {
+  AcDbObjectPointer<RvDbSectionViewBandStyle> bandStyle(style(), AcDb::kForRead);
+  return bandStyle.openStatus() == Acad::eOk ? bandStyle->height() : 0.0;
+}
+
+AcGeBoundBlock2d RvRsSectionViewBand::acadBound() const {
+  assertReadEnabled();
+  // From the band nearest the grid outwards, so that a long list is stacked once and not recursively.
+  std::vector<const RvRsSectionViewBand*> chain;
+  for (const RvRsSectionViewBand* band = this; band != nullptr; band = band->mPrev) chain.push_back(band);
+  const RvDbSectionView* view = ownerSectionView();
+  const bool below = mFields.location == kBandBottom;
+  AcGePoint2d low, high;
+  double previousHeight = 0.0;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const RvRsSectionViewBand* band = *it;
+    const double g = band->mFields.gap, h = band->height();
+    if (it == chain.rbegin()) {
+      if (view == nullptr) return AcGeBoundBlock2d();
+      const double edge = below ? view->datumElevation() : view->maximumElevation();
+      const AcGePoint3d l = view->transToAcad(view->leftOffset(), edge);
+      const AcGePoint3d r = view->transToAcad(view->rightOffset(), edge);
+      low = below ? AcGePoint2d(l.x, l.y - g - h) : AcGePoint2d(l.x, l.y + g);
+      high = below ? AcGePoint2d(r.x, r.y - g) : AcGePoint2d(r.x, r.y + g + h);
+    } else if (below) {
+      low = AcGePoint2d(low.x, low.y - g - h);
+      high = AcGePoint2d(high.x, high.y - g - previousHeight);
+    } else {
+      low = AcGePoint2d(low.x, low.y + g + previousHeight);
+      high = AcGePoint2d(high.x, high.y + g + h);
+    }
+    previousHeight = h;
+  }
+  return AcGeBoundBlock2d(low, high);
+}
+
+double RvRsSectionViewBand::top() const { return acadBound().maxPoint().y; }
+double RvRsSectionViewBand::bottom() const { return acadBound().minPoint().y; }
+
+// ---- drawing ----
+
+namespace {
+// The cross section of the view's sample line under the name (letter case ignored); null id when the
+// line does not open or holds none.
+AcDbObjectId rvscBandSection(const RvDbSectionView* view, const CString& name) {
+  AcDbObjectPointer<RvDbSampleLine> line(view->sampleLineId(), AcDb::kForRead);
+  return line.openStatus() == Acad::eOk ? line->sectionAtName(name) : AcDbObjectId::kNull;
+}
+}  // namespace
+
+void RvRsSectionViewBand::worldDraw(AcGiWorldDraw* worldDraw, int& marker, AcArray<AcGePoint2d>& starts,
+                                    AcArray<AcGePoint2d>& ends) {
+  assertReadEnabled();
+  RvDbSectionView* view = ownerSectionView();
+  if (view == nullptr || worldDraw == nullptr) return;
+  const AcGeBoundBlock2d box = acadBound();
+  {
+    AcDbObjectPointer<RvDbSectionViewBandStyle> style(mFields.style, AcDb::kForRead);
+    if (style.openStatus() != Acad::eOk) return;
+    style->drawBandBorder(worldDraw, view, this, box.minPoint(), box.maxPoint(), marker, starts, ends);
+  }
+  if (!mFields.visibility) return;
+  const double bottom = box.minPoint().y;
+  if (mFields.type == kBandSectionSegment) {
+    AcDbObjectPointer<RvDbSectionViewBandStyleSegment> style(mFields.style, AcDb::kForRead);
+    if (style.openStatus() != Acad::eOk) return;
+    AcDbObjectPointer<RvDbCrossSection> section(rvscBandSection(view, mFields.sectionCode1), AcDb::kForRead);
+    if (section.openStatus() == Acad::eOk) style->drawBand(worldDraw, bottom, view, section.object(), mStyleSelector);
+  } else if (mFields.type == kBandSectionData) {
+    AcDbObjectPointer<RvDbSectionViewBandStyleSection> style(mFields.style, AcDb::kForRead);
+    if (style.openStatus() != Acad::eOk) return;
+    AcDbObjectPointer<RvDbCrossSection> section1(rvscBandSection(view, mFields.sectionCode1), AcDb::kForRead);
+    AcDbObjectPointer<RvDbCrossSection> section2(rvscBandSection(view, mFields.sectionCode2), AcDb::kForRead);
+    style->drawBand(worldDraw, bottom, view, section1.openStatus() == Acad::eOk ? section1.object() : nullptr,
+                    section2.openStatus() == Acad::eOk ? section2.object() : nullptr, mFields.weeding, mStyleSelector);
+  }
 }
 
 Acad::ErrorStatus RvRsSectionViewBand::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -297,39 +295,9 @@ TEST_F(SectionViewGridDraw, TheCentreLine) {
 
 class SectionViewPicture : public rvscviewtest::ViewDrawingTest {};
 
-std::string scSvgColour(Adesk::UInt16 index) {
-  Adesk::UInt8 r = 0, g = 0, b = 0;
-  EXPECT_TRUE(rvgiPaletteRgb(index, r, g, b));
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", r, g, b);
-  return text;
-}
-
-// The points of every polyline of the picture drawn in the colour.
-std::vector<std::vector<std::pair<double, double>>> scStrokes(const std::string& svg, const std::string& colour) {
-  std::vector<std::vector<std::pair<double, double>>> strokes;
-  const std::regex polyline("<polyline points=\"([^\"]*)\"[^>]*stroke=\"" + colour + "\"");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it) {
-    std::vector<std::pair<double, double>> points;
-    const std::string list = (*it)[1];
-    const std::regex pair("(-?[0-9.]+),(-?[0-9.]+)");
-    for (auto p = std::sregex_iterator(list.begin(), list.end(), pair); p != std::sregex_iterator(); ++p)
-      points.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
-    strokes.push_back(points);
-  }
-  return strokes;
-}
-
-std::string scPictureOf(AcDbDatabase& drawing) {
-  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-  acdbHostApplicationServices()->setWorkingDatabase(&drawing);
-  RvGiDisplayList list;
-  EXPECT_EQ(rvgiDrawModelSpace(&drawing, list), Acad::eOk);
-  acdbHostApplicationServices()->setWorkingDatabase(working);
-  RvGiSvgOptions options;
-  options.pixelsPerUnit = 1.0;
-  return rvgiToSvg(list, options);
-}
+using rvscviewtest::svgColour;
+using rvscviewtest::svgPictureOf;
+using rvscviewtest::svgStrokes;
 
 // The view's grid at scales 2 across and 4 up over offsets -17.3 to 12 and elevations 97.3 to 121, its
 // major grid lines red (left axis) and blue (top axis), its axis lines green: the elevation grid lines
@@ -360,19 +328,19 @@ TEST_F(SectionViewPicture, TheGridAxesTicksAndTitleOfAView) {
     ASSERT_TRUE(view->setScale(2, 4));
     ASSERT_TRUE(view->setOffsetElevation(-17.3, 12, 97.3, 121));
   }
-  const std::string svg = scPictureOf(db);
+  const std::string svg = svgPictureOf(db);
   ASSERT_FALSE(svg.empty());
-  const auto axes = scStrokes(svg, scSvgColour(3));
+  const auto axes = svgStrokes(svg, svgColour(3));
   ASSERT_EQ(axes.size(), 4u);
   // The bottom axis (the last drawn) gives the picture's y of the datum, the left axis its x of offset
   // -17.3.
   const double datumY = axes[3].front().second;
   const double leftX = axes[0].front().first;
-  const auto elevationLines = scStrokes(svg, scSvgColour(1));
+  const auto elevationLines = svgStrokes(svg, svgColour(1));
   ASSERT_EQ(elevationLines.size(), 3u);
   const double elevations[] = {100, 110, 120};
   for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(datumY - elevationLines[i].front().second, 4 * (elevations[i] - 97.3), 2e-3);
-  const auto offsetLines = scStrokes(svg, scSvgColour(5));
+  const auto offsetLines = svgStrokes(svg, svgColour(5));
   ASSERT_EQ(offsetLines.size(), 6u);
   const double offsets[] = {0, 5, 10, -5, -10, -15};
   for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(offsetLines[i].front().first - leftX, 2 * (offsets[i] + 17.3), 2e-3);
@@ -386,7 +354,7 @@ TEST_F(SectionViewPicture, TheGridAxesTicksAndTitleOfAView) {
   }
   AcDbDatabase back(false, true);
   ASSERT_FALSE(rvsctest::saveAndReopen(db, back, viewId).isNull());
-  EXPECT_EQ(scPictureOf(back), svg);
+  EXPECT_EQ(svgPictureOf(back), svg);
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include "SectionViewTestSupport.h"
 
+#include <cstdio>
+#include <regex>
+
+#include "dbapserv.h"
+#include "girecord.h"
+#include "gisvg.h"
+
 #include "RvScExports.h"
 #include "dbobjptr.h"
 
@@ -48,6 +55,39 @@ AcDbObjectId ViewDrawingTest::addViewStyle() {
   }
   style->close();
   return id;
+}
+
+std::string svgColour(Adesk::UInt16 index) {
+  Adesk::UInt8 r = 0, g = 0, b = 0;
+  EXPECT_TRUE(rvgiPaletteRgb(index, r, g, b));
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", r, g, b);
+  return text;
+}
+
+std::vector<std::vector<std::pair<double, double>>> svgStrokes(const std::string& svg, const std::string& colour) {
+  std::vector<std::vector<std::pair<double, double>>> strokes;
+  const std::regex polyline("<polyline points=\"([^\"]*)\"[^>]*stroke=\"" + colour + "\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it) {
+    std::vector<std::pair<double, double>> points;
+    const std::string list = (*it)[1];
+    const std::regex pair("(-?[0-9.]+),(-?[0-9.]+)");
+    for (auto p = std::sregex_iterator(list.begin(), list.end(), pair); p != std::sregex_iterator(); ++p)
+      points.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
+    strokes.push_back(points);
+  }
+  return strokes;
+}
+
+std::string svgPictureOf(AcDbDatabase& drawing) {
+  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+  RvGiDisplayList list;
+  EXPECT_EQ(rvgiDrawModelSpace(&drawing, list), Acad::eOk);
+  acdbHostApplicationServices()->setWorkingDatabase(working);
+  RvGiSvgOptions options;
+  options.pixelsPerUnit = 1.0;
+  return rvgiToSvg(list, options);
 }
 
 }  // namespace rvscviewtest

@@ -7,7 +7,18 @@
 #include "RvDbSectionView.h"
 #include "RvDbSectionViewStyle.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace rvscviewtest {
+
+// The SVG colour text of a palette colour.
+std::string svgColour(Adesk::UInt16 index);
+// The points of every polyline of an SVG picture drawn in the colour.
+std::vector<std::vector<std::pair<double, double>>> svgStrokes(const std::string& svg, const std::string& colour);
+// The model space of the drawing drawn as an SVG picture at one pixel per drawing unit.
+std::string svgPictureOf(AcDbDatabase& drawing);
 
 class ViewDrawingTest : public rvsctest::SectionDrawingTest {
 protected:
