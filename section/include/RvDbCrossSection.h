@@ -9,6 +9,7 @@
 // The section owns its points, its override records and its label set. -1e20 is the no-value marker;
 // (-1e20, -1e20) marks a point without position. Objects that do not open give neutral answers.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "RvDbCrossSectionLabelSet.h"
@@ -21,6 +22,10 @@
 #include "guiddef.h"
 
 class AcDbPolyline;
+class AcGePolyline2d;
+class AcGiWorldDraw;
+class RvDbSectionStyleSection;
+class RvDbSectionView;
 class RvDbCrossSectionSource;
 class RvDbSampleLine;
 class RvDbStyleObject;
@@ -164,12 +169,34 @@ public:
   bool overrideDrawSection(const AcDbObjectId& viewId) const;
   // The style that applies in the view: the record's when it overrides the style, else the section's
   // own; opened for read (the caller closes it), null when it does not open.
-  RvDbStyleObject* overrideStyle(const AcDbObjectId& viewId) const;
+  // A record's style that does not open as a section style gives the section's own.
+  RvDbSectionStyleSection* overrideStyle(const AcDbObjectId& viewId) const;
   AcDbObjectId overrideStyleId(const AcDbObjectId& viewId) const;
   // The label set that applies in the view.
   const RvDbCrossSectionLabelSet& overrideLabelSet(const AcDbObjectId& viewId) const;
   // The section's own style opened for read, or null.
-  RvDbStyleObject* style() const;
+  RvDbSectionStyleSection* style() const;
+
+  // ---- drawing in the views of the sample line ----
+  // What a selection marker of the last draw stands for: the index of its view in the sample line.
+  struct GsMarkerData {
+    Adesk::GsMarker marker = 0;
+    int reserved = 0;
+    int viewIndex = -1;
+  };
+  // The record of a marker of the last draw; null when that draw gave none.
+  const GsMarkerData* markerData(Adesk::GsMarker marker) const;
+  int markerCount() const;
+  // Fill and cut areas with their hatches and labels, and the working marks, against the black section
+  // in one view.
+  void drawProjectData(AcGiWorldDraw* draw, RvDbSectionStyleSection* style, RvDbSectionView* view,
+                       RvDbCrossSection* black) const;
+  // The outline of the section within the view's offset range closed down to the datum, in drawing
+  // coordinates; false when fewer than two of its points remain.
+  bool getBoundaryForClip(AcGePolyline2d& out, RvDbSectionView* view) const;
+  // The points the host drags: only they are drawn while it drags.
+  const std::vector<int>& draggedPoints() const { return mDraggedPoints; }
+  void setDraggedPoints(const std::vector<int>& indexes) { mDraggedPoints = indexes; }
 
   // ---- filing ----
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -178,6 +205,8 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 protected:
+  // The section in every view of its sample line that draws it, each under a marker of its own.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   // Out of its sample line's list when erased directly, back in it when unerased; nothing while undoing
   // or when the sample line erases it.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
@@ -200,4 +229,7 @@ private:
   RvDbCrossSectionLabelSet mLabelSet;
   bool mShowTooltip = true;
   bool mIsDinamicMode = true;
+  // Transient: filled by each draw.
+  std::unordered_map<Adesk::GsMarker, GsMarkerData> mMarkers;
+  std::vector<int> mDraggedPoints;
 };
