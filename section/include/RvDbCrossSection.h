@@ -18,6 +18,7 @@
 #include "RvRsCrossSectionPoint.h"
 #include "RvScTypes.h"
 #include "acarray.h"
+#include "dbsubeid.h"
 #include "gepnt2d.h"
 #include "guiddef.h"
 
@@ -194,6 +195,15 @@ public:
   // The outline of the section within the view's offset range closed down to the datum, in drawing
   // coordinates; false when fewer than two of its points remain.
   bool getBoundaryForClip(AcGePolyline2d& out, RvDbSectionView* view) const;
+  // What a grip stands for: the point (kind 1 when it has a code), the view it is offered in, and the
+  // subentity it was asked for (empty for grips of the whole entity).
+  struct GripRecord {
+    Adesk::Int32 kind = 0;
+    Adesk::Int32 pointIndex = 0;
+    Adesk::Int32 viewIndex = 0;
+    AcDbFullSubentPath path;
+  };
+  int gripRecordCount() const { return static_cast<int>(mEntityGrips.size() + mSubentGrips.size()); }
   // The points the host drags: only they are drawn while it drags.
   const std::vector<int>& draggedPoints() const { return mDraggedPoints; }
   void setDraggedPoints(const std::vector<int>& indexes) { mDraggedPoints = indexes; }
@@ -207,6 +217,29 @@ public:
 protected:
   // The section in every view of its sample line that draws it, each under a marker of its own.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  // One class subentity per drawn view, its index the view's marker. A marker the last draw did not
+  // hand out, or a sample line or view that does not open, answers eNotImplementedYet.
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
+  // A grip at every point inside every view (of one view for a subentity); moves keep a point inside the
+  // view it is dragged in.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                 double curViewUnitSize, int gripSize, const AcGeVector3d& curViewDir,
+                                                 int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                   const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                   int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+  void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override;
   // Out of its sample line's list when erased directly, back in it when unerased; nothing while undoing
   // or when the sample line erases it.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
@@ -232,4 +265,11 @@ private:
   // Transient: filled by each draw.
   std::unordered_map<Adesk::GsMarker, GsMarkerData> mMarkers;
   std::vector<int> mDraggedPoints;
+  mutable std::vector<std::unique_ptr<GripRecord>> mEntityGrips;
+  mutable std::vector<std::unique_ptr<GripRecord>> mSubentGrips;
+
+  Acad::ErrorStatus gripsOfView(int viewIndex, const AcDbFullSubentPath* path, AcDbGripDataPtrArray& grips,
+                                std::vector<std::unique_ptr<GripRecord>>& records) const;
+  Acad::ErrorStatus movePoints(const std::vector<const GripRecord*>& records, const AcGeVector3d& offset);
+  Acad::ErrorStatus gripAccess() const;
 };
