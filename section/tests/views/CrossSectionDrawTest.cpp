@@ -8,8 +8,10 @@
 #include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
 #include "SectionViewTestSupport.h"
+#include "dbapserv.h"
 #include "dbobjptr.h"
 #include "gepoly2d.h"
+#include "gisvg.h"
 #include "girecord.h"
 
 namespace {
@@ -110,6 +112,42 @@ TEST_F(CrossSectionDraw, FillAndCutAreasWithTheirLabels) {
   ASSERT_TRUE(only.extents(low, high));
   EXPECT_NEAR((low.x + high.x) / 2.0, -200.0 / 3.0, 0.05);
   EXPECT_NEAR((low.y + high.y) / 2.0, 290.0 / 3.0, 0.05);
+}
+
+TEST_F(CrossSectionDraw, APictureOfBothSectionsIsClippedToTheViewAndReopensTheSame) {
+  const AcDbObjectId sectionId = designOverGround(
+      {AcGePoint2d(-30, 10), AcGePoint2d(10, 10)}, {AcGePoint2d(-30, 9), AcGePoint2d(10, 11)},
+      {RvDbSectionStyleSection::kSegment, RvDbSectionStyleSection::kVolumeFillArea,
+       RvDbSectionStyleSection::kVolumeCutArea, RvDbSectionStyleSection::kVolumeFillLabel,
+       RvDbSectionStyleSection::kElevationFillLabel, RvDbSectionStyleSection::kElevationCutLabel});
+  const AcDbObjectId viewId = addView(AcGePoint3d(0, 0, 0));
+  setView(viewId, -20, 20, 0, 20);
+  const RvGiDisplayList list = draw(sectionId);
+  ASSERT_GT(list.size(), 3u);
+  // Every primitive is drawn under the clip of the view's axes, 0.001 beyond them.
+  for (const RvGiPrimitive& p : list.primitives()) {
+    ASSERT_EQ(p.clips.size(), 1u);
+    const AcGePoint2dArray& corners = p.clips[0].m_aptPoints;
+    ASSERT_EQ(corners.length(), 4);
+    EXPECT_NEAR(corners[0].x, -200.001, 1e-9);
+    EXPECT_NEAR(corners[2].x, 200.001, 1e-9);
+  }
+  const std::string svg = rvgiToSvg(list);
+  EXPECT_NE(svg.find("clip-path"), std::string::npos);
+  AcDbDatabase back(false, true);
+  const AcDbObjectId reopened = rvsctest::saveAndReopen(db, back, sectionId);
+  ASSERT_FALSE(reopened.isNull());
+  RvGiDisplayList again;
+  {
+    AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&back);
+    AcDbObjectPointer<RvDbCrossSection> section(reopened, AcDb::kForRead);
+    ASSERT_EQ(section.openStatus(), Acad::eOk);
+    RvGiRecordingContext context(again);
+    context.draw(section.object());
+    acdbHostApplicationServices()->setWorkingDatabase(previous);
+  }
+  EXPECT_TRUE(rvgiToSvg(again) == svg);
 }
 
 TEST_F(CrossSectionDraw, WorkingMarksWithinTheViewRange) {
