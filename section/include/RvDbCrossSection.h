@@ -239,6 +239,11 @@ protected:
                                                    const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                                    int bitflags) override;
   void subGripStatus(AcDb::GripStat status) override;
+  // Snaps on the section line of the marker's view, found in its offset-elevation frame.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
   void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override;
   // Out of its sample line's list when erased directly, back in it when unerased; nothing while undoing
   // or when the sample line erases it.

@@ -1,11 +1,14 @@
 // The cross section's subentities (one per drawn view), its grips in every view and their moves, which
 // keep every point inside the view it is dragged in.
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "RvDbCrossSection.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSectionView.h"
 #include "dbgrip.h"
+#include "dbpl.h"
 #include "geblok2d.h"
 #include "rvobServices.h"
 #include "rvutModule.h"
@@ -234,4 +237,42 @@ void RvDbCrossSection::subSubentGripStatus(AcDb::GripStat status, const AcDbFull
       ++i;
     }
   }
+}
+
+Acad::ErrorStatus RvDbCrossSection::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                     AcDbIntArray& geomIds) const {
+  assertReadEnabled();
+  const GsMarkerData* data = gsSelectionMark >= 0 ? markerData(gsSelectionMark) : nullptr;
+  if (data == nullptr) return kNoAnswer;
+  RvDbSampleLine* line = sampleLine(AcDb::kForRead);
+  if (line == nullptr) return kNoAnswer;
+  RvDbSectionView* view = openView(line->viewAt(data->viewIndex));
+  line->close();
+  if (view == nullptr) return kNoAnswer;
+  std::unique_ptr<AcDbPolyline> polyline(this->polyline(false));
+  if (!polyline) {
+    view->close();
+    return Acad::eOk;
+  }
+  const auto frame = [&](const AcGePoint3d& p) {
+    const AcGePoint2d oe = view->transToOfEl(p);
+    return AcGePoint3d(oe.x, oe.y, 0.0);
+  };
+  AcGePoint3d closest;
+  double parameter = 0.0;
+  if (polyline->getClosestPointTo(frame(pickPoint), closest, false) != Acad::eOk ||
+      polyline->getParamAtPoint(closest, parameter) != Acad::eOk) {
+    view->close();
+    return kNoAnswer;
+  }
+  const Adesk::GsMarker segment = static_cast<Adesk::GsMarker>(std::floor(parameter)) + 1;
+  AcGePoint3dArray found;
+  if (polyline->getOsnapPoints(osnapMode, segment, frame(pickPoint), frame(lastPoint), viewXform, found, geomIds) ==
+      Acad::eOk) {
+    for (const AcGePoint3d& p : found) snapPoints.append(view->transToAcad(p.x, p.y));
+  }
+  view->close();
+  return Acad::eOk;
 }

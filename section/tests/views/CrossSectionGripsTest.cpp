@@ -107,6 +107,18 @@ TEST_F(CrossSectionGrips, SubentitiesAreTheDrawnViews) {
   for (AcDbGripData* grip : grips) delete grip;
   section->subentGripStatus(AcDb::kGripsToBeDeleted, second);
   EXPECT_EQ(section->gripRecordCount(), 0);
+  // An end snap near the second point in the second view: that point's drawing position there.
+  AcGePoint3dArray snaps;
+  AcDbIntArray ids;
+  const AcGePoint3d near = view->transToAcad(-0.2, 101.1);
+  ASSERT_EQ(section->getOsnapPoints(AcDb::kOsModeEnd, 2, near, near, AcGeMatrix3d::kIdentity, snaps, ids), Acad::eOk);
+  bool atPoint = false;
+  for (const AcGePoint3d& p : snaps) atPoint |= p.isEqualTo(view->transToAcad(0.0, 101.0));
+  EXPECT_TRUE(atPoint);
+  snaps.removeAll();
+  EXPECT_EQ(section->getOsnapPoints(AcDb::kOsModeEnd, 9, near, near, AcGeMatrix3d::kIdentity, snaps, ids),
+            Acad::eNotImplementedYet);
+  EXPECT_TRUE(snaps.isEmpty());
 }
 
 }  // namespace
