@@ -203,6 +203,10 @@ public:
     Adesk::Int32 viewIndex = 0;
     AcDbFullSubentPath path;
   };
+  // The labels of the section's own label set in every view of its sample line as new entities the
+  // caller owns; with `hide` not 0 every generator of the set is made invisible afterwards. False when
+  // the sample line does not open.
+  bool modelLabels(AcArray<void*>& entities, int hide);
   int gripRecordCount() const { return static_cast<int>(mEntityGrips.size() + mSubentGrips.size()); }
   // The points the host drags: only they are drawn while it drags.
   const std::vector<int>& draggedPoints() const { return mDraggedPoints; }

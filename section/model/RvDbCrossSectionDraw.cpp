@@ -9,6 +9,7 @@
 #include "RvDbSampleLine.h"
 #include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
+#include "RvGiWorldDraw.h"
 #include "RvGsViewer.h"
 #include "RvPfObjectsApp.h"
 #include "RvRsDisplayStyle.h"
@@ -337,5 +338,26 @@ Adesk::Boolean RvDbCrossSection::subWorldDraw(AcGiWorldDraw* draw) {
     view->close();
   }
   line->close();
+  return true;
+}
+
+bool RvDbCrossSection::modelLabels(AcArray<void*>& entities, int hide) {
+  assertWriteEnabled();
+  RvDbSampleLine* line = sampleLine(AcDb::kForRead);
+  if (line == nullptr) return false;
+  RvGiWorldDraw collector(this);
+  for (int g = 0; g < mLabelSet.count(); ++g) {
+    RvRsCrossSectionGenerator* generator = mLabelSet.at(g);
+    if (generator == nullptr) continue;
+    for (int v = 0; v < line->viewCount(); ++v) {
+      AcDbObject* object = nullptr;
+      if (acdbOpenObject(object, line->viewAt(v), AcDb::kForRead) != Acad::eOk) continue;
+      if (auto* view = RvDbSectionView::cast(object)) generator->generateLabels(&collector, this, line, view);
+      object->close();
+    }
+    if (hide != 0) generator->setVisibility(false);
+  }
+  line->close();
+  collector.entityArray(entities);
   return true;
 }

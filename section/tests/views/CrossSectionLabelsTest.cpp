@@ -161,6 +161,16 @@ TEST_F(CrossSectionLabels, BreakPointAndSegmentLabelsKeepTheirLimits) {
   EXPECT_EQ(labels(segments), 0);
 }
 
+TEST_F(CrossSectionLabels, LabelsAsEntitiesHideTheGenerators) {
+  AcDbObjectPointer<RvDbCrossSection> section(sectionId, AcDb::kForWrite);
+  section->labelSet().append(Gen::kBreakPoints, styleId);
+  section->labelSet().append(Gen::kSegments, styleId);
+  AcArray<void*> entities;
+  ASSERT_TRUE(section->modelLabels(entities, 1));
+  for (void* entity : entities) delete static_cast<AcDbEntity*>(entity);
+  for (int g = 0; g < section->labelSet().count(); ++g) EXPECT_FALSE(section->labelSet().at(g)->visibility()) << g;
+}
+
 TEST_F(CrossSectionLabels, ValuesAndLocationsOfTheCurrentLabel) {
   AcDbObjectPointer<RvDbCrossSection> section(sectionId, AcDb::kForRead);
   AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForRead);
