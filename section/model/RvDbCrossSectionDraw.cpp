@@ -361,3 +361,18 @@ bool RvDbCrossSection::modelLabels(AcArray<void*>& entities, int hide) {
   collector.entityArray(entities);
   return true;
 }
+
+void RvRsCrossSectionPoint::drawObject(AcGiWorldDraw* draw, RvDbSectionStylePoint* style, RvDbSectionView* view) const {
+  if (draw == nullptr || style == nullptr || view == nullptr) return;
+  const AcGePoint2d p = position();
+  if (p.x == RvSc::kNoValue && p.y == RvSc::kNoValue) return;
+  RvDbCrossSection* section = ownerSection();
+  if (apply(draw, style->displayPoint(draw), section) != nullptr) {
+    draw->subEntityTraits().setFillType(kAcGiFillNever);
+    draw->geometry().circle(at(view, p), kPointRadius, AcGeVector3d::kZAxis);
+  }
+  if (apply(draw, style->displayLineDown(draw), section) != nullptr) {
+    draw->subEntityTraits().setFillType(kAcGiFillNever);
+    drawLine(draw, at(view, p), at(view, AcGePoint2d(p.x, view->datumElevation())));
+  }
+}

@@ -176,6 +176,38 @@ TEST_F(CrossSectionDraw, WorkingMarksWithinTheViewRange) {
   }
 }
 
+TEST_F(CrossSectionDraw, APointByItsPointStyle) {
+  const AcDbObjectId sectionId = addSection({AcGePoint2d(2, 104)});
+  const AcDbObjectId viewId = addView(AcGePoint3d(0, 0, 0));
+  setView(viewId, -20, 20, 100, 120);
+  AcDbObjectPointer<RvDbCrossSection> section(sectionId, AcDb::kForRead);
+  AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForRead);
+  RvDbSectionStylePoint style;
+  style.displayStyle2dAt(RvDbSectionStylePoint::kLineDown)->setVisible(true);
+  style.displayStyle3dAt(RvDbSectionStylePoint::kLineDown)->setVisible(true);
+  style.displayStyle3dAt(RvDbSectionStylePoint::kPoint)->setVisible(true);
+  RvGiDisplayList list;
+  {
+    RvGiRecordingContext context(list);
+    section->pointAt(0)->drawObject(context.worldDraw(), &style, view.object());
+  }
+  const auto circles = ofKind(list, RvGiPrimitive::kCircle);
+  const auto lines = ofKind(list, RvGiPrimitive::kPolyline);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_TRUE(circles[0]->center.isEqualTo(AcGePoint3d(20, 40, 0)));
+  EXPECT_DOUBLE_EQ(circles[0]->radius, 1.0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0]->points.back().isEqualTo(AcGePoint3d(20, 0, 0)));
+  // A point without position draws nothing.
+  RvRsCrossSectionPoint none(RvSc::kNoValue, RvSc::kNoValue);
+  RvGiDisplayList empty;
+  {
+    RvGiRecordingContext context(empty);
+    none.drawObject(context.worldDraw(), &style, view.object());
+  }
+  EXPECT_EQ(empty.size(), 0u);
+}
+
 TEST_F(CrossSectionDraw, TheClipOutlineEndsAtTheViewEdges) {
   const AcDbObjectId sectionId = addSection(
       {AcGePoint2d(-30, 5), AcGePoint2d(-10, 7), AcGePoint2d(0, 6), AcGePoint2d(10, 8), AcGePoint2d(30, 4)});
