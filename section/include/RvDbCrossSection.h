@@ -249,6 +249,13 @@ protected:
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
   void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override;
+  // Crossings with another cross section (in the view of this section's marker) or with a snap segment
+  // of a section view, found in the offset-elevation frame.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
   // Out of its sample line's list when erased directly, back in it when unerased; nothing while undoing
   // or when the sample line erases it.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
@@ -281,4 +288,6 @@ private:
                                 std::vector<std::unique_ptr<GripRecord>>& records) const;
   Acad::ErrorStatus movePoints(const std::vector<const GripRecord*>& records, const AcGeVector3d& offset);
   Acad::ErrorStatus gripAccess() const;
+  Acad::ErrorStatus intersect(const AcDbEntity* entity, bool withPlane, AcGePoint3dArray& points,
+                              Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const;
 };

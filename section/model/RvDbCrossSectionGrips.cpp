@@ -57,6 +57,32 @@ RvDbSectionView* openView(const AcDbObjectId& id) {
   return view;
 }
 
+// The crossings of two point chains in order along the first, each once.
+std::vector<AcGePoint2d> crossings(const std::vector<AcGePoint2d>& a, const std::vector<AcGePoint2d>& b) {
+  std::vector<AcGePoint2d> found;
+  for (size_t i = 0; i + 1 < a.size(); ++i) {
+    for (size_t k = 0; k + 1 < b.size(); ++k) {
+      const AcGeVector2d r = a[i + 1] - a[i], q = b[k + 1] - b[k];
+      const double denominator = r.x * q.y - r.y * q.x;
+      if (denominator == 0.0) continue;
+      const AcGeVector2d w = b[k] - a[i];
+      const double t = (w.x * q.y - w.y * q.x) / denominator;
+      const double u = (w.x * r.y - w.y * r.x) / denominator;
+      if (t < 0.0 || t > 1.0 || u < 0.0 || u > 1.0) continue;
+      const AcGePoint2d p = a[i] + r * t;
+      if (std::none_of(found.begin(), found.end(), [&](const AcGePoint2d& f) { return f.isEqualTo(p); }))
+        found.push_back(p);
+    }
+  }
+  return found;
+}
+
+std::vector<AcGePoint2d> positions(const RvDbCrossSection& section) {
+  std::vector<AcGePoint2d> out;
+  for (int i = 0; i < section.pointCount(); ++i) out.push_back(section.pointAt(i)->position());
+  return out;
+}
+
 bool noPosition(const AcGePoint2d& p) { return p.x == RvSc::kNoValue && p.y == RvSc::kNoValue; }
 
 }  // namespace rvscsectiongrips
@@ -275,4 +301,48 @@ Acad::ErrorStatus RvDbCrossSection::subGetOsnapPoints(AcDb::OsnapMode osnapMode,
   }
   view->close();
   return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbCrossSection::intersect(const AcDbEntity* entity, bool withPlane, AcGePoint3dArray& points,
+                                             Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
+  assertReadEnabled();
+  if (entity == nullptr) return Acad::eNullEntityPointer;
+  if (thisGsMarker <= 0 || otherGsMarker <= 0) return kNoAnswer;
+  const GsMarkerData* data = markerData(thisGsMarker);
+  if (data == nullptr) return kNoAnswer;
+  if (const auto* other = RvDbCrossSection::cast(entity)) {
+    if (other->markerData(otherGsMarker) == nullptr || pointCount() == 0 || other->pointCount() == 0)
+      return Acad::eOk;
+    const std::vector<AcGePoint2d> found = crossings(positions(*this), positions(*other));
+    RvDbSampleLine* line = sampleLine(AcDb::kForRead);
+    if (line == nullptr) return kNoAnswer;
+    RvDbSectionView* view = openView(line->viewAt(data->viewIndex));
+    line->close();
+    if (view == nullptr) return kNoAnswer;
+    for (const AcGePoint2d& p : found) points.append(view->transToAcad(p.x, p.y));
+    view->close();
+    return found.empty() ? kNoAnswer : Acad::eOk;
+  }
+  const auto* view = RvDbSectionView::cast(entity);
+  if (view == nullptr || withPlane) return kNoAnswer;
+  const int segment = static_cast<int>(otherGsMarker - 1);
+  if (segment >= view->snapSegmentStarts().length() || segment >= view->snapSegmentEnds().length())
+    return Acad::eOk;
+  const AcGePoint2d& s = view->snapSegmentStarts()[segment];
+  const AcGePoint2d& e = view->snapSegmentEnds()[segment];
+  const std::vector<AcGePoint2d> edge = {view->transToOfEl(AcGePoint3d(s.x, s.y, 0.0)),
+                                         view->transToOfEl(AcGePoint3d(e.x, e.y, 0.0))};
+  for (const AcGePoint2d& p : crossings(positions(*this), edge)) points.append(view->transToAcad(p.x, p.y));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbCrossSection::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect, AcGePoint3dArray& points,
+                                                    Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
+  return intersect(entity, false, points, thisGsMarker, otherGsMarker);
+}
+
+Acad::ErrorStatus RvDbCrossSection::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect, const AcGePlane&,
+                                                    AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                                    Adesk::GsMarker otherGsMarker) const {
+  return intersect(entity, true, points, thisGsMarker, otherGsMarker);
 }

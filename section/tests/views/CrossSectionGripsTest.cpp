@@ -121,4 +121,29 @@ TEST_F(CrossSectionGrips, SubentitiesAreTheDrawnViews) {
   EXPECT_TRUE(snaps.isEmpty());
 }
 
+TEST_F(CrossSectionGrips, TwoSectionsCrossOnceInTheView) {
+  const AcDbObjectId designSection = addSection({AcGePoint2d(-5, 102), AcGePoint2d(5, 100)}, true);
+  for (const AcDbObjectId& id : {sectionId, designSection}) {
+    AcDbObjectPointer<RvDbCrossSection> section(id, AcDb::kForWrite);
+    section->setStyleId(branch.standards[RvSc::kStyleSectionObject]);
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    context.draw(section.object());
+  }
+  AcDbObjectPointer<RvDbCrossSection> ground(sectionId, AcDb::kForRead);
+  AcDbObjectPointer<RvDbCrossSection> design(designSection, AcDb::kForRead);
+  AcGePoint3dArray points;
+  // The ground rises from (-5, 100) to (5, 102), the design falls from (-5, 102) to (5, 100): they
+  // cross at (0, 101), drawn in the second view for marker 2.
+  EXPECT_EQ(ground->intersectWith(design.object(), AcDb::kOnBothOperands, points, 2, 1), Acad::eOk);
+  ASSERT_EQ(points.length(), 1);
+  AcDbObjectPointer<RvDbSectionView> view(secondView, AcDb::kForRead);
+  EXPECT_TRUE(points[0].isEqualTo(view->transToAcad(0.0, 101.0)));
+  points.removeAll();
+  EXPECT_EQ(ground->intersectWith(nullptr, AcDb::kOnBothOperands, points, 1, 1), Acad::eNullEntityPointer);
+  EXPECT_EQ(ground->intersectWith(design.object(), AcDb::kOnBothOperands, points, 5, 1), Acad::eNotImplementedYet);
+  EXPECT_EQ(ground->intersectWith(design.object(), AcDb::kOnBothOperands, points, 0, 1), Acad::eNotImplementedYet);
+  EXPECT_TRUE(points.isEmpty());
+}
+
 }  // namespace
