@@ -7,6 +7,7 @@
 #include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSectionStyleSet.h"
+#include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
 #include "RvDbSectionViewStyle.h"
 #include "RvDbSectionViewBandStyleSection.h"
@@ -32,6 +33,10 @@ const RvScModuleClass kSectionClasses[] = {
     {u"RvDbCrossSectionSource", +[] { RvDbCrossSectionSource::rxInit(); }},
     {u"RvDbSections", +[] { RvDbSections::rxInit(); }},
     {u"RvDbSectionStyleSet", +[] { RvDbSectionStyleSet::rxInit(); }},
+    {u"RvDbSectionStyleSection", +[] { RvDbSectionStyleSection::rxInit(); }},
+    {u"RvDbSectionStylePoint", +[] { RvDbSectionStylePoint::rxInit(); }},
+    {u"RvDbSectionStyleSurface", +[] { RvDbSectionStyleSurface::rxInit(); }},
+    {u"RvDbSectionStyleVolume", +[] { RvDbSectionStyleVolume::rxInit(); }},
     {u"RvDbCrossSection", +[] { RvDbCrossSection::rxInit(); }},
     {u"RvDbSectionViewBandSet", +[] { RvDbSectionViewBandSet::rxInit(); }},
     {u"RvDbSectionViewBandStyle", +[] { RvDbSectionViewBandStyle::rxInit(); }},

@@ -9,6 +9,7 @@
 // The section owns its points, its override records and its label set. -1e20 is the no-value marker;
 // (-1e20, -1e20) marks a point without position. Objects that do not open give neutral answers.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "RvDbCrossSectionLabelSet.h"
@@ -17,10 +18,15 @@
 #include "RvRsCrossSectionPoint.h"
 #include "RvScTypes.h"
 #include "acarray.h"
+#include "dbsubeid.h"
 #include "gepnt2d.h"
 #include "guiddef.h"
 
 class AcDbPolyline;
+class AcGePolyline2d;
+class AcGiWorldDraw;
+class RvDbSectionStyleSection;
+class RvDbSectionView;
 class RvDbCrossSectionSource;
 class RvDbSampleLine;
 class RvDbStyleObject;
@@ -164,12 +170,47 @@ public:
   bool overrideDrawSection(const AcDbObjectId& viewId) const;
   // The style that applies in the view: the record's when it overrides the style, else the section's
   // own; opened for read (the caller closes it), null when it does not open.
-  RvDbStyleObject* overrideStyle(const AcDbObjectId& viewId) const;
+  // A record's style that does not open as a section style gives the section's own.
+  RvDbSectionStyleSection* overrideStyle(const AcDbObjectId& viewId) const;
   AcDbObjectId overrideStyleId(const AcDbObjectId& viewId) const;
   // The label set that applies in the view.
   const RvDbCrossSectionLabelSet& overrideLabelSet(const AcDbObjectId& viewId) const;
   // The section's own style opened for read, or null.
-  RvDbStyleObject* style() const;
+  RvDbSectionStyleSection* style() const;
+
+  // ---- drawing in the views of the sample line ----
+  // What a selection marker of the last draw stands for: the index of its view in the sample line.
+  struct GsMarkerData {
+    Adesk::GsMarker marker = 0;
+    int reserved = 0;
+    int viewIndex = -1;
+  };
+  // The record of a marker of the last draw; null when that draw gave none.
+  const GsMarkerData* markerData(Adesk::GsMarker marker) const;
+  int markerCount() const;
+  // Fill and cut areas with their hatches and labels, and the working marks, against the black section
+  // in one view.
+  void drawProjectData(AcGiWorldDraw* draw, RvDbSectionStyleSection* style, RvDbSectionView* view,
+                       RvDbCrossSection* black) const;
+  // The outline of the section within the view's offset range closed down to the datum, in drawing
+  // coordinates; false when fewer than two of its points remain.
+  bool getBoundaryForClip(AcGePolyline2d& out, RvDbSectionView* view) const;
+  // What a grip stands for: the point (kind 1 when it has a code), the view it is offered in, and the
+  // subentity it was asked for (empty for grips of the whole entity).
+  struct GripRecord {
+    Adesk::Int32 kind = 0;
+    Adesk::Int32 pointIndex = 0;
+    Adesk::Int32 viewIndex = 0;
+    AcDbFullSubentPath path;
+  };
+  // The labels of the section's own label set in every view of its sample line as new entities the
+  // caller owns; with `hide` not 0 every generator of the set is made invisible afterwards. False when
+  // the sample line does not open.
+  bool modelLabels(AcArray<void*>& entities, int hide);
+  int gripRecordCount() const { return static_cast<int>(mEntityGrips.size() + mSubentGrips.size()); }
+  // The points the host drags: only they are drawn while it drags.
+  const std::vector<int>& draggedPoints() const { return mDraggedPoints; }
+  void setDraggedPoints(const std::vector<int>& indexes) { mDraggedPoints = indexes; }
 
   // ---- filing ----
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -178,6 +219,43 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 protected:
+  // The section in every view of its sample line that draws it, each under a marker of its own.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  // One class subentity per drawn view, its index the view's marker. A marker the last draw did not
+  // hand out, or a sample line or view that does not open, answers eNotImplementedYet.
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
+  // A grip at every point inside every view (of one view for a subentity); moves keep a point inside the
+  // view it is dragged in.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                 double curViewUnitSize, int gripSize, const AcGeVector3d& curViewDir,
+                                                 int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                   const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                   int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+  // Snaps on the section line of the marker's view, found in its offset-elevation frame.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override;
+  // Crossings with another cross section (in the view of this section's marker) or with a snap segment
+  // of a section view, found in the offset-elevation frame.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
   // Out of its sample line's list when erased directly, back in it when unerased; nothing while undoing
   // or when the sample line erases it.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
@@ -200,4 +278,16 @@ private:
   RvDbCrossSectionLabelSet mLabelSet;
   bool mShowTooltip = true;
   bool mIsDinamicMode = true;
+  // Transient: filled by each draw.
+  std::unordered_map<Adesk::GsMarker, GsMarkerData> mMarkers;
+  std::vector<int> mDraggedPoints;
+  mutable std::vector<std::unique_ptr<GripRecord>> mEntityGrips;
+  mutable std::vector<std::unique_ptr<GripRecord>> mSubentGrips;
+
+  Acad::ErrorStatus gripsOfView(int viewIndex, const AcDbFullSubentPath* path, AcDbGripDataPtrArray& grips,
+                                std::vector<std::unique_ptr<GripRecord>>& records) const;
+  Acad::ErrorStatus movePoints(const std::vector<const GripRecord*>& records, const AcGeVector3d& offset);
+  Acad::ErrorStatus gripAccess() const;
+  Acad::ErrorStatus intersect(const AcDbEntity* entity, bool withPlane, AcGePoint3dArray& points,
+                              Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const;
 };

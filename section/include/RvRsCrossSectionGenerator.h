@@ -11,6 +11,17 @@
 #include "RvRsLabel.h"
 #include "RvRsProfileLabel.h"
 
+class AcGiWorldDraw;
+class COleVariant;
+class RvDbCrossSection;
+class RvDbLabelStyle;
+class RvDbSampleLine;
+class RvDbSectionView;
+class RvRsCrossSectionPoint;
+class RvRsLabelEntity;
+class RvStFeatureData;
+class RvStValue;
+
 class RvRsCrossSectionGenerator : public RvRsLabelGenerator {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -84,7 +95,63 @@ public:
   // filer's error and leaves the generator as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
+  // ---- label generation ----
+  // What the label style callbacks answer from while one generation runs (the host runs the object
+  // model on one thread; the generation is not re-entrant).
+  // The current point is set by break-point labels, the offset position (offset, elevation) by offset
+  // labels, the segment and the section's elevation range by segment labels.
+  struct LayoutData {
+    RvDbCrossSection* section = nullptr;
+    RvDbSectionView* view = nullptr;
+    RvDbSampleLine* sampleLine = nullptr;
+    const RvRsCrossSectionPoint* point = nullptr;
+    const RvRsCrossSectionGenerator* generator = nullptr;
+    AcGePoint2d offsetPosition{0.0, 0.0};
+    AcGePoint2d segmentStart{0.0, 0.0};
+    AcGePoint2d segmentEnd{0.0, 0.0};
+    double lowest = 0.0;
+    double highest = 0.0;
+  };
+  static LayoutData layout_data;
+
+  // Draws the generator's labels of the section in the view: offsets across it (a major generator with
+  // its minor ones), its break points or its segments. An invisible generator, a minor one called
+  // directly and a step that is not positive draw nothing. Answers the number of labels drawn (with a
+  // null context: the number that would be).
+  int generateLabels(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
+                     RvDbSectionView* view);
+  // The feature data of the generator's kind: point data, segment data or offset data (major and minor).
+  void connectToLabelStyle(RvDbLabelStyle* style) const;
+  static void connectToLabelStyleDataOffset(RvStFeatureData& data);
+  static void connectToLabelStyleDataPoint(RvStFeatureData& data);
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data);
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+
+  // The major offsets of a section from `first` to `last` at the step, ascending: the multiples of the
+  // step from the one at or below `first` that is not below it, through 0, up to `last`, with `first` and
+  // `last` themselves where they meet the next multiple within the tolerance. Empty for a step that is
+  // not positive or not finite.
+  static std::vector<double> majorOffsets(double first, double last, double step);
+  // The majors with one step more at each end; for an empty list (a section within one step above 0) the
+  // two multiples of the step around it. Empty for a step that is not positive or not finite.
+  static std::vector<double> extendedMajorOffsets(const std::vector<double>& majors, double first, double last,
+                                                  double step);
+  // Appends the minor offsets between each two majors of the extended list: from the major nearer to 0
+  // away from it at the minor step, stopping before the next major. Nothing for a step that is not
+  // positive or not finite.
+  static void appendMinorOffsets(const std::vector<double>& extended, double minorStep, std::vector<double>& minors);
+
 private:
+  int generateLabelOffset(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
+                          RvDbSectionView* view);
+  int generateLabelPoint(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
+                         RvDbSectionView* view);
+  int generateLabelTangent(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
+                           RvDbSectionView* view);
+  static int layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+
   friend class RvDbCrossSectionLabelSet;
   using Minors = std::vector<std::unique_ptr<RvRsCrossSectionGenerator>>;
 

@@ -8,7 +8,10 @@
 #include "dbfiler.h"
 #include "gepnt2d.h"
 
+class AcGiWorldDraw;
 class RvDbCrossSection;
+class RvDbSectionStylePoint;
+class RvDbSectionView;
 
 class RvRsCrossSectionPoint : public RvRsObject {
 public:
@@ -39,6 +42,10 @@ public:
   // Store the value, then the owning section re-sorts its points. True.
   bool setOffset(double offset);
   bool setPosition(const AcGePoint2d& position);
+
+  // The point in the view by a point style: a circle and a line down to the view's datum, each when its
+  // component is shown (2D or 3D components by the view); nothing for a point without position.
+  void drawObject(AcGiWorldDraw* draw, RvDbSectionStylePoint* style, RvDbSectionView* view) const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // A newer version gives eMakeMeProxy (301); a damaged record the filer's error, the point unchanged.

@@ -8,6 +8,7 @@
 
 #include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
+#include "RvDbSectionStyleSection.h"
 #include "RvDbStyleObject.h"
 #include "RvScModuleState.h"
 #include "RvScRegistration.h"
@@ -21,9 +22,12 @@ namespace {
 // Raised by the conversion of older drawings while it erases; nothing in this module reads it.
 bool gScCrossSectionEraseEnable = false;
 
-RvDbStyleObject* rvscOpenStyle(const AcDbObjectId& id) {
-  RvDbStyleObject* style = nullptr;
-  if (id.isNull() || acdbOpenObject(style, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+// The section style behind the id opened for read; null when it does not open as one.
+RvDbSectionStyleSection* rvscOpenStyle(const AcDbObjectId& id) {
+  AcDbObject* object = nullptr;
+  if (id.isNull() || acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+  RvDbSectionStyleSection* style = RvDbSectionStyleSection::cast(object);
+  if (style == nullptr) object->close();
   return style;
 }
 
@@ -435,8 +439,11 @@ AcDbObjectId RvDbCrossSection::overrideStyleId(const AcDbObjectId& viewId) const
   return record != nullptr && record->overrideStyle() ? record->styleId() : styleId();
 }
 
-RvDbStyleObject* RvDbCrossSection::overrideStyle(const AcDbObjectId& viewId) const {
-  return rvscOpenStyle(overrideStyleId(viewId));
+RvDbSectionStyleSection* RvDbCrossSection::overrideStyle(const AcDbObjectId& viewId) const {
+  const AcDbObjectId id = overrideStyleId(viewId);
+  if (RvDbSectionStyleSection* style = rvscOpenStyle(id)) return style;
+  // A record's style that does not open: the section's own.
+  return id != styleId() ? rvscOpenStyle(styleId()) : nullptr;
 }
 
 const RvDbCrossSectionLabelSet& RvDbCrossSection::overrideLabelSet(const AcDbObjectId& viewId) const {
@@ -444,7 +451,7 @@ const RvDbCrossSectionLabelSet& RvDbCrossSection::overrideLabelSet(const AcDbObj
   return record != nullptr && record->overrideLabelSet() ? record->labelSet() : mLabelSet;
 }
 
-RvDbStyleObject* RvDbCrossSection::style() const {
+RvDbSectionStyleSection* RvDbCrossSection::style() const {
   assertReadEnabled();
   return rvscOpenStyle(styleId());
 }

@@ -7,6 +7,7 @@
 #include "RvDbAlignment.h"
 #include "RvNtRegistration.h"
 #include "RvPresentationApp.h"
+#include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
 #include "RvDbSettingsSection.h"
 #include "RvDbTreeNode.h"
@@ -263,6 +264,8 @@ StyleBranch addStyleBranch(AcDbDatabase& db, bool withSettings) {
       auto* labels = new RvDbCrossSectionLabelSet;
       labels->createDefault();
       standard = labels;
+    } else if (node.type == RvSc::kStyleSectionObject) {
+      standard = new RvDbSectionStyleSection;
     } else {
       standard = new RvDbLabelSet;
     }

@@ -2,6 +2,7 @@
 // the line and given an override per view, the overrides and what applies in a view, the black section
 // of the same line, and the erasure from and back into the line's list.
 #include "../SectionTestSupport.h"
+#include "RvDbSectionStyleSection.h"
 #include "RvScExports.h"
 #include "RvScStyleManager.h"
 #include "dbobjptr.h"
@@ -114,7 +115,7 @@ TEST_F(CrossSectionLinks, WhatAppliesInAView) {
   EXPECT_EQ(section->overrideStyleId(view), branch.standards[15]);
   record->setOverrideStyle(true);
   EXPECT_EQ(section->overrideStyleId(view), branch.standards[31]);
-  RvDbStyleObject* style = section->overrideStyle(view);
+  RvDbSectionStyleSection* style = section->overrideStyle(view);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->objectId(), branch.standards[31]);
   style->close();
@@ -125,9 +126,18 @@ TEST_F(CrossSectionLinks, WhatAppliesInAView) {
   EXPECT_EQ(&section->overrideLabelSet(view), &section->labelSet());
   record->setOverrideLabelSet(true);
   EXPECT_EQ(&section->overrideLabelSet(view), &record->labelSet());
-  RvDbStyleObject* own = section->style();
+  // The section's own style opens only as a section style.
+  EXPECT_EQ(section->style(), nullptr);
+  section->setStyleId(branch.standards[31]);
+  RvDbSectionStyleSection* own = section->style();
   ASSERT_NE(own, nullptr);
   own->close();
+  // A record's style that does not open as a section style gives the section's own.
+  record->setStyleId(branch.standards[15]);
+  RvDbSectionStyleSection* fallback = section->overrideStyle(view);
+  ASSERT_NE(fallback, nullptr);
+  EXPECT_EQ(fallback->objectId(), branch.standards[31]);
+  fallback->close();
   section->overrideRemoveAll();
   EXPECT_EQ(section->overrideCount(), 0);
 }

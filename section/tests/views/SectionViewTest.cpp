@@ -29,6 +29,8 @@ RvDbSectionView workedView() {
 }
 
 TEST(SectionView, ADefaultView) {
+  // The owned sets find their view through the registered classes, whichever test ran first.
+  rvsctest::registerClasses();
   RvDbSectionView view;
   EXPECT_EQ(view.leftOffset(), -30.0);
   EXPECT_EQ(view.rightOffset(), 30.0);
@@ -183,6 +185,7 @@ TEST(SectionView, ARenameThatDiffersInCaseOnlyKeepsTheName) {
 // A copy takes every field and copies of the owned sets, which answer to the copy; not the snap
 // segments of the last draw.
 TEST(SectionView, ACopyTakesTheFieldsAndItsOwnSets) {
+  rvsctest::registerClasses();
   RvDbSectionView view = workedView();
   view.setOffsetDynamic(false);
   view.setElevationDynamic(true);
