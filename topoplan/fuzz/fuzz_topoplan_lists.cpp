@@ -1,0 +1,60 @@
+// libFuzzer target: any bytes as the drawing record of one of the topoplan module's general lists, chosen
+// by the first byte (even: the point list, odd: the line list). The readers must refuse or take the rest
+// without crashing; what was taken is filed again, counted and built against an empty drawing, and its
+// rows answer every value.
+#include <cstddef>
+#include <cstdint>
+
+#include "RvDbTableDataCommonEntityLine.h"
+#include "RvDbTableDataCommonEntityPoint.h"
+#include "RvTopoplanApp.h"
+#include "afxdisp.h"
+#include "dbapserv.h"
+#include "dbfiler.h"
+
+void rvPresentationInitClasses();
+
+namespace {
+
+AcDbDatabase* listFuzzDrawing() {
+  static bool registered = (rvPresentationInitClasses(), rvTopoplanInitClasses(), true);
+  (void)registered;
+  static AcDbDatabase* db = new AcDbDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(db);
+  return db;
+}
+
+const ACHAR* const kListFuzzNames[] = {u"Номер строки", u"Тип объекта", u"Координата - X", u"Длина 3D",
+                                       u"Количество вершин", u"Id в чертеже", u"Имя чертежа", u"Нет такого"};
+
+template <class List>
+void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
+  List list;
+  AcDbBinaryDwgFiler in(data, size, AcDb::kFileFiler, db);
+  if (list.dwgInFields(&in) != Acad::eOk) return;
+  AcDbBinaryDwgFiler out(AcDb::kFileFiler, db);
+  list.dwgOutFields(&out);
+  list.name();
+  list.documentType();
+  list.approximateItemCount();
+  list.startCreateTable(nullptr);
+  typename List::TableItem item;
+  for (const ACHAR* name : kListFuzzNames) {
+    COleVariant value;
+    List::layout_FeatureGetValueByItem(item, name, value, nullptr);
+  }
+  list.finishCreateTable(nullptr);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  AcDbDatabase* db = listFuzzDrawing();
+  if (data[0] % 2 == 0) {
+    fuzzList<RvDbTableDataCommonEntityPoint>(data + 1, size - 1, db);
+  } else {
+    fuzzList<RvDbTableDataCommonEntityLine>(data + 1, size - 1, db);
+  }
+  return 0;
+}

@@ -1,0 +1,110 @@
+// The general lists' records: every table document field and the list's version through save and reopen,
+// a newer version refused, and every cut or changed byte refused or read without loss or crash.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "../labels/GeneralLabelTestSupport.h"
+#include "RvDbTableDataCommonEntityLine.h"
+#include "RvDbTableDataCommonEntityPoint.h"
+#include "dbfiler.h"
+#include "rvdamage.h"
+#include "rvtesttext.h"
+
+namespace {
+
+using rvtctest::dwgBytes;
+using rvtctest::readDwg;
+
+using GeneralListFiling = rvtclabeltest::GeneralLabelTest;
+
+// A list with every table document field away from its default.
+template <class List>
+void fillListFields(List& list) {
+  list.setName(u"Ведомость квартала");
+  list.setPosition(AcGePoint3d(5, 6, 7));
+  AcArray<CString> layers;
+  layers.append(u"0");
+  layers.append(u"Здания");
+  list.setSourceObjectLayerArray(layers);
+  list.setUseRangeAutoStart(false);
+  list.setRangeStartValue(12.5);
+  list.setUseSplit(true);
+  list.setMaxRowsInTable(9);
+  list.setMaxTablesInBlock(4);
+  list.setSplitShiftDistance(12.0);
+  list.setSplitDirection(RvSt::kSplitTopToBottom);
+  list.setShowListView(false);
+  list.setFilterData(true);
+  list.setFilterColumnIndex(2);
+  list.setFilterValue(u"Дом");
+}
+
+template <class List>
+void expectSameFields(const List& read, const List& source) {
+  EXPECT_EQ(read.name(), source.name());
+  EXPECT_EQ(read.position(), source.position());
+  EXPECT_EQ(read.sourceType(), source.sourceType());
+  EXPECT_EQ(read.sourceObjectTypeArray(), source.sourceObjectTypeArray());
+  EXPECT_EQ(read.sourceObjectLayerArray(), source.sourceObjectLayerArray());
+  EXPECT_EQ(read.useRangeAutoStart(), source.useRangeAutoStart());
+  EXPECT_EQ(read.rangeStartValue(), source.rangeStartValue());
+  EXPECT_EQ(read.useSplit(), source.useSplit());
+  EXPECT_EQ(read.maxRowsInTable(), source.maxRowsInTable());
+  EXPECT_EQ(read.maxTablesInBlock(), source.maxTablesInBlock());
+  EXPECT_EQ(read.splitShiftDistance(), source.splitShiftDistance());
+  EXPECT_EQ(read.splitDirection(), source.splitDirection());
+  EXPECT_EQ(read.showListView(), source.showListView());
+  EXPECT_EQ(read.filterData(), source.filterData());
+  EXPECT_EQ(read.filterColumnIndex(), source.filterColumnIndex());
+  EXPECT_EQ(read.filterValue(), source.filterValue());
+}
+
+// The record with its last four bytes (the list's version) replaced.
+std::string withVersion(std::string bytes, Adesk::UInt32 version) {
+  for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = static_cast<char>((version >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+template <class List>
+void expectRecordSurvivesSaveAndDamage(AcDbDatabase* db, const char* seed, char selector) {
+  List source;
+  fillListFields(source);
+  const std::string valid = dwgBytes(source, db);
+  List read;
+  ASSERT_EQ(readDwg(read, valid, db), Acad::eOk);
+  expectSameFields(read, source);
+  EXPECT_EQ(dwgBytes(read, db), valid);
+
+  // The version is the last field: 1 is read, 2 refused as a newer record.
+  ASSERT_EQ(withVersion(valid, 1), valid);
+  List newer;
+  EXPECT_EQ(readDwg(newer, withVersion(valid, 2), db), Acad::eMakeMeProxy);
+
+  // The fuzz target reads the list the first byte chooses.
+  rvdamage::writeSeed("topoplan_lists", seed, std::string(1, selector) + valid);
+  rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
+    List cut;
+    EXPECT_NE(readDwg(cut, bytes, db), Acad::eOk) << bytes.size();
+  });
+  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
+    List changed;
+    if (readDwg(changed, bytes, db) != Acad::eOk) return;
+    // What is taken is filed again and answers.
+    changed.name();
+    changed.sourceObjectLayerArray();
+    changed.approximateItemCount();
+    dwgBytes(changed, db);
+  });
+}
+
+TEST_F(GeneralListFiling, PointListRecord) {
+  expectRecordSurvivesSaveAndDamage<RvDbTableDataCommonEntityPoint>(db(), "point_list", 0);
+}
+
+TEST_F(GeneralListFiling, LineListRecord) {
+  expectRecordSurvivesSaveAndDamage<RvDbTableDataCommonEntityLine>(db(), "line_list", 1);
+}
+
+}  // namespace
