@@ -14,6 +14,7 @@
 #include "RvDbSettingsTopoplan.h"
 #include "RvDbSlope2d.h"
 #include "RvDbSlope2dStyle.h"
+#include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
 #include "RvDbTableDataCommonEntityPoint.h"
 #include "RvDbTrait.h"
@@ -52,6 +53,8 @@ const TopoplanClass kTopoplanClasses[] = {
      &RvDbTableDataCommonEntityPoint::gpDesc},
     {u"RvDbTableDataCommonEntityLine", &RvDbTableDataCommonEntityLine::rxInit,
      &RvDbTableDataCommonEntityLine::gpDesc},
+    {u"RvDbTableDataCommonEntityArea", &RvDbTableDataCommonEntityArea::rxInit,
+     &RvDbTableDataCommonEntityArea::gpDesc},
 };
 
 const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
@@ -60,11 +63,11 @@ const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGener
                                             u"RvDb3dPolylineParam", u"RvDbSlope2dStyle",
                                             u"RvDbSlope2d", u"RvDbSettingsGeneral",
                                             u"RvDbSettingsTopoplan", u"RvDbTableDataCommonEntityPoint",
-                                            u"RvDbTableDataCommonEntityLine"};
+                                            u"RvDbTableDataCommonEntityLine", u"RvDbTableDataCommonEntityArea"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
 // Removal order, as positions in kTopoplanClasses: the lists first, the slopes before their styles.
-const int kTopoplanRemovalOrder[] = {11, 12, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
+const int kTopoplanRemovalOrder[] = {11, 12, 13, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

@@ -1,10 +1,11 @@
 // libFuzzer target: any bytes as the drawing record of one of the topoplan module's general lists, chosen
-// by the first byte (even: the point list, odd: the line list). The readers must refuse or take the rest
+// by the first byte (its remainder by 3: 0 the point list, 1 the line list, 2 the area list). The readers must refuse or take the rest
 // without crashing; what was taken is filed again, counted and built against an empty drawing, and its
 // rows answer every value.
 #include <cstddef>
 #include <cstdint>
 
+#include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
 #include "RvDbTableDataCommonEntityPoint.h"
 #include "RvTopoplanApp.h"
@@ -25,7 +26,7 @@ AcDbDatabase* listFuzzDrawing() {
 }
 
 const ACHAR* const kListFuzzNames[] = {u"Номер строки", u"Тип объекта", u"Координата - X", u"Длина 3D",
-                                       u"Количество вершин", u"Id в чертеже", u"Имя чертежа", u"Нет такого"};
+                                       u"Количество вершин", u"Периметр", u"Id в чертеже", u"Имя чертежа", u"Нет такого"};
 
 template <class List>
 void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
@@ -51,10 +52,10 @@ void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   AcDbDatabase* db = listFuzzDrawing();
-  if (data[0] % 2 == 0) {
-    fuzzList<RvDbTableDataCommonEntityPoint>(data + 1, size - 1, db);
-  } else {
-    fuzzList<RvDbTableDataCommonEntityLine>(data + 1, size - 1, db);
+  switch (data[0] % 3) {
+    case 0: fuzzList<RvDbTableDataCommonEntityPoint>(data + 1, size - 1, db); break;
+    case 1: fuzzList<RvDbTableDataCommonEntityLine>(data + 1, size - 1, db); break;
+    default: fuzzList<RvDbTableDataCommonEntityArea>(data + 1, size - 1, db); break;
   }
   return 0;
 }

@@ -6,12 +6,11 @@
 // and structures, whose columns are the properties of an object-data set of that name.
 #include <vector>
 
-#include "RvDbTableData.h"
+#include "RvTcEntityList.h"
 
-class RvDbTableDataCommonEntityLine : public RvDbTableData {
+class RvDbTableDataCommonEntityLine : public RvTcEntityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCommonEntityLine);
-  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   // The name of the explication style and of the object-data set its columns come from.
   static constexpr const ACHAR* kExplicationName = u"Экспликация зданий и сооружений";
 
@@ -45,7 +44,6 @@ public:
 
   // 113.
   RvSt::DocumentType documentType() const override;
-  int approximateItemCount() const override;
   int itemCount() const override;
   void connectToTableStyle(RvDbTableStyle* style) const override;
   bool startCreateTable(RvDbTableStyle* style) const override;
@@ -58,15 +56,11 @@ public:
   static void makeExplicataionBuildingTableStyle(RvDbTableStyle* style);
   static void connectToTableStyleData(RvStFeatureData& featureData, bool nested);
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
   static int layout_FeatureGetValueMakeItem(int index, TableItem& item,
                                             const CString& drawingName = CString());
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
   static const std::vector<TableItem>& tableItems() { return feature_table_data; }
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
   static std::vector<TableItem> feature_table_data;

@@ -6,12 +6,11 @@
 // document's fields and its own version.
 #include <vector>
 
-#include "RvDbTableData.h"
+#include "RvTcEntityList.h"
 
-class RvDbTableDataCommonEntityPoint : public RvDbTableData {
+class RvDbTableDataCommonEntityPoint : public RvTcEntityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCommonEntityPoint);
-  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
   struct TableItem {
     int rowNumber = -1;
@@ -47,8 +46,6 @@ public:
 
   // 112.
   RvSt::DocumentType documentType() const override;
-  // The objects a build would list.
-  int approximateItemCount() const override;
   int itemCount() const override;
   void connectToTableStyle(RvDbTableStyle* style) const override;
   // Gathers a row per listed object; always true.
@@ -60,16 +57,12 @@ public:
   // the point list's style node.
   static void connectToTableStyleData(RvStFeatureData& featureData, bool nested);
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
   // Fills a record from the listed object at the index; the drawing name is the one given.
   static int layout_FeatureGetValueMakeItem(int index, TableItem& item,
                                             const CString& drawingName = CString());
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
   static const std::vector<TableItem>& tableItems() { return feature_table_data; }
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
   static std::vector<TableItem> feature_table_data;

@@ -75,28 +75,18 @@ const Value<LineRow> kLineValues[] = {
 
 }  // namespace
 
-RvDbTableDataCommonEntityLine::RvDbTableDataCommonEntityLine() {
-  setName(u"Ведомость линейных объектов");
-  setSourceType(RvSt::kTableSourceObjects);
-  AcArray<RvSt::EntityType> kinds;
-  RvDbEntityDecorator::entityLocalizationGetTypeArray(RvSt::kLocalizationLine, kinds);
-  setSourceObjectTypeArray(kinds);
-}
+RvDbTableDataCommonEntityLine::RvDbTableDataCommonEntityLine()
+    : RvTcEntityList(u"Ведомость линейных объектов", RvSt::kLocalizationLine) {}
 
 RvDbTableDataCommonEntityLine& RvDbTableDataCommonEntityLine::operator=(const RvDbTableDataCommonEntityLine& other) {
   if (this == &other) return *this;
-  RvDbTableData::operator=(other);
+  RvTcEntityList::operator=(other);
   return *this;
 }
 
 RvSt::DocumentType RvDbTableDataCommonEntityLine::documentType() const {
   assertReadEnabled();
   return RvSt::Common_Table_EntityLine;
-}
-
-int RvDbTableDataCommonEntityLine::approximateItemCount() const {
-  updateFeatureEntityIdArrayBeforeStartCreate();
-  return featureEntityIdArray().length();
 }
 
 int RvDbTableDataCommonEntityLine::itemCount() const { return static_cast<int>(feature_table_data.size()); }
@@ -106,15 +96,12 @@ void RvDbTableDataCommonEntityLine::connectToTableStyle(RvDbTableStyle* style) c
 }
 
 bool RvDbTableDataCommonEntityLine::startCreateTable(RvDbTableStyle* style) const {
-  useTableReference(style);
-  updateFeatureEntityIdArrayBeforeStartCreate();
   feature_table_data.clear();
-  const CString drawingName = drawingNameOf(*this);
-  for (int i = 0; i < featureEntityIdArray().length(); ++i) {
+  gatherRows(style, [](int index, const CString& drawingName) {
     TableItem item;
-    layout_FeatureGetValueMakeItem(i, item, drawingName);
+    layout_FeatureGetValueMakeItem(index, item, drawingName);
     feature_table_data.push_back(item);
-  }
+  });
   return true;
 }
 
@@ -180,26 +167,15 @@ void RvDbTableDataCommonEntityLine::connectToTableStyleData(RvStFeatureData& fea
 
 int RvDbTableDataCommonEntityLine::layout_FeatureGetValue(const CString& name, COleVariant& value,
                                                           const RvStValue* format) {
-  const int index = currentItem();
+  const int index = currentRow();
   if (index < 0 || index >= static_cast<int>(feature_table_data.size())) return 0;
   return layout_FeatureGetValueByItem(feature_table_data[static_cast<size_t>(index)], name, value, format);
 }
 
-int RvDbTableDataCommonEntityLine::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  id = currentObjectId();
-  return 1;
-}
-
 int RvDbTableDataCommonEntityLine::layout_FeatureGetValueMakeItem(int index, TableItem& item,
                                                                   const CString& drawingName) {
-  const AcDbObjectIdArray& ids = featureEntityIdArray();
-  RvDbEntityDecorator decorator(index >= 0 && index < ids.length() ? ids[index] : AcDbObjectId::kNull);
-  item.rowNumber = index + 1;
-  item.typeText = decorator.entityTypeString();
-  ACHAR* layer = decorator.layer();
-  item.layer = layer != nullptr ? CString(layer) : CString();
-  acutDelString(layer);
-  if (decorator.entity() != nullptr) item.colorText = decorator.color().colorNameForDisplay();
+  RvDbEntityDecorator decorator(listedObject(index));
+  fillSharedFields(decorator, index, drawingName, item);
   item.length = decorator.length();
   item.length3d = decorator.length3d();
   item.area = decorator.area();
@@ -216,29 +192,12 @@ int RvDbTableDataCommonEntityLine::layout_FeatureGetValueMakeItem(int index, Tab
   item.endY = end.y;
   item.endZ = end.z;
   item.endDirection = decorator.endDirection();
-  item.handle = decorator.handleValue();
-  item.drawingName = drawingName;
   return 1;
 }
 
 int RvDbTableDataCommonEntityLine::layout_FeatureGetValueByItem(const TableItem& item, const CString& name,
                                                                 COleVariant& value, const RvStValue*) {
   return publishValue(item, name, value, kLineValues);
-}
-
-Acad::ErrorStatus RvDbTableDataCommonEntityLine::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  const Acad::ErrorStatus es = RvDbTableData::dwgOutFields(filer);
-  if (es != Acad::eOk) return es;
-  return writeListVersion(filer);
-}
-
-Acad::ErrorStatus RvDbTableDataCommonEntityLine::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  const Acad::ErrorStatus es = RvDbTableData::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  Adesk::UInt32 version = 0;
-  return readListVersion(filer, version);
 }
 
 #undef RVTC_LINE_TEXT

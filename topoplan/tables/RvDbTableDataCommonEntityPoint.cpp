@@ -62,28 +62,18 @@ const Value<PointRow> kPointValues[] = {
 
 }  // namespace
 
-RvDbTableDataCommonEntityPoint::RvDbTableDataCommonEntityPoint() {
-  setName(u"Ведомость точечных объектов");
-  setSourceType(RvSt::kTableSourceObjects);
-  AcArray<RvSt::EntityType> kinds;
-  RvDbEntityDecorator::entityLocalizationGetTypeArray(RvSt::kLocalizationPoint, kinds);
-  setSourceObjectTypeArray(kinds);
-}
+RvDbTableDataCommonEntityPoint::RvDbTableDataCommonEntityPoint()
+    : RvTcEntityList(u"Ведомость точечных объектов", RvSt::kLocalizationPoint) {}
 
 RvDbTableDataCommonEntityPoint& RvDbTableDataCommonEntityPoint::operator=(const RvDbTableDataCommonEntityPoint& other) {
   if (this == &other) return *this;
-  RvDbTableData::operator=(other);
+  RvTcEntityList::operator=(other);
   return *this;
 }
 
 RvSt::DocumentType RvDbTableDataCommonEntityPoint::documentType() const {
   assertReadEnabled();
   return RvSt::Common_Table_EntityPoint;
-}
-
-int RvDbTableDataCommonEntityPoint::approximateItemCount() const {
-  updateFeatureEntityIdArrayBeforeStartCreate();
-  return featureEntityIdArray().length();
 }
 
 int RvDbTableDataCommonEntityPoint::itemCount() const { return static_cast<int>(feature_table_data.size()); }
@@ -93,15 +83,12 @@ void RvDbTableDataCommonEntityPoint::connectToTableStyle(RvDbTableStyle* style) 
 }
 
 bool RvDbTableDataCommonEntityPoint::startCreateTable(RvDbTableStyle* style) const {
-  useTableReference(style);
-  updateFeatureEntityIdArrayBeforeStartCreate();
   feature_table_data.clear();
-  const CString drawingName = drawingNameOf(*this);
-  for (int i = 0; i < featureEntityIdArray().length(); ++i) {
+  gatherRows(style, [](int index, const CString& drawingName) {
     TableItem item;
-    layout_FeatureGetValueMakeItem(i, item, drawingName);
+    layout_FeatureGetValueMakeItem(index, item, drawingName);
     feature_table_data.push_back(item);
-  }
+  });
   return true;
 }
 
@@ -124,26 +111,15 @@ void RvDbTableDataCommonEntityPoint::connectToTableStyleData(RvStFeatureData& fe
 
 int RvDbTableDataCommonEntityPoint::layout_FeatureGetValue(const CString& name, COleVariant& value,
                                                            const RvStValue* format) {
-  const int index = currentItem();
+  const int index = currentRow();
   if (index < 0 || index >= static_cast<int>(feature_table_data.size())) return 0;
   return layout_FeatureGetValueByItem(feature_table_data[static_cast<size_t>(index)], name, value, format);
 }
 
-int RvDbTableDataCommonEntityPoint::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  id = currentObjectId();
-  return 1;
-}
-
 int RvDbTableDataCommonEntityPoint::layout_FeatureGetValueMakeItem(int index, TableItem& item,
                                                                    const CString& drawingName) {
-  const AcDbObjectIdArray& ids = featureEntityIdArray();
-  RvDbEntityDecorator decorator(index >= 0 && index < ids.length() ? ids[index] : AcDbObjectId::kNull);
-  item.rowNumber = index + 1;
-  item.typeText = decorator.entityTypeString();
-  ACHAR* layer = decorator.layer();
-  item.layer = layer != nullptr ? CString(layer) : CString();
-  acutDelString(layer);
-  if (decorator.entity() != nullptr) item.colorText = decorator.color().colorNameForDisplay();
+  RvDbEntityDecorator decorator(listedObject(index));
+  fillSharedFields(decorator, index, drawingName, item);
   if (decorator.entity() != nullptr) {
     const AcGePoint3d position = translated(decorator.position());
     item.x = position.x;
@@ -151,8 +127,6 @@ int RvDbTableDataCommonEntityPoint::layout_FeatureGetValueMakeItem(int index, Ta
     item.z = position.z;
   }
   item.blockName = decorator.blockName();
-  item.handle = decorator.handleValue();
-  item.drawingName = drawingName;
   decorator.getGeopointData(item.geoNumber, item.geoElevation, item.geoName, item.geoDescription, item.geoCode1,
                             item.geoCode2, item.geoCode3);
   decorator.tableDataFieldRedPointData(item.redNumber, item.redSurfaceName, item.redDescription, item.redElevation,
@@ -163,21 +137,6 @@ int RvDbTableDataCommonEntityPoint::layout_FeatureGetValueMakeItem(int index, Ta
 int RvDbTableDataCommonEntityPoint::layout_FeatureGetValueByItem(const TableItem& item, const CString& name,
                                                                  COleVariant& value, const RvStValue*) {
   return publishValue(item, name, value, kPointValues);
-}
-
-Acad::ErrorStatus RvDbTableDataCommonEntityPoint::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  const Acad::ErrorStatus es = RvDbTableData::dwgOutFields(filer);
-  if (es != Acad::eOk) return es;
-  return writeListVersion(filer);
-}
-
-Acad::ErrorStatus RvDbTableDataCommonEntityPoint::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  const Acad::ErrorStatus es = RvDbTableData::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  Adesk::UInt32 version = 0;
-  return readListVersion(filer, version);
 }
 
 #undef RVTC_POINT_TEXT

@@ -3,6 +3,7 @@
 #include "RvDbTableStyle.h"
 #include "RvRsTableStyleColumn.h"
 #include "RvTcStyleManager.h"
+#include "acutads.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "rvstValueFactory.h"
@@ -47,6 +48,18 @@ CString drawingNameOf(const AcDbObject& list) {
   const ACHAR* name = nullptr;
   if (db->getFilename(name) != Acad::eOk || name == nullptr) return CString();
   return CString(name);
+}
+
+CString layerOf(const RvDbEntityDecorator& decorator) {
+  ACHAR* layer = decorator.layer();
+  const CString name = layer != nullptr ? CString(layer) : CString();
+  acutDelString(layer);
+  return name;
+}
+
+CString colorTextOf(const RvDbEntityDecorator& decorator) {
+  if (decorator.entity() == nullptr) return CString();
+  return CString(decorator.color().colorNameForDisplay());
 }
 
 void useTableReference(RvDbTableStyle* style) {

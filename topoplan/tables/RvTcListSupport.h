@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "RvDbEntityDecorator.h"
 #include "RvStFeatureData.h"
 #include "afxdisp.h"
 #include "afxstr.h"
@@ -111,6 +112,23 @@ CString drawingNameOf(const AcDbObject& list);
 // Takes the coordinate reference of the style (when given) before the rows are gathered: the builder sets
 // it only after the gathering, and the rows hold translated coordinates.
 void useTableReference(RvDbTableStyle* style);
+// The layer name of the decorated object (empty without one).
+CString layerOf(const RvDbEntityDecorator& decorator);
+// The display name of the decorated object's colour (empty without one).
+CString colorTextOf(const RvDbEntityDecorator& decorator);
+
+// The fields every object list fills alike: row number (the index + 1), type text, layer, colour, handle
+// and drawing name.
+template <class Item>
+void fillSharedFields(const RvDbEntityDecorator& decorator, int index, const CString& drawingName, Item& item) {
+  item.rowNumber = index + 1;
+  item.typeText = decorator.entityTypeString();
+  item.layer = layerOf(decorator);
+  item.colorText = colorTextOf(decorator);
+  item.handle = decorator.handleValue();
+  item.drawingName = drawingName;
+}
+
 // A point in the table's coordinate reference: X and Y translated, Z kept.
 AcGePoint3d translated(const AcGePoint3d& point);
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../labels/GeneralLabelTestSupport.h"
+#include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
 #include "RvDbTableDataCommonEntityPoint.h"
 #include "dbfiler.h"
@@ -105,6 +106,14 @@ TEST_F(GeneralListFiling, PointListRecord) {
 
 TEST_F(GeneralListFiling, LineListRecord) {
   expectRecordSurvivesSaveAndDamage<RvDbTableDataCommonEntityLine>(db(), "line_list", 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeneralListFiling, AreaListRecord) {
+  expectRecordSurvivesSaveAndDamage<RvDbTableDataCommonEntityArea>(db(), "area_list", 2);
 }
 
 }  // namespace

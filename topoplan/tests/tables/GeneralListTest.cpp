@@ -8,7 +8,10 @@
 
 #include "../labels/GeneralLabelTestSupport.h"
 #include "RvDbDataPropertySet.h"
+#include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
+#include "dbhatch.h"
+#include "dbregion.h"
 #include "RvDbTableDataCommonEntityPoint.h"
 #include "RvDbTableStyle.h"
 #include "RvRsDataProperty.h"
@@ -33,6 +36,21 @@ namespace {
 using rvtclabeltest::appendEntity;
 using Point = RvDbTableDataCommonEntityPoint;
 using Line = RvDbTableDataCommonEntityLine;
+using Area = RvDbTableDataCommonEntityArea;
+
+// A solid hatch of a rectangle with its lower left corner at (x, y).
+AcDbHatch* rectangleHatch(AcDbDatabase* db, double x, double y, double width, double height) {
+  auto* hatch = new AcDbHatch;
+  hatch->setDatabaseDefaults(db);
+  hatch->setPattern(AcDbHatch::kPreDefined, u"SOLID");
+  AcGePoint2dArray corners;
+  for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}})
+    corners.append(AcGePoint2d(x + dx, y + dy));
+  AcGeDoubleArray bulges;
+  for (int i = 0; i < corners.length(); ++i) bulges.append(0.0);
+  EXPECT_EQ(hatch->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, corners, bulges), Acad::eOk);
+  return hatch;
+}
 
 class GeneralListTest : public rvtclabeltest::GeneralLabelTest {
 protected:
@@ -170,6 +188,32 @@ TEST_F(GeneralListTest, LinesGiveCountsClosureAndLengths) {
   EXPECT_EQ(AcGePoint3d(built[0].endX, built[0].endY, built[0].endZ), AcGePoint3d(20, 0, 3));
 }
 
+// Hatches give their pattern name, regions none; both their area and perimeter; lines are not listed.
+TEST_F(GeneralListTest, AreasGivePerimeterAreaAndHatchName) {
+  appendEntity(db(), rectangleHatch(db(), 0, 0, 2, 3));
+  AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0);
+  AcDbVoidPtrArray curves;
+  curves.append(&circle);
+  AcDbVoidPtrArray regions;
+  ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+  ASSERT_EQ(regions.length(), 1);
+  appendEntity(db(), static_cast<AcDbRegion*>(regions[0]));
+  appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+  const auto built = rows<Area>();
+  ASSERT_EQ(built.size(), 2u);
+  EXPECT_EQ(built[0].hatchName, CString(u"SOLID"));
+  EXPECT_NEAR(built[0].area, 6.0, 1e-9);
+  EXPECT_NEAR(built[0].perimeter, 10.0, 1e-9);
+  EXPECT_TRUE(built[1].hatchName.IsEmpty());
+  EXPECT_NEAR(built[1].area, M_PI, 1e-9);
+  EXPECT_NEAR(built[1].perimeter, 2.0 * M_PI, 1e-9);
+  EXPECT_EQ(built[1].rowNumber, 2);
+  COleVariant value;
+  EXPECT_EQ(Area::layout_FeatureGetValueByItem(built[0], u"Имя штриховки", value, nullptr), 1);
+  EXPECT_EQ(Area::layout_FeatureGetValueByItem(Area::TableItem(), u"Периметр", value, nullptr), 0);
+  EXPECT_EQ(Area::layout_FeatureGetValueByItem(built[0], u"Длина", value, nullptr), 0);
+}
+
 // Values by name for the row being written: measures without value and the no-handle marker give none;
 // names the list does not know give none and leave the cell empty.
 TEST_F(GeneralListTest, ValuesByNameAndNamesNotKnown) {
@@ -272,6 +316,17 @@ TEST_F(GeneralListTest, DefaultStylesAndNames) {
                              {u"Координаты", u"X", 4, u"Координата - X"},
                              {u"Координаты", u"Y", 4, u"Координата - Y"},
                              {u"Координаты", u"Z", 5, u"Координата - Z"}});
+  Area area;
+  EXPECT_EQ(static_cast<int>(area.documentType()), 114);
+  EXPECT_EQ(area.name(), CString(u"Ведомость площадных объектов"));
+  RvDbTableStyle areaStyle;
+  Area::makeDefaultTableStyle(&areaStyle);
+  expectColumns(areaStyle, {{u"", u"№", 0, u"Номер строки"},
+                            {u"Общие", u"Тип", 1, u"Тип объекта"},
+                            {u"Общие", u"Слой", 1, u"Имя слоя"},
+                            {u"Геометрия", u"Периметр", 3, u"Периметр"},
+                            {u"Геометрия", u"Площадь", 8, u"Площадь"},
+                            {u"", u"Имя штриховки", 1, u"Имя штриховки"}});
   RvDbTableStyle lineStyle;
   Line::makeDefaultTableStyle(&lineStyle);
   expectColumns(lineStyle, {{u"", u"№", 0, u"Номер строки"},
@@ -292,7 +347,7 @@ TEST_F(GeneralListTest, DefaultStylesAndNames) {
                             {u"Конец", u"Направление", 7, u"Конец - Направление"}});
 }
 
-// The vocabularies in order: 24 and 20 values; a nested declaration leaves out "Номер строки" and the
+// The vocabularies in order: 24, 20 and 9 values; a nested declaration leaves out "Номер строки" and the
 // callbacks.
 TEST_F(GeneralListTest, VocabulariesAndNestedDeclaration) {
   RvStFeatureData point;
@@ -309,6 +364,10 @@ TEST_F(GeneralListTest, VocabulariesAndNestedDeclaration) {
   EXPECT_EQ(line.valueAt(8)->name(), CString(u"Количество сегментов"));
   EXPECT_EQ(static_cast<int>(line.valueAt(13)->valueType()), RvSt::kValueDirection);
   EXPECT_EQ(line.valueAt(19)->name(), CString(u"Имя чертежа"));
+  RvStFeatureData area;
+  Area::connectToTableStyleData(area, false);
+  ASSERT_EQ(area.valueCount(), 9);
+  EXPECT_EQ(area.valueAt(6)->name(), CString(u"Имя штриховки"));
   RvStFeatureData nested;
   Line::connectToTableStyleData(nested, true);
   ASSERT_EQ(nested.valueCount(), 19);

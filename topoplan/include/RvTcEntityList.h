@@ -1,0 +1,46 @@
+#pragma once
+// RvTcEntityList: what the topoplan module's general lists share on the table document. The rows of a
+// list are gathered from the objects the document selects when a table is built (or counted) and emptied
+// afterwards; the record holds the table document's fields and the list's own version (1; a newer one is
+// refused with eMakeMeProxy). Each list registers as a table document of its own.
+#include "RvDbTableData.h"
+#include "RvStFrameworkTypes.h"
+
+class RvTcEntityList : public RvDbTableData {
+public:
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  ~RvTcEntityList() override = default;
+
+  // The number of objects the document selects now.
+  int approximateItemCount() const override;
+
+  // The object of the row being written, for its object and semantic data; always 1.
+  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  // A list of the name over the objects of one localization kind.
+  RvTcEntityList(const ACHAR* name, RvSt::EntityLocalizatonType kind);
+  RvTcEntityList(const RvTcEntityList& other) = default;
+  RvTcEntityList& operator=(const RvTcEntityList& other);
+
+  // Takes the table's coordinate reference, selects the objects again and calls the row maker for each
+  // in order with its index and the name of the list's drawing.
+  template <class MakeRow>
+  void gatherRows(RvDbTableStyle* style, MakeRow&& makeRow) const {
+    prepareGathering(style);
+    const CString drawingName = listDrawingName();
+    for (int i = 0; i < featureEntityIdArray().length(); ++i) makeRow(i, drawingName);
+  }
+
+  // The object at the index of the selection; null outside it.
+  static AcDbObjectId listedObject(int index);
+  static int currentRow() { return currentItem(); }
+
+private:
+  void prepareGathering(RvDbTableStyle* style) const;
+  CString listDrawingName() const;
+};
