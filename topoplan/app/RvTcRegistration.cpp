@@ -16,6 +16,8 @@
 #include "RvDbSlope2dStyle.h"
 #include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
+#include "RvDbTableDataCommonEntitySummary.h"
+#include "RvDbTableDataCommonLayerSummary.h"
 #include "RvDbTableDataCommonEntityPoint.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
@@ -55,6 +57,10 @@ const TopoplanClass kTopoplanClasses[] = {
      &RvDbTableDataCommonEntityLine::gpDesc},
     {u"RvDbTableDataCommonEntityArea", &RvDbTableDataCommonEntityArea::rxInit,
      &RvDbTableDataCommonEntityArea::gpDesc},
+    {u"RvDbTableDataCommonEntitySummary", &RvDbTableDataCommonEntitySummary::rxInit,
+     &RvDbTableDataCommonEntitySummary::gpDesc},
+    {u"RvDbTableDataCommonLayerSummary", &RvDbTableDataCommonLayerSummary::rxInit,
+     &RvDbTableDataCommonLayerSummary::gpDesc},
 };
 
 const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
@@ -63,11 +69,12 @@ const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGener
                                             u"RvDb3dPolylineParam", u"RvDbSlope2dStyle",
                                             u"RvDbSlope2d", u"RvDbSettingsGeneral",
                                             u"RvDbSettingsTopoplan", u"RvDbTableDataCommonEntityPoint",
-                                            u"RvDbTableDataCommonEntityLine", u"RvDbTableDataCommonEntityArea"};
+                                            u"RvDbTableDataCommonEntityLine", u"RvDbTableDataCommonEntityArea",
+                                            u"RvDbTableDataCommonEntitySummary", u"RvDbTableDataCommonLayerSummary"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
 // Removal order, as positions in kTopoplanClasses: the lists first, the slopes before their styles.
-const int kTopoplanRemovalOrder[] = {11, 12, 13, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
+const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

@@ -1,13 +1,16 @@
 // libFuzzer target: any bytes as the drawing record of one of the topoplan module's general lists, chosen
-// by the first byte (its remainder by 3: 0 the point list, 1 the line list, 2 the area list). The readers must refuse or take the rest
-// without crashing; what was taken is filed again, counted and built against an empty drawing, and its
-// rows answer every value.
+// by the first byte (its remainder by 5: 0 the point list, 1 the line list, 2 the area list, 3 the
+// drawing-object list, 4 the summary by layers). The readers must refuse or take the rest
+// without crashing; what was taken is filed again, counted and built against an empty drawing, and asked
+// for values.
 #include <cstddef>
 #include <cstdint>
 
 #include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
 #include "RvDbTableDataCommonEntityPoint.h"
+#include "RvDbTableDataCommonEntitySummary.h"
+#include "RvDbTableDataCommonLayerSummary.h"
 #include "RvTopoplanApp.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -26,7 +29,8 @@ AcDbDatabase* listFuzzDrawing() {
 }
 
 const ACHAR* const kListFuzzNames[] = {u"Номер строки", u"Тип объекта", u"Координата - X", u"Длина 3D",
-                                       u"Количество вершин", u"Периметр", u"Id в чертеже", u"Имя чертежа", u"Нет такого"};
+                                       u"Количество вершин", u"Периметр", u"Id в чертеже", u"Имя чертежа", u"Локализация",
+                                       u"Суммарная длина", u"Нет такого"};
 
 template <class List>
 void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
@@ -39,10 +43,9 @@ void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
   list.documentType();
   list.approximateItemCount();
   list.startCreateTable(nullptr);
-  typename List::TableItem item;
   for (const ACHAR* name : kListFuzzNames) {
     COleVariant value;
-    List::layout_FeatureGetValueByItem(item, name, value, nullptr);
+    List::layout_FeatureGetValue(name, value, nullptr);
   }
   list.finishCreateTable(nullptr);
 }
@@ -52,10 +55,12 @@ void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   AcDbDatabase* db = listFuzzDrawing();
-  switch (data[0] % 3) {
+  switch (data[0] % 5) {
     case 0: fuzzList<RvDbTableDataCommonEntityPoint>(data + 1, size - 1, db); break;
     case 1: fuzzList<RvDbTableDataCommonEntityLine>(data + 1, size - 1, db); break;
-    default: fuzzList<RvDbTableDataCommonEntityArea>(data + 1, size - 1, db); break;
+    case 2: fuzzList<RvDbTableDataCommonEntityArea>(data + 1, size - 1, db); break;
+    case 3: fuzzList<RvDbTableDataCommonEntitySummary>(data + 1, size - 1, db); break;
+    default: fuzzList<RvDbTableDataCommonLayerSummary>(data + 1, size - 1, db); break;
   }
   return 0;
 }

@@ -42,6 +42,26 @@ void fillDefaultStyle(RvDbTableStyle& style, std::initializer_list<Column> colum
   }
 }
 
+void fillKindStyle(RvDbTableStyle& style, std::initializer_list<KindColumn> columns) {
+  style.makeDefault();
+  style.setCanBeSorted(true);
+  style.setCanBeShifted(false);
+  style.setMultiContent(true);
+  CStringArray& names = style.arrayMultiContentName();
+  names.RemoveAll();
+  for (const ACHAR* name : {u"Точечный", u"Линейный", u"Площадной"}) names.Add(name);
+  for (const KindColumn& spec : columns) {
+    auto* column = new RvRsTableStyleColumn();
+    column->setHeaderText(spec.header);
+    CStringArray& contents = column->arrayMultiContentValue();
+    for (const Column& kind : spec.kinds) {
+      contents.Add(kind.valueName != nullptr ? rvstDefaultValueFormatString(kind.kind, kind.valueName, nullptr)
+                                             : CString());
+    }
+    style.append(column);
+  }
+}
+
 CString drawingNameOf(const AcDbObject& list) {
   const AcDbDatabase* db = list.database();
   if (db == nullptr) return CString();

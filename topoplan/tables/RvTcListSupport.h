@@ -105,6 +105,16 @@ struct Column {
 // The style's defaults, rows that may be sorted, columns that may not be shifted, then the columns.
 void fillDefaultStyle(RvDbTableStyle& style, std::initializer_list<Column> columns);
 
+// The kinds' contents of one column of a multi-content style, point, line and area in that order (a null
+// value name: an empty content).
+struct KindColumn {
+  const ACHAR* header;
+  Column kinds[3];
+};
+// The style's defaults, sortable, not shifted, in multi-content mode with the contents "Точечный",
+// "Линейный", "Площадной", then the columns.
+void fillKindStyle(RvDbTableStyle& style, std::initializer_list<KindColumn> columns);
+
 // The full file name of the drawing that holds the list (empty for a list in no drawing or a drawing never
 // saved): every row of one build shows it.
 CString drawingNameOf(const AcDbObject& list);

@@ -63,7 +63,8 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
                                    u"RvDb3dPolylineParam", u"RvDbSlope2dStyle",          u"RvDbSlope2d",
                                    u"RvDbSettingsGeneral", u"RvDbSettingsTopoplan",
                                    u"RvDbTableDataCommonEntityPoint", u"RvDbTableDataCommonEntityLine",
-                                   u"RvDbTableDataCommonEntityArea"};
+                                   u"RvDbTableDataCommonEntityArea", u"RvDbTableDataCommonEntitySummary",
+                                   u"RvDbTableDataCommonLayerSummary"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();

@@ -9,6 +9,8 @@
 #include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
 #include "RvDbTableDataCommonEntityPoint.h"
+#include "RvDbTableDataCommonEntitySummary.h"
+#include "RvDbTableDataCommonLayerSummary.h"
 #include "dbfiler.h"
 #include "rvdamage.h"
 #include "rvtesttext.h"
@@ -114,6 +116,15 @@ namespace {
 
 TEST_F(GeneralListFiling, AreaListRecord) {
   expectRecordSurvivesSaveAndDamage<RvDbTableDataCommonEntityArea>(db(), "area_list", 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeneralListFiling, SummaryRecords) {
+  expectRecordSurvivesSaveAndDamage<RvDbTableDataCommonEntitySummary>(db(), "object_summary", 3);
+  expectRecordSurvivesSaveAndDamage<RvDbTableDataCommonLayerSummary>(db(), "layer_summary", 4);
 }
 
 }  // namespace
