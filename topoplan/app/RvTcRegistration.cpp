@@ -14,6 +14,7 @@
 #include "RvDbSettingsTopoplan.h"
 #include "RvDbSlope2d.h"
 #include "RvDbSlope2dStyle.h"
+#include "RvDbTableDataCommonComplex.h"
 #include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
 #include "RvDbTableDataCommonEntitySummary.h"
@@ -61,6 +62,7 @@ const TopoplanClass kTopoplanClasses[] = {
      &RvDbTableDataCommonEntitySummary::gpDesc},
     {u"RvDbTableDataCommonLayerSummary", &RvDbTableDataCommonLayerSummary::rxInit,
      &RvDbTableDataCommonLayerSummary::gpDesc},
+    {u"RvDbTableDataCommonComplex", &RvDbTableDataCommonComplex::rxInit, &RvDbTableDataCommonComplex::gpDesc},
 };
 
 const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
@@ -70,11 +72,12 @@ const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGener
                                             u"RvDbSlope2d", u"RvDbSettingsGeneral",
                                             u"RvDbSettingsTopoplan", u"RvDbTableDataCommonEntityPoint",
                                             u"RvDbTableDataCommonEntityLine", u"RvDbTableDataCommonEntityArea",
-                                            u"RvDbTableDataCommonEntitySummary", u"RvDbTableDataCommonLayerSummary"};
+                                            u"RvDbTableDataCommonEntitySummary", u"RvDbTableDataCommonLayerSummary",
+                                            u"RvDbTableDataCommonComplex"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
 // Removal order, as positions in kTopoplanClasses: the lists first, the slopes before their styles.
-const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
+const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 16, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

@@ -1,11 +1,12 @@
 // libFuzzer target: any bytes as the drawing record of one of the topoplan module's general lists, chosen
-// by the first byte (its remainder by 5: 0 the point list, 1 the line list, 2 the area list, 3 the
-// drawing-object list, 4 the summary by layers). The readers must refuse or take the rest
+// by the first byte (its remainder by 6: 0 the point list, 1 the line list, 2 the area list, 3 the
+// drawing-object list, 4 the summary by layers, 5 the generalised list). The readers must refuse or take the rest
 // without crashing; what was taken is filed again, counted and built against an empty drawing, and asked
 // for values.
 #include <cstddef>
 #include <cstdint>
 
+#include "RvDbTableDataCommonComplex.h"
 #include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
 #include "RvDbTableDataCommonEntityPoint.h"
@@ -30,7 +31,8 @@ AcDbDatabase* listFuzzDrawing() {
 
 const ACHAR* const kListFuzzNames[] = {u"Номер строки", u"Тип объекта", u"Координата - X", u"Длина 3D",
                                        u"Количество вершин", u"Периметр", u"Id в чертеже", u"Имя чертежа", u"Локализация",
-                                       u"Суммарная длина", u"Нет такого"};
+                                       u"Суммарная длина", u"Название", u"Доля от общей площади",
+                                       u"Нет такого"};
 
 template <class List>
 void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
@@ -55,12 +57,13 @@ void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   AcDbDatabase* db = listFuzzDrawing();
-  switch (data[0] % 5) {
+  switch (data[0] % 6) {
     case 0: fuzzList<RvDbTableDataCommonEntityPoint>(data + 1, size - 1, db); break;
     case 1: fuzzList<RvDbTableDataCommonEntityLine>(data + 1, size - 1, db); break;
     case 2: fuzzList<RvDbTableDataCommonEntityArea>(data + 1, size - 1, db); break;
     case 3: fuzzList<RvDbTableDataCommonEntitySummary>(data + 1, size - 1, db); break;
-    default: fuzzList<RvDbTableDataCommonLayerSummary>(data + 1, size - 1, db); break;
+    case 4: fuzzList<RvDbTableDataCommonLayerSummary>(data + 1, size - 1, db); break;
+    default: fuzzList<RvDbTableDataCommonComplex>(data + 1, size - 1, db); break;
   }
   return 0;
 }

@@ -2,7 +2,8 @@
 // RvTcEntityList: what the topoplan module's general lists share on the table document. The rows of a
 // list are gathered from the objects the document selects when a table is built (or counted) and emptied
 // afterwards; the record holds the table document's fields and the list's own version (1; a newer one is
-// refused with eMakeMeProxy). Each list registers as a table document of its own.
+// refused with eMakeMeProxy); a list with fields of its own files them after the version. Each list
+// registers as a table document of its own.
 #include "RvDbTableData.h"
 #include "RvStFrameworkTypes.h"
 
@@ -22,8 +23,9 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-  // A list of the name over the objects of one localization kind.
-  RvTcEntityList(const ACHAR* name, RvSt::EntityLocalizatonType kind);
+  // A list of the name over the objects of one localization kind (or over data sources).
+  RvTcEntityList(const ACHAR* name, RvSt::EntityLocalizatonType kind,
+                 RvSt::TableDataSourceType source = RvSt::kTableSourceObjects);
   RvTcEntityList(const RvTcEntityList& other) = default;
   RvTcEntityList& operator=(const RvTcEntityList& other);
 
@@ -39,6 +41,10 @@ protected:
   // The object at the index of the selection; null outside it.
   static AcDbObjectId listedObject(int index);
   static int currentRow() { return currentItem(); }
+
+  // The version after the table document's fields; the filer's status.
+  Acad::ErrorStatus readListHead(AcDbDwgFiler* filer, Adesk::UInt32& version);
+  Acad::ErrorStatus writeListHead(AcDbDwgFiler* filer) const;
 
 private:
   void prepareGathering(RvDbTableStyle* style) const;

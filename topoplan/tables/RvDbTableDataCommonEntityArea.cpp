@@ -24,7 +24,7 @@ void RvDbTableDataCommonEntityArea::rxInit(AppNameChangeFuncPtr appNameChange) {
 
 std::vector<RvDbTableDataCommonEntityArea::TableItem> RvDbTableDataCommonEntityArea::feature_table_data;
 
-namespace {
+namespace rvtcarealist {
 
 using AreaRow = RvDbTableDataCommonEntityArea::TableItem;
 
@@ -40,7 +40,9 @@ const Value<AreaRow> kAreaValues[] = {
     {RvSt::kValueString, kDrawingName, [](const AreaRow& r, COleVariant& v) { return publishText(r.drawingName, v); }},
 };
 
-}  // namespace
+}  // namespace rvtcarealist
+
+using namespace rvtcarealist;
 
 RvDbTableDataCommonEntityArea::RvDbTableDataCommonEntityArea()
     : RvTcEntityList(u"Ведомость площадных объектов", RvSt::kLocalizationArea) {}

@@ -34,7 +34,7 @@ void RvDbTableDataCommonEntityLine::rxInit(AppNameChangeFuncPtr appNameChange) {
 
 std::vector<RvDbTableDataCommonEntityLine::TableItem> RvDbTableDataCommonEntityLine::feature_table_data;
 
-namespace {
+namespace rvtclinelist {
 
 using LineRow = RvDbTableDataCommonEntityLine::TableItem;
 
@@ -73,7 +73,9 @@ const Value<LineRow> kLineValues[] = {
     {RvSt::kValueString, kDrawingName, RVTC_LINE_TEXT(drawingName)},
 };
 
-}  // namespace
+}  // namespace rvtclinelist
+
+using namespace rvtclinelist;
 
 RvDbTableDataCommonEntityLine::RvDbTableDataCommonEntityLine()
     : RvTcEntityList(u"Ведомость линейных объектов", RvSt::kLocalizationLine) {}

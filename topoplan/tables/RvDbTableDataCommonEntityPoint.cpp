@@ -25,7 +25,7 @@ void RvDbTableDataCommonEntityPoint::rxInit(AppNameChangeFuncPtr appNameChange) 
 
 std::vector<RvDbTableDataCommonEntityPoint::TableItem> RvDbTableDataCommonEntityPoint::feature_table_data;
 
-namespace {
+namespace rvtcpointlist {
 
 using PointRow = RvDbTableDataCommonEntityPoint::TableItem;
 
@@ -60,7 +60,9 @@ const Value<PointRow> kPointValues[] = {
     {RvSt::kValueString, u"ОТ - Описание", RVTC_POINT_TEXT(redDescription)},
 };
 
-}  // namespace
+}  // namespace rvtcpointlist
+
+using namespace rvtcpointlist;
 
 RvDbTableDataCommonEntityPoint::RvDbTableDataCommonEntityPoint()
     : RvTcEntityList(u"Ведомость точечных объектов", RvSt::kLocalizationPoint) {}

@@ -26,9 +26,8 @@ void RvDbTableDataCommonEntitySummary::rxInit(AppNameChangeFuncPtr appNameChange
 
 std::vector<RvDbTableDataCommonEntitySummary::TableItem> RvDbTableDataCommonEntitySummary::feature_table_data;
 
-namespace {
+namespace rvtcobjectsummary {
 
-constexpr const ACHAR* kKind = u"Локализация";
 
 // The value of a row of the kind list: its record made afresh from the object of the row.
 template <class List>
@@ -38,7 +37,9 @@ int kindValue(int row, const CString& name, COleVariant& value) {
   return List::layout_FeatureGetValueByItem(item, name, value, nullptr);
 }
 
-}  // namespace
+}  // namespace rvtcobjectsummary
+
+using namespace rvtcobjectsummary;
 
 RvDbTableDataCommonEntitySummary::RvDbTableDataCommonEntitySummary()
     : RvTcEntityList(u"Ведомость объектов чертежа", RvSt::kLocalizationAny) {}
@@ -85,7 +86,7 @@ void RvDbTableDataCommonEntitySummary::makeDefaultTableStyle(RvDbTableStyle* sty
     const Column column{nullptr, nullptr, kind, name};
     return KindColumn{header, {column, column, column}};
   };
-  fillKindStyle(*style, {same(u"№", RvSt::kValueInteger, kRowNumber), same(u"Локализация", RvSt::kValueString, kKind),
+  fillKindStyle(*style, {same(u"№", RvSt::kValueInteger, kRowNumber), same(u"Локализация", RvSt::kValueString, kKindName),
                          same(u"Тип", RvSt::kValueString, kObjectType),
                          same(u"Слой", RvSt::kValueString, kLayerName)});
 }
@@ -103,7 +104,7 @@ void RvDbTableDataCommonEntitySummary::connectToTableStyleData(RvStFeatureData& 
     sub->setFeatureGetValueFunc(&layout_FeatureGetValue);
     sub->setFeatureGetDataObjectInfoFunc(&layout_FeatureGetDataObjectInfo);
     appendValue(*sub, RvSt::kValueInteger, kRowNumber);
-    appendValue(*sub, RvSt::kValueString, kKind);
+    appendValue(*sub, RvSt::kValueString, kKindName);
     appendValue(*sub, RvSt::kValueInteger, kHandle);
     appendValue(*sub, RvSt::kValueString, kDrawingName);
     connectKind(*sub, true);
@@ -117,7 +118,7 @@ int RvDbTableDataCommonEntitySummary::layout_FeatureGetValue(const CString& name
   if (row < 0 || row >= static_cast<int>(feature_table_data.size())) return 0;
   const TableItem& item = feature_table_data[static_cast<size_t>(row)];
   if (name == kRowNumber) return publishInteger(item.rowNumber, value);
-  if (name == kKind) return publishText(item.kindText, value);
+  if (name == kKindName) return publishText(item.kindText, value);
   switch (item.kind) {
     case RvSt::kLocalizationPoint: return kindValue<RvDbTableDataCommonEntityPoint>(row, name, value);
     case RvSt::kLocalizationLine: return kindValue<RvDbTableDataCommonEntityLine>(row, name, value);

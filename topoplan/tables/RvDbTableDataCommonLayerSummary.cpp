@@ -26,12 +26,11 @@ void RvDbTableDataCommonLayerSummary::rxInit(AppNameChangeFuncPtr appNameChange)
 
 std::vector<RvDbTableDataCommonLayerSummary::TableItem> RvDbTableDataCommonLayerSummary::feature_table_data;
 
-namespace {
+namespace rvtclayersummary {
 
 using SummaryRow = RvDbTableDataCommonLayerSummary::TableItem;
 
-constexpr const ACHAR* kKind = u"Локализация";
-constexpr const ACHAR* kCount = u"Количество";
+constexpr const ACHAR* kLayerCount = u"Количество";
 constexpr const ACHAR* kTotalLength = u"Суммарная длина";
 constexpr const ACHAR* kTotalLength3d = u"Суммарная длина 3D";
 constexpr const ACHAR* kTotalArea = u"Суммарная площадь";
@@ -94,8 +93,8 @@ int publishSum(const SummaryRow& row, int kind, double sum, COleVariant& value) 
 const Value<SummaryRow> kSummaryValues[] = {
     {RvSt::kValueInteger, kRowNumber, [](const SummaryRow& r, COleVariant& v) { return publishInteger(r.rowNumber, v); }},
     {RvSt::kValueString, kLayerName, [](const SummaryRow& r, COleVariant& v) { return publishText(r.layer, v); }},
-    {RvSt::kValueString, kKind, [](const SummaryRow& r, COleVariant& v) { return publishText(r.kindText, v); }},
-    {RvSt::kValueInteger, kCount, [](const SummaryRow& r, COleVariant& v) { return publishInteger(r.count, v); }},
+    {RvSt::kValueString, kKindName, [](const SummaryRow& r, COleVariant& v) { return publishText(r.kindText, v); }},
+    {RvSt::kValueInteger, kLayerCount, [](const SummaryRow& r, COleVariant& v) { return publishInteger(r.count, v); }},
     {RvSt::kValueDistance, kTotalLength,
      [](const SummaryRow& r, COleVariant& v) { return publishSum(r, 1, r.totalLength, v); }},
     {RvSt::kValueDistance, kTotalLength3d,
@@ -105,7 +104,9 @@ const Value<SummaryRow> kSummaryValues[] = {
      [](const SummaryRow& r, COleVariant& v) { return publishSum(r, 2, r.totalPerimeter, v); }},
 };
 
-}  // namespace
+}  // namespace rvtclayersummary
+
+using namespace rvtclayersummary;
 
 RvDbTableDataCommonLayerSummary::RvDbTableDataCommonLayerSummary()
     : RvTcEntityList(u"Суммарная ведомость по слоям", RvSt::kLocalizationAny) {}
@@ -172,11 +173,11 @@ void RvDbTableDataCommonLayerSummary::makeDefaultTableStyle(RvDbTableStyle* styl
   };
   KindColumn number = same(RvSt::kValueInteger, kRowNumber);
   number.header = u"№";
-  KindColumn kind = same(RvSt::kValueString, kKind);
+  KindColumn kind = same(RvSt::kValueString, kKindName);
   kind.header = u"Локализация";
   KindColumn layer = same(RvSt::kValueString, kLayerName);
   layer.header = u"Слой";
-  KindColumn count = same(RvSt::kValueInteger, kCount);
+  KindColumn count = same(RvSt::kValueInteger, kLayerCount);
   count.header = u"Количество";
   const KindColumn total{u"Суммарное значение",
                          {{nullptr, nullptr, RvSt::kValueString, nullptr},
@@ -194,8 +195,8 @@ void RvDbTableDataCommonLayerSummary::connectToTableStyleData(RvStFeatureData& f
     sub->setFeatureGetValueFunc(&layout_FeatureGetValue);
     appendValue(*sub, RvSt::kValueInteger, kRowNumber);
     appendValue(*sub, RvSt::kValueString, kLayerName);
-    appendValue(*sub, RvSt::kValueString, kKind);
-    appendValue(*sub, RvSt::kValueInteger, kCount);
+    appendValue(*sub, RvSt::kValueString, kKindName);
+    appendValue(*sub, RvSt::kValueInteger, kLayerCount);
     if (kind == 1) {
       appendValue(*sub, RvSt::kValueDistance, kTotalLength);
       appendValue(*sub, RvSt::kValueDistance, kTotalLength3d);

@@ -4,9 +4,10 @@
 #include "RvTcListSupport.h"
 #include "dbfiler.h"
 
-RvTcEntityList::RvTcEntityList(const ACHAR* name, RvSt::EntityLocalizatonType kind) {
+RvTcEntityList::RvTcEntityList(const ACHAR* name, RvSt::EntityLocalizatonType kind,
+                               RvSt::TableDataSourceType source) {
   setName(name);
-  setSourceType(RvSt::kTableSourceObjects);
+  setSourceType(source);
   AcArray<RvSt::EntityType> kinds;
   RvDbEntityDecorator::entityLocalizationGetTypeArray(kind, kinds);
   setSourceObjectTypeArray(kinds);
@@ -40,17 +41,25 @@ int RvTcEntityList::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
   return 1;
 }
 
-Acad::ErrorStatus RvTcEntityList::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
+Acad::ErrorStatus RvTcEntityList::writeListHead(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = RvDbTableData::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   return rvtclist::writeListVersion(filer);
 }
 
-Acad::ErrorStatus RvTcEntityList::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
+Acad::ErrorStatus RvTcEntityList::readListHead(AcDbDwgFiler* filer, Adesk::UInt32& version) {
   const Acad::ErrorStatus es = RvDbTableData::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  Adesk::UInt32 version = 0;
   return rvtclist::readListVersion(filer, version);
+}
+
+Acad::ErrorStatus RvTcEntityList::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  return writeListHead(filer);
+}
+
+Acad::ErrorStatus RvTcEntityList::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  Adesk::UInt32 version = 0;
+  return readListHead(filer, version);
 }

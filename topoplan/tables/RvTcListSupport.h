@@ -28,6 +28,7 @@ inline constexpr const ACHAR* kLayerName = u"Имя слоя";
 inline constexpr const ACHAR* kColor = u"Цвет";
 inline constexpr const ACHAR* kHandle = u"Id в чертеже";
 inline constexpr const ACHAR* kDrawingName = u"Имя чертежа";
+inline constexpr const ACHAR* kKindName = u"Локализация";
 
 // A value a list publishes for each row: its kind, its name and how a row gives it (1, or 0 for no
 // value with the variant left as it was).

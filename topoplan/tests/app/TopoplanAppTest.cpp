@@ -64,7 +64,7 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
                                    u"RvDbSettingsGeneral", u"RvDbSettingsTopoplan",
                                    u"RvDbTableDataCommonEntityPoint", u"RvDbTableDataCommonEntityLine",
                                    u"RvDbTableDataCommonEntityArea", u"RvDbTableDataCommonEntitySummary",
-                                   u"RvDbTableDataCommonLayerSummary"};
+                                   u"RvDbTableDataCommonLayerSummary", u"RvDbTableDataCommonComplex"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();

@@ -2,10 +2,13 @@
 // a newer version refused, and every cut or changed byte refused or read without loss or crash.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
 #include "../labels/GeneralLabelTestSupport.h"
+#include "RvDbTableDataCommonComplex.h"
 #include "RvDbTableDataCommonEntityArea.h"
 #include "RvDbTableDataCommonEntityLine.h"
 #include "RvDbTableDataCommonEntityPoint.h"
@@ -64,9 +67,10 @@ void expectSameFields(const List& read, const List& source) {
   EXPECT_EQ(read.filterValue(), source.filterValue());
 }
 
-// The record with its last four bytes (the list's version) replaced.
-std::string withVersion(std::string bytes, Adesk::UInt32 version) {
-  for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = static_cast<char>((version >> (8 * i)) & 0xFF);
+// The record with the four bytes at the end less `tail` (the list's version) replaced.
+std::string withVersion(std::string bytes, Adesk::UInt32 version, size_t tail = 0) {
+  const size_t at = bytes.size() - tail - 4;
+  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((version >> (8 * i)) & 0xFF);
   return bytes;
 }
 
@@ -125,6 +129,64 @@ namespace {
 TEST_F(GeneralListFiling, SummaryRecords) {
   expectRecordSurvivesSaveAndDamage<RvDbTableDataCommonEntitySummary>(db(), "object_summary", 3);
   expectRecordSurvivesSaveAndDamage<RvDbTableDataCommonLayerSummary>(db(), "layer_summary", 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The totals follow the version: two reals and an integer, each after its type byte (9 + 9 + 5 bytes).
+TEST_F(GeneralListFiling, ComplexListRecordKeepsItsTotals) {
+  RvDbTableDataCommonComplex source;
+  fillListFields(source);
+  source.setTotalArea(400.5);
+  source.setTotalLength(12.25);
+  source.setTotalCount(7);
+  const std::string valid = dwgBytes(source, db());
+  constexpr size_t kTotals = 23;
+  RvDbTableDataCommonComplex read;
+  ASSERT_EQ(readDwg(read, valid, db()), Acad::eOk);
+  expectSameFields(read, source);
+  EXPECT_EQ(read.totalArea(), 400.5);
+  EXPECT_EQ(read.totalLength(), 12.25);
+  EXPECT_EQ(read.totalCount(), 7);
+  EXPECT_EQ(dwgBytes(read, db()), valid);
+  RvDbTableDataCommonComplex copy;
+  copy = source;
+  EXPECT_EQ(copy.totalArea(), 400.5);
+  EXPECT_EQ(copy.totalCount(), 7);
+
+  EXPECT_EQ(withVersion(valid, 1, kTotals), valid);
+  RvDbTableDataCommonComplex newer;
+  EXPECT_EQ(readDwg(newer, withVersion(valid, 2, kTotals), db()), Acad::eMakeMeProxy);
+  // Version 0 carries no totals: the record ends at the version and the totals stay.
+  RvDbTableDataCommonComplex older;
+  older.setTotalCount(5);
+  EXPECT_EQ(readDwg(older, withVersion(valid, 0, kTotals).substr(0, valid.size() - kTotals), db()), Acad::eOk);
+  EXPECT_EQ(older.totalCount(), 5);
+  // A total that is no measure is refused and nothing is taken.
+  std::string infinite = valid;
+  const double inf = HUGE_VAL;
+  std::memcpy(&infinite[valid.size() - kTotals + 1], &inf, sizeof inf);
+  RvDbTableDataCommonComplex refused;
+  EXPECT_EQ(readDwg(refused, infinite, db()), Acad::eInvalidInput);
+  EXPECT_EQ(refused.totalArea(), 0.0);
+
+  rvdamage::writeSeed("topoplan_lists", "complex_list", std::string(1, 5) + valid);
+  rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
+    RvDbTableDataCommonComplex cut;
+    const Acad::ErrorStatus es = readDwg(cut, bytes, db());
+    // A record cut right after a version 1 lacks its totals and is refused; only the whole record is read.
+    EXPECT_NE(es, Acad::eOk) << bytes.size();
+    EXPECT_EQ(cut.totalCount(), 0);
+  });
+  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
+    RvDbTableDataCommonComplex changed;
+    if (readDwg(changed, bytes, db()) != Acad::eOk) return;
+    changed.totalArea();
+    changed.approximateItemCount();
+    dwgBytes(changed, db());
+  });
 }
 
 }  // namespace
