@@ -19,6 +19,7 @@
 #include "RvDbTableDataCommonEntityLine.h"
 #include "RvDbTableDataCommonEntitySummary.h"
 #include "RvDbTableDataCommonLayerSummary.h"
+#include "RvDbTableDataCurveEntityPointOn.h"
 #include "RvDbTableDataCommonEntityPoint.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
@@ -63,6 +64,8 @@ const TopoplanClass kTopoplanClasses[] = {
     {u"RvDbTableDataCommonLayerSummary", &RvDbTableDataCommonLayerSummary::rxInit,
      &RvDbTableDataCommonLayerSummary::gpDesc},
     {u"RvDbTableDataCommonComplex", &RvDbTableDataCommonComplex::rxInit, &RvDbTableDataCommonComplex::gpDesc},
+    {u"RvDbTableDataCurveEntityPointOn", &RvDbTableDataCurveEntityPointOn::rxInit,
+     &RvDbTableDataCurveEntityPointOn::gpDesc},
 };
 
 const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
@@ -73,11 +76,11 @@ const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGener
                                             u"RvDbSettingsTopoplan", u"RvDbTableDataCommonEntityPoint",
                                             u"RvDbTableDataCommonEntityLine", u"RvDbTableDataCommonEntityArea",
                                             u"RvDbTableDataCommonEntitySummary", u"RvDbTableDataCommonLayerSummary",
-                                            u"RvDbTableDataCommonComplex"};
+                                            u"RvDbTableDataCommonComplex", u"RvDbTableDataCurveEntityPointOn"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
 // Removal order, as positions in kTopoplanClasses: the lists first, the slopes before their styles.
-const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 16, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
+const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 16, 17, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

@@ -4,6 +4,8 @@
 // afterwards; the record holds the table document's fields and the list's own version (1; a newer one is
 // refused with eMakeMeProxy); a list with fields of its own files them after the version. Each list
 // registers as a table document of its own.
+#include <vector>
+
 #include "RvDbTableData.h"
 #include "RvStFrameworkTypes.h"
 
@@ -36,6 +38,27 @@ protected:
     prepareGathering(style);
     const CString drawingName = listDrawingName();
     for (int i = 0; i < featureEntityIdArray().length(); ++i) makeRow(i, drawingName);
+  }
+
+  // The rows of a list of one row per object: emptied, then a row per object made by `make`.
+  template <class Item>
+  void gatherItems(RvDbTableStyle* style, std::vector<Item>& rows,
+                   int (*make)(int index, Item& item, const CString& drawingName)) const {
+    rows.clear();
+    gatherRows(style, [&](int index, const CString& drawingName) {
+      Item item;
+      make(index, item, drawingName);
+      rows.push_back(item);
+    });
+  }
+  // The value of the row being written, by `byItem`; 0 when there is no such row.
+  template <class Item>
+  static int currentRowValue(const std::vector<Item>& rows, const CString& name, COleVariant& value,
+                             const RvStValue* format,
+                             int (*byItem)(const Item&, const CString&, COleVariant&, const RvStValue*)) {
+    const int index = currentItem();
+    if (index < 0 || index >= static_cast<int>(rows.size())) return 0;
+    return byItem(rows[static_cast<size_t>(index)], name, value, format);
   }
 
   // The object at the index of the selection; null outside it.

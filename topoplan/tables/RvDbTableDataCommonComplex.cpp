@@ -186,7 +186,10 @@ Acad::ErrorStatus RvDbTableDataCommonComplex::dwgInFields(AcDbDwgFiler* filer) {
     const Acad::ErrorStatus failed = filer->filerStatus();
     return failed != Acad::eOk ? failed : Acad::eDwgObjectImproperlyRead;
   }
-  if (!rvdbIsMeasure(area) || !rvdbIsMeasure(length)) return Acad::eInvalidInput;
+  for (double measure : {area, length}) {
+    const Acad::ErrorStatus checked = filer->checkMeasure(measure);
+    if (checked != Acad::eOk) return checked;
+  }
   // Taken only whole.
   mTotalArea = area;
   mTotalLength = length;

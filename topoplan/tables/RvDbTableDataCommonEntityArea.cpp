@@ -65,12 +65,7 @@ void RvDbTableDataCommonEntityArea::connectToTableStyle(RvDbTableStyle* style) c
 }
 
 bool RvDbTableDataCommonEntityArea::startCreateTable(RvDbTableStyle* style) const {
-  feature_table_data.clear();
-  gatherRows(style, [](int index, const CString& drawingName) {
-    TableItem item;
-    layout_FeatureGetValueMakeItem(index, item, drawingName);
-    feature_table_data.push_back(item);
-  });
+  gatherItems(style, feature_table_data, &layout_FeatureGetValueMakeItem);
   return true;
 }
 
@@ -93,9 +88,7 @@ void RvDbTableDataCommonEntityArea::connectToTableStyleData(RvStFeatureData& fea
 
 int RvDbTableDataCommonEntityArea::layout_FeatureGetValue(const CString& name, COleVariant& value,
                                                           const RvStValue* format) {
-  const int index = currentRow();
-  if (index < 0 || index >= static_cast<int>(feature_table_data.size())) return 0;
-  return layout_FeatureGetValueByItem(feature_table_data[static_cast<size_t>(index)], name, value, format);
+  return currentRowValue(feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
 }
 
 int RvDbTableDataCommonEntityArea::layout_FeatureGetValueMakeItem(int index, TableItem& item,

@@ -64,7 +64,8 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
                                    u"RvDbSettingsGeneral", u"RvDbSettingsTopoplan",
                                    u"RvDbTableDataCommonEntityPoint", u"RvDbTableDataCommonEntityLine",
                                    u"RvDbTableDataCommonEntityArea", u"RvDbTableDataCommonEntitySummary",
-                                   u"RvDbTableDataCommonLayerSummary", u"RvDbTableDataCommonComplex"};
+                                   u"RvDbTableDataCommonLayerSummary", u"RvDbTableDataCommonComplex",
+                                   u"RvDbTableDataCurveEntityPointOn"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();
