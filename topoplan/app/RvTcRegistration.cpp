@@ -20,6 +20,7 @@
 #include "RvDbTableDataCommonEntitySummary.h"
 #include "RvDbTableDataCommonLayerSummary.h"
 #include "RvDbTableDataCurveEntityPointOn.h"
+#include "RvDbTableDataCurveEntitySegment.h"
 #include "RvDbTableDataCommonEntityPoint.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
@@ -66,6 +67,8 @@ const TopoplanClass kTopoplanClasses[] = {
     {u"RvDbTableDataCommonComplex", &RvDbTableDataCommonComplex::rxInit, &RvDbTableDataCommonComplex::gpDesc},
     {u"RvDbTableDataCurveEntityPointOn", &RvDbTableDataCurveEntityPointOn::rxInit,
      &RvDbTableDataCurveEntityPointOn::gpDesc},
+    {u"RvDbTableDataCurveEntitySegment", &RvDbTableDataCurveEntitySegment::rxInit,
+     &RvDbTableDataCurveEntitySegment::gpDesc},
 };
 
 const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
@@ -76,11 +79,12 @@ const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGener
                                             u"RvDbSettingsTopoplan", u"RvDbTableDataCommonEntityPoint",
                                             u"RvDbTableDataCommonEntityLine", u"RvDbTableDataCommonEntityArea",
                                             u"RvDbTableDataCommonEntitySummary", u"RvDbTableDataCommonLayerSummary",
-                                            u"RvDbTableDataCommonComplex", u"RvDbTableDataCurveEntityPointOn"};
+                                            u"RvDbTableDataCommonComplex", u"RvDbTableDataCurveEntityPointOn",
+                                            u"RvDbTableDataCurveEntitySegment"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
 // Removal order, as positions in kTopoplanClasses: the lists first, the slopes before their styles.
-const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 16, 17, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
+const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 16, 17, 18, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

@@ -42,19 +42,23 @@ void fillDefaultStyle(RvDbTableStyle& style, std::initializer_list<Column> colum
   }
 }
 
-void fillKindStyle(RvDbTableStyle& style, std::initializer_list<KindColumn> columns) {
+void fillKindStyle(RvDbTableStyle& style, std::initializer_list<KindColumn> columns,
+                   std::initializer_list<const ACHAR*> names) {
   style.makeDefault();
   style.setCanBeSorted(true);
   style.setCanBeShifted(false);
   style.setMultiContent(true);
-  CStringArray& names = style.arrayMultiContentName();
-  names.RemoveAll();
-  for (const ACHAR* name : {u"Точечный", u"Линейный", u"Площадной"}) names.Add(name);
+  CStringArray& contentNames = style.arrayMultiContentName();
+  contentNames.RemoveAll();
+  for (const ACHAR* name : names) contentNames.Add(name);
+  const size_t variants = names.size();
   for (const KindColumn& spec : columns) {
     auto* column = new RvRsTableStyleColumn();
+    if (spec.kinds[0].upperHeader != nullptr) column->setUpperHeaderText(spec.kinds[0].upperHeader);
     column->setHeaderText(spec.header);
     CStringArray& contents = column->arrayMultiContentValue();
-    for (const Column& kind : spec.kinds) {
+    for (size_t v = 0; v < variants && v < 3; ++v) {
+      const Column& kind = spec.kinds[v];
       contents.Add(kind.valueName != nullptr ? rvstDefaultValueFormatString(kind.kind, kind.valueName, nullptr)
                                              : CString());
     }

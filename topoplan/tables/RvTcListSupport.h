@@ -112,9 +112,10 @@ struct KindColumn {
   const ACHAR* header;
   Column kinds[3];
 };
-// The style's defaults, sortable, not shifted, in multi-content mode with the contents "Точечный",
-// "Линейный", "Площадной", then the columns.
-void fillKindStyle(RvDbTableStyle& style, std::initializer_list<KindColumn> columns);
+// The style's defaults, sortable, not shifted, in multi-content mode with the contents named (by default
+// "Точечный", "Линейный", "Площадной"), then the columns, each with a content per name.
+void fillKindStyle(RvDbTableStyle& style, std::initializer_list<KindColumn> columns,
+                   std::initializer_list<const ACHAR*> names = {u"Точечный", u"Линейный", u"Площадной"});
 
 // The full file name of the drawing that holds the list (empty for a list in no drawing or a drawing never
 // saved): every row of one build shows it.
