@@ -14,6 +14,14 @@
 #include "RvDbSettingsTopoplan.h"
 #include "RvDbSlope2d.h"
 #include "RvDbSlope2dStyle.h"
+#include "RvDbTableDataCommonComplex.h"
+#include "RvDbTableDataCommonEntityArea.h"
+#include "RvDbTableDataCommonEntityLine.h"
+#include "RvDbTableDataCommonEntitySummary.h"
+#include "RvDbTableDataCommonLayerSummary.h"
+#include "RvDbTableDataCurveEntityPointOn.h"
+#include "RvDbTableDataCurveEntitySegment.h"
+#include "RvDbTableDataCommonEntityPoint.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
 #include "rxclass.h"
@@ -33,7 +41,7 @@ struct TopoplanClass {
 };
 
 // Registration order: the general labels first, the traits before the rules that place them, the rules
-// before the lines they draw, slope styles before the slopes, the settings last.
+// before the lines they draw, slope styles before the slopes, the settings, then the general lists.
 const TopoplanClass kTopoplanClasses[] = {
     {u"RvDbGeneralLabelNote", &RvDbGeneralLabelNote::rxInit, &RvDbGeneralLabelNote::gpDesc},
     {u"RvDbGeneralLabelTwoPoints", &RvDbGeneralLabelTwoPoints::rxInit, &RvDbGeneralLabelTwoPoints::gpDesc},
@@ -46,6 +54,21 @@ const TopoplanClass kTopoplanClasses[] = {
     {u"RvDbSlope2d", &RvDbSlope2d::rxInit, &RvDbSlope2d::gpDesc},
     {u"RvDbSettingsGeneral", &RvDbSettingsGeneral::rxInit, &RvDbSettingsGeneral::gpDesc},
     {u"RvDbSettingsTopoplan", &RvDbSettingsTopoplan::rxInit, &RvDbSettingsTopoplan::gpDesc},
+    {u"RvDbTableDataCommonEntityPoint", &RvDbTableDataCommonEntityPoint::rxInit,
+     &RvDbTableDataCommonEntityPoint::gpDesc},
+    {u"RvDbTableDataCommonEntityLine", &RvDbTableDataCommonEntityLine::rxInit,
+     &RvDbTableDataCommonEntityLine::gpDesc},
+    {u"RvDbTableDataCommonEntityArea", &RvDbTableDataCommonEntityArea::rxInit,
+     &RvDbTableDataCommonEntityArea::gpDesc},
+    {u"RvDbTableDataCommonEntitySummary", &RvDbTableDataCommonEntitySummary::rxInit,
+     &RvDbTableDataCommonEntitySummary::gpDesc},
+    {u"RvDbTableDataCommonLayerSummary", &RvDbTableDataCommonLayerSummary::rxInit,
+     &RvDbTableDataCommonLayerSummary::gpDesc},
+    {u"RvDbTableDataCommonComplex", &RvDbTableDataCommonComplex::rxInit, &RvDbTableDataCommonComplex::gpDesc},
+    {u"RvDbTableDataCurveEntityPointOn", &RvDbTableDataCurveEntityPointOn::rxInit,
+     &RvDbTableDataCurveEntityPointOn::gpDesc},
+    {u"RvDbTableDataCurveEntitySegment", &RvDbTableDataCurveEntitySegment::rxInit,
+     &RvDbTableDataCurveEntitySegment::gpDesc},
 };
 
 const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
@@ -53,11 +76,15 @@ const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGener
                                             u"RvDbRule", u"RvDbPolylineParam",
                                             u"RvDb3dPolylineParam", u"RvDbSlope2dStyle",
                                             u"RvDbSlope2d", u"RvDbSettingsGeneral",
-                                            u"RvDbSettingsTopoplan"};
+                                            u"RvDbSettingsTopoplan", u"RvDbTableDataCommonEntityPoint",
+                                            u"RvDbTableDataCommonEntityLine", u"RvDbTableDataCommonEntityArea",
+                                            u"RvDbTableDataCommonEntitySummary", u"RvDbTableDataCommonLayerSummary",
+                                            u"RvDbTableDataCommonComplex", u"RvDbTableDataCurveEntityPointOn",
+                                            u"RvDbTableDataCurveEntitySegment"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
-// Removal order, as positions in kTopoplanClasses: the slopes before their styles, the lines first.
-const int kTopoplanRemovalOrder[] = {8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
+// Removal order, as positions in kTopoplanClasses: the lists first, the slopes before their styles.
+const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 16, 17, 18, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

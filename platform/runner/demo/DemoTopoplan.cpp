@@ -25,6 +25,8 @@
 #include "RvDbLabelStyle.h"
 #include "RvDbRule.h"
 #include "RvDbSlope2d.h"
+#include "RvDbTableDataCommonLayerSummary.h"
+#include "RvDbTableStyle.h"
 #include "RvDbTrait.h"
 #include "RvDbTreeNode.h"
 #include "RvRsLabelEntityText.h"
@@ -380,11 +382,83 @@ void demoSlopeCommand() {
   acutPrintf(u"\nОткос построен: %d штрихов.", static_cast<int>(hachures));
 }
 
+// ---- general lists ----
+
+// The standard style of the summary by layers, made by the list in the node of its kind. The module's
+// style tree gives each drawing its standard styles; until it makes the list styles, the demonstration
+// makes this one in the same place.
+AcDbObjectId demoLayerSummaryStyle(AcDbDatabase* db) {
+  const RvTcStyleManager styles;
+  const AcDbObjectId existing = styles.styleStandard(RvTc::kStyleGeneralTableLayerSummary, db);
+  if (!existing.isNull()) return existing;
+  AcDbObjectPointer<RvDbTreeNode> root(rvstGetStylesRoot(db), AcDb::kForWrite);
+  if (root.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> general(root->create(RvTcStyleManager::kNodeKey_General_Root, u"ОБЩЕЕ"),
+                                          AcDb::kForWrite);
+  if (general.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> tables(
+      general->create(RvTcStyleManager::kNodeKey_General_Table_Styles, u"Стили общих ведомостей"), AcDb::kForWrite);
+  if (tables.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> node(
+      tables->create(RvTcStyleManager::kNodeKey_General_Table_Layer_Summary, u"Суммарная по слоям", 0, true),
+      AcDb::kForWrite);
+  if (node.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  auto style = std::make_unique<RvDbTableStyle>();
+  style->setName(RvTcStyleManager::kStandardName);
+  RvDbTableDataCommonLayerSummary::makeDefaultTableStyle(style.get());
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
+  style.release()->close();
+  node->setAt(RvTcStyleManager::kStandardName, id, true);
+  return id;
+}
+
+// The names of every layer of the drawing.
+AcArray<CString> demoLayerNames(AcDbDatabase* db) {
+  AcArray<CString> names;
+  AcDbLayerTable* table = nullptr;
+  if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return names;
+  AcDbLayerTableIterator* it = nullptr;
+  if (table->newIterator(it) == Acad::eOk) {
+    for (; !it->done(); it->step()) {
+      AcDbLayerTableRecord* record = nullptr;
+      if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
+      const ACHAR* name = nullptr;
+      if (record->getName(name) == Acad::eOk && name != nullptr) names.append(name);
+      record->close();
+    }
+    delete it;
+  }
+  table->close();
+  return names;
+}
+
+// The summary of the drawing's objects by layer and kind, as a host table from the point picked.
+void demoLayerSummaryCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  ads_point picked;
+  if (db == nullptr || acedGetPoint(nullptr, u"\nТочка ведомости: ", picked) != RTNORM) return;
+  const AcDbObjectId style = demoLayerSummaryStyle(db);
+  auto* list = new RvDbTableDataCommonLayerSummary;
+  list->setSourceObjectLayerArray(demoLayerNames(db));
+  list->setStyleId(style);
+  list->setPosition(rvDemoWcs(picked));
+  const AcDbObjectId listId = rvDemoAppend(db, list);
+  AcDbObjectPointer<RvDbTableDataCommonLayerSummary> document(listId, AcDb::kForWrite);
+  const bool rebuild = true;
+  if (style.isNull() || document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
+    acutPrintf(u"\nСуммарная ведомость по слоям не построена.");
+    return;
+  }
+  acutPrintf(u"\nСуммарная ведомость по слоям: строк %d.", document->approximateItemCount());
+}
+
 const RvDemoCommandSet kDemoTopoplanCommands{
     {u"RVDEMORULE", u"ДЕМОЗНАК", demoRuleCommand},
     {u"RVDEMOTOPOLINE", u"ДЕМОТОПОЛИНИЯ", demoTopolineCommand},
     {u"RVDEMOLABELS", u"ДЕМОПОДПИСИ", demoLabelsCommand},
     {u"RVDEMOSLOPE", u"ДЕМООТКОС", demoSlopeCommand},
+    {u"RVDEMOLAYERSUMMARY", u"ДЕМОВЕДОМОСТЬСЛОЕВ", demoLayerSummaryCommand},
 };
 
 }  // namespace

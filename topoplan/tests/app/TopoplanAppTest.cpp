@@ -61,7 +61,11 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   const ACHAR* const expected[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints", u"RvDbGeneralLabelEntity",
                                    u"RvDbTrait",           u"RvDbRule",                  u"RvDbPolylineParam",
                                    u"RvDb3dPolylineParam", u"RvDbSlope2dStyle",          u"RvDbSlope2d",
-                                   u"RvDbSettingsGeneral", u"RvDbSettingsTopoplan"};
+                                   u"RvDbSettingsGeneral", u"RvDbSettingsTopoplan",
+                                   u"RvDbTableDataCommonEntityPoint", u"RvDbTableDataCommonEntityLine",
+                                   u"RvDbTableDataCommonEntityArea", u"RvDbTableDataCommonEntitySummary",
+                                   u"RvDbTableDataCommonLayerSummary", u"RvDbTableDataCommonComplex",
+                                   u"RvDbTableDataCurveEntityPointOn", u"RvDbTableDataCurveEntitySegment"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();

@@ -1,0 +1,60 @@
+#pragma once
+// RvDbTableDataCommonComplex: the generalised list over stored data sources, one row per source: its
+// name and description, the area, length and number of its objects, and the share of each in the grand
+// totals the list keeps (set by the product's command modules).
+#include <vector>
+
+#include "RvTcEntityList.h"
+
+class RvDbTableDataCommonComplex : public RvTcEntityList {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbTableDataCommonComplex);
+
+  struct TableItem {
+    int rowNumber = -1;
+    AcDbObjectId sourceId;
+  };
+
+  RvDbTableDataCommonComplex();
+  RvDbTableDataCommonComplex(const RvDbTableDataCommonComplex& other) = default;
+  RvDbTableDataCommonComplex& operator=(const RvDbTableDataCommonComplex& other);
+  ~RvDbTableDataCommonComplex() override = default;
+
+  double totalArea() const;
+  void setTotalArea(double value);
+  double totalLength() const;
+  void setTotalLength(double value);
+  int totalCount() const;
+  void setTotalCount(int value);
+
+  // 117.
+  RvSt::DocumentType documentType() const override;
+  int itemCount() const override;
+  void connectToTableStyle(RvDbTableStyle* style) const override;
+  // A row per listed data source; the list's totals become those the shares are taken of.
+  bool startCreateTable(RvDbTableStyle* style) const override;
+  void finishCreateTable(RvDbTableStyle* style) const override;
+
+  static void makeDefaultTableStyle(RvDbTableStyle* style);
+  static void connectToTableStyleData(RvStFeatureData& featureData);
+  // No value for a row whose data source does not open and for names the list does not know.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  // "12.50%": the part's share of the whole to 2 decimals; empty for a whole of no size.
+  static CString shareText(double part, double whole);
+
+  // Reals that are no measures (not finite, beyond 1e15) are refused with eInvalidInput.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+  static std::vector<TableItem> feature_table_data;
+  // The totals of the list being built, which every value request reads.
+  static double m_gTotalArea;
+  static double m_gTotalLen;
+  static int m_gTotalCount;
+
+  double mTotalArea = 0.0;
+  double mTotalLength = 0.0;
+  int32_t mTotalCount = 0;
+};
