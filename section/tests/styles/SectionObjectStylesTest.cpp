@@ -1,16 +1,25 @@
 // The object styles of cross sections: components and text settings as made, copies, the completion of
 // lists filed by older versions, the conversion of an old surface style, records read back field for
-// field, newer records refused and a refused record leaving the style as it was.
+// field, newer records refused, a refused record leaving the style as it was, and the point style's
+// redraw of the cross sections.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "RvDbSectionStyleSection.h"
 #include "../SectionTestSupport.h"
+#include "RvAgObjectManager.h"
+#include "RvDbSettingsAlignment.h"
+#include "RvDbTreeNode.h"
+#include "dbobjptr.h"
 #include "dbsymutl.h"
 #include "girecord.h"
+#include "rvedinput.h"
 #include "rvutColors.h"
+#include "rvutModule.h"
 #include "rxclass.h"
 
 namespace {
@@ -287,6 +296,76 @@ TEST_F(SectionObjectStyles, AnOldSurfaceStyleConvertsToTheSectionTable) {
   EXPECT_TRUE(converted.displayStyle2dAt(3)->visible());
   EXPECT_EQ(converted.displayStyle2dAt(0)->ownerDbObject(), &converted);
   EXPECT_EQ(converted.workTextHeight(), 4.5);
+}
+
+
+// The point style's update redraws the cross sections of every registered alignment once the drawing
+// refers to the style; an unreferenced style redraws nothing.
+class SectionPointStyleUpdate : public rvsctest::SectionDrawingTest {
+protected:
+  void SetUp() override {
+    SectionDrawingTest::SetUp();
+    rvutGetProjectData(mPreviousState, mPreviousProject);
+    rvutSetProjectData(1, kPointStyleProject);
+    ASSERT_EQ(rvagObjectManager()->createDatabase(&db), 1);
+    const AcDbObjectId registry = rvagObjectManager()->root(RvAg::kObjectAlignment, &db);
+    ASSERT_FALSE(registry.isNull());
+    int number = 1;
+    for (const RvRsAlignmentPlan& plan : {rvsctest::straightPlan(), rvsctest::arcPlan()}) {
+      AcDbObjectId rootId;
+      const AcDbObjectId alignmentId = rvsctest::addAlignmentWithRoot(db, plan, &rootId);
+      {
+        AcDbObjectPointer<RvDbTreeNode> node(registry, AcDb::kForWrite);
+        node->setAtReference(CString(std::to_string(number++).c_str()), alignmentId);
+      }
+      const AcDbObjectId lineId = rvsctest::addLine(db, rootId, 40.0);
+      const AcDbObjectId sourceId = rvsctest::addSource(db, u"Земля", RvSc::kSourceReliefSurface, rootId);
+      viewIds.push_back(rvsctest::addView(db, lineId));
+      sectionIds.push_back(rvsctest::addSection(db, sourceId, lineId, {AcGePoint2d(-5, 100), AcGePoint2d(5, 101)}));
+    }
+    auto* style = new RvDbSectionStylePoint;
+    ASSERT_EQ(db.addAcDbObject(styleId, style), Acad::eOk);
+    style->close();
+  }
+  void TearDown() override {
+    rvedClearGraphicsLog();
+    rvutSetProjectData(mPreviousState, mPreviousProject);
+    SectionDrawingTest::TearDown();
+  }
+  // The sections redrawn by the style's update, in order; whether the display was updated at the end.
+  std::vector<AcDbObjectId> redrawnByUpdate(bool& displayUpdated) {
+    rvedClearGraphicsLog();
+    {
+      AcDbObjectPointer<RvDbSectionStylePoint> style(styleId, AcDb::kForRead);
+      style->referenceUpdate();
+    }
+    std::vector<AcDbObjectId> redrawn;
+    for (const RvEdGraphicsEvent& event : rvedGraphicsLog())
+      if (event.kind == RvEdGraphicsEvent::kRedraw) redrawn.push_back(event.id);
+    displayUpdated = !rvedGraphicsLog().empty() && rvedGraphicsLog().back().kind == RvEdGraphicsEvent::kRedrawAll;
+    rvedClearGraphicsLog();
+    return redrawn;
+  }
+  static constexpr GUID kPointStyleProject = {0x5ec7101e, 0x0110, 0x4b2d, {9, 8, 7, 6, 5, 4, 3, 2}};
+  int mPreviousState = 0;
+  GUID mPreviousProject{};
+  std::vector<AcDbObjectId> viewIds, sectionIds;
+  AcDbObjectId styleId;
+};
+
+TEST_F(SectionPointStyleUpdate, RedrawsEverySectionOnlyWhenReferenced) {
+  bool displayUpdated = true;
+  EXPECT_TRUE(redrawnByUpdate(displayUpdated).empty());
+  EXPECT_FALSE(displayUpdated);
+  {
+    // The first section names the point style in its view's record.
+    AcDbObjectPointer<RvDbCrossSection> section(sectionIds[0], AcDb::kForWrite);
+    RvRsCrossSectionOverride* record = section->override(viewIds[0]);
+    ASSERT_NE(record, nullptr);
+    record->setStyleId(styleId);
+  }
+  EXPECT_EQ(redrawnByUpdate(displayUpdated), sectionIds);
+  EXPECT_TRUE(displayUpdated);
 }
 
 }  // namespace

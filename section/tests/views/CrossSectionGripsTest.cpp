@@ -1,6 +1,9 @@
 // The cross section's subentities and grips: a path per drawn view, grips of every point inside every
-// view, moves kept inside the view, several grips dragged at once, and what answers status 1.
+// view, moves kept inside the view, several grips dragged at once, grips only in the section's current
+// project, and what answers status 1.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "RvDbCrossSection.h"
 #include "RvDbSectionView.h"
@@ -8,6 +11,7 @@
 #include "dbgrip.h"
 #include "dbobjptr.h"
 #include "girecord.h"
+#include "rvutModule.h"
 
 namespace {
 
@@ -144,6 +148,57 @@ TEST_F(CrossSectionGrips, TwoSectionsCrossOnceInTheView) {
   EXPECT_EQ(ground->intersectWith(design.object(), AcDb::kOnBothOperands, points, 5, 1), Acad::eNotImplementedYet);
   EXPECT_EQ(ground->intersectWith(design.object(), AcDb::kOnBothOperands, points, 0, 1), Acad::eNotImplementedYet);
   EXPECT_TRUE(points.isEmpty());
+}
+
+// A section of a project offers grips, of the entity and of a drawn view, only while its project is the
+// current one and it is not erased from it; otherwise it answers 1 with none.
+TEST_F(CrossSectionGrips, OnlyTheCurrentProjectsSectionOffersGrips) {
+  constexpr GUID kGripProject = {0x6a1d0110, 0x27, 0x109, {1, 1, 0, 2, 7, 1, 0, 9}};
+  int previousState = 0;
+  GUID previousProject{};
+  rvutGetProjectData(previousState, previousProject);
+  rvutSetProjectData(1, kGripProject);
+  {
+    AcDbObjectPointer<RvDbCrossSection> section(sectionId, AcDb::kForWrite);
+    section->setProjectGUID(kGripProject);
+    section->setHasProject(true);
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    context.draw(section.object());
+  }
+  AcDbObjectPointer<RvDbCrossSection> section(sectionId, AcDb::kForWrite);
+  const AcDbFullSubentPath firstDrawn(sectionId, AcDbSubentId(RvDbCrossSection::desc(), 1));
+  // The status and the number of grips of the entity, then of its first drawn view.
+  const auto grips = [&] {
+    AcDbGripDataPtrArray entity, view;
+    const Acad::ErrorStatus entityStatus = section->getGripPoints(entity, 1.0, 3, AcGeVector3d::kZAxis, 0);
+    const Acad::ErrorStatus viewStatus =
+        section->getGripPointsAtSubentPath(firstDrawn, view, 1.0, 3, AcGeVector3d::kZAxis, 0);
+    const int records = section->gripRecordCount();
+    const std::vector<int> answer{entityStatus, entity.length(), viewStatus, view.length(), records};
+    for (AcDbGripData* grip : entity) delete grip;
+    for (AcDbGripData* grip : view) delete grip;
+    section->gripStatus(AcDb::kGripsToBeDeleted);
+    section->subentGripStatus(AcDb::kGripsToBeDeleted, AcDbFullSubentPath());
+    return answer;
+  };
+  const std::vector<int> none{Acad::eNotImplementedYet, 0, Acad::eNotImplementedYet, 0, 0};
+  const std::vector<int> all{Acad::eOk, 6, Acad::eOk, 3, 9};
+  rvutSetProjectData(0, GUID{});
+  EXPECT_EQ(grips(), none) << "no project current";
+  rvutSetProjectData(0, kGripProject);
+  EXPECT_EQ(grips(), none) << "its project known but not open";
+  rvutSetProjectData(1, GUID{7, 7, 7, {7}});
+  EXPECT_EQ(grips(), none) << "another project current";
+  rvutSetProjectData(1, kGripProject);
+  EXPECT_EQ(grips(), all) << "its own project current";
+  section->setErasedFromProject(true);
+  EXPECT_EQ(grips(), none) << "erased from its project";
+  section->setErasedFromProject(false);
+  section->setHasProject(false);
+  rvutSetProjectData(1, GUID{7, 7, 7, {7}});
+  EXPECT_EQ(grips(), all) << "a section of no project, whatever is current";
+  rvutSetProjectData(previousState, previousProject);
 }
 
 }  // namespace
