@@ -6,33 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "PipingFuzzSupport.h"
 #include "RvDbNetworkStyle.h"
 #include "RvDbSettingsNetwork.h"
-#include "RvNtRegistration.h"
-#include "RvPresentationApp.h"
 #include "dbfiler.h"
 
 namespace {
-
-bool registerPipingStyleClassesOnce() {
-  rvPresentationInitClasses();
-  rvPipingInitClasses();
-  return true;
-}
-
-// The drawing whose ids the records' hard pointers read.
-AcDbDatabase* pipingStylesFuzzDatabase() {
-  static const bool registered = registerPipingStyleClassesOnce();
-  (void)registered;
-  static AcDbDatabase* db = new AcDbDatabase();
-  return db;
-}
-
-template <class Object>
-void filePipingStyleRecordAgain(const Object& object) {
-  AcDbBinaryDwgFiler again(AcDb::kFileFiler, pipingStylesFuzzDatabase());
-  object.dwgOutFields(&again);
-}
 
 void useSettings(RvDbSettingsNetwork& settings) {
   for (int code = 0; code <= 11; ++code) {
@@ -42,10 +21,10 @@ void useSettings(RvDbSettingsNetwork& settings) {
   }
   for (int kind : {30, 31, 32}) settings.layerName(static_cast<RvNt::ObjectType>(kind));
   for (int type : {31, 32, 33, 34, 35, 51, 52, 53}) settings.styleId(static_cast<RvNt::StyleType>(type));
-  settings.upgradeDefault(pipingStylesFuzzDatabase());
+  settings.upgradeDefault(rvntfuzz::database());
   const RvDbSettingsNetwork copy(settings);
-  filePipingStyleRecordAgain(copy);
-  filePipingStyleRecordAgain(settings);
+  rvntfuzz::fileAgain(copy);
+  rvntfuzz::fileAgain(settings);
 }
 
 void useNetworkStyle(RvDbNetworkStyle& style) {
@@ -54,7 +33,7 @@ void useNetworkStyle(RvDbNetworkStyle& style) {
   style.projectElevationTextFormat();
   style.projectGradeTextHeight();
   std::unique_ptr<AcRxObject> clone(style.clone());
-  filePipingStyleRecordAgain(style);
+  rvntfuzz::fileAgain(style);
 }
 
 }  // namespace
@@ -65,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* body = data + 1;
   const size_t length = size - 1;
   const bool every = kind != 's' && kind != 'n';
-  AcDbDatabase* db = pipingStylesFuzzDatabase();
+  AcDbDatabase* db = rvntfuzz::database();
   if (kind == 's' || every) {
     AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
     RvDbSettingsNetwork settings;

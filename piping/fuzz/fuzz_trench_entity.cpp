@@ -5,33 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "PipingFuzzSupport.h"
 #include "RvDbNetTrench.h"
 #include "RvDbNetTrenchTableStyle.h"
-#include "RvNtRegistration.h"
-#include "RvPresentationApp.h"
 #include "dbfiler.h"
 #include "girecord.h"
 
 namespace {
-
-bool registerTrenchEntityClassesOnce() {
-  rvPresentationInitClasses();
-  rvPipingInitClasses();
-  return true;
-}
-
-AcDbDatabase* trenchEntityFuzzDatabase() {
-  static const bool registered = registerTrenchEntityClassesOnce();
-  (void)registered;
-  static AcDbDatabase* db = new AcDbDatabase();
-  return db;
-}
-
-template <class Object>
-void fileTrenchObjectAgain(const Object& object) {
-  AcDbBinaryDwgFiler again(AcDb::kFileFiler, trenchEntityFuzzDatabase());
-  object.dwgOutFields(&again);
-}
 
 void useTrench(RvDbNetTrench& trench) {
   RvGiDisplayList list;
@@ -45,13 +25,13 @@ void useTrench(RvDbNetTrench& trench) {
     AcDbIntArray ids;
     trench.getOsnapPoints(AcDb::kOsModeEnd, marker, AcGePoint3d(1, 1, 0), AcGePoint3d(), AcGeMatrix3d(), snaps, ids);
   }
-  fileTrenchObjectAgain(trench);
+  rvntfuzz::fileAgain(trench);
 }
 
 void useStyle(RvDbNetTrenchTableStyle& style) {
   for (int i = 0; i < style.count(); ++i) style.at(i)->caption();
   style.cadTableStyleId();
-  fileTrenchObjectAgain(style);
+  rvntfuzz::fileAgain(style);
 }
 
 }  // namespace
@@ -62,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* body = data + 1;
   const size_t length = size - 1;
   const bool every = kind != 't' && kind != 's';
-  AcDbDatabase* db = trenchEntityFuzzDatabase();
+  AcDbDatabase* db = rvntfuzz::database();
   if (kind == 't' || every) {
     AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
     RvDbNetTrench trench;

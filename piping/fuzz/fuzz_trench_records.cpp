@@ -5,34 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "PipingFuzzSupport.h"
 #include "RvDbNetTrench.h"
-#include "RvNtRegistration.h"
-#include "RvPresentationApp.h"
 #include "RvRsNetTrenchDitch.h"
 #include "RvRsNetTrenchSegment.h"
 #include "dbfiler.h"
 
 namespace {
-
-bool registerTrenchClassesOnce() {
-  rvPresentationInitClasses();
-  rvPipingInitClasses();
-  return true;
-}
-
-// The drawing whose ids the records' polylines read.
-AcDbDatabase* trenchFuzzDatabase() {
-  static const bool registered = registerTrenchClassesOnce();
-  (void)registered;
-  static AcDbDatabase* db = new AcDbDatabase();
-  return db;
-}
-
-template <class Record>
-void fileTrenchRecordAgain(const Record& record) {
-  AcDbBinaryDwgFiler again(AcDb::kFileFiler, trenchFuzzDatabase());
-  record.dwgOutFields(&again);
-}
 
 void useSegment(RvRsNetTrenchSegment& segment) {
   CString text;
@@ -42,7 +21,7 @@ void useSegment(RvRsNetTrenchSegment& segment) {
   AcArray<void*> contours;
   segment.getEndSectionContours(contours);
   for (void* contour : contours) delete static_cast<AcDbEntity*>(contour);
-  fileTrenchRecordAgain(segment);
+  rvntfuzz::fileAgain(segment);
 }
 
 void useDitch(RvRsNetTrenchDitch& ditch) {
@@ -51,7 +30,7 @@ void useDitch(RvRsNetTrenchDitch& ditch) {
   AcArray<void*> preview;
   ditch.getPreviewEntities(preview);
   for (void* entity : preview) delete static_cast<AcDbEntity*>(entity);
-  fileTrenchRecordAgain(ditch);
+  rvntfuzz::fileAgain(ditch);
 }
 
 }  // namespace
@@ -62,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* body = data + 1;
   const size_t length = size - 1;
   const bool every = kind != 'p' && kind != 's' && kind != 'd';
-  AcDbDatabase* db = trenchFuzzDatabase();
+  AcDbDatabase* db = rvntfuzz::database();
   RvDbNetTrench trench;
   if (kind == 'p' || every) {
     AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
