@@ -12,10 +12,17 @@
 #include "afxstr.h"
 #include "dbid.h"
 #include "gept2dar.h"
+#include "gevec2d.h"
 
 class AcDbDwgFiler;
+class AcGiWorldDraw;
+class COleVariant;
+class RvDbLabelStyle;
 class RvDbSampleLine;
 class RvDbSectionView;
+class RvRsLabelEntity;
+class RvRsSectionViewProjection;
+class RvStValue;
 
 namespace RvSt {
 // The kind of a projection: stored and filed only, its values are given by the product's commands.
@@ -54,13 +61,22 @@ public:
   AcDbObjectId segmentLabelStyleId() const;
   void setSegmentLabelStyleId(const AcDbObjectId& id);
 
-  // The (offset, elevation) points; indexes must lie in 0 .. pointCount - 1.
+  // The (offset, elevation) points. An index outside 0 .. pointCount - 1 is refused: no point
+  // (-1e20, -1e20) is given, nothing is changed.
   int pointCount() const;
   AcGePoint2d pointAt(int index) const;
   void setPointAt(int index, const AcGePoint2d& point);
   void appendPoint(const AcGePoint2d& point);
   void removePointAt(int index);
   void removePointALL();
+
+  // The points where the source's entity crosses the owner line, their elevations by the source's
+  // rule; the points of kind 0 (no entity) are left as they are. False without owner, when the entity
+  // does not open (the points unchanged) and when no point results.
+  bool updateProjection();
+  // Takes the names, the entity, the rule and the semantic data of a per-view projection, its point and
+  // its label style; then updateProjection.
+  bool setFromOldProjection(const RvRsSectionViewProjection* old);
 
   RvRsProjectionSource& source();
   const RvRsProjectionSource& source() const;
@@ -111,6 +127,27 @@ public:
   CString nextName(const CString& name) const;
   // The set belongs to a sample line, never to a view: always null.
   RvDbSectionView* ownerView() const;
+  // updateProjection of every projection in order; each works on its own owner line.
+  void updateProjections(const RvDbSampleLine* sampleLine = nullptr, const RvDbSectionView* view = nullptr);
+
+  // ---- labels ----
+  // What the label callbacks answer from while the labels are drawn; no view, no projection and the
+  // point (-1e20, -1e20) outside.
+  struct LayoutData {
+    RvDbSectionView* view = nullptr;
+    const RvRsProjectionSection* projection = nullptr;
+    AcGePoint2d point{-1e20, -1e20};
+  };
+  // A plain static: the host draws on one thread, one draw at a time.
+  static LayoutData layout_data;
+  // A label of every point inside the view of every visible projection whose point label style opens.
+  void generateProjections(AcGiWorldDraw* worldDraw, RvDbSectionView* view);
+  static void connectToLabelStyleProjection(RvDbLabelStyle* style);
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  // The callbacks: 1 for the names and codes of the projection labels, 0 (untouched) for others.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
 
   void setOwnerDbObject(AcDbObject* owner) override;
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;

@@ -13,8 +13,17 @@
 #include "dbfiler.h"
 #include "dbid.h"
 #include "gepnt2d.h"
+#include "gevec2d.h"
 
+class AcGiWorldDraw;
+class COleVariant;
+class RvDbLabelStyle;
+class RvDbSampleLine;
 class RvDbSectionView;
+class RvRsLabelEntity;
+class RvRsSectionViewIntertrack;
+class RvStFeatureData;
+class RvStValue;
 
 class RvRsSectionViewAlignment : public RvRsObject {
 public:
@@ -68,6 +77,16 @@ public:
   // Neither offset nor elevation is -1e20.
   bool isValid() const;
   RvDbSectionView* ownerSectionView() const;
+  // The elevation less the other profile's; -1e20 when the elevation has no value, when no other
+  // profile is set or opens, or when it gave no elevation.
+  double elevationDifference() const;
+  // The dimension of the owner view with the mark's intertrack number; null when there is none.
+  RvRsSectionViewIntertrack* intertrack() const;
+  // Where the mark's alignment crosses the line (exactly once), with the names of the alignment and the
+  // elevation of its profile and of the other profile at the crossing's station. False when the
+  // alignment or the profile does not open, the alignment does not cross exactly once, the crossing
+  // has no station on it or the profile no elevation there; what the steps before had found stays.
+  bool updateAlignment(const RvDbSampleLine* sampleLine);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). A damaged record leaves the mark as it was.
@@ -127,6 +146,28 @@ public:
   RvDbSectionView* ownerSectionView() const;
   // Gives the set and every mark the owner.
   void setOwnerDbObject(AcDbObject* owner) override;
+  // updateAlignment of every mark in order.
+  void updateAlignments(const RvDbSampleLine* sampleLine);
+
+  // ---- labels ----
+  // What the label callbacks answer from while the labels are drawn; empty outside.
+  struct LayoutData {
+    RvDbSectionView* view = nullptr;
+    const RvRsSectionViewAlignment* mark = nullptr;
+    double elevation = 0.0;
+  };
+  // A plain static: the host draws on one thread, one draw at a time.
+  static LayoutData layout_data;
+  // The label of every visible, valid mark inside the view whose style opens and is shown; its
+  // intertrack point lies on its dimension's line, or at its own elevation without one.
+  void generateAlignments(AcGiWorldDraw* worldDraw);
+  static void connectToLabelStyleDataAlignment(RvStFeatureData& data);
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  // The callbacks: 1 for the names and codes of the mark labels, 0 (untouched) for others and for a
+  // value that has none.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged mark's included, leaves

@@ -12,9 +12,17 @@
 #include "afxstr.h"
 #include "dbfiler.h"
 #include "dbid.h"
+#include "gept2dar.h"
+#include "gevec2d.h"
 
+class AcGiWorldDraw;
+class COleVariant;
+class RvDbLabelStyle;
 class RvDbSectionView;
+class RvRsLabelEntity;
 class RvRsSectionViewAlignment;
+class RvStFeatureData;
+class RvStValue;
 
 class RvRsSectionViewIntertrack : public RvRsObject {
 public:
@@ -65,6 +73,22 @@ public:
   bool isValid() const;
   RvDbSectionView* ownerSectionView() const;
 
+  // ---- the dimension line ----
+  // The highest (lowest) elevation of the marks named, numbers of no mark skipped; the lowest (highest)
+  // finite double without marks.
+  double dimensionValueAbove() const;
+  double dimensionValueBelow() const;
+  // The elevation of the dimension line: the value itself (type 0 and unknown types), or the value
+  // above the highest or lowest mark (1, 2; the value alone without marks) or above the view's maximum
+  // or datum elevation (3, 4).
+  double dimensionElevation() const;
+  // The value that puts the line at the elevation; nothing for an unknown type.
+  void setDimensionElevation(double elevation);
+  // (offset of each mark, line elevation), marks in order; numbers of no mark skipped.
+  AcGePoint2dArray dimensionPointEndArray() const;
+  // (middle of two consecutive marks' offsets, line elevation).
+  AcGePoint2dArray dimensionPointMidArray() const;
+
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). A damaged record leaves the dimension as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
@@ -111,6 +135,28 @@ public:
   int nextNumber() const;
   RvDbSectionView* ownerSectionView() const;
   void setOwnerDbObject(AcDbObject* owner) override;
+
+  // ---- labels ----
+  // What the label callbacks answer from while the labels are drawn; empty outside.
+  struct LayoutData {
+    RvDbSectionView* view = nullptr;
+    const RvRsSectionViewIntertrack* dimension = nullptr;
+    const RvRsSectionViewAlignment* first = nullptr;
+    const RvRsSectionViewAlignment* second = nullptr;
+    double elevation = 0.0;
+  };
+  // A plain static: the host draws on one thread, one draw at a time.
+  static LayoutData layout_data;
+  // One label for each pair of consecutive marks inside the view of every visible dimension listed
+  // (all without a list), its selection marker the negative position in the list after the view's
+  // labels; a mark outside the view is passed over.
+  void generateIntertracks(AcGiWorldDraw* worldDraw, const AcArray<int>* indexes);
+  static void connectToLabelStyleDataIntertrack(RvStFeatureData& data);
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  // The callbacks: 1 for the names and codes of the intertrack labels, 0 (untouched) for others.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged dimension's included,

@@ -13,8 +13,16 @@
 #include "dbfiler.h"
 #include "dbid.h"
 #include "gepnt2d.h"
+#include "gevec2d.h"
 
+class AcGiWorldDraw;
+class COleVariant;
+class RvDbLabelStyle;
+class RvDbSampleLine;
 class RvDbSectionView;
+class RvRsLabelEntity;
+class RvStFeatureData;
+class RvStValue;
 
 class RvRsSectionViewProjection : public RvRsObject {
 public:
@@ -62,6 +70,17 @@ public:
   CString elevationSurface() const;
   void setElevationSurface(const CString& name);
   AcDbObjectId projectionEntityId() const;
+  // Takes the entity's kind by its class, with the point's or network's name and the entity's layer;
+  // an entity that does not open leaves kind 0, no names and the former id.
+  void setProjectionEntityId(const AcDbObjectId& id);
+  // Where the entity crosses the sample line (its first crossing) and the elevation there by the
+  // rule; kind 0 keeps its offset. False when the entity does not open, when there is no offset or no
+  // elevation (an offset found stays stored).
+  bool updateProjection(const RvDbSampleLine* sampleLine);
+  // The kind's display name; "Проекция" for kind 0.
+  CString objectTypeName() const;
+  // The kind's name in labels; "Пользовательский" for kind 0.
+  CString objectTypeLabelName() const;
   CString objectName() const;
   CString objectLayerName() const;
   // Neither offset nor elevation is -1e20.
@@ -121,6 +140,25 @@ public:
   void removeAll();
   RvDbSectionView* ownerView() const;
   void setOwnerDbObject(AcDbObject* owner) override;
+  // updateProjection of every projection in order.
+  void updateProjections(const RvDbSampleLine* sampleLine);
+
+  // ---- labels ----
+  // What the label callbacks answer from while the labels are drawn; empty outside.
+  struct LayoutData {
+    RvDbSectionView* view = nullptr;
+    const RvRsSectionViewProjection* projection = nullptr;
+  };
+  // A plain static: the host draws on one thread, one draw at a time.
+  static LayoutData layout_data;
+  // The label of every visible, valid projection inside the view whose style opens and is shown.
+  void generateProjections(AcGiWorldDraw* worldDraw);
+  static void connectToLabelStyleDataProjection(RvStFeatureData& data);
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  // The callbacks: 1 for the names and codes of the projection labels, 0 (untouched) for others.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). Names read twice are made unique. A refused read,

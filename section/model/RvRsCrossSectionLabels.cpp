@@ -11,6 +11,7 @@
 #include "RvDbSectionView.h"
 #include "RvRsCrossSectionGenerator.h"
 #include "RvRsCrossSectionPoint.h"
+#include "RvScLabelData.h"
 #include "RvScStyleManager.h"
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
@@ -29,7 +30,6 @@ namespace rvsclabels {
 // The generation context: a plain static, the host runs the object model on one thread.
 RvRsCrossSectionGenerator::LayoutData& context = RvRsCrossSectionGenerator::layout_data;
 
-constexpr Adesk::GsMarker kGeneratedLabelMarker = INT_MIN;
 // A view shows an offset within its range widened by this much.
 constexpr double kViewOffsetAllowance = 1e-10;
 // At most this many offsets in one list: a damaged step or range cannot make the drawing hang.
@@ -43,25 +43,6 @@ bool withinView(const RvDbSectionView* view, double offset) {
   return view != nullptr && offset >= view->leftOffset() - kViewOffsetAllowance &&
          offset <= view->rightOffset() + kViewOffsetAllowance;
 }
-
-// The label style behind the id opened for read; null when it does not open as a label style.
-RvDbLabelStyle* openLabelStyle(const AcDbObjectId& id) {
-  if (id.isNull()) return nullptr;
-  AcDbObject* object = nullptr;
-  if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return nullptr;
-  RvDbLabelStyle* style = RvDbLabelStyle::cast(object);
-  if (style == nullptr) object->close();
-  return style;
-}
-
-struct ValueDecl {
-  int kind;
-  const ACHAR* name;
-};
-struct LocationDecl {
-  const ACHAR* name;
-  unsigned code;
-};
 
 constexpr const ACHAR* kPointCode = u"Код точки";
 constexpr const ACHAR* kPointDescription = u"Описание точки";
@@ -81,7 +62,8 @@ constexpr const ACHAR* kEndOffset = u"Смещение конца";
 constexpr const ACHAR* kEndElevation = u"Отметка конца";
 constexpr const ACHAR* kElevationChange = u"Изменение отметки";
 
-constexpr int kString = 1, kDistance = 3, kElevation = 5, kGradeKind = 10, kStation = 11;
+constexpr int kString = kValueString, kDistance = kValueDistance, kElevation = kValueElevation,
+              kGradeKind = kValueGrade, kStation = kValueStation;
 
 const ValueDecl kOffsetValues[] = {{kDistance, kPointOffset}, {kElevation, kPointElevation}, {kGradeKind, kGrade}};
 const ValueDecl kPointValues[] = {{kString, kPointCode},         {kString, kPointDescription},
@@ -103,22 +85,6 @@ const LocationDecl kSegmentLocations[] = {
     {u"Начало сегмента - размер", 101}, {u"Середина сегмента - размер", 102}, {u"Конец сегмента - размер", 103},
     {u"Верх - Начало сегмента", 33},   {u"Верх - Середина сегмента", 34},   {u"Верх - Конец сегмента", 35},
     {u"Низ - Начало сегмента", 36},    {u"Низ - Середина сегмента", 37},    {u"Низ - Конец сегмента", 38}};
-
-template <size_t V, size_t L>
-void declare(RvStFeatureData& data, const ValueDecl (&values)[V], const LocationDecl (&locations)[L],
-             RvSc::StyleType storageType, RvStFeatureData::GetLocationFunc location,
-             RvStFeatureData::GetValueFunc value, RvStFeatureData::GetDirectionFunc direction) {
-  data.removeAll();
-  data.setFeatureGetLocationFunc(location);
-  data.setFeatureGetValueFunc(value);
-  data.setFeatureGetDirectionFunc(direction);
-  for (const ValueDecl& v : values) data.valueAppend(rvstDefaultValue(v.kind, v.name), 1, 0, 0);
-  for (const LocationDecl& l : locations) data.locationAppend(l.name, l.code, false);
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (db == nullptr) return;
-  const AcDbObjectId storage = RvScStyleManager().styleExpressionStorage(storageType, db);
-  if (!storage.isNull()) data.expressionStorageAttach(storage);
-}
 
 int answer(COleVariant& value, double number) {
   value = COleVariant(number);

@@ -1,9 +1,23 @@
 #include "RvRsProjectionSection.h"
 
+#include "RvDbLabelStyle.h"
+#include "RvDbNet.h"
+#include "RvDbPoint.h"
 #include "RvDbSampleLine.h"
+#include "RvDbSectionView.h"
+#include "RvRsLabel.h"
+#include "RvRsSectionViewProjection.h"
 #include "RvScFiling.h"
+#include "RvScLabelData.h"
 #include "RvScNames.h"
+#include "RvScProjectionRules.h"
+#include "acgi.h"
+#include "dbents.h"
+#include "dbobjptr.h"
+#include "geblok2d.h"
 #include "rvstNames.h"
+
+RvRsProjectionSectionSet::LayoutData RvRsProjectionSectionSet::layout_data;
 
 namespace {
 constexpr int kProjectionIgnoreCase = 1;
@@ -71,18 +85,98 @@ bool RvRsProjectionSection::setName(const CString& name) {
 }
 
 int RvRsProjectionSection::pointCount() const { assertReadEnabled(); return mPoints.length(); }
-AcGePoint2d RvRsProjectionSection::pointAt(int index) const { assertReadEnabled(); return mPoints.at(index); }
+AcGePoint2d RvRsProjectionSection::pointAt(int index) const {
+  assertReadEnabled();
+  if (index < 0 || index >= mPoints.length()) return AcGePoint2d(RvSc::kNoValue, RvSc::kNoValue);
+  return mPoints[index];
+}
 void RvRsProjectionSection::setPointAt(int index, const AcGePoint2d& point) {
   assertWriteEnabled();
-  mPoints.at(index) = point;
+  if (index >= 0 && index < mPoints.length()) mPoints[index] = point;
 }
 void RvRsProjectionSection::appendPoint(const AcGePoint2d& point) { assertWriteEnabled(); mPoints.append(point); }
-void RvRsProjectionSection::removePointAt(int index) { assertWriteEnabled(); mPoints.removeAt(index); }
+void RvRsProjectionSection::removePointAt(int index) {
+  assertWriteEnabled();
+  if (index >= 0 && index < mPoints.length()) mPoints.removeAt(index);
+}
 void RvRsProjectionSection::removePointALL() { assertWriteEnabled(); mPoints.removeAll(); }
 
 RvRsProjectionSource& RvRsProjectionSection::source() { return mSource; }
 const RvRsProjectionSource& RvRsProjectionSection::source() const { return mSource; }
 RvDbSampleLine* RvRsProjectionSection::ownerSampleLine() const { return RvDbSampleLine::cast(ownerDbObject()); }
+
+bool RvRsProjectionSection::updateProjection() {
+  assertWriteEnabled();
+  const RvDbSampleLine* line = ownerSampleLine();
+  if (line == nullptr) return false;
+  const int kind = mSource.objectType();
+  const int rule = mSource.elevationType();
+  const double delta = mSource.elevationDelta();
+  if (kind == RvSt::kProjectionGeneric) return !mPoints.isEmpty();
+  {
+    AcDbObjectPointer<AcDbEntity> entity(mSource.projectionEntityId(), AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk) return false;
+    mPoints.removeAll();
+    double offset = RvSc::kNoValue;
+    if (kind == RvSt::kProjectionPlatformPoint || kind == RvSt::kProjectionPlatformBlock) {
+      const AcDbPoint* point = kind == RvSt::kProjectionPlatformPoint ? AcDbPoint::cast(entity.object()) : nullptr;
+      const AcDbBlockReference* block =
+          kind == RvSt::kProjectionPlatformBlock ? AcDbBlockReference::cast(entity.object()) : nullptr;
+      if (point != nullptr || block != nullptr) {
+        const AcGePoint3d at = point != nullptr ? point->position() : block->position();
+        if (line->getProjection(at, offset)) mPoints.append(AcGePoint2d(offset, at.z));
+      }
+    } else if (kind == RvSt::kProjectionGeoPoint) {
+      if (const RvDbPoint* point = RvDbPoint::cast(entity.object());
+          point != nullptr && line->getProjection(point->GetMarkerPosition(), offset))
+        mPoints.append(AcGePoint2d(offset, point->GetDescElevation()));
+    } else {
+      AcArray<AcGePoint2d> crossings;
+      line->getProjection(AcDbCurve::cast(entity.object()), crossings);
+      // A network's elevation carries over to a crossing where it gives none.
+      const RvDbNet* net = entity->isA() == RvDbNet::desc() ? RvDbNet::cast(entity.object()) : nullptr;
+      double running = RvSc::kNoValue;
+      for (int i = 0; i < crossings.length(); ++i) {
+        if (net != nullptr) running = rvscprojection::networkElevation(*net, *line, crossings[i].x, rule).value_or(running);
+        mPoints.append(AcGePoint2d(crossings[i].x, running));
+      }
+    }
+  }
+  if (mPoints.isEmpty()) return false;
+  for (int i = 0; i < mPoints.length(); ++i) {
+    AcGePoint2d& point = mPoints[i];
+    if (rvscprojection::addsDelta(rule)) {
+      point.y += delta;
+    } else {
+      point.y = rvscprojection::namedElevation(*line, rule, mSource.elevationObjectName(), point.x, delta)
+                    .value_or(point.y);
+    }
+  }
+  return true;
+}
+
+bool RvRsProjectionSection::setFromOldProjection(const RvRsSectionViewProjection* old) {
+  assertWriteEnabled();
+  if (old == nullptr) return false;
+  mSource.setName(old->name());
+  mSource.setDescription(old->description());
+  mSource.setProjectionEntityId(old->projectionEntityId());
+  mSource.setObjectType(old->objectType());
+  mSource.setObjectName(old->objectName());
+  mSource.setElevationType(old->elevationType());
+  mSource.setElevationObjectName(old->elevationSurface());
+  mSource.setElevationDelta(old->elevationDelta());
+  mSource.setSemanticMaterial(old->semanticMaterial());
+  mSource.setSemanticDiameter(old->semanticDiameter());
+  mSource.setSemanticCount(old->semanticCount());
+  mSource.setSemanticNote(old->semanticNote());
+  mName = old->name();
+  mDescription = old->description();
+  mPoints.removeAll();
+  mPoints.append(old->position());
+  mPointLabelStyleId = old->labelStyleId();
+  return updateProjection();
+}
 
 void RvRsProjectionSection::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);
@@ -184,6 +278,79 @@ CString RvRsProjectionSectionSet::nextName(const CString& name) const {
 }
 
 RvDbSectionView* RvRsProjectionSectionSet::ownerView() const { return nullptr; }
+
+void RvRsProjectionSectionSet::updateProjections(const RvDbSampleLine*, const RvDbSectionView*) {
+  assertWriteEnabled();
+  for (int i = 0; i < mProjections.length(); ++i) mProjections[i]->updateProjection();
+}
+
+// ---- labels ----
+
+void RvRsProjectionSectionSet::generateProjections(AcGiWorldDraw* worldDraw, RvDbSectionView* view) {
+  layout_data = LayoutData();
+  layout_data.view = view;
+  if (view != nullptr) {
+    const RvRsLabel label;
+    const AcGeBoundBlock2d bound = view->bound();
+    for (int i = 0; i < mProjections.length(); ++i) {
+      const RvRsProjectionSection* projection = mProjections[i];
+      layout_data.projection = projection;
+      if (!projection->visibility()) continue;
+      RvDbLabelStyle* style = rvsclabels::openLabelStyle(projection->pointLabelStyleId());
+      if (style == nullptr) continue;
+      for (int k = 0; k < projection->pointCount(); ++k) {
+        const AcGePoint2d point = projection->pointAt(k);
+        if (!bound.contains(point)) continue;
+        layout_data.point = point;
+        if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(rvsclabels::kGeneratedLabelMarker);
+        connectToLabelStyleProjection(style);
+        if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
+        disconnectFromLabelStyle(style);
+      }
+      style->close();
+    }
+  }
+  layout_data = LayoutData();
+}
+
+void RvRsProjectionSectionSet::connectToLabelStyleProjection(RvDbLabelStyle* style) {
+  if (style == nullptr) return;
+  rvscprojection::declareLabelData(style->featureData(), std::nullopt, &layout_FeatureGetLocation,
+                                   &layout_FeatureGetValue, &layout_FeatureGetDirection);
+}
+
+void RvRsProjectionSectionSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
+  if (style != nullptr) style->disconnectFeatureData();
+}
+
+int RvRsProjectionSectionSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+  const RvRsProjectionSection* p = layout_data.projection;
+  if (p == nullptr) return 0;
+  const RvRsProjectionSource& source = p->source();
+  rvscprojection::LabelValues values;
+  values.point = layout_data.point;
+  values.name = p->name();
+  values.description = p->description();
+  values.kind = source.objectTypeName();
+  values.material = source.semanticMaterial();
+  values.diameter = source.semanticDiameter();
+  values.count = source.semanticCount();
+  values.note = source.semanticNote();
+  // The layer is looked up only when it is asked for: the entity is opened for it.
+  if (name.Compare(u"Название слоя") == 0) values.layer = source.objectLayerName();
+  return rvscprojection::labelValue(values, name, value);
+}
+
+int RvRsProjectionSectionSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
+                                                        const RvRsLabelEntity*) {
+  if (layout_data.projection == nullptr) return 0;
+  return rvscprojection::labelLocation(layout_data.view, layout_data.point, code, point);
+}
+
+int RvRsProjectionSectionSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
+  direction = AcGeVector2d::kXAxis;
+  return 1;
+}
 
 void RvRsProjectionSectionSet::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);

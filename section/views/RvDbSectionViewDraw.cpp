@@ -27,6 +27,12 @@ Adesk::Boolean RvDbSectionView::subWorldDraw(AcGiWorldDraw* worldDraw) {
       for (int i = 0; i < mBandSet.count(location); ++i)
         mBandSet.at(i, location)->worldDraw(worldDraw, marker, mSnapStarts, mSnapEnds);
     }
+    // The annotation: the labels' callbacks read this view; then the marks of other alignments, the
+    // intertrack dimensions and the projections label themselves.
+    RvRsSectionViewLabelSet::layout_data.view = this;
+    mAlignmentSet.generateAlignments(worldDraw);
+    mIntertrackSet.generateIntertracks(worldDraw, nullptr);
+    mProjectionSet.generateProjections(worldDraw);
   }
   return Adesk::kTrue;
 }

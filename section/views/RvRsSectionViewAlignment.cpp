@@ -5,10 +5,22 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RvDbSectionView.h"
-#include "RvScRecordList.h"
+#include "RvDbAlignment.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbProfile.h"
+#include "RvDbSampleLine.h"
+#include "RvDbSectionView.h"
+#include "RvRsLabel.h"
+#include "RvRsSectionViewIntertrack.h"
+#include "RvScLabelData.h"
+#include "RvScRecordList.h"
+#include "acgi.h"
+#include "afxdisp.h"
+#include "dbobjptr.h"
+#include "geblok2d.h"
 #include "gegbl.h"
+
+RvRsSectionViewAlignmentSet::LayoutData RvRsSectionViewAlignmentSet::layout_data;
 
 namespace {
 
@@ -207,6 +219,62 @@ bool RvRsSectionViewAlignment::isValid() const {
 
 RvDbSectionView* RvRsSectionViewAlignment::ownerSectionView() const { return RvDbSectionView::cast(ownerDbObject()); }
 
+double RvRsSectionViewAlignment::elevationDifference() const {
+  const double own = elevation();
+  const double other = profileOtherElevation();
+  if (own == RvSc::kNoValue || other == RvSc::kNoValue) return RvSc::kNoValue;
+  // Without another profile the stored 0 is no elevation of it.
+  AcDbObjectPointer<RvDbProfile> profile(profileOtherEntityId(), AcDb::kForRead);
+  if (profile.openStatus() != Acad::eOk) return RvSc::kNoValue;
+  return own - other;
+}
+
+RvRsSectionViewIntertrack* RvRsSectionViewAlignment::intertrack() const {
+  const RvDbSectionView* view = ownerSectionView();
+  return view != nullptr ? view->intertrackSet().atNumber(intertrackNumber()) : nullptr;
+}
+
+namespace {
+constexpr const ACHAR* kScNoProfileName = u"<НЕТ ЗНАЧЕНИЯ>";
+}  // namespace
+
+bool RvRsSectionViewAlignment::updateAlignment(const RvDbSampleLine* sampleLine) {
+  assertReadEnabled();
+  if (sampleLine == nullptr) return false;
+  double station = RvSc::kNoValue;
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(alignmentEntityId(), AcDb::kForRead);
+    if (alignment.openStatus() != Acad::eOk) return false;
+    AcArray<AcGePoint2d> crossings;
+    sampleLine->getProjection(alignment.object(), crossings);
+    if (crossings.length() != 1 || crossings[0].x == RvSc::kNoValue) return false;
+    mFields.position.x = crossings[0].x;
+    mFields.name = alignment->name();
+    mFields.description = alignment->description();
+    const AcGePoint2d at = sampleLine->pointLocation(crossings[0].x);
+    if (at.x != RvSc::kNoValue) station = alignment->plan().stationOffset(at).x;
+  }
+  if (station == RvSc::kNoValue) return false;
+  double found = RvSc::kNoValue;
+  {
+    AcDbObjectPointer<RvDbProfile> profile(profileEntityId(), AcDb::kForRead);
+    if (profile.openStatus() != Acad::eOk) return false;
+    found = profile->elevationAt(station);
+    mFields.profileName = profile->name();
+  }
+  if (found == RvSc::kNoValue) return false;
+  mFields.position.y = found;
+  AcDbObjectPointer<RvDbProfile> other(profileOtherEntityId(), AcDb::kForRead);
+  if (other.openStatus() == Acad::eOk) {
+    mFields.profileOtherElevation = other->elevationAt(station);
+    mFields.profileOtherName = other->name();
+  } else {
+    mFields.profileOtherElevation = 0.0;
+    mFields.profileOtherName = kScNoProfileName;
+  }
+  return true;
+}
+
 Acad::ErrorStatus RvRsSectionViewAlignment::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
@@ -342,6 +410,120 @@ RvDbSectionView* RvRsSectionViewAlignmentSet::ownerSectionView() const {
 void RvRsSectionViewAlignmentSet::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);
   rvsclist::giveOwner(mMarks, owner);
+}
+
+void RvRsSectionViewAlignmentSet::updateAlignments(const RvDbSampleLine* sampleLine) {
+  assertWriteEnabled();
+  for (const auto& mark : mMarks) mark->updateAlignment(sampleLine);
+}
+
+// ---- labels ----
+
+namespace {
+
+constexpr const ACHAR* kScMarkOffset = u"Смещение оси";
+constexpr const ACHAR* kScMarkElevation = u"Отметка профиля";
+constexpr const ACHAR* kScMarkOtherElevation = u"Отметка другого профиля";
+constexpr const ACHAR* kScMarkDifference = u"Разность отметок";
+constexpr const ACHAR* kScMarkName = u"Трасса - Название";
+constexpr const ACHAR* kScMarkDescription = u"Трасса - Описание";
+constexpr const ACHAR* kScMarkProfileName = u"Профиль - Название";
+constexpr const ACHAR* kScMarkOtherName = u"Другой профиль - Название";
+enum : unsigned { kScMarkInsertion = 70, kScMarkIntertrack = 71, kScMarkTop = 72, kScMarkBottom = 73 };
+
+int scAnswer(COleVariant& value, double number) {
+  if (number == RvSc::kNoValue) return 0;
+  value = COleVariant(number);
+  return 1;
+}
+
+int scAnswer(COleVariant& value, const CString& text) {
+  value = COleVariant(text);
+  return 1;
+}
+
+}  // namespace
+
+void RvRsSectionViewAlignmentSet::generateAlignments(AcGiWorldDraw* worldDraw) {
+  assertReadEnabled();
+  RvDbSectionView* view = ownerSectionView();
+  layout_data = LayoutData();
+  layout_data.view = view;
+  if (view == nullptr) return;
+  const RvRsLabel label;
+  const AcGeBoundBlock2d bound = view->bound();
+  for (const auto& mark : mMarks) {
+    if (!mark->visibility() || !mark->isValid() || !bound.contains(mark->position())) continue;
+    RvDbLabelStyle* style = rvsclabels::openLabelStyle(mark->labelStyleId());
+    if (style == nullptr) continue;
+    if (style->visibility().value()) {
+      layout_data.mark = mark.get();
+      // A mark whose dimension is gone is labelled at its own elevation.
+      const RvRsSectionViewIntertrack* dimension = mark->useIntertrack() ? mark->intertrack() : nullptr;
+      layout_data.elevation = dimension != nullptr ? dimension->dimensionElevation() : mark->elevation();
+      if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(rvsclabels::kGeneratedLabelMarker);
+      connectToLabelStyleDataAlignment(style->featureData());
+      if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
+      disconnectFromLabelStyle(style);
+    }
+    style->close();
+  }
+  layout_data = LayoutData();
+}
+
+void RvRsSectionViewAlignmentSet::connectToLabelStyleDataAlignment(RvStFeatureData& data) {
+  using namespace rvsclabels;
+  static const ValueDecl values[] = {{kValueDistance, kScMarkOffset},     {kValueElevation, kScMarkElevation},
+                                     {kValueElevation, kScMarkOtherElevation}, {kValueElevation, kScMarkDifference},
+                                     {kValueString, kScMarkName},          {kValueString, kScMarkDescription},
+                                     {kValueString, kScMarkProfileName},   {kValueString, kScMarkOtherName}};
+  static const LocationDecl locations[] = {{u"Точка вставки", kScMarkInsertion},
+                                           {u"Точка междупутья", kScMarkIntertrack},
+                                           {u"Верх окна сечения", kScMarkTop},
+                                           {u"Низ окна сечения", kScMarkBottom}};
+  declare(data, values, locations, RvSc::kStyleViewLabelAlignment, &layout_FeatureGetLocation,
+          &layout_FeatureGetValue, &layout_FeatureGetDirection);
+}
+
+void RvRsSectionViewAlignmentSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
+  if (style != nullptr) style->disconnectFeatureData();
+}
+
+int RvRsSectionViewAlignmentSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+  const RvRsSectionViewAlignment* mark = layout_data.mark;
+  if (mark == nullptr) return 0;
+  if (name.Compare(kScMarkOffset) == 0) return scAnswer(value, mark->offset());
+  if (name.Compare(kScMarkElevation) == 0) return scAnswer(value, mark->elevation());
+  if (name.Compare(kScMarkOtherElevation) == 0) return scAnswer(value, mark->profileOtherElevation());
+  if (name.Compare(kScMarkDifference) == 0) return scAnswer(value, mark->elevationDifference());
+  if (name.Compare(kScMarkName) == 0) return scAnswer(value, mark->name());
+  if (name.Compare(kScMarkDescription) == 0) return scAnswer(value, mark->description());
+  if (name.Compare(kScMarkProfileName) == 0) return scAnswer(value, mark->profileName());
+  if (name.Compare(kScMarkOtherName) == 0) return scAnswer(value, mark->profileOtherName());
+  return 0;
+}
+
+int RvRsSectionViewAlignmentSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
+                                                           const RvRsLabelEntity*) {
+  const LayoutData& d = layout_data;
+  if (d.view == nullptr || d.mark == nullptr) return 0;
+  const double offset = d.mark->offset();
+  AcGePoint2d at;
+  switch (code) {
+    case kScMarkInsertion: at = d.mark->position(); break;
+    case kScMarkIntertrack: at.set(offset, d.elevation); break;
+    case kScMarkTop: at.set(offset, d.view->maximumElevation()); break;
+    case kScMarkBottom: at.set(offset, d.view->datumElevation()); break;
+    default: return 0;
+  }
+  const AcGePoint3d drawn = d.view->transToAcad(at);
+  point.set(drawn.x, drawn.y);
+  return 1;
+}
+
+int RvRsSectionViewAlignmentSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
+  direction = AcGeVector2d::kXAxis;
+  return 1;
 }
 
 Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgOutFields(AcDbDwgFiler* filer) const {

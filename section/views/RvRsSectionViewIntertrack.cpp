@@ -3,12 +3,33 @@
 #include "RvRsSectionViewIntertrack.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "RvDbLabelStyle.h"
 #include "RvDbSectionView.h"
+#include "RvRsLabel.h"
+#include "RvScLabelData.h"
 #include "RvScRecordList.h"
+#include "acgi.h"
+#include "afxdisp.h"
+#include "geblok2d.h"
 #include "gedwgio.h"
+
+RvRsSectionViewIntertrackSet::LayoutData RvRsSectionViewIntertrackSet::layout_data;
+
+namespace {
+
+// The offsets and elevations of the marks the dimension names, numbers of no mark skipped.
+std::vector<AcGePoint2d> scIntertrackMarkPositions(const RvRsSectionViewIntertrack& dimension) {
+  std::vector<AcGePoint2d> positions;
+  for (int i = 0; i < dimension.count(); ++i) {
+    if (const RvRsSectionViewAlignment* mark = dimension.at(i)) positions.push_back(mark->position());
+  }
+  return positions;
+}
+
+}  // namespace
 
 RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(AcDbObject* owner) : RvRsObject(owner) {}
 
@@ -150,6 +171,75 @@ void RvRsSectionViewIntertrack::sortAlignment() {
 }
 
 bool RvRsSectionViewIntertrack::isValid() const { return count() > 1; }
+
+double RvRsSectionViewIntertrack::dimensionValueAbove() const {
+  double highest = std::numeric_limits<double>::lowest();
+  for (const AcGePoint2d& at : scIntertrackMarkPositions(*this)) highest = std::max(highest, at.y);
+  return highest;
+}
+
+double RvRsSectionViewIntertrack::dimensionValueBelow() const {
+  double lowest = std::numeric_limits<double>::max();
+  for (const AcGePoint2d& at : scIntertrackMarkPositions(*this)) lowest = std::min(lowest, at.y);
+  return lowest;
+}
+
+namespace {
+
+// What the dimension type measures the value from; nothing for the absolute and unknown types, and for
+// the marks' types when no mark is found (the value alone then, never an elevation near the ends of
+// the doubles).
+std::optional<double> scDimensionBase(const RvRsSectionViewIntertrack& dimension) {
+  const RvDbSectionView* view = dimension.ownerSectionView();
+  switch (dimension.dimensionType()) {
+    case RvSc::kDimensionAboveMarks:
+    case RvSc::kDimensionBelowMarks: {
+      if (scIntertrackMarkPositions(dimension).empty()) return std::nullopt;
+      return dimension.dimensionType() == RvSc::kDimensionAboveMarks ? dimension.dimensionValueAbove()
+                                                                     : dimension.dimensionValueBelow();
+    }
+    case RvSc::kDimensionAboveView:
+      if (view != nullptr) return view->maximumElevation();
+      return std::nullopt;
+    case RvSc::kDimensionAboveDatum:
+      if (view != nullptr) return view->datumElevation();
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+bool scKnownDimensionType(RvSc::DimensionType type) {
+  return type >= RvSc::kDimensionAbsolute && type <= RvSc::kDimensionAboveDatum;
+}
+
+}  // namespace
+
+double RvRsSectionViewIntertrack::dimensionElevation() const {
+  const double value = dimensionValue();
+  return value + scDimensionBase(*this).value_or(0.0);
+}
+
+void RvRsSectionViewIntertrack::setDimensionElevation(double elevation) {
+  assertWriteEnabled();
+  if (!scKnownDimensionType(dimensionType())) return;
+  mFields.dimensionValue = elevation - scDimensionBase(*this).value_or(0.0);
+}
+
+AcGePoint2dArray RvRsSectionViewIntertrack::dimensionPointEndArray() const {
+  AcGePoint2dArray points;
+  const double elevation = dimensionElevation();
+  for (const AcGePoint2d& at : scIntertrackMarkPositions(*this)) points.append(AcGePoint2d(at.x, elevation));
+  return points;
+}
+
+AcGePoint2dArray RvRsSectionViewIntertrack::dimensionPointMidArray() const {
+  AcGePoint2dArray points;
+  const double elevation = dimensionElevation();
+  const std::vector<AcGePoint2d> at = scIntertrackMarkPositions(*this);
+  for (size_t i = 0; i + 1 < at.size(); ++i)
+    points.append(AcGePoint2d(at[i].x + (at[i + 1].x - at[i].x) * 0.5, elevation));
+  return points;
+}
 
 RvDbSectionView* RvRsSectionViewIntertrack::ownerSectionView() const { return RvDbSectionView::cast(ownerDbObject()); }
 
@@ -305,4 +395,117 @@ Acad::ErrorStatus RvRsSectionViewIntertrackSet::dwgInFields(AcDbDwgFiler* filer)
   mDimensions = std::move(dimensions);
   rvsclist::giveOwner(mDimensions, ownerDbObject());
   return Acad::eOk;
+}
+
+// ---- labels ----
+
+namespace {
+
+constexpr const ACHAR* kScIntertrackValue = u"Значение междупутья";
+enum : unsigned {
+  kScIntertrackStart = 80,
+  kScIntertrackMiddle = 81,
+  kScIntertrackEnd = 82,
+  kScIntertrackStartLine = 83,
+  kScIntertrackMiddleLine = 84,
+  kScIntertrackEndLine = 85,
+};
+
+}  // namespace
+
+void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw, const AcArray<int>* indexes) {
+  assertReadEnabled();
+  RvDbSectionView* view = ownerSectionView();
+  layout_data = LayoutData();
+  layout_data.view = view;
+  if (view == nullptr) return;
+  const RvRsLabel label;
+  const AcGeBoundBlock2d bound = view->bound();
+  const int base = view->labelSet().count();
+  AcArray<int> listed;
+  if (indexes != nullptr) {
+    listed = *indexes;
+  } else {
+    for (int i = 0; i < count(); ++i) listed.append(i);
+  }
+  for (int i = 0; i < listed.length(); ++i) {
+    const RvRsSectionViewIntertrack* dimension = at(listed[i]);
+    if (dimension == nullptr || !dimension->visibility() || dimension->count() < 2) continue;
+    RvDbLabelStyle* style = rvsclabels::openLabelStyle(dimension->labelStyleId());
+    if (style == nullptr) continue;
+    if (style->visibility().value()) {
+      layout_data.dimension = dimension;
+      if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(-(i + 1) - base);
+      connectToLabelStyleDataIntertrack(style->featureData());
+      layout_data.elevation = dimension->dimensionElevation();
+      // The chain is walked from the first mark inside the view; a mark outside it is passed over.
+      int first = 0;
+      for (int j = 1; j < dimension->count(); ++j) {
+        const RvRsSectionViewAlignment* a = dimension->at(first);
+        const RvRsSectionViewAlignment* b = dimension->at(j);
+        if (a == nullptr || !bound.contains(a->position())) {
+          first = j;
+        } else if (b != nullptr && bound.contains(b->position())) {
+          layout_data.first = a;
+          layout_data.second = b;
+          if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
+          first = j;
+        }
+      }
+      disconnectFromLabelStyle(style);
+    }
+    style->close();
+  }
+  layout_data = LayoutData();
+}
+
+void RvRsSectionViewIntertrackSet::connectToLabelStyleDataIntertrack(RvStFeatureData& data) {
+  static const rvsclabels::ValueDecl values[] = {{rvsclabels::kValueDistance, kScIntertrackValue}};
+  static const rvsclabels::LocationDecl locations[] = {
+      {u"Начало сегмента", kScIntertrackStart},
+      {u"Середина сегмента", kScIntertrackMiddle},
+      {u"Конец сегмента", kScIntertrackEnd},
+      {u"Начало сегмента - размер", kScIntertrackStartLine},
+      {u"Середина сегмента - размер", kScIntertrackMiddleLine},
+      {u"Конец сегмента - размер", kScIntertrackEndLine}};
+  rvsclabels::declare(data, values, locations, RvSc::kStyleViewLabelIntertrack, &layout_FeatureGetLocation,
+                      &layout_FeatureGetValue, &layout_FeatureGetDirection);
+}
+
+void RvRsSectionViewIntertrackSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
+  if (style != nullptr) style->disconnectFeatureData();
+}
+
+int RvRsSectionViewIntertrackSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+  const LayoutData& d = layout_data;
+  if (d.first == nullptr || d.second == nullptr || name.Compare(kScIntertrackValue) != 0) return 0;
+  value = COleVariant(d.second->offset() - d.first->offset());
+  return 1;
+}
+
+int RvRsSectionViewIntertrackSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
+                                                            const RvRsLabelEntity*) {
+  const LayoutData& d = layout_data;
+  if (d.view == nullptr || d.first == nullptr || d.second == nullptr) return 0;
+  const AcGePoint2d a = d.first->position();
+  const AcGePoint2d b = d.second->position();
+  const AcGePoint2d middle(a.x + (b.x - a.x) * 0.5, a.y + (b.y - a.y) * 0.5);
+  AcGePoint2d at;
+  switch (code) {
+    case kScIntertrackStart: at = a; break;
+    case kScIntertrackMiddle: at = middle; break;
+    case kScIntertrackEnd: at = b; break;
+    case kScIntertrackStartLine: at.set(a.x, d.elevation); break;
+    case kScIntertrackMiddleLine: at.set(middle.x, d.elevation); break;
+    case kScIntertrackEndLine: at.set(b.x, d.elevation); break;
+    default: return 0;
+  }
+  const AcGePoint3d drawn = d.view->transToAcad(at);
+  point.set(drawn.x, drawn.y);
+  return 1;
+}
+
+int RvRsSectionViewIntertrackSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
+  direction = AcGeVector2d::kXAxis;
+  return 1;
 }

@@ -2,13 +2,73 @@
 // records of both.
 #include "RvRsSectionViewProjection.h"
 
+#include "RvDb3dPolyline.h"
+#include "RvDbArc.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbLine.h"
+#include "RvDbNet.h"
+#include "RvDbPoint.h"
+#include "RvDbSampleLine.h"
 #include "RvDbSectionView.h"
+#include "RvDbSpiral.h"
+#include "RvRsLabel.h"
+#include "RvScLabelData.h"
+#include "RvScProjectionRules.h"
 #include "RvScRecordList.h"
+#include "acgi.h"
+#include "afxdisp.h"
+#include "dbents.h"
+#include "dbminsert.h"
+#include "dbobjptr.h"
+#include "dbpl.h"
+#include "dbspline.h"
+#include "geblok2d.h"
+#include "rvstTree.h"
+
+RvRsSectionViewProjectionSet::LayoutData RvRsSectionViewProjectionSet::layout_data;
 
 namespace {
 // A record of version 1 has neither the object's name nor its layer name.
 constexpr Adesk::UInt32 kScProjectionVersionNames = 2;
+
+// The two names of each kind: the display name and the one labels show.
+struct ScProjectionKindName {
+  const ACHAR* display;
+  const ACHAR* label;
+};
+constexpr ScProjectionKindName kScProjectionKindNames[] = {
+    {u"Проекция", u"Пользовательский"}, {u"Точка платформы", u"Точка платформы"},
+    {u"Блок платформы", u"Блок платформы"}, {u"2D полилиния", u"2Д полилиния"},
+    {u"3D полилиния", u"3Д полилиня"},  {u"Сплайн", u"Сплайн"},
+    {u"Геоточка", u"Геоточка"},          {u"Геолиния", u"Геолиния"},
+    {u"Линия платформы", u"Линия платформы"}, {u"Линия", u"Линия"},
+    {u"Дуга платформы", u"Дуга платформы"}, {u"Дуга", u"Дуга"},
+    {u"Клотоида", u"Клотоида"},          {u"Сеть", u"Инженерная сеть"}};
+
+const ScProjectionKindName& scKindName(int kind) {
+  constexpr int known = static_cast<int>(sizeof kScProjectionKindNames / sizeof kScProjectionKindNames[0]);
+  return kScProjectionKindNames[kind >= 0 && kind < known ? kind : 0];
+}
+
+// The kind of an entity by its class, the classes tried in order.
+int scProjectionKind(const AcDbEntity* entity) {
+  const AcRxClass* exact = entity->isA();
+  if (exact == AcDbPoint::desc()) return RvSt::kProjectionPlatformPoint;
+  if (exact == AcDbMInsertBlock::desc() || exact == AcDbBlockReference::desc()) return RvSt::kProjectionPlatformBlock;
+  if (exact == AcDbPolyline::desc()) return RvSt::kProjectionPolyline2d;
+  if (exact == AcDb3dPolyline::desc()) return RvSt::kProjectionPolyline3d;
+  if (exact == AcDbSpline::desc()) return RvSt::kProjectionSpline;
+  if (exact == RvDbPoint::desc()) return RvSt::kProjectionGeoPoint;
+  if (entity->isKindOf(RvDb3dPolyline::desc())) return RvSt::kProjectionGeoLine;
+  if (entity->isKindOf(AcDbLine::desc())) return RvSt::kProjectionPlatformLine;
+  if (entity->isKindOf(RvDbLine::desc())) return RvSt::kProjectionLine;
+  if (entity->isKindOf(AcDbArc::desc()) || entity->isKindOf(AcDbCircle::desc())) return RvSt::kProjectionPlatformArc;
+  if (entity->isKindOf(RvDbArc::desc())) return RvSt::kProjectionArc;
+  if (entity->isKindOf(RvDbSpiral::desc())) return RvSt::kProjectionClothoid;
+  if (entity->isKindOf(RvDbNet::desc())) return RvSt::kProjectionNet;
+  return RvSt::kProjectionGeneric;
+}
+
 }  // namespace
 
 RvRsSectionViewProjection::RvRsSectionViewProjection(double offset, double elevation, AcDbObject* owner)
@@ -186,6 +246,75 @@ CString RvRsSectionViewProjection::objectLayerName() const {
   return mFields.objectLayerName;
 }
 
+void RvRsSectionViewProjection::setProjectionEntityId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mFields.objectType = RvSt::kProjectionGeneric;
+  mFields.objectName.Empty();
+  mFields.objectLayerName.Empty();
+  AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+  if (entity.openStatus() != Acad::eOk) return;
+  mFields.objectType = scProjectionKind(entity.object());
+  if (mFields.objectType == RvSt::kProjectionGeoPoint) {
+    mFields.objectName = RvDbPoint::cast(entity.object())->GetName();
+  } else if (mFields.objectType == RvSt::kProjectionNet) {
+    mFields.objectName = RvDbNet::cast(entity.object())->uniqueName();
+  }
+  mFields.objectLayerName = rvstGetLayerName(entity->layerId());
+  mFields.entityId = id;
+}
+
+bool RvRsSectionViewProjection::updateProjection(const RvDbSampleLine* sampleLine) {
+  assertWriteEnabled();
+  setProjectionEntityId(mFields.entityId);
+  const int rule = mFields.elevationType;
+  double o = RvSc::kNoValue;
+  double e = RvSc::kNoValue;
+  if (mFields.objectType == RvSt::kProjectionGeneric) {
+    o = mFields.position.x;
+  } else {
+    AcDbObjectPointer<AcDbEntity> entity(mFields.entityId, AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk || sampleLine == nullptr) return false;
+    if (mFields.objectType == RvSt::kProjectionPlatformPoint || mFields.objectType == RvSt::kProjectionPlatformBlock) {
+      AcGePoint3d at;
+      if (const AcDbPoint* point = AcDbPoint::cast(entity.object())) at = point->position();
+      else if (const AcDbBlockReference* block = AcDbBlockReference::cast(entity.object())) at = block->position();
+      if (sampleLine->getProjection(at, o)) e = at.z;
+      else o = RvSc::kNoValue;
+    } else if (mFields.objectType == RvSt::kProjectionGeoPoint) {
+      const RvDbPoint* point = RvDbPoint::cast(entity.object());
+      if (sampleLine->getProjection(point->GetMarkerPosition(), o)) e = point->GetDescElevation();
+      else o = RvSc::kNoValue;
+    } else {
+      AcArray<AcGePoint2d> pairs;
+      if (sampleLine->getProjection(AcDbCurve::cast(entity.object()), pairs) && !pairs.isEmpty()) {
+        o = pairs[0].x;
+        e = pairs[0].y;
+      }
+      if (entity->isA() == RvDbNet::desc() && o != RvSc::kNoValue && rvscprojection::addsDelta(rule)) {
+        e = rvscprojection::networkElevation(*RvDbNet::cast(entity.object()), *sampleLine, o, rule)
+                .value_or(RvSc::kNoValue);
+      }
+    }
+  }
+  if (o == RvSc::kNoValue) return false;
+  mFields.position.x = o;
+  if (rule == rvscprojection::kRuleOwn) {
+    e = mFields.position.y;
+  } else if (rvscprojection::addsDelta(rule)) {
+    if (e != RvSc::kNoValue) e += mFields.elevationDelta;
+  } else if (sampleLine != nullptr) {
+    e = rvscprojection::namedElevation(*sampleLine, rule, mFields.elevationSurface, o, mFields.elevationDelta)
+            .value_or(e);
+  }
+  if (e == RvSc::kNoValue) return false;
+  mFields.position.y = e;
+  return true;
+}
+
+CString RvRsSectionViewProjection::objectTypeName() const { return scKindName(objectType()).display; }
+
+CString RvRsSectionViewProjection::objectTypeLabelName() const { return scKindName(objectType()).label; }
+
 bool RvRsSectionViewProjection::isValid() const {
   const AcGePoint2d at = position();
   return at.x != RvSc::kNoValue && at.y != RvSc::kNoValue;
@@ -300,6 +429,74 @@ RvDbSectionView* RvRsSectionViewProjectionSet::ownerView() const { return RvDbSe
 void RvRsSectionViewProjectionSet::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);
   rvsclist::giveOwner(mProjections, owner);
+}
+
+void RvRsSectionViewProjectionSet::updateProjections(const RvDbSampleLine* sampleLine) {
+  assertWriteEnabled();
+  for (const auto& projection : mProjections) projection->updateProjection(sampleLine);
+}
+
+// ---- labels ----
+
+void RvRsSectionViewProjectionSet::generateProjections(AcGiWorldDraw* worldDraw) {
+  assertReadEnabled();
+  RvDbSectionView* view = ownerView();
+  layout_data = LayoutData();
+  layout_data.view = view;
+  if (view == nullptr) return;
+  const RvRsLabel label;
+  const AcGeBoundBlock2d bound = view->bound();
+  for (const auto& projection : mProjections) {
+    if (!projection->visibility() || !projection->isValid() || !bound.contains(projection->position())) continue;
+    layout_data.projection = projection.get();
+    RvDbLabelStyle* style = rvsclabels::openLabelStyle(projection->labelStyleId());
+    if (style == nullptr) continue;
+    if (style->visibility().value()) {
+      if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(rvsclabels::kGeneratedLabelMarker);
+      connectToLabelStyleDataProjection(style->featureData());
+      if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
+      disconnectFromLabelStyle(style);
+    }
+    style->close();
+  }
+  layout_data = LayoutData();
+}
+
+void RvRsSectionViewProjectionSet::connectToLabelStyleDataProjection(RvStFeatureData& data) {
+  rvscprojection::declareLabelData(data, RvSc::kStyleViewLabelProjection, &layout_FeatureGetLocation,
+                                   &layout_FeatureGetValue, &layout_FeatureGetDirection);
+}
+
+void RvRsSectionViewProjectionSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
+  if (style != nullptr) style->disconnectFeatureData();
+}
+
+int RvRsSectionViewProjectionSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+  const RvRsSectionViewProjection* p = layout_data.projection;
+  if (p == nullptr) return 0;
+  rvscprojection::LabelValues values;
+  values.point = p->position();
+  values.name = p->name();
+  values.description = p->description();
+  values.kind = p->objectTypeLabelName();
+  values.material = p->semanticMaterial();
+  values.diameter = p->semanticDiameter();
+  values.count = p->semanticCount();
+  values.note = p->semanticNote();
+  values.layer = p->objectLayerName();
+  return rvscprojection::labelValue(values, name, value);
+}
+
+int RvRsSectionViewProjectionSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
+                                                            const RvRsLabelEntity*) {
+  const LayoutData& d = layout_data;
+  if (d.projection == nullptr) return 0;
+  return rvscprojection::labelLocation(d.view, d.projection->position(), code, point);
+}
+
+int RvRsSectionViewProjectionSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
+  direction = AcGeVector2d::kXAxis;
+  return 1;
 }
 
 Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgOutFields(AcDbDwgFiler* filer) const {
