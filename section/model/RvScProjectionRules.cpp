@@ -26,8 +26,10 @@ std::optional<double> networkElevation(const RvDbNet& net, const RvDbSampleLine&
   const RvDbSegmentInfo* segment = net.segmentInfo(static_cast<int>(param));
   // The end vertex's parameter belongs to the last segment.
   if (segment == nullptr && param > 0.0) segment = net.segmentInfo(static_cast<int>(param) - 1);
-  if (segment == nullptr) return std::nullopt;
-  return level + (rule == kRuleNetworkTop ? segment->pipeDiam() : segment->pipeDiam() / 2.0);
+  // A cable has no pipe diameter: no elevation of its pipe either.
+  const double diameter = segment != nullptr ? segment->pipeDiam() : RvSc::kNoValue;
+  if (diameter == RvSc::kNoValue) return std::nullopt;
+  return level + (rule == kRuleNetworkTop ? diameter : diameter / 2.0);
 }
 
 std::optional<double> namedElevation(const RvDbSampleLine& line, int rule, const CString& name, double offset,

@@ -31,7 +31,7 @@ bool addsDelta(int rule);
 
 // For rules 0, 4 and 5 the network's elevation at the plan point of the line's offset: its level there
 // with half, all or none of the pipe diameter of the segment there. Nothing for other rules, and when
-// the network gives no level or, for rules 0 and 4, no segment there.
+// the network gives no level or, for rules 0 and 4, no pipe (no segment, or a cable) there.
 std::optional<double> networkElevation(const RvDbNet& net, const RvDbSampleLine& line, double offset, int rule);
 
 // For rules 2 and 3 the named cross section's elevation at the offset or the named surface's at the
