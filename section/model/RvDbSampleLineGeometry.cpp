@@ -323,7 +323,11 @@ bool RvDbSampleLine::getProjection(const AcDbCurve* curve, AcArray<AcGePoint2d>&
   const AcDbEntity* crossed = net != nullptr ? static_cast<const AcDbEntity*>(&net->polyline()) : curve;
   AcGePoint3dArray crossings;
   const AcGePlane plan(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
-  if (mPlanPolyline.intersectWith(crossed, AcDb::kOnBothOperands, plan, crossings) != Acad::eOk) return false;
+  // A curve the host polyline does not know (an alignment, a line of the base objects) is asked itself.
+  if (mPlanPolyline.intersectWith(crossed, AcDb::kOnBothOperands, plan, crossings) != Acad::eOk) {
+    crossings.removeAll();
+    if (crossed->intersectWith(&mPlanPolyline, AcDb::kOnBothOperands, plan, crossings) != Acad::eOk) return false;
+  }
   bool added = false;
   for (int i = 0; i < crossings.length(); ++i) {
     double offset = 0.0;

@@ -6,6 +6,7 @@
 #include "RvAgObjectsApp.h"
 #include "RvDbAlignment.h"
 #include "RvNtRegistration.h"
+#include "RvPfObjectsApp.h"
 #include "RvPresentationApp.h"
 #include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
@@ -60,6 +61,7 @@ namespace rvsctest {
 void registerClasses() {
   rvPresentationInitClasses();
   rvAlignmentInitClasses();
+  rvProfileInitClasses();
   rvPipingInitClasses();
   rvSectionInitClasses();
   RvScTestGroup::rxInit();

@@ -43,7 +43,7 @@ public:
 
 namespace rvsctest {
 
-// Registers the presentation, alignment, piping and section classes and the test classes (repeated calls
+// Registers the presentation, alignment, profile, piping and section classes and the test classes (repeated calls
 // do nothing).
 void registerClasses();
 
