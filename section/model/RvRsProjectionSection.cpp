@@ -347,10 +347,7 @@ int RvRsProjectionSectionSet::layout_FeatureGetLocation(unsigned int code, AcGeP
   return rvscprojection::labelLocation(layout_data.view, layout_data.point, code, point);
 }
 
-int RvRsProjectionSectionSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  direction = AcGeVector2d::kXAxis;
-  return 1;
-}
+int RvRsProjectionSectionSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }
 
 void RvRsProjectionSectionSet::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);

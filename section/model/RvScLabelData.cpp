@@ -1,6 +1,7 @@
 #include "RvScLabelData.h"
 
 #include "RvDbLabelStyle.h"
+#include "RvDbSectionView.h"
 #include "RvScStyleManager.h"
 #include "dbapserv.h"
 #include "rvstValueFactory.h"
@@ -29,6 +30,18 @@ void declare(RvStFeatureData& data, const ValueDecl* values, size_t valueCount, 
   if (db == nullptr || !storageType) return;
   const AcDbObjectId storage = RvScStyleManager().styleExpressionStorage(*storageType, db);
   if (!storage.isNull()) data.expressionStorageAttach(storage);
+}
+
+int viewLocation(const RvDbSectionView* view, const AcGePoint2d& offsetElevation, AcGePoint2d& point) {
+  if (view == nullptr) return 0;
+  const AcGePoint3d drawn = view->transToAcad(offsetElevation);
+  point.set(drawn.x, drawn.y);
+  return 1;
+}
+
+int viewDirection(AcGeVector2d& direction) {
+  direction = AcGeVector2d::kXAxis;
+  return 1;
 }
 
 }  // namespace rvsclabels

@@ -11,7 +11,10 @@
 #include "adesk.h"
 #include "dbid.h"
 
+class AcGePoint2d;
+class AcGeVector2d;
 class RvDbLabelStyle;
+class RvDbSectionView;
 
 namespace rvsclabels {
 
@@ -41,6 +44,12 @@ RvDbLabelStyle* openLabelStyle(const AcDbObjectId& id);
 void declare(RvStFeatureData& data, const ValueDecl* values, size_t valueCount, const LocationDecl* locations,
              size_t locationCount, std::optional<RvSc::StyleType> storageType, RvStFeatureData::GetLocationFunc location,
              RvStFeatureData::GetValueFunc value, RvStFeatureData::GetDirectionFunc direction);
+
+// The drawing point of an (offset, elevation) point of the view, answered as a location callback
+// answers: 1, or 0 (the point untouched) without a view.
+int viewLocation(const RvDbSectionView* view, const AcGePoint2d& offsetElevation, AcGePoint2d& point);
+// The direction the labels of a section view follow: the x axis; 1.
+int viewDirection(AcGeVector2d& direction);
 
 template <size_t V, size_t L>
 void declare(RvStFeatureData& data, const ValueDecl (&values)[V], const LocationDecl (&locations)[L],

@@ -110,9 +110,7 @@ int labelLocation(const RvDbSectionView* view, const AcGePoint2d& at, unsigned c
     case kScProjectionBottom: shown.set(at.x, view->datumElevation()); break;
     default: return 0;
   }
-  const AcGePoint3d drawn = view->transToAcad(shown);
-  point.set(drawn.x, drawn.y);
-  return 1;
+  return rvsclabels::viewLocation(view, shown, point);
 }
 
 }  // namespace rvscprojection

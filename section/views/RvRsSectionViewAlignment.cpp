@@ -516,15 +516,10 @@ int RvRsSectionViewAlignmentSet::layout_FeatureGetLocation(unsigned int code, Ac
     case kScMarkBottom: at.set(offset, d.view->datumElevation()); break;
     default: return 0;
   }
-  const AcGePoint3d drawn = d.view->transToAcad(at);
-  point.set(drawn.x, drawn.y);
-  return 1;
+  return rvsclabels::viewLocation(d.view, at, point);
 }
 
-int RvRsSectionViewAlignmentSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  direction = AcGeVector2d::kXAxis;
-  return 1;
-}
+int RvRsSectionViewAlignmentSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }
 
 Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();

@@ -500,12 +500,7 @@ int RvRsSectionViewIntertrackSet::layout_FeatureGetLocation(unsigned int code, A
     case kScIntertrackEndLine: at.set(b.x, d.elevation); break;
     default: return 0;
   }
-  const AcGePoint3d drawn = d.view->transToAcad(at);
-  point.set(drawn.x, drawn.y);
-  return 1;
+  return rvsclabels::viewLocation(d.view, at, point);
 }
 
-int RvRsSectionViewIntertrackSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  direction = AcGeVector2d::kXAxis;
-  return 1;
-}
+int RvRsSectionViewIntertrackSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }

@@ -494,10 +494,7 @@ int RvRsSectionViewProjectionSet::layout_FeatureGetLocation(unsigned int code, A
   return rvscprojection::labelLocation(d.view, d.projection->position(), code, point);
 }
 
-int RvRsSectionViewProjectionSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  direction = AcGeVector2d::kXAxis;
-  return 1;
-}
+int RvRsSectionViewProjectionSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }
 
 Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
