@@ -10,18 +10,32 @@
 // 5 m across the line, the design a carriageway 7 m wide with a crossfall of 2 % each way 1 m above the
 // ground at the axis, on an embankment of 1:2 slopes. The fill and cut areas between them go to the
 // transcript.
+//
+// RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
+// in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
+// profile "Проектный", and the projection "Опора" of a host point 10 m right of the axis onto the ground
+// section; each is labelled with its elevation. Their offsets and elevations go to the transcript.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "RvDbAlignment.h"
 #include "RvDbCrossSection.h"
 #include "RvDbCrossSectionSource.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
+#include "RvDbSectionView.h"
+#include "RvDbSectionViewStyle.h"
 #include "RvDemoCommands.h"
+#include "RvRsLabelEntity.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
+#include "RvStValue.h"
 #include "acedads.h"
+#include "rvstValueFactory.h"
 #include "dbents.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
@@ -229,9 +243,106 @@ void demoCrossSectionsCommand() {
   }
 }
 
+// A label style of the demonstration: the text of one value at one location of the labelled object.
+AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsigned location) {
+  auto* style = new RvDbLabelStyle;
+  RvRsLabelLayout& layout = style->layout();
+  layout.layer() = db->layerZero();
+  auto* text = new RvRsLabelEntityText(nullptr);
+  const std::unique_ptr<RvStValue> field(rvstDefaultValue(kind, value));
+  text->contents() = field ? field->formatString() : CString(value);
+  text->setAnchorEntity(kRvLabelObjectAnchor);
+  text->anchorPoint() = location;
+  if (!layout.append(text)) delete text;
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, style) != Acad::eOk) {
+    delete style;
+    return AcDbObjectId::kNull;
+  }
+  style->close();
+  return id;
+}
+
+constexpr int kDemoElevationKind = 5;
+constexpr double kDemoProjectionOffset = 10.0;
+
+void demoSectionViewCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  ads_point picked;
+  if (acedGetPoint(nullptr, u"\nЛевый нижний угол окна сечения: ", picked) != RTNORM) return;
+  const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
+  AcDbObjectId lineId, profileId;
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+    if (alignment.openStatus() != Acad::eOk) return;
+    profileId = alignment->profileAtName(u"Проектный");
+    AcDbObjectPointer<RvDbSections> root(alignment->sectionsId(), AcDb::kForRead);
+    AcDbObjectIdArray lines;
+    if (root.openStatus() == Acad::eOk) root->lineGetObjectIdArray(lines, true);
+    if (!lines.isEmpty()) lineId = lines[0];
+  }
+  if (lineId.isNull()) {
+    acutPrintf(u"\nОкно сечения не добавлено: у трассы нет линий сечения.");
+    return;
+  }
+  auto* viewStyle = new RvDbSectionViewStyle;
+  viewStyle->setName(u"Демонстрация");
+  AcDbObjectId viewStyleId;
+  if (db->addAcDbObject(viewStyleId, viewStyle) != Acad::eOk) {
+    delete viewStyle;
+    return;
+  }
+  viewStyle->close();
+  AcDbObjectId pointId;
+  CString lineName;
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return;
+    lineName = line->name();
+    const AcGePoint2d at = line->pointLocation(kDemoProjectionOffset);
+    pointId = rvDemoAppend(db, new AcDbPoint(AcGePoint3d(at.x, at.y, 0.0)));
+  }
+  auto* made = new RvDbSectionView;
+  made->setPosition(rvDemoWcs(picked));
+  made->setSampleLineId(lineId);
+  made->setName(CString(u"Сечение ") + lineName);
+  made->setStyleId(viewStyleId);
+  const AcDbObjectId viewId = rvDemoAppend(db, made);
+  AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
+  // The view is listed in its line before the line is read.
+  if (view.openStatus() != Acad::eOk || !view->updateReferences()) {
+    acutPrintf(u"\nОкно сечения не добавлено.");
+    return;
+  }
+  AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
+  if (line.openStatus() != Acad::eOk) return;
+  view->updateElevationDynamic();
+  auto* mark = new RvRsSectionViewAlignment;
+  view->alignmentSet().append(mark);
+  mark->setAlignmentEntityId(alignmentId);
+  mark->setProfileEntityId(profileId);
+  mark->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка профиля", 70));
+  auto* projection = new RvRsSectionViewProjection(kDemoProjectionOffset, 0.0);
+  projection->setName(u"Опора");
+  projection->setProjectionEntityId(pointId);
+  projection->setElevationType(static_cast<RvSt::ProjectionElevationType>(2));
+  projection->setElevationSurface(u"Земля");
+  projection->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка", 90));
+  view->projectionSet().append(projection);
+  if (!mark->updateAlignment(line.object()) || !projection->updateProjection(line.object())) {
+    acutPrintf(u"\n%s: ось или проекция не найдены.", view->name().GetString());
+    return;
+  }
+  acutPrintf(u"\n%s: ось на смещении %.2f м, отметка профиля %.2f м; проекция «%s» на смещении %.2f м, "
+             u"отметка %.2f м.",
+             view->name().GetString(), mark->offset(), mark->elevation(), projection->name().GetString(),
+             projection->offset(), projection->elevation());
+}
+
 const RvDemoCommandSet kDemoSectionCommands{
     {u"RVDEMOSAMPLELINES", u"ДЕМОЛИНИИ", demoSampleLinesCommand},
     {u"RVDEMOCROSSSECTIONS", u"ДЕМОСЕЧЕНИЯ", demoCrossSectionsCommand},
+    {u"RVDEMOSECTIONVIEW", u"ДЕМООКНОСЕЧЕНИЯ", demoSectionViewCommand},
 };
 
 }  // namespace
