@@ -46,7 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (kind == 'j' || every) {
     AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
     RvRsProjectionSectionSet set;
-    if (set.dwgInFields(&filer) == Acad::eOk) fileAgain(set, db);
+    if (set.dwgInFields(&filer) == Acad::eOk) {
+      for (int i = 0; i < set.count(); ++i) set.at(i)->pointAt(set.at(i)->pointCount());
+      set.updateProjections();
+      fileAgain(set, db);
+    }
   }
   if (kind == 'l' || every) {
     AcDbBinaryDwgFiler filer(body, length, AcDb::kFileFiler, db);
