@@ -13,7 +13,6 @@
 #include "rvstContent.h"
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
-#include "rvutNumbers.h"
 
 ACRX_DEFINE_MEMBERS(RvDbCorridorAssemblyStyle)
 
@@ -189,7 +188,8 @@ int RvDbCorridorAssemblyStyle::layout_FeatureGetValue(const CString& name, COleV
   } else if (name == kAssemblyDescriptionValue) {
     value = COleVariant(current.description);
   } else if (name == kAssemblyOffsetCountValue) {
-    value = COleVariant(rvutIntToStr(current.offsetCount, 0));
+    // An integer value, which the integer value object writes with its format (it reads no text).
+    value = COleVariant(static_cast<LONG>(current.offsetCount));
   }
   return 1;
 }
