@@ -86,11 +86,7 @@ AcRxObject* RvDbCorridorAssemblyStyle::clone() const {
 }
 
 Acad::ErrorStatus RvDbCorridorAssemblyStyle::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const RvDbCorridorAssemblyStyle* source = RvDbCorridorAssemblyStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  if (source != this) *this = *source;
-  return Acad::eOk;
+  return rvcrCopyStyleFrom(*this, other);
 }
 
 AcDbObjectId RvDbCorridorAssemblyStyle::titleTextStyle() const {

@@ -43,11 +43,7 @@ AcRxObject* RvDbCorridorLinkStyle::clone() const {
 }
 
 Acad::ErrorStatus RvDbCorridorLinkStyle::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const RvDbCorridorLinkStyle* source = RvDbCorridorLinkStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  if (source != this) *this = *source;
-  return Acad::eOk;
+  return rvcrCopyStyleFrom(*this, other);
 }
 
 RvRsDisplayStyle* RvDbCorridorLinkStyle::display2dView3d() const { return displayStyle2dAt(0); }

@@ -52,11 +52,7 @@ AcRxObject* RvDbCorridorPointStyle::clone() const {
 }
 
 Acad::ErrorStatus RvDbCorridorPointStyle::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const RvDbCorridorPointStyle* source = RvDbCorridorPointStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  if (source != this) *this = *source;
-  return Acad::eOk;
+  return rvcrCopyStyleFrom(*this, other);
 }
 
 RvRsDisplayStyle* RvDbCorridorPointStyle::display2dMarker() const { return displayStyle2dAt(0); }

@@ -52,11 +52,7 @@ AcRxObject* RvDbCorridorShapeStyle::clone() const {
 }
 
 Acad::ErrorStatus RvDbCorridorShapeStyle::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const RvDbCorridorShapeStyle* source = RvDbCorridorShapeStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  if (source != this) *this = *source;
-  return Acad::eOk;
+  return rvcrCopyStyleFrom(*this, other);
 }
 
 RvRsDisplayStyle* RvDbCorridorShapeStyle::displayBorder(AcGiWorldDraw* worldDraw) const {

@@ -46,11 +46,7 @@ AcRxObject* RvDbCorridorSlopeStyle::clone() const {
 }
 
 Acad::ErrorStatus RvDbCorridorSlopeStyle::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const RvDbCorridorSlopeStyle* source = RvDbCorridorSlopeStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  if (source != this) *this = *source;
-  return Acad::eOk;
+  return rvcrCopyStyleFrom(*this, other);
 }
 
 RvCr::SlopeLinesLengthType RvDbCorridorSlopeStyle::longLinesLengthType() const {

@@ -1,6 +1,8 @@
 // Filing of the corridor styles: every field saved and reopened, the readings of earlier versions (the
 // assembly style's title settings and component, the slope style's boundary component, the surface
 // style's contour type and last options), newer versions refused, and copies.
+#include <vector>
+
 #include "../CorridorTestSupport.h"
 #include "RvDbCorridorAssemblyStyle.h"
 #include "RvDbCorridorLinkStyle.h"
@@ -494,6 +496,47 @@ TEST_F(CorridorStyleFiling, SurfaceDescriptionStyleOfVersionOne) {
   EXPECT_EQ(read.clearBreaklinesLayer(), 1);
   EXPECT_EQ(read.breaklinesColor(), 77u);
   EXPECT_EQ(read.breaklinesWidth(), AcDb::kLnWt100);
+}
+
+}  // namespace
+
+namespace {
+
+// The six styles in a drawing saved and reopened: each comes back of its class with the same record.
+TEST_F(CorridorStyleFiling, StylesSaveAndReopenInADrawing) {
+  auto* assembly = new RvDbCorridorAssemblyStyle;
+  assembly->setTitleTextHeight(1.25);
+  auto* point = new RvDbCorridorPointStyle;
+  point->setMarkerType(RvCr::kMarkerCross);
+  auto* slope = new RvDbCorridorSlopeStyle;
+  slope->setLayerNamePrefix(u"_Бровка");
+  auto* surface = new RvDbCorridorSurfaceDescStyle;
+  surface->setCountourType(7);
+  RvDbObjectStyle* styles[] = {assembly, point, new RvDbCorridorLinkStyle, new RvDbCorridorShapeStyle, slope, surface};
+  std::vector<AcDbObjectId> ids;
+  std::vector<std::string> records;
+  std::vector<AcRxClass*> classes;
+  for (RvDbObjectStyle* style : styles) {
+    classes.push_back(style->isA());
+    AcDbObjectId id;
+    ASSERT_EQ(db.addAcDbObject(id, style), Acad::eOk);
+    records.push_back(recordBytes(*style, &db));
+    style->close();
+    ids.push_back(id);
+  }
+  std::vector<Adesk::UInt8> file;
+  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
+  AcDbDatabase back;
+  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    AcDbObjectId backId;
+    ASSERT_EQ(back.getAcDbObjectId(backId, false, ids[i].handle()), Acad::eOk);
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, backId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(object->isA(), classes[i]);
+    EXPECT_EQ(recordBytes(*static_cast<RvDbObjectStyle*>(object), &back), records[i]) << i;
+    object->close();
+  }
 }
 
 }  // namespace
