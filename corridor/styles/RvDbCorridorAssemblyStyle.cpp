@@ -204,7 +204,8 @@ bool RvDbCorridorAssemblyStyle::drawPointWithLine(AcGiWorldDraw* worldDraw, AcDb
   assertReadEnabled();
   if (worldDraw == nullptr) return false;
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-  if (RvRsDisplayStyle* marker = displayMarker(worldDraw, markerComponent)) marker->setSubEntityTraits(traits, reference);
+  if (RvRsDisplayStyle* marker = displayMarker(worldDraw, markerComponent))
+    marker->setSubEntityTraits(traits, reference);
   drawMarker(point, mMarker.rotation, worldDraw);
   if (RvRsDisplayStyle* line = displayMarker(worldDraw, lineComponent)) line->setSubEntityTraits(traits, reference);
   double b = 0.0, a = 0.0;

@@ -34,7 +34,10 @@ RvDbCorridorSurfaceDescStyle::RvDbCorridorSurfaceDescStyle() {
   mOptions.layerRedContoursMajor = u"RED-CNT-MAJ";
 }
 
-RvDbCorridorSurfaceDescStyle::RvDbCorridorSurfaceDescStyle(const RvDbCorridorSurfaceDescStyle& other) : RvDbObjectStyle() { *this = other; }
+RvDbCorridorSurfaceDescStyle::RvDbCorridorSurfaceDescStyle(const RvDbCorridorSurfaceDescStyle& other)
+    : RvDbObjectStyle() {
+  *this = other;
+}
 
 RvDbCorridorSurfaceDescStyle::~RvDbCorridorSurfaceDescStyle() = default;
 

@@ -22,7 +22,8 @@ TEST(CorridorStyleClasses, RegisteredAsObjectStylesWithTheirTexts) {
     const char16_t* caption;
   };
   const Case cases[] = {
-      {RvDbCorridorAssemblyStyle::desc(), u"RvDbCorridorAssemblyStyle", u"RVDBCORRIDORASSEMBLYSTYLE", u"Стиль конструкции"},
+      {RvDbCorridorAssemblyStyle::desc(), u"RvDbCorridorAssemblyStyle", u"RVDBCORRIDORASSEMBLYSTYLE",
+       u"Стиль конструкции"},
       {RvDbCorridorPointStyle::desc(), u"RvDbCorridorPointStyle", u"RVDBCORRIDORPOINTSTYLE", u"Стиль точки"},
       {RvDbCorridorLinkStyle::desc(), u"RvDbCorridorLinkStyle", u"RVDBCORRIDORLINKSTYLE", u"Стиль звена"},
       {RvDbCorridorShapeStyle::desc(), u"RvDbCorridorShapeStyle", u"RvDbCorridorShapeStyle", u"Стиль фигуры"},
