@@ -2,6 +2,7 @@
 // the size types, rotation in the current UCS, host points and blocks; the assembly style's base line and
 // title, and the point style's defaults.
 #include <cmath>
+#include <memory>
 
 #include "../CorridorTestSupport.h"
 #include "RvDbCorridorAssemblyStyle.h"
@@ -267,6 +268,33 @@ TEST_F(CorridorMarker, TitleTakesTheAssemblysValuesOnlyWhileItIsComposed) {
   EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(u"Описание констуркции", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"B"));
   RvDbCorridorAssemblyStyle::layout_data = {};
+}
+
+// In a view of scales 2 and 5 the title's offsets grow by 2 across and 5 up, its height by 5; the
+// product's own world draw takes the text whole.
+TEST_F(CorridorMarker, TitleOffsetsAndHeightFollowTheFactors) {
+  style.setTitleOffsetX(1.0);
+  style.setLayoutData(u"Дорога", CString(), 2);
+  RvGiWorldDraw capture;
+  style.title(&capture, AcGePoint2d(100, 50), 2.0, 5.0);
+  AcArray<void*> entities;
+  capture.entityArray(entities);
+  ASSERT_EQ(entities.length(), 1);
+  std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(entities[0]));
+  // One line, its box centred over (102, 57.5) and standing on it.
+  auto* text = AcDbText::cast(entity.get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_NEAR(text->height(), 1.5, 1e-12);
+  AcDbExtents box;
+  ASSERT_EQ(text->getGeomExtents(box), Acad::eOk);
+  EXPECT_NEAR((box.minPoint().x + box.maxPoint().x) / 2, 102, 1e-6);
+  EXPECT_NEAR(box.minPoint().y, 57.5, 1e-6);
+  // Without its component shown nothing is drawn, and the values are cleared all the same.
+  style.displayTitleText(&capture)->setVisible(false);
+  style.setLayoutData(u"Дорога", CString(), 2);
+  style.title(&capture, AcGePoint2d(100, 50), 1.0, 1.0);
+  EXPECT_EQ(capture.numEntities(), 0);
+  EXPECT_FALSE(RvDbCorridorAssemblyStyle::layout_data.composing);
 }
 
 }  // namespace

@@ -298,6 +298,8 @@ TEST_F(CorridorStyleFiling, SlopeStyleSettingsAndTheirUpgrade) {
   style.setSlopeDirectionType(static_cast<RvCr::SlopeDirectionType>(2));
   style.setClearLayer(0);
   style.setLayerNamePrefix(u"_Бровка");
+  style.setCreateIn2DMode(0);
+  EXPECT_EQ(style.createIn2DMode(), 0);
   style.setCreateIn2DMode(5);
   EXPECT_EQ(style.createIn2DMode(), 1);
   RvDbCorridorSlopeStyle back;
