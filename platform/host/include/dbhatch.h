@@ -80,6 +80,9 @@ public:
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  // The lines of a patterned hatch, each with the hatch's properties; a solid or gradient fill, and a
+  // hatch whose pattern lines cannot be laid, give eNotApplicable.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 

@@ -175,6 +175,21 @@ Adesk::Boolean AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
   return true;
 }
 
+Acad::ErrorStatus AcDbHatch::subExplode(AcDbVoidPtrArray& entitySet) const {
+  assertReadEnabled();
+  if (mLoops.empty() || isSolidFill()) return Acad::eNotApplicable;
+  std::vector<std::vector<AcGePoint2d>> outlines;
+  for (const Loop& l : mLoops) outlines.push_back(rvdbLoopOutline(l.pts, l.bulges));
+  std::vector<RvDbHatchSegment> segments;
+  if (!rvdbHatchSegments(outlines, patternFamilies(), segments)) return Acad::eNotApplicable;
+  for (const RvDbHatchSegment& s : segments) {
+    auto* line = new AcDbLine(toWorld(s.from), toWorld(s.to));
+    line->setPropertiesFrom(this);
+    entitySet.append(line);
+  }
+  return Acad::eOk;
+}
+
 bool AcDbHatch::isSolidFill() const {
   if (mObjectType == kGradientObject) return true;
   return mPatternType != kUserDefined && rv::compareNoCase(mPatternName, u"SOLID") == 0;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "dbents.h"
 #include "dbhatch.h"
 #include "dbmtext.h"
 #include "dbsymtb.h"
@@ -58,6 +61,32 @@ TEST(AcDbHatch, AreaOfLoopsWithHolesAndBulges) {
   EXPECT_EQ(hatch.appendLoop(AcDbHatch::kPolyline, square(0, 0, 1), wrong), Acad::eInvalidInput);
   EXPECT_EQ(hatch.numLoops(), 3);
   EXPECT_EQ(hatch.removeLoopAt(5), Acad::eInvalidIndex);
+}
+
+// ANSI31 lays lines at 45 degrees 3.175 apart at scale 1; explode gives them as lines of the hatch's colour.
+TEST(AcDbHatch, ExplodeGivesThePatternLines) {
+  AcDbHatch hatch;
+  AcGeDoubleArray none;
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, square(0, 0, 40), none), Acad::eOk);
+  AcDbVoidPtrArray pieces;
+  EXPECT_EQ(hatch.explode(pieces), Acad::eNotApplicable);  // SOLID
+  hatch.setPatternScale(2.0);
+  ASSERT_EQ(hatch.setPattern(AcDbHatch::kPreDefined, u"ANSI31"), Acad::eOk);
+  hatch.setColorIndex(3);
+  ASSERT_EQ(hatch.explode(pieces), Acad::eOk);
+  ASSERT_GT(pieces.length(), 5);
+  std::vector<double> across;
+  for (void* piece : pieces) {
+    auto* line = AcDbLine::cast(static_cast<AcRxObject*>(piece));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->colorIndex(), 3);
+    const AcGeVector3d along = line->endPoint() - line->startPoint();
+    EXPECT_NEAR(std::fabs(along.x), std::fabs(along.y), 1e-9);
+    across.push_back((line->startPoint().y - line->startPoint().x) / std::sqrt(2.0));
+    delete line;
+  }
+  std::sort(across.begin(), across.end());
+  EXPECT_NEAR(across[1] - across[0], 6.35, 1e-9);
 }
 
 TEST(AcDbHatch, SaveAndReload) {

@@ -1,0 +1,97 @@
+#include "RvRsAppliedSubassembly.h"
+
+#include "RvRsCorridorLink.h"
+#include "RvRsCorridorPoint.h"
+#include "RvRsCorridorShape.h"
+
+RvRsAppliedSubassembly::RvRsAppliedSubassembly(AcDbObject* owner) : RvRsObject(owner) {}
+
+namespace {
+template <class Element>
+void rvcrDeleteElements(AcArray<Element*>& elements) {
+  for (Element* element : elements) delete element;
+  elements.setLogicalLength(0);
+  elements.setPhysicalLength(0);
+}
+}  // namespace
+
+RvRsAppliedSubassembly::~RvRsAppliedSubassembly() {
+  rvcrDeleteElements(mShapes);
+  rvcrDeleteElements(mLinks);
+  rvcrDeleteElements(mPoints);
+}
+
+RvRsCorridorPoint* RvRsAppliedSubassembly::pointByNumber(Adesk::Int32 number) {
+  RvRsCorridorPoint* fallback = nullptr;
+  for (RvRsCorridorPoint* point : mPoints) {
+    if (point->number() == number) return point;
+    if (point->number() == kFallbackPointNumber) fallback = point;
+  }
+  return fallback;
+}
+
+const RvRsCorridorPoint* RvRsAppliedSubassembly::pointByNumber(Adesk::Int32 number) const {
+  return const_cast<RvRsAppliedSubassembly*>(this)->pointByNumber(number);
+}
+
+RvRsCorridorLink* RvRsAppliedSubassembly::linkByNumber(Adesk::Int32 number) {
+  for (RvRsCorridorLink* link : mLinks)
+    if (link->number() == number) return link;
+  return nullptr;
+}
+
+const RvRsCorridorLink* RvRsAppliedSubassembly::linkByNumber(Adesk::Int32 number) const {
+  return const_cast<RvRsAppliedSubassembly*>(this)->linkByNumber(number);
+}
+
+RvRsCorridorPoint* RvRsAppliedSubassembly::findPointAtNum(Adesk::Int32 number,
+                                                          const AcArray<RvRsCorridorPoint*>& points) const {
+  for (RvRsCorridorPoint* point : points)
+    if (point->number() == number) return point;
+  return nullptr;
+}
+
+const AcArray<RvRsCorridorPoint*>& RvRsAppliedSubassembly::points() const { return mPoints; }
+const AcArray<RvRsCorridorLink*>& RvRsAppliedSubassembly::links() const { return mLinks; }
+const AcArray<RvRsCorridorShape*>& RvRsAppliedSubassembly::shapes() const { return mShapes; }
+
+void RvRsAppliedSubassembly::addPoint(RvRsCorridorPoint* point, int flag) {
+  assertWriteEnabled(true, true);
+  point->setOwnerDbObject(ownerDbObject());
+  if (flag != 0) point->setOwnerAppliedSubassembly(this);
+  mPoints.append(point);
+}
+
+void RvRsAppliedSubassembly::addLink(RvRsCorridorLink* link, int flag) {
+  assertWriteEnabled(true, true);
+  link->setOwnerDbObject(ownerDbObject());
+  if (flag != 0) link->setOwnerAppliedSubassembly(this);
+  mLinks.append(link);
+}
+
+void RvRsAppliedSubassembly::addShape(RvRsCorridorShape* shape, int flag) {
+  assertWriteEnabled(true, true);
+  shape->setOwnerDbObject(ownerDbObject());
+  if (flag != 0) shape->setOwnerAppliedSubassembly(this);
+  mShapes.append(shape);
+}
+
+void RvRsAppliedSubassembly::removePoints() {
+  assertWriteEnabled(true, true);
+  rvcrDeleteElements(mPoints);
+}
+void RvRsAppliedSubassembly::removeLinks() {
+  assertWriteEnabled(true, true);
+  rvcrDeleteElements(mLinks);
+}
+void RvRsAppliedSubassembly::removeShapes() {
+  assertWriteEnabled(true, true);
+  rvcrDeleteElements(mShapes);
+}
+
+void RvRsAppliedSubassembly::setOwnerDbObject(AcDbObject* owner) {
+  RvRsObject::setOwnerDbObject(owner);
+  for (RvRsCorridorPoint* point : mPoints) point->setOwnerDbObject(owner);
+  for (RvRsCorridorLink* link : mLinks) link->setOwnerDbObject(owner);
+  for (RvRsCorridorShape* shape : mShapes) shape->setOwnerDbObject(owner);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The code lists of corridor points, links and shapes: look-ups without regard to letter case, exact
+// comparison, and their filing as a count followed by the codes.
+#include "RvScFiling.h"
+#include "acarray.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+
+namespace rvcrcodes {
+
+inline bool contains(const AcArray<CString>& codes, const CString& code) {
+  for (const CString& held : codes)
+    if (held.CompareNoCase(code) == 0) return true;
+  return false;
+}
+
+// The same codes at every position, letter case significant.
+inline bool equal(const AcArray<CString>& a, const AcArray<CString>& b) {
+  if (a.length() != b.length()) return false;
+  for (int i = 0; i < a.length(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+inline void append(AcArray<CString>& codes, const AcArray<CString>& more) {
+  for (const CString& code : more) codes.append(code);
+}
+
+inline void write(AcDbDwgFiler* filer, const AcArray<CString>& codes) {
+  filer->writeInt32(codes.length());
+  for (const CString& code : codes) filer->writeString(code.GetString());
+}
+
+// A count (a negative one is damage), then that many codes into `codes`, which it replaces when whole.
+inline rvscfile::Reader& read(rvscfile::Reader& in, AcArray<CString>& codes) {
+  Adesk::Int32 n = 0;
+  in.count(n, rvscfile::NegativeCount::kRefused);
+  AcArray<CString> read;
+  for (Adesk::Int32 i = 0; in.ok() && i < n; ++i) {
+    CString code;
+    if (in.read(code).ok()) read.append(code);
+  }
+  if (in.ok()) codes = read;
+  return in;
+}
+
+}  // namespace rvcrcodes

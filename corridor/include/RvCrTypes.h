@@ -1,0 +1,50 @@
+#pragma once
+// Codes shared by the corridor module's elements and styles.
+#include <cstdint>
+
+namespace RvCr {
+
+// Kind of a coded element of a calculated cross-section.
+enum SubassemblyElementType : int { kElementPoint = 0, kElementLink = 1, kElementShape = 2 };
+
+// Shape of the base marker of assembly and point styles; other values draw no base marker.
+enum MarkerType : int {
+  kMarkerNone = 0,
+  kMarkerDot = 1,
+  kMarkerCross = 2,          // upright
+  kMarkerDiagonalCross = 3,  // the upright cross turned by 45 degrees
+  kMarkerStroke = 4,         // from the point upwards
+};
+
+// Bits of the additional marker type.
+inline constexpr std::uint8_t kAdditionalSquare = 1;
+inline constexpr std::uint8_t kAdditionalCircle = 2;
+
+// Where the marker rotation is measured.
+enum MarkerRotationType : int { kRotationWorld = 0, kRotationCurrentUcs = 1 };
+
+// How the marker size is measured.
+enum MarkerSizeType : int {
+  kSizeOutputScale = 0,   // times the drawing's output scale
+  kSizeDrawingUnits = 1,  // as it is
+  kSizeViewPercent = 2,   // percent of the view height (VIEWSIZE)
+  kSizeScaled = 3,        // times the marker scale's X and Y factors
+};
+
+// What stands for the marker.
+enum MarkerFormType : int { kFormPoint = 0, kFormDrawn = 1, kFormBlock = 2 };
+
+// How the length of slope strokes is given: 1 a fraction of the slope's width, other values a length.
+enum SlopeLinesLengthType : int { kSlopeLinesLength = 0, kSlopeLinesPercent = 1 };
+
+// Stored and filed with the slope style; no operation of the module reads it.
+enum SlopeDirectionType : int { kSlopeDirectionDefault = 0 };
+
+// How a section view's scales act on what corridor styles draw in it: 1 the horizontal scale, 2 the
+// vertical scale, any other value neither.
+enum ScaleType : int { kScaleNone = 0, kScaleHorizontal = 1, kScaleVertical = 2 };
+
+// The drawing version and maintenance release the module's classes register with.
+inline constexpr int kClassDwgVersion = 33;
+
+}  // namespace RvCr

@@ -1,0 +1,55 @@
+#pragma once
+// RvRsAppliedSubassembly: one subassembly applied at one place. This part of it holds the corridor
+// points, links and shapes of the result, which it owns, and finds its points by number for the links and
+// shapes that refer to them.
+#include "RvRsObject.h"
+#include "acarray.h"
+
+class RvRsCorridorLink;
+class RvRsCorridorPoint;
+class RvRsCorridorShape;
+
+class RvRsAppliedSubassembly : public RvRsObject {
+public:
+  // The number whose point stands in for any number that no point bears.
+  static constexpr Adesk::Int32 kFallbackPointNumber = 10000;
+
+  explicit RvRsAppliedSubassembly(AcDbObject* owner = nullptr);
+  ~RvRsAppliedSubassembly() override;
+  RvRsAppliedSubassembly(const RvRsAppliedSubassembly&) = delete;
+  RvRsAppliedSubassembly& operator=(const RvRsAppliedSubassembly&) = delete;
+
+  // The first point numbered n; else the last point numbered 10000; else null.
+  RvRsCorridorPoint* pointByNumber(Adesk::Int32 number);
+  const RvRsCorridorPoint* pointByNumber(Adesk::Int32 number) const;
+  // The first link numbered n, or null.
+  RvRsCorridorLink* linkByNumber(Adesk::Int32 number);
+  const RvRsCorridorLink* linkByNumber(Adesk::Int32 number) const;
+
+  const AcArray<RvRsCorridorPoint*>& points() const;
+  const AcArray<RvRsCorridorLink*>& links() const;
+  const AcArray<RvRsCorridorShape*>& shapes() const;
+
+  // Takes the element into the list, which owns it from then on: its owner object becomes this record's
+  // owner, and with a non-zero flag this record becomes its owner applied subassembly.
+  void addPoint(RvRsCorridorPoint* point, int flag);
+  void addLink(RvRsCorridorLink* link, int flag);
+  void addShape(RvRsCorridorShape* shape, int flag);
+
+  // Delete every element of the list.
+  void removePoints();
+  void removeLinks();
+  void removeShapes();
+
+  // Passes the owner on to every element.
+  void setOwnerDbObject(AcDbObject* owner) override;
+
+protected:
+  // The first point of the list numbered n (no fallback), or null.
+  RvRsCorridorPoint* findPointAtNum(Adesk::Int32 number, const AcArray<RvRsCorridorPoint*>& points) const;
+
+private:
+  AcArray<RvRsCorridorPoint*> mPoints;
+  AcArray<RvRsCorridorLink*> mLinks;
+  AcArray<RvRsCorridorShape*> mShapes;
+};
