@@ -156,7 +156,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
     const char* name;
   } named[] = {{"RvDbAlignment", "Трасса 1"},       {"RvDbProfile", "Проектный"},
                {"RvDbProfileView", "Профиль 1"},    {"RvDbCorridor", "Коридор 1"},
-               {"RvDbDataPropertySet", "Паспорт дороги"}, {"RvDbTableDataAlignmentPI", "Углы поворота"},
+               {"RvDbTableDataAlignmentPI", "Углы поворота"},
                {"RvDbTableDataAlignmentSegment", "Элементы плана"},
                {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"},
                {"RvDbTableDataCommonLayerSummary", "Суммарная ведомость по слоям"},
@@ -171,7 +171,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   // A curve label on each of the two arcs; the view style of the demonstration beside the standard one.
   EXPECT_EQ(drawing.count("RvDbAlignmentLabel"), 2);
   EXPECT_EQ(drawing.names("RvDbProfileViewStyle"), "Стандартный, Демонстрация");
-  EXPECT_EQ(drawing.count("RvDbDataStorage"), 1);
+  // The road's property set beside the semantic registry and the two object-data sets the topoplan
+  // module's style branch gives every drawing; the two object-data sets and the road's keep storages.
+  EXPECT_EQ(drawing.names("RvDbDataPropertySet"),
+            "Реестр показателей, Набор объектных данных, Экспликация зданий и сооружений, Паспорт дороги");
+  EXPECT_EQ(drawing.count("RvDbDataStorage"), 3);
   // A sample line every 100 m of the alignment's plan (a little over 1000 m long), named by its station,
   // in the alignment's sections root.
   EXPECT_EQ(drawing.count("RvDbSections"), 1);
@@ -418,9 +422,11 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
     EXPECT_EQ(r.output.find(prompt), std::string::npos) << prompt;
   const std::vector<Summary> summaries = summariesOf(r.output);
   ASSERT_EQ(summaries.size(), 1u);
-  for (const char* className : {"RvDbProfile", "RvDbProfileView", "RvDbCorridor", "RvDbDataPropertySet",
-                                "RvDbTableDataAlignmentPI"})
+  for (const char* className : {"RvDbProfile", "RvDbProfileView", "RvDbCorridor", "RvDbTableDataAlignmentPI"})
     EXPECT_EQ(summaries[0].count(className), 0) << className;
+  // Only the property sets of the topoplan module's style branch.
+  EXPECT_EQ(summaries[0].names("RvDbDataPropertySet"),
+            "Реестр показателей, Набор объектных данных, Экспликация зданий и сооружений");
   EXPECT_EQ(summaries[0].count("RvDbProfileViewStyle"), 1);
 }
 
@@ -435,9 +441,11 @@ TEST_F(DemoCivilDrawing, TheGeneralLabelsShowTheLineTheArcAndTheNote) {
     EXPECT_EQ(summary.count("RvDbGeneralLabelEntity"), 2);
     EXPECT_EQ(summary.count("RvDbGeneralLabelNote"), 1);
   }
+  // In the drawing's standard styles: the line's length, the arc's angle and radius (whole metres), its
+  // length (25 pi) before the tangent, and the note's word.
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
-  for (const char* text : {"L=100.00", "R=25.00", "L=78.54", "Отм. 105.30", "Раб. 0.50"})
-    EXPECT_TRUE(hasText(texts, text)) << text;
+  for (const char* text : {"100.00", "Y-180°00' P-25", "Заметка"}) EXPECT_TRUE(hasText(texts, text)) << text;
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const SvgText& t) { return t.text.rfind("K-78.54 T-", 0) == 0; }));
 }
 
 // The terrain module's grading object made by the script lists its outline (clockwise, 40 by 25 at elevation
