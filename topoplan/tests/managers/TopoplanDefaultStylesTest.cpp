@@ -24,6 +24,7 @@
 #include "RvTcKinds.h"
 #include "RvTcStyleManager.h"
 #include "dbobjptr.h"
+#include "RvStDrawingStorage.h"
 #include "rvstTree.h"
 #include "rvtesttext.h"
 
@@ -349,6 +350,20 @@ TEST_F(TopoplanDefaultStyles, DefaultStylesCarryTheirComponentsAndColumns) {
   EXPECT_EQ(red->at(2)->headerText(), CString(u"Имя прверхности"));
   EXPECT_EQ(red->at(7)->upperHeaderText(), CString(u"Отметки"));
   EXPECT_EQ(red->typeString(), CString(u"Стиль общей ведомости - Точечные объекты"));
+}
+
+// A drawing that is not the working one gets its registries and property sets itself.
+TEST_F(TopoplanDefaultStyles, ABranchOfAnotherDrawingKeepsItsRegistriesInThatDrawing) {
+  AcDbDatabase other;
+  rvstCheckDrawingStorage(&other);
+  ASSERT_EQ(styles.createDatabase(&other), 1);
+  EXPECT_EQ(rv::toUtf8(dumpBranches(&other)), rv::toUtf8(kNewDrawingTree));
+  for (int kind : {int(RvTc::kStyleGeneralSemanticDataRegistry), int(RvTc::kStyleGeneralQuantityDataRegistry)}) {
+    const AcDbObjectId id = styles.styleRoot(kind, &other);
+    ASSERT_FALSE(id.isNull()) << kind;
+    EXPECT_EQ(id.database(), &other) << kind;
+  }
+  EXPECT_TRUE(dumpBranches(db()).empty());
 }
 
 }  // namespace

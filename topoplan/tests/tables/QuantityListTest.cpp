@@ -16,6 +16,7 @@
 #include "dbobjptr.h"
 #include "dbpl.h"
 #include "rvdamage.h"
+#include "RvStDrawingStorage.h"
 #include "rvtesttext.h"
 
 namespace {
@@ -316,6 +317,21 @@ TEST_F(QuantityListTest, ValuesByNameAndEmptyLists) {
   EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Номер строки").result, 0);
   Row::set(-1);
   summary.finishCreateTable(nullptr);
+}
+
+// A drawing without a quantity registry: the build fails and gives no rows, the host goes on.
+TEST_F(QuantityListTest, ADrawingWithoutARegistryGivesNoRows) {
+  rvtctest::WorkingDrawing bare;
+  rvstCheckDrawingStorage(bare.db());
+  QtySummary summary;
+  listOn(summary, {numbers[0]});
+  EXPECT_FALSE(summary.startCreateTable(nullptr));
+  EXPECT_TRUE(QtySummary::tableItems().empty());
+  EXPECT_EQ(summary.itemCount(), 0);
+  QtyDetailed detailed;
+  listOn(detailed, {numbers[0]});
+  EXPECT_FALSE(detailed.startCreateTable(nullptr));
+  EXPECT_TRUE(QtyDetailed::tableItems().empty());
 }
 
 template <class List>
