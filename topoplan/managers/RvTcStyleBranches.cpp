@@ -39,7 +39,7 @@ constexpr int kInsertedListPosition = 4;
 
 // The node of the kind made in its parent (captions and sorting of the kinds' table), or found there; null
 // when the parent does not open.
-AcDbObjectId makeNode(const AcDbObjectId& parentId, int kind, int index = -1) {
+AcDbObjectId branchNode(const AcDbObjectId& parentId, int kind, int index = -1) {
   const rvtcstyles::StyleKind* entry = rvtcstyles::styleKind(kind);
   if (entry == nullptr || parentId.isNull()) return AcDbObjectId::kNull;
   AcDbObjectPointer<RvDbTreeNode> parent(parentId, AcDb::kForWrite);
@@ -50,16 +50,16 @@ AcDbObjectId makeNode(const AcDbObjectId& parentId, int kind, int index = -1) {
 }
 
 // Makes the nodes of the kinds in order in the parent; false when one is not made.
-bool makeNodes(const AcDbObjectId& parentId, std::initializer_list<int> kinds) {
+bool branchNodes(const AcDbObjectId& parentId, std::initializer_list<int> kinds) {
   for (int kind : kinds) {
-    if (makeNode(parentId, kind).isNull()) return false;
+    if (branchNode(parentId, kind).isNull()) return false;
   }
   return true;
 }
 
 // Adds the object to the node's drawing and enters it, owned, under the key; the object is deleted and
 // the null id returned when the key is taken or the node does not open.
-AcDbObjectId adopt(const AcDbObjectId& nodeId, const CString& key, AcDbObject* made, AcDbDatabase* database) {
+AcDbObjectId branchAdopt(const AcDbObjectId& nodeId, const CString& key, AcDbObject* made, AcDbDatabase* database) {
   std::unique_ptr<AcDbObject> object(made);
   if (nodeId.isNull() || database == nullptr || object == nullptr) return AcDbObjectId::kNull;
   AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForWrite);
@@ -71,17 +71,17 @@ AcDbObjectId adopt(const AcDbObjectId& nodeId, const CString& key, AcDbObject* m
   return id;
 }
 
-bool nodeHasKey(const AcDbObjectId& nodeId, const CString& key) {
+bool branchHasKey(const AcDbObjectId& nodeId, const CString& key) {
   AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForRead);
   return node.openStatus() == Acad::eOk && node->isKeyExist(key);
 }
 
-int nodeData(const AcDbObjectId& nodeId) {
+int branchData(const AcDbObjectId& nodeId) {
   AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForRead);
   return node.openStatus() == Acad::eOk ? node->data() : 0;
 }
 
-bool setNodeData(const AcDbObjectId& nodeId, int data) {
+bool setBranchData(const AcDbObjectId& nodeId, int data) {
   AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForWrite);
   if (node.openStatus() != Acad::eOk) return false;
   node->setData(data);
@@ -108,7 +108,7 @@ bool makeOrUpgradeSettings(const AcDbObjectId& rootId, const ACHAR* key, AcDbDat
   if (existing.isNull()) {
     auto* settings = new Settings(database);
     settings->createDefault(database);
-    adopt(rootId, key, settings, database);
+    branchAdopt(rootId, key, settings, database);
     return true;
   }
   AcDbObjectPointer<Settings> settings(existing, AcDb::kForWrite);
@@ -124,12 +124,12 @@ using namespace rvtcbranches;
 
 AcDbObjectId RvTcStyleManager::createDefaultGeneralMarkerObjectStyle(const CString& name, AcDbDatabase* database) {
   const AcDbObjectId nodeId = styleRoot(RvTc::kStyleGeneralObjectMarker, database);
-  if (nodeId.isNull() || nodeHasKey(nodeId, name)) return AcDbObjectId::kNull;
+  if (nodeId.isNull() || branchHasKey(nodeId, name)) return AcDbObjectId::kNull;
   auto* style = new RvDbMarkerStyle();
   style->setName(name);
   style->setTypeString(styleTypeString(RvTc::kStyleGeneralObjectMarker));
   style->updateCreated(true);
-  return adopt(nodeId, name, style, database);
+  return branchAdopt(nodeId, name, style, database);
 }
 
 namespace rvtcbranches {
@@ -138,7 +138,7 @@ AcDbObjectId generalLabelStyle(RvTcStyleManager& manager, int kind, const CStrin
   const AcDbObjectId nodeId = manager.styleRoot(kind, database);
   if (nodeId.isNull()) return AcDbObjectId::kNull;
   AcDbObjectId id;
-  if (!nodeHasKey(nodeId, name)) id = adopt(nodeId, name, manager.createDefaultLabelStyle(kind, name), database);
+  if (!branchHasKey(nodeId, name)) id = branchAdopt(nodeId, name, manager.createDefaultLabelStyle(kind, name), database);
   manager.createDefaultExpressStorage(nodeId, database);
   return id;
 }
@@ -168,7 +168,7 @@ AcDbObjectId RvTcStyleManager::createDefaultGeneralTableStyle(int kind, const CS
   const AcDbObjectId nodeId = styleRoot(kind, database);
   if (nodeId.isNull()) return AcDbObjectId::kNull;
   AcDbObjectId id;
-  if (!nodeHasKey(nodeId, name)) id = adopt(nodeId, name, createDefaultTableStyle(kind, name), database);
+  if (!branchHasKey(nodeId, name)) id = branchAdopt(nodeId, name, createDefaultTableStyle(kind, name), database);
   switch (kind) {
     case RvTc::kStyleGeneralTableEntityPoint:
     case RvTc::kStyleGeneralTableEntityLine:
@@ -189,12 +189,12 @@ namespace rvtcbranches {
 
 void additionalPointStyle(const AcDbObjectId& nodeId, const ACHAR* name, std::initializer_list<rvtclist::Column> columns,
                           AcDbDatabase* database) {
-  if (nodeId.isNull() || nodeHasKey(nodeId, name)) return;
+  if (nodeId.isNull() || branchHasKey(nodeId, name)) return;
   auto* style = new RvDbTableStyle();
   rvtclist::fillDefaultStyle(*style, columns);
   style->setName(name);
   style->setTypeString(kPointTypeString);
-  adopt(nodeId, name, style, database);
+  branchAdopt(nodeId, name, style, database);
 }
 
 }  // namespace rvtcbranches
@@ -261,18 +261,18 @@ void RvTcStyleManager::createDefaultExpressStorageExpression(int kind, const AcD
 
 AcDbObjectId RvTcStyleManager::createDefaultGeneralSemanticRegistry(AcDbDatabase* database) {
   const AcDbObjectId nodeId = styleRoot(RvTc::kStyleGeneralSemanticData, database);
-  if (nodeId.isNull() || nodeHasKey(nodeId, kNodeKey_General_Semantic_Data_Registry)) return AcDbObjectId::kNull;
+  if (nodeId.isNull() || branchHasKey(nodeId, kNodeKey_General_Semantic_Data_Registry)) return AcDbObjectId::kNull;
   auto* registry = new RvDbDataPropertySet(true);
   registry->setName(kSemanticRegistryName);
   registry->setTypeString(kSemanticRegistryName);
-  const AcDbObjectId id = adopt(nodeId, kNodeKey_General_Semantic_Data_Registry, registry, database);
+  const AcDbObjectId id = branchAdopt(nodeId, kNodeKey_General_Semantic_Data_Registry, registry, database);
   if (!id.isNull()) createStorageOf<RvDbDataPropertySet>(id);
   return id;
 }
 
 AcDbObjectId RvTcStyleManager::createDefaultGeneralPropertySet(const CString& name, AcDbDatabase* database) {
   const AcDbObjectId nodeId = styleRoot(RvTc::kStyleGeneralObjectData, database);
-  if (nodeId.isNull() || nodeHasKey(nodeId, name)) return AcDbObjectId::kNull;
+  if (nodeId.isNull() || branchHasKey(nodeId, name)) return AcDbObjectId::kNull;
   auto* set = new RvDbDataPropertySet(false);
   set->setName(name);
   set->setTypeString(kObjectDataSetName);
@@ -285,18 +285,18 @@ AcDbObjectId RvTcStyleManager::createDefaultGeneralPropertySet(const CString& na
       made->setDomenType(RvSt::kDataPropertyDomenList);
     }
   }
-  const AcDbObjectId id = adopt(nodeId, name, set, database);
+  const AcDbObjectId id = branchAdopt(nodeId, name, set, database);
   if (!id.isNull()) createStorageOf<RvDbDataPropertySet>(id);
   return id;
 }
 
 AcDbObjectId RvTcStyleManager::createDefaultQuantityDataRegistry(AcDbDatabase* database) {
   const AcDbObjectId nodeId = styleRoot(RvTc::kStyleGeneralQuantityData, database);
-  if (nodeId.isNull() || nodeHasKey(nodeId, kNodeKey_General_Quantity_Data_Registry)) return AcDbObjectId::kNull;
+  if (nodeId.isNull() || branchHasKey(nodeId, kNodeKey_General_Quantity_Data_Registry)) return AcDbObjectId::kNull;
   auto* registry = new RvDbQuantityDataRegistry();
   registry->setName(kQuantityRegistryName);
   registry->setTypeString(kQuantityRegistryName);
-  const AcDbObjectId id = adopt(nodeId, kNodeKey_General_Quantity_Data_Registry, registry, database);
+  const AcDbObjectId id = branchAdopt(nodeId, kNodeKey_General_Quantity_Data_Registry, registry, database);
   if (!id.isNull()) createStorageOf<RvDbQuantityDataRegistry>(id);
   return id;
 }
@@ -311,12 +311,12 @@ AcDbObjectId RvTcStyleManager::createDefaultGeneralQuantityGroup(const CString&,
 
 AcDbObjectId RvTcStyleManager::createDefaultSlope2dObjectStyle(const CString& name, AcDbDatabase* database) {
   const AcDbObjectId nodeId = styleRoot(RvTc::kStyleSlope2dStyles, database);
-  if (nodeId.isNull() || nodeHasKey(nodeId, name)) return AcDbObjectId::kNull;
+  if (nodeId.isNull() || branchHasKey(nodeId, name)) return AcDbObjectId::kNull;
   auto* style = new RvDbSlope2dStyle();
   style->setName(name);
   style->setTypeString(kSlopeTypeString);
   style->updateCreated(true);
-  return adopt(nodeId, name, style, database);
+  return branchAdopt(nodeId, name, style, database);
 }
 
 void RvTcStyleManager::createAdditionalSlope2dObjectStyles(AcDbDatabase* database) {
@@ -381,26 +381,26 @@ int RvTcStyleManager::createDatabaseGeneral(AcDbDatabase* database) {
     }
   }
   using namespace RvTc;
-  generalId = makeNode(stylesId, kStyleGeneral);
-  if (generalId.isNull() || !makeNodes(generalId, {kStyleGeneralObjectStyles, kStyleGeneralLabelStyles,
+  generalId = branchNode(stylesId, kStyleGeneral);
+  if (generalId.isNull() || !branchNodes(generalId, {kStyleGeneralObjectStyles, kStyleGeneralLabelStyles,
                                                    kStyleGeneralTableStyles, kStyleGeneralSemanticData,
                                                    kStyleGeneralObjectData, kStyleGeneralQuantityData}))
     return 0;
   const CString kStandard = kStandardName;
-  if (!makeNodes(styleRoot(kStyleGeneralObjectStyles, database), {kStyleGeneralObjectMarker})) return 0;
+  if (!branchNodes(styleRoot(kStyleGeneralObjectStyles, database), {kStyleGeneralObjectMarker})) return 0;
   createDefaultGeneralMarkerObjectStyle(kStandard, database);
-  if (!makeNodes(styleRoot(kStyleGeneralLabelStyles, database),
+  if (!branchNodes(styleRoot(kStyleGeneralLabelStyles, database),
                  {kStyleGeneralLabelNote, kStyleGeneralLabelTwoPoints, kStyleGeneralLabelTangent, kStyleGeneralLabelCurve,
                   kStyleGeneralLabelSO, kStyleGeneralLabelPointOn}))
     return 0;
   for (int kind = kStyleGeneralLabelNote; kind <= kStyleGeneralLabelPointOn; ++kind)
     generalLabelStyle(*this, kind, kStandard, database);
   const AcDbObjectId tablesId = styleRoot(kStyleGeneralTableStyles, database);
-  if (!makeNodes(tablesId, {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
+  if (!branchNodes(tablesId, {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
                             kStyleGeneralTableEntitySummary, kStyleGeneralTableLayerSummary, kStyleGeneralTableSegment,
                             kStyleGeneralTablePointOn, kStyleGeneralTableQTOSummary, kStyleGeneralTableQTODetailed,
                             kStyleGeneralTableComplex}) ||
-      !makeNodes(styleRoot(kStyleGeneralTableComplex, database),
+      !branchNodes(styleRoot(kStyleGeneralTableComplex, database),
                  {kStyleGeneralTableComplexStyles, kStyleGeneralTableDataSource}))
     return 0;
   createDefaultGeneralTableStyle(kStyleGeneralTableEntityPoint, kStandard, database);
@@ -411,14 +411,14 @@ int RvTcStyleManager::createDatabaseGeneral(AcDbDatabase* database) {
                    kStyleGeneralTableQTOSummary, kStyleGeneralTableQTODetailed, kStyleGeneralTableComplexStyles})
     createDefaultGeneralTableStyle(kind, kStandard, database);
   createDefaultGeneralSemanticRegistry(database);
-  if (!makeNodes(styleRoot(kStyleGeneralSemanticData, database), {kStyleGeneralSemanticDataGroup})) return 0;
+  if (!branchNodes(styleRoot(kStyleGeneralSemanticData, database), {kStyleGeneralSemanticDataGroup})) return 0;
   createDefaultGeneralPropertySet(kObjectDataSetName, database);
   createDefaultGeneralPropertySet(kExplicationName, database);
   createDefaultGeneralTableStyle(kStyleGeneralTableEntityLine, kExplicationName, database);
   createDefaultQuantityDataRegistry(database);
-  if (!makeNodes(styleRoot(kStyleGeneralQuantityData, database), {kStyleGeneralQuantityDataGroup})) return 0;
+  if (!branchNodes(styleRoot(kStyleGeneralQuantityData, database), {kStyleGeneralQuantityDataGroup})) return 0;
   if (!makeOrUpgradeSettings<RvDbSettingsGeneral>(generalId, kNodeKey_General_Settings, database)) return 0;
-  return setNodeData(generalId, kCurrentStyleVersionGeneral) ? 1 : 0;
+  return setBranchData(generalId, kCurrentStyleVersionGeneral) ? 1 : 0;
 }
 
 int RvTcStyleManager::fixDatabaseOldStylesGeneral(AcDbDatabase* database, const AcDbObjectId& generalId) {
@@ -427,35 +427,35 @@ int RvTcStyleManager::fixDatabaseOldStylesGeneral(AcDbDatabase* database, const 
     AcDbObjectPointer<RvDbTreeNode> general(generalId, AcDb::kForRead);
     if (general.openStatus() != Acad::eOk) return 0;
   }
-  const int version = nodeData(generalId);
+  const int version = branchData(generalId);
   const CString kStandard = kStandardName;
   if (version <= 0) {
-    const AcDbObjectId tablesId = makeNode(generalId, kStyleGeneralTableStyles);
-    if (!makeNodes(tablesId, {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
+    const AcDbObjectId tablesId = branchNode(generalId, kStyleGeneralTableStyles);
+    if (!branchNodes(tablesId, {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
                               kStyleGeneralTableEntitySummary, kStyleGeneralTableSegment, kStyleGeneralTablePointOn}))
       return 0;
     for (int kind : {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
                      kStyleGeneralTableEntitySummary, kStyleGeneralTableSegment, kStyleGeneralTablePointOn})
       createDefaultGeneralTableStyle(kind, kStandard, database);
-    if (!makeNodes(generalId, {kStyleGeneralSemanticData, kStyleGeneralObjectData})) return 0;
+    if (!branchNodes(generalId, {kStyleGeneralSemanticData, kStyleGeneralObjectData})) return 0;
     createDefaultGeneralSemanticRegistry(database);
-    if (!makeNodes(styleRoot(kStyleGeneralSemanticData, database), {kStyleGeneralSemanticDataGroup})) return 0;
+    if (!branchNodes(styleRoot(kStyleGeneralSemanticData, database), {kStyleGeneralSemanticDataGroup})) return 0;
     createDefaultGeneralPropertySet(kObjectDataSetName, database);
   }
   const AcDbObjectId tablesId = styleRoot(kStyleGeneralTableStyles, database);
   if (version <= 1) {
-    if (makeNode(tablesId, kStyleGeneralTableLayerSummary, kInsertedListPosition).isNull()) return 0;
+    if (branchNode(tablesId, kStyleGeneralTableLayerSummary, kInsertedListPosition).isNull()) return 0;
     createDefaultGeneralTableStyle(kStyleGeneralTableLayerSummary, kStandard, database);
   }
   if (version <= 2) {
     // Both go in at the same position: the detailed list ends up before the summary.
     for (int kind : {kStyleGeneralTableQTOSummary, kStyleGeneralTableQTODetailed}) {
-      if (makeNode(tablesId, kind, kInsertedListPosition).isNull()) return 0;
+      if (branchNode(tablesId, kind, kInsertedListPosition).isNull()) return 0;
       createDefaultGeneralTableStyle(kind, kStandard, database);
     }
-    if (makeNode(generalId, kStyleGeneralQuantityData).isNull()) return 0;
+    if (branchNode(generalId, kStyleGeneralQuantityData).isNull()) return 0;
     createDefaultQuantityDataRegistry(database);
-    if (!makeNodes(styleRoot(kStyleGeneralQuantityData, database), {kStyleGeneralQuantityDataGroup})) return 0;
+    if (!branchNodes(styleRoot(kStyleGeneralQuantityData, database), {kStyleGeneralQuantityDataGroup})) return 0;
   }
   if (version <= 3) {
     createAdditionalTableStyleEntityPointGeoPointsStyle(database);
@@ -466,13 +466,13 @@ int RvTcStyleManager::fixDatabaseOldStylesGeneral(AcDbDatabase* database, const 
     createDefaultGeneralTableStyle(kStyleGeneralTableEntityLine, kExplicationName, database);
   }
   if (version <= 5) {
-    const AcDbObjectId complexId = makeNode(tablesId, kStyleGeneralTableComplex);
-    if (complexId.isNull() || !makeNodes(complexId, {kStyleGeneralTableComplexStyles, kStyleGeneralTableDataSource}))
+    const AcDbObjectId complexId = branchNode(tablesId, kStyleGeneralTableComplex);
+    if (complexId.isNull() || !branchNodes(complexId, {kStyleGeneralTableComplexStyles, kStyleGeneralTableDataSource}))
       return 0;
     createDefaultGeneralTableStyle(kStyleGeneralTableComplexStyles, kStandard, database);
   }
   if (!makeOrUpgradeSettings<RvDbSettingsGeneral>(generalId, kNodeKey_General_Settings, database)) return 0;
-  return setNodeData(generalId, kCurrentStyleVersionGeneral) ? 1 : 0;
+  return setBranchData(generalId, kCurrentStyleVersionGeneral) ? 1 : 0;
 }
 
 int RvTcStyleManager::createDatabaseTopoplan(AcDbDatabase* database) {
@@ -487,14 +487,14 @@ int RvTcStyleManager::createDatabaseTopoplan(AcDbDatabase* database) {
       return fixDatabaseOldStylesTopoplan(database, topoplanId);
     }
   }
-  topoplanId = makeNode(stylesId, RvTc::kStyleTopoplan);
-  const AcDbObjectId slopeRoot = makeNode(topoplanId, RvTc::kStyleSlope2dRoot);
-  if (makeNode(slopeRoot, RvTc::kStyleSlope2dStyles).isNull()) return 0;
+  topoplanId = branchNode(stylesId, RvTc::kStyleTopoplan);
+  const AcDbObjectId slopeRoot = branchNode(topoplanId, RvTc::kStyleSlope2dRoot);
+  if (branchNode(slopeRoot, RvTc::kStyleSlope2dStyles).isNull()) return 0;
   createDefaultSlope2dObjectStyle(kStandardName, database);
   createAdditionalSlope2dObjectStyles(database);
   // After the slope styles: the settings' defaults refer to the standard one.
   if (!makeOrUpgradeSettings<RvDbSettingsTopoplan>(topoplanId, kNodeKey_Topoplan_Settings, database)) return 0;
-  return setNodeData(topoplanId, kCurrentStyleVersionTopoplan) ? 1 : 0;
+  return setBranchData(topoplanId, kCurrentStyleVersionTopoplan) ? 1 : 0;
 }
 
 int RvTcStyleManager::fixDatabaseOldStylesTopoplan(AcDbDatabase* database, const AcDbObjectId& topoplanId) {
@@ -503,7 +503,7 @@ int RvTcStyleManager::fixDatabaseOldStylesTopoplan(AcDbDatabase* database, const
     if (topoplan.openStatus() != Acad::eOk) return 0;
     if (topoplan->data() == 0) topoplan->setCaption(u"ТОПОПЛАН");
   }
-  if (nodeData(topoplanId) == 0) createAdditionalSlope2dObjectStyles(database);
+  if (branchData(topoplanId) == 0) createAdditionalSlope2dObjectStyles(database);
   if (!makeOrUpgradeSettings<RvDbSettingsTopoplan>(topoplanId, kNodeKey_Topoplan_Settings, database)) return 0;
-  return setNodeData(topoplanId, kCurrentStyleVersionTopoplan) ? 1 : 0;
+  return setBranchData(topoplanId, kCurrentStyleVersionTopoplan) ? 1 : 0;
 }

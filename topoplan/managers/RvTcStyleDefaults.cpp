@@ -24,16 +24,16 @@
 
 namespace rvtcdefaults {
 
-constexpr double kTextHeight = 2.5;
-constexpr const ACHAR* kByBlock = u"BYBLOCK";
-constexpr const ACHAR* kWhite = u"7";
+constexpr double kDefaultTextHeight = 2.5;
+constexpr const ACHAR* kDefaultByBlock = u"BYBLOCK";
+constexpr const ACHAR* kDefaultWhite = u"7";
 constexpr unsigned kAnchorLabel = 10;
 constexpr unsigned kAnchorSegment = 23;
 constexpr unsigned kAnchorPointOn = 40;
 constexpr const ACHAR* kExplicationStyleName = u"Экспликация зданий и сооружений";
 
 // The field of a default value of the kind and name, its sign and decimals changed where given.
-CString labelField(int kind, const ACHAR* name, int sign = -1, int precision = -1) {
+CString defaultLabelField(int kind, const ACHAR* name, int sign = -1, int precision = -1) {
   const std::unique_ptr<RvStValue> value(rvstDefaultValue(kind, name, nullptr));
   if (!value) return CString();
   if (RvStValueDouble* number = value->asDouble()) {
@@ -43,7 +43,7 @@ CString labelField(int kind, const ACHAR* name, int sign = -1, int precision = -
   return value->formatString();
 }
 
-struct LabelText {
+struct DefaultLabelText {
   const ACHAR* name;
   CString contents;
   unsigned anchor;
@@ -55,13 +55,13 @@ struct LabelText {
   bool zeroAngle;
 };
 
-void appendText(RvDbLabelStyle& style, const LabelText& part) {
+void appendDefaultText(RvDbLabelStyle& style, const DefaultLabelText& part) {
   auto text = std::make_unique<RvRsLabelEntityText>();
   text->setName(part.name);
   text->contents() = part.contents;
   text->anchorEntity() = CString(kRvLabelObjectAnchor);
   text->anchorPoint() = part.anchor;
-  text->height() = kTextHeight;
+  text->height() = kDefaultTextHeight;
   if (part.zeroAngle) text->angle() = 0.0;
   text->offsetX() = part.offsetX;
   text->offsetY() = part.offsetY;
@@ -80,10 +80,10 @@ RvDbLabelStyle* newLabelStyle(const CString& name) {
 // Direction above and length below the segment, both upright.
 RvDbLabelStyle* directionAndLength(const CString& name) {
   RvDbLabelStyle* style = newLabelStyle(name);
-  appendText(*style, {u"Направление (Текст)", labelField(RvSt::kValueDirection, u"Направление"), kAnchorSegment, 0.0,
-                      1.0, RvSt::kTextBottomLeft, kByBlock, true});
-  appendText(*style, {u"Длина (Текст)", labelField(RvSt::kValueDistance, u"Длина"), kAnchorSegment, 0.0, -1.0,
-                      RvSt::kTextTopLeft, kByBlock, true});
+  appendDefaultText(*style, {u"Направление (Текст)", defaultLabelField(RvSt::kValueDirection, u"Направление"), kAnchorSegment, 0.0,
+                      1.0, RvSt::kTextBottomLeft, kDefaultByBlock, true});
+  appendDefaultText(*style, {u"Длина (Текст)", defaultLabelField(RvSt::kValueDistance, u"Длина"), kAnchorSegment, 0.0, -1.0,
+                      RvSt::kTextTopLeft, kDefaultByBlock, true});
   return style;
 }
 
@@ -100,7 +100,7 @@ using namespace rvtcdefaults;
 
 RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleNote(const CString& name) const {
   RvDbLabelStyle* style = newLabelStyle(name);
-  appendText(*style, {u"Заметка (Текст)", u"Заметка", kAnchorLabel, 0.0, 0.0, RvSt::kTextMiddleLeft, kByBlock, false});
+  appendDefaultText(*style, {u"Заметка (Текст)", u"Заметка", kAnchorLabel, 0.0, 0.0, RvSt::kTextMiddleLeft, kDefaultByBlock, false});
   return style;
 }
 
@@ -115,23 +115,23 @@ RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleTangent(const CString& 
 RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleCurve(const CString& name) const {
   RvDbLabelStyle* style = newLabelStyle(name);
   style->layout().setAllowCurvedText(true);
-  appendText(*style, {u"Угол и радиус (Текст)",
-                      CString(u"Y-") + labelField(RvSt::kValueAngle, u"Угол кривой") + u" P-" +
-                          labelField(RvSt::kValueDistance, u"Радиус", RvSt::kSignNone, RvSt::kPrecision0),
-                      kAnchorSegment, 0.0, 1.0, RvSt::kTextBottomLeft, kWhite, false});
-  appendText(*style, {u"Длина и тангенс (Текст)",
-                      CString(u"K-") + labelField(RvSt::kValueDistance, u"Длина", RvSt::kSignNone) + u" T-" +
-                          labelField(RvSt::kValueDistance, u"Тангенс", RvSt::kSignNone),
-                      kAnchorSegment, 0.0, -1.0, RvSt::kTextTopLeft, kWhite, false});
+  appendDefaultText(*style, {u"Угол и радиус (Текст)",
+                      CString(u"Y-") + defaultLabelField(RvSt::kValueAngle, u"Угол кривой") + u" P-" +
+                          defaultLabelField(RvSt::kValueDistance, u"Радиус", RvSt::kSignNone, RvSt::kPrecision0),
+                      kAnchorSegment, 0.0, 1.0, RvSt::kTextBottomLeft, kDefaultWhite, false});
+  appendDefaultText(*style, {u"Длина и тангенс (Текст)",
+                      CString(u"K-") + defaultLabelField(RvSt::kValueDistance, u"Длина", RvSt::kSignNone) + u" T-" +
+                          defaultLabelField(RvSt::kValueDistance, u"Тангенс", RvSt::kSignNone),
+                      kAnchorSegment, 0.0, -1.0, RvSt::kTextTopLeft, kDefaultWhite, false});
   return style;
 }
 
 RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleSO(const CString& name) const {
   RvDbLabelStyle* style = newLabelStyle(name);
-  appendText(*style, {u"Пикет - Смещение (Текст)",
-                      CString(u"ПИКЕТ: ") + labelField(RvSt::kValueStation, u"Пикет") + u"\n" + u"СМЕЩЕНИЕ: " +
-                          labelField(RvSt::kValueDistance, u"Смещение"),
-                      kAnchorLabel, 1.0, 1.0, RvSt::kTextBottomLeft, kWhite, false});
+  appendDefaultText(*style, {u"Пикет - Смещение (Текст)",
+                      CString(u"ПИКЕТ: ") + defaultLabelField(RvSt::kValueStation, u"Пикет") + u"\n" + u"СМЕЩЕНИЕ: " +
+                          defaultLabelField(RvSt::kValueDistance, u"Смещение"),
+                      kAnchorLabel, 1.0, 1.0, RvSt::kTextBottomLeft, kDefaultWhite, false});
   return style;
 }
 
@@ -148,10 +148,10 @@ RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStylePointOn(const CString& 
   tick->endPointAnchorPoint() = kAnchorPointOn;
   tick->endPointYOffset() = -1.0;
   tick->draggedVisibility() = true;
-  tick->color() = rvedStringToColor(kWhite);
+  tick->color() = rvedStringToColor(kDefaultWhite);
   if (style->layout().append(tick.get())) tick.release();
-  appendText(*style, {u"Пикет (Текст)", CString(u"ПК ") + labelField(RvSt::kValueStation, u"Пикет"), kAnchorLabel, 0.0,
-                      1.5, RvSt::kTextBottomLeft, kByBlock, true});
+  appendDefaultText(*style, {u"Пикет (Текст)", CString(u"ПК ") + defaultLabelField(RvSt::kValueStation, u"Пикет"), kAnchorLabel, 0.0,
+                      1.5, RvSt::kTextBottomLeft, kDefaultByBlock, true});
   return style;
 }
 
