@@ -12,6 +12,11 @@
 // - RVDEMOSLOPE (ДЕМООТКОС) asks for the start of a slope's crest and puts a 2D slope there on the layer
 //   "А_2D_ОТКОС" (green): a crest bending down after 100 with its toe 24 below, hachured along the normals
 //   of the band's middle line, long and short hachures every 6.
+// - RVDEMOLAYERSUMMARY (ДЕМОВЕДОМОСТЬСЛОЕВ) writes the summary of the drawing's objects by layer and kind
+//   as a host table at the point asked for.
+// - RVDEMOMATERIALS (ДЕМОМАТЕРИАЛЫ) enters the material "Асфальтобетон" (0.5 m3 a metre) in the drawing's
+//   material registry, attaches it to the line and the arc of the drawing and writes the summary material
+//   list as a host table at the point asked for.
 #include <iterator>
 
 #include "RvDemoCommands.h"
@@ -22,7 +27,10 @@
 #include "RvDbGeneralLabelNote.h"
 #include "RvDbRule.h"
 #include "RvDbSlope2d.h"
+#include "RvDbQuantityDataRegistry.h"
 #include "RvDbTableDataCommonLayerSummary.h"
+#include "RvDbTableDataQuantitySummary.h"
+#include "RvStQuantityDataManager.h"
 #include "RvDbTrait.h"
 #include "RvTcKinds.h"
 #include "RvTcObDataCache.h"
@@ -341,12 +349,65 @@ void demoLayerSummaryCommand() {
   acutPrintf(u"\nСуммарная ведомость по слоям: строк %d.", document->approximateItemCount());
 }
 
+// The material "Асфальтобетон" in the drawing's material registry, attached by length (0.5 m3 a metre) to
+// the line and the arc of the drawing, and its summary list as a host table from the point picked.
+constexpr const ACHAR* kDemoMaterialName = u"Асфальтобетон";
+
+int demoMaterialNumber(AcDbDatabase* db) {
+  const AcDbObjectId registryId = RvTcStyleManager().styleRoot(RvTc::kStyleGeneralQuantityDataRegistry, db);
+  AcDbObjectPointer<RvDbQuantityDataRegistry> registry(registryId, AcDb::kForWrite);
+  if (registry.openStatus() != Acad::eOk) return -1;
+  if (const RvRsQuantityDefinition* existing = registry->atName(kDemoMaterialName)) return existing->number();
+  RvRsQuantityDefinition* made = RvDbQuantityDataRegistry::createQuantity(kDemoMaterialName, registry.object());
+  if (made == nullptr) return -1;
+  made->setUnitString(u"м3");
+  made->setDefaultQuantityAttachType(RvSt::kAttachPerLength);
+  made->setConsumption(RvSt::kAttachPerLength, 0.5);
+  const int number = made->number();
+  registry->updateStorage();
+  return number;
+}
+
+void demoMaterialsCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  ads_point picked;
+  if (db == nullptr || acedGetPoint(nullptr, u"\nТочка ведомости материалов: ", picked) != RTNORM) return;
+  demoStandardStyle(db, RvTc::kStyleGeneralTableQTOSummary);
+  const int number = demoMaterialNumber(db);
+  RvStQuantityDataManager* quantities = rvstQuantityDataManager();
+  for (const AcDbObjectId& curveId : {demoFirstOf<AcDbLine>(db), demoFirstOf<AcDbArc>(db)}) {
+    if (number >= 0 && !curveId.isNull() && !quantities->objectIsPropertyExist(curveId, number))
+      quantities->objectAppendProperty(curveId, number, db);
+  }
+  auto* list = new RvDbTableDataQuantitySummary;
+  AcArray<int> materials;
+  materials.append(number);
+  list->setMaterialTypes(materials);
+  list->setSourceObjectLayerArray(demoLayerNames(db));
+  list->setStyleId(RvTcStyleManager().styleStandard(RvTc::kStyleGeneralTableQTOSummary, db));
+  list->setPosition(rvDemoWcs(picked));
+  const AcDbObjectId listId = rvDemoAppend(db, list);
+  AcDbObjectPointer<RvDbTableDataQuantitySummary> document(listId, AcDb::kForWrite);
+  const bool rebuild = true;
+  if (number < 0 || document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
+    acutPrintf(u"\nВедомость материалов не построена.");
+    return;
+  }
+  // The rows once more for the transcript: one per material.
+  document->startCreateTable(nullptr);
+  for (const RvDbTableDataQuantitySummary::TableItem& row : RvDbTableDataQuantitySummary::tableItems())
+    acutPrintf(u"\nВедомость материалов: %s, объектов %d, объем %.2f %s.", row.definitionName.GetString(),
+               row.objectCount, row.volume, row.unit.GetString());
+  document->finishCreateTable(nullptr);
+}
+
 const RvDemoCommandSet kDemoTopoplanCommands{
     {u"RVDEMORULE", u"ДЕМОЗНАК", demoRuleCommand},
     {u"RVDEMOTOPOLINE", u"ДЕМОТОПОЛИНИЯ", demoTopolineCommand},
     {u"RVDEMOLABELS", u"ДЕМОПОДПИСИ", demoLabelsCommand},
     {u"RVDEMOSLOPE", u"ДЕМООТКОС", demoSlopeCommand},
     {u"RVDEMOLAYERSUMMARY", u"ДЕМОВЕДОМОСТЬСЛОЕВ", demoLayerSummaryCommand},
+    {u"RVDEMOMATERIALS", u"ДЕМОМАТЕРИАЛЫ", demoMaterialsCommand},
 };
 
 }  // namespace

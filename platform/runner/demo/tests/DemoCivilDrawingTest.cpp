@@ -160,6 +160,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
                {"RvDbTableDataAlignmentSegment", "Элементы плана"},
                {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"},
                {"RvDbTableDataCommonLayerSummary", "Суммарная ведомость по слоям"},
+               {"RvDbTableDataQuantitySummary", "Суммарная ведомость объемов материалов"},
                {"RvDbGradeNew", "Площадка 1"}};
   for (const auto& object : named) {
     EXPECT_EQ(drawing.count(object.className), 1) << object.className;
@@ -168,6 +169,9 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   // The summary by layers of the whole drawing, written as a host table: the design-elevation points and
   // the lines on "0", the contours on their two layers, the pavements, grounds and the building by area.
   EXPECT_NE(made.output.find("Суммарная ведомость по слоям: строк 7."), std::string::npos) << made.output;
+  // The material on the line (100) and the arc (25 pi) at 0.5 m3 a metre.
+  EXPECT_NE(made.output.find("Ведомость материалов: Асфальтобетон, объектов 2, объем 89.27 м3."), std::string::npos)
+      << made.output;
   // A curve label on each of the two arcs; the view style of the demonstration beside the standard one.
   EXPECT_EQ(drawing.count("RvDbAlignmentLabel"), 2);
   EXPECT_EQ(drawing.names("RvDbProfileViewStyle"), "Стандартный, Демонстрация");
@@ -224,12 +228,12 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.names("RvDbGeologyBoreholeView"), "Колонка С-1");
   EXPECT_NE(made.output.find("Колонка \"Колонка С-1\": колонок 1, полоса 25.00 x 25.00, масштаб 1:200."),
             std::string::npos);
-  // The host's entities: the five of --demo, the four tables, the site plan's three grounds and the
+  // The host's entities: the five of --demo, the five tables, the site plan's three grounds and the
   // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
   // --demo and the contours.
   const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1},
-                                            {"AcDbTable", 4}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
+                                            {"AcDbTable", 5}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names.
