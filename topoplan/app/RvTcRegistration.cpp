@@ -22,6 +22,8 @@
 #include "RvDbTableDataCurveEntityPointOn.h"
 #include "RvDbTableDataCurveEntitySegment.h"
 #include "RvDbTableDataCommonEntityPoint.h"
+#include "RvDbTableDataQuantityDetailed.h"
+#include "RvDbTableDataQuantitySummary.h"
 #include "RvDbTrait.h"
 #include "RvTopoplanApp.h"
 #include "rxclass.h"
@@ -69,6 +71,9 @@ const TopoplanClass kTopoplanClasses[] = {
      &RvDbTableDataCurveEntityPointOn::gpDesc},
     {u"RvDbTableDataCurveEntitySegment", &RvDbTableDataCurveEntitySegment::rxInit,
      &RvDbTableDataCurveEntitySegment::gpDesc},
+    {u"RvDbTableDataQuantitySummary", &RvDbTableDataQuantitySummary::rxInit, &RvDbTableDataQuantitySummary::gpDesc},
+    {u"RvDbTableDataQuantityDetailed", &RvDbTableDataQuantityDetailed::rxInit,
+     &RvDbTableDataQuantityDetailed::gpDesc},
 };
 
 const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints",
@@ -80,11 +85,12 @@ const ACHAR* const kTopoplanClassNames[] = {u"RvDbGeneralLabelNote", u"RvDbGener
                                             u"RvDbTableDataCommonEntityLine", u"RvDbTableDataCommonEntityArea",
                                             u"RvDbTableDataCommonEntitySummary", u"RvDbTableDataCommonLayerSummary",
                                             u"RvDbTableDataCommonComplex", u"RvDbTableDataCurveEntityPointOn",
-                                            u"RvDbTableDataCurveEntitySegment"};
+                                            u"RvDbTableDataCurveEntitySegment", u"RvDbTableDataQuantitySummary",
+                                            u"RvDbTableDataQuantityDetailed"};
 static_assert(std::size(kTopoplanClassNames) == std::size(kTopoplanClasses));
 
 // Removal order, as positions in kTopoplanClasses: the lists first, the slopes before their styles.
-const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 16, 17, 18, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
+const int kTopoplanRemovalOrder[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 8, 7, 6, 5, 0, 1, 2, 3, 4, 9, 10};
 static_assert(std::size(kTopoplanRemovalOrder) == std::size(kTopoplanClasses));
 
 }  // namespace

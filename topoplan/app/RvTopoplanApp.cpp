@@ -78,6 +78,9 @@ AcRx::AppRetCode RvTopoplanApp::OnkLoadDwgMsg() {
   AcApDocument* document = topoplanCurrentDocument();
   const bool valid = document != nullptr && rvstIsDrawingValid(document);
   if (valid) {
+    // The style branches with their defaults, the topoplan one only after the general one.
+    if (mStyleManager.createDatabaseGeneral(document->database()) != 0)
+      mStyleManager.createDatabaseTopoplan(document->database());
     mObjectManager.createLabelConnection();
     mObjectManager.createStyleReferences();
     // The objects carrying semantic, object and quantity data hear of their changes again.

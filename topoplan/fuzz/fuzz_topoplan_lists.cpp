@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the drawing record of one of the topoplan module's general lists, chosen
-// by the first byte (its remainder by 8: 0 the point list, 1 the line list, 2 the area list, 3 the
+// by the first byte (its remainder by 10: 0 the point list, 1 the line list, 2 the area list, 3 the
 // drawing-object list, 4 the summary by layers, 5 the generalised list, 6 the list of points on a curve,
-// 7 the list of a curve's segments). The readers must refuse or take the rest
+// 7 the list of a curve's segments, 8 the detailed and 9 the summary material list). The readers must refuse or take the rest
 // without crashing; what was taken is filed again, counted and built against an empty drawing, and asked
 // for values.
 #include <cstddef>
@@ -15,6 +15,8 @@
 #include "RvDbTableDataCommonLayerSummary.h"
 #include "RvDbTableDataCurveEntityPointOn.h"
 #include "RvDbTableDataCurveEntitySegment.h"
+#include "RvDbTableDataQuantityDetailed.h"
+#include "RvDbTableDataQuantitySummary.h"
 #include "RvTopoplanApp.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -34,10 +36,28 @@ AcDbDatabase* listFuzzDrawing() {
 
 const ACHAR* const kListFuzzNames[] = {u"Номер строки", u"Тип объекта", u"Координата - X", u"Длина 3D",
                                        u"Количество вершин", u"Периметр", u"Id в чертеже", u"Имя чертежа", u"Локализация",
-                                       u"Суммарная длина", u"Радиус", u"Название", u"Доля от общей площади",
+                                       u"Суммарная длина", u"Радиус", u"Название", u"Доля от общей площади", u"Объем", u"Примечание",
                                        u"Нет такого"};
 
+// The material lists answer through their style's feature data.
 template <class List>
+void askValues() {
+  RvStFeatureData data;
+  List::connectToTableStyleData(data);
+  for (const ACHAR* name : kListFuzzNames) {
+    COleVariant value;
+    data.featureGetValueFunc()(name, value, nullptr);
+  }
+}
+template <class List>
+void askValues(int) {
+  for (const ACHAR* name : kListFuzzNames) {
+    COleVariant value;
+    List::layout_FeatureGetValue(name, value, nullptr);
+  }
+}
+
+template <class List, bool kMaterials = false>
 void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
   List list;
   AcDbBinaryDwgFiler in(data, size, AcDb::kFileFiler, db);
@@ -48,9 +68,10 @@ void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
   list.documentType();
   list.approximateItemCount();
   list.startCreateTable(nullptr);
-  for (const ACHAR* name : kListFuzzNames) {
-    COleVariant value;
-    List::layout_FeatureGetValue(name, value, nullptr);
+  if constexpr (kMaterials) {
+    askValues<List>();
+  } else {
+    askValues<List>(0);
   }
   list.finishCreateTable(nullptr);
 }
@@ -60,7 +81,7 @@ void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   AcDbDatabase* db = listFuzzDrawing();
-  switch (data[0] % 8) {
+  switch (data[0] % 10) {
     case 0: fuzzList<RvDbTableDataCommonEntityPoint>(data + 1, size - 1, db); break;
     case 1: fuzzList<RvDbTableDataCommonEntityLine>(data + 1, size - 1, db); break;
     case 2: fuzzList<RvDbTableDataCommonEntityArea>(data + 1, size - 1, db); break;
@@ -68,7 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 4: fuzzList<RvDbTableDataCommonLayerSummary>(data + 1, size - 1, db); break;
     case 5: fuzzList<RvDbTableDataCommonComplex>(data + 1, size - 1, db); break;
     case 6: fuzzList<RvDbTableDataCurveEntityPointOn>(data + 1, size - 1, db); break;
-    default: fuzzList<RvDbTableDataCurveEntitySegment>(data + 1, size - 1, db); break;
+    case 7: fuzzList<RvDbTableDataCurveEntitySegment>(data + 1, size - 1, db); break;
+    case 8: fuzzList<RvDbTableDataQuantityDetailed, true>(data + 1, size - 1, db); break;
+    default: fuzzList<RvDbTableDataQuantitySummary, true>(data + 1, size - 1, db); break;
   }
   return 0;
 }

@@ -5,7 +5,9 @@
 // knows every kind of the branches (its node, caption, type text and help topic), finds a kind's node, its
 // standard style, a style by name, its expression storage and its default style, and tells the kind of any
 // style or node. It keeps no state: every call opens and closes what it needs in the drawing it is given,
-// and a lookup that finds nothing answers the null id (or kind 0), never an error.
+// and a lookup that finds nothing answers the null id (or kind 0), never an error. At every drawing load it
+// builds the two branches with their default styles, registries and settings, or brings an older branch up
+// to the current version; nothing that exists is made twice, and a user's style under a default name stays.
 #include "AdAChar.h"
 #include "RvTcKinds.h"
 #include "afxstr.h"
@@ -13,6 +15,9 @@
 #include "dbidar.h"
 
 class AcDbDatabase;
+class RvDbLabelStyle;
+class RvDbTableStyle;
+class RvDbTreeNode;
 
 class RvTcStyleManager {
 public:
@@ -85,6 +90,72 @@ public:
   // "Неизвестный стиль" and ".htm" for the kinds that have none.
   CString styleTypeString(int kind) const;
   CString styleHelpTheme(int kind) const;
+
+  // Builds or upgrades both branches: 1 when both succeed, 0 when either fails (the topoplan branch is
+  // only built after the general one).
+  int createDatabase(AcDbDatabase* database);
+  // 1 on success; 0 when the Styles node or a node needed cannot be opened (what was made stays, the
+  // branch version is not written).
+  int createDatabaseGeneral(AcDbDatabase* database);
+  int createDatabaseTopoplan(AcDbDatabase* database);
+  // The upgrade steps of an existing branch from the version its top node holds.
+  int fixDatabaseOldStylesGeneral(AcDbDatabase* database, const AcDbObjectId& generalId);
+  int fixDatabaseOldStylesTopoplan(AcDbDatabase* database, const AcDbObjectId& topoplanId);
+
+  // A default style of the kind under the name in the kind's node; the null id when the node holds the
+  // name already, cannot be opened, or the kind has no default style (52, 72 and the kinds that are no
+  // styles). Kind 71 (the material registry) does not use the name.
+  AcDbObjectId createDefault(int kind, const CString& name, AcDbDatabase* database);
+  // A new label style of a kind 31 .. 36 with its type string, drawn to the drawing's scale and marked
+  // created, in no drawing; null for other kinds.
+  RvDbLabelStyle* createDefaultLabelStyle(int kind, const CString& name) const;
+  // A new table style of a list kind (41 .. 48, 73, 74, 81) with its type string and marked created, in
+  // no drawing; null for other kinds.
+  RvDbTableStyle* createDefaultTableStyle(int kind, const CString& name) const;
+
+  // The bare label styles of the kinds (name, dragging, layout and components).
+  RvDbLabelStyle* createDefaultLabelStyleNote(const CString& name) const;
+  RvDbLabelStyle* createDefaultLabelStyleTwoPoints(const CString& name) const;
+  RvDbLabelStyle* createDefaultLabelStyleTangent(const CString& name) const;
+  RvDbLabelStyle* createDefaultLabelStyleCurve(const CString& name) const;
+  RvDbLabelStyle* createDefaultLabelStyleSO(const CString& name) const;
+  RvDbLabelStyle* createDefaultLabelStylePointOn(const CString& name) const;
+  // The bare table styles of the list kinds, without type string.
+  RvDbTableStyle* createDefaultTableStyleEntityPoint(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStyleEntityLine(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStyleEntityArea(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStyleEntitySummary(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStyleLayerSummary(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStyleSegment(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStylePointOn(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStyleIntersection(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStyleQTOSummary(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStyleQTODetailed(const CString& name) const;
+  RvDbTableStyle* createDefaultTableStyleComplex(const CString& name) const;
+
+  // The creators of one default object in its node; the null id when it exists or the node does not open.
+  AcDbObjectId createDefaultGeneralMarkerObjectStyle(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralLabelStyleNote(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralLabelStyleTwoPoints(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralLabelStyleTangent(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralLabelStyleCurve(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralLabelStyleSO(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralLabelStylePointOn(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralTableStyle(int kind, const CString& name, AcDbDatabase* database);
+  void createAdditionalTableStyleEntityPointGeoPointsStyle(AcDbDatabase* database);
+  void createAdditionalTableStyleEntityPointRedPointsStyle(AcDbDatabase* database);
+  // The node's own expression storage, made when it has none.
+  void createDefaultExpressStorage(const AcDbObjectId& nodeId, AcDbDatabase* database);
+  // The expression "Объем" of the line and area lists (kinds 42 and 43) in the node's storage.
+  void createDefaultExpressStorageExpression(int kind, const AcDbObjectId& nodeId, AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralSemanticRegistry(AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralPropertySet(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultQuantityDataRegistry(AcDbDatabase* database);
+  // Nothing is made for these kinds: the null id.
+  AcDbObjectId createDefaultGeneralSemanticSet(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultGeneralQuantityGroup(const CString& name, AcDbDatabase* database);
+  AcDbObjectId createDefaultSlope2dObjectStyle(const CString& name, AcDbDatabase* database);
+  void createAdditionalSlope2dObjectStyles(AcDbDatabase* database);
 
   // The table data sources of the drawing (the entries of node 82), sorted by key; the array is left as
   // it was when the node does not open.

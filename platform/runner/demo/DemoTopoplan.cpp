@@ -6,32 +6,32 @@
 //   live in the dictionaries "Rule" and "Sign" of "Topo".
 // - RVDEMOTOPOLINE (ДЕМОТОПОЛИНИЯ) asks for a start point and draws a fence there: a topoline of the sign
 //   "Забор" (straight, a quarter circle to the right, straight), at a linetype scale that shows the posts.
-// - RVDEMOLABELS (ДЕМОПОДПИСИ) puts general labels in their standard styles on the line and the arc of
-//   the drawing (a segment label each: the line's length and grade, the arc's radius and length) and a
-//   note with its design and working elevations at the point asked for.
+// - RVDEMOLABELS (ДЕМОПОДПИСИ) puts general labels in the drawing's standard styles on the line and the
+//   arc of the drawing (a segment label each: the line's direction and length, the arc's angle, radius,
+//   length and tangent) and a note at the point asked for.
 // - RVDEMOSLOPE (ДЕМООТКОС) asks for the start of a slope's crest and puts a 2D slope there on the layer
 //   "А_2D_ОТКОС" (green): a crest bending down after 100 with its toe 24 below, hachured along the normals
 //   of the band's middle line, long and short hachures every 6.
+// - RVDEMOLAYERSUMMARY (ДЕМОВЕДОМОСТЬСЛОЕВ) writes the summary of the drawing's objects by layer and kind
+//   as a host table at the point asked for.
+// - RVDEMOMATERIALS (ДЕМОМАТЕРИАЛЫ) enters the material "Асфальтобетон" (0.5 m3 a metre) in the drawing's
+//   material registry, attaches it to the line and the arc of the drawing and writes the summary material
+//   list as a host table at the point asked for.
 #include <iterator>
-#include <memory>
 
 #include "RvDemoCommands.h"
 #include "CTpDataRule.h"
 #include "CTpDataTrait.h"
 #include "RvDb3dPolylineParam.h"
-#include "RvCmColor.h"
 #include "RvDbGeneralLabelEntity.h"
 #include "RvDbGeneralLabelNote.h"
-#include "RvDbLabelStyle.h"
 #include "RvDbRule.h"
 #include "RvDbSlope2d.h"
+#include "RvDbQuantityDataRegistry.h"
 #include "RvDbTableDataCommonLayerSummary.h"
-#include "RvDbTableStyle.h"
+#include "RvDbTableDataQuantitySummary.h"
+#include "RvStQuantityDataManager.h"
 #include "RvDbTrait.h"
-#include "RvDbTreeNode.h"
-#include "RvRsLabelEntityText.h"
-#include "RvStValue.h"
-#include "RvStValueTypes.h"
 #include "RvTcKinds.h"
 #include "RvTcObDataCache.h"
 #include "RvTcObjectManager.h"
@@ -45,8 +45,6 @@
 #include "dbents.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
-#include "rvstTree.h"
-#include "rvstValueFactory.h"
 #include "rvutCoordinates.h"
 
 namespace {
@@ -199,78 +197,14 @@ void demoTopolineCommand() {
 
 // ---- general labels ----
 
-constexpr double kDemoLabelTextHeight = 2.5;
-constexpr Adesk::UInt16 kDemoLabelColour = 6;
-
-// A node of the general label styles and its caption.
-struct DemoLabelNode {
-  int kind;
-  const ACHAR* key;
-  const ACHAR* caption;
-};
-
-// A text of a demonstration label style: the words around a field shown with two decimals, at an anchor,
-// a line below the text before it.
-struct DemoLabelText {
-  const ACHAR* before;
-  int kind;
-  const ACHAR* field;
-  unsigned int anchor;
-};
-
-CString demoFieldText(const DemoLabelText& text) {
-  CString format;
-  format.Format(u"<[%s(P2)]>", text.field);
-  const std::unique_ptr<RvStValue> value(rvstDefaultValue(text.kind, text.field, format.GetString()));
-  return CString(text.before) + (value != nullptr ? value->formatString() : CString());
-}
-
-// The node of the kind below the label styles' node of "General", made when missing.
-AcDbObjectId demoLabelNode(AcDbDatabase* db, const DemoLabelNode& node) {
-  AcDbObjectPointer<RvDbTreeNode> styles(rvstGetStylesRoot(db), AcDb::kForWrite);
-  if (styles.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> general(styles->create(RvTcStyleManager::kNodeKey_General_Root, u"ОБЩЕЕ"),
-                                          AcDb::kForWrite);
-  if (general.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> labels(
-      general->create(RvTcStyleManager::kNodeKey_General_Label_Styles, u"Стили общих подписей"), AcDb::kForWrite);
-  if (labels.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-  return labels->create(node.key, node.caption, 0, true);
-}
-
-// The standard label style of the kind. The module's style tree gives each drawing its standard styles;
-// until it makes the label styles, the demonstration makes them in the same place.
-AcDbObjectId demoLabelStyle(AcDbDatabase* db, const DemoLabelNode& node, std::initializer_list<DemoLabelText> texts) {
-  const RvTcStyleManager styles;
-  const AcDbObjectId existing = styles.styleStandard(node.kind, db);
+// The standard style of the kind from the drawing's style branches, which the module builds at each
+// drawing load; a drawing that lacks them gets them here the same way.
+AcDbObjectId demoStandardStyle(AcDbDatabase* db, int kind) {
+  RvTcStyleManager styles;
+  const AcDbObjectId existing = styles.styleStandard(kind, db);
   if (!existing.isNull()) return existing;
-  const AcDbObjectId nodeId = demoLabelNode(db, node);
-  if (nodeId.isNull()) return AcDbObjectId::kNull;
-  auto style = std::make_unique<RvDbLabelStyle>();
-  style->setName(RvTcStyleManager::kStandardName);
-  RvRsLabelLayout& layout = style->layout();
-  layout.useScale() = false;
-  layout.layer() = db->layerZero();
-  double below = 0.0;
-  for (const DemoLabelText& text : texts) {
-    auto* component = new RvRsLabelEntityText(nullptr);
-    component->anchorEntity() = CString(kRvLabelObjectAnchor);
-    component->anchorPoint() = text.anchor;
-    component->contents() = demoFieldText(text);
-    component->height() = kDemoLabelTextHeight;
-    component->offsetY() = below;
-    RvCmColor colour;
-    colour.setColorIndex(kDemoLabelColour);
-    component->color() = colour;
-    if (!layout.append(component)) delete component;
-    below -= 1.5 * kDemoLabelTextHeight;
-  }
-  AcDbObjectId id;
-  if (db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
-  style.release()->close();
-  AcDbObjectPointer<RvDbTreeNode> holder(nodeId, AcDb::kForWrite);
-  if (holder.openStatus() == Acad::eOk) holder->setAt(RvTcStyleManager::kStandardName, id, true);
-  return id;
+  styles.createDatabase(db);
+  return styles.styleStandard(kind, db);
 }
 
 // The first entity of exactly the class in model space; null when there is none.
@@ -310,18 +244,9 @@ void demoLabelsCommand() {
   if (db == nullptr || acedGetPoint(nullptr, u"\nТочка заметки: ", picked) != RTNORM) return;
   rvutTransToWcs(picked);
   using Label = RvDbGeneralLabelEntity;
-  const AcDbObjectId tangent = demoLabelStyle(
-      db, {RvTc::kStyleGeneralLabelTangent, RvTcStyleManager::kNodeKey_General_Label_Tangent, u"Прямая"},
-      {{u"L=", RvSt::kValueDistance, u"Длина", Label::kLocationSegmentLabel},
-       {u"i=", RvSt::kValueGrade, u"Уклон", Label::kLocationSegmentLabel}});
-  const AcDbObjectId curve = demoLabelStyle(
-      db, {RvTc::kStyleGeneralLabelCurve, RvTcStyleManager::kNodeKey_General_Label_Curve, u"Кривая"},
-      {{u"R=", RvSt::kValueDistance, u"Радиус", Label::kLocationSegmentLabel},
-       {u"L=", RvSt::kValueDistance, u"Длина", Label::kLocationSegmentLabel}});
-  const AcDbObjectId note = demoLabelStyle(
-      db, {RvTc::kStyleGeneralLabelNote, RvTcStyleManager::kNodeKey_General_Label_Note, u"Заметка"},
-      {{u"Отм. ", RvSt::kValueElevation, u"Отметка - Проектная", RvDbGeneralLabelNote::kLocationLabel},
-       {u"Раб. ", RvSt::kValueElevation, u"Отметка - Рабочая", RvDbGeneralLabelNote::kLocationLabel}});
+  const AcDbObjectId tangent = demoStandardStyle(db, RvTc::kStyleGeneralLabelTangent);
+  const AcDbObjectId curve = demoStandardStyle(db, RvTc::kStyleGeneralLabelCurve);
+  const AcDbObjectId note = demoStandardStyle(db, RvTc::kStyleGeneralLabelNote);
   if (tangent.isNull() || curve.isNull() || note.isNull()) {
     acutPrintf(u"\nСтили общих подписей не добавлены.");
     return;
@@ -384,35 +309,6 @@ void demoSlopeCommand() {
 
 // ---- general lists ----
 
-// The standard style of the summary by layers, made by the list in the node of its kind. The module's
-// style tree gives each drawing its standard styles; until it makes the list styles, the demonstration
-// makes this one in the same place.
-AcDbObjectId demoLayerSummaryStyle(AcDbDatabase* db) {
-  const RvTcStyleManager styles;
-  const AcDbObjectId existing = styles.styleStandard(RvTc::kStyleGeneralTableLayerSummary, db);
-  if (!existing.isNull()) return existing;
-  AcDbObjectPointer<RvDbTreeNode> root(rvstGetStylesRoot(db), AcDb::kForWrite);
-  if (root.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> general(root->create(RvTcStyleManager::kNodeKey_General_Root, u"ОБЩЕЕ"),
-                                          AcDb::kForWrite);
-  if (general.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> tables(
-      general->create(RvTcStyleManager::kNodeKey_General_Table_Styles, u"Стили общих ведомостей"), AcDb::kForWrite);
-  if (tables.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> node(
-      tables->create(RvTcStyleManager::kNodeKey_General_Table_Layer_Summary, u"Суммарная по слоям", 0, true),
-      AcDb::kForWrite);
-  if (node.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-  auto style = std::make_unique<RvDbTableStyle>();
-  style->setName(RvTcStyleManager::kStandardName);
-  RvDbTableDataCommonLayerSummary::makeDefaultTableStyle(style.get());
-  AcDbObjectId id;
-  if (db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
-  style.release()->close();
-  node->setAt(RvTcStyleManager::kStandardName, id, true);
-  return id;
-}
-
 // The names of every layer of the drawing.
 AcArray<CString> demoLayerNames(AcDbDatabase* db) {
   AcArray<CString> names;
@@ -438,7 +334,7 @@ void demoLayerSummaryCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point picked;
   if (db == nullptr || acedGetPoint(nullptr, u"\nТочка ведомости: ", picked) != RTNORM) return;
-  const AcDbObjectId style = demoLayerSummaryStyle(db);
+  const AcDbObjectId style = demoStandardStyle(db, RvTc::kStyleGeneralTableLayerSummary);
   auto* list = new RvDbTableDataCommonLayerSummary;
   list->setSourceObjectLayerArray(demoLayerNames(db));
   list->setStyleId(style);
@@ -453,12 +349,65 @@ void demoLayerSummaryCommand() {
   acutPrintf(u"\nСуммарная ведомость по слоям: строк %d.", document->approximateItemCount());
 }
 
+// The material "Асфальтобетон" in the drawing's material registry, attached by length (0.5 m3 a metre) to
+// the line and the arc of the drawing, and its summary list as a host table from the point picked.
+constexpr const ACHAR* kDemoMaterialName = u"Асфальтобетон";
+
+int demoMaterialNumber(AcDbDatabase* db) {
+  const AcDbObjectId registryId = RvTcStyleManager().styleRoot(RvTc::kStyleGeneralQuantityDataRegistry, db);
+  AcDbObjectPointer<RvDbQuantityDataRegistry> registry(registryId, AcDb::kForWrite);
+  if (registry.openStatus() != Acad::eOk) return -1;
+  if (const RvRsQuantityDefinition* existing = registry->atName(kDemoMaterialName)) return existing->number();
+  RvRsQuantityDefinition* made = RvDbQuantityDataRegistry::createQuantity(kDemoMaterialName, registry.object());
+  if (made == nullptr) return -1;
+  made->setUnitString(u"м3");
+  made->setDefaultQuantityAttachType(RvSt::kAttachPerLength);
+  made->setConsumption(RvSt::kAttachPerLength, 0.5);
+  const int number = made->number();
+  registry->updateStorage();
+  return number;
+}
+
+void demoMaterialsCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  ads_point picked;
+  if (db == nullptr || acedGetPoint(nullptr, u"\nТочка ведомости материалов: ", picked) != RTNORM) return;
+  demoStandardStyle(db, RvTc::kStyleGeneralTableQTOSummary);
+  const int number = demoMaterialNumber(db);
+  RvStQuantityDataManager* quantities = rvstQuantityDataManager();
+  for (const AcDbObjectId& curveId : {demoFirstOf<AcDbLine>(db), demoFirstOf<AcDbArc>(db)}) {
+    if (number >= 0 && !curveId.isNull() && !quantities->objectIsPropertyExist(curveId, number))
+      quantities->objectAppendProperty(curveId, number, db);
+  }
+  auto* list = new RvDbTableDataQuantitySummary;
+  AcArray<int> materials;
+  materials.append(number);
+  list->setMaterialTypes(materials);
+  list->setSourceObjectLayerArray(demoLayerNames(db));
+  list->setStyleId(RvTcStyleManager().styleStandard(RvTc::kStyleGeneralTableQTOSummary, db));
+  list->setPosition(rvDemoWcs(picked));
+  const AcDbObjectId listId = rvDemoAppend(db, list);
+  AcDbObjectPointer<RvDbTableDataQuantitySummary> document(listId, AcDb::kForWrite);
+  const bool rebuild = true;
+  if (number < 0 || document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
+    acutPrintf(u"\nВедомость материалов не построена.");
+    return;
+  }
+  // The rows once more for the transcript: one per material.
+  document->startCreateTable(nullptr);
+  for (const RvDbTableDataQuantitySummary::TableItem& row : RvDbTableDataQuantitySummary::tableItems())
+    acutPrintf(u"\nВедомость материалов: %s, объектов %d, объем %.2f %s.", row.definitionName.GetString(),
+               row.objectCount, row.volume, row.unit.GetString());
+  document->finishCreateTable(nullptr);
+}
+
 const RvDemoCommandSet kDemoTopoplanCommands{
     {u"RVDEMORULE", u"ДЕМОЗНАК", demoRuleCommand},
     {u"RVDEMOTOPOLINE", u"ДЕМОТОПОЛИНИЯ", demoTopolineCommand},
     {u"RVDEMOLABELS", u"ДЕМОПОДПИСИ", demoLabelsCommand},
     {u"RVDEMOSLOPE", u"ДЕМООТКОС", demoSlopeCommand},
     {u"RVDEMOLAYERSUMMARY", u"ДЕМОВЕДОМОСТЬСЛОЕВ", demoLayerSummaryCommand},
+    {u"RVDEMOMATERIALS", u"ДЕМОМАТЕРИАЛЫ", demoMaterialsCommand},
 };
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
                                    u"RvDbTableDataCommonEntityPoint", u"RvDbTableDataCommonEntityLine",
                                    u"RvDbTableDataCommonEntityArea", u"RvDbTableDataCommonEntitySummary",
                                    u"RvDbTableDataCommonLayerSummary", u"RvDbTableDataCommonComplex",
-                                   u"RvDbTableDataCurveEntityPointOn", u"RvDbTableDataCurveEntitySegment"};
+                                   u"RvDbTableDataCurveEntityPointOn", u"RvDbTableDataCurveEntitySegment",
+                                   u"RvDbTableDataQuantitySummary", u"RvDbTableDataQuantityDetailed"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();

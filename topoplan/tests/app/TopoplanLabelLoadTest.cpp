@@ -48,6 +48,26 @@ TEST_F(TopoplanLabelLoad, ADrawingThisBuildCanWorkWithGetsItsLabelsConnected) {
   }
 }
 
+// The load of a drawing this build can work with gives it both style branches at their current versions;
+// a drawing of a newer build gets none.
+TEST_F(TopoplanLabelLoad, ADrawingLoadBuildsTheStyleBranches) {
+  const RvTcStyleManager styles;
+  rvtclabeltest::setDrawingVersion(db(), 45);
+  ASSERT_EQ(rvtcGetObjectApp()->OnkLoadDwgMsg(), AcRx::kRetOK);
+  EXPECT_TRUE(styles.rootGeneral(db()).isNull());
+  ASSERT_EQ(rvtcGetObjectApp()->OnkUnloadDwgMsg(), AcRx::kRetOK);
+  rvtclabeltest::setDrawingVersion(db(), 44);
+  ASSERT_EQ(rvtcGetObjectApp()->OnkLoadDwgMsg(), AcRx::kRetOK);
+  for (const AcDbObjectId& root : {styles.rootGeneral(db()), styles.rootTopoplan(db())}) {
+    AcDbObjectPointer<RvDbTreeNode> node(root, AcDb::kForRead);
+    ASSERT_EQ(node.openStatus(), Acad::eOk);
+    EXPECT_EQ(node->data(), root == styles.rootGeneral(db()) ? 6 : 1);
+  }
+  EXPECT_FALSE(styles.settingsGeneral(db()).isNull());
+  EXPECT_FALSE(styles.styleDefault(RvTc::kStyleSlope2dStyles, db()).isNull());
+  ASSERT_EQ(rvtcGetObjectApp()->OnkUnloadDwgMsg(), AcRx::kRetOK);
+}
+
 // With the general settings asking for stations, distances print as stations; without settings, as
 // distances.
 TEST_F(TopoplanLabelLoad, TheStationSwitchOfTheGeneralSettingsChoosesTheStationFormat) {

@@ -156,10 +156,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
     const char* name;
   } named[] = {{"RvDbAlignment", "Трасса 1"},       {"RvDbProfile", "Проектный"},
                {"RvDbProfileView", "Профиль 1"},    {"RvDbCorridor", "Коридор 1"},
-               {"RvDbDataPropertySet", "Паспорт дороги"}, {"RvDbTableDataAlignmentPI", "Углы поворота"},
+               {"RvDbTableDataAlignmentPI", "Углы поворота"},
                {"RvDbTableDataAlignmentSegment", "Элементы плана"},
                {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"},
                {"RvDbTableDataCommonLayerSummary", "Суммарная ведомость по слоям"},
+               {"RvDbTableDataQuantitySummary", "Суммарная ведомость объемов материалов"},
                {"RvDbGradeNew", "Площадка 1"}};
   for (const auto& object : named) {
     EXPECT_EQ(drawing.count(object.className), 1) << object.className;
@@ -168,10 +169,17 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   // The summary by layers of the whole drawing, written as a host table: the design-elevation points and
   // the lines on "0", the contours on their two layers, the pavements, grounds and the building by area.
   EXPECT_NE(made.output.find("Суммарная ведомость по слоям: строк 7."), std::string::npos) << made.output;
+  // The material on the line (100) and the arc (25 pi) at 0.5 m3 a metre.
+  EXPECT_NE(made.output.find("Ведомость материалов: Асфальтобетон, объектов 2, объем 89.27 м3."), std::string::npos)
+      << made.output;
   // A curve label on each of the two arcs; the view style of the demonstration beside the standard one.
   EXPECT_EQ(drawing.count("RvDbAlignmentLabel"), 2);
   EXPECT_EQ(drawing.names("RvDbProfileViewStyle"), "Стандартный, Демонстрация");
-  EXPECT_EQ(drawing.count("RvDbDataStorage"), 1);
+  // The road's property set beside the semantic registry and the two object-data sets the topoplan
+  // module's style branch gives every drawing; the two object-data sets and the road's keep storages.
+  EXPECT_EQ(drawing.names("RvDbDataPropertySet"),
+            "Реестр показателей, Набор объектных данных, Экспликация зданий и сооружений, Паспорт дороги");
+  EXPECT_EQ(drawing.count("RvDbDataStorage"), 3);
   // A sample line every 100 m of the alignment's plan (a little over 1000 m long), named by its station,
   // in the alignment's sections root.
   EXPECT_EQ(drawing.count("RvDbSections"), 1);
@@ -224,12 +232,12 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.names("RvDbGeologyBoreholeView"), "Колонка С-1");
   EXPECT_NE(made.output.find("Колонка \"Колонка С-1\": колонок 1, полоса 25.00 x 25.00, масштаб 1:200."),
             std::string::npos);
-  // The host's entities: the five of --demo, the four tables, the site plan's three grounds and the
+  // The host's entities: the five of --demo, the five tables, the site plan's three grounds and the
   // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
   // --demo and the contours.
   const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1},
-                                            {"AcDbTable", 4}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
+                                            {"AcDbTable", 5}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names.
@@ -422,9 +430,11 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
     EXPECT_EQ(r.output.find(prompt), std::string::npos) << prompt;
   const std::vector<Summary> summaries = summariesOf(r.output);
   ASSERT_EQ(summaries.size(), 1u);
-  for (const char* className : {"RvDbProfile", "RvDbProfileView", "RvDbCorridor", "RvDbDataPropertySet",
-                                "RvDbTableDataAlignmentPI"})
+  for (const char* className : {"RvDbProfile", "RvDbProfileView", "RvDbCorridor", "RvDbTableDataAlignmentPI"})
     EXPECT_EQ(summaries[0].count(className), 0) << className;
+  // Only the property sets of the topoplan module's style branch.
+  EXPECT_EQ(summaries[0].names("RvDbDataPropertySet"),
+            "Реестр показателей, Набор объектных данных, Экспликация зданий и сооружений");
   EXPECT_EQ(summaries[0].count("RvDbProfileViewStyle"), 1);
 }
 
@@ -439,9 +449,11 @@ TEST_F(DemoCivilDrawing, TheGeneralLabelsShowTheLineTheArcAndTheNote) {
     EXPECT_EQ(summary.count("RvDbGeneralLabelEntity"), 2);
     EXPECT_EQ(summary.count("RvDbGeneralLabelNote"), 1);
   }
+  // In the drawing's standard styles: the line's length, the arc's angle and radius (whole metres), its
+  // length (25 pi) before the tangent, and the note's word.
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
-  for (const char* text : {"L=100.00", "R=25.00", "L=78.54", "Отм. 105.30", "Раб. 0.50"})
-    EXPECT_TRUE(hasText(texts, text)) << text;
+  for (const char* text : {"100.00", "Y-180°00' P-25", "Заметка"}) EXPECT_TRUE(hasText(texts, text)) << text;
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const SvgText& t) { return t.text.rfind("K-78.54 T-", 0) == 0; }));
 }
 
 // The terrain module's grading object made by the script lists its outline (clockwise, 40 by 25 at elevation

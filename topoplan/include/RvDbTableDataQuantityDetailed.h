@@ -1,0 +1,62 @@
+#pragma once
+// RvDbTableDataQuantityDetailed: the detailed list of the materials attached to drawing objects, one row
+// per object and material: the material's category, name, description and unit, how it is attached, the
+// consumption, the quantity, the note, and the object's plan length, 3D length and area.
+#include <vector>
+
+#include "RvTcQuantityList.h"
+
+class RvDbTableDataQuantityDetailed : public RvTcQuantityList {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbTableDataQuantityDetailed);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  struct TableItem {
+    int number = -1;
+    CString category;
+    CString definitionName;
+    CString definitionDescription;
+    CString attachTypeText;
+    CString unit;
+    double consumption = 0.0;
+    double volume = 0.0;
+    CString note;
+    double length = 0.0;
+    double length3d = 0.0;
+    double area = 0.0;
+    AcDbObjectId objectId;
+  };
+
+  RvDbTableDataQuantityDetailed();
+  RvDbTableDataQuantityDetailed(const RvDbTableDataQuantityDetailed& other) = default;
+  RvDbTableDataQuantityDetailed& operator=(const RvDbTableDataQuantityDetailed& other);
+  ~RvDbTableDataQuantityDetailed() override = default;
+
+  // 133.
+  RvSt::DocumentType documentType() const override;
+  // The selected objects times the listed numbers.
+  int approximateItemCount() const override;
+  int itemCount() const override;
+  void connectToTableStyle(RvDbTableStyle* style) const override;
+  // False, with no rows, when the drawing's quantity registry does not open.
+  bool startCreateTable(RvDbTableStyle* style) const override;
+  void finishCreateTable(RvDbTableStyle* style) const override;
+
+  static void makeDefaultTableStyle(RvDbTableStyle* style);
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly = false);
+  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+
+protected:
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // 0, the variant left empty, for a name the list does not publish and a measure without value.
+  static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
+                                          const RvStValue* format);
+  // The object of the row being written.
+  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
+
+private:
+  // The rows by the list's rules appended to `rows`; false when the registry does not open.
+  bool buildRows(std::vector<TableItem>& rows) const;
+
+  static std::vector<TableItem> feature_table_data;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// RvDbTableDataQuantitySummary: the summary list of the materials attached to drawing objects, one row per
+// material (or per material and note, and/or attach type, when split): the merged attach types,
+// consumptions and notes of its objects ("**РАЗЛИЧНЫЕ**" where they differ), the number of objects and the
+// sums of their quantities, plan lengths, 3D lengths and areas.
+#include <vector>
+
+#include "RvTcQuantityList.h"
+
+class RvDbTableDataQuantitySummary : public RvTcQuantityList {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbTableDataQuantitySummary);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+  // A sum no object added to.
+  static constexpr double kNoValue = -1e20;
+  static constexpr const ACHAR* kDifferentText = u"**РАЗЛИЧНЫЕ**";
+
+  struct TableItem {
+    int number = -1;
+    CString category;
+    CString definitionName;
+    CString definitionDescription;
+    CString unit;
+    CString attachTypeText;
+    CString consumptionText;
+    double volume = kNoValue;
+    CString note;
+    int objectCount = 0;
+    double totalLength = kNoValue;
+    double totalLength3d = kNoValue;
+    double totalArea = kNoValue;
+  };
+
+  RvDbTableDataQuantitySummary();
+  RvDbTableDataQuantitySummary(const RvDbTableDataQuantitySummary& other) = default;
+  RvDbTableDataQuantitySummary& operator=(const RvDbTableDataQuantitySummary& other);
+  ~RvDbTableDataQuantitySummary() override = default;
+
+  void setSplitSettings(int byNote, int byAttachType);
+  void splitSettings(int& byNote, int& byAttachType) const;
+
+  // 132.
+  RvSt::DocumentType documentType() const override;
+  // The number of listed numbers.
+  int approximateItemCount() const override;
+  int itemCount() const override;
+  void connectToTableStyle(RvDbTableStyle* style) const override;
+  // False, with no rows, when the drawing's quantity registry does not open.
+  bool startCreateTable(RvDbTableStyle* style) const override;
+  void finishCreateTable(RvDbTableStyle* style) const override;
+
+  static void makeDefaultTableStyle(RvDbTableStyle* style);
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly = false);
+  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+
+protected:
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // 0, the variant left empty, for a name the list does not publish and a sum without value.
+  static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
+                                          const RvStValue* format);
+
+  Acad::ErrorStatus writeOwnFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus readOwnFields(AcDbDwgFiler* filer) override;
+
+private:
+  bool buildRows(std::vector<TableItem>& rows) const;
+
+  static std::vector<TableItem> feature_table_data;
+
+  bool mSplitByNote = false;
+  bool mSplitByAttachType = false;
+};

@@ -1,0 +1,149 @@
+// The detailed list of the materials attached to drawing objects.
+#include "RvDbTableDataQuantityDetailed.h"
+
+#include "RvDbEntityDecorator.h"
+#include "RvDbQuantityDataRegistry.h"
+#include "RvDbQuantityStorage.h"
+#include "RvDbTableStyle.h"
+#include "RvStValueTypes.h"
+#include "RvTcKinds.h"
+#include "RvTcListSupport.h"
+#include "RvTcRegistration.h"
+
+using namespace rvtclist;
+
+ACRX_DEFINE_MEMBERS(RvDbTableDataQuantityDetailed)
+
+void RvDbTableDataQuantityDetailed::rxInit() { rxInit(nullptr); }
+
+void RvDbTableDataQuantityDetailed::rxInit(AppNameChangeFuncPtr appNameChange) {
+  static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Объемы материалов детальная");
+  acrxInitClass(&gpDesc, u"RvDbTableDataQuantityDetailed", u"RvDbTableData", RvTc::kClassDwgVersion,
+                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+                +[]() -> AcRxObject* { return new RvDbTableDataQuantityDetailed(); },
+                u"RVDBTABLEDATAQUANTITYDETAILED", text, appNameChange);
+}
+
+std::vector<RvDbTableDataQuantityDetailed::TableItem> RvDbTableDataQuantityDetailed::feature_table_data;
+
+namespace rvtcquantitydetailed {
+
+using Item = RvDbTableDataQuantityDetailed::TableItem;
+
+const Value<Item> kQuantityDetailedValues[] = {
+    {RvSt::kValueInteger, kRowNumber, [](const Item& r, COleVariant& v) { return publishInteger(r.number, v); }},
+    {RvSt::kValueString, u"Категория", [](const Item& r, COleVariant& v) { return publishText(r.category, v); }},
+    {RvSt::kValueString, u"Название", [](const Item& r, COleVariant& v) { return publishText(r.definitionName, v); }},
+    {RvSt::kValueString, u"Описание",
+     [](const Item& r, COleVariant& v) { return publishText(r.definitionDescription, v); }},
+    {RvSt::kValueString, u"Тип присоединения",
+     [](const Item& r, COleVariant& v) { return publishText(r.attachTypeText, v); }},
+    {RvSt::kValueString, u"Единица измерения", [](const Item& r, COleVariant& v) { return publishText(r.unit, v); }},
+    {RvSt::kValueDouble, u"Расход", [](const Item& r, COleVariant& v) { return publishMeasure(r.consumption, v); }},
+    {RvSt::kValueDouble, u"Объем", [](const Item& r, COleVariant& v) { return publishMeasure(r.volume, v); }},
+    {RvSt::kValueString, u"Примечание", [](const Item& r, COleVariant& v) { return publishText(r.note, v); }},
+    {RvSt::kValueDistance, u"Длина", [](const Item& r, COleVariant& v) { return publishMeasure(r.length, v); }},
+    {RvSt::kValueDistance, u"Длина 3D", [](const Item& r, COleVariant& v) { return publishMeasure(r.length3d, v); }},
+    {RvSt::kValueArea, u"Площадь", [](const Item& r, COleVariant& v) { return publishMeasure(r.area, v); }},
+};
+
+}  // namespace rvtcquantitydetailed
+
+using namespace rvtcquantitydetailed;
+
+RvDbTableDataQuantityDetailed::RvDbTableDataQuantityDetailed()
+    : RvTcQuantityList(u"Детальная ведомость объемов материалов") {}
+
+RvDbTableDataQuantityDetailed& RvDbTableDataQuantityDetailed::operator=(const RvDbTableDataQuantityDetailed& other) {
+  if (this == &other) return *this;
+  RvTcQuantityList::operator=(other);
+  return *this;
+}
+
+RvSt::DocumentType RvDbTableDataQuantityDetailed::documentType() const {
+  assertReadEnabled();
+  return RvSt::QuantityTakeoff_Table_Detailed;
+}
+
+int RvDbTableDataQuantityDetailed::approximateItemCount() const {
+  return RvTcEntityList::approximateItemCount() * materialTypes().length();
+}
+
+bool RvDbTableDataQuantityDetailed::buildRows(std::vector<TableItem>& rows) const {
+  int number = 1;
+  return forEachAccepted([&](const Accepted& pair) {
+    const RvRsQuantityDefinition& definition = *pair.definition;
+    const RvDbQuantityDataRegistry* registry = definition.quantityRegistry();
+    TableItem item;
+    item.number = number++;
+    item.category = registry != nullptr ? registry->categoryName(definition.categoryNumber()) : CString();
+    item.definitionName = definition.name();
+    item.definitionDescription = definition.description();
+    item.unit = definition.unitString();
+    item.attachTypeText = RvRsQuantityValue::quantityAttachTypeStringValue(pair.value->attachType());
+    item.consumption = pair.value->consumption();
+    item.volume = pair.quantity;
+    item.note = pair.value->description();
+    const RvDbEntityDecorator decorator(pair.objectId);
+    item.length = decorator.length();
+    item.length3d = decorator.length3d();
+    item.area = decorator.area();
+    item.objectId = pair.objectId;
+    rows.push_back(item);
+  });
+}
+
+int RvDbTableDataQuantityDetailed::itemCount() const {
+  std::vector<TableItem> rows;
+  buildRows(rows);
+  return static_cast<int>(rows.size());
+}
+
+void RvDbTableDataQuantityDetailed::connectToTableStyle(RvDbTableStyle* style) const {
+  if (style != nullptr) connectToTableStyleData(style->featureData(), false);
+}
+
+bool RvDbTableDataQuantityDetailed::startCreateTable(RvDbTableStyle* style) const {
+  useTableReference(style);
+  return buildRows(feature_table_data);
+}
+
+void RvDbTableDataQuantityDetailed::finishCreateTable(RvDbTableStyle*) const { feature_table_data.clear(); }
+
+void RvDbTableDataQuantityDetailed::makeDefaultTableStyle(RvDbTableStyle* style) {
+  if (style == nullptr) return;
+  fillDefaultStyle(*style, {{nullptr, u"№", RvSt::kValueInteger, kRowNumber},
+                            {nullptr, u"Категория", RvSt::kValueString, u"Категория"},
+                            {nullptr, u"Название", RvSt::kValueString, u"Название"},
+                            {nullptr, u"Описание", RvSt::kValueString, u"Описание"},
+                            {nullptr, u"Тип присоединения", RvSt::kValueString, u"Тип присоединения"},
+                            {nullptr, u"Единица измерения", RvSt::kValueString, u"Единица измерения"},
+                            {nullptr, u"Расход", RvSt::kValueDouble, u"Расход"},
+                            {nullptr, u"Объем", RvSt::kValueDouble, u"Объем"},
+                            {nullptr, u"Примечание", RvSt::kValueString, u"Примечание"},
+                            {nullptr, u"Длина", RvSt::kValueDistance, u"Длина"},
+                            {nullptr, u"Длина 3D", RvSt::kValueDistance, u"Длина 3D"},
+                            {nullptr, u"Площадь", RvSt::kValueArea, u"Площадь"}});
+}
+
+void RvDbTableDataQuantityDetailed::connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly) {
+  declareValues(featureData, valuesOnly, &layout_FeatureGetValue, &layout_FeatureGetDataObjectInfo, kQuantityDetailedValues);
+  attachStorage(featureData, RvTc::kStyleGeneralTableQTODetailed);
+}
+
+int RvDbTableDataQuantityDetailed::layout_FeatureGetValue(const CString& name, COleVariant& value,
+                                                          const RvStValue* format) {
+  return currentRowValue(feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
+}
+
+int RvDbTableDataQuantityDetailed::layout_FeatureGetValueByItem(const TableItem& item, const CString& name,
+                                                                COleVariant& value, const RvStValue*) {
+  return publishValue(item, name, value, kQuantityDetailedValues);
+}
+
+int RvDbTableDataQuantityDetailed::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
+  const int row = currentItem();
+  id = row >= 0 && row < static_cast<int>(feature_table_data.size()) ? feature_table_data[static_cast<size_t>(row)].objectId
+                                                                      : AcDbObjectId::kNull;
+  return 1;
+}
