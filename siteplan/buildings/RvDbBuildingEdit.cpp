@@ -403,14 +403,18 @@ Acad::ErrorStatus RvDbBuilding::getOffsetCurves(double offsetDist, AcDbVoidPtrAr
     deleteEditCurves(curves);
     return kBuildingRefused;
   }
-  const auto* curve = AcDbCurve::cast(static_cast<AcRxObject*>(curves[0]));
+  return appendOffsetBuilding(curves, offsetCurves);
+}
+
+Acad::ErrorStatus RvDbBuilding::appendOffsetBuilding(AcDbVoidPtrArray& hostCurves, AcDbVoidPtrArray& out) const {
+  const auto* curve = AcDbCurve::cast(static_cast<AcRxObject*>(hostCurves[0]));
   RvDbBuilding* building = curve != nullptr ? newBuildingAlong(*curve) : nullptr;
-  deleteEditCurves(curves);
+  deleteEditCurves(hostCurves);
   if (building == nullptr) return kBuildingRefused;
   for (int i = 0; i < mApertures.length(); ++i) copyApertureInto(*building, i);
   const EditWorkPoly moved(building->GetWorkPoly());
   for (Aperture& opening : building->mApertures) moved->getPointAtParam(opening.param, opening.insertPoint);
-  offsetCurves.append(building);
+  out.append(building);
   return Acad::eOk;
 }
 
@@ -424,15 +428,8 @@ Acad::ErrorStatus RvDbBuilding::getOffsetCurvesGivenPlaneNormal(const AcGeVector
     deleteEditCurves(curves);
     return kBuildingRefused;
   }
-  const auto* curve = AcDbCurve::cast(static_cast<AcRxObject*>(curves[0]));
-  RvDbBuilding* building = curve != nullptr ? newBuildingAlong(*curve) : nullptr;
-  deleteEditCurves(curves);
-  if (building == nullptr) return kBuildingRefused;
-  for (int i = 0; i < mApertures.length(); ++i) copyApertureInto(*building, i);
-  const EditWorkPoly moved(building->GetWorkPoly());
-  for (Aperture& opening : building->mApertures) moved->getPointAtParam(opening.param, opening.insertPoint);
-  offsetCurves.append(building);
-  return Acad::eOk;
+  // The first curve serves; the others are dropped.
+  return appendOffsetBuilding(curves, offsetCurves);
 }
 
 namespace {

@@ -292,6 +292,9 @@ private:
   // A new default building with this one's properties whose working polygon is the curve (the outline
   // set back by the wall's justification); null when the curve is no polyline.
   RvDbBuilding* newBuildingAlong(const AcDbCurve& workCurve) const;
+  // A new building along the first host curve with a copy of every opening, appended to `out`; the host
+  // curves are deleted.
+  Acad::ErrorStatus appendOffsetBuilding(AcDbVoidPtrArray& hostCurves, AcDbVoidPtrArray& out) const;
   // Copies opening i with its colour texts into the building.
   void copyApertureInto(RvDbBuilding& target, int i) const;
 
