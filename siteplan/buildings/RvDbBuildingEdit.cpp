@@ -232,7 +232,8 @@ Acad::ErrorStatus RvDbBuilding::subGetGeomExtents(AcDbExtents& extents) const {
   AcDbExtents wall;
   if (const Acad::ErrorStatus es = mOutline.getGeomExtents(wall); es != Acad::eOk) return es;
   extents = wall;
-  if (!mShowOtmostka) return Acad::eOk;
+  // A blind area not drawn yet (a new building) has no line: the outline's box answers.
+  if (!mShowOtmostka || mOtmostkaOutline.numVerts() == 0) return Acad::eOk;
   AcDbExtents blind;
   if (const Acad::ErrorStatus es = mOtmostkaOutline.getGeomExtents(blind); es != Acad::eOk) return es;
   if (blind.minPoint().x < wall.minPoint().x && blind.minPoint().y < wall.minPoint().y) extents = blind;

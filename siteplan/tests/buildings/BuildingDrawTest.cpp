@@ -232,6 +232,8 @@ TEST_F(BuildingDraw, BlindAreaLiesOnTheSideOfItsType) {
 TEST_F(BuildingDraw, StraightOpeningMaskTurnsWithItsWall) {
   for (bool plotting : {false, true}) {
     SCOPED_TRACE(plotting);
+    // The mask keeps the wall's own width whatever the output scale.
+    ASSERT_TRUE(rvobSetOutputScale(plotting ? 2.0 : 1.0, db()));
     auto building = centredRectangle();
     building->set3dVis(0);
     addOpening(*building, AcGePoint3d(10, 3, 0), AcGePoint3d(12, 3, 0), 2.0, 0, 0, 0);
@@ -317,6 +319,15 @@ TEST_F(BuildingDraw, PorchAndOpeningLineOnOppositeFaces) {
 TEST_F(BuildingDraw, PorchMaskOnlyWhenTheBlindAreaIsWiderThanTheWall) {
   for (double blindWidth : {1.0, 0.7}) {
     SCOPED_TRACE(blindWidth);
+    // White on a plot, as the opening's mask.
+    if (blindWidth == 1.0) {
+      auto building = centredRectangle();
+      building->set3dVis(0);
+      building->setShowOtmostka(1);
+      building->setOtmostkaType(0);
+      addOpening(*building, AcGePoint3d(5, 0, 0), AcGePoint3d(5, -3, 0), 1.2, 0, 1, 0, 3.0);
+      EXPECT_EQ(filledIn(drawn(*building, kAcGiStandardDisplay, false, true), 255, 255, 255).size(), 2u);
+    }
     auto building = centredRectangle();
     building->set3dVis(0);
     building->setShowOtmostka(1);
@@ -366,6 +377,23 @@ TEST_F(BuildingDraw, RoofOnlyOverAClosedOutline) {
   EXPECT_EQ(roofs[0]->points.size(), 32u);  // and the two corners of the left side
   // None while dragging.
   EXPECT_TRUE(filledIn(drawn(*building, kAcGiHideOrShadeCommand, true), 9, 8, 7).empty());
+}
+
+// In 3D the walls rise to the storeys, the porch to its height and the ticks to theirs, all at the
+// building's elevation.
+TEST_F(BuildingDraw, In3DPorchAndTicksRiseToTheirHeights) {
+  auto building = centredRectangle();
+  building->setHouseElevation(50.0);
+  addOpening(*building, AcGePoint3d(5, 0, 0), AcGePoint3d(5, 3, 0), 1.2, 0, 1, 1);
+  drawn(*building, kAcGiHideOrShadeCommand);
+  const auto kept = pieces(*building);
+  // The walls, the porch, two ticks.
+  ASSERT_EQ(kept.size(), 4u);
+  const double heights[] = {6.0, 0.4, 0.3, 0.3};
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_DOUBLE_EQ(kept[i]->thickness(), heights[i]) << i;
+    EXPECT_DOUBLE_EQ(kept[i]->elevation(), 50.0) << i;
+  }
 }
 
 TEST_F(BuildingDraw, RegenerationsKeepOneSetOfPieces) {

@@ -389,6 +389,14 @@ TEST_F(BuildingEdit, ExtentsTakeTheBlindAreaOnlyWhenShownAndLowerLeft) {
     expectPoint(extents.minPoint(), c.min, c.min);
     expectPoint(extents.maxPoint(), c.maxX, c.maxY);
   }
+  // Before its first drawing a building's blind area has no line yet: the outline's box.
+  auto building = rectangleBuilding(1);
+  building->setShowOtmostka(1);
+  building->setOtmostkaType(0);
+  AcDbExtents extents;
+  ASSERT_EQ(building->getGeomExtents(extents), Acad::eOk);
+  expectPoint(extents.minPoint(), 0, 0);
+  expectPoint(extents.maxPoint(), 10, 6);
 }
 
 TEST_F(BuildingEdit, RotationTurnsOutlineAndOpenings) {
