@@ -12,6 +12,7 @@
 #include "BuildingTestSupport.h"
 #include "acedads.h"
 #include "adscodes.h"
+#include "dbapserv.h"
 #include "dbgrip.h"
 #include "gemat3d.h"
 #include "geplane.h"
@@ -111,6 +112,20 @@ TEST_F(BuildingEdit, GripsOfARectangleWithOneOpening) {
   ASSERT_EQ(building->getGripPoints(points, modes, ids), Acad::eOk);
   ASSERT_EQ(points.length(), 9);
   expectPoint(points[8], 5, 0, 4.0);
+}
+
+// Hosts of the generation 10 ("18.0") have no segment-middle grips: the vertices, then the opening.
+TEST_F(BuildingEdit, OlderHostsGetNoSegmentMiddleGrips) {
+  auto building = rectangleBuilding(1);
+  addDoor(*building, AcGePoint3d(5, 0, 0), AcGePoint3d(5, 3, 0));
+  rvSetHostVersionString(u"18.0");
+  {
+    Grips g(*building);
+    ASSERT_EQ(g.grips.length(), 5);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(g.record(i).kind, RvDbBuilding::GripRecord::kVertex) << i;
+    EXPECT_EQ(g.record(4).kind, RvDbBuilding::GripRecord::kOpening);
+  }
+  rvSetHostVersionString(nullptr);
 }
 
 TEST_F(BuildingEdit, ArcSegmentGivesAnArcMiddleGrip) {
