@@ -6,9 +6,7 @@
 
 #include "RvDbBuilding.h"
 #include "aced.h"
-#include "acedads.h"
 #include "acgi.h"
-#include "adscodes.h"
 #include "dbents.h"
 #include "dbhatch.h"
 #include "gearc2d.h"
@@ -32,11 +30,10 @@ void deleteCurves(AcDbVoidPtrArray& curves) {
   curves.setLogicalLength(0);
 }
 
-// Whether the host shows model space (TILEMODE 1, also when it cannot be asked).
+// Whether the working drawing shows model space (also when there is none).
 bool buildingShowsModelSpace() {
-  resbuf value{};
-  if (acedGetVar(u"TILEMODE", &value) != RTNORM || value.restype != RTSHORT) return true;
-  return value.resval.rint != 0;
+  const AcDbDatabase* db = rvdbGetDb();
+  return db == nullptr || db->tileMode();
 }
 
 AcCmColor whiteMask() {

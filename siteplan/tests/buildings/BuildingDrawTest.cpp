@@ -246,6 +246,17 @@ TEST_F(BuildingDraw, StraightOpeningMaskTurnsWithItsWall) {
       EXPECT_TRUE(filledIn(list, 0x10, 0x20, 0x30).empty());
     }
   }
+  // A drawing showing a layout masks in the layout's background.
+  AcColorSettings colors{};
+  ASSERT_TRUE(acedGetCurrentColors(&colors));
+  colors.dwGfxLayoutBkColor = 0x605040;
+  ASSERT_TRUE(acedSetCurrentColors(&colors));
+  db()->setTileMode(false);
+  auto building = centredRectangle();
+  building->set3dVis(0);
+  addOpening(*building, AcGePoint3d(10, 3, 0), AcGePoint3d(12, 3, 0), 2.0, 0, 0, 0);
+  EXPECT_EQ(filledIn(drawn(*building), 0x40, 0x50, 0x60).size(), 1u);
+  db()->setTileMode(true);
 }
 
 // An opening of no known justification (a damaged or foreign record's) has no extent: nothing of it is
