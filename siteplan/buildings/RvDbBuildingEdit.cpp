@@ -272,13 +272,7 @@ AcRxObject* RvDbBuilding::clone() const {
   copy->mShowOtmostka = mShowOtmostka;
   copy->mOtmostkaWidth = mOtmostkaWidth;
   copy->mOtmostkaOutline.copyFrom(&mOtmostkaOutline);
-  for (AcDbPolyline* porch : copy->mPorchOutlines) delete porch;
-  copy->mPorchOutlines.setLogicalLength(0);
-  for (const AcDbPolyline* porch : mPorchOutlines) {
-    auto* kept = new AcDbPolyline;
-    kept->copyFrom(porch);
-    copy->mPorchOutlines.append(kept);
-  }
+  copyPorchOutlinesInto(*copy);
   copy->mVis3d = mVis3d;
   copy->mFloorHeight = mFloorHeight;
   copy->mFloorNum = mFloorNum;
@@ -286,6 +280,16 @@ AcRxObject* RvDbBuilding::clone() const {
   copy->mRoofColor = mRoofColor;
   copy->mOutline.copyFrom(&mOutline);
   return copy;
+}
+
+void RvDbBuilding::copyPorchOutlinesInto(RvDbBuilding& target) const {
+  for (AcDbPolyline* porch : target.mPorchOutlines) delete porch;
+  target.mPorchOutlines.setLogicalLength(0);
+  for (const AcDbPolyline* porch : mPorchOutlines) {
+    auto* kept = new AcDbPolyline;
+    kept->copyFrom(porch);
+    target.mPorchOutlines.append(kept);
+  }
 }
 
 Acad::ErrorStatus RvDbBuilding::subExplode(AcDbVoidPtrArray& entitySet) const {
@@ -376,11 +380,7 @@ RvDbBuilding* RvDbBuilding::newBuildingAlong(const AcDbCurve& workCurve) const {
   building->setOtmostkaType(mOtmostkaType);
   building->setShowOtmostka(mShowOtmostka ? 1 : 0);
   building->setOtmostkaWidth(mOtmostkaWidth);
-  for (const AcDbPolyline* porch : mPorchOutlines) {
-    auto* kept = new AcDbPolyline;
-    kept->copyFrom(porch);
-    building->mPorchOutlines.append(kept);
-  }
+  copyPorchOutlinesInto(*building);
   building->set3dVis(mVis3d ? 1 : 0);
   building->setFloorHeight(mFloorHeight);
   building->setFloorNum(mFloorNum);

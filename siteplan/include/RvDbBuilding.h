@@ -295,6 +295,8 @@ private:
   // A new building along the first host curve with a copy of every opening, appended to `out`; the host
   // curves are deleted.
   Acad::ErrorStatus appendOffsetBuilding(AcDbVoidPtrArray& hostCurves, AcDbVoidPtrArray& out) const;
+  // The target's porch outlines become copies of this building's.
+  void copyPorchOutlinesInto(RvDbBuilding& target) const;
   // Copies opening i with its colour texts into the building.
   void copyApertureInto(RvDbBuilding& target, int i) const;
 
