@@ -57,15 +57,13 @@ RvDbBuilding::RvDbBuilding() {
 RvDbBuilding::~RvDbBuilding() {
   for (AcDbPolyline* porch : mPorchOutlines) delete porch;
   deleteDrawnPieces();
+  for (GripRecord* record : mGripRecords) delete record;
 }
 
-void RvDbBuilding::deleteDrawnPieces() {
+void RvDbBuilding::deleteDrawnPieces() const {
   for (AcDbEntity* piece : mDrawnPieces) delete piece;
   mDrawnPieces.setLogicalLength(0);
 }
-
-// The host's copy through the building's filing: every filed field and opening, the entity's own fields.
-AcRxObject* RvDbBuilding::clone() const { return RvDbCurve::clone(); }
 
 Acad::ErrorStatus RvDbBuilding::subGetClassID(CLSID* classId) const {
   assertReadEnabled();

@@ -1,12 +1,13 @@
 // libFuzzer target: the bytes after the first as the filed record of a building ('d') or as its DXF
 // record in UTF-8 text ('x'); any other first byte tries both on the rest. The readers must refuse or take
-// them without crashing; a building taken answers its queries, checks and moves its openings and is
-// filed again.
+// them without crashing; a building taken answers its queries, checks and moves its openings, is filed
+// again, draws and is edited.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "BuildingFuzzSupport.h"
 #include "RvCvRegistration.h"
 #include "RvDbBuilding.h"
 #include "dbapserv.h"
@@ -42,6 +43,7 @@ void askFuzzBuilding(RvDbBuilding& b, AcDbDatabase* db) {
   b.RemoveAperture(AcGePoint3d(1, 1, 0));
   AcDbBinaryDwgFiler out(AcDb::kFileFiler, db);
   b.dwgOutFields(&out);
+  rvcvExerciseBuildingEdits(b);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "RvDbCurve.h"
 #include "acarray.h"
 #include "afxcoll.h"
+#include "dbgrip.h"
 #include "dbpl.h"
 #include "gept3dar.h"
 #include "guiddef.h"
@@ -37,6 +38,19 @@ public:
   using TypeOtmostka = int;
 
   static constexpr Adesk::UInt16 kCurrentVersionNumber = 7;
+
+  // One grip of the last grip-data query, the grip's application data.
+  struct GripRecord {
+    enum Kind { kVertex = 0, kArcMiddle = 1, kOpening = 2, kSegmentMiddle = 3 };
+    int kind = kVertex;
+    // The grip's number among the building's grips; for outline grips also among the outline's own.
+    int id = -1;
+    // The outline vertex or segment; for an opening the segment of its parameter.
+    int index = -1;
+    // Segment middles: the segment from its start vertex to its end vertex.
+    AcGeVector2d direction{0.0, 0.0};
+    CString text;
+  };
   static const ACHAR* className() { return u"RvDbBuilding"; }
 
   // One opening, copied by value.
@@ -63,6 +77,8 @@ public:
   RvDbBuilding();
   ~RvDbBuilding() override;
 
+  // The host's copy through the building's filing, then what is not filed: the drawn pieces, the porch
+  // outlines and the blind-area line of the last drawing, each copied.
   AcRxObject* clone() const override;
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
   CString typeString() const override;
@@ -182,6 +198,40 @@ public:
   // valid. An index outside the list does nothing.
   void MoveAperture(int& index, const AcGeVector3d& offset);
 
+  // ---- Curve protocol: the working polygon's answers ----
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getArea(double& area) const override;
+  // Also makes the next explode give a copy of the last drawn piece only.
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const override;
+  // New buildings (the caller owns them) with this one's properties and openings along the working
+  // polygon's offset; 1 (and nothing) for a distance of 0 or when the polygon does not offset to one curve.
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                    AcDbVoidPtrArray& offsetCurves) const override;
+  // New buildings along the pieces of the working polygon, each with the openings strictly inside it.
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
+
+  // Grip callbacks: the record's tooltip; the grip's glyph in the host's grip colour of its state.
+  static const ACHAR* grip_toolTipFunc(AcDbGripData* grip);
+  static bool grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
+                             AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
+
   // Version 7; versions 0 to 6 are read too (1 to 4 converted), a newer one refused with 301. A record
   // that does not read whole is refused and leaves the building as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -191,8 +241,64 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+
+  // Drawing steps.
+  void Draw2d(AcGiWorldDraw* mode);
+  void Draw3d(AcGiWorldDraw* mode);
+  void DrawRoof(AcGiWorldDraw* mode);
+  void DrawOtmostka(AcGiWorldDraw* mode, TypeOtmostka type, const RvCmColor& color, double width);
+  void DrawApperture(AcGiWorldDraw* mode, const AcCmColor& maskColor, bool is3d);
+  void DrawShellIntersect(AcGiWorldDraw* mode, const AcCmColor& color, const AcGePoint3dArray& points);
+  // The part of the wall line an opening cuts out: on an arc five points of a band 1.2 wall widths wide
+  // and its bulge, else four points in the unrotated frame of the opening's point (none for a
+  // justification outside 0-2). The form without a bulge always gives the straight frame.
+  void calcShellPoints(const Aperture& aperture, AcGePoint3dArray& points, double& bulge) const;
+  void calcShellPoints(const Aperture& aperture, AcGePoint3dArray& points) const;
+  // The quadrilateral that hides the blind-area line under a porch: 1 with its four points, or 0.
+  int checkOtmostkaPorch(const Aperture& aperture, const AcDbPolyline& porch, AcGePoint3dArray& points) const;
+  // The mask colour: the background of the space shown, or the default colour when unknown.
+  AcCmColor maskColor() const;
+  // An offset copy of the polyline built segment by segment, neighbours joined where their extensions
+  // meet; 1 with the new polyline in `curves`, 0 on failure.
+  int GetOffsetHousePolyline(const AcDbPolyline& polyline, double distance, AcDbVoidPtrArray& curves) const;
+
 private:
   friend struct RvCvBuildingFiling;
+
+  // The next selection marker.
+  Adesk::GsMarker nextMarker();
+  // A new default building with this one's properties whose working polygon is the curve (the outline
+  // set back by the wall's justification); null when the curve is no polyline.
+  RvDbBuilding* newBuildingAlong(const AcDbCurve& workCurve) const;
+  // A new building along the first host curve with a copy of every opening, appended to `out`; the host
+  // curves are deleted.
+  Acad::ErrorStatus appendOffsetBuilding(AcDbVoidPtrArray& hostCurves, AcDbVoidPtrArray& out) const;
+  // The target's porch outlines become copies of this building's.
+  void copyPorchOutlinesInto(RvDbBuilding& target) const;
+  // Copies opening i with its colour texts into the building.
+  void copyApertureInto(RvDbBuilding& target, int i) const;
 
   // The extent [s, e] of an opening as working-polygon parameters (s > e when it wraps past the start of
   // a closed polygon); 0 when it cannot be placed.
@@ -212,7 +318,7 @@ private:
   Acad::ErrorStatus readBuildingFields(AcDbDwgFiler* filer, Adesk::UInt16 version);
   void writeBuildingFields(AcDbDwgFiler* filer) const;
   void takeBuildingFields(const RvDbBuilding& read);
-  void deleteDrawnPieces();
+  void deleteDrawnPieces() const;
 
   AcArray<Aperture> mApertures;
   CStringArray mPorchColorTexts;
@@ -239,5 +345,11 @@ private:
   RvCmColor mRoofColor;
   AcDbObjectId mBuildingLinetypeId;
   // Copies of the pieces of the last drawing, owned here.
-  AcArray<AcDbEntity*> mDrawnPieces;
+  // (Explode hands them over.)
+  mutable AcArray<AcDbEntity*> mDrawnPieces;
+  // Not filed: the selection marker counter of the drawing, the grip records of the last grip query and
+  // the explode-last-only flag that getPlane raises.
+  Adesk::GsMarker mMarkerCounter = 1;
+  mutable AcArray<GripRecord*> mGripRecords;
+  mutable bool mExplodeLastOnly = false;
 };

@@ -1,10 +1,11 @@
 // Damaged building records, DWG and DXF (seeds of the fuzz target marked 'd' and 'x'). Every cut is refused and leaves the building as it was; every
 // changed byte is refused (the building as it was) or read, and a building read answers its queries,
-// checks and moves its openings, and files again to a record that reads back the same.
+// checks and moves its openings, files again to a record that reads back the same, draws and is edited.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "../../fuzz/BuildingFuzzSupport.h"
 #include "../SitePlanTestSupport.h"
 #include "BuildingTestSupport.h"
 #include "rvdamage.h"
@@ -42,6 +43,7 @@ void askDamagedBuilding(RvDbBuilding& b, AcDbDatabase* db) {
   EXPECT_EQ(readRecord(reread, again, db), Acad::eOk);
   EXPECT_EQ(recordBytes(reread, db), again);
   b.RemoveAperture(AcGePoint3d(1, 1, 0));
+  rvcvExerciseBuildingEdits(b);
 }
 
 // The building's own part of its record: what follows the host entity's fields (which the host's reader

@@ -361,6 +361,14 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   for (const char* grade : {"30.00", "-35.00", "25.00", "-19.93"}) EXPECT_TRUE(hasText(texts, grade)) << grade;
   // The two tables with their titles and the PIs' names.
   for (const char* cell : {"Углы поворота", "Элементы плана", "ВУ1", "ВУ2"}) EXPECT_TRUE(hasText(texts, cell)) << cell;
+  // The summary by layers: the building's row gives the area of its wall line's centre line, the 12 x 8
+  // outline with half the wall of 0.7 outside it, 12.7 x 8.7 = 110.49.
+  bool buildingArea = false;
+  for (const SvgText& layer : texts)
+    for (const SvgText& t : texts)
+      if (layer.text == "ГП_ЗДАНИЯ" && t.text == "110.49" && std::abs(t.y - layer.y) < 1.0 && t.x > layer.x)
+        buildingArea = true;
+  EXPECT_TRUE(buildingArea);
   // The corridor's triangles (colour 9) and blue outline (5); the contours in orange (30) and, the major
   // ones, brown (32); the ground's faces pale grey (254).
   for (const char* stroke : {"#c0c0c0", "#0000ff", "#ff7f00", "#a55200", "#bebebe"})
