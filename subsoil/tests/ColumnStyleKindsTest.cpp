@@ -583,3 +583,79 @@ TEST_F(ColumnStyleKindsTest, SignOffsetsMoveTheirOwnKindOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture point of a drawing point: the picture is the display list's extents at the scale, with the
+// margin around them, Y pointing down.
+struct PictureFrame {
+  AcGePoint3d lo, hi;
+  double scale, margin;
+  std::string at(double x, double y) const {
+    return number(margin + (x - lo.x) * scale) + ',' + number(margin + (hi.y - y) * scale);
+  }
+  static std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+  }
+};
+
+TEST_F(ColumnStyleKindsTest, PictureOfAViewWithAllFiveKinds) {
+  const AcDbObjectId stiff = element(u"ИГЭ-1", RvGo::kConsistencyStiffPlastic);
+  const AcDbObjectId soft = element(u"ИГЭ-2", RvGo::kConsistencySoftPlastic);
+  const AcDbObjectId b = borehole({{stiff, 4.0}, {soft, 6.0}});
+  const AcDbObjectId aquifer = rvgotest::addAquifer(db, site, u"Горизонт I");
+  {
+    AcDbObjectPointer<RvDbGeologyBorehole> bh(b, AcDb::kForWrite);
+    bh->aquiferAppend(aquifer, 3.5);
+    bh->addResistancelData(1.0, 5.0, 3.0);
+    bh->addResistancelData(5.0, 8.0, 12.3);
+    bh->probeAppend(6.0, RvGo::kProbeWater);
+  }
+  const AcDbObjectId view = addView(
+      b, {{ColumnRecord::kColumnAquifer,
+           addStyle(RvGo::kStyleBoreholeViewColumnAquifer, new RvDbGeologyBoreholeViewColumnStyleAquifer, false)},
+          {ColumnRecord::kColumnConsistency,
+           addStyle(RvGo::kStyleBoreholeViewColumnConsistency, new RvDbGeologyBoreholeViewColumnStyleConsistency, false)},
+          {ColumnRecord::kColumnElement,
+           addStyle(RvGo::kStyleBoreholeViewColumnElement, new RvDbGeologyBoreholeViewColumnStyleElement, false)},
+          {ColumnRecord::kColumnGraph,
+           addStyle(RvGo::kStyleBoreholeViewColumnGraph, new RvDbGeologyBoreholeViewColumnStyleGraph, false)},
+          {ColumnRecord::kColumnProbe,
+           addStyle(RvGo::kStyleBoreholeViewColumnProbe, new RvDbGeologyBoreholeViewColumnStyleProbe, false)}});
+  RvGiDisplayList list;
+  {
+    RvGiRecordingContext context(list);
+    AcDbObjectPointer<RvDbGeologyBoreholeView> v(view, AcDb::kForRead);
+    ASSERT_EQ(v.openStatus(), Acad::eOk);
+    context.draw(v.object());
+  }
+  RvGiSvgOptions options;
+  options.pixelsPerUnit = 4.0;
+  PictureFrame frame{{}, {}, options.pixelsPerUnit, options.margin};
+  ASSERT_TRUE(list.extents(frame.lo, frame.hi));
+  const std::string svg = rvgiToSvg(list, options);
+  const auto expectIn = [&](const std::string& piece, const char* what) {
+    EXPECT_NE(svg.find(piece), std::string::npos) << what << ": " << piece;
+  };
+  // The aquifer column at x 0-15: its level line at -17.5 and its filled sign.
+  expectIn("points=\"" + frame.at(0, -17.5) + ' ' + frame.at(15, -17.5) + '"', "aquifer line");
+  expectIn("points=\"" + frame.at(1.5, -17.0) + ' ' + frame.at(0.5, -15.5) + ' ' + frame.at(2.5, -15.5) + '"',
+           "aquifer sign");
+  // The graph column at x 90-105: frontal 3 at depth 1 and 12.3 at depth 5 (lower bound 2, upper 13).
+  expectIn("points=\"" + frame.at(90 + 15.0 / 11, -5) + ' ' + frame.at(90 + 15.0 * 10.3 / 11, -25) + '"',
+           "frontal curve");
+  // The sample column at x 105-120: the water sample at depth 6 as a disc about (107, -29).
+  const std::string disc = "<circle cx=\"" + PictureFrame::number(frame.margin + (107 - frame.lo.x) * frame.scale) +
+                           "\" cy=\"" + PictureFrame::number(frame.margin + (frame.hi.y + 29) * frame.scale) + '"';
+  expectIn(disc, "water sample");
+  // The consistency column at x 15-30: its two runs framed, 0 to -20 and -20 to -50.
+  expectIn("points=\"" + frame.at(15, -20) + ' ' + frame.at(30, -20) + '"', "run border");
+  expectIn("points=\"" + frame.at(15, -50) + ' ' + frame.at(15, -20) + '"', "run side");
+}
+
+}  // namespace
