@@ -68,12 +68,7 @@ AcRxObject* RvDbGeologyBoreholeViewColumnStyleAquifer::clone() const {
 }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleAquifer::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const auto* source = RvDbGeologyBoreholeViewColumnStyleAquifer::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvgocolumn::copyFromKind(*this, other);
 }
 
 double RvDbGeologyBoreholeViewColumnStyleAquifer::signSize() const {
@@ -162,19 +157,7 @@ int RvDbGeologyBoreholeViewColumnStyleAquifer::drawColumn(AcGiWorldDraw* worldDr
 int RvDbGeologyBoreholeViewColumnStyleAquifer::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
                                                                          const RvRsLabelEntity*) {
   const LayoutData& d = layout_data;
-  switch (number) {
-    case kAquiferLeft:
-      point.set(d.left, d.y);
-      return 1;
-    case kAquiferCenter:
-      point.set(d.center, d.y);
-      return 1;
-    case kAquiferRight:
-      point.set(d.right, d.y);
-      return 1;
-    default:
-      return 0;
-  }
+  return rvgocolumn::levelLocation(number, d.left, d.center, d.right, d.y, point);
 }
 
 int RvDbGeologyBoreholeViewColumnStyleAquifer::layout_FeatureGetValue(const CString& name, COleVariant& value,

@@ -67,12 +67,7 @@ AcRxObject* RvDbGeologyBoreholeViewColumnStyleConsistency::clone() const {
 }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const auto* source = RvDbGeologyBoreholeViewColumnStyleConsistency::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvgocolumn::copyFromKind(*this, other);
 }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleConsistency::displayBorder() const {
@@ -146,11 +141,7 @@ int RvDbGeologyBoreholeViewColumnStyleConsistency::drawColumn(AcGiWorldDraw* wor
                            {pattern->type(), pattern->hatchName(), pattern->angle(), pattern->scale()});
     }
     if (rvgocolumn::drawnComponent(*this, kConsistencyBorder, worldDraw, view) != nullptr) {
-      const AcGePoint2d lowLeft(left, yBottom), lowRight(right, yBottom), upLeft(left, yTop), upRight(right, yTop);
-      drawMarkedSegment(worldDraw, lowLeft, lowRight, marker, starts, ends);
-      drawMarkedSegment(worldDraw, lowLeft, upLeft, marker, starts, ends);
-      drawMarkedSegment(worldDraw, lowRight, upRight, marker, starts, ends);
-      drawMarkedSegment(worldDraw, upLeft, upRight, marker, starts, ends);
+      rvgocolumn::drawMarkedBox(worldDraw, left, yBottom, right, yTop, marker, starts, ends);
     }
   }
   return 1;

@@ -130,12 +130,7 @@ AcRxObject* RvDbGeologyBoreholeViewColumnStyleElement::clone() const {
 }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const auto* source = RvDbGeologyBoreholeViewColumnStyleElement::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvgocolumn::copyFromKind(*this, other);
 }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleElement::displayBorder() const {
@@ -229,11 +224,7 @@ int RvDbGeologyBoreholeViewColumnStyleElement::drawColumn(AcGiWorldDraw* worldDr
       }
     }
     if (rvgocolumn::drawnComponent(*this, kElementBorder, worldDraw, view) != nullptr) {
-      const AcGePoint2d lowLeft(x0, yB), lowRight(x1, yB), upLeft(x0, yT), upRight(x1, yT);
-      drawMarkedSegment(worldDraw, lowLeft, lowRight, marker, starts, ends);
-      drawMarkedSegment(worldDraw, lowLeft, upLeft, marker, starts, ends);
-      drawMarkedSegment(worldDraw, lowRight, upRight, marker, starts, ends);
-      drawMarkedSegment(worldDraw, upLeft, upRight, marker, starts, ends);
+      rvgocolumn::drawMarkedBox(worldDraw, x0, yB, x1, yT, marker, starts, ends);
     }
     if (rvgocolumn::drawnComponent(*this, kElementLabel, worldDraw, view) != nullptr) {
       layout_data = {layer, x0, x0 + std::abs(x1 - x0) * 0.5, x1, yT, yB + std::abs(yT - yB) * 0.5, yB};

@@ -74,12 +74,7 @@ AcRxObject* RvDbGeologyBoreholeViewColumnStyleGraph::clone() const {
 }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const auto* source = RvDbGeologyBoreholeViewColumnStyleGraph::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvgocolumn::copyFromKind(*this, other);
 }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleGraph::displayFrontal() const {

@@ -84,12 +84,7 @@ AcRxObject* RvDbGeologyBoreholeViewColumnStyleProbe::clone() const {
 }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleProbe::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const auto* source = RvDbGeologyBoreholeViewColumnStyleProbe::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvgocolumn::copyFromKind(*this, other);
 }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleProbe::displayLine() const { return displayStyle2dAt(kProbeLine); }
@@ -212,19 +207,7 @@ int RvDbGeologyBoreholeViewColumnStyleProbe::drawColumn(AcGiWorldDraw* worldDraw
 int RvDbGeologyBoreholeViewColumnStyleProbe::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
                                                                        const RvRsLabelEntity*) {
   const LayoutData& d = layout_data;
-  switch (number) {
-    case kProbeLeft:
-      point.set(d.left, d.y);
-      return 1;
-    case kProbeCenter:
-      point.set(d.center, d.y);
-      return 1;
-    case kProbeRight:
-      point.set(d.right, d.y);
-      return 1;
-    default:
-      return 0;
-  }
+  return rvgocolumn::levelLocation(number, d.left, d.center, d.right, d.y, point);
 }
 
 int RvDbGeologyBoreholeViewColumnStyleProbe::layout_FeatureGetValue(const CString& name, COleVariant& value,

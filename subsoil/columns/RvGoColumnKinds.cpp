@@ -1,5 +1,6 @@
 #include "RvGoColumnKinds.h"
 
+#include "RvDbGeologyBoreholeViewColumnStyle.h"
 #include "RvDbObjectStyle.h"
 #include "RvGsViewer.h"
 #include "RvRsDisplayStyle.h"
@@ -64,6 +65,32 @@ void boxHatch(AcGiWorldDraw* worldDraw, AcDbEntity* view, RvRsDisplayStyle& comp
     hatch.worldDraw(worldDraw);
   } else {
     worldDraw->geometry().draw(&hatch);
+  }
+}
+
+void drawMarkedBox(AcGiWorldDraw* worldDraw, double x0, double y0, double x1, double y1, int& marker,
+                   AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) {
+  const AcGePoint2d lowLeft(x0, y0), lowRight(x1, y0), upLeft(x0, y1), upRight(x1, y1);
+  using Style = RvDbGeologyBoreholeViewColumnStyle;
+  Style::drawMarkedSegment(worldDraw, lowLeft, lowRight, marker, starts, ends);
+  Style::drawMarkedSegment(worldDraw, lowLeft, upLeft, marker, starts, ends);
+  Style::drawMarkedSegment(worldDraw, lowRight, upRight, marker, starts, ends);
+  Style::drawMarkedSegment(worldDraw, upLeft, upRight, marker, starts, ends);
+}
+
+int levelLocation(unsigned number, double left, double center, double right, double y, AcGePoint2d& point) {
+  switch (number) {
+    case 20:
+      point.set(left, y);
+      return 1;
+    case 21:
+      point.set(center, y);
+      return 1;
+    case 22:
+      point.set(right, y);
+      return 1;
+    default:
+      return 0;
   }
 }
 

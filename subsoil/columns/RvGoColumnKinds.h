@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "RvCmColor.h"
+#include "acarray.h"
+#include "rxobject.h"
 #include "afxstr.h"
 #include "dbfiler.h"
 #include "gepnt2d.h"
@@ -38,6 +40,26 @@ struct HatchPattern {
 };
 void boxHatch(AcGiWorldDraw* worldDraw, AcDbEntity* view, RvRsDisplayStyle& component, double x0, double y0,
               double x1, double y1, const HatchPattern& pattern, const RvCmColor* color = nullptr);
+
+// The frame of a box as four snappable segments: bottom, left, right, top.
+void drawMarkedBox(AcGiWorldDraw* worldDraw, double x0, double y0, double x1, double y1, int& marker,
+                   AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends);
+
+// The locations 20, 21 and 22 of a level across the column: its left, centre or right X at its Y (1); 0
+// for another number.
+int levelLocation(unsigned number, double left, double center, double right, double y, AcGePoint2d& point);
+
+// copyFrom of a kind: eNullObjectPointer (15) without a source, eOk unchanged for the style itself,
+// eNotThatKindOfClass (46) for another class; otherwise assigns.
+template <class Kind>
+Acad::ErrorStatus copyFromKind(Kind& self, const AcRxObject* other) {
+  if (other == nullptr) return Acad::eNullObjectPointer;
+  if (other == &self) return Acad::eOk;
+  const Kind* source = Kind::cast(other);
+  if (source == nullptr) return Acad::eNotThatKindOfClass;
+  self = *source;
+  return Acad::eOk;
+}
 
 // A text component anchored to the labelled object, colour "7".
 struct LabelTextSpec {

@@ -50,7 +50,7 @@ struct ColumnDrawing {
   }
 };
 
-void expectPoint(const AcGePoint3d& p, double x, double y) {
+void expectColumnPoint(const AcGePoint3d& p, double x, double y) {
   EXPECT_NEAR(p.x, x, 1e-9);
   EXPECT_NEAR(p.y, y, 1e-9);
 }
@@ -147,9 +147,9 @@ TEST_F(ColumnStyleKindsTest, AquiferLevelLineSignAndValues) {
   const auto shells = d.of(RvGiPrimitive::kShell);
   ASSERT_EQ(shells.size(), 1u);
   ASSERT_EQ(shells[0]->points.size(), 3u);
-  expectPoint(shells[0]->points[0], 1.5, -17.0);
-  expectPoint(shells[0]->points[1], 0.5, -15.5);
-  expectPoint(shells[0]->points[2], 2.5, -15.5);
+  expectColumnPoint(shells[0]->points[0], 1.5, -17.0);
+  expectColumnPoint(shells[0]->points[1], 0.5, -15.5);
+  expectColumnPoint(shells[0]->points[2], 2.5, -15.5);
   EXPECT_EQ(shells[0]->faceList, (std::vector<Adesk::Int32>{3, 0, 1, 2}));
   EXPECT_EQ(shells[0]->traits.fillType, kAcGiFillAlways);
   EXPECT_EQ(shells[0]->traits.selectionMarker, 1) << "the sign keeps the marker of the line before it";
@@ -368,8 +368,8 @@ TEST_F(ElementColumnTest, BoxesHatchesAndFrames) {
   const auto shells = d.of(RvGiPrimitive::kShell);
   ASSERT_EQ(shells.size(), 2u);
   EXPECT_EQ(shells[0]->traits.trueColor.colorIndex(), 8);
-  expectPoint(shells[1]->points[0], 0, -50);
-  expectPoint(shells[1]->points[2], 60, -20);
+  expectColumnPoint(shells[1]->points[0], 0, -50);
+  expectColumnPoint(shells[1]->points[2], 60, -20);
   // Both hatches of both layers in component 5's colour: the SOLID main soil filled, the inclusion as
   // pattern lines.
   int filled = 0, lines = 0;
@@ -538,19 +538,19 @@ TEST_F(ColumnStyleKindsTest, SampleSignsByKind) {
   ASSERT_EQ(shells.size(), 2u);
   const double y0 = -10, y1 = -20, y2 = -30;
   ASSERT_EQ(shells[0]->points.size(), 3u);
-  expectPoint(shells[0]->points[0], 1.5, y0 + 0.5);
-  expectPoint(shells[0]->points[1], 2.0, y0 + 1.5);
-  expectPoint(shells[0]->points[2], 2.5, y0 + 0.5);
+  expectColumnPoint(shells[0]->points[0], 1.5, y0 + 0.5);
+  expectColumnPoint(shells[0]->points[1], 2.0, y0 + 1.5);
+  expectColumnPoint(shells[0]->points[2], 2.5, y0 + 0.5);
   ASSERT_EQ(shells[1]->points.size(), 4u);
-  expectPoint(shells[1]->points[0], 1.5, y1 + 0.5);
-  expectPoint(shells[1]->points[2], 2.5, y1 + 1.5);
+  expectColumnPoint(shells[1]->points[0], 1.5, y1 + 0.5);
+  expectColumnPoint(shells[1]->points[2], 2.5, y1 + 1.5);
   for (const RvGiPrimitive* shell : shells) {
     EXPECT_EQ(shell->traits.fillType, kAcGiFillAlways);
     EXPECT_EQ(shell->traits.trueColor.colorIndex(), 1);
   }
   const auto circles = d.of(RvGiPrimitive::kCircle);
   ASSERT_EQ(circles.size(), 1u);
-  expectPoint(circles[0]->center, 2.0, y2 + 1.0);
+  expectColumnPoint(circles[0]->center, 2.0, y2 + 1.0);
   EXPECT_DOUBLE_EQ(circles[0]->radius, 0.5);
   EXPECT_EQ(circles[0]->traits.fillType, kAcGiFillAlways);
   EXPECT_EQ(d.of(RvGiPrimitive::kText).size(), 3u);
