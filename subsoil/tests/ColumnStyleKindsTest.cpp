@@ -644,8 +644,9 @@ TEST_F(ColumnStyleKindsTest, PictureOfAViewWithAllFiveKinds) {
   };
   // The aquifer column at x 0-15: its level line at -17.5 and its filled sign.
   expectIn("points=\"" + frame.at(0, -17.5) + ' ' + frame.at(15, -17.5) + '"', "aquifer line");
-  expectIn("points=\"" + frame.at(1.5, -17.0) + ' ' + frame.at(0.5, -15.5) + ' ' + frame.at(2.5, -15.5) + '"',
-           "aquifer sign");
+  expectIn("points=\"" + frame.at(1.5, -17.0) + ' ' + frame.at(0.5, -15.5) + ' ' + frame.at(2.5, -15.5) +
+               "\" stroke=\"none\" fill=",
+           "aquifer sign, filled");
   // The graph column at x 90-105: frontal 3 at depth 1 and 12.3 at depth 5 (lower bound 2, upper 13).
   expectIn("points=\"" + frame.at(90 + 15.0 / 11, -5) + ' ' + frame.at(90 + 15.0 * 10.3 / 11, -25) + '"',
            "frontal curve");
