@@ -19,6 +19,7 @@
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
 #include "RvGoTypes.h"
+#include "RvGsViewer.h"
 #include "afxdisp.h"
 #include "dbobjptr.h"
 #include "girecord.h"
@@ -253,6 +254,30 @@ TEST_F(ColumnStyleKindsTest, ConsistencyRunsHatchAndFrame) {
   drawColumn(b, ColumnRecord::kColumnConsistency, style, hidden);
   EXPECT_EQ(hidden.starts.length(), 4) << "the column's frame only";
   EXPECT_TRUE(hidden.hatched().empty());
+}
+
+// The product's preview viewer drawing for as long as the scope lives.
+struct ColumnPreviewScope : RvGsViewer {
+  ColumnPreviewScope() { incDrawPreviewCount(); }
+  ~ColumnPreviewScope() { decDrawPreviewCount(); }
+};
+
+TEST_F(ColumnStyleKindsTest, PreviewDrawsTheHatchesIntoTheContext) {
+  const AcDbObjectId soft = element(u"4", RvGo::kConsistencySoftPlastic);
+  const AcDbObjectId style =
+      addStyle(RvGo::kStyleBoreholeViewColumnConsistency, new RvDbGeologyBoreholeViewColumnStyleConsistency);
+  const AcDbObjectId b = borehole({{soft, 2}});
+  ColumnDrawing d;
+  {
+    ColumnPreviewScope preview;
+    ASSERT_TRUE(rvbsIsDrawPreview());
+    drawColumn(b, ColumnRecord::kColumnConsistency, style, d);
+  }
+  EXPECT_TRUE(d.hatched().empty());
+  int filled = 0;
+  for (const RvGiPrimitive& prim : d.list.primitives())
+    if (prim.traits.fillType == kAcGiFillAlways) ++filled;
+  EXPECT_EQ(filled, 1);
 }
 
 // ---- element layers ----
