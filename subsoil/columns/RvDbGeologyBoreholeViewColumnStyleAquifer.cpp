@@ -12,6 +12,7 @@
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
+#include "rvstValueFactory.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleAquifer)
 

@@ -16,6 +16,7 @@
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
+#include "rvstValueFactory.h"
 #include "dbhatch.h"
 #include "rvutNumbers.h"
 

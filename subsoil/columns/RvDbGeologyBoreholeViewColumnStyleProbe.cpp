@@ -11,6 +11,7 @@
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
+#include "rvstValueFactory.h"
 #include "rvutColors.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleProbe)
