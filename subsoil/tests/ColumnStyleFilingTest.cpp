@@ -7,7 +7,9 @@
 #include "RvDbGeologyBoreholeViewColumnStyleElement.h"
 #include "RvDbGeologyBoreholeViewColumnStyleGraph.h"
 #include "RvDbGeologyBoreholeViewColumnStyleProbe.h"
+#include "RvGoColumnKinds.h"
 #include "RvGoTypes.h"
+#include "RvStValueTypes.h"
 #include "RvRsLabelEntityText.h"
 #include "dbobjptr.h"
 
@@ -94,7 +96,10 @@ TEST_F(ColumnStyleFiling, ElementGraphAndSamples) {
     EXPECT_EQ(back.displayStyle2dCount(), 7);
     auto& layout = const_cast<RvDbGeologyBoreholeViewColumnStyleElement&>(back).layoutLabel();
     ASSERT_EQ(layout.count(), 1);
-    EXPECT_NE(firstText(layout).Find(u"\nМощность: "), -1);
+    const CString name = rvgocolumn::valueField(RvSt::kValueString, u"Название");
+    ASSERT_FALSE(name.IsEmpty());
+    EXPECT_EQ(firstText(layout), name + u"\n" + rvgocolumn::valueField(RvSt::kValueString, u"Грунт основной - Название") +
+                                     u"\nМощность: " + rvgocolumn::valueField(RvSt::kValueDistance, u"Мощность"));
     EXPECT_EQ(layout.featureData().valueCount(), 16);
     EXPECT_EQ(layout.featureData().locationCount(), 9);
   });
