@@ -8,6 +8,11 @@
 #include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologyBoreholeViewColumnSet.h"
 #include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvDbGeologyBoreholeViewColumnStyleAquifer.h"
+#include "RvDbGeologyBoreholeViewColumnStyleConsistency.h"
+#include "RvDbGeologyBoreholeViewColumnStyleElement.h"
+#include "RvDbGeologyBoreholeViewColumnStyleGraph.h"
+#include "RvDbGeologyBoreholeViewColumnStyleProbe.h"
 #include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
@@ -35,6 +40,12 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyBoreholeStyle", +[] { RvDbGeologyBoreholeStyle::rxInit(); }},
     {u"RvDbGeologyBoreholeViewColumnSet", +[] { RvDbGeologyBoreholeViewColumnSet::rxInit(); }},
     {u"RvDbGeologyBoreholeViewColumnStyle", +[] { RvDbGeologyBoreholeViewColumnStyle::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnStyleElement", +[] { RvDbGeologyBoreholeViewColumnStyleElement::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnStyleConsistency",
+     +[] { RvDbGeologyBoreholeViewColumnStyleConsistency::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnStyleProbe", +[] { RvDbGeologyBoreholeViewColumnStyleProbe::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnStyleAquifer", +[] { RvDbGeologyBoreholeViewColumnStyleAquifer::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnStyleGraph", +[] { RvDbGeologyBoreholeViewColumnStyleGraph::rxInit(); }},
     {u"RvDbGeologyBoreholeViewStyle", +[] { RvDbGeologyBoreholeViewStyle::rxInit(); }},
     {u"RvDbGeologyBoreholeView", +[] { RvDbGeologyBoreholeView::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},

@@ -81,6 +81,26 @@ public:
 protected:
   // Kinds register their layouts in their constructors and assignment.
   void registerLayout(const CString& name, RvRsLabelLayout* layout);
+  // Registers a kind's layout under the name and connects it: no scaling, this style as owner, the
+  // style's text style, empty feature data with the kind's two callbacks (the kind appends its values
+  // and locations).
+  RvStFeatureData& connectLayout(RvRsLabelLayout* layout, const CString& name,
+                                 int (*location)(unsigned int, AcGePoint2d&, const class RvRsLabelEntity*),
+                                 int (*value)(const CString&, COleVariant&, const RvStValue*));
+  // What the base part of a record sets (the object style's part and the seven fields); a kind keeps it
+  // before reading and puts it back when its own part is refused.
+  struct ColumnFiledState {
+    FiledState object;
+    double width = 0.0;
+    AcDbObjectId textStyle;
+    double titleHeight = 0.0;
+    double titleTextHeight = 0.0;
+    AcDbObjectId titleTextStyle;
+    CString titleTextContent;
+    AcGeVector3d titleTextDirection;
+  };
+  ColumnFiledState columnFiledState();
+  void restoreColumnFiledState(ColumnFiledState state);
 
 private:
   double mWidth = 20.0;

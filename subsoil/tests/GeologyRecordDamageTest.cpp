@@ -12,6 +12,11 @@
 #include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvDbGeologyBoreholeViewColumnStyleAquifer.h"
+#include "RvDbGeologyBoreholeViewColumnStyleConsistency.h"
+#include "RvDbGeologyBoreholeViewColumnStyleElement.h"
+#include "RvDbGeologyBoreholeViewColumnStyleGraph.h"
+#include "RvDbGeologyBoreholeViewColumnStyleProbe.h"
 #include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvDbSettingsGeology.h"
 #include "RvGoTypes.h"
@@ -306,4 +311,70 @@ TEST_F(BoreholeViewDamage, NewerVersionsAreKeptAsProxies) {
   EXPECT_EQ(newer(set, [&](AcDbDwgFiler* f) { set.RvDbLabelSet::dwgOutFields(f); }), Acad::eMakeMeProxy);
   EXPECT_EQ(newer(view, [&](AcDbDwgFiler* f) { view.RvDbStyleEntity::dwgOutFields(f); }), Acad::eMakeMeProxy);
   EXPECT_EQ(newer(column, [](AcDbDwgFiler*) {}), Acad::eMakeMeProxy);
+}
+
+// The records of the column style kinds: a refused record leaves the whole style as it was, its base
+// part included.
+using ColumnStyleDamage = rvgotest::GeologyDrawingTest;
+
+namespace {
+template <class Kind>
+void expectColumnStyleSurvivesDamage(AcDbDatabase* db, const char* seed, Kind& source,
+                                     const std::function<void(Kind&)>& use) {
+  source.createDefault();
+  source.setWidth(17.0);
+  expectGeologyRecordSurvivesDamage<Kind>(
+      db, seed, rvgotest::recordBytes(source, db), [] { return std::make_unique<Kind>(); },
+      [&use](Kind& s) {
+        for (int i = 0; i < s.layoutCount(); ++i) s.layoutObjectAt(i)->count();
+        use(s);
+      },
+      "column_style_records");
+}
+}  // namespace
+
+TEST_F(ColumnStyleDamage, EveryKind) {
+  RvDbGeologyBoreholeViewColumnStyleAquifer aquifer;
+  aquifer.setSignSize(2.0);
+  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleAquifer>(
+      &db, "aquifer_column_style", aquifer, [](auto& s) { s.displayLabel(); });
+  RvDbGeologyBoreholeViewColumnStyleConsistency consistency;
+  consistency.displayHatchRun()->setHatchName(u"ANSI31");
+  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleConsistency>(
+      &db, "consistency_column_style", consistency, [](auto& s) { s.displayHatchSolid(); });
+  RvDbGeologyBoreholeViewColumnStyleElement element;
+  element.setUseClassGroundColor(false);
+  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleElement>(
+      &db, "element_column_style", element, [](auto& s) { s.displayBackground(); });
+  RvDbGeologyBoreholeViewColumnStyleGraph graph;
+  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleGraph>(
+      &db, "graph_column_style", graph, [](auto& s) { s.transResistanceToAcad(1.0, nullptr); });
+  RvDbGeologyBoreholeViewColumnStyleProbe probe;
+  probe.setSignWaterSize(3.0);
+  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleProbe>(
+      &db, "probe_column_style", probe, [](auto& s) { s.signWaterSize(); });
+}
+
+TEST_F(ColumnStyleDamage, NewerVersionsAreKeptAsProxies) {
+  // The base part, then a version above the kind's: 1 for the graph (which files 0), 2 for the others.
+  const auto newer = [this](auto& style, Adesk::UInt32 version) {
+    AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
+    style.RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(&filer);
+    filer.writeUInt32(version);
+    const std::string before = rvgotest::recordBytes(style, &db);
+    const Acad::ErrorStatus es =
+        rvgotest::readRecord(style, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db);
+    EXPECT_EQ(rvgotest::recordBytes(style, &db), before);
+    return es;
+  };
+  RvDbGeologyBoreholeViewColumnStyleAquifer aquifer;
+  RvDbGeologyBoreholeViewColumnStyleConsistency consistency;
+  RvDbGeologyBoreholeViewColumnStyleElement element;
+  RvDbGeologyBoreholeViewColumnStyleGraph graph;
+  RvDbGeologyBoreholeViewColumnStyleProbe probe;
+  EXPECT_EQ(newer(aquifer, 2), Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(consistency, 2), Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(element, 2), Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(graph, 1), Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(probe, 2), Acad::eMakeMeProxy);
 }

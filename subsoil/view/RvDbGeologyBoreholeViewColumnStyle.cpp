@@ -151,6 +151,36 @@ void RvDbGeologyBoreholeViewColumnStyle::registerLayout(const CString& name, RvR
   mLayouts.append(layout);
 }
 
+RvStFeatureData& RvDbGeologyBoreholeViewColumnStyle::connectLayout(
+    RvRsLabelLayout* layout, const CString& name, int (*location)(unsigned int, AcGePoint2d&, const RvRsLabelEntity*),
+    int (*value)(const CString&, COleVariant&, const RvStValue*)) {
+  registerLayout(name, layout);
+  layout->useScale().setValue(false);
+  layout->setOwnerStyle(this);
+  layout->textStyle().setValue(mTextStyle);
+  RvStFeatureData& data = layout->featureData();
+  data.removeAll();
+  data.setFeatureGetLocationFunc(location);
+  data.setFeatureGetValueFunc(value);
+  return data;
+}
+
+RvDbGeologyBoreholeViewColumnStyle::ColumnFiledState RvDbGeologyBoreholeViewColumnStyle::columnFiledState() {
+  return {filedState(),   mWidth,          mTextStyle, mTitleHeight, mTitleTextHeight, mTitleTextStyle,
+          mTitleTextContent, mTitleTextDirection};
+}
+
+void RvDbGeologyBoreholeViewColumnStyle::restoreColumnFiledState(ColumnFiledState state) {
+  restoreFiledState(std::move(state.object));
+  mWidth = state.width;
+  mTextStyle = state.textStyle;
+  mTitleHeight = state.titleHeight;
+  mTitleTextHeight = state.titleTextHeight;
+  mTitleTextStyle = state.titleTextStyle;
+  mTitleTextContent = state.titleTextContent;
+  mTitleTextDirection = state.titleTextDirection;
+}
+
 void RvDbGeologyBoreholeViewColumnStyle::createDefault() { assertWriteEnabled(); }
 
 void RvDbGeologyBoreholeViewColumnStyle::drawMarkedSegment(AcGiWorldDraw* worldDraw, const AcGePoint2d& from,

@@ -4,6 +4,11 @@
 #include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologyBoreholeViewColumnSet.h"
 #include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvDbGeologyBoreholeViewColumnStyleAquifer.h"
+#include "RvDbGeologyBoreholeViewColumnStyleConsistency.h"
+#include "RvDbGeologyBoreholeViewColumnStyleElement.h"
+#include "RvDbGeologyBoreholeViewColumnStyleGraph.h"
+#include "RvDbGeologyBoreholeViewColumnStyleProbe.h"
 #include "RvGoFiling.h"
 #include "RvGoOpened.h"
 
@@ -166,17 +171,51 @@ Acad::ErrorStatus RvRsGeologyBoreholeViewColumn::dwgInFields(AcDbDwgFiler* filer
   return Acad::eOk;
 }
 
+namespace {
+// The content of a column through the style kind of its type; nothing when the style is of another kind.
+template <class Kind>
+void drawColumnKind(RvDbGeologyBoreholeViewColumnStyle* style, AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
+                    RvDbGeologyBorehole* borehole, RvRsGeologyBoreholeViewColumn* column, int& counter,
+                    AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) {
+  if (const Kind* kind = Kind::cast(style)) kind->drawColumn(worldDraw, view, borehole, column, counter, starts, ends);
+}
+}  // namespace
+
 void RvRsGeologyBoreholeViewColumn::worldDraw(AcGiWorldDraw* worldDraw, int& counter, AcArray<AcGePoint2d>& starts,
                                               AcArray<AcGePoint2d>& ends) {
   RvDbGeologyBoreholeView* view = ownerBoreholeView();
   if (view == nullptr) return;
   const AcGeBoundBlock2d box = acadBound();
-  {
-    rvgo::Opened<RvDbGeologyBoreholeViewColumnStyle> style(mStyle);
-    if (!style) return;
-    style->drawColumnBorder(worldDraw, view, this, box.minPoint(), box.maxPoint(), counter, starts, ends);
-  }
-  // The content belongs to the column style kinds of the column's type; a column hidden keeps its
-  // place, frame and title.
+  rvgo::Opened<RvDbGeologyBoreholeViewColumnStyle> style(mStyle);
+  if (!style) return;
+  style->drawColumnBorder(worldDraw, view, this, box.minPoint(), box.maxPoint(), counter, starts, ends);
+  // A column hidden keeps its place, frame and title.
   if (!mVisibility) return;
+  rvgo::Opened<RvDbGeologyBorehole> borehole(view->boreholeId());
+  if (!borehole) return;
+  RvDbGeologyBorehole* b = borehole.get();
+  switch (mType) {
+    case kColumnElement:
+      drawColumnKind<RvDbGeologyBoreholeViewColumnStyleElement>(style.get(), worldDraw, view, b, this, counter, starts,
+                                                                ends);
+      break;
+    case kColumnConsistency:
+      drawColumnKind<RvDbGeologyBoreholeViewColumnStyleConsistency>(style.get(), worldDraw, view, b, this, counter,
+                                                                    starts, ends);
+      break;
+    case kColumnProbe:
+      drawColumnKind<RvDbGeologyBoreholeViewColumnStyleProbe>(style.get(), worldDraw, view, b, this, counter, starts,
+                                                              ends);
+      break;
+    case kColumnAquifer:
+      drawColumnKind<RvDbGeologyBoreholeViewColumnStyleAquifer>(style.get(), worldDraw, view, b, this, counter, starts,
+                                                                ends);
+      break;
+    case kColumnGraph:
+      drawColumnKind<RvDbGeologyBoreholeViewColumnStyleGraph>(style.get(), worldDraw, view, b, this, counter, starts,
+                                                              ends);
+      break;
+    default:
+      break;
+  }
 }

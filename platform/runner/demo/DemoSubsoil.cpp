@@ -11,6 +11,11 @@
 #include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvDbGeologyBoreholeViewColumnStyleAquifer.h"
+#include "RvDbGeologyBoreholeViewColumnStyleConsistency.h"
+#include "RvDbGeologyBoreholeViewColumnStyleElement.h"
+#include "RvDbGeologyBoreholeViewColumnStyleGraph.h"
+#include "RvDbGeologyBoreholeViewColumnStyleProbe.h"
 #include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvDbGeologyElement.h"
 #include "RvDbGeologySite.h"
@@ -126,8 +131,21 @@ AcDbObjectId demoStandardStyle(AcDbDatabase* db, const AcDbObjectId& folderId, A
   return id;
 }
 
-// A column view of the borehole with one element column of the standard column style, its upper left
-// corner at the point.
+// The standard style of a column kind in its folder under the column styles, made with its defaults.
+AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder, const ACHAR* key,
+                             RvGo::StyleType type, RvDbGeologyBoreholeViewColumnStyle* style) {
+  AcDbObjectId folder;
+  {
+    AcDbObjectPointer<RvDbTreeNode> node(columnFolder, AcDb::kForWrite);
+    if (node.openStatus() == Acad::eOk) folder = node->create(key, key, type);
+  }
+  style->createDefault();
+  style->setName(RvGo::kStandardStyleName);
+  return demoStandardStyle(db, folder, style);
+}
+
+// A column view of the borehole, its upper left corner at the point: the default element column, then a
+// column of each other kind in the standard style of its kind.
 AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, const AcGePoint3d& corner,
                               const AcDbObjectId& layer) {
   const AcDbObjectId viewStyle = demoStandardStyle(
@@ -136,22 +154,36 @@ AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, 
       new RvDbGeologyBoreholeViewStyle);
   const AcDbObjectId columnFolder = demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot,
                                                       u"Borehole_View_Column_Styles", RvGo::kStyleBoreholeViewColumnRoot);
-  AcDbObjectId elementColumns;
-  {
-    AcDbObjectPointer<RvDbTreeNode> node(columnFolder, AcDb::kForWrite);
-    if (node.openStatus() == Acad::eOk)
-      elementColumns = node->create(u"Borehole_View_Column_Element", u"Borehole_View_Column_Element",
-                                    RvGo::kStyleBoreholeViewColumnElement);
-  }
-  auto* columnStyle = new RvDbGeologyBoreholeViewColumnStyle;
-  columnStyle->setTitleTextContent(u"<[Тип колонки]>");
-  demoStandardStyle(db, elementColumns, columnStyle);
+  demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Element", RvGo::kStyleBoreholeViewColumnElement,
+                  new RvDbGeologyBoreholeViewColumnStyleElement);
+  using Column = RvRsGeologyBoreholeViewColumn;
+  const struct {
+    Column::ColumnType type;
+    AcDbObjectId style;
+  } others[] = {
+      {Column::kColumnConsistency,
+       demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Consistency", RvGo::kStyleBoreholeViewColumnConsistency,
+                       new RvDbGeologyBoreholeViewColumnStyleConsistency)},
+      {Column::kColumnProbe, demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Probe",
+                                             RvGo::kStyleBoreholeViewColumnProbe, new RvDbGeologyBoreholeViewColumnStyleProbe)},
+      {Column::kColumnAquifer,
+       demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Aquifer", RvGo::kStyleBoreholeViewColumnAquifer,
+                       new RvDbGeologyBoreholeViewColumnStyleAquifer)},
+      {Column::kColumnGraph, demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Graph",
+                                             RvGo::kStyleBoreholeViewColumnGraph, new RvDbGeologyBoreholeViewColumnStyleGraph)},
+  };
   auto* view = new RvDbGeologyBoreholeView;
   view->setName(u"Колонка С-1");
   view->setBoreholeId(boreholeId);
   view->setStyleId(viewStyle);
   view->setPosition(corner);
   view->columnSet().createDefault();
+  for (const auto& other : others) {
+    auto* column = new Column(other.type);
+    column->setStyle(other.style);
+    column->setGap(5.0);
+    view->columnSet().append(column);
+  }
   const AcDbObjectId id = rvDemoAppend(db, view, layer);
   AcDbObjectPointer<RvDbGeologyBoreholeView> added(id, AcDb::kForWrite);
   if (added.openStatus() == Acad::eOk) added->updateReferences();
@@ -212,6 +244,13 @@ void demoGeologyCommand() {
       boreholes[1].isNull()) {
     acutPrintf(u"\nГеология не добавлена.");
     return;
+  }
+  {
+    // The static sounding of the first borehole, metre by metre: lateral and frontal resistance.
+    AcDbObjectPointer<RvDbGeologyBorehole> sounded(boreholes[0], AcDb::kForWrite);
+    const double readings[4][3] = {{1.0, 0.8, 2.5}, {2.0, 1.2, 4.0}, {3.0, 1.5, 6.1}, {4.0, 2.0, 7.4}};
+    if (sounded.openStatus() == Acad::eOk)
+      for (const auto& [depth, lateral, frontal] : readings) sounded->addResistancelData(depth, lateral, frontal);
   }
   AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForWrite);
   if (site.openStatus() != Acad::eOk || !site->analysis()) {

@@ -227,11 +227,14 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_NE(made.output.find("Здание: проёмов 2 (дверь принята, ворота приняты), этажей 3 по 3.00 м."),
             std::string::npos)
       << made.output;
-  // The column view of the first borehole: one element column of width 20 and gap 5, 5 m deep at the
-  // default 5 units per metre; 1000 / 5 gives the scale.
+  // The column view of the first borehole: the element column of width 60 and gap 5 first, 5 m deep at
+  // the default 5 units per metre (1000 / 5 gives the scale), then a column of each other kind, each kind's
+  // standard style once.
   EXPECT_EQ(drawing.names("RvDbGeologyBoreholeView"), "Колонка С-1");
-  EXPECT_NE(made.output.find("Колонка \"Колонка С-1\": колонок 1, полоса 25.00 x 25.00, масштаб 1:200."),
+  EXPECT_NE(made.output.find("Колонка \"Колонка С-1\": колонок 5, полоса 65.00 x 25.00, масштаб 1:200."),
             std::string::npos);
+  for (const char* kind : {"Element", "Consistency", "Probe", "Aquifer", "Graph"})
+    EXPECT_EQ(drawing.count(std::string("RvDbGeologyBoreholeViewColumnStyle") + kind), 1) << kind;
   // The host's entities: the five of --demo, the five tables, the site plan's three grounds and the
   // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of

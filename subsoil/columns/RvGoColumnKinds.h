@@ -1,0 +1,90 @@
+#pragma once
+// What the column style kinds share when they draw and file: the display component that draws for the
+// view, filled signs, the soil and consistency hatches over a layer box, the default label texts, and the
+// reading of a record's label layouts aside until the whole record is read.
+#include <memory>
+#include <vector>
+
+#include "RvCmColor.h"
+#include "acarray.h"
+#include "rxobject.h"
+#include "afxstr.h"
+#include "dbfiler.h"
+#include "gepnt2d.h"
+
+class AcDbEntity;
+class AcGiWorldDraw;
+class RvDbObjectStyle;
+class RvRsDisplayStyle;
+class RvRsLabelLayout;
+
+namespace rvgocolumn {
+
+// The 2D display component at the index when the style holds one there and it draws for the view (its
+// traits then set), else null: a damaged record may hold fewer components.
+RvRsDisplayStyle* drawnComponent(const RvDbObjectStyle& style, int index, AcGiWorldDraw* worldDraw,
+                                 AcDbEntity* view);
+
+// A filled shell of the corners at z 0 (a single face of them all); the fill type is set back to never.
+void filledShell(AcGiWorldDraw* worldDraw, const AcGePoint2d* corners, int count);
+
+// The hatch of a pattern over the box (x0, y0)-(x1, y1): one polyline loop, not associative, at
+// elevation 0, with the component's traits and properties; a colour given overrides the component's.
+// In the product's preview viewer the hatch draws itself, else it goes to the draw context as a
+// drawable.
+struct HatchPattern {
+  Adesk::Int32 type = 1;
+  CString name;
+  double angle = 0.0;
+  double scale = 1.0;
+};
+void boxHatch(AcGiWorldDraw* worldDraw, AcDbEntity* view, RvRsDisplayStyle& component, double x0, double y0,
+              double x1, double y1, const HatchPattern& pattern, const RvCmColor* color = nullptr);
+
+// The frame of a box as four snappable segments: bottom, left, right, top.
+void drawMarkedBox(AcGiWorldDraw* worldDraw, double x0, double y0, double x1, double y1, int& marker,
+                   AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends);
+
+// The locations 20, 21 and 22 of a level across the column: its left, centre or right X at its Y (1); 0
+// for another number.
+int levelLocation(unsigned number, double left, double center, double right, double y, AcGePoint2d& point);
+
+// copyFrom of a kind: eNullObjectPointer (15) without a source, eOk unchanged for the style itself,
+// eNotThatKindOfClass (46) for another class; otherwise assigns.
+template <class Kind>
+Acad::ErrorStatus copyFromKind(Kind& self, const AcRxObject* other) {
+  if (other == nullptr) return Acad::eNullObjectPointer;
+  if (other == &self) return Acad::eOk;
+  const Kind* source = Kind::cast(other);
+  if (source == nullptr) return Acad::eNotThatKindOfClass;
+  self = *source;
+  return Acad::eOk;
+}
+
+// A text component anchored to the labelled object, colour "7".
+struct LabelTextSpec {
+  const ACHAR* name;
+  CString contents;
+  unsigned anchorPoint;
+  double height;
+  double offsetX;
+  double offsetY;
+  unsigned attachment;
+};
+void appendLabelText(RvRsLabelLayout& layout, const LabelTextSpec& spec, bool framed = false);
+// The field text of a value of the kind and name in its default format.
+CString valueField(int kind, const ACHAR* name);
+
+// Reads each layout of a record into a scratch layout that has the target's filed part; the targets take
+// what was read only when the whole record is read, keeping their feature data and owner.
+class LayoutsReadAside {
+public:
+  Acad::ErrorStatus read(AcDbDwgFiler* filer, RvRsLabelLayout& target);
+  void take();
+
+private:
+  std::vector<RvRsLabelLayout*> mTargets;
+  std::vector<std::unique_ptr<RvRsLabelLayout>> mRead;
+};
+
+}  // namespace rvgocolumn

@@ -1,0 +1,83 @@
+#pragma once
+// RvDbGeologyBoreholeViewColumnStyleGraph ("Стиль колонки графика горизонта"): the sounding graph column of
+// a borehole column view: the frontal and lateral resistance of the borehole's sounding readings against
+// depth as two polylines over a grid, with value labels at the reading points. Display components after
+// the base's: 3 the frontal curve, 4 the lateral curve, 5 the grid ("Cетка", a Latin C), 6 the labels.
+//
+// The resistance axis runs from the lower bound (the smallest value less 1, truncated, not below 0) on
+// the column's left edge to the upper bound (the greatest value plus 1, truncated) on its right edge; the
+// vertical grid lines stand at the step's multiples above the lower bound up to the upper.
+#include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvRsLabelLayout.h"
+
+class RvDbGeologyBorehole;
+
+class RvDbGeologyBoreholeViewColumnStyleGraph : public RvDbGeologyBoreholeViewColumnStyle {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleGraph);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 0;
+  // At most this many grid lines of each direction (a tiny step would never end).
+  static constexpr int kMaxGridLines = 10000;
+
+  // The point being labelled: the X of its lateral and frontal values, its Y and both values.
+  struct LayoutData {
+    double lateralX = 0.0;
+    double frontalX = 0.0;
+    double y = 0.0;
+    double lateral = 0.0;
+    double frontal = 0.0;
+  };
+  static LayoutData layout_data;
+
+  // Width 15, title "Графики зондирования", steps 1, grid values shown.
+  RvDbGeologyBoreholeViewColumnStyleGraph();
+  RvDbGeologyBoreholeViewColumnStyleGraph(const RvDbGeologyBoreholeViewColumnStyleGraph& other);
+  ~RvDbGeologyBoreholeViewColumnStyleGraph() override;
+  RvDbGeologyBoreholeViewColumnStyleGraph& operator=(const RvDbGeologyBoreholeViewColumnStyleGraph& other);
+
+  AcRxObject* clone() const override;
+  // Assigns from another graph column style; eNotThatKindOfClass (46) for another class.
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+
+  RvRsDisplayStyle* displayFrontal() const;
+  RvRsDisplayStyle* displayLateral() const;
+  RvRsDisplayStyle* displayGrid() const;
+  RvRsDisplayStyle* displayLabel() const;
+  RvRsLabelLayout& layoutLabel();
+  double gridResistanceStep() const;
+  void setGridResistanceStep(double step);
+  double gridElevationStep() const;
+  void setGridElevationStep(double step);
+  bool showGridText() const;
+  void setShowGridText(bool show);
+
+  // The lower and upper bound of the borehole's resistance axis; the upper is at least 1 above the lower.
+  static void resistanceBounds(const RvDbGeologyBorehole* borehole, double& lower, double& upper);
+  // The X distance of a resistance value from the column's left edge.
+  double transResistanceToAcad(double value, const RvDbGeologyBorehole* borehole) const;
+
+  // Both steps 1, grid values shown, and the two value texts above the reading points.
+  void createDefault() override;
+  // 0 outside plan views; else the curves and labels of the readings in the borehole and the grid; 1.
+  int drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, RvDbGeologyBorehole* borehole,
+                 RvRsGeologyBoreholeViewColumn* column, int& marker, AcArray<AcGePoint2d>& starts,
+                 AcArray<AcGePoint2d>& ends) const;
+
+  // 92 the frontal point, 93 the lateral point (1); 0 for another number.
+  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* entity);
+  // "Лобовое сопротивление" and "Боковое сопротивление" as reals (1); 0 for another name.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // A version above 0 gives eMakeMeProxy (301); a refused record leaves the style as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+protected:
+  void connectToLayout(RvRsLabelLayout* layout, const CString& name);
+
+private:
+  double mGridResistanceStep = 1.0;
+  double mGridElevationStep = 1.0;
+  bool mShowGridText = true;
+  RvRsLabelLayout mLabelLayout;
+};

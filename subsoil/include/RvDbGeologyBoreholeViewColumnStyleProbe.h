@@ -1,0 +1,102 @@
+#pragma once
+// RvDbGeologyBoreholeViewColumnStyleProbe ("Стиль колонки проб"): the sample column of a borehole column
+// view: every sample taken in the borehole as a line across the column at its level, a filled sign whose
+// shape tells its kind (0 disturbed soil: a triangle, 1 undisturbed soil: a square, 2 water: a disc) and
+// the kind's label. Display components after the base's: 3 the line, then sign and label of each kind
+// (4, 5; 6, 7; 8, 9).
+#include "RvDbGeologyBoreholeViewColumnStyle.h"
+#include "RvRsLabelLayout.h"
+
+class RvDbGeologyBorehole;
+class RvRsGeologyBoreholeProbe;
+
+class RvDbGeologyBoreholeViewColumnStyleProbe : public RvDbGeologyBoreholeViewColumnStyle {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleProbe);
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  // The sample being labelled, the column's left, centre and right X and the sample's Y.
+  struct LayoutData {
+    const RvRsGeologyBoreholeProbe* probe = nullptr;
+    double left = 0.0;
+    double center = 0.0;
+    double right = 0.0;
+    double y = 0.0;
+  };
+  static LayoutData layout_data;
+
+  // The size and offsets of one kind's sign.
+  struct Sign {
+    double size = 1.0;
+    double offsetX = 1.5;
+    double offsetY = 0.5;
+  };
+
+  // Width 15, title "Пробы", every sign of size 1, 1.5 right of the left edge and 0.5 above the line.
+  RvDbGeologyBoreholeViewColumnStyleProbe();
+  RvDbGeologyBoreholeViewColumnStyleProbe(const RvDbGeologyBoreholeViewColumnStyleProbe& other);
+  ~RvDbGeologyBoreholeViewColumnStyleProbe() override;
+  RvDbGeologyBoreholeViewColumnStyleProbe& operator=(const RvDbGeologyBoreholeViewColumnStyleProbe& other);
+
+  AcRxObject* clone() const override;
+  // Assigns from another sample column style; eNotThatKindOfClass (46) for another class.
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+
+  RvRsDisplayStyle* displayLine() const;
+  RvRsDisplayStyle* displaySignGroundBroken() const;
+  RvRsDisplayStyle* displayLabelGroundBroken() const;
+  RvRsDisplayStyle* displaySignGroundNormal() const;
+  RvRsDisplayStyle* displayLabelGroundNormal() const;
+  RvRsDisplayStyle* displaySignWater() const;
+  RvRsDisplayStyle* displayLabelWater() const;
+  RvRsLabelLayout& layoutGroundBroken();
+  RvRsLabelLayout& layoutGroundNormal();
+  RvRsLabelLayout& layoutWater();
+
+  double signGroundBrokenSize() const;
+  void setSignGroundBrokenSize(double value);
+  double signGroundBrokenOffsetX() const;
+  void setSignGroundBrokenOffsetX(double value);
+  double signGroundBrokenOffsetY() const;
+  void setSignGroundBrokenOffsetY(double value);
+  double signGroundNormalSize() const;
+  void setSignGroundNormalSize(double value);
+  double signGroundNormalOffsetX() const;
+  void setSignGroundNormalOffsetX(double value);
+  double signGroundNormalOffsetY() const;
+  void setSignGroundNormalOffsetY(double value);
+  double signWaterSize() const;
+  void setSignWaterSize(double value);
+  double signWaterOffsetX() const;
+  void setSignWaterOffsetX(double value);
+  double signWaterOffsetY() const;
+  void setSignWaterOffsetY(double value);
+
+  // Red signs and, in each layout, one text "Отметка" with the absolute level over the column's centre.
+  void createDefault() override;
+  // 0 outside plan views; else every sample in the borehole: line, sign and label of its kind; 1.
+  int drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, RvDbGeologyBorehole* borehole,
+                 RvRsGeologyBoreholeViewColumn* column, int& marker, AcArray<AcGePoint2d>& starts,
+                 AcArray<AcGePoint2d>& ends) const;
+
+  // 20, 21, 22: the left, centre or right X at the sample's level (1); 0 for another number.
+  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* entity);
+  // "Номер", "Отметка абсолютная", "Отметка относительная" of the sample (1); 0 for another name.
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // A version above 1 gives eMakeMeProxy (301), version 0 reads no own fields; a refused record leaves
+  // the style as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+protected:
+  void connectToLayout(RvRsLabelLayout* layout, const CString& name);
+
+private:
+  void connectLayouts();
+
+  RvRsLabelLayout mLayoutGroundBroken;
+  RvRsLabelLayout mLayoutGroundNormal;
+  RvRsLabelLayout mLayoutWater;
+  Sign mSigns[3];
+};
