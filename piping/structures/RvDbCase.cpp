@@ -88,7 +88,3 @@ Acad::ErrorStatus RvDbCase::dwgInFields(AcDbDwgFiler* filer) {
   }
   return filer->filerStatus();
 }
-
-bool RvDbCase::draw2d(AcGiWorldDraw*) { return true; }
-
-bool RvDbCase::draw3d(AcGiWorldDraw*) { return true; }
