@@ -185,7 +185,8 @@ RvDbVertex* placedVertex(const RvDbNet& net, const RvDbNetworkLabel& label) {
 // The segment under the placement's parameter (the last vertex's giving the last segment); -1 for none.
 int placedSegmentIndex(const RvDbNet& net, const RvDbNetworkLabel& label) {
   const double param = label.placement().param();
-  if (!std::isfinite(param) || std::fabs(param) > INT_MAX) return -1;
+  // Before the start there is no segment (truncation would give the first).
+  if (!std::isfinite(param) || param < 0.0 || param > INT_MAX) return -1;
   int i = static_cast<int>(std::trunc(param));
   const int n = net.numVerts();
   if (i == n - 1) --i;
