@@ -568,7 +568,7 @@ protected:
   // What the plan view draws, as new entities the caller owns.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   // Crossings of the plan polyline of the 3D form with the entity (with the plan polyline of a kernel
-  // 3D polyline).
+  // 3D polyline, or of another network's 3D form).
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
                                      Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,

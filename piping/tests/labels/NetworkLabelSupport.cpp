@@ -4,6 +4,7 @@
 #include "RvNtStyleManager.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
+#include "rvstTree.h"
 
 namespace rvntlabeltest {
 
@@ -31,7 +32,8 @@ Answer labelValue(RvDbNetworkLabel& label, RvDbNet* net, const CString& key) {
 
 void NetworkLabelTest::SetUp() {
   PipingDrawingTest::SetUp();
-  RvNtStyleManager().createDatabase(&db);
+  rvstCheckDrawingStorage(&db);
+  ASSERT_EQ(RvNtStyleManager().createDatabase(&db), 1);
 }
 
 AcDbObjectId NetworkLabelTest::addPipe(std::initializer_list<AcGePoint2d> points, const CString& name, double bottom,
