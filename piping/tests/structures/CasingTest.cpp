@@ -203,6 +203,33 @@ TEST_F(Casing, GripsMoveTheEndsAlongTheSegmentAndTheMiddleOnlyWithinIt) {
   EXPECT_EQ(loose.moveGripPoint(0, AcGeVector3d(1, 0, 0)), 0);
 }
 
+// The network's grip list begins with its casings' grips, and moving one of them moves the casing.
+TEST_F(Casing, TheNetworksGripListBeginsWithItsCasings) {
+  CasingCorners* casing = place({{0, 0}, {10, 0}, {20, 0}}, 1, 2.0, 6.0);
+  AcGePoint3dArray points;
+  AcDbIntArray modes, ids, kinds, ownerKinds, ownerIds;
+  AcGeVector2dArray directions;
+  ASSERT_EQ(net.getGripPoints(points, modes, ids, &kinds, &directions, &ownerKinds, &ownerIds), Acad::eOk);
+  ASSERT_GE(points.length(), 3 + 3);
+  EXPECT_TRUE(points[2].isEqualTo(AcGePoint3d(14, 0, 0)));
+  EXPECT_EQ(ownerKinds[0], RvDbNet::kGripOwnerCaseEnd);
+  EXPECT_EQ(ownerKinds[2], RvDbNet::kGripOwnerCaseMiddle);
+  EXPECT_EQ(ownerIds[1], 7);
+  EXPECT_EQ(ownerKinds[3], RvDbNet::kGripOwnerVertex);
+  AcDbIntArray moved;
+  moved.append(2);
+  ASSERT_EQ(net.moveGripPointsAt(moved, AcGeVector3d(1, 0, 0)), Acad::eOk);
+  EXPECT_NEAR(casing->startDist(), 3.0, 1e-12);
+  EXPECT_NEAR(casing->endDist(), 7.0, 1e-12);
+  // The first plan grip follows the casings'.
+  AcDbIntArray vertex;
+  vertex.append(3);
+  ASSERT_EQ(net.moveGripPointsAt(vertex, AcGeVector3d(0, 1, 0)), Acad::eOk);
+  AcGePoint2d first;
+  net.getPointAt(0, first);
+  EXPECT_TRUE(first.isEqualTo(AcGePoint2d(0, 1)));
+}
+
 // ---- the plan drawing ----
 
 void casingExpectThrough(const PictureLine& line, const std::vector<AcGePoint2d>& points) {
