@@ -128,6 +128,9 @@ TEST_F(NetworkLabelFields, VertexValues) {
               number(u"Вершина.Отметка дна колодца", 99.5), none(u"Участок.Длина 2D")});
   v->setVertexNumberString(u"К-7");
   expectKeys(label, &net, {text(u"Вершина.Пользовательский номер", u"К-7")});
+  // The vertex's tooltip composes its template through the same values, and leaves the context empty.
+  EXPECT_EQ(v->tooltip(u"Колодец <[Вершина.Пользовательский номер(CP)]> сети <[Сеть.Имя(CP)]>"), u"Колодец К-7 сети К1");
+  EXPECT_EQ(RvDbNetworkLabel::layout_data.vertex, nullptr);
   // A bottom of no elevation is no value, not the marker passed on.
   net.segmentInfo(0)->setZInEndOfSegment(-1e20);
   expectKeys(label, &net, {none(u"Вершина.Отметка дна колодца")});
