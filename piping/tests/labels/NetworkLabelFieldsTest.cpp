@@ -230,6 +230,70 @@ TEST_F(NetworkLabelFields, CasingValuesPassedOnAsTheyAre) {
   EXPECT_EQ(casing->tooltip(u"<[Футляр.Обозначение(CP)]> <[Сеть.Имя(CP)]>", AcGePoint3d(3, 0.5, 0)), u"Ф-1 К1");
 }
 
+// The location and direction callbacks: a vertex's point (the plan origin too: a location found there is
+// a location), the segment's start, middle and end, the placement's point and direction on the network,
+// a casing's side line.
+TEST_F(NetworkLabelFields, LocationsAndDirections) {
+  const auto locate = [&](Label& label, unsigned int number, AcGePoint2d& point) {
+    RvDbNetworkLabel::layout_data.reset();
+    RvDbNetworkLabel::layout_data.label = &label;
+    RvDbNetworkLabel::layout_data.network = &net;
+    const int found = RvDbNetworkLabel::layout_FeatureGetLocation(number, point, nullptr);
+    RvDbNetworkLabel::layout_data.reset();
+    return found;
+  };
+  const auto direct = [&](Label& label, AcGeVector2d& direction) {
+    RvDbNetworkLabel::layout_data.reset();
+    RvDbNetworkLabel::layout_data.label = &label;
+    RvDbNetworkLabel::layout_data.network = &net;
+    const int found = RvDbNetworkLabel::layout_FeatureGetDirection(direction);
+    RvDbNetworkLabel::layout_data.reset();
+    return found;
+  };
+  AcGePoint2d point(5, 5);
+  Label origin(AcDbObjectId::kNull, 0, AcDbObjectId::kNull);
+  EXPECT_EQ(locate(origin, Label::kLocationInsertion, point), 1);
+  EXPECT_TRUE(point.isEqualTo(AcGePoint2d(0, 0)));
+  Label off(AcDbObjectId::kNull, 5, AcDbObjectId::kNull);
+  point.set(5, 5);
+  EXPECT_EQ(locate(off, Label::kLocationInsertion, point), 0);
+  EXPECT_TRUE(point.isEqualTo(AcGePoint2d(5, 5)));
+  AcGeVector2d direction;
+  EXPECT_EQ(direct(origin, direction), 1);
+  EXPECT_TRUE(direction.isEqualTo(AcGeVector2d::kXAxis));
+
+  // The second segment runs from (10, 0) to (10, 10).
+  Label segment(Label::kLabelSegment, AcDbObjectId::kNull, 1.25, AcDbObjectId::kNull);
+  const struct {
+    unsigned int number;
+    AcGePoint2d at;
+  } ends[] = {{Label::kLocationSegmentStart, {10, 0}}, {Label::kLocationSegmentMiddle, {10, 5}},
+              {Label::kLocationSegmentEnd, {10, 10}}};
+  for (const auto& end : ends) {
+    ASSERT_EQ(locate(segment, end.number, point), 1) << end.number;
+    EXPECT_TRUE(point.isEqualTo(end.at)) << end.number;
+  }
+  EXPECT_EQ(locate(segment, 30, point), 0);
+  Label pointOn(Label::kLabelPointOn, AcDbObjectId::kNull, 1.25, AcDbObjectId::kNull);
+  EXPECT_EQ(locate(pointOn, Label::kLocationSegmentMiddle, point), 0);
+  ASSERT_EQ(direct(segment, direction), 1);
+  EXPECT_NEAR(direction.normal().y, 1.0, 1e-9);
+
+  // On the casing of the first segment both side lines run along +x.
+  auto* casing = new RvDbCase(net.segmentInfo(0));
+  casing->setId(2);
+  casing->setStartDist(2.0);
+  casing->setEndDist(6.0);
+  net.segmentInfo(0)->addCase(casing);
+  Label onCasing(AcDbObjectId::kNull, -2, 0.5, AcDbObjectId::kNull);
+  ASSERT_EQ(direct(onCasing, direction), 1);
+  EXPECT_NEAR(direction.normal().x, 1.0, 1e-9);
+  // Without a label or a network nothing is located.
+  RvDbNetworkLabel::layout_data.reset();
+  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetLocation(1, point, nullptr), 0);
+  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetDirection(direction), 0);
+}
+
 // Each kind declares the general values first (but for crossings), then its own, and its locations.
 TEST_F(NetworkLabelFields, DeclarationsOfEachKind) {
   const struct {

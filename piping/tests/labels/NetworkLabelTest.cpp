@@ -72,6 +72,20 @@ TEST_F(NetworkCrossing, TheLabelMovesToTheCrossingNearestItsPoint) {
   EXPECT_DOUBLE_EQ(segment.placement().param(), 0.2);
 }
 
+// A crossing exactly at the plan origin is a crossing.
+TEST_F(NetworkCrossing, ACrossingAtThePlanOriginIsFound) {
+  const AcDbObjectId first = addPipe({{-10, 0}, {10, 0}}, u"А", 100.0, 0.2);
+  const AcDbObjectId second = addPipe({{0, -10}, {0, 10}}, u"Б", 98.0, 0.5);
+  AcDbObjectPointer<RvDbNet> a(first, AcDb::kForRead);
+  AcDbObjectPointer<RvDbNet> b(second, AcDb::kForRead);
+  AcGePoint2d point(3, 3);
+  double param = 0.0, otherParam = 0.0;
+  ASSERT_TRUE(Label::findIntesectionPoint(a.object(), b.object(), 0.9, 0.0, point, param, otherParam));
+  EXPECT_TRUE(point.isEqualTo(AcGePoint2d(0, 0)));
+  EXPECT_NEAR(param, 0.5, 1e-9);
+  EXPECT_NEAR(otherParam, 0.5, 1e-9);
+}
+
 // Upper is the network with the higher bottom at the crossing; on a tie the labelled one.
 TEST_F(NetworkCrossing, UpperAndLowerByTheirBottoms) {
   const struct {
