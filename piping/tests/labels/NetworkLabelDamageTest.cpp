@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../../fuzz/NetworkLabelsExercise.h"
 #include "NetworkLabelSupport.h"
 #include "RvDbCase.h"
 #include "RvDbNetworkLabelSet.h"
@@ -21,44 +22,11 @@ using Label = RvDbNetworkLabel;
 
 class NetworkLabelDamage : public rvntlabeltest::NetworkLabelTest {};
 
-// What a label taken from damaged bytes must bear: its kind's texts, every key of its kind on a
-// network, and filing again.
-void askLabel(Label& taken, RvDbNet* net, AcDbDatabase* db) {
-  taken.styleType();
-  taken.labelTypeString();
-  for (const char16_t* key : {u"Сеть.Имя", u"Вершина.Номер", u"Участок.Уклон", u"Точка.Отметка", u"Футляр.Длина 2D",
-                              u"Общее.Разность отметок", u"Нижняя.Отметка низа"})
-    rvntlabeltest::labelValue(taken, net, key);
-  recordBytes(taken, db);
-}
-
 // A network of two segments whose first carries the casing read.
 void casingNetwork(RvDbNet& net) {
   rvnttest::addVertices(net, {{0, 0}, {10, 0}, {20, 5}});
   net.segmentInfo(0)->setTypePipe(u"ПЭ");
   net.segmentInfo(0)->setPipeDiam(0.3);
-}
-
-// What a casing taken from damaged bytes must bear: both drawings of every type, its grips and their
-// moves, its hit tests and side positions, and filing again.
-void askCasing(RvDbCase& taken, RvDbNet& net) {
-  for (Adesk::Int16 type = 0; type < 4; ++type) {
-    net.setTypeCase(type);
-    RvGiDisplayList list;
-    RvGiRecordingContext context(list);
-    taken.draw2d(context.worldDraw());
-    taken.draw3d(context.worldDraw());
-  }
-  AcGePoint3dArray points;
-  taken.getGripPoints(points, nullptr, nullptr, nullptr, nullptr);
-  for (int grip = 0; grip < 3; ++grip) taken.moveGripPoint(grip, AcGeVector3d(0.5, 0.5, 0.0));
-  taken.isInside(AcGePoint3d(5, 0.2, 0));
-  AcGePoint3d closest;
-  taken.getClosestPointTo(AcGePoint3d(5, 3, 0), closest);
-  taken.pointAtParam(0.5, true);
-  taken.directionAtParam(0.5, false);
-  taken.tooltip(u"<[Футляр.Длина 3D(Uhm|P3)]>", AcGePoint3d(5, 1, 0));
-  recordBytes(taken);
 }
 
 TEST_F(NetworkLabelDamage, EveryCutOrChangedLabelRecord) {
@@ -83,7 +51,7 @@ TEST_F(NetworkLabelDamage, EveryCutOrChangedLabelRecord) {
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     Label read;
     if (readRecord(read, changed, &db) != Acad::eOk) return;
-    askLabel(read, net.object(), &db);
+    rvntlabelsexercise::askLabel(read, net.object(), &db);
   });
 }
 
@@ -117,7 +85,7 @@ TEST_F(NetworkLabelDamage, EveryCutOrChangedCasingRecord) {
     auto* read = new RvDbCase(other.segmentInfo(0));
     other.segmentInfo(0)->addCase(read);
     if (readRecord(*read, changed) != Acad::eOk) return;
-    askCasing(*read, other);
+    rvntlabelsexercise::askCasing(*read, other);
   });
 }
 
@@ -153,8 +121,7 @@ TEST_F(NetworkLabelDamage, EveryCutOrChangedLabelSetRecord) {
       EXPECT_EQ(read.labelCount(), 1);
       return;
     }
-    for (int i = -1; i <= read.labelCount(); ++i) read.labelAt(i);
-    recordBytes(read, &db);
+    rvntlabelsexercise::askLabelSet(read, &db);
   });
 }
 
