@@ -550,6 +550,53 @@ CString rvntComposeVertexTemplate(const CString& templateText, const RvDbVertex&
   return text;
 }
 
+namespace rvntlabelvalues {
+// The template composed with the declarations for the temporary label on the network, the context
+// emptied afterwards.
+CString composeWithLabel(const CString& templateText, RvDbNetworkLabel& label, RvDbNet* net,
+                         void (*declare)(RvStFeatureData&), RvDbNet* other = nullptr, double otherParam = 0.0) {
+  RvDbNetworkLabel::LayoutData& context = RvDbNetworkLabel::layout_data;
+  context.reset();
+  context.network = net;
+  context.label = &label;
+  if (other != nullptr) {
+    const double param = label.placement().param();
+    const bool otherAbove = !net->isUpperAtCrossing(param, other, otherParam);
+    context.upperNetwork = otherAbove ? other : net;
+    context.upperParam = otherAbove ? otherParam : param;
+    context.lowerNetwork = otherAbove ? net : other;
+    context.lowerParam = otherAbove ? param : otherParam;
+  }
+  RvStFeatureData fields;
+  declare(fields);
+  const RvStFeatureDataProvider provider(fields);
+  const CString text = rvstContentToDisplay(templateText, &provider);
+  context.reset();
+  return text;
+}
+}  // namespace rvntlabelvalues
+
+CString RvDbNet::tooltip(const CString& templateText, double param) const {
+  RvDbNet* net = const_cast<RvDbNet*>(this);
+  RvDbNetworkLabel label(RvDbNetworkLabel::kLabelPointOn, objectId(), param, AcDbObjectId::kNull);
+  return composeWithLabel(templateText, label, net, &RvDbNetworkLabel::connectToLabelStyleDataPointOn);
+}
+
+CString RvDbNet::tooltip(const CString& templateText, double param, RvDbNet* other, double otherParam) const {
+  RvDbNet* net = const_cast<RvDbNet*>(this);
+  if (other == nullptr) return tooltip(templateText, param);
+  RvDbNetworkLabel label(objectId(), other->objectId(), param, otherParam, AcDbObjectId::kNull);
+  return composeWithLabel(templateText, label, net, &RvDbNetworkLabel::connectToLabelStyleDataIntersection, other,
+                          otherParam);
+}
+
+CString RvDbSegmentInfo::tooltip(const CString& templateText, double param) const {
+  RvDbNet* net = mOwnerNet;
+  if (net == nullptr) return templateText;
+  RvDbNetworkLabel label(RvDbNetworkLabel::kLabelSegment, net->objectId(), param, AcDbObjectId::kNull);
+  return composeWithLabel(templateText, label, net, &RvDbNetworkLabel::connectToLabelStyleDataSegment);
+}
+
 CString RvDbCase::tooltip(const CString& templateText, const AcGePoint3d& point) const {
   RvDbNet* net = mOwnerSegment != nullptr ? mOwnerSegment->ownerNet() : nullptr;
   if (net == nullptr) return templateText;
@@ -559,13 +606,5 @@ CString RvDbCase::tooltip(const CString& templateText, const AcGePoint3d& point)
   getPointOnSideData(point, sidePoint, param, side);
   const int index = static_cast<int>(mId);
   RvDbNetworkLabel label(net->objectId(), side ? -index : index, param, AcDbObjectId::kNull);
-  RvDbNetworkLabel::layout_data.reset();
-  RvDbNetworkLabel::layout_data.network = net;
-  RvDbNetworkLabel::layout_data.label = &label;
-  RvStFeatureData fields;
-  RvDbNetworkLabel::connectToLabelStyleDataCase(fields);
-  const RvStFeatureDataProvider provider(fields);
-  const CString text = rvstContentToDisplay(templateText, &provider);
-  RvDbNetworkLabel::layout_data.reset();
-  return text;
+  return composeWithLabel(templateText, label, net, &RvDbNetworkLabel::connectToLabelStyleDataCase);
 }

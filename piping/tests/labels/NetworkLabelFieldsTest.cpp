@@ -294,6 +294,14 @@ TEST_F(NetworkLabelFields, LocationsAndDirections) {
   EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetDirection(direction), 0);
 }
 
+// The network's and the segment's tooltips compose their templates as point and segment labels would.
+TEST_F(NetworkLabelFields, NetworkAndSegmentTooltips) {
+  EXPECT_EQ(net.tooltip(u"<[Сеть.Тип(CP)]> <[Сеть.Имя(CP)]>", 0.5), u"Канализация К1");
+  EXPECT_EQ(net.segmentInfo(0)->tooltip(u"<[Труба.Обозначение(CP)]>, <[Труба.ГОСТ(CP)]>", 0.5), u"ПВХ 200, ГОСТ 32413");
+  EXPECT_EQ(net.segmentInfo(1)->tooltip(u"[<[Труба.Тип трубы(CP)]>]", 1.5), u"[]");
+  EXPECT_EQ(RvDbNetworkLabel::layout_data.label, nullptr);
+}
+
 // Each kind declares the general values first (but for crossings), then its own, and its locations.
 TEST_F(NetworkLabelFields, DeclarationsOfEachKind) {
   const struct {

@@ -188,6 +188,22 @@ TEST_F(NetworkCrossing, CrossingValuesOfBothNetworksAndNoneWithoutTheOther) {
   EXPECT_EQ(orphan->deltaCurrent(), Label::kNoValue);
 }
 
+// The network's crossing tooltip: the upper network first, this one on a tie.
+TEST_F(NetworkCrossing, TheCrossingTooltipOrdersTheNetworksByTheirBottoms) {
+  const struct {
+    double otherBottom;
+    const char16_t* text;
+  } cases[] = {{98.0, u"А над Б"}, {100.0, u"А над Б"}, {101.0, u"Б над А"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.otherBottom);
+    make(c.otherBottom);
+    AcDbObjectPointer<RvDbNet> first(a, AcDb::kForRead);
+    AcDbObjectPointer<RvDbNet> second(b, AcDb::kForRead);
+    EXPECT_EQ(first->tooltip(u"<[Верхняя.Имя(CP)]> над <[Нижняя.Имя(CP)]>", 0.25, second.object(), 0.5), c.text);
+    EXPECT_EQ(Label::layout_data.upperNetwork, nullptr);
+  }
+}
+
 // ---- erase ----
 
 // Erasing a label takes it off its network's labels and the other network's references; unerasing puts
