@@ -5,6 +5,7 @@
 #include "RvDbNet.h"
 #include "RvDbNetTrench.h"
 #include "RvDbNetTrenchTableStyle.h"
+#include "RvDbNetworkLabel.h"
 #include "RvDbNetworkLabelSet.h"
 #include "RvDbNetworkStyle.h"
 #include "RvDbSettingsNetwork.h"
@@ -24,6 +25,7 @@ const RvNtModuleClass kPipingClasses[] = {
     {u"RvDbNetTrench", +[] { RvDbNetTrench::rxInit(); }},
     {u"RvDbNetTrenchTableStyle", +[] { RvDbNetTrenchTableStyle::rxInit(); }},
     {u"RvDbNetworkStyle", +[] { RvDbNetworkStyle::rxInit(); }},
+    {u"RvDbNetworkLabel", +[] { RvDbNetworkLabel::rxInit(); }},
     {u"RvDbNetworkLabelSet", +[] { RvDbNetworkLabelSet::rxInit(); }},
     {u"RvDbSettingsNetwork", +[] { RvDbSettingsNetwork::rxInit(); }},
 };

@@ -453,6 +453,11 @@ public:
   // "лев." (seen against the vertex order when reverse is set); empty at an end vertex or without a
   // turn to measure.
   CString getStringCornerVertex(RvDbVertex* vertex, int reverse) const;
+  // The template with the fields of a point label of this network at the parameter filled; with another
+  // network, those of a crossing label of the two at their parameters (the network with the higher
+  // bottom, casings included, as the upper one, this one on a tie).
+  CString tooltip(const CString& templateText, double param) const;
+  CString tooltip(const CString& templateText, double param, RvDbNet* other, double otherParam) const;
   // The side of c seen from the line through a and b: 1, -1, or 0 when there is none.
   static int directionTurn(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c);
   // 1 when p lies closer than 3 to the unbounded line through a and b.
@@ -568,7 +573,7 @@ protected:
   // What the plan view draws, as new entities the caller owns.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   // Crossings of the plan polyline of the 3D form with the entity (with the plan polyline of a kernel
-  // 3D polyline).
+  // 3D polyline, or of another network's 3D form).
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
                                      Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,

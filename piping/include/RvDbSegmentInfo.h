@@ -113,6 +113,8 @@ public:
   // Plan and 3D length of the segment; -1e20 when the network cannot give the segment.
   double length2d() const;
   double length3d() const;
+  // The template with the fields of a segment label of the owning network at the parameter filled.
+  CString tooltip(const CString& templateText, double param) const;
 
 private:
   void assertReadEnabled() const;

@@ -170,7 +170,12 @@ Acad::ErrorStatus RvDbNetworkLabelSet::dwgInFields(AcDbDwgFiler* filer) {
   if (filer->readUInt32(&version) != Acad::eOk) return rvntfile::failure(filer);
   if (version > kCurrentVersionNumber) return rvntfile::kNewerVersion;
   if (version != kCurrentVersionNumber) return filer->filerStatus();
-  if (const Acad::ErrorStatus es = readIdList(filer, mLabels); es != Acad::eOk) return es;
-  if (const Acad::ErrorStatus es = readIdList(filer, mReferences); es != Acad::eOk) return es;
-  return filer->filerStatus();
+  // Both lists are taken only when both were read.
+  AcDbObjectIdArray labels, references;
+  if (const Acad::ErrorStatus es = readIdList(filer, labels); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = readIdList(filer, references); es != Acad::eOk) return es;
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  mLabels = labels;
+  mReferences = references;
+  return Acad::eOk;
 }

@@ -403,13 +403,29 @@ Acad::ErrorStatus RvDbNet::getProjectedCurve(const AcGePlane& plane, const AcGeV
 
 // ---- crossings, transformation, explosion ----
 
+namespace rvntcurve {
+// What the plan polyline of a network's 3D form crosses for the entity: the plan polyline of a kernel 3D
+// polyline, of another network's 3D form (built into `form`), or the entity itself.
+const AcDbEntity* planCurveOf(const AcDbEntity* entity, RvDb3dPolyline& form) {
+  if (const auto* kernel = RvDb3dPolyline::cast(entity); kernel != nullptr && kernel->polyline() != nullptr)
+    return kernel->polyline();
+  if (const auto* network = RvDbNet::cast(entity); network != nullptr) {
+    network->get3dPolyline(form);
+    if (form.polyline() != nullptr) return form.polyline();
+  }
+  return entity;
+}
+}  // namespace rvntcurve
+
+using rvntcurve::planCurveOf;
+
 Acad::ErrorStatus RvDbNet::subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
                                             Adesk::GsMarker, Adesk::GsMarker) const {
   assertReadEnabled();
   RvDb3dPolyline form(1.0, 0.0);
   get3dPolyline(form);
-  const auto* kernel = RvDb3dPolyline::cast(pEnt);
-  const AcDbEntity* other = kernel != nullptr && kernel->polyline() != nullptr ? kernel->polyline() : pEnt;
+  RvDb3dPolyline otherForm(1.0, 0.0);
+  const AcDbEntity* other = planCurveOf(pEnt, otherForm);
   return form.polyline()->intersectWith(other, intType, points);
 }
 
@@ -418,8 +434,8 @@ Acad::ErrorStatus RvDbNet::subIntersectWith(const AcDbEntity* pEnt, AcDb::Inters
   assertReadEnabled();
   RvDb3dPolyline form(1.0, 0.0);
   get3dPolyline(form);
-  const auto* kernel = RvDb3dPolyline::cast(pEnt);
-  const AcDbEntity* other = kernel != nullptr && kernel->polyline() != nullptr ? kernel->polyline() : pEnt;
+  RvDb3dPolyline otherForm(1.0, 0.0);
+  const AcDbEntity* other = planCurveOf(pEnt, otherForm);
   return form.polyline()->intersectWith(other, intType, projPlane, points);
 }
 

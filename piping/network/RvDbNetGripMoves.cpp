@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvDbCase.h"
 #include "RvDbNet.h"
 #include "RvDbSegmentInfo.h"
 #include "RvNtObjectsApp.h"
@@ -68,7 +69,12 @@ Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbIntArray& indices, cons
   GripPartPairs parts;
   const int last = numVerts() - 1;
 
-  // Casings offer no grips yet: every index counts from the plan grips on.
+  // The casings' grips come first, three to a casing in segment order.
+  std::vector<std::pair<RvDbCase*, int>> casings;
+  for (int k = 0; k < static_cast<int>(mSegments.size()); ++k)
+    for (int c = 0; c < mSegments[static_cast<size_t>(k)]->numberCases(); ++c)
+      casings.emplace_back(mSegments[static_cast<size_t>(k)]->getCase(c), k);
+  const int casingGrips = 3 * static_cast<int>(casings.size());
   const int planGrips = planGripCount();
   const int inscriptionGrips = mInscriptions.length();
   const int vertexGrips = vertexGripCount();
@@ -77,6 +83,13 @@ Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbIntArray& indices, cons
   std::vector<int> inscriptions, vertexGripIndices;
   for (int index : indices) {
     if (index < 0) continue;
+    if (index < casingGrips) {
+      const auto& [casing, segment] = casings[static_cast<size_t>(index / 3)];
+      casing->moveGripPoint(index % 3, offset);
+      addGripPart(parts, segment, segment + 1, last);
+      continue;
+    }
+    index -= casingGrips;
     if (index < planGrips) {
       plan.append(index);
       continue;

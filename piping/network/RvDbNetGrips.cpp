@@ -84,7 +84,10 @@ Acad::ErrorStatus RvDbNet::getGripPoints(AcGePoint3dArray& points, AcDbIntArray&
                                          AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) const {
   assertReadEnabled();
   const GripListOut out{points, gripKinds, directions, ownerKinds, ownerIds};
-  // Casings offer no grips of their own yet.
+  // The casings' grips come first: start, end and middle of each, segment by segment.
+  for (const auto& record : mSegments)
+    for (int c = 0; c < record->numberCases(); ++c)
+      record->getCase(c)->getGripPoints(points, gripKinds, directions, ownerKinds, ownerIds);
 
   // Plan grips, from the host's grips of the 3D form's plan polyline at the form's elevations.
   RvDb3dPolyline form(1.0, 0.0);

@@ -120,10 +120,7 @@ CString RvDbVertex::prefixTemplate() const {
 }
 
 CString RvDbVertex::composedTemplate(const CString& text) const {
-  RvStFeatureData fields;
-  rvntDeclareVertexLabelFields(fields, *this);
-  const RvStFeatureDataProvider provider(fields);
-  return rvstContentToDisplay(text, &provider);
+  return rvntComposeVertexTemplate(text, *this);
 }
 
 CString RvDbVertex::textInscription() const {

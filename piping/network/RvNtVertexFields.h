@@ -1,9 +1,9 @@
 #pragma once
 // The label fields of a network vertex, through which a vertex's inscription template and its
 // tooltip are composed.
-class RvDbVertex;
-class RvStFeatureData;
+#include "afxstr.h"
 
-// Declares the vertex's label fields in the feature data, with the vertex as the labels' current
-// vertex while they are declared.
-void rvntDeclareVertexLabelFields(RvStFeatureData& fields, const RvDbVertex& vertex);
+class RvDbVertex;
+
+// The template with the fields of a vertex label of the vertex's network filled for the vertex.
+CString rvntComposeVertexTemplate(const CString& templateText, const RvDbVertex& vertex);

@@ -64,31 +64,38 @@ Acad::ErrorStatus RvDbCase::dwgInFields(AcDbDwgFiler* filer) {
     mVersion = 0;
     return filer->filerStatus();
   }
-  if (filer->readInt16(&mVersion) != Acad::eOk) return rvntfile::failure(filer);
+  Adesk::Int16 version = 0;
+  if (filer->readInt16(&version) != Acad::eOk) return rvntfile::failure(filer);
   // A newer layout cannot be stepped over: the segment record around it could not be read on.
-  if (mVersion > kCurrentVersion) return rvntfile::kNewerVersion;
-  if (mVersion >= 1) {
+  if (version > kCurrentVersion) return rvntfile::kNewerVersion;
+  // Read into a copy: a damaged record leaves the casing as it was.
+  RvDbCase read(*this);
+  read.mVersion = version;
+  if (version >= 1) {
     Adesk::Int32 id = 0;
-    if (filer->readInt32(&id) == Acad::eOk) mId = static_cast<Adesk::UInt32>(id);
-    filer->readDouble(&mStartDist);
-    filer->readDouble(&mEndDist);
-    filer->readDouble(&mBulge);
-    filer->readDouble(&mDiameterOuter);
+    if (filer->readInt32(&id) == Acad::eOk) read.mId = static_cast<Adesk::UInt32>(id);
+    filer->readDouble(&read.mStartDist);
+    filer->readDouble(&read.mEndDist);
+    filer->readDouble(&read.mBulge);
+    filer->readDouble(&read.mDiameterOuter);
   }
-  if (mVersion >= 2) {
-    filer->readDouble(&mDiameterInner);
-    filer->readDouble(&mDiameterConditional);
-    filer->readDouble(&mWallWidth);
-    rvntfile::readText(filer, mTypePipe);
-    rvntfile::readText(filer, mPipeName);
-    rvntfile::readText(filer, mPipeGost);
-    rvntfile::readText(filer, mTag1);
-    rvntfile::readText(filer, mTag2);
-    rvntfile::readText(filer, mTag3);
+  if (version >= 2) {
+    filer->readDouble(&read.mDiameterInner);
+    filer->readDouble(&read.mDiameterConditional);
+    filer->readDouble(&read.mWallWidth);
+    rvntfile::readText(filer, read.mTypePipe);
+    rvntfile::readText(filer, read.mPipeName);
+    rvntfile::readText(filer, read.mPipeGost);
+    rvntfile::readText(filer, read.mTag1);
+    rvntfile::readText(filer, read.mTag2);
+    rvntfile::readText(filer, read.mTag3);
   }
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  // Distances, bulges and diameters beyond any measure are damage: the outline could not be computed.
+  for (double value : {read.mStartDist, read.mEndDist, read.mBulge, read.mDiameterOuter, read.mDiameterInner,
+                       read.mDiameterConditional, read.mWallWidth})
+    if (!rvntfile::isMeasureValue(value)) return Acad::eInvalidInput;
+  read.mBulge = rvntfile::straightenedBulge(read.mBulge);
+  *this = read;
+  return Acad::eOk;
 }
-
-bool RvDbCase::draw2d(AcGiWorldDraw*) { return true; }
-
-bool RvDbCase::draw3d(AcGiWorldDraw*) { return true; }

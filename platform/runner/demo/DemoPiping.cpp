@@ -5,15 +5,21 @@
 // the station of each vertex and the grade of each pipe in the flow direction. RVDEMOTRENCH (ДЕМОТРАНШЕЯ)
 // lays a trench over "К1": one segment along each pipe under ground 2.5 above its tray, a pit at each
 // well, computed, with the outline of the whole excavation built, and prints its quantities.
+// RVDEMONETWORKLABELS (ДЕМОПОДПИСИСЕТИ) lays a steel casing of 0.5 over 10 m of the first pipe of "К1"
+// and writes a segment label of the drawing's standard style on its second pipe, listed with the network.
 #include <cmath>
 #include <vector>
 
 #include "RvDemoCommands.h"
 #include "RvDbNet.h"
+#include "RvDbCase.h"
 #include "RvDbNetTrench.h"
+#include "RvDbNetworkLabel.h"
 #include "RvDbSegmentInfo.h"
 #include "RvRsNetTrenchDitch.h"
 #include "RvRsNetTrenchSegment.h"
+#include "RvNtStyleManager.h"
+#include "dbobjptr.h"
 #include "aced.h"
 #include "acedads.h"
 #include "dbapserv.h"
@@ -187,9 +193,48 @@ void demoTrenchCommand() {
   if (rvDemoAppend(db, trench).isNull()) acutPrintf(u"\nТраншея не добавлена.");
 }
 
+// The casing's stretch of the first pipe, its pipe, and the parameter of the label on the second pipe.
+constexpr double kDemoCaseStart = 12.0;
+constexpr double kDemoCaseEnd = 22.0;
+constexpr double kDemoCaseOuterDiameter = 0.5;
+constexpr double kDemoCaseWall = 0.01;
+constexpr double kDemoSegmentLabelParam = 1.5;
+
+void demoNetworkLabelsCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  RvDbNet* found = openDemoSewer(db);
+  if (found == nullptr) return;
+  const AcDbObjectId netId = found->objectId();
+  found->close();
+  AcDbObjectPointer<RvDbNet> net(netId, AcDb::kForWrite);
+  if (net.openStatus() != Acad::eOk) return;
+  auto* casing = new RvDbCase(net->segmentInfo(0));
+  casing->setId(1);
+  casing->setStartDist(kDemoCaseStart);
+  casing->setEndDist(kDemoCaseEnd);
+  casing->setWallWidth(kDemoCaseWall);
+  casing->setDiameterOuter(kDemoCaseOuterDiameter);
+  casing->setTypePipe(u"Стальная");
+  net->segmentInfo(0)->addCase(casing);
+  net.close();
+  const AcDbObjectId style = RvNtStyleManager().styleStandard(RvNt::kStyleNetworkLabelSegment, db);
+  const AcDbObjectId labelId =
+      rvDemoAppend(db, new RvDbNetworkLabel(RvDbNetworkLabel::kLabelSegment, netId, kDemoSegmentLabelParam, style));
+  if (labelId.isNull()) {
+    acutPrintf(u"\nПодпись сети не добавлена.");
+    return;
+  }
+  AcDbObjectPointer<RvDbNet> labelled(netId, AcDb::kForWrite);
+  if (labelled.openStatus() != Acad::eOk) return;
+  labelled->labelSet().labelAppend(labelId);
+  acutPrintf(u"\nФутляр на участке 0 сети \"К1\": длина %.2f м, наружный диаметр %.0f мм; подписей сети %d.\n",
+             labelled->findCase(1)->length2d(), kDemoCaseOuterDiameter * 1000.0, labelled->labelSet().labelCount());
+}
+
 const RvDemoCommandSet kDemoPipingCommands{
     {u"RVDEMONETWORK", u"ДЕМОСЕТЬ", demoNetworkCommand},
     {u"RVDEMOTRENCH", u"ДЕМОТРАНШЕЯ", demoTrenchCommand},
+    {u"RVDEMONETWORKLABELS", u"ДЕМОПОДПИСИСЕТИ", demoNetworkLabelsCommand},
 };
 
 }  // namespace

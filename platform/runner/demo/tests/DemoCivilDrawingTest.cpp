@@ -616,6 +616,20 @@ TEST_F(DemoCivilDrawing, TheTrenchOverTheSewerIsDrawnAsTheOutlineOfItsPitsAndStr
   EXPECT_EQ(near, 5);
 }
 
+// The casing over 12 to 22 m of the sewer's first (straight) pipe, 10 m long, and the segment label on its
+// second pipe in the standard style: the outer diameter 0.3 + 2 x 0.03 and the wall in millimetres.
+TEST_F(DemoCivilDrawing, TheSewerHasACasingAndASegmentLabel) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_NE(made.output.find("Футляр на участке 0 сети \"К1\": длина 10.00 м, наружный диаметр 500 мм; подписей "
+                             "сети 1."),
+            std::string::npos)
+      << made.output;
+  const std::vector<Summary> summaries = summariesOf(made.output);
+  ASSERT_EQ(summaries.size(), 2u) << made.output;
+  for (const Summary& summary : summaries) EXPECT_EQ(summary.count("RvDbNetworkLabel"), 1);
+  EXPECT_NE(demoReadFile(folder / "made.svg").find(">Ø360x30</text>"), std::string::npos);
+}
+
 // The points of each polyline of the picture drawn in the stroke colour, in picture coordinates.
 std::vector<std::vector<std::pair<double, double>>> strokesOf(const std::string& svg, const std::string& colour) {
   std::vector<std::vector<std::pair<double, double>>> strokes;
