@@ -140,6 +140,22 @@ public:
   int findIntersectionStart(const AcDbObjectId& selfId, int index);
   int findIntersectionEnd(const AcDbObjectId& selfId, int index);
 
+  // The streets whose start or end joins this one (this street's own id when it joins itself). append
+  // adds the id at the end even when listed (1); find gives the first index of the id, -1 when absent;
+  // remove takes out every entry of the id; deleteSoftPtrIdStreets and removeIdAt remove the entry at
+  // the index (1), an index outside the list changing nothing (0).
+  int appendSoftPtrIdStreets(const AcDbSoftPointerId& id);
+  int findSoftPtrIdStreets(const AcDbSoftPointerId& id) const;
+  void removeSoftPtrIdStreets(const AcDbSoftPointerId& id);
+  int deleteSoftPtrIdStreets(int index);
+  void removeIdAt(int index);
+  // Where the left (right) offset line of the offset index begins and ends, as the join searches left
+  // them; the origin for an index outside the lists.
+  AcGePoint3d getLeftStart(int index) const;
+  AcGePoint3d getRightStart(int index) const;
+  AcGePoint3d getLeftEnd(int index) const;
+  AcGePoint3d getRightEnd(int index) const;
+
   // The record of version 1 (version 0 reads alike); a newer one is refused with 301. A record that does
   // not read whole is refused and leaves the street as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

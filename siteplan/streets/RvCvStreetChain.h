@@ -310,6 +310,57 @@ struct RvCvStreetChain {
 
   static int numVerts(const Core& c) { return c.vertices.length() - (c.endContinued ? 1 : 0); }
 
+  // What the tests and the join searches read of a street.
+  static const Core& coreOf(const Street& s) { return s.mCore; }
+
+  // The plan points of the first and the last own vertex (an extra vertex skipped), z = 0; the origin
+  // without such a vertex.
+  static AcGePoint3d ownStartPoint(const Core& c) { return planPointAt(c, c.startContinued ? 1 : 0); }
+  static AcGePoint3d ownEndPoint(const Core& c) { return planPointAt(c, numVerts(c) - 1); }
+  static AcGePoint3d planPointAt(const Core& c, int index) {
+    if (!c.vertices.isValid(index)) return AcGePoint3d::kOrigin;
+    const AcGePoint3d p = c.vertices[index]->getVertex();
+    return AcGePoint3d(p.x, p.y, 0.0);
+  }
+
+  // ---- the list of adjoining streets ----
+
+  static int appendAdjoining(Street& s, const AcDbSoftPointerId& id) {
+    s.assertWriteEnabled();
+    s.mCore.adjoiningStreetIds.append(id);
+    return s.mCore.adjoiningStreetIds.isEmpty() ? 0 : 1;
+  }
+  static int findAdjoining(const Street& s, const AcDbSoftPointerId& id) {
+    s.assertReadEnabled();
+    const AcArray<AcDbSoftPointerId>& ids = s.mCore.adjoiningStreetIds;
+    for (int i = 0; i < ids.length(); ++i)
+      if (ids[i] == id) return i;
+    return -1;
+  }
+  static void removeAdjoining(Street& s, const AcDbSoftPointerId& id) {
+    s.assertWriteEnabled();
+    AcArray<AcDbSoftPointerId>& ids = s.mCore.adjoiningStreetIds;
+    for (int i = ids.length() - 1; i >= 0; --i)
+      if (ids[i] == id) ids.removeAt(i);
+  }
+  // 1 when the entry was removed; 0, nothing changed, for an index outside the list.
+  static int deleteAdjoiningAt(Street& s, int index) {
+    if (!s.mCore.adjoiningStreetIds.isValid(index)) return 0;
+    s.assertWriteEnabled();
+    s.mCore.adjoiningStreetIds.removeAt(index);
+    return 1;
+  }
+  // Appends the id unless the list holds it.
+  static void addAdjoiningOnce(Street& s, const AcDbSoftPointerId& id) {
+    if (findAdjoining(s, id) < 0) appendAdjoining(s, id);
+  }
+
+  // Entry `index` of an end or start point list; the origin outside it.
+  template <class P>
+  static P endPointAt(const AcArray<P>& list, int index) {
+    return list.isValid(index) ? list[index] : P::kOrigin;
+  }
+
   // ---- filing of the fields both streets file alike (after the vertices and before the per-street
   // fields) ----
 
