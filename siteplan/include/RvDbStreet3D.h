@@ -193,6 +193,11 @@ private:
   // line turns into the joined street's, 0 when it cannot.
   int endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGePoint3d& a, int offsetIndex, int& side,
                     AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
+  // The join of the first vertex: `point` holds the start point. As the end join, but onto another
+  // street only one side turns into it (the side away from the side searched); the other side's step
+  // fails, so that the start lines meet it only where both can.
+  int startJoinStep3D(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
+                      AcGeCircArc3d* arc) const;
   // Draws a step's piece of offset line k: the straight piece and its corner arc, "Continuous".
   void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
                             const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;
