@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../SitePlanTestSupport.h"
 #include "RvCvStreetChain.h"
@@ -350,6 +351,115 @@ TEST_F(StreetSearch, EditsSearchTheJoinsAgain) {
   s->removeFirstVertex();
   EXPECT_EQ(s->getEndJoin(), RvCv::kJoinStreet);
   s->removeLastVertex();
+  EXPECT_EQ(s->getEndJoin(), RvCv::kJoinFree);
+}
+
+// ---- the 3D street ----
+
+const RvCvStreetCore<AcGePoint3d>& coreOf3D(const RvDbStreet3D& street) { return RvCv3DChain::coreOf(street); }
+
+class Street3DSearch : public StreetSearch {
+protected:
+  // A registered level 3D street through the points: one section of the bands (the same each side).
+  AcDbObjectId street3D(std::initializer_list<AcGePoint2d> points, const CString& name,
+                        std::initializer_list<double> bands) {
+    std::vector<Band> list;
+    for (double w : bands) list.push_back(band(0.0, w, 1, u"", u"", trueColor(1, 2, 3)));
+    Section one;
+    one.name = name;
+    for (const Band& b : list) {
+      one.leftBands.Add(b);
+      one.rightBands.Add(b);
+    }
+    RvRsStreetSection catalogue;
+    catalogue.appendSection(one);
+    auto* made = new RvDbStreet3D();
+    made->setSection(catalogue);
+    for (const AcGePoint2d& p : points) {
+      auto* vertex = new RvRsStreetVertex(made);
+      vertex->setVertex(AcGePoint3d(p.x, p.y, 0.0));
+      vertex->setSectionIndex(0);
+      EXPECT_EQ(made->appendVertex(vertex), 1);
+    }
+    const AcDbObjectId id = appendToModelSpace(db(), made);
+    addAllStreetId(id);
+    return id;
+  }
+  static int search3D(const AcDbObjectId& id, int index, bool atEnd) {
+    AcDbObjectPointer<RvDbStreet3D> s(id, AcDb::kForWrite);
+    return atEnd ? s->findIntersectionEnd(id, index) : s->findIntersectionStart(id, index);
+  }
+};
+
+// The 3D T: B (one band of 3) ends on A (bands 3 and 2) in sharp corners on A's line y = 3; B's end lists
+// grow by the offset A has more, until the next start search at index 1 takes them away.
+TEST_F(Street3DSearch, AnEndOnAnotherStreetJoinsItWithAddedWidths) {
+  const AcDbObjectId a = street3D({{0, 0}, {100, 0}}, u"Широкий", {3, 2});
+  const AcDbObjectId b = street3D({{50, 50}, {50, 0}}, u"Узкий", {3});
+  int lists = 0;
+  {
+    AcDbObjectPointer<RvDbStreet3D> s(b, AcDb::kForRead);
+    lists = coreOf3D(*s).leftEndPoints.length();
+  }
+  EXPECT_EQ(search3D(b, 1, true), 1);
+  {
+    AcDbObjectPointer<RvDbStreet3D> s(b, AcDb::kForRead);
+    EXPECT_EQ(s->getEndJoin(), RvCv::kJoinStreet);
+    EXPECT_EQ(s->getEndId(), a);
+    EXPECT_TRUE(s->getLeftEnd(1).isEqualTo(AcGePoint3d(53, 3, 0)));
+    EXPECT_TRUE(s->getRightEnd(1).isEqualTo(AcGePoint3d(47, 3, 0)));
+    EXPECT_EQ(s->addedWidthCount(), 1);
+    EXPECT_EQ(coreOf3D(*s).leftEndPoints.length(), lists + 1);
+    AcDbObjectPointer<RvDbStreet3D> joined(a, AcDb::kForRead);
+    EXPECT_EQ(joined->findSoftPtrIdStreets(b), 0);
+  }
+  EXPECT_EQ(search3D(b, 1, false), 1);
+  AcDbObjectPointer<RvDbStreet3D> s(b, AcDb::kForRead);
+  EXPECT_EQ(s->addedWidthCount(), 0);
+  EXPECT_EQ(coreOf3D(*s).leftEndPoints.length(), lists);
+}
+
+// B (200, 0)-(250, 0) ends on the start of C (250, 0)-(250, 60)-(300, 60): the copy of C's vertex 1 takes
+// B's section, B's last vertex a copy of C's section appended to B's catalogue; the next start search
+// at index 1 undoes all of it.
+TEST_F(Street3DSearch, AContinuationBringsTheOtherStreetsSectionAndIsUndone) {
+  const AcDbObjectId b = street3D({{200, 0}, {250, 0}}, u"Узкий", {3});
+  const AcDbObjectId c = street3D({{250, 0}, {250, 60}, {300, 60}}, u"Широкий", {4});
+  EXPECT_EQ(search3D(b, 1, true), 1);
+  {
+    AcDbObjectPointer<RvDbStreet3D> s(b, AcDb::kForRead);
+    const RvCvStreetCore<AcGePoint3d>& core = coreOf3D(*s);
+    ASSERT_TRUE(core.endContinued);
+    ASSERT_EQ(core.vertices.length(), 3);
+    EXPECT_TRUE(core.vertices[2]->getVertex().isEqualTo(AcGePoint3d(250, 60, 0)));
+    EXPECT_EQ(core.vertices[2]->getSectionIndex(), 0);
+    EXPECT_EQ(core.vertices[1]->getSectionIndex(), 1);
+    ASSERT_EQ(s->catalogue().numSections(), 2);
+    EXPECT_EQ(s->catalogue().section(1).name, CString(u"Широкий"));
+    EXPECT_EQ(core.vertices[2]->street3d(), s.object());
+    AcDbObjectPointer<RvDbStreet3D> met(c, AcDb::kForRead);
+    EXPECT_EQ(AcDbObjectId(coreOf3D(*met).startContinuationStreetId), b);
+    EXPECT_TRUE(coreOf3D(*met).startContinuationPoint.isEqualTo(AcGePoint3d(250, 0, 0)));
+  }
+  eraseAllStreetIdAt(c);
+  EXPECT_EQ(search3D(b, 1, false), 1);
+  AcDbObjectPointer<RvDbStreet3D> s(b, AcDb::kForRead);
+  const RvCvStreetCore<AcGePoint3d>& core = coreOf3D(*s);
+  EXPECT_FALSE(core.endContinued);
+  EXPECT_EQ(core.vertices.length(), 2);
+  EXPECT_EQ(core.vertices[1]->getSectionIndex(), 0);
+  EXPECT_EQ(s->catalogue().numSections(), 1);
+  AcDbObjectPointer<RvDbStreet3D> met(c, AcDb::kForRead);
+  EXPECT_TRUE(coreOf3D(*met).startContinuationStreetId.isNull());
+}
+
+// A plan street among the registered ones is passed over by the 3D search.
+TEST_F(Street3DSearch, APlanStreetIsPassedOver) {
+  street({{0, 0}, {100, 0}});
+  const AcDbObjectId b = street3D({{50, 50}, {50, 0}}, u"Узкий", {3});
+  EXPECT_EQ(search3D(b, 1, true), 1);
+  EXPECT_EQ(search3D(b, 1, false), 1);
+  AcDbObjectPointer<RvDbStreet3D> s(b, AcDb::kForRead);
   EXPECT_EQ(s->getEndJoin(), RvCv::kJoinFree);
 }
 
