@@ -355,6 +355,27 @@ struct RvCvStreetChain {
     if (findAdjoining(s, id) < 0) appendAdjoining(s, id);
   }
 
+  // Drops the adjoining streets whose start and end both no longer name this street (the street held for
+  // write; one that cannot be opened stays listed).
+  static void dropStaleAdjoining(Street& s, const AcDbObjectId& selfId) {
+    AcArray<AcDbSoftPointerId>& ids = s.mCore.adjoiningStreetIds;
+    for (int i = 0; i < ids.length();) {
+      const AcDbObjectId id = ids[i];
+      bool stale = false;
+      if (id != selfId) {
+        AcDbObjectPointer<Street> other(id, AcDb::kForRead);
+        stale = other.openStatus() == Acad::eOk && AcDbObjectId(other->mCore.endStreetId) != selfId &&
+                AcDbObjectId(other->mCore.startStreetId) != selfId;
+      } else {
+        stale = AcDbObjectId(s.mCore.endStreetId) != selfId && AcDbObjectId(s.mCore.startStreetId) != selfId;
+      }
+      if (stale)
+        ids.removeAt(i);
+      else
+        ++i;
+    }
+  }
+
   // Entry `index` of an end or start point list; the origin outside it.
   template <class P>
   static P endPointAt(const AcArray<P>& list, int index) {

@@ -303,6 +303,7 @@ int RvDbStreet3D::findIntersectionStart(const AcDbObjectId& selfId, int index) {
   assertWriteEnabled();
   RvCvStreetCore<AcGePoint3d>& c = mCore;
   c.currentJoinStreetId = selfId;
+  if (index == 1) RvCv3DChain::dropStaleAdjoining(*this, selfId);
   if (c.vertices.length() < 2) return 0;
   if (!c.leftStartPoints.isValid(index) || !c.rightStartPoints.isValid(index) || index < 1) return 0;
   const bool quiet = c.startJoin == RvCv::kJoinFree && std::abs(index) > 1;

@@ -314,6 +314,7 @@ int RvDbStreet::findIntersectionStart(const AcDbObjectId& selfId, int index) {
   assertWriteEnabled();
   RvCvStreetCore<AcGePoint2d>& c = mCore;
   c.currentJoinStreetId = selfId;
+  if (index == 1) RvCvPlanChain::dropStaleAdjoining(*this, selfId);
   if (c.vertices.length() < 2) return 0;
   if (!c.leftStartPoints.isValid(index) || !c.rightStartPoints.isValid(index) || index < 1) return 0;
   const bool quiet = c.startJoin == RvCv::kJoinFree && std::abs(index) > 1;
