@@ -77,6 +77,12 @@ std::vector<AcDbPolyline*> splitAt(const AcDbPolyline& polyline, double param) {
   return out;
 }
 
+// The street's own id as its join searches cached it; its object id before any search ran.
+AcDbObjectId ownJoinId(const RvDbStreet& street) {
+  const AcDbObjectId cached = RvCvPlanChain::coreOf(street).currentJoinStreetId;
+  return cached.isNull() ? street.objectId() : cached;
+}
+
 bool onCircArc(const AcGeCircArc2d& arc, const AcGePoint2d& point) { return arc.distanceTo(point) <= cutTolerance(); }
 
 }  // namespace rvcvstreetcuts
@@ -120,7 +126,7 @@ int RvDbStreet::findIntersectionPoints(int vertexIndex, int side, int offsetInde
   std::vector<OffsetGap> gaps;
   bool replaced = false;
   const double tol = cutTolerance();
-  const AcDbObjectId self = c.currentJoinStreetId;
+  const AcDbObjectId self = ownJoinId(*this);
   const int own = RvCvPlanChain::numVerts(c);
   const AcGePoint3d myStart = RvCvPlanChain::ownStartPoint(c), myEnd = RvCvPlanChain::ownEndPoint(c);
   const auto flat = [](const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0); };
@@ -258,7 +264,7 @@ int RvDbStreet::trimArcByFindingIntersectionPoints(int offsetIndex, AcGeCircArc2
   assertReadEnabled();
   const RvCvStreetCore<AcGePoint2d>& c = mCore;
   const CString coupling = getNameOffsetCoupling(offsetIndex);
-  const AcDbObjectId self = c.currentJoinStreetId;
+  const AcDbObjectId self = ownJoinId(*this);
   const auto pointOf = [](const AcArray<AcGePoint2d>& list, int k) {
     return list.isEmpty() ? AcGePoint2d::kOrigin : list[std::min(std::max(k, 0), list.length() - 1)];
   };
