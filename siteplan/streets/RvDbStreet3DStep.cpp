@@ -95,7 +95,7 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
       return endJoinStep3D(vertexIndex, point, a, offsetIndex, side, worldDraw, line, arc);
     point = a;
     stepWithoutJoin(vertexIndex, side);
-    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, a, ArcPoints::at(a));
+    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, vertex, k, in, a, ArcPoints::at(a));
     return 1;
   }
 
@@ -145,17 +145,20 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
   if (arc != nullptr) setArc(*arc, turn);
   point = offsetIndex < 0 ? turn.start : turn.end;
   stepWithoutJoin(vertexIndex, side);
-  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, turn.start, turn);
+  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, vertex, k, in, turn.start, turn);
   return 1;
 }
 
-void RvDbStreet3D::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k,
+void RvDbStreet3D::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, int p, int s, const RvRsStreetVertex& vertex, int k,
                                         const AcGePoint3d& from, const AcGePoint3d& to,
                                         const ArcPoints& corner) const {
   static constexpr const ACHAR* kContinuous = u"Continuous";
   const double weight = vertex.getThickness(k);
-  localDrawLine(from, to, worldDraw, weight, kContinuous);
-  if (corner.isArc()) localDrawArc(corner.start, corner.middle, corner.end, worldDraw, weight, kContinuous);
+  int drawStart = 1, drawEnd = 1;
+  const bool cut = findIntersectionPoints(p, s, k, drawStart, drawEnd, from, to, worldDraw) != 0;
+  if (!cut) localDrawLine(from, to, worldDraw, weight, kContinuous);
+  if (corner.isArc() && (!cut || drawEnd != 0))
+    localDrawArc(corner.start, corner.middle, corner.end, worldDraw, weight, kContinuous);
 }
 
 namespace rvcvstreet3djoin {
@@ -219,7 +222,7 @@ int RvDbStreet3D::endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGe
   JoinedStreet3D joined(*this, mCore.endJoin, mCore.endStreetId);
   // A joined street that is gone or no 3D street leaves the plain end.
   if (joined.street == nullptr) {
-    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, *v[p], k, in, a, ArcPoints::at(a));
+    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, *v[p], k, in, a, ArcPoints::at(a));
     return 1;
   }
   const RvDbStreet3D& t = *joined.street;
@@ -287,7 +290,7 @@ int RvDbStreet3D::endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGe
   point = offsetIndex < 0 ? turn.start : turn.end;
   vertexIndex = found;
   side = searchSide;
-  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, *v[p], k, in, turn.start, turn);
+  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, *v[p], k, in, turn.start, turn);
   return 1;
 }
 

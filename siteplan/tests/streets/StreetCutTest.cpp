@@ -251,4 +251,94 @@ TEST_F(StreetCut, AStaleAdjoiningStreetIsSkippedThenDropped) {
   EXPECT_EQ(joined->findSoftPtrIdStreets(b), 0);
 }
 
+// ---- the 3D street ----
+
+// A straight 3D segment (0, 0, 0)-(100, 0, 0) drawn without gaps; the flags as the classification leaves
+// them (a gap without entry means the segment starts in it, one without exit that it ends in it).
+TEST(StreetCutLine3D, ASegmentIsDrawnWithoutItsGaps) {
+  rvcvtest::registerSitePlanClasses();
+  const struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> gaps;
+    int drawStart, drawEnd;
+    std::vector<Span> drawn;
+  } cases[] = {
+      {"a gap within", {{30, 60}}, 1, 1, {{0, 30}, {60, 100}}},
+      {"entry only", {{70, -1}}, 1, 0, {{0, 70}}},
+      {"exit only", {{-1, 40}}, 0, 1, {{40, 100}}},
+      {"two gaps", {{10, 20}, {50, 60}}, 1, 1, {{0, 10}, {60, 100}, {20, 50}}},
+      {"begun before and ending after", {{-1, -1}}, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RvDbStreet3D street;
+    AcArray<void*> gaps;
+    for (const auto& g : c.gaps) {
+      auto* gap = new RvDbStreet3D::OffsetGap;
+      if (g.first >= 0) {
+        gap->entry.set(g.first, 0, 0);
+        gap->hasEntry = 1;
+      }
+      if (g.second >= 0) {
+        gap->exit.set(g.second, 0, 0);
+        gap->hasExit = 1;
+      }
+      gaps.append(gap);
+    }
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    int drawStart = c.drawStart, drawEnd = c.drawEnd;
+    street.localDrawLineIntersected(gaps, drawStart, drawEnd, AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0),
+                                    context.worldDraw(), 0.0);
+    const std::vector<Span> spans = spansOf(list);
+    ASSERT_EQ(spans.size(), c.drawn.size());
+    for (size_t i = 0; i < spans.size(); ++i) {
+      EXPECT_NEAR(spans[i].from, c.drawn[i].from, 1e-9);
+      EXPECT_NEAR(spans[i].to, c.drawn[i].to, 1e-9);
+    }
+  }
+}
+
+// The 3D T: B (one band of 3, no radius) ends on A (0, 0)-(100, 0); A's left line y = 3 stops at B's
+// corners (47, 3) and (53, 3).
+TEST_F(StreetCut, A3DJunctionCutsTheMouth) {
+  const auto make = [&](std::initializer_list<AcGePoint2d> points) {
+    RvRsStreetSection catalogue;
+    catalogue.appendSection(section(u"Узкий", {band(0.0, 3.0, 1, u"", u"", trueColor(1, 2, 3))},
+                                    {band(0.0, 3.0, 1, u"", u"", trueColor(1, 2, 3))}));
+    auto* made = new RvDbStreet3D();
+    made->setSection(catalogue);
+    for (const AcGePoint2d& p : points) {
+      auto* vertex = new RvRsStreetVertex(made);
+      vertex->setVertex(AcGePoint3d(p.x, p.y, 0.0));
+      vertex->setSectionIndex(0);
+      EXPECT_EQ(made->appendVertex(vertex), 1);
+    }
+    const AcDbObjectId id = appendToModelSpace(db(), made);
+    addAllStreetId(id);
+    return id;
+  };
+  const AcDbObjectId a = make({{0, 0}, {100, 0}});
+  const AcDbObjectId b = make({{50, 50}, {50, 0}});
+  {
+    AcDbObjectPointer<RvDbStreet3D> s(b, AcDb::kForWrite);
+    s->findIntersectionStart(b, 1);
+    s->findIntersectionEnd(b, 1);
+    EXPECT_EQ(s->getEndJoin(), RvCv::kJoinStreet);
+  }
+  AcDbObjectPointer<RvDbStreet3D> joined(a, AcDb::kForRead);
+  const RvGiDisplayList list = drawnBy(*joined.object());
+  std::vector<Span> left;
+  for (const RvGiPrimitive& prim : list.primitives())
+    if (prim.kind == RvGiPrimitive::kPolyline && prim.points.size() == 2 && std::abs(prim.points[0].y - 3) < 1e-9 &&
+        std::abs(prim.points[1].y - 3) < 1e-9)
+      left.push_back({prim.points.front().x, prim.points.back().x});
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_NEAR(left[0].from, 0.0, 1e-9);
+  EXPECT_NEAR(left[0].to, 47.0, 1e-9);
+  EXPECT_NEAR(left[1].from, 53.0, 1e-9);
+  EXPECT_NEAR(left[1].to, 100.0, 1e-9);
+  EXPECT_EQ(joined->localIntersectCheck(1, 1, 1, 3, 1), 0);
+}
+
 }  // namespace
