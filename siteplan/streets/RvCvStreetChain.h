@@ -376,6 +376,20 @@ struct RvCvStreetChain {
     }
   }
 
+  // Whether segment s lies within the mouth an adjoining street's end (start) left on this street's offset
+  // line on `side`: between the vertex indices of its two lines of offset k, on the side it searched.
+  static int withinMouth(const Core& o, int s, int side, int k, bool atEnd) {
+    const auto at = [k](const AcArray<int>& list) { return endVertexAt(list, std::max(k, 0)); };
+    if (atEnd) {
+      if (side != o.endDirection) return 0;
+      if (side == -1) return at(o.leftEndVertices) <= s && s <= at(o.rightEndVertices) ? 1 : 0;
+      return at(o.rightEndVertices) <= s && s <= at(o.leftEndVertices) ? 1 : 0;
+    }
+    if (side != o.startDirection) return 0;
+    if (side == -1) return at(o.rightStartVertices) <= s && s <= at(o.leftStartVertices) ? 1 : 0;
+    return at(o.leftStartVertices) <= s && s <= at(o.rightStartVertices) ? 1 : 0;
+  }
+
   // Entry `index` of an end or start point list; the origin outside it.
   template <class P>
   static P endPointAt(const AcArray<P>& list, int index) {

@@ -59,17 +59,7 @@ int RvDbStreet3D::localIntersectCheck(int vertexIndex, int side, int offsetIndex
   const Adjoining3D a(*this, objectId(), ids[listIndex]);
   if (a.street == nullptr) return 0;
   const RvCvStreetCore<AcGePoint3d>& o = a.street->mCore;
-  const int k = std::max(offsetIndex, 0);
-  const auto at = [k](const AcArray<int>& list) { return RvCv3DChain::endVertexAt(list, k); };
-  const int s = vertexIndex;
-  if (atEnd != 0) {
-    if (side != o.endDirection) return 0;
-    if (side == -1) return at(o.leftEndVertices) <= s && s <= at(o.rightEndVertices) ? 1 : 0;
-    return at(o.rightEndVertices) <= s && s <= at(o.leftEndVertices) ? 1 : 0;
-  }
-  if (side != o.startDirection) return 0;
-  if (side == -1) return at(o.rightStartVertices) <= s && s <= at(o.leftStartVertices) ? 1 : 0;
-  return at(o.leftStartVertices) <= s && s <= at(o.rightStartVertices) ? 1 : 0;
+  return RvCv3DChain::withinMouth(o, vertexIndex, side, offsetIndex, atEnd != 0);
 }
 
 int RvDbStreet3D::findIntersectionPoints(int vertexIndex, int side, int offsetIndex, int& drawStart, int& drawEnd,

@@ -302,24 +302,8 @@ TEST(StreetCutLine3D, ASegmentIsDrawnWithoutItsGaps) {
 // The 3D T: B (one band of 3, no radius) ends on A (0, 0)-(100, 0); A's left line y = 3 stops at B's
 // corners (47, 3) and (53, 3).
 TEST_F(StreetCut, A3DJunctionCutsTheMouth) {
-  const auto make = [&](std::initializer_list<AcGePoint2d> points) {
-    RvRsStreetSection catalogue;
-    catalogue.appendSection(section(u"Узкий", {band(0.0, 3.0, 1, u"", u"", trueColor(1, 2, 3))},
-                                    {band(0.0, 3.0, 1, u"", u"", trueColor(1, 2, 3))}));
-    auto* made = new RvDbStreet3D();
-    made->setSection(catalogue);
-    for (const AcGePoint2d& p : points) {
-      auto* vertex = new RvRsStreetVertex(made);
-      vertex->setVertex(AcGePoint3d(p.x, p.y, 0.0));
-      vertex->setSectionIndex(0);
-      EXPECT_EQ(made->appendVertex(vertex), 1);
-    }
-    const AcDbObjectId id = appendToModelSpace(db(), made);
-    addAllStreetId(id);
-    return id;
-  };
-  const AcDbObjectId a = make({{0, 0}, {100, 0}});
-  const AcDbObjectId b = make({{50, 50}, {50, 0}});
+  const AcDbObjectId a = registeredLevelStreet3D(db(), {{0, 0}, {100, 0}}, u"Узкий", {3});
+  const AcDbObjectId b = registeredLevelStreet3D(db(), {{50, 50}, {50, 0}}, u"Узкий", {3});
   {
     AcDbObjectPointer<RvDbStreet3D> s(b, AcDb::kForWrite);
     s->findIntersectionStart(b, 1);

@@ -360,30 +360,9 @@ const RvCvStreetCore<AcGePoint3d>& coreOf3D(const RvDbStreet3D& street) { return
 
 class Street3DSearch : public StreetSearch {
 protected:
-  // A registered level 3D street through the points: one section of the bands (the same each side).
   AcDbObjectId street3D(std::initializer_list<AcGePoint2d> points, const CString& name,
                         std::initializer_list<double> bands) {
-    std::vector<Band> list;
-    for (double w : bands) list.push_back(band(0.0, w, 1, u"", u"", trueColor(1, 2, 3)));
-    Section one;
-    one.name = name;
-    for (const Band& b : list) {
-      one.leftBands.Add(b);
-      one.rightBands.Add(b);
-    }
-    RvRsStreetSection catalogue;
-    catalogue.appendSection(one);
-    auto* made = new RvDbStreet3D();
-    made->setSection(catalogue);
-    for (const AcGePoint2d& p : points) {
-      auto* vertex = new RvRsStreetVertex(made);
-      vertex->setVertex(AcGePoint3d(p.x, p.y, 0.0));
-      vertex->setSectionIndex(0);
-      EXPECT_EQ(made->appendVertex(vertex), 1);
-    }
-    const AcDbObjectId id = appendToModelSpace(db(), made);
-    addAllStreetId(id);
-    return id;
+    return registeredLevelStreet3D(db(), points, name, bands);
   }
   static int search3D(const AcDbObjectId& id, int index, bool atEnd) {
     AcDbObjectPointer<RvDbStreet3D> s(id, AcDb::kForWrite);
