@@ -326,8 +326,8 @@ TEST_F(StreetSearch, AStreetOfOneVertexOrABadIndexSearchesNothing) {
   EXPECT_EQ(searchStart(b, -1), 0);
 }
 
-// Moving B along A keeps it joined and queues A; removing B's last vertex frees its end, removing its
-// first keeps the join.
+// Moving B along A keeps it joined and queues A; moving A queues B; removing B's first vertex keeps the
+// join, removing its last frees its end.
 TEST_F(StreetSearch, EditsSearchTheJoinsAgain) {
   const AcDbObjectId a = street({{0, 0}, {100, 0}});
   const AcDbObjectId b = street({{50, 100}, {50, 80}, {50, 50}, {50, 0}});
@@ -346,6 +346,21 @@ TEST_F(StreetSearch, EditsSearchTheJoinsAgain) {
     AcDbObjectPointer<RvDbStreet> joined(a, AcDb::kForRead);
     EXPECT_EQ(joined->findSoftPtrIdStreets(b), 0);
     EXPECT_EQ(coreOf(*joined).adjoiningStreetIds.length(), 1);
+  }
+  // Moving A queues B, which joins it, for its own search again; A's list waits for B's.
+  eraseStreetIdsToUpdateAll();
+  {
+    AcDbObjectPointer<RvDbStreet> joined(a, AcDb::kForWrite);
+    ASSERT_EQ(joined->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 0, 0))), Acad::eOk);
+    EXPECT_TRUE(coreOf(*joined).adjoiningStreetIds.isEmpty());
+  }
+  queued = false;
+  for (int i = 0; i < getStreetIdsToUpdateNum(); ++i) queued = queued || getStreetIdsToUpdateAt(i) == b;
+  EXPECT_TRUE(queued);
+  searchAll(b);
+  {
+    AcDbObjectPointer<RvDbStreet> joined(a, AcDb::kForRead);
+    EXPECT_EQ(joined->findSoftPtrIdStreets(b), 0);
   }
   AcDbObjectPointer<RvDbStreet> s(b, AcDb::kForWrite);
   s->removeFirstVertex();
