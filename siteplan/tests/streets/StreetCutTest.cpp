@@ -167,6 +167,70 @@ TEST_F(StreetCut, AJunctionCutsTheMouthOutOfTheStreetItOpensInto) {
   EXPECT_EQ(joined->localIntersectCheck(1, 1, 1, -1, 1), 0);
 }
 
+// The segments of A's left edge y = 5 against a mouth that B's end left on it, B read from a record with
+// its end on A: the mouth from (34, 5) on segment 1 to (58, 5) on segment 4 of A's straight axis through
+// (40, 0), (45, 0) and (50, 0). Segment 1 is drawn up to the entry, 2 and 3 not at all (a record another
+// street left for them dropped), 4 from the exit on; a mouth within one segment cuts it in two.
+TEST_F(StreetCut, EachSegmentAgainstAMouth) {
+  const struct Case {
+    const char* name;
+    std::vector<AcGePoint2d> axis;
+    double entry, exit;
+    int entryVertex, exitVertex;
+    std::vector<Span> drawn;
+  } cases[] = {
+      {"a mouth over four segments", {{0, 0}, {40, 0}, {45, 0}, {50, 0}, {100, 0}}, 34, 58, 1, 4,
+       {{0, 34}, {58, 100}}},
+      {"a mouth within one segment", {{0, 0}, {100, 0}}, 34, 58, 1, 1, {{0, 34}, {58, 100}}},
+      {"entry only, then exit only", {{0, 0}, {40, 0}, {100, 0}}, 34, 58, 1, 2, {{0, 34}, {58, 100}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EraseAll();
+    const AcDbObjectId a = [&] {
+      auto* made = new RvDbStreet;
+      for (const AcGePoint2d& p : c.axis) EXPECT_EQ(made->appendVertex(vertexAt(p.x, p.y, {0, 3, 2})), 1);
+      made->setOffsetNames(cutNames({u"Ось", u"Проезд", u"Тротуар"}));
+      made->setNameOffsetCoupling(cutNames({u"Ось", u"Проезд", u"Тротуар"}));
+      return appendToModelSpace(db(), made);
+    }();
+    StreetFields fields = freeStreetFields({{47, 50}, {47, 0}}, {0, 3, 2});
+    fields.endJoin = RvCv::kJoinStreet;
+    fields.endStreetId = a;
+    fields.endDirection = 1;
+    fields.names = fields.couplings = {u"Ось", u"Проезд", u"Тротуар"};
+    for (int k = 0; k < 3; ++k) {
+      const double y = k == 1 ? 3.0 : 5.0;
+      fields.leftEndPoints.push_back({c.exit, y, 0});
+      fields.rightEndPoints.push_back({c.entry, y, 0});
+      fields.leftStartPoints.push_back({47, 50, 0});
+      fields.rightStartPoints.push_back({47, 50, 0});
+      fields.leftEndVertices.push_back(c.exitVertex);
+      fields.rightEndVertices.push_back(c.entryVertex);
+      fields.leftStartVertices.push_back(0);
+      fields.rightStartVertices.push_back(0);
+    }
+    auto* joining = new RvDbStreet;
+    readStreet(*joining, fields, db());
+    const AcDbObjectId b = appendToModelSpace(db(), joining);
+    {
+      AcDbObjectPointer<RvDbStreet> joined(a, AcDb::kForWrite);
+      joined->appendSoftPtrIdStreets(b);
+    }
+    const RvGiDisplayList list = drawn(a);
+    std::vector<Span> edge;
+    for (const RvGiPrimitive* piece : withMarker(list, 3))
+      if (piece->kind == RvGiPrimitive::kPolyline) edge.push_back({piece->points.front().x, piece->points.back().x});
+    ASSERT_EQ(edge.size(), c.drawn.size());
+    for (size_t i = 0; i < edge.size(); ++i) {
+      EXPECT_NEAR(edge[i].from, c.drawn[i].from, 1e-9);
+      EXPECT_NEAR(edge[i].to, c.drawn[i].to, 1e-9);
+    }
+    // The right edge is not cut: one piece a segment.
+    EXPECT_EQ(withMarker(list, 5).size(), c.axis.size() - 1);
+  }
+}
+
 // B (200, 0)-(250, 0) continues into C (250, 0)-(250, 60)-(300, 60): C's offset lines begin at B's end
 // points, where B's lines end: on the outer side the sharp corner (253, -3) of the lines y = -3 and
 // x = 253; on the inner side B's inner line y = 3 turns through the band's radius 2 about (245, 5) into
