@@ -390,6 +390,56 @@ struct RvCvStreetChain {
     return at(o.leftStartVertices) <= s && s <= at(o.rightStartVertices) ? 1 : 0;
   }
 
+  // A join search's continuation through the street `other` (id h) meets at one end of this street:
+  // `take` adds the copied vertex; when it cannot (or `mark` does not hold) the copy is deleted, the end
+  // no longer continued, the id written into the other street cleared and `refused` called, and a
+  // continuation through the other street's start is dropped. Otherwise the other street gets the point
+  // where this street's axis ends (atEnd) or begins. `wrote` is set to 1 (the other street's start id)
+  // or 2 (its end id) when the copy was taken. False when the scan is to go on with the next street.
+  template <class Take, class Refused>
+  static bool takeContinuation(Street& s, AcDbObjectPointer<Street>& other, const AcDbObjectId& h, bool atEnd,
+                               RvRsStreetVertex* copy, bool mark, bool startCase, int& wrote, Take&& take,
+                               Refused&& refused) {
+    Core& c = s.mCore;
+    Adesk::UInt8& join = atEnd ? c.endJoin : c.startJoin;
+    const bool taken = mark && copy != nullptr && take(copy);
+    if (taken) wrote = startCase ? 1 : 2;
+    bool continued = taken;
+    if (!taken) {
+      refused();
+      join = RvCv::kJoinStreet;
+      delete copy;
+      (atEnd ? c.endContinued : c.startContinued) = false;
+      if (other.open(h, AcDb::kForWrite) != Acad::eOk) return false;
+      if (mark) (startCase ? other->mCore.startContinuationStreetId : other->mCore.endContinuationStreetId).setNull();
+      other.close();
+      if (startCase) {
+        join = RvCv::kJoinFree;
+        return false;
+      }
+      // Through the other street's end the search goes on as a continuation that holds no copy.
+      continued = mark;
+    }
+    if (!continued) return true;
+    join = RvCv::kJoinStreet;
+    if (other.open(h, AcDb::kForWrite) != Acad::eOk) return false;
+    (startCase ? other->mCore.startContinuationPoint : other->mCore.endContinuationPoint) = axisPointOf(s, atEnd);
+    other.close();
+    return true;
+  }
+  // The plan point (z = 0) where the axis polyline ends or begins; the origin when none is built.
+  static AcGePoint3d axisPointOf(const Street& s, bool atEnd) {
+    AcDbPolyline* axis = nullptr;
+    AcGePoint3d point;
+    if (s.CreateAxesPoly(axis) == 1 && axis != nullptr && axis->numVerts() > 0) {
+      AcGePoint2d p;
+      axis->getPointAt(atEnd ? axis->numVerts() - 1 : 0, p);
+      point.set(p.x, p.y, 0.0);
+    }
+    delete axis;
+    return point;
+  }
+
   // Entry `index` of an end or start point list; the origin outside it.
   template <class P>
   static P endPointAt(const AcArray<P>& list, int index) {

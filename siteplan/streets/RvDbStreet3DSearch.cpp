@@ -17,19 +17,6 @@ namespace rvcvstreet3dsearch {
 double search3DTolerance() { return AcGeContext::gTol.equalPoint(); }
 bool same3DPoint(const AcGePoint3d& a, const AcGePoint3d& b) { return a.isEqualTo(b, AcGeContext::gTol); }
 
-// The plan point of the axis polyline's start or end at z = 0; the origin when no axis is built.
-AcGePoint3d axis3DEnd(const RvDbStreet3D& street, bool atEnd) {
-  AcDbPolyline* axis = nullptr;
-  AcGePoint3d point;
-  if (street.CreateAxesPoly(axis) == 1 && axis != nullptr && axis->numVerts() > 0) {
-    AcGePoint2d p;
-    axis->getPointAt(atEnd ? axis->numVerts() - 1 : 0, p);
-    point.set(p.x, p.y, 0.0);
-  }
-  delete axis;
-  return point;
-}
-
 // Opens a registered street for write as a 3D street: eOk, eNotThatKindOfClass for a street of the
 // other kind (passed over), or another status (the search stops).
 Acad::ErrorStatus open3D(AcDbObjectPointer<RvDbStreet3D>& pointer, const AcDbObjectId& id) {
@@ -181,7 +168,7 @@ int RvDbStreet3D::findIntersectionEnd(const AcDbObjectId& selfId, int index) {
           continue;
         }
         join(RvCv::kJoinSelf);
-        c.startContinuationPoint = axis3DEnd(*this, true);
+        c.startContinuationPoint = RvCv3DChain::axisPointOf(*this, true);
       }
       left = right = AcGePoint3d::kOrigin;
       if (!joinedLines(0, c.vertices.length() - (c.endContinued ? 1 : 0))) {
@@ -239,35 +226,18 @@ int RvDbStreet3D::findIntersectionEnd(const AcDbObjectId& selfId, int index) {
           sectioned = true;
         }
         other.close();
-        const bool appended = mark && copy != nullptr && appendVertex(copy) == 1;
-        if (appended) wrote = startCase ? 1 : 2;
-        bool continued = appended;
-        if (!appended) {
-          if (sectioned) {
-            // Nothing of the other street's section stays with the own vertex.
-            const int taken = c.vertices[last]->getSectionIndex();
-            c.vertices[last]->setSectionIndex(lastSection);
-            if (taken != lastSection && taken == mSection.numSections() - 1) mSection.removeSectionAt(taken);
-            sectioned = false;
-          }
-          c.endJoin = RvCv::kJoinStreet;
-          delete copy;
-          c.endContinued = false;
-          if (open3D(other, h) != Acad::eOk) continue;
-          if (mark) (startCase ? other->mCore.startContinuationStreetId : other->mCore.endContinuationStreetId).setNull();
-          other.close();
-          if (startCase) {
-            c.endJoin = RvCv::kJoinFree;
-            continue;
-          }
-          continued = mark;
-        }
-        if (continued) {
-          c.endJoin = RvCv::kJoinStreet;
-          if (open3D(other, h) != Acad::eOk) continue;
-          (startCase ? other->mCore.startContinuationPoint : other->mCore.endContinuationPoint) = axis3DEnd(*this, true);
-          other.close();
-        }
+        // Nothing of the other street's section stays with the own vertex when the copy is refused.
+        const auto giveBack = [&] {
+          if (!sectioned) return;
+          const int taken = c.vertices[last]->getSectionIndex();
+          c.vertices[last]->setSectionIndex(lastSection);
+          if (taken != lastSection && taken == mSection.numSections() - 1) mSection.removeSectionAt(taken);
+          sectioned = false;
+        };
+        if (!RvCv3DChain::takeContinuation(
+                *this, other, h, true, copy, mark, startCase, wrote,
+                [this](RvRsStreetVertex* v) { return appendVertex(v) == 1; }, giveBack))
+          continue;
       } else {
         other.close();
       }
@@ -480,34 +450,17 @@ int RvDbStreet3D::findIntersectionStart(const AcDbObjectId& selfId, int index) {
       other.close();
       if (matched) {
         c.startContinued = true;
-        const bool inserted = mark && copy != nullptr && addVertexStart(copy) == 1;
-        if (inserted) wrote = startCase ? 1 : 2;
-        bool continued = inserted;
-        if (!inserted) {
-          if (sectioned) {
-            const int taken = c.vertices[0]->getSectionIndex();
-            c.vertices[0]->setSectionIndex(firstSection);
-            if (taken != firstSection && taken == mSection.numSections() - 1) mSection.removeSectionAt(taken);
-            sectioned = false;
-          }
-          c.startJoin = RvCv::kJoinStreet;
-          delete copy;
-          c.startContinued = false;
-          if (open3D(other, h) != Acad::eOk) continue;
-          if (mark) (startCase ? other->mCore.startContinuationStreetId : other->mCore.endContinuationStreetId).setNull();
-          other.close();
-          if (startCase) {
-            c.startJoin = RvCv::kJoinFree;
-            continue;
-          }
-          continued = mark;
-        }
-        if (continued) {
-          c.startJoin = RvCv::kJoinStreet;
-          if (open3D(other, h) != Acad::eOk) continue;
-          (startCase ? other->mCore.startContinuationPoint : other->mCore.endContinuationPoint) = axis3DEnd(*this, false);
-          other.close();
-        }
+        const auto giveBack = [&] {
+          if (!sectioned) return;
+          const int taken = c.vertices[0]->getSectionIndex();
+          c.vertices[0]->setSectionIndex(firstSection);
+          if (taken != firstSection && taken == mSection.numSections() - 1) mSection.removeSectionAt(taken);
+          sectioned = false;
+        };
+        if (!RvCv3DChain::takeContinuation(
+                *this, other, h, false, copy, mark, startCase, wrote,
+                [this](RvRsStreetVertex* v) { return addVertexStart(v) == 1; }, giveBack))
+          continue;
       } else {
         delete copy;
       }

@@ -44,20 +44,6 @@ void fitWidthCount(RvRsStreetVertex& vertex, int count) {
   }
 }
 
-// The plan point of the axis polyline's start or end; the origin when no axis is built.
-template <class Street>
-AcGePoint3d axisEnd(const Street& street, bool atEnd) {
-  AcDbPolyline* axis = nullptr;
-  AcGePoint3d point;
-  if (street.CreateAxesPoly(axis) == 1 && axis != nullptr && axis->numVerts() > 0) {
-    AcGePoint2d p;
-    axis->getPointAt(atEnd ? axis->numVerts() - 1 : 0, p);
-    point.set(p.x, p.y, 0.0);
-  }
-  delete axis;
-  return point;
-}
-
 void setPlan(AcGePoint2d& target, const AcGePoint3d& p) { target.set(p.x, p.y); }
 
 // Clears the continuation id a search wrote into the street met (1 its start's, 2 its end's).
@@ -206,7 +192,7 @@ int RvDbStreet::findIntersectionEnd(const AcDbObjectId& selfId, int index) {
         }
         // The append freed the end; the ring joins itself.
         join(RvCv::kJoinSelf);
-        c.startContinuationPoint = axisEnd(*this, true);
+        c.startContinuationPoint = RvCvPlanChain::axisPointOf(*this, true);
       }
       left = right = AcGePoint3d::kOrigin;
       if (!joinedLines(0, c.vertices.length() - (c.endContinued ? 1 : 0))) continue;
@@ -255,29 +241,10 @@ int RvDbStreet::findIntersectionEnd(const AcDbObjectId& selfId, int index) {
         }
         other.close();
         if (copy != nullptr) fitWidthCount(*copy, c.vertices[0]->WidthNum());
-        const bool appended = mark && copy != nullptr && appendVertex(copy) == 1;
-        if (appended) wrote = startCase ? 1 : 2;
-        bool continued = appended;
-        if (!appended) {
-          c.endJoin = RvCv::kJoinStreet;
-          delete copy;
-          c.endContinued = false;
-          if (other.open(h, AcDb::kForWrite) != Acad::eOk) continue;
-          if (mark) (startCase ? other->mCore.startContinuationStreetId : other->mCore.endContinuationStreetId).setNull();
-          other.close();
-          if (startCase) {
-            c.endJoin = RvCv::kJoinFree;
-            continue;
-          }
-          // The end case with the append failed goes on as a continuation that holds no copy.
-          continued = mark;
-        }
-        if (continued) {
-          c.endJoin = RvCv::kJoinStreet;
-          if (other.open(h, AcDb::kForWrite) != Acad::eOk) continue;
-          (startCase ? other->mCore.startContinuationPoint : other->mCore.endContinuationPoint) = axisEnd(*this, true);
-          other.close();
-        }
+        if (!RvCvPlanChain::takeContinuation(
+                *this, other, h, true, copy, mark, startCase, wrote,
+                [this](RvRsStreetVertex* v) { return appendVertex(v) == 1; }, [] {}))
+          continue;
       } else {
         other.close();
       }
@@ -467,28 +434,10 @@ int RvDbStreet::findIntersectionStart(const AcDbObjectId& selfId, int index) {
       if (matched) {
         c.startContinued = true;
         if (copy != nullptr) fitWidthCount(*copy, c.vertices[0]->WidthNum());
-        const bool inserted = mark && copy != nullptr && addVertexStart(copy) == 1;
-        if (inserted) wrote = startCase ? 1 : 2;
-        bool continued = inserted;
-        if (!inserted) {
-          c.startJoin = RvCv::kJoinStreet;
-          delete copy;
-          c.startContinued = false;
-          if (other.open(h, AcDb::kForWrite) != Acad::eOk) continue;
-          if (mark) (startCase ? other->mCore.startContinuationStreetId : other->mCore.endContinuationStreetId).setNull();
-          other.close();
-          if (startCase) {
-            c.startJoin = RvCv::kJoinFree;
-            continue;
-          }
-          continued = mark;
-        }
-        if (continued) {
-          c.startJoin = RvCv::kJoinStreet;
-          if (other.open(h, AcDb::kForWrite) != Acad::eOk) continue;
-          (startCase ? other->mCore.startContinuationPoint : other->mCore.endContinuationPoint) = axisEnd(*this, false);
-          other.close();
-        }
+        if (!RvCvPlanChain::takeContinuation(
+                *this, other, h, false, copy, mark, startCase, wrote,
+                [this](RvRsStreetVertex* v) { return addVertexStart(v) == 1; }, [] {}))
+          continue;
       }
     } else {
       other.close();
