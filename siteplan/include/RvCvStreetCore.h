@@ -17,6 +17,17 @@ namespace RvCv {
 enum StreetJoin : Adesk::UInt8 { kJoinFree = 0, kJoinSelf = 1, kJoinStreet = 2 };
 }  // namespace RvCv
 
+// One mouth cut out of one offset segment, along the segment's drawing direction: where the cut part
+// begins and ends, and whether each lies on the segment (0: the cut began before its start / goes on past
+// its end).
+template <class Point>
+struct RvCvOffsetGap {
+  Point entry;
+  Point exit;
+  Adesk::Int32 hasEntry = 0;
+  Adesk::Int32 hasExit = 0;
+};
+
 template <class EndPoint>
 struct RvCvStreetCore {
   RvCvStreetCore() = default;

@@ -22,6 +22,8 @@
 #include "gelnsg2d.h"
 #include "guiddef.h"
 
+#include <vector>
+
 class AcGiWorldDraw;
 class RvGpData;
 namespace rvcvgeom {
@@ -212,6 +214,40 @@ public:
   int findIntersectionStart(const AcDbObjectId& selfId, int index);
   int findIntersectionEnd(const AcDbObjectId& selfId, int index);
 
+  // The streets whose start or end joins this one (this street's own id when it joins itself). append
+  // adds the id at the end even when listed (1); find gives the first index of the id, -1 when absent;
+  // remove takes out every entry of the id; deleteSoftPtrIdStreets and removeIdAt remove the entry at
+  // the index (1), an index outside the list changing nothing (0).
+  int appendSoftPtrIdStreets(const AcDbSoftPointerId& id);
+  int findSoftPtrIdStreets(const AcDbSoftPointerId& id) const;
+  void removeSoftPtrIdStreets(const AcDbSoftPointerId& id);
+  int deleteSoftPtrIdStreets(int index);
+  void removeIdAt(int index);
+  // Where the left (right) offset line of the offset index begins and ends, as the join searches left
+  // them; the origin for an index outside the lists.
+  AcGePoint2d getLeftStart(int index) const;
+  AcGePoint2d getRightStart(int index) const;
+  AcGePoint2d getLeftEnd(int index) const;
+  AcGePoint2d getRightEnd(int index) const;
+
+  // The cuts of this street's offset lines where adjoining streets open into it, asked while it draws.
+  // findIntersectionPoints: for segment `vertexIndex` (ending at that vertex) of offset line
+  // `offsetIndex` on `side` from `start` to `end`: 1 when it has drawn the segment without the mouths (or
+  // the segment lies in one), 0 when the caller draws it whole; drawStart / drawEnd tell whether the
+  // segment's start / end lie outside every mouth. localIntersectCheck: 1 when the segment lies within the
+  // mouth of the adjoining street at `listIndex` (its end, or its start for atEnd 0), 0 otherwise or for a
+  // position outside the list. trimArcByFindingIntersectionPoints: the corner arc shortened to the part
+  // before (keepEnd 0) or after (keepEnd 1) each mouth point on it; always 1. localDrawPLineIntersected:
+  // draws the polyline without the gaps (records of OffsetGap, deleted here); always 1. Adjoining streets
+  // that no longer join this one are passed over.
+  using OffsetGap = RvCvOffsetGap<AcGePoint2d>;
+  int findIntersectionPoints(int vertexIndex, int side, int offsetIndex, int& drawStart, int& drawEnd,
+                             const AcGePoint3d& start, const AcGePoint3d& end, AcGiWorldDraw* worldDraw) const;
+  int localIntersectCheck(int vertexIndex, int side, int offsetIndex, int listIndex, int atEnd) const;
+  int trimArcByFindingIntersectionPoints(int offsetIndex, AcGeCircArc2d& arc, int keepEnd) const;
+  int localDrawPLineIntersected(AcArray<void*> gaps, const AcDbPolyline* polyline, AcGiWorldDraw* worldDraw,
+                                AcDb::LineWeight lineWeight) const;
+
   // The record of version 4; versions 0 to 3 are read too, a newer one is refused with 301. A record that
   // does not read whole is refused and leaves the street as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -263,9 +299,13 @@ private:
                  AcGeCircArc2d* arc) const;
   // Draws a step's piece of offset line k: the straight piece and its corner arc (a line between the
   // arc's ends when it sweeps half a turn or more), in the drawing properties of offset k of the vertex.
-  void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
-                            const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;
+  // Pieces that cross adjoining streets are cut at their mouths: the straight piece by
+  // findIntersectionPoints, the arc trimmed at mouth points (p the vertex, s the side).
+  void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, int p, int s, const RvRsStreetVertex& vertex, int k,
+                            const AcGePoint3d& from, const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;
   int createOffsetPolyEnd(AcDbPolyline*& piece, int offsetIndex, bool atStart) const;
+  void drawPLineWithoutGaps(std::vector<OffsetGap> gaps, const AcDbPolyline& polyline, AcGiWorldDraw* worldDraw,
+                            AcDb::LineWeight lineWeight) const;
   // The filed fields after the version, read into this street (one of no drawing).
   Acad::ErrorStatus readStreetFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
   // Takes over what another street read.

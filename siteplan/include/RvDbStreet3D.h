@@ -19,6 +19,8 @@
 #include "gelnsg2d.h"
 #include "gelnsg3d.h"
 
+#include <vector>
+
 class AcGiWorldDraw;
 class RvDb3dPolyline;
 class RvGpData;
@@ -140,6 +142,35 @@ public:
   int findIntersectionStart(const AcDbObjectId& selfId, int index);
   int findIntersectionEnd(const AcDbObjectId& selfId, int index);
 
+  // The streets whose start or end joins this one (this street's own id when it joins itself). append
+  // adds the id at the end even when listed (1); find gives the first index of the id, -1 when absent;
+  // remove takes out every entry of the id; deleteSoftPtrIdStreets and removeIdAt remove the entry at
+  // the index (1), an index outside the list changing nothing (0).
+  int appendSoftPtrIdStreets(const AcDbSoftPointerId& id);
+  int findSoftPtrIdStreets(const AcDbSoftPointerId& id) const;
+  void removeSoftPtrIdStreets(const AcDbSoftPointerId& id);
+  int deleteSoftPtrIdStreets(int index);
+  void removeIdAt(int index);
+  // Where the left (right) offset line of the offset index begins and ends, as the join searches left
+  // them; the origin for an index outside the lists.
+  AcGePoint3d getLeftStart(int index) const;
+  AcGePoint3d getRightStart(int index) const;
+  AcGePoint3d getLeftEnd(int index) const;
+  AcGePoint3d getRightEnd(int index) const;
+
+  // The cuts of this street's offset lines at the mouths of adjoining 3D streets, as the plan street's:
+  // findIntersectionPoints answers 1 when it has drawn the segment without the mouths (or the segment is
+  // not to be drawn), 0 when the caller draws it whole; the mouths come from the end points an adjoining
+  // street left at whichever of its ends joins this one. localDrawLineIntersected draws the straight
+  // segment without the gaps (records of OffsetGap, deleted here): 0 when no gap is left to bound the
+  // last piece, else 1. Corner arcs are not trimmed.
+  using OffsetGap = RvCvOffsetGap<AcGePoint3d>;
+  int findIntersectionPoints(int vertexIndex, int side, int offsetIndex, int& drawStart, int& drawEnd,
+                             const AcGePoint3d& start, const AcGePoint3d& end, AcGiWorldDraw* worldDraw) const;
+  int localIntersectCheck(int vertexIndex, int side, int offsetIndex, int listIndex, int atEnd) const;
+  int localDrawLineIntersected(AcArray<void*> gaps, int& drawStart, int& drawEnd, AcGePoint3d start, AcGePoint3d end,
+                               AcGiWorldDraw* worldDraw, double width) const;
+
   // The record of version 1 (version 0 reads alike); a newer one is refused with 301. A record that does
   // not read whole is refused and leaves the street as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -177,9 +208,17 @@ private:
   // line turns into the joined street's, 0 when it cannot.
   int endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGePoint3d& a, int offsetIndex, int& side,
                     AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const;
+  // The join of the first vertex: `point` holds the start point. As the end join, but onto another
+  // street only one side turns into it (the side away from the side searched); the other side's step
+  // fails, so that the start lines meet it only where both can.
+  int startJoinStep3D(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side, AcGiWorldDraw* worldDraw,
+                      AcGeCircArc3d* arc) const;
   // Draws a step's piece of offset line k: the straight piece and its corner arc, "Continuous".
-  void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k, const AcGePoint3d& from,
-                            const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;
+  // The straight piece is cut at the mouths of adjoining streets (p the vertex, s the side).
+  void localDrawOffsetPiece(AcGiWorldDraw* worldDraw, int p, int s, const RvRsStreetVertex& vertex, int k,
+                            const AcGePoint3d& from, const AcGePoint3d& to, const rvcvgeom::ArcPoints& corner) const;
+  int drawLineWithoutGaps(std::vector<OffsetGap>& gaps, int& drawStart, int& drawEnd, AcGePoint3d start,
+                          AcGePoint3d end, AcGiWorldDraw* worldDraw, double width) const;
   Acad::ErrorStatus readStreetFields(AcDbDwgFiler* filer);
 
   RvCvStreetCore<AcGePoint3d> mCore;

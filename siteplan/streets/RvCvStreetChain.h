@@ -310,6 +310,142 @@ struct RvCvStreetChain {
 
   static int numVerts(const Core& c) { return c.vertices.length() - (c.endContinued ? 1 : 0); }
 
+  // What the tests and the join searches read of a street.
+  static const Core& coreOf(const Street& s) { return s.mCore; }
+
+  // The plan points of the first and the last own vertex (an extra vertex skipped), z = 0; the origin
+  // without such a vertex.
+  static AcGePoint3d ownStartPoint(const Core& c) { return planPointAt(c, c.startContinued ? 1 : 0); }
+  static AcGePoint3d ownEndPoint(const Core& c) { return planPointAt(c, numVerts(c) - 1); }
+  static AcGePoint3d planPointAt(const Core& c, int index) {
+    if (!c.vertices.isValid(index)) return AcGePoint3d::kOrigin;
+    const AcGePoint3d p = c.vertices[index]->getVertex();
+    return AcGePoint3d(p.x, p.y, 0.0);
+  }
+
+  // ---- the list of adjoining streets ----
+
+  static int appendAdjoining(Street& s, const AcDbSoftPointerId& id) {
+    s.assertWriteEnabled();
+    s.mCore.adjoiningStreetIds.append(id);
+    return s.mCore.adjoiningStreetIds.isEmpty() ? 0 : 1;
+  }
+  static int findAdjoining(const Street& s, const AcDbSoftPointerId& id) {
+    s.assertReadEnabled();
+    const AcArray<AcDbSoftPointerId>& ids = s.mCore.adjoiningStreetIds;
+    for (int i = 0; i < ids.length(); ++i)
+      if (ids[i] == id) return i;
+    return -1;
+  }
+  static void removeAdjoining(Street& s, const AcDbSoftPointerId& id) {
+    s.assertWriteEnabled();
+    AcArray<AcDbSoftPointerId>& ids = s.mCore.adjoiningStreetIds;
+    for (int i = ids.length() - 1; i >= 0; --i)
+      if (ids[i] == id) ids.removeAt(i);
+  }
+  // 1 when the entry was removed; 0, nothing changed, for an index outside the list.
+  static int deleteAdjoiningAt(Street& s, int index) {
+    if (!s.mCore.adjoiningStreetIds.isValid(index)) return 0;
+    s.assertWriteEnabled();
+    s.mCore.adjoiningStreetIds.removeAt(index);
+    return 1;
+  }
+  // Appends the id unless the list holds it.
+  static void addAdjoiningOnce(Street& s, const AcDbSoftPointerId& id) {
+    if (findAdjoining(s, id) < 0) appendAdjoining(s, id);
+  }
+
+  // Drops the adjoining streets whose start and end both no longer name this street (the street held for
+  // write; one that cannot be opened stays listed).
+  static void dropStaleAdjoining(Street& s, const AcDbObjectId& selfId) {
+    AcArray<AcDbSoftPointerId>& ids = s.mCore.adjoiningStreetIds;
+    for (int i = 0; i < ids.length();) {
+      const AcDbObjectId id = ids[i];
+      bool stale = false;
+      if (id != selfId) {
+        AcDbObjectPointer<Street> other(id, AcDb::kForRead);
+        stale = other.openStatus() == Acad::eOk && AcDbObjectId(other->mCore.endStreetId) != selfId &&
+                AcDbObjectId(other->mCore.startStreetId) != selfId;
+      } else {
+        stale = AcDbObjectId(s.mCore.endStreetId) != selfId && AcDbObjectId(s.mCore.startStreetId) != selfId;
+      }
+      if (stale)
+        ids.removeAt(i);
+      else
+        ++i;
+    }
+  }
+
+  // Whether segment s lies within the mouth an adjoining street's end (start) left on this street's offset
+  // line on `side`: between the vertex indices of its two lines of offset k, on the side it searched.
+  static int withinMouth(const Core& o, int s, int side, int k, bool atEnd) {
+    const auto at = [k](const AcArray<int>& list) { return endVertexAt(list, std::max(k, 0)); };
+    if (atEnd) {
+      if (side != o.endDirection) return 0;
+      if (side == -1) return at(o.leftEndVertices) <= s && s <= at(o.rightEndVertices) ? 1 : 0;
+      return at(o.rightEndVertices) <= s && s <= at(o.leftEndVertices) ? 1 : 0;
+    }
+    if (side != o.startDirection) return 0;
+    if (side == -1) return at(o.rightStartVertices) <= s && s <= at(o.leftStartVertices) ? 1 : 0;
+    return at(o.leftStartVertices) <= s && s <= at(o.rightStartVertices) ? 1 : 0;
+  }
+
+  // A join search's continuation through the street `other` (id h) meets at one end of this street:
+  // `take` adds the copied vertex; when it cannot (or `mark` does not hold) the copy is deleted, the end
+  // no longer continued, the id written into the other street cleared and `refused` called, and a
+  // continuation through the other street's start is dropped. Otherwise the other street gets the point
+  // where this street's axis ends (atEnd) or begins. `wrote` is set to 1 (the other street's start id)
+  // or 2 (its end id) when the copy was taken. False when the scan is to go on with the next street.
+  template <class Take, class Refused>
+  static bool takeContinuation(Street& s, AcDbObjectPointer<Street>& other, const AcDbObjectId& h, bool atEnd,
+                               RvRsStreetVertex* copy, bool mark, bool startCase, int& wrote, Take&& take,
+                               Refused&& refused) {
+    Core& c = s.mCore;
+    Adesk::UInt8& join = atEnd ? c.endJoin : c.startJoin;
+    const bool taken = mark && copy != nullptr && take(copy);
+    if (taken) wrote = startCase ? 1 : 2;
+    bool continued = taken;
+    if (!taken) {
+      refused();
+      join = RvCv::kJoinStreet;
+      delete copy;
+      (atEnd ? c.endContinued : c.startContinued) = false;
+      if (other.open(h, AcDb::kForWrite) != Acad::eOk) return false;
+      if (mark) (startCase ? other->mCore.startContinuationStreetId : other->mCore.endContinuationStreetId).setNull();
+      other.close();
+      if (startCase) {
+        join = RvCv::kJoinFree;
+        return false;
+      }
+      // Through the other street's end the search goes on as a continuation that holds no copy.
+      continued = mark;
+    }
+    if (!continued) return true;
+    join = RvCv::kJoinStreet;
+    if (other.open(h, AcDb::kForWrite) != Acad::eOk) return false;
+    (startCase ? other->mCore.startContinuationPoint : other->mCore.endContinuationPoint) = axisPointOf(s, atEnd);
+    other.close();
+    return true;
+  }
+  // The plan point (z = 0) where the axis polyline ends or begins; the origin when none is built.
+  static AcGePoint3d axisPointOf(const Street& s, bool atEnd) {
+    AcDbPolyline* axis = nullptr;
+    AcGePoint3d point;
+    if (s.CreateAxesPoly(axis) == 1 && axis != nullptr && axis->numVerts() > 0) {
+      AcGePoint2d p;
+      axis->getPointAt(atEnd ? axis->numVerts() - 1 : 0, p);
+      point.set(p.x, p.y, 0.0);
+    }
+    delete axis;
+    return point;
+  }
+
+  // Entry `index` of an end or start point list; the origin outside it.
+  template <class P>
+  static P endPointAt(const AcArray<P>& list, int index) {
+    return list.isValid(index) ? list[index] : P::kOrigin;
+  }
+
   // ---- filing of the fields both streets file alike (after the vertices and before the per-street
   // fields) ----
 

@@ -392,3 +392,15 @@ double RvDbStreet::getClosestPLineTo(const AcGePoint3d& point, AcDbPolyline*& li
 void RvDbStreet::dragStatus(const AcDb::DragStat status) { RvDbCurve::dragStatus(status); }
 
 void RvDbStreet::subViewportDraw(AcGiViewportDraw* viewportDraw) { RvDbCurve::subViewportDraw(viewportDraw); }
+
+// ---- the adjoining streets and the end points of the offsets ----
+
+int RvDbStreet::appendSoftPtrIdStreets(const AcDbSoftPointerId& id) { return RvCvPlanChain::appendAdjoining(*this, id); }
+int RvDbStreet::findSoftPtrIdStreets(const AcDbSoftPointerId& id) const { return RvCvPlanChain::findAdjoining(*this, id); }
+void RvDbStreet::removeSoftPtrIdStreets(const AcDbSoftPointerId& id) { RvCvPlanChain::removeAdjoining(*this, id); }
+int RvDbStreet::deleteSoftPtrIdStreets(int index) { return RvCvPlanChain::deleteAdjoiningAt(*this, index); }
+void RvDbStreet::removeIdAt(int index) { RvCvPlanChain::deleteAdjoiningAt(*this, index); }
+AcGePoint2d RvDbStreet::getLeftStart(int index) const { return RvCvPlanChain::endPointAt(mCore.leftStartPoints, index); }
+AcGePoint2d RvDbStreet::getRightStart(int index) const { return RvCvPlanChain::endPointAt(mCore.rightStartPoints, index); }
+AcGePoint2d RvDbStreet::getLeftEnd(int index) const { return RvCvPlanChain::endPointAt(mCore.leftEndPoints, index); }
+AcGePoint2d RvDbStreet::getRightEnd(int index) const { return RvCvPlanChain::endPointAt(mCore.rightEndPoints, index); }

@@ -224,3 +224,15 @@ double RvDbStreet3D::getClosestPLineTo(const AcGePoint3d& point, AcDbPolyline*& 
 void RvDbStreet3D::dragStatus(const AcDb::DragStat status) { RvDbCurve::dragStatus(status); }
 
 void RvDbStreet3D::subViewportDraw(AcGiViewportDraw* viewportDraw) { RvDbCurve::subViewportDraw(viewportDraw); }
+
+// ---- the adjoining streets and the end points of the offsets ----
+
+int RvDbStreet3D::appendSoftPtrIdStreets(const AcDbSoftPointerId& id) { return RvCv3DChain::appendAdjoining(*this, id); }
+int RvDbStreet3D::findSoftPtrIdStreets(const AcDbSoftPointerId& id) const { return RvCv3DChain::findAdjoining(*this, id); }
+void RvDbStreet3D::removeSoftPtrIdStreets(const AcDbSoftPointerId& id) { RvCv3DChain::removeAdjoining(*this, id); }
+int RvDbStreet3D::deleteSoftPtrIdStreets(int index) { return RvCv3DChain::deleteAdjoiningAt(*this, index); }
+void RvDbStreet3D::removeIdAt(int index) { RvCv3DChain::deleteAdjoiningAt(*this, index); }
+AcGePoint3d RvDbStreet3D::getLeftStart(int index) const { return RvCv3DChain::endPointAt(mCore.leftStartPoints, index); }
+AcGePoint3d RvDbStreet3D::getRightStart(int index) const { return RvCv3DChain::endPointAt(mCore.rightStartPoints, index); }
+AcGePoint3d RvDbStreet3D::getLeftEnd(int index) const { return RvCv3DChain::endPointAt(mCore.leftEndPoints, index); }
+AcGePoint3d RvDbStreet3D::getRightEnd(int index) const { return RvCv3DChain::endPointAt(mCore.rightEndPoints, index); }

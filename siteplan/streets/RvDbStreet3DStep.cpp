@@ -4,9 +4,8 @@
 // ends at the second vertex's), and on the inner side of a turn a corner that must lie on the offset
 // segments.
 //
-// A joined end searches the joined 3D street (or this one) for the offset piece its offset line crosses
-// and turns into it through a fillet; the joins of the first vertex are not built yet (a joined start
-// begins as a free one).
+// A joined end or start searches the joined 3D street (or this one) for the offset piece its offset line
+// crosses and turns into it through a fillet.
 #include <cmath>
 #include <memory>
 
@@ -74,6 +73,9 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
     if (count < 2) return 1;
     const RvRsStreetVertex& first = *vertices[0];
     point = step3DPoint(first, first, first, k, s, leftNormal(first.getVertex(), vertices[1]->getVertex()));
+    const bool dragging = worldDraw != nullptr && worldDraw->isDragging();
+    if (mCore.startJoin != RvCv::kJoinFree && !mCore.startContinued && !dragging)
+      return startJoinStep3D(vertexIndex, point, offsetIndex, side, worldDraw, arc);
     stepWithoutJoin(vertexIndex, side);
     return 1;
   }
@@ -93,7 +95,7 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
       return endJoinStep3D(vertexIndex, point, a, offsetIndex, side, worldDraw, line, arc);
     point = a;
     stepWithoutJoin(vertexIndex, side);
-    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, a, ArcPoints::at(a));
+    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, vertex, k, in, a, ArcPoints::at(a));
     return 1;
   }
 
@@ -143,17 +145,20 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
   if (arc != nullptr) setArc(*arc, turn);
   point = offsetIndex < 0 ? turn.start : turn.end;
   stepWithoutJoin(vertexIndex, side);
-  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, turn.start, turn);
+  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, vertex, k, in, turn.start, turn);
   return 1;
 }
 
-void RvDbStreet3D::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k,
+void RvDbStreet3D::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, int p, int s, const RvRsStreetVertex& vertex, int k,
                                         const AcGePoint3d& from, const AcGePoint3d& to,
                                         const ArcPoints& corner) const {
   static constexpr const ACHAR* kContinuous = u"Continuous";
   const double weight = vertex.getThickness(k);
-  localDrawLine(from, to, worldDraw, weight, kContinuous);
-  if (corner.isArc()) localDrawArc(corner.start, corner.middle, corner.end, worldDraw, weight, kContinuous);
+  int drawStart = 1, drawEnd = 1;
+  const bool cut = findIntersectionPoints(p, s, k, drawStart, drawEnd, from, to, worldDraw) != 0;
+  if (!cut) localDrawLine(from, to, worldDraw, weight, kContinuous);
+  if (corner.isArc() && (!cut || drawEnd != 0))
+    localDrawArc(corner.start, corner.middle, corner.end, worldDraw, weight, kContinuous);
 }
 
 namespace rvcvstreet3djoin {
@@ -217,7 +222,7 @@ int RvDbStreet3D::endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGe
   JoinedStreet3D joined(*this, mCore.endJoin, mCore.endStreetId);
   // A joined street that is gone or no 3D street leaves the plain end.
   if (joined.street == nullptr) {
-    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, *v[p], k, in, a, ArcPoints::at(a));
+    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, *v[p], k, in, a, ArcPoints::at(a));
     return 1;
   }
   const RvDbStreet3D& t = *joined.street;
@@ -285,6 +290,86 @@ int RvDbStreet3D::endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGe
   point = offsetIndex < 0 ? turn.start : turn.end;
   vertexIndex = found;
   side = searchSide;
-  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, *v[p], k, in, turn.start, turn);
+  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, *v[p], k, in, turn.start, turn);
+  return 1;
+}
+
+int RvDbStreet3D::startJoinStep3D(int& vertexIndex, AcGePoint3d& point, int offsetIndex, int& side,
+                                  AcGiWorldDraw* worldDraw, AcGeCircArc3d* arc) const {
+  const AcArray<RvRsStreetVertex*>& v = mCore.vertices;
+  const int s = side < 1 ? -1 : 1;
+  const int k = offsetLineOf(offsetIndex);
+  const AcGePoint3d a = point;
+  stepWithoutJoin(vertexIndex, side);
+  JoinedStreet3D joined(*this, mCore.startJoin, mCore.startStreetId);
+  // As at the end: a joined street that is gone or no 3D street leaves the plain start.
+  if (joined.street == nullptr) return 1;
+  const RvDbStreet3D& t = *joined.street;
+  const AcArray<RvRsStreetVertex*>& tv = t.mCore.vertices;
+  const RvRsStreetVertex& first = *v[0];
+  const RvRsStreetVertex& second = *v[1];
+  const AcGeVector3d n0 = leftNormal(first.getVertex(), second.getVertex());
+  // The far point of the first segment: vertex 1's width, the fall of vertex 1 over vertex 0's width.
+  AcGePoint3d far = second.getVertexOffset(n0 * s, second.getWidth(k, s));
+  far.z = -std::tan(second.getSlope(k, s)) * first.getWidth(k, s);
+  const AcGePoint2d v0 = plan(first.getVertex()), v1 = plan(second.getVertex());
+  const AcGeLineSeg2d search(plan(far), plan(a));
+  const bool self = mCore.startJoin == RvCv::kJoinSelf;
+  int searchSide = 1, q = -1;
+  bool firstCase = true;
+  if (self) {
+    q = 1;
+    const double d = t.distanceTo(v0, q);
+    if (d < 0.0 || d > join3DTolerance() || q < 1 || q >= tv.length()) return 0;
+    const AcGeVector3d left = leftNormal(tv[q - 1]->getVertex(), tv[q]->getVertex());
+    firstCase = join3DWithinQuarter(v1 - plan(tv[q]->getVertex()), AcGeVector2d(left.x, left.y));
+    searchSide = firstCase ? 1 : -1;
+  } else {
+    // The normal of the joined street's segment from its vertex 2 back to its vertex 1.
+    if (tv.length() < 3) return 0;
+    const AcGeVector3d left = leftNormal(tv[2]->getVertex(), tv[1]->getVertex());
+    firstCase = join3DWithinQuarter(v1 - plan(tv[1]->getVertex()), AcGeVector2d(left.x, left.y));
+    searchSide = firstCase ? 1 : -1;
+    // Only the side away from the side searched turns into the joined street.
+    if (s != -searchSide) return 0;
+  }
+  const int count = tv.length() - (t.mCore.endContinued ? 1 : 0);
+  // On this street the search looks first at the segment the start lies on.
+  int found = self ? q - 1 : -1;
+  AcGeLineSeg3d piece;
+  if (t.closestOffsetTo(v0, search, k, found, piece, searchSide, count) != 1) return 0;
+  std::unique_ptr<RvDbStreet3D> copy;
+  if (found < 0 && !self) {
+    copy.reset(static_cast<RvDbStreet3D*>(t.clone()));
+    copy->mCore.startJoin = copy->mCore.endJoin = RvCv::kJoinFree;
+    if (copy->closestOffsetTo(v0, search, k, found, piece, searchSide, count) != 1) return 0;
+  }
+  if (found < 0) return 0;
+  if (self && !((firstCase == (s == -1)) ? found >= q : found <= q)) return 0;
+
+  const AcGePoint2d foundStart = plan(piece.startPoint()), foundEnd = plan(piece.endPoint());
+  const AcGeLine2d foundLine(foundStart, foundEnd);
+  AcGePoint2d x, y;
+  if (foundStart.isEqualTo(foundEnd) || !AcGeLine2d(plan(far), plan(a)).intersectWith(foundLine, x)) return 0;
+  const bool beyond = AcGeLine2d(v0, v1).intersectWith(foundLine, y) && y.distanceTo(foundStart) > x.distanceTo(foundStart);
+  const int n = getWidthNum();
+  const double r = first.getRadius() + first.getWidth(n > 1 ? n - 1 : 0, s) - first.getWidth(k, s);
+  const AcGePoint2d toward = beyond ? foundStart : foundEnd;
+  const AcGeVector2d legIn = plan(far) - x, legOut = toward - x;
+  ArcPoints turn = ArcPoints::at(onPlan(x));
+  if (!legIn.isZeroLength() && !legOut.isZeroLength() && !legIn.isParallelTo(legOut) && r != 0.0 &&
+      !cornerFillet(plan(far), x, toward, r, turn))
+    return 0;
+  turn.start.z = elevationOn(far, a, turn.start);
+  turn.end.z = elevationOn(piece.startPoint(), piece.endPoint(), turn.end);
+  turn.middle.z = 0.5 * (turn.start.z + turn.end.z);
+  if (arc != nullptr) setArc(*arc, turn);
+  point = offsetIndex < 0 ? turn.end : turn.start;
+  vertexIndex = found;
+  side = searchSide;
+  if (worldDraw != nullptr && turn.isArc()) {
+    static constexpr const ACHAR* kContinuous = u"Continuous";
+    localDrawArc(turn.start, turn.middle, turn.end, worldDraw, first.getThickness(k), kContinuous);
+  }
   return 1;
 }

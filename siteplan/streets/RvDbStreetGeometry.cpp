@@ -198,8 +198,3 @@ bool localInscribeArcByRadius(AcGePoint2d p1, AcGePoint2d v, AcGePoint2d p2, dou
   return true;
 }
 
-int RvDbStreet::findIntersectionStart(const AcDbObjectId&, int) { return 0; }
-int RvDbStreet::findIntersectionEnd(const AcDbObjectId&, int) { return 0; }
-
-int RvDbStreet3D::findIntersectionStart(const AcDbObjectId&, int) { return 0; }
-int RvDbStreet3D::findIntersectionEnd(const AcDbObjectId&, int) { return 0; }

@@ -290,7 +290,7 @@ int RvDbStreet::endJoinStep(int& vertexIndex, AcGePoint3d& point, int offsetInde
   side = continuation;
   if (worldDraw != nullptr) {
     const RvRsStreetVertex& last = *v[p];
-    localDrawOffsetPiece(worldDraw, last, k, onPlan(offsetSegment.startPoint()), turn.start, turn);
+    localDrawOffsetPiece(worldDraw, p, s, last, k, onPlan(offsetSegment.startPoint()), turn.start, turn);
   }
   return 1;
 }

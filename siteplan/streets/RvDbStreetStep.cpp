@@ -58,7 +58,7 @@ int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offset
     }
     point = a;
     stepWithoutJoin(vertexIndex, side);
-    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, a, ArcPoints::at(a));
+    if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, vertex, k, in, a, ArcPoints::at(a));
     return 1;
   }
 
@@ -92,22 +92,27 @@ int RvDbStreet::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offset
   if (arc != nullptr && rounded) setArc(*arc, turn);
   point = offsetIndex < 0 ? turn.start : turn.end;
   stepWithoutJoin(vertexIndex, side);
-  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, vertex, k, in, turn.start, turn);
+  if (worldDraw != nullptr) localDrawOffsetPiece(worldDraw, p, s, vertex, k, in, turn.start, turn);
   return 1;
 }
 
-void RvDbStreet::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, const RvRsStreetVertex& vertex, int k,
+void RvDbStreet::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, int p, int s, const RvRsStreetVertex& vertex, int k,
                                       const AcGePoint3d& from, const AcGePoint3d& to, const ArcPoints& corner) const {
   const AcDb::LineWeight weight = drawingLineWeight(vertex, k);
   const AcDbObjectId lineType = vertex.getLineType(k);
   const double scale = drawingLinetypeScale(vertex, k);
-  // Pieces cut where they cross an adjoining street come with the adjoining streets; until then every
-  // piece is drawn whole.
-  localDrawLine(from, to, worldDraw, weight, lineType, scale);
-  if (!corner.isArc()) return;
-  const AcGeCircArc2d sweep(plan(corner.start), plan(corner.middle), plan(corner.end));
+  int drawStart = 1, drawEnd = 1;
+  // The straight piece without the mouths of the streets adjoining here; the arc after it is drawn
+  // when the piece's end lies outside them, trimmed at their mouth points.
+  const bool cut = findIntersectionPoints(p, s, k, drawStart, drawEnd, from, to, worldDraw) != 0;
+  if (!cut) localDrawLine(from, to, worldDraw, weight, lineType, scale);
+  if (!corner.isArc() || (cut && drawEnd == 0)) return;
+  AcGeCircArc2d sweep(plan(corner.start), plan(corner.middle), plan(corner.end));
+  trimArcByFindingIntersectionPoints(k, sweep, cut ? 1 : 0);
+  const ArcPoints trimmed = arcPoints(sweep);
+  if (!trimmed.isArc()) return;
   if (sweep.includedAngle() < kPi)
-    localDrawArc(corner.start, corner.middle, corner.end, worldDraw, weight, lineType, scale);
+    localDrawArc(trimmed.start, trimmed.middle, trimmed.end, worldDraw, weight, lineType, scale);
   else
-    localDrawLine(corner.start, corner.end, worldDraw, weight, lineType, scale);
+    localDrawLine(trimmed.start, trimmed.end, worldDraw, weight, lineType, scale);
 }

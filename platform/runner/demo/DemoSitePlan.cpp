@@ -6,6 +6,8 @@
 // (ДЕМОПРОЕЗДЫ) asks for a start point and makes a plan street of three vertices with a carriageway, a
 // pavement and a verge on each side, and beside it a 3D street of two vertices whose bands come from its
 // catalogue of two cross sections; both are registered with the drawing's streets and reported.
+// RVDEMOJUNCTION (ДЕМОПРИМЫКАНИЕ) asks for a point and makes three plan streets there: a side street ending
+// on the middle of a main one, whose offset lines stop at its mouth, and a third continuing the side one.
 // RVDEMOBUILDING (ДЕМОЗДАНИЕ) asks for a corner and makes a building of 12 x 8 m with its blind area, a door
 // with a porch and a gate in its walls, and reports it.
 #include <iterator>
@@ -214,6 +216,72 @@ void demoStreetsCommand() {
              offsets3d, carriageway, rvcvStreetDocData().allStreetIds.length());
 }
 
+// The junction from its point: a main street along x, a street from the north ending on its middle and a
+// third one continuing that street from the north; carriageway 3.0 and pavement 2.0 each side, in
+// colours of their own.
+constexpr double kDemoJunctionStreets[][2][2] = {{{0, 0}, {80, 0}}, {{40, 40}, {40, 0}}, {{40, 80}, {40, 40}}};
+constexpr Adesk::UInt16 kDemoJunctionColours[] = {6, 40, 140};
+
+RvDbStreet* demoJunctionStreet(const AcGePoint3d& at, const double (&points)[2][2]) {
+  auto* street = new RvDbStreet;
+  CStringArray names;
+  for (const ACHAR* name : {u"Ось", u"Проезд", u"Тротуар"}) names.Add(name);
+  street->setOffsetNames(names);
+  street->setNameOffsetCoupling(names);
+  for (Adesk::UInt16 index : kDemoJunctionColours) {
+    RvCmColor colour;
+    colour.setColorIndex(index);
+    street->addBorderColor(colour);
+  }
+  for (const auto& point : points) {
+    auto* vertex = new RvRsStreetVertex();
+    vertex->setVertex(AcGePoint3d(at.x + point[0], at.y + point[1], 0.0));
+    for (double width : {0.0, 3.0, 2.0}) vertex->appendWidth(width, width);
+    if (street->appendVertex(vertex) == 0) delete vertex;
+  }
+  street->setShowVertex(0);
+  street->setLeftEndRadius(6.0);
+  street->setRightEndRadius(6.0);
+  street->setLeftStartRadius(6.0);
+  street->setRightStartRadius(6.0);
+  return street;
+}
+
+void demoJunctionCommand() {
+  ads_point picked;
+  if (acedGetPoint(nullptr, u"\nТочка примыкания: ", picked) != RTNORM) return;
+  AcDbDatabase* db = rvDemoDatabase();
+  const AcGePoint3d at = rvDemoWcs(picked);
+  const AcDbObjectId layer = rvDemoLayer(db, u"ГП_ПРОЕЗДЫ", 5);
+  AcDbObjectId ids[std::size(kDemoJunctionStreets)];
+  for (size_t i = 0; i < std::size(kDemoJunctionStreets); ++i) {
+    ids[i] = rvDemoAppend(db, demoJunctionStreet(at, kDemoJunctionStreets[i]), layer);
+    if (ids[i].isNull()) {
+      acutPrintf(u"\nПримыкание не построено.");
+      return;
+    }
+    addAllStreetId(ids[i]);
+  }
+  // Each street looks for the streets its ends meet, as an edit does; the third first, so that it is the
+  // one that continues.
+  for (const AcDbObjectId& id : {ids[2], ids[1], ids[0]}) {
+    AcDbObjectPointer<RvDbStreet> street(id, AcDb::kForWrite);
+    if (street.openStatus() != Acad::eOk) continue;
+    for (int k = 1; k < street->getWidthNum(); ++k) {
+      street->findIntersectionStart(id, k);
+      street->findIntersectionEnd(id, k);
+    }
+  }
+  AcDbObjectPointer<RvDbStreet> main(ids[0], AcDb::kForRead), side(ids[1], AcDb::kForRead), next(ids[2], AcDb::kForRead);
+  if (main.openStatus() != Acad::eOk || side.openStatus() != Acad::eOk || next.openStatus() != Acad::eOk) return;
+  // A continued end holds a vertex beyond the street's own ones.
+  const bool continued = next->getVertexAt(next->numVerts()) != nullptr;
+  acutPrintf(u"\nПримыкание: боковой проезд %s к главному, следующий %s.",
+             main->findSoftPtrIdStreets(ids[1]) >= 0 && side->getEndJoin() == RvCv::kJoinStreet ? u"примыкает"
+                                                                                                : u"не примыкает",
+             continued ? u"продолжает боковой" : u"не продолжает боковой");
+}
+
 // The building's outline from its corner, counter-clockwise; a door with a porch on the front wall and a
 // gate on the right one, each given by a point on the wall and a point on the side of its porch.
 constexpr double kDemoBuildingPoints[][2] = {{0, 0}, {12, 0}, {12, 8}, {0, 8}};
@@ -254,6 +322,7 @@ void demoBuildingCommand() {
 const RvDemoCommandSet kDemoSitePlanCommands{
     {u"RVDEMOSITEPLAN", u"ДЕМОГЕНПЛАН", demoSitePlanCommand},
     {u"RVDEMOSTREETS", u"ДЕМОПРОЕЗДЫ", demoStreetsCommand},
+    {u"RVDEMOJUNCTION", u"ДЕМОПРИМЫКАНИЕ", demoJunctionCommand},
     {u"RVDEMOBUILDING", u"ДЕМОЗДАНИЕ", demoBuildingCommand},
 };
 

@@ -304,7 +304,9 @@ TEST_F(StreetDraw, ContinuedEndsOfTheAxis) {
     EXPECT_EQ(axis.front()->kind, RvGiPrimitive::kArc);
     EXPECT_TRUE(axis.back()->points.front().isEqualTo(AcGePoint3d(50, 10, 0)));
     EXPECT_TRUE(axis.back()->points.back().isEqualTo(AcGePoint3d(50, 60, 0)));
-    EXPECT_EQ(marked(list, 2).size(), 3u);
+    // The offset line's first segment runs inside the street met at the start and is not drawn: the
+    // corner arc and the second segment are.
+    EXPECT_EQ(marked(list, 2).size(), 2u);
   }
 }
 

@@ -332,6 +332,47 @@ TEST_F(StreetJoin, The3DStreetsEndTurnsIntoTheJoinedStreetsOffset) {
   }
 }
 
+// A 3D street whose start lies on its own last segment (100, 0)-(0, 0): both start lines turn into the
+// offset line y = 3 of that segment, in sharp corners (no radius) where their lines x = 47 and x = 53
+// cross it.
+TEST_F(StreetJoin, The3DStreetsStartTurnsIntoItsOwnLastSegment) {
+  RvDbStreet3D* loop = newStreet3D({{50, 0}, {50, 50}, {100, 50}, {100, 0}, {0, 0}}, 0.0);
+  loop->setStartJoin(RvCv::kJoinSelf);
+  const AcDbObjectId id = appendToModelSpace(db(), loop);
+  AcDbObjectPointer<RvDbStreet3D> street(id, AcDb::kForRead);
+  for (int side : {1, -1}) {
+    SCOPED_TRACE(side);
+    AcGePoint3d point;
+    AcGeCircArc3d arc;
+    ASSERT_EQ(street->calcStreet(0, point, 1, side, nullptr, nullptr, &arc), 1);
+    EXPECT_NEAR(point.distanceTo(AcGePoint3d(50 - 3 * side, 3, 0)), 0.0, 1e-9);
+    ASSERT_EQ(street->calcStreet(0, point, -1, side, nullptr, nullptr, &arc), 1);
+    EXPECT_NEAR(point.distanceTo(AcGePoint3d(50 - 3 * side, 3, 0)), 0.0, 1e-9);
+  }
+}
+
+// A 3D start on another street (0, 0)-(40, 0)-(100, 0): the search side comes from the normal of that
+// street's segment from vertex 2 back to vertex 1, and only the start line on the other side turns into
+// it; the step of the line on the same side fails. So the two start lines are never both joined.
+TEST_F(StreetJoin, The3DStreetsStartOnAnotherStreetJoinsOneSideOnly) {
+  const AcDbObjectId a = appendToModelSpace(db(), newStreet3D({{0, 0}, {40, 0}, {100, 0}}, 0.0));
+  for (double towards : {1.0, -1.0}) {
+    SCOPED_TRACE(towards);
+    RvDbStreet3D* joining = newStreet3D({{60, 0}, {60, 50 * towards}}, 0.0);
+    joining->setStartId(a);
+    joining->setStartJoin(RvCv::kJoinStreet);
+    const AcDbObjectId b = appendToModelSpace(db(), joining);
+    AcDbObjectPointer<RvDbStreet3D> street(b, AcDb::kForRead);
+    // Running up (+y) the normal (0, -1) gives the search side -1, which only the left line (s = +1)
+    // takes; running down the search side is +1, taken by the right line (s = -1).
+    const int joined = towards > 0 ? 1 : -1;
+    AcGePoint3d point;
+    AcGeCircArc3d arc;
+    EXPECT_EQ(street->calcStreet(0, point, 1, joined, nullptr, nullptr, &arc), 1);
+    EXPECT_EQ(street->calcStreet(0, point, 1, -joined, nullptr, nullptr, &arc), 0);
+  }
+}
+
 TEST(StreetJoinGeometry, TheStartDirectionOfAnArc) {
   const AcGeCircArc2d ccw(AcGePoint2d(1, 0), AcGePoint2d(0, 1), AcGePoint2d(-1, 0));
   EXPECT_TRUE(RvDbStreet::getStartDirectionOfArc(ccw).isEqualTo(AcGeVector2d(0, 1)));

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "../SitePlanTestSupport.h"
+#include "RvRsStreetDocData.h"
 #include "dbsymtb.h"
 #include "rvtesttext.h"
 #include "rvtext.h"
@@ -317,6 +318,30 @@ RvRsStreetVertex* vertexAt(double x, double y, std::initializer_list<double> lef
   const std::vector<double> l(left), r(right.size() == 0 ? left : right);
   for (size_t i = 0; i < l.size(); ++i) vertex->appendWidth(l[i], i < r.size() ? r[i] : 0.0);
   return vertex;
+}
+
+AcDbObjectId registeredLevelStreet3D(AcDbDatabase* db, std::initializer_list<AcGePoint2d> points, const CString& name,
+                                     std::initializer_list<double> bands) {
+  Section one;
+  one.name = name;
+  for (double w : bands) {
+    const Band b = band(0.0, w, 1, u"", u"", trueColor(1, 2, 3));
+    one.leftBands.Add(b);
+    one.rightBands.Add(b);
+  }
+  RvRsStreetSection catalogue;
+  catalogue.appendSection(one);
+  auto* made = new RvDbStreet3D();
+  made->setSection(catalogue);
+  for (const AcGePoint2d& p : points) {
+    auto* vertex = new RvRsStreetVertex(made);
+    vertex->setVertex(AcGePoint3d(p.x, p.y, 0.0));
+    vertex->setSectionIndex(0);
+    EXPECT_EQ(made->appendVertex(vertex), 1);
+  }
+  const AcDbObjectId id = appendToModelSpace(db, made);
+  addAllStreetId(id);
+  return id;
 }
 
 RvRsStreetVertex* cornerAt(double x, double y, double radius, RvRsStreetVertex::RvJoinType joinType,

@@ -111,6 +111,12 @@ void giveStreetIds(StreetFields& f, AcDbDatabase* db);
 std::string planStreetRecord(const AcDbEntity& entity, Adesk::UInt32 version, const StreetFields& f, AcDbDatabase* db);
 std::string street3DRecord(const AcDbEntity& entity, Adesk::UInt32 version, const StreetFields& f, AcDbDatabase* db);
 
+// A level 3D street through the plan points, its one section (of that name) with the band widths on both
+// sides, every vertex of that section; appended to the drawing's model space and registered with the
+// drawing's streets.
+AcDbObjectId registeredLevelStreet3D(AcDbDatabase* db, std::initializer_list<AcGePoint2d> points, const CString& name,
+                                     std::initializer_list<double> bands);
+
 // A free vertex at (x, y) with the widths (left and right alike when right is empty).
 RvRsStreetVertex* vertexAt(double x, double y, std::initializer_list<double> left,
                            std::initializer_list<double> right = {});

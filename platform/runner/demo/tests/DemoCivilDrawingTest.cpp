@@ -204,7 +204,12 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbGradeMarker"), 1);
   EXPECT_NE(made.output.find("Опорных точек: 4, уклон по западной стороне 20.0 ‰ на 25.00 м."), std::string::npos)
       << made.output;
-  EXPECT_EQ(drawing.count("RvDbStreet"), 1);
+  // The junction's three streets beside the first one: the side street joins the main one, the third
+  // continues it.
+  EXPECT_EQ(drawing.count("RvDbStreet"), 4);
+  EXPECT_NE(made.output.find("Примыкание: боковой проезд примыкает к главному, следующий продолжает боковой."),
+            std::string::npos)
+      << made.output;
   EXPECT_EQ(drawing.count("RvDbStreet3D"), 1);
   EXPECT_NE(made.output.find("Проезд: вершин 3, смещений 4, до края 8.00 м с каждой стороны."), std::string::npos);
   EXPECT_NE(made.output.find("Проезд 3D: вершин 2, смещений 3, проезжая часть 3.50 м; проездов в чертеже 2."),
