@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr double kFenceMostTicks = 1e5;
+
 AcGeVector3d fenceLeftTurn(const AcGeVector3d& v) { return AcGeVector3d(-v.y, v.x, 0.0); }
 
 int fencePlanSegments(const AcDbPolyline& plan) {
@@ -69,8 +71,8 @@ struct RvCvFenceDrawing {
       plan.getDistAtParam(k, from);
       plan.getDistAtParam(k + 1, to);
       const double length = to - from;
-      // Far more ticks than a picture can show mean a damaged spacing: none are drawn.
-      if (length / spacing > 1e6) continue;
+      // Far more ticks on one segment than a drawing shows mean a damaged spacing or scale: none are drawn.
+      if (length / spacing > kFenceMostTicks) continue;
       if (type == AcDbPolyline::kArc) {
         AcGeCircArc3d arc;
         if (plan.getArcSegAt(static_cast<unsigned>(k), arc) != Acad::eOk) continue;

@@ -20,6 +20,7 @@
 
 #include "RvDb3dPolyline.h"
 #include "gedblar.h"
+#include "guiddef.h"
 
 class AcGeCircArc3d;
 

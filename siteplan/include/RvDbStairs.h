@@ -12,6 +12,7 @@
 #include "RvDbEntity.h"
 #include "gept3dar.h"
 #include "gevec3d.h"
+#include "guiddef.h"
 
 class AcGiWorldDraw;
 
