@@ -171,6 +171,17 @@ AcGePoint3d RvDb3dFence::coordinate(int index) const {
   return point;
 }
 
+void RvDb3dFence::setParameters(const double (&values)[8]) {
+  mLenthLittleLine = values[0];
+  mDistBetWeenLines = values[1];
+  mReserved1 = values[2];
+  mWidthGate2d = values[3];
+  mLenthSquare = values[4];
+  mReserved2 = values[5];
+  mHeightFence = values[6];
+  mWidthLines = values[7];
+}
+
 // --- DWG -----------------------------------------------------------------------------------------------
 
 Acad::ErrorStatus RvDb3dFence::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -217,14 +228,7 @@ Acad::ErrorStatus RvDb3dFence::dwgInFields(AcDbDwgFiler* filer) {
   }
   mGateParams.assign(params.begin(), params.end());
   mGateWidths.assign(widths.begin(), widths.end());
-  mLenthLittleLine = rest[0];
-  mDistBetWeenLines = rest[1];
-  mReserved1 = rest[2];
-  mWidthGate2d = rest[3];
-  mLenthSquare = rest[4];
-  mReserved2 = rest[5];
-  mHeightFence = rest[6];
-  mWidthLines = rest[7];
+  setParameters(rest);
   return filer->filerStatus();
 }
 
@@ -301,14 +305,8 @@ Acad::ErrorStatus RvDb3dFence::dxfInFields(AcDbDxfFiler* filer) {
     params.push_back(param);
     widths.push_back(width);
   }
-  mHeightFence = height;
-  mLenthLittleLine = rest[0];
-  mDistBetWeenLines = rest[1];
-  mReserved1 = rest[2];
-  mWidthGate2d = rest[3];
-  mLenthSquare = rest[4];
-  mReserved2 = rest[5];
-  mWidthLines = rest[6];
+  const double values[8] = {rest[0], rest[1], rest[2], rest[3], rest[4], rest[5], height, rest[6]};
+  setParameters(values);
   mGateParams = params;
   mGateWidths = widths;
   return filer->filerStatus();

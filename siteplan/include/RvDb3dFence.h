@@ -149,6 +149,8 @@ private:
   // A new fence of this one's parameters and properties (no gates) on the geometry of the curve.
   RvDb3dFence* pieceOf(const RvDb3dPolyline& geometry) const;
   void copyFenceFields(const RvDb3dFence& other);
+  // The eight parameters in the DWG record's order, from the tick length to the line width.
+  void setParameters(const double (&values)[8]);
   void releaseGateGrips() const;
   // The gate of each base grip list entry that is a gate grip (base grips answer -1), by index form.
   Acad::ErrorStatus moveGrips(const std::vector<int>& baseIndices, const AcDbVoidPtrArray& baseRecords,

@@ -22,13 +22,7 @@ using namespace rvcvfencetest;
 using FenceDraw = rvcvtest::SitePlanDrawingTest;
 
 RvGiDisplayList fenceDrawn(RvDb3dFence& fence, AcGiRegenType type = kAcGiStandardDisplay, bool dragging = false) {
-  RvGiDisplayList list;
-  RvGiRecordingOptions options;
-  options.regenType = type;
-  options.dragging = dragging;
-  RvGiRecordingContext context(list, options);
-  context.draw(&fence);
-  return list;
+  return recordedDraw(fence, type, dragging);
 }
 
 // Primitives drawn by the fence itself (ticks, posts, leaves) or through the line pieces it drew.

@@ -35,13 +35,7 @@ std::string stairsPart(const RvDbStairs& stairs, AcDbDatabase* db) {
   return recordBytes(stairs, db).substr(entity.size());
 }
 
-void drawDamaged(AcDbEntity& entity, AcGiRegenType type) {
-  RvGiDisplayList list;
-  RvGiRecordingOptions options;
-  options.regenType = type;
-  RvGiRecordingContext context(list, options);
-  context.draw(&entity);
-}
+void drawDamaged(AcDbEntity& entity, AcGiRegenType type) { recordedDraw(entity, type); }
 
 void askDamagedFence(RvDb3dFence& f, AcDbDatabase* db) {
   for (int i = -1; i <= f.countGates(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "RvDb3dFence.h"
 #include "RvDbStairs.h"
+#include "girecord.h"
 
 namespace rvcvfencetest {
 
@@ -104,6 +105,18 @@ inline void expectSameStairs(const RvDbStairs& actual, const RvDbStairs& expecte
   EXPECT_EQ(actual.description(), expected.description());
   EXPECT_EQ(actual.isDownStairs(), expected.isDownStairs());
   EXPECT_EQ(actual.isDrawSubstrate(), expected.isDrawSubstrate());
+}
+
+// What the entity draws in a recording regeneration of the type.
+inline RvGiDisplayList recordedDraw(AcDbEntity& entity, AcGiRegenType type = kAcGiStandardDisplay,
+                                    bool dragging = false) {
+  RvGiDisplayList list;
+  RvGiRecordingOptions options;
+  options.regenType = type;
+  options.dragging = dragging;
+  RvGiRecordingContext context(list, options);
+  context.draw(&entity);
+  return list;
 }
 
 }  // namespace rvcvfencetest

@@ -148,13 +148,7 @@ std::vector<const RvGiPrimitive*> stairsPrims(const RvGiDisplayList& list, RvGiP
 }
 
 RvGiDisplayList stairsDrawn(RvDbStairs& stairs, AcGiRegenType type = kAcGiStandardDisplay, bool dragging = false) {
-  RvGiDisplayList list;
-  RvGiRecordingOptions options;
-  options.regenType = type;
-  options.dragging = dragging;
-  RvGiRecordingContext context(list, options);
-  context.draw(&stairs);
-  return list;
+  return recordedDraw(stairs, type, dragging);
 }
 
 // In plan the substrate (a filled outline in the background colour) lies under the side lines and the step
