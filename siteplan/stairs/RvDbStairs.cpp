@@ -539,8 +539,8 @@ Acad::ErrorStatus RvDbStairs::dwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
-// Read into copies and taken only when whole and within the limits the setters keep (a damaged record
-// leaves the stairs as they were).
+// Read into copies and taken only when whole and of values the stairs can hold (a damaged record leaves
+// the stairs as they were).
 Acad::ErrorStatus RvDbStairs::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
@@ -570,13 +570,14 @@ Acad::ErrorStatus RvDbStairs::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : Acad::eDwgObjectImproperlyRead;
   Adesk::Boolean substrate = Adesk::kTrue;
   if (version >= kCurrentVersion && filer->readBoolean(&substrate) != Acad::eOk) return filer->filerStatus();
-  bool inLimits = std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z);
-  for (int i = 0; i < 3; ++i) inLimits = inLimits && values[i] >= kStairsLeast && values[i] <= kStairsMost;
-  for (int i = 3; i < 5; ++i) inLimits = inLimits && values[i] >= 0.0 && values[i] <= kStairsMost;
-  for (int count : steps) inLimits = inLimits && count >= 1 && count <= kStairsMostSteps;
-  for (double landing : landings) inLimits = inLimits && landing >= 0.0 && landing <= kStairsMost;
-  inLimits = inLimits && steps.length() <= kStairsMostSteps && landings.length() <= kStairsMostSteps;
-  if (!inLimits) return Acad::eDwgObjectImproperlyRead;
+  // A transform may have scaled the measures beyond the setters' limits: any positive width, tread and
+  // riser and any landing not below 0 are kept. Step counts the setters would clamp are clamped.
+  bool valid = std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z);
+  for (int i = 0; i < 3; ++i) valid = valid && values[i] > 0.0;
+  for (int i = 3; i < 5; ++i) valid = valid && values[i] >= 0.0;
+  for (double landing : landings) valid = valid && std::isfinite(landing) && landing >= 0.0;
+  if (!valid) return Acad::eDwgObjectImproperlyRead;
+  for (int& count : steps) count = CorrectIntegerValue(count);
   mPosition = position;
   mDirection = direction;
   mStairsWidth = values[0];

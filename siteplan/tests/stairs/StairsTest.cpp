@@ -295,6 +295,12 @@ TEST_F(Stairs, TransformScalesTheMeasuresAndSnapsTakeTheLastSides) {
   ASSERT_EQ(stairs.getOsnapPoints(AcDb::kOsModeIns, 0, pick, pick, AcGeMatrix3d::kIdentity, snaps, ids), Acad::eOk);
   ASSERT_EQ(snaps.length(), 1);
   EXPECT_TRUE(snaps[0].isEqualTo(AcGePoint3d(1, -1, 0)));
+  // Scaled below the setters' limits (a drawing in kilometres), the stairs file and read back alike.
+  ASSERT_EQ(stairs.transformBy(AcGeMatrix3d::scaling(0.001, AcGePoint3d::kOrigin)), Acad::eOk);
+  EXPECT_DOUBLE_EQ(stairs.stepLength(), 0.0006);
+  RvDbStairs read;
+  ASSERT_EQ(readRecord(read, recordBytes(stairs, db()), db()), Acad::eOk);
+  expectSameStairs(read, stairs);
 }
 
 TEST_F(Stairs, CloneAndDwgRecordKeepEveryField) {
