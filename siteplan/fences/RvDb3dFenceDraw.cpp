@@ -174,14 +174,15 @@ struct RvCvFenceDrawing {
       std::unique_ptr<AcRxObject> made(static_cast<AcRxObject*>(pieces[k]));
       auto* piece = AcDbPolyline::cast(made.get());
       if (piece == nullptr) continue;
-      // A piece inside a gap is the opening.
-      AcGePoint3d from, to;
-      double a = 0.0, b = 0.0;
-      piece->getStartPoint(from);
-      piece->getEndPoint(to);
-      copy.getParamAtPoint(from, a);
-      copy.getParamAtPoint(to, b);
-      const double middle = (a + b) / 2.0;
+      // A piece inside a gap is the opening. Its middle point names it (its ends may be the copy's first
+      // vertex twice over when the fence is closed).
+      double end = 0.0, pieceLength = 0.0, middle = 0.0;
+      AcGePoint3d centre;
+      piece->getEndParam(end);
+      piece->getDistAtParam(end, pieceLength);
+      if (piece->getPointAtDist(pieceLength / 2.0, centre) != Acad::eOk ||
+          copy.getParamAtPoint(centre, middle) != Acad::eOk)
+        continue;
       const bool inGap = std::any_of(gaps.begin(), gaps.end(), [&](const auto& gap) {
         return middle > gap.first && middle < gap.second;
       });
