@@ -23,6 +23,7 @@
 #include "guiddef.h"
 
 class AcGeCircArc3d;
+class AcGiCommonDraw;
 
 class RvDb3dFence : public RvDb3dPolyline {
 public:
