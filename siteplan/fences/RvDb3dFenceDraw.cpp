@@ -72,10 +72,13 @@ struct RvCvFenceDrawing {
       plan.getDistAtParam(k + 1, to);
       const double length = to - from;
       // Far more ticks on one segment than a drawing shows mean a damaged spacing or scale: none are drawn.
-      if (length / spacing > kFenceMostTicks) continue;
+      if (!(length / spacing <= kFenceMostTicks)) continue;
       if (type == AcDbPolyline::kArc) {
         AcGeCircArc3d arc;
-        if (plan.getArcSegAt(static_cast<unsigned>(k), arc) != Acad::eOk) continue;
+        // Damaged geometry may give an arc of no finite angles: it has no ticks.
+        if (plan.getArcSegAt(static_cast<unsigned>(k), arc) != Acad::eOk || !std::isfinite(arc.startAng()) ||
+            !std::isfinite(arc.endAng()) || !std::isfinite(arc.radius()))
+          continue;
         const AcGeNurbCurve3d curve{AcGeEllipArc3d(arc)};
         AcGeInterval range;
         curve.getInterval(range);
@@ -121,7 +124,8 @@ struct RvCvFenceDrawing {
     for (int i = 0; i < static_cast<int>(f.mGateParams.size()); ++i) {
       AcGePoint3d p;
       double t = std::numeric_limits<double>::infinity();
-      if (f.gatePoint(i, p) && copy.getParamAtPoint(p, t) != Acad::eOk) t = std::numeric_limits<double>::infinity();
+      if (!f.gatePoint(i, p) || copy.getParamAtPoint(p, t) != Acad::eOk || !std::isfinite(t))
+        t = std::numeric_limits<double>::infinity();
       keys.push_back(t);
     }
     f.sortGates(keys);
@@ -211,7 +215,7 @@ struct RvCvFenceDrawing {
       AcGePoint3d point, onPlan;
       double t = 0.0;
       if (!f.gatePoint(i, point) || plan.getClosestPointTo(point, onPlan) != Acad::eOk ||
-          plan.getParamAtPoint(onPlan, t) != Acad::eOk)
+          plan.getParamAtPoint(onPlan, t) != Acad::eOk || !std::isfinite(t))
         continue;
       const unsigned seg =
           static_cast<unsigned>(std::clamp(static_cast<int>(std::floor(t)), 0, fencePlanSegments(plan) - 1));
@@ -256,7 +260,7 @@ struct RvCvFenceDrawing {
       AcGePoint3d p, onFence;
       double t = std::numeric_limits<double>::infinity();
       if (f.getPointAtParam(f.mGateParams[i], p) != Acad::eOk || f.getClosestPointTo(p, onFence) != Acad::eOk ||
-          f.getParamAtPoint(onFence, t) != Acad::eOk)
+          f.getParamAtPoint(onFence, t) != Acad::eOk || !std::isfinite(t))
         t = std::numeric_limits<double>::infinity();
       keys.push_back(t);
     }

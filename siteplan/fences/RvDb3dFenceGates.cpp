@@ -13,8 +13,9 @@ constexpr double kFenceRoomMargin = 0.2;  // added to each gate's need on its se
 
 // The segment of a parameter of a polyline of `segs` segments (the end parameter names the last one).
 int fenceSegmentOf(double param, int segs) {
-  const int seg = static_cast<int>(std::floor(param));
-  return std::clamp(seg, 0, std::max(segs - 1, 0));
+  const int last = std::max(segs - 1, 0);
+  if (!std::isfinite(param)) return 0;
+  return static_cast<int>(std::clamp(std::floor(param), 0.0, static_cast<double>(last)));
 }
 
 int planSegments(const AcDbPolyline& plan) {
@@ -177,7 +178,7 @@ int RvDb3dFence::addGate(AcGePoint3d point, double width, int& flag) {
   AcGePoint3d onPlan;
   double param = 0.0;
   if (!planClosest(*polyline(), point, onPlan) || polyline()->getParamAtPoint(onPlan, param) != Acad::eOk ||
-      !fitsItsArc(param, width)) {
+      !std::isfinite(param) || !fitsItsArc(param, width)) {
     flag = 0;
     return 0;
   }
@@ -365,7 +366,8 @@ Acad::ErrorStatus RvDb3dFence::moveGrips(const std::vector<int>& baseIndices, co
   }
   for (size_t g = 0; g < mGateParams.size(); ++g) {
     double param = 0.0;
-    if (located[g] && plan.getParamAtPoint(moved[g], param) == Acad::eOk) mGateParams[g] = param;
+    if (located[g] && plan.getParamAtPoint(moved[g], param) == Acad::eOk && std::isfinite(param))
+      mGateParams[g] = param;
   }
   return Acad::eOk;
 }
