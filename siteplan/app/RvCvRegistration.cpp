@@ -4,8 +4,10 @@
 
 #include <iterator>
 
+#include "RvDb3dFence.h"
 #include "RvDbBuilding.h"
 #include "RvDbSettingsCivil.h"
+#include "RvDbStairs.h"
 #include "RvDbStreet.h"
 #include "RvDbStreet3D.h"
 #include "RvDbTableDataCivilCommonArchitectural.h"
@@ -17,13 +19,12 @@ namespace {
 
 using RvCv::kProxyFlagsAll;
 
-// Registration order. The entity classes still to come (stairs, 3D fence) have no rxInit here
-// until their sources join the module: each then puts `&Class::rxInit` in its row.
+// Registration order.
 const RvCvClassInfo kSitePlanClasses[] = {
     {u"RvDbStairs", u"RvDbEntity", u"RVDBSTAIRS", kProxyFlagsAll, u"Object of RvDbStairs", RvCv::kSeparatorEntity,
-     nullptr},
+     &RvDbStairs::rxInit},
     {u"RvDb3dFence", u"RvDb3dPolyline", u"RVDB3DFENCE", kProxyFlagsAll, u"Object of RvDb3dFence",
-     RvCv::kSeparatorEntity, nullptr},
+     RvCv::kSeparatorEntity, &RvDb3dFence::rxInit},
     {u"RvDbBuilding", u"RvDbCurve", u"RVDBBUILDING", kProxyFlagsAll, u"Object of RvDbBuilding",
      RvCv::kSeparatorEntity, &RvDbBuilding::rxInit},
     {u"RvDbStreet", u"RvDbCurve", u"RVDBSTREET", kProxyFlagsAll, u"Object of RvDbStreet", RvCv::kSeparatorEntity,

@@ -98,7 +98,7 @@ double RvDb3dPolyline::elevationAtParam(double param) const {
   assertReadEnabled();
   const int segs = numSegs();
   if (segs == 0) return mElevations.empty() ? 0.0 : mElevations[0];
-  if (param < -1e-12 || param > segs + 1e-12) return 0.0;
+  if (!(param >= -1e-12 && param <= segs + 1e-12)) return 0.0;  // also a parameter that is no number
   const int i = std::clamp(static_cast<int>(std::floor(param)), 0, segs - 1);
   const double f = param - i;
   const double z0 = mElevations[i], z1 = mElevations[(i + 1) % mElevations.size()];
@@ -402,7 +402,7 @@ Acad::ErrorStatus RvDb3dPolyline::getDistAtParam(double param, double& dist) con
   assertReadEnabled();
   const int segs = numSegs();
   if (segs == 0) return Acad::eDegenerateGeometry;
-  if (param < -1e-12 || param > segs + 1e-12) return Acad::eInvalidInput;
+  if (!(param >= -1e-12 && param <= segs + 1e-12)) return Acad::eInvalidInput;  // also no number
   const int i = std::clamp(static_cast<int>(std::floor(param)), 0, segs - 1);
   dist = 0;
   for (int k = 0; k < i; ++k) dist += segLength(k);

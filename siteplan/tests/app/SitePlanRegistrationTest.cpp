@@ -125,8 +125,8 @@ TEST_F(SitePlanRegistration, NineClassesInOrderWithTheirFacts) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->isA(), cls);
   }
-  // The building, the two streets, the settings and the three lists are this build's.
-  EXPECT_EQ(registered, 7);
+  // Every class of the table is this build's.
+  EXPECT_EQ(registered, 9);
 }
 
 // Unregistering takes out the classes, the service and the extension; registering again brings them back

@@ -42,6 +42,15 @@ TEST(RvDb3dPolyline, LengthAndAreaAreTheAnalyticOnes) {
   EXPECT_NEAR(closed->length(), line + arc + std::sqrt(200.0 + 49.0), 1e-9);
 }
 
+// A parameter that is no number (from a point of damaged geometry) lies on no segment.
+TEST(RvDb3dPolyline, AParameterThatIsNoNumberIsRefused) {
+  std::unique_ptr<RvDb3dPolyline> p(makePoly(false));
+  double dist = -1;
+  EXPECT_EQ(p->getDistAtParam(std::nan(""), dist), Acad::eInvalidInput);
+  EXPECT_EQ(dist, -1);
+  EXPECT_EQ(p->elevationAtParam(std::nan("")), 0.0);
+}
+
 TEST(RvDb3dPolyline, PointsAndElevationsAlongTheSegments) {
   std::unique_ptr<RvDb3dPolyline> p(makePoly(false));
   AcGePoint3d q;

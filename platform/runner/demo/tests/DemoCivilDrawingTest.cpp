@@ -167,8 +167,9 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
     EXPECT_EQ(drawing.names(object.className), object.name) << object.className;
   }
   // The summary by layers of the whole drawing, written as a host table: the design-elevation points and
-  // the lines on "0", the contours on their two layers, the pavements, grounds and the building by area.
-  EXPECT_NE(made.output.find("Суммарная ведомость по слоям: строк 7."), std::string::npos) << made.output;
+  // the lines on "0", the contours on their two layers, the pavements, grounds and the building by area, the
+  // fence and the stairs on the layer of the grounds' furnishings.
+  EXPECT_NE(made.output.find("Суммарная ведомость по слоям: строк 8."), std::string::npos) << made.output;
   // The material on the line (100) and the arc (25 pi) at 0.5 m3 a metre.
   EXPECT_NE(made.output.find("Ведомость материалов: Асфальтобетон, объектов 2, объем 89.27 м3."), std::string::npos)
       << made.output;
@@ -232,6 +233,13 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_NE(made.output.find("Здание: проёмов 2 (дверь принята, ворота приняты), этажей 3 по 3.00 м."),
             std::string::npos)
       << made.output;
+  // The fence of two runs with its gate of 4, and the stairs of two flights of 8 steps: 0.5 + 1.5 + 0.5 and
+  // 16 treads of 0.3 long, 16 risers of 0.2 down.
+  EXPECT_EQ(drawing.count("RvDb3dFence"), 1);
+  EXPECT_EQ(drawing.count("RvDbStairs"), 1);
+  EXPECT_NE(made.output.find("Ограждение: вершин 3, ворот 1 (приняты, шириной 4.00 м), высота 2.00 м."),
+            std::string::npos);
+  EXPECT_NE(made.output.find("Лестница: маршей 2 по 8 ступеней, длина 7.30 м, перепад 3.20 м."), std::string::npos);
   // The column view of the first borehole: the element column of width 60 and gap 5 first, 5 m deep at
   // the default 5 units per metre (1000 / 5 gives the scale), then a column of each other kind, each kind's
   // standard style once.
