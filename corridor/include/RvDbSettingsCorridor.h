@@ -135,6 +135,8 @@ public:
 
 private:
   void registerAll();
+  // The member holding the format of a value kind; null for kinds without a setting.
+  const CString* formatSlot(int type) const;
   void copyValues(const RvDbSettingsCorridor& other);
 
   Adesk::UInt32 mVersion = kCurrentVersionNumber;

@@ -278,46 +278,35 @@ void RvDbSettingsCorridor::setLayerName(RvCr::ObjectType type, const CString& na
   if (type == RvCr::kObjectRedSection) mLayerRedSection = name;
 }
 
+const CString* RvDbSettingsCorridor::formatSlot(int type) const {
+  switch (type) {
+    case RvSt::kValueInteger: return &mFormatInteger;
+    case RvSt::kValueString: return &mFormatString;
+    case RvSt::kValueDouble: return &mFormatDouble;
+    case RvSt::kValueDistance: return &mFormatDistance;
+    case RvSt::kValueCoordinate: return &mFormatCoordinate;
+    case RvSt::kValueElevation: return &mFormatElevation;
+    case RvSt::kValueAngle: return &mFormatAngle;
+    case RvSt::kValueDirection: return &mFormatDirection;
+    case RvSt::kValueArea: return &mFormatArea;
+    case RvSt::kValueGrade: return &mFormatGrade;
+    case RvSt::kValueStation: return &mFormatStation;
+    case 13: return &mFormatSlope;  // slopes: a grade in the slope format
+    default: return nullptr;       // the volume and the kinds without a setting
+  }
+}
+
 CString RvDbSettingsCorridor::valueFormat(RvSt::ValueType type) const {
   assertReadEnabled();
-  const CString* slot = nullptr;
-  switch (static_cast<int>(type)) {
-    case RvSt::kValueInteger: slot = &mFormatInteger; break;
-    case RvSt::kValueString: slot = &mFormatString; break;
-    case RvSt::kValueDouble: slot = &mFormatDouble; break;
-    case RvSt::kValueDistance: slot = &mFormatDistance; break;
-    case RvSt::kValueCoordinate: slot = &mFormatCoordinate; break;
-    case RvSt::kValueElevation: slot = &mFormatElevation; break;
-    case RvSt::kValueAngle: slot = &mFormatAngle; break;
-    case RvSt::kValueDirection: slot = &mFormatDirection; break;
-    case RvSt::kValueArea: slot = &mFormatArea; break;
-    case RvSt::kValueGrade: slot = &mFormatGrade; break;
-    case RvSt::kValueStation: slot = &mFormatStation; break;
-    case 13: slot = &mFormatSlope; break;  // slopes: a grade in the slope format
-    default: break;
-  }
+  const CString* slot = formatSlot(static_cast<int>(type));
   return slot != nullptr ? *slot : CString();
 }
 
 void RvDbSettingsCorridor::setValueFormat(RvSt::ValueType type, const CString& format) {
-  CString* slot = nullptr;
-  switch (static_cast<int>(type)) {
-    case RvSt::kValueInteger: slot = &mFormatInteger; break;
-    case RvSt::kValueString: slot = &mFormatString; break;
-    case RvSt::kValueDouble: slot = &mFormatDouble; break;
-    case RvSt::kValueDistance: slot = &mFormatDistance; break;
-    case RvSt::kValueCoordinate: slot = &mFormatCoordinate; break;
-    case RvSt::kValueElevation: slot = &mFormatElevation; break;
-    case RvSt::kValueAngle: slot = &mFormatAngle; break;
-    case RvSt::kValueDirection: slot = &mFormatDirection; break;
-    case RvSt::kValueArea: slot = &mFormatArea; break;
-    case RvSt::kValueGrade: slot = &mFormatGrade; break;
-    case RvSt::kValueStation: slot = &mFormatStation; break;
-    case 13: slot = &mFormatSlope; break;
-    default: return;
-  }
+  const CString* slot = formatSlot(static_cast<int>(type));
+  if (slot == nullptr) return;
   assertWriteEnabled();
-  *slot = format;
+  *const_cast<CString*>(slot) = format;
 }
 
 CString RvDbSettingsCorridor::defaultTooltipContent() {
