@@ -76,6 +76,8 @@ constexpr const ACHAR* kLabelColor = u"BYBLOCK";
 constexpr const ACHAR* kDashed = u"Dashed";
 constexpr int kStringKind = 1;
 constexpr int kAttachment = 7;
+// How many owners of nested label styles are followed at most.
+constexpr int kMaxOwnerDepth = 64;
 
 // The entry of a node under the key (letter case ignored); null when the node does not open or has none.
 AcDbObjectId entryOf(const AcDbObjectId& node, const CString& key) {
@@ -302,7 +304,14 @@ RvCr::StyleType RvCrStyleManager::styleType(const AcDbObjectId& id) const {
       return RvCr::kStyleNone;
     }
   }
-  return styleType(ownerId);
+  // A label style nested in another style takes that style's kind. A damaged drawing may chain owners
+  // in a circle: the chain is followed only so far (a plain static, the host runs on one thread).
+  static int depth = 0;
+  if (depth >= kMaxOwnerDepth) return RvCr::kStyleNone;
+  ++depth;
+  const RvCr::StyleType type = styleType(ownerId);
+  --depth;
+  return type;
 }
 
 RvDbLabelStyle* RvCrStyleManager::createDefaultLabelStylePoint(const CString& name) {

@@ -194,6 +194,17 @@ TEST_F(CorridorStyleManager, KindsOfNodesAndStyles) {
     nested->setOwnerId(manager.styleStandard(RvCr::kStyleLabelShape, db));
   }
   EXPECT_EQ(manager.styleType(looseId), RvCr::kStyleLabelShape);
+  // Two label styles owning each other (a damaged drawing) are of no kind, and the answer comes.
+  AcDbObjectId otherId;
+  RvDbLabelStyle* other = manager.createDefaultLabelStyle(RvCr::kStyleLabelPoint, u"Другая");
+  ASSERT_EQ(db->addAcDbObject(otherId, other), Acad::eOk);
+  other->setOwnerId(looseId);
+  other->close();
+  {
+    AcDbObjectPointer<RvDbLabelStyle> first(looseId, AcDb::kForWrite);
+    first->setOwnerId(otherId);
+  }
+  EXPECT_EQ(manager.styleType(otherId), RvCr::kStyleNone);
   EXPECT_EQ(manager.styleType(manager.settings(db)), RvCr::kStyleNone);
   EXPECT_TRUE(manager.styleHelpTheme(RvCr::kStyleObjectLink).IsEmpty());
 }
