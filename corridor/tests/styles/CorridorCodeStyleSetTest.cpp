@@ -16,6 +16,10 @@
 #include "RvDbCorridorShapeStyle.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbSectionView.h"
+#include "RvDbSettingsCorridor.h"
+#include "RvRsLabel.h"
+#include "RvRsLabelEntityText.h"
+#include "dbobjptr.h"
 #include "RvRsCorridorGenerator.h"
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
@@ -259,6 +263,63 @@ TEST_F(CorridorCodeStyleSet, LabelContextOfPointsLinksAndShapesWorkedByHand) {
   size_t border = 0;
   for (size_t i = 0; i < list.size(); ++i) border += list[i].kind == RvGiPrimitive::kPolyline ? 1 : 0;
   EXPECT_GE(border, 1u);
+}
+
+TEST_F(CorridorCodeStyleSet, LabelTextsScaledByTheLabelScaleTypeOnACopy) {
+  RvDbSectionView view;
+  ASSERT_TRUE(view.setScale(2.0, 4.0));
+  RvDbSettingsCorridor settings;
+  AcDbObjectPointer<RvDbLabelStyle> style(pointLabel, AcDb::kForRead);
+  ASSERT_EQ(style.openStatus(), Acad::eOk);
+  RvRsCorridorGenerator::connectToLabelStylePoint(style.object());
+  RvRsCorridorGenerator::layout_data.currentCode = u"ETW";
+  struct Case {
+    int type;
+    bool withView, withSettings;
+    double height;
+  };
+  for (const Case& c : {Case{RvCr::kScaleHorizontal, true, true, 0.4}, Case{RvCr::kScaleVertical, true, true, 0.8},
+                        Case{RvCr::kScaleNone, true, true, 0.2}, Case{RvCr::kScaleVertical, false, true, 0.2},
+                        Case{RvCr::kScaleVertical, true, false, 0.2}}) {
+    settings.setScaleTypeLabel(c.type);
+    list.clear();
+    RvRsLabel label;
+    set.drawLabel(label, context.worldDraw(), style.object(), &labelled, c.withView ? &view : nullptr,
+                  c.withSettings ? &settings : nullptr);
+    ASSERT_EQ(list.size(), 1u) << c.type;
+    EXPECT_NEAR(list[0].height, c.height, 1e-9) << c.type;
+  }
+  // The stored style keeps its height.
+  EXPECT_DOUBLE_EQ(style->layout().at(0)->asText()->height().value(), 0.2);
+  style->disconnectFeatureData();
+}
+
+TEST_F(CorridorCodeStyleSet, SimpleFormsDrawWithoutLabels) {
+  // Elements without codes: the no-code entries.
+  set.linkCodeNoCodes()->setObjectStyleId(linkStyle);
+  set.linkCodeNoCodes()->setLabelStyleId(linkLabel);
+  set.pointCodeNoCodes()->setObjectStyleId(pointStyleA);
+  set.pointCodeNoCodes()->setLabelStyleId(pointLabel);
+  RvRsCorridorPoint s, e;
+  s.set(-2.0, 0.1);
+  e.set(1.0, -0.2);
+  RvRsCorridorLink link;
+  link.setStartPoint(&s);
+  link.setEndPoint(&e);
+  set.drawSimpleLink(context.worldDraw(), &labelled, &link);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
+  rvcrtest::expectPoint(list[0].points[0], -2.0, 0.1);
+  rvcrtest::expectPoint(list[0].points[1], 1.0, -0.2);
+  list.clear();
+  set.drawSimplePoint(context.worldDraw(), &labelled, &s);
+  EXPECT_GT(list.size(), 0u);
+  for (size_t i = 0; i < list.size(); ++i) EXPECT_NE(list[i].kind, RvGiPrimitive::kText);
+  // An invisible entry draws nothing.
+  set.linkCodeNoCodes()->setVisibility(false);
+  list.clear();
+  set.drawSimpleLink(context.worldDraw(), &labelled, &link);
+  EXPECT_EQ(list.size(), 0u);
 }
 
 TEST_F(CorridorCodeStyleSet, NamingRenamingAndOutOfRange) {
