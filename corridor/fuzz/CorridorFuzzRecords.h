@@ -7,11 +7,13 @@
 
 #include "RvAgObjectsApp.h"
 #include "RvDbCorridorAssemblyStyle.h"
+#include "RvDbCorridorCodeStyleSet.h"
 #include "RvDbCorridorLinkStyle.h"
 #include "RvDbCorridorPointStyle.h"
 #include "RvDbCorridorShapeStyle.h"
 #include "RvDbCorridorSlopeStyle.h"
 #include "RvDbCorridorSurfaceDescStyle.h"
+#include "RvDbSettingsCorridor.h"
 #include "RvNtRegistration.h"
 #include "RvPresentationApp.h"
 #include "RvScRegistration.h"
@@ -27,6 +29,8 @@ inline void registerCorridorStyles() {
   RvDbCorridorShapeStyle::rxInit();
   RvDbCorridorSlopeStyle::rxInit();
   RvDbCorridorSurfaceDescStyle::rxInit();
+  RvDbCorridorCodeStyleSet::rxInit();
+  RvDbSettingsCorridor::rxInit();
   acrxBuildClassHierarchy();
 }
 

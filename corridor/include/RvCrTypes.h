@@ -44,6 +44,35 @@ enum SlopeDirectionType : int { kSlopeDirectionDefault = 0 };
 // vertical scale, any other value neither.
 enum ScaleType : int { kScaleNone = 0, kScaleHorizontal = 1, kScaleVertical = 2 };
 
+// Corridor style kinds and the nodes of the corridor style tree that hold them; 0 is no corridor kind.
+enum StyleType : int32_t {
+  kStyleNone = 0,
+  kStyleRoot = 1,
+  kStyleCommon = 10,
+  kStyleSet = 15,
+  kStyleObjects = 20,
+  kStyleObjectPoint = 21,
+  kStyleObjectLink = 22,
+  kStyleObjectShape = 23,
+  kStyleLabels = 30,
+  kStyleLabelPoint = 31,
+  kStyleLabelLink = 32,
+  kStyleLabelShape = 33,
+  kStyleSurfaceDescRoot = 40,
+  kStyleObjectSlope = 41,
+  kStyleObjectSurfaceDesc = 42,
+  kStyleAssemblyRoot = 50,
+  kStyleAssembly = 51,
+};
+
+// Corridor object kinds of the object manager.
+enum ObjectType : int32_t {
+  kObjectSubassembly = 0,
+  kObjectAssembly = 1,
+  kObjectRedSection = 2,
+  kObjectVolumeMaterialSection = 4,
+};
+
 // The drawing version and maintenance release the module's classes register with.
 inline constexpr int kClassDwgVersion = 33;
 

@@ -1,6 +1,8 @@
 #include "CorridorTestSupport.h"
 
 #include "../fuzz/CorridorFuzzRecords.h"
+#include "RvStDrawingStorage.h"
+#include "acdocman.h"
 #include "dbapserv.h"
 
 namespace rvcrtest {
@@ -13,5 +15,21 @@ void CorridorDrawingTest::SetUp() {
 }
 
 void CorridorDrawingTest::TearDown() { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
+
+void CorridorDocumentTest::SetUp() {
+  mPrevious = acDocManager->curDocument();
+  mPreviousDb = acdbHostApplicationServices()->workingDatabase();
+  ASSERT_EQ(acDocManager->newDocument(document), Acad::eOk);
+  ASSERT_EQ(acDocManager->setCurDocument(document), Acad::eOk);
+  db = document->database();
+  acdbHostApplicationServices()->setWorkingDatabase(db);
+  rvstCheckDrawingStorage(db);
+}
+
+void CorridorDocumentTest::TearDown() {
+  acdbHostApplicationServices()->setWorkingDatabase(mPreviousDb);
+  if (document != nullptr) acDocManager->closeDocument(document);
+  if (mPrevious != nullptr) acDocManager->setCurDocument(mPrevious);
+}
 
 }  // namespace rvcrtest

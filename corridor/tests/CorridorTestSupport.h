@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "acdocman.h"
 #include "dbfiler.h"
 #include "dbmain.h"
 #include "gepnt3d.h"
@@ -55,6 +56,21 @@ protected:
 
 private:
   AcDbDatabase* mPrevious = nullptr;
+};
+
+// A document of the test's own, current while the test runs, whose drawing has its storage (the style
+// tree root among it) and is the working drawing.
+class CorridorDocumentTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { registerClasses(); }
+  void SetUp() override;
+  void TearDown() override;
+  AcApDocument* document = nullptr;
+  AcDbDatabase* db = nullptr;
+
+private:
+  AcApDocument* mPrevious = nullptr;
+  AcDbDatabase* mPreviousDb = nullptr;
 };
 
 }  // namespace rvcrtest

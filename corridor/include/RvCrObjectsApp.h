@@ -1,0 +1,46 @@
+#pragma once
+// RvCrObjectsApp: the corridor module's application object. It holds the style manager and the two
+// callbacks outside modules install (the surface section of a sample line, the rise of an event); the
+// module's exported functions work on the one instance.
+#include "RvCrStyleManager.h"
+#include "RvStValueTypes.h"
+#include "acarray.h"
+#include "afxstr.h"
+
+class AcGePoint2d;
+class AcGePolyline2d;
+
+namespace RvSt {
+enum EventType : int;
+}
+
+class RvCrObjectsApp {
+public:
+  using SurfaceSectionFunc = int (*)(const CString& surfaceName, AcGePolyline2d* planPolyline,
+                                     AcArray<void*>& first, AcArray<void*>& second);
+  using RiseEventFunc = void (*)(RvSt::EventType type, const CString& first, const CString& second,
+                                 const CString& third, AcGePoint2d* point, const AcDbObjectId& id);
+
+  RvCrObjectsApp() = default;
+  RvCrObjectsApp(const RvCrObjectsApp&) = delete;
+  RvCrObjectsApp& operator=(const RvCrObjectsApp&) = delete;
+  virtual ~RvCrObjectsApp() = default;
+
+  RvCrStyleManager* styleManager() { return &mStyleManager; }
+
+  void setSurfaceSectionFunc(SurfaceSectionFunc func) { mSurfaceSection = func; }
+  SurfaceSectionFunc surfaceSectionFunc() const { return mSurfaceSection; }
+  // The stored callback's answer for the arguments; 0 (the lists untouched) when none is stored.
+  int getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline, AcArray<void*>& first,
+                        AcArray<void*>& second) const;
+  void setRiseEventFunc(RiseEventFunc func) { mRiseEvent = func; }
+  RiseEventFunc riseEventFunc() const { return mRiseEvent; }
+
+private:
+  RvCrStyleManager mStyleManager;
+  SurfaceSectionFunc mSurfaceSection = nullptr;
+  RiseEventFunc mRiseEvent = nullptr;
+};
+
+// The module's application object.
+RvCrObjectsApp* rvcrApplication();
