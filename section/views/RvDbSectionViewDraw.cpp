@@ -12,6 +12,20 @@ Adesk::Boolean RvDbSectionView::subWorldDraw(AcGiWorldDraw* worldDraw) {
   mSnapEnds.setLogicalLength(0);
   if (worldDraw == nullptr || !rvutIsPlanView(worldDraw)) return Adesk::kTrue;
   const bool dragging = worldDraw->isDragging();
+  if (dragging && gsMarkerCount() > 0 && gsMarkerFirst() < 0) {
+    // A subentity grip drag: only the intertrack dimensions being dragged are drawn again.
+    AcArray<int> intertracks;
+    const int labels = mLabelSet.count();
+    for (int i = 0; i < gsMarkerCount(); ++i) {
+      const int marker = gsMarkerAt(i);
+      if (marker >= 0) continue;
+      const int k = -marker - 1;
+      if (k >= labels) intertracks.append(k - labels);
+    }
+    RvRsSectionViewLabelSet::layout_data.view = this;
+    mIntertrackSet.generateIntertracks(worldDraw, &intertracks);
+    return Adesk::kTrue;
+  }
   if (!dragging) {
     if (mOffsetDynamic) refreshOffsets();
     if (mElevationDynamic) updateElevationDynamic();
