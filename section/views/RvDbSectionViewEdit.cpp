@@ -179,14 +179,16 @@ Acad::ErrorStatus RvDbSectionView::subGetSubentPathsAtGsMarker(AcDb::SubentType 
   assertReadEnabled();
   numPaths = 0;
   subentPaths = nullptr;
-  // A view picked directly stands in model or paper space; one outside a database has no such place.
-  if (numInserts == 0 && entAndInsertStack == nullptr && !ownerId().isNull()) {
+  // A view picked directly stands in model or paper space; one outside a database, or whose drawing
+  // has no block table, has no such place.
+  if (numInserts == 0 && entAndInsertStack == nullptr) {
     AcDbDatabase* db = database();
     if (db == nullptr) return Acad::eInvalidInput;
     AcDbBlockTable* table = nullptr;
     if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk || table == nullptr) return Acad::eInvalidInput;
     table->close();
-    if (ownerId() != db->modelSpaceId() && ownerId() != db->paperSpaceId()) return Acad::eInvalidInput;
+    if (!ownerId().isNull() && ownerId() != db->modelSpaceId() && ownerId() != db->paperSpaceId())
+      return Acad::eInvalidInput;
   }
   if (type != AcDb::kClassSubentType) return Acad::eWrongSubentityType;
   if (gsMark >= 0 || gsMark == kNoMarker) return Acad::eInvalidIndex;
@@ -249,7 +251,6 @@ Acad::ErrorStatus RvDbSectionView::subMoveGripPointsAtSubentPaths(const AcDbFull
   // The drag draw reads which subentities move.
   for (int i = 0; i < paths.length(); ++i) gsMarkerAppend(static_cast<int>(paths[i].subentId().index()));
   const AcGeBoundBlock2d grid = bound();
-  const AcGeVector2d shift(offset.x, offset.y);
   const auto moved = [&](const AcGePoint2d& offsetElevation) {
     return transToOfEl(transToAcad(offsetElevation) + offset);
   };
@@ -306,7 +307,6 @@ Acad::ErrorStatus RvDbSectionView::subMoveGripPointsAtSubentPaths(const AcDbFull
       default: break;
     }
   }
-  (void)shift;
   return Acad::eOk;
 }
 
