@@ -32,6 +32,10 @@ class RvDbCrossSection;
 class RvDbSections;
 class RvDbSectionView;
 class RvStFeatureData;
+class COleVariant;
+class RvDbLabelStyle;
+class RvRsLabelEntity;
+class RvStValue;
 
 class RvDbSampleLine : public RvDbStyleEntity {
 public:
@@ -254,7 +258,24 @@ public:
   Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const;
   void getEcs(AcGeMatrix3d& retVal) const override;
 
+  // ---- plan label ----
+  // The line whose values the label style shows, while its label is drawn; null outside.
+  static const RvDbSampleLine* layout_line;
+  // Empties the feature data, installs the three callbacks and declares the values and locations of
+  // sample-line labels, then attaches the expressions of their style type.
+  static void connectToLabelStyleDataLine(RvStFeatureData& data);
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  // 1 when answered; 0 (untouched) without a labelled line, for a name or code of neither list, and for
+  // a station without sections root or alignment.
+  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+
 protected:
+  // The line, its vertices, its crossing and its sample points through the line style's components;
+  // the label in a plan view. False, nothing drawn, for a line that is not valid or a style that does
+  // not open.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   void subList() const override;
   // The insertion snap answers the crossing point; every other mode the plan polyline's snaps.

@@ -308,12 +308,12 @@ void scDeclareLabelData(RvStFeatureData& data, rvscviewlabel::LocationFunc locat
 
 AcDbDatabase* scWorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
-int scAnswer(COleVariant& value, double number) {
+int scViewLabelAnswer(COleVariant& value, double number) {
   value = COleVariant(number);
   return 1;
 }
 
-int scAnswer(COleVariant& value, const CString& text) {
+int scViewLabelAnswer(COleVariant& value, const CString& text) {
   value = COleVariant(text);
   return 1;
 }
@@ -321,15 +321,15 @@ int scAnswer(COleVariant& value, const CString& text) {
 int scOffsetElevationValue(const rvscviewlabel::Subject& label, const RvDbSectionView* view, const CString& name,
                            COleVariant& value) {
   const AcGePoint2d position = label.position;
-  if (name == kOeOffset) return scAnswer(value, position.x);
-  if (name == kOeElevation) return scAnswer(value, position.y);
-  if (name == kOeName1) return scAnswer(value, label.sectionName1);
-  if (name == kOeName2) return scAnswer(value, label.sectionName2);
+  if (name == kOeOffset) return scViewLabelAnswer(value, position.x);
+  if (name == kOeElevation) return scViewLabelAnswer(value, position.y);
+  if (name == kOeName1) return scViewLabelAnswer(value, label.sectionName1);
+  if (name == kOeName2) return scViewLabelAnswer(value, label.sectionName2);
   const bool first = name == kOeElevation1, second = name == kOeElevation2;
   if (first || second) {
     const double elevation =
         rvscviewlabel::sectionElevation(view, first ? label.sectionName1 : label.sectionName2, position.x);
-    return elevation == RvSc::kNoValue ? 0 : scAnswer(value, elevation);
+    return elevation == RvSc::kNoValue ? 0 : scViewLabelAnswer(value, elevation);
   }
   if (name == kOeDifference12 || name == kOeDifference21) {
     const double e1 = rvscviewlabel::sectionElevation(view, label.sectionName1, position.x);
@@ -337,7 +337,7 @@ int scOffsetElevationValue(const rvscviewlabel::Subject& label, const RvDbSectio
     if (e1 == RvSc::kNoValue || e2 == RvSc::kNoValue) return 0;
     const double r1 = rvstRoundSectionElevation(e1, scWorkingDatabase());
     const double r2 = rvstRoundSectionElevation(e2, scWorkingDatabase());
-    return scAnswer(value, name == kOeDifference12 ? r1 - r2 : r2 - r1);
+    return scViewLabelAnswer(value, name == kOeDifference12 ? r1 - r2 : r2 - r1);
   }
   if (name == kOeGeology) {
     AcDbObjectId geology;
@@ -345,7 +345,7 @@ int scOffsetElevationValue(const rvscviewlabel::Subject& label, const RvDbSectio
       AcDbObjectPointer<RvDbSampleLine> line(view->sampleLineId(), AcDb::kForRead);
       if (line.openStatus() == Acad::eOk) geology = line->geologyExtendedDataId();
     }
-    return scAnswer(value, rvpfGeologyElementNameByPointForSection(geology, position,
+    return scViewLabelAnswer(value, rvpfGeologyElementNameByPointForSection(geology, position,
                                                                    const_cast<RvDbSectionView*>(view)));
   }
   return 0;
@@ -353,24 +353,24 @@ int scOffsetElevationValue(const rvscviewlabel::Subject& label, const RvDbSectio
 
 int scGradeValue(const rvscviewlabel::Subject& label, const CString& name, COleVariant& value) {
   const AcGePoint2d start = label.start, end = label.end;
-  if (name == kGrOffset1) return scAnswer(value, start.x);
-  if (name == kGrElevation1) return scAnswer(value, start.y);
-  if (name == kGrOffset2) return scAnswer(value, end.x);
-  if (name == kGrElevation2) return scAnswer(value, end.y);
-  if (name == kGrHorizontal) return scAnswer(value, end.x - start.x);
-  if (name == kGrLength) return scAnswer(value, start.distanceTo(end));
+  if (name == kGrOffset1) return scViewLabelAnswer(value, start.x);
+  if (name == kGrElevation1) return scViewLabelAnswer(value, start.y);
+  if (name == kGrOffset2) return scViewLabelAnswer(value, end.x);
+  if (name == kGrElevation2) return scViewLabelAnswer(value, end.y);
+  if (name == kGrHorizontal) return scViewLabelAnswer(value, end.x - start.x);
+  if (name == kGrLength) return scViewLabelAnswer(value, start.distanceTo(end));
   if (name == kGrGrade) {
     // Two points at one offset have no grade.
     const double run = end.x - start.x;
     if (run == 0.0) return 0;
     const double rise = rvstRoundSectionGradeElevation(end.y, scWorkingDatabase()) -
                         rvstRoundSectionGradeElevation(start.y, scWorkingDatabase());
-    return scAnswer(value, rise / run);
+    return scViewLabelAnswer(value, rise / run);
   }
   if (name == kGrDifference12 || name == kGrDifference21) {
     const double r1 = rvstRoundSectionElevation(start.y, scWorkingDatabase());
     const double r2 = rvstRoundSectionElevation(end.y, scWorkingDatabase());
-    return scAnswer(value, name == kGrDifference12 ? r1 - r2 : r2 - r1);
+    return scViewLabelAnswer(value, name == kGrDifference12 ? r1 - r2 : r2 - r1);
   }
   return 0;
 }
