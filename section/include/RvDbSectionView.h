@@ -206,6 +206,10 @@ public:
   int subentGripRecordCount() const { return static_cast<int>(mSubentGrips.size()); }
   // The glyph code of a grip kind; -1 for a kind without glyph.
   static int gripGlyph(int kind);
+  // The labels, the marks of other alignments, the intertrack dimensions and the bands (lower, then
+  // upper) as new plain entities the caller owns; with hide not 0 the labels are made invisible and
+  // the marks, dimensions and bands switched off afterwards. True.
+  bool modelLabels(AcArray<void*>& entities, int hide) override;
   // The subentity marker of label k (k < label count) or of intertrack dimension k - label count.
   static Adesk::GsMarker subentMarker(int k) { return -(k + 1); }
 

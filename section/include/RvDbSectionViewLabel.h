@@ -81,6 +81,9 @@ public:
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
   static int layout_FeatureGetDirection(AcGeVector2d& direction);
 
+  // Draws the label for the view given (open already), as the view's export of its annotation does.
+  void generateInView(AcGiWorldDraw* worldDraw, RvDbSectionView* view);
+
   // Publishes (view, label) when the label's point, or both its ends, lie in the view's grid.
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;

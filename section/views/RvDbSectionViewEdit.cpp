@@ -7,6 +7,7 @@
 #include "RvDbCrossSection.h"
 #include "RvDbSectionView.h"
 #include "RvDbSectionViewLabel.h"
+#include "RvGiWorldDraw.h"
 #include "RvKernelTypes.h"
 #include "dbents.h"
 #include "dbgrip.h"
@@ -477,4 +478,48 @@ Acad::ErrorStatus RvDbSectionView::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
   mPosition.transformBy(xform);
   return Acad::eOk;
+}
+
+// ---- exported annotation ----
+
+bool RvDbSectionView::modelLabels(AcArray<void*>& entities, int hide) {
+  assertWriteEnabled();
+  {
+    RvGiWorldDraw collector(this);
+    for (int i = 0; i < mLabelSet.count(); ++i) {
+      AcDbObjectPointer<RvDbSectionViewLabel> label(mLabelSet.at(i), AcDb::kForWrite);
+      if (label.openStatus() != Acad::eOk) continue;
+      label->generateInView(&collector, this);
+      if (hide != 0) label->setVisibility(AcDb::kInvisible);
+    }
+    RvRsSectionViewLabelSet::layout_data.view = this;
+    mAlignmentSet.generateAlignments(&collector);
+    mIntertrackSet.generateIntertracks(&collector, nullptr);
+    collector.entityArray(entities);
+  }
+  // Each band into a context of its own, numbering its lines afresh.
+  for (const unsigned short location : {1, 0}) {
+    for (int i = 0; i < mBandSet.count(location); ++i) {
+      RvRsSectionViewBand* band = mBandSet.at(i, location);
+      if (band == nullptr) continue;
+      RvGiWorldDraw collector(this);
+      int marker = 1;
+      AcArray<AcGePoint2d> starts, ends;
+      band->worldDraw(&collector, marker, starts, ends);
+      collector.entityArray(entities);
+    }
+  }
+  if (hide == 0) return true;
+  for (int i = 0; i < mAlignmentSet.count(); ++i) {
+    if (RvRsSectionViewAlignment* mark = mAlignmentSet.at(i)) mark->setVisibility(false);
+  }
+  for (int i = 0; i < mIntertrackSet.count(); ++i) {
+    if (RvRsSectionViewIntertrack* dimension = mIntertrackSet.at(i)) dimension->setVisibility(false);
+  }
+  for (const unsigned short location : {0, 1}) {
+    for (int i = 0; i < mBandSet.count(location); ++i) {
+      if (RvRsSectionViewBand* band = mBandSet.at(i, location)) band->setVisibility(false);
+    }
+  }
+  return true;
 }

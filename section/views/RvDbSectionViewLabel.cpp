@@ -197,6 +197,10 @@ void RvDbSectionViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) 
   layout_data.label = this;
 }
 
+void RvDbSectionViewLabel::generateInView(AcGiWorldDraw* worldDraw, RvDbSectionView* view) {
+  generateLabel(worldDraw, view);
+}
+
 void RvDbSectionViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
 
 int RvDbSectionViewLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {

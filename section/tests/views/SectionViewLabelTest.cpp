@@ -6,7 +6,11 @@
 #include <cmath>
 #include <optional>
 
+#include "RvCmColor.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbSampleLineStyle.h"
+#include "RvRsLabelEntityLine.h"
+#include "RvRsLabelLayout.h"
 #include "RvDbSectionViewLabel.h"
 #include "RvDbTreeNode.h"
 #include "RvStFeatureData.h"
@@ -330,6 +334,92 @@ TEST_F(SectionViewLabelTest, ThePlacementConverterWorksInsideTheGridOnly) {
   // Registered with the placements: a grade placement finds its start through the view.
   const RvStPlacement grade = RvStPlacement::newGradeOE(AcGePoint2d(-5, 100), AcGePoint2d(5, 99), 0.5, nullptr);
   EXPECT_TRUE(grade.startLocationFromPlacement(view.object()).isEqualTo(AcGePoint2d(50, 1300)));
+}
+
+// A label style that draws a stroke of the colour from one location to another.
+AcDbObjectId svStrokeStyle(AcDbDatabase& db, unsigned from, unsigned to, Adesk::UInt16 colour) {
+  auto* style = new RvDbLabelStyle;
+  RvRsLabelLayout& layout = style->layout();
+  layout.useScale() = false;
+  layout.layer() = db.layerZero();
+  auto* stroke = new RvRsLabelEntityLine(nullptr);
+  stroke->startPointAnchorEntity() = CString(kRvLabelObjectAnchor);
+  stroke->startPointAnchorPoint() = from;
+  stroke->useEndPointAnchor() = true;
+  stroke->endPointAnchorEntity() = CString(kRvLabelObjectAnchor);
+  stroke->endPointAnchorPoint() = to;
+  RvCmColor c;
+  c.setColorIndex(colour);
+  stroke->color() = c;
+  EXPECT_TRUE(layout.append(stroke));
+  AcDbObjectId id;
+  EXPECT_EQ(db.addAcDbObject(id, style), Acad::eOk);
+  style->close();
+  return id;
+}
+
+// The picture of a view with a grade label (red, start to end) and an offset-elevation label (yellow,
+// its point to the ground section below it), and of the sample line in plan with its style and a label
+// (blue, start to end): the strokes stand at the computed drawing points, the same after reopening;
+// the view exports its labels as plain entities.
+TEST_F(SectionViewLabelTest, PictureOfLabelsAndTheLineInPlan) {
+  // The label styles stand in the nodes of their types: that gives them their vocabularies.
+  const auto inNode = [&](const AcDbObjectId& style, int type, const ACHAR* key) {
+    AcDbObjectPointer<RvDbTreeNode> node(branch.nodes[type], AcDb::kForWrite);
+    EXPECT_EQ(node.openStatus(), Acad::eOk);
+    if (node.openStatus() == Acad::eOk) node->setAt(key, style, true);
+    return style;
+  };
+  const AcDbObjectId gradeStyle = inNode(svStrokeStyle(db, 62, 64, 1), RvSc::kStyleViewLabelGrade, u"Штрих");
+  const AcDbObjectId pointStyle = inNode(svStrokeStyle(db, 60, 65, 2), RvSc::kStyleViewLabelOffsetElevation, u"Штрих");
+  const AcDbObjectId grade = addListedLabel(new SvLabelEntity(viewId, AcGePoint2d(-5, 100), AcGePoint2d(5, 99), gradeStyle));
+  auto* point = new SvLabelEntity(viewId, pointStyle, AcGePoint2d(5, 104), AcDbObjectId());
+  point->setSectionName1(u"Земля");
+  addListedLabel(point);
+  {
+    auto* lineStyle = new RvDbSampleLineStyle;
+    AcDbObjectId lineStyleId;
+    ASSERT_EQ(db.addAcDbObject(lineStyleId, lineStyle), Acad::eOk);
+    lineStyle->close();
+    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
+    line->setStyleId(lineStyleId);
+    line->setLabelStyleId(svStrokeStyle(db, 10, 12, 5));
+  }
+  AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
+  const AcGePoint2d lineStart = line->startPoint(), lineEnd = line->endPoint();
+  line.close();
+  const std::string svg = rvscviewtest::svgPictureOf(db);
+  const auto gradeStroke = rvscviewtest::svgStrokes(svg, rvscviewtest::svgColour(1));
+  const auto pointStroke = rvscviewtest::svgStrokes(svg, rvscviewtest::svgColour(2));
+  const auto lineStroke = rvscviewtest::svgStrokes(svg, rvscviewtest::svgColour(5));
+  ASSERT_EQ(gradeStroke.size(), 1u);
+  ASSERT_EQ(pointStroke.size(), 1u);
+  ASSERT_EQ(lineStroke.size(), 1u);
+  // The picture's y grows downwards: the grade stroke runs 100 units right and 10 down, from the start.
+  EXPECT_NEAR(gradeStroke[0].back().first - gradeStroke[0].front().first, 100.0, 2e-3);
+  EXPECT_NEAR(gradeStroke[0].back().second - gradeStroke[0].front().second, 10.0, 2e-3);
+  // The point label goes down from 104 to the ground's 102 at offset 5: 20 units, straight down.
+  EXPECT_NEAR(pointStroke[0].back().first - pointStroke[0].front().first, 0.0, 2e-3);
+  EXPECT_NEAR(pointStroke[0].back().second - pointStroke[0].front().second, 20.0, 2e-3);
+  // The start of the point label is 100 right of the grade's start and 40 above it (104 against 100).
+  EXPECT_NEAR(pointStroke[0].front().first - gradeStroke[0].front().first, 100.0, 2e-3);
+  EXPECT_NEAR(pointStroke[0].front().second - gradeStroke[0].front().second, -40.0, 2e-3);
+  // The line's label runs along the line from its start to its end.
+  EXPECT_NEAR(lineStroke[0].back().first - lineStroke[0].front().first, lineEnd.x - lineStart.x, 2e-3);
+  EXPECT_NEAR(lineStroke[0].back().second - lineStroke[0].front().second, -(lineEnd.y - lineStart.y), 2e-3);
+
+  AcDbDatabase back(false, true);
+  ASSERT_FALSE(rvsctest::saveAndReopen(db, back, grade).isNull());
+  EXPECT_EQ(rvscviewtest::svgPictureOf(back), svg);
+
+  AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
+  AcArray<void*> entities;
+  ASSERT_TRUE(view->modelLabels(entities, 1));
+  EXPECT_GE(entities.length(), 2);
+  for (void* entity : entities) delete static_cast<AcDbEntity*>(entity);
+  view.close();
+  AcDbObjectPointer<SvLabelEntity> hidden(grade, AcDb::kForRead);
+  EXPECT_EQ(hidden->visibility(), AcDb::kInvisible);
 }
 
 }  // namespace
