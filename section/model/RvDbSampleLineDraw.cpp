@@ -108,8 +108,9 @@ void RvDbSampleLine::connectToLabelStyleDataLine(RvStFeatureData& data) {
   const struct {
     int kind;
     const ACHAR* name;
-  } values[] = {{sd::kLineStringKind, sd::kLineName},     {sd::kLineStringKind, sd::kLineDescription}, {sd::kLineStationKind, sd::kLineStation},
-                {sd::kLineDistanceKind, sd::kLineLength}, {sd::kLineDistanceKind, sd::kLineLeft},      {sd::kLineDistanceKind, sd::kLineRight}};
+  } values[] = {{sd::kLineStringKind, sd::kLineName},       {sd::kLineStringKind, sd::kLineDescription},
+                {sd::kLineStationKind, sd::kLineStation},   {sd::kLineDistanceKind, sd::kLineLength},
+                {sd::kLineDistanceKind, sd::kLineLeft},     {sd::kLineDistanceKind, sd::kLineRight}};
   for (const auto& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   data.locationAppend(u"Начало", sd::kLocationStart, false);
   data.locationAppend(u"Середина", sd::kLocationMiddle, false);

@@ -6,6 +6,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbSampleLine.h"
 #include "RvKernelTypes.h"
+#include "RvScGripCallbacks.h"
 #include "dbdim.h"
 #include "dbdimdata.h"
 #include "dbgrip.h"
@@ -23,18 +24,6 @@ constexpr double kDimensionLineShift = 0.2;
 
 enum : int { kGripStation = 0, kGripCrossing = 1, kGripLeft = 2, kGripRight = 3, kGripPolyline = 4 };
 
-AcDbGripOperations::ReturnValue gripHot(AcDbGripData*, const AcDbObjectId&, int) { return AcDbGripOperations::eOk; }
-AcDbGripOperations::ReturnValue gripHover(AcDbGripData*, const AcDbObjectId&, int) {
-  return AcDbGripOperations::eOk;
-}
-AcDbGripOperations::ReturnValue gripRightClick(AcDbGripDataPtrArray&, const AcDbObjectId&, const ACHAR*&,
-                                               ContextMenuItemIndexPtr&) {
-  return AcDbGripOperations::eOk;
-}
-void gripOpStatus(AcDbGripData*, const AcDbObjectId&, AcDbGripOperations::GripStatus) {}
-void gripViewportDraw(AcDbGripData*, AcGiViewportDraw*, const AcDbObjectId&, AcDbGripOperations::DrawType,
-                      AcGePoint3d*, int) {}
-const ACHAR* gripToolTip(AcDbGripData*) { return nullptr; }
 
 bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entity,
                    AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
@@ -99,11 +88,8 @@ Acad::ErrorStatus RvDbSampleLine::subGetGripPoints(AcDbGripDataPtrArray& grips, 
     record->index = index;
     record->point = at;
     record->direction = direction;
-    auto* grip = new AcDbGripData(AcGePoint3d(at.x, at.y, 0.0), record.get(), &sg::gripHot, &sg::gripHover,
-                                  &sg::gripWorldDraw, &sg::gripViewportDraw, &sg::gripOpStatus, &sg::gripToolTip,
-                                  &dim_gripDimensionFunc, &dim_gripDimensionFunc);
-    grip->setRtClk(&sg::gripRightClick);
-    grips.append(grip);
+    grips.append(
+        rvscgrip::make(AcGePoint3d(at.x, at.y, 0.0), record.get(), &sg::gripWorldDraw, &dim_gripDimensionFunc));
     mGrips.push_back(std::move(record));
   };
   if (mGeometryType != RvSc::kGeometryByPolyline)

@@ -9,6 +9,7 @@
 #include "RvDbSectionViewLabel.h"
 #include "RvGiWorldDraw.h"
 #include "RvKernelTypes.h"
+#include "RvScGripCallbacks.h"
 #include "dbents.h"
 #include "dbgrip.h"
 #include "dbobjptr.h"
@@ -42,18 +43,6 @@ enum : int {
   kGripIntertrack = 11,
 };
 
-AcDbGripOperations::ReturnValue gripHot(AcDbGripData*, const AcDbObjectId&, int) { return AcDbGripOperations::eOk; }
-AcDbGripOperations::ReturnValue gripHover(AcDbGripData*, const AcDbObjectId&, int) {
-  return AcDbGripOperations::eOk;
-}
-AcDbGripOperations::ReturnValue gripRightClick(AcDbGripDataPtrArray&, const AcDbObjectId&, const ACHAR*&,
-                                               ContextMenuItemIndexPtr&) {
-  return AcDbGripOperations::eOk;
-}
-void gripOpStatus(AcDbGripData*, const AcDbObjectId&, AcDbGripOperations::GripStatus) {}
-void gripViewportDraw(AcDbGripData*, AcGiViewportDraw*, const AcDbObjectId&, AcDbGripOperations::DrawType,
-                      AcGePoint3d*, int) {}
-const ACHAR* gripToolTip(AcDbGripData*) { return nullptr; }
 bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entity,
                    AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
   const auto* record = grip != nullptr ? static_cast<const Record*>(grip->appData()) : nullptr;
@@ -64,10 +53,7 @@ bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& 
 }
 
 AcDbGripData* newGrip(const AcGePoint3d& point, Record* record) {
-  auto* grip = new AcDbGripData(point, record, &gripHot, &gripHover, &gripWorldDraw, &gripViewportDraw,
-                                &gripOpStatus, &gripToolTip);
-  grip->setRtClk(&gripRightClick);
-  return grip;
+  return rvscgrip::make(point, record, &gripWorldDraw);
 }
 
 AcGePoint3d flat(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
@@ -112,7 +98,11 @@ Acad::ErrorStatus RvDbSectionView::subGetGripPoints(AcDbGripDataPtrArray& grips,
   const struct {
     int kind;
     int anchor;
-  } order[] = {{kGripPosition, -1}, {kGripLowerLeft, 9}, {kGripUpperLeft, 3}, {kGripLowerRight, 11}, {kGripUpperRight, 5}};
+  } order[] = {{kGripPosition, -1},
+               {kGripLowerLeft, 9},
+               {kGripUpperLeft, 3},
+               {kGripLowerRight, 11},
+               {kGripUpperRight, 5}};
   for (const auto& item : order) {
     auto record = std::make_unique<Record>();
     record->kind = item.kind;
@@ -415,7 +405,9 @@ Acad::ErrorStatus RvDbSectionView::subGetOsnapPoints(AcDb::OsnapMode osnapMode, 
       // The foot on the infinite line through the segment, also from a point on that line.
       if (!s.isEqualTo(e)) snapPoints.append(flat(AcGeLine2d(s, e).closestPointTo(plan(lastPoint))));
       return Acad::eOk;
-    case AcDb::kOsModeNear: snapPoints.append(flat(AcGeLineSeg2d(s, e).closestPointTo(plan(pickPoint)))); return Acad::eOk;
+    case AcDb::kOsModeNear:
+      snapPoints.append(flat(AcGeLineSeg2d(s, e).closestPointTo(plan(pickPoint))));
+      return Acad::eOk;
     default: return Acad::eNotImplementedYet;
   }
 }

@@ -243,7 +243,8 @@ int RvDbSectionViewLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
     return 1;
   }
   if (label->type() != kTypeGrade) return 0;
-  const AcGeVector2d along = scLabelFlat(view->transToAcad(label->endOE())) - scLabelFlat(view->transToAcad(label->startOE()));
+  const AcGeVector2d along =
+      scLabelFlat(view->transToAcad(label->endOE())) - scLabelFlat(view->transToAcad(label->startOE()));
   // Two points that meet in the drawing give no direction.
   if (along.isZeroLength()) return 0;
   direction = along.normal();
