@@ -385,10 +385,26 @@ TEST_F(SectionViewLabelTest, PictureOfLabelsAndTheLineInPlan) {
     line->setStyleId(lineStyleId);
     line->setLabelStyleId(svStrokeStyle(db, 10, 12, 5));
   }
+  const std::string withoutGrid = rvscviewtest::svgPictureOf(db);
+  {
+    // The grid through a view style, a mark of another alignment and an intertrack dimension over it.
+    AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
+    view->setStyleId(addViewStyle());
+    auto* mark = new RvRsSectionViewAlignment(-3.0, 101.0);
+    view->alignmentSet().append(mark);
+    auto* other = new RvRsSectionViewAlignment(4.0, 102.0);
+    view->alignmentSet().append(other);
+    auto* dimension = new RvRsSectionViewIntertrack;
+    view->intertrackSet().append(dimension);
+    dimension->append(mark->number(), false);
+    dimension->append(other->number(), false);
+  }
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
   const AcGePoint2d lineStart = line->startPoint(), lineEnd = line->endPoint();
   line.close();
   const std::string svg = rvscviewtest::svgPictureOf(db);
+  // The grid is in the picture too.
+  EXPECT_GT(svg.size(), withoutGrid.size());
   const auto gradeStroke = rvscviewtest::svgStrokes(svg, rvscviewtest::svgColour(1));
   const auto pointStroke = rvscviewtest::svgStrokes(svg, rvscviewtest::svgColour(2));
   const auto lineStroke = rvscviewtest::svgStrokes(svg, rvscviewtest::svgColour(5));
