@@ -407,6 +407,30 @@ TEST_F(SectionViewEdit, IntersectionsExtentsAndTransformation) {
   EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(-150, 100, 0)));
 }
 
+// While a subentity grip drags, only the dragged intertrack dimensions are drawn; the whole view dragged
+// draws its grid alone.
+TEST_F(SectionViewEdit, TheDragDraws) {
+  const int dimension = addIntertrack({-3.0, 4.5});
+  const auto drawDragged = [&](bool subentity) {
+    AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
+    view->gsMarkerRemoveAll();
+    if (subentity) view->gsMarkerAppend(RvDbSectionView::subentMarker(dimension));
+    RvGiDisplayList list;
+    RvGiRecordingOptions options;
+    options.dragging = true;
+    RvGiRecordingContext context(list, options);
+    EXPECT_TRUE(view->worldDraw(context.worldDraw()));
+    return std::make_pair(list.size(), view->snapSegmentStarts().length());
+  };
+  const auto [whole, wholeSegments] = drawDragged(false);
+  EXPECT_GT(whole, 0u);
+  EXPECT_GT(wholeSegments, 0);
+  // No label style on the dimension: nothing of it is drawn, and the grid is not drawn either.
+  const auto [dragged, draggedSegments] = drawDragged(true);
+  EXPECT_EQ(dragged, 0u);
+  EXPECT_EQ(draggedSegments, 0);
+}
+
 TEST_F(SectionViewEdit, AThreeDimensionalViewDirectionDrawsNothing) {
   {
     const TurnedView turned;
