@@ -1,6 +1,7 @@
 // The segment band style of section views: its layouts and their values, the default layouts, the
 // drawing of a section's segments and the filing.
 #include "RvDbSectionViewBandStyleSegment.h"
+#include "rvstValueFactory.h"
 
 #include <cmath>
 

@@ -6,9 +6,11 @@
 #include "RvDbCrossSectionLabelSet.h"
 #include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
+#include "RvDbSampleLineStyle.h"
 #include "RvDbSectionStyleSet.h"
 #include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
+#include "RvDbSectionViewLabel.h"
 #include "RvDbSectionViewStyle.h"
 #include "RvDbSectionViewBandStyleSection.h"
 #include "RvDbSectionViewBandStyleSegment.h"
@@ -29,6 +31,7 @@ struct RvScModuleClass {
   void (*init)();
 };
 const RvScModuleClass kSectionClasses[] = {
+    {u"RvDbSampleLineStyle", +[] { RvDbSampleLineStyle::rxInit(); }},
     {u"RvDbSampleLine", +[] { RvDbSampleLine::rxInit(); }},
     {u"RvDbCrossSectionSource", +[] { RvDbCrossSectionSource::rxInit(); }},
     {u"RvDbSections", +[] { RvDbSections::rxInit(); }},
@@ -46,6 +49,7 @@ const RvScModuleClass kSectionClasses[] = {
     {u"RvDbSectionView", +[] { RvDbSectionView::rxInit(); }},
     {u"RvDbSettingsSection", +[] { RvDbSettingsSection::rxInit(); }},
     {u"RvDbCrossSectionLabelSet", +[] { RvDbCrossSectionLabelSet::rxInit(); }},
+    {u"RvDbSectionViewLabel", +[] { RvDbSectionViewLabel::rxInit(); }},
 };
 }  // namespace
 
@@ -67,9 +71,13 @@ CString rvscRegistrationText(const CString& application, const CString& caption,
 void rvSectionInitClasses() {
   for (const RvScModuleClass& cls : kSectionClasses) cls.init();
   acrxBuildClassHierarchy();
+  RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementOffsetElevation, &rvscSectionViewConvertLocation);
+  RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementGradeOE, &rvscSectionViewConvertLocation);
 }
 
 void rvSectionRemoveClasses() {
+  // The converter lives in this module's code: it must not stay registered once the module is gone.
+  RvStPlacement::removePlacementConvertLocationFunc(&rvscSectionViewConvertLocation);
   for (auto it = std::rbegin(kSectionClasses); it != std::rend(kSectionClasses); ++it) {
     if (AcRxClass* cls = acrxFindClass(it->name)) deleteAcRxClass(cls);
   }

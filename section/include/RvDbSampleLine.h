@@ -13,6 +13,7 @@
 // still answer from the plan polyline of its last valid computation. -1e20 is the no-value marker, the
 // point (-1e20, -1e20) the no-point marker.
 #include <memory>
+#include <vector>
 
 #include "RvDbStyleEntity.h"
 #include "RvRsProjectionSection.h"
@@ -20,6 +21,7 @@
 #include "RvScTypes.h"
 #include "acarray.h"
 #include "dbcurve.h"
+#include "dbgrip.h"
 #include "dbidar.h"
 #include "dbpl.h"
 #include "gept2dar.h"
@@ -32,6 +34,12 @@ class RvDbCrossSection;
 class RvDbSections;
 class RvDbSectionView;
 class RvStFeatureData;
+class AcDbDimData;
+class AcDbGripData;
+class COleVariant;
+class RvDbLabelStyle;
+class RvRsLabelEntity;
+class RvStValue;
 
 class RvDbSampleLine : public RvDbStyleEntity {
 public:
@@ -254,9 +262,54 @@ public:
   Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const;
   void getEcs(AcGeMatrix3d& retVal) const override;
 
+  // ---- grips ----
+  // What a grip of the line stands for: kind 0 station, 1 crossing point, 2 left width, 3 right width,
+  // 4 a point of the geometry polyline (its index; -1 for the others), where it was given, the
+  // direction of the alignment there (turned by the crossing angle less a right angle for the width
+  // grips) and its dynamic dimension, made by the host's dimension function.
+  struct GripRecord {
+    Adesk::Int32 kind = 0;
+    Adesk::Int32 index = -1;
+    AcGePoint2d point;
+    AcGeVector2d direction;
+    AcDbDimData* dimension = nullptr;
+    double dimensionScale = 1.0;
+  };
+  int gripRecordCount() const { return static_cast<int>(mGrips.size()); }
+  // The aligned dimension of a width grip, from the crossing point to the grip, showing the stored width.
+  static void dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                    AcDbDimDataPtrArray& dimData);
+  // A typed width: stored, the line recomputed; the offset is given back unchanged.
+  static AcGeVector3d dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double newValue,
+                                          const AcGeVector3d& offset);
+
+  // ---- plan label ----
+  // The line whose values the label style shows, while its label is drawn; null outside.
+  static const RvDbSampleLine* layout_line;
+  // Empties the feature data, installs the three callbacks and declares the values and locations of
+  // sample-line labels, then attaches the expressions of their style type.
+  static void connectToLabelStyleDataLine(RvStFeatureData& data);
+  static void disconnectFromLabelStyle(RvDbLabelStyle* style);
+  // 1 when answered; 0 (untouched) without a labelled line, for a name or code of neither list, and for
+  // a station without sections root or alignment.
+  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+
 protected:
+  // The line, its vertices, its crossing and its sample points through the line style's components;
+  // the label in a plan view. False, nothing drawn, for a line that is not valid or a style that does
+  // not open.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   void subList() const override;
+  // The grips of the line's geometry; eNotImplementedYet (1) without an alignment that opens.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  // eNotImplementedYet (1) without alignment or when no grip changed anything.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
   // The insertion snap answers the crossing point; every other mode the plan polyline's snaps.
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
@@ -324,4 +377,6 @@ private:
   AcDbObjectIdArray mVolumeSections;
   AcDbObjectId mGeologyExtendedDataId;
   std::unique_ptr<RvRsProjectionSectionSet> mProjectionSet;
+  // The records of the grips handed out, until the host deletes the grips.
+  mutable std::vector<std::unique_ptr<GripRecord>> mGrips;
 };

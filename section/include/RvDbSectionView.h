@@ -17,7 +17,11 @@
 #include "RvRsSectionViewIntertrack.h"
 #include "RvRsSectionViewLabelSet.h"
 #include "RvRsSectionViewProjection.h"
+#include <memory>
+#include <vector>
+
 #include "acarray.h"
+#include "dbsubeid.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
 #include "guiddef.h"
@@ -187,6 +191,28 @@ public:
   // is none of the three.
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
 
+  // ---- editing ----
+  // What a grip the view hands out stands for: its kind (0 position; 1, 2, 4, 5 the lower left, lower
+  // right, upper left and upper right corners; 6 an offset-elevation label's point; 8, 9, 10 a grade
+  // label's start, middle and end; 11 an intertrack dimension's middle point), the label or intertrack
+  // index, the drawing point an intertrack grip was given at, and the subentity (empty for the grid).
+  struct GripRecord {
+    Adesk::Int32 kind = 0;
+    Adesk::Int32 index = 0;
+    AcGePoint3d point;
+    AcDbFullSubentPath path;
+  };
+  int gridGripRecordCount() const { return static_cast<int>(mGridGrips.size()); }
+  int subentGripRecordCount() const { return static_cast<int>(mSubentGrips.size()); }
+  // The glyph code of a grip kind; -1 for a kind without glyph.
+  static int gripGlyph(int kind);
+  // The labels, the marks of other alignments, the intertrack dimensions and the bands (lower, then
+  // upper) as new plain entities the caller owns; with hide not 0 the labels are made invisible and
+  // the marks, dimensions and bands switched off afterwards. True.
+  bool modelLabels(AcArray<void*>& entities, int hide) override;
+  // The subentity marker of label k (k < label count) or of intertrack dimension k - label count.
+  static Adesk::GsMarker subentMarker(int k) { return -(k + 1); }
+
   // ---- filing ----
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // Versions 1 to 3; a newer one is refused with eMakeMeProxy (301). A refused read leaves the view's
@@ -202,7 +228,51 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   AcRxClass* styleKind() const override;
 
+  // The grid's five grips, unless the view belongs to a project that is not the current one (1).
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  // Moves the position or a corner; a corner on the wrong side of the centre or a maximum below the
+  // datum is ignored. The datum never moves.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+  // Labels and intertrack dimensions are class subentities with negative markers.
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                 double curViewUnitSize, int gripSize, const AcGeVector3d& curViewDir,
+                                                 int bitflags) const override;
+  // Points moved outside the grid are refused silently; two grips of one kind and index move once.
+  Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                   const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                   int bitflags) override;
+  void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override;
+  // Removes the intertrack dimensions and erases the labels addressed, highest indices first.
+  Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  // The snap segment of this marker against the other entity.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  // The grid's diagonal; bands are not included.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Only the position is transformed: the grid neither turns nor changes its size.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+
 private:
+  Acad::ErrorStatus projectAccess() const;
+  Acad::ErrorStatus intersect(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane* plane,
+                              AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                              Adesk::GsMarker otherGsMarker) const;
   struct Fields;
   struct FiledSets;
   void assignFields(Fields& fields);
@@ -244,4 +314,7 @@ private:
   // Refilled at each full draw, filed as they stand.
   AcArray<AcGePoint2d> mSnapStarts;
   AcArray<AcGePoint2d> mSnapEnds;
+  // The records of the grips handed out, until the host deletes the grips.
+  mutable std::vector<std::unique_ptr<GripRecord>> mGridGrips;
+  mutable std::vector<std::unique_ptr<GripRecord>> mSubentGrips;
 };

@@ -7,6 +7,7 @@
 #include "RvDbCrossSection.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSectionView.h"
+#include "RvScGripCallbacks.h"
 #include "dbgrip.h"
 #include "dbpl.h"
 #include "geblok2d.h"
@@ -22,18 +23,6 @@ constexpr Acad::ErrorStatus kNoAnswer = Acad::eNotImplementedYet;
 
 using Record = RvDbCrossSection::GripRecord;
 
-AcDbGripOperations::ReturnValue gripHot(AcDbGripData*, const AcDbObjectId&, int) { return AcDbGripOperations::eOk; }
-AcDbGripOperations::ReturnValue gripHover(AcDbGripData*, const AcDbObjectId&, int) {
-  return AcDbGripOperations::eOk;
-}
-AcDbGripOperations::ReturnValue gripRightClick(AcDbGripDataPtrArray&, const AcDbObjectId&, const ACHAR*&,
-                                               ContextMenuItemIndexPtr&) {
-  return AcDbGripOperations::eOk;
-}
-void gripOpStatus(AcDbGripData*, const AcDbObjectId&, AcDbGripOperations::GripStatus) {}
-void gripViewportDraw(AcDbGripData*, AcGiViewportDraw*, const AcDbObjectId&, AcDbGripOperations::DrawType,
-                      AcGePoint3d*, int) {}
-const ACHAR* gripToolTip(AcDbGripData*) { return nullptr; }
 bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entity,
                    AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
   const auto* record = grip != nullptr ? static_cast<const Record*>(grip->appData()) : nullptr;
@@ -43,10 +32,7 @@ bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& 
 }
 
 AcDbGripData* newGrip(const AcGePoint3d& point, Record* record) {
-  auto* grip = new AcDbGripData(point, record, &gripHot, &gripHover, &gripWorldDraw, &gripViewportDraw,
-                                &gripOpStatus, &gripToolTip);
-  grip->setRtClk(&gripRightClick);
-  return grip;
+  return rvscgrip::make(point, record, &gripWorldDraw);
 }
 
 RvDbSectionView* openView(const AcDbObjectId& id) {

@@ -12,6 +12,7 @@
 #include "RvPfObjectsApp.h"
 #include "RvScFiling.h"
 #include "RvScNames.h"
+#include "RvScViewLabelValues.h"
 #include "RvStFeatureData.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -272,13 +273,12 @@ constexpr const ACHAR* kGrLength = u"Длина уклона";
 constexpr const ACHAR* kGrDifference12 = u"Разность отметок Точка 1 - Точка 2";
 constexpr const ACHAR* kGrDifference21 = u"Разность отметок Точка 2 - Точка 1";
 
-// The location codes of the two kinds.
-constexpr unsigned int kLocationInsertion = 60;
-constexpr unsigned int kLocationStart = 62;
-constexpr unsigned int kLocationMiddle = 63;
-constexpr unsigned int kLocationEnd = 64;
-constexpr unsigned int kLocationSection1 = 65;
-constexpr unsigned int kLocationSection2 = 66;
+using rvscviewlabel::kLocationEnd;
+using rvscviewlabel::kLocationInsertion;
+using rvscviewlabel::kLocationMiddle;
+using rvscviewlabel::kLocationSection1;
+using rvscviewlabel::kLocationSection2;
+using rvscviewlabel::kLocationStart;
 
 struct ScLabelValue {
   int kind;
@@ -287,24 +287,112 @@ struct ScLabelValue {
 struct ScLabelLocation {
   const ACHAR* name;
   unsigned int code;
+  bool insertion;
 };
 
-void scConnectLabelStyle(RvDbLabelStyle* style, std::initializer_list<ScLabelValue> values,
-                         std::initializer_list<ScLabelLocation> locations) {
-  if (style == nullptr) return;
-  RvStFeatureData& data = style->featureData();
+void scDeclareLabelData(RvStFeatureData& data, rvscviewlabel::LocationFunc location, rvscviewlabel::ValueFunc get,
+                        rvscviewlabel::DirectionFunc direction, std::initializer_list<ScLabelValue> values,
+                        std::initializer_list<ScLabelLocation> locations, bool withAnchor) {
   data.removeAll();
-  data.setFeatureGetValueFunc(&RvRsSectionViewLabelSet::layout_FeatureGetValue);
-  data.setFeatureGetLocationFunc(&RvRsSectionViewLabelSet::layout_FeatureGetLocation);
-  data.setFeatureGetDirectionFunc(&RvRsSectionViewLabelSet::layout_FeatureGetDirection);
+  data.setFeatureGetValueFunc(get);
+  data.setFeatureGetLocationFunc(location);
+  data.setFeatureGetDirectionFunc(direction);
   for (const ScLabelValue& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
-  for (const ScLabelLocation& location : locations) data.locationAppend(location.name, location.code, false);
+  for (const ScLabelLocation& place : locations) {
+    // The label entities' default location is the insertion point (or the anchor of a grade label);
+    // the records of older drawings declared none.
+    if (place.code == rvscviewlabel::kLocationAnchor && !withAnchor) continue;
+    data.locationAppend(place.name, place.code, withAnchor && place.insertion);
+  }
 }
 
-// The elevation at the record's position offset of the section of the view's sample line with the
-// name; -1e20 when the view has no line, the line or the section does not open, or the section gives
-// none there.
-double scSectionElevation(const RvDbSectionView* view, const CString& name, double offset) {
+AcDbDatabase* scWorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+
+int scViewLabelAnswer(COleVariant& value, double number) {
+  value = COleVariant(number);
+  return 1;
+}
+
+int scViewLabelAnswer(COleVariant& value, const CString& text) {
+  value = COleVariant(text);
+  return 1;
+}
+
+int scOffsetElevationValue(const rvscviewlabel::Subject& label, const RvDbSectionView* view, const CString& name,
+                           COleVariant& value) {
+  const AcGePoint2d position = label.position;
+  if (name == kOeOffset) return scViewLabelAnswer(value, position.x);
+  if (name == kOeElevation) return scViewLabelAnswer(value, position.y);
+  if (name == kOeName1) return scViewLabelAnswer(value, label.sectionName1);
+  if (name == kOeName2) return scViewLabelAnswer(value, label.sectionName2);
+  const bool first = name == kOeElevation1, second = name == kOeElevation2;
+  if (first || second) {
+    const double elevation =
+        rvscviewlabel::sectionElevation(view, first ? label.sectionName1 : label.sectionName2, position.x);
+    return elevation == RvSc::kNoValue ? 0 : scViewLabelAnswer(value, elevation);
+  }
+  if (name == kOeDifference12 || name == kOeDifference21) {
+    const double e1 = rvscviewlabel::sectionElevation(view, label.sectionName1, position.x);
+    const double e2 = rvscviewlabel::sectionElevation(view, label.sectionName2, position.x);
+    if (e1 == RvSc::kNoValue || e2 == RvSc::kNoValue) return 0;
+    const double r1 = rvstRoundSectionElevation(e1, scWorkingDatabase());
+    const double r2 = rvstRoundSectionElevation(e2, scWorkingDatabase());
+    return scViewLabelAnswer(value, name == kOeDifference12 ? r1 - r2 : r2 - r1);
+  }
+  if (name == kOeGeology) {
+    AcDbObjectId geology;
+    if (view != nullptr) {
+      AcDbObjectPointer<RvDbSampleLine> line(view->sampleLineId(), AcDb::kForRead);
+      if (line.openStatus() == Acad::eOk) geology = line->geologyExtendedDataId();
+    }
+    return scViewLabelAnswer(value, rvpfGeologyElementNameByPointForSection(geology, position,
+                                                                   const_cast<RvDbSectionView*>(view)));
+  }
+  return 0;
+}
+
+int scGradeValue(const rvscviewlabel::Subject& label, const CString& name, COleVariant& value) {
+  const AcGePoint2d start = label.start, end = label.end;
+  if (name == kGrOffset1) return scViewLabelAnswer(value, start.x);
+  if (name == kGrElevation1) return scViewLabelAnswer(value, start.y);
+  if (name == kGrOffset2) return scViewLabelAnswer(value, end.x);
+  if (name == kGrElevation2) return scViewLabelAnswer(value, end.y);
+  if (name == kGrHorizontal) return scViewLabelAnswer(value, end.x - start.x);
+  if (name == kGrLength) return scViewLabelAnswer(value, start.distanceTo(end));
+  if (name == kGrGrade) {
+    // Two points at one offset have no grade.
+    const double run = end.x - start.x;
+    if (run == 0.0) return 0;
+    const double rise = rvstRoundSectionGradeElevation(end.y, scWorkingDatabase()) -
+                        rvstRoundSectionGradeElevation(start.y, scWorkingDatabase());
+    return scViewLabelAnswer(value, rise / run);
+  }
+  if (name == kGrDifference12 || name == kGrDifference21) {
+    const double r1 = rvstRoundSectionElevation(start.y, scWorkingDatabase());
+    const double r2 = rvstRoundSectionElevation(end.y, scWorkingDatabase());
+    return scViewLabelAnswer(value, name == kGrDifference12 ? r1 - r2 : r2 - r1);
+  }
+  return 0;
+}
+
+AcGePoint2d scFlat(const AcGePoint3d& point) { return AcGePoint2d(point.x, point.y); }
+
+rvscviewlabel::Subject scSubjectOf(const RvRsSectionViewLabel& record) {
+  rvscviewlabel::Subject subject;
+  subject.type = record.type();
+  subject.position = record.positionOE();
+  subject.start = record.startOE();
+  subject.end = record.endOE();
+  subject.sectionName1 = record.sectionCode1();
+  subject.sectionName2 = record.sectionCode2();
+  return subject;
+}
+
+}  // namespace
+
+namespace rvscviewlabel {
+
+double sectionElevation(const RvDbSectionView* view, const CString& name, double offset) {
   if (view == nullptr || view->sampleLineId().isNull()) return RvSc::kNoValue;
   AcDbObjectPointer<RvDbSampleLine> line(view->sampleLineId(), AcDb::kForRead);
   if (line.openStatus() != Acad::eOk) return RvSc::kNoValue;
@@ -313,108 +401,63 @@ double scSectionElevation(const RvDbSectionView* view, const CString& name, doub
   return section->elevationAt(offset);
 }
 
-AcDbDatabase* scWorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
-
-int scAnswer(COleVariant& value, double number) {
-  value = COleVariant(number);
-  return 1;
+int value(const Subject& label, const RvDbSectionView* view, const CString& name, COleVariant& value) {
+  switch (label.type) {
+    case RvSc::kStyleViewLabelOffsetElevation: return scOffsetElevationValue(label, view, name, value);
+    case RvSc::kStyleViewLabelGrade: return scGradeValue(label, name, value);
+    default: return 0;
+  }
 }
 
-int scAnswer(COleVariant& value, const CString& text) {
-  value = COleVariant(text);
-  return 1;
+void declareOffsetElevation(RvStFeatureData& data, LocationFunc location, ValueFunc get, DirectionFunc direction,
+                            bool withAnchor) {
+  scDeclareLabelData(data, location, get, direction,
+                     {{kScLabelDistanceKind, kOeOffset},
+                      {kScLabelElevationKind, kOeElevation},
+                      {kScLabelStringKind, kOeName1},
+                      {kScLabelElevationKind, kOeElevation1},
+                      {kScLabelStringKind, kOeName2},
+                      {kScLabelElevationKind, kOeElevation2},
+                      {kScLabelElevationKind, kOeDifference12},
+                      {kScLabelElevationKind, kOeDifference21},
+                      {kScLabelStringKind, kOeGeology}},
+                     {{u"Точка вставки", kLocationInsertion, true},
+                      {u"Сечение 1", kLocationSection1, false},
+                      {u"Сечение 2", kLocationSection2, false}},
+                     withAnchor);
 }
 
-int scOffsetElevationValue(const RvRsSectionViewLabel& label, const RvDbSectionView* view, const CString& name,
-                           COleVariant& value) {
-  const AcGePoint2d position = label.positionOE();
-  if (name == kOeOffset) return scAnswer(value, position.x);
-  if (name == kOeElevation) return scAnswer(value, position.y);
-  if (name == kOeName1) return scAnswer(value, label.sectionCode1());
-  if (name == kOeName2) return scAnswer(value, label.sectionCode2());
-  const bool first = name == kOeElevation1, second = name == kOeElevation2;
-  if (first || second) {
-    const double elevation = scSectionElevation(view, first ? label.sectionCode1() : label.sectionCode2(), position.x);
-    return elevation == RvSc::kNoValue ? 0 : scAnswer(value, elevation);
-  }
-  if (name == kOeDifference12 || name == kOeDifference21) {
-    const double e1 = scSectionElevation(view, label.sectionCode1(), position.x);
-    const double e2 = scSectionElevation(view, label.sectionCode2(), position.x);
-    if (e1 == RvSc::kNoValue || e2 == RvSc::kNoValue) return 0;
-    const double r1 = rvstRoundSectionElevation(e1, scWorkingDatabase());
-    const double r2 = rvstRoundSectionElevation(e2, scWorkingDatabase());
-    return scAnswer(value, name == kOeDifference12 ? r1 - r2 : r2 - r1);
-  }
-  if (name == kOeGeology) {
-    AcDbObjectId geology;
-    if (view != nullptr) {
-      AcDbObjectPointer<RvDbSampleLine> line(view->sampleLineId(), AcDb::kForRead);
-      if (line.openStatus() == Acad::eOk) geology = line->geologyExtendedDataId();
-    }
-    return scAnswer(value, rvpfGeologyElementNameByPointForSection(geology, position,
-                                                                   const_cast<RvDbSectionView*>(view)));
-  }
-  return 0;
+void declareGrade(RvStFeatureData& data, LocationFunc location, ValueFunc get, DirectionFunc direction,
+                  bool withAnchor) {
+  scDeclareLabelData(data, location, get, direction,
+                     {{kScLabelDistanceKind, kGrOffset1},
+                      {kScLabelElevationKind, kGrElevation1},
+                      {kScLabelDistanceKind, kGrOffset2},
+                      {kScLabelElevationKind, kGrElevation2},
+                      {kScLabelGradeKind, kGrGrade},
+                      {kScLabelDistanceKind, kGrHorizontal},
+                      {kScLabelDistanceKind, kGrLength},
+                      {kScLabelElevationKind, kGrDifference12},
+                      {kScLabelElevationKind, kGrDifference21}},
+                     {{u"Начальная точка", kLocationStart, false},
+                      {u"Середина отрезка", kLocationMiddle, false},
+                      {u"Конечная точка", kLocationEnd, false},
+                      {u"Точка привязки", kLocationAnchor, true}},
+                     withAnchor);
 }
 
-int scGradeValue(const RvRsSectionViewLabel& label, const CString& name, COleVariant& value) {
-  const AcGePoint2d start = label.startOE(), end = label.endOE();
-  if (name == kGrOffset1) return scAnswer(value, start.x);
-  if (name == kGrElevation1) return scAnswer(value, start.y);
-  if (name == kGrOffset2) return scAnswer(value, end.x);
-  if (name == kGrElevation2) return scAnswer(value, end.y);
-  if (name == kGrHorizontal) return scAnswer(value, end.x - start.x);
-  if (name == kGrLength) return scAnswer(value, start.distanceTo(end));
-  if (name == kGrGrade) {
-    // Two points at one offset have no grade.
-    const double run = end.x - start.x;
-    if (run == 0.0) return 0;
-    const double rise = rvstRoundSectionGradeElevation(end.y, scWorkingDatabase()) -
-                        rvstRoundSectionGradeElevation(start.y, scWorkingDatabase());
-    return scAnswer(value, rise / run);
-  }
-  if (name == kGrDifference12 || name == kGrDifference21) {
-    const double r1 = rvstRoundSectionElevation(start.y, scWorkingDatabase());
-    const double r2 = rvstRoundSectionElevation(end.y, scWorkingDatabase());
-    return scAnswer(value, name == kGrDifference12 ? r1 - r2 : r2 - r1);
-  }
-  return 0;
-}
-
-AcGePoint2d scFlat(const AcGePoint3d& point) { return AcGePoint2d(point.x, point.y); }
-
-}  // namespace
+}  // namespace rvscviewlabel
 
 void RvRsSectionViewLabelSet::connectToLabelStyleOffsetElevation(RvDbLabelStyle* style) {
-  scConnectLabelStyle(style,
-                      {{kScLabelDistanceKind, kOeOffset},
-                       {kScLabelElevationKind, kOeElevation},
-                       {kScLabelStringKind, kOeName1},
-                       {kScLabelElevationKind, kOeElevation1},
-                       {kScLabelStringKind, kOeName2},
-                       {kScLabelElevationKind, kOeElevation2},
-                       {kScLabelElevationKind, kOeDifference12},
-                       {kScLabelElevationKind, kOeDifference21},
-                       {kScLabelStringKind, kOeGeology}},
-                      {{u"Точка вставки", kLocationInsertion},
-                       {u"Сечение 1", kLocationSection1},
-                       {u"Сечение 2", kLocationSection2}});
+  if (style == nullptr) return;
+  rvscviewlabel::declareOffsetElevation(style->featureData(), &layout_FeatureGetLocation, &layout_FeatureGetValue,
+                                        &layout_FeatureGetDirection, false);
 }
 
 void RvRsSectionViewLabelSet::connectToLabelStyleGrade(RvDbLabelStyle* style) {
-  scConnectLabelStyle(style,
-                      {{kScLabelDistanceKind, kGrOffset1},
-                       {kScLabelElevationKind, kGrElevation1},
-                       {kScLabelDistanceKind, kGrOffset2},
-                       {kScLabelElevationKind, kGrElevation2},
-                       {kScLabelGradeKind, kGrGrade},
-                       {kScLabelDistanceKind, kGrHorizontal},
-                       {kScLabelDistanceKind, kGrLength},
-                       {kScLabelElevationKind, kGrDifference12},
-                       {kScLabelElevationKind, kGrDifference21}},
-                      {{u"Начальная точка", kLocationStart},
-                       {u"Середина отрезка", kLocationMiddle},
-                       {u"Конечная точка", kLocationEnd}});
+  if (style == nullptr) return;
+  rvscviewlabel::declareGrade(style->featureData(), &layout_FeatureGetLocation, &layout_FeatureGetValue,
+                              &layout_FeatureGetDirection, false);
 }
 
 void RvRsSectionViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
@@ -424,11 +467,7 @@ void RvRsSectionViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
 int RvRsSectionViewLabelSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
   const RvRsSectionViewLabel* label = layout_data.label;
   if (label == nullptr) return 0;
-  switch (label->type()) {
-    case RvSc::kStyleViewLabelOffsetElevation: return scOffsetElevationValue(*label, layout_data.view, name, value);
-    case RvSc::kStyleViewLabelGrade: return scGradeValue(*label, name, value);
-    default: return 0;
-  }
+  return rvscviewlabel::value(scSubjectOf(*label), layout_data.view, name, value);
 }
 
 int RvRsSectionViewLabelSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
@@ -445,7 +484,7 @@ int RvRsSectionViewLabelSet::layout_FeatureGetLocation(unsigned int code, AcGePo
     case kLocationSection2: {
       const double offset = label->positionOE().x;
       const CString& name = code == kLocationSection1 ? label->sectionCode1() : label->sectionCode2();
-      const double elevation = scSectionElevation(view, name, offset);
+      const double elevation = rvscviewlabel::sectionElevation(view, name, offset);
       if (elevation == RvSc::kNoValue) return 0;
       point = scFlat(view->transToAcad(offset, elevation));
       return 1;

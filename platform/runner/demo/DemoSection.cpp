@@ -26,8 +26,10 @@
 #include "RvDbCrossSectionSource.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbSampleLine.h"
+#include "RvDbSampleLineStyle.h"
 #include "RvDbSections.h"
 #include "RvDbSectionView.h"
+#include "RvDbSectionViewLabel.h"
 #include "RvDbSectionViewStyle.h"
 #include "RvDemoCommands.h"
 #include "RvRsLabelEntity.h"
@@ -70,6 +72,15 @@ void demoSampleLinesCommand() {
     acutPrintf(u"\nЛинии сечения не добавлены.");
     return;
   }
+  // The lines draw in plan through a sample-line style of their own.
+  auto* lineStyle = new RvDbSampleLineStyle;
+  lineStyle->setName(u"Стандартный");
+  AcDbObjectId lineStyleId;
+  if (db->addAcDbObject(lineStyleId, lineStyle) != Acad::eOk) {
+    delete lineStyle;
+  } else {
+    lineStyle->close();
+  }
   const double length = alignment->plan().length();
   int number = 1;
   for (double station = kDemoLineStep; station < length; station += kDemoLineStep) {
@@ -80,6 +91,7 @@ void demoSampleLinesCommand() {
     line->setIsDynamicName(true);
     line->setNameContent(kDemoLineName);
     line->setSectionsId(rootId);
+    line->setStyleId(lineStyleId);
     const AcDbObjectId lineId = rvDemoAppend(db, line);
     AcDbObjectPointer<RvDbSampleLine> added(lineId, AcDb::kForWrite);
     if (added.openStatus() != Acad::eOk || !added->updateReferences(nullptr, alignment.object())) {
@@ -333,6 +345,11 @@ void demoSectionViewCommand() {
     acutPrintf(u"\n%s: ось или проекция не найдены.", view->name().GetString());
     return;
   }
+  // A grade label from the alignment's mark to the projection, listed in the view.
+  const AcGePoint2d from(mark->offset(), mark->elevation()), to(projection->offset(), projection->elevation());
+  const AcDbObjectId labelId = rvDemoAppend(
+      db, new RvDbSectionViewLabel(viewId, from, to, demoLabelStyle(db, kDemoElevationKind, u"Отметка Точки 2", 64)));
+  if (!labelId.isNull()) view->labelSet().append(labelId);
   acutPrintf(u"\n%s: ось на смещении %.2f м, отметка профиля %.2f м; проекция «%s» на смещении %.2f м, "
              u"отметка %.2f м.",
              view->name().GetString(), mark->offset(), mark->elevation(), projection->name().GetString(),

@@ -198,6 +198,9 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
     EXPECT_EQ(made.output.find(failure), std::string::npos) << failure;
   // The first line in a section view: the alignment's mark on the axis, the point's projection 10 m right.
   EXPECT_EQ(drawing.count("RvDbSectionView"), 1);
+  // A grade label between the two in the view; the sample lines' style.
+  EXPECT_EQ(drawing.count("RvDbSectionViewLabel"), 1);
+  EXPECT_EQ(drawing.count("RvDbSampleLineStyle"), 1);
   EXPECT_NE(made.output.find("Сечение ПК 1+00.00: ось на смещении 0.00 м"), std::string::npos) << made.output;
   EXPECT_NE(made.output.find("проекция «Опора» на смещении 10.00 м"), std::string::npos) << made.output;
   // The pad's four corners and the grade of its west side: 0.5 m over 25 m of ground.
