@@ -267,6 +267,8 @@ protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   // Only the position is transformed: the grid neither turns nor changes its size.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The view lies in the drawing's plane.
+  Adesk::Boolean isPlanar() const override { return true; }
 
 private:
   Acad::ErrorStatus projectAccess() const;

@@ -19,8 +19,8 @@ public:
 
   virtual Adesk::Boolean isClosed() const;
   virtual Adesk::Boolean isPeriodic() const;
-  virtual Adesk::Boolean isPlanar() const { return true; }
-  virtual Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const;
+  Adesk::Boolean isPlanar() const override { return true; }
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const override;
 
   virtual Acad::ErrorStatus getStartParam(double& param) const;
   virtual Acad::ErrorStatus getEndParam(double& param) const;

@@ -534,6 +534,12 @@ public:
   // keeps its data in the plane of its normal (circles, arcs, lightweight and 2D polylines), whose
   // system follows the arbitrary axis rule.
   virtual void getEcs(AcGeMatrix3d& retVal) const;
+  // Whether the entity lies in one plane, and that plane; an entity of no plane of its own answers false
+  // and eNotApplicable (curves answer from their geometry).
+  virtual Adesk::Boolean isPlanar() const { return false; }
+  virtual Acad::ErrorStatus getPlane(AcGePlane& /*plane*/, AcDb::Planarity& /*type*/) const {
+    return Acad::eNotApplicable;
+  }
 
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const { return subGetGeomExtents(extents); }
   Acad::ErrorStatus explode(AcDbVoidPtrArray& entitySet) const { return subExplode(entitySet); }

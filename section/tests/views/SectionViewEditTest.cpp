@@ -405,6 +405,9 @@ TEST_F(SectionViewEdit, IntersectionsExtentsAndTransformation) {
   EXPECT_EQ(view->leftOffset(), -10.0);
   ASSERT_EQ(view->getGeomExtents(extents = AcDbExtents()), Acad::eOk);
   EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(-150, 100, 0)));
+  // Asked through the host's entity, the view lies in one plane.
+  const AcDbEntity* asEntity = view.object();
+  EXPECT_TRUE(asEntity->isPlanar());
 }
 
 // While a subentity grip drags, only the dragged intertrack dimensions are drawn; the whole view dragged
