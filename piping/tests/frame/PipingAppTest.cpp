@@ -45,7 +45,7 @@ TEST_F(PipingApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   app().RegisterDatabaseObjects();
   EXPECT_TRUE(acrxServiceIsRegistered(kRvPipingService));
   app().UnregisterDatabaseObjects();
-  for (const ACHAR* name : {u"RvDbNet", u"RvDbNetTrench", u"RvDbNetTrenchTableStyle", u"RvDbNetworkStyle",
+  for (const ACHAR* name : {u"RvDbNet", u"RvDbExtensionLine", u"RvDbNetTrench", u"RvDbNetTrenchTableStyle", u"RvDbNetworkStyle",
                             u"RvDbNetworkLabel", u"RvDbNetworkLabelSet", u"RvDbSettingsNetwork"}) {
     EXPECT_EQ(acrxFindClass(name), nullptr) << rv::toUtf8(name);
   }

@@ -85,6 +85,8 @@ TEST(PipingRegistration, TheModuleClassesAreRegistered) {
     RvNt::RegistrationSeparator separator;
   } classes[] = {
       {u"RvDbNet", u"RvDbCurve", u"RVDBNET", 3071, u"Object of RvDbNet", RvNt::kSeparatorTabsBlank},
+      {u"RvDbExtensionLine", u"RvDbEntity", u"RVDBEXTENSIONLINE", 3071, u"Object of RvDbExtensionLine",
+       RvNt::kSeparatorTabs},
       {u"RvDbNetTrench", u"RvDbEntity", u"RVDBNETTRENCH", 3071, u"Object of RvDbNetTrench", RvNt::kSeparatorTabs},
       {u"RvDbNetTrenchTableStyle", u"RvDbTableStyle", u"RVDBNETTRENCHTABLESTYLE", 3071,
        u"Object of RvDbNetTrenchTableStyle", RvNt::kSeparatorTabs},
