@@ -95,6 +95,8 @@ protected:
   bool getSecondPoint(AcGePoint3d& point) const;
 
 private:
+  Acad::ErrorStatus readDxfRecord(AcDbDxfFiler* filer);
+
   struct Fields {
     AcGePoint3d basePoint;
     AcGePoint3d crossPoint;

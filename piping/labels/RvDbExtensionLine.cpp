@@ -563,6 +563,19 @@ Acad::ErrorStatus RvDbExtensionLine::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus RvDbExtensionLine::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
+  // The host's reader takes its groups one by one: a record refused further on must not leave the line
+  // with some of them, so the line comes back as it was.
+  AcDbBinaryDwgFiler before(AcDb::kFileFiler, filer->database());
+  dwgOutFields(&before);
+  const Acad::ErrorStatus es = readDxfRecord(filer);
+  if (es != Acad::eOk) {
+    AcDbBinaryDwgFiler back(before.data(), before.size(), AcDb::kFileFiler, filer->database());
+    dwgInFields(&back);
+  }
+  return es;
+}
+
+Acad::ErrorStatus RvDbExtensionLine::readDxfRecord(AcDbDxfFiler* filer) {
   if (const Acad::ErrorStatus es = RvDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
   if (!filer->atSubclassData(kExtensionLineDxfSubclass)) return Acad::eBadDxfSequence;
   resbuf rb;
