@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "RvDbExtensionLine.h"
 #include "RvDbNet.h"
 #include "RvDbNetTrench.h"
 #include "RvDbNetTrenchTableStyle.h"
@@ -22,6 +23,7 @@ struct RvNtModuleClass {
 };
 const RvNtModuleClass kPipingClasses[] = {
     {u"RvDbNet", +[] { RvDbNet::rxInit(); }},
+    {u"RvDbExtensionLine", +[] { RvDbExtensionLine::rxInit(); }},
     {u"RvDbNetTrench", +[] { RvDbNetTrench::rxInit(); }},
     {u"RvDbNetTrenchTableStyle", +[] { RvDbNetTrenchTableStyle::rxInit(); }},
     {u"RvDbNetworkStyle", +[] { RvDbNetworkStyle::rxInit(); }},

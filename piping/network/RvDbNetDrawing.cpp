@@ -3,6 +3,7 @@
 // annotations, and the UCS rotation of the inscriptions.
 #include <memory>
 
+#include "RvDbExtensionLine.h"
 #include "RvDbNet.h"
 #include "RvNtDrawing.h"
 #include "RvNtNetDrawer.h"
@@ -23,10 +24,15 @@ constexpr double kInnerAnnotationLength = 22.0;
 constexpr double kAnnotationParamStep = 1e-10;
 constexpr double kAnnotationStationFloor = 1e-10;
 
-// The entity that shows a station annotation: an extension line of the network annotations, with the
-// network's text style, its inclination automatic, text height 2.6 and space height 1.0. Null while the
-// module has no extension-line class; the annotations' texts and places stand without it.
-AcDbEntity* stationAnnotationEntity(const RvDbNet::StationAnnotation&) { return nullptr; }
+// The entity that shows a station annotation: an extension line with the network's text style, its
+// inclination automatic, text height 2.6 and space height 1.0.
+constexpr double kStationAnnotationTextHeight = 2.6;
+constexpr double kStationAnnotationSpaceHeight = 1.0;
+AcDbEntity* stationAnnotationEntity(const RvDbNet::StationAnnotation& annotation, const CString& textStyle) {
+  return new RvDbExtensionLine(annotation.base, annotation.cross, annotation.firstText.GetString(),
+                               annotation.secondText.GetString(), false, textStyle.GetString(), true,
+                               kStationAnnotationTextHeight, kStationAnnotationSpaceHeight);
+}
 
 }  // namespace
 
@@ -141,7 +147,7 @@ int RvDbNet::createStationObjects(AcArray<AcDbEntity*>& entities) const {
   std::vector<StationAnnotation> annotations;
   stationAnnotations(annotations);
   for (const StationAnnotation& annotation : annotations)
-    if (AcDbEntity* made = stationAnnotationEntity(annotation)) entities.append(made);
+    if (AcDbEntity* made = stationAnnotationEntity(annotation, textStyle())) entities.append(made);
   return 1;
 }
 

@@ -61,7 +61,7 @@ Acad::ErrorStatus RvDbNet::subMoveGripPointsAt(const AcDbIntArray& indices, cons
   // An offset that is no vector would put every moved point nowhere.
   if (!finiteGripOffset(offset)) return Acad::eInvalidInput;
   m_strCurrentNet = mUniqueName;
-  if (const RvNtGripFixTypeGetFunc fixTypeOf = rvntObjectsApp()->gripFixTypeGetFunc()) {
+  if (const RvNtGripFixTypeGetFunc fixTypeOf = rvntGripFixTypeGetFunc()) {
     GripFixType type = kGripFixNone;
     if (fixTypeOf(m_strCurrentNet, &type) != 0) m_eGripFixType = type;
   }
@@ -265,7 +265,7 @@ void RvDbNet::applyGripFixType(int k) {
       break;
     }
     case kGripFixGroundDepth: {
-      const RvNtElevationAtPointFunc groundAt = rvntObjectsApp()->elevationAtPoint();
+      const RvNtElevationAtPointFunc groundAt = rvntElevationAtPoint();
       const RvDbVertex* v = vertex(k);
       const AcGePoint2d at = gripPlanPoint(mPolyline, k);
       double ground = 0.0;

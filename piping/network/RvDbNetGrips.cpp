@@ -201,7 +201,7 @@ Acad::ErrorStatus RvDbNet::subGetGripPoints(AcDbGripDataPtrArray& grips, double,
     auto* data = new AcDbGripData(points[i], info.get(), nullptr, nullptr, grip_worldDraw, nullptr, nullptr, nullptr,
                                   dim_gripDimensionFunc, dim_gripDimensionFunc);
     if (info->ownerKind == kGripOwnerVertex) {
-      data->setRtClk(rvntObjectsApp()->rtClkHandler());
+      data->setRtClk(rvntRtClkHandler());
       data->setBitFlags(data->bitFlags() & ~kVertexGripClearedFlag);
       int index = -1;
       if (getVertexIndex(info->ownerId, index)) info->vertexIndex = index;

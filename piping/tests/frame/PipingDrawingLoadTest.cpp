@@ -3,7 +3,7 @@
 // newer drawing version is left as it is.
 #include <gtest/gtest.h>
 
-#include "RvNtDrawingLoad.h"
+#include "RvNtObjectsApp.h"
 #include "RvNtStyleManager.h"
 #include "RvStDrawingStorage.h"
 #include "StyleTreeSupport.h"
@@ -28,6 +28,7 @@ protected:
     rvstCheckDrawingStorage(db);
   }
   void TearDown() override {
+    if (RvNtDatabaseReactor* reactor = rvntObjectsApp()->databaseReactor()) reactor->detach(db);
     acDocManager->closeDocument(document);
     if (previous != nullptr) acDocManager->setCurDocument(previous);
   }
@@ -48,6 +49,12 @@ protected:
     record->setFromRbChain(*chain);
     acutRelRb(chain);
   }
+  // The host's drawing-load message, with the module initialised as the host does before.
+  void loadDrawing() {
+    ASSERT_NE(rvntObjectsApp(), nullptr);
+    rvntObjectsApp()->OnkInitAppMsg();
+    rvntObjectsApp()->acrxEntryPoint(AcRx::kLoadDwgMsg, nullptr);
+  }
   AcApDocument* document = nullptr;
   AcApDocument* previous = nullptr;
   AcDbDatabase* db = nullptr;
@@ -58,9 +65,13 @@ TEST_F(PipingDrawingLoad, AValidDrawingIsPreparedWithoutUndo) {
   ASSERT_TRUE(rvstIsDrawingValid(document));
   for (bool recording : {true, false}) {
     db->disableUndoRecording(!recording);
-    rvntPrepareLoadedDrawing();
+    loadDrawing();
     EXPECT_EQ(db->undoRecording(), recording);
   }
+  EXPECT_TRUE(rvntObjectsApp()->databaseReactor()->isAttached(db));
+  // The unload message detaches the reactor again.
+  rvntObjectsApp()->acrxEntryPoint(AcRx::kUnloadDwgMsg, nullptr);
+  EXPECT_FALSE(rvntObjectsApp()->databaseReactor()->isAttached(db));
   EXPECT_FALSE(manager.root(db).isNull());
   EXPECT_FALSE(manager.settings(db).isNull());
   EXPECT_FALSE(manager.styleStandard(RvNt::kStyleTrenchTableSummary, db).isNull());
@@ -70,8 +81,9 @@ TEST_F(PipingDrawingLoad, ADrawingOfANewerVersionIsLeftAlone) {
   setDrawingVersion(45);
   ASSERT_FALSE(rvstIsDrawingValid(document));
   const Adesk::UInt64 handle = rvntstyletest::nextHandle(*db);
-  rvntPrepareLoadedDrawing();
+  loadDrawing();
   EXPECT_TRUE(manager.root(db).isNull());
+  EXPECT_FALSE(rvntObjectsApp()->databaseReactor()->isAttached(db));
   EXPECT_EQ(rvntstyletest::nextHandle(*db), handle);
 }
 

@@ -2,8 +2,13 @@
 // classes are registered with their parents, DXF names, versions, proxy flags and registration texts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../../../platform/host/tests/rx/RunHostProgram.h"
 #include "../PipingTestSupport.h"
@@ -22,6 +27,43 @@ TEST(PipingModuleLoad, LoadsAfterItsBaseModulesAndUnloads) {
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find("loaded:     RvPiping" + kSfx + ".dbx (MDI-aware)"), std::string::npos) << result.output;
   EXPECT_NE(result.output.find("unloaded:   RvPiping" + kSfx + ".dbx"), std::string::npos) << result.output;
+}
+
+// The listing lines of the product's objects ("object:     Rv..."), in order.
+std::vector<std::string> pipingObjectLines(const std::string& listing) {
+  std::vector<std::string> lines;
+  std::istringstream in(listing);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("object:     Rv", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+size_t pipingCountObjects(const std::vector<std::string>& lines, const std::string& className) {
+  size_t count = 0;
+  for (const std::string& line : lines) count += line.rfind("object:     " + className + " ", 0) == 0 ? 1 : 0;
+  return count;
+}
+
+TEST(PipingModuleLoad, ANewDrawingGetsTheStyleTreeAndSettingsAndKeepsThemWhenReopened) {
+  using hostprogram::kSfx;
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("rvnt-module-tree-" + std::to_string(::getpid()) + ".dwg");
+  std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx +
+                        " --new --list-all --save '" + file.string() + "' --reopen";
+  for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
+  for (const char* name : {"RvKernel", "RvPresentation", "RvPiping"}) command += std::string(" ") + name + kSfx + ".dbx";
+  const hostprogram::RunResult result = hostprogram::runCommand(command);
+  std::filesystem::remove(file);
+  ASSERT_EQ(result.status, 0) << result.output;
+  const size_t reopened = result.output.find("reopened:");
+  ASSERT_NE(reopened, std::string::npos) << result.output;
+  const std::vector<std::string> created = pipingObjectLines(result.output.substr(0, reopened));
+  const std::vector<std::string> read = pipingObjectLines(result.output.substr(reopened));
+  EXPECT_EQ(read, created);
+  EXPECT_EQ(pipingCountObjects(created, "RvDbSettingsNetwork"), 1u);
+  EXPECT_GT(pipingCountObjects(created, "RvDbNetTrenchTableStyle"), 0u);
+  EXPECT_GT(pipingCountObjects(created, "RvDbLabelStyle"), 0u);
 }
 
 TEST(PipingRegistration, TheRegistrationText) {
@@ -43,6 +85,8 @@ TEST(PipingRegistration, TheModuleClassesAreRegistered) {
     RvNt::RegistrationSeparator separator;
   } classes[] = {
       {u"RvDbNet", u"RvDbCurve", u"RVDBNET", 3071, u"Object of RvDbNet", RvNt::kSeparatorTabsBlank},
+      {u"RvDbExtensionLine", u"RvDbEntity", u"RVDBEXTENSIONLINE", 3071, u"Object of RvDbExtensionLine",
+       RvNt::kSeparatorTabs},
       {u"RvDbNetTrench", u"RvDbEntity", u"RVDBNETTRENCH", 3071, u"Object of RvDbNetTrench", RvNt::kSeparatorTabs},
       {u"RvDbNetTrenchTableStyle", u"RvDbTableStyle", u"RVDBNETTRENCHTABLESTYLE", 3071,
        u"Object of RvDbNetTrenchTableStyle", RvNt::kSeparatorTabs},

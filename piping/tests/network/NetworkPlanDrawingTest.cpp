@@ -4,6 +4,8 @@
 // stretches drawn alone while dragging, explode and the picture.
 #include <gtest/gtest.h>
 
+#include "RvDbExtensionLine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -422,13 +424,26 @@ TEST_F(NetworkPlanDrawing, StationAnnotationsNameTheStations) {
   annotations.clear();
   net.stationAnnotations(annotations);
   EXPECT_EQ(annotations.size(), 1u);
+  // Each annotation is an extension line with the network's text style, automatic, 2.6 high and 1 apart.
   AcArray<AcDbEntity*> made;
   EXPECT_EQ(net.createStationObjects(made), 1);
+  ASSERT_EQ(made.length(), 1);
+  const RvDbExtensionLine* line = RvDbExtensionLine::cast(made[0]);
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->GetBasePoint().isEqualTo(annotations[0].base));
+  EXPECT_TRUE(line->GetCrossPoint().isEqualTo(annotations[0].cross));
+  EXPECT_EQ(line->GetFirstText(), annotations[0].firstText);
+  EXPECT_EQ(line->GetSecondText(), annotations[0].secondText);
+  EXPECT_EQ(line->GetTextStyle(), net.textStyle());
+  EXPECT_TRUE(line->GetAutoInclination());
+  EXPECT_DOUBLE_EQ(line->GetTextHeight(), 2.6);
+  EXPECT_DOUBLE_EQ(line->GetSpaceHeight(), 1.0);
   for (AcDbEntity* e : made) delete e;
 }
 
 // The station marks every 100 of 250.7: a tick and "ПК0", "ПК1", "ПК2", each text before its tick, at
-// the angle of the UCS's X axis or at the grip editing's UCS rotation.
+// the angle of the UCS's X axis or at the grip editing's UCS rotation. The end vertex's annotation
+// "ПК2+50" is drawn as well, by its extension line.
 TEST_F(NetworkPlanDrawing, StationMarksAreDrawnWithTheirTexts) {
   RvDbNet net;
   addVertices(net, {{0, 0}, {250.7, 0}});
@@ -437,9 +452,13 @@ TEST_F(NetworkPlanDrawing, StationMarksAreDrawnWithTheirTexts) {
     RvDbNet::setUCSRotation(angle != 0.0, angle, AcGeVector3d::kZAxis);
     const RvGiDisplayList list = planOf(net);
     RvDbNet::setUCSRotation(0, 0.0, AcGeVector3d::kZAxis);
-    std::vector<std::u16string> marks;
+    std::vector<std::u16string> marks, annotations;
     for (size_t i = 0; i < list.size(); ++i) {
       if (list[i].kind != RvGiPrimitive::kText) continue;
+      if (list[i].text.find(u'+') != std::u16string::npos) {
+        annotations.push_back(list[i].text);
+        continue;
+      }
       marks.push_back(list[i].text);
       EXPECT_TRUE(list[i].direction.isEqualTo(AcGeVector3d(std::cos(angle), std::sin(angle), 0))) << i;
       ASSERT_LT(i + 1, list.size());
@@ -447,6 +466,7 @@ TEST_F(NetworkPlanDrawing, StationMarksAreDrawnWithTheirTexts) {
       EXPECT_DOUBLE_EQ(list[i + 1].width, 0.2);
     }
     EXPECT_EQ(marks, (std::vector<std::u16string>{u"ПК0", u"ПК1", u"ПК2"}));
+    EXPECT_EQ(annotations, (std::vector<std::u16string>{u"ПК2+50"}));
   }
 }
 

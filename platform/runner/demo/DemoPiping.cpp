@@ -7,12 +7,15 @@
 // well, computed, with the outline of the whole excavation built, and prints its quantities.
 // RVDEMONETWORKLABELS (ДЕМОПОДПИСИСЕТИ) lays a steel casing of 0.5 over 10 m of the first pipe of "К1"
 // and writes a segment label of the drawing's standard style on its second pipe, listed with the network.
+// RVDEMOSTATIONLINES (ДЕМОВЫНОСКИПИКЕТОВ) puts the station annotations of "К1" into the drawing as the
+// extension lines the network makes for them.
 #include <cmath>
 #include <vector>
 
 #include "RvDemoCommands.h"
 #include "RvDbNet.h"
 #include "RvDbCase.h"
+#include "RvDbExtensionLine.h"
 #include "RvDbNetTrench.h"
 #include "RvDbNetworkLabel.h"
 #include "RvDbSegmentInfo.h"
@@ -231,10 +234,23 @@ void demoNetworkLabelsCommand() {
              labelled->findCase(1)->length2d(), kDemoCaseOuterDiameter * 1000.0, labelled->labelSet().labelCount());
 }
 
+void demoStationLinesCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  RvDbNet* net = openDemoSewer(db);
+  if (net == nullptr) return;
+  AcArray<AcDbEntity*> lines;
+  net->createStationObjects(lines);
+  net->close();
+  int appended = 0;
+  for (AcDbEntity* line : lines) appended += rvDemoAppend(db, line).isNull() ? 0 : 1;
+  acutPrintf(u"\nВыносок пикетов сети \"К1\": %d.\n", appended);
+}
+
 const RvDemoCommandSet kDemoPipingCommands{
     {u"RVDEMONETWORK", u"ДЕМОСЕТЬ", demoNetworkCommand},
     {u"RVDEMOTRENCH", u"ДЕМОТРАНШЕЯ", demoTrenchCommand},
     {u"RVDEMONETWORKLABELS", u"ДЕМОПОДПИСИСЕТИ", demoNetworkLabelsCommand},
+    {u"RVDEMOSTATIONLINES", u"ДЕМОВЫНОСКИПИКЕТОВ", demoStationLinesCommand},
 };
 
 }  // namespace

@@ -646,6 +646,19 @@ TEST_F(DemoCivilDrawing, TheSewerHasACasingAndASegmentLabel) {
   EXPECT_NE(demoReadFile(folder / "made.svg").find(">Ø360x30</text>"), std::string::npos);
 }
 
+// The station annotations of the sewer stand in the drawing as extension lines, kept through reopening.
+TEST_F(DemoCivilDrawing, TheSewerStationsHaveExtensionLines) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::regex printed(R"re(Выносок пикетов сети "К1": (\d+)\.)re");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(made.output, m, printed)) << made.output;
+  const int lines = std::stoi(m[1].str());
+  EXPECT_GT(lines, 0);
+  const std::vector<Summary> summaries = summariesOf(made.output);
+  ASSERT_EQ(summaries.size(), 2u) << made.output;
+  for (const Summary& summary : summaries) EXPECT_EQ(summary.count("RvDbExtensionLine"), lines);
+}
+
 // The points of each polyline of the picture drawn in the stroke colour, in picture coordinates.
 std::vector<std::vector<std::pair<double, double>>> strokesOf(const std::string& svg, const std::string& colour) {
   std::vector<std::vector<std::pair<double, double>>> strokes;
