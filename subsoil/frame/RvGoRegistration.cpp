@@ -18,6 +18,7 @@
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElement.h"
 #include "RvDbGeologyElementStyle.h"
+#include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySite.h"
 #include "RvDbSettingsGeology.h"
 #include "RvScRegistration.h"
@@ -48,6 +49,7 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyBoreholeViewColumnStyleGraph", +[] { RvDbGeologyBoreholeViewColumnStyleGraph::rxInit(); }},
     {u"RvDbGeologyBoreholeViewStyle", +[] { RvDbGeologyBoreholeViewStyle::rxInit(); }},
     {u"RvDbGeologyBoreholeView", +[] { RvDbGeologyBoreholeView::rxInit(); }},
+    {u"RvDbGeologyExtendedData", +[] { RvDbGeologyExtendedData::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
 };
 }  // namespace

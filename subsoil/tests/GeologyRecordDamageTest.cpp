@@ -9,6 +9,7 @@
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElementStyle.h"
+#include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologyBoreholeViewColumnStyle.h"
@@ -377,4 +378,30 @@ TEST_F(ColumnStyleDamage, NewerVersionsAreKeptAsProxies) {
   EXPECT_EQ(newer(element, 2), Acad::eMakeMeProxy);
   EXPECT_EQ(newer(graph, 1), Acad::eMakeMeProxy);
   EXPECT_EQ(newer(probe, 2), Acad::eMakeMeProxy);
+}
+
+using GeologySectionDamage = rvgotest::GeologyDrawingTest;
+
+// The geology data object with its borehole list, surface name and profile link.
+TEST_F(GeologySectionDamage, ExtendedData) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  const AcDbObjectId b1 = rvgotest::addBorehole(db, site, u"1", AcGePoint3d(1, 2, 3));
+  const AcDbObjectId b2 = rvgotest::addBorehole(db, site, u"2", AcGePoint3d(4, 5, 6));
+  RvDbGeologyExtendedData source(site, b1);
+  source.boreholeAppend(AcDbObjectIdArray{b1, b2, b1});
+  source.setSecionId(b2);
+  source.setSurfaceName(u"Рельеф");
+  source.setAlignmentProfileId(b1);
+  source.setIsNeedRecalculateSection(true);
+  expectGeologyRecordSurvivesDamage<RvDbGeologyExtendedData, RvDbStyleEntity>(
+      &db, "extended_data", rvgotest::recordBytes(source, &db),
+      [] { return std::make_unique<RvDbGeologyExtendedData>(); },
+      [](RvDbGeologyExtendedData& d) {
+        for (int i = -1; i <= d.boreholeCount(); ++i) d.boreholePosition(i, 0);
+        d.elevationAt(1.0);
+        d.sampleObjectName();
+        AcDbObjectIdArray views;
+        d.sampleObjectViewArray(views);
+      },
+      "geology_section_records");
 }

@@ -1,0 +1,45 @@
+// libFuzzer target: any bytes as the filed record of a geology data object. The reader must refuse or
+// take them without crashing, and what it took answers every query afterwards.
+#include <cstddef>
+#include <cstdint>
+
+#include "RvDbGeologyExtendedData.h"
+#include "RvGoRegistration.h"
+#include "dbapserv.h"
+#include "dbfiler.h"
+
+void rvPresentationInitClasses();
+
+namespace {
+
+AcDbDatabase* geologySectionFuzzDrawing() {
+  static bool registered = (rvPresentationInitClasses(), rvSubsoilInitClasses(), true);
+  (void)registered;
+  static AcDbDatabase* db = new AcDbDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(db);
+  return db;
+}
+
+template <class Record>
+bool readGeologySectionFuzzRecord(Record& record, const uint8_t* data, size_t size, AcDbDatabase* db) {
+  AcDbBinaryDwgFiler filer(data, size, AcDb::kFileFiler, db);
+  const bool taken = record.dwgInFields(&filer) == Acad::eOk;
+  AcDbBinaryDwgFiler out(AcDb::kFileFiler, db);
+  record.dwgOutFields(&out);
+  return taken;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  AcDbDatabase* db = geologySectionFuzzDrawing();
+  RvDbGeologyExtendedData extended;
+  if (readGeologySectionFuzzRecord(extended, data, size, db)) {
+    for (int i = -1; i <= extended.boreholeCount(); ++i) extended.boreholePosition(i, 0);
+    extended.elevationAt(0.0);
+    extended.sampleObjectName();
+    AcDbObjectIdArray views;
+    extended.sampleObjectViewArray(views);
+  }
+  return 0;
+}
