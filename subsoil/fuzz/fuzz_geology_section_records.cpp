@@ -1,9 +1,11 @@
-// libFuzzer target: any bytes as the filed record of a geology data object. The reader must refuse or
+// libFuzzer target: any bytes as the filed record of a geology data object, of a section line's vertex and of a
+// geological section's node, border and stratum. The reader must refuse or
 // take them without crashing, and what it took answers every query afterwards.
 #include <cstddef>
 #include <cstdint>
 
 #include "RvDbGeologyExtendedData.h"
+#include "RvRsGeologySectionRecords.h"
 #include "RvGoRegistration.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
@@ -40,6 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     extended.sampleObjectName();
     AcDbObjectIdArray views;
     extended.sampleObjectViewArray(views);
+  }
+  {
+    RvRsGeologySamplePoint sample;
+    if (readGeologySectionFuzzRecord(sample, data, size, db)) sample.position();
+    RvRsGeologySectionPoint node;
+    if (readGeologySectionFuzzRecord(node, data, size, db)) node.borderAt(node.borderCount() - 1);
+    RvRsGeologySectionBorder border;
+    if (readGeologySectionFuzzRecord(border, data, size, db)) border.pointAt(border.pointCount() - 1);
+    RvRsGeologySectionStratum stratum;
+    readGeologySectionFuzzRecord(stratum, data, size, db);
   }
   return 0;
 }

@@ -5,7 +5,9 @@
 // the borehole reach it through the object they open; an object that does not answer it takes no part
 // in the walks that ask for it.
 #include "dbid.h"
+#include "acadstrc.h"
 #include "dbidar.h"
+#include "gepnt3d.h"
 
 class AcDbObject;
 class AcDbPolyline;
@@ -29,6 +31,10 @@ public:
   // A copy of the line's plan polyline the caller owns; null for a line without one.
   virtual AcDbPolyline* planPolyline() const = 0;
   virtual AcDbObjectIdArray viewIds() const = 0;
+  // Rebuilds the line's vertices from its data object's boreholes.
+  virtual void updateLine() = 0;
+  // The distance along the line of a point on it.
+  virtual Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& distance) const = 0;
 };
 
 // The object as a geology data object; null for every other object.

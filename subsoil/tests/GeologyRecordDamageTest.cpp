@@ -10,6 +10,7 @@
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologyExtendedData.h"
+#include "RvRsGeologySectionRecords.h"
 #include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologyBoreholeViewColumnStyle.h"
@@ -404,4 +405,40 @@ TEST_F(GeologySectionDamage, ExtendedData) {
         d.sampleObjectViewArray(views);
       },
       "geology_section_records");
+}
+
+// The section's node, border and stratum records and the section line's vertex record, each alone.
+TEST_F(GeologySectionDamage, SectionRecords) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  RvRsGeologySamplePoint sample;
+  sample.setType(RvGo::kSamplePointBorehole);
+  sample.setBoreholeId(site);
+  sample.setCoordinate(AcGePoint2d(1, 2));
+  sample.setElevation(3);
+  expectGeologyRecordSurvivesDamage<RvRsGeologySamplePoint>(
+      &db, "sample_point", rvgotest::recordBytes(sample, &db), [] { return std::make_unique<RvRsGeologySamplePoint>(); },
+      [](RvRsGeologySamplePoint& r) { r.station(); }, "geology_section_records");
+  RvRsGeologySectionPoint node(nullptr, RvGo::kSectionDrawMode1);
+  node.setNumber(4);
+  node.setPosition(AcGePoint2d(12.5, 101.25));
+  node.setBoreholeId(site);
+  node.borderAppend(1);
+  node.borderAppend(6);
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionPoint>(
+      &db, "section_point", rvgotest::recordBytes(node, &db), [] { return std::make_unique<RvRsGeologySectionPoint>(); },
+      [](RvRsGeologySectionPoint& r) { r.borderAt(r.borderCount() - 1); }, "geology_section_records");
+  RvRsGeologySectionBorder border;
+  border.setNumber(2);
+  for (int number : {0, 1, 1, 5}) border.pointAppend(number);
+  border.stratumAppend(3);
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionBorder>(
+      &db, "section_border", rvgotest::recordBytes(border, &db), [] { return std::make_unique<RvRsGeologySectionBorder>(); },
+      [](RvRsGeologySectionBorder& r) { r.pointAt(r.pointCount() - 1); }, "geology_section_records");
+  RvRsGeologySectionStratum stratum;
+  stratum.setNumber(1);
+  stratum.setElementId(site);
+  stratum.borderAppend(2);
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionStratum>(
+      &db, "section_stratum", rvgotest::recordBytes(stratum, &db), [] { return std::make_unique<RvRsGeologySectionStratum>(); },
+      [](RvRsGeologySectionStratum& r) { r.borderAt(0); }, "geology_section_records");
 }
