@@ -19,6 +19,7 @@
 #include "RvDbGeologyElement.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySite.h"
 #include "RvDbSettingsGeology.h"
 #include "RvScRegistration.h"
@@ -50,6 +51,7 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyBoreholeViewStyle", +[] { RvDbGeologyBoreholeViewStyle::rxInit(); }},
     {u"RvDbGeologyBoreholeView", +[] { RvDbGeologyBoreholeView::rxInit(); }},
     {u"RvDbGeologyExtendedData", +[] { RvDbGeologyExtendedData::rxInit(); }},
+    {u"RvDbGeologySampleLineStyle", +[] { RvDbGeologySampleLineStyle::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
 };
 }  // namespace

@@ -10,6 +10,7 @@
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLineStyle.h"
 #include "RvRsGeologySectionRecords.h"
 #include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbGeologyBoreholeView.h"
@@ -441,4 +442,13 @@ TEST_F(GeologySectionDamage, SectionRecords) {
   expectGeologyRecordSurvivesDamage<RvRsGeologySectionStratum>(
       &db, "section_stratum", rvgotest::recordBytes(stratum, &db), [] { return std::make_unique<RvRsGeologySectionStratum>(); },
       [](RvRsGeologySectionStratum& r) { r.borderAt(0); }, "geology_section_records");
+}
+
+TEST_F(GeologySectionDamage, SampleLineStyle) {
+  RvDbGeologySampleLineStyle style;
+  style.setStroke(4.5);
+  expectGeologyRecordSurvivesDamage<RvDbGeologySampleLineStyle, RvDbObjectStyle>(
+      &db, "sample_line_style", rvgotest::recordBytes(style, &db),
+      [] { return std::make_unique<RvDbGeologySampleLineStyle>(); },
+      [](RvDbGeologySampleLineStyle& s) { s.displayArrow(nullptr); }, "geology_section_records");
 }
