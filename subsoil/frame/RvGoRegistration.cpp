@@ -19,6 +19,7 @@
 #include "RvDbGeologyElement.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySite.h"
 #include "RvDbSettingsGeology.h"
@@ -52,6 +53,7 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyBoreholeView", +[] { RvDbGeologyBoreholeView::rxInit(); }},
     {u"RvDbGeologyExtendedData", +[] { RvDbGeologyExtendedData::rxInit(); }},
     {u"RvDbGeologySampleLineStyle", +[] { RvDbGeologySampleLineStyle::rxInit(); }},
+    {u"RvDbGeologySampleLine", +[] { RvDbGeologySampleLine::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
 };
 }  // namespace

@@ -1,10 +1,11 @@
 // libFuzzer target: any bytes as the filed record of a geology data object, of a section line's vertex and of a
-// geological section's node, border and stratum, and of a section line style. The reader must refuse or
+// geological section's node, border and stratum, and of a section line with its style. The reader must refuse or
 // take them without crashing, and what it took answers every query afterwards.
 #include <cstddef>
 #include <cstdint>
 
 #include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvRsGeologySectionRecords.h"
 #include "RvGoRegistration.h"
@@ -55,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readGeologySectionFuzzRecord(stratum, data, size, db);
     RvDbGeologySampleLineStyle lineStyle;
     if (readGeologySectionFuzzRecord(lineStyle, data, size, db)) lineStyle.displayArrow(nullptr);
+    RvDbGeologySampleLine line;
+    if (readGeologySectionFuzzRecord(line, data, size, db)) {
+      line.length();
+      line.middleDirection();
+      line.stationOffset(AcGePoint2d(1, 1));
+    }
   }
   return 0;
 }

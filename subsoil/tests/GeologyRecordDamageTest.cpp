@@ -10,6 +10,7 @@
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvRsGeologySectionRecords.h"
 #include "RvDbGeologyBoreholeStyle.h"
@@ -451,4 +452,35 @@ TEST_F(GeologySectionDamage, SampleLineStyle) {
       &db, "sample_line_style", rvgotest::recordBytes(style, &db),
       [] { return std::make_unique<RvDbGeologySampleLineStyle>(); },
       [](RvDbGeologySampleLineStyle& s) { s.displayArrow(nullptr); }, "geology_section_records");
+}
+
+// The section line with its plan polyline, views, label style and data object.
+TEST_F(GeologySectionDamage, SampleLine) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  const AcDbObjectId b1 = rvgotest::addBorehole(db, site, u"1", AcGePoint3d(0, 0, 3));
+  const AcDbObjectId b2 = rvgotest::addBorehole(db, site, u"2", AcGePoint3d(40, 30, 6));
+  AcDbObjectId lineId;
+  auto* line = new RvDbGeologySampleLine;
+  ASSERT_EQ(db.addAcDbObject(lineId, line), Acad::eOk);
+  line->close();
+  AcDbObjectId dataId;
+  auto* data = new RvDbGeologyExtendedData(site, lineId);
+  data->boreholeAppend(AcDbObjectIdArray{b1, b2});
+  ASSERT_EQ(db.addAcDbObject(dataId, data), Acad::eOk);
+  data->updateReferences();
+  data->close();
+  AcDbObjectPointer<RvDbGeologySampleLine> source(lineId, AcDb::kForWrite);
+  source->updateLine();
+  source->viewAppend(b1);
+  source->setLabelStyleId(b2);
+  expectGeologyRecordSurvivesDamage<RvDbGeologySampleLine, RvDbStyleEntity>(
+      &db, "sample_line", rvgotest::recordBytes(*source.object(), &db),
+      [] { return std::make_unique<RvDbGeologySampleLine>(); },
+      [](RvDbGeologySampleLine& l) {
+        l.length();
+        l.middlePoint();
+        l.middleDirection();
+        l.stationOffset(AcGePoint2d(1, 1));
+      },
+      "geology_section_records");
 }
