@@ -20,6 +20,7 @@
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
+#include "RvDbGeologySection.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySite.h"
 #include "RvDbSettingsGeology.h"
@@ -54,6 +55,7 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyExtendedData", +[] { RvDbGeologyExtendedData::rxInit(); }},
     {u"RvDbGeologySampleLineStyle", +[] { RvDbGeologySampleLineStyle::rxInit(); }},
     {u"RvDbGeologySampleLine", +[] { RvDbGeologySampleLine::rxInit(); }},
+    {u"RvDbGeologySection", +[] { RvDbGeologySection::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
 };
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GeologyTestSupport.h"
+#include "RvDbGeologySection.h"
 #include "RvGoModelLinks.h"
 #include "RvRsGeologySectionRecords.h"
 #include "dbobjptr.h"
@@ -229,4 +230,62 @@ TEST_F(GeologyRecordsDrawingTest, SectionRecordsFiling) {
     EXPECT_EQ(b.number(), -1);
     EXPECT_EQ(t.number(), -1);
   }
+}
+
+// The section's record sets: removing a node takes every occurrence of its number out of its borders,
+// removing a border the first occurrence of its number out of its nodes and strata; mode 2 selects
+// nothing; a copy owns copies of both sets.
+TEST(GeologySectionRecordSets, RemovalsKeepTheNumbersConsistent) {
+  RvDbGeologySection section;
+  const auto mode0 = RvGo::kSectionDrawMode0;
+  for (int number : {0, 1}) {
+    auto* node = new RvRsGeologySectionPoint(nullptr, mode0);
+    node->setNumber(number);
+    node->borderAppend(1);
+    section.pointAppend(node, mode0);
+  }
+  auto* border = new RvRsGeologySectionBorder(nullptr, mode0);
+  border->setNumber(1);
+  for (int number : {0, 1, 0, 1}) border->pointAppend(number);
+  border->stratumAppend(5);
+  section.borderAppend(border, mode0);
+  auto* stratum = new RvRsGeologySectionStratum(nullptr, mode0);
+  stratum->setNumber(5);
+  stratum->borderAppend(1);
+  stratum->borderAppend(2);
+  section.stratumAppend(stratum, mode0);
+  EXPECT_EQ(border->ownerSection(), &section);
+  EXPECT_EQ(section.pointAt(0, mode0)->borderFind(1), border);
+
+  RvDbGeologySection copy(section);
+  ASSERT_EQ(copy.borderCount(mode0), 1);
+  EXPECT_NE(copy.borderAt(0, mode0), border);
+  EXPECT_EQ(copy.borderAt(0, mode0)->ownerSection(), &copy);
+  EXPECT_EQ(copy.borderAt(0, mode0)->pointNumbers(), (AcGeIntArray{0, 1, 0, 1}));
+
+  section.pointRemoveAt(0, mode0);
+  EXPECT_EQ(border->pointNumbers(), (AcGeIntArray{1, 1}));
+  EXPECT_EQ(section.pointCount(mode0), 1);
+  section.borderRemoveAt(0, mode0);
+  EXPECT_EQ(section.borderCount(mode0), 0);
+  EXPECT_FALSE(section.pointAt(0, mode0)->borderContains(1));
+  EXPECT_EQ(section.stratumAt(0, mode0)->borderNumbers(), AcGeIntArray{2});
+  // The copy is untouched.
+  EXPECT_EQ(copy.pointCount(mode0), 2);
+  EXPECT_EQ(copy.stratumAtNumber(5, mode0)->borderNumbers(), (AcGeIntArray{1, 2}));
+
+  const auto mode2 = static_cast<RvGo::SectionDrawMode>(2);
+  auto* stray = new RvRsGeologySectionPoint;
+  section.pointAppend(stray, mode2);
+  delete stray;  // refused: the caller still owns it
+  EXPECT_EQ(section.pointCount(mode2), 0);
+  EXPECT_EQ(section.pointAt(0, mode2), nullptr);
+  EXPECT_EQ(section.pointAtNumber(1, mode2), nullptr);
+  section.pointRemoveAt(0, mode2);
+  section.stratumRemoveAll(mode2);
+  EXPECT_EQ(section.pointCount(mode0), 1);
+  EXPECT_EQ(section.stratumCount(mode0), 1);
+  section.stratumRemoveAt(0, mode0);
+  EXPECT_EQ(section.stratumCount(mode0), 0);
+  EXPECT_EQ(section.pointCount(RvGo::kSectionDrawMode1), 0);
 }
