@@ -1,11 +1,13 @@
 // libFuzzer target: any bytes as the filed record of a geology data object, of a section line's vertex and of a
-// geological section's node, border and stratum, and of a section line with its style. The reader must refuse or
+// geological section's node, border and stratum, of a section line with its style
+// and of a geological section with its record sets, tables and labels. The reader must refuse or
 // take them without crashing, and what it took answers every query afterwards.
 #include <cstddef>
 #include <cstdint>
 
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
+#include "RvDbGeologySection.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvRsGeologySectionRecords.h"
 #include "RvGoRegistration.h"
@@ -56,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readGeologySectionFuzzRecord(stratum, data, size, db);
     RvDbGeologySampleLineStyle lineStyle;
     if (readGeologySectionFuzzRecord(lineStyle, data, size, db)) lineStyle.displayArrow(nullptr);
+    RvDbGeologySection section;
+    if (readGeologySectionFuzzRecord(section, data, size, db)) {
+      for (int i = 0; i < section.pointCount(RvGo::kSectionDrawMode0); ++i) {
+        section.pointAt(i, RvGo::kSectionDrawMode0)->borderAt(0);
+      }
+      section.labelSet()->count();
+    }
     RvDbGeologySampleLine line;
     if (readGeologySectionFuzzRecord(line, data, size, db)) {
       line.length();

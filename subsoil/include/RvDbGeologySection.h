@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "RvDbStyleEntity.h"
+#include "RvGeGeology.h"
+#include "RvRsGeologySectionLabelSet.h"
 #include "RvRsGeologySectionRecords.h"
+#include "acarray.h"
+#include "gepoly2d.h"
+#include "gept2dar.h"
 
 class RvDbGeologySection : public RvDbStyleEntity, public RvGoSectionRecordSets {
 public:
@@ -54,6 +59,36 @@ public:
   void pointRemoveAll(RvGo::SectionDrawMode mode);
   AcGeIntArray lineStarts(RvGo::SectionDrawMode mode) const;
   AcGeIntArray lineEnds(RvGo::SectionDrawMode mode) const;
+  void setLines(const AcGeIntArray& starts, const AcGeIntArray& ends, RvGo::SectionDrawMode mode);
+
+  // The computed tables the section files besides its record sets, in filing order.
+  struct Tables {
+    bool correct = false;
+    AcArray<DescriptiveAdjectives> adjectives;
+    AcArray<ContentsList> contents;
+    AcGePoint2dArray contentPoints;
+    AcGeIntArray nodeCodes;
+    Adesk::Int32 autoCorrelationMode = 1;
+    AcGeIntArray fragmentDescription;
+    AcGePoint2dArray surfaceBorder;
+    AcGePoint2dArray bottomBorder;
+    AcArray<AcGePolyline2d> aquiferBorders;
+    AcGeIntArray correlationElements;
+    AcGeIntArray polygonNodes;
+    AcArray<ContentsList> polygons;
+    AcGePoint2dArray polygonPointsA;
+    AcGePoint2dArray polygonPointsB;
+    AcGeIntArray polygonCodes;
+    AcGeIntArray profileNodes;
+  };
+  const Tables& tables() const;
+  void setTables(const Tables& tables);
+  RvRsGeologySectionLabelSet* labelSet() const;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // Versions 0 to 7 (1 to 5 lead with an id that is dropped); a newer one gives 301. A record or table
+  // that does not read ends the reading with its status and leaves the section as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 private:
   struct RecordSet {
@@ -73,5 +108,7 @@ private:
   void unlinkPoint(const RvRsGeologySectionPoint& point);
 
   RecordSet mSets[2];
+  Tables mTables;
+  std::unique_ptr<RvRsGeologySectionLabelSet> mLabelSet;
   AcDbObjectId mExtendedDataId;
 };

@@ -11,6 +11,7 @@
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
+#include "RvDbGeologySection.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvRsGeologySectionRecords.h"
 #include "RvDbGeologyBoreholeStyle.h"
@@ -481,6 +482,47 @@ TEST_F(GeologySectionDamage, SampleLine) {
         l.middlePoint();
         l.middleDirection();
         l.stationOffset(AcGePoint2d(1, 1));
+      },
+      "geology_section_records");
+}
+
+// The section with records in both sets, its tables and a label.
+TEST_F(GeologySectionDamage, Section) {
+  RvDbGeologySection source;
+  for (int mode : {0, 1}) {
+    const auto m = static_cast<RvGo::SectionDrawMode>(mode);
+    auto* node = new RvRsGeologySectionPoint(nullptr, m);
+    node->setNumber(0);
+    node->borderAppend(1);
+    source.pointAppend(node, m);
+    auto* border = new RvRsGeologySectionBorder(nullptr, m);
+    border->setNumber(1);
+    border->pointAppend(0);
+    source.borderAppend(border, m);
+    source.stratumAppend(new RvRsGeologySectionStratum(nullptr, m), m);
+    source.setLines(AcGeIntArray{1}, AcGeIntArray{1}, m);
+  }
+  RvDbGeologySection::Tables t;
+  t.adjectives.append(DescriptiveAdjectives{1, 2, 3, 4, 5});
+  t.contents.append(ContentsList{1, 2, 3});
+  t.surfaceBorder.append(AcGePoint2d(0, 100));
+  AcGePoint2dArray fit;
+  fit.append(AcGePoint2d(0, 95));
+  fit.append(AcGePoint2d(50, 96));
+  t.aquiferBorders.append(AcGePolyline2d(fit));
+  t.polygons.append(ContentsList{2, 1, 3});
+  t.profileNodes = AcGeIntArray{9};
+  source.setTables(t);
+  source.labelSet()->append(new RvRsGeologySectionLabel);
+  expectGeologyRecordSurvivesDamage<RvDbGeologySection, RvDbStyleEntity>(
+      &db, "section", rvgotest::recordBytes(source, &db), [] { return std::make_unique<RvDbGeologySection>(); },
+      [](RvDbGeologySection& s) {
+        for (int mode : {0, 1}) {
+          const auto m = static_cast<RvGo::SectionDrawMode>(mode);
+          for (int i = 0; i < s.pointCount(m); ++i) s.pointAt(i, m)->borderAt(0);
+          for (int i = 0; i < s.borderCount(m); ++i) s.borderAt(i, m)->pointAt(0);
+        }
+        s.labelSet()->count();
       },
       "geology_section_records");
 }
