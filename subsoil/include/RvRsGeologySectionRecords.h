@@ -27,6 +27,31 @@ public:
   virtual RvRsGeologySectionStratum* stratumAtNumber(int number, RvGo::SectionDrawMode mode) const = 0;
 };
 
+// The border numbers a node or a stratum lists, without repeats, resolved through the record's owning
+// section in the record's own draw mode.
+template <class Record>
+class RvGoSectionBorderNumbers {
+public:
+  void borderAppend(const RvRsGeologySectionBorder* border);
+  void borderAppend(int number);
+  RvRsGeologySectionBorder* borderAt(int index) const;
+  int borderNumberAt(int index) const;
+  int borderCount() const;
+  void borderRemoveAt(int index);
+  void borderRemoveAll();
+  RvRsGeologySectionBorder* borderFind(int number) const;
+  bool borderContains(int number) const;
+  void borderRemove(int number);
+  AcGeIntArray borderNumbers() const;
+
+protected:
+  AcGeIntArray mBorders;
+
+private:
+  const Record& record() const { return static_cast<const Record&>(*this); }
+  Record& record() { return static_cast<Record&>(*this); }
+};
+
 // A vertex of a geology section line: on a borehole, or free at its own plan point and elevation.
 class RvRsGeologySamplePoint : public RvRsObject {
 public:
@@ -66,7 +91,7 @@ private:
 };
 
 // A node of a section: x the station along the section line, y the elevation.
-class RvRsGeologySectionPoint : public RvRsObject {
+class RvRsGeologySectionPoint : public RvRsObject, public RvGoSectionBorderNumbers<RvRsGeologySectionPoint> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   enum Type : Adesk::Int32 { kOnBorehole = 0, kFree = 1 };
@@ -95,19 +120,6 @@ public:
   RvGo::SectionDrawMode drawMode() const;
   RvGoSectionRecordSets* ownerSection() const;
 
-  // Border numbers, without repeats.
-  void borderAppend(const RvRsGeologySectionBorder* border);
-  void borderAppend(int number);
-  RvRsGeologySectionBorder* borderAt(int index) const;
-  int borderNumberAt(int index) const;
-  int borderCount() const;
-  void borderRemoveAt(int index);
-  void borderRemoveAll();
-  RvRsGeologySectionBorder* borderFind(int number) const;
-  bool borderContains(int number) const;
-  void borderRemove(int number);
-  AcGeIntArray borderNumbers() const;
-
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
@@ -118,7 +130,6 @@ private:
   AcDbObjectId mBoreholeId;
   Adesk::Int32 mTopElement = -1;
   Adesk::Int32 mBottomElement = -1;
-  AcGeIntArray mBorders;
   Adesk::Int32 mDrawMode = RvGo::kSectionDrawMode0;
 };
 
@@ -173,7 +184,8 @@ private:
 };
 
 // All polygons of one element: number = the element's 1-based place in the site's list, 0 no element.
-class RvRsGeologySectionStratum : public RvRsObject {
+class RvRsGeologySectionStratum : public RvRsObject,
+                                  public RvGoSectionBorderNumbers<RvRsGeologySectionStratum> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   explicit RvRsGeologySectionStratum(AcDbObject* ownerSection = nullptr,
@@ -189,19 +201,6 @@ public:
   RvGo::SectionDrawMode drawMode() const;
   RvGoSectionRecordSets* ownerSection() const;
 
-  // Border numbers, without repeats.
-  void borderAppend(const RvRsGeologySectionBorder* border);
-  void borderAppend(int number);
-  RvRsGeologySectionBorder* borderAt(int index) const;
-  int borderNumberAt(int index) const;
-  int borderCount() const;
-  void borderRemoveAt(int index);
-  void borderRemoveAll();
-  RvRsGeologySectionBorder* borderFind(int number) const;
-  bool borderContains(int number) const;
-  void borderRemove(int number);
-  AcGeIntArray borderNumbers() const;
-
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
@@ -209,5 +208,4 @@ private:
   Adesk::Int32 mNumber = -1;
   AcDbObjectId mElementId;
   Adesk::Int32 mDrawMode = RvGo::kSectionDrawMode0;
-  AcGeIntArray mBorders;
 };

@@ -192,32 +192,6 @@ void RvRsGeologySectionPoint::setBottomElementNumber(int number) { assertWriteEn
 RvGo::SectionDrawMode RvRsGeologySectionPoint::drawMode() const { assertReadEnabled(); return rvgoDrawMode(mDrawMode); }
 RvGoSectionRecordSets* RvRsGeologySectionPoint::ownerSection() const { return rvgoRecordSets(ownerDbObject()); }
 
-void RvRsGeologySectionPoint::borderAppend(const RvRsGeologySectionBorder* border) {
-  if (border != nullptr) borderAppend(border->number());
-}
-void RvRsGeologySectionPoint::borderAppend(int number) { assertWriteEnabled(); rvgoNumberAppendOnce(mBorders, number); }
-RvRsGeologySectionBorder* RvRsGeologySectionPoint::borderAt(int index) const {
-  assertReadEnabled();
-  RvGoSectionRecordSets* sets = ownerSection();
-  if (sets == nullptr || index < 0 || index >= mBorders.length()) return nullptr;
-  return sets->borderAtNumber(mBorders[index], rvgoDrawMode(mDrawMode));
-}
-int RvRsGeologySectionPoint::borderNumberAt(int index) const { assertReadEnabled(); return rvgoNumberAt(mBorders, index); }
-int RvRsGeologySectionPoint::borderCount() const { assertReadEnabled(); return mBorders.length(); }
-void RvRsGeologySectionPoint::borderRemoveAt(int index) { assertWriteEnabled(); rvgoNumberRemoveAt(mBorders, index); }
-void RvRsGeologySectionPoint::borderRemoveAll() { assertWriteEnabled(); mBorders.removeAll(); }
-RvRsGeologySectionBorder* RvRsGeologySectionPoint::borderFind(int number) const {
-  return borderAt(rvgoNumberFind(mBorders, number));
-}
-bool RvRsGeologySectionPoint::borderContains(int number) const {
-  assertReadEnabled();
-  return rvgoNumberFind(mBorders, number) >= 0;
-}
-void RvRsGeologySectionPoint::borderRemove(int number) {
-  assertWriteEnabled();
-  rvgoNumberRemoveAt(mBorders, rvgoNumberFind(mBorders, number));
-}
-AcGeIntArray RvRsGeologySectionPoint::borderNumbers() const { assertReadEnabled(); return mBorders; }
 
 Acad::ErrorStatus RvRsGeologySectionPoint::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
@@ -392,32 +366,6 @@ void RvRsGeologySectionStratum::setElementId(const AcDbObjectId& id) { assertWri
 RvGo::SectionDrawMode RvRsGeologySectionStratum::drawMode() const { assertReadEnabled(); return rvgoDrawMode(mDrawMode); }
 RvGoSectionRecordSets* RvRsGeologySectionStratum::ownerSection() const { return rvgoRecordSets(ownerDbObject()); }
 
-void RvRsGeologySectionStratum::borderAppend(const RvRsGeologySectionBorder* border) {
-  if (border != nullptr) borderAppend(border->number());
-}
-void RvRsGeologySectionStratum::borderAppend(int number) { assertWriteEnabled(); rvgoNumberAppendOnce(mBorders, number); }
-RvRsGeologySectionBorder* RvRsGeologySectionStratum::borderAt(int index) const {
-  assertReadEnabled();
-  RvGoSectionRecordSets* sets = ownerSection();
-  if (sets == nullptr || index < 0 || index >= mBorders.length()) return nullptr;
-  return sets->borderAtNumber(mBorders[index], rvgoDrawMode(mDrawMode));
-}
-int RvRsGeologySectionStratum::borderNumberAt(int index) const { assertReadEnabled(); return rvgoNumberAt(mBorders, index); }
-int RvRsGeologySectionStratum::borderCount() const { assertReadEnabled(); return mBorders.length(); }
-void RvRsGeologySectionStratum::borderRemoveAt(int index) { assertWriteEnabled(); rvgoNumberRemoveAt(mBorders, index); }
-void RvRsGeologySectionStratum::borderRemoveAll() { assertWriteEnabled(); mBorders.removeAll(); }
-RvRsGeologySectionBorder* RvRsGeologySectionStratum::borderFind(int number) const {
-  return borderAt(rvgoNumberFind(mBorders, number));
-}
-bool RvRsGeologySectionStratum::borderContains(int number) const {
-  assertReadEnabled();
-  return rvgoNumberFind(mBorders, number) >= 0;
-}
-void RvRsGeologySectionStratum::borderRemove(int number) {
-  assertWriteEnabled();
-  rvgoNumberRemoveAt(mBorders, rvgoNumberFind(mBorders, number));
-}
-AcGeIntArray RvRsGeologySectionStratum::borderNumbers() const { assertReadEnabled(); return mBorders; }
 
 Acad::ErrorStatus RvRsGeologySectionStratum::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
@@ -447,3 +395,64 @@ Acad::ErrorStatus RvRsGeologySectionStratum::dwgInFields(AcDbDwgFiler* filer) {
   mDrawMode = mode;
   return filer->filerStatus();
 }
+
+// ---- border numbers of nodes and strata ----
+
+template <class Record>
+void RvGoSectionBorderNumbers<Record>::borderAppend(const RvRsGeologySectionBorder* border) {
+  if (border != nullptr) borderAppend(border->number());
+}
+template <class Record>
+void RvGoSectionBorderNumbers<Record>::borderAppend(int number) {
+  record().assertWriteEnabled();
+  rvgoNumberAppendOnce(mBorders, number);
+}
+template <class Record>
+RvRsGeologySectionBorder* RvGoSectionBorderNumbers<Record>::borderAt(int index) const {
+  record().assertReadEnabled();
+  RvGoSectionRecordSets* sets = record().ownerSection();
+  if (sets == nullptr || index < 0 || index >= mBorders.length()) return nullptr;
+  return sets->borderAtNumber(mBorders[index], record().drawMode());
+}
+template <class Record>
+int RvGoSectionBorderNumbers<Record>::borderNumberAt(int index) const {
+  record().assertReadEnabled();
+  return rvgoNumberAt(mBorders, index);
+}
+template <class Record>
+int RvGoSectionBorderNumbers<Record>::borderCount() const {
+  record().assertReadEnabled();
+  return mBorders.length();
+}
+template <class Record>
+void RvGoSectionBorderNumbers<Record>::borderRemoveAt(int index) {
+  record().assertWriteEnabled();
+  rvgoNumberRemoveAt(mBorders, index);
+}
+template <class Record>
+void RvGoSectionBorderNumbers<Record>::borderRemoveAll() {
+  record().assertWriteEnabled();
+  mBorders.removeAll();
+}
+template <class Record>
+RvRsGeologySectionBorder* RvGoSectionBorderNumbers<Record>::borderFind(int number) const {
+  return borderAt(rvgoNumberFind(mBorders, number));
+}
+template <class Record>
+bool RvGoSectionBorderNumbers<Record>::borderContains(int number) const {
+  record().assertReadEnabled();
+  return rvgoNumberFind(mBorders, number) >= 0;
+}
+template <class Record>
+void RvGoSectionBorderNumbers<Record>::borderRemove(int number) {
+  record().assertWriteEnabled();
+  rvgoNumberRemoveAt(mBorders, rvgoNumberFind(mBorders, number));
+}
+template <class Record>
+AcGeIntArray RvGoSectionBorderNumbers<Record>::borderNumbers() const {
+  record().assertReadEnabled();
+  return mBorders;
+}
+
+template class RvGoSectionBorderNumbers<RvRsGeologySectionPoint>;
+template class RvGoSectionBorderNumbers<RvRsGeologySectionStratum>;
