@@ -6,6 +6,7 @@
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySampleLineStyle.h"
+#include "RvDbGeologySection.h"
 #include "afxdisp.h"
 #include "dbobjptr.h"
 #include "RvRsGeologySectionRecords.h"
@@ -160,7 +161,11 @@ TEST_F(GeologyLineTest, NamesAndViews) {
 // Erasing the line takes it out of its site and erases its data object, and through it the section,
 // and its views.
 TEST_F(GeologyLineTest, ErasingTheLineErasesItsDataAndSection) {
-  const AcDbObjectId section = rvgotest::addBorehole(db, site, u"как разрез", AcGePoint3d(0, 0, 0));
+  AcDbObjectId section;
+  auto* made = new RvDbGeologySection;
+  made->setGeologyExtendedDataId(dataId);
+  ASSERT_EQ(db.addAcDbObject(section, made), Acad::eOk);
+  made->close();
   const AcDbObjectId view = rvgotest::addBorehole(db, site, u"как вид", AcGePoint3d(0, 0, 0));
   {
     AcDbObjectPointer<RvDbGeologyExtendedData> data(dataId, AcDb::kForWrite);
