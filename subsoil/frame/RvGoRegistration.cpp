@@ -18,6 +18,10 @@
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElement.h"
 #include "RvDbGeologyElementStyle.h"
+#include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLine.h"
+#include "RvDbGeologySection.h"
+#include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySite.h"
 #include "RvDbSettingsGeology.h"
 #include "RvScRegistration.h"
@@ -48,6 +52,10 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyBoreholeViewColumnStyleGraph", +[] { RvDbGeologyBoreholeViewColumnStyleGraph::rxInit(); }},
     {u"RvDbGeologyBoreholeViewStyle", +[] { RvDbGeologyBoreholeViewStyle::rxInit(); }},
     {u"RvDbGeologyBoreholeView", +[] { RvDbGeologyBoreholeView::rxInit(); }},
+    {u"RvDbGeologyExtendedData", +[] { RvDbGeologyExtendedData::rxInit(); }},
+    {u"RvDbGeologySampleLineStyle", +[] { RvDbGeologySampleLineStyle::rxInit(); }},
+    {u"RvDbGeologySampleLine", +[] { RvDbGeologySampleLine::rxInit(); }},
+    {u"RvDbGeologySection", +[] { RvDbGeologySection::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
 };
 }  // namespace

@@ -5,8 +5,12 @@
 // the borehole reach it through the object they open; an object that does not answer it takes no part
 // in the walks that ask for it.
 #include "dbid.h"
+#include "acadstrc.h"
+#include "dbidar.h"
+#include "gepnt3d.h"
 
 class AcDbObject;
+class AcDbPolyline;
 
 class RvGoExtendedDataLinks {
 public:
@@ -16,6 +20,21 @@ public:
   virtual void boreholeRemove(const AcDbObjectId& boreholeId) = 0;
   // Marks the geological section of the data for computing again (or not).
   virtual void setIsNeedRecalculateSection(bool flag) = 0;
+};
+
+// What a geology data object asks of the geology section line it runs along: its back reference, its
+// plan polyline and the section views that show it.
+class RvGoSampleLineLinks {
+public:
+  virtual ~RvGoSampleLineLinks() = default;
+  virtual void setGeologyExtendedDataId(const AcDbObjectId& id) = 0;
+  // A copy of the line's plan polyline the caller owns; null for a line without one.
+  virtual AcDbPolyline* planPolyline() const = 0;
+  virtual AcDbObjectIdArray viewIds() const = 0;
+  // Rebuilds the line's vertices from its data object's boreholes.
+  virtual void updateLine() = 0;
+  // The distance along the line of a point on it.
+  virtual Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& distance) const = 0;
 };
 
 // The object as a geology data object; null for every other object.

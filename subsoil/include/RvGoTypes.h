@@ -132,6 +132,20 @@ enum MarkerFormType : int {
   kMarkerFormBlock = 2,
 };
 
+// Which of a geological section's two record sets a section record belongs to.
+enum SectionDrawMode : int {
+  kSectionDrawMode0 = 0,
+  kSectionDrawMode1 = 1,
+};
+
+// How a vertex of a geology section line is placed: on a borehole, free, or free without rebuilding the
+// line when it moves; held in 8 bits.
+enum SamplePointType : int {
+  kSamplePointBorehole = 0,
+  kSamplePointFree = 1,
+  kSamplePointFreeFixed = 2,
+};
+
 // The entry of every style folder that holds the standard style.
 inline constexpr const ACHAR* kStandardStyleName = u"Стандартный";
 // The name of every kind code outside its table.

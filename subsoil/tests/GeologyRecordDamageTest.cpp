@@ -9,6 +9,11 @@
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElementStyle.h"
+#include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLine.h"
+#include "RvDbGeologySection.h"
+#include "RvDbGeologySampleLineStyle.h"
+#include "RvRsGeologySectionRecords.h"
 #include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologyBoreholeViewColumnStyle.h"
@@ -377,4 +382,147 @@ TEST_F(ColumnStyleDamage, NewerVersionsAreKeptAsProxies) {
   EXPECT_EQ(newer(element, 2), Acad::eMakeMeProxy);
   EXPECT_EQ(newer(graph, 1), Acad::eMakeMeProxy);
   EXPECT_EQ(newer(probe, 2), Acad::eMakeMeProxy);
+}
+
+using GeologySectionDamage = rvgotest::GeologyDrawingTest;
+
+// The geology data object with its borehole list, surface name and profile link.
+TEST_F(GeologySectionDamage, ExtendedData) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  const AcDbObjectId b1 = rvgotest::addBorehole(db, site, u"1", AcGePoint3d(1, 2, 3));
+  const AcDbObjectId b2 = rvgotest::addBorehole(db, site, u"2", AcGePoint3d(4, 5, 6));
+  RvDbGeologyExtendedData source(site, b1);
+  source.boreholeAppend(AcDbObjectIdArray{b1, b2, b1});
+  source.setSecionId(b2);
+  source.setSurfaceName(u"Рельеф");
+  source.setAlignmentProfileId(b1);
+  source.setIsNeedRecalculateSection(true);
+  expectGeologyRecordSurvivesDamage<RvDbGeologyExtendedData, RvDbStyleEntity>(
+      &db, "extended_data", rvgotest::recordBytes(source, &db),
+      [] { return std::make_unique<RvDbGeologyExtendedData>(); },
+      [](RvDbGeologyExtendedData& d) {
+        for (int i = -1; i <= d.boreholeCount(); ++i) d.boreholePosition(i, 0);
+        d.elevationAt(1.0);
+        d.sampleObjectName();
+        AcDbObjectIdArray views;
+        d.sampleObjectViewArray(views);
+      },
+      "geology_section_records");
+}
+
+// The section's node, border and stratum records and the section line's vertex record, each alone.
+TEST_F(GeologySectionDamage, SectionRecords) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  RvRsGeologySamplePoint sample;
+  sample.setType(RvGo::kSamplePointBorehole);
+  sample.setBoreholeId(site);
+  sample.setCoordinate(AcGePoint2d(1, 2));
+  sample.setElevation(3);
+  expectGeologyRecordSurvivesDamage<RvRsGeologySamplePoint>(
+      &db, "sample_point", rvgotest::recordBytes(sample, &db), [] { return std::make_unique<RvRsGeologySamplePoint>(); },
+      [](RvRsGeologySamplePoint& r) { r.station(); }, "geology_section_records");
+  RvRsGeologySectionPoint node(nullptr, RvGo::kSectionDrawMode1);
+  node.setNumber(4);
+  node.setPosition(AcGePoint2d(12.5, 101.25));
+  node.setBoreholeId(site);
+  node.borderAppend(1);
+  node.borderAppend(6);
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionPoint>(
+      &db, "section_point", rvgotest::recordBytes(node, &db), [] { return std::make_unique<RvRsGeologySectionPoint>(); },
+      [](RvRsGeologySectionPoint& r) { r.borderAt(r.borderCount() - 1); }, "geology_section_records");
+  RvRsGeologySectionBorder border;
+  border.setNumber(2);
+  for (int number : {0, 1, 1, 5}) border.pointAppend(number);
+  border.stratumAppend(3);
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionBorder>(
+      &db, "section_border", rvgotest::recordBytes(border, &db), [] { return std::make_unique<RvRsGeologySectionBorder>(); },
+      [](RvRsGeologySectionBorder& r) { r.pointAt(r.pointCount() - 1); }, "geology_section_records");
+  RvRsGeologySectionStratum stratum;
+  stratum.setNumber(1);
+  stratum.setElementId(site);
+  stratum.borderAppend(2);
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionStratum>(
+      &db, "section_stratum", rvgotest::recordBytes(stratum, &db), [] { return std::make_unique<RvRsGeologySectionStratum>(); },
+      [](RvRsGeologySectionStratum& r) { r.borderAt(0); }, "geology_section_records");
+}
+
+TEST_F(GeologySectionDamage, SampleLineStyle) {
+  RvDbGeologySampleLineStyle style;
+  style.setStroke(4.5);
+  expectGeologyRecordSurvivesDamage<RvDbGeologySampleLineStyle, RvDbObjectStyle>(
+      &db, "sample_line_style", rvgotest::recordBytes(style, &db),
+      [] { return std::make_unique<RvDbGeologySampleLineStyle>(); },
+      [](RvDbGeologySampleLineStyle& s) { s.displayArrow(nullptr); }, "geology_section_records");
+}
+
+// The section line with its plan polyline, views, label style and data object.
+TEST_F(GeologySectionDamage, SampleLine) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  const AcDbObjectId b1 = rvgotest::addBorehole(db, site, u"1", AcGePoint3d(0, 0, 3));
+  const AcDbObjectId b2 = rvgotest::addBorehole(db, site, u"2", AcGePoint3d(40, 30, 6));
+  AcDbObjectId lineId;
+  auto* line = new RvDbGeologySampleLine;
+  ASSERT_EQ(db.addAcDbObject(lineId, line), Acad::eOk);
+  line->close();
+  AcDbObjectId dataId;
+  auto* data = new RvDbGeologyExtendedData(site, lineId);
+  data->boreholeAppend(AcDbObjectIdArray{b1, b2});
+  ASSERT_EQ(db.addAcDbObject(dataId, data), Acad::eOk);
+  data->updateReferences();
+  data->close();
+  AcDbObjectPointer<RvDbGeologySampleLine> source(lineId, AcDb::kForWrite);
+  source->updateLine();
+  source->viewAppend(b1);
+  source->setLabelStyleId(b2);
+  expectGeologyRecordSurvivesDamage<RvDbGeologySampleLine, RvDbStyleEntity>(
+      &db, "sample_line", rvgotest::recordBytes(*source.object(), &db),
+      [] { return std::make_unique<RvDbGeologySampleLine>(); },
+      [](RvDbGeologySampleLine& l) {
+        l.length();
+        l.middlePoint();
+        l.middleDirection();
+        l.stationOffset(AcGePoint2d(1, 1));
+      },
+      "geology_section_records");
+}
+
+// The section with records in both sets, its tables and a label.
+TEST_F(GeologySectionDamage, Section) {
+  RvDbGeologySection source;
+  for (int mode : {0, 1}) {
+    const auto m = static_cast<RvGo::SectionDrawMode>(mode);
+    auto* node = new RvRsGeologySectionPoint(nullptr, m);
+    node->setNumber(0);
+    node->borderAppend(1);
+    source.pointAppend(node, m);
+    auto* border = new RvRsGeologySectionBorder(nullptr, m);
+    border->setNumber(1);
+    border->pointAppend(0);
+    source.borderAppend(border, m);
+    source.stratumAppend(new RvRsGeologySectionStratum(nullptr, m), m);
+    source.setLines(AcGeIntArray{1}, AcGeIntArray{1}, m);
+  }
+  RvDbGeologySection::Tables t;
+  t.adjectives.append(DescriptiveAdjectives{1, 2, 3, 4, 5});
+  t.contents.append(ContentsList{1, 2, 3});
+  t.surfaceBorder.append(AcGePoint2d(0, 100));
+  AcGePoint2dArray fit;
+  fit.append(AcGePoint2d(0, 95));
+  fit.append(AcGePoint2d(50, 96));
+  t.aquiferBorders.append(AcGePolyline2d(fit));
+  t.polygons.append(ContentsList{2, 1, 3});
+  t.profileNodes = AcGeIntArray{9};
+  source.setTables(t);
+  source.labelSet()->append(new RvRsGeologySectionLabel);
+  expectGeologyRecordSurvivesDamage<RvDbGeologySection, RvDbStyleEntity>(
+      &db, "section", rvgotest::recordBytes(source, &db), [] { return std::make_unique<RvDbGeologySection>(); },
+      [](RvDbGeologySection& s) {
+        for (int mode : {0, 1}) {
+          const auto m = static_cast<RvGo::SectionDrawMode>(mode);
+          for (int i = 0; i < s.pointCount(m); ++i) s.pointAt(i, m)->borderAt(0);
+          for (int i = 0; i < s.borderCount(m); ++i) s.borderAt(i, m)->pointAt(0);
+        }
+        s.labelSet()->count();
+      },
+      "geology_section_records");
 }

@@ -2,6 +2,9 @@
 #include "GeologyTestSupport.h"
 
 #include "RvAgObjectsApp.h"
+#include "RvNtRegistration.h"
+#include "RvPfObjectsApp.h"
+#include "RvScRegistration.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbLabelSet.h"
 #include "RvDbSettingsGeology.h"
@@ -96,6 +99,9 @@ AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
 void registerClasses() {
   rvPresentationInitClasses();
   rvAlignmentInitClasses();
+  rvProfileInitClasses();
+  rvPipingInitClasses();
+  rvSectionInitClasses();
   rvSubsoilInitClasses();
 }
 

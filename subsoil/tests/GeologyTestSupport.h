@@ -18,7 +18,7 @@
 
 namespace rvgotest {
 
-// Registers the presentation, alignment and geology classes (repeated calls do nothing).
+// Registers the presentation, alignment, profile, piping, section and geology classes (repeated calls do nothing).
 void registerClasses();
 
 // The geology branch laid out as the style manager lays it: "Geology" under the styles root, the folders

@@ -18,6 +18,9 @@
 #include "RvDbGeologyBoreholeViewColumnStyleProbe.h"
 #include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvDbGeologyElement.h"
+#include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLine.h"
+#include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySite.h"
 #include "RvDemoCommands.h"
 #include "RvDbTreeNode.h"
@@ -215,6 +218,33 @@ AcDbObjectId demoBorehole(AcDbDatabase* db, const AcDbObjectId& siteId, const Ac
   return id;
 }
 
+// A geology section line through the boreholes in their order, with its style and geology data; its id.
+AcDbObjectId demoSampleLine(AcDbDatabase* db, const AcDbObjectId& siteId, const AcDbObjectIdArray& boreholes,
+                            const AcDbObjectId& layer) {
+  const AcDbObjectId styleId = demoStandardStyle(
+      db, demoGeologyFolder(db, u"Sample_Line", RvGo::kStyleLineRoot, u"Line_Object_Styles", RvGo::kStyleLineObject),
+      new RvDbGeologySampleLineStyle);
+  auto* line = new RvDbGeologySampleLine;
+  line->setName(u"1-1");
+  line->setStyleId(styleId);
+  const AcDbObjectId lineId = rvDemoAppend(db, line, layer);
+  if (lineId.isNull()) return lineId;
+  // The data object is an entity without a picture; like the elements it lives in model space.
+  auto* data = new RvDbGeologyExtendedData(siteId, lineId);
+  data->boreholeAppend(boreholes);
+  const AcDbObjectId dataId = rvDemoAppend(db, data, layer);
+  {
+    AcDbObjectPointer<RvDbGeologyExtendedData> linked(dataId, AcDb::kForWrite);
+    if (linked.openStatus() == Acad::eOk) linked->updateReferences();
+  }
+  AcDbObjectPointer<RvDbGeologySampleLine> added(lineId, AcDb::kForWrite);
+  if (added.openStatus() == Acad::eOk) {
+    added->setGeologySiteId(siteId);
+    added->updateLine();
+  }
+  return lineId;
+}
+
 void demoGeologyCommand() {
   ads_point picked;
   if (acedGetPoint(nullptr, u"\nУстье первой выработки: ", picked) != RTNORM) return;
@@ -282,6 +312,17 @@ void demoGeologyCommand() {
     acutPrintf(u"\nКолонка \"%s\": колонок %d, полоса %.2f x %.2f, масштаб 1:%d.", view->name().GetString(),
                view->columnSet().count(), box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y,
                static_cast<int>(1000.0 / view->scaleVertical()));
+  }
+  site.close();
+  const AcDbObjectId lineId =
+      demoSampleLine(db, siteId, AcDbObjectIdArray{boreholes[0], boreholes[1]},
+                     rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ЛИНИЯ_РАЗРЕЗА", 5));
+  AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
+  if (line.openStatus() == Acad::eOk) {
+    AcGePoint2dArray vertices;
+    line->getSampleLineForSection(vertices);
+    acutPrintf(u"\nЛиния разреза \"%s\": вершин %d, длина %.2f м.", line->name().GetString(), vertices.length(),
+               line->length());
   }
 }
 

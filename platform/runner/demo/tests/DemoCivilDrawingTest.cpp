@@ -251,6 +251,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
             std::string::npos);
   for (const char* kind : {"Element", "Consistency", "Probe", "Aquifer", "Graph"})
     EXPECT_EQ(drawing.count(std::string("RvDbGeologyBoreholeViewColumnStyle") + kind), 1) << kind;
+  // The section line from the first borehole to the second, 100 apart, with its style and geology data.
+  EXPECT_EQ(drawing.names("RvDbGeologySampleLine"), "1-1");
+  EXPECT_EQ(drawing.count("RvDbGeologySampleLineStyle"), 1);
+  EXPECT_EQ(drawing.count("RvDbGeologyExtendedData"), 1);
+  EXPECT_NE(made.output.find("Линия разреза \"1-1\": вершин 2, длина 100.00 м."), std::string::npos) << made.output;
   // The host's entities: the five of --demo, the five tables, the site plan's three grounds and the
   // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
