@@ -1,0 +1,381 @@
+// The plan street as a host curve: the queries are put to its axis polyline, built for each; the ends,
+// closedness, area, splitting, extending and crossings are the street's own.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "RvCvStreetChain.h"
+#include "RvCvStreetGeometry.h"
+#include "RvDbStreet.h"
+#include "RvRsStreetDocData.h"
+#include "dbents.h"
+#include "dbpl.h"
+#include "gegbl.h"
+
+namespace {
+
+// The answer of `query` put to the street's axis polyline; eOk, the outputs untouched, without an axis.
+template <class Query>
+Acad::ErrorStatus streetAxisAnswer(const RvDbStreet& street, Query&& query) {
+  AcDbPolyline* made = nullptr;
+  if (!street.CreateAxesPoly(made) || made == nullptr) {
+    delete made;
+    return Acad::eOk;
+  }
+  std::unique_ptr<AcDbPolyline> axis(made);
+  return query(*axis);
+}
+
+// The polyline of the line a selection marker names: 1 the axis, 2 .. n the left offsets 1 .. n - 1,
+// above n the right offset marker - n; null when it cannot be built.
+std::unique_ptr<AcDbPolyline> streetMarkedLine(const RvDbStreet& street, Adesk::GsMarker marker) {
+  const int n = street.getWidthNum();
+  AcDbPolyline* made = nullptr;
+  int built = 0;
+  if (marker == 1) built = street.CreateAxesPoly(made);
+  else if (marker >= 2 && marker <= n) built = street.CreateOffsetPoly(made, static_cast<int>(marker - 1), 1);
+  else if (marker > n) built = street.CreateOffsetPoly(made, static_cast<int>(marker - n), -1);
+  std::unique_ptr<AcDbPolyline> line(made);
+  if (!built) line.reset();
+  return line;
+}
+
+// The crossings of one line of the street with the other entity. Another plan street offers its line
+// of the marker (its axis for 1) to cross with: the host's polyline knows no street.
+Acad::ErrorStatus crossStreetLine(const AcDbPolyline& line, const AcDbEntity* other, AcDb::Intersect type,
+                                  const AcGePlane* plane, AcGePoint3dArray& points, Adesk::GsMarker otherMarker) {
+  std::unique_ptr<AcDbPolyline> otherLine;
+  if (const RvDbStreet* street = RvDbStreet::cast(other); street != nullptr) {
+    otherLine = streetMarkedLine(*street, otherMarker == 0 ? 1 : otherMarker);
+    if (!otherLine) return Acad::eOk;
+    other = otherLine.get();
+    otherMarker = 0;
+  }
+  return plane != nullptr ? line.intersectWith(other, type, *plane, points, 0, otherMarker)
+                          : line.intersectWith(other, type, points, 0, otherMarker);
+}
+
+bool streetWholeParam(double param) { return param == std::floor(param); }
+
+}  // namespace
+
+Adesk::Boolean RvDbStreet::isClosed() const {
+  assertReadEnabled();
+  if (!mCore.endContinued) return false;
+  AcGePoint3d start, end;
+  if (mCore.vertices.isEmpty()) return false;
+  getStartPoint(start);
+  getEndPoint(end);
+  return start.isEqualTo(end);
+}
+
+Adesk::Boolean RvDbStreet::isPeriodic() const { return false; }
+
+Adesk::Boolean RvDbStreet::isPlanar() const {
+  bool planar = false;
+  streetAxisAnswer(*this, [&](const AcDbPolyline& axis) {
+    planar = axis.isPlanar();
+    return Acad::eOk;
+  });
+  return planar;
+}
+
+Acad::ErrorStatus RvDbStreet::getPlane(AcGePlane& plane, AcDb::Planarity& type) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getPlane(plane, type); });
+}
+
+// A street has no coordinate system of its own: the matrix stays as given.
+void RvDbStreet::getEcs(AcGeMatrix3d&) const {}
+
+Acad::ErrorStatus RvDbStreet::getStartParam(double& param) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getStartParam(param); });
+}
+
+Acad::ErrorStatus RvDbStreet::getEndParam(double& param) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getEndParam(param); });
+}
+
+Acad::ErrorStatus RvDbStreet::getStartPoint(AcGePoint3d& point) const {
+  assertReadEnabled();
+  const int index = mCore.startContinued ? 1 : 0;
+  if (index < mCore.vertices.length()) point = rvcvgeom::onPlan(rvcvgeom::plan(mCore.vertices[index]->getVertex()));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbStreet::getEndPoint(AcGePoint3d& point) const {
+  assertReadEnabled();
+  const int index = mCore.vertices.length() - 1 - (mCore.endContinued ? 1 : 0);
+  if (index >= 0) point = rvcvgeom::onPlan(rvcvgeom::plan(mCore.vertices[index]->getVertex()));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbStreet::getPointAtParam(double param, AcGePoint3d& point) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getPointAtParam(param, point); });
+}
+
+Acad::ErrorStatus RvDbStreet::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getParamAtPoint(point, param); });
+}
+
+Acad::ErrorStatus RvDbStreet::getDistAtParam(double param, double& dist) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getDistAtParam(param, dist); });
+}
+
+Acad::ErrorStatus RvDbStreet::getParamAtDist(double dist, double& param) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getParamAtDist(dist, param); });
+}
+
+Acad::ErrorStatus RvDbStreet::getDistAtPoint(const AcGePoint3d& point, double& dist) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getDistAtPoint(point, dist); });
+}
+
+Acad::ErrorStatus RvDbStreet::getPointAtDist(double dist, AcGePoint3d& point) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getPointAtDist(dist, point); });
+}
+
+Acad::ErrorStatus RvDbStreet::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getFirstDeriv(param, firstDeriv); });
+}
+
+Acad::ErrorStatus RvDbStreet::getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getFirstDeriv(point, firstDeriv); });
+}
+
+Acad::ErrorStatus RvDbStreet::getSecondDeriv(double param, AcGeVector3d& secDeriv) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getSecondDeriv(param, secDeriv); });
+}
+
+Acad::ErrorStatus RvDbStreet::getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getSecondDeriv(point, secDeriv); });
+}
+
+Acad::ErrorStatus RvDbStreet::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                                Adesk::Boolean extend) const {
+  return streetAxisAnswer(
+      *this, [&](const AcDbPolyline& axis) { return axis.getClosestPointTo(givenPoint, pointOnCurve, extend); });
+}
+
+Acad::ErrorStatus RvDbStreet::getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                                AcGePoint3d& pointOnCurve, Adesk::Boolean extend) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) {
+    return axis.getClosestPointTo(givenPoint, direction, pointOnCurve, extend);
+  });
+}
+
+Acad::ErrorStatus RvDbStreet::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCrv) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getOrthoProjectedCurve(plane, projCrv); });
+}
+
+Acad::ErrorStatus RvDbStreet::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
+                                                AcDbCurve*& projCrv) const {
+  return streetAxisAnswer(*this,
+                          [&](const AcDbPolyline& axis) { return axis.getProjectedCurve(plane, projDir, projCrv); });
+}
+
+Acad::ErrorStatus RvDbStreet::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+  return streetAxisAnswer(*this,
+                          [&](const AcDbPolyline& axis) { return axis.getOffsetCurves(offsetDist, offsetCurves); });
+}
+
+Acad::ErrorStatus RvDbStreet::getSpline(AcDbSpline*& spline) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getSpline(spline); });
+}
+
+Acad::ErrorStatus RvDbStreet::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
+  assertReadEnabled();
+  curveSegments.removeAll();
+  const AcArray<RvRsStreetVertex*>& v = mCore.vertices;
+  const int sc = mCore.startContinued ? 1 : 0;
+  // The cursor runs over the own vertices, which the axis polyline starts at.
+  const int lim = v.length() - (mCore.endContinued ? 1 : 0) - sc;
+  if (lim < 1) return Acad::eOk;
+  std::vector<double> p(params.begin(), params.end());
+  std::sort(p.begin(), p.end());
+  const int m = static_cast<int>(p.size());
+  const int n = getWidthNum();
+  double endParam = 0.0;
+  getEndParam(endParam);
+  int i = 0;
+  double q = 0.0;
+  // A copy of own vertex `at` placed at the axis point of the parameter (at the vertex itself for a
+  // whole-number one); nothing when the point cannot be had or lies on the piece's last vertex.
+  auto appendCut = [&](RvDbStreet& piece, int at, double param) {
+    const RvRsStreetVertex* source = v[std::min(at, lim - 1) + sc];
+    AcGePoint3d point = source->getVertex();
+    if (!streetWholeParam(param) && getPointAtParam(param, point) != Acad::eOk) return;
+    const int count = piece.mCore.vertices.length();
+    if (count > 0 && rvcvgeom::plan(piece.mCore.vertices[count - 1]->getVertex()).isEqualTo(rvcvgeom::plan(point)))
+      return;
+    RvRsStreetVertex* copy = source->clone();
+    copy->setVertex(rvcvgeom::onPlan(rvcvgeom::plan(point)));
+    if (!piece.appendVertex(copy)) delete copy;
+  };
+  for (int k = 0; k <= m; ++k) {
+    auto* piece = new RvDbStreet();
+    piece->setLeftStartRadius(mLeftStartRadius);
+    piece->setRightStartRadius(mRightStartRadius);
+    piece->setLeftEndRadius(mLeftEndRadius);
+    piece->setRightEndRadius(mRightEndRadius);
+    if (!layerId().isNull()) piece->setLayer(layerId());
+    piece->setOffsetNames(mOffsetNames);
+    piece->setNameOffsetCoupling(mOffsetCouplingNames);
+    for (int j = 0; j < n; ++j) piece->mCore.offsetColors.append(getOffsetColorAt(j));
+    const double e = k < m ? p[k] : endParam;
+    if (k >= 1) appendCut(*piece, i, p[k - 1]);
+    bool ran = false;
+    while (i < lim && e > q) {
+      RvRsStreetVertex* copy = v[i + sc]->clone();
+      if (!piece->appendVertex(copy)) {
+        piece->removeFirstVertex();
+        if (!piece->appendVertex(copy)) delete copy;
+      }
+      ran = true;
+      ++i;
+      const bool arc = i < lim - 1 && v[std::min(i, lim - 1) + sc]->getJoinType() == RvRsStreetVertex::kJoinArc;
+      q += arc ? 2.0 : 1.0;
+    }
+    if (k >= 1 || ran) {
+      appendCut(*piece, i, e);
+      curveSegments.append(piece);
+    } else {
+      delete piece;
+    }
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbStreet::getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const {
+  AcGeDoubleArray params;
+  for (const AcGePoint3d& point : points) {
+    double param = 0.0;
+    const Acad::ErrorStatus es = getParamAtPoint(point, param);
+    if (es != Acad::eOk) return es;
+    params.append(param);
+  }
+  return getSplitCurves(params, curveSegments);
+}
+
+Acad::ErrorStatus RvDbStreet::extend(double newParam) {
+  AcDbPolyline* made = nullptr;
+  if (!CreateAxesPoly(made) || made == nullptr) {
+    delete made;
+    return Acad::eOk;
+  }
+  std::unique_ptr<AcDbPolyline> axis(made);
+  double start = 0.0, end = 0.0;
+  axis->getStartParam(start);
+  axis->getEndParam(end);
+  Acad::ErrorStatus es = axis->extend(newParam);
+  if (es != Acad::eOk) return es;
+  AcGePoint3d point;
+  if (newParam < start) {
+    if ((es = axis->getStartPoint(point)) != Acad::eOk) return es;
+    es = extend(Adesk::kTrue, point);
+  } else if (newParam > end) {
+    if ((es = axis->getEndPoint(point)) != Acad::eOk) return es;
+    es = extend(Adesk::kFalse, point);
+  }
+  return es;
+}
+
+Acad::ErrorStatus RvDbStreet::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
+  if (!isWriteEnabled()) return Acad::eOk;
+  assertWriteEnabled();
+  double param = 0.0;
+  if (getParamAtPoint(toPoint, param) != Acad::eInvalidInput) return Acad::eOk;
+  AcArray<RvRsStreetVertex*>& v = mCore.vertices;
+  const int lim = v.length() - (mCore.endContinued ? 1 : 0);
+  if (lim < 2) return Acad::eOk;
+  const AcGePoint2d p = rvcvgeom::plan(toPoint);
+  // The point must lie on the end segment's prolongation beyond the end vertex.
+  RvRsStreetVertex* moved = extendStart ? v[0] : v[lim - 1];
+  const AcGePoint2d f = rvcvgeom::plan(moved->getVertex());
+  const AcGePoint2d g = rvcvgeom::plan((extendStart ? v[1] : v[lim - 2])->getVertex());
+  if (std::fabs(p.distanceTo(f) + f.distanceTo(g) - p.distanceTo(g)) > AcGeContext::gTol.equalPoint())
+    return Acad::eOk;
+  moved->setVertex(rvcvgeom::onPlan(p));
+  RvCvPlanChain::searchJoins(*this);
+  redrawVerges();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbStreet::getArea(double& result) const {
+  result = area(1);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbStreet::subGetGeomExtents(AcDbExtents& extents) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getGeomExtents(extents); });
+}
+
+Acad::ErrorStatus RvDbStreet::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                          AcArray<Adesk::GsMarker>& markers) const {
+  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getGsMarkersAtSubentPath(path, markers); });
+}
+
+AcDbEntity* RvDbStreet::subSubentPtr(const AcDbFullSubentPath& path) const {
+  AcDbEntity* entity = nullptr;
+  streetAxisAnswer(*this, [&](const AcDbPolyline& axis) {
+    entity = axis.subentPtr(path);
+    return Acad::eOk;
+  });
+  return entity;
+}
+
+namespace {
+
+// Both forms of the plan street's crossings; `plane` null for the form without a projection plane.
+Acad::ErrorStatus streetCrossings(const RvDbStreet& street, const AcDbEntity* other, AcDb::Intersect type,
+                                  const AcGePlane* plane, AcGePoint3dArray& points, Adesk::GsMarker own,
+                                  Adesk::GsMarker otherMarker) {
+  rvcvStreetDocData().needStreetsToReload = 1;
+  if (own != 0) {
+    const std::unique_ptr<AcDbPolyline> line = streetMarkedLine(street, own);
+    if (!line) return Acad::eOk;
+    const Acad::ErrorStatus es = crossStreetLine(*line, other, type, plane, points, otherMarker);
+    return plane != nullptr ? Acad::eOk : es;
+  }
+  // A street of fewer than two vertices has no line to cross.
+  const std::unique_ptr<AcDbPolyline> axis = streetMarkedLine(street, 1);
+  if (!axis) return Acad::eOk;
+  if (other != nullptr && other->isA() == RvDbStreet::desc()) {
+    const Acad::ErrorStatus es = crossStreetLine(*axis, other, type, plane, points, 1);
+    return plane != nullptr ? Acad::eOk : es;
+  }
+  Acad::ErrorStatus es = crossStreetLine(*axis, other, type, plane, points, otherMarker);
+  if (es != Acad::eOk && plane == nullptr) return es;
+  const int n = street.getWidthNum();
+  for (int k = 1; k < n; ++k) {
+    for (int side : {1, -1}) {
+      AcDbPolyline* made = nullptr;
+      const int built = street.CreateOffsetPoly(made, k, side);
+      const std::unique_ptr<AcDbPolyline> offset(made);
+      if (!built || !offset) continue;
+      AcGePoint3dArray scratch;
+      es = crossStreetLine(*offset, other, type, plane, scratch, otherMarker);
+      points.append(scratch);
+      if (es != Acad::eOk) return es;
+    }
+  }
+  return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus RvDbStreet::subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType,
+                                               AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                               Adesk::GsMarker otherGsMarker) const {
+  assertReadEnabled();
+  return streetCrossings(*this, pEnt, intType, nullptr, points, thisGsMarker, otherGsMarker);
+}
+
+Acad::ErrorStatus RvDbStreet::subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType,
+                                               const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                               Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
+  assertReadEnabled();
+  return streetCrossings(*this, pEnt, intType, &projPlane, points, thisGsMarker, otherGsMarker);
+}
+
+Acad::ErrorStatus RvDbStreet::subGetTransformedCopy(const AcGeMatrix3d&, AcDbEntity*&) const {
+  return Acad::eNotImplementedYet;
+}
