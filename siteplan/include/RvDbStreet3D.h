@@ -13,6 +13,7 @@
 #include "RvDbCurve.h"
 #include "RvRsStreetSection.h"
 #include "dbents.h"
+#include "dbgrip.h"
 #include "dbpl.h"
 #include "gearc2d.h"
 #include "gearc3d.h"
@@ -178,6 +179,18 @@ public:
 
   void dragStatus(const AcDb::DragStat status) override;
 
+  // The grips' dimension callbacks: the length of the segment before a vertex and the corner radius,
+  // neither editable.
+  static void hoverDimensionCbackFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                      AcDbDimDataPtrArray& dimDataArr);
+  static void hotGripDimensionCbackFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                        AcDbDimDataPtrArray& dimDataArr);
+  static void gripDimensionCbackFuncGuts(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                         AcDbDimDataPtrArray& dimDataArr, int hotGrip);
+  // Puts the dimensions of the moved grips (their records) onto the street's present geometry; true.
+  bool updateDimensions(const AcDbVoidPtrArray& gripAppData) const;
+  const AcArray<RvGpData*>& gripRecords() const { return mGripRecords; }
+
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
   void subViewportDraw(AcGiViewportDraw* viewportDraw) override;
@@ -189,6 +202,14 @@ protected:
 
   // The drawing primitives: a line and a three-point arc in the linetype of that name in the street's
   // drawing (set on the traits and left there); the weight is not applied.
+  // The grips: corner arcs, vertices and segment middles (no widths); moves undone when an offset line
+  // can no longer be built, the joins otherwise searched again.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+
   void localDrawLine(AcGePoint3d start, AcGePoint3d end, AcGiWorldDraw* worldDraw, double weight,
                      const ACHAR* lineType) const;
   void localDrawArc(AcGePoint3d start, AcGePoint3d middle, AcGePoint3d end, AcGiWorldDraw* worldDraw, double weight,
@@ -224,5 +245,5 @@ private:
   RvCvStreetCore<AcGePoint3d> mCore;
   RvRsStreetSection mSection;
   Adesk::Int32 mAddedWidthCount = 0;
-  AcArray<RvGpData*> mGripRecords;
+  mutable AcArray<RvGpData*> mGripRecords;
 };

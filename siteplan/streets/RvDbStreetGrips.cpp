@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RvCvStreetChain.h"
+#include "RvCvStreetGrips.h"
 #include "RvCvStreetGeometry.h"
 #include "RvDbStreet.h"
 #include "RvGeFillet.h"
@@ -23,23 +24,13 @@
 namespace {
 
 using rvcvgeom::plan;
+using namespace rvcvgrips;
 
 const ACHAR* const kWidthText = u"Ширина смещения: %sм.";
 const ACHAR* const kRadiusText = u"Радиус внутреннего смещения: %sм.";
 
 CString streetGripValueText(const ACHAR* format, double value) {
   return rvutStringFormat(format, rvutDoubleToStr(value, 2, true).GetString());
-}
-
-// The rotation of a length text from p1 to p2 that runs along the line and reads from left to right
-// (bottom to top for a vertical line).
-double streetLengthTextRotation(const AcGePoint3d& p1, const AcGePoint3d& p2) {
-  const double a = (p2 - p1).angleTo(AcGeVector3d::kXAxis);
-  if (p1.x > p2.x && p2.y > p1.y) return a + rvcvgeom::kPi;
-  if (p2.x > p1.x && p1.y > p2.y) return -a;
-  // Down and to the left, or to -X: the text runs back from p2 to p1.
-  if (p1.x > p2.x) return rvcvgeom::kPi - a;
-  return a;
 }
 
 // The left offset line k of the vertex when side > 0, the right one otherwise: its own band width.
@@ -50,46 +41,6 @@ void setStreetBandWidth(RvRsStreetVertex& vertex, int k, int side, double width)
 }
 
 AcGePoint3d streetOnPlan(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
-
-// The corner arc of radius r at vertex i (0 < i < count - 1) as a host arc; the degenerate arc (radius
-// 0) at the vertex where the sides are parallel or r is 0. False when the fillet does not fit.
-bool streetCornerArc(const AcArray<RvRsStreetVertex*>& v, int i, double r, AcGeCircArc2d& arc) {
-  const AcGePoint2d p1 = plan(v[i - 1]->getVertex()), c = plan(v[i]->getVertex()), p3 = plan(v[i + 1]->getVertex());
-  const double turn = (p1 - c).angleTo(p3 - c);
-  if (r <= 0.0 || turn < rvcvgeom::kParallelAngle || turn > rvcvgeom::kPi - rvcvgeom::kParallelAngle) {
-    arc.set(c, 0.0, 0.0, 0.0);
-    return true;
-  }
-  return RvGeFillet::math_fillet_TT_arc_radius(p1, c, p3, r, arc) == 1;
-}
-
-AcGePoint3d streetArcSample(const AcGeCircArc2d& arc, int kind) {
-  const rvcvgeom::ArcPoints points = rvcvgeom::arcPoints(arc);
-  if (kind == RvGpData::kArcStart) return points.start;
-  if (kind == RvGpData::kArcEnd) return points.end;
-  return points.middle;
-}
-
-AcDbDimData* streetDimData(AcDbDimension* dimension, const AcDbObjectId& owner, RvGpData* g, bool editable) {
-  auto* data = new AcDbDimData(dimension);
-  data->setOwnerId(owner);
-  data->setDimFocal(true);
-  data->setDimEditable(editable);
-  if (editable) data->setDimSetFunc(RvDbStreet::dim_setDimValueFunc);
-  data->setAppData(g);
-  return data;
-}
-
-// The length of the segment p1-p2 as an aligned dimension, its line s / 10 to the left of p2.
-AcDbAlignedDimension* streetLengthDimension(const AcGePoint3d& p1, const AcGePoint3d& p2, double s) {
-  const AcGePoint3d line = p2 + rvcvgeom::leftNormal(p1, p2) * (s / 10.0);
-  auto* dim = new AcDbAlignedDimension(p1, p2, line);
-  dim->setDatabaseDefaults();
-  dim->setNormal(AcGeVector3d::kZAxis);
-  dim->setElevation(0.0);
-  dim->setTextRotation(streetLengthTextRotation(p1, p2));
-  return dim;
-}
 
 // What an undone grip change puts back.
 struct StreetGripUndo {
@@ -198,19 +149,7 @@ Acad::ErrorStatus RvDbStreet::subGetGripPoints(AcDbGripDataPtrArray& grips, doub
   return Acad::eOk;
 }
 
-void RvDbStreet::subGripStatus(AcDb::GripStat status) {
-  if (status == AcDb::kGripsToBeDeleted) {
-    for (RvGpData* record : mGripRecords) delete record;
-    mGripRecords.removeAll();
-  } else if (status == AcDb::kDimDataToBeDeleted) {
-    // The host deletes the dimensions and their data after this: no record may keep them.
-    for (RvGpData* record : mGripRecords) {
-      record->gripDimension = nullptr;
-      record->dimDatas.removeAll();
-      record->dimSides.removeAll();
-    }
-  }
-}
+void RvDbStreet::subGripStatus(AcDb::GripStat status) { streetGripStatus(mGripRecords, status); }
 
 bool RvDbStreet::keepGripChange(bool keepJoins) {
   const Adesk::UInt8 startJoin = mCore.startJoin, endJoin = mCore.endJoin;
@@ -343,7 +282,7 @@ void RvDbStreet::gripDimensionCbackFuncGuts(AcDbGripData* grip, const AcDbObject
     dim->setTextPosition(g->gripPoint);
     dim->setDimensionText(streetGripValueText(kWidthText, v[c]->getWidth(k, g->offsetIndex)).GetString());
     g->gripDimension = dim;
-    dimDataArr.append(streetDimData(dim, entityId, g, true));
+    dimDataArr.append(streetDimData(dim, entityId, g, dim_setDimValueFunc));
   } else if (g->isArc()) {
     if (c > 0 && c < lim - 1) {
       AcGeCircArc2d arc;
@@ -354,7 +293,7 @@ void RvDbStreet::gripDimensionCbackFuncGuts(AcDbGripData* grip, const AcDbObject
         dim->setElevation(0.0);
         dim->setDimensionText(streetGripValueText(kRadiusText, v[c]->getRadius()).GetString());
         g->gripDimension = dim;
-        AcDbDimData* data = streetDimData(dim, entityId, g, true);
+        AcDbDimData* data = streetDimData(dim, entityId, g, dim_setDimValueFunc);
         dimDataArr.append(data);
         if (hotGrip) {
           g->dimDatas.append(data);
@@ -365,7 +304,7 @@ void RvDbStreet::gripDimensionCbackFuncGuts(AcDbGripData* grip, const AcDbObject
   } else if (g->gripKind == RvGpData::kVertex || g->gripKind == RvGpData::kSegmentMiddle) {
     auto length = [&](int from, int side) {
       AcDbAlignedDimension* dim = streetLengthDimension(v[from]->getVertex(), v[from + 1]->getVertex(), dimScale);
-      AcDbDimData* data = streetDimData(dim, entityId, g, false);
+      AcDbDimData* data = streetDimData(dim, entityId, g, nullptr);
       dimDataArr.append(data);
       if (hotGrip) {
         g->dimDatas.append(data);

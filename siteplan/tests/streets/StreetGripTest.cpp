@@ -432,3 +432,115 @@ TEST_F(StreetGripDimensions, AScriptedGripEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+class Street3DGrips : public StreetGrips {
+protected:
+  // A level 3D street (0, 0) - (100, 0) - (100, 100), bands 3 and 2 each side; vertex 1 rounded with
+  // the radius when it is above 0.
+  AcDbObjectId street3D(double radius) {
+    const AcDbObjectId id =
+        registeredLevelStreet3D(db(), {{0, 0}, {100, 0}, {100, 100}}, u"Улица", {3.0, 2.0});
+    if (radius > 0) {
+      AcDbObjectPointer<RvDbStreet3D> s(id, AcDb::kForWrite);
+      s->getVertexAt(1)->setJoinType(RvRsStreetVertex::kJoinArc);
+      s->getVertexAt(1)->setRadius(radius);
+    }
+    return id;
+  }
+};
+
+// The arc radius is the vertex radius plus the left edge's width (a section gives the band's own
+// width, 2): 12; no width grips; vertex grips take
+// no hot operation of their own, and only the arc vertex draws its own glyph.
+TEST_F(Street3DGrips, TheGripsOfA3DStreet) {
+  AcDbObjectPointer<RvDbStreet3D> street(street3D(10.0), AcDb::kForRead);
+  AcDbGripDataPtrArray grips;
+  ASSERT_EQ(street->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eOk);
+  const double h = 12.0 / std::sqrt(2.0);
+  const std::vector<ExpectedGrip> expected = {{RvGpData::kVertex, 0, 0, {0, 0, 0}},
+                                              {RvGpData::kArcStart, 1, 0, {88, 0, 0}},
+                                              {RvGpData::kArcEnd, 1, 0, {100, 12, 0}},
+                                              {RvGpData::kArcMiddle, 1, 0, {88 + h, 12 - h, 0}},
+                                              {RvGpData::kVertex, 1, 0, {100, 0, 0}},
+                                              {RvGpData::kSegmentMiddle, 1, 0, {44, 0, 0}},
+                                              {RvGpData::kVertex, 2, 0, {100, 100, 0}},
+                                              {RvGpData::kSegmentMiddle, 2, 0, {100, 56, 0}}};
+  std::vector<ExpectedGrip> got;
+  for (AcDbGripData* grip : grips) {
+    const auto* g = static_cast<const RvGpData*>(grip->appData());
+    got.push_back({g->gripKind, g->vertexIndex, g->offsetIndex, g->gripPoint});
+  }
+  expectGrips(got, expected);
+  ASSERT_EQ(grips.length(), 8);
+  EXPECT_NE(grips[0]->hotGripFunc(), nullptr);
+  EXPECT_EQ(grips[0]->worldDraw(), nullptr);
+  EXPECT_NE(grips[4]->worldDraw(), nullptr);
+  EXPECT_EQ(grips[5]->worldDraw(), nullptr);
+  for (AcDbGripData* grip : grips) delete grip;
+  EXPECT_EQ(street->gripRecords().length(), 8);
+  street->gripStatus(AcDb::kGripsToBeDeleted);
+  EXPECT_TRUE(street->gripRecords().isEmpty());
+}
+
+// The 3D street's moves: a vertex onto its neighbour moves; the first segment's middle moves vertex 1
+// only; while a street is created nothing moves.
+TEST_F(Street3DGrips, MovesOfThe3DStreet) {
+  const AcDbObjectId id = street3D(0.0);
+  AcDbObjectPointer<RvDbStreet3D> street(id, AcDb::kForWrite);
+  auto move = [&](RvGpData& g, const AcGeVector3d& d) {
+    AcDbVoidPtrArray data;
+    data.append(&g);
+    EXPECT_EQ(street->moveGripPointsAt(data, d, 0), Acad::eOk);
+  };
+  RvGpData middle = record(RvGpData::kSegmentMiddle, 1, {50, 0, 0});
+  move(middle, {3, 10, 0});
+  EXPECT_TRUE(street->getVertexAt(0)->getVertex().isEqualTo(AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(street->getVertexAt(1)->getVertex().isEqualTo(AcGePoint3d(100, 10, 0)));
+  RvGpData vertex = record(RvGpData::kVertex, 2, {100, 100, 0});
+  move(vertex, {-20, 0, 0});
+  EXPECT_TRUE(street->getVertexAt(2)->getVertex().isEqualTo(AcGePoint3d(80, 100, 0)));
+  setCreationProcess(1);
+  GripPrintCapture printed;
+  move(vertex, {5, 5, 0});
+  EXPECT_EQ(printed.text(), "\nЗавершите построение предыдущего проезда\n");
+  EXPECT_TRUE(street->getVertexAt(2)->getVertex().isEqualTo(AcGePoint3d(80, 100, 0)));
+}
+
+// A hot vertex shows the length before it; a move puts the dimension onto the new segment.
+TEST_F(Street3DGrips, TheDimensionsFollowAMove) {
+  const AcDbObjectId id = street3D(0.0);
+  RvGpData g = record(RvGpData::kVertex, 2, {100, 100, 0});
+  AcDbGripData grip(g.gripPoint, &g);
+  AcDbDimDataPtrArray data;
+  RvDbStreet3D::hotGripDimensionCbackFunc(&grip, id, 10.0, data);
+  ASSERT_EQ(data.length(), 1);
+  ASSERT_EQ(g.dimSides.length(), 1);
+  EXPECT_EQ(g.dimSides[0], -1);
+  EXPECT_FALSE(data[0]->isDimEditable());
+  auto* aligned = AcDbAlignedDimension::cast(data[0]->dimension());
+  ASSERT_NE(aligned, nullptr);
+  EXPECT_TRUE(aligned->xLine2Point().isEqualTo(AcGePoint3d(100, 100, 0)));
+  {
+    AcDbObjectPointer<RvDbStreet3D> street(id, AcDb::kForWrite);
+    AcDbVoidPtrArray moved;
+    moved.append(&g);
+    EXPECT_EQ(street->moveGripPointsAt(moved, AcGeVector3d(20, 0, 0), 0), Acad::eOk);
+  }
+  EXPECT_TRUE(aligned->xLine1Point().isEqualTo(AcGePoint3d(100, 0, 0)));
+  EXPECT_TRUE(aligned->xLine2Point().isEqualTo(AcGePoint3d(120, 100, 0)));
+  EXPECT_TRUE(aligned->dimLinePoint().isEqualTo(AcGePoint3d(120, 100, 0)));
+  // Vertex 0 has no segment before it: no dimension.
+  RvGpData first = record(RvGpData::kVertex, 0, {0, 0, 0});
+  AcDbGripData firstGrip(first.gripPoint, &first);
+  AcDbDimDataPtrArray none;
+  RvDbStreet3D::hoverDimensionCbackFunc(&firstGrip, id, 10.0, none);
+  EXPECT_TRUE(none.isEmpty());
+  for (AcDbDimData* d : data) {
+    delete d->dimension();
+    delete d;
+  }
+}
+
+}  // namespace
