@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RvCvStreetChain.h"
+#include "RvCvStreetCurve.h"
 #include "RvCvStreetGeometry.h"
 #include "RvDbStreet.h"
 #include "RvRsStreetDocData.h"
@@ -13,18 +14,6 @@
 #include "gegbl.h"
 
 namespace {
-
-// The answer of `query` put to the street's axis polyline; eOk, the outputs untouched, without an axis.
-template <class Query>
-Acad::ErrorStatus streetAxisAnswer(const RvDbStreet& street, Query&& query) {
-  AcDbPolyline* made = nullptr;
-  if (!street.CreateAxesPoly(made) || made == nullptr) {
-    delete made;
-    return Acad::eOk;
-  }
-  std::unique_ptr<AcDbPolyline> axis(made);
-  return query(*axis);
-}
 
 // The polyline of the line a selection marker names: 1 the axis, 2 .. n the left offsets 1 .. n - 1,
 // above n the right offset marker - n; null when it cannot be built.
@@ -59,126 +48,8 @@ bool streetWholeParam(double param) { return param == std::floor(param); }
 
 }  // namespace
 
-Adesk::Boolean RvDbStreet::isClosed() const {
-  assertReadEnabled();
-  if (!mCore.endContinued) return false;
-  AcGePoint3d start, end;
-  if (mCore.vertices.isEmpty()) return false;
-  getStartPoint(start);
-  getEndPoint(end);
-  return start.isEqualTo(end);
-}
-
-Adesk::Boolean RvDbStreet::isPeriodic() const { return false; }
-
-Adesk::Boolean RvDbStreet::isPlanar() const {
-  bool planar = false;
-  streetAxisAnswer(*this, [&](const AcDbPolyline& axis) {
-    planar = axis.isPlanar();
-    return Acad::eOk;
-  });
-  return planar;
-}
-
-Acad::ErrorStatus RvDbStreet::getPlane(AcGePlane& plane, AcDb::Planarity& type) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getPlane(plane, type); });
-}
-
-// A street has no coordinate system of its own: the matrix stays as given.
-void RvDbStreet::getEcs(AcGeMatrix3d&) const {}
-
-Acad::ErrorStatus RvDbStreet::getStartParam(double& param) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getStartParam(param); });
-}
-
-Acad::ErrorStatus RvDbStreet::getEndParam(double& param) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getEndParam(param); });
-}
-
-Acad::ErrorStatus RvDbStreet::getStartPoint(AcGePoint3d& point) const {
-  assertReadEnabled();
-  const int index = mCore.startContinued ? 1 : 0;
-  if (index < mCore.vertices.length()) point = rvcvgeom::onPlan(rvcvgeom::plan(mCore.vertices[index]->getVertex()));
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus RvDbStreet::getEndPoint(AcGePoint3d& point) const {
-  assertReadEnabled();
-  const int index = mCore.vertices.length() - 1 - (mCore.endContinued ? 1 : 0);
-  if (index >= 0) point = rvcvgeom::onPlan(rvcvgeom::plan(mCore.vertices[index]->getVertex()));
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus RvDbStreet::getPointAtParam(double param, AcGePoint3d& point) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getPointAtParam(param, point); });
-}
-
 Acad::ErrorStatus RvDbStreet::getParamAtPoint(const AcGePoint3d& point, double& param) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getParamAtPoint(point, param); });
-}
-
-Acad::ErrorStatus RvDbStreet::getDistAtParam(double param, double& dist) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getDistAtParam(param, dist); });
-}
-
-Acad::ErrorStatus RvDbStreet::getParamAtDist(double dist, double& param) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getParamAtDist(dist, param); });
-}
-
-Acad::ErrorStatus RvDbStreet::getDistAtPoint(const AcGePoint3d& point, double& dist) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getDistAtPoint(point, dist); });
-}
-
-Acad::ErrorStatus RvDbStreet::getPointAtDist(double dist, AcGePoint3d& point) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getPointAtDist(dist, point); });
-}
-
-Acad::ErrorStatus RvDbStreet::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getFirstDeriv(param, firstDeriv); });
-}
-
-Acad::ErrorStatus RvDbStreet::getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getFirstDeriv(point, firstDeriv); });
-}
-
-Acad::ErrorStatus RvDbStreet::getSecondDeriv(double param, AcGeVector3d& secDeriv) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getSecondDeriv(param, secDeriv); });
-}
-
-Acad::ErrorStatus RvDbStreet::getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getSecondDeriv(point, secDeriv); });
-}
-
-Acad::ErrorStatus RvDbStreet::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
-                                                Adesk::Boolean extend) const {
-  return streetAxisAnswer(
-      *this, [&](const AcDbPolyline& axis) { return axis.getClosestPointTo(givenPoint, pointOnCurve, extend); });
-}
-
-Acad::ErrorStatus RvDbStreet::getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
-                                                AcGePoint3d& pointOnCurve, Adesk::Boolean extend) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) {
-    return axis.getClosestPointTo(givenPoint, direction, pointOnCurve, extend);
-  });
-}
-
-Acad::ErrorStatus RvDbStreet::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCrv) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getOrthoProjectedCurve(plane, projCrv); });
-}
-
-Acad::ErrorStatus RvDbStreet::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
-                                                AcDbCurve*& projCrv) const {
-  return streetAxisAnswer(*this,
-                          [&](const AcDbPolyline& axis) { return axis.getProjectedCurve(plane, projDir, projCrv); });
-}
-
-Acad::ErrorStatus RvDbStreet::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-  return streetAxisAnswer(*this,
-                          [&](const AcDbPolyline& axis) { return axis.getOffsetCurves(offsetDist, offsetCurves); });
-}
-
-Acad::ErrorStatus RvDbStreet::getSpline(AcDbSpline*& spline) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getSpline(spline); });
+  return rvcvStreetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getParamAtPoint(point, param); });
 }
 
 Acad::ErrorStatus RvDbStreet::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
@@ -244,17 +115,6 @@ Acad::ErrorStatus RvDbStreet::getSplitCurves(const AcGeDoubleArray& params, AcDb
   return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDbStreet::getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const {
-  AcGeDoubleArray params;
-  for (const AcGePoint3d& point : points) {
-    double param = 0.0;
-    const Acad::ErrorStatus es = getParamAtPoint(point, param);
-    if (es != Acad::eOk) return es;
-    params.append(param);
-  }
-  return getSplitCurves(params, curveSegments);
-}
-
 Acad::ErrorStatus RvDbStreet::extend(double newParam) {
   AcDbPolyline* made = nullptr;
   if (!CreateAxesPoly(made) || made == nullptr) {
@@ -302,24 +162,6 @@ Acad::ErrorStatus RvDbStreet::extend(Adesk::Boolean extendStart, const AcGePoint
 Acad::ErrorStatus RvDbStreet::getArea(double& result) const {
   result = area(1);
   return Acad::eOk;
-}
-
-Acad::ErrorStatus RvDbStreet::subGetGeomExtents(AcDbExtents& extents) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getGeomExtents(extents); });
-}
-
-Acad::ErrorStatus RvDbStreet::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
-                                                          AcArray<Adesk::GsMarker>& markers) const {
-  return streetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getGsMarkersAtSubentPath(path, markers); });
-}
-
-AcDbEntity* RvDbStreet::subSubentPtr(const AcDbFullSubentPath& path) const {
-  AcDbEntity* entity = nullptr;
-  streetAxisAnswer(*this, [&](const AcDbPolyline& axis) {
-    entity = axis.subentPtr(path);
-    return Acad::eOk;
-  });
-  return entity;
 }
 
 namespace {
@@ -376,6 +218,4 @@ Acad::ErrorStatus RvDbStreet::subIntersectWith(const AcDbEntity* pEnt, AcDb::Int
   return streetCrossings(*this, pEnt, intType, &projPlane, points, thisGsMarker, otherGsMarker);
 }
 
-Acad::ErrorStatus RvDbStreet::subGetTransformedCopy(const AcGeMatrix3d&, AcDbEntity*&) const {
-  return Acad::eNotImplementedYet;
-}
+RVCV_STREET_AXIS_QUERIES(RvDbStreet)

@@ -202,3 +202,47 @@ TEST_F(StreetCurve, TheAreaIsThatOfTheFirstOffset) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 3D street: a point's parameter at elevation 0, pieces with their sections, the end moved to any
+// point off the axis, crossings of the axis alone, the area of both sides.
+TEST_F(StreetCurve, The3DStreetAsACurve) {
+  const AcDbObjectId id = registeredLevelStreet3D(db(), {{0, 0}, {100, 0}, {100, 100}}, u"Улица", {3.0, 2.0});
+  AcDbObjectPointer<RvDbStreet3D> street(id, AcDb::kForWrite);
+  double param = -1;
+  EXPECT_EQ(street->getParamAtPoint(AcGePoint3d(100, 50, 7), param), Acad::eOk);
+  EXPECT_NEAR(param, 1.5, 1e-12);
+
+  AcGeDoubleArray cuts;
+  cuts.append(0.5);
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(street->getSplitCurves(cuts, pieces), Acad::eOk);
+  ASSERT_EQ(pieces.length(), 2);
+  const auto* first = static_cast<RvDbStreet3D*>(pieces[0]);
+  const auto* second = static_cast<RvDbStreet3D*>(pieces[1]);
+  ASSERT_EQ(first->numVerts(), 2);
+  EXPECT_TRUE(first->getVertexAt(1)->getVertex().isEqualTo(AcGePoint3d(50, 0, 0)));
+  ASSERT_EQ(second->numVerts(), 3);
+  EXPECT_TRUE(second->getVertexAt(0)->getVertex().isEqualTo(AcGePoint3d(50, 0, 0)));
+  EXPECT_TRUE(second->getVertexAt(2)->getVertex().isEqualTo(AcGePoint3d(100, 100, 0)));
+  EXPECT_EQ(second->catalogue().numSections(), 1);
+  EXPECT_EQ(second->getVertexAt(1)->getSectionIndex(), 0);
+  EXPECT_EQ(second->getVertexAt(1)->street3d(), second);
+  for (void* piece : pieces) delete static_cast<AcDbObject*>(piece);
+
+  AcDbLine line(AcGePoint3d(50, -50, 0), AcGePoint3d(50, 50, 0));
+  AcGePoint3dArray points;
+  ASSERT_EQ(street->intersectWith(&line, AcDb::kOnBothOperands, points), Acad::eOk);
+  ASSERT_EQ(points.length(), 1);
+  EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(50, 0, 0)));
+
+  double area = -1;
+  EXPECT_EQ(street->getArea(area), Acad::eOk);
+  EXPECT_EQ(area, street->area(1, 1) + street->area(1, -1));
+
+  EXPECT_EQ(street->extend(Adesk::kFalse, AcGePoint3d(110, 120, 0)), Acad::eOk);
+  EXPECT_TRUE(street->getVertexAt(2)->getVertex().isEqualTo(AcGePoint3d(110, 120, 0)));
+}
+
+}  // namespace
