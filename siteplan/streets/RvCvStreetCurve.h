@@ -20,6 +20,28 @@ Acad::ErrorStatus rvcvStreetAxisAnswer(const Street& street, Query&& query) {
   return query(*axis);
 }
 
+// Extends the axis (a new polyline, owned from here; null when none was built) to the parameter, then
+// the street's end to the extended axis's end when the parameter lies beyond it.
+template <class Street, class Axis>
+Acad::ErrorStatus rvcvExtendStreetAlongAxis(Street& street, Axis* made, double newParam) {
+  if (made == nullptr) return Acad::eOk;
+  std::unique_ptr<Axis> axis(made);
+  double start = 0.0, end = 0.0;
+  axis->getStartParam(start);
+  axis->getEndParam(end);
+  Acad::ErrorStatus es = axis->extend(newParam);
+  if (es != Acad::eOk) return es;
+  AcGePoint3d point;
+  if (newParam < start) {
+    if ((es = axis->getStartPoint(point)) != Acad::eOk) return es;
+    es = street.extend(Adesk::kTrue, point);
+  } else if (newParam > end) {
+    if ((es = axis->getEndPoint(point)) != Acad::eOk) return es;
+    es = street.extend(Adesk::kFalse, point);
+  }
+  return es;
+}
+
 // clang-format off
 #define RVCV_STREET_AXIS_QUERIES(Street) \
 Adesk::Boolean Street::isClosed() const { \
@@ -121,7 +143,8 @@ Acad::ErrorStatus Street::getClosestPointTo(const AcGePoint3d& givenPoint, const
 } \
  \
 Acad::ErrorStatus Street::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCrv) const { \
-  return rvcvStreetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getOrthoProjectedCurve(plane, projCrv); }); \
+  return rvcvStreetAxisAnswer(*this, \
+                              [&](const AcDbPolyline& axis) { return axis.getOrthoProjectedCurve(plane, projCrv); }); \
 } \
  \
 Acad::ErrorStatus Street::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir, \
@@ -155,8 +178,9 @@ Acad::ErrorStatus Street::subGetGeomExtents(AcDbExtents& extents) const { \
 } \
  \
 Acad::ErrorStatus Street::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path, \
-                                                          AcArray<Adesk::GsMarker>& markers) const { \
-  return rvcvStreetAxisAnswer(*this, [&](const AcDbPolyline& axis) { return axis.getGsMarkersAtSubentPath(path, markers); }); \
+                                                      AcArray<Adesk::GsMarker>& markers) const { \
+  return rvcvStreetAxisAnswer(*this, \
+                              [&](const AcDbPolyline& axis) { return axis.getGsMarkersAtSubentPath(path, markers); }); \
 } \
  \
 AcDbEntity* Street::subSubentPtr(const AcDbFullSubentPath& path) const { \

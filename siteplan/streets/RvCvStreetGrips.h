@@ -5,9 +5,9 @@
 #include "RvGeFillet.h"
 #include "RvGpData.h"
 #include "RvRsStreetVertex.h"
+#include "acdb.h"
 #include "dbdim.h"
 #include "dbdimdata.h"
-#include "acdb.h"
 #include "gearc2d.h"
 
 namespace rvcvgrips {
@@ -26,7 +26,8 @@ inline double streetLengthTextRotation(const AcGePoint3d& p1, const AcGePoint3d&
 // The corner arc of radius r at vertex i (0 < i < count - 1) as a host arc; the degenerate arc (radius
 // 0) at the vertex where the sides are parallel or r is 0. False when the fillet does not fit.
 inline bool streetCornerArc(const AcArray<RvRsStreetVertex*>& v, int i, double r, AcGeCircArc2d& arc) {
-  const AcGePoint2d p1 = rvcvgeom::plan(v[i - 1]->getVertex()), c = rvcvgeom::plan(v[i]->getVertex()), p3 = rvcvgeom::plan(v[i + 1]->getVertex());
+  const AcGePoint2d p1 = rvcvgeom::plan(v[i - 1]->getVertex()), c = rvcvgeom::plan(v[i]->getVertex()),
+                    p3 = rvcvgeom::plan(v[i + 1]->getVertex());
   const double turn = (p1 - c).angleTo(p3 - c);
   if (r <= 0.0 || turn < rvcvgeom::kParallelAngle || turn > rvcvgeom::kPi - rvcvgeom::kParallelAngle) {
     arc.set(c, 0.0, 0.0, 0.0);

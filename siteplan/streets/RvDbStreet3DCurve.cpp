@@ -79,26 +79,12 @@ Acad::ErrorStatus RvDbStreet3D::getSplitCurves(const AcGeDoubleArray& params, Ac
 }
 
 Acad::ErrorStatus RvDbStreet3D::extend(double newParam) {
-  RvDb3dPolyline* made = nullptr;
-  if (!CreateAxes3DPoly(made) || made == nullptr) {
-    delete made;
-    return Acad::eOk;
+  RvDb3dPolyline* axis = nullptr;
+  if (!CreateAxes3DPoly(axis)) {
+    delete axis;
+    axis = nullptr;
   }
-  std::unique_ptr<RvDb3dPolyline> axis(made);
-  double start = 0.0, end = 0.0;
-  axis->getStartParam(start);
-  axis->getEndParam(end);
-  Acad::ErrorStatus es = axis->extend(newParam);
-  if (es != Acad::eOk) return es;
-  AcGePoint3d point;
-  if (newParam < start) {
-    if ((es = axis->getStartPoint(point)) != Acad::eOk) return es;
-    es = extend(Adesk::kTrue, point);
-  } else if (newParam > end) {
-    if ((es = axis->getEndPoint(point)) != Acad::eOk) return es;
-    es = extend(Adesk::kFalse, point);
-  }
-  return es;
+  return rvcvExtendStreetAlongAxis(*this, axis, newParam);
 }
 
 Acad::ErrorStatus RvDbStreet3D::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {

@@ -27,8 +27,10 @@ bool street3DGripArc(const RvDbStreet3D& street, int c, AcGeCircArc2d& arc) {
 // A chord point of the arc at vertex c with the elevations the grips give it.
 AcGePoint3d street3DChordPoint(const AcArray<RvRsStreetVertex*>& v, int c, const AcGeCircArc2d& arc, int kind) {
   AcGePoint3d p = streetArcSample(arc, kind);
-  const double a = rvcvgeom::elevationOn(v[c]->getVertex(), v[c - 1]->getVertex(), streetArcSample(arc, RvGpData::kArcStart));
-  const double e = rvcvgeom::elevationOn(v[c + 1]->getVertex(), v[c]->getVertex(), streetArcSample(arc, RvGpData::kArcEnd));
+  const double a =
+      rvcvgeom::elevationOn(v[c]->getVertex(), v[c - 1]->getVertex(), streetArcSample(arc, RvGpData::kArcStart));
+  const double e =
+      rvcvgeom::elevationOn(v[c + 1]->getVertex(), v[c]->getVertex(), streetArcSample(arc, RvGpData::kArcEnd));
   p.z = kind == RvGpData::kArcStart ? a : kind == RvGpData::kArcEnd ? e : 0.5 * (a + e);
   return p;
 }
@@ -83,8 +85,10 @@ Acad::ErrorStatus RvDbStreet3D::subGetGripPoints(AcDbGripDataPtrArray& grips, do
         cornerEnd = e;
       }
     } else {
-      if (i == 0 && !mCore.startContinuationStreetId.isNull()) cornerPoint = mCore.startContinuationPoint;
-      else if (i == lim - 1 && !mCore.endContinuationStreetId.isNull()) cornerPoint = mCore.endContinuationPoint;
+      if (i == 0 && !mCore.startContinuationStreetId.isNull())
+        cornerPoint = mCore.startContinuationPoint;
+      else if (i == lim - 1 && !mCore.endContinuationStreetId.isNull())
+        cornerPoint = mCore.endContinuationPoint;
       cornerStart = cornerEnd = cornerPoint;
     }
     add(cornerPoint, RvGpData::kVertex, i, arcCorner ? gripDrawShape3 : nullptr);
@@ -131,7 +135,8 @@ Acad::ErrorStatus RvDbStreet3D::subMoveGripPointsAt(const AcDbVoidPtrArray& grip
       // The end vertex of the first or last segment stays; a parallel neighbour gives no corner.
       if (i > 1 && moved.intersectWith(AcGeLine2d(rvcvgeom::plan(v[i - 2]->getVertex()), rvcvgeom::plan(a)), corner))
         v[i - 1]->setVertex(rvcvgeom::onPlan(corner));
-      if (i < count - 1 && moved.intersectWith(AcGeLine2d(rvcvgeom::plan(v[i + 1]->getVertex()), rvcvgeom::plan(b)), corner))
+      if (i < count - 1 &&
+          moved.intersectWith(AcGeLine2d(rvcvgeom::plan(v[i + 1]->getVertex()), rvcvgeom::plan(b)), corner))
         v[i]->setVertex(rvcvgeom::onPlan(corner));
     } else if (g->isArc() && i >= 1 && i < count - 1) {
       AcGeCircArc2d arc;
@@ -141,10 +146,12 @@ Acad::ErrorStatus RvDbStreet3D::subMoveGripPointsAt(const AcDbVoidPtrArray& grip
         const AcGePoint2d p3 = rvcvgeom::plan(v[i + 1]->getVertex());
         AcGeCircArc2d through;
         int done = 0;
-        if (g->gripKind == RvGpData::kArcEnd) done = RvGeFillet::math_fillet_TT_arc_point_end(p1, c, p3, target, through);
+        if (g->gripKind == RvGpData::kArcEnd)
+          done = RvGeFillet::math_fillet_TT_arc_point_end(p1, c, p3, target, through);
         else if (g->gripKind == RvGpData::kArcStart)
           done = RvGeFillet::math_fillet_TT_arc_point_start(p1, c, p3, target, through);
-        else done = RvGeFillet::math_fillet_TT_arc_point_on(p1, c, p3, target, through);
+        else
+          done = RvGeFillet::math_fillet_TT_arc_point_on(p1, c, p3, target, through);
         if (done == 1) v[i]->setRadius(through.radius());
       }
     }
@@ -231,7 +238,8 @@ void RvDbStreet3D::gripDimensionCbackFuncGuts(AcDbGripData* grip, const AcDbObje
   } else if (c < lim - 1 && c + 1 < count) {
     AcGeCircArc2d arc;
     if (!street3DGripArc(*street, c, arc)) return;
-    auto* dim = new AcDbRadialDimension(rvcvgeom::onPlan(arc.center()), street3DChordPoint(v, c, arc, g->gripKind), 0.0);
+    auto* dim =
+        new AcDbRadialDimension(rvcvgeom::onPlan(arc.center()), street3DChordPoint(v, c, arc, g->gripKind), 0.0);
     dim->setDatabaseDefaults();
     dim->setNormal(AcGeVector3d::kZAxis);
     dim->setElevation(0.0);

@@ -21,9 +21,12 @@ std::unique_ptr<AcDbPolyline> streetMarkedLine(const RvDbStreet& street, Adesk::
   const int n = street.getWidthNum();
   AcDbPolyline* made = nullptr;
   int built = 0;
-  if (marker == 1) built = street.CreateAxesPoly(made);
-  else if (marker >= 2 && marker <= n) built = street.CreateOffsetPoly(made, static_cast<int>(marker - 1), 1);
-  else if (marker > n) built = street.CreateOffsetPoly(made, static_cast<int>(marker - n), -1);
+  if (marker == 1)
+    built = street.CreateAxesPoly(made);
+  else if (marker >= 2 && marker <= n)
+    built = street.CreateOffsetPoly(made, static_cast<int>(marker - 1), 1);
+  else if (marker > n)
+    built = street.CreateOffsetPoly(made, static_cast<int>(marker - n), -1);
   std::unique_ptr<AcDbPolyline> line(made);
   if (!built) line.reset();
   return line;
@@ -116,26 +119,12 @@ Acad::ErrorStatus RvDbStreet::getSplitCurves(const AcGeDoubleArray& params, AcDb
 }
 
 Acad::ErrorStatus RvDbStreet::extend(double newParam) {
-  AcDbPolyline* made = nullptr;
-  if (!CreateAxesPoly(made) || made == nullptr) {
-    delete made;
-    return Acad::eOk;
+  AcDbPolyline* axis = nullptr;
+  if (!CreateAxesPoly(axis)) {
+    delete axis;
+    axis = nullptr;
   }
-  std::unique_ptr<AcDbPolyline> axis(made);
-  double start = 0.0, end = 0.0;
-  axis->getStartParam(start);
-  axis->getEndParam(end);
-  Acad::ErrorStatus es = axis->extend(newParam);
-  if (es != Acad::eOk) return es;
-  AcGePoint3d point;
-  if (newParam < start) {
-    if ((es = axis->getStartPoint(point)) != Acad::eOk) return es;
-    es = extend(Adesk::kTrue, point);
-  } else if (newParam > end) {
-    if ((es = axis->getEndPoint(point)) != Acad::eOk) return es;
-    es = extend(Adesk::kFalse, point);
-  }
-  return es;
+  return rvcvExtendStreetAlongAxis(*this, axis, newParam);
 }
 
 Acad::ErrorStatus RvDbStreet::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
@@ -151,8 +140,7 @@ Acad::ErrorStatus RvDbStreet::extend(Adesk::Boolean extendStart, const AcGePoint
   RvRsStreetVertex* moved = extendStart ? v[0] : v[lim - 1];
   const AcGePoint2d f = rvcvgeom::plan(moved->getVertex());
   const AcGePoint2d g = rvcvgeom::plan((extendStart ? v[1] : v[lim - 2])->getVertex());
-  if (std::fabs(p.distanceTo(f) + f.distanceTo(g) - p.distanceTo(g)) > AcGeContext::gTol.equalPoint())
-    return Acad::eOk;
+  if (std::fabs(p.distanceTo(f) + f.distanceTo(g) - p.distanceTo(g)) > AcGeContext::gTol.equalPoint()) return Acad::eOk;
   moved->setVertex(rvcvgeom::onPlan(p));
   RvCvPlanChain::searchJoins(*this);
   redrawVerges();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "RvCvStreetChain.h"
-#include "RvCvStreetGrips.h"
 #include "RvCvStreetGeometry.h"
+#include "RvCvStreetGrips.h"
 #include "RvDbStreet.h"
 #include "RvGeFillet.h"
 #include "RvGpData.h"
@@ -120,8 +120,10 @@ Acad::ErrorStatus RvDbStreet::subGetGripPoints(AcDbGripDataPtrArray& grips, doub
         arcGrips = true;
       }
     } else {
-      if (i == 0 && !mCore.startContinuationStreetId.isNull()) cornerPoint = mCore.startContinuationPoint;
-      else if (i == lim - 1 && !mCore.endContinuationStreetId.isNull()) cornerPoint = mCore.endContinuationPoint;
+      if (i == 0 && !mCore.startContinuationStreetId.isNull())
+        cornerPoint = mCore.startContinuationPoint;
+      else if (i == lim - 1 && !mCore.endContinuationStreetId.isNull())
+        cornerPoint = mCore.endContinuationPoint;
       cornerStart = cornerEnd = cornerPoint;
     }
     add(cornerPoint, RvGpData::kVertex, i, 0, gripDrawShape3);
@@ -202,8 +204,8 @@ Acad::ErrorStatus RvDbStreet::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAp
     switch (g->gripKind) {
       case RvGpData::kVertex: {
         const AcGePoint3d q = before.vertex + d;
-        const bool ontoNeighbour = (i > 0 && q.isEqualTo(v[i - 1]->getVertex())) ||
-                                   (i < count - 1 && q.isEqualTo(v[i + 1]->getVertex()));
+        const bool ontoNeighbour =
+            (i > 0 && q.isEqualTo(v[i - 1]->getVertex())) || (i < count - 1 && q.isEqualTo(v[i + 1]->getVertex()));
         if (!ontoNeighbour) v[i]->setVertex(streetOnPlan(q));
         break;
       }
@@ -226,8 +228,8 @@ Acad::ErrorStatus RvDbStreet::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAp
       }
       case RvGpData::kWidth: {
         const AcGePoint2d point = plan(g->gripPoint + d);
-        const double c = i > 0 ? AcGeLine2d(plan(v[i - 1]->getVertex()), plan(before.vertex)).distanceTo(point)
-                               : distanceTo(point);
+        const double c =
+            i > 0 ? AcGeLine2d(plan(v[i - 1]->getVertex()), plan(before.vertex)).distanceTo(point) : distanceTo(point);
         if (k >= 1 && k <= v[i]->WidthNum() - 1) {
           const int side = g->offsetIndex > 0 ? 1 : -1;
           setStreetBandWidth(*v[i], k, side, std::max(0.0, c - v[i]->getWidth(k - 1, side)));
@@ -245,10 +247,12 @@ Acad::ErrorStatus RvDbStreet::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAp
         const AcGePoint2d p1 = plan(v[i - 1]->getVertex()), c = plan(before.vertex), p3 = plan(v[i + 1]->getVertex());
         AcGeCircArc2d moved;
         int done = 0;
-        if (g->gripKind == RvGpData::kArcEnd) done = RvGeFillet::math_fillet_TT_arc_point_end(p1, c, p3, target, moved);
+        if (g->gripKind == RvGpData::kArcEnd)
+          done = RvGeFillet::math_fillet_TT_arc_point_end(p1, c, p3, target, moved);
         else if (g->gripKind == RvGpData::kArcStart)
           done = RvGeFillet::math_fillet_TT_arc_point_start(p1, c, p3, target, moved);
-        else done = RvGeFillet::math_fillet_TT_arc_point_on(p1, c, p3, target, moved);
+        else
+          done = RvGeFillet::math_fillet_TT_arc_point_on(p1, c, p3, target, moved);
         if (done == 1) v[i]->setRadius(moved.radius());
         dim_changeText(this, g);
         break;
@@ -338,7 +342,9 @@ void RvDbStreet::hotGripDimensionCbackFunc(AcDbGripData* grip, const AcDbObjectI
 AcGeVector3d RvDbStreet::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double newValue,
                                              const AcGeVector3d& offset) {
   RvDbStreet* street = RvDbStreet::cast(entity);
-  if (street == nullptr || dimData == nullptr || dimData->appData() == nullptr) return offset;
+  // A value that is no number is not taken.
+  if (street == nullptr || dimData == nullptr || dimData->appData() == nullptr || !std::isfinite(newValue))
+    return offset;
   auto* g = static_cast<RvGpData*>(dimData->appData());
   street->assertWriteEnabled();
   AcArray<RvRsStreetVertex*>& v = street->mCore.vertices;
@@ -366,7 +372,8 @@ void RvDbStreet::dim_changeText(const RvDbStreet* street, RvGpData* data) {
   const RvRsStreetVertex* vertex = street->getVertexAt(data->vertexIndex);
   if (vertex == nullptr) return;
   if (data->gripKind == RvGpData::kWidth) {
-    const CString text = streetGripValueText(kWidthText, vertex->getWidth(std::abs(data->offsetIndex), data->offsetIndex));
+    const CString text =
+        streetGripValueText(kWidthText, vertex->getWidth(std::abs(data->offsetIndex), data->offsetIndex));
     data->gripDimension->setDimensionText(text.GetString());
   } else if (data->isArc()) {
     data->gripDimension->setDimensionText(streetGripValueText(kRadiusText, vertex->getRadius()).GetString());

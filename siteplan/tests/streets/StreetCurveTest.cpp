@@ -152,6 +152,9 @@ TEST_F(StreetCurve, ExtendingAnEnd) {
   EXPECT_TRUE(street->getVertexAt(2)->getVertex().isEqualTo(AcGePoint3d(100, 105, 0)));
   EXPECT_EQ(street->extend(Adesk::kTrue, AcGePoint3d(-5, 0, 0)), Acad::eOk);
   EXPECT_TRUE(street->getVertexAt(0)->getVertex().isEqualTo(AcGePoint3d(-5, 0, 0)));
+  // The host's polyline here does not extend by a parameter: its answer is passed on, nothing moves.
+  EXPECT_EQ(street->extend(2.05), Acad::eNotApplicable);
+  EXPECT_TRUE(street->getVertexAt(2)->getVertex().isEqualTo(AcGePoint3d(100, 105, 0)));
   // A point on the axis changes nothing.
   EXPECT_EQ(street->extend(Adesk::kTrue, AcGePoint3d(50, 0, 0)), Acad::eOk);
   EXPECT_TRUE(street->getVertexAt(0)->getVertex().isEqualTo(AcGePoint3d(-5, 0, 0)));

@@ -124,28 +124,27 @@ TEST_F(StreetGrips, TheGripsOfAStreetWithACornerArc) {
   std::unique_ptr<RvDbStreet> street(turnStreet(10.0));
   const double h = 15.0 / std::sqrt(2.0);
   using K = RvGpData;
-  expectGrips(gripsOf(*street),
-              {{K::kVertex, 0, 0, {0, 0, 0}},
-               {K::kWidth, 0, -1, {0, -3, 0}},
-               {K::kWidth, 0, 1, {0, 3, 0}},
-               {K::kWidth, 0, -2, {0, -5, 0}},
-               {K::kWidth, 0, 2, {0, 5, 0}},
-               {K::kArcStart, 1, 0, {85, 0, 0}},
-               {K::kArcEnd, 1, 0, {100, 15, 0}},
-               {K::kArcMiddle, 1, 0, {85 + h, 15 - h, 0}},
-               {K::kVertex, 1, 0, {100, 0, 0}},
-               {K::kSegmentMiddle, 1, 0, {42.5, 0, 0}},
-               // Across the incoming direction at the arc start.
-               {K::kWidth, 1, -1, {85, -3, 0}},
-               {K::kWidth, 1, 1, {85, 3, 0}},
-               {K::kWidth, 1, -2, {85, -5, 0}},
-               {K::kWidth, 1, 2, {85, 5, 0}},
-               {K::kVertex, 2, 0, {100, 100, 0}},
-               {K::kSegmentMiddle, 2, 0, {100, 57.5, 0}},
-               {K::kWidth, 2, -1, {103, 100, 0}},
-               {K::kWidth, 2, 1, {97, 100, 0}},
-               {K::kWidth, 2, -2, {105, 100, 0}},
-               {K::kWidth, 2, 2, {95, 100, 0}}});
+  expectGrips(gripsOf(*street), {{K::kVertex, 0, 0, {0, 0, 0}},
+                                 {K::kWidth, 0, -1, {0, -3, 0}},
+                                 {K::kWidth, 0, 1, {0, 3, 0}},
+                                 {K::kWidth, 0, -2, {0, -5, 0}},
+                                 {K::kWidth, 0, 2, {0, 5, 0}},
+                                 {K::kArcStart, 1, 0, {85, 0, 0}},
+                                 {K::kArcEnd, 1, 0, {100, 15, 0}},
+                                 {K::kArcMiddle, 1, 0, {85 + h, 15 - h, 0}},
+                                 {K::kVertex, 1, 0, {100, 0, 0}},
+                                 {K::kSegmentMiddle, 1, 0, {42.5, 0, 0}},
+                                 // Across the incoming direction at the arc start.
+                                 {K::kWidth, 1, -1, {85, -3, 0}},
+                                 {K::kWidth, 1, 1, {85, 3, 0}},
+                                 {K::kWidth, 1, -2, {85, -5, 0}},
+                                 {K::kWidth, 1, 2, {85, 5, 0}},
+                                 {K::kVertex, 2, 0, {100, 100, 0}},
+                                 {K::kSegmentMiddle, 2, 0, {100, 57.5, 0}},
+                                 {K::kWidth, 2, -1, {103, 100, 0}},
+                                 {K::kWidth, 2, 1, {97, 100, 0}},
+                                 {K::kWidth, 2, -2, {105, 100, 0}},
+                                 {K::kWidth, 2, 2, {95, 100, 0}}});
 }
 
 // A start on a continuation: the vertex grip at the continuation point, the widths at the vertex.
@@ -290,8 +289,10 @@ protected:
   static AcDbDimDataPtrArray dims(const AcDbObjectId& id, RvGpData& g, bool hot) {
     AcDbGripData grip(g.gripPoint, &g);
     AcDbDimDataPtrArray out;
-    if (hot) RvDbStreet::hotGripDimensionCbackFunc(&grip, id, 10.0, out);
-    else RvDbStreet::hoverDimensionCbackFunc(&grip, id, 10.0, out);
+    if (hot)
+      RvDbStreet::hotGripDimensionCbackFunc(&grip, id, 10.0, out);
+    else
+      RvDbStreet::hoverDimensionCbackFunc(&grip, id, 10.0, out);
     return out;
   }
   static void drop(AcDbDimDataPtrArray& data) {
@@ -344,6 +345,7 @@ TEST_F(StreetGripDimensions, ATypedRadiusIsCheckedAsAMove) {
   {
     AcDbObjectPointer<RvDbStreet> street(id, AcDb::kForWrite);
     RvDbStreet::dim_setDimValueFunc(data[0], street.object(), 500.0, AcGeVector3d());
+    RvDbStreet::dim_setDimValueFunc(data[0], street.object(), std::nan(""), AcGeVector3d());
     EXPECT_EQ(street->getVertexAt(1)->getRadius(), 3.125);
     RvDbStreet::dim_setDimValueFunc(data[0], street.object(), 20.0, AcGeVector3d());
     EXPECT_EQ(street->getVertexAt(1)->getRadius(), 20.0);
@@ -440,8 +442,7 @@ protected:
   // A level 3D street (0, 0) - (100, 0) - (100, 100), bands 3 and 2 each side; vertex 1 rounded with
   // the radius when it is above 0.
   AcDbObjectId street3D(double radius) {
-    const AcDbObjectId id =
-        registeredLevelStreet3D(db(), {{0, 0}, {100, 0}, {100, 100}}, u"Улица", {3.0, 2.0});
+    const AcDbObjectId id = registeredLevelStreet3D(db(), {{0, 0}, {100, 0}, {100, 100}}, u"Улица", {3.0, 2.0});
     if (radius > 0) {
       AcDbObjectPointer<RvDbStreet3D> s(id, AcDb::kForWrite);
       s->getVertexAt(1)->setJoinType(RvRsStreetVertex::kJoinArc);
@@ -459,14 +460,11 @@ TEST_F(Street3DGrips, TheGripsOfA3DStreet) {
   AcDbGripDataPtrArray grips;
   ASSERT_EQ(street->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eOk);
   const double h = 12.0 / std::sqrt(2.0);
-  const std::vector<ExpectedGrip> expected = {{RvGpData::kVertex, 0, 0, {0, 0, 0}},
-                                              {RvGpData::kArcStart, 1, 0, {88, 0, 0}},
-                                              {RvGpData::kArcEnd, 1, 0, {100, 12, 0}},
-                                              {RvGpData::kArcMiddle, 1, 0, {88 + h, 12 - h, 0}},
-                                              {RvGpData::kVertex, 1, 0, {100, 0, 0}},
-                                              {RvGpData::kSegmentMiddle, 1, 0, {44, 0, 0}},
-                                              {RvGpData::kVertex, 2, 0, {100, 100, 0}},
-                                              {RvGpData::kSegmentMiddle, 2, 0, {100, 56, 0}}};
+  const std::vector<ExpectedGrip> expected = {
+      {RvGpData::kVertex, 0, 0, {0, 0, 0}},     {RvGpData::kArcStart, 1, 0, {88, 0, 0}},
+      {RvGpData::kArcEnd, 1, 0, {100, 12, 0}},  {RvGpData::kArcMiddle, 1, 0, {88 + h, 12 - h, 0}},
+      {RvGpData::kVertex, 1, 0, {100, 0, 0}},   {RvGpData::kSegmentMiddle, 1, 0, {44, 0, 0}},
+      {RvGpData::kVertex, 2, 0, {100, 100, 0}}, {RvGpData::kSegmentMiddle, 2, 0, {100, 56, 0}}};
   std::vector<ExpectedGrip> got;
   for (AcDbGripData* grip : grips) {
     const auto* g = static_cast<const RvGpData*>(grip->appData());
