@@ -65,6 +65,32 @@ inline AcDbAlignedDimension* streetLengthDimension(const AcGePoint3d& p1, const 
   return dim;
 }
 
+// The part of the offset across the segment a-b (all of it for coincident points).
+inline AcGeVector3d streetAcross(const AcGePoint3d& a, const AcGePoint3d& b, const AcGeVector3d& d) {
+  if (a.isEqualTo(b)) return d;
+  const AcGeVector3d u = (b - a).normal();
+  return d - u * d.dotProduct(u);
+}
+
+// The radius of the fillet at vertex i (0 < i < count - 1) through the point of the grip's kind on the
+// corner arc of `radius`, moved by d; false when no such fillet is found.
+inline bool streetRadiusThrough(const AcArray<RvRsStreetVertex*>& v, int i, double radius, int kind,
+                                const AcGeVector3d& d, double& result) {
+  AcGeCircArc2d arc;
+  if (!streetCornerArc(v, i, radius, arc)) return false;
+  const AcGePoint2d target = rvcvgeom::plan(streetArcSample(arc, kind) + d);
+  const AcGePoint2d p1 = rvcvgeom::plan(v[i - 1]->getVertex()), c = rvcvgeom::plan(v[i]->getVertex());
+  const AcGePoint2d p3 = rvcvgeom::plan(v[i + 1]->getVertex());
+  AcGeCircArc2d through;
+  int done = 0;
+  if (kind == RvGpData::kArcEnd) done = RvGeFillet::math_fillet_TT_arc_point_end(p1, c, p3, target, through);
+  else if (kind == RvGpData::kArcStart) done = RvGeFillet::math_fillet_TT_arc_point_start(p1, c, p3, target, through);
+  else done = RvGeFillet::math_fillet_TT_arc_point_on(p1, c, p3, target, through);
+  if (done != 1) return false;
+  result = through.radius();
+  return true;
+}
+
 // The grip status both streets answer: the records freed when the host drops the grips; the
 // dimensions forgotten when it drops those (it deletes them right after).
 inline void streetGripStatus(AcArray<RvGpData*>& records, AcDb::GripStat status) {

@@ -125,11 +125,7 @@ Acad::ErrorStatus RvDbStreet3D::subMoveGripPointsAt(const AcDbVoidPtrArray& grip
       v[i]->setVertex(before.vertex + d);
     } else if (g->gripKind == RvGpData::kSegmentMiddle && i >= 1) {
       const AcGePoint3d a = v[i - 1]->getVertex(), b = before.vertex;
-      AcGeVector3d across = d;
-      if (!a.isEqualTo(b)) {
-        const AcGeVector3d u = (b - a).normal();
-        across = d - u * d.dotProduct(u);
-      }
+      const AcGeVector3d across = streetAcross(a, b, d);
       const AcGeLine2d moved(rvcvgeom::plan(a + across), rvcvgeom::plan(b + across));
       AcGePoint2d corner;
       // The end vertex of the first or last segment stays; a parallel neighbour gives no corner.
@@ -139,21 +135,8 @@ Acad::ErrorStatus RvDbStreet3D::subMoveGripPointsAt(const AcDbVoidPtrArray& grip
           moved.intersectWith(AcGeLine2d(rvcvgeom::plan(v[i + 1]->getVertex()), rvcvgeom::plan(b)), corner))
         v[i]->setVertex(rvcvgeom::onPlan(corner));
     } else if (g->isArc() && i >= 1 && i < count - 1) {
-      AcGeCircArc2d arc;
-      if (streetCornerArc(v, i, before.radius, arc)) {
-        const AcGePoint2d target = rvcvgeom::plan(streetArcSample(arc, g->gripKind) + d);
-        const AcGePoint2d p1 = rvcvgeom::plan(v[i - 1]->getVertex()), c = rvcvgeom::plan(before.vertex);
-        const AcGePoint2d p3 = rvcvgeom::plan(v[i + 1]->getVertex());
-        AcGeCircArc2d through;
-        int done = 0;
-        if (g->gripKind == RvGpData::kArcEnd)
-          done = RvGeFillet::math_fillet_TT_arc_point_end(p1, c, p3, target, through);
-        else if (g->gripKind == RvGpData::kArcStart)
-          done = RvGeFillet::math_fillet_TT_arc_point_start(p1, c, p3, target, through);
-        else
-          done = RvGeFillet::math_fillet_TT_arc_point_on(p1, c, p3, target, through);
-        if (done == 1) v[i]->setRadius(through.radius());
-      }
+      double radius = 0.0;
+      if (streetRadiusThrough(v, i, before.radius, g->gripKind, d, radius)) v[i]->setRadius(radius);
     }
   }
   RvCv3DChain::OffsetPoints points;

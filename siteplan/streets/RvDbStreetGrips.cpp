@@ -212,11 +212,7 @@ Acad::ErrorStatus RvDbStreet::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAp
       case RvGpData::kSegmentMiddle: {
         if (i < 1) break;
         const AcGePoint3d a = v[i - 1]->getVertex(), b = before.vertex;
-        AcGeVector3d across = d;
-        if (!a.isEqualTo(b)) {
-          const AcGeVector3d u = (b - a).normal();
-          across = d - u * d.dotProduct(u);
-        }
+        const AcGeVector3d across = streetAcross(a, b, d);
         const AcGeLine2d moved(plan(a + across), plan(b + across));
         AcGePoint2d newPrev = plan(a + across), newCur = plan(b + across);
         // A neighbour parallel to the moved segment gives no corner: the move is refused.
@@ -241,19 +237,8 @@ Acad::ErrorStatus RvDbStreet::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAp
       case RvGpData::kArcStart:
       case RvGpData::kArcEnd: {
         if (i < 1 || i >= count - 1) break;
-        AcGeCircArc2d arc;
-        if (!streetCornerArc(v, i, before.radius, arc)) break;
-        const AcGePoint2d target = plan(streetArcSample(arc, g->gripKind) + d);
-        const AcGePoint2d p1 = plan(v[i - 1]->getVertex()), c = plan(before.vertex), p3 = plan(v[i + 1]->getVertex());
-        AcGeCircArc2d moved;
-        int done = 0;
-        if (g->gripKind == RvGpData::kArcEnd)
-          done = RvGeFillet::math_fillet_TT_arc_point_end(p1, c, p3, target, moved);
-        else if (g->gripKind == RvGpData::kArcStart)
-          done = RvGeFillet::math_fillet_TT_arc_point_start(p1, c, p3, target, moved);
-        else
-          done = RvGeFillet::math_fillet_TT_arc_point_on(p1, c, p3, target, moved);
-        if (done == 1) v[i]->setRadius(moved.radius());
+        double radius = 0.0;
+        if (streetRadiusThrough(v, i, before.radius, g->gripKind, d, radius)) v[i]->setRadius(radius);
         dim_changeText(this, g);
         break;
       }
