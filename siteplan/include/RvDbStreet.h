@@ -17,6 +17,7 @@
 #include "RvCvStreetCore.h"
 #include "RvDbCurve.h"
 #include "afxcoll.h"
+#include "dbgrip.h"
 #include "dbpl.h"
 #include "gearc2d.h"
 #include "gelnsg2d.h"
@@ -255,6 +256,68 @@ public:
 
   void dragStatus(const AcDb::DragStat status) override;
 
+  // The host's curve queries, answered by the axis polyline built for each (see CreateAxesPoly): a street
+  // whose axis cannot be built answers eOk and leaves the outputs as they are. Closed only when the end
+  // continues into the street's own start; the start and end points are the first and last own vertex.
+  Adesk::Boolean isClosed() const override;
+  Adesk::Boolean isPeriodic() const override;
+  Adesk::Boolean isPlanar() const override;
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const override;
+  void getEcs(AcGeMatrix3d& retVal) const override;
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCrv) const override;
+  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
+                                      AcDbCurve*& projCrv) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
+  // New plan streets (the caller's) between the axis parameters, each with this street's radii, layer,
+  // names and colours and copies of the vertices between its ends; by points, the points' parameters.
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
+  // Extends the axis to the parameter; an end to a point on the prolongation of its segment (a point
+  // elsewhere changes nothing), the joins then searched again.
+  Acad::ErrorStatus extend(double newParam) override;
+  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
+  // The area of offset index 1.
+  Acad::ErrorStatus getArea(double& area) const override;
+
+  // Grips. A grip record is made, set up with this class's dimension callbacks and the draw function and
+  // kept in the grip records; the caller hands the grip to the host.
+  AcDbGripData* grip_create(const AcGePoint3d& point, RvGpData* data, GripWorldDrawPtr draw) const;
+  // The dimension callbacks of the grips: the lengths of the segments beside a vertex, the corner
+  // radius and the offset width; the hot-grip one also prints the hot vertex.
+  static void hoverDimensionCbackFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                      AcDbDimDataPtrArray& dimDataArr);
+  static void hotGripDimensionCbackFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                        AcDbDimDataPtrArray& dimDataArr);
+  static void gripDimensionCbackFuncGuts(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                         AcDbDimDataPtrArray& dimDataArr, int hotGrip);
+  // A width or radius typed into a grip's dimension, checked as a grip move is (a value after which an
+  // offset line cannot be built is refused); the offset is returned unchanged.
+  static AcGeVector3d dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double newValue,
+                                          const AcGeVector3d& offset);
+  // The text of the grip's width or radius dimension from the street's current value.
+  static void dim_changeText(const RvDbStreet* street, RvGpData* data);
+  // The grip records of the last grip query.
+  const AcArray<RvGpData*>& gripRecords() const { return mGripRecords; }
+
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
   void subViewportDraw(AcGiViewportDraw* viewportDraw) override;
@@ -269,6 +332,30 @@ protected:
   // The drawing primitives of the street and its offset lines: a line, a three-point arc and a
   // lightweight polyline segment by segment, each with the line weight, the linetype (null: "Continuous")
   // and the linetype scale given; the traits' linetype, line weight and scale are put back afterwards.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const override;
+  // Crossings of the line the own marker names (1 the axis, 2 .. n the left offsets, above n the right
+  // ones); with marker 0 the axis alone against another plan street, else the axis and every offset line.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  // No transformed copies: eNotImplementedYet.
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& pEnt) const override;
+
+  // The grips: corner arcs, vertices, segment middles and offset widths, vertex by vertex.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  // Moves what the grips stand for; a move after which an offset line cannot be built is undone, a
+  // valid one searches the joins again and queues the joined streets.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  // Frees the grip records when the host drops the grips, forgets the dimensions when it drops those.
+  void subGripStatus(AcDb::GripStat status) override;
+
   void localDrawLine(AcGePoint3d start, AcGePoint3d end, AcGiWorldDraw* worldDraw, AcDb::LineWeight lw,
                      AcDbObjectId lineType, double scale) const;
   void localDrawArc(AcGePoint3d start, AcGePoint3d middle, AcGePoint3d end, AcGiWorldDraw* worldDraw,
@@ -282,6 +369,10 @@ private:
 
   // Deletes the vertices and empties the vertex, adjoining, end and start, colour and name lists.
   void ClearMemory();
+  // After a grip change: true when every offset line can still be built, the joins then searched again
+  // (in a drawing) and the joined streets queued; false when one cannot (the caller undoes the change),
+  // the end joins then left free unless `keepJoins`.
+  bool keepGripChange(bool keepJoins);
   // The step along offset line |offsetIndex| on `side` at vertex `vertexIndex`: the piece arriving at the
   // vertex and its corner arc (drawn, or handed back in line and arc), the point where the next piece
   // begins in `point`. 1 when the piece can be computed.
@@ -319,5 +410,5 @@ private:
   double mLeftEndRadius = 0.0;
   double mRightEndRadius = 0.0;
   // Made by the grips, freed by the grip status; neither filed nor copied.
-  AcArray<RvGpData*> mGripRecords;
+  mutable AcArray<RvGpData*> mGripRecords;
 };

@@ -13,6 +13,7 @@
 #include "RvDbCurve.h"
 #include "RvRsStreetSection.h"
 #include "dbents.h"
+#include "dbgrip.h"
 #include "dbpl.h"
 #include "gearc2d.h"
 #include "gearc3d.h"
@@ -178,6 +179,56 @@ public:
 
   void dragStatus(const AcDb::DragStat status) override;
 
+  // The host's curve queries, as the plan street's (through the axis in plan); a point's parameter is
+  // found at elevation 0. Splitting gives new 3D streets with the sections their vertices use; extending
+  // to a point moves the end vertex there (no prolongation test); crossings are the axis's alone.
+  Adesk::Boolean isClosed() const override;
+  Adesk::Boolean isPeriodic() const override;
+  Adesk::Boolean isPlanar() const override;
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const override;
+  void getEcs(AcGeMatrix3d& retVal) const override;
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCrv) const override;
+  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
+                                      AcDbCurve*& projCrv) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
+  Acad::ErrorStatus extend(double newParam) override;
+  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
+  // The areas of offset index 1 on both sides.
+  Acad::ErrorStatus getArea(double& area) const override;
+
+  // The grips' dimension callbacks: the length of the segment before a vertex and the corner radius,
+  // neither editable.
+  static void hoverDimensionCbackFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                      AcDbDimDataPtrArray& dimDataArr);
+  static void hotGripDimensionCbackFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                        AcDbDimDataPtrArray& dimDataArr);
+  static void gripDimensionCbackFuncGuts(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                         AcDbDimDataPtrArray& dimDataArr, int hotGrip);
+  // Puts the dimensions of the moved grips (their records) onto the street's present geometry; true.
+  bool updateDimensions(const AcDbVoidPtrArray& gripAppData) const;
+  const AcArray<RvGpData*>& gripRecords() const { return mGripRecords; }
+
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
   void subViewportDraw(AcGiViewportDraw* viewportDraw) override;
@@ -189,6 +240,26 @@ protected:
 
   // The drawing primitives: a line and a three-point arc in the linetype of that name in the street's
   // drawing (set on the traits and left there); the weight is not applied.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  // No transformed copies: eNotImplementedYet.
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& pEnt) const override;
+
+  // The grips: corner arcs, vertices and segment middles (no widths); moves undone when an offset line
+  // can no longer be built, the joins otherwise searched again.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+
   void localDrawLine(AcGePoint3d start, AcGePoint3d end, AcGiWorldDraw* worldDraw, double weight,
                      const ACHAR* lineType) const;
   void localDrawArc(AcGePoint3d start, AcGePoint3d middle, AcGePoint3d end, AcGiWorldDraw* worldDraw, double weight,
@@ -224,5 +295,5 @@ private:
   RvCvStreetCore<AcGePoint3d> mCore;
   RvRsStreetSection mSection;
   Adesk::Int32 mAddedWidthCount = 0;
-  AcArray<RvGpData*> mGripRecords;
+  mutable AcArray<RvGpData*> mGripRecords;
 };
