@@ -4,6 +4,7 @@
 #include "RvRsCorridorPoint.h"
 #include "RvRsCorridorShape.h"
 #include "RvRsParamValue.h"
+#include "RvRsSuperElevationCriticalStation.h"
 
 RvCrCalculatedState::RvCrCalculatedState(const AcDbObjectId& subassemblyId, CalculateMode mode)
     : mSubassemblyId(subassemblyId), mMode(mode) {
@@ -143,4 +144,23 @@ void RvCrCalculatedState::setMarkerPointAt(const CString&, const RvCrMarkerPoint
     }
   }
   mMarkers.append(marker);
+}
+
+void RvCrCalculatedState::setFromCriticalStation(const RvRsSuperElevationCriticalStation& station) {
+  setWidthLaneLeftInside(station.widthLaneInsideLeft());
+  setWidthLaneLeftOutside(station.widthLaneOutsideLeft());
+  setWidthLaneRightInside(station.widthLaneInsideRight());
+  setWidthLaneRightOutside(station.widthLaneOutsideRight());
+  setGradeLaneLeftInside(station.gradeLaneInsideLeft());
+  setGradeLaneLeftOutside(station.gradeLaneOutsideLeft());
+  setGradeLaneRightInside(station.gradeLaneInsideRight());
+  setGradeLaneRightOutside(station.gradeLaneOutsideRight());
+  setWidthShoulderLeftInside(station.widthShoulderInsideLeft());
+  setWidthShoulderLeftOutside(station.widthShoulderOutsideLeft());
+  setWidthShoulderRightInside(station.widthShoulderInsideRight());
+  setWidthShoulderRightOutside(station.widthShoulderOutsideRight());
+  setGradeShoulderLeftInside(station.gradeShoulderInsideLeft());
+  setGradeShoulderLeftOutside(station.gradeShoulderOutsideLeft());
+  setGradeShoulderRightInside(station.gradeShoulderInsideRight());
+  setGradeShoulderRightOutside(station.gradeShoulderOutsideRight());
 }

@@ -13,25 +13,19 @@
 
 namespace rvcrparamfuzz {
 
-// Files the value again both ways and compares what the drawing form reads back.
-inline void askValue(const RvRsParamValue& value) {
-  AcDbBinaryDwgFiler out(AcDb::kFileFiler, nullptr);
-  if (value.dwgOutFields(&out) != Acad::eOk) std::abort();
-  AcDbBinaryDwgFiler in(out.data(), out.size());
-  RvRsParamValue back;
-  if (back.dwgInFields(&in) != Acad::eOk) std::abort();
-  // Not-a-number is not equal to itself; everything else must come back as it was.
-  if (value.valueDouble() == value.valueDouble() && !(back == value)) std::abort();
-  RvRsParamValue copy(value);
+// The archive form of a value.
+inline std::string archiveBytes(RvRsParamValue& value) {
   CMemFile file;
   {
     CArchive archive(&file, CArchive::store);
-    copy.serialize(archive);
+    value.serialize(archive);
     archive.Close();
   }
-  std::free(file.Detach());
-  (void)value.key().GetLength();
-  (void)value.valueString().GetLength();
+  const auto size = static_cast<size_t>(file.GetLength());
+  BYTE* buffer = file.Detach();
+  std::string bytes(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return bytes;
 }
 
 // The drawing form: eOk and the value taken, or an error and the value as it was.
@@ -51,6 +45,21 @@ inline int readArchiveValue(const uint8_t* data, size_t size, RvRsParamValue& va
     e->Delete();
     return -1;
   }
+}
+
+// Files the value again both ways and compares what the drawing form reads back.
+inline void askValue(const RvRsParamValue& value) {
+  AcDbBinaryDwgFiler out(AcDb::kFileFiler, nullptr);
+  if (value.dwgOutFields(&out) != Acad::eOk) std::abort();
+  AcDbBinaryDwgFiler in(out.data(), out.size());
+  RvRsParamValue back;
+  if (back.dwgInFields(&in) != Acad::eOk) std::abort();
+  // Not-a-number is not equal to itself; everything else must come back as it was.
+  if (value.valueDouble() == value.valueDouble() && !(back == value)) std::abort();
+  RvRsParamValue copy(value);
+  (void)archiveBytes(copy);
+  (void)value.key().GetLength();
+  (void)value.valueString().GetLength();
 }
 
 }  // namespace rvcrparamfuzz

@@ -16,6 +16,7 @@ class RvRsCorridorLink;
 class RvRsCorridorPoint;
 class RvRsCorridorShape;
 class RvRsParamValue;
+class RvRsSuperElevationCriticalStation;
 class RvRsTarget;
 
 // A named point published by a marker subassembly (x offset, y elevation).
@@ -102,6 +103,8 @@ public:
   RVCR_SE_VALUE(gradeShoulderRightInside, setGradeShoulderRightInside, 14)
   RVCR_SE_VALUE(gradeShoulderRightOutside, setGradeShoulderRightOutside, 15)
 #undef RVCR_SE_VALUE
+  // The sixteen widths and grades of a critical station (whose names put the curve's side first).
+  void setFromCriticalStation(const RvRsSuperElevationCriticalStation& station);
 
 protected:
   bool isPointExist(int number) const;

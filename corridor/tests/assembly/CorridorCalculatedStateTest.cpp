@@ -8,6 +8,7 @@
 #include "RvRsCorridorPoint.h"
 #include "RvRsCorridorShape.h"
 #include "RvRsParamValue.h"
+#include "RvRsSuperElevationCriticalStation.h"
 
 namespace {
 
@@ -109,6 +110,30 @@ TEST(CorridorCalculatedState, OutputValuesMarkersAndSuperelevationValues) {
   EXPECT_FALSE(state.markerPointAt(u"", found));
   EXPECT_FALSE(state.markerPointAt(u"Bottom", found));
   EXPECT_EQ(state.markerPointAt(1).point.x, 2.0);
+}
+
+TEST(CorridorCalculatedState, CriticalStationValuesSwapTheirSides) {
+  RvRsSuperElevationCriticalStation station;
+  station.setWidthLaneInsideLeft(3.5);
+  station.setWidthLaneOutsideRight(3.75);
+  station.setGradeLaneOutsideLeft(-0.02);
+  station.setGradeLaneInsideRight(0.04);
+  station.setWidthShoulderOutsideLeft(1.5);
+  station.setWidthShoulderInsideRight(2.5);
+  station.setGradeShoulderInsideLeft(-0.06);
+  station.setGradeShoulderOutsideRight(0.08);
+  RvCrCalculatedState state;
+  state.setFromCriticalStation(station);
+  EXPECT_EQ(state.widthLaneLeftInside(), 3.5);
+  EXPECT_EQ(state.widthLaneRightOutside(), 3.75);
+  EXPECT_EQ(state.gradeLaneLeftOutside(), -0.02);
+  EXPECT_EQ(state.gradeLaneRightInside(), 0.04);
+  EXPECT_EQ(state.widthShoulderLeftOutside(), 1.5);
+  EXPECT_EQ(state.widthShoulderRightInside(), 2.5);
+  EXPECT_EQ(state.gradeShoulderLeftInside(), -0.06);
+  EXPECT_EQ(state.gradeShoulderRightOutside(), 0.08);
+  EXPECT_EQ(state.widthLaneLeftOutside(), station.widthLaneOutsideLeft());
+  EXPECT_EQ(state.gradeShoulderRightInside(), station.gradeShoulderInsideRight());
 }
 
 }  // namespace

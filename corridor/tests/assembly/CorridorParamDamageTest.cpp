@@ -44,16 +44,7 @@ TEST(CorridorParamDamage, EveryCutOrChangedDrawingRecord) {
 
 TEST(CorridorParamDamage, EveryCutOrChangedArchive) {
   RvRsParamValue sample = damageSample();
-  CMemFile file;
-  {
-    CArchive archive(&file, CArchive::store);
-    sample.serialize(archive);
-    archive.Close();
-  }
-  const auto size = static_cast<size_t>(file.GetLength());
-  BYTE* buffer = file.Detach();
-  const std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
+  const std::string bytes = rvcrparamfuzz::archiveBytes(sample);
   rvdamage::writeSeed(kParamSeeds, "archive", "a" + bytes);
   rvdamage::forEachPrefix(bytes, [&](const std::string& cut) {
     RvRsParamValue read;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "../../fuzz/CorridorParamFuzzRecords.h"
 #include "../CorridorTestSupport.h"
 #include "RvCrParam.h"
 #include "RvRsParamValue.h"
@@ -21,31 +22,11 @@ namespace {
 using rvcrtest::readRecord;
 using rvcrtest::recordBytes;
 
-std::string archiveBytesOf(RvRsParamValue& value) {
-  CMemFile file;
-  {
-    CArchive archive(&file, CArchive::store);
-    EXPECT_EQ(value.serialize(archive), 1);
-    archive.Close();
-  }
-  const auto size = static_cast<size_t>(file.GetLength());
-  BYTE* buffer = file.Detach();
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
-}
+std::string archiveBytesOf(RvRsParamValue& value) { return rvcrparamfuzz::archiveBytes(value); }
 
 // 1 when read whole, -1 when the archive raised its exception.
 int archiveLoad(const std::string& bytes, RvRsParamValue& value) {
-  std::string copy = bytes;
-  CMemFile file(reinterpret_cast<BYTE*>(copy.data()), static_cast<UINT>(copy.size()));
-  CArchive archive(&file, CArchive::load);
-  try {
-    return value.serialize(archive);
-  } catch (CArchiveException* e) {
-    e->Delete();
-    return -1;
-  }
+  return rvcrparamfuzz::readArchiveValue(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), value);
 }
 
 std::string hexBytes(const std::string& bytes) {
