@@ -1,5 +1,6 @@
 #include "RvCrCalculatedState.h"
 
+#include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
 #include "RvRsCorridorShape.h"
@@ -163,4 +164,16 @@ void RvCrCalculatedState::setFromCriticalStation(const RvRsSuperElevationCritica
   setGradeShoulderLeftOutside(station.gradeShoulderOutsideLeft());
   setGradeShoulderRightInside(station.gradeShoulderInsideRight());
   setGradeShoulderRightOutside(station.gradeShoulderOutsideRight());
+}
+
+void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied) const {
+  if (applied == nullptr) return;
+  applied->removePoints();
+  applied->removeLinks();
+  applied->removeShapes();
+  for (RvRsCorridorPoint* point : mPoints) applied->addPoint(point, 1);
+  for (RvRsCorridorLink* link : mLinks) applied->addLink(link, 1);
+  for (RvRsCorridorShape* shape : mShapes) applied->addShape(shape, 1);
+  applied->setParamsOutput(mOutput);
+  applied->setBaseSubassemblyId(mSubassemblyId);
 }

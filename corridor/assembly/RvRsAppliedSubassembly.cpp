@@ -3,6 +3,7 @@
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
 #include "RvRsCorridorShape.h"
+#include "RvRsParamValue.h"
 
 RvRsAppliedSubassembly::RvRsAppliedSubassembly(AcDbObject* owner) : RvRsObject(owner) {}
 
@@ -19,6 +20,41 @@ RvRsAppliedSubassembly::~RvRsAppliedSubassembly() {
   rvcrDeleteElements(mShapes);
   rvcrDeleteElements(mLinks);
   rvcrDeleteElements(mPoints);
+  for (auto& entry : mOutput) delete entry.second;
+}
+
+RvRsParamValue* RvRsAppliedSubassembly::outputParamByKey(const CString& key) const {
+  assertReadEnabled();
+  const auto found = mOutput.find(key);
+  return found == mOutput.end() ? nullptr : found->second;
+}
+
+void RvRsAppliedSubassembly::addParamsOutput(const ParamMap& params) {
+  assertWriteEnabled(true, true);
+  for (const auto& entry : params) {
+    if (entry.second == nullptr) continue;
+    entry.second->setOwnerDbObject(ownerDbObject());
+    RvRsParamValue*& stored = mOutput[entry.first];
+    if (stored != nullptr && stored != entry.second) delete stored;
+    stored = entry.second;
+  }
+}
+
+void RvRsAppliedSubassembly::setParamsOutput(const ParamMap& params) {
+  assertWriteEnabled(true, true);
+  for (auto& entry : mOutput) delete entry.second;
+  mOutput.clear();
+  addParamsOutput(params);
+}
+
+AcDbObjectId RvRsAppliedSubassembly::idBaseSubassembly() const {
+  assertReadEnabled();
+  return mBaseSubassemblyId;
+}
+
+void RvRsAppliedSubassembly::setBaseSubassemblyId(const AcDbObjectId& id) {
+  assertWriteEnabled(true, true);
+  mBaseSubassemblyId = id;
 }
 
 RvRsCorridorPoint* RvRsAppliedSubassembly::pointByNumber(Adesk::Int32 number) {
@@ -94,4 +130,5 @@ void RvRsAppliedSubassembly::setOwnerDbObject(AcDbObject* owner) {
   for (RvRsCorridorPoint* point : mPoints) point->setOwnerDbObject(owner);
   for (RvRsCorridorLink* link : mLinks) link->setOwnerDbObject(owner);
   for (RvRsCorridorShape* shape : mShapes) shape->setOwnerDbObject(owner);
+  for (auto& entry : mOutput) entry.second->setOwnerDbObject(owner);
 }

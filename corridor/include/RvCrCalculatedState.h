@@ -12,6 +12,7 @@
 #include "gepnt2d.h"
 #include "gevec2d.h"
 
+class RvRsAppliedSubassembly;
 class RvRsCorridorLink;
 class RvRsCorridorPoint;
 class RvRsCorridorShape;
@@ -67,6 +68,10 @@ public:
   RvRsCorridorPoint* pointAt(int index) const { return mPoints[index]; }
   const AcArray<RvRsCorridorLink*>& links() const { return mLinks; }
   const AcArray<RvRsCorridorShape*>& shapes() const { return mShapes; }
+  // Hands the result to the applied subassembly (nothing for null): its old elements are deleted, the
+  // state's elements and output values become its own, and its subassembly id becomes the state's. The
+  // caller then empties the state's lists and output map.
+  void setAppliedSubassembly(RvRsAppliedSubassembly* applied) const;
   // Empties the element lists without deleting (the elements were handed over).
   void clearPointsShapesLinks();
   // Deletes every point, shape and link, each list from its end.

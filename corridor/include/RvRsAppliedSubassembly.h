@@ -4,10 +4,15 @@
 // shapes that refer to them.
 #include "RvRsObject.h"
 #include "acarray.h"
+#include "afxstr.h"
+#include "dbid.h"
+
+#include <map>
 
 class RvRsCorridorLink;
 class RvRsCorridorPoint;
 class RvRsCorridorShape;
+class RvRsParamValue;
 
 class RvRsAppliedSubassembly : public RvRsObject {
 public:
@@ -41,7 +46,19 @@ public:
   void removeLinks();
   void removeShapes();
 
-  // Passes the owner on to every element.
+  // The values the kind published, owned by this record.
+  using ParamMap = std::map<CString, RvRsParamValue*>;
+  RvRsParamValue* outputParamByKey(const CString& key) const;
+  // Takes every record of the map under its key (an earlier record of the key is deleted).
+  void addParamsOutput(const ParamMap& params);
+  // Deletes every output record, then takes those of the map.
+  void setParamsOutput(const ParamMap& params);
+
+  // The subassembly entity this record applies.
+  AcDbObjectId idBaseSubassembly() const;
+  void setBaseSubassemblyId(const AcDbObjectId& id);
+
+  // Passes the owner on to every element and output record.
   void setOwnerDbObject(AcDbObject* owner) override;
 
 protected:
@@ -52,4 +69,6 @@ private:
   AcArray<RvRsCorridorPoint*> mPoints;
   AcArray<RvRsCorridorLink*> mLinks;
   AcArray<RvRsCorridorShape*> mShapes;
+  AcDbObjectId mBaseSubassemblyId;
+  ParamMap mOutput;
 };

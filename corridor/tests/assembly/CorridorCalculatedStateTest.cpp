@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RvCrCalculatedState.h"
+#include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
 #include "RvRsCorridorShape.h"
@@ -110,6 +111,49 @@ TEST(CorridorCalculatedState, OutputValuesMarkersAndSuperelevationValues) {
   EXPECT_FALSE(state.markerPointAt(u"", found));
   EXPECT_FALSE(state.markerPointAt(u"Bottom", found));
   EXPECT_EQ(state.markerPointAt(1).point.x, 2.0);
+}
+
+TEST(CorridorCalculatedState, HandOverToTheAppliedSubassembly) {
+  RvRsAppliedSubassembly applied;
+  RvCrCalculatedState empty;
+  empty.setAppliedSubassembly(nullptr);
+  RvCrCalculatedState first;
+  first.addPoint(9.0, 9.0, 9, stateCodes(u"Old"));
+  auto* oldOutput = new RvRsParamValue;
+  oldOutput->setKey(u"Old");
+  first.addOutputParameter(oldOutput, true);
+  first.setAppliedSubassembly(&applied);
+  first.clearPointsShapesLinks();
+  first.outputParameters().clear();
+  ASSERT_EQ(applied.points().length(), 1);
+
+  // A state without elements still clears the old ones.
+  empty.setAppliedSubassembly(&applied);
+  EXPECT_TRUE(applied.points().isEmpty());
+  EXPECT_EQ(applied.outputParamByKey(u"Old"), nullptr);
+
+  AcDbObjectId id;
+  id.setFromOldId(0x2A);
+  RvCrCalculatedState state(id, RvCrCalculatedState::kModeCorridor);
+  RvRsCorridorPoint* a = state.addPoint(0.0, 10.0, 1, stateCodes(u"Crown"));
+  RvRsCorridorPoint* b = state.addPoint(3.5, 9.93, 2, stateCodes(u"ETW"));
+  state.addLink(a, b, 1, stateCodes(u"Top"));
+  state.addShape(AcArray<RvRsCorridorPoint*>({a, b}), stateCodes(u"Pave"));
+  auto* depth = new RvRsParamValue;
+  depth->setKey(u"Depth");
+  depth->setValueDouble(0.3);
+  state.addOutputParameter(depth, true);
+  state.setAppliedSubassembly(&applied);
+  ASSERT_EQ(applied.points().length(), 2);
+  EXPECT_EQ(applied.points()[0], a);
+  EXPECT_EQ(applied.pointByNumber(2), b);
+  EXPECT_EQ(applied.links()[0]->startPoint(), a);
+  EXPECT_EQ(applied.shapes().length(), 1);
+  EXPECT_EQ(applied.outputParamByKey(u"Depth"), depth);
+  EXPECT_EQ(applied.outputParamByKey(u"depth"), nullptr);
+  EXPECT_EQ(applied.idBaseSubassembly(), id);
+  state.clearPointsShapesLinks();
+  state.outputParameters().clear();
 }
 
 TEST(CorridorCalculatedState, CriticalStationValuesSwapTheirSides) {
