@@ -85,6 +85,12 @@ int rvcrGetSurfaceSectionPtr(const CString& surfaceName, AcGePolyline2d* planPol
 
 void rvcrSetRiseEventFunc(RvCrObjectsApp::RiseEventFunc func) { rvcrApplication()->setRiseEventFunc(func); }
 
+void rvcrRegisterSubassemblyBaseClass(RvCrSubassembly* kind) { rvcrApplication()->registerSubassemblyBaseClass(kind); }
+void rvcrUnregisterSubassemblyBaseClasses() { rvcrApplication()->unregisterSubassemblyBaseClasses(); }
+RvCrSubassembly* rvcrSubassemblyBaseClass(const CString& name) { return rvcrApplication()->subassemblyBaseClass(name); }
+RvCrSubassembly* rvcrSubassemblyBaseClass(int index) { return rvcrApplication()->subassemblyBaseClass(index); }
+int rvcrSubassembliesRegisteredCount() { return rvcrApplication()->subassembliesRegisteredCount(); }
+
 RvDbSettingsCorridor* rvcrOpenCorridorSettings(AcDb::OpenMode mode) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (db == nullptr) return nullptr;

@@ -3,6 +3,7 @@
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
 #include "RvRsCorridorShape.h"
+#include "RvRsParamValue.h"
 
 RvRsAppliedSubassembly::RvRsAppliedSubassembly(AcDbObject* owner) : RvRsObject(owner) {}
 
@@ -19,6 +20,99 @@ RvRsAppliedSubassembly::~RvRsAppliedSubassembly() {
   rvcrDeleteElements(mShapes);
   rvcrDeleteElements(mLinks);
   rvcrDeleteElements(mPoints);
+  for (ParamMap* map : {&mChanged, &mOutput, &mGripPoints}) {
+    for (auto& entry : *map) delete entry.second;
+  }
+}
+
+namespace {
+void rvcrCollectParams(const RvRsAppliedSubassembly::ParamMap& from, RvRsAppliedSubassembly::ParamMap& params,
+                       int clear, int redefinedOnly) {
+  if (clear != 0) params.clear();
+  for (const auto& entry : from) {
+    if (redefinedOnly != 0 && !entry.second->isRedifined()) continue;
+    params[entry.first] = entry.second;
+  }
+}
+}  // namespace
+
+void RvRsAppliedSubassembly::storeParam(ParamMap& map, const CString& key, RvRsParamValue* value, int copy) {
+  RvRsParamValue* stored = copy != 0 ? new RvRsParamValue(*value) : value;
+  stored->setOwnerDbObject(ownerDbObject());
+  RvRsParamValue*& slot = map[key];
+  if (slot != nullptr && slot != stored) delete slot;
+  slot = stored;
+}
+
+RvRsParamValue* RvRsAppliedSubassembly::changedParamByKey(const CString& key) const {
+  assertReadEnabled();
+  const auto found = mChanged.find(key);
+  return found == mChanged.end() ? nullptr : found->second;
+}
+
+void RvRsAppliedSubassembly::removeParamChanged(const CString& key) {
+  assertWriteEnabled(true, true);
+  const auto found = mChanged.find(key);
+  if (found == mChanged.end()) return;
+  delete found->second;
+  mChanged.erase(found);
+}
+
+void RvRsAppliedSubassembly::getParamsChanged(ParamMap& params, int clear, int redefinedOnly) const {
+  assertReadEnabled();
+  rvcrCollectParams(mChanged, params, clear, redefinedOnly);
+}
+
+void RvRsAppliedSubassembly::setParamsChanged(const ParamMap& params, int copy) {
+  assertWriteEnabled(true, true);
+  for (const auto& entry : params) {
+    if (entry.second != nullptr) storeParam(mChanged, entry.first, entry.second, copy);
+  }
+}
+
+void RvRsAppliedSubassembly::addParamChanged(RvRsParamValue* value, int copy) {
+  assertWriteEnabled(true, true);
+  if (value != nullptr) storeParam(mChanged, value->key(), value, copy);
+}
+
+void RvRsAppliedSubassembly::getParamsGripPoints(ParamMap& params, int clear, int redefinedOnly) const {
+  assertReadEnabled();
+  rvcrCollectParams(mGripPoints, params, clear, redefinedOnly);
+}
+
+void RvRsAppliedSubassembly::addParamGripPoints(RvRsParamValue* value, int copy) {
+  assertWriteEnabled(true, true);
+  if (value != nullptr) storeParam(mGripPoints, value->key(), value, copy);
+}
+
+RvRsParamValue* RvRsAppliedSubassembly::outputParamByKey(const CString& key) const {
+  assertReadEnabled();
+  const auto found = mOutput.find(key);
+  return found == mOutput.end() ? nullptr : found->second;
+}
+
+void RvRsAppliedSubassembly::addParamsOutput(const ParamMap& params) {
+  assertWriteEnabled(true, true);
+  for (const auto& entry : params) {
+    if (entry.second != nullptr) storeParam(mOutput, entry.first, entry.second, 0);
+  }
+}
+
+void RvRsAppliedSubassembly::setParamsOutput(const ParamMap& params) {
+  assertWriteEnabled(true, true);
+  for (auto& entry : mOutput) delete entry.second;
+  mOutput.clear();
+  addParamsOutput(params);
+}
+
+AcDbObjectId RvRsAppliedSubassembly::idBaseSubassembly() const {
+  assertReadEnabled();
+  return mBaseSubassemblyId;
+}
+
+void RvRsAppliedSubassembly::setBaseSubassemblyId(const AcDbObjectId& id) {
+  assertWriteEnabled(true, true);
+  mBaseSubassemblyId = id;
 }
 
 RvRsCorridorPoint* RvRsAppliedSubassembly::pointByNumber(Adesk::Int32 number) {
@@ -94,4 +188,7 @@ void RvRsAppliedSubassembly::setOwnerDbObject(AcDbObject* owner) {
   for (RvRsCorridorPoint* point : mPoints) point->setOwnerDbObject(owner);
   for (RvRsCorridorLink* link : mLinks) link->setOwnerDbObject(owner);
   for (RvRsCorridorShape* shape : mShapes) shape->setOwnerDbObject(owner);
+  for (ParamMap* map : {&mChanged, &mOutput, &mGripPoints}) {
+    for (auto& entry : *map) entry.second->setOwnerDbObject(owner);
+  }
 }

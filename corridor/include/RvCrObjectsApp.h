@@ -7,8 +7,11 @@
 #include "acarray.h"
 #include "afxstr.h"
 
+#include <map>
+
 class AcGePoint2d;
 class AcGePolyline2d;
+class RvCrSubassembly;
 
 namespace RvSt {
 enum EventType : int;
@@ -36,10 +39,22 @@ public:
   void setRiseEventFunc(RiseEventFunc func) { mRiseEvent = func; }
   RiseEventFunc riseEventFunc() const { return mRiseEvent; }
 
+  // The subassembly kinds, filed under their exact names. Registered kinds belong to the registry: one
+  // replaced by another of its name is deleted, and so is every kind when all are unregistered; those
+  // still registered when the application object goes are left to their modules.
+  void registerSubassemblyBaseClass(RvCrSubassembly* kind);
+  void unregisterSubassemblyBaseClasses();
+  RvCrSubassembly* subassemblyBaseClass(const CString& name) const;
+  // Null for an index outside 0 to the count - 1.
+  RvCrSubassembly* subassemblyBaseClass(int index) const;
+  int subassembliesRegisteredCount() const { return static_cast<int>(mKinds.size()); }
+  bool hasSubassemblyBaseClasses() const { return !mKinds.empty(); }
+
 private:
   RvCrStyleManager mStyleManager;
   SurfaceSectionFunc mSurfaceSection = nullptr;
   RiseEventFunc mRiseEvent = nullptr;
+  std::map<CString, RvCrSubassembly*> mKinds;
 };
 
 // The module's application object.

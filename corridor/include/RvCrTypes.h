@@ -76,4 +76,31 @@ enum ObjectType : int32_t {
 // The drawing version and maintenance release the module's classes register with.
 inline constexpr int kClassDwgVersion = 33;
 
+// Which value field of a subassembly parameter is meaningful; -1 for a default-constructed definition.
+enum ParamType : int32_t { kParamNone = -1, kParamInteger = 0, kParamString = 1, kParamDouble = 2, kParamBoolean = 3 };
+
+// The unit family of a double parameter: how its value is shown and read.
+enum ParamDoubleType : int32_t {
+  kParamPlainDouble = 0,
+  kParamDistance = 1,
+  kParamGrade = 2,
+  kParamElevation = 3,
+  kParamAngle = 4,
+  kParamDirection = 5,
+  kParamSlope = 6,
+};
+
+// The sign rule the values of a double or plain integer parameter must satisfy.
+enum ParamRangeType : int32_t {
+  kRangeAll = 0,
+  kRangeNonZero = 1,
+  kRangeNonNegative = 2,
+  kRangePositive = 3,
+  kRangeNonPositive = 4,
+  kRangeNegative = 5,
+};
+
+// The meaning of an integer parameter: a number, an index into a closed or open list, or free text.
+enum ParamIntegerType : int32_t { kIntegerNumber = 0, kIntegerClosedList = 1, kIntegerOpenList = 2, kIntegerText = 3 };
+
 }  // namespace RvCr

@@ -4,10 +4,15 @@
 // shapes that refer to them.
 #include "RvRsObject.h"
 #include "acarray.h"
+#include "afxstr.h"
+#include "dbid.h"
+
+#include <map>
 
 class RvRsCorridorLink;
 class RvRsCorridorPoint;
 class RvRsCorridorShape;
+class RvRsParamValue;
 
 class RvRsAppliedSubassembly : public RvRsObject {
 public:
@@ -41,7 +46,32 @@ public:
   void removeLinks();
   void removeShapes();
 
-  // Passes the owner on to every element.
+  // The values the kind published, owned by this record.
+  using ParamMap = std::map<CString, RvRsParamValue*>;
+  RvRsParamValue* outputParamByKey(const CString& key) const;
+  // Takes every record of the map under its key (an earlier record of the key is deleted).
+  void addParamsOutput(const ParamMap& params);
+  // Deletes every output record, then takes those of the map.
+  void setParamsOutput(const ParamMap& params);
+
+  // The values changed at this place and those edited through the kind's grips, owned by this record.
+  RvRsParamValue* changedParamByKey(const CString& key) const;
+  void removeParamChanged(const CString& key);
+  // The records themselves (still owned here); with `clear` the map is emptied first, with
+  // `redefinedOnly` records not marked redefined are left out.
+  void getParamsChanged(ParamMap& params, int clear, int redefinedOnly) const;
+  // Each record of the map, or with `copy` a copy of it, is stored under its key; other keys stay.
+  void setParamsChanged(const ParamMap& params, int copy);
+  // Replaces (and deletes) the record of the value's key by the value, or with `copy` by a copy of it.
+  void addParamChanged(RvRsParamValue* value, int copy);
+  void getParamsGripPoints(ParamMap& params, int clear, int redefinedOnly) const;
+  void addParamGripPoints(RvRsParamValue* value, int copy);
+
+  // The subassembly entity this record applies.
+  AcDbObjectId idBaseSubassembly() const;
+  void setBaseSubassemblyId(const AcDbObjectId& id);
+
+  // Passes the owner on to every element and output record.
   void setOwnerDbObject(AcDbObject* owner) override;
 
 protected:
@@ -52,4 +82,10 @@ private:
   AcArray<RvRsCorridorPoint*> mPoints;
   AcArray<RvRsCorridorLink*> mLinks;
   AcArray<RvRsCorridorShape*> mShapes;
+  AcDbObjectId mBaseSubassemblyId;
+  ParamMap mChanged;
+  ParamMap mOutput;
+  ParamMap mGripPoints;
+
+  void storeParam(ParamMap& map, const CString& key, RvRsParamValue* value, int copy);
 };

@@ -6,6 +6,7 @@
 #include "dbmain.h"
 
 class RvDbSettingsCorridor;
+class RvCrSubassembly;
 
 RvCrStyleManager* rvcrStyleManager();
 
@@ -17,6 +18,13 @@ void rvcrSetCorridorGetSurfaceSectionFunc(RvCrObjectsApp::SurfaceSectionFunc fun
 int rvcrGetSurfaceSectionPtr(const CString& surfaceName, AcGePolyline2d* planPolyline, AcArray<void*>& first,
                              AcArray<void*>& second);
 void rvcrSetRiseEventFunc(RvCrObjectsApp::RiseEventFunc func);
+
+// The subassembly kind registry (see RvCrObjectsApp): a kind registered belongs to it.
+void rvcrRegisterSubassemblyBaseClass(RvCrSubassembly* kind);
+void rvcrUnregisterSubassemblyBaseClasses();
+RvCrSubassembly* rvcrSubassemblyBaseClass(const CString& name);
+RvCrSubassembly* rvcrSubassemblyBaseClass(int index);
+int rvcrSubassembliesRegisteredCount();
 
 // The corridor settings of the working drawing opened in the mode (the caller closes them); null when
 // they do not open.

@@ -1,0 +1,179 @@
+#include "RvCrCalculatedState.h"
+
+#include "RvRsAppliedSubassembly.h"
+#include "RvRsCorridorLink.h"
+#include "RvRsCorridorPoint.h"
+#include "RvRsCorridorShape.h"
+#include "RvRsParamValue.h"
+#include "RvRsSuperElevationCriticalStation.h"
+
+RvCrCalculatedState::RvCrCalculatedState(const AcDbObjectId& subassemblyId, CalculateMode mode)
+    : mSubassemblyId(subassemblyId), mMode(mode) {
+  for (double& value : mSuper) value = 1e20;
+}
+
+RvCrCalculatedState::RvCrCalculatedState(const RvCrCalculatedState& other) : mMode(other.mMode) { copyFrom(other); }
+
+RvCrCalculatedState& RvCrCalculatedState::operator=(const RvCrCalculatedState& other) {
+  if (&other != this) copyFrom(other);
+  return *this;
+}
+
+RvCrCalculatedState::~RvCrCalculatedState() = default;
+
+void RvCrCalculatedState::copyFrom(const RvCrCalculatedState& other) {
+  mPoints.removeAll();
+  mLinks.removeAll();
+  mShapes.removeAll();
+  mBasePoint = other.mBasePoint;
+  mMode = other.mMode;
+  for (int i = 0; i < 16; ++i) mSuper[i] = other.mSuper[i];
+  mShift = other.mShift;
+  mMarkers = other.mMarkers;
+  mTargets = other.mTargets;
+  mInput = other.mInput;
+  mOutput = other.mOutput;
+  // The copy's links and shapes are pointed at the copy's own points: a source point maps to the copy
+  // made of it, a point outside the source's list stays as it was.
+  std::map<const RvRsCorridorPoint*, RvRsCorridorPoint*> copied;
+  for (RvRsCorridorPoint* point : other.mPoints) {
+    auto* copy = new RvRsCorridorPoint(*point);
+    copied[point] = copy;
+    mPoints.append(copy);
+  }
+  const auto mapped = [&](RvRsCorridorPoint* point) {
+    const auto found = copied.find(point);
+    return found == copied.end() ? point : found->second;
+  };
+  for (RvRsCorridorLink* link : other.mLinks) {
+    auto* copy = new RvRsCorridorLink(*link);
+    copy->setStartPoint(mapped(link->startPoint()));
+    copy->setEndPoint(mapped(link->endPoint()));
+    mLinks.append(copy);
+  }
+  for (RvRsCorridorShape* shape : other.mShapes) {
+    auto* copy = new RvRsCorridorShape(*shape);
+    for (int i = 0; i < copy->points().length(); ++i) copy->setPointAt(i, mapped(copy->points()[i]));
+    mShapes.append(copy);
+  }
+}
+
+void RvCrCalculatedState::addInputParameters(const ParamMap& params) {
+  for (const auto& entry : params) mInput[entry.first] = entry.second;
+}
+
+void RvCrCalculatedState::addOutputParameter(RvRsParamValue* value, bool replace) {
+  if (value == nullptr) return;
+  RvRsParamValue*& stored = mOutput[value->key()];
+  if (replace && stored != nullptr && stored != value) delete stored;
+  stored = value;
+}
+
+bool RvCrCalculatedState::isPointExist(int number) const {
+  for (const RvRsCorridorPoint* point : mPoints) {
+    if (point->number() == number) return true;
+  }
+  return false;
+}
+
+RvRsCorridorPoint* RvCrCalculatedState::addPoint(double offset, double elevation, int number,
+                                                 const AcArray<CString>& codes) {
+  if (isPointExist(number)) return nullptr;
+  auto* point = new RvRsCorridorPoint;
+  point->set(offset, elevation);
+  point->setCodes(codes);
+  point->setNumber(number);
+  mPoints.append(point);
+  return point;
+}
+
+bool RvCrCalculatedState::addLink(RvRsCorridorPoint* start, RvRsCorridorPoint* end, int number,
+                                  const AcArray<CString>& codes) {
+  if (start == nullptr || end == nullptr) return false;
+  auto* link = new RvRsCorridorLink;
+  link->setStartPoint(start);
+  link->setEndPoint(end);
+  link->setCodes(codes);
+  link->setNumber(number);
+  mLinks.append(link);
+  return true;
+}
+
+bool RvCrCalculatedState::addShape(const AcArray<RvRsCorridorPoint*>& points, const AcArray<CString>& codes) {
+  auto* shape = new RvRsCorridorShape;
+  shape->addPoint(points);
+  shape->addCode(codes);
+  shape->setNumber(mShapes.length());
+  mShapes.append(shape);
+  return true;
+}
+
+void RvCrCalculatedState::clearPointsShapesLinks() {
+  mPoints.setLogicalLength(0).setPhysicalLength(0);
+  mShapes.setLogicalLength(0).setPhysicalLength(0);
+  mLinks.setLogicalLength(0).setPhysicalLength(0);
+}
+
+void RvCrCalculatedState::deletePointsShapesLinks() {
+  for (int i = mPoints.length() - 1; i >= 0; --i) delete mPoints[i];
+  for (int i = mShapes.length() - 1; i >= 0; --i) delete mShapes[i];
+  for (int i = mLinks.length() - 1; i >= 0; --i) delete mLinks[i];
+  mPoints.setLogicalLength(0);
+  mShapes.setLogicalLength(0);
+  mLinks.setLogicalLength(0);
+}
+
+bool RvCrCalculatedState::markerPointAt(const CString& name, RvCrMarkerPoint& marker) const {
+  if (name.IsEmpty()) return false;
+  for (const RvCrMarkerPoint& stored : mMarkers) {
+    if (stored.name.CompareNoCase(name) == 0) {
+      marker = stored;
+      return true;
+    }
+  }
+  return false;
+}
+
+void RvCrCalculatedState::setMarkerPointAt(const CString&, const RvCrMarkerPoint& marker) {
+  // The marker's own name decides.
+  if (!marker.name.IsEmpty()) {
+    for (int i = 0; i < mMarkers.length(); ++i) {
+      if (mMarkers[i].name.CompareNoCase(marker.name) == 0) {
+        mMarkers[i] = marker;
+        return;
+      }
+    }
+  }
+  mMarkers.append(marker);
+}
+
+void RvCrCalculatedState::setFromCriticalStation(const RvRsSuperElevationCriticalStation& station) {
+  setWidthLaneLeftInside(station.widthLaneInsideLeft());
+  setWidthLaneLeftOutside(station.widthLaneOutsideLeft());
+  setWidthLaneRightInside(station.widthLaneInsideRight());
+  setWidthLaneRightOutside(station.widthLaneOutsideRight());
+  setGradeLaneLeftInside(station.gradeLaneInsideLeft());
+  setGradeLaneLeftOutside(station.gradeLaneOutsideLeft());
+  setGradeLaneRightInside(station.gradeLaneInsideRight());
+  setGradeLaneRightOutside(station.gradeLaneOutsideRight());
+  setWidthShoulderLeftInside(station.widthShoulderInsideLeft());
+  setWidthShoulderLeftOutside(station.widthShoulderOutsideLeft());
+  setWidthShoulderRightInside(station.widthShoulderInsideRight());
+  setWidthShoulderRightOutside(station.widthShoulderOutsideRight());
+  setGradeShoulderLeftInside(station.gradeShoulderInsideLeft());
+  setGradeShoulderLeftOutside(station.gradeShoulderOutsideLeft());
+  setGradeShoulderRightInside(station.gradeShoulderInsideRight());
+  setGradeShoulderRightOutside(station.gradeShoulderOutsideRight());
+}
+
+void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied) const {
+  if (applied == nullptr) return;
+  applied->removePoints();
+  applied->removeLinks();
+  applied->removeShapes();
+  for (RvRsCorridorPoint* point : mPoints) applied->addPoint(point, 1);
+  for (RvRsCorridorLink* link : mLinks) applied->addLink(link, 1);
+  for (RvRsCorridorShape* shape : mShapes) applied->addShape(shape, 1);
+  applied->setParamsOutput(mOutput);
+  applied->setBaseSubassemblyId(mSubassemblyId);
+}
