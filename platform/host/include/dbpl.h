@@ -80,6 +80,10 @@ public:
   Adesk::Boolean isPeriodic() const override { return false; }
   Acad::ErrorStatus getArea(double& area) const override;
   Acad::ErrorStatus reverseCurve() override;
+  // An open polyline extended by its first or last segment (a line along itself, an arc along its circle)
+  // to a parameter before its start or beyond its end.
+  Acad::ErrorStatus extend(double newParam) override;
+  using AcDbCurve::extend;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

@@ -143,6 +143,7 @@ TEST_F(StreetCurve, SplittingByParametersAndPoints) {
 }
 
 // The end extended to a point 5 beyond it on the prolongation moves the last vertex; elsewhere nothing.
+// Extended by a parameter, the street follows its axis extended.
 TEST_F(StreetCurve, ExtendingAnEnd) {
   const AcDbObjectId id = appendToModelSpace(db(), curveStreet({{0, 0}, {100, 0}, {100, 100}}).release());
   AcDbObjectPointer<RvDbStreet> street(id, AcDb::kForWrite);
@@ -152,12 +153,16 @@ TEST_F(StreetCurve, ExtendingAnEnd) {
   EXPECT_TRUE(street->getVertexAt(2)->getVertex().isEqualTo(AcGePoint3d(100, 105, 0)));
   EXPECT_EQ(street->extend(Adesk::kTrue, AcGePoint3d(-5, 0, 0)), Acad::eOk);
   EXPECT_TRUE(street->getVertexAt(0)->getVertex().isEqualTo(AcGePoint3d(-5, 0, 0)));
-  // The host's polyline here does not extend by a parameter: its answer is passed on, nothing moves.
-  EXPECT_EQ(street->extend(2.05), Acad::eNotApplicable);
-  EXPECT_TRUE(street->getVertexAt(2)->getVertex().isEqualTo(AcGePoint3d(100, 105, 0)));
+  // By a parameter: the axis goes on along its last segment, (100,0)-(100,105), to 1.05 of it, and
+  // before its first, (-5,0)-(100,0), to -0.2 of it; a parameter on the axis is refused.
+  EXPECT_EQ(street->extend(1.5), Acad::eInvalidInput);
+  ASSERT_EQ(street->extend(2.05), Acad::eOk);
+  EXPECT_NEAR(street->getVertexAt(2)->getVertex().distanceTo(AcGePoint3d(100, 110.25, 0)), 0.0, 1e-9);
+  ASSERT_EQ(street->extend(-0.2), Acad::eOk);
+  EXPECT_NEAR(street->getVertexAt(0)->getVertex().distanceTo(AcGePoint3d(-26, 0, 0)), 0.0, 1e-9);
   // A point on the axis changes nothing.
   EXPECT_EQ(street->extend(Adesk::kTrue, AcGePoint3d(50, 0, 0)), Acad::eOk);
-  EXPECT_TRUE(street->getVertexAt(0)->getVertex().isEqualTo(AcGePoint3d(-5, 0, 0)));
+  EXPECT_NEAR(street->getVertexAt(0)->getVertex().distanceTo(AcGePoint3d(-26, 0, 0)), 0.0, 1e-9);
 }
 
 // Against a line: the axis first, then each offset line left and right; against another street only

@@ -268,6 +268,47 @@ Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbPolyline::extend(double newParam) {
+  const size_t n = mVerts.size();
+  if (mClosed || n < 2) return Acad::eNotApplicable;
+  if (!std::isfinite(newParam)) return Acad::eInvalidInput;
+  const double end = double(n - 1);
+  if (newParam >= 0 && newParam <= end) return Acad::eInvalidInput;
+  // The segment extended, its local parameter u of the new end (below 0 or above 1) and the end moved.
+  const bool atStart = newParam < 0;
+  const size_t seg = atStart ? 0 : n - 2;
+  const double u = atStart ? newParam : newParam - double(seg);
+  const AcGePoint2d a = mVerts[seg].pt, b = mVerts[seg + 1].pt;
+  const double bulge = mVerts[seg].bulge;
+  const AcGeVector2d chord = b - a;
+  const double d = chord.length();
+  if (d == 0) return Acad::eDegenerateGeometry;
+  AcGePoint2d moved;
+  double newBulge = 0;
+  if (bulge == 0) {
+    moved = a + chord * u;
+  } else {
+    // The arc turns by theta = 4 atan(bulge) about its centre; the parameter follows the angle.
+    const double theta = 4 * std::atan(bulge);
+    const double span = theta * (atStart ? 1 - u : u);
+    if (std::abs(span) >= 2 * AcGe::kPi) return Acad::eInvalidInput;
+    const AcGeVector2d left(-chord.y / d, chord.x / d);
+    const AcGePoint2d center = a + chord * 0.5 + left * (d / 2 * (1 - bulge * bulge) / (2 * bulge));
+    const double phi = theta * u, c = std::cos(phi), sn = std::sin(phi);
+    const AcGeVector2d r = a - center;
+    moved = center + AcGeVector2d(r.x * c - r.y * sn, r.x * sn + r.y * c);
+    newBulge = std::tan(span / 4);
+  }
+  assertWriteEnabled();
+  if (atStart) {
+    mVerts[0].pt = moved;
+  } else {
+    mVerts[n - 1].pt = moved;
+  }
+  if (bulge != 0) mVerts[seg].bulge = newBulge;
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbPolyline::reverseCurve() {
   assertWriteEnabled();
   size_t n = mVerts.size();

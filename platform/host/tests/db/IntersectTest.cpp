@@ -9,6 +9,7 @@
 
 namespace intersect_test {
 constexpr double kIntersectTol = 1e-9;
+constexpr double kQuarterTurn = 3.14159265358979323846 / 2;
 
 std::vector<std::pair<double, double>> sorted(const AcGePoint3dArray& pts) {
   std::vector<std::pair<double, double>> v;
@@ -338,6 +339,48 @@ TEST(AcDbCurveExtend, LinesAndArcs) {
   ASSERT_EQ(arc.extend(false, AcGePoint3d(0, 2, 0)), Acad::eOk);
   EXPECT_NEAR(arc.endAngle(), 3.14159265358979323846 / 2, kIntersectTol);
   EXPECT_EQ(arc.extend(false, AcGePoint3d(0, 3, 0)), Acad::eInvalidInput);
+}
+
+// A polyline extends by its last or first segment: a line along itself, an arc along its circle with the
+// bulge of the longer arc.
+TEST(AcDbCurveExtend, PolylineByItsEndSegments) {
+  // A line to (10,0), then a quarter turn anticlockwise about (10,10) to (20,10).
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0));
+  pl.addVertexAt(1, AcGePoint2d(10, 0), std::tan(kQuarterTurn / 4));
+  pl.addVertexAt(2, AcGePoint2d(20, 10));
+  EXPECT_EQ(pl.extend(1.0), Acad::eInvalidInput);
+  EXPECT_EQ(pl.extend(2.0 + 4.5), Acad::eInvalidInput);  // more than a whole turn
+  // Parameter 2.5 is three quarters of the way further round: 135 degrees from the start at -90.
+  ASSERT_EQ(pl.extend(2.5), Acad::eOk);
+  AcGePoint2d p;
+  double bulge = 0;
+  ASSERT_EQ(pl.getPointAt(2, p), Acad::eOk);
+  EXPECT_NEAR(p.x, 10 + 10 * std::sqrt(0.5), kIntersectTol);
+  EXPECT_NEAR(p.y, 10 + 10 * std::sqrt(0.5), kIntersectTol);
+  ASSERT_EQ(pl.getBulgeAt(1, bulge), Acad::eOk);
+  EXPECT_NEAR(bulge, std::tan(3 * kQuarterTurn / 2 / 4), 1e-12);
+  ASSERT_EQ(pl.extend(-0.5), Acad::eOk);
+  ASSERT_EQ(pl.getPointAt(0, p), Acad::eOk);
+  EXPECT_NEAR(p.x, -5, kIntersectTol);
+  EXPECT_NEAR(p.y, 0, kIntersectTol);
+  ASSERT_EQ(pl.getBulgeAt(0, bulge), Acad::eOk);
+  EXPECT_EQ(bulge, 0.0);
+
+  // A first segment that is a quarter turn about (0,10) from (0,0) to (10,10), extended back by one
+  // more quarter: it starts at (-10,10) and becomes a half circle.
+  AcDbPolyline first;
+  first.addVertexAt(0, AcGePoint2d(0, 0), std::tan(kQuarterTurn / 4));
+  first.addVertexAt(1, AcGePoint2d(10, 10));
+  ASSERT_EQ(first.extend(-1.0), Acad::eOk);
+  ASSERT_EQ(first.getPointAt(0, p), Acad::eOk);
+  EXPECT_NEAR(p.x, -10, kIntersectTol);
+  EXPECT_NEAR(p.y, 10, kIntersectTol);
+  ASSERT_EQ(first.getBulgeAt(0, bulge), Acad::eOk);
+  EXPECT_NEAR(bulge, 1.0, 1e-12);
+
+  first.setClosed(true);
+  EXPECT_EQ(first.extend(-1.0), Acad::eNotApplicable);
 }
 
 }  // namespace
