@@ -89,6 +89,10 @@ public:
   Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                       Adesk::Boolean extend = false) const override;
   Acad::ErrorStatus getArea(double& area) const override;
+  // An open polyline extended by its first or last segment to a parameter before its start or beyond its
+  // end, in plan as the plan polyline extends, the elevation going on linearly along that segment.
+  Acad::ErrorStatus extend(double newParam) override;
+  using RvDbCurve::extend;
   Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
   // Splitting at points goes through the parameters of the points.
   using RvDbCurve::getSplitCurves;

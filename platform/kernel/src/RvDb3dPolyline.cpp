@@ -105,6 +105,21 @@ double RvDb3dPolyline::elevationAtParam(double param) const {
   return z0 + f * (z1 - z0);
 }
 
+Acad::ErrorStatus RvDb3dPolyline::extend(double newParam) {
+  const int n = numVerts();
+  if (mPlan.isClosed() || n < 2) return Acad::eNotApplicable;
+  if (!std::isfinite(newParam)) return Acad::eInvalidInput;
+  const bool atStart = newParam < 0;
+  const int seg = atStart ? 0 : n - 2;
+  const double u = newParam - seg;
+  const double z = mElevations[seg] + u * (mElevations[seg + 1] - mElevations[seg]);
+  assertWriteEnabled();
+  const Acad::ErrorStatus es = mPlan.extend(newParam);
+  if (es != Acad::eOk) return es;
+  mElevations[atStart ? 0 : n - 1] = z;
+  return Acad::eOk;
+}
+
 double RvDb3dPolyline::elevationAtPoint(const AcGePoint3d& point) const {
   double param = 0;
   if (getParamAtPoint(point, param) != Acad::eOk) return 0.0;

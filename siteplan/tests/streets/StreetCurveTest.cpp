@@ -245,6 +245,12 @@ TEST_F(StreetCurve, The3DStreetAsACurve) {
   ASSERT_EQ(points.length(), 1);
   EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(50, 0, 0)));
 
+  // Extended by a parameter along its 3D axis: 1.05 of the last segment, (100,0)-(100,100), in plan.
+  ASSERT_EQ(street->extend(2.05), Acad::eOk);
+  const AcGePoint3d end = street->getVertexAt(2)->getVertex();
+  EXPECT_NEAR(end.x, 100, 1e-9);
+  EXPECT_NEAR(end.y, 105, 1e-9);
+
   double area = -1;
   EXPECT_EQ(street->getArea(area), Acad::eOk);
   EXPECT_EQ(area, street->area(1, 1) + street->area(1, -1));

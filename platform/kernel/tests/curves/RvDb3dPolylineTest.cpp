@@ -51,6 +51,28 @@ TEST(RvDb3dPolyline, AParameterThatIsNoNumberIsRefused) {
   EXPECT_EQ(p->elevationAtParam(std::nan("")), 0.0);
 }
 
+// Extended by a parameter, the first segment goes on back along its line and the last round its circle,
+// the elevations going on at each segment's own grade.
+TEST(RvDb3dPolyline, ExtendedByAParameterAlongItsEndSegments) {
+  std::unique_ptr<RvDb3dPolyline> p(makePoly(false));
+  EXPECT_EQ(p->extend(1.0), Acad::eInvalidInput);
+  ASSERT_EQ(p->extend(-0.5), Acad::eOk);
+  AcGePoint3d q;
+  ASSERT_EQ(p->getPointAt(0, q), Acad::eOk);
+  EXPECT_TRUE(q.isEqualTo(AcGePoint3d(-5, 0, -1.5))) << q.x << " " << q.y << " " << q.z;
+  // Half a turn more of the half circle about (10,5): from the bottom round to its far left, (5,5).
+  ASSERT_EQ(p->extend(2.5), Acad::eOk);
+  ASSERT_EQ(p->getPointAt(2, q), Acad::eOk);
+  EXPECT_NEAR(q.x, 5, 1e-9);
+  EXPECT_NEAR(q.y, 5, 1e-9);
+  EXPECT_NEAR(q.z, 3 + 1.5 * 4, 1e-12);
+  double bulge = 0;
+  ASSERT_EQ(p->getBulgeAt(1, bulge), Acad::eOk);
+  EXPECT_NEAR(bulge, std::tan(1.5 * k3dPolylinePi / 4), 1e-12);
+  std::unique_ptr<RvDb3dPolyline> closed(makePoly(true));
+  EXPECT_EQ(closed->extend(-0.5), Acad::eNotApplicable);
+}
+
 TEST(RvDb3dPolyline, PointsAndElevationsAlongTheSegments) {
   std::unique_ptr<RvDb3dPolyline> p(makePoly(false));
   AcGePoint3d q;
