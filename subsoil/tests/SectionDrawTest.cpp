@@ -11,6 +11,7 @@
 #include "RvDbProfileView.h"
 #include "dbobjptr.h"
 #include "girecord.h"
+#include "gisvg.h"
 #include "rvobServices.h"
 
 namespace {
@@ -106,6 +107,23 @@ TEST_F(GeologySectionDrawTest, DrawnOnceClippedToTheWidenedFrame) {
   EXPECT_NEAR(ground.points[1].x, middle.x, 1e-9);
   EXPECT_NEAR(ground.points[1].y, middle.y, 1e-9);
   EXPECT_EQ(ground.clips.size(), 1u);
+}
+
+// The picture of a section whose ground line runs past the view's frame keeps the line inside the clip.
+TEST_F(GeologySectionDrawTest, PictureOfTheClippedSection) {
+  {
+    AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForWrite);
+    RvDbGeologySection::Tables tables = section->tables();
+    tables.surfaceBorder.insertAt(0, AcGePoint2d(-100, 110));
+    tables.surfaceBorder.append(AcGePoint2d(300, 140));
+    section->setTables(tables);
+  }
+  draw();
+  ASSERT_EQ(list.primitives().size(), 1u);
+  ASSERT_EQ(list.primitives()[0].clips.size(), 1u);
+  const std::string svg = rvgiToSvg(list);
+  EXPECT_NE(svg.find("<clipPath"), std::string::npos);
+  EXPECT_NE(svg.find("clip-path=\"url(#clip0)\""), std::string::npos);
 }
 
 // Without a data object, in a view that hides geology or whose style does not open: nothing.
