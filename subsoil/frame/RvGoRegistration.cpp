@@ -21,6 +21,7 @@
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySection.h"
+#include "RvDbGeologySectionStyle.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySite.h"
 #include "RvDbSettingsGeology.h"
@@ -55,6 +56,7 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyExtendedData", +[] { RvDbGeologyExtendedData::rxInit(); }},
     {u"RvDbGeologySampleLineStyle", +[] { RvDbGeologySampleLineStyle::rxInit(); }},
     {u"RvDbGeologySampleLine", +[] { RvDbGeologySampleLine::rxInit(); }},
+    {u"RvDbGeologySectionStyle", +[] { RvDbGeologySectionStyle::rxInit(); }},
     {u"RvDbGeologySection", +[] { RvDbGeologySection::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
 };

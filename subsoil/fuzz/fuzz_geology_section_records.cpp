@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as the filed record of a geology data object, of a section line's vertex and of a
-// geological section's node, border and stratum, of a section line with its style
+// geological section's node, border and stratum, of a section line with its style, of a section style
 // and of a geological section with its record sets, tables and labels. The reader must refuse or
 // take them without crashing, and what it took answers every query afterwards.
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySection.h"
 #include "RvDbGeologySampleLineStyle.h"
+#include "RvDbGeologySectionStyle.h"
 #include "RvRsGeologySectionRecords.h"
 #include "RvGoRegistration.h"
 #include "dbapserv.h"
@@ -58,6 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readGeologySectionFuzzRecord(stratum, data, size, db);
     RvDbGeologySampleLineStyle lineStyle;
     if (readGeologySectionFuzzRecord(lineStyle, data, size, db)) lineStyle.displayArrow(nullptr);
+    RvDbGeologySectionStyle sectionStyle;
+    if (readGeologySectionFuzzRecord(sectionStyle, data, size, db)) {
+      sectionStyle.displayBoreholeRightElementHatch(nullptr);
+      sectionStyle.displayHatchConsistency(RvGo::kConsistencyNone, nullptr);
+    }
     RvDbGeologySection section;
     if (readGeologySectionFuzzRecord(section, data, size, db)) {
       for (int i = 0; i < section.pointCount(RvGo::kSectionDrawMode0); ++i) {

@@ -105,6 +105,34 @@ public:
   Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const;
   Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                       Adesk::Boolean extend = false) const;
+  Adesk::Boolean isClosed() const;
+  Adesk::Boolean isPeriodic() const;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const;
+  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secondDeriv) const;
+  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secondDeriv) const;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const;
+  // New curves the caller owns.
+  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projected) const;
+  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& direction,
+                                      AcDbCurve*& projected) const;
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const;
+  // New curves the caller owns; eOk when the polyline makes them, 1 for any failure.
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
+  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const;
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const;
+  // Lengthen the polyline; the next rebuild through the boreholes replaces it again.
+  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);
+  Acad::ErrorStatus extend(double newParam);
+  Acad::ErrorStatus getArea(double& area) const;
+  Adesk::Boolean isPlanar() const override;
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& type) const override;
+  void getEcs(AcGeMatrix3d& retVal) const override;
+  // Diagnostic aid: the host entity of every element of the line's plan geometry appended to the model
+  // space of the line's drawing; how many were appended.
+  int drawTestPlan() const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 4 gives 301. Versions 1 to 3 keep their borehole ids, section, owner, profile, surface
@@ -132,6 +160,16 @@ protected:
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& entity) const override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
 
 private:
   void copyVertices(const AcDbPolyline& from);

@@ -16,6 +16,9 @@
 #include "gepoly2d.h"
 #include "gept2dar.h"
 
+class RvDbBaseView;
+class RvDbGeologySectionStyle;
+
 class RvDbGeologySection : public RvDbStyleEntity, public RvGoSectionRecordSets {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySection);
@@ -28,6 +31,14 @@ public:
   RvDbGeologySection& operator=(const RvDbGeologySection& other);
   AcRxObject* clone() const override;
   CString objectTypeName() const override;
+
+  // Drawn in every view of its data object's owner that shows geology, once per fault part of a view
+  // with faults, clipped to the view's frame widened 0.001 to the left and the right, in the view's
+  // section style when it names one, else in the section's own. Without a data object nothing.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
+  // Erased only with a parent for erase or while erasing is switched on; refused otherwise (1).
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  void setStyleId(const AcDbObjectId& id) override;
 
   AcDbObjectId geologyExtendedDataId() const;
   void setGeologyExtendedDataId(const AcDbObjectId& id);
@@ -89,6 +100,10 @@ public:
   // Versions 0 to 7 (1 to 5 lead with an id that is dropped); a newer one gives 301. A record or table
   // that does not read ends the reading with its status and leaves the section as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+protected:
+  // The section in one view with one style, inside the view's clip: its top border (ground line).
+  virtual void drawObject(AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style, const RvDbBaseView& view);
 
 private:
   struct RecordSet {

@@ -16,7 +16,9 @@
 #include "RvStFeatureData.h"
 #include "acgi.h"
 #include "afxdisp.h"
+#include "dbapserv.h"
 #include "dbobjptr.h"
+#include "dbsymtb.h"
 #include "plan/RvRsAlignmentPlan.h"
 #include "rvstValueFactory.h"
 
@@ -488,6 +490,103 @@ Acad::ErrorStatus RvDbGeologySampleLine::getFirstDeriv(double param, AcGeVector3
 Acad::ErrorStatus RvDbGeologySampleLine::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                            Adesk::Boolean extend) const {
   return mPolyline.getClosestPointTo(givenPoint, pointOnCurve, extend);
+}
+Adesk::Boolean RvDbGeologySampleLine::isClosed() const { assertReadEnabled(); return mPolyline.isClosed(); }
+Adesk::Boolean RvDbGeologySampleLine::isPeriodic() const { assertReadEnabled(); return mPolyline.isPeriodic(); }
+Acad::ErrorStatus RvDbGeologySampleLine::getStartPoint(AcGePoint3d& point) const { return mPolyline.getStartPoint(point); }
+Acad::ErrorStatus RvDbGeologySampleLine::getEndPoint(AcGePoint3d& point) const { return mPolyline.getEndPoint(point); }
+Acad::ErrorStatus RvDbGeologySampleLine::getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const {
+  return mPolyline.getFirstDeriv(point, firstDeriv);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::getSecondDeriv(double param, AcGeVector3d& secondDeriv) const {
+  return mPolyline.getSecondDeriv(param, secondDeriv);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secondDeriv) const {
+  return mPolyline.getSecondDeriv(point, secondDeriv);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                                           AcGePoint3d& pointOnCurve, Adesk::Boolean extend) const {
+  return mPolyline.getClosestPointTo(givenPoint, direction, pointOnCurve, extend);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projected) const {
+  return mPolyline.getOrthoProjectedCurve(plane, projected);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& direction,
+                                                           AcDbCurve*& projected) const {
+  return mPolyline.getProjectedCurve(plane, direction, projected);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::getSpline(AcDbSpline*& spline) const { return mPolyline.getSpline(spline); }
+Acad::ErrorStatus RvDbGeologySampleLine::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+  return mPolyline.getOffsetCurves(offsetDist, offsetCurves) == Acad::eOk ? Acad::eOk : Acad::eNotImplementedYet;
+}
+Acad::ErrorStatus RvDbGeologySampleLine::getSplitCurves(const AcGePoint3dArray& points,
+                                                        AcDbVoidPtrArray& curveSegments) const {
+  return mPolyline.getSplitCurves(points, curveSegments) == Acad::eOk ? Acad::eOk : Acad::eNotImplementedYet;
+}
+Acad::ErrorStatus RvDbGeologySampleLine::getSplitCurves(const AcGeDoubleArray& params,
+                                                        AcDbVoidPtrArray& curveSegments) const {
+  return mPolyline.getSplitCurves(params, curveSegments) == Acad::eOk ? Acad::eOk : Acad::eNotImplementedYet;
+}
+Acad::ErrorStatus RvDbGeologySampleLine::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
+  assertWriteEnabled();
+  return mPolyline.extend(extendStart, toPoint);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::extend(double newParam) {
+  assertWriteEnabled();
+  return mPolyline.extend(newParam);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::getArea(double& area) const { return mPolyline.getArea(area); }
+Adesk::Boolean RvDbGeologySampleLine::isPlanar() const { return mPolyline.isPlanar(); }
+Acad::ErrorStatus RvDbGeologySampleLine::getPlane(AcGePlane& plane, AcDb::Planarity& type) const {
+  return mPolyline.getPlane(plane, type);
+}
+void RvDbGeologySampleLine::getEcs(AcGeMatrix3d& retVal) const { mPolyline.getEcs(retVal); }
+
+Acad::ErrorStatus RvDbGeologySampleLine::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& entity) const {
+  assertReadEnabled();
+  return mPolyline.getTransformedCopy(xform, entity);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                                           const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                           const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                           AcDbIntArray& geomIds) const {
+  assertReadEnabled();
+  return mPolyline.getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                          AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                                          Adesk::GsMarker otherGsMarker) const {
+  assertReadEnabled();
+  return mPolyline.intersectWith(entity, intType, points, thisGsMarker, otherGsMarker);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                          const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                                          Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
+  assertReadEnabled();
+  return mPolyline.intersectWith(entity, intType, projPlane, points, thisGsMarker, otherGsMarker);
+}
+
+int RvDbGeologySampleLine::drawTestPlan() const {
+  assertReadEnabled();
+  AcDbDatabase* db = database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr) return 0;
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return 0;
+  const RvRsAlignmentPlan plan = rvgoLinePlan(mPolyline);
+  int appended = 0;
+  for (int i = 0; i < plan.count(); ++i) {
+    AcDbEntity* entity = plan.at(i)->acadEntity();
+    if (entity == nullptr) continue;
+    AcDbObjectId id;
+    if (space->appendAcDbEntity(id, entity) != Acad::eOk) {
+      delete entity;
+      continue;
+    }
+    entity->close();
+    ++appended;
+  }
+  space->close();
+  return appended;
 }
 
 // ---- filing ----

@@ -13,6 +13,7 @@
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySection.h"
 #include "RvDbGeologySampleLineStyle.h"
+#include "RvDbGeologySectionStyle.h"
 #include "RvRsGeologySectionRecords.h"
 #include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbGeologyBoreholeView.h"
@@ -453,6 +454,22 @@ TEST_F(GeologySectionDamage, SampleLineStyle) {
       &db, "sample_line_style", rvgotest::recordBytes(style, &db),
       [] { return std::make_unique<RvDbGeologySampleLineStyle>(); },
       [](RvDbGeologySampleLineStyle& s) { s.displayArrow(nullptr); }, "geology_section_records");
+}
+
+TEST_F(GeologySectionDamage, SectionStyle) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  RvDbGeologySectionStyle style;
+  style.setBoreholeLabelStyle(site);
+  style.setRightElementLabelStyle(site);
+  style.setProbeSignSize(2.5);
+  style.setShowGripThinning(false);
+  expectGeologyRecordSurvivesDamage<RvDbGeologySectionStyle, RvDbObjectStyle>(
+      &db, "section_style", rvgotest::recordBytes(style, &db), [] { return std::make_unique<RvDbGeologySectionStyle>(); },
+      [](RvDbGeologySectionStyle& s) {
+        s.displayBoreholeAquiferLabel(nullptr);
+        s.displayHatchConsistency(RvGo::kConsistencyFluid, nullptr);
+      },
+      "geology_section_records");
 }
 
 // The section line with its plan polyline, views, label style and data object.

@@ -8,6 +8,7 @@
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySection.h"
 #include "afxdisp.h"
+#include "dbents.h"
 #include "dbobjptr.h"
 #include "RvRsGeologySectionRecords.h"
 #include "girecord.h"
@@ -323,4 +324,83 @@ TEST_F(GeologyLineTest, Filing) {
     EXPECT_EQ(old.labelStyleId(), styleId);
     EXPECT_TRUE(old.geologyExtendedDataId().isNull());
   }
+}
+
+// The curve protocol answers from the plan polyline (0,0), (100,0), (100,50): ends, derivatives,
+// projections, offset and split curves, extension, area, snaps and intersections; a line without
+// vertices makes no offset curve and answers 1.
+TEST_F(GeologyLineTest, CurveQueriesForwardedToThePolyline) {
+  list({b[0], b[1], b[2]});
+  {
+    AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
+    EXPECT_FALSE(line->isClosed());
+    EXPECT_FALSE(line->isPeriodic());
+    EXPECT_TRUE(line->isPlanar());
+    AcGePoint3d start, end, closest;
+    ASSERT_EQ(line->getStartPoint(start), Acad::eOk);
+    ASSERT_EQ(line->getEndPoint(end), Acad::eOk);
+    EXPECT_TRUE(start.isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_TRUE(end.isEqualTo(AcGePoint3d(100, 50, 0)));
+    AcGeVector3d first, second;
+    ASSERT_EQ(line->getFirstDeriv(AcGePoint3d(50, 0, 0), first), Acad::eOk);
+    EXPECT_NEAR(first.normal().x, 1.0, 1e-9);
+    ASSERT_EQ(line->getSecondDeriv(0.5, second), Acad::eOk);
+    EXPECT_NEAR(second.length(), 0.0, 1e-9);
+    ASSERT_EQ(line->getClosestPointTo(AcGePoint3d(30, 20, 5), AcGeVector3d::kZAxis, closest), Acad::eOk);
+    EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(30, 0, 0)));
+    AcDbVoidPtrArray offsets;
+    ASSERT_EQ(line->getOffsetCurves(5.0, offsets), Acad::eOk);
+    ASSERT_EQ(offsets.length(), 1);
+    delete static_cast<AcDbEntity*>(offsets[0]);
+    AcDbVoidPtrArray parts;
+    AcGeDoubleArray params;
+    params.append(1.0);
+    ASSERT_EQ(line->getSplitCurves(params, parts), Acad::eOk);
+    ASSERT_EQ(parts.length(), 2);
+    double lengths[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+      std::unique_ptr<AcDbCurve> part(static_cast<AcDbCurve*>(parts[i]));
+      double endParam = 0;
+      part->getEndParam(endParam);
+      part->getDistAtParam(endParam, lengths[i]);
+    }
+    EXPECT_NEAR(lengths[0], 100.0, 1e-9);
+    EXPECT_NEAR(lengths[1], 50.0, 1e-9);
+    double area = 0;
+    ASSERT_EQ(line->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 0.5 * 100 * 50, 1e-9);
+    AcGePoint3dArray snaps;
+    AcDbIntArray geomIds;
+    ASSERT_EQ(line->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(1, 1, 0), AcGePoint3d(), AcGeMatrix3d(), snaps,
+                                   geomIds),
+              Acad::eOk);
+    EXPECT_TRUE(snaps.contains(AcGePoint3d(0, 0, 0)));
+    const AcDbLine across(AcGePoint3d(50, -10, 0), AcGePoint3d(50, 10, 0));
+    AcGePoint3dArray crossings;
+    ASSERT_EQ(line->intersectWith(&across, AcDb::kOnBothOperands, crossings), Acad::eOk);
+    ASSERT_EQ(crossings.length(), 1);
+    EXPECT_TRUE(crossings[0].isEqualTo(AcGePoint3d(50, 0, 0)));
+    // The plan geometry's two tangents go to model space.
+    EXPECT_EQ(line->drawTestPlan(), 2);
+  }
+  {
+    // Extending answers as the host's polyline of the same vertices does.
+    AcDbPolyline same;
+    same.addVertexAt(0, AcGePoint2d(0, 0));
+    same.addVertexAt(1, AcGePoint2d(100, 0));
+    same.addVertexAt(2, AcGePoint2d(100, 50));
+    const Acad::ErrorStatus expected = same.extend(Adesk::kFalse, AcGePoint3d(100, 80, 0));
+    AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForWrite);
+    ASSERT_EQ(line->extend(Adesk::kFalse, AcGePoint3d(100, 80, 0)), expected);
+    AcGePoint3d end, sameEnd;
+    line->getEndPoint(end);
+    same.getEndPoint(sameEnd);
+    EXPECT_TRUE(end.isEqualTo(sameEnd));
+    EXPECT_EQ(line->extend(3.0), same.extend(3.0));
+  }
+  list({});
+  AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
+  AcDbVoidPtrArray none;
+  EXPECT_EQ(static_cast<int>(line->getOffsetCurves(5.0, none)), 1);
+  EXPECT_EQ(none.length(), 0);
 }
