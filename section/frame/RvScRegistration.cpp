@@ -5,6 +5,7 @@
 #include "RvDbCrossSection.h"
 #include "RvDbCrossSectionLabelSet.h"
 #include "RvDbCrossSectionSource.h"
+#include "RvDbGroupPlotStyle.h"
 #include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSampleLineStyle.h"
@@ -54,6 +55,7 @@ const RvScModuleClass kSectionClasses[] = {
     {u"RvDbSectionViewLabel", +[] { RvDbSectionViewLabel::rxInit(); }},
     {u"RvDbSampleGroup", +[] { RvDbSampleGroup::rxInit(); }},
     {u"RvDbSectionViewGroup", +[] { RvDbSectionViewGroup::rxInit(); }},
+    {u"RvDbGroupPlotStyle", +[] { RvDbGroupPlotStyle::rxInit(); }},
 };
 }  // namespace
 

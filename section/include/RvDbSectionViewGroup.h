@@ -47,6 +47,8 @@ public:
   void setSampleGroupId(const AcDbObjectId& id);
   AcDbObjectId groupPlotStyle() const;
   void setGroupPlotStyle(const AcDbObjectId& id);
+  // Lays the views out by the group plot style; nothing when the style does not open.
+  void plotViews(const AcGePoint2d& basePoint, RvDbAlignment* alignment) const;
   // Lists the group in its sample-line group (null: the stored one opened for write; false when it
   // does not open).
   bool updateReferences(RvDbSampleGroup* group = nullptr);

@@ -2,6 +2,7 @@
 // group and to its views, the layout through its plot style, the cascade of its erasure, and its record.
 #include "RvDbSectionViewGroup.h"
 
+#include "RvDbGroupPlotStyle.h"
 #include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSectionView.h"
@@ -148,6 +149,13 @@ AcDbObjectId RvDbSectionViewGroup::sampleGroupId() const { assertReadEnabled(); 
 void RvDbSectionViewGroup::setSampleGroupId(const AcDbObjectId& id) { assertWriteEnabled(); mSampleGroupId = id; }
 AcDbObjectId RvDbSectionViewGroup::groupPlotStyle() const { assertReadEnabled(); return mPlotStyleId; }
 void RvDbSectionViewGroup::setGroupPlotStyle(const AcDbObjectId& id) { assertWriteEnabled(); mPlotStyleId = id; }
+
+void RvDbSectionViewGroup::plotViews(const AcGePoint2d& basePoint, RvDbAlignment* alignment) const {
+  assertReadEnabled();
+  AcDbObjectPointer<RvDbGroupPlotStyle> style(mPlotStyleId, AcDb::kForRead);
+  if (style.openStatus() != Acad::eOk) return;
+  style->plotViews(mViews, basePoint, alignment);
+}
 
 bool RvDbSectionViewGroup::updateReferences(RvDbSampleGroup* group) {
   assertWriteEnabled();
