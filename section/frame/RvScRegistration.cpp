@@ -5,11 +5,14 @@
 #include "RvDbCrossSection.h"
 #include "RvDbCrossSectionLabelSet.h"
 #include "RvDbCrossSectionSource.h"
+#include "RvDbGroupPlotStyle.h"
+#include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSampleLineStyle.h"
 #include "RvDbSectionStyleSet.h"
 #include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
+#include "RvDbSectionViewGroup.h"
 #include "RvDbSectionViewLabel.h"
 #include "RvDbSectionViewStyle.h"
 #include "RvDbSectionViewBandStyleSection.h"
@@ -50,6 +53,9 @@ const RvScModuleClass kSectionClasses[] = {
     {u"RvDbSettingsSection", +[] { RvDbSettingsSection::rxInit(); }},
     {u"RvDbCrossSectionLabelSet", +[] { RvDbCrossSectionLabelSet::rxInit(); }},
     {u"RvDbSectionViewLabel", +[] { RvDbSectionViewLabel::rxInit(); }},
+    {u"RvDbSampleGroup", +[] { RvDbSampleGroup::rxInit(); }},
+    {u"RvDbSectionViewGroup", +[] { RvDbSectionViewGroup::rxInit(); }},
+    {u"RvDbGroupPlotStyle", +[] { RvDbGroupPlotStyle::rxInit(); }},
 };
 }  // namespace
 

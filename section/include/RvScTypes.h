@@ -27,6 +27,13 @@ enum SamplePointType : Adesk::UInt8 {
   kPointByCoordinate = 1,
 };
 
+// How a sample-line group chooses its members.
+enum SampleGroupType : Adesk::Int8 {
+  kGroupAllLines = 0,    // every line of the root; the range is the plan's
+  kGroupStationRange = 1,  // the lines inside the stored range, ends included
+  kGroupChosenLines = 2,   // the lines appended one by one while they stay in the root
+};
+
 // Where the cross sections of a section source come from.
 enum SectionSourceType : int {
   kSourceManual = 0,

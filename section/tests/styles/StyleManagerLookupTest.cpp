@@ -3,6 +3,7 @@
 // layout asked for show their warning; missing parts of the branch give the null id.
 #include "../SectionTestSupport.h"
 #include "RvDbSettingsSection.h"
+#include "RvStDrawingStorage.h"
 #include "RvDbTreeNode.h"
 #include "RvScStyleManager.h"
 #include "dbobjptr.h"
