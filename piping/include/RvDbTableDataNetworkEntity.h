@@ -94,7 +94,6 @@ public:
 
 private:
   void copyOwnFields(const RvDbTableDataNetworkEntity& other);
-  bool listed(const class RvDbNet& net) const;
 
   static AcArray<TableItem> feature_table_data;
 

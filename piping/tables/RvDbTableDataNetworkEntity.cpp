@@ -290,20 +290,12 @@ void RvDbTableDataNetworkEntity::setSelectedNets(const AcArray<CString>& names) 
 
 RvSt::DocumentType RvDbTableDataNetworkEntity::documentType() const { return RvSt::Network_Table_Entity; }
 
-bool RvDbTableDataNetworkEntity::listed(const RvDbNet& net) const {
-  return rvntTableNetworkListed(net.typeNet(), net.uniqueName(), mNetType, mSelectAll, mSelectedNets, true);
-}
-
 int RvDbTableDataNetworkEntity::approximateItemCount() const {
   assertReadEnabled();
   int count = 0;
-  const AcDbObjectIdArray ids = rvntTableNetworks();
-  for (int i = 0; i < ids.length(); ++i) {
-    RvDbNet* net = nullptr;
-    if (acdbOpenObject(net, ids[i], AcDb::kForRead) != Acad::eOk) continue;
-    if (listed(*net)) count += static_cast<int>(net->polyline().numVerts());
-    net->close();
-  }
+  rvntTableForEachListedNetwork(mNetType, mSelectAll, mSelectedNets, [&](const RvDbNet& net, const AcDbObjectId&) {
+    count += static_cast<int>(net.polyline().numVerts());
+  });
   return count;
 }
 
@@ -318,36 +310,28 @@ bool RvDbTableDataNetworkEntity::startCreateTable(RvDbTableStyle*) const {
   feature_table_data.setLogicalLength(0);
   const CString drawingName = currentDrawingName();
   int32_t counter = 1;
-  const AcDbObjectIdArray ids = rvntTableNetworks();
-  for (int i = 0; i < ids.length(); ++i) {
-    RvDbNet* net = nullptr;
-    if (acdbOpenObject(net, ids[i], AcDb::kForRead) != Acad::eOk) continue;
-    if (!listed(*net)) {
-      net->close();
-      continue;
-    }
+  rvntTableForEachListedNetwork(mNetType, mSelectAll, mSelectedNets, [&](const RvDbNet& net, const AcDbObjectId& id) {
     ElementItem shared;
-    shared.netName = net->uniqueName();
-    shared.netType = net->typeNet();
-    shared.netLength = netLength(*net);
-    shared.netClass = netClass(*net);
-    shared.netHandle = static_cast<int64_t>(static_cast<Adesk::UInt64>(ids[i].handle()));
+    shared.netName = net.uniqueName();
+    shared.netType = net.typeNet();
+    shared.netLength = netLength(net);
+    shared.netClass = netClass(net);
+    shared.netHandle = static_cast<int64_t>(static_cast<Adesk::UInt64>(id.handle()));
     shared.drawingName = drawingName;
-    const int count = net->numVerts();
+    const int count = net.numVerts();
     for (int j = 0; j < count; ++j) {
       ElementItem row = shared;
       row.number = counter++;
-      const RvDbVertex* vertex = net->vertex(j);
-      if (vertex != nullptr) fillVertex(*net, *vertex, row);
+      const RvDbVertex* vertex = net.vertex(j);
+      if (vertex != nullptr) fillVertex(net, *vertex, row);
       if (j + 1 < count && vertex != nullptr) {
-        const RvDbSegmentInfo* segment = net->segmentInfo(j);
-        const RvDbVertex* next = net->vertex(j + 1);
-        if (segment != nullptr && next != nullptr) fillSegment(*net, *segment, *vertex, *next, row);
+        const RvDbSegmentInfo* segment = net.segmentInfo(j);
+        const RvDbVertex* next = net.vertex(j + 1);
+        if (segment != nullptr && next != nullptr) fillSegment(net, *segment, *vertex, *next, row);
       }
       feature_table_data.append(row);
     }
-    net->close();
-  }
+  });
   return true;
 }
 
@@ -358,9 +342,7 @@ Acad::ErrorStatus RvDbTableDataNetworkEntity::dwgOutFields(AcDbDwgFiler* filer) 
   const Acad::ErrorStatus es = rvntTableWriteFrame(filer, RvDbTableData::dwgOutFields(filer));
   if (es != Acad::eOk) return es;
   filer->writeSoftPointerId(AcDbSoftPointerId(mNetworkId));
-  filer->writeString(mNetType);
-  filer->writeBool(mSelectAll);
-  rvntTableWriteNames(filer, mSelectedNets);
+  rvntTableWriteSelection(filer, mNetType, mSelectAll, mSelectedNets);
   return filer->filerStatus();
 }
 
@@ -373,17 +355,9 @@ Acad::ErrorStatus RvDbTableDataNetworkEntity::dwgInFields(AcDbDwgFiler* filer) {
   if (!current) return es;
   AcDbSoftPointerId id;
   if (filer->readSoftPointerId(&id) != Acad::eOk) return rvntfile::failure(filer);
-  CString type;
-  bool all = mSelectAll;
-  if (!rvntTableReadText(filer, type) || !rvntTableReadFlag(filer, all)) return rvntfile::failure(filer);
-  AcArray<CString> names;
-  const Acad::ErrorStatus namesStatus = rvntTableReadNames(filer, names);
-  if (namesStatus != Acad::eOk) return namesStatus;
-  mNetworkId = id;
-  mNetType = type;
-  mSelectAll = all;
-  mSelectedNets = names;
-  return filer->filerStatus();
+  const Acad::ErrorStatus selection = rvntTableReadSelection(filer, mNetType, mSelectAll, mSelectedNets);
+  if (selection == Acad::eOk) mNetworkId = id;
+  return selection;
 }
 
 void RvDbTableDataNetworkEntity::connectToTableStyleData(RvStFeatureData& data) {

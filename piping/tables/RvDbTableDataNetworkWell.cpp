@@ -104,19 +104,13 @@ RvSt::DocumentType RvDbTableDataNetworkWell::documentType() const { return RvSt:
 int RvDbTableDataNetworkWell::approximateItemCount() const {
   assertReadEnabled();
   int count = 0;
-  const AcDbObjectIdArray ids = rvntTableNetworks();
-  for (int i = 0; i < ids.length(); ++i) {
-    RvDbNet* net = nullptr;
-    if (acdbOpenObject(net, ids[i], AcDb::kForRead) != Acad::eOk) continue;
-    // "Все типы сетей" admits every network here too, as in the element table.
-    if (rvntTableNetworkListed(net->typeNet(), net->uniqueName(), mNetType, mSelectAll, mSelectedNets, true)) {
-      for (int j = 0; j < net->numVerts(); ++j) {
-        const RvDbVertex* vertex = net->vertex(j);
-        if (vertex != nullptr && vertex->isKindOf(RvDbVertex::kShaft) && !vertex->isVirtualMode()) ++count;
-      }
+  // "Все типы сетей" admits every network here too, as in the element table.
+  rvntTableForEachListedNetwork(mNetType, mSelectAll, mSelectedNets, [&](const RvDbNet& net, const AcDbObjectId&) {
+    for (int j = 0; j < net.numVerts(); ++j) {
+      const RvDbVertex* vertex = net.vertex(j);
+      if (vertex != nullptr && vertex->isKindOf(RvDbVertex::kShaft) && !vertex->isVirtualMode()) ++count;
     }
-    net->close();
-  }
+  });
   return count;
 }
 
@@ -139,9 +133,7 @@ Acad::ErrorStatus RvDbTableDataNetworkWell::dwgOutFields(AcDbDwgFiler* filer) co
   assertReadEnabled();
   const Acad::ErrorStatus es = rvntTableWriteFrame(filer, RvDbTableData::dwgOutFields(filer));
   if (es != Acad::eOk) return es;
-  filer->writeString(mNetType);
-  filer->writeBool(mSelectAll);
-  rvntTableWriteNames(filer, mSelectedNets);
+  rvntTableWriteSelection(filer, mNetType, mSelectAll, mSelectedNets);
   return filer->filerStatus();
 }
 
@@ -152,16 +144,7 @@ Acad::ErrorStatus RvDbTableDataNetworkWell::dwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk) return es;
   mSelectedNets.setLogicalLength(0);
   if (!current) return es;
-  CString type;
-  bool all = mSelectAll;
-  if (!rvntTableReadText(filer, type) || !rvntTableReadFlag(filer, all)) return rvntfile::failure(filer);
-  AcArray<CString> names;
-  const Acad::ErrorStatus namesStatus = rvntTableReadNames(filer, names);
-  if (namesStatus != Acad::eOk) return namesStatus;
-  mNetType = type;
-  mSelectAll = all;
-  mSelectedNets = names;
-  return filer->filerStatus();
+  return rvntTableReadSelection(filer, mNetType, mSelectAll, mSelectedNets);
 }
 
 void RvDbTableDataNetworkWell::connectToTableStyleData(RvStFeatureData& data) {

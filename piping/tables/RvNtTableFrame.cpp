@@ -102,6 +102,25 @@ Acad::ErrorStatus rvntTableReadNames(AcDbDwgFiler* filer, AcArray<CString>& name
   return filer->filerStatus();
 }
 
+void rvntTableWriteSelection(AcDbDwgFiler* filer, const CString& type, bool all, const AcArray<CString>& names) {
+  filer->writeString(type);
+  filer->writeBool(all);
+  rvntTableWriteNames(filer, names);
+}
+
+Acad::ErrorStatus rvntTableReadSelection(AcDbDwgFiler* filer, CString& type, bool& all, AcArray<CString>& names) {
+  CString readType;
+  bool readAll = all;
+  if (!rvntTableReadText(filer, readType) || !rvntTableReadFlag(filer, readAll)) return rvntfile::failure(filer);
+  AcArray<CString> readNames;
+  const Acad::ErrorStatus es = rvntTableReadNames(filer, readNames);
+  if (es != Acad::eOk) return es;
+  type = readType;
+  all = readAll;
+  names = readNames;
+  return filer->filerStatus();
+}
+
 AcDbObjectIdArray rvntTableNetworks() {
   AcDbObjectIdArray ids;
   resbuf* filter = acutBuildList(RTDXF0, u"RVDBNET", RTNONE);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "RvDbNet.h"
 #include "RvNtStyleTypes.h"
 #include "RvStFeatureData.h"
 #include "afxstr.h"
@@ -69,12 +70,33 @@ Acad::ErrorStatus rvntTableReadNames(AcDbDwgFiler* filer, AcArray<CString>& name
 bool rvntTableReadFlag(AcDbDwgFiler* filer, bool& flag);
 bool rvntTableReadText(AcDbDwgFiler* filer, CString& text);
 
+// The network filter of the element and wells tables as filed: the type, the select-all flag, the count
+// of names and the names. The read takes all or nothing.
+void rvntTableWriteSelection(AcDbDwgFiler* filer, const CString& type, bool all, const AcArray<CString>& names);
+Acad::ErrorStatus rvntTableReadSelection(AcDbDwgFiler* filer, CString& type, bool& all, AcArray<CString>& names);
+
 // Every network of the working drawing, in the reverse order of the drawing-wide selection.
 AcDbObjectIdArray rvntTableNetworks();
 // Whether a network of the type and unique name is listed by a table's filter. `allTypesWildcard`
 // makes "Все типы сетей" admit every type.
 bool rvntTableNetworkListed(const CString& netType, const CString& uniqueName, const CString& filterType,
                             bool selectAll, const AcArray<CString>& selected, bool allTypesWildcard);
+
+// Calls visit(net) for every network of the working drawing the filter lists, opened for read, in the
+// reverse selection order; networks that do not open are skipped.
+template <class Visit>
+void rvntTableForEachListedNetwork(const CString& filterType, bool selectAll, const AcArray<CString>& selected,
+                                   Visit&& visit) {
+  const AcDbObjectIdArray ids = rvntTableNetworks();
+  for (int i = 0; i < ids.length(); ++i) {
+    RvDbNet* net = nullptr;
+    if (acdbOpenObject(net, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+    if (rvntTableNetworkListed(net->typeNet(), net->uniqueName(), filterType, selectAll, selected, true)) {
+      visit(*net, ids[i]);
+    }
+    net->close();
+  }
+}
 
 // Clears the feature data, installs the callbacks, declares the values in order and attaches the
 // expression storage of the style type from the working drawing.
