@@ -54,10 +54,10 @@ void updateLabelOnItsNetwork(RvDbNetworkLabel& label) {
 }
 }  // namespace
 
-bool rvntIsNetworkRactorActive() { return gNetworkReactorActive; }
-void rvntSetNetworkRactorActive(bool active) { gNetworkReactorActive = active; }
-bool rvntIsNetworkLabelRactorActive() { return gNetworkLabelReactorActive; }
-void rvntSetNetworkLabelRactorActive(bool active) { gNetworkLabelReactorActive = active; }
+int rvntIsNetworkRactorActive() { return gNetworkReactorActive ? 1 : 0; }
+void rvntSetNetworkRactorActive(int active) { gNetworkReactorActive = active != 0; }
+int rvntIsNetworkLabelRactorActive() { return gNetworkLabelReactorActive ? 1 : 0; }
+void rvntSetNetworkLabelRactorActive(int active) { gNetworkLabelReactorActive = active != 0; }
 
 RvNtDatabaseReactor::~RvNtDatabaseReactor() {
   while (!mDatabases.empty()) detach(mDatabases.back());

@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "RvDbLabelStyle.h"
+#include "RvDbTableDataNetworkEntity.h"
+#include "RvDbTableDataNetworkIntersectionPoints.h"
+#include "RvDbTableDataNetworkWell.h"
 #include "RvDbTableStyle.h"
 #include "RvNtStyleManager.h"
 #include "RvRsLabelEntityLine.h"
@@ -224,21 +227,24 @@ RvDbLabelStyle* RvNtStyleManager::createDefaultLabelStyleStationDouble(const CSt
   return style;
 }
 
-// The network tables' column builders are not part of this module yet: the network table styles take
-// the table style's own default settings, without columns.
+// The network table styles take the columns their table classes give them.
 namespace {
-RvDbTableStyle* ntNewTableStyle(const CString& name) {
+RvDbTableStyle* ntNewTableStyle(const CString& name, void (*fill)(RvDbTableStyle*)) {
   auto* style = new RvDbTableStyle();
   style->setName(name);
-  style->makeDefault();
+  fill(style);
   return style;
 }
 }  // namespace
 
-RvDbTableStyle* RvNtStyleManager::createDefaultTableStyleEntity(const CString& name) { return ntNewTableStyle(name); }
-RvDbTableStyle* RvNtStyleManager::createDefaultTableStyleWell(const CString& name) { return ntNewTableStyle(name); }
+RvDbTableStyle* RvNtStyleManager::createDefaultTableStyleEntity(const CString& name) {
+  return ntNewTableStyle(name, &RvDbTableDataNetworkEntity::makeDefaultTableStyle);
+}
+RvDbTableStyle* RvNtStyleManager::createDefaultTableStyleWell(const CString& name) {
+  return ntNewTableStyle(name, &RvDbTableDataNetworkWell::makeDefaultTableStyle);
+}
 RvDbTableStyle* RvNtStyleManager::createDefaultTableStyleIntersectionPoints(const CString& name) {
-  return ntNewTableStyle(name);
+  return ntNewTableStyle(name, &RvDbTableDataNetworkIntersectionPoints::makeDefaultTableStyle);
 }
 
 RvDbTableStyle* RvNtStyleManager::createDefaultTableStyle(RvNt::StyleType type, const CString& name) {
@@ -257,7 +263,8 @@ RvDbTableStyle* RvNtStyleManager::createDefaultTableStyle(RvNt::StyleType type, 
 RvDbTableStyle* RvNtStyleManager::createAdditionalTableStyle(RvNt::StyleType type, const CString& name) {
   auto* style = new RvDbTableStyle();
   style->setName(name);
-  if (type == RvNt::kStyleNetworkTableEntity) style->makeDefault();
+  if (type == RvNt::kStyleNetworkTableEntity) RvDbTableDataNetworkEntity::makeTableStyle(style, name);
+  if (type == RvNt::kStyleNetworkTableIntersectionPoints) RvDbTableDataNetworkIntersectionPoints::makeTableStyle(style, name);
   style->setTypeString(styleTypeString(type));
   style->updateCreated(true);
   return style;

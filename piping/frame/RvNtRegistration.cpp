@@ -9,6 +9,9 @@
 #include "RvDbNetworkLabel.h"
 #include "RvDbNetworkLabelSet.h"
 #include "RvDbNetworkStyle.h"
+#include "RvDbTableDataNetworkEntity.h"
+#include "RvDbTableDataNetworkIntersectionPoints.h"
+#include "RvDbTableDataNetworkWell.h"
 #include "RvDbSettingsNetwork.h"
 #include "rxclass.h"
 
@@ -26,6 +29,9 @@ const RvNtModuleClass kPipingClasses[] = {
     {u"RvDbExtensionLine", +[] { RvDbExtensionLine::rxInit(); }},
     {u"RvDbNetTrench", +[] { RvDbNetTrench::rxInit(); }},
     {u"RvDbNetTrenchTableStyle", +[] { RvDbNetTrenchTableStyle::rxInit(); }},
+    {u"RvDbTableDataNetworkEntity", +[] { RvDbTableDataNetworkEntity::rxInit(); }},
+    {u"RvDbTableDataNetworkIntersectionPoints", +[] { RvDbTableDataNetworkIntersectionPoints::rxInit(); }},
+    {u"RvDbTableDataNetworkWell", +[] { RvDbTableDataNetworkWell::rxInit(); }},
     {u"RvDbNetworkStyle", +[] { RvDbNetworkStyle::rxInit(); }},
     {u"RvDbNetworkLabel", +[] { RvDbNetworkLabel::rxInit(); }},
     {u"RvDbNetworkLabelSet", +[] { RvDbNetworkLabelSet::rxInit(); }},

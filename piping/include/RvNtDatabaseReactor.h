@@ -30,7 +30,8 @@ private:
 };
 
 // The two switches of the reactor, both on at start.
-extern "C" bool rvntIsNetworkRactorActive();
-extern "C" void rvntSetNetworkRactorActive(bool active);
-extern "C" bool rvntIsNetworkLabelRactorActive();
-extern "C" void rvntSetNetworkLabelRactorActive(bool active);
+extern "C" int rvntIsNetworkRactorActive();
+// On for a non-zero argument, off for 0.
+extern "C" void rvntSetNetworkRactorActive(int active);
+extern "C" int rvntIsNetworkLabelRactorActive();
+extern "C" void rvntSetNetworkLabelRactorActive(int active);

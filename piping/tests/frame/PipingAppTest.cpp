@@ -46,7 +46,9 @@ TEST_F(PipingApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   EXPECT_TRUE(acrxServiceIsRegistered(kRvPipingService));
   app().UnregisterDatabaseObjects();
   for (const ACHAR* name : {u"RvDbNet", u"RvDbExtensionLine", u"RvDbNetTrench", u"RvDbNetTrenchTableStyle", u"RvDbNetworkStyle",
-                            u"RvDbNetworkLabel", u"RvDbNetworkLabelSet", u"RvDbSettingsNetwork"}) {
+                            u"RvDbNetworkLabel", u"RvDbNetworkLabelSet", u"RvDbSettingsNetwork",
+                            u"RvDbTableDataNetworkEntity", u"RvDbTableDataNetworkIntersectionPoints",
+                            u"RvDbTableDataNetworkWell"}) {
     EXPECT_EQ(acrxFindClass(name), nullptr) << rv::toUtf8(name);
   }
   EXPECT_FALSE(acrxServiceIsRegistered(kRvPipingService));

@@ -8,7 +8,9 @@
 // RVDEMONETWORKLABELS (ДЕМОПОДПИСИСЕТИ) lays a steel casing of 0.5 over 10 m of the first pipe of "К1"
 // and writes a segment label of the drawing's standard style on its second pipe, listed with the network.
 // RVDEMOSTATIONLINES (ДЕМОВЫНОСКИПИКЕТОВ) puts the station annotations of "К1" into the drawing as the
-// extension lines the network makes for them.
+// extension lines the network makes for them. RVDEMONETWORKTABLE (ДЕМОВЕДОМОСТЬСЕТИ) asks for the upper
+// left corner of the statement of network elements of every network and builds it as a host table by the
+// drawing's standard style of that statement.
 #include <cmath>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "RvDbNetTrench.h"
 #include "RvDbNetworkLabel.h"
 #include "RvDbSegmentInfo.h"
+#include "RvDbTableDataNetworkEntity.h"
 #include "RvRsNetTrenchDitch.h"
 #include "RvRsNetTrenchSegment.h"
 #include "RvNtStyleManager.h"
@@ -246,11 +249,32 @@ void demoStationLinesCommand() {
   acutPrintf(u"\nВыносок пикетов сети \"К1\": %d.\n", appended);
 }
 
+void demoNetworkTableCommand() {
+  ads_point corner;
+  if (acedGetPoint(nullptr, u"\nЛевый верхний угол ведомости элементов сети: ", corner) != RTNORM) return;
+  AcDbDatabase* db = rvDemoDatabase();
+  auto* table = new RvDbTableDataNetworkEntity();
+  table->setNetType(u"Все типы сетей");
+  table->setSelectAllNet(1);
+  table->setStyleId(RvNtStyleManager().styleStandard(RvNt::kStyleNetworkTableEntity, db));
+  table->setPosition(rvDemoWcs(corner));
+  const int rows = table->approximateItemCount();
+  const AcDbObjectId id = rvDemoAppend(db, table);
+  AcDbObjectPointer<RvDbTableData> document(id, AcDb::kForWrite);
+  const bool rebuild = true;
+  if (document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
+    acutPrintf(u"\nВедомость элементов сети не построена.");
+    return;
+  }
+  acutPrintf(u"\nСтрок ведомости элементов сети: %d.\n", rows);
+}
+
 const RvDemoCommandSet kDemoPipingCommands{
     {u"RVDEMONETWORK", u"ДЕМОСЕТЬ", demoNetworkCommand},
     {u"RVDEMOTRENCH", u"ДЕМОТРАНШЕЯ", demoTrenchCommand},
     {u"RVDEMONETWORKLABELS", u"ДЕМОПОДПИСИСЕТИ", demoNetworkLabelsCommand},
     {u"RVDEMOSTATIONLINES", u"ДЕМОВЫНОСКИПИКЕТОВ", demoStationLinesCommand},
+    {u"RVDEMONETWORKTABLE", u"ДЕМОВЕДОМОСТЬСЕТИ", demoNetworkTableCommand},
 };
 
 }  // namespace

@@ -256,12 +256,12 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbGeologySampleLineStyle"), 1);
   EXPECT_EQ(drawing.count("RvDbGeologyExtendedData"), 1);
   EXPECT_NE(made.output.find("Линия разреза \"1-1\": вершин 2, длина 100.00 м."), std::string::npos) << made.output;
-  // The host's entities: the five of --demo, the five tables, the site plan's three grounds and the
-  // ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
+  // The host's entities: the five of --demo, the six tables (the network elements statement one of
+  // them), the site plan's three grounds and the ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
   // --demo and the contours.
   const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1},
-                                            {"AcDbTable", 5}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
+                                            {"AcDbTable", 6}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names.
@@ -662,6 +662,22 @@ TEST_F(DemoCivilDrawing, TheSewerStationsHaveExtensionLines) {
   const std::vector<Summary> summaries = summariesOf(made.output);
   ASSERT_EQ(summaries.size(), 2u) << made.output;
   for (const Summary& summary : summaries) EXPECT_EQ(summary.count("RvDbExtensionLine"), lines);
+}
+
+// The statement of network elements lists every vertex of the drawing's networks, kept through reopening.
+TEST_F(DemoCivilDrawing, TheNetworkElementStatementListsTheVertices) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::regex printed(R"re(Строк ведомости элементов сети: (\d+)\.)re");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(made.output, m, printed)) << made.output;
+  // The sewer "К1" has four vertices.
+  EXPECT_GE(std::stoi(m[1].str()), 4);
+  const std::vector<Summary> summaries = summariesOf(made.output);
+  ASSERT_EQ(summaries.size(), 2u) << made.output;
+  for (const Summary& summary : summaries) {
+    EXPECT_EQ(summary.count("RvDbTableDataNetworkEntity"), 1);
+    EXPECT_EQ(summary.names("RvDbTableDataNetworkEntity"), "Таблица элементов сети");
+  }
 }
 
 // The points of each polyline of the picture drawn in the stroke colour, in picture coordinates.

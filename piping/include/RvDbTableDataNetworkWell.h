@@ -1,0 +1,75 @@
+#pragma once
+// RvDbTableDataNetworkWell: the statement of wells. Its rows, the shafts of the selected networks with
+// their construction, are filled by a row function a command module installs
+// (rvntSetTableDataWellGetItemInfoFunc); without it the table builds nothing.
+#include "RvDbTableData.h"
+
+class RvDbTableDataNetworkWell : public RvDbTableData {
+public:
+  ACRX_DECLARE_MEMBERS(RvDbTableDataNetworkWell);
+
+  // One row as the row function fills it; counts and the second volume are texts.
+  struct TableItem {
+    CString number;
+    CString vertexType;
+    double trayConcrete = 0.0;
+    CString bottomSlab;
+    CString slabCount;
+    CString workingElement;
+    CString workingCount;
+    CString coverElement;
+    CString coverCount;
+    CString neckElement;
+    CString neckCount;
+    CString brickRows;
+    CString pieces;
+    CString concrete;
+    CString concreteVolume;
+    CString hatchType;
+    CString hatchCount;
+  };
+  // The row function: network type, select-all flag, selected names and the rows to append to.
+  using GetItemInfoFunc = void (*)(const CString netType, int selectAll, const AcArray<CString> selected,
+                                   AcArray<TableItem>& rows);
+
+  RvDbTableDataNetworkWell();
+  RvDbTableDataNetworkWell(const RvDbTableDataNetworkWell& other);
+  RvDbTableDataNetworkWell& operator=(const RvDbTableDataNetworkWell& other);
+  ~RvDbTableDataNetworkWell() override;
+
+  CString netType() const;
+  void setNetType(const CString& type);
+  bool selectAllNets() const;
+  void setSelectAllNet(const int& all);
+  AcArray<CString> selectedNets() const;
+  void setSelectedNets(const AcArray<CString>& names);
+
+  RvSt::DocumentType documentType() const override;
+  int approximateItemCount() const override;
+  int itemCount() const override;
+  void connectToTableStyle(RvDbTableStyle* style) const override;
+  bool startCreateTable(RvDbTableStyle* style) const override;
+  void finishCreateTable(RvDbTableStyle* style) const override;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+  static void connectToTableStyleData(RvStFeatureData& data);
+  static int layout_FeatureGetValue(const CString& key, COleVariant& value, const RvStValue* format);
+  // Answers 1 and leaves the id; not installed into the feature data.
+  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
+  static void makeDefaultTableStyle(RvDbTableStyle* style);
+
+  static const AcArray<TableItem>& tableItems() { return feature_table_data; }
+
+  // Process-wide, null until installed.
+  static GetItemInfoFunc feature_get_ItemInfo;
+
+private:
+  static AcArray<TableItem> feature_table_data;
+
+  CString mNetType;
+  // Left open by the owner until the first build; a new table lists every network of its type.
+  bool mSelectAll = true;
+  AcArray<CString> mSelectedNets;
+};
