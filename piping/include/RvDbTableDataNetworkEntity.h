@@ -99,7 +99,7 @@ private:
 
   AcDbObjectId mNetworkId;
   CString mNetType;
-  // Left open by the owner until the first build; a new table lists every network of its type.
-  bool mSelectAll = true;
+  // The owner sets it before the first build; a new table lists only the networks named to it.
+  bool mSelectAll = false;
   AcArray<CString> mSelectedNets;
 };

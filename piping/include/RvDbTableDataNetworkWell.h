@@ -69,7 +69,7 @@ private:
   static AcArray<TableItem> feature_table_data;
 
   CString mNetType;
-  // Left open by the owner until the first build; a new table lists every network of its type.
-  bool mSelectAll = true;
+  // The owner sets it before the first build; a new table lists only the networks named to it.
+  bool mSelectAll = false;
   AcArray<CString> mSelectedNets;
 };

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../PipingTestSupport.h"
+#include "RvDbNetTrenchTableStyle.h"
 #include "RvNtDatabaseReactor.h"
+#include "RvNtStyleManager.h"
+#include "dbobjptr.h"
 #include "RvNtObjectsApp.h"
 #include "RvStValueDistance.h"
 #include "rvntExports.h"
@@ -24,6 +27,19 @@ TEST_F(PipingExports, ManagersRootsAndTheWellsRowFunction) {
             rvntStyleManager()->styleRoot(RvNt::kStyleNetworkTableEntity, &db));
   // A drawing without the trench folders, and types outside 0 .. 2.
   for (int type : {-1, 0, 1, 2, 3}) EXPECT_TRUE(rvntGetNetTrenchTableStyle(type).isNull()) << type;
+  // With the module's style tree each of 0 .. 2 gives the standard style of its trench table.
+  ASSERT_EQ(rvntStyleManager()->createDatabase(&db), 1);
+  const RvDbNetTrenchTableStyle::TableType tables[] = {RvDbNetTrenchTableStyle::kTableTrenchSegment,
+                                                       RvDbNetTrenchTableStyle::kTableTrenchDitch,
+                                                       RvDbNetTrenchTableStyle::kTableTrenchSummary};
+  for (int type = 0; type < 3; ++type) {
+    const AcDbObjectId id = rvntGetNetTrenchTableStyle(type);
+    AcDbObjectPointer<RvDbNetTrenchTableStyle> style(id, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk) << type;
+    EXPECT_EQ(style->tableType(), tables[type]);
+    EXPECT_EQ(id, rvntStyleManager()->styleStandard(static_cast<RvNt::StyleType>(RvNt::kStyleTrenchTableSegment + type), &db));
+  }
+  EXPECT_TRUE(rvntGetNetTrenchTableStyle(3).isNull());
   rvntSetTableDataWellGetItemInfoFunc(&ntNoWells);
   EXPECT_EQ(RvDbTableDataNetworkWell::feature_get_ItemInfo, &ntNoWells);
   rvntSetTableDataWellGetItemInfoFunc(nullptr);
@@ -76,17 +92,17 @@ TEST_F(PipingExports, TheExFunctionsRestoreThePrecisionAndMarkersGiveTheNoText) 
   EXPECT_EQ(rvntSettingsValue(13), nullptr);
   EXPECT_EQ(rvntIntegerToString(-42), u"-42");
   EXPECT_EQ(rvntVariantToString(COleVariant(CString(u"текст"))), u"текст");
-  // A format set on the station value changes the station text.
+  // A format set on the station value changes the station text: 1234.5 at a spacing of 100 is 12+34.50,
+  // with three digits after the delimiter 1+234.50.
   RvStValue* station = rvntSettingsValue(11);
   ASSERT_NE(station, nullptr);
   const CString format = station->formatString();
-  const CString plain = rvntStationToString(1234.5, 0);
-  auto* stationNumber = dynamic_cast<RvStValueDouble*>(station);
-  ASSERT_NE(stationNumber, nullptr);
-  const RvSt::PrecisionType stationPrecision = stationNumber->precision();
-  stationNumber->setPrecision(static_cast<RvSt::PrecisionType>(stationPrecision == 0 ? 3 : 0));
-  EXPECT_NE(rvntStationToString(1234.5, 0), plain);
-  stationNumber->setPrecision(stationPrecision);
+  ASSERT_TRUE(station->setFormatString(u"<[()]>"));
+  EXPECT_EQ(rvntStationToString(1234.5, 0), u"12+34.50");
+  ASSERT_TRUE(station->setFormatString(u"<[(B3)]>"));
+  EXPECT_EQ(rvntStationToString(1234.5, 0), u"1+234.50");
+  EXPECT_EQ(rvntStationToString(1234.5, 1), u"1+234.50м");
+  ASSERT_TRUE(station->setFormatString(format));
   EXPECT_EQ(station->formatString(), format);
   EXPECT_NE(rvntDistanceToString(1.5, 1), rvntDistanceToString(1.5, 0));
 }

@@ -207,8 +207,11 @@ TEST_F(NetworkWellTable, TheRowFunctionFillsTheRowsAndEveryKnownKeyIsAValue) {
 TEST_F(NetworkWellTable, TheCountTakesShaftsThatAreNotVirtual) {
   const rvnttabletest::TwoNetworks ids = rvnttabletest::addTwoNetworks(db);
   Wells table;
-  table.setSelectAllNet(1);
   table.setNetType(u"Канализация");
+  // A new table starts with select-all off.
+  EXPECT_FALSE(table.selectAllNets());
+  EXPECT_EQ(table.approximateItemCount(), 0);
+  table.setSelectAllNet(1);
   EXPECT_EQ(table.approximateItemCount(), 1);
   // "Все типы сетей" admits every network: the shaft and the chamber.
   table.setNetType(u"Все типы сетей");

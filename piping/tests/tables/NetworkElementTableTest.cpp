@@ -8,7 +8,9 @@
 #include "NetworkTablesSupport.h"
 #include "RvDbTableDataNetworkEntity.h"
 #include "RvRsTableStyleColumn.h"
+#include "acdocman.h"
 #include "afxdisp.h"
+#include "dbapserv.h"
 #include "rvtext.h"
 #include "dbobjptr.h"
 #include "gisvg.h"
@@ -106,31 +108,143 @@ TEST_F(NetworkElementTable, RowsOfTwoNetworksCarryHandValuesInReversedSelectionO
 
   // The callback: markers answer no value, every other field is a value of its type.
   int result = -1;
-  EXPECT_EQ(cell(4, u"Участок - Id", result).vt, VT_I4);
-  EXPECT_EQ(result, 0);
-  cell(4, u"Участок - Длина", result);
-  EXPECT_EQ(result, 0);
-  cell(4, u"Труба - Марка", result);
-  EXPECT_EQ(result, 0);
-  COleVariant grade = cell(2, u"Участок - Уклон", result);
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(grade.vt, VT_R8);
-  EXPECT_DOUBLE_EQ(grade.dblVal, -std::tan(0.01));
   COleVariant handle = cell(0, u"Сеть - ID в чертеже", result);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(handle.vt, VT_I8);
   EXPECT_EQ(handle.llVal, chamber.netHandle);
-  COleVariant name = cell(2, u"Сеть - Название", result);
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(CString(name.bstrVal), u"К1");
   // An unknown key leaves the variant as it was.
   COleVariant untouched = cell(2, u"Участок - Нет такого", result);
   EXPECT_EQ(untouched.vt, VT_EMPTY);
   EXPECT_EQ(result, 1);
-  // The two keys with two blanks after the dash are the chamber's.
-  COleVariant length = cell(0, u"Камера -  Длина", result);
-  EXPECT_EQ(result, 1);
-  EXPECT_DOUBLE_EQ(length.dblVal, 2.0);
+}
+
+// One cell the callback answers: the row, the key and the hand value (a marker answers no value).
+struct ElementCell {
+  int row;
+  const char16_t* key;
+  VARTYPE type;
+  double number = 0.0;
+  const char16_t* text = u"";
+};
+ElementCell realCell(int row, const char16_t* key, double value) { return {row, key, VT_R8, value}; }
+ElementCell wholeCell(int row, const char16_t* key, int value) { return {row, key, VT_I4, double(value)}; }
+ElementCell textCell(int row, const char16_t* key, const char16_t* text) { return {row, key, VT_BSTR, 0.0, text}; }
+
+TEST_F(NetworkElementTable, TheCallbackAnswersEveryKeyWithItsHandValue) {
+  rvnttabletest::addTwoNetworks(db);
+  // The rows take the file name of the host's current document.
+  AcApDocument* document = acDocManager->addDocument(new AcDbDatabase(true, false), u"/проект/сети.dwg");
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  ASSERT_EQ(build(u"Все типы сетей", true), 5);
+  acDocManager->closeDocument(document);
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  // Rows 0, 1: the cable network (chamber 21, vertex 22); rows 2, 3, 4: the sewer (vertex 11, shaft 12,
+  // vertex 13). The sewer's pipes run 100 -> 99.2 over 50 m of plan into the shaft, 99.4 -> 98.8 over
+  // 30 m out of it; the shaft has 0.1 under its pipes.
+  const double kIntoShaft = std::sqrt(50.0 * 50.0 + 0.8 * 0.8);
+  const double kOutOfShaft = std::sqrt(30.0 * 30.0 + 0.6 * 0.6);
+  const double kToShaft = std::sqrt(50.0 * 50.0 + 0.6 * 0.6);
+  const ElementCell cells[] = {
+      wholeCell(0, u"Номер строки", 1),
+      wholeCell(4, u"Номер строки", 5),
+      textCell(0, u"Сеть - Имя чертежа", u"/проект/сети.dwg"),
+      textCell(2, u"Сеть - Имя чертежа", u"/проект/сети.dwg"),
+      textCell(2, u"Сеть - Название", u"К1"),
+      textCell(2, u"Сеть - Тип", u"Канализация"),
+      realCell(2, u"Сеть - Длина", 80.0),
+      textCell(1, u"Сеть - Класс сети", u"Кабельная"),
+      textCell(2, u"Вершина - Тип", u"Вершина сети"),
+      textCell(3, u"Вершина - Тип", u"Колодец"),
+      textCell(3, u"Вершина - Номер", u"КК-2"),
+      textCell(4, u"Вершина - Номер", u"3"),
+      realCell(2, u"Вершина - расстояние от начала", 0.0),
+      // Along the network through the vertex elevations 100, 99.4, 98.8.
+      realCell(3, u"Вершина - расстояние от начала", kToShaft),
+      realCell(4, u"Вершина - расстояние от начала", kToShaft + std::sqrt(30.0 * 30.0 + 0.6 * 0.6)),
+      wholeCell(3, u"Вершина - Id", 12),
+      realCell(3, u"Вершина - X", 30.0),
+      realCell(3, u"Вершина - Y", 40.0),
+      // Z is the elevation the leaving pipe starts at; the pipe bottom is the lower of the two pipes.
+      realCell(2, u"Вершина - Z", 100.0),
+      realCell(3, u"Вершина - Z", 99.4),
+      realCell(4, u"Вершина - Z", 98.8),
+      realCell(2, u"Вершина - Отметка низа трубы", 100.0),
+      realCell(3, u"Вершина - Отметка низа трубы", 99.2),
+      realCell(4, u"Вершина - Отметка низа трубы", 98.8),
+      realCell(2, u"Вершина - Отметка дна", 100.0),
+      realCell(3, u"Вершина - Отметка дна", 99.1),
+      realCell(3, u"Вершина - Отметка красной поверхности", 101.5),
+      realCell(3, u"Вершина - Отметка чёрной поверхности", 101.2),
+      // A vertex without surface elevations gives its stored 0.
+      realCell(2, u"Вершина - Отметка красной поверхности", 0.0),
+      realCell(2, u"Вершина - Отметка чёрной поверхности", 0.0),
+      realCell(3, u"Колодец - Диаметр", 1.5),
+      realCell(0, u"Колодец - Диаметр", -1e20),
+      realCell(0, u"Камера -  Длина", 2.0),
+      realCell(0, u"Камера -  Ширина", 1.25),
+      realCell(3, u"Камера -  Ширина", -1e20),
+      wholeCell(2, u"Участок - Id", 11),
+      wholeCell(0, u"Участок - Id", 22),
+      wholeCell(4, u"Участок - Id", INT32_MIN),
+      realCell(2, u"Участок - Длина", kIntoShaft),
+      realCell(3, u"Участок - Длина", kOutOfShaft),
+      realCell(4, u"Участок - Длина", -1e20),
+      realCell(2, u"Участок - Уклон", -std::tan(0.01)),
+      realCell(3, u"Участок - Уклон", -std::tan(-0.02)),
+      realCell(2, u"Участок - Отметка начала", 100.0),
+      realCell(2, u"Участок - Отметка конца", 99.2),
+      realCell(3, u"Участок - Отметка начала", 99.4),
+      realCell(3, u"Участок - Отметка конца", 98.8),
+      realCell(4, u"Участок - Отметка начала", -1e20),
+      wholeCell(3, u"Участок - Id вершины начала", 12),
+      wholeCell(3, u"Участок - Id вершины конца", 13),
+      wholeCell(4, u"Участок - Id вершины конца", INT32_MIN),
+      textCell(2, u"Труба - Марка", u"ПВХ"),
+      textCell(4, u"Труба - Марка", u"?????"),
+      textCell(2, u"Труба - Наименование", u"Труба канализационная"),
+      textCell(2, u"Труба - ГОСТ", u"ГОСТ 32413"),
+      textCell(3, u"Труба - ГОСТ", u""),  // an empty text is a value
+      realCell(2, u"Труба - Диаметр", 0.2),
+      realCell(2, u"Труба - Толщина стенки", 0.0059),
+      realCell(2, u"Труба - Условный диаметр", 0.19),
+      textCell(2, u"Изоляция", u"ППУ"),
+      textCell(3, u"Изоляция", u""),
+      textCell(2, u"Изоляция - Название", u"Пенополиуретан"),
+      textCell(2, u"Изоляция - Тип", u"Тепловая"),
+      textCell(2, u"Изоляция - ГОСТ", u"ГОСТ 30732"),
+      textCell(2, u"Труба - Тип прокладки", u"Бесканальная"),
+      textCell(3, u"Труба - Тип прокладки", u"Канальная"),
+      textCell(2, u"Основание - Тип", u"Естественное"),
+      textCell(3, u"Основание - Тип", u"Искусственное"),
+      textCell(2, u"Основание - Название", u"Песчаная подготовка"),
+      textCell(3, u"Основание - Название", u"Бетонная плита"),
+      realCell(2, u"Основание - Размер", 0.5),
+      realCell(3, u"Основание - Размер", 0.8),
+      wholeCell(3, u"Участок - К-во труб или жил", 1),
+      wholeCell(0, u"Участок - К-во труб или жил", 4),
+      wholeCell(4, u"Участок - К-во труб или жил", INT32_MIN),
+      // A cable segment keeps the pipe, insulation, laying and base markers.
+      textCell(0, u"Изоляция - Название", u"?????"),
+      textCell(0, u"Основание - Тип", u"?????"),
+      realCell(0, u"Труба - Толщина стенки", -1e20),
+  };
+  for (const ElementCell& c : cells) {
+    SCOPED_TRACE(testing::Message() << c.row << " " << rv::toUtf8(c.key));
+    int result = -1;
+    const COleVariant value = cell(c.row, c.key, result);
+    ASSERT_EQ(value.vt, c.type);
+    const bool marker = c.type == VT_R8     ? c.number == -1e20
+                        : c.type == VT_I4   ? static_cast<int>(c.number) == INT32_MIN
+                                            : CString(c.text) == u"?????";
+    EXPECT_EQ(result, marker ? 0 : 1);
+    if (c.type == VT_R8) {
+      EXPECT_NEAR(value.dblVal, c.number, 1e-9);
+    } else if (c.type == VT_I4) {
+      EXPECT_EQ(value.lVal, static_cast<int>(c.number));
+    } else {
+      EXPECT_EQ(CString(value.bstrVal), c.text);
+    }
+  }
 }
 
 TEST_F(NetworkElementTable, TypeAndSelectionFiltersChooseTheNetworks) {
@@ -154,6 +268,11 @@ TEST_F(NetworkElementTable, TypeAndSelectionFiltersChooseTheNetworks) {
     EXPECT_EQ(approximate, c.rows);
     finish();
   }
+  // A new table starts with select-all off: it lists only the networks it is given by name.
+  Entity fresh;
+  fresh.setNetType(u"Все типы сетей");
+  EXPECT_FALSE(fresh.selectAllNets());
+  EXPECT_EQ(fresh.approximateItemCount(), 0);
 }
 
 TEST_F(NetworkElementTable, ANewBuildDropsRowsAnUnfinishedBuildLeft) {

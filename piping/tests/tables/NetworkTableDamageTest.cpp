@@ -62,9 +62,13 @@ TEST_F(NetworkTableFiling, TheThreeTablesReopenEqualFieldByField) {
   const rvnttabletest::TwoNetworks nets = rvnttabletest::addTwoNetworks(db);
   Entity* element = entity();
   element->setNetworkId(nets.sewer);
+  // Select-all on, unlike a new table.
+  element->setSelectAllNet(1);
+  Wells* well = wells();
+  well->setSelectAllNet(1);
   const AcDbObjectId elementId = rvnttabletest::appendTable(db, element, AcDbObjectId::kNull);
   const AcDbObjectId crossingId = rvnttabletest::appendTable(db, crossings(), AcDbObjectId::kNull);
-  const AcDbObjectId wellId = rvnttabletest::appendTable(db, wells(), AcDbObjectId::kNull);
+  const AcDbObjectId wellId = rvnttabletest::appendTable(db, well, AcDbObjectId::kNull);
   AcDbDatabase back(false, true);
   std::vector<Adesk::UInt8> file;
   const AcDbObjectId elementBack = rvnttest::reopenedObjectId(db, elementId, back, file);
@@ -77,7 +81,7 @@ TEST_F(NetworkTableFiling, TheThreeTablesReopenEqualFieldByField) {
     ASSERT_EQ(table.openStatus(), Acad::eOk);
     EXPECT_EQ(table->name(), u"Таблица элементов сети");
     EXPECT_EQ(table->netType(), u"Канализация");
-    EXPECT_FALSE(table->selectAllNets());
+    EXPECT_TRUE(table->selectAllNets());
     EXPECT_EQ(table->selectedNets(), names());
     EXPECT_EQ(table->networkId(), sewerBack);
   }
@@ -93,7 +97,7 @@ TEST_F(NetworkTableFiling, TheThreeTablesReopenEqualFieldByField) {
     AcDbObjectPointer<Wells> table(wellBack, AcDb::kForRead);
     ASSERT_EQ(table.openStatus(), Acad::eOk);
     EXPECT_EQ(table->netType(), u"Водопровод");
-    EXPECT_FALSE(table->selectAllNets());
+    EXPECT_TRUE(table->selectAllNets());
     EXPECT_EQ(table->selectedNets(), names());
   }
 }

@@ -18,14 +18,35 @@ TwoNetworks addTwoNetworks(AcDbDatabase& db) {
   sewer->addVertexAt(0, AcGePoint2d(0, 0), RvDbVertex::kVertex, 11);
   sewer->addVertexAt(1, AcGePoint2d(30, 40), RvDbVertex::kShaft, 12);
   sewer->addVertexAt(2, AcGePoint2d(60, 40), RvDbVertex::kVertex, 13);
-  static_cast<RvDbShaft*>(sewer->vertex(1))->setShaftDiameter(1.5);
+  RvDbVertex* shaft = sewer->vertex(1);
+  static_cast<RvDbShaft*>(shaft)->setShaftDiameter(1.5);
+  shaft->setDepthUnderPipe(0.1);
+  shaft->setZRedTop(101.5);
+  shaft->setZBlackTop(101.2);
+  shaft->setVertexNumberString(u"КК-2");
+  sewer->vertex(2)->setVertexNumber(3);
+  // The pipe drops into the shaft at 99.2 and leaves it at 99.4.
+  const double starts[] = {100.0, 99.4}, ends[] = {99.2, 98.8};
   for (int k = 0; k < 2; ++k) {
     RvDbSegmentInfo* segment = sewer->segmentInfo(k);
     segment->setTypePipe(u"ПВХ");
     segment->setPipeName(u"Труба канализационная");
+    segment->setPipeGost(k == 0 ? u"ГОСТ 32413" : u"");
     segment->setPipeDiam(0.2);
+    segment->setWallWidth(0.0059);
+    segment->setPipeDiameterConditional(0.19);
+    segment->setPipeIsolation(k == 0 ? u"ППУ" : u"");
+    segment->setIsolationName(u"Пенополиуретан");
+    segment->setIsolationType(u"Тепловая");
+    segment->setIsolationGost(u"ГОСТ 30732");
+    segment->setInChannel(k == 1);
+    segment->setIsFoundationNatural(k == 0);
+    segment->setFoundationName(k == 0 ? u"Песчаная подготовка" : u"Бетонная плита");
+    segment->setFoundationWidth(k == 0 ? 0.5 : 0.8);
     segment->setPipeCount(1);
     segment->setBias(k == 0 ? 0.01 : -0.02);
+    segment->setZInStartOfSegment(starts[k]);
+    segment->setZInEndOfSegment(ends[k]);
   }
   ids.sewer = rvnttest::appendNet(db, sewer);
 

@@ -11,7 +11,9 @@ namespace rvnttabletest {
 
 // The two networks of the sample drawing, in the order they are appended.
 struct TwoNetworks {
-  AcDbObjectId sewer;  // "К1", type "Канализация", self-flowing pipes: vertices (0,0) (30,40) shaft (60,40)
+  // "К1", type "Канализация", self-flowing pipes: vertices (0,0), a shaft "КК-2" at (30,40) and (60,40);
+  // pipe elevations 100 -> 99.2 into the shaft, 99.4 -> 98.8 out of it.
+  AcDbObjectId sewer;
   AcDbObjectId cable;  // "Л1", type "Связь", a cable: chamber at (100,0), vertex (100,20)
 };
 TwoNetworks addTwoNetworks(AcDbDatabase& db);
