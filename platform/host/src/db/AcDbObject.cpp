@@ -5,6 +5,7 @@
 
 #include "DbIdFilers.h"
 #include "DbImpl.h"
+#include "rvdbundo.h"
 #include "acutads.h"
 #include "dbdict.h"
 #include "dbsymtb.h"
@@ -290,6 +291,21 @@ Acad::ErrorStatus AcDbObject::cancel() {
   m.undoSnapshot.clear();
   m.snapshotTaken = false;
   return Acad::eOk;
+}
+
+Acad::ErrorStatus rvdbUndoWriteOpen(AcDbObject* object) {
+  if (object == nullptr) return Acad::eNullObjectPointer;
+  AcDbObjectImpl& m = *AcDbObjectImpl::of(object);
+  if (!m.resident() || !m.writer || m.notifiers > 0) return Acad::eNotOpenForWrite;
+  m.undoing = true;
+  if (!m.undoSnapshot.empty()) {
+    AcDbBinaryDwgFiler filer(m.undoSnapshot.data(), m.undoSnapshot.size(), AcDb::kUndoFiler, object->database());
+    object->dwgInFields(&filer);
+  }
+  m.modified = true;
+  const Acad::ErrorStatus es = object->close();
+  m.undoing = false;
+  return es;
 }
 
 Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {

@@ -8,6 +8,7 @@
 #include "dbents.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
+#include "rvdbundo.h"
 
 namespace {
 // A fresh drawing with one xrecord in the named-object dictionary.
@@ -237,7 +238,7 @@ TEST(AcDbDatabase, UndoRecordingFlagAndHandleSeed) {
   EXPECT_EQ(id.handle(), seed);
 }
 
-TEST_F(Drawing, CancelPutsTheObjectBackWhileUndoIsRecorded) {
+TEST_F(Drawing, CancelAndUndoPutTheObjectBackWhileUndoIsRecorded) {
   auto setText = [&](const ACHAR* text) {
     AcDbXrecord* x = nullptr;
     EXPECT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
@@ -267,6 +268,27 @@ TEST_F(Drawing, CancelPutsTheObjectBackWhileUndoIsRecorded) {
   EXPECT_EQ(rec.count, 1);
   x->removeReactor(&rec);
   EXPECT_EQ(text(), u"first");
+
+  // An undo of the open puts the object back too, and the reactors hear it modified while undoing.
+  struct Undone : AcDbDatabaseReactor {
+    int modified = 0, undoing = 0;
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override {
+      ++modified;
+      undoing += object->isUndoing() ? 1 : 0;
+    }
+  } heard;
+  db.addReactor(&heard);
+  x = setText(u"second");
+  EXPECT_FALSE(x->isUndoing());
+  ASSERT_EQ(rvdbUndoWriteOpen(x), Acad::eOk);
+  EXPECT_FALSE(x->isUndoing());
+  EXPECT_EQ(heard.modified, 1);
+  EXPECT_EQ(heard.undoing, 1);
+  EXPECT_EQ(text(), u"first");
+  db.removeReactor(&heard);
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(rvdbUndoWriteOpen(x), Acad::eNotOpenForWrite);
+  x->close();
 
   db.disableUndoRecording(true);
   setText(u"third")->cancel();
