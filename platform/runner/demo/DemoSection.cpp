@@ -15,6 +15,13 @@
 // in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
 // profile "Проектный", and the projection "Опора" of a host point 10 m right of the axis onto the ground
 // section; each is labelled with its elevation. Their offsets and elevations go to the transcript.
+//
+// RVDEMOSECTIONGROUP (ДЕМОГРУППАСЕЧЕНИЙ) gathers every sample line of the alignment in a sample-line group
+// "Все линии", gives the group a section-view group with a section view of each line, and lays the views
+// out on the sheet from the point given by the group plot style "Раскладка по 5": rows of 5 growing
+// down and to the right from the point, the views left aligned in cells of their column's width and their
+// row's height, columns 10 apart, rows 40 apart to leave room for the views' titles. The layout's extent
+// goes to the transcript.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -24,11 +31,14 @@
 #include "RvDbAlignment.h"
 #include "RvDbCrossSection.h"
 #include "RvDbCrossSectionSource.h"
+#include "RvDbGroupPlotStyle.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSampleLineStyle.h"
 #include "RvDbSections.h"
 #include "RvDbSectionView.h"
+#include "RvDbSectionViewGroup.h"
 #include "RvDbSectionViewLabel.h"
 #include "RvDbSectionViewStyle.h"
 #include "RvDemoCommands.h"
@@ -356,10 +366,125 @@ void demoSectionViewCommand() {
              projection->offset(), projection->elevation());
 }
 
+constexpr int kDemoGroupRowLength = 5;
+// Rows leave room for the views' titles above their frames.
+constexpr double kDemoGroupRowSpace = 40.0;
+constexpr double kDemoGroupColumnSpace = 10.0;
+
+// The group plot style of the demonstration's layout; null when it cannot be added.
+AcDbObjectId demoGroupPlotStyle(AcDbDatabase* db) {
+  auto* style = new RvDbGroupPlotStyle;
+  style->setName(u"Раскладка по 5");
+  style->setPlotRule(RvDbGroupPlotStyle::kRowsInOrder);
+  style->setInRowCount(kDemoGroupRowLength);
+  style->setStartCorner(RvDbGroupPlotStyle::kUpperLeft);
+  style->setAlignView(RvDbGroupPlotStyle::kAlignLeft);
+  style->setCellSize(RvDbGroupPlotStyle::kCellPerColumnRow);
+  style->setRowSpace(kDemoGroupRowSpace);
+  style->setColumnSpace(kDemoGroupColumnSpace);
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, style) != Acad::eOk) {
+    delete style;
+    return AcDbObjectId::kNull;
+  }
+  style->close();
+  return id;
+}
+
+// A section view of the line in the view group, drawn in the view style.
+AcDbObjectId demoGroupView(AcDbDatabase* db, const AcDbObjectId& lineId, RvDbSectionViewGroup& group,
+                           const AcDbObjectId& styleId) {
+  CString lineName;
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    lineName = line->name();
+  }
+  auto* made = new RvDbSectionView;
+  made->setSampleLineId(lineId);
+  made->setName(CString(u"Окно ") + lineName);
+  made->setStyleId(styleId);
+  made->setSectionViewGroupId(group.objectId());
+  const AcDbObjectId id = rvDemoAppend(db, made);
+  AcDbObjectPointer<RvDbSectionView> view(id, AcDb::kForWrite);
+  if (view.openStatus() != Acad::eOk || !view->updateReferences(nullptr, &group)) return AcDbObjectId::kNull;
+  // The elevations shown follow the line's sections.
+  AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
+  if (line.openStatus() == Acad::eOk) view->updateElevationDynamic();
+  return id;
+}
+
+void demoSectionGroupCommand() {
+  AcDbDatabase* db = rvDemoDatabase();
+  ads_point picked;
+  if (acedGetPoint(nullptr, u"\nЛевый верхний угол раскладки окон сечения: ", picked) != RTNORM) return;
+  AcDbObjectPointer<RvDbAlignment> alignment(rvDemoLastAlignment(db), AcDb::kForRead);
+  if (alignment.openStatus() != Acad::eOk) return;
+  auto* group = new RvDbSampleGroup;
+  group->setName(u"Все линии");
+  group->setSectionsId(alignment->sectionsId());
+  group->setType(RvSc::kGroupAllLines);
+  AcDbObjectPointer<RvDbSampleGroup> sampleGroup(rvDemoAppend(db, group), AcDb::kForWrite);
+  if (sampleGroup.openStatus() != Acad::eOk || !sampleGroup->updateReferences(true) ||
+      !sampleGroup->updateGroup(nullptr, alignment.object(), false)) {
+    acutPrintf(u"\nГруппа линий сечения не добавлена.");
+    return;
+  }
+  auto* viewStyle = new RvDbSectionViewStyle;
+  viewStyle->setName(u"Окна группы");
+  AcDbObjectId viewStyleId;
+  if (db->addAcDbObject(viewStyleId, viewStyle) != Acad::eOk) {
+    delete viewStyle;
+    return;
+  }
+  viewStyle->close();
+  auto* made = new RvDbSectionViewGroup;
+  made->setName(u"Окна всех линий");
+  made->setSampleGroupId(sampleGroup->objectId());
+  made->setGroupPlotStyle(demoGroupPlotStyle(db));
+  AcDbObjectPointer<RvDbSectionViewGroup> viewGroup(rvDemoAppend(db, made), AcDb::kForWrite);
+  if (viewGroup.openStatus() != Acad::eOk || !viewGroup->updateReferences(sampleGroup.object())) {
+    acutPrintf(u"\nГруппа окон сечения не добавлена.");
+    return;
+  }
+  AcDbObjectIdArray lines;
+  sampleGroup->lineGetObjectIdArray(lines, true);
+  const CString groupName = sampleGroup->name();
+  sampleGroup.close();
+  for (const AcDbObjectId& lineId : lines) {
+    if (demoGroupView(db, lineId, *viewGroup.object(), viewStyleId).isNull()) {
+      acutPrintf(u"\nОкно сечения не добавлено.");
+      return;
+    }
+  }
+  viewGroup->downgradeOpen();
+  const AcGePoint3d corner = rvDemoWcs(picked);
+  viewGroup->plotViews(AcGePoint2d(corner.x, corner.y), alignment.object());
+  // The extent of the laid out views.
+  AcGeBoundBlock2d extent;
+  bool first = true;
+  for (int i = 0; i < viewGroup->viewCount(); ++i) {
+    AcDbObjectPointer<RvDbSectionView> view(viewGroup->viewAt(i), AcDb::kForRead);
+    if (view.openStatus() != Acad::eOk) continue;
+    const AcGeBoundBlock2d bound = view->acadBoundFull();
+    if (first) {
+      extent = bound;
+      first = false;
+    } else {
+      extent.extend(bound.minPoint());
+      extent.extend(bound.maxPoint());
+    }
+  }
+  acutPrintf(u"\nГруппа «%s»: линий %d, окон %d по %d в ряд, от (%.2f, %.2f) до (%.2f, %.2f).",
+             groupName.GetString(), lines.length(), viewGroup->viewCount(), kDemoGroupRowLength,
+             extent.minPoint().x, extent.maxPoint().y, extent.maxPoint().x, extent.minPoint().y);
+}
+
 const RvDemoCommandSet kDemoSectionCommands{
     {u"RVDEMOSAMPLELINES", u"ДЕМОЛИНИИ", demoSampleLinesCommand},
     {u"RVDEMOCROSSSECTIONS", u"ДЕМОСЕЧЕНИЯ", demoCrossSectionsCommand},
     {u"RVDEMOSECTIONVIEW", u"ДЕМООКНОСЕЧЕНИЯ", demoSectionViewCommand},
+    {u"RVDEMOSECTIONGROUP", u"ДЕМОГРУППАСЕЧЕНИЙ", demoSectionGroupCommand},
 };
 
 }  // namespace

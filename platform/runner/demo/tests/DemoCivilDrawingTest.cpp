@@ -196,8 +196,16 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(countOf(made.output, "м², выемка "), 10u) << made.output;
   for (const char* failure : {"вне рельефа", "площади не вычислены"})
     EXPECT_EQ(made.output.find(failure), std::string::npos) << failure;
-  // The first line in a section view: the alignment's mark on the axis, the point's projection 10 m right.
-  EXPECT_EQ(drawing.count("RvDbSectionView"), 1);
+  // The first line in a section view: the alignment's mark on the axis, the point's projection 10 m right;
+  // and a view of every line in the view group of the group of all lines, laid out by its plot style in
+  // two rows of 5 whose upper left corner is the point given.
+  EXPECT_EQ(drawing.count("RvDbSectionView"), 11);
+  EXPECT_EQ(drawing.names("RvDbSampleGroup"), "Все линии");
+  EXPECT_EQ(drawing.names("RvDbSectionViewGroup"), "Окна всех линий");
+  EXPECT_EQ(drawing.names("RvDbGroupPlotStyle"), "Раскладка по 5");
+  EXPECT_NE(made.output.find("Группа «Все линии»: линий 10, окон 10 по 5 в ряд, от (0.00, -640.00) до "),
+            std::string::npos)
+      << made.output;
   // A grade label between the two in the view; the sample lines' style.
   EXPECT_EQ(drawing.count("RvDbSectionViewLabel"), 1);
   EXPECT_EQ(drawing.count("RvDbSampleLineStyle"), 1);
@@ -305,7 +313,14 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithout
 TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
-  const std::vector<SvgText> texts = svgTexts(svg);
+  // The section views laid out below the profile view have elevation axes of their own: the texts from
+  // their titles down are not the profile view's.
+  const std::vector<SvgText> all = svgTexts(svg);
+  double sectionViewsTop = 1e300;
+  for (const SvgText& t : all)
+    if (t.text.rfind("Окно ПК ", 0) == 0) sectionViewsTop = std::min(sectionViewsTop, t.y);
+  std::vector<SvgText> texts;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(texts), [&](const SvgText& t) { return t.y < sectionViewsTop; });
   // The title: the view's name through the title's field.
   EXPECT_TRUE(hasText(texts, "Профиль 1: продольный профиль трассы"));
   // The station axis every 100 over the alignment's length 300 + 400 + 350 - 2 · 139.36 + 149.44 + 2 · 60
@@ -360,6 +375,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   std::vector<double> xs;
   for (const std::vector<double>& s : svgSegments(svg)) {
     if (std::abs(s[0] - s[2]) > 1e-3 || std::abs(std::abs(s[1] - s[3]) - height) > 0.01) continue;
+    if (std::max(s[1], s[3]) > sectionViewsTop) continue;
     if (std::none_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - s[0]) < 1e-3; })) xs.push_back(s[0]);
   }
   std::sort(xs.begin(), xs.end());
