@@ -6,6 +6,7 @@
 #include "RvDbNetTrenchTableStyle.h"
 #include "RvNtDatabaseReactor.h"
 #include "RvNtStyleManager.h"
+#include "RvStDrawingStorage.h"
 #include "dbobjptr.h"
 #include "RvNtObjectsApp.h"
 #include "RvStValueDistance.h"
@@ -28,6 +29,7 @@ TEST_F(PipingExports, ManagersRootsAndTheWellsRowFunction) {
   // A drawing without the trench folders, and types outside 0 .. 2.
   for (int type : {-1, 0, 1, 2, 3}) EXPECT_TRUE(rvntGetNetTrenchTableStyle(type).isNull()) << type;
   // With the module's style tree each of 0 .. 2 gives the standard style of its trench table.
+  rvstCheckDrawingStorage(&db);
   ASSERT_EQ(rvntStyleManager()->createDatabase(&db), 1);
   const RvDbNetTrenchTableStyle::TableType tables[] = {RvDbNetTrenchTableStyle::kTableTrenchSegment,
                                                        RvDbNetTrenchTableStyle::kTableTrenchDitch,
@@ -93,17 +95,18 @@ TEST_F(PipingExports, TheExFunctionsRestoreThePrecisionAndMarkersGiveTheNoText) 
   EXPECT_EQ(rvntIntegerToString(-42), u"-42");
   EXPECT_EQ(rvntVariantToString(COleVariant(CString(u"текст"))), u"текст");
   // A format set on the station value changes the station text: 1234.5 at a spacing of 100 is 12+34.50,
-  // with three digits after the delimiter 1+234.50.
+  // with three digits after the delimiter (B3 for B2) 1+234.50.
   RvStValue* station = rvntSettingsValue(11);
   ASSERT_NE(station, nullptr);
   const CString format = station->formatString();
-  ASSERT_TRUE(station->setFormatString(u"<[()]>"));
+  CString threeDigits = format;
+  ASSERT_EQ(threeDigits.Replace(u"|B2|", u"|B3|"), 1) << rv::toUtf8(format.GetString());
   EXPECT_EQ(rvntStationToString(1234.5, 0), u"12+34.50");
-  ASSERT_TRUE(station->setFormatString(u"<[(B3)]>"));
+  ASSERT_TRUE(station->setFormatString(threeDigits));
   EXPECT_EQ(rvntStationToString(1234.5, 0), u"1+234.50");
   EXPECT_EQ(rvntStationToString(1234.5, 1), u"1+234.50м");
   ASSERT_TRUE(station->setFormatString(format));
-  EXPECT_EQ(station->formatString(), format);
+  EXPECT_EQ(rvntStationToString(1234.5, 0), u"12+34.50");
   EXPECT_NE(rvntDistanceToString(1.5, 1), rvntDistanceToString(1.5, 0));
 }
 

@@ -285,6 +285,19 @@ AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsi
   return id;
 }
 
+// A section view style of the name in the drawing; null when it cannot be added.
+AcDbObjectId demoViewStyle(AcDbDatabase* db, const ACHAR* name) {
+  auto* style = new RvDbSectionViewStyle;
+  style->setName(name);
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, style) != Acad::eOk) {
+    delete style;
+    return AcDbObjectId::kNull;
+  }
+  style->close();
+  return id;
+}
+
 constexpr int kDemoElevationKind = 5;
 constexpr double kDemoProjectionOffset = 10.0;
 
@@ -307,14 +320,8 @@ void demoSectionViewCommand() {
     acutPrintf(u"\nОкно сечения не добавлено: у трассы нет линий сечения.");
     return;
   }
-  auto* viewStyle = new RvDbSectionViewStyle;
-  viewStyle->setName(u"Демонстрация");
-  AcDbObjectId viewStyleId;
-  if (db->addAcDbObject(viewStyleId, viewStyle) != Acad::eOk) {
-    delete viewStyle;
-    return;
-  }
-  viewStyle->close();
+  const AcDbObjectId viewStyleId = demoViewStyle(db, u"Демонстрация");
+  if (viewStyleId.isNull()) return;
   AcDbObjectId pointId;
   CString lineName;
   {
@@ -430,14 +437,8 @@ void demoSectionGroupCommand() {
     acutPrintf(u"\nГруппа линий сечения не добавлена.");
     return;
   }
-  auto* viewStyle = new RvDbSectionViewStyle;
-  viewStyle->setName(u"Окна группы");
-  AcDbObjectId viewStyleId;
-  if (db->addAcDbObject(viewStyleId, viewStyle) != Acad::eOk) {
-    delete viewStyle;
-    return;
-  }
-  viewStyle->close();
+  const AcDbObjectId viewStyleId = demoViewStyle(db, u"Окна группы");
+  if (viewStyleId.isNull()) return;
   auto* made = new RvDbSectionViewGroup;
   made->setName(u"Окна всех линий");
   made->setSampleGroupId(sampleGroup->objectId());
