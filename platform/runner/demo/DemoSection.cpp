@@ -265,6 +265,17 @@ void demoCrossSectionsCommand() {
   }
 }
 
+// The object added to the drawing and closed; null (and the object deleted) when the drawing refuses it.
+AcDbObjectId demoAddToDrawing(AcDbDatabase* db, AcDbObject* object) {
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, object) != Acad::eOk) {
+    delete object;
+    return AcDbObjectId::kNull;
+  }
+  object->close();
+  return id;
+}
+
 // A label style of the demonstration: the text of one value at one location of the labelled object.
 AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsigned location) {
   auto* style = new RvDbLabelStyle;
@@ -276,26 +287,14 @@ AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsi
   text->setAnchorEntity(kRvLabelObjectAnchor);
   text->anchorPoint() = location;
   if (!layout.append(text)) delete text;
-  AcDbObjectId id;
-  if (db->addAcDbObject(id, style) != Acad::eOk) {
-    delete style;
-    return AcDbObjectId::kNull;
-  }
-  style->close();
-  return id;
+  return demoAddToDrawing(db, style);
 }
 
 // A section view style of the name in the drawing; null when it cannot be added.
 AcDbObjectId demoViewStyle(AcDbDatabase* db, const ACHAR* name) {
   auto* style = new RvDbSectionViewStyle;
   style->setName(name);
-  AcDbObjectId id;
-  if (db->addAcDbObject(id, style) != Acad::eOk) {
-    delete style;
-    return AcDbObjectId::kNull;
-  }
-  style->close();
-  return id;
+  return demoAddToDrawing(db, style);
 }
 
 constexpr int kDemoElevationKind = 5;
@@ -389,13 +388,7 @@ AcDbObjectId demoGroupPlotStyle(AcDbDatabase* db) {
   style->setCellSize(RvDbGroupPlotStyle::kCellPerColumnRow);
   style->setRowSpace(kDemoGroupRowSpace);
   style->setColumnSpace(kDemoGroupColumnSpace);
-  AcDbObjectId id;
-  if (db->addAcDbObject(id, style) != Acad::eOk) {
-    delete style;
-    return AcDbObjectId::kNull;
-  }
-  style->close();
-  return id;
+  return demoAddToDrawing(db, style);
 }
 
 // A section view of the line in the view group, drawn in the view style.
