@@ -6,12 +6,19 @@
 #include <cstdint>
 
 #include "RvAgObjectsApp.h"
+#include "RvDbCorridorAssemblyStyle.h"
+#include "RvDbCorridorCodeStyleSet.h"
+#include "RvDbCorridorLinkStyle.h"
+#include "RvDbCorridorPointStyle.h"
 #include "RvDbCorridorShapeStyle.h"
+#include "RvDbCorridorSlopeStyle.h"
+#include "RvDbCorridorSurfaceDescStyle.h"
 #include "RvDbSettingsCorridor.h"
 #include "RvDbVolumeComputeMaterials.h"
 #include "RvDbVolumeMaterialSection.h"
 #include "RvDbVolumeMaterialSet.h"
 #include "RvNtRegistration.h"
+#include "RvPfObjectsApp.h"
 #include "RvPresentationApp.h"
 #include "RvScRegistration.h"
 #include "RvVlRegistration.h"
@@ -26,7 +33,14 @@ inline bool registerClassesOnce() {
     rvAlignmentInitClasses();
     rvPipingInitClasses();
     rvSectionInitClasses();
+    rvProfileInitClasses();
+    RvDbCorridorAssemblyStyle::rxInit();
+    RvDbCorridorPointStyle::rxInit();
+    RvDbCorridorLinkStyle::rxInit();
     RvDbCorridorShapeStyle::rxInit();
+    RvDbCorridorSlopeStyle::rxInit();
+    RvDbCorridorSurfaceDescStyle::rxInit();
+    RvDbCorridorCodeStyleSet::rxInit();
     RvDbSettingsCorridor::rxInit();
     rvEarthworkInitClasses();
     acrxBuildClassHierarchy();
