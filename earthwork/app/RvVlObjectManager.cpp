@@ -107,15 +107,16 @@ AcDbObjectId RvVlObjectManager::rvdbAppendComputeMaterial(RvDbVolumeComputeMater
   {
     AcDbObjectPointer<AcDbDictionary> registry(registryId, AcDb::kForWrite);
     if (registry.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-    CString name = object->name();
-    if (!isObjectExist(RvVl::kObjectComputeMaterials, name, true)) object->setName(name);
   }
+  // Named once the registry is closed again: the names are read through it.
+  CString name = object->name();
+  if (!isObjectExist(RvVl::kObjectComputeMaterials, name, true)) object->setName(name);
   // Added to the drawing it was given, free-standing.
   AcDbObjectId id;
   if (database->addAcDbObject(id, object) != Acad::eOk) return AcDbObjectId::kNull;
   if (!sampleGroupId.isNull()) object->create(sampleGroupId);
   const AcDbObjectId alignmentId = object->alignmentId();
-  const CString name = object->name();
+  name = object->name();
   object->close();
   {
     AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
