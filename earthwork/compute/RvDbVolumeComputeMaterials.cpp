@@ -9,6 +9,7 @@
 #include "RvDbSampleLine.h"
 #include "RvDbVolumeMaterialSection.h"
 #include "RvScFiling.h"
+#include "RvVlNames.h"
 #include "RvVlRegistration.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
@@ -121,18 +122,13 @@ int RvDbVolumeComputeMaterials::materialSetAppend(RvDbVolumeMaterialSet* set) {
   if (set == nullptr) return -1;
   std::unique_ptr<RvDbVolumeMaterialSet> owned(set);
   const CString name = set->name();
-  CString candidate = name;
-  for (int number = 1;; ++number) {
-    bool taken = false;
-    for (const auto& other : mMaterialSets) {
-      if (other->name() == candidate) {
-        taken = true;
-        break;
-      }
-    }
-    if (!taken) break;
-    candidate.Format(u"%s (%d)", static_cast<const ACHAR*>(name), number);
-  }
+  const auto taken = [&](const CString& candidate) {
+    for (const auto& other : mMaterialSets)
+      if (other->name() == candidate) return true;
+    return false;
+  };
+  CString candidate;
+  rvvlnames::renumbered(name, taken, candidate);
   if (candidate != name) set->setName(candidate);
   mMaterialSets.push_back(std::move(owned));
   return static_cast<int>(mMaterialSets.size()) - 1;
