@@ -335,4 +335,30 @@ TEST_F(EarthworkComputeDrawing, AnErasedSectionLeavesItsObjectAndItsLine) {
   EXPECT_EQ(object->volumeSectionCount(), 0);
 }
 
+// A section calculated again in place finds its list by name (letter case significant) and its material
+// (letter case ignored) through its computation object.
+TEST_F(EarthworkComputeDrawing, UpdateFindsItsMaterialAgainThroughTheComputationObject) {
+  const AcDbObjectId id = addComputation(RvVl::kCriteriaCut, 1.3);
+  const AcDbObjectId sectionId = sectionsOfLine(lineId)[0];
+  const auto setCut = [&](const CString& setName, const CString& materialName, double cut) {
+    AcDbObjectPointer<RvDbVolumeComputeMaterials> object(id, AcDb::kForWrite);
+    ASSERT_EQ(object.openStatus(), Acad::eOk);
+    RvDbVolumeMaterialSet* set = object->materialSetAt(0);
+    set->setName(setName);
+    set->materialAt(0)->setCoeffCut(cut);
+    set->materialAt(0)->setName(materialName);
+  };
+  const auto updated = [&] {
+    AcDbObjectPointer<RvDbVolumeMaterialSection> section(sectionId, AcDb::kForWrite);
+    EXPECT_EQ(section.openStatus(), Acad::eOk);
+    section->update();
+  };
+  setCut(u"Насыпь", u"ГРУНТ", 2.0);
+  updated();
+  EXPECT_NEAR(firstArea(sectionId, true), 10.0, 1e-9);
+  setCut(u"НАСЫПЬ", u"ГРУНТ", 3.0);
+  updated();
+  EXPECT_NEAR(firstArea(sectionId, true), 10.0, 1e-9);
+}
+
 }  // namespace
