@@ -13,7 +13,7 @@
 namespace {
 
 // Every material section of the line redrawn; nothing when the line does not open.
-void redrawMaterialSections(const AcDbObjectId& lineId) {
+void vlRedrawMaterialSections(const AcDbObjectId& lineId) {
   AcDbObjectIdArray sections;
   {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
@@ -39,14 +39,14 @@ void RvVlDatabaseReactor::objectAppended(const AcDbDatabase*, const AcDbObject* 
 void RvVlDatabaseReactor::objectModified(const AcDbDatabase*, const AcDbObject* object) {
   if (object == nullptr) return;
   if (object->isA() == RvDbSectionView::desc()) {
-    if (rvscIsViewRactorActive()) redrawMaterialSections(static_cast<const RvDbSectionView*>(object)->sampleLineId());
+    if (rvscIsViewRactorActive()) vlRedrawMaterialSections(static_cast<const RvDbSectionView*>(object)->sampleLineId());
   } else if (object->isA() == RvDbCrossSection::desc()) {
     if (rvscIsSectionRactorActive())
-      redrawMaterialSections(static_cast<const RvDbCrossSection*>(object)->sampleLineId());
+      vlRedrawMaterialSections(static_cast<const RvDbCrossSection*>(object)->sampleLineId());
   }
 }
 
 void RvVlDatabaseReactor::objectErased(const AcDbDatabase*, const AcDbObject* object, Adesk::Boolean) {
   if (object == nullptr || object->isA() != RvDbSectionView::desc()) return;
-  redrawMaterialSections(static_cast<const RvDbSectionView*>(object)->sampleLineId());
+  vlRedrawMaterialSections(static_cast<const RvDbSectionView*>(object)->sampleLineId());
 }

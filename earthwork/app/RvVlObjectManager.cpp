@@ -20,7 +20,7 @@ constexpr int kVlNameAttempts = 999;
 
 // The entry of a dictionary open for write, made as an empty dictionary when missing; null when it
 // cannot be made or is no dictionary.
-AcDbObjectId childDictionary(AcDbDictionary* parent, const ACHAR* key) {
+AcDbObjectId vlChildDictionary(AcDbDictionary* parent, const ACHAR* key) {
   AcDbObjectId id;
   if (parent->getAt(key, id) == Acad::eOk) return id;
   auto* made = new AcDbDictionary;
@@ -32,28 +32,28 @@ AcDbObjectId childDictionary(AcDbDictionary* parent, const ACHAR* key) {
   return id;
 }
 
-CString trimmedName(const CString& name) {
+CString vlTrimmedName(const CString& name) {
   CString text = name;
   text.Trim();
   return text;
 }
 
-AcDbDatabase* managerDatabase(AcDbDatabase* database) {
+AcDbDatabase* vlManagerDatabase(AcDbDatabase* database) {
   return database != nullptr ? database : acdbHostApplicationServices()->workingDatabase();
 }
 
 }  // namespace
 
 bool RvVlObjectManager::createDatabase(AcDbDatabase* database) {
-  database = managerDatabase(database);
+  database = vlManagerDatabase(database);
   if (database == nullptr) return true;
   AcDbDictionary* named = nullptr;
   if (database->getNamedObjectsDictionary(named, AcDb::kForWrite) != Acad::eOk) return true;
-  const AcDbObjectId productId = childDictionary(named, kVlProductDictionary);
+  const AcDbObjectId productId = vlChildDictionary(named, kVlProductDictionary);
   named->close();
   AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForWrite);
   if (product.openStatus() != Acad::eOk) return true;
-  const AcDbObjectId registryId = childDictionary(product.object(), kVlRegistryName);
+  const AcDbObjectId registryId = vlChildDictionary(product.object(), kVlRegistryName);
   product.close();
   // The registry node is made here too: without it no computation object would be registered and no
   // name found taken.
@@ -73,7 +73,7 @@ bool RvVlObjectManager::createDatabase(AcDbDatabase* database) {
 }
 
 AcDbObjectId RvVlObjectManager::root(AcDbDatabase* database) const {
-  database = managerDatabase(database);
+  database = vlManagerDatabase(database);
   AcDbDictionary* named = nullptr;
   if (database == nullptr || database->getNamedObjectsDictionary(named, AcDb::kForRead) != Acad::eOk)
     return AcDbObjectId::kNull;
@@ -100,7 +100,7 @@ AcDbObjectId RvVlObjectManager::root(RvVl::ObjectType type, AcDbDatabase* databa
 AcDbObjectId RvVlObjectManager::rvdbAppendComputeMaterial(RvDbVolumeComputeMaterials* object,
                                                           const AcDbObjectId& sampleGroupId,
                                                           AcDbDatabase* database) {
-  database = managerDatabase(database);
+  database = vlManagerDatabase(database);
   if (object == nullptr || database == nullptr) return AcDbObjectId::kNull;
   const AcDbObjectId registryId = root(database);
   if (registryId.isNull()) return AcDbObjectId::kNull;
@@ -132,7 +132,7 @@ bool RvVlObjectManager::addObject(RvVl::ObjectType type, const CString& name, co
   if (nodeId.isNull()) return false;
   AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForWrite);
   if (node.openStatus() != Acad::eOk) return false;
-  const CString key = trimmedName(name);
+  const CString key = vlTrimmedName(name);
   if (node->isKeyExist(key)) node->remove(key);
   node->setAtReference(key, id);
   return true;
@@ -153,9 +153,9 @@ bool RvVlObjectManager::isObjectExist(RvVl::ObjectType type, CString& name, bool
   AcArray<CString> listed;
   for (const AcDbObjectId& id : ids) {
     AcDbObjectPointer<RvDbStyleObject> object(id, AcDb::kForRead);
-    if (object.openStatus() == Acad::eOk) listed.append(trimmedName(object->name()));
+    if (object.openStatus() == Acad::eOk) listed.append(vlTrimmedName(object->name()));
   }
-  CString candidate = trimmedName(name);
+  CString candidate = vlTrimmedName(name);
   for (int attempt = 1; attempt <= kVlNameAttempts; ++attempt) {
     bool matched = false;
     for (const CString& other : listed) {

@@ -32,7 +32,7 @@ namespace {
 
 using rvvlgeom::samePoint;
 
-AcGePoint2dArray polylinePoints(const AcDbPolyline* polyline) {
+AcGePoint2dArray vlPolylinePoints(const AcDbPolyline* polyline) {
   AcGePoint2dArray points;
   if (polyline == nullptr) return points;
   for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
@@ -43,21 +43,21 @@ AcGePoint2dArray polylinePoints(const AcDbPolyline* polyline) {
   return points;
 }
 
-AcDbPolyline* newPolyline(const AcGePoint2dArray& points) {
+AcDbPolyline* vlNewPolyline(const AcGePoint2dArray& points) {
   auto* polyline = new AcDbPolyline;
   for (int i = 0; i < points.length(); ++i) polyline->addVertexAt(static_cast<unsigned int>(i), points[i]);
   return polyline;
 }
 
 // Appends the points, each skipped when it equals the last kept point.
-void appendPoints(AcGePoint2dArray& to, const AcGePoint2dArray& points) {
+void vlAppendPoints(AcGePoint2dArray& to, const AcGePoint2dArray& points) {
   for (const AcGePoint2d& p : points) {
     if (!to.isEmpty() && samePoint(to.last(), p)) continue;
     to.append(p);
   }
 }
 
-AcGePoint2dArray reversed(const AcGePoint2dArray& points) {
+AcGePoint2dArray vlReversed(const AcGePoint2dArray& points) {
   AcGePoint2dArray result;
   for (int i = points.length() - 1; i >= 0; --i) result.append(points[i]);
   return result;
@@ -66,7 +66,7 @@ AcGePoint2dArray reversed(const AcGePoint2dArray& points) {
 // The surface polylines the corridor module's surface-section service gives for a surface along the
 // swath: x the 2D fit point's x less the absolute left width, y the matching 3D fit point's z. The
 // service's polylines are the caller's and freed here.
-void surfacePolylines(const CString& surface, AcGePolyline2d* swath, double leftWidth,
+void vlSurfacePolylines(const CString& surface, AcGePolyline2d* swath, double leftWidth,
                       RvDbVolumeMaterialSection::ShapeList& out) {
   AcArray<void*> spatial, plan;
   const int answer = rvcrGetSurfaceSectionPtr(surface, swath, spatial, plan);
@@ -235,7 +235,7 @@ void RvDbVolumeMaterialSection::calculateSurfaces(const RvRsVolumeMaterialCriter
     const RvRsVolumeMaterialCriteria::Data item = criteria->dataAt(i);
     ShapeList& group = groups[item.group == 0 ? 0 : 1];
     if (item.type == RvRsVolumeMaterialCriteria::kDataSurface) {
-      surfacePolylines(item.value, swath, leftWidth, group);
+      vlSurfacePolylines(item.value, swath, leftWidth, group);
     } else if (item.type == RvRsVolumeMaterialCriteria::kDataCrossSection) {
       AcGePoint2dArray points;
       {
@@ -360,17 +360,17 @@ bool RvDbVolumeMaterialSection::joinSurfacePolyline(const Shape& a, const Shape&
       ShapeList* regions = aBelow ? below : above;
       const Shape& envelope = (aBelow == upper) ? bi : ai;
       const Shape& other = (aBelow == upper) ? ai : bi;
-      appendPoints(result, envelope);
+      vlAppendPoints(result, envelope);
       if (regions != nullptr && std::fabs(ya - yb) > tol) {
         Shape region;
-        appendPoints(region, envelope);
-        appendPoints(region, reversed(other));
+        vlAppendPoints(region, envelope);
+        vlAppendPoints(region, vlReversed(other));
         if (!region.isEmpty() && !samePoint(region.last(), region.first())) region.append(region.first());
         regions->append(region);
       }
     }
   }
-  appendPoints(result, tail);
+  vlAppendPoints(result, tail);
   joined.append(result);
   return true;
 }
@@ -378,13 +378,13 @@ bool RvDbVolumeMaterialSection::joinSurfacePolyline(const Shape& a, const Shape&
 void RvDbVolumeMaterialSection::trimPolyAt(const AcDbPolyline* polyline, double offset, AcDbPolyline*& left,
                                            AcDbPolyline*& right) {
   AcGePoint2dArray l, r;
-  rvvlgeom::splitAt(polylinePoints(polyline), offset, l, r);
-  left = newPolyline(l);
-  right = newPolyline(r);
+  rvvlgeom::splitAt(vlPolylinePoints(polyline), offset, l, r);
+  left = vlNewPolyline(l);
+  right = vlNewPolyline(r);
 }
 
 double RvDbVolumeMaterialSection::elevationAt(const AcDbPolyline* polyline, double offset) {
-  return rvvlgeom::elevationAt(polylinePoints(polyline), offset);
+  return rvvlgeom::elevationAt(vlPolylinePoints(polyline), offset);
 }
 
 void RvDbVolumeMaterialSection::getArea(double& first, double& second, bool useCoefficients) const {
@@ -438,7 +438,7 @@ Acad::ErrorStatus RvDbVolumeMaterialSection::subErase(Adesk::Boolean erasing) {
 
 namespace {
 
-void writeShapes(AcDbDwgFiler* filer, const RvDbVolumeMaterialSection::ShapeList& shapes) {
+void vlWriteShapes(AcDbDwgFiler* filer, const RvDbVolumeMaterialSection::ShapeList& shapes) {
   filer->writeInt32(shapes.length());
   for (const auto& shape : shapes) {
     filer->writeInt32(shape.length());
@@ -446,7 +446,7 @@ void writeShapes(AcDbDwgFiler* filer, const RvDbVolumeMaterialSection::ShapeList
   }
 }
 
-void readShapes(rvscfile::Reader& in, RvDbVolumeMaterialSection::ShapeList& shapes) {
+void vlReadShapes(rvscfile::Reader& in, RvDbVolumeMaterialSection::ShapeList& shapes) {
   Adesk::Int32 count = 0;
   in.count(count, rvscfile::NegativeCount::kRefused);
   for (Adesk::Int32 i = 0; in.ok() && i < count; ++i) {
@@ -471,8 +471,8 @@ Acad::ErrorStatus RvDbVolumeMaterialSection::dwgOutFields(AcDbDwgFiler* filer) c
   filer->writeUInt32(kCurrentVersionNumber);
   filer->writeHardPointerId(mSampleLineId);
   filer->writeHardPointerId(mMaterialDataId);
-  writeShapes(filer, mFirst);
-  writeShapes(filer, mSecond);
+  vlWriteShapes(filer, mFirst);
+  vlWriteShapes(filer, mSecond);
   filer->writeString(mMaterialName);
   filer->writeString(mMaterialSetName);
   filer->writeUInt32(static_cast<Adesk::UInt32>(mType));
@@ -498,8 +498,8 @@ Acad::ErrorStatus RvDbVolumeMaterialSection::dwgInFields(AcDbDwgFiler* filer) {
   // Version 1 holds no weights: 1.0 until the section is calculated again.
   double cut = 1.0, slope = 1.0, additional = 1.0;
   in.read(lineId).read(dataId);
-  readShapes(in, first);
-  readShapes(in, second);
+  vlReadShapes(in, first);
+  vlReadShapes(in, second);
   in.read(materialName).read(setName).read(type);
   if (version >= 2) in.finite(cut).finite(slope).finite(additional);
   if (!in.ok()) return in.status();
