@@ -3,6 +3,7 @@
 // drawing inside section views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -262,6 +263,18 @@ TEST_F(EarthworkSectionDrawing, SurfacesFromTheSurfaceSectionService) {
   double a = 0, b = 0;
   section->getArea(a, b, false);
   EXPECT_NEAR(a, 2.5, 1e-9);
+  // Right of the axis: the swath runs from the left end, offsets growing to the right.
+  double low = 1e9, high = -1e9, bottom = 1e9, top = -1e9;
+  for (const AcGePoint2d& p : section->firstShapes()[0]) {
+    low = std::min(low, p.x);
+    high = std::max(high, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
+  EXPECT_NEAR(low, 0, 1e-9);
+  EXPECT_NEAR(high, 10, 1e-9);
+  EXPECT_NEAR(bottom, 99.5, 1e-9);
+  EXPECT_NEAR(top, 100, 1e-9);
   // Both in one group, or a surface the service does not know: nothing.
   EXPECT_EQ(calculated(RvVl::kCriteriaCut, {{u"EG", RvRsVolumeMaterialCriteria::kDataSurface, 0},
                                             {u"FG", RvRsVolumeMaterialCriteria::kDataSurface, 0}})
