@@ -301,20 +301,20 @@ Acad::ErrorStatus RvDbVolumeComputeMaterials::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectIdArray sections;
   if (version >= 1) {
     Adesk::UInt32 count = 0;
-    in.read(alignmentId).read(mode).read(count);
+    in.read(alignmentId, RvDbAlignment::desc()).read(mode).read(count);
     for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
       auto set = std::make_unique<RvDbVolumeMaterialSet>();
       in.nested(set->dwgInFields(filer));
       if (in.ok()) sets.push_back(std::move(set));
     }
   }
-  if (version >= 2) in.read(groupId);
+  if (version >= 2) in.read(groupId, RvDbSampleGroup::desc());
   if (version >= 3) {
     Adesk::UInt32 count = 0;
     in.read(count);
     for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
       AcDbObjectId id;
-      in.read(id);
+      in.read(id, RvDbVolumeMaterialSection::desc());
       if (in.ok() && !sections.contains(id)) sections.append(id);
     }
   }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "RvDbCorridorShapeStyle.h"
 #include "RvDbVolumeMaterialSet.h"
 #include "RvScFiling.h"
 #include "RvVlNames.h"
@@ -203,7 +204,7 @@ Acad::ErrorStatus RvRsVolumeMaterial::dwgInFields(AcDbDwgFiler* filer) {
   CString name;
   AcDbObjectId styleId;
   Adesk::UInt32 type = 0, count = 0;
-  in.read(name).read(styleId).read(type).read(count);
+  in.read(name).read(styleId, RvDbCorridorShapeStyle::desc()).read(type).read(count);
   std::vector<std::unique_ptr<RvRsVolumeMaterialCriteria>> criteria;
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
     auto read = std::make_unique<RvRsVolumeMaterialCriteria>();

@@ -497,7 +497,7 @@ Acad::ErrorStatus RvDbVolumeMaterialSection::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 type = 0;
   // Version 1 holds no weights: 1.0 until the section is calculated again.
   double cut = 1.0, slope = 1.0, additional = 1.0;
-  in.read(lineId).read(dataId);
+  in.read(lineId, RvDbSampleLine::desc()).read(dataId, RvDbVolumeComputeMaterials::desc());
   vlReadShapes(in, first);
   vlReadShapes(in, second);
   in.read(materialName).read(setName).read(type);
