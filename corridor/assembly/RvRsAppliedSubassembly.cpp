@@ -1,7 +1,6 @@
 #include "RvRsAppliedSubassembly.h"
 
 #include <cmath>
-#include <limits>
 
 #include "RvCrParam.h"
 #include "RvCrSubassembly.h"
@@ -9,6 +8,7 @@
 #include "RvRsCorridorPoint.h"
 #include "RvRsCorridorShape.h"
 #include "RvRsParamValue.h"
+#include "RvCrElementCodes.h"
 #include "RvScFiling.h"
 #include "afxarchive.h"
 #include "dbfiler.h"
@@ -688,16 +688,9 @@ void rvcrWriteParams(AcDbDwgFiler* filer, const RvRsAppliedSubassembly::ParamMap
   for (const auto& entry : map) entry.second->dwgOutFields(filer);
 }
 
-// A count filed as UInt32: one no list could hold is damage.
-rvscfile::Reader& rvcrReadCount(rvscfile::Reader& in, Adesk::UInt32& count) {
-  in.read(count);
-  if (in.ok() && count > static_cast<Adesk::UInt32>(std::numeric_limits<Adesk::Int32>::max())) in.refuse();
-  return in;
-}
-
 rvscfile::Reader& rvcrReadCodesMap(rvscfile::Reader& in, RvRsAppliedSubassembly::CodesMap& map) {
   Adesk::UInt32 count = 0;
-  rvcrReadCount(in, count);
+  rvcrcodes::readCount(in, count);
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
     Adesk::Int32 number = 0, codes = 0;
     in.read(number).count(codes, rvscfile::NegativeCount::kRefused);
@@ -745,7 +738,7 @@ template <class Element>
 void rvcrReadElements(rvscfile::Reader& in, AcDbDwgFiler* filer, RvRsAppliedSubassembly& holder,
                       AcArray<Element*>& list) {
   Adesk::UInt32 count = 0;
-  rvcrReadCount(in, count);
+  rvcrcodes::readCount(in, count);
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
     auto* element = new Element(holder.ownerDbObject());
     element->setOwnerAppliedSubassembly(&holder);
@@ -761,7 +754,7 @@ void rvcrReadElements(rvscfile::Reader& in, AcDbDwgFiler* filer, RvRsAppliedSuba
 void rvcrReadParams(rvscfile::Reader& in, AcDbDwgFiler* filer, AcDbObject* owner,
                     RvRsAppliedSubassembly::ParamMap& map) {
   Adesk::UInt32 count = 0;
-  rvcrReadCount(in, count);
+  rvcrcodes::readCount(in, count);
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
     auto* value = new RvRsParamValue;
     in.nested(value->dwgInFields(filer));
@@ -797,7 +790,7 @@ Acad::ErrorStatus RvRsAppliedSubassembly::dwgInFields(AcDbDwgFiler* filer) {
   if (version >= 3) rvcrReadParams(in, filer, ownerDbObject(), read.mGripPoints);
   if (version >= 4) {
     Adesk::UInt32 count = 0;
-    rvcrReadCount(in, count);
+    rvcrcodes::readCount(in, count);
     for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
       CString name, description;
       if (in.read(name).read(description).ok()) read.mTargetDescriptions[name] = description;

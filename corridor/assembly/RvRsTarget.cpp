@@ -1,7 +1,6 @@
 #include "RvRsTarget.h"
 
 #include <cmath>
-#include <limits>
 
 #include "RvDb3dPolyline.h"
 #include "RvDbAlignment.h"
@@ -12,6 +11,7 @@
 #include "RvDbSampleLine.h"
 #include "RvDbSettingsCorridor.h"
 #include "RvRsProfilePVI.h"
+#include "RvCrElementCodes.h"
 #include "RvScFiling.h"
 #include "dbents.h"
 #include "dbobjptr.h"
@@ -65,11 +65,16 @@ bool rvtgIsParamCurve(const AcDbObject* object, bool offsetTarget) {
   return offsetTarget && (AcDb2dPolyline::cast(object) != nullptr || AcDbPolyline::cast(object) != nullptr);
 }
 
-// A count filed as UInt32: one the list could never hold is damage.
-rvscfile::Reader& rvtgReadCount(rvscfile::Reader& in, Adesk::UInt32& count) {
-  in.read(count);
-  if (in.ok() && count > static_cast<Adesk::UInt32>(std::numeric_limits<Adesk::Int32>::max())) in.refuse();
-  return in;
+// Whether a candidate replaces the value held: the first is taken; then it must be strictly nearer or
+// farther, or lower or higher for the two signed selections of this kind of value; other selections keep
+// the first candidate.
+bool rvtgReplaces(int selection, double candidate, double value, int signedMinimum, int signedMaximum) {
+  if (value == RvRsTarget::kNoValue) return true;
+  if (selection == RvRsTarget::kNearest) return std::abs(candidate) < std::abs(value);
+  if (selection == RvRsTarget::kFarthest) return std::abs(candidate) > std::abs(value);
+  if (selection == signedMinimum) return candidate < value;
+  if (selection == signedMaximum) return candidate > value;
+  return false;
 }
 
 }  // namespace
@@ -373,26 +378,7 @@ void RvRsTarget::setOffset(double candidate, double& value) const {
     if (candidate < 0.0 && std::abs(candidate) > left) return;
     if (candidate > 0.0 && std::abs(candidate) > right) return;
   }
-  if (value == kNoValue) {
-    value = candidate;
-    return;
-  }
-  switch (mSelectionType) {
-    case kNearest:
-      if (std::abs(candidate) < std::abs(value)) value = candidate;
-      break;
-    case kFarthest:
-      if (std::abs(candidate) > std::abs(value)) value = candidate;
-      break;
-    case kMinimumOffset:
-      if (candidate < value) value = candidate;
-      break;
-    case kMaximumOffset:
-      if (candidate > value) value = candidate;
-      break;
-    default:
-      break;
-  }
+  if (rvtgReplaces(mSelectionType, candidate, value, kMinimumOffset, kMaximumOffset)) value = candidate;
 }
 
 // ---- elevations ----
@@ -460,26 +446,7 @@ bool RvRsTarget::getPolyElevationTo(const AcGePoint3d& point, const AcGePlane& p
 }
 
 void RvRsTarget::setElevation(double candidate, double& value) const {
-  if (value == kNoValue) {
-    value = candidate;
-    return;
-  }
-  switch (mSelectionType) {
-    case kNearest:
-      if (std::abs(candidate) < std::abs(value)) value = candidate;
-      break;
-    case kFarthest:
-      if (std::abs(candidate) > std::abs(value)) value = candidate;
-      break;
-    case kMinimumElevation:
-      if (candidate < value) value = candidate;
-      break;
-    case kMaximumElevation:
-      if (candidate > value) value = candidate;
-      break;
-    default:
-      break;
-  }
+  if (rvtgReplaces(mSelectionType, candidate, value, kMinimumElevation, kMaximumElevation)) value = candidate;
 }
 
 // ---- surfaces ----
@@ -655,13 +622,13 @@ Acad::ErrorStatus RvRsTarget::dwgInFields(AcDbDwgFiler* filer) {
   in.read(name).read(description).read(key).read(type).read(selection).read(subassembly);
   Adesk::UInt32 count = 0;
   AcArray<AcDbObjectId> ids;
-  rvtgReadCount(in, count);
+  rvcrcodes::readCount(in, count);
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
     AcDbObjectId id;
     if (in.read(id).ok()) ids.append(id);
   }
   AcArray<CString> codes;
-  rvtgReadCount(in, count);
+  rvcrcodes::readCount(in, count);
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
     CString code;
     if (in.read(code).ok()) codes.append(code);
@@ -669,7 +636,7 @@ Acad::ErrorStatus RvRsTarget::dwgInFields(AcDbDwgFiler* filer) {
   AcArray<RvTargetSurface> surfaces = mSurfaces;
   if (version >= 1) {
     surfaces.setLogicalLength(0);
-    rvtgReadCount(in, count);
+    rvcrcodes::readCount(in, count);
     for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
       RvTargetSurface surface;
       Adesk::UInt32 fromSurface = 0;
