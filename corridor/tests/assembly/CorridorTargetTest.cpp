@@ -3,7 +3,10 @@
 // sample line, the stations of target geometry, copies, filing, and the calculation state's queries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "../CorridorTestSupport.h"
 #include "RvCrCalculatedState.h"
@@ -12,6 +15,7 @@
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
 #include "RvDbSettingsCorridor.h"
+#include "RvMtSurface.h"
 #include "RvPfObjectsApp.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsTarget.h"
@@ -182,27 +186,64 @@ TEST_F(CorridorTarget, ElevationsOfAProfileAndAThreeDimensionalPolyline) {
   EXPECT_FALSE(across.calculate(at, plane));
 }
 
-// A surface of the plane z = 100 + 0.1 x + 0.2 y, cut along the plan polyline it is given: five points
-// from the right end back to the left (so out of offset order), the 2D points measured from the left end.
+// The plane z = 100 + 0.1 x + 0.2 y triangulated from a grid of points, and a surface-section callback
+// cutting it along the plan polyline it is given: the crossings of the polyline with the triangles' edges,
+// reported from the right end back to the left (out of offset order), the 2D points measured from the
+// left end. The first lists may be cut short to see that only the common length is read.
+double targetPlaneHeight(double x, double y) { return 100 + 0.1 * x + 0.2 * y; }
+
+struct TargetTriangulatedSurface {
+  AcArray<AcGePoint3d> points;
+  AcArray<int> a, b, c;
+  TargetTriangulatedSurface() {
+    AcArray<AcGePoint3d> grid;
+    for (int i = 0; i <= 8; ++i)
+      for (int j = 0; j <= 8; ++j) {
+        const double x = 30 + 5 * i + 0.3 * j, y = -30 + 7.5 * j;
+        grid.append(AcGePoint3d(x, y, targetPlaneHeight(x, y)));
+      }
+    AcArray<AcGePolyline3d*> none;
+    AcArray<int> la, lb, lc;
+    EXPECT_EQ(RvMtSurface::rebuildSurfase(grid, none, none, points, a, b, c, la, lb, lc), 1);
+  }
+};
+
 int gTargetSurfaceCalls = 0;
-int gTargetSurface2dPoints = 5;
-int targetPlaneSurfaceSection(const CString& name, AcGePolyline2d* plan, AcArray<void*>& first, AcArray<void*>& second) {
+int gTargetSurface2dCut = 0;
+int targetTinSurfaceSection(const CString& name, AcGePolyline2d* plan, AcArray<void*>& first, AcArray<void*>& second) {
   ++gTargetSurfaceCalls;
+  static const TargetTriangulatedSurface surface;
   if (name != u"Рельеф" || plan == nullptr || plan->numFitPoints() != 2) return 0;
   const AcGePoint2d left = plan->fitPointAt(0), right = plan->fitPointAt(1);
-  const double length = left.distanceTo(right);
+  const AcGeVector2d along = right - left;
+  std::vector<double> cuts;
+  for (int t = 0; t < surface.a.length(); ++t) {
+    const int corners[3] = {surface.a[t], surface.b[t], surface.c[t]};
+    for (int e = 0; e < 3; ++e) {
+      const AcGePoint3d p = surface.points[corners[e]], q = surface.points[corners[(e + 1) % 3]];
+      const AcGeVector2d edge(q.x - p.x, q.y - p.y), start(p.x - left.x, p.y - left.y);
+      const double det = along.x * -edge.y - along.y * -edge.x;
+      if (std::abs(det) < 1e-12) continue;
+      const double u = (start.x * -edge.y - start.y * -edge.x) / det;  // along the polyline
+      const double v = (along.x * start.y - along.y * start.x) / det;  // along the edge
+      if (u >= 0 && u <= 1 && v >= 0 && v <= 1) cuts.push_back(u);
+    }
+  }
+  std::sort(cuts.begin(), cuts.end(), std::greater<double>());
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double x, double y) { return std::abs(x - y) < 1e-9; }),
+             cuts.end());
   AcGePoint3dArray cut;
-  AcGePoint2dArray along;
-  for (int j = 4; j >= 0; --j) {
-    const double t = j / 4.0;
-    const AcGePoint2d p = left + (right - left) * t;
-    const double z = 100 + 0.1 * p.x + 0.2 * p.y;
+  AcGePoint2dArray measured;
+  for (double u : cuts) {
+    const AcGePoint2d p = left + along * u;
+    const double z = targetPlaneHeight(p.x, p.y);
     cut.append(AcGePoint3d(p.x, p.y, z));
-    if (along.length() < gTargetSurface2dPoints) along.append(AcGePoint2d(t * length, z));
+    if (gTargetSurface2dCut == 0 || measured.length() < gTargetSurface2dCut)
+      measured.append(AcGePoint2d(u * along.length(), z));
   }
   first.append(new AcGePolyline3d(cut));
   first.append(new AcGePolyline3d(cut));  // further polylines are not read, but freed
-  second.append(new AcGePolyline2d(along));
+  second.append(new AcGePolyline2d(measured));
   return 1;
 }
 
@@ -224,12 +265,12 @@ TEST_F(CorridorTarget, SurfaceSectionAlongASampleLineAndAPolylineInTheSectionFra
     AcDbObjectPointer<RvDbSampleLine> opened(lineId, AcDb::kForWrite);
     ASSERT_TRUE(opened->updateReferences());
   }
-  rvcrSetCorridorGetSurfaceSectionFunc(&targetPlaneSurfaceSection);
+  rvcrSetCorridorGetSurfaceSectionFunc(&targetTinSurfaceSection);
   gTargetSurfaceCalls = 0;
-  gTargetSurface2dPoints = 5;
+  gTargetSurface2dCut = 0;
 
   RvRsTarget target(u"Поверхность", u"", RvRsTarget::kSurfaceTarget, u"EG");
-  // A section source the line has no section of gives nothing; the surface entry gives five points.
+  // A section source the line has no section of gives nothing; the surface entry gives the cut.
   target.setSurfaceNamesArray({RvTargetSurface{u"Нет такого", 0}, RvTargetSurface{u"Рельеф", 1}});
   target.setSampleLineId(lineId);
   const AcGePoint3d at(50, 0, 100);
@@ -238,16 +279,21 @@ TEST_F(CorridorTarget, SurfaceSectionAlongASampleLineAndAPolylineInTheSectionFra
   EXPECT_EQ(gTargetSurfaceCalls, 1);
   AcGePolyline2d section;
   ASSERT_TRUE(target.getSurfacePoly(section));
-  ASSERT_EQ(section.numFitPoints(), 5);
-  // The left end at offset -10 lies at y = 10; offsets grow to the right (towards -y).
-  for (int i = 0; i < 5; ++i) {
-    const double offset = -10 + 7.5 * i;
-    const double y = -offset;
-    EXPECT_NEAR(section.fitPointAt(i).x, offset, 1e-9) << i;
-    EXPECT_NEAR(section.fitPointAt(i).y, 100 + 0.1 * 50 + 0.2 * y - 100, 1e-9) << i;
+  const int count = section.numFitPoints();
+  ASSERT_GT(count, 3);
+  // The left end at offset -10 lies at y = 10; offsets grow to the right (towards -y), and every point
+  // lies on the plane, relative to the point's height.
+  for (int i = 0; i < count; ++i) {
+    const AcGePoint2d p = section.fitPointAt(i);
+    EXPECT_GE(p.x, -10 - 1e-9) << i;
+    EXPECT_LE(p.x, 20 + 1e-9) << i;
+    if (i > 0) {
+      EXPECT_GT(p.x, section.fitPointAt(i - 1).x) << i;
+    }
+    EXPECT_NEAR(p.y, targetPlaneHeight(50, -p.x) - 100, 1e-9) << i;
   }
   // Polylines of unequal length are read as far as both go.
-  gTargetSurface2dPoints = 3;
+  gTargetSurface2dCut = 3;
   ASSERT_TRUE(target.calculate(at, plane));
   ASSERT_TRUE(target.getSurfacePoly(section));
   EXPECT_EQ(section.numFitPoints(), 3);
