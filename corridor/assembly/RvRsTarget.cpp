@@ -46,7 +46,10 @@ void rvtgPlanCrossings(const AcDbEntity* entity, const AcGePoint2d& p, const AcG
                        AcGePoint3dArray& points) {
   AcDbLine line(AcGePoint3d(p.x, p.y, 0.0), AcGePoint3d(p.x + d.x, p.y + d.y, 0.0));
   const AcGePlane ground(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
-  entity->intersectWith(&line, AcDb::kExtendArg, ground, points);
+  // The kernel's 3D polylines (boundaries among them) cross by their plan polyline; their heights are
+  // asked of them at the crossing.
+  if (const RvDb3dPolyline* kernel3d = RvDb3dPolyline::cast(entity)) entity = kernel3d->polyline();
+  if (entity != nullptr) entity->intersectWith(&line, AcDb::kExtendArg, ground, points);
 }
 
 // Objects whose candidates come from their crossings with the section line.

@@ -10,6 +10,7 @@
 
 #include "../CorridorTestSupport.h"
 #include "RvCrCalculatedState.h"
+#include "RvDb3dPolyline.h"
 #include "RvDbAlignment.h"
 #include "RvDbProfile.h"
 #include "RvDbSampleLine.h"
@@ -177,6 +178,20 @@ TEST_F(CorridorTarget, ElevationsOfAProfileAndAThreeDimensionalPolyline) {
     ASSERT_TRUE(target.getElevation(value));
     EXPECT_NEAR(value, c.value, 1e-9) << c.selection;
   }
+  // The kernel's 3D polyline answers its height along the plan where it crosses: 27 to 29 over x 170 to
+  // 190 is at 28 at x 180; offset targets cross it too.
+  auto* kernel = new RvDb3dPolyline(1.0, 0.0);
+  ASSERT_EQ(kernel->addVertexAt(0, AcGePoint3d(170, -3, 27)), Acad::eOk);
+  ASSERT_EQ(kernel->addVertexAt(1, AcGePoint3d(190, -3, 29)), Acad::eOk);
+  const AcDbObjectId kernelId = append(kernel);
+  RvRsTarget height(u"", u"", RvRsTarget::kAssemblyElevationTarget, u"E1");
+  height.addObjectId(kernelId);
+  ASSERT_TRUE(height.calculate(at, plane));
+  ASSERT_TRUE(height.getElevation(value));
+  EXPECT_NEAR(value, 28 - 28.2, 1e-9);
+  RvRsTarget side(u"", u"", RvRsTarget::kOffsetTarget, u"S");
+  side.addObjectId(kernelId);
+  EXPECT_NEAR(offsetOf(side, at, plane), 2.0, 1e-9);
   // An elevation target takes no lightweight polyline; an offset target no profile.
   RvRsTarget flat(u"", u"", RvRsTarget::kElevationTarget, u"F");
   flat.addObjectId(polyline({{180, -10}, {180, 10}}));
