@@ -142,6 +142,37 @@ TEST_F(CorridorTarget, EqualCandidatesKeepTheFirstAndAlignmentsCrossOnce) {
   EXPECT_FALSE(untyped.calculate(at, plane));
 }
 
+// Objects that do not open are left out; a target opened once serves several stations and its copies
+// hold nothing open.
+TEST_F(CorridorTarget, OpenOnceForSeveralStations) {
+  RvRsTarget target(u"", u"", RvRsTarget::kOffsetTarget, u"Edge");
+  const AcDbObjectId gone = polyline({{0, -3}, {100, -3}});
+  {
+    AcDbObject* erased = nullptr;
+    ASSERT_EQ(acdbOpenObject(erased, gone, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(erased->erase(), Acad::eOk);
+    erased->close();
+  }
+  target.addObjectId(gone);
+  EXPECT_FALSE(target.open());
+  target.addObjectId(polyline({{0, 0}, {100, 10}}));  // y = x / 10
+  ASSERT_TRUE(target.open());
+  const AcGeVector3d normal(-1, 0, 0);
+  for (double x : {20.0, 50.0}) {
+    const AcGePoint3d at(x, 0, 0);
+    EXPECT_NEAR(offsetOf(target, at, AcGePlane(at, normal)), -x / 10, kTargetTol) << x;
+  }
+  RvRsTarget copy(target);
+  copy = target;
+  target.close();
+  // The copy opens on its own when it calculates.
+  const AcGePoint3d at(30, 0, 0);
+  EXPECT_NEAR(offsetOf(copy, at, AcGePlane(at, normal)), -3, kTargetTol);
+  AcDbObject* opened = nullptr;
+  ASSERT_EQ(acdbOpenObject(opened, target.objectIdAt(1), AcDb::kForWrite), Acad::eOk);  // nothing holds it
+  opened->close();
+}
+
 // A profile (100, 29), (200, 30) with a parabolic curve 80 long, (300, 27) on an alignment along x: at
 // station 180 the curve is at 29.6 + 0.01 * 20 - 0.00025 * 20^2 = 29.7.
 TEST_F(CorridorTarget, ElevationsOfAProfileAndAThreeDimensionalPolyline) {
