@@ -319,16 +319,7 @@ protected:
     rvcrSetAppliedSubassemblyServices(nullptr);
     CorridorDrawingTest::TearDown();
   }
-  AcDbObjectId addStandIn() {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db.currentSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-    EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-    line->close();
-    space->close();
-    return id;
-  }
+  AcDbObjectId addStandIn() { return rvcrtest::appendLine(db); }
   AppliedTestServices services;
 };
 
@@ -397,16 +388,7 @@ using CorridorAppliedFiling = rvcrtest::CorridorDrawingTest;
 TEST_F(CorridorAppliedFiling, DrawingRecordsOfEveryVersion) {
   RvRsAppliedSubassembly written;
   rvcrappliedfuzz::fillSample(written);
-  {
-    AcDbBlockTableRecord* space = nullptr;
-    ASSERT_EQ(acdbOpenObject(space, db.currentSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId base;
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-    ASSERT_EQ(space->appendAcDbEntity(base, line), Acad::eOk);
-    line->close();
-    space->close();
-    written.setBaseSubassemblyId(base);
-  }
+  written.setBaseSubassemblyId(rvcrtest::appendLine(db));
   const std::string bytes = rvcrtest::recordBytes(written, &db);
   RvRsAppliedSubassembly read;
   read.setChangedTargetDescription(u"Старая", u"Уйдёт");

@@ -17,13 +17,7 @@ using CorridorTargetDamage = rvcrtest::CorridorDrawingTest;
 const uint8_t* targetBytesOf(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
 
 RvRsTarget targetDamageSample(AcDbDatabase& db) {
-  AcDbBlockTableRecord* space = nullptr;
-  EXPECT_EQ(acdbOpenObject(space, db.currentSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0));
-  EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-  line->close();
-  space->close();
+  const AcDbObjectId id = rvcrtest::appendLine(db);
   RvRsTarget target(u"Кромка", u"Левая", RvRsTarget::kSurfaceTarget, u"O3");
   target.setSelectionType(RvRsTarget::kMaximumOffset);
   target.setSubassemblyId(id);

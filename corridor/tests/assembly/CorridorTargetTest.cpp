@@ -42,15 +42,7 @@ protected:
     rvcrtest::CorridorDocumentTest::TearDown();
   }
 
-  AcDbObjectId append(AcDbEntity* entity) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db->currentSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    space->close();
-    return id;
-  }
+  AcDbObjectId append(AcDbEntity* entity) { return rvcrtest::appendEntity(*db, entity); }
   // A lightweight polyline through the plan points.
   AcDbObjectId polyline(std::initializer_list<AcGePoint2d> points) {
     auto* made = new AcDbPolyline;
@@ -485,21 +477,10 @@ void expectSameTarget(const RvRsTarget& read, const RvRsTarget& written) {
 
 using CorridorTargetFiling = rvcrtest::CorridorDrawingTest;
 
-AcDbObjectId targetFilingLine(AcDbDatabase& db) {
-  AcDbBlockTableRecord* space = nullptr;
-  EXPECT_EQ(acdbOpenObject(space, db.currentSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
-  EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-  line->close();
-  space->close();
-  return id;
-}
-
 TEST_F(CorridorTargetFiling, VersionsZeroAndOneAndNewer) {
   RvRsTarget target(u"Кромка", u"Левая", RvRsTarget::kSurfaceTarget, u"Edge");
   target.setSelectionType(RvRsTarget::kFarthest);
-  const AcDbObjectId a = targetFilingLine(db), b = targetFilingLine(db);
+  const AcDbObjectId a = rvcrtest::appendLine(db), b = rvcrtest::appendLine(db);
   target.setSubassemblyId(a);
   target.addObjectId(a);
   target.addObjectId(b);
