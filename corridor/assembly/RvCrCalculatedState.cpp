@@ -6,6 +6,7 @@
 #include "RvRsCorridorShape.h"
 #include "RvRsParamValue.h"
 #include "RvRsSuperElevationCriticalStation.h"
+#include "RvRsTarget.h"
 
 RvCrCalculatedState::RvCrCalculatedState(const AcDbObjectId& subassemblyId, CalculateMode mode)
     : mSubassemblyId(subassemblyId), mMode(mode) {
@@ -176,4 +177,42 @@ void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied)
   for (RvRsCorridorShape* shape : mShapes) applied->addShape(shape, 1);
   applied->setParamsOutput(mOutput);
   applied->setBaseSubassemblyId(mSubassemblyId);
+}
+
+RvRsTarget* RvCrCalculatedState::findTarget(const CString& key, const AcDbObjectId& subassemblyId) const {
+  for (RvRsTarget* target : mTargets) {
+    if (target != nullptr && target->key().CompareNoCase(key) == 0 && target->subassemblyId() == subassemblyId)
+      return target;
+  }
+  return nullptr;
+}
+
+bool RvCrCalculatedState::getTargetOffset(const CString& key, const AcDbObjectId& subassemblyId, double& offset) const {
+  const RvRsTarget* target = findTarget(key, subassemblyId);
+  if (target == nullptr) return false;
+  // A target computes one number, an offset or an elevation according to its type.
+  return target->getOffset(offset);
+}
+
+bool RvCrCalculatedState::getTargetElevation(const CString& key, const AcDbObjectId& subassemblyId,
+                                             double& elevation) const {
+  return getTargetOffset(key, subassemblyId, elevation);
+}
+
+bool RvCrCalculatedState::getTargetSurfacePoly(const CString& key, const AcDbObjectId& subassemblyId,
+                                               AcGePolyline2d& polyline) const {
+  const RvRsTarget* target = findTarget(key, subassemblyId);
+  return target != nullptr && target->getSurfacePoly(polyline);
+}
+
+bool RvCrCalculatedState::getShiftedAssemblyTargetOffset(int number, double& offset) const {
+  CString key;
+  key.Format(u"O%d", number);
+  return getTargetOffset(key, AcDbObjectId(), offset);
+}
+
+bool RvCrCalculatedState::getShiftedAssemblyTargetElevation(int number, double& elevation) const {
+  CString key;
+  key.Format(u"E%d", number);
+  return getTargetElevation(key, AcDbObjectId(), elevation);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The code lists of corridor points, links and shapes: look-ups without regard to letter case, exact
 // comparison, and their filing as a count followed by the codes.
+#include <limits>
+
 #include "RvScFiling.h"
 #include "acarray.h"
 #include "afxstr.h"
@@ -41,6 +43,13 @@ inline rvscfile::Reader& read(rvscfile::Reader& in, AcArray<CString>& codes) {
     if (in.read(code).ok()) read.append(code);
   }
   if (in.ok()) codes = read;
+  return in;
+}
+
+// A count of a record's list filed as UInt32: one that no list could hold is damage.
+inline rvscfile::Reader& readCount(rvscfile::Reader& in, Adesk::UInt32& count) {
+  in.read(count);
+  if (in.ok() && count > static_cast<Adesk::UInt32>(std::numeric_limits<Adesk::Int32>::max())) in.refuse();
   return in;
 }
 

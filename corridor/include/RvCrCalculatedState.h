@@ -12,6 +12,7 @@
 #include "gepnt2d.h"
 #include "gevec2d.h"
 
+class AcGePolyline2d;
 class RvRsAppliedSubassembly;
 class RvRsCorridorLink;
 class RvRsCorridorPoint;
@@ -57,6 +58,14 @@ public:
 
   AcArray<RvRsTarget*>& targets() { return mTargets; }
   void setTargets(const AcArray<RvRsTarget*>& targets) { mTargets = targets; }
+  // The first target of the key (letter case ignored) declared by the subassembly: false (the output
+  // untouched) when there is none; else its calculated flag, with its value when calculated.
+  bool getTargetOffset(const CString& key, const AcDbObjectId& subassemblyId, double& offset) const;
+  bool getTargetElevation(const CString& key, const AcDbObjectId& subassemblyId, double& elevation) const;
+  bool getTargetSurfacePoly(const CString& key, const AcDbObjectId& subassemblyId, AcGePolyline2d& polyline) const;
+  // The assembly's targets "O" and "E" of assembly offset n (no subassembly id).
+  bool getShiftedAssemblyTargetOffset(int number, double& offset) const;
+  bool getShiftedAssemblyTargetElevation(int number, double& elevation) const;
 
   // Null when a point of the number is already in the state.
   RvRsCorridorPoint* addPoint(double offset, double elevation, int number, const AcArray<CString>& codes);
@@ -113,6 +122,7 @@ public:
 
 protected:
   bool isPointExist(int number) const;
+  RvRsTarget* findTarget(const CString& key, const AcDbObjectId& subassemblyId) const;
 
 private:
   void copyFrom(const RvCrCalculatedState& other);

@@ -4,10 +4,25 @@
 #include "RvStDrawingStorage.h"
 #include "acdocman.h"
 #include "dbapserv.h"
+#include "dbents.h"
 
 namespace rvcrtest {
 
 void registerClasses() { rvcrfuzz::registerClassesOnce(); }
+
+AcDbObjectId appendEntity(AcDbDatabase& db, AcDbEntity* entity) {
+  AcDbBlockTableRecord* space = nullptr;
+  EXPECT_EQ(acdbOpenObject(space, db.currentSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  space->close();
+  return id;
+}
+
+AcDbObjectId appendLine(AcDbDatabase& db) {
+  return appendEntity(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+}
 
 void CorridorDrawingTest::SetUp() {
   mPrevious = acdbHostApplicationServices()->workingDatabase();

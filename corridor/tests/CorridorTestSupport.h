@@ -16,6 +16,11 @@ namespace rvcrtest {
 // Registers the classes of the modules below and the corridor styles (repeated calls do nothing).
 void registerClasses();
 
+// The entity appended to the drawing's current space and closed; its id.
+AcDbObjectId appendEntity(AcDbDatabase& db, AcDbEntity* entity);
+// A line of the drawing, an object to refer to.
+AcDbObjectId appendLine(AcDbDatabase& db);
+
 template <class Record>
 std::string recordBytes(const Record& record, AcDbDatabase* db = nullptr) {
   AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);

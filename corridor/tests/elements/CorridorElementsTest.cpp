@@ -176,14 +176,24 @@ std::string fileElements(const RvRsAppliedSubassembly& holder) {
 void readElements(RvRsAppliedSubassembly& holder, const std::string& bytes, int points, int links, int shapes) {
   AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler,
                            nullptr);
-  auto take = [&](auto* element, auto add) {
+  auto take = [&](auto* element) {
     element->setOwnerAppliedSubassembly(&holder);
     ASSERT_EQ(element->dwgInFields(&filer), Acad::eOk);
-    (holder.*add)(element, 1);
+    holder.addPoint(element, 1);
   };
-  for (int i = 0; i < points; ++i) take(new RvRsCorridorPoint, &RvRsAppliedSubassembly::addPoint);
-  for (int i = 0; i < links; ++i) take(new RvRsCorridorLink, &RvRsAppliedSubassembly::addLink);
-  for (int i = 0; i < shapes; ++i) take(new RvRsCorridorShape, &RvRsAppliedSubassembly::addShape);
+  auto takeLink = [&](RvRsCorridorLink* element) {
+    element->setOwnerAppliedSubassembly(&holder);
+    ASSERT_EQ(element->dwgInFields(&filer), Acad::eOk);
+    holder.addLink(element, 1);
+  };
+  auto takeShape = [&](RvRsCorridorShape* element) {
+    element->setOwnerAppliedSubassembly(&holder);
+    ASSERT_EQ(element->dwgInFields(&filer), Acad::eOk);
+    holder.addShape(element, 1);
+  };
+  for (int i = 0; i < points; ++i) take(new RvRsCorridorPoint);
+  for (int i = 0; i < links; ++i) takeLink(new RvRsCorridorLink);
+  for (int i = 0; i < shapes; ++i) takeShape(new RvRsCorridorShape);
   EXPECT_EQ(filer.filerStatus(), Acad::eOk);
 }
 
