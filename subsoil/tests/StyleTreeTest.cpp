@@ -14,6 +14,7 @@
 #include "RvDbTreeNode.h"
 #include "RvGoStyleManager.h"
 #include "RvRsLabelEntityText.h"
+#include "RvStDrawingStorage.h"
 #include "dbobjptr.h"
 #include "rvstTree.h"
 
