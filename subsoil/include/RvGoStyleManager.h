@@ -70,7 +70,7 @@ public:
   // A style of the type with its defaults under the name in the type's folder, added to the drawing,
   // stamped as created now by the current user and owned by the folder; null, nothing made, when the
   // folder does not open for write, already has an entry of the key or the style cannot be added. Types
-  // without a creator (folders, 48, the section view's styles) answer null.
+  // without a creator (folders, the section view's styles) answer null.
   AcDbObjectId createDefault(RvGo::StyleType type, const CString& name, AcDbDatabase* database) const;
   AcDbObjectId createDefaultElementObjectStyle(const CString& name, AcDbDatabase* database) const;
   AcDbObjectId createDefaultBoreholeObjectStyle(const CString& name, AcDbDatabase* database) const;

@@ -146,6 +146,8 @@ AcDbObjectId RvGoStyleManager::createDefault(RvGo::StyleType type, const CString
       return createDefaultBoreholeViewColumnStyleConsistency(name, database);
     case RvGo::kStyleBoreholeViewColumnProbe: return createDefaultBoreholeViewColumnStyleProbe(name, database);
     case RvGo::kStyleBoreholeViewColumnAquifer: return createDefaultBoreholeViewColumnStyleAquifer(name, database);
+    // The graph column styles are made like the other column kinds.
+    case RvGo::kStyleBoreholeViewColumnGraph: return createDefaultBoreholeViewColumnStyleGraph(name, database);
     case RvGo::kStyleLineObject: return createDefaultLineObjectStyle(name, database);
     case RvGo::kStyleLineLabelLine: return createDefaultLineLabelStyleLine(name, database);
     case RvGo::kStyleSectionObject: return createDefaultSectionObjectStyle(name, database);

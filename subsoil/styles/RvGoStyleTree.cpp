@@ -140,14 +140,7 @@ int RvGoStyleManager::createDatabase(AcDbDatabase* database) const {
         if (folder.parent == RvGo::kStyleRoot || branchOf(folder) != branch.branch) continue;
         folders[folder.type] = makeFolder(folders[folder.parent], folder, __LINE__);
       }
-      for (RvGo::StyleType type : branch.standards) {
-        // The graph column style has no place in createDefault's dispatch; it is made directly.
-        if (type == RvGo::kStyleBoreholeViewColumnGraph) {
-          createDefaultBoreholeViewColumnStyleGraph(RvGo::kStandardStyleName, database);
-        } else {
-          createDefault(type, RvGo::kStandardStyleName, database);
-        }
-      }
+      for (RvGo::StyleType type : branch.standards) createDefault(type, RvGo::kStandardStyleName, database);
     }
   } else {
     allowPointLabelDragging(styleRoot(RvGo::kStyleSectionViewLabelPoint, database));

@@ -211,11 +211,12 @@ TEST_F(GeologyStyleTree, CreatorsRefuseTakenNamesAndTypesWithoutACreator) {
     EXPECT_EQ(style->color3d(), RvDbGeologyElementStyle::kColorElement);
     EXPECT_EQ(style->ownerId(), styles.styleRoot(RvGo::kStyleElementObject, &db));
   }
-  for (int type : {20, 1, 11, 48, 0}) {
+  for (int type : {20, 1, 11, 0}) {
     EXPECT_TRUE(styles.createDefault(static_cast<RvGo::StyleType>(type), u"A", &db).isNull()) << type;
   }
-  // The graph column style is made by its own creator.
-  EXPECT_FALSE(styles.createDefaultBoreholeViewColumnStyleGraph(u"A", &db).isNull());
+  // The graph column styles have a creator of their own too.
+  const AcDbObjectId graph = styles.createDefault(RvGo::kStyleBoreholeViewColumnGraph, u"A", &db);
+  EXPECT_EQ(styles.styleType(graph), RvGo::kStyleBoreholeViewColumnGraph);
   // Without the tree nothing is made.
   AcDbDatabase other;
   rvstCheckDrawingStorage(&other);
