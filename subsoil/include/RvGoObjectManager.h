@@ -60,3 +60,6 @@ public:
   // Opens and closes every geology data object with its owner, for write.
   void testBD() const;
 };
+
+// The module's object manager; valid while the module is loaded.
+extern "C" RvGoObjectManager* rvgoObjectManager();

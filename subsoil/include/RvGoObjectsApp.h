@@ -44,8 +44,6 @@ private:
 
 // The application object of the process (null before the library entry and after it ends).
 RvGoObjectsApp* rvgoObjectsApp();
-// The module's object manager; valid while the module is loaded.
-extern "C" RvGoObjectManager* rvgoObjectManager();
 
 // The module's service in the host's service dictionary.
 inline constexpr const ACHAR* kRvSubsoilService = u"RvSubsoilService";

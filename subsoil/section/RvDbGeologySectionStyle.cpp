@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "RvGoFiling.h"
-#include "RvGoObjectsApp.h"
+#include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionStyle)

@@ -25,7 +25,7 @@
 #include "RvDemoCommands.h"
 #include "RvDbTreeNode.h"
 #include "RvGoExports.h"
-#include "RvGoObjectsApp.h"
+#include "RvGoObjectManager.h"
 #include "RvGoStyleManager.h"
 #include "acedads.h"
 #include "acutads.h"
