@@ -174,6 +174,32 @@ TEST_F(GeologyObjectManager, OlderLinesGetGeologyDataObjects) {
   EXPECT_EQ(selected, AcDbObjectIdArray{ownLine});
 }
 
+// While model space does not take the data object, the older line keeps its data and is not erased.
+TEST_F(GeologyObjectManager, AnOlderLineStaysWhenItsDataObjectCannotBeAppended) {
+  const AcDbObjectId site = goframetest::addRootSite(db(), u"Площадка");
+  const AcDbObjectId a = rvgotest::addBorehole(db(), site, u"С-1", AcGePoint3d(0, 0, 100));
+  const goframetest::AlignmentWithProfile along = goframetest::addAlignment(db());
+  const AcDbObjectId line =
+      goframetest::addOlderLine(db(), site, {a}, AcDbObjectId::kNull, 1, along.alignment, along.profile);
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db().modelSpaceId(), AcDb::kForWrite);
+    ASSERT_EQ(space.openStatus(), Acad::eOk);
+    manager.refactorDB();
+  }
+  AcDbObjectIdArray data;
+  EXPECT_FALSE(manager.getObjectArray(RvGo::kObjectExtendedData, data, &db()));
+  EXPECT_FALSE(rvgotest::isErased(line));
+  AcDbObjectPointer<RvDbGeologySampleLine> kept(line, AcDb::kForRead);
+  ASSERT_EQ(kept.openStatus(), Acad::eOk);
+  EXPECT_EQ(kept->legacy().ownerId, along.alignment);
+  EXPECT_EQ(kept->legacy().boreholeIds, AcDbObjectIdArray{a});
+  // Once model space takes it, the conversion happens.
+  kept.close();
+  manager.refactorDB();
+  EXPECT_TRUE(manager.getObjectArray(RvGo::kObjectExtendedData, data, &db()));
+  EXPECT_TRUE(rvgotest::isErased(line));
+}
+
 // A drawing of version 37 or without a version record makes no style references.
 TEST_F(GeologyObjectManager, StyleReferencesOnlyForOlderDrawings) {
   const AcDbObjectId site = goframetest::addRootSite(db(), u"Площадка");

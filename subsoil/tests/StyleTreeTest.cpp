@@ -155,6 +155,25 @@ TEST_F(GeologyStyleTree, AStylesNodeThatDoesNotOpenMakesNothing) {
   EXPECT_EQ(styles.createDatabase(nullptr), 0);
 }
 
+// A folder entry that is no folder is said and passed over: its lookups and creators answer null.
+TEST_F(GeologyStyleTree, AFolderThatDoesNotOpenGivesNull) {
+  ASSERT_EQ(styles.createDatabase(&db), 1);
+  {
+    AcDbObjectPointer<RvDbTreeNode> section(styles.styleRoot(RvGo::kStyleSectionRoot, &db), AcDb::kForWrite);
+    ASSERT_EQ(section.openStatus(), Acad::eOk);
+    section->remove(CString(u"Section_Label_Styles"));
+    section->setAtReference(u"Section_Label_Styles", styles.settings(&db));
+  }
+  EXPECT_TRUE(styles.styleRoot(RvGo::kStyleSectionLabelProbe, &db).isNull());
+  EXPECT_TRUE(styles.styleStandard(RvGo::kStyleSectionLabelProbe, &db).isNull());
+  EXPECT_TRUE(styles.createDefault(RvGo::kStyleSectionLabelProbe, u"A", &db).isNull());
+  // The section style is made without the label styles it would refer to.
+  const AcDbObjectId made = styles.createDefault(RvGo::kStyleSectionObject, u"A", &db);
+  AcDbObjectPointer<RvDbGeologySectionStyle> style(made, AcDb::kForRead);
+  ASSERT_EQ(style.openStatus(), Acad::eOk);
+  EXPECT_TRUE(style->boreholeLabelStyle().isNull());
+}
+
 TEST_F(GeologyStyleTree, StyleTypesOfFoldersAndStyles) {
   ASSERT_EQ(styles.createDatabase(&db), 1);
   for (int type : {1, 10, 12, 14, 20, 21, 30, 31, 32, 33, 40, 41, 42, 43, 44, 45, 46, 47, 48, 50, 51, 52, 53, 60, 61,
