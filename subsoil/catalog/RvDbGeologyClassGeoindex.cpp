@@ -1,6 +1,7 @@
 #include "RvDbGeologyClassGeoindex.h"
 
 #include "RvGoFiling.h"
+#include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyClassGeoindex)
@@ -91,6 +92,13 @@ CString RvDbGeologyClassGeoindex::indexFormat() const {
     text += stacked;
   }
   return text;
+}
+
+void RvDbGeologyClassGeoindex::referenceUpdate() const {
+  assertReadEnabled();
+  if (referenceCount() <= 0) return;
+  rvgoObjectManager()->updateObjects(RvGo::kObjectBoreholeView, database());
+  rvgoObjectManager()->updateObjects(RvGo::kObjectSection, database());
 }
 
 Acad::ErrorStatus RvDbGeologyClassGeoindex::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -1,6 +1,7 @@
 #include "RvDbGeologyClassGround.h"
 
 #include "RvGoFiling.h"
+#include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyClassGround)
@@ -66,6 +67,13 @@ double RvDbGeologyClassGround::hatchIncludeScale() const { assertReadEnabled(); 
 void RvDbGeologyClassGround::setHatchIncludeScale(const double& scale) { assertWriteEnabled(); mInclude.scale = scale; }
 RvCmColor RvDbGeologyClassGround::colorInclude() const { assertReadEnabled(); return mInclude.color; }
 void RvDbGeologyClassGround::setColorInclude(const RvCmColor& color) { assertWriteEnabled(); mInclude.color = color; }
+
+void RvDbGeologyClassGround::referenceUpdate() const {
+  assertReadEnabled();
+  if (referenceCount() <= 0) return;
+  rvgoObjectManager()->updateObjects(RvGo::kObjectBoreholeView, database());
+  rvgoObjectManager()->updateObjects(RvGo::kObjectSection, database());
+}
 
 Acad::ErrorStatus RvDbGeologyClassGround::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();

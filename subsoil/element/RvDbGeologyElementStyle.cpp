@@ -1,6 +1,7 @@
 #include "RvDbGeologyElementStyle.h"
 
 #include "RvGoFiling.h"
+#include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyElementStyle)
@@ -91,6 +92,14 @@ RvDbGeologyElementStyle::ColorSourceType RvDbGeologyElementStyle::color3d() cons
 void RvDbGeologyElementStyle::setColor3d(const ColorSourceType& source) {
   assertWriteEnabled();
   mColor3d = source;
+}
+
+void RvDbGeologyElementStyle::referenceUpdate() const {
+  assertReadEnabled();
+  if (referenceCount() <= 0) return;
+  rvgoObjectManager()->updateObjects(RvGo::kObjectElement, database());
+  rvgoObjectManager()->updateObjects(RvGo::kObjectSection, database());
+  rvgoObjectManager()->updateObjects(RvGo::kObjectBoreholeView, database());
 }
 
 Acad::ErrorStatus RvDbGeologyElementStyle::dwgOutFields(AcDbDwgFiler* filer) const {

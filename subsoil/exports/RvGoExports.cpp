@@ -9,6 +9,7 @@
 #include "RvDbGeologyElement.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbSettingsGeology.h"
+#include "RvGoObjectsApp.h"
 #include "RvGoStyleManager.h"
 #include "RvGoTypes.h"
 #include "dbapserv.h"
@@ -339,6 +340,8 @@ RvGoUpdateFormFunc rvgoGeologyUpdateBoreholeFormFunc() { return rvgoSlots().bore
 RvGoUpdateFormFunc rvgoGeologyUpdateProfileListSampleLineForm() { return rvgoSlots().profileList; }
 
 RvGoStyleManager* rvgoStyleManager() {
+  if (RvGoObjectsApp* app = rvgoObjectsApp()) return app->styleManager();
+  // Before the library entry: a manager of its own, which keeps no state either.
   static RvGoStyleManager manager;
   return &manager;
 }

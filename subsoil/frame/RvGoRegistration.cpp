@@ -34,6 +34,8 @@ struct RvGoModuleClass {
   const ACHAR* name;
   void (*init)();
 };
+// The classes of the section view, its labels, styles and bands take their places in this order as they
+// come: after the section style and before the settings.
 const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologySite", +[] { RvDbGeologySite::rxInit(); }},
     {u"RvDbGeologyClassGround", +[] { RvDbGeologyClassGround::rxInit(); }},
@@ -43,22 +45,22 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologyAquifer", +[] { RvDbGeologyAquifer::rxInit(); }},
     {u"RvDbGeologyBorehole", +[] { RvDbGeologyBorehole::rxInit(); }},
     {u"RvDbGeologyBoreholeStyle", +[] { RvDbGeologyBoreholeStyle::rxInit(); }},
+    {u"RvDbGeologyBoreholeView", +[] { RvDbGeologyBoreholeView::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewStyle", +[] { RvDbGeologyBoreholeViewStyle::rxInit(); }},
     {u"RvDbGeologyBoreholeViewColumnSet", +[] { RvDbGeologyBoreholeViewColumnSet::rxInit(); }},
     {u"RvDbGeologyBoreholeViewColumnStyle", +[] { RvDbGeologyBoreholeViewColumnStyle::rxInit(); }},
+    {u"RvDbGeologyBoreholeViewColumnStyleAquifer", +[] { RvDbGeologyBoreholeViewColumnStyleAquifer::rxInit(); }},
     {u"RvDbGeologyBoreholeViewColumnStyleElement", +[] { RvDbGeologyBoreholeViewColumnStyleElement::rxInit(); }},
     {u"RvDbGeologyBoreholeViewColumnStyleConsistency",
      +[] { RvDbGeologyBoreholeViewColumnStyleConsistency::rxInit(); }},
     {u"RvDbGeologyBoreholeViewColumnStyleProbe", +[] { RvDbGeologyBoreholeViewColumnStyleProbe::rxInit(); }},
-    {u"RvDbGeologyBoreholeViewColumnStyleAquifer", +[] { RvDbGeologyBoreholeViewColumnStyleAquifer::rxInit(); }},
     {u"RvDbGeologyBoreholeViewColumnStyleGraph", +[] { RvDbGeologyBoreholeViewColumnStyleGraph::rxInit(); }},
-    {u"RvDbGeologyBoreholeViewStyle", +[] { RvDbGeologyBoreholeViewStyle::rxInit(); }},
-    {u"RvDbGeologyBoreholeView", +[] { RvDbGeologyBoreholeView::rxInit(); }},
-    {u"RvDbGeologyExtendedData", +[] { RvDbGeologyExtendedData::rxInit(); }},
-    {u"RvDbGeologySampleLineStyle", +[] { RvDbGeologySampleLineStyle::rxInit(); }},
     {u"RvDbGeologySampleLine", +[] { RvDbGeologySampleLine::rxInit(); }},
-    {u"RvDbGeologySectionStyle", +[] { RvDbGeologySectionStyle::rxInit(); }},
+    {u"RvDbGeologySampleLineStyle", +[] { RvDbGeologySampleLineStyle::rxInit(); }},
     {u"RvDbGeologySection", +[] { RvDbGeologySection::rxInit(); }},
+    {u"RvDbGeologySectionStyle", +[] { RvDbGeologySectionStyle::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
+    {u"RvDbGeologyExtendedData", +[] { RvDbGeologyExtendedData::rxInit(); }},
 };
 }  // namespace
 
@@ -81,4 +83,9 @@ void rvSubsoilRemoveClasses() {
   for (auto it = std::rbegin(kGeologyClasses); it != std::rend(kGeologyClasses); ++it) {
     if (AcRxClass* cls = acrxFindClass(it->name)) deleteAcRxClass(cls);
   }
+}
+
+const ACHAR* rvSubsoilClassName(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kGeologyClasses))) return nullptr;
+  return kGeologyClasses[index].name;
 }

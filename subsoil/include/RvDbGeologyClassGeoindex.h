@@ -49,6 +49,8 @@ public:
   // texts are shown as written: the MText code characters "\", "{", "}" and "^" in them are escaped.
   CString indexFormat() const;
 
+  // With references: the borehole views, then the sections of its drawing are redrawn.
+  void referenceUpdate() const override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301); a refused record leaves the object as it was. The record
   // holds each triple as base, lower, upper.

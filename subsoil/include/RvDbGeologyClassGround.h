@@ -35,6 +35,8 @@ public:
   RvCmColor colorInclude() const;
   void setColorInclude(const RvCmColor& color);
 
+  // With references: the borehole views, then the sections of its drawing are redrawn.
+  void referenceUpdate() const override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301); a refused record leaves the object as it was; a
   // version-0 record keeps the defaults.

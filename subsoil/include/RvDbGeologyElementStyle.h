@@ -41,6 +41,8 @@ public:
   ColorSourceType color3d() const;
   void setColor3d(const ColorSourceType& source);
 
+  // With references: the elements, the sections and the borehole views of its drawing are redrawn.
+  void referenceUpdate() const override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301); a refused record leaves the style as it was. A hatch
   // source other than 1, 2, 5 or 6 reads as 5, a background source outside 1 to 7 as 7, a 3D source

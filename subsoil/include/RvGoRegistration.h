@@ -23,3 +23,5 @@ void rvgoInitClass(AcRxClass** desc, const ACHAR* name, const ACHAR* parent, AcR
 // the reverse order.
 void rvSubsoilInitClasses();
 void rvSubsoilRemoveClasses();
+// The name of the class registered at the index, in registration order; null past the last.
+const ACHAR* rvSubsoilClassName(int index);

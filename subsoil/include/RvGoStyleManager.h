@@ -9,12 +9,15 @@
 // The manager keeps no state: each lookup opens and closes the nodes it passes. A node that is missing
 // gives the null id; a folder of the branch that is there but does not open is a damaged drawing, said
 // on the command line ("!RvGoStyleManager@<line>: <status>"), and gives the null id too.
+#include <memory>
+
 #include "RvGoTypes.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "dbid.h"
 
 class AcDbDatabase;
+class RvDbLabelStyle;
 class RvDbTreeNode;
 
 class RvGoStyleManager {
@@ -47,6 +50,60 @@ public:
   AcDbObjectId styleStandard(RvGo::StyleType type, AcDbDatabase* database) const;
   // The settings object: the entry "Geology_Settings" of "Geology".
   AcDbObjectId settings(AcDbDatabase* database) const;
+
+  // ---- the tree of a drawing ----
+  // A new drawing gets "Geology" with every folder, the standard styles and the settings; a drawing that
+  // has "Geology" keeps its folders and entries, only its point label styles are allowed dragging and its
+  // settings are brought up to date (made when missing). 0 when the styles node does not open for write.
+  int createDatabase(AcDbDatabase* database) const;
+  // The style type of a style object or folder by its exact class (a label style by the folder that owns
+  // it); 0 for ids that do not open and objects of no type.
+  RvGo::StyleType styleType(const AcDbObjectId& id) const;
+  // The type text and help page of a style type; "Неизвестный стиль" and "" for folders without entries
+  // of their own.
+  CString styleTypeString(RvGo::StyleType type) const;
+  CString styleHelpTheme(RvGo::StyleType type) const;
+  // The drawing's default style of the type, as its settings name it; null without settings.
+  AcDbObjectId styleDefault(RvGo::StyleType type, AcDbDatabase* database) const;
+
+  // ---- standard styles ----
+  // A style of the type with its defaults under the name in the type's folder, added to the drawing,
+  // stamped as created now by the current user and owned by the folder; null, nothing made, when the
+  // folder does not open for write, already has an entry of the key or the style cannot be added. Types
+  // without a creator (folders, the section view's styles) answer null.
+  AcDbObjectId createDefault(RvGo::StyleType type, const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultElementObjectStyle(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultBoreholeObjectStyle(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultBoreholeLabelStyleBorehole(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultBoreholeViewObjectStyle(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultBoreholeViewColumnSet(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultBoreholeViewColumnStyleElement(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultBoreholeViewColumnStyleConsistency(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultBoreholeViewColumnStyleProbe(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultBoreholeViewColumnStyleAquifer(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultBoreholeViewColumnStyleGraph(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultLineObjectStyle(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultLineLabelStyleLine(const CString& name, AcDbDatabase* database) const;
+  // Its borehole labels in the standard borehole section label style, its element labels on both sides
+  // in the standard element section label style.
+  AcDbObjectId createDefaultSectionObjectStyle(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultSectionLabelStyleSectionBorehole(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultSectionLabelStyleSectionElement(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultSectionLabelStyleSectionProbe(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultSectionLabelStyleSectionAquifer(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultSectionViewLabelStylePoint(const CString& name, AcDbDatabase* database) const;
+  // The label style of type 33, 53, 73 or 63 to 66 in no drawing, with its type text, without scaling and
+  // stamped as created now; null for other types.
+  std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyle(RvGo::StyleType type, const CString& name) const;
+  // The default label styles of the kinds: text components anchored to the labelled object, without
+  // scaling; the point label style can be dragged.
+  static std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleBorehole(const CString& name);
+  static std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleLine(const CString& name);
+  static std::unique_ptr<RvDbLabelStyle> createDefaultLabelStylePoint(const CString& name);
+  static std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleSectionBorehole(const CString& name);
+  static std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleSectionElement(const CString& name);
+  static std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleSectionProbe(const CString& name);
+  static std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleSectionAquifer(const CString& name);
 
   // ---- the catalogues ----
   // A soil class (an index) of default values under the name in the folder of type 12 (14): added to the

@@ -27,7 +27,7 @@ ACRX_DEFINE_MEMBERS(RvDbGeologySampleLine)
 void RvDbGeologySampleLine::rxInit() { rxInit(nullptr); }
 
 void RvDbGeologySampleLine::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Линия геологического разреза", true);
+  static const CString text = rvgoRegistrationText(u"Линия геологического разреза", false);
   rvgoInitClass(
       &gpDesc, u"RvDbGeologySampleLine", u"RvDbStyleEntity", +[]() -> AcRxObject* { return new RvDbGeologySampleLine; },
       u"RVDBGEOLOGYSAMPLELINE", text, appNameChange);

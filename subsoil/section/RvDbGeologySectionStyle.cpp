@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RvGoFiling.h"
+#include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionStyle)
@@ -98,7 +99,7 @@ Acad::ErrorStatus RvDbGeologySectionStyle::copyFrom(const AcRxObject* other) {
 void RvDbGeologySectionStyle::referenceUpdate() const {
   assertReadEnabled();
   // Nothing to refit while no section refers to the style.
-  if (referenceCount() > 0) RvDbObjectStyle::referenceUpdate();
+  if (referenceCount() > 0) rvgoObjectManager()->updateSections(objectId(), database());
 }
 
 RvRsDisplayStyle* RvDbGeologySectionStyle::display(AcGiWorldDraw* worldDraw, Component component) const {

@@ -12,7 +12,7 @@ ACRX_DEFINE_MEMBERS(RvDbSettingsGeology)
 void RvDbSettingsGeology::rxInit() { rxInit(nullptr); }
 
 void RvDbSettingsGeology::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Установки геологии", true);
+  static const CString text = rvgoRegistrationText(u"Установки геологии ", false);
   rvgoInitClass(
       &gpDesc, u"RvDbSettingsGeology", u"RvDbSettings",
       +[]() -> AcRxObject* { return new RvDbSettingsGeology(acdbHostApplicationServices()->workingDatabase()); },

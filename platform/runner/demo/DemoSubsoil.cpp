@@ -25,6 +25,7 @@
 #include "RvDemoCommands.h"
 #include "RvDbTreeNode.h"
 #include "RvGoExports.h"
+#include "RvGoObjectManager.h"
 #include "RvGoStyleManager.h"
 #include "acedads.h"
 #include "acutads.h"
@@ -62,6 +63,10 @@ AcDbObjectId demoSite(AcDbDatabase* db) {
     }
   }
   named->close();
+  // The geology object manager finds the drawing's sites under its root.
+  AcDbObjectPointer<RvDbTreeNode> root(rvgoObjectManager()->root(db), AcDb::kForWrite);
+  if (!id.isNull() && root.openStatus() == Acad::eOk && !root->isKeyExist(kDemoSiteKey))
+    root->setAtReference(kDemoSiteKey, id);
   return id;
 }
 

@@ -436,8 +436,9 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenM
   if (m.erased && !openErased) return Acad::eWasErased;
   switch (mode) {
     case AcDb::kForRead:
-      // While an object tells its reactors that its write open closes, they may read it.
-      if (m.writer && !(m.closing && m.notifying)) return Acad::eWasOpenForWrite;
+      // While an object tells its reactors and the database reactors that its write open closes, they
+      // may read it.
+      if (m.writer && !(m.closing && (m.notifying || m.databaseHearing))) return Acad::eWasOpenForWrite;
       if (m.readers >= 256) return Acad::eAtMaxReaders;
       ++m.readers;
       break;

@@ -25,7 +25,9 @@ AcDbObjectImpl::~AcDbObjectImpl() { acutRelRb(xdata); }
 
 void AcDbObjectImpl::sendModified() {
   notify([&](auto* r) { r->modified(self); });
+  databaseHearing = true;
   if (AcDbDatabase* d = db()) d->mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->objectModified(d, self); });
+  databaseHearing = false;
 }
 
 void AcDbObjectImpl::sendErased(bool erasing) {
@@ -35,7 +37,9 @@ void AcDbObjectImpl::sendErased(bool erasing) {
 }
 
 void AcDbObjectImpl::sendAppended() {
+  databaseHearing = true;
   if (AcDbDatabase* d = db()) d->mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->objectAppended(d, self); });
+  databaseHearing = false;
 }
 
 AcDbObject::AcDbObject() : mImpl(std::make_unique<AcDbObjectImpl>()) { mImpl->self = this; }

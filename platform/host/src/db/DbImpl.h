@@ -33,6 +33,8 @@ public:
   bool modifiedXData = false;
   bool modifiedGraphics = false;
   bool notifying = false;
+  // The database reactors hear of the closing write open: like the object's own reactors they may read it.
+  bool databaseHearing = false;
   bool closing = false;
   // The object as it was before the first change of this write open (undo filer data), kept while
   // the database records undo, so that cancel can put it back.

@@ -388,3 +388,33 @@ TEST_F(Drawing, AReactorMayReadTheObjectWhoseWriteOpenCloses) {
   x->removeReactor(&reader);
   EXPECT_EQ(x->close(), Acad::eOk);
 }
+
+// A database reactor that hears of the modified object may read it too, not write it.
+TEST_F(Drawing, ADatabaseReactorMayReadTheObjectWhoseWriteOpenCloses) {
+  struct Reader : AcDbDatabaseReactor {
+    AcDbObjectId id;
+    Acad::ErrorStatus readStatus = Acad::eNotApplicable, writeStatus = Acad::eOk;
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override {
+      if (object->objectId() != id) return;
+      AcDbObject* read = nullptr;
+      readStatus = acdbOpenObject(read, id, AcDb::kForRead);
+      if (read != nullptr) read->close();
+      AcDbObject* written = nullptr;
+      writeStatus = acdbOpenObject(written, id, AcDb::kForWrite);
+      if (written != nullptr) written->close();
+    }
+  } reader;
+  reader.id = xrecId;
+  db.addReactor(&reader);
+  AcDbXrecord* x = nullptr;
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+  resbuf* data = acutBuildList(AcDb::kDxfInt16, 6, 0);
+  ASSERT_EQ(x->setFromRbChain(*data), Acad::eOk);
+  acutRelRb(data);
+  ASSERT_EQ(x->close(), Acad::eOk);
+  db.removeReactor(&reader);
+  EXPECT_EQ(reader.readStatus, Acad::eOk);
+  EXPECT_NE(reader.writeStatus, Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(x->close(), Acad::eOk);
+}

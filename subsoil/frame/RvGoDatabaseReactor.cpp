@@ -1,0 +1,198 @@
+// The geology database reactor: sites re-analysed when their boreholes and elements change, the geology
+// data and section lines of a modified borehole marked and rebuilt, sections redrawn through the views
+// of their sample objects, the geology data of an erased alignment or sample line erased, an erased
+// profile forgotten by the data objects that used it.
+#include "RvGoDatabaseReactor.h"
+
+#include <algorithm>
+
+#include "RvAgObjectManager.h"
+#include "RvDbAlignment.h"
+#include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyElement.h"
+#include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLine.h"
+#include "RvDbGeologySection.h"
+#include "RvDbGeologySite.h"
+#include "RvDbProfile.h"
+#include "RvDbProfileView.h"
+#include "RvDbSampleLine.h"
+#include "RvDbSectionView.h"
+#include "RvGoExports.h"
+#include "RvGoObjectManager.h"
+#include "dbobjptr.h"
+
+namespace goreactor {
+
+// The alignment module's kind of profile views.
+constexpr int kAlignmentProfileViewKind = 2;
+
+template <class T>
+const T* exactly(const AcDbObject* object) {
+  return object != nullptr && object->isA() == T::desc() ? static_cast<const T*>(object) : nullptr;
+}
+
+// The section switch off for the scope and back to what it was afterwards.
+class SectionSwitchOff {
+public:
+  SectionSwitchOff() : mWas(rvgoIsSectionRactorActive()) { rvgoSetSectionRactorActive(0); }
+  ~SectionSwitchOff() { rvgoSetSectionRactorActive(mWas); }
+  SectionSwitchOff(const SectionSwitchOff&) = delete;
+  SectionSwitchOff& operator=(const SectionSwitchOff&) = delete;
+
+private:
+  int mWas;
+};
+
+void analyseSite(const AcDbObjectId& siteId) {
+  AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForWrite);
+  if (site.openStatus() == Acad::eOk) site->analysis();
+}
+
+void markGraphicsModified(const AcDbObjectId& id) {
+  AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+  if (entity.openStatus() == Acad::eOk) entity->recordGraphicsModified(true);
+}
+
+// The geology data of an alignment or a sample line of the section module; null for other objects.
+AcDbObjectId geologyDataOf(const AcDbObject* owner) {
+  if (auto* alignment = RvDbAlignment::cast(owner)) return alignment->geologyExtendedDataId();
+  if (auto* sampleLine = RvDbSampleLine::cast(owner)) return sampleLine->geologyExtendedDataId();
+  return AcDbObjectId::kNull;
+}
+
+// The section of the owner's geology data redrawn, with the section switch off meanwhile.
+void redrawSectionThrough(const AcDbObjectId& ownerId) {
+  SectionSwitchOff off;
+  AcDbObjectPointer<AcDbObject> owner(ownerId, AcDb::kForRead);
+  if (owner.openStatus() != Acad::eOk) return;
+  AcDbObjectPointer<RvDbGeologyExtendedData> data(geologyDataOf(owner.object()), AcDb::kForRead);
+  if (data.openStatus() != Acad::eOk) return;
+  markGraphicsModified(data->sectionId());
+}
+
+void boreholeModified(const RvDbGeologyBorehole& borehole) {
+  analyseSite(borehole.geologySiteId());
+  if (RvGoUpdateFormFunc form = rvgoGeologyUpdateBoreholeFormFunc()) form(borehole.objectId());
+  for (const AcDbObjectId& dataId : borehole.extendedDataArray()) {
+    AcDbObjectPointer<RvDbGeologyExtendedData> data(dataId, AcDb::kForWrite);
+    if (data.openStatus() != Acad::eOk) continue;
+    data->setIsNeedRecalculateSection(true);
+    if (data->sampleObjectType() != RvDbGeologyExtendedData::kSampleGeologyLine) continue;
+    const AcDbObjectId lineId = data->sampleObjectId();
+    data.close();
+    AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForWrite);
+    if (line.openStatus() == Acad::eOk) line->updateLine();
+  }
+}
+
+void sectionModified(const AcDbDatabase* database) {
+  auto* db = const_cast<AcDbDatabase*>(database);
+  RvGoObjectManager().updateObjects(RvGo::kObjectSectionView, db);
+  if (RvAgObjectManager* alignments = rvagObjectManager()) alignments->updateObjects(kAlignmentProfileViewKind, db);
+}
+
+// The data object of the owner erased with the owner as its parent for erase, when it is of the kind.
+void eraseDataOf(const AcDbObject* owner, int kind) {
+  AcDbObjectPointer<RvDbGeologyExtendedData> data(geologyDataOf(owner), AcDb::kForWrite);
+  if (data.openStatus() != Acad::eOk || data->sampleObjectType() != kind) return;
+  data->setParentForErase(const_cast<AcDbObject*>(owner));
+  data->erase();
+  data->resetParentForErase();
+}
+
+void profileErased(const AcDbDatabase* database, const AcDbObjectId& profileId) {
+  AcDbObjectIdArray sites;
+  RvGoObjectManager().getObjectArray(RvGo::kObjectSite, sites, const_cast<AcDbDatabase*>(database));
+  for (const AcDbObjectId& siteId : sites) {
+    AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForRead);
+    if (site.openStatus() != Acad::eOk) continue;
+    for (const AcDbObjectId& dataId : site->extendedDataObjectIdArray()) {
+      AcDbObjectPointer<RvDbGeologyExtendedData> data(dataId, AcDb::kForRead);
+      if (data.openStatus() != Acad::eOk || data->sampleObjectType() != RvDbGeologyExtendedData::kSampleAlignment ||
+          data->alignmentProfileId().isNull() || data->alignmentProfileId() != profileId)
+        continue;
+      if (data->upgradeOpen() != Acad::eOk) continue;
+      data->setAlignmentProfileId(AcDbObjectId::kNull);
+      const AcDbObjectId ownerId = data->sampleObjectId();
+      AcDbObjectPointer<RvDbGeologySection> section(data->sectionId(), AcDb::kForWrite);
+      data.close();
+      if (section.openStatus() != Acad::eOk) continue;
+      section->recordGraphicsModified(true);
+      section.close();
+      if (RvGoUpdateFormFunc list = rvgoGeologyUpdateProfileListSampleLineForm()) list(ownerId);
+    }
+  }
+}
+
+}  // namespace goreactor
+
+using namespace goreactor;
+
+RvGoDatabaseReactor::~RvGoDatabaseReactor() {
+  while (!mDatabases.empty()) detach(mDatabases.back());
+}
+
+void RvGoDatabaseReactor::attach(AcDbDatabase* database) {
+  if (database == nullptr || isAttached(database)) return;
+  database->addReactor(this);
+  mDatabases.push_back(database);
+}
+
+void RvGoDatabaseReactor::detach(AcDbDatabase* database) {
+  auto it = std::find(mDatabases.begin(), mDatabases.end(), database);
+  if (it == mDatabases.end()) return;
+  mDatabases.erase(it);
+  database->removeReactor(this);
+}
+
+bool RvGoDatabaseReactor::isAttached(const AcDbDatabase* database) const {
+  return std::find(mDatabases.begin(), mDatabases.end(), database) != mDatabases.end();
+}
+
+void RvGoDatabaseReactor::goodbye(const AcDbDatabase* database) {
+  mDatabases.erase(std::remove(mDatabases.begin(), mDatabases.end(), database), mDatabases.end());
+}
+
+void RvGoDatabaseReactor::objectAppended(const AcDbDatabase*, const AcDbObject* object) {
+  if (rvgoIsRactorActive() == 0) return;
+  if (auto* borehole = exactly<RvDbGeologyBorehole>(object)) analyseSite(borehole->geologySiteId());
+  if (auto* element = exactly<RvDbGeologyElement>(object)) analyseSite(element->geologySiteId());
+}
+
+void RvGoDatabaseReactor::objectModified(const AcDbDatabase* database, const AcDbObject* object) {
+  if (rvgoIsRactorActive() == 0) return;
+  if (auto* borehole = exactly<RvDbGeologyBorehole>(object)) {
+    boreholeModified(*borehole);
+  } else if (exactly<RvDbGeologySection>(object) != nullptr) {
+    if (rvgoIsSectionRactorActive() != 0) sectionModified(database);
+  } else if (auto* profileView = exactly<RvDbProfileView>(object)) {
+    redrawSectionThrough(profileView->alignmentId());
+  } else if (auto* sectionView = exactly<RvDbSectionView>(object)) {
+    redrawSectionThrough(sectionView->sampleLineId());
+  } else if (auto* element = exactly<RvDbGeologyElement>(object)) {
+    analyseSite(element->geologySiteId());
+  }
+}
+
+void RvGoDatabaseReactor::objectErased(const AcDbDatabase* database, const AcDbObject* object, Adesk::Boolean erased) {
+  if (rvgoIsRactorActive() == 0) return;
+  // Brought back, only the views redraw their sections.
+  if (auto* profileView = exactly<RvDbProfileView>(object)) {
+    redrawSectionThrough(profileView->alignmentId());
+  } else if (auto* sectionView = exactly<RvDbSectionView>(object)) {
+    redrawSectionThrough(sectionView->sampleLineId());
+  }
+  if (!erased) return;
+  if (exactly<RvDbProfile>(object) != nullptr) {
+    profileErased(database, object->objectId());
+  } else if (exactly<RvDbAlignment>(object) != nullptr) {
+    eraseDataOf(object, RvDbGeologyExtendedData::kSampleAlignment);
+  } else if (exactly<RvDbSampleLine>(object) != nullptr) {
+    eraseDataOf(object, RvDbGeologyExtendedData::kSampleSectionLine);
+  } else if (auto* borehole = exactly<RvDbGeologyBorehole>(object)) {
+    analyseSite(borehole->geologySiteId());
+  } else if (auto* element = exactly<RvDbGeologyElement>(object)) {
+    analyseSite(element->geologySiteId());
+  }
+}
