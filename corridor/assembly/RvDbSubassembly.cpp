@@ -490,8 +490,8 @@ int RvDbSubassembly::serialize(CArchive& archive) {
   const AcDbDate created = subLoadDate(archive);
   const AcDbDate modified = subLoadDate(archive);
   archive >> readName >> text >> libraryItem >> creator >> modifier;
-  RvRsAppliedSubassembly applied(this);
-  if (applied.serialize(archive) != 1) return 0;
+  // The applied subassembly takes its part whole or not at all; its result is not part of the form.
+  if (mApplied->serialize(archive) != 1) return 0;
   mKindName = kindName;
   mPosition = position;
   mLink = link;
@@ -503,6 +503,5 @@ int RvDbSubassembly::serialize(CArchive& archive) {
   setModifierName(modifier);
   setCreationDate(created);
   setModificationDate(modified);
-  *mApplied = applied;
   return 1;
 }
