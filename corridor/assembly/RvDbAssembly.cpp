@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvCrArchiveDates.h"
 #include "RvCrObjectManager.h"
 #include "RvDbTreeNode.h"
 #include "RvRsCorridorPoint.h"
@@ -43,21 +44,6 @@ CString asmTrimmed(const CString& name) {
   CString text = name;
   text.Trim();
   return text;
-}
-
-// A date as the assembly's archive keeps it: year, day, month, hour, minute, second, millisecond.
-void asmStoreDate(CArchive& archive, const AcDbDate& date) {
-  archive << date.year() << date.day() << date.month() << date.hour() << date.minute() << date.second()
-          << date.millisecond();
-}
-
-AcDbDate asmLoadDate(CArchive& archive) {
-  short year = 0, day = 0, month = 0, hour = 0, minute = 0, second = 0, ms = 0;
-  archive >> year >> day >> month >> hour >> minute >> second >> ms;
-  AcDbDate date;
-  date.setDate(month, day, year);
-  date.setTime(hour, minute, second, ms);
-  return date;
 }
 
 bool asmIsMarkerKind(const RvDbSubassembly& subassembly) {
@@ -516,8 +502,8 @@ int RvDbAssembly::serialize(CArchive& archive) {
   if (archive.IsStoring()) {
     assertReadEnabled();
     archive << static_cast<Adesk::Int32>(kCurrentVersionNumber) << name() << description();
-    asmStoreDate(archive, creationDate());
-    asmStoreDate(archive, modificationDate());
+    rvcrStoreArchiveDate(archive, creationDate(), RvCrDateOrder::kDayMonth);
+    rvcrStoreArchiveDate(archive, modificationDate(), RvCrDateOrder::kDayMonth);
     archive << createdName() << modifiedName() << mPosition.x << mPosition.y
             << static_cast<Adesk::Int32>(mOffsets.length());
     for (RvRsAssemblyOffset* offset : mOffsets) offset->serialize(archive);
@@ -529,12 +515,14 @@ int RvDbAssembly::serialize(CArchive& archive) {
   if (version > static_cast<Adesk::Int32>(kCurrentVersionNumber)) return 0;
   CString readName, text, creator, modifier;
   archive >> readName >> text;
-  const AcDbDate created = asmLoadDate(archive);
-  const AcDbDate modified = asmLoadDate(archive);
+  AcDbDate created, modified;
+  if (!rvcrLoadArchiveDate(archive, created, RvCrDateOrder::kDayMonth) ||
+      !rvcrLoadArchiveDate(archive, modified, RvCrDateOrder::kDayMonth))
+    return 0;
   AcGePoint2d position;
   Adesk::Int32 count = 0;
   archive >> creator >> modifier >> position.x >> position.y >> count;
-  if (count < 0) return 0;
+  if (count < 0 || !rvdbIsMeasure(position.x) || !rvdbIsMeasure(position.y)) return 0;
   std::vector<std::unique_ptr<RvRsAssemblyOffset>> offsets;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     auto offset = std::make_unique<RvRsAssemblyOffset>();

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "RvCrArchiveDates.h"
 #include "RvCrObjectManager.h"
 #include "RvCrSubassemblyServices.h"
 #include "RvRsCorridorLink.h"
@@ -48,21 +49,6 @@ void subAppendNewCodes(const AcArray<CString>& codes, AcArray<CString>& list) {
 bool subIsCodesKey(const CString& key) {
   const CString prefix(kCodesKeyPrefix);
   return key.GetLength() >= prefix.GetLength() && isStringEqual(key.Left(prefix.GetLength()), prefix, 1);
-}
-
-// A date as the archive keeps it: seven 16-bit parts (year, month, day, hour, minute, second, ms).
-void subStoreDate(CArchive& archive, const AcDbDate& date) {
-  archive << date.year() << date.month() << date.day() << date.hour() << date.minute() << date.second()
-          << date.millisecond();
-}
-
-AcDbDate subLoadDate(CArchive& archive) {
-  short year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
-  archive >> year >> month >> day >> hour >> minute >> second >> ms;
-  AcDbDate date;
-  date.setDate(month, day, year);
-  date.setTime(hour, minute, second, ms);
-  return date;
 }
 
 }  // namespace
@@ -467,8 +453,8 @@ int RvDbSubassembly::serialize(CArchive& archive) {
                           : static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(mLink.idBaseSubassembly.asOldId()));
     archive << static_cast<Adesk::Int32>(kCurrentVersionNumber) << mKindName << mPosition.x << mPosition.y
             << mLink.offsetNumber << base << mLink.pointNumber << mLink.shift.x << mLink.shift.y;
-    subStoreDate(archive, creationDate());
-    subStoreDate(archive, modificationDate());
+    rvcrStoreArchiveDate(archive, creationDate(), RvCrDateOrder::kMonthDay);
+    rvcrStoreArchiveDate(archive, modificationDate(), RvCrDateOrder::kMonthDay);
     archive << name() << description() << mLibraryItemName << createdName() << modifiedName();
     mApplied->serialize(archive);
     return 1;
@@ -487,8 +473,13 @@ int RvDbSubassembly::serialize(CArchive& archive) {
     archive >> skipped;
   }
   archive >> position.x >> position.y >> link.offsetNumber >> base >> link.pointNumber >> link.shift.x >> link.shift.y;
-  const AcDbDate created = subLoadDate(archive);
-  const AcDbDate modified = subLoadDate(archive);
+  // Coordinates the drawing form could not hold are damage.
+  for (double value : {position.x, position.y, link.shift.x, link.shift.y})
+    if (!rvdbIsMeasure(value)) return 0;
+  AcDbDate created, modified;
+  if (!rvcrLoadArchiveDate(archive, created, RvCrDateOrder::kMonthDay) ||
+      !rvcrLoadArchiveDate(archive, modified, RvCrDateOrder::kMonthDay))
+    return 0;
   archive >> readName >> text >> libraryItem >> creator >> modifier;
   // The applied subassembly takes its part whole or not at all; its result is not part of the form.
   if (mApplied->serialize(archive) != 1) return 0;

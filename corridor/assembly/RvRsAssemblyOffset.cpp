@@ -191,7 +191,8 @@ Adesk::Int32 RvRsAssemblyOffset::serialize(CArchive& archive) {
   double offset = 0.0, elevation = 0.0;
   CString name;
   archive >> number >> offset >> elevation >> name >> redefined >> count;
-  if (count < 0) return 0;
+  // Distances the drawing form could not hold, or a negative count, are damage.
+  if (count < 0 || !rvdbIsMeasure(offset) || !rvdbIsMeasure(elevation)) return 0;
   RvCrOwnedGroups groups;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     auto group = std::make_unique<RvRsAssemblyGroup>();
