@@ -16,6 +16,7 @@
 #include "rvcrExports.h"
 #include "rvdbEntities.h"
 #include "rvstNames.h"
+#include "rvstTree.h"
 
 namespace {
 
@@ -54,11 +55,29 @@ AcDbObjectId crChildDictionary(AcDbDictionary* parent, const ACHAR* key) {
   return id;
 }
 
-// The sample lines of the drawing, in the alignments' order.
-AcDbObjectIdArray crSampleLines(AcDbDatabase* database) {
+// Every sample line of the drawing that opens for read, in the alignments' order.
+template <class Visit>
+void crForEachSampleLine(AcDbDatabase* database, Visit&& visit) {
   AcDbObjectIdArray lines;
   rvagObjectManager()->getObjectArray(kCrSampleLineKind, lines, database);
-  return lines;
+  for (const AcDbObjectId& lineId : lines) {
+    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
+    if (line.openStatus() == Acad::eOk) visit(*line.object());
+  }
+}
+
+// The tree of older surface descriptions of every alignment of the working drawing that has one, in the
+// alignments' order, while the visit answers true.
+template <class Visit>
+void crForEachDescriptionTree(Visit&& visit) {
+  AcDbObjectIdArray alignments;
+  rvagObjectManager()->getObjectArray(kCrAlignmentKind, alignments, acdbHostApplicationServices()->workingDatabase());
+  for (const AcDbObjectId& id : alignments) {
+    AcDbObjectPointer<RvDbAlignment> alignment(id, AcDb::kForRead);
+    if (alignment.openStatus() != Acad::eOk) continue;
+    AcDbObjectPointer<RvDbTreeNode> tree(alignment->idCorridorSurfaceDescTree(), AcDb::kForRead);
+    if (tree.openStatus() == Acad::eOk && !visit(tree.object())) return;
+  }
 }
 
 // The first of the candidates not in the names: the search of isObjectExist over names already read.
@@ -119,19 +138,7 @@ bool RvCrObjectManager::createDatabase(AcDbDatabase* database) {
 }
 
 AcDbObjectId RvCrObjectManager::root(AcDbDatabase* database) const {
-  database = crManagerDatabase(database);
-  AcDbDictionary* named = nullptr;
-  if (database == nullptr || database->getNamedObjectsDictionary(named, AcDb::kForRead) != Acad::eOk)
-    return AcDbObjectId::kNull;
-  AcDbObjectId productId;
-  const bool found = named->getAt(kCrProductDictionary, productId) == Acad::eOk;
-  named->close();
-  if (!found) return AcDbObjectId::kNull;
-  AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForRead);
-  AcDbObjectId moduleId;
-  if (product.openStatus() != Acad::eOk || product->getAt(kCrModuleDictionary, moduleId) != Acad::eOk)
-    return AcDbObjectId::kNull;
-  return moduleId;
+  return rvstGetProductEntry(crManagerDatabase(database), kCrModuleDictionary);
 }
 
 AcDbObjectId RvCrObjectManager::root(RvCr::ObjectType type, AcDbDatabase* database) const {
@@ -177,22 +184,18 @@ bool RvCrObjectManager::getSubassemblyArray(AcDbObjectIdArray& ids, AcDbDatabase
 
 bool RvCrObjectManager::getRedSectionArray(AcDbObjectIdArray& ids, AcDbDatabase* database) {
   ids.setLogicalLength(0);
-  for (const AcDbObjectId& lineId : crSampleLines(crManagerDatabase(database))) {
-    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
-    if (line.openStatus() != Acad::eOk) continue;
-    const AcDbObjectId section = line->redSectionId();
+  crForEachSampleLine(crManagerDatabase(database), [&](const RvDbSampleLine& line) {
+    const AcDbObjectId section = line.redSectionId();
     if (!section.isNull()) ids.append(section);
-  }
+  });
   return !ids.isEmpty();
 }
 
 bool RvCrObjectManager::getVolumeMaterialSectionArray(AcDbObjectIdArray& ids, AcDbDatabase* database) {
   ids.setLogicalLength(0);
-  for (const AcDbObjectId& lineId : crSampleLines(crManagerDatabase(database))) {
-    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
-    if (line.openStatus() != Acad::eOk) continue;
-    for (int i = 0; i < line->volumeSectionCount(); ++i) ids.append(line->volumeSectionAt(i));
-  }
+  crForEachSampleLine(crManagerDatabase(database), [&](const RvDbSampleLine& line) {
+    for (int i = 0; i < line.volumeSectionCount(); ++i) ids.append(line.volumeSectionAt(i));
+  });
   return !ids.isEmpty();
 }
 
@@ -286,17 +289,12 @@ AcDbObjectId RvCrObjectManager::getSurfaceDescription(RvDbTreeNode* node, const 
 }
 
 AcDbObjectId RvCrObjectManager::getSurfaceDescription(const CString& name) {
-  AcDbObjectIdArray alignments;
-  rvagObjectManager()->getObjectArray(kCrAlignmentKind, alignments, acdbHostApplicationServices()->workingDatabase());
-  for (const AcDbObjectId& id : alignments) {
-    AcDbObjectPointer<RvDbAlignment> alignment(id, AcDb::kForRead);
-    if (alignment.openStatus() != Acad::eOk) continue;
-    AcDbObjectPointer<RvDbTreeNode> tree(alignment->idCorridorSurfaceDescTree(), AcDb::kForRead);
-    if (tree.openStatus() != Acad::eOk) continue;
-    const AcDbObjectId found = getSurfaceDescription(tree.object(), name);
-    if (!found.isNull()) return found;
-  }
-  return AcDbObjectId::kNull;
+  AcDbObjectId found;
+  crForEachDescriptionTree([&](RvDbTreeNode* tree) {
+    found = getSurfaceDescription(tree, name);
+    return found.isNull();
+  });
+  return found;
 }
 
 void RvCrObjectManager::getSurfaceDescription(RvDbTreeNode* node, AcDbObjectIdArray& ids) {
@@ -315,14 +313,10 @@ void RvCrObjectManager::getSurfaceDescription(RvDbTreeNode* node, AcDbObjectIdAr
 
 void RvCrObjectManager::getSurfaceDescriptionArray(AcDbObjectIdArray& ids) {
   ids.setLogicalLength(0);
-  AcDbObjectIdArray alignments;
-  rvagObjectManager()->getObjectArray(kCrAlignmentKind, alignments, acdbHostApplicationServices()->workingDatabase());
-  for (const AcDbObjectId& id : alignments) {
-    AcDbObjectPointer<RvDbAlignment> alignment(id, AcDb::kForRead);
-    if (alignment.openStatus() != Acad::eOk) continue;
-    AcDbObjectPointer<RvDbTreeNode> tree(alignment->idCorridorSurfaceDescTree(), AcDb::kForRead);
-    if (tree.openStatus() == Acad::eOk) getSurfaceDescription(tree.object(), ids);
-  }
+  crForEachDescriptionTree([&](RvDbTreeNode* tree) {
+    getSurfaceDescription(tree, ids);
+    return true;
+  });
 }
 
 bool RvCrObjectManager::removeSurfaceDescription(const CString& name) {

@@ -9,44 +9,17 @@
 #include <initializer_list>
 #include <string>
 
+#include "CorridorArchiveFuzz.h"
 #include "RvDbAssembly.h"
 #include "RvDbSubassembly.h"
 #include "RvRsAssemblyOffset.h"
 #include "RvRsTarget.h"
-#include "afxarchive.h"
-#include "afxfile.h"
 #include "dbfiler.h"
 
 namespace rvcrasmfuzz {
 
-template <class Record>
-std::string archiveOf(Record& record) {
-  CMemFile file;
-  {
-    CArchive archive(&file, CArchive::store);
-    record.serialize(archive);
-    archive.Close();
-  }
-  const auto size = static_cast<size_t>(file.GetLength());
-  BYTE* buffer = file.Detach();
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
-}
-
-// The loader's answer (1 read, 0 refused), or -1 when the archive ran out or was damaged.
-template <class Record>
-int loadArchive(const std::string& bytes, Record& record) {
-  std::string copy = bytes;
-  CMemFile file(reinterpret_cast<BYTE*>(copy.data()), static_cast<UINT>(copy.size()));
-  CArchive archive(&file, CArchive::load);
-  try {
-    return record.serialize(archive);
-  } catch (CArchiveException* e) {
-    e->Delete();
-    return -1;
-  }
-}
+using rvcrarchivefuzz::archiveOf;
+using rvcrarchivefuzz::loadArchive;
 
 // A group archive built by hand: version, name, offset number, count (the values' number unless given)
 // and the 32-bit values.
@@ -59,11 +32,7 @@ inline std::string groupArchive(Adesk::Int32 version, const CString& name, Adesk
     for (Adesk::Int32 value : values) archive << value;
     archive.Close();
   }
-  const auto size = static_cast<size_t>(file.GetLength());
-  BYTE* buffer = file.Detach();
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
+  return rvcrarchivefuzz::memFileBytes(file);
 }
 
 template <class Record>
