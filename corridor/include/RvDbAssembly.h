@@ -103,7 +103,7 @@ public:
   AcGePoint2d acadLocationPoint(RvSt::AnchorLocationType type) const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // 301 for a version above 2; the filer's status when a field does not read (the assembly unchanged).
+  // 301 for a version above 2; the filer's status when a field does not read (its own fields unchanged).
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   // 1 stored or read; 0 for a version above 2, a negative count or an offset refused (the assembly
   // unchanged). The date parts are kept year, day, month, as the command modules write them.

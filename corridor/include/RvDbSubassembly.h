@@ -142,7 +142,7 @@ public:
   int getMarkerData(int marker, GsMarkerData& data) const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // 301 for a version above 5; the filer's status when a field does not read (the entity unchanged).
+  // 301 for a version above 5; the filer's status when a field does not read (its own fields unchanged).
   // The name is kept as read.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   // 1 stored or read; 0 for a version above 5 (nothing read further) or coordinates out of range. The archive names the base

@@ -14,6 +14,7 @@
 #include "acedads.h"
 #include "adscodes.h"
 #include "dbdim.h"
+#include "gemat3d.h"
 #include "girecord.h"
 
 namespace {
@@ -137,6 +138,27 @@ TEST_F(CorridorSubassemblyDraw, MarkersShapesFirstOrLinksThenPointsWhileDragging
   subDrawViewDirection(-1, -1, 1);
   EXPECT_TRUE(drawnMarkers(id, false).empty());
   EXPECT_EQ(drawnPrimitives, 0u);
+}
+
+TEST_F(CorridorSubassemblyDraw, ATransformationRecalculatesItAndTheAssemblyAtTheNextDrawing) {
+  const AcDbObjectId first = addSubassembly(assemblyId, u"П", onOffset(0));
+  addSubassembly(assemblyId, u"Д", onPoint(first, 2));
+  lane->calculations = 0;
+  {
+    AcDbObjectPointer<RvDbSubassembly> sub(first, AcDb::kForWrite);
+    ASSERT_EQ(sub->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 10, 0))), Acad::eOk);
+    // The position follows the link, not the matrix.
+    EXPECT_EQ(sub->position(), AcGePoint2d(100, 50));
+  }
+  EXPECT_EQ(lane->calculations, 1);
+  drawnMarkers(first, true);
+  EXPECT_EQ(lane->calculations, 1);
+  // The next drawing that is no drag recalculates the assembly: the other subassembly (the one drawn
+  // is open for drawing), and only once.
+  drawnMarkers(first, false);
+  EXPECT_EQ(lane->calculations, 2);
+  drawnMarkers(first, false);
+  EXPECT_EQ(lane->calculations, 2);
 }
 
 TEST_F(CorridorSubassemblyDraw, SnapsAndExtentsOfTheResult) {
