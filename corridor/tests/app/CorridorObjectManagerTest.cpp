@@ -150,6 +150,14 @@ TEST_F(CorridorObjectManagerBare, SettingsThatDoNotOpenGiveTheFallbacks) {
   EXPECT_TRUE(manager.objectLayer(RvCr::kObjectAssembly, &db).IsEmpty());
   EXPECT_FALSE(manager.objectShowTooltip(RvCr::kObjectSubassembly, &db));
   EXPECT_EQ(manager.objectMaxTooltipStrings(RvCr::kObjectRedSection, &db), 2);
+  // While the named-object dictionary is held open nothing can be made, and that is said.
+  {
+    AcDbDictionary* named = nullptr;
+    ASSERT_EQ(db.getNamedObjectsDictionary(named, AcDb::kForRead), Acad::eOk);
+    EXPECT_FALSE(manager.createDatabase(&db));
+    named->close();
+  }
+  EXPECT_TRUE(manager.root(RvCr::kObjectAssembly, &db).isNull());
   // The storage made here, where the drawing has no product dictionary yet.
   EXPECT_TRUE(manager.createDatabase(&db));
   EXPECT_FALSE(manager.root(RvCr::kObjectAssembly, &db).isNull());

@@ -142,6 +142,11 @@ TEST_F(CorridorAssemblyOffset, DrawingFormReadsBackFieldByField) {
   ASSERT_EQ(rvcrtest::readRecord(back, bareBytes, &db), Acad::eOk);
   EXPECT_EQ(back.numGroups(), 0);
 
+  // A filer that has failed is answered with its failure, not with success.
+  AcDbBinaryDwgFiler failed(AcDb::kFileFiler, &db);
+  failed.setFilerStatus(Acad::eFilerError);
+  EXPECT_NE(offset.dwgOutFields(&failed), Acad::eOk);
+  EXPECT_NE(offset.groupAt(0)->dwgOutFields(&failed), Acad::eOk);
   // A record cut short reports the filer's failure and leaves the offset as it was.
   const std::string cut = bytes.substr(0, bytes.size() - 2);
   EXPECT_NE(rvcrtest::readRecord(back, cut, &db), Acad::eOk);
@@ -176,6 +181,42 @@ TEST_F(CorridorAssemblyOffset, ArchiveKeepsReferencesApartFromIds) {
   RvRsAssemblyGroup again;
   ASSERT_EQ(loadArchive(archiveOf(resolved), again), 1);
   EXPECT_EQ(again.archivedReferenceAt(0), static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(ids[2].asOldId())));
+}
+
+TEST_F(CorridorAssemblyOffset, ArchivesBuiltByHandDecode) {
+  // An offset: version 1, number 3, offset -3.5, elevation 0.25, its name, the flag 7 (any non-zero is
+  // set), one group: version 1, "Группа 3", offset number 3, two values.
+  CMemFile file;
+  {
+    CArchive archive(&file, CArchive::store);
+    archive << Adesk::Int32(1) << Adesk::Int32(3) << -3.5 << 0.25 << CString(u"Смещение лево (3)") << Adesk::Int32(7)
+            << Adesk::Int32(1);
+    archive << Adesk::Int32(1) << CString(u"Группа 3") << Adesk::Int32(3) << Adesk::Int32(2) << Adesk::Int32(11)
+            << Adesk::Int32(-5);
+    archive.Close();
+  }
+  RvRsAssemblyOffset offset;
+  ASSERT_EQ(loadArchive(rvcrarchivefuzz::memFileBytes(file), offset), 1);
+  EXPECT_EQ(offset.assemblyOffsetNumber(), 3);
+  EXPECT_EQ(offset.offsetElevation(), AcGePoint2d(-3.5, 0.25));
+  EXPECT_EQ(offset.name(), CString(u"Смещение лево (3)"));
+  EXPECT_TRUE(offset.isRedifined());
+  ASSERT_EQ(offset.numGroups(), 1);
+  const RvRsAssemblyGroup& group = *offset.groupAt(0);
+  EXPECT_EQ(group.name(), CString(u"Группа 3"));
+  EXPECT_EQ(group.assembyOffsetNumber(), 3);
+  ASSERT_EQ(group.archivedReferenceCount(), 2);
+  EXPECT_EQ(group.archivedReferenceAt(0), 11);
+  EXPECT_EQ(group.archivedReferenceAt(1), -5);
+  EXPECT_EQ(group.archivedReferenceAt(2), 0);
+  EXPECT_EQ(group.ownerDbObject(), nullptr);
+  // A group alone, as its own archive.
+  RvRsAssemblyGroup alone;
+  ASSERT_EQ(loadArchive(rvcrasmfuzz::groupArchive(1, u"Группа 1", 4, {42}), alone), 1);
+  EXPECT_EQ(alone.name(), CString(u"Группа 1"));
+  EXPECT_EQ(alone.assembyOffsetNumber(), 4);
+  EXPECT_EQ(alone.archivedReferenceAt(0), 42);
+  EXPECT_TRUE(alone.subassemblyIdAt(0).isNull());
 }
 
 TEST_F(CorridorAssemblyOffset, NewerArchiveVersionsAndBadCountsAreRefused) {

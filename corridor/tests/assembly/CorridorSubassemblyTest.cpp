@@ -210,6 +210,12 @@ TEST_F(CorridorSubassembly, DrawingRecordReadsBackFieldByField) {
   ASSERT_NE(back.appliedSubassembly()->changedParamByKey(u"Width"), nullptr);
   EXPECT_DOUBLE_EQ(back.appliedSubassembly()->changedParamByKey(u"Width")->valueDouble(), 3.75);
   EXPECT_EQ(rvcrasmfuzz::drawingBytes(back, db), bytes);
+  // A filer that has failed is answered with its failure, by the subassembly and by an assembly.
+  AcDbBinaryDwgFiler failed(AcDb::kFileFiler, db);
+  failed.setFilerStatus(Acad::eFilerError);
+  EXPECT_NE(sub.dwgOutFields(&failed), Acad::eOk);
+  RvDbAssembly assembly;
+  EXPECT_NE(assembly.dwgOutFields(&failed), Acad::eOk);
 }
 
 TEST_F(CorridorSubassembly, VersionOneRecordTakesItsNameAsLibraryItemName) {
