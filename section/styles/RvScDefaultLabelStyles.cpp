@@ -6,7 +6,6 @@
 #include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvScStyleManager.h"
-#include "RvStValue.h"
 #include "rvstValueFactory.h"
 #include "rvutColors.h"
 
@@ -25,10 +24,7 @@ constexpr double kScTextHeight = 2.5;
 constexpr const ACHAR* kScLineBreak = u"\\P";
 
 // The field code of a default value of the kind and name.
-CString rvscField(int kind, const ACHAR* name) {
-  const std::unique_ptr<RvStValue> value(rvstDefaultValue(kind, name));
-  return value ? value->formatString() : CString();
-}
+CString rvscField(int kind, const ACHAR* name) { return rvstDefaultValueFormatString(kind, name); }
 
 // One text of a layout, anchored to the labelled object unless another component is named.
 struct RvScTextRow {
