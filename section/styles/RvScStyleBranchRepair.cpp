@@ -26,9 +26,6 @@ constexpr int kScOldestLayout = 0;
 constexpr int kScLayoutWithoutStorages = 1;
 constexpr int kScRepairedLayout = 2;
 
-// What the repair of the oldest layout came to.
-enum class RvScOldestRepair { kFailed, kNoSectionKind, kDone };
-
 // Label field names of the older releases and their names now; the band styles rename only some.
 struct RvScFieldRename {
   const ACHAR* from;

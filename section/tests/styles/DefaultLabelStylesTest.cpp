@@ -19,10 +19,10 @@ namespace {
 
 using rvsctest::SectionDrawingTest;
 
-constexpr const char16_t* kObject = u"<ОБЪЕКТ>";
+constexpr const char16_t* kLabelledObject = u"<ОБЪЕКТ>";
 
 // The field code of a default value, as the label layouts write it.
-CString field(int kind, const char16_t* name) {
+CString layoutField(int kind, const char16_t* name) {
   const std::unique_ptr<RvStValue> value(rvstDefaultValue(kind, name));
   return value ? value->formatString() : CString(u"?");
 }
@@ -30,7 +30,7 @@ CString field(int kind, const char16_t* name) {
 std::string layoutText(const char16_t* text) { return rv::toUtf8(text); }
 
 // A colour given as "BYBLOCK" or an index.
-constexpr int kByBlock = -1;
+constexpr int kColorByBlock = -1;
 
 struct ExpectedText {
   const char16_t* name;
@@ -41,7 +41,7 @@ struct ExpectedText {
   double offsetY;
   unsigned attachment;
   int color;
-  const char16_t* anchor = kObject;
+  const char16_t* anchor = kLabelledObject;
 };
 
 struct ExpectedLine {
@@ -62,36 +62,36 @@ struct ExpectedLayout {
 };
 
 std::vector<ExpectedLayout> expectedLayouts() {
-  const CString pointText = field(3, u"Смещение точки") + u", " + field(5, u"Отметка точки");
+  const CString pointText = layoutField(3, u"Смещение точки") + u", " + layoutField(5, u"Отметка точки");
   const ExpectedText pointRow{u"Смещение - Отметка (Текст)", pointText, 20, 1.0, 1.0, 1.0, 7, 7};
   return {
-      {21, true, false, {}, {{u"Название (Текст)", field(1, u"Название линии сечения"), 10, 2.5, 0.0, 0.75, 6, kByBlock}}},
+      {21, true, false, {}, {{u"Название (Текст)", layoutField(1, u"Название линии сечения"), 10, 2.5, 0.0, 0.75, 6, kColorByBlock}}},
       {52, false, false, {}, {pointRow}},
       {55, false, false, {}, {pointRow}},
-      {53, false, false, {}, {{u"Уклон (Текст)", field(10, u"Уклон"), 31, 2.5, 0.0, 0.75, 7, kByBlock}}},
+      {53, false, false, {}, {{u"Уклон (Текст)", layoutField(10, u"Уклон"), 31, 2.5, 0.0, 0.75, 7, kColorByBlock}}},
       {81, false, true, {},
        {{u"Смещение - Отметка (Текст)",
-         CString(u"СМЕЩЕНИЕ = ") + field(3, u"Смещение точки вставки") + u"\\P" + u"ОТМЕТКА = " +
-             field(5, u"Отметка точки вставки"),
+         CString(u"СМЕЩЕНИЕ = ") + layoutField(3, u"Смещение точки вставки") + u"\\P" + u"ОТМЕТКА = " +
+             layoutField(5, u"Отметка точки вставки"),
          60, 2.5, 1.0, 1.0, 7, 7}}},
       {82, false, true, {{u"Линия", 62, 0, 0, 64, 0, 0, true}},
-       {{u"Уклон (Текст)", CString(u"Уклон: ") + field(10, u"Уклон между Точкой 1 и Точкой 2"), 67, 2.5, 0.0, 1.0, 7, 7}}},
+       {{u"Уклон (Текст)", CString(u"Уклон: ") + layoutField(10, u"Уклон между Точкой 1 и Точкой 2"), 67, 2.5, 0.0, 1.0, 7, 7}}},
       {83, false, false, {{u"Ось (Линия)", 73, 0, 0, 71, 0, 5, false}},
-       {{u"Название (Текст)", field(1, u"Трасса - Название"), 71, 2.5, 0.0, 6.0, 7, 7},
-        {u"Отметка (Текст)", field(5, u"Отметка профиля"), 0, 2.5, 5.0, -1.0, 0, 7, u"Ось (Линия)"}}},
+       {{u"Название (Текст)", layoutField(1, u"Трасса - Название"), 71, 2.5, 0.0, 6.0, 7, 7},
+        {u"Отметка (Текст)", layoutField(5, u"Отметка профиля"), 0, 2.5, 5.0, -1.0, 0, 7, u"Ось (Линия)"}}},
       {84, false, false,
        {{u"Размер (Линия)", 83, 0, 0, 85, 0, 0, false},
         {u"Засечка1 (Линия)", 83, -1.5, -1.5, 83, 1.5, 1.5, false},
         {u"Засечка2 (Линия)", 85, -1.5, -1.5, 85, 1.5, 1.5, false}},
-       {{u"Междупутье (Текст)", field(3, u"Значение междупутья"), 1, 2.5, 0.0, 1.0, 7, 7, u"Размер (Линия)"}}},
+       {{u"Междупутье (Текст)", layoutField(3, u"Значение междупутья"), 1, 2.5, 0.0, 1.0, 7, 7, u"Размер (Линия)"}}},
       {85, false, false, {},
-       {{u"Название (Текст)", field(1, u"Название проекции"), 90, 2.5, 0.0, 1.0, 7, 7},
-        {u"Отметка (Текст)", CString(u"Отметка: ") + field(5, u"Отметка"), 90, 2.5, 0.0, -3.5, 7, 7}}},
+       {{u"Название (Текст)", layoutField(1, u"Название проекции"), 90, 2.5, 0.0, 1.0, 7, 7},
+        {u"Отметка (Текст)", CString(u"Отметка: ") + layoutField(5, u"Отметка"), 90, 2.5, 0.0, -3.5, 7, 7}}},
   };
 }
 
-void expectColor(const RvCmColor& color, int expected, const char16_t* component) {
-  if (expected == kByBlock) {
+void expectLayoutColor(const RvCmColor& color, int expected, const char16_t* component) {
+  if (expected == kColorByBlock) {
     EXPECT_TRUE(color.isByBlock()) << layoutText(component);
   } else {
     EXPECT_TRUE(color.isByACI()) << layoutText(component);
@@ -111,17 +111,17 @@ void expectLayout(RvDbLabelStyle& style, const ExpectedLayout& expected) {
     ASSERT_EQ(component->type(), RvSt::kLabelEntityLine) << layoutText(row.name);
     RvRsLabelEntityLine* line = component->asLine();
     EXPECT_EQ(line->name(), row.name);
-    EXPECT_EQ(line->startPointAnchorEntity().value(), kObject);
+    EXPECT_EQ(line->startPointAnchorEntity().value(), kLabelledObject);
     EXPECT_EQ(line->startPointAnchorPoint().value(), row.start);
     EXPECT_DOUBLE_EQ(line->startPointXOffset().value(), row.startX);
     EXPECT_DOUBLE_EQ(line->startPointYOffset().value(), row.startY);
     EXPECT_TRUE(line->useEndPointAnchor().value());
-    EXPECT_EQ(line->endPointAnchorEntity().value(), kObject);
+    EXPECT_EQ(line->endPointAnchorEntity().value(), kLabelledObject);
     EXPECT_EQ(line->endPointAnchorPoint().value(), row.end);
     EXPECT_DOUBLE_EQ(line->endPointXOffset().value(), row.endX);
     EXPECT_DOUBLE_EQ(line->endPointYOffset().value(), row.endY);
     EXPECT_EQ(line->draggedVisibility().value(), row.draggedVisible);
-    expectColor(line->color().value(), 7, row.name);
+    expectLayoutColor(line->color().value(), 7, row.name);
   }
   for (const ExpectedText& row : expected.texts) {
     RvRsLabelEntity* component = layout.at(index++);
@@ -135,7 +135,7 @@ void expectLayout(RvDbLabelStyle& style, const ExpectedLayout& expected) {
     EXPECT_DOUBLE_EQ(text->offsetX().value(), row.offsetX);
     EXPECT_DOUBLE_EQ(text->offsetY().value(), row.offsetY);
     EXPECT_EQ(text->attachment().value(), row.attachment);
-    expectColor(text->color().value(), row.color, row.name);
+    expectLayoutColor(text->color().value(), row.color, row.name);
   }
 }
 

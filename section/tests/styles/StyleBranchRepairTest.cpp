@@ -31,21 +31,21 @@ constexpr int kStorageNodes[] = {21, 52, 53, 55, 81, 82, 83, 84, 85};
 
 std::string repairText(const CString& text) { return rv::toUtf8(text.GetString()); }
 
-AcDbObjectId entry(const AcDbObjectId& nodeId, const char16_t* key) {
+AcDbObjectId branchEntry(const AcDbObjectId& nodeId, const char16_t* key) {
   AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForRead);
   AcDbObjectId id;
   if (node.openStatus() == Acad::eOk) node->at(key, id);
   return id;
 }
 
-AcDbObjectId addNode(const AcDbObjectId& parentId, const char16_t* key, const char16_t* caption, int index = -1) {
+AcDbObjectId addBranchNode(const AcDbObjectId& parentId, const char16_t* key, const char16_t* caption, int index = -1) {
   AcDbObjectPointer<RvDbTreeNode> parent(parentId, AcDb::kForWrite);
   EXPECT_EQ(parent.openStatus(), Acad::eOk);
   return parent->create(key, caption, 0, true, index);
 }
 
-void removeAndErase(const AcDbObjectId& parentId, const char16_t* key) {
-  const AcDbObjectId id = entry(parentId, key);
+void eraseBranchEntry(const AcDbObjectId& parentId, const char16_t* key) {
+  const AcDbObjectId id = branchEntry(parentId, key);
   {
     AcDbObjectPointer<RvDbTreeNode> parent(parentId, AcDb::kForWrite);
     parent->remove(key);
@@ -56,14 +56,14 @@ void removeAndErase(const AcDbObjectId& parentId, const char16_t* key) {
   object->close();
 }
 
-RvRsLabelEntityText* newText(const char16_t* name, const char16_t* contents) {
+RvRsLabelEntityText* oldFieldText(const char16_t* name, const char16_t* contents) {
   auto* text = new RvRsLabelEntityText;
   text->setName(name);
   text->contents() = CString(contents);
   return text;
 }
 
-CString textOf(RvRsLabelLayout& layout, const char16_t* name) {
+CString componentText(RvRsLabelLayout& layout, const char16_t* name) {
   RvRsLabelEntity* component = layout.at(CString(name));
   return component != nullptr && component->asText() != nullptr ? component->asText()->contents().value() : CString(u"?");
 }
@@ -118,12 +118,12 @@ protected:
   void makeOldestLayout() {
     setMarker(0);
     const AcDbObjectId section = manager.sectionRoot(&db);
-    addNode(addNode(section, u"Section_Style_Sets", u"Наборы стилей"), u"Старый", u"Старый");
-    removeAndErase(section, u"Section_Object_Styles");
-    container = addNode(section, u"Section_Object_Styles", u"Стили объектов", 0);
-    addNode(container, u"Section_Object_Point", u"Точка");
-    surfaceNode = addNode(container, u"Section_Object_Surface", u"Поверхность");
-    addNode(container, u"Section_Object_Volume", u"Объём");
+    addBranchNode(addBranchNode(section, u"Section_Style_Sets", u"Наборы стилей"), u"Старый", u"Старый");
+    eraseBranchEntry(section, u"Section_Object_Styles");
+    container = addBranchNode(section, u"Section_Object_Styles", u"Стили объектов", 0);
+    addBranchNode(container, u"Section_Object_Point", u"Точка");
+    surfaceNode = addBranchNode(container, u"Section_Object_Surface", u"Поверхность");
+    addBranchNode(container, u"Section_Object_Volume", u"Объём");
     {
       auto* surface = new RvDbSectionStyleSurface;
       surface->setName(u"A");
@@ -133,9 +133,9 @@ protected:
       node->setAt(u"A", surfaceStyle, true);
     }
     const AcDbObjectId labels = manager.styleRoot(RvSc::kStyleSectionLabelRoot, &db);
-    removeAndErase(labels, u"Section_Label_Set");
-    removeAndErase(labels, u"Section_Label_Offset");
-    addNode(labels, u"Section_Label_Volume", u"Объём");
+    eraseBranchEntry(labels, u"Section_Label_Set");
+    eraseBranchEntry(labels, u"Section_Label_Offset");
+    addBranchNode(labels, u"Section_Label_Volume", u"Объём");
     {
       AcDbObjectPointer<RvDbTreeNode> tangent(manager.styleRoot(RvSc::kStyleSectionLabelTangent, &db), AcDb::kForWrite);
       tangent->setCaption(u"Поверхность");
@@ -143,26 +143,26 @@ protected:
     dropStorages();
     const AcDbObjectId viewLabels = manager.styleRoot(RvSc::kStyleViewLabelRoot, &db);
     for (const char16_t* key : {u"View_Label_Alignment", u"View_Label_Intertrack", u"View_Label_Projection"})
-      removeAndErase(viewLabels, key);
+      eraseBranchEntry(viewLabels, key);
     for (int type : {52, 53, 81, 82}) {
       AcDbObjectPointer<RvDbLabelStyle> style(manager.styleStandard(static_cast<RvSc::StyleType>(type), &db), AcDb::kForWrite);
       ASSERT_EQ(style.openStatus(), Acad::eOk);
       style->layout().useScale() = true;
       if (type == 81 || type == 82) style->canBeDragged() = false;
       if (type == 81) {
-        style->layout().append(newText(u"Старый", u"Отметка Поверхности 1 / Код Поверхности 2 / Отметка Поверхности 1"));
-        style->layout().append(newText(u"Разность", u"Разность отметок Поверхность 2 - Поверхность 1"));
+        style->layout().append(oldFieldText(u"Старый", u"Отметка Поверхности 1 / Код Поверхности 2 / Отметка Поверхности 1"));
+        style->layout().append(oldFieldText(u"Разность", u"Разность отметок Поверхность 2 - Поверхность 1"));
       }
     }
     setOldBandFields(u"Отметки", true);
     setOldBandFields(u"Расстояния", false);
-    removeAndErase(manager.lineRoot(&db), u"Section_Settings");
+    eraseBranchEntry(manager.lineRoot(&db), u"Section_Settings");
   }
 
   // Texts with old field names in every layout of a band style; the surface display components named
   // with "Поверхности" when asked.
   void setOldBandFields(const char16_t* name, bool oldDisplayNames) {
-    AcDbObjectPointer<RvDbSectionViewBandStyleSection> band(entry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), name),
+    AcDbObjectPointer<RvDbSectionViewBandStyleSection> band(branchEntry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), name),
                                                             AcDb::kForWrite);
     ASSERT_EQ(band.openStatus(), Acad::eOk);
     if (oldDisplayNames) {
@@ -171,7 +171,7 @@ protected:
     }
     for (RvRsLabelLayout* layout : {&band->layoutSurface1Point(), &band->layoutSurface2Point(), &band->layoutMajorOffset(),
                                     &band->layoutMinorOffset(), &band->layoutDistance()})
-      layout->append(newText(u"Поле", u"Код Поверхности 1 Отметка Поверхности 1"));
+      layout->append(oldFieldText(u"Поле", u"Код Поверхности 1 Отметка Поверхности 1"));
   }
 
   RvScStyleManager manager;
@@ -207,7 +207,7 @@ TEST_F(StyleBranchRepair, TheOldestLayoutBecomesTheCurrentOne) {
     EXPECT_EQ(node->ownerId(), section);
     EXPECT_EQ(node->count(), 1);
   }
-  EXPECT_EQ(entry(sectionStyles, u"A"), surfaceStyle);
+  EXPECT_EQ(branchEntry(sectionStyles, u"A"), surfaceStyle);
   {
     AcDbObjectPointer<RvDbSectionStyleSection> style(surfaceStyle, AcDb::kForRead);
     ASSERT_EQ(style.openStatus(), Acad::eOk);
@@ -221,9 +221,9 @@ TEST_F(StyleBranchRepair, TheOldestLayoutBecomesTheCurrentOne) {
   }
   EXPECT_EQ(liveObjectsOf(db, RvDbSectionStyleSurface::desc()), 0);
   EXPECT_EQ(manager.styleType(surfaceStyle), RvSc::kStyleSectionObject);
-  EXPECT_TRUE(entry(section, u"Section_Style_Sets").isNull());
+  EXPECT_TRUE(branchEntry(section, u"Section_Style_Sets").isNull());
   const AcDbObjectId labels = manager.styleRoot(RvSc::kStyleSectionLabelRoot, &db);
-  EXPECT_TRUE(entry(labels, u"Section_Label_Volume").isNull());
+  EXPECT_TRUE(branchEntry(labels, u"Section_Label_Volume").isNull());
 
   // The label kinds of the current layout, each with its standard style and storage.
   for (int type : {51, 55, 83, 84, 85})
@@ -247,32 +247,32 @@ TEST_F(StyleBranchRepair, TheOldestLayoutBecomesTheCurrentOne) {
     EXPECT_FALSE(style->layout().useScale().value()) << type;
     if (type == 81 || type == 82) EXPECT_TRUE(style->canBeDragged().value()) << type;
     if (type != 81) continue;
-    EXPECT_EQ(textOf(style->layout(), u"Старый"), u"Отметка Сечения 1 / Название Сечения 2 / Отметка Сечения 1");
-    EXPECT_EQ(textOf(style->layout(), u"Разность"), u"Разность отметок Сечение 2 - Сечение 1");
+    EXPECT_EQ(componentText(style->layout(), u"Старый"), u"Отметка Сечения 1 / Название Сечения 2 / Отметка Сечения 1");
+    EXPECT_EQ(componentText(style->layout(), u"Разность"), u"Разность отметок Сечение 2 - Сечение 1");
   }
   // The band style whose display components named surfaces: names and the texts of four layouts (the
   // band styles keep the code names); the other band style is left as it was.
   {
     AcDbObjectPointer<RvDbSectionViewBandStyleSection> band(
-        entry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), u"Отметки"), AcDb::kForRead);
+        branchEntry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), u"Отметки"), AcDb::kForRead);
     EXPECT_EQ(band->displaySurface1Point()->name(), u"Сечения 1");
     EXPECT_EQ(band->displaySurface2Point()->name(), u"Сечения 2");
     for (RvRsLabelLayout* layout : {&band->layoutSurface1Point(), &band->layoutSurface2Point(), &band->layoutMajorOffset(),
                                     &band->layoutMinorOffset()})
-      EXPECT_EQ(textOf(*layout, u"Поле"), u"Код Поверхности 1 Отметка Сечения 1");
-    EXPECT_EQ(textOf(band->layoutDistance(), u"Поле"), u"Код Поверхности 1 Отметка Поверхности 1");
+      EXPECT_EQ(componentText(*layout, u"Поле"), u"Код Поверхности 1 Отметка Сечения 1");
+    EXPECT_EQ(componentText(band->layoutDistance(), u"Поле"), u"Код Поверхности 1 Отметка Поверхности 1");
   }
   {
     AcDbObjectPointer<RvDbSectionViewBandStyleSection> band(
-        entry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), u"Расстояния"), AcDb::kForRead);
-    EXPECT_EQ(textOf(band->layoutMajorOffset(), u"Поле"), u"Код Поверхности 1 Отметка Поверхности 1");
+        branchEntry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), u"Расстояния"), AcDb::kForRead);
+    EXPECT_EQ(componentText(band->layoutMajorOffset(), u"Поле"), u"Код Поверхности 1 Отметка Поверхности 1");
   }
 
   // The repaired branch survives reopening and a second load changes nothing in it.
   AcDbDatabase back(false, true);
   ASSERT_FALSE(rvsctest::saveAndReopen(db, back, surfaceStyle).isNull());
   const AcDbObjectId backStyle = rvsctest::sameIn(back, surfaceStyle);
-  EXPECT_EQ(entry(manager.styleRoot(RvSc::kStyleSectionObject, &back), u"A"), backStyle);
+  EXPECT_EQ(branchEntry(manager.styleRoot(RvSc::kStyleSectionObject, &back), u"A"), backStyle);
   EXPECT_EQ(manager.styleType(backStyle), RvSc::kStyleSectionObject);
   {
     AcDbObjectPointer<RvDbSectionView> open(rvsctest::sameIn(back, view), AcDb::kForRead);
@@ -280,7 +280,7 @@ TEST_F(StyleBranchRepair, TheOldestLayoutBecomesTheCurrentOne) {
     EXPECT_EQ(open->sectionStyleSet().surfaceCodeNoCodes()->objectStyleId(), backStyle);
   }
   EXPECT_EQ(manager.createDatabase(&back), 1);
-  EXPECT_EQ(entry(manager.styleRoot(RvSc::kStyleSectionObject, &back), u"A"), backStyle);
+  EXPECT_EQ(branchEntry(manager.styleRoot(RvSc::kStyleSectionObject, &back), u"A"), backStyle);
 }
 
 // A branch that already has its label set keeps it as the only one; the missing offset kind comes with
@@ -288,9 +288,9 @@ TEST_F(StyleBranchRepair, TheOldestLayoutBecomesTheCurrentOne) {
 TEST_F(StyleBranchRepair, AnExistingLabelSetIsKept) {
   makeOldestLayout();
   const AcDbObjectId labels = manager.styleRoot(RvSc::kStyleSectionLabelRoot, &db);
-  const AcDbObjectId setNode = addNode(labels, u"Section_Label_Set", u"Наборы подписей");
+  const AcDbObjectId setNode = addBranchNode(labels, u"Section_Label_Set", u"Наборы подписей");
   ASSERT_EQ(manager.createDatabase(&db), 1);
-  EXPECT_EQ(entry(labels, u"Section_Label_Set"), setNode);
+  EXPECT_EQ(branchEntry(labels, u"Section_Label_Set"), setNode);
   AcDbObjectPointer<RvDbTreeNode> node(setNode, AcDb::kForRead);
   EXPECT_EQ(node->count(), 0);
   EXPECT_FALSE(manager.styleStandard(RvSc::kStyleSectionLabelOffset, &db).isNull());
@@ -309,7 +309,7 @@ TEST_F(StyleBranchRepair, ABranchStoppedHalfWayIsRepairedAtTheNextLoad) {
   ASSERT_EQ(manager.createDatabase(&db), 1);
   EXPECT_EQ(marker(), 2);
   const AcDbObjectId sectionStyles = manager.styleRoot(RvSc::kStyleSectionObject, &db);
-  EXPECT_EQ(entry(sectionStyles, u"A"), surfaceStyle);
+  EXPECT_EQ(branchEntry(sectionStyles, u"A"), surfaceStyle);
   AcDbObjectPointer<RvDbTreeNode> node(sectionStyles, AcDb::kForRead);
   EXPECT_EQ(node->count(), 1);
   EXPECT_EQ(node->caption(), u"Стили сечения");
@@ -366,8 +366,8 @@ TEST_F(StyleBranchRepair, ACurrentBranchOnlyHasItsSettingsUpgraded) {
 // gone: the load does not crash, keeps the foreign object, and brings back the missing parts.
 TEST_F(StyleBranchRepair, ADamagedBranchIsCompleted) {
   const AcDbObjectId viewLabels = manager.styleRoot(RvSc::kStyleViewLabelRoot, &db);
-  removeAndErase(viewLabels, u"View_Label_Projection");
-  removeAndErase(manager.viewRoot(&db), u"View_Band_Styles");
+  eraseBranchEntry(viewLabels, u"View_Label_Projection");
+  eraseBranchEntry(manager.viewRoot(&db), u"View_Band_Styles");
   const AcDbObjectId foreign = manager.styleStandard(RvSc::kStyleLineObject, &db);
   {
     AcDbObjectPointer<RvDbTreeNode> labels(manager.styleRoot(RvSc::kStyleSectionLabelRoot, &db), AcDb::kForWrite);
@@ -382,12 +382,12 @@ TEST_F(StyleBranchRepair, ADamagedBranchIsCompleted) {
   EXPECT_FALSE(manager.styleStandard(RvSc::kStyleViewLabelProjection, &db).isNull());
   EXPECT_FALSE(manager.styleExpressionStorage(RvSc::kStyleViewLabelProjection, &db).isNull());
   for (const char16_t* name : {u"Стандартный", u"Отметки", u"Расстояния"})
-    EXPECT_FALSE(entry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), name).isNull()) << repairText(name);
+    EXPECT_FALSE(branchEntry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), name).isNull()) << repairText(name);
   EXPECT_FALSE(manager.styleStandard(RvSc::kStyleViewBandSet, &db).isNull());
   EXPECT_EQ(manager.styleRoot(RvSc::kStyleSectionLabelPoint, &db), foreign);
   EXPECT_TRUE(manager.styleStandard(RvSc::kStyleSectionLabelPoint, &db).isNull());
   EXPECT_TRUE(manager.createDefault(RvSc::kStyleSectionLabelPoint, u"Новый", &db).isNull());
-  EXPECT_EQ(entry(manager.styleRoot(RvSc::kStyleSectionLabelRoot, &db), u"Section_Label_Point"), foreign);
+  EXPECT_EQ(branchEntry(manager.styleRoot(RvSc::kStyleSectionLabelRoot, &db), u"Section_Label_Point"), foreign);
   EXPECT_EQ(manager.styleStandard(RvSc::kStyleLineObject, &db), foreign);
   EXPECT_NE(manager.settings(&db), goneSettings);
   AcDbObjectPointer<RvDbSettingsSection> settings(manager.settings(&db), AcDb::kForRead);

@@ -105,7 +105,7 @@ const ExpectedCaption kExpectedCaptions[] = {
 std::string scBranchText(const CString& text) { return rv::toUtf8(text.GetString()); }
 std::string scBranchText(const char16_t* text) { return rv::toUtf8(text); }
 
-std::vector<std::u16string> keysOf(const AcDbObjectId& nodeId) {
+std::vector<std::u16string> branchKeys(const AcDbObjectId& nodeId) {
   std::vector<std::u16string> keys;
   AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForRead);
   if (node.openStatus() != Acad::eOk) return keys;
@@ -176,7 +176,7 @@ TEST_F(StyleManagerBranch, ANewDrawingGetsTheWholeBranch) {
     EXPECT_FALSE(node->needSort());
     EXPECT_EQ(node->ownerId(), rvstGetStylesRoot(&db));
   }
-  EXPECT_EQ(keysOf(module), (std::vector<std::u16string>{u"Sample_Line", u"Section", u"Section_View"}));
+  EXPECT_EQ(branchKeys(module), (std::vector<std::u16string>{u"Sample_Line", u"Section", u"Section_View"}));
   int nodes = 1;
   for (const ExpectedBranchNode& expected : kExpectedBranch) {
     const auto type = static_cast<RvSc::StyleType>(expected.type);
@@ -210,11 +210,11 @@ TEST_F(StyleManagerBranch, ANewDrawingGetsTheWholeBranch) {
   }
   EXPECT_EQ(nodes, 25);
   // The label nodes are sorted folders of one style each; the section band node has three.
-  EXPECT_EQ(keysOf(manager.styleRoot(RvSc::kStyleViewBandSection, &db)),
+  EXPECT_EQ(branchKeys(manager.styleRoot(RvSc::kStyleViewBandSection, &db)),
             (std::vector<std::u16string>{u"Стандартный", u"Отметки", u"Расстояния"}));
-  EXPECT_EQ(keysOf(manager.lineRoot(&db)),
+  EXPECT_EQ(branchKeys(manager.lineRoot(&db)),
             (std::vector<std::u16string>{u"Line_Object_Styles", u"Line_Label_Styles", u"Section_Settings"}));
-  EXPECT_EQ(keysOf(manager.styleRoot(RvSc::kStyleSectionLabelRoot, &db)),
+  EXPECT_EQ(branchKeys(manager.styleRoot(RvSc::kStyleSectionLabelRoot, &db)),
             (std::vector<std::u16string>{u"Section_Label_Set", u"Section_Label_Point", u"Section_Label_Surface",
                                          u"Section_Label_Offset"}));
   AcDbObjectPointer<RvDbSettingsSection> settings(manager.settings(&db), AcDb::kForRead);
