@@ -386,6 +386,55 @@ TEST_F(StyleManagerBranch, TheDrawingIsTheWorkingOneWhileItsBranchIsMade) {
   EXPECT_EQ(manager.root(&db), rvstGetStylesRoot(&db));
 }
 
+// Keeps the node of a key open for read from the moment it is appended, so that nothing can be filed in
+// it.
+class BranchNodeHolder : public AcDbDatabaseReactor {
+public:
+  explicit BranchNodeHolder(const char16_t* key) : mKey(key) {}
+  void objectAppended(const AcDbDatabase*, const AcDbObject* object) override {
+    const RvDbTreeNode* node = RvDbTreeNode::cast(object);
+    if (node == nullptr || node->key() != mKey || held != nullptr) return;
+    acdbOpenObject(held, node->objectId(), AcDb::kForRead);
+  }
+  AcDbObject* held = nullptr;
+
+private:
+  CString mKey;
+};
+
+// A standard label set or band set that cannot be filed is no fault of the host: the creator gives the
+// null id, the branch answers 0 and keeps its marker, and the next load finishes the branch.
+TEST_F(StyleManagerBranch, ASetThatCannotBeFiledGivesZero) {
+  const struct {
+    const char16_t* key;
+    RvSc::StyleType type;
+  } sets[] = {{u"Section_Label_Set", RvSc::kStyleSectionLabelSet}, {u"View_Band_Set", RvSc::kStyleViewBandSet}};
+  for (const auto& set : sets) {
+    SCOPED_TRACE(scBranchText(set.key));
+    AcDbDatabase drawing(true, true);
+    rvstCheckDrawingStorage(&drawing);
+    BranchNodeHolder holder(set.key);
+    drawing.addReactor(&holder);
+    EXPECT_EQ(manager.createDatabase(&drawing), 0);
+    drawing.removeReactor(&holder);
+    ASSERT_NE(holder.held, nullptr);
+    holder.held->close();
+    EXPECT_TRUE(manager.styleStandard(set.type, &drawing).isNull());
+    {
+      AcDbObjectPointer<RvDbTreeNode> line(manager.lineRoot(&drawing), AcDb::kForRead);
+      EXPECT_EQ(line->data(), 0);
+    }
+    ASSERT_EQ(manager.createDatabase(&drawing), 1);
+    AcDbObjectPointer<RvDbTreeNode> line(manager.lineRoot(&drawing), AcDb::kForRead);
+    EXPECT_EQ(line->data(), 2);
+    line.close();
+    EXPECT_FALSE(manager.settings(&drawing).isNull());
+    EXPECT_FALSE(manager.styleStandard(RvSc::kStyleViewBandSegment, &drawing).isNull());
+    // Once its node is free the set can be filed.
+    EXPECT_FALSE(manager.createDefault(set.type, u"Стандартный", &drawing).isNull());
+  }
+}
+
 TEST_F(StyleManagerBranch, AStylesRootThatDoesNotOpenGivesZeroAndChangesNothing) {
   {
     AcDbObjectPointer<RvDbTreeNode> busy(rvstGetStylesRoot(&db), AcDb::kForWrite);
