@@ -14,10 +14,14 @@
 #include "RvRsGeologySectionRecords.h"
 #include "acarray.h"
 #include "gepoly2d.h"
+#include "gedblar.h"
 #include "gept2dar.h"
 
 class RvDbBaseView;
+class RvDbGeologyBorehole;
+class RvDbGeologyExtendedData;
 class RvDbGeologySectionStyle;
+class RvDbGeologySite;
 
 class RvDbGeologySection : public RvDbStyleEntity, public RvGoSectionRecordSets {
 public:
@@ -27,7 +31,8 @@ public:
   RvDbGeologySection();
   RvDbGeologySection(const RvDbGeologySection& other);
   ~RvDbGeologySection() override;
-  // Copies the records of both sets (each copy owned by this section) and the geology data id.
+  // Copies the records of both sets and the labels (each copy owned by this section) and the geology
+  // data id.
   RvDbGeologySection& operator=(const RvDbGeologySection& other);
   AcRxObject* clone() const override;
   CString objectTypeName() const override;
@@ -41,7 +46,63 @@ public:
   void setStyleId(const AcDbObjectId& id) override;
 
   AcDbObjectId geologyExtendedDataId() const;
+  // The data object, when it opens for write, names this section as its own.
   void setGeologyExtendedDataId(const AcDbObjectId& id);
+  Acad::ErrorStatus subGetClassID(CLSID* classId) const;
+
+  // ---- computation ----
+  // Builds the nodes of set 0 and the boundary lines from the site's correlation (or, without
+  // `rebuildDescriptions`, fits the present nodes again), fitted to the ground profile, extrapolated by
+  // the style, with new aquifer borders. False when a step fails; the nodes then stay as they were.
+  bool analysis(bool rebuildDescriptions);
+  // Polygons, top and bottom borders, strata and borders of set 0 from the nodes and lines; the
+  // correctness flag. On a failure the strata and borders stay as they were and the flag is false.
+  bool createPolygon();
+  bool isCorrect() const;
+  // Computes nothing.
+  bool analysisAlternative();
+
+  // ---- queries on set 0, in section coordinates ----
+  // The nearest node strictly closer than the distance (0 stands for 1e10); null when there is none.
+  RvRsGeologySectionPoint* findClosestNode(double x, double y, double maxDistance) const;
+  // The boundary line (of all, or of the listed indexes) closest to (x, y) strictly within the distance.
+  bool findClosestBoundaryLine(double x, double y, int& index, AcGePoint2d& closest, const AcGeIntArray* lines,
+                               double maxDistance) const;
+  bool findClosestPoint(double x, double y, AcGePoint2d& closest, double maxDistance) const;
+  // Appends the index of every boundary line with an end at the point (the list is not emptied); 1.
+  int boundaryLineByNode(const AcGePoint2d& point, AcGeIntArray& lines) const;
+  // The element of the stratum at the point; null when none.
+  AcDbObjectId getElementByPoint(const AcGePoint2d& point) const;
+  // The borders of the element at (x, y) as new 3D polylines the caller deletes; with `all` clear, false
+  // (nothing appended) when one of them touches a borehole column.
+  bool getClosestElementBoreder(double x, double y, AcDbVoidPtrArray& entities, bool all) const;
+  // Station range from the outer boreholes (-30, 30 without a data object), elevations from the borders
+  // (0 and 20 without nodes).
+  void getBoundaries(double& startStation, double& endStation, double& bottom, double& top) const;
+  // The range with the elevations widened to multiples of 5 for a view.
+  void getBoundariesView(double& startStation, double& endStation, double& bottom, double& top) const;
+  // The node positions of the mode (emptied first).
+  void getPointCoordiante(AcGePoint2dArray& points, RvGo::SectionDrawMode mode) const;
+  // Appends the top border; 1.
+  int getSectionSurfaceBorder(AcGePoint2dArray& points) const;
+  // Opened for read (the caller closes it); null when it does not open.
+  RvDbGeologyExtendedData* extendedData() const;
+  RvDbGeologySectionStyle* style() const;
+  Adesk::Int32 autoCorrelationMode() const;
+  void setAutoCorrelationMode(Adesk::Int32 mode);
+  int correlationElementAt(int index) const;
+  int correlationElementCount() const;
+  void correlationElementAppend(int element);
+  void correlationElementRemoveAt(int index);
+  void correlationElementRemoveAll();
+
+  // ---- updates ----
+  // Extends the section beyond its outer boreholes by the style's widths (0 when the style does not
+  // open); false when the numerics refuse.
+  bool updateSectionByStyle();
+  // New positions of the nodes of set 0: the first k (k = node descriptions) stay, later nodes are
+  // added or removed to match. False when fewer than k are given.
+  bool syncPoint(const AcGePoint2dArray& positions);
 
   // ---- record sets; a mode other than 0 and 1 selects nothing ----
   // The section takes the record and becomes its owner; the record keeps its own draw mode. For a mode
@@ -101,8 +162,24 @@ public:
   // that does not read ends the reading with its status and leaves the section as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
+  // ---- drawing ----
+  // The aquifer borders from the boreholes' aquifer records, each clipped to the ground; false only when
+  // the data object does not open.
+  bool createAquiferBorder();
+  // The water line kept under the ground line: where the water rises above the ground the ground is
+  // taken. 0 (result untouched) when either line is empty, else 1 with the points appended.
+  static int setAuqiferByProfile(const AcGePoint2dArray& water, const AcGePoint2dArray& ground,
+                                 AcGePoint2dArray& result);
+  // Plain host entities of the section as drawn in every view that shows it.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  // The column of one borehole between the drawing points of its mouth (x the axis) and its bottom.
+  void drawBoreholeColumn(const RvDbGeologyBorehole& borehole, const AcGePoint2d& top, const AcGePoint2d& bottom,
+                          AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style,
+                          const RvDbBaseView& view) const;
+
 protected:
-  // The section in one view with one style, inside the view's clip: its top border (ground line).
+  // The section in one view with one style, inside the view's clip; while dragged only its boundary
+  // lines and the outline of the dragged path.
   virtual void drawObject(AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style, const RvDbBaseView& view);
 
 private:
@@ -115,6 +192,13 @@ private:
   };
   RecordSet* set(RvGo::SectionDrawMode mode);
   const RecordSet* set(RvGo::SectionDrawMode mode) const;
+  // The analysis on copies of the tables, lines and node positions; the section is not changed.
+  bool computeAnalysis(bool rebuildDescriptions, Tables& next, AcGeIntArray& starts, AcGeIntArray& ends,
+                       AcGePoint2dArray& nodes, AcDbObjectIdArray& siteBoreholes) const;
+  // The strata and borders of set 0 rebuilt from the polygon tables, with the elements of the site.
+  void rebuildStrata(const RvDbGeologySite& site);
+  // The node of set 0 at a 1-based position; null outside the list.
+  RvRsGeologySectionPoint* nodeAtPosition(int position) const;
   void stratumClear(RvGo::SectionDrawMode mode);
   void borderClear(RvGo::SectionDrawMode mode);
   void pointClear(RvGo::SectionDrawMode mode);
@@ -122,7 +206,20 @@ private:
   void unlinkBorder(const RvRsGeologySectionBorder& border);
   void unlinkPoint(const RvRsGeologySectionPoint& point);
 
+  void drawDragPreview(AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style, const RvDbBaseView& view);
+  void drawStrata(AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style, const RvDbBaseView& view,
+                  const RvDbGeologyExtendedData& data);
+  void drawBoreholes(AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style, const RvDbBaseView& view,
+                     const RvDbGeologyExtendedData& data);
+  void drawLabels(AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style, const RvDbBaseView& view);
+
   RecordSet mSets[2];
+  // While a borehole column is dragged: the layers whose thicknesses the drag gives, and the path shown.
+  bool mBoreholeElementDraging = false;
+  AcDbObjectId mDragBoreholeId;
+  AcGeIntArray mDragElements;
+  AcGeDoubleArray mDragThicknesses;
+  AcGePoint2dArray mDragOutline;
   Tables mTables;
   std::unique_ptr<RvRsGeologySectionLabelSet> mLabelSet;
   AcDbObjectId mExtendedDataId;

@@ -530,7 +530,7 @@ TEST_F(GeologySectionDamage, Section) {
   t.polygons.append(ContentsList{2, 1, 3});
   t.profileNodes = AcGeIntArray{9};
   source.setTables(t);
-  source.labelSet()->append(new RvRsGeologySectionLabel);
+  source.labelSet()->labelAppend(new RvRsGeologySectionLabel);
   expectGeologyRecordSurvivesDamage<RvDbGeologySection, RvDbStyleEntity>(
       &db, "section", rvgotest::recordBytes(source, &db), [] { return std::make_unique<RvDbGeologySection>(); },
       [](RvDbGeologySection& s) {
@@ -539,7 +539,7 @@ TEST_F(GeologySectionDamage, Section) {
           for (int i = 0; i < s.pointCount(m); ++i) s.pointAt(i, m)->borderAt(0);
           for (int i = 0; i < s.borderCount(m); ++i) s.borderAt(i, m)->pointAt(0);
         }
-        s.labelSet()->count();
+        s.labelSet()->labelCount();
       },
       "geology_section_records");
 }
