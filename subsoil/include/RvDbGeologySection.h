@@ -13,6 +13,7 @@
 #include "RvRsGeologySectionLabelSet.h"
 #include "RvRsGeologySectionRecords.h"
 #include "acarray.h"
+#include "dbgrip.h"
 #include "gepoly2d.h"
 #include "gedblar.h"
 #include "gept2dar.h"
@@ -177,6 +178,57 @@ public:
                           AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style,
                           const RvDbBaseView& view) const;
 
+  // ---- grip editing ----
+  // The application data of one grip: the view (its index in the data object's view list), the kind
+  // of node, the node's index in set 0 and, for a column node, its boundary within the borehole (n lies
+  // between layers n and n + 1, counted from 1 at the top).
+  struct SectionGripInfo {
+    Adesk::Int32 reserved = 0;
+    Adesk::Int32 viewIndex = 0;
+    Adesk::Int32 kind = 0;
+    Adesk::Int32 nodeIndex = 0;
+    Adesk::Int32 boundaryNumber = -1;
+  };
+  enum GripKind : Adesk::Int32 { kGripColumnNode = 0, kGripThinningNode = 1, kGripLensNode = 2 };
+  enum SectionPointLocation : int { kLocationThinning = 0, kLocationLens = 1, kLocationBorehole = 2 };
+  // How a thinning node moves: straight to the new position, or along its admissible path (1, 2).
+  enum ThinningMoveMode : int { kThinningDirect = 0, kThinningPath = 1, kThinningPathAlternate = 2 };
+  // Process-wide, as the grips' callbacks are class functions: the move mode chosen for thinning nodes
+  // (back to 0 at every grip collection) and the last section whose grips were collected.
+  static ThinningMoveMode m_eThinningMoveMode;
+  static RvDbGeologySection* m_pStaticSection;
+
+  // Grips on the free nodes and column boundaries the style offers, in every view (not split by
+  // faults) whose frame holds them; status 1 with no grips when none are offered.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  // One grip at a time (status 1 for more): a free node reshaped through the numerics, a column
+  // boundary recorded as new layer thicknesses for the write-back; nothing outside the view's frame.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  void subGripStatus(AcDb::GripStat status) override;
+  void dragStatus(const AcDb::DragStat status) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  // The kind of the node; for a node on a borehole `number` gets its boundary number, else -1.
+  SectionPointLocation sectionPointLocation(const RvRsGeologySectionPoint& node, int& number) const;
+  static bool grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
+                             AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
+  static const ACHAR* grip_toolTipFunc(AcDbGripData* grip);
+  static void grip_contextMenuItemIndexFunc(unsigned int index);
+  bool isBoreholeElementDraging() const;
+  // Sets the flag and forgets the dragged borehole and its recorded thicknesses.
+  void setBoreholeElementDraging(bool dragging);
+  // The dragged borehole and its recorded layers (0-based) and new thicknesses.
+  AcDbObjectId dragBoreholeId() const;
+  AcGeIntArray dragElements() const;
+  AcGeDoubleArray dragThicknesses() const;
+  // Writes the recorded thicknesses to the dragged borehole with the module's reactor silenced (its
+  // switch restored after), then re-correlates the site and recomputes the section.
+  void transformExtendedData();
+
 protected:
   // The section in one view with one style, inside the view's clip; while dragged only its boundary
   // lines and the outline of the dragged path.
@@ -213,7 +265,15 @@ private:
                      const RvDbGeologyExtendedData& data);
   void drawLabels(AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style, const RvDbBaseView& view);
 
+  void grip_create(AcDbGripDataPtrArray& grips, const AcGePoint3d& point, SectionGripInfo* record) const;
+  void moveColumnNode(const RvRsGeologySectionPoint& node, int boundary, double elevation);
+  // A free node moved straight (mode 0) or slid along its admissible path (1, 2); nothing changes
+  // when the numerics refuse.
+  void moveFreeNode(const AcGePoint2d& from, const AcGePoint2d& to, int mode);
+
   RecordSet mSets[2];
+  // The records of the grips handed out, until the host deletes the grips.
+  mutable std::vector<std::unique_ptr<SectionGripInfo>> mGrips;
   // While a borehole column is dragged: the layers whose thicknesses the drag gives, and the path shown.
   bool mBoreholeElementDraging = false;
   AcDbObjectId mDragBoreholeId;
