@@ -6,11 +6,13 @@
 // generation runs.
 #include "RvGoTypes.h"
 #include "RvRsObject.h"
+#include "acadstrc.h"
 #include "afxstr.h"
 #include "dbid.h"
 #include "gepnt2d.h"
 #include "gevec2d.h"
 
+class AcDbDwgFiler;
 class AcGiWorldDraw;
 class COleVariant;
 class RvDbBaseView;
