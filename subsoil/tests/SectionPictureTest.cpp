@@ -80,6 +80,21 @@ TEST_F(GeologySectionPictureTest, ColumnsLaidOutByTheStyleWidths) {
   EXPECT_TRUE(hasOutline(x0, x0 + 3.0, bottom.y, top.y));
 }
 
+// Exploded, the section becomes the plain entities of its drawing in every view that shows it.
+TEST_F(GeologySectionPictureTest, ExplodedIntoPlainEntities) {
+  const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
+  const AcDbObjectId b = borehole(u"2", 100, 100, {{e1, 2.0}, {e2, 3.0}});
+  ASSERT_TRUE(compute({a, b}));
+  draw();
+  AcDbVoidPtrArray entities;
+  {
+    AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
+    ASSERT_EQ(section->explode(entities), Acad::eOk);
+  }
+  EXPECT_GT(entities.length(), 10);
+  for (void* entity : entities) delete static_cast<AcDbEntity*>(entity);
+}
+
 // With every column hidden a borehole is one line from its mouth to its bottom.
 TEST_F(GeologySectionPictureTest, WithoutColumnsABoreholeIsALine) {
   const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
