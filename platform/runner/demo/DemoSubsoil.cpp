@@ -390,7 +390,7 @@ void demoGeologyCommand() {
   }
   line.close();
   const AcDbObjectId sectionId =
-      demoGeologySection(db, lineId, AcGePoint3d(first.x, first.y - 60.0, 0.0), rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_РАЗРЕЗ", 3));
+      demoGeologySection(db, lineId, AcGePoint3d(first.x, first.y - 60.0, 0.0), rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_РАЗРЕЗ", 152));
   AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
   if (section.openStatus() != Acad::eOk) {
     acutPrintf(u"\nРазрез не построен.");
