@@ -214,6 +214,8 @@ TEST_F(GeologySectionLabelTest, PointLabelsDrawnInsideKeptThroughSavingAndCopyin
       label->setPositionSE(at);
       label->setPositionSEoffset(AcGePoint2d(at.x + 1, at.y + 1));
       label->setType(static_cast<RvGo::StyleType>(64));
+      label->setIsPinned(at.x > 100);
+      label->setOffset(AcGeVector2d(0, 0));
       section->labelSet()->labelAppend(label);
     }
   }
@@ -244,6 +246,8 @@ TEST_F(GeologySectionLabelTest, PointLabelsDrawnInsideKeptThroughSavingAndCopyin
     EXPECT_TRUE(set->labelAt(i)->positionSE().isEqualTo(places[i]));
     EXPECT_TRUE(set->labelAt(i)->positionSEoffset().isEqualTo(AcGePoint2d(places[i].x + 1, places[i].y + 1)));
     EXPECT_EQ(set->labelAt(i)->styleId(), rvgotest::sameIn(back, style));
+    EXPECT_TRUE(set->labelAt(i)->visibility());
+    EXPECT_EQ(set->labelAt(i)->isPinned(), places[i].x > 100);
     EXPECT_EQ(set->labelAt(i)->ownerDbObject(), reopened.object());
   }
   std::unique_ptr<RvDbGeologySection> copy(static_cast<RvDbGeologySection*>(reopened->clone()));
@@ -273,6 +277,27 @@ TEST_F(GeologySectionLabelTest, GeneratorRecordFiling) {
                 refused, std::string(reinterpret_cast<const char*>(newer.data()), newer.size()), &db)),
             301);
   EXPECT_EQ(refused.generatorType(), Generator::kBorehole);
+}
+
+// A label or a label set of a newer version is refused with 301 and the set keeps its labels.
+TEST_F(GeologySectionLabelTest, NewerLabelsAndSetsAreRefused) {
+  RvRsGeologySectionLabel label;
+  AcDbBinaryDwgFiler newerLabel(AcDb::kFileFiler, &db);
+  static_cast<const RvRsLabel&>(label).RvRsLabel::dwgOutFields(&newerLabel);
+  newerLabel.writeUInt32(RvRsGeologySectionLabel::kCurrentVersionNumber + 1);
+  RvRsGeologySectionLabel refused;
+  EXPECT_EQ(static_cast<int>(rvgotest::readRecord(
+                refused, std::string(reinterpret_cast<const char*>(newerLabel.data()), newerLabel.size()), &db)),
+            301);
+  RvRsGeologySectionLabelSet set;
+  set.labelAppend(new RvRsGeologySectionLabel);
+  AcDbBinaryDwgFiler newerSet(AcDb::kFileFiler, &db);
+  newerSet.writeUInt32(RvRsGeologySectionLabelSet::kCurrentVersionNumber + 1);
+  newerSet.writeInt32(0);
+  EXPECT_EQ(static_cast<int>(rvgotest::readRecord(
+                set, std::string(reinterpret_cast<const char*>(newerSet.data()), newerSet.size()), &db)),
+            301);
+  EXPECT_EQ(set.labelCount(), 1);
 }
 
 }  // namespace

@@ -80,6 +80,33 @@ TEST_F(GeologySectionPictureTest, ColumnsLaidOutByTheStyleWidths) {
   EXPECT_TRUE(hasOutline(x0, x0 + 3.0, bottom.y, top.y));
 }
 
+// The strata are hatched only while the last polygon construction succeeded.
+TEST_F(GeologySectionPictureTest, StrataHatchedOnlyWhenCorrect) {
+  const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
+  const AcDbObjectId b = borehole(u"2", 100, 100, {{e1, 2.0}, {e2, 3.0}});
+  ASSERT_TRUE(compute({a, b}));
+  draw();
+  const size_t hatched = list.primitives().size();
+  {
+    AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForWrite);
+    RvDbGeologySection::Tables tables = section->tables();
+    tables.correct = false;
+    section->setTables(tables);
+  }
+  draw();
+  EXPECT_LT(list.primitives().size(), hatched);
+  setComponent(RvDbGeologySectionStyle::kElementHatch, false);
+  {
+    AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForWrite);
+    RvDbGeologySection::Tables tables = section->tables();
+    tables.correct = true;
+    section->setTables(tables);
+  }
+  const size_t unhatched = list.primitives().size();
+  draw();
+  EXPECT_EQ(list.primitives().size(), unhatched);
+}
+
 // Exploded, the section becomes the plain entities of its drawing in every view that shows it.
 TEST_F(GeologySectionPictureTest, ExplodedIntoPlainEntities) {
   const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
