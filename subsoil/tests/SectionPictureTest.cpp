@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "GeologySectionFixture.h"
+#include "RvDbGeologyBorehole.h"
 #include "RvDbGeologySectionStyle.h"
 #include "RvDbProfileView.h"
 #include "RvRsDisplayStyle.h"
@@ -21,11 +22,13 @@ protected:
     AcDbObjectPointer<RvDbProfileView> view(viewId, AcDb::kForWrite);
     view->setScale(1.0, 1.0, 1.0);
   }
-  void draw() {
+  void draw(bool dragging = false) {
     list.clear();
     AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
     ASSERT_EQ(section.openStatus(), Acad::eOk);
-    RvGiRecordingContext context(list);
+    RvGiRecordingOptions options;
+    options.dragging = dragging;
+    RvGiRecordingContext context(list, options);
     section->subWorldDraw(context.worldDraw());
   }
   // The drawing point of a section point in the view, with the section's top border given to it.
@@ -105,6 +108,63 @@ TEST_F(GeologySectionPictureTest, StrataHatchedOnlyWhenCorrect) {
   const size_t unhatched = list.primitives().size();
   draw();
   EXPECT_EQ(list.primitives().size(), unhatched);
+}
+
+// While dragged the section shows its boundary lines alone, one 2-point polyline each.
+TEST_F(GeologySectionPictureTest, DraggedOnlyTheBoundaryLinesShow) {
+  const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
+  const AcDbObjectId b = borehole(u"2", 100, 100, {{e1, 2.0}, {e2, 3.0}});
+  ASSERT_TRUE(compute({a, b}));
+  int lines = 0;
+  {
+    AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
+    lines = section->lineStarts(RvGo::kSectionDrawMode0).length();
+  }
+  draw(true);
+  ASSERT_EQ(list.primitives().size(), static_cast<size_t>(lines));
+  for (const RvGiPrimitive& p : list.primitives()) {
+    EXPECT_EQ(p.kind, RvGiPrimitive::kPolyline);
+    EXPECT_EQ(p.points.size(), 2u);
+  }
+}
+
+// Probe signs beside the axis at their depth: a triangle for a disturbed sample, a square for an
+// undisturbed one, a disc for water, nothing for an unknown kind; offsets and size are not scaled.
+TEST_F(GeologySectionPictureTest, ProbeSignsByKind) {
+  const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
+  const AcDbObjectId b = borehole(u"2", 100, 100, {{e1, 2.0}, {e2, 3.0}});
+  {
+    AcDbObjectPointer<RvDbGeologyBorehole> borehole(a, AcDb::kForWrite);
+    borehole->probeAppend(1.0, RvGo::kProbeDisturbed);
+    borehole->probeAppend(2.0, RvGo::kProbeUndisturbed);
+    borehole->probeAppend(3.0, RvGo::kProbeWater);
+    borehole->probeAppend(4.0, static_cast<RvGo::ProbeType>(3));
+  }
+  ASSERT_TRUE(compute({a, b}));
+  draw();
+  const AcGePoint3d top = drawn(AcGePoint2d(0, 100));
+  // Default offsets 0.5 and 0.5, size 1.
+  auto signAt = [&](double depth) { return AcGePoint2d(top.x + 0.5, top.y - depth + 0.5); };
+  int triangles = 0, squares = 0, discs = 0;
+  for (const RvGiPrimitive& p : list.primitives()) {
+    if (p.kind == RvGiPrimitive::kShell && p.points.size() == 3 &&
+        p.points[0].isEqualTo(AcGePoint3d(signAt(1.0).x, signAt(1.0).y + 0.5, 0))) {
+      ++triangles;
+    }
+    if (p.kind == RvGiPrimitive::kShell && p.points.size() == 4 &&
+        p.points[0].isEqualTo(AcGePoint3d(signAt(2.0).x - 0.5, signAt(2.0).y - 0.5, 0)) &&
+        p.points[2].isEqualTo(AcGePoint3d(signAt(2.0).x + 0.5, signAt(2.0).y + 0.5, 0))) {
+      ++squares;
+    }
+    if (p.kind == RvGiPrimitive::kCircle && p.center.isEqualTo(AcGePoint3d(signAt(3.0).x, signAt(3.0).y, 0))) {
+      EXPECT_NEAR(p.radius, 0.5, 1e-12);
+      ++discs;
+    }
+    if (p.kind == RvGiPrimitive::kCircle) EXPECT_FALSE(p.center.isEqualTo(AcGePoint3d(signAt(4.0).x, signAt(4.0).y, 0)));
+  }
+  EXPECT_EQ(triangles, 1);
+  EXPECT_EQ(squares, 1);
+  EXPECT_EQ(discs, 1);
 }
 
 // Exploded, the section becomes the plain entities of its drawing in every view that shows it.
