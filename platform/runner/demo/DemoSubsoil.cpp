@@ -21,6 +21,10 @@
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySampleLineStyle.h"
+#include "RvDbGeologySection.h"
+#include "RvDbGeologySectionView.h"
+#include "RvDbGeologySectionViewBandSet.h"
+#include "RvDbGeologyViewLabel.h"
 #include "RvDbGeologySite.h"
 #include "RvDemoCommands.h"
 #include "RvDbTreeNode.h"
@@ -250,6 +254,51 @@ AcDbObjectId demoSampleLine(AcDbDatabase* db, const AcDbObjectId& siteId, const 
   return lineId;
 }
 
+// The geological section of the line's geology data and a section view of the line below the boreholes,
+// in the drawing's standard view style, with the standard band set and a label at the first borehole's
+// mouth; the view's id.
+AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const AcGePoint3d& corner,
+                             const AcDbObjectId& layer) {
+  const RvGoStyleManager styles;
+  AcDbObjectId dataId;
+  {
+    AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return {};
+    dataId = line->geologyExtendedDataId();
+  }
+  auto* section = new RvDbGeologySection;
+  section->setStyleId(styles.styleStandard(RvGo::kStyleSectionObject, db));
+  section->setGeologyExtendedDataId(dataId);
+  const AcDbObjectId sectionId = rvDemoAppend(db, section, layer);
+  {
+    AcDbObjectPointer<RvDbGeologyExtendedData> data(dataId, AcDb::kForWrite);
+    if (data.openStatus() == Acad::eOk) data->setSecionId(sectionId);
+  }
+  auto* view = new RvDbGeologySectionView;
+  view->setName(u"1-1");
+  view->setSampleLineId(lineId);
+  view->setSectionId(sectionId);
+  view->setStyleId(styles.styleStandard(RvGo::kStyleSectionViewObject, db));
+  view->setPosition(corner);
+  view->setStationElevation(0.0, 90.0, 100.0, 105.0);
+  view->setScale(1.0, 2.0);
+  {
+    AcDbObjectPointer<RvDbGeologySectionViewBandSet> bands(styles.styleStandard(RvGo::kStyleSectionViewBandSet, db),
+                                                           AcDb::kForRead);
+    if (bands.openStatus() == Acad::eOk) view->bandSet() = *bands;
+  }
+  const AcDbObjectId viewId = rvDemoAppend(db, view, layer);
+  if (viewId.isNull()) return viewId;
+  auto* label = new RvDbGeologyViewLabel(styles.styleStandard(RvGo::kStyleSectionViewLabelPoint, db),
+                                         AcDbObjectId::kNull, AcGePoint2d(0.0, 100.0), viewId);
+  const AcDbObjectId labelId = rvDemoAppend(db, label, layer);
+  AcDbObjectPointer<RvDbGeologySectionView> added(viewId, AcDb::kForWrite);
+  if (added.openStatus() != Acad::eOk) return viewId;
+  added->updateReferences();
+  if (!labelId.isNull()) added->labelSet().append(labelId);
+  return viewId;
+}
+
 void demoGeologyCommand() {
   ads_point picked;
   if (acedGetPoint(nullptr, u"\nУстье первой выработки: ", picked) != RTNORM) return;
@@ -329,6 +378,16 @@ void demoGeologyCommand() {
     acutPrintf(u"\nЛиния разреза \"%s\": вершин %d, длина %.2f м.", line->name().GetString(), vertices.length(),
                line->length());
   }
+  line.close();
+  const AcDbObjectId sectionViewId = demoSectionView(db, lineId, AcGePoint3d(first.x, first.y - 120.0, 0.0),
+                                                     rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ОКНО_РАЗРЕЗА", 7));
+  AcDbObjectPointer<RvDbGeologySectionView> sectionView(sectionViewId, AcDb::kForRead);
+  if (sectionView.openStatus() != Acad::eOk) return;
+  acutPrintf(u"\nОкно разреза \"%s\": пикеты %.2f - %.2f, отметки %.2f - %.2f, полосок %d, подписей %d.",
+             sectionView->name().GetString(), sectionView->startStation(), sectionView->endStation(),
+             sectionView->startElevation(), sectionView->endElevation(),
+             sectionView->bandSet().bandTopCount() + sectionView->bandSet().bandBottomCount(),
+             sectionView->labelSet().count());
 }
 
 const RvDemoCommandSet kDemoSubsoilCommands{
