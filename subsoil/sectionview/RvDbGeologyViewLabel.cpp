@@ -3,15 +3,14 @@
 
 #include "RvDbGeologySectionView.h"
 #include "RvDbLabelStyle.h"
-#include "RvGoExports.h"
 #include "RvGoFiling.h"
 #include "RvGoRegistration.h"
 #include "RvGoStyleManager.h"
+#include "RvGoViewLabelValues.h"
 #include "RvStFeatureData.h"
 #include "afxdisp.h"
 #include "dbfiler.h"
 #include "rvutSymbolTables.h"
-#include "rvstValueFactory.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyViewLabel)
 
@@ -25,16 +24,6 @@ void RvDbGeologyViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
       &gpDesc, u"RvDbGeologyViewLabel", u"RvDbLabel", +[]() -> AcRxObject* { return new RvDbGeologyViewLabel; },
       u"RVDBGEOLOGYVIEWLABEL", text, appNameChange);
 }
-
-namespace {
-struct GvlValue {
-  const ACHAR* name;
-  int kind;
-};
-const GvlValue kGvlValues[] = {
-    {u"Пикет точки вставки", 11}, {u"Отметка точки вставки", 5}, {u"Номер ИГЭ", 1}, {u"Геоиндекс ИГЭ", 1}};
-constexpr const ACHAR* kGvlInsertion = u"Точка вставки";
-}  // namespace
 
 RvDbGeologyViewLabel::RvDbGeologyViewLabel() { placement().initGeologySE(0.0, 0.0); }
 
@@ -106,8 +95,7 @@ void RvDbGeologyViewLabel::connectToLabelStylePoint(RvDbLabelStyle* style) {
   data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
   data.setFeatureGetValueFunc(&layout_FeatureGetValue);
   data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
-  for (const GvlValue& value : kGvlValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
-  data.locationAppend(kGvlInsertion, kLocationInsertion, true);
+  rvgoAppendViewLabelValues(data);
 }
 
 void RvDbGeologyViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {
@@ -134,17 +122,7 @@ int RvDbGeologyViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoi
 int RvDbGeologyViewLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
   const RvDbGeologyViewLabel* label = layout_data.label;
   if (layout_data.view == nullptr || label == nullptr || label->type() != kTypePoint) return 0;
-  const AcGePoint2d at = label->positionSE();
-  if (name == u"Пикет точки вставки") {
-    value = COleVariant(rvgoStationToString(at.x, 1, nullptr));
-    return 1;
-  }
-  if (name == u"Отметка точки вставки") {
-    value = COleVariant(at.y);
-    return 1;
-  }
-  // "Номер ИГЭ" and "Геоиндекс ИГЭ" need the section's element at the point, which it cannot give yet.
-  return 0;
+  return rvgoViewLabelValue(name, label->positionSE(), value);
 }
 
 int RvDbGeologyViewLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {

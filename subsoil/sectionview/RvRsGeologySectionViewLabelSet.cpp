@@ -2,15 +2,15 @@
 #include "RvRsGeologySectionViewLabelSet.h"
 
 #include "RvDbGeologySectionView.h"
+#include "RvDbGeologyViewLabel.h"
 #include "RvDbLabelStyle.h"
-#include "RvGoExports.h"
 #include "RvGoFiling.h"
+#include "RvGoViewLabelValues.h"
 #include "RvRsLabelLayout.h"
 #include "RvStFeatureData.h"
 #include "afxdisp.h"
 #include "dbfiler.h"
 #include "rvdbEntities.h"
-#include "rvstValueFactory.h"
 
 RvRsGeologySectionViewLabelSet::LayoutData RvRsGeologySectionViewLabelSet::layout_data;
 
@@ -161,15 +161,6 @@ void RvRsGeologySectionViewLabelSet::generateLabels(AcGiWorldDraw*, AcArray<Ades
   layout_data.view = ownerView();
 }
 
-namespace {
-struct GsvLabelValue {
-  const ACHAR* name;
-  int kind;
-};
-const GsvLabelValue kGsvLegacyValues[] = {
-    {u"Пикет точки вставки", 11}, {u"Отметка точки вставки", 5}, {u"Номер ИГЭ", 1}, {u"Геоиндекс ИГЭ", 1}};
-}  // namespace
-
 void RvRsGeologySectionViewLabelSet::connectToLabelStylePoint(RvDbLabelStyle* style) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
@@ -177,8 +168,7 @@ void RvRsGeologySectionViewLabelSet::connectToLabelStylePoint(RvDbLabelStyle* st
   data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
   data.setFeatureGetValueFunc(&layout_FeatureGetValue);
   data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
-  for (const GsvLabelValue& value : kGsvLegacyValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
-  data.locationAppend(u"Точка вставки", 40, true);
+  rvgoAppendViewLabelValues(data);
 }
 
 void RvRsGeologySectionViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
@@ -188,7 +178,7 @@ void RvRsGeologySectionViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* st
 int RvRsGeologySectionViewLabelSet::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
                                                              const RvRsLabelEntity*) {
   if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
-  if (number != 40) return 1;
+  if (number != RvDbGeologyViewLabel::kLocationInsertion) return 1;
   const AcGePoint3d at = layout_data.view->transToAcadForGeology(layout_data.label->positionSE());
   point.set(at.x, at.y);
   return 1;
@@ -199,17 +189,7 @@ int RvRsGeologySectionViewLabelSet::layout_FeatureGetValue(const CString& name, 
   const RvRsGeologySectionViewLabel* label = layout_data.label;
   if (layout_data.view == nullptr || label == nullptr || label->type() != RvRsGeologySectionViewLabel::kTypePoint)
     return 0;
-  const AcGePoint2d at = label->positionSE();
-  if (name == u"Пикет точки вставки") {
-    value = COleVariant(rvgoStationToString(at.x, 1, nullptr));
-    return 1;
-  }
-  if (name == u"Отметка точки вставки") {
-    value = COleVariant(at.y);
-    return 1;
-  }
-  // The element at the point needs the section's element lookup: no value.
-  return 0;
+  return rvgoViewLabelValue(name, label->positionSE(), value);
 }
 
 int RvRsGeologySectionViewLabelSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
