@@ -113,7 +113,8 @@ int RvDbGeologyViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoi
   const RvDbGeologySectionView* view = layout_data.view;
   const RvDbGeologyViewLabel* label = layout_data.label;
   if (view == nullptr || label == nullptr) return 0;
-  if (number != kLocationInsertion) return 1;
+  // The label has no other anchor: another code gives no point.
+  if (number != kLocationInsertion) return 0;
   const AcGePoint3d at = view->transToAcadForGeology(label->positionSE());
   point.set(at.x, at.y);
   return 1;

@@ -178,7 +178,7 @@ void RvRsGeologySectionViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* st
 int RvRsGeologySectionViewLabelSet::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
                                                              const RvRsLabelEntity*) {
   if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
-  if (number != RvDbGeologyViewLabel::kLocationInsertion) return 1;
+  if (number != RvDbGeologyViewLabel::kLocationInsertion) return 0;
   const AcGePoint3d at = layout_data.view->transToAcadForGeology(layout_data.label->positionSE());
   point.set(at.x, at.y);
   return 1;

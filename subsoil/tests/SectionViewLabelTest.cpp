@@ -50,6 +50,7 @@ TEST_F(GeologyViewTest, ClippedLabelPublishesNothing) {
   EXPECT_EQ(value.dblVal, 20.0);
   ASSERT_EQ(GslLabel::layout_FeatureGetLocation(GslLabel::kLocationInsertion, point, nullptr), 1);
   EXPECT_EQ(point, AcGePoint2d(1100.5, 120.0));
+  EXPECT_EQ(GslLabel::layout_FeatureGetLocation(41, point, nullptr), 0);
   ASSERT_EQ(GslLabel::layout_FeatureGetValue(u"Пикет точки вставки", value, nullptr), 1);
   // The element at the point cannot be had from the section: no value.
   EXPECT_EQ(GslLabel::layout_FeatureGetValue(u"Номер ИГЭ", value, nullptr), 0);
