@@ -8,7 +8,9 @@
 #include "RvGoDatabaseReactor.h"
 #include "RvGoObjectsApp.h"
 #include "RvGoRegistration.h"
+#include "RvGoViewLabels.h"
 #include "RvStDrawingStorage.h"
+#include "RvStPlacement.h"
 #include "adscodes.h"
 #include "acutads.h"
 #include "dbdict.h"
@@ -218,6 +220,15 @@ TEST_F(GeologyDrawingLoad, UnloadingDeletesTheReactor) {
   EXPECT_EQ(app().databaseReactor(), nullptr);
   ASSERT_EQ(app().OnkInitAppMsg(), AcRx::kRetOK);
   EXPECT_NE(app().databaseReactor(), nullptr);
+}
+
+// The initialisation installs the converter of geology view label placements; the unload takes it away.
+TEST_F(GeologyDrawingLoad, TheViewLabelPlacementConverterLivesWithTheModule) {
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementGeologySE), &rvgoConvertGeologyPlacement);
+  ASSERT_EQ(app().OnkUnloadAppMsg(), AcRx::kRetOK);
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementGeologySE), nullptr);
+  ASSERT_EQ(app().OnkInitAppMsg(), AcRx::kRetOK);
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementGeologySE), &rvgoConvertGeologyPlacement);
 }
 
 }  // namespace
