@@ -3,6 +3,7 @@
 // line, two bands, labels and its section.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GeologyViewTestSupport.h"
 #include "RvDbGeologyExtendedData.h"
@@ -52,7 +53,12 @@ TEST_F(SectionViewDrawTest, SectionDrawnOncePerFaultPart) {
   RvGiDisplayList list;
   draw(sectionId, list);
   ASSERT_EQ(list.pushedClips().size(), 2u);
-  ASSERT_EQ(list.primitives().size(), 2u);
+  // The section's top border is its only line of three points (the style's other components draw
+  // other primitives); it is drawn once per part.
+  std::vector<RvGiPrimitive> borders;
+  for (const RvGiPrimitive& p : list.primitives())
+    if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == 3) borders.push_back(p);
+  ASSERT_EQ(borders.size(), 2u);
   // Part one: stations 0-40 at (1000, 100); part two: stations 40-100 from elevation 20 at x 1040.
   const double lefts[2] = {1000.0 - 0.001, 1040.0 - 0.001}, rights[2] = {1040.0 + 0.001, 1100.0 + 0.001};
   for (int i = 0; i < 2; ++i) {
@@ -64,12 +70,12 @@ TEST_F(SectionViewDrawTest, SectionDrawnOncePerFaultPart) {
     EXPECT_NEAR(clip.m_aptPoints[2].x, rights[i], 1e-9) << i;
   }
   // The ground point (60, 24) in the second part: x 1000 + 60, y 100 + (24 - 20) * 2.
-  const RvGiPrimitive& second = list.primitives()[1];
+  const RvGiPrimitive& second = borders[1];
   ASSERT_EQ(second.points.size(), 3u);
   EXPECT_NEAR(second.points[1].x, 1060.0, 1e-9);
   EXPECT_NEAR(second.points[1].y, 108.0, 1e-9);
   // In the first part (datum 10): y 100 + (24 - 10) * 2.
-  EXPECT_NEAR(list.primitives()[0].points[1].y, 128.0, 1e-9);
+  EXPECT_NEAR(borders[0].points[1].y, 128.0, 1e-9);
 }
 
 // Frame, fault line, two bands, two labels and the section, drawn in order and pictured.
