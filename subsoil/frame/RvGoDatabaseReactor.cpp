@@ -137,7 +137,8 @@ void profileErased(const AcDbDatabase* database, const AcDbObjectId& profileId) 
       AcDbObjectPointer<RvDbGeologySection> section(data->sectionId(), AcDb::kForWrite);
       data.close();
       if (section.openStatus() != Acad::eOk) continue;
-      section->recordGraphicsModified(true);
+      // Without the profile the section stands on the ground of its line alone: rebuild it.
+      if (section->analysis(true)) section->createPolygon();
       section.close();
       if (RvGoUpdateFormFunc list = rvgoGeologyUpdateProfileListSampleLineForm()) list(ownerId);
     }

@@ -11,6 +11,7 @@
 #include "RvGoExports.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
+#include "rvmessagebox.h"
 
 namespace {
 
@@ -142,11 +143,19 @@ TEST_F(GeologyReactor, AnErasedProfileIsForgottenByTheDataThatUseIt) {
   const AcDbObjectId first = goframetest::addData(db(), site, along.alignment, along.profile);
   const AcDbObjectId second = goframetest::addData(db(), site, other.alignment, along.profile);
   const AcDbObjectId unrelated = goframetest::addData(db(), site, other.alignment, other.profile);
-  for (const AcDbObjectId& data : {first, second, unrelated}) goframetest::addSection(db(), data);
+  // The sections are analysed again without the profile: the borehole each holds has no layers, so
+  // each analysis that runs shows the lithology message once.
+  for (const AcDbObjectId& data : {first, second, unrelated}) {
+    goframetest::addSection(db(), data);
+    AcDbObjectPointer<RvDbGeologyExtendedData> object(data, AcDb::kForWrite);
+    object->boreholeAppend(a);
+  }
+  rvMessageBoxes::clearRecords();
   {
     AcDbObjectPointer<AcDbObject> profile(along.profile, AcDb::kForWrite);
     ASSERT_EQ(profile->erase(), Acad::eOk);
   }
+  EXPECT_EQ(rvMessageBoxes::records().size(), 2u);
   for (const AcDbObjectId& data : {first, second}) {
     AcDbObjectPointer<RvDbGeologyExtendedData> object(data, AcDb::kForRead);
     EXPECT_TRUE(object->alignmentProfileId().isNull());
