@@ -202,9 +202,12 @@ void RvGoObjectManager::updateSections(const AcDbObjectId& styleId, AcDbDatabase
     goRequestUpdate(id);
     AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
     if (object.openStatus() != Acad::eOk) continue;
-    // Sections of the style are refitted by their own computation when it asks for it; every section
+    // Sections of the style are extended anew by its widths and their polygons rebuilt; every section
     // is redrawn.
-    static_cast<void>(styleId);
+    if (object->isA() == RvDbGeologySection::desc()) {
+      auto* section = static_cast<RvDbGeologySection*>(object.object());
+      if (section->styleId() == styleId && section->updateSectionByStyle()) section->createPolygon();
+    }
     object->recordGraphicsModified(true);
   }
   acedUpdateDisplay();

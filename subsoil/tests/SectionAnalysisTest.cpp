@@ -1,11 +1,16 @@
 // The geological section computed from its boreholes (nodes, lines, polygons, strata, borders) and what
 // it answers about itself: closest nodes and lines, elements at points, ranges, written-back positions.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "GeologySectionFixture.h"
 #include "RvDb3dPolyline.h"
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySectionStyle.h"
+#include "RvDbTreeNode.h"
+#include "RvStDrawingStorage.h"
+#include "RvGoObjectManager.h"
 #include "rvmessagebox.h"
 
 namespace {
@@ -325,6 +330,48 @@ TEST_F(GeologySectionQueryTest, BoundaryLinesNearAPointAndAtANode) {
   EXPECT_EQ(lines[0], 0);
   EXPECT_EQ(lines[1], 1);
   EXPECT_EQ(lines[3], 1);
+}
+
+// A change of the section style reaches the sections of that style through the object manager: they
+// are extended by its widths beyond the outer boreholes; a section of another style is left as it is.
+TEST_F(GeologySectionAnalysisTest, TheStyleUpdateExtendsTheSectionsOfThatStyle) {
+  const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
+  const AcDbObjectId b = borehole(u"2", 100, 100, {{e1, 2.0}, {e2, 3.0}});
+  ASSERT_TRUE(compute({a, b}));
+  {
+    AcDbObjectPointer<RvDbGeologySectionStyle> style(sectionStyleId, AcDb::kForWrite);
+    style->setExtrapolateLeftSide(true);
+    style->setExtrapolateRightSide(true);
+    style->setSectionLeftSideWidth(10.0);
+    style->setSectionRightSideWidth(20.0);
+  }
+  const auto stations = [&] {
+    auto section = open();
+    double low = 1e300, high = -1e300;
+    for (int i = 0; i < section->pointCount(RvGo::kSectionDrawMode0); ++i) {
+      low = std::min(low, section->pointAt(i, RvGo::kSectionDrawMode0)->position().x);
+      high = std::max(high, section->pointAt(i, RvGo::kSectionDrawMode0)->position().x);
+    }
+    return std::make_pair(low, high);
+  };
+  // The object manager finds sections through the sites entered under the geology root.
+  const RvGoObjectManager objects;
+  rvstCheckDrawingStorage(&db);
+  ASSERT_NE(objects.createDatabase(&db), 0);
+  {
+    AcDbObjectPointer<RvDbTreeNode> root(objects.root(&db), AcDb::kForWrite);
+    ASSERT_EQ(root.openStatus(), Acad::eOk);
+    root->setAtReference(u"Площадка", site);
+  }
+  const auto before = stations();
+  objects.updateSections(AcDbObjectId::kNull, &db);
+  EXPECT_EQ(stations(), before);
+  objects.updateSections(sectionStyleId, &db);
+  const auto after = stations();
+  EXPECT_NEAR(after.first, -10.0, 1e-9);
+  EXPECT_NEAR(after.second, 120.0, 1e-9);
+  auto section = open();
+  EXPECT_TRUE(section->isCorrect());
 }
 
 // Extrapolation answers false when the numerics refuse (too few nodes) and extends by nothing without
