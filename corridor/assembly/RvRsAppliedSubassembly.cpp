@@ -627,10 +627,7 @@ void RvRsAppliedSubassembly::getInformationOfClosestElementTo(const AcGePoint2d&
   } else if (const RvRsCorridorPoint* point = pointByNumber(number)) {
     point->getCodes(list);
   }
-  for (int i = 0; i < list.length(); ++i) {
-    if (i > 0) codes += u", ";
-    codes += list[i];
-  }
+  codes = rvcrcodes::joined(list);
 }
 
 tagRECT RvRsAppliedSubassembly::geomExtents(AcArray<AcGePoint2d>& points) const {

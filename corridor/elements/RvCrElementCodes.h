@@ -24,6 +24,16 @@ inline bool equal(const AcArray<CString>& a, const AcArray<CString>& b) {
   return true;
 }
 
+// The codes in order, separated by ", ", as labels and tooltips show them.
+inline CString joined(const AcArray<CString>& codes) {
+  CString all;
+  for (int i = 0; i < codes.length(); ++i) {
+    if (i > 0) all += u", ";
+    all += codes[i];
+  }
+  return all;
+}
+
 inline void append(AcArray<CString>& codes, const AcArray<CString>& more) {
   for (const CString& code : more) codes.append(code);
 }

@@ -11,6 +11,7 @@
 #include "RvStValueTypes.h"
 #include "afxdisp.h"
 
+class RvDbSubassembly;
 class RvStFeatureData;
 class RvStValue;
 
@@ -110,6 +111,16 @@ public:
   static CString defaultTooltipContent();
   // The default subassembly name template.
   static CString defaultSubassemblyNameContent();
+
+  // A name for a new subassembly of the assembly from the name template: the library item name, the
+  // kind's display name and the side ("Серединный" when empty) put in, the counter raised from 1 while
+  // another subassembly of the assembly bears the name (up to 100, and not when the template ignores
+  // the counter).
+  CString formatSubassemblyName(const CString& libraryItemName, const CString& typeName, const CString& side,
+                                const AcDbObjectId& assemblyId) const;
+  // The tooltip of the point or link a graphics marker of the subassembly's last drawing stands for;
+  // empty for an unknown marker or another element kind.
+  CString formatSubassemblyTooltip(RvDbSubassembly* subassembly, int marker) const;
 
   // The fields of the name template (first) and of the tooltips, appended to an emptied provider whose
   // value function becomes layout_FeatureGetValue.

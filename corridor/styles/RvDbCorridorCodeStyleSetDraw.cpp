@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "RvCrElementCodes.h"
 #include "RvCrStyleManager.h"
 #include "RvDbCorridorCodeStyleSet.h"
 #include "RvDbCorridorLinkStyle.h"
@@ -66,15 +67,6 @@ RvRsDisplayStyle* component(const RvDbObjectStyle& style, AcGiWorldDraw* draw, i
   return RvDbObjectStyle::isView2D(draw) ? style.displayStyle2dAt(index) : style.displayStyle3dAt(index);
 }
 
-CString joined(const AcArray<CString>& codes) {
-  CString all;
-  for (int i = 0; i < codes.length(); ++i) {
-    if (i > 0) all += u", ";
-    all += codes[i];
-  }
-  return all;
-}
-
 CString sideOf(double x, double base) { return x >= base ? CString(kRight) : CString(kLeft); }
 
 }  // namespace rvcrcodedraw
@@ -124,7 +116,7 @@ void drawLabels(const RvDbCorridorCodeStyleSet& set, const rvcrcodedraw::LabelJo
     if (style.openStatus() != Acad::eOk) continue;
     if (!style->visibility().value()) continue;
     Context& c = RvRsCorridorGenerator::layout_data;
-    c.allCodes = joined(job.codes);
+    c.allCodes = rvcrcodes::joined(job.codes);
     c.currentCode = candidate->code();
     c.description = candidate->description();
     if (candidate->code() == RvDbCorridorCodeStyleSet::kCodeNone && job.codes.length() > 0) {

@@ -7,13 +7,24 @@
 #include <utility>
 #include <memory>
 
+#include "RvCrElementCodes.h"
+#include "RvCrObjectManager.h"
 #include "RvCrStyleManager.h"
+#include "RvCrSubassembly.h"
+#include "RvDbAssembly.h"
+#include "RvDbCorridorCodeStyleSet.h"
+#include "RvDbSubassembly.h"
+#include "RvRsCorridorLink.h"
+#include "RvRsCorridorPoint.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
 #include "RvStFeatureData.h"
+#include "RvStFeatureDataProvider.h"
 #include "RvStValueGrade.h"
+#include "acutads.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
+#include "dbobjptr.h"
 #include "rvstValueFactory.h"
 #include "rxboiler.h"
 
@@ -48,6 +59,14 @@ constexpr const ACHAR* kCodeStyleSet = u"Набор стилей кодов";
 
 constexpr int kIntegerKind = 0, kStringKind = 1;
 
+// The side put into a name when none is given, the element kinds and the codes text of a tooltip.
+constexpr const ACHAR* kMiddleSide = u"Серединный";
+constexpr const ACHAR* kPointKindText = u"Точка";
+constexpr const ACHAR* kLinkKindText = u"Звено";
+constexpr const ACHAR* kNoCodesText = u"<Без кода>";
+// The name counter is not raised beyond this.
+constexpr int kLastNameCounter = 100;
+
 struct FieldDecl {
   int kind;
   const ACHAR* name;
@@ -64,6 +83,21 @@ void connectFields(RvStFeatureData& data, const FieldDecl (&fields)[N]) {
   data.removeAll();
   data.setFeatureGetValueFunc(&RvDbSettingsCorridor::layout_FeatureGetValue);
   for (const FieldDecl& field : fields) data.valueAppend(rvstDefaultValue(field.kind, field.name), 1, 0, 0);
+}
+
+// The layer of the assembly and the name of its code style set; empty what does not open.
+void publishAssemblyTooltipFields(const AcDbObjectId& assemblyId, RvDbSettingsCorridor::TemplateFields& fields) {
+  fields.layer.Empty();
+  fields.codeStyleSet.Empty();
+  AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForRead);
+  if (assembly.openStatus() != Acad::eOk) return;
+  ACHAR* layer = assembly->layer();
+  if (layer != nullptr) {
+    fields.layer = layer;
+    acutDelString(layer);
+  }
+  AcDbObjectPointer<RvDbCorridorCodeStyleSet> styleSet(assembly->corridorStyleSet(), AcDb::kForRead);
+  if (styleSet.openStatus() == Acad::eOk) fields.codeStyleSet = styleSet->name();
 }
 
 CString gradeFormat(RvSt::GradeFormatType type) {
@@ -371,6 +405,64 @@ void RvDbSettingsCorridor::setDefaultVersion1(AcDbDatabase* database) {
 }
 
 void RvDbSettingsCorridor::upgradeDefault(AcDbDatabase*) { assertWriteEnabled(); }
+
+CString RvDbSettingsCorridor::formatSubassemblyName(const CString& libraryItemName, const CString& typeName,
+                                                    const CString& side, const AcDbObjectId& assemblyId) const {
+  assertReadEnabled();
+  RvStFeatureData data;
+  connectToViewNameData(data);
+  const RvStFeatureDataProvider provider(data);
+  TemplateFields& fields = template_fields;
+  fields.libraryName = libraryItemName;
+  fields.typeName = typeName;
+  fields.side = side.IsEmpty() ? CString(kMiddleSide) : side;
+  fields.counter = 1;
+  const CString first = rvstContentToDisplay(mSubassemblyNameContent, &provider);
+  CString result = first;
+  RvCrObjectManager manager;
+  for (;;) {
+    CString probe = result;
+    if (!manager.isSubassemblyExist(assemblyId, probe, 0)) break;
+    ++fields.counter;
+    result = rvstContentToDisplay(mSubassemblyNameContent, &provider);
+    if (fields.counter >= kLastNameCounter || result == first) break;
+  }
+  return result;
+}
+
+CString RvDbSettingsCorridor::formatSubassemblyTooltip(RvDbSubassembly* subassembly, int marker) const {
+  assertReadEnabled();
+  if (subassembly == nullptr) return CString();
+  TemplateFields& fields = template_fields;
+  fields.subassemblyName = subassembly->name();
+  fields.libraryName = subassembly->libraryItemName();
+  const RvCrSubassembly* kind = subassembly->subassemblyBaseClass();
+  fields.typeName = kind != nullptr ? kind->name() : CString();
+  fields.description = subassembly->description();
+  publishAssemblyTooltipFields(subassembly->idAssembly(), fields);
+
+  RvDbSubassembly::GsMarkerData markerData;
+  if (subassembly->getMarkerData(marker, markerData) == 0) return CString();
+  const RvRsAppliedSubassembly* applied = subassembly->appliedSubassembly();
+  AcArray<CString> codes;
+  if (markerData.elementType == RvCr::kElementPoint) {
+    fields.elementKind = kPointKindText;
+    const AcArray<RvRsCorridorPoint*>& points = applied->points();
+    if (markerData.index >= 0 && markerData.index < points.length()) points[markerData.index]->getCodes(codes);
+  } else if (markerData.elementType == RvCr::kElementLink) {
+    fields.elementKind = kLinkKindText;
+    const AcArray<RvRsCorridorLink*>& links = applied->links();
+    if (markerData.index >= 0 && markerData.index < links.length()) links[markerData.index]->getCodes(codes);
+  } else {
+    return CString();
+  }
+  fields.codes = codes.isEmpty() ? CString(kNoCodesText) : rvcrcodes::joined(codes);
+
+  RvStFeatureData data;
+  connectToSubassemblyTooltipData(data);
+  const RvStFeatureDataProvider provider(data);
+  return rvstContentToDisplay(mSubassemblyTooltipContent, &provider);
+}
 
 void RvDbSettingsCorridor::connectToViewNameData(RvStFeatureData& data) const { connectFields(data, kNameFields); }
 void RvDbSettingsCorridor::connectToSubassemblyTooltipData(RvStFeatureData& data) const {
