@@ -64,6 +64,7 @@ void registerClasses() {
   rvProfileInitClasses();
   rvPipingInitClasses();
   rvSectionInitClasses();
+  rvscInstallPlacementConverters();
   RvScTestGroup::rxInit();
   RvScTestViewGroup::rxInit();
   acrxBuildClassHierarchy();
