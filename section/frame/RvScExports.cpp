@@ -157,8 +157,3 @@ int rvscCreateInProjectSectionSource(AcDbObject* object) {
 int rvscCreateInProjectCrossSection(AcDbObject* object) {
   return scCreateInProject(rvscCallbacks().createInProjectCrossSection, object);
 }
-
-bool rvscGeologySectionBorder(const AcDbObjectId& id, AcGePoint2d& lowest, AcGePoint2d& highest) {
-  const RvScBoundFunc border = rvscCallbacks().geologySectionBorder;
-  return border != nullptr && border(id, lowest, highest) != 0;
-}

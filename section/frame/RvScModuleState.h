@@ -35,8 +35,6 @@ bool rvscIsSectionByLineRactorActive();
 // The bounds of a design section through the installed function; false when none is installed or it
 // finds none.
 bool rvscRedSectionBound(const AcDbObjectId& id, AcGePoint2d& lowest, AcGePoint2d& highest);
-// The geology border of a sample line's data through the installed function; false as above.
-bool rvscGeologySectionBorder(const AcDbObjectId& id, AcGePoint2d& lowest, AcGePoint2d& highest);
 
 // Turns a switch off for its lifetime and restores the value it found.
 class RvScSwitchOff {

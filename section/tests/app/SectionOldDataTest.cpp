@@ -27,7 +27,10 @@
 #include "dbobjptr.h"
 #include "dbxrecrd.h"
 #include "rvstDrawingSettings.h"
+#include "RvAgObjectManager.h"
+#include "RvDbSettingsAlignment.h"
 #include "rvtext.h"
+#include "rvutModule.h"
 #include "rvutSelection.h"
 
 namespace {
@@ -467,6 +470,53 @@ TEST_F(SectionOldData, TheDrawingLoadConvertsOnce) {
   EXPECT_EQ(oldDataSelect(u"RVDBCROSSSECTION").length(), 4);
   EXPECT_FALSE(rvsctest::isErased(olds.last()));
   rvscObjectsApp()->acrxEntryPoint(AcRx::kUnloadDwgMsg, nullptr);
+}
+
+// Alignments registered in a current project get a sections root on every load; the groups of all lines
+// of their roots are given the name "<ВСЕ ЛИНИИ>" again; a second pass makes nothing new.
+TEST_F(SectionOldData, TheSectionsRootPassGivesRegisteredAlignmentsARoot) {
+  constexpr GUID kOldDataProject = {0x01d0da7a, 0x0116, 0x4c3e, {8, 7, 6, 5, 4, 3, 2, 1}};
+  int previousState = 0;
+  GUID previousProject{};
+  rvutGetProjectData(previousState, previousProject);
+  rvutSetProjectData(1, kOldDataProject);
+  ASSERT_EQ(rvagObjectManager()->createDatabase(db), 1);
+  auto* other = new RvDbAlignment;
+  other->plan() = rvsctest::arcPlan();
+  other->setNumber(6);
+  const AcDbObjectId otherId = rvsctest::appendEntity(*db, other);
+  {
+    AcDbObjectPointer<RvDbTreeNode> registry(rvagObjectManager()->root(RvAg::kObjectAlignment, db), AcDb::kForWrite);
+    ASSERT_EQ(registry.openStatus(), Acad::eOk);
+    registry->setAtReference(u"1", alignmentId);
+    registry->setAtReference(u"2", otherId);
+  }
+  rvscUpdateSectionsRoots();
+  EXPECT_FALSE(rvsctest::rootOf(alignmentId).isNull());
+  const AcDbObjectId rootId = rvsctest::rootOf(otherId);
+  ASSERT_FALSE(rootId.isNull());
+  AcDbObjectId groupId;
+  {
+    AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForRead);
+    ASSERT_EQ(root.openStatus(), Acad::eOk);
+    EXPECT_EQ(root->number(), 6);
+    ASSERT_EQ(root->groupCount(), 1);
+    groupId = root->groupAt(0);
+  }
+  {
+    AcDbObjectPointer<RvDbSampleGroup> group(groupId, AcDb::kForWrite);
+    ASSERT_EQ(group.openStatus(), Acad::eOk);
+    group->setName(u"Мои линии");
+  }
+  rvscUpdateSectionsRoots();
+  EXPECT_EQ(oldDataSelect(u"RVDBSECTIONS").length(), 2);
+  EXPECT_EQ(rvsctest::rootOf(otherId), rootId);
+  {
+    AcDbObjectPointer<RvDbSampleGroup> group(groupId, AcDb::kForRead);
+    ASSERT_EQ(group.openStatus(), Acad::eOk);
+    EXPECT_EQ(group->name(), u"<ВСЕ ЛИНИИ>");
+  }
+  rvutSetProjectData(previousState, previousProject);
 }
 
 int gOldDataAppended = 0;
