@@ -30,7 +30,6 @@
 #include "RvAgObjectManager.h"
 #include "RvDbSettingsAlignment.h"
 #include "rvtext.h"
-#include "rvutModule.h"
 #include "rvutSelection.h"
 
 namespace {
@@ -476,10 +475,7 @@ TEST_F(SectionOldData, TheDrawingLoadConvertsOnce) {
 // of their roots are given the name "<ВСЕ ЛИНИИ>" again; a second pass makes nothing new.
 TEST_F(SectionOldData, TheSectionsRootPassGivesRegisteredAlignmentsARoot) {
   constexpr GUID kOldDataProject = {0x01d0da7a, 0x0116, 0x4c3e, {8, 7, 6, 5, 4, 3, 2, 1}};
-  int previousState = 0;
-  GUID previousProject{};
-  rvutGetProjectData(previousState, previousProject);
-  rvutSetProjectData(1, kOldDataProject);
+  const rvsctest::CurrentProject project(kOldDataProject);
   ASSERT_EQ(rvagObjectManager()->createDatabase(db), 1);
   auto* other = new RvDbAlignment;
   other->plan() = rvsctest::arcPlan();
@@ -516,7 +512,6 @@ TEST_F(SectionOldData, TheSectionsRootPassGivesRegisteredAlignmentsARoot) {
     ASSERT_EQ(group.openStatus(), Acad::eOk);
     EXPECT_EQ(group->name(), u"<ВСЕ ЛИНИИ>");
   }
-  rvutSetProjectData(previousState, previousProject);
 }
 
 int gOldDataAppended = 0;
