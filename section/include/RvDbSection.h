@@ -27,8 +27,6 @@ public:
   RvDbSection& operator=(const RvDbSection& other);
   ~RvDbSection() override;
 
-  CString objectTypeName() const override;
-
   int pointCount() const;
   // Null outside the list.
   RvRsSectionPoint* pointAt(int index) const;

@@ -91,8 +91,6 @@ RvDbSection& RvDbSection::operator=(const RvDbSection& other) {
 
 RvDbSection::~RvDbSection() = default;
 
-CString RvDbSection::objectTypeName() const { return u"Сечение"; }
-
 int RvDbSection::pointCount() const {
   assertReadEnabled();
   return static_cast<int>(mLists.points.size());
