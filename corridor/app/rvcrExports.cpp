@@ -65,6 +65,7 @@ double gradeValue(double grade) {
 using namespace rvcrexports;
 
 RvCrStyleManager* rvcrStyleManager() { return rvcrApplication()->styleManager(); }
+RvCrObjectManager* rvcrObjectManager() { return rvcrApplication()->objectManager(); }
 
 int rvcrEraseEntity(const AcDbObjectId& id) {
   const bool enabled = rvobIsEraseEnabled();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "CorridorArchiveFuzz.h"
 #include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
@@ -19,23 +20,9 @@
 
 namespace rvcrappliedfuzz {
 
-inline std::string memFileBytes(CMemFile& file) {
-  const auto size = static_cast<size_t>(file.GetLength());
-  BYTE* buffer = file.Detach();
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
-}
+using rvcrarchivefuzz::memFileBytes;
 
-inline std::string archiveBytes(RvRsAppliedSubassembly& applied) {
-  CMemFile file;
-  {
-    CArchive archive(&file, CArchive::store);
-    applied.serialize(archive);
-    archive.Close();
-  }
-  return memFileBytes(file);
-}
+inline std::string archiveBytes(RvRsAppliedSubassembly& applied) { return rvcrarchivefuzz::archiveOf(applied); }
 
 inline std::string drawingBytes(const RvRsAppliedSubassembly& applied, AcDbDatabase* db = nullptr) {
   AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
@@ -52,15 +39,7 @@ inline Acad::ErrorStatus readDrawing(const uint8_t* data, size_t size, RvRsAppli
 
 // 1 when read whole, 0 when refused, -1 when the archive ran out or was damaged.
 inline int readArchive(const std::string& bytes, RvRsAppliedSubassembly& applied) {
-  std::string copy = bytes;
-  CMemFile file(reinterpret_cast<BYTE*>(copy.data()), static_cast<UINT>(copy.size()));
-  CArchive archive(&file, CArchive::load);
-  try {
-    return applied.serialize(archive);
-  } catch (CArchiveException* e) {
-    e->Delete();
-    return -1;
-  }
+  return rvcrarchivefuzz::loadArchive(bytes, applied);
 }
 
 // Every field the drawing record files, compared by filing both (maps file in key order).

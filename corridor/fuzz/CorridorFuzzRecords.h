@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "RvAgObjectsApp.h"
+#include "RvDbAssembly.h"
 #include "RvDbCorridorAssemblyStyle.h"
 #include "RvDbCorridorCodeStyleSet.h"
 #include "RvDbCorridorLinkStyle.h"
@@ -14,6 +15,7 @@
 #include "RvDbCorridorSlopeStyle.h"
 #include "RvDbCorridorSurfaceDescStyle.h"
 #include "RvDbSettingsCorridor.h"
+#include "RvDbSubassembly.h"
 #include "RvNtRegistration.h"
 #include "RvPresentationApp.h"
 #include "RvScRegistration.h"
@@ -41,6 +43,9 @@ inline bool registerClassesOnce() {
     rvPipingInitClasses();
     rvSectionInitClasses();
     registerCorridorStyles();
+    RvDbSubassembly::rxInit();
+    RvDbAssembly::rxInit();
+    acrxBuildClassHierarchy();
     return true;
   }();
   return registered;

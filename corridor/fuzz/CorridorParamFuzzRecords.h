@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "CorridorArchiveFuzz.h"
 #include "RvRsParamValue.h"
 #include "afxarchive.h"
 #include "afxfile.h"
@@ -14,19 +15,7 @@
 namespace rvcrparamfuzz {
 
 // The archive form of a value.
-inline std::string archiveBytes(RvRsParamValue& value) {
-  CMemFile file;
-  {
-    CArchive archive(&file, CArchive::store);
-    value.serialize(archive);
-    archive.Close();
-  }
-  const auto size = static_cast<size_t>(file.GetLength());
-  BYTE* buffer = file.Detach();
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
-}
+inline std::string archiveBytes(RvRsParamValue& value) { return rvcrarchivefuzz::archiveOf(value); }
 
 // The drawing form: eOk and the value taken, or an error and the value as it was.
 inline Acad::ErrorStatus readDrawingValue(const uint8_t* data, size_t size, RvRsParamValue& value) {

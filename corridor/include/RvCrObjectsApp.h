@@ -1,7 +1,8 @@
 #pragma once
-// RvCrObjectsApp: the corridor module's application object. It holds the style manager and the two
+// RvCrObjectsApp: the corridor module's application object. It holds the style and object managers and the two
 // callbacks outside modules install (the surface section of a sample line, the rise of an event); the
 // module's exported functions work on the one instance.
+#include "RvCrObjectManager.h"
 #include "RvCrStyleManager.h"
 #include "RvStValueTypes.h"
 #include "acarray.h"
@@ -30,6 +31,7 @@ public:
   virtual ~RvCrObjectsApp() = default;
 
   RvCrStyleManager* styleManager() { return &mStyleManager; }
+  RvCrObjectManager* objectManager() { return &mObjectManager; }
 
   void setSurfaceSectionFunc(SurfaceSectionFunc func) { mSurfaceSection = func; }
   SurfaceSectionFunc surfaceSectionFunc() const { return mSurfaceSection; }
@@ -52,6 +54,7 @@ public:
 
 private:
   RvCrStyleManager mStyleManager;
+  RvCrObjectManager mObjectManager;
   SurfaceSectionFunc mSurfaceSection = nullptr;
   RiseEventFunc mRiseEvent = nullptr;
   std::map<CString, RvCrSubassembly*> mKinds;

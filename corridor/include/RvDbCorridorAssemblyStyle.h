@@ -16,6 +16,7 @@
 #include "gepnt2d.h"
 
 class AcDbEntity;
+class RvDbAssembly;
 class RvStFeatureData;
 class RvStValue;
 
@@ -71,6 +72,12 @@ public:
   RvRsDisplayStyle* display3dMarker(int index) const;
   RvRsDisplayStyle* display2dView3d() const;
   RvRsDisplayStyle* display3dView3d() const;
+
+  // The plan drawing of an assembly: at its base point the marker, the base line and the title at the
+  // assembly's anchor (nothing more when the marker has no size); at a further offset point the marker
+  // and the offset line.
+  void drawBasePoint(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly, const AcGePoint2d& point) const;
+  void drawOffsetPoint(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly, const AcGePoint2d& point) const;
 
   // Empties the feature data, installs the title value callback and appends the three title values.
   void connectToTitleData(RvStFeatureData& data) const;

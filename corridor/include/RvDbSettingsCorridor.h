@@ -9,6 +9,7 @@
 #include "RvCrTypes.h"
 #include "RvDbSettings.h"
 #include "RvStValueTypes.h"
+#include "afxdisp.h"
 
 class RvStFeatureData;
 class RvStValue;

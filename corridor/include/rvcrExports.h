@@ -9,6 +9,7 @@ class RvDbSettingsCorridor;
 class RvCrSubassembly;
 
 RvCrStyleManager* rvcrStyleManager();
+RvCrObjectManager* rvcrObjectManager();
 
 // Erases the entity even while the kernel's erase lock is on; the lock is put back in every case.
 // 0 when the entity does not open for write.

@@ -2,6 +2,7 @@
 
 #include "RvCrComponents.h"
 #include "RvCrRegistration.h"
+#include "RvDbAssembly.h"
 #include "RvScFiling.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
@@ -36,6 +37,11 @@ const ACHAR kAssemblyNameValue[] = u"Название констуркции";
 const ACHAR kAssemblyDescriptionValue[] = u"Описание констуркции";
 const ACHAR kAssemblyOffsetCountValue[] = u"Количество смещений";
 
+// The components of the plan drawing.
+constexpr int kComponentBasePoint = 0;
+constexpr int kComponentBaseLine = 1;
+constexpr int kComponentOffsetPoint = 2;
+constexpr int kComponentOffsetLine = 3;
 constexpr int kTitleComponent = 4;
 const RvCrComponentRow kAssemblyStyleRows[] = {{u"Точка вставки", 1, true},
                                                {u"Базовая линия", 1, true},
@@ -239,6 +245,24 @@ void RvDbCorridorAssemblyStyle::drawTitle(AcGiWorldDraw* worldDraw, AcDbEntity* 
   }
   // The values belong to this title only: the assembly they came from may be closed after it.
   layout_data = LayoutData{};
+}
+
+void RvDbCorridorAssemblyStyle::drawBasePoint(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly,
+                                              const AcGePoint2d& point) const {
+  assertReadEnabled();
+  if (assembly == nullptr) return;
+  setLayoutData(assembly->name(), assembly->description(), assembly->offsetsCount());
+  if (!drawPointWithLine(worldDraw, assembly, point, kComponentBasePoint, kComponentBaseLine)) {
+    layout_data = LayoutData{};
+    return;
+  }
+  drawTitle(worldDraw, assembly, assembly->acadLocationPoint(mTitle.location), 1.0, 1.0);
+}
+
+void RvDbCorridorAssemblyStyle::drawOffsetPoint(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly,
+                                                const AcGePoint2d& point) const {
+  assertReadEnabled();
+  drawPointWithLine(worldDraw, assembly, point, kComponentOffsetPoint, kComponentOffsetLine);
 }
 
 Acad::ErrorStatus RvDbCorridorAssemblyStyle::dwgOutFields(AcDbDwgFiler* filer) const {

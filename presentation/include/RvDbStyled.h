@@ -101,6 +101,9 @@ protected:
   // The creator or modifier name alone, without date or access check.
   void setCreatorName(const CString& name) { mCreator = name; }
   void setModifierName(const CString& name) { mModifier = name; }
+  // The dates alone, as a reader of another form of the object takes them.
+  void setCreationDate(const AcDbDate& date) { mCreationDate = date; }
+  void setModificationDate(const AcDbDate& date) { mModificationDate = date; }
   // Copies the styled fields in the order of the styled assignment.
   void assignStyled(const RvDbStyled& other);
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

@@ -16,6 +16,8 @@ class AcDbObjectReactor;
 AcDbObjectId rvstGetObjectsRoot(AcDbDatabase* db);
 AcDbObjectId rvstGetDocumentsRoot(AcDbDatabase* db);
 AcDbObjectId rvstGetStylesRoot(AcDbDatabase* db);
+// Any entry of the product dictionary by its key; null when it or the dictionary is missing.
+AcDbObjectId rvstGetProductEntry(AcDbDatabase* db, const ACHAR* key);
 AcDbObjectId rvstObjectIdFromOldId(const AcDbObjectId& id);
 CString rvstGetLayerName(const AcDbObjectId& layerId);
 CString rvstGetTextStyleName(const AcDbObjectId& textStyleId);

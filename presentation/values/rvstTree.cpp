@@ -56,6 +56,7 @@ resbuf* connections(const AcDbObject* object, const ACHAR* appName) { return obj
 AcDbObjectId rvstGetObjectsRoot(AcDbDatabase* db) { return rvtree::rootOf(db, u"Objects"); }
 AcDbObjectId rvstGetDocumentsRoot(AcDbDatabase* db) { return rvtree::rootOf(db, u"Documents"); }
 AcDbObjectId rvstGetStylesRoot(AcDbDatabase* db) { return rvtree::rootOf(db, u"Styles"); }
+AcDbObjectId rvstGetProductEntry(AcDbDatabase* db, const ACHAR* key) { return rvtree::rootOf(db, key); }
 AcDbObjectId rvstObjectIdFromOldId(const AcDbObjectId& id) { return id; }
 
 CString rvstGetLayerName(const AcDbObjectId& layerId) { return rvtree::recordName<AcDbLayerTableRecord>(layerId); }

@@ -313,14 +313,18 @@ class CorridorAppliedEntity : public rvcrtest::CorridorDrawingTest {
 protected:
   void SetUp() override {
     CorridorDrawingTest::SetUp();
+    mInstalled = rvcrAppliedSubassemblyServices();
     rvcrSetAppliedSubassemblyServices(&services);
   }
   void TearDown() override {
-    rvcrSetAppliedSubassemblyServices(nullptr);
+    rvcrSetAppliedSubassemblyServices(mInstalled);
     CorridorDrawingTest::TearDown();
   }
   AcDbObjectId addStandIn() { return rvcrtest::appendLine(db); }
   AppliedTestServices services;
+
+private:
+  const RvCrAppliedSubassemblyServices* mInstalled = nullptr;
 };
 
 TEST_F(CorridorAppliedEntity, DirectionFromTheValueHereTheEntityOrItsKind) {
