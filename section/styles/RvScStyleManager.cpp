@@ -2,6 +2,18 @@
 // the nodes hold (the standard style, the settings object, the expression storage).
 #include "RvScStyleManager.h"
 
+#include "RvScStyleBranch.h"
+
+#include "RvDbCrossSectionLabelSet.h"
+#include "RvDbExpressionStorage.h"
+#include "RvDbGroupPlotStyle.h"
+#include "RvDbLabelStyle.h"
+#include "RvDbSampleLineStyle.h"
+#include "RvDbSectionStyleSection.h"
+#include "RvDbSectionViewBandSet.h"
+#include "RvDbSectionViewBandStyleSection.h"
+#include "RvDbSectionViewBandStyleSegment.h"
+#include "RvDbSectionViewStyle.h"
 #include "RvDbSettingsSection.h"
 #include "RvDbTreeNode.h"
 #include "dbobjptr.h"
@@ -36,39 +48,91 @@ const CString RvScStyleManager::kNodeKey_View_Band_Section = u"View_Band_Section
 const CString RvScStyleManager::kNodeKey_View_Band_Segment = u"View_Band_Segment";
 const CString RvScStyleManager::kNodeKey_Section_Settings = u"Section_Settings";
 
+namespace rvscbranch {
+
 namespace {
-
-// A node below a folder: the type, its key and the type of the folder that holds it.
-struct RvScBranchNode {
-  RvSc::StyleType type;
-  const CString* key;
-  RvSc::StyleType parent;
-};
-
 using M = RvScStyleManager;
+constexpr const ACHAR* kScLabelHelp = u"pop_podp_pop.htm";
+constexpr const ACHAR* kScViewLabelHelp = u"pop07.htm";
+constexpr const ACHAR* kScBandHelp = u"pop_band.htm";
 const RvScBranchNode kScBranchNodes[] = {
-    {RvSc::kStyleLineObject, &M::kNodeKey_Line_Object_Styles, RvSc::kStyleLineRoot},
-    {RvSc::kStyleLineLabelRoot, &M::kNodeKey_Line_Label_Styles, RvSc::kStyleLineRoot},
-    {RvSc::kStyleLineLabelLine, &M::kNodeKey_Line_Label_Line, RvSc::kStyleLineLabelRoot},
-    {RvSc::kStyleSectionObject, &M::kNodeKey_Section_Object_Styles, RvSc::kStyleSectionRoot},
-    {RvSc::kStyleSectionLabelRoot, &M::kNodeKey_Section_Label_Styles, RvSc::kStyleSectionRoot},
-    {RvSc::kStyleSectionLabelSet, &M::kNodeKey_Section_Label_Set, RvSc::kStyleSectionLabelRoot},
-    {RvSc::kStyleSectionLabelPoint, &M::kNodeKey_Section_Label_Point, RvSc::kStyleSectionLabelRoot},
-    {RvSc::kStyleSectionLabelTangent, &M::kNodeKey_Section_Label_Tangent, RvSc::kStyleSectionLabelRoot},
-    {RvSc::kStyleSectionLabelOffset, &M::kNodeKey_Section_Label_Offset, RvSc::kStyleSectionLabelRoot},
-    {RvSc::kStyleViewObject, &M::kNodeKey_View_Object_Styles, RvSc::kStyleViewRoot},
-    {RvSc::kStyleViewGroupPlot, &M::kNodeKey_View_GroupPlot_Styles, RvSc::kStyleViewRoot},
-    {RvSc::kStyleViewLabelRoot, &M::kNodeKey_View_Label_Styles, RvSc::kStyleViewRoot},
-    {RvSc::kStyleViewLabelOffsetElevation, &M::kNodeKey_View_Label_OffsetElevation, RvSc::kStyleViewLabelRoot},
-    {RvSc::kStyleViewLabelGrade, &M::kNodeKey_View_Label_Grade, RvSc::kStyleViewLabelRoot},
-    {RvSc::kStyleViewLabelAlignment, &M::kNodeKey_View_Label_Alignment, RvSc::kStyleViewLabelRoot},
-    {RvSc::kStyleViewLabelIntertrack, &M::kNodeKey_View_Label_Intertrack, RvSc::kStyleViewLabelRoot},
-    {RvSc::kStyleViewLabelProjection, &M::kNodeKey_View_Label_Projection, RvSc::kStyleViewLabelRoot},
-    {RvSc::kStyleViewBandRoot, &M::kNodeKey_View_Band_Styles, RvSc::kStyleViewRoot},
-    {RvSc::kStyleViewBandSet, &M::kNodeKey_View_Band_Set, RvSc::kStyleViewBandRoot},
-    {RvSc::kStyleViewBandSection, &M::kNodeKey_View_Band_Section, RvSc::kStyleViewBandRoot},
-    {RvSc::kStyleViewBandSegment, &M::kNodeKey_View_Band_Segment, RvSc::kStyleViewBandRoot},
+    {RvSc::kStyleLineRoot, &M::kNodeKey_Line_Root, RvSc::kStyleModuleRoot, u"Линия сечения", false, nullptr, nullptr},
+    {RvSc::kStyleSectionRoot, &M::kNodeKey_Section_Root, RvSc::kStyleModuleRoot, u"Сечение", false, nullptr, nullptr},
+    {RvSc::kStyleViewRoot, &M::kNodeKey_View_Root, RvSc::kStyleModuleRoot, u"Окно сечения", false, nullptr, nullptr},
+    {RvSc::kStyleLineObject, &M::kNodeKey_Line_Object_Styles, RvSc::kStyleLineRoot, u"Стили линии сечения", true,
+     u"Стиль линии сечения", u"pop_lin_style.htm"},
+    {RvSc::kStyleLineLabelRoot, &M::kNodeKey_Line_Label_Styles, RvSc::kStyleLineRoot, u"Стили подписей", false,
+     nullptr, nullptr},
+    {RvSc::kStyleLineLabelLine, &M::kNodeKey_Line_Label_Line, RvSc::kStyleLineLabelRoot, u"Линия сечения", true,
+     u"Стиль подписей линии сечения", u"pop_podp_style.htm"},
+    {RvSc::kStyleSectionObject, &M::kNodeKey_Section_Object_Styles, RvSc::kStyleSectionRoot, u"Стили сечения", true,
+     u"Стиль сечения", u"pop0402.htm"},
+    {RvSc::kStyleSectionLabelRoot, &M::kNodeKey_Section_Label_Styles, RvSc::kStyleSectionRoot, u"Стили подписей",
+     false, nullptr, nullptr},
+    {RvSc::kStyleSectionLabelSet, &M::kNodeKey_Section_Label_Set, RvSc::kStyleSectionLabelRoot, u"Наборы подписей",
+     true, u"Набор подписей сечения", kScLabelHelp},
+    {RvSc::kStyleSectionLabelPoint, &M::kNodeKey_Section_Label_Point, RvSc::kStyleSectionLabelRoot, u"Точка", true,
+     u"Стиль подписей сечения - Точка", kScLabelHelp},
+    {RvSc::kStyleSectionLabelTangent, &M::kNodeKey_Section_Label_Tangent, RvSc::kStyleSectionLabelRoot, u"Прямая",
+     true, u"Стиль подписей сечения - Прямая", kScLabelHelp},
+    {RvSc::kStyleSectionLabelOffset, &M::kNodeKey_Section_Label_Offset, RvSc::kStyleSectionLabelRoot, u"Смещение",
+     true, u"Стиль подписей сечения - Смещение", kScLabelHelp},
+    {RvSc::kStyleViewObject, &M::kNodeKey_View_Object_Styles, RvSc::kStyleViewRoot, u"Стили окна сечения", true,
+     u"Стиль окна сечения", u"pop_win_style.htm"},
+    {RvSc::kStyleViewGroupPlot, &M::kNodeKey_View_GroupPlot_Styles, RvSc::kStyleViewRoot, u"Стили размещения", true,
+     u"Стиль размещения окон сечения", u"gos_reorg_styles.htm"},
+    {RvSc::kStyleViewLabelRoot, &M::kNodeKey_View_Label_Styles, RvSc::kStyleViewRoot, u"Стили подписей", false,
+     nullptr, nullptr},
+    {RvSc::kStyleViewBandRoot, &M::kNodeKey_View_Band_Styles, RvSc::kStyleViewRoot, u"Стили полосок", false, nullptr,
+     nullptr},
+    {RvSc::kStyleViewLabelOffsetElevation, &M::kNodeKey_View_Label_OffsetElevation, RvSc::kStyleViewLabelRoot,
+     u"Смещение - Отметка", true, u"Стиль подписей окна сечения - Смещение - Отметка", kScViewLabelHelp},
+    {RvSc::kStyleViewLabelGrade, &M::kNodeKey_View_Label_Grade, RvSc::kStyleViewLabelRoot, u"Уклон", true,
+     u"Стиль подписей окна сечения - Уклон", kScViewLabelHelp},
+    {RvSc::kStyleViewLabelAlignment, &M::kNodeKey_View_Label_Alignment, RvSc::kStyleViewLabelRoot, u"Ось трассы", true,
+     u"Стиль подписей окна сечения - Ось трассы", kScViewLabelHelp},
+    {RvSc::kStyleViewLabelIntertrack, &M::kNodeKey_View_Label_Intertrack, RvSc::kStyleViewLabelRoot, u"Междупутье",
+     true, u"Стиль подписей окна сечения - Междупутье", kScViewLabelHelp},
+    {RvSc::kStyleViewLabelProjection, &M::kNodeKey_View_Label_Projection, RvSc::kStyleViewLabelRoot,
+     u"Проекция объекта", true, u"Стиль подписей окна сечения - Проекция объекта", kScViewLabelHelp},
+    {RvSc::kStyleViewBandSet, &M::kNodeKey_View_Band_Set, RvSc::kStyleViewBandRoot, u"Набор полосок", true,
+     u"Набор полосок окна сечения", kScBandHelp},
+    {RvSc::kStyleViewBandSection, &M::kNodeKey_View_Band_Section, RvSc::kStyleViewBandRoot, u"Данные сечения", true,
+     u"Стиль полоски окна сечения - Данные сечения", kScBandHelp},
+    {RvSc::kStyleViewBandSegment, &M::kNodeKey_View_Band_Segment, RvSc::kStyleViewBandRoot, u"Сегменты сечения", true,
+     u"Стиль полоски окна сечения - Сегменты сечения", kScBandHelp},
 };
+
+constexpr const ACHAR* kScUnknownStyleCaption = u"Неизвестный стиль";
+}  // namespace
+
+std::span<const RvScBranchNode> branchNodes() { return kScBranchNodes; }
+
+const RvScBranchNode* branchNodeOf(RvSc::StyleType type) {
+  for (const RvScBranchNode& node : kScBranchNodes) {
+    if (node.type == type) return &node;
+  }
+  return nullptr;
+}
+
+AcDbObjectId entryOf(const AcDbObjectId& node, const CString& key) {
+  if (node.isNull()) return AcDbObjectId::kNull;
+  AcDbObjectPointer<RvDbTreeNode> tree(node, AcDb::kForRead);
+  AcDbObjectId id;
+  if (tree.openStatus() != Acad::eOk || !tree->at(key, id)) return AcDbObjectId::kNull;
+  return id;
+}
+
+AcDbObjectId moduleRootOf(AcDbDatabase* database) {
+  if (database == nullptr) return AcDbObjectId::kNull;
+  return entryOf(rvstGetStylesRoot(database), RvScStyleManager::kNodeKey_Module_Root);
+}
+
+}  // namespace rvscbranch
+
+using namespace rvscbranch;
+
+namespace {
 
 // The codes of the older layout that a caller must no longer ask for, with the warning each shows.
 struct RvScObsoleteType {
@@ -83,16 +147,6 @@ constexpr RvScObsoleteType kScObsoleteTypes[] = {
     {RvSc::kSectionObjectStyleVolume, u"Ошибка обращения к типу kSectionObjectStyleVolume"},
 };
 
-// The entry of a node under the key (letter case ignored by the node); null when the node does not open
-// or has no such entry.
-AcDbObjectId rvscEntryOf(const AcDbObjectId& node, const CString& key) {
-  if (node.isNull()) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> tree(node, AcDb::kForRead);
-  AcDbObjectId id;
-  if (tree.openStatus() != Acad::eOk || !tree->at(key, id)) return AcDbObjectId::kNull;
-  return id;
-}
-
 }  // namespace
 
 AcDbObjectId RvScStyleManager::root(AcDbDatabase* database) const {
@@ -106,15 +160,15 @@ AcDbObjectId RvScStyleManager::root(AcDbDatabase* database) const {
 }
 
 AcDbObjectId RvScStyleManager::lineRoot(AcDbDatabase* database) const {
-  return rvscEntryOf(root(database), kNodeKey_Line_Root);
+  return entryOf(root(database), kNodeKey_Line_Root);
 }
 
 AcDbObjectId RvScStyleManager::sectionRoot(AcDbDatabase* database) const {
-  return rvscEntryOf(root(database), kNodeKey_Section_Root);
+  return entryOf(root(database), kNodeKey_Section_Root);
 }
 
 AcDbObjectId RvScStyleManager::viewRoot(AcDbDatabase* database) const {
-  return rvscEntryOf(root(database), kNodeKey_View_Root);
+  return entryOf(root(database), kNodeKey_View_Root);
 }
 
 AcDbObjectId RvScStyleManager::styleRoot(RvSc::StyleType type, AcDbDatabase* database) const {
@@ -124,9 +178,8 @@ AcDbObjectId RvScStyleManager::styleRoot(RvSc::StyleType type, AcDbDatabase* dat
     case RvSc::kStyleViewRoot: return viewRoot(database);
     default: break;
   }
-  for (const RvScBranchNode& node : kScBranchNodes) {
-    if (node.type == type) return rvscEntryOf(styleRoot(node.parent, database), *node.key);
-  }
+  if (const RvScBranchNode* node = branchNodeOf(type); node != nullptr && node->parent != RvSc::kStyleModuleRoot)
+    return entryOf(styleRoot(node->parent, database), *node->key);
   for (const RvScObsoleteType& obsolete : kScObsoleteTypes) {
     if (obsolete.type == type) rvutMessage(obsolete.message, MB_ICONWARNING | MB_OK, nullptr, nullptr);
   }
@@ -134,11 +187,11 @@ AcDbObjectId RvScStyleManager::styleRoot(RvSc::StyleType type, AcDbDatabase* dat
 }
 
 AcDbObjectId RvScStyleManager::styleStandard(RvSc::StyleType type, AcDbDatabase* database) const {
-  return rvscEntryOf(styleRoot(type, database), RvSc::kStandardStyleName);
+  return entryOf(styleRoot(type, database), RvSc::kStandardStyleName);
 }
 
 AcDbObjectId RvScStyleManager::settings(AcDbDatabase* database) const {
-  return rvscEntryOf(lineRoot(database), kNodeKey_Section_Settings);
+  return entryOf(lineRoot(database), kNodeKey_Section_Settings);
 }
 
 AcDbObjectId RvScStyleManager::styleDefault(RvSc::StyleType type, AcDbDatabase* database) const {
@@ -154,4 +207,102 @@ AcDbObjectId RvScStyleManager::styleExpressionStorage(RvSc::StyleType type, AcDb
   if (node.isNull()) return AcDbObjectId::kNull;
   AcDbObjectPointer<RvDbTreeNode> folder(node, AcDb::kForRead);
   return folder.openStatus() == Acad::eOk ? folder->expressionStorageId() : AcDbObjectId::kNull;
+}
+
+AcDbObjectId RvScStyleManager::styleRootOld(RvSc::StyleType type, AcDbDatabase* database) const {
+  switch (type) {
+    case RvSc::kStyleLineRoot: return lineRoot(database);
+    case RvSc::kStyleSectionRoot: return sectionRoot(database);
+    case RvSc::kStyleViewRoot: return viewRoot(database);
+    case RvSc::kSectionStyleSet: return entryOf(sectionRoot(database), kOldKeySectionStyleSets);
+    case RvSc::kSectionObjectStyles: return entryOf(sectionRoot(database), kNodeKey_Section_Object_Styles);
+    case RvSc::kSectionObjectStylePoint:
+      return entryOf(styleRootOld(RvSc::kSectionObjectStyles, database), kOldKeyObjectPoint);
+    case RvSc::kSectionObjectStyleSection:
+      return entryOf(styleRootOld(RvSc::kSectionObjectStyles, database), kOldKeyObjectSection);
+    case RvSc::kStyleSectionObject: return AcDbObjectId::kNull;
+    default: break;
+  }
+  const RvScBranchNode* node = branchNodeOf(type);
+  if (node == nullptr || node->parent == RvSc::kStyleModuleRoot) return AcDbObjectId::kNull;
+  return entryOf(styleRootOld(node->parent, database), *node->key);
+}
+
+namespace {
+
+// The style type a node's key stands for, compared exactly; 0 for a key of no node of the branch.
+RvSc::StyleType rvscTypeOfKey(const CString& key) {
+  if (key == RvScStyleManager::kNodeKey_Module_Root) return RvSc::kStyleModuleRoot;
+  for (const RvScBranchNode& node : branchNodes()) {
+    if (key == *node.key) return node.type;
+  }
+  return RvSc::kStyleUnknown;
+}
+
+bool rvscIsLabelKind(RvSc::StyleType type) {
+  switch (type) {
+    case RvSc::kStyleLineLabelLine:
+    case RvSc::kStyleSectionLabelPoint:
+    case RvSc::kStyleSectionLabelTangent:
+    case RvSc::kStyleSectionLabelOffset:
+    case RvSc::kStyleViewLabelOffsetElevation:
+    case RvSc::kStyleViewLabelGrade:
+    case RvSc::kStyleViewLabelAlignment:
+    case RvSc::kStyleViewLabelIntertrack:
+    case RvSc::kStyleViewLabelProjection: return true;
+    default: return false;
+  }
+}
+
+// The object style classes kept in the nodes, each told by its exact class.
+struct RvScStyleClass {
+  AcRxClass* (*desc)();
+  RvSc::StyleType type;
+};
+const RvScStyleClass kScStyleClasses[] = {
+    {&RvDbSampleLineStyle::desc, RvSc::kStyleLineObject},
+    {&RvDbSectionStyleSection::desc, RvSc::kStyleSectionObject},
+    {&RvDbSectionViewStyle::desc, RvSc::kStyleViewObject},
+    {&RvDbGroupPlotStyle::desc, RvSc::kStyleViewGroupPlot},
+    {&RvDbSectionViewBandSet::desc, RvSc::kStyleViewBandSet},
+    {&RvDbSectionViewBandStyleSection::desc, RvSc::kStyleViewBandSection},
+    {&RvDbSectionViewBandStyleSegment::desc, RvSc::kStyleViewBandSegment},
+    {&RvDbCrossSectionLabelSet::desc, RvSc::kStyleSectionLabelSet},
+};
+
+}  // namespace
+
+RvSc::StyleType RvScStyleManager::styleType(const AcDbObjectId& id) const {
+  // A label style kept inside another style takes the type of the style that holds it; the chain of
+  // holders is followed only so far, since a damaged drawing may make it a loop.
+  constexpr int kMaxHolders = 16;
+  AcDbObjectId current = id;
+  for (int depth = 0; depth < kMaxHolders; ++depth) {
+    AcDbObject* object = nullptr;
+    if (current.isNull() || acdbOpenObject(object, current, AcDb::kForRead) != Acad::eOk) return RvSc::kStyleUnknown;
+    AcRxClass* const kind = object->isA();
+    const AcDbObjectId owner = object->ownerId();
+    const bool ownerDecides =
+        object->isKindOf(RvDbLabelStyle::desc()) || object->isKindOf(RvDbExpressionStorage::desc());
+    const RvDbTreeNode* node = RvDbTreeNode::cast(object);
+    const CString key = node != nullptr ? node->key() : CString();
+    object->close();
+    for (const RvScStyleClass& style : kScStyleClasses) {
+      if (kind == style.desc()) return style.type;
+    }
+    if (node != nullptr) return depth == 0 || rvscIsLabelKind(rvscTypeOfKey(key)) ? rvscTypeOfKey(key) : RvSc::kStyleUnknown;
+    if (!ownerDecides || owner.isNull()) return RvSc::kStyleUnknown;
+    current = owner;
+  }
+  return RvSc::kStyleUnknown;
+}
+
+CString RvScStyleManager::styleTypeString(RvSc::StyleType type) const {
+  const RvScBranchNode* node = branchNodeOf(type);
+  return CString(node != nullptr && node->typeCaption != nullptr ? node->typeCaption : kScUnknownStyleCaption);
+}
+
+CString RvScStyleManager::styleHelpTheme(RvSc::StyleType type) const {
+  const RvScBranchNode* node = branchNodeOf(type);
+  return node != nullptr && node->helpTheme != nullptr ? CString(node->helpTheme) : CString();
 }

@@ -24,16 +24,11 @@ AcGePoint2d scLabelFlat(const AcGePoint3d& point) { return AcGePoint2d(point.x, 
 
 bool scLabelIsNoPoint(const AcGePoint2d& point) { return point.x == RvSc::kNoValue && point.y == RvSc::kNoValue; }
 
-// The style type of a label style by the node of the style tree that holds it: 81, 82 or 0.
+// The style type of a label style by what holds it in the style tree. The style is open while it is
+// connected, so the manager is asked with its owner, which answers for the label styles it holds.
 int scLabelStyleType(const RvDbLabelStyle* style) {
   if (style == nullptr || style->database() == nullptr) return 0;
-  const AcDbObjectId owner = style->ownerId();
-  if (owner.isNull()) return 0;
-  const RvScStyleManager manager;
-  for (const RvSc::StyleType type : {RvSc::kStyleViewLabelOffsetElevation, RvSc::kStyleViewLabelGrade}) {
-    if (manager.styleRoot(type, style->database()) == owner) return type;
-  }
-  return 0;
+  return RvScStyleManager().styleType(style->ownerId());
 }
 
 void scLabelAttachExpressions(RvStFeatureData& data, RvSc::StyleType type) {

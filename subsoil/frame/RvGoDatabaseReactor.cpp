@@ -86,6 +86,17 @@ void boreholeModified(const RvDbGeologyBorehole& borehole) {
   }
 }
 
+// A borehole column dragged in the section: its new layer thicknesses go to the borehole (the section
+// open for write for the time of it) and the section leaves the dragging.
+void writeDragBack(RvDbGeologySection& section) {
+  const bool upgraded = !section.isWriteEnabled() && section.upgradeOpen() == Acad::eOk;
+  if (!section.isWriteEnabled()) return;
+  SectionSwitchOff off;
+  section.transformExtendedData();
+  section.setBoreholeElementDraging(false);
+  if (upgraded) section.downgradeOpen();
+}
+
 void sectionModified(const AcDbDatabase* database) {
   auto* db = const_cast<AcDbDatabase*>(database);
   RvGoObjectManager().updateObjects(RvGo::kObjectSectionView, db);
@@ -164,8 +175,10 @@ void RvGoDatabaseReactor::objectModified(const AcDbDatabase* database, const AcD
   if (rvgoIsRactorActive() == 0) return;
   if (auto* borehole = exactly<RvDbGeologyBorehole>(object)) {
     boreholeModified(*borehole);
-  } else if (exactly<RvDbGeologySection>(object) != nullptr) {
-    if (rvgoIsSectionRactorActive() != 0) sectionModified(database);
+  } else if (auto* section = exactly<RvDbGeologySection>(object)) {
+    if (rvgoIsSectionRactorActive() == 0) return;
+    if (section->isBoreholeElementDraging()) writeDragBack(const_cast<RvDbGeologySection&>(*section));
+    sectionModified(database);
   } else if (auto* profileView = exactly<RvDbProfileView>(object)) {
     redrawSectionThrough(profileView->alignmentId());
   } else if (auto* sectionView = exactly<RvDbSectionView>(object)) {

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int i = 0; i < section.pointCount(RvGo::kSectionDrawMode0); ++i) {
         section.pointAt(i, RvGo::kSectionDrawMode0)->borderAt(0);
       }
-      section.labelSet()->count();
+      section.labelSet()->labelCount();
     }
     RvDbGeologySampleLine line;
     if (readGeologySectionFuzzRecord(line, data, size, db)) {

@@ -152,9 +152,27 @@ public:
   };
   const Legacy& legacy() const;
 
+  Acad::ErrorStatus subGetClassID(CLSID* classId) const;
+  // Where the outline of the plan polyline's extents (in its plane) meets the entity; eInvalidExtents
+  // for a line without vertices.
+  Acad::ErrorStatus boundingBoxIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                             AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                             Adesk::GsMarker otherGsMarker) const;
+  Acad::ErrorStatus boundingBoxIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                             const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                             Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const;
+
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  // The subentities are the plan polyline's.
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
@@ -173,6 +191,8 @@ protected:
 
 private:
   void copyVertices(const AcDbPolyline& from);
+  // The closed outline of the plan polyline's extents at their lowest elevation; false without extents.
+  bool extentsOutline(AcDbPolyline& outline) const;
   void drawLabel(AcGiWorldDraw* worldDraw);
 
   AcDbObjectId mSiteId;

@@ -566,6 +566,64 @@ Acad::ErrorStatus RvDbGeologySampleLine::subIntersectWith(const AcDbEntity* enti
   return mPolyline.intersectWith(entity, intType, projPlane, points, thisGsMarker, otherGsMarker);
 }
 
+namespace {
+// {111B93C6-6CD2-4AEF-ACCC-9A14163D8C5A}
+constexpr CLSID kRvGoSampleLineClassId = {0x111B93C6, 0x6CD2, 0x4AEF, {0xAC, 0xCC, 0x9A, 0x14, 0x16, 0x3D, 0x8C, 0x5A}};
+}  // namespace
+
+Acad::ErrorStatus RvDbGeologySampleLine::subGetClassID(CLSID* classId) const {
+  if (classId == nullptr) return Acad::eInvalidInput;
+  *classId = kRvGoSampleLineClassId;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbGeologySampleLine::subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                                     const AcGePoint3d& pickPoint,
+                                                                     const AcGeMatrix3d& viewXform, int& numPaths,
+                                                                     AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                                     AcDbObjectId* entAndInsertStack) const {
+  assertReadEnabled();
+  return mPolyline.getSubentPathsAtGsMarker(type, gsMark, pickPoint, viewXform, numPaths, subentPaths, numInserts,
+                                            entAndInsertStack);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                                     AcArray<Adesk::GsMarker>& markers) const {
+  assertReadEnabled();
+  return mPolyline.getGsMarkersAtSubentPath(path, markers);
+}
+AcDbEntity* RvDbGeologySampleLine::subSubentPtr(const AcDbFullSubentPath& path) const {
+  assertReadEnabled();
+  return mPolyline.subentPtr(path);
+}
+
+bool RvDbGeologySampleLine::extentsOutline(AcDbPolyline& outline) const {
+  AcDbExtents extents;
+  if (mPolyline.numVerts() == 0 || mPolyline.getGeomExtents(extents) != Acad::eOk) return false;
+  const AcGePoint3d lo = extents.minPoint(), hi = extents.maxPoint();
+  const AcGePoint2d corners[] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+  for (const AcGePoint2d& corner : corners) outline.addVertexAt(outline.numVerts(), corner);
+  outline.setClosed(true);
+  outline.setElevation(lo.z);
+  return true;
+}
+
+Acad::ErrorStatus RvDbGeologySampleLine::boundingBoxIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                                  AcGePoint3dArray& points, Adesk::GsMarker,
+                                                                  Adesk::GsMarker otherGsMarker) const {
+  assertReadEnabled();
+  AcDbPolyline outline;
+  if (!extentsOutline(outline)) return Acad::eInvalidExtents;
+  return outline.intersectWith(entity, intType, points, 0, otherGsMarker);
+}
+Acad::ErrorStatus RvDbGeologySampleLine::boundingBoxIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                                  const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                                                  Adesk::GsMarker, Adesk::GsMarker otherGsMarker) const {
+  assertReadEnabled();
+  AcDbPolyline outline;
+  if (!extentsOutline(outline)) return Acad::eInvalidExtents;
+  return outline.intersectWith(entity, intType, projPlane, points, 0, otherGsMarker);
+}
+
 int RvDbGeologySampleLine::drawTestPlan() const {
   assertReadEnabled();
   AcDbDatabase* db = database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();

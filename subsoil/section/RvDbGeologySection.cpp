@@ -1,6 +1,8 @@
 #include "RvDbGeologySection.h"
 
+#include "RvDbGeologyExtendedData.h"
 #include "RvGoFiling.h"
+#include "dbobjptr.h"
 #include "RvGoRegistration.h"
 #include "gedwgio.h"
 
@@ -66,8 +68,8 @@ RvDbGeologySection& RvDbGeologySection::operator=(const RvDbGeologySection& othe
     target.lineStarts = source.lineStarts;
     target.lineEnds = source.lineEnds;
   }
-  // The label set keeps its own labels; only its record part is taken.
-  mLabelSet->RvRsObject::operator=(*other.mLabelSet);
+  // A copy carries the labels placed on the source, each its own.
+  *mLabelSet = *other.mLabelSet;
   mLabelSet->setOwnerDbObject(this);
   mTables = other.mTables;
   mExtendedDataId = other.mExtendedDataId;
@@ -82,7 +84,12 @@ AcRxObject* RvDbGeologySection::clone() const {
 CString RvDbGeologySection::objectTypeName() const { return u"Разрез"; }
 
 AcDbObjectId RvDbGeologySection::geologyExtendedDataId() const { assertReadEnabled(); return mExtendedDataId; }
-void RvDbGeologySection::setGeologyExtendedDataId(const AcDbObjectId& id) { assertWriteEnabled(); mExtendedDataId = id; }
+void RvDbGeologySection::setGeologyExtendedDataId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mExtendedDataId = id;
+  AcDbObjectPointer<RvDbGeologyExtendedData> data(id, AcDb::kForWrite);
+  if (data.openStatus() == Acad::eOk) data->setSecionId(objectId());
+}
 
 RvDbGeologySection::RecordSet* RvDbGeologySection::set(RvGo::SectionDrawMode mode) {
   return mode == RvGo::kSectionDrawMode0 || mode == RvGo::kSectionDrawMode1 ? &mSets[mode] : nullptr;

@@ -61,17 +61,6 @@ Adesk::Boolean RvDbGeologySection::subWorldDraw(AcGiWorldDraw* worldDraw) {
   return true;
 }
 
-void RvDbGeologySection::drawObject(AcGiWorldDraw* worldDraw, const RvDbGeologySectionStyle& style,
-                                    const RvDbBaseView& view) {
-  if (mTables.surfaceBorder.length() < 2) return;
-  RvRsDisplayStyle* display = style.displaySectionTopBorder(worldDraw);
-  if (display == nullptr || !display->visibleForDraw(this)) return;
-  display->setSubEntityTraits(worldDraw->subEntityTraits(), this);
-  AcGePoint3dArray points;
-  for (const AcGePoint2d& point : mTables.surfaceBorder) points.append(view.transToAcadForGeology(point));
-  worldDraw->geometry().polyline(points.length(), points.asArrayPtr(), nullptr, -1);
-}
-
 Acad::ErrorStatus RvDbGeologySection::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;
   if (!isParentForEraseSet() && !rvobIsEraseEnabled(this, erasing != 0)) return Acad::eNotImplementedYet;

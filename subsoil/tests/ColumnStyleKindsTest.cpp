@@ -237,21 +237,6 @@ TEST_F(ColumnStyleKindsTest, SignOffsetsMoveTheirOwnKindOnly) {
 
 // A picture point of a drawing point: the picture is the display list's extents at the scale, with the
 // margin around them, Y pointing down.
-struct PictureFrame {
-  AcGePoint3d lo, hi;
-  double scale, margin;
-  std::string at(double x, double y) const {
-    return number(margin + (x - lo.x) * scale) + ',' + number(margin + (hi.y - y) * scale);
-  }
-  static std::string number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
-  }
-};
 
 TEST_F(ColumnStyleKindsTest, PictureOfAViewWithAllFiveKinds) {
   const AcDbObjectId stiff = element(u"ИГЭ-1", RvGo::kConsistencyStiffPlastic);
@@ -285,7 +270,7 @@ TEST_F(ColumnStyleKindsTest, PictureOfAViewWithAllFiveKinds) {
   }
   RvGiSvgOptions options;
   options.pixelsPerUnit = 4.0;
-  PictureFrame frame{{}, {}, options.pixelsPerUnit, options.margin};
+  rvgotest::PictureFrame frame{{}, {}, options.pixelsPerUnit, options.margin};
   ASSERT_TRUE(list.extents(frame.lo, frame.hi));
   const std::string svg = rvgiToSvg(list, options);
   const auto expectIn = [&](const std::string& piece, const char* what) {
@@ -300,8 +285,8 @@ TEST_F(ColumnStyleKindsTest, PictureOfAViewWithAllFiveKinds) {
   expectIn("points=\"" + frame.at(90 + 15.0 / 11, -5) + ' ' + frame.at(90 + 15.0 * 10.3 / 11, -25) + '"',
            "frontal curve");
   // The sample column at x 105-120: the water sample at depth 6 as a disc about (107, -29).
-  const std::string disc = "<circle cx=\"" + PictureFrame::number(frame.margin + (107 - frame.lo.x) * frame.scale) +
-                           "\" cy=\"" + PictureFrame::number(frame.margin + (frame.hi.y + 29) * frame.scale) + '"';
+  const std::string disc = "<circle cx=\"" + rvgotest::PictureFrame::number(frame.margin + (107 - frame.lo.x) * frame.scale) +
+                           "\" cy=\"" + rvgotest::PictureFrame::number(frame.margin + (frame.hi.y + 29) * frame.scale) + '"';
   expectIn(disc, "water sample");
   // The consistency column at x 15-30: its two runs framed, 0 to -20 and -20 to -50.
   expectIn("points=\"" + frame.at(15, -20) + ' ' + frame.at(30, -20) + '"', "run border");

@@ -2,6 +2,7 @@
 // borehole, the form and profile list callbacks, the data of an erased alignment, the section switch
 // left as it was, and the main switch that silences everything.
 #include "GeologyFrameTestSupport.h"
+#include "RvDbGeologySection.h"
 #include "RvDbAlignment.h"
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
@@ -187,6 +188,25 @@ TEST_F(GeologyReactor, TheSectionSwitchIsLeftAsItWas) {
     }
     EXPECT_EQ(rvgoIsSectionRactorActive(), before);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A section closed in the middle of a column drag has its drag written back and leaves the dragging;
+// a write-back that finds no borehole leaves the main switch on.
+TEST_F(GeologyReactor, ADraggedSectionLeavesTheDraggingWhenItCloses) {
+  const AcDbObjectId sectionId = goframetest::addSection(db(), lineData);
+  {
+    AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForWrite);
+    ASSERT_EQ(section.openStatus(), Acad::eOk);
+    section->setBoreholeElementDraging(true);
+  }
+  AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
+  EXPECT_FALSE(section->isBoreholeElementDraging());
+  EXPECT_EQ(rvgoIsRactorActive(), 1);
+  EXPECT_EQ(rvgoIsSectionRactorActive(), 1);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "RvDbGeologySection.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySectionStyle.h"
+#include "RvRsGeologySectionGenerator.h"
+#include "RvRsGeologySectionLabelSet.h"
 #include "RvRsGeologySectionRecords.h"
 #include "RvDbGeologyBoreholeStyle.h"
 #include "RvDbGeologyBoreholeView.h"
@@ -530,7 +532,7 @@ TEST_F(GeologySectionDamage, Section) {
   t.polygons.append(ContentsList{2, 1, 3});
   t.profileNodes = AcGeIntArray{9};
   source.setTables(t);
-  source.labelSet()->append(new RvRsGeologySectionLabel);
+  source.labelSet()->labelAppend(new RvRsGeologySectionLabel);
   expectGeologyRecordSurvivesDamage<RvDbGeologySection, RvDbStyleEntity>(
       &db, "section", rvgotest::recordBytes(source, &db), [] { return std::make_unique<RvDbGeologySection>(); },
       [](RvDbGeologySection& s) {
@@ -539,7 +541,48 @@ TEST_F(GeologySectionDamage, Section) {
           for (int i = 0; i < s.pointCount(m); ++i) s.pointAt(i, m)->borderAt(0);
           for (int i = 0; i < s.borderCount(m); ++i) s.borderAt(i, m)->pointAt(0);
         }
-        s.labelSet()->count();
+        s.labelSet()->labelCount();
       },
       "geology_section_records");
+}
+
+using GeologyLabelDamage = rvgotest::GeologyDrawingTest;
+
+// The section's label generator, its point label and its label set with three labels.
+TEST_F(GeologyLabelDamage, GeneratorLabelAndLabelSet) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  RvRsGeologySectionGenerator generator;
+  generator.setGeneratorType(RvRsGeologySectionGenerator::kElementRight, site);
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionGenerator>(
+      &db, "section_generator", rvgotest::recordBytes(generator, &db),
+      [] { return std::make_unique<RvRsGeologySectionGenerator>(); },
+      [](RvRsGeologySectionGenerator& g) {
+        g.generatorType();
+        g.labelStyle();
+      },
+      "geology_label_records");
+  RvRsGeologySectionLabel label;
+  label.setStyleId(site);
+  label.setPositionSE(AcGePoint2d(12.5, 99.25));
+  label.setPositionSEoffset(AcGePoint2d(14, 101));
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionLabel, RvRsLabel>(
+      &db, "section_label", rvgotest::recordBytes(label, &db), [] { return std::make_unique<RvRsGeologySectionLabel>(); },
+      [](RvRsGeologySectionLabel& l) {
+        l.type();
+        l.positionSE();
+      },
+      "geology_label_records");
+  RvRsGeologySectionLabelSet set;
+  for (int i = 0; i < 3; ++i) {
+    auto* entry = new RvRsGeologySectionLabel;
+    entry->setPositionSE(AcGePoint2d(i, 100 - i));
+    set.labelAppend(entry);
+  }
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionLabelSet>(
+      &db, "section_label_set", rvgotest::recordBytes(set, &db),
+      [] { return std::make_unique<RvRsGeologySectionLabelSet>(); },
+      [](RvRsGeologySectionLabelSet& s) {
+        for (int i = 0; i < s.labelCount(); ++i) s.labelAt(i)->positionSE();
+      },
+      "geology_label_records");
 }

@@ -4,6 +4,7 @@
 // registered as a command would, and records filed to bytes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "RvDbGeologySite.h"
 #include "dbfiler.h"
 #include "dbmain.h"
+#include "gepnt3d.h"
 #include "rvtesttext.h"
 
 namespace rvgotest {
@@ -67,6 +69,24 @@ Acad::ErrorStatus readRecord(Record& record, const std::string& bytes, AcDbDatab
 bool saveAndReopen(AcDbDatabase& db, AcDbDatabase& back);
 // The object in `back` with the handle of `id` in the first drawing.
 AcDbObjectId sameIn(AcDbDatabase& back, const AcDbObjectId& id);
+
+// Where a drawing point lands in a picture drawn at a scale (pixels per unit) with a margin around the
+// extents lo-hi, written as the picture writes coordinates ("x,y", at most three decimals).
+struct PictureFrame {
+  AcGePoint3d lo, hi;
+  double scale, margin;
+  std::string at(double x, double y) const {
+    return number(margin + (x - lo.x) * scale) + ',' + number(margin + (hi.y - y) * scale);
+  }
+  static std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+  }
+};
 
 // A fixture with the classes registered and its own drawing as the working drawing.
 class GeologyDrawingTest : public ::testing::Test {

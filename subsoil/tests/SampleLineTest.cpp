@@ -5,6 +5,7 @@
 #include "GeologyTestSupport.h"
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
+#include "geplane.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySection.h"
 #include "afxdisp.h"
@@ -403,4 +404,51 @@ TEST_F(GeologyLineTest, CurveQueriesForwardedToThePolyline) {
   AcDbVoidPtrArray none;
   EXPECT_EQ(static_cast<int>(line->getOffsetCurves(5.0, none)), 1);
   EXPECT_EQ(none.length(), 0);
+}
+
+// The subentity queries answer as the host's polyline of the same vertices does; the box of the line
+// (0, 0)-(100, 50) is met by a line across it at its bottom and top edges; the class identity.
+TEST_F(GeologyLineTest, SubentitiesBoxAndIdentity) {
+  list({b[0], b[1], b[2]});
+  AcDbPolyline same;
+  same.addVertexAt(0, AcGePoint2d(0, 0));
+  same.addVertexAt(1, AcGePoint2d(100, 0));
+  same.addVertexAt(2, AcGePoint2d(100, 50));
+  AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
+  const AcDbFullSubentPath edge(lineId, AcDb::kEdgeSubentType, 1);
+  AcArray<Adesk::GsMarker> markers, sameMarkers;
+  EXPECT_EQ(line->getGsMarkersAtSubentPath(edge, markers), same.getGsMarkersAtSubentPath(edge, sameMarkers));
+  EXPECT_EQ(markers, sameMarkers);
+  int paths = -1, samePaths = -1;
+  AcDbFullSubentPath *found = nullptr, *sameFound = nullptr;
+  EXPECT_EQ(line->getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, 1, AcGePoint3d(50, 0, 0), AcGeMatrix3d(), paths,
+                                           found),
+            same.getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, 1, AcGePoint3d(50, 0, 0), AcGeMatrix3d(), samePaths,
+                                          sameFound));
+  EXPECT_EQ(paths, samePaths);
+  delete[] found;
+  delete[] sameFound;
+  std::unique_ptr<AcDbEntity> piece(line->subentPtr(edge));
+  std::unique_ptr<AcDbEntity> samePiece(same.subentPtr(edge));
+  EXPECT_EQ(piece == nullptr, samePiece == nullptr);
+
+  const AcDbLine across(AcGePoint3d(30, -10, 0), AcGePoint3d(30, 60, 0));
+  AcGePoint3dArray crossings;
+  ASSERT_EQ(line->boundingBoxIntersectWith(&across, AcDb::kOnBothOperands, crossings, 0, 0), Acad::eOk);
+  ASSERT_EQ(crossings.length(), 2);
+  EXPECT_TRUE(crossings.contains(AcGePoint3d(30, 0, 0)));
+  EXPECT_TRUE(crossings.contains(AcGePoint3d(30, 50, 0)));
+  AcGePoint3dArray projected;
+  ASSERT_EQ(line->boundingBoxIntersectWith(&across, AcDb::kOnBothOperands, AcGePlane::kXYPlane, projected, 0, 0),
+            Acad::eOk);
+  EXPECT_EQ(projected.length(), 2);
+  CLSID id{};
+  ASSERT_EQ(line->subGetClassID(&id), Acad::eOk);
+  EXPECT_EQ(id.Data1, 0x111B93C6u);
+  EXPECT_EQ(id.Data4[7], 0x5A);
+  line.close();
+  list({});
+  AcDbObjectPointer<RvDbGeologySampleLine> empty(lineId, AcDb::kForRead);
+  AcGePoint3dArray none;
+  EXPECT_EQ(empty->boundingBoxIntersectWith(&across, AcDb::kOnBothOperands, none, 0, 0), Acad::eInvalidExtents);
 }

@@ -39,6 +39,9 @@ protected:
     line->viewAppend(viewId);
     line->close();
     auto* data = new RvDbGeologyExtendedData(site, lineId);
+    // The ground line is drawn for two boreholes or more.
+    data->boreholeAppend(rvgotest::addBorehole(db, site, u"1", AcGePoint3d(0, 0, 120)));
+    data->boreholeAppend(rvgotest::addBorehole(db, site, u"2", AcGePoint3d(200, 0, 125)));
     db.addAcDbObject(dataId, data);
     data->updateReferences();
     data->close();
@@ -87,6 +90,14 @@ protected:
     EXPECT_FALSE(clip.m_bClippingBack);
     EXPECT_FALSE(clip.m_bDrawBoundary);
   }
+  // The polylines of the ground line (those with as many points as the top border).
+  std::vector<const RvGiPrimitive*> groundLines(size_t points) const {
+    std::vector<const RvGiPrimitive*> found;
+    for (const RvGiPrimitive& p : list.primitives()) {
+      if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == points) found.push_back(&p);
+    }
+    return found;
+  }
   RvGiDisplayList list;
   AcDbObjectId site, lineStyleId, sectionStyleId, otherStyleId, viewId, lineId, dataId, sectionId;
 };
@@ -99,9 +110,8 @@ TEST_F(GeologySectionDrawTest, DrawnOnceClippedToTheWidenedFrame) {
   ASSERT_EQ(list.pushedClips().size(), 1u);
   AcDbObjectPointer<RvDbProfileView> view(viewId, AcDb::kForRead);
   expectClipOfFrame(list.pushedClips()[0], view->acadLeftAxe(), view->acadRightAxe());
-  ASSERT_EQ(list.primitives().size(), 1u);
-  const RvGiPrimitive& ground = list.primitives()[0];
-  EXPECT_EQ(ground.kind, RvGiPrimitive::kPolyline);
+  ASSERT_EQ(groundLines(3).size(), 1u);
+  const RvGiPrimitive& ground = *groundLines(3)[0];
   ASSERT_EQ(ground.points.size(), 3u);
   const AcGePoint3d middle = view->transToAcadForGeology(AcGePoint2d(100, 130));
   EXPECT_NEAR(ground.points[1].x, middle.x, 1e-9);
@@ -119,7 +129,9 @@ TEST_F(GeologySectionDrawTest, PictureOfTheClippedSection) {
     section->setTables(tables);
   }
   draw();
-  ASSERT_EQ(list.primitives().size(), 1u);
+  // The ground line comes first, before the boreholes' columns.
+  ASSERT_FALSE(list.primitives().empty());
+  ASSERT_EQ(list.primitives()[0].points.size(), 5u);
   ASSERT_EQ(list.primitives()[0].clips.size(), 1u);
   const std::string svg = rvgiToSvg(list);
   EXPECT_NE(svg.find("<clipPath"), std::string::npos);
@@ -158,7 +170,7 @@ TEST_F(GeologySectionDrawTest, ViewStyleTakesThePlaceOfTheSectionStyle) {
   });
   draw();
   EXPECT_EQ(list.pushedClips().size(), 1u);
-  EXPECT_TRUE(list.primitives().empty());
+  EXPECT_TRUE(groundLines(3).empty());
 }
 
 // A view broken by a fault draws the section once per part, each clipped to its part's frame.
@@ -169,7 +181,7 @@ TEST_F(GeologySectionDrawTest, OncePerFaultPart) {
   });
   draw();
   ASSERT_EQ(list.pushedClips().size(), 2u);
-  EXPECT_EQ(list.primitives().size(), 2u);
+  EXPECT_EQ(groundLines(3).size(), 2u);
   AcDbObjectPointer<RvDbProfileView> view(viewId, AcDb::kForRead);
   AcArray<void*> parts;
   view->getFaultViews(parts);

@@ -53,7 +53,7 @@ void fillSection(RvDbGeologySection& section, const AcDbObjectId& data) {
   section.setGeologyExtendedDataId(data);
   auto* label = new RvRsGeologySectionLabel;
   label->setPositionSE(AcGePoint2d(12, 99));
-  section.labelSet()->append(label);
+  section.labelSet()->labelAppend(label);
 }
 
 void expectSameTables(const RvDbGeologySection::Tables& a, const RvDbGeologySection::Tables& b, int version) {
@@ -115,9 +115,9 @@ TEST_F(GeologySectionFilingTest, SaveAndReopenEveryField) {
     EXPECT_EQ(b->lineStarts(m), (AcGeIntArray{1, -2}));
     EXPECT_EQ(b->lineEnds(m), (AcGeIntArray{2, 3}));
   }
-  ASSERT_EQ(b->labelSet()->count(), 1);
-  EXPECT_EQ(b->labelSet()->at(0)->positionSE(), AcGePoint2d(12, 99));
-  EXPECT_EQ(b->labelSet()->at(0)->type(), RvGo::kStyleSectionViewLabelPoint);
+  ASSERT_EQ(b->labelSet()->labelCount(), 1);
+  EXPECT_EQ(b->labelSet()->labelAt(0)->positionSE(), AcGePoint2d(12, 99));
+  EXPECT_EQ(b->labelSet()->labelAt(0)->type(), RvGo::kStyleSectionViewLabelPoint);
 }
 
 // The adjectives (10, 20, 30, 40, 50) are filed 10, 30, 20, 50, 40.

@@ -9,6 +9,7 @@
 #include "RvDbAssembly.h"
 #include "RvDbSubassembly.h"
 #include "RvScRegistration.h"
+#include "rvfamily.h"
 #include "rxregsvc.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(CorridorEntityRegistration, BothClassesAsTheModuleRegistersThem) {
     int dwg = 0, maintenance = 0;
     ASSERT_EQ(cls->getClassVersion(dwg, maintenance), Acad::eOk);
     EXPECT_EQ(dwg, 33);
-    EXPECT_EQ(maintenance, 174);
+    EXPECT_EQ(maintenance, rv::hostFamily() == 19 ? 55 : 174);
     // The host keeps the quoted text without its quotes.
     const CString quoted = rvscRegistrationText(u"RvCrObjects", c.caption, RvSc::kSeparatorLong);
     EXPECT_EQ(CString(cls->appName()), quoted.Mid(1, quoted.GetLength() - 2));

@@ -21,7 +21,10 @@
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySampleLineStyle.h"
+#include "RvDbGeologySection.h"
+#include "RvDbGeologySectionStyle.h"
 #include "RvDbGeologySite.h"
+#include "RvDbProfileView.h"
 #include "RvDemoCommands.h"
 #include "RvDbTreeNode.h"
 #include "RvGoExports.h"
@@ -250,6 +253,62 @@ AcDbObjectId demoSampleLine(AcDbDatabase* db, const AcDbObjectId& siteId, const 
   return lineId;
 }
 
+// The ground along the demonstration's section lines, as the product's surface commands give it: flat
+// at the boreholes' mouths.
+constexpr double kDemoGroundElevation = 100.0;
+int demoSectionGround(const AcDbObjectId& lineId, const CString&, AcGePoint2dArray& profile) {
+  AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
+  if (line.openStatus() != Acad::eOk) return 0;
+  profile.setLogicalLength(0);
+  profile.append(AcGePoint2d(0.0, kDemoGroundElevation));
+  profile.append(AcGePoint2d(line->length(), kDemoGroundElevation));
+  return 1;
+}
+
+// The geological section along the line, computed from the site's correlation and shown in a profile
+// view of the line's stations (0 to its length, elevations 90 to 102) whose lower left corner is the
+// point; its id.
+AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, const AcGePoint3d& corner,
+                                const AcDbObjectId& layer) {
+  rvgoSetGeologyGetSampleLineProfileBySurfaceFunc(demoSectionGround);
+  AcDbObjectId dataId;
+  double length = 0.0;
+  {
+    AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    dataId = line->geologyExtendedDataId();
+    length = line->length();
+  }
+  {
+    AcDbObjectPointer<RvDbGeologyExtendedData> data(dataId, AcDb::kForWrite);
+    if (data.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    data->setSurfaceName(u"Рельеф");
+  }
+  const AcDbObjectId styleId = demoStandardStyle(
+      db,
+      demoGeologyFolder(db, u"Section", RvGo::kStyleSectionRoot, u"Section_Object_Styles", RvGo::kStyleSectionObject),
+      new RvDbGeologySectionStyle);
+  auto* view = new RvDbProfileView;
+  view->setName(u"Разрез 1-1");
+  view->setStationElevation(0.0, 90.0, length, 102.0);
+  view->setScale(1.0, 1.0, 1.0);
+  view->setPosition(corner);
+  view->setShowGeology(true);
+  const AcDbObjectId viewId = rvDemoAppend(db, view, layer);
+  {
+    AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForWrite);
+    if (line.openStatus() == Acad::eOk) line->viewAppend(viewId);
+  }
+  auto* section = new RvDbGeologySection;
+  section->setStyleId(styleId);
+  const AcDbObjectId sectionId = rvDemoAppend(db, section, layer);
+  AcDbObjectPointer<RvDbGeologySection> added(sectionId, AcDb::kForWrite);
+  if (added.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  added->setGeologyExtendedDataId(dataId);
+  if (!added->analysis(true) || !added->createPolygon()) return AcDbObjectId::kNull;
+  return sectionId;
+}
+
 void demoGeologyCommand() {
   ads_point picked;
   if (acedGetPoint(nullptr, u"\nУстье первой выработки: ", picked) != RTNORM) return;
@@ -329,6 +388,19 @@ void demoGeologyCommand() {
     acutPrintf(u"\nЛиния разреза \"%s\": вершин %d, длина %.2f м.", line->name().GetString(), vertices.length(),
                line->length());
   }
+  line.close();
+  const AcDbObjectId sectionId =
+      demoGeologySection(db, lineId, AcGePoint3d(first.x, first.y - 60.0, 0.0), rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_РАЗРЕЗ", 152));
+  AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
+  if (section.openStatus() != Acad::eOk) {
+    acutPrintf(u"\nРазрез не построен.");
+    return;
+  }
+  double start = 0.0, end = 0.0, bottom = 0.0, top = 0.0;
+  section->getBoundaries(start, end, bottom, top);
+  acutPrintf(u"\nРазрез: узлов %d, слоёв %d, границ %d, отметки %.2f - %.2f.",
+             section->pointCount(RvGo::kSectionDrawMode0), section->stratumCount(RvGo::kSectionDrawMode0),
+             section->borderCount(RvGo::kSectionDrawMode0), bottom, top);
 }
 
 const RvDemoCommandSet kDemoSubsoilCommands{

@@ -156,6 +156,7 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
   m.writer = m.newObject = m.appendPending = m.modified = m.snapshotTaken = false;
   m.readers = m.notifiers = 0;
   m.undoSnapshot.clear();
+  m.undoSwaps.clear();
   if (!keepExtDict && !dict.isNull()) {
     AcDbObject* dropped = nullptr;
     if (acdbOpenObject(dropped, dict, AcDb::kForWrite) == Acad::eOk) {
@@ -166,20 +167,15 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
   return Acad::eObjectToBeDeleted;
 }
 
-Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata, Adesk::Boolean swapExtDict) {
-  AcDbObjectImpl& m = *mImpl;
-  if (!m.resident()) return Acad::eNotInDatabase;
-  if (!m.writer) return Acad::eNotOpenForWrite;
-  if (otherId.isNull()) return Acad::eNullObjectId;
-  if (otherId.database() != database()) return Acad::eWrongDatabase;
+namespace {
+
+// Exchanges the places of two objects of one database: each takes the other's stub, id, handle and
+// owner, and the extended data and extension dictionaries when asked (a kept dictionary follows its
+// owner to the new id).
+void rvdbExchangeIds(AcDbObject* self, AcDbObjectImpl& m, AcDbObjectId otherId, bool swapXdata, bool swapExtDict) {
   AcDbStub* otherStub = otherId.stub();
-  AcDbObject* other = otherStub->object;
-  if (other == nullptr) return Acad::eInvalidObjectId;
-  if (other == this) return Acad::eInvalidInput;
-  const Acad::ErrorStatus es = subSwapIdWith(otherId, swapXdata, swapExtDict);
-  if (es != Acad::eOk) return es;
-  AcDbObjectImpl& o = *other->mImpl;
-  const AcDbObjectId mine = objectId();
+  AcDbObjectImpl& o = *AcDbObjectImpl::of(otherStub->object);
+  const AcDbObjectId mine = self->objectId();
   std::swap(m.stub->object, otherStub->object);
   std::swap(m.stub, o.stub);
   // What the owners hold are the ids: each object now has the owner of its new id.
@@ -191,7 +187,38 @@ Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean sw
     rvdbRetargetExtensionDictionary(m.extDict, mine, otherId);
     rvdbRetargetExtensionDictionary(o.extDict, otherId, mine);
   }
-  m.modified = true;
+}
+
+// Gives the objects that this write open exchanged ids with their ids back, the last exchange first.
+void rvdbUndoIdSwaps(AcDbObject* self, AcDbObjectImpl& m) {
+  while (!m.undoSwaps.empty()) {
+    const AcDbObjectImpl::IdSwap swap = m.undoSwaps.back();
+    m.undoSwaps.pop_back();
+    AcDbStub* previous = swap.previousId.stub();
+    if (previous == nullptr || previous->object == nullptr || previous->object == self) continue;
+    rvdbExchangeIds(self, m, swap.previousId, swap.swapXdata, swap.swapExtDict);
+  }
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata, Adesk::Boolean swapExtDict) {
+  AcDbObjectImpl& m = *mImpl;
+  if (!m.resident()) return Acad::eNotInDatabase;
+  if (!m.writer) return Acad::eNotOpenForWrite;
+  if (otherId.isNull()) return Acad::eNullObjectId;
+  if (otherId.database() != database()) return Acad::eWrongDatabase;
+  AcDbObject* other = otherId.stub()->object;
+  if (other == nullptr) return Acad::eInvalidObjectId;
+  if (other == this) return Acad::eInvalidInput;
+  const Acad::ErrorStatus es = subSwapIdWith(otherId, swapXdata, swapExtDict);
+  if (es != Acad::eOk) return es;
+  // The exchange is a change of this write open: recorded like the first change of its data.
+  const bool recorded = !m.undoing && !m.newObject && database()->undoRecording();
+  assertWriteEnabled();
+  const AcDbObjectId mine = objectId();
+  rvdbExchangeIds(this, m, otherId, swapXdata, swapExtDict);
+  if (recorded) m.undoSwaps.push_back({mine, swapXdata != 0, swapExtDict != 0});
   return Acad::eOk;
 }
 
@@ -217,6 +244,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   mImpl->writer = false;
   mImpl->readers = 1;
   mImpl->undoSnapshot.clear();
+  mImpl->undoSwaps.clear();
   mImpl->snapshotTaken = false;
   return Acad::eOk;
 }
@@ -264,6 +292,7 @@ Acad::ErrorStatus AcDbObject::close() {
     m.newObject = false;
     m.eraseToggled = false;
     m.undoSnapshot.clear();
+    m.undoSwaps.clear();
     m.snapshotTaken = false;
   } else if (m.readers > 0) {
     --m.readers;
@@ -282,6 +311,7 @@ Acad::ErrorStatus AcDbObject::cancel() {
   AcDbObjectImpl& m = *mImpl;
   if (!m.resident()) return Acad::eOk;
   if (!m.writer) return close();
+  rvdbUndoIdSwaps(this, m);
   if (!m.undoSnapshot.empty()) {
     m.undoing = true;
     AcDbBinaryDwgFiler filer(m.undoSnapshot.data(), m.undoSnapshot.size(), AcDb::kUndoFiler, database());
@@ -302,6 +332,7 @@ Acad::ErrorStatus rvdbUndoWriteOpen(AcDbObject* object) {
   AcDbObjectImpl& m = *AcDbObjectImpl::of(object);
   if (!m.resident() || !m.writer || m.notifiers > 0) return Acad::eNotOpenForWrite;
   m.undoing = true;
+  rvdbUndoIdSwaps(object, m);
   if (!m.undoSnapshot.empty()) {
     AcDbBinaryDwgFiler filer(m.undoSnapshot.data(), m.undoSnapshot.size(), AcDb::kUndoFiler, object->database());
     object->dwgInFields(&filer);

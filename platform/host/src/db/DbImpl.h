@@ -41,6 +41,14 @@ public:
   std::vector<Adesk::UInt8> undoSnapshot;
   bool snapshotTaken = false;
   bool undoing = false;
+  // The id exchanges of this write open, kept while the database records undo, so that cancel and
+  // undo give each object its id back: the id this object had before each exchange, in order.
+  struct IdSwap {
+    AcDbObjectId previousId;
+    bool swapXdata;
+    bool swapExtDict;
+  };
+  std::vector<IdSwap> undoSwaps;
 
   ~AcDbObjectImpl();
   static AcDbObjectImpl* of(const AcDbObject* obj) { return obj->mImpl.get(); }

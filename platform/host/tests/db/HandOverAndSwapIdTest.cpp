@@ -13,6 +13,7 @@
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
 #include "rvdbaudit.h"
+#include "rvdbundo.h"
 #include "rvtext.h"
 
 namespace hand_over_swap_test {
@@ -186,6 +187,50 @@ TEST_F(SwapDrawing, ExtensionDictionariesAndExtendedDataStayUnlessAsked) {
   EXPECT_EQ(other->extensionDictionary(), dict);
   EXPECT_EQ(textOf(newId), u"new");
   other->close();
+}
+
+// Undo sees an exchange as a change of the write open: cancelling the open or undoing it gives both
+// objects their ids, handles and owners back (two exchanges in one open too); without undo recording
+// the exchange stays.
+TEST_F(SwapDrawing, UndoOfTheWriteOpenGivesTheIdsBack) {
+  const AcDbObjectId third = addNamedText(second, u"third", u"third");
+  const struct {
+    const char* name;
+    bool recording;
+    bool twoSwaps;
+    Acad::ErrorStatus (*end)(AcDbObject*);
+  } cases[] = {
+      {"cancel", true, false, [](AcDbObject* o) { return o->cancel(); }},
+      {"undo", true, false, [](AcDbObject* o) { return rvdbUndoWriteOpen(o); }},
+      {"undo of two exchanges", true, true, [](AcDbObject* o) { return rvdbUndoWriteOpen(o); }},
+      {"cancel without recording", false, false, [](AcDbObject* o) { return o->cancel(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    db.disableUndoRecording(!c.recording);
+    AcDbObject* oldStyle = nullptr;
+    ASSERT_EQ(acdbOpenObject(oldStyle, oldId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(oldStyle->swapIdWith(newId), Acad::eOk);
+    if (c.twoSwaps) ASSERT_EQ(oldStyle->swapIdWith(third), Acad::eOk);
+    ASSERT_EQ(c.end(oldStyle), Acad::eOk);
+    const bool back = c.recording;
+    EXPECT_EQ(textOf(oldId), back ? u"old" : u"new");
+    EXPECT_EQ(textOf(newId), back ? u"new" : u"old");
+    EXPECT_EQ(textOf(third), u"third");
+    EXPECT_EQ(textOf(referenceOf(referring)), back ? u"old" : u"new");
+    AcDbObject* reopened = nullptr;
+    ASSERT_EQ(acdbOpenObject(reopened, oldId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(reopened->ownerId(), first);
+    EXPECT_EQ(reopened->objectId(), oldId);
+    reopened->close();
+    if (back) continue;
+    // Put the objects back for the next case.
+    ASSERT_EQ(acdbOpenObject(reopened, oldId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(reopened->swapIdWith(newId), Acad::eOk);
+    reopened->close();
+    ASSERT_EQ(textOf(oldId), u"old");
+  }
+  db.disableUndoRecording(false);
 }
 
 TEST_F(SwapDrawing, RefusedSwapsChangeNothing) {

@@ -155,7 +155,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
     const char* className;
     const char* name;
   } named[] = {{"RvDbAlignment", "Трасса 1"},       {"RvDbProfile", "Проектный"},
-               {"RvDbProfileView", "Профиль 1"},    {"RvDbCorridor", "Коридор 1"},
+               {"RvDbCorridor", "Коридор 1"},
                {"RvDbTableDataAlignmentPI", "Углы поворота"},
                {"RvDbTableDataAlignmentSegment", "Элементы плана"},
                {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"},
@@ -166,6 +166,8 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
     EXPECT_EQ(drawing.count(object.className), 1) << object.className;
     EXPECT_EQ(drawing.names(object.className), object.name) << object.className;
   }
+  // The profile view of the alignment and the one the geological section is shown in.
+  EXPECT_EQ(drawing.names("RvDbProfileView"), "Профиль 1, Разрез 1-1");
   // The summary by layers of the whole drawing, written as a host table: the design-elevation points and
   // the lines on "0", the contours on their two layers, the pavements, grounds and the building by area, the
   // fence and the stairs on the layer of the grounds' furnishings.
@@ -264,6 +266,12 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbGeologySampleLineStyle"), 1);
   EXPECT_EQ(drawing.count("RvDbGeologyExtendedData"), 1);
   EXPECT_NE(made.output.find("Линия разреза \"1-1\": вершин 2, длина 100.00 м."), std::string::npos) << made.output;
+  // The geological section along it: the three points of each column, each element one quadrilateral
+  // between the ground at 100 and the bottom at 95.
+  EXPECT_EQ(drawing.count("RvDbGeologySection"), 1);
+  EXPECT_EQ(drawing.count("RvDbGeologySectionStyle"), 1);
+  EXPECT_NE(made.output.find("Разрез: узлов 6, слоёв 2, границ 2, отметки 95.00 - 100.00."), std::string::npos)
+      << made.output;
   // The host's entities: the five of --demo, the six tables (the network elements statement one of
   // them), the site plan's three grounds and the ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
