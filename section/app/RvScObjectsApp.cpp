@@ -52,6 +52,8 @@ void rvscPrepareDrawing(RvScDatabaseReactor* reactor) {
   if (document == nullptr || !rvstIsDrawingValid(document)) return;
   AcDbDatabase* database = document->database();
   if (reactor != nullptr) database->addReactor(reactor);
+  // The style tree with its default styles and settings, or the older tree repaired.
+  rvscStyleManager()->createDatabase(database);
   if (markOldDataConverted(database)) {
     rvscConvertOldSections();
     rvscConvertOldViewLabels();
