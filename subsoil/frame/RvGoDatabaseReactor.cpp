@@ -13,6 +13,7 @@
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySection.h"
+#include "RvDbGeologySectionView.h"
 #include "RvDbGeologySite.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileView.h"
@@ -69,6 +70,13 @@ void redrawSectionThrough(const AcDbObjectId& ownerId) {
   AcDbObjectPointer<RvDbGeologyExtendedData> data(geologyDataOf(owner.object()), AcDb::kForRead);
   if (data.openStatus() != Acad::eOk) return;
   markGraphicsModified(data->sectionId());
+}
+
+// A geology section view changed: its section and its labels redrawn, with the section switch off meanwhile.
+void geologyViewModified(const RvDbGeologySectionView& view) {
+  SectionSwitchOff off;
+  markGraphicsModified(view.sectionId());
+  for (const AcDbObjectId& labelId : view.labelSet().getLabelsArray()) markGraphicsModified(labelId);
 }
 
 void boreholeModified(const RvDbGeologyBorehole& borehole) {
@@ -183,6 +191,8 @@ void RvGoDatabaseReactor::objectModified(const AcDbDatabase* database, const AcD
     redrawSectionThrough(profileView->alignmentId());
   } else if (auto* sectionView = exactly<RvDbSectionView>(object)) {
     redrawSectionThrough(sectionView->sampleLineId());
+  } else if (auto* geologyView = exactly<RvDbGeologySectionView>(object)) {
+    geologyViewModified(*geologyView);
   } else if (auto* element = exactly<RvDbGeologyElement>(object)) {
     analyseSite(element->geologySiteId());
   }
@@ -195,6 +205,9 @@ void RvGoDatabaseReactor::objectErased(const AcDbDatabase* database, const AcDbO
     redrawSectionThrough(profileView->alignmentId());
   } else if (auto* sectionView = exactly<RvDbSectionView>(object)) {
     redrawSectionThrough(sectionView->sampleLineId());
+  } else if (auto* geologyView = exactly<RvDbGeologySectionView>(object)) {
+    SectionSwitchOff off;
+    markGraphicsModified(geologyView->sectionId());
   }
   if (!erased) return;
   if (exactly<RvDbProfile>(object) != nullptr) {

@@ -10,6 +10,7 @@
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySection.h"
+#include "RvDbGeologySectionView.h"
 #include "RvDbGeologySite.h"
 #include "RvDbLabeling.h"
 #include "RvDbSettingsGeology.h"
@@ -32,8 +33,6 @@ namespace {
 
 // Drawings before this version keep no style references.
 constexpr int kGoStyleReferencesVersion = 37;
-// Classes that live in other parts of the module are known by name.
-constexpr const ACHAR* kGoSectionViewClass = u"RvDbGeologySectionView";
 
 const ACHAR* goDxfName(int kind) {
   switch (kind) {
@@ -91,9 +90,17 @@ void goAppendOfSite(const RvDbGeologySite& site, int kind, AcDbObjectIdArray& id
         if (line.openStatus() == Acad::eOk) ids.append(line->viewIds());
       }
       break;
-    default:
-      // View labels are listed by the views' label sets, which this build does not hold yet.
+    case RvGo::kObjectViewLabel:
+      for (const AcDbObjectId& id : site.sampleLineObjectIdArray()) {
+        AcDbObjectPointer<RvDbGeologySampleLine> line(id, AcDb::kForRead);
+        if (line.openStatus() != Acad::eOk) continue;
+        for (const AcDbObjectId& viewId : line->viewIds()) {
+          AcDbObjectPointer<RvDbGeologySectionView> view(viewId, AcDb::kForRead);
+          if (view.openStatus() == Acad::eOk) ids.append(view->labelSet().getLabelsArray());
+        }
+      }
       break;
+    default: break;
   }
 }
 
@@ -169,7 +176,7 @@ int RvGoObjectManager::objectType(const AcDbObjectId& id) const {
   const AcRxClass* kinds[] = {RvDbGeologySite::desc(),        RvDbGeologyElement::desc(),
                               RvDbGeologyAquifer::desc(),     RvDbGeologyBorehole::desc(),
                               acrxFindClass(u"RvDbGeologyBoreholeView"), RvDbGeologySampleLine::desc(),
-                              RvDbGeologySection::desc(),     acrxFindClass(kGoSectionViewClass)};
+                              RvDbGeologySection::desc(),     RvDbGeologySectionView::desc()};
   for (int kind = 0; kind < static_cast<int>(std::size(kinds)); ++kind) {
     if (kinds[kind] != nullptr && cls == kinds[kind]) return kind;
   }

@@ -7,6 +7,8 @@
 #include "RvDbPropertyFilterVetoCustomizationPE.h"
 #include "RvGoDatabaseReactor.h"
 #include "RvGoRegistration.h"
+#include "RvGoViewLabels.h"
+#include "RvStPlacement.h"
 #include "acdocman.h"
 #include "afxdllx.h"
 #include "rvdllentry.h"
@@ -47,11 +49,14 @@ RvGoObjectsApp::~RvGoObjectsApp() = default;
 
 AcRx::AppRetCode RvGoObjectsApp::OnkInitAppMsg() {
   if (!mDatabaseReactor) mDatabaseReactor = std::make_unique<RvGoDatabaseReactor>();
+  RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementGeologySE, &rvgoConvertGeologyPlacement);
   return AcRx::kRetOK;
 }
 
 AcRx::AppRetCode RvGoObjectsApp::OnkUnloadAppMsg() {
   mDatabaseReactor.reset();
+  // The converter lives in this module's code, which goes with the unload.
+  RvStPlacement::removePlacementConvertLocationFunc(&rvgoConvertGeologyPlacement);
   // Only modules that are there: the unload of one that is not loaded says nothing.
   for (const ACHAR* module : kOutsideModules) {
     if (acrxAppIsLoaded(module)) acrxUnloadModule(module, true);
@@ -68,6 +73,7 @@ AcRx::AppRetCode RvGoObjectsApp::OnkLoadDwgMsg() {
   mObjectManager.createStyleReferences();
   if (mDatabaseReactor) mDatabaseReactor->attach(database);
   mObjectManager.refactorDB();
+  rvgoConvertOldViewLabels();
   return AcRx::kRetOK;
 }
 

@@ -22,6 +22,11 @@
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySection.h"
 #include "RvDbGeologySectionStyle.h"
+#include "RvDbGeologySectionView.h"
+#include "RvDbGeologySectionViewBandSet.h"
+#include "RvDbGeologySectionViewBandStyle.h"
+#include "RvDbGeologySectionViewStyle.h"
+#include "RvDbGeologyViewLabel.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySite.h"
 #include "RvDbSettingsGeology.h"
@@ -34,8 +39,6 @@ struct RvGoModuleClass {
   const ACHAR* name;
   void (*init)();
 };
-// The classes of the section view, its labels, styles and bands take their places in this order as they
-// come: after the section style and before the settings.
 const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologySite", +[] { RvDbGeologySite::rxInit(); }},
     {u"RvDbGeologyClassGround", +[] { RvDbGeologyClassGround::rxInit(); }},
@@ -59,6 +62,12 @@ const RvGoModuleClass kGeologyClasses[] = {
     {u"RvDbGeologySampleLineStyle", +[] { RvDbGeologySampleLineStyle::rxInit(); }},
     {u"RvDbGeologySection", +[] { RvDbGeologySection::rxInit(); }},
     {u"RvDbGeologySectionStyle", +[] { RvDbGeologySectionStyle::rxInit(); }},
+    {u"RvDbGeologySectionView", +[] { RvDbGeologySectionView::rxInit(); }},
+    {u"RvDbGeologyViewLabel", +[] { RvDbGeologyViewLabel::rxInit(); }},
+    {u"RvDbGeologySectionViewStyle", +[] { RvDbGeologySectionViewStyle::rxInit(); }},
+    {u"RvDbGeologySectionViewBandSet", +[] { RvDbGeologySectionViewBandSet::rxInit(); }},
+    {u"RvDbGeologySectionViewBandStyle", +[] { RvDbGeologySectionViewBandStyle::rxInit(); }},
+    {u"RvDbGeologySectionViewBandStyleSection", +[] { RvDbGeologySectionViewBandStyleSection::rxInit(); }},
     {u"RvDbSettingsGeology", +[] { RvDbSettingsGeology::rxInit(); }},
     {u"RvDbGeologyExtendedData", +[] { RvDbGeologyExtendedData::rxInit(); }},
 };

@@ -70,7 +70,7 @@ public:
   // A style of the type with its defaults under the name in the type's folder, added to the drawing,
   // stamped as created now by the current user and owned by the folder; null, nothing made, when the
   // folder does not open for write, already has an entry of the key or the style cannot be added. Types
-  // without a creator (folders, the section view's styles) answer null.
+  // without a creator (folders) answer null.
   AcDbObjectId createDefault(RvGo::StyleType type, const CString& name, AcDbDatabase* database) const;
   AcDbObjectId createDefaultElementObjectStyle(const CString& name, AcDbDatabase* database) const;
   AcDbObjectId createDefaultBoreholeObjectStyle(const CString& name, AcDbDatabase* database) const;
@@ -92,6 +92,13 @@ public:
   AcDbObjectId createDefaultSectionLabelStyleSectionProbe(const CString& name, AcDbDatabase* database) const;
   AcDbObjectId createDefaultSectionLabelStyleSectionAquifer(const CString& name, AcDbDatabase* database) const;
   AcDbObjectId createDefaultSectionViewLabelStylePoint(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultSectionViewObjectStyle(const CString& name, AcDbDatabase* database) const;
+  // The band set with its default bands; a set that cannot be added is said on the command line.
+  AcDbObjectId createDefaultSectionViewBandSet(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultSectionViewBandStyleSection(const CString& name, AcDbDatabase* database) const;
+  // Section data band styles filled for elevations (the standard contents) or for distances.
+  AcDbObjectId createDefaultSectionViewBandStyleElevation(const CString& name, AcDbDatabase* database) const;
+  AcDbObjectId createDefaultSectionViewBandStyleDistance(const CString& name, AcDbDatabase* database) const;
   // The label style of type 33, 53, 73 or 63 to 66 in no drawing, with its type text, without scaling and
   // stamped as created now; null for other types.
   std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyle(RvGo::StyleType type, const CString& name) const;

@@ -11,6 +11,9 @@
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySectionStyle.h"
+#include "RvDbGeologySectionViewBandSet.h"
+#include "RvDbGeologySectionViewBandStyle.h"
+#include "RvDbGeologySectionViewStyle.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvGoStyleFaults.h"
@@ -130,6 +133,16 @@ void rvgoFinishSectionStyle(const RvGoStyleManager& manager, RvDbGeologySectionS
   style.setRightElementLabelStyle(element);
 }
 
+void rvgoFinishBandStyleElevation(const RvGoStyleManager&, RvDbGeologySectionViewBandStyleSection& style,
+                                   AcDbDatabase*) {
+  style.createDefaultElevation();
+}
+
+void rvgoFinishBandStyleDistance(const RvGoStyleManager&, RvDbGeologySectionViewBandStyleSection& style,
+                                 AcDbDatabase*) {
+  style.createDefaultDistance();
+}
+
 }  // namespace
 
 AcDbObjectId RvGoStyleManager::createDefault(RvGo::StyleType type, const CString& name, AcDbDatabase* database) const {
@@ -155,7 +168,10 @@ AcDbObjectId RvGoStyleManager::createDefault(RvGo::StyleType type, const CString
     case RvGo::kStyleSectionLabelElement: return createDefaultSectionLabelStyleSectionElement(name, database);
     case RvGo::kStyleSectionLabelProbe: return createDefaultSectionLabelStyleSectionProbe(name, database);
     case RvGo::kStyleSectionLabelAquifer: return createDefaultSectionLabelStyleSectionAquifer(name, database);
+    case RvGo::kStyleSectionViewObject: return createDefaultSectionViewObjectStyle(name, database);
     case RvGo::kStyleSectionViewLabelPoint: return createDefaultSectionViewLabelStylePoint(name, database);
+    case RvGo::kStyleSectionViewBandSet: return createDefaultSectionViewBandSet(name, database);
+    case RvGo::kStyleSectionViewBandSection: return createDefaultSectionViewBandStyleSection(name, database);
     default: return AcDbObjectId::kNull;
   }
 }
@@ -206,6 +222,30 @@ AcDbObjectId RvGoStyleManager::createDefaultLineObjectStyle(const CString& name,
 AcDbObjectId RvGoStyleManager::createDefaultSectionObjectStyle(const CString& name, AcDbDatabase* database) const {
   return rvgoCreateStyle<RvDbGeologySectionStyle>(*this, RvGo::kStyleSectionObject, name, database,
                                                   &rvgoFinishSectionStyle);
+}
+
+AcDbObjectId RvGoStyleManager::createDefaultSectionViewObjectStyle(const CString& name,
+                                                                   AcDbDatabase* database) const {
+  return rvgoCreateStyle<RvDbGeologySectionViewStyle>(*this, RvGo::kStyleSectionViewObject, name, database);
+}
+AcDbObjectId RvGoStyleManager::createDefaultSectionViewBandSet(const CString& name, AcDbDatabase* database) const {
+  return rvgoCreateStyle<RvDbGeologySectionViewBandSet>(*this, RvGo::kStyleSectionViewBandSet, name, database,
+                                                        nullptr, true);
+}
+AcDbObjectId RvGoStyleManager::createDefaultSectionViewBandStyleSection(const CString& name,
+                                                                        AcDbDatabase* database) const {
+  return rvgoCreateStyle<RvDbGeologySectionViewBandStyleSection>(*this, RvGo::kStyleSectionViewBandSection, name,
+                                                                 database);
+}
+AcDbObjectId RvGoStyleManager::createDefaultSectionViewBandStyleElevation(const CString& name,
+                                                                          AcDbDatabase* database) const {
+  return rvgoCreateStyle<RvDbGeologySectionViewBandStyleSection>(*this, RvGo::kStyleSectionViewBandSection, name,
+                                                                 database, &rvgoFinishBandStyleElevation);
+}
+AcDbObjectId RvGoStyleManager::createDefaultSectionViewBandStyleDistance(const CString& name,
+                                                                         AcDbDatabase* database) const {
+  return rvgoCreateStyle<RvDbGeologySectionViewBandStyleSection>(*this, RvGo::kStyleSectionViewBandSection, name,
+                                                                 database, &rvgoFinishBandStyleDistance);
 }
 
 AcDbObjectId RvGoStyleManager::createDefaultBoreholeLabelStyleBorehole(const CString& name,

@@ -17,6 +17,9 @@
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySectionStyle.h"
+#include "RvDbGeologySectionViewBandSet.h"
+#include "RvDbGeologySectionViewBandStyle.h"
+#include "RvDbGeologySectionViewStyle.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbSettingsGeology.h"
 #include "RvDbTreeNode.h"
@@ -49,6 +52,9 @@ const RvGoStyleClass kGeologyStyleClasses[] = {
     {&RvDbGeologyBoreholeViewColumnStyleGraph::desc, RvGo::kStyleBoreholeViewColumnGraph},
     {&RvDbGeologySampleLineStyle::desc, RvGo::kStyleLineObject},
     {&RvDbGeologySectionStyle::desc, RvGo::kStyleSectionObject},
+    {&RvDbGeologySectionViewStyle::desc, RvGo::kStyleSectionViewObject},
+    {&RvDbGeologySectionViewBandSet::desc, RvGo::kStyleSectionViewBandSet},
+    {&RvDbGeologySectionViewBandStyleSection::desc, RvGo::kStyleSectionViewBandSection},
 };
 
 // The label folders a label style's owner may be.
@@ -76,8 +82,13 @@ const RvGoBranchStandards kGeologyBranchStandards[] = {
     {RvGo::kStyleSectionRoot,
      {RvGo::kStyleSectionLabelBorehole, RvGo::kStyleSectionLabelProbe, RvGo::kStyleSectionLabelAquifer,
       RvGo::kStyleSectionLabelElement, RvGo::kStyleSectionObject}},
-    {RvGo::kStyleSectionViewRoot, {RvGo::kStyleSectionViewLabelPoint}},
+    {RvGo::kStyleSectionViewRoot,
+     {RvGo::kStyleSectionViewObject, RvGo::kStyleSectionViewLabelPoint, RvGo::kStyleSectionViewBandSection,
+      RvGo::kStyleSectionViewBandSet}},
 };
+// The section data band styles beside the standard one, made after the band set.
+constexpr const ACHAR* kGeologyBandStyleElevations = u"Отметки";
+constexpr const ACHAR* kGeologyBandStyleDistances = u"Расстояния";
 
 // The branch folder (a direct child of "Geology") a folder lies in.
 RvGo::StyleType branchOf(const RvGoFolder& folder) {
@@ -142,6 +153,8 @@ int RvGoStyleManager::createDatabase(AcDbDatabase* database) const {
       }
       for (RvGo::StyleType type : branch.standards) createDefault(type, RvGo::kStandardStyleName, database);
     }
+    createDefaultSectionViewBandStyleElevation(kGeologyBandStyleElevations, database);
+    createDefaultSectionViewBandStyleDistance(kGeologyBandStyleDistances, database);
   } else {
     allowPointLabelDragging(styleRoot(RvGo::kStyleSectionViewLabelPoint, database));
   }

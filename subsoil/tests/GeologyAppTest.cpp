@@ -8,7 +8,9 @@
 #include "RvGoDatabaseReactor.h"
 #include "RvGoObjectsApp.h"
 #include "RvGoRegistration.h"
+#include "RvGoViewLabels.h"
 #include "RvStDrawingStorage.h"
+#include "RvStPlacement.h"
 #include "adscodes.h"
 #include "acutads.h"
 #include "dbdict.h"
@@ -59,6 +61,15 @@ const GoAppExpectedClass kGoAppExpectedClasses[] = {
      u"Стиль линии геологического разреза", true},
     {u"RvDbGeologySection", u"RvDbStyleEntity", u"RVDBGEOLOGYSECTION", u"Разрез", true},
     {u"RvDbGeologySectionStyle", u"RvDbObjectStyle", u"RVDBGEOLOGYSECTIONSTYLE", u"Стиль разреза", true},
+    {u"RvDbGeologySectionView", u"RvDbBaseView", u"RVDBGEOLOGYSECTIONVIEW", u"Окно разреза", true},
+    {u"RvDbGeologyViewLabel", u"RvDbLabel", u"RVDBGEOLOGYVIEWLABEL", u"Класс подписи окна разреза", false},
+    {u"RvDbGeologySectionViewStyle", u"RvDbObjectStyle", u"RVDBGEOLOGYSECTIONVIEWSTYLE", u"Стиль окна разреза", true},
+    {u"RvDbGeologySectionViewBandSet", u"RvDbLabelSet", u"RVDBGEOLOGYSECTIONVIEWBANDSET",
+     u"Набор полосок окна разреза", true},
+    {u"RvDbGeologySectionViewBandStyle", u"RvDbObjectStyle", u"RVDBGEOLOGYSECTIONVIEWBANDSTYLE",
+     u"Базовый стиль полоски", true},
+    {u"RvDbGeologySectionViewBandStyleSection", u"RvDbGeologySectionViewBandStyle",
+     u"RVDBGEOLOGYSECTIONVIEWBANDSTYLESECTION", u"Стиль полоски данных разреза", true},
     {u"RvDbSettingsGeology", u"RvDbSettings", u"RVDBSETTINGSGEOLOGY", u"Установки геологии ", false},
     {u"RvDbGeologyExtendedData", u"RvDbStyleEntity", u"RVDBGEOLOGYEXTENDEDDATA", u"Геологические данные", true},
 };
@@ -209,6 +220,15 @@ TEST_F(GeologyDrawingLoad, UnloadingDeletesTheReactor) {
   EXPECT_EQ(app().databaseReactor(), nullptr);
   ASSERT_EQ(app().OnkInitAppMsg(), AcRx::kRetOK);
   EXPECT_NE(app().databaseReactor(), nullptr);
+}
+
+// The initialisation installs the converter of geology view label placements; the unload takes it away.
+TEST_F(GeologyDrawingLoad, TheViewLabelPlacementConverterLivesWithTheModule) {
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementGeologySE), &rvgoConvertGeologyPlacement);
+  ASSERT_EQ(app().OnkUnloadAppMsg(), AcRx::kRetOK);
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementGeologySE), nullptr);
+  ASSERT_EQ(app().OnkInitAppMsg(), AcRx::kRetOK);
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementGeologySE), &rvgoConvertGeologyPlacement);
 }
 
 }  // namespace

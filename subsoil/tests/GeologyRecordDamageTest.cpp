@@ -27,6 +27,10 @@
 #include "RvDbGeologyBoreholeViewColumnStyleProbe.h"
 #include "RvDbGeologyBoreholeViewStyle.h"
 #include "RvDbSettingsGeology.h"
+#include "RvDbGeologySectionView.h"
+#include "RvDbGeologySectionViewBandStyle.h"
+#include "RvDbGeologySectionViewStyle.h"
+#include "RvDbGeologyViewLabel.h"
 #include "RvGoTypes.h"
 #include "dbobjptr.h"
 #include "rvdamage.h"
@@ -585,4 +589,79 @@ TEST_F(GeologyLabelDamage, GeneratorLabelAndLabelSet) {
         for (int i = 0; i < s.labelCount(); ++i) s.labelAt(i)->positionSE();
       },
       "geology_label_records");
+}
+
+using GeologyViewDamage = rvgotest::GeologyDrawingTest;
+
+// The section view with its faults, snap segments, bands and label ids; its label set with legacy records.
+TEST_F(GeologyViewDamage, SectionViewAndItsSets) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  RvDbGeologySectionView source;
+  source.setStationElevation(0.0, 10.0, 100.0, 30.0);
+  source.setScale(1.0, 2.0);
+  source.faultNew(40.0, 50.0);
+  source.wipeoutNew(1.0, 2.0);
+  source.setSectionId(site);
+  source.labelSet().append(site);
+  auto* band = new RvRsGeologySectionViewBand;
+  band->setGap(5.0);
+  source.bandSet().bandBottomAppend(band);
+  source.bandSet().bandTopAppend(new RvRsGeologySectionViewBand);
+  expectGeologyRecordSurvivesDamage<RvDbGeologySectionView, RvDbBaseView>(
+      &db, "section_view", rvgotest::recordBytes(source, &db), [] { return std::make_unique<RvDbGeologySectionView>(); },
+      [](RvDbGeologySectionView& v) {
+        AcArray<void*> parts;
+        v.getFaultViews(parts);
+        for (void* part : parts) delete static_cast<RvDbGeologySectionView*>(part);
+        v.acadBoundFull();
+        v.transToViewForGeology(AcGePoint3d(1, 2, 0));
+        AcGePoint3dArray snaps;
+        AcDbIntArray ids;
+        for (Adesk::GsMarker m = -2; m <= v.segmentStarts().length() + 1; ++m)
+          v.getOsnapPoints(AcDb::kOsModeEnd, m, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), snaps, ids);
+      },
+      "geology_view_records");
+  RvRsGeologySectionViewLabelSet legacy;
+  AcDbBinaryDwgFiler out(AcDb::kFileFiler, &db);
+  out.writeUInt32(RvRsGeologySectionViewLabelSet::kLegacyVersion);
+  out.writeInt32(2);
+  for (double station : {1.0, 2.0}) {
+    RvRsGeologySectionViewLabel record;
+    record.setPositionSE(AcGePoint2d(station, 3.0));
+    record.dwgOutFields(&out);
+  }
+  expectGeologyRecordSurvivesDamage<RvRsGeologySectionViewLabelSet>(
+      &db, "section_view_label_set", std::string(reinterpret_cast<const char*>(out.data()), out.size()),
+      [] { return std::make_unique<RvRsGeologySectionViewLabelSet>(); },
+      [](RvRsGeologySectionViewLabelSet& s) {
+        for (int i = 0; i < s.countOld(); ++i) s.atOld(i)->positionSE();
+        s.at(s.count());
+      },
+      "geology_view_records");
+}
+
+// The view style with its axes, the band styles with their layouts, and the view label.
+TEST_F(GeologyViewDamage, ViewStylesAndLabel) {
+  RvDbGeologySectionViewStyle viewStyle;
+  viewStyle.setTitleContent(u"Окно <[Название]>");
+  viewStyle.axeTop().minorText = u"м";
+  expectGeologyRecordSurvivesDamage<RvDbGeologySectionViewStyle, RvDbObjectStyle>(
+      &db, "section_view_style", rvgotest::recordBytes(viewStyle, &db),
+      [] { return std::make_unique<RvDbGeologySectionViewStyle>(); },
+      [](RvDbGeologySectionViewStyle& s) { s.displayFaultGrid(); }, "geology_view_records");
+  RvDbGeologySectionViewBandStyleSection bandStyle;
+  bandStyle.createDefaultDistance();
+  expectGeologyRecordSurvivesDamage<RvDbGeologySectionViewBandStyleSection, RvDbObjectStyle>(
+      &db, "section_view_band_style", rvgotest::recordBytes(bandStyle, &db),
+      [] { return std::make_unique<RvDbGeologySectionViewBandStyleSection>(); },
+      [](RvDbGeologySectionViewBandStyleSection& s) {
+        s.layoutBorehole().count();
+        s.layoutDistance().count();
+        s.displayDistance();
+      },
+      "geology_view_records");
+  RvDbGeologyViewLabel label(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(5, 6), AcDbObjectId::kNull);
+  expectGeologyRecordSurvivesDamage<RvDbGeologyViewLabel, RvDbLabel>(
+      &db, "view_label", rvgotest::recordBytes(label, &db), [] { return std::make_unique<RvDbGeologyViewLabel>(); },
+      [](RvDbGeologyViewLabel& l) { l.positionSE(); }, "geology_view_records");
 }

@@ -3,12 +3,15 @@
 // standard styles' creators and default label styles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "GeologyTestSupport.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologySectionStyle.h"
+#include "RvDbGeologySectionViewBandSet.h"
+#include "RvDbGeologySectionViewBandStyle.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbSettingsGeology.h"
 #include "RvDbTreeNode.h"
@@ -316,3 +319,40 @@ TEST_F(GeologyStyleTree, DefaultLabelStylesHaveTheirTextsAndNoScaling) {
 }
 
 }  // namespace
+
+// The section view branch: its view style, point label style, band style and band set under
+// "Стандартный", and beside the standard band style the ones for elevations and for distances.
+TEST_F(GeologyStyleTree, TheSectionViewBranchHoldsItsStandardsAndTheTwoBandStyles) {
+  ASSERT_EQ(styles.createDatabase(&db), 1);
+  for (RvGo::StyleType type : {RvGo::kStyleSectionViewObject, RvGo::kStyleSectionViewBandSet}) {
+    EXPECT_EQ(keysOf(type), std::vector<CString>{RvGo::kStandardStyleName}) << type;
+    EXPECT_EQ(styles.styleType(styles.styleStandard(type, &db)), type) << type;
+  }
+  std::vector<CString> bandStyles = keysOf(RvGo::kStyleSectionViewBandSection);
+  std::sort(bandStyles.begin(), bandStyles.end());
+  std::vector<CString> expected = {RvGo::kStandardStyleName, u"Отметки", u"Расстояния"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(bandStyles, expected);
+  AcDbObjectId distancesId;
+  {
+    AcDbObjectPointer<RvDbTreeNode> folder(styles.styleRoot(RvGo::kStyleSectionViewBandSection, &db), AcDb::kForRead);
+    ASSERT_EQ(folder.openStatus(), Acad::eOk);
+    distancesId = folder->at(CString(u"Расстояния"));
+  }
+  {
+    AcDbObjectPointer<RvDbGeologySectionViewBandStyleSection> distances(distancesId, AcDb::kForRead);
+    ASSERT_EQ(distances.openStatus(), Acad::eOk);
+    EXPECT_TRUE(distances->displayDistance()->visible());
+    EXPECT_FALSE(distances->displayBorehole()->visible());
+    EXPECT_EQ(distances->layoutDistance().count(), 3);
+    EXPECT_EQ(styles.styleType(distancesId), RvGo::kStyleSectionViewBandSection);
+  }
+  // The standard band set was made before "Расстояния": one bottom band of gap 5 in the standard style.
+  AcDbObjectPointer<RvDbGeologySectionViewBandSet> set(styles.styleStandard(RvGo::kStyleSectionViewBandSet, &db),
+                                                       AcDb::kForRead);
+  ASSERT_EQ(set.openStatus(), Acad::eOk);
+  ASSERT_EQ(set->bandBottomCount(), 1);
+  EXPECT_EQ(set->bandBottomAt(0)->gap(), 5.0);
+  EXPECT_EQ(set->bandBottomAt(0)->style(), styles.styleStandard(RvGo::kStyleSectionViewBandSection, &db));
+  EXPECT_EQ(set->typeString(), CString(u"Набор полосок окна разреза"));
+}

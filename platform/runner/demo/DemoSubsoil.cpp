@@ -23,6 +23,9 @@
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySection.h"
 #include "RvDbGeologySectionStyle.h"
+#include "RvDbGeologySectionView.h"
+#include "RvDbGeologySectionViewBandSet.h"
+#include "RvDbGeologyViewLabel.h"
 #include "RvDbGeologySite.h"
 #include "RvDbProfileView.h"
 #include "RvDemoCommands.h"
@@ -309,6 +312,36 @@ AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, co
   return sectionId;
 }
 
+// A section view of the line's geological section below the boreholes, in the drawing's standard view
+// style, with the standard band set and a label at the first borehole's mouth; the view's id.
+AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const AcDbObjectId& sectionId,
+                             const AcGePoint3d& corner, const AcDbObjectId& layer) {
+  const RvGoStyleManager styles;
+  auto* view = new RvDbGeologySectionView;
+  view->setName(u"1-1");
+  view->setSampleLineId(lineId);
+  view->setSectionId(sectionId);
+  view->setStyleId(styles.styleStandard(RvGo::kStyleSectionViewObject, db));
+  view->setPosition(corner);
+  view->setStationElevation(0.0, 90.0, 100.0, 105.0);
+  view->setScale(1.0, 2.0);
+  {
+    AcDbObjectPointer<RvDbGeologySectionViewBandSet> bands(styles.styleStandard(RvGo::kStyleSectionViewBandSet, db),
+                                                           AcDb::kForRead);
+    if (bands.openStatus() == Acad::eOk) view->bandSet() = *bands;
+  }
+  const AcDbObjectId viewId = rvDemoAppend(db, view, layer);
+  if (viewId.isNull()) return viewId;
+  auto* label = new RvDbGeologyViewLabel(styles.styleStandard(RvGo::kStyleSectionViewLabelPoint, db),
+                                         AcDbObjectId::kNull, AcGePoint2d(0.0, 100.0), viewId);
+  const AcDbObjectId labelId = rvDemoAppend(db, label, layer);
+  AcDbObjectPointer<RvDbGeologySectionView> added(viewId, AcDb::kForWrite);
+  if (added.openStatus() != Acad::eOk) return viewId;
+  added->updateReferences();
+  if (!labelId.isNull()) added->labelSet().append(labelId);
+  return viewId;
+}
+
 void demoGeologyCommand() {
   ads_point picked;
   if (acedGetPoint(nullptr, u"\nУстье первой выработки: ", picked) != RTNORM) return;
@@ -401,6 +434,16 @@ void demoGeologyCommand() {
   acutPrintf(u"\nРазрез: узлов %d, слоёв %d, границ %d, отметки %.2f - %.2f.",
              section->pointCount(RvGo::kSectionDrawMode0), section->stratumCount(RvGo::kSectionDrawMode0),
              section->borderCount(RvGo::kSectionDrawMode0), bottom, top);
+  section.close();
+  const AcDbObjectId sectionViewId = demoSectionView(db, lineId, sectionId, AcGePoint3d(first.x, first.y - 120.0, 0.0),
+                                                     rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ОКНО_РАЗРЕЗА", 7));
+  AcDbObjectPointer<RvDbGeologySectionView> sectionView(sectionViewId, AcDb::kForRead);
+  if (sectionView.openStatus() != Acad::eOk) return;
+  acutPrintf(u"\nОкно разреза \"%s\": пикеты %.2f - %.2f, отметки %.2f - %.2f, полосок %d, подписей %d.",
+             sectionView->name().GetString(), sectionView->startStation(), sectionView->endStation(),
+             sectionView->startElevation(), sectionView->endElevation(),
+             sectionView->bandSet().bandTopCount() + sectionView->bandSet().bandBottomCount(),
+             sectionView->labelSet().count());
 }
 
 const RvDemoCommandSet kDemoSubsoilCommands{

@@ -274,6 +274,14 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbGeologySectionStyle"), 1);
   EXPECT_NE(made.output.find("Разрез: узлов 6, слоёв 2, границ 2, отметки 95.00 - 100.00."), std::string::npos)
       << made.output;
+  // A section view of it over its 100 m with the standard band set (one bottom band) and a label at the
+  // first borehole's mouth.
+  EXPECT_EQ(drawing.names("RvDbGeologySectionView"), "1-1");
+  EXPECT_EQ(drawing.count("RvDbGeologyViewLabel"), 1);
+  EXPECT_NE(made.output.find("Окно разреза \"1-1\": пикеты 0.00 - 100.00, отметки 90.00 - 105.00, полосок 1, "
+                             "подписей 1."),
+            std::string::npos)
+      << made.output;
   // The host's entities: the five of --demo, the six tables (the network elements statement one of
   // them), the site plan's three grounds and the ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of

@@ -1,0 +1,564 @@
+// The geology section view: construction and copying, range, scales, faults and their sub-views,
+// transforms and frame geometry, references and filing.
+#include "RvDbGeologySectionView.h"
+
+#include <cmath>
+
+#include "RvDbGeologySampleLine.h"
+#include "RvDbGeologySection.h"
+#include "RvDbGeologySectionStyle.h"
+#include "RvGoFiling.h"
+#include "RvGoRegistration.h"
+#include "RvGoTypes.h"
+#include "dbfiler.h"
+#include "gedwgio.h"
+#include "gegbl.h"
+
+ACRX_DEFINE_MEMBERS(RvDbGeologySectionView)
+
+void RvDbGeologySectionView::rxInit() { rxInit(nullptr); }
+
+void RvDbGeologySectionView::rxInit(AppNameChangeFuncPtr appNameChange) {
+  static const CString text = rvgoRegistrationText(u"Окно разреза", true);
+  rvgoInitClass(
+      &gpDesc, u"RvDbGeologySectionView", u"RvDbBaseView", +[]() -> AcRxObject* { return new RvDbGeologySectionView; },
+      u"RVDBGEOLOGYSECTIONVIEW", text, appNameChange);
+}
+
+namespace {
+constexpr double kGsvNoValue = -1e20;
+constexpr const ACHAR* kGsvTypeName = u"Окно разреза";
+
+bool gsvNearlyEqual(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
+bool gsvUsableScale(double scale) { return scale > 0.0 && std::isfinite(scale); }
+}  // namespace
+
+RvDbGeologySectionView::RvDbGeologySectionView()
+    : mBandSet(std::make_unique<RvDbGeologySectionViewBandSet>()),
+      mLabelSet(std::make_unique<RvRsGeologySectionViewLabelSet>()) {
+  takeOwnership();
+}
+
+RvDbGeologySectionView::RvDbGeologySectionView(const RvDbGeologySectionView& other)
+    : RvDbBaseView(),
+      mBandSet(std::make_unique<RvDbGeologySectionViewBandSet>()),
+      mLabelSet(std::make_unique<RvRsGeologySectionViewLabelSet>()) {
+  takeOwnership();
+  *this = other;
+}
+
+RvDbGeologySectionView::~RvDbGeologySectionView() = default;
+
+void RvDbGeologySectionView::takeOwnership() {
+  mBandSet->setOwnerDbObject(this);
+  mLabelSet->setOwnerDbObject(this);
+}
+
+RvDbGeologySectionView& RvDbGeologySectionView::operator=(const RvDbGeologySectionView& other) {
+  if (this == &other) return *this;
+  assertWriteEnabled();
+  setPropertiesFrom(&other);
+  RvDbBaseView::operator=(other);
+  const AcGePoint2dArray drawnStarts = mF.snapStarts;
+  const AcGePoint2dArray drawnEnds = mF.snapEnds;
+  mF = other.mF;
+  mF.snapStarts = drawnStarts;
+  mF.snapEnds = drawnEnds;
+  *mBandSet = *other.mBandSet;
+  *mLabelSet = *other.mLabelSet;
+  takeOwnership();
+  return *this;
+}
+
+AcRxObject* RvDbGeologySectionView::clone() const { return new RvDbGeologySectionView(*this); }
+
+CString RvDbGeologySectionView::objectTypeName() const { return CString(kGsvTypeName); }
+
+void RvDbGeologySectionView::setName(const CString& name) {
+  if (name == RvDbStyleEntity::name()) return;
+  RvDbStyleEntity::setName(name);
+}
+
+Acad::ErrorStatus RvDbGeologySectionView::subGetClassID(CLSID* classId) const {
+  if (classId == nullptr) return Acad::eNullObjectPointer;
+  // {2415FDF9-51A2-43DB-8C71-955EB1C93711}
+  *classId = CLSID{0x2415FDF9, 0x51A2, 0x43DB, {0x8C, 0x71, 0x95, 0x5E, 0xB1, 0xC9, 0x37, 0x11}};
+  return Acad::eOk;
+}
+
+RvSt::ViewType RvDbGeologySectionView::type() const { return static_cast<RvSt::ViewType>(2); }
+
+// Range.
+
+double RvDbGeologySectionView::startStation() const {
+  assertReadEnabled();
+  return mF.startStation;
+}
+double RvDbGeologySectionView::endStation() const {
+  assertReadEnabled();
+  return mF.endStation;
+}
+double RvDbGeologySectionView::startElevation() const {
+  assertReadEnabled();
+  return mF.startElevation;
+}
+double RvDbGeologySectionView::endElevation() const {
+  assertReadEnabled();
+  return mF.endElevation;
+}
+bool RvDbGeologySectionView::setStartStation(double station) {
+  assertWriteEnabled();
+  if (station > mF.endStation) return false;
+  mF.startStation = station;
+  return true;
+}
+bool RvDbGeologySectionView::setEndStation(double station) {
+  assertWriteEnabled();
+  if (station < mF.startStation) return false;
+  mF.endStation = station;
+  return true;
+}
+bool RvDbGeologySectionView::setStartElevation(double elevation) {
+  assertWriteEnabled();
+  if (elevation > mF.endElevation) return false;
+  mF.startElevation = elevation;
+  return true;
+}
+bool RvDbGeologySectionView::setEndElevation(double elevation) {
+  assertWriteEnabled();
+  if (elevation < mF.startElevation) return false;
+  mF.endElevation = elevation;
+  return true;
+}
+bool RvDbGeologySectionView::setStationElevation(double startStation, double startElevation, double endStation,
+                                                 double endElevation) {
+  assertWriteEnabled();
+  mF.startStation = startStation;
+  mF.startElevation = startElevation;
+  mF.endStation = endStation;
+  mF.endElevation = endElevation;
+  return true;
+}
+bool RvDbGeologySectionView::isStationValid(double station) const {
+  assertReadEnabled();
+  if (gsvNearlyEqual(station, mF.startStation) || gsvNearlyEqual(station, mF.endStation)) return true;
+  return station > mF.startStation && station < mF.endStation;
+}
+bool RvDbGeologySectionView::isElevationValid(double elevation) const {
+  assertReadEnabled();
+  return elevation >= mF.startElevation && elevation <= mF.endElevation;
+}
+bool RvDbGeologySectionView::updateStationDynamic() const {
+  assertReadEnabled();
+  return std::isnan(mF.startStation) || std::isnan(mF.endStation);
+}
+bool RvDbGeologySectionView::updateElevationDynamic() const {
+  assertReadEnabled();
+  return std::isnan(mF.startElevation) || std::isnan(mF.endElevation);
+}
+bool RvDbGeologySectionView::isStationDynamic() const {
+  assertReadEnabled();
+  return mF.stationDynamic;
+}
+void RvDbGeologySectionView::setStationDynamic(bool dynamic) {
+  assertWriteEnabled();
+  mF.stationDynamic = dynamic;
+}
+bool RvDbGeologySectionView::isElevationDynamic() const {
+  assertReadEnabled();
+  return mF.elevationDynamic;
+}
+void RvDbGeologySectionView::setElevationDynamic(bool dynamic) {
+  assertWriteEnabled();
+  mF.elevationDynamic = dynamic;
+}
+
+// Scales.
+
+double RvDbGeologySectionView::scaleHorizontal() const {
+  assertReadEnabled();
+  return mF.scaleHorizontal;
+}
+double RvDbGeologySectionView::scaleVertical() const {
+  assertReadEnabled();
+  return mF.scaleVertical;
+}
+double RvDbGeologySectionView::scaleGround() const { return scaleVertical(); }
+bool RvDbGeologySectionView::setScale(double horizontal, double vertical) {
+  if (!gsvUsableScale(horizontal) || !gsvUsableScale(vertical)) return false;
+  assertWriteEnabled();
+  mF.scaleHorizontal = horizontal;
+  mF.scaleVertical = vertical;
+  return true;
+}
+bool RvDbGeologySectionView::setScaleHorizontal(double scale) {
+  if (!gsvUsableScale(scale)) return false;
+  assertWriteEnabled();
+  mF.scaleHorizontal = scale;
+  return true;
+}
+bool RvDbGeologySectionView::setScaleVertical(double scale) {
+  if (!gsvUsableScale(scale)) return false;
+  assertWriteEnabled();
+  mF.scaleVertical = scale;
+  return true;
+}
+
+AcGePoint3d RvDbGeologySectionView::position() const {
+  assertReadEnabled();
+  return mF.position;
+}
+void RvDbGeologySectionView::setPosition(const AcGePoint3d& position) {
+  assertWriteEnabled();
+  mF.position = position;
+}
+
+// Faults.
+
+bool RvDbGeologySectionView::useFaults() const {
+  assertReadEnabled();
+  return mF.useFaults;
+}
+void RvDbGeologySectionView::setUseFaults(bool use) {
+  assertWriteEnabled();
+  mF.useFaults = use;
+}
+int RvDbGeologySectionView::faultCount() const {
+  assertReadEnabled();
+  return mF.faults.length();
+}
+AcGePoint2d RvDbGeologySectionView::faultAt(int index) const {
+  assertReadEnabled();
+  return index >= 0 && index < mF.faults.length() ? mF.faults[index] : AcGePoint2d(kGsvNoValue, kGsvNoValue);
+}
+void RvDbGeologySectionView::faultDelete(int index) {
+  assertWriteEnabled();
+  if (index >= 0 && index < mF.faults.length()) mF.faults.removeAt(index);
+}
+int RvDbGeologySectionView::faultNew(double station, double elevation) {
+  assertWriteEnabled();
+  for (int i = 0; i < mF.faults.length(); ++i) {
+    if (mF.faults[i].x == station) return -1;
+    if (mF.faults[i].x > station) {
+      mF.faults.insertAt(i, AcGePoint2d(station, elevation));
+      return i;
+    }
+  }
+  mF.faults.append(AcGePoint2d(station, elevation));
+  return mF.faults.length() - 1;
+}
+
+int RvDbGeologySectionView::getFaultViews(AcArray<void*>& views) const {
+  assertReadEnabled();
+  AcGePoint2dArray points;
+  for (const AcGePoint2d& fault : mF.faults) {
+    if (isStationValid(fault.x)) points.append(fault);
+  }
+  if (points.isEmpty()) {
+    views.append(clone());
+    return 1;
+  }
+  if (points.first().x != mF.startStation) points.insertAt(0, AcGePoint2d(mF.startStation, mF.startElevation));
+  if (points.last().x != mF.endStation) points.append(AcGePoint2d(mF.endStation, mF.endElevation));
+  const double span = mF.endElevation - mF.startElevation;
+  for (int j = 0; j + 1 < points.length(); ++j) {
+    auto* part = new RvDbGeologySectionView(*this);
+    part->mF.startStation = points[j].x;
+    part->mF.startElevation = points[j].y;
+    part->mF.endStation = points[j + 1].x;
+    part->mF.endElevation = points[j].y + span;
+    part->mF.position = transToAcadForGeology(points[j].x, mF.startElevation);
+    views.append(part);
+  }
+  return 1;
+}
+
+// Wipeouts.
+
+bool RvDbGeologySectionView::useWipeoutInView() const {
+  assertReadEnabled();
+  return mF.useWipeoutInView;
+}
+void RvDbGeologySectionView::setUseWipeoutInView(bool use) {
+  assertWriteEnabled();
+  mF.useWipeoutInView = use;
+}
+bool RvDbGeologySectionView::useWipeoutInBand() const {
+  assertReadEnabled();
+  return mF.useWipeoutInBand;
+}
+void RvDbGeologySectionView::setUseWipeoutInBand(bool use) {
+  assertWriteEnabled();
+  mF.useWipeoutInBand = use;
+}
+int RvDbGeologySectionView::wipeoutCount() const {
+  assertReadEnabled();
+  return mF.wipeouts.length();
+}
+AcGePoint2d RvDbGeologySectionView::wipeoutAt(int index) const {
+  assertReadEnabled();
+  return index >= 0 && index < mF.wipeouts.length() ? mF.wipeouts[index] : AcGePoint2d(kGsvNoValue, kGsvNoValue);
+}
+void RvDbGeologySectionView::wipeoutDelete(int index) {
+  assertWriteEnabled();
+  if (index >= 0 && index < mF.wipeouts.length()) mF.wipeouts.removeAt(index);
+}
+int RvDbGeologySectionView::wipeoutNew(double first, double second) {
+  assertWriteEnabled();
+  mF.wipeouts.append(AcGePoint2d(first, second));
+  return mF.wipeouts.length() - 1;
+}
+
+// References and flags.
+
+AcDbObjectId RvDbGeologySectionView::sampleLineId() const {
+  assertReadEnabled();
+  return mF.sampleLineId;
+}
+void RvDbGeologySectionView::setSampleLineId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mF.sampleLineId = id;
+}
+AcDbObjectId RvDbGeologySectionView::planEntityId() const { return sampleLineId(); }
+AcDbObjectId RvDbGeologySectionView::sectionId() const {
+  assertReadEnabled();
+  return mF.sectionId;
+}
+void RvDbGeologySectionView::setSectionId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mF.sectionId = id;
+}
+AcDbObjectId RvDbGeologySectionView::sectionStyleId() const {
+  assertReadEnabled();
+  return mF.sectionStyleId;
+}
+void RvDbGeologySectionView::setSectionStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mF.sectionStyleId = id;
+}
+bool RvDbGeologySectionView::overloadStyle() const {
+  assertReadEnabled();
+  return mF.overloadStyle;
+}
+void RvDbGeologySectionView::setOverloadStyle(bool overload) {
+  assertWriteEnabled();
+  mF.overloadStyle = overload;
+}
+bool RvDbGeologySectionView::showTooltip() const {
+  assertReadEnabled();
+  return mF.showTooltip;
+}
+void RvDbGeologySectionView::setShowTooltip(bool show) {
+  assertWriteEnabled();
+  mF.showTooltip = show;
+}
+bool RvDbGeologySectionView::clipLabels() const {
+  assertReadEnabled();
+  return mF.clipLabels;
+}
+void RvDbGeologySectionView::setClipLabels(bool clip) {
+  assertWriteEnabled();
+  mF.clipLabels = clip;
+}
+bool RvDbGeologySectionView::autoUpdate() const {
+  assertReadEnabled();
+  return mF.autoUpdate;
+}
+void RvDbGeologySectionView::setAutoUpdate(bool update) {
+  assertWriteEnabled();
+  mF.autoUpdate = update;
+}
+Adesk::Int32 RvDbGeologySectionView::sectionDarwMode() const {
+  assertReadEnabled();
+  return mF.sectionDrawMode;
+}
+void RvDbGeologySectionView::setSectionDrawMode(Adesk::Int32 mode) {
+  assertWriteEnabled();
+  mF.sectionDrawMode = mode;
+}
+
+RvDbGeologySampleLine* RvDbGeologySectionView::sampleLine() const {
+  RvDbGeologySampleLine* line = nullptr;
+  if (sampleLineId().isNull() || acdbOpenObject(line, sampleLineId(), AcDb::kForRead) != Acad::eOk) return nullptr;
+  return line;
+}
+
+void RvDbGeologySectionView::updateReferences() {
+  RvDbGeologySampleLine* line = nullptr;
+  if (sampleLineId().isNull() || acdbOpenObject(line, sampleLineId(), AcDb::kForWrite) != Acad::eOk) return;
+  line->viewAppend(objectId());
+  line->close();
+}
+
+// Transforms and frame.
+
+AcGePoint3d RvDbGeologySectionView::transToAcadForGeology(double station, double elevation) const {
+  assertReadEnabled();
+  return AcGePoint3d((station - mF.startStation) * mF.scaleHorizontal + mF.position.x,
+                     (elevation - mF.startElevation) * mF.scaleVertical + mF.position.y, 0.0);
+}
+AcGePoint3d RvDbGeologySectionView::transToAcadForGeology(const AcGePoint2d& point) const {
+  return transToAcadForGeology(point.x, point.y);
+}
+AcGePoint2d RvDbGeologySectionView::transToViewForGeology(const AcGePoint3d& point) const {
+  assertReadEnabled();
+  // A stored scale of 0 (an old or damaged record) has no inverse.
+  if (mF.scaleHorizontal == 0.0 || mF.scaleVertical == 0.0) return AcGePoint2d(kGsvNoValue, kGsvNoValue);
+  return AcGePoint2d((point.x - mF.position.x) / mF.scaleHorizontal + mF.startStation,
+                     (point.y - mF.position.y) / mF.scaleVertical + mF.startElevation);
+}
+AcGePoint3d RvDbGeologySectionView::transToAcad(double station, double elevation, bool) const {
+  return transToAcadForGeology(station, elevation);
+}
+AcGePoint3d RvDbGeologySectionView::transToAcad(const AcGePoint2d& point, bool) const {
+  return transToAcadForGeology(point);
+}
+AcGePoint2d RvDbGeologySectionView::transToView(const AcGePoint3d& point) const { return transToViewForGeology(point); }
+
+namespace {
+AcGePoint2d gsvPlan(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
+}  // namespace
+
+AcGeBoundBlock2d RvDbGeologySectionView::bound() const {
+  assertReadEnabled();
+  return AcGeBoundBlock2d(AcGePoint2d(mF.startStation, mF.startElevation), AcGePoint2d(mF.endStation, mF.endElevation));
+}
+AcGeBoundBlock2d RvDbGeologySectionView::acadBound() const {
+  return AcGeBoundBlock2d(gsvPlan(transToAcadForGeology(startStation(), startElevation())),
+                          gsvPlan(transToAcadForGeology(endStation(), endElevation())));
+}
+AcGeBoundBlock2d RvDbGeologySectionView::acadBoundFull() const {
+  AcGeBoundBlock2d box = acadBound();
+  AcGePoint2d low = box.minPoint(), high = box.maxPoint();
+  if (const RvRsGeologySectionViewBand* top = mBandSet->bandTopLast()) high.y = top->acadBound().maxPoint().y;
+  if (const RvRsGeologySectionViewBand* bottom = mBandSet->bandBottomLast()) low.y = bottom->bottom();
+  return AcGeBoundBlock2d(low, high);
+}
+AcGeLineSeg2d RvDbGeologySectionView::acadLeftAxe() const {
+  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(startStation(), startElevation())),
+                       gsvPlan(transToAcadForGeology(startStation(), endElevation())));
+}
+AcGeLineSeg2d RvDbGeologySectionView::acadRightAxe() const {
+  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(endStation(), startElevation())),
+                       gsvPlan(transToAcadForGeology(endStation(), endElevation())));
+}
+AcGeLineSeg2d RvDbGeologySectionView::acadTopAxe() const {
+  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(startStation(), endElevation())),
+                       gsvPlan(transToAcadForGeology(endStation(), endElevation())));
+}
+AcGeLineSeg2d RvDbGeologySectionView::acadBottomAxe() const {
+  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(startStation(), startElevation())),
+                       gsvPlan(transToAcadForGeology(endStation(), startElevation())));
+}
+AcGeLineSeg2d RvDbGeologySectionView::acadDiagonal() const {
+  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(startStation(), startElevation())),
+                       gsvPlan(transToAcadForGeology(endStation(), endElevation())));
+}
+
+namespace {
+AcGePoint2d gsvMiddle(const AcGeLineSeg2d& segment) {
+  return segment.startPoint() + (segment.endPoint() - segment.startPoint()) * 0.5;
+}
+}  // namespace
+
+AcGePoint2d RvDbGeologySectionView::acadLocationPoint(RvSt::AnchorLocationType anchor) const {
+  switch (static_cast<int>(anchor)) {
+    case 0:
+    case 9: return acadBottomAxe().startPoint();
+    case 1:
+    case 7: return gsvMiddle(acadDiagonal());
+    case 2:
+    case 5: return acadTopAxe().endPoint();
+    case 3: return acadTopAxe().startPoint();
+    case 4: return gsvMiddle(acadTopAxe());
+    case 6: return gsvMiddle(acadLeftAxe());
+    case 8: return gsvMiddle(acadRightAxe());
+    case 10: return gsvMiddle(acadBottomAxe());
+    case 11: return acadBottomAxe().endPoint();
+    default: return AcGePoint2d::kOrigin;
+  }
+}
+
+bool RvDbGeologySectionView::containsStEl(const AcGePoint2d& point) const {
+  assertReadEnabled();
+  return point.x >= mF.startStation && point.x <= mF.endStation && point.y >= mF.startElevation &&
+         point.y <= mF.endElevation;
+}
+
+Acad::ErrorStatus RvDbGeologySectionView::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  mF.position.transformBy(xform);
+  return Acad::eOk;
+}
+
+// Filing.
+
+Acad::ErrorStatus RvDbGeologySectionView::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  const Acad::ErrorStatus es = RvDbBaseView::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kCurrentVersionNumber);
+  filer->writeHardPointerId(AcDbHardPointerId(mF.sampleLineId));
+  filer->writeSoftPointerId(AcDbSoftPointerId(mF.sectionId));
+  filer->writeBool(mF.showTooltip);
+  filer->writeBool(mF.clipLabels);
+  filer->writeBool(mF.autoUpdate);
+  filer->writeBool(mF.useFaults);
+  AcGeDwgIO::outFields(filer, mF.faults);
+  filer->writeBool(mF.useWipeoutInView);
+  filer->writeBool(mF.useWipeoutInBand);
+  AcGeDwgIO::outFields(filer, mF.wipeouts);
+  filer->writePoint3d(mF.position);
+  filer->writeDouble(mF.startStation);
+  filer->writeDouble(mF.startElevation);
+  filer->writeDouble(mF.endStation);
+  filer->writeDouble(mF.endElevation);
+  filer->writeDouble(mF.scaleHorizontal);
+  filer->writeDouble(mF.scaleVertical);
+  filer->writeBool(mF.stationDynamic);
+  filer->writeBool(mF.elevationDynamic);
+  filer->writeInt32(mF.sectionDrawMode);
+  AcGeDwgIO::outFields(filer, mF.snapStarts);
+  AcGeDwgIO::outFields(filer, mF.snapEnds);
+  if (mBandSet->dwgOutFields(filer) != Acad::eOk) return filer->filerStatus();
+  if (mLabelSet->dwgOutFields(filer) != Acad::eOk) return filer->filerStatus();
+  filer->writeBool(mF.overloadStyle);
+  filer->writeSoftPointerId(AcDbSoftPointerId(mF.sectionStyleId));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbGeologySectionView::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = RvDbBaseView::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  rvgofile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) != Acad::eOk || version == 0) return es;
+  Fields read;
+  in.read(read.sampleLineId, RvDbGeologySampleLine::desc()).softId(read.sectionId);
+  in.read(read.showTooltip).read(read.clipLabels).read(read.autoUpdate).read(read.useFaults).points(read.faults);
+  in.read(read.useWipeoutInView).read(read.useWipeoutInBand).points(read.wipeouts);
+  in.measure(read.position).measure(read.startStation).measure(read.startElevation).measure(read.endStation);
+  in.measure(read.endElevation).measure(read.scaleHorizontal).measure(read.scaleVertical);
+  in.read(read.stationDynamic).read(read.elevationDynamic).read(read.sectionDrawMode);
+  in.points(read.snapStarts).points(read.snapEnds);
+  if (in.ok() && read.snapStarts.length() != read.snapEnds.length()) in.refuse();
+  // The sets read aside, so that a refused record leaves the view's own sets as they were.
+  RvDbGeologySectionViewBandSet bands;
+  bands.setOwnerDbObject(this);
+  if (in.ok()) in.nested(bands.dwgInFields(filer));
+  RvRsGeologySectionViewLabelSet labels(this);
+  if (in.ok()) in.nested(labels.dwgInFields(filer));
+  in.read(read.overloadStyle).softId(read.sectionStyleId);
+  if (!in.ok()) return in.status();
+  mF = read;
+  *mBandSet = bands;
+  mLabelSet->removeAll();
+  for (int i = 0; i < labels.count(); ++i) mLabelSet->append(labels.at(i));
+  while (labels.countOld() > 0) {
+    mLabelSet->append(new RvRsGeologySectionViewLabel(*labels.atOld(0)));
+    labels.removeAtOld(0);
+  }
+  takeOwnership();
+  return Acad::eOk;
+}

@@ -1,0 +1,177 @@
+// The geology section view's label entity: construction, the values it publishes, erasing and filing.
+#include "RvDbGeologyViewLabel.h"
+
+#include "RvDbGeologySectionView.h"
+#include "RvDbLabelStyle.h"
+#include "RvGoFiling.h"
+#include "RvGoRegistration.h"
+#include "RvGoStyleManager.h"
+#include "RvGoViewLabelValues.h"
+#include "RvStFeatureData.h"
+#include "afxdisp.h"
+#include "dbfiler.h"
+#include "rvutSymbolTables.h"
+
+ACRX_DEFINE_MEMBERS(RvDbGeologyViewLabel)
+
+RvDbGeologyViewLabel::LayoutData RvDbGeologyViewLabel::layout_data;
+
+void RvDbGeologyViewLabel::rxInit() { rxInit(nullptr); }
+
+void RvDbGeologyViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
+  static const CString text = rvgoRegistrationText(u"Класс подписи окна разреза", false);
+  rvgoInitClass(
+      &gpDesc, u"RvDbGeologyViewLabel", u"RvDbLabel", +[]() -> AcRxObject* { return new RvDbGeologyViewLabel; },
+      u"RVDBGEOLOGYVIEWLABEL", text, appNameChange);
+}
+
+RvDbGeologyViewLabel::RvDbGeologyViewLabel() { placement().initGeologySE(0.0, 0.0); }
+
+RvDbGeologyViewLabel::RvDbGeologyViewLabel(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId,
+                                           const AcGePoint2d& positionSE, const AcDbObjectId& viewId)
+    : RvDbLabel(styleId, markerStyleId, viewId) {
+  placement().initGeologySE(positionSE.x, positionSE.y);
+}
+
+RvDbGeologyViewLabel::RvDbGeologyViewLabel(const RvDbGeologyViewLabel& other) : RvDbLabel() { *this = other; }
+
+RvDbGeologyViewLabel::~RvDbGeologyViewLabel() = default;
+
+RvDbGeologyViewLabel& RvDbGeologyViewLabel::operator=(const RvDbGeologyViewLabel& other) {
+  if (&other == this) return *this;
+  RvDbLabel::operator=(other);
+  mType = other.mType;
+  return *this;
+}
+
+Adesk::UInt8 RvDbGeologyViewLabel::type() const {
+  assertReadEnabled();
+  return mType;
+}
+void RvDbGeologyViewLabel::setType(Adesk::UInt8 type) {
+  if (type != kTypePoint) return;
+  assertWriteEnabled();
+  mType = type;
+}
+AcGePoint2d RvDbGeologyViewLabel::positionSE() const {
+  assertReadEnabled();
+  return AcGePoint2d(placement().station(), placement().elevation());
+}
+
+AcGePoint3d RvDbGeologyViewLabel::markerPosition() const {
+  const AcGePoint2d at =
+      placement().locationFromPlacement(const_cast<AcDbEntity*>(static_cast<const AcDbEntity*>(layout_data.view)));
+  return AcGePoint3d(at.x, at.y, 0.0);
+}
+
+CString RvDbGeologyViewLabel::labelTypeString() const {
+  if (mType == kTypePoint) return CString(u"Подпись окна разреза - пикет-смещение");
+  return RvDbLabel::labelTypeString();
+}
+
+CString RvDbGeologyViewLabel::labeledObjectString() const { return CString(u"Окно разреза"); }
+
+Acad::ErrorStatus RvDbGeologyViewLabel::subGetClassID(CLSID* classId) const {
+  if (classId == nullptr) return Acad::eNullObjectPointer;
+  // {8E625070-1BDE-4CFD-A032-3420059A646B}
+  *classId = CLSID{0x8E625070, 0x1BDE, 0x4CFD, {0xA0, 0x32, 0x34, 0x20, 0x05, 0x9A, 0x64, 0x6B}};
+  return Acad::eOk;
+}
+
+void RvDbGeologyViewLabel::connectToLabelStyle(RvDbLabelStyle* style) {
+  if (style == nullptr) return;
+  // The style is of the point kind when it lives in the point label folder (the style is open already,
+  // so its folder is asked rather than the style reopened).
+  const AcDbObjectId ownerId = style->ownerId();
+  if (!ownerId.isNull() &&
+      ownerId == RvGoStyleManager().styleRoot(RvGo::kStyleSectionViewLabelPoint, style->database()))
+    connectToLabelStylePoint(style);
+}
+
+void RvDbGeologyViewLabel::connectToLabelStylePoint(RvDbLabelStyle* style) {
+  if (style == nullptr) return;
+  RvStFeatureData& data = style->featureData();
+  data.removeAll();
+  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
+  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
+  data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
+  rvgoAppendViewLabelValues(data);
+}
+
+void RvDbGeologyViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {
+  layout_data = LayoutData();
+  const RvDbGeologySectionView* view = RvDbGeologySectionView::cast(labelled);
+  if (view == nullptr) return;
+  if (view->clipLabels() && mType == kTypePoint && !view->containsStEl(positionSE())) return;
+  layout_data.view = view;
+  layout_data.label = this;
+}
+
+void RvDbGeologyViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
+
+int RvDbGeologyViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
+  const RvDbGeologySectionView* view = layout_data.view;
+  const RvDbGeologyViewLabel* label = layout_data.label;
+  if (view == nullptr || label == nullptr) return 0;
+  // The label has no other anchor: another code gives no point.
+  if (number != kLocationInsertion) return 0;
+  const AcGePoint3d at = view->transToAcadForGeology(label->positionSE());
+  point.set(at.x, at.y);
+  return 1;
+}
+
+int RvDbGeologyViewLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+  const RvDbGeologyViewLabel* label = layout_data.label;
+  if (layout_data.view == nullptr || label == nullptr || label->type() != kTypePoint) return 0;
+  return rvgoViewLabelValue(name, label->positionSE(), value);
+}
+
+int RvDbGeologyViewLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
+  const RvDbGeologyViewLabel* label = layout_data.label;
+  if (layout_data.view == nullptr || label == nullptr || label->type() != kTypePoint) return 0;
+  direction = AcGeVector2d::kXAxis;
+  return 1;
+}
+
+Acad::ErrorStatus RvDbGeologyViewLabel::subErase(Adesk::Boolean erasing) {
+  if (isUndoing()) return Acad::eOk;
+  // The lock is tested before anything changes, so that a refused erase keeps the style references.
+  const AcDbObjectId viewId = labeledObject();
+  if (!viewId.isNull() && rvdbIsEntityLayerLocked(viewId)) return Acad::eOnLockedLayer;
+  const Acad::ErrorStatus es = RvDbLabeling::subErase(erasing);
+  if (es != Acad::eOk) return es;
+  if (isParentErase()) return Acad::eOk;
+  RvDbGeologySectionView* view = nullptr;
+  if (viewId.isNull() || acdbOpenObject(view, viewId, AcDb::kForWrite) != Acad::eOk) return Acad::eOk;
+  if (erasing) {
+    view->labelSet().remove(objectId());
+  } else {
+    view->labelSet().append(objectId());
+  }
+  view->close();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbGeologyViewLabel::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  const Acad::ErrorStatus es = RvDbLabel::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeUInt32(kCurrentVersionNumber);
+  filer->writeUInt8(mType);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbGeologyViewLabel::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  rvgofile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) != Acad::eOk || version == 0) return es;
+  Adesk::UInt8 type = kTypePoint;
+  in.read(type);
+  if (!in.ok()) return in.status();
+  // The label kind has a single value: another stays 73, as setType keeps it.
+  mType = kTypePoint;
+  return Acad::eOk;
+}
