@@ -9,6 +9,7 @@
 #include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSampleLineStyle.h"
+#include "RvDbSection.h"
 #include "RvDbSectionStyleSet.h"
 #include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
@@ -36,27 +37,46 @@ struct RvScModuleClass {
 const RvScModuleClass kSectionClasses[] = {
     {u"RvDbSampleLineStyle", +[] { RvDbSampleLineStyle::rxInit(); }},
     {u"RvDbSampleLine", +[] { RvDbSampleLine::rxInit(); }},
+    {u"RvDbSectionViewGroup", +[] { RvDbSectionViewGroup::rxInit(); }},
+    {u"RvDbSampleGroup", +[] { RvDbSampleGroup::rxInit(); }},
     {u"RvDbCrossSectionSource", +[] { RvDbCrossSectionSource::rxInit(); }},
     {u"RvDbSections", +[] { RvDbSections::rxInit(); }},
-    {u"RvDbSectionStyleSet", +[] { RvDbSectionStyleSet::rxInit(); }},
     {u"RvDbSectionStyleSection", +[] { RvDbSectionStyleSection::rxInit(); }},
     {u"RvDbSectionStylePoint", +[] { RvDbSectionStylePoint::rxInit(); }},
     {u"RvDbSectionStyleSurface", +[] { RvDbSectionStyleSurface::rxInit(); }},
     {u"RvDbSectionStyleVolume", +[] { RvDbSectionStyleVolume::rxInit(); }},
+    {u"RvDbSectionStyleSet", +[] { RvDbSectionStyleSet::rxInit(); }},
+    {u"RvDbSection", +[] { RvDbSection::rxInit(); }},
     {u"RvDbCrossSection", +[] { RvDbCrossSection::rxInit(); }},
-    {u"RvDbSectionViewBandSet", +[] { RvDbSectionViewBandSet::rxInit(); }},
     {u"RvDbSectionViewBandStyle", +[] { RvDbSectionViewBandStyle::rxInit(); }},
     {u"RvDbSectionViewBandStyleSection", +[] { RvDbSectionViewBandStyleSection::rxInit(); }},
     {u"RvDbSectionViewBandStyleSegment", +[] { RvDbSectionViewBandStyleSegment::rxInit(); }},
+    {u"RvDbSectionViewBandSet", +[] { RvDbSectionViewBandSet::rxInit(); }},
+    {u"RvDbGroupPlotStyle", +[] { RvDbGroupPlotStyle::rxInit(); }},
     {u"RvDbSectionViewStyle", +[] { RvDbSectionViewStyle::rxInit(); }},
     {u"RvDbSectionView", +[] { RvDbSectionView::rxInit(); }},
     {u"RvDbSettingsSection", +[] { RvDbSettingsSection::rxInit(); }},
     {u"RvDbCrossSectionLabelSet", +[] { RvDbCrossSectionLabelSet::rxInit(); }},
     {u"RvDbSectionViewLabel", +[] { RvDbSectionViewLabel::rxInit(); }},
-    {u"RvDbSampleGroup", +[] { RvDbSampleGroup::rxInit(); }},
-    {u"RvDbSectionViewGroup", +[] { RvDbSectionViewGroup::rxInit(); }},
-    {u"RvDbGroupPlotStyle", +[] { RvDbGroupPlotStyle::rxInit(); }},
 };
+
+// Removal: the label and the settings, the model classes, the styles, the view and its bands, and last
+// the label set of cross sections.
+const ACHAR* const kSectionRemovalOrder[] = {
+    u"RvDbSectionViewLabel",           u"RvDbSettingsSection",
+    u"RvDbSections",                   u"RvDbCrossSectionSource",
+    u"RvDbSampleGroup",                u"RvDbSectionViewGroup",
+    u"RvDbSampleLine",                 u"RvDbSampleLineStyle",
+    u"RvDbCrossSection",               u"RvDbSection",
+    u"RvDbSectionStyleSet",            u"RvDbSectionStyleVolume",
+    u"RvDbSectionStyleSurface",        u"RvDbSectionStylePoint",
+    u"RvDbSectionStyleSection",        u"RvDbSectionView",
+    u"RvDbSectionViewStyle",           u"RvDbGroupPlotStyle",
+    u"RvDbSectionViewBandSet",         u"RvDbSectionViewBandStyleSegment",
+    u"RvDbSectionViewBandStyleSection", u"RvDbSectionViewBandStyle",
+    u"RvDbCrossSectionLabelSet",
+};
+static_assert(std::size(kSectionRemovalOrder) == std::size(kSectionClasses));
 }  // namespace
 
 int rvscClassMaintenanceRelease() {
@@ -77,14 +97,26 @@ CString rvscRegistrationText(const CString& application, const CString& caption,
 void rvSectionInitClasses() {
   for (const RvScModuleClass& cls : kSectionClasses) cls.init();
   acrxBuildClassHierarchy();
+}
+
+void rvSectionRemoveClasses() {
+  for (const ACHAR* name : kSectionRemovalOrder) {
+    if (AcRxClass* cls = acrxFindClass(name)) deleteAcRxClass(cls);
+  }
+}
+
+const ACHAR* const* rvSectionClassNames(int& count) {
+  static const ACHAR* names[std::size(kSectionClasses)];
+  for (size_t i = 0; i < std::size(kSectionClasses); ++i) names[i] = kSectionClasses[i].name;
+  count = static_cast<int>(std::size(kSectionClasses));
+  return names;
+}
+
+void rvscInstallPlacementConverters() {
   RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementOffsetElevation, &rvscSectionViewConvertLocation);
   RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementGradeOE, &rvscSectionViewConvertLocation);
 }
 
-void rvSectionRemoveClasses() {
-  // The converter lives in this module's code: it must not stay registered once the module is gone.
+void rvscRemovePlacementConverters() {
   RvStPlacement::removePlacementConvertLocationFunc(&rvscSectionViewConvertLocation);
-  for (auto it = std::rbegin(kSectionClasses); it != std::rend(kSectionClasses); ++it) {
-    if (AcRxClass* cls = acrxFindClass(it->name)) deleteAcRxClass(cls);
-  }
 }

@@ -117,8 +117,11 @@ public:
   // ---- other fields ----
   AcDbObjectId clipSection() const;
   void setClipSection(const AcDbObjectId& id);
+  // The surface older drawings named the clipping by.
   CString clipSurface() const;
+  void setClipSurface(const CString& name);
   bool overrideStyleSet() const;
+  void setOverrideStyleSet(bool override);
   RvDbSectionStyleSet& sectionStyleSet();
   const RvDbSectionStyleSet& sectionStyleSet() const;
   bool showTooltip() const override;

@@ -23,6 +23,13 @@ int rvscClassMaintenanceRelease();
 // maker's web address.
 CString rvscRegistrationText(const CString& application, const CString& caption, RvSc::RegistrationSeparator separator);
 
-// Registers the module's classes in their order and rebuilds the class hierarchy; removes them again.
+// Registers the module's 23 classes in their order and rebuilds the class hierarchy; removes them again
+// in the removal order.
 void rvSectionInitClasses();
 void rvSectionRemoveClasses();
+// The class names in registration order.
+const ACHAR* const* rvSectionClassNames(int& count);
+// The converter of offset-elevation (7) and grade (10) label placements in section views, installed
+// and removed again.
+void rvscInstallPlacementConverters();
+void rvscRemovePlacementConverters();

@@ -38,7 +38,7 @@ ACRX_DEFINE_MEMBERS(RvDbCrossSection)
 void RvDbCrossSection::rxInit() { rxInit(nullptr); }
 
 void RvDbCrossSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Сечение", RvSc::kSeparatorLongWithoutBlank);
+  static const CString text = rvscRegistrationText(u"RvSection", u"Сечение", RvSc::kSeparatorShort);
   acrxInitClass(&gpDesc, u"RvDbCrossSection", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
                 rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCrossSection(); },
                 u"RVDBCROSSSECTION", text, appNameChange);

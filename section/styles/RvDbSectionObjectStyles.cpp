@@ -169,13 +169,13 @@ void RvDbSectionStylePoint::rxInit(AppNameChangeFuncPtr appNameChange) {
 void RvDbSectionStyleSurface::rxInit() { rxInit(nullptr); }
 void RvDbSectionStyleSurface::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
-      rvscRegistrationText(u"RvSection", u"Стиль поверхностей сечения", RvSc::kSeparatorLong);
+      rvscRegistrationText(u"RvSection", u"Стиль поверхностей сечения", RvSc::kSeparatorShort);
   registerStyle(gpDesc, u"RvDbSectionStyleSurface", u"RVDBSECTIONSTYLESURFACE",
                 +[]() -> AcRxObject* { return new RvDbSectionStyleSurface(); }, appNameChange, text);
 }
 void RvDbSectionStyleVolume::rxInit() { rxInit(nullptr); }
 void RvDbSectionStyleVolume::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль обемов сечения", RvSc::kSeparatorLong);
+  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль обемов сечения", RvSc::kSeparatorShort);
   registerStyle(gpDesc, u"RvDbSectionStyleVolume", u"RVDBSECTIONSTYLEVOLUME",
                 +[]() -> AcRxObject* { return new RvDbSectionStyleVolume(); }, appNameChange, text);
 }

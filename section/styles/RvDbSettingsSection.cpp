@@ -16,7 +16,7 @@ ACRX_DEFINE_MEMBERS(RvDbSettingsSection)
 void RvDbSettingsSection::rxInit() { rxInit(nullptr); }
 
 void RvDbSettingsSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Установки сечения ", RvSc::kSeparatorLong);
+  static const CString text = rvscRegistrationText(u"RvSection", u"Установки сечения ", RvSc::kSeparatorLongWithoutBlank);
   acrxInitClass(
       &gpDesc, u"RvDbSettingsSection", u"RvDbSettings", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
       +[]() -> AcRxObject* { return new RvDbSettingsSection(acdbHostApplicationServices()->workingDatabase()); },

@@ -22,6 +22,7 @@
 #include "gepoly2d.h"
 #include "rvstTree.h"
 #include "rxboiler.h"
+#include "rvutModule.h"
 
 ACRX_DXF_DEFINE_MEMBERS(RvScTestGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTGROUP,
                         RvSectionTests)
@@ -64,6 +65,7 @@ void registerClasses() {
   rvProfileInitClasses();
   rvPipingInitClasses();
   rvSectionInitClasses();
+  rvscInstallPlacementConverters();
   RvScTestGroup::rxInit();
   RvScTestViewGroup::rxInit();
   acrxBuildClassHierarchy();
@@ -317,6 +319,13 @@ AcDbObjectId sameIn(AcDbDatabase& back, const AcDbObjectId& id) {
   if (back.getAcDbObjectId(backId, false, id.handle()) != Acad::eOk) return AcDbObjectId::kNull;
   return backId;
 }
+
+CurrentProject::CurrentProject(const GUID& project) {
+  rvutGetProjectData(mPreviousState, mPreviousProject);
+  rvutSetProjectData(1, project);
+}
+
+CurrentProject::~CurrentProject() { rvutSetProjectData(mPreviousState, mPreviousProject); }
 
 void SectionDrawingTest::SetUp() {
   mPrevious = acdbHostApplicationServices()->workingDatabase();

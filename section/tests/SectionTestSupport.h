@@ -118,6 +118,19 @@ AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjec
 // The object in `back` with the handle of `id` in the first drawing.
 AcDbObjectId sameIn(AcDbDatabase& back, const AcDbObjectId& id);
 
+// The project as the current one for the lifetime of the object; the project before it comes back.
+class CurrentProject {
+public:
+  explicit CurrentProject(const GUID& project);
+  ~CurrentProject();
+  CurrentProject(const CurrentProject&) = delete;
+  CurrentProject& operator=(const CurrentProject&) = delete;
+
+private:
+  int mPreviousState = 0;
+  GUID mPreviousProject{};
+};
+
 // A fixture with the classes registered and its own drawing as the working drawing.
 class SectionDrawingTest : public ::testing::Test {
 protected:

@@ -286,9 +286,19 @@ CString RvDbSectionView::clipSurface() const {
   return mClipSurface;
 }
 
+void RvDbSectionView::setClipSurface(const CString& name) {
+  assertWriteEnabled();
+  mClipSurface = name;
+}
+
 bool RvDbSectionView::overrideStyleSet() const {
   assertReadEnabled();
   return mOverrideStyleSet;
+}
+
+void RvDbSectionView::setOverrideStyleSet(bool override) {
+  assertWriteEnabled();
+  mOverrideStyleSet = override;
 }
 
 RvDbSectionStyleSet& RvDbSectionView::sectionStyleSet() { return mSectionStyleSet; }

@@ -41,7 +41,7 @@ void RvDbSectionViewGroup::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewGroup::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
-      rvscRegistrationText(u"RvPresentation", u"Группа окон сечения", RvSc::kSeparatorLongWithoutBlank);
+      rvscRegistrationText(u"RvPresentation", u"Группа окон сечения", RvSc::kSeparatorShort);
   acrxInitClass(&gpDesc, u"RvDbSectionViewGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
                 rvscClassMaintenanceRelease(), RvSc::kProxyAllOperations,
                 +[]() -> AcRxObject* { return new RvDbSectionViewGroup(); }, u"RVDBSECTIONVIEWGROUP", text,

@@ -344,6 +344,8 @@ void demoSectionViewCommand() {
   }
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
   if (line.openStatus() != Acad::eOk) return;
+  // The view spans the line's widths and its sections' elevations from the start, as it draws itself.
+  view->updateOffsetDynamic();
   view->updateElevationDynamic();
   auto* mark = new RvRsSectionViewAlignment;
   view->alignmentSet().append(mark);
@@ -408,9 +410,11 @@ AcDbObjectId demoGroupView(AcDbDatabase* db, const AcDbObjectId& lineId, RvDbSec
   const AcDbObjectId id = rvDemoAppend(db, made);
   AcDbObjectPointer<RvDbSectionView> view(id, AcDb::kForWrite);
   if (view.openStatus() != Acad::eOk || !view->updateReferences(nullptr, &group)) return AcDbObjectId::kNull;
-  // The elevations shown follow the line's sections.
+  // The offsets and elevations shown follow the line's widths and sections.
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
-  if (line.openStatus() == Acad::eOk) view->updateElevationDynamic();
+  if (line.openStatus() != Acad::eOk) return id;
+  view->updateOffsetDynamic();
+  view->updateElevationDynamic();
   return id;
 }
 

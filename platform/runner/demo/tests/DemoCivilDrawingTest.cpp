@@ -200,17 +200,19 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
     EXPECT_EQ(made.output.find(failure), std::string::npos) << failure;
   // The first line in a section view: the alignment's mark on the axis, the point's projection 10 m right;
   // and a view of every line in the view group of the group of all lines, laid out by its plot style in
-  // two rows of 5 whose upper left corner is the point given.
+  // two rows of 5 whose upper left corner is the point given; the section style tree's standard plot style
+  // beside it.
   EXPECT_EQ(drawing.count("RvDbSectionView"), 11);
   EXPECT_EQ(drawing.names("RvDbSampleGroup"), "Все линии");
   EXPECT_EQ(drawing.names("RvDbSectionViewGroup"), "Окна всех линий");
-  EXPECT_EQ(drawing.names("RvDbGroupPlotStyle"), "Раскладка по 5");
+  EXPECT_EQ(drawing.names("RvDbGroupPlotStyle"), "Стандартный, Раскладка по 5");
   EXPECT_NE(made.output.find("Группа «Все линии»: линий 10, окон 10 по 5 в ряд, от (0.00, -640.00) до "),
             std::string::npos)
       << made.output;
-  // A grade label between the two in the view; the sample lines' style.
+  // A grade label between the two in the view; the sample lines' style beside the style tree's standard
+  // one.
   EXPECT_EQ(drawing.count("RvDbSectionViewLabel"), 1);
-  EXPECT_EQ(drawing.count("RvDbSampleLineStyle"), 1);
+  EXPECT_EQ(drawing.count("RvDbSampleLineStyle"), 2);
   EXPECT_NE(made.output.find("Сечение ПК 1+00.00: ось на смещении 0.00 м"), std::string::npos) << made.output;
   EXPECT_NE(made.output.find("проекция «Опора» на смещении 10.00 м"), std::string::npos) << made.output;
   // The pad's four corners and the grade of its west side: 0.5 m over 25 m of ground.
