@@ -1,11 +1,14 @@
 // The geology command of the demonstration's command module: RVDEMOGEOLOGY (local name ДЕМОГЕОЛОГИЯ)
 // asks for the first borehole's mouth and, as the product's geology commands do, makes the survey site
-// "Площадка изысканий" with two engineering-geological elements, two boreholes 100 m apart with the
-// same two layers (sand 2 m over loam 3 m, mouths at elevation 100) and an aquifer met in both at 1.5 m,
+// "Площадка изысканий" with two engineering-geological elements, three boreholes 100 m apart in a row with
+// the same two layers (sand 2 m over loam 3 m, mouths at elevation 100) and an aquifer met in each at 1.5 m,
 // then correlates the elements over the boreholes and reports the site, the first borehole's depths and
 // the correlation. The boreholes draw with the standard borehole style (a plus in an ellipse, the first
 // one labelled by its number), and a column view of the first borehole with one element column stands
 // 20 m to the left of it under the view style's title.
+#include <algorithm>
+#include <iterator>
+
 #include "RvDbGeologyAquifer.h"
 #include "RvDbGeologyBorehole.h"
 #include "RvDbGeologyBoreholeStyle.h"
@@ -317,13 +320,19 @@ AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, co
 AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const AcDbObjectId& sectionId,
                              const AcGePoint3d& corner, const AcDbObjectId& layer) {
   const RvGoStyleManager styles;
+  double length = 0.0;
+  {
+    AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return {};
+    length = line->length();
+  }
   auto* view = new RvDbGeologySectionView;
   view->setName(u"1-1");
   view->setSampleLineId(lineId);
   view->setSectionId(sectionId);
   view->setStyleId(styles.styleStandard(RvGo::kStyleSectionViewObject, db));
   view->setPosition(corner);
-  view->setStationElevation(0.0, 90.0, 100.0, 105.0);
+  view->setStationElevation(0.0, 90.0, length, 105.0);
   view->setScale(1.0, 2.0);
   {
     AcDbObjectPointer<RvDbGeologySectionViewBandSet> bands(styles.styleStandard(RvGo::kStyleSectionViewBandSet, db),
@@ -363,12 +372,13 @@ void demoGeologyCommand() {
                     demoGeologyFolder(db, u"Borehole", RvGo::kStyleBoreholeRoot, u"Borehole_Object_Styles",
                                       RvGo::kStyleBoreholeObject),
                     new RvDbGeologyBoreholeStyle);
-  const AcDbObjectId boreholes[2] = {
+  const AcDbObjectId boreholes[3] = {
       demoBorehole(db, siteId, AcGePoint3d(first.x, first.y, 100.0), elements, aquifer, boreholeLayer),
       demoBorehole(db, siteId, AcGePoint3d(first.x + 100.0, first.y, 100.0), elements, aquifer, boreholeLayer),
+      demoBorehole(db, siteId, AcGePoint3d(first.x + 200.0, first.y, 100.0), elements, aquifer, boreholeLayer),
   };
-  if (elements[0].isNull() || elements[1].isNull() || aquifer.isNull() || boreholes[0].isNull() ||
-      boreholes[1].isNull()) {
+  if (elements[0].isNull() || elements[1].isNull() || aquifer.isNull() ||
+      std::any_of(std::begin(boreholes), std::end(boreholes), [](const AcDbObjectId& id) { return id.isNull(); })) {
     acutPrintf(u"\nГеология не добавлена.");
     return;
   }
@@ -412,7 +422,7 @@ void demoGeologyCommand() {
   }
   site.close();
   const AcDbObjectId lineId =
-      demoSampleLine(db, siteId, AcDbObjectIdArray{boreholes[0], boreholes[1]},
+      demoSampleLine(db, siteId, AcDbObjectIdArray{boreholes[0], boreholes[1], boreholes[2]},
                      rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ЛИНИЯ_РАЗРЕЗА", 5));
   AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
   if (line.openStatus() == Acad::eOk) {

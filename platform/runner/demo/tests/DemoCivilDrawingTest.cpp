@@ -230,19 +230,19 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_NE(made.output.find("Проезд: вершин 3, смещений 4, до края 8.00 м с каждой стороны."), std::string::npos);
   EXPECT_NE(made.output.find("Проезд 3D: вершин 2, смещений 3, проезжая часть 3.50 м; проездов в чертеже 2."),
             std::string::npos);
-  // The survey site with its two elements, two boreholes and aquifer; the first borehole's layers 2 + 3 m
-  // below its mouth at 100, and the correlation of its three points and the other's.
+  // The survey site with its two elements, three boreholes and aquifer; the first borehole's layers 2 + 3 m
+  // below its mouth at 100, and the correlation of the three points of each borehole.
   EXPECT_EQ(drawing.names("RvDbGeologySite"), "Площадка изысканий");
   EXPECT_EQ(drawing.names("RvDbGeologyElement"), "1, 2");
-  EXPECT_EQ(drawing.names("RvDbGeologyBorehole"), "С-1, С-2");
+  EXPECT_EQ(drawing.names("RvDbGeologyBorehole"), "С-1, С-2, С-3");
   EXPECT_EQ(drawing.names("RvDbGeologyAquifer"), "Водоносный горизонт");
-  EXPECT_NE(made.output.find("Площадка \"Площадка изысканий\": ИГЭ 2, выработок 2, водоносных горизонтов 1, "
+  EXPECT_NE(made.output.find("Площадка \"Площадка изысканий\": ИГЭ 2, выработок 3, водоносных горизонтов 1, "
                              "работы 12.05.2025 - 30.06.2025."),
             std::string::npos);
   EXPECT_NE(made.output.find("Выработка С-1 (Скважина разведочная): глубина 5.00 м, подошва 95.00, кровля ИГЭ 2 на "
                              "98.00, вода на 1.50 м."),
             std::string::npos);
-  EXPECT_NE(made.output.find("Корреляция: точек 6, колонок 2."), std::string::npos);
+  EXPECT_NE(made.output.find("Корреляция: точек 9, колонок 3."), std::string::npos);
   // The building with both its openings: the door's porch of 2.4 and the gate of 3 lie on two walls.
   EXPECT_EQ(drawing.count("RvDbBuilding"), 1);
   EXPECT_NE(made.output.find("Здание: проёмов 2 (дверь принята, ворота приняты), этажей 3 по 3.00 м."),
@@ -263,22 +263,22 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
             std::string::npos);
   for (const char* kind : {"Element", "Consistency", "Probe", "Aquifer", "Graph"})
     EXPECT_EQ(drawing.count(std::string("RvDbGeologyBoreholeViewColumnStyle") + kind), 1) << kind;
-  // The section line from the first borehole to the second, 100 apart, with its style and geology data.
+  // The section line through the three boreholes, 100 apart in a row, with its style and geology data.
   EXPECT_EQ(drawing.names("RvDbGeologySampleLine"), "1-1");
   EXPECT_EQ(drawing.count("RvDbGeologySampleLineStyle"), 1);
   EXPECT_EQ(drawing.count("RvDbGeologyExtendedData"), 1);
-  EXPECT_NE(made.output.find("Линия разреза \"1-1\": вершин 2, длина 100.00 м."), std::string::npos) << made.output;
-  // The geological section along it: the three points of each column, each element one quadrilateral
-  // between the ground at 100 and the bottom at 95.
+  EXPECT_NE(made.output.find("Линия разреза \"1-1\": вершин 3, длина 200.00 м."), std::string::npos) << made.output;
+  // The geological section along it: the three points of each column; each element is one stratum of two
+  // quadrilaterals (split at the middle column) between the ground at 100 and the bottom at 95.
   EXPECT_EQ(drawing.count("RvDbGeologySection"), 1);
   EXPECT_EQ(drawing.count("RvDbGeologySectionStyle"), 1);
-  EXPECT_NE(made.output.find("Разрез: узлов 6, слоёв 2, границ 2, отметки 95.00 - 100.00."), std::string::npos)
+  EXPECT_NE(made.output.find("Разрез: узлов 9, слоёв 2, границ 4, отметки 95.00 - 100.00."), std::string::npos)
       << made.output;
-  // A section view of it over its 100 m with the standard band set (one bottom band) and a label at the
+  // A section view of it over its 200 m with the standard band set (one bottom band) and a label at the
   // first borehole's mouth.
   EXPECT_EQ(drawing.names("RvDbGeologySectionView"), "1-1");
   EXPECT_EQ(drawing.count("RvDbGeologyViewLabel"), 1);
-  EXPECT_NE(made.output.find("Окно разреза \"1-1\": пикеты 0.00 - 100.00, отметки 90.00 - 105.00, полосок 1, "
+  EXPECT_NE(made.output.find("Окно разреза \"1-1\": пикеты 0.00 - 200.00, отметки 90.00 - 105.00, полосок 1, "
                              "подписей 1."),
             std::string::npos)
       << made.output;
@@ -431,6 +431,33 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   // ones, brown (32); the ground's faces pale grey (254).
   for (const char* stroke : {"#c0c0c0", "#0000ff", "#ff7f00", "#a55200", "#bebebe"})
     EXPECT_NE(svg.find(std::string("stroke=\"") + stroke + "\""), std::string::npos) << stroke;
+}
+
+// The boreholes' names as the geology drawings show them (the section's columns and its views): each
+// row holds "С-1", "С-2" and "С-3" at the boreholes' stations 0, 100 and 200, so at one height and equally
+// spaced in the picture.
+TEST_F(DemoCivilDrawing, PictureNamesTheBoreholesAtTheirStations) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  std::vector<SvgText> rows[3];
+  const char* names[3] = {"С-1", "С-2", "С-3"};
+  for (const SvgText& t : texts)
+    for (int i = 0; i < 3; ++i)
+      if (t.text == names[i]) rows[i].push_back(t);
+  ASSERT_FALSE(rows[0].empty());
+  int checked = 0;
+  for (const SvgText& first : rows[0]) {
+    for (const SvgText& second : rows[1]) {
+      if (std::abs(second.y - first.y) > 1e-3 || second.x <= first.x) continue;
+      const double spacing = second.x - first.x;
+      const bool third = std::any_of(rows[2].begin(), rows[2].end(), [&](const SvgText& t) {
+        return std::abs(t.y - first.y) < 1e-3 && std::abs(t.x - first.x - 2.0 * spacing) < 0.01;
+      });
+      EXPECT_TRUE(third) << first.x << " " << first.y;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 1);
 }
 
 // The superelevation by the design table shipped with the demonstration: the full grade of the table at
