@@ -123,7 +123,7 @@ int RvDbGeologyViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoi
 int RvDbGeologyViewLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
   const RvDbGeologyViewLabel* label = layout_data.label;
   if (layout_data.view == nullptr || label == nullptr || label->type() != kTypePoint) return 0;
-  return rvgoViewLabelValue(name, label->positionSE(), value);
+  return rvgoViewLabelValue(name, label->positionSE(), layout_data.view->sectionId(), value);
 }
 
 int RvDbGeologyViewLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {

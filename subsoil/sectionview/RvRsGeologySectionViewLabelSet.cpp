@@ -189,7 +189,7 @@ int RvRsGeologySectionViewLabelSet::layout_FeatureGetValue(const CString& name, 
   const RvRsGeologySectionViewLabel* label = layout_data.label;
   if (layout_data.view == nullptr || label == nullptr || label->type() != RvRsGeologySectionViewLabel::kTypePoint)
     return 0;
-  return rvgoViewLabelValue(name, label->positionSE(), value);
+  return rvgoViewLabelValue(name, label->positionSE(), layout_data.view->sectionId(), value);
 }
 
 int RvRsGeologySectionViewLabelSet::layout_FeatureGetDirection(AcGeVector2d& direction) {

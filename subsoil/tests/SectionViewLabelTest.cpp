@@ -1,7 +1,9 @@
 // The labels of a geology section view: the label entity's kind, what it publishes (and not when clipped),
-// erasing and unerasing through the view's label set, the locked layer, and the label set's filing with
-// legacy records.
+// the element of the view's section at a label, erasing and unerasing through the view's label set, the
+// locked layer, and the label set's filing with legacy records.
+#include "GeologySectionFixture.h"
 #include "GeologyViewTestSupport.h"
+#include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyViewLabel.h"
 #include "RvDbLabelStyle.h"
 #include "RvRsGeologySectionViewLabelSet.h"
@@ -52,7 +54,7 @@ TEST_F(GeologyViewTest, ClippedLabelPublishesNothing) {
   EXPECT_EQ(point, AcGePoint2d(1100.5, 120.0));
   EXPECT_EQ(GslLabel::layout_FeatureGetLocation(41, point, nullptr), 0);
   ASSERT_EQ(GslLabel::layout_FeatureGetValue(u"Пикет точки вставки", value, nullptr), 1);
-  // The element at the point cannot be had from the section: no value.
+  // The view shows no section: no element at the point.
   EXPECT_EQ(GslLabel::layout_FeatureGetValue(u"Номер ИГЭ", value, nullptr), 0);
   EXPECT_EQ(GslLabel::layout_FeatureGetValue(u"Нет такого", value, nullptr), 0);
   AcGeVector2d direction;
@@ -60,6 +62,110 @@ TEST_F(GeologyViewTest, ClippedLabelPublishesNothing) {
   EXPECT_EQ(direction, AcGeVector2d::kXAxis);
   label->endLabelDraw(nullptr, view.object());
   EXPECT_EQ(GslLabel::layout_FeatureGetDirection(direction), 0);
+}
+
+// A view over a computed section: ground at 100, element "1" 2 thick over element "2" 3 thick between two
+// boreholes 100 apart; element "1" has a geoindex, element "2" none.
+class GslElementLabelTest : public rvgotest::ComputedSectionTest {
+protected:
+  void SetUp() override {
+    ComputedSectionTest::SetUp();
+    const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
+    const AcDbObjectId b = borehole(u"2", 100, 100, {{e1, 2.0}, {e2, 3.0}});
+    ASSERT_TRUE(compute({a, b}));
+    auto* index = new RvDbGeologyClassGeoindex;
+    index->setN1(u"a");
+    index->setH1(u"Q");
+    index->setL1(u"IV");
+    AcDbObjectId indexId;
+    db.addAcDbObject(indexId, index);
+    index->close();
+    {
+      AcDbObjectPointer<RvDbGeologyElement> element(e1, AcDb::kForWrite);
+      element->setGeoindex(indexId);
+    }
+    auto* view = new RvDbGeologySectionView;
+    view->setStationElevation(0.0, 90.0, 100.0, 101.0);
+    view->setPosition(AcGePoint3d(1000, 100, 0));
+    view->setSectionId(sectionId);
+    db.addAcDbObject(sectionViewId, view);
+    view->close();
+  }
+  // What a label of the view at the point publishes under the name; false without a value.
+  bool published(const AcGePoint2d& at, const CString& name, COleVariant& value) {
+    AcDbObjectPointer<RvDbGeologySectionView> view(sectionViewId, AcDb::kForRead);
+    GslLabel label(AcDbObjectId::kNull, AcDbObjectId::kNull, at, sectionViewId);
+    label.initLabelDraw(nullptr, view.object());
+    const int answer = GslLabel::layout_FeatureGetValue(name, value, nullptr);
+    label.endLabelDraw(nullptr, view.object());
+    return answer == 1;
+  }
+  // The same through the view's label set for a legacy record at the point.
+  bool publishedByRecord(const AcGePoint2d& at, const CString& name, COleVariant& value) {
+    AcDbObjectPointer<RvDbGeologySectionView> view(sectionViewId, AcDb::kForRead);
+    RvRsGeologySectionViewLabel record;
+    record.setPositionSE(at);
+    GslLabelSet::layout_data = {view.object(), &record};
+    const int answer = GslLabelSet::layout_FeatureGetValue(name, value, nullptr);
+    GslLabelSet::layout_data = {};
+    return answer == 1;
+  }
+
+  AcDbObjectId sectionViewId;
+};
+
+// A label inside a stratum publishes its element's name and geoindex text; where the element has no
+// geoindex only the name; below the strata neither, but the station and the elevation still; both the
+// label entity and a legacy record.
+TEST_F(GslElementLabelTest, ElementValuesOfTheStratumAtTheLabel) {
+  const CString index = u"\\Q0;\\A1;a{\\H0.6x;\\SQ^IV;}{\\H0.6x;\\S^;}{\\H0.6x;\\S^;}";
+  const struct {
+    AcGePoint2d at;
+    const ACHAR* name;  // null: no element there
+    const ACHAR* geoindex;  // null: no geoindex value
+  } cases[] = {
+      {AcGePoint2d(50, 99), u"1", index.GetString()},
+      {AcGePoint2d(20, 96), u"2", nullptr},
+      {AcGePoint2d(50, 93), nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    for (const bool legacy : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << (legacy ? " legacy" : ""));
+      auto ask = [&](const CString& name, COleVariant& value) {
+        return legacy ? publishedByRecord(c.at, name, value) : published(c.at, name, value);
+      };
+      COleVariant value;
+      ASSERT_EQ(ask(u"Номер ИГЭ", value), c.name != nullptr);
+      if (c.name != nullptr) {
+        EXPECT_EQ(CString(value.bstrVal), CString(c.name));
+      }
+      COleVariant text;
+      ASSERT_EQ(ask(u"Геоиндекс ИГЭ", text), c.geoindex != nullptr);
+      if (c.geoindex != nullptr) {
+        EXPECT_EQ(CString(text.bstrVal), CString(c.geoindex));
+      }
+      COleVariant elevation;
+      ASSERT_TRUE(ask(u"Отметка точки вставки", elevation));
+      EXPECT_EQ(elevation.dblVal, c.at.y);
+      COleVariant station;
+      EXPECT_TRUE(ask(u"Пикет точки вставки", station));
+    }
+  }
+}
+
+// A view whose section id is null or names an object of another class gives no element values.
+TEST_F(GslElementLabelTest, NoSectionGivesNoElement) {
+  for (const AcDbObjectId& id : {AcDbObjectId::kNull, dataId}) {
+    {
+      AcDbObjectPointer<RvDbGeologySectionView> view(sectionViewId, AcDb::kForWrite);
+      view->setSectionId(id);
+    }
+    COleVariant value;
+    EXPECT_FALSE(published(AcGePoint2d(50, 99), u"Номер ИГЭ", value));
+    EXPECT_FALSE(published(AcGePoint2d(50, 99), u"Геоиндекс ИГЭ", value));
+    EXPECT_FALSE(publishedByRecord(AcGePoint2d(50, 99), u"Номер ИГЭ", value));
+    EXPECT_TRUE(published(AcGePoint2d(50, 99), u"Отметка точки вставки", value));
+  }
 }
 
 // Erasing a label takes its id out of the view; undoing puts it back at the end of the list.
