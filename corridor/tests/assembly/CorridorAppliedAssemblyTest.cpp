@@ -234,6 +234,58 @@ TEST_F(CorridorAppliedAssembly, AddedElementsTakeTheFirstFreeNumberFrom100) {
   EXPECT_EQ(combined->links().length(), 1);
 }
 
+// A kind that reads the marker points published before it and reports a distance to a surface of 2.5.
+class AppliedMarkerReaderKind : public RvCrSubassembly {
+public:
+  CString baseClassName() override { return u"MarkerReader"; }
+  double distanceToSurface(RvCrCalculatedState&) const override { return 2.5; }
+  bool calculate(RvCrCalculatedState& state) override {
+    markers = state.markerPointsCont();
+    if (markers > 0) first = state.markerPointAt(0);
+    state.addPoint(state.subassemblyBasePoint().x, state.subassemblyBasePoint().y, 1, {});
+    return true;
+  }
+  int markers = 0;
+  RvCrMarkerPoint first;
+};
+
+TEST_F(CorridorAppliedAssembly, AMarkerIsPublishedToTheSubassembliesAfterIt) {
+  auto* reader = new AppliedMarkerReaderKind;
+  rvcrRegisterSubassemblyBaseClass(reader);
+  addSubassembly(assemblyId, u"Метка", onOffset(0, AcGePoint2d(2.0, 1.0)), u"MarkerPoint");
+  const AcDbObjectId readerId = addSubassembly(assemblyId, u"Читатель", onOffset(0), u"MarkerReader");
+  RvRsAppliedAssembly applied;
+  ASSERT_TRUE(calculate(applied, true));
+  ASSERT_EQ(reader->markers, 1);
+  EXPECT_EQ(reader->first.name, CString(u"Метка"));
+  expectAppliedPoint(reader->first.point, 2.0, 1.0);
+  // The distance-only form stops at the subassembly asked for; one not in the assembly gives 1e20.
+  AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForRead);
+  applied.setDbAssembly(assembly.object());
+  EXPECT_EQ(applied.distanceToSurface({}, readerId), 2.5);
+  EXPECT_EQ(applied.distanceToSurface({}, assemblyId), 1e20);
+  applied.setDbAssembly(nullptr);
+}
+
+TEST_F(CorridorAppliedAssembly, TargetsComeFromTheKindsOfTheAppliedSubassemblies) {
+  const AcDbObjectId s1 = addSubassembly(assemblyId, u"S1", onOffset(0));
+  RvRsAppliedAssembly applied;
+  ASSERT_TRUE(calculate(applied, true));
+  AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForRead);
+  applied.setDbAssembly(assembly.object());
+  AcArray<RvRsTarget*> targets;
+  applied.GetAllTargets(targets);
+  applied.setDbAssembly(nullptr);
+  EXPECT_FALSE(applied.areSubassembliesOpened());
+  ASSERT_EQ(targets.length(), 1);
+  EXPECT_EQ(targets[0]->name(), CString(u"Кромка"));
+  for (RvRsTarget* target : targets) delete target;
+  // Combined mode calculates nothing: the calculated elements stay.
+  applied.setModeCalculated(0);
+  EXPECT_TRUE(calculate(applied, true));
+  EXPECT_EQ(pointsOf(applied, s1), 4);
+}
+
 class CorridorAppliedBreak : public ::testing::Test {
 protected:
   void SetUp() override {
