@@ -286,6 +286,53 @@ TEST_F(CorridorAppliedAssembly, TargetsComeFromTheKindsOfTheAppliedSubassemblies
   EXPECT_EQ(pointsOf(applied, s1), 4);
 }
 
+TEST_F(CorridorAppliedAssembly, LookUpsByNameKindAndPlaceAndTheTransformation) {
+  const AcDbObjectId s1 = addSubassembly(assemblyId, u"S1", onOffset(0));
+  RvRsAppliedAssembly applied;
+  ASSERT_TRUE(calculate(applied, true));
+  {
+    AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForRead);
+    applied.setDbAssembly(assembly.object());
+    applied.openSubassemblies();
+    CString kindName;
+    RvDbSubassembly* found = nullptr;
+    EXPECT_EQ(applied.appliedSubassembly(u"S1", kindName, found), applied.appliedSubassembly(s1));
+    EXPECT_EQ(kindName, CString(u"Lane"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->objectId(), s1);
+    EXPECT_EQ(applied.appliedSubassembly(u"s1"), nullptr);  // letter case counts
+    AcArray<RvRsAppliedSubassembly*> byKind;
+    applied.appliedSubassemblies(CString(u"Lane"), byKind);
+    EXPECT_EQ(byKind.length(), 1);
+    applied.appliedSubassemblies(static_cast<RvCr::SubassemblyType>(-1), byKind);
+    EXPECT_EQ(byKind.length(), 1);
+    applied.appliedSubassemblies(RvCr::kSubassemblySuperelevation, byKind);
+    EXPECT_TRUE(byKind.isEmpty());
+    applied.closeSubassemblies();
+    applied.setDbAssembly(nullptr);
+  }
+  RvCr::SubassemblyElementType type = RvCr::kElementLink;
+  CString codes, name, item, kindName;
+  double distance = 0.0;
+  const double w = rvcrasm::LaneKind::kWidth, g = rvcrasm::LaneKind::kSlope;
+  applied.getInformationOfClosestElementTo(AcGePoint2d(w, w * g), type, codes, distance, name, item, kindName);
+  EXPECT_EQ(type, RvCr::kElementPoint);
+  EXPECT_NEAR(distance, 0.0, kAppliedTol);
+  EXPECT_EQ(name, CString(u"S1"));
+  EXPECT_EQ(kindName, CString(u"Полоса"));
+  POSITION at = applied.getStartAppliedSubassemblyPosition();
+  AcDbObjectId id;
+  RvRsAppliedSubassembly* next = nullptr;
+  applied.getNextAppliedSubassemblyAssoc(at, id, next);
+  EXPECT_EQ(id, s1);
+  EXPECT_EQ(at, nullptr);
+  // Offsets scaled horizontally by 1, elevations by 2, then moved by (10, 20).
+  AcGeMatrix3d move;
+  move.setToTranslation(AcGeVector3d(10.0, 20.0, 0.0));
+  applied.transformBy(move, 2.0, 1.0);
+  expectAppliedPoint(pointOf(applied, s1, 2), 10.0 + w, 20.0 + 2.0 * w * g);
+}
+
 class CorridorAppliedBreak : public ::testing::Test {
 protected:
   void SetUp() override {
