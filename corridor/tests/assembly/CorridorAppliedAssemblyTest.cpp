@@ -333,6 +333,30 @@ TEST_F(CorridorAppliedAssembly, LookUpsByNameKindAndPlaceAndTheTransformation) {
   expectAppliedPoint(pointOf(applied, s1, 2), 10.0 + w, 20.0 + 2.0 * w * g);
 }
 
+TEST_F(CorridorAppliedAssembly, SubassembliesLeftOpenAreClosedOnAssignmentAndDestruction) {
+  const AcDbObjectId s1 = addSubassembly(assemblyId, u"S1", onOffset(0));
+  RvRsAppliedAssembly applied;
+  ASSERT_TRUE(calculate(applied, true));
+  auto writable = [&] {
+    AcDbObjectPointer<RvDbSubassembly> sub(s1, AcDb::kForWrite);
+    return sub.openStatus() == Acad::eOk;
+  };
+  applied.openSubassemblies();
+  ASSERT_NE(applied.findOpenedDbSubassembly(s1), nullptr);
+  applied = RvRsAppliedAssembly();
+  EXPECT_FALSE(applied.areSubassembliesOpened());
+  EXPECT_TRUE(writable());
+  {
+    RvRsAppliedAssembly scoped;
+    auto* held = new RvRsAppliedSubassembly;
+    held->setBaseSubassemblyId(s1);
+    scoped.addAppliedSubassembly(held, 1);
+    scoped.openSubassemblies();
+    ASSERT_NE(scoped.findOpenedDbSubassembly(s1), nullptr);
+  }
+  EXPECT_TRUE(writable());
+}
+
 class CorridorAppliedBreak : public ::testing::Test {
 protected:
   void SetUp() override {
