@@ -15,6 +15,7 @@
 #include "afxstr.h"
 #include "afxtempl.h"
 #include "dbid.h"
+#include "dbidar.h"
 #include "gepnt2d.h"
 
 class AcDbDwgFiler;
