@@ -176,6 +176,7 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 protected:
+  friend class RvRsAppliedAssembly;
   // The first point of the list numbered n (no fallback), or null.
   RvRsCorridorPoint* findPointAtNum(Adesk::Int32 number, const AcArray<RvRsCorridorPoint*>& points) const;
   // Deletes the elements and every parameter record and empties the code maps; the descriptions and the

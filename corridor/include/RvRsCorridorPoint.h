@@ -65,6 +65,7 @@ public:
 
 protected:
   friend class RvRsAppliedSubassembly;
+  friend class RvRsAppliedAssembly;
   friend class RvCrCalculatedState;
   void setNumber(Adesk::Int32 number);
 

@@ -61,6 +61,7 @@ public:
 
 protected:
   friend class RvRsAppliedSubassembly;
+  friend class RvRsAppliedAssembly;
   friend class RvCrCalculatedState;
   void setNumber(Adesk::Int32 number);
 
