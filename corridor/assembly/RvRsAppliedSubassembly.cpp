@@ -180,14 +180,16 @@ RvRsAppliedSubassembly& RvRsAppliedSubassembly::operator=(const RvRsAppliedSubas
     RvRsCorridorPoint* end = link->endPoint() ? findPointAtNum(link->endPoint()->number(), mPoints) : nullptr;
     if (start == nullptr || end == nullptr) continue;
     auto* copy = new RvRsCorridorLink(*link);
+    // The copy carries the source's owner, which may be open for read only: take this one's first.
+    copy->setOwnerDbObject(owner);
     copy->setStartPoint(start);
     copy->setEndPoint(end);
-    copy->setOwnerDbObject(owner);
     copy->setOwnerAppliedSubassembly(this);
     mLinks.append(copy);
   }
   for (const RvRsCorridorShape* shape : other.mShapes) {
     auto* copy = new RvRsCorridorShape(*shape);
+    copy->setOwnerDbObject(owner);
     copy->removeAllPoints();
     bool whole = true;
     for (const RvRsCorridorPoint* point : shape->points()) {
