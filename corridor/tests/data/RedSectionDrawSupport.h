@@ -1,0 +1,127 @@
+#pragma once
+// What the tests of design-section drawing, grips and queries share: a subassembly kind whose points,
+// links and shapes a test lays out in a table, and a drawing with an alignment running north from
+// (50, 0), its sections root, a sample line at station 80, a flat profile, an assembly with one
+// subassembly of that kind, and a design section at the line calculated there; section views of the
+// line are added by the tests.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../assembly/CorridorAssemblySupport.h"
+#include "RvDbRedSection.h"
+#include "RvDbSectionView.h"
+#include "RvRsCorridorLink.h"
+#include "RvRsCorridorShape.h"
+#include "acedads.h"
+#include "girecord.h"
+
+namespace rvcrred {
+
+struct TablePoint {
+  int number;
+  double offset, elevation;
+  const ACHAR* code;
+};
+struct TableLink {
+  int number, start, end;
+  const ACHAR* code;
+};
+
+// A kind that lays out the points and links of its table around the subassembly's base point, with one
+// shape over all its points when asked. It offers one grip at its first point, counts moves and the
+// grip drawings and dimension requests made of it.
+class TableKind : public RvCrSubassembly {
+public:
+  explicit TableKind(const ACHAR* registryName = u"RedTable") : mRegistryName(registryName) { setName(u"Таблица"); }
+  CString baseClassName() override { return mRegistryName; }
+  bool calculate(RvCrCalculatedState& state) override {
+    const AcGePoint2d b = state.subassemblyBasePoint();
+    std::vector<RvRsCorridorPoint*> made;
+    for (const TablePoint& p : points) {
+      AcArray<CString> codes;
+      if (p.code != nullptr) codes.append(p.code);
+      made.push_back(state.addPoint(b.x + p.offset, b.y + p.elevation, p.number, codes));
+    }
+    const auto find = [&](int number) -> RvRsCorridorPoint* {
+      for (size_t i = 0; i < points.size(); ++i)
+        if (points[i].number == number) return made[i];
+      return nullptr;
+    };
+    for (const TableLink& l : links) {
+      AcArray<CString> codes;
+      if (l.code != nullptr) codes.append(l.code);
+      state.addLink(find(l.start), find(l.end), l.number, codes);
+    }
+    if (withShape && made.size() >= 3) {
+      AcArray<RvRsCorridorPoint*> outline;
+      for (RvRsCorridorPoint* p : made) outline.append(p);
+      state.addShape(outline, {CString(u"Тело")});
+    }
+    return true;
+  }
+  Acad::ErrorStatus getGripPoints(const RvRsAppliedSubassembly& applied, AcArray<GripData>& grips, double unitSize,
+                                  int, const AcGeVector3d&, int, RvCrCalculatedState::CalculateMode mode) const override {
+    lastUnitSize = unitSize;
+    lastMode = mode;
+    if (points.empty()) return Acad::eNotApplicable;
+    const RvRsCorridorPoint* first = applied.pointByNumber(points.front().number);
+    if (first == nullptr) return Acad::eNotApplicable;
+    grips.append(GripData{5, first->asPoint2d()});
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus moveGripPointAt(RvRsAppliedSubassembly&, const GripData& grip, const AcGeVector3d& offset, int,
+                                    RvCrCalculatedState::CalculateMode) const override {
+    movedBy.push_back(offset);
+    movedGrip = grip.index;
+    return Acad::eOk;
+  }
+  bool grip_worldDraw(const RvRsAppliedSubassembly&, const GripData&, AcGiWorldDraw*, const AcDbObjectId&,
+                      AcDbGripOperations::DrawType, AcGePoint3d*, double,
+                      RvCrCalculatedState::CalculateMode) const override {
+    ++gripDrawings;
+    return true;
+  }
+
+  std::vector<TablePoint> points;
+  std::vector<TableLink> links;
+  bool withShape = false;
+  mutable double lastUnitSize = 0.0;
+  mutable RvCrCalculatedState::CalculateMode lastMode = RvCrCalculatedState::kModeAssembly;
+  mutable std::vector<AcGeVector3d> movedBy;
+  mutable int movedGrip = -1;
+  mutable int gripDrawings = 0;
+
+private:
+  CString mRegistryName;
+};
+
+// The drawing of the design section's tests. The origin elevation is the profile's, 45 unless a test
+// sets `profileElevation` before calling build().
+class RedSectionTest : public rvcrasm::AssemblyDocumentTest {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The alignment, line, profile, assembly with one subassembly of the table kind, and the design
+  // section calculated at the line.
+  void build();
+  // A section view of the line at the position, with the scales and datum elevation; its id.
+  AcDbObjectId addView(const AcGePoint3d& position, double horizontal, double vertical, double datum);
+  // Recalculates the design section (open for write).
+  void recalculate();
+  // Drops the applied assembly's pointer to the assembly that its calculation opened and closed again.
+  static void forgetClosedAssembly(RvDbRedSection& section);
+  // Another subassembly of the kind on the assembly's first offset, shifted by the offset; its id.
+  AcDbObjectId addTableSubassembly(const CString& name, const AcGePoint2d& shift, const ACHAR* kind = u"RedTable");
+
+  // The design section's drawing in plan, recorded.
+  RvGiDisplayList drawSection(bool dragging = false);
+  static void setViewDirection(const AcGeVector3d& direction);
+
+  double profileElevation = 45.0;
+  TableKind* table = nullptr;
+  AcDbObjectId alignmentId, rootId, lineId, profileId, assemblyId, subassemblyId, sectionId;
+};
+
+}  // namespace rvcrred
