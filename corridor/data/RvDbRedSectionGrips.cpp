@@ -44,6 +44,14 @@ RvRsAppliedSubassembly* gripAppliedOf(const RvRsAppliedAssembly& applied, const 
   return applied.appliedSubassembly(id);
 }
 
+// Recalculates the design section after an edit. The calculation opens the assembly for the applied
+// assembly and closes it again; the applied assembly must not keep the closed object, which the next
+// grip request would read.
+void gripRecalculate(RvDbRedSection& section) {
+  section.calculate();
+  section.appliedAssembly().setDbAssembly(nullptr);
+}
+
 }  // namespace
 
 Acad::ErrorStatus RvDbRedSection::subGetGripPoints(AcDbGripDataPtrArray& grips, double viewUnitSize, int gripSize,
@@ -194,7 +202,7 @@ AcGeVector3d RvDbRedSection::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntit
   RvRsAppliedSubassembly* part = gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId);
   if (kind != nullptr && part != nullptr)
     kind->dim_setDimValueFunc(part, &record->kindGripData, value, offset, kGripSubassemblyMode);
-  section->calculate();
+  gripRecalculate(*section);
   return offset;
 }
 
@@ -246,7 +254,7 @@ Acad::ErrorStatus RvDbRedSection::subMoveGripPointsAt(const AcDbVoidPtrArray& ap
     if (kind->moveGripPointAt(*part, record->kindGripData, delta, flags, kGripSubassemblyMode) == Acad::eOk) changed = true;
     if (record->dimension != nullptr) kind->dim_changeText(part, &record->kindGripData, record->dimension, kGripSubassemblyMode);
   }
-  if (changed) calculate();
+  if (changed) gripRecalculate(*this);
   return Acad::eOk;
 }
 

@@ -9,6 +9,9 @@
 #include "girecord.h"
 #include "plan/RvRsAlignmentPlan.h"
 
+ACRX_DXF_DEFINE_MEMBERS(RedFlatView, RvDbSectionView, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, REDFLATVIEW,
+                        RvCorridorTests)
+
 namespace rvcrred {
 
 namespace {
@@ -17,6 +20,7 @@ bool redRegisterOnce() {
   static const bool registered = [] {
     rvProfileInitClasses();
     RvDbRedSection::rxInit();
+    RedFlatView::rxInit();
     acrxBuildClassHierarchy();
     return true;
   }();
@@ -121,8 +125,9 @@ AcDbObjectId RedSectionTest::addTableSubassembly(const CString& name, const AcGe
   return id;
 }
 
-AcDbObjectId RedSectionTest::addView(const AcGePoint3d& position, double horizontal, double vertical, double datum) {
-  auto* view = new RvDbSectionView;
+AcDbObjectId RedSectionTest::addView(const AcGePoint3d& position, double horizontal, double vertical, double datum,
+                                     bool flat) {
+  RvDbSectionView* view = flat ? new RedFlatView : new RvDbSectionView;
   view->setPosition(position);
   view->setSampleLineId(lineId);
   view->setOffsetElevation(-20.0, 20.0, datum, datum + 20.0);

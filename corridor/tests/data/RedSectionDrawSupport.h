@@ -14,7 +14,16 @@
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorShape.h"
 #include "acedads.h"
+#include "dbdim.h"
 #include "girecord.h"
+
+// A section view whose vertical scale reads 0, as one of an older drawing may (views refuse such a scale
+// when it is set).
+class RedFlatView : public RvDbSectionView {
+public:
+  ACRX_DECLARE_MEMBERS(RedFlatView);
+  double scaleVertical() const override { return 0.0; }
+};
 
 namespace rvcrred {
 
@@ -82,6 +91,27 @@ public:
     ++gripDrawings;
     return true;
   }
+  // One editable, focal dimension per request; the host owns it and its data.
+  AcDbDimension* dim_gripDimensionFunc(RvRsAppliedSubassembly*, GripData*, const AcDbObjectId& entityId,
+                                       AcArray<AcDbDimData*>& dimData, DimDataSetValueFuncPtr setValue, double,
+                                       void* appData, RvCrCalculatedState::CalculateMode) override {
+    auto* dimension = new AcDbAlignedDimension;
+    auto* data = new AcDbDimData(dimension, setValue, AcDbDimData::kDimEditable | AcDbDimData::kDimFocal, appData);
+    data->setOwnerId(entityId);
+    dimData.append(data);
+    ++dimensionsMade;
+    return dimension;
+  }
+  AcGeVector3d dim_setDimValueFunc(RvRsAppliedSubassembly*, GripData* grip, double value, const AcGeVector3d& offset,
+                                   RvCrCalculatedState::CalculateMode) override {
+    valuesSet.push_back(value);
+    movedGrip = grip != nullptr ? grip->index : -1;
+    return offset;
+  }
+  void dim_changeText(const RvRsAppliedSubassembly*, GripData*, AcDbDimension* dimension,
+                      RvCrCalculatedState::CalculateMode) override {
+    if (dimension != nullptr) ++textsChanged;
+  }
 
   std::vector<TablePoint> points;
   std::vector<TableLink> links;
@@ -91,6 +121,9 @@ public:
   mutable std::vector<AcGeVector3d> movedBy;
   mutable int movedGrip = -1;
   mutable int gripDrawings = 0;
+  int dimensionsMade = 0;
+  std::vector<double> valuesSet;
+  int textsChanged = 0;
 
 private:
   CString mRegistryName;
@@ -107,7 +140,8 @@ protected:
   // section calculated at the line.
   void build();
   // A section view of the line at the position, with the scales and datum elevation; its id.
-  AcDbObjectId addView(const AcGePoint3d& position, double horizontal, double vertical, double datum);
+  AcDbObjectId addView(const AcGePoint3d& position, double horizontal, double vertical, double datum,
+                       bool flat = false);
   // Recalculates the design section (open for write).
   void recalculate();
   // Drops the applied assembly's pointer to the assembly that its calculation opened and closed again.

@@ -109,6 +109,24 @@ TEST_F(RedSectionDraw, StoredPointsStayBitIdenticalAndTheLastViewIsRecorded) {
   EXPECT_EQ(section->appliedAssembly().ownerDbObject(), section.object());
 }
 
+TEST_F(RedSectionDraw, AViewOfNoScaleIsLeftOutAndMovesNothing) {
+  const AcDbObjectId flat = addView(AcGePoint3d(500, 500, 0), 1.0, 1.0, 40.0, true);
+  const std::string before = drawPointBytes(sectionId);
+  drawSection(false);
+  EXPECT_EQ(drawPointBytes(sectionId), before);
+  int inFlat = 0, inViews = 0;
+  for (const auto& [marker, data] : drawMarkers(sectionId, 200)) {
+    if (data.sectionViewId == flat) ++inFlat;
+    if (data.sectionViewId == first || data.sectionViewId == second) ++inViews;
+  }
+  EXPECT_EQ(inFlat, 0);
+  EXPECT_EQ(inViews, 10);
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForRead);
+  // The last view drawn is still the second one, with its scales.
+  EXPECT_EQ(section->insertionPoint(), AcGePoint2d(0, 10));
+  EXPECT_EQ(section->viewScales(), AcGePoint2d(2, 2));
+}
+
 TEST_F(RedSectionDraw, MarkersNumberEveryElementOfEachPass) {
   drawSection(false);
   const auto markers = drawMarkers(sectionId, 200);

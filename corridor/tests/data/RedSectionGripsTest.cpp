@@ -215,4 +215,40 @@ TEST_F(RedSectionGrips, AGripEditDrawsTheGripsAndReleasesTheRecords) {
   edit.end();
 }
 
+TEST_F(RedSectionGrips, ATypedValueGoesToTheKindAndRecalculates) {
+  addView(AcGePoint3d(0, 0, 0), 2.0, 2.0, 40.0);
+  drawSection();
+  RvGripEdit edit(sectionId);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  ASSERT_EQ(edit.grips().length(), 2);
+  const int kindGrip = 1;
+  ASSERT_EQ(static_cast<const RvDbRedSection::GripAppData*>(edit.grips()[kindGrip]->appData())->kind,
+            RvDbRedSection::kGripSubassembly);
+  EXPECT_EQ(edit.hover(kindGrip), Acad::eOk);
+  EXPECT_EQ(table->dimensionsMade, 1);
+  edit.hot(kindGrip);
+  EXPECT_EQ(table->dimensionsMade, 2);
+  ASSERT_EQ(edit.dimensions().length(), 1);
+  EXPECT_EQ(edit.typeValue(3.0), Acad::eOk);
+  EXPECT_EQ(table->valuesSet, std::vector<double>{3.0});
+  EXPECT_EQ(table->movedGrip, 5);
+  // Selected again after the edit: the base and the kind grip.
+  EXPECT_EQ(edit.grips().length(), 2);
+  edit.end();
+}
+
+TEST_F(RedSectionGrips, DraggingAKindGripWithItsDimensionUpdatesTheText) {
+  addView(AcGePoint3d(0, 0, 0), 2.0, 2.0, 40.0);
+  drawSection();
+  RvGripEdit edit(sectionId);
+  ASSERT_EQ(edit.select(), Acad::eOk);
+  ASSERT_EQ(edit.hot(1), AcDbGripOperations::eOk);
+  ASSERT_EQ(edit.release(AcGePoint3d(8, 13, 0)), Acad::eOk);
+  // From the grip at (4, 11): (4, 2) in the view, (2, 1) in the section.
+  ASSERT_FALSE(table->movedBy.empty());
+  rvcrtest::expectPoint(AcGePoint3d::kOrigin + table->movedBy.back(), 2, 1);
+  EXPECT_GE(table->textsChanged, 1);
+  edit.end();
+}
+
 }  // namespace

@@ -212,6 +212,17 @@ TEST_F(RedSectionQuery, TheNearestElementIsFoundInTheViewsScaledCopy) {
   EXPECT_EQ(queryOffsets(points), before);
 }
 
+TEST_F(RedSectionQuery, AViewOfNoScaleOffersNothingToPick) {
+  addView(AcGePoint3d(100, 200, 0), 2.0, 10.0, 10.0, true);
+  auto section = open(AcDb::kForWrite);
+  RvCr::SubassemblyElementType type = RvCr::kElementShape;
+  CString codes(u"было"), name, library, kind;
+  section->getInformationOfClosestElementTo(nullptr, AcGePoint3d(106, 217, 0), type, codes, name, library, kind);
+  EXPECT_EQ(type, RvCr::kElementShape);
+  EXPECT_EQ(codes, CString(u"было"));
+  EXPECT_EQ(section->viewScales(), AcGePoint2d(0, 0));
+}
+
 TEST_F(RedSectionQuery, SurfaceNamesAreListedOncePerNameAndKind) {
   auto section = open(AcDb::kForWrite);
   const auto surfaceTarget = [](const ACHAR* name, std::vector<RvTargetSurface> surfaces) {
