@@ -179,8 +179,8 @@ RvRsAppliedSubassembly& RvRsAppliedSubassembly::operator=(const RvRsAppliedSubas
     RvRsCorridorPoint* start = link->startPoint() ? findPointAtNum(link->startPoint()->number(), mPoints) : nullptr;
     RvRsCorridorPoint* end = link->endPoint() ? findPointAtNum(link->endPoint()->number(), mPoints) : nullptr;
     if (start == nullptr || end == nullptr) continue;
+    // The copy belongs to this holder before it is changed: the source's owner may be open for read.
     auto* copy = new RvRsCorridorLink(*link);
-    // The copy carries the source's owner, which may be open for read only: take this one's first.
     copy->setOwnerDbObject(owner);
     copy->setStartPoint(start);
     copy->setEndPoint(end);
@@ -204,7 +204,6 @@ RvRsAppliedSubassembly& RvRsAppliedSubassembly::operator=(const RvRsAppliedSubas
       delete copy;
       continue;
     }
-    copy->setOwnerDbObject(owner);
     copy->setOwnerAppliedSubassembly(this);
     mShapes.append(copy);
   }
