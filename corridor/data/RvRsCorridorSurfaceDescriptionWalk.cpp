@@ -206,6 +206,14 @@ void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, cons
 }
 
 // ---- the record's operations ----
+namespace {
+// The record reads the corridor data through its read-only interface: none of these operations needs it
+// open for write.
+const RvDbCorridorData* descData(const RvRsCorridorSurfaceDescription& description) {
+  return description.corridorData();
+}
+}  // namespace
+
 
 void RvRsCorridorSurfaceDescription::setName(const CString& name) {
   assertWriteEnabled();
@@ -217,8 +225,8 @@ void RvRsCorridorSurfaceDescription::setName(const CString& name) {
   CString candidate = name;
   for (int n = 1;; ++n) {
     bool taken = false;
-    for (int i = 0; i < mCorridorData->surfaceDescriptionsCount() && !taken; ++i) {
-      const RvRsCorridorSurfaceDescription* other = mCorridorData->surfaceDescriptionAt(i);
+    for (int i = 0; i < descData(*this)->surfaceDescriptionsCount() && !taken; ++i) {
+      const RvRsCorridorSurfaceDescription* other = descData(*this)->surfaceDescriptionAt(i);
       taken = other != nullptr && other->name() == candidate;
     }
     if (!taken) break;
@@ -230,10 +238,10 @@ void RvRsCorridorSurfaceDescription::setName(const CString& name) {
 void RvRsCorridorSurfaceDescription::addInterval(int number, bool useImplicitStations) {
   assertWriteEnabled();
   if (isIntervalExists(number) || mCorridorData == nullptr) return;
-  const RvRsCorridorInterval* added = mCorridorData->intervalByNumber(number);
+  const RvRsCorridorInterval* added = descData(*this)->intervalByNumber(number);
   if (added == nullptr) return;
   for (int i = 0; i < mIntervalNumbers.length(); ++i) {
-    const RvRsCorridorInterval* listed = mCorridorData->intervalByNumber(mIntervalNumbers[i]);
+    const RvRsCorridorInterval* listed = descData(*this)->intervalByNumber(mIntervalNumbers[i]);
     if (listed == nullptr || listed->stationStart() < added->stationEnd()) continue;
     mIntervalNumbers.insertAt(i, number);
     mImplicitStationFlags.insertAt(i, useImplicitStations ? 1 : 0);
@@ -247,7 +255,7 @@ void RvRsCorridorSurfaceDescription::updateIntervals() {
   assertWriteEnabled();
   if (mCorridorData == nullptr) return;
   for (int i = mIntervalNumbers.length() - 1; i >= 0; --i) {
-    if (mCorridorData->intervalByNumber(mIntervalNumbers[i]) != nullptr) continue;
+    if (descData(*this)->intervalByNumber(mIntervalNumbers[i]) != nullptr) continue;
     mIntervalNumbers.removeAt(i);
     if (i < mImplicitStationFlags.length()) mImplicitStationFlags.removeAt(i);
   }
@@ -258,14 +266,14 @@ AcDbObjectIdArray RvRsCorridorSurfaceDescription::getSampleLines() const {
   if (mCorridorData == nullptr) return AcDbObjectIdArray();
   const AcArray<int> indexes = rvcrDescriptionIntervalIndexes(*this);
   if (indexes.isEmpty()) return AcDbObjectIdArray();
-  return mCorridorData->formatSampleLineIds(indexes);
+  return descData(*this)->formatSampleLineIds(indexes);
 }
 
 int RvRsCorridorSurfaceDescription::isInterpolated(double station) const {
   assertReadEnabled();
   if (mCorridorData == nullptr) return 0;
   for (int i = 0; i < mIntervalNumbers.length(); ++i) {
-    const RvRsCorridorInterval* interval = mCorridorData->intervalByNumber(mIntervalNumbers[i]);
+    const RvRsCorridorInterval* interval = descData(*this)->intervalByNumber(mIntervalNumbers[i]);
     if (interval == nullptr || station < interval->stationStart() || station > interval->stationEnd()) continue;
     if (interval->intervalSampleData().interpolate()) return 1;
   }
@@ -316,6 +324,6 @@ void RvRsCorridorSurfaceDescription::getCorridorContour(AcArray<AcGePoint3d>& fi
   });
   const AcArray<double> stations = rvcrDescriptionImplicitStations(*this);
   if (stations.isEmpty()) return;
-  first = RvCrUtilities::interpolate(mCorridorData->alignmentId(), first, stations);
-  second = RvCrUtilities::interpolate(mCorridorData->alignmentId(), second, stations);
+  first = RvCrUtilities::interpolate(descData(*this)->alignmentId(), first, stations);
+  second = RvCrUtilities::interpolate(descData(*this)->alignmentId(), second, stations);
 }
