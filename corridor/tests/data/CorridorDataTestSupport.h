@@ -2,12 +2,13 @@
 // What the tests of the corridor data share: a document with the corridor storage, styles and the lane
 // kind (from the assembly tests) in which the corridor data, profile and section classes are
 // registered; alignments of a tangent-and-curve or a straight plan with their sections roots, sample
-// lines, design profiles and a corridor data recorded on its alignment; the drawing's recorded version
+// lines, design profiles and a corridor data recorded on its alignment; design sections registered; the drawing's recorded version
 // set; and the drawing saved and read back.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "../../fuzz/CorridorRedSectionFuzzRecords.h"
 #include "../assembly/CorridorAssemblySupport.h"
 #include "RvDbAlignment.h"
 #include "RvDbCorridorData.h"
@@ -51,8 +52,7 @@ inline RvRsAlignmentPlan straightAlongX(double length) {
 class CorridorDataTest : public rvcrasm::AssemblyDocumentTest {
 protected:
   static void SetUpTestSuite() {
-    rvcrtest::registerClasses();
-    rvProfileInitClasses();
+    rvcrredfuzz::registerRedSectionOnce();
     RvDbCorridorData::rxInit();
     acrxBuildClassHierarchy();
   }
