@@ -27,10 +27,6 @@ using CharLineMap = RvRsCorridorSurfaceDescription::LineMap;
 
 // The key of the parameter that tells on which side of the alignment a subassembly lies.
 constexpr const char16_t* kCharSideKey = u"side";
-// The station of a section whose sample line does not open.
-constexpr double kRedNoStationForLines = -1e20;
-// How far beyond the last implicit station a section stands in once the list is exhausted.
-constexpr double kRedBeyondLastForLines = 1.0;
 
 // The elements of one section in use: coded points and the link chain, copies owned here.
 struct CharElements {
@@ -517,10 +513,6 @@ bool charLineOf(const RvDbRedSection* section, double& station, AcDbObjectId& al
   return true;
 }
 
-void charDropUpTo(std::deque<double>& queue, double station) {
-  while (!queue.empty() && queue.front() <= station) queue.pop_front();
-}
-
 }  // namespace
 
 void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<AcGePoint3d>*>& lines) const {
@@ -547,7 +539,7 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
     first = nullptr;
   }
   if (first == nullptr) return;
-  double s = kRedNoStationForLines;
+  double s = kRvCrWalkNoStation;
   AcDbObjectId alignmentId;
   charLineOf(first, s, alignmentId);
   // An implicit station at the first section itself is that section: no copy of it at the same place.
@@ -583,10 +575,10 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
       ++position;
       continue;
     }
-    s = kRedNoStationForLines;
+    s = kRvCrWalkNoStation;
     charLineOf(section, s, alignmentId);
     if (!section->isModeCalculated()) {
-      charDropUpTo(implicit, s);
+      rvcrDropStationsUpTo(implicit, s);
     } else if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) {
       implicit.pop_front();
     }
@@ -595,7 +587,7 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
         section->close();
         break;
       }
-      s = implicit.back() + kRedBeyondLastForLines;
+      s = implicit.back() + kRvCrWalkBeyondLast;
     }
     if (!implicit.empty() && implicit.front() > ends.front()) {
       // Into the next interval: the section has not been used yet and is considered again at once.

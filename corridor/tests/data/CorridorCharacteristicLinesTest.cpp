@@ -87,6 +87,30 @@ TEST_F(CharacteristicLinesTest, SameLinksJoinedAndASharedEndCarriedOnce) {
   expectAlong(*lines[3], {0, 10, 20}, 3.5);
 }
 
+TEST_F(CharacteristicLinesTest, SamePointsJoinedSectionToSection) {
+  const AcDbObjectId other = addAssembly(u"Другая");
+  addSubassembly(other, u"Корона Б", onOffset(0), u"Crown");
+  for (double station : {0.0, 10.0}) addRedSection(station);
+  addSectionOf(20, other);
+  cover(addInterval(0, 20), false);
+  {
+    AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
+    RvRsCorridorSurfaceDescription* d = data->surfaceDescriptionAt(descriptionIndex);
+    d->removeAllCodes();
+    d->appendCode(RvCrSelectedCode(u"кромка", RvCrSelectedCode::kPointCode));
+  }
+  // The two edge points by identity from 0 to 10; at 20 another subassembly, joined by their code.
+  Lines lines = longitudinal();
+  ASSERT_EQ(lines.size(), 2u);
+  expectAlong(*lines[0], {0, 10, 20}, -3.5);
+  expectAlong(*lines[1], {0, 10, 20}, 3.5);
+  setUseCodes(false);
+  lines = longitudinal();
+  ASSERT_EQ(lines.size(), 4u);
+  expectAlong(*lines[0], {0, 10}, -3.5);
+  expectAlong(*lines[2], {20}, -3.5);
+}
+
 TEST_F(CharacteristicLinesTest, FewerThanTwoSectionsLeaveTheOutputAlone) {
   addRedSection(0);
   cover(addInterval(0, 20), false);

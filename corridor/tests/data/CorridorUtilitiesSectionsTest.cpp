@@ -241,8 +241,12 @@ TEST_F(CorridorUtilitiesSections, SurfaceTargetTakesItsFirstListedSurfaceThatGiv
     const bool hasBa = targetByKey(section.get(), u"BA")->getSurfacePoly(ba);
     ASSERT_EQ(hasAb, c.ab != 0) << c.aGives << c.bGives;
     ASSERT_EQ(hasBa, c.ba != 0) << c.aGives << c.bGives;
-    if (hasAb) EXPECT_NEAR(ab.fitPointAt(0).y, c.ab, kUtilSecTol);
-    if (hasBa) EXPECT_NEAR(ba.fitPointAt(0).y, c.ba, kUtilSecTol);
+    if (hasAb) {
+      EXPECT_NEAR(ab.fitPointAt(0).y, c.ab, kUtilSecTol);
+    }
+    if (hasBa) {
+      EXPECT_NEAR(ba.fitPointAt(0).y, c.ba, kUtilSecTol);
+    }
   }
 }
 
@@ -275,8 +279,12 @@ TEST_F(CorridorUtilitiesSections, ComparisonOfOverridesAndTargets) {
     EXPECT_EQ(paramMap.GetCount(), params);
     EXPECT_EQ(targetMap.GetCount(), targets);
     CString value;
-    if (params != 0) EXPECT_TRUE(paramMap.Lookup(u"Полоса", value) && value.IsEmpty());
-    if (targets != 0) EXPECT_TRUE(targetMap.Lookup(u"Полоса", value) && value == CString(u"WidthTarget"));
+    if (params != 0) {
+      EXPECT_TRUE(paramMap.Lookup(u"Полоса", value) && value.IsEmpty());
+    }
+    if (targets != 0) {
+      EXPECT_TRUE(targetMap.Lookup(u"Полоса", value) && value == CString(u"WidthTarget"));
+    }
   };
   compare(1, 0, 0);
   setWidth(a, 3.0, false);  // not redefined: does not count
