@@ -596,6 +596,10 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
       section->close();
       continue;
     }
+    // An imaginary section copies a section that the imaginary calculation leaves alone when it is not in
+    // calculated mode; such a copy would keep the elements and origin of another station, so none is made.
+    const RvDbRedSection* source = switched ? section : previous.section;
+    if (!source->isModeCalculated()) rvcrDropStationsUpTo(implicit, s);
     CharSection current;
     if (!implicit.empty() && s > implicit.front()) {
       const double x = implicit.front();

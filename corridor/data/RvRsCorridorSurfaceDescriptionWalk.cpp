@@ -163,7 +163,9 @@ void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, cons
         section->close();
         continue;
       }
-      if (!previous->isModeCalculated()) {
+      // The copy would be left alone by the imaginary calculation, keeping another station's elements:
+      // none is made from a section that is not in calculated mode.
+      if (!previous->isModeCalculated() || (state.switched && !section->isModeCalculated())) {
         rvcrDropStationsUpTo(implicit, s);
         previous->close();
         section->close();

@@ -181,6 +181,24 @@ TEST_F(CharacteristicLinesTest, SectionAtAnIntervalSwitchIsNotPassedOver) {
   rvcrtest::expectPoint((*lines[3])[2], 15, -5, z5);
 }
 
+TEST_F(CharacteristicLinesTest, SectionNotCalculatedGetsNoImaginarySectionsBeforeIt) {
+  addRedSection(0);
+  const AcDbObjectId combined = addRedSection(10);
+  addRedSection(20);
+  cover(addInterval(0, 20, {5, 15}), true);
+  {
+    AcDbObjectPointer<RvDbRedSection> section(combined, AcDb::kForWrite);
+    section->setModeCalculated(0);
+  }
+  // None at 5, before the section; none at 15 either, which would copy it (and stay at its station).
+  const int before = crown->calculations;
+  const Lines lines = longitudinal();
+  EXPECT_EQ(crown->calculations, before);
+  ASSERT_EQ(lines.size(), 4u);
+  expectAlong(*lines[0], {0, 10, 20}, -3.5);
+  expectAlong(*lines[3], {0, 10, 20}, 3.5);
+}
+
 TEST_F(CharacteristicLinesTest, OneCrossLinePerSectionAppended) {
   for (double station : {0.0, 10.0}) addRedSection(station);
   cover(addInterval(0, 20), false);

@@ -8,6 +8,7 @@
 #include "CorridorUtilitiesSupport.h"
 #include "RvCrUtilities.h"
 #include "RvRsAppliedSubassembly.h"
+#include "RvDbCrossSectionSource.h"
 #include "RvRsParamValue.h"
 #include "gepoly3d.h"
 #include "rvcrExports.h"
@@ -248,6 +249,37 @@ TEST_F(CorridorUtilitiesSections, SurfaceTargetTakesItsFirstListedSurfaceThatGiv
       EXPECT_NEAR(ba.fitPointAt(0).y, c.ba, kUtilSecTol);
     }
   }
+}
+
+TEST_F(CorridorUtilitiesSections, SectionSourceEntryGivesItsReliefSurface) {
+  AcDbObjectId lineA;
+  const AcDbObjectId a = addRedSection(0, 10, 10, &lineA);
+  AcDbObjectId rootId;
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+    rootId = alignment->sectionsId();
+  }
+  auto* source = new RvDbCrossSectionSource;
+  source->setName(u"Источник");
+  source->setReliefSurfaceName(u"Рельеф");
+  source->setSectionsId(rootId);
+  const AcDbObjectId sourceId = rvcrtest::appendEntity(*db, source);
+  {
+    AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+    ASSERT_EQ(root.openStatus(), Acad::eOk);
+    ASSERT_TRUE(root->sourceAppend(sourceId));
+  }
+  // Kind 0 names a section source: its relief surface is asked for; a source the root lacks is skipped.
+  addSurfaceTarget(a, u"EG", {RvTargetSurface{u"Нет такого", 0}, RvTargetSurface{u"Источник", 0}});
+  rvcrSetCorridorGetSurfaceSectionFunc(&utilSecSurfaceSection);
+  gUtilSecSurfaces.bases[u"Рельеф"] = 100.0;
+  gUtilSecSurfaces.bases[u"Источник"] = 200.0;
+  std::unique_ptr<RvDbRedSection> section = copyOf(a);
+  ASSERT_EQ(RvCrUtilities::calculateImaginaryRedSection(section.get(), profileId, lineA, lineA, 0.0), 1);
+  EXPECT_EQ(gUtilSecSurfaces.calls, 1);
+  AcGePolyline2d line;
+  ASSERT_TRUE(targetByKey(section.get(), u"EG")->getSurfacePoly(line));
+  EXPECT_NEAR(line.fitPointAt(0).y, 1.0, kUtilSecTol);
 }
 
 TEST_F(CorridorUtilitiesSections, SurfaceLineReadsOnlyTheVerticesBothPolylinesHave) {
