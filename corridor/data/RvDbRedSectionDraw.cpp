@@ -7,7 +7,6 @@
 #include "RvCrRedPointExtents.h"
 #include "RvCrRedViewFrame.h"
 #include "RvDbAssembly.h"
-#include "RvDbCorridorAssemblyStyle.h"
 #include "RvDbCorridorCodeStyleSet.h"
 #include "RvDbRedSection.h"
 #include "RvDbSampleLine.h"
@@ -86,7 +85,8 @@ Adesk::Boolean RvDbRedSection::subWorldDraw(AcGiWorldDraw* draw) {
       AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForRead);
       if (view.openStatus() != Acad::eOk) continue;
       const RvCrRedViewFrame frame(*view, originPoint().z);
-      // A view of no positive scale shows nothing: the section could not be scaled back from it.
+      // A view whose scales are not positive would flatten the section, and its labels divide by the
+      // scales: nothing is drawn in it.
       if (!frame.hasUsableScales()) continue;
       mInsertionPoint = frame.insertionPoint();
       mViewScaleHorizontal = frame.horizontal;

@@ -1,7 +1,6 @@
 // Grip editing of a design section: the base grip that shifts the assembly, the grips of single corridor
 // points once the section is edited by hand (combined mode), and the grips, grip drawing and dynamic
 // dimensions that the subassembly kinds define for their own parameters.
-#include <memory>
 
 #include "RvCrRedViewFrame.h"
 #include "RvCrStyleManager.h"
