@@ -7,6 +7,7 @@
 #include "RvCrRedPointExtents.h"
 #include "RvCrRedViewFrame.h"
 #include "RvDbAssembly.h"
+#include "RvDbCorridorAssemblyStyle.h"
 #include "RvDbCorridorCodeStyleSet.h"
 #include "RvDbRedSection.h"
 #include "RvDbSampleLine.h"
@@ -97,6 +98,8 @@ Adesk::Boolean RvDbRedSection::subWorldDraw(AcGiWorldDraw* draw) {
       draw->geometry().pushModelTransform(
           AcGeMatrix3d::translation(AcGeVector3d(mInsertionPoint.x, mInsertionPoint.y, 0.0)));
       drawAll(styleSet.object(), draw, view.object(), dragging);
+      AcDbObjectPointer<RvDbCorridorAssemblyStyle> style(assembly->styleId(), AcDb::kForRead);
+      if (style.openStatus() == Acad::eOk) style->drawTitleInRedSetion(draw, assembly.object(), this, view.object());
       draw->geometry().popModelTransform();
     }
   }
