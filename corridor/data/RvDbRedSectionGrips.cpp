@@ -200,7 +200,7 @@ AcGeVector3d RvDbRedSection::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntit
 Acad::ErrorStatus RvDbRedSection::subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
                                                       int flags) {
   assertWriteEnabled();
-  if (offset.isZeroLength()) return Acad::eOk;
+  if (offset.length() == 0.0) return Acad::eOk;
   RvRsAppliedAssembly& applied = appliedAssembly();
   bool changed = false;
   for (void* item : appData) {
