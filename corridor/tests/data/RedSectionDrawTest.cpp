@@ -2,6 +2,7 @@
 // the view (a copy is scaled, the stored points never move), and in its own section plane; the marker
 // table filled on the way; the picture of both views.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <regex>
@@ -178,6 +179,26 @@ TEST_F(RedSectionDraw, TheAssemblyTitleStandsOverTheScaledPointsOfEachView) {
   ASSERT_EQ(bottoms.size(), 2u);
   rvcrtest::expectPoint(bottoms[0], 1000, 525 + 2.5 + 7.5, 0, 1e-6);
   rvcrtest::expectPoint(bottoms[1], 0, 10 + 1 + 3, 0, 1e-6);
+}
+
+TEST_F(RedSectionDraw, ASectionOfAnOlderDrawingWithoutPlaneIsDrawnInItsViewsOnly) {
+  {
+    // The plane normal is filed last: an older drawing's section has none until it is calculated.
+    AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+    ASSERT_EQ(section.openStatus(), Acad::eOk);
+    std::string bytes = rvcrtest::recordBytes(*section.object(), db);
+    const double zero[3] = {0.0, 0.0, 0.0};
+    bytes.replace(bytes.size() - sizeof zero, sizeof zero, reinterpret_cast<const char*>(zero), sizeof zero);
+    ASSERT_EQ(rvcrtest::readRecord(*section.object(), bytes, db), Acad::eOk);
+    ASSERT_TRUE(section->planeNormal().isZeroLength());
+  }
+  const RvGiDisplayList list = drawSection(false);
+  for (const RvGiPrimitive& p : list.primitives()) {
+    for (const AcGePoint3d& at : p.outline(0.01))
+      EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  }
+  for (const auto& [marker, data] : drawMarkers(sectionId, 200)) EXPECT_FALSE(data.sectionViewId.isNull()) << marker;
+  EXPECT_EQ(linkOneMarkers().size(), 2u);
 }
 
 TEST_F(RedSectionDraw, OutsidePlanOnlyTheSectionPlaneIsDrawn) {
