@@ -577,13 +577,17 @@ double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId, AcDbObjectI
   if (acdbOpenObject(alignment, alignmentId, AcDb::kForRead) != Acad::eOk) return kNoValue;
   AcGePoint3d plan;
   if (alignment->getPointAtDist(station, plan) == Acad::eOk) mOriginPoint = AcGePoint3d(plan.x, plan.y, 0.0);
+  bool profileMisses = false;
   if (!mProfileId.isNull()) {
     AcDbObjectPointer<RvDbProfile> profile(mProfileId, AcDb::kForRead);
-    if (profile.openStatus() == Acad::eOk) mOriginPoint.z = profile->elevationAt(station);
+    if (profile.openStatus() == Acad::eOk) {
+      mOriginPoint.z = profile->elevationAt(station);
+      profileMisses = redHasNoElevation(mOriginPoint.z);
+    }
   }
   // A profile that misses the station has no elevation to compute at: the same answer and message as
   // the calculation at the sample line, rather than a distance measured from -1e20.
-  if (redHasNoElevation(mOriginPoint.z)) {
+  if (profileMisses) {
     redRaiseMissingProfile(name(), station, alignment);
     alignment->close();
     return kNoValue;
