@@ -201,6 +201,15 @@ TEST_F(CorridorDataFiling, ANewerVersionIsRefusedAndTheObjectKept) {
 TEST_F(CorridorDataFiling, DamagedEntriesAreRefusedAndTheObjectKept) {
   setDrawingVersion(30);
   const std::string bytes = filedBytes();
+  // The seed of the fuzz target: read there without a drawing, in the old order as here.
+  rvdamage::writeSeed("corridor_data_records", "corridor", std::string(1, 'c') + bytes);
+  {
+    RvDbCorridorData loose;
+    AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler,
+                             nullptr);
+    ASSERT_EQ(loose.dwgInFields(&filer), Acad::eOk);
+    rvcrdatafuzz::askCorridorData(loose);
+  }
   rvdamage::forEachPrefix(bytes, [&](const std::string& cut) {
     RvDbCorridorData read;
     EXPECT_NE(readInto(read, cut), Acad::eOk) << cut.size();
