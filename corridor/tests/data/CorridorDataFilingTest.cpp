@@ -179,6 +179,24 @@ TEST_F(CorridorDataFiling, UndoAndCopiesUseOneOrder) {
   }
 }
 
+// A change cancelled in a drawing of version 30 restores the object, whichever way it was made.
+TEST_F(CorridorDataFiling, ACancelledChangeRestoresTheObjectInAnOldDrawing) {
+  setDrawingVersion(30);
+  AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
+  ASSERT_EQ(data.openStatus(), Acad::eOk);
+  EXPECT_FALSE(data->checkDrawingVersion());
+  data->removeIntervalAt(1);
+  data->intervalAt(0)->setName(u"Изменён");
+  ASSERT_EQ(data->cancel(), Acad::eOk);
+  AcDbObjectPointer<RvDbCorridorData> again(dataId, AcDb::kForRead);
+  ASSERT_EQ(again.openStatus(), Acad::eOk);
+  const RvDbCorridorData& restored = *again.object();
+  ASSERT_EQ(restored.intervalCount(), 2);
+  EXPECT_EQ(restored.intervalAt(0)->name(), CString(u"Интервал"));
+  EXPECT_EQ(restored.intervalAt(0)->targets().length(), 1);
+  EXPECT_EQ(restored.surfaceDescriptionsCount(), 1);
+}
+
 TEST_F(CorridorDataFiling, ANewerVersionIsRefusedAndTheObjectKept) {
   setDrawingVersion(30);
   const std::string old = rvcrtest::withVersion(filedBytes(), 2, 3);
