@@ -3,6 +3,7 @@
 #include "RvDbCorridorData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "RvDbAlignment.h"
@@ -349,7 +350,10 @@ AcArray<double> RvDbCorridorData::implicitStations(const AcArray<int>& intervalN
     const RvRsCorridorIntervalSampleData& sampling = interval->intervalSampleData();
     for (int i = 0; i < sampling.additionalStaionCount(); ++i) found.append(sampling.additionalStation(i));
     found.append(interval->stationEnd());
-    stations.insert(stations.end(), found.begin(), found.end());
+    // A station that is no number has no place in the order.
+    for (double station : found) {
+      if (std::isfinite(station)) stations.push_back(station);
+    }
   }
   std::sort(stations.begin(), stations.end());
   const double tol = AcGeContext::gTol.equalPoint();
@@ -372,10 +376,15 @@ Adesk::Boolean RvDbCorridorData::subWorldDraw(AcGiWorldDraw*) { return Adesk::kT
 
 void RvDbCorridorData::subList() const { RvDbStyleEntity::subList(); }
 
-int RvDbCorridorData::drawingVersion() const {
-  AcDbDatabase* db = database();
+int RvDbCorridorData::drawingVersion(const AcDbDwgFiler* filer) const {
+  // A copy in the making is in no drawing yet: the drawing of the transfer decides for both ends.
+  AcDbDatabase* db = database() != nullptr ? database() : filer->database();
   if (db == nullptr) return kRvstNoDrawingVersion;
-  return rvstDatabaseDrawingVersion(db);
+  try {
+    return rvstDatabaseDrawingVersion(db);
+  } catch (...) {
+    return kRvstNoDrawingVersion;
+  }
 }
 
 bool RvDbCorridorData::versionFirst(const AcDbDwgFiler* filer, bool reading) const {
@@ -383,7 +392,7 @@ bool RvDbCorridorData::versionFirst(const AcDbDwgFiler* filer, bool reading) con
   // one run, so both ends take the current order.
   if (filer->filerType() != AcDb::kFileFiler) return false;
   if (reading && mCheckDrawingVersion == 0) return false;
-  return drawingVersion() <= kLastVersionFirstDrawing;
+  return drawingVersion(filer) <= kLastVersionFirstDrawing;
 }
 
 Acad::ErrorStatus RvDbCorridorData::dwgOutFields(AcDbDwgFiler* filer) const {

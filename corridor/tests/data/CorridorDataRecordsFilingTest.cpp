@@ -217,6 +217,23 @@ TEST_F(CorridorDataRecordFiling, DescriptionListsOfDifferentLengthsAreRefused) {
   EXPECT_TRUE(read.name().IsEmpty());
 }
 
+TEST_F(CorridorDataRecordFiling, AFailedWriteIsReported) {
+  const RvRsCorridorInterval interval = sampleInterval();
+  const RvRsCorridorSurfaceDescription surface = sampleSurface();
+  const RvRsCorridorSlopeDescription slope = sampleSlope();
+  const RvCrSelectedCode code(u"Верх");
+  const auto failedWrite = [&](const auto& record) {
+    AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
+    filer.setFilerStatus(Acad::eFilerError);
+    return record.dwgOutFields(&filer);
+  };
+  EXPECT_EQ(failedWrite(interval), Acad::eFilerError);
+  EXPECT_EQ(failedWrite(interval.intervalSampleData()), Acad::eFilerError);
+  EXPECT_EQ(failedWrite(surface), Acad::eFilerError);
+  EXPECT_EQ(failedWrite(slope), Acad::eFilerError);
+  EXPECT_EQ(failedWrite(code), Acad::eFilerError);
+}
+
 using CorridorDataRecordDamage = CorridorDataRecordFiling;
 
 // Every cut is refused with the record as it was; every changed byte is refused (the record as it was)

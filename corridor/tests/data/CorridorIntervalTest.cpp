@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "CorridorDataTestSupport.h"
@@ -43,6 +44,7 @@ TEST(CorridorIntervalSampleData, AdditionalStationsStayAscendingWithTheirDescrip
   EXPECT_EQ(sampling.addAdditionalStaion(30.0, u"ещё"), -1);
   EXPECT_EQ(sampling.addAdditionalStaion(9.99, u"до"), -1);
   EXPECT_EQ(sampling.addAdditionalStaion(90.01, u"после"), -1);
+  EXPECT_EQ(sampling.addAdditionalStaion(std::nan(""), u"не число"), -1);
   EXPECT_EQ(sampling.addAdditionalStaion(90.0, u"конец"), 3);
   const struct {
     double station;
