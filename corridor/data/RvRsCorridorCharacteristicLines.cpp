@@ -533,15 +533,20 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
   // The first section that opens starts the lines, as itself or as an imaginary copy at the first
   // implicit station before it.
   int position = 0;
+  // A section whose sample line does not open has no station to stand at: it is passed over.
   RvDbRedSection* first = nullptr;
+  double s = kRvCrWalkNoStation;
+  AcDbObjectId alignmentId;
   for (; position < ids.length(); ++position) {
-    if (acdbOpenObject(first, ids[position], AcDb::kForRead) == Acad::eOk) break;
+    if (acdbOpenObject(first, ids[position], AcDb::kForRead) != Acad::eOk) {
+      first = nullptr;
+      continue;
+    }
+    if (charLineOf(first, s, alignmentId)) break;
+    first->close();
     first = nullptr;
   }
   if (first == nullptr) return;
-  double s = kRvCrWalkNoStation;
-  AcDbObjectId alignmentId;
-  charLineOf(first, s, alignmentId);
   // An implicit station at the first section itself is that section: no copy of it at the same place.
   if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) implicit.pop_front();
   CharSection previous;
@@ -575,8 +580,11 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
       ++position;
       continue;
     }
-    s = kRvCrWalkNoStation;
-    charLineOf(section, s, alignmentId);
+    if (!charLineOf(section, s, alignmentId)) {
+      section->close();
+      ++position;
+      continue;
+    }
     if (!section->isModeCalculated()) {
       rvcrDropStationsUpTo(implicit, s);
     } else if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) {

@@ -199,6 +199,23 @@ TEST_F(CharacteristicLinesTest, SectionNotCalculatedGetsNoImaginarySectionsBefor
   expectAlong(*lines[3], {0, 10, 20}, 3.5);
 }
 
+TEST_F(CharacteristicLinesTest, SectionWithoutItsSampleLineIsPassedOver) {
+  addRedSection(0);
+  const AcDbObjectId lost = addRedSection(10);
+  addRedSection(20);
+  cover(addInterval(0, 20), false);
+  {
+    AcDbObjectPointer<RvDbRedSection> section(lost, AcDb::kForWrite);
+    section->setSampleLineId(rvcrtest::appendLine(*db));  // no sample line behind the id
+  }
+  Lines lines = longitudinal();
+  ASSERT_EQ(lines.size(), 4u);
+  expectAlong(*lines[0], {0, 20}, -3.5);
+  lines = cross();
+  ASSERT_EQ(lines.size(), 2u);
+  rvcrtest::expectPoint((*lines[1])[0], 20, 3.5, kEdgeElevation);
+}
+
 TEST_F(CharacteristicLinesTest, OneCrossLinePerSectionAppended) {
   for (double station : {0.0, 10.0}) addRedSection(station);
   cover(addInterval(0, 20), false);
