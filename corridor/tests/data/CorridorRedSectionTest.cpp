@@ -5,10 +5,7 @@
 
 #include "CorridorRedSectionSupport.h"
 #include "RvRsAppliedSubassembly.h"
-#include "RvAgObjectManager.h"
-#include "RvDbTreeNode.h"
 #include "RvScExports.h"
-#include "rvutModule.h"
 #include "dbents.h"
 
 namespace {
@@ -300,6 +297,23 @@ TEST_F(RedSectionTest, RemovingASubassemblyDropsItsAppliedSubassemblyAndTargets)
   EXPECT_EQ(held.length(), 2);  // the targets of offset 0 stay
 }
 
+TEST_F(RedSectionTest, ASectionsAppliedSubassemblyFallsBackToTheValuesOfItsSubassembly) {
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+  section->calculate();
+  const RvRsAppliedSubassembly* applied = section->appliedAssembly().appliedSubassembly(laneId);
+  ASSERT_NE(applied, nullptr);
+  ASSERT_EQ(applied->ownerDbObject(), section.object());
+  RvRsParamValue value;
+  ASSERT_EQ(applied->getChangedParamByKey(u"Width", value, 1), 1);
+  EXPECT_EQ(value.valueDouble(), rvcrasm::LaneKind::kWidth);
+  EXPECT_EQ(applied->getChangedParamByKey(u"Width", value, 0), 0);
+  // The same record owned by anything else has no such fallback.
+  RvRsAppliedSubassembly loose(*applied);
+  AcDbLine line;
+  loose.setOwnerDbObject(&line);
+  EXPECT_EQ(loose.getChangedParamByKey(u"Width", value, 1), 0);
+}
+
 // ---- calculation ----
 
 TEST_F(RedSectionTest, CalculationPlacesTheOriginOnTheAlignmentAtTheProfileElevation) {
@@ -407,6 +421,29 @@ TEST_F(RedSectionTest, AnImaginarySectionIsCalculatedAtTheStationWithOffsetsOfTh
   EXPECT_FALSE(section->appliedAssembly().areSubassembliesOpened());
 }
 
+TEST_F(RedSectionTest, AnImaginarySectionKeepsTheSurfaceLinesItsCallerGave) {
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+  auto* surface = new RvRsTarget(u"Земля", u"", RvRsTarget::kSurfaceTarget, u"Surface");
+  AcGePoint2dArray ground;
+  ground.append(AcGePoint2d(-10.0, 1.0));
+  ground.append(AcGePoint2d(10.0, -1.0));
+  surface->setSurfacePoly(AcGePolyline2d(ground));
+  auto* offset = new RvRsTarget(u"Край", u"", RvRsTarget::kOffsetTarget, u"Edge");
+  offset->setCalculatedOffsetElevation(4.0);
+  section->addTarget(surface, false);
+  section->addTarget(offset, false);
+  section->calculateAsImaginaryRS(alignmentId, 120.0);
+  AcGePolyline2d kept;
+  EXPECT_TRUE(surface->getSurfacePoly(kept));
+  EXPECT_EQ(kept.numFitPoints(), 2);
+  // Every other target is calculated anew: bound to nothing, it finds nothing.
+  double value = 0.0;
+  EXPECT_FALSE(offset->getOffset(value));
+  // At the sample line the surface target is calculated too, and finds no surface there.
+  section->calculate();
+  EXPECT_FALSE(surface->getSurfacePoly(kept));
+}
+
 TEST_F(RedSectionTest, DistancesToASurfaceAtTheLineAndAtAStation) {
   auto* kind = new RedDistanceKind;
   rvcrRegisterSubassemblyBaseClass(kind);
@@ -426,6 +463,11 @@ TEST_F(RedSectionTest, DistancesToASurfaceAtTheLineAndAtAStation) {
   section->setProfileId(addProfile({AcGePoint2d(160.0, 10.0), AcGePoint2d(200.0, 20.0)}));
   EXPECT_EQ(section->distanceToSurface(measured, alignmentId, 150.0), 1e20);
   expectMissingProfileEvent(redMissingProfileMessage(alignmentId, 150.0));
+  // A profile that cannot be opened counts as none.
+  raisedEvents().clear();
+  section->setProfileId(rvcrtest::appendLine(*db));
+  EXPECT_EQ(section->distanceToSurface(measured, alignmentId, 150.0), 2.5);
+  EXPECT_TRUE(raisedEvents().empty());
   // An alignment that cannot be opened.
   EXPECT_EQ(section->distanceToSurface(measured, rvcrtest::appendLine(*db), 150.0), 1e20);
 }
@@ -453,24 +495,38 @@ TEST_F(RedSectionTest, BoundariesSpanThePointsInAbsoluteElevations) {
     AcDbObjectPointer<RvDbSubassembly> lane(laneId, AcDb::kForWrite);
     ASSERT_TRUE(assembly->removeSubassembly(lane.object()));
   }
-  const AcDbObjectId flat = addProfile({AcGePoint2d(0.0, 100.0), AcGePoint2d(200.0, 100.0)});
-  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
-  section->setProfileId(flat);
-  section->calculate();
-  AcGePoint2d leftTop(7, 7), rightBottom(8, 8);
-  section->getBoundaries(leftTop, rightBottom);
-  EXPECT_EQ(leftTop, AcGePoint2d(7, 7));  // no points: as the caller put them
-  EXPECT_EQ(rightBottom, AcGePoint2d(8, 8));
-  auto* applied = new RvRsAppliedSubassembly;
-  applied->setBaseSubassemblyId(laneId);
-  applied->addPoint(-3.0, -0.5, 1, {});
-  applied->addPoint(4.0, 0.2, 2, {});
-  section->appliedAssembly().addAppliedSubassembly(applied, 1);
-  section->getBoundaries(leftTop, rightBottom);
-  EXPECT_NEAR(leftTop.x, -3.0, kRedTol);
-  EXPECT_NEAR(leftTop.y, 100.2, kRedTol);
-  EXPECT_NEAR(rightBottom.x, 4.0, kRedTol);
-  EXPECT_NEAR(rightBottom.y, 99.5, kRedTol);
+  struct Case {
+    double origin;
+    AcGePoint2d a, b, leftTop, rightBottom;
+  };
+  const Case cases[] = {
+      {100.0, {-3.0, -0.5}, {4.0, 0.2}, {-3.0, 100.2}, {4.0, 99.5}},
+      {50.0, {-2.5, -0.4}, {3.5, 0.6}, {-2.5, 50.6}, {3.5, 49.6}},
+      // The extremes need not come from one point.
+      {10.0, {-1.0, 0.5}, {2.0, -0.5}, {-1.0, 10.5}, {2.0, 9.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.origin);
+    const AcDbObjectId flat = addProfile({AcGePoint2d(0.0, c.origin), AcGePoint2d(200.0, c.origin)});
+    AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+    section->setProfileId(flat);
+    section->removeSubassembly(laneId);
+    section->calculate();
+    AcGePoint2d leftTop(7, 7), rightBottom(8, 8);
+    section->getBoundaries(leftTop, rightBottom);
+    EXPECT_EQ(leftTop, AcGePoint2d(7, 7));  // no points: as the caller put them
+    EXPECT_EQ(rightBottom, AcGePoint2d(8, 8));
+    auto* applied = new RvRsAppliedSubassembly;
+    applied->setBaseSubassemblyId(laneId);
+    applied->addPoint(c.a.x, c.a.y, 1, {});
+    applied->addPoint(c.b.x, c.b.y, 2, {});
+    section->appliedAssembly().addAppliedSubassembly(applied, 1);
+    section->getBoundaries(leftTop, rightBottom);
+    EXPECT_NEAR(leftTop.x, c.leftTop.x, kRedTol);
+    EXPECT_NEAR(leftTop.y, c.leftTop.y, kRedTol);
+    EXPECT_NEAR(rightBottom.x, c.rightBottom.x, kRedTol);
+    EXPECT_NEAR(rightBottom.y, c.rightBottom.y, kRedTol);
+  }
 }
 
 TEST_F(RedSectionTest, CodesAreAddedOnceWhateverTheirCase) {
@@ -486,18 +542,7 @@ TEST_F(RedSectionTest, CodesAreAddedOnceWhateverTheirCase) {
 }
 
 TEST_F(RedSectionTest, ANameTakenByAnotherSectionGetsTheNextNumber) {
-  // The drawing's design sections are found through the sample lines of the project's alignments.
-  int previousState = 0;
-  GUID previousProject{};
-  rvutGetProjectData(previousState, previousProject);
-  const GUID project{0x5EC7104A, 0x1111, 0x4222, {0x83, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99}};
-  rvutSetProjectData(1, project);
-  ASSERT_EQ(rvagObjectManager()->createDatabase(db), 1);
-  {
-    AcDbObjectPointer<RvDbTreeNode> root(rvagObjectManager()->root(RvAg::kObjectAlignment, db), AcDb::kForWrite);
-    ASSERT_EQ(root.openStatus(), Acad::eOk);
-    root->setAtReference(u"1", alignmentId);
-  }
+  registerAlignmentInProject();
   const AcDbObjectId second = addRedSection(addSampleLine(80.0), profileId);
   const AcDbObjectId third = addRedSection(addSampleLine(110.0), profileId);
   const auto renamed = [](const AcDbObjectId& id, const CString& name) {
@@ -512,7 +557,6 @@ TEST_F(RedSectionTest, ANameTakenByAnotherSectionGetsTheNextNumber) {
   RvDbRedSection loose;
   loose.setName(u"ПС");
   EXPECT_EQ(loose.name(), CString(u"ПС"));
-  rvutSetProjectData(previousState, previousProject);
 }
 
 // ---- erasure ----
