@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "RvCrTypes.h"
 #include "RvDbAlignment.h"
 #include "RvDbSampleLine.h"
 #include "RvScRegistration.h"
