@@ -7,6 +7,10 @@ namespace RvCr {
 // Kind of a coded element of a calculated cross-section.
 enum SubassemblyElementType : int { kElementPoint = 0, kElementLink = 1, kElementShape = 2 };
 
+// How the links of a design section's codes make a surface line: as they are, or reduced to the upper or
+// the lower envelope.
+enum SurfaceCreateAdiitionalCondition : int { kConditionNone = 0, kConditionUpper = 1, kConditionLower = 2 };
+
 // Shape of the base marker of assembly and point styles; other values draw no base marker.
 enum MarkerType : int {
   kMarkerNone = 0,

@@ -140,6 +140,10 @@ public:
   // The layout without version: the applied subassemblies and the shifts only.
   Acad::ErrorStatus dwgInFieldsNoVersion(AcDbDwgFiler* filer);
 
+  // What a design section needs when its assembly loses a subassembly:
+  // deletes the applied subassembly of the id (the combined one is never removed); false when none is held.
+  bool removeAppliedSubassembly(const AcDbObjectId& subassemblyId);
+
 protected:
   void getPointsByOffsetElevation(const AcGePoint2d& point, const AcArray<RvRsCorridorPoint*>& points,
                                   AcArray<RvRsCorridorPoint*>& found, AcArray<int>& indices) const;
