@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "RvCrTypes.h"
 #include "RvDbAlignment.h"
 #include "RvDbSampleLine.h"
 #include "RvScRegistration.h"

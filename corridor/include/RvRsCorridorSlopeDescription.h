@@ -106,6 +106,20 @@ public:
   // A newer version is refused (301) before any field; on any failure the record is left as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
+  // ---- names, intervals and the drawn slope (RvRsCorridorSlopeDescriptionWork.cpp) ----
+  // Stores the name made unique among the slope descriptions of the corridor data: a taken one gets
+  // " (n)" with the first free n from 1; without corridor data the name is stored unchanged.
+  void setName(const CString& name);
+  // Adds an interval of the corridor data once, before the first listed interval that starts at or
+  // after its end; an interval the corridor data does not hold is not added.
+  void addInterval(int number, bool useImplicitStations);
+  // Drops every entry whose interval the corridor data no longer holds.
+  void updateIntervals();
+  // The sample lines of the listed intervals, in station order.
+  AcArray<AcDbObjectId> getSampleLines() const;
+  // 1 when the station lies in a listed interval (ends included) that interpolates; else 0.
+  int isInterpolated(double station) const;
+
 private:
   static constexpr Adesk::Int32 kDefaultCalculateDirection = kCalculateLeftToRight;
 
