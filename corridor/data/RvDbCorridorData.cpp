@@ -40,7 +40,7 @@ void RvDbCorridorData::rxInit() { rxInit(nullptr); }
 
 void RvDbCorridorData::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
-      rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorData", RvSc::kSeparatorLong);
+      rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorData", RvSc::kSeparatorShort);
   acrxInitClass(&gpDesc, u"RvDbCorridorData", u"RvDbStyleEntity", RvCr::kClassDwgVersion,
                 rvscClassMaintenanceRelease(), kCorridorDataProxyFlags,
                 +[]() -> AcRxObject* { return new RvDbCorridorData; }, u"RVDBCORRIDORDATA", text, appNameChange);
