@@ -54,8 +54,9 @@ void crLoadTakeAlignmentData(RvDbCorridorData* data, const RvDbAlignment* alignm
   data->setLayer(alignment->layerId());
 }
 
-// The interval's targets take the settings of the design section's target of the same subassembly,
-// keeping their owner.
+// The interval's targets take the settings of the design section's target of the same subassembly and
+// key, keeping their owner. The key counts too: the offset targets of an assembly all have no
+// subassembly, and matched by it alone each would become a copy of the first.
 void crLoadCopyTargets(RvRsCorridorInterval* interval, const AcDbObjectId& redSectionId) {
   AcDbObjectPointer<RvDbRedSection> section(redSectionId, AcDb::kForRead);
   if (section.openStatus() != Acad::eOk) return;
@@ -64,7 +65,9 @@ void crLoadCopyTargets(RvRsCorridorInterval* interval, const AcDbObjectId& redSe
   AcArray<RvRsTarget*>& targets = interval->targets();
   for (int i = 0; i < targets.length(); ++i) {
     for (int j = 0; j < found.length(); ++j) {
-      if (found[j] == nullptr || found[j]->subassemblyId() != targets[i]->subassemblyId()) continue;
+      if (found[j] == nullptr || found[j]->subassemblyId() != targets[i]->subassemblyId() ||
+          found[j]->key() != targets[i]->key())
+        continue;
       targets[i]->copyFrom(found[j]);
       break;
     }
