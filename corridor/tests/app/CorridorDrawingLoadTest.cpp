@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "../assembly/CorridorAssemblySupport.h"
+#include "CorridorFrameSupport.h"
 #include "RvCrDatabaseReactor.h"
 #include "RvCrObjectsApp.h"
 #include "RvDbAlignment.h"
@@ -27,68 +27,15 @@
 
 namespace {
 
-constexpr double kLoadAlignmentLength = 100.0;
+constexpr double kLoadAlignmentLength = rvcrframe::kAlignmentLength;
 
-class CorridorDrawingLoad : public rvcrasm::AssemblyDocumentTest {
+class CorridorDrawingLoad : public rvcrframe::FrameDocumentTest {
 protected:
-  static void SetUpTestSuite() {
-    rvcrasm::AssemblyDocumentTest::SetUpTestSuite();
-    RvDbRedSection::rxInit();
-    RvDbCorridorSurfaceDesc::rxInit();
-    RvDbCorridorData::rxInit();
-    acrxBuildClassHierarchy();
-  }
-  void SetUp() override {
-    AssemblyDocumentTest::SetUp();
-    alignmentId = addAlignment();
-  }
   void TearDown() override {
     db->removeReactor(rvcrApplication()->databaseReactor());
-    AssemblyDocumentTest::TearDown();
+    FrameDocumentTest::TearDown();
   }
 
-  AcDbObjectId addAlignment() {
-    RvRsAlignmentPlan plan;
-    AcGePoint2dArray points;
-    points.append(AcGePoint2d(0, 0));
-    points.append(AcGePoint2d(kLoadAlignmentLength, 0));
-    EXPECT_EQ(plan.append(AcGePolyline2d(points)), 1);
-    auto* alignment = new RvDbAlignment;
-    alignment->plan() = plan;
-    alignment->setName(u"Трасса");
-    alignment->setNumber(17);
-    alignment->setHasProject(true);
-    const AcDbObjectId id = rvcrtest::appendEntity(*db, alignment);
-    auto* root = new RvDbSections;
-    root->setAlignmentId(id);
-    rootId = rvcrtest::appendEntity(*db, root);
-    AcDbObjectPointer<RvDbAlignment> opened(id, AcDb::kForWrite);
-    EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    opened->setSectionsId(rootId);
-    return id;
-  }
-  AcDbObjectId addSampleLine(double station) {
-    auto* line = new RvDbSampleLine;
-    line->setStation(station);
-    line->setGeometryWidth(1.5707963267948966, 30.0, 30.0);
-    line->setSectionsId(rootId);
-    const AcDbObjectId id = rvcrtest::appendEntity(*db, line);
-    AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
-    EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    EXPECT_TRUE(opened->updateReferences());
-    return id;
-  }
-  // A design section at the line applying the assembly, linked both ways.
-  AcDbObjectId addRedSection(const AcDbObjectId& line, const AcDbObjectId& assembly) {
-    auto* section = new RvDbRedSection;
-    section->setSampleLineId(line);
-    section->setAssemblyId(assembly, true);
-    const AcDbObjectId id = rvcrtest::appendEntity(*db, section);
-    AcDbObjectPointer<RvDbSampleLine> opened(line, AcDb::kForWrite);
-    EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    opened->setRedSectionId(id);
-    return id;
-  }
   void setDrawingVersion(int version) {
     AcDbDictionary* nod = nullptr;
     ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
@@ -110,10 +57,6 @@ protected:
     AcDbObjectPointer<RvDbAlignment> opened(alignment, AcDb::kForRead);
     return opened.openStatus() == Acad::eOk ? opened->corridorDataId() : AcDbObjectId::kNull;
   }
-  AcDbObjectId registered(const CString& name) {
-    AcDbObjectPointer<RvDbTreeNode> node(rvcrObjectManager()->root(RvCr::kObjectAssembly, db), AcDb::kForRead);
-    return node.openStatus() == Acad::eOk ? node->at(name) : AcDbObjectId::kNull;
-  }
   // Corridor data of the alignment made as an older drawing keeps it: in model space, linked both ways.
   AcDbObjectId addCorridorData(const AcDbObjectId& alignment) {
     auto* data = new RvDbCorridorData(alignment, 0);
@@ -123,8 +66,6 @@ protected:
     opened->setCorridorDataId(id);
     return id;
   }
-
-  AcDbObjectId alignmentId, rootId;
 };
 
 TEST_F(CorridorDrawingLoad, AssembliesAreRegisteredUnderTheirTrimmedNames) {
