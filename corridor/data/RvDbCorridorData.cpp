@@ -26,15 +26,14 @@ namespace {
 // Every proxy edit allowed, the material change included.
 constexpr int kCorridorDataProxyFlags = 3071;
 
-// Erases an object the module made itself: the erase switch on around it, then restored.
-void cdEraseOwnEntity(const AcDbObjectId& id) {
+}  // namespace
+
+void RvDbCorridorData::eraseOwnEntity(const AcDbObjectId& id) {
   const bool previous = rvobIsEraseEnabled();
   rvobSetEraseEnabled(true);
   rvdbEraseEntity(id);
   rvobSetEraseEnabled(previous);
 }
-
-}  // namespace
 
 void RvDbCorridorData::rxInit() { rxInit(nullptr); }
 
@@ -225,7 +224,7 @@ void RvDbCorridorData::removeIntervalAt(int index) {
       if (line.openStatus() != Acad::eOk) continue;
       sectionId = line->redSectionId();
     }
-    if (!sectionId.isNull()) cdEraseOwnEntity(sectionId);
+    if (!sectionId.isNull()) eraseOwnEntity(sectionId);
   }
   mIntervals.removeAt(index);
   for (int i = index; i < mIntervals.length(); ++i) mIntervals[i].setOwnerDbObject(this);

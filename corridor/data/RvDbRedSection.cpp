@@ -440,6 +440,14 @@ void redRefreshShifts(RvRsAppliedAssembly& applied, const RvDbAssembly* assembly
   }
 }
 
+// Closes the assembly and the subassemblies the calculation opened. The applied assembly forgets the
+// assembly, which its later queries would otherwise read closed.
+void redLetAssemblyGo(RvRsAppliedAssembly& applied, RvDbAssembly* assembly) {
+  assembly->close();
+  applied.closeSubassemblies();
+  applied.setDbAssembly(nullptr);
+}
+
 }  // namespace
 
 void RvDbRedSection::calculate() {
@@ -481,8 +489,7 @@ void RvDbRedSection::calculate() {
   mAppliedAssembly.setDbAssembly(assembly);
   mAppliedAssembly.openSubassemblies();
   mAppliedAssembly.calculate(mTargets, mAppliedAssembly.isCreated() ? 0 : 1, 0, AcDbObjectId(), nullptr);
-  assembly->close();
-  mAppliedAssembly.closeSubassemblies();
+  redLetAssemblyGo(mAppliedAssembly, assembly);
 }
 
 void RvDbRedSection::calculateAsImaginaryRS(AcDbObjectId alignmentId, double station) {
@@ -516,8 +523,7 @@ void RvDbRedSection::calculateAsImaginaryRS(AcDbObjectId alignmentId, double sta
   mAppliedAssembly.setDbAssembly(assembly);
   mAppliedAssembly.openSubassemblies();
   mAppliedAssembly.calculate(mTargets, 0, 0, AcDbObjectId(), nullptr);
-  mAppliedAssembly.closeSubassemblies();
-  assembly->close();
+  redLetAssemblyGo(mAppliedAssembly, assembly);
 }
 
 double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId) {
@@ -560,8 +566,7 @@ double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId) {
   mAppliedAssembly.setDbAssembly(assembly);
   mAppliedAssembly.openSubassemblies();
   const double distance = mAppliedAssembly.distanceToSurface(mTargets, subassemblyId);
-  assembly->close();
-  mAppliedAssembly.closeSubassemblies();
+  redLetAssemblyGo(mAppliedAssembly, assembly);
   return distance;
 }
 
@@ -600,8 +605,7 @@ double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId, AcDbObjectI
   mAppliedAssembly.setDbAssembly(assembly);
   mAppliedAssembly.openSubassemblies();
   const double distance = mAppliedAssembly.distanceToSurface(mTargets, subassemblyId);
-  assembly->close();
-  mAppliedAssembly.closeSubassemblies();
+  redLetAssemblyGo(mAppliedAssembly, assembly);
   return distance;
 }
 

@@ -114,6 +114,8 @@ private:
   int drawingVersion() const;
   // Whether the filer's transfer files the version before the styled-entity fields.
   bool versionFirst(const AcDbDwgFiler* filer, bool reading) const;
+  // Erases an entity the module made itself: the erase switch on around it, then restored.
+  static void eraseOwnEntity(const AcDbObjectId& id);
   void takeOwnership();
   RvRsCorridorInterval* insertIntervalCopy(int index, int at, double station);
   void numberAndName(RvRsCorridorInterval& interval);
