@@ -179,15 +179,17 @@ RvRsAppliedSubassembly& RvRsAppliedSubassembly::operator=(const RvRsAppliedSubas
     RvRsCorridorPoint* start = link->startPoint() ? findPointAtNum(link->startPoint()->number(), mPoints) : nullptr;
     RvRsCorridorPoint* end = link->endPoint() ? findPointAtNum(link->endPoint()->number(), mPoints) : nullptr;
     if (start == nullptr || end == nullptr) continue;
+    // The copy belongs to this holder before it is changed: the source's owner may be open for read.
     auto* copy = new RvRsCorridorLink(*link);
+    copy->setOwnerDbObject(owner);
     copy->setStartPoint(start);
     copy->setEndPoint(end);
-    copy->setOwnerDbObject(owner);
     copy->setOwnerAppliedSubassembly(this);
     mLinks.append(copy);
   }
   for (const RvRsCorridorShape* shape : other.mShapes) {
     auto* copy = new RvRsCorridorShape(*shape);
+    copy->setOwnerDbObject(owner);
     copy->removeAllPoints();
     bool whole = true;
     for (const RvRsCorridorPoint* point : shape->points()) {
@@ -202,7 +204,6 @@ RvRsAppliedSubassembly& RvRsAppliedSubassembly::operator=(const RvRsAppliedSubas
       delete copy;
       continue;
     }
-    copy->setOwnerDbObject(owner);
     copy->setOwnerAppliedSubassembly(this);
     mShapes.append(copy);
   }

@@ -1,0 +1,265 @@
+// Grip editing of a design section: the base grip that shifts the assembly, the grips of single corridor
+// points once the section is edited by hand (combined mode), and the grips, grip drawing and dynamic
+// dimensions that the subassembly kinds define for their own parameters.
+#include <memory>
+
+#include "RvCrRedViewFrame.h"
+#include "RvCrStyleManager.h"
+#include "RvCrSubassembly.h"
+#include "RvDbRedSection.h"
+#include "RvDbSampleLine.h"
+#include "RvDbSectionView.h"
+#include "RvDbSettingsCorridor.h"
+#include "RvDbSubassembly.h"
+#include "RvRsAppliedSubassembly.h"
+#include "RvRsCorridorPoint.h"
+#include "acgi.h"
+#include "dbapserv.h"
+#include "dbdim.h"
+#include "dbobjptr.h"
+#include "rvcrExports.h"
+#include "rvobServices.h"
+
+namespace {
+
+// The kind grips of design sections are computed and moved in the design-section mode of the kinds.
+constexpr RvCrCalculatedState::CalculateMode kGripSubassemblyMode = RvCrCalculatedState::kModeCorridor;
+// The base object library's glyph of the base and point grips.
+constexpr int kGripGlyph = 2;
+// The assembly offset whose shift the base grip moves.
+constexpr int kGripBaseOffsetNumber = 0;
+
+AcGePoint3d gripAt(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
+
+// The corridor settings value "ShowRedSectionGripPoints" of the drawing; 0 when the settings do not open.
+int gripShowKindGrips(AcDbDatabase* db) {
+  if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr) return 0;
+  AcDbObjectPointer<RvDbSettingsCorridor> settings(rvcrStyleManager()->settings(db), AcDb::kForRead);
+  return settings.openStatus() == Acad::eOk ? settings->showRedSectionGripPoints() : 0;
+}
+
+// The applied subassembly of a grip record: the combined one for the null id.
+RvRsAppliedSubassembly* gripAppliedOf(const RvRsAppliedAssembly& applied, const AcDbObjectId& id) {
+  return applied.appliedSubassembly(id);
+}
+
+// Recalculates the design section after an edit. The calculation opens the assembly for the applied
+// assembly and closes it again; the applied assembly must not keep the closed object, which the next
+// grip request would read.
+void gripRecalculate(RvDbRedSection& section) {
+  section.calculate();
+  section.appliedAssembly().setDbAssembly(nullptr);
+}
+
+}  // namespace
+
+Acad::ErrorStatus RvDbRedSection::subGetGripPoints(AcDbGripDataPtrArray& grips, double viewUnitSize, int gripSize,
+                                                   const AcGeVector3d& viewDirection, int flags) const {
+  assertReadEnabled();
+  if (rvcrSubassembliesRegisteredCount() == 0) return Acad::eOk;
+  const RvRsAppliedAssembly& applied = appliedAssembly();
+  if (applied.isModeCalculated() != 0) {
+    AcGePoint2d at = mInsertionPoint;
+    AcGePoint2d shift;
+    if (applied.getAssemblyShiftOffsetElevation(kGripBaseOffsetNumber, shift))
+      at.set(at.x + shift.x * mViewScaleHorizontal, at.y + shift.y * mViewScaleVertical);
+    grips.append(grip_create(gripAt(at), new GripAppData(kGripBase)));
+    return getSubassemblyGripPoints(grips, viewUnitSize, gripSize, viewDirection, flags);
+  }
+  AcDbObjectIdArray views;
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(sampleLineId(), AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return Acad::eOk;
+    line->viewGetObjectIdArray(views, false);
+  }
+  AcArray<RvRsCorridorPoint*> points;
+  applied.getPoints(points);
+  for (const AcDbObjectId& viewId : views) {
+    RvCrRedViewFrame frame;
+    if (!frame.read(viewId, originPoint().z)) continue;
+    for (const RvRsCorridorPoint* point : points) {
+      auto* record = new GripAppData(kGripPoint);
+      const RvRsAppliedSubassembly* owner = point->ownerAppliedSubassembly();
+      record->subassemblyId = owner != nullptr ? owner->idBaseSubassembly() : AcDbObjectId::kNull;
+      record->sectionViewId = viewId;
+      record->pointNumber = point->number();
+      grips.append(grip_create(frame.toView(point->offset(), point->elevation(), 0.0), record));
+    }
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbRedSection::getSubassemblyGripPoints(AcDbGripDataPtrArray& grips, double viewUnitSize,
+                                                           int gripSize, const AcGeVector3d& viewDirection,
+                                                           int flags) const {
+  if (gripShowKindGrips(database()) == 0) return Acad::eOk;
+  const RvRsAppliedAssembly& applied = appliedAssembly();
+  if (applied.isModeCalculated() == 0) return Acad::eOk;
+  AcDbObjectIdArray views;
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(sampleLineId(), AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return Acad::eOk;
+    line->viewGetObjectIdArray(views, false);
+  }
+  AcDbObjectIdArray ids;
+  applied.appliedSubassemblies(ids);
+  for (const AcDbObjectId& id : ids) {
+    const RvRsAppliedSubassembly* part = applied.appliedSubassembly(id);
+    if (part == nullptr || !part->isUpdated() || id.isNull()) continue;
+    AcDbObjectPointer<RvDbSubassembly> subassembly(id, AcDb::kForRead);
+    if (subassembly.openStatus() != Acad::eOk) continue;
+    RvCrSubassembly* kind = subassembly->subassemblyBaseClass();
+    if (kind == nullptr) continue;
+    for (const AcDbObjectId& viewId : views) {
+      RvCrRedViewFrame frame;
+      if (!frame.read(viewId, originPoint().z) || !frame.hasUsableScales()) continue;
+      // Each view asks the kind anew, so that a view holds only the grips asked for it.
+      AcArray<RvCrSubassembly::GripData> kindGrips;
+      if (kind->getGripPoints(*part, kindGrips, viewUnitSize / frame.horizontal, gripSize, viewDirection, flags,
+                              kGripSubassemblyMode) != Acad::eOk)
+        continue;
+      for (const RvCrSubassembly::GripData& kindGrip : kindGrips) {
+        auto* record = new GripAppData(kGripSubassembly);
+        record->subassemblyId = id;
+        record->sectionViewId = viewId;
+        record->kindGripData = kindGrip;
+        record->appliedSubassemblyId = part->idBaseSubassembly();
+        grips.append(grip_create(frame.toView(kindGrip.point.x, kindGrip.point.y, 0.0), record));
+      }
+    }
+  }
+  return Acad::eOk;
+}
+
+AcDbGripData* RvDbRedSection::grip_create(const AcGePoint3d& point, void* data) const {
+  auto* grip = new AcDbGripData(point, data);
+  grip->setWorldDraw(grip_worldDraw);
+  grip->setViewportDraw(grip_viewportDraw);
+  grip->setHoverDimensionFunc(dim_gripDimensionFunc);
+  grip->setHotGripDimensionFunc(dim_gripDimensionFunc);
+  mGripRecords.append(static_cast<GripAppData*>(data));
+  return grip;
+}
+
+bool RvDbRedSection::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entityId,
+                                    AcDbGripOperations::DrawType drawType, AcGePoint3d* imageGripPoint,
+                                    double gripSize) {
+  const auto* record = grip != nullptr ? static_cast<const GripAppData*>(grip->appData()) : nullptr;
+  if (record == nullptr) return true;
+  if (record->kind == kGripBase || record->kind == kGripPoint)
+    return rvobGripWorldDraw(kGripGlyph, grip, draw, entityId, drawType, imageGripPoint, gripSize,
+                             AcGeVector2d::kXAxis);
+  if (record->kind != kGripSubassembly || draw == nullptr) return true;
+  AcDbObjectPointer<RvDbSubassembly> subassembly(record->subassemblyId, AcDb::kForRead);
+  if (subassembly.openStatus() != Acad::eOk) return true;
+  draw->geometry().pushModelTransform(AcGeMatrix3d::translation(grip->gripPoint().asVector()));
+  if (!record->appliedSubassemblyId.isNull()) {
+    AcDbObjectPointer<RvDbRedSection> section(entityId, AcDb::kForRead);
+    RvCrSubassembly* kind = subassembly->subassemblyBaseClass();
+    const RvRsAppliedSubassembly* part =
+        section.openStatus() == Acad::eOk ? gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId)
+                                          : nullptr;
+    if (kind != nullptr && part != nullptr)
+      kind->grip_worldDraw(*part, record->kindGripData, draw, entityId, drawType, imageGripPoint, gripSize, kGripSubassemblyMode);
+  }
+  draw->geometry().popModelTransform();
+  return true;
+}
+
+void RvDbRedSection::grip_viewportDraw(AcDbGripData*, AcGiViewportDraw*, const AcDbObjectId&,
+                                       AcDbGripOperations::DrawType, AcGePoint3d*, int) {}
+
+void RvDbRedSection::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectId& entityId, double dimScale,
+                                           AcDbDimDataPtrArray& dimData) {
+  auto* record = grip != nullptr ? static_cast<GripAppData*>(grip->appData()) : nullptr;
+  if (record == nullptr || record->kind != kGripSubassembly) return;
+  RvCrSubassembly* kind = nullptr;
+  {
+    AcDbObjectPointer<RvDbSubassembly> subassembly(record->subassemblyId, AcDb::kForRead);
+    if (subassembly.openStatus() != Acad::eOk) return;
+    kind = subassembly->subassemblyBaseClass();
+  }
+  if (kind == nullptr) return;
+  AcDbObjectPointer<RvDbRedSection> section(entityId, AcDb::kForRead);
+  if (section.openStatus() != Acad::eOk) return;
+  RvRsAppliedSubassembly* part = gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId);
+  if (part == nullptr) return;
+  record->dimension = kind->dim_gripDimensionFunc(part, &record->kindGripData, entityId, dimData, dim_setDimValueFunc,
+                                                  dimScale, record, kGripSubassemblyMode);
+}
+
+AcGeVector3d RvDbRedSection::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double value,
+                                                 const AcGeVector3d& offset) {
+  auto* section = RvDbRedSection::cast(entity);
+  auto* record = dimData != nullptr ? static_cast<GripAppData*>(dimData->appData()) : nullptr;
+  if (section == nullptr || record == nullptr || record->kind != kGripSubassembly) return offset;
+  RvCrSubassembly* kind = nullptr;
+  {
+    AcDbObjectPointer<RvDbSubassembly> subassembly(record->subassemblyId, AcDb::kForRead);
+    if (subassembly.openStatus() == Acad::eOk) kind = subassembly->subassemblyBaseClass();
+  }
+  RvRsAppliedSubassembly* part = gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId);
+  if (kind != nullptr && part != nullptr)
+    kind->dim_setDimValueFunc(part, &record->kindGripData, value, offset, kGripSubassemblyMode);
+  gripRecalculate(*section);
+  return offset;
+}
+
+Acad::ErrorStatus RvDbRedSection::subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
+                                                      int flags) {
+  assertWriteEnabled();
+  if (offset.isZeroLength()) return Acad::eOk;
+  RvRsAppliedAssembly& applied = appliedAssembly();
+  bool changed = false;
+  for (void* item : appData) {
+    auto* record = static_cast<GripAppData*>(item);
+    if (record == nullptr) continue;
+    if (record->kind == kGripBase) {
+      // A design section not yet drawn in a view has no scales to bring the drag back to the section.
+      const RvCrRedViewFrame scales = [&] {
+        RvCrRedViewFrame frame;
+        frame.horizontal = mViewScaleHorizontal;
+        frame.vertical = mViewScaleVertical;
+        return frame;
+      }();
+      if (!scales.hasUsableScales()) continue;
+      AcGePoint2d shift = AcGePoint2d::kOrigin;
+      applied.getAssemblyShiftOffsetElevation(kGripBaseOffsetNumber, shift);
+      shift.set(shift.x + offset.x / mViewScaleHorizontal, shift.y + offset.y / mViewScaleVertical);
+      applied.setAssemblyShiftOffsetElevation(kGripBaseOffsetNumber, shift);
+      changed = true;
+      continue;
+    }
+    RvCrRedViewFrame frame;
+    if (!frame.read(record->sectionViewId, originPoint().z) || !frame.hasUsableScales()) continue;
+    if (record->kind == kGripPoint) {
+      RvRsAppliedSubassembly* part = gripAppliedOf(applied, record->subassemblyId);
+      RvRsCorridorPoint* point = part != nullptr ? part->pointByNumber(record->pointNumber) : nullptr;
+      if (point == nullptr) continue;
+      point->set(point->offset() + offset.x / frame.horizontal, point->elevation() + offset.y / frame.vertical);
+      applied.setModeCalculated(0);
+      continue;
+    }
+    if (record->kind != kGripSubassembly) continue;
+    const AcGeVector3d delta(offset.x / frame.horizontal, offset.y / frame.vertical, 0.0);
+    RvCrSubassembly* kind = nullptr;
+    {
+      AcDbObjectPointer<RvDbSubassembly> subassembly(record->subassemblyId, AcDb::kForRead);
+      if (subassembly.openStatus() != Acad::eOk) continue;
+      kind = subassembly->subassemblyBaseClass();
+    }
+    RvRsAppliedSubassembly* part = gripAppliedOf(applied, record->appliedSubassemblyId);
+    if (kind == nullptr || part == nullptr) continue;
+    if (kind->moveGripPointAt(*part, record->kindGripData, delta, flags, kGripSubassemblyMode) == Acad::eOk) changed = true;
+    if (record->dimension != nullptr) kind->dim_changeText(part, &record->kindGripData, record->dimension, kGripSubassemblyMode);
+  }
+  if (changed) gripRecalculate(*this);
+  return Acad::eOk;
+}
+
+void RvDbRedSection::subGripStatus(AcDb::GripStat status) {
+  if (status != AcDb::kGripsToBeDeleted) return;
+  for (GripAppData* record : mGripRecords) delete record;
+  mGripRecords.setLogicalLength(0);
+}
