@@ -1,5 +1,6 @@
 #include "RvCrSubassemblyServices.h"
 
+#include "RvDbRedSection.h"
 #include "RvDbSubassembly.h"
 #include "dbmain.h"
 
@@ -29,7 +30,10 @@ public:
     const RvDbSubassembly* entity = RvDbSubassembly::cast(subassembly);
     return entity != nullptr && entity->getInputParamByKey(key, param);
   }
-  bool isDesignSection(const AcDbObject*) const override { return false; }
+  // Before the design section's class is registered no object can be one.
+  bool isDesignSection(const AcDbObject* object) const override {
+    return RvDbRedSection::desc() != nullptr && RvDbRedSection::cast(object) != nullptr;
+  }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RvCrArchiveDates.h"
+#include "RvCrAssemblyRedSections.h"
 #include "RvCrObjectManager.h"
 #include "RvDbTreeNode.h"
 #include "RvRsCorridorPoint.h"
@@ -200,6 +201,7 @@ bool RvDbAssembly::addSubassemblyId(const AcDbObjectId& id) {
       break;
     }
     offset->addGroup(group.release());
+    rvcrRedSectionsAddSubassembly(objectId(), id);
     return true;
   }
   for (int g = 0; g < offset->numGroups(); ++g) {
@@ -207,6 +209,7 @@ bool RvDbAssembly::addSubassemblyId(const AcDbObjectId& id) {
     for (int e = group->numSubassemblies() - 1; e >= 0; --e) {
       if (group->subassemblyIdAt(e) != link.idBaseSubassembly) continue;
       group->addSubassemblyId(id);
+      rvcrRedSectionsAddSubassembly(objectId(), id);
       return true;
     }
   }
@@ -233,6 +236,7 @@ bool RvDbAssembly::removeSubassembly(RvDbSubassembly* subassembly) {
     link.offsetNumber = removed.offsetNumber;
     dependant->setBasePointLink(link);
   }
+  if (rvcrUseAutomaticalUpdate() != 0) rvcrRedSectionsRemoveSubassembly(objectId(), removedId);
   if (group->numSubassemblies() == 0) offset->removeGroupAt(g);
   return true;
 }
@@ -309,6 +313,7 @@ void RvDbAssembly::appendAssemblyOffset(const AcGePoint2d& point) {
   auto* offset = new RvRsAssemblyOffset(number, point, asmNumbered(side, number) + u")");
   offset->setOwnerDbObject(this);
   mOffsets.append(offset);
+  rvcrRedSectionsAppendOffset(objectId(), number, offset->name());
 }
 
 bool RvDbAssembly::removeAssemblyOffset(int number) {
@@ -317,17 +322,20 @@ bool RvDbAssembly::removeAssemblyOffset(int number) {
   for (int i = 0; i < mOffsets.length(); ++i) {
     RvRsAssemblyOffset* offset = mOffsets[i];
     if (offset->assemblyOffsetNumber() != number) continue;
+    AcDbObjectIdArray erased;
     while (offset->numGroups() > 0) {
       RvRsAssemblyGroup* group = offset->groupAt(0);
       for (int e = group->numSubassemblies() - 1; e >= 0; --e) {
         const AcDbObjectId id = group->subassemblyIdAt(e);
         group->removeSubassemblyIdAt(e);
+        erased.append(id);
         rvdbEraseObject(id);
       }
       offset->removeGroupAt(0);
     }
     delete offset;
     mOffsets.removeAt(i);
+    rvcrRedSectionsRemoveOffset(objectId(), number, erased);
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 // The assembly as a graphical entity: its plan drawing through its assembly style, the anchors of its
 // title, grips of the base point and the offsets, object snaps, extents, transformation and erasing.
+#include "RvCrAssemblyRedSections.h"
 #include "RvCrObjectManager.h"
 #include "RvDbAssembly.h"
 #include "RvDbCorridorAssemblyStyle.h"
@@ -171,6 +172,7 @@ Acad::ErrorStatus RvDbAssembly::subErase(Adesk::Boolean erasing) {
     AcDbObjectPointer<RvDbTreeNode> node(rvcrObjectManager()->root(RvCr::kObjectAssembly, working), AcDb::kForWrite);
     if (node.openStatus() == Acad::eOk) node->remove(objectId());
   }
+  rvcrRedSectionsErase(objectId());
   for (const RvRsAssemblyOffset* offset : mOffsets) {
     for (int g = 0; g < offset->numGroups(); ++g) {
       const RvRsAssemblyGroup* group = offset->groupAt(g);

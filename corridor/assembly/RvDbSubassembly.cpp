@@ -7,6 +7,7 @@
 #include "RvCrArchiveDates.h"
 #include "RvCrObjectManager.h"
 #include "RvCrSubassemblyServices.h"
+#include "RvDbRedSection.h"
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
 #include "RvRsCorridorShape.h"
@@ -333,6 +334,12 @@ void RvDbSubassembly::getTargets(AcArray<RvRsTarget*>& targets, AcDbObject* owne
   RvCrCalculatedState state(objectId(), RvCrCalculatedState::kModeAssembly);
   RvCrCalculatedState::ParamMap params;
   mApplied->getParamsChanged(params, 1, 0);
+  // For a design section the values redefined at its station count over the subassembly's own.
+  const RvDbRedSection* section = RvDbRedSection::desc() != nullptr ? RvDbRedSection::cast(owner) : nullptr;
+  if (section != nullptr) {
+    const RvRsAppliedSubassembly* here = section->appliedAssembly().appliedSubassembly(objectId());
+    if (here != nullptr) here->getParamsChanged(params, 0, 1);
+  }
   state.setInputParameters(params);
   if (RvCrSubassembly* kind = subassemblyBaseClass()) kind->GetTargets(targets, state);
   for (RvRsTarget* target : targets) {

@@ -44,14 +44,6 @@ RvRsAppliedSubassembly* gripAppliedOf(const RvRsAppliedAssembly& applied, const 
   return applied.appliedSubassembly(id);
 }
 
-// Recalculates the design section after an edit. The calculation opens the assembly for the applied
-// assembly and closes it again; the applied assembly must not keep the closed object, which the next
-// grip request would read.
-void gripRecalculate(RvDbRedSection& section) {
-  section.calculate();
-  section.appliedAssembly().setDbAssembly(nullptr);
-}
-
 }  // namespace
 
 Acad::ErrorStatus RvDbRedSection::subGetGripPoints(AcDbGripDataPtrArray& grips, double viewUnitSize, int gripSize,
@@ -202,7 +194,7 @@ AcGeVector3d RvDbRedSection::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntit
   RvRsAppliedSubassembly* part = gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId);
   if (kind != nullptr && part != nullptr)
     kind->dim_setDimValueFunc(part, &record->kindGripData, value, offset, kGripSubassemblyMode);
-  gripRecalculate(*section);
+  section->calculate();
   return offset;
 }
 
@@ -254,7 +246,7 @@ Acad::ErrorStatus RvDbRedSection::subMoveGripPointsAt(const AcDbVoidPtrArray& ap
     if (kind->moveGripPointAt(*part, record->kindGripData, delta, flags, kGripSubassemblyMode) == Acad::eOk) changed = true;
     if (record->dimension != nullptr) kind->dim_changeText(part, &record->kindGripData, record->dimension, kGripSubassemblyMode);
   }
-  if (changed) gripRecalculate(*this);
+  if (changed) calculate();
   return Acad::eOk;
 }
 

@@ -17,6 +17,8 @@
 
 class AcDbEntity;
 class RvDbAssembly;
+class RvDbRedSection;
+class RvDbSectionView;
 class RvStFeatureData;
 class RvStValue;
 
@@ -78,6 +80,11 @@ public:
   // and the offset line.
   void drawBasePoint(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly, const AcGePoint2d& point) const;
   void drawOffsetPoint(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly, const AcGePoint2d& point) const;
+  // The assembly's title on a design section, at the section's anchor, in the section view it is drawn
+  // in (offsets and height scaled by the view's scales; a null view scales by 1); nothing unless the
+  // style shows titles on design sections.
+  void drawTitleInRedSetion(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly, RvDbRedSection* section,
+                            RvDbSectionView* view) const;
 
   // Empties the feature data, installs the title value callback and appends the three title values.
   void connectToTitleData(RvStFeatureData& data) const;

@@ -16,8 +16,10 @@
 class AcDbEntity;
 class AcGiWorldDraw;
 class RvDbLabelStyle;
+class RvDbRedSection;
 class RvDbSectionView;
 class RvDbSettingsCorridor;
+class RvDbSubassembly;
 class RvRsCorridorLink;
 class RvRsCorridorPoint;
 class RvRsCorridorShape;
@@ -95,6 +97,11 @@ public:
   void drawSimpleLink(AcGiWorldDraw* draw, AcDbEntity* entity, RvRsCorridorLink* link) const;
   void drawLabel(RvRsLabel& label, AcGiWorldDraw* draw, RvDbLabelStyle* style, AcDbEntity* entity,
                  RvDbSectionView* view, RvDbSettingsCorridor* settings) const;
+  // Every element of the subassembly's applied subassembly (from its assembly's base point) or of the
+  // design section's applied assembly (from its insertion point, in the view): points, shapes and links
+  // with their styles and labels; with `simple` not 0 only links and points, plainly, as while dragging.
+  void drawAll(AcGiWorldDraw* draw, RvDbSubassembly* subassembly, int simple) const;
+  void drawAll(AcGiWorldDraw* draw, RvDbRedSection* section, RvDbSectionView* view, int simple) const;
 
   // The default entries take the standard point, link and shape styles; the entries "Помеченная точка",
   // "Компоновка", "Компоновка - да" and "Компоновка - нет" are added with the styles of those names.

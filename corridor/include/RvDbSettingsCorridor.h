@@ -11,6 +11,7 @@
 #include "RvStValueTypes.h"
 #include "afxdisp.h"
 
+class RvDbRedSection;
 class RvDbSubassembly;
 class RvStFeatureData;
 class RvStValue;
@@ -121,6 +122,9 @@ public:
   // The tooltip of the point or link a graphics marker of the subassembly's last drawing stands for;
   // empty for an unknown marker or another element kind.
   CString formatSubassemblyTooltip(RvDbSubassembly* subassembly, int marker) const;
+  // The same for a design section: its element of the marker in the applied subassembly of the marker's
+  // subassembly entity, or "<Нет>" for the names and the combined element when the marker has none.
+  CString formatRedSectionTooltip(RvDbRedSection* section, int marker) const;
 
   // The fields of the name template (first) and of the tooltips, appended to an emptied provider whose
   // value function becomes layout_FeatureGetValue.

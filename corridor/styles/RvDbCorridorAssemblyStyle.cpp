@@ -3,6 +3,8 @@
 #include "RvCrComponents.h"
 #include "RvCrRegistration.h"
 #include "RvDbAssembly.h"
+#include "RvDbRedSection.h"
+#include "RvDbSectionView.h"
 #include "RvScFiling.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
@@ -263,6 +265,18 @@ void RvDbCorridorAssemblyStyle::drawOffsetPoint(AcGiWorldDraw* worldDraw, RvDbAs
                                                 const AcGePoint2d& point) const {
   assertReadEnabled();
   drawPointWithLine(worldDraw, assembly, point, kComponentOffsetPoint, kComponentOffsetLine);
+}
+
+void RvDbCorridorAssemblyStyle::drawTitleInRedSetion(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly,
+                                                     RvDbRedSection* section, RvDbSectionView* view) const {
+  assertReadEnabled();
+  if (!mTitle.useForRedSection || worldDraw == nullptr || assembly == nullptr || section == nullptr) return;
+  RvRsDisplayStyle* title = displayTitleText(worldDraw);
+  if (title == nullptr || !title->visibleForDraw(assembly)) return;
+  setLayoutData(assembly->name(), assembly->description(), assembly->offsetsCount());
+  const double horizontal = view != nullptr ? view->scaleHorizontal() : 1.0;
+  const double vertical = view != nullptr ? view->scaleVertical() : 1.0;
+  drawTitle(worldDraw, section, section->acadLocationPoint(mTitle.location), horizontal, vertical);
 }
 
 Acad::ErrorStatus RvDbCorridorAssemblyStyle::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -13,7 +13,9 @@
 #include "RvCrSubassembly.h"
 #include "RvDbAssembly.h"
 #include "RvDbCorridorCodeStyleSet.h"
+#include "RvDbRedSection.h"
 #include "RvDbSubassembly.h"
+#include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
 #include "RvScFiling.h"
@@ -64,6 +66,8 @@ constexpr const ACHAR* kMiddleSide = u"Серединный";
 constexpr const ACHAR* kPointKindText = u"Точка";
 constexpr const ACHAR* kLinkKindText = u"Звено";
 constexpr const ACHAR* kNoCodesText = u"<Без кода>";
+// The names of a design-section element that belongs to no subassembly.
+constexpr const ACHAR* kNoSubassemblyText = u"<Нет>";
 // The name counter is not raised beyond this.
 constexpr int kLastNameCounter = 100;
 
@@ -462,6 +466,53 @@ CString RvDbSettingsCorridor::formatSubassemblyTooltip(RvDbSubassembly* subassem
   connectToSubassemblyTooltipData(data);
   const RvStFeatureDataProvider provider(data);
   return rvstContentToDisplay(mSubassemblyTooltipContent, &provider);
+}
+
+CString RvDbSettingsCorridor::formatRedSectionTooltip(RvDbRedSection* section, int marker) const {
+  assertReadEnabled();
+  if (section == nullptr) return CString();
+  TemplateFields& fields = template_fields;
+  fields.subassemblyName.Empty();
+  fields.libraryName.Empty();
+  fields.typeName.Empty();
+  fields.description = section->description();
+  fields.codes.Empty();
+  publishAssemblyTooltipFields(section->assemblyId(), fields);
+
+  RvDbRedSection::GsMarkerData markerData;
+  if (section->getMarkerData(marker, markerData) == 0) return CString();
+  if (markerData.elementType != RvCr::kElementPoint && markerData.elementType != RvCr::kElementLink) return CString();
+  const bool isPoint = markerData.elementType == RvCr::kElementPoint;
+  fields.elementKind = isPoint ? kPointKindText : kLinkKindText;
+  AcArray<CString> codes;
+  const auto takeCodes = [&](const RvRsAppliedSubassembly* applied) {
+    if (applied == nullptr) return;
+    if (isPoint) {
+      if (const RvRsCorridorPoint* point = applied->pointByNumber(markerData.elementNumber)) point->getCodes(codes);
+    } else if (const RvRsCorridorLink* link = applied->linkByNumber(markerData.elementNumber)) {
+      link->getCodes(codes);
+    }
+  };
+  if (markerData.subassemblyId.isNull()) {
+    fields.subassemblyName = kNoSubassemblyText;
+    fields.libraryName = kNoSubassemblyText;
+    fields.typeName = kNoSubassemblyText;
+    takeCodes(section->appliedAssembly().appliedSubassembly(AcDbObjectId()));
+  } else {
+    AcDbObjectPointer<RvDbSubassembly> subassembly(markerData.subassemblyId, AcDb::kForRead);
+    if (subassembly.openStatus() != Acad::eOk) return CString();
+    fields.subassemblyName = subassembly->name();
+    fields.libraryName = subassembly->libraryItemName();
+    const RvCrSubassembly* kind = subassembly->subassemblyBaseClass();
+    fields.typeName = kind != nullptr ? kind->name() : CString();
+    takeCodes(subassembly->appliedSubassembly());
+  }
+  fields.codes = codes.isEmpty() ? CString(kNoCodesText) : rvcrcodes::joined(codes);
+
+  RvStFeatureData data;
+  connectToRedSectionTooltipData(data);
+  const RvStFeatureDataProvider provider(data);
+  return rvstContentToDisplay(mRedSectionTooltipContent, &provider);
 }
 
 void RvDbSettingsCorridor::connectToViewNameData(RvStFeatureData& data) const { connectFields(data, kNameFields); }

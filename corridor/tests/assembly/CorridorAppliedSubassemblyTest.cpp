@@ -17,6 +17,7 @@
 #include "RvRsCorridorShape.h"
 #include "RvRsParamValue.h"
 #include "dbents.h"
+#include "dbmain.h"
 
 namespace {
 
@@ -220,6 +221,31 @@ TEST(CorridorAppliedElements, CopiesRebuildElementsOnTheirOwnPointsByNumber) {
   EXPECT_EQ(copy.points().length(), 3);
   copy.removeChangedTargetDescription(u"Кромка");
   EXPECT_EQ(copy.getChangedTargetDescription(u"Кромка", description), 0);
+}
+
+using CorridorAppliedCopy = rvcrtest::CorridorDrawingTest;
+
+TEST_F(CorridorAppliedCopy, ElementsOfAnObjectOpenForReadAreCopiedWhole) {
+  const AcDbObjectId holderId = rvcrtest::appendLine(db);
+  AcDbObject* holder = nullptr;
+  ASSERT_EQ(acdbOpenObject(holder, holderId, AcDb::kForWrite), Acad::eOk);
+  RvRsAppliedSubassembly source(holder);
+  source.addPoint(0, 0, 1, {});
+  source.addPoint(1, 0, 2, {});
+  source.addPoint(1, -1, 3, {});
+  ASSERT_TRUE(source.addLink(1, 2, 1, {}));
+  ASSERT_TRUE(source.addShape({1, 2, 3}, {}));
+  holder->close();
+  // A drawing reads it while the holder is open for read only: the copy's elements are its own.
+  ASSERT_EQ(acdbOpenObject(holder, holderId, AcDb::kForRead), Acad::eOk);
+  const RvRsAppliedSubassembly copy(source);
+  holder->close();
+  ASSERT_EQ(copy.links().length(), 1);
+  EXPECT_EQ(copy.links()[0]->startPoint(), copy.points()[0]);
+  EXPECT_EQ(copy.links()[0]->ownerDbObject(), nullptr);
+  ASSERT_EQ(copy.shapes().length(), 1);
+  EXPECT_EQ(copy.shapes()[0]->points()[2], copy.points()[2]);
+  EXPECT_EQ(copy.shapes()[0]->ownerDbObject(), nullptr);
 }
 
 TEST(CorridorAppliedElements, ChangedValuesIterateAndCopyOut) {

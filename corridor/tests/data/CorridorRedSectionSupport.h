@@ -10,13 +10,16 @@
 
 #include "../../fuzz/CorridorRedSectionFuzzRecords.h"
 #include "../assembly/CorridorAssemblySupport.h"
+#include "RvAgObjectManager.h"
 #include "RvDbAlignment.h"
 #include "RvDbProfile.h"
 #include "RvDbRedSection.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
+#include "RvDbTreeNode.h"
 #include "RvStFrameworkTypes.h"
 #include "plan/RvRsAlignmentPlan.h"
+#include "rvutModule.h"
 
 namespace rvcrred {
 
@@ -62,7 +65,21 @@ protected:
   }
   void TearDown() override {
     rvcrSetRiseEventFunc(nullptr);
+    if (mProjectSet) rvutSetProjectData(mPreviousState, mPreviousProject);
     AssemblyDocumentTest::TearDown();
+  }
+
+  // The alignment registered in a current project of its own, so that the drawing's design sections
+  // are found through the sample lines of the project's alignments.
+  void registerAlignmentInProject() {
+    rvutGetProjectData(mPreviousState, mPreviousProject);
+    mProjectSet = true;
+    const GUID project{0x5EC7104A, 0x1111, 0x4222, {0x83, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99}};
+    rvutSetProjectData(1, project);
+    ASSERT_EQ(rvagObjectManager()->createDatabase(db), 1);
+    AcDbObjectPointer<RvDbTreeNode> root(rvagObjectManager()->root(RvAg::kObjectAlignment, db), AcDb::kForWrite);
+    ASSERT_EQ(root.openStatus(), Acad::eOk);
+    root->setAtReference(u"1", alignmentId);
   }
 
   AcDbObjectId addAlignment() {
@@ -113,6 +130,11 @@ protected:
   }
 
   AcDbObjectId alignmentId, rootId, lineId, profileId, assemblyId, laneId, sectionId;
+
+private:
+  bool mProjectSet = false;
+  int mPreviousState = 0;
+  GUID mPreviousProject{};
 };
 
 }  // namespace rvcrred

@@ -5,10 +5,7 @@
 
 #include "CorridorRedSectionSupport.h"
 #include "RvRsAppliedSubassembly.h"
-#include "RvAgObjectManager.h"
-#include "RvDbTreeNode.h"
 #include "RvScExports.h"
-#include "rvutModule.h"
 #include "dbents.h"
 
 namespace {
@@ -300,6 +297,23 @@ TEST_F(RedSectionTest, RemovingASubassemblyDropsItsAppliedSubassemblyAndTargets)
   EXPECT_EQ(held.length(), 2);  // the targets of offset 0 stay
 }
 
+TEST_F(RedSectionTest, ASectionsAppliedSubassemblyFallsBackToTheValuesOfItsSubassembly) {
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+  section->calculate();
+  const RvRsAppliedSubassembly* applied = section->appliedAssembly().appliedSubassembly(laneId);
+  ASSERT_NE(applied, nullptr);
+  ASSERT_EQ(applied->ownerDbObject(), section.object());
+  RvRsParamValue value;
+  ASSERT_EQ(applied->getChangedParamByKey(u"Width", value, 1), 1);
+  EXPECT_EQ(value.valueDouble(), rvcrasm::LaneKind::kWidth);
+  EXPECT_EQ(applied->getChangedParamByKey(u"Width", value, 0), 0);
+  // The same record owned by anything else has no such fallback.
+  RvRsAppliedSubassembly loose(*applied);
+  AcDbLine line;
+  loose.setOwnerDbObject(&line);
+  EXPECT_EQ(loose.getChangedParamByKey(u"Width", value, 1), 0);
+}
+
 // ---- calculation ----
 
 TEST_F(RedSectionTest, CalculationPlacesTheOriginOnTheAlignmentAtTheProfileElevation) {
@@ -486,18 +500,7 @@ TEST_F(RedSectionTest, CodesAreAddedOnceWhateverTheirCase) {
 }
 
 TEST_F(RedSectionTest, ANameTakenByAnotherSectionGetsTheNextNumber) {
-  // The drawing's design sections are found through the sample lines of the project's alignments.
-  int previousState = 0;
-  GUID previousProject{};
-  rvutGetProjectData(previousState, previousProject);
-  const GUID project{0x5EC7104A, 0x1111, 0x4222, {0x83, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99}};
-  rvutSetProjectData(1, project);
-  ASSERT_EQ(rvagObjectManager()->createDatabase(db), 1);
-  {
-    AcDbObjectPointer<RvDbTreeNode> root(rvagObjectManager()->root(RvAg::kObjectAlignment, db), AcDb::kForWrite);
-    ASSERT_EQ(root.openStatus(), Acad::eOk);
-    root->setAtReference(u"1", alignmentId);
-  }
+  registerAlignmentInProject();
   const AcDbObjectId second = addRedSection(addSampleLine(80.0), profileId);
   const AcDbObjectId third = addRedSection(addSampleLine(110.0), profileId);
   const auto renamed = [](const AcDbObjectId& id, const CString& name) {
@@ -512,7 +515,6 @@ TEST_F(RedSectionTest, ANameTakenByAnotherSectionGetsTheNextNumber) {
   RvDbRedSection loose;
   loose.setName(u"ПС");
   EXPECT_EQ(loose.name(), CString(u"ПС"));
-  rvutSetProjectData(previousState, previousProject);
 }
 
 // ---- erasure ----

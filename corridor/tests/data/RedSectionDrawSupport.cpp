@@ -12,7 +12,7 @@
 ACRX_DXF_DEFINE_MEMBERS(RedFlatView, RvDbSectionView, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, REDFLATVIEW,
                         RvCorridorTests)
 
-namespace rvcrred {
+namespace rvcrdraw {
 
 namespace {
 
@@ -29,7 +29,7 @@ bool redRegisterOnce() {
 
 }  // namespace
 
-void RedSectionTest::SetUp() {
+void RedDrawingTest::SetUp() {
   AssemblyDocumentTest::SetUp();
   redRegisterOnce();
   setViewDirection(AcGeVector3d::kZAxis);
@@ -39,12 +39,12 @@ void RedSectionTest::SetUp() {
   table->links = {{1, 1, 2, u"Верх"}, {2, 1, 3, u"Верх"}};
 }
 
-void RedSectionTest::TearDown() {
+void RedDrawingTest::TearDown() {
   setViewDirection(AcGeVector3d::kZAxis);
   AssemblyDocumentTest::TearDown();
 }
 
-void RedSectionTest::setViewDirection(const AcGeVector3d& direction) {
+void RedDrawingTest::setViewDirection(const AcGeVector3d& direction) {
   resbuf view{};
   view.restype = RT3DPOINT;
   view.resval.rpoint[0] = direction.x;
@@ -53,7 +53,7 @@ void RedSectionTest::setViewDirection(const AcGeVector3d& direction) {
   ASSERT_EQ(acedSetVar(u"VIEWDIR", &view), RTNORM);
 }
 
-void RedSectionTest::build() {
+void RedDrawingTest::build() {
   auto* alignment = new RvDbAlignment;
   AcGePoint2dArray axis;
   axis.append(AcGePoint2d(50, 0));
@@ -100,32 +100,24 @@ void RedSectionTest::build() {
   recalculate();
 }
 
-void RedSectionTest::recalculate() {
+void RedDrawingTest::recalculate() {
   AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
   ASSERT_EQ(section.openStatus(), Acad::eOk);
   section->calculate();
-  forgetClosedAssembly(*section);
 }
 
-void RedSectionTest::forgetClosedAssembly(RvDbRedSection& section) {
-  // The calculation leaves the applied assembly pointing at the assembly it closed; asked afterwards it
-  // would read a closed object.
-  section.appliedAssembly().setDbAssembly(nullptr);
-}
-
-AcDbObjectId RedSectionTest::addTableSubassembly(const CString& name, const AcGePoint2d& shift, const ACHAR* kind) {
+AcDbObjectId RedDrawingTest::addTableSubassembly(const CString& name, const AcGePoint2d& shift, const ACHAR* kind) {
   const AcDbObjectId id = addSubassembly(assemblyId, name, onOffset(0, shift), kind);
   AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
   EXPECT_EQ(section.openStatus(), Acad::eOk);
   if (section.openStatus() == Acad::eOk) {
     section->reloadTargets();
     section->calculate();
-    forgetClosedAssembly(*section.object());
   }
   return id;
 }
 
-AcDbObjectId RedSectionTest::addView(const AcGePoint3d& position, double horizontal, double vertical, double datum,
+AcDbObjectId RedDrawingTest::addView(const AcGePoint3d& position, double horizontal, double vertical, double datum,
                                      bool flat) {
   RvDbSectionView* view = flat ? new RedFlatView : new RvDbSectionView;
   view->setPosition(position);
@@ -141,7 +133,7 @@ AcDbObjectId RedSectionTest::addView(const AcGePoint3d& position, double horizon
   return id;
 }
 
-RvGiDisplayList RedSectionTest::drawSection(bool dragging) {
+RvGiDisplayList RedDrawingTest::drawSection(bool dragging) {
   RvGiDisplayList list;
   RvGiRecordingOptions options;
   options.dragging = dragging;
@@ -153,4 +145,4 @@ RvGiDisplayList RedSectionTest::drawSection(bool dragging) {
   return list;
 }
 
-}  // namespace rvcrred
+}  // namespace rvcrdraw

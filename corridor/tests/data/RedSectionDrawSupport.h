@@ -25,7 +25,7 @@ public:
   double scaleVertical() const override { return 0.0; }
 };
 
-namespace rvcrred {
+namespace rvcrdraw {
 
 struct TablePoint {
   int number;
@@ -131,7 +131,7 @@ private:
 
 // The drawing of the design section's tests. The origin elevation is the profile's, 45 unless a test
 // sets `profileElevation` before calling build().
-class RedSectionTest : public rvcrasm::AssemblyDocumentTest {
+class RedDrawingTest : public rvcrasm::AssemblyDocumentTest {
 protected:
   void SetUp() override;
   void TearDown() override;
@@ -144,8 +144,6 @@ protected:
                        bool flat = false);
   // Recalculates the design section (open for write).
   void recalculate();
-  // Drops the applied assembly's pointer to the assembly that its calculation opened and closed again.
-  static void forgetClosedAssembly(RvDbRedSection& section);
   // Another subassembly of the kind on the assembly's first offset, shifted by the offset; its id.
   AcDbObjectId addTableSubassembly(const CString& name, const AcGePoint2d& shift, const ACHAR* kind = u"RedTable");
 
@@ -158,4 +156,4 @@ protected:
   AcDbObjectId alignmentId, rootId, lineId, profileId, assemblyId, subassemblyId, sectionId;
 };
 
-}  // namespace rvcrred
+}  // namespace rvcrdraw

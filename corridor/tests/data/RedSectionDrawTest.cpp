@@ -15,7 +15,7 @@
 
 namespace {
 
-using rvcrred::RedSectionTest;
+using rvcrdraw::RedDrawingTest;
 
 // The two-point polylines drawn with the selection marker, as drawn in the world.
 std::vector<std::pair<AcGePoint3d, AcGePoint3d>> drawSegmentsOf(const RvGiDisplayList& list, int marker) {
@@ -55,10 +55,10 @@ std::map<int, RvDbRedSection::GsMarkerData> drawMarkers(const AcDbObjectId& sect
   return markers;
 }
 
-class RedSectionDraw : public RedSectionTest {
+class RedSectionDraw : public RedDrawingTest {
 protected:
   void SetUp() override {
-    RedSectionTest::SetUp();
+    RedDrawingTest::SetUp();
     build();
     first = addView(AcGePoint3d(1000, 500, 0), 1.0, 5.0, 40.0);
     second = addView(AcGePoint3d(0, 0, 0), 2.0, 2.0, 40.0);

@@ -11,17 +11,17 @@
 
 namespace {
 
-using rvcrred::RedSectionTest;
+using rvcrdraw::RedDrawingTest;
 
 struct GripRecordView {
   int kind;
   AcGePoint3d at;
 };
 
-class RedSectionGrips : public RedSectionTest {
+class RedSectionGrips : public RedDrawingTest {
 protected:
   void SetUp() override {
-    RedSectionTest::SetUp();
+    RedDrawingTest::SetUp();
     build();
   }
   // The grips the design section offers, with the kinds of their records; the records are released
@@ -64,7 +64,6 @@ protected:
     }
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(section->moveGripPointsAt(chosen, offset, 0), Acad::eOk);
-    forgetClosedAssembly(*section.object());
     for (AcDbGripData* grip : data) delete grip;
     section->gripStatus(AcDb::kGripsToBeDeleted);
   }

@@ -8,18 +8,18 @@
 
 namespace {
 
-using rvcrred::RedSectionTest;
-using rvcrred::TableLink;
-using rvcrred::TablePoint;
+using rvcrdraw::RedDrawingTest;
+using rvcrdraw::TableLink;
+using rvcrdraw::TablePoint;
 
 struct ChainSegment {
   AcGePoint2d start, end;
 };
 
-class RedSectionLinkChain : public RedSectionTest {
+class RedSectionLinkChain : public RedDrawingTest {
 protected:
   void SetUp() override {
-    RedSectionTest::SetUp();
+    RedDrawingTest::SetUp();
     tolerance = rvobSettingsDrawing(db).tolerance;
   }
   // The design section built with the table, then its chain of the code "Верх".

@@ -13,9 +13,9 @@
 
 namespace {
 
-using rvcrred::RedSectionTest;
-using rvcrred::TableLink;
-using rvcrred::TablePoint;
+using rvcrdraw::RedDrawingTest;
+using rvcrdraw::TableLink;
+using rvcrdraw::TablePoint;
 
 AcArray<CString> queryCodes(std::initializer_list<const ACHAR*> codes) {
   AcArray<CString> list;
@@ -29,10 +29,10 @@ std::vector<AcGePoint2d> queryOffsets(const AcArray<RvRsCorridorPoint*>& points)
   return out;
 }
 
-class RedSectionQuery : public RedSectionTest {
+class RedSectionQuery : public RedDrawingTest {
 protected:
   void SetUp() override {
-    RedSectionTest::SetUp();
+    RedDrawingTest::SetUp();
     // A crown: left edge, two points at one place on the left, the axis, a right edge; the links run
     // from the left edge over the axis to the right edge.
     table->points = {{1, -4.0, -0.2, u"Кромка"}, {2, -2.0, 0.1, u"Кромка"}, {3, -2.0, 0.1, u"Кромка"},

@@ -8,12 +8,12 @@
 
 namespace {
 
-using rvcrred::RedSectionTest;
+using rvcrdraw::RedDrawingTest;
 
-class RedSectionSubent : public RedSectionTest {
+class RedSectionSubent : public RedDrawingTest {
 protected:
   void SetUp() override {
-    RedSectionTest::SetUp();
+    RedDrawingTest::SetUp();
     build();
     // A second subassembly of its own kind: one point (marker) at its base, shifted to (10, 1).
     otherId = addTableSubassembly(u"Маркер", AcGePoint2d(10, 1), u"MarkerPoint");
