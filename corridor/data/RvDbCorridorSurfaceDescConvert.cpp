@@ -23,13 +23,14 @@ void RvDbCorridorSurfaceDesc::convertToCoridorSurfaceDescription(RvDbCorridorDat
   if (data == nullptr || mFields.slope) return;
   RvRsCorridorSurfaceDescription* entry = data->surfaceDescriptionAt(data->createSurfaceDescription());
   if (entry == nullptr) return;
-  entry->setNameNoCheck(name());
+  entry->setName(name());
   entry->setDescription(description());
   entry->setStyleId(mFields.styleId);
   entry->setBoundaryType(mFields.boundaryType);
   entry->setDirectionType(mFields.directionType);
   entry->setPriorityLink(mFields.linkPriority);
   entry->appendCode(mFields.codes);
+  crconvert::crConvertAddIntervals(entry, data, !mFields.stationSets.isEmpty());
   entry->setUseDifferentTypeLinks(mFields.useDifferentTypeLinks ? 1 : 0);
 }
 

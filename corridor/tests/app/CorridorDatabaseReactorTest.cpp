@@ -166,17 +166,21 @@ TEST_F(CorridorDatabaseReactor, AGripMoveRecalculatesTheAssemblyOnlyWithAutomati
 TEST_F(CorridorDatabaseReactor, AChangedAssemblyRebuildsItsDesignSectionsWithAutomaticUpdate) {
   addLineWithRedSection();
   const int targets = targetCount();
-  // A second lane asks for a second width target; the design section takes it when it is rebuilt.
+  ASSERT_GT(targets, 0);
+  // The design section loses its targets; rebuilt from the assembly, it has them again.
+  {
+    AcDbObjectPointer<RvDbRedSection> section(redSectionId, AcDb::kForWrite);
+    section->setTargets(AcArray<RvRsTarget*>(), false);
+  }
   setAutomaticUpdate(0);
-  const AcDbObjectId second = addSubassembly(assemblyId, u"Полоса 2", onPoint(laneId, 2));
+  counter.count = 0;
   touch(assemblyId);
-  EXPECT_EQ(targetCount(), targets);
+  EXPECT_EQ(targetCount(), 0);
   EXPECT_EQ(counter.count, 0);
   setAutomaticUpdate(1);
   touch(assemblyId);
-  EXPECT_EQ(targetCount(), targets + 1);
+  EXPECT_EQ(targetCount(), targets);
   EXPECT_GT(counter.count, 0);
-  (void)second;
 }
 
 TEST_F(CorridorDatabaseReactor, ACrossSectionRecalculatesItsDesignSectionWithUpdateAndSwitchOn) {

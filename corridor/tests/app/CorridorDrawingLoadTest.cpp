@@ -367,6 +367,9 @@ TEST_F(CorridorLegacyConversion, TheOldDescriptionTreeIsConvertedAndErased) {
   EXPECT_EQ(converted->getCodeAt(0)->code(), CString(u"Верх"));
   EXPECT_EQ(converted->getCodeAt(1)->code(), CString(u"Кромка"));
   EXPECT_TRUE(converted->getCodeAt(1)->isLinkCode());
+  // Every interval, without implicit stations: the older object had no station set.
+  ASSERT_EQ(converted->intervalCount(), 1);
+  EXPECT_FALSE(converted->useImplicitStationsAt(0));
   ASSERT_EQ(data->slopeDescriptionsCount(), 1);
   const RvRsCorridorSlopeDescription* slopeEntry = data->slopeDescriptionAt(0);
   EXPECT_EQ(slopeEntry->name(), CString(u"Откос"));
