@@ -373,10 +373,15 @@ Adesk::Boolean RvDbCorridorData::subWorldDraw(AcGiWorldDraw*) { return Adesk::kT
 
 void RvDbCorridorData::subList() const { RvDbStyleEntity::subList(); }
 
-int RvDbCorridorData::drawingVersion() const {
-  AcDbDatabase* db = database();
+int RvDbCorridorData::drawingVersion(const AcDbDwgFiler* filer) const {
+  // A copy in the making is in no drawing yet: the drawing of the transfer decides for both ends.
+  AcDbDatabase* db = database() != nullptr ? database() : filer->database();
   if (db == nullptr) return kRvstNoDrawingVersion;
-  return rvstDatabaseDrawingVersion(db);
+  try {
+    return rvstDatabaseDrawingVersion(db);
+  } catch (...) {
+    return kRvstNoDrawingVersion;
+  }
 }
 
 bool RvDbCorridorData::versionFirst(const AcDbDwgFiler* filer, bool reading) const {
@@ -384,7 +389,7 @@ bool RvDbCorridorData::versionFirst(const AcDbDwgFiler* filer, bool reading) con
   // one run, so both ends take the current order.
   if (filer->filerType() != AcDb::kFileFiler) return false;
   if (reading && mCheckDrawingVersion == 0) return false;
-  return drawingVersion() <= kLastVersionFirstDrawing;
+  return drawingVersion(filer) <= kLastVersionFirstDrawing;
 }
 
 Acad::ErrorStatus RvDbCorridorData::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -110,8 +110,9 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 private:
-  // The drawing version recorded in the object's drawing; -1 (old) when it has none or is in no drawing.
-  int drawingVersion() const;
+  // The drawing version recorded in the object's drawing (the filer's while the object is in none); -1
+  // (old) when it has none or there is no drawing.
+  int drawingVersion(const AcDbDwgFiler* filer) const;
   // Whether the filer's transfer files the version before the styled-entity fields.
   bool versionFirst(const AcDbDwgFiler* filer, bool reading) const;
   // Erases an entity the module made itself: the erase switch on around it, then restored.

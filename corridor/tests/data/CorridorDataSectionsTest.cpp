@@ -102,6 +102,34 @@ TEST_F(CorridorDataSections, PlacesLinkedSectionsOnTheCorridorLayer) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(sections[k], sectionOf(lines[k]));
 }
 
+TEST_F(CorridorDataSections, AnotherAssemblyIsAppliedToTheSameSection) {
+  updateSections();
+  const AcDbObjectId before = sectionOf(lines[0]);
+  {
+    AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
+    data->intervalAt(0)->setAssemblyId(secondAssembly);
+  }
+  updateSections();
+  ASSERT_EQ(sectionOf(lines[0]), before);
+  AcDbObjectPointer<RvDbRedSection> section(before, AcDb::kForRead);
+  ASSERT_EQ(section.openStatus(), Acad::eOk);
+  EXPECT_EQ(section->assemblyId(), secondAssembly);
+  EXPECT_EQ(section->appliedAssembly().appliedSubassembliesCount(), 1);
+  AcArray<RvRsTarget*> targets;
+  section->getTargets(targets);
+  EXPECT_EQ(targets.length(), 3);
+}
+
+TEST_F(CorridorDataSections, TheAlignmentOpensInTheMode) {
+  AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForRead);
+  RvDbAlignment* alignment = data->alignment(AcDb::kForRead);
+  ASSERT_NE(alignment, nullptr);
+  EXPECT_EQ(alignment->objectId(), alignmentId);
+  alignment->close();
+  RvDbCorridorData lonely(AcDbObjectId::kNull, 0);
+  EXPECT_EQ(lonely.alignment(AcDb::kForRead), nullptr);
+}
+
 TEST_F(CorridorDataSections, RemovingAnIntervalKeepsTheSectionsOfLinesStillCovered) {
   updateSections();
   const AcDbObjectId atTen = sectionOf(lines[0]);
