@@ -125,6 +125,7 @@ public:
   using LineMap = CMap<long, long, AcArray<AcGePoint3d>*, AcArray<AcGePoint3d>*>;
 
 protected:
+  friend class RvCrCharacteristicLines;
   // The index in the list of the element of the same subassembly (name and kind, letter case ignored)
   // and number; -1 when there is none or the element's subassembly does not open.
   int getPointIndexForCharacteristicLines(RvRsCorridorPoint* point, AcArray<RvRsCorridorPoint*>& points) const;

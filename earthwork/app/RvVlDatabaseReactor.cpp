@@ -3,6 +3,7 @@
 #include "RvVlDatabaseReactor.h"
 
 #include "RvDbCrossSection.h"
+#include "RvDbRedSection.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSectionView.h"
 #include "RvDbVolumeMaterialSection.h"
@@ -34,12 +35,15 @@ void RvVlDatabaseReactor::objectAppended(const AcDbDatabase*, const AcDbObject* 
   if (line.openStatus() == Acad::eOk) line->volumeSectionAppend(section->objectId());
 }
 
-// Design sections redraw their line's material sections too once the design section is part of the
-// build; the section views and cross sections do so now.
+// A section view, a design section or a cross section changed: the material sections of its line are
+// drawn from it, each while the section module's reactor of that kind is on.
 void RvVlDatabaseReactor::objectModified(const AcDbDatabase*, const AcDbObject* object) {
   if (object == nullptr) return;
   if (object->isA() == RvDbSectionView::desc()) {
     if (rvscIsViewRactorActive()) vlRedrawMaterialSections(static_cast<const RvDbSectionView*>(object)->sampleLineId());
+  } else if (RvDbRedSection::desc() != nullptr && object->isA() == RvDbRedSection::desc()) {
+    if (rvscIsRedSectionRactorActive())
+      vlRedrawMaterialSections(static_cast<const RvDbRedSection*>(object)->sampleLineId());
   } else if (object->isA() == RvDbCrossSection::desc()) {
     if (rvscIsSectionRactorActive())
       vlRedrawMaterialSections(static_cast<const RvDbCrossSection*>(object)->sampleLineId());

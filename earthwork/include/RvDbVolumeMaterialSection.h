@@ -67,8 +67,8 @@ protected:
 
 public:
   // The steps of a calculation, open to the module's tests.
-  // Design-section shapes of the criterion's shape codes (see the source: the design section is not
-  // part of this build yet, so nothing is added).
+  // The outlines of the design-section shapes that carry a shape code of the criterion (once per code
+  // they carry), at absolute elevations, appended to the first list.
   void calculateRedSectionShapes(const RvRsVolumeMaterialCriteria* criteria);
   // The regions between the criterion's two surface groups across the swath.
   void calculateSurfaces(const RvRsVolumeMaterialCriteria* criteria, AcGePolyline2d* swath, double leftWidth,

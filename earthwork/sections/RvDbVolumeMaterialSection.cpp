@@ -6,9 +6,12 @@
 #include <memory>
 
 #include "RvDbCrossSection.h"
+#include "RvDbRedSection.h"
 #include "RvDbSampleLine.h"
 #include "RvDbVolumeComputeMaterials.h"
 #include "RvDbVolumeMaterialSet.h"
+#include "RvRsAppliedAssembly.h"
+#include "RvRsCorridorShape.h"
 #include "RvScExports.h"
 #include "RvScFiling.h"
 #include "RvVlRegistration.h"
@@ -223,9 +226,33 @@ void RvDbVolumeMaterialSection::calculate(const RvRsVolumeMaterial* material) {
   mCoeffAdditionalSlope = material->coeffAdditionalSlope();
 }
 
-// The design section of a sample line is not part of this build yet: a line has none that opens, and a
-// sample line without design section gives no shapes.
-void RvDbVolumeMaterialSection::calculateRedSectionShapes(const RvRsVolumeMaterialCriteria*) {}
+void RvDbVolumeMaterialSection::calculateRedSectionShapes(const RvRsVolumeMaterialCriteria* criteria) {
+  if (criteria == nullptr) return;
+  AcDbObjectId sectionId;
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(mSampleLineId, AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return;
+    sectionId = line->redSectionId();
+  }
+  if (sectionId.isNull()) return;
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForRead);
+  if (section.openStatus() != Acad::eOk) return;
+  AcArray<RvRsCorridorShape*> shapes;
+  section->appliedAssembly().getShapes(shapes);
+  // The shapes stand in section coordinates: their elevations are relative to the section's origin.
+  const double base = section->originPoint().z;
+  for (int i = 0; i < criteria->dataCount(); ++i) {
+    const RvRsVolumeMaterialCriteria::Data item = criteria->dataAt(i);
+    if (item.type != RvRsVolumeMaterialCriteria::kDataShapeCode) continue;
+    for (const RvRsCorridorShape* shape : shapes) {
+      if (!shape->codeContains(item.value)) continue;
+      Shape outline;
+      shape->getPolyline(outline);
+      for (AcGePoint2d& point : outline) point.y += base;
+      mFirst.append(outline);
+    }
+  }
+}
 
 void RvDbVolumeMaterialSection::calculateSurfaces(const RvRsVolumeMaterialCriteria* criteria, AcGePolyline2d* swath,
                                                   double leftWidth, double) {
