@@ -467,24 +467,38 @@ TEST_F(RedSectionTest, BoundariesSpanThePointsInAbsoluteElevations) {
     AcDbObjectPointer<RvDbSubassembly> lane(laneId, AcDb::kForWrite);
     ASSERT_TRUE(assembly->removeSubassembly(lane.object()));
   }
-  const AcDbObjectId flat = addProfile({AcGePoint2d(0.0, 100.0), AcGePoint2d(200.0, 100.0)});
-  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
-  section->setProfileId(flat);
-  section->calculate();
-  AcGePoint2d leftTop(7, 7), rightBottom(8, 8);
-  section->getBoundaries(leftTop, rightBottom);
-  EXPECT_EQ(leftTop, AcGePoint2d(7, 7));  // no points: as the caller put them
-  EXPECT_EQ(rightBottom, AcGePoint2d(8, 8));
-  auto* applied = new RvRsAppliedSubassembly;
-  applied->setBaseSubassemblyId(laneId);
-  applied->addPoint(-3.0, -0.5, 1, {});
-  applied->addPoint(4.0, 0.2, 2, {});
-  section->appliedAssembly().addAppliedSubassembly(applied, 1);
-  section->getBoundaries(leftTop, rightBottom);
-  EXPECT_NEAR(leftTop.x, -3.0, kRedTol);
-  EXPECT_NEAR(leftTop.y, 100.2, kRedTol);
-  EXPECT_NEAR(rightBottom.x, 4.0, kRedTol);
-  EXPECT_NEAR(rightBottom.y, 99.5, kRedTol);
+  struct Case {
+    double origin;
+    AcGePoint2d a, b, leftTop, rightBottom;
+  };
+  const Case cases[] = {
+      {100.0, {-3.0, -0.5}, {4.0, 0.2}, {-3.0, 100.2}, {4.0, 99.5}},
+      {50.0, {-2.5, -0.4}, {3.5, 0.6}, {-2.5, 50.6}, {3.5, 49.6}},
+      // The extremes need not come from one point.
+      {10.0, {-1.0, 0.5}, {2.0, -0.5}, {-1.0, 10.5}, {2.0, 9.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.origin);
+    const AcDbObjectId flat = addProfile({AcGePoint2d(0.0, c.origin), AcGePoint2d(200.0, c.origin)});
+    AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+    section->setProfileId(flat);
+    section->removeSubassembly(laneId);
+    section->calculate();
+    AcGePoint2d leftTop(7, 7), rightBottom(8, 8);
+    section->getBoundaries(leftTop, rightBottom);
+    EXPECT_EQ(leftTop, AcGePoint2d(7, 7));  // no points: as the caller put them
+    EXPECT_EQ(rightBottom, AcGePoint2d(8, 8));
+    auto* applied = new RvRsAppliedSubassembly;
+    applied->setBaseSubassemblyId(laneId);
+    applied->addPoint(c.a.x, c.a.y, 1, {});
+    applied->addPoint(c.b.x, c.b.y, 2, {});
+    section->appliedAssembly().addAppliedSubassembly(applied, 1);
+    section->getBoundaries(leftTop, rightBottom);
+    EXPECT_NEAR(leftTop.x, c.leftTop.x, kRedTol);
+    EXPECT_NEAR(leftTop.y, c.leftTop.y, kRedTol);
+    EXPECT_NEAR(rightBottom.x, c.rightBottom.x, kRedTol);
+    EXPECT_NEAR(rightBottom.y, c.rightBottom.y, kRedTol);
+  }
 }
 
 TEST_F(RedSectionTest, CodesAreAddedOnceWhateverTheirCase) {
