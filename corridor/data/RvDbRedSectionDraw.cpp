@@ -86,7 +86,8 @@ Adesk::Boolean RvDbRedSection::subWorldDraw(AcGiWorldDraw* draw) {
       AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForRead);
       if (view.openStatus() != Acad::eOk) continue;
       const RvCrRedViewFrame frame(*view, originPoint().z);
-      // A view of no positive scale shows nothing: the section could not be scaled back from it.
+      // A view whose scales are not positive would flatten the section, and its labels divide by the
+      // scales: nothing is drawn in it.
       if (!frame.hasUsableScales()) continue;
       mInsertionPoint = frame.insertionPoint();
       mViewScaleHorizontal = frame.horizontal;
@@ -97,6 +98,8 @@ Adesk::Boolean RvDbRedSection::subWorldDraw(AcGiWorldDraw* draw) {
       draw->geometry().pushModelTransform(
           AcGeMatrix3d::translation(AcGeVector3d(mInsertionPoint.x, mInsertionPoint.y, 0.0)));
       drawAll(styleSet.object(), draw, view.object(), dragging);
+      AcDbObjectPointer<RvDbCorridorAssemblyStyle> style(assembly->styleId(), AcDb::kForRead);
+      if (style.openStatus() == Acad::eOk) style->drawTitleInRedSetion(draw, assembly.object(), this, view.object());
       draw->geometry().popModelTransform();
     }
   }

@@ -1,7 +1,6 @@
 // Grip editing of a design section: the base grip that shifts the assembly, the grips of single corridor
 // points once the section is edited by hand (combined mode), and the grips, grip drawing and dynamic
 // dimensions that the subassembly kinds define for their own parameters.
-#include <memory>
 
 #include "RvCrRedViewFrame.h"
 #include "RvCrStyleManager.h"
@@ -201,7 +200,7 @@ AcGeVector3d RvDbRedSection::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntit
 Acad::ErrorStatus RvDbRedSection::subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
                                                       int flags) {
   assertWriteEnabled();
-  if (offset.isZeroLength()) return Acad::eOk;
+  if (offset.length() == 0.0) return Acad::eOk;
   RvRsAppliedAssembly& applied = appliedAssembly();
   bool changed = false;
   for (void* item : appData) {

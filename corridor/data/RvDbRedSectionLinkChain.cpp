@@ -19,9 +19,9 @@ namespace {
 using ChainLinks = AcArray<RvRsCorridorLink*>;
 using ChainPoints = AcArray<RvRsCorridorPoint*>;
 
-// Trimming passes allowed per link of the chain on entry (and a few more): every pass that changes
-// something leaves fewer overlapping neighbours, so a chain that still changes after this many passes
-// is one whose trimming would go on for ever; it is left as the last pass made it.
+// Trimming passes allowed per link of the chain on entry, and a few more. Trimming settles within a few
+// passes on the links of real assemblies; the bound makes it end on any input, a chain still changing
+// then being left as the last pass made it.
 constexpr int kChainPassesPerLink = 4;
 constexpr int kChainExtraPasses = 16;
 

@@ -1,6 +1,8 @@
 // The drawing of a design section: its elements inside each section view of its sample line, scaled to
 // the view (a copy is scaled, the stored points never move), and in its own section plane; the marker
 // table filled on the way; the picture of both views.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <regex>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "RedSectionDrawSupport.h"
+#include "RvDbCorridorAssemblyStyle.h"
 #include "RvDbSampleLine.h"
 #include "dbobjptr.h"
 #include "girecord.h"
@@ -153,6 +156,49 @@ TEST_F(RedSectionDraw, MarkersNumberEveryElementOfEachPass) {
     EXPECT_EQ(point.elementNumber, 3);
     EXPECT_EQ(point.marker, base + 4);
   }
+}
+
+TEST_F(RedSectionDraw, TheAssemblyTitleStandsOverTheScaledPointsOfEachView) {
+  {
+    AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForRead);
+    AcDbObjectPointer<RvDbCorridorAssemblyStyle> style(assembly->styleId(), AcDb::kForWrite);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    style->setTitleUseForRedSection(true);
+    style->setTitleLocation(static_cast<RvSt::AnchorLocationType>(0));
+    style->setTitleOffsetX(0.0);
+    style->setTitleOffsetY(1.5);
+  }
+  const RvGiDisplayList list = drawSection(false);
+  std::vector<AcGePoint3d> bottoms;
+  for (const RvGiPrimitive& p : list.primitives()) {
+    if (p.kind != RvGiPrimitive::kText || p.text != u"Конструкция") continue;
+    const std::vector<AcGePoint3d> box = p.outline(0.01);
+    bottoms.push_back(AcGePoint3d((box.front().x + box.back().x) / 2, std::min(box.front().y, box.back().y), 0));
+  }
+  // Anchor: the axis at the top of the points (0.5 scaled by 5 and by 2), then 1.5 up scaled likewise.
+  ASSERT_EQ(bottoms.size(), 2u);
+  rvcrtest::expectPoint(bottoms[0], 1000, 525 + 2.5 + 7.5, 0, 1e-6);
+  rvcrtest::expectPoint(bottoms[1], 0, 10 + 1 + 3, 0, 1e-6);
+}
+
+TEST_F(RedSectionDraw, ASectionOfAnOlderDrawingWithoutPlaneIsDrawnInItsViewsOnly) {
+  {
+    // The plane normal is filed last: an older drawing's section has none until it is calculated.
+    AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+    ASSERT_EQ(section.openStatus(), Acad::eOk);
+    std::string bytes = rvcrtest::recordBytes(*section.object(), db);
+    const double zero[3] = {0.0, 0.0, 0.0};
+    bytes.replace(bytes.size() - sizeof zero, sizeof zero, reinterpret_cast<const char*>(zero), sizeof zero);
+    ASSERT_EQ(rvcrtest::readRecord(*section.object(), bytes, db), Acad::eOk);
+    ASSERT_TRUE(section->planeNormal().isZeroLength());
+  }
+  const RvGiDisplayList list = drawSection(false);
+  for (const RvGiPrimitive& p : list.primitives()) {
+    for (const AcGePoint3d& at : p.outline(0.01))
+      EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  }
+  for (const auto& [marker, data] : drawMarkers(sectionId, 200)) EXPECT_FALSE(data.sectionViewId.isNull()) << marker;
+  EXPECT_EQ(linkOneMarkers().size(), 2u);
 }
 
 TEST_F(RedSectionDraw, OutsidePlanOnlyTheSectionPlaneIsDrawn) {

@@ -105,6 +105,27 @@ TEST_F(RedSectionGrips, BaseGripOfASectionNeverDrawnInAViewMovesNothing) {
   EXPECT_EQ(held, AcGePoint2d(2.0, 0.5));
 }
 
+TEST_F(RedSectionGrips, WithoutViewsOnlyTheBaseGripIsOffered) {
+  drawSection();
+  std::vector<int> kinds;
+  for (const GripRecordView& g : grips()) kinds.push_back(g.kind);
+  EXPECT_EQ(kinds, std::vector<int>{RvDbRedSection::kGripBase});
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+  AcDbExtents extents;
+  EXPECT_EQ(section->getGeomExtents(extents), Acad::eOk);
+  EXPECT_TRUE(extents.isEmpty());
+  AcGePoint3dArray snaps;
+  AcDbIntArray ids;
+  EXPECT_EQ(section->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin,
+                                    AcGeMatrix3d::kIdentity, snaps, ids),
+            Acad::eOk);
+  EXPECT_TRUE(snaps.isEmpty());
+  section->setModeCalculated(0);
+  AcDbGripDataPtrArray data;
+  EXPECT_EQ(section->getGripPoints(data, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eOk);
+  EXPECT_TRUE(data.isEmpty());
+}
+
 TEST_F(RedSectionGrips, KindGripsFollowTheSettingAndTheRegistry) {
   addView(AcGePoint3d(1000, 500, 0), 1.0, 5.0, 40.0);
   addView(AcGePoint3d(0, 0, 0), 2.0, 2.0, 40.0);

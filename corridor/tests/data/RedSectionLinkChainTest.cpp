@@ -127,6 +127,27 @@ TEST_F(RedSectionLinkChain, CrossingLinksAreTrimmedSoThatTheyNoLongerOverlap) {
   EXPECT_NEAR(chain.back().end.y, 2.5, 1e-12);
 }
 
+TEST_F(RedSectionLinkChain, ATangleOfOverlappingLinksEndsLeftToRight) {
+  // Forty links criss-crossing over the same stretch, from a fixed pseudo-random sequence.
+  std::vector<TablePoint> points;
+  std::vector<TableLink> links;
+  unsigned int state = 12345u;
+  const auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return static_cast<double>((state >> 8) % 1000) / 100.0;
+  };
+  for (int i = 0; i < 40; ++i) {
+    points.push_back({2 * i + 1, next(), next() - 5.0, nullptr});
+    points.push_back({2 * i + 2, next(), next() - 5.0, nullptr});
+    links.push_back({i + 1, 2 * i + 1, 2 * i + 2, u"Верх"});
+  }
+  for (int upper : {1, 0}) {
+    const auto chain = chainOf(points, links, upper);
+    ASSERT_FALSE(chain.empty()) << upper;
+    for (const ChainSegment& link : chain) EXPECT_LE(link.start.x, link.end.x) << upper;
+  }
+}
+
 TEST_F(RedSectionLinkChain, NoLinkOfTheCodeGivesAnEmptyChain) {
   const auto chain = chainOf({{1, 0, 0, nullptr}, {2, 1, 0, nullptr}}, {{1, 1, 2, u"Низ"}}, 1);
   EXPECT_TRUE(chain.empty());

@@ -137,6 +137,11 @@ TEST_F(RedSectionQuery, SectionLineAndPointCirclesAreDrawnIntoTheFirstView) {
     AcDbPolyline polyline;
     EXPECT_FALSE(section->drawTransformationToSurfaceByLinkCodes(queryCodes({u"Верх"}), &polyline,
                                                                  RvCr::kConditionNone));
+    // Without views the entity list is not even emptied.
+    RvDbEntities kept;
+    kept.append(new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(1, 1, 0)));
+    EXPECT_FALSE(section->drawTransformationToSurfaceByPointCodes(queryCodes({u"Ось"}), &kept));
+    EXPECT_EQ(kept.length(), 1);
   }
   addView(AcGePoint3d(100, 200, 0), 2.0, 10.0, 10.0);
   addView(AcGePoint3d(0, 0, 0), 1.0, 1.0, 0.0);

@@ -4,6 +4,8 @@
 
 #include "RedSectionDrawSupport.h"
 #include "dbobjptr.h"
+#include "dbsymtb.h"
+#include "girecord.h"
 #include "rvedinput.h"
 
 namespace {
@@ -96,6 +98,47 @@ TEST_F(RedSectionSubent, UnknownMarkersAndOtherTypesAreRefused) {
   EXPECT_EQ(section->getGsMarkersAtSubentPath(AcDbFullSubentPath(sectionId, AcDb::kEdgeSubentType, 3), markers),
             Acad::eWrongSubentityType);
   EXPECT_TRUE(markers.isEmpty());
+}
+
+TEST_F(RedSectionSubent, InsideABlockOnlyAPickThroughItsInsertFindsSubentities) {
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* record = new AcDbBlockTableRecord;
+  record->setName(u"Сечения");
+  AcDbObjectId blockId;
+  ASSERT_EQ(table->add(blockId, record), Acad::eOk);
+  table->close();
+  AcDbObjectId copyId;
+  {
+    AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForRead);
+    auto* copy = new RvDbRedSection(*section.object());
+    ASSERT_EQ(record->appendAcDbEntity(copyId, copy), Acad::eOk);
+    copy->close();
+  }
+  record->close();
+  AcDbObjectPointer<RvDbRedSection> copy(copyId, AcDb::kForRead);
+  ASSERT_EQ(copy.openStatus(), Acad::eOk);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  ASSERT_TRUE(context.draw(copy.object()));
+  int marker = -1;
+  for (int m = 0; m < 200 && marker < 0; ++m) {
+    RvDbRedSection::GsMarkerData data;
+    if (copy->getMarkerData(m, data) != 0 && data.elementType == RvCr::kElementLink) marker = m;
+  }
+  ASSERT_GE(marker, 0);
+  int count = -1;
+  AcDbFullSubentPath* paths = nullptr;
+  EXPECT_EQ(copy->getSubentPathsAtGsMarker(AcDb::kClassSubentType, marker, AcGePoint3d::kOrigin,
+                                           AcGeMatrix3d::kIdentity, count, paths),
+            Acad::eInvalidInput);
+  EXPECT_EQ(count, 0);
+  AcDbObjectId stack[] = {copyId};
+  ASSERT_EQ(copy->getSubentPathsAtGsMarker(AcDb::kClassSubentType, marker, AcGePoint3d::kOrigin,
+                                           AcGeMatrix3d::kIdentity, count, paths, 1, stack),
+            Acad::eOk);
+  EXPECT_EQ(count, 15);
+  delete[] paths;
 }
 
 TEST_F(RedSectionSubent, HighlightingASubassemblyHighlightsEachOfItsElements) {
