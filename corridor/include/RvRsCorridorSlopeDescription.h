@@ -119,6 +119,20 @@ public:
   AcArray<AcDbObjectId> getSampleLines() const;
   // 1 when the station lies in a listed interval (ends included) that interpolates; else 0.
   int isInterpolated(double station) const;
+  // Writes the slope into model space on the layer named by the description and its style: the Min and
+  // Max lines as 3D polylines and long and short hachures between them every 1.5 times the output scale.
+  // Nothing without the corridor data's alignment or a slope style (the description's or the standard one).
+  void drawSlope() const;
+
+protected:
+  // The Min (side 1) or Max (side 0) line through the design sections in station order, broken where a
+  // section gives no point; the caller owns the lines. maxOffset gets the greatest absolute offset.
+  void createCharacteristicLinesForSlope(AcArray<AcArray<class AcGePoint3d>*>& lines, int side,
+                                         double* maxOffset) const;
+  // The slope point of one section from its sorted coded points, by the Min (side 1) or Max values; null
+  // for a combination the table does not know or a position beyond the lists.
+  class RvRsCorridorPoint* getPointForSlopeFromOneSection(const AcArray<class RvRsCorridorPoint*>& left,
+                                                          const AcArray<RvRsCorridorPoint*>& right, int side) const;
 
 private:
   static constexpr Adesk::Int32 kDefaultCalculateDirection = kCalculateLeftToRight;

@@ -1,10 +1,11 @@
 #pragma once
-// What the tests of the module frame and the database reactor share: the assembly tests' document with
-// the design-section, corridor-data and older-description classes registered, a straight alignment
+// What the tests of the module frame, the database reactor and the slope drawing share: the assembly
+// tests' document with the profile, design-section, corridor-data and older-description classes registered, a straight alignment
 // (0,0)-(100,0) with its sections root, registered with the alignment module's object manager, and
 // sample lines with design sections of given assemblies.
 #include <gtest/gtest.h>
 
+#include "../../fuzz/CorridorRedSectionFuzzRecords.h"
 #include "../assembly/CorridorAssemblySupport.h"
 #include "RvAgObjectManager.h"
 #include "RvDbAlignment.h"
@@ -27,7 +28,7 @@ class FrameDocumentTest : public rvcrasm::AssemblyDocumentTest {
 protected:
   static void SetUpTestSuite() {
     rvcrasm::AssemblyDocumentTest::SetUpTestSuite();
-    RvDbRedSection::rxInit();
+    rvcrredfuzz::registerRedSectionOnce();
     RvDbCorridorSurfaceDesc::rxInit();
     RvDbCorridorData::rxInit();
     acrxBuildClassHierarchy();
