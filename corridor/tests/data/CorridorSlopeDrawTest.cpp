@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "../app/CorridorFrameSupport.h"
@@ -18,6 +20,8 @@
 #include "RvRsCorridorSlopeDescription.h"
 #include "dbents.h"
 #include "dbsymtb.h"
+#include "girecord.h"
+#include "gisvg.h"
 
 namespace {
 
@@ -250,6 +254,60 @@ TEST_F(CorridorSlopeDraw, NothingWithoutTheAlignment) {
   }
   draw();
   EXPECT_TRUE(drawnOnLayer(slopeLayer()).hachures.empty());
+}
+
+// The picture of the slope's layer: every hachure and both boundaries, in plan, where the entities put them.
+TEST_F(CorridorSlopeDraw, ThePictureShowsTheHachuresAndBoundaries) {
+  draw();
+  const CString layer = slopeLayer();
+  RvGiDisplayList list;
+  {
+    RvGiRecordingOptions recording;
+    recording.database = db;
+    RvGiRecordingContext context(list, recording);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+      AcDbEntity* entity = nullptr;
+      if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+      if (CString(entity->layer()) == layer) context.draw(entity);
+      entity->close();
+    }
+  }
+  RvGiSvgOptions options;
+  options.pixelsPerUnit = 20.0;
+  EXPECT_TRUE(rvgiWriteSvg(list, u"corridor-slope.svg", options));
+  const std::string svg = rvgiToSvg(list, options);
+  AcGePoint3d low, high;
+  ASSERT_TRUE(list.extents(low, high));
+  // The picture's points back in drawing units.
+  std::vector<std::vector<AcGePoint2d>> polylines;
+  const std::regex polyline("<polyline points=\"([^\"]*)\"");
+  const std::regex pair("(-?[0-9.]+),(-?[0-9.]+)");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it) {
+    const std::string points = (*it)[1];
+    std::vector<AcGePoint2d> line;
+    for (auto p = std::sregex_iterator(points.begin(), points.end(), pair); p != std::sregex_iterator(); ++p)
+      line.emplace_back(low.x + (std::stod((*p)[1]) - options.margin) / options.pixelsPerUnit,
+                        high.y - (std::stod((*p)[2]) - options.margin) / options.pixelsPerUnit);
+    polylines.push_back(line);
+  }
+  const auto has = [&](const AcGePoint2d& a, const AcGePoint2d& b) {
+    constexpr double kPictureTolerance = 5e-3;
+    for (const auto& line : polylines)
+      for (size_t i = 1; i < line.size(); ++i)
+        if (line[i - 1].distanceTo(a) < kPictureTolerance && line[i].distanceTo(b) < kPictureTolerance) return true;
+    return false;
+  };
+  for (int i = 0; i <= 20; ++i) {
+    SCOPED_TRACE(i);
+    const double x = 1.5 * i;
+    EXPECT_TRUE(has(AcGePoint2d(x, 4.0), AcGePoint2d(x, i % 2 == 0 ? 9.7 : 5.98)));
+  }
+  EXPECT_TRUE(has(AcGePoint2d(0, 4), AcGePoint2d(15, 4)));
+  EXPECT_TRUE(has(AcGePoint2d(15, 10), AcGePoint2d(30, 10)));
 }
 
 }  // namespace
