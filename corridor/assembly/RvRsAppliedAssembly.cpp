@@ -834,7 +834,9 @@ bool RvRsAppliedAssembly::calculate(const AcArray<RvRsTarget*>& targets, int cre
           bool fromBasePoint = true;
           if (link.idBaseSubassembly.isNull()) {
             AcGePoint2d position = offset->offsetElevation();
-            getAssemblyShiftOffsetElevation(i, position);
+            // Shifts are kept by offset number, as the design section stores them: after an offset is
+            // removed the numbers of the later ones no longer equal their places in the list.
+            getAssemblyShiftOffsetElevation(offset->assemblyOffsetNumber(), position);
             if (i > 0) position += baseZero.asVector();
             state.getShiftedAssemblyTargetOffset(offset->assemblyOffsetNumber(), position.x);
             state.getShiftedAssemblyTargetElevation(offset->assemblyOffsetNumber(), position.y);

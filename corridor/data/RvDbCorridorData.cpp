@@ -3,6 +3,7 @@
 #include "RvDbCorridorData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "RvCrTypes.h"
@@ -350,7 +351,10 @@ AcArray<double> RvDbCorridorData::implicitStations(const AcArray<int>& intervalN
     const RvRsCorridorIntervalSampleData& sampling = interval->intervalSampleData();
     for (int i = 0; i < sampling.additionalStaionCount(); ++i) found.append(sampling.additionalStation(i));
     found.append(interval->stationEnd());
-    stations.insert(stations.end(), found.begin(), found.end());
+    // A station that is no number has no place in the order.
+    for (double station : found) {
+      if (std::isfinite(station)) stations.push_back(station);
+    }
   }
   std::sort(stations.begin(), stations.end());
   const double tol = AcGeContext::gTol.equalPoint();

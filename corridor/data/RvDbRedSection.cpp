@@ -450,44 +450,66 @@ void redLetAssemblyGo(RvRsAppliedAssembly& applied, RvDbAssembly* assembly) {
 
 }  // namespace
 
-void RvDbRedSection::calculate() {
-  assertWriteEnabled();
-  if (!mAppliedAssembly.isModeCalculated()) return;
-  double station = 0.0;
-  AcDbObjectId alignmentId;
-  AcGeVector3d normal;
-  RvDbAlignment* alignment = nullptr;
-  {
-    AcDbObjectPointer<RvDbSampleLine> line(mSampleLineId, AcDb::kForRead);
-    if (line.openStatus() != Acad::eOk) return;
-    alignment = line->alignment(AcDb::kForRead);
-    if (alignment == nullptr) return;
-    station = line->station();
-    redPlacePlanPoint(alignment, station, mOriginPoint);
-    normal = redReversedNormal(alignment, station);
-    alignmentId = line->alignmentId();
-  }
+bool RvDbRedSection::placeAt(RvDbAlignment* alignment, double station) {
+  redPlacePlanPoint(alignment, station, mOriginPoint);
+  const AcGeVector3d normal = redReversedNormal(alignment, station);
   mOriginPoint.z = redProfileElevation(mProfileId, station);
   if (redHasNoElevation(mOriginPoint.z)) {
     mAppliedAssembly.clearElements();
     redRaiseMissingProfile(name(), station, alignment);
     alignment->close();
-    return;
+    return false;
   }
   mPlaneNormal = normal;
-  const AcGePlane plane(mOriginPoint, mPlaneNormal);
   alignment->close();
+  return true;
+}
 
-  RvDbAssembly* assembly = nullptr;
-  if (acdbOpenObject(assembly, mAssemblyId, AcDb::kForRead) != Acad::eOk) return;
+bool RvDbRedSection::placeAtSampleLine(double& station, AcDbObjectId& alignmentId) {
+  RvDbAlignment* alignment = nullptr;
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(mSampleLineId, AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return false;
+    alignment = line->alignment(AcDb::kForRead);
+    if (alignment == nullptr) return false;
+    station = line->station();
+    alignmentId = line->alignmentId();
+  }
+  return placeAt(alignment, station);
+}
+
+void RvDbRedSection::calculateTargets(bool withSurfaces, const AcDbObjectId& lineId) {
+  const AcGePlane plane(mOriginPoint, mPlaneNormal);
   for (RvRsTarget* target : mTargets) {
-    target->setSampleLineId(mSampleLineId);
+    if (!withSurfaces && target->type() == RvRsTarget::kSurfaceTarget) continue;
+    target->setSampleLineId(lineId);
     target->calculate(mOriginPoint, plane);
   }
-  mAppliedAssembly.setStation(station);
-  mAppliedAssembly.setAlignmentId(alignmentId);
-  mAppliedAssembly.setDbAssembly(assembly);
-  mAppliedAssembly.openSubassemblies();
+}
+
+namespace {
+
+// The applied assembly at the station of the alignment, with the assembly and its subassemblies open.
+void redHandOver(RvRsAppliedAssembly& applied, double station, const AcDbObjectId& alignmentId,
+                 RvDbAssembly* assembly) {
+  applied.setStation(station);
+  applied.setAlignmentId(alignmentId);
+  applied.setDbAssembly(assembly);
+  applied.openSubassemblies();
+}
+
+}  // namespace
+
+void RvDbRedSection::calculate() {
+  assertWriteEnabled();
+  if (!mAppliedAssembly.isModeCalculated()) return;
+  double station = 0.0;
+  AcDbObjectId alignmentId;
+  if (!placeAtSampleLine(station, alignmentId)) return;
+  RvDbAssembly* assembly = nullptr;
+  if (acdbOpenObject(assembly, mAssemblyId, AcDb::kForRead) != Acad::eOk) return;
+  calculateTargets(true, mSampleLineId);
+  redHandOver(mAppliedAssembly, station, alignmentId, assembly);
   mAppliedAssembly.calculate(mTargets, mAppliedAssembly.isCreated() ? 0 : 1, 0, AcDbObjectId(), nullptr);
   redLetAssemblyGo(mAppliedAssembly, assembly);
 }
@@ -497,31 +519,12 @@ void RvDbRedSection::calculateAsImaginaryRS(AcDbObjectId alignmentId, double sta
   if (!mAppliedAssembly.isModeCalculated()) return;
   RvDbAlignment* alignment = nullptr;
   if (acdbOpenObject(alignment, alignmentId, AcDb::kForRead) != Acad::eOk) return;
-  redPlacePlanPoint(alignment, station, mOriginPoint);
-  const AcGeVector3d normal = redReversedNormal(alignment, station);
-  mOriginPoint.z = redProfileElevation(mProfileId, station);
-  if (redHasNoElevation(mOriginPoint.z)) {
-    mAppliedAssembly.clearElements();
-    redRaiseMissingProfile(name(), station, alignment);
-    alignment->close();
-    return;
-  }
-  mPlaneNormal = normal;
-  const AcGePlane plane(mOriginPoint, mPlaneNormal);
-  alignment->close();
-
+  if (!placeAt(alignment, station)) return;
   RvDbAssembly* assembly = nullptr;
   if (acdbOpenObject(assembly, mAssemblyId, AcDb::kForRead) != Acad::eOk) return;
   redRefreshShifts(mAppliedAssembly, assembly);
-  for (RvRsTarget* target : mTargets) {
-    if (target->type() == RvRsTarget::kSurfaceTarget) continue;
-    target->setSampleLineId(AcDbObjectId());
-    target->calculate(mOriginPoint, plane);
-  }
-  mAppliedAssembly.setStation(station);
-  mAppliedAssembly.setAlignmentId(alignmentId);
-  mAppliedAssembly.setDbAssembly(assembly);
-  mAppliedAssembly.openSubassemblies();
+  calculateTargets(false, AcDbObjectId());
+  redHandOver(mAppliedAssembly, station, alignmentId, assembly);
   mAppliedAssembly.calculate(mTargets, 0, 0, AcDbObjectId(), nullptr);
   redLetAssemblyGo(mAppliedAssembly, assembly);
 }
@@ -531,40 +534,12 @@ double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId) {
   if (!mAppliedAssembly.isModeCalculated()) return kNoValue;
   double station = 0.0;
   AcDbObjectId alignmentId;
-  AcGeVector3d normal;
-  RvDbAlignment* alignment = nullptr;
-  {
-    AcDbObjectPointer<RvDbSampleLine> line(mSampleLineId, AcDb::kForRead);
-    if (line.openStatus() != Acad::eOk) return kNoValue;
-    alignment = line->alignment(AcDb::kForRead);
-    if (alignment == nullptr) return kNoValue;
-    station = line->station();
-    redPlacePlanPoint(alignment, station, mOriginPoint);
-    normal = redReversedNormal(alignment, station);
-    alignmentId = line->alignmentId();
-  }
-  mOriginPoint.z = redProfileElevation(mProfileId, station);
-  if (redHasNoElevation(mOriginPoint.z)) {
-    mAppliedAssembly.clearElements();
-    redRaiseMissingProfile(name(), station, alignment);
-    alignment->close();
-    return kNoValue;
-  }
-  mPlaneNormal = normal;
-  const AcGePlane plane(mOriginPoint, mPlaneNormal);
-  alignment->close();
-
+  if (!placeAtSampleLine(station, alignmentId)) return kNoValue;
   RvDbAssembly* assembly = nullptr;
   if (acdbOpenObject(assembly, mAssemblyId, AcDb::kForRead) != Acad::eOk) return kNoValue;
   redRefreshShifts(mAppliedAssembly, assembly);
-  for (RvRsTarget* target : mTargets) {
-    target->setSampleLineId(mSampleLineId);
-    target->calculate(mOriginPoint, plane);
-  }
-  mAppliedAssembly.setStation(station);
-  mAppliedAssembly.setAlignmentId(alignmentId);
-  mAppliedAssembly.setDbAssembly(assembly);
-  mAppliedAssembly.openSubassemblies();
+  calculateTargets(true, mSampleLineId);
+  redHandOver(mAppliedAssembly, station, alignmentId, assembly);
   const double distance = mAppliedAssembly.distanceToSurface(mTargets, subassemblyId);
   redLetAssemblyGo(mAppliedAssembly, assembly);
   return distance;
@@ -577,33 +552,29 @@ double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId, AcDbObjectI
   if (acdbOpenObject(alignment, alignmentId, AcDb::kForRead) != Acad::eOk) return kNoValue;
   AcGePoint3d plan;
   if (alignment->getPointAtDist(station, plan) == Acad::eOk) mOriginPoint = AcGePoint3d(plan.x, plan.y, 0.0);
+  bool profileMisses = false;
   if (!mProfileId.isNull()) {
     AcDbObjectPointer<RvDbProfile> profile(mProfileId, AcDb::kForRead);
-    if (profile.openStatus() == Acad::eOk) mOriginPoint.z = profile->elevationAt(station);
+    if (profile.openStatus() == Acad::eOk) {
+      mOriginPoint.z = profile->elevationAt(station);
+      profileMisses = redHasNoElevation(mOriginPoint.z);
+    }
   }
   // A profile that misses the station has no elevation to compute at: the same answer and message as
   // the calculation at the sample line, rather than a distance measured from -1e20.
-  if (redHasNoElevation(mOriginPoint.z)) {
+  if (profileMisses) {
     redRaiseMissingProfile(name(), station, alignment);
     alignment->close();
     return kNoValue;
   }
   mPlaneNormal = redReversedNormal(alignment, station);
-  const AcGePlane plane(mOriginPoint, mPlaneNormal);
   alignment->close();
 
   RvDbAssembly* assembly = nullptr;
   if (acdbOpenObject(assembly, mAssemblyId, AcDb::kForRead) != Acad::eOk) return kNoValue;
   redRefreshShifts(mAppliedAssembly, assembly);
-  for (RvRsTarget* target : mTargets) {
-    if (target->type() == RvRsTarget::kSurfaceTarget) continue;
-    target->setSampleLineId(AcDbObjectId());
-    target->calculate(mOriginPoint, plane);
-  }
-  mAppliedAssembly.setStation(station);
-  mAppliedAssembly.setAlignmentId(alignmentId);
-  mAppliedAssembly.setDbAssembly(assembly);
-  mAppliedAssembly.openSubassemblies();
+  calculateTargets(false, AcDbObjectId());
+  redHandOver(mAppliedAssembly, station, alignmentId, assembly);
   const double distance = mAppliedAssembly.distanceToSurface(mTargets, subassemblyId);
   redLetAssemblyGo(mAppliedAssembly, assembly);
   return distance;

@@ -96,8 +96,8 @@ Acad::ErrorStatus RvDbRedSection::getSubassemblyGripPoints(AcDbGripDataPtrArray&
   AcDbObjectIdArray ids;
   applied.appliedSubassemblies(ids);
   for (const AcDbObjectId& id : ids) {
-    const RvRsAppliedSubassembly* part = applied.appliedSubassembly(id);
-    if (part == nullptr || !part->isUpdated() || id.isNull()) continue;
+    const RvRsAppliedSubassembly* appliedSub = applied.appliedSubassembly(id);
+    if (appliedSub == nullptr || !appliedSub->isUpdated() || id.isNull()) continue;
     AcDbObjectPointer<RvDbSubassembly> subassembly(id, AcDb::kForRead);
     if (subassembly.openStatus() != Acad::eOk) continue;
     RvCrSubassembly* kind = subassembly->subassemblyBaseClass();
@@ -107,7 +107,7 @@ Acad::ErrorStatus RvDbRedSection::getSubassemblyGripPoints(AcDbGripDataPtrArray&
       if (!frame.read(viewId, originPoint().z) || !frame.hasUsableScales()) continue;
       // Each view asks the kind anew, so that a view holds only the grips asked for it.
       AcArray<RvCrSubassembly::GripData> kindGrips;
-      if (kind->getGripPoints(*part, kindGrips, viewUnitSize / frame.horizontal, gripSize, viewDirection, flags,
+      if (kind->getGripPoints(*appliedSub, kindGrips, viewUnitSize / frame.horizontal, gripSize, viewDirection, flags,
                               kGripSubassemblyMode) != Acad::eOk)
         continue;
       for (const RvCrSubassembly::GripData& kindGrip : kindGrips) {
@@ -115,7 +115,7 @@ Acad::ErrorStatus RvDbRedSection::getSubassemblyGripPoints(AcDbGripDataPtrArray&
         record->subassemblyId = id;
         record->sectionViewId = viewId;
         record->kindGripData = kindGrip;
-        record->appliedSubassemblyId = part->idBaseSubassembly();
+        record->appliedSubassemblyId = appliedSub->idBaseSubassembly();
         grips.append(grip_create(frame.toView(kindGrip.point.x, kindGrip.point.y, 0.0), record));
       }
     }
@@ -148,11 +148,11 @@ bool RvDbRedSection::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, con
   if (!record->appliedSubassemblyId.isNull()) {
     AcDbObjectPointer<RvDbRedSection> section(entityId, AcDb::kForRead);
     RvCrSubassembly* kind = subassembly->subassemblyBaseClass();
-    const RvRsAppliedSubassembly* part =
+    const RvRsAppliedSubassembly* appliedSub =
         section.openStatus() == Acad::eOk ? gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId)
                                           : nullptr;
-    if (kind != nullptr && part != nullptr)
-      kind->grip_worldDraw(*part, record->kindGripData, draw, entityId, drawType, imageGripPoint, gripSize, kGripSubassemblyMode);
+    if (kind != nullptr && appliedSub != nullptr)
+      kind->grip_worldDraw(*appliedSub, record->kindGripData, draw, entityId, drawType, imageGripPoint, gripSize, kGripSubassemblyMode);
   }
   draw->geometry().popModelTransform();
   return true;
@@ -174,9 +174,9 @@ void RvDbRedSection::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectI
   if (kind == nullptr) return;
   AcDbObjectPointer<RvDbRedSection> section(entityId, AcDb::kForRead);
   if (section.openStatus() != Acad::eOk) return;
-  RvRsAppliedSubassembly* part = gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId);
-  if (part == nullptr) return;
-  record->dimension = kind->dim_gripDimensionFunc(part, &record->kindGripData, entityId, dimData, dim_setDimValueFunc,
+  RvRsAppliedSubassembly* appliedSub = gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId);
+  if (appliedSub == nullptr) return;
+  record->dimension = kind->dim_gripDimensionFunc(appliedSub, &record->kindGripData, entityId, dimData, dim_setDimValueFunc,
                                                   dimScale, record, kGripSubassemblyMode);
 }
 
@@ -190,9 +190,9 @@ AcGeVector3d RvDbRedSection::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntit
     AcDbObjectPointer<RvDbSubassembly> subassembly(record->subassemblyId, AcDb::kForRead);
     if (subassembly.openStatus() == Acad::eOk) kind = subassembly->subassemblyBaseClass();
   }
-  RvRsAppliedSubassembly* part = gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId);
-  if (kind != nullptr && part != nullptr)
-    kind->dim_setDimValueFunc(part, &record->kindGripData, value, offset, kGripSubassemblyMode);
+  RvRsAppliedSubassembly* appliedSub = gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId);
+  if (kind != nullptr && appliedSub != nullptr)
+    kind->dim_setDimValueFunc(appliedSub, &record->kindGripData, value, offset, kGripSubassemblyMode);
   section->calculate();
   return offset;
 }
@@ -225,8 +225,8 @@ Acad::ErrorStatus RvDbRedSection::subMoveGripPointsAt(const AcDbVoidPtrArray& ap
     RvCrRedViewFrame frame;
     if (!frame.read(record->sectionViewId, originPoint().z) || !frame.hasUsableScales()) continue;
     if (record->kind == kGripPoint) {
-      RvRsAppliedSubassembly* part = gripAppliedOf(applied, record->subassemblyId);
-      RvRsCorridorPoint* point = part != nullptr ? part->pointByNumber(record->pointNumber) : nullptr;
+      RvRsAppliedSubassembly* appliedSub = gripAppliedOf(applied, record->subassemblyId);
+      RvRsCorridorPoint* point = appliedSub != nullptr ? appliedSub->pointByNumber(record->pointNumber) : nullptr;
       if (point == nullptr) continue;
       point->set(point->offset() + offset.x / frame.horizontal, point->elevation() + offset.y / frame.vertical);
       applied.setModeCalculated(0);
@@ -240,10 +240,10 @@ Acad::ErrorStatus RvDbRedSection::subMoveGripPointsAt(const AcDbVoidPtrArray& ap
       if (subassembly.openStatus() != Acad::eOk) continue;
       kind = subassembly->subassemblyBaseClass();
     }
-    RvRsAppliedSubassembly* part = gripAppliedOf(applied, record->appliedSubassemblyId);
-    if (kind == nullptr || part == nullptr) continue;
-    if (kind->moveGripPointAt(*part, record->kindGripData, delta, flags, kGripSubassemblyMode) == Acad::eOk) changed = true;
-    if (record->dimension != nullptr) kind->dim_changeText(part, &record->kindGripData, record->dimension, kGripSubassemblyMode);
+    RvRsAppliedSubassembly* appliedSub = gripAppliedOf(applied, record->appliedSubassemblyId);
+    if (kind == nullptr || appliedSub == nullptr) continue;
+    if (kind->moveGripPointAt(*appliedSub, record->kindGripData, delta, flags, kGripSubassemblyMode) == Acad::eOk) changed = true;
+    if (record->dimension != nullptr) kind->dim_changeText(appliedSub, &record->kindGripData, record->dimension, kGripSubassemblyMode);
   }
   if (changed) calculate();
   return Acad::eOk;

@@ -3,6 +3,7 @@
 #include "RvRsCorridorInterval.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -259,7 +260,10 @@ void RvRsCorridorInterval::getStationsForImaginaryRedSectionsByTarget(AcArray<do
       RvRsTarget::getTargetGeometryPoints(kind, alignment->plan(), target->objectIdAt(i), found);
     }
   }
-  std::vector<double> sorted(found.begin(), found.end());
+  std::vector<double> sorted;
+  for (double station : found) {
+    if (std::isfinite(station)) sorted.push_back(station);
+  }
   std::sort(sorted.begin(), sorted.end());
   bool first = true;
   double previous = 0.0;

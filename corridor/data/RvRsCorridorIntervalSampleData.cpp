@@ -1,5 +1,7 @@
 #include "RvRsCorridorIntervalSampleData.h"
 
+#include <cmath>
+
 #include "RvRsCorridorInterval.h"
 #include "RvScFiling.h"
 #include "dbfiler.h"
@@ -122,6 +124,8 @@ int RvRsCorridorIntervalSampleData::additionalStaionCount() const {
 
 int RvRsCorridorIntervalSampleData::addAdditionalStaion(double station, const CString& description) {
   assertWriteEnabled();
+  // A station that is no number lies in no interval.
+  if (std::isnan(station)) return -1;
   if (mParent != nullptr && (station < mParent->stationStart() || station > mParent->stationEnd())) return -1;
   int at = 0;
   for (; at < mStations.length(); ++at) {

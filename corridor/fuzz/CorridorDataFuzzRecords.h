@@ -1,15 +1,17 @@
 #pragma once
 // What the fuzz target of the corridor data records and their tests share: a station interval (with its
 // sampling settings and targets), its sampling settings alone, a surface description and a slope
-// description read from drawing-record bytes; their filed fields compared; and what a record taken must
+// description, or a whole corridor data object, read from drawing-record bytes; their filed fields compared; and what a record taken must
 // still do: answer every accessor by index (also outside the lists), copy itself and file itself again,
 // reading back the same fields.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "CorridorFuzzRecords.h"
 #include "CorridorSelectedCodeFuzzRecords.h"
 #include "CorridorTargetFuzzRecords.h"
+#include "RvDbCorridorData.h"
 #include "RvRsCorridorInterval.h"
 #include "RvRsCorridorIntervalSampleData.h"
 #include "RvRsCorridorSlopeDescription.h"
@@ -153,6 +155,36 @@ inline void askSlope(const RvRsCorridorSlopeDescription& description, AcDbDataba
   (void)description.slopeCodeMinAt(-1);
   (void)description.slopeCodeMaxAt(description.numSlopeCodesMax());
   for (int i = copy.intervalCount(); i >= 0; --i) copy.removeIntervalAt(i);
+}
+
+inline bool registerCorridorDataOnce() {
+  static const bool registered = [] {
+    rvcrfuzz::registerClassesOnce();
+    RvDbCorridorData::rxInit();
+    acrxBuildClassHierarchy();
+    return true;
+  }();
+  return registered;
+}
+
+// Every entry answers as a record taken would, the indexes outside the lists give nothing, and the object
+// files itself again.
+inline void askCorridorData(const RvDbCorridorData& data) {
+  for (int i = 0; i < data.intervalCount(); ++i) askInterval(*data.intervalAt(i));
+  for (int i = 0; i < data.surfaceDescriptionsCount(); ++i) askSurface(*data.surfaceDescriptionAt(i));
+  for (int i = 0; i < data.slopeDescriptionsCount(); ++i) askSlope(*data.slopeDescriptionAt(i));
+  if (data.intervalAt(data.intervalCount()) != nullptr || data.surfaceDescriptionAt(-1) != nullptr ||
+      data.slopeDescriptionAt(data.slopeDescriptionsCount()) != nullptr)
+    std::abort();
+  for (int i = 0; i < data.intervalCount(); ++i) {
+    if (data.intervalByNumber(static_cast<int>(data.intervalAt(i)->number())) == nullptr) std::abort();
+  }
+  (void)data.implicitStations(AcArray<int>{0, 1, 2});
+  AcDbBinaryDwgFiler out(AcDb::kFileFiler, nullptr);
+  if (data.dwgOutFields(&out) != Acad::eOk) std::abort();
+  RvDbCorridorData back;
+  if (readDrawingRecord(out.data(), out.size(), back) != Acad::eOk || back.intervalCount() != data.intervalCount())
+    std::abort();
 }
 
 }  // namespace rvcrdatafuzz

@@ -44,7 +44,7 @@ public:
 
   // ---- intervals ----
   int intervalCount() const;
-  // Null for an index outside the list.
+  // Null for an index outside the list. The writable forms need the object open for write.
   const RvRsCorridorInterval* intervalAt(int index) const;
   RvRsCorridorInterval* intervalAt(int index);
   // The first interval with the number, or null.
@@ -72,7 +72,7 @@ public:
   int createSurfaceDescription();
   // Ignores an index outside the list.
   void removeSurfaceDescription(int index);
-  // Null for an index outside the list.
+  // Null for an index outside the list; neither form checks the open state.
   const RvRsCorridorSurfaceDescription* surfaceDescriptionAt(int index) const;
   RvRsCorridorSurfaceDescription* surfaceDescriptionAt(int index);
   int slopeDescriptionsCount() const;

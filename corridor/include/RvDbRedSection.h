@@ -29,6 +29,7 @@ class AcDbDimension;
 class AcDbPolyline;
 class AcGiViewportDraw;
 class AcGiWorldDraw;
+class RvDbAlignment;
 class RvDbCorridorCodeStyleSet;
 class RvDbCrossSection;
 class RvDbEntities;
@@ -234,6 +235,15 @@ private:
   // Deletes the target and takes it out of the list.
   void deleteTargetAt(int index);
   void adoptTargets();
+  // The origin and plane normal at the station of the alignment (open for read; closed here). False when
+  // the profile gives no elevation there: the elements are then cleared and the missing-profile message
+  // raised.
+  bool placeAt(RvDbAlignment* alignment, double station);
+  // The same at the sample line's station; false also when the line or its alignment does not open.
+  bool placeAtSampleLine(double& station, AcDbObjectId& alignmentId);
+  // Every target (or every one but the surface targets) given the sample line id and calculated in the
+  // section plane.
+  void calculateTargets(bool withSurfaces, const AcDbObjectId& lineId);
 
   AcArray<RvRsTarget*> mTargets;
   AcDbObjectId mSampleLineId;

@@ -101,7 +101,7 @@ public:
                  const AcGeVector3d& zAxis, AcArray<RvRsCorridorPoint*>& points, double verticalScale,
                  double horizontalScale);
 
-  // Positions replacing those of assembly offsets (by index in the assembly's list) in the calculation.
+  // Positions replacing those of assembly offsets (by the offset's number) in the calculation.
   void setAssemblyShiftOffsetElevation(int index, const AcGePoint2d& point);
   void removeAssemblyShiftOffsetElevation(int index);
   void clearAssemblyShiftOffsetElevation();

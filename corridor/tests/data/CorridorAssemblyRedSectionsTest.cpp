@@ -146,6 +146,36 @@ TEST_F(AssemblyRedSections, AnAppendedOffsetGivesItsTwoTargetsAndARemovedOneTake
   EXPECT_FALSE(section->appliedAssembly().getAssemblyShiftOffsetElevation(1, shift));
 }
 
+// Offsets 1, 2 and 3, then 1 removed: offsets 2 and 3 stand at places 1 and 2 of the list, and each
+// still takes its own position in the section.
+TEST_F(AssemblyRedSections, AfterAnOffsetIsRemovedTheLaterOnesKeepTheirPositions) {
+  {
+    AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForWrite);
+    assembly->appendAssemblyOffset(AcGePoint2d(-4.0, 0.0));
+    assembly->appendAssemblyOffset(AcGePoint2d(5.0, 0.0));
+    assembly->appendAssemblyOffset(AcGePoint2d(9.0, 0.5));
+  }
+  const AcDbObjectId onTwo = addSubassembly(assemblyId, u"На втором", onOffset(2));
+  const AcDbObjectId onThree = addSubassembly(assemblyId, u"На третьем", onOffset(3));
+  {
+    AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+    section->setAssemblyId(assemblyId, true);
+  }
+  {
+    AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForWrite);
+    ASSERT_TRUE(assembly->removeAssemblyOffset(1));
+  }
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+  section->calculate();
+  const auto firstPoint = [&](const AcDbObjectId& id) {
+    const RvRsAppliedSubassembly* applied = section->appliedAssembly().appliedSubassembly(id);
+    const RvRsCorridorPoint* point = applied != nullptr ? applied->pointByNumber(1) : nullptr;
+    return point != nullptr ? point->asPoint2d() : AcGePoint2d(-1e9, -1e9);
+  };
+  EXPECT_EQ(firstPoint(onTwo), AcGePoint2d(5.0, 0.0));
+  EXPECT_EQ(firstPoint(onThree), AcGePoint2d(9.0, 0.5));
+}
+
 TEST_F(AssemblyRedSections, ErasingTheAssemblyErasesItsSectionsOnly) {
   const AcDbObjectId otherAssembly = addAssembly(u"Другая");
   const AcDbObjectId otherLine = addSampleLine(120.0);

@@ -179,6 +179,24 @@ TEST_F(CorridorDataFiling, UndoAndCopiesUseOneOrder) {
   }
 }
 
+// A change cancelled in a drawing of version 30 restores the object, whichever way it was made.
+TEST_F(CorridorDataFiling, ACancelledChangeRestoresTheObjectInAnOldDrawing) {
+  setDrawingVersion(30);
+  AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
+  ASSERT_EQ(data.openStatus(), Acad::eOk);
+  EXPECT_FALSE(data->checkDrawingVersion());
+  data->removeIntervalAt(1);
+  data->intervalAt(0)->setName(u"Изменён");
+  ASSERT_EQ(data->cancel(), Acad::eOk);
+  AcDbObjectPointer<RvDbCorridorData> again(dataId, AcDb::kForRead);
+  ASSERT_EQ(again.openStatus(), Acad::eOk);
+  const RvDbCorridorData& restored = *again.object();
+  ASSERT_EQ(restored.intervalCount(), 2);
+  EXPECT_EQ(restored.intervalAt(0)->name(), CString(u"Интервал"));
+  EXPECT_EQ(restored.intervalAt(0)->targets().length(), 1);
+  EXPECT_EQ(restored.surfaceDescriptionsCount(), 1);
+}
+
 TEST_F(CorridorDataFiling, ANewerVersionIsRefusedAndTheObjectKept) {
   setDrawingVersion(30);
   const std::string old = rvcrtest::withVersion(filedBytes(), 2, 3);
@@ -201,6 +219,15 @@ TEST_F(CorridorDataFiling, ANewerVersionIsRefusedAndTheObjectKept) {
 TEST_F(CorridorDataFiling, DamagedEntriesAreRefusedAndTheObjectKept) {
   setDrawingVersion(30);
   const std::string bytes = filedBytes();
+  // The seed of the fuzz target: read there without a drawing, in the old order as here.
+  rvdamage::writeSeed("corridor_data_records", "corridor", std::string(1, 'c') + bytes);
+  {
+    RvDbCorridorData loose;
+    AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler,
+                             nullptr);
+    ASSERT_EQ(loose.dwgInFields(&filer), Acad::eOk);
+    rvcrdatafuzz::askCorridorData(loose);
+  }
   rvdamage::forEachPrefix(bytes, [&](const std::string& cut) {
     RvDbCorridorData read;
     EXPECT_NE(readInto(read, cut), Acad::eOk) << cut.size();

@@ -116,8 +116,14 @@ TEST_F(CorridorDataIntervals, BreakAndInsertGiveZeroLengthCopies) {
   // The broken interval keeps its number; every part made is new and numbered after it.
   EXPECT_EQ(data->intervalAt(3)->number(), 1u);
   std::set<Adesk::UInt32> numbers;
-  for (int i = 0; i < 5; ++i) numbers.insert(data->intervalAt(i)->number());
+  std::set<CString> names;
+  for (int i = 0; i < 5; ++i) {
+    numbers.insert(data->intervalAt(i)->number());
+    names.insert(data->intervalAt(i)->name());
+    EXPECT_EQ(data->intervalAt(i)->name().Find(u"Интервал"), 0) << i;
+  }
   EXPECT_EQ(numbers.size(), 5u);
+  EXPECT_EQ(names.size(), 5u);
   EXPECT_EQ(data->nextIntervalNumber(), 6u);
 }
 

@@ -7,6 +7,7 @@
 
 #include "../../fuzz/CorridorDataFuzzRecords.h"
 #include "../CorridorTestSupport.h"
+#include "CorridorDataTestSupport.h"
 #include "rvdamage.h"
 
 namespace {
@@ -78,22 +79,6 @@ protected:
   }
 };
 
-// The description records cover intervals only through the work of the descriptions on the corridor;
-// here their lists are filed by hand after the leading fields.
-std::string recWithIntervals(const std::string& bytes, size_t listAt, const std::vector<std::pair<int, int>>& list) {
-  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, nullptr);
-  filer.writeUInt32(static_cast<Adesk::UInt32>(list.size()));
-  for (const auto& entry : list) filer.writeUInt32(static_cast<Adesk::UInt32>(entry.first));
-  filer.writeUInt32(static_cast<Adesk::UInt32>(list.size()));
-  for (const auto& entry : list) filer.writeUInt32(static_cast<Adesk::UInt32>(entry.second));
-  AcDbBinaryDwgFiler empty(AcDb::kFileFiler, nullptr);
-  empty.writeUInt32(0);
-  empty.writeUInt32(0);
-  std::string result = bytes;
-  result.replace(listAt, empty.size(), reinterpret_cast<const char*>(filer.data()), filer.size());
-  return result;
-}
-
 // Where the interval lists of a description start: after the version, the name and the description.
 size_t recListOffset(const CString& name, const CString& description) {
   AcDbBinaryDwgFiler filer(AcDb::kFileFiler, nullptr);
@@ -101,6 +86,11 @@ size_t recListOffset(const CString& name, const CString& description) {
   filer.writeString(name);
   filer.writeString(description);
   return filer.size();
+}
+
+template <class Description>
+std::string recWithIntervals(const Description& d, AcDbDatabase* db, const std::vector<std::pair<int, int>>& list) {
+  return rvcrdatatest::withIntervalLists(rvcrtest::recordBytes(d, db), d.name(), d.description(), list);
 }
 
 TEST_F(CorridorDataRecordFiling, SampleDataFilesTheStatedLayout) {
@@ -135,9 +125,7 @@ TEST_F(CorridorDataRecordFiling, IntervalReadsBackEveryField) {
 
 TEST_F(CorridorDataRecordFiling, DescriptionsReadBackEveryField) {
   const RvRsCorridorSurfaceDescription surface = sampleSurface();
-  const std::string surfaceBytes = recWithIntervals(rvcrtest::recordBytes(surface, &db),
-                                                    recListOffset(surface.name(), surface.description()),
-                                                    {{3, 1}, {5, 0}});
+  const std::string surfaceBytes = recWithIntervals(surface, &db, {{3, 1}, {5, 0}});
   RvRsCorridorSurfaceDescription readSurface;
   ASSERT_EQ(rvcrtest::readRecord(readSurface, surfaceBytes, &db), Acad::eOk);
   ASSERT_EQ(readSurface.intervalCount(), 2);
@@ -152,8 +140,7 @@ TEST_F(CorridorDataRecordFiling, DescriptionsReadBackEveryField) {
   EXPECT_EQ(readSurface.getCodeAt(0)->codeType(), RvCrSelectedCode::kLinkCode);
 
   const RvRsCorridorSlopeDescription slope = sampleSlope();
-  const std::string slopeBytes = recWithIntervals(rvcrtest::recordBytes(slope, &db),
-                                                  recListOffset(slope.name(), slope.description()), {{9, 1}});
+  const std::string slopeBytes = recWithIntervals(slope, &db, {{9, 1}});
   RvRsCorridorSlopeDescription readSlope;
   ASSERT_EQ(rvcrtest::readRecord(readSlope, slopeBytes, &db), Acad::eOk);
   EXPECT_EQ(readSlope.intervalNumberAt(0), 9);
@@ -217,6 +204,23 @@ TEST_F(CorridorDataRecordFiling, DescriptionListsOfDifferentLengthsAreRefused) {
   EXPECT_TRUE(read.name().IsEmpty());
 }
 
+TEST_F(CorridorDataRecordFiling, AFailedWriteIsReported) {
+  const RvRsCorridorInterval interval = sampleInterval();
+  const RvRsCorridorSurfaceDescription surface = sampleSurface();
+  const RvRsCorridorSlopeDescription slope = sampleSlope();
+  const RvCrSelectedCode code(u"Верх");
+  const auto failedWrite = [&](const auto& record) {
+    AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
+    filer.setFilerStatus(Acad::eFilerError);
+    return record.dwgOutFields(&filer);
+  };
+  EXPECT_EQ(failedWrite(interval), Acad::eFilerError);
+  EXPECT_EQ(failedWrite(interval.intervalSampleData()), Acad::eFilerError);
+  EXPECT_EQ(failedWrite(surface), Acad::eFilerError);
+  EXPECT_EQ(failedWrite(slope), Acad::eFilerError);
+  EXPECT_EQ(failedWrite(code), Acad::eFilerError);
+}
+
 using CorridorDataRecordDamage = CorridorDataRecordFiling;
 
 // Every cut is refused with the record as it was; every changed byte is refused (the record as it was)
@@ -262,8 +266,7 @@ TEST_F(CorridorDataRecordDamage, EveryCutOrChangedSampleData) {
 
 TEST_F(CorridorDataRecordDamage, EveryCutOrChangedDescription) {
   const RvRsCorridorSurfaceDescription surface = sampleSurface();
-  const std::string surfaceBytes = recWithIntervals(
-      rvcrtest::recordBytes(surface, &db), recListOffset(surface.name(), surface.description()), {{3, 1}});
+  const std::string surfaceBytes = recWithIntervals(surface, &db, {{3, 1}});
   rvdamage::writeSeed(kRecordSeeds, "surface", recSeed('s', surfaceBytes));
   RvRsCorridorSurfaceDescription untouchedSurface;
   untouchedSurface.setNameNoCheck(u"Была");
@@ -271,8 +274,7 @@ TEST_F(CorridorDataRecordDamage, EveryCutOrChangedDescription) {
             [](const RvRsCorridorSurfaceDescription& r, AcDbDatabase* d) { rvcrdatafuzz::askSurface(r, d); }, &db);
 
   const RvRsCorridorSlopeDescription slope = sampleSlope();
-  const std::string slopeBytes = recWithIntervals(rvcrtest::recordBytes(slope, &db),
-                                                  recListOffset(slope.name(), slope.description()), {{2, 0}});
+  const std::string slopeBytes = recWithIntervals(slope, &db, {{2, 0}});
   rvdamage::writeSeed(kRecordSeeds, "slope", recSeed('l', slopeBytes));
   RvRsCorridorSlopeDescription untouchedSlope;
   untouchedSlope.setNameNoCheck(u"Был");

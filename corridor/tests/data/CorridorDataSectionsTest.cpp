@@ -120,6 +120,24 @@ TEST_F(CorridorDataSections, AnotherAssemblyIsAppliedToTheSameSection) {
   EXPECT_EQ(targets.length(), 3);
 }
 
+// A line whose section does not open as a design section gets a new one.
+TEST_F(CorridorDataSections, ASectionThatDoesNotOpenIsReplacedByANewOne) {
+  const AcDbObjectId stranger = rvcrtest::appendLine(*db);
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(lines[2], AcDb::kForWrite);
+    ASSERT_EQ(line.openStatus(), Acad::eOk);
+    line->setRedSectionId(stranger);
+  }
+  updateSections();
+  const AcDbObjectId sectionId = sectionOf(lines[2]);
+  ASSERT_NE(sectionId, stranger);
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForRead);
+  ASSERT_EQ(section.openStatus(), Acad::eOk);
+  EXPECT_EQ(section->sampleLineId(), lines[2]);
+  AcDbObjectPointer<AcDbLine> kept(stranger, AcDb::kForRead);
+  EXPECT_EQ(kept.openStatus(), Acad::eOk);
+}
+
 TEST_F(CorridorDataSections, TheAlignmentOpensInTheMode) {
   AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForRead);
   RvDbAlignment* alignment = data->alignment(AcDb::kForRead);

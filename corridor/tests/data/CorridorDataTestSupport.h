@@ -6,6 +6,8 @@
 // set; and the drawing saved and read back.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "../../fuzz/CorridorRedSectionFuzzRecords.h"
@@ -47,6 +49,26 @@ inline RvRsAlignmentPlan straightAlongX(double length) {
   points.append(AcGePoint2d(length, 0));
   EXPECT_EQ(plan.append(AcGePolyline2d(points)), 1);
   return plan;
+}
+
+// The filed record of a surface or slope description (its version, name and description, then two empty
+// interval lists) with the lists filled by (number, implicit-station flag) pairs: the descriptions take
+// their intervals only through their work on the corridor.
+inline std::string withIntervalLists(const std::string& bytes, const CString& name, const CString& description,
+                                     const std::vector<std::pair<int, int>>& list) {
+  AcDbBinaryDwgFiler head(AcDb::kFileFiler, nullptr), lists(AcDb::kFileFiler, nullptr), none(AcDb::kFileFiler, nullptr);
+  head.writeUInt32(1);
+  head.writeString(name);
+  head.writeString(description);
+  lists.writeUInt32(static_cast<Adesk::UInt32>(list.size()));
+  for (const auto& entry : list) lists.writeUInt32(static_cast<Adesk::UInt32>(entry.first));
+  lists.writeUInt32(static_cast<Adesk::UInt32>(list.size()));
+  for (const auto& entry : list) lists.writeUInt32(static_cast<Adesk::UInt32>(entry.second));
+  none.writeUInt32(0);
+  none.writeUInt32(0);
+  std::string result = bytes;
+  result.replace(head.size(), none.size(), reinterpret_cast<const char*>(lists.data()), lists.size());
+  return result;
 }
 
 class CorridorDataTest : public rvcrasm::AssemblyDocumentTest {

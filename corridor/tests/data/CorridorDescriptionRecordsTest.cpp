@@ -55,23 +55,11 @@ TEST(CorridorSurfaceDescription, CodesWithCheckedIndexes) {
 // The interval lists are filled by the descriptions' work on the corridor; here through a filed record.
 template <class Description>
 Description cdrWithIntervals(const std::vector<std::pair<int, int>>& list) {
-  Description empty;
-  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, nullptr);
-  empty.dwgOutFields(&filer);
-  std::string bytes(reinterpret_cast<const char*>(filer.data()), filer.size());
-  AcDbBinaryDwgFiler head(AcDb::kFileFiler, nullptr), lists(AcDb::kFileFiler, nullptr), none(AcDb::kFileFiler, nullptr);
-  head.writeUInt32(1);
-  head.writeString(u"");
-  head.writeString(u"");
-  lists.writeUInt32(static_cast<Adesk::UInt32>(list.size()));
-  for (const auto& e : list) lists.writeUInt32(static_cast<Adesk::UInt32>(e.first));
-  lists.writeUInt32(static_cast<Adesk::UInt32>(list.size()));
-  for (const auto& e : list) lists.writeUInt32(static_cast<Adesk::UInt32>(e.second));
-  none.writeUInt32(0);
-  none.writeUInt32(0);
-  bytes.replace(head.size(), none.size(), reinterpret_cast<const char*>(lists.data()), lists.size());
+  const Description empty;
   Description read;
-  EXPECT_EQ(rvcrtest::readRecord(read, bytes), Acad::eOk);
+  EXPECT_EQ(rvcrtest::readRecord(read, rvcrdatatest::withIntervalLists(rvcrtest::recordBytes(empty), CString(),
+                                                                       CString(), list)),
+            Acad::eOk);
   return read;
 }
 

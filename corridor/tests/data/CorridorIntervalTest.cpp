@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "CorridorDataTestSupport.h"
@@ -43,6 +44,7 @@ TEST(CorridorIntervalSampleData, AdditionalStationsStayAscendingWithTheirDescrip
   EXPECT_EQ(sampling.addAdditionalStaion(30.0, u"ещё"), -1);
   EXPECT_EQ(sampling.addAdditionalStaion(9.99, u"до"), -1);
   EXPECT_EQ(sampling.addAdditionalStaion(90.01, u"после"), -1);
+  EXPECT_EQ(sampling.addAdditionalStaion(std::nan(""), u"не число"), -1);
   EXPECT_EQ(sampling.addAdditionalStaion(90.0, u"конец"), 3);
   const struct {
     double station;
@@ -258,18 +260,8 @@ TEST_F(CorridorIntervalOnAlignment, TargetStationsAreSortedInsideAndUnique) {
   edge->addVertexAt(1, AcGePoint2d(30, 6));
   edge->addVertexAt(2, AcGePoint2d(45, 6));
   const AcDbObjectId edgeId = rvcrtest::appendEntity(*db, edge);
-  AcArray<double> raw;
-  {
-    AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
-    RvRsTarget::getTargetGeometryPoints(RvRsTarget::kOffsetTarget, alignment->plan(), edgeId, raw);
-    RvRsTarget::getTargetGeometryPoints(RvRsTarget::kOffsetTarget, alignment->plan(), edgeId, raw);
-  }
-  std::vector<double> expected(raw.begin(), raw.end());
-  std::sort(expected.begin(), expected.end());
-  expected.erase(std::remove_if(expected.begin(), expected.end(), [](double s) { return s < 15.0 || s > 100.0; }),
-                 expected.end());
-  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-
+  // Its vertices lie beside the tangent at stations 10, 30 and 45; twice bound, 10 before the interval.
+  const std::vector<double> expected = {30.0, 45.0};
   RvRsCorridorInterval& i = interval(15, 100);
   auto* target = new RvRsTarget(u"Кромка", u"", RvRsTarget::kOffsetTarget, u"W");
   target->addObjectId(edgeId);
@@ -284,8 +276,26 @@ TEST_F(CorridorIntervalOnAlignment, TargetStationsAreSortedInsideAndUnique) {
   i.intervalSampleData().setUseHorisontalTargetGeomPoints(true);
   AcArray<double> stations;
   i.getStationsForImaginaryRedSectionsByTarget(stations);
-  EXPECT_FALSE(expected.empty());
-  EXPECT_EQ(ivStations(stations), expected);
+  const std::vector<double> got = ivStations(stations);
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], expected[k], 1e-9) << k;
+
+  // A profile target: the ends of its vertical curve (50, 70) and its PVIs without curve (0, 120).
+  const AcDbObjectId profileId = addProfile(alignmentId, {{0, 100}, {60, 103}, {120, 100}});
+  {
+    AcDbObjectPointer<RvDbProfile> profile(profileId, AcDb::kForWrite);
+    ASSERT_TRUE(profile->pviAt(1)->setCurveParabolic(RvRsProfilePVI::kByLengthProjection, 20.0, 0.0));
+  }
+  auto* level = new RvRsTarget(u"Уровень", u"", RvRsTarget::kAssemblyElevationTarget, u"E2");
+  level->addObjectId(profileId);
+  i.targets().append(level);
+  i.intervalSampleData().setUseVerticalTargetGeomPoints(true);
+  AcArray<double> both;
+  i.getStationsForImaginaryRedSectionsByTarget(both);
+  const std::vector<double> all = {30.0, 45.0, 50.0, 70.0};
+  const std::vector<double> gotAll = ivStations(both);
+  ASSERT_EQ(gotAll.size(), all.size());
+  for (size_t k = 0; k < all.size(); ++k) EXPECT_NEAR(gotAll[k], all[k], 1e-9) << k;
 }
 
 TEST_F(CorridorIntervalOnAlignment, WithoutAnOpenableAlignmentNothingIsAdded) {

@@ -3,6 +3,8 @@
 // dropped flag of version 3), a newer version refused, and a drawing saved and opened again.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../../fuzz/CorridorTargetFuzzRecords.h"
 #include "CorridorRedSectionSupport.h"
 #include "RvRsAppliedSubassembly.h"
@@ -181,6 +183,55 @@ TEST_F(RedSectionTest, ASavedDrawingOpensWithTheCalculatedSection) {
   ASSERT_EQ(mine.length(), theirs.length());
   for (int i = 0; i < mine.length(); ++i) EXPECT_EQ(mine[i]->asPoint2d(), theirs[i]->asPoint2d());
   EXPECT_EQ(rvcrredfuzz::drawingBytes(back, db), bytes);
+}
+
+// The whole drawing written to a file and read again: the section comes back with every field, its ids
+// naming the same objects, and still linked with its sample line.
+TEST_F(RedSectionTest, TheDrawingFileKeepsTheSectionAndItsLinks) {
+  {
+    AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+    section->calculate();
+    section->setName(u"ПС 50");
+  }
+  std::vector<Adesk::UInt8> file;
+  ASSERT_EQ(db->writeToBuffer(file), Acad::eOk);
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.readFromBuffer(file.data(), file.size()), Acad::eOk);
+  const auto same = [&](const AcDbObjectId& id) {
+    AcDbObjectId found;
+    if (id.isNull()) return found;
+    EXPECT_EQ(back.getAcDbObjectId(found, false, id.handle()), Acad::eOk);
+    return found;
+  };
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForRead);
+  AcDbObjectPointer<RvDbRedSection> reopened(same(sectionId), AcDb::kForRead);
+  ASSERT_EQ(reopened.openStatus(), Acad::eOk);
+  EXPECT_EQ(reopened->name(), CString(u"ПС 50"));
+  EXPECT_EQ(reopened->sampleLineId(), same(lineId));
+  EXPECT_EQ(reopened->assemblyId(), same(assemblyId));
+  EXPECT_EQ(reopened->profileId(), same(profileId));
+  EXPECT_EQ(reopened->corridorStyleSet(), same(section->corridorStyleSet()));
+  EXPECT_EQ(reopened->originPoint(), section->originPoint());
+  EXPECT_EQ(reopened->planeNormal(), section->planeNormal());
+  EXPECT_EQ(reopened->insertionPoint(), section->insertionPoint());
+  EXPECT_EQ(reopened->viewScales(), section->viewScales());
+  EXPECT_EQ(reopened->isModeCalculated(), section->isModeCalculated());
+  AcArray<RvRsTarget*> mine, theirs;
+  section->getTargets(mine);
+  reopened->getTargets(theirs);
+  ASSERT_EQ(theirs.length(), mine.length());
+  for (int i = 0; i < mine.length(); ++i) {
+    EXPECT_EQ(theirs[i]->key(), mine[i]->key());
+    EXPECT_EQ(theirs[i]->subassemblyId(), same(mine[i]->subassemblyId()));
+  }
+  AcArray<RvRsCorridorPoint*> points, pointsBack;
+  section->appliedAssembly().getPoints(points);
+  reopened->appliedAssembly().getPoints(pointsBack);
+  ASSERT_EQ(pointsBack.length(), points.length());
+  for (int i = 0; i < points.length(); ++i) EXPECT_EQ(pointsBack[i]->asPoint2d(), points[i]->asPoint2d());
+  AcDbObjectPointer<RvDbSampleLine> line(same(lineId), AcDb::kForRead);
+  ASSERT_EQ(line.openStatus(), Acad::eOk);
+  EXPECT_EQ(line->redSectionId(), reopened->objectId());
 }
 
 }  // namespace

@@ -421,6 +421,29 @@ TEST_F(RedSectionTest, AnImaginarySectionIsCalculatedAtTheStationWithOffsetsOfTh
   EXPECT_FALSE(section->appliedAssembly().areSubassembliesOpened());
 }
 
+TEST_F(RedSectionTest, AnImaginarySectionKeepsTheSurfaceLinesItsCallerGave) {
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+  auto* surface = new RvRsTarget(u"Земля", u"", RvRsTarget::kSurfaceTarget, u"Surface");
+  AcGePoint2dArray ground;
+  ground.append(AcGePoint2d(-10.0, 1.0));
+  ground.append(AcGePoint2d(10.0, -1.0));
+  surface->setSurfacePoly(AcGePolyline2d(ground));
+  auto* offset = new RvRsTarget(u"Край", u"", RvRsTarget::kOffsetTarget, u"Edge");
+  offset->setCalculatedOffsetElevation(4.0);
+  section->addTarget(surface, false);
+  section->addTarget(offset, false);
+  section->calculateAsImaginaryRS(alignmentId, 120.0);
+  AcGePolyline2d kept;
+  EXPECT_TRUE(surface->getSurfacePoly(kept));
+  EXPECT_EQ(kept.numFitPoints(), 2);
+  // Every other target is calculated anew: bound to nothing, it finds nothing.
+  double value = 0.0;
+  EXPECT_FALSE(offset->getOffset(value));
+  // At the sample line the surface target is calculated too, and finds no surface there.
+  section->calculate();
+  EXPECT_FALSE(surface->getSurfacePoly(kept));
+}
+
 TEST_F(RedSectionTest, DistancesToASurfaceAtTheLineAndAtAStation) {
   auto* kind = new RedDistanceKind;
   rvcrRegisterSubassemblyBaseClass(kind);
@@ -440,6 +463,11 @@ TEST_F(RedSectionTest, DistancesToASurfaceAtTheLineAndAtAStation) {
   section->setProfileId(addProfile({AcGePoint2d(160.0, 10.0), AcGePoint2d(200.0, 20.0)}));
   EXPECT_EQ(section->distanceToSurface(measured, alignmentId, 150.0), 1e20);
   expectMissingProfileEvent(redMissingProfileMessage(alignmentId, 150.0));
+  // A profile that cannot be opened counts as none.
+  raisedEvents().clear();
+  section->setProfileId(rvcrtest::appendLine(*db));
+  EXPECT_EQ(section->distanceToSurface(measured, alignmentId, 150.0), 2.5);
+  EXPECT_TRUE(raisedEvents().empty());
   // An alignment that cannot be opened.
   EXPECT_EQ(section->distanceToSurface(measured, rvcrtest::appendLine(*db), 150.0), 1e20);
 }
