@@ -13,6 +13,11 @@
 class RvDbRedSection;
 class RvRsCorridorSurfaceDescription;
 
+// The station the walks give a section whose sample line does not open.
+constexpr double kRvCrWalkNoStation = -1e20;
+// How far beyond the last implicit station a section stands in once the design sections are exhausted.
+constexpr double kRvCrWalkBeyondLast = 1.0;
+
 // What the walk starts from: the design sections in station order and the two station queues.
 struct RvCrWalkSetup {
   AcDbObjectIdArray sections;
@@ -39,6 +44,8 @@ AcArray<int> rvcrDescriptionIntervalIndexes(const RvRsCorridorSurfaceDescription
 // The sorted implicit stations of the description's intervals whose flag is set.
 AcArray<double> rvcrDescriptionImplicitStations(const RvRsCorridorSurfaceDescription& description);
 RvCrWalkSetup rvcrDescriptionWalkSetup(const RvRsCorridorSurfaceDescription& description);
+// Drops the queued stations up to the station (included).
+void rvcrDropStationsUpTo(std::deque<double>& queue, double station);
 // Every section the walk opens is closed again and every imaginary one deleted, on every path; each
 // repeat of a position consumes a queued station, so the walk always ends.
 void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,

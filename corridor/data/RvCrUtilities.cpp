@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "RvDbAlignment.h"
 #include "RvDbSampleLine.h"

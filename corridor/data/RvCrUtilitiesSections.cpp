@@ -1,5 +1,6 @@
 // RvCrUtilities: the operations on design sections: parameters interpolated between two sections,
 // imaginary sections and their surface targets, and the comparison of two sections.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>

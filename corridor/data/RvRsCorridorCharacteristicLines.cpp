@@ -27,10 +27,6 @@ using CharLineMap = RvRsCorridorSurfaceDescription::LineMap;
 
 // The key of the parameter that tells on which side of the alignment a subassembly lies.
 constexpr const char16_t* kCharSideKey = u"side";
-// The station of a section whose sample line does not open.
-constexpr double kRedNoStationForLines = -1e20;
-// How far beyond the last implicit station a section stands in once the list is exhausted.
-constexpr double kRedBeyondLastForLines = 1.0;
 
 // The elements of one section in use: coded points and the link chain, copies owned here.
 struct CharElements {
@@ -517,10 +513,6 @@ bool charLineOf(const RvDbRedSection* section, double& station, AcDbObjectId& al
   return true;
 }
 
-void charDropUpTo(std::deque<double>& queue, double station) {
-  while (!queue.empty() && queue.front() <= station) queue.pop_front();
-}
-
 }  // namespace
 
 void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<AcGePoint3d>*>& lines) const {
@@ -541,15 +533,20 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
   // The first section that opens starts the lines, as itself or as an imaginary copy at the first
   // implicit station before it.
   int position = 0;
+  // A section whose sample line does not open has no station to stand at: it is passed over.
   RvDbRedSection* first = nullptr;
+  double s = kRvCrWalkNoStation;
+  AcDbObjectId alignmentId;
   for (; position < ids.length(); ++position) {
-    if (acdbOpenObject(first, ids[position], AcDb::kForRead) == Acad::eOk) break;
+    if (acdbOpenObject(first, ids[position], AcDb::kForRead) != Acad::eOk) {
+      first = nullptr;
+      continue;
+    }
+    if (charLineOf(first, s, alignmentId)) break;
+    first->close();
     first = nullptr;
   }
   if (first == nullptr) return;
-  double s = kRedNoStationForLines;
-  AcDbObjectId alignmentId;
-  charLineOf(first, s, alignmentId);
   // An implicit station at the first section itself is that section: no copy of it at the same place.
   if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) implicit.pop_front();
   CharSection previous;
@@ -583,10 +580,13 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
       ++position;
       continue;
     }
-    s = kRedNoStationForLines;
-    charLineOf(section, s, alignmentId);
+    if (!charLineOf(section, s, alignmentId)) {
+      section->close();
+      ++position;
+      continue;
+    }
     if (!section->isModeCalculated()) {
-      charDropUpTo(implicit, s);
+      rvcrDropStationsUpTo(implicit, s);
     } else if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) {
       implicit.pop_front();
     }
@@ -595,7 +595,7 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
         section->close();
         break;
       }
-      s = implicit.back() + kRedBeyondLastForLines;
+      s = implicit.back() + kRvCrWalkBeyondLast;
     }
     if (!implicit.empty() && implicit.front() > ends.front()) {
       // Into the next interval: the section has not been used yet and is considered again at once.
@@ -604,6 +604,10 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
       section->close();
       continue;
     }
+    // An imaginary section copies a section that the imaginary calculation leaves alone when it is not in
+    // calculated mode; such a copy would keep the elements and origin of another station, so none is made.
+    const RvDbRedSection* source = switched ? section : previous.section;
+    if (!source->isModeCalculated()) rvcrDropStationsUpTo(implicit, s);
     CharSection current;
     if (!implicit.empty() && s > implicit.front()) {
       const double x = implicit.front();

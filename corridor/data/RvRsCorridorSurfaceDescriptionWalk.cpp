@@ -20,15 +20,6 @@
 
 namespace {
 
-// The station the walk gives a section whose sample line does not open.
-constexpr double kWalkNoStation = -1e20;
-// How far beyond the last implicit station a section stands in once the list is exhausted.
-constexpr double kWalkBeyondLast = 1.0;
-
-void walkDropUpTo(std::deque<double>& queue, double station) {
-  while (!queue.empty() && queue.front() <= station) queue.pop_front();
-}
-
 // The walk's state: the previous section (by id), its station, the switch and the after-last flags.
 struct WalkState {
   AcDbObjectId previous;
@@ -45,6 +36,10 @@ bool walkOnSide(const RvRsCorridorPoint* point, int direction) {
 }
 
 }  // namespace
+
+void rvcrDropStationsUpTo(std::deque<double>& queue, double station) {
+  while (!queue.empty() && queue.front() <= station) queue.pop_front();
+}
 
 AcArray<int> rvcrDescriptionIntervalIndexes(const RvRsCorridorSurfaceDescription& description) {
   AcArray<int> indexes;
@@ -122,7 +117,7 @@ void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, cons
       ++position;
       continue;
     }
-    double s = kWalkNoStation;
+    double s = kRvCrWalkNoStation;
     AcDbObjectId alignmentId;
     bool lineOpened = false;
     {
@@ -144,7 +139,7 @@ void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, cons
         section->close();
         return;
       }
-      s = implicit.back() + kWalkBeyondLast;
+      s = implicit.back() + kRvCrWalkBeyondLast;
     }
     if (!implicit.empty() && implicit.front() > ends.front()) {
       // The next implicit station lies in the next interval. The section has not been used yet: it is
@@ -162,14 +157,16 @@ void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, cons
       const double x = implicit.front();
       RvDbRedSection* previous = nullptr;
       if (acdbOpenObject(previous, state.previous, AcDb::kForRead) != Acad::eOk) {
-        walkDropUpTo(implicit, s);
+        rvcrDropStationsUpTo(implicit, s);
         state.previous = ids[position];
         state.previousStation = s;
         section->close();
         continue;
       }
-      if (!previous->isModeCalculated()) {
-        walkDropUpTo(implicit, s);
+      // The copy would be left alone by the imaginary calculation, keeping another station's elements:
+      // none is made from a section that is not in calculated mode.
+      if (!previous->isModeCalculated() || (state.switched && !section->isModeCalculated())) {
+        rvcrDropStationsUpTo(implicit, s);
         previous->close();
         section->close();
         continue;

@@ -87,6 +87,30 @@ TEST_F(CharacteristicLinesTest, SameLinksJoinedAndASharedEndCarriedOnce) {
   expectAlong(*lines[3], {0, 10, 20}, 3.5);
 }
 
+TEST_F(CharacteristicLinesTest, SamePointsJoinedSectionToSection) {
+  const AcDbObjectId other = addAssembly(u"Другая");
+  addSubassembly(other, u"Корона Б", onOffset(0), u"Crown");
+  for (double station : {0.0, 10.0}) addRedSection(station);
+  addSectionOf(20, other);
+  cover(addInterval(0, 20), false);
+  {
+    AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
+    RvRsCorridorSurfaceDescription* d = data->surfaceDescriptionAt(descriptionIndex);
+    d->removeAllCodes();
+    d->appendCode(RvCrSelectedCode(u"кромка", RvCrSelectedCode::kPointCode));
+  }
+  // The two edge points by identity from 0 to 10; at 20 another subassembly, joined by their code.
+  Lines lines = longitudinal();
+  ASSERT_EQ(lines.size(), 2u);
+  expectAlong(*lines[0], {0, 10, 20}, -3.5);
+  expectAlong(*lines[1], {0, 10, 20}, 3.5);
+  setUseCodes(false);
+  lines = longitudinal();
+  ASSERT_EQ(lines.size(), 4u);
+  expectAlong(*lines[0], {0, 10}, -3.5);
+  expectAlong(*lines[2], {20}, -3.5);
+}
+
 TEST_F(CharacteristicLinesTest, FewerThanTwoSectionsLeaveTheOutputAlone) {
   addRedSection(0);
   cover(addInterval(0, 20), false);
@@ -155,6 +179,41 @@ TEST_F(CharacteristicLinesTest, SectionAtAnIntervalSwitchIsNotPassedOver) {
   const double z5 = kProfileElevation + 5.0 * CrownKind::kGrade;
   rvcrtest::expectPoint((*lines[3])[1], 10, -5, z5);
   rvcrtest::expectPoint((*lines[3])[2], 15, -5, z5);
+}
+
+TEST_F(CharacteristicLinesTest, SectionNotCalculatedGetsNoImaginarySectionsBeforeIt) {
+  addRedSection(0);
+  const AcDbObjectId combined = addRedSection(10);
+  addRedSection(20);
+  cover(addInterval(0, 20, {5, 15}), true);
+  {
+    AcDbObjectPointer<RvDbRedSection> section(combined, AcDb::kForWrite);
+    section->setModeCalculated(0);
+  }
+  // None at 5, before the section; none at 15 either, which would copy it (and stay at its station).
+  const int before = crown->calculations;
+  const Lines lines = longitudinal();
+  EXPECT_EQ(crown->calculations, before);
+  ASSERT_EQ(lines.size(), 4u);
+  expectAlong(*lines[0], {0, 10, 20}, -3.5);
+  expectAlong(*lines[3], {0, 10, 20}, 3.5);
+}
+
+TEST_F(CharacteristicLinesTest, SectionWithoutItsSampleLineIsPassedOver) {
+  addRedSection(0);
+  const AcDbObjectId lost = addRedSection(10);
+  addRedSection(20);
+  cover(addInterval(0, 20), false);
+  {
+    AcDbObjectPointer<RvDbRedSection> section(lost, AcDb::kForWrite);
+    section->setSampleLineId(rvcrtest::appendLine(*db));  // no sample line behind the id
+  }
+  Lines lines = longitudinal();
+  ASSERT_EQ(lines.size(), 4u);
+  expectAlong(*lines[0], {0, 20}, -3.5);
+  lines = cross();
+  ASSERT_EQ(lines.size(), 2u);
+  rvcrtest::expectPoint((*lines[1])[0], 20, 3.5, kEdgeElevation);
 }
 
 TEST_F(CharacteristicLinesTest, OneCrossLinePerSectionAppended) {

@@ -2,6 +2,9 @@
 // view, the code style set drawing all its elements, and the tooltip of a drawn element.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "CorridorRedSectionSupport.h"
 #include "RvDbCorridorAssemblyStyle.h"
 #include "RvDbCorridorCodeStyleSet.h"
@@ -96,14 +99,20 @@ TEST_F(RedSectionStyles, DrawingAllElementsOfASectionAndOfASubassembly) {
   ASSERT_EQ(styleSet.openStatus(), Acad::eOk);
   // Plainly: the lane's two links as lines, then its four points.
   styleSet->drawAll(context.worldDraw(), section.object(), nullptr, 1);
-  size_t lines = 0;
+  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
   for (size_t i = 0; i < list.size(); ++i) {
     const RvGiPrimitive& prim = list[i];
     if (prim.kind == RvGiPrimitive::kPolyline && prim.points.size() == 2 &&
         prim.points[0].distanceTo(prim.points[1]) > kStyleTol)
-      ++lines;
+      lines.emplace_back(prim.points[0], prim.points[1]);
   }
-  EXPECT_EQ(lines, 2u);
+  // The top link 1-2 and the bottom link 4-3 of the lane, in section coordinates.
+  const double w = rvcrasm::LaneKind::kWidth, g = rvcrasm::LaneKind::kSlope, d = rvcrasm::LaneKind::kDepth;
+  ASSERT_EQ(lines.size(), 2u);
+  rvcrtest::expectPoint(lines[0].first, 0.0, 0.0);
+  rvcrtest::expectPoint(lines[0].second, w, w * g);
+  rvcrtest::expectPoint(lines[1].first, 0.0, -d);
+  rvcrtest::expectPoint(lines[1].second, w, w * g - d);
   const size_t simple = list.size();
   EXPECT_GT(simple, 2u);
   // With styles the shape is drawn too: more than the plain drawing.

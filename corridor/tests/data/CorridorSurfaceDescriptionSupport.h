@@ -105,7 +105,6 @@ protected:
     value.setRedifined(true);
     laneOf(section.object())->addParamChanged(&value, 1);
     section->calculate();
-    section->appliedAssembly().setDbAssembly(nullptr);
     return id;
   }
   struct Contour {

@@ -152,6 +152,32 @@ TEST_F(SurfaceDescriptionTest, SectionAtAnIntervalSwitchIsNotPassedOver) {
   expectContour(c, {{0, 3.5}, {10, 5}, {15, 5}, {20, 3.5}});
 }
 
+TEST_F(SurfaceDescriptionTest, ImaginarySectionsOfAnInterpolatingIntervalTakeInterpolatedParameters) {
+  addWideSection(0, 3.0);
+  addWideSection(20, 5.0);
+  cover(addInterval(0, 20, {5, 10}, true), true);
+  // At 5 a quarter of the way from 3 to 5, at 10 half of it.
+  expectContour(contour(), {{0, 3.0}, {5, 3.5}, {10, 4.0}, {20, 5.0}});
+}
+
+TEST_F(SurfaceDescriptionTest, NoImaginaryCopyOfASectionNotCalculatedAfterASwitch) {
+  addRedSection(0);
+  const AcDbObjectId last = addRedSection(20);
+  const int a = addInterval(0, 10), b = addInterval(10, 20, {15});
+  cover(a, true);
+  cover(b, true);
+  {
+    AcDbObjectPointer<RvDbRedSection> section(last, AcDb::kForWrite);
+    section->setModeCalculated(0);
+  }
+  // At 10 a copy of the first section; after the switch the copy at 15 would be of the last one, which
+  // is not calculated: none is made, and the contour gets its vertex at 15 along the alignment.
+  const int before = crown->calculations;
+  const Contour c = contour();
+  EXPECT_EQ(crown->calculations - before, 1);
+  expectContour(c, {{0, 3.5}, {10, 3.5}, {15, 3.5}, {20, 3.5}});
+}
+
 TEST_F(SurfaceDescriptionTest, CodedBoundaryWithTheSideFilter) {
   for (double station : {0.0, 10.0}) addRedSection(station);
   cover(addInterval(0, 10), false);

@@ -8,6 +8,7 @@
 #include "CorridorUtilitiesSupport.h"
 #include "RvCrUtilities.h"
 #include "RvRsAppliedSubassembly.h"
+#include "RvDbCrossSectionSource.h"
 #include "RvRsParamValue.h"
 #include "gepoly3d.h"
 #include "rvcrExports.h"
@@ -241,9 +242,44 @@ TEST_F(CorridorUtilitiesSections, SurfaceTargetTakesItsFirstListedSurfaceThatGiv
     const bool hasBa = targetByKey(section.get(), u"BA")->getSurfacePoly(ba);
     ASSERT_EQ(hasAb, c.ab != 0) << c.aGives << c.bGives;
     ASSERT_EQ(hasBa, c.ba != 0) << c.aGives << c.bGives;
-    if (hasAb) EXPECT_NEAR(ab.fitPointAt(0).y, c.ab, kUtilSecTol);
-    if (hasBa) EXPECT_NEAR(ba.fitPointAt(0).y, c.ba, kUtilSecTol);
+    if (hasAb) {
+      EXPECT_NEAR(ab.fitPointAt(0).y, c.ab, kUtilSecTol);
+    }
+    if (hasBa) {
+      EXPECT_NEAR(ba.fitPointAt(0).y, c.ba, kUtilSecTol);
+    }
   }
+}
+
+TEST_F(CorridorUtilitiesSections, SectionSourceEntryGivesItsReliefSurface) {
+  AcDbObjectId lineA;
+  const AcDbObjectId a = addRedSection(0, 10, 10, &lineA);
+  AcDbObjectId rootId;
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+    rootId = alignment->sectionsId();
+  }
+  auto* source = new RvDbCrossSectionSource;
+  source->setName(u"Источник");
+  source->setReliefSurfaceName(u"Рельеф");
+  source->setSectionsId(rootId);
+  const AcDbObjectId sourceId = rvcrtest::appendEntity(*db, source);
+  {
+    AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+    ASSERT_EQ(root.openStatus(), Acad::eOk);
+    ASSERT_TRUE(root->sourceAppend(sourceId));
+  }
+  // Kind 0 names a section source: its relief surface is asked for; a source the root lacks is skipped.
+  addSurfaceTarget(a, u"EG", {RvTargetSurface{u"Нет такого", 0}, RvTargetSurface{u"Источник", 0}});
+  rvcrSetCorridorGetSurfaceSectionFunc(&utilSecSurfaceSection);
+  gUtilSecSurfaces.bases[u"Рельеф"] = 100.0;
+  gUtilSecSurfaces.bases[u"Источник"] = 200.0;
+  std::unique_ptr<RvDbRedSection> section = copyOf(a);
+  ASSERT_EQ(RvCrUtilities::calculateImaginaryRedSection(section.get(), profileId, lineA, lineA, 0.0), 1);
+  EXPECT_EQ(gUtilSecSurfaces.calls, 1);
+  AcGePolyline2d line;
+  ASSERT_TRUE(targetByKey(section.get(), u"EG")->getSurfacePoly(line));
+  EXPECT_NEAR(line.fitPointAt(0).y, 1.0, kUtilSecTol);
 }
 
 TEST_F(CorridorUtilitiesSections, SurfaceLineReadsOnlyTheVerticesBothPolylinesHave) {
@@ -275,8 +311,12 @@ TEST_F(CorridorUtilitiesSections, ComparisonOfOverridesAndTargets) {
     EXPECT_EQ(paramMap.GetCount(), params);
     EXPECT_EQ(targetMap.GetCount(), targets);
     CString value;
-    if (params != 0) EXPECT_TRUE(paramMap.Lookup(u"Полоса", value) && value.IsEmpty());
-    if (targets != 0) EXPECT_TRUE(targetMap.Lookup(u"Полоса", value) && value == CString(u"WidthTarget"));
+    if (params != 0) {
+      EXPECT_TRUE(paramMap.Lookup(u"Полоса", value) && value.IsEmpty());
+    }
+    if (targets != 0) {
+      EXPECT_TRUE(targetMap.Lookup(u"Полоса", value) && value == CString(u"WidthTarget"));
+    }
   };
   compare(1, 0, 0);
   setWidth(a, 3.0, false);  // not redefined: does not count

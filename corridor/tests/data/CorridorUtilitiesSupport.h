@@ -50,7 +50,9 @@ inline AcDbObjectId addSampleLine(AcDbDatabase& db, const AcDbObjectId& alignmen
   const AcDbObjectId id = rvcrtest::appendEntity(db, line);
   AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
   EXPECT_EQ(opened.openStatus(), Acad::eOk);
-  if (opened.openStatus() == Acad::eOk) EXPECT_TRUE(opened->updateReferences());
+  if (opened.openStatus() == Acad::eOk) {
+    EXPECT_TRUE(opened->updateReferences());
+  }
   return id;
 }
 
@@ -95,12 +97,7 @@ protected:
     }
     AcDbObjectPointer<RvDbRedSection> opened(id, AcDb::kForWrite);
     EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    if (opened.openStatus() == Acad::eOk) {
-      opened->calculate();
-      // The calculation leaves the applied assembly pointing at the assembly it closed again; forget it
-      // so that filing the section for undo does not read the closed assembly.
-      opened->appliedAssembly().setDbAssembly(nullptr);
-    }
+    if (opened.openStatus() == Acad::eOk) opened->calculate();
     if (lineOut != nullptr) *lineOut = lineId;
     return id;
   }
