@@ -18,6 +18,7 @@
 #include "RvDbProfile.h"
 #include "RvRsCorridorInterval.h"
 #include "RvRsCorridorSlopeDescription.h"
+#include "acutads.h"
 #include "dbents.h"
 #include "dbsymtb.h"
 #include "girecord.h"
@@ -27,6 +28,14 @@ namespace {
 
 constexpr const ACHAR* kSlopeMinCode = u"Бровка";
 constexpr const ACHAR* kSlopeMaxCode = u"Подошва";
+
+// Whether the entity lies on the layer of the name (the host hands out the name for the caller to free).
+bool slopeOnLayer(const AcDbEntity& entity, const CString& layer) {
+  ACHAR* name = entity.layer();
+  const bool same = name != nullptr && CString(name) == layer;
+  acutDelString(name);
+  return same;
+}
 
 // Two points left of the base point: the crest 4 out at its level, the toe 10 out and 3 below.
 class SlopeTestKind : public RvCrSubassembly {
@@ -121,7 +130,7 @@ protected:
     for (const AcDbObjectId& id : ids) {
       AcDbEntity* entity = nullptr;
       if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-      if (CString(entity->layer()) == layer) {
+      if (slopeOnLayer(*entity, layer)) {
         if (auto* line = AcDbLine::cast(entity)) drawn.hachures.emplace_back(line->startPoint(), line->endPoint());
         if (auto* polyline = AcDb3dPolyline::cast(entity)) {
           AcGePoint3dArray vertices;
@@ -272,7 +281,7 @@ TEST_F(CorridorSlopeDraw, ThePictureShowsTheHachuresAndBoundaries) {
     for (const AcDbObjectId& id : ids) {
       AcDbEntity* entity = nullptr;
       if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-      if (CString(entity->layer()) == layer) context.draw(entity);
+      if (slopeOnLayer(*entity, layer)) context.draw(entity);
       entity->close();
     }
   }
