@@ -319,4 +319,33 @@ TEST_F(CorridorSlopeDraw, ThePictureShowsTheHachuresAndBoundaries) {
   EXPECT_TRUE(has(AcGePoint2d(15, 10), AcGePoint2d(30, 10)));
 }
 
+// The intervals of the corridor data: the sample lines they hold, interpolation by their sampling, a
+// later interval added once after the first, and entries dropped with their interval.
+TEST_F(CorridorSlopeDraw, IntervalsSampleLinesAndInterpolation) {
+  AcDbObjectPointer<RvDbCorridorData> opened(dataId, AcDb::kForWrite);
+  RvRsCorridorSlopeDescription* slope = opened->slopeDescriptionAt(0);
+  EXPECT_EQ(slope->getSampleLines().length(), 3);
+  const bool interpolates = opened->intervalAt(0)->intervalSampleData().interpolate();
+  EXPECT_EQ(slope->isInterpolated(15.0), interpolates ? 1 : 0);
+  EXPECT_EQ(slope->isInterpolated(30.5), 0);
+  opened->intervalAt(0)->intervalSampleData().setInterpolate(!interpolates);
+  EXPECT_EQ(slope->isInterpolated(30.0), interpolates ? 0 : 1);
+  // A second interval from 30 to the alignment's end: no listed interval starts after its end.
+  RvRsCorridorInterval* later = opened->appendInterval();
+  ASSERT_NE(later, nullptr);
+  const int laterNumber = static_cast<int>(later->number());
+  slope->addInterval(laterNumber, true);
+  slope->addInterval(laterNumber, false);
+  ASSERT_EQ(slope->intervalCount(), 2);
+  EXPECT_EQ(slope->intervalNumberAt(1), laterNumber);
+  EXPECT_TRUE(slope->useImplicitStationsAt(1));
+  // An interval the corridor data does not hold is not added; one it no longer holds is dropped.
+  slope->addInterval(999, false);
+  EXPECT_EQ(slope->intervalCount(), 2);
+  opened->removeIntervalAt(1);
+  slope->updateIntervals();
+  ASSERT_EQ(slope->intervalCount(), 1);
+  EXPECT_NE(slope->intervalNumberAt(0), laterNumber);
+}
+
 }  // namespace
