@@ -1,0 +1,129 @@
+#pragma once
+// RvRsCorridorSlopeDescription: one corridor slope drawing of the corridor data: which station intervals
+// it covers (by number, in station order, each with a switch for the interval's imaginary stations), and
+// how the Min and Max points of every section are picked from their point codes. Held by value in the
+// corridor data's list and filed by it.
+#include "RvRsObject.h"
+#include "acadstrc.h"
+#include "acarray.h"
+#include "afxstr.h"
+#include "dbid.h"
+
+class AcDbDwgFiler;
+class RvDbCorridorData;
+
+class RvRsCorridorSlopeDescription : public RvRsObject {
+public:
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+
+  // The side filter: 1 the left side (offset < 0), 2 the right side (offset >= 0), 0 both.
+  enum DirectionType : Adesk::Int32 { kDirectionBoth = 0, kDirectionLeft = 1, kDirectionRight = 2 };
+  // The link ordering choice; kept and filed for the callers.
+  enum LinkPriority : Adesk::Int32 { kLinkPriorityUpper = 0, kLinkPriorityLower = 1 };
+  // The counting order of a Min or Max point over the coded points of a section, whose left and right
+  // lists run from the outer edge towards the axis.
+  enum SlopeCalculateDirection : Adesk::Int32 {
+    kCalculateFromAxis = 0,    // both sides counted from the axis outwards
+    kCalculateFromEdges = 1,   // both sides counted from the outer edge inwards
+    kCalculateLeftToRight = 2, // the left list, then the right list reversed: across from the left edge
+    kCalculateRightToLeft = 3, // the right list reversed, then the left list
+  };
+
+  explicit RvRsCorridorSlopeDescription(RvDbCorridorData* corridorData = nullptr);
+  // Copies every field, the back pointer and the record base included.
+  RvRsCorridorSlopeDescription(const RvRsCorridorSlopeDescription& other);
+  RvRsCorridorSlopeDescription& operator=(const RvRsCorridorSlopeDescription& other);
+  ~RvRsCorridorSlopeDescription() override;
+
+  // A corridor data owner also becomes the back pointer.
+  void setOwnerDbObject(AcDbObject* owner) override;
+  RvDbCorridorData* corridorData() const { return mCorridorData; }
+
+  CString name() const;
+  // Plain assignment, no uniqueness.
+  void setNameNoCheck(const CString& name);
+  CString description() const;
+  void setDescription(const CString& description);
+  AcDbObjectId styleId() const;
+  void setStyleId(const AcDbObjectId& id);
+  int directionType() const;
+  void setDirectionType(int type);
+  int priorityLink() const;
+  void setPriorityLink(int priority);
+  bool autoUpdate() const;
+  void setAutoUpdate(bool update);
+
+  int slopeDirectionTypeMin() const;
+  void setSlopeDirectionTypeMin(int type);
+  int slopeCalculateDirectionMin() const;
+  void setSlopeCalculateDirectionMin(int direction);
+  int slopeLineNumberMin() const;
+  void setSlopeLineNumberMin(int number);
+  int slopeDirectionTypeMax() const;
+  void setSlopeDirectionTypeMax(int type);
+  int slopeCalculateDirectionMax() const;
+  void setSlopeCalculateDirectionMax(int direction);
+  int slopeLineNumberMax() const;
+  void setSlopeLineNumberMax(int number);
+
+  // ---- point codes of the Min and Max lines ----
+  int numSlopeCodesMin() const;
+  // An empty text for an index outside the list.
+  CString slopeCodeMinAt(int index) const;
+  // Inserts the code before the position (0 to the count; the count appends); other positions do nothing.
+  void setSlopeCodeMinAt(int index, const CString& code);
+  void appendSlopeCodeMin(const CString& code);
+  void appendSlopeCodeMin(const AcArray<CString>& codes);
+  // Ignores an index outside the list.
+  void removeSlopeCodeMinAt(int index);
+  void removeAllSlopeCodesMin();
+  int numSlopeCodesMax() const;
+  CString slopeCodeMaxAt(int index) const;
+  void setSlopeCodeMaxAt(int index, const CString& code);
+  void appendSlopeCodeMax(const CString& code);
+  void appendSlopeCodeMax(const AcArray<CString>& codes);
+  void removeSlopeCodeMaxAt(int index);
+  void removeAllSlopeCodesMax();
+
+  // ---- intervals covered ----
+  int intervalCount() const;
+  // -1 for an index outside the list.
+  int intervalNumberAt(int index) const;
+  // Removes the number and its flag; ignores an index outside the list.
+  void removeIntervalAt(int index);
+  // Removes the first entry with the number, if any.
+  void removeIntervalAtNumber(int number);
+  bool isIntervalExists(int number) const;
+  // Sets the flag of every entry with the number.
+  void setUseImplicitStationsAtNumber(int number, bool use);
+  // False for an index outside the list.
+  bool useImplicitStationsAt(int index) const;
+  // The flag of the first entry with the number; false when absent.
+  bool useImplicitStationsAtNumber(int number) const;
+
+  // The filer's status.
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  // A newer version is refused (301) before any field; on any failure the record is left as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+private:
+  static constexpr Adesk::Int32 kDefaultCalculateDirection = kCalculateLeftToRight;
+
+  CString mName;
+  CString mDescription;
+  RvDbCorridorData* mCorridorData = nullptr;
+  AcArray<int> mIntervalNumbers;
+  AcArray<int> mImplicitStationFlags;
+  Adesk::Int32 mDirectionType = kDirectionBoth;
+  Adesk::Int32 mPriorityLink = kLinkPriorityUpper;
+  AcDbObjectId mStyleId;
+  bool mAutoUpdate = true;
+  AcArray<CString> mCodesMin;
+  Adesk::Int32 mDirectionTypeMin = kDirectionBoth;
+  Adesk::Int32 mCalculateDirectionMin = kDefaultCalculateDirection;
+  Adesk::Int32 mLineNumberMin = 0;
+  AcArray<CString> mCodesMax;
+  Adesk::Int32 mDirectionTypeMax = kDirectionBoth;
+  Adesk::Int32 mCalculateDirectionMax = kDefaultCalculateDirection;
+  Adesk::Int32 mLineNumberMax = 0;
+};
