@@ -1,18 +1,108 @@
+// The corridor module's library entry and application object: the thirteen classes with the service,
+// the design-section bounds given to the section module, the reactor's life and the kind registry.
 #include "RvCrObjectsApp.h"
 
 #include <iterator>
 
+#include "RvCrDatabaseReactor.h"
 #include "RvCrSubassembly.h"
+#include "RvDbAssembly.h"
+#include "RvDbCorridorAssemblyStyle.h"
+#include "RvDbCorridorCodeStyleSet.h"
+#include "RvDbCorridorData.h"
+#include "RvDbCorridorLinkStyle.h"
+#include "RvDbCorridorPointStyle.h"
+#include "RvDbCorridorShapeStyle.h"
+#include "RvDbCorridorSlopeStyle.h"
+#include "RvDbCorridorSurfaceDesc.h"
+#include "RvDbCorridorSurfaceDescStyle.h"
+#include "RvDbRedSection.h"
+#include "RvDbSettingsCorridor.h"
+#include "RvDbSubassembly.h"
+#include "RvScExports.h"
+#include "acdocman.h"
+#include "adui.h"
+#include "afxdllx.h"
+#include "dbobjptr.h"
+#include "rvdllentry.h"
+#include "rvstDrawingSettings.h"
+#include "rxclass.h"
+#include "rxdict.h"
+#include "rxregsvc.h"
+
+namespace crframe {
+
+constexpr const ACHAR* kCrRequiredModules[] = {u"RvSection", u"RvTerrain", u"RvPiping"};
+
+// The module's classes in registration order; they are removed in the same order.
+struct CrFrameClass {
+  const ACHAR* name;
+  void (*init)();
+};
+const CrFrameClass kCrFrameClasses[] = {
+    {u"RvDbCorridorAssemblyStyle", [] { RvDbCorridorAssemblyStyle::rxInit(); }},
+    {u"RvDbCorridorPointStyle", [] { RvDbCorridorPointStyle::rxInit(); }},
+    {u"RvDbCorridorLinkStyle", [] { RvDbCorridorLinkStyle::rxInit(); }},
+    {u"RvDbCorridorShapeStyle", [] { RvDbCorridorShapeStyle::rxInit(); }},
+    {u"RvDbCorridorCodeStyleSet", [] { RvDbCorridorCodeStyleSet::rxInit(); }},
+    {u"RvDbCorridorSlopeStyle", [] { RvDbCorridorSlopeStyle::rxInit(); }},
+    {u"RvDbCorridorSurfaceDescStyle", [] { RvDbCorridorSurfaceDescStyle::rxInit(); }},
+    {u"RvDbSettingsCorridor", [] { RvDbSettingsCorridor::rxInit(); }},
+    {u"RvDbSubassembly", [] { RvDbSubassembly::rxInit(); }},
+    {u"RvDbAssembly", [] { RvDbAssembly::rxInit(); }},
+    {u"RvDbRedSection", [] { RvDbRedSection::rxInit(); }},
+    {u"RvDbCorridorSurfaceDesc", [] { RvDbCorridorSurfaceDesc::rxInit(); }},
+    {u"RvDbCorridorData", [] { RvDbCorridorData::rxInit(); }},
+};
+
+AFX_EXTENSION_MODULE gCorridorExtension{};
+bool gCorridorExtensionAttached = false;
+// The one application object of the process, made and deleted by the library entry.
+RvCrObjectsApp* gCorridorApp = nullptr;
+
+AcApDocument* crFrameCurrentDocument() { return acDocManager != nullptr ? acDocManager->curDocument() : nullptr; }
+
+}  // namespace crframe
+
+using namespace crframe;
+
+RvCrObjectsApp* rvcrApplication() { return gCorridorApp; }
+
+RvCrObjectsApp::RvCrObjectsApp() : mDatabaseReactor(std::make_unique<RvCrDatabaseReactor>()) {}
+
+RvCrObjectsApp::~RvCrObjectsApp() = default;
+
+AcRx::AppRetCode RvCrObjectsApp::OnkUnloadDwgMsg() {
+  AcApDocument* document = crFrameCurrentDocument();
+  if (document == nullptr || !rvstIsDrawingValid(document) || document->database() == nullptr) return AcRx::kRetOK;
+  document->database()->removeReactor(mDatabaseReactor.get());
+  return AcRx::kRetOK;
+}
+
+CStringArray* RvCrObjectsApp::GetRequiredModules() {
+  static CStringArray required;
+  required.RemoveAll();
+  for (const ACHAR* name : kCrRequiredModules) required.Add(name);
+  return &required;
+}
+
+void RvCrObjectsApp::RegisterDatabaseObjects() {
+  for (const CrFrameClass& cls : kCrFrameClasses) cls.init();
+  acrxRegisterService(kRvCorridorService);
+  acrxBuildClassHierarchy();
+  rvscSetRedSectionBoundFunc(&rvcrRedSectionBounds);
+}
+
+void RvCrObjectsApp::UnregisterDatabaseObjects() {
+  for (const CrFrameClass& cls : kCrFrameClasses) {
+    if (AcRxClass* found = acrxFindClass(cls.name)) deleteAcRxClass(found);
+  }
+  if (AcRxDictionary* services = acrxServiceDictionary) delete services->remove(kRvCorridorService);
+}
 
 int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline,
                                       AcArray<void*>& first, AcArray<void*>& second) const {
   return mSurfaceSection != nullptr ? mSurfaceSection(surfaceName, planPolyline, first, second) : 0;
-}
-
-RvCrObjectsApp* rvcrApplication() {
-  // The one application object of the module (the host runs the object model on one thread).
-  static RvCrObjectsApp app;
-  return &app;
 }
 
 void RvCrObjectsApp::registerSubassemblyBaseClass(RvCrSubassembly* kind) {
@@ -36,3 +126,42 @@ RvCrSubassembly* RvCrObjectsApp::subassemblyBaseClass(int index) const {
   if (index < 0 || index >= subassembliesRegisteredCount()) return nullptr;
   return std::next(mKinds.begin(), index)->second;
 }
+
+int rvcrRedSectionBounds(const AcDbObjectId& id, AcGePoint2d& lowest, AcGePoint2d& highest) {
+  AcDbObjectPointer<RvDbRedSection> section(id, AcDb::kForRead);
+  if (section.openStatus() != Acad::eOk) return 0;
+  section->getBoundaries(lowest, highest);
+  return 1;
+}
+
+extern "C" BOOL RvCorridorDllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) {
+    if (!gCorridorExtensionAttached && AfxInitExtensionModule(gCorridorExtension, instance)) {
+      gCorridorExtensionAttached = true;
+      gCorridorExtension.hResource = instance;
+      // Owned by MFC's chain from here on; AfxTermExtensionModule deletes it.
+      new CDynLinkLibrary(gCorridorExtension, FALSE);
+    }
+    InitAcUiDLL();
+    gCorridorApp = new RvCrObjectsApp();
+    gCorridorApp->m_hModule = instance;
+    gCorridorApp->RegisterModuleName();
+  } else if (reason == DLL_PROCESS_DETACH) {
+    if (gCorridorExtensionAttached) {
+      AfxTermExtensionModule(gCorridorExtension, FALSE);
+      gCorridorExtension = AFX_EXTENSION_MODULE{};
+      gCorridorExtensionAttached = false;
+    }
+    delete gCorridorApp;
+    gCorridorApp = nullptr;
+  }
+  return TRUE;
+}
+
+RV_DLL_ENTRY(RvCorridorDllMain)
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
+  return gCorridorApp != nullptr ? gCorridorApp->acrxEntryPoint(msg, appId) : AcRx::kRetOK;
+}
+
+extern "C" int acrxGetApiVersion() { return ACRX_API_VERSION; }

@@ -40,7 +40,7 @@ void RvDbCorridorData::rxInit() { rxInit(nullptr); }
 
 void RvDbCorridorData::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
-      rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorData", RvSc::kSeparatorLong);
+      rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorData", RvSc::kSeparatorShort);
   acrxInitClass(&gpDesc, u"RvDbCorridorData", u"RvDbStyleEntity", RvCr::kClassDwgVersion,
                 rvscClassMaintenanceRelease(), kCorridorDataProxyFlags,
                 +[]() -> AcRxObject* { return new RvDbCorridorData; }, u"RVDBCORRIDORDATA", text, appNameChange);
@@ -426,13 +426,22 @@ Acad::ErrorStatus RvDbCorridorData::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus RvDbCorridorData::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
   Acad::ErrorStatus es = Acad::eOk;
+  const Adesk::Int64 start = filer->tell();
+  bool read = false;
   if (versionFirst(filer, true)) {
-    if ((es = rvscfile::readVersion(in, kCurrentVersionNumber, version)) != Acad::eOk) return es;
-    if ((es = RvDbStyleEntity::dwgInFields(filer)) != Acad::eOk) return es;
-  } else {
+    rvscfile::Reader first(filer);
+    es = rvscfile::readVersion(first, kCurrentVersionNumber, version);
+    if (es == Acad::eOk) es = RvDbStyleEntity::dwgInFields(filer);
+    read = es == Acad::eOk;
+    // A drawing read from DXF has its version record after its entities, so it looks old while they are
+    // read: an object filed in the current order is then read again as such.
+    if (!read && filer->seek(start, 0) != Acad::eOk) return es;
+    if (!read) filer->resetFilerStatus();
+  }
+  rvscfile::Reader in(filer);
+  if (!read) {
     if ((es = RvDbStyleEntity::dwgInFields(filer)) != Acad::eOk) return es;
     if ((es = rvscfile::readVersion(in, kCurrentVersionNumber, version)) != Acad::eOk) return es;
   }

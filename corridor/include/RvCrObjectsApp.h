@@ -1,37 +1,56 @@
 #pragma once
-// RvCrObjectsApp: the corridor module's application object. It holds the style and object managers and the two
+// RvCrObjectsApp: the corridor module's application object. The library entry makes the one instance;
+// it registers the module's thirteen database classes, its service and the design-section bounds the
+// section module asks for, and prepares every drawing that loads (the style tree, the assembly name
+// registry, the database reactor, the corridor data of every alignment and the conversion of the older
+// corridor data). It also holds the style and object managers, the subassembly kind registry and the two
 // callbacks outside modules install (the surface section of a sample line, the rise of an event); the
 // module's exported functions work on the one instance.
+#include <map>
+#include <memory>
+
+#include "RvBsApp.h"
 #include "RvCrObjectManager.h"
 #include "RvCrStyleManager.h"
 #include "RvStValueTypes.h"
 #include "acarray.h"
 #include "afxstr.h"
 
-#include <map>
-
 class AcGePoint2d;
 class AcGePolyline2d;
+class RvCrDatabaseReactor;
 class RvCrSubassembly;
+class RvDbCorridorData;
 
 namespace RvSt {
 enum EventType : int;
 }
 
-class RvCrObjectsApp {
+class RvCrObjectsApp : public RvBsApp {
 public:
   using SurfaceSectionFunc = int (*)(const CString& surfaceName, AcGePolyline2d* planPolyline,
                                      AcArray<void*>& first, AcArray<void*>& second);
   using RiseEventFunc = void (*)(RvSt::EventType type, const CString& first, const CString& second,
                                  const CString& third, AcGePoint2d* point, const AcDbObjectId& id);
 
-  RvCrObjectsApp() = default;
-  RvCrObjectsApp(const RvCrObjectsApp&) = delete;
-  RvCrObjectsApp& operator=(const RvCrObjectsApp&) = delete;
-  virtual ~RvCrObjectsApp() = default;
+  RvCrObjectsApp();
+  ~RvCrObjectsApp() override;
+
+  // The drawing-load pass on the current document; always kRetOK.
+  AcRx::AppRetCode OnkLoadDwgMsg() override;
+  // Takes the database reactor off the current document's drawing.
+  AcRx::AppRetCode OnkUnloadDwgMsg() override;
+  const ACHAR* GetModuleName() override { return u"RvCorridor"; }
+  // "RvSection", "RvTerrain", "RvPiping"; one list for the process, refilled on every call.
+  CStringArray* GetRequiredModules() override;
+  bool IsModuleARX() override { return false; }
+  void RegisterDatabaseObjects() override;
+  void UnregisterDatabaseObjects() override;
 
   RvCrStyleManager* styleManager() { return &mStyleManager; }
   RvCrObjectManager* objectManager() { return &mObjectManager; }
+  // The one reactor attached to every drawing the module prepared.
+  RvCrDatabaseReactor* databaseReactor() { return mDatabaseReactor.get(); }
 
   void setSurfaceSectionFunc(SurfaceSectionFunc func) { mSurfaceSection = func; }
   SurfaceSectionFunc surfaceSectionFunc() const { return mSurfaceSection; }
@@ -53,12 +72,30 @@ public:
   bool hasSubassemblyBaseClasses() const { return !mKinds.empty(); }
 
 private:
+  // Steps of the drawing-load pass (RvCrDrawingLoad.cpp).
+  void registerAssemblies();
+  void upgradeCorridorData();
+  void createCorridorData(const AcDbObjectIdArray& alignmentIds);
+  void convertLegacyData(const AcDbObjectId& alignmentId);
+  void convertSurfaceDescTree(const AcDbObjectId& id, RvDbCorridorData* data);
+
   RvCrStyleManager mStyleManager;
   RvCrObjectManager mObjectManager;
+  std::unique_ptr<RvCrDatabaseReactor> mDatabaseReactor;
+  std::map<CString, RvCrSubassembly*> mKinds;
   SurfaceSectionFunc mSurfaceSection = nullptr;
   RiseEventFunc mRiseEvent = nullptr;
-  std::map<CString, RvCrSubassembly*> mKinds;
 };
 
-// The module's application object.
+// The module's application object (null before the library entry and after it ends).
 RvCrObjectsApp* rvcrApplication();
+
+// The module's service in the host's service dictionary.
+inline constexpr const ACHAR* kRvCorridorService = u"RvCorridorService";
+
+// The design-section bounds the section module asks for: 1 with the lowest-left and highest-right
+// offset and elevation of the design section's points; 0, the points untouched, when it does not open.
+int rvcrRedSectionBounds(const AcDbObjectId& id, AcGePoint2d& lowest, AcGePoint2d& highest);
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId);
+extern "C" int acrxGetApiVersion();

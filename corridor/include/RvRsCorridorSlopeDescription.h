@@ -106,6 +106,34 @@ public:
   // A newer version is refused (301) before any field; on any failure the record is left as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
+  // ---- names, intervals and the drawn slope (RvRsCorridorSlopeDescriptionWork.cpp) ----
+  // Stores the name made unique among the slope descriptions of the corridor data: a taken one gets
+  // " (n)" with the first free n from 1; without corridor data the name is stored unchanged.
+  void setName(const CString& name);
+  // Adds an interval of the corridor data once, before the first listed interval that starts at or
+  // after its end; an interval the corridor data does not hold is not added.
+  void addInterval(int number, bool useImplicitStations);
+  // Drops every entry whose interval the corridor data no longer holds.
+  void updateIntervals();
+  // The sample lines of the listed intervals, in station order.
+  AcArray<AcDbObjectId> getSampleLines() const;
+  // 1 when the station lies in a listed interval (ends included) that interpolates; else 0.
+  int isInterpolated(double station) const;
+  // Writes the slope into model space on the layer named by the description and its style: the Min and
+  // Max lines as 3D polylines and long and short hachures between them every 1.5 times the output scale.
+  // Nothing without the corridor data's alignment or a slope style (the description's or the standard one).
+  void drawSlope() const;
+
+protected:
+  // The Min (side 1) or Max (side 0) line through the design sections in station order, broken where a
+  // section gives no point; the caller owns the lines. maxOffset gets the greatest absolute offset.
+  void createCharacteristicLinesForSlope(AcArray<AcArray<class AcGePoint3d>*>& lines, int side,
+                                         double* maxOffset) const;
+  // The slope point of one section from its sorted coded points, by the Min (side 1) or Max values; null
+  // for a combination the table does not know or a position beyond the lists.
+  class RvRsCorridorPoint* getPointForSlopeFromOneSection(const AcArray<class RvRsCorridorPoint*>& left,
+                                                          const AcArray<RvRsCorridorPoint*>& right, int side) const;
+
 private:
   static constexpr Adesk::Int32 kDefaultCalculateDirection = kCalculateLeftToRight;
 

@@ -228,6 +228,43 @@ TEST_F(RedSectionQuery, AViewOfNoScaleOffersNothingToPick) {
   EXPECT_EQ(section->viewScales(), AcGePoint2d(0, 0));
 }
 
+TEST_F(RedSectionQuery, ALinkWithoutAnEndIsPassedOverEverywhere) {
+  addView(AcGePoint3d(100, 200, 0), 2.0, 10.0, 10.0);
+  {
+    // A link of a damaged drawing whose end number did not resolve.
+    auto section = open(AcDb::kForWrite);
+    RvRsAppliedSubassembly* applied = section->appliedAssembly().appliedSubassembly(subassemblyId);
+    ASSERT_NE(applied, nullptr);
+    auto* broken = new RvRsCorridorLink;
+    broken->setStartPoint(applied->pointByNumber(1));
+    broken->addCode(u"Верх");
+    applied->addLink(broken, 1);
+  }
+  drawSection(false);
+  drawSection(true);
+  auto section = open();
+  AcArray<RvRsCorridorPoint*> left, right;
+  section->getSortedPointsByLinkCode(u"Верх", left, right);
+  EXPECT_EQ(left.length() + right.length(), 4);
+  AcArray<AcGePoint3d> points;
+  section->getPoints3DByLinkCodes(queryCodes({u"Верх"}), points);
+  EXPECT_EQ(points.length(), 4);
+  AcArray<RvRsCorridorLink*> chain;
+  AcArray<RvRsCorridorPoint*> chainPoints;
+  section->getSortedPointsByLinkCode2(queryCodes({u"Верх"}), chain, chainPoints, 1);
+  EXPECT_EQ(chain.length(), 3);
+  for (RvRsCorridorLink* link : chain) delete link;
+  for (RvRsCorridorPoint* point : chainPoints) delete point;
+  AcDbExtents extents;
+  EXPECT_EQ(section->getGeomExtents(extents), Acad::eOk);
+  AcGePoint3dArray snaps;
+  AcDbIntArray ids;
+  EXPECT_EQ(section->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin,
+                                    AcGeMatrix3d::kIdentity, snaps, ids),
+            Acad::eOk);
+  EXPECT_EQ(snaps.length(), 12);
+}
+
 TEST_F(RedSectionQuery, SurfaceNamesAreListedOncePerNameAndKind) {
   auto section = open(AcDb::kForWrite);
   const auto surfaceTarget = [](const ACHAR* name, std::vector<RvTargetSurface> surfaces) {

@@ -74,6 +74,28 @@ TEST_F(RedSectionSubent, ALinkSelectsItsWholeSubassemblyInEveryViewAndThePlane) 
   EXPECT_EQ(markers[0], 7);
 }
 
+TEST_F(RedSectionSubent, AnEditedSectionIsOneSubentity) {
+  {
+    AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+    ASSERT_EQ(section.openStatus(), Acad::eOk);
+    section->setModeCalculated(0);
+  }
+  drawSection();
+  // The combined elements: two links and four points, in two views and the plane, all under no
+  // subassembly.
+  const std::set<Adesk::GsMarker> combined = markersOf(AcDbObjectId::kNull);
+  EXPECT_EQ(combined.size(), 18u);
+  EXPECT_TRUE(markersOf(subassemblyId).empty());
+  AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForRead);
+  int count = -1;
+  AcDbFullSubentPath* paths = nullptr;
+  ASSERT_EQ(section->getSubentPathsAtGsMarker(AcDb::kClassSubentType, aLinkMarker(), AcGePoint3d::kOrigin,
+                                              AcGeMatrix3d::kIdentity, count, paths),
+            Acad::eOk);
+  EXPECT_EQ(count, 18);
+  delete[] paths;
+}
+
 TEST_F(RedSectionSubent, UnknownMarkersAndOtherTypesAreRefused) {
   AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForRead);
   struct Case {

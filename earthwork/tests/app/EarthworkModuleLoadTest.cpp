@@ -1,6 +1,5 @@
-// The earthwork module in the host program: it loads after the modules it links against (the corridor
-// module, which has no entry of its own yet, is only mapped as a library: the frame reports it as not
-// registered and goes on), prepares a new drawing's registry, which is saved and read back the same, and
+// The earthwork module in the host program: it loads after the modules it links against, the corridor
+// module among them, prepares a new drawing's registry, which is saved and read back the same, and
 // unloads.
 #include <gtest/gtest.h>
 
@@ -33,7 +32,7 @@ TEST(EarthworkModuleLoad, ANewDrawingGetsTheRegistrySavedAndReopened) {
                         " --new --list-all --save '" + file.string() + "' --reopen";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
   for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment", "RvProfile", "RvTopoplan", "RvPiping",
-                           "RvTerrain", "RvSection", "RvEarthwork"})
+                           "RvTerrain", "RvSection", "RvCorridor", "RvEarthwork"})
     command += std::string(" ") + name + kSfx + ".dbx";
   const hostprogram::RunResult result = hostprogram::runCommand(command);
   std::filesystem::remove(file);

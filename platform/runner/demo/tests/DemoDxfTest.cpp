@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "../../../host/tests/rx/RunHostProgram.h"
+#include "acutads.h"
 #include "dbdict.h"
 #include "dbproxy.h"
+#include "dbxrecrd.h"
 #include "dbsymtb.h"
 #include "DemoModules.h"
 #include "rvdxftest.h"
@@ -189,6 +191,28 @@ TEST_F(DemoDxf, DamagedFileIsRefusedWithItsLine) {
 // than two vertices removes itself (the piping tests take whole networks through DXF files).
 bool isDroppedWhenEmpty(AcRxClass* c) { return std::u16string(c->name()) == u"RvDbNet"; }
 
+// The version the product's drawings of this build record.
+constexpr int kDemoDxfDrawingVersion = 44;
+
+// The drawing's version record of the product, at the version this build writes, as every drawing the
+// product makes has it: objects whose layout follows the drawing's version file their current layout.
+void demoDxfMarkCurrentVersion(AcDbDatabase& db) {
+  AcDbDictionary* named = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+  auto* product = new AcDbDictionary;
+  AcDbObjectId productId;
+  ASSERT_EQ(named->setAt(u"VESTREL", product, productId), Acad::eOk);
+  named->close();
+  auto* record = new AcDbXrecord;
+  resbuf* chain = acutBuildList(AcDb::kDxfInt32, kDemoDxfDrawingVersion, 0);
+  record->setFromRbChain(*chain);
+  acutRelRb(chain);
+  AcDbObjectId recordId;
+  EXPECT_EQ(product->setAt(u"DRAWING_VERSION", record, recordId), Acad::eOk);
+  record->close();
+  product->close();
+}
+
 TEST_F(DemoDxf, EveryRegisteredClassOfTheModulesKeepsItsFieldsThroughTwoFiles) {
   AcRxDynamicLinker* linker = acrxDynamicLinker;
   std::vector<std::u16string> loaded;
@@ -199,6 +223,7 @@ TEST_F(DemoDxf, EveryRegisteredClassOfTheModulesKeepsItsFieldsThroughTwoFiles) {
   }
   {
     AcDbDatabase db;
+    demoDxfMarkCurrentVersion(db);
     AcDbObjectIdArray ids;
     std::vector<std::string> names;
     int filled = 0;

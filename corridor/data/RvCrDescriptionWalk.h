@@ -1,0 +1,52 @@
+#pragma once
+// The station-ordered walk over the design sections of a surface description, with imaginary design
+// sections made at the implicit stations of its intervals. The contour and the cross lines of the
+// surface run their work on every section the walk yields; the longitudinal lines follow a variant of
+// it that uses the same set-up.
+#include <deque>
+#include <functional>
+
+#include "acarray.h"
+#include "dbidar.h"
+#include "gemat3d.h"
+
+class RvDbRedSection;
+class RvRsCorridorSurfaceDescription;
+
+// The station the walks give a section whose sample line does not open.
+constexpr double kRvCrWalkNoStation = -1e20;
+// How far beyond the last implicit station a section stands in once the design sections are exhausted.
+constexpr double kRvCrWalkBeyondLast = 1.0;
+
+// What the walk starts from: the design sections in station order and the two station queues.
+struct RvCrWalkSetup {
+  AcDbObjectIdArray sections;
+  // The end station of every listed interval, in list order.
+  std::deque<double> ends;
+  // The implicit stations of the intervals that use them, ascending.
+  std::deque<double> implicit;
+};
+
+struct RvCrWalkOptions {
+  // The imaginary sections reach the start of the first and the end of the last interval.
+  bool withEnds = false;
+  // A design section whose sample line does not open is passed over.
+  bool skipWithoutSampleLine = false;
+};
+
+// The work on one section of the walk, real (open for read) or imaginary, with its section-to-drawing
+// matrix.
+using RvCrWalkWork = std::function<void(RvDbRedSection& section, const AcGeMatrix3d& transform)>;
+
+// The positions in the corridor data's interval list of the description's interval numbers that the
+// corridor data holds.
+AcArray<int> rvcrDescriptionIntervalIndexes(const RvRsCorridorSurfaceDescription& description);
+// The sorted implicit stations of the description's intervals whose flag is set.
+AcArray<double> rvcrDescriptionImplicitStations(const RvRsCorridorSurfaceDescription& description);
+RvCrWalkSetup rvcrDescriptionWalkSetup(const RvRsCorridorSurfaceDescription& description);
+// Drops the queued stations up to the station (included).
+void rvcrDropStationsUpTo(std::deque<double>& queue, double station);
+// Every section the walk opens is closed again and every imaginary one deleted, on every path; each
+// repeat of a position consumes a queued station, so the walk always ends.
+void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,
+                         const RvCrWalkWork& work);

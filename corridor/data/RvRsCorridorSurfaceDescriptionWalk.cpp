@@ -1,0 +1,326 @@
+// RvRsCorridorSurfaceDescription: what follows the corridor data: unique names, the interval list kept
+// in station order, the sample lines and design sections covered, the design-section walk and the
+// corridor contour.
+#include <cmath>
+#include <memory>
+
+#include "RvCrDescriptionWalk.h"
+#include "RvCrUtilities.h"
+#include "RvDbCorridorData.h"
+#include "RvDbRedSection.h"
+#include "RvDbSampleLine.h"
+#include "RvRsCorridorInterval.h"
+#include "RvRsCorridorIntervalSampleData.h"
+#include "RvRsCorridorLink.h"
+#include "RvRsCorridorPoint.h"
+#include "RvRsCorridorSurfaceDescription.h"
+#include "dbobjptr.h"
+#include "gegbl.h"
+#include "rvutNumbers.h"
+
+namespace {
+
+// The walk's state: the previous section (by id), its station, the switch and the after-last flags.
+struct WalkState {
+  AcDbObjectId previous;
+  double previousStation = 0.0;
+  bool switched = false;
+  bool afterLast = false;
+};
+
+// Whether the point passes the side filter of the direction type.
+bool walkOnSide(const RvRsCorridorPoint* point, int direction) {
+  if (direction == RvRsCorridorSurfaceDescription::kDirectionLeft) return point->offset() <= 0.0;
+  if (direction == RvRsCorridorSurfaceDescription::kDirectionRight) return point->offset() >= 0.0;
+  return true;
+}
+
+}  // namespace
+
+void rvcrDropStationsUpTo(std::deque<double>& queue, double station) {
+  while (!queue.empty() && queue.front() <= station) queue.pop_front();
+}
+
+AcArray<int> rvcrDescriptionIntervalIndexes(const RvRsCorridorSurfaceDescription& description) {
+  AcArray<int> indexes;
+  const RvDbCorridorData* data = description.corridorData();
+  if (data == nullptr) return indexes;
+  for (int i = 0; i < description.intervalCount(); ++i) {
+    const int index = data->intervalIndexByNumber(description.intervalNumberAt(i));
+    if (index >= 0) indexes.append(index);
+  }
+  return indexes;
+}
+
+AcArray<double> rvcrDescriptionImplicitStations(const RvRsCorridorSurfaceDescription& description) {
+  const RvDbCorridorData* data = description.corridorData();
+  if (data == nullptr) return AcArray<double>();
+  AcArray<int> flagged;
+  for (int i = 0; i < description.intervalCount(); ++i) {
+    if (description.useImplicitStationsAt(i)) flagged.append(description.intervalNumberAt(i));
+  }
+  return data->implicitStations(flagged);
+}
+
+RvCrWalkSetup rvcrDescriptionWalkSetup(const RvRsCorridorSurfaceDescription& description) {
+  RvCrWalkSetup setup;
+  const RvDbCorridorData* data = description.corridorData();
+  if (data == nullptr) return setup;
+  setup.sections = data->formatRedSectionIds(rvcrDescriptionIntervalIndexes(description));
+  for (int i = 0; i < description.intervalCount(); ++i) {
+    if (const RvRsCorridorInterval* interval = data->intervalByNumber(description.intervalNumberAt(i)))
+      setup.ends.push_back(interval->stationEnd());
+  }
+  const AcArray<double> implicit = rvcrDescriptionImplicitStations(description);
+  for (int i = 0; i < implicit.length(); ++i) setup.implicit.push_back(implicit[i]);
+  return setup;
+}
+
+void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,
+                         const RvCrWalkWork& work) {
+  const RvDbCorridorData* data = description.corridorData();
+  if (data == nullptr) return;
+  RvCrWalkSetup setup = rvcrDescriptionWalkSetup(description);
+  std::deque<double>& ends = setup.ends;
+  std::deque<double>& implicit = setup.implicit;
+  const double tol = AcGeContext::gTol.equalPoint();
+
+  if (options.withEnds) {
+    const RvRsCorridorInterval* firstInterval = nullptr;
+    const RvRsCorridorInterval* lastInterval = nullptr;
+    for (int i = 0; i < description.intervalCount(); ++i) {
+      const RvRsCorridorInterval* interval = data->intervalByNumber(description.intervalNumberAt(i));
+      if (interval == nullptr) continue;
+      if (firstInterval == nullptr) firstInterval = interval;
+      lastInterval = interval;
+    }
+    if (firstInterval != nullptr) {
+      const double start = firstInterval->stationStart(), end = lastInterval->stationEnd();
+      if (implicit.empty()) {
+        implicit.push_back(start);
+        implicit.push_back(end);
+      } else {
+        if (start < implicit.front() - tol) implicit.push_front(start);
+        if (end > implicit.back() + tol) implicit.push_back(end);
+      }
+    }
+  }
+
+  WalkState state;
+  const AcDbObjectIdArray& ids = setup.sections;
+  int position = 0;
+  // A position is considered again only after a queued station was consumed, so the loop ends.
+  while (position < ids.length()) {
+    if (ends.empty()) return;
+    RvDbRedSection* section = nullptr;
+    if (acdbOpenObject(section, ids[position], AcDb::kForRead) != Acad::eOk) {
+      ++position;
+      continue;
+    }
+    double s = kRvCrWalkNoStation;
+    AcDbObjectId alignmentId;
+    bool lineOpened = false;
+    {
+      AcDbObjectPointer<RvDbSampleLine> line(section->sampleLineId(), AcDb::kForRead);
+      if (line.openStatus() == Acad::eOk) {
+        s = line->station();
+        alignmentId = line->alignmentId();
+        lineOpened = true;
+      }
+    }
+    if (options.skipWithoutSampleLine && !lineOpened) {
+      section->close();
+      ++position;
+      continue;
+    }
+    if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) implicit.pop_front();
+    if (state.afterLast) {
+      if (implicit.empty()) {
+        section->close();
+        return;
+      }
+      s = implicit.back() + kRvCrWalkBeyondLast;
+    }
+    if (!implicit.empty() && implicit.front() > ends.front()) {
+      // The next implicit station lies in the next interval. The section has not been used yet: it is
+      // considered again at once, so that it is not passed over.
+      ends.pop_front();
+      state.switched = true;
+      section->close();
+      continue;
+    }
+    if (state.previous.isNull() && !implicit.empty() && s > implicit.front()) {
+      state.previous = ids[position];
+      state.previousStation = implicit.front();
+    }
+    if (!state.previous.isNull() && !implicit.empty() && s > implicit.front()) {
+      const double x = implicit.front();
+      RvDbRedSection* previous = nullptr;
+      if (acdbOpenObject(previous, state.previous, AcDb::kForRead) != Acad::eOk) {
+        rvcrDropStationsUpTo(implicit, s);
+        state.previous = ids[position];
+        state.previousStation = s;
+        section->close();
+        continue;
+      }
+      // The copy would be left alone by the imaginary calculation, keeping another station's elements:
+      // none is made from a section that is not in calculated mode.
+      if (!previous->isModeCalculated() || (state.switched && !section->isModeCalculated())) {
+        rvcrDropStationsUpTo(implicit, s);
+        previous->close();
+        section->close();
+        continue;
+      }
+      double k = (x - state.previousStation) / (s - state.previousStation);
+      if (!(k >= 0.0)) k = 0.0;
+      auto imaginary = std::make_unique<RvDbRedSection>(state.switched ? *section : *previous);
+      if (description.isInterpolated(x) != 0)
+        RvCrUtilities::interpolateRedSectionParasms(imaginary.get(), previous, section, k);
+      const AcDbObjectId profileId = previous->profileId();
+      const AcDbObjectId previousLine = previous->sampleLineId(), thisLine = section->sampleLineId();
+      section->close();
+      previous->close();
+      RvCrUtilities::calculateImaginaryRedSection(imaginary.get(), profileId, previousLine, thisLine, x);
+      AcGeMatrix3d transform;
+      RvCrUtilities::getTransformMatrix(transform, alignmentId, x, imaginary->originPoint());
+      implicit.pop_front();
+      work(*imaginary, transform);
+      continue;
+    }
+    AcGeMatrix3d transform;
+    section->getTransformMatrix(transform);
+    state.switched = false;
+    work(*section, transform);
+    section->close();
+    state.previousStation = s;
+    state.previous = ids[position];
+    if (position == ids.length() - 1 && !implicit.empty()) {
+      state.afterLast = true;
+      continue;
+    }
+    ++position;
+  }
+}
+
+// ---- the record's operations ----
+namespace {
+// The record reads the corridor data through its read-only interface: none of these operations needs it
+// open for write.
+const RvDbCorridorData* descData(const RvRsCorridorSurfaceDescription& description) {
+  return description.corridorData();
+}
+}  // namespace
+
+
+void RvRsCorridorSurfaceDescription::setName(const CString& name) {
+  assertWriteEnabled();
+  if (name == mName) return;
+  if (mCorridorData == nullptr) {
+    mName = name;
+    return;
+  }
+  CString candidate = name;
+  for (int n = 1;; ++n) {
+    bool taken = false;
+    for (int i = 0; i < descData(*this)->surfaceDescriptionsCount() && !taken; ++i) {
+      const RvRsCorridorSurfaceDescription* other = descData(*this)->surfaceDescriptionAt(i);
+      taken = other != nullptr && other->name() == candidate;
+    }
+    if (!taken) break;
+    candidate = name + u" (" + rvutIntToStr(n, 0) + u")";
+  }
+  mName = candidate;
+}
+
+void RvRsCorridorSurfaceDescription::addInterval(int number, bool useImplicitStations) {
+  assertWriteEnabled();
+  if (isIntervalExists(number) || mCorridorData == nullptr) return;
+  const RvRsCorridorInterval* added = descData(*this)->intervalByNumber(number);
+  if (added == nullptr) return;
+  for (int i = 0; i < mIntervalNumbers.length(); ++i) {
+    const RvRsCorridorInterval* listed = descData(*this)->intervalByNumber(mIntervalNumbers[i]);
+    if (listed == nullptr || listed->stationStart() < added->stationEnd()) continue;
+    mIntervalNumbers.insertAt(i, number);
+    mImplicitStationFlags.insertAt(i, useImplicitStations ? 1 : 0);
+    return;
+  }
+  mIntervalNumbers.append(number);
+  mImplicitStationFlags.append(useImplicitStations ? 1 : 0);
+}
+
+void RvRsCorridorSurfaceDescription::updateIntervals() {
+  assertWriteEnabled();
+  if (mCorridorData == nullptr) return;
+  for (int i = mIntervalNumbers.length() - 1; i >= 0; --i) {
+    if (descData(*this)->intervalByNumber(mIntervalNumbers[i]) != nullptr) continue;
+    mIntervalNumbers.removeAt(i);
+    if (i < mImplicitStationFlags.length()) mImplicitStationFlags.removeAt(i);
+  }
+}
+
+AcDbObjectIdArray RvRsCorridorSurfaceDescription::getSampleLines() const {
+  assertReadEnabled();
+  if (mCorridorData == nullptr) return AcDbObjectIdArray();
+  const AcArray<int> indexes = rvcrDescriptionIntervalIndexes(*this);
+  if (indexes.isEmpty()) return AcDbObjectIdArray();
+  return descData(*this)->formatSampleLineIds(indexes);
+}
+
+int RvRsCorridorSurfaceDescription::isInterpolated(double station) const {
+  assertReadEnabled();
+  if (mCorridorData == nullptr) return 0;
+  for (int i = 0; i < mIntervalNumbers.length(); ++i) {
+    const RvRsCorridorInterval* interval = descData(*this)->intervalByNumber(mIntervalNumbers[i]);
+    if (interval == nullptr || station < interval->stationStart() || station > interval->stationEnd()) continue;
+    if (interval->intervalSampleData().interpolate()) return 1;
+  }
+  return 0;
+}
+
+void RvRsCorridorSurfaceDescription::getCorridorContour(AcArray<AcGePoint3d>& first, AcArray<AcGePoint3d>& second,
+                                                        bool withEnds) const {
+  assertReadEnabled();
+  first.setLogicalLength(0);
+  second.setLogicalLength(0);
+  if (mIntervalNumbers.isEmpty() || mCorridorData == nullptr) return;
+  AcArray<CString> pointCodes, linkCodes;
+  const bool byCodes = mBoundaryType == kBoundaryByCodes;
+  if (byCodes) {
+    for (int i = 0; i < mCodes.length(); ++i) {
+      if (mCodes[i].codeType() == RvCrSelectedCode::kPointCode) pointCodes.append(mCodes[i].code());
+      if (mCodes[i].codeType() == RvCrSelectedCode::kLinkCode) linkCodes.append(mCodes[i].code());
+    }
+  }
+  RvCrWalkOptions options;
+  options.withEnds = withEnds;
+  rvcrWalkRedSections(*this, options, [&](RvDbRedSection& section, const AcGeMatrix3d& transform) {
+    const RvRsAppliedAssembly& applied = section.appliedAssembly();
+    AcArray<RvRsCorridorPoint*> points;
+    if (pointCodes.isEmpty() && linkCodes.isEmpty()) {
+      applied.getPoints(points);
+    } else {
+      applied.getPointsWithCodes(pointCodes, points);
+      AcArray<RvRsCorridorLink*> links;
+      applied.getLinksWithCodes(linkCodes, links);
+      for (const RvRsCorridorLink* link : links) {
+        for (RvRsCorridorPoint* end : {link->startPoint(), link->endPoint()}) {
+          if (end != nullptr && !points.contains(end)) points.append(end);
+        }
+      }
+    }
+    const RvRsCorridorPoint* greatest = nullptr;
+    const RvRsCorridorPoint* least = nullptr;
+    for (const RvRsCorridorPoint* point : points) {
+      if (byCodes && !walkOnSide(point, mDirectionType)) continue;
+      if (greatest == nullptr || point->offset() > greatest->offset()) greatest = point;
+      if (least == nullptr || point->offset() < least->offset()) least = point;
+    }
+    if (greatest == nullptr) return;
+    first.append(greatest->asPoint3d().transformBy(transform));
+    second.append(least->asPoint3d().transformBy(transform));
+  });
+  const AcArray<double> stations = rvcrDescriptionImplicitStations(*this);
+  if (stations.isEmpty()) return;
+  first = RvCrUtilities::interpolate(descData(*this)->alignmentId(), first, stations);
+  second = RvCrUtilities::interpolate(descData(*this)->alignmentId(), second, stations);
+}

@@ -1,0 +1,143 @@
+// The corridor module at work: an assembly of a road's cross-section and the corridor data of the
+// demonstration's alignment.
+//
+// RVDEMOASSEMBLY (ДЕМОКОНСТРУКЦИЯ) asks for the assembly's base point and makes the assembly "Дорога" in
+// the drawing's standard assembly style and code style set: a lane "Полоса" on its axis, 3.50 m wide
+// at a crossfall of 2 % with a pavement 0.50 m deep, and a shoulder "Обочина" hanging on the lane's
+// outer edge, 2.50 m at 4 %. Both are calculated by two subassembly kinds the command registers for the
+// time it runs, as the product's subassembly modules register theirs. It then gives the last alignment
+// its corridor data with the standard code style set, as the corridor module gives them to every
+// alignment of a drawing it loads. What it made goes to the transcript.
+#include "RvCrCalculatedState.h"
+#include "RvCrObjectManager.h"
+#include "RvCrStyleManager.h"
+#include "RvCrSubassembly.h"
+#include "RvDbAlignment.h"
+#include "RvDbAssembly.h"
+#include "RvDbCorridorData.h"
+#include "RvDbSubassembly.h"
+#include "RvDemoCommands.h"
+#include "RvRsAppliedSubassembly.h"
+#include "acedads.h"
+#include "dbobjptr.h"
+#include "rvcrExports.h"
+
+namespace {
+
+constexpr const ACHAR* kDemoAssemblyName = u"Дорога";
+constexpr const ACHAR* kDemoLaneKind = u"DemoLane";
+constexpr const ACHAR* kDemoShoulderKind = u"DemoShoulder";
+
+// A band of the cross-section from its base point outwards: the top from the base to the outer edge at
+// the crossfall and, when it has a depth, the pavement's bottom under it, closed into a shape.
+class DemoBandKind : public RvCrSubassembly {
+public:
+  DemoBandKind(const ACHAR* kind, const ACHAR* name, double width, double grade, double depth, const ACHAR* edgeCode)
+      : mKind(kind), mWidth(width), mGrade(grade), mDepth(depth), mEdgeCode(edgeCode) {
+    setName(name);
+  }
+  CString baseClassName() override { return mKind; }
+  bool calculate(RvCrCalculatedState& state) override {
+    const AcGePoint2d b = state.subassemblyBasePoint();
+    RvRsCorridorPoint* base = state.addPoint(b.x, b.y, 1, {});
+    RvRsCorridorPoint* edge = state.addPoint(b.x + mWidth, b.y - mWidth * mGrade, 2, {mEdgeCode});
+    state.addLink(base, edge, 1, {CString(u"Верх")});
+    if (mDepth <= 0.0) return true;
+    RvRsCorridorPoint* edgeBottom = state.addPoint(b.x + mWidth, b.y - mWidth * mGrade - mDepth, 3, {});
+    RvRsCorridorPoint* baseBottom = state.addPoint(b.x, b.y - mDepth, 4, {});
+    state.addLink(baseBottom, edgeBottom, 2, {CString(u"Низ")});
+    AcArray<RvRsCorridorPoint*> outline;
+    for (RvRsCorridorPoint* p : {base, edge, edgeBottom, baseBottom}) outline.append(p);
+    state.addShape(outline, {CString(u"Покрытие")});
+    return true;
+  }
+
+private:
+  CString mKind;
+  double mWidth;
+  double mGrade;
+  double mDepth;
+  CString mEdgeCode;
+};
+
+// A subassembly of the kind appended, put into its assembly's group and calculated; its point count.
+int demoAddSubassembly(AcDbDatabase* db, const AcDbObjectId& assemblyId, const ACHAR* kind, const ACHAR* name,
+                       const RvDbSubassembly::BasePointLink& link, AcDbObjectId& id) {
+  auto* sub = new RvDbSubassembly;
+  sub->setIdAssembly(assemblyId);
+  sub->setSubassemblyBaseClassName(kind);
+  sub->setBasePointLink(link);
+  id = rvDemoAppend(db, sub);
+  if (id.isNull()) return 0;
+  {
+    AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForWrite);
+    if (assembly.openStatus() != Acad::eOk || !assembly->addSubassemblyId(id)) return 0;
+  }
+  AcDbObjectPointer<RvDbSubassembly> opened(id, AcDb::kForWrite);
+  if (opened.openStatus() != Acad::eOk) return 0;
+  opened->setName(name);
+  opened->calculate();
+  return opened->appliedSubassembly() != nullptr ? opened->appliedSubassembly()->points().length() : 0;
+}
+
+AcDbObjectId demoAddAssembly(AcDbDatabase* db, const AcGePoint3d& base) {
+  auto* assembly = new RvDbAssembly;
+  assembly->setPosition(AcGePoint2d(base.x, base.y));
+  assembly->setStyleId(rvcrStyleManager()->styleStandard(RvCr::kStyleAssembly, db));
+  assembly->setCorridorStyleSet(rvcrStyleManager()->styleStandard(RvCr::kStyleSet, db));
+  const AcDbObjectId id = rvDemoAppend(db, assembly);
+  if (id.isNull()) return id;
+  AcDbObjectPointer<RvDbAssembly> opened(id, AcDb::kForWrite);
+  if (opened.openStatus() == Acad::eOk) opened->setName(kDemoAssemblyName);
+  return id;
+}
+
+// The last alignment's corridor data, made with the standard code style set when it has none; its name.
+CString demoCorridorData(AcDbDatabase* db) {
+  const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
+  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
+  if (alignment.openStatus() != Acad::eOk) return CString();
+  if (alignment->corridorDataId().isNull()) {
+    auto* data = new RvDbCorridorData(alignmentId, 0);
+    data->setProjectGUID(alignment->projectGUID());
+    data->setHasProject(alignment->hasProject());
+    data->setNumber(alignment->number());
+    data->setCorridorStyleSet(rvcrStyleManager()->styleStandard(RvCr::kStyleSet, db));
+    const AcDbObjectId dataId = rvDemoAppend(db, data, alignment->layerId());
+    if (dataId.isNull()) return CString();
+    alignment->setCorridorDataId(dataId);
+  }
+  return alignment->name();
+}
+
+void demoAssembly() {
+  AcDbDatabase* db = rvDemoDatabase();
+  ads_point picked;
+  if (acedGetPoint(nullptr, u"\nБазовая точка конструкции: ", picked) != RTNORM) return;
+  // The kinds belong to the registry while they are registered; they go again when the command ends.
+  rvcrRegisterSubassemblyBaseClass(new DemoBandKind(kDemoLaneKind, u"Полоса", 3.5, 0.02, 0.5, u"Кромка"));
+  rvcrRegisterSubassemblyBaseClass(new DemoBandKind(kDemoShoulderKind, u"Обочина", 2.5, 0.04, 0.0, u"Бровка"));
+  const AcDbObjectId assemblyId = demoAddAssembly(db, rvDemoWcs(picked));
+  int points = 0;
+  AcDbObjectId laneId, shoulderId;
+  if (!assemblyId.isNull()) {
+    RvDbSubassembly::BasePointLink onAxis;
+    points += demoAddSubassembly(db, assemblyId, kDemoLaneKind, u"Полоса", onAxis, laneId);
+    RvDbSubassembly::BasePointLink onEdge;
+    onEdge.idBaseSubassembly = laneId;
+    onEdge.pointNumber = 2;
+    if (!laneId.isNull()) points += demoAddSubassembly(db, assemblyId, kDemoShoulderKind, u"Обочина", onEdge, shoulderId);
+  }
+  rvcrUnregisterSubassemblyBaseClasses();
+  if (assemblyId.isNull() || laneId.isNull() || shoulderId.isNull()) {
+    acutPrintf(u"\nКонструкция не построена.");
+    return;
+  }
+  acutPrintf(u"\nКонструкция «%s»: подобъектов 2 (Полоса, Обочина), точек %d.", kDemoAssemblyName, points);
+  const CString alignment = demoCorridorData(db);
+  if (!alignment.IsEmpty()) acutPrintf(u"\nДанные коридора трассы «%s».", alignment.GetString());
+}
+
+const RvDemoCommandSet gDemoCorridorCommands{{u"RVDEMOASSEMBLY", u"ДЕМОКОНСТРУКЦИЯ", demoAssembly}};
+
+}  // namespace
