@@ -4,7 +4,6 @@
 // anchors of the assembly title.
 #include <algorithm>
 
-#include "RvCrRedPointExtents.h"
 #include "RvCrRedViewFrame.h"
 #include "RvDbAssembly.h"
 #include "RvDbCorridorAssemblyStyle.h"
@@ -20,6 +19,7 @@
 #include "dbobjptr.h"
 #include "dbsymutl.h"
 #include "gemat3d.h"
+#include "rvcrRedSectionPoints.h"
 #include "rvdbEntities.h"
 
 namespace {

@@ -4,7 +4,6 @@
 // pick in a section view, the extents of the points and the surface names of the surface targets.
 #include <cmath>
 
-#include "RvCrRedPointExtents.h"
 #include "RvCrRedViewFrame.h"
 #include "RvDbAlignment.h"
 #include "RvDbAssembly.h"
@@ -20,6 +19,7 @@
 #include "dbobjptr.h"
 #include "dbpl.h"
 #include "gemat3d.h"
+#include "rvcrRedSectionPoints.h"
 #include "rvdbEntities.h"
 
 namespace {

@@ -491,10 +491,6 @@ struct CharSection {
   }
 };
 
-}  // namespace
-
-namespace {
-
 void charSplitCodes(const RvRsCorridorSurfaceDescription& description, AcArray<CString>& pointCodes,
                     AcArray<CString>& linkCodes) {
   for (int i = 0; i < description.numCodes(); ++i) {

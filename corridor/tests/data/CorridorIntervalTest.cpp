@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CorridorDataTestSupport.h"
+#include "plan/RvRsPlanEntitySpiral.h"
 
 namespace {
 
@@ -218,6 +219,29 @@ TEST_F(CorridorIntervalOnAlignment, PlanWalkEndsAndSkipsAsTheIntervalLies) {
     ASSERT_EQ(got.size(), c.expected.size()) << c.start << " " << c.tangentStep;
     for (size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], c.expected[k], 1e-9) << c.start << " " << k;
   }
+}
+
+// A spiral steps by the spiral step.
+TEST_F(CorridorIntervalOnAlignment, PlanStationsAlongASpiral) {
+  RvRsAlignmentPlan plan;
+  plan.append(new RvRsPlanEntitySpiral(AcGePoint2d(0, 0), 1e20, 0.0, -250.0, 30.0, 0.0));
+  const AcDbObjectId spiralAlignment = addAlignment(plan);
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(spiralAlignment, AcDb::kForRead);
+    ASSERT_EQ(alignment->plan().count(), 1);
+    ASSERT_EQ(alignment->plan().at(0)->type(), RvSt::kPlanEntitySpiral);
+    ASSERT_NEAR(alignment->plan().at(0)->endStation(), 30.0, 1e-9);
+  }
+  data->setAlignmentId(spiralAlignment);
+  RvRsCorridorInterval& i = interval(0, 30);
+  i.intervalSampleData().setSpiralStep(10.0);
+  i.intervalSampleData().setTangentStep(1.0);
+  AcArray<double> stations;
+  i.getStationsForImaginaryRedSectionsByAligPlan(stations);
+  const std::vector<double> expected = {0, 10, 20, 0, 30};
+  const std::vector<double> got = ivStations(stations);
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], expected[k], 1e-9) << k;
 }
 
 TEST_F(CorridorIntervalOnAlignment, ProfileStationsFromVerticalCurvesAndPVIs) {

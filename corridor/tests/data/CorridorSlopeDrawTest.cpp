@@ -18,6 +18,7 @@
 #include "RvDbProfile.h"
 #include "RvRsCorridorInterval.h"
 #include "RvRsCorridorSlopeDescription.h"
+#include "acutads.h"
 #include "dbents.h"
 #include "dbsymtb.h"
 #include "girecord.h"
@@ -27,6 +28,14 @@ namespace {
 
 constexpr const ACHAR* kSlopeMinCode = u"Бровка";
 constexpr const ACHAR* kSlopeMaxCode = u"Подошва";
+
+// Whether the entity lies on the layer of the name (the host hands out the name for the caller to free).
+bool slopeOnLayer(const AcDbEntity& entity, const CString& layer) {
+  ACHAR* name = entity.layer();
+  const bool same = name != nullptr && CString(name) == layer;
+  acutDelString(name);
+  return same;
+}
 
 // Two points left of the base point: the crest 4 out at its level, the toe 10 out and 3 below.
 class SlopeTestKind : public RvCrSubassembly {
@@ -121,7 +130,7 @@ protected:
     for (const AcDbObjectId& id : ids) {
       AcDbEntity* entity = nullptr;
       if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-      if (CString(entity->layer()) == layer) {
+      if (slopeOnLayer(*entity, layer)) {
         if (auto* line = AcDbLine::cast(entity)) drawn.hachures.emplace_back(line->startPoint(), line->endPoint());
         if (auto* polyline = AcDb3dPolyline::cast(entity)) {
           AcGePoint3dArray vertices;
@@ -272,7 +281,7 @@ TEST_F(CorridorSlopeDraw, ThePictureShowsTheHachuresAndBoundaries) {
     for (const AcDbObjectId& id : ids) {
       AcDbEntity* entity = nullptr;
       if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-      if (CString(entity->layer()) == layer) context.draw(entity);
+      if (slopeOnLayer(*entity, layer)) context.draw(entity);
       entity->close();
     }
   }
@@ -308,6 +317,35 @@ TEST_F(CorridorSlopeDraw, ThePictureShowsTheHachuresAndBoundaries) {
   }
   EXPECT_TRUE(has(AcGePoint2d(0, 4), AcGePoint2d(15, 4)));
   EXPECT_TRUE(has(AcGePoint2d(15, 10), AcGePoint2d(30, 10)));
+}
+
+// The intervals of the corridor data: the sample lines they hold, interpolation by their sampling, a
+// later interval added once after the first, and entries dropped with their interval.
+TEST_F(CorridorSlopeDraw, IntervalsSampleLinesAndInterpolation) {
+  AcDbObjectPointer<RvDbCorridorData> opened(dataId, AcDb::kForWrite);
+  RvRsCorridorSlopeDescription* slope = opened->slopeDescriptionAt(0);
+  EXPECT_EQ(slope->getSampleLines().length(), 3);
+  const bool interpolates = opened->intervalAt(0)->intervalSampleData().interpolate();
+  EXPECT_EQ(slope->isInterpolated(15.0), interpolates ? 1 : 0);
+  EXPECT_EQ(slope->isInterpolated(30.5), 0);
+  opened->intervalAt(0)->intervalSampleData().setInterpolate(!interpolates);
+  EXPECT_EQ(slope->isInterpolated(30.0), interpolates ? 0 : 1);
+  // A second interval from 30 to the alignment's end: no listed interval starts after its end.
+  RvRsCorridorInterval* later = opened->appendInterval();
+  ASSERT_NE(later, nullptr);
+  const int laterNumber = static_cast<int>(later->number());
+  slope->addInterval(laterNumber, true);
+  slope->addInterval(laterNumber, false);
+  ASSERT_EQ(slope->intervalCount(), 2);
+  EXPECT_EQ(slope->intervalNumberAt(1), laterNumber);
+  EXPECT_TRUE(slope->useImplicitStationsAt(1));
+  // An interval the corridor data does not hold is not added; one it no longer holds is dropped.
+  slope->addInterval(999, false);
+  EXPECT_EQ(slope->intervalCount(), 2);
+  opened->removeIntervalAt(1);
+  slope->updateIntervals();
+  ASSERT_EQ(slope->intervalCount(), 1);
+  EXPECT_NE(slope->intervalNumberAt(0), laterNumber);
 }
 
 }  // namespace

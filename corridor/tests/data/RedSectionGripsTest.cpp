@@ -149,6 +149,13 @@ TEST_F(RedSectionGrips, KindGripsFollowTheSettingAndTheRegistry) {
     EXPECT_EQ(table->lastMode, RvCrCalculatedState::kModeCorridor);
     EXPECT_DOUBLE_EQ(table->lastUnitSize, 0.5);
   }
+  // A subassembly the calculation did not update offers none.
+  setShowKindGrips(1);
+  {
+    AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);
+    section->appliedAssembly().appliedSubassembly(subassemblyId)->setUpdated(false);
+  }
+  EXPECT_EQ(grips().size(), 1u);
   rvcrUnregisterSubassemblyBaseClasses();
   EXPECT_TRUE(grips().empty());
 }
