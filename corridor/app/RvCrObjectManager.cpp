@@ -5,6 +5,8 @@
 #include "RvAgObjectManager.h"
 #include "RvDbAlignment.h"
 #include "RvDbAssembly.h"
+#include "RvDbCorridorData.h"
+#include "RvDbCorridorSurfaceDesc.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSettingsCorridor.h"
 #include "RvDbStyleEntity.h"
@@ -272,6 +274,20 @@ bool RvCrObjectManager::renameObject(RvCr::ObjectType type, const CString& oldNa
   return true;
 }
 
+AcDbObjectId RvCrObjectManager::rvdbAppendSurfaceDescription(RvDbCorridorSurfaceDesc* description,
+                                                              AcDbDatabase* database) {
+  if (description == nullptr) return AcDbObjectId::kNull;
+  const AcDbObjectId moduleId = root(database);
+  if (moduleId.isNull()) return AcDbObjectId::kNull;
+  AcDbObjectPointer<AcDbDictionary> module(moduleId, AcDb::kForWrite);
+  if (module.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectId id;
+  // An object the drawing refuses is not the drawing's: it stays the caller's, unclosed.
+  if (module->database()->addAcDbObject(id, description) != Acad::eOk) return AcDbObjectId::kNull;
+  description->close();
+  return id;
+}
+
 AcDbObjectId RvCrObjectManager::getSurfaceDescription(RvDbTreeNode* node, const CString& name) {
   if (node == nullptr) return AcDbObjectId::kNull;
   AcDbObjectId found;
@@ -352,4 +368,19 @@ int RvCrObjectManager::objectMaxTooltipStrings(RvCr::ObjectType type, AcDbDataba
                                                       : settings->numMaxRedSectionStrings();
   settings->close();
   return count;
+}
+
+CString RvCrObjectManager::formatSurfaceName(const RvRsCorridorSurfaceDescription* description) const {
+  if (description == nullptr) return CString();
+  const CString name = description->name();
+  RvDbSettingsCorridor* settings = rvcrOpenCorridorSettings(AcDb::kForRead);
+  if (settings == nullptr) return name;
+  const CString prefix = settings->surfaceNamePrefix();
+  const CString separator = settings->surfaceNameSeparator();
+  settings->close();
+  const RvDbCorridorData* data = description->corridorData();
+  if (data == nullptr) return name;
+  AcDbObjectPointer<RvDbAlignment> alignment(data->alignmentId(), AcDb::kForRead);
+  if (alignment.openStatus() != Acad::eOk) return name;
+  return prefix + separator + alignment->name() + separator + name;
 }

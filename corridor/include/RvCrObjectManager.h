@@ -10,7 +10,9 @@
 #include "dbidar.h"
 
 class AcDbDatabase;
+class RvDbCorridorSurfaceDesc;
 class RvDbTreeNode;
+class RvRsCorridorSurfaceDescription;
 
 class RvCrObjectManager {
 public:
@@ -48,6 +50,10 @@ public:
   // when there is no registry node, it does not open for write, the old name is no key or the new one is.
   bool renameObject(RvCr::ObjectType type, const CString& oldName, const CString& newName, AcDbDatabase* database);
 
+  // Adds an older surface description object to the drawing of the dictionary "Corridor" (an id, no
+  // dictionary entry) and closes it; null, the object neither added nor closed and still the caller's,
+  // when that dictionary is missing or does not open for write.
+  AcDbObjectId rvdbAppendSurfaceDescription(RvDbCorridorSurfaceDesc* description, AcDbDatabase* database);
   // The older corridor surface descriptions in the description trees of the working drawing's
   // alignments: folders are tree nodes, every other entry a description.
   AcDbObjectId getSurfaceDescription(const CString& name);
@@ -64,6 +70,11 @@ public:
   // false and 2.
   bool objectShowTooltip(RvCr::ObjectType type, AcDbDatabase* database) const;
   int objectMaxTooltipStrings(RvCr::ObjectType type, AcDbDatabase* database) const;
+  // The name of the surface made from the description: surface prefix, separator, the name of the
+  // corridor data's alignment, separator, the description's name; the description's name alone when
+  // the working drawing's settings or the alignment do not open. The description's corridor data must
+  // be open.
+  CString formatSurfaceName(const RvRsCorridorSurfaceDescription* description) const;
 
 protected:
   bool getSubassemblyArray(AcDbObjectIdArray& ids, AcDbDatabase* database);
