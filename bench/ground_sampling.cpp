@@ -267,7 +267,8 @@ void BM_SampleLinesOnGround(benchmark::State& state)
     int taken = 0;
     for (auto _ : state) {
         taken = 0;
-        for (int i = 0, done = 0; i < all && done < timed; i += stride, ++done) taken += sampleLine(ground, drawing.lines[i]);
+        for (int i = 0, done = 0; i < all && done < timed; i += stride, ++done)
+            taken += sampleLine(ground, drawing.lines[i]);
         benchmark::DoNotOptimize(taken);
     }
     state.counters["lines"] = timed;

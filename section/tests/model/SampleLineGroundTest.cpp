@@ -35,8 +35,8 @@ RvRsAlignmentPlan groundTestPlan() {
   const double dir = plan.endDirection();
   const AcGePoint2d centre(s.x - 300 * std::sin(dir), s.y + 300 * std::cos(dir));
   const double a1 = std::atan2(s.y - centre.y, s.x - centre.x) + 0.3;
-  plan.append(new RvRsPlanEntityCurve(s, centre, AcGePoint2d(centre.x + 300 * std::cos(a1), centre.y + 300 * std::sin(a1)),
-                                      0));
+  const AcGePoint2d end(centre.x + 300 * std::cos(a1), centre.y + 300 * std::sin(a1));
+  plan.append(new RvRsPlanEntityCurve(s, centre, end, 0));
   plan.append(new RvRsPlanEntitySpiral(plan.endPoint(), -300, plan.endDirection(), 1e20, 60, 0));
   return plan;
 }
