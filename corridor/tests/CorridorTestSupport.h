@@ -11,6 +11,8 @@
 #include "gepnt3d.h"
 #include "rvtesttext.h"
 
+class RvRsAlignmentPlan;
+
 namespace rvcrtest {
 
 // Registers the classes of the modules below and the corridor styles (repeated calls do nothing).
@@ -20,6 +22,14 @@ void registerClasses();
 AcDbObjectId appendEntity(AcDbDatabase& db, AcDbEntity* entity);
 // A line of the drawing, an object to refer to.
 AcDbObjectId appendLine(AcDbDatabase& db);
+
+// An alignment "Трасса" of the plan with its sections root, recorded on each other; the alignment's id,
+// the root's in `sectionsRoot`.
+AcDbObjectId appendAlignmentWithSections(AcDbDatabase& db, const RvRsAlignmentPlan& plan, AcDbObjectId& sectionsRoot);
+// A sample line across the alignment at the station, `halfWidth` to each side, registered with its root.
+AcDbObjectId appendSampleLine(AcDbDatabase& db, const AcDbObjectId& sectionsRoot, double station, double halfWidth);
+// Sets the drawing version that the product dictionary records.
+void setDrawingVersion(AcDbDatabase& db, int version);
 
 template <class Record>
 std::string recordBytes(const Record& record, AcDbDatabase* db = nullptr) {

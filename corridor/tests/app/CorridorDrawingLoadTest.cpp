@@ -36,22 +36,7 @@ protected:
     FrameDocumentTest::TearDown();
   }
 
-  void setDrawingVersion(int version) {
-    AcDbDictionary* nod = nullptr;
-    ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
-    AcDbObjectId productId;
-    ASSERT_EQ(nod->getAt(u"VESTREL", productId), Acad::eOk);
-    nod->close();
-    AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForRead);
-    ASSERT_EQ(product.openStatus(), Acad::eOk);
-    AcDbObjectId recordId;
-    ASSERT_EQ(product->getAt(u"DRAWING_VERSION", recordId), Acad::eOk);
-    AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForWrite);
-    ASSERT_EQ(record.openStatus(), Acad::eOk);
-    resbuf* chain = acutBuildList(AcDb::kDxfInt32, version, 0);
-    record->setFromRbChain(*chain);
-    acutRelRb(chain);
-  }
+  void setDrawingVersion(int version) { rvcrtest::setDrawingVersion(*db, version); }
   void runPass() { ASSERT_EQ(rvcrApplication()->OnkLoadDwgMsg(), AcRx::kRetOK); }
   AcDbObjectId corridorDataOf(const AcDbObjectId& alignment) {
     AcDbObjectPointer<RvDbAlignment> opened(alignment, AcDb::kForRead);

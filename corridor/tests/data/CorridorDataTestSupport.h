@@ -81,31 +81,11 @@ protected:
 
   // An alignment of the plan with its sections root; the root's id in `sectionsRoot`.
   AcDbObjectId addAlignment(const RvRsAlignmentPlan& plan) {
-    auto* alignment = new RvDbAlignment;
-    alignment->plan() = plan;
-    alignment->setName(u"Трасса");
-    const AcDbObjectId alignmentId = rvcrtest::appendEntity(*db, alignment);
-    auto* root = new RvDbSections;
-    root->setAlignmentId(alignmentId);
-    sectionsRoot = rvcrtest::appendEntity(*db, root);
-    AcDbObjectPointer<RvDbAlignment> opened(alignmentId, AcDb::kForWrite);
-    EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    opened->setSectionsId(sectionsRoot);
-    return alignmentId;
+    return rvcrtest::appendAlignmentWithSections(*db, plan, sectionsRoot);
   }
 
   // A sample line across the alignment at the station, registered with its root; its id.
-  AcDbObjectId addSampleLine(double station) {
-    auto* line = new RvDbSampleLine;
-    line->setStation(station);
-    line->setGeometryWidth(1.5707963267948966, 20.0, 20.0);
-    line->setSectionsId(sectionsRoot);
-    const AcDbObjectId id = rvcrtest::appendEntity(*db, line);
-    AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
-    EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    EXPECT_TRUE(opened->updateReferences());
-    return id;
-  }
+  AcDbObjectId addSampleLine(double station) { return rvcrtest::appendSampleLine(*db, sectionsRoot, station, 20.0); }
 
   // A design profile of the (station, elevation) PVIs.
   AcDbObjectId addProfile(const AcDbObjectId& alignmentId, const std::vector<AcGePoint2d>& pvis) {
@@ -126,22 +106,7 @@ protected:
   }
 
   // Sets the drawing version that the product dictionary records.
-  void setDrawingVersion(int version) {
-    AcDbDictionary* nod = nullptr;
-    ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
-    AcDbObjectId productId;
-    ASSERT_EQ(nod->getAt(u"VESTREL", productId), Acad::eOk);
-    nod->close();
-    AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForRead);
-    ASSERT_EQ(product.openStatus(), Acad::eOk);
-    AcDbObjectId recordId;
-    ASSERT_EQ(product->getAt(u"DRAWING_VERSION", recordId), Acad::eOk);
-    AcDbObjectPointer<AcDbXrecord> record(recordId, AcDb::kForWrite);
-    ASSERT_EQ(record.openStatus(), Acad::eOk);
-    resbuf* chain = acutBuildList(AcDb::kDxfInt32, version, 0);
-    record->setFromRbChain(*chain);
-    acutRelRb(chain);
-  }
+  void setDrawingVersion(int version) { rvcrtest::setDrawingVersion(*db, version); }
 
   // Saves the drawing to bytes and reads them into `back`; the id there of the object with the handle
   // of `id`, null when that fails.

@@ -88,29 +88,9 @@ protected:
     points.append(AcGePoint2d(0, 0));
     points.append(AcGePoint2d(200, 0));
     EXPECT_EQ(plan.append(AcGePolyline2d(points)), 1);
-    auto* alignment = new RvDbAlignment;
-    alignment->plan() = plan;
-    alignment->setName(u"Трасса");
-    const AcDbObjectId id = rvcrtest::appendEntity(*db, alignment);
-    auto* root = new RvDbSections;
-    root->setAlignmentId(id);
-    rootId = rvcrtest::appendEntity(*db, root);
-    AcDbObjectPointer<RvDbAlignment> opened(id, AcDb::kForWrite);
-    EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    opened->setSectionsId(rootId);
-    return id;
+    return rvcrtest::appendAlignmentWithSections(*db, plan, rootId);
   }
-  AcDbObjectId addSampleLine(double station) {
-    auto* line = new RvDbSampleLine;
-    line->setStation(station);
-    line->setGeometryWidth(1.5707963267948966, 30.0, 30.0);
-    line->setSectionsId(rootId);
-    const AcDbObjectId id = rvcrtest::appendEntity(*db, line);
-    AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
-    EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    EXPECT_TRUE(opened->updateReferences());
-    return id;
-  }
+  AcDbObjectId addSampleLine(double station) { return rvcrtest::appendSampleLine(*db, rootId, station, 30.0); }
   AcDbObjectId addProfile(const std::vector<AcGePoint2d>& pvis) {
     auto* profile = new RvDbProfile;
     for (const AcGePoint2d& p : pvis) EXPECT_NE(profile->pviAppend(p.x, p.y), nullptr);
