@@ -83,7 +83,7 @@ void crReactorSubassemblyErased(RvDbSubassembly* subassembly, bool erased) {
     AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForWrite);
     if (assembly.openStatus() != Acad::eOk) return;
     if (!erased) {
-      assembly->addSubassemblyId(subassembly->objectId());
+      assembly->addSubassembly(subassembly);
       return;
     }
     assembly->removeSubassembly(subassembly);

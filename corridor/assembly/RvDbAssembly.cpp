@@ -181,12 +181,19 @@ bool RvDbAssembly::findSubassembly(const AcDbObjectId& id, int& offset, int& gro
 // ---- structure ----
 
 bool RvDbAssembly::addSubassemblyId(const AcDbObjectId& id) {
-  RvDbSubassembly::BasePointLink link;
-  {
-    AcDbObjectPointer<RvDbSubassembly> subassembly(id, AcDb::kForRead);
-    if (subassembly.openStatus() != Acad::eOk) return false;
-    link = subassembly->basePointLink();
-  }
+  AcDbObjectPointer<RvDbSubassembly> subassembly(id, AcDb::kForRead);
+  if (subassembly.openStatus() != Acad::eOk) return false;
+  const RvDbSubassembly::BasePointLink link = subassembly->basePointLink();
+  subassembly.close();
+  return addSubassemblyByLink(id, link);
+}
+
+bool RvDbAssembly::addSubassembly(const RvDbSubassembly* subassembly) {
+  if (subassembly == nullptr) return false;
+  return addSubassemblyByLink(subassembly->objectId(), subassembly->basePointLink());
+}
+
+bool RvDbAssembly::addSubassemblyByLink(const AcDbObjectId& id, const RvDbSubassembly::BasePointLink& link) {
   RvRsAssemblyOffset* offset = offsetAtNumber(link.offsetNumber);
   if (offset == nullptr) return false;
   assertWriteEnabled();

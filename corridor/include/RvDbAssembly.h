@@ -64,6 +64,9 @@ public:
   // assembly open for write); false when it does not open, no offset has its number or its base
   // subassembly is in no group of that offset.
   bool addSubassemblyId(const AcDbObjectId& id);
+  // The same for a subassembly the caller already holds open (an unerased one, which is still open for
+  // write while it is reported and cannot be opened again).
+  bool addSubassembly(const RvDbSubassembly* subassembly);
   // Takes an erased subassembly out of its group, hanging what hung on it where it hung; false when it
   // is in no group.
   bool removeSubassembly(RvDbSubassembly* subassembly);
@@ -132,6 +135,7 @@ protected:
 
 private:
   void deleteOffsets();
+  bool addSubassemblyByLink(const AcDbObjectId& id, const RvDbSubassembly::BasePointLink& link);
   void clearGripRecords() const;
   // The first group holding the id and the entry's index; false when none does.
   bool findSubassembly(const AcDbObjectId& id, int& offset, int& group, int& entry) const;

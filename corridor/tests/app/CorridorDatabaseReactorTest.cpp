@@ -128,7 +128,7 @@ TEST_F(CorridorDatabaseReactor, AppendedAssembliesAreRegisteredByTrimmedNameAndS
   EXPECT_TRUE(registered(u"Производная").isNull());
 }
 
-TEST_F(CorridorDatabaseReactor, AnErasedSubassemblyLeavesItsAssembly) {
+TEST_F(CorridorDatabaseReactor, AnErasedSubassemblyLeavesItsAssemblyAndAnUnerasedOneReturns) {
   const AcDbObjectId shoulder = addSubassembly(assemblyId, u"Обочина", onPoint(laneId, 2));
   ASSERT_EQ(subassembliesOf(assemblyId), (AcDbObjectIdArray{laneId, shoulder}));
   const int calculations = lane->calculations;
@@ -139,6 +139,13 @@ TEST_F(CorridorDatabaseReactor, AnErasedSubassemblyLeavesItsAssembly) {
   EXPECT_EQ(subassembliesOf(assemblyId), (AcDbObjectIdArray{laneId}));
   // The assembly is recalculated without the erased subassembly.
   EXPECT_GT(lane->calculations, calculations);
+  // Unerased, it takes its place again (it is still open for write while it is reported).
+  {
+    AcDbObjectPointer<RvDbSubassembly> sub(shoulder, AcDb::kForWrite, true);
+    ASSERT_EQ(sub.openStatus(), Acad::eOk);
+    ASSERT_EQ(sub->erase(false), Acad::eOk);
+  }
+  EXPECT_EQ(subassembliesOf(assemblyId), (AcDbObjectIdArray{laneId, shoulder}));
 }
 
 TEST_F(CorridorDatabaseReactor, AGripMoveRecalculatesTheAssemblyOnlyWithAutomaticUpdate) {
