@@ -5,6 +5,7 @@
 // it that uses the same set-up.
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "acarray.h"
 #include "dbidar.h"
@@ -46,6 +47,14 @@ AcArray<double> rvcrDescriptionImplicitStations(const RvRsCorridorSurfaceDescrip
 RvCrWalkSetup rvcrDescriptionWalkSetup(const RvRsCorridorSurfaceDescription& description);
 // Drops the queued stations up to the station (included).
 void rvcrDropStationsUpTo(std::deque<double>& queue, double station);
+// The imaginary design section at station x between two design sections open for read: a copy of
+// `section` when `copySection` (after an interval switch), else of `before`, its parameters interpolated
+// at the fraction k when `interpolate`, calculated at x. Both sections are closed; the imaginary one's
+// section-to-drawing matrix is put in `transform`.
+std::unique_ptr<RvDbRedSection> rvcrImaginarySectionBetween(RvDbRedSection* before, RvDbRedSection* section,
+                                                            bool copySection, bool interpolate, double k, double x,
+                                                            const AcDbObjectId& alignmentId,
+                                                            AcGeMatrix3d& transform);
 // Every section the walk opens is closed again and every imaginary one deleted, on every path; each
 // repeat of a position consumes a queued station, so the walk always ends.
 void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,

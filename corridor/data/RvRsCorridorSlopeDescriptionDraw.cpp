@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "RvCrDescriptionWalk.h"
 #include "RvCrStyleManager.h"
 #include "RvCrUtilities.h"
 #include "RvDbAlignment.h"
@@ -301,15 +302,9 @@ void RvRsCorridorSlopeDescription::createCharacteristicLinesForSlope(AcArray<AcA
         continue;
       }
       const double k = s - u > 0.0 ? (x - u) / (s - u) : 0.0;
-      auto imaginary = std::make_unique<RvDbRedSection>(switched ? *section : *before);
-      if (isInterpolated(x) != 0) RvCrUtilities::interpolateRedSectionParasms(imaginary.get(), before, section, k);
-      const AcDbObjectId profileId = before->profileId();
-      const AcDbObjectId beforeLine = before->sampleLineId(), thisLine = section->sampleLineId();
-      section->close();
-      before->close();
-      RvCrUtilities::calculateImaginaryRedSection(imaginary.get(), profileId, beforeLine, thisLine, x);
       AcGeMatrix3d transform;
-      RvCrUtilities::getTransformMatrix(transform, alignmentId, x, imaginary->originPoint());
+      const std::unique_ptr<RvDbRedSection> imaginary =
+          rvcrImaginarySectionBetween(before, section, switched, isInterpolated(x) != 0, k, x, alignmentId, transform);
       implicit.pop_front();
       work(*imaginary, transform);
       continue;

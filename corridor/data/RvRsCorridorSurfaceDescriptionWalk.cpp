@@ -37,6 +37,21 @@ bool walkOnSide(const RvRsCorridorPoint* point, int direction) {
 
 }  // namespace
 
+std::unique_ptr<RvDbRedSection> rvcrImaginarySectionBetween(RvDbRedSection* before, RvDbRedSection* section,
+                                                            bool copySection, bool interpolate, double k, double x,
+                                                            const AcDbObjectId& alignmentId,
+                                                            AcGeMatrix3d& transform) {
+  auto imaginary = std::make_unique<RvDbRedSection>(copySection ? *section : *before);
+  if (interpolate) RvCrUtilities::interpolateRedSectionParasms(imaginary.get(), before, section, k);
+  const AcDbObjectId profileId = before->profileId();
+  const AcDbObjectId beforeLine = before->sampleLineId(), thisLine = section->sampleLineId();
+  section->close();
+  before->close();
+  RvCrUtilities::calculateImaginaryRedSection(imaginary.get(), profileId, beforeLine, thisLine, x);
+  RvCrUtilities::getTransformMatrix(transform, alignmentId, x, imaginary->originPoint());
+  return imaginary;
+}
+
 void rvcrDropStationsUpTo(std::deque<double>& queue, double station) {
   while (!queue.empty() && queue.front() <= station) queue.pop_front();
 }
@@ -173,16 +188,9 @@ void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, cons
       }
       double k = (x - state.previousStation) / (s - state.previousStation);
       if (!(k >= 0.0)) k = 0.0;
-      auto imaginary = std::make_unique<RvDbRedSection>(state.switched ? *section : *previous);
-      if (description.isInterpolated(x) != 0)
-        RvCrUtilities::interpolateRedSectionParasms(imaginary.get(), previous, section, k);
-      const AcDbObjectId profileId = previous->profileId();
-      const AcDbObjectId previousLine = previous->sampleLineId(), thisLine = section->sampleLineId();
-      section->close();
-      previous->close();
-      RvCrUtilities::calculateImaginaryRedSection(imaginary.get(), profileId, previousLine, thisLine, x);
       AcGeMatrix3d transform;
-      RvCrUtilities::getTransformMatrix(transform, alignmentId, x, imaginary->originPoint());
+      const std::unique_ptr<RvDbRedSection> imaginary = rvcrImaginarySectionBetween(
+          previous, section, state.switched, description.isInterpolated(x) != 0, k, x, alignmentId, transform);
       implicit.pop_front();
       work(*imaginary, transform);
       continue;
