@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 using namespace rv::engine;
@@ -168,6 +169,78 @@ int clipChain(Table& t, const std::vector<int>& contour, const std::vector<int>&
     return kOk;
 }
 
+// Plan box of one segment of a chain.
+struct SegmentBox {
+    double x0, y0, x1, y1;
+};
+
+// Pairs (i, j), i < j, of segments whose closed plan boxes meet, each pair once: the candidates for a
+// crossing. The segments are binned on a sparse uniform grid whose cell is about the mean segment box,
+// coarsened while the boxes would cover too many cells, so that the pairs tried grow with the segments
+// and with the pairs that lie close together rather than with the square of the segments.
+std::vector<std::pair<int, int>> closeSegmentPairs(const std::vector<SegmentBox>& boxes)
+{
+    std::vector<std::pair<int, int>> pairs;
+    const size_t m = boxes.size();
+    if (m < 2)
+        return pairs;
+    double gx0 = boxes[0].x0, gy0 = boxes[0].y0, gx1 = boxes[0].x1, gy1 = boxes[0].y1, mean = 0.0;
+    for (const SegmentBox& b : boxes) {
+        gx0 = std::min(gx0, b.x0);
+        gy0 = std::min(gy0, b.y0);
+        gx1 = std::max(gx1, b.x1);
+        gy1 = std::max(gy1, b.y1);
+        mean += std::max(b.x1 - b.x0, b.y1 - b.y0);
+    }
+    mean /= static_cast<double>(m);
+    // At most this many cells along an axis, so that cell numbers stay small integers.
+    constexpr double kMaxCellsPerAxis = 1 << 20;
+    const double extent = std::max(gx1 - gx0, gy1 - gy0);
+    double cell = std::max({mean, extent / kMaxCellsPerAxis, extent / std::sqrt(static_cast<double>(m))});
+    if (!(cell > 0.0) || !std::isfinite(cell))
+        return pairs; // every point the same: nothing can cross
+    auto cellOf = [&](double v, double origin) { return static_cast<int64_t>(std::floor((v - origin) / cell)); };
+    auto cellsCovered = [&] {
+        double total = 0.0;
+        for (const SegmentBox& b : boxes)
+            total += double(cellOf(b.x1, gx0) - cellOf(b.x0, gx0) + 1) * double(cellOf(b.y1, gy0) - cellOf(b.y0, gy0) + 1);
+        return total;
+    };
+    // A few long segments among short ones would cover a great many cells: coarsen the grid instead.
+    const double budget = 8.0 * static_cast<double>(m) + 64.0;
+    while (cellsCovered() > budget)
+        cell *= 2.0;
+    const int64_t columns = cellOf(gx1, gx0) + 1;
+    std::vector<std::pair<int64_t, int>> entries;
+    for (size_t k = 0; k < m; ++k) {
+        const SegmentBox& b = boxes[k];
+        for (int64_t cx = cellOf(b.x0, gx0); cx <= cellOf(b.x1, gx0); ++cx)
+            for (int64_t cy = cellOf(b.y0, gy0); cy <= cellOf(b.y1, gy0); ++cy)
+                entries.push_back({cy * columns + cx, static_cast<int>(k)});
+    }
+    std::sort(entries.begin(), entries.end());
+    for (size_t first = 0; first < entries.size();) {
+        size_t last = first;
+        while (last < entries.size() && entries[last].first == entries[first].first)
+            ++last;
+        const int64_t key = entries[first].first;
+        for (size_t a = first; a < last; ++a)
+            for (size_t b = a + 1; b < last; ++b) {
+                const SegmentBox& p = boxes[entries[a].second];
+                const SegmentBox& q = boxes[entries[b].second];
+                if (p.x0 > q.x1 || q.x0 > p.x1 || p.y0 > q.y1 || q.y0 > p.y1)
+                    continue;
+                // Two boxes share several cells: the pair is taken in the cell of their common box's
+                // lower left corner only.
+                if (cellOf(std::max(p.y0, q.y0), gy0) * columns + cellOf(std::max(p.x0, q.x0), gx0) != key)
+                    continue;
+                pairs.push_back(std::minmax(entries[a].second, entries[b].second));
+            }
+        first = last;
+    }
+    return pairs;
+}
+
 bool writeInts(const std::vector<int>& v, int* out, int* count, int cap)
 {
     if (static_cast<int>(v.size()) > cap)
@@ -217,23 +290,39 @@ RV_ENGINE_API int RV_JJ_CRLI(double* points, int* perPoint, int* xAt, int* yAt, 
         const size_t m = c.size() < 2 ? 0 : c.size() - 1;
         std::vector<std::vector<std::pair<double, int>>> cuts(m);
         const bool closed = isClosed(c);
+        std::vector<SegmentBox> boxes(m);
         for (size_t i = 0; i < m; ++i)
-            for (size_t j = i + 2; j < m; ++j) {
-                if (closed && i == 0 && j == m - 1)
-                    continue; // the closing segment meets the first one at the start point
-                double s, u;
-                if (!properCrossing(t.x(c[i]), t.y(c[i]), t.x(c[i + 1]), t.y(c[i + 1]), t.x(c[j]), t.y(c[j]),
-                                    t.x(c[j + 1]), t.y(c[j + 1]), s, u))
-                    continue;
-                const double x = t.x(c[i]) + s * (t.x(c[i + 1]) - t.x(c[i]));
-                const double y = t.y(c[i]) + s * (t.y(c[i + 1]) - t.y(c[i]));
-                const double z = t.z(c[i]) + s * (t.z(c[i + 1]) - t.z(c[i]));
-                const int id = t.add(x, y, z);
-                if (id == 0)
-                    return int(kCapacity);
-                cuts[i].push_back({s, id});
-                cuts[j].push_back({u, id});
-            }
+            boxes[i] = {std::min(t.x(c[i]), t.x(c[i + 1])), std::min(t.y(c[i]), t.y(c[i + 1])),
+                        std::max(t.x(c[i]), t.x(c[i + 1])), std::max(t.y(c[i]), t.y(c[i + 1]))};
+        struct Crossing {
+            size_t i, j;
+            double s, u;
+        };
+        std::vector<Crossing> crossings;
+        for (const auto& [first, second] : closeSegmentPairs(boxes)) {
+            const size_t i = static_cast<size_t>(first), j = static_cast<size_t>(second);
+            if (j < i + 2)
+                continue; // neighbours share their common point
+            if (closed && i == 0 && j == m - 1)
+                continue; // the closing segment meets the first one at the start point
+            double s, u;
+            if (properCrossing(t.x(c[i]), t.y(c[i]), t.x(c[i + 1]), t.y(c[i + 1]), t.x(c[j]), t.y(c[j]),
+                               t.x(c[j + 1]), t.y(c[j + 1]), s, u))
+                crossings.push_back({i, j, s, u});
+        }
+        // New points are numbered in the order of the segment pairs, the first segment before the second.
+        std::sort(crossings.begin(), crossings.end(),
+                  [](const Crossing& a, const Crossing& b) { return a.i != b.i ? a.i < b.i : a.j < b.j; });
+        for (const Crossing& k : crossings) {
+            const double x = t.x(c[k.i]) + k.s * (t.x(c[k.i + 1]) - t.x(c[k.i]));
+            const double y = t.y(c[k.i]) + k.s * (t.y(c[k.i + 1]) - t.y(c[k.i]));
+            const double z = t.z(c[k.i]) + k.s * (t.z(c[k.i + 1]) - t.z(c[k.i]));
+            const int id = t.add(x, y, z);
+            if (id == 0)
+                return int(kCapacity);
+            cuts[k.i].push_back({k.s, id});
+            cuts[k.j].push_back({k.u, id});
+        }
         std::vector<int> out;
         for (size_t i = 0; i < m; ++i) {
             out.push_back(c[i]);

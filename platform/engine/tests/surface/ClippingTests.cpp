@@ -239,4 +239,155 @@ TEST(Clipping, InvalidChainsAndSmallBuffersAreRefused)
     EXPECT_EQ(RV_JJ_CRLI(t.v.data(), &per, &bad, &t.ya, &t.za, &t.count, &t.cap, chain.data(), &count, &cap, &tol), -1);
 }
 
+// Every crossing of a chain entered in both of its segments, found by trying every pair of segments: the
+// reference for the loop preparation. Coordinates must be multiples of a power of two small enough that
+// the orientations below are exact.
+struct CrossedChain {
+    std::vector<double> table;
+    std::vector<int> chain;
+};
+
+CrossedChain allPairsCrossings(const PointTable& input, const std::vector<int>& chain, double tol)
+{
+    CrossedChain r{{input.v.begin(), input.v.begin() + 3 * static_cast<size_t>(input.count)}, {}};
+    auto pt = [&](int k) { return P3{r.table[3 * (k - 1)], r.table[3 * (k - 1) + 1], r.table[3 * (k - 1) + 2]}; };
+    std::vector<int> c;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const int k = chain[i];
+        if (!c.empty() && std::fabs(pt(c.back()).x - pt(k).x) <= tol && std::fabs(pt(c.back()).y - pt(k).y) <= tol) {
+            if (i + 1 == chain.size() && k == c.front() && c.size() > 1)
+                c.back() = k;
+            continue;
+        }
+        c.push_back(k);
+    }
+    const size_t m = c.size() < 2 ? 0 : c.size() - 1;
+    const bool closed = c.size() > 2 && c.front() == c.back();
+    std::vector<std::vector<std::pair<double, int>>> cuts(m);
+    for (size_t i = 0; i < m; ++i)
+        for (size_t j = i + 2; j < m; ++j) {
+            if (closed && i == 0 && j == m - 1)
+                continue;
+            const P3 p = pt(c[i]), q = pt(c[i + 1]), a = pt(c[j]), b = pt(c[j + 1]);
+            const long double o1 = orientL(p, q, a), o2 = orientL(p, q, b), o3 = orientL(a, b, p), o4 = orientL(a, b, q);
+            if (o1 == 0 || o2 == 0 || o3 == 0 || o4 == 0 || (o1 > 0) == (o2 > 0) || (o3 > 0) == (o4 > 0))
+                continue;
+            const double dx = q.x - p.x, dy = q.y - p.y, ex = b.x - a.x, ey = b.y - a.y;
+            const double den = dx * ey - dy * ex;
+            const double s = std::clamp(((a.x - p.x) * ey - (a.y - p.y) * ex) / den, 0.0, 1.0);
+            const double u = std::clamp(((a.x - p.x) * dy - (a.y - p.y) * dx) / den, 0.0, 1.0);
+            r.table.insert(r.table.end(), {p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z)});
+            const int id = static_cast<int>(r.table.size() / 3);
+            cuts[i].push_back({s, id});
+            cuts[j].push_back({u, id});
+        }
+    for (size_t i = 0; i < m; ++i) {
+        r.chain.push_back(c[i]);
+        std::sort(cuts[i].begin(), cuts[i].end());
+        for (const auto& cut : cuts[i])
+            r.chain.push_back(cut.second);
+    }
+    if (!c.empty())
+        r.chain.push_back(c.back());
+    return r;
+}
+
+// A point rounded to 1/256: sums and products of differences then stay exact in doubles.
+double onGrid(double v)
+{
+    return std::round(v * 256.0) / 256.0;
+}
+
+// A closed wavy outline pushed out along its vertex normals far enough that its concave stretches fold
+// over themselves, as the offset line of a slope does.
+std::vector<std::pair<double, double>> randomOffsetLine(int vertices, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> wobble(-1.0, 1.0);
+    std::vector<std::pair<double, double>> outline;
+    for (int i = 0; i < vertices; ++i) {
+        const double a = 2.0 * M_PI * i / vertices;
+        const double r = 300.0 + 60.0 * std::sin(17.0 * a) + 2.0 * wobble(random);
+        outline.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    std::vector<std::pair<double, double>> offset;
+    for (int i = 0; i < vertices; ++i) {
+        const auto [px, py] = outline[(i + vertices - 1) % vertices];
+        const auto [nx, ny] = outline[(i + 1) % vertices];
+        const double tx = nx - px, ty = ny - py, len = std::hypot(tx, ty);
+        const double d = 40.0;
+        offset.push_back({onGrid(outline[i].first + d * ty / len), onGrid(outline[i].second - d * tx / len)});
+    }
+    return offset;
+}
+
+TEST(Clipping, LoopPreparationMatchesEveryPairOfSegmentsTried)
+{
+    using Line = std::vector<std::pair<double, double>>;
+    struct Case {
+        const char* name;
+        Line points;
+        bool closed;
+        int crossings; // counted by hand; -1 where only "some" is known
+    };
+    Line star; // a seven-pointed star drawn in one stroke: loops inside loops, 7 x 2 crossings
+    for (int i = 0; i < 7; ++i)
+        star.push_back({onGrid(100 * std::cos(2 * M_PI * 3 * i / 7)), onGrid(100 * std::sin(2 * M_PI * 3 * i / 7))});
+    Line coil; // an open line that winds round several times, each turn crossing the last
+    for (int i = 0; i <= 120; ++i) {
+        const double a = 2 * M_PI * i / 24;
+        coil.push_back({onGrid(3.0 * i + 40 * std::cos(a)), onGrid(40 * std::sin(a))});
+    }
+    Line longAmongShort; // many short steps, then long segments back across them
+    for (int i = 0; i <= 2000; ++i)
+        longAmongShort.push_back({i * 0.5, (i % 2 == 0 ? -1.0 : 1.0) * (1 + i % 3)});
+    longAmongShort.push_back({0.0, 200.0});
+    longAmongShort.push_back({1000.0, -200.0});
+    Line zigzag;
+    for (int i = 0; i < 50; ++i)
+        zigzag.push_back({i * 2.0, i % 2 == 0 ? 0.0 : 3.0});
+    const Case cases[] = {
+        {"figure eight", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, true, 1},
+        {"star of nested loops", star, true, 14},
+        {"coil", coil, false, -1},
+        {"loop touching at a vertex", {{0, 0}, {10, 0}, {10, 10}, {5, 0}, {5, -10}}, false, 0},
+        {"vertex met again", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {10, 0}, {20, -5}}, false, 0},
+        {"collinear overlapping segments", {{0, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 0}, {15, 0}, {15, -5}}, false, 0},
+        {"repeated points", {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {5, -5}, {5, -5}}, false, 1},
+        {"no crossing", zigzag, false, 0},
+        {"closed square with a loop at a corner",
+         {{0, 0}, {10, 0}, {10, 12}, {8, 12}, {8, 9}, {12, 9}, {12, 10}, {0, 10}},
+         true,
+         3},
+        {"long segments among short ones", longAmongShort, true, -1},
+        {"random offset line, closed", randomOffsetLine(3000, 7), true, -1},
+        {"random offset line, open", randomOffsetLine(3000, 11), false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double tol = 0.00001;
+        const int n = static_cast<int>(c.points.size());
+        PointTable t(40 * n + 100);
+        std::vector<int> chain(static_cast<size_t>(t.cap), 0);
+        for (int i = 0; i < n; ++i)
+            chain[i] = t.add(c.points[i].first, c.points[i].second, 0.25 * i);
+        int count = n;
+        if (c.closed)
+            chain[count++] = 1;
+        const CrossedChain expected = allPairsCrossings(t, {chain.begin(), chain.begin() + count}, tol);
+        const int made = static_cast<int>(expected.table.size() / 3) - n;
+        if (c.crossings >= 0)
+            EXPECT_EQ(made, c.crossings);
+        else
+            EXPECT_GT(made, 0);
+        int cap = t.cap;
+        ASSERT_EQ(RV_JJ_CRLI(t.v.data(), &t.per, &t.xa, &t.ya, &t.za, &t.count, &t.cap, chain.data(), &count, &cap, &tol),
+                  0);
+        ASSERT_EQ(std::vector<int>(chain.begin(), chain.begin() + count), expected.chain);
+        ASSERT_EQ(3 * static_cast<size_t>(t.count), expected.table.size());
+        for (size_t k = 0; k < expected.table.size(); ++k)
+            ASSERT_EQ(t.v[k], expected.table[k]) << k; // the same bits, made in the same order
+    }
+}
+
 }  // namespace engine_clipping_tests
