@@ -220,6 +220,42 @@ TEST_F(GradeNewSurfaceTarget, ASideThatNeverMeetsTheSurfaceHasNoDaylight) {
   EXPECT_NEAR(grade->fillDaylights()[0]->startPoint().y, -3.0, 1e-9);
 }
 
+// A square pad 10 x 10 two above the plane, graded 1:2 outwards: the daylight runs 4 out from every side,
+// cut straight across each corner (no corner points are asked for), an octagon of 18 x 18 less four
+// corner triangles of 4 x 4 / 2. The ground the component handed over is read, never changed.
+TEST_F(GradeNewSurfaceTarget, APadGradedOntoAPlaneMeetsItAtTheSlopesReach) {
+  rvsfSetMathematicsGrade(component.get());
+  auto grade = gradeOn(footprintOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true), RvDbGradeNew::kSideRight);
+  grade->setGradeTarget(RvDbGradeNew::kTargetSurface);
+  grade->setTargetSurfaceName(u"Рельеф");
+  grade->setFillSlopeValue(2.0);
+  grade->setFillDeltaElevation(3.0);
+  grade->setClockWise(2);
+  ASSERT_TRUE(grade->calculate());
+  ASSERT_EQ(grade->fillDaylights().size(), 1u);
+  const std::vector<AcGePoint3d> daylight = pointsOf(*grade->fillDaylights()[0]);
+  ASSERT_GE(daylight.size(), 9u);
+  ASSERT_TRUE(daylight.front().isEqualTo(daylight.back()));
+  const double reach = 2.0 * 2.0;
+  for (const AcGePoint3d& p : daylight) {
+    AcGePoint3d closest;
+    ASSERT_EQ(grade->footprint()->getClosestPointTo(AcGePoint3d(p.x, p.y, 0.0), closest), Acad::eOk);
+    EXPECT_NEAR(AcGePoint3d(p.x, p.y, 0.0).distanceTo(closest), reach, kCalcEps);
+    EXPECT_NEAR(p.z, -2.0, kCalcEps);
+  }
+  const double side = 10.0 + 2 * reach;
+  EXPECT_NEAR(std::fabs(outlineArea(std::vector<AcGePoint3d>(daylight.begin(), daylight.end() - 1))),
+              side * side - 2 * reach * reach, kCalcEps);
+  EXPECT_NEAR(areaOf(grade->fillSurface()).plan, side * side - 2 * reach * reach - 100.0, kCalcEps);
+  RvGeSurface ground(u"Рельеф");
+  ASSERT_TRUE(ground.Init(CString(folder.u16string().c_str())));
+  ASSERT_TRUE(ground.Open());
+  ASSERT_EQ(ground.GetSurfacePoints().GetCount(), 4);
+  ASSERT_EQ(ground.GetSurfaceFaces().GetCount(), 2);
+  EXPECT_EQ(ground.GetSurfacePoints()[2].x, 30.0);
+  EXPECT_EQ(ground.GetSurfacePoints()[2].z, -2.0);
+}
+
 // Without a grading component the surface target cannot be computed: false, and the slope height kept.
 TEST_F(GradeNewSurfaceTarget, WithoutAComponentTheRunReportsFailure) {
   auto grade = gradeOn(straightFootprint(), RvDbGradeNew::kSideRight);
