@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <utility>
@@ -120,6 +122,34 @@ private:
     const RvGeSurface& mGround;
 };
 
+// The bits of the grading's daylight lines, boundaries and slope surfaces folded into a number below 2^52
+// (exact as a counter), so that two builds can be checked to grade alike.
+uint64_t gradingDigest(RvDbGradeNew& grade)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto fold = [&](double v) {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    auto foldPoint = [&](const AcGePoint3d& p) {
+        fold(p.x);
+        fold(p.y);
+        fold(p.z);
+    };
+    for (RvSfGradeTypes::PolylineList* list : {&grade.fillDaylights(), &grade.cutDaylights(), &grade.boundaries()})
+        for (const auto& line : *list)
+            for (int i = 0; i < line->numFitPoints(); ++i)
+                foldPoint(line->fitPointAt(i));
+    for (RvDbGradeNew::GradeSurface* surface : {&grade.fillSurface(), &grade.cutSurface(), &grade.footprintSurface()}) {
+        for (int i = 0; i < surface->points.length(); ++i)
+            foldPoint(surface->points[i]);
+        for (int k = 0; k < surface->first.length(); ++k)
+            fold(surface->first[k] + 3.0 * surface->second[k] + 9.0 * surface->third[k]);
+    }
+    return h >> 12;
+}
+
 // A closed pad of 1000 vertices on a circle of radius 150 m at a fixed elevation near the road's start,
 // sloped 1:2 outwards to the ground on both the cut and the fill side.
 void BM_GradeFootprintOntoGround(benchmark::State& state)
@@ -140,6 +170,7 @@ void BM_GradeFootprintOntoGround(benchmark::State& state)
     footprint.setClosed(true);
     bool computed = false;
     size_t daylights = 0;
+    uint64_t digest = 0;
     for (auto _ : state) {
         state.PauseTiming();
         RvDbGradeNew grade;
@@ -153,10 +184,12 @@ void BM_GradeFootprintOntoGround(benchmark::State& state)
         state.ResumeTiming();
         computed = grade.calculate();
         daylights = grade.fillDaylights().size() + grade.cutDaylights().size();
+        digest = gradingDigest(grade);
     }
     rvsfSetMathematicsGrade(nullptr);
     state.counters["computed"] = computed ? 1 : 0;
     state.counters["daylights"] = double(daylights);
+    state.counters["digest"] = double(digest);
 }
 BENCHMARK(BM_GradeFootprintOntoGround)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,6 +1,7 @@
 // RvMt3dGrade: intersections of surfaces with surfaces and polylines, loop removal, surface boundaries and
 // elevation range.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "RvGeSurface.h"
@@ -19,6 +20,16 @@ bool usable(const RvGeSurface& s) {
 }
 
 void writePoints(const RvGeSurface& s, std::vector<double>& table) {
+  const RvGeSurfacePoints& pts = s.GetSurfacePoints();
+  for (int i = 0; i < pts.GetCount(); ++i) {
+    table[3 * size_t(i)] = pts[i].x;
+    table[3 * size_t(i) + 1] = pts[i].y;
+    table[3 * size_t(i) + 2] = pts[i].z;
+  }
+}
+
+// The surface's points as x, y, z rows from the start of the table.
+void flattenSurfacePoints(const RvGeSurface& s, double* table) {
   const RvGeSurfacePoints& pts = s.GetSurfacePoints();
   for (int i = 0; i < pts.GetCount(); ++i) {
     table[3 * size_t(i)] = pts[i].x;
@@ -60,31 +71,41 @@ int RvMt3dGrade::rvutSurfaceIntersectWithSurface(const RvGeSurface& firstSurface
   if (!usable(firstSurface) || !usable(secondSurface)) return 0;
   int n1 = firstSurface.GetSurfacePoints().GetCount(), n2 = secondSurface.GetSurfacePoints().GetCount();
   int f1 = firstSurface.GetSurfaceFaces().GetCount(), f2 = secondSurface.GetSurfaceFaces().GetCount();
-  int P = 3 * (n1 + n2 + 2000), F = 3 * (f1 + f2 + 2000);
-  std::vector<double> points1(3 * size_t(P), 0.0), points2(3 * size_t(P), 0.0);
-  std::vector<int> faces1(3 * size_t(F), 0), faces2(3 * size_t(F), 0), chain(size_t(P), 0), pairs(2 * size_t(F), 0);
-  writePoints(firstSurface, points1);
-  writePoints(secondSurface, points2);
+  const int P = 3 * (n1 + n2 + 2000), F = 3 * (f1 + f2 + 2000);
+  // The routine reads the faces given and the points they name, and writes the new points after the
+  // first surface's own ones and the chain: the room for what it writes is left unfilled, so that a
+  // large surface costs its points and faces once, not the zero filling of several times its size.
+  auto points1 = std::make_unique_for_overwrite<double[]>(3 * size_t(P));
+  auto chain = std::make_unique_for_overwrite<int[]>(size_t(P));
+  auto pairs = std::make_unique_for_overwrite<int[]>(2 * size_t(F));
+  std::vector<int> faces1(3 * size_t(f1)), faces2(3 * size_t(f2));
+  flattenSurfacePoints(firstSurface, points1.get());
   writeFaces(firstSurface, faces1, nullptr);
   writeFaces(secondSurface, faces2, nullptr);
+  // The second surface's faces may name any point below the capacity; those past its own points read 0.
+  const int named = std::clamp(*std::max_element(faces2.begin(), faces2.end()), n2, P);
+  std::vector<double> points2(3 * size_t(named), 0.0);
+  flattenSurfacePoints(secondSurface, points2.data());
   int per = 3, xAt = 1, yAt = 2, zAt = 3, chainCount = 0, cap = P;
   double tolerance = kTolerance;
   if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
-        return RV_J_CRTR4(points1.data(), &per, &xAt, &yAt, &zAt, &n1, &cap, faces1.data(), &f1, points2.data(), &per,
-                          &xAt, &yAt, &zAt, faces2.data(), &f2, chain.data(), &chainCount, &cap, pairs.data(),
+        return RV_J_CRTR4(points1.get(), &per, &xAt, &yAt, &zAt, &n1, &cap, faces1.data(), &f1, points2.data(), &per,
+                          &xAt, &yAt, &zAt, faces2.data(), &f2, chain.get(), &chainCount, &cap, pairs.get(),
                           &tolerance);
       }))
     return 0;
-  // Index chain into the first point table (which the routine may have extended, up to P points).
+  // Index chain into the first point table, which the routine has extended to n1 points.
   AcGePoint3dArray current;
   auto end = [&] {
     if (current.length() >= 2) lines.append(new AcGePolyline3d(current));
     current.setLogicalLength(0);
   };
+  const int written = std::clamp(n1, 0, P);
   for (int i = 0; i < std::min(chainCount, P); ++i) {
     const int k = chain[i];
-    if (k > 0 && k <= P)
-      current.append(rowAt(points1, k - 1));
+    if (k > 0 && k <= written)
+      current.append(AcGePoint3d(points1[3 * size_t(k - 1)], points1[3 * size_t(k - 1) + 1],
+                                 points1[3 * size_t(k - 1) + 2]));
     else if (k <= 0)
       end();
   }

@@ -229,14 +229,29 @@ RV_ENGINE_API int RV_J_CRTR4(double* points1, int* perPoint, int* xAt, int* yAt,
         if (n1 < 3 || n1 > *pointCap || f1 < 1 || f2 < 1)
             return int(kBadArgs);
         // The second surface's point count is not given: its faces may name any point below the capacity.
-        std::vector<Tri3> a, b;
-        if (!readFaces(points1, l1, n1, faces1, f1, a) || !readFaces(points2, l2, *pointCap, faces2, f2, b))
+        std::vector<Tri3> b;
+        if (!readFaces(points2, l2, *pointCap, faces2, f2, b))
             return int(kBadArgs);
+        // The first surface's faces are read one at a time, and only those whose plan box meets the second
+        // surface's are intersected: a large surface against a small one costs a pass over its faces.
+        double bx0 = b[0].x0, by0 = b[0].y0, bx1 = b[0].x1, by1 = b[0].y1;
+        for (const Tri3& t : b) {
+            bx0 = std::min(bx0, t.x0);
+            by0 = std::min(by0, t.y0);
+            bx1 = std::max(bx1, t.x1);
+            by1 = std::max(by1, t.y1);
+        }
         const FaceGrid grid(std::move(b));
         SegmentJoiner joiner(*tolerance);
         std::vector<int> seen(grid.tris().size(), -1);
+        std::vector<Tri3> a(1);
         for (int i = 0; i < f1; ++i) {
-            const Tri3& ta = a[i];
+            // A bad face anywhere refuses the whole call; nothing is written before the last face.
+            if (!readFaces(points1, l1, n1, faces1 + 3 * static_cast<size_t>(i), 1, a))
+                return int(kBadArgs);
+            const Tri3& ta = a[0];
+            if (ta.x1 < bx0 || ta.x0 > bx1 || ta.y1 < by0 || ta.y0 > by1)
+                continue; // no face of the second surface can meet it
             double aa, ab, ac;
             if (!plane(ta, aa, ab, ac))
                 continue;

@@ -72,6 +72,16 @@ void expectLevelLineAlongX(const std::vector<std::vector<P3>>& lines, double at,
     EXPECT_NEAR(std::fabs(lines[0].front().y - lines[0].back().y), length, 1e-9);
 }
 
+// A small slope over a wide level ground, either surface first: most of the ground's faces lie far
+// from the slope, and the line is the whole crossing all the same.
+TEST(SurfaceIntersection, ASmallSurfaceOverALargeOneMeetsItAlongItsWholeWidth)
+{
+    const Tin ground = gridSurface(80, [](double, double) { return 0.0; }, 0.0, 100.0);
+    const Tin slope = gridSurface(4, [](double x, double) { return x - 45.5; }, 40.0, 50.0);
+    expectLevelLineAlongX(intersect(ground, slope), 45.5, 10.0);
+    expectLevelLineAlongX(intersect(slope, ground), 45.5, 10.0);
+}
+
 // Meeting lines that run exactly along face edges or through grid vertices: the expected line is the
 // zero set of the height difference, worked by hand for planes over an integer grid.
 struct ExactGridCase {
