@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <unordered_map>
 
@@ -242,16 +243,34 @@ RV_ENGINE_API int RV_J_CRTR4(double* points1, int* perPoint, int* xAt, int* yAt,
             by1 = std::max(by1, t.y1);
         }
         const FaceGrid grid(std::move(b));
+        // Where each point of the first surface lies against that box, one bit a side (as in line
+        // clipping): a face whose three corners share a bit lies wholly beyond that side. The codes are
+        // made in one pass over the points, so that the faces far away cost a byte a corner.
+        constexpr uint8_t kLeft = 1, kRight = 2, kBelow = 4, kAbove = 8, kNotFinite = 16;
+        std::vector<uint8_t> side(static_cast<size_t>(n1));
+        for (int k = 0; k < n1; ++k) {
+            const double x = l1.X(points1, k), y = l1.Y(points1, k), z = l1.Z(points1, k);
+            if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+                side[k] = kNotFinite;
+                continue;
+            }
+            side[k] = (x < bx0 ? kLeft : 0) | (x > bx1 ? kRight : 0) | (y < by0 ? kBelow : 0) | (y > by1 ? kAbove : 0);
+        }
         SegmentJoiner joiner(*tolerance);
         std::vector<int> seen(grid.tris().size(), -1);
         std::vector<Tri3> a(1);
         for (int i = 0; i < f1; ++i) {
             // A bad face anywhere refuses the whole call; nothing is written before the last face.
-            if (!readFaces(points1, l1, n1, faces1 + 3 * static_cast<size_t>(i), 1, a))
+            const int* face = faces1 + 3 * static_cast<size_t>(i);
+            if (face[0] < 1 || face[0] > n1 || face[1] < 1 || face[1] > n1 || face[2] < 1 || face[2] > n1)
                 return int(kBadArgs);
-            const Tri3& ta = a[0];
-            if (ta.x1 < bx0 || ta.x0 > bx1 || ta.y1 < by0 || ta.y0 > by1)
+            const uint8_t s0 = side[face[0] - 1], s1 = side[face[1] - 1], s2 = side[face[2] - 1];
+            if ((s0 | s1 | s2) & kNotFinite)
+                return int(kBadArgs);
+            if (s0 & s1 & s2)
                 continue; // no face of the second surface can meet it
+            readFaces(points1, l1, n1, face, 1, a);
+            const Tri3& ta = a[0];
             double aa, ab, ac;
             if (!plane(ta, aa, ab, ac))
                 continue;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace rvtest;
 
 namespace engine_intersection_tests {
 
 
-std::vector<std::vector<P3>> intersect(const Tin& a, const Tin& b)
+// The meeting lines of a with b; the routine's result goes to rc when asked for, else it must be 0.
+std::vector<std::vector<P3>> intersect(const Tin& a, const Tin& b, int* rc = nullptr)
 {
     const int P = 3 * (static_cast<int>(a.points.size() + b.points.size()) + 2000);
     const int F = 3 * (a.faceCount() + b.faceCount() + 2000);
@@ -24,9 +27,12 @@ std::vector<std::vector<P3>> intersect(const Tin& a, const Tin& b)
     int per = 3, xa = 1, ya = 2, za = 3, na = static_cast<int>(a.points.size()), cap = P, ca = a.faceCount(),
         cb = b.faceCount(), count = 0;
     double tol = 0.00001;
-    EXPECT_EQ(RV_J_CRTR4(pa.data(), &per, &xa, &ya, &za, &na, &cap, fa.data(), &ca, pb.data(), &per, &xa, &ya, &za,
-                         fb.data(), &cb, chain.data(), &count, &cap, pairs.data(), &tol),
-              0);
+    const int result = RV_J_CRTR4(pa.data(), &per, &xa, &ya, &za, &na, &cap, fa.data(), &ca, pb.data(), &per, &xa,
+                                  &ya, &za, fb.data(), &cb, chain.data(), &count, &cap, pairs.data(), &tol);
+    if (rc != nullptr)
+        *rc = result;
+    else
+        EXPECT_EQ(result, 0);
     std::vector<std::vector<P3>> lines(1);
     for (int i = 0; i < count; ++i) {
         if (chain[i] <= 0) {
@@ -80,6 +86,17 @@ TEST(SurfaceIntersection, ASmallSurfaceOverALargeOneMeetsItAlongItsWholeWidth)
     const Tin slope = gridSurface(4, [](double x, double) { return x - 45.5; }, 40.0, 50.0);
     expectLevelLineAlongX(intersect(ground, slope), 45.5, 10.0);
     expectLevelLineAlongX(intersect(slope, ground), 45.5, 10.0);
+    // A bad face of the first surface is refused wherever it lies, far from the other surface included.
+    for (bool notFinite : {true, false}) {
+        Tin damaged = ground;
+        if (notFinite)
+            damaged.points[0].z = std::numeric_limits<double>::quiet_NaN();
+        else
+            damaged.faces[3 * (damaged.faceCount() - 1)] = static_cast<int>(damaged.points.size()) + 1;
+        int rc = 0;
+        EXPECT_TRUE(intersect(damaged, slope, &rc).empty());
+        EXPECT_EQ(rc, -1) << notFinite;
+    }
 }
 
 // Meeting lines that run exactly along face edges or through grid vertices: the expected line is the
