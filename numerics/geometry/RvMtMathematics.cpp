@@ -150,24 +150,44 @@ int RvMtMathematics::rvmtClippingContour(const AcGePolyline3d& contour, const Ac
 
 int RvMtMathematics::rvmtPointLocationContour(const AcGePolyline3d& contour, const AcGePoint3d& point,
                                               int& location) {
-  if (contour.numFitPoints() <= 2) return 1;
+  AcGePoint3dArray points;
+  points.append(point);
+  AcArray<int> codes, locations;
+  rvmtPointLocationContour(contour, points, codes, locations);
+  if (codes[0] == 0) location = locations[0];
+  return codes[0];
+}
+
+void RvMtMathematics::rvmtPointLocationContour(const AcGePolyline3d& contour, const AcGePoint3dArray& points,
+                                               AcArray<int>& codes, AcArray<int>& locations) {
+  codes.setLogicalLength(0);
+  locations.setLogicalLength(0);
+  auto all = [&](int code) {
+    for (int i = 0; i < points.length(); ++i) {
+      codes.append(code);
+      locations.append(0);
+    }
+  };
+  if (contour.numFitPoints() <= 2) return all(1);
   const int t = capacityFor(contour.numFitPoints());
   Table table(t);
   Chain outline(t);
   flatten(contour, false, table, outline);
-  if (!prepare(table, 0, outline, tolerance)) return -10;
-  int per = 3, xAt = 1, yAt = 2, result = -1;
-  double x = point.x, y = point.y;
-  if (!rvmtGuardFlag(
-          RV_MT_SITE, &result,
-          [&] {
-            return RV_MM_KKKA(outline.entries.data(), &outline.count, table.values.data(), &per, &xAt, &yAt, &x, &y,
-                              &tolerance);
-          },
-          [](int code) { return code >= 0 && code <= 2; }))
-    return -20;
-  location = result;
-  return 0;
+  if (!prepare(table, 0, outline, tolerance)) return all(-10);
+  int per = 3, xAt = 1, yAt = 2;
+  for (int i = 0; i < points.length(); ++i) {
+    int result = -1;
+    double x = points[i].x, y = points[i].y;
+    const bool located = rvmtGuardFlag(
+        RV_MT_SITE, &result,
+        [&] {
+          return RV_MM_KKKA(outline.entries.data(), &outline.count, table.values.data(), &per, &xAt, &yAt, &x, &y,
+                            &tolerance);
+        },
+        [](int code) { return code >= 0 && code <= 2; });
+    codes.append(located ? 0 : -20);
+    locations.append(located ? result : 0);
+  }
 }
 
 bool RvMtMathematics::rvmtClipLine(const AcGeBoundBlock2d& box, AcGePoint3d& start, AcGePoint3d& end) {

@@ -29,6 +29,10 @@ public:
   int rvmtClippingContour(const AcGePolyline3d& contour, const AcGePolyline3d& subject, AcArray<void*>& pieces);
   // location: 0 outside, 1 inside, 2 on the border.
   int rvmtPointLocationContour(const AcGePolyline3d& contour, const AcGePoint3d& point, int& location);
+  // The same for many points against one contour, which is prepared once: codes[i] is what the form
+  // above returns for points[i] and locations[i] the location it gives (0 where the code is not 0).
+  void rvmtPointLocationContour(const AcGePolyline3d& contour, const AcGePoint3dArray& points, AcArray<int>& codes,
+                                AcArray<int>& locations);
 
   // Clips the segment to the box in plan; true with start and end moved to the part inside (z kept).
   static bool rvmtClipLine(const AcGeBoundBlock2d& box, AcGePoint3d& start, AcGePoint3d& end);

@@ -528,12 +528,15 @@ void RvSfGradeRun::footprintSurface(const AcGePolyline3d& base) {
   RvDbGradeNew::GradeSurface& surface = results.footprintSurface;
   surface.clear();
   for (int i = 0; i < made.length(); ++i) surface.points.append(made[i]);
-  RvMtMathematics mathematics;
+  // The triangles whose centres lie inside the footprint, located against it in one call.
+  AcGePoint3dArray centres;
+  for (int k = 0; k < a.length(); ++k)
+    centres.append(AcGePoint3d((made[a[k]].x + made[b[k]].x + made[c[k]].x) / 3.0,
+                               (made[a[k]].y + made[b[k]].y + made[c[k]].y) / 3.0, 0.0));
+  AcArray<int> codes, locations;
+  RvMtMathematics().rvmtPointLocationContour(base, centres, codes, locations);
   for (int k = 0; k < a.length(); ++k) {
-    const AcGePoint3d centre((made[a[k]].x + made[b[k]].x + made[c[k]].x) / 3.0,
-                             (made[a[k]].y + made[b[k]].y + made[c[k]].y) / 3.0, 0.0);
-    int location = 0;
-    if (mathematics.rvmtPointLocationContour(base, centre, location) == 0 && location != 1) continue;
+    if (codes[k] == 0 && locations[k] != 1) continue;
     surface.first.append(a[k]);
     surface.second.append(b[k]);
     surface.third.append(c[k]);

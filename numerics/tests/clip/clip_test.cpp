@@ -201,11 +201,25 @@ TEST(RvMtMathematicsLocationTest, InsideOutsideAndBorder) {
     AcGePoint3d p;
     int location;
   } cases[] = {{{5, 5, 0}, 1}, {{20, 5, 0}, 0}, {{10, 5, 0}, 2}, {{0, 0, 9}, 2}, {{-0.001, 5, 0}, 0}};
+  AcGePoint3dArray points;
   for (const Case& c : cases) {
     int location = -7;
     ASSERT_EQ(m.rvmtPointLocationContour(kSquare3, c.p, location), 0);
     EXPECT_EQ(location, c.location) << c.p.x << "," << c.p.y;
+    points.append(c.p);
   }
+  // Many points at once: each as it is alone; a contour too short gives its code for every point.
+  AcArray<int> codes, locations;
+  m.rvmtPointLocationContour(kSquare3, points, codes, locations);
+  ASSERT_EQ(codes.length(), points.length());
+  ASSERT_EQ(locations.length(), points.length());
+  for (int i = 0; i < points.length(); ++i) {
+    EXPECT_EQ(codes[i], 0);
+    EXPECT_EQ(locations[i], cases[i].location) << i;
+  }
+  m.rvmtPointLocationContour(line3({{0, 0, 0}, {1, 0, 0}}), points, codes, locations);
+  ASSERT_EQ(codes.length(), points.length());
+  for (int i = 0; i < points.length(); ++i) EXPECT_EQ(codes[i], 1);
 }
 
 TEST(RvMtMathematicsTopologyTest, TwoSquaresShareAnEdge) {
