@@ -78,6 +78,8 @@ public:
 
   Adesk::Boolean isClosed() const override;
   Adesk::Boolean isPeriodic() const override { return false; }
+  // The point of the curve protocol, made from the one segment that holds the parameter.
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
   Acad::ErrorStatus getArea(double& area) const override;
   Acad::ErrorStatus reverseCurve() override;
   // An open polyline extended by its first or last segment (a line along itself, an arc along its circle)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "DbCurvePath.h"
@@ -227,6 +228,32 @@ double AcDbPolyline::length() const {
 }
 
 Adesk::Boolean AcDbPolyline::isClosed() const { assertReadEnabled(); return mClosed; }
+
+// Walking a long polyline point by point would rebuild its whole path at every point: only the piece
+// that holds the parameter is made, chosen (the first whose end, within the path's tolerance, is not
+// before the parameter; the last one otherwise) and evaluated as the whole path would be.
+Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point) const {
+  const unsigned segs = numSegs();
+  if (segs == 0) return AcDbCurve::getPointAtParam(param, point);
+  assertReadEnabled();
+  const double end = (segs - 1) + 1.0;
+  const double tol = 1e-12 * std::max(1.0, std::abs(end));
+  if (param < 0.0 - tol || param > end + tol) return Acad::eInvalidInput;
+  unsigned i = segs - 1;  // a parameter that is no number falls to the last piece
+  if (param == param) {
+    // Every piece before floor(param) - 2 ends before the parameter; from there, the first that does not.
+    i = param > 3.0 ? std::min(static_cast<unsigned>(std::floor(param)) - 2, segs - 1) : 0;
+    while (i + 1 < segs && !(param <= (i + 1.0) + tol)) ++i;
+  }
+  const Vertex& a = mVerts[i];
+  const Vertex& b = mVerts[(i + 1) % mVerts.size()];
+  RvDbCurvePath path;
+  path.addBulge(toWorld(a.pt), toWorld(b.pt), a.bulge, mNormal, i, i + 1.0);
+  const RvDbCurvePath::Piece& pc = path.pieces.front();
+  const double u = pc.t1 == pc.t0 ? 0.0 : std::clamp((param - pc.t0) / (pc.t1 - pc.t0), 0.0, 1.0);
+  point = u == 0 ? pc.p0 : u == 1 ? pc.p1 : pc.pointAt(u);
+  return Acad::eOk;
+}
 
 bool AcDbPolyline::getPath(RvDbCurvePath& path) const {
   size_t n = mVerts.size();

@@ -2,6 +2,9 @@
 // names, the grips at segment middles and what dragging them does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -183,6 +186,49 @@ TEST(PolylineSegments, AnArcMiddleDraggedOntoAnEndIsRefused) {
   AcGePoint3d mid;
   ASSERT_EQ(old->getPointAtParam(1.5, mid), Acad::eOk);
   EXPECT_TRUE(mid.isEqualTo(Pt(6, -2, 2)));
+}
+
+// A point at a parameter is made from its own segment alone: the same bits and status as the whole
+// path's point, at vertices, just either side of them within and beyond the path's tolerance, inside
+// lines and arcs, outside the range and for a parameter that is no number; open and closed, in the
+// world plane and in a tilted one at an elevation.
+TEST(PolylineSegment, APointAtAParameterIsTheWholePathsPoint) {
+  std::vector<std::unique_ptr<AcDbPolyline>> lines;
+  lines.push_back(fourSegments());
+  lines.push_back(fourSegments());
+  lines.back()->setClosed(true);
+  lines.push_back(fourSegments());
+  lines.back()->setNormal(AcGeVector3d(0.3, -0.2, 1.0));
+  lines.back()->setElevation(2.5);
+  lines.push_back(std::make_unique<AcDbPolyline>());
+  lines.back()->addVertexAt(0, AcGePoint2d(3, 1));
+  auto many = std::make_unique<AcDbPolyline>();
+  for (unsigned k = 0; k < 40; ++k) many->addVertexAt(k, AcGePoint2d(k, (k % 3) * 0.5), k % 4 == 1 ? -0.4 : 0.0);
+  many->setClosed(true);
+  lines.push_back(std::move(many));
+  for (const auto& pl : lines) {
+    double end = 0.0;
+    ASSERT_EQ(pl->getEndParam(end), Acad::eOk);
+    const double tol = 1e-12 * std::max(1.0, end);
+    std::vector<double> params{-1.0, -2 * tol, -0.5 * tol, end + 0.5 * tol, end + 2 * tol, end + 1.0,
+                               std::numeric_limits<double>::quiet_NaN()};
+    for (double v = 0.0; v <= end; v += 1.0)
+      for (double d : {0.0, 0.5 * tol, -0.5 * tol, 2 * tol, -2 * tol, 0.25, 0.5, 1.0 - 1e-15})
+        params.push_back(v + d);
+    for (double t : params) {
+      AcGePoint3d fast(7, 7, 7), whole(7, 7, 7);
+      const Acad::ErrorStatus es = pl->getPointAtParam(t, fast);
+      ASSERT_EQ(es, pl->AcDbCurve::getPointAtParam(t, whole)) << t;
+      if (es != Acad::eOk) continue;
+      if (std::isnan(t)) {
+        EXPECT_EQ(std::isnan(fast.x), std::isnan(whole.x));
+        continue;
+      }
+      EXPECT_EQ(fast.x, whole.x) << t;
+      EXPECT_EQ(fast.y, whole.y) << t;
+      EXPECT_EQ(fast.z, whole.z) << t;
+    }
+  }
 }
 
 }  // namespace polyline_segment_test
