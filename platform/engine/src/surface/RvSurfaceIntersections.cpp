@@ -517,13 +517,27 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 auto at = [&](double s) {
                     return Vec3{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z)};
                 };
+                // The surface's height at crossing k: a piece starts where the one before it ended, so
+                // the height found there is kept for it.
+                size_t heldAt = ts.size();
+                bool heldFound = false;
+                double heldZ = 0.0;
+                auto heightAtCrossing = [&](size_t k, const Vec3& v, double& z) {
+                    if (k != heldAt) {
+                        heldAt = k;
+                        heldFound = grid.height(v.x, v.y, heldZ);
+                    }
+                    if (heldFound)
+                        z = heldZ;
+                    return heldFound;
+                };
                 for (size_t k = 1; k < ts.size(); ++k) {
                     const Vec3 a = at(ts[k - 1]), b = at(ts[k]), mid = at(0.5 * (ts[k - 1] + ts[k]));
                     double zm;
                     const int side = grid.height(mid.x, mid.y, zm) ? 1 : 0;
                     double za = a.z, zb = b.z;
                     if (side == 1) {
-                        if (!grid.height(a.x, a.y, za) || !grid.height(b.x, b.y, zb))
+                        if (!heightAtCrossing(k - 1, a, za) || !heightAtCrossing(k, b, zb))
                             za = zb = zm;
                     }
                     if (side != lastSide) {
