@@ -32,7 +32,7 @@ public:
   int* Faces() { return m_faces.data(); }
   int* Links() { return m_links.data(); }
   int* Border() { return m_border.data(); }
-  int* BorderCount() { return &m_borderCount; }
+  int BorderCount() const { return m_borderCount; }
   int* Order() { return m_order.data(); }
   int* Rank() { return m_rank.data(); }
   double* Values() { return m_values.data(); }

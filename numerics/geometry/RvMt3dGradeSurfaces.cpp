@@ -134,15 +134,16 @@ int RvMt3dGrade::rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, co
   int rows = bound > 0 && bound < c ? int(bound) : c;
   std::unique_ptr<double[]> out1, out2, out3;
   int count1 = 0, count2 = 0, count3 = 0;
-  int per = 3, xAt = 1, yAt = 2, zAt = 3, cap = c;
+  int per = 3, xAt = 1, yAt = 2, zAt = 3, cap = c, borderCount = kept.BorderCount();
   for (;;) {
+    count1 = count2 = count3 = 0;
     out1 = std::make_unique_for_overwrite<double[]>(3 * size_t(rows));
     out2 = std::make_unique_for_overwrite<double[]>(3 * size_t(rows));
     out3 = std::make_unique_for_overwrite<double[]>(3 * size_t(rows));
     int cap1 = rows, cap2 = rows, cap3 = rows, code = 0;
     if (rvmtGuardFlag(RV_MT_SITE, &code, [&] {
           return RV_JV_PRZZ(kept.Faces(), kept.Links(), &f, kept.Points(), &per, &xAt, &yAt, &zAt, &n, &cap,
-                            kept.Border(), kept.BorderCount(), line.data(), &lineCount, kept.Order(), kept.Rank(),
+                            kept.Border(), &borderCount, line.data(), &lineCount, kept.Order(), kept.Rank(),
                             kept.Values(), out1.get(), &count1, &cap1, out2.get(), &count2, &cap2, out3.get(),
                             &count3, &cap3);
         }))
