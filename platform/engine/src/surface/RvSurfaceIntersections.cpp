@@ -489,7 +489,7 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 // A face met in several cells gives the same crossings each time; with an index each face
                 // is taken once per segment.
                 const uint32_t stamp = kept ? kept->nextStamp() : 0;
-                grid.query(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y), [&](int f) {
+                auto crossings = [&](int f) {
                     if (kept && !kept->firstVisit(f, stamp))
                         return;
                     const Tri3& t = grid.tris()[f];
@@ -511,7 +511,13 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                         if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0)
                             ts.push_back(s);
                     }
-                });
+                };
+                // With an index only the cells along the segment: they hold every face that gives a crossing.
+                if (kept)
+                    grid.queryAlong(p.x, p.y, q.x, q.y, crossings);
+                else
+                    grid.query(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y),
+                               crossings);
                 std::sort(ts.begin(), ts.end());
                 ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
                 auto at = [&](double s) {

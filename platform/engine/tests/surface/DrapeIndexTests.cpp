@@ -100,7 +100,25 @@ std::vector<std::vector<double>> drapeLines(const Tin& t)
         {10, 90, 0, 40, 60, 0, kDrapeOpen, kDrapeOpen, kDrapeOpen, 95, 5, 0, 50, 45, 0, kDrapeOpen, kDrapeOpen,
          kDrapeOpen},
         {55.5, 44.5, 0, kDrapeOpen, kDrapeOpen, kDrapeOpen},
+        {0, 100, 0, 100, 0, 0, kDrapeOpen, kDrapeOpen, kDrapeOpen},
+        {10, -5, 0, 13, 105, 0, kDrapeOpen, kDrapeOpen, kDrapeOpen},
+        {-5, 10, 0, 105, 13, 0, kDrapeOpen, kDrapeOpen, kDrapeOpen},
     };
+}
+
+// Long segments at every slope, between points of the surface (through its vertices) and at random.
+std::vector<std::vector<double>> drapeLongLines(const Tin& t, int count)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> u(-10.0, 110.0);
+    std::uniform_int_distribution<size_t> pick(0, t.points.size() - 1);
+    std::vector<std::vector<double>> lines;
+    for (int i = 0; i < count; ++i) {
+        const P3 a = t.points[pick(random)], b = t.points[pick(random)];
+        lines.push_back({a.x, a.y, 0, b.x, b.y, 0, kDrapeOpen, kDrapeOpen, kDrapeOpen});
+        lines.push_back({u(random), u(random), 0, u(random), u(random), 0, kDrapeOpen, kDrapeOpen, kDrapeOpen});
+    }
+    return lines;
 }
 
 TEST(DrapeIndex, SameAnswerAsWithoutAnIndex)
@@ -112,8 +130,11 @@ TEST(DrapeIndex, SameAnswerAsWithoutAnIndex)
     ASSERT_TRUE(index.indexed());
     EXPECT_GT(tables.drape(drapeLines(ground)[0], 3 * (tables.faceCount + 2000)).draped.size(), 300u);
     const int full = 3 * (tables.faceCount + 2000);
-    for (const auto& line : drapeLines(ground)) {
-        SCOPED_TRACE(line[0]);
+    std::vector<std::vector<double>> lines = drapeLines(ground);
+    for (const auto& line : drapeLongLines(ground, 40))
+        lines.push_back(line);
+    for (const auto& line : lines) {
+        SCOPED_TRACE(::testing::Message() << line[0] << " " << line[1] << " " << line[3] << " " << line[4]);
         const DrapeAnswer before = tables.drape(line, full);
         ASSERT_EQ(before.code, 0);
         const int64_t bound = index.outputRows(line.data(), static_cast<int>(line.size() / 3));
