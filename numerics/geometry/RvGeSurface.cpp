@@ -146,6 +146,7 @@ int RvGeSurface::Close() {
   }
   m_open = 0;
   ClearCacheMathData();
+  m_drapeIndex.reset();  // a closed surface keeps no index of what it held
   return 1;
 }
 
