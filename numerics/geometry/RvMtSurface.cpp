@@ -9,6 +9,7 @@
 
 #include "RvEngineContourSeries.h"
 #include "RvMtGuard.h"
+#include "RvMtZeroTable.h"
 #include "RvNumericsEngine.h"
 
 namespace {
@@ -59,7 +60,9 @@ int RvMtSurface::rebuildSurfase(const AcArray<AcGePoint3d>& points, const AcArra
   const int structureCap = s > 0 ? 10 * (s + 200) : t;
   const int insertedCap = 30 * u + 2000;
 
-  std::vector<double> table(3 * size_t(t), 0.0);
+  // The tables have the capacities the routines are told; they are zero tables, so only what the routines
+  // write is paid for.
+  RvMtZeroTable<double> table(3 * size_t(t));
   int count = 0;
   auto add = [&](const AcGePoint3d& p) {
     table[3 * size_t(count)] = p.x;
@@ -83,7 +86,7 @@ int RvMtSurface::rebuildSurfase(const AcArray<AcGePoint3d>& points, const AcArra
 
   // Line tables: the fit points of each line, then its separator entry.
   auto lineTable = [&](const AcArray<AcGePolyline3d*>& lines, int capacity, bool structure, int& entries) {
-    std::vector<double> lt(3 * size_t(capacity), 0.0);
+    RvMtZeroTable<double> lt(3 * size_t(capacity));
     entries = 0;
     auto put = [&](double x, double y, double z) {
       lt[3 * size_t(entries)] = x;
@@ -102,14 +105,14 @@ int RvMtSurface::rebuildSurfase(const AcArray<AcGePoint3d>& points, const AcArra
     return lt;
   };
   int structureEntries = 0, insertedEntries = 0;
-  std::vector<double> structureTable =
-      s > 2 ? lineTable(structureLines, structureCap, true, structureEntries) : std::vector<double>(3 * size_t(structureCap), 0.0);
-  std::vector<double> insertedTable =
-      u > 2 ? lineTable(insertedLines, insertedCap, false, insertedEntries) : std::vector<double>(3 * size_t(insertedCap), 0.0);
+  RvMtZeroTable<double> structureTable =
+      s > 2 ? lineTable(structureLines, structureCap, true, structureEntries) : RvMtZeroTable<double>(3 * size_t(structureCap));
+  RvMtZeroTable<double> insertedTable =
+      u > 2 ? lineTable(insertedLines, insertedCap, false, insertedEntries) : RvMtZeroTable<double>(3 * size_t(insertedCap));
 
-  std::vector<char> marks(size_t(t), 0);
-  std::vector<int> chain(size_t(structureCap), 0), work1(size_t(t), 0), work2(size_t(t), 0);
-  std::vector<int> faces(3 * size_t(faceCap), 0), links(3 * size_t(faceCap), 0), pairs(2 * size_t(structureCap), 0);
+  RvMtZeroTable<char> marks{size_t(t)};
+  RvMtZeroTable<int> chain{size_t(structureCap)}, work1{size_t(t)}, work2{size_t(t)};
+  RvMtZeroTable<int> faces{3 * size_t(faceCap)}, links{3 * size_t(faceCap)}, pairs{2 * size_t(structureCap)};
   std::vector<double> values(20, 0.0);
   int per = 3, xAt = 1, yAt = 2, zAt = 3, chainCount = 0, chainCap = structureCap, workCap = t, faceCount = 0;
   double tolerance = kSurfaceTriangulationTolerance, option = -1.0;
@@ -123,9 +126,9 @@ int RvMtSurface::rebuildSurfase(const AcArray<AcGePoint3d>& points, const AcArra
   if (faceCount <= 0) return 0;
 
   if (u > 2) {
-    std::fill(marks.begin(), marks.end(), 0);
+    std::fill_n(marks.data(), marks.size(), 0);
     tolerance = kInsertionTolerance;
-    std::vector<int> lineChain(size_t(insertedCap), 0), work(10 * size_t(t), 0);
+    RvMtZeroTable<int> lineChain{size_t(insertedCap)}, work{10 * size_t(t)};
     int lineChainCount = 0, lineChainCap = insertedCap;
     if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
           return RV_IV_STR(faces.data(), links.data(), &faceCount, &faceCap, table.data(), &per, &xAt, &yAt, &zAt,
@@ -139,14 +142,19 @@ int RvMtSurface::rebuildSurfase(const AcArray<AcGePoint3d>& points, const AcArra
   count = std::clamp(count, 0, t);
   faceCount = std::min(faceCount, faceCap);
 
+  // Room for every point and face up front: growing the arrays element by element copies them over and
+  // over at this size.
   surfacePoints.setLogicalLength(0);
+  surfacePoints.setPhysicalLength(count);
   for (int i = 0; i < count; ++i)
     surfacePoints.append(AcGePoint3d(table[3 * size_t(i)], table[3 * size_t(i) + 1], table[3 * size_t(i) + 2]));
   AcArray<int>* corners[3] = {&cornerA, &cornerB, &cornerC};
   AcArray<int>* faceLinks[3] = {&linkA, &linkB, &linkC};
   for (int k = 0; k < 3; ++k) {
     corners[k]->setLogicalLength(0);
+    corners[k]->setPhysicalLength(faceCount);
     faceLinks[k]->setLogicalLength(0);
+    faceLinks[k]->setPhysicalLength(faceCount);
   }
   for (int i = 0; i < faceCount; ++i)
     for (int k = 0; k < 3; ++k) {

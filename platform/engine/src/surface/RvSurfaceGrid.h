@@ -68,6 +68,69 @@ public:
             }
     }
 
+    // Calls f(face) for the faces of the cells of the segment's box that lie within one cell of the
+    // segment: every face that query() over the box gives and whose plan comes within a cell of the
+    // segment, so every face an edge of which meets the segment (a face may come more than once). A long
+    // slanting segment thus visits the cells along it, not its whole box. Where cells are too small
+    // beside the coordinates for one cell to hold the rounding of a crossing, the whole box.
+    template <class F>
+    void queryAlong(double px, double py, double qx, double qy, F&& f) const
+    {
+        const double x0 = std::min(px, qx), y0 = std::min(py, qy), x1 = std::max(px, qx), y1 = std::max(py, qy);
+        if (m_tris.empty())
+            return;
+        const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
+        const double scale = std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1), 1.0});
+        const bool fine = std::min(m_cx, m_cy) < 1e-6 * scale;
+        if (fine || i1 - i0 < 3 || j1 - j0 < 3 || px == qx) {
+            query(x0, y0, x1, y1, f);
+            return;
+        }
+        // The rows the segment takes in column i (widened by a row), from its heights at the column's sides.
+        const double slope = (qy - py) / (qx - px);
+        if (!std::isfinite(slope)) {
+            query(x0, y0, x1, y1, f);
+            return;
+        }
+        auto rows = [&](int i, int& lo, int& hi) {
+            const double xa = std::max(x0, m_x0 + i * m_cx), xb = std::min(x1, m_x0 + (i + 1) * m_cx);
+            const double ya = py + (xa - px) * slope, yb = py + (xb - px) * slope;
+            lo = std::max(j0, cellY(std::min(ya, yb)) - 1);
+            hi = std::min(j1, cellY(std::max(ya, yb)) + 1);
+        };
+        int prevLo = 0, prevHi = -1, lo = 0, hi = -1;
+        rows(i0, lo, hi);
+        for (int i = i0; i <= i1; ++i) {
+            int nextLo = 0, nextHi = -1;
+            if (i < i1)
+                rows(i + 1, nextLo, nextHi);
+            // A column takes its own rows and its neighbours', so that the cells round the segment are taken.
+            int a = lo, b = hi;
+            if (prevLo <= prevHi)
+                a = std::min(a, prevLo), b = std::max(b, prevHi);
+            if (nextLo <= nextHi)
+                a = std::min(a, nextLo), b = std::max(b, nextHi);
+            for (int j = a; j <= b; ++j) {
+                const int c = i * m_ny + j;
+                for (int k = m_start[c]; k < m_start[c + 1]; ++k)
+                    f(m_items[k]);
+            }
+            prevLo = lo, prevHi = hi, lo = nextLo, hi = nextHi;
+        }
+    }
+
+    // How many times query() over the box calls its function.
+    long long queryCount(double x0, double y0, double x1, double y1) const
+    {
+        if (m_tris.empty())
+            return 0;
+        const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
+        long long n = 0;
+        for (int i = i0; i <= i1; ++i)
+            n += m_start[i * m_ny + j1 + 1] - m_start[i * m_ny + j0];
+        return n;
+    }
+
     // Elevation of the surface at (x, y); false outside every face.
     bool height(double x, double y, double& z, int* face = nullptr) const
     {

@@ -1,6 +1,7 @@
 // Surface intersections: the lines where two surfaces meet, a polyline laid on a surface, and the
 // crossings of a plan polyline (with or without arcs) with an infinite line.
 
+#include "RvEngineDrapeIndex.h"
 #include "RvEngineSurface.h"
 #include "RvPredicates.h"
 #include "RvSurfaceGrid.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 using namespace rv::engine;
@@ -350,6 +352,125 @@ struct Sink {
 
 } // namespace
 
+struct rv::engine::DrapeIndex::Grid {
+    const double* points;
+    Layout layout;
+    int pointCount;
+    const int* faces;
+    int faceCount;
+    FaceGrid grid;
+    // The segment that last took each face (see firstVisit); the index serves one thread.
+    mutable std::vector<uint32_t> visited;
+    mutable uint32_t stamp = 0;
+
+    uint32_t nextStamp() const
+    {
+        if (++stamp == 0) {
+            std::fill(visited.begin(), visited.end(), 0u);
+            stamp = 1;
+        }
+        return stamp;
+    }
+    // Whether face f is met for the first time by the segment of this stamp.
+    bool firstVisit(int f, uint32_t segment) const
+    {
+        if (visited[f] == segment)
+            return false;
+        visited[f] = segment;
+        return true;
+    }
+
+    bool matches(const double* p, const Layout& l, int n, const int* f, int count) const
+    {
+        return p == points && f == faces && n == pointCount && count == faceCount && l.per == layout.per &&
+               l.x == layout.x && l.y == layout.y && l.z == layout.z;
+    }
+};
+
+namespace {
+
+// The index that RV_JV_PRZZ looks at. The library's callers lay lines on one thread; as for the contour
+// series, a plain static rather than a thread_local of a library that the host may unload.
+const DrapeIndex::Grid* activeDrapeGrid = nullptr;
+
+// Calls f(p, q) for every segment of the polylines in the order the draping walks them, a closed
+// polyline's closing segment last.
+template <class F>
+void eachDrapedSegment(const std::vector<Polyline>& lines, F&& f)
+{
+    for (const Polyline& pl : lines) {
+        const size_t n = pl.points.size();
+        for (size_t i = 1; i < n; ++i)
+            f(pl.points[i - 1], pl.points[i]);
+        if (pl.closed && n > 0)
+            f(pl.points[n - 1], pl.points.front());
+    }
+}
+
+} // namespace
+
+rv::engine::DrapeIndex::DrapeIndex(const double* points, int perPoint, int xAt, int yAt, int zAt, int pointCount,
+                                   const int* faces, int faceCount) noexcept
+{
+    try {
+        Layout layout;
+        if (!points || !faces || !readLayout(&perPoint, &xAt, &yAt, &zAt, layout) || layout.z < 0 || faceCount < 1 ||
+            pointCount < 3)
+            return;
+        std::vector<Tri3> tris;
+        if (!readFaces(points, layout, pointCount, faces, faceCount, tris))
+            return;
+        grid_.reset(new Grid{points, layout, pointCount, faces, faceCount, FaceGrid(std::move(tris)),
+                             std::vector<uint32_t>(static_cast<size_t>(faceCount), 0u), 0});
+    } catch (...) {
+        // Without an index the routine works as without it.
+        grid_.reset();
+    }
+}
+
+rv::engine::DrapeIndex::~DrapeIndex() = default;
+
+bool rv::engine::DrapeIndex::indexed() const noexcept
+{
+    return grid_ != nullptr;
+}
+
+int64_t rv::engine::DrapeIndex::outputRows(const double* line, int lineCount) const noexcept
+{
+    if (!grid_ || !line)
+        return 0;
+    try {
+        const auto lines = readPolylines(line, lineCount);
+        // A segment's crossings are its ends and at most three per face that its box meets; each piece
+        // between two of them adds at most four rows to a table (an end marker, a border point, its two
+        // ends), each polyline two more (the last border point and the end marker).
+        int64_t rows = 0;
+        eachDrapedSegment(lines, [&](const Vec3& p, const Vec3& q) {
+            const long long visits = grid_->grid.queryCount(std::min(p.x, q.x), std::min(p.y, q.y),
+                                                            std::max(p.x, q.x), std::max(p.y, q.y));
+            rows += 4 * (1 + 3 * visits);
+        });
+        return rows + 2 * static_cast<int64_t>(lines.size());
+    } catch (...) {
+        return 0;
+    }
+}
+
+rv::engine::DrapeIndex::Scope::Scope(const DrapeIndex& index) noexcept
+{
+    if (!index.grid_)
+        return;
+    previous_ = activeDrapeGrid;
+    activeDrapeGrid = index.grid_.get();
+    active_ = true;
+}
+
+rv::engine::DrapeIndex::Scope::~Scope()
+{
+    if (active_)
+        activeDrapeGrid = previous_;
+}
+
 RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, int* perPoint, int* xAt, int* yAt,
                              int* zAt, int* pointCount, int* cap, int*, int*, double* line, int* lineCount, int*, int*,
                              double*, double* out1, int* out1Count, int* out1Cap, double* out2, int* out2Count,
@@ -363,13 +484,22 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
             return int(kBadArgs);
         if (*faceCount < 1 || *pointCount < 3 || *pointCount > *cap)
             return int(kBadArgs);
+        // The faces bucketed once by an index over these very tables, or read and bucketed here.
+        const DrapeIndex::Grid* kept = activeDrapeGrid != nullptr && activeDrapeGrid->matches(points, layout,
+                                                                                               *pointCount, faces,
+                                                                                               *faceCount)
+                                           ? activeDrapeGrid
+                                           : nullptr;
         std::vector<Tri3> tris;
-        if (!readFaces(points, layout, *pointCount, faces, *faceCount, tris))
+        if (!kept && !readFaces(points, layout, *pointCount, faces, *faceCount, tris))
             return int(kBadArgs);
         const auto lines = readPolylines(line, *lineCount);
         if (lines.empty())
             return int(kDegenerate);
-        const FaceGrid grid(std::move(tris));
+        std::optional<FaceGrid> built;
+        if (!kept)
+            built.emplace(std::move(tris));
+        const FaceGrid& grid = kept ? kept->grid : *built;
         Sink draped{out1, out1Count, *out1Cap}, vertices{out2, out2Count, *out2Cap}, outside{out3, out3Count, *out3Cap};
         *out1Count = *out2Count = *out3Count = 0;
         for (Polyline pl : lines) {
@@ -389,13 +519,20 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 const Vec3 p = pl.points[i - 1], q = pl.points[i];
                 // Where the segment crosses face edges, in order along it.
                 std::vector<double> ts{0.0, 1.0};
-                grid.query(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y), [&](int f) {
+                // A face met in several cells gives the same crossings each time; with an index each face
+                // is taken once per segment.
+                const uint32_t stamp = kept ? kept->nextStamp() : 0;
+                auto crossings = [&](int f) {
+                    if (kept && !kept->firstVisit(f, stamp))
+                        return;
                     const Tri3& t = grid.tris()[f];
+                    const double o[3] = {orient2d(p.x, p.y, q.x, q.y, t.p[0].x, t.p[0].y),
+                                         orient2d(p.x, p.y, q.x, q.y, t.p[1].x, t.p[1].y),
+                                         orient2d(p.x, p.y, q.x, q.y, t.p[2].x, t.p[2].y)};
                     for (int e = 0; e < 3; ++e) {
                         const Vec3& a = t.p[e];
                         const Vec3& b = t.p[(e + 1) % 3];
-                        const double o1 = orient2d(p.x, p.y, q.x, q.y, a.x, a.y);
-                        const double o2 = orient2d(p.x, p.y, q.x, q.y, b.x, b.y);
+                        const double o1 = o[e], o2 = o[(e + 1) % 3];
                         if ((o1 > 0 && o2 > 0) || (o1 < 0 && o2 < 0) || o1 == o2)
                             continue;
                         const double dx = q.x - p.x, dy = q.y - p.y, ex = b.x - a.x, ey = b.y - a.y;
@@ -407,11 +544,31 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                         if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0)
                             ts.push_back(s);
                     }
-                });
+                };
+                // With an index only the cells along the segment: they hold every face that gives a crossing.
+                if (kept)
+                    grid.queryAlong(p.x, p.y, q.x, q.y, crossings);
+                else
+                    grid.query(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y),
+                               crossings);
                 std::sort(ts.begin(), ts.end());
                 ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
                 auto at = [&](double s) {
                     return Vec3{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z)};
+                };
+                // The surface's height at crossing k: a piece starts where the one before it ended, so
+                // the height found there is kept for it.
+                size_t heldAt = ts.size();
+                bool heldFound = false;
+                double heldZ = 0.0;
+                auto heightAtCrossing = [&](size_t k, const Vec3& v, double& z) {
+                    if (k != heldAt) {
+                        heldAt = k;
+                        heldFound = grid.height(v.x, v.y, heldZ);
+                    }
+                    if (heldFound)
+                        z = heldZ;
+                    return heldFound;
                 };
                 for (size_t k = 1; k < ts.size(); ++k) {
                     const Vec3 a = at(ts[k - 1]), b = at(ts[k]), mid = at(0.5 * (ts[k - 1] + ts[k]));
@@ -419,7 +576,7 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                     const int side = grid.height(mid.x, mid.y, zm) ? 1 : 0;
                     double za = a.z, zb = b.z;
                     if (side == 1) {
-                        if (!grid.height(a.x, a.y, za) || !grid.height(b.x, b.y, zb))
+                        if (!heightAtCrossing(k - 1, a, za) || !heightAtCrossing(k, b, zb))
                             za = zb = zm;
                     }
                     if (side != lastSide) {
