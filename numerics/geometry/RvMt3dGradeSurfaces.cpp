@@ -8,6 +8,7 @@
 #include "RvGeSurfaceDrapeIndex.h"
 #include "RvMt3dGrade.h"
 #include "RvMtGuard.h"
+#include "RvMtZeroTable.h"
 #include "RvNumericsEngine.h"
 
 namespace {
@@ -21,17 +22,8 @@ bool usable(const RvGeSurface& s) {
   return s.GetSurfacePoints().GetCount() >= 3 && s.GetSurfaceFaces().GetCount() >= 1;
 }
 
-void writePoints(const RvGeSurface& s, std::vector<double>& table) {
-  const RvGeSurfacePoints& pts = s.GetSurfacePoints();
-  for (int i = 0; i < pts.GetCount(); ++i) {
-    table[3 * size_t(i)] = pts[i].x;
-    table[3 * size_t(i) + 1] = pts[i].y;
-    table[3 * size_t(i) + 2] = pts[i].z;
-  }
-}
-
 // The surface's points as x, y, z rows from the start of the table.
-void flattenSurfacePoints(const RvGeSurface& s, double* table) {
+void writePoints(const RvGeSurface& s, double* table) {
   const RvGeSurfacePoints& pts = s.GetSurfacePoints();
   for (int i = 0; i < pts.GetCount(); ++i) {
     table[3 * size_t(i)] = pts[i].x;
@@ -75,37 +67,35 @@ int RvMt3dGrade::rvutSurfaceIntersectWithSurface(const RvGeSurface& firstSurface
   int f1 = firstSurface.GetSurfaceFaces().GetCount(), f2 = secondSurface.GetSurfaceFaces().GetCount();
   const int P = 3 * (n1 + n2 + 2000), F = 3 * (f1 + f2 + 2000);
   // The routine reads the faces given and the points they name, and writes the new points after the
-  // first surface's own ones and the chain: the room for what it writes is left unfilled, so that a
-  // large surface costs its points and faces once, not the zero filling of several times its size.
-  auto points1 = std::make_unique_for_overwrite<double[]>(3 * size_t(P));
-  auto chain = std::make_unique_for_overwrite<int[]>(size_t(P));
-  auto pairs = std::make_unique_for_overwrite<int[]>(2 * size_t(F));
+  // first surface's own ones and the chain: the room for what it writes takes pages only where written,
+  // so that a large surface costs its points and faces once, not several times its size.
+  RvMtZeroTable<double> points1{3 * size_t(P)};
+  RvMtZeroTable<int> chain{size_t(P)}, pairs{2 * size_t(F)};
   std::vector<int> faces1(3 * size_t(f1)), faces2(3 * size_t(f2));
-  flattenSurfacePoints(firstSurface, points1.get());
+  writePoints(firstSurface, points1.data());
   writeFaces(firstSurface, faces1, nullptr);
   writeFaces(secondSurface, faces2, nullptr);
   // The second surface's faces may name any point below the capacity; those past its own points read 0.
   const int named = std::clamp(*std::max_element(faces2.begin(), faces2.end()), n2, P);
   std::vector<double> points2(3 * size_t(named), 0.0);
-  flattenSurfacePoints(secondSurface, points2.data());
+  writePoints(secondSurface, points2.data());
   int per = 3, xAt = 1, yAt = 2, zAt = 3, chainCount = 0, cap = P;
   double tolerance = kTolerance;
   if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
-        return RV_J_CRTR4(points1.get(), &per, &xAt, &yAt, &zAt, &n1, &cap, faces1.data(), &f1, points2.data(), &per,
-                          &xAt, &yAt, &zAt, faces2.data(), &f2, chain.get(), &chainCount, &cap, pairs.get(),
+        return RV_J_CRTR4(points1.data(), &per, &xAt, &yAt, &zAt, &n1, &cap, faces1.data(), &f1, points2.data(),
+                          &per, &xAt, &yAt, &zAt, faces2.data(), &f2, chain.data(), &chainCount, &cap, pairs.data(),
                           &tolerance);
       }))
     return 0;
-  // Index chain into the first point table, which the routine has extended to n1 points.
+  // Index chain into the first point table (which the routine may have extended, up to P points).
   AcGePoint3dArray current;
   auto end = [&] {
     if (current.length() >= 2) lines.append(new AcGePolyline3d(current));
     current.setLogicalLength(0);
   };
-  const int written = std::clamp(n1, 0, P);
   for (int i = 0; i < std::min(chainCount, P); ++i) {
     const int k = chain[i];
-    if (k > 0 && k <= written)
+    if (k > 0 && k <= P)
       current.append(AcGePoint3d(points1[3 * size_t(k - 1)], points1[3 * size_t(k - 1) + 1],
                                  points1[3 * size_t(k - 1) + 2]));
     else if (k <= 0)
