@@ -334,12 +334,52 @@ std::vector<AcGePoint3d> rvdbPointsAbove(const RvDbCurvePath& a, bool extendA, d
   return out;
 }
 
+namespace {
+// Plan box of a line piece, widened by more than the share of its length that a crossing may lie past
+// its ends (pieceU's 1e-9) and by the round-off of a crossing point at its coordinates.
+struct LineBox {
+  double x0, y0, x1, y1;
+};
+
+LineBox widenedBox(const RvDbCurvePath::Piece& pc) {
+  const double dx = pc.p1.x - pc.p0.x, dy = pc.p1.y - pc.p0.y;
+  const double size = std::max({std::abs(pc.p0.x), std::abs(pc.p0.y), std::abs(pc.p1.x), std::abs(pc.p1.y), 1.0});
+  const double margin = 1e-8 * (std::abs(dx) + std::abs(dy)) + 1e-12 * size;
+  return {std::min(pc.p0.x, pc.p1.x) - margin, std::min(pc.p0.y, pc.p1.y) - margin,
+          std::max(pc.p0.x, pc.p1.x) + margin, std::max(pc.p0.y, pc.p1.y) + margin};
+}
+
+// Whether no crossing of line piece a with line piece b can be taken: a crossing lies on a (within its
+// widened box), and is taken on b only where its place along b lies between b's ends (pieceU): the box
+// is tested against that band across b, with a margin wider than pieceU's and the round-off.
+bool lineBandMissesBox(const RvDbCurvePath::Piece& b, const LineBox& box) {
+  const double dx = b.p1.x - b.p0.x, dy = b.p1.y - b.p0.y, len2 = dx * dx + dy * dy;
+  if (len2 == 0) return true;  // pieceU takes nothing on it
+  // The extremes of (p - b.p0) . d over the box's corners.
+  const double ax = (box.x0 - b.p0.x) * dx, bx = (box.x1 - b.p0.x) * dx;
+  const double ay = (box.y0 - b.p0.y) * dy, by = (box.y1 - b.p0.y) * dy;
+  const double lo = std::min(ax, bx) + std::min(ay, by), hi = std::max(ax, bx) + std::max(ay, by);
+  const double size = std::max({std::abs(box.x0), std::abs(box.y0), std::abs(box.x1), std::abs(box.y1),
+                                std::abs(b.p0.x), std::abs(b.p0.y), 1.0});
+  const double margin = 1e-8 * len2 + 1e-12 * size * (std::abs(dx) + std::abs(dy));
+  return hi < -margin || lo > len2 + margin;
+}
+}  // namespace
+
 std::vector<AcGePoint3d> rvdbIntersect(const RvDbCurvePath& a, bool extendA, const RvDbCurvePath& b, bool extendB,
                                        bool sameZ) {
   std::vector<AcGePoint3d> out;
   bool extA = extendA && a.pieces.size() == 1, extB = extendB && b.pieces.size() == 1;
-  for (const auto& pa : a.pieces) {
+  // Two long polylines would try every pair of their pieces at full cost: a pair of bounded line pieces
+  // whose crossing could not be taken is passed over by a test of boxes first.
+  const bool screen = !extA && !extB;
+  std::vector<LineBox> boxesA;
+  if (screen)
+    for (const auto& pa : a.pieces) boxesA.push_back(widenedBox(pa));
+  for (size_t ia = 0; ia < a.pieces.size(); ++ia) {
+    const auto& pa = a.pieces[ia];
     for (const auto& pb : b.pieces) {
+      if (screen && !pa.arc && !pb.arc && lineBandMissesBox(pb, boxesA[ia])) continue;
       for (const Hit2d& h : crossings(pa, pb)) {
         double ua, ub;
         if (!pieceU(pa, h.x, h.y, extA, ua) || !pieceU(pb, h.x, h.y, extB, ub)) continue;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "dbents.h"
 #include "dbpl.h"
@@ -49,6 +51,37 @@ TEST(AcDbCurveIntersect, LinesArcsAndCircles) {
     AcGePoint3dArray pts;
     ASSERT_EQ(c.x->intersectWith(c.y, c.mode, pts), Acad::eOk) << c.what;
     EXPECT_EQ(sorted(pts), c.expected) << c.what;
+  }
+}
+
+// Polylines of many pieces meet where their pieces cross, ends included: at shared vertices (once), just
+// past a piece's end within the path's tolerance (1e-9 of the piece), and not beyond it.
+TEST(AcDbCurveIntersect, LongPolylinesMeetWherePiecesCross) {
+  auto polyline = [](std::vector<std::pair<double, double>> points) {
+    auto pl = std::make_unique<AcDbPolyline>();
+    for (const auto& [x, y] : points) pl->addVertexAt(pl->numVerts(), AcGePoint2d(x, y));
+    return pl;
+  };
+  std::vector<std::pair<double, double>> saw, level, crossings;
+  for (int i = 0; i <= 40; ++i) saw.push_back({i, i % 2 ? 1.0 : -1.0});
+  for (int k = 0; k * 0.25 <= 41; ++k) level.push_back({-1 + k * 0.25, 0.0});
+  for (int i = 0; i < 40; ++i) crossings.push_back({i + 0.5, 0.0});
+  const struct {
+    const char* what;
+    std::vector<std::pair<double, double>> x, y, expected;
+  } cases[] = {
+      {"a saw across a line of short pieces", saw, level, crossings},
+      {"through a vertex of each", {{0, 0}, {5, 5}, {10, 0}}, {{5, -1}, {5, 5}, {5, 10}}, {{5, 5}}},
+      {"just past the end, within the tolerance", {{0, 0}, {10, 0}}, {{10 + 4e-9, -1}, {10 + 4e-9, 1}}, {{10.000000004, 0}}},
+      {"past the end, beyond the tolerance", {{0, 0}, {10, 0}}, {{10 + 3e-8, -1}, {10 + 3e-8, 1}}, {}},
+  };
+  for (const auto& c : cases) {
+    const auto x = polyline(c.x), y = polyline(c.y);
+    AcGePoint3dArray pts, back;
+    ASSERT_EQ(x->intersectWith(y.get(), AcDb::kOnBothOperands, pts), Acad::eOk) << c.what;
+    EXPECT_EQ(sorted(pts), c.expected) << c.what;
+    ASSERT_EQ(y->intersectWith(x.get(), AcDb::kOnBothOperands, back), Acad::eOk) << c.what;
+    EXPECT_EQ(sorted(back), c.expected) << c.what << ", the other way";
   }
 }
 
