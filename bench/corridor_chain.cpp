@@ -8,8 +8,8 @@
 // (3.50 m at 2 %), a shoulder (2.50 m at 4 %) and a daylight slope of 1:2 on each side, whose surface
 // target meets the ground. The ground is the section of a surface along each sample line, given through
 // the corridor module's surface-section service: either the closed-form terrain sampled every metre
-// (ground 0, the corridor module's own cost) or the surface triangulated from 10^5 scattered points of
-// that terrain (ground 1), laid along the line by the numerics. The volumes are those between the ground
+// (ground 0, the corridor module's own cost) or the surface triangulated from 10^5 or 10^6 scattered
+// points of that terrain (grounds 1 and 2), laid along the line by the numerics. The volumes are those between the ground
 // and the corridor's surface, triangulated from the characteristic lines of its description: the
 // earthwork material sections of one material (cut where the corridor lies below the ground, fill where
 // above) at every sample line, and the average-end-area volume summed over neighbouring sections.
@@ -54,7 +54,8 @@ namespace {
 using namespace rvbench;
 
 constexpr double kCorridorLineHalfWidth = 40.0;  // sample lines of the corridor reach this far to each side
-constexpr int kCorridorGroundPoints = 100000;
+// The scattered points of the triangulated grounds 1 and 2.
+constexpr int kCorridorGroundPoints[] = {100000, 1000000};
 constexpr double kProfileSpacing = 2000.0;        // between the grade changes of the design profile
 constexpr double kVerticalCurveLength = 400.0;
 constexpr double kClosedFormGroundStep = 1.0;     // the closed-form ground is sampled this often
@@ -178,11 +179,19 @@ const RvGeSurface& chainGroundOf(int points)
     return *kept;
 }
 
-// Ground 0: the closed-form terrain; 1: the triangulated surface.
+// Ground 0: the closed-form terrain; 1 and 2: the surface triangulated from 10^5 and 10^6 points.
 void useChainGround(int ground)
 {
-    gChainGround = ground != 0 ? &chainGroundOf(kCorridorGroundPoints) : nullptr;
+    gChainGround = ground > 0 ? &chainGroundOf(kCorridorGroundPoints[ground - 1]) : nullptr;
     rvcrSetCorridorGetSurfaceSectionFunc(&chainSurfaceSection);
+    // The ground's draping index is built with its first line and kept with it, as a drawing's surface
+    // has it after its first use: one line laid here keeps that out of the figures.
+    if (gChainGround == nullptr) return;
+    AcArray<void*> first, second;
+    chainDrapedAlong(*gChainGround, AcGePoint2d(0.0, -kCorridorLineHalfWidth), AcGePoint2d(0.0, kCorridorLineHalfWidth),
+                     first, second);
+    for (void* made : first) delete static_cast<AcGePolyline3d*>(made);
+    for (void* made : second) delete static_cast<AcGePolyline2d*>(made);
 }
 
 // --- the road's corridor ---
@@ -418,6 +427,16 @@ struct CorridorRoad {
         }
     }
 
+    // Whether the surface description takes the imaginary sections at the interval's own stations.
+    void useImplicitStations(bool use) const
+    {
+        AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
+        if (data.openStatus() != Acad::eOk || data->surfaceDescriptionsCount() == 0 || data->intervalCount() == 0)
+            return;
+        data->surfaceDescriptionAt(0)->setUseImplicitStationsAtNumber(static_cast<int>(data->intervalAt(0)->number()),
+                                                                     use);
+    }
+
     // The characteristic lines and the contour of the surface description; with `keep` the corridor's
     // surface is triangulated from the lines.
     void describeSurface(ChainResult& result, bool keep)
@@ -476,8 +495,10 @@ struct CorridorRoad {
 
 void chainCounters(benchmark::State& state, const ChainResult& result)
 {
-    state.counters["sections"] = result.sections;
-    state.counters["daylit"] = result.daylit;
+    if (result.sections > 0) {
+        state.counters["sections"] = result.sections;
+        state.counters["daylit"] = result.daylit;
+    }
     if (result.characteristicLines > 0) state.counters["char_lines"] = result.characteristicLines;
     if (result.contourVertices > 0) state.counters["contour"] = result.contourVertices;
     if (result.materialSections > 0) state.counters["material_sections"] = result.materialSections;
@@ -517,7 +538,9 @@ BENCHMARK(BM_DesignSections)
     ->Iterations(5);
 
 // The surface description (characteristic lines and contour) over the design sections of the road every
-// `step` metres; the drawing with its sections is made once per step.
+// `step` metres (first argument); with the second argument 1 the description also takes the interval's
+// imaginary sections at its own stations (its default steps along tangents, curves and spirals). The
+// drawing with its sections is made once per step.
 void BM_SurfaceDescription(benchmark::State& state)
 {
     useChainGround(0);
@@ -529,6 +552,7 @@ void BM_SurfaceDescription(benchmark::State& state)
         road->updateDesignSections();
     }
     road->makeCurrent();
+    road->useImplicitStations(state.range(1) != 0);
     ChainResult result;
     for (auto _ : state) {
         road->describeSurface(result, false);
@@ -537,7 +561,12 @@ void BM_SurfaceDescription(benchmark::State& state)
     state.counters["stations"] = road->lines.length();
     chainCounters(state, result);
 }
-BENCHMARK(BM_SurfaceDescription)->Arg(20)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurfaceDescription)
+    ->Args({20, 0})
+    ->Args({10, 0})
+    ->Args({20, 1})
+    ->Args({10, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The whole chain for the road at 10 m on the ground (argument): the sample lines, the design sections,
 // the surface description with the corridor's surface triangulated from it, and the material sections
@@ -561,6 +590,6 @@ void BM_CorridorChain(benchmark::State& state)
     }
     chainCounters(state, result);
 }
-BENCHMARK(BM_CorridorChain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CorridorChain)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
