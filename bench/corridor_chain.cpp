@@ -8,19 +8,19 @@
 // (3.50 m at 2 %), a shoulder (2.50 m at 4 %) and a daylight slope of 1:2 on each side, whose surface
 // target meets the ground. The ground is the section of a surface along each sample line, given through
 // the corridor module's surface-section service: either the closed-form terrain sampled every metre
-// (ground 0, the corridor module's own cost) or the surface triangulated from 10^5 or 10^6 scattered
-// points of that terrain (grounds 1 and 2), laid along the line by the numerics. The volumes are those between the ground
-// and the corridor's surface, triangulated from the characteristic lines of its description: the
-// earthwork material sections of one material (cut where the corridor lies below the ground, fill where
-// above) at every sample line, and the average-end-area volume summed over neighbouring sections.
+// (ground 0, the modules' own cost) or the surface triangulated from 10^5 or 10^6 scattered points of
+// that terrain (grounds 1 and 2), laid along the line by the numerics. The volumes are those between the
+// ground and the corridor's surface, triangulated from the characteristic lines of its description: the
+// earthwork material sections of a cut (the corridor below the ground) and a fill (the ground below the
+// corridor) at every sample line, and the average-end-area volumes summed over neighbouring sections.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../corridor/tests/data/CorridorRoadKinds.h"
@@ -33,11 +33,11 @@
 #include "RvDbRedSection.h"
 #include "RvDbSubassembly.h"
 #include "RvMt3dGrade.h"
-#include "RvRsCorridorInterval.h"
 #include "RvDbSampleGroup.h"
 #include "RvDbVolumeComputeMaterials.h"
 #include "RvDbVolumeMaterialSection.h"
 #include "RvDbVolumeMaterialSet.h"
+#include "RvRsCorridorInterval.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsVolumeMaterial.h"
 #include "RvRsVolumeMaterialCriteria.h"
