@@ -1,8 +1,9 @@
 // Speed of earthwork at scale: the material sections (cut and fill) between the ground and a road
-// design at 500 and 1000 sample lines over a 10 km alignment, made by the earthwork module's computation
-// object, and the volume table summed from their areas. The ground and the design stand at every line as
-// cross sections: the ground from a smooth closed-form terrain, the design a corridor-like template (two
-// lanes, shoulders and 1:2 daylight slopes to the ground) on a profile that swings through cut and fill.
+// design at 500 and 1000 sample lines over the 10 km alignment of tangents, spirals and arcs of the road
+// benchmarks, made by the earthwork module's computation object, and the volume table summed from their
+// areas. The ground and the design stand at every line as cross sections: the ground from the road
+// benchmarks' closed-form terrain, the design a corridor-like template (two lanes, shoulders and 1:2
+// daylight slopes to the ground) on a profile that swings through cut and fill.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,7 @@
 #include <memory>
 
 #include "../earthwork/fuzz/EarthworkFuzzRecords.h"
-#include "RvDbAlignment.h"
+#include "RvCrObjectsApp.h"
 #include "RvDbCrossSection.h"
 #include "RvDbCrossSectionSource.h"
 #include "RvDbSampleGroup.h"
@@ -20,39 +21,16 @@
 #include "RvScObjectsApp.h"
 #include "RvStDrawingStorage.h"
 #include "RvVlObjectsApp.h"
-#include "RvCrObjectsApp.h"
 #include "acdocman.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
-#include "dbsymtb.h"
-#include "gepoly2d.h"
-#include "plan/RvRsAlignmentPlan.h"
 #include "rvcrExports.h"
+#include "road_inputs.h"
 #include "volume_table.h"
 
 namespace {
 
-constexpr double kEwRoadLength = 10000.0;
-constexpr double kEwLineReach = 30.0;  // sample lines reach this far to each side
 constexpr double kEwGroundStep = 1.0;  // ground cross-section points across a line
-constexpr double kEwSquare = 1.5707963267948966;
-
-// The terrain: gentle hills over a slope rising eastwards.
-double ewGroundHeight(const AcGePoint2d& p)
-{
-    return 100.0 + 8.0 * std::sin(p.x / 700.0) * std::cos(p.y / 450.0) + 0.002 * p.x;
-}
-
-// The road straight eastwards from the origin.
-RvRsAlignmentPlan ewRoadPlan()
-{
-    RvRsAlignmentPlan plan;
-    AcGePoint2dArray ends;
-    ends.append(AcGePoint2d(0, 0));
-    ends.append(AcGePoint2d(kEwRoadLength, 0));
-    plan.append(AcGePolyline2d(ends));
-    return plan;
-}
 
 // The design at a line: 3.5 m lanes falling 2 % and 2.5 m shoulders falling 4 % to each side of the
 // profile elevation, then 1:2 slopes down to the ground (fill) or up to it (cut), cut off at the reach.
@@ -73,8 +51,8 @@ AcGePoint2dArray ewDesignSection(const AcGePoint2dArray& ground, double elevatio
         const double sign = side == 0 ? -1.0 : 1.0;
         const AcGePoint2d edge(sign * halfTop[2], elevation - fall[2]);
         const double slope = edge.y > groundAt(edge.x) ? -0.5 : 0.5;
-        AcGePoint2d end(sign * kEwLineReach, edge.y + slope * (kEwLineReach - halfTop[2]));
-        for (double x = halfTop[2] + kEwGroundStep; x <= kEwLineReach; x += kEwGroundStep) {
+        AcGePoint2d end(sign * rvbench::kLineHalfWidth, edge.y + slope * (rvbench::kLineHalfWidth - halfTop[2]));
+        for (double x = halfTop[2] + kEwGroundStep; x <= rvbench::kLineHalfWidth; x += kEwGroundStep) {
             const double y = edge.y + slope * (x - halfTop[2]);
             const double g = groundAt(sign * x);
             if ((slope < 0) == (y > g)) continue;
@@ -91,22 +69,6 @@ AcGePoint2dArray ewDesignSection(const AcGePoint2dArray& ground, double elevatio
     AcGePoint2dArray design = sides[0];
     for (int i = sides[1].length() - 2; i >= 0; --i) design.append(sides[1][i]);
     return design;
-}
-
-AcDbObjectId ewAppend(AcDbDatabase& db, AcDbEntity* entity)
-{
-    AcDbObjectId id;
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
-        delete entity;
-        return id;
-    }
-    if (space->appendAcDbEntity(id, entity) == Acad::eOk)
-        entity->close();
-    else
-        delete entity;
-    space->close();
-    return id;
 }
 
 // A document holding the road, its sections root with the sources "Земля" and "Проект", `count` sample
@@ -132,24 +94,14 @@ struct EarthworkRoad {
         }
         if (rvcrApplication() != nullptr) rvcrApplication()->OnkLoadDwgMsg();
         if (rvvlObjectsApp() != nullptr) rvvlObjectsApp()->OnkLoadDwgMsg();
-        auto* alignment = new RvDbAlignment;
-        alignment->plan() = ewRoadPlan();
-        alignment->setName(u"Трасса");
-        alignmentId = ewAppend(*db, alignment);
-        auto* root = new RvDbSections;
-        root->setAlignmentId(alignmentId);
-        rootId = ewAppend(*db, root);
-        {
-            AcDbObjectPointer<RvDbAlignment> opened(alignmentId, AcDb::kForWrite);
-            if (opened.openStatus() == Acad::eOk) opened->setSectionsId(rootId);
-        }
+        alignmentId = rvbench::appendRoad(*db, rvbench::roadPlan(), rootId);
         const AcDbObjectId groundId = appendSource(u"Земля", RvSc::kSourceReliefSurface);
         const AcDbObjectId designId = appendSource(u"Проект", RvSc::kSourceDesignSection);
         auto* group = new RvDbSampleGroup;
         group->setSectionsId(rootId);
         group->setName(u"Группа");
-        groupId = ewAppend(*db, group);
-        const double step = kEwRoadLength / (count + 1);
+        groupId = rvbench::appendToModelSpace(*db, group);
+        const double step = rvbench::kRoadLength / (count + 1);
         for (int i = 1; i <= count; ++i) {
             const double station = i * step;
             const AcDbObjectId lineId = appendLine(station);
@@ -157,8 +109,10 @@ struct EarthworkRoad {
             AcGePoint2dArray ground;
             {
                 AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
-                for (double x = -kEwLineReach; x <= kEwLineReach + 1e-9; x += kEwGroundStep)
-                    ground.append(AcGePoint2d(x, ewGroundHeight(line->pointLocation(x))));
+                for (double x = -rvbench::kLineHalfWidth; x <= rvbench::kLineHalfWidth + 1e-9; x += kEwGroundStep) {
+                    const AcGePoint2d p = line->pointLocation(x);
+                    ground.append(AcGePoint2d(x, rvbench::groundHeight(p.x, p.y)));
+                }
             }
             // The profile keeps near the ground at the axis, 2 m above or below it in long waves.
             const double elevation = ground[ground.length() / 2].y + 2.0 * std::sin(station / 400.0);
@@ -188,7 +142,7 @@ struct EarthworkRoad {
         source->setSourceType(kind);
         source->setSectionsId(rootId);
         source->setName(name);
-        const AcDbObjectId id = ewAppend(*db, source);
+        const AcDbObjectId id = rvbench::appendToModelSpace(*db, source);
         AcDbObjectPointer<RvDbSections> opened(rootId, AcDb::kForWrite);
         if (opened.openStatus() == Acad::eOk) opened->sourceAppend(id);
         return id;
@@ -196,15 +150,8 @@ struct EarthworkRoad {
 
     AcDbObjectId appendLine(double station)
     {
-        auto* line = new RvDbSampleLine;
-        line->setStation(station);
-        line->setGeometryWidth(kEwSquare, kEwLineReach, kEwLineReach);
-        line->setSectionsId(rootId);
-        const AcDbObjectId id = ewAppend(*db, line);
-        {
-            AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
-            if (opened.openStatus() != Acad::eOk || !opened->updateReferences()) return AcDbObjectId::kNull;
-        }
+        const AcDbObjectId id = rvbench::appendSampleLine(*db, rootId, station, rvbench::kLineHalfWidth);
+        if (id.isNull()) return id;
         AcDbObjectPointer<RvDbSampleGroup> opened(groupId, AcDb::kForWrite);
         if (opened.openStatus() == Acad::eOk) opened->lineAppend(id);
         return id;
@@ -219,7 +166,7 @@ struct EarthworkRoad {
                                            db->layerZero());
         }
         for (const AcGePoint2d& p : points) section->pointAppend(p);
-        const AcDbObjectId id = ewAppend(*db, section);
+        const AcDbObjectId id = rvbench::appendToModelSpace(*db, section);
         AcDbObjectPointer<RvDbCrossSection> opened(id, AcDb::kForWrite);
         if (opened.openStatus() == Acad::eOk) opened->updateReferences();
     }
