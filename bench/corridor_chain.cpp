@@ -35,11 +35,8 @@
 #include "RvMt3dGrade.h"
 #include "RvDbSampleGroup.h"
 #include "RvDbVolumeComputeMaterials.h"
-#include "RvDbVolumeMaterialSection.h"
-#include "RvDbVolumeMaterialSet.h"
 #include "RvRsCorridorInterval.h"
 #include "RvRsProfilePVI.h"
-#include "RvRsVolumeMaterial.h"
 #include "RvRsVolumeMaterialCriteria.h"
 #include "RvStDrawingStorage.h"
 #include "RvVlObjectManager.h"
@@ -48,6 +45,7 @@
 #include "gepoly3d.h"
 #include "rvcrExports.h"
 #include "road_inputs.h"
+#include "volume_table.h"
 
 namespace {
 
@@ -281,26 +279,14 @@ AcDbObjectId appendChainProfile(AcDbDatabase& db, const AcDbObjectId& alignmentI
     return appendToModelSpace(db, profile);
 }
 
-// The earthwork of the road: one list "Земляные работы" with the cut "Выемка", where the corridor's surface
-// lies below the ground, and the fill "Насыпь", where the ground lies below the corridor's surface.
-constexpr const ACHAR* kChainCutName = u"Выемка";
-constexpr const ACHAR* kChainFillName = u"Насыпь";
-
+// The earthwork of the road: the cut and fill between the corridor's surface and the ground.
 RvDbVolumeComputeMaterials* chainComputation(const AcDbObjectId& alignmentId)
 {
-    auto* set = new RvDbVolumeMaterialSet;
-    set->setName(u"Земляные работы");
-    for (const bool cut : {true, false}) {
-        RvRsVolumeMaterial* material = set->materialAppend(cut ? kChainCutName : kChainFillName);
-        material->setType(RvVl::kCriteriaCut);
-        RvRsVolumeMaterialCriteria* criteria = material->addCriteria(u"Коридор и земля");
-        criteria->addData({cut ? kChainCorridorName : kChainGroundName, RvRsVolumeMaterialCriteria::kDataSurface, 0});
-        criteria->addData({cut ? kChainGroundName : kChainCorridorName, RvRsVolumeMaterialCriteria::kDataSurface, 1});
-    }
     auto* object = new RvDbVolumeComputeMaterials;
     object->setName(u"Объемы");
     object->setAlignmentId(alignmentId);
-    object->materialSetAppend(set);
+    object->materialSetAppend(
+        newCutFillSet(kChainGroundName, kChainCorridorName, RvRsVolumeMaterialCriteria::kDataSurface));
     return object;
 }
 
@@ -457,39 +443,22 @@ struct CorridorRoad {
         for (AcArray<AcGePoint3d>* line : characteristic) delete line;
     }
 
-    // The material sections made again for the group, and the cut and fill between neighbouring sections
-    // of each material by the mean of their areas.
+    // The material sections made again for the group, and the cut and fill of the volume table.
     void computeVolumes(ChainResult& result) const
     {
-        AcDbObjectIdArray ids;
         {
             AcDbObjectPointer<RvDbVolumeComputeMaterials> computation(computationId, AcDb::kForWrite);
             if (computation.openStatus() != Acad::eOk) return;
             computation->create(groupId);
-            computation->getVolumeSections(ids);
         }
-        // (station, area) of the sections of the cut and of the fill.
-        std::vector<std::pair<double, double>> areas[2];
-        for (const AcDbObjectId& id : ids) {
-            AcDbObjectPointer<RvDbVolumeMaterialSection> section(id, AcDb::kForRead);
-            if (section.openStatus() != Acad::eOk) continue;
-            AcDbObjectPointer<RvDbSampleLine> line(section->sampleLineId(), AcDb::kForRead);
-            if (line.openStatus() != Acad::eOk) continue;
-            double area = 0.0, other = 0.0;
-            section->getArea(area, other, true);
-            areas[section->materialName() == kChainCutName ? 0 : 1].emplace_back(line->station(), area);
-        }
-        result.materialSections = static_cast<int>(areas[0].size() + areas[1].size());
-        double* volumes[2] = {&result.cut, &result.fill};
-        for (int m = 0; m < 2; ++m) {
-            std::sort(areas[m].begin(), areas[m].end());
-            *volumes[m] = 0.0;
-            for (size_t i = 1; i < areas[m].size(); ++i) {
-                *volumes[m] += RvDbVolumeComputeMaterials::calculateVolume(
-                    areas[m][i - 1].second, areas[m][i].second, areas[m][i].first - areas[m][i - 1].first,
-                    RvVl::kCalculationAverage);
-            }
-        }
+        const VolumeTable table = volumeTable(computationId);
+        result.materialSections = table.sections;
+        const auto volumeOf = [&](const ACHAR* name) {
+            const auto found = table.volumes.find(name);
+            return found != table.volumes.end() ? found->second : 0.0;
+        };
+        result.cut = volumeOf(u"Выемка");
+        result.fill = volumeOf(u"Насыпь");
     }
 };
 
