@@ -5,11 +5,14 @@
 
 #include "../fuzz/EarthworkFuzzRecords.h"
 #include "RvDbAlignment.h"
+#include "RvDbAssembly.h"
 #include "RvDbCrossSection.h"
 #include "RvDbCrossSectionSource.h"
+#include "RvDbRedSection.h"
 #include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
+#include "RvDbSubassembly.h"
 #include "RvStDrawingStorage.h"
 #include "RvVlObjectsApp.h"
 #include "dbobjptr.h"
@@ -126,6 +129,45 @@ AcDbObjectId appendSampleLine(AcDbDatabase& db, const EarthworkRoad& road, doubl
   AcDbObjectPointer<RvDbSampleGroup> group(road.groupId, AcDb::kForWrite);
   if (group.openStatus() == Acad::eOk) group->lineAppend(id);
   return id;
+}
+
+void registerDesignSectionClasses() {
+  RvDbSubassembly::rxInit();
+  RvDbAssembly::rxInit();
+  RvDbRedSection::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+AcDbObjectId appendAssemblyOf(AcDbDatabase& db, const CString& kindName) {
+  const AcDbObjectId assemblyId = appendEntity(db, new RvDbAssembly);
+  auto* sub = new RvDbSubassembly;
+  sub->setIdAssembly(assemblyId);
+  sub->setSubassemblyBaseClassName(kindName);
+  const AcDbObjectId subId = appendEntity(db, sub);
+  AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForWrite);
+  EXPECT_EQ(assembly.openStatus(), Acad::eOk);
+  if (assembly.openStatus() == Acad::eOk) {
+    EXPECT_TRUE(assembly->addSubassemblyId(subId));
+  }
+  return assemblyId;
+}
+
+AcDbObjectId appendDesignSection(AcDbDatabase& db, const AcDbObjectId& lineId, const AcDbObjectId& profileId,
+                                 const AcDbObjectId& assemblyId) {
+  auto* section = new RvDbRedSection;
+  section->setSampleLineId(lineId);
+  section->setProfileId(profileId);
+  section->setAssemblyId(assemblyId, false);
+  const AcDbObjectId sectionId = appendEntity(db, section);
+  {
+    AcDbObjectPointer<RvDbRedSection> opened(sectionId, AcDb::kForWrite);
+    EXPECT_EQ(opened.openStatus(), Acad::eOk);
+    if (opened.openStatus() == Acad::eOk) opened->calculate();
+  }
+  AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
+  EXPECT_EQ(line.openStatus(), Acad::eOk);
+  if (line.openStatus() == Acad::eOk) line->setRedSectionId(sectionId);
+  return sectionId;
 }
 
 void EarthworkLineTest::SetUp() {

@@ -85,6 +85,14 @@ EarthworkRoad appendStraightRoad(AcDbDatabase& db, const AcGePoint2d& start, con
 // A sample line of the road at the station, square to it, reaching halfWidth to each side, in the group.
 AcDbObjectId appendSampleLine(AcDbDatabase& db, const EarthworkRoad& road, double station, double halfWidth);
 
+// The corridor's design-section classes registered (subassembly, assembly, design section).
+void registerDesignSectionClasses();
+// An assembly of one subassembly of the registered kind; its id.
+AcDbObjectId appendAssemblyOf(AcDbDatabase& db, const CString& kindName);
+// A design section at the line with the profile and assembly, calculated and recorded on the line; its id.
+AcDbObjectId appendDesignSection(AcDbDatabase& db, const AcDbObjectId& lineId, const AcDbObjectId& profileId,
+                                 const AcDbObjectId& assemblyId);
+
 // The document of EarthworkDocumentTest prepared as the module prepares a loaded drawing (the corridor
 // style tree first), with the straight alignment (0,0)-(200,0), its sections root, a sample line at
 // station 40 reaching 10 to each side, the sources "Земля" and "Проект" with their cross sections at the

@@ -291,7 +291,7 @@ int ewCountLineModified(AcDbObject*) {
 }
 
 // Attaching material sections to their lines, detaching them and pointing the alignment at its
-// computation object leave the section module nothing to recompute: with its reactor watching the
+// computation object (or at none when it is erased) leave the section module nothing to recompute: with its reactor watching the
 // drawing no sample line is reported modified, and its switches are on again afterwards.
 TEST_F(EarthworkFrame, MakingSectionsLeavesTheSectionModuleNothingToRecompute) {
   const AcDbObjectId secondLine = addLine(80.0);
@@ -323,6 +323,18 @@ TEST_F(EarthworkFrame, MakingSectionsLeavesTheSectionModuleNothingToRecompute) {
     AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
     ASSERT_EQ(alignment.openStatus(), Acad::eOk);
     EXPECT_EQ(alignment->materialDataId(), id);
+  }
+  {
+    // Erasing the computation object takes its sections and clears the alignment's link, no line.
+    AcDbObjectPointer<RvDbVolumeComputeMaterials> object(id, AcDb::kForWrite);
+    ASSERT_EQ(object.openStatus(), Acad::eOk);
+    EXPECT_EQ(object->erase(), Acad::eOk);
+  }
+  EXPECT_EQ(gEwLinesModified, 0);
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+    ASSERT_EQ(alignment.openStatus(), Acad::eOk);
+    EXPECT_TRUE(alignment->materialDataId().isNull());
   }
   {
     AcDbObjectPointer<RvDbSampleLine> line(secondLine, AcDb::kForWrite);

@@ -13,11 +13,8 @@
 
 #include "../EarthworkTestSupport.h"
 #include "RvCrSubassembly.h"
-#include "RvDbAssembly.h"
 #include "RvDbProfile.h"
-#include "RvDbRedSection.h"
 #include "RvDbSampleLine.h"
-#include "RvDbSubassembly.h"
 #include "RvDbVolumeMaterialSet.h"
 #include "RvGeSurface.h"
 #include "RvMt3dGrade.h"
@@ -192,10 +189,7 @@ class EarthworkVolumeClosedForm : public rvvltest::EarthworkDocumentTest {
 protected:
   static void SetUpTestSuite() {
     rvvltest::EarthworkDocumentTest::SetUpTestSuite();
-    RvDbSubassembly::rxInit();
-    RvDbAssembly::rxInit();
-    RvDbRedSection::rxInit();
-    acrxBuildClassHierarchy();
+    rvvltest::registerDesignSectionClasses();
   }
   void SetUp() override {
     EarthworkDocumentTest::SetUp();
@@ -295,34 +289,12 @@ TEST_F(EarthworkVolumeClosedForm, DitchShapesOfTheDesignSectionsGiveTheirPrism) 
   EXPECT_NE(profile->pviAppend(0.0, cfGroundAt(0.0)), nullptr);
   EXPECT_NE(profile->pviAppend(kCfRoadLength, cfGroundAt(kCfRoadLength)), nullptr);
   const AcDbObjectId profileId = rvvltest::appendEntity(*db, profile);
-  const AcDbObjectId assemblyId = rvvltest::appendEntity(*db, new RvDbAssembly);
-  auto* sub = new RvDbSubassembly;
-  sub->setIdAssembly(assemblyId);
-  sub->setSubassemblyBaseClassName(u"CfDitch");
-  const AcDbObjectId subId = rvvltest::appendEntity(*db, sub);
-  {
-    AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForWrite);
-    ASSERT_EQ(assembly.openStatus(), Acad::eOk);
-    EXPECT_TRUE(assembly->addSubassemblyId(subId));
-  }
+  const AcDbObjectId assemblyId = rvvltest::appendAssemblyOf(*db, u"CfDitch");
   const AcDbObjectId computationId =
       addComputation(RvVl::kCriteriaShapes, {{u"кювет", RvRsVolumeMaterialCriteria::kDataShapeCode, 0}});
   for (const std::vector<double>& stations : {cfEvenStations(), cfUnevenStations()}) {
-    for (const AcDbObjectId& lineId : placeLines(stations)) {
-      auto* section = new RvDbRedSection;
-      section->setSampleLineId(lineId);
-      section->setProfileId(profileId);
-      section->setAssemblyId(assemblyId, false);
-      const AcDbObjectId sectionId = rvvltest::appendEntity(*db, section);
-      {
-        AcDbObjectPointer<RvDbRedSection> opened(sectionId, AcDb::kForWrite);
-        ASSERT_EQ(opened.openStatus(), Acad::eOk);
-        opened->calculate();
-      }
-      AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
-      ASSERT_EQ(line.openStatus(), Acad::eOk);
-      line->setRedSectionId(sectionId);
-    }
+    for (const AcDbObjectId& lineId : placeLines(stations))
+      rvvltest::appendDesignSection(*db, lineId, profileId, assemblyId);
     expectPrism(computationId, stations.size());
   }
 }
