@@ -1,6 +1,7 @@
 // The triangulated surface: its folder and files, opening and closing, the error box and the cache.
 #include "RvGeSurface.h"
 
+#include "RvGeSurfaceDrapeIndex.h"
 #include "RvGeSurfaceFiles.h"
 
 #include "RvNumericsStrings.h"
@@ -178,6 +179,13 @@ void RvGeSurface::ShowSerializeError(RvMt::ObjectType object, RvMt::SerializeErr
   }
   // The host has no main frame window here to hold modal, and no active window to own the box.
   MessageBoxW(nullptr, text, kCaption, MB_OK | MB_ICONWARNING);
+}
+
+RvGeSurfaceDrapeIndex& RvGeSurface::GetDrapeIndex() const {
+  if (m_drapeIndex && m_drapeIndex->BuiltFrom(*this)) return *m_drapeIndex;
+  m_drapeIndex.reset();  // the stale index goes before the new one takes its room
+  m_drapeIndex = std::make_unique<RvGeSurfaceDrapeIndex>(*this);
+  return *m_drapeIndex;
 }
 
 void RvGeSurface::CreateCacheMathData() {

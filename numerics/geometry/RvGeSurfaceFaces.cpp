@@ -46,6 +46,7 @@ RvGeSurfaceFaces& RvGeSurfaceFaces::operator=(const RvGeSurfaceFaces& other) {
   std::vector<RvGeFace> faces;
   faces.reserve(other.m_faces.size());
   for (const RvGeFace& face : other.m_faces) faces.push_back(ownedCopy(face, m_owner));
+  ++m_changes;
   m_faces.swap(faces);
   return *this;
 }
@@ -62,6 +63,7 @@ void RvGeSurfaceFaces::Serialize(CArchive& ar) {
     for (RvGeFace& face : m_faces) face.Serialize(ar);
     return;
   }
+  ++m_changes;
   m_faces.clear();
   m_headerRefused = false;
   if (!rvReadSurfaceHeader(ar, kFacesHeader, m_owner, RvMt::otFaces)) {
@@ -84,22 +86,38 @@ void RvGeSurfaceFaces::Serialize(CArchive& ar) {
   setOwners();
 }
 
-void RvGeSurfaceFaces::SetAt(int i, const RvGeFace& face) { m_faces[i] = ownedCopy(face, m_owner); }
+void RvGeSurfaceFaces::SetAt(int i, const RvGeFace& face) { changed(m_faces[i]) = ownedCopy(face, m_owner); }
 
 int RvGeSurfaceFaces::Add(const RvGeFace& face) {
+  ++m_changes;
   m_faces.push_back(ownedCopy(face, m_owner));
   return GetCount() - 1;
 }
 
-void RvGeSurfaceFaces::SetSize(int count) { m_faces.resize(rvSizeOrZero(count)); }
+void RvGeSurfaceFaces::SetSize(int count) {
+  ++m_changes;
+  m_faces.resize(rvSizeOrZero(count));
+}
 
-void RvGeSurfaceFaces::RemoveAt(int i) { rvRemoveAt(m_faces, i); }
+void RvGeSurfaceFaces::RemoveAt(int i) {
+  ++m_changes;
+  rvRemoveAt(m_faces, i);
+}
 
-void RvGeSurfaceFaces::RemoveFirst() { rvRemoveFirst(m_faces); }
+void RvGeSurfaceFaces::RemoveFirst() {
+  ++m_changes;
+  rvRemoveFirst(m_faces);
+}
 
-void RvGeSurfaceFaces::RemoveLast() { rvRemoveLast(m_faces); }
+void RvGeSurfaceFaces::RemoveLast() {
+  ++m_changes;
+  rvRemoveLast(m_faces);
+}
 
-void RvGeSurfaceFaces::RemoveAll() { rvReleaseAll(m_faces); }
+void RvGeSurfaceFaces::RemoveAll() {
+  ++m_changes;
+  rvReleaseAll(m_faces);
+}
 
 int* RvGeSurfaceFaces::GetIndexesAsPtr(int n) const { return tableOf(m_faces, n, 0); }
 
@@ -122,6 +140,7 @@ int RvGeSurfaceFaces::Load() {
   m_headerRefused = false;
   m_lastLoad = rvLoadSurfaceFile(*this, m_fileName, m_headerRefused, m_owner, RvMt::otFaces);
   if (m_lastLoad == RvGeLoadResult::loaded) return 1;
+  ++m_changes;
   m_faces.clear();
   return 0;
 }

@@ -17,12 +17,14 @@ RvGeSurfacePoints::RvGeSurfacePoints(const RvGeSurfacePoints& other)
 
 RvGeSurfacePoints& RvGeSurfacePoints::operator=(const RvGeSurfacePoints& other) {
   if (this == &other) return *this;
+  ++m_changes;
   m_points = other.m_points;
   m_index = other.m_index;
   return *this;
 }
 
 void RvGeSurfacePoints::clear() {
+  ++m_changes;
   m_points.clear();
   m_index.clear();
 }
@@ -47,19 +49,35 @@ void RvGeSurfacePoints::Serialize(CArchive& ar) {
 }
 
 int RvGeSurfacePoints::Add(double x, double y, double z) {
+  ++m_changes;
   m_points.emplace_back(x, y, z);
   return GetCount() - 1;
 }
 
-void RvGeSurfacePoints::SetSize(int count) { m_points.resize(rvSizeOrZero(count)); }
+void RvGeSurfacePoints::SetSize(int count) {
+  ++m_changes;
+  m_points.resize(rvSizeOrZero(count));
+}
 
-void RvGeSurfacePoints::RemoveAt(int i) { rvRemoveAt(m_points, i); }
+void RvGeSurfacePoints::RemoveAt(int i) {
+  ++m_changes;
+  rvRemoveAt(m_points, i);
+}
 
-void RvGeSurfacePoints::RemoveFirst() { rvRemoveFirst(m_points); }
+void RvGeSurfacePoints::RemoveFirst() {
+  ++m_changes;
+  rvRemoveFirst(m_points);
+}
 
-void RvGeSurfacePoints::RemoveLast() { rvRemoveLast(m_points); }
+void RvGeSurfacePoints::RemoveLast() {
+  ++m_changes;
+  rvRemoveLast(m_points);
+}
 
-void RvGeSurfacePoints::RemoveAll() { rvReleaseAll(m_points); }
+void RvGeSurfacePoints::RemoveAll() {
+  ++m_changes;
+  rvReleaseAll(m_points);
+}
 
 // x, y, z of the first min(count, m) points in a zero-filled table of m points (m = n, or the count
 // when n is 0); null when m is not positive.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RvGeSurface.h"
+#include "RvGeSurfaceDrapeIndex.h"
 #include "RvMt3dGrade.h"
 #include "RvMtGuard.h"
 #include "RvNumericsEngine.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr double kTolerance = 0.00001;
 constexpr double kClosedMarker = -999998.0;
 constexpr double kOpenMarker = -999999.0;
+constexpr int kDrapeShortOfRoom = -2;  // the draping routine's answer for an output table too small
 
 bool usable(const RvGeSurface& s) {
   return s.GetSurfacePoints().GetCount() >= 3 && s.GetSurfaceFaces().GetCount() >= 1;
@@ -99,15 +101,13 @@ int RvMt3dGrade::rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, co
   const int p = polyline.numFitPoints();
   if (p < 1) return 0;  // nothing to lay on the surface
   int n = surface.GetSurfacePoints().GetCount(), f = surface.GetSurfaceFaces().GetCount();
-  // The point tables and the point index's buffers hold every surface point as well as the usual room.
+  // The capacity the routines are told: every surface point as well as the usual room. The surface's
+  // tables, boundary chain, point index and faces in plan are kept with it and built once.
   int c = std::max(3 * (f + p + 2000), n + 2000);
-  std::vector<double> points(3 * size_t(c), 0.0), line(3 * size_t(c), 0.0);
-  std::vector<int> faces(3 * size_t(c), 0), links(3 * size_t(c), 0), border(size_t(c), 0);
-  writePoints(surface, points);
-  writeFaces(surface, faces, &links);
-  int borderCount = 0;
-  if (!boundaryChain(faces, links, f, border, borderCount, c)) return 0;
+  RvGeSurfaceDrapeIndex& kept = surface.GetDrapeIndex();
+  if (!kept.BoundaryFits(c)) return 0;
 
+  std::vector<double> line(3 * (size_t(p) + 1), 0.0);
   for (int i = 0; i < p; ++i) {
     const AcGePoint3d q = polyline.fitPointAt(i);
     line[3 * size_t(i)] = q.x;
@@ -123,27 +123,33 @@ int RvMt3dGrade::rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, co
     std::fill(line.begin() + 3 * p, line.begin() + 3 * (p + 1), marker);
     ++lineCount;
   }
+  if (!kept.PointIndexed()) return 0;
 
-  std::vector<char> flags(size_t(c), 0);
-  std::vector<int> order(size_t(c), 0), rank(size_t(c), 0);
-  std::vector<double> values(size_t(c), 0.0);
+  // The output tables hold what the faces met by the line's boxes can give; should the routine still
+  // find them short, the call is made again with tables of the full capacity.
+  const rv::engine::DrapeIndex::Scope planned(kept.Plan());
+  const int64_t bound = kept.Plan().outputRows(line.data(), lineCount);
+  int rows = bound > 0 && bound < c ? int(bound) : c;
+  std::vector<double> out1, out2, out3;
+  int count1 = 0, count2 = 0, count3 = 0;
   int per = 3, xAt = 1, yAt = 2, zAt = 3, cap = c;
-  if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
-        return RV_JI_NDX(points.data(), &per, &xAt, &yAt, &zAt, &n, flags.data(), order.data(), &cap, rank.data(),
-                         values.data());
-      }))
-    return 0;
-  std::vector<double> out1(3 * size_t(c), 0.0), out2(3 * size_t(c), 0.0), out3(3 * size_t(c), 0.0);
-  int count1 = 0, count2 = 0, count3 = 0, cap1 = c, cap2 = c, cap3 = c;
-  if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
-        return RV_JV_PRZZ(faces.data(), links.data(), &f, points.data(), &per, &xAt, &yAt, &zAt, &n, &cap,
-                          border.data(), &borderCount, line.data(), &lineCount, order.data(), rank.data(),
-                          values.data(), out1.data(), &count1, &cap1, out2.data(), &count2, &cap2, out3.data(), &count3,
-                          &cap3);
-      }))
-    return 0;
+  for (;;) {
+    out1.assign(3 * size_t(rows), 0.0);
+    out2.assign(3 * size_t(rows), 0.0);
+    out3.assign(3 * size_t(rows), 0.0);
+    int cap1 = rows, cap2 = rows, cap3 = rows, code = 0;
+    if (rvmtGuardFlag(RV_MT_SITE, &code, [&] {
+          return RV_JV_PRZZ(kept.Faces(), kept.Links(), &f, kept.Points(), &per, &xAt, &yAt, &zAt, &n, &cap,
+                            kept.Border(), kept.BorderCount(), line.data(), &lineCount, kept.Order(), kept.Rank(),
+                            kept.Values(), out1.data(), &count1, &cap1, out2.data(), &count2, &cap2, out3.data(),
+                            &count3, &cap3);
+        }))
+      break;
+    if (code != kDrapeShortOfRoom || rows >= c) return 0;
+    rows = c;
+  }
   const std::vector<double>& out = mode != 0 ? out2 : out1;
-  const int count = std::clamp(mode != 0 ? count2 : count1, 0, c);
+  const int count = std::clamp(mode != 0 ? count2 : count1, 0, rows);
   AcGePoint3dArray current;
   auto end = [&] {
     if (current.length() >= 2) lines.append(new AcGePolyline3d(current));

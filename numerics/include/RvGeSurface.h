@@ -14,12 +14,15 @@
 // short, indexes outside the arrays, points without faces) is reported in a message box and left on
 // disk untouched: the surface opens empty and writes that file again only once the container holds new
 // content.
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "RvGeFace.h"
 #include "RvGePoint3d.h"
 
 class RvGeSurface;
+class RvGeSurfaceDrapeIndex;
 
 namespace RvMt {
 // Kind word of an error message: string-table entry 1016 plus the value.
@@ -63,11 +66,11 @@ public:
   void Dump(CDumpContext&) const override {}
 
   int GetCount() const { return static_cast<int>(m_points.size()); }
-  RvGePoint3d& GetAt(int i) { return m_points[i]; }
+  RvGePoint3d& GetAt(int i) { return changed(m_points[i]); }
   const RvGePoint3d& GetAt(int i) const { return m_points[i]; }
-  RvGePoint3d& operator[](int i) { return m_points[i]; }
+  RvGePoint3d& operator[](int i) { return changed(m_points[i]); }
   const RvGePoint3d& operator[](int i) const { return m_points[i]; }
-  void SetAt(int i, const RvGePoint3d& p) { m_points[i].Set(p.x, p.y, p.z); }
+  void SetAt(int i, const RvGePoint3d& p) { changed(m_points[i]).Set(p.x, p.y, p.z); }
   int Add(double x, double y, double z);
   int Add(const RvGePoint3d& p) { return Add(p.x, p.y, p.z); }
   void SetSize(int count);
@@ -91,12 +94,21 @@ public:
   const CString& GetFileName() const { return m_fileName; }
   RvGeLoadResult GetLastLoadResult() const { return m_lastLoad; }
 
+  // Grows with every call that may change the points (a reference handed out by a non-const accessor
+  // counts when it is handed out), so that what is built from them and kept knows when it is stale.
+  uint64_t GetChangeCount() const { return m_changes; }
+
 private:
   friend class RvGeSurface;
   void clear();
+  RvGePoint3d& changed(RvGePoint3d& p) {
+    ++m_changes;
+    return p;
+  }
 
   std::vector<RvGePoint3d> m_points;
   std::vector<double> m_index;
+  uint64_t m_changes = 0;
   RvGeSurface* m_owner = nullptr;  // not owned
   CString m_fileName;
   RvGeLoadResult m_lastLoad = RvGeLoadResult::missing;
@@ -118,9 +130,9 @@ public:
   void Dump(CDumpContext&) const override {}
 
   int GetCount() const { return static_cast<int>(m_faces.size()); }
-  RvGeFace& GetAt(int i) { return m_faces[i]; }
+  RvGeFace& GetAt(int i) { return changed(m_faces[i]); }
   const RvGeFace& GetAt(int i) const { return m_faces[i]; }
-  RvGeFace& operator[](int i) { return m_faces[i]; }
+  RvGeFace& operator[](int i) { return changed(m_faces[i]); }
   const RvGeFace& operator[](int i) const { return m_faces[i]; }
   void SetAt(int i, const RvGeFace& face);
   int Add(const RvGeFace& face);
@@ -143,11 +155,19 @@ public:
   const CString& GetFileName() const { return m_fileName; }
   RvGeLoadResult GetLastLoadResult() const { return m_lastLoad; }
 
+  // Grows with every call that may change the faces' indexes or links, as the points' count does.
+  uint64_t GetChangeCount() const { return m_changes; }
+
 private:
   friend class RvGeSurface;
   void setOwners();
+  RvGeFace& changed(RvGeFace& face) {
+    ++m_changes;
+    return face;
+  }
 
   std::vector<RvGeFace> m_faces;
+  uint64_t m_changes = 0;
   RvGeSurface* m_owner = nullptr;  // not owned
   CString m_fileName;
   RvGeLoadResult m_lastLoad = RvGeLoadResult::missing;
@@ -199,6 +219,11 @@ public:
   const int* GetCacheIndexes() const { return m_cacheIndexes; }
   const int* GetCacheLinks() const { return m_cacheLinks; }
 
+  // What laying polylines on the surface takes of it (its flat tables, boundary chain, point index and
+  // faces bucketed in plan), built at the first call after its points or faces changed and kept until
+  // they change again; never filed. For the host's main thread: a const surface builds it lazily.
+  RvGeSurfaceDrapeIndex& GetDrapeIndex() const;
+
 protected:
   RvGeSurface();
   void CreateCacheMathData();
@@ -220,6 +245,7 @@ private:
   double* m_cachePoints = nullptr;
   int* m_cacheIndexes = nullptr;
   int* m_cacheLinks = nullptr;
+  mutable std::unique_ptr<RvGeSurfaceDrapeIndex> m_drapeIndex;
   CString m_folder;
   CString m_name;
   int m_modified = 0;

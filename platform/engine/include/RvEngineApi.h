@@ -5,3 +5,10 @@
 #else
 #define RV_ENGINE_API extern "C"
 #endif
+
+// The few classes the library exports beside its routines (indexes that callers keep between calls).
+#if defined(RV_ENGINE_BUILD)
+#define RV_ENGINE_CLASS __attribute__((visibility("default")))
+#else
+#define RV_ENGINE_CLASS
+#endif

@@ -8,11 +8,7 @@
 
 #include <memory>
 
-#if defined(RV_ENGINE_BUILD)
-#define RV_ENGINE_CLASS __attribute__((visibility("default")))
-#else
-#define RV_ENGINE_CLASS
-#endif
+#include "RvEngineApi.h"
 
 namespace rv::engine {
 

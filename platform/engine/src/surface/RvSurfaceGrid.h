@@ -68,6 +68,18 @@ public:
             }
     }
 
+    // How many times query() over the box calls its function.
+    long long queryCount(double x0, double y0, double x1, double y1) const
+    {
+        if (m_tris.empty())
+            return 0;
+        const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
+        long long n = 0;
+        for (int i = i0; i <= i1; ++i)
+            n += m_start[i * m_ny + j1 + 1] - m_start[i * m_ny + j0];
+        return n;
+    }
+
     // Elevation of the surface at (x, y); false outside every face.
     bool height(double x, double y, double& z, int* face = nullptr) const
     {

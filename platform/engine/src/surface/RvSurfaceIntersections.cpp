@@ -1,6 +1,7 @@
 // Surface intersections: the lines where two surfaces meet, a polyline laid on a surface, and the
 // crossings of a plan polyline (with or without arcs) with an infinite line.
 
+#include "RvEngineDrapeIndex.h"
 #include "RvEngineSurface.h"
 #include "RvPredicates.h"
 #include "RvSurfaceGrid.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 using namespace rv::engine;
@@ -316,6 +318,104 @@ struct Sink {
 
 } // namespace
 
+struct rv::engine::DrapeIndex::Grid {
+    const double* points;
+    Layout layout;
+    int pointCount;
+    const int* faces;
+    int faceCount;
+    FaceGrid grid;
+
+    bool matches(const double* p, const Layout& l, int n, const int* f, int count) const
+    {
+        return p == points && f == faces && n == pointCount && count == faceCount && l.per == layout.per &&
+               l.x == layout.x && l.y == layout.y && l.z == layout.z;
+    }
+};
+
+namespace {
+
+// The index that RV_JV_PRZZ looks at. The library's callers lay lines on one thread; as for the contour
+// series, a plain static rather than a thread_local of a library that the host may unload.
+const DrapeIndex::Grid* activeDrapeGrid = nullptr;
+
+// Calls f(p, q) for every segment of the polylines in the order the draping walks them, a closed
+// polyline's closing segment last.
+template <class F>
+void eachDrapedSegment(const std::vector<Polyline>& lines, F&& f)
+{
+    for (const Polyline& pl : lines) {
+        const size_t n = pl.points.size();
+        for (size_t i = 1; i < n; ++i)
+            f(pl.points[i - 1], pl.points[i]);
+        if (pl.closed && n > 0)
+            f(pl.points[n - 1], pl.points.front());
+    }
+}
+
+} // namespace
+
+rv::engine::DrapeIndex::DrapeIndex(const double* points, int perPoint, int xAt, int yAt, int zAt, int pointCount,
+                                   const int* faces, int faceCount) noexcept
+{
+    try {
+        Layout layout;
+        if (!points || !faces || !readLayout(&perPoint, &xAt, &yAt, &zAt, layout) || layout.z < 0 || faceCount < 1 ||
+            pointCount < 3)
+            return;
+        std::vector<Tri3> tris;
+        if (!readFaces(points, layout, pointCount, faces, faceCount, tris))
+            return;
+        grid_.reset(new Grid{points, layout, pointCount, faces, faceCount, FaceGrid(std::move(tris))});
+    } catch (...) {
+        // Without an index the routine works as without it.
+        grid_.reset();
+    }
+}
+
+rv::engine::DrapeIndex::~DrapeIndex() = default;
+
+bool rv::engine::DrapeIndex::indexed() const noexcept
+{
+    return grid_ != nullptr;
+}
+
+int64_t rv::engine::DrapeIndex::outputRows(const double* line, int lineCount) const noexcept
+{
+    if (!grid_ || !line)
+        return 0;
+    try {
+        const auto lines = readPolylines(line, lineCount);
+        // A segment's crossings are its ends and at most three per face that its box meets; each piece
+        // between two of them adds at most four rows to a table (an end marker, a border point, its two
+        // ends), each polyline two more (the last border point and the end marker).
+        int64_t rows = 0;
+        eachDrapedSegment(lines, [&](const Vec3& p, const Vec3& q) {
+            const long long visits = grid_->grid.queryCount(std::min(p.x, q.x), std::min(p.y, q.y),
+                                                            std::max(p.x, q.x), std::max(p.y, q.y));
+            rows += 4 * (1 + 3 * visits);
+        });
+        return rows + 2 * static_cast<int64_t>(lines.size());
+    } catch (...) {
+        return 0;
+    }
+}
+
+rv::engine::DrapeIndex::Scope::Scope(const DrapeIndex& index) noexcept
+{
+    if (!index.grid_)
+        return;
+    previous_ = activeDrapeGrid;
+    activeDrapeGrid = index.grid_.get();
+    active_ = true;
+}
+
+rv::engine::DrapeIndex::Scope::~Scope()
+{
+    if (active_)
+        activeDrapeGrid = previous_;
+}
+
 RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, int* perPoint, int* xAt, int* yAt,
                              int* zAt, int* pointCount, int* cap, int*, int*, double* line, int* lineCount, int*, int*,
                              double*, double* out1, int* out1Count, int* out1Cap, double* out2, int* out2Count,
@@ -329,13 +429,22 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
             return int(kBadArgs);
         if (*faceCount < 1 || *pointCount < 3 || *pointCount > *cap)
             return int(kBadArgs);
+        // The faces bucketed once by an index over these very tables, or read and bucketed here.
+        const DrapeIndex::Grid* kept = activeDrapeGrid != nullptr && activeDrapeGrid->matches(points, layout,
+                                                                                               *pointCount, faces,
+                                                                                               *faceCount)
+                                           ? activeDrapeGrid
+                                           : nullptr;
         std::vector<Tri3> tris;
-        if (!readFaces(points, layout, *pointCount, faces, *faceCount, tris))
+        if (!kept && !readFaces(points, layout, *pointCount, faces, *faceCount, tris))
             return int(kBadArgs);
         const auto lines = readPolylines(line, *lineCount);
         if (lines.empty())
             return int(kDegenerate);
-        const FaceGrid grid(std::move(tris));
+        std::optional<FaceGrid> built;
+        if (!kept)
+            built.emplace(std::move(tris));
+        const FaceGrid& grid = kept ? kept->grid : *built;
         Sink draped{out1, out1Count, *out1Cap}, vertices{out2, out2Count, *out2Cap}, outside{out3, out3Count, *out3Cap};
         *out1Count = *out2Count = *out3Count = 0;
         for (Polyline pl : lines) {

@@ -1,0 +1,73 @@
+// The draping tables of a surface, built once and kept with it.
+#include "RvGeSurfaceDrapeIndex.h"
+
+#include <algorithm>
+
+#include "RvGeSurface.h"
+#include "RvMtGuard.h"
+#include "RvNumericsEngine.h"
+
+namespace {
+
+// Values the point index routine writes, with the room its callers give.
+constexpr int kDrapePointIndexValues = 20;
+
+// A boundary chain holds, for every loop, its edges, its first point again and a 0: every border edge
+// belongs to one loop of at least one edge, and a face has three edges, so nine entries a face always
+// suffice.
+int drapeBoundaryCapacity(int faces) { return 9 * faces + 16; }
+
+}  // namespace
+
+RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
+    : m_pointChanges(surface.GetSurfacePoints().GetChangeCount()),
+      m_faceChanges(surface.GetSurfaceFaces().GetChangeCount()) {
+  const RvGeSurfacePoints& pts = surface.GetSurfacePoints();
+  const RvGeSurfaceFaces& fs = surface.GetSurfaceFaces();
+  int n = pts.GetCount(), f = fs.GetCount();
+  m_points.resize(3 * size_t(n));
+  for (int i = 0; i < n; ++i) {
+    m_points[3 * size_t(i)] = pts[i].x;
+    m_points[3 * size_t(i) + 1] = pts[i].y;
+    m_points[3 * size_t(i) + 2] = pts[i].z;
+  }
+  // Indexes and links numbered from 1 (a missing neighbour -1 becomes 0).
+  m_faces.resize(3 * size_t(f));
+  m_links.resize(3 * size_t(f));
+  for (int j = 0; j < f; ++j)
+    for (int k = 0; k < 3; ++k) {
+      m_faces[3 * size_t(j) + k] = fs.GetAt(j).GetIndex(k) + 1;
+      m_links[3 * size_t(j) + k] = fs.GetAt(j).GetLink(k) + 1;
+    }
+
+  // The boundary chain with room for any chain; whether it fits a call's capacity is decided per call.
+  int capacity = drapeBoundaryCapacity(f);
+  m_border.assign(size_t(capacity), 0);
+  std::vector<int> pairs(2 * size_t(capacity), 0);
+  m_borderCode = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_J_LIMMI(m_faces.data(), m_links.data(), &f, m_border.data(), &m_borderCount, &capacity, pairs.data());
+  });
+  m_border.resize(size_t(std::max(m_borderCount, 1)));
+  m_border.shrink_to_fit();
+
+  m_flags.assign(size_t(n), 0);
+  m_order.assign(size_t(n), 0);
+  m_rank.assign(size_t(n), 0);
+  m_values.assign(kDrapePointIndexValues, 0.0);
+  int per = 3, xAt = 1, yAt = 2, zAt = 3, cap = n;
+  m_pointIndexCode = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
+    return RV_JI_NDX(m_points.data(), &per, &xAt, &yAt, &zAt, &n, m_flags.data(), m_order.data(), &cap,
+                     m_rank.data(), m_values.data());
+  });
+
+  m_plan = std::make_unique<rv::engine::DrapeIndex>(m_points.data(), per, xAt, yAt, zAt, n, m_faces.data(), f);
+}
+
+bool RvGeSurfaceDrapeIndex::BuiltFrom(const RvGeSurface& surface) const {
+  return surface.GetSurfacePoints().GetChangeCount() == m_pointChanges &&
+         surface.GetSurfaceFaces().GetChangeCount() == m_faceChanges;
+}
+
+bool RvGeSurfaceDrapeIndex::BoundaryFits(int capacity) const {
+  return m_borderCode == 0 && m_borderCount <= capacity;
+}
