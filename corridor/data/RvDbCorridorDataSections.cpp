@@ -13,6 +13,8 @@
 #include "RvDbSettingsCorridor.h"
 #include "acutads.h"
 #include "dbobjptr.h"
+#include "gepoly2d.h"
+#include "gepoly3d.h"
 #include "rvcrExports.h"
 #include "rvdbEntities.h"
 #include "rvutSymbolTables.h"
@@ -47,16 +49,49 @@ struct CdPassInputs {
   AcDbObjectId styleSetId;
 };
 
-// Whether a target reaches a ground by name through the surface callback: what it answers is not an
-// object of the drawing, so a change of it cannot be seen here.
-bool cdReachesGroundByName(const RvRsTarget& target) {
-  if (target.type() != RvRsTarget::kSurfaceTarget) return false;
-  AcArray<RvTargetSurface> surfaces;
-  target.getSurfaceNamesArray(surfaces);
-  for (const RvTargetSurface& surface : surfaces) {
-    if (surface.fromSurface != 0) return true;
+// The names of the grounds the interval's surface targets reach through the surface callback: no
+// object of the drawing holds them, so each is asked again along every sample line and its answer
+// compared.
+void cdGroundsByName(const RvRsCorridorInterval& interval, AcArray<CString>& names) {
+  for (const RvRsTarget* target : interval.targets()) {
+    if (target == nullptr || target->type() != RvRsTarget::kSurfaceTarget) continue;
+    AcArray<RvTargetSurface> surfaces;
+    target->getSurfaceNamesArray(surfaces);
+    for (const RvTargetSurface& surface : surfaces) {
+      if (surface.fromSurface != 0 && !names.contains(surface.name)) names.append(surface.name);
+    }
   }
-  return false;
+}
+
+// What the surface callback answers for the ground along the line, as the surface targets ask it: the
+// line's plan from its left to its right reach. The polylines it hands out are freed here.
+void cdAddGroundAlong(RvCrCalculationDigest& digest, const CString& name, const AcGePoint2d& left,
+                      const AcGePoint2d& right) {
+  AcGePoint2dArray ends;
+  ends.append(left);
+  ends.append(right);
+  AcGePolyline2d plan(ends);
+  AcArray<void*> spatial, along;
+  digest.addString(name);
+  digest.addUInt64(static_cast<std::uint64_t>(rvcrGetSurfaceSectionPtr(name, &plan, spatial, along)));
+  for (void* made : spatial) {
+    const auto* polyline = static_cast<const AcGePolyline3d*>(made);
+    digest.addUInt64(polyline != nullptr ? static_cast<std::uint64_t>(polyline->numFitPoints()) : 0);
+    for (int i = 0; polyline != nullptr && i < polyline->numFitPoints(); ++i) {
+      const AcGePoint3d p = polyline->fitPointAt(i);
+      for (double value : {p.x, p.y, p.z}) digest.addDouble(value);
+    }
+    delete polyline;
+  }
+  for (void* made : along) {
+    const auto* polyline = static_cast<const AcGePolyline2d*>(made);
+    digest.addUInt64(polyline != nullptr ? static_cast<std::uint64_t>(polyline->numFitPoints()) : 0);
+    for (int i = 0; polyline != nullptr && i < polyline->numFitPoints(); ++i) {
+      const AcGePoint2d p = polyline->fitPointAt(i);
+      for (double value : {p.x, p.y}) digest.addDouble(value);
+    }
+    delete polyline;
+  }
 }
 
 // The object and, for a profile, the alignment it is measured along, as the targets read them.
@@ -71,7 +106,7 @@ void cdAddTargetObject(RvCrCalculationDigest& digest, CdPassInputs& pass, const 
 
 // The digest of what the sections of the interval read besides their sample lines: the assembly with
 // its subassemblies, the profile, the interval's targets and the objects they name, the corridor
-// settings, style set and layer. 0 when a target reaches a ground by name.
+// settings, style set and layer.
 std::uint64_t cdIntervalInputs(const RvRsCorridorInterval& interval, CdPassInputs& pass) {
   RvCrCalculationDigest digest;
   digest.addUInt64(pass.settings);
@@ -95,7 +130,6 @@ std::uint64_t cdIntervalInputs(const RvRsCorridorInterval& interval, CdPassInput
   digest.addUInt64(static_cast<std::uint64_t>(targets.length()));
   for (const RvRsTarget* target : targets) {
     if (target == nullptr) continue;
-    if (cdReachesGroundByName(*target)) return 0;
     AcDbBinaryDwgFiler filed(AcDb::kFileFiler, nullptr);
     target->dwgOutFields(&filed);
     digest.addFiled(filed);
@@ -104,10 +138,10 @@ std::uint64_t cdIntervalInputs(const RvRsCorridorInterval& interval, CdPassInput
   return digest.value();
 }
 
-// The sample line's part: where it stands and reaches, its alignment and its cross sections (the ground
-// of the surface targets). 0 when the interval's part is 0.
-std::uint64_t cdLineInputs(const RvDbSampleLine& line, std::uint64_t intervalInputs, CdPassInputs& pass) {
-  if (intervalInputs == 0) return 0;
+// The sample line's part: where it stands and reaches, its alignment, its cross sections and the grounds
+// reached by name along it (the grounds of the surface targets).
+std::uint64_t cdLineInputs(const RvDbSampleLine& line, std::uint64_t intervalInputs,
+                           const AcArray<CString>& groundsByName, CdPassInputs& pass) {
   RvCrCalculationDigest digest;
   digest.addUInt64(intervalInputs);
   digest.addId(line.objectId());
@@ -115,12 +149,10 @@ std::uint64_t cdLineInputs(const RvDbSampleLine& line, std::uint64_t intervalInp
   const AcDbObjectId alignmentId = line.alignmentId();
   digest.addId(alignmentId);
   digest.addUInt64(pass.objects.of(alignmentId));
-  for (double width : {line.leftWidth(), line.rightWidth()}) {
-    const AcGePoint2d reach = line.pointLocation(width);
-    digest.addDouble(width);
-    digest.addDouble(reach.x);
-    digest.addDouble(reach.y);
-  }
+  const AcGePoint2d left = line.pointLocation(line.leftWidth());
+  const AcGePoint2d right = line.pointLocation(line.rightWidth());
+  for (double value : {line.leftWidth(), line.rightWidth(), left.x, left.y, right.x, right.y}) digest.addDouble(value);
+  for (const CString& name : groundsByName) cdAddGroundAlong(digest, name, left, right);
   digest.addUInt64(static_cast<std::uint64_t>(line.sectionCount()));
   for (int i = 0; i < line.sectionCount(); ++i) {
     const AcDbObjectId sectionId = line.sectionAt(i);
@@ -130,16 +162,16 @@ std::uint64_t cdLineInputs(const RvDbSampleLine& line, std::uint64_t intervalInp
   return digest.value();
 }
 
-// The inputs of the line's design section (0 when they cannot all be seen), `clearFirst` among them;
-// with `check`, whether the section holds the calculation from them. `lineOpened` is false for a line that does not open.
-std::uint64_t cdSectionInputs(const AcDbObjectId& lineId, std::uint64_t intervalInputs, bool clearFirst,
-                              bool check, CdPassInputs& pass, bool& lineOpened, bool& upToDate) {
+// The inputs of the line's design section, `clearFirst` among them; with `check`, whether the section
+// holds the calculation from them. `lineOpened` is false for a line that does not open.
+std::uint64_t cdSectionInputs(const AcDbObjectId& lineId, std::uint64_t intervalInputs,
+                              const AcArray<CString>& groundsByName, bool clearFirst, bool check,
+                              CdPassInputs& pass, bool& lineOpened, bool& upToDate) {
   upToDate = false;
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
   lineOpened = line.openStatus() == Acad::eOk;
   if (!lineOpened) return 0;
-  std::uint64_t inputs = cdLineInputs(*line, intervalInputs, pass);
-  if (inputs == 0) return 0;
+  std::uint64_t inputs = cdLineInputs(*line, intervalInputs, groundsByName, pass);
   if (clearFirst) {
     RvCrCalculationDigest digest;
     digest.addUInt64(inputs);
@@ -190,6 +222,8 @@ void RvDbCorridorData::placeRedSections(bool changedOnly) {
   for (int index = 0; index < mIntervals.length(); ++index) {
     const RvRsCorridorInterval interval(mIntervals[index]);
     const std::uint64_t intervalInputs = cdIntervalInputs(interval, pass);
+    AcArray<CString> groundsByName;
+    cdGroundsByName(interval, groundsByName);
     for (const AcDbObjectId& lineId : linesOf[static_cast<size_t>(index)]) {
       const LastCover& cover = lastCover[lineId];
       const bool last = cover.index == index;
@@ -197,8 +231,8 @@ void RvDbCorridorData::placeRedSections(bool changedOnly) {
       if (changedOnly && !last) continue;
       bool lineOpened = false;
       bool upToDate = false;
-      std::uint64_t inputs = cdSectionInputs(lineId, intervalInputs, cover.clearFirst, changedOnly, pass,
-                                               lineOpened, upToDate);
+      std::uint64_t inputs = cdSectionInputs(lineId, intervalInputs, groundsByName, cover.clearFirst,
+                                               changedOnly, pass, lineOpened, upToDate);
       if (!lineOpened || (changedOnly && upToDate)) continue;
       if (!last) inputs = 0;
       RvDbRedSection* section = cdOpenSection(lineId, lineOpened);

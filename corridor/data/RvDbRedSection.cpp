@@ -584,6 +584,8 @@ void RvDbRedSection::calculateAsImaginaryRS(AcDbObjectId alignmentId, double sta
 
 double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId) {
   assertWriteEnabled();
+  // The targets' values it leaves are not filed, so the state digest cannot see them.
+  mCalculatedFrom = 0;
   if (!mAppliedAssembly.isModeCalculated()) return kNoValue;
   double station = 0.0;
   AcDbObjectId alignmentId;
@@ -600,6 +602,7 @@ double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId) {
 
 double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId, AcDbObjectId alignmentId, double station) {
   assertWriteEnabled();
+  mCalculatedFrom = 0;
   if (!mAppliedAssembly.isModeCalculated()) return kNoValue;
   RvDbAlignment* alignment = nullptr;
   if (acdbOpenObject(alignment, alignmentId, AcDb::kForRead) != Acad::eOk) return kNoValue;

@@ -85,12 +85,12 @@ public:
   // Places or refreshes the design section of every sample line of every interval, in list order: a
   // line on a station two intervals share ends with the later one's assembly and targets.
   void updateRedSections();
-  // The same result, but a section whose inputs (its sample line, the alignment, the profile, the
-  // assembly and its subassemblies, the interval's targets and what they name, its own state) are
-  // those of its last calculation is left as it is, and a line on a shared station is treated once,
-  // by the later interval. Sections whose targets reach a ground by name through the surface callback
-  // are always calculated: such a ground is no object of the drawing, so its changes cannot be seen.
-  // A section read from a drawing has no last calculation.
+  // The same result, but a section whose inputs (its sample line and cross sections, the alignment,
+  // the profile, the assembly and its subassemblies, the interval's targets and what they name, the
+  // corridor settings, its own state) are those of its last calculation is left as it is, and a line on
+  // a shared station is treated once, by the later interval. A ground that surface targets reach by name
+  // through the surface callback is no object of the drawing: it is asked again along every line and
+  // its answer compared. A section read from a drawing has no last calculation.
   void updateChangedRedSections();
   // Reconciles the targets of every interval with its assembly.
   void updateTargetData();

@@ -11,6 +11,9 @@
 #include "RvDbRedSection.h"
 #include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorPoint.h"
+#include "gepoly2d.h"
+#include "gepoly3d.h"
+#include "rvcrExports.h"
 #include "rvutSymbolTables.h"
 
 namespace {
@@ -24,19 +27,48 @@ constexpr double kCcsStartElevation = 100.0, kCcsLength = 220.0, kCcsRise = 4.0;
 constexpr int kCcsEdited = 6;
 constexpr double kCcsEditedWidth = 5.0;
 
-// What a full rebuild must reproduce of a design section: its targets and applied assembly (points,
-// links, shapes, parameters) as filed, its origin and plane normal.
+// What a full rebuild must reproduce of a design section: its targets as filed with the values found for
+// them, its applied assembly (points, links, shapes, parameters) as filed, its origin and plane normal.
 std::string ccsSnapshot(const RvDbRedSection& section) {
   AcDbBinaryDwgFiler filer(AcDb::kFileFiler, nullptr);
   AcArray<RvRsTarget*> targets;
   section.getTargets(targets);
   filer.writeUInt32(static_cast<Adesk::UInt32>(targets.length()));
-  for (const RvRsTarget* target : targets) target->dwgOutFields(&filer);
+  for (const RvRsTarget* target : targets) {
+    target->dwgOutFields(&filer);
+    // What the calculation found for it, which is not filed.
+    double value = 0.0;
+    filer.writeBool(target->getOffset(value));
+    filer.writeDouble(value);
+    AcGePolyline2d ground;
+    filer.writeBool(target->getSurfacePoly(ground));
+    for (int i = 0; i < ground.numFitPoints(); ++i) filer.writePoint2d(ground.fitPointAt(i));
+  }
   section.appliedAssembly().dwgOutFields(&filer);
   filer.writePoint3d(section.originPoint());
   filer.writeVector3d(section.planeNormal());
   return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
 }
+
+// A level ground at the height, reached by name; the polylines are the caller's.
+struct CcsGroundByName {
+  CcsGroundByName() { rvcrSetCorridorGetSurfaceSectionFunc(&along); }
+  ~CcsGroundByName() { rvcrSetCorridorGetSurfaceSectionFunc(nullptr); }
+  static int along(const CString& name, AcGePolyline2d* plan, AcArray<void*>& spatial, AcArray<void*>& inPlan) {
+    if (name != CString(u"Рельеф") || plan == nullptr || plan->numFitPoints() < 2) return 0;
+    const AcGePoint2d from = plan->fitPointAt(0), to = plan->fitPointAt(plan->numFitPoints() - 1);
+    AcGePoint3dArray points;
+    points.append(AcGePoint3d(from.x, from.y, height));
+    points.append(AcGePoint3d(to.x, to.y, height));
+    AcGePoint2dArray distances;
+    distances.append(AcGePoint2d(0.0, height));
+    distances.append(AcGePoint2d(from.distanceTo(to), height));
+    spatial.append(new AcGePolyline3d(points));
+    inPlan.append(new AcGePolyline2d(distances));
+    return 1;
+  }
+  static inline double height = 99.0;
+};
 
 class CorridorDataChangedSections : public rvcrdatatest::CorridorDataTest {
 protected:
@@ -230,7 +262,7 @@ TEST_F(CorridorDataChangedSections, ACombinedSectionIsTreatedAgainAsAFullRebuild
 }
 
 // The target of the lane's width in the first interval, bound to the object.
-TEST_F(CorridorDataChangedSections, TargetObjectsAreFollowedAndAGroundByNameIsAlwaysAskedAgain) {
+TEST_F(CorridorDataChangedSections, TargetObjectsAndGroundsByNameAreFollowed) {
   const AcDbObjectId edgeLine =
       rvcrtest::appendEntity(*db, new AcDbLine(AcGePoint3d(0, 4, 0), AcGePoint3d(kCcsLength, 4, 0)));
   {
@@ -269,19 +301,30 @@ TEST_F(CorridorDataChangedSections, TargetObjectsAreFollowedAndAGroundByNameIsAl
   }
   EXPECT_EQ(update(true), 0u);
 
+  CcsGroundByName ground;
   {
     AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
-    auto* ground = new RvRsTarget(u"Земля", u"Поверхность земли", RvRsTarget::kSurfaceTarget, u"Ground");
+    auto* target = new RvRsTarget(u"Земля", u"Поверхность земли", RvRsTarget::kSurfaceTarget, u"Ground");
     AcArray<RvTargetSurface> surfaces;
     RvTargetSurface byName;
     byName.name = u"Рельеф";
     byName.fromSurface = 1;
     surfaces.append(byName);
-    ground->setSurfaceNamesArray(surfaces);
-    ground->setOwnerDbObject(data.object());
-    data->intervalAt(1)->targets().append(ground);
+    target->setSurfaceNamesArray(surfaces);
+    target->setOwnerDbObject(data.object());
+    data->intervalAt(1)->targets().append(target);
   }
-  for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(update(true), static_cast<std::uint64_t>(kCcsStations - 9)) << pass;
+  // The second interval's lines: 100 to 200.
+  const std::uint64_t secondLines = kCcsStations - 9;
+  EXPECT_EQ(update(true), secondLines);
+  EXPECT_EQ(update(true), 0u);
+  CcsGroundByName::height = 98.0;
+  EXPECT_EQ(update(true), secondLines);
+  EXPECT_EQ(update(true), 0u);
+  // The ground the last section's target holds is the new one, as the rebuild gives it.
+  const std::vector<std::string> limited = snapshots(lines);
+  update(false);
+  EXPECT_EQ(snapshots(lines), limited);
 }
 
 }  // namespace
