@@ -8,7 +8,11 @@
 
 namespace {
 
-constexpr std::uint64_t kCcdPrime = 1099511628211ULL;  // FNV-1a prime
+// The multipliers and rotations of MurmurHash3's 64-bit block step, taken eight bytes at a time.
+constexpr std::uint64_t kCcdFirst = 0x87c37b91114253d5ULL;
+constexpr std::uint64_t kCcdSecond = 0x4cf5ad432745937fULL;
+
+std::uint64_t ccdRotate(std::uint64_t x, int by) { return (x << by) | (x >> (64 - by)); }
 
 // The final mix of a 64-bit hash (from SplitMix64): every input bit reaches every output bit.
 std::uint64_t ccdAvalanche(std::uint64_t x) {
@@ -20,20 +24,29 @@ std::uint64_t ccdAvalanche(std::uint64_t x) {
   return x;
 }
 
+std::uint64_t ccdStep(std::uint64_t state, std::uint64_t block) {
+  block *= kCcdFirst;
+  block = ccdRotate(block, 31);
+  block *= kCcdSecond;
+  state ^= block;
+  return ccdRotate(state, 27) * 5 + 0x52dce729;
+}
+
 }  // namespace
 
 void RvCrCalculationDigest::addBytes(const void* data, std::size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) {
-    mState ^= bytes[i];
-    mState *= kCcdPrime;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t block = 0;
+    std::memcpy(&block, bytes + i, 8);
+    mState = ccdStep(mState, block);
   }
+  std::uint64_t tail = 0;
+  if (size > i) std::memcpy(&tail, bytes + i, size - i);
+  mState = ccdStep(mState, tail);
   // The length closes the item, so that items that run into each other do not coincide.
-  std::uint64_t length = size;
-  for (int i = 0; i < 8; ++i, length >>= 8) {
-    mState ^= length & 0xffU;
-    mState *= kCcdPrime;
-  }
+  mState = ccdStep(mState, static_cast<std::uint64_t>(size));
 }
 
 void RvCrCalculationDigest::addFiled(const AcDbBinaryDwgFiler& filer) { addBytes(filer.data(), filer.size()); }

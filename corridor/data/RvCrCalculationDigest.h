@@ -29,7 +29,7 @@ public:
   std::uint64_t value() const;
 
 private:
-  std::uint64_t mState = 14695981039346656037ULL;  // FNV-1a offset basis
+  std::uint64_t mState = 0x9e3779b97f4a7c15ULL;
 };
 
 class RvCrObjectDigests {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RvCrCalculationDigest.h"
+#include "RvCrObjectsApp.h"
 #include "RvDbAssembly.h"
 #include "RvDbProfile.h"
 #include "RvDbRedSection.h"
@@ -47,6 +48,22 @@ struct CdPassInputs {
   CString layerName;
   AcDbObjectId profileId;
   AcDbObjectId styleSetId;
+};
+
+// The grounds along one sample line kept while its inputs are compared and its section calculated.
+class CdKeptGrounds {
+public:
+  explicit CdKeptGrounds(bool keep) : mKeep(keep) {
+    if (mKeep) rvcrApplication()->setKeepSurfaceSections(true);
+  }
+  ~CdKeptGrounds() {
+    if (mKeep) rvcrApplication()->setKeepSurfaceSections(false);
+  }
+  CdKeptGrounds(const CdKeptGrounds&) = delete;
+  CdKeptGrounds& operator=(const CdKeptGrounds&) = delete;
+
+private:
+  bool mKeep;
 };
 
 // The names of the grounds the interval's surface targets reach through the surface callback: no
@@ -229,12 +246,14 @@ void RvDbCorridorData::placeRedSections(bool changedOnly) {
       const bool last = cover.index == index;
       // The earlier treatments of a line leave nothing the last one keeps, but for the clearing above.
       if (changedOnly && !last) continue;
-      bool lineOpened = false;
+      const CdKeptGrounds keptGrounds(last && !groundsByName.isEmpty() && rvcrApplication() != nullptr);
+      bool lineOpened = true;
       bool upToDate = false;
-      std::uint64_t inputs = cdSectionInputs(lineId, intervalInputs, groundsByName, cover.clearFirst,
-                                               changedOnly, pass, lineOpened, upToDate);
+      const std::uint64_t inputs =
+          last ? cdSectionInputs(lineId, intervalInputs, groundsByName, cover.clearFirst, changedOnly, pass,
+                                 lineOpened, upToDate)
+               : 0;
       if (!lineOpened || (changedOnly && upToDate)) continue;
-      if (!last) inputs = 0;
       RvDbRedSection* section = cdOpenSection(lineId, lineOpened);
       if (!lineOpened) continue;
       const bool isNew = section == nullptr;

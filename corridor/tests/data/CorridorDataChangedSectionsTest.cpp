@@ -55,6 +55,7 @@ struct CcsGroundByName {
   CcsGroundByName() { rvcrSetCorridorGetSurfaceSectionFunc(&along); }
   ~CcsGroundByName() { rvcrSetCorridorGetSurfaceSectionFunc(nullptr); }
   static int along(const CString& name, AcGePolyline2d* plan, AcArray<void*>& spatial, AcArray<void*>& inPlan) {
+    ++calls;
     if (name != CString(u"Рельеф") || plan == nullptr || plan->numFitPoints() < 2) return 0;
     const AcGePoint2d from = plan->fitPointAt(0), to = plan->fitPointAt(plan->numFitPoints() - 1);
     AcGePoint3dArray points;
@@ -68,6 +69,7 @@ struct CcsGroundByName {
     return 1;
   }
   static inline double height = 99.0;
+  static inline int calls = 0;
 };
 
 class CorridorDataChangedSections : public rvcrdatatest::CorridorDataTest {
@@ -319,7 +321,10 @@ TEST_F(CorridorDataChangedSections, TargetObjectsAndGroundsByNameAreFollowed) {
   EXPECT_EQ(update(true), secondLines);
   EXPECT_EQ(update(true), 0u);
   CcsGroundByName::height = 98.0;
+  CcsGroundByName::calls = 0;
   EXPECT_EQ(update(true), secondLines);
+  // Once along each line: the section calculated there takes the answer its comparison got.
+  EXPECT_EQ(CcsGroundByName::calls, static_cast<int>(secondLines));
   EXPECT_EQ(update(true), 0u);
   // The ground the last section's target holds is the new one, as the rebuild gives it.
   const std::vector<std::string> limited = snapshots(lines);
