@@ -8,11 +8,11 @@
 // (3.50 m at 2 %), a shoulder (2.50 m at 4 %) and a daylight slope of 1:2 on each side, whose surface
 // target meets the ground. The ground is the section of a surface along each sample line, given through
 // the corridor module's surface-section service: either the closed-form terrain sampled every metre
-// (ground 0, the corridor module's own cost) or the surface triangulated from 10^5 scattered points of
-// that terrain (ground 1), laid along the line by the numerics. The volumes are those between the ground
-// and the corridor's surface, triangulated from the characteristic lines of its description: the
-// earthwork material sections of one material (cut where the corridor lies below the ground, fill where
-// above) at every sample line, and the average-end-area volume summed over neighbouring sections.
+// (ground 0, the modules' own cost) or the surface triangulated from 10^5 or 10^6 scattered points of
+// that terrain (grounds 1 and 2), laid along the line by the numerics. The volumes are those between the
+// ground and the corridor's surface, triangulated from the characteristic lines of its description: the
+// earthwork material sections of a cut (the corridor below the ground) and a fill (the ground below the
+// corridor) at every sample line, and the average-end-area volumes summed over neighbouring sections.
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +20,8 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../corridor/tests/data/CorridorRoadKinds.h"
@@ -34,15 +34,12 @@
 #include "RvDbRedSection.h"
 #include "RvDbSubassembly.h"
 #include "RvMt3dGrade.h"
+#include "RvDbSampleGroup.h"
+#include "RvDbVolumeComputeMaterials.h"
 #include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorInterval.h"
 #include "RvRsParamValue.h"
-#include "RvDbSampleGroup.h"
-#include "RvDbVolumeComputeMaterials.h"
-#include "RvDbVolumeMaterialSection.h"
-#include "RvDbVolumeMaterialSet.h"
 #include "RvRsProfilePVI.h"
-#include "RvRsVolumeMaterial.h"
 #include "RvRsVolumeMaterialCriteria.h"
 #include "RvStDrawingStorage.h"
 #include "RvVlObjectManager.h"
@@ -51,13 +48,15 @@
 #include "gepoly3d.h"
 #include "rvcrExports.h"
 #include "road_inputs.h"
+#include "volume_table.h"
 
 namespace {
 
 using namespace rvbench;
 
 constexpr double kCorridorLineHalfWidth = 40.0;  // sample lines of the corridor reach this far to each side
-constexpr int kCorridorGroundPoints = 100000;
+// The scattered points of the triangulated grounds 1 and 2.
+constexpr int kCorridorGroundPoints[] = {100000, 1000000};
 constexpr double kProfileSpacing = 2000.0;        // between the grade changes of the design profile
 constexpr double kVerticalCurveLength = 400.0;
 constexpr double kClosedFormGroundStep = 1.0;     // the closed-form ground is sampled this often
@@ -181,11 +180,19 @@ const RvGeSurface& chainGroundOf(int points)
     return *kept;
 }
 
-// Ground 0: the closed-form terrain; 1: the triangulated surface.
+// Ground 0: the closed-form terrain; 1 and 2: the surface triangulated from 10^5 and 10^6 points.
 void useChainGround(int ground)
 {
-    gChainGround = ground != 0 ? &chainGroundOf(kCorridorGroundPoints) : nullptr;
+    gChainGround = ground > 0 ? &chainGroundOf(kCorridorGroundPoints[ground - 1]) : nullptr;
     rvcrSetCorridorGetSurfaceSectionFunc(&chainSurfaceSection);
+    // The ground's draping index is built with its first line and kept with it, as a drawing's surface
+    // has it after its first use: one line laid here keeps that out of the figures.
+    if (gChainGround == nullptr) return;
+    AcArray<void*> first, second;
+    chainDrapedAlong(*gChainGround, AcGePoint2d(0.0, -kCorridorLineHalfWidth), AcGePoint2d(0.0, kCorridorLineHalfWidth),
+                     first, second);
+    for (void* made : first) delete static_cast<AcGePolyline3d*>(made);
+    for (void* made : second) delete static_cast<AcGePolyline2d*>(made);
 }
 
 // --- the road's corridor ---
@@ -275,26 +282,14 @@ AcDbObjectId appendChainProfile(AcDbDatabase& db, const AcDbObjectId& alignmentI
     return appendToModelSpace(db, profile);
 }
 
-// The earthwork of the road: one list "Земляные работы" with the cut "Выемка", where the corridor's surface
-// lies below the ground, and the fill "Насыпь", where the ground lies below the corridor's surface.
-constexpr const ACHAR* kChainCutName = u"Выемка";
-constexpr const ACHAR* kChainFillName = u"Насыпь";
-
+// The earthwork of the road: the cut and fill between the corridor's surface and the ground.
 RvDbVolumeComputeMaterials* chainComputation(const AcDbObjectId& alignmentId)
 {
-    auto* set = new RvDbVolumeMaterialSet;
-    set->setName(u"Земляные работы");
-    for (const bool cut : {true, false}) {
-        RvRsVolumeMaterial* material = set->materialAppend(cut ? kChainCutName : kChainFillName);
-        material->setType(RvVl::kCriteriaCut);
-        RvRsVolumeMaterialCriteria* criteria = material->addCriteria(u"Коридор и земля");
-        criteria->addData({cut ? kChainCorridorName : kChainGroundName, RvRsVolumeMaterialCriteria::kDataSurface, 0});
-        criteria->addData({cut ? kChainGroundName : kChainCorridorName, RvRsVolumeMaterialCriteria::kDataSurface, 1});
-    }
     auto* object = new RvDbVolumeComputeMaterials;
     object->setName(u"Объемы");
     object->setAlignmentId(alignmentId);
-    object->materialSetAppend(set);
+    object->materialSetAppend(
+        newCutFillSet(kChainGroundName, kChainCorridorName, RvRsVolumeMaterialCriteria::kDataSurface));
     return object;
 }
 
@@ -447,6 +442,16 @@ struct CorridorRoad {
         }
     }
 
+    // Whether the surface description takes the imaginary sections at the interval's own stations.
+    void useImplicitStations(bool use) const
+    {
+        AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
+        if (data.openStatus() != Acad::eOk || data->surfaceDescriptionsCount() == 0 || data->intervalCount() == 0)
+            return;
+        data->surfaceDescriptionAt(0)->setUseImplicitStationsAtNumber(static_cast<int>(data->intervalAt(0)->number()),
+                                                                     use);
+    }
+
     // The characteristic lines and the contour of the surface description; with `keep` the corridor's
     // surface is triangulated from the lines.
     void describeSurface(ChainResult& result, bool keep)
@@ -467,46 +472,31 @@ struct CorridorRoad {
         for (AcArray<AcGePoint3d>* line : characteristic) delete line;
     }
 
-    // The material sections made again for the group, and the cut and fill between neighbouring sections
-    // of each material by the mean of their areas.
+    // The material sections made again for the group, and the cut and fill of the volume table.
     void computeVolumes(ChainResult& result) const
     {
-        AcDbObjectIdArray ids;
         {
             AcDbObjectPointer<RvDbVolumeComputeMaterials> computation(computationId, AcDb::kForWrite);
             if (computation.openStatus() != Acad::eOk) return;
             computation->create(groupId);
-            computation->getVolumeSections(ids);
         }
-        // (station, area) of the sections of the cut and of the fill.
-        std::vector<std::pair<double, double>> areas[2];
-        for (const AcDbObjectId& id : ids) {
-            AcDbObjectPointer<RvDbVolumeMaterialSection> section(id, AcDb::kForRead);
-            if (section.openStatus() != Acad::eOk) continue;
-            AcDbObjectPointer<RvDbSampleLine> line(section->sampleLineId(), AcDb::kForRead);
-            if (line.openStatus() != Acad::eOk) continue;
-            double area = 0.0, other = 0.0;
-            section->getArea(area, other, true);
-            areas[section->materialName() == kChainCutName ? 0 : 1].emplace_back(line->station(), area);
-        }
-        result.materialSections = static_cast<int>(areas[0].size() + areas[1].size());
-        double* volumes[2] = {&result.cut, &result.fill};
-        for (int m = 0; m < 2; ++m) {
-            std::sort(areas[m].begin(), areas[m].end());
-            *volumes[m] = 0.0;
-            for (size_t i = 1; i < areas[m].size(); ++i) {
-                *volumes[m] += RvDbVolumeComputeMaterials::calculateVolume(
-                    areas[m][i - 1].second, areas[m][i].second, areas[m][i].first - areas[m][i - 1].first,
-                    RvVl::kCalculationAverage);
-            }
-        }
+        const VolumeTable table = volumeTable(computationId);
+        result.materialSections = table.sections;
+        const auto volumeOf = [&](const ACHAR* name) {
+            const auto found = table.volumes.find(name);
+            return found != table.volumes.end() ? found->second : 0.0;
+        };
+        result.cut = volumeOf(u"Выемка");
+        result.fill = volumeOf(u"Насыпь");
     }
 };
 
 void chainCounters(benchmark::State& state, const ChainResult& result)
 {
-    state.counters["sections"] = result.sections;
-    state.counters["daylit"] = result.daylit;
+    if (result.sections > 0) {
+        state.counters["sections"] = result.sections;
+        state.counters["daylit"] = result.daylit;
+    }
     if (result.characteristicLines > 0) state.counters["char_lines"] = result.characteristicLines;
     if (result.contourVertices > 0) state.counters["contour"] = result.contourVertices;
     if (result.materialSections > 0) state.counters["material_sections"] = result.materialSections;
@@ -546,7 +536,9 @@ BENCHMARK(BM_DesignSections)
     ->Iterations(5);
 
 // The surface description (characteristic lines and contour) over the design sections of the road every
-// `step` metres; the drawing with its sections is made once per step.
+// `step` metres (first argument); with the second argument 1 the description also takes the interval's
+// imaginary sections at its own stations (its default steps along tangents, curves and spirals). The
+// drawing with its sections is made once per step.
 void BM_SurfaceDescription(benchmark::State& state)
 {
     useChainGround(0);
@@ -558,6 +550,7 @@ void BM_SurfaceDescription(benchmark::State& state)
         road->updateDesignSections();
     }
     road->makeCurrent();
+    road->useImplicitStations(state.range(1) != 0);
     ChainResult result;
     for (auto _ : state) {
         road->describeSurface(result, false);
@@ -566,7 +559,12 @@ void BM_SurfaceDescription(benchmark::State& state)
     state.counters["stations"] = road->lines.length();
     chainCounters(state, result);
 }
-BENCHMARK(BM_SurfaceDescription)->Arg(20)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurfaceDescription)
+    ->Args({20, 0})
+    ->Args({10, 0})
+    ->Args({20, 1})
+    ->Args({10, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // One station of the road at 10 m edited, then its design sections updated, on the ground (first
 // argument): only the sections whose inputs changed (second argument 1), which calculates the edited one
@@ -638,6 +636,6 @@ void BM_CorridorChain(benchmark::State& state)
     }
     chainCounters(state, result);
 }
-BENCHMARK(BM_CorridorChain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CorridorChain)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

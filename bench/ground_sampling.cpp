@@ -73,12 +73,34 @@ void BM_GroundTriangulation(benchmark::State& state)
 }
 BENCHMARK(BM_GroundTriangulation)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// What the surface keeps for laying lines on it (its tables, boundary chain, point index and faces in
+// plan), built once per surface at the first line after a change: timed here on a fresh copy of the
+// ground, so that the sampling rows below time the lines alone.
+void BM_DrapeIndexOfGround(benchmark::State& state)
+{
+    const RvGeSurface& ground = groundOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = std::make_unique<RvGeSurface>(CString(u"Копия"));
+        copy->GetSurfacePoints() = ground.GetSurfacePoints();
+        copy->GetSurfaceFaces() = ground.GetSurfaceFaces();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(&copy->GetDrapeIndex());
+        state.PauseTiming();
+        copy.reset();
+        state.ResumeTiming();
+    }
+    state.counters["faces"] = ground.GetSurfaceFaces().GetCount();
+}
+BENCHMARK(BM_DrapeIndexOfGround)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Ground points (first argument) and sample lines (second); the lines sampled per iteration may be
-// fewer (third argument, 0 for all): at 10^6 points one line costs so much that only a share of them is
-// timed, and the per-line counter gives the rate.
+// fewer (third argument, 0 for all), and the per-line counter gives the rate. The surface's index is
+// built before the timing (see BM_DrapeIndexOfGround).
 void BM_SampleLinesOnGround(benchmark::State& state)
 {
     const RvGeSurface& ground = groundOf(static_cast<int>(state.range(0)));
+    ground.GetDrapeIndex();
     RoadDrawing& drawing = drawingOf(static_cast<int>(state.range(1)));
     acdbHostApplicationServices()->setWorkingDatabase(&drawing.db);
     const int all = drawing.lines.length();
@@ -100,8 +122,8 @@ void BM_SampleLinesOnGround(benchmark::State& state)
 BENCHMARK(BM_SampleLinesOnGround)
     ->Args({100000, 500, 0})
     ->Args({100000, 1000, 0})
-    ->Args({1000000, 500, 10})
-    ->Args({1000000, 1000, 10})
+    ->Args({1000000, 500, 0})
+    ->Args({1000000, 1000, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

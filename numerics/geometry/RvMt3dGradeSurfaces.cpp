@@ -1,6 +1,7 @@
 // RvMt3dGrade: intersections of surfaces with surfaces and polylines, loop removal, surface boundaries and
 // elevation range.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "RvGeSurface.h"
@@ -126,29 +127,30 @@ int RvMt3dGrade::rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, co
   if (!kept.PointIndexed()) return 0;
 
   // The output tables hold what the faces met by the line's boxes can give; should the routine still
-  // find them short, the call is made again with tables of the full capacity.
+  // find them short, the call is made again with tables of the full capacity. Only the rows the routine
+  // writes are read, so the tables are not cleared first (the bound is far above what a line takes).
   const rv::engine::DrapeIndex::Scope planned(kept.Plan());
   const int64_t bound = kept.Plan().outputRows(line.data(), lineCount);
   int rows = bound > 0 && bound < c ? int(bound) : c;
-  std::vector<double> out1, out2, out3;
+  std::unique_ptr<double[]> out1, out2, out3;
   int count1 = 0, count2 = 0, count3 = 0;
   int per = 3, xAt = 1, yAt = 2, zAt = 3, cap = c;
   for (;;) {
-    out1.assign(3 * size_t(rows), 0.0);
-    out2.assign(3 * size_t(rows), 0.0);
-    out3.assign(3 * size_t(rows), 0.0);
+    out1 = std::make_unique_for_overwrite<double[]>(3 * size_t(rows));
+    out2 = std::make_unique_for_overwrite<double[]>(3 * size_t(rows));
+    out3 = std::make_unique_for_overwrite<double[]>(3 * size_t(rows));
     int cap1 = rows, cap2 = rows, cap3 = rows, code = 0;
     if (rvmtGuardFlag(RV_MT_SITE, &code, [&] {
           return RV_JV_PRZZ(kept.Faces(), kept.Links(), &f, kept.Points(), &per, &xAt, &yAt, &zAt, &n, &cap,
                             kept.Border(), kept.BorderCount(), line.data(), &lineCount, kept.Order(), kept.Rank(),
-                            kept.Values(), out1.data(), &count1, &cap1, out2.data(), &count2, &cap2, out3.data(),
+                            kept.Values(), out1.get(), &count1, &cap1, out2.get(), &count2, &cap2, out3.get(),
                             &count3, &cap3);
         }))
       break;
     if (code != kDrapeShortOfRoom || rows >= c) return 0;
     rows = c;
   }
-  const std::vector<double>& out = mode != 0 ? out2 : out1;
+  const double* out = mode != 0 ? out2.get() : out1.get();
   const int count = std::clamp(mode != 0 ? count2 : count1, 0, rows);
   AcGePoint3dArray current;
   auto end = [&] {
@@ -156,7 +158,7 @@ int RvMt3dGrade::rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, co
     current.setLogicalLength(0);
   };
   for (int i = 0; i < count; ++i) {
-    const AcGePoint3d q = rowAt(out, i);
+    const AcGePoint3d q(out[3 * size_t(i)], out[3 * size_t(i) + 1], out[3 * size_t(i) + 2]);
     if (q.x == kOpenMarker && q.y == kOpenMarker && q.z == kOpenMarker)
       end();
     else

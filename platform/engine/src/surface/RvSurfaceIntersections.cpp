@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -325,6 +326,26 @@ struct rv::engine::DrapeIndex::Grid {
     const int* faces;
     int faceCount;
     FaceGrid grid;
+    // The segment that last took each face (see firstVisit); the index serves one thread.
+    mutable std::vector<uint32_t> visited;
+    mutable uint32_t stamp = 0;
+
+    uint32_t nextStamp() const
+    {
+        if (++stamp == 0) {
+            std::fill(visited.begin(), visited.end(), 0u);
+            stamp = 1;
+        }
+        return stamp;
+    }
+    // Whether face f is met for the first time by the segment of this stamp.
+    bool firstVisit(int f, uint32_t segment) const
+    {
+        if (visited[f] == segment)
+            return false;
+        visited[f] = segment;
+        return true;
+    }
 
     bool matches(const double* p, const Layout& l, int n, const int* f, int count) const
     {
@@ -366,7 +387,8 @@ rv::engine::DrapeIndex::DrapeIndex(const double* points, int perPoint, int xAt, 
         std::vector<Tri3> tris;
         if (!readFaces(points, layout, pointCount, faces, faceCount, tris))
             return;
-        grid_.reset(new Grid{points, layout, pointCount, faces, faceCount, FaceGrid(std::move(tris))});
+        grid_.reset(new Grid{points, layout, pointCount, faces, faceCount, FaceGrid(std::move(tris)),
+                             std::vector<uint32_t>(static_cast<size_t>(faceCount), 0u), 0});
     } catch (...) {
         // Without an index the routine works as without it.
         grid_.reset();
@@ -464,13 +486,20 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 const Vec3 p = pl.points[i - 1], q = pl.points[i];
                 // Where the segment crosses face edges, in order along it.
                 std::vector<double> ts{0.0, 1.0};
+                // A face met in several cells gives the same crossings each time; with an index each face
+                // is taken once per segment.
+                const uint32_t stamp = kept ? kept->nextStamp() : 0;
                 grid.query(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y), [&](int f) {
+                    if (kept && !kept->firstVisit(f, stamp))
+                        return;
                     const Tri3& t = grid.tris()[f];
+                    const double o[3] = {orient2d(p.x, p.y, q.x, q.y, t.p[0].x, t.p[0].y),
+                                         orient2d(p.x, p.y, q.x, q.y, t.p[1].x, t.p[1].y),
+                                         orient2d(p.x, p.y, q.x, q.y, t.p[2].x, t.p[2].y)};
                     for (int e = 0; e < 3; ++e) {
                         const Vec3& a = t.p[e];
                         const Vec3& b = t.p[(e + 1) % 3];
-                        const double o1 = orient2d(p.x, p.y, q.x, q.y, a.x, a.y);
-                        const double o2 = orient2d(p.x, p.y, q.x, q.y, b.x, b.y);
+                        const double o1 = o[e], o2 = o[(e + 1) % 3];
                         if ((o1 > 0 && o2 > 0) || (o1 < 0 && o2 < 0) || o1 == o2)
                             continue;
                         const double dx = q.x - p.x, dy = q.y - p.y, ex = b.x - a.x, ey = b.y - a.y;
