@@ -197,6 +197,16 @@ TEST_F(CorridorDataChangedSections, AnAssemblyOrProfileEditRecomputesEveryStatio
     ASSERT_NE(profile->pviInsert(kCcsLength / 2.0, kCcsStartElevation), nullptr);
   }
   EXPECT_EQ(update(true), static_cast<std::uint64_t>(kCcsStations));
+  // Level to 110, then climbing the 4 m over the remaining 110 m.
+  const struct {
+    int line;
+    double elevation;
+  } origins[] = {{4, kCcsStartElevation}, {19, kCcsStartElevation + kCcsRise * 90.0 / 110.0}};
+  for (const auto& o : origins) {
+    AcDbObjectPointer<RvDbRedSection> section(sectionOf(lines[o.line]), AcDb::kForRead);
+    ASSERT_EQ(section.openStatus(), Acad::eOk);
+    EXPECT_NEAR(section->originPoint().z, o.elevation, 1e-9) << o.line;
+  }
   const std::vector<std::string> limited = snapshots(lines);
   update(false);
   EXPECT_EQ(snapshots(lines), limited);
