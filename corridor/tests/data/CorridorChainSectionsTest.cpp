@@ -5,7 +5,9 @@
 // elevation 100 - 0.07 - 0.10 = 99.83; the slope meets a ground h below it at 2 h further out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "CorridorDataTestSupport.h"
 #include "CorridorRoadKinds.h"
