@@ -1,6 +1,6 @@
 // Speed of the corridor at scale: the design sections of a 10 km road placed at 500 and 1000 sample
-// lines (every 20 and 10 m), the corridor surface description over them (its characteristic lines and
-// contour), and the whole chain for the road at 10 m: the sample lines, the design sections, the surface
+// lines (every 20 and 10 m), updated after one station is edited, the corridor surface description over
+// them (its characteristic lines and contour), and the whole chain for the road at 10 m: the sample lines, the design sections, the surface
 // description, the earthwork material sections and the volumes between neighbouring sections.
 //
 // The road: the 10 km alignment of tangents, spirals and arcs of the shared inputs, a design profile of a
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -35,7 +36,9 @@
 #include "RvMt3dGrade.h"
 #include "RvDbSampleGroup.h"
 #include "RvDbVolumeComputeMaterials.h"
+#include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorInterval.h"
+#include "RvRsParamValue.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsVolumeMaterialCriteria.h"
 #include "RvStDrawingStorage.h"
@@ -395,6 +398,32 @@ struct CorridorRoad {
         if (data.openStatus() == Acad::eOk) data->updateRedSections();
     }
 
+    // Only the design sections whose inputs changed since their last calculation.
+    void updateChangedDesignSections() const
+    {
+        AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForRead);
+        if (data.openStatus() == Acad::eOk) data->updateChangedRedSections();
+    }
+
+    // The first subassembly of the design section at the line (the right lane) given a width of its own.
+    void editStation(int line, double width) const
+    {
+        AcDbObjectPointer<RvDbSampleLine> sampleLine(lines[line], AcDb::kForRead);
+        if (sampleLine.openStatus() != Acad::eOk) return;
+        AcDbObjectPointer<RvDbRedSection> section(sampleLine->redSectionId(), AcDb::kForWrite);
+        if (section.openStatus() != Acad::eOk) return;
+        AcDbObjectIdArray subassemblies;
+        section->appliedAssembly().appliedSubassemblies(subassemblies);
+        RvRsAppliedSubassembly* lane =
+            subassemblies.isEmpty() ? nullptr : section->appliedAssembly().appliedSubassembly(subassemblies[0]);
+        if (lane == nullptr) return;
+        RvRsParamValue value;
+        value.setKey(u"Width");
+        value.setValueDouble(width);
+        value.setRedifined(true);
+        lane->addParamChanged(&value, 1);
+    }
+
     // The design sections placed, and of them those whose both daylight slopes met the ground.
     void countSections(ChainResult& result) const
     {
@@ -535,6 +564,54 @@ BENCHMARK(BM_SurfaceDescription)
     ->Args({10, 0})
     ->Args({20, 1})
     ->Args({10, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// One station of the road at 10 m edited, then its design sections updated, on the ground (first
+// argument): only the sections whose inputs changed (second argument 1), which calculates the edited one
+// alone and compares the others with what their last calculation was made from (the ground along each
+// line asked again), or every section (0). The edit gives the station's right lane a width of its own;
+// the road's band kinds take no parameter, so the sections come out as before, but the edited section
+// has changed and is calculated again. The road is placed once per ground; each iteration edits the next
+// station.
+void BM_EditOneStation(benchmark::State& state)
+{
+    const int ground = static_cast<int>(state.range(0));
+    const bool changedOnly = state.range(1) != 0;
+    useChainGround(ground);
+    static std::map<int, std::unique_ptr<CorridorRoad>> roads;
+    auto& road = roads[ground];
+    if (!road) {
+        road = std::make_unique<CorridorRoad>();
+        road->addLines(10.0);
+        road->updateDesignSections();
+    }
+    road->makeCurrent();
+    static int edits = 0;
+    std::uint64_t recomputed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++edits;
+        road->editStation(edits % road->lines.length(), rvcrroad::kLaneWidth + 0.001 * edits);
+        const std::uint64_t before = RvDbRedSection::calculationCount();
+        state.ResumeTiming();
+        if (changedOnly) {
+            road->updateChangedDesignSections();
+        } else {
+            road->updateDesignSections();
+        }
+        state.PauseTiming();
+        recomputed += RvDbRedSection::calculationCount() - before;
+        state.ResumeTiming();
+    }
+    state.counters["stations"] = road->lines.length();
+    state.counters["recomputed"] =
+        benchmark::Counter(double(recomputed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EditOneStation)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
     ->Unit(benchmark::kMillisecond);
 
 // The whole chain for the road at 10 m on the ground (argument): the sample lines, the design sections,

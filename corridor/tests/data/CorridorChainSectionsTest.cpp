@@ -144,8 +144,9 @@ TEST_F(CorridorChainSections, DaylightMeetsFlatGroundAtTheHandComputedOffset) {
       }
     }
   }
-  // Each section's two slopes asked the service for the ground along the sample line.
-  EXPECT_GE(gChainGroundCalls, 3 * 2 * 3);
+  // Every update asked the service for the ground along each sample line once: the two slopes of its
+  // section share the answer.
+  EXPECT_EQ(gChainGroundCalls, 3 * 3);
 }
 
 // A ground the slope never reaches within the sample line's 20 m leaves the slope at its base.
