@@ -162,53 +162,56 @@ inline AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity)
     return id;
 }
 
-// A drawing holding the road (its alignment and sections root) and sample lines along it; the count
-// constructor spreads `count` lines evenly, 30 m to each side.
+// The road's alignment "Трасса" of the plan with its sections root, recorded on each other, appended to
+// model space; the alignment's id, the root's in `rootId`.
+inline AcDbObjectId appendRoad(AcDbDatabase& db, const RvRsAlignmentPlan& plan, AcDbObjectId& rootId)
+{
+    auto* alignment = new RvDbAlignment;
+    alignment->plan() = plan;
+    alignment->setName(u"Трасса");
+    const AcDbObjectId alignmentId = appendToModelSpace(db, alignment);
+    auto* root = new RvDbSections;
+    root->setAlignmentId(alignmentId);
+    rootId = appendToModelSpace(db, root);
+    AcDbObjectPointer<RvDbAlignment> opened(alignmentId, AcDb::kForWrite);
+    if (opened.openStatus() == Acad::eOk) opened->setSectionsId(rootId);
+    return alignmentId;
+}
+
+// A sample line square to the road at the station, reaching the half width to each side, listed in its
+// root; its id, null when it could not be placed.
+inline AcDbObjectId appendSampleLine(AcDbDatabase& db, const AcDbObjectId& rootId, double station, double halfWidth)
+{
+    auto* line = new RvDbSampleLine;
+    line->setStation(station);
+    line->setGeometryWidth(kRightAngle, halfWidth, halfWidth);
+    line->setSectionsId(rootId);
+    const AcDbObjectId id = appendToModelSpace(db, line);
+    AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
+    if (opened.openStatus() != Acad::eOk || !opened->updateReferences()) return AcDbObjectId::kNull;
+    return id;
+}
+
+// A drawing holding the road and `count` sample lines spread evenly along it, 30 m to each side.
 struct RoadDrawing {
     AcDbDatabase db;
     AcDbObjectIdArray lines;
     RvRsAlignmentPlan plan;
-    AcDbObjectId alignmentId;
-    AcDbObjectId rootId;
 
-    RoadDrawing()
+    explicit RoadDrawing(int count)
     {
         registerSectionClasses();
         acdbHostApplicationServices()->setWorkingDatabase(&db);
         plan = roadPlan();
-        auto* alignment = new RvDbAlignment;
-        alignment->plan() = plan;
-        alignment->setName(u"Трасса");
-        alignmentId = appendToModelSpace(db, alignment);
-        auto* root = new RvDbSections;
-        root->setAlignmentId(alignmentId);
-        rootId = appendToModelSpace(db, root);
-        AcDbObjectPointer<RvDbAlignment> opened(alignmentId, AcDb::kForWrite);
-        if (opened.openStatus() == Acad::eOk) opened->setSectionsId(rootId);
-    }
-
-    explicit RoadDrawing(int count) : RoadDrawing()
-    {
+        AcDbObjectId rootId;
+        appendRoad(db, plan, rootId);
         const double step = kRoadLength / (count + 1);
-        for (int i = 1; i <= count; ++i) addLine(i * step, kLineHalfWidth);
+        for (int i = 1; i <= count; ++i) {
+            const AcDbObjectId id = appendSampleLine(db, rootId, i * step, kLineHalfWidth);
+            if (!id.isNull()) lines.append(id);
+        }
     }
-
     ~RoadDrawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-
-    // A sample line square to the road at the station, reaching the half width to each side; its id,
-    // null when it could not be placed.
-    AcDbObjectId addLine(double station, double halfWidth)
-    {
-        auto* line = new RvDbSampleLine;
-        line->setStation(station);
-        line->setGeometryWidth(kRightAngle, halfWidth, halfWidth);
-        line->setSectionsId(rootId);
-        const AcDbObjectId id = appendToModelSpace(db, line);
-        AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
-        if (opened.openStatus() != Acad::eOk || !opened->updateReferences()) return AcDbObjectId::kNull;
-        lines.append(id);
-        return id;
-    }
 };
 
 }  // namespace rvbench

@@ -100,9 +100,48 @@ void RvCrObjectsApp::UnregisterDatabaseObjects() {
   if (AcRxDictionary* services = acrxServiceDictionary) delete services->remove(kRvCorridorService);
 }
 
+namespace {
+
+AcGePoint2dArray appPlanPoints(const AcGePolyline2d* plan) {
+  AcGePoint2dArray points;
+  for (int i = 0; plan != nullptr && i < plan->numFitPoints(); ++i) points.append(plan->fitPointAt(i));
+  return points;
+}
+
+}  // namespace
+
 int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline,
                                       AcArray<void*>& first, AcArray<void*>& second) const {
-  return mSurfaceSection != nullptr ? mSurfaceSection(surfaceName, planPolyline, first, second) : 0;
+  if (mSurfaceSection == nullptr) return 0;
+  if (!mKeepSurfaceSections) return mSurfaceSection(surfaceName, planPolyline, first, second);
+  const AcGePoint2dArray plan = appPlanPoints(planPolyline);
+  for (const KeptSurfaceSection& kept : mKeptSurfaceSections) {
+    if (kept.name != surfaceName || kept.plan != plan) continue;
+    for (const AcGePolyline3d& polyline : kept.first) first.append(new AcGePolyline3d(polyline));
+    for (const AcGePolyline2d& polyline : kept.second) second.append(new AcGePolyline2d(polyline));
+    return kept.answer;
+  }
+  const int firstFrom = first.length(), secondFrom = second.length();
+  KeptSurfaceSection kept;
+  kept.name = surfaceName;
+  kept.plan = plan;
+  kept.answer = mSurfaceSection(surfaceName, planPolyline, first, second);
+  // An answer with a null entry is handed over but not kept.
+  for (int i = firstFrom; i < first.length(); ++i) {
+    if (first[i] == nullptr) return kept.answer;
+    kept.first.push_back(*static_cast<const AcGePolyline3d*>(first[i]));
+  }
+  for (int i = secondFrom; i < second.length(); ++i) {
+    if (second[i] == nullptr) return kept.answer;
+    kept.second.push_back(*static_cast<const AcGePolyline2d*>(second[i]));
+  }
+  mKeptSurfaceSections.push_back(std::move(kept));
+  return mKeptSurfaceSections.back().answer;
+}
+
+void RvCrObjectsApp::setKeepSurfaceSections(bool keep) {
+  mKeepSurfaceSections = keep;
+  if (!keep) mKeptSurfaceSections.clear();
 }
 
 void RvCrObjectsApp::registerSubassemblyBaseClass(RvCrSubassembly* kind) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvCrCalculationDigest.h"
 #include "RvCrObjectManager.h"
 #include "RvCrObjectsApp.h"
 #include "RvDbAlignment.h"
@@ -21,6 +22,7 @@
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
 #include "RvStValueTypes.h"
+#include "acutads.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
 #include "geplane.h"
@@ -48,6 +50,10 @@ constexpr const ACHAR* kRedMissingProfileText = u"Не найден профил
 // The keys of an assembly offset's own targets: the letter and the offset number.
 constexpr const ACHAR* kRedOffsetKeyLetter = u"O";
 constexpr const ACHAR* kRedElevationKeyLetter = u"E";
+
+// Calculations at sample lines run in this process. The corridor's update is measured by it; the host
+// runs every calculation on its main thread.
+std::uint64_t gRedSectionCalculations = 0;
 
 bool redHasNoElevation(double elevation) { return elevation == kRedNoElevation || elevation == -kRedNoElevation; }
 
@@ -116,6 +122,7 @@ RvDbRedSection& RvDbRedSection::operator=(const RvDbRedSection& other) {
   mOriginPoint = other.mOriginPoint;
   mPlaneNormal = other.mPlaneNormal;
   mCodeStyleSet = other.mCodeStyleSet;
+  mCalculatedFrom = 0;
   removeAllTargets();
   for (const RvRsTarget* target : other.mTargets) {
     auto* copy = new RvRsTarget(*target);
@@ -502,7 +509,10 @@ void redHandOver(RvRsAppliedAssembly& applied, double station, const AcDbObjectI
 
 void RvDbRedSection::calculate() {
   assertWriteEnabled();
+  mCalculatedFrom = 0;
+  mCalculationComplete = false;
   if (!mAppliedAssembly.isModeCalculated()) return;
+  ++gRedSectionCalculations;
   double station = 0.0;
   AcDbObjectId alignmentId;
   if (!placeAtSampleLine(station, alignmentId)) return;
@@ -512,10 +522,53 @@ void RvDbRedSection::calculate() {
   redHandOver(mAppliedAssembly, station, alignmentId, assembly);
   mAppliedAssembly.calculate(mTargets, mAppliedAssembly.isCreated() ? 0 : 1, 0, AcDbObjectId(), nullptr);
   redLetAssemblyGo(mAppliedAssembly, assembly);
+  mCalculationComplete = true;
+}
+
+// A calculation that stopped early (no sample line, alignment, profile elevation or assembly) is not
+// remembered: the next update calculates the section again, and raises its message again.
+void RvDbRedSection::calculateFrom(std::uint64_t inputs) {
+  calculate();
+  if (!mCalculationComplete || inputs == 0) return;
+  RvCrCalculationDigest digest;
+  digest.addUInt64(inputs);
+  digest.addUInt64(calculationStateDigest());
+  mCalculatedFrom = digest.value();
+}
+
+bool RvDbRedSection::isCalculatedFrom(std::uint64_t inputs) const {
+  assertReadEnabled();
+  if (mCalculatedFrom == 0 || inputs == 0) return false;
+  RvCrCalculationDigest digest;
+  digest.addUInt64(inputs);
+  digest.addUInt64(calculationStateDigest());
+  return digest.value() == mCalculatedFrom;
+}
+
+std::uint64_t RvDbRedSection::calculationCount() { return gRedSectionCalculations; }
+
+std::uint64_t RvDbRedSection::calculationStateDigest() const {
+  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, database());
+  filer.writeHardPointerId(mAssemblyId);
+  filer.writeHardPointerId(mSampleLineId);
+  filer.writeHardPointerId(mProfileId);
+  filer.writeHardPointerId(mCodeStyleSet);
+  filer.writeUInt32(static_cast<Adesk::UInt32>(mTargets.length()));
+  for (const RvRsTarget* target : mTargets) target->dwgOutFields(&filer);
+  mAppliedAssembly.dwgOutFields(&filer);
+  filer.writePoint3d(mOriginPoint);
+  filer.writeVector3d(mPlaneNormal);
+  ACHAR* ownLayer = layer();  // the host's copy, freed here
+  filer.writeString(ownLayer);
+  acutDelString(ownLayer);
+  RvCrCalculationDigest digest;
+  digest.addFiled(filer);
+  return digest.value();
 }
 
 void RvDbRedSection::calculateAsImaginaryRS(AcDbObjectId alignmentId, double station) {
   assertWriteEnabled();
+  mCalculatedFrom = 0;
   if (!mAppliedAssembly.isModeCalculated()) return;
   RvDbAlignment* alignment = nullptr;
   if (acdbOpenObject(alignment, alignmentId, AcDb::kForRead) != Acad::eOk) return;
@@ -531,6 +584,8 @@ void RvDbRedSection::calculateAsImaginaryRS(AcDbObjectId alignmentId, double sta
 
 double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId) {
   assertWriteEnabled();
+  // The targets' values it leaves are not filed, so the state digest cannot see them.
+  mCalculatedFrom = 0;
   if (!mAppliedAssembly.isModeCalculated()) return kNoValue;
   double station = 0.0;
   AcDbObjectId alignmentId;
@@ -547,6 +602,7 @@ double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId) {
 
 double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId, AcDbObjectId alignmentId, double station) {
   assertWriteEnabled();
+  mCalculatedFrom = 0;
   if (!mAppliedAssembly.isModeCalculated()) return kNoValue;
   RvDbAlignment* alignment = nullptr;
   if (acdbOpenObject(alignment, alignmentId, AcDb::kForRead) != Acad::eOk) return kNoValue;
@@ -706,5 +762,6 @@ Acad::ErrorStatus RvDbRedSection::dwgInFields(AcDbDwgFiler* filer) {
   mInsertionPoint = insertion;
   mOriginPoint = origin;
   mPlaneNormal = normal;
+  mCalculatedFrom = 0;
   return Acad::eOk;
 }

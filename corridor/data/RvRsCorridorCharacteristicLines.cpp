@@ -2,6 +2,7 @@
 // corresponding points and link ends of consecutive design sections, and one cross line per section
 // along its coded link chain.
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "RvCrDescriptionWalk.h"
@@ -98,15 +99,59 @@ void charTakeElements(const RvDbRedSection& section, const AcArray<CString>& poi
   charResolveOwners(section, elements);
 }
 
+// The name and kind name of a subassembly as the drawing gave them; `opened` false when it did not open.
+struct CharIdentity {
+  bool opened = false;
+  CString name;
+  CString kindName;
+};
+
+// While the lines of a description are built the drawing does not change, yet every element of a section
+// is compared with every element of the one before by its subassembly: each subassembly is read once
+// per building and kept here by its id. Null outside a building.
+std::map<AcDbObjectId, CharIdentity>* gCharKeptIdentities = nullptr;
+
+// Keeps the identities read for its lifetime (the building of one description's lines).
+class CharIdentitiesKept {
+public:
+  CharIdentitiesKept() : mOuter(gCharKeptIdentities) { gCharKeptIdentities = &mKept; }
+  ~CharIdentitiesKept() { gCharKeptIdentities = mOuter; }
+  CharIdentitiesKept(const CharIdentitiesKept&) = delete;
+  CharIdentitiesKept& operator=(const CharIdentitiesKept&) = delete;
+
+private:
+  std::map<AcDbObjectId, CharIdentity> mKept;
+  std::map<AcDbObjectId, CharIdentity>* mOuter;
+};
+
+CharIdentity charReadIdentity(const AcDbObjectId& id) {
+  CharIdentity identity;
+  AcDbObjectPointer<RvDbSubassembly> subassembly(id, AcDb::kForRead);
+  if (subassembly.openStatus() != Acad::eOk) return identity;
+  identity.opened = true;
+  identity.name = subassembly->name();
+  RvCrSubassembly* kind = subassembly->subassemblyBaseClass();
+  identity.kindName = kind != nullptr ? kind->baseClassName() : CString();
+  return identity;
+}
+
 // The subassembly an element belongs to: its name and the name of its registered kind (empty when the
 // kind is not registered); false when it does not open.
 bool charIdentity(const RvRsAppliedSubassembly* applied, CString& name, CString& kindName) {
   if (applied == nullptr) return false;
-  AcDbObjectPointer<RvDbSubassembly> subassembly(applied->idBaseSubassembly(), AcDb::kForRead);
-  if (subassembly.openStatus() != Acad::eOk) return false;
-  name = subassembly->name();
-  RvCrSubassembly* kind = subassembly->subassemblyBaseClass();
-  kindName = kind != nullptr ? kind->baseClassName() : CString();
+  const AcDbObjectId id = applied->idBaseSubassembly();
+  CharIdentity read;
+  const CharIdentity* identity = &read;
+  if (gCharKeptIdentities != nullptr) {
+    auto found = gCharKeptIdentities->find(id);
+    if (found == gCharKeptIdentities->end()) found = gCharKeptIdentities->emplace(id, charReadIdentity(id)).first;
+    identity = &found->second;
+  } else {
+    read = charReadIdentity(id);
+  }
+  if (!identity->opened) return false;
+  name = identity->name;
+  kindName = identity->kindName;
   return true;
 }
 
@@ -514,6 +559,7 @@ bool charLineOf(const RvDbRedSection* section, double& station, AcDbObjectId& al
 void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<AcGePoint3d>*>& lines) const {
   assertReadEnabled();
   if (mCorridorData == nullptr) return;
+  const CharIdentitiesKept identities;
   AcArray<CString> pointCodes, linkCodes;
   charSplitCodes(*this, pointCodes, linkCodes);
   RvCrWalkSetup setup = rvcrDescriptionWalkSetup(*this);

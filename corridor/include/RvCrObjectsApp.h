@@ -8,6 +8,7 @@
 // module's exported functions work on the one instance.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "RvBsApp.h"
 #include "RvCrObjectManager.h"
@@ -15,6 +16,8 @@
 #include "RvStValueTypes.h"
 #include "acarray.h"
 #include "afxstr.h"
+#include "gepoly2d.h"
+#include "gepoly3d.h"
 
 class AcGePoint2d;
 class AcGePolyline2d;
@@ -57,6 +60,11 @@ public:
   // The stored callback's answer for the arguments; 0 (the lists untouched) when none is stored.
   int getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline, AcArray<void*>& first,
                         AcArray<void*>& second) const;
+  // While on, the callback's answers are kept and the same surface asked along the same plan again gets
+  // copies of the kept answer; switching it off forgets them. The corridor data keeps the grounds along
+  // one sample line while it compares them and calculates the line's design section, whose surface
+  // targets ask the same, so that the ground is sampled once.
+  void setKeepSurfaceSections(bool keep);
   void setRiseEventFunc(RiseEventFunc func) { mRiseEvent = func; }
   RiseEventFunc riseEventFunc() const { return mRiseEvent; }
 
@@ -85,6 +93,16 @@ private:
   std::map<CString, RvCrSubassembly*> mKinds;
   SurfaceSectionFunc mSurfaceSection = nullptr;
   RiseEventFunc mRiseEvent = nullptr;
+  // One kept answer of the surface callback: the question, the answer and copies of the polylines.
+  struct KeptSurfaceSection {
+    CString name;
+    AcGePoint2dArray plan;
+    int answer = 0;
+    std::vector<AcGePolyline3d> first;
+    std::vector<AcGePolyline2d> second;
+  };
+  bool mKeepSurfaceSections = false;
+  mutable std::vector<KeptSurfaceSection> mKeptSurfaceSections;
 };
 
 // The module's application object (null before the library entry and after it ends).

@@ -85,6 +85,13 @@ public:
   // Places or refreshes the design section of every sample line of every interval, in list order: a
   // line on a station two intervals share ends with the later one's assembly and targets.
   void updateRedSections();
+  // The same result, but a section whose inputs (its sample line and cross sections, the alignment,
+  // the profile, the assembly and its subassemblies, the interval's targets and what they name, the
+  // corridor settings, its own state) are those of its last calculation is left as it is, and a line on
+  // a shared station is treated once, by the later interval. A ground that surface targets reach by name
+  // through the surface callback is no object of the drawing: it is asked again along every line and
+  // its answer compared. A section read from a drawing has no last calculation.
+  void updateChangedRedSections();
   // Reconciles the targets of every interval with its assembly.
   void updateTargetData();
   // The sample lines of the intervals at the indexes (which come in station order), each once.
@@ -117,6 +124,8 @@ private:
   bool versionFirst(const AcDbDwgFiler* filer, bool reading) const;
   // Erases an entity the module made itself: the erase switch on around it, then restored.
   static void eraseOwnEntity(const AcDbObjectId& id);
+  // Both updates of the design sections.
+  void placeRedSections(bool changedOnly);
   void takeOwnership();
   RvRsCorridorInterval* insertIntervalCopy(int index, int at, double station);
   void numberAndName(RvRsCorridorInterval& interval);

@@ -7,6 +7,7 @@
 // them in every section view of its sample line and in its own plane, offers grips for editing, and
 // answers queries by code for the corridor surfaces and the earthwork. The design section and its
 // sample line name each other while both exist.
+#include <cstdint>
 #include <map>
 
 #include "RvCrSelectedCode.h"
@@ -133,6 +134,16 @@ public:
   void calculate();
   // At a station of an alignment without sample line; surface targets keep what the caller gave them.
   void calculateAsImaginaryRS(AcDbObjectId alignmentId, double station);
+  // `calculate`, remembering, when the calculation ran to its end, that it was made from `inputs` (the
+  // caller's digest of what the section reads outside itself, never 0) and left the section as it is.
+  void calculateFrom(std::uint64_t inputs);
+  // Whether the last calculation was made from `inputs` and the section has not changed since, so that
+  // calculating it again would give what it holds. Nothing of this is filed or copied: a section read or
+  // assigned counts as not calculated.
+  bool isCalculatedFrom(std::uint64_t inputs) const;
+  // How many calculations at sample lines (`calculate` past its combined-mode check) this process ran;
+  // for measuring what an update recomputes.
+  static std::uint64_t calculationCount();
   // 1e20 when there is none or it cannot be computed.
   double distanceToSurface(AcDbObjectId subassemblyId);
   double distanceToSurface(AcDbObjectId subassemblyId, AcDbObjectId alignmentId, double station);
@@ -244,6 +255,9 @@ private:
   // Every target (or every one but the surface targets) given the sample line id and calculated in the
   // section plane.
   void calculateTargets(bool withSurfaces, const AcDbObjectId& lineId);
+  // The digest of everything a calculation sets or reads inside the section, as filed, but for the
+  // style fields and the view placement that drawing changes.
+  std::uint64_t calculationStateDigest() const;
 
   AcArray<RvRsTarget*> mTargets;
   AcDbObjectId mSampleLineId;
@@ -261,4 +275,8 @@ private:
   mutable std::map<int, GsMarkerData> mMarkers;
   mutable AcArray<GripAppData*> mGripRecords;
   mutable int mMarkerCounter = 0;
+  // Transient: what the last complete calculation was made from (0 for none), and whether the last
+  // calculation ran to its end.
+  std::uint64_t mCalculatedFrom = 0;
+  bool mCalculationComplete = false;
 };

@@ -8,6 +8,7 @@
 #include "RvDbSectionView.h"
 #include "RvDbVolumeMaterialSection.h"
 #include "RvScExports.h"
+#include "RvVlSectionReactors.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
 
@@ -31,6 +32,8 @@ RvVlDatabaseReactor::~RvVlDatabaseReactor() = default;
 void RvVlDatabaseReactor::objectAppended(const AcDbDatabase*, const AcDbObject* object) {
   if (object == nullptr || object->isA() != RvDbVolumeMaterialSection::desc()) return;
   const auto* section = static_cast<const RvDbVolumeMaterialSection*>(object);
+  // Held off until the line is closed: attaching a section leaves the section module nothing to redo.
+  const RvVlLineReactorOff off;
   AcDbObjectPointer<RvDbSampleLine> line(section->sampleLineId(), AcDb::kForWrite);
   if (line.openStatus() == Acad::eOk) line->volumeSectionAppend(section->objectId());
 }

@@ -5,6 +5,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbTreeNode.h"
 #include "RvDbVolumeComputeMaterials.h"
+#include "RvVlSectionReactors.h"
 #include "acedads.h"
 #include "dbapserv.h"
 #include "dbdict.h"
@@ -119,6 +120,8 @@ AcDbObjectId RvVlObjectManager::rvdbAppendComputeMaterial(RvDbVolumeComputeMater
   name = object->name();
   object->close();
   {
+    // The material data id changes no sample line of the alignment.
+    const RvVlAlignmentReactorOff off;
     AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
     if (alignment.openStatus() == Acad::eOk) alignment->setMaterialDataId(id);
   }

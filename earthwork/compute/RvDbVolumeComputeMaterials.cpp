@@ -11,6 +11,7 @@
 #include "RvScFiling.h"
 #include "RvVlNames.h"
 #include "RvVlRegistration.h"
+#include "RvVlSectionReactors.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
 #include "rvobServices.h"
@@ -58,6 +59,7 @@ RvDbVolumeComputeMaterials& RvDbVolumeComputeMaterials::operator=(const RvDbVolu
   mCalculationMode = other.mCalculationMode;
   mSampleGroupId = other.mSampleGroupId;
   mVolumeSections = other.mVolumeSections;
+  mListedSections = other.mListedSections;
   mMaterialSets.clear();
   for (const auto& set : other.mMaterialSets) {
     auto copy = std::make_unique<RvDbVolumeMaterialSet>();
@@ -89,11 +91,16 @@ int RvDbVolumeComputeMaterials::volumeSectionCount() const {
 
 void RvDbVolumeComputeMaterials::volumeSectionAppend(const AcDbObjectId& id) {
   assertWriteEnabled();
-  if (!mVolumeSections.contains(id)) mVolumeSections.append(id);
+  listSection(id);
+}
+
+void RvDbVolumeComputeMaterials::listSection(const AcDbObjectId& id) {
+  if (mListedSections.insert(id).second) mVolumeSections.append(id);
 }
 
 void RvDbVolumeComputeMaterials::volumeSectionRemove(const AcDbObjectId& id) {
   assertWriteEnabled();
+  if (mListedSections.erase(id) == 0) return;
   mVolumeSections.remove(id);
 }
 
@@ -199,11 +206,15 @@ void RvDbVolumeComputeMaterials::eraseListedSections() {
     for (const AcDbObjectId& id : mVolumeSections) rvdbEraseEntity(id);
   }
   mVolumeSections.setLogicalLength(0);
+  mListedSections.clear();
 }
 
 void RvDbVolumeComputeMaterials::clearMaterials(const AcDbObjectIdArray& sampleLineIds) {
   assertWriteEnabled();
+  bool unlisted = false;
   for (const AcDbObjectId& lineId : sampleLineIds) {
+    // Detaching the sections leaves the section module nothing to redo for the line.
+    const RvVlLineReactorOff off;
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
     if (line.openStatus() != Acad::eOk) continue;
     AcDbObjectIdArray sections;
@@ -212,11 +223,17 @@ void RvDbVolumeComputeMaterials::clearMaterials(const AcDbObjectIdArray& sampleL
       const RvVlEraseEnabled enabled;
       for (const AcDbObjectId& id : sections) {
         rvdbEraseEntity(id);
-        mVolumeSections.remove(id);
+        unlisted = mListedSections.erase(id) != 0 || unlisted;
       }
     }
     line->volumeSectionRemoveAll();
   }
+  // The list loses the ids no longer in its set in one pass, the order of the rest kept.
+  if (!unlisted) return;
+  AcDbObjectIdArray kept;
+  for (const AcDbObjectId& id : mVolumeSections)
+    if (mListedSections.count(id) != 0) kept.append(id);
+  mVolumeSections = kept;
 }
 
 void RvDbVolumeComputeMaterials::update() {
@@ -244,7 +261,7 @@ void RvDbVolumeComputeMaterials::update() {
           continue;
         }
         section->close();
-        if (!mVolumeSections.contains(id)) mVolumeSections.append(id);
+        listSection(id);
       }
     }
   }
@@ -262,6 +279,7 @@ Acad::ErrorStatus RvDbVolumeComputeMaterials::subErase(Adesk::Boolean erasing) {
     section->resetParentForErase();
   }
   // The alignment forgets this object on erase and finds it again on unerase.
+  const RvVlAlignmentReactorOff off;
   AcDbObjectPointer<RvDbAlignment> alignment(mAlignmentId, AcDb::kForWrite);
   if (alignment.openStatus() == Acad::eOk) alignment->setMaterialDataId(erasing ? AcDbObjectId::kNull : objectId());
   return Acad::eOk;
@@ -299,6 +317,7 @@ Acad::ErrorStatus RvDbVolumeComputeMaterials::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::Int32 mode = 0;
   std::vector<std::unique_ptr<RvDbVolumeMaterialSet>> sets;
   AcDbObjectIdArray sections;
+  std::set<AcDbObjectId> listed;
   if (version >= 1) {
     Adesk::UInt32 count = 0;
     in.read(alignmentId, RvDbAlignment::desc()).read(mode).read(count);
@@ -315,7 +334,7 @@ Acad::ErrorStatus RvDbVolumeComputeMaterials::dwgInFields(AcDbDwgFiler* filer) {
     for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
       AcDbObjectId id;
       in.read(id, RvDbVolumeMaterialSection::desc());
-      if (in.ok() && !sections.contains(id)) sections.append(id);
+      if (in.ok() && listed.insert(id).second) sections.append(id);
     }
   }
   if (!in.ok()) return refuse(in.status());
@@ -325,5 +344,6 @@ Acad::ErrorStatus RvDbVolumeComputeMaterials::dwgInFields(AcDbDwgFiler* filer) {
   mMaterialSets = std::move(sets);
   mSampleGroupId = groupId;
   mVolumeSections = sections;
+  mListedSections = std::move(listed);
   return filer->filerStatus();
 }

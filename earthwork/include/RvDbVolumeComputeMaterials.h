@@ -5,6 +5,7 @@
 // each compute its shapes and keeps their ids. It holds no geometry and draws nothing; volumes between
 // two sections come from the static calculateVolume.
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "RvDbStyleObject.h"
@@ -71,9 +72,13 @@ protected:
 
 private:
   void eraseListedSections();
+  // Appends the id when not yet listed; the list and its set change together.
+  void listSection(const AcDbObjectId& id);
 
   AcDbObjectId mAlignmentId;
   AcDbObjectIdArray mVolumeSections;
+  // The ids of mVolumeSections, so that the no-duplicates rule costs no scan of the list.
+  std::set<AcDbObjectId> mListedSections;
   std::vector<std::unique_ptr<RvDbVolumeMaterialSet>> mMaterialSets;
   RvVl::CalculationModeType mCalculationMode = RvVl::kCalculationAverage;
   AcDbObjectId mSampleGroupId;

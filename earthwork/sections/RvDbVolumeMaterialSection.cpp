@@ -16,6 +16,7 @@
 #include "RvScFiling.h"
 #include "RvVlRegistration.h"
 #include "RvVlSectionGeometry.h"
+#include "RvVlSectionReactors.h"
 #include "dbobjptr.h"
 #include "dbpl.h"
 #include "gepoly2d.h"
@@ -87,18 +88,6 @@ void vlSurfacePolylines(const CString& surface, AcGePolyline2d* swath, double le
   for (void* p : spatial) delete static_cast<AcGePolyline3d*>(p);
   for (void* p : plan) delete static_cast<AcGePolyline2d*>(p);
 }
-
-// The section module's sample-line reactor switched off for its lifetime, then given back its value.
-class RvVlLineReactorOff {
-public:
-  RvVlLineReactorOff() : mSaved(rvscIsLineRactorActive()) { rvscSetLineRactorActive(false); }
-  ~RvVlLineReactorOff() { rvscSetLineRactorActive(mSaved); }
-  RvVlLineReactorOff(const RvVlLineReactorOff&) = delete;
-  RvVlLineReactorOff& operator=(const RvVlLineReactorOff&) = delete;
-
-private:
-  bool mSaved;
-};
 
 }  // namespace
 

@@ -5,11 +5,14 @@
 
 #include "../fuzz/EarthworkFuzzRecords.h"
 #include "RvDbAlignment.h"
+#include "RvDbAssembly.h"
 #include "RvDbCrossSection.h"
 #include "RvDbCrossSectionSource.h"
+#include "RvDbRedSection.h"
 #include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
+#include "RvDbSubassembly.h"
 #include "RvStDrawingStorage.h"
 #include "RvVlObjectsApp.h"
 #include "dbobjptr.h"
@@ -83,28 +86,99 @@ AcDbObjectId sameIn(AcDbDatabase& back, const AcDbObjectId& id) {
   return backId;
 }
 
+EarthworkRoad appendStraightRoad(AcDbDatabase& db, const AcGePoint2d& start, const AcGePoint2d& end) {
+  EarthworkRoad road;
+  RvRsAlignmentPlan plan;
+  AcGePoint2dArray ends;
+  ends.append(start);
+  ends.append(end);
+  EXPECT_EQ(plan.append(AcGePolyline2d(ends)), 1);
+  auto* alignment = new RvDbAlignment;
+  alignment->plan() = plan;
+  alignment->setName(u"Трасса");
+  road.alignmentId = appendEntity(db, alignment);
+  auto* root = new RvDbSections;
+  root->setAlignmentId(road.alignmentId);
+  road.rootId = appendEntity(db, root);
+  {
+    AcDbObjectPointer<RvDbAlignment> opened(road.alignmentId, AcDb::kForWrite);
+    EXPECT_EQ(opened.openStatus(), Acad::eOk);
+    if (opened.openStatus() == Acad::eOk) opened->setSectionsId(road.rootId);
+  }
+  auto* group = new RvDbSampleGroup;
+  group->setSectionsId(road.rootId);
+  group->setName(u"Группа");
+  road.groupId = appendEntity(db, group);
+  return road;
+}
+
+AcDbObjectId appendSampleLine(AcDbDatabase& db, const EarthworkRoad& road, double station, double halfWidth) {
+  constexpr double kSquare = 1.5707963267948966;
+  auto* line = new RvDbSampleLine;
+  line->setStation(station);
+  line->setGeometryWidth(kSquare, halfWidth, halfWidth);
+  line->setSectionsId(road.rootId);
+  const AcDbObjectId id = appendEntity(db, line);
+  {
+    AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
+    EXPECT_EQ(opened.openStatus(), Acad::eOk);
+    if (opened.openStatus() == Acad::eOk) {
+      EXPECT_TRUE(opened->updateReferences());
+    }
+  }
+  AcDbObjectPointer<RvDbSampleGroup> group(road.groupId, AcDb::kForWrite);
+  if (group.openStatus() == Acad::eOk) group->lineAppend(id);
+  return id;
+}
+
+void registerDesignSectionClasses() {
+  RvDbSubassembly::rxInit();
+  RvDbAssembly::rxInit();
+  RvDbRedSection::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+AcDbObjectId appendAssemblyOf(AcDbDatabase& db, const CString& kindName) {
+  const AcDbObjectId assemblyId = appendEntity(db, new RvDbAssembly);
+  auto* sub = new RvDbSubassembly;
+  sub->setIdAssembly(assemblyId);
+  sub->setSubassemblyBaseClassName(kindName);
+  const AcDbObjectId subId = appendEntity(db, sub);
+  AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForWrite);
+  EXPECT_EQ(assembly.openStatus(), Acad::eOk);
+  if (assembly.openStatus() == Acad::eOk) {
+    EXPECT_TRUE(assembly->addSubassemblyId(subId));
+  }
+  return assemblyId;
+}
+
+AcDbObjectId appendDesignSection(AcDbDatabase& db, const AcDbObjectId& lineId, const AcDbObjectId& profileId,
+                                 const AcDbObjectId& assemblyId) {
+  auto* section = new RvDbRedSection;
+  section->setSampleLineId(lineId);
+  section->setProfileId(profileId);
+  section->setAssemblyId(assemblyId, false);
+  const AcDbObjectId sectionId = appendEntity(db, section);
+  {
+    AcDbObjectPointer<RvDbRedSection> opened(sectionId, AcDb::kForWrite);
+    EXPECT_EQ(opened.openStatus(), Acad::eOk);
+    if (opened.openStatus() == Acad::eOk) opened->calculate();
+  }
+  AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
+  EXPECT_EQ(line.openStatus(), Acad::eOk);
+  if (line.openStatus() == Acad::eOk) line->setRedSectionId(sectionId);
+  return sectionId;
+}
+
 void EarthworkLineTest::SetUp() {
   EarthworkDocumentTest::SetUp();
   rvcrStyleManager()->createDatabase(db);
   ASSERT_NE(rvvlObjectsApp(), nullptr);
   rvvlObjectsApp()->OnkLoadDwgMsg();
-  RvRsAlignmentPlan plan;
-  AcGePoint2dArray ends;
-  ends.append(AcGePoint2d(0, 0));
-  ends.append(AcGePoint2d(200, 0));
-  EXPECT_EQ(plan.append(AcGePolyline2d(ends)), 1);
-  auto* alignment = new RvDbAlignment;
-  alignment->plan() = plan;
-  alignment->setName(u"Трасса");
-  alignmentId = appendEntity(*db, alignment);
-  auto* root = new RvDbSections;
-  root->setAlignmentId(alignmentId);
-  rootId = appendEntity(*db, root);
-  {
-    AcDbObjectPointer<RvDbAlignment> opened(alignmentId, AcDb::kForWrite);
-    ASSERT_EQ(opened.openStatus(), Acad::eOk);
-    opened->setSectionsId(rootId);
-  }
+  road = appendStraightRoad(*db, AcGePoint2d(0, 0), AcGePoint2d(200, 0));
+  alignmentId = road.alignmentId;
+  rootId = road.rootId;
+  groupId = road.groupId;
   for (const auto& [name, kind, id] : {std::tuple{u"Земля", RvSc::kSourceReliefSurface, &groundId},
                                        std::tuple{u"Проект", RvSc::kSourceDesignSection, &designId}}) {
     auto* source = new RvDbCrossSectionSource;
@@ -115,10 +189,6 @@ void EarthworkLineTest::SetUp() {
     AcDbObjectPointer<RvDbSections> opened(rootId, AcDb::kForWrite);
     if (opened.openStatus() == Acad::eOk) opened->sourceAppend(*id);
   }
-  auto* group = new RvDbSampleGroup;
-  group->setSectionsId(rootId);
-  group->setName(u"Группа");
-  groupId = appendEntity(*db, group);
   lineId = addLine(40.0);
   groundSectionId = addSection(groundId, lineId, {{-10, 101}, {10, 99}});
   designSectionId = addSection(designId, lineId, {{-10, 100}, {10, 100}});
@@ -130,23 +200,7 @@ void EarthworkLineTest::TearDown() {
   EarthworkDocumentTest::TearDown();
 }
 
-AcDbObjectId EarthworkLineTest::addLine(double station) {
-  auto* line = new RvDbSampleLine;
-  line->setStation(station);
-  line->setGeometryWidth(1.5707963267948966, 10.0, 10.0);
-  line->setSectionsId(rootId);
-  const AcDbObjectId id = appendEntity(*db, line);
-  {
-    AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
-    EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    if (opened.openStatus() == Acad::eOk) {
-      EXPECT_TRUE(opened->updateReferences());
-    }
-  }
-  AcDbObjectPointer<RvDbSampleGroup> group(groupId, AcDb::kForWrite);
-  if (group.openStatus() == Acad::eOk) group->lineAppend(id);
-  return id;
-}
+AcDbObjectId EarthworkLineTest::addLine(double station) { return appendSampleLine(*db, road, station, 10.0); }
 
 AcDbObjectId EarthworkLineTest::addSection(const AcDbObjectId& sourceId, const AcDbObjectId& line,
                                            std::initializer_list<AcGePoint2d> points) {

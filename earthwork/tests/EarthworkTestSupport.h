@@ -76,6 +76,23 @@ bool isErased(const AcDbObjectId& id);
 AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjectId& id);
 AcDbObjectId sameIn(AcDbDatabase& back, const AcDbObjectId& id);
 
+// A straight road of a test's drawing: the alignment, its sections root and one sample-line group.
+struct EarthworkRoad {
+  AcDbObjectId alignmentId, rootId, groupId;
+};
+// The straight alignment "Трасса" from start to end with its sections root and the group "Группа".
+EarthworkRoad appendStraightRoad(AcDbDatabase& db, const AcGePoint2d& start, const AcGePoint2d& end);
+// A sample line of the road at the station, square to it, reaching halfWidth to each side, in the group.
+AcDbObjectId appendSampleLine(AcDbDatabase& db, const EarthworkRoad& road, double station, double halfWidth);
+
+// The corridor's design-section classes registered (subassembly, assembly, design section).
+void registerDesignSectionClasses();
+// An assembly of one subassembly of the registered kind; its id.
+AcDbObjectId appendAssemblyOf(AcDbDatabase& db, const CString& kindName);
+// A design section at the line with the profile and assembly, calculated and recorded on the line; its id.
+AcDbObjectId appendDesignSection(AcDbDatabase& db, const AcDbObjectId& lineId, const AcDbObjectId& profileId,
+                                 const AcDbObjectId& assemblyId);
+
 // The document of EarthworkDocumentTest prepared as the module prepares a loaded drawing (the corridor
 // style tree first), with the straight alignment (0,0)-(200,0), its sections root, a sample line at
 // station 40 reaching 10 to each side, the sources "Земля" and "Проект" with their cross sections at the
@@ -97,6 +114,7 @@ protected:
   AcDbObjectId addComputation(RvVl::CriteriaType type, double cut = 1.0, double slope = 1.0,
                               double additional = 1.0);
 
+  EarthworkRoad road;
   AcDbObjectId alignmentId, rootId, lineId, groundId, designId, groundSectionId, designSectionId, groupId;
 };
 

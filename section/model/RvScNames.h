@@ -2,7 +2,9 @@
 // The naming and ordering rules the section objects share: the free name " (n)" of a child, the exchange
 // sort of id lists that never exchanges equal keys and leaves an item that does not open where it is, and
 // the comparisons of names.
+#include <cmath>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "RvScTypes.h"
@@ -46,13 +48,32 @@ void exchangeSort(std::vector<Keyed<Item, Key>>& items, Exchange&& exchange) {
   }
 }
 
+// Whether the exchange sort would move nothing: no keyed item is to be exchanged with the next keyed one.
+// That settles every later pair too only for an order that chains (a number that is no number, which
+// compares false with everything, does not), so such a key answers false.
+template <class Item, class Key, class Exchange>
+bool inExchangeOrder(const std::vector<Keyed<Item, Key>>& items, Exchange&& exchange) {
+  const Key* previous = nullptr;
+  for (const Keyed<Item, Key>& item : items) {
+    if (!item.key) continue;
+    if (std::isnan(*item.key)) return false;
+    if (previous != nullptr && exchange(*previous, *item.key)) return false;
+    previous = &*item.key;
+  }
+  return true;
+}
+
 // Ids keyed by what `keyOf(id)` answers (an empty optional when the object does not open), sorted by the
-// exchange rule, written back into the list.
+// exchange rule, written back into the list. Numeric keys already in order (a line appended after the
+// others) are left as they are without the quadratic sort, which would not move them either.
 template <class Key, class KeyOf, class Exchange>
 void sortIds(AcDbObjectIdArray& ids, KeyOf&& keyOf, Exchange&& exchange) {
   std::vector<Keyed<AcDbObjectId, Key>> items;
   items.reserve(static_cast<size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) items.push_back({ids[i], keyOf(ids[i])});
+  if constexpr (std::is_floating_point_v<Key>) {
+    if (inExchangeOrder(items, exchange)) return;
+  }
   exchangeSort(items, exchange);
   for (int i = 0; i < ids.length(); ++i) ids[i] = items[static_cast<size_t>(i)].item;
 }

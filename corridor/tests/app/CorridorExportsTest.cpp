@@ -1,13 +1,17 @@
 // The corridor module's exported functions: conversions with and without corridor settings, the
-// no-value texts, the erase past the kernel's erase lock, the stored callbacks and the settings access.
+// no-value texts, the erase past the kernel's erase lock, the stored callbacks with the surface
+// answers kept, and the settings access.
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "../CorridorTestSupport.h"
+#include "RvCrObjectsApp.h"
 #include "RvDbSettingsCorridor.h"
 #include "dbents.h"
 #include "dbobjptr.h"
+#include "gepoly2d.h"
+#include "gepoly3d.h"
 #include "rvcrExports.h"
 #include "rvobServices.h"
 
@@ -102,6 +106,49 @@ TEST_F(CorridorExports, CallbacksPassThroughOrGiveZero) {
   rvcrSetRiseEventFunc([](RvSt::EventType, const CString&, const CString&, const CString&, AcGePoint2d*,
                           const AcDbObjectId&) {});
   EXPECT_NE(rvcrApplication()->riseEventFunc(), nullptr);
+}
+
+// While answers are kept, the same surface along the same plan is answered with copies without asking
+// the callback; another plan or surface asks it; switching the keeping off forgets the answers.
+TEST_F(CorridorExports, KeptSurfaceSectionsAreAnsweredWithCopies) {
+  rvcrSetCorridorGetSurfaceSectionFunc(
+      [](const CString&, AcGePolyline2d* plan, AcArray<void*>& spatial, AcArray<void*>& along) -> int {
+        ++gSurfaceCalls;
+        const AcGePoint2d from = plan->fitPointAt(0), to = plan->fitPointAt(1);
+        AcGePoint3dArray points;
+        points.append(AcGePoint3d(from.x, from.y, gSurfaceCalls));
+        points.append(AcGePoint3d(to.x, to.y, gSurfaceCalls));
+        spatial.append(new AcGePolyline3d(points));
+        AcGePoint2dArray distances;
+        distances.append(AcGePoint2d(0.0, gSurfaceCalls));
+        along.append(new AcGePolyline2d(distances));
+        return 1;
+      });
+  const auto ask = [](const CString& name, double x) {
+    AcGePoint2dArray ends;
+    ends.append(AcGePoint2d(x, -5.0));
+    ends.append(AcGePoint2d(x, 5.0));
+    AcGePolyline2d plan(ends);
+    AcArray<void*> spatial, along;
+    EXPECT_EQ(rvcrGetSurfaceSectionPtr(name, &plan, spatial, along), 1);
+    EXPECT_EQ(spatial.length(), 1);
+    EXPECT_EQ(along.length(), 1);
+    const double z = static_cast<AcGePolyline3d*>(spatial[0])->fitPointAt(1).z;
+    EXPECT_EQ(static_cast<AcGePolyline2d*>(along[0])->fitPointAt(0).y, z);
+    for (void* made : spatial) delete static_cast<AcGePolyline3d*>(made);
+    for (void* made : along) delete static_cast<AcGePolyline2d*>(made);
+    return z;
+  };
+  gSurfaceCalls = 0;
+  rvcrApplication()->setKeepSurfaceSections(true);
+  EXPECT_EQ(ask(u"Рельеф", 10.0), 1.0);
+  EXPECT_EQ(ask(u"Рельеф", 10.0), 1.0);
+  EXPECT_EQ(ask(u"Рельеф", 20.0), 2.0);
+  EXPECT_EQ(ask(u"Кровля", 10.0), 3.0);
+  EXPECT_EQ(gSurfaceCalls, 3);
+  rvcrApplication()->setKeepSurfaceSections(false);
+  EXPECT_EQ(ask(u"Рельеф", 10.0), 4.0);
+  EXPECT_EQ(ask(u"Рельеф", 10.0), 5.0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "RvCrSubassembly.h"
 #include "RvDbAssembly.h"
 #include "RvDbSubassembly.h"
+#include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorPoint.h"
 #include "RvRsParamValue.h"
 #include "RvRsTarget.h"
@@ -84,6 +85,15 @@ public:
 private:
   CString mRegistryName;
 };
+
+// Changes the lane's width at the station of its applied subassembly (redefined unless told otherwise).
+inline void setLaneWidth(RvRsAppliedSubassembly& lane, double width, bool redefined = true) {
+  RvRsParamValue value;
+  value.setKey(u"Width");
+  value.setValueDouble(width);
+  value.setRedifined(redefined);
+  lane.addParamChanged(&value, 1);
+}
 
 // A marker point: one point numbered 1 at its base point; counts its calculations.
 class MarkerKind : public RvCrSubassembly {

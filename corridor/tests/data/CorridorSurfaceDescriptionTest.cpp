@@ -1,7 +1,7 @@
 // The surface description following its corridor data: unique names, intervals kept in station order,
 // interval list repaired, sample lines, interpolation flags, and the design-section walk seen through
 // the corridor contour: real sections, imaginary ones at implicit stations, the interval ends, sections
-// not in calculated mode, and the switch between intervals.
+// not in calculated mode, the switch between intervals, and one station updated alone.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -206,6 +206,51 @@ TEST_F(SurfaceDescriptionTest, CodedBoundaryWithTheSideFilter) {
   ASSERT_EQ(c.first.length(), 2);
   rvcrtest::expectPoint(c.first[0], 0, 0, kProfileElevation);
   rvcrtest::expectPoint(c.second[0], 0, 0, kProfileElevation);
+}
+
+
+// The sections placed by the corridor data: one station's width edited and only it updated moves the
+// imaginary sections on both sides of it, as a full rebuild does.
+TEST_F(SurfaceDescriptionTest, ImaginarySectionsFollowOneStationUpdatedAlone) {
+  AcDbObjectIdArray lines;
+  for (double station : {0.0, 20.0, 40.0}) lines.append(rvcrutil::addSampleLine(*db, alignmentId, station));
+  cover(addInterval(0, 40, {10, 30}, true), true);
+  {
+    AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
+    ASSERT_EQ(data.openStatus(), Acad::eOk);
+    data->setProfileId(profileId);
+  }
+  // How many design sections the update calculated.
+  const auto update = [&](bool changedOnly) {
+    AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForRead);
+    EXPECT_EQ(data.openStatus(), Acad::eOk);
+    const std::uint64_t before = RvDbRedSection::calculationCount();
+    if (changedOnly) {
+      data->updateChangedRedSections();
+    } else {
+      data->updateRedSections();
+    }
+    return RvDbRedSection::calculationCount() - before;
+  };
+  EXPECT_EQ(update(false), 3u);
+  expectContour(contour(), {{0, 3.5}, {10, 3.5}, {20, 3.5}, {30, 3.5}, {40, 3.5}});
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(lines[1], AcDb::kForRead);
+    AcDbObjectPointer<RvDbRedSection> section(line->redSectionId(), AcDb::kForWrite);
+    ASSERT_EQ(section.openStatus(), Acad::eOk);
+    rvcrasm::setLaneWidth(*laneOf(section.object()), 5.0);
+  }
+  EXPECT_EQ(update(true), 1u);
+  // Half way between 3.5 and 5 on either side.
+  const Contour limited = contour();
+  expectContour(limited, {{0, 3.5}, {10, 4.25}, {20, 5.0}, {30, 4.25}, {40, 3.5}});
+  EXPECT_EQ(update(false), 3u);
+  const Contour full = contour();
+  ASSERT_EQ(full.first.length(), limited.first.length());
+  for (int i = 0; i < full.first.length(); ++i) {
+    EXPECT_EQ(full.first[i], limited.first[i]) << i;
+    EXPECT_EQ(full.second[i], limited.second[i]) << i;
+  }
 }
 
 }  // namespace rvcrdesc

@@ -65,11 +65,7 @@ protected:
     ASSERT_EQ(section.openStatus(), Acad::eOk);
     RvRsAppliedSubassembly* lane = laneOf(section.object());
     ASSERT_NE(lane, nullptr);
-    RvRsParamValue value;
-    value.setKey(u"Width");
-    value.setValueDouble(width);
-    value.setRedifined(redefined);
-    lane->addParamChanged(&value, 1);
+    rvcrasm::setLaneWidth(*lane, width, redefined);
   }
   void setText(const AcDbObjectId& sectionId, const CString& text) {
     AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForWrite);

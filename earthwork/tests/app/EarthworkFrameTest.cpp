@@ -12,6 +12,7 @@
 #include "RvDbSectionView.h"
 #include "RvDbTreeNode.h"
 #include "RvScExports.h"
+#include "RvScObjectsApp.h"
 #include "RvVlObjectsApp.h"
 #include "RvVlRegistration.h"
 #include "dbapserv.h"
@@ -280,6 +281,70 @@ TEST_F(EarthworkFrame, SavedAndReopened) {
   ASSERT_EQ(line.openStatus(), Acad::eOk);
   ASSERT_EQ(line->volumeSectionCount(), 1);
   EXPECT_EQ(line->volumeSectionAt(0), sections[0]);
+}
+
+int gEwLinesModified = 0;
+
+int ewCountLineModified(AcDbObject*) {
+  ++gEwLinesModified;
+  return 0;
+}
+
+// Attaching material sections to their lines, detaching them and pointing the alignment at its
+// computation object (or at none when it is erased) leave the section module nothing to recompute: with its reactor watching the
+// drawing no sample line is reported modified, and its switches are on again afterwards.
+TEST_F(EarthworkFrame, MakingSectionsLeavesTheSectionModuleNothingToRecompute) {
+  const AcDbObjectId secondLine = addLine(80.0);
+  RvScObjectsApp* sections = rvscObjectsApp();
+  ASSERT_NE(sections, nullptr);
+  sections->OnkInitAppMsg();
+  sections->OnkLoadDwgMsg();
+  rvscSetLineRactorModifiedFunc(ewCountLineModified);
+  gEwLinesModified = 0;
+  {
+    // The reactor watches: a line changed is reported.
+    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
+    ASSERT_EQ(line.openStatus(), Acad::eOk);
+    line->assertWriteEnabled();
+  }
+  EXPECT_EQ(gEwLinesModified, 1);
+  gEwLinesModified = 0;
+  const AcDbObjectId id = addComputation(RvVl::kCriteriaCut);
+  {
+    AcDbObjectPointer<RvDbVolumeComputeMaterials> object(id, AcDb::kForWrite);
+    ASSERT_EQ(object.openStatus(), Acad::eOk);
+    object->create(groupId);
+  }
+  EXPECT_EQ(gEwLinesModified, 0);
+  EXPECT_TRUE(rvscIsLineRactorActive());
+  EXPECT_EQ(sectionsOfLine(lineId).length(), 1);
+  EXPECT_EQ(sectionsOfLine(secondLine).length(), 1);
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+    ASSERT_EQ(alignment.openStatus(), Acad::eOk);
+    EXPECT_EQ(alignment->materialDataId(), id);
+  }
+  {
+    // Erasing the computation object takes its sections and clears the alignment's link, no line.
+    AcDbObjectPointer<RvDbVolumeComputeMaterials> object(id, AcDb::kForWrite);
+    ASSERT_EQ(object.openStatus(), Acad::eOk);
+    EXPECT_EQ(object->erase(), Acad::eOk);
+  }
+  EXPECT_EQ(gEwLinesModified, 0);
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+    ASSERT_EQ(alignment.openStatus(), Acad::eOk);
+    EXPECT_TRUE(alignment->materialDataId().isNull());
+  }
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(secondLine, AcDb::kForWrite);
+    ASSERT_EQ(line.openStatus(), Acad::eOk);
+    line->assertWriteEnabled();
+  }
+  EXPECT_EQ(gEwLinesModified, 1);
+  rvscSetLineRactorModifiedFunc(nullptr);
+  sections->OnkUnloadDwgMsg();
+  sections->OnkUnloadAppMsg();
 }
 
 }  // namespace

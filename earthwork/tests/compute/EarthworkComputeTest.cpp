@@ -93,6 +93,21 @@ TEST_F(EarthworkCompute, SectionListKeepsNoDuplicatesAndAppendsToTheCallersArray
   EXPECT_EQ(out[0], ids[1]);
   EXPECT_EQ(out[1], ids[0]);
   EXPECT_EQ(out[2], ids[2]);
+  // A removed id comes back at the end; a copy and a record read back keep refusing listed ids.
+  object.volumeSectionAppend(ids[1]);
+  RvDbVolumeComputeMaterials copy(object);
+  RvDbVolumeComputeMaterials read;
+  ASSERT_EQ(readRecord(read, recordBytes(object, &db), &db), Acad::eOk);
+  for (RvDbVolumeComputeMaterials* each : {&object, &copy, &read}) {
+    each->volumeSectionAppend(ids[2]);
+    each->volumeSectionAppend(ids[1]);
+    AcDbObjectIdArray listed;
+    each->getVolumeSections(listed);
+    ASSERT_EQ(listed.length(), 3);
+    EXPECT_EQ(listed[0], ids[0]);
+    EXPECT_EQ(listed[1], ids[2]);
+    EXPECT_EQ(listed[2], ids[1]);
+  }
 }
 
 // The style-object part of an empty object's record and records of the older and the newer versions
@@ -359,6 +374,50 @@ TEST_F(EarthworkComputeDrawing, UpdateFindsItsMaterialAgainThroughTheComputation
   setCut(u"НАСЫПЬ", u"ГРУНТ", 3.0);
   updated();
   EXPECT_NEAR(firstArea(sectionId, true), 10.0, 1e-9);
+}
+
+// The computation object with its clearing open to the test.
+class EwClearingComputation : public RvDbVolumeComputeMaterials {
+public:
+  using RvDbVolumeComputeMaterials::clearMaterials;
+};
+
+// Clearing the lines of the middle of the group erases their sections and takes them off the list; the
+// others stay in their order, and an id taken off may be listed again, at the end.
+TEST_F(EarthworkComputeDrawing, ClearingSomeLinesKeepsTheOrderOfTheOtherSections) {
+  const AcDbObjectId lines[] = {lineId, addLine(80.0), addLine(120.0), addLine(160.0)};
+  auto* object = new EwClearingComputation;
+  object->setAlignmentId(alignmentId);
+  auto* set = new RvDbVolumeMaterialSet;
+  set->setName(u"Насыпь");
+  set->materialAppend(u"Грунт");
+  object->materialSetAppend(set);
+  const AcDbObjectId id = rvvlObjectManager()->rvdbAppendComputeMaterial(object, groupId, db);
+  ASSERT_FALSE(id.isNull());
+  AcDbObjectIdArray made;
+  for (const AcDbObjectId& line : lines) made.append(sectionsOfLine(line));
+  ASSERT_EQ(made.length(), 4);
+  AcDbObjectPointer<RvDbVolumeComputeMaterials> opened(id, AcDb::kForWrite);
+  ASSERT_EQ(opened.openStatus(), Acad::eOk);
+  AcDbObjectIdArray middle;
+  middle.append(lines[1]);
+  middle.append(lines[2]);
+  static_cast<EwClearingComputation*>(opened.object())->clearMaterials(middle);
+  AcDbObjectIdArray listed;
+  opened->getVolumeSections(listed);
+  ASSERT_EQ(listed.length(), 2);
+  EXPECT_EQ(listed[0], made[0]);
+  EXPECT_EQ(listed[1], made[3]);
+  EXPECT_TRUE(rvvltest::isErased(made[1]));
+  EXPECT_TRUE(rvvltest::isErased(made[2]));
+  EXPECT_EQ(sectionsOfLine(lines[1]).length(), 0);
+  EXPECT_EQ(sectionsOfLine(lines[3]).length(), 1);
+  opened->volumeSectionAppend(made[1]);
+  opened->volumeSectionAppend(made[0]);
+  listed.setLogicalLength(0);
+  opened->getVolumeSections(listed);
+  ASSERT_EQ(listed.length(), 3);
+  EXPECT_EQ(listed[2], made[1]);
 }
 
 }  // namespace

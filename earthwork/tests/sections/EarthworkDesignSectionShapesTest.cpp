@@ -48,10 +48,7 @@ class EarthworkDesignSectionShapes : public rvvltest::EarthworkLineTest {
 protected:
   static void SetUpTestSuite() {
     rvvltest::EarthworkLineTest::SetUpTestSuite();
-    RvDbSubassembly::rxInit();
-    RvDbAssembly::rxInit();
-    RvDbRedSection::rxInit();
-    acrxBuildClassHierarchy();
+    rvvltest::registerDesignSectionClasses();
   }
   void SetUp() override {
     EarthworkLineTest::SetUp();
@@ -69,28 +66,7 @@ protected:
     EXPECT_NE(profile->pviAppend(0.0, elevation), nullptr);
     EXPECT_NE(profile->pviAppend(200.0, elevation), nullptr);
     const AcDbObjectId profileId = rvvltest::appendEntity(*db, profile);
-    const AcDbObjectId assemblyId = rvvltest::appendEntity(*db, new RvDbAssembly);
-    auto* sub = new RvDbSubassembly;
-    sub->setIdAssembly(assemblyId);
-    sub->setSubassemblyBaseClassName(u"EwPavement");
-    const AcDbObjectId subId = rvvltest::appendEntity(*db, sub);
-    {
-      AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForWrite);
-      EXPECT_TRUE(assembly->addSubassemblyId(subId));
-    }
-    auto* section = new RvDbRedSection;
-    section->setSampleLineId(lineId);
-    section->setProfileId(profileId);
-    section->setAssemblyId(assemblyId, false);
-    const AcDbObjectId sectionId = rvvltest::appendEntity(*db, section);
-    {
-      AcDbObjectPointer<RvDbRedSection> opened(sectionId, AcDb::kForWrite);
-      opened->calculate();
-    }
-    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
-    EXPECT_EQ(line.openStatus(), Acad::eOk);
-    line->setRedSectionId(sectionId);
-    return sectionId;
+    return rvvltest::appendDesignSection(*db, lineId, profileId, rvvltest::appendAssemblyOf(*db, u"EwPavement"));
   }
   // A new section at the line calculated from a type-4 material whose criterion lists the codes.
   std::unique_ptr<rvvltest::ShapedSection> calculatedByCodes(std::initializer_list<const ACHAR*> codes) {

@@ -1,6 +1,7 @@
 // The sections root: its lists and lookups, the free names of its children, the exchange orders of
 // lines by station and of groups and sources by name, the erasure that comes from its alignment, and
 // project membership passed down to its children.
+#include <cmath>
 #include <vector>
 
 #include "../SectionTestSupport.h"
@@ -8,6 +9,7 @@
 #include "RvDbSectionView.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvScExports.h"
+#include "dbents.h"
 #include "dbobjptr.h"
 
 namespace {
@@ -81,6 +83,41 @@ TEST_F(SectionsRoot, LinesAreSortedByStationWithoutExchangingEqualStations) {
   // The list takes a line twice: the callers append a line once.
   EXPECT_TRUE(root->lineAppend(a));
   EXPECT_EQ(root->lineCount(), 4);
+}
+
+// Lines already in station order (equal stations among them) keep their order; a pair out of order
+// across a line that does not open is still exchanged around it, and a station that is no number is
+// left where it is while the others are sorted past it.
+TEST_F(SectionsRoot, OrderedLinesStayAndOthersSortAcrossLinesWithoutStation) {
+  const struct {
+    std::vector<double> stations;  // a negative station: an entry that does not open as a sample line
+    std::vector<int> expected;
+  } cases[] = {
+      {{10.0, 10.0, 20.0, 30.0}, {0, 1, 2, 3}},
+      {{30.0, -1.0, 10.0}, {2, 1, 0}},
+      {{10.0, -1.0, 20.0, 20.0}, {0, 1, 2, 3}},
+      {{30.0, std::nan(""), 10.0}, {2, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    std::vector<AcDbObjectId> lines;
+    for (double station : c.stations) {
+      if (station >= 0.0 || std::isnan(station)) {
+        lines.push_back(unsortedLine(station));
+        continue;
+      }
+      lines.push_back(rvsctest::appendEntity(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))));
+      AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+      root->lineAppend(lines.back());
+    }
+    AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+    root->sortLines();
+    AcDbObjectIdArray stored;
+    root->lineGetObjectIdArray(stored, false);
+    ASSERT_EQ(stored.length(), static_cast<int>(c.expected.size())) << c.stations.size();
+    for (size_t k = 0; k < c.expected.size(); ++k)
+      EXPECT_EQ(stored[static_cast<int>(k)], lines[static_cast<size_t>(c.expected[k])]) << c.stations[0] << " " << k;
+    root->lineRemoveAll();
+  }
 }
 
 // A line the caller has open for write is sorted by the station it holds there.
