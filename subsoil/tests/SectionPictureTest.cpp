@@ -160,7 +160,9 @@ TEST_F(GeologySectionPictureTest, ProbeSignsByKind) {
       EXPECT_NEAR(p.radius, 0.5, 1e-12);
       ++discs;
     }
-    if (p.kind == RvGiPrimitive::kCircle) EXPECT_FALSE(p.center.isEqualTo(AcGePoint3d(signAt(4.0).x, signAt(4.0).y, 0)));
+    if (p.kind == RvGiPrimitive::kCircle) {
+      EXPECT_FALSE(p.center.isEqualTo(AcGePoint3d(signAt(4.0).x, signAt(4.0).y, 0)));
+    }
   }
   EXPECT_EQ(triangles, 1);
   EXPECT_EQ(squares, 1);

@@ -245,7 +245,9 @@ TEST_F(StyleBranchRepair, TheOldestLayoutBecomesTheCurrentOne) {
   for (int type : {52, 53, 81, 82}) {
     AcDbObjectPointer<RvDbLabelStyle> style(manager.styleStandard(static_cast<RvSc::StyleType>(type), &db), AcDb::kForRead);
     EXPECT_FALSE(style->layout().useScale().value()) << type;
-    if (type == 81 || type == 82) EXPECT_TRUE(style->canBeDragged().value()) << type;
+    if (type == 81 || type == 82) {
+      EXPECT_TRUE(style->canBeDragged().value()) << type;
+    }
     if (type != 81) continue;
     EXPECT_EQ(componentText(style->layout(), u"Старый"), u"Отметка Сечения 1 / Название Сечения 2 / Отметка Сечения 1");
     EXPECT_EQ(componentText(style->layout(), u"Разность"), u"Разность отметок Сечение 2 - Сечение 1");

@@ -206,7 +206,9 @@ TEST_F(StyleManagerBranch, ANewDrawingGetsTheWholeBranch) {
     EXPECT_EQ(style->ownerId(), id);
     EXPECT_EQ(manager.styleType(standard), type);
     // The settings object names the standard styles as the defaults.
-    if (expected.type != 51 && expected.type != 91) EXPECT_EQ(manager.styleDefault(type, &db), standard) << expected.type;
+    if (expected.type != 51 && expected.type != 91) {
+      EXPECT_EQ(manager.styleDefault(type, &db), standard) << expected.type;
+    }
   }
   EXPECT_EQ(nodes, 25);
   // The label nodes are sorted folders of one style each; the section band node has three.

@@ -211,7 +211,9 @@ TEST_F(SwapDrawing, UndoOfTheWriteOpenGivesTheIdsBack) {
     AcDbObject* oldStyle = nullptr;
     ASSERT_EQ(acdbOpenObject(oldStyle, oldId, AcDb::kForWrite), Acad::eOk);
     ASSERT_EQ(oldStyle->swapIdWith(newId), Acad::eOk);
-    if (c.twoSwaps) ASSERT_EQ(oldStyle->swapIdWith(third), Acad::eOk);
+    if (c.twoSwaps) {
+      ASSERT_EQ(oldStyle->swapIdWith(third), Acad::eOk);
+    }
     ASSERT_EQ(c.end(oldStyle), Acad::eOk);
     const bool back = c.recording;
     EXPECT_EQ(textOf(oldId), back ? u"old" : u"new");
