@@ -154,6 +154,20 @@ public:
         return found;
     }
 
+    // Elevation of the plane of face f at (x, y), also outside the face in plan (a point that rounding put
+    // just across its border); the face's first corner's height for a face without plan area.
+    double heightOnPlane(int f, double x, double y) const
+    {
+        const Tri3& t = m_tris[f];
+        const double o0 = orient2d(t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y, x, y);
+        const double o1 = orient2d(t.p[2].x, t.p[2].y, t.p[0].x, t.p[0].y, x, y);
+        const double o2 = orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, x, y);
+        const double s = o0 + o1 + o2;
+        if (s == 0.0)
+            return t.p[0].z;
+        return (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
+    }
+
 private:
     int cellX(double x) const { return std::clamp(static_cast<int>((x - m_x0) / m_cx), 0, m_nx - 1); }
     int cellY(double y) const { return std::clamp(static_cast<int>((y - m_y0) / m_cy), 0, m_ny - 1); }

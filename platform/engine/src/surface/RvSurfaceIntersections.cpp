@@ -292,6 +292,10 @@ RV_ENGINE_API int RV_J_CRTR4(double* points1, int* perPoint, int* xAt, int* yAt,
 
 namespace {
 
+// Crossings of a draped segment whose plan points lie within this many units of the last place of the
+// segment's coordinates are taken as one.
+constexpr double kDrapeMergeUlps = 16.0;
+
 struct Sink {
     double* data;
     int* count;
@@ -523,6 +527,26 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 auto at = [&](double s) {
                     return Vec3{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z)};
                 };
+                // Crossings a rounding apart in plan are one crossing: an edge is met from the faces on both
+                // of its sides, a vertex by each of its edges, and a crossing at the segment's end by the
+                // segment's end. The segment's ends stand for the crossings at their plan points.
+                {
+                    const double near = kDrapeMergeUlps * std::numeric_limits<double>::epsilon() *
+                                        std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y), 1.0});
+                    size_t kept = 0;
+                    Vec3 last = at(ts[0]);
+                    for (size_t k = 1; k < ts.size(); ++k) {
+                        const Vec3 v = at(ts[k]);
+                        if (std::fabs(v.x - last.x) <= near && std::fabs(v.y - last.y) <= near) {
+                            if (ts[k] == 1.0 && kept > 0)
+                                ts[kept] = 1.0;
+                            continue;
+                        }
+                        ts[++kept] = ts[k];
+                        last = v;
+                    }
+                    ts.resize(kept + 1);
+                }
                 // The surface's height at crossing k: a piece starts where the one before it ended, so
                 // the height found there is kept for it.
                 size_t heldAt = ts.size();
@@ -540,11 +564,16 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 for (size_t k = 1; k < ts.size(); ++k) {
                     const Vec3 a = at(ts[k - 1]), b = at(ts[k]), mid = at(0.5 * (ts[k - 1] + ts[k]));
                     double zm;
-                    const int side = grid.height(mid.x, mid.y, zm) ? 1 : 0;
+                    int midFace = -1;
+                    const int side = grid.height(mid.x, mid.y, zm, &midFace) ? 1 : 0;
                     double za = a.z, zb = b.z;
+                    // A crossing that rounding put just off the surface (on its border) takes the height of
+                    // the face that holds the piece.
                     if (side == 1) {
-                        if (!heightAtCrossing(k - 1, a, za) || !heightAtCrossing(k, b, zb))
-                            za = zb = zm;
+                        if (!heightAtCrossing(k - 1, a, za))
+                            za = grid.heightOnPlane(midFace, a.x, a.y);
+                        if (!heightAtCrossing(k, b, zb))
+                            zb = grid.heightOnPlane(midFace, b.x, b.y);
                     }
                     if (side != lastSide) {
                         closeVertexRun();
