@@ -490,6 +490,9 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 const Vec3 p = pl.points[i - 1], q = pl.points[i];
                 // Where the segment crosses face edges, in order along it.
                 std::vector<double> ts{0.0, 1.0};
+                // The height of each crossing along the edge it crosses, for crossings in faces too thin for
+                // their plane to be taken at a point.
+                std::vector<std::pair<double, double>> edgeHeights;
                 // A face met in several cells gives the same crossings each time; with an index each face
                 // is taken once per segment.
                 const uint32_t stamp = kept ? kept->nextStamp() : 0;
@@ -512,8 +515,10 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                             continue;
                         const double s = ((a.x - p.x) * ey - (a.y - p.y) * ex) / den;
                         const double u = ((a.x - p.x) * dy - (a.y - p.y) * dx) / den;
-                        if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0)
+                        if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0) {
                             ts.push_back(s);
+                            edgeHeights.push_back({s, a.z + u * (b.z - a.z)});
+                        }
                     }
                 };
                 // With an index only the cells along the segment: they hold every face that gives a crossing.
@@ -524,6 +529,7 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                                crossings);
                 std::sort(ts.begin(), ts.end());
                 ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
+                std::sort(edgeHeights.begin(), edgeHeights.end());
                 auto at = [&](double s) {
                     return Vec3{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z)};
                 };
@@ -552,10 +558,21 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 size_t heldAt = ts.size();
                 bool heldFound = false;
                 double heldZ = 0.0;
+                auto alongEdge = [&](size_t k, double& z) {
+                    const auto e = std::lower_bound(edgeHeights.begin(), edgeHeights.end(),
+                                                    std::pair<double, double>{ts[k], -HUGE_VAL});
+                    if (e == edgeHeights.end() || e->first != ts[k])
+                        return false;
+                    z = e->second;
+                    return true;
+                };
                 auto heightAtCrossing = [&](size_t k, const Vec3& v, double& z) {
                     if (k != heldAt) {
                         heldAt = k;
-                        heldFound = grid.height(v.x, v.y, heldZ);
+                        int face = -1;
+                        heldFound = grid.height(v.x, v.y, heldZ, &face);
+                        if (heldFound && grid.isSliver(face))
+                            alongEdge(k, heldZ);
                     }
                     if (heldFound)
                         z = heldZ;
@@ -570,9 +587,10 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                     // A crossing that rounding put just off the surface (on its border) takes the height of
                     // the face that holds the piece.
                     if (side == 1) {
-                        if (!heightAtCrossing(k - 1, a, za))
+                        const bool thin = grid.isSliver(midFace);
+                        if (!heightAtCrossing(k - 1, a, za) && !(thin && alongEdge(k - 1, za)))
                             za = grid.heightOnPlane(midFace, a.x, a.y);
-                        if (!heightAtCrossing(k, b, zb))
+                        if (!heightAtCrossing(k, b, zb) && !(thin && alongEdge(k, zb)))
                             zb = grid.heightOnPlane(midFace, b.x, b.y);
                     }
                     if (side != lastSide) {
