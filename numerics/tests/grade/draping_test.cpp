@@ -398,4 +398,47 @@ TEST(RvMt3dGradeDrapingTest, LineAcrossASlantingDitchTakesEachFacesHeightOnce) {
   }
 }
 
+// The ditch's edge at offset -5 between stations 20 and 40 with a point in its middle a rounding inside
+// the edge, as a triangulation of points in line along the road leaves it: a face of the three points in
+// line along the edge, thinner than rounding can tell apart from a line, and three faces inside. Lines
+// across it take the heights of the edge's plane.
+TEST(RvMt3dGradeDrapingTest, LineAcrossASliverFaceAlongTheBorderTakesTheEdgesHeight) {
+  constexpr double kPi = 3.14159265358979323846;
+  for (const double degrees : {30.0, 150.0, 245.0}) {
+    const DitchFrame frame{degrees * kPi / 180.0};
+    RvGeSurface surface(CString(_T("edge")));
+    RvGeSurfacePoints& pts = surface.GetSurfacePoints();
+    auto add = [&](double station, double offset) {
+      const AcGePoint3d p = frame.at(station, offset, ditchHeight(station, offset));
+      pts.Add(p.x, p.y, p.z);
+      return pts.GetCount() - 1;
+    };
+    const int a5 = add(20, -5), a2 = add(20, -2), b5 = add(40, -5), b2 = add(40, -2), m = add(30, -5 + 1e-12);
+    for (const auto& corners : {std::array<int, 3>{a5, b5, m}, {a5, m, a2}, {m, b5, b2}, {m, b2, a2}}) {
+      RvGeFace face;
+      face.SetIndexes(corners[0], corners[1], corners[2]);
+      surface.GetSurfaceFaces().Add(face);
+    }
+    for (const double station : {21.0, 25.0, 28.5, 33.0, 37.5}) {
+      SCOPED_TRACE(::testing::Message() << degrees << " degrees, station " << station);
+      AcGePoint3dArray vertices;
+      for (const double offset : {-20.0, 20.0}) vertices.append(frame.at(station, offset, 0.0));
+      int result = 0;
+      const std::vector<DrapingRun> runs = drapedNow(surface, AcGePolyline3d(vertices), 0, &result);
+      ASSERT_EQ(result, 1);
+      ASSERT_EQ(runs.size(), 1u);
+      double before = -1e300;
+      for (size_t k = 0; k < runs[0].size(); ++k) {
+        const auto [s, o] = frame.stationOffset(runs[0][k]);
+        EXPECT_NEAR(s, station, 1e-9) << k;
+        EXPECT_NEAR(runs[0][k].z, ditchHeight(station, o), 1e-9) << k;
+        EXPECT_GT(o, before + 1e-9) << k;
+        before = o;
+      }
+      EXPECT_NEAR(frame.stationOffset(runs[0].front()).second, -5.0, 1e-9);
+      EXPECT_NEAR(frame.stationOffset(runs[0].back()).second, -2.0, 1e-9);
+    }
+  }
+}
+
 }  // namespace grade_draping
