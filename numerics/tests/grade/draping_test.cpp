@@ -301,6 +301,7 @@ TEST(RvMt3dGradeDrapingTest, AChangeOfTheSurfaceIsSeenByTheNextQuery) {
 constexpr double kDitchOffsets[] = {-5.0, -2.0, 2.0, 5.0};
 constexpr double kDitchDrops[] = {0.0, 2.0, 2.0, 0.0};
 constexpr double kDitchStations[] = {20.0, 40.0, 60.0};
+constexpr double kDitchPi = 3.14159265358979323846;
 
 struct DitchFrame {
   double angle;  // of the road, from the x axis
@@ -358,10 +359,27 @@ std::vector<double> ditchCrossingOffsets(double station) {
   return offsets;
 }
 
+// Checks that every point of the run lies on the line across the road at the station, at the ditch's
+// height there, each once and in order along the line; answers how many of the expected offsets were met
+// in turn.
+size_t ditchPointsChecked(const DrapingRun& run, const DitchFrame& frame, double station,
+                          const std::vector<double>& expected) {
+  size_t found = 0;
+  double before = -1e300;
+  for (size_t k = 0; k < run.size(); ++k) {
+    const auto [s, o] = frame.stationOffset(run[k]);
+    EXPECT_NEAR(s, station, 1e-9) << k;
+    EXPECT_NEAR(run[k].z, ditchHeight(station, o), 1e-9) << k;
+    EXPECT_GT(o, before + 1e-9) << k;
+    before = o;
+    if (found < expected.size() && std::fabs(o - expected[found]) <= 1e-9) ++found;
+  }
+  return found;
+}
+
 TEST(RvMt3dGradeDrapingTest, LineAcrossASlantingDitchTakesEachFacesHeightOnce) {
-  constexpr double kPi = 3.14159265358979323846;
   for (const double degrees : {0.0, 30.0, 150.0, 245.0}) {
-    const DitchFrame frame{degrees * kPi / 180.0};
+    const DitchFrame frame{degrees * kDitchPi / 180.0};
     RvGeSurface surface(CString(_T("ditch")));
     ditchSurface(surface, frame);
     for (const double station : {25.0, 30.0, 40.0, 50.0, 55.0}) {
@@ -380,17 +398,7 @@ TEST(RvMt3dGradeDrapingTest, LineAcrossASlantingDitchTakesEachFacesHeightOnce) {
         const std::vector<double> expected =
             mode == 0 ? ditchCrossingOffsets(station) : std::vector<double>{-5.0, 0.0, 5.0};
         if (mode != 0) ASSERT_EQ(runs[0].size(), expected.size());
-        size_t found = 0;
-        double before = -1e300;
-        for (size_t k = 0; k < runs[0].size(); ++k) {
-          const auto [s, o] = frame.stationOffset(runs[0][k]);
-          EXPECT_NEAR(s, station, 1e-9) << k;
-          EXPECT_NEAR(runs[0][k].z, ditchHeight(station, o), 1e-9) << k;
-          EXPECT_GT(o, before + 1e-9) << k;
-          before = o;
-          if (found < expected.size() && std::fabs(o - expected[found]) <= 1e-9) ++found;
-        }
-        EXPECT_EQ(found, expected.size());
+        EXPECT_EQ(ditchPointsChecked(runs[0], frame, station, expected), expected.size());
         EXPECT_NEAR(frame.stationOffset(runs[0].front()).second, -5.0, 1e-9);
         EXPECT_NEAR(frame.stationOffset(runs[0].back()).second, 5.0, 1e-9);
       }
@@ -403,9 +411,8 @@ TEST(RvMt3dGradeDrapingTest, LineAcrossASlantingDitchTakesEachFacesHeightOnce) {
 // line along the edge, thinner than rounding can tell apart from a line, and three faces inside. Lines
 // across it take the heights of the edge's plane.
 TEST(RvMt3dGradeDrapingTest, LineAcrossASliverFaceAlongTheBorderTakesTheEdgesHeight) {
-  constexpr double kPi = 3.14159265358979323846;
   for (const double degrees : {30.0, 150.0, 245.0}) {
-    const DitchFrame frame{degrees * kPi / 180.0};
+    const DitchFrame frame{degrees * kDitchPi / 180.0};
     RvGeSurface surface(CString(_T("edge")));
     RvGeSurfacePoints& pts = surface.GetSurfacePoints();
     auto add = [&](double station, double offset) {
@@ -427,14 +434,7 @@ TEST(RvMt3dGradeDrapingTest, LineAcrossASliverFaceAlongTheBorderTakesTheEdgesHei
       const std::vector<DrapingRun> runs = drapedNow(surface, AcGePolyline3d(vertices), 0, &result);
       ASSERT_EQ(result, 1);
       ASSERT_EQ(runs.size(), 1u);
-      double before = -1e300;
-      for (size_t k = 0; k < runs[0].size(); ++k) {
-        const auto [s, o] = frame.stationOffset(runs[0][k]);
-        EXPECT_NEAR(s, station, 1e-9) << k;
-        EXPECT_NEAR(runs[0][k].z, ditchHeight(station, o), 1e-9) << k;
-        EXPECT_GT(o, before + 1e-9) << k;
-        before = o;
-      }
+      ditchPointsChecked(runs[0], frame, station, {});
       EXPECT_NEAR(frame.stationOffset(runs[0].front()).second, -5.0, 1e-9);
       EXPECT_NEAR(frame.stationOffset(runs[0].back()).second, -2.0, 1e-9);
     }
