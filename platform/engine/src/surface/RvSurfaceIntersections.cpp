@@ -517,7 +517,11 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                         const double u = ((a.x - p.x) * dy - (a.y - p.y) * dx) / den;
                         if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0) {
                             ts.push_back(s);
-                            edgeHeights.push_back({s, a.z + u * (b.z - a.z)});
+                            // Along the edge from the crossing's plan point, which holds also where the
+                            // edge nearly runs with the segment and u is ill-conditioned.
+                            const double cx = p.x + s * dx - a.x, cy = p.y + s * dy - a.y;
+                            const double along = std::clamp((cx * ex + cy * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+                            edgeHeights.push_back({s, a.z + along * (b.z - a.z)});
                         }
                     }
                 };
