@@ -29,11 +29,12 @@
 
 namespace {
 
-// The road: 1 km straight eastwards from (1000, 2000). (Along an axis the rows of surface points at
-// the ends of the ditch stand exactly in line, so their triangulation has no sliver faces there.)
+// The road: 1 km straight from (1000, 2000) at 30 degrees to the x axis. (Off the axes the rows of surface
+// points along the ditch's edges stand in line only within rounding, so their triangulation has sliver
+// faces along the edges where the lines are laid.)
 constexpr double kCfRoadLength = 1000.0;
 const AcGePoint2d kCfRoadStart(1000.0, 2000.0);
-constexpr double kCfDirection = 0.0;
+constexpr double kCfDirection = 0.5235987755982988;  // pi / 6
 // The ground is a plane rising 0.5 % along the road and level across it.
 constexpr double kCfGroundBase = 100.0;
 constexpr double kCfGroundGrade = 0.005;

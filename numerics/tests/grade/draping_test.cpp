@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -291,6 +292,153 @@ TEST(RvMt3dGradeDrapingTest, AChangeOfTheSurfaceIsSeenByTheNextQuery) {
   surface.GetSurfaceFaces().RemoveAll();
   EXPECT_TRUE(drapedNow(surface, line, 0, &result).empty());
   EXPECT_EQ(result, 0);
+}
+
+// A ditch along a straight road at an angle to the axes, three rows of points across it (at stations
+// 20, 40 and 60, offsets -5, -2, 2 and 5, the bottom 2 below the edges), each quad split along the
+// diagonal from its lower station and offset; the ground rises 0.5 % along the road. Its height is
+// z = 100 + 0.005 s - drop(o), linear in the offset between the rows of points: every quad is one plane.
+constexpr double kDitchOffsets[] = {-5.0, -2.0, 2.0, 5.0};
+constexpr double kDitchDrops[] = {0.0, 2.0, 2.0, 0.0};
+constexpr double kDitchStations[] = {20.0, 40.0, 60.0};
+constexpr double kDitchPi = 3.14159265358979323846;
+
+struct DitchFrame {
+  double angle;  // of the road, from the x axis
+  AcGePoint3d at(double station, double offset, double z) const {
+    const double ax = std::cos(angle), ay = std::sin(angle);
+    return AcGePoint3d(1000.0 + ax * station - ay * offset, 2000.0 + ay * station + ax * offset, z);
+  }
+  // Station and offset of a plan point.
+  std::pair<double, double> stationOffset(const AcGePoint3d& p) const {
+    const double dx = p.x - 1000.0, dy = p.y - 2000.0, ax = std::cos(angle), ay = std::sin(angle);
+    return {ax * dx + ay * dy, -ay * dx + ax * dy};
+  }
+};
+
+double ditchDrop(double offset) {
+  for (int i = 0; i + 1 < 4; ++i)
+    if (offset <= kDitchOffsets[i + 1])
+      return kDitchDrops[i] + (offset - kDitchOffsets[i]) * (kDitchDrops[i + 1] - kDitchDrops[i]) /
+                                  (kDitchOffsets[i + 1] - kDitchOffsets[i]);
+  return kDitchDrops[3];
+}
+
+double ditchHeight(double station, double offset) { return 100.0 + 0.005 * station - ditchDrop(offset); }
+
+void ditchSurface(RvGeSurface& surface, const DitchFrame& frame) {
+  for (double s : kDitchStations)
+    for (int i = 0; i < 4; ++i) {
+      const AcGePoint3d p = frame.at(s, kDitchOffsets[i], 100.0 + 0.005 * s - kDitchDrops[i]);
+      surface.GetSurfacePoints().Add(p.x, p.y, p.z);
+    }
+  auto id = [](int row, int i) { return 4 * row + i; };
+  for (int row = 0; row + 1 < 3; ++row)
+    for (int i = 0; i + 1 < 4; ++i) {
+      RvGeFace lower, upper;
+      lower.SetIndexes(id(row, i), id(row + 1, i), id(row + 1, i + 1));
+      upper.SetIndexes(id(row, i), id(row + 1, i + 1), id(row, i + 1));
+      surface.GetSurfaceFaces().Add(lower);
+      surface.GetSurfaceFaces().Add(upper);
+    }
+}
+
+// Where a line across the road at the station, with a vertex on the road, meets the faces' edges: the
+// edges along the road at every offset of the rows and, between rows, the diagonals; and its vertex.
+std::vector<double> ditchCrossingOffsets(double station) {
+  std::vector<double> offsets{0.0};
+  const double row = station - kDitchStations[0];
+  const double share = std::fmod(row, 20.0) / 20.0;
+  for (int i = 0; i < 4; ++i) {
+    offsets.push_back(kDitchOffsets[i]);
+    if (i + 1 < 4 && share != 0.0)
+      offsets.push_back(kDitchOffsets[i] + share * (kDitchOffsets[i + 1] - kDitchOffsets[i]));
+  }
+  std::sort(offsets.begin(), offsets.end());
+  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+  return offsets;
+}
+
+// Checks that every point of the run lies on the line across the road at the station, at the ditch's
+// height there, each once and in order along the line; answers how many of the expected offsets were met
+// in turn.
+size_t ditchPointsChecked(const DrapingRun& run, const DitchFrame& frame, double station,
+                          const std::vector<double>& expected) {
+  size_t found = 0;
+  double before = -1e300;
+  for (size_t k = 0; k < run.size(); ++k) {
+    const auto [s, o] = frame.stationOffset(run[k]);
+    EXPECT_NEAR(s, station, 1e-9) << k;
+    EXPECT_NEAR(run[k].z, ditchHeight(station, o), 1e-9) << k;
+    EXPECT_GT(o, before + 1e-9) << k;
+    before = o;
+    if (found < expected.size() && std::fabs(o - expected[found]) <= 1e-9) ++found;
+  }
+  return found;
+}
+
+TEST(RvMt3dGradeDrapingTest, LineAcrossASlantingDitchTakesEachFacesHeightOnce) {
+  for (const double degrees : {0.0, 30.0, 150.0, 245.0}) {
+    const DitchFrame frame{degrees * kDitchPi / 180.0};
+    RvGeSurface surface(CString(_T("ditch")));
+    ditchSurface(surface, frame);
+    for (const double station : {25.0, 30.0, 40.0, 50.0, 55.0}) {
+      SCOPED_TRACE(::testing::Message() << degrees << " degrees, station " << station);
+      // The sample line from offset -20 to 20 through the road's point.
+      AcGePoint3dArray vertices;
+      for (const double offset : {-20.0, 0.0, 20.0}) vertices.append(frame.at(station, offset, 0.0));
+      for (const int mode : {0, 5}) {
+        int result = 0;
+        const std::vector<DrapingRun> runs = drapedNow(surface, AcGePolyline3d(vertices), mode, &result);
+        ASSERT_EQ(result, 1);
+        ASSERT_EQ(runs.size(), 1u);
+        // Every point on the line at the surface's height there, each once, in order along the line; every
+        // crossing among them (a line through vertices may also meet an edge along it: a point more on the
+        // line, at its height).
+        const std::vector<double> expected =
+            mode == 0 ? ditchCrossingOffsets(station) : std::vector<double>{-5.0, 0.0, 5.0};
+        if (mode != 0) ASSERT_EQ(runs[0].size(), expected.size());
+        EXPECT_EQ(ditchPointsChecked(runs[0], frame, station, expected), expected.size());
+        EXPECT_NEAR(frame.stationOffset(runs[0].front()).second, -5.0, 1e-9);
+        EXPECT_NEAR(frame.stationOffset(runs[0].back()).second, 5.0, 1e-9);
+      }
+    }
+  }
+}
+
+// The ditch's edge at offset -5 between stations 20 and 40 with a point in its middle a rounding inside
+// the edge, as a triangulation of points in line along the road leaves it: a face of the three points in
+// line along the edge, thinner than rounding can tell apart from a line, and three faces inside. Lines
+// across it take the heights of the edge's plane.
+TEST(RvMt3dGradeDrapingTest, LineAcrossASliverFaceAlongTheBorderTakesTheEdgesHeight) {
+  for (const double degrees : {30.0, 150.0, 245.0}) {
+    const DitchFrame frame{degrees * kDitchPi / 180.0};
+    RvGeSurface surface(CString(_T("edge")));
+    RvGeSurfacePoints& pts = surface.GetSurfacePoints();
+    auto add = [&](double station, double offset) {
+      const AcGePoint3d p = frame.at(station, offset, ditchHeight(station, offset));
+      pts.Add(p.x, p.y, p.z);
+      return pts.GetCount() - 1;
+    };
+    const int a5 = add(20, -5), a2 = add(20, -2), b5 = add(40, -5), b2 = add(40, -2), m = add(30, -5 + 1e-12);
+    for (const auto& corners : {std::array<int, 3>{a5, b5, m}, {a5, m, a2}, {m, b5, b2}, {m, b2, a2}}) {
+      RvGeFace face;
+      face.SetIndexes(corners[0], corners[1], corners[2]);
+      surface.GetSurfaceFaces().Add(face);
+    }
+    for (const double station : {21.0, 25.0, 28.5, 33.0, 37.5}) {
+      SCOPED_TRACE(::testing::Message() << degrees << " degrees, station " << station);
+      AcGePoint3dArray vertices;
+      for (const double offset : {-20.0, 20.0}) vertices.append(frame.at(station, offset, 0.0));
+      int result = 0;
+      const std::vector<DrapingRun> runs = drapedNow(surface, AcGePolyline3d(vertices), 0, &result);
+      ASSERT_EQ(result, 1);
+      ASSERT_EQ(runs.size(), 1u);
+      ditchPointsChecked(runs[0], frame, station, {});
+      EXPECT_NEAR(frame.stationOffset(runs[0].front()).second, -5.0, 1e-9);
+      EXPECT_NEAR(frame.stationOffset(runs[0].back()).second, -2.0, 1e-9);
+    }
+  }
 }
 
 }  // namespace grade_draping

@@ -18,6 +18,8 @@ struct Tri3 {
 // Faces of a surface bucketed by their plan boxes on a uniform grid.
 class FaceGrid {
 public:
+    static constexpr double kSliverWidth = 1e-6;
+
     explicit FaceGrid(std::vector<Tri3> tris) : m_tris(std::move(tris))
     {
         if (m_tris.empty())
@@ -152,6 +154,35 @@ public:
             found = true;
         });
         return found;
+    }
+
+    // Whether face f is so thin (its width across its longest side under a millionth of that side) that
+    // the rounding of its corners in plan tilts its plane: its height at a point is not to be trusted.
+    bool isSliver(int f) const
+    {
+        const Tri3& t = m_tris[f];
+        const double area = std::fabs(orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y));
+        double longest = 0.0;
+        for (int e = 0; e < 3; ++e) {
+            const Vec3& a = t.p[e];
+            const Vec3& b = t.p[(e + 1) % 3];
+            longest = std::max(longest, (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+        }
+        return area < kSliverWidth * longest;
+    }
+
+    // Elevation of the plane of face f at (x, y), also outside the face in plan (a point that rounding put
+    // just across its border); the face's first corner's height for a face without plan area.
+    double heightOnPlane(int f, double x, double y) const
+    {
+        const Tri3& t = m_tris[f];
+        const double o0 = orient2d(t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y, x, y);
+        const double o1 = orient2d(t.p[2].x, t.p[2].y, t.p[0].x, t.p[0].y, x, y);
+        const double o2 = orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, x, y);
+        const double s = o0 + o1 + o2;
+        if (s == 0.0)
+            return t.p[0].z;
+        return (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
     }
 
 private:

@@ -325,6 +325,10 @@ RV_ENGINE_API int RV_J_CRTR4(double* points1, int* perPoint, int* xAt, int* yAt,
 
 namespace {
 
+// Crossings of a draped segment whose plan points lie within this many units of the last place of the
+// segment's coordinates are taken as one.
+constexpr double kDrapeMergeUlps = 16.0;
+
 struct Sink {
     double* data;
     int* count;
@@ -519,6 +523,9 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 const Vec3 p = pl.points[i - 1], q = pl.points[i];
                 // Where the segment crosses face edges, in order along it.
                 std::vector<double> ts{0.0, 1.0};
+                // The height of each crossing along the edge it crosses, for crossings in faces too thin for
+                // their plane to be taken at a point.
+                std::vector<std::pair<double, double>> edgeHeights;
                 // A face met in several cells gives the same crossings each time; with an index each face
                 // is taken once per segment.
                 const uint32_t stamp = kept ? kept->nextStamp() : 0;
@@ -541,8 +548,14 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                             continue;
                         const double s = ((a.x - p.x) * ey - (a.y - p.y) * ex) / den;
                         const double u = ((a.x - p.x) * dy - (a.y - p.y) * dx) / den;
-                        if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0)
+                        if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0) {
                             ts.push_back(s);
+                            // Along the edge from the crossing's plan point, which holds also where the
+                            // edge nearly runs with the segment and u is ill-conditioned.
+                            const double cx = p.x + s * dx - a.x, cy = p.y + s * dy - a.y;
+                            const double along = std::clamp((cx * ex + cy * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+                            edgeHeights.push_back({s, a.z + along * (b.z - a.z)});
+                        }
                     }
                 };
                 // With an index only the cells along the segment: they hold every face that gives a crossing.
@@ -553,18 +566,50 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                                crossings);
                 std::sort(ts.begin(), ts.end());
                 ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
+                std::sort(edgeHeights.begin(), edgeHeights.end());
                 auto at = [&](double s) {
                     return Vec3{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z)};
                 };
+                // Crossings a rounding apart in plan are one crossing: an edge is met from the faces on both
+                // of its sides, a vertex by each of its edges, and a crossing at the segment's end by the
+                // segment's end. The segment's ends stand for the crossings at their plan points.
+                {
+                    const double near = kDrapeMergeUlps * std::numeric_limits<double>::epsilon() *
+                                        std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y), 1.0});
+                    size_t kept = 0;
+                    Vec3 last = at(ts[0]);
+                    for (size_t k = 1; k < ts.size(); ++k) {
+                        const Vec3 v = at(ts[k]);
+                        if (std::fabs(v.x - last.x) <= near && std::fabs(v.y - last.y) <= near) {
+                            if (ts[k] == 1.0 && kept > 0)
+                                ts[kept] = 1.0;
+                            continue;
+                        }
+                        ts[++kept] = ts[k];
+                        last = v;
+                    }
+                    ts.resize(kept + 1);
+                }
                 // The surface's height at crossing k: a piece starts where the one before it ended, so
                 // the height found there is kept for it.
                 size_t heldAt = ts.size();
                 bool heldFound = false;
                 double heldZ = 0.0;
+                auto alongEdge = [&](size_t k, double& z) {
+                    const auto e = std::lower_bound(edgeHeights.begin(), edgeHeights.end(),
+                                                    std::pair<double, double>{ts[k], -HUGE_VAL});
+                    if (e == edgeHeights.end() || e->first != ts[k])
+                        return false;
+                    z = e->second;
+                    return true;
+                };
                 auto heightAtCrossing = [&](size_t k, const Vec3& v, double& z) {
                     if (k != heldAt) {
                         heldAt = k;
-                        heldFound = grid.height(v.x, v.y, heldZ);
+                        int face = -1;
+                        heldFound = grid.height(v.x, v.y, heldZ, &face);
+                        if (heldFound && grid.isSliver(face))
+                            alongEdge(k, heldZ);
                     }
                     if (heldFound)
                         z = heldZ;
@@ -573,11 +618,17 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
                 for (size_t k = 1; k < ts.size(); ++k) {
                     const Vec3 a = at(ts[k - 1]), b = at(ts[k]), mid = at(0.5 * (ts[k - 1] + ts[k]));
                     double zm;
-                    const int side = grid.height(mid.x, mid.y, zm) ? 1 : 0;
+                    int midFace = -1;
+                    const int side = grid.height(mid.x, mid.y, zm, &midFace) ? 1 : 0;
                     double za = a.z, zb = b.z;
+                    // A crossing that rounding put just off the surface (on its border) takes the height of
+                    // the face that holds the piece.
                     if (side == 1) {
-                        if (!heightAtCrossing(k - 1, a, za) || !heightAtCrossing(k, b, zb))
-                            za = zb = zm;
+                        const bool thin = grid.isSliver(midFace);
+                        if (!heightAtCrossing(k - 1, a, za) && !(thin && alongEdge(k - 1, za)))
+                            za = grid.heightOnPlane(midFace, a.x, a.y);
+                        if (!heightAtCrossing(k, b, zb) && !(thin && alongEdge(k, zb)))
+                            zb = grid.heightOnPlane(midFace, b.x, b.y);
                     }
                     if (side != lastSide) {
                         closeVertexRun();
