@@ -397,7 +397,9 @@ TEST(RvMt3dGradeDrapingTest, LineAcrossASlantingDitchTakesEachFacesHeightOnce) {
         // line, at its height).
         const std::vector<double> expected =
             mode == 0 ? ditchCrossingOffsets(station) : std::vector<double>{-5.0, 0.0, 5.0};
-        if (mode != 0) ASSERT_EQ(runs[0].size(), expected.size());
+        if (mode != 0) {
+          ASSERT_EQ(runs[0].size(), expected.size());
+        }
         EXPECT_EQ(ditchPointsChecked(runs[0], frame, station, expected), expected.size());
         EXPECT_NEAR(frame.stationOffset(runs[0].front()).second, -5.0, 1e-9);
         EXPECT_NEAR(frame.stationOffset(runs[0].back()).second, 5.0, 1e-9);
