@@ -30,15 +30,7 @@ int gChainGroundCalls = 0;
 int chainFlatGroundSection(const CString& name, AcGePolyline2d* plan, AcArray<void*>& first, AcArray<void*>& second) {
   if (name != u"Земля" || plan == nullptr || plan->numFitPoints() < 2) return 0;
   ++gChainGroundCalls;
-  const AcGePoint2d a = plan->fitPointAt(0), b = plan->fitPointAt(plan->numFitPoints() - 1);
-  AcGePoint3dArray spatial;
-  spatial.append(AcGePoint3d(a.x, a.y, gChainGroundElevation));
-  spatial.append(AcGePoint3d(b.x, b.y, gChainGroundElevation));
-  AcGePoint2dArray along;
-  along.append(AcGePoint2d(0.0, gChainGroundElevation));
-  along.append(AcGePoint2d(a.distanceTo(b), gChainGroundElevation));
-  first.append(new AcGePolyline3d(spatial));
-  second.append(new AcGePolyline2d(along));
+  rvcrdatatest::appendLevelGroundAlong(*plan, gChainGroundElevation, first, second);
   return 1;
 }
 

@@ -57,15 +57,7 @@ struct CcsGroundByName {
   static int along(const CString& name, AcGePolyline2d* plan, AcArray<void*>& spatial, AcArray<void*>& inPlan) {
     ++calls;
     if (name != CString(u"Рельеф") || plan == nullptr || plan->numFitPoints() < 2) return 0;
-    const AcGePoint2d from = plan->fitPointAt(0), to = plan->fitPointAt(plan->numFitPoints() - 1);
-    AcGePoint3dArray points;
-    points.append(AcGePoint3d(from.x, from.y, height));
-    points.append(AcGePoint3d(to.x, to.y, height));
-    AcGePoint2dArray distances;
-    distances.append(AcGePoint2d(0.0, height));
-    distances.append(AcGePoint2d(from.distanceTo(to), height));
-    spatial.append(new AcGePolyline3d(points));
-    inPlan.append(new AcGePolyline2d(distances));
+    rvcrdatatest::appendLevelGroundAlong(*plan, height, spatial, inPlan);
     return 1;
   }
   static inline double height = 99.0;
@@ -96,17 +88,7 @@ protected:
   }
 
   // How many design sections the update calculated.
-  std::uint64_t update(bool changedOnly) {
-    AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForRead);
-    EXPECT_EQ(data.openStatus(), Acad::eOk);
-    const std::uint64_t before = RvDbRedSection::calculationCount();
-    if (changedOnly) {
-      data->updateChangedRedSections();
-    } else {
-      data->updateRedSections();
-    }
-    return RvDbRedSection::calculationCount() - before;
-  }
+  std::uint64_t update(bool changedOnly) { return rvcrdatatest::countedRedSectionUpdate(dataId, changedOnly); }
 
   AcDbObjectId sectionOf(const AcDbObjectId& lineId) {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);

@@ -6,6 +6,7 @@
 // set; and the drawing saved and read back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbCorridorData.h"
 #include "RvDbProfile.h"
+#include "RvDbRedSection.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
 #include "RvPfObjectsApp.h"
@@ -24,9 +26,40 @@
 #include "dbents.h"
 #include "dbobjptr.h"
 #include "dbxrecrd.h"
+#include "gepoly2d.h"
+#include "gepoly3d.h"
 #include "plan/RvRsAlignmentPlan.h"
 
 namespace rvcrdatatest {
+
+// A level ground along the plan line, in the form the surface-section service answers: the line's two
+// ends at the elevation, and (distance along, elevation) at both ends.
+inline void appendLevelGroundAlong(const AcGePolyline2d& plan, double elevation, AcArray<void*>& spatial,
+                                   AcArray<void*>& alongLine) {
+  const AcGePoint2d from = plan.fitPointAt(0), to = plan.fitPointAt(plan.numFitPoints() - 1);
+  AcGePoint3dArray points;
+  points.append(AcGePoint3d(from.x, from.y, elevation));
+  points.append(AcGePoint3d(to.x, to.y, elevation));
+  AcGePoint2dArray distances;
+  distances.append(AcGePoint2d(0.0, elevation));
+  distances.append(AcGePoint2d(from.distanceTo(to), elevation));
+  spatial.append(new AcGePolyline3d(points));
+  alongLine.append(new AcGePolyline2d(distances));
+}
+
+// Updates the design sections of the corridor data, every one or only the changed ones; how many
+// design sections the update calculated.
+inline std::uint64_t countedRedSectionUpdate(const AcDbObjectId& dataId, bool changedOnly) {
+  AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForRead);
+  EXPECT_EQ(data.openStatus(), Acad::eOk);
+  const std::uint64_t before = RvDbRedSection::calculationCount();
+  if (changedOnly) {
+    data->updateChangedRedSections();
+  } else {
+    data->updateRedSections();
+  }
+  return RvDbRedSection::calculationCount() - before;
+}
 
 // The tangent (0,0)-(50,0), then a curve of radius 70 turning left through one radian: stations 0-50
 // tangent, 50-120 curve.

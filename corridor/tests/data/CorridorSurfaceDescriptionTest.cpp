@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "CorridorDataTestSupport.h"
 #include "CorridorSurfaceDescriptionSupport.h"
 
 namespace rvcrdesc {
@@ -221,17 +222,7 @@ TEST_F(SurfaceDescriptionTest, ImaginarySectionsFollowOneStationUpdatedAlone) {
     data->setProfileId(profileId);
   }
   // How many design sections the update calculated.
-  const auto update = [&](bool changedOnly) {
-    AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForRead);
-    EXPECT_EQ(data.openStatus(), Acad::eOk);
-    const std::uint64_t before = RvDbRedSection::calculationCount();
-    if (changedOnly) {
-      data->updateChangedRedSections();
-    } else {
-      data->updateRedSections();
-    }
-    return RvDbRedSection::calculationCount() - before;
-  };
+  const auto update = [&](bool changedOnly) { return rvcrdatatest::countedRedSectionUpdate(dataId, changedOnly); };
   EXPECT_EQ(update(false), 3u);
   expectContour(contour(), {{0, 3.5}, {10, 3.5}, {20, 3.5}, {30, 3.5}, {40, 3.5}});
   {
