@@ -14,7 +14,8 @@
 // RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
 // in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
 // profile "Проектный", and the projection "Опора" of a host point 10 m right of the axis onto the ground
-// section; each is labelled with its elevation. Their offsets and elevations go to the transcript.
+// section; each is labelled with its elevation, and a grade label in the standard style runs from the
+// mark to the projection. Their offsets and elevations go to the transcript.
 //
 // RVDEMOSECTIONGROUP (ДЕМОГРУППАСЕЧЕНИЙ) gathers every sample line of the alignment in a sample-line group
 // "Все линии", gives the group a section-view group with a section view of each line, and lays the views
@@ -45,6 +46,7 @@
 #include "RvRsLabelEntity.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
+#include "RvScStyleManager.h"
 #include "RvStValue.h"
 #include "acedads.h"
 #include "rvstValueFactory.h"
@@ -363,10 +365,12 @@ void demoSectionViewCommand() {
     acutPrintf(u"\n%s: ось или проекция не найдены.", view->name().GetString());
     return;
   }
-  // A grade label from the alignment's mark to the projection, listed in the view.
+  // A grade label from the alignment's mark to the projection, listed in the view, in the drawing's
+  // standard grade label style of section views: a style outside the section styles' branch is of no
+  // label type, so the label would offer it neither its values nor its points.
   const AcGePoint2d from(mark->offset(), mark->elevation()), to(projection->offset(), projection->elevation());
-  const AcDbObjectId labelId = rvDemoAppend(
-      db, new RvDbSectionViewLabel(viewId, from, to, demoLabelStyle(db, kDemoElevationKind, u"Отметка Точки 2", 64)));
+  const AcDbObjectId gradeStyle = RvScStyleManager().styleStandard(RvSc::kStyleViewLabelGrade, db);
+  const AcDbObjectId labelId = rvDemoAppend(db, new RvDbSectionViewLabel(viewId, from, to, gradeStyle));
   if (!labelId.isNull()) view->labelSet().append(labelId);
   acutPrintf(u"\n%s: ось на смещении %.2f м, отметка профиля %.2f м; проекция «%s» на смещении %.2f м, "
              u"отметка %.2f м.",

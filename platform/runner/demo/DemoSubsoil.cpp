@@ -31,11 +31,13 @@
 #include "RvDbGeologyViewLabel.h"
 #include "RvDbGeologySite.h"
 #include "RvDbProfileView.h"
+#include "RvDbProfileViewStyle.h"
 #include "RvDemoCommands.h"
 #include "RvDbTreeNode.h"
 #include "RvGoExports.h"
 #include "RvGoObjectManager.h"
 #include "RvGoStyleManager.h"
+#include "RvPfStyleManager.h"
 #include "acedads.h"
 #include "acutads.h"
 #include "dbdict.h"
@@ -262,6 +264,12 @@ AcDbObjectId demoSampleLine(AcDbDatabase* db, const AcDbObjectId& siteId, const 
 // The ground along the demonstration's section lines, as the product's surface commands give it: flat
 // at the boreholes' mouths.
 constexpr double kDemoGroundElevation = 100.0;
+// The geological section's elevations against its stations in its profile view, and where the views of
+// the section stand below the first borehole: under the column view, the profile view, then the section
+// view, each clear of the other's title.
+constexpr double kDemoGeologyExaggeration = 5.0;
+constexpr double kDemoGeologyProfileViewDrop = 125.0;
+constexpr double kDemoGeologySectionViewDrop = 200.0;
 int demoSectionGround(const AcDbObjectId& lineId, const CString&, AcGePoint2dArray& profile) {
   AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
   if (line.openStatus() != Acad::eOk) return 0;
@@ -271,9 +279,23 @@ int demoSectionGround(const AcDbObjectId& lineId, const CString&, AcGePoint2dArr
   return 1;
 }
 
+// The profile view style of the geological section: the standard one with the view's name in its title
+// and the major grid lines of both axes shown; made once per drawing.
+AcDbObjectId demoGeologyViewStyle(AcDbDatabase* db) {
+  RvPfStyleManager styles;
+  const AcDbObjectId id = styles.createDefault(RvPf::kStyleView, u"Геологический разрез", db);
+  if (id.isNull()) return styles.styleStandard(RvPf::kStyleView, db);
+  AcDbObjectPointer<RvDbProfileViewStyle> style(id, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return id;
+  style->setTitleContent(u"<[Название окна профиля]>: геологический разрез");
+  style->displayLeftAxeMajorGrid()->setVisible(true);
+  style->displayBottomAxeMajorGrid()->setVisible(true);
+  return id;
+}
+
 // The geological section along the line, computed from the site's correlation and shown in a profile
-// view of the line's stations (0 to its length, elevations 90 to 102) whose lower left corner is the
-// point; its id.
+// view of the line's stations (0 to its length, elevations 90 to 102, the elevations and the ground five
+// times the stations' scale) whose lower left corner is the point; its id.
 AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, const AcGePoint3d& corner,
                                 const AcDbObjectId& layer) {
   rvgoSetGeologyGetSampleLineProfileBySurfaceFunc(demoSectionGround);
@@ -294,10 +316,12 @@ AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, co
       db,
       demoGeologyFolder(db, u"Section", RvGo::kStyleSectionRoot, u"Section_Object_Styles", RvGo::kStyleSectionObject),
       new RvDbGeologySectionStyle);
+  // A profile view draws its title, axes and grid through its view style, and nothing without one.
   auto* view = new RvDbProfileView;
   view->setName(u"Разрез 1-1");
+  view->setStyleId(demoGeologyViewStyle(db));
   view->setStationElevation(0.0, 90.0, length, 102.0);
-  view->setScale(1.0, 1.0, 1.0);
+  view->setScale(1.0, kDemoGeologyExaggeration, kDemoGeologyExaggeration);
   view->setPosition(corner);
   view->setShowGeology(true);
   const AcDbObjectId viewId = rvDemoAppend(db, view, layer);
@@ -433,7 +457,8 @@ void demoGeologyCommand() {
   }
   line.close();
   const AcDbObjectId sectionId =
-      demoGeologySection(db, lineId, AcGePoint3d(first.x, first.y - 60.0, 0.0), rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_РАЗРЕЗ", 152));
+      demoGeologySection(db, lineId, AcGePoint3d(first.x, first.y - kDemoGeologyProfileViewDrop, 0.0),
+                         rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_РАЗРЕЗ", 152));
   AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
   if (section.openStatus() != Acad::eOk) {
     acutPrintf(u"\nРазрез не построен.");
@@ -445,8 +470,9 @@ void demoGeologyCommand() {
              section->pointCount(RvGo::kSectionDrawMode0), section->stratumCount(RvGo::kSectionDrawMode0),
              section->borderCount(RvGo::kSectionDrawMode0), bottom, top);
   section.close();
-  const AcDbObjectId sectionViewId = demoSectionView(db, lineId, sectionId, AcGePoint3d(first.x, first.y - 120.0, 0.0),
-                                                     rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ОКНО_РАЗРЕЗА", 7));
+  const AcDbObjectId sectionViewId =
+      demoSectionView(db, lineId, sectionId, AcGePoint3d(first.x, first.y - kDemoGeologySectionViewDrop, 0.0),
+                      rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ОКНО_РАЗРЕЗА", 7));
   AcDbObjectPointer<RvDbGeologySectionView> sectionView(sectionViewId, AcDb::kForRead);
   if (sectionView.openStatus() != Acad::eOk) return;
   acutPrintf(u"\nОкно разреза \"%s\": пикеты %.2f - %.2f, отметки %.2f - %.2f, полосок %d, подписей %d.",

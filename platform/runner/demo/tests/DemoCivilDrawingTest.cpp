@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -177,7 +178,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
       << made.output;
   // A curve label on each of the two arcs; the view style of the demonstration beside the standard one.
   EXPECT_EQ(drawing.count("RvDbAlignmentLabel"), 2);
-  EXPECT_EQ(drawing.names("RvDbProfileViewStyle"), "Стандартный, Демонстрация");
+  EXPECT_EQ(drawing.names("RvDbProfileViewStyle"), "Стандартный, Демонстрация, Геологический разрез");
   // The road's property set beside the semantic registry and the two object-data sets the topoplan
   // module's style branch gives every drawing; the two object-data sets and the road's keep storages.
   EXPECT_EQ(drawing.names("RvDbDataPropertySet"),
@@ -555,6 +556,181 @@ TEST_F(DemoCivilDrawing, TheGeneralLabelsShowTheLineTheArcAndTheNote) {
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
   for (const char* text : {"100.00", "Y-180°00' P-25", "Заметка"}) EXPECT_TRUE(hasText(texts, text)) << text;
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const SvgText& t) { return t.text.rfind("K-78.54 T-", 0) == 0; }));
+}
+
+namespace {
+
+// A text of the picture with its anchor, its length along its baseline and its rotation in degrees.
+struct PlacedText {
+  double x = 0.0, y = 0.0, length = 0.0, rotation = 0.0;
+  std::string text;
+};
+
+std::vector<PlacedText> placedTextsOf(const std::string& svg) {
+  std::vector<PlacedText> texts;
+  const std::regex pattern(
+      R"re(translate\(([-0-9.e]+) ([-0-9.e]+)\) rotate\(([-0-9.e]+)\)[^>]*textLength="([-0-9.e]+)"[^>]*>([^<]*)</text>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
+    texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[4]), std::stod((*it)[3]), (*it)[5]});
+  return texts;
+}
+
+// The filled polygons of the picture in one fill colour, as their boxes {left, top, right, bottom}.
+std::vector<std::vector<double>> filledBoxesOf(const std::string& svg, const std::string& fill) {
+  std::vector<std::vector<double>> boxes;
+  const std::regex pattern("<polygon points=\"([^\"]+)\" stroke=\"none\" fill=\"" + fill + "\"");
+  const std::regex point(R"re(([-0-9.e]+),([-0-9.e]+))re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it) {
+    const std::string list = (*it)[1];
+    std::vector<double> box = {1e300, 1e300, -1e300, -1e300};
+    for (auto p = std::sregex_iterator(list.begin(), list.end(), point); p != std::sregex_iterator(); ++p) {
+      const double x = std::stod((*p)[1]), y = std::stod((*p)[2]);
+      box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+}  // namespace
+
+// The curve label of the half circle of --demo (radius 25): its length 25 pi = 78.54 and no tangent, as an
+// arc of half a circle has none (its end tangents are parallel); the label style's field stays empty.
+TEST_F(DemoCivilDrawing, TheHalfCirclesLabelShowsItsLengthAndNoTangent) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  EXPECT_TRUE(hasText(texts, "K-78.54 T-"));
+  EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const SvgText& t) {
+    return t.text.rfind("K-78.54 T-", 0) == 0 && t.text != "K-78.54 T-";
+  }));
+}
+
+// The horizontal-geometry band of "Профиль 1" sums up the first corner, a left turn of 40 degrees by an arc
+// of R 300 between spirals of 60: the arc 300 · 40π/180 - 60 = 149.44 and its tangent 300 tan(149.44 / 600)
+// = 76.30, each behind its prefix with no sign of its own (the layout of a left turn tells the side).
+TEST_F(DemoCivilDrawing, TheHorizontalGeometryBandShowsOneSignBehindEachPrefix) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  EXPECT_TRUE(hasText(texts, "Y-40°00'00&quot; P-300 K-149.44 T-76.30")) << "the first corner's summary";
+  for (const SvgText& t : texts)
+    for (const char* doubled : {"P--", "T--", "K--", "Y--"}) EXPECT_EQ(t.text.find(doubled), std::string::npos) << t.text;
+}
+
+// The three grounds of the site plan, each with its four marks (no note on the second walk) inside its
+// fill, top to bottom: the walk of 40 x 12 and the one of 40 x 10 above it in grey (colour 8, layer
+// "ГП_ТРОТУАРЫ"), the playground of 30 x 30 in orange (colour 30, layer "ГП_ПЛОЩАДКИ").
+TEST_F(DemoCivilDrawing, TheGroundsAreMarkedWithPositionNameCoverTypeAndNote) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const std::vector<PlacedText> texts = placedTextsOf(svg);
+  std::vector<std::vector<double>> grey = filledBoxesOf(svg, "#808080");
+  const std::vector<std::vector<double>> orange = filledBoxesOf(svg, "#ff7f00");
+  ASSERT_EQ(grey.size(), 2u);
+  ASSERT_EQ(orange.size(), 1u);
+  // The lower walk (the larger y in the picture) is the one along the carriageway.
+  std::sort(grey.begin(), grey.end(), [](const auto& a, const auto& b) { return a[1] > b[1]; });
+  const auto ratio = [](const std::vector<double>& box) { return (box[3] - box[1]) / (box[2] - box[0]); };
+  EXPECT_NEAR(ratio(grey[0]), 12.0 / 40.0, 1e-3);
+  EXPECT_NEAR(ratio(grey[1]), 10.0 / 40.0, 1e-3);
+  EXPECT_NEAR(ratio(orange[0]), 1.0, 1e-3);
+  const struct {
+    const std::vector<double>& box;
+    std::vector<std::string> marks;
+  } grounds[] = {
+      {grey[0], {"Поз. 2", "Тротуар вдоль проезда", "Тип покрытия: 1", "плитка"}},
+      {grey[1], {"Поз. 2", "Тротуар у входа", "Тип покрытия: 1"}},
+      {orange[0], {"Поз. 1", "Детская площадка", "Тип покрытия: 2", "резиновое покрытие"}},
+  };
+  for (const auto& ground : grounds) {
+    const std::vector<double>& box = ground.box;
+    std::vector<std::string> inside;
+    for (const PlacedText& t : texts)
+      if (t.x > box[0] && t.x + t.length < box[2] && t.y > box[1] && t.y < box[3]) inside.push_back(t.text);
+    EXPECT_EQ(inside, ground.marks) << ground.marks[1];
+  }
+}
+
+// The grade label of the section view of "ПК 1+00.00", from the alignment's mark at the design profile's
+// elevation 124 + 0.03 · 100 = 127.00 on the axis to the projection "Опора" 10 m right of it on the ground
+// (its elevation as the transcript gives it): the standard grade style's text with the grade in per mille,
+// between the two elevation labels and along the line from the one to the other.
+TEST_F(DemoCivilDrawing, TheSectionViewShowsTheGradeFromTheMarkToTheProjection) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(made.output, m,
+                                std::regex("отметка профиля 127\\.00 м; проекция «Опора» на смещении 10\\.00 м, "
+                                           "отметка ([0-9]+\\.[0-9]{2}) м\\.")))
+      << made.output;
+  const double ground = std::stod(m[1]);
+  char grade[32];
+  std::snprintf(grade, sizeof grade, "Уклон: %.2f", (ground - 127.0) / 10.0 * 1000.0);
+  const std::vector<PlacedText> texts = placedTextsOf(demoReadFile(folder / "made.svg"));
+  std::vector<PlacedText> labels;
+  std::copy_if(texts.begin(), texts.end(), std::back_inserter(labels), [&](const PlacedText& t) { return t.text == grade; });
+  ASSERT_EQ(labels.size(), 1u) << grade;
+  const PlacedText& label = labels[0];
+  // Offsets and elevations at the same scale in the view: the text turns by the slope's angle (the picture's
+  // y runs down).
+  EXPECT_NEAR(label.rotation, -std::atan((ground - 127.0) / 10.0) * 180.0 / 3.14159265358979323846, 0.1);
+  // The elevation labels of the mark and the projection stand alike at their points: the grade's text lies
+  // between them, along the line that joins them.
+  const std::string groundText = m[1];
+  bool between = false;
+  for (const PlacedText& from : texts)
+    for (const PlacedText& to : texts) {
+      if (from.text != "127.00" || to.text != groundText || !(from.x < label.x && label.x < to.x)) continue;
+      const double slope = std::atan2(from.y - to.y, to.x - from.x) * 180.0 / 3.14159265358979323846;
+      between = between || std::abs(slope + label.rotation) < 0.1;
+    }
+  EXPECT_TRUE(between) << grade;
+}
+
+// The profile view "Разрез 1-1" of the geological section over the 200 m of its line, elevations 90 to 102
+// five times the stations' scale: its title with its name, the station axis 0+00.00 to 2+00.00 under it,
+// the elevations 90.00 and 100.00, and the frame's left and right sides and the major grid line at station
+// 100 between them, each as high as the frame (12 m at five times the scale of the stations).
+TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const std::vector<PlacedText> texts = placedTextsOf(svg);
+  const auto title = std::find_if(texts.begin(), texts.end(),
+                                  [](const PlacedText& t) { return t.text == "Разрез 1-1: геологический разрез"; });
+  ASSERT_NE(title, texts.end());
+  // The station texts nearest below the title, all on one line under it.
+  const auto below = [&](const char* text) {
+    const PlacedText* found = nullptr;
+    for (const PlacedText& t : texts)
+      if (t.text == text && t.y > title->y && (found == nullptr || t.y < found->y)) found = &t;
+    return found;
+  };
+  const PlacedText *first = below("0+00.00"), *middle = below("1+00.00"), *last = below("2+00.00");
+  ASSERT_TRUE(first != nullptr && middle != nullptr && last != nullptr);
+  EXPECT_NEAR(first->y, middle->y, 1e-6);
+  EXPECT_NEAR(first->y, last->y, 1e-6);
+  EXPECT_TRUE(first->x < title->x + title->length / 2.0 && title->x + title->length / 2.0 < last->x);
+  EXPECT_NEAR(middle->x - first->x, last->x - middle->x, 1e-3);
+  const double perMetre = (last->x - first->x) / 200.0;
+  EXPECT_TRUE(hasText(svgTexts(svg), "Пикеты"));
+  // The vertical lines of the frame's height between the ends of the station axis.
+  std::vector<double> xs;
+  double top = 0.0;
+  for (const std::vector<double>& s : svgSegments(svg)) {
+    if (std::abs(s[0] - s[2]) > 1e-3 || std::abs(std::abs(s[1] - s[3]) - 60.0 * perMetre) > 0.01) continue;
+    if (std::min(s[1], s[3]) < first->y || s[0] < first->x - 1.0 || s[0] > last->x + last->length + 1.0) continue;
+    top = std::min(s[1], s[3]);
+    if (std::none_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - s[0]) < 1e-3; })) xs.push_back(s[0]);
+  }
+  std::sort(xs.begin(), xs.end());
+  ASSERT_EQ(xs.size(), 3u);
+  EXPECT_NEAR(xs[2] - xs[0], 200.0 * perMetre, 0.01);
+  EXPECT_NEAR(xs[1] - xs[0], 100.0 * perMetre, 0.01);
+  // The elevations beside the frame's sides, 100 two metres under its top, 90 at its bottom.
+  for (const auto& [elevation, depth] : {std::pair<const char*, double>{"100.00", 2.0}, {"90.00", 12.0}}) {
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const PlacedText& t) {
+      const bool beside = t.x + t.length < xs[0] || t.x > xs[2];
+      return t.text == elevation && beside && std::abs(t.y - (top + depth * 5.0 * perMetre)) < 2.0 * perMetre;
+    })) << elevation;
+  }
 }
 
 // The terrain module's grading object made by the script lists its outline (clockwise, 40 by 25 at elevation
