@@ -567,9 +567,10 @@ TEST_F(DrawingAudit, ADefaultMadeAgainBesideItsDamagedNameIsNamed) {
     file(folderId, c.key, record(c.stamp, c.name));
     rvdbLoadStepEnd(&db, u"/modules/RvCore21.arx");
     EXPECT_EQ(rvdbOpenReport(&db).damaged(), c.named) << findingsOf(db);
-    if (c.named)
+    if (c.named) {
       EXPECT_EQ(findingsOf(db), "load: RvCore21.arx made 1 default object again that the drawing holds (1 AcDbXrecord): "
                                 "the stored ones were not found\n");
+    }
   }
   // A branch of the step's own beside the stored one: a new folder holding a record "Command".
   AcDbDatabase db(false, true);
