@@ -70,7 +70,8 @@ void printUsage(FILE* out, const char* program) {
                "  --demo        add a line, an arc, a circle, a polyline with a bulge and a text to model space\n"
                "  --script FILE run the script FILE as typed input: each line a command name or an answer to\n"
                "                the prompt waiting (an empty line is Enter, *Cancel* is Esc, ~x,y ... moves\n"
-               "                the cursor, a line starting with ; is a comment)\n"
+               "                the cursor, a line starting with ; is a comment); an answer a prompt\n"
+               "                refuses is asked for again, and the count of such answers is reported\n"
                "  --list        summarise the drawing: for each class of the system's objects its count and\n"
                "                the names of its named objects, then the host's entities in model space\n"
                "  --list-all    the same, then one line per object (class, handle, owner's handle)\n"
@@ -171,6 +172,25 @@ std::vector<std::u16string> loadModules(AcRxDynamicLinker& linker, const Options
   return loaded;
 }
 
+// The modules that the named ones loaded because they need them stay loaded after those, as on the host
+// until it ends: they are unloaded last. A module is listed after the modules its initialisation
+// loaded, so walking the list backwards unloads each before those it needs.
+void unloadRequiredModules(AcRxDynamicLinker& linker, const Options& options, bool& allOk) {
+  const std::vector<std::u16string> loaded = linker.loadedModules();
+  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+    const std::u16string& path = *it;
+    while (linker.isModuleLoaded(path.c_str()) && !linker.isApplicationLocked(path.c_str())) {
+      if (linker.unloadModule(path.c_str(), false)) continue;
+      std::fflush(stdout);
+      std::fprintf(stderr, "not unloaded: %s\n", utf8(linker.lastError()).c_str());
+      allOk = false;
+      break;
+    }
+    if (options.quiet || linker.isModuleLoaded(path.c_str())) continue;
+    std::printf("unloaded:   %s (loaded by a module that needs it)\n", utf8(path).c_str());
+  }
+}
+
 void unloadModules(AcRxDynamicLinker& linker, const Options& options, const std::vector<std::u16string>& loaded,
                    bool& allOk) {
   for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
@@ -187,6 +207,7 @@ void unloadModules(AcRxDynamicLinker& linker, const Options& options, const std:
     }
     if (!options.quiet) std::printf("unloaded:   %s\n", utf8(*it).c_str());
   }
+  unloadRequiredModules(linker, options, allOk);
 }
 
 void reportError(const std::string& error) {
@@ -220,7 +241,8 @@ bool reportOpen(AcDbDatabase* db, const Options& options) {
 }
 
 // Runs the script's lines as typed input in the document; the command line's transcript goes to the
-// standard output unless quiet. False for a script that cannot be read or names an unknown command.
+// standard output unless quiet. False for a script that cannot be read, names an unknown command or
+// gives an answer that a prompt refused.
 bool runScript(AcApDocument* doc, const Options& options) {
   std::ifstream in(rv::osPath(options.scriptFile), std::ios::binary);
   if (!in) {
@@ -238,14 +260,23 @@ bool runScript(AcApDocument* doc, const Options& options) {
   std::ostringstream discarded;
   if (options.quiet) acutSetPrintStream(&discarded);
   rvedClearInput();
+  rvedClearRefusedAnswers();
   rvedQueueItems(items);
   const int unknown = rvedRunInput(doc);
   std::fflush(stdout);
   acutSetPrintStream(nullptr);
+  bool ok = true;
   if (unknown > 0) {
     reportError("the script named " + std::to_string(unknown) + " unknown command(s)");
-    return false;
+    ok = false;
   }
+  // A refused answer is asked for again and takes the script's next line, meant for what follows: the
+  // run did not do what the script says.
+  if (const size_t refused = rvedRefusedAnswers(); refused > 0) {
+    reportError("the script gave " + std::to_string(refused) + " answer(s) that a prompt refused");
+    ok = false;
+  }
+  if (!ok) return false;
   if (!options.quiet) std::printf("script:     %s\n", utf8(options.scriptFile).c_str());
   return true;
 }

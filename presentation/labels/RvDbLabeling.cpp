@@ -23,7 +23,7 @@ ACRX_DXF_DEFINE_MEMBERS(RvDbLabeling, RvDbEntity, AcDb::kDHL_1800, AcDb::kMRelea
 namespace rvlabeling {
 // A refusal of a style that the design expects to open.
 void reportInternalError(int line, Acad::ErrorStatus es) {
-  acutPrintf(u"!%s@%d: %s\n", u"RvDbLabeling", line, acadErrorStatusText(es));
+  rvTraceFault(u"RvDbLabeling", line, es);
 }
 
 // Opens a style for write and lets f change its list; false when it does not open.

@@ -176,7 +176,7 @@ public:
   // for write in its place (the caller closes it), and this object is left outside the database without
   // what it handed over. eObjectToBeDeleted: done, the caller deletes this object. eNullObjectPointer,
   // eInvalidInput (newObject is this one), eNotInDatabase, eNotOpenForWrite, eAlreadyInDb (newObject is
-  // in a database), eWasErased: nothing changed.
+  // in a database), eWrongObjectType (newObject's class is not registered), eWasErased: nothing changed.
   Acad::ErrorStatus handOverTo(AcDbObject* newObject, Adesk::Boolean keepXData = true,
                                Adesk::Boolean keepExtDict = true);
   // This object and the object of otherId (same database) exchange their ids and handles, and so their
@@ -272,7 +272,8 @@ public:
   AcDbDatabase& operator=(const AcDbDatabase&) = delete;
 
   // Adds an object, giving it a handle and an id; the object is left open for write, so the
-  // caller closes it. eAlreadyInDb for an object of a database.
+  // caller closes it. eAlreadyInDb for an object of a database; eWrongObjectType for an object whose
+  // class no loaded module registered (the object stays the caller's).
   Acad::ErrorStatus addAcDbObject(AcDbObject* pObj);
   Acad::ErrorStatus addAcDbObject(AcDbObjectId& objId, AcDbObject* pObj);
   // The id of a handle; with createIfNotFound an entry is made for a handle not used yet.

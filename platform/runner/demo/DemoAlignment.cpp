@@ -54,6 +54,8 @@ constexpr double kDemoArcRadius = 400.0;
 // The design tables of the demonstration, beside the command module.
 constexpr const ACHAR* kDemoDesignTableFolder = u"civil-superelevation/";
 constexpr const ACHAR* kDemoDesignTable = u"Дорога IV категории";
+// The longest name of a design table the command takes.
+constexpr int kDemoLongestTableName = 255;
 // The road's cross-section: one lane and a shoulder a side, with the crown's normal cross-slopes.
 constexpr double kDemoLaneWidth = 3.5;
 constexpr double kDemoLaneGrade = 0.02;
@@ -236,11 +238,9 @@ void demoSuperElevationCommand() {
   if (tables == nullptr) return;
   tables->setPath(CString(rvDemoShippedFile(kDemoDesignTableFolder).c_str()));
   tables->reload();
-  ACHAR name[256] = {};
   const CString prompt = CString(u"\nТаблица виража <") + kDemoDesignTable + u">: ";
-  const int got = acedGetString(1, prompt.GetString(), name, std::size(name));
-  if (got != RTNORM && got != RTNONE) return;
-  const CString tableName = name[0] != 0 ? CString(name) : CString(kDemoDesignTable);
+  CString tableName;
+  if (!rvDemoGetName(prompt, kDemoDesignTable, kDemoLongestTableName, tableName)) return;
   if (tables->getTable(tableName) == nullptr) {
     acutPrintf(u"\nТаблицы виража \"%s\" нет.", tableName.GetString());
     return;

@@ -128,6 +128,7 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
   if (!m.resident()) return Acad::eNotInDatabase;
   if (!m.writer) return Acad::eNotOpenForWrite;
   if (newObject->isDatabaseResident()) return Acad::eAlreadyInDb;
+  if (newObject->isA() == nullptr) return Acad::eWrongObjectType;  // its class is not registered
   if (m.erased) return Acad::eWasErased;
   const Acad::ErrorStatus es = subHandOverTo(newObject);
   if (es != Acad::eOk) return es;
