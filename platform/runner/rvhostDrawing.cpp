@@ -194,30 +194,57 @@ RvhostSummary rvhostSummary(AcDbDatabase* db) {
 }
 
 bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error) {
-  const Acad::ErrorStatus es = rvgiDrawModelSpace(db, list);
+  // The picture is a plot on white paper: what is drawn in the background colour (masks behind texts,
+  // backgrounds under hatches) is drawn in the paper's white, as the entities ask the context.
+  RvGiRecordingOptions options;
+  options.plotGeneration = true;
+  const Acad::ErrorStatus es = rvgiDrawModelSpace(db, list, options);
   if (es == Acad::eOk) return true;
   error = "model space cannot be opened: " + statusText(es);
   return false;
 }
 
 namespace {
-// The picture's settings: colours by layer, dashes by line type, from the drawing's tables.
+
+// What the picture asks of a layer, or `otherwise` when the layer cannot be opened.
+template <class Value, class Read>
+Value rvhostLayerValue(const AcDbObjectId& layerId, Value otherwise, Read read) {
+  AcDbLayerTableRecord* layer = nullptr;
+  if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return otherwise;
+  const Value value = read(*layer);
+  layer->close();
+  return value;
+}
+
+// The line type drawn for a line type on a layer: the layer's for the ByLayer line type.
+AcDbObjectId rvhostDrawnLineType(const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId) {
+  AcDbLinetypeTableRecord* lineType = nullptr;
+  if (acdbOpenObject(lineType, lineTypeId, AcDb::kForRead) != Acad::eOk) return lineTypeId;
+  const bool byLayer = lineTypeId == lineType->database()->byLayerLinetype();
+  lineType->close();
+  if (!byLayer) return lineTypeId;
+  return rvhostLayerValue(layerId, lineTypeId, [](const AcDbLayerTableRecord& l) { return l.linetypeObjectId(); });
+}
+
+// The picture's settings: colours, line types and line weights by layer, dashes by line type, from the
+// drawing's tables; layers that are off or frozen are not drawn.
 RvGiSvgOptions rvhostPictureOptions() {
   RvGiSvgOptions options;
-  options.layerColor = [](const AcDbObjectId& layerId) {
-    AcCmEntityColor color;
-    color.setColorIndex(7);
-    AcDbLayerTableRecord* layer = nullptr;
-    if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
-      color = layer->entityColor();
-      layer->close();
-    }
-    return color;
+  AcCmEntityColor foreground;
+  foreground.setColorIndex(7);
+  options.layerColor = [foreground](const AcDbObjectId& layerId) {
+    return rvhostLayerValue(layerId, foreground, [](const AcDbLayerTableRecord& l) { return l.entityColor(); });
   };
-  options.lineTypePattern = [](const AcDbObjectId& lineTypeId) {
+  options.layerShown = [](const AcDbObjectId& layerId) {
+    return rvhostLayerValue(layerId, true, [](const AcDbLayerTableRecord& l) { return !l.isOff() && !l.isFrozen(); });
+  };
+  options.layerLineWeight = [](const AcDbObjectId& layerId) {
+    return rvhostLayerValue(layerId, AcDb::kLnWtByLwDefault, [](const AcDbLayerTableRecord& l) { return l.lineWeight(); });
+  };
+  options.lineTypePattern = [](const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId) {
     std::vector<double> dashes;
     AcDbLinetypeTableRecord* lineType = nullptr;
-    if (acdbOpenObject(lineType, lineTypeId, AcDb::kForRead) == Acad::eOk) {
+    if (acdbOpenObject(lineType, rvhostDrawnLineType(lineTypeId, layerId), AcDb::kForRead) == Acad::eOk) {
       for (int i = 0; i < lineType->numDashes(); ++i) dashes.push_back(lineType->dashLengthAt(i));
       lineType->close();
     }
@@ -225,6 +252,7 @@ RvGiSvgOptions rvhostPictureOptions() {
   };
   return options;
 }
+
 }  // namespace
 
 bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error) {

@@ -8,6 +8,7 @@
 #include "dbents.h"
 #include "dbmtext.h"
 #include "gitextstyle.h"
+#include "rvgifont.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, "AcDb")
 
@@ -133,10 +134,9 @@ double AcDbMText::actualHeight() const {
   return mHeight + (double(n) - 1) * mHeight * kLinePitch * mSpacing;
 }
 double AcDbMText::actualWidth() const {
-  size_t longest = 0;
-  for (const std::u16string& l : plainLines(contentsConst())) longest = std::max(longest, l.size());
-  // The stand-in's one text metric (gitextstyle.h).
-  double natural = AcGiTextStyle::kCharAdvance * double(longest) * mHeight;
+  // Measured in the stand-in's one font (rvgifont.h): the widest line.
+  double natural = 0.0;
+  for (const std::u16string& l : plainLines(contentsConst())) natural = std::max(natural, rvgiTextWidth(l, mHeight));
   return mWidth > 0 ? std::min(mWidth, natural) : natural;
 }
 

@@ -349,6 +349,7 @@ TEST(RvGiPicture, ACircleWithThicknessIsACylinderFromTheSouthWest) {
   const double s = 20.0, m = 10.0;  // pixels a unit, margin
   RvGiSvgOptions options = atScale(s, m);
   options.viewDirection = AcGeVector3d(-1, -1, 1);
+  options.defaultLineWeight = AcDb::kLnWt025;  // a quarter millimetre: lines about a pixel wide
   RvImage image;
   ASSERT_TRUE(rvgiToImage(list, image, options));
   const double halfHeight = 2 / std::sqrt(3.0), rise = 5 * std::sqrt(2.0 / 3.0);
@@ -403,6 +404,7 @@ TEST(RvGiPicture, LinesAndPolylinesWithThicknessStandUpAlongTheirNormal) {
   // From the front (looking north) the line is a 4 x 2 rectangle: its two ends and two upright sides.
   RvGiSvgOptions front = atScale(10, 5);
   front.viewDirection = AcGeVector3d(0, -1, 0);
+  front.defaultLineWeight = AcDb::kLnWt025;  // a quarter millimetre: lines about a pixel wide
   const std::string svg = rvgiToSvg(RvGiDisplayList(list), front);
   EXPECT_NE(svg.find("<path d=\"M"), std::string::npos) << svg;
   RvImage image;
