@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -206,49 +207,65 @@ bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& erro
 
 namespace {
 
-// What the picture asks of a layer, or `otherwise` when the layer cannot be opened.
-template <class Value, class Read>
-Value rvhostLayerValue(const AcDbObjectId& layerId, Value otherwise, Read read) {
-  AcDbLayerTableRecord* layer = nullptr;
-  if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return otherwise;
-  const Value value = read(*layer);
-  layer->close();
-  return value;
-}
+// What the picture asks of a layer; read once for each layer of a picture, which asks for every
+// primitive.
+struct RvhostLayerLook {
+  AcCmEntityColor color;
+  bool shown = true;
+  AcDb::LineWeight lineWeight = AcDb::kLnWtByLwDefault;
+  AcDbObjectId lineTypeId;
+};
 
-// The line type drawn for a line type on a layer: the layer's for the ByLayer line type.
-AcDbObjectId rvhostDrawnLineType(const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId) {
+class RvhostLayerLooks {
+public:
+  const RvhostLayerLook& of(const AcDbObjectId& layerId) {
+    auto [it, added] = mLooks.try_emplace(layerId);
+    if (!added) return it->second;
+    RvhostLayerLook& look = it->second;
+    look.color.setColorIndex(7);
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return look;
+    look.color = layer->entityColor();
+    look.shown = !layer->isOff() && !layer->isFrozen();
+    look.lineWeight = layer->lineWeight();
+    look.lineTypeId = layer->linetypeObjectId();
+    layer->close();
+    return look;
+  }
+
+private:
+  std::map<AcDbObjectId, RvhostLayerLook> mLooks;
+};
+
+// The dashes of a line type, the layer's for the ByLayer line type and for none.
+std::vector<double> rvhostDashes(const AcDbObjectId& lineTypeId, RvhostLayerLooks& looks, const AcDbObjectId& layerId) {
+  const AcDbObjectId layers = looks.of(layerId).lineTypeId;
   AcDbLinetypeTableRecord* lineType = nullptr;
-  if (acdbOpenObject(lineType, lineTypeId, AcDb::kForRead) != Acad::eOk) return lineTypeId;
-  const bool byLayer = lineTypeId == lineType->database()->byLayerLinetype();
+  if (lineTypeId.isNull()) {
+    if (acdbOpenObject(lineType, layers, AcDb::kForRead) != Acad::eOk) return {};
+  } else {
+    if (acdbOpenObject(lineType, lineTypeId, AcDb::kForRead) != Acad::eOk) return {};
+    if (lineTypeId == lineType->database()->byLayerLinetype() && !layers.isNull()) {
+      lineType->close();
+      if (acdbOpenObject(lineType, layers, AcDb::kForRead) != Acad::eOk) return {};
+    }
+  }
+  std::vector<double> dashes;
+  for (int i = 0; i < lineType->numDashes(); ++i) dashes.push_back(lineType->dashLengthAt(i));
   lineType->close();
-  if (!byLayer) return lineTypeId;
-  return rvhostLayerValue(layerId, lineTypeId, [](const AcDbLayerTableRecord& l) { return l.linetypeObjectId(); });
+  return dashes;
 }
 
 // The picture's settings: colours, line types and line weights by layer, dashes by line type, from the
 // drawing's tables; layers that are off or frozen are not drawn.
 RvGiSvgOptions rvhostPictureOptions() {
   RvGiSvgOptions options;
-  AcCmEntityColor foreground;
-  foreground.setColorIndex(7);
-  options.layerColor = [foreground](const AcDbObjectId& layerId) {
-    return rvhostLayerValue(layerId, foreground, [](const AcDbLayerTableRecord& l) { return l.entityColor(); });
-  };
-  options.layerShown = [](const AcDbObjectId& layerId) {
-    return rvhostLayerValue(layerId, true, [](const AcDbLayerTableRecord& l) { return !l.isOff() && !l.isFrozen(); });
-  };
-  options.layerLineWeight = [](const AcDbObjectId& layerId) {
-    return rvhostLayerValue(layerId, AcDb::kLnWtByLwDefault, [](const AcDbLayerTableRecord& l) { return l.lineWeight(); });
-  };
-  options.lineTypePattern = [](const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId) {
-    std::vector<double> dashes;
-    AcDbLinetypeTableRecord* lineType = nullptr;
-    if (acdbOpenObject(lineType, rvhostDrawnLineType(lineTypeId, layerId), AcDb::kForRead) == Acad::eOk) {
-      for (int i = 0; i < lineType->numDashes(); ++i) dashes.push_back(lineType->dashLengthAt(i));
-      lineType->close();
-    }
-    return dashes;
+  auto looks = std::make_shared<RvhostLayerLooks>();
+  options.layerColor = [looks](const AcDbObjectId& layerId) { return looks->of(layerId).color; };
+  options.layerShown = [looks](const AcDbObjectId& layerId) { return looks->of(layerId).shown; };
+  options.layerLineWeight = [looks](const AcDbObjectId& layerId) { return looks->of(layerId).lineWeight; };
+  options.lineTypePattern = [looks](const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId) {
+    return rvhostDashes(lineTypeId, *looks, layerId);
   };
   return options;
 }

@@ -31,7 +31,8 @@ struct RvGiSvgOptions {
   // Whether a layer is shown: primitives on a layer that is off or frozen are not drawn. Without it every
   // layer is shown.
   std::function<bool(const AcDbObjectId& layerId)> layerShown;
-  // Dash pattern of a primitive's line type on its layer (the ByLayer line type standing for the layer's),
+  // Dash pattern of a primitive's line type on its layer (the ByLayer line type, and no line type at all,
+  // standing for the layer's),
   // as the host keeps it: dash lengths in drawing units, positive for a dash, negative for a gap, 0 for a
   // dot. Without it, or for an empty pattern, lines are continuous.
   std::function<std::vector<double>(const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId)> lineTypePattern;

@@ -58,7 +58,7 @@ double signedArea(const std::vector<Pt>& ring) {
 class Composer {
 public:
   Composer(const RvGiDisplayList& list, const RvGiSvgOptions& options)
-      : mList(list), mOptions(options), mView(viewFor(options.viewDirection)) {}
+      : mList(shownOf(list, options, mShown)), mOptions(options), mView(viewFor(options.viewDirection)) {}
 
   Picture run() {
     mHasBox = mList.extents(mBoxLo, mBoxHi);
@@ -73,6 +73,20 @@ public:
   }
 
 private:
+  // The primitives on layers that are shown: the list itself when all are, else their copy in `shown`.
+  // What is not drawn does not count in the picture's extents either.
+  static const RvGiDisplayList& shownOf(const RvGiDisplayList& list, const RvGiSvgOptions& options,
+                                        RvGiDisplayList& shown) {
+    if (!options.layerShown) return list;
+    const std::vector<RvGiPrimitive>& all = list.primitives();
+    std::vector<bool> drawn(all.size());
+    for (size_t i = 0; i < all.size(); ++i) drawn[i] = options.layerShown(all[i].traits.layerId);
+    if (std::all_of(drawn.begin(), drawn.end(), [](bool d) { return d; })) return list;
+    for (size_t i = 0; i < all.size(); ++i)
+      if (drawn[i]) shown.add(all[i]);
+    return shown;
+  }
+
   double u(const AcGePoint3d& p) const { return mView.u(p.asVector()); }
   double v(const AcGePoint3d& p) const { return mView.v(p.asVector()); }
   Pt pxUV(double pu, double pv) const { return {mMargin + (pu - mMinU) * mScale, mMargin + (mMaxV - pv) * mScale}; }
@@ -187,7 +201,7 @@ private:
   // The line type's pattern at the primitive's line type scale, in pixels; a dot is a short dash. A
   // pattern too fine to see is drawn continuous, as the host does.
   std::vector<double> dashesOf(const RvGiPrimitive& prim) const {
-    if (!mOptions.lineTypePattern || prim.traits.lineTypeId.isNull()) return {};
+    if (!mOptions.lineTypePattern) return {};
     std::vector<double> out;
     double total = 0.0;
     for (double d : mOptions.lineTypePattern(prim.traits.lineTypeId, prim.traits.layerId)) {
@@ -495,7 +509,6 @@ private:
   }
 
   void add(const RvGiPrimitive& prim) {
-    if (mOptions.layerShown && !mOptions.layerShown(prim.traits.layerId)) return;
     Shape base;
     base.paint = paintOf(prim);
     base.clips = clipsOf(prim);
@@ -537,6 +550,7 @@ private:
     }
   }
 
+  RvGiDisplayList mShown;  // declared before mList, which may refer to it
   const RvGiDisplayList& mList;
   const RvGiSvgOptions& mOptions;
   PictureView mView;
