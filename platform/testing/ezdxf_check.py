@@ -6,6 +6,7 @@ scripts/deps.sh).
   ezdxf_check.py entities FILE  prints each model space entity: its type, layer and geometry, one per
                                 line, reals with every digit
   ezdxf_check.py classes FILE   prints each class entry: DXF name, class name, count, is an entity
+  ezdxf_check.py picture FILE   writes the drawing of platform/host/tests/data/outside-picture.dxf
   ezdxf_check.py make FILE      writes a drawing of ezdxf's own (R2010): layers and line types, lines,
                                 arcs, circles, lightweight polylines with bulges and widths, texts in
                                 Cyrillic
@@ -73,5 +74,32 @@ def make(path):
     return 0
 
 
+def picture(path):
+    """A drawing for the pictures of outside files, on a grid of 100 x 100 cells: a ByLayer line on a
+    layer whose line type is DASHED (ezdxf's: dashes 1.27, gaps 0.254); lines on a layer that is off and on one that
+    is frozen; a block of a circle of radius 10 inserted at scales 2 and 0.5; a polyline 4 wide; an MText
+    whose second word is red and one with a background fill in the colour behind the drawing over a line."""
+    doc = ezdxf.new("R2010", setup=True)
+    doc.layers.add("Штрих", color=7, linetype="DASHED")
+    doc.layers.add("Выключен", color=1).off()
+    doc.layers.add("Заморожен", color=3).freeze()
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0), dxfattribs={"layer": "Штрих", "linetype": "BYLAYER"})
+    msp.add_line((0, 100), (100, 100), dxfattribs={"layer": "Выключен"})
+    msp.add_line((0, 150), (100, 150), dxfattribs={"layer": "Заморожен"})
+    block = doc.blocks.new("Круг")
+    block.add_circle((0, 0), 10)
+    msp.add_blockref("Круг", (250, 50), dxfattribs={"xscale": 2, "yscale": 0.5})
+    msp.add_lwpolyline([(0, 200), (100, 200)], dxfattribs={"const_width": 4})
+    msp.add_mtext("Один {\\C1;Два}", dxfattribs={"insert": (200, 200), "char_height": 5})
+    msp.add_line((200, 275), (300, 275))
+    masked = msp.add_mtext("Маска", dxfattribs={"insert": (230, 280), "char_height": 5})
+    masked.set_bg_color(None, scale=1.5)  # the colour behind the drawing: a mask
+    masked.dxf.bg_fill = 3
+    doc.saveas(path)
+    return 0
+
+
 if __name__ == "__main__":
-    sys.exit({"audit": audit, "entities": entities, "classes": classes, "make": make}[sys.argv[1]](sys.argv[2]))
+    modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "picture": picture}
+    sys.exit(modes[sys.argv[1]](sys.argv[2]))

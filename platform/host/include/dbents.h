@@ -338,9 +338,8 @@ public:
   Acad::ErrorStatus mirrorInX(bool mirror);
   bool isMirroredInY() const;
   Acad::ErrorStatus mirrorInY(bool mirror);
-  // Places the text by its justification on the stand-in's one text metric (gitextstyle.h: every
-  // character kCharAdvance x height x width factor wide, the box as high as the text, no descent, so
-  // bottom and baseline coincide): for any mode but left-on-baseline the position becomes the start of
+  // Places the text by its justification, measured in the stand-in's one font (rvgifont.h: the box as
+  // wide as the font's advances, as high as the text, no descent, so bottom and baseline coincide): for any mode but left-on-baseline the position becomes the start of
   // the baseline that puts the alignment point at the named spot of the box (centre, right, middle,
   // top ...); aligned text gets the height and fit text the width factor that span the position to
   // the alignment point, along the direction from one to the other. The database is not consulted.

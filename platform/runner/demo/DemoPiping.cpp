@@ -193,6 +193,8 @@ void demoTrenchCommand() {
   RvDbNet* net = openDemoSewer(db);
   if (net == nullptr) return;
   auto* trench = new RvDbNetTrench;
+  // The drawing's picture is a plot: the trench is plotted, so that the picture shows it.
+  trench->setDrawOnPlot(true);
   layDemoTrench(*net, *trench);
   net->close();
   reportDemoTrench(*trench);

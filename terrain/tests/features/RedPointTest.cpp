@@ -13,6 +13,7 @@
 #include "dbgrip.h"
 #include "gisvg.h"
 #include "rvtext.h"
+#include "rvtestfont.h"
 
 namespace rvsfredpointtest {
 
@@ -24,10 +25,8 @@ constexpr double kD = 2.0;  // the horizontal gap at the height 2.6
 constexpr double kE = 1.2;  // the vertical gap
 constexpr double kTol = 1e-9;
 
-// The width of a text of n characters at the height 2.6 in the stand-in's one font metric.
-double widthOf(const char16_t* text) {
-  return std::char_traits<char16_t>::length(text) * AcGiTextStyle::kCharAdvance * kH;
-}
+// The width of a text at the height 2.6, as the font measures it.
+double widthOf(const char16_t* text) { return rvTestFontWidth(text, kH); }
 
 void expectNear(const AcGeVector3d& v, double x, double y) {
   EXPECT_NEAR(v.x, x, kTol);

@@ -3,6 +3,7 @@
 // the groups in the usual order; readers take a subclass's groups in any order and pass over those
 // they do not know, as DXF readers do. Points of planar entities are in their object coordinate
 // system, angles in degrees; every real reads back as the double it was written from.
+#include <algorithm>
 #include <cmath>
 
 #include "DbDxf.h"
@@ -576,7 +577,13 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   if (constantWidth < 0) return invalid(filer, u"width", 43);
   for (const Vertex& v : verts)
     if (v.startWidth < 0 || v.endWidth < 0) return invalid(filer, u"width", 40);
-  // A file without the constant width has it where every vertex has the same widths.
+  // A constant width stands for the widths of vertices that give none (writers leave them out then); a
+  // file without it has it where every vertex has the same widths.
+  const bool vertexWidths = std::any_of(verts.begin(), verts.end(), [](const Vertex& v) {
+    return v.startWidth != 0 || v.endWidth != 0;
+  });
+  if (hasConstantWidth && !vertexWidths)
+    for (Vertex& v : verts) v.startWidth = v.endWidth = constantWidth;
   if (!hasConstantWidth && !verts.empty()) {
     constantWidth = verts[0].startWidth;
     for (const Vertex& v : verts)

@@ -21,6 +21,7 @@
 
 #include "../../../host/tests/rx/RunHostProgram.h"
 #include "DemoModules.h"
+#include "rvtestsvg.h"
 
 namespace fs = std::filesystem;
 
@@ -925,18 +926,22 @@ TEST_F(DemoCivilDrawing, TheNetworkElementStatementListsTheVertices) {
   }
 }
 
-// The points of each polyline of the picture drawn in the stroke colour, in picture coordinates.
+// The points of each polyline of the picture drawn in the stroke colour, in picture coordinates, and of
+// each of its true arcs in that colour its start, middle and end, in the document's order.
 std::vector<std::vector<std::pair<double, double>>> strokesOf(const std::string& svg, const std::string& colour) {
-  std::vector<std::vector<std::pair<double, double>>> strokes;
+  std::vector<RvTestSvgArc> found = rvTestSvgArcs(svg, colour);
   const std::regex polyline("<polyline points=\"([^\"]*)\" stroke=\"" + colour + "\"");
   const std::regex pair(R"re(([-0-9.e]+),([-0-9.e]+))re");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it) {
     const std::string points = (*it)[1];
-    std::vector<std::pair<double, double>> stroke;
+    RvTestSvgArc stroke{static_cast<size_t>(it->position()), {}};
     for (auto p = std::sregex_iterator(points.begin(), points.end(), pair); p != std::sregex_iterator(); ++p)
-      stroke.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
-    strokes.push_back(stroke);
+      stroke.points.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
+    found.push_back(stroke);
   }
+  std::sort(found.begin(), found.end(), [](const RvTestSvgArc& a, const RvTestSvgArc& b) { return a.at < b.at; });
+  std::vector<std::vector<std::pair<double, double>>> strokes;
+  for (RvTestSvgArc& stroke : found) strokes.push_back(std::move(stroke.points));
   return strokes;
 }
 
@@ -969,7 +974,9 @@ TEST_F(DemoCivilDrawing, PictureShowsTheStreetsOffsetLinesAndConcentricCorners) 
   const double startX = pavement.front().front().first;
   std::vector<std::vector<std::pair<double, double>>> axis;
   for (const auto& stroke : strokesOf(svg, "#ff0000"))
-    if (std::abs(stroke.front().first - startX) < 1e-3 || (!axis.empty() && stroke.front() == axis.back().back()))
+    if (std::abs(stroke.front().first - startX) < 1e-3 ||
+        (!axis.empty() && std::hypot(stroke.front().first - axis.back().back().first,
+                                     stroke.front().second - axis.back().back().second) < 2e-3))
       axis.push_back(stroke);
   ASSERT_EQ(axis.size(), 3u);
   const double axisRadius = strokeRadius(axis[1]);

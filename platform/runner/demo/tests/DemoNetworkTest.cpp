@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../../host/tests/rx/RunHostProgram.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -112,15 +113,14 @@ TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
   EXPECT_NE(r.output.find(" Участок 1: уклон -4.85‰"), std::string::npos) << r.output;
   // Listed when made and again in the reopened drawing.
   EXPECT_EQ(demoNetworkCount(r.output, "object:     RvDbNet "), 2u) << r.output;
-  // Drawn: its name in the middle of the first pipe, whose gap is the name's length (11 characters of
-  // 0.7 x (1.8 + the line width 0.5)) + 0.3 = 18.01; the wells as circles of their drawn diameter 1 at
-  // the output scale 1, where the pipe stops: 20 - 18.01 / 2 and 19.5 - 18.01 / 2 on both sides of the
-  // gap, sqrt(40² + 10²) - 1 between the wells and 39.5 after them, the four pieces in order along the
-  // sewer.
+  // Drawn: its name in the middle of the first pipe, whose gap is the name's length (as the font measures
+  // it at 1.8 + the line width 0.5) + 0.3; the wells as circles of their drawn diameter 1 at the output
+  // scale 1, where the pipe stops: 20 - gap / 2 and 19.5 - gap / 2 on both sides of the gap,
+  // sqrt(40² + 10²) - 1 between the wells and 39.5 after them, the four pieces in order along the sewer.
   EXPECT_NE(svg.find(">Канализация</text>"), std::string::npos) << svg;
   const std::vector<DemoPipePiece> pieces = demoPipePieces(svg);
   ASSERT_EQ(pieces.size(), 4u) << svg;
-  const double unit = pieces[3].length() / 39.5, gap = 11 * 0.7 * 2.3 + 0.3;
+  const double unit = pieces[3].length() / 39.5, gap = rvTestFontWidth(u"Канализация", 2.3) + 0.3;
   ASSERT_GT(unit, 0.0);
   EXPECT_NEAR(pieces[0].length() / unit, 20.0 - gap / 2, 0.01);
   EXPECT_NEAR(pieces[1].length() / unit, 19.5 - gap / 2, 0.01);
