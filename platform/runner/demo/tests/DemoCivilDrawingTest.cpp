@@ -709,7 +709,8 @@ TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid)
   EXPECT_NEAR(first->y, middle->y, 1e-6);
   EXPECT_NEAR(first->y, last->y, 1e-6);
   EXPECT_TRUE(first->x < title->x + title->length / 2.0 && title->x + title->length / 2.0 < last->x);
-  EXPECT_NEAR(middle->x - first->x, last->x - middle->x, 1e-3);
+  // The picture gives positions to 0.001: a difference of two of them is good to 0.002.
+  EXPECT_NEAR(middle->x - first->x, last->x - middle->x, 2e-3);
   const double perMetre = (last->x - first->x) / 200.0;
   EXPECT_TRUE(hasText(svgTexts(svg), "Пикеты"));
   // The vertical lines of the frame's height between the ends of the station axis.
