@@ -170,7 +170,7 @@ AcDbMText* RvRsLabelEntityText::makeMText(const AcGePoint2d& location, const AcG
   mtext->setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment));
   mtext->setContents(text.GetString());
   mtext->setColor(mColor.value());
-  mtext->setLineWeight(static_cast<AcDb::LineWeight>(static_cast<int>(mLineweight.value())));
+  mtext->setLineWeight(rvlabelplace::lineWeightOf(mLineweight.value()));
   return mtext.release();
 }
 
@@ -292,7 +292,7 @@ void RvRsLabelEntityText::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* label
     AcDbObjectId borderLinetype =
         rvstConvertLogicalToRealLinetype(mBorderLinetype.value(), layer.object(), labelEntity);
     const AcDb::LineWeight borderWeight = rvstConvertLogicalToRealLineweight(
-        static_cast<AcDb::LineWeight>(static_cast<int>(mBorderLineweight.value())), layer.object(), labelEntity);
+        rvlabelplace::lineWeightOf(mBorderLineweight.value()), layer.object(), labelEntity);
     const AcCmColor maskFill = mMaskWipeout.value()
                                    ? rvstBackgroundColor(worldDraw)
                                    : rvstConvertLogicalToRealColor(mMaskColor.value(), layer.object(), labelEntity);
@@ -311,7 +311,7 @@ void RvRsLabelEntityText::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* label
   const AcCmColor textColor = rvstConvertLogicalToRealColor(mColor.value(), layer.object(), labelEntity);
   traits.setTrueColor(textColor.entityColor());
   traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-      static_cast<AcDb::LineWeight>(static_cast<int>(mLineweight.value())), layer.object(), labelEntity));
+      rvlabelplace::lineWeightOf(mLineweight.value()), layer.object(), labelEntity));
   if (alongCurve) {
     rvstDrawMTextAlongCurve(worldDraw, mtext, alongCurve, this);
   } else {
