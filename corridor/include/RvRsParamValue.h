@@ -4,6 +4,7 @@
 // calculation state what it hands to the kind. Filed by its owner in drawings and in archives.
 #include "RvRsObject.h"
 #include "acadstrc.h"
+#include "adesk.h"
 #include "afxstr.h"
 
 class AcDbDwgFiler;
