@@ -29,6 +29,7 @@
 
 #include "DbDxf.h"
 #include "DbImpl.h"
+#include "DbProxyGraphics.h"
 #include "acutads.h"
 #include "dbapserv.h"
 #include "dbdict.h"
@@ -91,6 +92,41 @@ bool isBuiltInDxfName(const std::u16string& name) {
       u"STYLE",    u"UCS",       u"VIEW",     u"VPORT"};
   return kNames.count(name) != 0;
 }
+
+// The host's class of a record kind of DXF itself, for a proxy of a kind the host does not read (a file
+// names no class for DXF's own kinds); other names as they stand.
+std::u16string hostClassOfDxfName(const std::u16string& dxfName) {
+  static const std::map<std::u16string, std::u16string> kClasses = {
+      {u"3DSOLID", u"AcDb3dSolid"},          {u"ACAD_TABLE", u"AcDbTable"},
+      {u"ACDBDICTIONARYWDFLT", u"AcDbDictionaryWithDefault"},
+      {u"ACDBPLACEHOLDER", u"AcDbPlaceHolder"}, {u"ATTDEF", u"AcDbAttributeDefinition"},
+      {u"BODY", u"AcDbBody"},                {u"DICTIONARYVAR", u"AcDbDictionaryVar"},
+      {u"DIMASSOC", u"AcDbDimAssoc"},        {u"DIMENSION", u"AcDbDimension"},
+      {u"FIELD", u"AcDbField"},              {u"GEODATA", u"AcDbGeoData"},
+      {u"GROUP", u"AcDbGroup"},              {u"HELIX", u"AcDbHelix"},
+      {u"IDBUFFER", u"AcDbIdBuffer"},        {u"IMAGE", u"AcDbRasterImage"},
+      {u"IMAGEDEF", u"AcDbRasterImageDef"},  {u"LAYER_INDEX", u"AcDbLayerIndex"},
+      {u"LEADER", u"AcDbLeader"},            {u"LIGHT", u"AcDbLight"},
+      {u"MATERIAL", u"AcDbMaterial"},        {u"MESH", u"AcDbSubDMesh"},
+      {u"MLEADERSTYLE", u"AcDbMLeaderStyle"}, {u"MLINE", u"AcDbMline"},
+      {u"MLINESTYLE", u"AcDbMlineStyle"},    {u"MULTILEADER", u"AcDbMLeader"},
+      {u"OLE2FRAME", u"AcDbOle2Frame"},      {u"PLOTSETTINGS", u"AcDbPlotSettings"},
+      {u"RASTERVARIABLES", u"AcDbRasterVariables"}, {u"REGION", u"AcDbRegion"},
+      {u"SCALE", u"AcDbScale"},              {u"SHAPE", u"AcDbShape"},
+      {u"SOLID", u"AcDbSolid"},              {u"SORTENTSTABLE", u"AcDbSortentsTable"},
+      {u"SPATIAL_FILTER", u"AcDbSpatialFilter"}, {u"SUN", u"AcDbSun"},
+      {u"SURFACE", u"AcDbSurface"},          {u"TABLESTYLE", u"AcDbTableStyle"},
+      {u"TOLERANCE", u"AcDbFcf"},            {u"TRACE", u"AcDbTrace"},
+      {u"UNDERLAY", u"AcDbUnderlayReference"}, {u"VIEWPORT", u"AcDbViewport"},
+      {u"VISUALSTYLE", u"AcDbVisualStyle"},  {u"WIPEOUT", u"AcDbWipeout"},
+      {u"WIPEOUTVARIABLES", u"AcDbWipeoutVariables"}, {u"XRECORD", u"AcDbXrecord"},
+  };
+  auto it = kClasses.find(dxfName);
+  return it != kClasses.end() ? it->second : dxfName;
+}
+
+// Whether a class name is one of the host's own (they start with "AcDb").
+bool isHostClassName(const std::u16string& name) { return name.rfind(u"AcDb", 0) == 0; }
 
 std::u16string handleText(const AcDbHandle& h) {
   ACHAR buf[20] = u"0";
@@ -206,6 +242,26 @@ bool hasOwnDxfGroups(AcRxClass* c) {
 // ---------------------------------------------------------------------------------------------------
 // Writing
 
+// An object's groups (as a filer writes them: each code on a line of its own, then its value) with
+// `groups` put at the end of the subclass `marker`: before the next subclass marker or the end.
+std::u16string groupsInSubclass(const std::u16string& text, const std::u16string& marker, const std::u16string& groups) {
+  bool inside = false;
+  for (size_t at = 0; at < text.size();) {
+    const size_t codeEnd = text.find(u'\n', at);
+    if (codeEnd == std::u16string::npos) break;
+    const size_t valueEnd = text.find(u'\n', codeEnd + 1);
+    if (valueEnd == std::u16string::npos) break;
+    long long code = 0;
+    rvdb::dxfIntegerText(text.substr(at, codeEnd - at), code);
+    if (code == AcDb::kDxfSubclass) {
+      if (inside) return text.substr(0, at) + groups + text.substr(at);
+      inside = text.compare(codeEnd + 1, valueEnd - codeEnd - 1, marker) == 0;
+    }
+    at = valueEnd + 1;
+  }
+  return inside ? text + groups : text;
+}
+
 // The writer reads objects in place, read-enabled for the time it does.
 class ReadEnabled {
 public:
@@ -250,7 +306,9 @@ private:
   // One object, with what it owns that follows it (vertices, attributes); false on failure.
   bool writeObject(const AcDbObject* obj, const ACHAR* tableName = nullptr);
   bool writeEntityWithOwned(const AcDbObjectId& id);
-  Acad::ErrorStatus objectGroups(const AcDbObject* obj, AcDbDxfFiler* f);
+  bool endsWithSequence(const AcDbObject* obj) const;
+  Acad::ErrorStatus objectGroups(const AcDbObject* obj, AcDbDxfFiler* f, std::u16string& kept);
+  std::vector<std::uint8_t> graphicsOf(const AcDbObject* obj);
   bool fail(Acad::ErrorStatus es, const AcDbObject* obj, const std::u16string& why) {
     if (mStatus == Acad::eOk) {
       mStatus = es;
@@ -313,10 +371,6 @@ void DxfWriter::sortObjects() {
     take(m.end);
   }
   for (auto& [h, stub] : mImpl.stubs) {
-    if (stub->object && !AcDbObjectImpl::of(stub->object)->erased && RvDbDxfAccess::hasSequence(stub->object))
-      take(mImpl.dxfMarkers[h].end);
-  }
-  for (auto& [h, stub] : mImpl.stubs) {
     const AcDbObject* obj = stub->object;
     if (!obj || AcDbObjectImpl::of(obj)->erased) continue;
     if (AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj)) continue;  // with their tables
@@ -332,6 +386,20 @@ void DxfWriter::sortObjects() {
     else
       mOrphanEntities.push_back(AcDbObjectId(stub.get()));
   }
+  for (auto& [h, stub] : mImpl.stubs) {
+    if (stub->object && !AcDbObjectImpl::of(stub->object)->erased && endsWithSequence(stub->object))
+      take(mImpl.dxfMarkers[h].end);
+  }
+}
+
+// Polylines, references with attributes, and proxies of both kinds kept from a file (a polyface mesh
+// the host does not read) end the run of their vertices or attributes with SEQEND.
+bool DxfWriter::endsWithSequence(const AcDbObject* obj) const {
+  if (RvDbDxfAccess::hasSequence(obj)) return true;
+  const auto* proxy = AcDbProxyEntity::cast(obj);
+  if (!proxy) return false;
+  const std::u16string& name = proxy->classInfo().dxfName;
+  return name == u"POLYLINE" || (name == u"INSERT" && mOwnedEntities.count(obj->handle().value()) != 0);
 }
 
 void DxfWriter::writeHeader() {
@@ -540,7 +608,7 @@ bool DxfWriter::writeEntityWithOwned(const AcDbObjectId& id) {
   });
   for (const AcDbObjectId& e : owned)
     if (!writeEntityWithOwned(e)) return false;
-  if (!RvDbDxfAccess::hasSequence(obj)) return true;
+  if (!endsWithSequence(obj)) return true;
   const ReadEnabled reading(obj);
   AcDbDxfFiler* f = newFiler();
   f->writeString(AcDb::kDxfStart, u"SEQEND");
@@ -555,7 +623,9 @@ bool DxfWriter::writeEntityWithOwned(const AcDbObjectId& id) {
 }
 
 
-Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f) {
+// The object's groups into `f`; a proxy of a class with DXF groups of its own gives them as they stood
+// in `kept`, to follow the filer's.
+Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f, std::u16string& kept) {
   const AcDbProxyClassInfo* proxy = rvdbProxyClassInfo(obj);
   const bool entity = AcDbEntity::cast(obj) != nullptr;
   if (proxy) {
@@ -567,9 +637,8 @@ Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f
     const std::u16string& groups = po ? po->dxfGroups() : pe->dxfGroups();
     const std::vector<Adesk::UInt8>& data = po ? po->data() : pe->data();
     if (!groups.empty()) {
-      mText += f->text();
-      mText += groups;
-      return Acad::eNotThatKindOfClass;  // written: the caller goes on with the extended data
+      kept = groups;
+      return f->filerStatus();
     }
     f->writeString(AcDb::kDxfSubclass, proxy->name.c_str());
     return rvdb::dxfOutTaggedItems(f, data.data(), data.size());
@@ -589,6 +658,17 @@ Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f
   return rvdb::dxfOutTaggedItems(f, all.data() + base.size(), all.size() - base.size());
 }
 
+// What an entity of a kind that DXF readers do not know draws, as its proxy graphics: a proxy's as its
+// file gave them, any other's recorded now. The kinds of DXF itself are drawn by readers from their
+// groups.
+std::vector<std::uint8_t> DxfWriter::graphicsOf(const AcDbObject* obj) {
+  const auto* entity = AcDbEntity::cast(obj);
+  if (!entity) return {};
+  if (const auto* proxy = AcDbProxyEntity::cast(obj)) return proxy->graphics();
+  if (isBuiltInDxfName(dxfNameOf(obj))) return {};
+  return rvdb::proxyGraphicsOf(const_cast<AcDbEntity*>(entity), &mDb);
+}
+
 bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {
   if (mStatus != Acad::eOk) return false;
   AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
@@ -596,18 +676,26 @@ bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {
   f->writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
   if (tableName) f->writeString(AcDb::kDxfSymbolTableName, tableName);
   Acad::ErrorStatus es = Acad::eOk;
+  std::u16string kept;
+  std::vector<std::uint8_t> graphics;
   {
     const ReadEnabled reading(obj);
-    es = objectGroups(obj, f);
-  }
-  if (es == Acad::eNotThatKindOfClass) {
-    f = newFiler();  // the groups are in the text already
-    es = Acad::eOk;
+    es = objectGroups(obj, f, kept);
+    if (es == Acad::eOk) graphics = graphicsOf(obj);
   }
   if (es == Acad::eNotImplementedYet) return fail(es, obj, u"its drawing-file fields do not begin with its host base's");
   if (es != Acad::eOk) return fail(es, obj, f->errorMessage()[0] ? std::u16string(f->errorMessage()) : u"not written");
+  std::u16string text = std::u16string(f->text()) + kept;
+  if (!graphics.empty()) {
+    AcDbDxfFiler g(&mDb);
+    g.writeInt32(AcDb::DxfCode(rvdb::kDxfProxyGraphicsSize), Adesk::Int32(graphics.size()));
+    rvdb::dxfOutHexChunks(&g, rvdb::kDxfProxyGraphicsData, graphics.data(), graphics.size());
+    text = groupsInSubclass(text, u"AcDbEntity", g.text());
+  }
+  f = newFiler();
   for (const resbuf* rb = om->xdata; rb; rb = rb->rbnext) f->writeResBuf(*rb);
   if (f->filerStatus() != Acad::eOk) return fail(f->filerStatus(), obj, f->errorMessage());
+  mText += text;
   flush();
   return true;
 }
@@ -714,6 +802,7 @@ private:
   Acad::ErrorStatus readTables(size_t& i);
   Acad::ErrorStatus readBlocks(size_t& i);
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
+  void startSequence(size_t start, size_t end, const AcDbEntity* entity);
   Acad::ErrorStatus readObjects(size_t& i);
   // Reads the object of the groups [start, end); `entity` says in which section it stands.
   Acad::ErrorStatus readObject(size_t start, size_t end, bool entity, AcDbObject*& made);
@@ -729,7 +818,9 @@ private:
   std::map<std::u16string, std::vector<Group>> mHeader;
   std::map<std::u16string, FileClass> mClasses;  // by DXF name
   std::map<std::u16string, std::vector<AcRxClass*>> mByDxfName;  // the loaded classes
-  AcDbObjectId mLastEntity;  // the entity read last, which takes vertices and attributes after it
+  // The entity whose vertices or attributes are being read, and their kind (VERTEX, ATTRIB).
+  AcDbObjectId mSequenceOwner;
+  std::u16string mSequenceMember;
 };
 
 Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
@@ -772,6 +863,7 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     for (size_t k = 0; k < s.size(); ++k) out[k] = char16_t(static_cast<unsigned char>(s[k]));
     return unicodeEscapesDecoded(out);
   };
+  std::vector<size_t> invalidLines;
   for (size_t i = 0; i < lines.size(); i += 2) {
     const std::string_view code = trimmed(lines[i]);
     int value = 0;
@@ -791,7 +883,16 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       mMessage = u"line " + rv::fromUtf8(std::to_string(i + 1)) + u": the file ends inside a group";
       return Acad::eInvalidDxfCode;
     }
-    mGroups.push_back({value, decode(lines[i + 1]), i + 1});
+    std::u16string text = decode(lines[i + 1]);
+    if (utf8 && rv::toUtf8(text) != lines[i + 1]) invalidLines.push_back(i + 2);
+    mGroups.push_back({value, std::move(text), i + 1});
+  }
+  // Bytes that are no UTF-8 are read as the replacement character (U+FFFD), which the report says.
+  if (!invalidLines.empty()) {
+    std::u16string finding = u"line " + rv::fromUtf8(std::to_string(invalidLines[0])) + u": a text that is no UTF-8";
+    if (invalidLines.size() > 1)
+      finding += u" (and " + rv::fromUtf8(std::to_string(invalidLines.size() - 1)) + u" more lines)";
+    mImpl.openReport.findings.push_back(finding + u" was read with its invalid bytes replaced by U+FFFD");
   }
   return Acad::eOk;
 }
@@ -893,8 +994,10 @@ Acad::ErrorStatus DxfReader::readClasses(size_t& i) {
       if (g.code == 1) dxfName = rvdb::dxfCaretDecoded(g.value);
       if (g.code == 2) c.name = rvdb::dxfCaretDecoded(g.value);
       if (g.code == 3) c.appName = rvdb::dxfCaretDecoded(g.value);
-      if (g.code == 90) c.proxyFlags = Adesk::Int32(std::strtol(rv::toUtf8(g.value).c_str(), nullptr, 10));
-      if (g.code == 281) c.entity = g.value != u"0";
+      long long number = 0;
+      const bool integer = rvdb::dxfIntegerText(g.value, number);
+      if (g.code == 90 && integer) c.proxyFlags = Adesk::Int32(number);
+      if (g.code == 281 && integer) c.entity = number != 0;
     }
     if (dxfName.empty() || c.name.empty()) return fail(Acad::eInvalidDxfCode, i, u"a class without its names");
     mClasses[dxfName] = c;
@@ -928,8 +1031,19 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
       if (mGroups[k].value == c->name()) best = c;
   }
   if (best) return best;
-  // Without a telling marker, the class that the others derive from (a block reference, not a
-  // multiple insertion).
+  // Without a telling marker: a vertex of the kind of the polyline it follows, a polyline of the kind
+  // its flags say (8: a 3D polyline), else the class that the others derive from (a block reference,
+  // not a multiple insertion).
+  if (dxfName == u"VERTEX") {
+    AcDbObject* owner = mSequenceOwner.stub() ? mSequenceOwner.stub()->object : nullptr;
+    return AcDb3dPolyline::cast(owner) ? AcDb3dPolylineVertex::desc() : AcDb2dVertex::desc();
+  }
+  if (dxfName == u"POLYLINE") {
+    long long flags = 0;
+    for (size_t k = start + 1; k < end; ++k)
+      if (mGroups[k].code == 70) rvdb::dxfIntegerText(mGroups[k].value, flags);
+    return (flags & 8) ? AcDb3dPolyline::desc() : AcDb2dPolyline::desc();
+  }
   for (AcRxClass* c : candidates) {
     bool base = true;
     for (AcRxClass* other : candidates)
@@ -967,7 +1081,9 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   auto makeProxy = [&]() -> AcDbObject* {
     AcDbProxyClassInfo info;
     info.dxfName = dxfName;
-    info.name = fileClass != mClasses.end() ? fileClass->second.name : cls ? std::u16string(cls->name()) : dxfName;
+    info.name = fileClass != mClasses.end() ? fileClass->second.name
+                : cls                       ? std::u16string(cls->name())
+                                            : hostClassOfDxfName(dxfName);
     info.appName = fileClass != mClasses.end() ? fileClass->second.appName : u"";
     info.proxyFlags = fileClass != mClasses.end() ? fileClass->second.proxyFlags : 0;
     if (isEntity) info.ancestors.push_back(u"AcDbEntity");
@@ -992,8 +1108,18 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     filer = std::make_unique<AcDbDxfFiler>(groups.c_str(), &mDb);
     return obj->dxfInFields(filer.get());
   };
-  // A newer version than the loaded class knows, or what its reader cannot hold: kept as it stands.
-  if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet) && !proxy) es = readAsProxy();
+  // Why the object is a proxy, for the open report.
+  RvDbProxyReason proxyReason = RvDbProxyReason::kUnknownClass;
+  Acad::ErrorStatus refused = Acad::eOk;
+  // A newer version than the loaded class knows, what its reader does not read (an outside file's
+  // form of it) or a class whose subclass markers are not where they belong: kept as it stands.
+  if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet || es == Acad::eBadDxfSequence) && !proxy) {
+    proxyReason = es == Acad::eMakeMeProxy        ? RvDbProxyReason::kNewerVersion
+                  : es == Acad::eNotImplementedYet ? RvDbProxyReason::kUnsupported
+                                                   : RvDbProxyReason::kUnreadable;
+    refused = es;
+    es = readAsProxy();
+  }
   if (es != Acad::eOk) {
     om->writer = false;
     const std::u16string why = reason(*filer, es);
@@ -1006,8 +1132,11 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   const std::u16string className = proxy ? rvdbProxyClassInfo(obj)->name : std::u16string(obj->isA()->name());
   const bool dwgFields = isGroup(at, AcDb::kDxfSubclass, className.c_str()) && isGroup(at + 1, AcDb::kDxfControlString, rvdb::kDwgFieldsGroup);
   if (!proxy && !dwgFields && !hasOwnDxfGroups(obj->isA())) {
-    // A class loaded here that reads no DXF groups of its own (an outside file's hatch): kept as it
-    // stands, as a proxy, rather than read empty.
+    // A class loaded here that reads no DXF groups of its own: kept as it stands, as a proxy, rather
+    // than read empty. An outside file's form of a host class (a region's solid) is no damage; a
+    // module's object without its fields' marker is.
+    proxyReason = isHostClassName(className) ? RvDbProxyReason::kUnsupported : RvDbProxyReason::kUnreadable;
+    refused = Acad::eBadDxfSequence;
     es = readAsProxy();
     if (es != Acad::eOk) {
       om->writer = false;
@@ -1072,6 +1201,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   om->writer = false;
   om->modified = false;
   made = obj;
+  if (proxy) mImpl.openReport.addProxy(rvdbProxyClassInfo(obj)->name, proxyReason, refused);
   return Acad::eOk;
 }
 
@@ -1156,48 +1286,66 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
 }
 
 // Entities up to the end of the section or of the block; each goes to the block that owns it (the
-// block being read, else model space, or paper space for an entity marked so), unless an entity
-// owns it (vertices, attributes). SEQEND marks end a run of owned entities.
+// block being read, else model space, or paper space for an entity marked so). The vertices after a
+// polyline and the attributes after a reference that says they follow (66) are that entity's, up to
+// SEQEND, by their place: writers name the layout as their owner (330), or no owner at all.
 Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
   completeBeforeEntities();
+  mSequenceOwner = AcDbObjectId::kNull;
   while (i < mGroups.size() && mGroups[i].code == 0 && !isGroup(i, 0, u"ENDSEC") && !isGroup(i, 0, u"ENDBLK")) {
     const size_t end = objectEnd(i);
     if (isGroup(i, 0, u"SEQEND")) {
-      // Its handle is kept by the entity whose run it ends (the one it names, else the last one read).
+      // Its handle is kept by the entity whose run it ends.
       bool hasHandle = false;
       const AcDbHandle handle = objectHandle(i, end, hasHandle);
-      AcDbObjectId owner = mLastEntity;
-      for (size_t k = i + 1; k < end; ++k)
+      AcDbObjectId owner = mSequenceOwner;
+      for (size_t k = i + 1; k < end && owner.isNull(); ++k)
         if (mGroups[k].code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(mGroups[k].value.c_str()), false);
       if (hasHandle && !owner.isNull()) mImpl.dxfMarkers[owner.handle().value()].end = handle;
+      mSequenceOwner = AcDbObjectId::kNull;
       i = end;
       continue;
     }
+    // A sequence that another kind of entity breaks ends there (its file lacks the SEQEND).
+    if (!mSequenceOwner.isNull() && !isGroup(i, 0, mSequenceMember.c_str())) mSequenceOwner = AcDbObjectId::kNull;
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = readObject(i, end, true, obj);
     if (es != Acad::eOk) return es;
     auto* entity = AcDbEntity::cast(obj);
     if (!entity) return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is no entity");
     AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
+    if (!mSequenceOwner.isNull()) om->owner = mSequenceOwner;
     AcDbObjectId owner = om->owner;
     AcDbObject* ownerObject = owner.stub() ? owner.stub()->object : nullptr;
     if (!ownerObject && owner.isNull()) {
       bool paper = false;
       for (size_t k = i + 1; k < end; ++k)
-        if (mGroups[k].code == 67 && mGroups[k].value != u"0") paper = true;
+        if (long long space = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, space) && space != 0)
+          paper = true;
       owner = !block.isNull() ? block : paper ? mImpl.paperSpace : mImpl.modelSpace;
       om->owner = owner;
       ownerObject = owner.stub() ? owner.stub()->object : nullptr;
     }
     if (auto* space = AcDbBlockTableRecord::cast(ownerObject)) {
       RvDbDxfAccess::entities(space).push_back(entity->objectId());
-      mLastEntity = entity->objectId();
     } else if (ownerObject && !RvDbDxfAccess::adopt(ownerObject, entity) && !AcDbEntity::cast(ownerObject)) {
       return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is owned by no block or entity");
     }
+    if (mSequenceOwner.isNull()) startSequence(i, end, entity);
     i = end;
   }
   return Acad::eOk;
+}
+
+// A polyline is followed by its vertices, a reference with 66 set by its attributes.
+void DxfReader::startSequence(size_t start, size_t end, const AcDbEntity* entity) {
+  const std::u16string& name = mGroups[start].value;
+  bool follow = name == u"POLYLINE";
+  for (size_t k = start + 1; k < end && !follow; ++k)
+    if (long long flag = 0; mGroups[k].code == 66 && rvdb::dxfIntegerText(mGroups[k].value, flag) && flag != 0) follow = true;
+  if (!follow || (name != u"POLYLINE" && name != u"INSERT")) return;
+  mSequenceOwner = entity->objectId();
+  mSequenceMember = name == u"POLYLINE" ? u"VERTEX" : u"ATTRIB";
 }
 
 Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
@@ -1322,6 +1470,8 @@ Acad::ErrorStatus AcDbDatabase::dxfInFromText(const char* bytes, size_t length, 
   Acad::ErrorStatus es = Acad::eDwgNotRecoverable;
   try {
     es = reader.read(bytes ? bytes : "", length);
+    // Audited as a drawing file is (rvdbaudit.h): the report says what was found and done.
+    if (es == Acad::eOk) rvdbAuditLoaded(*fresh, fresh->mImpl->openReport);
   } catch (const std::exception&) {
     es = Acad::eDwgNotRecoverable;  // a reader that met a value it could not hold
   }

@@ -418,8 +418,9 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
 
 // 10 the location, 40 the text height, 41 the width, 71 the attachment, 72 the flow, the contents in
 // pieces of 250 (3, then 1 for the last), 7 the style, 210 the normal, 11 the direction of the text's
-// x axis, 44 the line spacing, 90 the background (1 filled, 2 with the drawing's colour), 63 and 421
-// its colour, 45 its scale.
+// x axis, 50 its angle (in degrees, as 11 gives it; without 11 the reader turns the plane's x axis by
+// it), 44 the line spacing, 90 the background (1 filled, 2 with the drawing's colour), 63 and 421 its
+// colour, 45 its scale.
 Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -442,6 +443,11 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   if (!mStyle.isNull()) filer->writeString(AcDb::kDxfTextStyleName, recordNameOf(mStyle).c_str());
   writeNormal(filer, mNormal);
   filer->writeVector3d(AcDb::DxfCode(11), mDirection);
+  // The direction's angle in the plane too, for readers that take the rotation alone.
+  const AcGeVector3d x = rvdb::dxfFromOcs(AcGePoint3d(1, 0, 0), mNormal) - AcGePoint3d::kOrigin;
+  const AcGeVector3d y = mNormal.normal().crossProduct(x);
+  const double rotation = std::atan2(mDirection.dotProduct(y), mDirection.dotProduct(x));
+  if (rotation != 0) rvdb::dxfOutDegrees(filer, AcDb::kDxfAngle, rotation);
   filer->writeDouble(AcDb::DxfCode(44), mSpacing);
   filer->writeInt32(AcDb::DxfCode(90), (mBackground ? 1 : 0) | (mUseBackgroundColor ? 2 : 0));
   AcCmEntityColor background = mBackgroundColor.entityColor();
@@ -475,7 +481,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
       case 7: style = rvdb::dxfText(rb); hasStyle = true; break;
       case 210: normal = dxfVector(rb); break;
       case 11: direction = dxfVector(rb); hasDirection = true; break;
-      case 50: rotation = rb.resval.rreal; break;  // radians in multiline text
+      case 50: rotation = rvdb::dxfInRadians(filer, rb); break;  // degrees, as every producer writes it
       case 44: spacing = rb.resval.rreal; break;
       case 90: background = rb.resval.rlong; break;
       case 63: color.setColorIndex(Adesk::UInt16(std::abs(int(rb.resval.rint)) & 0x1FF)); break;
@@ -759,6 +765,8 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es == Acad::eOk) es = checkNormal(filer, normal);
   if (es != Acad::eOk) return es;
+  // A polygon mesh (16) or a polyface mesh (64) is no polyline of this host: kept as it stands.
+  if (f.flags & (16 | 64)) return Acad::eNotImplementedYet;
   mClosed = (f.flags & 1) != 0;
   mElevation = elevation;
   mNormal = normal;

@@ -50,14 +50,7 @@ Adesk::UInt16 nearestIndex(const AcCmEntityColor& color) {
   return Adesk::UInt16(best);
 }
 
-void writeHex(AcDbDxfFiler* filer, const std::uint8_t* bytes, size_t n) {
-  for (size_t at = 0; at < n; at += kHexChunk) {
-    ads_binary chunk;
-    chunk.clen = short(std::min<size_t>(kHexChunk, n - at));
-    chunk.buf = reinterpret_cast<char*>(const_cast<std::uint8_t*>(bytes + at));
-    filer->writeBChunk(AcDb::DxfCode(kHexGroup), chunk);
-  }
-}
+void writeHex(AcDbDxfFiler* filer, const std::uint8_t* bytes, size_t n) { dxfOutHexChunks(filer, kHexGroup, bytes, n); }
 
 int hexDigit(char16_t c) {
   if (c >= u'0' && c <= u'9') return c - u'0';
@@ -90,6 +83,29 @@ Acad::ErrorStatus readHex(AcDbDxfFiler* filer, size_t n, std::vector<std::uint8_
 
 double fromBits(std::int64_t bits) { return std::bit_cast<double>(std::uint64_t(bits)); }
 }  // namespace
+
+void dxfOutHexChunks(AcDbDxfFiler* filer, int code, const std::uint8_t* bytes, size_t size) {
+  for (size_t at = 0; at < size; at += kHexChunk) {
+    ads_binary chunk;
+    chunk.clen = short(std::min<size_t>(kHexChunk, size - at));
+    chunk.buf = reinterpret_cast<char*>(const_cast<std::uint8_t*>(bytes + at));
+    filer->writeBChunk(AcDb::DxfCode(code), chunk);
+  }
+}
+
+bool dxfHexBytes(const std::u16string& hex, std::vector<std::uint8_t>& bytes) {
+  if (hex.size() % 2) return false;
+  const size_t before = bytes.size();
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
+    if (hi < 0 || lo < 0) {
+      bytes.resize(before);
+      return false;
+    }
+    bytes.push_back(std::uint8_t(hi * 16 + lo));
+  }
+  return true;
+}
 
 void dxfOutColor(AcDbDxfFiler* filer, const AcCmEntityColor& color, bool negateIndex) {
   const Adesk::Int16 index = Adesk::Int16(color.isByColor() ? nearestIndex(color) : color.colorIndex() & 0x7FFF);
