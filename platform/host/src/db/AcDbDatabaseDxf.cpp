@@ -308,7 +308,8 @@ private:
   bool writeEntityWithOwned(const AcDbObjectId& id);
   bool endsWithSequence(const AcDbObject* obj) const;
   Acad::ErrorStatus objectGroups(const AcDbObject* obj, AcDbDxfFiler* f, std::u16string& kept);
-  std::vector<std::uint8_t> graphicsOf(const AcDbObject* obj);
+  void recordGraphics();
+  std::vector<std::uint8_t> graphicsOf(const AcDbObject* obj) const;
   bool fail(Acad::ErrorStatus es, const AcDbObject* obj, const std::u16string& why) {
     if (mStatus == Acad::eOk) {
       mStatus = es;
@@ -328,9 +329,11 @@ private:
   std::vector<const AcDbObject*> mObjects;
   std::multimap<Adesk::UInt64, AcDbObjectId> mOwnedEntities;  // owner handle -> entity
   std::vector<AcDbObjectId> mOrphanEntities;
+  std::map<Adesk::UInt64, std::vector<std::uint8_t>> mGraphics;  // entity handle -> proxy graphics
 };
 
 Acad::ErrorStatus DxfWriter::write(std::u16string& text, std::u16string& message) {
+  recordGraphics();
   sortObjects();
   writeHeader();
   writeClasses();
@@ -658,15 +661,30 @@ Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f
   return rvdb::dxfOutTaggedItems(f, all.data() + base.size(), all.size() - base.size());
 }
 
-// What an entity of a kind that DXF readers do not know draws, as its proxy graphics: a proxy's as its
-// file gave them, any other's recorded now. The kinds of DXF itself are drawn by readers from their
-// groups.
-std::vector<std::uint8_t> DxfWriter::graphicsOf(const AcDbObject* obj) {
-  const auto* entity = AcDbEntity::cast(obj);
-  if (!entity) return {};
+// Records what every entity of a kind that DXF readers do not know draws, as its proxy graphics,
+// before anything is written: drawing may make objects a drawing keeps (settings made when first
+// asked for), which the file must then hold. The kinds of DXF itself are drawn by readers from their
+// groups; proxies keep the graphics their file gave them.
+void DxfWriter::recordGraphics() {
+  std::vector<AcDbObjectId> entities;
+  for (auto& [h, stub] : mImpl.stubs) {
+    const AcDbObject* obj = stub->object;
+    if (!obj || AcDbObjectImpl::of(obj)->erased || !AcDbEntity::cast(obj) || AcDbProxyEntity::cast(obj)) continue;
+    if (!isBuiltInDxfName(dxfNameOf(obj))) entities.push_back(AcDbObjectId(stub.get()));
+  }
+  for (const AcDbObjectId& id : entities) {
+    auto* entity = id.stub() ? AcDbEntity::cast(id.stub()->object) : nullptr;
+    if (!entity) continue;
+    const ReadEnabled reading(entity);
+    std::vector<std::uint8_t> graphics = rvdb::proxyGraphicsOf(entity, &mDb);
+    if (!graphics.empty()) mGraphics[id.handle().value()] = std::move(graphics);
+  }
+}
+
+std::vector<std::uint8_t> DxfWriter::graphicsOf(const AcDbObject* obj) const {
   if (const auto* proxy = AcDbProxyEntity::cast(obj)) return proxy->graphics();
-  if (isBuiltInDxfName(dxfNameOf(obj))) return {};
-  return rvdb::proxyGraphicsOf(const_cast<AcDbEntity*>(entity), &mDb);
+  auto it = mGraphics.find(obj->handle().value());
+  return it != mGraphics.end() ? it->second : std::vector<std::uint8_t>();
 }
 
 bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {

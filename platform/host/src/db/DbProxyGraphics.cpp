@@ -66,7 +66,7 @@ public:
       : mLayers(proxyTableRecords(db, AcDbDatabaseImpl::kLayerTable)),
         mLinetypes(proxyTableRecords(db, AcDbDatabaseImpl::kLinetypeTable)) {
     mBytes.resize(kProxyHeadSize, 0);
-    if (db) mByLayer = db->impl()->recordNamed(AcDbDatabaseImpl::kLinetypeTable, u"ByLayer");
+    if (db) mContinuous = db->continuousLinetype();
   }
 
   void add(const RvGiPrimitive& p);
@@ -132,7 +132,7 @@ private:
   void traits(const RvGiTraits& t, bool fill);
 
   std::vector<AcDbObjectId> mLayers, mLinetypes;
-  AcDbObjectId mByLayer;
+  AcDbObjectId mContinuous;
   std::vector<std::uint8_t> mBytes;
   std::uint32_t mChunks = 0;
   size_t mChunkStart = 0;
@@ -154,7 +154,8 @@ void ProxyGraphicsWriter::traits(const RvGiTraits& t, bool fill) {
     if (layer >= 0) one(kChunkLayer, std::uint32_t(layer));
   }
   if (mFirst || t.lineTypeId != mLast.lineTypeId) {
-    const std::int64_t linetype = placeOf(mLinetypes, t.lineTypeId.isNull() ? mByLayer : t.lineTypeId);
+    // No line type (a layer's without one, taken by an entity drawn by layer) is a solid line.
+    const std::int64_t linetype = placeOf(mLinetypes, t.lineTypeId.isNull() ? mContinuous : t.lineTypeId);
     if (linetype >= 0) one(kChunkLinetype, std::uint32_t(linetype));
   }
   if (mFirst || t.lineWeight != mLast.lineWeight) one(kChunkLineWeight, std::uint32_t(std::int32_t(t.lineWeight)));
