@@ -28,6 +28,7 @@
 #include <unordered_map>
 
 #include "DbDxf.h"
+#include "DbGraphicsBlock.h"
 #include "DbImpl.h"
 #include "DbProxyGraphics.h"
 #include "acutads.h"
@@ -35,6 +36,7 @@
 #include "dbdict.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
+#include "dbtable.h"
 #include "rvfile.h"
 #include "rxdict.h"
 #include "rvtext.h"
@@ -309,6 +311,8 @@ private:
   bool endsWithSequence(const AcDbObject* obj) const;
   Acad::ErrorStatus objectGroups(const AcDbObject* obj, AcDbDxfFiler* f, std::u16string& kept);
   void recordGraphics();
+  void writeGraphicsBlockRecords();
+  void writeGraphicsBlocks();
   std::vector<std::uint8_t> graphicsOf(const AcDbObject* obj) const;
   bool fail(Acad::ErrorStatus es, const AcDbObject* obj, const std::u16string& why) {
     if (mStatus == Acad::eOk) {
@@ -330,6 +334,13 @@ private:
   std::multimap<Adesk::UInt64, AcDbObjectId> mOwnedEntities;  // owner handle -> entity
   std::vector<AcDbObjectId> mOrphanEntities;
   std::map<Adesk::UInt64, std::vector<std::uint8_t>> mGraphics;  // entity handle -> proxy graphics
+  // The anonymous blocks that draw tables ("*T") and dimensions ("*D"), by their entity's handle.
+  struct GraphicsBlock {
+    Adesk::UInt64 owner;
+    std::u16string prefix;
+    std::vector<rvdb::DxfBlockEntity> entities;
+  };
+  std::vector<GraphicsBlock> mGraphicsBlocks;
 };
 
 Acad::ErrorStatus DxfWriter::write(std::u16string& text, std::u16string& message) {
@@ -392,6 +403,24 @@ void DxfWriter::sortObjects() {
   for (auto& [h, stub] : mImpl.stubs) {
     if (stub->object && !AcDbObjectImpl::of(stub->object)->erased && endsWithSequence(stub->object))
       take(mImpl.dxfMarkers[h].end);
+  }
+  // The blocks that draw tables and dimensions: their names and handles as a file gave them or as
+  // the first file written took them, one more from the seed for each entity beyond those.
+  std::set<std::u16string> names;
+  for (const GraphicsBlock& g : mGraphicsBlocks) names.insert(mImpl.dxfMarkers[g.owner].block);
+  for (GraphicsBlock& g : mGraphicsBlocks) {
+    AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[g.owner];
+    for (int n = 1; m.block.empty(); ++n) {
+      const std::u16string name = g.prefix + rv::fromUtf8(std::to_string(n));
+      if (names.count(name) || !mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str()).isNull()) continue;
+      m.block = name;
+      names.insert(name);
+    }
+    take(m.blockRecord);
+    take(m.blockBegin);
+    take(m.blockEnd);
+    if (m.blockEntities.size() < g.entities.size()) m.blockEntities.resize(g.entities.size());
+    for (AcDbHandle& h : m.blockEntities) take(h);
   }
 }
 
@@ -519,6 +548,7 @@ void DxfWriter::writeTables() {
     if (!writeObject(table, kind.name)) return;
     for (const AcDbObjectId& id : table->recordIds())
       if (isLive(id) && !writeObject(id.stub()->object)) return;
+    if (kind.root == AcDbDatabaseImpl::kBlockTable) writeGraphicsBlockRecords();
     group(0, u"ENDTAB");
   }
   group(0, u"ENDSEC");
@@ -566,6 +596,7 @@ void DxfWriter::writeBlocks() {
       writeBlockMarker(block, false);
     }
   }
+  writeGraphicsBlocks();
   group(0, u"ENDSEC");
 }
 
@@ -676,8 +707,65 @@ void DxfWriter::recordGraphics() {
     auto* entity = id.stub() ? AcDbEntity::cast(id.stub()->object) : nullptr;
     if (!entity) continue;
     const ReadEnabled reading(entity);
+    if (auto* table = AcDbTable::cast(entity)) {
+      RvGiDisplayList list;
+      rvdb::recordForProxy(entity, &mDb, list);
+      mGraphicsBlocks.push_back({id.handle().value(), u"*T", rvdb::dxfBlockEntitiesOf(list, table->position(), &mDb)});
+      continue;
+    }
     std::vector<std::uint8_t> graphics = rvdb::proxyGraphicsOf(entity, &mDb);
     if (!graphics.empty()) mGraphics[id.handle().value()] = std::move(graphics);
+  }
+}
+
+// The records of the blocks that draw tables and dimensions, after the drawing's own.
+void DxfWriter::writeGraphicsBlockRecords() {
+  const AcDbObjectId tableId = mImpl.roots[AcDbDatabaseImpl::kBlockTable];
+  for (const GraphicsBlock& g : mGraphicsBlocks) {
+    const AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[g.owner];
+    AcDbDxfFiler* f = newFiler();
+    f->writeString(AcDb::kDxfStart, u"BLOCK_RECORD");
+    f->writeAcDbHandle(AcDb::kDxfHandle, m.blockRecord);
+    f->writeObjectId(AcDb::kDxfSoftPointerId, tableId);
+    f->writeString(AcDb::kDxfSubclass, u"AcDbSymbolTableRecord");
+    f->writeString(AcDb::kDxfSubclass, u"AcDbBlockTableRecord");
+    f->writeString(AcDb::kDxfSymbolTableName, m.block.c_str());
+    f->writeInt16(AcDb::kDxfInt16, 0);
+    flush();
+  }
+}
+
+// The blocks that draw tables and dimensions: start, entities, end.
+void DxfWriter::writeGraphicsBlocks() {
+  for (const GraphicsBlock& g : mGraphicsBlocks) {
+    const AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[g.owner];
+    auto marker = [&](bool start) {
+      AcDbDxfFiler* f = newFiler();
+      f->writeString(AcDb::kDxfStart, start ? u"BLOCK" : u"ENDBLK");
+      f->writeAcDbHandle(AcDb::kDxfHandle, start ? m.blockBegin : m.blockEnd);
+      f->writeAcDbHandle(AcDb::kDxfSoftPointerId, m.blockRecord);
+      f->writeString(AcDb::kDxfSubclass, u"AcDbEntity");
+      f->writeString(AcDb::kDxfLayerName, u"0");
+      f->writeString(AcDb::kDxfSubclass, start ? u"AcDbBlockBegin" : u"AcDbBlockEnd");
+      if (start) {
+        f->writeString(AcDb::kDxfSymbolTableName, m.block.c_str());
+        f->writeInt16(AcDb::kDxfInt16, 1);  // anonymous
+        f->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d::kOrigin);
+        f->writeString(AcDb::DxfCode(3), m.block.c_str());
+        f->writeString(AcDb::DxfCode(1), u"");
+      }
+      flush();
+    };
+    marker(true);
+    for (size_t i = 0; i < g.entities.size(); ++i) {
+      AcDbDxfFiler* f = newFiler();
+      f->writeString(AcDb::kDxfStart, g.entities[i].kind.c_str());
+      f->writeAcDbHandle(AcDb::kDxfHandle, m.blockEntities[i]);
+      f->writeAcDbHandle(AcDb::kDxfSoftPointerId, m.blockRecord);
+      flush();
+      mText += g.entities[i].groups;
+    }
+    marker(false);
   }
 }
 
@@ -836,6 +924,15 @@ private:
   std::map<std::u16string, std::vector<Group>> mHeader;
   std::map<std::u16string, FileClass> mClasses;  // by DXF name
   std::map<std::u16string, std::vector<AcRxClass*>> mByDxfName;  // the loaded classes
+  // The tables and dimensions read and the blocks they name as the ones that draw them.
+  struct DrawnByBlock {
+    Adesk::UInt64 entity;
+    std::u16string name;
+    AcDbHandle record;
+  };
+  std::vector<DrawnByBlock> mDrawnByBlocks;
+  void noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj);
+  void dropGraphicsBlocks();
   // The entity whose vertices or attributes are being read, and their kind (VERTEX, ATTRIB).
   AcDbObjectId mSequenceOwner;
   std::u16string mSequenceMember;
@@ -1220,6 +1317,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   om->modified = false;
   made = obj;
   if (proxy) mImpl.openReport.addProxy(rvdbProxyClassInfo(obj)->name, proxyReason, refused);
+  if (AcDbTable::cast(obj)) noteGraphicsBlock(start, end, obj);
   return Acad::eOk;
 }
 
@@ -1384,7 +1482,62 @@ Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
 
 // After the sections: what the file did not hold is made as in a new drawing, the header variables
 // are taken, and the handle seed goes above every handle of the file.
+// The block an entity read names as the one that draws it: 2 its name, 343 its record.
+void DxfReader::noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj) {
+  DrawnByBlock d{obj->handle().value(), u"", AcDbHandle()};
+  for (size_t k = start + 1; k < end; ++k) {
+    if (mGroups[k].code == AcDb::kDxfSymbolTableName && d.name.empty()) d.name = rvdb::dxfCaretDecoded(mGroups[k].value);
+    if (mGroups[k].code == 343 && d.record.isNull()) d.record = AcDbHandle(mGroups[k].value.c_str());
+  }
+  if (!d.name.empty() || !d.record.isNull()) mDrawnByBlocks.push_back(d);
+}
+
+// The anonymous blocks that draw the tables and dimensions read: the host draws those itself, so the
+// blocks are dropped with what they hold, and their names and handles kept for the next file.
+void DxfReader::dropGraphicsBlocks() {
+  std::set<Adesk::UInt64> dropped;
+  for (const DrawnByBlock& d : mDrawnByBlocks) {
+    auto* block = objectOf<AcDbBlockTableRecord>(rvdbIdForHandle(&mDb, d.record, false));
+    if (!block) block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, d.name.c_str()));
+    if (!block || !block->isAnonymous() || block->objectId() == mImpl.modelSpace || block->objectId() == mImpl.paperSpace)
+      continue;
+    const Adesk::UInt64 record = block->objectId().handle().value();
+    AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[d.entity];
+    const AcDbDatabaseImpl::DxfMarkers& blockMarkers = mImpl.dxfMarkers[record];
+    m.block = block->getName();
+    m.blockRecord = block->objectId().handle();
+    m.blockBegin = blockMarkers.begin;
+    m.blockEnd = blockMarkers.end;
+    m.blockEntities.clear();
+    for (const AcDbObjectId& e : RvDbDxfAccess::entities(block)) m.blockEntities.push_back(e.handle());
+    dropped.insert(record);
+  }
+  if (dropped.empty()) return;
+  // What the blocks own, and what that owns in turn (vertices, attributes), goes with them.
+  std::set<Adesk::UInt64> gone = dropped;
+  for (bool more = true; more;) {
+    more = false;
+    for (auto& [h, stub] : mImpl.stubs) {
+      if (!stub->object || gone.count(h)) continue;
+      if (gone.count(AcDbObjectImpl::of(stub->object)->owner.handle().value())) more = gone.insert(h).second || more;
+    }
+  }
+  if (auto* table = objectOf<AcDbBlockTable>(mImpl.roots[AcDbDatabaseImpl::kBlockTable])) {
+    std::vector<AcDbObjectId> kept;
+    for (const AcDbObjectId& id : table->recordIds())
+      if (!dropped.count(id.handle().value())) kept.push_back(id);
+    RvDbDxfAccess::setRecords(table, std::move(kept));
+  }
+  for (Adesk::UInt64 h : gone) {
+    AcDbStub* stub = mImpl.stubFor(AcDbHandle(h), false);
+    delete stub->object;
+    stub->object = nullptr;
+    mImpl.dxfMarkers.erase(h);
+  }
+}
+
 Acad::ErrorStatus DxfReader::finish() {
+  dropGraphicsBlocks();
   mImpl.completeStandardDrawing();
   AcDbHeaderVars& v = mImpl.vars;
   auto headerGroup = [&](const ACHAR* name, int code) -> const Group* {
@@ -1460,9 +1613,14 @@ Acad::ErrorStatus DxfReader::finish() {
     if (mImpl.handseed < seed) mImpl.handseed = seed;
   }
   // Block starts and ends and sequence ends keep handles that no object has: the seed goes above them.
-  for (const auto& [h, markers] : mImpl.dxfMarkers)
-    for (const AcDbHandle& marker : {markers.begin, markers.end})
-      if (!(marker < mImpl.handseed)) mImpl.handseed = AcDbHandle(marker.value() + 1);
+  auto above = [&](const AcDbHandle& marker) {
+    if (!(marker < mImpl.handseed)) mImpl.handseed = AcDbHandle(marker.value() + 1);
+  };
+  for (const auto& [h, markers] : mImpl.dxfMarkers) {
+    for (const AcDbHandle& marker : {markers.begin, markers.end, markers.blockRecord, markers.blockBegin, markers.blockEnd})
+      above(marker);
+    for (const AcDbHandle& marker : markers.blockEntities) above(marker);
+  }
   return Acad::eOk;
 }
 }  // namespace

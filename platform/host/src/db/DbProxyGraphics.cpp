@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "DbGraphicsBlock.h"
 #include "DbImpl.h"
 #include "acgi.h"
 #include "dbsymtb.h"
@@ -519,13 +520,7 @@ bool ProxyGraphicsDrawer::chunk(std::uint32_t kind, ProxyChunkReader& in) {
 std::vector<std::uint8_t> proxyGraphicsOf(AcDbEntity* entity, AcDbDatabase* db) {
   if (!entity) return {};
   RvGiDisplayList list;
-  RvGiRecordingOptions options;
-  options.regenType = kAcGiSaveWorldDrawForProxy;
-  options.database = db;
-  {
-    RvGiRecordingContext context(list, options);
-    context.draw(entity);
-  }
+  recordForProxy(entity, db, list);
   ProxyGraphicsWriter writer(db);
   for (const RvGiPrimitive& p : list.primitives()) writer.add(p);
   return writer.finish();
