@@ -12,11 +12,12 @@ scripts/deps.sh).
   ezdxf_check.py draw FILE      renders model space with ezdxf's drawing add-on and prints, for each
                                 entity that drew anything, its type, handle, the number of primitives
                                 drawn and their extents (min x, min y, max x, max y)
-  ezdxf_check.py proxies FILE   prints each model space entity that carries proxy graphics: its type,
-                                handle and the number of entities ezdxf's proxy graphics decoder makes
-                                of them (an error ends the line with "error")
+  ezdxf_check.py proxies FILE   prints each model space entity: its type, handle and the number of
+                                entities ezdxf's proxy graphics decoder makes of its proxy graphics (0
+                                without any; an error ends the line with "error")
   ezdxf_check.py tables FILE    prints each ACAD_TABLE: its handle, block name and the number of
-                                entities in that block; then each layer and its line type
+                                entities in that block; then each layer record of the file: its line
+                                type ("-" for none), whether the file defines that line type, its name
   ezdxf_check.py outside FILE VERSION
                                 writes a drawing of ezdxf's own in that DXF version (R2000, R2010,
                                 R2018) of what the host reads from outside files: 2D and 3D polylines,
@@ -131,8 +132,11 @@ def draw(path):
             self.note(list(points))
 
         def draw_text(self, text, transform, properties, cap_height):
+            # The text's box, each character 0.7 of the height wide.
             from ezdxf.math import Vec3
-            self.note([transform.transform(Vec3(0, 0, 0))])
+            h = cap_height
+            w = 0.7 * len(text) * h
+            self.note([transform.transform(Vec3(x, y, 0)) for x, y in ((0, 0), (w, 0), (0, h), (w, h))])
 
     doc = ezdxf.readfile(path)
     backend = CountingBackend()
@@ -148,6 +152,7 @@ def proxies(path):
     for e in doc.modelspace():
         data = getattr(e, "proxy_graphic", None)
         if not data:
+            print(e.dxftype(), e.dxf.handle, 0)
             continue
         try:
             count = len(list(ProxyGraphic(data, doc).virtual_entities()))
@@ -165,9 +170,25 @@ def tables(path):
         name = e.xtags.get_subclass("AcDbBlockReference").get_first_value(2, "")
         block = doc.blocks.get(name)
         print("table", e.dxf.handle, name, len(block) if block is not None else -1)
-    for layer in doc.layers:
-        print("layer", layer.dxf.name, "linetype", layer.dxf.get("linetype", ""),
-              "defined" if doc.linetypes.has_entry(layer.dxf.get("linetype", "")) else "missing")
+    # The layers as the file holds them (ezdxf's document adds those it wants when a file lacks them).
+    from ezdxf.lldxf.tagger import ascii_tags_loader
+    with open(path, encoding="utf8") as f:
+        tags = list(ascii_tags_loader(f))
+    layers = []
+    for i, tag in enumerate(tags):
+        if tag.code != 0 or tag.value != "LAYER":
+            continue
+        name, linetype = "", ""
+        for t in tags[i + 1:]:
+            if t.code == 0:
+                break
+            if t.code == 2:
+                name = t.value
+            if t.code == 6:
+                linetype = t.value
+        layers.append((name, linetype))
+    for name, linetype in layers:
+        print("layer", linetype or "-", "defined" if doc.linetypes.has_entry(linetype) else "missing", name)
     return 0
 
 

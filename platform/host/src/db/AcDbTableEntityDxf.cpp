@@ -117,7 +117,10 @@ Acad::ErrorStatus AcDbTable::dxfInFields(AcDbDxfFiler* filer) {
   auto invalid = [&](const ACHAR* what, int code) {
     return filer->setError(Acad::eInvalidDxfCode, u"\nError: invalid %s (group code %d)", what, code);
   };
-  if (rows < 1 || columns < 1 || rows * columns > kMostTableCells) return invalid(u"size", rows < 1 ? 91 : 92);
+  // A table without rows or columns (a new one) has none of either.
+  if (rows < 0) rows = 0;
+  if (columns < 0) columns = 0;
+  if (rows * columns > kMostTableCells || (rows == 0) != (columns == 0)) return invalid(u"size", 91);
   if (heights.size() != size_t(rows)) return invalid(u"row heights", 141);
   if (widths.size() != size_t(columns)) return invalid(u"column widths", 142);
   for (double v : heights)
@@ -135,7 +138,7 @@ Acad::ErrorStatus AcDbTable::dxfInFields(AcDbDxfFiler* filer) {
   for (size_t i = 0; i < mCells.size() && i < texts.size(); ++i) mCells[i].text = texts[i];
   // The first row is the title, the second the header and the others data, as a new table has them.
   for (size_t i = 0; i < mCells.size(); ++i) {
-    const size_t row = i / mColumnWidths.size();
+    const size_t row = i / mColumnWidths.size();  // there are columns where there are cells
     mCells[i].cellStyle = row == 0 ? u"_TITLE" : row == 1 ? u"_HEADER" : u"_DATA";
   }
   mMerged.clear();
