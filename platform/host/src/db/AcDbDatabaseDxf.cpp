@@ -34,6 +34,7 @@
 #include "acutads.h"
 #include "dbapserv.h"
 #include "dbdict.h"
+#include "dbdim.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "dbtable.h"
@@ -701,7 +702,7 @@ void DxfWriter::recordGraphics() {
   for (auto& [h, stub] : mImpl.stubs) {
     const AcDbObject* obj = stub->object;
     if (!obj || AcDbObjectImpl::of(obj)->erased || !AcDbEntity::cast(obj) || AcDbProxyEntity::cast(obj)) continue;
-    if (!isBuiltInDxfName(dxfNameOf(obj))) entities.push_back(AcDbObjectId(stub.get()));
+    if (!isBuiltInDxfName(dxfNameOf(obj)) || AcDbDimension::cast(obj)) entities.push_back(AcDbObjectId(stub.get()));
   }
   for (const AcDbObjectId& id : entities) {
     auto* entity = id.stub() ? AcDbEntity::cast(id.stub()->object) : nullptr;
@@ -711,6 +712,13 @@ void DxfWriter::recordGraphics() {
       RvGiDisplayList list;
       rvdb::recordForProxy(entity, &mDb, list);
       mGraphicsBlocks.push_back({id.handle().value(), u"*T", rvdb::dxfBlockEntitiesOf(list, table->position(), &mDb)});
+      continue;
+    }
+    if (AcDbDimension::cast(entity)) {
+      // A dimension's block is in the drawing's coordinates (it names no insertion point).
+      RvGiDisplayList list;
+      rvdb::recordForProxy(entity, &mDb, list);
+      mGraphicsBlocks.push_back({id.handle().value(), u"*D", rvdb::dxfBlockEntitiesOf(list, AcGePoint3d::kOrigin, &mDb)});
       continue;
     }
     std::vector<std::uint8_t> graphics = rvdb::proxyGraphicsOf(entity, &mDb);
@@ -1317,7 +1325,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   om->modified = false;
   made = obj;
   if (proxy) mImpl.openReport.addProxy(rvdbProxyClassInfo(obj)->name, proxyReason, refused);
-  if (AcDbTable::cast(obj)) noteGraphicsBlock(start, end, obj);
+  if (AcDbTable::cast(obj) || AcDbDimension::cast(obj)) noteGraphicsBlock(start, end, obj);
   return Acad::eOk;
 }
 

@@ -414,6 +414,42 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
+// An attribute definition: the text's groups, then its own: 280 its version (0), 3 the prompt, 2 the
+// tag, 70 the flags (1 invisible, 2 constant, 4 verify, 8 preset) and 74 the vertical justification.
+Acad::ErrorStatus AcDbAttributeDefinition::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutTextGroups(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbAttributeDefinition");
+  filer->writeInt16(AcDb::kDxfInt8, 0);
+  filer->writeString(AcDb::DxfCode(3), mPrompt.c_str());
+  filer->writeString(AcDb::kDxfAttributeTag, mTag.c_str());
+  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(mFlags));
+  const AcDb::TextVertMode vert = verticalMode();
+  if (vert != AcDb::kTextBase) filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(vert));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = dxfInTextGroups(filer);
+  if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbAttributeDefinition");
+  if (es != Acad::eOk) return es;
+  std::u16string tag, prompt;
+  Adesk::Int16 flags = 0, vert = AcDb::kTextBase;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == 2) tag = rvdb::dxfText(rb);
+    if (rb.restype == 3) prompt = rvdb::dxfText(rb);
+    if (rb.restype == 70) flags = rb.resval.rint;
+    if (rb.restype == 74) vert = rb.resval.rint;
+  });
+  if (es != Acad::eOk) return es;
+  if (vert < AcDb::kTextBase || vert > AcDb::kTextTop) return invalid(filer, u"vertical justification", 74);
+  mTag = tag;
+  mPrompt = prompt;
+  mFlags = Adesk::UInt8(flags & 15);
+  setVerticalMode(AcDb::TextVertMode(vert));
+  return Acad::eOk;
+}
+
 // --- multiline text -------------------------------------------------------------------------------
 
 // 10 the location, 40 the text height, 41 the width, 71 the attachment, 72 the flow, the contents in

@@ -2,7 +2,6 @@
 // anonymous block (the drawing's DXF writer makes that block and names it to the table), then the
 // table's own fields as typed groups, so that it reads back whole.
 #include <cmath>
-#include <cstring>
 
 #include "DbDxf.h"
 #include "DbImpl.h"
@@ -67,14 +66,8 @@ Acad::ErrorStatus AcDbTable::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeDouble(AcDb::DxfCode(145), mCells[i].rotation * kTableDegreesPerQuarter);
     filer->writeString(AcDb::DxfCode(kCellTextGroup), mCells[i].text.c_str());
   }
-  // Every field, as the drawing file holds them after the entity's.
-  AcDbBinaryDwgFiler all(AcDb::kFileFiler, database()), base(AcDb::kFileFiler, database());
-  es = dwgOutFields(&all);
-  if (es == Acad::eOk) es = AcDbEntity::dwgOutFields(&base);
-  if (es != Acad::eOk) return es;
-  if (all.size() < base.size() || std::memcmp(all.data(), base.data(), base.size()) != 0) return Acad::eNotImplementedYet;
-  filer->writeString(AcDb::kDxfSubclass, u"AcDbTable");
-  return rvdb::dxfOutTaggedItems(filer, all.data() + base.size(), all.size() - base.size());
+  // Every field, as the drawing file holds them.
+  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbTable");
 }
 
 Acad::ErrorStatus AcDbTable::dxfInFields(AcDbDxfFiler* filer) {

@@ -266,6 +266,26 @@ AcDbObjectId dxfId(const resbuf& rb) {
   return id;
 }
 
+Acad::ErrorStatus dxfOutEntityDwgFields(const AcDbEntity* entity, AcDbDxfFiler* filer, const ACHAR* marker) {
+  AcDbBinaryDwgFiler all(AcDb::kFileFiler, entity->database()), base(AcDb::kFileFiler, entity->database());
+  Acad::ErrorStatus es = entity->dwgOutFields(&all);
+  if (es == Acad::eOk) es = entity->AcDbEntity::dwgOutFields(&base);
+  if (es != Acad::eOk) return es;
+  if (all.size() < base.size() || std::memcmp(all.data(), base.data(), base.size()) != 0) return Acad::eNotImplementedYet;
+  filer->writeString(AcDb::kDxfSubclass, marker);
+  return dxfOutTaggedItems(filer, all.data() + base.size(), all.size() - base.size());
+}
+
+bool dxfAtDwgFields(AcDbDxfFiler* filer, const ACHAR* marker) {
+  const size_t at = filer->position();
+  resbuf rb;
+  const bool found = filer->readResBuf(&rb) == Acad::eOk && rb.restype == AcDb::kDxfSubclass && dxfText(rb) == marker &&
+                     filer->readResBuf(&rb) == Acad::eOk && rb.restype == AcDb::kDxfControlString &&
+                     dxfText(rb) == kDwgFieldsGroup;
+  if (filer->filerStatus() == Acad::eOk || filer->filerStatus() == Acad::eEndOfFile) filer->setPosition(at);
+  return found;
+}
+
 Acad::ErrorStatus dxfOutTaggedItems(AcDbDxfFiler* filer, const std::uint8_t* data, size_t size) {
   filer->writeString(AcDb::kDxfControlString, kDwgFieldsGroup);
   size_t pos = 0;

@@ -96,6 +96,14 @@ Acad::ErrorStatus dxfInXData(AcDbDxfFiler* filer, resbuf*& chain);
 // dwgInFields: nothing of the object is lost and every real is the same double.
 inline constexpr ACHAR kDwgFieldsGroup[] = u"{RV_DWG_FIELDS";
 
+// For a host entity whose DXF form other readers know by groups that do not hold every field (a
+// table, a dimension): the subclass marker `marker`, then its drawing-file fields after its AcDbEntity
+// base as such groups, which the drawing's reader takes after the entity's own (eNotImplementedYet
+// for fields that do not begin with the base's).
+Acad::ErrorStatus dxfOutEntityDwgFields(const AcDbEntity* entity, AcDbDxfFiler* filer, const ACHAR* marker);
+// Whether the filer stands at those groups of the class `marker` (an entity written with them only).
+bool dxfAtDwgFields(AcDbDxfFiler* filer, const ACHAR* marker);
+
 // Writes the items of tagged data (AcDbBinaryDwgFiler's) as groups, with the opening and closing
 // groups. eInvalidInput for data that is not whole items or holds a memory address.
 Acad::ErrorStatus dxfOutTaggedItems(AcDbDxfFiler* filer, const std::uint8_t* data, size_t size);
