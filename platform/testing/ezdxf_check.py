@@ -20,7 +20,8 @@ scripts/deps.sh).
                                 type ("-" for none), whether the file defines that line type, its name
   ezdxf_check.py outside FILE VERSION
                                 writes a drawing of ezdxf's own in that DXF version (R2000, R2010,
-                                R2018) of what the host reads from outside files: 2D and 3D polylines,
+                                R2018; before R2007 in code page 1251) of what the host reads from outside
+                                files: 2D and 3D polylines,
                                 a block with an attribute definition inserted with its attribute, a
                                 rotated dimension, a solid, a trace, a multiline text rotated by 30
                                 degrees and a line
@@ -194,6 +195,9 @@ def tables(path):
 
 def outside(path, version):
     doc = ezdxf.new(version, setup=True)
+    if version < "R2007":
+        # Before R2007 texts are in the file's code page: Cyrillic's.
+        doc.encoding = "cp1251"
     msp = doc.modelspace()
     msp.add_polyline2d([(0, 0), (10, 0), (10, 5)], dxfattribs={"layer": "П2"})
     msp.add_polyline3d([(0, 0, 1), (10, 0, 2), (10, 5, 3)], dxfattribs={"layer": "П3"})

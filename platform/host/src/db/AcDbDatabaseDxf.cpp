@@ -80,7 +80,8 @@ struct RvDbDxfAccess {
 
 namespace {
 constexpr ACHAR kDxfFileVersion[] = u"AC1032";
-// Files from AC1021 on are UTF-8; older ones are in the code page their header names.
+// Files from AC1021 on are UTF-8; older ones are in the code page their header names (or UTF-8 where
+// every text of theirs is).
 constexpr ACHAR kFirstUtf8Version[] = u"AC1021";
 constexpr ACHAR kOldestReadVersion[] = u"AC1015";
 
@@ -219,6 +220,13 @@ bool hasMarker(const std::u16string& groups, const std::u16string& className) {
   return groups.find(u"\n100\n" + className + u"\n") != std::u16string::npos;
 }
 
+// The subclass markers among the groups.
+size_t countMarkers(const std::u16string& groups) {
+  size_t n = 0;
+  for (size_t at = groups.find(u"\n100\n"); at != std::u16string::npos; at = groups.find(u"\n100\n", at + 1)) ++n;
+  return n + (groups.rfind(u"100\n", 0) == 0 ? 1 : 0);
+}
+
 // Whether objects of the class file DXF groups of their own (asked of a new object of it, once per
 // class and session: a class's filing does not change). Symbol tables count as having them.
 bool hasOwnDxfGroups(AcRxClass* c) {
@@ -235,6 +243,10 @@ bool hasOwnDxfGroups(AcRxClass* c) {
       AcDbDxfFiler probe;
       obj->dxfOutFields(&probe);
       own = hasMarker(probe.text(), c->name());
+      // A host class of one of DXF's own kinds may file under the marker DXF gives the kind (a solid
+      // as "AcDbTrace").
+      const bool dxfKind = c->dxfName() && isBuiltInDxfName(c->dxfName()) && c->appName() && std::u16string(c->appName()) == u"AcDb";
+      if (!own && dxfKind) own = countMarkers(probe.text()) > 1;
     }
     delete made;
   }
@@ -681,7 +693,7 @@ Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f
   Acad::ErrorStatus es = obj->dxfOutFields(f);
   if (es != Acad::eOk) return es;
   const std::u16string className = obj->isA()->name();
-  if (AcDbSymbolTable::cast(obj) || hasMarker(f->text(), className)) return f->filerStatus();
+  if (AcDbSymbolTable::cast(obj) || hasMarker(f->text(), className) || hasOwnDxfGroups(obj->isA())) return f->filerStatus();
   // No groups of its own: the fields after the host base, as its drawing file has them.
   AcDbBinaryDwgFiler all(AcDb::kFileFiler, &mDb), base(AcDb::kFileFiler, &mDb);
   es = obj->dwgOutFields(&all);
@@ -917,6 +929,7 @@ private:
   Acad::ErrorStatus readBlocks(size_t& i);
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
+  void makeLayerNamed(size_t start, size_t end);
   Acad::ErrorStatus readObjects(size_t& i);
   // Reads the object of the groups [start, end); `entity` says in which section it stands.
   Acad::ErrorStatus readObject(size_t start, size_t end, bool entity, AcDbObject*& made);
@@ -978,9 +991,19 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     if (trimmed(lines[i + 1]) == "ENDSEC") break;
   }
   mVersion = rv::fromUtf8(version);
-  const bool utf8 = mVersion.empty() || mVersion >= kFirstUtf8Version;
+  // Writers that put UTF-8 into files of the older versions (whatever code page they name) are known by
+  // texts that are all UTF-8 with some beyond ASCII: text in a code page is almost never that.
+  bool anyBeyondAscii = false, allUtf8 = true;
+  for (size_t i = 1; i < lines.size() && allUtf8; i += 2) {
+    const std::string_view line = lines[i];
+    if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
+    anyBeyondAscii = true;
+    allUtf8 = rv::toUtf8(rv::fromUtf8(line)) == line;
+  }
+  const bool newVersion = mVersion.empty() || mVersion >= kFirstUtf8Version;
+  const bool utf8 = newVersion || (anyBeyondAscii && allUtf8);
   auto decode = [&](std::string_view s) -> std::u16string {
-    if (utf8) return rv::fromUtf8(s);
+    if (utf8) return newVersion ? rv::fromUtf8(s) : unicodeEscapesDecoded(rv::fromUtf8(s));
     if (codePage == "ANSI_1251") return unicodeEscapesDecoded(rv::fromCp1251(s));
     std::u16string out(s.begin(), s.end());
     for (size_t k = 0; k < s.size(); ++k) out[k] = char16_t(static_cast<unsigned char>(s[k]));
@@ -1007,7 +1030,7 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       return Acad::eInvalidDxfCode;
     }
     std::u16string text = decode(lines[i + 1]);
-    if (utf8 && rv::toUtf8(text) != lines[i + 1]) invalidLines.push_back(i + 2);
+    if (newVersion && rv::toUtf8(text) != lines[i + 1]) invalidLines.push_back(i + 2);
     mGroups.push_back({value, std::move(text), i + 1});
   }
   // Bytes that are no UTF-8 are read as the replacement character (U+FFFD), which the report says.
@@ -1432,6 +1455,7 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     }
     // A sequence that another kind of entity breaks ends there (its file lacks the SEQEND).
     if (!mSequenceOwner.isNull() && !isGroup(i, 0, mSequenceMember.c_str())) mSequenceOwner = AcDbObjectId::kNull;
+    makeLayerNamed(i, end);
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = readObject(i, end, true, obj);
     if (es != Acad::eOk) return es;
@@ -1459,6 +1483,27 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     i = end;
   }
   return Acad::eOk;
+}
+
+// The layer an entity names that the file's table does not define is made, with the defaults of a new
+// layer, as readers of DXF do (writers leave layers out that only their entities name).
+void DxfReader::makeLayerNamed(size_t start, size_t end) {
+  auto* table = objectOf<AcDbLayerTable>(mImpl.roots[AcDbDatabaseImpl::kLayerTable]);
+  if (!table) return;
+  for (size_t k = start + 1; k < end; ++k) {
+    if (mGroups[k].code != AcDb::kDxfLayerName) continue;
+    const std::u16string name = rvdb::dxfCaretDecoded(mGroups[k].value);
+    if (name.empty() || !mImpl.recordNamed(AcDbDatabaseImpl::kLayerTable, name.c_str()).isNull()) return;
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName(name.c_str());
+    layer->setLinetypeObjectId(mDb.continuousLinetype());
+    const AcDbObjectId id = mImpl.add(layer, newHandle());
+    AcDbObjectImpl::of(layer)->owner = table->objectId();
+    std::vector<AcDbObjectId> records = table->recordIds();
+    records.push_back(id);
+    RvDbDxfAccess::setRecords(table, std::move(records));
+    return;
+  }
 }
 
 // A polyline is followed by its vertices, a reference with 66 set by its attributes.

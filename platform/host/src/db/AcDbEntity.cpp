@@ -365,6 +365,9 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     }
   });
   if (es != Acad::eOk) return es;
+  // An entity that names no layer or line type is on layer "0", by layer.
+  if (layer.isNull() && db) layer = db->layerZero();
+  if (linetype.isNull() && db) linetype = db->byLayerLinetype();
   mColor.setColor(color.color());
   mLayer = layer;
   mLinetype = linetype;

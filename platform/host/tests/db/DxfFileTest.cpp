@@ -808,7 +808,8 @@ TEST_F(DxfFile, FilesOfOtherWritersAreRead) {
   const std::string cp1251Text = rv::toCp1251(u"Схема");
   const std::string file = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n  3\nANSI_1251\n"
                            "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
-                           "  0\nLINE\n100\nAcDbEntity\n  8\nСтены\n 62\n1\n100\nAcDbLine\n 11\n10\n 21\n20\n 31\n0\n"
+                           "  0\nLINE\n100\nAcDbEntity\n  8\n" + rv::toCp1251(u"Стены") +
+                           "\n 62\n1\n100\nAcDbLine\n 11\n10\n 21\n20\n 31\n0\n"
                            " 10\n1\n 20\n2\n 30\n0\n999\nкомментарий\n"
                            "  0\nTEXT\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n 10\n5\n 20\n6\n 30\n0\n 40\n2.5\n"
                            "  1\n" + cp1251Text + " \\U+2116 1\n 50\n90\n100\nAcDbText\n"
@@ -827,7 +828,8 @@ TEST_F(DxfFile, FilesOfOtherWritersAreRead) {
   EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 2, 0));
   EXPECT_EQ(line->endPoint(), AcGePoint3d(10, 20, 0));
   ACHAR* layer = line->layer();
-  EXPECT_EQ(std::u16string(layer), u"0");  // the file has no layer "Стены": the line is on "0"
+  // The file's table has no layer "Стены": the line's layer is made, as readers of DXF make it.
+  EXPECT_EQ(std::u16string(layer), u"Стены");
   acutDelString(layer);
   EXPECT_EQ(line->colorIndex(), 1);
   line->close();
