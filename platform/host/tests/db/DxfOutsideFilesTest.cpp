@@ -209,6 +209,19 @@ TEST_P(DxfOutsideVersions, EzdxfFileOpensWithEveryEntityWhereItBelongsAndSavesBa
 
 INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideVersions, ::testing::Values("R2000", "R2010", "R2018"));
 
+// The host program opens the file: what it keeps as proxies is reported as a drawing file's are, and
+// the listing counts none of DXF's own kinds as the system's.
+TEST_F(DxfOutsideFiles, ProxiesOfTheFileAreReportedAndNoneIsTheSystems) {
+  const RunResult made = ezdxf("outside", "ezdxf.dxf", " R2018");
+  ASSERT_EQ(made.status, 0) << made.output;
+  const RunResult opened = hostprogram::runCommand("cd '" + hostprogram::binFolder().string() + "' && ./rvhost" +
+                                                   hostprogram::kSfx + " --open '" + path("ezdxf.dxf") + "' --list");
+  ASSERT_EQ(opened.status, 0) << opened.output;
+  EXPECT_NE(opened.output.find("proxy:      1 AcDbPlaceHolder kept as a proxy"), std::string::npos) << opened.output;
+  EXPECT_NE(opened.output.find(" 0 of the system's in 0 classes"), std::string::npos) << opened.output;
+  EXPECT_EQ(opened.output.find("class:"), std::string::npos) << opened.output;
+}
+
 // GDAL writes no owner handles and pads its integers with spaces ("     0" in its class entries):
 // its 3D polyline keeps its vertices, its dictionaries stay objects, and the file written back reads
 // the same in GDAL.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -228,6 +229,59 @@ TEST_F(DemoDxfOutside, OutsideDrawingCoversWhatTheHostDraws) {
   EXPECT_NEAR(outsideAll.y0, hostAll.y0, tolerance);
   EXPECT_NEAR(outsideAll.x1, hostAll.x1, tolerance);
   EXPECT_NEAR(outsideAll.y1, hostAll.y1, tolerance);
+}
+
+// Damaged copies of the file: a damaged type name, subclass marker, fields marker or entity marker
+// makes the object a proxy that the audit reports, the entity's groups kept with it; texts that are no
+// UTF-8 are read repaired with a report.
+TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  std::string text;
+  {
+    std::ifstream in(folder / "made.dxf", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+  }
+  const struct Case {
+    const char* what;
+    std::string from, to;  // the first occurrence after the start of the entities (the layers' name)
+    const char* reported;
+    int status;  // of --audit: 1 for damage, 0 for a kind no loaded module defines
+  } cases[] = {
+      {"type name", "\n  0\nRVDBALIGNMENT\n", "\n  0\nRVDBALIGNMENX\n", "1 RVDBALIGNMENX kept as a proxy", 0},
+      {"subclass marker", "\n100\nRvDbAlignment\n", "\n100\nRvDbAlignmenx\n", "1 RvDbAlignment kept as a proxy", 1},
+      {"fields marker", "\n102\n{RV_DWG_FIELDS\n", "\n102\n{RV_DWG_FIELDX\n", "kept as a proxy: the class's reader refused", 1},
+      {"entity marker", "\n  0\nLINE\n", "\n  0\nLINE\n", "1 AcDbLine kept as a proxy", 1},
+      {"text", "\nЧертёж\n", "\nЧерт\xFF\xFFж\n", "a text that is no UTF-8", 1},
+      {"layer name", "\n  2\nА_2D_ОТКОС\n", "\n  2\nА_2D_\xD0ТКОС\n", "a text that is no UTF-8", 1},
+  };
+  for (const Case& c : cases) {
+    std::string damaged = text;
+    const bool layer = std::string(c.what) == "layer name";
+    const size_t section = text.find(layer ? "\nAcDbLayerTableRecord\n" : "\nENTITIES\n");
+    ASSERT_NE(section, std::string::npos);
+    const size_t where = damaged.find(c.from, section);
+    ASSERT_NE(where, std::string::npos) << c.what;
+    damaged.replace(where, c.from.size(), c.to);
+    if (std::string(c.what) == "entity marker") {
+      const size_t marker = damaged.find("\n100\nAcDbEntity\n", where);
+      ASSERT_NE(marker, std::string::npos);
+      damaged.replace(marker, 16, "\n100\nAcDbEntitx\n");
+    }
+    std::ofstream(folder / "damaged.dxf", std::ios::binary) << damaged;
+    const RunResult audited = host("--audit " + at("damaged.dxf") + " --dxf " + at("back.dxf") + demomodules::arguments(false));
+    EXPECT_EQ(audited.status, c.status) << c.what << "\n" << audited.output;
+    EXPECT_NE(audited.output.find(c.reported), std::string::npos) << c.what << "\n" << audited.output;
+    EXPECT_EQ(audited.output.find("nothing found"), std::string::npos) << c.what;
+    if (std::string(c.what) != "entity marker") continue;
+    // The line's layer group stands in the file written back, after the damaged marker it came with.
+    std::ifstream in(folder / "back.dxf", std::ios::binary);
+    std::stringstream back;
+    back << in.rdbuf();
+    const size_t kept = back.str().find("\n100\nAcDbEntitx\n  8\n");
+    EXPECT_NE(kept, std::string::npos) << "the damaged entity's groups are not written back";
+  }
 }
 
 }  // namespace demodxfoutside_test
