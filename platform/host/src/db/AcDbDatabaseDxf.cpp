@@ -1494,11 +1494,11 @@ void DxfReader::makeLayerNamed(size_t start, size_t end) {
     if (mGroups[k].code != AcDb::kDxfLayerName) continue;
     const std::u16string name = rvdb::dxfCaretDecoded(mGroups[k].value);
     if (name.empty() || !mImpl.recordNamed(AcDbDatabaseImpl::kLayerTable, name.c_str()).isNull()) return;
-    auto* layer = new AcDbLayerTableRecord;
-    layer->setName(name.c_str());
+    auto layer = std::make_unique<AcDbLayerTableRecord>();
+    if (layer->setName(name.c_str()) != Acad::eOk) return;  // no name a layer can have: on layer "0"
     layer->setLinetypeObjectId(mDb.continuousLinetype());
-    const AcDbObjectId id = mImpl.add(layer, newHandle());
-    AcDbObjectImpl::of(layer)->owner = table->objectId();
+    AcDbObjectImpl::of(layer.get())->owner = table->objectId();
+    const AcDbObjectId id = mImpl.add(layer.release(), newHandle());
     std::vector<AcDbObjectId> records = table->recordIds();
     records.push_back(id);
     RvDbDxfAccess::setRecords(table, std::move(records));

@@ -365,9 +365,12 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     }
   });
   if (es != Acad::eOk) return es;
-  // An entity that names no layer or line type is on layer "0", by layer.
-  if (layer.isNull() && db) layer = db->layerZero();
-  if (linetype.isNull() && db) linetype = db->byLayerLinetype();
+  // A host entity of a drawing read that names no layer or line type (as other writers leave them out)
+  // is on layer "0", by layer. (The host's own files name both: appending gives them.)
+  const bool filedEntity =
+      !objectId().isNull() && db && !proxy && std::u16string(isA()->name()).rfind(u"AcDb", 0) == 0;
+  if (filedEntity && layer.isNull()) layer = db->layerZero();
+  if (filedEntity && linetype.isNull()) linetype = db->byLayerLinetype();
   mColor.setColor(color.color());
   mLayer = layer;
   mLinetype = linetype;
