@@ -102,6 +102,11 @@ public:
   // DXF file read; not filed in drawing files.
   struct DxfMarkers {
     AcDbHandle begin, end;
+    // For a table or a dimension: the anonymous block that draws it in DXF files (DbGraphicsBlock.h),
+    // its name, its record, its start and end and its entities in order.
+    std::u16string block;
+    AcDbHandle blockRecord, blockBegin, blockEnd;
+    std::vector<AcDbHandle> blockEntities;
   };
   std::map<Adesk::UInt64, DxfMarkers> dxfMarkers;
   // What the last read from a file found (rvdbaudit.h). The objects read have handles below
