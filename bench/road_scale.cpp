@@ -184,14 +184,15 @@ BENCHMARK(BM_ChainAtLength)
     ->Iterations(1);
 
 // The peak resident memory of a process that makes the surveyed band of the length in km (argument) and
-// runs the chain on it: `peak_MB` the whole process's peak, `ground_MB` its resident memory with the
-// band's surface made (before the chain), `chain_peak_MB` the peak from then on (the chain's, with the
-// surface held), and `chain_s` the chain's processor time. Each case runs in a process of its own.
+// runs the chain on it: `peak_MB` the whole process's peak (the triangulation of the band's points
+// included), `ground_MB` its resident memory with the band's surface and draping index made (before the
+// chain), `chain_peak_MB` the peak from then on (the chain's, with the surface held), and `chain_s` the
+// chain's processor time. Each case runs in a process of its own.
 void BM_BandChainMemory(benchmark::State& state)
 {
     const int km = static_cast<int>(state.range(0));
     struct Report {
-        double peak, ground, chainPeak, chainSeconds;
+        double setupPeak, ground, chainPeak, chainSeconds;
         ChainResult result;
     } report{};
     for (auto _ : state) {
@@ -201,6 +202,7 @@ void BM_BandChainMemory(benchmark::State& state)
                 registerCorridorClasses();
                 useScaleGround(km, 1);
                 r.ground = statusBytes("VmRSS");
+                r.setupPeak = statusBytes("VmHWM");
                 // Writing 5 to clear_refs starts the peak again from the present resident memory.
                 std::ofstream("/proc/self/clear_refs") << "5";
                 auto road = std::make_unique<CorridorRoad>(km * 1000.0);
@@ -217,7 +219,7 @@ void BM_BandChainMemory(benchmark::State& state)
             return;
         }
     }
-    state.counters["peak_MB"] = std::max(report.chainPeak, report.ground) / 1e6;
+    state.counters["peak_MB"] = std::max(report.chainPeak, report.setupPeak) / 1e6;
     state.counters["ground_MB"] = report.ground / 1e6;
     state.counters["chain_peak_MB"] = report.chainPeak / 1e6;
     state.counters["chain_s"] = report.chainSeconds;

@@ -76,18 +76,22 @@ public:
         const int n = m_faces.size();
         if (n == 0)
             return;
-        const Tri3 first = m_faces.at(0);
-        m_x0 = first.x0, m_y0 = first.y0;
-        double x1 = first.x1, y1 = first.y1;
+        // The faces' plan boxes, read once for the passes that bucket them.
+        std::vector<PlanBox> boxes(static_cast<size_t>(n));
         for (int f = 0; f < n; ++f) {
-            const Tri3 t = m_faces.at(f);
-            m_x0 = std::min(m_x0, t.x0);
-            m_y0 = std::min(m_y0, t.y0);
-            x1 = std::max(x1, t.x1);
-            y1 = std::max(y1, t.y1);
+            const auto& t = m_faces.at(f);
+            boxes[f] = {t.x0, t.y0, t.x1, t.y1};
         }
-        if (layout == CellLayout::kAlongFaces && layAlongFaces(x1, y1)) {
-            fill();
+        m_x0 = boxes[0].x0, m_y0 = boxes[0].y0;
+        double x1 = boxes[0].x1, y1 = boxes[0].y1;
+        for (const PlanBox& b : boxes) {
+            m_x0 = std::min(m_x0, b.x0);
+            m_y0 = std::min(m_y0, b.y0);
+            x1 = std::max(x1, b.x1);
+            y1 = std::max(y1, b.y1);
+        }
+        if (layout == CellLayout::kAlongFaces && layAlongFaces(boxes, x1, y1)) {
+            fill(boxes);
             return;
         }
         const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
@@ -95,7 +99,7 @@ public:
         m_cx = std::max((x1 - m_x0) / m_nx, 1e-300);
         m_cy = std::max((y1 - m_y0) / m_ny, 1e-300);
         m_blocks.clear();
-        fill();
+        fill(boxes);
     }
 
     int faceCount() const { return m_faces.size(); }
@@ -231,6 +235,9 @@ public:
     }
 
 private:
+    struct PlanBox {
+        double x0, y0, x1, y1;
+    };
     // Cells along the faces are kept in square blocks of kBlock x kBlock cells; only blocks that hold a
     // face have their cells.
     static constexpr int kBlockShift = 4;
@@ -283,7 +290,7 @@ private:
 
     // Square cells of the side of the median face's plan area (its square root), kept in blocks where
     // faces are; false when the faces give no such size (the grid is then laid over the box).
-    bool layAlongFaces(double x1, double y1)
+    bool layAlongFaces(const std::vector<PlanBox>& boxes, double x1, double y1)
     {
         const int n = m_faces.size();
         const int step = std::max(1, n / kSizeSample);
@@ -312,15 +319,14 @@ private:
             const long long most = kEntriesPerFace * n + (1LL << 20);
             long long entries = 0;
             for (int f = 0; f < n && entries <= most; ++f) {
-                const Tri3 t = m_faces.at(f);
+                const PlanBox& t = boxes[f];
                 entries += static_cast<long long>(cellX(t.x1) - cellX(t.x0) + 1) * (cellY(t.y1) - cellY(t.y0) + 1);
             }
             if (entries > most)
                 continue;
             // The blocks that hold a face, numbered in order.
             m_blocks.assign(static_cast<size_t>(m_nbx) * m_nby, -1);
-            for (int f = 0; f < n; ++f) {
-                const Tri3 t = m_faces.at(f);
+            for (const PlanBox& t : boxes) {
                 const int b0 = cellX(t.x0) >> kBlockShift, b1 = cellX(t.x1) >> kBlockShift;
                 const int c0 = cellY(t.y0) >> kBlockShift, c1 = cellY(t.y1) >> kBlockShift;
                 for (int a = b0; a <= b1; ++a)
@@ -340,11 +346,11 @@ private:
     }
 
     // Lists every face in the cells of its box, in the order of the faces.
-    void fill()
+    void fill(const std::vector<PlanBox>& boxes)
     {
         const long long slots = m_blocks.empty() ? static_cast<long long>(m_nx) * m_ny : m_slots;
         std::vector<int> count(static_cast<size_t>(slots) + 1, 0);
-        auto each = [&](const Tri3& t, auto&& f) {
+        auto each = [&](const PlanBox& t, auto&& f) {
             const int i0 = cellX(t.x0), i1 = cellX(t.x1), j0 = cellY(t.y0), j1 = cellY(t.y1);
             for (int i = i0; i <= i1; ++i)
                 for (int j = j0; j <= j1; ++j)
@@ -352,13 +358,13 @@ private:
         };
         const int n = m_faces.size();
         for (int f = 0; f < n; ++f)
-            each(m_faces.at(f), [&](long long c) { ++count[c + 1]; });
+            each(boxes[f], [&](long long c) { ++count[c + 1]; });
         for (size_t c = 1; c < count.size(); ++c)
             count[c] += count[c - 1];
         m_start = count;
         m_items.resize(count.back());
         for (int f = 0; f < n; ++f)
-            each(m_faces.at(f), [&](long long c) { m_items[count[c]++] = f; });
+            each(boxes[f], [&](long long c) { m_items[count[c]++] = f; });
     }
 
     Faces m_faces;
