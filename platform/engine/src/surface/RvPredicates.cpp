@@ -3,20 +3,21 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace rv::engine {
 namespace predicates_exact {
 
-// The predicates decide in three stages. A floating-point evaluation with a certified error bound settles
-// almost every call. When it cannot, the coordinate differences are formed exactly as two-component sums;
-// if their rounding errors are all zero (integer or grid coordinates, cocircular lattices) the determinant
-// of the rounded differences is already the exact one and is evaluated in short expansion arithmetic.
-// Otherwise the whole determinant is evaluated exactly from the two-component differences. Every
-// expansion lives in a fixed-size array on the stack: no call allocates.
-
-constexpr double kEps = 1.1102230246251565e-16; // 2^-53, half a unit in the last place of 1
-constexpr double kOrientBound = (3.0 + 16.0 * kEps) * kEps;
-constexpr double kInCircleBound = (10.0 + 96.0 * kEps) * kEps;
+// The predicates decide in stages. A floating-point evaluation with a certified error bound (inline, in
+// the header) settles almost every call. For the in-circle test, the four corners of an axis-parallel
+// rectangle (the cells of a grid) are on one circle whatever their rounding, and the same bounded
+// evaluation in long double, where that type is wider, settles nearly every other case whose points are
+// not exactly on one circle. Otherwise the coordinate differences are formed exactly as two-component
+// sums; if their rounding errors are all zero (integer or grid coordinates, cocircular lattices) the
+// determinant of the rounded differences is already the exact one: in plain floating point when they
+// are small integers in a common unit, else in short expansion arithmetic. Otherwise the whole
+// determinant is evaluated exactly from the two-component differences. Every expansion lives in a
+// fixed-size array on the stack: no call allocates.
 
 // A sum of at most N doubles that do not overlap, in increasing magnitude, zeros left out; n == 0 is zero.
 template <int N>
@@ -251,14 +252,58 @@ double orientExact(double ax, double ay, double bx, double by, double cx, double
     return orientOf(acx, acy, bcx, bcy);
 }
 
+// Whether the four points are the corners of a rectangle with sides along the axes (two x values and
+// two y values, each pair of them taken): such corners lie on one circle whatever their rounding, as the
+// cells of a grid of surveyed points do.
+bool axisRectangleCorners(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+{
+    const double xs[4] = {ax, bx, cx, dx}, ys[4] = {ay, by, cy, dy};
+    const double x0 = ax, y0 = ay;
+    double x1 = ax, y1 = ay;
+    for (int i = 1; i < 4; ++i) {
+        if (xs[i] != x0)
+            x1 = xs[i];
+        if (ys[i] != y0)
+            y1 = ys[i];
+    }
+    unsigned corners = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool left = xs[i] == x0, bottom = ys[i] == y0;
+        if ((!left && xs[i] != x1) || (!bottom && ys[i] != y1))
+            return false;
+        corners |= 1u << ((left ? 0 : 2) + (bottom ? 0 : 1));
+    }
+    return corners == 15u;
+}
+
+// The in-circle determinant in long double with the same certified bound as the first filter, for the
+// wider unit of that type: where long double is wider than double (80 bits on x86), it decides nearly
+// every case that the first filter leaves but whose points are not exactly on one circle, at a small
+// fraction of the cost of the expansions. Zero when it cannot decide.
+double incircleWide(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+{
+    using Wide = long double;
+    if constexpr (std::numeric_limits<Wide>::digits <= std::numeric_limits<double>::digits)
+        return 0.0; // no wider than double: nothing to gain
+    const InCircleTerms<Wide> terms(ax, ay, bx, by, cx, cy, dx, dy);
+    if (terms.decided(std::numeric_limits<Wide>::epsilon() / 2))
+        return terms.det > 0 ? 1.0 : -1.0;
+    return 0.0;
+}
+
 double incircleExact(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
 {
+    if (axisRectangleCorners(ax, ay, bx, by, cx, cy, dx, dy))
+        return 0.0;
+    if (const double wide = incircleWide(ax, ay, bx, by, cx, cy, dx, dy); wide != 0.0)
+        return wide;
     const Expansion<2> adx = exactDifference(ax, dx), ady = exactDifference(ay, dy);
     const Expansion<2> bdx = exactDifference(bx, dx), bdy = exactDifference(by, dy);
     const Expansion<2> cdx = exactDifference(cx, dx), cdy = exactDifference(cy, dy);
     const bool roundedAreExact = adx.n <= 1 && ady.n <= 1 && bdx.n <= 1 && bdy.n <= 1 && cdx.n <= 1 && cdy.n <= 1;
     if (roundedAreExact) {
-        // Cocircular lattice points, the common case here, are settled without expansions.
+        // Lattice points, the common case here, are settled without expansions: the determinant of the
+        // scaled differences is exact, and its sign is the answer's.
         const double d[6] = {adx.estimate(), ady.estimate(), bdx.estimate(),
                              bdy.estimate(), cdx.estimate(), cdy.estimate()};
         double g[6];
@@ -266,10 +311,8 @@ double incircleExact(double ax, double ay, double bx, double by, double cx, doub
             const double alift = g[0] * g[0] + g[1] * g[1];
             const double blift = g[2] * g[2] + g[3] * g[3];
             const double clift = g[4] * g[4] + g[5] * g[5];
-            const double det = alift * (g[2] * g[5] - g[4] * g[3]) + blift * (g[4] * g[1] - g[0] * g[5]) +
-                               clift * (g[0] * g[3] - g[2] * g[1]);
-            if (det == 0.0)
-                return 0.0;
+            return alift * (g[2] * g[5] - g[4] * g[3]) + blift * (g[4] * g[1] - g[0] * g[5]) +
+                   clift * (g[0] * g[3] - g[2] * g[1]);
         }
         return incircleOf(oneTerm(adx.estimate()), oneTerm(ady.estimate()), oneTerm(bdx.estimate()),
                           oneTerm(bdy.estimate()), oneTerm(cdx.estimate()), oneTerm(cdy.estimate()));
@@ -278,45 +321,5 @@ double incircleExact(double ax, double ay, double bx, double by, double cx, doub
 }
 
 } // namespace predicates_exact
-
-using predicates_exact::incircleExact;
-using predicates_exact::kInCircleBound;
-using predicates_exact::kOrientBound;
-using predicates_exact::orientExact;
-
-double orient2d(double ax, double ay, double bx, double by, double cx, double cy)
-{
-    const double left = (ax - cx) * (by - cy);
-    const double right = (ay - cy) * (bx - cx);
-    const double det = left - right;
-    // Terms of opposite signs (or a zero term) cannot cancel: the rounded difference has the exact sign.
-    if ((left > 0.0 && right <= 0.0) || (left < 0.0 && right >= 0.0) || (left == 0.0 && right == 0.0))
-        return det;
-    const double bound = kOrientBound * (std::fabs(left) + std::fabs(right));
-    if (det > bound || -det > bound)
-        return det;
-    return orientExact(ax, ay, bx, by, cx, cy);
-}
-
-double incircle(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
-{
-    const double adx = ax - dx, ady = ay - dy;
-    const double bdx = bx - dx, bdy = by - dy;
-    const double cdx = cx - dx, cdy = cy - dy;
-    const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy;
-    const double cdxady = cdx * ady, adxcdy = adx * cdy;
-    const double adxbdy = adx * bdy, bdxady = bdx * ady;
-    const double alift = adx * adx + ady * ady;
-    const double blift = bdx * bdx + bdy * bdy;
-    const double clift = cdx * cdx + cdy * cdy;
-    const double det = alift * (bdxcdy - cdxbdy) + blift * (cdxady - adxcdy) + clift * (adxbdy - bdxady);
-    const double permanent = (std::fabs(bdxcdy) + std::fabs(cdxbdy)) * alift +
-                             (std::fabs(cdxady) + std::fabs(adxcdy)) * blift +
-                             (std::fabs(adxbdy) + std::fabs(bdxady)) * clift;
-    const double bound = kInCircleBound * permanent;
-    if (det > bound || -det > bound)
-        return det;
-    return incircleExact(ax, ay, bx, by, cx, cy, dx, dy);
-}
 
 } // namespace rv::engine

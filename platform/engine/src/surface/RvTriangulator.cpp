@@ -73,6 +73,7 @@ int Triangulator::addInternalPoint(double x, double y, double z)
     // Appended in both numberings at once, so its number is the same in each.
     const int v = addPoint(x, y, z);
     m_toExt.push_back(v);
+    m_borderFrom.push_back(-1);
     if (!m_vtri.empty())
         m_vtri.push_back(-1);
     if (!m_alias.empty())
@@ -335,25 +336,12 @@ bool Triangulator::insertVertex(int vi, int hint)
     }
     // Around the new vertex the cavity border is one loop: the triangle on edge (u, w) meets the one
     // that starts at w across (w, p).
-    std::vector<std::pair<int, int>>& starts = m_starts;
-    starts.resize(m);
     for (size_t j = 0; j < m; ++j)
-        starts[j] = {m_boundary[j].u, static_cast<int>(j)};
-    if (m > 16)
-        std::sort(starts.begin(), starts.end());
+        m_borderFrom[m_boundary[j].u + 1] = static_cast<int>(j);
     for (size_t j = 0; j < m; ++j) {
         const int w = m_boundary[j].w;
-        int at = -1;
-        if (m > 16) {
-            const auto it = std::lower_bound(starts.begin(), starts.end(), std::make_pair(w, -1));
-            if (it != starts.end() && it->first == w)
-                at = it->second;
-        } else {
-            for (size_t q = 0; q < m && at < 0; ++q)
-                if (starts[q].first == w)
-                    at = starts[q].second;
-        }
-        if (at < 0)
+        const int at = m_borderFrom[w + 1];
+        if (at < 0 || static_cast<size_t>(at) >= m || m_boundary[at].u != w)
             continue;
         const int other = ids[at];
         m_tris[ids[j]].n[1] = other;
@@ -465,6 +453,7 @@ bool Triangulator::triangulate()
     m_tris[g2] = Face{{v0, v2, kInf}, {T0, g1, g0}};
     m_last = T0;
     m_built = true;
+    m_borderFrom.assign(static_cast<size_t>(n) + 1, -1);
     for (int i = 1; i < n; ++i)
         if (i != b && i != c)
             insertVertex(i, m_last);
@@ -512,6 +501,7 @@ void Triangulator::toCallerNumbering()
     for (int& e : m_toExt)
         e = ~e;
     LargeVector<int>().swap(m_vtri);
+    LargeVector<int>().swap(m_borderFrom);
     std::vector<Segment>().swap(m_segments);
 }
 

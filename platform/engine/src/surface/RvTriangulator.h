@@ -155,7 +155,10 @@ private:
 
     // Scratch space reused by every insertion.
     std::vector<int> m_stack, m_cavity, m_ids;
-    std::vector<std::pair<int, int>> m_starts;
+    // While the triangulation is built, per vertex (at its inside number + 1; 0 for the vertex at
+    // infinity): the place in m_boundary of the cavity border edge that starts at it, valid for the
+    // vertices of the current cavity's border only.
+    LargeVector<int> m_borderFrom;
     std::vector<BoundaryEdge> m_boundary;
 };
 
