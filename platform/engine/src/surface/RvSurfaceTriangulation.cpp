@@ -47,7 +47,7 @@ int writeCompactSurface(const Triangulator& tr, std::span<const Face> faces, con
                         int* pointCount, int pointCap, int* outFaces, int* outLinks, int* faceCount, int faceCap,
                         LargeVector<int>& number)
 {
-    number.assign(tr.points().size(), -1);
+    number.assign(static_cast<size_t>(tr.pointCount()), -1);
     for (const Face& f : faces)
         for (int v : f.v)
             number[v] = 0;
@@ -59,7 +59,7 @@ int writeCompactSurface(const Triangulator& tr, std::span<const Face> faces, con
         return kCapacity;
     for (size_t i = 0; i < number.size(); ++i)
         if (number[i] >= 0) {
-            const Vec3& p = tr.points()[i];
+            const Vec3& p = tr.point(static_cast<int>(i));
             layout.set(points, number[i], p.x, p.y, p.z);
         }
     for (size_t j = 0; j < faces.size(); ++j)
@@ -325,13 +325,13 @@ struct TableNumbering {
         if (vertex < tablePoints)
             return vertex;
         const size_t k = static_cast<size_t>(vertex - tablePoints);
-        if (appended.size() < tr.points().size() - static_cast<size_t>(tablePoints))
-            appended.resize(tr.points().size() - static_cast<size_t>(tablePoints), -1);
+        if (appended.size() < static_cast<size_t>(tr.pointCount() - tablePoints))
+            appended.resize(static_cast<size_t>(tr.pointCount() - tablePoints), -1);
         if (appended[k] >= 0)
             return appended[k];
         if (count >= cap)
             return -1;
-        const Vec3& p = tr.points()[vertex];
+        const Vec3& p = tr.point(vertex);
         layout.set(table, count, p.x, p.y, p.z);
         appended[k] = count++;
         return appended[k];

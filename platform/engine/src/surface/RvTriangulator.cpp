@@ -16,24 +16,81 @@ uint64_t edgeKey(int u, int w)
 }
 
 // Position along the Hilbert curve of a 2^16 x 2^16 grid: neighbours in the order are neighbours in the
-// plane, so the walking location takes a few steps per point.
-uint64_t hilbertKey(uint32_t x, uint32_t y)
-{
-    constexpr uint32_t n = 1u << 16;
-    uint64_t d = 0;
-    for (uint32_t s = n / 2; s > 0; s /= 2) {
-        const uint32_t rx = (x & s) ? 1u : 0u;
-        const uint32_t ry = (y & s) ? 1u : 0u;
-        d += static_cast<uint64_t>(s) * s * ((3u * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = n - 1 - x;
-                y = n - 1 - y;
+// plane, so the walking location takes a few steps per point. Read from the top level down, each level's
+// quadrant gives two digits of the position, and the curve inside the quadrant is the whole curve with x
+// and y swapped, or both mirrored, or both: the turn that the quadrant hands down to the levels below.
+// Turns compose by exclusive or (bit 0 swaps, bit 1 mirrors), so a table per turn reads four levels, a
+// hexadecimal digit of x and one of y, at a time.
+class HilbertCurve {
+public:
+    constexpr HilbertCurve() : m_step{}
+    {
+        for (unsigned turn = 0; turn < 4; ++turn)
+            for (unsigned xy = 0; xy < 256; ++xy) {
+                unsigned t = turn, digits = 0;
+                for (int level = 3; level >= 0; --level) {
+                    const unsigned bx = (xy >> (4 + level)) & 1u, by = (xy >> level) & 1u;
+                    unsigned rx = (t & 1u) ? by : bx, ry = (t & 1u) ? bx : by;
+                    if (t & 2u) {
+                        rx ^= 1u;
+                        ry ^= 1u;
+                    }
+                    digits = (digits << 2) | ((3u * rx) ^ ry);
+                    if (ry == 0)
+                        t ^= rx == 1 ? 3u : 1u;
+                }
+                m_step[turn][xy] = static_cast<uint16_t>(digits | (t << 8));
             }
-            std::swap(x, y);
-        }
     }
-    return d;
+
+    uint32_t key(uint32_t x, uint32_t y) const
+    {
+        unsigned turn = 0;
+        uint32_t d = 0;
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            const unsigned step = m_step[turn][(((x >> shift) & 15u) << 4) | ((y >> shift) & 15u)];
+            d = (d << 8) | (step & 0xffu);
+            turn = step >> 8;
+        }
+        return d;
+    }
+
+private:
+    // Per turn, for a digit of x (high four bits) and of y: the eight bits of position, and the turn
+    // handed down (above them).
+    uint16_t m_step[4][256];
+};
+
+constexpr HilbertCurve kHilbertCurve;
+
+// Sorts values (key << 32 | number) by their keys, stably, so that numbers given in ascending order
+// stay so among equal keys: three passes of a least-significant-digit radix sort over the key's bits.
+// `spare` is working room of the same size.
+void sortByKeys(LargeVector<uint64_t>& values, LargeVector<uint64_t>& spare)
+{
+    constexpr int kDigitBits[] = {11, 11, 10};
+    constexpr size_t kBuckets = size_t{1} << 11;
+    std::vector<size_t> counts(3 * kBuckets, 0);
+    for (const uint64_t v : values) {
+        const auto key = static_cast<uint32_t>(v >> 32);
+        ++counts[key & (kBuckets - 1)];
+        ++counts[kBuckets + ((key >> 11) & (kBuckets - 1))];
+        ++counts[2 * kBuckets + (key >> 22)];
+    }
+    int shift = 32;
+    for (int pass = 0; pass < 3; ++pass) {
+        size_t* start = counts.data() + pass * kBuckets;
+        for (size_t b = 0, sum = 0; b < kBuckets; ++b) {
+            const size_t c = start[b];
+            start[b] = sum;
+            sum += c;
+        }
+        const uint64_t mask = (uint64_t{1} << kDigitBits[pass]) - 1;
+        for (const uint64_t v : values)
+            spare[start[(v >> shift) & mask]++] = v;
+        values.swap(spare);
+        shift += kDigitBits[pass];
+    }
 }
 
 // Bits set in a word, inline: without a call where the processor's own count may not be assumed.
@@ -364,11 +421,9 @@ bool Triangulator::insertVertex(int vi, int hint)
     return true;
 }
 
-bool Triangulator::triangulate()
+void Triangulator::orderAlongCurve()
 {
     const int n = pointCount();
-    if (n < 3)
-        return false;
     double x0 = m_xy[0].x, x1 = x0, y0 = m_xy[0].y, y1 = y0;
     for (const Vec3& p : m_xy) {
         x0 = std::min(x0, p.x);
@@ -378,37 +433,37 @@ bool Triangulator::triangulate()
     }
     const double sx = x1 > x0 ? 65535.0 / (x1 - x0) : 0.0;
     const double sy = y1 > y0 ? 65535.0 / (y1 - y0) : 0.0;
-    LargeVector<std::pair<uint64_t, int>> order(n);
+    LargeVector<uint64_t> order(n), spare(n);
     for (int i = 0; i < n; ++i) {
         const auto gx = static_cast<uint32_t>((m_xy[i].x - x0) * sx);
         const auto gy = static_cast<uint32_t>((m_xy[i].y - y0) * sy);
-        order[i] = {hilbertKey(gx, gy), i}; // ties keep the input order
+        order[i] = (static_cast<uint64_t>(kHilbertCurve.key(gx, gy)) << 32) | static_cast<uint32_t>(i);
     }
-    std::sort(order.begin(), order.end());
-    // Inside, vertices are numbered along the curve, so that neighbours in the plane are neighbours in
-    // memory; the caller's numbering comes back at the end.
+    sortByKeys(order, spare); // ties keep the input order
+    LargeVector<uint64_t>().swap(spare);
     m_toExt.resize(n);
     for (int i = 0; i < n; ++i)
-        m_toExt[i] = order[i].second;
-    LargeVector<std::pair<uint64_t, int>>().swap(order);
-    // The points move to their inside places along the cycles of the order, in place (no second array
-    // of points, no fresh pages to fault in); a place done is marked by negating its entry for a while.
+        m_toExt[i] = static_cast<int>(order[i] & 0xffffffffu);
+    LargeVector<uint64_t>().swap(order);
+    // The points gathered in that order: the loads do not wait on each other, and those a few places
+    // ahead are asked for early.
+    constexpr int kAhead = 16;
+    LargeVector<Vec3> inside;
+    inside.reserve(m_xy.capacity());
     for (int i = 0; i < n; ++i) {
-        if (m_toExt[i] < 0)
-            continue;
-        const Vec3 first = m_xy[i];
-        int j = i;
-        while (m_toExt[j] != i) {
-            const int from = m_toExt[j];
-            m_xy[j] = m_xy[from];
-            m_toExt[j] = ~from;
-            j = from;
-        }
-        m_xy[j] = first;
-        m_toExt[j] = ~i;
+        if (i + kAhead < n)
+            __builtin_prefetch(&m_xy[m_toExt[i + kAhead]]);
+        inside.push_back(m_xy[m_toExt[i]]);
     }
-    for (int& e : m_toExt)
-        e = ~e;
+    m_xy.swap(inside);
+}
+
+bool Triangulator::triangulate()
+{
+    const int n = pointCount();
+    if (n < 3)
+        return false;
+    orderAlongCurve();
     if (!m_segments.empty()) {
         LargeVector<int> toInside(n);
         for (int i = 0; i < n; ++i)
@@ -476,30 +531,17 @@ bool Triangulator::triangulate()
 
 void Triangulator::toCallerNumbering()
 {
-    for (int& a : m_alias)
-        if (a >= 0)
-            a = m_toExt[a];
-    // Inside vertex i is the caller's point m_toExt[i]. Each cycle of that permutation is followed,
-    // carrying the point (and its merge target) to its place; a place done is marked by negating its
-    // number.
-    const bool aliases = !m_alias.empty();
-    for (size_t i = 0; i < m_toExt.size(); ++i) {
-        if (m_toExt[i] < 0)
-            continue;
-        Vec3 point = m_xy[i];
-        int alias = aliases ? m_alias[i] : -1;
-        size_t j = i;
-        do {
-            const int to = m_toExt[j];
-            m_toExt[j] = ~to;
-            std::swap(point, m_xy[to]);
-            if (aliases)
-                std::swap(alias, m_alias[to]);
-            j = static_cast<size_t>(to);
-        } while (j != i);
+    // The points stay in the inside order; the caller's numbers find them through m_toInside.
+    m_toInside.resize(m_xy.size());
+    for (size_t i = 0; i < m_toExt.size(); ++i)
+        m_toInside[m_toExt[i]] = static_cast<int>(i);
+    if (!m_alias.empty()) {
+        LargeVector<int> alias(m_alias.size(), -1);
+        for (size_t i = 0; i < m_alias.size(); ++i)
+            if (m_alias[i] >= 0)
+                alias[m_toExt[i]] = m_toExt[m_alias[i]];
+        m_alias.swap(alias);
     }
-    for (int& e : m_toExt)
-        e = ~e;
     LargeVector<int>().swap(m_vtri);
     LargeVector<int>().swap(m_borderFrom);
     std::vector<Segment>().swap(m_segments);

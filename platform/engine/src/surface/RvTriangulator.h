@@ -69,8 +69,8 @@ public:
     // faces, and carving no longer applies. Valid while the triangulator lives.
     std::span<const Face> faces();
 
-    // The points in the order they were added, crossings after them.
-    const LargeVector<Vec3>& points() const { return m_xy; }
+    // Point v (numbered in the order the points were added, crossings after them).
+    const Vec3& point(int v) const { return m_toInside.empty() ? m_xy[v] : m_xy[m_toInside[v]]; }
     int pointCount() const { return static_cast<int>(m_xy.size()); }
     // Number of points made where segments crossed.
     int crossings() const { return m_crossings; }
@@ -125,18 +125,23 @@ private:
     int splitAtCrossing(int a, int b, int t, int k);
     // Keeps the triangles whose parity bits (bit 0: kBoundary, bit 1: kSecondBoundary) include need.
     void carveBy(int need);
-    // Puts the points and the merge targets back into the caller's numbering and lets go of what only
-    // the building needed; the triangles' corners follow when faces() compacts them.
+    // Numbers the points inside along the Hilbert curve (m_toExt) and moves them to those places.
+    void orderAlongCurve();
+    // Gives the caller's numbers their places inside (m_toInside), puts the merge targets into the
+    // caller's numbering, and lets go of what only the building needed; the triangles' corners follow
+    // when faces() compacts them.
     void toCallerNumbering();
 
     double m_tol;
     // The points: in the caller's numbering until triangulate() orders them along the Hilbert curve, so
-    // that neighbours in the plane are neighbours in memory, and again in the caller's numbering after
-    // it. Points added while building (crossings) have the same number in both.
+    // that neighbours in the plane are neighbours in memory. Points added while building (crossings)
+    // have the same number in both.
     LargeVector<Vec3> m_xy;
     // Until faces(): the caller's number of each inside vertex (the triangles' corners are inside
     // numbers until then).
     LargeVector<int> m_toExt;
+    // From the end of triangulate() on: the inside number of each of the caller's.
+    LargeVector<int> m_toInside;
     LargeVector<Face> m_tris;
     LargeVector<uint16_t> m_state;
     std::vector<int> m_free;
