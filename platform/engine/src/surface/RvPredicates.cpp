@@ -15,7 +15,8 @@ namespace predicates_exact {
 // not exactly on one circle. Otherwise the coordinate differences are formed exactly as two-component
 // sums; if their rounding errors are all zero (integer or grid coordinates, cocircular lattices) the
 // determinant of the rounded differences is already the exact one: in plain floating point when they
-// are small integers in a common unit, else in short expansion arithmetic. Otherwise the whole
+// are small integers in a common unit, in 256-bit integers when they are integers of up to 62 bits in
+// one, else in short expansion arithmetic. Otherwise the whole
 // determinant is evaluated exactly from the two-component differences. Every expansion lives in a
 // fixed-size array on the stack: no call allocates.
 
@@ -235,6 +236,80 @@ bool scaleToSmallIntegers(const double (&d)[Count], int bits, double (&scaled)[C
 constexpr int kOrientGridBits = 26;
 // Differences of at most 12 bits: lifts and minors below 2^25, each term below 2^50, the sum below 2^52.
 constexpr int kInCircleGridBits = 12;
+// Differences of at most 62 bits: lifts and minors below 2^125, each term below 2^250, the sum below 2^252,
+// in the 256-bit integers below.
+constexpr int kInCircleWideBits = 62;
+
+// A signed integer of 256 bits in two's complement, least significant word first: wide enough for the
+// in-circle determinant of differences of kInCircleWideBits bits.
+struct Int256 {
+    uint64_t w[4] = {};
+
+    // The product of two integers below 2^126 in magnitude.
+    static Int256 product(__int128 a, __int128 b)
+    {
+        using U128 = unsigned __int128;
+        const bool negative = (a < 0) != (b < 0);
+        const U128 ua = a < 0 ? -static_cast<U128>(a) : static_cast<U128>(a);
+        const U128 ub = b < 0 ? -static_cast<U128>(b) : static_cast<U128>(b);
+        const auto a0 = static_cast<uint64_t>(ua), a1 = static_cast<uint64_t>(ua >> 64);
+        const auto b0 = static_cast<uint64_t>(ub), b1 = static_cast<uint64_t>(ub >> 64);
+        const U128 p00 = static_cast<U128>(a0) * b0, p01 = static_cast<U128>(a0) * b1;
+        const U128 p10 = static_cast<U128>(a1) * b0, p11 = static_cast<U128>(a1) * b1;
+        const U128 middle = (p00 >> 64) + static_cast<uint64_t>(p01) + static_cast<uint64_t>(p10);
+        const U128 high = (middle >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<uint64_t>(p11);
+        Int256 r;
+        r.w[0] = static_cast<uint64_t>(p00);
+        r.w[1] = static_cast<uint64_t>(middle);
+        r.w[2] = static_cast<uint64_t>(high);
+        r.w[3] = static_cast<uint64_t>(high >> 64) + static_cast<uint64_t>(p11 >> 64);
+        if (negative) {
+            uint64_t carry = 1;
+            for (uint64_t& word : r.w) {
+                word = ~word + carry;
+                carry = carry != 0 && word == 0 ? 1 : 0;
+            }
+        }
+        return r;
+    }
+    Int256 operator+(const Int256& o) const
+    {
+        Int256 r;
+        uint64_t carry = 0;
+        for (int i = 0; i < 4; ++i) {
+            const uint64_t s = w[i] + o.w[i];
+            const uint64_t t = s + carry;
+            carry = (s < w[i] ? 1 : 0) + (t < s ? 1 : 0);
+            r.w[i] = t;
+        }
+        return r;
+    }
+    int sign() const
+    {
+        if (w[3] >> 63)
+            return -1;
+        return (w[0] | w[1] | w[2] | w[3]) != 0 ? 1 : 0;
+    }
+};
+
+// The in-circle determinant of integer differences of kInCircleWideBits bits (as doubles), exactly.
+int incircleOfIntegers(const double (&g)[6])
+{
+    int64_t d[6];
+    for (int i = 0; i < 6; ++i)
+        d[i] = static_cast<int64_t>(g[i]);
+    auto square = [](int64_t v) { return static_cast<__int128>(v) * v; };
+    auto minor = [](int64_t a, int64_t b, int64_t c, int64_t e) {
+        return static_cast<__int128>(a) * b - static_cast<__int128>(c) * e;
+    };
+    const __int128 alift = square(d[0]) + square(d[1]);
+    const __int128 blift = square(d[2]) + square(d[3]);
+    const __int128 clift = square(d[4]) + square(d[5]);
+    const Int256 det = Int256::product(alift, minor(d[2], d[5], d[4], d[3])) +
+                       Int256::product(blift, minor(d[4], d[1], d[0], d[5])) +
+                       Int256::product(clift, minor(d[0], d[3], d[2], d[1]));
+    return det.sign();
+}
 
 double orientExact(double ax, double ay, double bx, double by, double cx, double cy)
 {
@@ -314,6 +389,8 @@ double incircleExact(double ax, double ay, double bx, double by, double cx, doub
             return alift * (g[2] * g[5] - g[4] * g[3]) + blift * (g[4] * g[1] - g[0] * g[5]) +
                    clift * (g[0] * g[3] - g[2] * g[1]);
         }
+        if (scaleToSmallIntegers(d, kInCircleWideBits, g))
+            return incircleOfIntegers(g);
         return incircleOf(oneTerm(adx.estimate()), oneTerm(ady.estimate()), oneTerm(bdx.estimate()),
                           oneTerm(bdy.estimate()), oneTerm(cdx.estimate()), oneTerm(cdy.estimate()));
     }

@@ -238,6 +238,8 @@ int Triangulator::locate(double x, double y, int t)
         t = m_tris[t].n[0];
     const Vec3 p{x, y, 0.0};
     const size_t limit = 4 * m_tris.size() + 64;
+    // The edge the walk came in by has p strictly on its inner side: it is never the way on.
+    int from = -1;
     for (size_t steps = 0; steps < limit; ++steps) {
         const Face& T = m_tris[t];
         if (T.v[2] == kInf)
@@ -248,12 +250,13 @@ int Triangulator::locate(double x, double y, int t)
         const int r = static_cast<int>(m_rand % 3);
         int next = -1;
         for (int i = 0; i < 3 && next < 0; ++i) {
-            const int k = (r + i) % 3;
-            if (orient(T.v[k], T.v[(k + 1) % 3], p) < 0.0)
+            const int k = r + i < 3 ? r + i : r + i - 3;
+            if (T.n[k] != from && orient(T.v[k], T.v[k < 2 ? k + 1 : 0], p) < 0.0)
                 next = T.n[k];
         }
         if (next < 0)
             return t;
+        from = t;
         t = next;
     }
     // The walk cannot cycle in exact arithmetic; scan as a last resort all the same.
