@@ -534,6 +534,9 @@ bool Triangulator::triangulate()
 
 void Triangulator::toCallerNumbering()
 {
+    LargeVector<int>().swap(m_vtri);
+    LargeVector<int>().swap(m_borderFrom);
+    std::vector<Segment>().swap(m_segments);
     // The points stay in the inside order; the caller's numbers find them through m_toInside.
     m_toInside.resize(m_xy.size());
     for (size_t i = 0; i < m_toExt.size(); ++i)
@@ -545,9 +548,6 @@ void Triangulator::toCallerNumbering()
                 alias[m_toExt[i]] = m_toExt[m_alias[i]];
         m_alias.swap(alias);
     }
-    LargeVector<int>().swap(m_vtri);
-    LargeVector<int>().swap(m_borderFrom);
-    std::vector<Segment>().swap(m_segments);
 }
 
 void Triangulator::fillPseudoPolygon(int a, int b, const std::vector<int>& poly, size_t lo, size_t hi,
@@ -790,7 +790,7 @@ void Triangulator::carveBy(int need)
         return;
     const size_t n = m_tris.size();
     if (need == 0) {
-        m_keep.clear(); // every triangle of the hull stays
+        peelHullSlivers(); // every other triangle of the hull stays
         return;
     }
     m_keep.assign(n, 0);
@@ -818,6 +818,51 @@ void Triangulator::carveBy(int need)
         if (m_tris[t].v[0] == kDead || isGhost(static_cast<int>(t)))
             continue;
         m_keep[t] = state[t] >= 0 && (state[t] & need) == need;
+    }
+}
+
+bool Triangulator::inLineWithinRounding(int a, int b, int c) const
+{
+    const Vec3 &A = m_xy[a], &B = m_xy[b], &C = m_xy[c];
+    const double ex = B.x - A.x, ey = B.y - A.y, length2 = ex * ex + ey * ey;
+    const double along = (C.x - A.x) * ex + (C.y - A.y) * ey;
+    if (!(along > 0.0 && along < length2))
+        return false;
+    // Twice the area over the length is the distance from the line.
+    const double twiceArea = std::fabs(orient2d(A.x, A.y, B.x, B.y, C.x, C.y));
+    const double scale = std::max({std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y), std::fabs(C.x),
+                                   std::fabs(C.y)});
+    return twiceArea <= kInLineUlps * std::numeric_limits<double>::epsilon() * scale * std::sqrt(length2);
+}
+
+void Triangulator::peelHullSlivers()
+{
+    m_keep.clear();
+    // Triangles with an edge on the border, and that edge in their own turn.
+    std::vector<std::array<int, 3>> border;
+    for (size_t t = 0; t < m_tris.size(); ++t) {
+        const Face& G = m_tris[t];
+        if (G.v[0] != kDead && G.v[2] == kInf)
+            border.push_back({G.n[0], G.v[1], G.v[0]});
+    }
+    while (!border.empty()) {
+        const auto [t, a, b] = border.back();
+        border.pop_back();
+        if (t < 0 || m_tris[t].v[0] == kDead || isGhost(t) || (!m_keep.empty() && !m_keep[t]))
+            continue;
+        const int k = edgeIndex(t, a, b);
+        if (k < 0 || (edgeFlags(t, k) & kConstrained))
+            continue;
+        const Face& T = m_tris[t];
+        const int c = T.v[(k + 2) % 3];
+        if (!inLineWithinRounding(a, b, c))
+            continue;
+        if (m_keep.empty())
+            m_keep.assign(m_tris.size(), 1);
+        m_keep[t] = 0;
+        // Its other two edges are on the border now, seen from the triangles beyond them.
+        border.push_back({T.n[(k + 1) % 3], c, b});
+        border.push_back({T.n[(k + 2) % 3], a, c});
     }
 }
 

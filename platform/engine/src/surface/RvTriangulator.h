@@ -12,9 +12,9 @@
 // corner k + 1 (mod 3), -1 where there is none.
 //
 // Memory: a triangle is its three corners and three links (24 bytes) and two bytes of edge marks; a
-// point is its coordinates and, while the triangulation is built, its place in the inside numbering.
-// The faces handed out are the triangles themselves, compacted in place. Vertex triangles and merge
-// targets take room only when segments or merges need them.
+// point is its coordinates, its place in the inside numbering and, while the triangulation is built, a
+// place in the scratch table of the cavity's border. The faces handed out are the triangles themselves,
+// compacted in place. Vertex triangles and merge targets take room only when segments or merges need them.
 
 #include "RvLargeArray.h"
 
@@ -59,7 +59,9 @@ public:
     // Builds the triangulation. False when there are fewer than three points not on one line.
     bool triangulate();
     // Keeps only the triangles inside the boundary segments (even-odd rule) when byBoundary is set;
-    // otherwise every triangle of the convex hull stays.
+    // otherwise the triangles of the convex hull stay, less those along the hull whose corners stand in
+    // line within rounding (a row of points turned off the axes): their long side would be the hull's
+    // edge and skip the heights of the points between.
     void carve(bool byBoundary);
     // Keeps only the triangles inside both the kBoundary and the kSecondBoundary segments (even-odd
     // rule for each): the intersection of two regions.
@@ -78,6 +80,8 @@ public:
 private:
     static constexpr int kInf = -1;
     static constexpr int kDead = -2;
+    // Off a line by at most this many units in the last place of the coordinates: in line within rounding.
+    static constexpr double kInLineUlps = 16.0;
     // Per triangle: the flags of edge k in bits 3k .. 3k + 2, and a mark for the triangles of the
     // cavity or region being replaced.
     static constexpr uint16_t kEdgeBits = 3;
@@ -125,6 +129,12 @@ private:
     int splitAtCrossing(int a, int b, int t, int k);
     // Keeps the triangles whose parity bits (bit 0: kBoundary, bit 1: kSecondBoundary) include need.
     void carveBy(int need);
+    // Leaves out the triangles along the hull that are made of points in line within rounding, one
+    // behind the other, so that the border runs through those points; a required edge stays.
+    void peelHullSlivers();
+    // Whether c lies between a and b along their line, and off it by a few units in the last place of
+    // the coordinates at most.
+    bool inLineWithinRounding(int a, int b, int c) const;
     // Numbers the points inside along the Hilbert curve (m_toExt) and moves them to those places.
     void orderAlongCurve();
     // Gives the caller's numbers their places inside (m_toInside), puts the merge targets into the
