@@ -34,6 +34,14 @@ bool windowMisses(const RvhostWindow& w, const WindowPoints& points) {
 
 AcGePoint3d windowLerp(const AcGePoint3d& a, const AcGePoint3d& b, double t) { return a + (b - a) * t; }
 
+// A point found on the window's side, kept inside it: far from the window the crossing's arithmetic
+// rounds it off by more than the window's own precision.
+AcGePoint3d windowClamp(const RvhostWindow& w, AcGePoint3d p) {
+  p.x = std::clamp(p.x, w.x0, w.x1);
+  p.y = std::clamp(p.y, w.y0, w.y1);
+  return p;
+}
+
 // Narrows [t0, t1] to the part of the line a + t (b - a) inside the window (Liang-Barsky); false when
 // no part is.
 bool windowSpan(const RvhostWindow& w, const AcGePoint3d& a, const AcGePoint3d& b, double& t0, double& t1) {
@@ -68,8 +76,8 @@ std::vector<WindowPoints> windowRuns(const RvhostWindow& w, WindowPoints points,
       going = false;
       continue;
     }
-    if (!going || t0 > 0.0) runs.push_back({windowLerp(points[i], points[i + 1], t0)});
-    runs.back().push_back(windowLerp(points[i], points[i + 1], t1));
+    if (!going || t0 > 0.0) runs.push_back({windowClamp(w, windowLerp(points[i], points[i + 1], t0))});
+    runs.back().push_back(windowClamp(w, windowLerp(points[i], points[i + 1], t1)));
     going = t1 >= 1.0;
   }
   if (closed && going && runs.size() > 1 && runs.front().front() == points.front()) {
@@ -101,6 +109,7 @@ WindowPoints windowRing(const RvhostWindow& w, WindowPoints ring) {
     }
     ring = std::move(cut);
   }
+  for (AcGePoint3d& p : ring) p = windowClamp(w, p);
   return ring;
 }
 
@@ -178,7 +187,8 @@ private:
 
   void line(const RvGiPrimitive& prim, const WindowPoints& points, bool closed) {
     if (points.empty() || windowMisses(mWindow, points)) return;
-    if (windowHoldsAll(mWindow, points)) return part(prim, closed ? RvGiPrimitive::kPolygon : RvGiPrimitive::kPolyline, points);
+    if (windowHoldsAll(mWindow, points))
+      return part(prim, closed ? RvGiPrimitive::kPolygon : RvGiPrimitive::kPolyline, points);
     for (WindowPoints& run : windowRuns(mWindow, points, closed)) part(prim, RvGiPrimitive::kPolyline, std::move(run));
   }
 
@@ -199,7 +209,8 @@ private:
     for (const std::vector<WindowPoints>& face : windowFaces(prim)) {
       for (size_t r = 0; r < face.size(); ++r) {
         if (!filled) {
-          for (WindowPoints& run : windowRuns(mWindow, face[r], true)) part(prim, RvGiPrimitive::kPolyline, std::move(run));
+          for (WindowPoints& run : windowRuns(mWindow, face[r], true))
+            part(prim, RvGiPrimitive::kPolyline, std::move(run));
           continue;
         }
         const WindowPoints ring = windowRing(mWindow, face[r]);
@@ -219,7 +230,8 @@ private:
   }
 
   void mesh(const RvGiPrimitive& prim) {
-    if (prim.points.size() < static_cast<size_t>(prim.rows) * prim.columns || windowMisses(mWindow, prim.points)) return;
+    if (prim.points.size() < static_cast<size_t>(prim.rows) * prim.columns) return;
+    if (windowMisses(mWindow, prim.points)) return;
     if (windowHoldsAll(mWindow, prim.points)) return mList.add(prim);
     for (Adesk::UInt32 r = 0; r < prim.rows; ++r) {
       const auto first = prim.points.begin() + static_cast<std::ptrdiff_t>(r * prim.columns);
@@ -240,7 +252,8 @@ private:
     const AcGePoint3d& a = prim.points[0];
     const AcGePoint3d& b = prim.points[1];
     if (!windowSpan(mWindow, a, b, t0, t1) || !std::isfinite(t0) || !std::isfinite(t1)) return;
-    part(prim, RvGiPrimitive::kPolyline, {windowLerp(a, b, t0), windowLerp(a, b, t1)});
+    part(prim, RvGiPrimitive::kPolyline,
+         {windowClamp(mWindow, windowLerp(a, b, t0)), windowClamp(mWindow, windowLerp(a, b, t1))});
   }
 
   const RvhostWindow mWindow;

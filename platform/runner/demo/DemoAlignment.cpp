@@ -84,7 +84,8 @@ constexpr double kDemoStationLabelStep = 100.0;
 // the arc's ends and the station labels on it, so that it stands clear of them.
 double demoCurveLabelStation(double start, double end) {
   double from = start, longest = 0.0, middle = (start + end) / 2.0;
-  for (double at = std::floor(start / kDemoStationLabelStep + 1.0) * kDemoStationLabelStep;; at += kDemoStationLabelStep) {
+  const double firstLabel = std::floor(start / kDemoStationLabelStep + 1.0) * kDemoStationLabelStep;
+  for (double at = firstLabel;; at += kDemoStationLabelStep) {
     const double to = std::min(at, end);
     if (to - from > longest) {
       longest = to - from;

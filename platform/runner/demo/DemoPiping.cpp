@@ -8,9 +8,9 @@
 // RVDEMONETWORKLABELS (ДЕМОПОДПИСИСЕТИ) lays a steel casing of 0.5 over 10 m of the third pipe of "К1"
 // and writes a segment label of the drawing's standard style on its second pipe, listed with the network.
 // RVDEMOSTATIONLINES (ДЕМОВЫНОСКИПИКЕТОВ) puts the station annotations of "К1" into the drawing as the
-// extension lines the network makes for them, the one at its end turned away from it. RVDEMONETWORKTABLE (ДЕМОВЕДОМОСТЬСЕТИ) asks for the upper
-// left corner of the statement of network elements of every network and builds it as a host table by the
-// drawing's standard style of that statement.
+// extension lines the network makes for them, the one at its end turned away from it. RVDEMONETWORKTABLE
+// (ДЕМОВЕДОМОСТЬСЕТИ) asks for the upper left corner of the statement of network elements of every network
+// and builds it as a host table by the drawing's standard style of that statement.
 #include <cmath>
 #include <vector>
 

@@ -154,7 +154,7 @@ AcDbObjectId demoStandardStyle(AcDbDatabase* db, const AcDbObjectId& folderId, A
 
 // The title box of the columns: tall enough for the longest title standing up in it ("Графики
 // зондирования").
-constexpr double kDemoColumnTitleHeight = 44.0;
+constexpr double kDemoColumnTitleHeight = 52.0;
 
 // The standard style of a column kind in its folder under the column styles, made with its defaults and
 // the title box of kDemoColumnTitleHeight.
@@ -177,8 +177,9 @@ AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder,
 // to 8, one a unit) stand side by side.
 constexpr double kDemoGraphColumnWidth = 45.0;
 AcDbObjectId demoGraphColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
-  const AcDbObjectId id = demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Graph",
-                                          RvGo::kStyleBoreholeViewColumnGraph, new RvDbGeologyBoreholeViewColumnStyleGraph);
+  const AcDbObjectId id =
+      demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Graph", RvGo::kStyleBoreholeViewColumnGraph,
+                      new RvDbGeologyBoreholeViewColumnStyleGraph);
   AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyleGraph> style(id, AcDb::kForWrite);
   if (style.openStatus() == Acad::eOk) style->setWidth(kDemoGraphColumnWidth);
   return id;

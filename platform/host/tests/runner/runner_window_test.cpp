@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../../../runner/rvhostWindow.h"
+#include "rvdamage.h"
 #include "../rx/RunHostProgram.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +80,28 @@ TEST(HostWindow, ParsesTwoCornersInAnyOrderAndRefusesWhatIsNoWindow) {
   }
 }
 
+// Every cut and every changed byte of a window's text is refused or read as a window with width and height
+// (a cut "50,-20,150,3" still makes one); the text is the seed of the window's fuzz target.
+TEST(HostWindow, CutAndChangedWindowTextsAreRefusedOrReadAsAWindow) {
+  const std::string valid = "50,-20,150,30";
+  rvdamage::writeSeed("host_window", "window", valid);
+  int read = 0;
+  const auto check = [&](const std::string& text) {
+    RvhostWindow window;
+    if (!rvhostParseWindow(text, window)) return;
+    ++read;
+    EXPECT_TRUE(std::isfinite(window.x0) && std::isfinite(window.y0) && std::isfinite(window.x1) &&
+                std::isfinite(window.y1))
+        << text;
+    EXPECT_LT(window.x0, window.x1) << text;
+    EXPECT_LT(window.y0, window.y1) << text;
+  };
+  rvdamage::forEachPrefix(valid, check);
+  EXPECT_EQ(read, 1);  // "50,-20,150,3"
+  rvdamage::forEachByteChange(valid, check);
+  EXPECT_GT(read, 1);
+}
+
 // A line leaving and entering the window is cut into its runs inside; the window ends with its frame, so
 // that the picture's extent is the window.
 TEST(HostWindow, LinesAreCutIntoTheirRunsInsideAndTheFrameGivesTheExtent) {
@@ -134,8 +157,8 @@ TEST(HostWindow, AFilledAreaIsCutToTheWindow) {
 // A filled face of 20 x 20 about the window with a hole of 6 x 6 inside it: the face cut to the window's
 // 10 x 10 and the hole kept, still a hole of the face.
 TEST(HostWindow, AFilledShellKeepsItsHolesInsideItsCutFaces) {
-  RvGiPrimitive shell = windowTestPrimitive(
-      RvGiPrimitive::kShell, {{-5, -5, 0}, {15, -5, 0}, {15, 15, 0}, {-5, 15, 0}, {2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}});
+  RvGiPrimitive shell = windowTestPrimitive(RvGiPrimitive::kShell, {{-5, -5, 0}, {15, -5, 0}, {15, 15, 0}, {-5, 15, 0},
+                                                                    {2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}});
   shell.faceList = {4, 0, 1, 2, 3, -4, 4, 5, 6, 7};
   shell.traits.fillType = kAcGiFillAlways;
   const std::vector<RvGiPrimitive> shown = windowTestShown({shell});
@@ -210,8 +233,8 @@ namespace {
 
 // Runs the host program in the folder.
 hostprogram::RunResult windowTestRun(const fs::path& folder, const std::string& arguments) {
-  return hostprogram::runCommand("cd '" + folder.string() + "' && '" +
-                                 (hostprogram::binFolder() / ("rvhost" + hostprogram::kSfx)).string() + "' " + arguments);
+  const fs::path program = hostprogram::binFolder() / ("rvhost" + hostprogram::kSfx);
+  return hostprogram::runCommand("cd '" + folder.string() + "' && '" + program.string() + "' " + arguments);
 }
 
 std::string windowTestRead(const fs::path& path) {
@@ -279,7 +302,8 @@ TEST_F(HostWindowPicture, PicturesTheWindowAtItsScaleWithWhatLiesInIt) {
   ASSERT_EQ(byColour["#0000ff"].size(), 1u);
   EXPECT_TRUE(near(byColour["#0000ff"][0], {16, 803.2, 1000, 803.2, 1000, 1000}));
   const auto& black = byColour["#000000"];
-  EXPECT_TRUE(std::any_of(black.begin(), black.end(), [&](const auto& l) { return near(l, {16, 606.4, 1000, 606.4}); }));
+  EXPECT_TRUE(
+      std::any_of(black.begin(), black.end(), [&](const auto& l) { return near(l, {16, 606.4, 1000, 606.4}); }));
   ASSERT_EQ(byColour["#808080"].size(), 1u);
   EXPECT_TRUE(near(byColour["#808080"][0], {16, 1000, 1984, 1000, 1984, 16, 16, 16, 16, 1000}));
   const std::string png = windowTestRead(folder / "w.png");

@@ -100,7 +100,8 @@ void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::ve
     const size_t count = static_cast<size_t>(std::abs(list[i]));
     std::vector<AcGePoint3d> ring;
     for (size_t k = 1; k <= count && i + k < list.size(); ++k)
-      if (list[i + k] >= 0 && static_cast<size_t>(list[i + k]) < shell.points.size()) ring.push_back(shell.points[list[i + k]]);
+      if (list[i + k] >= 0 && static_cast<size_t>(list[i + k]) < shell.points.size())
+        ring.push_back(shell.points[list[i + k]]);
     if (list[i] > 0 && !ring.empty()) {
       LayoutMark face = mark;
       face.box = layoutBoxOf(ring);
@@ -521,8 +522,8 @@ TEST_F(DemoLayout, EachCommandsObjectsLieInTheAreaOfTheirSubjectAndTheAreasStand
       EXPECT_GE(a->second.gapTo(b->second), kLayoutAreaRoom) << a->first << " and " << b->first;
   for (const LayoutWindow& window : windows) {
     if (window.area) continue;
-    EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const auto& area) { return window.box.inside(area.second); }))
-        << window.name;
+    const auto holds = [&](const auto& area) { return window.box.inside(area.second); };
+    EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), holds)) << window.name;
   }
   std::set<size_t> reported;
   for (const LayoutMark& mark : drawing.marks) {
