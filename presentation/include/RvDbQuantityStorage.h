@@ -51,18 +51,23 @@ public:
   // length or area the attach type needs.
   double calculateValue(const AcDbObjectId& id, int number, int planLength) const;
   int expressionValue(const AcDbObjectId& id, int number, COleVariant& value) const;
+  // Prepares feature data for quantity expressions outside an evaluation: its values answer for no
+  // object.
   static void connectToFeatureData(RvStFeatureData* featureData, bool unused = false);
 
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
-  // The object and quantity number whose expression is being evaluated.
-  static AcDbObjectId g_idCurrent;
-  static Adesk::Int32 g_nCurrentDefNumber;
-
 private:
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The object and quantity number whose expression is being evaluated; the callbacks are bound to it.
+  struct Evaluation {
+    AcDbObjectId object;
+    Adesk::Int32 number = 0;
+  };
+  static void connectToFeatureData(RvStFeatureData* featureData, const Evaluation& evaluation);
+  static int layout_FeatureGetDataObjectInfo(const Evaluation& evaluation, AcDbObjectId& id);
+  static int layout_FeatureGetValue(const Evaluation& evaluation, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   RvSt::QuantityAttachType mAttachType = RvSt::kAttachPerObject;
   double mConsumption = 1.0;
