@@ -70,7 +70,10 @@ RvCrObjectsApp* rvcrApplication() { return gCorridorApp; }
 
 RvCrObjectsApp::RvCrObjectsApp() : mDatabaseReactor(std::make_unique<RvCrDatabaseReactor>()) {}
 
-RvCrObjectsApp::~RvCrObjectsApp() = default;
+RvCrObjectsApp::~RvCrObjectsApp() {
+  // Kinds still registered now are left to the modules that made them: only the entries go.
+  for (auto& entry : mKinds) static_cast<void>(entry.second.release());
+}
 
 AcRx::AppRetCode RvCrObjectsApp::OnkUnloadDwgMsg() {
   AcApDocument* document = crFrameCurrentDocument();
@@ -146,24 +149,23 @@ void RvCrObjectsApp::setKeepSurfaceSections(bool keep) {
 
 void RvCrObjectsApp::registerSubassemblyBaseClass(RvCrSubassembly* kind) {
   if (kind == nullptr) return;
-  RvCrSubassembly*& filed = mKinds[kind->baseClassName()];
-  if (filed != nullptr && filed != kind) delete filed;
-  filed = kind;
+  std::unique_ptr<RvCrSubassembly>& filed = mKinds[kind->baseClassName()];
+  if (filed.get() != kind) filed.reset(kind);
 }
 
 void RvCrObjectsApp::unregisterSubassemblyBaseClasses() {
-  for (auto& entry : mKinds) delete entry.second;
+  for (auto& entry : mKinds) entry.second.reset();
   mKinds.clear();
 }
 
 RvCrSubassembly* RvCrObjectsApp::subassemblyBaseClass(const CString& name) const {
   const auto found = mKinds.find(name);
-  return found == mKinds.end() ? nullptr : found->second;
+  return found == mKinds.end() ? nullptr : found->second.get();
 }
 
 RvCrSubassembly* RvCrObjectsApp::subassemblyBaseClass(int index) const {
   if (index < 0 || index >= subassembliesRegisteredCount()) return nullptr;
-  return std::next(mKinds.begin(), index)->second;
+  return std::next(mKinds.begin(), index)->second.get();
 }
 
 int rvcrRedSectionBounds(const AcDbObjectId& id, AcGePoint2d& lowest, AcGePoint2d& highest) {

@@ -65,11 +65,11 @@ void RvDbSubassembly::rxInit(AppNameChangeFuncPtr appNameChange) {
   rvcrInstallSubassemblyServices();
 }
 
-RvDbSubassembly::RvDbSubassembly() : mApplied(std::make_unique<RvRsAppliedSubassembly>(this)), mGripRecords(0, 8) {
+RvDbSubassembly::RvDbSubassembly() : mApplied(std::make_unique<RvRsAppliedSubassembly>(this)) {
   setName(CString());
 }
 
-RvDbSubassembly::RvDbSubassembly(const RvDbSubassembly& other) : RvDbStyleEntity(), mGripRecords(0, 8) {
+RvDbSubassembly::RvDbSubassembly(const RvDbSubassembly& other) : RvDbStyleEntity() {
   *this = other;
 }
 
@@ -93,7 +93,7 @@ RvDbSubassembly& RvDbSubassembly::operator=(const RvDbSubassembly& other) {
   return *this;
 }
 
-RvDbSubassembly::~RvDbSubassembly() { clearGripRecords(); }
+RvDbSubassembly::~RvDbSubassembly() = default;
 
 AcRxObject* RvDbSubassembly::clone() const {
   assertReadEnabled();

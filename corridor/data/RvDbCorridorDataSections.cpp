@@ -3,6 +3,7 @@
 #include "RvDbCorridorData.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "RvCrCalculationDigest.h"
@@ -254,10 +255,12 @@ void RvDbCorridorData::placeRedSections(bool changedOnly) {
                                  lineOpened, upToDate)
                : 0;
       if (!lineOpened || (changedOnly && upToDate)) continue;
-      RvDbRedSection* section = cdOpenSection(lineId, lineOpened);
+      RvDbRedSection* opened = cdOpenSection(lineId, lineOpened);
       if (!lineOpened) continue;
-      const bool isNew = section == nullptr;
-      if (isNew) section = new RvDbRedSection;
+      const bool isNew = opened == nullptr;
+      // A line without a design section gets a new one, this function's until the drawing takes it.
+      std::unique_ptr<RvDbRedSection> made(isNew ? new RvDbRedSection : nullptr);
+      RvDbRedSection* section = isNew ? made.get() : opened;
       const bool otherAssembly = section->assemblyId() != interval.assemblyId() || (changedOnly && cover.clearFirst);
       if (!isNew && otherAssembly) section->appliedAssembly().clearAll();
       section->setAssemblyId(interval.assemblyId(), true);
@@ -275,11 +278,8 @@ void RvDbCorridorData::placeRedSections(bool changedOnly) {
         continue;
       }
       AcDbObjectId sectionId;
-      if (rvdbAppendEntityWithID(section, sectionId, kRvdbModelSpace) != Acad::eOk) {
-        delete section;
-        continue;
-      }
-      section->close();
+      if (rvdbAppendEntityWithID(section, sectionId, kRvdbModelSpace) != Acad::eOk) continue;
+      made.release()->close();
       AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
       if (line.openStatus() == Acad::eOk) {
         line->setRedSectionId(sectionId);

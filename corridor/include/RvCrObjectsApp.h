@@ -90,7 +90,7 @@ private:
   RvCrStyleManager mStyleManager;
   RvCrObjectManager mObjectManager;
   std::unique_ptr<RvCrDatabaseReactor> mDatabaseReactor;
-  std::map<CString, RvCrSubassembly*> mKinds;
+  std::map<CString, std::unique_ptr<RvCrSubassembly>> mKinds;
   SurfaceSectionFunc mSurfaceSection = nullptr;
   RiseEventFunc mRiseEvent = nullptr;
   // One kept answer of the surface callback: the question, the answer and copies of the polylines.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 
+#include "RvCrOwnedList.h"
 #include "RvCrSelectedCode.h"
 #include "RvCrSubassembly.h"
 #include "RvCrTypes.h"
@@ -259,7 +260,7 @@ private:
   // style fields and the view placement that drawing changes.
   std::uint64_t calculationStateDigest() const;
 
-  AcArray<RvRsTarget*> mTargets;
+  RvCrOwnedList<RvRsTarget> mTargets{8};
   AcDbObjectId mSampleLineId;
   AcDbObjectId mAssemblyId;
   AcDbObjectId mProfileId;
@@ -273,7 +274,8 @@ private:
 
   // Transient: refilled by every world draw and grip request, neither filed nor copied.
   mutable std::map<int, GsMarkerData> mMarkers;
-  mutable AcArray<GripAppData*> mGripRecords;
+  // The records handed out with the grips, freed when the grips go.
+  mutable RvCrOwnedList<GripAppData> mGripRecords{8};
   mutable int mMarkerCounter = 0;
   // Transient: what the last complete calculation was made from (0 for none), and whether the last
   // calculation ran to its end.
