@@ -20,14 +20,6 @@
 
 namespace {
 
-// The walk's state: the previous section (by id), its station, the switch and the after-last flags.
-struct WalkState {
-  AcDbObjectId previous;
-  double previousStation = 0.0;
-  bool switched = false;
-  bool afterLast = false;
-};
-
 // Whether the point passes the side filter of the direction type.
 bool walkOnSide(const RvRsCorridorPoint* point, int direction) {
   if (direction == RvRsCorridorSurfaceDescription::kDirectionLeft) return point->offset() <= 0.0;
@@ -91,123 +83,194 @@ RvCrWalkSetup rvcrDescriptionWalkSetup(const RvRsCorridorSurfaceDescription& des
   return setup;
 }
 
-void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,
-                         const RvCrWalkWork& work) {
-  const RvDbCorridorData* data = description.corridorData();
-  if (data == nullptr) return;
-  RvCrWalkSetup setup = rvcrDescriptionWalkSetup(description);
-  std::deque<double>& ends = setup.ends;
-  std::deque<double>& implicit = setup.implicit;
-  const double tol = AcGeContext::gTol.equalPoint();
+namespace {
 
-  if (options.withEnds) {
-    const RvRsCorridorInterval* firstInterval = nullptr;
-    const RvRsCorridorInterval* lastInterval = nullptr;
-    for (int i = 0; i < description.intervalCount(); ++i) {
-      const RvRsCorridorInterval* interval = data->intervalByNumber(description.intervalNumberAt(i));
-      if (interval == nullptr) continue;
-      if (firstInterval == nullptr) firstInterval = interval;
-      lastInterval = interval;
-    }
-    if (firstInterval != nullptr) {
-      const double start = firstInterval->stationStart(), end = lastInterval->stationEnd();
-      if (implicit.empty()) {
-        implicit.push_back(start);
-        implicit.push_back(end);
-      } else {
-        if (start < implicit.front() - tol) implicit.push_front(start);
-        if (end > implicit.back() + tol) implicit.push_back(end);
+// The start of the first and the end of the last interval join the implicit stations, unless one lies
+// within the tolerance of a queued station.
+void walkAddEnds(const RvRsCorridorSurfaceDescription& description, std::deque<double>& implicit, double tol) {
+  const RvDbCorridorData* data = description.corridorData();
+  const RvRsCorridorInterval* firstInterval = nullptr;
+  const RvRsCorridorInterval* lastInterval = nullptr;
+  for (int i = 0; i < description.intervalCount(); ++i) {
+    const RvRsCorridorInterval* interval = data->intervalByNumber(description.intervalNumberAt(i));
+    if (interval == nullptr) continue;
+    if (firstInterval == nullptr) firstInterval = interval;
+    lastInterval = interval;
+  }
+  if (firstInterval == nullptr) return;
+  const double start = firstInterval->stationStart(), end = lastInterval->stationEnd();
+  if (implicit.empty()) {
+    implicit.push_back(start);
+    implicit.push_back(end);
+    return;
+  }
+  if (start < implicit.front() - tol) implicit.push_front(start);
+  if (end > implicit.back() + tol) implicit.push_back(end);
+}
+
+// The walk over the design sections of a set-up: each position is considered in turn (again after an
+// interval switch or an imaginary section), the section in use before it remembered by id.
+class RvCrSectionWalk {
+public:
+  RvCrSectionWalk(RvCrWalkSetup& setup, const RvCrWalkOptions& options,
+                  const std::function<bool(double)>& interpolated, const RvCrWalkWork& work)
+      : mIds(setup.sections), mEnds(setup.ends), mImplicit(setup.implicit), mOptions(options),
+        mInterpolated(interpolated), mWork(work) {}
+
+  void run() {
+    // A position is considered again only after a queued station was consumed, so the loop ends.
+    while (mPosition < mIds.length()) {
+      if (mEnds.empty()) return;
+      RvDbRedSection* section = nullptr;
+      if (acdbOpenObject(section, mIds[mPosition], AcDb::kForRead) != Acad::eOk) {
+        ++mPosition;
+        continue;
       }
+      if (!consider(section)) return;
     }
   }
 
-  WalkState state;
-  const AcDbObjectIdArray& ids = setup.sections;
-  int position = 0;
-  // A position is considered again only after a queued station was consumed, so the loop ends.
-  while (position < ids.length()) {
-    if (ends.empty()) return;
-    RvDbRedSection* section = nullptr;
-    if (acdbOpenObject(section, ids[position], AcDb::kForRead) != Acad::eOk) {
-      ++position;
-      continue;
-    }
-    double s = kRvCrWalkNoStation;
+private:
+  // The section at the position, open for read, is used, stands behind an imaginary section or is
+  // passed over, and closed; false when the walk ends with it.
+  bool consider(RvDbRedSection* section) {
+    double s = mOptions.stationWithoutLine;
     AcDbObjectId alignmentId;
-    bool lineOpened = false;
-    {
-      AcDbObjectPointer<RvDbSampleLine> line(section->sampleLineId(), AcDb::kForRead);
-      if (line.openStatus() == Acad::eOk) {
-        s = line->station();
-        alignmentId = line->alignmentId();
-        lineOpened = true;
-      }
-    }
-    if (options.skipWithoutSampleLine && !lineOpened) {
+    const bool lineOpened = lineOf(*section, s, alignmentId);
+    if (mOptions.skipWithoutSampleLine && !lineOpened) {
       section->close();
-      ++position;
-      continue;
+      ++mPosition;
+      return true;
     }
-    if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) implicit.pop_front();
-    if (state.afterLast) {
-      if (implicit.empty()) {
+    if (!mImplicit.empty() && std::fabs(mImplicit.front() - s) <= mTol) mImplicit.pop_front();
+    if (mAfterLast) {
+      if (mImplicit.empty()) {
         section->close();
-        return;
+        return false;
       }
-      s = implicit.back() + kRvCrWalkBeyondLast;
+      s = mImplicit.back() + kRvCrWalkBeyondLast;
     }
-    if (!implicit.empty() && implicit.front() > ends.front()) {
+    if (!mImplicit.empty() && mImplicit.front() > mEnds.front()) {
       // The next implicit station lies in the next interval. The section has not been used yet: it is
       // considered again at once, so that it is not passed over.
-      ends.pop_front();
-      state.switched = true;
+      mEnds.pop_front();
+      mSwitched = true;
       section->close();
-      continue;
+      return true;
     }
-    if (state.previous.isNull() && !implicit.empty() && s > implicit.front()) {
-      state.previous = ids[position];
-      state.previousStation = implicit.front();
+    takeSectionBefore(s);
+    if (!mPrevious.isNull() && !mImplicit.empty() && s > mImplicit.front()) {
+      useImaginary(section, s, alignmentId);
+      return true;
     }
-    if (!state.previous.isNull() && !implicit.empty() && s > implicit.front()) {
-      const double x = implicit.front();
-      RvDbRedSection* previous = nullptr;
-      if (acdbOpenObject(previous, state.previous, AcDb::kForRead) != Acad::eOk) {
-        rvcrDropStationsUpTo(implicit, s);
-        state.previous = ids[position];
-        state.previousStation = s;
-        section->close();
-        continue;
-      }
-      // The copy would be left alone by the imaginary calculation, keeping another station's elements:
-      // none is made from a section that is not in calculated mode.
-      if (!previous->isModeCalculated() || (state.switched && !section->isModeCalculated())) {
-        rvcrDropStationsUpTo(implicit, s);
-        previous->close();
-        section->close();
-        continue;
-      }
-      double k = (x - state.previousStation) / (s - state.previousStation);
-      if (!(k >= 0.0)) k = 0.0;
-      AcGeMatrix3d transform;
-      const std::unique_ptr<RvDbRedSection> imaginary = rvcrImaginarySectionBetween(
-          previous, section, state.switched, description.isInterpolated(x) != 0, k, x, alignmentId, transform);
-      implicit.pop_front();
-      work(*imaginary, transform);
-      continue;
+    use(section, s);
+    return true;
+  }
+
+  static bool lineOf(const RvDbRedSection& section, double& station, AcDbObjectId& alignmentId) {
+    AcDbObjectPointer<RvDbSampleLine> line(section.sampleLineId(), AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return false;
+    station = line->station();
+    alignmentId = line->alignmentId();
+    return true;
+  }
+
+  void takeSectionBefore(double s) {
+    if (!mPrevious.isNull()) return;
+    if (mOptions.firstSectionBefore) {
+      remember(s);
+      return;
+    }
+    if (mImplicit.empty() || !(s > mImplicit.front())) return;
+    mPrevious = mIds[mPosition];
+    mPreviousStation = mImplicit.front();
+  }
+
+  void remember(double s) {
+    mPrevious = mIds[mPosition];
+    mPreviousStation = s;
+  }
+
+  // The imaginary section at the first implicit station between the section before and this one,
+  // unless the section before cannot give one; the position is considered again.
+  void useImaginary(RvDbRedSection* section, double s, const AcDbObjectId& alignmentId) {
+    const double x = mImplicit.front();
+    RvDbRedSection* previous = nullptr;
+    if (acdbOpenObject(previous, mPrevious, AcDb::kForRead) != Acad::eOk) {
+      rvcrDropStationsUpTo(mImplicit, s);
+      remember(s);
+      section->close();
+      return;
+    }
+    // The copy would be left alone by the imaginary calculation, keeping another station's elements:
+    // none is made from a section that is not in calculated mode.
+    const bool switchedOff = !mOptions.onlySectionBeforeMode && mSwitched && !section->isModeCalculated();
+    if (!previous->isModeCalculated() || switchedOff) {
+      rvcrDropStationsUpTo(mImplicit, s);
+      previous->close();
+      section->close();
+      return;
     }
     AcGeMatrix3d transform;
-    section->getTransformMatrix(transform);
-    state.switched = false;
-    work(*section, transform);
-    section->close();
-    state.previousStation = s;
-    state.previous = ids[position];
-    if (position == ids.length() - 1 && !implicit.empty()) {
-      state.afterLast = true;
-      continue;
-    }
-    ++position;
+    const std::unique_ptr<RvDbRedSection> imaginary = rvcrImaginarySectionBetween(
+        previous, section, mSwitched, mInterpolated(x), factor(x, s), x, alignmentId, transform);
+    mImplicit.pop_front();
+    mWork(*imaginary, transform);
   }
+
+  double factor(double x, double s) const {
+    const double u = mPreviousStation;
+    if (mOptions.factorOnlyAcrossSpan) return s - u > 0.0 ? (x - u) / (s - u) : 0.0;
+    const double k = (x - u) / (s - u);
+    return k >= 0.0 ? k : 0.0;
+  }
+
+  // The section itself; past the last one the walk goes on while implicit stations remain.
+  void use(RvDbRedSection* section, double s) {
+    AcGeMatrix3d transform;
+    section->getTransformMatrix(transform);
+    mSwitched = false;
+    mWork(*section, transform);
+    section->close();
+    remember(s);
+    const bool goesPast = !(mOptions.pastLastOnce && mAfterLast);
+    if (mPosition == mIds.length() - 1 && !mImplicit.empty() && goesPast) {
+      mAfterLast = true;
+      return;
+    }
+    ++mPosition;
+  }
+
+  const AcDbObjectIdArray& mIds;
+  std::deque<double>& mEnds;
+  std::deque<double>& mImplicit;
+  const RvCrWalkOptions& mOptions;
+  const std::function<bool(double)>& mInterpolated;
+  const RvCrWalkWork& mWork;
+  const double mTol = AcGeContext::gTol.equalPoint();
+  int mPosition = 0;
+  AcDbObjectId mPrevious;
+  double mPreviousStation = 0.0;
+  bool mSwitched = false;
+  bool mAfterLast = false;
+};
+
+}  // namespace
+
+void rvcrWalkRedSections(RvCrWalkSetup setup, const RvCrWalkOptions& options,
+                         const std::function<bool(double station)>& interpolated, const RvCrWalkWork& work) {
+  RvCrSectionWalk(setup, options, interpolated, work).run();
+}
+
+void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,
+                         const RvCrWalkWork& work) {
+  if (description.corridorData() == nullptr) return;
+  RvCrWalkSetup setup = rvcrDescriptionWalkSetup(description);
+  if (options.withEnds) walkAddEnds(description, setup.implicit, AcGeContext::gTol.equalPoint());
+  const std::function<bool(double)> interpolated = [&description](double x) {
+    return description.isInterpolated(x) != 0;
+  };
+  rvcrWalkRedSections(std::move(setup), options, interpolated, work);
 }
 
 // ---- the record's operations ----
