@@ -16,7 +16,6 @@
 #include "RvRsCorridorSurfaceDescription.h"
 #include "dbobjptr.h"
 #include "gegbl.h"
-#include "rvutNumbers.h"
 
 namespace {
 
@@ -274,14 +273,6 @@ void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, cons
 }
 
 // ---- the record's operations ----
-namespace {
-// The record reads the corridor data through its read-only interface: none of these operations needs it
-// open for write.
-const RvDbCorridorData* descData(const RvRsCorridorSurfaceDescription& description) {
-  return description.corridorData();
-}
-}  // namespace
-
 
 void RvRsCorridorSurfaceDescription::setName(const CString& name) {
   assertWriteEnabled();
@@ -290,62 +281,36 @@ void RvRsCorridorSurfaceDescription::setName(const CString& name) {
     mName = name;
     return;
   }
-  CString candidate = name;
-  for (int n = 1;; ++n) {
-    bool taken = false;
-    for (int i = 0; i < descData(*this)->surfaceDescriptionsCount() && !taken; ++i) {
-      const RvRsCorridorSurfaceDescription* other = descData(*this)->surfaceDescriptionAt(i);
-      taken = other != nullptr && other->name() == candidate;
+  mName = uniqueName(name, [this](const CString& candidate) {
+    for (int i = 0; i < readData()->surfaceDescriptionsCount(); ++i) {
+      const RvRsCorridorSurfaceDescription* other = readData()->surfaceDescriptionAt(i);
+      if (other != nullptr && other->name() == candidate) return true;
     }
-    if (!taken) break;
-    candidate = name + u" (" + rvutIntToStr(n, 0) + u")";
-  }
-  mName = candidate;
+    return false;
+  });
 }
 
 void RvRsCorridorSurfaceDescription::addInterval(int number, bool useImplicitStations) {
   assertWriteEnabled();
   if (isIntervalExists(number) || mCorridorData == nullptr) return;
-  const RvRsCorridorInterval* added = descData(*this)->intervalByNumber(number);
-  if (added == nullptr) return;
-  for (int i = 0; i < mIntervalNumbers.length(); ++i) {
-    const RvRsCorridorInterval* listed = descData(*this)->intervalByNumber(mIntervalNumbers[i]);
-    if (listed == nullptr || listed->stationStart() < added->stationEnd()) continue;
-    mIntervalNumbers.insertAt(i, number);
-    mImplicitStationFlags.insertAt(i, useImplicitStations ? 1 : 0);
-    return;
-  }
-  mIntervalNumbers.append(number);
-  mImplicitStationFlags.append(useImplicitStations ? 1 : 0);
+  insertIntervalInOrder(number, useImplicitStations);
 }
 
 void RvRsCorridorSurfaceDescription::updateIntervals() {
   assertWriteEnabled();
-  if (mCorridorData == nullptr) return;
-  for (int i = mIntervalNumbers.length() - 1; i >= 0; --i) {
-    if (descData(*this)->intervalByNumber(mIntervalNumbers[i]) != nullptr) continue;
-    mIntervalNumbers.removeAt(i);
-    if (i < mImplicitStationFlags.length()) mImplicitStationFlags.removeAt(i);
-  }
+  for (int i : missingIntervals()) eraseInterval(i);
 }
 
 AcDbObjectIdArray RvRsCorridorSurfaceDescription::getSampleLines() const {
   assertReadEnabled();
-  if (mCorridorData == nullptr) return AcDbObjectIdArray();
-  const AcArray<int> indexes = rvcrDescriptionIntervalIndexes(*this);
-  if (indexes.isEmpty()) return AcDbObjectIdArray();
-  return descData(*this)->formatSampleLineIds(indexes);
+  const AcArray<int> positions = intervalPositions();
+  if (positions.isEmpty()) return AcDbObjectIdArray();
+  return readData()->formatSampleLineIds(positions);
 }
 
 int RvRsCorridorSurfaceDescription::isInterpolated(double station) const {
   assertReadEnabled();
-  if (mCorridorData == nullptr) return 0;
-  for (int i = 0; i < mIntervalNumbers.length(); ++i) {
-    const RvRsCorridorInterval* interval = descData(*this)->intervalByNumber(mIntervalNumbers[i]);
-    if (interval == nullptr || station < interval->stationStart() || station > interval->stationEnd()) continue;
-    if (interval->intervalSampleData().interpolate()) return 1;
-  }
-  return 0;
+  return stationInterpolated(station) ? 1 : 0;
 }
 
 void RvRsCorridorSurfaceDescription::getCorridorContour(AcArray<AcGePoint3d>& first, AcArray<AcGePoint3d>& second,
@@ -392,6 +357,6 @@ void RvRsCorridorSurfaceDescription::getCorridorContour(AcArray<AcGePoint3d>& fi
   });
   const AcArray<double> stations = rvcrDescriptionImplicitStations(*this);
   if (stations.isEmpty()) return;
-  first = RvCrUtilities::interpolate(descData(*this)->alignmentId(), first, stations);
-  second = RvCrUtilities::interpolate(descData(*this)->alignmentId(), second, stations);
+  first = RvCrUtilities::interpolate(readData()->alignmentId(), first, stations);
+  second = RvCrUtilities::interpolate(readData()->alignmentId(), second, stations);
 }
