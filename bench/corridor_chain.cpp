@@ -69,25 +69,18 @@ constexpr const ACHAR* kChainCorridorName = u"Коридор";
 // road outside it and are left out.
 constexpr double kCorridorFaceEdge = 40.0;
 
-// The triangulated ground the surface-section service lays lines on; null for the closed-form terrain.
-const RvGeSurface* gChainGround = nullptr;
-// The corridor's surface of the drawing being worked on; null while it has none.
-const RvGeSurface* gChainCorridor = nullptr;
-
 // One 3D polyline of the points and one 2D polyline of (distance from `from` in plan, elevation), handed
 // to the caller.
-void chainHandOver(const AcGePoint2d& from, const AcGePoint3dArray& spatial, AcArray<void*>& first,
-                   AcArray<void*>& second)
+void chainHandOver(const AcGePoint2d& from, const AcGePoint3dArray& spatial, RvCrSurfaceSection& section)
 {
     AcGePoint2dArray along;
     for (const AcGePoint3d& p : spatial) along.append(AcGePoint2d((AcGePoint2d(p.x, p.y) - from).length(), p.z));
-    first.append(new AcGePolyline3d(spatial));
-    second.append(new AcGePolyline2d(along));
+    section.spatial.push_back(std::make_unique<AcGePolyline3d>(spatial));
+    section.along.push_back(std::make_unique<AcGePolyline2d>(along));
 }
 
 // The closed-form terrain along the plan line, sampled every metre.
-bool chainClosedFormAlong(const AcGePoint2d& from, const AcGePoint2d& to, AcArray<void*>& first,
-                          AcArray<void*>& second)
+bool chainClosedFormAlong(const AcGePoint2d& from, const AcGePoint2d& to, RvCrSurfaceSection& section)
 {
     const AcGeVector2d span = to - from;
     const double length = span.length();
@@ -98,13 +91,13 @@ bool chainClosedFormAlong(const AcGePoint2d& from, const AcGePoint2d& to, AcArra
         const AcGePoint2d p = from + span * (double(i) / steps);
         spatial.append(AcGePoint3d(p.x, p.y, groundHeight(p.x, p.y)));
     }
-    chainHandOver(from, spatial, first, second);
+    chainHandOver(from, spatial, section);
     return true;
 }
 
 // The plan line laid on the surface by the numerics, a pair of polylines per piece on the surface.
 bool chainDrapedAlong(const RvGeSurface& surface, const AcGePoint2d& from, const AcGePoint2d& to,
-                      AcArray<void*>& first, AcArray<void*>& second)
+                      RvCrSurfaceSection& section)
 {
     AcGePoint3dArray plan;
     plan.append(AcGePoint3d(from.x, from.y, 0.0));
@@ -115,26 +108,31 @@ bool chainDrapedAlong(const RvGeSurface& surface, const AcGePoint2d& from, const
         auto* part = static_cast<AcGePolyline3d*>(draped[k]);
         AcGePoint3dArray spatial;
         for (int i = 0; ok && i < part->numFitPoints(); ++i) spatial.append(part->fitPointAt(i));
-        if (spatial.length() > 1) chainHandOver(from, spatial, first, second);
+        if (spatial.length() > 1) chainHandOver(from, spatial, section);
         delete part;
     }
-    return ok && !first.isEmpty();
+    return ok && !section.spatial.empty();
 }
 
-// The surface-section service of the corridor and earthwork modules: the ground or the corridor's
-// surface along the plan polyline's ends, the polylines the caller's to free.
-int chainSurfaceSection(const CString& name, AcGePolyline2d* planPolyline, AcArray<void*>& first,
-                        AcArray<void*>& second)
-{
-    if (planPolyline == nullptr || planPolyline->numFitPoints() < 2) return 0;
-    const AcGePoint2d from = planPolyline->fitPointAt(0);
-    const AcGePoint2d to = planPolyline->fitPointAt(planPolyline->numFitPoints() - 1);
-    if (name == kChainCorridorName)
-        return gChainCorridor != nullptr && chainDrapedAlong(*gChainCorridor, from, to, first, second) ? 1 : 0;
-    if (name != kChainGroundName) return 0;
-    if (gChainGround == nullptr) return chainClosedFormAlong(from, to, first, second) ? 1 : 0;
-    return chainDrapedAlong(*gChainGround, from, to, first, second) ? 1 : 0;
-}
+// The surfaces a road's drawing answers the surface-section service of the corridor and earthwork
+// modules with: the ground (null for the closed-form terrain) and the corridor's surface (null while the
+// drawing has none), each along the plan polyline's ends.
+struct ChainSurfaces {
+    const RvGeSurface* ground = nullptr;
+    const RvGeSurface* corridor = nullptr;
+
+    int section(const CString& name, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section) const
+    {
+        if (planPolyline == nullptr || planPolyline->numFitPoints() < 2) return 0;
+        const AcGePoint2d from = planPolyline->fitPointAt(0);
+        const AcGePoint2d to = planPolyline->fitPointAt(planPolyline->numFitPoints() - 1);
+        if (name == kChainCorridorName)
+            return corridor != nullptr && chainDrapedAlong(*corridor, from, to, section) ? 1 : 0;
+        if (name != kChainGroundName) return 0;
+        if (ground == nullptr) return chainClosedFormAlong(from, to, section) ? 1 : 0;
+        return chainDrapedAlong(*ground, from, to, section) ? 1 : 0;
+    }
+};
 
 // The corridor's surface: the points of its characteristic lines triangulated, without the faces that
 // bridge the road's bends.
@@ -180,19 +178,17 @@ const RvGeSurface& chainGroundOf(int points)
     return *kept;
 }
 
-// Ground 0: the closed-form terrain; 1 and 2: the surface triangulated from 10^5 and 10^6 points.
-void useChainGround(int ground)
+// Ground 0: the closed-form terrain (null); 1 and 2: the surface triangulated from 10^5 and 10^6 points.
+const RvGeSurface* chainGround(int ground)
 {
-    gChainGround = ground > 0 ? &chainGroundOf(kCorridorGroundPoints[ground - 1]) : nullptr;
-    rvcrSetCorridorGetSurfaceSectionFunc(&chainSurfaceSection);
+    if (ground <= 0) return nullptr;
+    const RvGeSurface* surface = &chainGroundOf(kCorridorGroundPoints[ground - 1]);
     // The ground's draping index is built with its first line and kept with it, as a drawing's surface
     // has it after its first use: one line laid here keeps that out of the figures.
-    if (gChainGround == nullptr) return;
-    AcArray<void*> first, second;
-    chainDrapedAlong(*gChainGround, AcGePoint2d(0.0, -kCorridorLineHalfWidth), AcGePoint2d(0.0, kCorridorLineHalfWidth),
-                     first, second);
-    for (void* made : first) delete static_cast<AcGePolyline3d*>(made);
-    for (void* made : second) delete static_cast<AcGePolyline2d*>(made);
+    RvCrSurfaceSection section;
+    chainDrapedAlong(*surface, AcGePoint2d(0.0, -kCorridorLineHalfWidth), AcGePoint2d(0.0, kCorridorLineHalfWidth),
+                     section);
+    return surface;
 }
 
 // --- the road's corridor ---
@@ -315,10 +311,13 @@ struct CorridorRoad {
     AcDbObjectId alignmentId, rootId, groupId, profileId, assemblyId, dataId, computationId;
     AcDbObjectIdArray lines;
     std::unique_ptr<RvGeSurface> corridorSurface;
+    ChainSurfaces surfaces;
 
-    CorridorRoad()
+    explicit CorridorRoad(const RvGeSurface* ground)
     {
+        surfaces.ground = ground;
         registerCorridorClasses();
+        useSurfaces();
         if (acDocManager->newDocument(document) != Acad::eOk) return;
         acDocManager->setCurDocument(document);
         db = document->database();
@@ -363,7 +362,7 @@ struct CorridorRoad {
     }
     ~CorridorRoad()
     {
-        if (gChainCorridor == corridorSurface.get()) gChainCorridor = nullptr;
+        if (rvcrApplication() != nullptr) rvcrSetCorridorSurfaceSectionSource(nullptr);
         if (document == nullptr) return;
         rvvlObjectsApp()->OnkUnloadDwgMsg();
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -372,12 +371,21 @@ struct CorridorRoad {
     CorridorRoad(const CorridorRoad&) = delete;
     CorridorRoad& operator=(const CorridorRoad&) = delete;
 
-    // The drawing becomes the working one again (after another was made).
+    // The surface-section service answers with this road's surfaces.
+    void useSurfaces() const
+    {
+        rvcrSetCorridorSurfaceSectionSource(
+            [this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+                return surfaces.section(name, plan, section);
+            });
+    }
+
+    // The drawing becomes the working one again (after another was made), its surfaces the service's.
     void makeCurrent() const
     {
         acDocManager->setCurDocument(document);
         acdbHostApplicationServices()->setWorkingDatabase(db);
-        gChainCorridor = corridorSurface.get();
+        useSurfaces();
     }
 
     // Sample lines every `step` metres from the road's start, members of the group.
@@ -467,7 +475,7 @@ struct CorridorRoad {
         result.contourVertices = first.length() + second.length();
         if (keep) {
             corridorSurface = corridorSurfaceOf(characteristic);
-            gChainCorridor = corridorSurface.get();
+            surfaces.corridor = corridorSurface.get();
         }
         for (AcArray<AcGePoint3d>* line : characteristic) delete line;
     }
@@ -510,11 +518,11 @@ void chainCounters(benchmark::State& state, const ChainResult& result)
 // on the ground (second argument); each iteration places them in a fresh drawing.
 void BM_DesignSections(benchmark::State& state)
 {
-    useChainGround(static_cast<int>(state.range(1)));
+    const RvGeSurface* ground = chainGround(static_cast<int>(state.range(1)));
     ChainResult result;
     for (auto _ : state) {
         state.PauseTiming();
-        auto road = std::make_unique<CorridorRoad>();
+        auto road = std::make_unique<CorridorRoad>(ground);
         road->addLines(static_cast<double>(state.range(0)));
         state.ResumeTiming();
         road->updateDesignSections();
@@ -541,11 +549,10 @@ BENCHMARK(BM_DesignSections)
 // drawing with its sections is made once per step.
 void BM_SurfaceDescription(benchmark::State& state)
 {
-    useChainGround(0);
     static std::map<int, std::unique_ptr<CorridorRoad>> roads;
     auto& road = roads[static_cast<int>(state.range(0))];
     if (!road) {
-        road = std::make_unique<CorridorRoad>();
+        road = std::make_unique<CorridorRoad>(chainGround(0));
         road->addLines(static_cast<double>(state.range(0)));
         road->updateDesignSections();
     }
@@ -577,11 +584,11 @@ void BM_EditOneStation(benchmark::State& state)
 {
     const int ground = static_cast<int>(state.range(0));
     const bool changedOnly = state.range(1) != 0;
-    useChainGround(ground);
+    const RvGeSurface* surface = chainGround(ground);
     static std::map<int, std::unique_ptr<CorridorRoad>> roads;
     auto& road = roads[ground];
     if (!road) {
-        road = std::make_unique<CorridorRoad>();
+        road = std::make_unique<CorridorRoad>(surface);
         road->addLines(10.0);
         road->updateDesignSections();
     }
@@ -619,11 +626,11 @@ BENCHMARK(BM_EditOneStation)
 // and volumes between that surface and the ground.
 void BM_CorridorChain(benchmark::State& state)
 {
-    useChainGround(static_cast<int>(state.range(0)));
+    const RvGeSurface* ground = chainGround(static_cast<int>(state.range(0)));
     ChainResult result;
     for (auto _ : state) {
         state.PauseTiming();
-        auto road = std::make_unique<CorridorRoad>();
+        auto road = std::make_unique<CorridorRoad>(ground);
         state.ResumeTiming();
         road->addLines(10.0);
         road->updateDesignSections();

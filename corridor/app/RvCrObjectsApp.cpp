@@ -111,33 +111,79 @@ AcGePoint2dArray appPlanPoints(const AcGePolyline2d* plan) {
   return points;
 }
 
+// The plain callback's answer taken over: its first list holds 3D polylines and its second 2D ones, as
+// the callback's contract says.
+int appAskFunc(RvCrObjectsApp::SurfaceSectionFunc func, const CString& surfaceName, AcGePolyline2d* planPolyline,
+               RvCrSurfaceSection& section) {
+  AcArray<void*> first, second;
+  const int answer = func(surfaceName, planPolyline, first, second);
+  for (void* made : first) section.spatial.emplace_back(static_cast<AcGePolyline3d*>(made));
+  for (void* made : second) section.along.emplace_back(static_cast<AcGePolyline2d*>(made));
+  return answer;
+}
+
+template <class Polyline>
+bool appNoneNull(const std::vector<std::unique_ptr<Polyline>>& polylines) {
+  for (const auto& polyline : polylines) {
+    if (polyline == nullptr) return false;
+  }
+  return true;
+}
+
+template <class Polyline>
+void appCopyInto(const std::vector<Polyline>& kept, std::vector<std::unique_ptr<Polyline>>& out) {
+  for (const Polyline& polyline : kept) out.push_back(std::make_unique<Polyline>(polyline));
+}
+
 }  // namespace
+
+void RvCrObjectsApp::setSurfaceSectionFunc(SurfaceSectionFunc func) {
+  mSurfaceSectionFunc = func;
+  mSurfaceSection = nullptr;
+  if (func == nullptr) return;
+  mSurfaceSection = [func](const CString& surfaceName, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section) {
+    return appAskFunc(func, surfaceName, planPolyline, section);
+  };
+}
+
+void RvCrObjectsApp::setSurfaceSectionSource(SurfaceSectionSource source) {
+  mSurfaceSectionFunc = nullptr;
+  mSurfaceSection = std::move(source);
+}
 
 int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline,
                                       AcArray<void*>& first, AcArray<void*>& second) const {
-  if (mSurfaceSection == nullptr) return 0;
-  if (!mKeepSurfaceSections) return mSurfaceSection(surfaceName, planPolyline, first, second);
+  // The plain callback gets the caller's own lists, as it expects.
+  if (mSurfaceSectionFunc != nullptr && !mKeepSurfaceSections)
+    return mSurfaceSectionFunc(surfaceName, planPolyline, first, second);
+  RvCrSurfaceSection section;
+  const int answer = getSurfaceSection(surfaceName, planPolyline, section);
+  for (auto& polyline : section.spatial) first.append(polyline.release());
+  for (auto& polyline : section.along) second.append(polyline.release());
+  return answer;
+}
+
+int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline,
+                                      RvCrSurfaceSection& section) const {
+  section.spatial.clear();
+  section.along.clear();
+  if (!mSurfaceSection) return 0;
+  if (!mKeepSurfaceSections) return mSurfaceSection(surfaceName, planPolyline, section);
   const AcGePoint2dArray plan = appPlanPoints(planPolyline);
   for (const KeptSurfaceSection& kept : mKeptSurfaceSections) {
     if (kept.name != surfaceName || kept.plan != plan) continue;
-    for (const AcGePolyline3d& polyline : kept.first) first.append(new AcGePolyline3d(polyline));
-    for (const AcGePolyline2d& polyline : kept.second) second.append(new AcGePolyline2d(polyline));
+    appCopyInto(kept.first, section.spatial);
+    appCopyInto(kept.second, section.along);
     return kept.answer;
   }
-  const int firstFrom = first.length(), secondFrom = second.length();
   KeptSurfaceSection kept;
   kept.name = surfaceName;
   kept.plan = plan;
-  kept.answer = mSurfaceSection(surfaceName, planPolyline, first, second);
+  kept.answer = mSurfaceSection(surfaceName, planPolyline, section);
   // An answer with a null entry is handed over but not kept.
-  for (int i = firstFrom; i < first.length(); ++i) {
-    if (first[i] == nullptr) return kept.answer;
-    kept.first.push_back(*static_cast<const AcGePolyline3d*>(first[i]));
-  }
-  for (int i = secondFrom; i < second.length(); ++i) {
-    if (second[i] == nullptr) return kept.answer;
-    kept.second.push_back(*static_cast<const AcGePolyline2d*>(second[i]));
-  }
+  if (!appNoneNull(section.spatial) || !appNoneNull(section.along)) return kept.answer;
+  for (const auto& polyline : section.spatial) kept.first.push_back(*polyline);
+  for (const auto& polyline : section.along) kept.second.push_back(*polyline);
   mKeptSurfaceSections.push_back(std::move(kept));
   return mKeptSurfaceSections.back().answer;
 }

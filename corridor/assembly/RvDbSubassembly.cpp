@@ -355,14 +355,13 @@ int RvDbSubassembly::hasDistanceToSurface() const {
   assertReadEnabled();
   RvCrSubassembly* kind = subassemblyBaseClass();
   if (kind == nullptr || !kind->hasDistanceToSurface()) return 0;
-  AcArray<RvRsTarget*> targets;
-  getTargets(targets, nullptr);
-  int found = 0;
-  for (RvRsTarget* target : targets) {
-    if (target != nullptr && target->type() == RvRsTarget::kSurfaceTarget) found = 1;
-    delete target;
+  // The targets made for the question are this function's.
+  RvCrOwnedList<RvRsTarget> targets;
+  getTargets(targets.items(), nullptr);
+  for (const RvRsTarget* target : targets) {
+    if (target != nullptr && target->type() == RvRsTarget::kSurfaceTarget) return 1;
   }
-  return found;
+  return 0;
 }
 
 // ---- points of the result ----

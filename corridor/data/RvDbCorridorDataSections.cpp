@@ -89,26 +89,22 @@ void cdAddGroundAlong(RvCrCalculationDigest& digest, const CString& name, const 
   ends.append(left);
   ends.append(right);
   AcGePolyline2d plan(ends);
-  AcArray<void*> spatial, along;
+  RvCrSurfaceSection ground;
   digest.addString(name);
-  digest.addUInt64(static_cast<std::uint64_t>(rvcrGetSurfaceSectionPtr(name, &plan, spatial, along)));
-  for (void* made : spatial) {
-    const auto* polyline = static_cast<const AcGePolyline3d*>(made);
+  digest.addUInt64(static_cast<std::uint64_t>(rvcrGetSurfaceSection(name, &plan, ground)));
+  for (const auto& polyline : ground.spatial) {
     digest.addUInt64(polyline != nullptr ? static_cast<std::uint64_t>(polyline->numFitPoints()) : 0);
     for (int i = 0; polyline != nullptr && i < polyline->numFitPoints(); ++i) {
       const AcGePoint3d p = polyline->fitPointAt(i);
       for (double value : {p.x, p.y, p.z}) digest.addDouble(value);
     }
-    delete polyline;
   }
-  for (void* made : along) {
-    const auto* polyline = static_cast<const AcGePolyline2d*>(made);
+  for (const auto& polyline : ground.along) {
     digest.addUInt64(polyline != nullptr ? static_cast<std::uint64_t>(polyline->numFitPoints()) : 0);
     for (int i = 0; polyline != nullptr && i < polyline->numFitPoints(); ++i) {
       const AcGePoint2d p = polyline->fitPointAt(i);
       for (double value : {p.x, p.y}) digest.addDouble(value);
     }
-    delete polyline;
   }
 }
 

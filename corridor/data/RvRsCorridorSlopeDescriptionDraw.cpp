@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "RvCrDescriptionWalk.h"
+#include "RvCrOwnedList.h"
 #include "RvCrStyleManager.h"
 #include "RvCrUtilities.h"
 #include "RvDbAlignment.h"
@@ -52,12 +53,6 @@ void slopeFree(SlopeLines& lines) {
   lines.setLogicalLength(0);
 }
 
-// The lines freed on every path out of the drawing.
-struct SlopeLinesOwner {
-  SlopeLines lines;
-  ~SlopeLinesOwner() { slopeFree(lines); }
-};
-
 // A point of a line crossed in plan by the ray from the axis point along the perpendicular.
 struct SlopeCrossing {
   AcGePoint2d plan;
@@ -99,18 +94,16 @@ double slopeHachureParameter(RvCr::SlopeLinesLengthType type, double percent, do
 
 // The entity on the slope layer with the display style's linetype, lineweight and colour, appended to
 // model space and closed; discarded when it cannot be appended.
-void slopeAppend(AcDbEntity* entity, const AcDbObjectId& layer, const RvRsDisplayStyle* style) {
+void slopeAppend(std::unique_ptr<AcDbEntity> entity, const AcDbObjectId& layer, const RvRsDisplayStyle* style) {
   entity->setLayer(layer);
   if (style != nullptr) {
     entity->setLinetype(style->linetypeId());
     entity->setLineWeight(style->lineWeight());
     entity->setColor(style->color());
   }
-  if (rvdbAppendEntity(entity, kRvdbModelSpace) != Acad::eOk) {
-    delete entity;
-    return;
-  }
-  entity->close();
+  if (rvdbAppendEntity(entity.get(), kRvdbModelSpace) != Acad::eOk) return;
+  // The drawing holds it now.
+  entity.release()->close();
 }
 
 // The slope style of the description, else the standard one of the corridor style tree, open for read.
@@ -166,7 +159,8 @@ void slopeDrawHachures(const SlopeLines& minLines, const SlopeLines& maxLines, d
       const AcGePoint3d to(start.plan.x + t * (other.plan.x - start.plan.x),
                            start.plan.y + t * (other.plan.y - start.plan.y),
                            flat ? 0.0 : start.elevation + (other.elevation - start.elevation) * t);
-      slopeAppend(new AcDbLine(from, to), layer, longHachure ? style.displayLongLines() : style.displayShortLines());
+      slopeAppend(std::make_unique<AcDbLine>(from, to), layer,
+                  longHachure ? style.displayLongLines() : style.displayShortLines());
       longHachure = !longHachure;
     }
     own.setLogicalLength(0);
@@ -278,10 +272,11 @@ void RvRsCorridorSlopeDescription::createCharacteristicLinesForSlope(AcArray<AcA
 }
 
 void RvRsCorridorSlopeDescription::drawSlope() const {
-  SlopeLinesOwner minLines, maxLines;
+  // The lines are freed on every path out of the drawing.
+  RvCrOwnedList<AcArray<AcGePoint3d>> minLines, maxLines;
   double mMin = 0.0, mMax = 0.0;
-  createCharacteristicLinesForSlope(minLines.lines, kSlopeMinSide, &mMin);
-  createCharacteristicLinesForSlope(maxLines.lines, 0, &mMax);
+  createCharacteristicLinesForSlope(minLines.items(), kSlopeMinSide, &mMin);
+  createCharacteristicLinesForSlope(maxLines.items(), 0, &mMax);
   if (mCorridorData == nullptr) return;
   AcDbObjectPointer<RvDbAlignment> alignment(mCorridorData->alignmentId(), AcDb::kForRead);
   if (alignment.openStatus() != Acad::eOk) return;
@@ -299,15 +294,15 @@ void RvRsCorridorSlopeDescription::drawSlope() const {
     rvutEraseAllEntitiesByLayer(layerName);
   }
   if (const RvRsDisplayStyle* boundaries = style->displayBoundaries()) {
-    for (const SlopeLines* lines : {&minLines.lines, &maxLines.lines}) {
+    for (const SlopeLines* lines : {&minLines.items(), &maxLines.items()}) {
       for (const AcArray<AcGePoint3d>* line : *lines) {
         AcGePoint3dArray vertices;
         for (const AcGePoint3d& point : *line) vertices.append(point);
-        slopeAppend(new AcDb3dPolyline(AcDb::k3dSimplePoly, vertices, Adesk::kFalse), layer, boundaries);
+        slopeAppend(std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, vertices, Adesk::kFalse), layer, boundaries);
       }
     }
   }
   const double step = kSlopeHachureStep * rvstOutputScale(database);
-  slopeDrawHachures(minLines.lines, maxLines.lines, kSlopeReach * std::max(mMin, mMax), alignment->plan(), *style,
-                    layer, step);
+  slopeDrawHachures(minLines.items(), maxLines.items(), kSlopeReach * std::max(mMin, mMax), alignment->plan(),
+                    *style, layer, step);
 }

@@ -259,6 +259,9 @@ private:
   // The digest of everything a calculation sets or reads inside the section, as filed, but for the
   // style fields and the view placement that drawing changes.
   std::uint64_t calculationStateDigest() const;
+  // What the section draws from now: the scaled copy while it is drawn inside a section view, else its own
+  // applied assembly.
+  const RvRsAppliedAssembly& drawnAssembly() const;
 
   RvCrOwnedList<RvRsTarget> mTargets{8};
   AcDbObjectId mSampleLineId;
@@ -277,6 +280,9 @@ private:
   // The records handed out with the grips, freed when the grips go.
   mutable RvCrOwnedList<GripAppData> mGripRecords{8};
   mutable int mMarkerCounter = 0;
+  // Transient: while the section is drawn inside a section view, the copy of its applied assembly scaled to
+  // the view, which the drawing and the anchors of the assembly title asked for meanwhile read.
+  const RvRsAppliedAssembly* mDrawnCopy = nullptr;
   // Transient: what the last complete calculation was made from (0 for none), and whether the last
   // calculation ran to its end.
   std::uint64_t mCalculatedFrom = 0;
