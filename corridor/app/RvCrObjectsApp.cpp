@@ -111,17 +111,6 @@ AcGePoint2dArray appPlanPoints(const AcGePolyline2d* plan) {
   return points;
 }
 
-// The plain callback's answer taken over: its first list holds 3D polylines and its second 2D ones, as
-// the callback's contract says.
-int appAskFunc(RvCrObjectsApp::SurfaceSectionFunc func, const CString& surfaceName, AcGePolyline2d* planPolyline,
-               RvCrSurfaceSection& section) {
-  AcArray<void*> first, second;
-  const int answer = func(surfaceName, planPolyline, first, second);
-  for (void* made : first) section.spatial.emplace_back(static_cast<AcGePolyline3d*>(made));
-  for (void* made : second) section.along.emplace_back(static_cast<AcGePolyline2d*>(made));
-  return answer;
-}
-
 template <class Polyline>
 bool appNoneNull(const std::vector<std::unique_ptr<Polyline>>& polylines) {
   for (const auto& polyline : polylines) {
@@ -140,10 +129,6 @@ void appCopyInto(const std::vector<Polyline>& kept, std::vector<std::unique_ptr<
 void RvCrObjectsApp::setSurfaceSectionFunc(SurfaceSectionFunc func) {
   mSurfaceSectionFunc = func;
   mSurfaceSection = nullptr;
-  if (func == nullptr) return;
-  mSurfaceSection = [func](const CString& surfaceName, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section) {
-    return appAskFunc(func, surfaceName, planPolyline, section);
-  };
 }
 
 void RvCrObjectsApp::setSurfaceSectionSource(SurfaceSectionSource source) {
@@ -151,37 +136,78 @@ void RvCrObjectsApp::setSurfaceSectionSource(SurfaceSectionSource source) {
   mSurfaceSection = std::move(source);
 }
 
+const RvCrObjectsApp::KeptSurfaceSection* RvCrObjectsApp::keptSurfaceSection(const CString& surfaceName,
+                                                                             const AcGePoint2dArray& plan) const {
+  for (const KeptSurfaceSection& kept : mKeptSurfaceSections) {
+    if (kept.name == surfaceName && kept.plan == plan) return &kept;
+  }
+  return nullptr;
+}
+
 int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline,
                                       AcArray<void*>& first, AcArray<void*>& second) const {
+  if (mSurfaceSectionFunc == nullptr) {
+    RvCrSurfaceSection section;
+    const int answer = getSurfaceSection(surfaceName, planPolyline, section);
+    for (auto& polyline : section.spatial) first.append(polyline.release());
+    for (auto& polyline : section.along) second.append(polyline.release());
+    return answer;
+  }
   // The plain callback gets the caller's own lists, as it expects.
-  if (mSurfaceSectionFunc != nullptr && !mKeepSurfaceSections)
-    return mSurfaceSectionFunc(surfaceName, planPolyline, first, second);
-  RvCrSurfaceSection section;
-  const int answer = getSurfaceSection(surfaceName, planPolyline, section);
-  for (auto& polyline : section.spatial) first.append(polyline.release());
-  for (auto& polyline : section.along) second.append(polyline.release());
-  return answer;
+  if (!mKeepSurfaceSections) return mSurfaceSectionFunc(surfaceName, planPolyline, first, second);
+  const AcGePoint2dArray plan = appPlanPoints(planPolyline);
+  if (const KeptSurfaceSection* kept = keptSurfaceSection(surfaceName, plan)) {
+    for (const AcGePolyline3d& polyline : kept->first) first.append(new AcGePolyline3d(polyline));
+    for (const AcGePolyline2d& polyline : kept->second) second.append(new AcGePolyline2d(polyline));
+    return kept->answer;
+  }
+  // Only lists the callback filled from empty with a section, which then hold 3D and 2D polylines, are
+  // read and kept; any other answer is handed over as it is and asked again next time.
+  const bool given = first.isEmpty() && second.isEmpty();
+  KeptSurfaceSection kept;
+  kept.name = surfaceName;
+  kept.plan = plan;
+  kept.answer = mSurfaceSectionFunc(surfaceName, planPolyline, first, second);
+  if (!given || kept.answer == 0) return kept.answer;
+  for (void* made : first) {
+    if (made == nullptr) return kept.answer;
+    kept.first.push_back(*static_cast<const AcGePolyline3d*>(made));
+  }
+  for (void* made : second) {
+    if (made == nullptr) return kept.answer;
+    kept.second.push_back(*static_cast<const AcGePolyline2d*>(made));
+  }
+  mKeptSurfaceSections.push_back(std::move(kept));
+  return mKeptSurfaceSections.back().answer;
 }
 
 int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline,
                                       RvCrSurfaceSection& section) const {
   section.spatial.clear();
   section.along.clear();
+  if (mSurfaceSectionFunc != nullptr) {
+    // The plain callback's lists, taken over as the module's callers always took them: the first holds 3D
+    // polylines and the second 2D ones.
+    AcArray<void*> first, second;
+    const int answer = getSurfaceSection(surfaceName, planPolyline, first, second);
+    for (void* made : first) section.spatial.emplace_back(static_cast<AcGePolyline3d*>(made));
+    for (void* made : second) section.along.emplace_back(static_cast<AcGePolyline2d*>(made));
+    return answer;
+  }
   if (!mSurfaceSection) return 0;
   if (!mKeepSurfaceSections) return mSurfaceSection(surfaceName, planPolyline, section);
   const AcGePoint2dArray plan = appPlanPoints(planPolyline);
-  for (const KeptSurfaceSection& kept : mKeptSurfaceSections) {
-    if (kept.name != surfaceName || kept.plan != plan) continue;
-    appCopyInto(kept.first, section.spatial);
-    appCopyInto(kept.second, section.along);
-    return kept.answer;
+  if (const KeptSurfaceSection* kept = keptSurfaceSection(surfaceName, plan)) {
+    appCopyInto(kept->first, section.spatial);
+    appCopyInto(kept->second, section.along);
+    return kept->answer;
   }
   KeptSurfaceSection kept;
   kept.name = surfaceName;
   kept.plan = plan;
   kept.answer = mSurfaceSection(surfaceName, planPolyline, section);
-  // An answer with a null entry is handed over but not kept.
-  if (!appNoneNull(section.spatial) || !appNoneNull(section.along)) return kept.answer;
+  // As for the plain callback, only a section is kept: a non-zero answer without a null polyline.
+  if (kept.answer == 0 || !appNoneNull(section.spatial) || !appNoneNull(section.along)) return kept.answer;
   for (const auto& polyline : section.spatial) kept.first.push_back(*polyline);
   for (const auto& polyline : section.along) kept.second.push_back(*polyline);
   mKeptSurfaceSections.push_back(std::move(kept));

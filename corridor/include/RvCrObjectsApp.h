@@ -80,10 +80,12 @@ public:
                         AcArray<void*>& second) const;
   // The same with the polylines owned by `section`, which is emptied first.
   int getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section) const;
-  // While on, the callback's answers are kept and the same surface asked along the same plan again gets
-  // copies of the kept answer; switching it off forgets them. The corridor data keeps the grounds along
-  // one sample line while it compares them and calculates the line's design section, whose surface
-  // targets ask the same, so that the ground is sampled once.
+  // While on, the callback's sections are kept and the same surface asked along the same plan again gets
+  // copies of the kept answer; switching it off forgets them. Only a section is kept (a non-zero answer
+  // into lists given empty, which then hold the callback's 3D and 2D polylines, none null): any other
+  // answer is handed over untouched, its lists never read, and asked of the callback again. The corridor
+  // data keeps the grounds along one sample line while it compares them and calculates the line's design
+  // section, whose surface targets ask the same, so that the ground is sampled once.
   void setKeepSurfaceSections(bool keep);
   void setRiseEventFunc(RiseEventFunc func) { mRiseEvent = func; }
   RiseEventFunc riseEventFunc() const { return mRiseEvent; }
@@ -111,8 +113,8 @@ private:
   RvCrObjectManager mObjectManager;
   std::unique_ptr<RvCrDatabaseReactor> mDatabaseReactor;
   std::map<CString, std::unique_ptr<RvCrSubassembly>> mKinds;
+  // The surface-section callback: a plain one, or a source (never both).
   SurfaceSectionFunc mSurfaceSectionFunc = nullptr;
-  // What answers the surface sections: the source installed, or one that calls the plain callback.
   SurfaceSectionSource mSurfaceSection;
   RiseEventFunc mRiseEvent = nullptr;
   // One kept answer of the surface callback: the question, the answer and copies of the polylines.
@@ -123,6 +125,8 @@ private:
     std::vector<AcGePolyline3d> first;
     std::vector<AcGePolyline2d> second;
   };
+  // The kept answer of the surface along the plan, or null.
+  const KeptSurfaceSection* keptSurfaceSection(const CString& surfaceName, const AcGePoint2dArray& plan) const;
   bool mKeepSurfaceSections = false;
   mutable std::vector<KeptSurfaceSection> mKeptSurfaceSections;
 };

@@ -190,6 +190,20 @@ TEST_F(LabelTextDrawTest, FlippedLabelsMirrorTheAttachmentTopToBottom) {
   EXPECT_EQ(entity()->attachment(), 2);
 }
 
+// An attachment setting outside the nine, as a damaged record carries it, leaves the text at the host's
+// default attachment, top left; so does one the flip would carry outside them.
+TEST_F(LabelTextDrawTest, AnAttachmentOutsideTheNineKeepsTheHostsDefault) {
+  for (const unsigned attachment : {9u, 2147483647u, 4278190080u, 4294967295u}) {
+    SCOPED_TRACE(attachment);
+    text->attachment() = attachment;
+    ASSERT_NE(entity(), nullptr);
+    EXPECT_EQ(entity()->attachment(), AcDbMText::kTopLeft);
+    layout.featureData().setIsFlipped(1);
+    EXPECT_EQ(entity()->attachment(), AcDbMText::kTopLeft);
+    layout.featureData().setIsFlipped(0);
+  }
+}
+
 TEST_F(LabelTextDrawTest, PlanReadableTextTurnsABackwardText) {
   layout.planReadableText() = true;
   text->attachment() = 0u;  // top left, host 1

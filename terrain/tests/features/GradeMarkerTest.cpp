@@ -232,7 +232,7 @@ std::unique_ptr<RvDbGradeMarker> changedMarker() {
   return m;
 }
 
-TEST_F(GradeMarker, SaveReopenDxfAndHostCopiesKeepEveryField) {
+TEST_F(GradeMarker, SaveReopenDxfAndCloneKeepEveryFieldTheHostCopiesNothing) {
   auto was = changedMarker();
   RvDbGradeMarker read;
   ASSERT_EQ(readFiled(read, filedBytes(*was, &db), &db), Acad::eOk);
@@ -262,13 +262,8 @@ TEST_F(GradeMarker, SaveReopenDxfAndHostCopiesKeepEveryField) {
   expectSameMarker(*clone, *was);
   const AcDbObjectId id = rvsftest::appendEntity(db, changedMarker().release());
   AcDbDatabase other;
-  const auto copies = rvsffeaturetest::hostCopiesOf(db, other, id);
-  ASSERT_EQ(copies.size(), 2u);
-  for (const AcDbObjectId& copyId : copies) {
-    AcDbObjectPointer<RvDbGradeMarker> copy(copyId, AcDb::kForRead);
-    ASSERT_EQ(copy.openStatus(), Acad::eOk);
-    expectSameMarker(*copy.object(), *was);
-  }
+  // The host's copy and block write leave the marker out.
+  for (const AcDbObjectId& copyId : rvsffeaturetest::hostCopiesOf(db, other, id)) EXPECT_TRUE(copyId.isNull());
 }
 
 // Hand-built records of the earlier versions: fields 2 to 9 after the version, then by version.

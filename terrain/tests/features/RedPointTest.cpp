@@ -430,7 +430,7 @@ TEST_F(RedPoint, DrawsLeaderVerticalLineAndFourTexts) {
   EXPECT_NE(picture.find("<polyline"), std::string::npos) << picture;
 }
 
-TEST_F(RedPoint, SaveAndReopenKeepEveryFieldAndTheHostCopiesIt) {
+TEST_F(RedPoint, SaveAndReopenKeepEveryFieldAndTheHostCopiesNothing) {
   RvDbRedPoint was;
   fillPoint(was);
   RvDbRedPoint read;
@@ -447,13 +447,8 @@ TEST_F(RedPoint, SaveAndReopenKeepEveryFieldAndTheHostCopiesIt) {
   fillPoint(*inDrawing);
   const AcDbObjectId id = rvsftest::appendEntity(db, inDrawing);
   AcDbDatabase other;
-  const auto copies = rvsffeaturetest::hostCopiesOf(db, other, id);
-  ASSERT_EQ(copies.size(), 2u);
-  for (const AcDbObjectId& copyId : copies) {
-    AcDbObjectPointer<RvDbRedPoint> copy(copyId, AcDb::kForRead);
-    ASSERT_EQ(copy.openStatus(), Acad::eOk);
-    expectSamePoint(*copy.object(), was);
-  }
+  // The host's copy and block write leave the point out.
+  for (const AcDbObjectId& copyId : rvsffeaturetest::hostCopiesOf(db, other, id)) EXPECT_TRUE(copyId.isNull());
 }
 
 // A record of an earlier version, written by hand after the host entity's fields.

@@ -415,12 +415,49 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
+// An attribute definition: the text's groups, then its own: 280 its version (0), 3 the prompt, 2 the
+// tag, 70 the flags (1 invisible, 2 constant, 4 verify, 8 preset) and 74 the vertical justification.
+Acad::ErrorStatus AcDbAttributeDefinition::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutTextGroups(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbAttributeDefinition");
+  filer->writeInt16(AcDb::kDxfInt8, 0);
+  filer->writeString(AcDb::DxfCode(3), mPrompt.c_str());
+  filer->writeString(AcDb::kDxfAttributeTag, mTag.c_str());
+  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(mFlags));
+  const AcDb::TextVertMode vert = verticalMode();
+  if (vert != AcDb::kTextBase) filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(vert));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = dxfInTextGroups(filer);
+  if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbAttributeDefinition");
+  if (es != Acad::eOk) return es;
+  std::u16string tag, prompt;
+  Adesk::Int16 flags = 0, vert = AcDb::kTextBase;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == 2) tag = rvdb::dxfText(rb);
+    if (rb.restype == 3) prompt = rvdb::dxfText(rb);
+    if (rb.restype == 70) flags = rb.resval.rint;
+    if (rb.restype == 74) vert = rb.resval.rint;
+  });
+  if (es != Acad::eOk) return es;
+  if (vert < AcDb::kTextBase || vert > AcDb::kTextTop) return invalid(filer, u"vertical justification", 74);
+  mTag = tag;
+  mPrompt = prompt;
+  mFlags = Adesk::UInt8(flags & 15);
+  setVerticalMode(AcDb::TextVertMode(vert));
+  return Acad::eOk;
+}
+
 // --- multiline text -------------------------------------------------------------------------------
 
 // 10 the location, 40 the text height, 41 the width, 71 the attachment, 72 the flow, the contents in
 // pieces of 250 (3, then 1 for the last), 7 the style, 210 the normal, 11 the direction of the text's
-// x axis, 44 the line spacing, 90 the background (1 filled, 2 with the drawing's colour), 63 and 421
-// its colour, 45 its scale.
+// x axis, 50 its angle (in degrees, as 11 gives it; without 11 the reader turns the plane's x axis by
+// it), 44 the line spacing, 90 the background (1 filled, 2 with the drawing's colour), 63 and 421 its
+// colour, 45 its scale.
 Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -443,6 +480,11 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   if (!mStyle.isNull()) filer->writeString(AcDb::kDxfTextStyleName, recordNameOf(mStyle).c_str());
   writeNormal(filer, mNormal);
   filer->writeVector3d(AcDb::DxfCode(11), mDirection);
+  // The direction's angle in the plane too, for readers that take the rotation alone.
+  const AcGeVector3d x = rvdb::dxfFromOcs(AcGePoint3d(1, 0, 0), mNormal) - AcGePoint3d::kOrigin;
+  const AcGeVector3d y = mNormal.normal().crossProduct(x);
+  const double rotation = std::atan2(mDirection.dotProduct(y), mDirection.dotProduct(x));
+  if (rotation != 0) rvdb::dxfOutDegrees(filer, AcDb::kDxfAngle, rotation);
   filer->writeDouble(AcDb::DxfCode(44), mSpacing);
   filer->writeInt32(AcDb::DxfCode(90), (mBackground ? 1 : 0) | (mUseBackgroundColor ? 2 : 0));
   AcCmEntityColor background = mBackgroundColor.entityColor();
@@ -476,7 +518,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
       case 7: style = rvdb::dxfText(rb); hasStyle = true; break;
       case 210: normal = dxfVector(rb); break;
       case 11: direction = dxfVector(rb); hasDirection = true; break;
-      case 50: rotation = rb.resval.rreal; break;  // radians in multiline text
+      case 50: rotation = rvdb::dxfInRadians(filer, rb); break;  // degrees, as every producer writes it
       case 44: spacing = rb.resval.rreal; break;
       case 90: background = rb.resval.rlong; break;
       case 63: color.setColorIndex(Adesk::UInt16(std::abs(int(rb.resval.rint)) & 0x1FF)); break;
@@ -766,6 +808,8 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es == Acad::eOk) es = checkNormal(filer, normal);
   if (es != Acad::eOk) return es;
+  // A polygon mesh (16) or a polyface mesh (64) is no polyline of this host: kept as it stands.
+  if (f.flags & (16 | 64)) return Acad::eNotImplementedYet;
   mClosed = (f.flags & 1) != 0;
   mElevation = elevation;
   mNormal = normal;

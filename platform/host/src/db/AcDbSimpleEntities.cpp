@@ -335,13 +335,17 @@ Acad::ErrorStatus AcDbText::mirrorInX(bool m) { assertWriteEnabled(); mMirror = 
 bool AcDbText::isMirroredInY() const { assertReadEnabled(); return mMirror & 4; }
 Acad::ErrorStatus AcDbText::mirrorInY(bool m) { assertWriteEnabled(); mMirror = Adesk::UInt8(m ? mMirror | 4 : mMirror & ~4); return Acad::eOk; }
 
-Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+void AcDbText::drawAs(AcGiWorldDraw* mode, const std::u16string& shown) const {
   // Drawn where its justification puts it, whether or not adjustAlignment has run yet.
   const RvDbTextPlacement placed = rvdbPlaceText(horizontalMode(), verticalMode(), mPosition, mAlignment, mNormal,
-                                                 mRotation, mHeight, mWidth, rvgiTextAdvance(rvgiShownText(mText)));
+                                                 mRotation, mHeight, mWidth, rvgiTextAdvance(rvgiShownText(shown)));
   AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
   AcGeVector3d dir = AcGeVector3d(std::cos(placed.rotation), std::sin(placed.rotation), 0).transformBy(toWorld);
-  mode->geometry().text(placed.position, mNormal, dir, placed.height, placed.widthFactor, mOblique, mText.c_str());
+  mode->geometry().text(placed.position, mNormal, dir, placed.height, placed.widthFactor, mOblique, shown.c_str());
+}
+
+Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+  drawAs(mode, mText);
   return true;
 }
 Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
