@@ -42,6 +42,8 @@
 #include "RvGoObjectManager.h"
 #include "RvGoStyleManager.h"
 #include "RvRsDisplayStyle.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 #include "RvPfStyleManager.h"
 #include "acedads.h"
 #include "acutads.h"
@@ -210,36 +212,54 @@ AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder,
   return id;
 }
 
+// The standard style of a column kind as demoColumnStyle makes it, then changed by `adjust`.
+template <class Style, class Adjust>
+AcDbObjectId demoAdjustedColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder, const ACHAR* key,
+                                     RvGo::StyleType type, Adjust adjust) {
+  const AcDbObjectId id = demoColumnStyle(db, columnFolder, key, type, new Style);
+  AcDbObjectPointer<Style> style(id, AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) adjust(*style);
+  return id;
+}
+
 // The standard style of the sounding graph's column, widened so that the resistance values of its grid (0
 // to 8, one a unit) stand side by side.
 constexpr double kDemoGraphColumnWidth = 45.0;
 AcDbObjectId demoGraphColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
-  const AcDbObjectId id =
-      demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Graph", RvGo::kStyleBoreholeViewColumnGraph,
-                      new RvDbGeologyBoreholeViewColumnStyleGraph);
-  AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyleGraph> style(id, AcDb::kForWrite);
-  if (style.openStatus() == Acad::eOk) style->setWidth(kDemoGraphColumnWidth);
-  return id;
+  return demoAdjustedColumnStyle<RvDbGeologyBoreholeViewColumnStyleGraph>(
+      db, columnFolder, u"Borehole_View_Column_Graph", RvGo::kStyleBoreholeViewColumnGraph,
+      [](RvDbGeologyBoreholeViewColumnStyleGraph& style) { style.setWidth(kDemoGraphColumnWidth); });
+}
+
+// The standard style of the element column, its layers' labels (number, soil and thickness, three lines)
+// written smaller than by default so that a label stays within a layer of 2 m at the view's scale.
+constexpr double kDemoElementLabelHeight = 1.5;
+AcDbObjectId demoElementColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
+  return demoAdjustedColumnStyle<RvDbGeologyBoreholeViewColumnStyleElement>(
+      db, columnFolder, u"Borehole_View_Column_Element", RvGo::kStyleBoreholeViewColumnElement,
+      [](RvDbGeologyBoreholeViewColumnStyleElement& style) {
+        const RvRsLabelLayout* layout = style.layoutObjectAt(0);
+        for (int i = 0; layout != nullptr && i < layout->count(); ++i)
+          if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout->at(i))) text->height() = kDemoElementLabelHeight;
+      });
 }
 
 // The standard style of the consistency column, its runs of the demonstration's two kinds hatched each by
 // a pattern of its own at the soils' size: the solid soil crossed, the plastic one in single lines.
 AcDbObjectId demoConsistencyColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
-  const AcDbObjectId id =
-      demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Consistency", RvGo::kStyleBoreholeViewColumnConsistency,
-                      new RvDbGeologyBoreholeViewColumnStyleConsistency);
-  AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyleConsistency> style(id, AcDb::kForWrite);
-  if (style.openStatus() != Acad::eOk) return id;
-  const struct {
-    RvRsDisplayHatchStyle* hatch;
-    const ACHAR* pattern;
-  } kinds[] = {{style->displayHatchSolid(), u"ANSI37"}, {style->displayHatchPlastic(), u"ANSI31"}};
-  for (const auto& kind : kinds) {
-    if (kind.hatch == nullptr) continue;
-    kind.hatch->setHatchName(kind.pattern);
-    kind.hatch->setScale(kDemoSoilPatternScale);
-  }
-  return id;
+  return demoAdjustedColumnStyle<RvDbGeologyBoreholeViewColumnStyleConsistency>(
+      db, columnFolder, u"Borehole_View_Column_Consistency", RvGo::kStyleBoreholeViewColumnConsistency,
+      [](RvDbGeologyBoreholeViewColumnStyleConsistency& style) {
+        const struct {
+          RvRsDisplayHatchStyle* hatch;
+          const ACHAR* pattern;
+        } kinds[] = {{style.displayHatchSolid(), u"ANSI37"}, {style.displayHatchPlastic(), u"ANSI31"}};
+        for (const auto& kind : kinds) {
+          if (kind.hatch == nullptr) continue;
+          kind.hatch->setHatchName(kind.pattern);
+          kind.hatch->setScale(kDemoSoilPatternScale);
+        }
+      });
 }
 
 // A column view of the borehole, its upper right corner at the point: the default element column, then a
@@ -252,8 +272,7 @@ AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, 
       new RvDbGeologyBoreholeViewStyle);
   const AcDbObjectId columnFolder = demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot,
                                                       u"Borehole_View_Column_Styles", RvGo::kStyleBoreholeViewColumnRoot);
-  demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Element", RvGo::kStyleBoreholeViewColumnElement,
-                  new RvDbGeologyBoreholeViewColumnStyleElement);
+  demoElementColumnStyle(db, columnFolder);
   using Column = RvRsGeologyBoreholeViewColumn;
   const struct {
     Column::ColumnType type;
