@@ -50,19 +50,19 @@ void rvgoSectionPolyline(AcGiWorldDraw* worldDraw, const AcGePoint3dArray& point
 AcGePoint3d rvgoFlat(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
 
 // The three colours an element is hatched with: from the element when the style says so, else the
-// background of the drawing and the hatch component's colour.
+// background of the drawing and the hatch component's colour. What the element leaves unset (it has no
+// element style, or its style takes a colour from a catalogue entry it lacks, or takes none for the
+// background) keeps those, so that the background pass never hides the hatches in a colour of its own.
 struct RvGoElementColors {
   RvCmColor main, include, background;
 };
 RvGoElementColors rvgoElementColors(const RvDbGeologySectionStyle& style, const RvDbGeologyElement& element,
                                     const RvRsDisplayStyle* hatch, AcGiWorldDraw* worldDraw) {
   RvGoElementColors colors;
-  if (style.useElementColor()) {
-    rvgoGetElementColors(&element, colors.main, colors.include, colors.background, worldDraw);
-    return colors;
-  }
   colors.background = rvstBackgroundColor(worldDraw);
   if (hatch != nullptr) colors.main = colors.include = hatch->color();
+  if (style.useElementColor())
+    rvgoGetElementColors(&element, colors.main, colors.include, colors.background, worldDraw);
   return colors;
 }
 

@@ -2,6 +2,8 @@
 // What the tests of the column style kinds share: a drawing with the geology branch, elements and
 // boreholes made as a command would, column views of given columns, and one column's content drawn.
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "GeologyTestSupport.h"
@@ -41,6 +43,27 @@ struct ColumnDrawing {
     return found;
   }
 };
+
+// The lines a hatch drew at an angle (degrees), each as its distance across the lines from the origin,
+// sorted; points where a line only touches a corner are left out.
+inline std::vector<double> hatchLinesAcross(const ColumnDrawing& d, double degrees) {
+  const double angle = degrees * 3.14159265358979323846 / 180.0;
+  const AcGeVector3d along(std::cos(angle), std::sin(angle), 0.0);
+  std::vector<double> across;
+  for (const RvGiPrimitive* prim : d.hatched()) {
+    if (prim->kind != RvGiPrimitive::kPolyline || prim->points.size() != 2) continue;
+    const AcGeVector3d segment = prim->points[1] - prim->points[0];
+    if (segment.length() < 1e-9 || segment.crossProduct(along).length() > 1e-9 * segment.length()) continue;
+    across.push_back(-prim->points[0].x * along.y + prim->points[0].y * along.x);
+  }
+  std::sort(across.begin(), across.end());
+  return across;
+}
+
+// How many lines `spacing` apart from one through the origin cross the open range (low, high) across them.
+inline int hatchLinesWithin(double low, double high, double spacing) {
+  return static_cast<int>(std::ceil(high / spacing - 1e-9) - std::floor(low / spacing + 1e-9)) - 1;
+}
 
 inline void expectColumnPoint(const AcGePoint3d& p, double x, double y) {
   EXPECT_NEAR(p.x, x, 1e-9);

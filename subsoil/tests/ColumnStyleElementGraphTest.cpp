@@ -152,6 +152,44 @@ TEST_F(ElementColumnTest, BoxesHatchesAndFrames) {
   EXPECT_NEAR(texts[0]->position.x, 2.0, 0.5);
 }
 
+// A patterned soil is drawn as its pattern's lines, solid only where it is solid: loam in ANSI31 at half
+// size, lines at 45 degrees 3.175 / 2 apart across them, cut to the layer's box 60 wide and 20 high (4 m
+// at scale 5), over the box's background; sand in SOLID fills its box whole.
+TEST_F(ElementColumnTest, APatternedSoilIsDrawnAsItsLines) {
+  const AcDbObjectId loam = ground(u"Суглинок", u"ANSI31");
+  {
+    AcDbObjectPointer<RvDbGeologyClassGround> g(loam, AcDb::kForWrite);
+    g->setHatchMainScale(0.5);
+  }
+  const AcDbObjectId layered = element(u"ИГЭ-2");
+  {
+    AcDbObjectPointer<RvDbGeologyElement> e(layered, AcDb::kForWrite);
+    e->setGroundMain(loam);
+  }
+  const AcDbObjectId style =
+      addStyle(RvGo::kStyleBoreholeViewColumnElement, new RvDbGeologyBoreholeViewColumnStyleElement);
+  ColumnDrawing d;
+  drawColumn(borehole({{layered, 4.0}}), ColumnRecord::kColumnElement, style, d);
+  const std::vector<double> across = rvgocolumntest::hatchLinesAcross(d, 45.0);
+  const double spacing = 3.175 * 0.5;
+  // Across the 45-degree lines the box runs from its lower right corner, (-20 - 60) / sqrt 2, to 0.
+  ASSERT_EQ(static_cast<int>(across.size()), rvgocolumntest::hatchLinesWithin(-80.0 / std::sqrt(2.0), 0.0, spacing));
+  for (size_t i = 1; i < across.size(); ++i) EXPECT_NEAR(across[i] - across[i - 1], spacing, 1e-9);
+  for (const RvGiPrimitive* prim : d.hatched()) EXPECT_NE(prim->traits.fillType, kAcGiFillAlways) << "not filled";
+
+  const AcDbObjectId solid = element(u"ИГЭ-1");
+  {
+    AcDbObjectPointer<RvDbGeologyElement> e(solid, AcDb::kForWrite);
+    e->setGroundMain(sand);
+  }
+  ColumnDrawing filled;
+  drawColumn(borehole({{solid, 4.0}}), ColumnRecord::kColumnElement, style, filled);
+  EXPECT_TRUE(rvgocolumntest::hatchLinesAcross(filled, 45.0).empty());
+  int fills = 0;
+  for (const RvGiPrimitive* prim : filled.hatched()) fills += prim->traits.fillType == kAcGiFillAlways ? 1 : 0;
+  EXPECT_EQ(fills, 1);
+}
+
 TEST_F(ElementColumnTest, SixComponentStyleReadsBackWithSeven) {
   struct OlderStyle : RvDbGeologyBoreholeViewColumnStyleElement {
     void dropBackground() { mDisplayStyles2d.pop_back(); }

@@ -2,8 +2,12 @@
 // preview viewer), the sample signs, and a picture of a view with all five kinds.
 #include "ColumnKindsTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RvGsViewer.h"
 #include "afxdisp.h"
@@ -141,6 +145,64 @@ TEST_F(ColumnStyleKindsTest, ConsistencyRunsHatchAndFrame) {
   drawColumn(b, ColumnRecord::kColumnConsistency, style, hidden);
   EXPECT_EQ(hidden.starts.length(), 4) << "the column's frame only";
   EXPECT_TRUE(hidden.hatched().empty());
+}
+
+// Each consistency run is hatched by its kind's pattern: the solid kind in ANSI37 (lines at 45 and at
+// 135 degrees), the plastic kind in ANSI31 (at 45 degrees only), both at half size, 3.175 / 2 apart
+// across them, each family cut to its run's box 15 wide (0 to -10 the solid run, -10 to -20 the plastic
+// one).
+TEST_F(ColumnStyleKindsTest, ConsistencyRunsAreHatchedByTheirKindsPatterns) {
+  auto* consistency = new RvDbGeologyBoreholeViewColumnStyleConsistency;
+  const AcDbObjectId style = addStyle(RvGo::kStyleBoreholeViewColumnConsistency, consistency);
+  {
+    AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyleConsistency> s(style, AcDb::kForWrite);
+    const std::pair<RvRsDisplayHatchStyle*, const ACHAR*> kinds[] = {{s->displayHatchSolid(), u"ANSI37"},
+                                                                      {s->displayHatchPlastic(), u"ANSI31"}};
+    for (const auto& [hatch, pattern] : kinds) {
+      ASSERT_NE(hatch, nullptr);
+      hatch->setHatchName(pattern);
+      hatch->setScale(0.5);
+    }
+  }
+  const AcDbObjectId solid = element(u"1", RvGo::kConsistencySolid);
+  const AcDbObjectId plastic = element(u"2", RvGo::kConsistencyPlastic);
+  ColumnDrawing d;
+  drawColumn(borehole({{solid, 2}, {plastic, 2}}), ColumnRecord::kColumnConsistency, style, d);
+  const double spacing = 3.175 * 0.5, root2 = std::sqrt(2.0);
+  // The lines of a family whose middles lie in the run from `top` to `bottom`.
+  const auto inRun = [&](double degrees, double top, double bottom) {
+    const double angle = degrees * 3.14159265358979323846 / 180.0;
+    std::vector<double> across;
+    for (const RvGiPrimitive* prim : d.hatched()) {
+      if (prim->kind != RvGiPrimitive::kPolyline || prim->points.size() != 2) continue;
+      const AcGePoint3d middle = prim->points[0] + (prim->points[1] - prim->points[0]) * 0.5;
+      const AcGeVector3d segment = prim->points[1] - prim->points[0];
+      if (middle.y > top || middle.y < bottom || segment.length() < 1e-9) continue;
+      if (std::fabs(segment.x * std::sin(angle) - segment.y * std::cos(angle)) > 1e-9 * segment.length()) continue;
+      across.push_back(-middle.x * std::sin(angle) + middle.y * std::cos(angle));
+    }
+    std::sort(across.begin(), across.end());
+    return across;
+  };
+  const struct {
+    double degrees, top, bottom;
+    int lines;
+  } families[] = {
+      // Across 45-degree lines ((y - x) / sqrt 2) the solid run spans -25 / sqrt 2 to 0, the plastic one
+      // -35 / sqrt 2 to -10 / sqrt 2; across 135-degree lines (-(x + y) / sqrt 2) the solid run spans
+      // -15 / sqrt 2 to 10 / sqrt 2.
+      {45, 0, -10, rvgocolumntest::hatchLinesWithin(-25 / root2, 0, spacing)},
+      {135, 0, -10, rvgocolumntest::hatchLinesWithin(-15 / root2, 10 / root2, spacing)},
+      {45, -10, -20, rvgocolumntest::hatchLinesWithin(-35 / root2, -10 / root2, spacing)},
+      {135, -10, -20, 0},
+  };
+  for (const auto& family : families) {
+    SCOPED_TRACE(testing::Message() << family.degrees << " " << family.top);
+    const std::vector<double> across = inRun(family.degrees, family.top, family.bottom);
+    EXPECT_EQ(static_cast<int>(across.size()), family.lines);
+    for (size_t i = 1; i < across.size(); ++i) EXPECT_NEAR(across[i] - across[i - 1], spacing, 1e-9);
+  }
+  for (const RvGiPrimitive* prim : d.hatched()) EXPECT_NE(prim->traits.fillType, kAcGiFillAlways) << "not filled";
 }
 
 // The product's preview viewer drawing for as long as the scope lives.

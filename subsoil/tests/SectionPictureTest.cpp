@@ -22,12 +22,13 @@ protected:
     AcDbObjectPointer<RvDbProfileView> view(viewId, AcDb::kForWrite);
     view->setScale(1.0, 1.0, 1.0);
   }
-  void draw(bool dragging = false) {
+  void draw(bool dragging = false, bool plot = false) {
     list.clear();
     AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
     ASSERT_EQ(section.openStatus(), Acad::eOk);
     RvGiRecordingOptions options;
     options.dragging = dragging;
+    options.plotGeneration = plot;
     RvGiRecordingContext context(list, options);
     section->subWorldDraw(context.worldDraw());
   }
@@ -108,6 +109,29 @@ TEST_F(GeologySectionPictureTest, StrataHatchedOnlyWhenCorrect) {
   const size_t unhatched = list.primitives().size();
   draw();
   EXPECT_EQ(list.primitives().size(), unhatched);
+}
+
+// On paper the strata's background pass is the paper's white, also where the style takes the colours
+// from elements that have no element style: nothing is filled in a colour that hides the hatches.
+TEST_F(GeologySectionPictureTest, TheStrataBackgroundIsThePapersColour) {
+  const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
+  const AcDbObjectId b = borehole(u"2", 100, 100, {{e1, 2.0}, {e2, 3.0}});
+  ASSERT_TRUE(compute({a, b}));
+  {
+    AcDbObjectPointer<RvDbGeologySectionStyle> style(sectionStyleId, AcDb::kForRead);
+    ASSERT_TRUE(style->useElementColor());
+  }
+  draw(false, true);
+  int filled = 0;
+  for (const RvGiPrimitive& p : list.primitives()) {
+    if (p.nesting == 0 || p.traits.fillType != kAcGiFillAlways) continue;
+    ++filled;
+    EXPECT_TRUE(p.traits.hasTrueColor);
+    EXPECT_EQ(p.traits.trueColor.red(), 255);
+    EXPECT_EQ(p.traits.trueColor.green(), 255);
+    EXPECT_EQ(p.traits.trueColor.blue(), 255);
+  }
+  EXPECT_GE(filled, 2);  // one for each stratum at least
 }
 
 // While dragged the section shows its boundary lines alone, one 2-point polyline each.

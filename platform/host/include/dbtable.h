@@ -109,6 +109,8 @@ public:
   Acad::ErrorStatus insertColumns(int column, double width, int count = 1);
   Acad::ErrorStatus deleteColumns(int column, int count = 1);
 
+  // A row's height as drawn: the height set, or more where a cell's text wraps to the cell's width and
+  // needs more lines than the set height holds, as the host grows its rows.
   double rowHeight(int row) const;
   Acad::ErrorStatus setRowHeight(int row, double height);
   Acad::ErrorStatus setRowHeight(double height);
@@ -190,7 +192,14 @@ private:
   bool styleOf(const Cell& c, AcDbTableStyle::CellStyle& found) const;
   // The values in force: the cell's own, else its cell style's, else the defaults.
   AcDbTableStyle::CellStyle lookOf(const Cell& c) const;
-  void drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, const AcGePoint3d& corner) const;
+  // The lines a cell's text is drawn in when the cell is `width` wide: a text along the row wraps to the
+  // room between the cell's margins.
+  std::vector<std::u16string> cellLines(const Cell& c, const AcDbTableStyle::CellStyle& look, double width) const;
+  // The height a row is drawn at: its own, or more where a cell's wrapped text needs more.
+  double drawnRowHeight(int row) const;
+  std::vector<double> drawnRowHeights() const;
+  void drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, const AcGePoint3d& corner,
+                const std::vector<double>& heights) const;
   void dropMergesOutside();
 
   AcDbObjectId mStyle;

@@ -14,9 +14,12 @@ inline constexpr const char* kRvGiFontFamily = "DejaVu Sans";
 // (%%u, %%o) dropped. A raw text is shown as it stands.
 std::u16string rvgiShownText(std::u16string_view text, bool raw = false);
 
+// Tab stops, as the host's text has them by default: every four capital heights from the text's start.
+inline constexpr double kRvGiTabStep = 4.0;
+
 // The width of the shown text at a capital height of 1 and width factor 1: the sum of the advance widths
-// of its characters (a character the font lacks advances as the font's missing-glyph box). Without the
-// font every character advances 0.7.
+// of its characters (a character the font lacks advances as the font's missing-glyph box), a tab taking
+// it on to the next tab stop. Without the font every character advances 0.7.
 double rvgiTextAdvance(std::u16string_view shown);
 
 // The same for a text as it is stored (control codes resolved unless raw), `height` high and stretched

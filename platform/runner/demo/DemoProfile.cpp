@@ -2,11 +2,11 @@
 //
 // RVDEMOVIEW (ДЕМОВИД) asks for the lower left corner and makes the view "Профиль 1" of the last
 // alignment of model space with the alignment's profiles, a title, a grid, the regions of the plan
-// elements and five bands below: profile data, vertical geometry, horizontal geometry, error control and
-// station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last alignment the design profile "Проектный":
-// five PVIs with a circular crest curve, a parabolic sag curve and a circular crest curve between them,
-// labelled by the standard profile label set and shown in the alignment's views. Made after the view,
-// the profile is drawn over the view's regions.
+// elements and five bands below: profile data, vertical geometry, horizontal geometry, error control (its
+// minimum-grade zones hatched in lines) and station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last
+// alignment the design profile "Проектный": five PVIs with a circular crest curve, a parabolic sag curve
+// and a circular crest curve between them, labelled by the standard profile label set and shown in the
+// alignment's views. Made after the view, the profile is drawn over the view's regions.
 #include <iterator>
 
 #include "RvCmColor.h"
@@ -15,6 +15,7 @@
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
+#include "RvDbProfileViewBandStyleError.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvDemoCommands.h"
 #include "RvPfStyleManager.h"
@@ -127,6 +128,17 @@ AcDbObjectId demoViewStyle(AcDbDatabase* db) {
   return id;
 }
 
+// The minimum-grade zones of the error control band hatched in lines at 45 degrees, a third of the band's
+// height apart, instead of filled whole: the band's signs stand in the zones and read over the hatch.
+constexpr double kDemoErrorZoneScale = 0.5;
+void demoErrorZonesHatched(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbProfileViewBandStyleError> style(RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db),
+                                                         AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk || style->displayHatchRegion() == nullptr) return;
+  style->displayHatchRegion()->setHatchName(u"ANSI31");
+  style->displayHatchRegion()->setScale(kDemoErrorZoneScale);
+}
+
 // A band of the kind below the frame in the standard style of its kind, showing the alignment and the
 // profile.
 void demoAddBand(RvDbProfileView& view, RvRsProfileViewBand::BandType type, RvPf::StyleType styleType,
@@ -171,6 +183,7 @@ void demoViewCommand() {
   opened->setElevationDynamic(true);
   opened->updateStationDynamic();
   opened->updateElevationDynamic();
+  demoErrorZonesHatched(db);
   struct BandKind {
     RvRsProfileViewBand::BandType type;
     RvPf::StyleType style;

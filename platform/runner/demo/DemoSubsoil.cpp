@@ -1,13 +1,14 @@
 // The geology command of the demonstration's command module: RVDEMOGEOLOGY (local name ДЕМОГЕОЛОГИЯ)
 // asks for the first borehole's mouth and, as the product's geology commands do, makes the survey site
-// "Площадка изысканий" with two engineering-geological elements, three boreholes 100 m apart in a row with
-// the same two layers (sand 2 m over loam 3 m, mouths at elevation 100) and an aquifer met in each at 1.5 m,
+// "Площадка изысканий" with two engineering-geological elements (sand and loam, each of its soil class in the
+// catalogue with the pattern and colour it is hatched with), three boreholes 100 m apart in a row with the
+// same two layers (sand 2 m over loam 3 m, mouths at elevation 100) and an aquifer met in each at 1.5 m,
 // then correlates the elements over the boreholes and reports the site, the first borehole's depths and
-// the correlation. The boreholes draw with the standard borehole style (a plus in an ellipse, the first
-// one labelled by its number), and a column view of the first borehole (an element column and a column of
-// each other kind, their titles' box tall enough for the titles standing in it, the sounding graph's column
-// wide enough for its values) stands with its right side 20 m to the left of it under the view style's
-// title.
+// the correlation. The boreholes draw with the standard borehole style (a plus in an ellipse) and are
+// labelled with their number and mouth elevation by the standard borehole label style, and a column view
+// of the first borehole (an element column and a column of each other kind, their titles' box tall enough
+// for the titles standing in it, the consistency runs hatched by kind, the sounding graph's column wide
+// enough for its values) stands with its right side 20 m to the left of it under the view style's title.
 #include <algorithm>
 #include <iterator>
 
@@ -22,6 +23,7 @@
 #include "RvDbGeologyBoreholeViewColumnStyleGraph.h"
 #include "RvDbGeologyBoreholeViewColumnStyleProbe.h"
 #include "RvDbGeologyBoreholeViewStyle.h"
+#include "RvDbGeologyClassGround.h"
 #include "RvDbGeologyElement.h"
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLine.h"
@@ -39,6 +41,9 @@
 #include "RvGoExports.h"
 #include "RvGoObjectManager.h"
 #include "RvGoStyleManager.h"
+#include "RvRsDisplayStyle.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 #include "RvPfStyleManager.h"
 #include "acedads.h"
 #include "acutads.h"
@@ -83,12 +88,46 @@ AcDbObjectId demoSite(AcDbDatabase* db) {
   return id;
 }
 
+// A soil of the demonstration: its name, the pattern its main soil is hatched with and the colour.
+struct DemoSoil {
+  const ACHAR* name;
+  const ACHAR* pattern;
+  Adesk::UInt16 colour;
+};
+// Sand in short dashes, loam in lines at 45 degrees with dashed ones between them, both at half the
+// patterns' size so that a layer of a metre shows several of their lines.
+constexpr DemoSoil kDemoSand{u"Песок", u"DASH", 42};
+constexpr DemoSoil kDemoLoam{u"Суглинок", u"ANSI33", 32};
+constexpr double kDemoSoilPatternScale = 0.5;
+
+// The soil class of the catalogue, made with its pattern and colour (one already there is kept).
+AcDbObjectId demoSoilClass(AcDbDatabase* db, const DemoSoil& soil) {
+  const RvGoStyleManager styles;
+  const AcDbObjectId id = styles.createDefaultClassGround(soil.name, db);
+  if (id.isNull()) {
+    AcDbObjectPointer<RvDbTreeNode> folder(styles.rootClassGround(db), AcDb::kForRead);
+    return folder.openStatus() == Acad::eOk ? styles.findClassGround(folder.object(), soil.name) : AcDbObjectId();
+  }
+  AcDbObjectPointer<RvDbGeologyClassGround> made(id, AcDb::kForWrite);
+  if (made.openStatus() != Acad::eOk) return id;
+  RvCmColor color;
+  color.setColorIndex(soil.colour);
+  made->setHatchMainName(soil.pattern);
+  made->setHatchMainScale(kDemoSoilPatternScale);
+  made->setColorMain(color);
+  return id;
+}
+
+// An element of the site in the drawing's standard element style (its hatches in its soil class's colour
+// over the drawing's background), of the soil and the consistency.
 AcDbObjectId demoElement(AcDbDatabase* db, const AcDbObjectId& siteId, const CString& name, RvGo::ConsistencyType kind,
-                         Adesk::UInt16 colour, const AcDbObjectId& layer) {
+                         Adesk::UInt16 colour, const DemoSoil& soil, const AcDbObjectId& layer) {
   auto* element = new RvDbGeologyElement;
   element->setName(name);
   element->setGeologySiteId(siteId);
   element->setConsistency(kind);
+  element->setStyleId(RvGoStyleManager().styleStandard(RvGo::kStyleElementObject, db));
+  element->setGroundMain(demoSoilClass(db, soil));
   RvCmColor color;
   color.setColorIndex(colour);
   element->setColor(color);
@@ -173,16 +212,54 @@ AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder,
   return id;
 }
 
+// The standard style of a column kind as demoColumnStyle makes it, then changed by `adjust`.
+template <class Style, class Adjust>
+AcDbObjectId demoAdjustedColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder, const ACHAR* key,
+                                     RvGo::StyleType type, Adjust adjust) {
+  const AcDbObjectId id = demoColumnStyle(db, columnFolder, key, type, new Style);
+  AcDbObjectPointer<Style> style(id, AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) adjust(*style);
+  return id;
+}
+
 // The standard style of the sounding graph's column, widened so that the resistance values of its grid (0
 // to 8, one a unit) stand side by side.
 constexpr double kDemoGraphColumnWidth = 45.0;
 AcDbObjectId demoGraphColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
-  const AcDbObjectId id =
-      demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Graph", RvGo::kStyleBoreholeViewColumnGraph,
-                      new RvDbGeologyBoreholeViewColumnStyleGraph);
-  AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyleGraph> style(id, AcDb::kForWrite);
-  if (style.openStatus() == Acad::eOk) style->setWidth(kDemoGraphColumnWidth);
-  return id;
+  return demoAdjustedColumnStyle<RvDbGeologyBoreholeViewColumnStyleGraph>(
+      db, columnFolder, u"Borehole_View_Column_Graph", RvGo::kStyleBoreholeViewColumnGraph,
+      [](RvDbGeologyBoreholeViewColumnStyleGraph& style) { style.setWidth(kDemoGraphColumnWidth); });
+}
+
+// The standard style of the element column, its layers' labels (number, soil and thickness, three lines)
+// written smaller than by default so that a label stays within a layer of 2 m at the view's scale.
+constexpr double kDemoElementLabelHeight = 1.5;
+AcDbObjectId demoElementColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
+  return demoAdjustedColumnStyle<RvDbGeologyBoreholeViewColumnStyleElement>(
+      db, columnFolder, u"Borehole_View_Column_Element", RvGo::kStyleBoreholeViewColumnElement,
+      [](RvDbGeologyBoreholeViewColumnStyleElement& style) {
+        const RvRsLabelLayout* layout = style.layoutObjectAt(0);
+        for (int i = 0; layout != nullptr && i < layout->count(); ++i)
+          if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout->at(i))) text->height() = kDemoElementLabelHeight;
+      });
+}
+
+// The standard style of the consistency column, its runs of the demonstration's two kinds hatched each by
+// a pattern of its own at the soils' size: the solid soil crossed, the plastic one in single lines.
+AcDbObjectId demoConsistencyColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
+  return demoAdjustedColumnStyle<RvDbGeologyBoreholeViewColumnStyleConsistency>(
+      db, columnFolder, u"Borehole_View_Column_Consistency", RvGo::kStyleBoreholeViewColumnConsistency,
+      [](RvDbGeologyBoreholeViewColumnStyleConsistency& style) {
+        const struct {
+          RvRsDisplayHatchStyle* hatch;
+          const ACHAR* pattern;
+        } kinds[] = {{style.displayHatchSolid(), u"ANSI37"}, {style.displayHatchPlastic(), u"ANSI31"}};
+        for (const auto& kind : kinds) {
+          if (kind.hatch == nullptr) continue;
+          kind.hatch->setHatchName(kind.pattern);
+          kind.hatch->setScale(kDemoSoilPatternScale);
+        }
+      });
 }
 
 // A column view of the borehole, its upper right corner at the point: the default element column, then a
@@ -195,16 +272,13 @@ AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, 
       new RvDbGeologyBoreholeViewStyle);
   const AcDbObjectId columnFolder = demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot,
                                                       u"Borehole_View_Column_Styles", RvGo::kStyleBoreholeViewColumnRoot);
-  demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Element", RvGo::kStyleBoreholeViewColumnElement,
-                  new RvDbGeologyBoreholeViewColumnStyleElement);
+  demoElementColumnStyle(db, columnFolder);
   using Column = RvRsGeologyBoreholeViewColumn;
   const struct {
     Column::ColumnType type;
     AcDbObjectId style;
   } others[] = {
-      {Column::kColumnConsistency,
-       demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Consistency", RvGo::kStyleBoreholeViewColumnConsistency,
-                       new RvDbGeologyBoreholeViewColumnStyleConsistency)},
+      {Column::kColumnConsistency, demoConsistencyColumnStyle(db, columnFolder)},
       {Column::kColumnProbe, demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Probe",
                                              RvGo::kStyleBoreholeViewColumnProbe, new RvDbGeologyBoreholeViewColumnStyleProbe)},
       {Column::kColumnAquifer,
@@ -245,6 +319,7 @@ AcDbObjectId demoBorehole(AcDbDatabase* db, const AcDbObjectId& siteId, const Ac
   }
   borehole->setGeologySiteId(siteId);
   borehole->setStyleId(RvGoStyleManager().styleStandard(RvGo::kStyleBoreholeObject, db));
+  borehole->setLabelStyleId(RvGoStyleManager().styleStandard(RvGo::kStyleBoreholeLabelBorehole, db));
   borehole->setBoreholeType(static_cast<RvGo::BoreholeType>(9));
   borehole->setPosition(mouth);
   borehole->setStartDate(demoSurveyDate(14, 5));
@@ -418,8 +493,8 @@ void demoGeologyCommand() {
   const AcDbObjectId elementLayer = rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ИГЭ", 32);
   const AcDbObjectId boreholeLayer = rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ВЫРАБОТКА", 1);
   const AcDbObjectId elements[2] = {
-      demoElement(db, siteId, u"1", RvGo::kConsistencySolid, 40, elementLayer),
-      demoElement(db, siteId, u"2", RvGo::kConsistencyPlastic, 30, elementLayer),
+      demoElement(db, siteId, u"1", RvGo::kConsistencySolid, 40, kDemoSand, elementLayer),
+      demoElement(db, siteId, u"2", RvGo::kConsistencyPlastic, 30, kDemoLoam, elementLayer),
   };
   const AcDbObjectId aquifer = demoAquifer(db, siteId);
   demoStandardStyle(db,

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "DbList.h"
@@ -27,8 +29,10 @@ struct MTextRun {
 using MTextLine = std::vector<MTextRun>;
 
 // The paragraphs of the contents with the formatting codes taken out, each as its runs of one colour:
-// "\P" breaks a line, "\~" is a hard space, "\\", "\{", "\}" are the characters, "\Cn;" colours the rest
-// of its group (braces scope it); other codes up to ';' are dropped.
+// "\P" and a line feed (a carriage return before it dropped) break a line, "\~" is a hard space, "\\",
+// "\{", "\}" are the characters, "\Cn;" colours the rest of its group (braces scope it); other codes up to
+// ';' are dropped. A tab stays, for the text's measure to take to its tab stop; other control characters
+// are spaces.
 std::vector<MTextLine> styledLines(const std::u16string& s) {
   std::vector<MTextLine> lines(1);
   std::vector<int> groups;  // the colour in force outside each open group
@@ -49,6 +53,15 @@ std::vector<MTextLine> styledLines(const std::u16string& s) {
         color = groups.back();
         groups.pop_back();
       }
+      continue;
+    }
+    if (c == u'\n') {
+      lines.emplace_back();
+      continue;
+    }
+    if (c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') continue;
+    if (c < u' ' && c != u'\t') {
+      put(u' ');
       continue;
     }
     if (c != u'\\' || i + 1 >= s.size()) {
@@ -266,12 +279,22 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
   for (size_t i = 0; i < lines.size(); ++i) {
     AcGePoint3d at = c[3] - y * (mHeight + double(i) * mHeight * kLinePitch * mSpacing);
     if (lines[i].empty()) mode->geometry().text(at, mNormal, mDirection, mHeight, 1.0, 0.0, u"");
-    // Each run of one colour after the runs before it on the line.
+    // Each run of one colour after the runs before it on the line; a tab is white space to the line's
+    // next tab stop, so the spans between tabs stand each where the line's measure puts it.
+    std::u16string before;
     for (const MTextRun& run : lines[i]) {
       if (run.colorIndex >= 0) traits.setColor(Adesk::UInt16(run.colorIndex));
       else traits.setTrueColor(own);
-      mode->geometry().text(at, mNormal, mDirection, mHeight, 1.0, 0.0, run.text.c_str());
-      at += mDirection * rvgiTextWidth(run.text, mHeight);
+      for (size_t from = 0; from <= run.text.size();) {
+        const size_t tab = std::min(run.text.find(u'\t', from), run.text.size());
+        const std::u16string span = run.text.substr(from, tab - from);
+        if (!span.empty())
+          mode->geometry().text(at + mDirection * rvgiTextWidth(before, mHeight), mNormal, mDirection, mHeight, 1.0,
+                                0.0, span.c_str());
+        before += span;
+        if (tab < run.text.size()) before += u'\t';
+        from = tab + 1;
+      }
     }
   }
   traits.setTrueColor(own);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "DbImpl.h"
 #include "acgi.h"
@@ -28,6 +30,40 @@ constexpr double kTitleTextHeight = 3.5;
 constexpr const char16_t* kTitleStyle = u"_TITLE";
 constexpr const char16_t* kHeaderStyle = u"_HEADER";
 constexpr const char16_t* kDataStyle = u"_DATA";
+// The host's line spacing of a multiline text, in text heights.
+constexpr double kTableLinePitch = 5.0 / 3.0;
+
+// The lines of a text in a cell whose room between its margins is `room` wide: broken at spaces where a
+// line would run past the room, as the host wraps a cell's text (a word longer than the room keeps a line
+// of its own and runs past it); the text whole when it fits.
+std::vector<std::u16string> tableTextLines(const std::u16string& text, double height, double room) {
+  if (!(room > 0) || rvgiTextWidth(text, height) <= room) return {text};
+  std::vector<std::u16string> lines;
+  std::u16string line;
+  for (size_t from = 0; from <= text.size();) {
+    const size_t end = std::min(text.find(u' ', from), text.size());
+    const std::u16string word = text.substr(from, end - from);
+    from = end + 1;
+    if (line.empty()) {
+      line = word;
+      continue;
+    }
+    if (rvgiTextWidth(line + u' ' + word, height) > room) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line += u' ' + word;
+    }
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+// The height of lines of text `height` high, from the top of the first line's capitals to the base of
+// the last.
+double tableLinesHeight(size_t lines, double height) {
+  return height + static_cast<double>(lines - 1) * height * kTableLinePitch;
+}
 constexpr const char16_t* kTableStyleDictionary = u"ACAD_TABLESTYLE";
 constexpr const char16_t* kStandardStyle = u"Standard";
 
@@ -420,7 +456,7 @@ Acad::ErrorStatus AcDbTable::deleteColumns(int column, int count) {
 
 double AcDbTable::rowHeight(int row) const {
   assertReadEnabled();
-  return row >= 0 && row < numRows() ? mRowHeights[row] : 0;
+  return row >= 0 && row < numRows() ? drawnRowHeight(row) : 0;
 }
 Acad::ErrorStatus AcDbTable::setRowHeight(int row, double height) {
   if (row < 0 || row >= numRows() || !(height > 0)) return Acad::eInvalidInput;
@@ -459,7 +495,7 @@ double AcDbTable::width() const {
 double AcDbTable::height() const {
   assertReadEnabled();
   double h = 0;
-  for (double r : mRowHeights) h += r;
+  for (double r : drawnRowHeights()) h += r;
   return h;
 }
 
@@ -602,15 +638,45 @@ std::vector<int> AcDbTable::partFirstRows() const {
   assertReadEnabled();
   std::vector<int> firsts{0};
   if (!mBreak || !(mBreakHeight > 0)) return firsts;
+  const std::vector<double> heights = drawnRowHeights();
   double used = 0;
-  for (int r = 0; r < static_cast<int>(mRowHeights.size()); ++r) {
-    if (used > 0 && used + mRowHeights[r] > mBreakHeight) {
+  for (int r = 0; r < static_cast<int>(heights.size()); ++r) {
+    if (used > 0 && used + heights[r] > mBreakHeight) {
       firsts.push_back(r);
       used = 0;
     }
-    used += mRowHeights[r];
+    used += heights[r];
   }
   return firsts;
+}
+
+std::vector<std::u16string> AcDbTable::cellLines(const Cell& c, const AcDbTableStyle::CellStyle& look,
+                                                 double width) const {
+  if (c.rotation != AcDb::kDegrees000) return {c.text};
+  return tableTextLines(c.text, look.textHeight, width - look.margins[1] - look.margins[3]);
+}
+
+double AcDbTable::drawnRowHeight(int row) const {
+  double h = mRowHeights[row];
+  for (int column = 0; column < numColumns(); ++column) {
+    int firstRow = row, lastRow = row, firstColumn = column, lastColumn = column;
+    isMergedCell(row, column, &firstRow, &lastRow, &firstColumn, &lastColumn);
+    // A merged range over several rows keeps their heights; one along the row counts at its first cell.
+    if (firstRow != lastRow || firstColumn != column || cell(row, column)->text.empty()) continue;
+    double w = 0;
+    for (int c = firstColumn; c <= lastColumn; ++c) w += mColumnWidths[c];
+    const Cell& c = *cell(row, column);
+    const AcDbTableStyle::CellStyle look = lookOf(c);
+    const size_t lines = cellLines(c, look, w).size();
+    if (lines > 1) h = std::max(h, tableLinesHeight(lines, look.textHeight) + look.margins[0] + look.margins[2]);
+  }
+  return h;
+}
+
+std::vector<double> AcDbTable::drawnRowHeights() const {
+  std::vector<double> heights;
+  for (int r = 0; r < numRows(); ++r) heights.push_back(drawnRowHeight(r));
+  return heights;
 }
 
 bool AcDbTable::styleOf(const Cell& c, AcDbTableStyle::CellStyle& found) const {
@@ -640,13 +706,14 @@ AcDbTableStyle::CellStyle AcDbTable::lookOf(const Cell& c) const {
   return look;
 }
 
-void AcDbTable::drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, const AcGePoint3d& corner) const {
+void AcDbTable::drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, const AcGePoint3d& corner,
+                         const std::vector<double>& heights) const {
   int lastRow = row, lastColumn = column;
   isMergedCell(row, column, nullptr, &lastRow, nullptr, &lastColumn);
   lastRow = std::min(lastRow, partEnd - 1);  // a merged range broken across parts shows its piece in each
   double w = 0, h = 0;
   for (int c = column; c <= lastColumn; ++c) w += mColumnWidths[c];
-  for (int r = row; r <= lastRow; ++r) h += mRowHeights[r];
+  for (int r = row; r <= lastRow; ++r) h += heights[r];
   const AcGeVector3d right = mDirection, down = -mNormal.crossProduct(mDirection);
   const AcGePoint3d box[5] = {corner, corner + right * w, corner + right * w + down * h, corner + down * h, corner};
   mode->geometry().polyline(5, box);
@@ -654,14 +721,31 @@ void AcDbTable::drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, 
   const Cell& c = *cell(row, column);
   if (c.text.empty()) return;
   const AcDbTableStyle::CellStyle look = lookOf(c);
+  const std::vector<std::u16string> lines = cellLines(c, look, w);
+  const int horizontal = (look.alignment - 1) % 3, vertical = (look.alignment - 1) / 3;  // 0 left/top .. 2
+  const auto across = [&](double boxW) {
+    return horizontal == 0 ? look.margins[1] : horizontal == 1 ? (w - boxW) / 2 : w - look.margins[3] - boxW;
+  };
+  const auto downTo = [&](double boxH) {
+    return vertical == 0 ? look.margins[0] : vertical == 1 ? (h - boxH) / 2 : h - look.margins[2] - boxH;
+  };
+  if (lines.size() > 1) {
+    // A wrapped text: its lines one under another, each placed across the cell by the alignment.
+    const double top = downTo(tableLinesHeight(lines.size(), look.textHeight));
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const double base = top + tableLinesHeight(i + 1, look.textHeight);
+      const AcGePoint3d start = corner + right * across(rvgiTextWidth(lines[i], look.textHeight)) + down * base;
+      mode->geometry().text(start, mNormal, right, look.textHeight, 1.0, 0.0, lines[i].c_str());
+    }
+    return;
+  }
 
   // Text box along its own direction; a quarter-turned text swaps the box's sides.
   const double textWidth = rvgiTextWidth(c.text, look.textHeight);
   const bool upright = c.rotation == AcDb::kDegrees090 || c.rotation == AcDb::kDegrees270;
   const double boxW = upright ? look.textHeight : textWidth, boxH = upright ? textWidth : look.textHeight;
-  const int horizontal = (look.alignment - 1) % 3, vertical = (look.alignment - 1) / 3;  // 0 left/top .. 2
-  const double x = horizontal == 0 ? look.margins[1] : horizontal == 1 ? (w - boxW) / 2 : w - look.margins[3] - boxW;
-  const double y = vertical == 0 ? look.margins[0] : vertical == 1 ? (h - boxH) / 2 : h - look.margins[2] - boxH;
+  const double x = across(boxW);
+  const double y = downTo(boxH);
   // (x, y) is the box's top-left corner below and right of the cell's; the text starts at the
   // box's lower-left for an unturned text and turns about it.
   const double angle = c.rotation * M_PI / 2;
@@ -676,6 +760,7 @@ void AcDbTable::drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, 
 
 Adesk::Boolean AcDbTable::subWorldDraw(AcGiWorldDraw* mode) {
   const std::vector<int> firsts = partFirstRows();
+  const std::vector<double> heights = drawnRowHeights();
   const AcGeVector3d right = mDirection, down = -mNormal.crossProduct(mDirection);
   const double tableWidth = width();
   for (size_t part = 0; part < firsts.size(); ++part) {
@@ -690,10 +775,10 @@ Adesk::Boolean AcDbTable::subWorldDraw(AcGiWorldDraw* mode) {
         const bool merged = isMergedCell(r, c, &firstRow, nullptr, &firstColumn, nullptr);
         // A merged range is drawn from its first cell, or from its first row within this part.
         if (!merged || (firstColumn == c && (firstRow == r || r == from)))
-          drawCell(mode, r, c, to, partCorner + right * x + down * y);
+          drawCell(mode, r, c, to, partCorner + right * x + down * y, heights);
         x += mColumnWidths[c];
       }
-      y += mRowHeights[r];
+      y += heights[r];
     }
   }
   return Adesk::kTrue;

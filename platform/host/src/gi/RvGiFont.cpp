@@ -7,6 +7,7 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -129,9 +130,15 @@ std::u16string rvgiShownText(std::u16string_view text, bool raw) {
 
 double rvgiTextAdvance(std::u16string_view shown) {
   const RvGiFontMetrics& font = rvgiFontMetrics();
+  const double tabStep = kRvGiTabStep * font.capHeight;
   double ems = 0.0;
   for (size_t i = 0; i < shown.size(); ++i) {
     char32_t c = shown[i];
+    if (c == u'\t') {
+      // The next stop after the text so far; a text ending on a stop within rounding is at that stop.
+      ems = (std::floor(ems / tabStep + 1e-9) + 1.0) * tabStep;
+      continue;
+    }
     // A surrogate pair is one character; a lone surrogate is a character the font lacks.
     if (c >= 0xD800 && c < 0xDC00 && i + 1 < shown.size() && shown[i + 1] >= 0xDC00 && shown[i + 1] < 0xE000)
       c = 0x10000 + ((c - 0xD800) << 10) + (shown[++i] - 0xDC00);

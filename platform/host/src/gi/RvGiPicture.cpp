@@ -428,11 +428,26 @@ private:
     shape.widthFactor = prim.widthFactor > 0.0 ? prim.widthFactor : 1.0;
     shape.skew = -prim.oblique * kPictureDegrees;
     // The text is stretched to the width the font measures, so that the picture and its extents agree
-    // whichever font a viewer of the picture substitutes.
+    // whichever font a viewer of the picture substitutes. A tab is white space to its tab stop: the
+    // spans between tabs stand each where the measure puts it.
     const std::u16string shown = rvgiShownText(prim.text, prim.raw);
-    shape.length = rvgiTextAdvance(shown) * prim.height * mScale;
-    shape.text = rv::toUtf8(shown);
-    emit(std::move(shape));
+    const double along = std::hypot(dir.x, dir.y);
+    const Pt unit = along > 0.0 ? Pt{dir.x / along, dir.y / along} : Pt{1.0, 0.0};
+    const double pxPerAdvance = prim.height * mScale;
+    const std::u16string_view all(shown);
+    for (size_t from = 0; from <= shown.size();) {
+      const size_t tab = std::min(shown.find(u'\t', from), shown.size());
+      const std::u16string_view span = all.substr(from, tab - from);
+      if (!span.empty()) {
+        Shape part = shape;
+        const double offset = rvgiTextAdvance(all.substr(0, from)) * pxPerAdvance * shape.widthFactor;
+        part.centre = {shape.centre.x + unit.x * offset, shape.centre.y + unit.y * offset};
+        part.length = rvgiTextAdvance(span) * pxPerAdvance;
+        part.text = rv::toUtf8(std::u16string(span));
+        emit(std::move(part));
+      }
+      from = tab + 1;
+    }
   }
 
   // Each face with the holes that follow it: one area under the even-odd rule, or their outlines.

@@ -2,14 +2,18 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gisvg.h"
 #include "rvtestfont.h"
+#include "rvtext.h"
 
 namespace gi_svg_test {
 constexpr double kSvgPi = 3.14159265358979323846;
@@ -193,6 +197,56 @@ TEST(RvGiSvg, ControlCodesOfTextAreShownAsTheirCharacters) {
   EXPECT_NE(svg.find(">45° ⌀10 ±0.5 100%</text>"), std::string::npos) << svg;
   EXPECT_NE(svg.find(">%%d raw</text>"), std::string::npos) << svg;
   EXPECT_NE(svg.find(">A and 5%%</text>"), std::string::npos) << svg;
+}
+
+// The spans of a text between its tabs as the picture has them: the x of each <text> element's
+// translation and its text, in order.
+std::vector<std::pair<double, std::string>> svgTextSpans(const std::string& svg) {
+  std::vector<std::pair<double, std::string>> spans;
+  for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+    const size_t translate = svg.find("translate(", at);
+    const size_t open = svg.find('>', at) + 1;
+    spans.emplace_back(std::stod(svg.substr(translate + 10)), svg.substr(open, svg.find("</text>", open) - open));
+  }
+  return spans;
+}
+
+// A tab is white space up to the next tab stop, every four text heights from the text's start; two tabs
+// go on two stops, and a span longer than a stop goes on to the stop after it. No tab is drawn as a
+// character. At 2 pixels a unit, 4 high: stops every 32 pixels from x = 10.
+TEST(RvGiSvg, TabsAreWhiteSpaceToTheNextTabStop) {
+  constexpr double kHeight = 4.0, kStop = 4.0 * kHeight;
+  const struct {
+    const char16_t* text;
+    std::vector<std::pair<double, std::u16string>> spans;  // each span's start in units from the text's
+  } cases[] = {
+      {u"1\t\tМощность", {{0, u"1"}, {2 * kStop, u"Мощность"}}},
+      {u"P-300\tK-149.44", {{0, u"P-300"}, {kStop, u"K-149.44"}}},
+      {u"Мощность:\tX",
+       {{0, u"Мощность:"}, {(std::floor(rvTestFontWidth(u"Мощность:", kHeight) / kStop) + 1) * kStop, u"X"}}},
+  };
+  ASSERT_LT(rvTestFontWidth(u"P-300", kHeight), kStop);
+  ASSERT_GT(rvTestFontWidth(u"Мощность:", kHeight), kStop);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(rv::toUtf8(c.text)));
+    RvGiDisplayList list;
+    RvGiRecordingContext ctx(list);
+    const AcGePoint3d pts[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)};
+    ctx.worldDraw()->geometry().polyline(2, pts);
+    ctx.worldDraw()->geometry().text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kHeight, 1.0,
+                                     0.0, c.text);
+    RvGiSvgOptions options;
+    options.width = 220;
+    options.margin = 10;
+    const std::string svg = rvgiToSvg(list, options);
+    EXPECT_EQ(svg.find('\t'), std::string::npos) << svg;
+    const std::vector<std::pair<double, std::string>> spans = svgTextSpans(svg);
+    ASSERT_EQ(spans.size(), c.spans.size()) << svg;
+    for (size_t i = 0; i < spans.size(); ++i) {
+      EXPECT_NEAR(spans[i].first, 10 + 2 * c.spans[i].first, 1e-3) << svg;
+      EXPECT_EQ(spans[i].second, rv::toUtf8(c.spans[i].second));
+    }
+  }
 }
 }  // namespace
 

@@ -286,6 +286,51 @@ TEST_F(HostTableFixture, ThePictureShowsTheGridAndTheTextsInTheirCells) {
   EXPECT_EQ(lines, 20u);
 }
 
+// A text wider than its cell's room (30 less the margins of 1) wraps at its spaces into lines that fit,
+// each centred, 5/3 of the height apart; the row grows from 8 to hold the two lines and the margins, and
+// the rows below move down. A single word too long for its cell keeps its line and its row.
+TEST_F(HostTableFixture, ATextWiderThanItsCellWrapsAndItsRowGrows) {
+  const std::u16string first = u"Длина кривой", second = u"и тангенс";
+  ASSERT_LT(rvTestFontWidth(first, 2.5), 28.0);
+  ASSERT_GT(rvTestFontWidth(first + u" и", 2.5), 28.0);
+  ASSERT_LT(rvTestFontWidth(second, 2.5), 28.0);
+  ASSERT_GT(rvTestFontWidth(u"Протяжённость", 2.5), 23.0);
+  {
+    AcDbTable* table = nullptr;
+    ASSERT_EQ(acdbOpenObject(table, mTableId, AcDb::kForWrite), Acad::eOk);
+    table->setTextString(1, 1, (first + u" " + second).c_str());
+    table->setTextString(1, 2, u"Протяжённость");
+    table->close();
+  }
+  const double grown = 2.5 + 2.5 * 5.0 / 3.0 + 2.0;
+  {
+    AcDbTable* table = nullptr;
+    ASSERT_EQ(acdbOpenObject(table, mTableId, AcDb::kForRead), Acad::eOk);
+    EXPECT_NEAR(table->rowHeight(1), grown, kTableTol);
+    EXPECT_NEAR(table->rowHeight(2), 6.0, kTableTol);
+    EXPECT_NEAR(table->height(), 12 + grown + 4 * 6, kTableTol);
+    table->close();
+  }
+  RvGiDisplayList list;
+  drawn(list, RvGiPrimitive::kText);
+  const struct {
+    std::u16string text;
+    double x, y;
+  } cases[] = {
+      {first, 20 + (30 - rvTestFontWidth(first, 2.5)) / 2, 100 - 12 - 1 - 2.5},
+      {second, 20 + (30 - rvTestFontWidth(second, 2.5)) / 2, 100 - 12 - 1 - 2.5 - 2.5 * 5.0 / 3.0},
+      {u"Протяжённость", 50 + (25 - rvTestFontWidth(u"Протяжённость", 2.5)) / 2, 100 - 12 - (grown - 2.5) / 2 - 2.5},
+      {u"12.5", 50 + 1, 100 - 12 - grown - 12 - 1.75 - 2.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    const RvGiPrimitive* text = textPrimitive(list, c.text);
+    ASSERT_NE(text, nullptr);
+    EXPECT_NEAR(text->position.x, c.x, kTableTol);
+    EXPECT_NEAR(text->position.y, c.y, kTableTol);
+  }
+}
+
 TEST_F(HostTableFixture, ABrokenTableDrawsAsItsPartsSideBySide) {
   {
     AcDbTable* table = nullptr;

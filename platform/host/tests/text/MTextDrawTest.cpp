@@ -2,6 +2,8 @@
 // behind them, and for damaged contents something sound.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,6 +59,35 @@ TEST(MTextDraw, RunsTakeTheirInlineColoursInTurn) {
   }
   EXPECT_NEAR(texts[3]->position.y, texts[0]->position.y - 2.0 * 5.0 / 3.0, 1e-9);  // the next line
   EXPECT_EQ(text.text(), std::u16string(u"Один Два три\r\nвторая"));
+}
+
+// A tab takes the line on to its next tab stop, every four text heights from the line's start, across
+// the runs of its colours; a line feed breaks the line as "\P" does. The spans between tabs are drawn
+// each at its stop and the text's width reaches the end of the last one.
+TEST(MTextDraw, TabsTakeTheLineToItsTabStops) {
+  AcDbMText text;
+  text.setLocation(AcGePoint3d(10, 20, 0));
+  text.setTextHeight(2.0);
+  text.setContents(u"1\t\t{\\C1;Мощность:}\t2.00\r\nP-300\tK");
+  const double stop = 4.0 * 2.0;
+  ASSERT_LT(rvTestFontWidth(u"P-300", 2.0), stop);
+  const double afterLabel = 2 * stop + rvTestFontWidth(u"Мощность:", 2.0);
+  const double value = (std::floor(afterLabel / stop) + 1) * stop;
+  const struct {
+    const char16_t* text;
+    double x;
+  } expected[] = {{u"1", 10}, {u"Мощность:", 10 + 2 * stop}, {u"2.00", 10 + value}, {u"P-300", 10}, {u"K", 10 + stop}};
+  const RvGiDisplayList list = mtextDrawn(text);
+  const std::vector<const RvGiPrimitive*> texts = mtextTexts(list);
+  ASSERT_EQ(texts.size(), std::size(expected));
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(texts[i]->text, expected[i].text);
+    EXPECT_NEAR(texts[i]->position.x, expected[i].x, 1e-9);
+  }
+  EXPECT_EQ(texts[1]->traits.colorIndex, 1);
+  EXPECT_NEAR(texts[3]->position.y, texts[0]->position.y - 2.0 * 5.0 / 3.0, 1e-9);  // the next line
+  EXPECT_NEAR(text.actualWidth(), value + rvTestFontWidth(u"2.00", 2.0), 1e-9);
 }
 
 // The background fill is the text's box grown by half of (scale - 1) heights each way, filled before the

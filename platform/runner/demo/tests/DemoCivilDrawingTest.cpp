@@ -610,11 +610,24 @@ TEST_F(DemoCivilDrawing, TheHalfCirclesLabelShowsItsLengthAndNoTangent) {
 
 // The horizontal-geometry band of "Профиль 1" sums up the first corner, a left turn of 40 degrees by an arc
 // of R 300 between spirals of 60: the arc 300 · 40π/180 - 60 = 149.44 and its tangent 300 tan(149.44 / 600)
-// = 76.30, each behind its prefix with no sign of its own (the layout of a left turn tells the side).
+// = 76.30, each behind its prefix with no sign of its own (the layout of a left turn tells the side). The
+// summary's line feed breaks it into two lines, the angle and the radius over the length and the tangent.
 TEST_F(DemoCivilDrawing, TheHorizontalGeometryBandShowsOneSignBehindEachPrefix) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
-  EXPECT_TRUE(hasText(texts, "Y-40°00'00&quot; P-300 K-149.44 T-76.30")) << "the first corner's summary";
+  const auto first = std::find_if(texts.begin(), texts.end(),
+                                  [](const SvgText& t) { return t.text == "Y-40°00'00&quot; P-300"; });
+  ASSERT_TRUE(first != texts.end()) << "the first corner's summary";
+  // Its second line is the nearest of the texts "K-149.44 T-76.30" (the plan's curve label shows one too).
+  const SvgText* second = nullptr;
+  for (const SvgText& t : texts) {
+    if (t.text != "K-149.44 T-76.30") continue;
+    if (second == nullptr || std::hypot(t.x - first->x, t.y - first->y) <
+                                 std::hypot(second->x - first->x, second->y - first->y))
+      second = &t;
+  }
+  ASSERT_NE(second, nullptr) << "the first corner's summary";
+  EXPECT_GT(second->y, first->y);  // below it in the picture
   for (const SvgText& t : texts)
     for (const char* doubled : {"P--", "T--", "K--", "Y--"}) EXPECT_EQ(t.text.find(doubled), std::string::npos) << t.text;
 }

@@ -535,7 +535,7 @@ TEST_F(DemoLayout, EachCommandsObjectsLieInTheAreaOfTheirSubjectAndTheAreasStand
 }
 
 // No text of the picture covers another or runs into one: the labels of neighbouring objects, of
-// neighbouring views and of one object stand apart.
+// neighbouring views and of one object stand apart, and so do the texts of neighbouring cells of a table.
 TEST_F(DemoLayout, NoTextCoversAnother) {
   ASSERT_EQ(problems, "") << transcript;
   std::vector<LayoutMark> texts;
@@ -548,10 +548,8 @@ TEST_F(DemoLayout, NoTextCoversAnother) {
   }
   ASSERT_FALSE(texts.empty());
   layoutOverlaps(texts, [&](const LayoutMark& a, const LayoutMark& b) {
-    // A text drawn twice in one place reads as one; the cells of a host table are sized by the host's
-    // own measure of their texts, which the table answers for.
+    // A text drawn twice in one place reads as one.
     if (a.text == b.text && a.corners == b.corners) return;
-    if (a.handle == b.handle && drawing.owners[a.owner].className == "AcDbTable") return;
     if (layoutTextsMeet(a, b)) ADD_FAILURE() << layoutDescribe(drawing, a) << "  on  " << layoutDescribe(drawing, b);
   });
 }
