@@ -8,6 +8,7 @@
 #include "RvNtRegistration.h"
 #include "RvPfObjectsApp.h"
 #include "RvPresentationApp.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
 #include "RvDbSettingsSection.h"
@@ -270,6 +271,8 @@ StyleBranch addStyleBranch(AcDbDatabase& db, bool withSettings) {
       standard = labels;
     } else if (node.type == RvSc::kStyleSectionObject) {
       standard = new RvDbSectionStyleSection;
+    } else if (node.parent == 20 || node.parent == 50 || node.parent == 80) {
+      standard = new RvDbLabelStyle;  // the label styles of generators and labels
     } else {
       standard = new RvDbLabelSet;
     }
