@@ -396,7 +396,8 @@ private:
       for (const AcDbDwgFiler::PointerKind& k : readNotesOf(a.stub).kinds) {
         const AcDbObject* named = objectOf(k.id.stub());
         if (!named || auditProxyInfo(named) || keepsPointer(a, k, named) || !gone.insert(k.id.stub()).second) continue;
-        if (k.namesBack) {
+        // Of its kind, it fails only by not naming the object (a user of a style).
+        if (!k.kind || named->isKindOf(k.kind)) {
           whats.push_back(objectText(a.stub) + u" lists " + objectText(k.id.stub()) +
                           u" among its users, which does not name it");
           continue;
