@@ -153,20 +153,20 @@ public:
   // value is not changed, and the object read is refused whatever its reader answers.
   void setReadNotes(ReadNotes* notes) { mNotes = notes; }
   ReadNotes* readNotes() const { return mNotes; }
-  // A field whose reals may be markers beyond kRvDbMaxMeasure (a horizontal slope filed as 1e200)
-  // reads them within one of these: they are not noted as beyond any measure.
+  // A field whose reals may be a marker beyond kRvDbMaxMeasure (a horizontal slope filed as 1e200)
+  // reads them within one of these: the marker (of either sign) is not noted as beyond any measure.
   class LargeRealsMeant {
   public:
-    explicit LargeRealsMeant(AcDbDwgFiler* filer) : mFiler(filer), mWas(filer->mLargeRealsMeant) {
-      filer->mLargeRealsMeant = true;
+    LargeRealsMeant(AcDbDwgFiler* filer, double marker) : mFiler(filer), mWas(filer->mMeantMarker) {
+      filer->mMeantMarker = marker;
     }
-    ~LargeRealsMeant() { mFiler->mLargeRealsMeant = mWas; }
+    ~LargeRealsMeant() { mFiler->mMeantMarker = mWas; }
     LargeRealsMeant(const LargeRealsMeant&) = delete;
     LargeRealsMeant& operator=(const LargeRealsMeant&) = delete;
 
   private:
     AcDbDwgFiler* mFiler;
-    bool mWas;
+    double mWas;
   };
 
   // Overloads by type, as the host offers them.
@@ -226,7 +226,7 @@ protected:
 
 private:
   ReadNotes* mNotes = nullptr;
-  bool mLargeRealsMeant = false;
+  double mMeantMarker = 0.0;  // 0: none
 };
 
 // The filer of this stand-in for every purpose: a tagged binary stream in memory. Each item is

@@ -112,7 +112,9 @@ enum class Outcome { kRefused, kReported, kSame, kSilent, kCrashed, kHung, kNotR
 constexpr const char* kOutcomeNames[] = {"refused",  "reported", "same", "silently different",
                                          "crashed",  "hung",     "not opened again after saving"};
 
-bool isFault(Outcome o) { return o == Outcome::kSilent || o == Outcome::kCrashed || o == Outcome::kHung || o == Outcome::kNotReopened; }
+bool isFault(Outcome o) {
+  return o == Outcome::kSilent || o == Outcome::kCrashed || o == Outcome::kHung || o == Outcome::kNotReopened;
+}
 
 // The values a real field is set to.
 struct BadValue {
@@ -126,13 +128,12 @@ constexpr BadValue kBadValues[] = {
 };
 constexpr size_t kBadValueCount = std::size(kBadValues);
 
-// One damaged copy: what it is, and the line that makes it again (rvdwgsweep.h).
+// One damaged copy: what it is, and the line that makes it (rvdwgsweep.h), in the child that opens it.
 struct DamageCase {
   bool isValue = false;
   size_t badValue = 0;     // index into kBadValues for a value case
   std::string className;   // of the record damaged ("header" for the header's reals)
-  std::string reproducer;  // the case as one line
-  std::string file;        // the damaged drawing
+  std::string reproducer;  // the case as one line; empty for the undamaged drawing
 };
 
 // The drawing taken apart, with the class name and the place among its class of each record.
@@ -155,10 +156,14 @@ Drawing takeApart(const std::string& file) {
   return d;
 }
 
-DamageCase caseOfLine(const Drawing& d, std::string className, std::string line) {
+// The drawing a case opens.
+std::string fileOf(const Drawing& d, const DamageCase& c) {
+  return c.reproducer.empty() ? d.file : rvdwg::damagedBySweepLine(d.file, d.layout, c.reproducer);
+}
+
+DamageCase caseOfLine(std::string className, std::string line) {
   DamageCase dc;
   dc.className = std::move(className);
-  dc.file = rvdwg::damagedBySweepLine(d.file, d.layout, line);
   dc.reproducer = std::move(line);
   return dc;
 }
@@ -171,7 +176,7 @@ std::vector<DamageCase> valueCases(const Drawing& d, size_t every) {
     for (int c = 0; c < rvdwg::realCount(item); ++c) {
       if (counter++ % every != 0) continue;
       for (size_t v = 0; v < kBadValueCount; ++v) {
-        DamageCase dc = caseOfLine(d, cls, "value " + cls + " " + std::to_string(ordinal) + " " +
+        DamageCase dc = caseOfLine(cls, "value " + cls + " " + std::to_string(ordinal) + " " +
                                                std::to_string(itemIndex) + " " + std::to_string(c) + " " +
                                                kBadValues[v].name);
         dc.isValue = true;
@@ -201,7 +206,7 @@ std::vector<DamageCase> byteCases(const Drawing& d, size_t count, unsigned seed)
     for (size_t length; at >= (length = d.layout.records[r].dataEnd - d.layout.records[r].dataAt); ++r) at -= length;
     const auto before = static_cast<unsigned char>(d.file[d.layout.records[r].dataAt + at]);
     const auto after = static_cast<unsigned char>(before ^ (1 + random() % 255));
-    cases.push_back(caseOfLine(d, d.className[r], "byte " + d.className[r] + " " + std::to_string(d.ordinal[r]) + " " +
+    cases.push_back(caseOfLine(d.className[r], "byte " + d.className[r] + " " + std::to_string(d.ordinal[r]) + " " +
                                                       std::to_string(at) + " " + std::to_string(after)));
   }
   return cases;
@@ -283,15 +288,13 @@ struct Running {
 
 class Sweep {
 public:
-  Sweep(const SweepOptions& options, fs::path folder) : mOptions(options), mFolder(std::move(folder)) {}
+  Sweep(const SweepOptions& options, const Drawing& drawing, fs::path folder)
+      : mOptions(options), mDrawing(drawing), mFolder(std::move(folder)) {}
 
   // Opens the undamaged drawing (its listing is the measure) and then every case; false when the
   // undamaged drawing itself does not open cleanly.
-  bool run(const Drawing& drawing, std::vector<DamageCase>& cases, std::vector<Opened>& results) {
-    DamageCase clean;
-    clean.file = drawing.file;
-    clean.reproducer = "undamaged";
-    std::vector<DamageCase> first{clean};
+  bool run(std::vector<DamageCase>& cases, std::vector<Opened>& results) {
+    std::vector<DamageCase> first{DamageCase()};
     std::vector<Opened> firstResult;
     runAll(first, firstResult);
     if (firstResult[0].outcome != Outcome::kSame) {
@@ -323,7 +326,8 @@ private:
     std::ostringstream discarded;
     acutSetPrintStream(&discarded);
     const fs::path path = mFolder / ("case-" + std::to_string(::getpid()) + ".dwg");
-    std::ofstream(path, std::ios::binary).write(c.file.data(), std::streamsize(c.file.size()));
+    const std::string file = fileOf(mDrawing, c);
+    std::ofstream(path, std::ios::binary).write(file.data(), std::streamsize(file.size()));
     std::vector<std::string> listing = mListing;
     const Opened o = openAndJudge(rv::fromUtf8(path.string()), c.isValue, listing);
     std::string text = std::to_string(int(o.outcome)) + "\n" + o.detail + "\n";
@@ -424,6 +428,7 @@ private:
   }
 
   const SweepOptions& mOptions;
+  const Drawing& mDrawing;
   fs::path mFolder;
   std::vector<Running> mRunning;
   std::vector<std::string> mListing;  // the undamaged drawing's objects
@@ -448,7 +453,8 @@ void printTally(const char* what, const Tally& t) {
 }
 
 // The report: totals by kind of damage, the classes that take a bad value silently, the reproducers.
-bool report(const SweepOptions& options, const std::vector<DamageCase>& cases, const std::vector<Opened>& results) {
+bool report(const SweepOptions& options, const Drawing& drawing, const std::vector<DamageCase>& cases,
+            const std::vector<Opened>& results) {
   Tally values[kBadValueCount], bytes;
   // Per class: fields tried and fields taken silently, per bad value.
   std::map<std::string, std::pair<size_t[kBadValueCount], size_t[kBadValueCount]>> classes;
@@ -474,7 +480,8 @@ bool report(const SweepOptions& options, const std::vector<DamageCase>& cases, c
     reproducers << c.reproducer << " : " << kOutcomeNames[int(o.outcome)] << " (" << o.detail << ")\n";
     if (options.keepFolder.empty()) continue;
     const fs::path path = fs::path(options.keepFolder) / ("reproducer-" + std::to_string(kept++) + ".dwg");
-    std::ofstream(path, std::ios::binary).write(c.file.data(), std::streamsize(c.file.size()));
+    const std::string file = fileOf(drawing, c);
+    std::ofstream(path, std::ios::binary).write(file.data(), std::streamsize(file.size()));
   }
   for (size_t v = 0; v < kBadValueCount; ++v) printTally(kBadValues[v].name, values[v]);
   if (bytes.total != 0) printTally("bytes", bytes);
@@ -525,10 +532,10 @@ int main(int argc, char** argv) {
 
   const fs::path folder = fs::temp_directory_path() / ("rvdamagesweep-" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  Sweep sweep(options, folder);
+  Sweep sweep(options, drawing, folder);
   std::vector<Opened> results;
-  const bool opened = sweep.run(drawing, cases, results);
-  const bool faultless = opened && report(options, cases, results);
+  const bool opened = sweep.run(cases, results);
+  const bool faultless = opened && report(options, drawing, cases, results);
   fs::remove_all(folder);
   // The modules stay loaded: the sweep ends here, as its children do.
   std::fflush(stdout);

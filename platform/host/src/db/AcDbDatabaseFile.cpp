@@ -456,7 +456,8 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   filer.setReadNotes(nullptr);
   // A real that is no number refuses the object, also when its reader let the refused read pass.
   if (es == Acad::eOk && notes.refusedReal) es = Acad::eInvalidInput;
-  if (es == Acad::eOk && (!notes.kinds.empty() || notes.largeReals != 0)) m.readNotes[handle.value()] = std::move(notes);
+  const bool noted = !notes.kinds.empty() || notes.largeReals != 0;
+  if (es == Acad::eOk && noted) m.readNotes[handle.value()] = std::move(notes);
   const Acad::ErrorStatus refused = es;
   // An object its class's reader refuses is kept as a proxy of its class, as one of a newer version is:
   // its data goes back to the file as it came.

@@ -95,8 +95,8 @@ Acad::ErrorStatus AcDbDwgFiler::checkReadReals(Acad::ErrorStatus read, const dou
       setFilerStatus(Acad::eInvalidInput);
       return Acad::eInvalidInput;
     }
-    const bool marker = value == kRvDbNoValue || value == kRvDbNotComputed;
-    if (std::fabs(value) <= kRvDbMaxMeasure || marker || mLargeRealsMeant) continue;
+    const bool marker = value == kRvDbNoValue || value == kRvDbNotComputed || std::fabs(value) == mMeantMarker;
+    if (std::fabs(value) <= kRvDbMaxMeasure || marker) continue;
     if (mNotes->largeReals++ == 0) mNotes->firstLargeReal = value;
   }
   return Acad::eOk;

@@ -539,7 +539,8 @@ private:
       if (notes.largeReals == 0) continue;
       char first[32];
       std::snprintf(first, sizeof first, "%.6g", notes.firstLargeReal);
-      finding(objectText(a.stub) + u" holds " + asciiText(std::to_string(notes.largeReals).c_str()) + (notes.largeReals == 1 ? u" real" : u" reals") +
+      const std::u16string count = asciiText(std::to_string(notes.largeReals).c_str());
+      finding(objectText(a.stub) + u" holds " + count + (notes.largeReals == 1 ? u" real" : u" reals") +
               u" beyond any measure of a drawing (the first " + asciiText(first) + u"); kept");
     }
   }

@@ -98,7 +98,7 @@ public:
     f->readVector3d(&direction);
     f->readScale3d(&scale);
     {
-      AcDbDwgFiler::LargeRealsMeant markers(f);
+      AcDbDwgFiler::LargeRealsMeant markers(f, 1e200);
       f->readDouble(&slopeTag);
     }
     f->readHardPointerId(&style);
@@ -638,7 +638,8 @@ TEST_F(DrawingAudit, ARealThatIsNoNumberRefusesItsObjectWhateverItsReaderAnswers
 }
 
 // A real beyond any measure that a reader takes is reported by the audit, the object kept as read;
-// the markers of no value and of a value not computed, and a marker its reader means, are not.
+// the markers of no value and of a value not computed, and a marker its reader means, are not: another
+// large value in the marker's field is.
 TEST_F(DrawingAudit, ARealBeyondAnyMeasureIsReportedAndKept) {
   const std::string file = looseDrawing();
   const rvdwg::Layout layout = rvdwg::layoutOf(file);
@@ -658,12 +659,14 @@ TEST_F(DrawingAudit, ARealBeyondAnyMeasureIsReportedAndKept) {
     const char* finding;  // empty: none
   } cases[] = {
       {&place, 0, 4.9e21, "(RvAuditLoosePiece) holds 1 real beyond any measure of a drawing (the first 4.9e+21); kept"},
-      {&length, 0, -1e300, "(RvAuditLoosePiece) holds 1 real beyond any measure of a drawing (the first -1e+300); kept"},
+      {&length, 0, -1e300,
+       "(RvAuditLoosePiece) holds 1 real beyond any measure of a drawing (the first -1e+300); kept"},
       {&place, 2, 1.000001e15, "(the first 1e+15); kept"},
       {&length, 0, kRvDbNoValue, ""},
       {&length, 0, kRvDbNotComputed, ""},
       {&place, 1, 1e15, ""},
       {&slopeTag, 0, -1e200, ""},
+      {&slopeTag, 0, 1e300, "(the first 1e+300); kept"},
   };
   for (const auto& c : cases) {
     AcDbDatabase db(false, true);
@@ -679,7 +682,9 @@ TEST_F(DrawingAudit, ARealBeyondAnyMeasureIsReportedAndKept) {
     }
     RvAuditLoosePiece* read = openForRead<RvAuditLoosePiece>(db, piece.handle);
     ASSERT_NE(read, nullptr) << c.value;
-    const double got = c.item == &length ? read->length : c.item == &slopeTag ? read->slopeTag : read->place[c.coordinate];
+    const double got = c.item == &length     ? read->length
+                       : c.item == &slopeTag ? read->slopeTag
+                                             : read->place[c.coordinate];
     EXPECT_EQ(got, c.value);
     read->close();
   }

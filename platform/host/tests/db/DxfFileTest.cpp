@@ -100,7 +100,7 @@ public:
     f->readBool(&flag);
     f->readDouble(&real);
     {
-      AcDbDwgFiler::LargeRealsMeant marker(f);
+      AcDbDwgFiler::LargeRealsMeant marker(f, std::numeric_limits<double>::max());
       f->readDouble(&largest);
     }
     ACHAR* s = nullptr;
