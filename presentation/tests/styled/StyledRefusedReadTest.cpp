@@ -71,7 +71,9 @@ protected:
   }
 
   static std::string text(const std::vector<Adesk::UInt8>& bytes) { return std::string(bytes.begin(), bytes.end()); }
-  static std::vector<Adesk::UInt8> bytesOf(const std::string& text) { return std::vector<Adesk::UInt8>(text.begin(), text.end()); }
+  static std::vector<Adesk::UInt8> bytesOf(const std::string& text) {
+    return std::vector<Adesk::UInt8>(text.begin(), text.end());
+  }
 
   // An entity and a style with every field of their styled base parts set, as their records hold them.
   static void fill(RvTestOwnPartEntity& entity) {
