@@ -16,16 +16,16 @@ RvCrCalculatedState::RvCrCalculatedState(const AcDbObjectId& subassemblyId, Calc
 RvCrCalculatedState::RvCrCalculatedState(const RvCrCalculatedState& other) : mMode(other.mMode) { copyFrom(other); }
 
 RvCrCalculatedState& RvCrCalculatedState::operator=(const RvCrCalculatedState& other) {
-  if (&other != this) copyFrom(other);
+  if (&other == this) return *this;
+  // The elements still listed were neither handed over nor deleted: nobody else will delete them.
+  deletePointsShapesLinks();
+  copyFrom(other);
   return *this;
 }
 
-RvCrCalculatedState::~RvCrCalculatedState() = default;
+RvCrCalculatedState::~RvCrCalculatedState() { deletePointsShapesLinks(); }
 
 void RvCrCalculatedState::copyFrom(const RvCrCalculatedState& other) {
-  mPoints.removeAll();
-  mLinks.removeAll();
-  mShapes.removeAll();
   mBasePoint = other.mBasePoint;
   mMode = other.mMode;
   for (int i = 0; i < 16; ++i) mSuper[i] = other.mSuper[i];

@@ -26,11 +26,11 @@ void RvRsCorridorSlopeDescription::setName(const CString& name) {
 
 void RvRsCorridorSlopeDescription::addInterval(int number, bool useImplicitStations) {
   if (isIntervalExists(number) || mCorridorData == nullptr) return;
-  const RvRsCorridorInterval* added = mCorridorData->intervalByNumber(number);
+  const RvRsCorridorInterval* added = readData()->intervalByNumber(number);
   if (added == nullptr) return;
   int at = mIntervalNumbers.length();
   for (int i = 0; i < mIntervalNumbers.length(); ++i) {
-    const RvRsCorridorInterval* listed = mCorridorData->intervalByNumber(mIntervalNumbers[i]);
+    const RvRsCorridorInterval* listed = readData()->intervalByNumber(mIntervalNumbers[i]);
     if (listed != nullptr && listed->stationStart() >= added->stationEnd()) {
       at = i;
       break;
@@ -43,7 +43,7 @@ void RvRsCorridorSlopeDescription::addInterval(int number, bool useImplicitStati
 void RvRsCorridorSlopeDescription::updateIntervals() {
   if (mCorridorData == nullptr) return;
   for (int i = mIntervalNumbers.length() - 1; i >= 0; --i) {
-    if (mCorridorData->intervalByNumber(mIntervalNumbers[i]) == nullptr) removeIntervalAt(i);
+    if (readData()->intervalByNumber(mIntervalNumbers[i]) == nullptr) removeIntervalAt(i);
   }
 }
 
@@ -60,7 +60,7 @@ AcArray<AcDbObjectId> RvRsCorridorSlopeDescription::getSampleLines() const {
 int RvRsCorridorSlopeDescription::isInterpolated(double station) const {
   if (mCorridorData == nullptr) return 0;
   for (int i = 0; i < mIntervalNumbers.length(); ++i) {
-    const RvRsCorridorInterval* interval = mCorridorData->intervalByNumber(mIntervalNumbers[i]);
+    const RvRsCorridorInterval* interval = readData()->intervalByNumber(mIntervalNumbers[i]);
     if (interval == nullptr || !interval->intervalSampleData().interpolate()) continue;
     if (station >= interval->stationStart() && station <= interval->stationEnd()) return 1;
   }

@@ -1,8 +1,9 @@
 #pragma once
 // RvCrCalculatedState: the working record of one subassembly calculation. The caller fills it with what
 // the kind needs (base point, parameter values, targets, markers, superelevation values); the kind adds
-// its points, links, shapes, outputs and markers. The state makes the elements but does not own them:
-// the caller hands them to an applied subassembly or deletes them. Targets and input values are only
+// its points, links, shapes, outputs and markers. The state owns the elements it made (or copied) until
+// the caller hands them to an applied subassembly and clears the lists, or deletes them; what is still
+// listed when the state is assigned to or destroyed is deleted. Targets and input values are only
 // referenced.
 #include <map>
 
@@ -36,10 +37,11 @@ public:
 
   explicit RvCrCalculatedState(const AcDbObjectId& subassemblyId = AcDbObjectId(), CalculateMode mode = kModeAssembly);
   // Everything but the subassembly id (null in a copy, kept by assignment); the elements are copied
-  // deeply, and the copied links and shapes use the copy's own points.
+  // deeply, and the copied links and shapes use the copy's own points. Assignment first deletes the
+  // elements the state still lists.
   RvCrCalculatedState(const RvCrCalculatedState& other);
   RvCrCalculatedState& operator=(const RvCrCalculatedState& other);
-  // Frees the lists; deletes none of the elements or referenced objects.
+  // Deletes the elements still listed (those not handed over); none of the referenced objects.
   ~RvCrCalculatedState();
 
   AcGePoint2d subassemblyBasePoint() const { return mBasePoint; }

@@ -137,6 +137,10 @@ protected:
 private:
   static constexpr Adesk::Int32 kDefaultCalculateDirection = kCalculateLeftToRight;
 
+  // The corridor data for reading its intervals: the data may be open for read only, and its writable
+  // lookups would stop the host then.
+  const RvDbCorridorData* readData() const { return mCorridorData; }
+
   CString mName;
   CString mDescription;
   RvDbCorridorData* mCorridorData = nullptr;

@@ -20,6 +20,10 @@ constexpr double kSurfaceTriangulationTolerance = 0.00001;
 constexpr double kInsertionTolerance = 0.001;
 constexpr double kSmallestStep = 0.0000005;  // smaller steps do not move a level at six decimal places
 constexpr int kPreviewSegmentLimit = 10000000;
+// The most contour levels one call traces: ten kilometres of relief at a step of ten centimetres. More
+// come only from an absurd surface (a corner typed far out, an elevation of 1e13), whose levels would
+// take days.
+constexpr double kMostContourLevels = 100000.0;
 
 // A level step that moves a level: positive, finite and not below the six-place resolution.
 bool usableStep(double step) { return std::isfinite(step) && step >= kSmallestStep; }
@@ -249,6 +253,7 @@ int RvMtSurface::buildNoSmoothContours(const AcArray<AcGePoint3d>& points, const
   double level = sixPlaces(firstRatio == std::floor(firstRatio) ? zmin : (std::floor(firstRatio) + 1) * levelStep);
   const double last = sixPlaces(lastRatio == std::floor(lastRatio) ? zmax : std::floor(lastRatio) * levelStep);
   const double major = sixPlaces(majorStep);
+  if (!((last - level) / levelStep <= kMostContourLevels)) return 0;  // NaN too
 
   int itemCap = 10 * (faceCount + 200);
   std::vector<double> items(2 * size_t(itemCap), 0.0);
@@ -300,7 +305,10 @@ int RvMtSurface::buildNoSmoothContours(const AcArray<AcGePoint3d>& points, const
       runLength = 0;
     }
     firstLevel = false;
-    level = sixPlaces(level + levelStep);
+    // Where the step is below the resolution of the elevations, the next level would be this one again.
+    const double next = sixPlaces(level + levelStep);
+    if (!(next > level)) return 0;
+    level = next;
   }
   return 1;
 }

@@ -30,7 +30,9 @@ public:
                                  AcArray<AcGePoint3d>& segmentStarts, AcArray<AcGePoint3d>& segmentEnds);
 
   // Contour polylines (AcGePolyline3d*, owned by the caller) at every multiple of step (or of majorStep
-  // when step is 0); those at multiples of majorStep go to majorContours.
+  // when step is 0); those at multiples of majorStep go to majorContours. 0 (nothing traced) for a
+  // surface that would take more than 100000 levels, and 0 when the levels no longer advance (a step
+  // below the resolution of the elevations), the contours traced by then kept.
   static int buildNoSmoothContours(const AcArray<AcGePoint3d>& points, const AcArray<int>& cornerA,
                                    const AcArray<int>& cornerB, const AcArray<int>& cornerC,
                                    AcArray<void*>& minorContours, AcArray<void*>& majorContours, double step,

@@ -55,7 +55,8 @@ public:
 
   // The plain vertex's copy, then the symbol's fields from a stay of the same kind.
   int copyFrom(RvDbVertex* other) override;
-  // Nothing while virtual; the inscription and the node scheme as the plain vertex, then the symbol: a
+  // Nothing while virtual or while the network's vertex list does not hold the stay; the inscription
+  // and the node scheme as the plain vertex, then the symbol: a
   // line across the pipe (the bisector at a bend) with a cross at each end (type 0), a cross at the
   // vertex (type 1), nothing (type 2) or the circle (type 3). Any other type draws the cross at the
   // line's first end only.
@@ -68,7 +69,7 @@ public:
 
   // The circle about the vertex's plan point: a host circle while the host drags (in the network's
   // colour for the fixed stay, the vertex's for the sliding one), else a closed polyline of two arcs at
-  // the structure line width. Nothing while virtual. True.
+  // the structure line width. Nothing while virtual or outside the network's vertex list. True.
   bool drawCircle(AcGiWorldDraw* draw);
 
   int getTypeDrawing() const { return mTypeDrawing; }

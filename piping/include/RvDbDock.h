@@ -10,8 +10,7 @@ public:
   static constexpr Adesk::Int16 kDockVersion = 3;
   static constexpr int kSupportSliding = 1;
 
-  // Height 1, sizes 2 x 2, axis (1, 0), sliding; the network's elevation at a vertex it knows becomes
-  // the height.
+  // Height 1, sizes 2 x 2, axis (1, 0), sliding.
   explicit RvDbDock(RvDbNet* owner);
 
   // The connector's copy, then from another dock its height, sizes and support type (not the axis).
@@ -43,7 +42,7 @@ public:
   virtual int isNeedExtGripPoint() const { return 1; }
 
   double getHeight() const { return mHeight; }
-  // Also the network's elevation at the vertex, when the network knows it.
+  // Also the network's elevation at the dock's vertex, when the network's vertex list holds the dock.
   void setHeight(double height);
   // Negative sizes change nothing.
   void getDockSize(double& width, double& length) const;

@@ -34,6 +34,7 @@
 class AcGiWorldDraw;
 class RvDb3dPolyline;
 class RvDbCase;
+class RvDbNetworkStyle;
 class RvDbSegmentInfo;
 class RvDbShaft;
 
@@ -259,6 +260,9 @@ public:
   void setFireActionColor(const RvCmColor& color);
   // Moves this network from the old style's references to the new style's.
   void setStyleId(const AcDbObjectId& id);
+  // The network style opened for read (the caller closes it); null without a style or when it cannot
+  // be opened.
+  RvDbNetworkStyle* style() const;
   RvDbNetworkLabelSet& labelSet() { return mLabelSet; }
   const RvDbNetworkLabelSet& labelSet() const { return mLabelSet; }
   bool isSelfFlowing() const;
@@ -353,7 +357,8 @@ public:
   // vertex. 0 (z = 0) for fewer than two vertices or another index; 0 also when an inner vertex's two
   // stored elevations differ.
   int getZInVertex(int index, double& z) const;
-  // Writes both stored elevations of an inner vertex.
+  // Writes both stored elevations of an inner vertex; the grades of the segments at the vertex follow
+  // the elevations.
   int setZInVertex(int index, double z);
   // The pipe bottom at a network parameter: inside a well's outline the segment's stored elevation
   // there, between the outlines linear in the distance from the outline the segment leaves.
@@ -444,6 +449,9 @@ public:
   int numberViewPrfPoints() const;
   void getViewPrfPoint(int index, double& x, double& y) const;
   void resetViewPrfPoints();
+  // The ground profile section polyline, copied out and in (not filed); the copy's status.
+  Acad::ErrorStatus getPrfSection(AcDbPolyline& section) const;
+  Acad::ErrorStatus setPrfSection(const AcDbPolyline& section);
   // Templates of vertex inscriptions by numbering type.
   int setPrefixMap(const std::map<int, CString>& prefixes);
   int getPrefixMap(std::map<int, CString>& prefixes) const;
@@ -525,8 +533,8 @@ public:
   // grip-fix-type hook), and the name tells them which network is being edited.
   static GripFixType m_eGripFixType;
   static CString m_strCurrentNet;
-  // Clamps every casing's distances into its segment: a start past the segment's length becomes 1e-10,
-  // an end past it the length less 1e-10.
+  // Clamps every casing's distances into its segment: a start past the segment's plan length becomes
+  // 1e-10, an end past it the plan length less 1e-10.
   void verifyCases();
   // 1, and nothing else.
   int getActiveGripBounds(AcDbIntArray bounds) const;
@@ -652,6 +660,12 @@ private:
   bool moveBreakGrip(int index, bool atEnd, const AcGeVector3d& offset, double& param);
   // The elevation rule of m_eGripFixType at vertex k after it was dragged in plan.
   void applyGripFixType(int k);
+  // The angle by which segment k rises in the flow direction between the structure outlines (negative
+  // when it falls); -1e20 for another index.
+  double segmentGrade(int k) const;
+  // Record k's stored grade (the angle by which the pipe falls in the flow direction) taken from its
+  // elevations; nothing for another index.
+  void gradeFromElevations(int k);
   // The record's dimensions brought up to date with the network while its grip moves.
   void refreshGripDimensions(const RvNtGripInfo& info) const;
 
@@ -713,6 +727,7 @@ private:
   PointList mPrfPointsFirst;
   PointList mPrfPointsSecond;
   PointList mViewPrfPoints;
+  AcDbPolyline mPrfSection;
   std::map<int, CString> mPrefixMap;
   ConnectionEnd mStart;
   ConnectionEnd mEnd;

@@ -65,6 +65,8 @@ public:
   void setZInStartOfSegment(double z);
   double zInEndOfSegment() const { return mZEnd; }
   void setZInEndOfSegment(double z);
+  // The grade: the angle (radians) by which the pipe falls in the network's flow direction (tables show
+  // minus its tangent). Stored as set; the network's setZInVertex sets it from the elevations.
   double bias() const { return mBias; }
   void setBias(double bias);
   bool isInChannel() const;

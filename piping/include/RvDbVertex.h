@@ -20,6 +20,7 @@
 #include "gevec3d.h"
 
 class AcDbDwgFiler;
+class AcDbMText;
 class AcGiWorldDraw;
 class RvDbNet;
 class RvDbNodeScheme;
@@ -221,10 +222,17 @@ public:
 
   // Draws the vertex into a capturing context and hands out what it drew (the caller owns it).
   Acad::ErrorStatus explode(AcArray<void*>& entities, int plan);
+  // The frame of a structure's text: a closed polyline of four vertices around the text's geometric
+  // extents, at their lowest elevation. A text whose extents are a single point is measured as "O"
+  // instead (its contents are put back); nothing is drawn when no extents can be had.
+  void drawTextBound(AcDbMText* text, AcGiWorldDraw* draw) const;
 
 protected:
   // Index of this vertex in its network; -1 when there is none.
   int indexInNet() const;
+  // Where this very object stands in its network's vertex list; -1 when the list does not hold it (a
+  // vertex being made, replaced or copied, whose id may be another vertex's).
+  int positionInNet() const;
   // Angle of the turn at the vertex before folding (0 to 2 pi); false where there is no turn.
   bool turnAngle(double& angle) const;
   // Draws the vertex (plan or 3D form) into a capturing context; the entities it drew, owned by the caller.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "RvDbLabel.h"
+#include "RvDbNetworkStyle.h"
 #include "RvDbSegmentInfo.h"
 #include "RvDbStyleObject.h"
 #include "RvNtRegistration.h"
@@ -211,6 +212,13 @@ void RvDbNet::setStyleId(const AcDbObjectId& id) {
   removeStyleReferences();
   mStyleId = id;
   appendStyleReferences();
+}
+
+RvDbNetworkStyle* RvDbNet::style() const {
+  assertReadEnabled();
+  RvDbNetworkStyle* opened = nullptr;
+  if (mStyleId.isNull() || acdbOpenObject(opened, mStyleId, AcDb::kForRead) != Acad::eOk) return nullptr;
+  return opened;
 }
 
 bool RvDbNet::changeStyleReferences(bool append) {

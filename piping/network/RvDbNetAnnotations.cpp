@@ -248,6 +248,16 @@ void RvDbNet::resetViewPrfPoints() {
   mViewPrfPoints.clear();
 }
 
+Acad::ErrorStatus RvDbNet::getPrfSection(AcDbPolyline& section) const {
+  assertReadEnabled();
+  return section.copyFrom(&mPrfSection);
+}
+
+Acad::ErrorStatus RvDbNet::setPrfSection(const AcDbPolyline& section) {
+  assertWriteEnabled();
+  return mPrfSection.copyFrom(&section);
+}
+
 int RvDbNet::setPrefixMap(const std::map<int, CString>& prefixes) {
   assertWriteEnabled();
   mPrefixMap = prefixes;

@@ -202,15 +202,24 @@ double RvDbNet::elevationBlack(const AcGePoint3d& point) const {
 
 // ---- grade ----
 
-double RvDbNet::grade(const AcGePoint3d& point) const {
-  assertReadEnabled();
-  const int k = segmentIndex(point);
+double RvDbNet::segmentGrade(int k) const {
   AcGePoint3d start, end;
   double bulge = 0.0;
-  if (k == -1 || !getSegment(k, start, end, bulge)) return RvNt::kNoValue;
+  if (!getSegment(k, start, end, bulge)) return RvNt::kNoValue;
   const double sign = direction() ? 1.0 : -1.0;
   const double angle = AcGeVector2d(gradePlanLength(start, end, bulge), sign * (start.z - end.z)).angle();
   return angle > std::numbers::pi ? 2.0 * std::numbers::pi - angle : -angle;
+}
+
+void RvDbNet::gradeFromElevations(int k) {
+  const double rise = segmentGrade(k);
+  if (rise != RvNt::kNoValue) mSegments[static_cast<size_t>(k)]->setBias(-rise);
+}
+
+double RvDbNet::grade(const AcGePoint3d& point) const {
+  assertReadEnabled();
+  const int k = segmentIndex(point);
+  return k == -1 ? RvNt::kNoValue : segmentGrade(k);
 }
 
 double RvDbNet::grade(const double& param) const {

@@ -266,13 +266,18 @@ void RvDbNet::applyGripFixType(int k) {
     }
     case kGripFixGroundDepth: {
       const RvNtElevationAtPointFunc groundAt = rvntElevationAtPoint();
-      const RvDbVertex* v = vertex(k);
+      RvDbVertex* v = vertex(k);
       const AcGePoint2d at = gripPlanPoint(mPolyline, k);
       double ground = 0.0;
       if (groundAt == nullptr || v == nullptr || groundAt(&at, &ground, 1) == 0) break;
       const double d = ground - v->zRedTop();
       if (in != nullptr) in->setZInEndOfSegment(in->zInEndOfSegment() + d);
       if (out != nullptr) out->setZInStartOfSegment(out->zInStartOfSegment() + d);
+      // The vertex now stands on the ground found, so that the next drag measures the depth from it
+      // and the shifts do not add up; no grade is kept, so the grades follow the elevations.
+      v->setZRedTop(ground);
+      gradeFromElevations(k - 1);
+      gradeFromElevations(k);
       break;
     }
     default:

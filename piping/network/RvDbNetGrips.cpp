@@ -248,8 +248,11 @@ void RvDbNet::verifyCases() {
   assertWriteEnabled();
   for (int i = 0; i < numSegments(); ++i) {
     RvDbSegmentInfo* record = mSegments[static_cast<size_t>(i)].get();
+    // Casings are placed by plan distances from the segment's start vertex: the segment's plan length
+    // (along its arc) bounds them, not its length in space.
     double from = 0.0, to = 0.0;
-    if (record->numberCases() == 0 || getDistAtParam(i, from) != Acad::eOk || getDistAtParam(i + 1, to) != Acad::eOk)
+    if (record->numberCases() == 0 || mPolyline.getDistAtParam(i, from) != Acad::eOk ||
+        mPolyline.getDistAtParam(i + 1, to) != Acad::eOk)
       continue;
     const double length = to - from;
     for (int c = 0; c < record->numberCases(); ++c) {

@@ -6,6 +6,7 @@
 
 #include "RvDb3dPolyline.h"
 #include "RvDbNet.h"
+#include "RvNtArcPart.h"
 
 namespace {
 // A part's end this far from its vertex in plan lies on the structure's outline.
@@ -13,6 +14,17 @@ constexpr double kPartSamePoint = 1e-10;
 
 bool apartFromVertex(const AcGePoint3d& point, const AcGePoint2d& vertexPoint) {
   return std::hypot(point.x - vertexPoint.x, point.y - vertexPoint.y) > kPartSamePoint;
+}
+
+// The bulge of the piece of segment k from start to end: where a structure's outline cuts an arc
+// segment, the piece keeps its own part of the arc.
+double pieceBulge(const RvDbNet& net, int k, const AcGePoint3d& start, const AcGePoint3d& end, double bulge) {
+  if (bulge == 0.0) return bulge;
+  AcGePoint2d p0, p1;
+  net.getPointAt(k, p0);
+  net.getPointAt(k + 1, p1);
+  if (!apartFromVertex(start, p0) && !apartFromVertex(end, p1)) return bulge;
+  return rvntarc::arcPartBulge(p0, p1, bulge, start, end);
 }
 
 // The index in the 3D form of the network vertex (by the form's vertex marks); -1 when it has none.
@@ -59,7 +71,7 @@ int RvDbNet::getPartOfNet(int part, RvDb3dPolyline& out, int& first, int& last) 
   double bulge = 0.0;
   for (int i = from; i < to; ++i) {
     getSegment(i, start, end, bulge);
-    out.addVertexAt(out.numVerts(), start, bulge);
+    out.addVertexAt(out.numVerts(), start, pieceBulge(*this, i, start, end, bulge));
   }
   out.addVertexAt(out.numVerts(), end, 0.0);
 

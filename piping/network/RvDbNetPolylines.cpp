@@ -8,6 +8,7 @@
 #include "RvDb3dPolyline.h"
 #include "RvDbNet.h"
 #include "RvDbSegmentInfo.h"
+#include "RvNtArcPart.h"
 #include "dbents.h"
 #include "dbhatch.h"
 #include "dbpl.h"
@@ -29,21 +30,6 @@ struct FormVertex {
 
 bool apartInPlan(const AcGePoint3d& a, const AcGePoint3d& b) {
   return std::hypot(a.x - b.x, a.y - b.y) > kFormSamePoint;
-}
-
-// The bulge of the part from a to b of the arc from p0 to p1 with the bulge: the part keeps the arc's
-// circle and sense.
-double arcPartBulge(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge, const AcGePoint3d& a,
-                    const AcGePoint3d& b) {
-  const AcGeVector2d chord = p1 - p0;
-  const double length = chord.length();
-  if (length <= kFormSamePoint) return bulge;
-  const AcGeVector2d left = AcGeVector2d(-chord.y, chord.x) / length;
-  const AcGePoint2d center = p0 + chord * 0.5 + left * (length * 0.5 * (1.0 - bulge * bulge) / (2.0 * bulge));
-  double angle = std::atan2(b.y - center.y, b.x - center.x) - std::atan2(a.y - center.y, a.x - center.x);
-  if (bulge > 0.0 && angle < 0.0) angle += 2.0 * std::numbers::pi;
-  if (bulge < 0.0 && angle > 0.0) angle -= 2.0 * std::numbers::pi;
-  return std::tan(angle / 4.0);
 }
 
 // The vertices of the 3D form in order, with the bulges of the pieces: a pipe piece between the
@@ -83,7 +69,7 @@ std::vector<FormVertex> netForm(const RvDbNet& net) {
     AcGePoint2d p0, p1;
     net.getPointAt(start.segment, p0);
     net.getPointAt(start.segment + 1, p1);
-    start.bulge = arcPartBulge(p0, p1, bulge, start.point, end.point);
+    start.bulge = rvntarc::arcPartBulge(p0, p1, bulge, start.point, end.point);
   }
   return form;
 }
@@ -107,6 +93,21 @@ AcDb3dPolyline* pipeCourse(AcGePoint3dArray& points) {
   return new AcDb3dPolyline(AcDb::k3dSimplePoly, points, Adesk::kFalse);
 }
 }  // namespace
+
+namespace rvntarc {
+double arcPartBulge(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge, const AcGePoint3d& a,
+                    const AcGePoint3d& b) {
+  const AcGeVector2d chord = p1 - p0;
+  const double length = chord.length();
+  if (length <= kFormSamePoint) return bulge;
+  const AcGeVector2d left = AcGeVector2d(-chord.y, chord.x) / length;
+  const AcGePoint2d center = p0 + chord * 0.5 + left * (length * 0.5 * (1.0 - bulge * bulge) / (2.0 * bulge));
+  double angle = std::atan2(b.y - center.y, b.x - center.x) - std::atan2(a.y - center.y, a.x - center.x);
+  if (bulge > 0.0 && angle < 0.0) angle += 2.0 * std::numbers::pi;
+  if (bulge < 0.0 && angle > 0.0) angle -= 2.0 * std::numbers::pi;
+  return std::tan(angle / 4.0);
+}
+}  // namespace rvntarc
 
 int RvDbNet::get3dPolyline(RvDb3dPolyline& out, AcDbIntArray* vertexMap, AcDbIntArray* segmentMap) const {
   assertReadEnabled();

@@ -19,6 +19,9 @@ constexpr double kPointOnLineTolerance = 3.0;
 constexpr double kCeilTolerance = 1e-10;
 // Whole degrees are counted with this allowance for the rounding of the angle.
 constexpr double kTurnDegreeTolerance = 1e-9;
+// The listing gives a pipe's grade as the statement of network elements does: the rise in the flow
+// direction (minus the tangent of the stored fall angle), in per mille.
+constexpr double kListedGradePerMille = 1000.0;
 
 // The closest point of p on the unbounded line through a and b; false when a and b coincide.
 bool closestOnLine(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& p, AcGePoint2d& closest) {
@@ -122,7 +125,8 @@ void RvDbNet::subList() const {
     acutPrintf(u"\n\t\tУчасток %d", k);
     acutPrintf(u"\n начальная отметка: %.2f, конечная отметка: %.2f", record->zInStartOfSegment(),
                record->zInEndOfSegment());
-    acutPrintf(u"\n уклон: %.2f", record->bias());
+    // Plus 0 turns the minus zero of a level pipe into a zero.
+    acutPrintf(u"\n уклон: %.2f", -std::tan(record->bias()) * kListedGradePerMille + 0.0);
     acutPrintf(u"\n диаметр трубы %.2f", record->pipeDiam());
   }
   if (numShafts() > 0) {

@@ -391,6 +391,8 @@ int RvDbNet::setZInVertex(int index, double z) {
   if (n < 2 || index < 0 || index >= n) return 0;
   if (index > 0) mSegments[static_cast<size_t>(index - 1)]->setZInEndOfSegment(z);
   if (index < n - 1) mSegments[static_cast<size_t>(index)]->setZInStartOfSegment(z);
+  gradeFromElevations(index - 1);
+  gradeFromElevations(index);
   return 1;
 }
 

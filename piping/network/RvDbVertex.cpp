@@ -8,6 +8,8 @@
 #include "RvNtFiling.h"
 #include "acgi.h"
 #include "dbfiler.h"
+#include "dbmtext.h"
+#include "dbpl.h"
 #include "rvobServices.h"
 
 RvDbVertex::RvDbVertex(RvDbNet* owner)
@@ -90,6 +92,44 @@ Acad::ErrorStatus RvDbVertex::explode(AcArray<void*>& entities, int plan) {
   return Acad::eOk;
 }
 
+namespace {
+// Extents whose corners lie closer than this are a single point.
+constexpr double kVertexTextBoundEmpty = 1e-10;
+// What a text with extents of a single point is measured as.
+constexpr const char16_t* kVertexTextBoundStandIn = u"O";
+
+bool vertexTextBoundIsPoint(const AcDbExtents& extents) {
+  return extents.minPoint().distanceTo(extents.maxPoint()) < kVertexTextBoundEmpty;
+}
+
+// The text's extents; a text that has contents but whose extents are a single point is measured as the
+// stand-in letter, its contents put back. False when there are no extents to frame.
+bool vertexTextBoundExtents(AcDbMText& text, AcDbExtents& extents) {
+  if (text.getGeomExtents(extents) != Acad::eOk) return false;
+  if (!vertexTextBoundIsPoint(extents)) return true;
+  const CString contents(text.contentsConst());
+  if (contents.IsEmpty()) return false;
+  text.setContents(kVertexTextBoundStandIn);
+  const Acad::ErrorStatus es = text.getGeomExtents(extents);
+  text.setContents(contents.GetString());
+  return es == Acad::eOk && !vertexTextBoundIsPoint(extents);
+}
+}  // namespace
+
+void RvDbVertex::drawTextBound(AcDbMText* text, AcGiWorldDraw* draw) const {
+  AcDbExtents extents;
+  if (text == nullptr || draw == nullptr || !vertexTextBoundExtents(*text, extents)) return;
+  const AcGePoint3d low = extents.minPoint(), high = extents.maxPoint();
+  AcDbPolyline frame(4);
+  frame.addVertexAt(0, AcGePoint2d(low.x, low.y));
+  frame.addVertexAt(1, AcGePoint2d(high.x, low.y));
+  frame.addVertexAt(2, AcGePoint2d(high.x, high.y));
+  frame.addVertexAt(3, AcGePoint2d(low.x, high.y));
+  frame.setClosed(Adesk::kTrue);
+  frame.setElevation(low.z);
+  draw->geometry().pline(frame);
+}
+
 // ---- grips ----
 
 bool RvDbVertex::isNeedGripPoint() const { return false; }
@@ -134,6 +174,13 @@ int RvDbVertex::indexInNet() const {
   int index = -1;
   if (mOwnerNet == nullptr || !mOwnerNet->getVertexIndex(mId, index)) return -1;
   return index;
+}
+
+int RvDbVertex::positionInNet() const {
+  if (mOwnerNet == nullptr) return -1;
+  for (int i = 0; i < mOwnerNet->numVerts(); ++i)
+    if (mOwnerNet->vertex(i) == this) return i;
+  return -1;
 }
 
 AcGePoint2d RvDbVertex::coordinate2d() const {

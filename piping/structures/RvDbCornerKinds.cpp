@@ -83,16 +83,19 @@ AcGeVector2d stayDirection(const RvDbNet& net, int at, const AcGePoint2d& v) {
 
 }  // namespace
 
+// A stay that its network's vertex list does not hold has no place to stand: it draws nothing.
 bool RvDbStay::draw2d(AcGiWorldDraw* draw) {
   if (draw == nullptr || isVirtualMode()) return true;
+  const int at = positionInNet();
+  if (at < 0) return true;
   RvDbVertex::draw2d(draw);
   if (mTypeDrawing == kDrawingNone) return true;
   if (mTypeDrawing == kDrawingCircle) return drawCircle(draw);
   const RvDbNet* net = ownerNet();
-  if (net == nullptr) return true;
   const double s = rvobGetOutputScale(nullptr);
-  const AcGePoint2d v = coordinate2d();
-  const AcGeVector2d u = stayDirection(*net, indexInNet(), v);
+  AcGePoint2d v;
+  net->getPointAt(at, v);
+  const AcGeVector2d u = stayDirection(*net, at, v);
   const double length = s * mStayLength;
   const AcGePoint2d a = v - length * u, b = v + length * u;
   const double width = rvntshaft::outlineWidth(*this, draw);
@@ -120,7 +123,10 @@ bool RvDbStay::draw2d(AcGiWorldDraw* draw) {
 
 bool RvDbStay::drawCircle(AcGiWorldDraw* draw) {
   if (draw == nullptr || isVirtualMode()) return true;
-  const AcGePoint2d v = coordinate2d();
+  const int at = positionInNet();
+  if (at < 0) return true;
+  AcGePoint2d v;
+  ownerNet()->getPointAt(at, v);
   const double radius = rvobGetOutputScale(nullptr) * mDrawDiameter * 0.5;
   if (draw->isDragging()) {
     AcDbCircle circle(AcGePoint3d(v.x, v.y, 0.0), AcGeVector3d::kZAxis, radius);

@@ -12,11 +12,14 @@
 #include "dbpl.h"
 #include "rvobServices.h"
 
-RvDbDock::RvDbDock(RvDbNet* owner) : RvDbConnector(owner) { setZInVertex(mHeight); }
+RvDbDock::RvDbDock(RvDbNet* owner) : RvDbConnector(owner) {}
 
+// The elevation goes to the dock's own place in the network: by its id it could reach another vertex
+// of that id while the dock is not (or not yet) in the vertex list.
 void RvDbDock::setHeight(double height) {
   mHeight = height;
-  setZInVertex(height);
+  const int at = positionInNet();
+  if (at >= 0) ownerNet()->setZInVertex(at, height);
 }
 
 void RvDbDock::getDockSize(double& width, double& length) const {

@@ -1,8 +1,8 @@
 // rvhost: the host program. Loads the module files named on its command line in order through the
 // dynamic linker (each receives the initialisation message), reports what loaded and what did not, and
 // unloads the loaded modules in reverse order. Between the two it can make or open a drawing, tell the
-// modules it was loaded, list its objects, write a picture of model space, save it, and reopen the saved
-// file to write the picture again (rvhostDrawing.h).
+// modules it was loaded, list its objects, write a picture of model space (and of windows of it), save it,
+// and reopen the saved file to write the picture again (rvhostDrawing.h).
 //
 // The command line is kept to options followed by module files, so that later steps (drawings,
 // pictures) can be added as further options without changing what exists.
@@ -38,13 +38,18 @@ struct Options {
   bool listAll = false;  // the summary and every object
   std::u16string svgFile;
   std::u16string pngFile;
+  struct WindowPicture {
+    RvhostWindow window;
+    std::u16string file;
+  };
+  std::vector<WindowPicture> windows;
   std::u16string saveFile;
   std::u16string dxfFile;
   bool reopen = false;
   // A drawing is made (or opened) when any drawing step is asked for.
   bool wantsDrawing() const {
     return newDrawing || !openFile.empty() || demo || !scriptFile.empty() || list || listAll || !svgFile.empty() ||
-           !pngFile.empty() || !saveFile.empty() || !dxfFile.empty() || reopen;
+           !pngFile.empty() || !windows.empty() || !saveFile.empty() || !dxfFile.empty() || reopen;
   }
 };
 
@@ -70,12 +75,19 @@ void printUsage(FILE* out, const char* program) {
                "  --demo        add a line, an arc, a circle, a polyline with a bulge and a text to model space\n"
                "  --script FILE run the script FILE as typed input: each line a command name or an answer to\n"
                "                the prompt waiting (an empty line is Enter, *Cancel* is Esc, ~x,y ... moves\n"
-               "                the cursor, a line starting with ; is a comment)\n"
+               "                the cursor, a line starting with ; is a comment); an answer a prompt\n"
+               "                refuses is asked for again, and the count of such answers is reported\n"
                "  --list        summarise the drawing: for each class of the system's objects its count and\n"
                "                the names of its named objects, then the host's entities in model space\n"
                "  --list-all    the same, then one line per object (class, handle, owner's handle)\n"
                "  --svg FILE    write a picture of model space as SVG\n"
                "  --png FILE    write the same picture as PNG\n"
+               "  --window X1,Y1,X2,Y2 FILE\n"
+               "                write a picture of the window of model space between the corners (X1,Y1)\n"
+               "                and (X2,Y2), 2000 pixels wide, as PNG when FILE ends in .png, else as SVG:\n"
+               "                lines and areas are cut at the window's sides, a text is shown only when\n"
+               "                it lies wholly inside, and the window's frame is drawn in grey; may be\n"
+               "                given again for more windows\n"
                "  --save FILE   save the drawing to FILE\n"
                "  --dxf FILE    write the drawing to FILE as DXF\n"
                "  --reopen      then open the saved file (the DXF file without --save), list it again (with\n"
@@ -105,6 +117,17 @@ bool parseArguments(int argc, char** argv, Options& options) {
       if (arg == "--save") fileOption = &options.saveFile;
       if (arg == "--dxf") fileOption = &options.dxfFile;
       if (arg == "--script") fileOption = &options.scriptFile;
+    }
+    if (!optionsEnded && arg == "--window") {
+      RvhostWindow window;
+      if (i + 2 >= argc || !rvhostParseWindow(argv[i + 1], window) || argv[i + 2][0] == '\0') {
+        std::fprintf(stderr, "%s: --window needs a window X1,Y1,X2,Y2 with width and height and a file name\n",
+                     argv[0]);
+        return false;
+      }
+      options.windows.push_back({window, rv::fromUtf8(argv[i + 2])});
+      i += 2;
+      continue;
     }
     if (fileOption != nullptr) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
@@ -171,6 +194,25 @@ std::vector<std::u16string> loadModules(AcRxDynamicLinker& linker, const Options
   return loaded;
 }
 
+// The modules that the named ones loaded because they need them stay loaded after those, as on the host
+// until it ends: they are unloaded last. A module is listed after the modules its initialisation
+// loaded, so walking the list backwards unloads each before those it needs.
+void unloadRequiredModules(AcRxDynamicLinker& linker, const Options& options, bool& allOk) {
+  const std::vector<std::u16string> loaded = linker.loadedModules();
+  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+    const std::u16string& path = *it;
+    while (linker.isModuleLoaded(path.c_str()) && !linker.isApplicationLocked(path.c_str())) {
+      if (linker.unloadModule(path.c_str(), false)) continue;
+      std::fflush(stdout);
+      std::fprintf(stderr, "not unloaded: %s\n", utf8(linker.lastError()).c_str());
+      allOk = false;
+      break;
+    }
+    if (options.quiet || linker.isModuleLoaded(path.c_str())) continue;
+    std::printf("unloaded:   %s (loaded by a module that needs it)\n", utf8(path).c_str());
+  }
+}
+
 void unloadModules(AcRxDynamicLinker& linker, const Options& options, const std::vector<std::u16string>& loaded,
                    bool& allOk) {
   for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
@@ -187,6 +229,7 @@ void unloadModules(AcRxDynamicLinker& linker, const Options& options, const std:
     }
     if (!options.quiet) std::printf("unloaded:   %s\n", utf8(*it).c_str());
   }
+  unloadRequiredModules(linker, options, allOk);
 }
 
 void reportError(const std::string& error) {
@@ -220,7 +263,8 @@ bool reportOpen(AcDbDatabase* db, const Options& options) {
 }
 
 // Runs the script's lines as typed input in the document; the command line's transcript goes to the
-// standard output unless quiet. False for a script that cannot be read or names an unknown command.
+// standard output unless quiet. False for a script that cannot be read, names an unknown command or
+// gives an answer that a prompt refused.
 bool runScript(AcApDocument* doc, const Options& options) {
   std::ifstream in(rv::osPath(options.scriptFile), std::ios::binary);
   if (!in) {
@@ -238,14 +282,23 @@ bool runScript(AcApDocument* doc, const Options& options) {
   std::ostringstream discarded;
   if (options.quiet) acutSetPrintStream(&discarded);
   rvedClearInput();
+  rvedClearRefusedAnswers();
   rvedQueueItems(items);
   const int unknown = rvedRunInput(doc);
   std::fflush(stdout);
   acutSetPrintStream(nullptr);
+  bool ok = true;
   if (unknown > 0) {
     reportError("the script named " + std::to_string(unknown) + " unknown command(s)");
-    return false;
+    ok = false;
   }
+  // A refused answer is asked for again and takes the script's next line, meant for what follows: the
+  // run did not do what the script says.
+  if (const size_t refused = rvedRefusedAnswers(); refused > 0) {
+    reportError("the script gave " + std::to_string(refused) + " answer(s) that a prompt refused");
+    ok = false;
+  }
+  if (!ok) return false;
   if (!options.quiet) std::printf("script:     %s\n", utf8(options.scriptFile).c_str());
   return true;
 }
@@ -334,6 +387,14 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
   if (!options.pngFile.empty()) {
     if (rvhostPicturePng(db, options.pngFile, error)) {
       if (!options.quiet) std::printf("picture:    %s\n", utf8(options.pngFile).c_str());
+    } else {
+      reportError(error);
+      ok = false;
+    }
+  }
+  for (const Options::WindowPicture& picture : options.windows) {
+    if (rvhostWindowPicture(db, picture.window, picture.file, error)) {
+      if (!options.quiet) std::printf("picture:    %s\n", utf8(picture.file).c_str());
     } else {
       reportError(error);
       ok = false;

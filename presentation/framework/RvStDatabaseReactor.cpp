@@ -1,8 +1,6 @@
 // The presentation module's database reactor.
 #include "RvStDatabaseReactor.h"
 
-#include <algorithm>
-
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
 #include "RvDbTableData.h"
@@ -11,32 +9,7 @@
 #include "RvStQuantityDataManager.h"
 #include "RvStSemanticDataManager.h"
 
-RvStDatabaseReactor::~RvStDatabaseReactor() { detachAll(); }
-
-void RvStDatabaseReactor::attach(AcDbDatabase* database) {
-  if (database == nullptr || isAttached(database)) return;
-  database->addReactor(this);
-  m_databases.push_back(database);
-}
-
-void RvStDatabaseReactor::detach(AcDbDatabase* database) {
-  auto it = std::find(m_databases.begin(), m_databases.end(), database);
-  if (it == m_databases.end()) return;
-  m_databases.erase(it);
-  database->removeReactor(this);
-}
-
-void RvStDatabaseReactor::detachAll() {
-  while (!m_databases.empty()) detach(m_databases.back());
-}
-
-bool RvStDatabaseReactor::isAttached(const AcDbDatabase* database) const {
-  return std::find(m_databases.begin(), m_databases.end(), database) != m_databases.end();
-}
-
-void RvStDatabaseReactor::goodbye(const AcDbDatabase* database) {
-  m_databases.erase(std::remove(m_databases.begin(), m_databases.end(), database), m_databases.end());
-}
+RvStDatabaseReactor::~RvStDatabaseReactor() = default;
 
 namespace {
 // Files an appended table document in the folder of its document type, keyed by its name.

@@ -7,6 +7,7 @@
 #include "RvRsLabelEntityText.h"
 #include "RvDbStyleObject.h"
 #include "RvFilingChecks.h"
+#include "RvLabelPlacement.h"
 #include "RvRsLabelDraggedState.h"
 #include "RvRsLabelLayout.h"
 #include "dbapserv.h"
@@ -23,7 +24,7 @@ ACRX_DXF_DEFINE_MEMBERS(RvDbLabeling, RvDbEntity, AcDb::kDHL_1800, AcDb::kMRelea
 namespace rvlabeling {
 // A refusal of a style that the design expects to open.
 void reportInternalError(int line, Acad::ErrorStatus es) {
-  acutPrintf(u"!%s@%d: %s\n", u"RvDbLabeling", line, acadErrorStatusText(es));
+  rvTraceFault(u"RvDbLabeling", line, es);
 }
 
 // Opens a style for write and lets f change its list; false when it does not open.
@@ -260,7 +261,7 @@ void RvDbLabeling::setLeaderTraits(AcGiWorldDraw* worldDraw, RvRsLabelDraggedSta
   traits.setTrueColor(rvstConvertLogicalToRealColor(dragged.leaderColor().value(), layer, reference).entityColor());
   traits.setLineType(rvstConvertLogicalToRealLinetype(dragged.leaderLinetype().value(), layer, reference));
   traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-      static_cast<AcDb::LineWeight>(static_cast<int>(dragged.leaderLineweight().value())), layer, reference));
+      rvlabelplace::lineWeightOf(dragged.leaderLineweight().value()), layer, reference));
 }
 
 Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,

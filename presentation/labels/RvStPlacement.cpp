@@ -25,7 +25,7 @@ std::map<int, RvStPlacementConvertLocationFunc>& registry() {
 
 // A refusal of an object that the design expects to open.
 void reportInternalError(int line, Acad::ErrorStatus es) {
-  acutPrintf(u"!%s@%d: %s\n", u"RvStPlacement", line, acadErrorStatusText(es));
+  rvTraceFault(u"RvStPlacement", line, es);
 }
 
 bool isEqualNumber(double a, double b) { return isEqual(a, b, AcGeContext::gTol); }

@@ -22,7 +22,7 @@ constexpr double kStraightBulge = 1e-10;
 // Reports a host refusal that the design does not expect, and goes on.
 void reportIntersectionFault(int line, Acad::ErrorStatus es) {
   if (es == Acad::eOk) return;
-  acutPrintf(u"!%s@%d: %s\n", u"RvGeIntersection", line, acadErrorStatusText(es));
+  rvTraceFault(u"RvGeIntersection", line, es);
 }
 #define RV_INTERSECTION_GUARD(call) reportIntersectionFault(__LINE__, (call))
 

@@ -107,7 +107,7 @@ constexpr RvSt::DocumentType kNetworkSinceMark2[] = {RvSt::Network_Table_Interse
 
 // Reports a refusal the tree's consistency rules out; the operation then ends as a plain failure.
 void internalError(int line, Acad::ErrorStatus es) {
-  acutPrintf(u"!%s@%d: %s", u"RvStDocumentManager", line, acadErrorStatusText(es));
+  rvTraceFault(u"RvStDocumentManager", line, es);
 }
 
 // The entry of a key (case-insensitive) among the entries of a folder; null when the folder does not open.

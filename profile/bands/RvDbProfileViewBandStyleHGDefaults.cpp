@@ -20,6 +20,9 @@ constexpr unsigned kHGDefTopCentre = 1;
 constexpr unsigned kHGDefBottomCentre = 7;
 constexpr const ACHAR* kHGDefColor = u"7";
 constexpr const ACHAR* kHGDefDistanceFormat = u"Uds_m|P2|Rn|Sn|Ap|Ey|Of";
+// The radius and the tangent of a curve carry the sign of its turn; behind their prefixes the summary
+// shows their magnitudes, since the layout (turning right or left) already tells the side.
+constexpr const ACHAR* kHGDefMagnitudeFormat = u"Uds_m|P2|Rn|Sd|Ap|Ey|Of";
 constexpr int kHGDefBreakAnglePrecision = 4;
 
 // A value field of the kind and name: the field text of the codes, when given, applied to a default
@@ -39,8 +42,8 @@ CString hgDefLength() { return hgDefField(kHGDefDistance, u"Длина", kHGDefD
 
 CString hgDefCurveSummary() {
   return CString(u"Y-") + hgDefField(kHGDefAngle, u"ВУ - Угол поворота", u"Uan_deg|Fan_dms_s|P4|Rn|Sd|Ap|Ey|Of") +
-         u" P-" + hgDefField(kHGDefDistance, u"Радиус", kHGDefDistanceFormat) + u"\nK-" + hgDefLength() + u" T-" +
-         hgDefField(kHGDefDistance, u"Тангенс", kHGDefDistanceFormat);
+         u" P-" + hgDefField(kHGDefDistance, u"Радиус", kHGDefMagnitudeFormat) + u"\nK-" + hgDefLength() + u" T-" +
+         hgDefField(kHGDefDistance, u"Тангенс", kHGDefMagnitudeFormat);
 }
 
 struct HGDefText {

@@ -51,7 +51,7 @@ void rvscPrepareDrawing(RvScDatabaseReactor* reactor) {
   AcApDocument* document = currentDocument();
   if (document == nullptr || !rvstIsDrawingValid(document)) return;
   AcDbDatabase* database = document->database();
-  if (reactor != nullptr) database->addReactor(reactor);
+  if (reactor != nullptr) reactor->attach(database);
   // The style tree with its default styles and settings, or the older tree repaired.
   rvscStyleManager()->createDatabase(database);
   if (markOldDataConverted(database)) {
@@ -74,6 +74,7 @@ AcRx::AppRetCode RvScObjectsApp::OnkInitAppMsg() {
 AcRx::AppRetCode RvScObjectsApp::OnkUnloadAppMsg() {
   // The converter lives in this module's code: it must not stay registered once the module is gone.
   rvscRemovePlacementConverters();
+  // The reactor leaves every drawing still open before it goes.
   mDatabaseReactor.reset();
   return AcRx::kRetOK;
 }
@@ -86,7 +87,7 @@ AcRx::AppRetCode RvScObjectsApp::OnkLoadDwgMsg() {
 AcRx::AppRetCode RvScObjectsApp::OnkUnloadDwgMsg() {
   AcApDocument* document = currentDocument();
   if (document == nullptr || !rvstIsDrawingValid(document) || !mDatabaseReactor) return AcRx::kRetOK;
-  document->database()->removeReactor(mDatabaseReactor.get());
+  mDatabaseReactor->detach(document->database());
   return AcRx::kRetOK;
 }
 

@@ -5,10 +5,11 @@
 // an erased alignment) and forwards events to the callbacks other modules installed. Objects are told
 // apart by their exact class; each handler is silenced by its module-wide switch, and every switch the
 // reactor turns off around its own changes is given back the value it found. Each handled event is
-// traced to the debugger output as "Реактор <event> - <class>".
-#include "dbmain.h"
+// traced to the debugger output as "Реактор <event> - <class>". It knows the drawings it is attached to
+// and leaves them all when it is deleted (at the module's unload), so that no drawing keeps it.
+#include "RvStAttachedDatabaseReactor.h"
 
-class RvScDatabaseReactor : public AcDbDatabaseReactor {
+class RvScDatabaseReactor : public RvStAttachedDatabaseReactor {
 public:
   ~RvScDatabaseReactor() override;
   void objectAppended(const AcDbDatabase* dwg, const AcDbObject* object) override;

@@ -4,7 +4,8 @@
 // below them, one node per style type (RvSc::StyleType) with the styles of that type, the standard one
 // under "Стандартный"; the line folder also owns the module's settings object under "Section_Settings".
 // The manager keeps no state: each lookup opens and closes the nodes it passes, and a node that is
-// missing or does not open on the way gives the null id.
+// missing, does not open or is an object of another class on the way gives the null id; so does an
+// entry that is not of the class the lookup answers.
 #include "RvScTypes.h"
 #include "afxstr.h"
 #include "dbid.h"
@@ -58,9 +59,10 @@ public:
   // The node of a style type. The codes of the older layout (35, 40 to 43) show their warning and give
   // null; every other code without a node (1 included) gives null silently.
   AcDbObjectId styleRoot(RvSc::StyleType type, AcDbDatabase* database) const;
-  // The entry "Стандартный" of the type's node.
+  // The entry "Стандартный" of the type's node, when it is a style of the class the node keeps.
   AcDbObjectId styleStandard(RvSc::StyleType type, AcDbDatabase* database) const;
-  // The settings object: the entry "Section_Settings" of the line root.
+  // The settings object: the entry "Section_Settings" of the line root, when it is a section settings
+  // object.
   AcDbObjectId settings(AcDbDatabase* database) const;
   // The style the settings object names as default of the type.
   AcDbObjectId styleDefault(RvSc::StyleType type, AcDbDatabase* database) const;

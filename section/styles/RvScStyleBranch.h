@@ -28,6 +28,11 @@ const RvScBranchNode* branchNodeOf(RvSc::StyleType type);
 // The entry of a node under the key (letter case ignored by the node); null when the node does not open
 // or has no such entry.
 AcDbObjectId entryOf(const AcDbObjectId& node, const CString& key);
+// Whether the id names an object of the class or one derived from it.
+bool isOfKind(const AcDbObjectId& id, const AcRxClass* kind);
+// The same as entryOf, but null too when the entry is no object of the kind (a damaged drawing may hold anything
+// under a key), so that a caller never casts an object of another class.
+AcDbObjectId entryOfKind(const AcDbObjectId& node, const CString& key, const AcRxClass* kind);
 // The module root under the drawing's styles root; null when either is missing.
 AcDbObjectId moduleRootOf(AcDbDatabase* database);
 

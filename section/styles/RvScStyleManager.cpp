@@ -123,6 +123,16 @@ AcDbObjectId entryOf(const AcDbObjectId& node, const CString& key) {
   return id;
 }
 
+bool isOfKind(const AcDbObjectId& id, const AcRxClass* kind) {
+  const AcRxClass* found = id.objectClass();
+  return kind != nullptr && found != nullptr && found->isDerivedFrom(kind);
+}
+
+AcDbObjectId entryOfKind(const AcDbObjectId& node, const CString& key, const AcRxClass* kind) {
+  const AcDbObjectId id = entryOf(node, key);
+  return isOfKind(id, kind) ? id : AcDbObjectId::kNull;
+}
+
 AcDbObjectId moduleRootOf(AcDbDatabase* database) {
   if (database == nullptr) return AcDbObjectId::kNull;
   return entryOf(rvstGetStylesRoot(database), RvScStyleManager::kNodeKey_Module_Root);
@@ -147,6 +157,9 @@ constexpr RvScObsoleteType kScObsoleteTypes[] = {
     {RvSc::kSectionObjectStyleVolume, u"Ошибка обращения к типу kSectionObjectStyleVolume"},
 };
 
+// The class of the styles a type's node keeps; null for folders and unknown codes.
+const AcRxClass* keptClass(RvSc::StyleType type);
+
 }  // namespace
 
 AcDbObjectId RvScStyleManager::root(AcDbDatabase* database) const {
@@ -156,19 +169,21 @@ AcDbObjectId RvScStyleManager::root(AcDbDatabase* database) const {
   AcDbObjectPointer<RvDbTreeNode> tree(styles, AcDb::kForRead);
   if (tree.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
   AcDbObjectId module;
-  return tree->at(kNodeKey_Module_Root, module) ? module : styles;
+  // An entry of another class under the module's key counts as none.
+  if (!tree->at(kNodeKey_Module_Root, module) || !isOfKind(module, RvDbTreeNode::desc())) return styles;
+  return module;
 }
 
 AcDbObjectId RvScStyleManager::lineRoot(AcDbDatabase* database) const {
-  return entryOf(root(database), kNodeKey_Line_Root);
+  return entryOfKind(root(database), kNodeKey_Line_Root, RvDbTreeNode::desc());
 }
 
 AcDbObjectId RvScStyleManager::sectionRoot(AcDbDatabase* database) const {
-  return entryOf(root(database), kNodeKey_Section_Root);
+  return entryOfKind(root(database), kNodeKey_Section_Root, RvDbTreeNode::desc());
 }
 
 AcDbObjectId RvScStyleManager::viewRoot(AcDbDatabase* database) const {
-  return entryOf(root(database), kNodeKey_View_Root);
+  return entryOfKind(root(database), kNodeKey_View_Root, RvDbTreeNode::desc());
 }
 
 AcDbObjectId RvScStyleManager::styleRoot(RvSc::StyleType type, AcDbDatabase* database) const {
@@ -179,7 +194,7 @@ AcDbObjectId RvScStyleManager::styleRoot(RvSc::StyleType type, AcDbDatabase* dat
     default: break;
   }
   if (const RvScBranchNode* node = branchNodeOf(type); node != nullptr && node->parent != RvSc::kStyleModuleRoot)
-    return entryOf(styleRoot(node->parent, database), *node->key);
+    return entryOfKind(styleRoot(node->parent, database), *node->key, RvDbTreeNode::desc());
   for (const RvScObsoleteType& obsolete : kScObsoleteTypes) {
     if (obsolete.type == type) rvutMessage(obsolete.message, MB_ICONWARNING | MB_OK, nullptr, nullptr);
   }
@@ -187,11 +202,11 @@ AcDbObjectId RvScStyleManager::styleRoot(RvSc::StyleType type, AcDbDatabase* dat
 }
 
 AcDbObjectId RvScStyleManager::styleStandard(RvSc::StyleType type, AcDbDatabase* database) const {
-  return entryOf(styleRoot(type, database), RvSc::kStandardStyleName);
+  return entryOfKind(styleRoot(type, database), RvSc::kStandardStyleName, keptClass(type));
 }
 
 AcDbObjectId RvScStyleManager::settings(AcDbDatabase* database) const {
-  return entryOf(lineRoot(database), kNodeKey_Section_Settings);
+  return entryOfKind(lineRoot(database), kNodeKey_Section_Settings, RvDbSettingsSection::desc());
 }
 
 AcDbObjectId RvScStyleManager::styleDefault(RvSc::StyleType type, AcDbDatabase* database) const {
@@ -269,6 +284,14 @@ const RvScStyleClass kScStyleClasses[] = {
     {&RvDbSectionViewBandStyleSegment::desc, RvSc::kStyleViewBandSegment},
     {&RvDbCrossSectionLabelSet::desc, RvSc::kStyleSectionLabelSet},
 };
+
+const AcRxClass* keptClass(RvSc::StyleType type) {
+  if (rvscIsLabelKind(type)) return RvDbLabelStyle::desc();
+  for (const RvScStyleClass& style : kScStyleClasses) {
+    if (style.type == type) return style.desc();
+  }
+  return nullptr;
+}
 
 }  // namespace
 

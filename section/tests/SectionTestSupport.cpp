@@ -8,7 +8,14 @@
 #include "RvNtRegistration.h"
 #include "RvPfObjectsApp.h"
 #include "RvPresentationApp.h"
+#include "RvDbCrossSectionLabelSet.h"
+#include "RvDbGroupPlotStyle.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbSampleLineStyle.h"
+#include "RvDbSectionViewBandSet.h"
+#include "RvDbSectionViewBandStyleSection.h"
+#include "RvDbSectionViewBandStyleSegment.h"
+#include "RvDbSectionViewStyle.h"
 #include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
 #include "RvDbSettingsSection.h"
@@ -247,6 +254,25 @@ AcDbObjectId ownedEntry(AcDbDatabase& db, const AcDbObjectId& nodeId, const CStr
   return id;
 }
 
+// A style of the class the node of the type keeps, as the module's own branch has it.
+AcDbObject* newStandardOf(int type) {
+  switch (type) {
+    case RvSc::kStyleLineObject: return new RvDbSampleLineStyle;
+    case RvSc::kStyleSectionObject: return new RvDbSectionStyleSection;
+    case RvSc::kStyleSectionLabelSet: {
+      auto* labels = new RvDbCrossSectionLabelSet;
+      labels->createDefault();
+      return labels;
+    }
+    case RvSc::kStyleViewObject: return new RvDbSectionViewStyle;
+    case RvSc::kStyleViewGroupPlot: return new RvDbGroupPlotStyle;
+    case RvSc::kStyleViewBandSet: return new RvDbSectionViewBandSet;
+    case RvSc::kStyleViewBandSection: return new RvDbSectionViewBandStyleSection;
+    case RvSc::kStyleViewBandSegment: return new RvDbSectionViewBandStyleSegment;
+    default: return new RvDbLabelStyle;  // the label kinds
+  }
+}
+
 }  // namespace
 
 StyleBranch addStyleBranch(AcDbDatabase& db, bool withSettings) {
@@ -264,19 +290,8 @@ StyleBranch addStyleBranch(AcDbDatabase& db, bool withSettings) {
     branch.nodes[node.type] = parent->create(node.key, node.key);
     parent.close();
     if (!node.hasStandard) continue;
-    AcDbObject* standard = nullptr;
-    if (node.type == 51) {
-      auto* labels = new RvDbCrossSectionLabelSet;
-      labels->createDefault();
-      standard = labels;
-    } else if (node.type == RvSc::kStyleSectionObject) {
-      standard = new RvDbSectionStyleSection;
-    } else if (node.parent == 20 || node.parent == 50 || node.parent == 80) {
-      standard = new RvDbLabelStyle;  // the label styles of generators and labels
-    } else {
-      standard = new RvDbLabelSet;
-    }
-    branch.standards[node.type] = ownedEntry(db, branch.nodes[node.type], RvSc::kStandardStyleName, standard);
+    branch.standards[node.type] =
+        ownedEntry(db, branch.nodes[node.type], RvSc::kStandardStyleName, newStandardOf(node.type));
   }
   if (withSettings) {
     auto* settings = new RvDbSettingsSection(&db);

@@ -106,7 +106,7 @@ DWORD NextToken(const std::string& text, size_t from, SetupToken& token);
 int GetOperation(const char* text);
 int GetUILevel(const char* text);
 // Sets the skip-elevation flag and the log path (the whole rest of the line after "log" and one
-// separator).
+// separator, or what the quotes enclose when the path is quoted).
 void ParseLogSwitches(CSetupContext& context, const char* text);
 // The PROPERTY=PropertyValue tokens, each followed by one blank, trimmed. The words of a log path are
 // path, not properties.

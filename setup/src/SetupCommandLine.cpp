@@ -34,6 +34,18 @@ bool switchName(const std::string& line, const SetupToken& token, std::string& n
 
 bool isNamed(const std::string& name, const char* wanted) { return lstrcmpiA(name.c_str(), wanted) == 0; }
 
+// The path of a log switch from `from`, one separator after its name: the rest of the line, blanks and
+// all; a path in quotes is what they enclose (up to the line's end when the closing quote is missing),
+// since a file name cannot hold a quote.
+std::string logPathAt(const std::string& line, size_t from) {
+  if (from >= line.size()) return std::string();
+  size_t open = from;
+  while (open < line.size() && isBlank(line[open])) ++open;
+  if (open == line.size() || line[open] != '"') return line.substr(from);
+  const size_t close = line.find('"', open + 1);
+  return line.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+}
+
 }  // namespace
 
 DWORD NextToken(const std::string& text, size_t from, SetupToken& token) {
@@ -89,10 +101,8 @@ void ParseLogSwitches(CSetupContext& context, const char* text) {
     if (isNamed(name, "skiprunas")) {
       context.skipElevation = 1;
     } else if (isNamed(name, "log")) {
-      // The path is the rest of the line after one separator, blanks and quotes included. The scan goes on
-      // over its words.
-      const size_t from = token.last + 2;
-      context.logPath = from < line.size() ? line.substr(from) : std::string();
+      // The scan goes on over the words of the path.
+      context.logPath = logPathAt(line, token.last + 2);
     }
     return true;
   });

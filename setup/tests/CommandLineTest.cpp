@@ -53,7 +53,14 @@ TEST_F(CommandLine, EachLineGivesItsOperationLevelLogAndProperties) {
       {"/i A=1 B=\"c d\"", 0, 5, "", "A=1 B=\"c d\""},
       {"/i\tA=1\t\tnoprop  C=\"x\"y  ", 0, 5, "", "A=1 C=\"x\""},
       {"/i /log C:\\a b\\x=1.log", 0, 5, "C:\\a b\\x=1.log", ""},
-      {"/i A=1 /LOG \"C:\\a b.log\" B=2", 0, 5, "\"C:\\a b.log\" B=2", "A=1"},
+      // A quoted path is what its quotes enclose, the closing quote missing: the rest of the line.
+      {"/i A=1 /LOG \"C:\\a b.log\" B=2", 0, 5, "C:\\a b.log", "A=1"},
+      {"/i /log \"C:\\a b\\x.log\"", 0, 5, "C:\\a b\\x.log", ""},
+      {"/i /log   \"x.log\"", 0, 5, "x.log", ""},
+      {"/i /log \"C:\\a b.log", 0, 5, "C:\\a b.log", ""},
+      {"/i /log \"\"", 0, 5, "", ""},
+      {"/i /log \"C:\\x.log\" /quiet", 0, 2, "C:\\x.log", ""},
+      {"/i /log C:\\x\"y\".log", 0, 5, "C:\\x\"y\".log", ""},
       {"/i /log", 0, 5, "", ""},
       {"/i /log ", 0, 5, "", ""},
       // The words of the log path are seen again as switches.

@@ -68,10 +68,10 @@ constexpr RvCvKindKey kKindKeys[] = {
     {RvCv::kStyleGradingRoot, Manager::kNodeKey_Grading_Root},
 };
 
-// A node of the branch that was just made or read does not open: the drawing is not consistent. Said on
-// the command line; the operation then answers failure.
+// A node of the branch that was just made or read does not open: the drawing is not consistent. Traced;
+// the operation then answers failure.
 void reportBranchFault(int line, Acad::ErrorStatus es) {
-  acutPrintf(u"!%s@%d: %s", u"RvCvStyleManager", line, acadErrorStatusText(es));
+  rvTraceFault(u"RvCvStyleManager", line, es);
 }
 
 // The entry of a key (letter case ignored) of a node; null when the node does not open or lacks the key.

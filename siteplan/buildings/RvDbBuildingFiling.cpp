@@ -387,7 +387,7 @@ Acad::ErrorStatus RvDbBuilding::dxfInFields(AcDbDxfFiler* filer) {
   if (read != Acad::eOk || rb.restype != kBuildingDxfVersion) {
     if (read == Acad::eOk) filer->pushBackItem();
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    return filer->setError(Acad::eInvalidDxfCode, u"nError: expected object version group code %d",
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: expected object version group code %d",
                            kBuildingDxfVersion);
   }
   if (static_cast<Adesk::UInt16>(rb.resval.rint) > kCurrentVersionNumber) return Acad::eMakeMeProxy;

@@ -279,7 +279,7 @@ Acad::ErrorStatus RvDb3dFence::dxfInFields(AcDbDxfFiler* filer) {
   if (read != Acad::eOk || rb.restype != kFenceDxfVersion) {
     if (read == Acad::eOk) filer->pushBackItem();
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    return filer->setError(Acad::eInvalidDxfCode, u"nError: expected object version group code %d",
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: expected object version group code %d",
                            kFenceDxfVersion);
   }
   if (static_cast<Adesk::UInt16>(rb.resval.rint) > kCurrentVersion) return Acad::eMakeMeProxy;

@@ -144,6 +144,9 @@ int RvDbStreet::closestArcOffsetTo(const AcGeLineSeg2d& axisSegment, const AcGeP
       continue;
     const AcGePoint2d far = joiningSide == side ? piece.endPoint() : piece.startPoint();
     if (RvGeFillet::math_fillet_TT_arc_radius(offsetSegment.startPoint(), x, far, radius, candidate) != 1) continue;
+    // Collinear pieces all meet the joining line at the same point, and beyond it the fillet towards a
+    // piece's far end bends back over the joining street: only a fillet bending away from its axis joins.
+    if (withinQuarterTurn(candidate.startPoint() - candidate.center(), dir)) continue;
     if (piece.distanceTo(candidate.endPoint()) < joinTolerance() && std::abs(i - hint) <= std::abs(best - hint)) {
       best = vertex = i;
       trimmed.set(offsetSegment.startPoint(), candidate.startPoint());

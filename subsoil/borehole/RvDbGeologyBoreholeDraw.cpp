@@ -336,13 +336,13 @@ Acad::ErrorStatus RvDbGeologyBorehole::subExplode(AcDbVoidPtrArray& entitySet) c
 Acad::ErrorStatus RvDbGeologyBorehole::subGetGeomExtents(AcDbExtents& extents) const {
   assertReadEnabled();
   rvgo::Opened<RvDbGeologyBoreholeStyle> style(styleId());
-  if (style.get() == nullptr) return Acad::eInvalidInput;
+  if (style.get() == nullptr) return Acad::eNotImplementedYet;
   const AcGePoint3d mouth = f.position;
   switch (style->markerForm()) {
     case RvGo::kMarkerFormPoint:
     case RvGo::kMarkerFormDrawn: {
       double a = 0.0, b = 0.0;
-      if (!markerBoxHalfSizes(style.get(), a, b)) return Acad::eInvalidInput;
+      if (!markerBoxHalfSizes(style.get(), a, b)) return Acad::eNotImplementedYet;
       extents.addPoint(AcGePoint3d(mouth.x - a, mouth.y - b, mouth.z - depth()));
       extents.addPoint(AcGePoint3d(mouth.x + a, mouth.y + b, mouth.z));
       break;
@@ -364,19 +364,19 @@ Acad::ErrorStatus RvDbGeologyBorehole::subGetOsnapPoints(AcDb::OsnapMode osnapMo
                                                          const AcGePoint3d&, const AcGePoint3d&, const AcGeMatrix3d&,
                                                          AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
   assertReadEnabled();
-  if (gsSelectionMark == gsMarkerLabel) return Acad::eInvalidInput;
+  if (gsSelectionMark == gsMarkerLabel) return Acad::eNotImplementedYet;
   if (osnapMode == AcDb::kOsModeIns) snapPoints.append(f.position);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus RvDbGeologyBorehole::subIntersectWith(const AcDbEntity*, AcDb::Intersect, AcGePoint3dArray&,
                                                         Adesk::GsMarker, Adesk::GsMarker) const {
-  return Acad::eInvalidInput;
+  return Acad::eNotImplementedYet;
 }
 
 Acad::ErrorStatus RvDbGeologyBorehole::subIntersectWith(const AcDbEntity*, AcDb::Intersect, const AcGePlane&,
                                                         AcGePoint3dArray&, Adesk::GsMarker, Adesk::GsMarker) const {
-  return Acad::eInvalidInput;
+  return Acad::eNotImplementedYet;
 }
 
 void RvDbGeologyBorehole::subList() const {

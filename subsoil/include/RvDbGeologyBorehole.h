@@ -86,15 +86,15 @@ public:
   Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const override;
   // What a plan drawing of a copy gives.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
-  // The marker's box from the elevation down to the bottom; eInvalidInput (1) when the style does not
+  // The marker's box from the elevation down to the bottom; eNotImplementedYet (1) when the style does not
   // open or the marker's size cannot be worked out.
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
-  // The insertion snap offers the mouth; the label's marker offers nothing (eInvalidInput).
+  // The insertion snap offers the mouth; the label's marker offers nothing (eNotImplementedYet).
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
-  // Boreholes intersect nothing: eInvalidInput (1).
+  // Boreholes intersect nothing: eNotImplementedYet (1).
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
                                      Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,

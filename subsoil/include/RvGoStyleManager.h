@@ -7,8 +7,8 @@
 // folders of types 12 and 14, with their import sub-folders of types 11 and 13.
 //
 // The manager keeps no state: each lookup opens and closes the nodes it passes. A node that is missing
-// gives the null id; a folder of the branch that is there but does not open is a damaged drawing, said
-// on the command line ("!RvGoStyleManager@<line>: <status>"), and gives the null id too.
+// gives the null id; a folder of the branch that is there but does not open is a damaged drawing, traced
+// on standard error ("!RvGoStyleManager@<line>: <status>"), and gives the null id too.
 #include <memory>
 
 #include "RvGoTypes.h"
@@ -93,7 +93,7 @@ public:
   AcDbObjectId createDefaultSectionLabelStyleSectionAquifer(const CString& name, AcDbDatabase* database) const;
   AcDbObjectId createDefaultSectionViewLabelStylePoint(const CString& name, AcDbDatabase* database) const;
   AcDbObjectId createDefaultSectionViewObjectStyle(const CString& name, AcDbDatabase* database) const;
-  // The band set with its default bands; a set that cannot be added is said on the command line.
+  // The band set with its default bands; a set that cannot be added is traced.
   AcDbObjectId createDefaultSectionViewBandSet(const CString& name, AcDbDatabase* database) const;
   AcDbObjectId createDefaultSectionViewBandStyleSection(const CString& name, AcDbDatabase* database) const;
   // Section data band styles filled for elevations (the standard contents) or for distances.

@@ -1,6 +1,6 @@
 #pragma once
 // What the style manager's sources share: a folder of the branch that is there but does not open is a
-// damaged drawing, said on the command line as "!RvGoStyleManager@<line>: <status text>"; the lookup
+// damaged drawing, traced as "!RvGoStyleManager@<line>: <status text>" on standard error; the lookup
 // then answers the null id.
 #include <span>
 

@@ -108,7 +108,7 @@ AcDbObjectId rvgoEntryOf(const AcDbObjectId& node, const CString& key, int line)
 }
 
 void rvgoReportStyleFault(int line, Acad::ErrorStatus es) {
-  acutPrintf(u"!%s@%d: %s", u"RvGoStyleManager", line, acadErrorStatusText(es));
+  rvTraceFault(u"RvGoStyleManager", line, es);
 }
 
 AcDbObjectId RvGoStyleManager::root(AcDbDatabase* database) const {

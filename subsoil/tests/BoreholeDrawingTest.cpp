@@ -3,6 +3,7 @@
 #include "GeologyTestSupport.h"
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "RvDbGeologyBoreholeStyle.h"
@@ -19,6 +20,7 @@
 #include "dbents.h"
 #include "dbgrip.h"
 #include "dbsymtb.h"
+#include "geplane.h"
 #include "dbobjptr.h"
 #include "girecord.h"
 #include "gisvg.h"
@@ -268,7 +270,48 @@ TEST_F(BoreholeDraw, ErasedStyleDrawsNothingAndHasNoExtents) {
   EXPECT_EQ(list.size(), 0u);
   AcDbObjectPointer<RvDbGeologyBorehole> b(boreholeId, AcDb::kForRead);
   AcDbExtents extents;
-  EXPECT_EQ(b->getGeomExtents(extents), Acad::eInvalidInput);
+  EXPECT_EQ(b->getGeomExtents(extents), Acad::eNotImplementedYet);
+}
+
+// Every answer of the borehole that has nothing to give is status 1 (eNotImplementedYet): extents without
+// a style or without a marker size (a size by the view's height while the host gives none), the snap of
+// the label's marker, and both intersections.
+TEST_F(BoreholeDraw, WhatHasNothingToGiveAnswersStatusOne) {
+  ASSERT_EQ(static_cast<int>(Acad::eNotImplementedYet), 1);
+  {
+    AcDbObjectPointer<RvDbGeologyBoreholeStyle> style(styleId, AcDb::kForWrite);
+    style->setMarkerSizeType(RvGo::kMarkerSizeViewPercent);
+  }
+  AcDbObjectPointer<RvDbGeologyBorehole> b(boreholeId, AcDb::kForRead);
+  AcDbExtents extents;
+  AcGePoint3dArray points;
+  AcDbIntArray ids;
+  const AcGeMatrix3d view;
+  const AcDbLine line(AcGePoint3d(0, 0, 100), AcGePoint3d(20, 40, 100));
+  const struct {
+    const char* what;
+    std::function<Acad::ErrorStatus()> ask;
+  } cases[] = {
+      {"extents without a marker size",
+       [&] {
+         rvedWithdrawSysVar(u"VIEWSIZE", true);
+         const Acad::ErrorStatus status = b->getGeomExtents(extents);
+         rvedWithdrawSysVar(u"VIEWSIZE", false);
+         return status;
+       }},
+      {"the label's snap",
+       [&] {
+         return b->getOsnapPoints(AcDb::kOsModeIns, RvDbGeologyBorehole::gsMarkerLabel, AcGePoint3d(), AcGePoint3d(),
+                                  view, points, ids);
+       }},
+      {"an intersection", [&] { return b->intersectWith(&line, AcDb::kOnBothOperands, points); }},
+      {"an intersection in a plane",
+       [&] { return b->intersectWith(&line, AcDb::kExtendBoth, AcGePlane::kXYPlane, points); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.ask(), Acad::eNotImplementedYet) << c.what;
+    EXPECT_EQ(points.length(), 0) << c.what;
+  }
 }
 
 TEST_F(BoreholeDraw, OutsidePlanLayersAreCylinders) {
@@ -318,9 +361,9 @@ TEST_F(BoreholeDraw, SnapsAndIntersections) {
   EXPECT_EQ(points.length(), 0);
   EXPECT_EQ(b->getOsnapPoints(AcDb::kOsModeIns, RvDbGeologyBorehole::gsMarkerLabel, AcGePoint3d(), AcGePoint3d(),
                               view, points, ids),
-            Acad::eInvalidInput);
+            Acad::eNotImplementedYet);
   EXPECT_EQ(points.length(), 0);
-  EXPECT_EQ(b->intersectWith(b.object(), AcDb::kOnBothOperands, points), Acad::eInvalidInput);
+  EXPECT_EQ(b->intersectWith(b.object(), AcDb::kOnBothOperands, points), Acad::eNotImplementedYet);
 }
 
 TEST_F(BoreholeDraw, LabelValuesAndAnchors) {

@@ -10,6 +10,7 @@
 #include "RvTcKinds.h"
 #include "RvTcLabelValues.h"
 #include "RvTcStyleManager.h"
+#include "gegbl.h"
 #include "plan/RvRsAlignmentPlan.h"
 #include "plan/RvRsPlanEntityCurve.h"
 #include "plan/RvRsPlanEntityTangent.h"
@@ -138,6 +139,15 @@ int putPointX(COleVariant& value, const AcGePoint2d& point) {
 int putPointY(COleVariant& value, const AcGePoint2d& point) {
   if (rvtclabel::isNoValue(point)) return 0;
   return rvtclabel::putNumber(value, rvtclabel::translated(point).y);
+}
+
+// The sizes measured from the meeting point of the tangents at the arc's ends (tangent length, the
+// difference of twice the tangent and the arc, external distance): an arc of half a circle or more turns
+// through a straight angle or beyond, so it has none of them.
+int putSizeToPI(COleVariant& value, const RvRsPlanEntityCurve& curve, double size) {
+  constexpr double halfTurn = 3.141592653589793;
+  if (curve.angle() >= halfTurn - AcGeContext::gTol.equalVector()) return 0;
+  return rvtclabel::putNumber(value, size);
 }
 
 // The azimuth of the context's direction, or of its left normal; no value without a station.
@@ -445,10 +455,10 @@ int RvDbGeneralLabelEntity::layout_FeatureGetValueCurve(const CString& name, COl
   if (name == u"Длина") return putNumber(value, curve.length());
   if (name == u"Угол кривой") return putNumber(value, curve.angle());
   if (name == u"Кривизна") return curve.degree() == kNoValue ? 0 : putNumber(value, std::fabs(curve.degree()));
-  if (name == u"Тангенс") return putNumber(value, std::fabs(curve.tangent()));
+  if (name == u"Тангенс") return putSizeToPI(value, curve, std::fabs(curve.tangent()));
   if (name == u"Длина хорды") return putNumber(value, std::fabs(curve.chord()));
-  if (name == u"Домер") return putNumber(value, curve.middleOrdinate());
-  if (name == u"Биссектриса") return putNumber(value, std::fabs(curve.bisectrix()));
+  if (name == u"Домер") return putSizeToPI(value, curve, curve.middleOrdinate());
+  if (name == u"Биссектриса") return putSizeToPI(value, curve, std::fabs(curve.bisectrix()));
   if (name == u"Уклон") return rvtclabel::putGrade(value, startElevation, endElevation, endDistance - startDistance);
   if (name == u"ВУ кривой - X") return putPointX(value, curve.intersection());
   if (name == u"ВУ кривой - Y") return putPointY(value, curve.intersection());

@@ -1,6 +1,7 @@
 // The calculation state: elements the kind adds (duplicate point numbers refused, links free to repeat,
-// shapes numbered in order), deep copies whose links and shapes use the copy's points, output values,
-// marker points and the superelevation values of a fresh state.
+// shapes numbered in order), deep copies whose links and shapes use the copy's points, elements that go
+// with their state unless handed over, output values, marker points and the superelevation values of a
+// fresh state.
 #include <gtest/gtest.h>
 
 #include "RvCrCalculatedState.h"
@@ -81,6 +82,34 @@ TEST(CorridorCalculatedState, ACopyOwnsElementsOnItsOwnPoints) {
   EXPECT_EQ(copy.pointAt(0), ca);
   copy.deletePointsShapesLinks();
   state.deletePointsShapesLinks();
+}
+
+// The elements a state holds are its own until they are handed over or deleted: a copy's, an assigned
+// state's and those an assignment replaces go with their state (the sanitizer reports a leak
+// otherwise), and a result handed over stays the applied subassembly's.
+TEST(CorridorCalculatedState, ElementsNotHandedOverGoWithTheirState) {
+  RvCrCalculatedState state;
+  RvRsCorridorPoint* a = state.addPoint(0.0, 10.0, 1, stateCodes(u"Crown"));
+  RvRsCorridorPoint* b = state.addPoint(3.5, 9.93, 2, stateCodes(u"ETW"));
+  state.addLink(a, b, 1, stateCodes(u"Top"));
+  state.addShape(AcArray<RvRsCorridorPoint*>({a, b}), stateCodes(u"Pave"));
+  {
+    RvCrCalculatedState copy(state);
+    RvCrCalculatedState assigned;
+    assigned.addPoint(1.0, 1.0, 7, stateCodes(u"Old"));  // made by a kind, neither handed over nor deleted
+    assigned = state;
+    ASSERT_EQ(assigned.pointsCont(), 2);
+    EXPECT_NE(assigned.pointAt(0), a);
+    EXPECT_EQ(assigned.pointAt(1)->number(), 2);
+    EXPECT_EQ(assigned.links()[0]->startPoint(), assigned.pointAt(0));
+    assigned = copy;  // the copies the first assignment made go
+    EXPECT_EQ(assigned.pointsCont(), 2);
+  }
+  RvRsAppliedSubassembly applied;
+  state.setAppliedSubassembly(&applied);
+  state.clearPointsShapesLinks();
+  ASSERT_EQ(applied.points().length(), 2);
+  EXPECT_EQ(applied.points()[0], a);
 }
 
 TEST(CorridorCalculatedState, OutputValuesMarkersAndSuperelevationValues) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../app/CorridorFrameSupport.h"
@@ -23,6 +24,8 @@
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "gisvg.h"
+#include "rvtext.h"
+#include "rxregsvc.h"
 
 namespace {
 
@@ -346,6 +349,30 @@ TEST_F(CorridorSlopeDraw, IntervalsSampleLinesAndInterpolation) {
   slope->updateIntervals();
   ASSERT_EQ(slope->intervalCount(), 1);
   EXPECT_NE(slope->intervalNumberAt(0), laterNumber);
+}
+
+// A corridor data open for read answers its slope description's queries and draws it: the description
+// reads the intervals through the data's read-only lookups (the writable ones stop the host on a data
+// open for read).
+TEST_F(CorridorSlopeDraw, AReadOpenedDataAnswersItsDescriptionsQueries) {
+  {
+    AcDbObjectPointer<RvDbCorridorData> opened(dataId, AcDb::kForWrite);
+    opened->slopeDescriptionAt(0)->setUseImplicitStationsAtNumber(static_cast<int>(opened->intervalAt(0)->number()), true);
+  }
+  std::u16string aborted;
+  const AcRxAbortHandler previous = acrxSetAbortHandler([&](const ACHAR* message) { aborted += message; });
+  {
+    AcDbObjectPointer<RvDbCorridorData> opened(dataId, AcDb::kForRead);
+    ASSERT_EQ(opened.openStatus(), Acad::eOk);
+    const RvDbCorridorData& data = std::as_const(*opened.object());
+    const RvRsCorridorSlopeDescription* slope = data.slopeDescriptionAt(0);
+    EXPECT_EQ(slope->getSampleLines().length(), 3);
+    EXPECT_EQ(slope->isInterpolated(15.0), data.intervalAt(0)->intervalSampleData().interpolate() ? 1 : 0);
+    EXPECT_EQ(slope->isInterpolated(30.5), 0);
+  }
+  draw();
+  acrxSetAbortHandler(previous);
+  EXPECT_TRUE(aborted.empty()) << rv::toUtf8(aborted);
 }
 
 }  // namespace

@@ -180,6 +180,40 @@ TEST_F(RvMtSurfaceContoursTest, StepsThatCannotMoveAreRefused) {
   }
 }
 
+// A surface typed far out asks for levels without end: too many levels are refused before the first one,
+// and levels that no longer advance (a step below the resolution of the elevations) end the loop.
+TEST_F(RvMtSurfaceContoursTest, AbsurdElevationsEndWithoutTracingForever) {
+  int levels = 0;
+  contourFirst.fn = [&](auto...) {
+    ++levels;
+    return 0;
+  };
+  contourNext.fn = contourFirst.fn;
+  struct Case {
+    double low, high;  // the elevations of the grid's two sides
+    double step;
+    int levels;  // the levels traced before the answer
+    int answer;
+  };
+  const Case cases[] = {
+      {0.0, 100000.0, 1.0, 100001, 1},   // 100000 steps: the most that is traced
+      {0.0, 100001.0, 1.0, 0, 0},        // one level more
+      {124.0, 1.2e13, 1.0, 0, 0},        // the ground of a survey whose corner lies at 1e15
+      {-1e308, 1e308, 1.0, 0, 0},        // a span that is not even a real
+      {1e10, 1e10 + 1e-5, 5e-7, 1, 0},   // 1e10 + 5e-7 is 1e10 again: one level, then no progress
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.high);
+    levels = 0;
+    const Grid grid(1, 0, 0, [&](double x, double) { return x == 0 ? c.low : c.high; });
+    Contours out;
+    EXPECT_EQ(
+        RvMtSurface::buildNoSmoothContours(grid.points, grid.a, grid.b, grid.c, out.minor, out.major, c.step, 0.0),
+        c.answer);
+    EXPECT_EQ(levels, c.levels);
+  }
+}
+
 TEST_F(RvMtSurfaceContoursTest, CornersThatDoNotMatchAreRefused) {
   const Grid grid(2, 0, 0, [](double x, double) { return x; });
   AcArray<int> shortB = grid.b;

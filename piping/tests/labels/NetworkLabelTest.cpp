@@ -86,6 +86,24 @@ TEST_F(NetworkCrossing, ACrossingAtThePlanOriginIsFound) {
   EXPECT_NEAR(otherParam, 0.5, 1e-9);
 }
 
+// A crossing label at a crossing at the plan origin keeps its crossing: the update finds it, and the
+// clear distance is measured there (bottom 100 of "А" less the top 98 + 0.5 of "Б" = 1.5), no
+// violation of the standard 1.0 (taking the origin as no crossing would report one).
+TEST_F(NetworkCrossing, ALabelAtACrossingAtThePlanOriginMeasuresTheClearDistance) {
+  a = addPipe({{-10, 0}, {10, 0}}, u"А", 100.0, 0.2);
+  b = addPipe({{0, -10}, {0, 10}}, u"Б", 98.0, 0.5);
+  const AcDbObjectId id = crossing(0.9, 0.1, 1.0);
+  AcDbObjectPointer<Label> label(id, AcDb::kForWrite);
+  {
+    AcDbObjectPointer<RvDbNet> network(a, AcDb::kForRead);
+    label->updateLabelByObject(network.object());
+  }
+  EXPECT_NEAR(label->placement().param(), 0.5, 1e-9);
+  EXPECT_NEAR(label->otherNetParam(), 0.5, 1e-9);
+  EXPECT_NEAR(label->deltaCurrent(), 1.5, 1e-9);
+  EXPECT_FALSE(label->isDeltaError());
+}
+
 // Upper is the network with the higher bottom at the crossing; on a tie the labelled one.
 TEST_F(NetworkCrossing, UpperAndLowerByTheirBottoms) {
   const struct {

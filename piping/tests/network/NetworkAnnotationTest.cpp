@@ -11,6 +11,8 @@
 #include "../PipingTestSupport.h"
 #include "RvDbSegmentInfo.h"
 #include "acutads.h"
+#include "dbpl.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ TEST_F(NetworkAnnotation, InscriptionCollisionsWithWellsAndEachOther) {
 }
 
 TEST_F(NetworkAnnotation, AMissingTextStyleIsMeasuredAsTheStandardOne) {
-  addTextStyle(u"Узкий", 0.5, 0.0);
+  addTextStyle(u"Узкий", 0.4, 0.0);
   RvDbNet net;
   makeStraight(net);
   net.setTextStyle(u"Узкий");
@@ -100,7 +102,11 @@ TEST_F(NetworkAnnotation, AMissingTextStyleIsMeasuredAsTheStandardOne) {
   AcGeDoubleArray params;
   params.append(0.2);
   params.append(0.4);
-  // Half as wide, 1.61 long: 2 apart is clear.
+  // "К1" at the measuring height 1.8 + 0.5 is wider than the 2 between the inscriptions in the standard
+  // style, and clear of it in the style 0.4 as wide.
+  const double standardWidth = rvTestFontWidth(u"К1", 1.8 + 0.5);
+  ASSERT_GT(standardWidth, 2.0);
+  ASSERT_LT(0.4 * standardWidth, 2.0);
   EXPECT_EQ(net.testInscription(params, 0), 1);
   rvnttest::renameTextStyle(db, u"Узкий", u"Другой");
   EXPECT_EQ(net.testInscription(params, 0), 0);
@@ -171,6 +177,43 @@ TEST_F(NetworkAnnotation, ProfilePointsStaySortedAndRefuseIndexesOutside) {
   net.resetPrfPoints();
   net.resetViewPrfPoints();
   EXPECT_EQ(net.numberPrfPoints(1) + net.numberPrfPoints(0) + net.numberViewPrfPoints(), 0);
+}
+
+// The ground profile section is a polyline copied in and out, vertices and bulges; the network keeps
+// its own copy and does not file it.
+TEST_F(NetworkAnnotation, TheGroundProfileSectionIsCopiedInAndOutAndNotFiled) {
+  RvDbNet net;
+  addVertices(net, {{0, 0}, {10, 0}});
+  const std::string filed = rvnttest::recordBytes(net, &db);
+  AcDbPolyline empty;
+  ASSERT_EQ(net.getPrfSection(empty), Acad::eOk);
+  EXPECT_EQ(empty.numVerts(), 0u);
+
+  AcDbPolyline section;
+  const AcGePoint2d points[] = {{0, 100}, {5, 101.5}, {10, 99}};
+  const double bulges[] = {0.0, 0.25, 0.0};
+  for (unsigned i = 0; i < 3; ++i) section.addVertexAt(i, points[i], bulges[i]);
+  ASSERT_EQ(net.setPrfSection(section), Acad::eOk);
+  section.setPointAt(0, AcGePoint2d(-7, -7));
+  AcDbPolyline back;
+  ASSERT_EQ(net.getPrfSection(back), Acad::eOk);
+  ASSERT_EQ(back.numVerts(), 3u);
+  for (unsigned i = 0; i < 3; ++i) {
+    AcGePoint2d p;
+    double bulge = -1.0;
+    back.getPointAt(i, p);
+    back.getBulgeAt(i, bulge);
+    EXPECT_EQ(p, points[i]) << i;
+    EXPECT_EQ(bulge, bulges[i]) << i;
+  }
+  // The copy handed out is the caller's.
+  back.setPointAt(1, AcGePoint2d(-7, -7));
+  AcDbPolyline again;
+  net.getPrfSection(again);
+  AcGePoint2d kept;
+  again.getPointAt(1, kept);
+  EXPECT_EQ(kept, points[1]);
+  EXPECT_EQ(rvnttest::recordBytes(net, &db), filed);
 }
 
 TEST_F(NetworkAnnotation, ThePrefixMapIsGivenAsACopy) {
@@ -356,7 +399,9 @@ TEST_F(NetworkAnnotation, TheListing) {
   acutSetPrintStream(&out);
   net.list();
   acutSetPrintStream(nullptr);
-  // After the host's own lines; the length is sqrt(901) + sqrt(1601) = 70.029.
+  // After the host's own lines; the length is sqrt(901) + sqrt(1601) = 70.029. The grades are the rises
+  // in per mille: of the stored grade 0.01 (-tan 0.01 = -0.0100003), and of the fall of 1 over 40 that
+  // the elevations give the second segment.
   const std::string expected =
       "\n\t\t\t\t\t\t\t\t\t\tИнженерная сеть"
       "\n Имя сети:\t\t\t\t\t\tК1"
@@ -374,8 +419,8 @@ TEST_F(NetworkAnnotation, TheListing) {
       "\n\t\tВершина 1:\n координаты вершины:  X = 30.00, Y = 0.00 в вершине расположен колодец"
       "\n\t\tВершина 2:\n координаты вершины:  X = 30.00, Y = 40.00"
       "\n\n Информация об участках сети:"
-      "\n\t\tУчасток 0\n начальная отметка: 100.00, конечная отметка: 99.00\n уклон: 0.01\n диаметр трубы 0.30"
-      "\n\t\tУчасток 1\n начальная отметка: 99.00, конечная отметка: 98.00\n уклон: 0.00\n диаметр трубы 0.25"
+      "\n\t\tУчасток 0\n начальная отметка: 100.00, конечная отметка: 99.00\n уклон: -10.00\n диаметр трубы 0.30"
+      "\n\t\tУчасток 1\n начальная отметка: 99.00, конечная отметка: 98.00\n уклон: -25.00\n диаметр трубы 0.25"
       "\n\n Информация о колодцах сети:"
       "\n\t\tКолодец 0\n диаметр колодца 1.00"
       "\n";

@@ -12,6 +12,7 @@
 #include "RvDbCase.h"
 #include "RvDbSegmentInfo.h"
 #include "dbents.h"
+#include "dbobjptr.h"
 #include "dbpl.h"
 #include "geplane.h"
 #include "rvobServices.h"
@@ -271,6 +272,41 @@ TEST_F(NetworkCurve, OffsetsAreNewNetworks) {
   OwnedEntities byNormal;
   ASSERT_EQ(net.getOffsetCurvesGivenPlaneNormal(AcGeVector3d::kXAxis, -1.0, byNormal.list), Acad::eOk);
   EXPECT_EQ(byNormal.list.length(), 1);
+}
+
+// A plain network of three vertices (0,0), (10,0), (10,10) at the distance +1 and -1, in memory and in
+// the drawing: one new network each time, on the mitred parallel to the right of the way (+1) or to
+// its left (-1).
+TEST_F(NetworkCurve, APlainCornerOffsetsToEitherSide) {
+  const struct {
+    double distance;
+    AcGePoint2d expected[3];
+  } cases[] = {{1.0, {{0, -1}, {11, -1}, {11, 10}}}, {-1.0, {{0, 1}, {9, 1}, {9, 10}}}};
+  auto* resident = new RvDbNet;
+  addVertices(*resident, {{0, 0}, {10, 0}, {10, 10}});
+  const AcDbObjectId id = rvnttest::appendNet(db, resident);
+  AcDbObjectPointer<RvDbNet> opened(id, AcDb::kForRead);
+  ASSERT_EQ(opened.openStatus(), Acad::eOk);
+  RvDbNet free;
+  addVertices(free, {{0, 0}, {10, 0}, {10, 10}});
+  for (const RvDbNet* net : {static_cast<const RvDbNet*>(&free), static_cast<const RvDbNet*>(opened.object())}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.distance);
+      SCOPED_TRACE(net->isDatabaseResident());
+      OwnedEntities curves;
+      ASSERT_EQ(net->getOffsetCurves(c.distance, curves.list), Acad::eOk);
+      ASSERT_EQ(curves.list.length(), 1);
+      const auto* offset = RvDbNet::cast(curves.at(0));
+      ASSERT_NE(offset, nullptr);
+      ASSERT_EQ(offset->numVerts(), 3);
+      for (int i = 0; i < 3; ++i) {
+        AcGePoint2d p;
+        offset->getPointAt(i, p);
+        EXPECT_NEAR(p.x, c.expected[i].x, 1e-9) << i;
+        EXPECT_NEAR(p.y, c.expected[i].y, 1e-9) << i;
+      }
+    }
+  }
 }
 
 TEST_F(NetworkCurve, AnOffsetThatFailsIsRefused) {

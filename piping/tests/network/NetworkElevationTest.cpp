@@ -187,4 +187,48 @@ TEST_F(NetworkElevation, TheGradeIsTheRiseInTheFlowDirection) {
   EXPECT_EQ(lone.grade(AcGePoint3d(0, 0, 0)), RvNt::kNoValue);
 }
 
+// The stored grade of a segment (the angle by which it falls in the flow direction) follows the
+// elevations set at its vertices: atan(fall / plan length), its sign turned against the flow.
+TEST_F(NetworkElevation, TheStoredGradesFollowTheElevationsSetAtTheVertices) {
+  const double second = std::sqrt(40.0 * 40.0 + 10.0 * 10.0);
+  const struct {
+    const char* name;
+    bool forward;
+    double z[3];
+    double grades[2];
+  } cases[] = {
+      {"falling 0.2 over 40 and over sqrt(1700)", true, {120.0, 119.8, 119.6},
+       {std::atan(0.2 / 40.0), std::atan(0.2 / second)}},
+      {"against the flow", false, {120.0, 119.8, 119.6}, {-std::atan(0.2 / 40.0), -std::atan(0.2 / second)}},
+      {"rising, then level", true, {120.0, 120.4, 120.4}, {-std::atan(0.4 / 40.0), 0.0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RvDbNet net;
+    addVertices(net, {{0, 0}, {40, 0}, {80, 10}});
+    net.setDirection(c.forward);
+    for (int i = 0; i < 3; ++i) net.setZInVertex(i, c.z[i]);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(net.segmentInfo(k)->bias(), c.grades[k], 1e-12) << k;
+      // The same pipe as the network's grade sees it.
+      EXPECT_NEAR(net.segmentInfo(k)->bias(), -net.grade(k + 0.5), 1e-12) << k;
+    }
+  }
+  // Along a half circle over the chord of 20 the plan length is 10 pi: a fall of pi is a grade of 0.1.
+  RvDbNet arc;
+  addVertices(arc, {{0, 0}, {20, 0}});
+  arc.setBulgeAt(0, 1.0);
+  arc.setZInVertex(0, 10.0);
+  arc.setZInVertex(1, 10.0 - std::numbers::pi);
+  EXPECT_NEAR(arc.segmentInfo(0)->bias(), std::atan(0.1), 1e-12);
+  // An elevation changes the grades of the segments at its vertex only.
+  RvDbNet four;
+  addVertices(four, {{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+  four.segmentInfo(0)->setBias(0.25);
+  four.setZInVertex(3, -1.0);
+  EXPECT_EQ(four.segmentInfo(0)->bias(), 0.25);
+  EXPECT_EQ(four.segmentInfo(1)->bias(), 0.0);
+  EXPECT_NEAR(four.segmentInfo(2)->bias(), std::atan(0.1), 1e-12);
+}
+
 }  // namespace

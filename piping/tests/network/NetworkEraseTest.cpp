@@ -1,9 +1,11 @@
-// A network's style references and its labels follow it when it is erased and unerased.
+// A network's style opened for read; its style references and its labels follow it when it is erased
+// and unerased.
 #include <gtest/gtest.h>
 
 #include "../PipingTestSupport.h"
 #include "RvDbLabel.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbNetworkStyle.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 
@@ -66,6 +68,43 @@ TEST_F(NetworkErase, TheStyleListsTheNetworkWhileItIsThere) {
     ASSERT_EQ(net->erase(false), Acad::eOk);
   }
   EXPECT_EQ(references(second, id), 1);
+}
+
+// The network style opened for read, for the caller to close; none without a style, for a style of
+// another class, or while the style is open for write elsewhere.
+TEST_F(NetworkErase, TheNetworkStyleIsOpenedForRead) {
+  AcDbObjectId styleId;
+  auto* made = new RvDbNetworkStyle;
+  ASSERT_EQ(db.addAcDbObject(styleId, made), Acad::eOk);
+  made->close();
+  auto* plain = new RvDbNet;
+  rvnttest::addVertices(*plain, {{0, 0}, {10, 0}});
+  const AcDbObjectId id = rvnttest::appendNet(db, plain);
+  {
+    AcDbObjectPointer<RvDbNet> net(id, AcDb::kForRead);
+    EXPECT_EQ(net->style(), nullptr);
+  }
+  {
+    AcDbObjectPointer<RvDbNet> net(id, AcDb::kForWrite);
+    net->setStyleId(styleId);
+  }
+  {
+    AcDbObjectPointer<RvDbNet> net(id, AcDb::kForRead);
+    RvDbNetworkStyle* style = net->style();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->objectId(), styleId);
+    EXPECT_TRUE(style->isReadEnabled());
+    EXPECT_FALSE(style->isWriteEnabled());
+    style->close();
+    AcDbObjectPointer<RvDbNetworkStyle> writing(styleId, AcDb::kForWrite);
+    ASSERT_EQ(writing.openStatus(), Acad::eOk);
+    EXPECT_EQ(net->style(), nullptr);
+  }
+  {
+    AcDbObjectPointer<RvDbNet> net(id, AcDb::kForWrite);
+    net->setStyleId(addStyle());
+    EXPECT_EQ(net->style(), nullptr);
+  }
 }
 
 TEST_F(NetworkErase, TheLabelsGoAndComeBackWithTheNetwork) {

@@ -179,12 +179,49 @@ TEST_F(NetworkGripTest, TheFixTypeRulesAfterAVertexDragWorkedByHand) {
     RvDbNet::m_eGripFixType = c.type;
     ASSERT_EQ(moveGrips(net, {c.grip}, AcGeVector3d(0, 7.5, 0)), Acad::eOk);
     expectElevations(net, c.expected);
-    EXPECT_EQ(net.vertex(1)->zRedTop(), 101.0);
+    // The ground rule leaves the vertex standing on the ground it found.
+    const bool groundFound = c.type == kGripFixGroundDepth && c.groundHook;
+    EXPECT_EQ(net.vertex(1)->zRedTop(), groundFound ? 101.5 : 101.0);
     if (c.groundHook) {
       EXPECT_EQ(groundCall().calls, 1);
       EXPECT_TRUE(groundCall().at.isEqualTo({10, 7.5}));
       EXPECT_EQ(groundCall().flag, 1);
     }
+  }
+}
+
+// A ground that rises 0.1 a unit northwards from 100.
+int groundRisingNorth(const AcGePoint2d* at, double* elevation, int) {
+  *elevation = 100.0 + 0.1 * at->y;
+  return 1;
+}
+
+// Drags under the ground rule keep the depth under the ground found, one after the other: vertex 1 of
+// (0,0)-(10,0)-(20,0), its red top 101 and pipe at 99, dragged north by 7.5 (ground 100.75), then by 2.5
+// more (ground 101), then back to y = 0 (ground 100). The pipe stays 2 under the ground: 98.75, 99, 98;
+// the segments' grades follow their elevations over their plan lengths.
+TEST_F(NetworkGripTest, RepeatedGroundRuleDragsKeepTheDepthUnderTheGroundFound) {
+  RvDbNet net;
+  addVertices(net, {{0, 0}, {10, 0}, {20, 0}});
+  netgriptest::setElevations(net, {{100, 99}, {99, 98}});
+  net.vertex(1)->setZRedTop(101.0);
+  rvntSetElevationAtPointPtr(groundRisingNorth);
+  RvDbNet::m_eGripFixType = RvDbNet::kGripFixGroundDepth;
+  const struct {
+    double north;  // the drag
+    double ground;
+    double pipe;
+  } drags[] = {{7.5, 100.75, 98.75}, {2.5, 101.0, 99.0}, {-10.0, 100.0, 98.0}};
+  double y = 0.0;
+  for (const auto& d : drags) {
+    SCOPED_TRACE(d.north);
+    ASSERT_EQ(moveGrips(net, {vertexGrip(1)}, AcGeVector3d(0, d.north, 0)), Acad::eOk);
+    y += d.north;
+    EXPECT_NEAR(net.vertex(1)->zRedTop(), d.ground, 1e-12);
+    expectElevations(net, {{100, d.pipe}, {d.pipe, 98}});
+    const double length = std::hypot(10.0, y);
+    EXPECT_NEAR(net.segmentInfo(0)->bias(), std::atan((100.0 - d.pipe) / length), 1e-12);
+    EXPECT_NEAR(net.segmentInfo(1)->bias(), std::atan((d.pipe - 98.0) / length), 1e-12);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <regex>
 #include <set>
 #include <string>
@@ -374,6 +375,41 @@ TEST_F(NetworkGripTest, TheCasingCheckKeepsCasingsOnTheirSegment) {
     EXPECT_EQ(net.segmentInfo(0)->getCase(i)->endDist(), cases[i].checkedEnd);
   }
   EXPECT_EQ(second->startDist(), 1e-10);
+}
+
+// Casing distances are plan distances: a segment's plan length bounds them, not its length in space. The
+// first segment rises 10 over 10 in plan (14.14 in space); the second is a half circle over the chord
+// of 10 (5 pi = 15.708 in plan).
+TEST_F(NetworkGripTest, TheCasingCheckMeasuresTheSegmentsInPlan) {
+  RvDbNet net;
+  addVertices(net, {{0, 0}, {10, 0}, {20, 0}});
+  net.setBulgeAt(1, 1.0);
+  net.setZInVertex(0, 0.0);
+  net.setZInVertex(1, 10.0);
+  net.setZInVertex(2, 10.0);
+  const double arc = 5.0 * std::numbers::pi;
+  const struct {
+    int segment;
+    double start, end;
+    double checkedStart, checkedEnd;
+  } cases[] = {
+      {0, 12, 13, 1e-10, 10 - 1e-10}, {0, 2, 11, 2, 10 - 1e-10}, {0, 2, 9, 2, 9},
+      {1, 11, 14, 11, 14},             {1, 2, 16, 2, arc - 1e-10}, {1, 16, 17, 1e-10, arc - 1e-10},
+  };
+  std::vector<RvDbCase*> casings;
+  for (const auto& c : cases) {
+    auto* casing = new RvDbCase(net.segmentInfo(c.segment));
+    casing->setStartDist(c.start);
+    casing->setEndDist(c.end);
+    net.segmentInfo(c.segment)->addCase(casing);
+    casings.push_back(casing);
+  }
+  net.verifyCases();
+  for (size_t i = 0; i < casings.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(casings[i]->startDist(), cases[i].checkedStart);
+    EXPECT_DOUBLE_EQ(casings[i]->endDist(), cases[i].checkedEnd);
+  }
 }
 
 }  // namespace netgrip

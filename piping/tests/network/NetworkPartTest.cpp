@@ -2,7 +2,9 @@
 // indexes in the 3D form, the part of a parameter, and the copies that draw a stretch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "../PipingTestSupport.h"
@@ -79,6 +81,49 @@ TEST_F(NetworkPart, APartsPipeRunsFromOutlineToOutline) {
   EXPECT_EQ(first, 0);
   EXPECT_EQ(last, 4);
   EXPECT_EQ(part.numVerts(), 5);
+}
+
+// Where a well's outline cuts an arc segment, the piece keeps its own part of the arc. The half circles
+// (0,0)-(20,0) and (20,0)-(40,0) of bulge b = +-1 have radius 10 about (10,0) and (30,0); a well of
+// radius 10 cuts such an arc 60 degrees from its end (a chord of 10 on a circle of 10), so a piece cut
+// at one end spans 120 degrees (bulge tan 30 degrees) and one cut at both ends 60 (tan 15 degrees), and
+// it is 10 x its angle long.
+TEST_F(NetworkPart, APieceCutByAWellKeepsItsPartOfTheArc) {
+  const double third = std::tan(std::numbers::pi / 6.0), sixth = std::tan(std::numbers::pi / 12.0);
+  const struct {
+    const char* name;
+    double bulge;
+    std::vector<int> wells;
+    std::vector<double> bulges;
+    std::vector<double> angles;  // of the pieces, degrees
+  } cases[] = {
+      {"no well", 1.0, {}, {1.0, 1.0}, {180, 180}},
+      {"a well at the start", 1.0, {0}, {third, 1.0}, {120, 180}},
+      {"clockwise", -1.0, {0}, {-third, -1.0}, {120, 180}},
+      {"a well at the start and in the middle", 1.0, {0, 1}, {third}, {120}},
+      {"wells at both ends of the part", -1.0, {1, 2}, {-sixth}, {60}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RvDbNet net;
+    addVertices(net, {{0, 0}, {20, 0}, {40, 0}});
+    net.setBulgeAt(0, c.bulge);
+    net.setBulgeAt(1, c.bulge);
+    for (int i : c.wells) rvnttest::putTestShaft(net, i, 10.0);
+    RvDb3dPolyline part(1.0, 0.0);
+    int first = 0, last = 0;
+    ASSERT_EQ(net.getPartOfNet(net.numPartOfNet() - 1, part, first, last), 1);
+    ASSERT_EQ(part.numVerts(), static_cast<int>(c.bulges.size()) + 1);
+    for (int j = 0; j + 1 < part.numVerts(); ++j) {
+      double bulge = 0.0;
+      part.getBulgeAt(j, bulge);
+      EXPECT_NEAR(bulge, c.bulges[static_cast<size_t>(j)], 1e-9) << j;
+      double from = 0.0, to = 0.0;
+      part.getDistAtParam(j, from);
+      part.getDistAtParam(j + 1, to);
+      EXPECT_NEAR(to - from, 10.0 * c.angles[static_cast<size_t>(j)] * std::numbers::pi / 180.0, 1e-6) << j;
+    }
+  }
 }
 
 TEST_F(NetworkPart, ThePartOfAParameter) {

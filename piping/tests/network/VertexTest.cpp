@@ -8,7 +8,9 @@
 #include "../PipingTestSupport.h"
 #include "RvDbNodeScheme.h"
 #include "RvDbSegmentInfo.h"
+#include "dbmtext.h"
 #include "girecord.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -246,6 +248,97 @@ TEST_F(VertexValues, CrossingsOfASegmentWithTheOutline) {
   EXPECT_GT(ring.plan, 0);
   EXPECT_TRUE(ring.isVirtualMode());
   EXPECT_TRUE(net.isViewNodeScheme());
+}
+
+// A text whose extents are a single point, but for the letter "O", which fills (1, 2)-(3, 5); or one
+// whose extents cannot be had.
+class FrameTestText : public AcDbMText {
+public:
+  explicit FrameTestText(bool fails) : mFails(fails) {}
+  int measured = 0;
+
+protected:
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override {
+    ++const_cast<FrameTestText*>(this)->measured;
+    if (mFails) return Acad::eInvalidInput;
+    extents = AcDbExtents();
+    const bool letter = std::u16string(contentsConst()) == u"O";
+    extents.addPoint(letter ? AcGePoint3d(1, 2, 0) : AcGePoint3d(7, 7, 7));
+    extents.addPoint(letter ? AcGePoint3d(3, 5, 0) : AcGePoint3d(7, 7, 7));
+    return Acad::eOk;
+  }
+
+private:
+  bool mFails;
+};
+
+void expectTextFrame(const RvGiDisplayList& list, const AcGePoint3d& low, const AcGePoint2d& high) {
+  ASSERT_EQ(list.size(), 1u);
+  const std::vector<AcGePoint3d>& frame = list[0].points;
+  ASSERT_EQ(frame.size(), 5u);
+  const AcGePoint2d corners[] = {{low.x, low.y}, {high.x, low.y}, high, {low.x, high.y}, {low.x, low.y}};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(frame[i].x, corners[i].x, 1e-9) << i;
+    EXPECT_NEAR(frame[i].y, corners[i].y, 1e-9) << i;
+    EXPECT_NEAR(frame[i].z, low.z, 1e-9) << i;
+  }
+}
+
+// The frame of a text: a closed polyline of four vertices around the text's extents at its elevation.
+// A line of text is the height high and as wide as the font measures it: "ПК1" of height 2 at (10, 20, 5)
+// hanging from its top left is w x 2 below and right of the point; centred on it, it runs from
+// (10 - w/2, 19) to (10 + w/2, 21).
+TEST_F(VertexValues, TheFrameOfATextAroundItsExtents) {
+  RvDbNet net;
+  RvDbVertex v(&net);
+  const double w = rvTestFontWidth(u"ПК1", 2.0);
+  ASSERT_GT(w, 0.0);
+  const struct {
+    AcDbMText::AttachmentPoint attachment;
+    AcGePoint2d low, high;
+  } cases[] = {
+      {AcDbMText::kTopLeft, {10, 18}, {10 + w, 20}},
+      {AcDbMText::kMiddleCenter, {10 - w / 2, 19}, {10 + w / 2, 21}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attachment);
+    AcDbMText text;
+    text.setLocation(AcGePoint3d(10, 20, 5));
+    text.setTextHeight(2.0);
+    text.setAttachment(c.attachment);
+    text.setContents(u"ПК1");
+    RvGiDisplayList list;
+    {
+      RvGiRecordingContext context(list);
+      v.drawTextBound(&text, context.worldDraw());
+    }
+    expectTextFrame(list, AcGePoint3d(c.low.x, c.low.y, 5), c.high);
+    EXPECT_EQ(std::u16string(text.contentsConst()), u"ПК1");
+  }
+  // Extents of a single point: the text is measured as "O" and keeps its contents.
+  FrameTestText point(false);
+  point.setContents(u"ПК1");
+  RvGiDisplayList measuredAsO;
+  {
+    RvGiRecordingContext context(measuredAsO);
+    v.drawTextBound(&point, context.worldDraw());
+  }
+  expectTextFrame(measuredAsO, AcGePoint3d(1, 2, 0), AcGePoint2d(3, 5));
+  EXPECT_EQ(point.measured, 2);
+  EXPECT_EQ(std::u16string(point.contentsConst()), u"ПК1");
+  // No frame for an empty text of a single point, a text without extents, or no text.
+  FrameTestText empty(false), failing(true);
+  failing.setContents(u"ПК1");
+  RvGiDisplayList none;
+  {
+    RvGiRecordingContext context(none);
+    v.drawTextBound(&empty, context.worldDraw());
+    v.drawTextBound(&failing, context.worldDraw());
+    v.drawTextBound(nullptr, context.worldDraw());
+  }
+  EXPECT_EQ(none.size(), 0u);
+  EXPECT_EQ(empty.measured, 1);
+  EXPECT_EQ(std::u16string(failing.contentsConst()), u"ПК1");
 }
 
 TEST_F(VertexValues, KindAndNumberingOfAPlainVertex) {

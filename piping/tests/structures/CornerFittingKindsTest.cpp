@@ -174,6 +174,39 @@ TEST_F(CornerFittingKinds, TheStaysDrawingTypes) {
   expectStroke(strokes[1], {10 + a, 14 + a}, {10 - a, 14 - a});
 }
 
+// A stay that the network's vertex list does not hold (one being made, replaced or copied) has no place
+// to stand: it draws nothing, not at the plan origin (no vertex has its id -1) nor at the vertex whose
+// id it has, in any drawing type, dragged or not.
+TEST_F(CornerFittingKinds, AStayOutsideTheNetworksVertexListDrawsNothing) {
+  place<RvDbVertex>({{0, 20}, {10, 20}, {20, 20}}, 0, RvDbVertex::kVertex);
+  net.setNumberShaftVisible(true);
+  for (int id : {-1, 2}) {
+    for (int type : {int{RvDbStay::kDrawingFull}, int{RvDbStay::kDrawingCross}, int{RvDbStay::kDrawingCircle}, 7}) {
+      SCOPED_TRACE(id * 100 + type);
+      RvDbFixedStay fixed(&net);
+      RvDbSlideStay slide(&net);
+      for (RvDbStay* stay : {static_cast<RvDbStay*>(&fixed), static_cast<RvDbStay*>(&slide)}) {
+        stay->setId(id);
+        stay->setTypeDrawing(type);
+        EXPECT_EQ(planOf(*stay).size(), 0u);
+        EXPECT_EQ(planOf(*stay, true).size(), 0u);
+        EXPECT_TRUE(stay->drawCircle(nullptr));
+      }
+    }
+  }
+  // In the list the same stay draws its circle about its vertex.
+  net.setNumberShaftVisible(false);
+  auto* placed = dynamic_cast<RvDbFixedStay*>(net.changeTypeVertex(1, RvDbVertex::kFixedStay));
+  ASSERT_NE(placed, nullptr);
+  placed->setTypeDrawing(RvDbStay::kDrawingCircle);
+  const RvGiDisplayList circle = planOf(*placed);
+  ASSERT_EQ(circle.size(), 1u);
+  double least = 0.0, greatest = 0.0;
+  rvstructtest::planDistances(circle[0], AcGePoint2d(10, 20), least, greatest);
+  EXPECT_NEAR(least, 1.0, 1e-9);
+  EXPECT_NEAR(greatest, 1.0, 1e-9);
+}
+
 // The identities, the copies (a fixed stay onto a slide stay copies only the base fields) and the
 // compensator vertex's number.
 TEST_F(CornerFittingKinds, StayAndCompensatorVertexCopies) {
@@ -355,6 +388,34 @@ TEST_F(CornerFittingKinds, TheDocksGrips) {
   EXPECT_TRUE(dock->vectorAxis().isEqualTo(AcGeVector2d(0, 1)));
   dock->setVirtualMode(true);
   EXPECT_EQ(Grips(*dock).points.length(), 0);
+}
+
+// The dock's height goes to its own vertex: a dock being made (id -1) changes no vertex that has the
+// id -1, a dock in the list not the earlier vertex that has its id too, and a dock outside the list no
+// vertex at all.
+TEST_F(CornerFittingKinds, TheDocksHeightGoesToItsOwnVertexOnly) {
+  net.addVertexAt(0, AcGePoint2d(0, 0), RvDbVertex::kVertex, -1);
+  net.addVertexAt(1, AcGePoint2d(10, 0), RvDbVertex::kVertex, 0);
+  net.setZInVertex(0, 50.0);
+  net.setZInVertex(1, 50.0);
+  auto* dock = dynamic_cast<RvDbDock*>(net.addVertexAt(2, AcGePoint2d(20, 0), RvDbVertex::kDock, 0));
+  ASSERT_NE(dock, nullptr);
+  for (int i : {1, 2}) net.setZInVertex(i, 50.0);
+  const auto elevationAt = [&](int i) {
+    double z = 0.0;
+    net.getZInVertex(i, z);
+    return z;
+  };
+  EXPECT_EQ(elevationAt(0), 50.0);
+  dock->setHeight(3.0);
+  EXPECT_EQ(elevationAt(1), 50.0);
+  EXPECT_EQ(elevationAt(2), 3.0);
+  RvDbDock loose(&net);
+  loose.setId(0);
+  loose.setHeight(7.0);
+  EXPECT_EQ(loose.getHeight(), 7.0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(elevationAt(i), 50.0) << i;
+  EXPECT_EQ(elevationAt(2), 3.0);
 }
 
 // Copies between docks keep the target's axis; the drawing parameters carry only the axis.

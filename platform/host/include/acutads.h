@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "AdAChar.h"
+#include "acadstrc.h"
 #include "adscodes.h"
 #include "adsdef.h"
 
@@ -34,6 +35,13 @@ void acutDelBuffer(ACHAR*& pBuffer);
 int acutPrintf(const ACHAR* format, ...);
 // Sends acutPrintf's output to `stream` (tests capture it); null restores standard output.
 void acutSetPrintStream(std::ostream* stream);
+
+// A module's trace of a fault that a consistent drawing rules out and that does not end the host: the
+// line "!source@line: status text" on the trace stream, standard error unless set, never in the
+// command line's text.
+void rvTraceFault(const ACHAR* source, int line, Acad::ErrorStatus es);
+// Sends the traces to `stream` (tests capture them); null restores standard error.
+void rvSetTraceStream(std::ostream* stream);
 
 // The point at a distance from pt in the direction angle (radians, in the XY plane; z is kept).
 void acutPolar(const ads_point pt, ads_real angle, ads_real dist, ads_point result);

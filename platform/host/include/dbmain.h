@@ -122,6 +122,16 @@ public:
   void assertReadEnabled() const;
   void assertWriteEnabled(Adesk::Boolean autoUndo = true, Adesk::Boolean recordModified = true);
   void assertNotifyEnabled() const;
+  // Partial undo, as on the host: an object that records a change itself rather than the whole of its
+  // state calls assertWriteEnabled(false) and writes to undoFiler() what undoes that change, its own
+  // class first (writeAddress(desc())). Each call starts a record of its own. Undoing the write open
+  // hands each record, the last first, to applyPartialUndo with the class read from it; records written
+  // after the state before the first recorded change was taken are covered by that state and are not
+  // handed back. Null while nothing is recorded (the database records no undo, the object is undoing,
+  // new, or not open for write).
+  AcDbDwgFiler* undoFiler();
+  // Undoes one change recorded through undoFiler; eNotApplicable for a class that records none.
+  virtual Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj);
 
   bool isDatabaseResident() const;
   Adesk::Boolean isPersistent() const override { return isDatabaseResident(); }
@@ -176,7 +186,7 @@ public:
   // for write in its place (the caller closes it), and this object is left outside the database without
   // what it handed over. eObjectToBeDeleted: done, the caller deletes this object. eNullObjectPointer,
   // eInvalidInput (newObject is this one), eNotInDatabase, eNotOpenForWrite, eAlreadyInDb (newObject is
-  // in a database), eWasErased: nothing changed.
+  // in a database), eWrongObjectType (newObject's class is not registered), eWasErased: nothing changed.
   Acad::ErrorStatus handOverTo(AcDbObject* newObject, Adesk::Boolean keepXData = true,
                                Adesk::Boolean keepExtDict = true);
   // This object and the object of otherId (same database) exchange their ids and handles, and so their
@@ -272,7 +282,8 @@ public:
   AcDbDatabase& operator=(const AcDbDatabase&) = delete;
 
   // Adds an object, giving it a handle and an id; the object is left open for write, so the
-  // caller closes it. eAlreadyInDb for an object of a database.
+  // caller closes it. eAlreadyInDb for an object of a database; eWrongObjectType for an object whose
+  // class no loaded module registered (the object stays the caller's).
   Acad::ErrorStatus addAcDbObject(AcDbObject* pObj);
   Acad::ErrorStatus addAcDbObject(AcDbObjectId& objId, AcDbObject* pObj);
   // The id of a handle; with createIfNotFound an entry is made for a handle not used yet.

@@ -90,6 +90,11 @@ void rvedClearHostCommandLog();
 // is kept for its return. For tests of what modules do without a variable.
 void rvedWithdrawSysVar(const ACHAR* name, bool withdrawn);
 
+// Answers that a prompt refused and asked for again (a batch run reports them: a refused answer takes
+// the next line of a script, meant for what follows); cleared only by rvedClearRefusedAnswers.
+size_t rvedRefusedAnswers();
+void rvedClearRefusedAnswers();
+
 // The prompts shown, in order (also written to the text window).
 const std::vector<std::u16string>& rvedPromptLog();
 void rvedClearPromptLog();

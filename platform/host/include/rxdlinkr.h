@@ -50,7 +50,8 @@ class AcRxDynamicLinker : public AcRxObject {
   void* getModuleHandle(const ACHAR* moduleName) const;
   // The address of an exported symbol of a loaded module, or null.
   void* getSymbolAddress(const ACHAR* moduleName, const char* symbol) const;
-  // Full paths of the loaded modules, in load order.
+  // Full paths of the loaded modules, in the order their initialisation ended: a module that loads
+  // the modules it needs while it initialises comes after them. Messages go to them in this order.
   std::vector<std::u16string> loadedModules() const;
   // Why the last failing call failed (empty after a success).
   const ACHAR* lastError() const { return mLastError.c_str(); }
@@ -63,7 +64,7 @@ class AcRxDynamicLinker : public AcRxObject {
   bool fail(bool printit, std::u16string message);
   void unmap(Module* module);
 
-  std::vector<std::unique_ptr<Module>> mModules;  // load order
+  std::vector<std::unique_ptr<Module>> mModules;  // in the order their initialisation ended
   std::u16string mLastError;
 };
 

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr const ACHAR* kDemoGridPicture = u"alignment-properties.png";
+// The longest path of the picture the command takes.
+constexpr int kDemoLongestFileName = 511;
 constexpr int kDemoGridWidth = 420;
 constexpr int kDemoGridHeight = 270;
 constexpr UINT kDemoGridId = 1001;
@@ -91,11 +93,9 @@ void demoPropertyGridCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
   if (alignmentId.isNull()) return;
-  ACHAR file[512] = {};
   const CString prompt = CString(u"\nФайл рисунка свойств <") + kDemoGridPicture + u">: ";
-  const int got = acedGetString(1, prompt.GetString(), file, std::size(file));
-  if (got != RTNORM && got != RTNONE) return;
-  const CString path = file[0] != 0 ? CString(file) : CString(kDemoGridPicture);
+  CString path;
+  if (!rvDemoGetName(prompt, kDemoGridPicture, kDemoLongestFileName, path)) return;
   DemoGridHolder holder;
   CRvUiPropManager grid;
   if (!grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kDemoGridWidth, kDemoGridHeight), &holder, kDemoGridId, 1)) return;

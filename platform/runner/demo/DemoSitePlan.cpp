@@ -24,6 +24,7 @@
 #include "acedads.h"
 #include "acutads.h"
 #include "dbhatch.h"
+#include "dbmtext.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "rvcvExports.h"
@@ -65,6 +66,28 @@ AcDbObjectId demoGround(AcDbDatabase* db, const AcGePoint3d& corner, const DemoG
   return rvDemoAppend(db, hatch, layer);
 }
 
+// The mark of a ground as the site-plan commands write it in its upper left corner: its position, name,
+// cover type and note (when it has one), a line each, in black over the fill.
+constexpr double kDemoGroundMarkHeight = 1.5;
+constexpr double kDemoGroundMarkInset = 1.0;
+
+AcDbObjectId demoGroundMark(AcDbDatabase* db, const AcGePoint3d& corner, const DemoGround& ground,
+                            const AcDbObjectId& layer) {
+  CString contents;
+  contents.Format(u"Поз. %d\\P%s\\PТип покрытия: %s", ground.position, ground.name, ground.cover);
+  if (ground.note[0] != u'\0') contents += CString(u"\\P") + ground.note;
+  auto* mark = new AcDbMText;
+  mark->setContents(contents.GetString());
+  mark->setTextHeight(kDemoGroundMarkHeight);
+  mark->setAttachment(AcDbMText::kTopLeft);
+  mark->setLocation(AcGePoint3d(corner.x + ground.x + kDemoGroundMarkInset,
+                                corner.y + ground.y + ground.height - kDemoGroundMarkInset, corner.z));
+  const AcDbObjectId id = rvDemoAppend(db, mark, layer);
+  AcDbObjectPointer<AcDbMText> added(id, AcDb::kForWrite);
+  if (added.openStatus() == Acad::eOk) added->setColorIndex(7);
+  return id;
+}
+
 void demoSitePlanCommand() {
   ads_point picked;
   if (acedGetPoint(nullptr, u"\nЛевый нижний угол площадок: ", picked) != RTNORM) return;
@@ -76,7 +99,8 @@ void demoSitePlanCommand() {
   const AcDbObjectId walks = rvDemoLayer(db, u"ГП_ТРОТУАРЫ", 8);
   const AcDbObjectId grounds = rvDemoLayer(db, u"ГП_ПЛОЩАДКИ", 30);
   for (const DemoGround& ground : kDemoGrounds) {
-    if (demoGround(db, corner, ground, ground.position == 1 ? grounds : walks).isNull())
+    const AcDbObjectId layer = ground.position == 1 ? grounds : walks;
+    if (demoGround(db, corner, ground, layer).isNull() || demoGroundMark(db, corner, ground, layer).isNull())
       acutPrintf(u"\nПлощадка не добавлена.");
   }
   const CString layerName = objects.objectLayer(RvCv::kObjectTableCommonPavement, db);

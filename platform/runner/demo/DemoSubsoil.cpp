@@ -4,8 +4,10 @@
 // the same two layers (sand 2 m over loam 3 m, mouths at elevation 100) and an aquifer met in each at 1.5 m,
 // then correlates the elements over the boreholes and reports the site, the first borehole's depths and
 // the correlation. The boreholes draw with the standard borehole style (a plus in an ellipse, the first
-// one labelled by its number), and a column view of the first borehole with one element column stands
-// 20 m to the left of it under the view style's title.
+// one labelled by its number), and a column view of the first borehole (an element column and a column of
+// each other kind, their titles' box tall enough for the titles standing in it, the sounding graph's column
+// wide enough for its values) stands with its right side 20 m to the left of it under the view style's
+// title.
 #include <algorithm>
 #include <iterator>
 
@@ -31,11 +33,13 @@
 #include "RvDbGeologyViewLabel.h"
 #include "RvDbGeologySite.h"
 #include "RvDbProfileView.h"
+#include "RvDbProfileViewStyle.h"
 #include "RvDemoCommands.h"
 #include "RvDbTreeNode.h"
 #include "RvGoExports.h"
 #include "RvGoObjectManager.h"
 #include "RvGoStyleManager.h"
+#include "RvPfStyleManager.h"
 #include "acedads.h"
 #include "acutads.h"
 #include "dbdict.h"
@@ -148,7 +152,12 @@ AcDbObjectId demoStandardStyle(AcDbDatabase* db, const AcDbObjectId& folderId, A
   return id;
 }
 
-// The standard style of a column kind in its folder under the column styles, made with its defaults.
+// The title box of the columns: tall enough for the longest title standing up in it ("Графики
+// зондирования").
+constexpr double kDemoColumnTitleHeight = 52.0;
+
+// The standard style of a column kind in its folder under the column styles, made with its defaults and
+// the title box of kDemoColumnTitleHeight.
 AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder, const ACHAR* key,
                              RvGo::StyleType type, RvDbGeologyBoreholeViewColumnStyle* style) {
   AcDbObjectId folder;
@@ -158,10 +167,25 @@ AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder,
   }
   style->createDefault();
   style->setName(RvGo::kStandardStyleName);
-  return demoStandardStyle(db, folder, style);
+  const AcDbObjectId id = demoStandardStyle(db, folder, style);
+  AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyle> made(id, AcDb::kForWrite);
+  if (made.openStatus() == Acad::eOk) made->setTitleHeight(kDemoColumnTitleHeight);
+  return id;
 }
 
-// A column view of the borehole, its upper left corner at the point: the default element column, then a
+// The standard style of the sounding graph's column, widened so that the resistance values of its grid (0
+// to 8, one a unit) stand side by side.
+constexpr double kDemoGraphColumnWidth = 45.0;
+AcDbObjectId demoGraphColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
+  const AcDbObjectId id =
+      demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Graph", RvGo::kStyleBoreholeViewColumnGraph,
+                      new RvDbGeologyBoreholeViewColumnStyleGraph);
+  AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyleGraph> style(id, AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) style->setWidth(kDemoGraphColumnWidth);
+  return id;
+}
+
+// A column view of the borehole, its upper right corner at the point: the default element column, then a
 // column of each other kind in the standard style of its kind.
 AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, const AcGePoint3d& corner,
                               const AcDbObjectId& layer) {
@@ -186,8 +210,7 @@ AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, 
       {Column::kColumnAquifer,
        demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Aquifer", RvGo::kStyleBoreholeViewColumnAquifer,
                        new RvDbGeologyBoreholeViewColumnStyleAquifer)},
-      {Column::kColumnGraph, demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Graph",
-                                             RvGo::kStyleBoreholeViewColumnGraph, new RvDbGeologyBoreholeViewColumnStyleGraph)},
+      {Column::kColumnGraph, demoGraphColumnStyle(db, columnFolder)},
   };
   auto* view = new RvDbGeologyBoreholeView;
   view->setName(u"Колонка С-1");
@@ -203,7 +226,13 @@ AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, 
   }
   const AcDbObjectId id = rvDemoAppend(db, view, layer);
   AcDbObjectPointer<RvDbGeologyBoreholeView> added(id, AcDb::kForWrite);
-  if (added.openStatus() == Acad::eOk) added->updateReferences();
+  if (added.openStatus() != Acad::eOk) return id;
+  added->updateReferences();
+  // The columns stand to the right of the view's position, as wide as they come out with their styles.
+  double right = corner.x;
+  for (int i = 0; i < added->columnSet().count(); ++i)
+    right = std::max(right, added->columnSet().at(i)->acadBoundFull().maxPoint().x);
+  added->setPosition(corner - AcGeVector3d(right - corner.x, 0.0, 0.0));
   return id;
 }
 
@@ -262,6 +291,14 @@ AcDbObjectId demoSampleLine(AcDbDatabase* db, const AcDbObjectId& siteId, const 
 // The ground along the demonstration's section lines, as the product's surface commands give it: flat
 // at the boreholes' mouths.
 constexpr double kDemoGroundElevation = 100.0;
+// The geological section's elevations against its stations in its profile view, and where the views of
+// the section stand below the first borehole: under the column view, the profile view, then the section
+// view, each clear of the other's title.
+constexpr double kDemoGeologyExaggeration = 5.0;
+// The column view stands this far to the left of the first borehole.
+constexpr double kDemoColumnViewGap = 20.0;
+constexpr double kDemoGeologyProfileViewDrop = 125.0;
+constexpr double kDemoGeologySectionViewDrop = 200.0;
 int demoSectionGround(const AcDbObjectId& lineId, const CString&, AcGePoint2dArray& profile) {
   AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
   if (line.openStatus() != Acad::eOk) return 0;
@@ -271,9 +308,23 @@ int demoSectionGround(const AcDbObjectId& lineId, const CString&, AcGePoint2dArr
   return 1;
 }
 
+// The profile view style of the geological section: the standard one with the view's name in its title
+// and the major grid lines of both axes shown; made once per drawing.
+AcDbObjectId demoGeologyViewStyle(AcDbDatabase* db) {
+  RvPfStyleManager styles;
+  const AcDbObjectId id = styles.createDefault(RvPf::kStyleView, u"Геологический разрез", db);
+  if (id.isNull()) return styles.styleStandard(RvPf::kStyleView, db);
+  AcDbObjectPointer<RvDbProfileViewStyle> style(id, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return id;
+  style->setTitleContent(u"<[Название окна профиля]>: геологический разрез");
+  style->displayLeftAxeMajorGrid()->setVisible(true);
+  style->displayBottomAxeMajorGrid()->setVisible(true);
+  return id;
+}
+
 // The geological section along the line, computed from the site's correlation and shown in a profile
-// view of the line's stations (0 to its length, elevations 90 to 102) whose lower left corner is the
-// point; its id.
+// view of the line's stations (0 to its length, elevations 90 to 102, the elevations and the ground five
+// times the stations' scale) whose lower left corner is the point; its id.
 AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, const AcGePoint3d& corner,
                                 const AcDbObjectId& layer) {
   rvgoSetGeologyGetSampleLineProfileBySurfaceFunc(demoSectionGround);
@@ -294,10 +345,12 @@ AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, co
       db,
       demoGeologyFolder(db, u"Section", RvGo::kStyleSectionRoot, u"Section_Object_Styles", RvGo::kStyleSectionObject),
       new RvDbGeologySectionStyle);
+  // A profile view draws its title, axes and grid through its view style, and nothing without one.
   auto* view = new RvDbProfileView;
   view->setName(u"Разрез 1-1");
+  view->setStyleId(demoGeologyViewStyle(db));
   view->setStationElevation(0.0, 90.0, length, 102.0);
-  view->setScale(1.0, 1.0, 1.0);
+  view->setScale(1.0, kDemoGeologyExaggeration, kDemoGeologyExaggeration);
   view->setPosition(corner);
   view->setShowGeology(true);
   const AcDbObjectId viewId = rvDemoAppend(db, view, layer);
@@ -316,7 +369,7 @@ AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, co
 }
 
 // A section view of the line's geological section below the boreholes, in the drawing's standard view
-// style, with the standard band set and a label at the first borehole's mouth; the view's id.
+// style, with the standard band set and a label on the ground halfway to the second borehole; the view's id.
 AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const AcDbObjectId& sectionId,
                              const AcGePoint3d& corner, const AcDbObjectId& layer) {
   const RvGoStyleManager styles;
@@ -341,8 +394,9 @@ AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const
   }
   const AcDbObjectId viewId = rvDemoAppend(db, view, layer);
   if (viewId.isNull()) return viewId;
+  // The label stands on the ground halfway to the second borehole, clear of the boreholes' names.
   auto* label = new RvDbGeologyViewLabel(styles.styleStandard(RvGo::kStyleSectionViewLabelPoint, db),
-                                         AcDbObjectId::kNull, AcGePoint2d(0.0, 100.0), viewId);
+                                         AcDbObjectId::kNull, AcGePoint2d(50.0, kDemoGroundElevation), viewId);
   const AcDbObjectId labelId = rvDemoAppend(db, label, layer);
   AcDbObjectPointer<RvDbGeologySectionView> added(viewId, AcDb::kForWrite);
   if (added.openStatus() != Acad::eOk) return viewId;
@@ -412,7 +466,7 @@ void demoGeologyCommand() {
   }
   acutPrintf(u"\nКорреляция: точек %d, колонок %d.", adjectives.length(), columns.length());
   const AcDbObjectId viewId =
-      demoBoreholeView(db, boreholes[0], AcGePoint3d(first.x - 20.0, first.y, 0.0), boreholeLayer);
+      demoBoreholeView(db, boreholes[0], AcGePoint3d(first.x - kDemoColumnViewGap, first.y, 0.0), boreholeLayer);
   AcDbObjectPointer<RvDbGeologyBoreholeView> view(viewId, AcDb::kForRead);
   if (view.openStatus() == Acad::eOk && view->columnSet().count() > 0) {
     const AcGeBoundBlock2d box = view->columnSet().at(0)->acadBound();
@@ -433,7 +487,8 @@ void demoGeologyCommand() {
   }
   line.close();
   const AcDbObjectId sectionId =
-      demoGeologySection(db, lineId, AcGePoint3d(first.x, first.y - 60.0, 0.0), rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_РАЗРЕЗ", 152));
+      demoGeologySection(db, lineId, AcGePoint3d(first.x, first.y - kDemoGeologyProfileViewDrop, 0.0),
+                         rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_РАЗРЕЗ", 152));
   AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
   if (section.openStatus() != Acad::eOk) {
     acutPrintf(u"\nРазрез не построен.");
@@ -445,8 +500,9 @@ void demoGeologyCommand() {
              section->pointCount(RvGo::kSectionDrawMode0), section->stratumCount(RvGo::kSectionDrawMode0),
              section->borderCount(RvGo::kSectionDrawMode0), bottom, top);
   section.close();
-  const AcDbObjectId sectionViewId = demoSectionView(db, lineId, sectionId, AcGePoint3d(first.x, first.y - 120.0, 0.0),
-                                                     rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ОКНО_РАЗРЕЗА", 7));
+  const AcDbObjectId sectionViewId =
+      demoSectionView(db, lineId, sectionId, AcGePoint3d(first.x, first.y - kDemoGeologySectionViewDrop, 0.0),
+                      rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ОКНО_РАЗРЕЗА", 7));
   AcDbObjectPointer<RvDbGeologySectionView> sectionView(sectionViewId, AcDb::kForRead);
   if (sectionView.openStatus() != Acad::eOk) return;
   acutPrintf(u"\nОкно разреза \"%s\": пикеты %.2f - %.2f, отметки %.2f - %.2f, полосок %d, подписей %d.",

@@ -1,9 +1,12 @@
 // The frame of the demonstration's command module: the registered commands, the helpers its sources
-// share, the entry point, and the names it tells the host program's listing (the styled objects' own).
+// share, its application object (which loads the modules it needs first), and the names it tells the
+// host program's listing (the styled objects' own).
 #include "RvDemoCommands.h"
 
 #include <filesystem>
 
+#include "RvBsApp.h"
+#include "RvBsCmd.h"
 #include "RvDbAlignment.h"
 #include "RvDbGradeNew.h"
 #include "RvDbStyleCurve.h"
@@ -13,10 +16,11 @@
 #include "acedads.h"
 #include "dbapserv.h"
 #include "dbsymtb.h"
+#include "RvDemoRequiredModules.h"
+#include "rvdllentry.h"
 #include "rvobjectname.h"
 #include "rvtext.h"
 #include "rvutSymbolTables.h"
-#include "rxdlinkr.h"
 #include "windows.h"
 
 namespace {
@@ -116,6 +120,18 @@ AcDbObjectId rvDemoLayer(AcDbDatabase* db, const ACHAR* name, Adesk::UInt16 colo
   return id;
 }
 
+bool rvDemoGetName(const CString& prompt, const CString& offered, int longest, CString& name) {
+  std::vector<ACHAR> buffer(size_t(longest) + 1, 0);
+  const int got = acedGetString(1, prompt.GetString(), buffer.data(), buffer.size());
+  if (got == RTINPUTTRUNCATED) {
+    acutPrintf(u"\nИмя длиннее %d знаков не принимается.", longest);
+    return false;
+  }
+  if (got != RTNORM && got != RTNONE) return false;
+  name = buffer[0] != 0 ? CString(buffer.data()) : offered;
+  return true;
+}
+
 std::u16string rvDemoShippedFile(const std::u16string& relative) {
   ACHAR module[MAX_PATH] = {};
   const DWORD length =
@@ -124,20 +140,61 @@ std::u16string rvDemoShippedFile(const std::u16string& relative) {
   return rv::fromUtf8((folder / rv::osPath(relative)).string());
 }
 
-extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
-  if (msg == AcRx::kInitAppMsg) {
-    acrxDynamicLinker->unlockApplication(appId);
-    acrxDynamicLinker->registerAppMDIAware(appId);
-    for (const RvDemoCommand& command : rvDemoCommands()) {
-      acedRegCmds->addCommand(kDemoGroup, command.globalName, command.localName, Acad::kModal, command.function);
-    }
+namespace {
+
+// The commands of every source, as one group of the host's command stack.
+class DemoCommandGroup : public RvBsCmd {
+public:
+  DemoCommandGroup() : RvBsCmd(kDemoGroup) { m_nCommandFlags = Acad::kModal; }
+  void RegisterCommands() override {
+    for (const RvDemoCommand& command : rvDemoCommands())
+      AddCommand(command.globalName, command.localName, command.function);
+  }
+};
+
+// The command module's application object. Like every module it loads the modules it needs before it
+// initialises: the commands make objects of their classes, which only a module that was initialised has
+// registered with the host.
+class DemoCommandsApp : public RvBsApp {
+public:
+  const ACHAR* GetModuleName() override { return u"RvDemoCommands"; }
+  CStringArray* GetRequiredModules() override {
+    static CStringArray required;
+    required.RemoveAll();
+    for (const ACHAR* name : kRvDemoRequiredModules) required.Add(name);
+    return &required;
+  }
+  void RegisterCommandObjects() override {
+    AddCommandClass(new DemoCommandGroup());
     demoTellNames(true);
   }
-  if (msg == AcRx::kUnloadAppMsg) {
+  AcRx::AppRetCode OnkUnloadAppMsg() override {
     demoTellNames(false);
-    acedRegCmds->removeGroup(kDemoGroup);
+    return AcRx::kRetOK;
   }
-  return AcRx::kRetOK;
+};
+
+// The one application object, made and deleted by the library entry.
+DemoCommandsApp* gDemoApp = nullptr;
+
+}  // namespace
+
+extern "C" BOOL RvDemoCommandsDllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) {
+    gDemoApp = new DemoCommandsApp();
+    gDemoApp->m_hModule = instance;
+    gDemoApp->RegisterModuleName();
+  } else if (reason == DLL_PROCESS_DETACH) {
+    delete gDemoApp;
+    gDemoApp = nullptr;
+  }
+  return TRUE;
+}
+
+RV_DLL_ENTRY(RvDemoCommandsDllMain)
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
+  return gDemoApp != nullptr ? gDemoApp->acrxEntryPoint(msg, appId) : AcRx::kRetOK;
 }
 
 extern "C" int acrxGetApiVersion() { return ACRX_API_VERSION; }

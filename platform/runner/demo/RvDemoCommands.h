@@ -2,13 +2,15 @@
 // The command module of the host program's demonstration: what its sources share. It stands for the
 // product's outside command modules: its commands make the system's objects through the modules' own
 // classes. Each source holds the commands that show one module at work and registers them with one
-// static RvDemoCommandSet; the entry point adds every registered command to the host's command stack,
-// so a module joins the demonstration with a source of its own and the lines of civil.scr that run it.
+// static RvDemoCommandSet; the module's application object loads the modules it needs and then adds
+// every registered command to the host's command stack, so a module joins the demonstration with a
+// source of its own and the lines of civil.scr that run it.
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "acedcmd.h"
+#include "afxstr.h"
 #include "dbid.h"
 #include "gepnt3d.h"
 
@@ -42,5 +44,8 @@ AcDbObjectId rvDemoLastAlignment(AcDbDatabase* db);
 AcGePoint3d rvDemoWcs(const double point[3]);
 // A layer of the colour, made when the drawing has none of the name; the null id when it cannot be.
 AcDbObjectId rvDemoLayer(AcDbDatabase* db, const ACHAR* name, Adesk::UInt16 colour);
+// Asks for a name (of a file, a table ...): Enter takes `offered`. False, said on the command line, for
+// a name longer than `longest` characters; false for Esc.
+bool rvDemoGetName(const CString& prompt, const CString& offered, int longest, CString& name);
 // The path of a file shipped with the demonstration, beside the command module (in the build's bin/).
 std::u16string rvDemoShippedFile(const std::u16string& relative);

@@ -8,8 +8,47 @@
 #include "RvStValueStation.h"
 
 namespace {
-CString station(const char16_t* format, double value) { return RvStValueStation(format).valueString(value); }
+// A station value of the format, which must be one the value accepts: a refused format would leave the
+// defaults in place unseen.
+RvStValueStation stationOf(const char16_t* format) {
+  EXPECT_TRUE(RvStValueStation().isFormatStringValid(format)) << CStringA(CString(format)).GetString();
+  return RvStValueStation(format);
+}
+CString station(const char16_t* format, double value) { return stationOf(format).valueString(value); }
 }  // namespace
+
+// The field that names no setting is "<[]>"; empty brackets are no list of settings, and the value refuses
+// them. A value made from a refused field has the default settings and no name, and a refused field
+// changes nothing of a value.
+TEST(StationValue, EmptyBracketsAreRefusedAndAFieldWithoutThemNamesNoSetting) {
+  const CString defaults = u"<[(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>";
+  const struct {
+    const char16_t* format;
+    bool accepted;
+    CString made;
+  } cases[] = {
+      {u"<[()]>", false, defaults},
+      {u"<[ПК()]>", false, defaults},
+      {u"<[ ( ) ]>", false, defaults},
+      {u"<[]>", true, defaults},
+      {u"<[ПК]>", true, u"<[ПК(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>"},
+      {u"<[(B3)]>", true, u"<[(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B3|Tp|Dn|W0|Of)]>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CStringA(CString(c.format)).GetString());
+    EXPECT_EQ(RvStValueStation().isFormatStringValid(c.format) != 0, c.accepted);
+    RvStValueStation set;
+    EXPECT_EQ(set.setFormatString(c.format) != 0, c.accepted);
+    EXPECT_EQ(set.formatString(), c.made);
+    EXPECT_EQ(RvStValueStation(c.format).formatString(), c.made);
+    RvStValueStation configured(u"<[ПК(B3|Tu)]>");
+    const CString before = configured.formatString();
+    configured.setFormatString(c.format);
+    if (!c.accepted) {
+      EXPECT_EQ(configured.formatString(), before);
+    }
+  }
+}
 
 TEST(StationValue, PlainTexts) {
   struct Case {
@@ -17,13 +56,13 @@ TEST(StationValue, PlainTexts) {
     double value;
     CString text;
   } cases[] = {
-      {u"<[()]>", 1234.5, u"12+34.50"},
-      {u"<[()]>", 1234.0, u"12+34.00"},
-      {u"<[()]>", 1200.0, u"12+00.00"},
+      {u"<[]>", 1234.5, u"12+34.50"},
+      {u"<[]>", 1234.0, u"12+34.00"},
+      {u"<[]>", 1200.0, u"12+00.00"},
       {u"<[(Dy)]>", 1200.0, u"12"},
-      {u"<[()]>", 5.25, u"0+05.25"},
-      {u"<[()]>", 99999.999, u"1000+00.00"},
-      {u"<[()]>", -1234.5, u"-12+34.50"},
+      {u"<[]>", 5.25, u"0+05.25"},
+      {u"<[]>", 99999.999, u"1000+00.00"},
+      {u"<[]>", -1234.5, u"-12+34.50"},
       {u"<[(Sb)]>", -1234.5, u"(12+34.50)"},
       {u"<[(Sa)]>", -1234.5, u"-12+34.50"},
       {u"<[(Sa)]>", 1234.5, u"+12+34.50"},
@@ -47,7 +86,7 @@ TEST(StationValue, PlainTexts) {
       {u"<[(Ac)]>", 1234.5, u"12+34,50"},
       {u"<[(Fst_d)]>", 1234.5, u"1234.50"},
       {u"<[(Fst_i)]>", 45.0, u"2+05.00"},
-      {u"<[()]>", kRvStNoValueDouble, u"."},
+      {u"<[]>", kRvStNoValueDouble, u"."},
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(station(cases[i].format, cases[i].value), cases[i].text) << i;
   const RvStValueStation v;
@@ -63,11 +102,11 @@ TEST(StationValue, ReadingPromptTexts) {
     const char16_t* text;
     double value;
   } cases[] = {
-      {u"<[()]>", u"12+34.50", 1234.5},
-      {u"<[()]>", u"12+34.50м", 1234.5},
+      {u"<[]>", u"12+34.50", 1234.5},
+      {u"<[]>", u"12+34.50м", 1234.5},
       {u"<[(Sb)]>", u"(12+34.50)", -1234.5},
-      {u"<[()]>", u"-12+34.50", -1234.5},
-      {u"<[()]>", u"12+", 1200.0},
+      {u"<[]>", u"-12+34.50", -1234.5},
+      {u"<[]>", u"12+", 1200.0},
       {u"<[(Ac)]>", u"12+34,50", 1234.5},
       {u"<[(Tn)]>", u"1234.50", 1234.5},
       {u"<[(Tn)]>", u"34.50", 34.5},
@@ -75,11 +114,11 @@ TEST(StationValue, ReadingPromptTexts) {
       {u"<[(Ta)]>", u"-12-34.50", -1234.5},
       {u"<[(Fst_d)]>", u"1234.50", 1234.5},
       {u"<[(Fst_i)]>", u"2+05.00", 45.0},
-      {u"<[()]>", u".", kRvStNoValueDouble},
+      {u"<[]>", u".", kRvStNoValueDouble},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     double value = 0.0;
-    ASSERT_TRUE(RvStValueStation(cases[i].format).promptToValue(cases[i].text, value)) << i;
+    ASSERT_TRUE(stationOf(cases[i].format).promptToValue(cases[i].text, value)) << i;
     EXPECT_DOUBLE_EQ(value, cases[i].value) << i;
   }
   // Parts that are no number, or stand for no value, are refused and leave the value alone.
@@ -115,19 +154,19 @@ TEST(StationValue, TextsThroughEquations) {
     double length;
     CString text;
   } cases[] = {
-      {u"<[()]>", 175.0, u"1+25.00"},
-      {u"<[()]>", 100.0, u"0+100.00"},  // inside the lengthened first interval
-      {u"<[()]>", 300.0, u"2+70.00"},
-      {u"<[()]>", 99.999, u"0+100.00"},   // rounds to 100, which is no mark in this interval
-      {u"<[()]>", 149.999, u"1+00.00"},   // rounds onto mark 1 at 150
-      {u"<[()]>", 329.999, u"3+00.00"},   // rounds onto mark 3 and is written from it
+      {u"<[]>", 175.0, u"1+25.00"},
+      {u"<[]>", 100.0, u"0+100.00"},  // inside the lengthened first interval
+      {u"<[]>", 300.0, u"2+70.00"},
+      {u"<[]>", 99.999, u"0+100.00"},   // rounds to 100, which is no mark in this interval
+      {u"<[]>", 149.999, u"1+00.00"},   // rounds onto mark 1 at 150
+      {u"<[]>", 329.999, u"3+00.00"},   // rounds onto mark 3 and is written from it
       {u"<[(Ox_s)]>", 175.0, u"55.00"},  // to mark 2 at 230
       {u"<[(Ox_s)]>", 450.0, u"50.00"},  // no mark after: to the end
       {u"<[(Fst_d)]>", 175.0, u"125.00"},
-      {u"<[()]>", kRvStNoValueDouble, u"."},
+      {u"<[]>", kRvStNoValueDouble, u"."},
   };
   for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_EQ(RvStValueStation(cases[i].format).valueString(cases[i].length, eq, u"-"), cases[i].text) << i;
+    EXPECT_EQ(stationOf(cases[i].format).valueString(cases[i].length, eq, u"-"), cases[i].text) << i;
   EXPECT_EQ(RvStValueStation().valueToPrompt(175.0, eq, u"-"), CString(u"1+25.00м"));
 
   double value = 0.0;

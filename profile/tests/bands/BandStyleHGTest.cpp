@@ -3,6 +3,7 @@
 // callbacks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "RvStValue.h"
 #include "afxdisp.h"
 #include "rvdamage.h"
+#include "rvstValueFactory.h"
 #include "rxboiler.h"
 
 using rvpfviewtest::handBytes;
@@ -713,8 +715,8 @@ struct DefaultRow {
 constexpr const ACHAR* kDefLength = u"<[Длина(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]>";
 constexpr const ACHAR* kDefSpiral = u"l-<[Длина(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]>";
 constexpr const ACHAR* kDefCurve =
-    u"Y-<[ВУ - Угол поворота(Uan_deg|Fan_dms_s|P4|Rn|Sd|Ap|Ey|Of)]> P-<[Радиус(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]>\n"
-    u"K-<[Длина(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]> T-<[Тангенс(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]>";
+    u"Y-<[ВУ - Угол поворота(Uan_deg|Fan_dms_s|P4|Rn|Sd|Ap|Ey|Of)]> P-<[Радиус(Uds_m|P2|Rn|Sd|Ap|Ey|Of)]>\n"
+    u"K-<[Длина(Uds_m|P2|Rn|Sn|Ap|Ey|Of)]> T-<[Тангенс(Uds_m|P2|Rn|Sd|Ap|Ey|Of)]>";
 constexpr const ACHAR* kDefBreak = u"Y - <[Угол поворота(Uan_deg|Fan_dms_s|P4|Rn|Sn|Ap|En|Of)]>";
 constexpr const ACHAR* kDefPI = u"<[ВУ - Угол поворота(Uan_deg|Fan_dms_s|P2|Rn|Sn|Ap|En|Of)]>";
 const DefaultRow kDefaultRows[] = {
@@ -812,6 +814,37 @@ TEST_F(BandStyleHGTest, UpdateDefaultCurveFillsOnlyEmptySpiralPositions) {
   factory.createDefault();
   factory.updateDefaultCurve();
   expectFactoryComponents(factory);
+}
+
+// The values of a curve turning left by 40 degrees at its PI with spirals of 60 either side: radius -300
+// and tangent -300 tan(L / 600) carry the turn's sign, the arc's length L = 300 · 40π/180 - 60 does not.
+int hgLeftCurveValue(const CString& name, COleVariant& value, const RvStValue*) {
+  constexpr double pi = 3.14159265358979323846;
+  const double length = 300.0 * 40.0 * pi / 180.0 - 60.0;
+  if (name == u"ВУ - Угол поворота") value = COleVariant(40.0 * pi / 180.0);
+  else if (name == u"Радиус") value = COleVariant(-300.0);
+  else if (name == u"Длина") value = COleVariant(length);
+  else if (name == u"Тангенс") value = COleVariant(-300.0 * std::tan(length / 600.0));
+  else return 0;
+  return 1;
+}
+
+// The curve summary of both curve layouts shows the radius and the tangent of a left turn behind their
+// prefixes with no sign of their own: "P-300", not "P--300"; 300 tan(0.249066) = 76.304.
+TEST_F(BandStyleHGTest, TheCurveSummaryShowsOneSignBehindEachPrefix) {
+  HG style;
+  style.createDefault();
+  for (RvRsLabelLayout* layout : {&style.layoutCurveMinus(), &style.layoutCurvePlus()}) {
+    RvStFeatureData& data = layout->featureData();
+    data.clearData();
+    data.setFeatureGetValueFunc(&hgLeftCurveValue);
+    for (const auto& [kind, name] : {std::pair<int, const ACHAR*>{6, u"ВУ - Угол поворота"},
+                                     {3, u"Радиус"}, {3, u"Длина"}, {3, u"Тангенс"}})
+      data.valueAppend(rvstDefaultValue(kind, name), 1, 0, 0);
+    auto* summary = dynamic_cast<RvRsLabelEntityText*>(layout->at(0));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->acadTextContents(), CString(u"Y-40°00'00\" P-300\nK-149.44 T-76.30"));
+  }
 }
 
 }  // namespace rvpfhgstyletest

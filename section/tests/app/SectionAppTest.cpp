@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "../SectionTestSupport.h"
+#include "RvDbAlignment.h"
 #include "RvDbSectionViewLabel.h"
 #include "RvPresentationApp.h"
+#include "RvScDatabaseReactor.h"
 #include "RvScExports.h"
 #include "RvScObjectsApp.h"
 #include "RvScRegistration.h"
@@ -199,6 +201,31 @@ TEST_F(SectionAppDrawing, TheValueTextsOfTheNoValueMarker) {
   };
   for (const auto format : formatters) EXPECT_EQ(format(-1e20), u".");
   EXPECT_NE(rvscSettingsValue(3), nullptr);
+  acdbHostApplicationServices()->setWorkingDatabase(working);
+  acDocManager->closeDocument(document);
+  rvstStylesApp()->OnkUnloadAppMsg();
+  if (previous != nullptr) acDocManager->setCurDocument(previous);
+}
+
+// The module's unload takes its reactor out of every drawing it was attached to before it deletes it: the
+// drawing, still open, tells its next appended object to no deleted reactor.
+TEST_F(SectionAppDrawing, TheUnloadTakesTheReactorOutOfTheOpenDrawings) {
+  rvstStylesApp()->OnkInitAppMsg();
+  AcApDocument* previous = acDocManager->curDocument();
+  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+  AcApDocument* document = nullptr;
+  ASSERT_EQ(acDocManager->newDocument(document), Acad::eOk);
+  ASSERT_EQ(acDocManager->setCurDocument(document), Acad::eOk);
+  acdbHostApplicationServices()->setWorkingDatabase(document->database());
+  RvScObjectsApp& app = *rvscObjectsApp();
+  EXPECT_EQ(app.OnkLoadDwgMsg(), AcRx::kRetOK);
+  ASSERT_NE(app.databaseReactor(), nullptr);
+  EXPECT_TRUE(app.databaseReactor()->isAttached(document->database()));
+  app.OnkUnloadAppMsg();
+  auto* alignment = new RvDbAlignment;
+  alignment->plan() = rvsctest::straightPlan();
+  EXPECT_FALSE(rvsctest::appendEntity(*document->database(), alignment).isNull());
+  app.OnkInitAppMsg();
   acdbHostApplicationServices()->setWorkingDatabase(working);
   acDocManager->closeDocument(document);
   rvstStylesApp()->OnkUnloadAppMsg();

@@ -386,7 +386,8 @@ TEST_F(StyleBranchRepair, ADamagedBranchIsCompleted) {
   for (const char16_t* name : {u"Стандартный", u"Отметки", u"Расстояния"})
     EXPECT_FALSE(branchEntry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), name).isNull()) << repairText(name);
   EXPECT_FALSE(manager.styleStandard(RvSc::kStyleViewBandSet, &db).isNull());
-  EXPECT_EQ(manager.styleRoot(RvSc::kStyleSectionLabelPoint, &db), foreign);
+  // The style kept under the node's key is left where it is, but it is no node of the lookups.
+  EXPECT_TRUE(manager.styleRoot(RvSc::kStyleSectionLabelPoint, &db).isNull());
   EXPECT_TRUE(manager.styleStandard(RvSc::kStyleSectionLabelPoint, &db).isNull());
   EXPECT_TRUE(manager.createDefault(RvSc::kStyleSectionLabelPoint, u"Новый", &db).isNull());
   EXPECT_EQ(branchEntry(manager.styleRoot(RvSc::kStyleSectionLabelRoot, &db), u"Section_Label_Point"), foreign);

@@ -6,6 +6,7 @@
 #include "RvStDrawingStorage.h"
 #include "RvDbTreeNode.h"
 #include "RvScStyleManager.h"
+#include "dbapserv.h"
 #include "dbobjptr.h"
 #include "rvmessagebox.h"
 #include "rvstTree.h"
@@ -56,6 +57,59 @@ TEST_F(StyleManagerLookup, AMissingBranchGivesTheNullId) {
   EXPECT_TRUE(manager.styleStandard(RvSc::kStyleSectionLabelPoint, &db).isNull());
   EXPECT_TRUE(manager.settings(&db).isNull());
   EXPECT_TRUE(manager.styleDefault(RvSc::kStyleSectionObject, &db).isNull());
+}
+
+// An entry of another class where a lookup ends (a damaged drawing) gives the null id, never an object
+// that a caller would cast: one object takes the place of another under the key of its parent node.
+TEST_F(StyleManagerLookup, AnEntryOfAnotherClassIsNoneOfTheLookups) {
+  struct Case {
+    const char* what;
+    int parent;                   // the node whose entry is replaced (0: none)
+    const CString* key;           // under this key
+    int standardOf;               // or the standard style of this type is replaced
+    int by;                       // by the standard style of this type (0: the settings object)
+  };
+  const Case cases[] = {
+      {"the point label node by a style", 50, &RvScStyleManager::kNodeKey_Section_Label_Point, 0, 31},
+      {"the section root by a style", 1, &RvScStyleManager::kNodeKey_Section_Root, 0, 31},
+      {"the settings by a style", 10, &RvScStyleManager::kNodeKey_Section_Settings, 0, 15},
+      {"a standard label style by a section style", 0, nullptr, 52, 31},
+      {"a standard section style by the settings", 0, nullptr, 31, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase drawing;
+    const AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    const rvsctest::StyleBranch branch = rvsctest::addStyleBranch(drawing);
+    const AcDbObjectId other = c.by == 0 ? branch.settings : branch.standards.at(c.by);
+    const int holder = c.parent != 0 ? c.parent : c.standardOf;
+    {
+      AcDbObjectPointer<RvDbTreeNode> node(branch.nodes.at(holder), AcDb::kForWrite);
+      ASSERT_EQ(node.openStatus(), Acad::eOk);
+      node->setAtReference(c.key != nullptr ? *c.key : CString(RvSc::kStandardStyleName), other);
+    }
+    if (c.parent == 50) {
+      EXPECT_TRUE(manager.styleRoot(RvSc::kStyleSectionLabelPoint, &drawing).isNull());
+      EXPECT_TRUE(manager.styleStandard(RvSc::kStyleSectionLabelPoint, &drawing).isNull());
+      EXPECT_TRUE(manager.styleExpressionStorage(RvSc::kStyleSectionLabelPoint, &drawing).isNull());
+      EXPECT_EQ(manager.styleRoot(RvSc::kStyleSectionLabelTangent, &drawing), branch.nodes.at(53));
+    }
+    if (c.parent == 1) {
+      EXPECT_TRUE(manager.sectionRoot(&drawing).isNull());
+      EXPECT_TRUE(manager.styleRoot(RvSc::kStyleSectionLabelPoint, &drawing).isNull());
+      EXPECT_EQ(manager.lineRoot(&drawing), branch.nodes.at(10));
+    }
+    if (c.parent == 10) {
+      EXPECT_TRUE(manager.settings(&drawing).isNull());
+      EXPECT_TRUE(manager.styleDefault(RvSc::kStyleSectionObject, &drawing).isNull());
+    }
+    if (c.standardOf != 0) {
+      EXPECT_TRUE(manager.styleStandard(static_cast<RvSc::StyleType>(c.standardOf), &drawing).isNull());
+      EXPECT_EQ(manager.styleRoot(static_cast<RvSc::StyleType>(c.standardOf), &drawing), branch.nodes.at(c.standardOf));
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(const_cast<AcDbDatabase*>(previous));
+  }
 }
 
 TEST_F(StyleManagerLookup, ExpressionStoragesOfTheNodes) {

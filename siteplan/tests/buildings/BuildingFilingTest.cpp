@@ -438,7 +438,7 @@ TEST_F(BuildingFiling, OlderDxfRecordsKeepTheFieldsAndDamagedOnesAreRefused) {
   noVersion.replace(noVersion.find(u" 70\n7\n"), 6, u" 71\n7\n");
   std::u16string message;
   EXPECT_EQ(readText(b, noVersion, &message), Acad::eInvalidDxfCode);
-  EXPECT_EQ(message, u"nError: expected object version group code 70");
+  EXPECT_EQ(message, u"\nError: expected object version group code 70");
   EXPECT_EQ(b.apertureCount(), 0);
 }
 

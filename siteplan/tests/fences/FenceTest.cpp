@@ -194,4 +194,19 @@ TEST_F(FenceData, DxfRecordKeepsEveryParameterAndGateAndAHeightOnlyRecordReads) 
   EXPECT_EQ(refused.heightFence(), 2.0);
 }
 
+// A record whose fence part does not begin with the version group is refused with the filer's message,
+// a line of its own on the command line, and the fence keeps its height.
+TEST_F(FenceData, ADxfRecordWithoutItsVersionGroupIsRefusedWithTheMessage) {
+  std::string text = fenceDxfText(*fullFence(), db());
+  const size_t version = text.find("RvDb3dFence\n 70\n");
+  ASSERT_NE(version, std::string::npos);
+  text.replace(version + 12, 4, " 71\n");
+  const std::u16string wide = rv::fromUtf8(text);
+  AcDbDxfFiler in(wide.c_str(), db());
+  RvDb3dFence refused;
+  EXPECT_EQ(refused.dxfInFields(&in), Acad::eInvalidDxfCode);
+  EXPECT_EQ(std::u16string(in.errorMessage()), u"\nError: expected object version group code 70");
+  EXPECT_EQ(refused.heightFence(), 2.0);
+}
+
 }  // namespace fencedatatest

@@ -241,8 +241,9 @@ private:
   int mSeen = 0;
 };
 
-// A node made by the branch that does not open is said on the command line; the branch is taken out
-// again, so that the drawing is as before and the next load makes it whole.
+// A node made by the branch that does not open is traced, one line on the trace stream and nothing on
+// the command line; the branch is taken out again, so that the drawing is as before and the next load
+// makes it whole.
 TEST_F(StyleManager, ANodeThatDoesNotOpenAfterItWasMadeLeavesTheDrawingAsItWas) {
   for (int nth : {1, 2, 3}) {
     SCOPED_TRACE(nth);
@@ -250,13 +251,17 @@ TEST_F(StyleManager, ANodeThatDoesNotOpenAfterItWasMadeLeavesTheDrawingAsItWas) 
     const Keys stylesBefore = nodeKeys(rvstGetStylesRoot(db()));
     RvCvNodeSpoiler spoiler(nth);
     db()->addReactor(&spoiler);
-    std::ostringstream out;
-    acutSetPrintStream(&out);
+    std::ostringstream out, commandLine;
+    rvSetTraceStream(&out);
+    acutSetPrintStream(&commandLine);
     EXPECT_EQ(styles().createDatabase(db()), 0);
     acutSetPrintStream(nullptr);
+    rvSetTraceStream(nullptr);
     db()->removeReactor(&spoiler);
     EXPECT_EQ(out.str().rfind("!RvCvStyleManager@", 0), 0u) << out.str();
     EXPECT_NE(out.str().find(rv::toUtf8(acadErrorStatusText(Acad::eWasErased))), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find('\n'), out.str().size() - 1) << out.str();  // one line, ended
+    EXPECT_EQ(commandLine.str().find("!RvCvStyleManager@"), std::string::npos) << commandLine.str();
     EXPECT_EQ(nodeKeys(rvstGetStylesRoot(db())), stylesBefore);
     EXPECT_TRUE(styles().root(db()).isNull());
     EXPECT_EQ(styles().createDatabase(db()), 1);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "../SitePlanTestSupport.h"
 #include "StreetTestSupport.h"
@@ -24,7 +25,7 @@ CStringArray names(std::initializer_list<const ACHAR*> list) {
   return out;
 }
 
-RvDbStreet* newStreet(std::initializer_list<AcGePoint2d> points, std::initializer_list<double> widths = {0, 3, 2},
+RvDbStreet* newStreet(const std::vector<AcGePoint2d>& points, std::initializer_list<double> widths = {0, 3, 2},
                       double radius = 0.0, RvRsStreetVertex::RvJoinType join = RvRsStreetVertex::kJoinSharp) {
   auto* street = new RvDbStreet();
   for (const AcGePoint2d& p : points) EXPECT_EQ(street->appendVertex(cornerAt(p.x, p.y, radius, join, widths)), 1);
@@ -62,18 +63,19 @@ void expectFillet(const EndStep& step, double radius, const AcGePoint2d& centre,
   EXPECT_NEAR(step.point.distanceTo(AcGePoint3d(centre.x, joinedY, 0)), 0.0, 1e-9);
 }
 
-// Street B comes down from (50, 50) to the middle of A's straight axis (0, 0)-(100, 0); both have bands
-// 3 and 2 either side; B's end radii are 6 on the left and 8 on the right. B's coupling "ТРОТУАР" meets
-// A's "Тротуар" (offset 1, y = 3); its coupling "Нет" meets nothing, so A's last offset (y = 5).
+// Street B comes down from (50, 50) (or from x) to the middle of A's straight axis (0, 0)-(100, 0) (or
+// through the points given); both have bands 3 and 2 either side; B's end radii are 6 on the left and 8 on
+// the right. B's coupling "ТРОТУАР" meets A's "Тротуар" (offset 1, y = 3); its coupling "Нет" meets
+// nothing, so A's last offset (y = 5).
 struct TJunction {
   AcDbObjectId a, b;
 };
-TJunction tJunction(AcDbDatabase* db) {
-  RvDbStreet* a = newStreet({{0, 0}, {100, 0}});
+TJunction tJunction(AcDbDatabase* db, const std::vector<AcGePoint2d>& axis = {{0, 0}, {100, 0}}, double x = 50) {
+  RvDbStreet* a = newStreet(axis);
   a->setOffsetNames(names({u"Ось", u"Тротуар", u"Газон"}));
   TJunction t;
   t.a = appendToModelSpace(db, a);
-  RvDbStreet* b = newStreet({{50, 50}, {50, 0}});
+  RvDbStreet* b = newStreet({{x, 50}, {x, 0}});
   b->setOffsetNames(names({u"Ось", u"Проезд", u"Тротуар"}));
   b->setNameOffsetCoupling(names({u"Ось", u"ТРОТУАР", u"Нет"}));
   b->setLeftEndRadius(6.0);
@@ -98,6 +100,37 @@ TEST_F(StreetJoin, BothEdgesOfATJunctionBendAwayFromEachOther) {
   // The joined street is only read: its end join is left as it was.
   AcDbObjectPointer<RvDbStreet> a(t.a, AcDb::kForRead);
   EXPECT_EQ(a->getEndJoin(), RvCv::kJoinFree);
+}
+
+// B comes down from (47, 50) onto A, whose straight axis has vertices between (0, 0) and (100, 0): the
+// fillets are those of a straight A wherever its vertices stand, the right edges (x = 42 and 44) turning
+// west about (34, y), the left ones (x = 52 and 50) east about (58, y). With collinear vertices every
+// piece meets B's edge line at the same point, and the fillet towards the far end of a nearer piece
+// would bend back over B ((50, 5) instead of (34, 5) on the edge y = 5).
+TEST_F(StreetJoin, AJunctionOnCollinearVerticesFilletsAsOnAStraightAxis) {
+  const std::vector<std::vector<AcGePoint2d>> axes = {{{0, 0}, {100, 0}},
+                                                      {{0, 0}, {40, 0}, {45, 0}, {50, 0}, {100, 0}},
+                                                      {{0, 0}, {45, 0}, {50, 0}, {100, 0}},
+                                                      {{0, 0}, {47, 0}, {100, 0}}};
+  const struct Edge {
+    int k, side;
+    double radius;
+    AcGePoint2d centre;
+    double joiningX, joinedY;
+  } edges[] = {{2, -1, 8.0, {34, 13}, 42, 5},
+               {1, -1, 10.0, {34, 13}, 44, 3},
+               {2, 1, 6.0, {58, 11}, 52, 5},
+               {1, 1, 8.0, {58, 11}, 50, 3}};
+  for (const auto& axis : axes) {
+    SCOPED_TRACE(axis.size());
+    const TJunction t = tJunction(db(), axis, 47);
+    AcDbObjectPointer<RvDbStreet> joining(t.b, AcDb::kForRead);
+    ASSERT_EQ(joining.openStatus(), Acad::eOk);
+    for (const Edge& e : edges) {
+      SCOPED_TRACE(e.joiningX);
+      expectFillet(lastStep(*joining, e.k, e.side), e.radius, e.centre, e.joiningX, e.joinedY);
+    }
+  }
 }
 
 // B' starts where B ended and runs up: its left (x < 50) start edge turns into A's edge through a fillet

@@ -130,6 +130,42 @@ TEST_F(EntityLabelValuesTest, TheCurveFieldsOfAnArcFollowItsRadiusAndAngle) {
   EXPECT_EQ(Label::layout_FeatureGetValueCurve(u"Длина 3D", none, arc, 10.0, 60.0, 7.0, 7.0), 0);
 }
 
+// The sizes measured from the tangents' meeting point, for arcs of radius 10 about the origin through a
+// central angle: T = R tan(angle / 2), 2T - L and R (1 / cos(angle / 2) - 1) below half a circle; a half
+// circle's tangents are parallel and those of a larger arc meet behind it, so from half a circle on there
+// is no tangent, difference or external distance, while the radius and the length still answer.
+TEST_F(EntityLabelValuesTest, AnArcOfHalfACircleOrMoreHasNoTangent) {
+  const struct Case {
+    double angle;
+    bool sizes;
+  } cases[] = {{kPi / 2.0, true}, {kPi * 179.0 / 180.0, true}, {kPi, false}, {kPi * 1.5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    const AcGeCircArc2d arc(AcGePoint2d(0, 0), 10.0, 0.0, c.angle);
+    const double tangent = 10.0 * std::tan(c.angle / 2.0);
+    const struct {
+      const ACHAR* name;
+      double value;
+    } sizes[] = {{u"Тангенс", tangent},
+                 {u"Домер", 2.0 * tangent - 10.0 * c.angle},
+                 {u"Биссектриса", 10.0 * (1.0 / std::cos(c.angle / 2.0) - 1.0)}};
+    for (const auto& size : sizes) {
+      COleVariant value;
+      const int answer = Label::layout_FeatureGetValueCurve(size.name, value, arc, 0.0, 10.0 * c.angle, 0.0, 0.0);
+      EXPECT_EQ(answer, c.sizes ? 1 : 0) << rv::toUtf8(size.name);
+      if (c.sizes && answer == 1) {
+        EXPECT_NEAR(value.dblVal, size.value, 1e-6) << rv::toUtf8(size.name);
+      }
+    }
+    const std::pair<const ACHAR*, double> always[] = {{u"Радиус", 10.0}, {u"Длина", 10.0 * c.angle}};
+    for (const auto& [name, expected] : always) {
+      COleVariant value;
+      ASSERT_EQ(Label::layout_FeatureGetValueCurve(name, value, arc, 0.0, 10.0 * c.angle, 0.0, 0.0), 1);
+      EXPECT_NEAR(value.dblVal, expected, 1e-9) << rv::toUtf8(name);
+    }
+  }
+}
+
 // A host arc keeps the elevation of its centre at both ends: its grade is 0. It turns left, and its sizes
 // are those of the arc turning right.
 TEST_F(EntityLabelValuesTest, AFlatArcHasGradeZeroAndItsSizes) {

@@ -225,6 +225,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* pObj) {
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* pObj) {
   if (!pObj) return Acad::eNullObjectPointer;
   if (pObj->isDatabaseResident()) return Acad::eAlreadyInDb;
+  // An object of a class no loaded module registered could be neither listed, filed nor read back.
+  if (pObj->isA() == nullptr) return Acad::eWrongObjectType;
   AcDbHandle h = mImpl->handseed;
   objId = mImpl->add(pObj, h);
   AcDbObjectImpl* m = AcDbObjectImpl::of(pObj);

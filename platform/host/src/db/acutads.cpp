@@ -215,3 +215,22 @@ int acutPrintf(const ACHAR* format, ...) {
 }
 
 void acutSetPrintStream(std::ostream* stream) { gPrintStream = stream; }
+
+namespace {
+// Where the modules' traces go: standard error unless a test captures them.
+std::ostream* gTraceStream = nullptr;
+}  // namespace
+
+void rvTraceFault(const ACHAR* source, int line, Acad::ErrorStatus es) {
+  const std::u16string text = rv::format(u"!%s@%d: %s", source != nullptr ? source : u"?", line, acadErrorStatusText(es));
+  if (gTraceStream == nullptr) {
+    // After what the command line has shown so far, so that a terminal shows both in order.
+    std::cout.flush();
+    std::cerr << rv::toUtf8(text) << std::endl;
+    return;
+  }
+  *gTraceStream << rv::toUtf8(text) << '\n';
+  gTraceStream->flush();
+}
+
+void rvSetTraceStream(std::ostream* stream) { gTraceStream = stream; }

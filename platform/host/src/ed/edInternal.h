@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adsdef.h"
+#include "dbfiler.h"
 #include "dbid.h"
 #include "gepnt3d.h"
 #include "rvedinput.h"
@@ -35,9 +36,18 @@ struct Keywords {
 Keywords parseKeywords(const std::u16string& list);
 void setLastInput(const std::u16string& text);
 
+// The largest magnitude of a number typed at a prompt (a coordinate, distance or value): three orders
+// below what a drawing holds, so that what a command builds about a typed point (offsets, extents,
+// labels) still fits in the drawing and reads back. Beyond it a number is refused.
+inline constexpr double kLargestTyped = kRvDbMaxMeasure / 1e3;
+
 // Points typed: "x,y[,z]", "@dx,dy[,dz]" from LASTPOINT, "dist<angle" and "@dist<angle", in the UCS.
+// Every number typed must be finite and within kLargestTyped.
 bool parsePoint(const std::u16string& text, AcGePoint3d& ucsPoint);
 bool parseNumber(const std::u16string& text, double& value);
+// Whether the text would be a number or a point but for a number beyond kLargestTyped (an overflow
+// or an infinity included): the answer is refused with the drawing's limits named.
+bool beyondDrawing(const std::u16string& text);
 // An angle typed in the current units, turned by ANGBASE and ANGDIR into a direction, 0 .. 2 pi.
 bool parseAngle(const std::u16string& text, double& radians);
 double planAngleOf(const AcGePoint3d& from, const AcGePoint3d& to);
@@ -49,6 +59,11 @@ void setLastPoint(const AcGePoint3d& ucsPoint);
 void showPrompt(const std::u16string& prompt);
 void echo(const std::u16string& answer);
 void message(const char16_t* text);
+// The message of a refused answer: `text`, or, when a number beyond the drawing's limits was the
+// reason, one that names the limits.
+void refusal(const std::u16string& answer, const char16_t* text);
+// Asks the prompt again after a refused answer, which rvedRefusedAnswers counts.
+void askAgain(const std::u16string& prompt);
 
 // Hands a cursor position (UCS) to the current document's input point manager; returns the point (WCS)
 // the filter settled on.

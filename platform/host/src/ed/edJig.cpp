@@ -134,7 +134,7 @@ AcEdJig::DragStatus AcEdJig::drag() {
     if (item.text.empty()) {
       if (mControls & kNullResponseAccepted) return kNull;
       rved::message(u"\nТребуется значение.");
-      rved::showPrompt(mPrompt);
+      rved::askAgain(mPrompt);
       continue;
     }
     const int keyword = rved::parseKeywords(mKeywords).match(item.text);
@@ -153,8 +153,8 @@ AcEdJig::DragStatus AcEdJig::drag() {
         rved::setLastInput(item.text);
         return kOther;
       }
-      rved::message(u"\nНеверный ввод.");
-      rved::showPrompt(mPrompt);
+      rved::refusal(item.text, u"\nНеверный ввод.");
+      rved::askAgain(mPrompt);
       continue;
     }
     if (status != kNormal && status != kNoChange) return status;

@@ -2,7 +2,11 @@
 // input queue.
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "acdocman.h"
 #include "acedads.h"
@@ -41,6 +45,12 @@ std::u16string& lastInput() {
 std::vector<std::u16string>& promptLog() {
   static std::vector<std::u16string> log;
   return log;
+}
+
+// Answers refused and asked for again since the count was last cleared; one command line per session.
+size_t& refusedAnswers() {
+  static size_t count = 0;
+  return count;
 }
 
 enum class Want { kPoint, kDist, kAngle, kOrient, kInt, kReal, kString, kKword, kEntSel };
@@ -112,6 +122,27 @@ double normalized(double a) {
 
 double planAngle(const AcGePoint3d& from, const AcGePoint3d& to) { return normalized(std::atan2(to.y - from.y, to.x - from.x)); }
 
+enum class TypedNumber { kNumber, kNotANumber, kBeyondDrawing };
+
+// A number as typed (no leading "+", no blanks): within the drawing's limits, beyond them (an overflow
+// or an infinity too), or no number at all (NaN is none).
+TypedNumber readTyped(std::u16string_view text, double& value) {
+  std::string ascii;
+  for (char16_t c : text) {
+    if (c > 127) return TypedNumber::kNotANumber;
+    ascii += char(c);
+  }
+  if (ascii.empty() || ascii[0] == '+') return TypedNumber::kNotANumber;
+  const char* end = ascii.data() + ascii.size();
+  auto [ptr, ec] = std::from_chars(ascii.data(), end, value);
+  if (ptr != end) return TypedNumber::kNotANumber;
+  // Too large to be held even as a real: beyond the limits; too small: no number (as before).
+  if (ec == std::errc::result_out_of_range)
+    return std::fabs(std::strtod(ascii.c_str(), nullptr)) > 1 ? TypedNumber::kBeyondDrawing : TypedNumber::kNotANumber;
+  if (ec != std::errc() || std::isnan(value)) return TypedNumber::kNotANumber;
+  return std::fabs(value) <= rved::kLargestTyped ? TypedNumber::kNumber : TypedNumber::kBeyondDrawing;
+}
+
 // Reads the next item that ends input (cursor moves go to the input point manager on the way); false
 // (Esc) when the input is dry or cancelled.
 bool nextAnswerItem(RvEdInputItem& item) {
@@ -133,8 +164,8 @@ bool secondPoint(AcGePoint3d& point) {
     if (item.kind != RvEdInputItem::kText) continue;
     rved::echo(item.text);
     if (rved::parsePoint(item.text, point)) return true;
-    rved::message(u"\nНеверная точка.");
-    rved::showPrompt(u"\nВторая точка: ");
+    rved::refusal(item.text, u"\nНеверная точка.");
+    rved::askAgain(u"\nВторая точка: ");
   }
   rved::echo(kCancelEcho);
   return false;
@@ -161,7 +192,7 @@ std::optional<Answer> valueOf(Want want, const std::u16string& text, const AcGeP
   switch (want) {
     case Want::kPoint:
       if (rved::parsePoint(text, a.point)) return a;
-      rved::message(u"\nНеверная точка.");
+      rved::refusal(text, u"\nНеверная точка.");
       return std::nullopt;
     case Want::kDist:
       if (rved::parseNumber(text, a.real)) break;
@@ -171,7 +202,7 @@ std::optional<Answer> valueOf(Want want, const std::u16string& text, const AcGeP
         a.real = (base != nullptr ? *base : q).distanceTo(p);
         break;
       }
-      rved::message(u"\nТребуется расстояние или две точки.");
+      rved::refusal(text, u"\nТребуется расстояние или две точки.");
       return std::nullopt;
     case Want::kAngle:
     case Want::kOrient:
@@ -185,12 +216,12 @@ std::optional<Answer> valueOf(Want want, const std::u16string& text, const AcGeP
         a.real = base != nullptr ? planAngle(*base, p) : planAngle(p, q);
         break;
       }
-      rved::message(u"\nТребуется угол или две точки.");
+      rved::refusal(text, u"\nТребуется угол или две точки.");
       return std::nullopt;
     case Want::kInt: {
       double v = 0;
       if (!rved::parseNumber(text, v) || v != std::floor(v) || v < -32768 || v > 32767) {
-        rved::message(u"\nТребуется целое число от -32768 до 32767.");
+        rved::refusal(text, u"\nТребуется целое число от -32768 до 32767.");
         return std::nullopt;
       }
       a.integer = int(v);
@@ -199,7 +230,7 @@ std::optional<Answer> valueOf(Want want, const std::u16string& text, const AcGeP
     }
     case Want::kReal:
       if (rved::parseNumber(text, a.real)) break;
-      rved::message(u"\nТребуется число.");
+      rved::refusal(text, u"\nТребуется число.");
       return std::nullopt;
     default:
       return std::nullopt;
@@ -212,7 +243,7 @@ std::optional<Answer> valueOf(Want want, const std::u16string& text, const AcGeP
 Answer pick(const std::u16string& text) {
   Answer a;
   if (!rved::parsePoint(text, a.point)) {
-    rved::message(u"\nНеверная точка.");
+    rved::refusal(text, u"\nНеверная точка.");
     rved::setErrno(kErrnoNoEntity);
     a.rc = RTERROR;
     return a;
@@ -267,7 +298,7 @@ Answer ask(Want want, const std::u16string& prompt, const double* basePoint, int
         return a;
       }
       rved::message(u"\nТребуется значение.");
-      rved::showPrompt(prompt);
+      rved::askAgain(prompt);
       continue;
     }
     int keyword = init.keywords.match(text);
@@ -293,7 +324,7 @@ Answer ask(Want want, const std::u16string& prompt, const double* basePoint, int
       a.rc = RTKWORD;
       return a;
     }
-    rved::showPrompt(prompt);
+    rved::askAgain(prompt);
   }
   rved::echo(kCancelEcho);
   return Answer{};
@@ -376,15 +407,29 @@ bool parseAngle(const std::u16string& text, double& radians) {
 double planAngleOf(const AcGePoint3d& from, const AcGePoint3d& to) { return planAngle(from, to); }
 
 bool parseNumber(const std::u16string& text, double& value) {
-  std::string ascii;
-  for (char16_t c : text) {
-    if (c > 127) return false;
-    ascii += char(c);
+  double read = 0;
+  if (readTyped(text, read) != TypedNumber::kNumber) return false;
+  value = read;
+  return true;
+}
+
+bool beyondDrawing(const std::u16string& input) {
+  // The fields of a point ("@", ",", "<" between them): one beyond the limits and every other a number
+  // or an angle.
+  std::u16string_view text = input;
+  if (!text.empty() && text[0] == u'@') text.remove_prefix(1);
+  const size_t polar = text.find(u'<');
+  if (polar != std::u16string::npos) text = text.substr(0, polar);
+  bool beyond = false;
+  for (size_t start = 0;;) {
+    const size_t comma = text.find(u',', start);
+    double value = 0;
+    const TypedNumber field = readTyped(text.substr(start, comma == std::u16string::npos ? comma : comma - start), value);
+    if (field == TypedNumber::kNotANumber) return false;
+    beyond = beyond || field == TypedNumber::kBeyondDrawing;
+    if (comma == std::u16string::npos) return beyond;
+    start = comma + 1;
   }
-  if (ascii.empty() || ascii[0] == '+') return false;
-  const char* end = ascii.data() + ascii.size();
-  auto [ptr, ec] = std::from_chars(ascii.data(), end, value);
-  return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
 bool parsePoint(const std::u16string& input, AcGePoint3d& ucsPoint) {
@@ -456,6 +501,21 @@ void showPrompt(const std::u16string& prompt) {
 void echo(const std::u16string& answer) { acutPrintf(u"%s", answer.c_str()); }
 
 void message(const char16_t* text) { acutPrintf(u"%s", text); }
+
+void refusal(const std::u16string& answer, const char16_t* text) {
+  if (!beyondDrawing(answer)) {
+    message(text);
+    return;
+  }
+  char limit[32];
+  std::snprintf(limit, sizeof limit, "%g", kLargestTyped);
+  message((u"\nЧисло вне пределов чертежа: по модулю не больше " + rv::fromUtf8(limit) + u".").c_str());
+}
+
+void askAgain(const std::u16string& prompt) {
+  ++refusedAnswers();
+  showPrompt(prompt);
+}
 
 void setErrno(int value) {
   resbuf rb{};
@@ -546,6 +606,9 @@ int acedPrompt(const ACHAR* str) {
   if (str != nullptr) acutPrintf(u"%s", str);
   return RTNORM;
 }
+
+size_t rvedRefusedAnswers() { return refusedAnswers(); }
+void rvedClearRefusedAnswers() { refusedAnswers() = 0; }
 
 const std::vector<std::u16string>& rvedPromptLog() { return promptLog(); }
 void rvedClearPromptLog() { promptLog().clear(); }

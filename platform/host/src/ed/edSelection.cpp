@@ -461,11 +461,12 @@ std::optional<IdList> pickObjects() {
     if (item.text.empty()) return ids;
     AcGePoint3d p;
     if (!rved::parsePoint(item.text, p)) {
-      rved::message(u"\nНеверная точка.");
-    } else {
-      IdList hit = rved::entitiesAt(rved::ucsToWcs(p), rved::pixelsToUnits(u"PICKBOX"));
-      if (!hit.empty()) addUnique(ids, hit.back());
+      rved::refusal(item.text, u"\nНеверная точка.");
+      rved::askAgain(u"\nВыберите объекты: ");
+      continue;
     }
+    IdList hit = rved::entitiesAt(rved::ucsToWcs(p), rved::pixelsToUnits(u"PICKBOX"));
+    if (!hit.empty()) addUnique(ids, hit.back());
     rved::showPrompt(u"\nВыберите объекты: ");
   }
   rved::echo(u"*Отмена*");

@@ -185,6 +185,15 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
                              (threw ? std::u16string(u" failed in its initialisation")
                                     : u" refused to initialise (code " + rv::fromUtf8(std::to_string(answer)) + u")"));
   }
+  // Listed once initialised, after the modules its initialisation loaded (those it needs): the
+  // messages of every drawing reach a module after the modules it builds on.
+  for (auto it = mModules.begin(); it != mModules.end(); ++it) {
+    if (it->get() != m) continue;
+    std::unique_ptr<Module> done = std::move(*it);
+    mModules.erase(it);
+    mModules.push_back(std::move(done));
+    break;
+  }
   mLastError.clear();
   return true;
 }

@@ -600,6 +600,88 @@ TEST_F(DrawingAudit, ALoadStepThatMakesStoredObjectsAgainIsNamed) {
   EXPECT_TRUE(rvdbOpenReport(&made).empty());
 }
 
+// A default that a load step makes again beside its stored one, whose name or key a damaged file
+// changed by one character, is named as well: the fields differ in that name and in the times they
+// were made. What the step makes beside stored objects under names of its own, and a branch of its own,
+// is not.
+TEST_F(DrawingAudit, ADefaultMadeAgainBesideItsDamagedNameIsNamed) {
+  const auto record = [](Adesk::Int32 stamp, const ACHAR* name) {
+    auto* made = new AcDbXrecord;
+    resbuf* chain = name != nullptr ? acutBuildList(AcDb::kDxfInt32, stamp, AcDb::kDxfText, name, 0)
+                                    : acutBuildList(AcDb::kDxfInt32, stamp, 0);
+    made->setFromRbChain(*chain);
+    acutRelRb(chain);
+    return made;
+  };
+  const auto file = [&](AcDbObjectId folderId, const ACHAR* key, AcDbObject* object) {
+    AcDbDictionary* folder = nullptr;
+    ASSERT_EQ(acdbOpenObject(folder, folderId, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(folder->setAt(key, object, id), Acad::eOk);
+    object->close();
+    folder->close();
+  };
+  // A new folder of the named-object dictionary.
+  const auto newFolder = [](AcDbDatabase& db, const ACHAR* key) {
+    AcDbObjectId folderId;
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    if (nod == nullptr) return folderId;
+    auto* folder = new AcDbDictionary;
+    EXPECT_EQ(nod->setAt(key, folder, folderId), Acad::eOk);
+    folder->close();
+    nod->close();
+    return folderId;
+  };
+  // The stored defaults as a damaged file gives them: the key "Command" read as "Xommand", a style's
+  // name "Стандартный" read as "Xтандартный".
+  std::string stored;
+  {
+    AcDbDatabase made;
+    const AcDbObjectId folderId = newFolder(made, u"DEFAULTS");
+    file(folderId, u"Xommand", record(7, u"RVDEMOLAST"));
+    file(folderId, u"STYLE", record(1000, u"Xтандартный"));
+    stored = saved(made);
+  }
+  const struct {
+    const char* what;
+    const ACHAR* key;
+    Adesk::Int32 stamp;
+    const ACHAR* name;
+    bool named;
+  } cases[] = {
+      {"the record under the key made again", u"Command", 0, nullptr, true},
+      {"the style under its name made again", u"STYLE (1)", 2000, u"Стандартный", true},
+      {"a record of its own", u"OTHER", 3000, u"Другой", false},
+      {"a record under a longer key", u"Commands", 0, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, stored), Acad::eOk);
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId folderId;
+    ASSERT_EQ(nod->getAt(u"DEFAULTS", folderId), Acad::eOk);
+    nod->close();
+    rvdbLoadStepBegin(&db);
+    file(folderId, c.key, record(c.stamp, c.name));
+    rvdbLoadStepEnd(&db, u"/modules/RvCore21.arx");
+    EXPECT_EQ(rvdbOpenReport(&db).damaged(), c.named) << findingsOf(db);
+    if (c.named) {
+      EXPECT_EQ(findingsOf(db), "load: RvCore21.arx made 1 default object again that the drawing holds (1 AcDbXrecord): "
+                                "the stored ones were not found\n");
+    }
+  }
+  // A branch of the step's own beside the stored one: a new folder holding a record "Command".
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, stored), Acad::eOk);
+  rvdbLoadStepBegin(&db);
+  file(newFolder(db, u"MORE_DEFAULTS"), u"Command", record(0, nullptr));
+  rvdbLoadStepEnd(&db, u"/modules/RvCore21.arx");
+  EXPECT_TRUE(rvdbOpenReport(&db).empty()) << findingsOf(db);
+}
+
 // Every single-byte change of the small drawing: refused, opened with a report, or the same drawing.
 TEST_F(DrawingAudit, EveryByteChangedIsRefusedOrReportedOrChangesAValueOnly) {
   const std::string file = smallDrawing();

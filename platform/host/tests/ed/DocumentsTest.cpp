@@ -128,3 +128,19 @@ TEST(AcutPrintf, WritesToTheCapturedStream) {
   acutSetPrintStream(nullptr);
   EXPECT_EQ(out.str(), "\nОсь: 5");
 }
+
+// A module's trace of a fault is one line of its own on the trace stream, never text of the command
+// line: two traces in a row are two lines.
+TEST(AcutPrintf, TracesAreLinesOfTheirOwnBesideTheCommandLine) {
+  std::ostringstream commandLine, traces;
+  acutSetPrintStream(&commandLine);
+  rvSetTraceStream(&traces);
+  acutPrintf(u"\nКоманда: ");
+  rvTraceFault(u"RvCvStyleManager", 172, Acad::eNotThatKindOfClass);
+  rvTraceFault(u"RvGoStyleManager", 9, Acad::eWasErased);
+  acutPrintf(u"RVDEMOGROUND");
+  rvSetTraceStream(nullptr);
+  acutSetPrintStream(nullptr);
+  EXPECT_EQ(commandLine.str(), "\nКоманда: RVDEMOGROUND");
+  EXPECT_EQ(traces.str(), "!RvCvStyleManager@172: eNotThatKindOfClass\n!RvGoStyleManager@9: eWasErased\n");
+}

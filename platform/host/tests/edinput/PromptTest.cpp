@@ -191,3 +191,47 @@ TEST_F(Prompts, ObjectSnaps) {
   ads_point empty = {50, 50, 0};
   EXPECT_EQ(acedOsnap(empty, u"_near", result), RTERROR);
 }
+
+// A number beyond what a drawing holds (1e12 and more than three orders of magnitude below its limit,
+// an overflow, an infinity) is refused by every prompt that takes coordinates or values, with the
+// limits named; each refusal is counted. Up to the limit a number is taken.
+TEST_F(Prompts, NumbersBeyondTheDrawingAreRefusedAndCounted) {
+  const char16_t* beyond[] = {u"1e308,0", u"-1e308,5", u"1e15,0", u"0,1.000001e12", u"1e400,0", u"inf,0", u"1e13<45"};
+  rvedClearRefusedAnswers();
+  for (const char16_t* typed : beyond) {
+    window.str("");
+    type({typed, u"3,4"});
+    ads_point p;
+    ASSERT_EQ(acedGetPoint(nullptr, u"?", p), RTNORM) << rv::toUtf8(typed);
+    EXPECT_EQ(p[0], 3) << rv::toUtf8(typed);
+    EXPECT_NE(window.str().find("Число вне пределов чертежа: по модулю не больше 1e+12."), std::string::npos)
+        << rv::toUtf8(typed) << window.str();
+  }
+  EXPECT_EQ(rvedRefusedAnswers(), std::size(beyond));
+  const struct {
+    const char16_t* typed;
+    double value;  // what the prompt takes after the refusal
+  } values[] = {{u"1e308", 2.0}, {u"-1e13", 2.0}, {u"1e12", 1e12}, {u"-1e12", -1e12}};
+  for (const auto& v : values) {
+    rvedClearRefusedAnswers();
+    type({v.typed, u"2"});
+    ads_real real = 0, dist = 0;
+    ASSERT_EQ(acedGetReal(u"?", &real), RTNORM) << rv::toUtf8(v.typed);
+    EXPECT_EQ(real, v.value) << rv::toUtf8(v.typed);
+    rvedClearInput();
+    type({v.typed, u"2"});
+    ASSERT_EQ(acedGetDist(nullptr, u"?", &dist), RTNORM) << rv::toUtf8(v.typed);
+    EXPECT_EQ(dist, v.value) << rv::toUtf8(v.typed);
+    EXPECT_EQ(rvedRefusedAnswers(), v.value == 2.0 ? 2u : 0u) << rv::toUtf8(v.typed);
+    rvedClearInput();
+  }
+  // Other refusals keep their own message and are counted too.
+  rvedClearRefusedAnswers();
+  window.str("");
+  type({u"x", u"1"});
+  ads_real real = 0;
+  ASSERT_EQ(acedGetReal(u"?", &real), RTNORM);
+  EXPECT_NE(window.str().find("Требуется число."), std::string::npos) << window.str();
+  EXPECT_EQ(window.str().find("вне пределов"), std::string::npos) << window.str();
+  EXPECT_EQ(rvedRefusedAnswers(), 1u);
+}

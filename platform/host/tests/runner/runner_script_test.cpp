@@ -137,15 +137,51 @@ TEST_F(RunnerScript, EveryFacilityInOneScript) {
 
 TEST_F(RunnerScript, CancelledAndRefusedAnswers) {
   // A cancelled start point draws nothing; a refused radius (zero) is asked again; Enter at the end
-  // point ends the command without a line.
+  // point ends the command without a line. The refused answer is reported at the end and fails the run
+  // (it took the next line of the script).
   writeScript("s.scr", "RVTESTDRAW\n*Cancel*\nRVTESTDRAW\n1,1\n_Circle\n0\n2\nRVTESTDRAW\n3,3\n\n");
   RunResult r = run("--new --script s.scr --save out.dwg");
-  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("the script gave 1 answer(s) that a prompt refused"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Значение должно быть ненулевым."), std::string::npos) << r.output;
   AcDbDatabase db(false, true);
   std::vector<AcDbObjectId> ids = entities(db, "out.dwg");
   ASSERT_EQ(ids.size(), 1u);
   expectCircle(ids[0], AcGePoint3d(1, 1, 0), 2);
+}
+
+// What a prompt takes is what a drawing holds and reads back: a start point or a radius beyond the
+// drawing's limits is refused at the prompt with the limits named (the run fails, nothing is drawn of
+// it); a circle at the limits is saved and reopened as it was drawn.
+TEST_F(RunnerScript, AnswersBeyondTheDrawingAreRefusedAndWhatIsTakenReadsBack) {
+  const struct {
+    const char* script;
+    const char* what;
+  } refused[] = {
+      {"RVTESTDRAW\n1e308,0\n*Cancel*\n", "a start point at 1e308"},
+      {"RVTESTDRAW\n-1e308,0\n*Cancel*\n", "a start point at -1e308"},
+      {"RVTESTDRAW\n1e15,1e15\n*Cancel*\n", "a start point at 1e15"},
+      {"RVTESTDRAW\n0,0\n_Circle\n1e308\n*Cancel*\n", "a radius of 1e308"},
+      {"RVTESTDRAW\n0,0\n@7e307,0\n*Cancel*\n", "an end point 7e307 away"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    writeScript("far.scr", c.script);
+    RunResult r = run("--new --script far.scr --save far.dwg");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("Число вне пределов чертежа: по модулю не больше 1e+12."), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("the script gave 1 answer(s) that a prompt refused"), std::string::npos) << r.output;
+    AcDbDatabase db(false, true);
+    EXPECT_TRUE(entities(db, "far.dwg").empty());
+  }
+  writeScript("edge.scr", "RVTESTDRAW\n1e12,-1e12\n_Circle\n1e12\n");
+  RunResult r = run("--new --script edge.scr --save edge.dwg --reopen");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("audit:"), std::string::npos) << r.output;
+  AcDbDatabase db(false, true);
+  std::vector<AcDbObjectId> ids = entities(db, "edge.dwg");
+  ASSERT_EQ(ids.size(), 1u);
+  expectCircle(ids[0], AcGePoint3d(1e12, -1e12, 0), 1e12);
 }
 
 TEST_F(RunnerScript, UnknownCommandAndUnreadableScriptsFail) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +21,7 @@
 
 #include "../../../host/tests/rx/RunHostProgram.h"
 #include "DemoModules.h"
+#include "rvtestsvg.h"
 
 namespace fs = std::filesystem;
 
@@ -177,7 +179,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
       << made.output;
   // A curve label on each of the two arcs; the view style of the demonstration beside the standard one.
   EXPECT_EQ(drawing.count("RvDbAlignmentLabel"), 2);
-  EXPECT_EQ(drawing.names("RvDbProfileViewStyle"), "Стандартный, Демонстрация");
+  EXPECT_EQ(drawing.names("RvDbProfileViewStyle"), "Стандартный, Демонстрация, Геологический разрез");
   // The road's property set beside the semantic registry and the two object-data sets the topoplan
   // module's style branch gives every drawing; the two object-data sets and the road's keep storages.
   EXPECT_EQ(drawing.names("RvDbDataPropertySet"),
@@ -214,7 +216,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.names("RvDbSampleGroup"), "Все линии");
   EXPECT_EQ(drawing.names("RvDbSectionViewGroup"), "Окна всех линий");
   EXPECT_EQ(drawing.names("RvDbGroupPlotStyle"), "Стандартный, Раскладка по 5");
-  EXPECT_NE(made.output.find("Группа «Все линии»: линий 10, окон 10 по 5 в ряд, от (0.00, -640.00) до "),
+  EXPECT_NE(made.output.find("Группа «Все линии»: линий 10, окон 10 по 5 в ряд, от (-300.00, 1400.00) до "),
             std::string::npos)
       << made.output;
   // A grade label between the two in the view; the sample lines' style beside the style tree's standard
@@ -339,14 +341,16 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithout
 TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
-  // The section views laid out below the profile view have elevation axes of their own: the texts from
-  // their titles down are not the profile view's.
+  // The profile view stands lowest in its column of the drawing, below the linework, and the section views
+  // and the geology's views, with elevation axes of their own, stand above the plan: the profile view's
+  // texts and lines are those below its title (the picture's y runs down).
   const std::vector<SvgText> all = svgTexts(svg);
-  double sectionViewsTop = 1e300;
+  double viewTitle = 1e300;
   for (const SvgText& t : all)
-    if (t.text.rfind("Окно ПК ", 0) == 0) sectionViewsTop = std::min(sectionViewsTop, t.y);
+    if (t.text == "Профиль 1: продольный профиль трассы") viewTitle = t.y;
+  ASSERT_LT(viewTitle, 1e300);
   std::vector<SvgText> texts;
-  std::copy_if(all.begin(), all.end(), std::back_inserter(texts), [&](const SvgText& t) { return t.y < sectionViewsTop; });
+  std::copy_if(all.begin(), all.end(), std::back_inserter(texts), [&](const SvgText& t) { return t.y >= viewTitle; });
   // The title: the view's name through the title's field.
   EXPECT_TRUE(hasText(texts, "Профиль 1: продольный профиль трассы"));
   // The station axis every 100 over the alignment's length 300 + 400 + 350 - 2 · 139.36 + 149.44 + 2 · 60
@@ -401,7 +405,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   std::vector<double> xs;
   for (const std::vector<double>& s : svgSegments(svg)) {
     if (std::abs(s[0] - s[2]) > 1e-3 || std::abs(std::abs(s[1] - s[3]) - height) > 0.01) continue;
-    if (std::max(s[1], s[3]) > sectionViewsTop) continue;
+    if (std::min(s[1], s[3]) < viewTitle) continue;
     if (std::none_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - s[0]) < 1e-3; })) xs.push_back(s[0]);
   }
   std::sort(xs.begin(), xs.end());
@@ -557,6 +561,182 @@ TEST_F(DemoCivilDrawing, TheGeneralLabelsShowTheLineTheArcAndTheNote) {
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const SvgText& t) { return t.text.rfind("K-78.54 T-", 0) == 0; }));
 }
 
+namespace {
+
+// A text of the picture with its anchor, its length along its baseline and its rotation in degrees.
+struct PlacedText {
+  double x = 0.0, y = 0.0, length = 0.0, rotation = 0.0;
+  std::string text;
+};
+
+std::vector<PlacedText> placedTextsOf(const std::string& svg) {
+  std::vector<PlacedText> texts;
+  const std::regex pattern(
+      R"re(translate\(([-0-9.e]+) ([-0-9.e]+)\) rotate\(([-0-9.e]+)\)[^>]*textLength="([-0-9.e]+)"[^>]*>([^<]*)</text>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
+    texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[4]), std::stod((*it)[3]), (*it)[5]});
+  return texts;
+}
+
+// The filled polygons of the picture in one fill colour, as their boxes {left, top, right, bottom}.
+std::vector<std::vector<double>> filledBoxesOf(const std::string& svg, const std::string& fill) {
+  std::vector<std::vector<double>> boxes;
+  const std::regex pattern("<polygon points=\"([^\"]+)\" stroke=\"none\" fill=\"" + fill + "\"");
+  const std::regex point(R"re(([-0-9.e]+),([-0-9.e]+))re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it) {
+    const std::string list = (*it)[1];
+    std::vector<double> box = {1e300, 1e300, -1e300, -1e300};
+    for (auto p = std::sregex_iterator(list.begin(), list.end(), point); p != std::sregex_iterator(); ++p) {
+      const double x = std::stod((*p)[1]), y = std::stod((*p)[2]);
+      box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+}  // namespace
+
+// The curve label of the half circle of --demo (radius 25): its length 25 pi = 78.54 and no tangent, as an
+// arc of half a circle has none (its end tangents are parallel); the label style's field stays empty.
+TEST_F(DemoCivilDrawing, TheHalfCirclesLabelShowsItsLengthAndNoTangent) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  EXPECT_TRUE(hasText(texts, "K-78.54 T-"));
+  EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const SvgText& t) {
+    return t.text.rfind("K-78.54 T-", 0) == 0 && t.text != "K-78.54 T-";
+  }));
+}
+
+// The horizontal-geometry band of "Профиль 1" sums up the first corner, a left turn of 40 degrees by an arc
+// of R 300 between spirals of 60: the arc 300 · 40π/180 - 60 = 149.44 and its tangent 300 tan(149.44 / 600)
+// = 76.30, each behind its prefix with no sign of its own (the layout of a left turn tells the side).
+TEST_F(DemoCivilDrawing, TheHorizontalGeometryBandShowsOneSignBehindEachPrefix) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  EXPECT_TRUE(hasText(texts, "Y-40°00'00&quot; P-300 K-149.44 T-76.30")) << "the first corner's summary";
+  for (const SvgText& t : texts)
+    for (const char* doubled : {"P--", "T--", "K--", "Y--"}) EXPECT_EQ(t.text.find(doubled), std::string::npos) << t.text;
+}
+
+// The three grounds of the site plan, each with its four marks (no note on the second walk) inside its
+// fill, top to bottom: the walk of 40 x 12 and the one of 40 x 10 above it in grey (colour 8, layer
+// "ГП_ТРОТУАРЫ"), the playground of 30 x 30 in orange (colour 30, layer "ГП_ПЛОЩАДКИ").
+TEST_F(DemoCivilDrawing, TheGroundsAreMarkedWithPositionNameCoverTypeAndNote) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const std::vector<PlacedText> texts = placedTextsOf(svg);
+  std::vector<std::vector<double>> grey = filledBoxesOf(svg, "#808080");
+  const std::vector<std::vector<double>> orange = filledBoxesOf(svg, "#ff7f00");
+  ASSERT_EQ(grey.size(), 2u);
+  ASSERT_EQ(orange.size(), 1u);
+  // The lower walk (the larger y in the picture) is the one along the carriageway.
+  std::sort(grey.begin(), grey.end(), [](const auto& a, const auto& b) { return a[1] > b[1]; });
+  const auto ratio = [](const std::vector<double>& box) { return (box[3] - box[1]) / (box[2] - box[0]); };
+  EXPECT_NEAR(ratio(grey[0]), 12.0 / 40.0, 1e-3);
+  EXPECT_NEAR(ratio(grey[1]), 10.0 / 40.0, 1e-3);
+  EXPECT_NEAR(ratio(orange[0]), 1.0, 1e-3);
+  const struct {
+    const std::vector<double>& box;
+    std::vector<std::string> marks;
+  } grounds[] = {
+      {grey[0], {"Поз. 2", "Тротуар вдоль проезда", "Тип покрытия: 1", "плитка"}},
+      {grey[1], {"Поз. 2", "Тротуар у входа", "Тип покрытия: 1"}},
+      {orange[0], {"Поз. 1", "Детская площадка", "Тип покрытия: 2", "резиновое покрытие"}},
+  };
+  for (const auto& ground : grounds) {
+    const std::vector<double>& box = ground.box;
+    std::vector<std::string> inside;
+    for (const PlacedText& t : texts)
+      if (t.x > box[0] && t.x + t.length < box[2] && t.y > box[1] && t.y < box[3]) inside.push_back(t.text);
+    EXPECT_EQ(inside, ground.marks) << ground.marks[1];
+  }
+}
+
+// The grade label of the section view of "ПК 1+00.00", from the alignment's mark at the design profile's
+// elevation 124 + 0.03 · 100 = 127.00 on the axis to the projection "Опора" 10 m right of it on the ground
+// (its elevation as the transcript gives it): the standard grade style's text with the grade in per mille,
+// between the two elevation labels and along the line from the one to the other.
+TEST_F(DemoCivilDrawing, TheSectionViewShowsTheGradeFromTheMarkToTheProjection) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(made.output, m,
+                                std::regex("отметка профиля 127\\.00 м; проекция «Опора» на смещении 10\\.00 м, "
+                                           "отметка ([0-9]+\\.[0-9]{2}) м\\.")))
+      << made.output;
+  const double ground = std::stod(m[1]);
+  char grade[32];
+  std::snprintf(grade, sizeof grade, "Уклон: %.2f", (ground - 127.0) / 10.0 * 1000.0);
+  const std::vector<PlacedText> texts = placedTextsOf(demoReadFile(folder / "made.svg"));
+  std::vector<PlacedText> labels;
+  std::copy_if(texts.begin(), texts.end(), std::back_inserter(labels), [&](const PlacedText& t) { return t.text == grade; });
+  ASSERT_EQ(labels.size(), 1u) << grade;
+  const PlacedText& label = labels[0];
+  // Offsets and elevations at the same scale in the view: the text turns by the slope's angle (the picture's
+  // y runs down).
+  EXPECT_NEAR(label.rotation, -std::atan((ground - 127.0) / 10.0) * 180.0 / 3.14159265358979323846, 0.1);
+  // The elevation labels of the mark and the projection stand alike at their points: the grade's text lies
+  // between them, along the line that joins them.
+  const std::string groundText = m[1];
+  bool between = false;
+  for (const PlacedText& from : texts)
+    for (const PlacedText& to : texts) {
+      if (from.text != "127.00" || to.text != groundText || !(from.x < label.x && label.x < to.x)) continue;
+      const double slope = std::atan2(from.y - to.y, to.x - from.x) * 180.0 / 3.14159265358979323846;
+      between = between || std::abs(slope + label.rotation) < 0.1;
+    }
+  EXPECT_TRUE(between) << grade;
+}
+
+// The profile view "Разрез 1-1" of the geological section over the 200 m of its line, elevations 90 to 102
+// five times the stations' scale: its title with its name, the station axis 0+00.00 to 2+00.00 under it,
+// the elevations 90.00 and 100.00, and the frame's left and right sides and the major grid line at station
+// 100 between them, each as high as the frame (12 m at five times the scale of the stations).
+TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const std::vector<PlacedText> texts = placedTextsOf(svg);
+  const auto title = std::find_if(texts.begin(), texts.end(),
+                                  [](const PlacedText& t) { return t.text == "Разрез 1-1: геологический разрез"; });
+  ASSERT_NE(title, texts.end());
+  // The station texts nearest below the title, all on one line under it.
+  const auto below = [&](const char* text) {
+    const PlacedText* found = nullptr;
+    for (const PlacedText& t : texts)
+      if (t.text == text && t.y > title->y && (found == nullptr || t.y < found->y)) found = &t;
+    return found;
+  };
+  const PlacedText *first = below("0+00.00"), *middle = below("1+00.00"), *last = below("2+00.00");
+  ASSERT_TRUE(first != nullptr && middle != nullptr && last != nullptr);
+  EXPECT_NEAR(first->y, middle->y, 1e-6);
+  EXPECT_NEAR(first->y, last->y, 1e-6);
+  EXPECT_TRUE(first->x < title->x + title->length / 2.0 && title->x + title->length / 2.0 < last->x);
+  // The picture gives positions to 0.001: a difference of two of them is good to 0.002.
+  EXPECT_NEAR(middle->x - first->x, last->x - middle->x, 2e-3);
+  const double perMetre = (last->x - first->x) / 200.0;
+  EXPECT_TRUE(hasText(svgTexts(svg), "Пикеты"));
+  // The vertical lines of the frame's height between the ends of the station axis.
+  std::vector<double> xs;
+  double top = 0.0;
+  for (const std::vector<double>& s : svgSegments(svg)) {
+    if (std::abs(s[0] - s[2]) > 1e-3 || std::abs(std::abs(s[1] - s[3]) - 60.0 * perMetre) > 0.01) continue;
+    if (std::min(s[1], s[3]) < first->y || s[0] < first->x - 1.0 || s[0] > last->x + last->length + 1.0) continue;
+    top = std::min(s[1], s[3]);
+    if (std::none_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - s[0]) < 1e-3; })) xs.push_back(s[0]);
+  }
+  std::sort(xs.begin(), xs.end());
+  ASSERT_EQ(xs.size(), 3u);
+  EXPECT_NEAR(xs[2] - xs[0], 200.0 * perMetre, 0.01);
+  EXPECT_NEAR(xs[1] - xs[0], 100.0 * perMetre, 0.01);
+  // The elevations beside the frame's sides, 100 two metres under its top, 90 at its bottom.
+  for (const auto& [elevation, depth] : {std::pair<const char*, double>{"100.00", 2.0}, {"90.00", 12.0}}) {
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const PlacedText& t) {
+      const bool beside = t.x + t.length < xs[0] || t.x > xs[2];
+      return t.text == elevation && beside && std::abs(t.y - (top + depth * 5.0 * perMetre)) < 2.0 * perMetre;
+    })) << elevation;
+  }
+}
+
 // The terrain module's grading object made by the script lists its outline (clockwise, 40 by 25 at elevation
 // 125, 130 round), its side, its target (the ground) and its slopes, is computed against the ground (the
 // pad lies below the hillside: cut slopes only, one daylight line all round) and is kept with its outline
@@ -651,7 +831,7 @@ double demoDistanceToSegment(const AcGePoint2d& p, const AcGePoint2d& a, const A
 
 }  // namespace
 
-// The trench over the sewer "К1" (vertices at (150, -100), (190, -100), (230, -90), (270, -90), trays
+// The trench over the sewer "К1" (vertices at (380, -260), (420, -260), (460, -250), (500, -250), trays
 // 120, 119.8 ...; wells at the inner two). Each pipe (outer diameter 0.36, bottom width 0.7, ground 2.5
 // above the tray, walls 1:2) has a section of (0.7 + 3.2) / 2 x 2.5 = 4.875 over 40 + sqrt(1700) + 40;
 // each pit (well D 1, height 2.5, sand 0.1, zone 0.5) is a frustum of 2.6 between squares of 2 and 4.6:
@@ -689,8 +869,8 @@ TEST_F(DemoCivilDrawing, TheTrenchOverTheSewerIsDrawnAsTheOutlineOfItsPitsAndStr
   EXPECT_NEAR((pits[0][1] - pits[0][0]).length() / scale, 4.6, 0.01);
   EXPECT_NEAR((pits[1][1] - pits[1][0]).length() / scale, 4.6, 0.01);
   // The sewer in the picture: the picture's y runs down.
-  const auto at = [&](double x, double y) { return AcGePoint2d(w1.x + (x - 190.0) * scale, w1.y - (y + 100.0) * scale); };
-  const AcGePoint2d sewer[] = {at(150, -100), at(190, -100), at(230, -90), at(270, -90)};
+  const auto at = [&](double x, double y) { return AcGePoint2d(w1.x + (x - 420.0) * scale, w1.y - (y + 260.0) * scale); };
+  const AcGePoint2d sewer[] = {at(380, -260), at(420, -260), at(460, -250), at(500, -250)};
   EXPECT_NEAR((sewer[2] - w2).length(), 0.0, 0.5);
   int near = 0;
   for (const auto& piece : pieces) {
@@ -706,11 +886,12 @@ TEST_F(DemoCivilDrawing, TheTrenchOverTheSewerIsDrawnAsTheOutlineOfItsPitsAndStr
   EXPECT_EQ(near, 5);
 }
 
-// The casing over 12 to 22 m of the sewer's first (straight) pipe, 10 m long, and the segment label on its
-// second pipe in the standard style: the outer diameter 0.3 + 2 x 0.03 and the wall in millimetres.
+// The casing over 15 to 25 m of the sewer's third (straight) pipe, clear of its name in the first, 10 m
+// long, and the segment label on its second pipe in the standard style: the outer diameter 0.3 + 2 x 0.03
+// and the wall in millimetres.
 TEST_F(DemoCivilDrawing, TheSewerHasACasingAndASegmentLabel) {
   ASSERT_EQ(made.status, 0) << made.output;
-  EXPECT_NE(made.output.find("Футляр на участке 0 сети \"К1\": длина 10.00 м, наружный диаметр 500 мм; подписей "
+  EXPECT_NE(made.output.find("Футляр на участке 2 сети \"К1\": длина 10.00 м, наружный диаметр 500 мм; подписей "
                              "сети 1."),
             std::string::npos)
       << made.output;
@@ -749,18 +930,22 @@ TEST_F(DemoCivilDrawing, TheNetworkElementStatementListsTheVertices) {
   }
 }
 
-// The points of each polyline of the picture drawn in the stroke colour, in picture coordinates.
+// The points of each polyline of the picture drawn in the stroke colour, in picture coordinates, and of
+// each of its true arcs in that colour its start, middle and end, in the document's order.
 std::vector<std::vector<std::pair<double, double>>> strokesOf(const std::string& svg, const std::string& colour) {
-  std::vector<std::vector<std::pair<double, double>>> strokes;
+  std::vector<RvTestSvgArc> found = rvTestSvgArcs(svg, colour);
   const std::regex polyline("<polyline points=\"([^\"]*)\" stroke=\"" + colour + "\"");
   const std::regex pair(R"re(([-0-9.e]+),([-0-9.e]+))re");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it) {
     const std::string points = (*it)[1];
-    std::vector<std::pair<double, double>> stroke;
+    RvTestSvgArc stroke{static_cast<size_t>(it->position()), {}};
     for (auto p = std::sregex_iterator(points.begin(), points.end(), pair); p != std::sregex_iterator(); ++p)
-      stroke.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
-    strokes.push_back(stroke);
+      stroke.points.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
+    found.push_back(stroke);
   }
+  std::sort(found.begin(), found.end(), [](const RvTestSvgArc& a, const RvTestSvgArc& b) { return a.at < b.at; });
+  std::vector<std::vector<std::pair<double, double>>> strokes;
+  for (RvTestSvgArc& stroke : found) strokes.push_back(std::move(stroke.points));
   return strokes;
 }
 
@@ -793,7 +978,9 @@ TEST_F(DemoCivilDrawing, PictureShowsTheStreetsOffsetLinesAndConcentricCorners) 
   const double startX = pavement.front().front().first;
   std::vector<std::vector<std::pair<double, double>>> axis;
   for (const auto& stroke : strokesOf(svg, "#ff0000"))
-    if (std::abs(stroke.front().first - startX) < 1e-3 || (!axis.empty() && stroke.front() == axis.back().back()))
+    if (std::abs(stroke.front().first - startX) < 1e-3 ||
+        (!axis.empty() && std::hypot(stroke.front().first - axis.back().back().first,
+                                     stroke.front().second - axis.back().back().second) < 2e-3))
       axis.push_back(stroke);
   ASSERT_EQ(axis.size(), 3u);
   const double axisRadius = strokeRadius(axis[1]);

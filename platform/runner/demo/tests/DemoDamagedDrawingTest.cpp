@@ -296,4 +296,49 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
   }
 }
 
+// A damaged name makes a module make another default object beside the stored one, which it no longer
+// finds: reported as the other defaults made again are (`rvhost --audit` answers 1). The names of the
+// damage sweep's drawings: a corridor style's, a corridor label style's, the key of a table style in its
+// folder and the key "Command" of the product's dictionary, each with its first character changed.
+TEST_F(DemoDamagedDrawing, ADefaultMadeAgainBesideItsDamagedNameIsReported) {
+  // The first record of the class whose texts hold the name (after the text `first` when one is given:
+  // a tree node's own key), with the item of the name.
+  const auto named = [](const std::u16string& className, const std::u16string& first, const std::u16string& name) {
+    for (const rvdwg::Record& record : layout.records) {
+      if (layout.classes[record.classIndex].name.text != className) continue;
+      bool after = first.empty();
+      for (const rvdwg::Item& item : rvdwg::itemsOf(drawing, record)) {
+        if (item.kind != rvdwg::kString) continue;
+        if (after && item.text == name) return std::make_pair(&record, item);
+        after = after || item.text == first;
+      }
+    }
+    ADD_FAILURE() << "no such name";
+    return std::make_pair(static_cast<const rvdwg::Record*>(nullptr), rvdwg::Item());
+  };
+  const struct {
+    const char* what;
+    std::u16string className, first, name;
+    std::string reported;
+  } cases[] = {
+      {"a corridor point style's name", u"RvDbCorridorPointStyle", u"", u"Стандартный",
+       "load:       RvCorridor" + kSfx + ".dbx made 1 default object again that the drawing holds (1 RvDbCorridorPointStyle)"},
+      {"a corridor link style's name", u"RvDbCorridorLinkStyle", u"", u"Стандартный",
+       "load:       RvCorridor" + kSfx + ".dbx made 1 default object again that the drawing holds (1 RvDbCorridorLinkStyle)"},
+      {"the key of the well statement's table style", u"RvDbTreeNode", u"Network_Table_Well", u"Стандартный",
+       "load:       RvPiping" + kSfx + ".dbx made 1 default object again that the drawing holds (1 RvDbTableStyle)"},
+      {"the key \"Command\"", u"AcDbDictionary", u"", u"Command",
+       "load:       RvCore" + kSfx + ".arx made 1 default object again that the drawing holds (1 AcDbXrecord)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto [record, item] = named(c.className, c.first, c.name);
+    ASSERT_NE(record, nullptr);
+    // Its first character becomes "X", as one changed byte makes it.
+    const RunResult r = audit("name.dwg", rvdwg::replaced(drawing, item.payload, item.payload + 2, std::string("X\0", 2)));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(c.reported), std::string::npos) << r.output;
+  }
+}
+
 }  // namespace

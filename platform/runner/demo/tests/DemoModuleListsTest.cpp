@@ -1,0 +1,208 @@
+// The host program given the demonstration's modules as a user may give them: some of them, in another
+// order, with or without the command module. Every list loads, runs the demonstration's script as far as
+// its modules allow, lists, draws, saves, writes DXF, reopens and exits without a crash; the command
+// module loads the modules it needs itself, so with it every list makes the whole drawing. Answers the
+// drawing cannot hold, and names too long for the commands, are refused with a message.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../../host/tests/rx/RunHostProgram.h"
+#include "DemoModules.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using hostprogram::binFolder;
+using hostprogram::kSfx;
+using hostprogram::RunResult;
+
+const std::string kDemoCommandModule = "RvDemoCommands" + kSfx + ".arx";
+
+// A folder of its own for each test, removed after it.
+class DemoModuleLists : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("rv_demo_lists_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs the host program in the folder; modules named without folder are found beside it.
+  RunResult runHost(const std::string& arguments) const {
+    return hostprogram::runCommand("cd '" + folder.string() + "' && '" + (binFolder() / ("rvhost" + kSfx)).string() +
+                                   "' " + arguments);
+  }
+  // Every drawing step on the demonstration's drawing with the modules of the list.
+  RunResult runAllSteps(const std::vector<std::string>& modules) const {
+    std::string list;
+    for (const std::string& module : modules) list += " " + module;
+    return runHost("--demo --script '" + (binFolder() / "civil.scr").string() +
+                   "' --list --svg made.svg --save made.dwg --dxf made.dxf --reopen" + list);
+  }
+  void writeScript(const std::string& name, const std::string& text) const {
+    std::ofstream(folder / name, std::ios::binary) << text;
+  }
+
+  fs::path folder;
+};
+
+std::string demoListJoined(const std::vector<std::string>& modules) {
+  std::string text;
+  for (const std::string& module : modules) text += " " + module;
+  return text;
+}
+
+// Each class of the listings (as made, then as reopened) with its count; the names of its objects are
+// left out, since modules loaded in another order make their defaults in another order.
+std::vector<std::string> demoListClassLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("class:      ", 0) != 0) continue;
+    std::istringstream fields(line.substr(12));
+    std::string name, count;
+    fields >> name >> count;
+    lines.push_back(name + " " + count);
+  }
+  return lines;
+}
+
+size_t demoListCount(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// What every list must give: an exit (0 or 1, never a signal), no sanitizer report, both listings, the
+// picture, the saved drawing and its DXF, and the same picture after reopening.
+void demoListExpectNoCrash(const RunResult& r, const fs::path& folder) {
+  EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status << r.output;
+  for (const char* report : {"runtime error", "Sanitizer", "Segmentation", "Aborted"})
+    EXPECT_EQ(r.output.find(report), std::string::npos) << report << r.output;
+  EXPECT_EQ(demoListCount(r.output, "objects:    "), 2u) << r.output;
+  EXPECT_NE(r.output.find("same picture after reopening"), std::string::npos) << r.output;
+  for (const char* file : {"made.svg", "made.dwg", "made.dxf"}) {
+    std::error_code ec;
+    EXPECT_GT(fs::file_size(folder / file, ec), 0u) << file;
+  }
+}
+
+std::vector<std::string> demoListWithout(std::vector<std::string> modules, const std::vector<std::string>& left) {
+  for (const std::string& name : left) {
+    modules.erase(std::remove_if(modules.begin(), modules.end(),
+                                 [&](const std::string& m) { return m.rfind(name, 0) == 0; }),
+                  modules.end());
+  }
+  return modules;
+}
+
+}  // namespace
+
+// With the command module any list makes the whole drawing: the command module loads every module it
+// needs before it registers its commands, so no command makes an object of a class nobody registered.
+// Each list gives the same classes and counts as the full list in its order.
+TEST_F(DemoModuleLists, WithTheCommandModuleEveryListMakesTheWholeDrawing) {
+  const std::vector<std::string> all = demomodules::files(false);
+  ASSERT_EQ(all.size(), 15u);
+  std::vector<std::string> reversed(all.rbegin(), all.rend());
+  const struct {
+    const char* what;
+    std::vector<std::string> modules;
+  } lists[] = {
+      {"the full list", all},
+      {"numerics to profile", std::vector<std::string>(all.begin(), all.begin() + 7)},
+      {"the command module alone", {}},
+      {"the full list reversed", reversed},
+      {"without topoplan, terrain, site plan and geology",
+       demoListWithout(all, {"RvTopoplan", "RvTerrain", "RvSitePlan", "RvSubsoil"})},
+  };
+  std::vector<std::string> whole;
+  for (const auto& list : lists) {
+    SCOPED_TRACE(std::string(list.what) + ":" + demoListJoined(list.modules));
+    std::vector<std::string> modules = list.modules;
+    modules.push_back(kDemoCommandModule);
+    const RunResult r = runAllSteps(modules);
+    demoListExpectNoCrash(r, folder);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("Неизвестная команда"), std::string::npos) << r.output;
+    const std::vector<std::string> classes = demoListClassLines(r.output);
+    if (whole.empty()) whole = classes;
+    EXPECT_EQ(classes, whole) << r.output;
+  }
+  EXPECT_GT(whole.size(), 200u);  // over a hundred classes, listed twice
+}
+
+// Without the command module the script's commands are unknown (the run fails), but every list of
+// modules, alone or together and in any order, loads, prepares the drawing, lists, draws, saves and
+// reopens it, and unloads without a leak or a crash.
+TEST_F(DemoModuleLists, WithoutTheCommandModuleEveryListPreparesAndKeepsTheDrawing) {
+  const std::vector<std::string> all = demomodules::files(false);
+  std::vector<std::vector<std::string>> lists;
+  for (const std::string& module : all) lists.push_back({module});
+  lists.emplace_back(all.rbegin(), all.rend());
+  std::vector<std::string> odd, even;
+  for (size_t i = 0; i < all.size(); ++i) (i % 2 == 0 ? even : odd).push_back(all[i]);
+  lists.push_back(odd);
+  lists.push_back(even);
+  for (const std::vector<std::string>& modules : lists) {
+    SCOPED_TRACE(demoListJoined(modules));
+    const RunResult r = runAllSteps(modules);
+    demoListExpectNoCrash(r, folder);
+    EXPECT_NE(r.output.find("unknown command(s)"), std::string::npos) << r.output;
+  }
+}
+
+// Answers the drawing cannot hold are refused at the prompt, with its limits named: the ground's corners
+// far out, a site plan placed at 7e307. The run fails with the count of the refused answers and does not
+// hang; a ground at the limits is made without tracing contours without end.
+TEST_F(DemoModuleLists, AnswersBeyondTheDrawingAreRefusedAndNothingHangs) {
+  const std::string modules = demoListJoined(demomodules::files(true));
+  const struct {
+    const char* what;
+    const char* script;
+  } refused[] = {
+      {"a ground corner at 1e308", "RVDEMOGROUND\n1e308,1e308\n*Cancel*\n"},
+      {"a ground corner at -1e308", "RVDEMOGROUND\n0,0\n-1e308,-1e308\n*Cancel*\n"},
+      {"a ground corner at 1e15", "RVDEMOGROUND\n0,0\n1e15,1e15\n*Cancel*\n"},
+      {"a site plan at 7e307", "RVDEMOSITEPLAN\n7e307,0\n*Cancel*\n"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    writeScript("far.scr", c.script);
+    const RunResult r = runHost("--new --script far.scr --list --save far.dwg --reopen" + modules);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("Число вне пределов чертежа"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("the script gave 1 answer(s) that a prompt refused"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("audit:"), std::string::npos) << r.output;
+  }
+  // The survey at the limits: its relief rises to 1.2e10 and would take that many contour levels.
+  writeScript("edge.scr", "RVDEMOGROUND\n-1e12,-1e12\n1e12,1e12\n");
+  const RunResult r = runHost("--new --script edge.scr --list --save edge.dwg --reopen" + modules);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("Горизонтали не построены."), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("audit:"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("proxy:"), std::string::npos) << r.output;
+}
+
+// A name longer than a command takes ends the command with a message, not silently.
+TEST_F(DemoModuleLists, ANameTooLongForTheCommandIsSaid) {
+  const std::string modules = demoListJoined(demomodules::files(true));
+  const std::string name(4000, 'x');
+  writeScript("long.scr", "RVDEMOALIGNMENT\n150,0\nRVDEMOSUPERELEVATION\n" + name + "\nRVDEMOPROPERTYGRID\n" + name + "\n");
+  const RunResult r = runHost("--new --script long.scr" + modules);
+  EXPECT_EQ(demoListCount(r.output, "Имя длиннее"), 2u) << r.output;
+  EXPECT_NE(r.output.find("Имя длиннее 255 знаков не принимается."), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Имя длиннее 511 знаков не принимается."), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("Неизвестная команда"), std::string::npos) << r.output;
+}
