@@ -252,7 +252,7 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "value RvDbLabelStyle 0 159 0 nan",
       "value RvDbTableStyle 0 65 0 inf",
       "value RvDbProfileViewBandStyleProfile 0 81 0 1e300",
-      "value RvDbCrossSection 0 196 0 nan",
+      "value RvDbCrossSection 0 180 0 nan",
       "value RvDbAlignment 0 200 0 nan",
       "value RvDbProfileViewStyle 0 37 0 1e300",
       "value RvDbSectionViewStyle 0 59 0 1e300",
