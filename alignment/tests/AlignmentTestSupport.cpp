@@ -5,6 +5,7 @@
 
 #include "RvAgRegistration.h"
 #include "RvDbAlignmentStyle.h"
+#include "RvDbLabelStyle.h"
 #include "RvRsCorridorSurface.h"
 #include "RvDbSettingsAlignment.h"
 #include "RvDbTreeNode.h"
@@ -89,14 +90,22 @@ AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjec
   return backId;
 }
 
-AcDbObjectId addLinked(AcDbDatabase& db, const CString& name) {
-  auto* object = new RvAgTestLinked();
+namespace {
+// Adds a named object of the class to the drawing; its id.
+template <class T>
+AcDbObjectId addNamed(AcDbDatabase& db, const CString& name) {
+  auto* object = new T();
   object->setName(name);
   AcDbObjectId id;
   EXPECT_EQ(db.addAcDbObject(id, object), Acad::eOk);
   object->close();
   return id;
 }
+}  // namespace
+
+AcDbObjectId addLabelStyle(AcDbDatabase& db, const CString& name) { return addNamed<RvDbLabelStyle>(db, name); }
+
+AcDbObjectId addLinked(AcDbDatabase& db, const CString& name) { return addNamed<RvAgTestLinked>(db, name); }
 
 
 RvRsAlignmentPlan cornerPlanR50() {

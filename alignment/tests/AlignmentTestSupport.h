@@ -64,6 +64,8 @@ AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjec
 
 // Adds a linked test object named `name` to the drawing; its id.
 AcDbObjectId addLinked(AcDbDatabase& db, const CString& name);
+// Adds a label style named `name` to the drawing (the style of label generators); its id.
+AcDbObjectId addLabelStyle(AcDbDatabase& db, const CString& name);
 
 // The textbook corner: tangents (0,0)-(100,0) and (100,0)-(150,86.60254), a left turn of 60 degrees,
 // rounded by an arc of R 50 (T 28.86751, the PI at station 100).

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "rvdamage.h"
 #include "rvdbaudit.h"
 #include "rvdwgitems.h"
+#include "rvdwgpicture.h"
 
 namespace rvdwg {
 
@@ -110,27 +110,6 @@ inline bool sameDrawing(const std::vector<ObjectShape>& read, const std::vector<
     for (const std::string& p : b.pointers) why += " " + p;
     why += ")";
     return false;
-  }
-  return true;
-}
-
-inline bool isNumberText(const std::string& text) {
-  std::string lower;
-  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower.find("nan") == std::string::npos && lower.find("inf") == std::string::npos;
-}
-
-// Whether every place, size and text of the picture is a number (a text "inf" or "nan" is a value
-// that was none).
-inline bool pictureHoldsNumbers(const RvGiDisplayList& list) {
-  auto finite = [](const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
-  for (const RvGiPrimitive& p : list.primitives()) {
-    for (const AcGePoint3d& point : p.points)
-      if (!finite(point)) return false;
-    if (!finite(p.center) || !finite(p.position) || !std::isfinite(p.radius) || !std::isfinite(p.height) ||
-        !std::isfinite(p.sweepAngle))
-      return false;
-    if (p.kind == RvGiPrimitive::kText && !isNumberText(rv::toUtf8(p.text))) return false;
   }
   return true;
 }

@@ -251,4 +251,50 @@ inline std::string unsignedItem(uint8_t kind, uint64_t value) {
 // A raw double item (form 0).
 inline std::string doubleItem(double value) { return std::string(1, static_cast<char>(kDouble)) + doubleBytes(value); }
 
+// How many reals an item files: a double one, a 2d point or vector two, a 3d point, vector or scale
+// three (those not written among them too); 0 for any other item.
+inline int realCount(const Item& item) {
+  if (item.kind == kDouble) return 1;
+  if (item.kind == kPoint2d) return 2;
+  return item.kind == kPoint3d || item.kind == kPoint3dUnitZ ? 3 : 0;
+}
+
+// The reals of a double, point, vector or scale item as the file holds them.
+inline std::vector<double> realsOf(const std::string& file, const Item& item) {
+  auto rawAt = [&](size_t at) {
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= uint64_t(static_cast<uint8_t>(file[at + i])) << (8 * i);
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  };
+  if (item.kind == kDouble) {
+    static constexpr double kShort[] = {0.0, 0.0, 1.0, -1.0};
+    return {item.form == 0 ? rawAt(item.payload) : kShort[item.form & 3]};
+  }
+  std::vector<double> reals(size_t(realCount(item)), 0.0);
+  const size_t written = item.kind == kPoint3d ? 3 : 2;
+  size_t at = item.payload;
+  for (size_t i = 0; i < written; ++i) {
+    if (item.form & (1u << i)) continue;
+    reals[i] = rawAt(at);
+    at += 8;
+  }
+  if (item.kind == kPoint3dUnitZ) reals[2] = 1.0;
+  return reals;
+}
+
+// The file with one real of an item set to `value`: the item filed again with every real written
+// (a double of the short forms, a coordinate left out and the unit z become raw reals). `record` is the
+// record the item lies in (null for the header's).
+inline std::string withReal(const std::string& file, const Item& item, int coordinate, double value,
+                            const Record* record) {
+  std::vector<double> reals = realsOf(file, item);
+  reals[size_t(coordinate)] = value;
+  const uint8_t kind = item.kind == kPoint3dUnitZ ? uint8_t(kPoint3d) : item.kind;
+  std::string bytes(1, static_cast<char>(kind));
+  for (double real : reals) bytes += doubleBytes(real);
+  return replaced(file, item.at, item.end, bytes, record);
+}
+
 }  // namespace rvdwg

@@ -235,17 +235,34 @@ bool stillUsesStyle(const AcDbObjectId& entityId, const AcDbObjectId& styleId) {
   return uses;
 }
 
-// Data property sets keep entities that do not use them as a style.
-bool isDataPropertySet(const AcDbObject* object) {
+bool isOfClassNamed(const AcDbObject* object, const ACHAR* name) {
   AcRxDictionary* classes = acrxClassDictionary;
-  AcRxClass* setClass = classes ? AcRxClass::cast(classes->at(u"RvDbDataPropertySet")) : nullptr;
-  return setClass != nullptr && object->isKindOf(setClass);
+  AcRxClass* cls = classes ? AcRxClass::cast(classes->at(name)) : nullptr;
+  return cls != nullptr && object->isKindOf(cls);
+}
+
+// Data property sets keep entities that do not use them as a style.
+bool isDataPropertySet(const AcDbObject* object) { return isOfClassNamed(object, u"RvDbDataPropertySet"); }
+
+// The users of a style name it as their style; those of a data property set or a quantity registry
+// are any objects that hold its data, which name the storage, not it.
+bool usersNameStyle(const AcDbObject* object) {
+  return !isDataPropertySet(object) && !isOfClassNamed(object, u"RvDbQuantityDataRegistry");
+}
+
+// Reads one id of the list of users: for a style an entity that names the style (the audit of the
+// drawing read sets another to null and says so).
+Acad::ErrorStatus readUserId(AcDbDwgFiler* filer, AcDbHardPointerId& id, bool namesStyle) {
+  if (!namesStyle) return filer->readHardPointerId(&id);
+  return filer->readHardPointerIdOfUser(&id, AcDbEntity::desc());
 }
 }  // namespace
 
 Acad::ErrorStatus RvDbStyleObject::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
+  Acad::ErrorStatus es = rvfile::probeWholeRecord(this, filer);
+  if (es != Acad::eOk) return es;
+  es = AcDbObject::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;
   if ((es = rvfile::readVersion(filer, version)) != Acad::eOk) return es;
@@ -264,9 +281,10 @@ Acad::ErrorStatus RvDbStyleObject::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
     if ((es = rvfile::readCount(filer, count)) != Acad::eOk) return es;
     references.setLogicalLength(0);
+    const bool namesStyle = usersNameStyle(this);
     for (Adesk::Int32 i = 0; i < count; ++i) {
       AcDbHardPointerId id;
-      if (filer->readHardPointerId(&id) != Acad::eOk) return rvfile::readFailure(filer);
+      if (readUserId(filer, id, namesStyle) != Acad::eOk) return rvfile::readFailure(filer);
       if (!id.isNull()) references.append(id);
     }
   }

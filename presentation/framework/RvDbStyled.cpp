@@ -399,7 +399,9 @@ Acad::ErrorStatus readIntArray(AcDbDwgFiler* filer, AcArray<Adesk::Int32>& value
 template <class Base>
 Acad::ErrorStatus RvDbStyled<Base>::dwgInFields(AcDbDwgFiler* filer) {
   this->assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  Acad::ErrorStatus es = rvfile::probeWholeRecord(this, filer);
+  if (es != Acad::eOk) return es;
+  es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;
   if ((es = rvfile::readVersion(filer, version)) != Acad::eOk) return es;

@@ -6,6 +6,8 @@
 #include "afxstr.h"
 #include "dbfiler.h"
 
+class AcDbObject;
+
 namespace rvfile {
 // The version the styled bases write.
 inline constexpr Adesk::UInt32 kStyledVersion = 44;
@@ -29,6 +31,15 @@ inline bool readString(AcDbDwgFiler* filer, CString& text) {
   acutDelBuffer(buffer);
   return true;
 }
+
+// Reads the record that `object` is about to read from a file into a fresh object of its class first,
+// so that a record refused in any part (the class's own, after its base part read well) is refused
+// before anything of `object` changes; the answer is that read's. The styled bases call it before
+// they read, and so every styled class's reader leaves its object as it was when it refuses. eOk
+// without a try: for the filers of the session (copy, undo, clone: their data was read once already),
+// for a drawing file's loader (its object is a fresh one, given up when it refuses), for a filer that
+// cannot go back or is not at the start of its data (a record within another's), and within a try.
+Acad::ErrorStatus probeWholeRecord(const AcDbObject* object, AcDbDwgFiler* filer);
 
 // The status of a failed read: the filer's, or the read error when the filer reports none.
 inline Acad::ErrorStatus readFailure(AcDbDwgFiler* filer) {

@@ -98,9 +98,11 @@ Acad::ErrorStatus RvRsLabel::dwgInFields(AcDbDwgFiler* filer) {
   AcDbHardPointerId style;
   bool visibility = true, flip = false, pinned = false;
   AcGeVector2d offset;
-  if (filer->readHardPointerId(&style) != Acad::eOk || filer->readBool(&visibility) != Acad::eOk ||
-      filer->readBool(&flip) != Acad::eOk || filer->readBool(&pinned) != Acad::eOk ||
-      filer->readVector2d(&offset) != Acad::eOk) {
+  // The offset of a pinned label is its place: a measure of the drawing either way.
+  if (filer->readHardPointerIdOfKind(&style, RvDbLabelStyle::desc()) != Acad::eOk ||
+      filer->readBool(&visibility) != Acad::eOk || filer->readBool(&flip) != Acad::eOk ||
+      filer->readBool(&pinned) != Acad::eOk || filer->readVector2d(&offset) != Acad::eOk ||
+      filer->checkMeasure(offset.x) != Acad::eOk || filer->checkMeasure(offset.y) != Acad::eOk) {
     return rvfile::readFailure(filer);
   }
   mStyleId = style;
@@ -218,9 +220,12 @@ Acad::ErrorStatus RvRsLabelGenerator::dwgInFields(AcDbDwgFiler* filer) {
   AcDbHardPointerId style;
   bool ok = rvfile::readString(filer, read.name);
   if (ok && version >= 2) ok = filer->readBool(&read.visibility) == Acad::eOk;
-  ok = ok && filer->readHardPointerId(&style) == Acad::eOk && filer->readBool(&read.useStart) == Acad::eOk &&
-       filer->readBool(&read.useEnd) == Acad::eOk && filer->readDouble(&read.start) == Acad::eOk &&
-       filer->readDouble(&read.end) == Acad::eOk && filer->readDouble(&read.step) == Acad::eOk;
+  // The range's ends are positions and the step a distance between labels: a step of 0 would place
+  // labels without end.
+  ok = ok && filer->readHardPointerIdOfKind(&style, RvDbLabelStyle::desc()) == Acad::eOk &&
+       filer->readBool(&read.useStart) == Acad::eOk && filer->readBool(&read.useEnd) == Acad::eOk &&
+       filer->readMeasure(&read.start) == Acad::eOk && filer->readMeasure(&read.end) == Acad::eOk &&
+       filer->readMeasure(&read.step) == Acad::eOk && filer->checkValue(read.step > 0.0) == Acad::eOk;
   if (!ok) return rvfile::readFailure(filer);
   read.styleId = style;
   mFields = read;

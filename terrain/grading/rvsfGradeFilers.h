@@ -156,6 +156,7 @@ struct GradeDwgReader {
   }
   // Slope tags hold slopes of 1e-200 and 1e200 beside their parameters.
   void tags(AcGePoint3dArray& value) {
+    AcDbDwgFiler::LargeRealsMeant horizontalSlopes(f, RvSfGradeTypes::kHorizontalSlope);
     AcGeDwgIO::inFields(f, value);
     for (const AcGePoint3d& p : value)
       if (f->checkValue(rvdbIsMeasure(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) != Acad::eOk) return;

@@ -262,7 +262,9 @@ void expectSameFields(const RvDbAlignment& a, const RvDbAlignment& b) {
 }
 
 // An alignment with every member away from its default.
-void fillEveryField(RvDbAlignment& a, const AcDbObjectId& profile, const AcDbObjectId& other) {
+// The label generators take `labelStyle`.
+void fillEveryField(RvDbAlignment& a, const AcDbObjectId& profile, const AcDbObjectId& other,
+                    const AcDbObjectId& labelStyle) {
   a.setName(u"Трасса 1");
   a.setIsCompound(true);
   a.setStartNumberPI(3);
@@ -304,10 +306,10 @@ void fillEveryField(RvDbAlignment& a, const AcDbObjectId& profile, const AcDbObj
   a.projectionSourceSetAppend(u"Набор", u"второй");
   a.setCorridorDataId(profile);
   RvDbAlignmentLabelSet& labels = a.labelSet();
-  RvRsAlignmentGenerator* station = labels.append(RvRsAlignmentGenerator::kStation, other);
+  RvRsAlignmentGenerator* station = labels.append(RvRsAlignmentGenerator::kStation, labelStyle);
   station->minorAppend(new RvRsAlignmentGenerator());
-  labels.append(RvRsAlignmentGenerator::kStationMinor, profile);
-  labels.append(RvRsAlignmentGenerator::kPI, other);
+  labels.append(RvRsAlignmentGenerator::kStationMinor, labelStyle);
+  labels.append(RvRsAlignmentGenerator::kPI, labelStyle);
   labels.labelAppend(other);
   labels.aliasAppend(u"Проектный", profile);
 }
@@ -324,7 +326,7 @@ AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
 
 TEST_F(AlignmentFiling, SaveAndReopenKeepsEveryField) {
   auto* alignment = new RvDbAlignment();
-  fillEveryField(*alignment, profile, other);
+  fillEveryField(*alignment, profile, other, rvagtest::addLabelStyle(db, u"Пикеты"));
   const AcDbObjectId id = appendToModelSpace(db, alignment);
   AcDbDatabase back(false);
   const AcDbObjectId backId = rvagtest::saveAndReopen(db, back, id);

@@ -431,8 +431,9 @@ TEST_F(AlignmentLabelSet, ASetWithATwoLevelMinorTreeRoundTripsFieldForField) {
 }
 
 TEST_F(AlignmentLabelSet, ALabelSetStyleSurvivesSaveAndReopen) {
+  // A set in a drawing: its generators' styles are label styles.
   auto* style = new Set();
-  fillSet(*style, profile, other);
+  fillSet(*style, rvagtest::addLabelStyle(db, u"Пикеты"), rvagtest::addLabelStyle(db, u"Углы"));
   AcDbObjectId id;
   ASSERT_EQ(db.addAcDbObject(id, style), Acad::eOk);
   style->close();

@@ -26,6 +26,8 @@ class AcRxClass;
 inline constexpr double kRvDbMaxMeasure = 1e15;
 // The marker the drawing's reals hold for "no value"; a measure field may hold it.
 inline constexpr double kRvDbNoValue = -1e20;
+// The marker of a value not computed (an infinite radius too).
+inline constexpr double kRvDbNotComputed = 1e20;
 // Whether a real read from a drawing file can be a measure: finite and within kRvDbMaxMeasure, or the
 // no-value marker.
 bool rvdbIsMeasure(double value);
@@ -128,12 +130,44 @@ public:
   // pointer to an object of another kind to null and says so.
   Acad::ErrorStatus readHardPointerIdOfKind(AcDbHardPointerId* id, AcRxClass* kind);
   Acad::ErrorStatus readSoftPointerIdOfKind(AcDbSoftPointerId* id, AcRxClass* kind);
-  // Where the kinds read so are noted (none: nowhere); the drawing file's reader sets it.
+  // Reads a pointer of a list of the objects that use this one (the users of a style): an object of
+  // the kind that names this object among the ids it files. The audit sets one that does not to null.
+  Acad::ErrorStatus readHardPointerIdOfUser(AcDbHardPointerId* id, AcRxClass* kind);
   struct PointerKind {
     AcDbObjectId id;
     AcRxClass* kind = nullptr;
+    bool namesBack = false;  // the object named must name the reader's object
   };
-  void setPointerKinds(std::vector<PointerKind>* kinds) { mPointerKinds = kinds; }
+  // What the reader of one object of a drawing file notes for the audit as it reads: the kinds of its
+  // pointers, whether a real was refused for not being finite, and the reals read beyond
+  // kRvDbMaxMeasure (the markers kRvDbNoValue and kRvDbNotComputed apart): how many, and the first.
+  struct ReadNotes {
+    std::vector<PointerKind> kinds;
+    bool refusedReal = false;
+    size_t largeReals = 0;
+    double firstLargeReal = 0.0;
+  };
+  // Where the reads note (none: nowhere, and reals are not checked); the drawing file's loader sets it
+  // for each object's reader. With notes set, every real read (a double, or any coordinate of a point,
+  // vector or scale) that is not finite is refused: the read answers eInvalidInput, which sticks, the
+  // value is not changed, and the object read is refused whatever its reader answers.
+  void setReadNotes(ReadNotes* notes) { mNotes = notes; }
+  ReadNotes* readNotes() const { return mNotes; }
+  // A field whose reals may be a marker beyond kRvDbMaxMeasure (a horizontal slope filed as 1e200)
+  // reads them within one of these: the marker (of either sign) is not noted as beyond any measure.
+  class LargeRealsMeant {
+  public:
+    LargeRealsMeant(AcDbDwgFiler* filer, double marker) : mFiler(filer), mWas(filer->mMeantMarker) {
+      filer->mMeantMarker = marker;
+    }
+    ~LargeRealsMeant() { mFiler->mMeantMarker = mWas; }
+    LargeRealsMeant(const LargeRealsMeant&) = delete;
+    LargeRealsMeant& operator=(const LargeRealsMeant&) = delete;
+
+  private:
+    AcDbDwgFiler* mFiler;
+    double mWas;
+  };
 
   // Overloads by type, as the host offers them.
   Acad::ErrorStatus writeItem(const AcDbHardOwnershipId& v) { return writeHardOwnershipId(v); }
@@ -185,10 +219,14 @@ public:
 
 protected:
   AcDbDwgFiler() = default;
+  // The check of the reals that a read of a double, point, vector or scale took, called by the
+  // filer's reads with their own status `read` before the value is handed out (setReadNotes).
+  Acad::ErrorStatus checkReadReals(Acad::ErrorStatus read, const double* values, int n);
   Acad::ErrorStatus mStatus = Acad::eOk;
 
 private:
-  std::vector<PointerKind>* mPointerKinds = nullptr;
+  ReadNotes* mNotes = nullptr;
+  double mMeantMarker = 0.0;  // 0: none
 };
 
 // The filer of this stand-in for every purpose: a tagged binary stream in memory. Each item is

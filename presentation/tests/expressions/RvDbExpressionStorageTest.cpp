@@ -138,7 +138,8 @@ TEST_F(ExpressionStorageTest, HandBuiltRecords) {
 
   RvDbExpressionStorage newer;
   EXPECT_EQ(fileIn(&newer, record(2, 1, 2), &db), Acad::eMakeMeProxy);
-  // A second expression of a newer version, or of a kind that cannot show a number, leaves none.
+  // A second expression of a newer version, or of a kind that cannot show a number, is refused with the
+  // storage as it was.
   const struct {
     Adesk::UInt32 version;
     Adesk::UInt8 kind;
@@ -148,7 +149,8 @@ TEST_F(ExpressionStorageTest, HandBuiltRecords) {
     RvDbExpressionStorage target;
     target.append(u"Было");
     EXPECT_EQ(fileIn(&target, record(1, d.version, d.kind), &db), d.status);
-    EXPECT_EQ(target.count(), 0);
+    ASSERT_EQ(target.count(), 1);
+    EXPECT_EQ(target.at(0)->name(), CString(u"_Было"));
   }
 }
 

@@ -1,6 +1,7 @@
 // The label record and label generator, the labeling base entity (styles and their reference lists
 // through erase, unerase and undo, default drawing with its selection markers, grip records and their
 // images, filing of every version) and the label set.
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -258,6 +259,75 @@ TEST_F(LabelingTest, GeneratorFilingOfBothVersions) {
     readRecord(damaged, bytes, &db);
   });
   rvdamage::writeSeed("label_records", "label_generator", valid);
+}
+
+// A generator's range and step from a file must be measures and the step more than 0 (a step of 0 or
+// no number would place labels without end): any other is refused and the generator keeps its fields.
+TEST_F(LabelingTest, GeneratorRangeAndStepThatAreNoMeasuresAreRefused) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double start, end, step;
+    bool read;
+  } cases[] = {
+      {10.0, 90.0, 20.0, true},  {kRvDbNoValue, 90.0, 20.0, true}, {10.0, 90.0, 0.0, false},
+      {10.0, 90.0, -5.0, false}, {10.0, 90.0, kNaN, false},        {10.0, 90.0, kInf, false},
+      {kNaN, 90.0, 20.0, false}, {10.0, -kInf, 20.0, false},       {1e300, 90.0, 20.0, false},
+      {10.0, 90.0, 1e16, false},
+  };
+  for (const auto& c : cases) {
+    RvRsLabelGenerator source;
+    source.setName(u"Пикеты");
+    source.setStart(c.start);
+    source.setEnd(c.end);
+    source.setStep(c.step);
+    RvRsLabelGenerator read;
+    read.setName(u"прежний");
+    EXPECT_EQ(readRecord(read, recordBytes(source, &db), &db) == Acad::eOk, c.read) << c.start << " " << c.step;
+    EXPECT_EQ(read.name(), CString(c.read ? u"Пикеты" : u"прежний")) << c.start << " " << c.step;
+    if (c.read) continue;
+    EXPECT_EQ(read.start(), 0.0);
+    EXPECT_EQ(read.step(), 100.0);
+  }
+}
+
+// The generator's and the label's style is a label style: read from a drawing file the kind is noted,
+// so that the audit of the drawing sets one of another kind to null.
+TEST_F(LabelingTest, GeneratorAndLabelNoteTheirStyleAsALabelStyle) {
+  const AcDbObjectId style = addStyle();
+  RvRsLabelGenerator generator;
+  generator.setStyleId(style);
+  RvRsLabel label;
+  label.setStyleId(style);
+  const auto notedKinds = [&](auto& record, const std::string& bytes) {
+    AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler, &db);
+    AcDbDwgFiler::ReadNotes notes;
+    filer.setReadNotes(&notes);
+    EXPECT_EQ(record.dwgInFields(&filer), Acad::eOk);
+    return notes.kinds;
+  };
+  RvRsLabelGenerator readGenerator;
+  RvRsLabel readLabel;
+  for (const auto& kinds : {notedKinds(readGenerator, recordBytes(generator, &db)),
+                            notedKinds(readLabel, recordBytes(label, &db))}) {
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(kinds[0].id, style);
+    EXPECT_EQ(kinds[0].kind, RvDbLabelStyle::desc());
+  }
+}
+
+// A label's offset (its place when pinned) from a file is a measure.
+TEST_F(LabelingTest, LabelOffsetThatIsNoMeasureIsRefused) {
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+    RvRsLabel source;
+    source.setIsPinned(true);
+    source.setOffset(AcGeVector2d(3.0, bad));
+    RvRsLabel read;
+    read.setOffset(AcGeVector2d(1.0, 2.0));
+    EXPECT_NE(readRecord(read, recordBytes(source, &db), &db), Acad::eOk) << bad;
+    EXPECT_EQ(read.offset(), AcGeVector2d(1.0, 2.0));
+    EXPECT_FALSE(read.isPinned());
+  }
 }
 
 TEST_F(LabelingTest, DefaultLabelingSavesAsTheNewestVersion) {

@@ -7,6 +7,8 @@
 
 #include "../PresentationTestObjects.h"
 #include "RvGeDwgIO.h"
+#include "rvdbaudit.h"
+#include "rvtext.h"
 
 
 namespace {
@@ -319,4 +321,50 @@ TEST_F(StyledFiling, SavedDrawingReloadsStyledObjects) {
   AcDbObjectIdArray ids;
   styleObject->referenceEntityGetArray(ids);
   EXPECT_EQ(ids, AcDbObjectIdArray({reopenedId}));
+}
+
+// A style's list of users holds entities that name the style: read from a drawing file, an entry that
+// names another entity (or an object that is no entity) is reported by the audit and set to null, and
+// the list keeps its users.
+TEST_F(StyledFiling, AStylesUserThatDoesNotNameItIsReportedAndDropped) {
+  const AcDbObjectId user = appendEntity(db, new RvTestEntity());
+  const AcDbObjectId stranger = appendEntity(db, new RvTestEntity());
+  {
+    Opened<RvTestEntity> entity(user, AcDb::kForWrite);
+    entity->setStyleId(style);
+  }
+  {
+    Opened<RvTestEntity> entity(stranger, AcDb::kForWrite);
+    entity->setStyleId(otherStyle);
+  }
+  {
+    Opened<RvTestStyle> styleObject(style, AcDb::kForWrite);
+    styleObject->referenceEntityAppend(stranger);
+    styleObject->referenceEntityAppend(otherStyle);
+  }
+  std::vector<Adesk::UInt8> file;
+  ASSERT_EQ(db.writeToBuffer(file), Acad::eOk);
+  AcDbDatabase reopened(false, true);
+  ASSERT_EQ(reopened.readFromBuffer(file.data(), file.size()), Acad::eDwgObjectImproperlyRead);
+  std::vector<std::string> findings;
+  for (const std::u16string& line : rvdbOpenReport(&reopened).lines()) findings.push_back(rv::toUtf8(line));
+  auto hex = [](const AcDbObjectId& id) {
+    ACHAR text[32] = {};
+    id.handle().getIntoAsciiBuffer(text, 32);
+    return rv::toUtf8(text);
+  };
+  const std::string styleText = "audit: object " + hex(style) + " (RvTestStyle) ";
+  EXPECT_EQ(findings, (std::vector<std::string>{
+                          styleText + "lists object " + hex(stranger) +
+                              " (RvTestEntity) among its users, which does not name it; set to null",
+                          styleText + "names object " + hex(otherStyle) +
+                              " (RvTestStyle) where it keeps objects of the class AcDbEntity; set to null",
+                      }));
+  AcDbObjectId reopenedStyle, reopenedUser;
+  ASSERT_EQ(reopened.getAcDbObjectId(reopenedStyle, false, style.handle()), Acad::eOk);
+  ASSERT_EQ(reopened.getAcDbObjectId(reopenedUser, false, user.handle()), Acad::eOk);
+  Opened<RvTestStyle> styleObject(reopenedStyle);
+  AcDbObjectIdArray ids;
+  styleObject->referenceEntityGetArray(ids);
+  EXPECT_EQ(ids, AcDbObjectIdArray({reopenedUser}));
 }

@@ -177,8 +177,9 @@ Acad::ErrorStatus AcDbBinaryDwgFiler::readInteger(Adesk::UInt8 tag, void* out, s
 Acad::ErrorStatus AcDbBinaryDwgFiler::readDoubles(Adesk::UInt8 tag, double* out, int n) {
   double v[3] = {0, 0, 0};
   if (!begin(tag) || !take(v, sizeof(double) * size_t(n))) return mStatus;
-  std::memcpy(out, v, sizeof(double) * size_t(n));
-  return Acad::eOk;
+  const Acad::ErrorStatus es = checkReadReals(Acad::eOk, v, n);
+  if (es == Acad::eOk) std::memcpy(out, v, sizeof(double) * size_t(n));
+  return es;
 }
 
 Acad::ErrorStatus AcDbBinaryDwgFiler::writeId(Adesk::UInt8 tag, const AcDbObjectId& id) {
@@ -299,8 +300,17 @@ RV_FILER_INT(UInt64, Adesk::UInt64, kTagInt64)
 RV_FILER_INT(UInt32, Adesk::UInt32, kTagInt32)
 RV_FILER_INT(UInt16, Adesk::UInt16, kTagInt16)
 RV_FILER_INT(UInt8, Adesk::UInt8, kTagInt8)
-RV_FILER_INT(Double, double, kTagDouble)
 #undef RV_FILER_INT
+
+Acad::ErrorStatus AcDbBinaryDwgFiler::readDouble(double* value) {
+  if (!value) return Acad::eInvalidInput;
+  return readDoubles(kTagDouble, value, 1);
+}
+Acad::ErrorStatus AcDbBinaryDwgFiler::writeDouble(double value) {
+  if (mStatus != Acad::eOk) return mStatus;
+  put(kTagDouble, &value, sizeof value);
+  return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbBinaryDwgFiler::readBool(bool* value) {
   if (!value) return Acad::eInvalidInput;

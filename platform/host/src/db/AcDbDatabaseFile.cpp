@@ -15,6 +15,8 @@
 // A file that fails any check is refused as a whole; the database is left as it was. An object whose
 // class's reader refuses its data is kept as a proxy of its class instead, and every drawing read is
 // audited before it is taken over (rvdbaudit.h): what was found, the drawing's open report says.
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -126,6 +128,37 @@ void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   f->writeHardPointerId(v.tablestyle);
 }
 
+namespace {
+// The header's reals as read: one that is no number takes its default value, one beyond any measure
+// is kept (the markers apart); either is a finding of the open report.
+void checkHeaderReals(AcDbHeaderVars& v, RvDbOpenReport& report) {
+  const AcDbHeaderVars defaults;
+  const struct {
+    const char16_t* name;
+    double* value;
+    double fallback;
+  } reals[] = {
+      {u"CELTSCALE", &v.celtscale, defaults.celtscale}, {u"LTSCALE", &v.ltscale, defaults.ltscale},
+      {u"ANGBASE", &v.angbase, defaults.angbase},       {u"PDSIZE", &v.pdsize, defaults.pdsize},
+      {u"TEXTSIZE", &v.textsize, defaults.textsize},    {u"ELEVATION", &v.elevation, defaults.elevation},
+      {u"THICKNESS", &v.thickness, defaults.thickness}, {u"INSBASE", &v.insbase.x, defaults.insbase.x},
+      {u"INSBASE", &v.insbase.y, defaults.insbase.y},   {u"INSBASE", &v.insbase.z, defaults.insbase.z},
+  };
+  for (const auto& real : reals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", *real.value);
+    const std::u16string said = u"the header variable " + std::u16string(real.name) + u" holds " +
+                                std::u16string(text, text + std::strlen(text));
+    if (!std::isfinite(*real.value)) {
+      *real.value = real.fallback;
+      report.findings.push_back(said + u", which is no number; set to its default");
+    } else if (!rvdbIsMeasure(*real.value) && *real.value != kRvDbNotComputed) {
+      report.findings.push_back(said + u", beyond any measure of a drawing; kept");
+    }
+  }
+}
+}  // namespace
+
 Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   AcDbHeaderVars v;
   Adesk::UInt32 version = 0, color = 0;
@@ -163,6 +196,7 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   }
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (!rvdbIsLineWeight(v.celweight)) return Acad::eDwgNotRecoverable;
+  checkHeaderReals(v, db.openReport);
   db.vars = v;
   return Acad::eOk;
 }
@@ -387,8 +421,8 @@ Acad::ErrorStatus readHeaderAndClasses(AcDbDatabaseImpl& m, AcDbDwgFiler& body, 
 
 // Makes the object of one filed record and reads its fields from `filer` (either layout's filer: it
 // must offer rewind()). A class unknown here, newer than its loaded module or whose reader refuses the
-// data keeps its data as a proxy, which the open report counts; the kinds its reader noted for its
-// pointers are kept for the audit.
+// data (a real that is no number among it) keeps its data as a proxy, which the open report counts;
+// what its reader noted (the kinds of its pointers, its reals beyond any measure) is kept for the audit.
 template <class Filer>
 Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandle handle, Filer& filer,
                              AcDbObjectImpl*& loaded) {
@@ -410,16 +444,20 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
   om->writer = true;
   Acad::ErrorStatus es = Acad::eOk;
-  std::vector<AcDbDwgFiler::PointerKind> kinds;
-  filer.setPointerKinds(&kinds);
+  // A proxy takes its data as it comes: only a class's own reader checks it.
+  AcDbDwgFiler::ReadNotes notes;
+  if (!proxyInfo(obj)) filer.setReadNotes(&notes);
   try {
     es = obj->dwgInFields(&filer);
   } catch (const std::exception&) {
     // A reader that met a value it could not hold (a size beyond memory).
     es = Acad::eOutOfMemory;
   }
-  filer.setPointerKinds(nullptr);
-  if (es == Acad::eOk && !kinds.empty()) m.pointerKinds[handle.value()] = std::move(kinds);
+  filer.setReadNotes(nullptr);
+  // A real that is no number refuses the object, also when its reader let the refused read pass.
+  if (es == Acad::eOk && notes.refusedReal) es = Acad::eInvalidInput;
+  const bool noted = !notes.kinds.empty() || notes.largeReals != 0;
+  if (es == Acad::eOk && noted) m.readNotes[handle.value()] = std::move(notes);
   const Acad::ErrorStatus refused = es;
   // An object its class's reader refuses is kept as a proxy of its class, as one of a newer version is:
   // its data goes back to the file as it came.
@@ -583,7 +621,7 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
     es = Acad::eDwgNotRecoverable;
   }
   if (es != Acad::eOk) return es;
-  fresh->mImpl->pointerKinds.clear();
+  fresh->mImpl->readNotes.clear();
 
   mImpl->takeOver(*fresh->mImpl);
   // A damaged drawing is opened repaired: the status says so, the report says what was done.

@@ -70,12 +70,34 @@ Acad::ErrorStatus AcDbDwgFiler::checkValue(bool valid) {
 
 Acad::ErrorStatus AcDbDwgFiler::readHardPointerIdOfKind(AcDbHardPointerId* id, AcRxClass* kind) {
   const Acad::ErrorStatus es = readHardPointerId(id);
-  if (es == Acad::eOk && mPointerKinds && kind && !id->isNull()) mPointerKinds->push_back({*id, kind});
+  if (es == Acad::eOk && mNotes && kind && !id->isNull()) mNotes->kinds.push_back({*id, kind});
   return es;
 }
 
 Acad::ErrorStatus AcDbDwgFiler::readSoftPointerIdOfKind(AcDbSoftPointerId* id, AcRxClass* kind) {
   const Acad::ErrorStatus es = readSoftPointerId(id);
-  if (es == Acad::eOk && mPointerKinds && kind && !id->isNull()) mPointerKinds->push_back({*id, kind});
+  if (es == Acad::eOk && mNotes && kind && !id->isNull()) mNotes->kinds.push_back({*id, kind});
   return es;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readHardPointerIdOfUser(AcDbHardPointerId* id, AcRxClass* kind) {
+  const Acad::ErrorStatus es = readHardPointerId(id);
+  if (es == Acad::eOk && mNotes && !id->isNull()) mNotes->kinds.push_back({*id, kind, true});
+  return es;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::checkReadReals(Acad::ErrorStatus read, const double* values, int n) {
+  if (read != Acad::eOk || !mNotes) return read;
+  for (int i = 0; i < n; ++i) {
+    const double value = values[i];
+    if (!std::isfinite(value)) {
+      mNotes->refusedReal = true;
+      setFilerStatus(Acad::eInvalidInput);
+      return Acad::eInvalidInput;
+    }
+    const bool marker = value == kRvDbNoValue || value == kRvDbNotComputed || std::fabs(value) == mMeantMarker;
+    if (std::fabs(value) <= kRvDbMaxMeasure || marker) continue;
+    if (mNotes->largeReals++ == 0) mNotes->firstLargeReal = value;
+  }
+  return Acad::eOk;
 }

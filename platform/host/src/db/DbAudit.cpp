@@ -11,6 +11,7 @@
 //   holders     an object held as owned by another than its owner (a root by anything)
 //   references  a reference to a handle the drawing does not hold, to an object of another kind than
 //               its field keeps (as the object's reader noted: AcDbDwgFiler::readHardPointerIdOfKind),
+//               to a user of the object that does not name it (readHardPointerIdOfUser),
 //               or a pointer to a symbol table (which only its records name, as their owner); these
 //               and the wrong holders' references are set to null by filing the object out and in
 //               again with those ids null (an object whose reader refuses that is left as it was)
@@ -20,8 +21,12 @@
 //   reached     every object is reached from the roots (the symbol tables and the named-object
 //               dictionary, and objects added free: without an owner, held by nothing) through what
 //               holds it as owned; one that is not is kept and reported
+//   measures    reals beyond any measure of a drawing (kRvDbMaxMeasure) that readers took: reported,
+//               kept (a real that is no number its reader was refused already, and the object is a proxy)
 // Proxies are checked, never changed: their data goes back to the file as it came.
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -184,6 +189,7 @@ public:
     checkReferences();
     checkRecords();
     checkReached();
+    checkMeasures();
   }
 private:
   using Hold = std::pair<const AcDbStub*, AcDbStub*>;  // an object held as owned, and its holder
@@ -350,11 +356,25 @@ private:
     return false;
   }
 
-  const std::vector<AcDbDwgFiler::PointerKind>& pointerKindsOf(const AcDbStub* stub) const {
-    static const std::vector<AcDbDwgFiler::PointerKind> kNone;
-    if (mImpl.pointerKinds.empty()) return kNone;
-    auto it = mImpl.pointerKinds.find(stub->handle.value());
-    return it == mImpl.pointerKinds.end() ? kNone : it->second;
+  const AcDbDwgFiler::ReadNotes& readNotesOf(const AcDbStub* stub) const {
+    static const AcDbDwgFiler::ReadNotes kNone;
+    if (mImpl.readNotes.empty()) return kNone;
+    auto it = mImpl.readNotes.find(stub->handle.value());
+    return it == mImpl.readNotes.end() ? kNone : it->second;
+  }
+
+  // Whether the object files an id of `named` (a user of a style names its style).
+  bool namesObject(const AcDbObject* object, const AcDbStub* named) const {
+    const size_t i = indexOf(object->objectId().stub());
+    if (i == mObjects.size()) return false;
+    const std::span<const FiledRef> refs = refsOf(mObjects[i]);
+    return std::any_of(refs.begin(), refs.end(), [&](const FiledRef& r) { return r.stub == named; });
+  }
+
+  // Whether a pointer read by kind names an object its field may keep.
+  bool keepsPointer(const Audited& a, const AcDbDwgFiler::PointerKind& k, const AcDbObject* named) const {
+    if (k.kind && !named->isKindOf(k.kind)) return false;
+    return !k.namesBack || namesObject(named, a.stub);
   }
 
   void checkReferences() {
@@ -373,9 +393,15 @@ private:
         if (r.owns() || !isSymbolTable(r.stub) || !gone.insert(r.stub).second) continue;
         whats.push_back(objectText(a.stub) + u" names the table " + objectText(r.stub) + u" where no field keeps one");
       }
-      for (const AcDbDwgFiler::PointerKind& k : pointerKindsOf(a.stub)) {
+      for (const AcDbDwgFiler::PointerKind& k : readNotesOf(a.stub).kinds) {
         const AcDbObject* named = objectOf(k.id.stub());
-        if (!named || named->isKindOf(k.kind) || auditProxyInfo(named) || !gone.insert(k.id.stub()).second) continue;
+        if (!named || auditProxyInfo(named) || keepsPointer(a, k, named) || !gone.insert(k.id.stub()).second) continue;
+        // Of its kind, it fails only by not naming the object (a user of a style).
+        if (!k.kind || named->isKindOf(k.kind)) {
+          whats.push_back(objectText(a.stub) + u" lists " + objectText(k.id.stub()) +
+                          u" among its users, which does not name it");
+          continue;
+        }
         whats.push_back(objectText(a.stub) + u" names " + objectText(k.id.stub()) +
                         u" where it keeps objects of the class " + k.kind->name());
       }
@@ -505,6 +531,21 @@ private:
     for (size_t i = 0; i < mObjects.size(); ++i)
       if (!reached[i]) finding(objectText(mObjects[i].stub) + u" is reached from no root of the drawing; kept");
   }
+
+  // Reals beyond any measure that readers took (a coordinate of 4.9e21): reported, kept.
+  void checkMeasures() {
+    for (const Audited& a : mObjects) {
+      const AcDbDwgFiler::ReadNotes& notes = readNotesOf(a.stub);
+      if (notes.largeReals == 0) continue;
+      char first[32];
+      std::snprintf(first, sizeof first, "%.6g", notes.firstLargeReal);
+      const std::u16string count = asciiText(std::to_string(notes.largeReals).c_str());
+      finding(objectText(a.stub) + u" holds " + count + (notes.largeReals == 1 ? u" real" : u" reals") +
+              u" beyond any measure of a drawing (the first " + asciiText(first) + u"); kept");
+    }
+  }
+
+  static std::u16string asciiText(const char* text) { return std::u16string(text, text + std::strlen(text)); }
 
   AcDbDatabase& mDb;
   AcDbDatabaseImpl& mImpl;

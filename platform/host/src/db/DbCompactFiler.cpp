@@ -341,9 +341,16 @@ Acad::ErrorStatus CompactDwgFiler::writeBool(bool value) { return putUnsigned(Ta
 Acad::ErrorStatus CompactDwgFiler::readBoolean(Adesk::Boolean* value) { return readBool(value); }
 Acad::ErrorStatus CompactDwgFiler::writeBoolean(Adesk::Boolean value) { return writeBool(value); }
 
+Acad::ErrorStatus CompactDwgFiler::readReals(std::uint8_t kind, double* v, int n) {
+  return checkReadReals(getDoubles(kind, v, n), v, n);
+}
+
 Acad::ErrorStatus CompactDwgFiler::readDouble(double* value) {
   if (!value) return Acad::eInvalidInput;
-  return getDoubles(Tag::kTagDouble, value, 1);
+  double read = 0.0;
+  const Acad::ErrorStatus es = readReals(Tag::kTagDouble, &read, 1);
+  if (es == Acad::eOk) *value = read;
+  return es;
 }
 Acad::ErrorStatus CompactDwgFiler::writeDouble(double value) { return putDoubles(Tag::kTagDouble, &value, 1); }
 
@@ -351,7 +358,7 @@ Acad::ErrorStatus CompactDwgFiler::writeDouble(double value) { return putDoubles
   Acad::ErrorStatus CompactDwgFiler::read##Name(Type* value) {                                           \
     if (!value) return Acad::eInvalidInput;                                                              \
     double v[3] = {0, 0, 0};                                                                             \
-    Acad::ErrorStatus es = getDoubles(Tag, v, 2);                                                        \
+    Acad::ErrorStatus es = readReals(Tag, v, 2);                                                         \
     if (es == Acad::eOk) value->set(v[0], v[1]);                                                         \
     return es;                                                                                           \
   }                                                                                                      \
@@ -363,7 +370,7 @@ Acad::ErrorStatus CompactDwgFiler::writeDouble(double value) { return putDoubles
   Acad::ErrorStatus CompactDwgFiler::read##Name(Type* value) {                                           \
     if (!value) return Acad::eInvalidInput;                                                              \
     double v[3] = {0, 0, 0};                                                                             \
-    Acad::ErrorStatus es = getDoubles(Tag, v, 3);                                                        \
+    Acad::ErrorStatus es = readReals(Tag, v, 3);                                                         \
     if (es == Acad::eOk) value->set(v[0], v[1], v[2]);                                                   \
     return es;                                                                                           \
   }                                                                                                      \

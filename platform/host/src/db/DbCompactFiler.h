@@ -113,6 +113,8 @@ private:
   template <class T>
   Acad::ErrorStatus getSigned(std::uint8_t kind, T* value);
   Acad::ErrorStatus getDoubles(std::uint8_t kind, double* v, int n);
+  // getDoubles for the typed reads, whose reals are checked (checkReadReals).
+  Acad::ErrorStatus readReals(std::uint8_t kind, double* v, int n);
   bool getLength(std::uint8_t kind, size_t unit, size_t& count);
   Acad::ErrorStatus getId(AcDbObjectId* id);
   Acad::ErrorStatus fail(Acad::ErrorStatus es) { return mStatus = es; }

@@ -122,9 +122,9 @@ public:
   RvDbOpenReport openReport;
   Adesk::UInt64 readSeed = 0;
   Adesk::UInt64 loadStepSeed = 0;
-  // While a drawing is read: the kinds that objects' pointer fields must name, by object handle, for
-  // the audit.
-  std::map<Adesk::UInt64, std::vector<AcDbDwgFiler::PointerKind>> pointerKinds;
+  // While a drawing is read: what the objects' readers noted for the audit (the kinds that their
+  // pointer fields must name, their reals beyond any measure), by object handle.
+  std::map<Adesk::UInt64, AcDbDwgFiler::ReadNotes> readNotes;
 
   ~AcDbDatabaseImpl();
   AcDbStub* stubFor(AcDbHandle h, bool create);

@@ -227,7 +227,10 @@ void rvdbLoadStepEnd(AcDbDatabase* db, const ACHAR* moduleName) {
   };
   size_t total = 0;
   std::u16string classes;
-  for (const auto& [name, objects] : made) {
+  for (const auto& entry : made) {
+    // Named, not bound: clang 14 (the fuzz build) cannot capture a structured binding in a lambda.
+    const std::u16string& name = entry.first;
+    const auto& objects = entry.second;
     const size_t n =
         size_t(std::count_if(objects.begin(), objects.end(), [&](AcDbObject* obj) { return madeAgain(name, obj); }));
     if (n == 0) continue;

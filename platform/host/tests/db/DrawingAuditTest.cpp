@@ -67,29 +67,130 @@ public:
 ACRX_DXF_DEFINE_MEMBERS(RvAuditPiece, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVAUDITPIECE,
                         RvAuditTest|Product Desc: test)
 
+// A module's object whose reader reads its reals unchecked and lets every read's answer pass: a real, a
+// point, a vector, a scale, a slope tag that may be a marker of 1e200, and a style it uses.
+class RvAuditLoosePiece : public AcDbObject {
+public:
+  ACRX_DECLARE_MEMBERS(RvAuditLoosePiece);
+  double length = 12.5;
+  AcGePoint3d place{1.0, 2.0, 3.0};
+  AcGeVector3d direction{0.5, 0.25, 2.0};
+  AcGeScale3d scale{2.0, 3.0, 4.0};
+  double slopeTag = 1e200;
+  AcDbHardPointerId style;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
+    Acad::ErrorStatus es = AcDbObject::dwgOutFields(f);
+    if (es != Acad::eOk) return es;
+    f->writeDouble(length);
+    f->writePoint3d(place);
+    f->writeVector3d(direction);
+    f->writeScale3d(scale);
+    f->writeDouble(slopeTag);
+    f->writeHardPointerId(style);
+    return f->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
+    Acad::ErrorStatus es = AcDbObject::dwgInFields(f);
+    if (es != Acad::eOk) return es;
+    f->readDouble(&length);
+    f->readPoint3d(&place);
+    f->readVector3d(&direction);
+    f->readScale3d(&scale);
+    {
+      AcDbDwgFiler::LargeRealsMeant markers(f, 1e200);
+      f->readDouble(&slopeTag);
+    }
+    f->readHardPointerId(&style);
+    return Acad::eOk;
+  }
+};
+ACRX_DXF_DEFINE_MEMBERS(RvAuditLoosePiece, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVAUDITLOOSEPIECE, RvAuditTest|Product Desc: test)
+
+// A style that lists the objects using it.
+class RvAuditStyle : public AcDbObject {
+public:
+  ACRX_DECLARE_MEMBERS(RvAuditStyle);
+  AcDbObjectIdArray users;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
+    Acad::ErrorStatus es = AcDbObject::dwgOutFields(f);
+    if (es != Acad::eOk) return es;
+    f->writeInt32(users.length());
+    for (const AcDbObjectId& id : users) f->writeHardPointerId(id);
+    return f->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
+    Acad::ErrorStatus es = AcDbObject::dwgInFields(f);
+    if (es != Acad::eOk) return es;
+    Adesk::Int32 n = 0;
+    if (f->readInt32(&n) != Acad::eOk || n < 0) return Acad::eDwgObjectImproperlyRead;
+    users.setLogicalLength(0);
+    for (Adesk::Int32 i = 0; i < n; ++i) {
+      AcDbHardPointerId id;
+      if (f->readHardPointerIdOfUser(&id, nullptr) != Acad::eOk) return f->filerStatus();
+      users.append(id);
+    }
+    return f->filerStatus();
+  }
+};
+ACRX_DXF_DEFINE_MEMBERS(RvAuditStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVAUDITSTYLE,
+                        RvAuditTest|Product Desc: test)
+
 struct DrawingAudit : ::testing::Test {
   void SetUp() override {
     RvAuditPiece::rxInit();
+    RvAuditLoosePiece::rxInit();
+    RvAuditStyle::rxInit();
     acrxBuildClassHierarchy();
   }
   void TearDown() override {
-    if (AcRxClass* c = acrxFindClass(u"RvAuditPiece")) deleteAcRxClass(c);
+    for (const char16_t* name : {u"RvAuditPiece", u"RvAuditLoosePiece", u"RvAuditStyle"})
+      if (AcRxClass* c = acrxFindClass(name)) deleteAcRxClass(c);
+  }
+
+  // Appends the entity to model space and closes it; its id.
+  static AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    space->close();
+    return id;
+  }
+
+  // A drawing with a style listing the loose piece that uses it and the line of model space, which
+  // does not: `lineListed` says whether the line is listed too.
+  static std::string looseDrawing(bool lineListed = false) {
+    AcDbDatabase db;
+    const AcDbObjectId lineId = appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)));
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* style = new RvAuditStyle;
+    auto* piece = new RvAuditLoosePiece;
+    AcDbObjectId styleId, pieceId;
+    EXPECT_EQ(nod->setAt(u"STYLE", style, styleId), Acad::eOk);
+    EXPECT_EQ(nod->setAt(u"LOOSE", piece, pieceId), Acad::eOk);
+    nod->close();
+    piece->style = styleId;
+    piece->close();
+    style->users.append(pieceId);
+    if (lineListed) style->users.append(lineId);
+    style->close();
+    std::vector<Adesk::UInt8> bytes;
+    EXPECT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    return std::string(bytes.begin(), bytes.end());
   }
 
   // A line and a circle in model space, a piece in the named-object dictionary naming the circle, and
   // an xrecord in a dictionary of its own. The handles are those of a new drawing in this order.
   static std::string smallDrawing(uint64_t* circleHandle = nullptr, bool eraseCircle = false) {
     AcDbDatabase db;
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0));
-    auto* circle = new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5);
-    AcDbObjectId lineId, circleId;
-    EXPECT_EQ(space->appendAcDbEntity(lineId, line), Acad::eOk);
-    EXPECT_EQ(space->appendAcDbEntity(circleId, circle), Acad::eOk);
-    line->close();
-    circle->close();
-    space->close();
+    appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)));
+    const AcDbObjectId circleId =
+        appendToModelSpace(db, new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5));
     AcDbDictionary* nod = nullptr;
     EXPECT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
     auto* piece = new RvAuditPiece;
@@ -589,6 +690,165 @@ TEST_F(DrawingAudit, EveryByteChangedIsRefusedOrReportedOrChangesAValueOnly) {
   EXPECT_GT(outcomes.refused, 0u);
   EXPECT_GT(outcomes.reported, 0u);
   EXPECT_GT(outcomes.unchanged, 0u);
+}
+
+// Every real a reader reads from a drawing file (a double, any coordinate of a point, vector or scale)
+// that is not finite refuses its object, also when the reader lets the refused read pass: the object is
+// kept as a proxy with its data and the drawing saves as it came.
+TEST_F(DrawingAudit, ARealThatIsNoNumberRefusesItsObjectWhateverItsReaderAnswers) {
+  const std::string file = looseDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const rvdwg::Record& piece = *layout.firstOf(u"RvAuditLoosePiece");
+  const std::vector<rvdwg::Item> items = rvdwg::itemsOf(file, piece);
+  size_t tried = 0;
+  for (const rvdwg::Item& item : items) {
+    for (int c = 0; c < rvdwg::realCount(item); ++c) {
+      for (const double bad : {kAuditNaN, kAuditInf, -kAuditInf}) {
+        const std::string damaged = rvdwg::withReal(file, item, c, bad, &piece);
+        AcDbDatabase db(false, true);
+        ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead) << item.at << " " << c;
+        EXPECT_EQ(findingsOf(db), "proxy: 1 RvAuditLoosePiece kept as a proxy: the class's reader refused the data "
+                                  "(eInvalidInput)\n")
+            << item.at << " " << c;
+        EXPECT_EQ(saved(db), damaged);
+        ++tried;
+      }
+    }
+  }
+  // The length, the point, the vector, the scale and the slope tag.
+  EXPECT_EQ(tried, 3u * (1 + 3 + 3 + 3 + 1));
+}
+
+// A real beyond any measure that a reader takes is reported by the audit, the object kept as read;
+// the markers of no value and of a value not computed, and a marker its reader means, are not: another
+// large value in the marker's field is.
+TEST_F(DrawingAudit, ARealBeyondAnyMeasureIsReportedAndKept) {
+  const std::string file = looseDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const rvdwg::Record& piece = *layout.firstOf(u"RvAuditLoosePiece");
+  const std::vector<rvdwg::Item> items = rvdwg::itemsOf(file, piece);
+  // The items after the base fields: length, place, direction, scale, slope tag.
+  size_t first = 0;
+  while (first < items.size() && rvdwg::realCount(items[first]) == 0) ++first;
+  ASSERT_LE(first + 5, items.size());
+  const rvdwg::Item& length = items[first];
+  const rvdwg::Item& place = items[first + 1];
+  const rvdwg::Item& slopeTag = items[first + 4];
+  const struct {
+    const rvdwg::Item* item;
+    int coordinate;
+    double value;
+    const char* finding;  // empty: none
+  } cases[] = {
+      {&place, 0, 4.9e21, "(RvAuditLoosePiece) holds 1 real beyond any measure of a drawing (the first 4.9e+21); kept"},
+      {&length, 0, -1e300,
+       "(RvAuditLoosePiece) holds 1 real beyond any measure of a drawing (the first -1e+300); kept"},
+      {&place, 2, 1.000001e15, "(the first 1e+15); kept"},
+      {&length, 0, kRvDbNoValue, ""},
+      {&length, 0, kRvDbNotComputed, ""},
+      {&place, 1, 1e15, ""},
+      {&slopeTag, 0, -1e200, ""},
+      {&slopeTag, 0, 1e300, "(the first 1e+300); kept"},
+  };
+  for (const auto& c : cases) {
+    AcDbDatabase db(false, true);
+    const std::string damaged = rvdwg::withReal(file, *c.item, c.coordinate, c.value, &piece);
+    const Acad::ErrorStatus es = rvdwg::loadDrawing(db, damaged);
+    const std::string report = findingsOf(db);
+    if (*c.finding == '\0') {
+      EXPECT_EQ(es, Acad::eOk) << c.value;
+      EXPECT_EQ(report, "") << c.value;
+    } else {
+      EXPECT_EQ(es, Acad::eDwgObjectImproperlyRead) << c.value;
+      EXPECT_NE(report.find(c.finding), std::string::npos) << c.value << "\n" << report;
+    }
+    RvAuditLoosePiece* read = openForRead<RvAuditLoosePiece>(db, piece.handle);
+    ASSERT_NE(read, nullptr) << c.value;
+    const double got = c.item == &length     ? read->length
+                       : c.item == &slopeTag ? read->slopeTag
+                                             : read->place[c.coordinate];
+    EXPECT_EQ(got, c.value);
+    read->close();
+  }
+}
+
+// Filers of the session pass every real (it was checked when it was read); a drawing file's reader
+// refuses one that is no number and leaves the value as it was.
+TEST_F(DrawingAudit, OnlyADrawingFilesReaderRefusesRealsThatAreNoNumbers) {
+  AcDbBinaryDwgFiler out(AcDb::kFileFiler);
+  out.writeDouble(kAuditNaN);
+  out.writePoint2d(AcGePoint2d(1.0, kAuditInf));
+  out.writeDouble(2.5);
+  for (const AcDb::FilerType type : {AcDb::kFileFiler, AcDb::kCopyFiler, AcDb::kUndoFiler}) {
+    AcDbBinaryDwgFiler in(out.data(), out.size(), type);
+    double value = 7.0;
+    AcGePoint2d point(3.0, 4.0);
+    EXPECT_EQ(in.readDouble(&value), Acad::eOk);
+    EXPECT_TRUE(std::isnan(value));
+    EXPECT_EQ(in.readPoint2d(&point), Acad::eOk);
+    EXPECT_TRUE(std::isinf(point.y));
+  }
+  AcDbBinaryDwgFiler in(out.data(), out.size(), AcDb::kFileFiler);
+  AcDbDwgFiler::ReadNotes notes;
+  in.setReadNotes(&notes);
+  double value = 7.0;
+  AcGePoint2d point(3.0, 4.0);
+  EXPECT_EQ(in.readDouble(&value), Acad::eInvalidInput);
+  EXPECT_EQ(value, 7.0);
+  EXPECT_TRUE(notes.refusedReal);
+  // The refusal sticks as a failed read does.
+  EXPECT_EQ(in.readPoint2d(&point), Acad::eInvalidInput);
+  EXPECT_EQ(point, AcGePoint2d(3.0, 4.0));
+  EXPECT_EQ(in.filerStatus(), Acad::eInvalidInput);
+}
+
+// The header's reals: one that is no number takes its default, one beyond any measure is kept; both
+// are reported.
+TEST_F(DrawingAudit, AHeaderRealThatIsNoNumberTakesItsDefaultAndIsReported) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  // The header: its version, four records, the colour, the line weight, then CELTSCALE and LTSCALE.
+  constexpr size_t kLtscaleItem = 8;
+  ASSERT_EQ(layout.header[kLtscaleItem].kind, rvdwg::kDouble);
+  const struct {
+    double value;
+    double read;
+    const char* finding;
+  } cases[] = {
+      {kAuditNaN, 1.0, "audit: the header variable LTSCALE holds nan, which is no number; set to its default\n"},
+      {-kAuditInf, 1.0, "audit: the header variable LTSCALE holds -inf, which is no number; set to its default\n"},
+      {2.3e77, 2.3e77, "audit: the header variable LTSCALE holds 2.3e+77, beyond any measure of a drawing; kept\n"},
+  };
+  for (const auto& c : cases) {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, rvdwg::withReal(file, layout.header[kLtscaleItem], 0, c.value, nullptr)),
+              Acad::eDwgObjectImproperlyRead);
+    EXPECT_EQ(findingsOf(db), c.finding);
+    EXPECT_EQ(db.ltscale(), c.read);
+  }
+}
+
+// A list of users holds objects that name the object listing them: another is set to null and reported.
+TEST_F(DrawingAudit, AUserThatDoesNotNameItsStyleIsSetToNull) {
+  {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, looseDrawing()), Acad::eOk);
+    EXPECT_EQ(findingsOf(db), "");
+  }
+  const std::string file = looseDrawing(true);
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const uint64_t line = layout.firstOf(u"AcDbLine")->handle;
+  const uint64_t style = layout.firstOf(u"RvAuditStyle")->handle;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, file), Acad::eDwgObjectImproperlyRead);
+  EXPECT_EQ(findingsOf(db), "audit: object " + auditHex(style) + " (RvAuditStyle) lists object " + auditHex(line) +
+                                " (AcDbLine) among its users, which does not name it; set to null\n");
+  RvAuditStyle* read = openForRead<RvAuditStyle>(db, style);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->users.length(), 2);
+  EXPECT_EQ(read->users[0].handle().value(), layout.firstOf(u"RvAuditLoosePiece")->handle);
+  EXPECT_TRUE(read->users[1].isNull());
+  read->close();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <numbers>
@@ -54,7 +55,9 @@ public:
   Adesk::UInt64 u64 = 0xFEDCBA9876543210ull;
   bool flag = true;
   double real = 1.0 / 3;
-  double infinite = -HUGE_VAL;  // a real without a decimal form
+  // The largest real, which its field means (a marker): a drawing file's reader refuses a real that is
+  // no number, so none is filed.
+  double largest = -std::numeric_limits<double>::max();
   std::u16string text = u"Текст\nс ^ переводом строки";
   std::vector<char> chunk = {0, 1, 2, char(0xFF)};
   AcGePoint2d p2 = AcGePoint2d(0.1, -6e6 - 0.1);
@@ -71,7 +74,7 @@ public:
     f->writeUInt64(u64);
     f->writeBool(flag);
     f->writeDouble(real);
-    f->writeDouble(infinite);
+    f->writeDouble(largest);
     f->writeString(text.c_str());
     ads_binary b;
     b.clen = short(chunk.size());
@@ -96,7 +99,10 @@ public:
     f->readUInt64(&u64);
     f->readBool(&flag);
     f->readDouble(&real);
-    f->readDouble(&infinite);
+    {
+      AcDbDwgFiler::LargeRealsMeant marker(f, std::numeric_limits<double>::max());
+      f->readDouble(&largest);
+    }
     ACHAR* s = nullptr;
     f->readString(&s);
     text = s ? s : u"";

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -18,6 +19,7 @@
 #include "../../../host/tests/rx/RunHostProgram.h"
 #include "DemoModules.h"
 #include "rvdwgitems.h"
+#include "rvdwgsweep.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +79,28 @@ protected:
   }
 
   static const rvdwg::Record& alignment() { return *layout.firstOf(u"RvDbAlignment"); }
+
+  // Whether two records hold the same items: kinds, numbers, texts and the bits of every real (a saved
+  // proxy files its items again in their shortest form, a 3d point with z 1 among them).
+  static bool sameItems(const std::string& a, const rvdwg::Record& ra, const std::string& b, const rvdwg::Record& rb) {
+    const std::vector<rvdwg::Item> ia = rvdwg::itemsOf(a, ra), ib = rvdwg::itemsOf(b, rb);
+    if (ia.size() != ib.size()) return false;
+    auto kindOf = [](const rvdwg::Item& item) {
+      return item.kind == rvdwg::kPoint3dUnitZ ? uint8_t(rvdwg::kPoint3d) : item.kind;
+    };
+    auto payload = [](const std::string& file, const rvdwg::Item& item) {
+      const bool raw = item.kind == rvdwg::kBytes || item.kind == rvdwg::kBinary;
+      return raw ? file.substr(item.payload, item.end - item.payload) : std::string();
+    };
+    for (size_t i = 0; i < ia.size(); ++i) {
+      if (kindOf(ia[i]) != kindOf(ib[i]) || ia[i].text != ib[i].text || ia[i].number != ib[i].number) return false;
+      if (payload(a, ia[i]) != payload(b, ib[i])) return false;
+      if (rvdwg::realCount(ia[i]) == 0) continue;
+      const std::vector<double> va = rvdwg::realsOf(a, ia[i]), vb = rvdwg::realsOf(b, ib[i]);
+      if (std::memcmp(va.data(), vb.data(), va.size() * sizeof(double)) != 0) return false;
+    }
+    return true;
+  }
 
   // The first item of the record that `pick` takes.
   template <class Pick>
@@ -207,6 +231,68 @@ TEST_F(DemoDamagedDrawing, EveryOtherKindOfDamageIsReportedAndNothingIsLost) {
       EXPECT_EQ(after, before) << c.name;
     }
     EXPECT_GE(again.records.size(), layout.records.size()) << c.name;
+  }
+}
+
+// Reproducers of the whole-drawing damage sweep (scripts/damage-sweep), each once taken silently or
+// crashing: reals that are no numbers or beyond any measure in the objects of every module and in the
+// header, and changed bytes. Each drawing is refused with a message or opens with a report, and an
+// object kept as a proxy is saved again as it came: the refused read changed nothing.
+TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
+  const char* const reproducers[] = {
+      "value header 0 7 0 nan",
+      "value header 0 7 0 1e300",
+      "value AcDbFace 0 14 0 nan",
+      "value AcDbHatch 0 29 0 inf",
+      "value AcDbTable 0 20 0 nan",
+      "value AcDbPolyline 1 31 0 1e300",
+      "value AcDbLinetypeTableRecord 4 14 0 nan",
+      "value AcDbViewportTableRecord 0 9 0 inf",
+      "value RvDbCorridor 0 49 1 nan",
+      "value RvDbLabelStyle 0 159 0 nan",
+      "value RvDbTableStyle 0 65 0 inf",
+      "value RvDbProfileViewBandStyleProfile 0 81 0 1e300",
+      "value RvDbCrossSection 0 180 0 nan",
+      "value RvDbAlignment 0 200 0 nan",
+      "value RvDbProfileViewStyle 0 37 0 1e300",
+      "value RvDbSectionViewStyle 0 59 0 1e300",
+      "value RvDbNet 0 38 0 inf",
+      "value RvDbProfile 0 86 0 nan",
+      "value RvDbGeologySection 0 282 0 nan",
+      "value RvDbTableDataAlignmentSegment 0 35 2 nan",
+      "value RvDbDataPropertySet 3 73 0 inf",
+      "value RvDbSettingsSection 0 132 0 nan",
+      "value RvDbGradeNew 0 31 0 1e300",
+      "value RvDbGradeNew 0 69 1 1e300",
+      "value RvDbAlignmentErrorStyle 0 26 0 1e300",
+      "value RvDbSectionView 1 9 0 1e300",
+      "value RvDbStreet 0 74 0 1e300",
+  };
+  size_t n = 0;
+  for (const char* line : reproducers) {
+    const std::string damaged = rvdwg::damagedBySweepLine(drawing, layout, line);
+    ASSERT_FALSE(damaged.empty()) << line;
+    const std::string name = "sweep-" + std::to_string(n++) + ".dwg";
+    std::ofstream(folder / name, std::ios::binary) << damaged;
+    const RunResult r = runHost("-q --audit " + at(name) + " --list-all --svg " + at(name + ".svg") + " --save " +
+                                at("again-" + name) + auditedModules());
+    const bool refused = r.output.find("drawing not opened") != std::string::npos;
+    const bool reported = linesStartingWith(r.output, "proxy:") + linesStartingWith(r.output, "audit:") > 0;
+    EXPECT_EQ(r.status, 1) << line << "\n" << r.output;
+    EXPECT_TRUE(refused || reported) << line << "\n" << r.output;
+    // The object damaged, kept as a proxy, goes back to the file as it came.
+    std::istringstream words(line);
+    std::string what, className;
+    size_t ordinal = 0;
+    words >> what >> className >> ordinal;
+    if (refused || r.output.find(" " + className + " kept as a proxy") == std::string::npos) continue;
+    const rvdwg::Layout read = rvdwg::layoutOf(damaged);
+    const rvdwg::Layout again = rvdwg::layoutOf(fileText(folder / ("again-" + name)));
+    ASSERT_TRUE(again.ok) << line;
+    const rvdwg::Record* before = rvdwg::recordOfClass(read, className, ordinal);
+    const rvdwg::Record* after = again.ofHandle(before->handle);
+    ASSERT_NE(after, nullptr) << line;
+    EXPECT_TRUE(sameItems(damaged, *before, fileText(folder / ("again-" + name)), *after)) << line;
   }
 }
 
