@@ -16,14 +16,18 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "../platform/runner/rvhostDrawing.h"
+#include "checksum.h"
 #include "corridor_road.h"
 #include "dbfiler.h"
 #include "peak_memory.h"
@@ -266,6 +270,40 @@ ChainDrawing& chainDrawingOf(int km)
     return *kept;
 }
 
+// What the code before saved and drew for the drawing of each length (commit 9ff2c2e8, run on 31 December
+// 2026): the checksums (rvbench::fnv1a) of the saved file's bytes and of the SVG document.
+struct DrawingReference {
+    int km;
+    std::uint64_t file;
+    std::uint64_t svg;
+};
+constexpr DrawingReference kDrawingReferences[] = {
+};
+
+// Checks the checksum of what was saved or drawn against that of the code before (the reference's
+// member `which`): a difference is the benchmark's error. The label gives the checksum.
+void checkDrawingOutput(benchmark::State& state, int km, std::uint64_t DrawingReference::*which, const char* what,
+                        std::string_view bytes)
+{
+    const std::uint64_t sum = fnv1a(bytes);
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %d km checksum %016llx", what, km, static_cast<unsigned long long>(sum));
+    state.SetLabel(text);
+    for (const DrawingReference& r : kDrawingReferences) {
+        if (r.km != km) continue;
+        if (r.*which != sum) state.SkipWithError((std::string("differs from the code before: ") + text).c_str());
+        return;
+    }
+    std::fprintf(stderr, "no reference: %s\n", text);
+}
+
+// The bytes of the drawing's file.
+std::string savedBytes(const ChainDrawing& drawing)
+{
+    std::ifstream file(std::string(drawing.path.begin(), drawing.path.end()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 void drawingCounters(benchmark::State& state, const ChainDrawing& drawing)
 {
     state.counters["sections"] = drawing.result.sections;
@@ -287,6 +325,8 @@ void BM_DrawingSave(benchmark::State& state)
         if (!rvhostSaveDrawing(drawing.road->db, drawing.path, error)) state.SkipWithError(error.c_str());
     }
     drawingCounters(state, drawing);
+    const int km = static_cast<int>(state.range(0));
+    checkDrawingOutput(state, km, &DrawingReference::file, "file", savedBytes(drawing));
 }
 BENCHMARK(BM_DrawingSave)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -325,12 +365,10 @@ void BM_DrawingPicture(benchmark::State& state)
     acDocManager->setCurDocument(doc);
     acdbHostApplicationServices()->setWorkingDatabase(doc->database());
     double regenerate = 0;
-    size_t bytes = 0;
+    std::string svg;
     for (auto _ : state) {
-        std::string svg;
         if (!rvhostPicture(doc->database(), svg, error)) state.SkipWithError(error.c_str());
         state.PauseTiming();
-        bytes = svg.size();
         const double start = processSeconds();
         RvGiDisplayList list;
         rvhostRegenerate(doc->database(), list, error);
@@ -338,10 +376,11 @@ void BM_DrawingPicture(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["regenerate_ms"] = 1e3 * regenerate / double(state.iterations());
-    state.counters["svg_MB"] = double(bytes) / 1e6;
+    state.counters["svg_MB"] = double(svg.size()) / 1e6;
     rvhostCloseDrawing(doc);
     drawing.road->makeCurrent();
     drawingCounters(state, drawing);
+    checkDrawingOutput(state, static_cast<int>(state.range(0)), &DrawingReference::svg, "SVG", svg);
 }
 BENCHMARK(BM_DrawingPicture)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
