@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "checksum.h"
 #include "gisvg.h"
 
 namespace {
@@ -37,13 +38,6 @@ RvGiDisplayList pictureList(int count) {
   return list;
 }
 
-// FNV-1a over the document.
-std::uint64_t pictureChecksum(const std::string& text) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
 void BM_PictureSvg(benchmark::State& state) {
   const RvGiDisplayList list = pictureList(static_cast<int>(state.range(0)));
   RvGiSvgOptions options;
@@ -56,7 +50,7 @@ void BM_PictureSvg(benchmark::State& state) {
   if (svg.size() < 100 * static_cast<size_t>(state.range(0))) state.SkipWithError("the document is too small");
   state.counters["bytes"] = static_cast<double>(svg.size());
   char label[32];
-  std::snprintf(label, sizeof label, "checksum %016llx", static_cast<unsigned long long>(pictureChecksum(svg)));
+  std::snprintf(label, sizeof label, "checksum %016llx", static_cast<unsigned long long>(rvbench::fnv1a(svg)));
   state.SetLabel(label);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -16,14 +16,18 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "../platform/runner/rvhostDrawing.h"
+#include "checksum.h"
 #include "corridor_road.h"
 #include "dbfiler.h"
 #include "peak_memory.h"
@@ -41,6 +45,14 @@ double processSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// The process's page faults so far that were served without reading a file (pages made or mapped anew).
+double pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
 }
 
 // The processor time of each step of one chain, in seconds.
@@ -269,6 +281,90 @@ ChainDrawing& chainDrawingOf(int km)
     return *kept;
 }
 
+// What the code before saved and drew for the drawing of each length (commit a6a9b6b6, run on 30 December
+// 2026): the checksums (rvbench::fnv1a) of the saved file's bytes, its stamps left out (`withoutStamps`),
+// and of the SVG document.
+struct DrawingReference {
+    int km;
+    std::uint64_t file;
+    std::uint64_t svg;
+};
+constexpr DrawingReference kDrawingReferences[] = {
+    {10, 0xcf99930a784ff62full, 0xc27a83b9aed3ac2cull},
+    {50, 0x8a4fbce4cf5c80c5ull, 0x924af86adae48ff3ull},
+    {100, 0x49b128571c8553b4ull, 0x5bcb576a679863d2ull},
+};
+
+// Checks the checksum of what was saved or drawn against that of the code before (the reference's
+// member `which`): a difference is the benchmark's error. The label gives the checksum.
+void checkDrawingOutput(benchmark::State& state, int km, std::uint64_t DrawingReference::*which, const char* what,
+                        std::string_view bytes)
+{
+    const std::uint64_t sum = fnv1a(bytes);
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %d km checksum %016llx", what, km, static_cast<unsigned long long>(sum));
+    state.SetLabel(text);
+    for (const DrawingReference& r : kDrawingReferences) {
+        if (r.km != km) continue;
+        if (r.*which != sum) state.SkipWithError((std::string("differs from the code before: ") + text).c_str());
+        return;
+    }
+    std::fprintf(stderr, "no reference: %s\n", text);
+}
+
+// A number of the compact layout from `at` (seven bits a byte, the lowest first) that takes at most five
+// bytes; its length in `length`, 0 when there is none.
+std::uint64_t stampNumberAt(std::string_view bytes, std::size_t at, std::size_t& length)
+{
+    std::uint64_t value = 0;
+    length = 0;
+    for (std::size_t n = 0; n < 5 && at + n < bytes.size(); ++n) {
+        const auto b = static_cast<unsigned char>(bytes[at + n]);
+        value |= std::uint64_t(b & 0x7F) << (7 * n);
+        if (!(b & 0x80)) {
+            length = n + 1;
+            return value;
+        }
+    }
+    return 0;
+}
+
+std::int64_t unzigzag(std::uint64_t z) { return static_cast<std::int64_t>(z >> 1) ^ -static_cast<std::int64_t>(z & 1); }
+
+// The saved file without what depends on the moment the drawing was made: the date stamps of its styles
+// (the day and the millisecond of the day, each an Int32 of the compact layout: the byte 0xE3, then the
+// number, signed) have their bits cleared, their lengths kept, and the body's closing checksum, which
+// covers them, is dropped.
+std::string withoutStamps(std::string bytes)
+{
+    constexpr unsigned char kInt32 = 0xE3;
+    if (bytes.size() >= 4) bytes.resize(bytes.size() - 4);
+    const std::string_view view(bytes);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) != kInt32) continue;
+        std::size_t dayLength = 0;
+        const std::int64_t day = unzigzag(stampNumberAt(view, i + 1, dayLength));
+        const std::size_t next = i + 1 + dayLength;
+        const bool isDay = dayLength != 0 && day >= 19000101 && day <= 29991231 && day / 100 % 100 >= 1 &&
+                           day / 100 % 100 <= 12 && day % 100 >= 1 && day % 100 <= 31;
+        if (!isDay || next >= bytes.size() || static_cast<unsigned char>(bytes[next]) != kInt32) continue;
+        std::size_t timeLength = 0;
+        const std::int64_t time = unzigzag(stampNumberAt(view, next + 1, timeLength));
+        if (timeLength == 0 || time < 0 || time >= 86400000) continue;
+        for (std::size_t k = i + 1; k < next + 1 + timeLength; ++k)
+            if (k != next) bytes[k] = static_cast<char>(bytes[k] & 0x80);
+        i = next + timeLength;
+    }
+    return bytes;
+}
+
+// The bytes of the drawing's file.
+std::string savedBytes(const ChainDrawing& drawing)
+{
+    std::ifstream file(std::string(drawing.path.begin(), drawing.path.end()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 void drawingCounters(benchmark::State& state, const ChainDrawing& drawing)
 {
     state.counters["sections"] = drawing.result.sections;
@@ -277,7 +373,7 @@ void drawingCounters(benchmark::State& state, const ChainDrawing& drawing)
     state.counters["file_MB"] = double(file.tellg()) / 1e6;
 }
 
-// Saving the drawing of the road of the length in km (argument).
+// Saving the drawing of the road of the length in km (argument); `page_faults` are a save's.
 void BM_DrawingSave(benchmark::State& state)
 {
     ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
@@ -285,11 +381,15 @@ void BM_DrawingSave(benchmark::State& state)
         state.SkipWithError("the drawing was not saved");
         return;
     }
+    const double faults = pageFaults();
     for (auto _ : state) {
         std::string error;
         if (!rvhostSaveDrawing(drawing.road->db, drawing.path, error)) state.SkipWithError(error.c_str());
     }
+    state.counters["page_faults"] = (pageFaults() - faults) / double(state.iterations());
     drawingCounters(state, drawing);
+    const int km = static_cast<int>(state.range(0));
+    checkDrawingOutput(state, km, &DrawingReference::file, "file", withoutStamps(savedBytes(drawing)));
 }
 BENCHMARK(BM_DrawingSave)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -315,7 +415,7 @@ BENCHMARK(BM_DrawingOpen)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisec
 
 // The picture of the opened drawing, as the host program's --svg makes it: model space regenerated into a
 // display list and written as SVG; `regenerate_ms` is the regeneration alone (a pass of its own, not
-// timed), the rest the SVG writer's.
+// timed), the rest the SVG writer's; `page_faults` are those of the picture.
 void BM_DrawingPicture(benchmark::State& state)
 {
     ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
@@ -328,12 +428,13 @@ void BM_DrawingPicture(benchmark::State& state)
     acDocManager->setCurDocument(doc);
     acdbHostApplicationServices()->setWorkingDatabase(doc->database());
     double regenerate = 0;
-    size_t bytes = 0;
+    double faults = 0;
+    std::string svg;
     for (auto _ : state) {
-        std::string svg;
+        const double faultsBefore = pageFaults();
         if (!rvhostPicture(doc->database(), svg, error)) state.SkipWithError(error.c_str());
         state.PauseTiming();
-        bytes = svg.size();
+        faults += pageFaults() - faultsBefore;
         const double start = processSeconds();
         RvGiDisplayList list;
         rvhostRegenerate(doc->database(), list, error);
@@ -341,10 +442,12 @@ void BM_DrawingPicture(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["regenerate_ms"] = 1e3 * regenerate / double(state.iterations());
-    state.counters["svg_MB"] = double(bytes) / 1e6;
+    state.counters["page_faults"] = faults / double(state.iterations());
+    state.counters["svg_MB"] = double(svg.size()) / 1e6;
     rvhostCloseDrawing(doc);
     drawing.road->makeCurrent();
     drawingCounters(state, drawing);
+    checkDrawingOutput(state, static_cast<int>(state.range(0)), &DrawingReference::svg, "SVG", svg);
 }
 BENCHMARK(BM_DrawingPicture)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 

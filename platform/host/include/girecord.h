@@ -89,7 +89,7 @@ struct RvGiPrimitive {
 // The display list of one regeneration.
 class RvGiDisplayList {
 public:
-  void add(RvGiPrimitive prim) { mPrimitives.push_back(std::move(prim)); }
+  void add(RvGiPrimitive prim);
   // Every clip boundary pushed during the regeneration, in the order pushed (a null push as an empty
   // boundary).
   void addPushedClip(const AcGiClipBoundary& clip) { mPushedClips.push_back(clip); }

@@ -35,6 +35,8 @@
 #include "rvtext.h"
 #include "rxdict.h"
 
+#include "../RvHugePages.h"
+
 namespace {
 constexpr char kMagic[8] = {'R', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
 constexpr Adesk::UInt32 kFormatVersion = Adesk::UInt32(RvDrawingLayout::kCompact);
@@ -209,8 +211,9 @@ struct SavedObjects {
   std::vector<AcDbProxyClassInfo> classes;
 };
 
-SavedObjects savedObjects(const AcDbDatabaseImpl& m) {
-  SavedObjects saved;
+// The objects to save, in one walk of the drawing's handles; eWasOpenForWrite when an object is open for
+// write (it may be half-changed: the host refuses to save then).
+Acad::ErrorStatus savedObjects(const AcDbDatabaseImpl& m, SavedObjects& saved) {
   std::map<std::u16string, Adesk::UInt32> byName;
   std::unordered_map<const AcRxClass*, Adesk::UInt32> byClass;
   auto indexOf = [&](const AcDbProxyClassInfo& info) {
@@ -220,7 +223,10 @@ SavedObjects savedObjects(const AcDbDatabaseImpl& m) {
   };
   for (auto& [h, stub] : m.stubs) {
     const AcDbObject* obj = stub->object;
-    if (!obj || AcDbObjectImpl::of(obj)->erased) continue;
+    if (!obj) continue;
+    const AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
+    if (om->writer) return Acad::eWasOpenForWrite;
+    if (om->erased) continue;
     saved.objects.push_back(obj);
     // A proxy files its original class; other objects are looked up by their class once.
     if (proxyInfo(obj)) {
@@ -231,7 +237,7 @@ SavedObjects savedObjects(const AcDbDatabaseImpl& m) {
     if (found == byClass.end()) found = byClass.emplace(obj->isA(), indexOf(classInfoOf(obj))).first;
     saved.objectClass.push_back(found->second);
   }
-  return saved;
+  return Acad::eOk;
 }
 
 void writeClassTable(AcDbDwgFiler& f, const std::vector<AcDbProxyClassInfo>& classes) {
@@ -284,13 +290,12 @@ Acad::ErrorStatus writeTaggedBody(const AcDbDatabaseImpl& m, const SavedObjects&
     body.writeBytes(data.data(), data.size());
   }
   if (body.filerStatus() != Acad::eOk) return body.filerStatus();
-  out.assign(body.data(), body.data() + body.size());
+  out.insert(out.end(), body.data(), body.data() + body.size());
   return Acad::eOk;
 }
 
 Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects& saved, AcDbDatabase* db,
                                    std::vector<Adesk::UInt8>& out) {
-  out.clear();
   rvdb::CompactDwgFiler body(out, db);
   body.putNumber(m.handseed.value());
   for (const AcDbObjectId& root : m.roots) body.putNumber(root.isNull() ? 0 : root.handle().value());
@@ -312,6 +317,7 @@ Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects
     body.putNumber(saved.objectClass[i]);
     body.putNumber(handle - previous);
     body.putNumber(fields.size());
+    rvhost::makeRoom(out, fields.size());
     out.insert(out.end(), fields.begin(), fields.end());
     previous = handle;
   }
@@ -321,27 +327,27 @@ Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects
 
 Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes, RvDrawingLayout layout) const {
   AcDbDatabaseImpl& m = *mImpl;
-  // Objects open for write may be half-changed: the host refuses to save then.
-  for (auto& [h, stub] : m.stubs)
-    if (stub->object && AcDbObjectImpl::of(stub->object)->writer) return Acad::eWasOpenForWrite;
+  SavedObjects saved;
+  if (Acad::ErrorStatus es = savedObjects(m, saved); es != Acad::eOk) return es;
   if (layout != RvDrawingLayout::kTagged && layout != RvDrawingLayout::kCompact) return Acad::eInvalidInput;
 
-  const SavedObjects saved = savedObjects(m);
-  auto* db = const_cast<AcDbDatabase*>(this);
-  std::vector<Adesk::UInt8> body;
-  Acad::ErrorStatus es = layout == RvDrawingLayout::kTagged ? writeTaggedBody(m, saved, db, body)
-                                                            : writeCompactBody(m, saved, db, body);
-  if (es != Acad::eOk) return es;
-
-  bytes.clear();
-  bytes.reserve(sizeof kMagic + 4 + 8 + body.size() + 4);
+  // The body is written in place after the head, and its length and checksum put in once it is whole.
   bytes.assign(kMagic, kMagic + sizeof kMagic);
   auto putU32 = [&](Adesk::UInt32 v) { for (int i = 0; i < 4; ++i) bytes.push_back(Adesk::UInt8(v >> (8 * i))); };
-  auto putU64 = [&](Adesk::UInt64 v) { for (int i = 0; i < 8; ++i) bytes.push_back(Adesk::UInt8(v >> (8 * i))); };
   putU32(Adesk::UInt32(layout));
-  putU64(body.size());
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  putU32(crc32(body.data(), body.size()));
+  const size_t lengthAt = bytes.size();
+  bytes.resize(lengthAt + 8);
+  const size_t bodyAt = bytes.size();
+  auto* db = const_cast<AcDbDatabase*>(this);
+  Acad::ErrorStatus es = layout == RvDrawingLayout::kTagged ? writeTaggedBody(m, saved, db, bytes)
+                                                            : writeCompactBody(m, saved, db, bytes);
+  if (es != Acad::eOk) {
+    bytes.clear();
+    return es;
+  }
+  const Adesk::UInt64 length = bytes.size() - bodyAt;
+  for (int i = 0; i < 8; ++i) bytes[lengthAt + i] = Adesk::UInt8(length >> (8 * i));
+  putU32(crc32(bytes.data() + bodyAt, length));
   return Acad::eOk;
 }
 

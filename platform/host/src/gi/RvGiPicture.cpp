@@ -8,6 +8,8 @@
 #include "rvgifont.h"
 #include "rvtext.h"
 
+#include "../RvHugePages.h"
+
 namespace rvgi_picture {
 
 namespace {
@@ -308,7 +310,10 @@ private:
 
   // --- shapes ------------------------------------------------------------------------------------
 
-  void emit(Shape shape) { mPicture.shapes.push_back(std::move(shape)); }
+  void emit(Shape shape) {
+    rvhost::makeRoom(mPicture.shapes, 1);
+    mPicture.shapes.push_back(std::move(shape));
+  }
 
   std::vector<Pt> pxPoints(const std::vector<AcGePoint3d>& pts, const AcGeVector3d& shift = AcGeVector3d()) const {
     std::vector<Pt> out;

@@ -4,6 +4,7 @@
 #include "girecord.h"
 #include "rvgifont.h"
 
+#include "../RvHugePages.h"
 #include "../ge/geCurveImpl.h"
 
 std::vector<AcGePoint3d> RvGiPrimitive::outline(double deviation) const {
@@ -76,6 +77,12 @@ void arcBox(const RvGiPrimitive& prim, bool& any, AcGePoint3d& lo, AcGePoint3d& 
   }
 }
 }  // namespace
+
+void RvGiDisplayList::add(RvGiPrimitive prim) {
+  // A large drawing's list runs to hundreds of megabytes: its blocks go on huge pages.
+  rvhost::makeRoom(mPrimitives, 1);
+  mPrimitives.push_back(std::move(prim));
+}
 
 bool RvGiDisplayList::extents(AcGePoint3d& minPoint, AcGePoint3d& maxPoint) const {
   bool any = false;

@@ -10,6 +10,8 @@
 #include "rvgifont.h"
 #include "rvtext.h"
 
+#include "../RvHugePages.h"
+
 namespace {
 
 namespace rvpic = rvgi_picture;
@@ -350,6 +352,7 @@ private:
 std::string rvgiToSvg(const RvGiDisplayList& list, const RvGiSvgOptions& options) {
   std::string svg;
   SvgOut out([&svg](const char* data, size_t size) {
+    rvhost::makeRoom(svg, size);
     svg.append(data, size);
     return true;
   });

@@ -422,3 +422,28 @@ TEST(RvGiRecording, PushedClipBoundariesAreRecordedAndCopied) {
   list.clear();
   EXPECT_TRUE(list.pushedClips().empty());
 }
+
+// A large drawing's list grows past tens of megabytes (onto blocks of its own): every primitive added
+// stays, in the order added, with its points and its text.
+TEST(RvGiRecording, AListGrownPastTensOfMegabytesKeepsEveryPrimitiveInOrder) {
+  constexpr int kCount = 70000;  // about 40 MB of primitives
+  RvGiDisplayList list;
+  for (int i = 0; i < kCount; ++i) {
+    RvGiPrimitive p;
+    p.kind = i % 2 ? RvGiPrimitive::kCircle : RvGiPrimitive::kText;
+    p.radius = double(i);
+    p.points.assign(size_t(i % 3 + 1), AcGePoint3d(double(i), -double(i), 0.5));
+    p.text = std::u16string(size_t(i % 5), u'ж');
+    list.add(std::move(p));
+  }
+  ASSERT_EQ(list.size(), size_t(kCount));
+  for (int i = 0; i < kCount; ++i) {
+    const RvGiPrimitive& p = list[size_t(i)];
+    ASSERT_EQ(p.kind, i % 2 ? RvGiPrimitive::kCircle : RvGiPrimitive::kText) << i;
+    ASSERT_EQ(p.radius, double(i)) << i;
+    ASSERT_EQ(p.points.size(), size_t(i % 3 + 1)) << i;
+    ASSERT_EQ(p.points.back().x, double(i)) << i;
+    ASSERT_EQ(p.points.back().y, -double(i)) << i;
+    ASSERT_EQ(p.text, std::u16string(size_t(i % 5), u'ж')) << i;
+  }
+}
