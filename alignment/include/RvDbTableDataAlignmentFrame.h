@@ -2,8 +2,8 @@
 // What the alignment table documents share: the class registration, the checked alignment id, the
 // version frame of their records, the end of their station range, the alignment they keep open while a
 // table is built, the registration of their values with the style's feature data, the published value
-// results and the columns of their default table styles. Every table class keeps its own class-wide
-// rows and open alignment; these functions only do the common work.
+// results and the columns of their default table styles. Every table keeps its own rows and open
+// alignment while it is built; these functions only do the common work.
 #include <cstdint>
 #include <initializer_list>
 
@@ -91,6 +91,28 @@ Acad::ErrorStatus rvagTableReadFrame(AcDbDwgFiler* filer, Acad::ErrorStatus base
 RvDbAlignment* rvagTableOpenAlignment(const AcDbObjectId& id, bool needValidPlan);
 // Closes an open alignment and clears the pointer; nothing for null.
 void rvagTableCloseAlignment(RvDbAlignment*& alignment);
+
+// The alignment a table keeps open for read while it is built. Opening again closes the one before;
+// the table going with a build left open closes it. A copy of a table starts with nothing open.
+class RvAgTableOpenAlignment {
+public:
+  RvAgTableOpenAlignment() = default;
+  RvAgTableOpenAlignment(const RvAgTableOpenAlignment&) {}
+  RvAgTableOpenAlignment& operator=(const RvAgTableOpenAlignment&) { return *this; }
+  ~RvAgTableOpenAlignment() { close(); }
+
+  // Opens as rvagTableOpenAlignment does; false when nothing is open.
+  bool open(const AcDbObjectId& id, bool needValidPlan) {
+    close();
+    mAlignment = rvagTableOpenAlignment(id, needValidPlan);
+    return mAlignment != nullptr;
+  }
+  void close() { rvagTableCloseAlignment(mAlignment); }
+  RvDbAlignment* get() const { return mAlignment; }
+
+private:
+  RvDbAlignment* mAlignment = nullptr;
+};
 
 // Sets the coordinate reference of the style in force, so that the rows are translated with it.
 void rvagTableUseCoordinateReference(RvDbTableStyle* style);
