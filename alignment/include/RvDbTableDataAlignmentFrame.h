@@ -92,27 +92,30 @@ RvDbAlignment* rvagTableOpenAlignment(const AcDbObjectId& id, bool needValidPlan
 // Closes an open alignment and clears the pointer; nothing for null.
 void rvagTableCloseAlignment(RvDbAlignment*& alignment);
 
-// The alignment a table keeps open for read while it is built. Opening again closes the one before;
-// the table going with a build left open closes it. A copy of a table starts with nothing open.
-class RvAgTableOpenAlignment {
+// An object a table keeps open for read while it is built, closed by `Close`. Holding another closes
+// the one before; the table going with a build left open closes it. A copy of a table starts with
+// nothing open.
+template <class T, void (*Close)(T*&)>
+class RvAgTableOpenObject {
 public:
-  RvAgTableOpenAlignment() = default;
-  RvAgTableOpenAlignment(const RvAgTableOpenAlignment&) {}
-  RvAgTableOpenAlignment& operator=(const RvAgTableOpenAlignment&) { return *this; }
-  ~RvAgTableOpenAlignment() { close(); }
+  RvAgTableOpenObject() = default;
+  RvAgTableOpenObject(const RvAgTableOpenObject&) {}
+  RvAgTableOpenObject& operator=(const RvAgTableOpenObject&) { return *this; }
+  ~RvAgTableOpenObject() { close(); }
 
-  // Opens as rvagTableOpenAlignment does; false when nothing is open.
-  bool open(const AcDbObjectId& id, bool needValidPlan) {
+  // Holds `object` (null: nothing) after closing what was held; whether something is held.
+  bool reset(T* object) {
     close();
-    mAlignment = rvagTableOpenAlignment(id, needValidPlan);
-    return mAlignment != nullptr;
+    mObject = object;
+    return mObject != nullptr;
   }
-  void close() { rvagTableCloseAlignment(mAlignment); }
-  RvDbAlignment* get() const { return mAlignment; }
+  void close() { Close(mObject); }
+  T* get() const { return mObject; }
 
 private:
-  RvDbAlignment* mAlignment = nullptr;
+  T* mObject = nullptr;
 };
+using RvAgTableOpenAlignment = RvAgTableOpenObject<RvDbAlignment, &rvagTableCloseAlignment>;
 
 // Sets the coordinate reference of the style in force, so that the rows are translated with it.
 void rvagTableUseCoordinateReference(RvDbTableStyle* style);

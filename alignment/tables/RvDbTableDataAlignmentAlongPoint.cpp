@@ -223,7 +223,7 @@ bool RvDbTableDataAlignmentAlongPoint::makeItemAlong(const RvDbAlignment& alignm
 bool RvDbTableDataAlignmentAlongPoint::startCreateTable(RvDbTableStyle* style) const {
   finishCreateTable(style);
   updateFeatureEntityIdArrayBeforeStartCreate();
-  if (!feature_current_alignment.open(mAlignmentId, true)) return false;
+  if (!feature_current_alignment.reset(rvagTableOpenAlignment(mAlignmentId, true))) return false;
   // The rows are translated with this table's coordinate reference, not the last build's.
   rvagTableUseCoordinateReference(style);
   AcDbObjectIdArray listed;
@@ -257,7 +257,7 @@ int RvDbTableDataAlignmentAlongPoint::approximateItemCount() const {
   updateFeatureEntityIdArrayBeforeStartCreate();
   // Counted with an alignment of its own: a build in progress keeps its alignment.
   RvAgTableOpenAlignment alignment;
-  if (!alignment.open(mAlignmentId, false)) return 0;
+  if (!alignment.reset(rvagTableOpenAlignment(mAlignmentId, false))) return 0;
   int count = 0;
   const int total = featureEntityIdArray().length();
   for (int i = 0; i < total; ++i) {

@@ -273,7 +273,7 @@ RvDbSettingsAlignment* openSettings() {
 
 bool RvDbTableDataAlignmentEntity::startCreateTable(RvDbTableStyle* style) const {
   finishCreateTable(style);
-  if (!feature_current_alignment.open(mAlignmentId, false)) return false;
+  if (!feature_current_alignment.reset(rvagTableOpenAlignment(mAlignmentId, false))) return false;
   // The rows are translated with this table's coordinate reference, not the last build's.
   rvagTableUseCoordinateReference(style);
   // Without settings the rows are built with empty captions.

@@ -173,7 +173,7 @@ RvAgStationFilter RvDbTableDataAlignmentPI::rangeFilter() const {
 
 bool RvDbTableDataAlignmentPI::startCreateTable(RvDbTableStyle* style) const {
   finishCreateTable(style);
-  if (!feature_current_alignment.open(mAlignmentId, true)) return false;
+  if (!feature_current_alignment.reset(rvagTableOpenAlignment(mAlignmentId, true))) return false;
   // The rows are translated with this table's coordinate reference, not the last build's.
   rvagTableUseCoordinateReference(style);
   // Without settings the rows are built with empty designations.

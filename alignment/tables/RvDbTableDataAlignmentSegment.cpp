@@ -164,7 +164,7 @@ bool RvDbTableDataAlignmentSegment::isListed(const RvRsPlanEntity& element) cons
 
 bool RvDbTableDataAlignmentSegment::startCreateTable(RvDbTableStyle* style) const {
   finishCreateTable(style);
-  if (!feature_current_alignment.open(mAlignmentId, true)) return false;
+  if (!feature_current_alignment.reset(rvagTableOpenAlignment(mAlignmentId, true))) return false;
   rvagTableUseCoordinateReference(style);
   // Without settings the rows get empty type captions.
   const SegmentCaptions captions = segmentCaptions();
