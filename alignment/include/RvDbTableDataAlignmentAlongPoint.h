@@ -87,7 +87,7 @@ private:
   // Fills the record of feature entity `index` placed on `alignment`; true when the object is listed.
   bool makeItemAlong(const RvDbAlignment& alignment, int index, TableItem& item) const;
 
-  // The build state, the table\'s own from start to finish of its build.
+  // The build state, the table's own from start to finish of its build.
   mutable AcArray<TableItem> feature_table_data;
   mutable RvAgTableOpenAlignment feature_current_alignment;
 

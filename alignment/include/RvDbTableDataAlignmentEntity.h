@@ -81,7 +81,7 @@ private:
   void collectRows(const RvDbAlignment& alignment, const RvDbSettingsAlignment* settings,
                    AcArray<TableItem>& rows) const;
 
-  // The build state, the table\'s own from start to finish of its build.
+  // The build state, the table's own from start to finish of its build.
   mutable AcArray<TableItem> feature_table_data;
   mutable RvAgTableOpenAlignment feature_current_alignment;
 

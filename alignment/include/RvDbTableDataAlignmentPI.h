@@ -51,7 +51,7 @@ public:
 private:
   RvAgStationFilter rangeFilter() const;
 
-  // The build state, the table\'s own from start to finish of its build.
+  // The build state, the table's own from start to finish of its build.
   mutable std::vector<TableItem> feature_table_data;
   mutable RvAgTableOpenAlignment feature_current_alignment;
 

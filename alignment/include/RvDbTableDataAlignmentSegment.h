@@ -67,7 +67,7 @@ private:
   bool isListed(const RvRsPlanEntity& element) const;
   void setFlag(bool& member, bool flag);
 
-  // The build state, the table\'s own from start to finish of its build.
+  // The build state, the table's own from start to finish of its build.
   mutable std::vector<TableItem> feature_table_data;
   mutable RvAgTableOpenAlignment feature_current_alignment;
 

@@ -81,7 +81,6 @@ void RvDbTableDataAlignmentAlongPoint::rxInit(AppNameChangeFuncPtr appNameChange
                      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentAlongPoint(); }, appNameChange);
 }
 
-
 RvDbTableDataAlignmentAlongPoint::RvDbTableDataAlignmentAlongPoint() {
   setName(kAlongTableName);
   setSourceType(RvSt::kTableSourceObjects);

@@ -116,7 +116,6 @@ void RvDbTableDataAlignmentEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
                      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentEntity(); }, appNameChange);
 }
 
-
 RvDbTableDataAlignmentEntity::RvDbTableDataAlignmentEntity() { setName(kStakeoutTableName); }
 
 RvDbTableDataAlignmentEntity::RvDbTableDataAlignmentEntity(const RvDbTableDataAlignmentEntity& other)
@@ -335,7 +334,8 @@ int RvDbTableDataAlignmentEntity::layout_FeatureGetValue(const RvDbTableDataAlig
   const TableItem& item = rows[index];
   if (name == kStakeoutNumber) return rvagTablePublishInteger(item.number, value);
   if (name == kStakeoutPointType) return rvagTablePublishText(item.pointType, value);
-  if (name == kStakeoutStation) return rvagTablePublishStation(item.station, table->feature_current_alignment.get(), format, value);
+  RvDbAlignment* alignment = table->feature_current_alignment.get();
+  if (name == kStakeoutStation) return rvagTablePublishStation(item.station, alignment, format, value);
   if (name == kStakeoutEast) return rvagTablePublishDouble(item.east, value);
   if (name == kStakeoutNorth) return rvagTablePublishDouble(item.north, value);
   if (name == kStakeoutElementType) return item.elementType.IsEmpty() ? 0 : rvagTablePublishText(item.elementType, value);

@@ -99,7 +99,6 @@ void RvDbTableDataAlignmentPI::rxInit(AppNameChangeFuncPtr appNameChange) {
                      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentPI(); }, appNameChange);
 }
 
-
 RvDbTableDataAlignmentPI::RvDbTableDataAlignmentPI() { setName(kPITableName); }
 
 RvDbTableDataAlignmentPI::RvDbTableDataAlignmentPI(const RvDbTableDataAlignmentPI& other)

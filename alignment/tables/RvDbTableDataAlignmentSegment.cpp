@@ -64,7 +64,6 @@ void RvDbTableDataAlignmentSegment::rxInit(AppNameChangeFuncPtr appNameChange) {
                      appNameChange);
 }
 
-
 RvDbTableDataAlignmentSegment::RvDbTableDataAlignmentSegment() { setName(kSegmentTableName); }
 
 RvDbTableDataAlignmentSegment::RvDbTableDataAlignmentSegment(const RvDbTableDataAlignmentSegment& other)

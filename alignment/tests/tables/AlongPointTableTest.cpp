@@ -81,6 +81,40 @@ TEST_F(AlongPointTable, ApproximateCountKeepsNoRows) {
   EXPECT_EQ(table.approximateItemCount(), 0);
 }
 
+TEST_F(AlongPointTable, TablesBuiltAtOnceKeepTheirOwnRows) {
+  Along all = makeTable();
+  // With 1 m to the left only the two points right of the line stay: (30,-5) and (50,-10).
+  Along right = makeTable();
+  right.setLeftOffset(1.0);
+  ASSERT_TRUE(all.startCreateTable(nullptr));
+  ASSERT_TRUE(right.startCreateTable(nullptr));
+  EXPECT_EQ(all.tableItems().length(), 3);
+  ASSERT_EQ(right.tableItems().length(), 2);
+  EXPECT_NEAR(right.tableItems()[1].station, 50.0, kAlongTol);
+  // A count in the middle of a build leaves the build's rows and alignment alone.
+  EXPECT_EQ(all.approximateItemCount(), 3);
+  right.finishCreateTable(nullptr);
+  EXPECT_EQ(right.tableItems().length(), 0);
+  ASSERT_EQ(all.tableItems().length(), 3);
+  RowProbe::setCurrent(all, 2);
+  COleVariant value;
+  ASSERT_TRUE(valueOf({&Along::layout_FeatureGetValue, &all}, u"Номер строки", value));
+  EXPECT_EQ(numberOf(value), 3);
+  all.finishCreateTable(nullptr);
+}
+
+TEST_F(AlongPointTable, ATableGoingWithItsBuildOpenClosesItsAlignment) {
+  {
+    Along table = makeTable();
+    ASSERT_TRUE(table.startCreateTable(nullptr));
+    RvDbAlignment* reading = nullptr;
+    EXPECT_EQ(acdbOpenObject(reading, alignment, AcDb::kForWrite), Acad::eWasOpenForRead);
+  }
+  RvDbAlignment* writing = nullptr;
+  ASSERT_EQ(acdbOpenObject(writing, alignment, AcDb::kForWrite), Acad::eOk);
+  writing->close();
+}
+
 TEST_F(AlongPointTable, RowValuesAndTheObjectOfEachRow) {
   Along table = makeTable();
   ASSERT_TRUE(table.startCreateTable(nullptr));
