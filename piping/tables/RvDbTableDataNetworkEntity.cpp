@@ -219,7 +219,6 @@ void RvDbTableDataNetworkEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
                      +[]() -> AcRxObject* { return new RvDbTableDataNetworkEntity(); }, appNameChange);
 }
 
-
 RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity() { setName(kElementTableName); }
 
 RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity(const RvDbTableDataNetworkEntity& other)

@@ -152,7 +152,6 @@ void RvDbTableDataNetworkIntersectionPoints::rxInit(AppNameChangeFuncPtr appName
                      appNameChange);
 }
 
-
 RvDbTableDataNetworkIntersectionPoints::RvDbTableDataNetworkIntersectionPoints() {
   setName(kCrossingTableName);
   // The source type is set as built, without marking the new table for update.
