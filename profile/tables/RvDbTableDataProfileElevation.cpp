@@ -153,7 +153,6 @@ void RvDbTableDataProfileElevation::rxInit(AppNameChangeFuncPtr appNameChange) {
                      appNameChange);
 }
 
-
 RvDbTableDataProfileElevation::RvDbTableDataProfileElevation() { setName(kElevationTableName); }
 
 RvDbTableDataProfileElevation::~RvDbTableDataProfileElevation() = default;
@@ -452,7 +451,8 @@ int RvDbTableDataProfileElevation::layout_FeatureGetValue(const RvDbTableDataPro
   if (index < 0 || index >= int(rows.size())) return 0;
   const ElevItem& item = rows[index];
   if (name == kElevRowNumber) return rvagTablePublishInteger(item.rowNumber, value);
-  if (name == kElevStation) return rvagTablePublishStation(item.station, table->feature_current_alignment.get(), format, value);
+  RvDbAlignment* alignment = table->feature_current_alignment.get();
+  if (name == kElevStation) return rvagTablePublishStation(item.station, alignment, format, value);
   // The last row's distance is reported as the marker, which the distance value shows as its no-value text.
   if (name == kElevDistance) {
     value = COleVariant(item.distance);

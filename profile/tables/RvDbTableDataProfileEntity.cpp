@@ -75,7 +75,6 @@ void RvDbTableDataProfileEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
                      +[]() -> AcRxObject* { return new RvDbTableDataProfileEntity(); }, appNameChange);
 }
 
-
 RvDbTableDataProfileEntity::RvDbTableDataProfileEntity() { setName(kEntityTableName); }
 
 // A build left open gives the profile context its alignment back.

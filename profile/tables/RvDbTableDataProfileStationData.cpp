@@ -121,7 +121,6 @@ void RvDbTableDataProfileStationData::rxInit(AppNameChangeFuncPtr appNameChange)
                      +[]() -> AcRxObject* { return new RvDbTableDataProfileStationData(); }, appNameChange);
 }
 
-
 RvDbTableDataProfileStationData::RvDbTableDataProfileStationData() { setName(kStationDataTableName); }
 
 RvDbTableDataProfileStationData::~RvDbTableDataProfileStationData() = default;

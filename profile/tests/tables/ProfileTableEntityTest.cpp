@@ -253,6 +253,22 @@ TEST_F(ProfileTableEntity, StationsAreWrittenAlongTheAlignmentTheProfileContextH
   EXPECT_EQ(RvMtProfile::alignmentProfile(), nullptr);
 }
 
+TEST_F(ProfileTableEntity, ATableGoingWithItsBuildOpenGivesTheContextBackAndClosesItsProfile) {
+  const AcDbObjectId profile = addCrestProfile();
+  {
+    RvDbTableDataProfileEntity table;
+    table.setAlignmentId(alignment);
+    table.setProfileId(profile);
+    ASSERT_TRUE(table.startCreateTable(nullptr));
+    ASSERT_NE(RvMtProfile::alignmentProfile(), nullptr);
+    EXPECT_EQ(table.tableItems().size(), 3u);
+  }
+  EXPECT_EQ(RvMtProfile::alignmentProfile(), nullptr);
+  RvDbProfile* writing = nullptr;
+  ASSERT_EQ(acdbOpenObject(writing, profile, AcDb::kForWrite), Acad::eOk);
+  writing->close();
+}
+
 // ---- filing ----
 
 using ProfileTableEntityFiling = ProfileTableDrawing;
