@@ -70,9 +70,12 @@ public:
   bool layout_FeatureGetValueMakeItem(int index, TableItem& item) const;
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
+  // The same with the stations told through the alignment's station text (null: plain stations).
+  static int layout_FeatureGetValueByItem(const TableItem& item, RvDbAlignment* alignment, const CString& name,
+                                          COleVariant& value, const RvStValue* format);
 
-  // The rows of the table being built (class-wide, between start and finish of a build).
-  static const AcArray<TableItem>& tableItems() { return feature_table_data; }
+  // The rows of the table being built (between start and finish of its build).
+  const AcArray<TableItem>& tableItems() const { return feature_table_data; }
 
   int itemCount() const override;
   void connectToTableStyle(RvDbTableStyle* style) const override;
@@ -81,9 +84,12 @@ public:
 
 private:
   void copyAlongFields(const RvDbTableDataAlignmentAlongPoint& other);
+  // Fills the record of feature entity `index` placed on `alignment`; true when the object is listed.
+  bool makeItemAlong(const RvDbAlignment& alignment, int index, TableItem& item) const;
 
-  static AcArray<TableItem> feature_table_data;
-  static RvDbAlignment* feature_current_alignment;
+  // The build state, the table's own from start to finish of its build.
+  mutable AcArray<TableItem> feature_table_data;
+  mutable RvAgTableOpenAlignment feature_current_alignment;
 
   double mLeftOffset = kDefaultOffset;
   double mRightOffset = kDefaultOffset;

@@ -67,8 +67,8 @@ public:
   static int layout_FeatureGetValue(const RvDbTableDataAlignmentEntity* table, const CString& name, COleVariant& value,
                                     const RvStValue* format);
 
-  // The rows of the table being built (class-wide, between start and finish of a build).
-  static const AcArray<TableItem>& tableItems() { return feature_table_data; }
+  // The rows of the table being built (between start and finish of its build).
+  const AcArray<TableItem>& tableItems() const { return feature_table_data; }
 
   int itemCount() const override;
   void connectToTableStyle(RvDbTableStyle* style) const override;
@@ -81,8 +81,9 @@ private:
   void collectRows(const RvDbAlignment& alignment, const RvDbSettingsAlignment* settings,
                    AcArray<TableItem>& rows) const;
 
-  static AcArray<TableItem> feature_table_data;
-  static RvDbAlignment* feature_current_alignment;
+  // The build state, the table's own from start to finish of its build.
+  mutable AcArray<TableItem> feature_table_data;
+  mutable RvAgTableOpenAlignment feature_current_alignment;
 
   AcDbObjectId mAlignmentId;
   bool mUseEntityMinLength = true;

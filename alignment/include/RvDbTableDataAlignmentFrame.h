@@ -2,8 +2,8 @@
 // What the alignment table documents share: the class registration, the checked alignment id, the
 // version frame of their records, the end of their station range, the alignment they keep open while a
 // table is built, the registration of their values with the style's feature data, the published value
-// results and the columns of their default table styles. Every table class keeps its own class-wide
-// rows and open alignment; these functions only do the common work.
+// results and the columns of their default table styles. Every table keeps its own rows and open
+// alignment while it is built; these functions only do the common work.
 #include <cstdint>
 #include <initializer_list>
 
@@ -91,6 +91,31 @@ Acad::ErrorStatus rvagTableReadFrame(AcDbDwgFiler* filer, Acad::ErrorStatus base
 RvDbAlignment* rvagTableOpenAlignment(const AcDbObjectId& id, bool needValidPlan);
 // Closes an open alignment and clears the pointer; nothing for null.
 void rvagTableCloseAlignment(RvDbAlignment*& alignment);
+
+// An object a table keeps open for read while it is built, closed by `Close`. Holding another closes
+// the one before; the table going with a build left open closes it. A copy of a table starts with
+// nothing open.
+template <class T, void (*Close)(T*&)>
+class RvAgTableOpenObject {
+public:
+  RvAgTableOpenObject() = default;
+  RvAgTableOpenObject(const RvAgTableOpenObject&) {}
+  RvAgTableOpenObject& operator=(const RvAgTableOpenObject&) { return *this; }
+  ~RvAgTableOpenObject() { close(); }
+
+  // Holds `object` (null: nothing) after closing what was held; whether something is held.
+  bool reset(T* object) {
+    close();
+    mObject = object;
+    return mObject != nullptr;
+  }
+  void close() { Close(mObject); }
+  T* get() const { return mObject; }
+
+private:
+  T* mObject = nullptr;
+};
+using RvAgTableOpenAlignment = RvAgTableOpenObject<RvDbAlignment, &rvagTableCloseAlignment>;
 
 // Sets the coordinate reference of the style in force, so that the rows are translated with it.
 void rvagTableUseCoordinateReference(RvDbTableStyle* style);

@@ -54,8 +54,8 @@ public:
   // has no element of a listed kind.
   static int layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataAlignmentSegment* table, int& index);
 
-  // The rows of the table being built (class-wide, between start and finish of a build).
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  // The rows of the table being built (between start and finish of its build).
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
   int itemCount() const override;
   void connectToTableStyle(RvDbTableStyle* style) const override;
@@ -67,8 +67,9 @@ private:
   bool isListed(const RvRsPlanEntity& element) const;
   void setFlag(bool& member, bool flag);
 
-  static std::vector<TableItem> feature_table_data;
-  static RvDbAlignment* feature_current_alignment;
+  // The build state, the table's own from start to finish of its build.
+  mutable std::vector<TableItem> feature_table_data;
+  mutable RvAgTableOpenAlignment feature_current_alignment;
 
   AcDbObjectId mAlignmentId;
   bool mUseTangent = true;

@@ -81,9 +81,6 @@ void RvDbTableDataAlignmentAlongPoint::rxInit(AppNameChangeFuncPtr appNameChange
                      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentAlongPoint(); }, appNameChange);
 }
 
-AcArray<RvDbTableDataAlignmentAlongPoint::TableItem> RvDbTableDataAlignmentAlongPoint::feature_table_data;
-RvDbAlignment* RvDbTableDataAlignmentAlongPoint::feature_current_alignment = nullptr;
-
 RvDbTableDataAlignmentAlongPoint::RvDbTableDataAlignmentAlongPoint() {
   setName(kAlongTableName);
   setSourceType(RvSt::kTableSourceObjects);
@@ -183,14 +180,19 @@ Acad::ErrorStatus RvDbTableDataAlignmentAlongPoint::dwgInFields(AcDbDwgFiler* fi
 }
 
 bool RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValueMakeItem(int index, TableItem& item) const {
+  const RvDbAlignment* alignment = feature_current_alignment.get();
+  return alignment != nullptr && makeItemAlong(*alignment, index, item);
+}
+
+bool RvDbTableDataAlignmentAlongPoint::makeItemAlong(const RvDbAlignment& alignment, int index, TableItem& item) const {
   const AcDbObjectIdArray& ids = featureEntityIdArray();
-  if (feature_current_alignment == nullptr || index < 0 || index >= ids.length()) return false;
+  if (index < 0 || index >= ids.length()) return false;
   RvDbEntityDecorator entity(ids[index]);
   if (entity.entity() == nullptr) return false;
   const AcGePoint3d position = entity.position();
   double station = RvAgTable::kNoValue;
   double offset = RvAgTable::kNoValue;
-  feature_current_alignment->plan().stationOffset(AcGePoint2d(position.x, position.y), station, offset);
+  alignment.plan().stationOffset(AcGePoint2d(position.x, position.y), station, offset);
   if (station == RvAgTable::kNoValue || !isInsideRange(station)) return false;
   if (offset < 0.0) {
     if (-offset > mLeftOffset) return false;
@@ -220,8 +222,7 @@ bool RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValueMakeItem(int index,
 bool RvDbTableDataAlignmentAlongPoint::startCreateTable(RvDbTableStyle* style) const {
   finishCreateTable(style);
   updateFeatureEntityIdArrayBeforeStartCreate();
-  feature_current_alignment = rvagTableOpenAlignment(mAlignmentId, true);
-  if (feature_current_alignment == nullptr) return false;
+  if (!feature_current_alignment.reset(rvagTableOpenAlignment(mAlignmentId, true))) return false;
   // The rows are translated with this table's coordinate reference, not the last build's.
   rvagTableUseCoordinateReference(style);
   AcDbObjectIdArray listed;
@@ -247,26 +248,21 @@ bool RvDbTableDataAlignmentAlongPoint::startCreateTable(RvDbTableStyle* style) c
 }
 
 void RvDbTableDataAlignmentAlongPoint::finishCreateTable(RvDbTableStyle*) const {
-  rvagTableCloseAlignment(feature_current_alignment);
+  feature_current_alignment.close();
   feature_table_data.removeAll();
 }
 
 int RvDbTableDataAlignmentAlongPoint::approximateItemCount() const {
   updateFeatureEntityIdArrayBeforeStartCreate();
-  RvDbAlignment* previous = feature_current_alignment;
-  feature_current_alignment = rvagTableOpenAlignment(mAlignmentId, false);
-  if (feature_current_alignment == nullptr) {
-    feature_current_alignment = previous;
-    return 0;
-  }
+  // Counted with an alignment of its own: a build in progress keeps its alignment.
+  RvAgTableOpenAlignment alignment;
+  if (!alignment.reset(rvagTableOpenAlignment(mAlignmentId, false))) return 0;
   int count = 0;
   const int total = featureEntityIdArray().length();
   for (int i = 0; i < total; ++i) {
     TableItem item;
-    if (layout_FeatureGetValueMakeItem(i, item)) ++count;
+    if (makeItemAlong(*alignment.get(), i, item)) ++count;
   }
-  rvagTableCloseAlignment(feature_current_alignment);
-  feature_current_alignment = previous;
   return count;
 }
 
@@ -308,17 +304,24 @@ int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValue(const RvDbTableData
                                                              const RvStValue* format) {
   if (table == nullptr) return 0;
   const int item = table->currentItem();
-  if (item < 0 || item >= feature_table_data.length()) return 0;
-  const TableItem row = feature_table_data[item];
-  return layout_FeatureGetValueByItem(row, name, value, format);
+  const AcArray<TableItem>& rows = table->feature_table_data;
+  if (item < 0 || item >= rows.length()) return 0;
+  const TableItem row = rows[item];
+  return layout_FeatureGetValueByItem(row, table->feature_current_alignment.get(), name, value, format);
 }
 
 int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValueByItem(const TableItem& item, const CString& name,
                                                                    COleVariant& value, const RvStValue* format) {
+  return layout_FeatureGetValueByItem(item, nullptr, name, value, format);
+}
+
+int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValueByItem(const TableItem& item,
+                                                                   RvDbAlignment* alignment, const CString& name,
+                                                                   COleVariant& value, const RvStValue* format) {
   if (name == kAlongNumber) return rvagTablePublishInteger(item.number, value);
   if (const CString* text = alongTextOf(item, name)) return rvagTablePublishText(*text, value);
   if (const double* number = alongNumberOf(item, name)) return rvagTablePublishDouble(*number, value);
-  if (name == kAlongStation) return rvagTablePublishStation(item.station, feature_current_alignment, format, value);
+  if (name == kAlongStation) return rvagTablePublishStation(item.station, alignment, format, value);
   const bool hasOffset = item.offset != RvAgTable::kNoValue;
   if (name == kAlongLeft) return hasOffset && item.offset < 0.0 ? rvagTablePublishDouble(-item.offset, value) : 0;
   if (name == kAlongRight) return hasOffset && item.offset >= 0.0 ? rvagTablePublishDouble(item.offset, value) : 0;

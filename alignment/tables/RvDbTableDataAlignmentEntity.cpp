@@ -116,9 +116,6 @@ void RvDbTableDataAlignmentEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
                      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentEntity(); }, appNameChange);
 }
 
-AcArray<RvDbTableDataAlignmentEntity::TableItem> RvDbTableDataAlignmentEntity::feature_table_data;
-RvDbAlignment* RvDbTableDataAlignmentEntity::feature_current_alignment = nullptr;
-
 RvDbTableDataAlignmentEntity::RvDbTableDataAlignmentEntity() { setName(kStakeoutTableName); }
 
 RvDbTableDataAlignmentEntity::RvDbTableDataAlignmentEntity(const RvDbTableDataAlignmentEntity& other)
@@ -275,19 +272,18 @@ RvDbSettingsAlignment* openSettings() {
 
 bool RvDbTableDataAlignmentEntity::startCreateTable(RvDbTableStyle* style) const {
   finishCreateTable(style);
-  feature_current_alignment = rvagTableOpenAlignment(mAlignmentId, false);
-  if (feature_current_alignment == nullptr) return false;
+  if (!feature_current_alignment.reset(rvagTableOpenAlignment(mAlignmentId, false))) return false;
   // The rows are translated with this table's coordinate reference, not the last build's.
   rvagTableUseCoordinateReference(style);
   // Without settings the rows are built with empty captions.
   RvDbSettingsAlignment* settings = openSettings();
-  collectRows(*feature_current_alignment, settings, feature_table_data);
+  collectRows(*feature_current_alignment.get(), settings, feature_table_data);
   if (settings != nullptr) settings->close();
   return true;
 }
 
 void RvDbTableDataAlignmentEntity::finishCreateTable(RvDbTableStyle*) const {
-  rvagTableCloseAlignment(feature_current_alignment);
+  feature_current_alignment.close();
   feature_table_data.removeAll();
 }
 
@@ -333,11 +329,13 @@ int RvDbTableDataAlignmentEntity::layout_FeatureGetValue(const RvDbTableDataAlig
                                                          COleVariant& value, const RvStValue* format) {
   if (table == nullptr) return 0;
   const int index = table->currentItem();
-  if (index < 0 || index >= feature_table_data.length()) return 0;
-  const TableItem& item = feature_table_data[index];
+  const AcArray<TableItem>& rows = table->feature_table_data;
+  if (index < 0 || index >= rows.length()) return 0;
+  const TableItem& item = rows[index];
   if (name == kStakeoutNumber) return rvagTablePublishInteger(item.number, value);
   if (name == kStakeoutPointType) return rvagTablePublishText(item.pointType, value);
-  if (name == kStakeoutStation) return rvagTablePublishStation(item.station, feature_current_alignment, format, value);
+  RvDbAlignment* alignment = table->feature_current_alignment.get();
+  if (name == kStakeoutStation) return rvagTablePublishStation(item.station, alignment, format, value);
   if (name == kStakeoutEast) return rvagTablePublishDouble(item.east, value);
   if (name == kStakeoutNorth) return rvagTablePublishDouble(item.north, value);
   if (name == kStakeoutElementType) return item.elementType.IsEmpty() ? 0 : rvagTablePublishText(item.elementType, value);

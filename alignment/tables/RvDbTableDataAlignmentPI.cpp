@@ -99,9 +99,6 @@ void RvDbTableDataAlignmentPI::rxInit(AppNameChangeFuncPtr appNameChange) {
                      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentPI(); }, appNameChange);
 }
 
-std::vector<RvDbTableDataAlignmentPI::TableItem> RvDbTableDataAlignmentPI::feature_table_data;
-RvDbAlignment* RvDbTableDataAlignmentPI::feature_current_alignment = nullptr;
-
 RvDbTableDataAlignmentPI::RvDbTableDataAlignmentPI() { setName(kPITableName); }
 
 RvDbTableDataAlignmentPI::RvDbTableDataAlignmentPI(const RvDbTableDataAlignmentPI& other)
@@ -175,21 +172,20 @@ RvAgStationFilter RvDbTableDataAlignmentPI::rangeFilter() const {
 
 bool RvDbTableDataAlignmentPI::startCreateTable(RvDbTableStyle* style) const {
   finishCreateTable(style);
-  feature_current_alignment = rvagTableOpenAlignment(mAlignmentId, true);
-  if (feature_current_alignment == nullptr) return false;
+  if (!feature_current_alignment.reset(rvagTableOpenAlignment(mAlignmentId, true))) return false;
   // The rows are translated with this table's coordinate reference, not the last build's.
   rvagTableUseCoordinateReference(style);
   // Without settings the rows are built with empty designations.
-  if (!rvagBuildPITableRows(*feature_current_alignment, mBreakMultiCurveType, rangeFilter(), piTableCaptions(),
+  if (!rvagBuildPITableRows(*feature_current_alignment.get(), mBreakMultiCurveType, rangeFilter(), piTableCaptions(),
                             feature_table_data)) {
-    rvagTableCloseAlignment(feature_current_alignment);
+    feature_current_alignment.close();
     return false;
   }
   return true;
 }
 
 void RvDbTableDataAlignmentPI::finishCreateTable(RvDbTableStyle*) const {
-  rvagTableCloseAlignment(feature_current_alignment);
+  feature_current_alignment.close();
   feature_table_data.clear();
 }
 
@@ -233,8 +229,9 @@ int RvDbTableDataAlignmentPI::layout_FeatureGetValue(const RvDbTableDataAlignmen
                                                      COleVariant& value, const RvStValue* format) {
   if (table == nullptr) return 0;
   const int index = table->currentItem();
-  if (index < 0 || index >= int(feature_table_data.size())) return 0;
-  const TableItem& item = feature_table_data[index];
+  const std::vector<TableItem>& rows = table->feature_table_data;
+  if (index < 0 || index >= int(rows.size())) return 0;
+  const TableItem& item = rows[index];
   if (name == kPIRowNumber) return rvagTablePublishInteger(item.rowNumber, value);
   if (name == kPINumber) return rvagTablePublishInteger(item.piNumber, value);
   if (name == kPIAlignmentName) return rvagTablePublishText(item.alignmentName, value);
@@ -252,7 +249,7 @@ int RvDbTableDataAlignmentPI::layout_FeatureGetValue(const RvDbTableDataAlignmen
   for (const PINumberValue& number : kPINumberValues) {
     if (name != number.name) continue;
     const double field = item.*number.field;
-    return number.station ? rvagTablePublishStation(field, feature_current_alignment, format, value)
+    return number.station ? rvagTablePublishStation(field, table->feature_current_alignment.get(), format, value)
                           : rvagTablePublishDouble(field, value);
   }
   // Any other name is answered as found, with the value left unset.

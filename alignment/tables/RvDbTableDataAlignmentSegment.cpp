@@ -64,9 +64,6 @@ void RvDbTableDataAlignmentSegment::rxInit(AppNameChangeFuncPtr appNameChange) {
                      appNameChange);
 }
 
-std::vector<RvDbTableDataAlignmentSegment::TableItem> RvDbTableDataAlignmentSegment::feature_table_data;
-RvDbAlignment* RvDbTableDataAlignmentSegment::feature_current_alignment = nullptr;
-
 RvDbTableDataAlignmentSegment::RvDbTableDataAlignmentSegment() { setName(kSegmentTableName); }
 
 RvDbTableDataAlignmentSegment::RvDbTableDataAlignmentSegment(const RvDbTableDataAlignmentSegment& other)
@@ -166,12 +163,11 @@ bool RvDbTableDataAlignmentSegment::isListed(const RvRsPlanEntity& element) cons
 
 bool RvDbTableDataAlignmentSegment::startCreateTable(RvDbTableStyle* style) const {
   finishCreateTable(style);
-  feature_current_alignment = rvagTableOpenAlignment(mAlignmentId, true);
-  if (feature_current_alignment == nullptr) return false;
+  if (!feature_current_alignment.reset(rvagTableOpenAlignment(mAlignmentId, true))) return false;
   rvagTableUseCoordinateReference(style);
   // Without settings the rows get empty type captions.
   const SegmentCaptions captions = segmentCaptions();
-  const RvRsAlignmentPlan& plan = feature_current_alignment->plan();
+  const RvRsAlignmentPlan& plan = feature_current_alignment.get()->plan();
   for (int i = 0; i < plan.count(); ++i) {
     const RvRsPlanEntity* element = plan.at(i);
     if (element == nullptr || !isListed(*element)) continue;
@@ -187,7 +183,7 @@ bool RvDbTableDataAlignmentSegment::startCreateTable(RvDbTableStyle* style) cons
 void RvDbTableDataAlignmentSegment::finishCreateTable(RvDbTableStyle*) const {
   // The rows point into the alignment's plan: they go before it closes.
   feature_table_data.clear();
-  rvagTableCloseAlignment(feature_current_alignment);
+  feature_current_alignment.close();
 }
 
 int RvDbTableDataAlignmentSegment::approximateItemCount() const {
@@ -231,8 +227,9 @@ int RvDbTableDataAlignmentSegment::layout_FeatureGetMultiTypeFeatureIndex(const 
                                                                           int& index) {
   if (table == nullptr) return 0;
   const int row = table->currentItem();
-  if (row < 0 || row >= int(feature_table_data.size())) return 0;
-  const RvRsPlanEntity* element = feature_table_data[row].element;
+  const std::vector<TableItem>& rows = table->feature_table_data;
+  if (row < 0 || row >= int(rows.size())) return 0;
+  const RvRsPlanEntity* element = rows[row].element;
   if (element == nullptr || !segmentListedKind(element->type())) return 0;
   index = element->type();
   return 1;
@@ -243,13 +240,14 @@ int RvDbTableDataAlignmentSegment::layout_FeatureGetValue(const RvDbTableDataAli
                                                           const RvStValue* format) {
   if (table == nullptr) return 0;
   const int row = table->currentItem();
-  if (row < 0 || row >= int(feature_table_data.size())) return 0;
-  const TableItem& item = feature_table_data[row];
+  const std::vector<TableItem>& rows = table->feature_table_data;
+  if (row < 0 || row >= int(rows.size())) return 0;
+  const TableItem& item = rows[row];
   if (name == kSegmentNumber) return rvagTablePublishInteger(item.number, value);
   if (name == kSegmentType) return rvagTablePublishText(item.elementType, value);
   const RvRsPlanEntity* element = item.element;
   if (element == nullptr) return 0;
-  const RvDbAlignment* alignment = feature_current_alignment;
+  const RvDbAlignment* alignment = table->feature_current_alignment.get();
   if (const RvRsPlanEntityTangent* tangent = element->asTangent())
     return RvDbAlignmentLabel::layout_FeatureGetValueTangent(tangent, alignment, name, value, format);
   if (const RvRsPlanEntityCurve* curve = element->asCurve())

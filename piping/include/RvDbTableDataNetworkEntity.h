@@ -93,13 +93,14 @@ public:
   // The named styles "Вершины" and "Участки"; any other name leaves the style without columns.
   static void makeTableStyle(RvDbTableStyle* style, const CString& name);
 
-  // The rows of the table being built (class-wide, between start and finish of a build).
-  static const AcArray<TableItem>& tableItems() { return feature_table_data; }
+  // The rows of the table being built (between start and finish of its build).
+  const AcArray<TableItem>& tableItems() const { return feature_table_data; }
 
 private:
   void copyOwnFields(const RvDbTableDataNetworkEntity& other);
 
-  static AcArray<TableItem> feature_table_data;
+  // The rows, the table's own from start to finish of its build.
+  mutable AcArray<TableItem> feature_table_data;
 
   AcDbObjectId mNetworkId;
   CString mNetType;

@@ -67,10 +67,12 @@ public:
   // Recognises no names: the style is reset, sortable, and left without columns.
   static void makeTableStyle(RvDbTableStyle* style, const CString& name);
 
-  static const AcArray<TableItem>& tableItems() { return feature_table_data; }
+  // The rows of the table being built (between start and finish of its build).
+  const AcArray<TableItem>& tableItems() const { return feature_table_data; }
 
 private:
-  static AcArray<TableItem> feature_table_data;
+  // The rows, the table's own from start to finish of its build.
+  mutable AcArray<TableItem> feature_table_data;
 
   CString mNetName;
   bool mNets = true;

@@ -64,13 +64,15 @@ public:
   static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
   static void makeDefaultTableStyle(RvDbTableStyle* style);
 
-  static const AcArray<TableItem>& tableItems() { return feature_table_data; }
+  // The rows of the table being built (between start and finish of its build).
+  const AcArray<TableItem>& tableItems() const { return feature_table_data; }
 
   // Process-wide, null until installed.
   static GetItemInfoFunc feature_get_ItemInfo;
 
 private:
-  static AcArray<TableItem> feature_table_data;
+  // The rows, the table's own from start to finish of its build.
+  mutable AcArray<TableItem> feature_table_data;
 
   CString mNetType;
   // The owner sets it before the first build; a new table lists only the networks named to it.

@@ -219,8 +219,6 @@ void RvDbTableDataNetworkEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
                      +[]() -> AcRxObject* { return new RvDbTableDataNetworkEntity(); }, appNameChange);
 }
 
-AcArray<RvDbTableDataNetworkEntity::TableItem> RvDbTableDataNetworkEntity::feature_table_data;
-
 RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity() { setName(kElementTableName); }
 
 RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity(const RvDbTableDataNetworkEntity& other)
@@ -418,7 +416,8 @@ int RvDbTableDataNetworkEntity::layout_FeatureGetValue(const RvDbTableDataNetwor
                                                        COleVariant& value, const RvStValue*) {
   if (table == nullptr) return 0;
   const int index = table->currentItem();
-  if (index >= 0 && index < feature_table_data.length()) putField(feature_table_data[index], key, value);
+  const AcArray<TableItem>& rows = table->feature_table_data;
+  if (index >= 0 && index < rows.length()) putField(rows[index], key, value);
   return rvntTableValueResult(value);
 }
 

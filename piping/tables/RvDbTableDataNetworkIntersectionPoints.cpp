@@ -152,8 +152,6 @@ void RvDbTableDataNetworkIntersectionPoints::rxInit(AppNameChangeFuncPtr appName
                      appNameChange);
 }
 
-AcArray<RvDbTableDataNetworkIntersectionPoints::TableItem> RvDbTableDataNetworkIntersectionPoints::feature_table_data;
-
 RvDbTableDataNetworkIntersectionPoints::RvDbTableDataNetworkIntersectionPoints() {
   setName(kCrossingTableName);
   // The source type is set as built, without marking the new table for update.
@@ -316,8 +314,9 @@ int RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetValue(const RvDbTab
                                                                    const RvStValue*) {
   if (table == nullptr) return 0;
   const int index = table->currentItem();
-  if (index >= 0 && index < feature_table_data.length()) {
-    const CrossItem& row = feature_table_data[index];
+  const AcArray<TableItem>& rows = table->feature_table_data;
+  if (index >= 0 && index < rows.length()) {
+    const CrossItem& row = rows[index];
     struct Text { const ACHAR* key; CString CrossItem::*field; };
     struct Real { const ACHAR* key; double CrossItem::*field; };
     static const Text texts[] = {{kCrossNetName, &CrossItem::netName}, {kCrossNetType, &CrossItem::netType},
@@ -349,8 +348,11 @@ int RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetValue(const RvDbTab
 
 int RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetDataObjectInfo(
     const RvDbTableDataNetworkIntersectionPoints* table, AcDbObjectId& id) {
-  const int index = table != nullptr ? table->currentItem() : -1;
-  id = index >= 0 && index < feature_table_data.length() ? feature_table_data[index].crossed : AcDbObjectId::kNull;
+  id = AcDbObjectId::kNull;
+  if (table == nullptr) return 1;
+  const int index = table->currentItem();
+  const AcArray<TableItem>& rows = table->feature_table_data;
+  if (index >= 0 && index < rows.length()) id = rows[index].crossed;
   return 1;
 }
 

@@ -53,7 +53,6 @@ void RvDbTableDataNetworkWell::rxInit(AppNameChangeFuncPtr appNameChange) {
                      +[]() -> AcRxObject* { return new RvDbTableDataNetworkWell(); }, appNameChange);
 }
 
-AcArray<RvDbTableDataNetworkWell::TableItem> RvDbTableDataNetworkWell::feature_table_data;
 RvDbTableDataNetworkWell::GetItemInfoFunc RvDbTableDataNetworkWell::feature_get_ItemInfo = nullptr;
 
 RvDbTableDataNetworkWell::RvDbTableDataNetworkWell() { setName(kWellTableName); }
@@ -178,8 +177,9 @@ int RvDbTableDataNetworkWell::layout_FeatureGetValue(const RvDbTableDataNetworkW
                                                      COleVariant& value, const RvStValue*) {
   if (table == nullptr) return 0;
   const int index = table->currentItem();
-  if (index < 0 || index >= feature_table_data.length()) return 0;
-  const WellItem& row = feature_table_data[index];
+  const AcArray<TableItem>& rows = table->feature_table_data;
+  if (index < 0 || index >= rows.length()) return 0;
+  const WellItem& row = rows[index];
   // An empty text is a value too.
   if (key == kWellNumber) value = COleVariant(row.number);
   else if (key == kWellVertexType) value = COleVariant(row.vertexType);

@@ -93,8 +93,8 @@ public:
   static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataProfileElevation* table);
   static int layout_FeatureGetValue(const RvDbTableDataProfileElevation* table, const CString& name, COleVariant& value,
                                     const RvStValue* format);
-  // The rows of the table being built (class-wide, between start and finish of a build).
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  // The rows of the table being built (between start and finish of its build).
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
   int itemCount() const override;
   void connectToTableStyle(RvDbTableStyle* style) const override;
@@ -107,8 +107,9 @@ private:
   void appendProfileStations(const AcDbObjectId& id, bool geometry, bool extremum, bool pvis,
                              AcArray<double>& stations) const;
 
-  static std::vector<TableItem> feature_table_data;
-  static RvDbAlignment* feature_current_alignment;
+  // The build state, the table's own from start to finish of its build.
+  mutable std::vector<TableItem> feature_table_data;
+  mutable RvAgTableOpenAlignment feature_current_alignment;
 
   AcDbObjectId mAlignmentId;
   AcDbObjectId mProfileBlackId;

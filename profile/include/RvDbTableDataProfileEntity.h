@@ -47,7 +47,8 @@ public:
   static int layout_FeatureGetValue(const RvDbTableDataProfileEntity* table, const CString& name, COleVariant& value,
                                     const RvStValue* format);
   static int layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataProfileEntity* table, int& index);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  // The rows of the table being built (between start and finish of its build).
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
   int itemCount() const override;
   void connectToTableStyle(RvDbTableStyle* style) const override;
@@ -58,9 +59,10 @@ private:
   // The rows of the profile's elements inside the station range, numbered from 1.
   void collectRows(const RvDbProfile& profile, std::vector<TableItem>& rows) const;
 
-  static std::vector<TableItem> feature_table_data;
+  // The build state, the table's own from start to finish of its build.
+  mutable std::vector<TableItem> feature_table_data;
   // Open for read from the start of a build to its finish; the profile context holds its alignment.
-  static RvDbProfile* feature_current_object;
+  mutable RvPfTableOpenProfile feature_current_object;
 
   AcDbObjectId mAlignmentId;
   AcDbObjectId mProfileId;

@@ -27,6 +27,8 @@ AcDbObjectId rvpfTableCheckedProfileId(const AcDbObjectId& stored);
 RvDbProfile* rvpfTableOpenProfile(const AcDbObjectId& id);
 // Closes an open profile and clears the pointer; nothing for null.
 void rvpfTableCloseProfile(RvDbProfile*& profile);
+// A profile a table keeps open for read while it is built.
+using RvPfTableOpenProfile = RvAgTableOpenObject<RvDbProfile, &rvpfTableCloseProfile>;
 
 // Registers the values in order, offered in the style editor, on the feature data as it is.
 void rvpfTableAppendValues(RvStFeatureData& data, std::initializer_list<RvAgTable::ValueName> values);

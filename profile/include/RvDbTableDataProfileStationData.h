@@ -50,7 +50,8 @@ public:
   static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataProfileStationData* table);
   static int layout_FeatureGetValue(const RvDbTableDataProfileStationData* table, const CString& name,
                                     COleVariant& value, const RvStValue* format);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  // The rows of the table being built (between start and finish of its build).
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
   int itemCount() const override;
   void connectToTableStyle(RvDbTableStyle* style) const override;
@@ -60,11 +61,13 @@ public:
 private:
   void setId(AcDbObjectId& field, const AcDbObjectId& id);
 
-  static std::vector<TableItem> feature_table_data;
-  static RvDbAlignment* feature_current_alignment;
-  static RvDbProfile* feature_current_profile;
-  static RvDbProfile* feature_current_profileOther;
-  static RvRsProfileStationData* feature_current_station_data;
+  // The build state, the table's own from start to finish of its build.
+  mutable std::vector<TableItem> feature_table_data;
+  mutable RvAgTableOpenAlignment feature_current_alignment;
+  mutable RvPfTableOpenProfile feature_current_profile;
+  mutable RvPfTableOpenProfile feature_current_profileOther;
+  // The station data record of feature_current_profile; null when no build is in progress.
+  mutable RvRsProfileStationData* feature_current_station_data = nullptr;
 
   AcDbObjectId mAlignmentId;
   AcDbObjectId mProfileId;

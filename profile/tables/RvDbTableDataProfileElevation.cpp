@@ -153,9 +153,6 @@ void RvDbTableDataProfileElevation::rxInit(AppNameChangeFuncPtr appNameChange) {
                      appNameChange);
 }
 
-std::vector<RvDbTableDataProfileElevation::TableItem> RvDbTableDataProfileElevation::feature_table_data;
-RvDbAlignment* RvDbTableDataProfileElevation::feature_current_alignment = nullptr;
-
 RvDbTableDataProfileElevation::RvDbTableDataProfileElevation() { setName(kElevationTableName); }
 
 RvDbTableDataProfileElevation::~RvDbTableDataProfileElevation() = default;
@@ -403,12 +400,12 @@ bool RvDbTableDataProfileElevation::startCreateTable(RvDbTableStyle* style) cons
     feature_table_data.push_back(row);
   }
   for (RvDbProfile** profile : {&black, &red, &left, &right}) rvpfTableCloseProfile(*profile);
-  feature_current_alignment = alignment;
+  feature_current_alignment.reset(alignment);
   return true;
 }
 
 void RvDbTableDataProfileElevation::finishCreateTable(RvDbTableStyle*) const {
-  rvagTableCloseAlignment(feature_current_alignment);
+  feature_current_alignment.close();
   feature_table_data.clear();
 }
 
@@ -450,10 +447,12 @@ int RvDbTableDataProfileElevation::layout_FeatureGetValue(const RvDbTableDataPro
                                                           const RvStValue* format) {
   if (table == nullptr) return 0;
   const int index = table->currentItem();
-  if (index < 0 || index >= int(feature_table_data.size())) return 0;
-  const ElevItem& item = feature_table_data[index];
+  const std::vector<TableItem>& rows = table->feature_table_data;
+  if (index < 0 || index >= int(rows.size())) return 0;
+  const ElevItem& item = rows[index];
   if (name == kElevRowNumber) return rvagTablePublishInteger(item.rowNumber, value);
-  if (name == kElevStation) return rvagTablePublishStation(item.station, feature_current_alignment, format, value);
+  RvDbAlignment* alignment = table->feature_current_alignment.get();
+  if (name == kElevStation) return rvagTablePublishStation(item.station, alignment, format, value);
   // The last row's distance is reported as the marker, which the distance value shows as its no-value text.
   if (name == kElevDistance) {
     value = COleVariant(item.distance);

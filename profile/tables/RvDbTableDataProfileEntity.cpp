@@ -75,12 +75,10 @@ void RvDbTableDataProfileEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
                      +[]() -> AcRxObject* { return new RvDbTableDataProfileEntity(); }, appNameChange);
 }
 
-std::vector<RvDbTableDataProfileEntity::TableItem> RvDbTableDataProfileEntity::feature_table_data;
-RvDbProfile* RvDbTableDataProfileEntity::feature_current_object = nullptr;
-
 RvDbTableDataProfileEntity::RvDbTableDataProfileEntity() { setName(kEntityTableName); }
 
-RvDbTableDataProfileEntity::~RvDbTableDataProfileEntity() = default;
+// A build left open gives the profile context its alignment back.
+RvDbTableDataProfileEntity::~RvDbTableDataProfileEntity() { finishCreateTable(nullptr); }
 
 AcDbObjectId RvDbTableDataProfileEntity::alignmentId() const {
   assertReadEnabled();
@@ -166,14 +164,14 @@ bool RvDbTableDataProfileEntity::startCreateTable(RvDbTableStyle* style) const {
     return false;
   }
   collectRows(*profile, feature_table_data);
-  feature_current_object = profile;
+  feature_current_object.reset(profile);
   return true;
 }
 
 void RvDbTableDataProfileEntity::finishCreateTable(RvDbTableStyle*) const {
   // Only a build in progress holds the context's alignment; an outer pass's stays untouched.
-  if (feature_current_object != nullptr) RvMtProfile::closeAlignmentProfile();
-  rvpfTableCloseProfile(feature_current_object);
+  if (feature_current_object.get() != nullptr) RvMtProfile::closeAlignmentProfile();
+  feature_current_object.close();
   feature_table_data.clear();
 }
 
@@ -201,8 +199,9 @@ int RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex(const RvD
                                                                        int& index) {
   if (table == nullptr) return 0;
   const int row = table->currentItem();
-  if (row < 0 || row >= int(feature_table_data.size())) return 0;
-  const EntItem& item = feature_table_data[row];
+  const std::vector<TableItem>& rows = table->feature_table_data;
+  if (row < 0 || row >= int(rows.size())) return 0;
+  const EntItem& item = rows[row];
   if (item.pvi == nullptr) return 0;
   index = item.isCurve ? kEntityCurveVariant : kEntityTangentVariant;
   return 1;
@@ -212,8 +211,9 @@ int RvDbTableDataProfileEntity::layout_FeatureGetValue(const RvDbTableDataProfil
                                                        COleVariant& value, const RvStValue* format) {
   if (table == nullptr) return 0;
   const int row = table->currentItem();
-  if (row < 0 || row >= int(feature_table_data.size())) return 0;
-  const EntItem& item = feature_table_data[row];
+  const std::vector<TableItem>& rows = table->feature_table_data;
+  if (row < 0 || row >= int(rows.size())) return 0;
+  const EntItem& item = rows[row];
   if (name == kEntRowNumber) return rvagTablePublishInteger(item.rowNumber, value);
   if (name == kEntType) return rvagTablePublishText(item.caption, value);
   if (item.pvi == nullptr) return 0;

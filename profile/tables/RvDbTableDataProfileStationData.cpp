@@ -121,12 +121,6 @@ void RvDbTableDataProfileStationData::rxInit(AppNameChangeFuncPtr appNameChange)
                      +[]() -> AcRxObject* { return new RvDbTableDataProfileStationData(); }, appNameChange);
 }
 
-std::vector<RvDbTableDataProfileStationData::TableItem> RvDbTableDataProfileStationData::feature_table_data;
-RvDbAlignment* RvDbTableDataProfileStationData::feature_current_alignment = nullptr;
-RvDbProfile* RvDbTableDataProfileStationData::feature_current_profile = nullptr;
-RvDbProfile* RvDbTableDataProfileStationData::feature_current_profileOther = nullptr;
-RvRsProfileStationData* RvDbTableDataProfileStationData::feature_current_station_data = nullptr;
-
 RvDbTableDataProfileStationData::RvDbTableDataProfileStationData() { setName(kStationDataTableName); }
 
 RvDbTableDataProfileStationData::~RvDbTableDataProfileStationData() = default;
@@ -252,17 +246,17 @@ bool RvDbTableDataProfileStationData::startCreateTable(RvDbTableStyle* style) co
     if (!inside) continue;
     feature_table_data.push_back({number++, int32_t(i)});
   }
-  feature_current_alignment = alignment;
-  feature_current_profile = profile;
-  feature_current_profileOther = rvpfTableOpenProfile(mProfileOtherId);
+  feature_current_alignment.reset(alignment);
+  feature_current_profile.reset(profile);
+  feature_current_profileOther.reset(rvpfTableOpenProfile(mProfileOtherId));
   feature_current_station_data = record;
   return true;
 }
 
 void RvDbTableDataProfileStationData::finishCreateTable(RvDbTableStyle*) const {
-  rvagTableCloseAlignment(feature_current_alignment);
-  rvpfTableCloseProfile(feature_current_profile);
-  rvpfTableCloseProfile(feature_current_profileOther);
+  feature_current_alignment.close();
+  feature_current_profile.close();
+  feature_current_profileOther.close();
   feature_current_station_data = nullptr;
   feature_table_data.clear();
 }
@@ -299,27 +293,30 @@ int RvDbTableDataProfileStationData::layout_FeatureGetValue(const RvDbTableDataP
                                                             const RvStValue* format) {
   if (table == nullptr) return 0;
   const int index = table->currentItem();
-  if (index < 0 || index >= int(feature_table_data.size())) return 0;
-  if (feature_current_profile == nullptr || feature_current_station_data == nullptr) return 0;
-  const TableItem& item = feature_table_data[index];
-  const SdValue* record = feature_current_station_data->at(item.valueIndex);
+  const std::vector<TableItem>& rows = table->feature_table_data;
+  if (index < 0 || index >= int(rows.size())) return 0;
+  RvDbProfile* profile = table->feature_current_profile.get();
+  const RvRsProfileStationData* data = table->feature_current_station_data;
+  if (profile == nullptr || data == nullptr) return 0;
+  const TableItem& item = rows[index];
+  const SdValue* record = data->at(item.valueIndex);
   if (record == nullptr) return 0;
   if (name == kSdRowNumber) return rvagTablePublishInteger(item.rowNumber, value);
   for (const SdField& field : kSdFields) {
     if (name != field.name) continue;
     if (record->isValueRange() != (field.at != SdAt::Point)) return 0;
-    const double station = sdStationAt(*record, feature_current_profile, field.at);
+    const double station = sdStationAt(*record, profile, field.at);
     switch (field.what) {
       case SdWhat::Station:
-        return rvagTablePublishStation(station, feature_current_alignment, format, value);
+        return rvagTablePublishStation(station, table->feature_current_alignment.get(), format, value);
       case SdWhat::Elevation:
         value = COleVariant(sdElevationAt(*record, field.at));
         return 1;
       case SdWhat::OnProfile:
-        return rvagTablePublishDouble(feature_current_profile->elevationAt(station), value);
+        return rvagTablePublishDouble(profile->elevationAt(station), value);
       case SdWhat::OnOther:
-        if (feature_current_profileOther == nullptr) return 0;
-        return rvagTablePublishDouble(feature_current_profileOther->elevationAt(station), value);
+        if (table->feature_current_profileOther.get() == nullptr) return 0;
+        return rvagTablePublishDouble(table->feature_current_profileOther.get()->elevationAt(station), value);
     }
   }
   return sdDataValue(name, *record, format, value);

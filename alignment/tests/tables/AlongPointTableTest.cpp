@@ -47,7 +47,7 @@ protected:
 TEST_F(AlongPointTable, ListsObjectsWithinTheLimitsSortedByStationAndNumbered) {
   Along table = makeTable();
   ASSERT_TRUE(table.startCreateTable(nullptr));
-  const AcArray<Along::TableItem>& rows = Along::tableItems();
+  const AcArray<Along::TableItem>& rows = table.tableItems();
   ASSERT_EQ(rows.length(), 3);
   struct Expected {
     double station, offset, x, y, z;
@@ -69,16 +69,50 @@ TEST_F(AlongPointTable, ListsObjectsWithinTheLimitsSortedByStationAndNumbered) {
   }
   EXPECT_EQ(table.itemCount(), 3);
   table.finishCreateTable(nullptr);
-  EXPECT_EQ(Along::tableItems().length(), 0);
+  EXPECT_EQ(table.tableItems().length(), 0);
   EXPECT_EQ(table.itemCount(), 0);
 }
 
 TEST_F(AlongPointTable, ApproximateCountKeepsNoRows) {
   Along table = makeTable();
   EXPECT_EQ(table.approximateItemCount(), 3);
-  EXPECT_EQ(Along::tableItems().length(), 0);
+  EXPECT_EQ(table.tableItems().length(), 0);
   table.setAlignmentId(points[0]);
   EXPECT_EQ(table.approximateItemCount(), 0);
+}
+
+TEST_F(AlongPointTable, TablesBuiltAtOnceKeepTheirOwnRows) {
+  Along all = makeTable();
+  // With 1 m to the left only the two points right of the line stay: (30,-5) and (50,-10).
+  Along right = makeTable();
+  right.setLeftOffset(1.0);
+  ASSERT_TRUE(all.startCreateTable(nullptr));
+  ASSERT_TRUE(right.startCreateTable(nullptr));
+  EXPECT_EQ(all.tableItems().length(), 3);
+  ASSERT_EQ(right.tableItems().length(), 2);
+  EXPECT_NEAR(right.tableItems()[1].station, 50.0, kAlongTol);
+  // A count in the middle of a build leaves the build's rows and alignment alone.
+  EXPECT_EQ(all.approximateItemCount(), 3);
+  right.finishCreateTable(nullptr);
+  EXPECT_EQ(right.tableItems().length(), 0);
+  ASSERT_EQ(all.tableItems().length(), 3);
+  RowProbe::setCurrent(all, 2);
+  COleVariant value;
+  ASSERT_TRUE(valueOf({&Along::layout_FeatureGetValue, &all}, u"Номер строки", value));
+  EXPECT_EQ(numberOf(value), 3);
+  all.finishCreateTable(nullptr);
+}
+
+TEST_F(AlongPointTable, ATableGoingWithItsBuildOpenClosesItsAlignment) {
+  {
+    Along table = makeTable();
+    ASSERT_TRUE(table.startCreateTable(nullptr));
+    RvDbAlignment* reading = nullptr;
+    EXPECT_EQ(acdbOpenObject(reading, alignment, AcDb::kForWrite), Acad::eWasOpenForRead);
+  }
+  RvDbAlignment* writing = nullptr;
+  ASSERT_EQ(acdbOpenObject(writing, alignment, AcDb::kForWrite), Acad::eOk);
+  writing->close();
 }
 
 TEST_F(AlongPointTable, RowValuesAndTheObjectOfEachRow) {
@@ -192,7 +226,7 @@ TEST_F(AlongPointTable, OffsetLimitsAndTheStationRangeDecide) {
       table.setRangeStartValue(c.rangeStart);
     }
     ASSERT_TRUE(table.startCreateTable(nullptr));
-    EXPECT_EQ(Along::tableItems().length(), c.rows);
+    EXPECT_EQ(table.tableItems().length(), c.rows);
     table.finishCreateTable(nullptr);
   }
 }
@@ -209,11 +243,11 @@ TEST_F(AlongPointTable, EqualStationsKeepTheExchangeOrder) {
   ids.append(c);
   table.setSourceObjectIdArray(ids);
   ASSERT_TRUE(table.startCreateTable(nullptr));
-  ASSERT_EQ(Along::tableItems().length(), 3);
+  ASSERT_EQ(table.tableItems().length(), 3);
   EXPECT_EQ(RowProbe::rowObjects(table)[0], b);
   EXPECT_EQ(RowProbe::rowObjects(table)[1], c);
   EXPECT_EQ(RowProbe::rowObjects(table)[2], a);
-  EXPECT_NEAR(Along::tableItems()[1].offset, 3.0, kAlongTol);
+  EXPECT_NEAR(table.tableItems()[1].offset, 3.0, kAlongTol);
   table.finishCreateTable(nullptr);
 }
 
@@ -221,13 +255,13 @@ TEST_F(AlongPointTable, NoTableWithoutAnAlignmentWithAValidPlan) {
   Along table = makeTable();
   table.setAlignmentId(points[0]);
   EXPECT_FALSE(table.startCreateTable(nullptr));
-  EXPECT_EQ(Along::tableItems().length(), 0);
+  EXPECT_EQ(table.tableItems().length(), 0);
   EXPECT_TRUE(table.alignmentId().isNull());
   // An alignment whose plan has no elements is no valid plan.
   table.setAlignmentId(addPlanAlignment(RvRsAlignmentPlan()));
   EXPECT_FALSE(table.alignmentId().isNull());
   EXPECT_FALSE(table.startCreateTable(nullptr));
-  EXPECT_EQ(Along::tableItems().length(), 0);
+  EXPECT_EQ(table.tableItems().length(), 0);
 }
 
 TEST_F(AlongPointTable, MembersAndUpdateMarks) {

@@ -47,7 +47,7 @@ TEST_F(AlongTableReference, StakeoutRowsUseTheirOwnStylesReference) {
     SCOPED_TRACE(static_cast<int>(c.left));
     RvStFeatureData::coordinateReferenceInit(c.left, u"Ось");
     ASSERT_TRUE(table.startCreateTable(c.style));
-    const AcArray<RvDbTableDataAlignmentEntity::TableItem>& rows = RvDbTableDataAlignmentEntity::tableItems();
+    const AcArray<RvDbTableDataAlignmentEntity::TableItem>& rows = table.tableItems();
     ASSERT_EQ(rows.length(), 4);
     EXPECT_NEAR(rows[0].east, c.start.x, kReferenceTol);
     EXPECT_NEAR(rows[0].north, c.start.y, kReferenceTol);
@@ -67,8 +67,8 @@ TEST_F(AlongTableReference, ObjectsAlongRowsUseTheirOwnStylesReference) {
   table.setSourceObjectIdArray(ids);
   RvStFeatureData::coordinateReferenceInit(RvSt::kCoordWorld, CString());
   ASSERT_TRUE(table.startCreateTable(&named));
-  ASSERT_EQ(RvDbTableDataAlignmentAlongPoint::tableItems().length(), 1);
-  const RvDbTableDataAlignmentAlongPoint::TableItem row = RvDbTableDataAlignmentAlongPoint::tableItems()[0];
+  ASSERT_EQ(table.tableItems().length(), 1);
+  const RvDbTableDataAlignmentAlongPoint::TableItem row = table.tableItems()[0];
   EXPECT_NEAR(row.x, inReference(30, -5).x, kReferenceTol);
   EXPECT_NEAR(row.y, inReference(30, -5).y, kReferenceTol);
   EXPECT_DOUBLE_EQ(row.z, 4.0);

@@ -53,9 +53,6 @@ void AlongTableDrawing::SetUp() {
 }
 
 void AlongTableDrawing::TearDown() {
-  // A build a failed test left open ends here, before its drawing goes.
-  RvDbTableDataAlignmentAlongPoint().finishCreateTable(nullptr);
-  RvDbTableDataAlignmentEntity().finishCreateTable(nullptr);
   RvStFeatureData::coordinateReferenceClear();
   rvagtest::WorkingDrawingTest::TearDown();
 }

@@ -48,7 +48,7 @@ protected:
     AcDbObjectPointer<RvDbTableDataAlignmentPI> table(id, AcDb::kForRead);
     AcDbObjectPointer<RvDbTableStyle> style(styleOfTables, AcDb::kForRead);
     if (!table->startCreateTable(style.object())) return {};
-    Rows rows = RvDbTableDataAlignmentPI::tableItems();
+    Rows rows = table->tableItems();
     table->finishCreateTable(style.object());
     return rows;
   }

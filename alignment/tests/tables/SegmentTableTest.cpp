@@ -41,7 +41,7 @@ protected:
     AcDbObjectPointer<RvDbTableStyle> style(styleOfTables, AcDb::kForRead);
     std::vector<int> kinds;
     if (!table->startCreateTable(style.object())) return kinds;
-    for (const auto& item : RvDbTableDataAlignmentSegment::tableItems()) {
+    for (const auto& item : table->tableItems()) {
       EXPECT_EQ(item.number, int(kinds.size()) + 1);
       kinds.push_back(item.element != nullptr ? int(item.element->type()) : -1);
     }

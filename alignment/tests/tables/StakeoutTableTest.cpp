@@ -34,9 +34,9 @@ protected:
     return table;
   }
   // The stations and captions of the rows of a build.
-  static std::vector<double> stations() {
+  static std::vector<double> stations(const Stakeout& table) {
     std::vector<double> out;
-    for (int i = 0; i < Stakeout::tableItems().length(); ++i) out.push_back(Stakeout::tableItems()[i].station);
+    for (int i = 0; i < table.tableItems().length(); ++i) out.push_back(table.tableItems()[i].station);
     return out;
   }
   AcDbObjectId alignment;
@@ -45,7 +45,7 @@ protected:
 TEST_F(StakeoutTable, CornerRowsWithCombinedCaptions) {
   Stakeout table = makeTable();
   ASSERT_TRUE(table.startCreateTable(nullptr));
-  const AcArray<Stakeout::TableItem>& rows = Stakeout::tableItems();
+  const AcArray<Stakeout::TableItem>& rows = table.tableItems();
   ASSERT_EQ(rows.length(), 4);
   const double expectedStations[] = {0.0, kCurveStart, kCurveEnd, kPlanEnd};
   const char16_t* captions[] = {u"НП", u"КП (НКК)", u"ККК (НП)", u"КП"};
@@ -67,13 +67,13 @@ TEST_F(StakeoutTable, CornerRowsWithCombinedCaptions) {
   EXPECT_NEAR(rows[3].east, 150.0, kStakeTol);
   EXPECT_NEAR(rows[3].north, 86.60254, kStakeTol);
   table.finishCreateTable(nullptr);
-  EXPECT_EQ(Stakeout::tableItems().length(), 0);
+  EXPECT_EQ(table.tableItems().length(), 0);
 }
 
 TEST_F(StakeoutTable, ElementValuesStandOnTheStartRows) {
   Stakeout table = makeTable();
   ASSERT_TRUE(table.startCreateTable(nullptr));
-  const AcArray<Stakeout::TableItem>& rows = Stakeout::tableItems();
+  const AcArray<Stakeout::TableItem>& rows = table.tableItems();
   ASSERT_EQ(rows.length(), 4);
   // Tangent rows: direction and length, no curve values.
   EXPECT_NEAR(rows[0].length, kCurveStart, kStakeTol);
@@ -140,7 +140,7 @@ TEST_F(StakeoutTable, InnerPointsOnTheCurveAtTheStep) {
     table.setUsePointOnCurve(true);
     table.setPointOnCurveStep(c.step);
     ASSERT_TRUE(table.startCreateTable(nullptr));
-    const AcArray<Stakeout::TableItem>& rows = Stakeout::tableItems();
+    const AcArray<Stakeout::TableItem>& rows = table.tableItems();
     ASSERT_EQ(rows.length(), 4 + static_cast<int>(c.inner.size()));
     for (size_t i = 0; i < c.inner.size(); ++i) {
       const Stakeout::TableItem& row = rows[2 + static_cast<int>(i)];
@@ -160,7 +160,7 @@ TEST_F(StakeoutTable, ShortElementsLeaveNoRows) {
   // The curve (52.36 m) is shorter than 60 m: the second tangent's start joins the first one's end.
   table.setEntityMinLength(60.0);
   ASSERT_TRUE(table.startCreateTable(nullptr));
-  const AcArray<Stakeout::TableItem>& rows = Stakeout::tableItems();
+  const AcArray<Stakeout::TableItem>& rows = table.tableItems();
   ASSERT_EQ(rows.length(), 3);
   EXPECT_EQ(rows[0].pointType, CString(u"НП"));
   EXPECT_EQ(rows[1].pointType, CString(u"КП (НП)"));
@@ -170,7 +170,7 @@ TEST_F(StakeoutTable, ShortElementsLeaveNoRows) {
   // The last element short as well: no end row.
   table.setEntityMinLength(80.0);
   ASSERT_TRUE(table.startCreateTable(nullptr));
-  EXPECT_EQ(Stakeout::tableItems().length(), 0);
+  EXPECT_EQ(table.tableItems().length(), 0);
   table.finishCreateTable(nullptr);
   // Without the minimum every element counts.
   table.setUseEntityMinLength(false);
@@ -183,9 +183,9 @@ TEST_F(StakeoutTable, ShortLastElementGivesNoEndRow) {
   Stakeout table;
   table.setAlignmentId(addPlanAlignment(plan));
   ASSERT_TRUE(table.startCreateTable(nullptr));
-  ASSERT_EQ(Stakeout::tableItems().length(), 1);
-  EXPECT_EQ(Stakeout::tableItems()[0].pointType, CString(u"НП"));
-  EXPECT_NEAR(Stakeout::tableItems()[0].length, 100.0, kStakeTol);
+  ASSERT_EQ(table.tableItems().length(), 1);
+  EXPECT_EQ(table.tableItems()[0].pointType, CString(u"НП"));
+  EXPECT_NEAR(table.tableItems()[0].length, 100.0, kStakeTol);
   table.finishCreateTable(nullptr);
   table.setUseEntityMinLength(false);
   EXPECT_EQ(table.approximateItemCount(), 3);

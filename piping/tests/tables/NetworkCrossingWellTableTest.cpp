@@ -42,7 +42,6 @@ public:
 class NetworkCrossingTable : public rvnttest::PipingDrawingTest {
 protected:
   void TearDown() override {
-    Crossings().finishCreateTable(nullptr);
     RvNtCallback::setInstance(nullptr);
     rvnttest::PipingDrawingTest::TearDown();
   }
@@ -81,7 +80,7 @@ TEST_F(NetworkCrossingTable, RowsTakeWhatTheCallbackAnswersAndConvertOrSkipOther
   ASSERT_TRUE(table.startCreateTable(nullptr));
   EXPECT_EQ(fake.askedName, u"К1");
   ASSERT_EQ(table.itemCount(), 2);
-  const Crossings::TableItem& row = Crossings::tableItems()[1];
+  const Crossings::TableItem& row = table.tableItems()[1];
   EXPECT_EQ(row.number, 2);
   EXPECT_EQ(row.netName, u"К1");
   EXPECT_EQ(row.netType, u"Канализация");
@@ -110,7 +109,7 @@ TEST_F(NetworkCrossingTable, RowsTakeWhatTheCallbackAnswersAndConvertOrSkipOther
   ASSERT_TRUE(table.startCreateTable(nullptr));
   // The rows of the unfinished build before are gone.
   ASSERT_EQ(table.itemCount(), 2);
-  EXPECT_EQ(Crossings::tableItems()[0].crossed, ids.cable);
+  EXPECT_EQ(table.tableItems()[0].crossed, ids.cable);
 }
 
 TEST_F(NetworkCrossingTable, TheDefaultStyleAndTheFlags) {
@@ -161,7 +160,6 @@ struct WellCall {
 class NetworkWellTable : public rvnttest::PipingDrawingTest {
 protected:
   void TearDown() override {
-    Wells().finishCreateTable(nullptr);
     Wells::feature_get_ItemInfo = nullptr;
     rvnttest::PipingDrawingTest::TearDown();
   }

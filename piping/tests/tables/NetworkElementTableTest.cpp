@@ -22,31 +22,29 @@ using Entity = RvDbTableDataNetworkEntity;
 
 class NetworkElementTable : public rvnttest::PipingDrawingTest {
 protected:
-  // Builds the rows of a table of the filter; the rows stay until finish().
+  // Builds the rows of the fixture's table for the filter; the rows stay until finish().
   int build(const CString& type, bool all, const AcArray<CString>& names = {}) {
-    Entity table;
-    table.setNetType(type);
-    table.setSelectAllNet(all ? 1 : 0);
-    table.setSelectedNets(names);
-    EXPECT_TRUE(table.startCreateTable(nullptr));
-    approximate = table.approximateItemCount();
-    return table.itemCount();
+    built.setNetType(type);
+    built.setSelectAllNet(all ? 1 : 0);
+    built.setSelectedNets(names);
+    EXPECT_TRUE(built.startCreateTable(nullptr));
+    approximate = built.approximateItemCount();
+    return built.itemCount();
   }
-  void finish() { Entity().finishCreateTable(nullptr); }
+  void finish() { built.finishCreateTable(nullptr); }
   void TearDown() override {
     finish();
     rvnttest::PipingDrawingTest::TearDown();
   }
+  Entity built;
   int approximate = -1;
 };
 
-// The value the callback gives for the key of row `row`.
-COleVariant cell(int row, const CString& key, int& result) {
-  // The rows are the class's; the row being written is the table's that the callback is bound to.
-  const Entity writing;
-  rvnttabletest::CurrentRow::set(writing, row);
+// The value the callback bound to the built table gives for the key of row `row`.
+COleVariant cell(const Entity& table, int row, const CString& key, int& result) {
+  rvnttabletest::CurrentRow::set(table, row);
   COleVariant value;
-  result = Entity::layout_FeatureGetValue(&writing, key, value, nullptr);
+  result = Entity::layout_FeatureGetValue(&table, key, value, nullptr);
   return value;
 }
 
@@ -54,7 +52,7 @@ TEST_F(NetworkElementTable, RowsOfTwoNetworksCarryHandValuesInReversedSelectionO
   const rvnttabletest::TwoNetworks ids = rvnttabletest::addTwoNetworks(db);
   ASSERT_EQ(build(u"Все типы сетей", true), 5);
   EXPECT_EQ(approximate, 5);
-  const AcArray<Entity::TableItem>& rows = Entity::tableItems();
+  const AcArray<Entity::TableItem>& rows = built.tableItems();
   // The cable network was selected last: its rows come first; one numbering runs on.
   for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i].number, i + 1) << i;
   EXPECT_EQ(rows[0].netName, u"Л1");
@@ -110,12 +108,12 @@ TEST_F(NetworkElementTable, RowsOfTwoNetworksCarryHandValuesInReversedSelectionO
 
   // The callback: markers answer no value, every other field is a value of its type.
   int result = -1;
-  COleVariant handle = cell(0, u"Сеть - ID в чертеже", result);
+  COleVariant handle = cell(built, 0, u"Сеть - ID в чертеже", result);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(handle.vt, VT_I8);
   EXPECT_EQ(handle.llVal, chamber.netHandle);
   // An unknown key leaves the variant as it was.
-  COleVariant untouched = cell(2, u"Участок - Нет такого", result);
+  COleVariant untouched = cell(built, 2, u"Участок - Нет такого", result);
   EXPECT_EQ(untouched.vt, VT_EMPTY);
   EXPECT_EQ(result, 1);
 }
@@ -233,7 +231,7 @@ TEST_F(NetworkElementTable, TheCallbackAnswersEveryKeyWithItsHandValue) {
   for (const ElementCell& c : cells) {
     SCOPED_TRACE(testing::Message() << c.row << " " << rv::toUtf8(c.key));
     int result = -1;
-    const COleVariant value = cell(c.row, c.key, result);
+    const COleVariant value = cell(built, c.row, c.key, result);
     ASSERT_EQ(value.vt, c.type);
     const bool marker = c.type == VT_R8     ? c.number == -1e20
                         : c.type == VT_I4   ? static_cast<int>(c.number) == INT32_MIN

@@ -47,7 +47,7 @@ protected:
     bool found = false;
     bool has = false;
     EXPECT_TRUE(buildRows(tableId, [&](int row) {
-      if (RvDbTableDataProfileElevation::tableItems()[row].station != station) return;
+      if (written<RvDbTableDataProfileElevation>()->tableItems()[row].station != station) return;
       found = true;
       COleVariant value;
       has = profileTableValue(rowValues<RvDbTableDataProfileElevation>(), name, value);

@@ -48,7 +48,7 @@ protected:
   std::vector<EntityTestRow> rowsOf(const AcDbObjectId& tableId) {
     std::vector<EntityTestRow> rows;
     EXPECT_TRUE(buildRows<RvDbTableDataProfileEntity>(tableId, [&](int row) {
-      const auto& item = RvDbTableDataProfileEntity::tableItems()[row];
+      const auto& item = written<RvDbTableDataProfileEntity>()->tableItems()[row];
       EXPECT_EQ(item.rowNumber, row + 1);
       rows.push_back({item.pvi->index(), item.isCurve});
     }));
@@ -84,7 +84,7 @@ TEST_F(ProfileTableEntity, ACrestGivesTangentCurveTangentWithTheirMeasures) {
     EXPECT_NEAR(profileTableNumber(value), e.length, 1e-6) << row;
     EXPECT_EQ(profileTableValue(get, u"Радиус кривой", value), e.curve) << row;
     if (e.curve) { EXPECT_NEAR(profileTableNumber(value), e.radius, 1e-6); }
-    const auto& item = RvDbTableDataProfileEntity::tableItems()[row];
+    const auto& item = written<RvDbTableDataProfileEntity>()->tableItems()[row];
     if (e.curve) {
       EXPECT_NEAR(item.pvi->curveStartStation(), e.start, 1e-9);
       EXPECT_NEAR(item.pvi->curveEndStation(), e.end, 1e-9);
@@ -234,7 +234,7 @@ TEST_F(ProfileTableEntity, StationsAreWrittenAlongTheAlignmentTheProfileContextH
   ASSERT_TRUE(buildRows<RvDbTableDataProfileEntity>(addEntityTable(addCrestProfile()), [&](int row) {
     ASSERT_NE(RvMtProfile::alignmentProfile(), nullptr);
     EXPECT_EQ(RvMtProfile::alignmentProfile()->objectId(), alignment);
-    const bool curve = RvDbTableDataProfileEntity::tableItems()[row].isCurve;
+    const bool curve = written<RvDbTableDataProfileEntity>()->tableItems()[row].isCurve;
     COleVariant value;
     const auto get = rowValues<RvDbTableDataProfileEntity>();
     ASSERT_TRUE(profileTableValue(get, curve ? u"Пикет начала кривой" : u"Пикет начала", value));
@@ -251,6 +251,22 @@ TEST_F(ProfileTableEntity, StationsAreWrittenAlongTheAlignmentTheProfileContextH
   EXPECT_EQ(RvMtProfile::alignmentProfile()->objectId(), outerAlignment);
   RvMtProfile::closeAlignmentProfile();
   EXPECT_EQ(RvMtProfile::alignmentProfile(), nullptr);
+}
+
+TEST_F(ProfileTableEntity, ATableGoingWithItsBuildOpenGivesTheContextBackAndClosesItsProfile) {
+  const AcDbObjectId profile = addCrestProfile();
+  {
+    RvDbTableDataProfileEntity table;
+    table.setAlignmentId(alignment);
+    table.setProfileId(profile);
+    ASSERT_TRUE(table.startCreateTable(nullptr));
+    ASSERT_NE(RvMtProfile::alignmentProfile(), nullptr);
+    EXPECT_EQ(table.tableItems().size(), 3u);
+  }
+  EXPECT_EQ(RvMtProfile::alignmentProfile(), nullptr);
+  RvDbProfile* writing = nullptr;
+  ASSERT_EQ(acdbOpenObject(writing, profile, AcDb::kForWrite), Acad::eOk);
+  writing->close();
 }
 
 // ---- filing ----

@@ -24,7 +24,7 @@ protected:
   SdRows sdRowsOf(const AcDbObjectId& id) {
     SdRows rows;
     EXPECT_TRUE(buildRows<RvDbTableDataProfileStationData>(id, [&](int row) {
-      const auto& item = RvDbTableDataProfileStationData::tableItems()[row];
+      const auto& item = written<RvDbTableDataProfileStationData>()->tableItems()[row];
       rows.emplace_back(item.rowNumber, item.valueIndex);
     }));
     return rows;

@@ -58,14 +58,6 @@ void ProfileTableDrawing::SetUp() {
   ASSERT_EQ(RvPfStyleManager().createDatabase(&db), 1);
 }
 
-void ProfileTableDrawing::TearDown() {
-  // A build a failed test left open ends here, before its drawing goes.
-  RvDbTableDataProfileElevation().finishCreateTable(nullptr);
-  RvDbTableDataProfileEntity().finishCreateTable(nullptr);
-  RvDbTableDataProfileStationData().finishCreateTable(nullptr);
-  ViewDrawingTest::TearDown();
-}
-
 AcDbObjectId ProfileTableDrawing::addProfileOf(const AcDbObjectId& alignmentId,
                                                std::initializer_list<AcGePoint2d> pvis,
                                                const std::function<void(RvDbProfile&)>& adjust) {

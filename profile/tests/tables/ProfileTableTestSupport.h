@@ -40,7 +40,6 @@ bool profileTableHasCell(const Cells& cells, const std::u16string& text);
 class ProfileTableDrawing : public rvpfviewtest::ViewDrawingTest {
 protected:
   void SetUp() override;
-  void TearDown() override;
   // A profile of the alignment with PVIs at the points; `adjust` runs before it is added; its id.
   AcDbObjectId addProfileOf(const AcDbObjectId& alignmentId, std::initializer_list<AcGePoint2d> pvis,
                             const std::function<void(RvDbProfile&)>& adjust = {});
