@@ -5,6 +5,7 @@
 // texts of axis titles and view titles. Everything works through the base view's transforms and frame
 // lines, so that each kind of view draws the same frame the same way.
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "gepnt2d.h"
 
 class AcDbEntity;
+class AcDbObject;
 class AcGePolyline2d;
 class COleVariant;
 class RvDbBaseView;
@@ -163,6 +165,11 @@ struct TitleBorder {
 };
 TitleBorder titleBorder(const AcGePoint2d& low, const AcGePoint2d& high, double gap);
 
+// The display components every band and column style of a view starts with: 0 the band's border, 1 the
+// title's border, 2 the title text; visible, not hidden, in colour 5, 5 and 7.
+constexpr int kBandDisplayCount = 3;
+std::unique_ptr<RvRsDisplayStyle> bandDisplay(int index, AcDbObject* owner);
+
 // Empties the feature data, installs the value function and appends the default value of each (kind,
 // name) as the frame texts offer it; addValues appends more.
 void appendValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
@@ -187,5 +194,9 @@ constexpr const ACHAR* kValueHighElevation = u"Верхняя отметка";
 constexpr const ACHAR* kValueTickElevation = u"Значение отметки";
 constexpr const ACHAR* kValueTickAbscissa = u"Значение по оси абсцисс";
 constexpr const ACHAR* kValueTickOrdinate = u"Значение по оси ординат";
+// The names of the values the title of a view's band offers.
+constexpr const ACHAR* kValueBandType = u"Тип полоски";
+constexpr const ACHAR* kValueBandDescription = u"Описание полоски";
+constexpr const ACHAR* kValueBandStyle = u"Стиль полоски";
 
 }  // namespace rvview

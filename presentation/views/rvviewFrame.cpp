@@ -16,6 +16,7 @@
 #include "rvstContent.h"
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
+#include "rvutColors.h"
 
 namespace rvview {
 
@@ -189,6 +190,15 @@ const ACHAR* frameDisplayCaption(int index) {
       u"Нижняя ось - сетка вспомогательных штрихов",
   };
   return index >= 0 && index < static_cast<int>(std::size(kCaptions)) ? kCaptions[index] : u"";
+}
+
+std::unique_ptr<RvRsDisplayStyle> bandDisplay(int index, AcDbObject* owner) {
+  static constexpr const ACHAR* kCaptions[kBandDisplayCount] = {u"Граница полоски", u"Граница заголовка",
+                                                                u"Текст заголовка"};
+  static constexpr const ACHAR* kColors[kBandDisplayCount] = {u"5", u"5", u"7"};
+  auto display = std::make_unique<RvRsDisplayStyle>(CString(kCaptions[index]), owner, true, false);
+  display->setColor(rvedStringToColor(CString(kColors[index])));
+  return display;
 }
 
 bool sameValue(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
