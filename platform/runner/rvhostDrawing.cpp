@@ -287,6 +287,19 @@ bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string&
   return false;
 }
 
+bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std::u16string& path,
+                         std::string& error) {
+  RvGiDisplayList list;
+  if (!rvhostRegenerate(db, list, error)) return false;
+  const RvGiDisplayList shown = rvhostWindowList(list, window);
+  RvGiSvgOptions options = rvhostPictureOptions();
+  options.width = 2000.0;
+  const bool png = path.size() >= 4 && rv::toUtf8(path.substr(path.size() - 4)) == ".png";
+  if (png ? rvgiWritePng(shown, path.c_str(), options) : rvgiWriteSvg(shown, path.c_str(), options)) return true;
+  error = "picture not written: " + rv::toUtf8(path);
+  return false;
+}
+
 bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string& error) {
   Acad::ErrorStatus es = db->saveAs(path.c_str());
   if (es != Acad::eOk) {
