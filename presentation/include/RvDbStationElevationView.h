@@ -1,12 +1,12 @@
 #pragma once
-// RvDbStationElevationView<View>: what the views of a station-elevation frame share (the profile view and
-// the geology section view): the range of stations and elevations with its dynamic flags, the insertion
-// point and the two scales as the view files them, the drag of the frame's far ends by its grips, and the
-// grip records and label subentities of the view. It is not a class of the drawing: each view registers
-// with RvDbBaseView as its parent and files its fields itself. View is the view; it keeps its filed fields
-// in mF (startStation, endStation, startElevation, endElevation, stationDynamic, elevationDynamic,
-// position, scaleHorizontal, scaleVertical), its labels in labelSet() and names a grip's glyph by
-// gripGlyph(kind) (-1 draws none).
+// RvDbStationElevationView<View, BandSet, LabelSet>: what the views of a station-elevation frame share (the
+// profile view and the geology section view): the range of stations and elevations with its dynamic flags,
+// the insertion point and the two scales as the view files them, the band set and label set it owns, the
+// drag of the frame's far ends by its grips, and the grip records and label subentities of the view. It is
+// not a class of the drawing: each view registers with RvDbBaseView as its parent and files its fields and
+// sets itself. View is the view; it keeps its filed fields in mF (startStation, endStation, startElevation,
+// endElevation, stationDynamic, elevationDynamic, position, scaleHorizontal, scaleVertical) and names a
+// grip's glyph by gripGlyph(kind) (-1 draws none).
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -32,7 +32,7 @@ bool inCurrentProject(const RvDbBaseView& view);
 std::vector<int> labelIndexesDown(const AcDbFullSubentPathArray& paths);
 }  // namespace rvview
 
-template <class View>
+template <class View, class BandSet, class LabelSet>
 class RvDbStationElevationView : public RvDbBaseView {
 public:
   // The application data of one grip: its kind, the label index (-1 on the frame) and the label's path.
@@ -81,6 +81,11 @@ public:
   AcGePoint3d position() const override { return read().position; }
   void setPosition(const AcGePoint3d& position) { write().position = position; }
 
+  BandSet& bandSet() { return *mBandSet; }
+  const BandSet& bandSet() const { return *mBandSet; }
+  LabelSet& labelSet() { return *mLabelSet; }
+  const LabelSet& labelSet() const { return *mLabelSet; }
+
   // Whether the subentity index names a label (negative and not the smallest integer).
   static bool isLabelSubentIndex(Adesk::GsMarker index) { return index < 0 && index > INT_MIN; }
 
@@ -116,8 +121,17 @@ public:
   }
 
 protected:
-  RvDbStationElevationView() = default;
+  // Empty sets of the view's own.
+  RvDbStationElevationView() : mBandSet(std::make_unique<BandSet>()), mLabelSet(std::make_unique<LabelSet>()) {
+    takeOwnership();
+  }
   RvDbStationElevationView(const RvDbStationElevationView&) = delete;
+
+  // The sets answer to this view (again after they were assigned).
+  void takeOwnership() {
+    mBandSet->setOwnerDbObject(this);
+    mLabelSet->setOwnerDbObject(this);
+  }
 
   // The label index a label's subentity index names.
   static int labelIndexOf(Adesk::GsMarker index) { return static_cast<int>(-index) - 1; }
@@ -176,16 +190,18 @@ protected:
   // still name the same labels; erase(id) erases each that is there.
   template <class Erase>
   void deleteLabels(const AcDbFullSubentPathArray& paths, Erase&& erase) {
-    auto& labels = static_cast<View&>(*this).labelSet();
     for (const int index : rvview::labelIndexesDown(paths)) {
-      const AcDbObjectId labelId = labels.at(index);
+      const AcDbObjectId labelId = mLabelSet->at(index);
       if (labelId.isNull()) continue;
       erase(labelId);
-      labels.remove(labelId);
+      mLabelSet->remove(labelId);
     }
   }
 
   bool inCurrentProject() const { return rvview::inCurrentProject(*this); }
+
+  std::unique_ptr<BandSet> mBandSet;
+  std::unique_ptr<LabelSet> mLabelSet;
 
   // Grip records handed to the host; transient, neither filed nor copied.
   mutable std::vector<std::unique_ptr<GripRecord>> mGripRecords;

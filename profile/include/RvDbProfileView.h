@@ -17,9 +17,10 @@
 class RvDbAlignment;
 class RvDbProfile;
 
-// The range, its dynamic flags, the position and the two scales, the frame grips' drag and the label
-// subentities come from the station-elevation view.
-class RvDbProfileView : public RvDbStationElevationView<RvDbProfileView> {
+// The range, its dynamic flags, the position and the two scales, the band and label sets, the frame grips'
+// drag and the label subentities come from the station-elevation view.
+class RvDbProfileView
+    : public RvDbStationElevationView<RvDbProfileView, RvDbProfileViewBandSet, RvRsProfileViewLabelSet> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileView);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 8;
@@ -126,8 +127,6 @@ public:
   AcGeLineSeg2d acadDiagonal() const override;
   AcGePoint2d acadLocationPoint(RvSt::AnchorLocationType anchor) const override;
 
-  RvDbProfileViewBandSet& bandSet();
-  RvRsProfileViewLabelSet& labelSet();
 
   bool showTooltip() const override;
   void setShowTooltip(bool show);
@@ -206,7 +205,7 @@ protected:
   Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
 
 private:
-  friend class RvDbStationElevationView<RvDbProfileView>;
+  friend class RvDbStationElevationView<RvDbProfileView, RvDbProfileViewBandSet, RvRsProfileViewLabelSet>;
   // The glyph drawn for a grip kind; -1 draws nothing.
   static int gripGlyph(Adesk::Int32 kind);
   // Detaches from (or, unerasing, re-attaches to) the alignment and the profiles.
@@ -250,11 +249,8 @@ private:
   AcGePoint2d plainToStEl(const AcGePoint3d& point, bool reversed) const;
   AcDbObjectId effectiveStyleId() const;
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version, Fields& fields);
-  void takeOwnership();
 
   Fields mF;
-  std::unique_ptr<RvDbProfileViewBandSet> mBandSet;
-  std::unique_ptr<RvRsProfileViewLabelSet> mLabelSet;
   // Set only on the temporary views of fault parts.
   AcDbObjectId mPartStyleId;
   bool mIsPart = false;

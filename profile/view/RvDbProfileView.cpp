@@ -61,25 +61,11 @@ void writeIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids, bool soft) {
 }
 }  // namespace
 
-RvDbProfileView::RvDbProfileView()
-    : mBandSet(std::make_unique<RvDbProfileViewBandSet>()), mLabelSet(std::make_unique<RvRsProfileViewLabelSet>()) {
-  takeOwnership();
-}
+RvDbProfileView::RvDbProfileView() = default;
 
-RvDbProfileView::RvDbProfileView(const RvDbProfileView& other)
-    : RvDbStationElevationView(),
-      mBandSet(std::make_unique<RvDbProfileViewBandSet>()),
-      mLabelSet(std::make_unique<RvRsProfileViewLabelSet>()) {
-  takeOwnership();
-  *this = other;
-}
+RvDbProfileView::RvDbProfileView(const RvDbProfileView& other) : RvDbStationElevationView() { *this = other; }
 
 RvDbProfileView::~RvDbProfileView() = default;
-
-void RvDbProfileView::takeOwnership() {
-  mBandSet->setOwnerDbObject(this);
-  mLabelSet->setOwnerDbObject(this);
-}
 
 RvDbProfileView& RvDbProfileView::operator=(const RvDbProfileView& other) {
   if (this == &other) return *this;
@@ -569,8 +555,6 @@ AcGePoint2d RvDbProfileView::acadLocationPoint(RvSt::AnchorLocationType anchor) 
 
 // Owned sets and flags.
 
-RvDbProfileViewBandSet& RvDbProfileView::bandSet() { return *mBandSet; }
-RvRsProfileViewLabelSet& RvDbProfileView::labelSet() { return *mLabelSet; }
 
 bool RvDbProfileView::showTooltip() const {
   assertReadEnabled();

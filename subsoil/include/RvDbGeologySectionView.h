@@ -19,9 +19,11 @@
 
 class RvDbGeologySampleLine;
 
-// The range, its dynamic flags, the position and the two scales, the frame grips' drag and the label
-// subentities come from the station-elevation view.
-class RvDbGeologySectionView : public RvDbStationElevationView<RvDbGeologySectionView> {
+// The range, its dynamic flags, the position and the two scales, the band and label sets, the frame grips'
+// drag and the label subentities come from the station-elevation view.
+class RvDbGeologySectionView
+    : public RvDbStationElevationView<RvDbGeologySectionView, RvDbGeologySectionViewBandSet,
+                                      RvRsGeologySectionViewLabelSet> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySectionView);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -100,10 +102,6 @@ public:
   bool showGeology() const override { return true; }
   RvSt::ViewType type() const override;
 
-  RvDbGeologySectionViewBandSet& bandSet() { return *mBandSet; }
-  const RvDbGeologySectionViewBandSet& bandSet() const { return *mBandSet; }
-  RvRsGeologySectionViewLabelSet& labelSet() { return *mLabelSet; }
-  const RvRsGeologySectionViewLabelSet& labelSet() const { return *mLabelSet; }
   // The geology section line opened for read (the caller closes it); null when it does not open.
   RvDbGeologySampleLine* sampleLine() const;
   // Enters the view in its geology section line's list of views.
@@ -171,7 +169,8 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
-  friend class RvDbStationElevationView<RvDbGeologySectionView>;
+  friend class RvDbStationElevationView<RvDbGeologySectionView, RvDbGeologySectionViewBandSet,
+                                        RvRsGeologySectionViewLabelSet>;
   // The glyph drawn for a grip kind.
   static int gripGlyph(Adesk::Int32 kind);
   // The view's own filed members, kept together so that a damaged record can be refused as a whole.
@@ -201,12 +200,9 @@ private:
     bool overloadStyle = false;
     AcDbObjectId sectionStyleId;
   };
-  void takeOwnership();
   Acad::ErrorStatus intersectSegment(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane* plane,
                                      AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                      Adesk::GsMarker otherGsMarker) const;
 
   Fields mF;
-  std::unique_ptr<RvDbGeologySectionViewBandSet> mBandSet;
-  std::unique_ptr<RvRsGeologySectionViewLabelSet> mLabelSet;
 };

@@ -32,26 +32,13 @@ constexpr const ACHAR* kGsvTypeName = u"Окно разреза";
 bool gsvUsableScale(double scale) { return scale > 0.0 && std::isfinite(scale); }
 }  // namespace
 
-RvDbGeologySectionView::RvDbGeologySectionView()
-    : mBandSet(std::make_unique<RvDbGeologySectionViewBandSet>()),
-      mLabelSet(std::make_unique<RvRsGeologySectionViewLabelSet>()) {
-  takeOwnership();
-}
+RvDbGeologySectionView::RvDbGeologySectionView() = default;
 
-RvDbGeologySectionView::RvDbGeologySectionView(const RvDbGeologySectionView& other)
-    : RvDbStationElevationView(),
-      mBandSet(std::make_unique<RvDbGeologySectionViewBandSet>()),
-      mLabelSet(std::make_unique<RvRsGeologySectionViewLabelSet>()) {
-  takeOwnership();
+RvDbGeologySectionView::RvDbGeologySectionView(const RvDbGeologySectionView& other) : RvDbStationElevationView() {
   *this = other;
 }
 
 RvDbGeologySectionView::~RvDbGeologySectionView() = default;
-
-void RvDbGeologySectionView::takeOwnership() {
-  mBandSet->setOwnerDbObject(this);
-  mLabelSet->setOwnerDbObject(this);
-}
 
 RvDbGeologySectionView& RvDbGeologySectionView::operator=(const RvDbGeologySectionView& other) {
   if (this == &other) return *this;
